@@ -6,6 +6,7 @@
 #include "koze/dictionary/tests/kozeenginetest.h"
 #include "windowdriver.h"
 
+#include "families/flock/tests/owners/flockcullingcases.h"
 #include "families/flock/tests/owners/flockholdingsfixture.h"
 #include "families/flock/tests/owners/flockownerprintsfixture.h"
 #include "families/flock/tests/owners/flockownersfixture.h"
@@ -83,6 +84,7 @@ struct OwnersTraits
     using HIDOVI = koze::HIDOVI;
     using METODE = koze::METODE;
     using Ugovori = koze::Ugovori;
+    using Animal = koze::Ovce;
     static inline const QString name = u"Koze"_s;
     static constexpr int ownerCount = 30;
     static void registerProcedures(ui::ProcedureRegistry &registry)
@@ -103,6 +105,17 @@ struct OwnersTraits
         u"UPDATE {VLASNICI} SET JMBG = '0101990710011', HID = 'RS0001' WHERE SH_VLASNIKA IN ('0001', '0003', '0004')"_s};
     static void holding(pkpo &p) { p.IDROO = 99; }
     static inline const std::optional<QColor> inactiveHoldingColour;
+    // Goats of owners 0001 (two in the herd, one culled before) and 0002 (one in the herd).
+    static constexpr flockownerstest::CullingAnimal cullingAnimals[] = {
+        {.id = "RS01", .owner = "0001"},
+        {.id = "RS02", .owner = "0001"},
+        {.id = "RS03", .owner = "0001", .culled = 70000},
+        {.id = "RS04", .owner = "0002"}};
+    static QStringList culledAfterDeactivation(qint32 today)
+    {
+        return {u"RS01|%1|Prekid kontrole"_s.arg(today), u"RS02|%1|Prekid kontrole"_s.arg(today), u"RS03|70000|Prodaja"_s,
+                u"RS04|0|"_s};
+    }
 };
 
 using KozeOwners = flockownerstest::OwnersFixture<OwnersTraits>;
@@ -280,74 +293,7 @@ TEST_P(KozeHoldings, PickerRefusesAndKeepsTheLinkAsItWas)
 
 INSTANTIATE_TEST_SUITE_P(Engines, KozeHoldings, HB_ENGINES);
 
-// Goats of owners 0001 (two in the herd, one culled before) and 0002 (one in the herd).
-class KozeCulling : public KozeOwners
-{
-protected:
-    void SetUp() override
-    {
-        KozeOwners::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        for (auto [id, owner, culled] : {std::tuple{"RS01", "0001", 0}, std::tuple{"RS02", "0001", 0},
-                                         std::tuple{"RS03", "0001", 70000}, std::tuple{"RS04", "0002", 0}})
-            ASSERT_TRUE(datatest::insertRow<Ovce>(*session, [&](Ovce &o) {
-                o.ACS = QString::fromLatin1(id);
-                o.SH_VLASNIKA = QString::fromLatin1(owner);
-                o.DATUMIZL = culled;
-                if (culled)
-                    o.UZROK = u"Prodaja"_s;
-            }));
-    }
-
-    void deactivate(const QString &code, int answer)
-    {
-        messages->setAnswer(answer);
-        onOwner(code, [&](Register &w) {
-            withForm(w, u"change"_s, [&](ui::FormWindow &f) {
-                f.field(V::NEAKTIVAN)->setEditValue(1);
-                f.field(V::NEAKTIVAN)->commit();
-                EXPECT_TRUE(f.pressOk());
-            });
-        });
-    }
-
-    QStringList goats() { return rows(u"SELECT ACS, DATUMIZL, UZROK FROM {Ovce} ORDER BY ACS"_s); }
-};
-
-// "Ne" culls nothing; "Da" culls exactly that owner's goats still in the
-// herd; an owner inactive already is not asked.
-TEST_P(KozeCulling, DeactivationCullsExactlyTheOwnersLiveGoats)
-{
-    const QStringList before = goats();
-    deactivate(u"0001"_s, 2);
-    EXPECT_EQ(shown(), QStringList{u"IZLUČENJE GRLA: Izluči sva grla sa gazdinstva?"_s});
-    EXPECT_EQ(goats(), before);
-    exec(u"UPDATE {VLASNICI} SET NEAKTIVAN = 0 WHERE SH_VLASNIKA = '0001'"_s);
-
-    deactivate(u"0001"_s, 1);
-    const qint32 today = state->today();
-    EXPECT_EQ(goats(), (QStringList{u"RS01|%1|Prekid kontrole"_s.arg(today), u"RS02|%1|Prekid kontrole"_s.arg(today),
-                                    u"RS03|70000|Prodaja"_s, u"RS04|0|"_s}));
-    const qsizetype asked = messages->messages().size();
-    deactivate(u"0004"_s, 1);
-    EXPECT_EQ(messages->messages().size(), asked);
-}
-
-// A culling the database refuses is told with "#A "; the owner stays saved and inactive.
-TEST_P(KozeCulling, RefusedCullingIsToldAndTheOwnerStaysSaved)
-{
-    const QStringList before = goats();
-    refuseUpdates(u"Ovce"_s);
-    deactivate(u"0001"_s, 1);
-    ASSERT_EQ(shown().size(), 2) << shown().join(u'\n').toStdString();
-    EXPECT_TRUE(shown().at(1).startsWith(u"IZLUČENJE GRLA: "_s) && shown().at(1).contains(u" #A "_s))
-        << shown().at(1).toStdString();
-    EXPECT_EQ(rows(u"SELECT NEAKTIVAN FROM {VLASNICI} WHERE SH_VLASNIKA = '0001'"_s), QStringList{u"1"_s});
-    EXPECT_EQ(goats(), before);
-}
-
-INSTANTIATE_TEST_SUITE_P(Engines, KozeCulling, HB_ENGINES);
+FLOCK_OWNER_CULLING_TESTS(KozeCulling, KozeOwners, OwnersTraits);
 
 // Owner 0001 with every particular the contract names, his contract type U1.
 class KozeContracts : public KozeOwners

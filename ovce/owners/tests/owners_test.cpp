@@ -7,6 +7,7 @@
 #include "ovce/dictionary/tests/ovceenginetest.h"
 #include "windowdriver.h"
 
+#include "families/flock/tests/owners/flockcullingcases.h"
 #include "families/flock/tests/owners/flockholdingsfixture.h"
 #include "families/flock/tests/owners/flockownerprintsfixture.h"
 #include "families/flock/tests/owners/flockownersfixture.h"
@@ -97,6 +98,7 @@ struct OwnersTraits
     using HIDOVI = ovce::HIDOVI;
     using METODE = ovce::METODE;
     using Ugovori = ovce::Ugovori;
+    using Animal = ovce::Ovce;
     static inline const QString name = u"Ovce"_s;
     static constexpr int ownerCount = 40;
     static void registerProcedures(ui::ProcedureRegistry &registry)
@@ -113,29 +115,15 @@ struct OwnersTraits
         u"UPDATE {VLASNICI} SET JMBG = '0101990710011', BPG = '123456789012', HID = 'RS0001' WHERE SH_VLASNIKA IN ('0001', '0004')"_s};
     static void holding(pkpo &) {}
     static inline const std::optional<QColor> inactiveHoldingColour = QColor::fromRgb(0x808080);
-};
-
-class OvceOwners : public flockownerstest::OwnersFixture<OwnersTraits>
-{
-protected:
-    // Sheep of owner 0001: two in the flock, one culled before.
-    void sheepOfTheFirstOwner()
+    static constexpr flockownerstest::CullingAnimal cullingAnimals[] = {
+        {.id = "RS01", .owner = "0001"}, {.id = "RS02", .owner = "0001"}, {.id = "RS03", .owner = "0001", .culled = 70000}};
+    static QStringList culledAfterDeactivation(qint32 today)
     {
-        for (auto [id, culled] : {std::pair{"RS01", 0}, std::pair{"RS02", 0}, std::pair{"RS03", 70000}})
-            ASSERT_TRUE(datatest::insertRow<Ovce>(*session, [&](Ovce &o) {
-                o.ACS = QString::fromLatin1(id);
-                o.SH_VLASNIKA = u"0001"_s;
-                o.DATUMIZL = culled;
-                if (culled)
-                    o.UZROK = u"Prodaja"_s;
-            }));
-    }
-
-    QStringList sheep()
-    {
-        return rows(u"SELECT ACS, DATUMIZL, UZROK FROM {Ovce} ORDER BY ACS"_s);
+        return {u"RS01|%1|Prekid kontrole"_s.arg(today), u"RS02|%1|Prekid kontrole"_s.arg(today), u"RS03|70000|Prodaja"_s};
     }
 };
+
+using OvceOwners = flockownerstest::OwnersFixture<OwnersTraits>;
 
 // The register lists the sheep owners, only the active ones while "Samo
 // aktivni" is ticked; an inactive owner is grey, an active one without a
@@ -243,61 +231,8 @@ TEST_P(OvceOwners, PickersShowTheirOwnersAndAnswerWithTheirBuffer)
     });
 }
 
-// Making an owner inactive asks to cull his sheep: "Da" culls those still in
-// the flock with today's date and "Prekid kontrole", "Ne" none; an owner
-// inactive already, or a new one, is not asked.
-TEST_P(OvceOwners, DeactivatingAnOwnerCullsTheSheepStillInTheFlock)
-{
-    sheepOfTheFirstOwner();
-    const qint32 today = state->today();
-    const auto deactivate = [&](const QString &code, int answer) {
-        messages->setAnswer(answer);
-        onOwner(code, [&](Register &w) {
-            withForm(w, u"change"_s, [&](ui::FormWindow &f) {
-                f.field(V::NEAKTIVAN)->setEditValue(1);
-                f.field(V::NEAKTIVAN)->commit();
-                EXPECT_TRUE(f.pressOk());
-            });
-        });
-    };
-    const QStringList before = sheep();
-    deactivate(u"0001"_s, 2);
-    EXPECT_EQ(shown(), QStringList{u"IZLUČENJE GRLA: Izluči sva grla sa gazdinstva?"_s});
-    EXPECT_EQ(sheep(), before);
-    exec(u"UPDATE {VLASNICI} SET NEAKTIVAN = 0 WHERE SH_VLASNIKA = '0001'"_s);
-
-    deactivate(u"0001"_s, 1);
-    EXPECT_EQ(sheep(), (QStringList{u"RS01|%1|Prekid kontrole"_s.arg(today), u"RS02|%1|Prekid kontrole"_s.arg(today),
-                                    u"RS03|70000|Prodaja"_s}));
-    EXPECT_EQ(rows(u"SELECT NEAKTIVAN FROM {VLASNICI} WHERE SH_VLASNIKA = '0001'"_s), QStringList{u"1"_s});
-
-    const qsizetype asked = messages->messages().size();
-    deactivate(u"0004"_s, 1);   // inactive already
-    EXPECT_EQ(messages->messages().size(), asked);
-}
-
-// A culling the database refuses is told; the owner stays saved and inactive, no sheep culled.
-TEST_P(OvceOwners, RefusedCullingIsToldAndTheOwnerStaysSaved)
-{
-    sheepOfTheFirstOwner();
-    const QStringList before = sheep();
-    refuseUpdates(u"Ovce"_s);
-    callWindow(u"BrowseVLASNICI"_s, RequestCode::None, [&](ui::WindowController &c) {
-        auto &w = asList(c);
-        w.list()->setOrder(1);
-        ASSERT_TRUE(moveTo(w, u"0001"_s));
-        withForm(w, u"change"_s, [&](ui::FormWindow &f) {
-            f.field(V::NEAKTIVAN)->setEditValue(1);
-            f.field(V::NEAKTIVAN)->commit();
-            EXPECT_TRUE(f.pressOk());
-        });
-    });
-    ASSERT_EQ(shown().size(), 2) << shown().join(u'\n').toStdString();
-    EXPECT_TRUE(shown().at(1).startsWith(u"IZLUČENJE GRLA: "_s)) << shown().at(1).toStdString();
-    EXPECT_TRUE(shown().at(1).contains(u" #A "_s)) << shown().at(1).toStdString();
-    EXPECT_EQ(rows(u"SELECT NEAKTIVAN FROM {VLASNICI} WHERE SH_VLASNIKA = '0001'"_s), QStringList{u"1"_s});
-    EXPECT_EQ(sheep(), before);
-}
+// Owner 0001's sheep: two in the flock, one culled before.
+FLOCK_OWNER_CULLING_TESTS(OvceCulling, OvceOwners, OwnersTraits);
 
 // An owner with ledger postings can be neither deleted nor given another code.
 TEST_P(OvceOwners, PostingsKeepTheOwnerAndHisCode)
