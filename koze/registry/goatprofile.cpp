@@ -4,19 +4,7 @@
 #include "families/flock/registry/flocklayout.h"
 #include "families/flock/registry/flockprofile.h"
 #include "koze_dict/dictionary.h"
-#include "koze_dict/tables/AOVCE.h"
-#include "koze_dict/tables/AVLASNICI.h"
-#include "koze_dict/tables/BOKSOVI.h"
-#include "koze_dict/tables/HIDOVI.h"
-#include "koze_dict/tables/MESTA.h"
-#include "koze_dict/tables/OPROIZ.h"
-#include "koze_dict/tables/OVCEGOO.h"
 #include "koze_dict/tables/Ovce.h"
-#include "koze_dict/tables/PIZVEST.h"
-#include "koze_dict/tables/PJAG.h"
-#include "koze_dict/tables/Rase.h"
-#include "koze_dict/tables/Sluzbe.h"
-#include "koze_dict/tables/VLASNICI.h"
 
 using namespace Qt::StringLiterals;
 
@@ -77,57 +65,20 @@ void general(FlockForm &form, bool flock)
     form.checkBox(u"IZBACI SA IZVODA"_s, GF::IZBACISAIZVODA);
 }
 
-// The show; the flock's form keeps no yield there and shows the goat's picture.
-void show(FlockForm &form, bool flock)
-{
-    form.addTab(u"Smotra"_s);
-    form.entry(u"Redni broj na poslednjoj smotri:"_s, GF::RBNASMOTRI, u"@n6"_s);
-    form.date(u"Datum poslednje smotre:"_s, GF::DATUMSMOTRE, u"@d5b"_s);
-    form.entry(u"Naziv OOO Smotra:"_s, GF::NAZIVOOO_SMOTRA, u"@s30"_s);
-    form.entry(u"Smotra IDOOO:"_s, GF::SMOTRAIDOOO, u"@n04B"_s);
-    if (!flock) {
-        form.entry(u"(Kg):"_s, GF::VUNA, u"@n10.2B"_s);
-        form.entry(u"Dužina pramena:"_s, GF::DUZINA, u"@n-7B"_s);
-        form.entry(u"Finoća u mikronima:"_s, GF::FINOCA, u"@n-7B"_s);
-        form.entry(u"Sortiment:"_s, GF::SORTIMENT, u"@s15"_s);
-    }
-    form.entry(u"Tip:"_s, GF::OCENATIP, u"@n4.1b"_s);
-    form.entry(u"Oblik:"_s, GF::OCENAOBLIK, u"@n4.1b"_s);
-    form.entry(u"Masa grla (kg):"_s, GF::MASA, u"@n3b"_s);
-    form.entry(u"KLASA:"_s, GF::KLASA, u"@s3"_s);
-    form.entry(u"PRIMEDBA:"_s, GF::PRIMEDBA, u"@s20"_s);
-    form.checkBox(u"IZBACI SA KOMISIJSKOG ZAPISNIKA"_s, GF::IZBACISASMOTRE);
-    if (flock)
-        form.photo();
-}
-
 void goatForm(FlockForm &form, bool flock)
 {
     general(form, flock);
     form.measuresTab(u"Telesne mere i ocene"_s, u"Tip jarenja:"_s, u"Broj jarenja:"_s);
     // The milk yield stands in the wool's column.
     form.pedigreeTabs(flock ? u"Poreko (detalji)"_s : u"Poreklo (detalji)"_s, "Mleko", "@n10.2");
-    show(form, flock);
+    // The flock's form keeps no yield on the show's tab.
+    form.showTab(!flock);
 }
 
 common::flock::FlockProfile makeProfile()
 {
     common::flock::FlockProfile p;
-    p.dictionary = &dictionary();
-    p.animals = &Ovce::def();
-    p.animalsAgain = &AOVCE::def();
-    p.owners = &VLASNICI::def();
-    p.breeders = &AVLASNICI::def();
-    p.places = &MESTA::def();
-    p.offices = &Sluzbe::def();
-    p.breeds = &Rase::def();
-    p.births = &PJAG::def();
-    p.productionRecords = &OPROIZ::def();
-    p.registry = &OVCEGOO::def();
-    p.reportTexts = &PIZVEST::def();
-    p.holdings = &HIDOVI::def();
-    p.pens = &BOKSOVI::def();
-    common::flock::takeLayoutFields(p);
+    common::flock::takeLayout(p, dictionary());
 
     p.male = u"M"_s;
     p.female = u"Ž"_s;
