@@ -2,6 +2,7 @@
 
 #include "families/flock/registry/flockform.h"
 #include "families/flock/registry/flocklayout.h"
+#include "families/flock/registry/flocknames.h"
 #include "families/flock/registry/flockprofile.h"
 #include "koze_dict/dictionary.h"
 #include "koze_dict/tables/Ovce.h"
@@ -79,11 +80,8 @@ common::flock::FlockProfile makeProfile()
 {
     common::flock::FlockProfile p;
     common::flock::takeLayout(p, dictionary());
+    common::flock::takeSharedNames(p);
 
-    p.male = u"M"_s;
-    p.female = u"Ž"_s;
-    p.newMarks = u"U RASI"_s;
-    p.litterTypes = {u"J"_s, u"B"_s, u"T"_s, u"4"_s};
     // The flock form's typed owner takes the kid's breed as its tattoo does;
     // its breeder's lookup only picks the breeder.
     p.flockOwnerTakesBreed = true;
@@ -101,30 +99,13 @@ common::flock::FlockProfile makeProfile()
     w.formTitle = u"Form Koze"_s;
     w.counters = {u"Ukupno"_s, u"Šilježadi"_s, u"Koza"_s, u"Jarčeva"_s};
     w.flockCounters = {u"Ukupno:"_s, u"Šilježad:"_s, u"Koza:"_s, u"Jarčeva:"_s};
-    w.ownerChangeQuestion = u"Prenos jagnjadi iz registra jagnjadi kod novog vlasnika?"_s;
-    w.ownerChangeCaption = u"PROMENA VLASNIKA"_s;
-    w.missingParents = u"ID brojevi roditelja nisu uneti!"_s;
     w.lastBirthFailure = u"Podaci o datumu poslednjeg jarenja nisu azurirani! #"_s;
-    w.activeOnly = u"Samo aktivna"_s;
-    w.legend = {u"šilježe"_s, u"izlučeno"_s, u"izbaci sa izvoda"_s};
     w.lastBirthColumn = u"POSL. JAR."_s;
     w.lastBirthTip = u"DATUM POSLEDNJEG JARENJA"_s;
     w.productionColumn = u"MLEKO"_s;
     w.licenceTip = u"LICENCA JARAC"_s;
-    w.showTip = u"IZBACI SA SMOTRE"_s;
-    w.photoFolder = u"SLIKE_O"_s;
 
-    p.registerList = u"BrowseOvce"_s;
-    p.registerForm = u"UpdateOvce"_s;
-    p.flockList = u"OvceVlasnika"_s;
-    p.flockForm = u"UpdateOvceV"_s;
     p.productionList = u"BrowseKPROIZ"_s;
-    p.registryList = u"BrowseOvceGOO"_s;
-    p.queryFamily = u"BrowseOvce"_s;
-    p.holdingsList = u"BrowseHIDovi"_s;
-    p.pensList = u"BrowseBoksovi"_s;
-    p.pedigreeByKey = u"PreuzmiPorekloIzGOO"_s;
-    p.pedigreeByEarTag = u"PreuzmiPorekloIzGOOPoMarkici"_s;
 
     p.registerButtons = {
         {u"&ISPIS"_s, u"IspisSveOvce"_s, For::All, true},

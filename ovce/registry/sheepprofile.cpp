@@ -2,6 +2,7 @@
 
 #include "families/flock/registry/flockform.h"
 #include "families/flock/registry/flocklayout.h"
+#include "families/flock/registry/flocknames.h"
 #include "families/flock/registry/flockprofile.h"
 #include "ovce_dict/dictionary.h"
 #include "ovce_dict/tables/Ovce.h"
@@ -98,12 +99,9 @@ common::flock::FlockProfile makeProfile()
 {
     common::flock::FlockProfile p;
     common::flock::takeLayout(p, dictionary());
+    common::flock::takeSharedNames(p);
 
-    p.male = u"M"_s;
-    p.female = u"Ž"_s;
-    p.newMarks = u"U RASI"_s;
     p.milkBreed = 3;
-    p.litterTypes = {u"J"_s, u"B"_s, u"T"_s, u"4"_s};
     p.breederPickTakesOver = true;
 
     common::flock::FlockWords &w = p.words;
@@ -111,34 +109,17 @@ common::flock::FlockProfile makeProfile()
     w.formTitle = u"Form Ovce"_s;
     w.counters = {u"Ukupno"_s, u"Šilježadi"_s, u"Ovaca"_s, u"Ovnova"_s};
     w.flockCounters = {u"Ukupno:"_s, u"Šilježad:"_s, u"Ovaca:"_s, u"Ovnova:"_s};
-    w.ownerChangeQuestion = u"Prenos jagnjadi iz registra jagnjadi kod novog vlasnika?"_s;
-    w.ownerChangeCaption = u"PROMENA VLASNIKA"_s;
-    w.missingParents = u"ID brojevi roditelja nisu uneti!"_s;
     w.lastBirthFailure = u"Podaci o datumu poslednjeg jagnjenja nisu azurirani! #"_s;
-    w.activeOnly = u"Samo aktivna"_s;
-    w.legend = {u"šilježe"_s, u"izlučeno"_s, u"izbaci sa izvoda"_s};
     w.lastBirthColumn = u"POSL. JAG."_s;
     w.lastBirthTip = u"DATUM POSLEDNJEG JAGNJENJA"_s;
     w.productionColumn = u"VUNA"_s;
     w.licenceTip = u"LICENCA OVAN"_s;
-    w.showTip = u"IZBACI SA SMOTRE"_s;
     w.registryTitle = u"OVCE - MATIČNI PODACI GOO"_s;
     w.registryFormTitle = u"Form OVCEGOO"_s;
-    w.photoFolder = u"SLIKE_O"_s;
 
-    p.registerList = u"BrowseOvce"_s;
-    p.registerForm = u"UpdateOvce"_s;
-    p.flockList = u"OvceVlasnika"_s;
-    p.flockForm = u"UpdateOvceV"_s;
     p.productionList = u"BrowseOPROIZ"_s;
     p.productionForm = u"UpdateOPROIZ"_s;
-    p.registryList = u"BrowseOvceGOO"_s;
     p.registryView = u"VidiOvcuGOO"_s;
-    p.queryFamily = u"BrowseOvce"_s;
-    p.holdingsList = u"BrowseHIDovi"_s;
-    p.pensList = u"BrowseBoksovi"_s;
-    p.pedigreeByKey = u"PreuzmiPorekloIzGOO"_s;
-    p.pedigreeByEarTag = u"PreuzmiPorekloIzGOOPoMarkici"_s;
 
     p.registerButtons = {
         {u"&ISPIS"_s, u"IspisSveOvce"_s, For::All, true},
