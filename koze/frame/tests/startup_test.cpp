@@ -53,6 +53,7 @@ struct StartTraits
     using Fixture = KozeFixture;
     using ShellRecords = koze::ShellRecords;
     using GOOLOG = koze::GOOLOG;
+    using Paramet = koze::Paramet;
     static common::Profile profile() { return koze::profile(); }
     static const data::Dictionary &dictionary() { return koze::dictionary(); }
 };
@@ -280,34 +281,7 @@ TEST_F(KozeStart, ViewMarkAndItsSwitch)
 // program wrote stays, and each value is cut to its width (PIB to 9).
 TEST_F(KozeStart, SettingsRowsSeededOnceAndCutToTheirWidths)
 {
-    ASSERT_EQ(start(), common::Main::Outcome::Opened);
-    shell.setSetting(2, u8("PSS Čačak"));
-    shell.setSetting(8, QString(64, u'7'));
-    shell.setSetting(25, u"2026"_s);
-    {
-        auto session = shell.session();
-        data::TableAccess &table = session->access<koze::Paramet>();
-        ASSERT_TRUE(table.open());
-        session->record<koze::Paramet>().RB = 1;
-        ASSERT_TRUE(table.fetch(koze::Paramet::Key::Po_RB));
-        session->record<koze::Paramet>().OPIS = u"Maticni broj"_s;
-        ASSERT_TRUE(table.update());
-        table.clearBuffer();
-        session->record<koze::Paramet>().RB = 30;
-        session->record<koze::Paramet>().OPIS = u"MOJ RED"_s;
-        ASSERT_TRUE(table.insert());
-    }
-    setNow(9, 6);
-    ASSERT_EQ(start(), common::Main::Outcome::Opened);
-    const QList<std::pair<int, QString>> rows = shell.settingRows();
-    ASSERT_EQ(rows.size(), 30);
-    EXPECT_EQ(rows.first().second, u"Maticni broj"_s);
-    EXPECT_EQ(rows.last(), (std::pair{30, u"MOJ RED"_s}));
-    EXPECT_EQ(state->setting(u"PIB"_s), QString(9, u'7'));
-    EXPECT_EQ(state->setting(u"GODINA"_s), u"2026"_s);
-    EXPECT_EQ(state->organisationName(), u8("PSS Čačak"));
-    // One start-log row per start, with the organisation's name.
-    EXPECT_EQ(shell.startLog().size(), 2);
+    settingsRowsSeededOnceAndCutToTheirWidths();
 }
 
 // The version database lists the program's own version only: the start asks

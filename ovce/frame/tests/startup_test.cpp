@@ -53,6 +53,7 @@ struct StartTraits
     using Fixture = OvceFixture;
     using ShellRecords = ovce::ShellRecords;
     using GOOLOG = ovce::GOOLOG;
+    using Paramet = ovce::Paramet;
     static common::Profile profile() { return ovce::profile(); }
     static const data::Dictionary &dictionary() { return ovce::dictionary(); }
 };
@@ -60,6 +61,8 @@ struct StartTraits
 class OvceStart : public flockframetest::StartFixture<StartTraits>
 {
 protected:
+    void prepareStart() override { setVersionSettings(kVersion, kCode, QStringLiteral("3")); }
+
     void addCentralRow(const QString &registrationNumber, int allowed)
     {
         auto session = shell.session();
@@ -214,34 +217,7 @@ TEST_F(OvceStart, ViewMarkAndItsSwitch)
 // program wrote stays, and each value is cut to its width (PIB to 9).
 TEST_F(OvceStart, SettingsRowsSeededOnceAndCutToTheirWidths)
 {
-    setVersionSettings(kVersion, kCode, QStringLiteral("3"));
-    ASSERT_EQ(start(), common::Main::Outcome::Opened);
-    shell.setSetting(2, u8("PSS Čačak"));
-    shell.setSetting(8, QString(64, u'7'));
-    shell.setSetting(25, QStringLiteral("2026"));
-    {
-        auto session = shell.session();
-        data::TableAccess &table = session->access<ovce::Paramet>();
-        ASSERT_TRUE(table.open());
-        session->record<ovce::Paramet>().RB = 1;
-        ASSERT_TRUE(table.fetch(ovce::Paramet::Key::Po_RB));
-        session->record<ovce::Paramet>().OPIS = QStringLiteral("Maticni broj");
-        ASSERT_TRUE(table.update());
-        table.clearBuffer();
-        session->record<ovce::Paramet>().RB = 30;
-        session->record<ovce::Paramet>().OPIS = QStringLiteral("MOJ RED");
-        ASSERT_TRUE(table.insert());
-    }
-    drawing.setNow(QDateTime(QDate(2026, 12, 17), QTime(9, 6, 0)));
-    ASSERT_EQ(start(), common::Main::Outcome::Opened);
-    const QList<std::pair<int, QString>> rows = shell.settingRows();
-    ASSERT_EQ(rows.size(), 30);
-    EXPECT_EQ(rows.first().second, QStringLiteral("Maticni broj"));
-    EXPECT_EQ(rows.last(), (std::pair{30, QStringLiteral("MOJ RED")}));
-    EXPECT_EQ(state->setting(QStringLiteral("PIB")), QString(9, u'7'));
-    EXPECT_EQ(state->setting(QStringLiteral("GODINA")), QStringLiteral("2026"));
-    EXPECT_EQ(state->organisationName(), u8("PSS Čačak"));
-    EXPECT_EQ(shell.startLog().size(), 2);
+    settingsRowsSeededOnceAndCutToTheirWidths();
 }
 
 // A newer version listed for the program's code: its notes, the question, a

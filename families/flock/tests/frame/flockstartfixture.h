@@ -2,7 +2,9 @@
 // A small-ruminant program's start on the embedded database, the fixture the
 // two programs' start tests share, written once over the program's traits P:
 // its shell fixture (Fixture, a ProgramFixture of common/frame/tests), its
-// profile, its dictionary and its shell's records (ShellRecords, GOOLOG). The
+// profile, its dictionary and its shell's records (ShellRecords, GOOLOG,
+// Paramet); a program's fixture sets what it needs before a shared test's
+// first start in prepareStart(). The
 // user "marko" on the workstation "PC7", the updater started counted, a
 // clock that draws the day shift 5, and the start through the program's main
 // with the login's database offered and taken.
@@ -12,7 +14,10 @@
 #include "common/frame/tests/programfixture.h"
 #include "common/frame/tests/shellrows.h"
 
+#include "platform/data/tableaccess.h"
+
 #include <QtCore/QDateTime>
+#include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtWidgets/QApplication>
@@ -21,6 +26,7 @@
 #include <QtWidgets/QWidget>
 
 #include <memory>
+#include <utility>
 
 namespace flockframetest {
 
@@ -62,6 +68,45 @@ protected:
         // What the frame tells once it is on the screen.
         QApplication::processEvents();
         return outcome;
+    }
+
+    virtual void prepareStart() {}
+
+    // Rows 1-29 are made once; a row the user added is kept, a caption another
+    // program wrote stays, and each value is cut to its width (PIB to 9). One
+    // start-log row per start, with the organisation's name.
+    void settingsRowsSeededOnceAndCutToTheirWidths()
+    {
+        using namespace Qt::StringLiterals;
+        using Paramet = typename P::Paramet;
+        prepareStart();
+        ASSERT_EQ(start(), common::Main::Outcome::Opened);
+        shell.setSetting(2, u"PSS Čačak"_s);
+        shell.setSetting(8, QString(64, u'7'));
+        shell.setSetting(25, u"2026"_s);
+        {
+            auto session = shell.session();
+            data::TableAccess &table = session->template access<Paramet>();
+            ASSERT_TRUE(table.open());
+            session->template record<Paramet>().RB = 1;
+            ASSERT_TRUE(table.fetch(Paramet::Key::Po_RB));
+            session->template record<Paramet>().OPIS = u"Maticni broj"_s;
+            ASSERT_TRUE(table.update());
+            table.clearBuffer();
+            session->template record<Paramet>().RB = 30;
+            session->template record<Paramet>().OPIS = u"MOJ RED"_s;
+            ASSERT_TRUE(table.insert());
+        }
+        drawing.setNow(QDateTime(QDate(2026, 12, 17), QTime(9, 6, 0)));
+        ASSERT_EQ(start(), common::Main::Outcome::Opened);
+        const QList<std::pair<int, QString>> rows = shell.settingRows();
+        ASSERT_EQ(rows.size(), 30);
+        EXPECT_EQ(rows.first().second, u"Maticni broj"_s);
+        EXPECT_EQ(rows.last(), (std::pair{30, u"MOJ RED"_s}));
+        EXPECT_EQ(this->state->setting(u"PIB"_s), QString(9, u'7'));
+        EXPECT_EQ(this->state->setting(u"GODINA"_s), u"2026"_s);
+        EXPECT_EQ(this->state->organisationName(), u"PSS Čačak"_s);
+        EXPECT_EQ(shell.startLog().size(), 2);
     }
 
     // The messages so far that contain `text` (UTF-8).
