@@ -54,6 +54,11 @@ struct StartTraits
     using ShellRecords = koze::ShellRecords;
     using GOOLOG = koze::GOOLOG;
     using Paramet = koze::Paramet;
+    static constexpr flockframetest::RegistrationCase registrationCases[] = {
+        {.number = 0, .registered = false}, {.number = 1, .registered = true}, {.number = 999, .registered = true},
+        {.number = 1000, .registered = false}, {.number = -4, .registered = false}};
+    static inline const QString organisation = QStringLiteral("KOZARI SOMBOR");
+    static inline const QString titlePrefix = QStringLiteral("KOZE 4.2.40 - ");
     static common::Profile profile() { return koze::profile(); }
     static const data::Dictionary &dictionary() { return koze::dictionary(); }
 };
@@ -189,26 +194,7 @@ TEST_F(KozeStart, FirstStartOnAnEmptyDataFolder)
 // organisation told to register.
 TEST_F(KozeStart, RegistrationWithTheMainOrganisation)
 {
-    const struct
-    {
-        qint32 number;   // 0: no row 2
-        bool registered;
-    } cases[] = {{0, false}, {1, true}, {999, true}, {1000, false}, {-4, false}};
-    int minute = 0;
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.number);
-        if (c.number != 0)
-            shell.registerWith(c.number, u8("KOZARI SOMBOR"));
-        setNow(10, ++minute);
-        const qsizetype before = messages.messages().size();
-        ASSERT_EQ(start(), common::Main::Outcome::Opened);
-        EXPECT_EQ(main->frame()->windowTitle(), c.registered ? u8("KOZE 4.2.40 - KOZARI SOMBOR") : u"KOZE 4.2.40 - "_s);
-        QAction *goo = main->frame()->action(u8(koze::menus::kGoo));
-        ASSERT_TRUE(goo);
-        EXPECT_EQ(goo->isEnabled(), c.registered);
-        EXPECT_EQ(messageTexts().mid(before), c.registered ? QStringList() : QStringList{u8(common::kRegisterMessage)});
-        EXPECT_EQ(state->setting(u"IDOOO"_s), QString::number(c.registered ? c.number : 0));
-    }
+    registrationWithTheMainOrganisation();
 }
 
 // The mark follows the goats' own switch; DozvoliUvid stores 1 for a ticked

@@ -54,6 +54,11 @@ struct StartTraits
     using ShellRecords = ovce::ShellRecords;
     using GOOLOG = ovce::GOOLOG;
     using Paramet = ovce::Paramet;
+    static constexpr flockframetest::RegistrationCase registrationCases[] = {
+        {.number = 0, .registered = false}, {.number = 1, .registered = true}, {.number = 9998, .registered = true},
+        {.number = 9999, .registered = false}, {.number = -4, .registered = false}};
+    static inline const QString organisation = QStringLiteral("OVČARI SOMBOR");
+    static inline const QString titlePrefix = QStringLiteral("OVCE 2.0.1 - ");
     static common::Profile profile() { return ovce::profile(); }
     static const data::Dictionary &dictionary() { return ovce::dictionary(); }
 };
@@ -146,31 +151,7 @@ TEST_F(OvceStart, FirstStartOnAnEmptyDataFolder)
 // organisation told to register.
 TEST_F(OvceStart, RegistrationWithTheMainOrganisation)
 {
-    setVersionSettings(kVersion, kCode, QStringLiteral("3"));
-    const struct
-    {
-        qint32 number;   // 0: no row 2
-        bool registered;
-    } cases[] = {{0, false}, {1, true}, {9998, true}, {9999, false}, {-4, false}};
-    int minute = 0;
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.number);
-        if (c.number != 0)
-            shell.registerWith(c.number, u8("OVČARI SOMBOR"));
-        drawing.setNow(QDateTime(QDate(2026, 12, 17), QTime(10, ++minute, 0)));
-        const qsizetype before = messages.messages().size();
-        ASSERT_EQ(start(), common::Main::Outcome::Opened);
-        EXPECT_EQ(main->frame()->windowTitle(),
-                  c.registered ? u8("OVCE 2.0.1 - OVČARI SOMBOR") : QStringLiteral("OVCE 2.0.1 - "));
-        QAction *goo = main->frame()->action(u8(ovce::menus::kGoo));
-        ASSERT_TRUE(goo);
-        EXPECT_EQ(goo->isEnabled(), c.registered);
-        EXPECT_EQ(messageTexts().mid(before),
-                  c.registered ? QStringList() : QStringList{u8(common::kRegisterMessage)});
-        EXPECT_EQ(state->setting(QStringLiteral("IDOOO")), QString::number(c.registered ? c.number : 0));
-        // The owners' lists and the registry writes see the same registration.
-        EXPECT_EQ(common::registryLink(), (common::RegistryLink{c.registered ? c.number : 0, true}));
-    }
+    registrationWithTheMainOrganisation();
 }
 
 // The view mark follows the central switch; DozvoliUvid stores 1 for a

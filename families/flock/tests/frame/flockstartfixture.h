@@ -3,16 +3,20 @@
 // two programs' start tests share, written once over the program's traits P:
 // its shell fixture (Fixture, a ProgramFixture of common/frame/tests), its
 // profile, its dictionary and its shell's records (ShellRecords, GOOLOG,
-// Paramet); a program's fixture sets what it needs before a shared test's
-// first start in prepareStart(). The
+// Paramet), and for the registration's test the numbers it takes or refuses
+// (registrationCases), the organisation's name it registers (organisation)
+// and the frame's title before it (titlePrefix); a program's fixture sets
+// what it needs before a shared test's first start in prepareStart(). The
 // user "marko" on the workstation "PC7", the updater started counted, a
 // clock that draws the day shift 5, and the start through the program's main
 // with the login's database offered and taken.
 
 #include "common/frame/main.h"
+#include "common/frame/registration.h"
 #include "common/frame/services.h"
 #include "common/frame/tests/programfixture.h"
 #include "common/frame/tests/shellrows.h"
+#include "common/owners/registrylink.h"
 
 #include "platform/data/tableaccess.h"
 
@@ -20,6 +24,7 @@
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <QtGui/QAction>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -29,6 +34,13 @@
 #include <utility>
 
 namespace flockframetest {
+
+// A registration number in row 2 (0: no row 2) and whether the program takes it.
+struct RegistrationCase
+{
+    qint32 number;
+    bool registered;
+};
 
 template<class P>
 class StartFixture : public P::Fixture
@@ -107,6 +119,35 @@ protected:
         EXPECT_EQ(this->state->setting(u"GODINA"_s), u"2026"_s);
         EXPECT_EQ(this->state->organisationName(), u"PSS Čačak"_s);
         EXPECT_EQ(shell.startLog().size(), 2);
+    }
+
+    // Each registration number in row 2 of the registration file, or none: a
+    // number the program takes puts the organisation's name in the frame's
+    // title, enables the central registry's menu, is the IDOOO setting and
+    // the registry link's organisation, and asks for nothing; another is none
+    // of these and asks to register.
+    void registrationWithTheMainOrganisation()
+    {
+        using namespace Qt::StringLiterals;
+        prepareStart();
+        int minute = 0;
+        for (const RegistrationCase &c : P::registrationCases) {
+            SCOPED_TRACE(c.number);
+            if (c.number != 0)
+                shell.registerWith(c.number, P::organisation);
+            drawing.setNow(QDateTime(QDate(2026, 12, 17), QTime(10, ++minute, 0)));
+            const qsizetype before = this->messages.messages().size();
+            ASSERT_EQ(start(), common::Main::Outcome::Opened);
+            EXPECT_EQ(main->frame()->windowTitle(), P::titlePrefix + (c.registered ? P::organisation : QString()));
+            QAction *goo = main->frame()->action(u"Matični podaci (GOO)"_s);
+            ASSERT_TRUE(goo);
+            EXPECT_EQ(goo->isEnabled(), c.registered);
+            EXPECT_EQ(this->messageTexts().mid(before),
+                      c.registered ? QStringList() : QStringList{QString::fromUtf8(common::kRegisterMessage)});
+            EXPECT_EQ(this->state->setting(u"IDOOO"_s), QString::number(c.registered ? c.number : 0));
+            // The owners' lists and the registry writes see the same registration.
+            EXPECT_EQ(common::registryLink(), (common::RegistryLink{c.registered ? c.number : 0, true}));
+        }
     }
 
     // The messages so far that contain `text` (UTF-8).
