@@ -59,6 +59,8 @@ struct StartTraits
         {.number = 1000, .registered = false}, {.number = -4, .registered = false}};
     static inline const QString organisation = QStringLiteral("KOZARI SOMBOR");
     static inline const QString titlePrefix = QStringLiteral("KOZE 4.2.40 - ");
+    static constexpr const char *helpItem = koze::menus::kHelpKoze;
+    static constexpr flockframetest::HiddenItem hiddenItems[] = {{.item = koze::kOldProgramItem, .key = Qt::Key_P}, {.item = koze::kLinkWithCorrectionItem, .key = Qt::Key_S}};
     static common::Profile profile() { return koze::profile(); }
     static const data::Dictionary &dictionary() { return koze::dictionary(); }
 };
@@ -455,34 +457,7 @@ TEST_F(KozeStart, SchemaStepsAtOpeningAndTheConversionWindow)
 // are not built: they say so) and come back on the key.
 TEST_F(KozeStart, HotKeysShowTheirHiddenEntries)
 {
-    ASSERT_EQ(start(), common::Main::Outcome::Opened);
-    ui::Frame *frame = main->frame();
-    QAction *help = frame->action(u8(koze::menus::kHelpKoze));
-    ASSERT_TRUE(help);
-    EXPECT_FALSE(help->isVisible());
-    activate(frame);
-    QTest::keyClick(frame, Qt::Key_O, Qt::ControlModifier);
-    EXPECT_TRUE(help->isVisible());
-
-    const struct
-    {
-        const char *item;
-        Qt::Key key;
-    } items[] = {{koze::kOldProgramItem, Qt::Key_P}, {koze::kLinkWithCorrectionItem, Qt::Key_S}};
-    for (const auto &c : items) {
-        SCOPED_TRACE(c.item);
-        QAction *item = frame->action(QString::fromLatin1(c.item));
-        ASSERT_TRUE(item);
-        EXPECT_FALSE(item->isVisible());
-        for (int round = 0; round < 2; ++round) {
-            QTest::keyClick(frame, c.key, Qt::ControlModifier | Qt::AltModifier);
-            EXPECT_TRUE(item->isVisible());
-            item->trigger();
-            QApplication::processEvents();
-            EXPECT_FALSE(item->isVisible());
-        }
-    }
-    EXPECT_TRUE(help->isVisible());
+    hotKeysShowTheirHiddenEntries();
 }
 
 } // namespace

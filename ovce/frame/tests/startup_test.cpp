@@ -59,6 +59,8 @@ struct StartTraits
         {.number = 9999, .registered = false}, {.number = -4, .registered = false}};
     static inline const QString organisation = QStringLiteral("OVČARI SOMBOR");
     static inline const QString titlePrefix = QStringLiteral("OVCE 2.0.1 - ");
+    static constexpr const char *helpItem = ovce::menus::kHelpOvce;
+    static constexpr flockframetest::HiddenItem hiddenItems[] = {{.item = ovce::kLinkWithCorrectionItem, .key = Qt::Key_S}};
     static common::Profile profile() { return ovce::profile(); }
     static const data::Dictionary &dictionary() { return ovce::dictionary(); }
 };
@@ -373,24 +375,7 @@ TEST_F(OvceStart, EscClosesTheConversionWindowAsCancel)
 // link of pedigrees, which hides itself again once started.
 TEST_F(OvceStart, HotKeysShowTheirHiddenEntries)
 {
-    setVersionSettings(kVersion, kCode, QStringLiteral("3"));
-    ASSERT_EQ(start(), common::Main::Outcome::Opened);
-    ui::Frame *frame = main->frame();
-    QAction *help = frame->action(u8(ovce::menus::kHelpOvce));
-    QAction *link = frame->action(QString::fromLatin1(ovce::kLinkWithCorrectionItem));
-    ASSERT_TRUE(help);
-    ASSERT_TRUE(link);
-    EXPECT_FALSE(help->isVisible());
-    EXPECT_FALSE(link->isVisible());
-    activate(frame);
-    QTest::keyClick(frame, Qt::Key_O, Qt::ControlModifier);
-    EXPECT_TRUE(help->isVisible());
-    EXPECT_FALSE(link->isVisible());
-    QTest::keyClick(frame, Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
-    EXPECT_TRUE(link->isVisible());
-    link->trigger();
-    QApplication::processEvents();
-    EXPECT_FALSE(link->isVisible());
+    hotKeysShowTheirHiddenEntries();
 }
 
 } // namespace

@@ -5,7 +5,9 @@
 // profile, its dictionary and its shell's records (ShellRecords, GOOLOG,
 // Paramet), and for the registration's test the numbers it takes or refuses
 // (registrationCases), the organisation's name it registers (organisation)
-// and the frame's title before it (titlePrefix); a program's fixture sets
+// and the frame's title before it (titlePrefix), and for the hot keys' test
+// its help item behind Ctrl+O (helpItem) and the items behind Ctrl+Alt and a
+// key (hiddenItems); a program's fixture sets
 // what it needs before a shared test's first start in prepareStart(). The
 // user "marko" on the workstation "PC7", the updater started counted, a
 // clock that draws the day shift 5, and the start through the program's main
@@ -18,6 +20,8 @@
 #include "common/frame/tests/shellrows.h"
 #include "common/owners/registrylink.h"
 
+#include "platform/ui/frame.h"
+
 #include "platform/data/tableaccess.h"
 
 #include <QtCore/QDateTime>
@@ -29,6 +33,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QWidget>
+#include <QtTest/QTest>
 
 #include <memory>
 #include <utility>
@@ -40,6 +45,13 @@ struct RegistrationCase
 {
     qint32 number;
     bool registered;
+};
+
+// A menu item shown by Ctrl+Alt and `key` only.
+struct HiddenItem
+{
+    const char *item;
+    Qt::Key key;
 };
 
 template<class P>
@@ -148,6 +160,39 @@ protected:
             // The owners' lists and the registry writes see the same registration.
             EXPECT_EQ(common::registryLink(), (common::RegistryLink{c.registered ? c.number : 0, true}));
         }
+    }
+
+    // Ctrl+O shows the help item for good; each hidden item is shown by its
+    // Ctrl+Alt key only, and hidden again once it is chosen, every time.
+    void hotKeysShowTheirHiddenEntries()
+    {
+        prepareStart();
+        ASSERT_EQ(start(), common::Main::Outcome::Opened);
+        ui::Frame *frame = main->frame();
+        QAction *help = frame->action(QString::fromUtf8(P::helpItem));
+        ASSERT_TRUE(help);
+        EXPECT_FALSE(help->isVisible());
+        for (const HiddenItem &c : P::hiddenItems) {
+            QAction *item = frame->action(QString::fromLatin1(c.item));
+            ASSERT_TRUE(item) << c.item;
+            EXPECT_FALSE(item->isVisible()) << c.item;
+        }
+        this->activate(frame);
+        QTest::keyClick(frame, Qt::Key_O, Qt::ControlModifier);
+        EXPECT_TRUE(help->isVisible());
+        for (const HiddenItem &c : P::hiddenItems) {
+            SCOPED_TRACE(c.item);
+            QAction *item = frame->action(QString::fromLatin1(c.item));
+            EXPECT_FALSE(item->isVisible());
+            for (int round = 0; round < 2; ++round) {
+                QTest::keyClick(frame, c.key, Qt::ControlModifier | Qt::AltModifier);
+                EXPECT_TRUE(item->isVisible());
+                item->trigger();
+                QApplication::processEvents();
+                EXPECT_FALSE(item->isVisible());
+            }
+        }
+        EXPECT_TRUE(help->isVisible());
     }
 
     // The messages so far that contain `text` (UTF-8).
