@@ -54,6 +54,7 @@ struct StartTraits
     using ShellRecords = koze::ShellRecords;
     using GOOLOG = koze::GOOLOG;
     using Paramet = koze::Paramet;
+    // Row 2 of the registration file counts from 1 to 999.
     static constexpr flockframetest::RegistrationCase registrationCases[] = {
         {.number = 0, .registered = false}, {.number = 1, .registered = true}, {.number = 999, .registered = true},
         {.number = 1000, .registered = false}, {.number = -4, .registered = false}};
@@ -136,6 +137,8 @@ protected:
     }
 };
 
+FLOCK_START_TESTS(KozeStart)
+
 TEST_F(KozeStart, FirstStartOnAnEmptyDataFolder)
 {
     ASSERT_EQ(start(), common::Main::Outcome::Opened);
@@ -189,14 +192,6 @@ TEST_F(KozeStart, FirstStartOnAnEmptyDataFolder)
     common::services().startUpdater = [] { return false; };
     offered[0]->trigger();
     EXPECT_EQ(shown("Program za ažuriranje nije mogao da se pokrene.").size(), 1);
-}
-
-// Row 2 of the registration file counts from 1 to 999: then its name is in
-// the title and the GOO menu open; otherwise the menu is greyed and the
-// organisation told to register.
-TEST_F(KozeStart, RegistrationWithTheMainOrganisation)
-{
-    registrationWithTheMainOrganisation();
 }
 
 // The mark follows the goats' own switch; DozvoliUvid stores 1 for a ticked
@@ -263,13 +258,6 @@ TEST_F(KozeStart, ViewMarkAndItsSwitch)
     setNow(9, 9);
     ASSERT_EQ(start(), common::Main::Outcome::Opened);
     EXPECT_EQ(main->frame()->windowTitle(), u"KOZE 4.2.40 - PSS Sombor"_s);
-}
-
-// Rows 1-29 are made once; a row the user added is kept, a caption another
-// program wrote stays, and each value is cut to its width (PIB to 9).
-TEST_F(KozeStart, SettingsRowsSeededOnceAndCutToTheirWidths)
-{
-    settingsRowsSeededOnceAndCutToTheirWidths();
 }
 
 // The version database lists the program's own version only: the start asks
@@ -450,14 +438,6 @@ TEST_F(KozeStart, SchemaStepsAtOpeningAndTheConversionWindow)
     EXPECT_EQ(registry.call(u"ZZZErrorcode47"_s, ui::RequestCode::None, call, main->frame()),
               ui::ResponseCode::Completed);
     EXPECT_EQ(messageTexts().last(), u"Proverite da li koristite poslednju verziju programa"_s);
-}
-
-// Ctrl+O shows the hidden Help submenu for good; Ctrl+Alt+P and Ctrl+Alt+S
-// show their items, which hide again once started (here their procedures
-// are not built: they say so) and come back on the key.
-TEST_F(KozeStart, HotKeysShowTheirHiddenEntries)
-{
-    hotKeysShowTheirHiddenEntries();
 }
 
 } // namespace

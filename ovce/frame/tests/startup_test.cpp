@@ -54,6 +54,7 @@ struct StartTraits
     using ShellRecords = ovce::ShellRecords;
     using GOOLOG = ovce::GOOLOG;
     using Paramet = ovce::Paramet;
+    // Row 2 of the registration file counts from 1 to 9998.
     static constexpr flockframetest::RegistrationCase registrationCases[] = {
         {.number = 0, .registered = false}, {.number = 1, .registered = true}, {.number = 9998, .registered = true},
         {.number = 9999, .registered = false}, {.number = -4, .registered = false}};
@@ -91,6 +92,8 @@ protected:
         return session->record<ovce::OOOSIFRE>().DOZVOLI_O;
     }
 };
+
+FLOCK_START_TESTS(OvceStart)
 
 TEST_F(OvceStart, FirstStartOnAnEmptyDataFolder)
 {
@@ -148,14 +151,6 @@ TEST_F(OvceStart, FirstStartOnAnEmptyDataFolder)
     EXPECT_EQ(shown("Program za ažuriranje nije mogao da se pokrene.").size(), 1);
 }
 
-// Row 2 of the registration file counts from 1 to 9998: then its name is in
-// the title and the GOO menu open; otherwise the menu is greyed and the
-// organisation told to register.
-TEST_F(OvceStart, RegistrationWithTheMainOrganisation)
-{
-    registrationWithTheMainOrganisation();
-}
-
 // The view mark follows the central switch; DozvoliUvid stores 1 for a
 // ticked box and 0 for a clear one, and the next start's title says so.
 // Without the central row the write fails and is told.
@@ -194,13 +189,6 @@ TEST_F(OvceStart, ViewMarkAndItsSwitch)
     drawing.setNow(QDateTime(QDate(2026, 12, 17), QTime(9, 8, 0)));
     ASSERT_EQ(start(), common::Main::Outcome::Opened);
     EXPECT_EQ(main->frame()->windowTitle(), QStringLiteral("OVCE 2.0.1 - PSS Sombor"));
-}
-
-// Rows 1-29 are made once; a row the user added is kept, a caption another
-// program wrote stays, and each value is cut to its width (PIB to 9).
-TEST_F(OvceStart, SettingsRowsSeededOnceAndCutToTheirWidths)
-{
-    settingsRowsSeededOnceAndCutToTheirWidths();
 }
 
 // A newer version listed for the program's code: its notes, the question, a
@@ -369,13 +357,6 @@ TEST_F(OvceStart, EscClosesTheConversionWindowAsCancel)
         window->close();
     EXPECT_TRUE(closed);
     EXPECT_EQ(messages.messages().size(), before);
-}
-
-// Ctrl+O shows the hidden Help submenu, Ctrl+Alt+S the hidden correcting
-// link of pedigrees, which hides itself again once started.
-TEST_F(OvceStart, HotKeysShowTheirHiddenEntries)
-{
-    hotKeysShowTheirHiddenEntries();
 }
 
 } // namespace

@@ -206,3 +206,10 @@ protected:
 };
 
 } // namespace flockframetest
+
+// The start tests both programs run, in the program's suite `Suite` (a class
+// over StartFixture of the program's traits).
+#define FLOCK_START_TESTS(Suite)                                                                                       \
+    TEST_F(Suite, RegistrationWithTheMainOrganisation) { registrationWithTheMainOrganisation(); }                     \
+    TEST_F(Suite, SettingsRowsSeededOnceAndCutToTheirWidths) { settingsRowsSeededOnceAndCutToTheirWidths(); }         \
+    TEST_F(Suite, HotKeysShowTheirHiddenEntries) { hotKeysShowTheirHiddenEntries(); }
