@@ -58,24 +58,9 @@ const common::TakeOverDeclaration &goatTakeOver()
 const common::CodeTakeOverWindowDeclaration &goatTakeOverWindow()
 {
     static const common::CodeTakeOverWindowDeclaration declaration = [] {
-        common::CodeTakeOverWindowDeclaration d;
-        d.takeOver = &goatTakeOver();
-        d.ownerNameField = VLASNICI::Field::IME;
-        d.breeders = &AVLASNICI::def();
-        d.ownerPicker = u"IzborVlasnika1"_s;
-        d.breederPicker = u"IzborVlasnika2"_s;
-        // The codes carry the organisation's number in the central registry.
-        d.organisation = [] { return int(common::registryLink().organisation); };
-        d.caption = u"UVOZ PODATAKA (koze)"_s;
+        common::CodeTakeOverWindowDeclaration d =
+            common::flock::flockTakeOverWindow<VLASNICI, AVLASNICI>(goatTakeOver(), u"UVOZ PODATAKA (koze)"_s);
         d.ownerPrompt = u"VLASNIK:"_s;
-        d.moveQuestion = u"Prenos grla na drugo gazdinstvo. KOD za prenos:"_s;
-        d.moveCaption = u"PRENOS OVCE"_s;
-        d.importQuestion = u"Uvoz grla iz druge OOO. KOD za uvoz:"_s;
-        d.importCaption = u"UVOZ OVCE"_s;
-        d.noneToMove = u"Nepostoji ni jedno grlo za prenos ili je unet pogrešan kod."_s;
-        d.noneToImport = u"Nepostoji ni jedno grlo za uvoz ili je unet pogrešan kod."_s;
-        d.movedTotal = u"Ukupno je prenetih "_s;
-        d.importedTotal = u"Ukupno je uvezeno "_s;
         d.replaceQuestion = u"Grlo vec postoji u bazi, da li da ponovo preuzmem podatke o poreklu sa koda?"_s;
         d.replaceCaption = u"PREUZMI PONOVO"_s;
         d.movedCountsMoved = true;

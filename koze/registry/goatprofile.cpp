@@ -2,21 +2,10 @@
 
 #include "families/flock/registry/flockform.h"
 #include "families/flock/registry/flocklayout.h"
+#include "families/flock/registry/flocknames.h"
 #include "families/flock/registry/flockprofile.h"
 #include "koze_dict/dictionary.h"
-#include "koze_dict/tables/AOVCE.h"
-#include "koze_dict/tables/AVLASNICI.h"
-#include "koze_dict/tables/BOKSOVI.h"
-#include "koze_dict/tables/HIDOVI.h"
-#include "koze_dict/tables/MESTA.h"
-#include "koze_dict/tables/OPROIZ.h"
-#include "koze_dict/tables/OVCEGOO.h"
 #include "koze_dict/tables/Ovce.h"
-#include "koze_dict/tables/PIZVEST.h"
-#include "koze_dict/tables/PJAG.h"
-#include "koze_dict/tables/Rase.h"
-#include "koze_dict/tables/Sluzbe.h"
-#include "koze_dict/tables/VLASNICI.h"
 
 using namespace Qt::StringLiterals;
 
@@ -77,62 +66,22 @@ void general(FlockForm &form, bool flock)
     form.checkBox(u"IZBACI SA IZVODA"_s, GF::IZBACISAIZVODA);
 }
 
-// The show; the flock's form keeps no yield there and shows the goat's picture.
-void show(FlockForm &form, bool flock)
-{
-    form.addTab(u"Smotra"_s);
-    form.entry(u"Redni broj na poslednjoj smotri:"_s, GF::RBNASMOTRI, u"@n6"_s);
-    form.date(u"Datum poslednje smotre:"_s, GF::DATUMSMOTRE, u"@d5b"_s);
-    form.entry(u"Naziv OOO Smotra:"_s, GF::NAZIVOOO_SMOTRA, u"@s30"_s);
-    form.entry(u"Smotra IDOOO:"_s, GF::SMOTRAIDOOO, u"@n04B"_s);
-    if (!flock) {
-        form.entry(u"(Kg):"_s, GF::VUNA, u"@n10.2B"_s);
-        form.entry(u"Dužina pramena:"_s, GF::DUZINA, u"@n-7B"_s);
-        form.entry(u"Finoća u mikronima:"_s, GF::FINOCA, u"@n-7B"_s);
-        form.entry(u"Sortiment:"_s, GF::SORTIMENT, u"@s15"_s);
-    }
-    form.entry(u"Tip:"_s, GF::OCENATIP, u"@n4.1b"_s);
-    form.entry(u"Oblik:"_s, GF::OCENAOBLIK, u"@n4.1b"_s);
-    form.entry(u"Masa grla (kg):"_s, GF::MASA, u"@n3b"_s);
-    form.entry(u"KLASA:"_s, GF::KLASA, u"@s3"_s);
-    form.entry(u"PRIMEDBA:"_s, GF::PRIMEDBA, u"@s20"_s);
-    form.checkBox(u"IZBACI SA KOMISIJSKOG ZAPISNIKA"_s, GF::IZBACISASMOTRE);
-    if (flock)
-        form.photo();
-}
-
 void goatForm(FlockForm &form, bool flock)
 {
     general(form, flock);
     form.measuresTab(u"Telesne mere i ocene"_s, u"Tip jarenja:"_s, u"Broj jarenja:"_s);
     // The milk yield stands in the wool's column.
     form.pedigreeTabs(flock ? u"Poreko (detalji)"_s : u"Poreklo (detalji)"_s, "Mleko", "@n10.2");
-    show(form, flock);
+    // The flock's form keeps no yield on the show's tab.
+    form.showTab(!flock);
 }
 
 common::flock::FlockProfile makeProfile()
 {
     common::flock::FlockProfile p;
-    p.dictionary = &dictionary();
-    p.animals = &Ovce::def();
-    p.animalsAgain = &AOVCE::def();
-    p.owners = &VLASNICI::def();
-    p.breeders = &AVLASNICI::def();
-    p.places = &MESTA::def();
-    p.offices = &Sluzbe::def();
-    p.breeds = &Rase::def();
-    p.births = &PJAG::def();
-    p.productionRecords = &OPROIZ::def();
-    p.registry = &OVCEGOO::def();
-    p.reportTexts = &PIZVEST::def();
-    p.holdings = &HIDOVI::def();
-    p.pens = &BOKSOVI::def();
-    common::flock::takeLayoutFields(p);
+    common::flock::takeLayout(p, dictionary());
+    common::flock::takeSharedNames(p);
 
-    p.male = u"M"_s;
-    p.female = u"Ž"_s;
-    p.newMarks = u"U RASI"_s;
-    p.litterTypes = {u"J"_s, u"B"_s, u"T"_s, u"4"_s};
     // The flock form's typed owner takes the kid's breed as its tattoo does;
     // its breeder's lookup only picks the breeder.
     p.flockOwnerTakesBreed = true;
@@ -150,30 +99,13 @@ common::flock::FlockProfile makeProfile()
     w.formTitle = u"Form Koze"_s;
     w.counters = {u"Ukupno"_s, u"Šilježadi"_s, u"Koza"_s, u"Jarčeva"_s};
     w.flockCounters = {u"Ukupno:"_s, u"Šilježad:"_s, u"Koza:"_s, u"Jarčeva:"_s};
-    w.ownerChangeQuestion = u"Prenos jagnjadi iz registra jagnjadi kod novog vlasnika?"_s;
-    w.ownerChangeCaption = u"PROMENA VLASNIKA"_s;
-    w.missingParents = u"ID brojevi roditelja nisu uneti!"_s;
     w.lastBirthFailure = u"Podaci o datumu poslednjeg jarenja nisu azurirani! #"_s;
-    w.activeOnly = u"Samo aktivna"_s;
-    w.legend = {u"šilježe"_s, u"izlučeno"_s, u"izbaci sa izvoda"_s};
     w.lastBirthColumn = u"POSL. JAR."_s;
     w.lastBirthTip = u"DATUM POSLEDNJEG JARENJA"_s;
     w.productionColumn = u"MLEKO"_s;
     w.licenceTip = u"LICENCA JARAC"_s;
-    w.showTip = u"IZBACI SA SMOTRE"_s;
-    w.photoFolder = u"SLIKE_O"_s;
 
-    p.registerList = u"BrowseOvce"_s;
-    p.registerForm = u"UpdateOvce"_s;
-    p.flockList = u"OvceVlasnika"_s;
-    p.flockForm = u"UpdateOvceV"_s;
     p.productionList = u"BrowseKPROIZ"_s;
-    p.registryList = u"BrowseOvceGOO"_s;
-    p.queryFamily = u"BrowseOvce"_s;
-    p.holdingsList = u"BrowseHIDovi"_s;
-    p.pensList = u"BrowseBoksovi"_s;
-    p.pedigreeByKey = u"PreuzmiPorekloIzGOO"_s;
-    p.pedigreeByEarTag = u"PreuzmiPorekloIzGOOPoMarkici"_s;
 
     p.registerButtons = {
         {u"&ISPIS"_s, u"IspisSveOvce"_s, For::All, true},

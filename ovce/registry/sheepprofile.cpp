@@ -2,21 +2,10 @@
 
 #include "families/flock/registry/flockform.h"
 #include "families/flock/registry/flocklayout.h"
+#include "families/flock/registry/flocknames.h"
 #include "families/flock/registry/flockprofile.h"
 #include "ovce_dict/dictionary.h"
-#include "ovce_dict/tables/AOVCE.h"
-#include "ovce_dict/tables/AVLASNICI.h"
-#include "ovce_dict/tables/BOKSOVI.h"
-#include "ovce_dict/tables/HIDOVI.h"
-#include "ovce_dict/tables/MESTA.h"
-#include "ovce_dict/tables/OPROIZ.h"
-#include "ovce_dict/tables/OVCEGOO.h"
 #include "ovce_dict/tables/Ovce.h"
-#include "ovce_dict/tables/PIZVEST.h"
-#include "ovce_dict/tables/PJAG.h"
-#include "ovce_dict/tables/Rase.h"
-#include "ovce_dict/tables/Sluzbe.h"
-#include "ovce_dict/tables/VLASNICI.h"
 
 using namespace Qt::StringLiterals;
 
@@ -67,83 +56,6 @@ void licence(FlockForm &form, bool flock)
     form.maleOnly(form.date(u"Datum pregleda:"_s, SF::DATUMODABIRA, u"@d5b"_s));
 }
 
-int byName(const QString &name)
-{
-    return Ovce::def().fieldIndex(name.toLatin1().constData());
-}
-
-void measures(FlockForm &form, bool flock)
-{
-    form.addTab(u"Telesne mere i ocene"_s);
-    const struct { const char *prompt, *field; } measured[] = {
-        {"DATUM MERENJA", "DATUMM"}, {"Visina grebena:", "VG"},   {"Dužina trupa:", "DT"},
-        {"Širina grudi:", "SG"},     {"Dubina grudi:", "DG"},    {"Obim pred. cev.:", "OBIM"},
-        {"Težina (kg):", "TEZ"}};
-    const struct { const char *prompt, *field; } flockOnly[] = {
-        {"Obim grudi:", "OBIMGRUDI"}, {"Obim testisa:", "OBIMTESTISA"}, {"Širina karlice:", "SIRINAKARLICE"}};
-    for (int i = 1; i <= 3; ++i) {
-        for (const auto &m : measured) {
-            const int f = byName(QString::fromLatin1(m.field) + QString::number(i));
-            if (QByteArray(m.field) == "DATUMM")
-                form.date(QString::fromUtf8(m.prompt), f, u"@d5b"_s);
-            else
-                form.entry(QString::fromUtf8(m.prompt), f, u"@n3b"_s);
-        }
-        if (flock) {
-            for (const auto &m : flockOnly)
-                form.entry(QString::fromUtf8(m.prompt), byName(QString::fromLatin1(m.field) + QString::number(i)), u"@n3b"_s);
-            form.checkBox(u"Rogovi:"_s, byName(u"ROGOVI"_s + QString::number(i)));
-        }
-    }
-    for (int i = 1; i <= 8; ++i) {
-        form.entry(u"GODINA"_s, byName(u"GOD"_s + QString::number(i)), u"@n04b"_s);
-        form.entry(u"KLASA"_s, byName(u"KL"_s + QString::number(i)), u"@s3"_s);
-        form.entry(u"Red.br."_s, byName(u"RBSMOTRA"_s + QString::number(i)), u"@n6b"_s);
-    }
-    if (flock) {
-        form.entry(u"Tip jagnjenja:"_s, SF::TIPJAG, u"@s1"_s);
-        form.entry(u"Plodnost:"_s, SF::PLODN, u"@n10.2b"_s);
-        form.entry(u"Broj jagnjenja:"_s, SF::RBJAG, u"@n3b"_s);
-        form.entry(u"Br. M:"_s, SF::BRM, u"@n6b"_s);
-        form.entry(u"Br. Z:"_s, SF::BRZ, u"@n6b"_s);
-    }
-}
-
-void pedigree(FlockForm &form, const QString &detailsTitle)
-{
-    form.pedigreeTab(u"Poreklo"_s,
-                     [&form] { form.entry(u"Promene vlasnika:"_s, SF::PROMENEVLASNIKA, u"@s120"_s); });
-    form.pedigreeDetailsTab(detailsTitle,
-                            {{"_HB", "Broj GME", "@s15"}, {"_DATUM", "DATUM", "@d5b"}, {"_PEDBR", "PEDIGRE", "@s10"},
-                             {"_KLASA", "Kl.", "@s3"},    {"_MASA", "Masa", "@n3"},    {"_PLODNOST", "Plodnost", "@n10.2"},
-                             {"_VUNA", "Vuna", "@n10.2"}, {"_MLECNOST", "Mlečnost", "@n10.2"}},
-                            [&form] {
-                                form.entry(u"proteini:"_s, SF::M_PROTEINI, u"@n10.2"_s);
-                                form.entry(u"M. mast:"_s, SF::M_MMAST, u"@n10.2"_s);
-                            });
-}
-
-void show(FlockForm &form, bool flock)
-{
-    form.addTab(u"Smotra"_s);
-    form.entry(u"Redni broj na poslednjoj smotri:"_s, SF::RBNASMOTRI, u"@n6"_s);
-    form.date(u"Datum poslednje smotre:"_s, SF::DATUMSMOTRE, u"@d5b"_s);
-    form.entry(u"Naziv OOO Smotra:"_s, SF::NAZIVOOO_SMOTRA, u"@s30"_s);
-    form.entry(u"Smotra IDOOO:"_s, SF::SMOTRAIDOOO, u"@n04B"_s);
-    form.entry(u"(Kg):"_s, SF::VUNA, u"@n10.2B"_s);
-    form.entry(u"Dužina pramena:"_s, SF::DUZINA, u"@n-7B"_s);
-    form.entry(u"Finoća u mikronima:"_s, SF::FINOCA, u"@n-7B"_s);
-    form.entry(u"Sortiment:"_s, SF::SORTIMENT, u"@s15"_s);
-    form.entry(u"Tip:"_s, SF::OCENATIP, u"@n4.1b"_s);
-    form.entry(u"Oblik:"_s, SF::OCENAOBLIK, u"@n4.1b"_s);
-    form.entry(u"Masa grla (kg):"_s, SF::MASA, u"@n3b"_s);
-    form.entry(u"KLASA:"_s, SF::KLASA, u"@s3"_s);
-    form.entry(u"PRIMEDBA:"_s, SF::PRIMEDBA, u"@s20"_s);
-    form.checkBox(u"IZBACI SA KOMISIJSKOG ZAPISNIKA"_s, SF::IZBACISASMOTRE);
-    if (flock)
-        form.photo();
-}
-
 // "Form Ovce" of the register.
 void registerForm(FlockForm &form)
 {
@@ -158,9 +70,9 @@ void registerForm(FlockForm &form)
     form.birthField(u"DATUM"_s, u"@d5"_s);
     licence(form, false);
     generalFromBreed(form, false);
-    measures(form, false);
-    pedigree(form, u"Poreklo (detalji)"_s);
-    show(form, false);
+    form.measuresTab(u"Telesne mere i ocene"_s, u"Tip jagnjenja:"_s, u"Broj jagnjenja:"_s);
+    form.pedigreeTabs(u"Poreklo (detalji)"_s, "Vuna", "@n3");
+    form.showTab(true);
 }
 
 // "Form Ovce" of the owner's flock: the owner beside the tattoo, the key
@@ -178,35 +90,18 @@ void flockForm(FlockForm &form)
     form.birthField(u"DATUM"_s, u"@d5"_s);
     licence(form, true);
     generalFromBreed(form, true);
-    measures(form, true);
-    pedigree(form, u"Poreko (detalji)"_s);
-    show(form, true);
+    form.measuresTab(u"Telesne mere i ocene"_s, u"Tip jagnjenja:"_s, u"Broj jagnjenja:"_s);
+    form.pedigreeTabs(u"Poreko (detalji)"_s, "Vuna", "@n3");
+    form.showTab(true);
 }
 
 common::flock::FlockProfile makeProfile()
 {
     common::flock::FlockProfile p;
-    p.dictionary = &dictionary();
-    p.animals = &Ovce::def();
-    p.animalsAgain = &AOVCE::def();
-    p.owners = &VLASNICI::def();
-    p.breeders = &AVLASNICI::def();
-    p.places = &MESTA::def();
-    p.offices = &Sluzbe::def();
-    p.breeds = &Rase::def();
-    p.births = &PJAG::def();
-    p.productionRecords = &OPROIZ::def();
-    p.registry = &OVCEGOO::def();
-    p.reportTexts = &PIZVEST::def();
-    p.holdings = &HIDOVI::def();
-    p.pens = &BOKSOVI::def();
-    common::flock::takeLayoutFields(p);
+    common::flock::takeLayout(p, dictionary());
+    common::flock::takeSharedNames(p);
 
-    p.male = u"M"_s;
-    p.female = u"Ž"_s;
-    p.newMarks = u"U RASI"_s;
     p.milkBreed = 3;
-    p.litterTypes = {u"J"_s, u"B"_s, u"T"_s, u"4"_s};
     p.breederPickTakesOver = true;
 
     common::flock::FlockWords &w = p.words;
@@ -214,34 +109,17 @@ common::flock::FlockProfile makeProfile()
     w.formTitle = u"Form Ovce"_s;
     w.counters = {u"Ukupno"_s, u"Šilježadi"_s, u"Ovaca"_s, u"Ovnova"_s};
     w.flockCounters = {u"Ukupno:"_s, u"Šilježad:"_s, u"Ovaca:"_s, u"Ovnova:"_s};
-    w.ownerChangeQuestion = u"Prenos jagnjadi iz registra jagnjadi kod novog vlasnika?"_s;
-    w.ownerChangeCaption = u"PROMENA VLASNIKA"_s;
-    w.missingParents = u"ID brojevi roditelja nisu uneti!"_s;
     w.lastBirthFailure = u"Podaci o datumu poslednjeg jagnjenja nisu azurirani! #"_s;
-    w.activeOnly = u"Samo aktivna"_s;
-    w.legend = {u"šilježe"_s, u"izlučeno"_s, u"izbaci sa izvoda"_s};
     w.lastBirthColumn = u"POSL. JAG."_s;
     w.lastBirthTip = u"DATUM POSLEDNJEG JAGNJENJA"_s;
     w.productionColumn = u"VUNA"_s;
     w.licenceTip = u"LICENCA OVAN"_s;
-    w.showTip = u"IZBACI SA SMOTRE"_s;
     w.registryTitle = u"OVCE - MATIČNI PODACI GOO"_s;
     w.registryFormTitle = u"Form OVCEGOO"_s;
-    w.photoFolder = u"SLIKE_O"_s;
 
-    p.registerList = u"BrowseOvce"_s;
-    p.registerForm = u"UpdateOvce"_s;
-    p.flockList = u"OvceVlasnika"_s;
-    p.flockForm = u"UpdateOvceV"_s;
     p.productionList = u"BrowseOPROIZ"_s;
     p.productionForm = u"UpdateOPROIZ"_s;
-    p.registryList = u"BrowseOvceGOO"_s;
     p.registryView = u"VidiOvcuGOO"_s;
-    p.queryFamily = u"BrowseOvce"_s;
-    p.holdingsList = u"BrowseHIDovi"_s;
-    p.pensList = u"BrowseBoksovi"_s;
-    p.pedigreeByKey = u"PreuzmiPorekloIzGOO"_s;
-    p.pedigreeByEarTag = u"PreuzmiPorekloIzGOOPoMarkici"_s;
 
     p.registerButtons = {
         {u"&ISPIS"_s, u"IspisSveOvce"_s, For::All, true},

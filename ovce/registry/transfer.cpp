@@ -2,7 +2,6 @@
 
 #include "sheepprofile.h"
 
-#include "common/owners/registrylink.h"
 #include "common/registry/codetakeoverwindow.h"
 #include "families/flock/registry/flockprofile.h"
 #include "families/flock/registry/flocktakeover.h"
@@ -50,26 +49,8 @@ struct SheepTransfer
 
 const common::CodeTakeOverWindowDeclaration &window()
 {
-    static const common::CodeTakeOverWindowDeclaration declaration = [] {
-        common::CodeTakeOverWindowDeclaration d;
-        d.takeOver = &sheepTakeOver();
-        d.ownerNameField = VLASNICI::Field::IME;
-        d.breeders = &AVLASNICI::def();
-        d.ownerPicker = u"IzborVlasnika1"_s;
-        d.breederPicker = u"IzborVlasnika2"_s;
-        // The codes carry the organisation's number in the central registry.
-        d.organisation = [] { return int(common::registryLink().organisation); };
-        d.caption = u"UVOZ PODATAKA (ovce)"_s;
-        d.moveQuestion = u"Prenos grla na drugo gazdinstvo. KOD za prenos:"_s;
-        d.moveCaption = u"PRENOS OVCE"_s;
-        d.importQuestion = u"Uvoz grla iz druge OOO. KOD za uvoz:"_s;
-        d.importCaption = u"UVOZ OVCE"_s;
-        d.noneToMove = u"Nepostoji ni jedno grlo za prenos ili je unet pogrešan kod."_s;
-        d.noneToImport = u"Nepostoji ni jedno grlo za uvoz ili je unet pogrešan kod."_s;
-        d.movedTotal = u"Ukupno je prenetih "_s;
-        d.importedTotal = u"Ukupno je uvezeno "_s;
-        return d;
-    }();
+    static const common::CodeTakeOverWindowDeclaration declaration =
+        common::flock::flockTakeOverWindow<VLASNICI, AVLASNICI>(sheepTakeOver(), u"UVOZ PODATAKA (ovce)"_s);
     return declaration;
 }
 

@@ -302,6 +302,31 @@ void FlockForm::pedigreeTabs(const QString &detailsTitle, const char *yieldTitle
                        });
 }
 
+void FlockForm::showTab(bool woolFields)
+{
+    const data::TableDef &t = *m_profile.animals;
+    const auto f = [&t](const char *name) { return t.fieldIndex(name); };
+    addTab(u"Smotra"_s);
+    entry(u"Redni broj na poslednjoj smotri:"_s, f("RBNASMOTRI"), u"@n6"_s);
+    date(u"Datum poslednje smotre:"_s, f("DATUMSMOTRE"), u"@d5b"_s);
+    entry(u"Naziv OOO Smotra:"_s, f("NAZIVOOO_SMOTRA"), u"@s30"_s);
+    entry(u"Smotra IDOOO:"_s, f("SMOTRAIDOOO"), u"@n04B"_s);
+    if (woolFields) {
+        entry(u"(Kg):"_s, f("VUNA"), u"@n10.2B"_s);
+        entry(u"Dužina pramena:"_s, f("DUZINA"), u"@n-7B"_s);
+        entry(u"Finoća u mikronima:"_s, f("FINOCA"), u"@n-7B"_s);
+        entry(u"Sortiment:"_s, f("SORTIMENT"), u"@s15"_s);
+    }
+    entry(u"Tip:"_s, f("OCENATIP"), u"@n4.1b"_s);
+    entry(u"Oblik:"_s, f("OCENAOBLIK"), u"@n4.1b"_s);
+    entry(u"Masa grla (kg):"_s, f("MASA"), u"@n3b"_s);
+    entry(u"KLASA:"_s, f("KLASA"), u"@s3"_s);
+    entry(u"PRIMEDBA:"_s, f("PRIMEDBA"), u"@s20"_s);
+    checkBox(u"IZBACI SA KOMISIJSKOG ZAPISNIKA"_s, f("IZBACISASMOTRE"));
+    if (m_variant == Variant::Flock)
+        photo();
+}
+
 void FlockForm::identifierCopy()
 {
     m_idCopy = new QLineEdit;

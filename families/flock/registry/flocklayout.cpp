@@ -136,4 +136,19 @@ void takeLayoutFields(FlockProfile &p)
     g.byDam = key(c, "PO_MAJKA");
 }
 
+void takeLayout(FlockProfile &p, const data::Dictionary &dictionary)
+{
+    p.dictionary = &dictionary;
+    const struct { const data::TableDef **table; const char *label; } tables[] = {
+        {&p.animals, "Ovce"},         {&p.animalsAgain, "AOVCE"}, {&p.owners, "VLASNICI"},
+        {&p.breeders, "AVLASNICI"},   {&p.places, "MESTA"},       {&p.offices, "Sluzbe"},
+        {&p.breeds, "Rase"},          {&p.births, "PJAG"},        {&p.productionRecords, "OPROIZ"},
+        {&p.registry, "OVCEGOO"},     {&p.reportTexts, "PIZVEST"}, {&p.holdings, "HIDOVI"},
+        {&p.pens, "BOKSOVI"},
+    };
+    for (const auto &t : tables)
+        *t.table = dictionary.table(t.label);
+    takeLayoutFields(p);
+}
+
 } // namespace common::flock

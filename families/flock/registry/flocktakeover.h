@@ -9,10 +9,14 @@
 // the production rows and a male's mating plans under their own quarter; an
 // owner move carries the births and the production rows with the animals.
 //
+// With it, the window UvozOOO over the take-over (flockTakeOverWindow).
+//
 // The program names its records in a traits class T:
 //   using Animals, Owners, Places, Breeds, Births, Production, PlanEwes, PlanPeriods;
 //   using TransferAnimals, TransferBirths, TransferProduction, TransferPlanEwes, TransferPlanPeriods;
 
+#include "common/owners/registrylink.h"
+#include "common/registry/codetakeoverwindow.h"
 #include "common/registry/takeover.h"
 
 #include <QtCore/QString>
@@ -127,6 +131,34 @@ TakeOverDeclaration flockTakeOver(const AnimalProfile &animals, const QString &m
     periods.key = SPARN::Key::PO_ID;
     periods.owner = SPARN::Field::SH_VLASNIKA;
     periods.fixed = {{SPARN::Field::KVARTAL, kTakenOverQuarter}};
+    return d;
+}
+
+// The window UvozOOO over `takeOver` under the caption `caption`: the owner
+// and the breeder picked from the owners (Owners, and Breeders as a second
+// buffer on them) with IzborVlasnika1 and IzborVlasnika2, the codes carrying
+// the organisation's number in the central registry, and the small
+// ruminants' questions, captions and counts; a program adds what it words
+// otherwise.
+template<class Owners, class Breeders>
+CodeTakeOverWindowDeclaration flockTakeOverWindow(const TakeOverDeclaration &takeOver, const QString &caption)
+{
+    CodeTakeOverWindowDeclaration d;
+    d.takeOver = &takeOver;
+    d.ownerNameField = Owners::Field::IME;
+    d.breeders = &Breeders::def();
+    d.ownerPicker = QStringLiteral("IzborVlasnika1");
+    d.breederPicker = QStringLiteral("IzborVlasnika2");
+    d.organisation = [] { return int(registryLink().organisation); };
+    d.caption = caption;
+    d.moveQuestion = QStringLiteral("Prenos grla na drugo gazdinstvo. KOD za prenos:");
+    d.moveCaption = QStringLiteral("PRENOS OVCE");
+    d.importQuestion = QStringLiteral("Uvoz grla iz druge OOO. KOD za uvoz:");
+    d.importCaption = QStringLiteral("UVOZ OVCE");
+    d.noneToMove = QStringLiteral("Nepostoji ni jedno grlo za prenos ili je unet pogrešan kod.");
+    d.noneToImport = QStringLiteral("Nepostoji ni jedno grlo za uvoz ili je unet pogrešan kod.");
+    d.movedTotal = QStringLiteral("Ukupno je prenetih ");
+    d.importedTotal = QStringLiteral("Ukupno je uvezeno ");
     return d;
 }
 

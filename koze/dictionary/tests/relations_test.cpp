@@ -55,24 +55,7 @@ struct RelationsTraits
     static QList<flockdictionarytest::KeepingRow> alsoKeeping() { return {}; }
 };
 
-class KozeRelations : public flockdictionarytest::RelationsCases<RelationsTraits>
-{
-};
-
-TEST_P(KozeRelations, OwnerCodeChangeIsCarriedIntoTheGoatsAndTheirKiddings)
-{
-    ownerCodeChangeIsCarriedIntoTheAnimalsAndTheirBirths();
-}
-
-TEST_P(KozeRelations, OwnerWithInvoicesPostingsOrCommissionRecordsKeepsItsCodeEverywhere)
-{
-    ownerWithInvoicesPostingsOrCommissionRecordsKeepsItsCodeEverywhere();
-}
-
-TEST_P(KozeRelations, GoatThatAKiddingLactationOrTestDayNamesIsKept)
-{
-    animalThatARowNamesIsKept();
-}
+FLOCK_RELATIONS_TESTS(KozeRelations, RelationsTraits);
 
 // The production rows declare their tie to the goat: the goat goes with its
 // production rows left, while a production row neither goes nor changes its
@@ -102,12 +85,5 @@ TEST_P(KozeRelations, ProductionRowsFollowTheGoatNotTheOtherWayRound)
     ASSERT_TRUE(session->access<koze::OPROIZ>().first(koze::OPROIZ::Key::PO_ACS, 1));
     EXPECT_TRUE(session->relations<koze::OPROIZ>().remove());
 }
-
-TEST_P(KozeRelations, LookupsNameTheFieldAndTheTable)
-{
-    lookupsNameTheFieldAndTheTable();
-}
-
-INSTANTIATE_TEST_SUITE_P(Engines, KozeRelations, HB_ENGINES);
 
 } // namespace

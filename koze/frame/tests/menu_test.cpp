@@ -6,7 +6,7 @@
 
 #include "koze/frame/kozemenu.h"
 
-#include "common/frame/tests/programfixture.h"
+#include "families/flock/tests/frame/flockmenufixture.h"
 
 #include "platform/ui/frame.h"
 #include "platform/ui/menudeclaration.h"
@@ -25,31 +25,16 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-class KozeMenu : public ProgramFixture
+struct MenuTraits
+{
+    static inline const QString iniFileName = u"Koze.INI"_s;
+    static ui::FrameDeclaration frameDeclaration() { return koze::frameDeclaration(); }
+    static void prepareFrame(ui::Frame &frame) { koze::prepareFrame(frame); }
+};
+
+class KozeMenu : public flockframetest::MenuFixture<MenuTraits>
 {
 protected:
-    common::Profile programProfile() const override
-    {
-        common::Profile profile;
-        profile.iniFileName = u"Koze.INI"_s;
-        return profile;
-    }
-    void registerProgram(ui::ProcedureRegistry &) const override {}
-
-    void SetUp() override
-    {
-        ProgramFixture::SetUp();
-        frame = std::make_unique<ui::Frame>(koze::frameDeclaration(), registry);
-        koze::prepareFrame(*frame);
-        frame->open();
-    }
-
-    void TearDown() override
-    {
-        frame.reset();
-        ProgramFixture::TearDown();
-    }
-
     // The procedures of the declared items, by the frame's action of each.
     QHash<QAction *, QString> procedures() const
     {
@@ -95,7 +80,6 @@ protected:
         return lines.join(u'\n') + u'\n';
     }
 
-    std::unique_ptr<ui::Frame> frame;
 };
 
 TEST_F(KozeMenu, TheWholeMenuAsTheUsersKnowIt)

@@ -53,6 +53,15 @@ struct StartTraits
     using Fixture = KozeFixture;
     using ShellRecords = koze::ShellRecords;
     using GOOLOG = koze::GOOLOG;
+    using Paramet = koze::Paramet;
+    // Row 2 of the registration file counts from 1 to 999.
+    static constexpr flockframetest::RegistrationCase registrationCases[] = {
+        {.number = 0, .registered = false}, {.number = 1, .registered = true}, {.number = 999, .registered = true},
+        {.number = 1000, .registered = false}, {.number = -4, .registered = false}};
+    static inline const QString organisation = QStringLiteral("KOZARI SOMBOR");
+    static inline const QString titlePrefix = QStringLiteral("KOZE 4.2.40 - ");
+    static constexpr const char *helpItem = koze::menus::kHelpKoze;
+    static constexpr flockframetest::HiddenItem hiddenItems[] = {{.item = koze::kOldProgramItem, .key = Qt::Key_P}, {.item = koze::kLinkWithCorrectionItem, .key = Qt::Key_S}};
     static common::Profile profile() { return koze::profile(); }
     static const data::Dictionary &dictionary() { return koze::dictionary(); }
 };
@@ -128,6 +137,8 @@ protected:
     }
 };
 
+FLOCK_START_TESTS(KozeStart)
+
 TEST_F(KozeStart, FirstStartOnAnEmptyDataFolder)
 {
     ASSERT_EQ(start(), common::Main::Outcome::Opened);
@@ -181,33 +192,6 @@ TEST_F(KozeStart, FirstStartOnAnEmptyDataFolder)
     common::services().startUpdater = [] { return false; };
     offered[0]->trigger();
     EXPECT_EQ(shown("Program za ažuriranje nije mogao da se pokrene.").size(), 1);
-}
-
-// Row 2 of the registration file counts from 1 to 999: then its name is in
-// the title and the GOO menu open; otherwise the menu is greyed and the
-// organisation told to register.
-TEST_F(KozeStart, RegistrationWithTheMainOrganisation)
-{
-    const struct
-    {
-        qint32 number;   // 0: no row 2
-        bool registered;
-    } cases[] = {{0, false}, {1, true}, {999, true}, {1000, false}, {-4, false}};
-    int minute = 0;
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.number);
-        if (c.number != 0)
-            shell.registerWith(c.number, u8("KOZARI SOMBOR"));
-        setNow(10, ++minute);
-        const qsizetype before = messages.messages().size();
-        ASSERT_EQ(start(), common::Main::Outcome::Opened);
-        EXPECT_EQ(main->frame()->windowTitle(), c.registered ? u8("KOZE 4.2.40 - KOZARI SOMBOR") : u"KOZE 4.2.40 - "_s);
-        QAction *goo = main->frame()->action(u8(koze::menus::kGoo));
-        ASSERT_TRUE(goo);
-        EXPECT_EQ(goo->isEnabled(), c.registered);
-        EXPECT_EQ(messageTexts().mid(before), c.registered ? QStringList() : QStringList{u8(common::kRegisterMessage)});
-        EXPECT_EQ(state->setting(u"IDOOO"_s), QString::number(c.registered ? c.number : 0));
-    }
 }
 
 // The mark follows the goats' own switch; DozvoliUvid stores 1 for a ticked
@@ -274,40 +258,6 @@ TEST_F(KozeStart, ViewMarkAndItsSwitch)
     setNow(9, 9);
     ASSERT_EQ(start(), common::Main::Outcome::Opened);
     EXPECT_EQ(main->frame()->windowTitle(), u"KOZE 4.2.40 - PSS Sombor"_s);
-}
-
-// Rows 1-29 are made once; a row the user added is kept, a caption another
-// program wrote stays, and each value is cut to its width (PIB to 9).
-TEST_F(KozeStart, SettingsRowsSeededOnceAndCutToTheirWidths)
-{
-    ASSERT_EQ(start(), common::Main::Outcome::Opened);
-    shell.setSetting(2, u8("PSS Čačak"));
-    shell.setSetting(8, QString(64, u'7'));
-    shell.setSetting(25, u"2026"_s);
-    {
-        auto session = shell.session();
-        data::TableAccess &table = session->access<koze::Paramet>();
-        ASSERT_TRUE(table.open());
-        session->record<koze::Paramet>().RB = 1;
-        ASSERT_TRUE(table.fetch(koze::Paramet::Key::Po_RB));
-        session->record<koze::Paramet>().OPIS = u"Maticni broj"_s;
-        ASSERT_TRUE(table.update());
-        table.clearBuffer();
-        session->record<koze::Paramet>().RB = 30;
-        session->record<koze::Paramet>().OPIS = u"MOJ RED"_s;
-        ASSERT_TRUE(table.insert());
-    }
-    setNow(9, 6);
-    ASSERT_EQ(start(), common::Main::Outcome::Opened);
-    const QList<std::pair<int, QString>> rows = shell.settingRows();
-    ASSERT_EQ(rows.size(), 30);
-    EXPECT_EQ(rows.first().second, u"Maticni broj"_s);
-    EXPECT_EQ(rows.last(), (std::pair{30, u"MOJ RED"_s}));
-    EXPECT_EQ(state->setting(u"PIB"_s), QString(9, u'7'));
-    EXPECT_EQ(state->setting(u"GODINA"_s), u"2026"_s);
-    EXPECT_EQ(state->organisationName(), u8("PSS Čačak"));
-    // One start-log row per start, with the organisation's name.
-    EXPECT_EQ(shell.startLog().size(), 2);
 }
 
 // The version database lists the program's own version only: the start asks
@@ -488,41 +438,6 @@ TEST_F(KozeStart, SchemaStepsAtOpeningAndTheConversionWindow)
     EXPECT_EQ(registry.call(u"ZZZErrorcode47"_s, ui::RequestCode::None, call, main->frame()),
               ui::ResponseCode::Completed);
     EXPECT_EQ(messageTexts().last(), u"Proverite da li koristite poslednju verziju programa"_s);
-}
-
-// Ctrl+O shows the hidden Help submenu for good; Ctrl+Alt+P and Ctrl+Alt+S
-// show their items, which hide again once started (here their procedures
-// are not built: they say so) and come back on the key.
-TEST_F(KozeStart, HotKeysShowTheirHiddenEntries)
-{
-    ASSERT_EQ(start(), common::Main::Outcome::Opened);
-    ui::Frame *frame = main->frame();
-    QAction *help = frame->action(u8(koze::menus::kHelpKoze));
-    ASSERT_TRUE(help);
-    EXPECT_FALSE(help->isVisible());
-    activate(frame);
-    QTest::keyClick(frame, Qt::Key_O, Qt::ControlModifier);
-    EXPECT_TRUE(help->isVisible());
-
-    const struct
-    {
-        const char *item;
-        Qt::Key key;
-    } items[] = {{koze::kOldProgramItem, Qt::Key_P}, {koze::kLinkWithCorrectionItem, Qt::Key_S}};
-    for (const auto &c : items) {
-        SCOPED_TRACE(c.item);
-        QAction *item = frame->action(QString::fromLatin1(c.item));
-        ASSERT_TRUE(item);
-        EXPECT_FALSE(item->isVisible());
-        for (int round = 0; round < 2; ++round) {
-            QTest::keyClick(frame, c.key, Qt::ControlModifier | Qt::AltModifier);
-            EXPECT_TRUE(item->isVisible());
-            item->trigger();
-            QApplication::processEvents();
-            EXPECT_FALSE(item->isVisible());
-        }
-    }
-    EXPECT_TRUE(help->isVisible());
 }
 
 } // namespace

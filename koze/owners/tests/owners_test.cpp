@@ -6,6 +6,9 @@
 #include "koze/dictionary/tests/kozeenginetest.h"
 #include "windowdriver.h"
 
+#include "families/flock/tests/owners/flockcullingcases.h"
+#include "families/flock/tests/owners/flockholdingsfixture.h"
+#include "families/flock/tests/owners/flockownerprintsfixture.h"
 #include "families/flock/tests/owners/flockownersfixture.h"
 
 #include "koze/codelists/codelistprocedures.h"
@@ -76,6 +79,12 @@ struct OwnersTraits
     using Sluzbe = koze::Sluzbe;
     using MESTA = koze::MESTA;
     using VLASNICI = koze::VLASNICI;
+    using OwnerTables = koze::OwnerTables;
+    using pkpo = koze::pkpo;
+    using HIDOVI = koze::HIDOVI;
+    using METODE = koze::METODE;
+    using Ugovori = koze::Ugovori;
+    using Animal = koze::Ovce;
     static inline const QString name = u"Koze"_s;
     static constexpr int ownerCount = 30;
     static void registerProcedures(ui::ProcedureRegistry &registry)
@@ -91,23 +100,25 @@ struct OwnersTraits
     }
     static void office(Sluzbe &office) { office.IDROO_O = office.SH_SLUZBE == 2 ? 11 : 0; }
     static void owner(VLASNICI &row, const flockownerstest::FixtureOwner &o) { row.BPG = o.bpg(); }
-};
-
-class KozeOwners : public flockownerstest::OwnersFixture<OwnersTraits>
-{
-protected:
-    // The register, every owner listed, standing on owner `code`.
-    void onOwner(const QString &code, const std::function<void(Register &)> &act)
+    // The holdings' owners with their identifiers; each holding of office 99.
+    static inline const QStringList holdingsSetUp = {
+        u"UPDATE {VLASNICI} SET JMBG = '0101990710011', HID = 'RS0001' WHERE SH_VLASNIKA IN ('0001', '0003', '0004')"_s};
+    static void holding(pkpo &p) { p.IDROO = 99; }
+    static inline const std::optional<QColor> inactiveHoldingColour;
+    // Goats of owners 0001 (two in the herd, one culled before) and 0002 (one in the herd).
+    static constexpr flockownerstest::CullingAnimal cullingAnimals[] = {
+        {.id = "RS01", .owner = "0001"},
+        {.id = "RS02", .owner = "0001"},
+        {.id = "RS03", .owner = "0001", .culled = 70000},
+        {.id = "RS04", .owner = "0002"}};
+    static QStringList culledAfterDeactivation(qint32 today)
     {
-        callWindow(u"BrowseVLASNICI"_s, RequestCode::None, [&](ui::WindowController &c) {
-            auto &w = static_cast<Register &>(asList(c));
-            w.list()->setOrder(1);
-            w.activeBox()->setChecked(false);
-            ASSERT_TRUE(moveTo(w, code)) << code.toStdString();
-            act(w);
-        });
+        return {u"RS01|%1|Prekid kontrole"_s.arg(today), u"RS02|%1|Prekid kontrole"_s.arg(today), u"RS03|70000|Prodaja"_s,
+                u"RS04|0|"_s};
     }
 };
+
+using KozeOwners = flockownerstest::OwnersFixture<OwnersTraits>;
 
 // The goat owners, only the active ones while "Samo aktivni" is ticked; grey
 // when inactive, red when active without a holding only while the registry
@@ -218,60 +229,7 @@ TEST_P(KozeOwners, ApplicationSendsTheOwnersRowAndIsRefusedWhereItMust)
 // The holdings of the organisation 5 (one inactive, one of organisation 6);
 // owners 0001 (place 20, office 2: 11 in the registry), 0003 (place 12,
 // office 1 without an ID) and 0004 (inactive).
-class KozeHoldings : public KozeOwners
-{
-protected:
-    void SetUp() override
-    {
-        KozeOwners::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        exec(u"UPDATE {VLASNICI} SET JMBG = '0101990710011', HID = 'RS0001' WHERE SH_VLASNIKA IN ('0001', '0003', '0004')"_s);
-        for (auto [id, organisation, active, jmbg] : {std::tuple{7, 5, 1, ""}, std::tuple{8, 5, 1, "2202980715005"},
-                                                      std::tuple{9, 5, 0, ""}, std::tuple{10, 6, 1, ""}})
-            ASSERT_TRUE(datatest::insertRow<pkpo>(*session, [&](pkpo &p) {
-                p.IDPKPO = id;
-                p.IDOOO = qint16(organisation);
-                p.AKTIVAN = quint8(active);
-                p.JMBG = QString::fromLatin1(jmbg);
-                p.IDROO = 99;
-                p.IME = u"Gazdinstvo %1"_s.arg(id);
-            }));
-    }
-
-    // Owner `code`'s form, holding `id` picked (0: the picker closed), the form saved.
-    void pickHolding(const QString &code, qint32 id)
-    {
-        onOwner(code, [&](Register &w) {
-            withForm(w, u"change"_s, [&](ui::FormWindow &f) {
-                uitest::callAndAct<ui::WindowController>(u"BrowsePKPOup"_s, [&](ui::WindowController &p) {
-                    auto &holdings = static_cast<common::HoldingListWindow &>(asList(p));
-                    EXPECT_EQ(column(holdings, 0), (QStringList{u"00000007"_s, u"00000008"_s, u"00000009"_s}));
-                    EXPECT_EQ(holdings.activeCount()->text(), u"2"_s);
-                    if (id == 0) {
-                        holdings.button(u"close"_s)->click();
-                        return;
-                    }
-                    ASSERT_TRUE(moveTo(holdings, u"%1"_s.arg(id, 8, 10, QLatin1Char('0'))));
-                    holdings.selectCurrent();
-                }, [&] {
-                    f.widget()->window()->findChild<QPushButton *>(u"pickHolding"_s)->click();
-                    return ResponseCode::None;
-                });
-                EXPECT_TRUE(f.pressOk());
-            });
-        });
-    }
-
-    QStringList holding(qint32 id)
-    {
-        return rows(u"SELECT IDROO, BPG, HID, JMBG, AKTIVAN FROM {pkpo} WHERE IDPKPO = :id"_s, {{u"id"_s, id}});
-    }
-    QStringList centralId(const QString &code)
-    {
-        return rows(u"SELECT IDPO_O FROM {VLASNICI} WHERE SH_VLASNIKA = :code"_s, {{u"code"_s, code}});
-    }
-};
+using KozeHoldings = flockownerstest::HoldingsFixture<KozeOwners, OwnersTraits>;
 
 // The picked holding of an active owner takes his office's ID and his
 // identifiers and is marked active; the owner takes its ID.
@@ -335,74 +293,7 @@ TEST_P(KozeHoldings, PickerRefusesAndKeepsTheLinkAsItWas)
 
 INSTANTIATE_TEST_SUITE_P(Engines, KozeHoldings, HB_ENGINES);
 
-// Goats of owners 0001 (two in the herd, one culled before) and 0002 (one in the herd).
-class KozeCulling : public KozeOwners
-{
-protected:
-    void SetUp() override
-    {
-        KozeOwners::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        for (auto [id, owner, culled] : {std::tuple{"RS01", "0001", 0}, std::tuple{"RS02", "0001", 0},
-                                         std::tuple{"RS03", "0001", 70000}, std::tuple{"RS04", "0002", 0}})
-            ASSERT_TRUE(datatest::insertRow<Ovce>(*session, [&](Ovce &o) {
-                o.ACS = QString::fromLatin1(id);
-                o.SH_VLASNIKA = QString::fromLatin1(owner);
-                o.DATUMIZL = culled;
-                if (culled)
-                    o.UZROK = u"Prodaja"_s;
-            }));
-    }
-
-    void deactivate(const QString &code, int answer)
-    {
-        messages->setAnswer(answer);
-        onOwner(code, [&](Register &w) {
-            withForm(w, u"change"_s, [&](ui::FormWindow &f) {
-                f.field(V::NEAKTIVAN)->setEditValue(1);
-                f.field(V::NEAKTIVAN)->commit();
-                EXPECT_TRUE(f.pressOk());
-            });
-        });
-    }
-
-    QStringList goats() { return rows(u"SELECT ACS, DATUMIZL, UZROK FROM {Ovce} ORDER BY ACS"_s); }
-};
-
-// "Ne" culls nothing; "Da" culls exactly that owner's goats still in the
-// herd; an owner inactive already is not asked.
-TEST_P(KozeCulling, DeactivationCullsExactlyTheOwnersLiveGoats)
-{
-    const QStringList before = goats();
-    deactivate(u"0001"_s, 2);
-    EXPECT_EQ(shown(), QStringList{u"IZLUČENJE GRLA: Izluči sva grla sa gazdinstva?"_s});
-    EXPECT_EQ(goats(), before);
-    exec(u"UPDATE {VLASNICI} SET NEAKTIVAN = 0 WHERE SH_VLASNIKA = '0001'"_s);
-
-    deactivate(u"0001"_s, 1);
-    const qint32 today = state->today();
-    EXPECT_EQ(goats(), (QStringList{u"RS01|%1|Prekid kontrole"_s.arg(today), u"RS02|%1|Prekid kontrole"_s.arg(today),
-                                    u"RS03|70000|Prodaja"_s, u"RS04|0|"_s}));
-    const qsizetype asked = messages->messages().size();
-    deactivate(u"0004"_s, 1);
-    EXPECT_EQ(messages->messages().size(), asked);
-}
-
-// A culling the database refuses is told with "#A "; the owner stays saved and inactive.
-TEST_P(KozeCulling, RefusedCullingIsToldAndTheOwnerStaysSaved)
-{
-    const QStringList before = goats();
-    refuseUpdates(u"Ovce"_s);
-    deactivate(u"0001"_s, 1);
-    ASSERT_EQ(shown().size(), 2) << shown().join(u'\n').toStdString();
-    EXPECT_TRUE(shown().at(1).startsWith(u"IZLUČENJE GRLA: "_s) && shown().at(1).contains(u" #A "_s))
-        << shown().at(1).toStdString();
-    EXPECT_EQ(rows(u"SELECT NEAKTIVAN FROM {VLASNICI} WHERE SH_VLASNIKA = '0001'"_s), QStringList{u"1"_s});
-    EXPECT_EQ(goats(), before);
-}
-
-INSTANTIATE_TEST_SUITE_P(Engines, KozeCulling, HB_ENGINES);
+FLOCK_OWNER_CULLING_TESTS(KozeCulling, KozeOwners, OwnersTraits);
 
 // Owner 0001 with every particular the contract names, his contract type U1.
 class KozeContracts : public KozeOwners
@@ -580,40 +471,7 @@ TEST_P(KozeOwners, LinkIsRowTwoReadAtTheNextStart)
 // Owner 0001 with every particular the prints name and four holdings (the
 // register prints the first two by identifier, the data sheet three); the
 // pseudo-owner 999, active and keeping goats.
-class KozePrints : public KozeOwners
-{
-protected:
-    void SetUp() override
-    {
-        KozeOwners::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        exec(u"UPDATE {VLASNICI} SET IME = 'Petrović Petar', IMEOCA = 'Pera', JMBG = '101990710011', BPG = '12345', "
-             u"ADRESA = 'Šumska 3', LK = '00123456', SUP = 'PU Pirot', PIB = '100200300', EMAIL = 'petar@primer.rs', "
-             u"BANKA = 'Banka', RACUN = '160-1-11', TELEFON1 = '010111', TELEFON2 = '064222', BROJUGOVORA = '12/23', "
-             u"DATUMUGOVORA = :day, SH_UGOVORA = 'U1', SHMETODE = 2 WHERE SH_VLASNIKA = '0001'"_s,
-             {{u"day"_s, core::dayNumber(2023, 3, 5)}});
-        for (const char *hid : {"RS0003", "RS0001", "RS0004", "RS0002"})
-            ASSERT_TRUE(datatest::insertRow<HIDOVI>(*session, [&](HIDOVI &h) {
-                h.SH_VLASNIKA = u"0001"_s;
-                h.HID = QString::fromLatin1(hid);
-            }));
-        ASSERT_TRUE(datatest::insertRow<VLASNICI>(*session, [](VLASNICI &v) {
-            v.SH_VLASNIKA = u"999"_s;
-            v.IME = u"Pseudo vlasnik"_s;
-            v.SH_MESTA = u"20"_s;
-            v.OVCEKOZE = 1;
-        }));
-        ASSERT_TRUE(datatest::insertRow<METODE>(*session, [](METODE &m) {
-            m.SHMETODE = 2;
-            m.OPISMETODE = u"Čista rasa"_s;
-        }));
-        ASSERT_TRUE(datatest::insertRow<Ugovori>(*session, [](Ugovori &u) {
-            u.SH_UGOVORA = u"U1"_s;
-            u.NAZIVUGOVORA = u"Ugovor o kontroli"_s;
-        }));
-    }
-};
+using KozePrints = flockownerstest::OwnerPrintsFixture<KozeOwners, OwnersTraits>;
 
 // The register under "KOZE" by name with the list's query, by code, and of
 // one place; the active goat owners but 999.

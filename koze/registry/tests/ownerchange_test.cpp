@@ -35,9 +35,7 @@ struct OwnerChangeTraits : koze_registry_test::RegistryTraits
     }
 };
 
-class KozeOwnerChange : public flockregistrytest::OwnerChangeCases<OwnerChangeTraits>
-{
-};
+FLOCK_OWNER_CHANGE_TESTS(KozeOwnerChange, OwnerChangeTraits);
 
 // The second goat a buck whose sired kid stays with his old owner.
 TEST_P(KozeOwnerChange, OneGoatTakesItsKiddingsAndProductionAndItsHistoryStopsAt120)
@@ -82,17 +80,5 @@ TEST_P(KozeOwnerChange, AFailingStatementLeavesEveryRowAsItWas)
     EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, PROMENEVLASNIKA FROM {Ovce}"_s), QStringList{u"0001/"_s});
     EXPECT_EQ(rows(u"SELECT SH_VLASNIKA FROM {PJAG}"_s), QStringList{u"0001"_s});
 }
-
-TEST_P(KozeOwnerChange, BlankUnknownOrUnchangedOwnerMovesNothing)
-{
-    blankUnknownOrUnchangedOwnerMovesNothing();
-}
-
-TEST_P(KozeOwnerChange, EscClosesTheWholeFlocksWindowAsCancel)
-{
-    escClosesTheWholeFlocksWindowAsCancel();
-}
-
-INSTANTIATE_TEST_SUITE_P(Engines, KozeOwnerChange, HB_ENGINES);
 
 } // namespace

@@ -18,28 +18,15 @@
 #include "koze_dict/tables/VLASNICI.h"
 #include "windowdriver.h"
 
-#include "families/flock/tests/registry/flockprintsfixture.h"
+#include "families/flock/tests/registry/flockprintcases.h"
 
-#include "platform/core/clock.h"
 #include "platform/core/dataroot.h"
 #include "platform/core/daynumber.h"
-#include "platform/report/previewmodel.h"
-#include "platform/report/reportcontroller.h"
-#include "platform/report/textrenderer.h"
-#include "platform/report/tests/support/checkedpages.h"
 #include "platform/report/tests/support/reportgolden.h"
-#include "platform/ui/appstate.h"
-#include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
-#include "platform/ui/reportui/outputtargetdialog.h"
-#include "platform/ui/reportui/printpreviewdialog.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
-#include <QtCore/QLocale>
-#include <QtCore/QTimer>
-#include <QtPrintSupport/QPrintDialog>
-#include <QtWidgets/QSpinBox>
 
 #include <memory>
 
@@ -49,9 +36,7 @@ namespace koze_prints_test {
 
 using namespace koze;
 
-using flockregistrytest::answerPrintDialogs;
 using flockregistrytest::golden;
-using flockregistrytest::rendered;
 
 // Koze's side of the prints' fixture (families/flock/tests/registry/flockprintsfixture.h):
 // the organisation in Čajetina, a doe with kiddings in another owner's
@@ -71,6 +56,7 @@ struct PrintsTraits
     static inline const QString breed = u"SANSKA"_s;
     static inline const QString addressPrefix = u"Put "_s;
     static inline const QString birthPrefix = u"K"_s;
+    static inline const QString xmlFile = u"koze.xml"_s;
 
     static Pairs organisation()
     {
@@ -117,27 +103,15 @@ struct PrintsTraits
             {"D04", "B01", "0002", core::dayNumber(2023, 11, 1), core::dayNumber(2023, 6, 1)},
         };
     }
+    static common::FlockPrintTables printTables() { return koze::goatPrintTables(); }
+    static common::FlockOwnerPrintLayout ownerPrintLayout() { return koze::ownerGoatsPrintLayout(); }
+    static common::FlockRegisterPrintLayout registerPrintLayout() { return koze::registerPrintLayout(); }
+    static common::FlockPrintHeading printHeading() { return common::flockPrintHeading(); }
+    static common::FlockXmlLayout xmlLayout() { return koze::goatXmlLayout(); }
+    static void registerPrints(ui::ProcedureRegistry &registry) { koze::registerRegistryPrints(registry); }
 };
 
-class GoatPrints : public flockregistrytest::PrintsFixture<PrintsTraits>
-{
-protected:
-    QString ownerPrint(const char *owner, const QString &query = QString(), bool *printedNothing = nullptr)
-    {
-        common::FlockOwnerPrint print(*session, koze::goatPrintTables(), koze::ownerGoatsPrintLayout(),
-                                      common::flockPrintHeading(), QString::fromLatin1(owner), query);
-        const QString text = rendered(print, printedNothing);
-        EXPECT_EQ(print.lookupError(), QString());
-        return text;
-    }
-
-    QString registerPrint(const QString &query = QString())
-    {
-        common::FlockRegisterPrint print(*session, koze::goatPrintTables(), koze::registerPrintLayout(),
-                                         common::flockPrintHeading(), query);
-        return rendered(print);
-    }
-};
+using GoatPrints = flockregistrytest::ProgramPrints<PrintsTraits>;
 
 // The owner's goats: does before the buck, each by birth; "HB:" before a
 // number, "RB" and "rb" kept, "HB:" alone for none; the parents' numbers as
@@ -171,26 +145,10 @@ TEST_P(GoatPrints, TheQueryNarrowsTheOwnersPrintAndNothingSelectedPrintsNothing)
 // The whole register: every living goat by tattoo, its owner's name, the count.
 TEST_P(GoatPrints, RegisterPrintsEveryLivingGoatByTattooWithTheCount)
 {
-    const QString text = registerPrint();
-    report::testing::expectMatchesGolden(text, golden("register_all.txt"));
-    EXPECT_FALSE(text.contains(u"C01"_s));
-    EXPECT_FALSE(text.contains(u"C03"_s));
+    registerPrintsEveryLivingAnimalByTattooWithTheCount();
 }
 
-class GoatXml : public GoatPrints
-{
-protected:
-    QByteArray exported(const char *owner, qint64 *written = nullptr)
-    {
-        const QString path = folder.filePath(u"koze.xml"_s);
-        const data::Result r = common::writeFlockXml(*session, koze::goatPrintTables(), koze::goatXmlLayout(),
-                                                     QString::fromLatin1(owner), path, {}, written);
-        EXPECT_TRUE(r) << r.text().toStdString();
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << owner;
-        return file.readAll();
-    }
-};
+using GoatXml = flockregistrytest::XmlFixture<PrintsTraits>;
 
 // The owner's living goats by tattoo, "rb" an attribute counting the written
 // ones only (right-aligned in six), the dates as dd.mm.yyyy, an empty value as
@@ -227,54 +185,7 @@ TEST_P(GoatXml, WritesTheOwnersLivingGoatsByteForByteAndNothingForNone)
     EXPECT_EQ(exported("0009"), QByteArray());
 }
 
-// The procedures as the lists start them by name, on the lists' session.
-class GoatPrintProcedures : public GoatPrints
-{
-protected:
-    void SetUp() override
-    {
-        GoatPrints::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        koze::registerRegistryPrints(registry);
-        savedRoot = qgetenv("HERDBOOK_DATA_ROOT");
-        qputenv("HERDBOOK_DATA_ROOT", folder.path().toUtf8());
-        ASSERT_TRUE(core::DataRoot::createFolders());
-    }
-
-    void TearDown() override
-    {
-        uitest::settle();
-        qputenv("HERDBOOK_DATA_ROOT", savedRoot);
-        GoatPrints::TearDown();
-    }
-
-    ui::ResponseCode call(const QString &name, const QString &query = QString())
-    {
-        ui::ProcedureCall caller;
-        caller.name = u"OvceVlasnika"_s;
-        caller.session = windows;
-        return registry.call(name, ui::RequestCode::None, caller, nullptr, {.query = query});
-    }
-
-    // Starts the print `name` with `query` handed over; answers the output
-    // dialog (or cancels it) and gives the previewed pages' text.
-    QString print(const QString &name, const QString &query, bool cancel = false)
-    {
-        QString printed;
-        QTimer poll;
-        poll.setInterval(5);
-        QObject::connect(&poll, &QTimer::timeout, [&] { answerPrintDialogs(cancel, &printed); });
-        poll.start();
-        (void)call(name, query);
-        poll.stop();
-        uitest::settle();
-        return printed;
-    }
-
-    QByteArray savedRoot;
-    ui::ProcedureRegistry registry;
-};
+using GoatPrintProcedures = flockregistrytest::PrintProceduresFixture<PrintsTraits>;
 
 // The register's print under the handed query, then a second run with none
 // handed: the first took it, so every living goat prints (the previewed pages'

@@ -60,9 +60,7 @@ struct RetaggingTraits : koze_registry_test::RegistryTraits
     static QList<flockregistrytest::ReferenceColumn> referenceColumns() { return flockregistrytest::renamedColumns(goatIdProfile()); }
 };
 
-class KozeRetagging : public flockregistrytest::RetaggingCases<RetaggingTraits>
-{
-};
+FLOCK_RETAGGING_SUITE(KozeRetagging, RetaggingTraits);
 
 TEST_P(KozeRetagging, IdChangeMovesEveryReferenceButANumberedKidAndLogsOneRow)
 {
@@ -128,9 +126,7 @@ TEST_P(KozeRetagging, RepeatKeepsANumberedKidsOwnIdAndRunsTwiceToNoEffect)
     repeatKeepsTheNumberedBirthsOwnIdAndRunsTwiceToNoEffect(2);
 }
 
-class KozeTattooChange : public flockregistrytest::TattooChangeCases<RetaggingTraits>
-{
-};
+FLOCK_TATTOO_CHANGE_TESTS(KozeTattooChange, RetaggingTraits);
 
 TEST_P(KozeTattooChange, DoeAndBuckFollowedIntoTheirOwnersKiddingsOnly)
 {
@@ -140,14 +136,6 @@ TEST_P(KozeTattooChange, DoeAndBuckFollowedIntoTheirOwnersKiddingsOnly)
         EXPECT_EQ(pedigree(u"RS0000000301"_s), u"100/100/200/200/200/200/200"_s);
     });
 }
-
-TEST_P(KozeTattooChange, FailureUndoesTheWholeChange)
-{
-    failureUndoesTheWholeChange();
-}
-
-INSTANTIATE_TEST_SUITE_P(Engines, KozeRetagging, HB_ENGINES);
-INSTANTIATE_TEST_SUITE_P(Engines, KozeTattooChange, HB_ENGINES);
 
 } // namespace
 

@@ -52,14 +52,7 @@ struct RelationsTraits
     }
 };
 
-class OvceRelations : public flockdictionarytest::RelationsCases<RelationsTraits>
-{
-};
-
-TEST_P(OvceRelations, OwnerCodeChangeIsCarriedIntoTheSheepAndTheirLambings)
-{
-    ownerCodeChangeIsCarriedIntoTheAnimalsAndTheirBirths();
-}
+FLOCK_RELATIONS_TESTS(OvceRelations, RelationsTraits);
 
 // An assistant's new code reaches the owners in his care; one with owners stays.
 TEST_P(OvceRelations, AssistantCodeChangeReachesHisOwners)
@@ -85,22 +78,5 @@ TEST_P(OvceRelations, AssistantCodeChangeReachesHisOwners)
     EXPECT_EQ(removed.code(), data::RelationDeleteRefused);
     EXPECT_EQ(rows<ovce::Asist>(ovce::Asist::Field::SHASIST, QStringLiteral("7")), 1);
 }
-
-TEST_P(OvceRelations, OwnerWithPostingsInvoicesOrCommissionRecordsKeepsItsCodeEverywhere)
-{
-    ownerWithInvoicesPostingsOrCommissionRecordsKeepsItsCodeEverywhere();
-}
-
-TEST_P(OvceRelations, SheepThatAnyRowNamesIsKept)
-{
-    animalThatARowNamesIsKept();
-}
-
-TEST_P(OvceRelations, LookupsNameTheFieldAndTheTable)
-{
-    lookupsNameTheFieldAndTheTable();
-}
-
-INSTANTIATE_TEST_SUITE_P(Engines, OvceRelations, HB_ENGINES);
 
 } // namespace

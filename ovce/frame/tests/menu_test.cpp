@@ -4,7 +4,7 @@
 
 #include "ovce/frame/ovcemenu.h"
 
-#include "common/frame/tests/programfixture.h"
+#include "families/flock/tests/frame/flockmenufixture.h"
 
 #include "platform/core/tests/qtprint.h"
 #include "platform/ui/frame.h"
@@ -62,30 +62,20 @@ QList<ui::MenuEntry> declaredEntries(const QList<ui::MenuEntry> &entries = ovce:
 
 // The frame as the start-up makes it: the declared menu and toolbar, then
 // prepareFrame(), with no procedure of the program registered.
-class OvceMenuTest : public ProgramFixture
+struct MenuTraits
+{
+    static inline const QString iniFileName = QStringLiteral("Ovce.INI");
+    static ui::FrameDeclaration frameDeclaration() { return ovce::frameDeclaration(); }
+    static void prepareFrame(ui::Frame &frame) { ovce::prepareFrame(frame); }
+};
+
+class OvceMenuTest : public flockframetest::MenuFixture<MenuTraits>
 {
 protected:
-    common::Profile programProfile() const override
-    {
-        common::Profile profile;
-        profile.iniFileName = QStringLiteral("Ovce.INI");
-        return profile;
-    }
-    void registerProgram(ui::ProcedureRegistry &) const override {}
-
     void SetUp() override
     {
-        ProgramFixture::SetUp();
-        frame = std::make_unique<ui::Frame>(ovce::frameDeclaration(), registry);
-        ovce::prepareFrame(*frame);
-        frame->open();
+        MenuFixture::SetUp();
         activate(frame.get());
-    }
-
-    void TearDown() override
-    {
-        frame.reset();
-        ProgramFixture::TearDown();
     }
 
     // Chooses an action and answers the text of the one message it showed.
@@ -98,7 +88,6 @@ protected:
         return messages.messages().last().text;
     }
 
-    std::unique_ptr<ui::Frame> frame;
 };
 
 // An entry of a menu in its order: a separator ("-"), a submenu (no

@@ -53,6 +53,15 @@ struct StartTraits
     using Fixture = OvceFixture;
     using ShellRecords = ovce::ShellRecords;
     using GOOLOG = ovce::GOOLOG;
+    using Paramet = ovce::Paramet;
+    // Row 2 of the registration file counts from 1 to 9998.
+    static constexpr flockframetest::RegistrationCase registrationCases[] = {
+        {.number = 0, .registered = false}, {.number = 1, .registered = true}, {.number = 9998, .registered = true},
+        {.number = 9999, .registered = false}, {.number = -4, .registered = false}};
+    static inline const QString organisation = QStringLiteral("OVČARI SOMBOR");
+    static inline const QString titlePrefix = QStringLiteral("OVCE 2.0.1 - ");
+    static constexpr const char *helpItem = ovce::menus::kHelpOvce;
+    static constexpr flockframetest::HiddenItem hiddenItems[] = {{.item = ovce::kLinkWithCorrectionItem, .key = Qt::Key_S}};
     static common::Profile profile() { return ovce::profile(); }
     static const data::Dictionary &dictionary() { return ovce::dictionary(); }
 };
@@ -60,6 +69,8 @@ struct StartTraits
 class OvceStart : public flockframetest::StartFixture<StartTraits>
 {
 protected:
+    void prepareStart() override { setVersionSettings(kVersion, kCode, QStringLiteral("3")); }
+
     void addCentralRow(const QString &registrationNumber, int allowed)
     {
         auto session = shell.session();
@@ -81,6 +92,8 @@ protected:
         return session->record<ovce::OOOSIFRE>().DOZVOLI_O;
     }
 };
+
+FLOCK_START_TESTS(OvceStart)
 
 TEST_F(OvceStart, FirstStartOnAnEmptyDataFolder)
 {
@@ -138,38 +151,6 @@ TEST_F(OvceStart, FirstStartOnAnEmptyDataFolder)
     EXPECT_EQ(shown("Program za ažuriranje nije mogao da se pokrene.").size(), 1);
 }
 
-// Row 2 of the registration file counts from 1 to 9998: then its name is in
-// the title and the GOO menu open; otherwise the menu is greyed and the
-// organisation told to register.
-TEST_F(OvceStart, RegistrationWithTheMainOrganisation)
-{
-    setVersionSettings(kVersion, kCode, QStringLiteral("3"));
-    const struct
-    {
-        qint32 number;   // 0: no row 2
-        bool registered;
-    } cases[] = {{0, false}, {1, true}, {9998, true}, {9999, false}, {-4, false}};
-    int minute = 0;
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.number);
-        if (c.number != 0)
-            shell.registerWith(c.number, u8("OVČARI SOMBOR"));
-        drawing.setNow(QDateTime(QDate(2026, 12, 17), QTime(10, ++minute, 0)));
-        const qsizetype before = messages.messages().size();
-        ASSERT_EQ(start(), common::Main::Outcome::Opened);
-        EXPECT_EQ(main->frame()->windowTitle(),
-                  c.registered ? u8("OVCE 2.0.1 - OVČARI SOMBOR") : QStringLiteral("OVCE 2.0.1 - "));
-        QAction *goo = main->frame()->action(u8(ovce::menus::kGoo));
-        ASSERT_TRUE(goo);
-        EXPECT_EQ(goo->isEnabled(), c.registered);
-        EXPECT_EQ(messageTexts().mid(before),
-                  c.registered ? QStringList() : QStringList{u8(common::kRegisterMessage)});
-        EXPECT_EQ(state->setting(QStringLiteral("IDOOO")), QString::number(c.registered ? c.number : 0));
-        // The owners' lists and the registry writes see the same registration.
-        EXPECT_EQ(common::registryLink(), (common::RegistryLink{c.registered ? c.number : 0, true}));
-    }
-}
-
 // The view mark follows the central switch; DozvoliUvid stores 1 for a
 // ticked box and 0 for a clear one, and the next start's title says so.
 // Without the central row the write fails and is told.
@@ -208,40 +189,6 @@ TEST_F(OvceStart, ViewMarkAndItsSwitch)
     drawing.setNow(QDateTime(QDate(2026, 12, 17), QTime(9, 8, 0)));
     ASSERT_EQ(start(), common::Main::Outcome::Opened);
     EXPECT_EQ(main->frame()->windowTitle(), QStringLiteral("OVCE 2.0.1 - PSS Sombor"));
-}
-
-// Rows 1-29 are made once; a row the user added is kept, a caption another
-// program wrote stays, and each value is cut to its width (PIB to 9).
-TEST_F(OvceStart, SettingsRowsSeededOnceAndCutToTheirWidths)
-{
-    setVersionSettings(kVersion, kCode, QStringLiteral("3"));
-    ASSERT_EQ(start(), common::Main::Outcome::Opened);
-    shell.setSetting(2, u8("PSS Čačak"));
-    shell.setSetting(8, QString(64, u'7'));
-    shell.setSetting(25, QStringLiteral("2026"));
-    {
-        auto session = shell.session();
-        data::TableAccess &table = session->access<ovce::Paramet>();
-        ASSERT_TRUE(table.open());
-        session->record<ovce::Paramet>().RB = 1;
-        ASSERT_TRUE(table.fetch(ovce::Paramet::Key::Po_RB));
-        session->record<ovce::Paramet>().OPIS = QStringLiteral("Maticni broj");
-        ASSERT_TRUE(table.update());
-        table.clearBuffer();
-        session->record<ovce::Paramet>().RB = 30;
-        session->record<ovce::Paramet>().OPIS = QStringLiteral("MOJ RED");
-        ASSERT_TRUE(table.insert());
-    }
-    drawing.setNow(QDateTime(QDate(2026, 12, 17), QTime(9, 6, 0)));
-    ASSERT_EQ(start(), common::Main::Outcome::Opened);
-    const QList<std::pair<int, QString>> rows = shell.settingRows();
-    ASSERT_EQ(rows.size(), 30);
-    EXPECT_EQ(rows.first().second, QStringLiteral("Maticni broj"));
-    EXPECT_EQ(rows.last(), (std::pair{30, QStringLiteral("MOJ RED")}));
-    EXPECT_EQ(state->setting(QStringLiteral("PIB")), QString(9, u'7'));
-    EXPECT_EQ(state->setting(QStringLiteral("GODINA")), QStringLiteral("2026"));
-    EXPECT_EQ(state->organisationName(), u8("PSS Čačak"));
-    EXPECT_EQ(shell.startLog().size(), 2);
 }
 
 // A newer version listed for the program's code: its notes, the question, a
@@ -410,30 +357,6 @@ TEST_F(OvceStart, EscClosesTheConversionWindowAsCancel)
         window->close();
     EXPECT_TRUE(closed);
     EXPECT_EQ(messages.messages().size(), before);
-}
-
-// Ctrl+O shows the hidden Help submenu, Ctrl+Alt+S the hidden correcting
-// link of pedigrees, which hides itself again once started.
-TEST_F(OvceStart, HotKeysShowTheirHiddenEntries)
-{
-    setVersionSettings(kVersion, kCode, QStringLiteral("3"));
-    ASSERT_EQ(start(), common::Main::Outcome::Opened);
-    ui::Frame *frame = main->frame();
-    QAction *help = frame->action(u8(ovce::menus::kHelpOvce));
-    QAction *link = frame->action(QString::fromLatin1(ovce::kLinkWithCorrectionItem));
-    ASSERT_TRUE(help);
-    ASSERT_TRUE(link);
-    EXPECT_FALSE(help->isVisible());
-    EXPECT_FALSE(link->isVisible());
-    activate(frame);
-    QTest::keyClick(frame, Qt::Key_O, Qt::ControlModifier);
-    EXPECT_TRUE(help->isVisible());
-    EXPECT_FALSE(link->isVisible());
-    QTest::keyClick(frame, Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
-    EXPECT_TRUE(link->isVisible());
-    link->trigger();
-    QApplication::processEvents();
-    EXPECT_FALSE(link->isVisible());
 }
 
 } // namespace

@@ -7,6 +7,9 @@
 #include "ovce/dictionary/tests/ovceenginetest.h"
 #include "windowdriver.h"
 
+#include "families/flock/tests/owners/flockcullingcases.h"
+#include "families/flock/tests/owners/flockholdingsfixture.h"
+#include "families/flock/tests/owners/flockownerprintsfixture.h"
 #include "families/flock/tests/owners/flockownersfixture.h"
 
 #include "common/owners/inactivebreederswindow.h"
@@ -90,6 +93,12 @@ struct OwnersTraits
     using Sluzbe = ovce::Sluzbe;
     using MESTA = ovce::MESTA;
     using VLASNICI = ovce::VLASNICI;
+    using OwnerTables = ovce::OwnerTables;
+    using pkpo = ovce::pkpo;
+    using HIDOVI = ovce::HIDOVI;
+    using METODE = ovce::METODE;
+    using Ugovori = ovce::Ugovori;
+    using Animal = ovce::Ovce;
     static inline const QString name = u"Ovce"_s;
     static constexpr int ownerCount = 40;
     static void registerProcedures(ui::ProcedureRegistry &registry)
@@ -100,29 +109,21 @@ struct OwnersTraits
     static void settings(ui::AppState &) {}
     static void office(Sluzbe &) {}
     static void owner(VLASNICI &, const flockownerstest::FixtureOwner &) {}
-};
-
-class OvceOwners : public flockownerstest::OwnersFixture<OwnersTraits>
-{
-protected:
-    // Sheep of owner 0001: two in the flock, one culled before.
-    void sheepOfTheFirstOwner()
+    // Office 2 known to the registry as 11; the holdings' owners with their identifiers.
+    static inline const QStringList holdingsSetUp = {
+        u"UPDATE {Sluzbe} SET IDROO_O = 11 WHERE SH_SLUZBE = 2"_s,
+        u"UPDATE {VLASNICI} SET JMBG = '0101990710011', BPG = '123456789012', HID = 'RS0001' WHERE SH_VLASNIKA IN ('0001', '0004')"_s};
+    static void holding(pkpo &) {}
+    static inline const std::optional<QColor> inactiveHoldingColour = QColor::fromRgb(0x808080);
+    static constexpr flockownerstest::CullingAnimal cullingAnimals[] = {
+        {.id = "RS01", .owner = "0001"}, {.id = "RS02", .owner = "0001"}, {.id = "RS03", .owner = "0001", .culled = 70000}};
+    static QStringList culledAfterDeactivation(qint32 today)
     {
-        for (auto [id, culled] : {std::pair{"RS01", 0}, std::pair{"RS02", 0}, std::pair{"RS03", 70000}})
-            ASSERT_TRUE(datatest::insertRow<Ovce>(*session, [&](Ovce &o) {
-                o.ACS = QString::fromLatin1(id);
-                o.SH_VLASNIKA = u"0001"_s;
-                o.DATUMIZL = culled;
-                if (culled)
-                    o.UZROK = u"Prodaja"_s;
-            }));
-    }
-
-    QStringList sheep()
-    {
-        return rows(u"SELECT ACS, DATUMIZL, UZROK FROM {Ovce} ORDER BY ACS"_s);
+        return {u"RS01|%1|Prekid kontrole"_s.arg(today), u"RS02|%1|Prekid kontrole"_s.arg(today), u"RS03|70000|Prodaja"_s};
     }
 };
+
+using OvceOwners = flockownerstest::OwnersFixture<OwnersTraits>;
 
 // The register lists the sheep owners, only the active ones while "Samo
 // aktivni" is ticked; an inactive owner is grey, an active one without a
@@ -230,65 +231,8 @@ TEST_P(OvceOwners, PickersShowTheirOwnersAndAnswerWithTheirBuffer)
     });
 }
 
-// Making an owner inactive asks to cull his sheep: "Da" culls those still in
-// the flock with today's date and "Prekid kontrole", "Ne" none; an owner
-// inactive already, or a new one, is not asked.
-TEST_P(OvceOwners, DeactivatingAnOwnerCullsTheSheepStillInTheFlock)
-{
-    sheepOfTheFirstOwner();
-    const qint32 today = state->today();
-    const auto deactivate = [&](const QString &code, int answer) {
-        messages->setAnswer(answer);
-        callWindow(u"BrowseVLASNICI"_s, RequestCode::None, [&](ui::WindowController &c) {
-            auto &w = asList(c);
-            w.list()->setOrder(1);
-            static_cast<BrowseVLASNICI &>(w).activeBox()->setChecked(false);
-            ASSERT_TRUE(moveTo(w, code));
-            withForm(w, u"change"_s, [&](ui::FormWindow &f) {
-                f.field(V::NEAKTIVAN)->setEditValue(1);
-                f.field(V::NEAKTIVAN)->commit();
-                EXPECT_TRUE(f.pressOk());
-            });
-        });
-    };
-    const QStringList before = sheep();
-    deactivate(u"0001"_s, 2);
-    EXPECT_EQ(shown(), QStringList{u"IZLUČENJE GRLA: Izluči sva grla sa gazdinstva?"_s});
-    EXPECT_EQ(sheep(), before);
-    exec(u"UPDATE {VLASNICI} SET NEAKTIVAN = 0 WHERE SH_VLASNIKA = '0001'"_s);
-
-    deactivate(u"0001"_s, 1);
-    EXPECT_EQ(sheep(), (QStringList{u"RS01|%1|Prekid kontrole"_s.arg(today), u"RS02|%1|Prekid kontrole"_s.arg(today),
-                                    u"RS03|70000|Prodaja"_s}));
-    EXPECT_EQ(rows(u"SELECT NEAKTIVAN FROM {VLASNICI} WHERE SH_VLASNIKA = '0001'"_s), QStringList{u"1"_s});
-
-    const qsizetype asked = messages->messages().size();
-    deactivate(u"0004"_s, 1);   // inactive already
-    EXPECT_EQ(messages->messages().size(), asked);
-}
-
-// A culling the database refuses is told; the owner stays saved and inactive, no sheep culled.
-TEST_P(OvceOwners, RefusedCullingIsToldAndTheOwnerStaysSaved)
-{
-    sheepOfTheFirstOwner();
-    const QStringList before = sheep();
-    refuseUpdates(u"Ovce"_s);
-    callWindow(u"BrowseVLASNICI"_s, RequestCode::None, [&](ui::WindowController &c) {
-        auto &w = asList(c);
-        w.list()->setOrder(1);
-        ASSERT_TRUE(moveTo(w, u"0001"_s));
-        withForm(w, u"change"_s, [&](ui::FormWindow &f) {
-            f.field(V::NEAKTIVAN)->setEditValue(1);
-            f.field(V::NEAKTIVAN)->commit();
-            EXPECT_TRUE(f.pressOk());
-        });
-    });
-    ASSERT_EQ(shown().size(), 2) << shown().join(u'\n').toStdString();
-    EXPECT_TRUE(shown().at(1).startsWith(u"IZLUČENJE GRLA: "_s)) << shown().at(1).toStdString();
-    EXPECT_TRUE(shown().at(1).contains(u" #A "_s)) << shown().at(1).toStdString();
-    EXPECT_EQ(rows(u"SELECT NEAKTIVAN FROM {VLASNICI} WHERE SH_VLASNIKA = '0001'"_s), QStringList{u"1"_s});
-    EXPECT_EQ(sheep(), before);
-}
+// Owner 0001's sheep: two in the flock, one culled before.
+FLOCK_OWNER_CULLING_TESTS(OvceCulling, OvceOwners, OwnersTraits);
 
 // An owner with ledger postings can be neither deleted nor given another code.
 TEST_P(OvceOwners, PostingsKeepTheOwnerAndHisCode)
@@ -317,65 +261,7 @@ TEST_P(OvceOwners, PostingsKeepTheOwnerAndHisCode)
 // The holdings of the organisation: three of its own (one not active, grey),
 // one of another organisation; the owner 0001 with his identifiers at place 20,
 // whose office is 11 in the registry.
-class OvceHoldings : public OvceOwners
-{
-protected:
-    void SetUp() override
-    {
-        OvceOwners::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        exec(u"UPDATE {Sluzbe} SET IDROO_O = 11 WHERE SH_SLUZBE = 2"_s);
-        exec(u"UPDATE {VLASNICI} SET JMBG = '0101990710011', BPG = '123456789012', HID = 'RS0001' WHERE SH_VLASNIKA IN ('0001', '0004')"_s);
-        for (auto [id, organisation, active, jmbg] : {std::tuple{7, 5, 1, ""}, std::tuple{8, 5, 1, "2202980715005"},
-                                                      std::tuple{9, 5, 0, ""}, std::tuple{10, 6, 1, ""}})
-            ASSERT_TRUE(datatest::insertRow<pkpo>(*session, [&](pkpo &p) {
-                p.IDPKPO = id;
-                p.IDOOO = qint16(organisation);
-                p.AKTIVAN = quint8(active);
-                p.JMBG = QString::fromLatin1(jmbg);
-                p.IME = u"Gazdinstvo %1"_s.arg(id);
-            }));
-    }
-
-    // Opens owner `code`'s form, picks holding `id` (0: closes the picker) and saves the form.
-    void pickHolding(const QString &code, qint32 id)
-    {
-        callWindow(u"BrowseVLASNICI"_s, RequestCode::None, [&](ui::WindowController &c) {
-            auto &w = static_cast<BrowseVLASNICI &>(asList(c));
-            w.list()->setOrder(1);
-            w.activeBox()->setChecked(false);
-            ASSERT_TRUE(moveTo(w, code));
-            withForm(w, u"change"_s, [&](ui::FormWindow &f) {
-                uitest::callAndAct<ui::WindowController>(u"BrowsePKPOup"_s, [&](ui::WindowController &p) {
-                    auto &holdings = static_cast<common::HoldingListWindow &>(asList(p));
-                    EXPECT_EQ(column(holdings, 0), (QStringList{u"00000007"_s, u"00000008"_s, u"00000009"_s}));
-                    EXPECT_EQ(holdings.activeCount()->text(), u"2"_s);
-                    EXPECT_EQ(holdings.list()->row(2)->colours.text, QColor::fromRgb(0x808080));
-                    if (id == 0) {
-                        holdings.button(u"close"_s)->click();
-                        return;
-                    }
-                    ASSERT_TRUE(moveTo(holdings, u"%1"_s.arg(id, 8, 10, QLatin1Char('0'))));
-                    holdings.selectCurrent();
-                }, [&] {
-                    f.widget()->window()->findChild<QPushButton *>(u"pickHolding"_s)->click();
-                    return ResponseCode::None;
-                });
-                EXPECT_TRUE(f.pressOk());
-            });
-        });
-    }
-
-    QStringList holding(qint32 id)
-    {
-        return rows(u"SELECT IDROO, BPG, HID, JMBG, AKTIVAN FROM {pkpo} WHERE IDPKPO = :id"_s, {{u"id"_s, id}});
-    }
-    QStringList centralId(const QString &code)
-    {
-        return rows(u"SELECT IDPO_O FROM {VLASNICI} WHERE SH_VLASNIKA = :code"_s, {{u"code"_s, code}});
-    }
-};
+using OvceHoldings = flockownerstest::HoldingsFixture<OvceOwners, OwnersTraits>;
 
 // A chosen holding of an active owner takes his office and identifiers and
 // is marked active; the owner takes its ID.
@@ -425,11 +311,7 @@ TEST_P(OvceHoldings, ApplicationSendsTheOwnersRowInRegistration)
     exec(u"UPDATE {MESTA} SET PTT = '36310' WHERE SH_MESTA = '20'"_s);
     const auto apply = [&](const QString &code, bool reachable = true) {
         common::setRegistryLink({.organisation = 5, .reachable = reachable});
-        callWindow(u"BrowseVLASNICI"_s, RequestCode::None, [&](ui::WindowController &c) {
-            auto &w = static_cast<BrowseVLASNICI &>(asList(c));
-            w.list()->setOrder(1);
-            w.activeBox()->setChecked(false);
-            ASSERT_TRUE(moveTo(w, code));
+        onOwner(code, [&](Register &w) {
             EXPECT_EQ(w.button(u"application"_s)->isEnabled(), reachable);
             if (reachable)
                 w.runAction(u"application"_s);
@@ -602,12 +484,12 @@ INSTANTIATE_TEST_SUITE_P(Engines, OvceOwners, HB_ENGINES);
 // four holdings (the prints take the first two or three by identifier), his
 // contract and method, his place 20 in the municipality Babušnica under the
 // office PSS Pirot; the pseudo-owner 999, active and keeping sheep.
-class OvcePrints : public OvceOwners
+class OvcePrints : public flockownerstest::OwnerPrintsFixture<OvceOwners, OwnersTraits>
 {
 protected:
     void SetUp() override
     {
-        OvceOwners::SetUp();
+        OwnerPrintsFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         for (auto [name, value] : {std::pair{"NAZIVFIRME", "OOO Sjenica"}, std::pair{"ADRESA", "Trg 1"},
@@ -616,30 +498,6 @@ protected:
             state->setSetting(QString::fromLatin1(name), QString::fromUtf8(value));
         exec(u"UPDATE {Sluzbe} SET ADRESA = 'Nikole Pašića 2', OLICE = 'Marko Marković', MESTO = 'Pirot' WHERE SH_SLUZBE = 2"_s);
         exec(u"UPDATE {MESTA} SET OPSTINA = 'Babušnica', PTT = '18330' WHERE SH_MESTA = '20'"_s);
-        exec(u"UPDATE {VLASNICI} SET IME = 'Petrović Petar', IMEOCA = 'Pera', JMBG = '101990710011', BPG = '12345', "
-             u"ADRESA = 'Šumska 3', LK = '00123456', SUP = 'PU Pirot', PIB = '100200300', EMAIL = 'petar@primer.rs', "
-             u"BANKA = 'Banka', RACUN = '160-1-11', TELEFON1 = '010111', TELEFON2 = '064222', BROJUGOVORA = '12/23', "
-             u"DATUMUGOVORA = :day, SH_UGOVORA = 'U1', SHMETODE = 2 WHERE SH_VLASNIKA = '0001'"_s,
-             {{u"day"_s, core::dayNumber(2023, 3, 5)}});
-        for (const char *hid : {"RS0003", "RS0001", "RS0004", "RS0002"})
-            ASSERT_TRUE(datatest::insertRow<HIDOVI>(*session, [&](HIDOVI &h) {
-                h.SH_VLASNIKA = u"0001"_s;
-                h.HID = QString::fromLatin1(hid);
-            }));
-        ASSERT_TRUE(datatest::insertRow<VLASNICI>(*session, [](VLASNICI &v) {
-            v.SH_VLASNIKA = u"999"_s;
-            v.IME = u"Pseudo vlasnik"_s;
-            v.SH_MESTA = u"20"_s;
-            v.OVCEKOZE = 1;
-        }));
-        ASSERT_TRUE(datatest::insertRow<METODE>(*session, [](METODE &m) {
-            m.SHMETODE = 2;
-            m.OPISMETODE = u"Čista rasa"_s;
-        }));
-        ASSERT_TRUE(datatest::insertRow<Ugovori>(*session, [](Ugovori &u) {
-            u.SH_UGOVORA = u"U1"_s;
-            u.NAZIVUGOVORA = u"Ugovor o kontroli"_s;
-        }));
     }
 
     ui::ProcedureCall caller()

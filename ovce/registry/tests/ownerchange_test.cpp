@@ -27,9 +27,7 @@ struct OwnerChangeTraits : ovce_registry_test::RegistryTraits
     static void ownerPickers(ui::ProcedureRegistry &) {}
 };
 
-class OvceOwnerChange : public flockregistrytest::OwnerChangeCases<OwnerChangeTraits>
-{
-};
+FLOCK_OWNER_CHANGE_TESTS(OvceOwnerChange, OwnerChangeTraits);
 
 TEST_P(OvceOwnerChange, OneSheepTakesItsLambingsAndProductionAndItsHistoryStopsAt120)
 {
@@ -55,17 +53,5 @@ TEST_P(OvceOwnerChange, FlockMovesWholeWithParentsFoundWhateverTheirOrder)
     EXPECT_EQ(rows(u"SELECT RECNO, SH_VLASNIKA FROM {PJAG} ORDER BY RECNO"_s), (QStringList{u"1/0002"_s, u"2/0003"_s}));
     EXPECT_EQ(rows(u"SELECT SH_VLASNIKA FROM {OPROIZ}"_s), QStringList{u"0002"_s});
 }
-
-TEST_P(OvceOwnerChange, BlankUnknownOrUnchangedOwnerMovesNothing)
-{
-    blankUnknownOrUnchangedOwnerMovesNothing();
-}
-
-TEST_P(OvceOwnerChange, EscClosesTheWholeFlocksWindowAsCancel)
-{
-    escClosesTheWholeFlocksWindowAsCancel();
-}
-
-INSTANTIATE_TEST_SUITE_P(Engines, OvceOwnerChange, HB_ENGINES);
 
 } // namespace

@@ -6,45 +6,21 @@
 #include "printsfixture.h"
 
 #include "platform/core/dataroot.h"
-#include "platform/report/previewmodel.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
-#include "platform/report/tests/support/checkedpages.h"
 #include "platform/report/tests/support/reportgolden.h"
 #include "platform/ui/procedureregistry.h"
-#include "platform/ui/reportui/outputtargetdialog.h"
-#include "platform/ui/reportui/printpreviewdialog.h"
 #include "windowdriver.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTimer>
-#include <QtPrintSupport/QPrintDialog>
-#include <QtWidgets/QSpinBox>
 
 using namespace Qt::StringLiterals;
 
 namespace ovce_prints_test {
 
-class OvcePrints : public PrintsTest
-{
-protected:
-    QString ownerPrint(const char *owner, const QString &query = QString(), bool *printedNothing = nullptr)
-    {
-        common::FlockOwnerPrint print(*session, ovce::sheepPrintTables(), ovce::flockPrintLayout(),
-                                      ovce::sheepPrintHeading(), QString::fromLatin1(owner), query);
-        const QString text = rendered(print, printedNothing);
-        EXPECT_EQ(print.lookupError(), QString());
-        return text;
-    }
-
-    QString registerPrint(const QString &query = QString(), bool *printedNothing = nullptr)
-    {
-        common::FlockRegisterPrint print(*session, ovce::sheepPrintTables(), ovce::registerPrintLayout(),
-                                         ovce::sheepPrintHeading(), query);
-        return rendered(print, printedNothing);
-    }
-};
+using OvcePrints = flockregistrytest::ProgramPrints<PrintsTraits>;
 
 // The owner's flock: ewes before the ram, each by birth; the herd-book texts
 // ("HB:" before a number, "RB" and "rb" kept, "HB:" alone for none); the
@@ -137,10 +113,7 @@ TEST_P(OvcePrints, ALookupThatCannotReadStopsTheOwnersPrint)
 // The whole register: every living sheep by tattoo, its owner's name, the count.
 TEST_P(OvcePrints, RegisterPrintsEveryLivingSheepByTattooWithTheCount)
 {
-    const QString text = registerPrint();
-    report::testing::expectMatchesGolden(text, golden("register_all.txt"));
-    EXPECT_FALSE(text.contains(u"C01"_s));
-    EXPECT_FALSE(text.contains(u"C03"_s));
+    registerPrintsEveryLivingAnimalByTattooWithTheCount();
 }
 
 // The herd-book text's rule on its own.
@@ -153,20 +126,7 @@ TEST(OvceHerdBookText, KeepsRegisterNumbersAndPrefixesTheRest)
             << c.hb;
 }
 
-class OvceSheepXml : public PrintsTest
-{
-protected:
-    QByteArray exported(const char *owner, qint64 *written = nullptr)
-    {
-        const QString path = folder.filePath(u"ovce.xml"_s);
-        const data::Result r = common::writeFlockXml(*session, ovce::sheepPrintTables(), ovce::sheepXmlLayout(),
-                                                     QString::fromLatin1(owner), path, {}, written);
-        EXPECT_TRUE(r) << r.text().toStdString();
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        return file.readAll();
-    }
-};
+using OvceSheepXml = flockregistrytest::XmlFixture<PrintsTraits>;
 
 // The owner's living sheep by tattoo, "rb" counting the written ones only
 // (right-aligned in six), the dates as dd.mm.yyyy, each value between its
@@ -246,55 +206,7 @@ TEST_P(OvceSheepXml, TheNumberMayBeAnAttributeAndAnEmptyFlockAnEmptyFile)
     EXPECT_TRUE(QFile::exists(path));
 }
 
-// The procedures as the lists start them by name, on the lists' session.
-class OvcePrintProcedures : public PrintsTest
-{
-protected:
-    void SetUp() override
-    {
-        PrintsFixture::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        ovce::registerRegistryPrints(registry);
-        savedRoot = qgetenv("HERDBOOK_DATA_ROOT");
-        qputenv("HERDBOOK_DATA_ROOT", folder.path().toUtf8());
-        ASSERT_TRUE(core::DataRoot::createFolders());
-    }
-
-    void TearDown() override
-    {
-        uitest::settle();
-        qputenv("HERDBOOK_DATA_ROOT", savedRoot);
-        PrintsFixture::TearDown();
-    }
-
-    QByteArray savedRoot;
-
-    ui::ResponseCode call(const QString &name, const QString &query = QString())
-    {
-        ui::ProcedureCall caller;
-        caller.name = u"OvceVlasnika"_s;
-        caller.session = windows;
-        return registry.call(name, ui::RequestCode::None, caller, nullptr, {.query = query});
-    }
-
-    // Starts the print `name` with `query` handed over; answers the output
-    // dialog (or cancels it) and gives the previewed pages' text.
-    QString print(const QString &name, const QString &query, bool cancel = false)
-    {
-        QString printed;
-        QTimer poll;
-        poll.setInterval(5);
-        QObject::connect(&poll, &QTimer::timeout, [&] { answerPrintDialogs(cancel, &printed); });
-        poll.start();
-        (void)call(name, query);
-        poll.stop();
-        uitest::settle();
-        return printed;
-    }
-
-    ui::ProcedureRegistry registry;
-};
+using OvcePrintProcedures = flockregistrytest::PrintProceduresFixture<PrintsTraits>;
 
 // The owner's print is for the owner in the owners' buffer; both prints take
 // the handed query once, printed or cancelled.

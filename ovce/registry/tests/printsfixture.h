@@ -16,7 +16,9 @@
 #include "ovce_dict/tables/Sluzbe.h"
 #include "ovce_dict/tables/VLASNICI.h"
 
-#include "families/flock/tests/registry/flockprintsfixture.h"
+#include "families/flock/tests/registry/flockprintcases.h"
+
+#include "platform/ui/procedureregistry.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -44,6 +46,7 @@ struct PrintsTraits
     static inline const QString breed = QStringLiteral("PRAMENKA");
     static inline const QString addressPrefix = QStringLiteral("Ulica ");
     static inline const QString birthPrefix = QStringLiteral("L");
+    static inline const QString xmlFile = QStringLiteral("ovce.xml");
 
     static Pairs organisation()
     {
@@ -85,8 +88,12 @@ struct PrintsTraits
             {"E03", "R01", "0002", core::dayNumber(2023, 12, 1), core::dayNumber(2023, 7, 1)},
         };
     }
+    static common::FlockPrintTables printTables() { return ovce::sheepPrintTables(); }
+    static common::FlockOwnerPrintLayout ownerPrintLayout() { return ovce::flockPrintLayout(); }
+    static common::FlockRegisterPrintLayout registerPrintLayout() { return ovce::registerPrintLayout(); }
+    static common::FlockPrintHeading printHeading() { return ovce::sheepPrintHeading(); }
+    static common::FlockXmlLayout xmlLayout() { return ovce::sheepXmlLayout(); }
+    static void registerPrints(ui::ProcedureRegistry &registry) { ovce::registerRegistryPrints(registry); }
 };
-
-using PrintsTest = flockregistrytest::PrintsFixture<PrintsTraits>;
 
 } // namespace ovce_prints_test

@@ -53,9 +53,7 @@ struct RetaggingTraits : ovce_registry_test::RegistryTraits
     }
 };
 
-class OvceRetagging : public flockregistrytest::RetaggingCases<RetaggingTraits>
-{
-};
+FLOCK_RETAGGING_SUITE(OvceRetagging, RetaggingTraits);
 
 TEST_P(OvceRetagging, IdChangeMovesEveryReferenceAndLogsOneRow)
 {
@@ -90,9 +88,7 @@ TEST_P(OvceRetagging, RepeatKeepsANumberedLambsOwnIdAndRunsTwiceToNoEffect)
     repeatKeepsTheNumberedBirthsOwnIdAndRunsTwiceToNoEffect(1);
 }
 
-class OvceTattooChange : public flockregistrytest::TattooChangeCases<RetaggingTraits>
-{
-};
+FLOCK_TATTOO_CHANGE_TESTS(OvceTattooChange, RetaggingTraits);
 
 TEST_P(OvceTattooChange, EweAndRamFollowedUnderTheirOwnerOnly)
 {
@@ -100,13 +96,5 @@ TEST_P(OvceTattooChange, EweAndRamFollowedUnderTheirOwnerOnly)
     femaleAndMaleFollowedUnderTheirOwnerOnly(
         [&] { EXPECT_EQ(pedigree(u"RS0000000301"_s), u"100/100/201/201/201/201/201"_s); });
 }
-
-TEST_P(OvceTattooChange, FailureUndoesTheWholeChange)
-{
-    failureUndoesTheWholeChange();
-}
-
-INSTANTIATE_TEST_SUITE_P(Engines, OvceRetagging, HB_ENGINES);
-INSTANTIATE_TEST_SUITE_P(Engines, OvceTattooChange, HB_ENGINES);
 
 } // namespace

@@ -279,3 +279,21 @@ public:
 };
 
 } // namespace flockdictionarytest
+
+// The relations' tests of the program whose traits are `Traits`, as the suite
+// `Suite`, on every engine; the program adds its own to the suite after it.
+#define FLOCK_RELATIONS_TESTS(Suite, Traits)                                                                          \
+    class Suite : public flockdictionarytest::RelationsCases<Traits>                                                  \
+    {                                                                                                                 \
+    };                                                                                                                \
+    TEST_P(Suite, OwnerCodeChangeIsCarriedIntoTheAnimalsAndTheirBirths)                                               \
+    {                                                                                                                 \
+        ownerCodeChangeIsCarriedIntoTheAnimalsAndTheirBirths();                                                       \
+    }                                                                                                                 \
+    TEST_P(Suite, OwnerWithInvoicesPostingsOrCommissionRecordsKeepsItsCodeEverywhere)                                 \
+    {                                                                                                                 \
+        ownerWithInvoicesPostingsOrCommissionRecordsKeepsItsCodeEverywhere();                                         \
+    }                                                                                                                 \
+    TEST_P(Suite, AnimalThatARowNamesIsKept) { animalThatARowNamesIsKept(); }                                         \
+    TEST_P(Suite, LookupsNameTheFieldAndTheTable) { lookupsNameTheFieldAndTheTable(); }                               \
+    INSTANTIATE_TEST_SUITE_P(Engines, Suite, HB_ENGINES)

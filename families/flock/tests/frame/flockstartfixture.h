@@ -2,27 +2,57 @@
 // A small-ruminant program's start on the embedded database, the fixture the
 // two programs' start tests share, written once over the program's traits P:
 // its shell fixture (Fixture, a ProgramFixture of common/frame/tests), its
-// profile, its dictionary and its shell's records (ShellRecords, GOOLOG). The
+// profile, its dictionary and its shell's records (ShellRecords, GOOLOG,
+// Paramet), and for the registration's test the numbers it takes or refuses
+// (registrationCases), the organisation's name it registers (organisation)
+// and the frame's title before it (titlePrefix), and for the hot keys' test
+// its help item behind Ctrl+O (helpItem) and the items behind Ctrl+Alt and a
+// key (hiddenItems); a program's fixture sets
+// what it needs before a shared test's first start in prepareStart(). The
 // user "marko" on the workstation "PC7", the updater started counted, a
 // clock that draws the day shift 5, and the start through the program's main
 // with the login's database offered and taken.
 
 #include "common/frame/main.h"
+#include "common/frame/registration.h"
 #include "common/frame/services.h"
 #include "common/frame/tests/programfixture.h"
 #include "common/frame/tests/shellrows.h"
+#include "common/owners/registrylink.h"
+
+#include "platform/ui/frame.h"
+
+#include "platform/data/tableaccess.h"
 
 #include <QtCore/QDateTime>
+#include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <QtGui/QAction>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QWidget>
+#include <QtTest/QTest>
 
 #include <memory>
+#include <utility>
 
 namespace flockframetest {
+
+// A registration number in row 2 (0: no row 2) and whether the program takes it.
+struct RegistrationCase
+{
+    qint32 number;
+    bool registered;
+};
+
+// A menu item shown by Ctrl+Alt and `key` only.
+struct HiddenItem
+{
+    const char *item;
+    Qt::Key key;
+};
 
 template<class P>
 class StartFixture : public P::Fixture
@@ -64,6 +94,107 @@ protected:
         return outcome;
     }
 
+    virtual void prepareStart() {}
+
+    // Rows 1-29 are made once; a row the user added is kept, a caption another
+    // program wrote stays, and each value is cut to its width (PIB to 9). One
+    // start-log row per start, with the organisation's name.
+    void settingsRowsSeededOnceAndCutToTheirWidths()
+    {
+        using namespace Qt::StringLiterals;
+        using Paramet = typename P::Paramet;
+        prepareStart();
+        ASSERT_EQ(start(), common::Main::Outcome::Opened);
+        shell.setSetting(2, u"PSS Čačak"_s);
+        shell.setSetting(8, QString(64, u'7'));
+        shell.setSetting(25, u"2026"_s);
+        {
+            auto session = shell.session();
+            data::TableAccess &table = session->template access<Paramet>();
+            ASSERT_TRUE(table.open());
+            session->template record<Paramet>().RB = 1;
+            ASSERT_TRUE(table.fetch(Paramet::Key::Po_RB));
+            session->template record<Paramet>().OPIS = u"Maticni broj"_s;
+            ASSERT_TRUE(table.update());
+            table.clearBuffer();
+            session->template record<Paramet>().RB = 30;
+            session->template record<Paramet>().OPIS = u"MOJ RED"_s;
+            ASSERT_TRUE(table.insert());
+        }
+        drawing.setNow(QDateTime(QDate(2026, 12, 17), QTime(9, 6, 0)));
+        ASSERT_EQ(start(), common::Main::Outcome::Opened);
+        const QList<std::pair<int, QString>> rows = shell.settingRows();
+        ASSERT_EQ(rows.size(), 30);
+        EXPECT_EQ(rows.first().second, u"Maticni broj"_s);
+        EXPECT_EQ(rows.last(), (std::pair{30, u"MOJ RED"_s}));
+        EXPECT_EQ(this->state->setting(u"PIB"_s), QString(9, u'7'));
+        EXPECT_EQ(this->state->setting(u"GODINA"_s), u"2026"_s);
+        EXPECT_EQ(this->state->organisationName(), u"PSS Čačak"_s);
+        EXPECT_EQ(shell.startLog().size(), 2);
+    }
+
+    // Each registration number in row 2 of the registration file, or none: a
+    // number the program takes puts the organisation's name in the frame's
+    // title, enables the central registry's menu, is the IDOOO setting and
+    // the registry link's organisation, and asks for nothing; another is none
+    // of these and asks to register.
+    void registrationWithTheMainOrganisation()
+    {
+        using namespace Qt::StringLiterals;
+        prepareStart();
+        int minute = 0;
+        for (const RegistrationCase &c : P::registrationCases) {
+            SCOPED_TRACE(c.number);
+            if (c.number != 0)
+                shell.registerWith(c.number, P::organisation);
+            drawing.setNow(QDateTime(QDate(2026, 12, 17), QTime(10, ++minute, 0)));
+            const qsizetype before = this->messages.messages().size();
+            ASSERT_EQ(start(), common::Main::Outcome::Opened);
+            EXPECT_EQ(main->frame()->windowTitle(), P::titlePrefix + (c.registered ? P::organisation : QString()));
+            QAction *goo = main->frame()->action(u"Matični podaci (GOO)"_s);
+            ASSERT_TRUE(goo);
+            EXPECT_EQ(goo->isEnabled(), c.registered);
+            EXPECT_EQ(this->messageTexts().mid(before),
+                      c.registered ? QStringList() : QStringList{QString::fromUtf8(common::kRegisterMessage)});
+            EXPECT_EQ(this->state->setting(u"IDOOO"_s), QString::number(c.registered ? c.number : 0));
+            // The owners' lists and the registry writes see the same registration.
+            EXPECT_EQ(common::registryLink(), (common::RegistryLink{c.registered ? c.number : 0, true}));
+        }
+    }
+
+    // Ctrl+O shows the help item for good; each hidden item is shown by its
+    // Ctrl+Alt key only, and hidden again once it is chosen, every time.
+    void hotKeysShowTheirHiddenEntries()
+    {
+        prepareStart();
+        ASSERT_EQ(start(), common::Main::Outcome::Opened);
+        ui::Frame *frame = main->frame();
+        QAction *help = frame->action(QString::fromUtf8(P::helpItem));
+        ASSERT_TRUE(help);
+        EXPECT_FALSE(help->isVisible());
+        for (const HiddenItem &c : P::hiddenItems) {
+            QAction *item = frame->action(QString::fromLatin1(c.item));
+            ASSERT_TRUE(item) << c.item;
+            EXPECT_FALSE(item->isVisible()) << c.item;
+        }
+        this->activate(frame);
+        QTest::keyClick(frame, Qt::Key_O, Qt::ControlModifier);
+        EXPECT_TRUE(help->isVisible());
+        for (const HiddenItem &c : P::hiddenItems) {
+            SCOPED_TRACE(c.item);
+            QAction *item = frame->action(QString::fromLatin1(c.item));
+            EXPECT_FALSE(item->isVisible());
+            for (int round = 0; round < 2; ++round) {
+                QTest::keyClick(frame, c.key, Qt::ControlModifier | Qt::AltModifier);
+                EXPECT_TRUE(item->isVisible());
+                item->trigger();
+                QApplication::processEvents();
+                EXPECT_FALSE(item->isVisible());
+            }
+        }
+        EXPECT_TRUE(help->isVisible());
+    }
+
     // The messages so far that contain `text` (UTF-8).
     QStringList shown(const char *text) const { return this->messageTexts().filter(QString::fromUtf8(text)); }
 
@@ -75,3 +206,10 @@ protected:
 };
 
 } // namespace flockframetest
+
+// The start tests both programs run, in the program's suite `Suite` (a class
+// over StartFixture of the program's traits).
+#define FLOCK_START_TESTS(Suite)                                                                                       \
+    TEST_F(Suite, RegistrationWithTheMainOrganisation) { registrationWithTheMainOrganisation(); }                     \
+    TEST_F(Suite, SettingsRowsSeededOnceAndCutToTheirWidths) { settingsRowsSeededOnceAndCutToTheirWidths(); }         \
+    TEST_F(Suite, HotKeysShowTheirHiddenEntries) { hotKeysShowTheirHiddenEntries(); }

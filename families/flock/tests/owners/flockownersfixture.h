@@ -2,7 +2,7 @@
 // The owners' windows of a small-ruminant program driven as a user drives
 // them, on every engine, the fixture written once over the program's traits
 // P: its engine test (Engine), its offices, places and owners (Sluzbe,
-// MESTA, VLASNICI), its name (which also names its INI file), its code-list
+// MESTA, VLASNICI), its owner tables (OwnerTables), its name (which also names its INI file), its code-list
 // and owner procedures (registerProcedures), how many owners the fixture
 // keeps (ownerCount) and what the program adds to the organisation, an
 // office and an owner row (settings, office, owner). With it, a print
@@ -14,6 +14,7 @@
 #include "families/flock/tests/frame/flockwindowsfixture.h"
 
 #include "common/owners/registrylink.h"
+#include "families/flock/owners/flockowners.h"
 #include "platform/data/statement.h"
 #include "platform/data/tests/support/dictionarytest.h"
 #include "platform/exchange/rtfreader.h"
@@ -29,6 +30,7 @@
 #include <QtCore/QStringList>
 #include <QtGui/QColor>
 #include <QtGui/QTextDocument>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
@@ -80,6 +82,7 @@ protected:
     using Sluzbe = typename P::Sluzbe;
     using MESTA = typename P::MESTA;
     using VLASNICI = typename P::VLASNICI;
+    using Register = common::FlockOwnerRegister<typename P::OwnerTables>;
 
     void SetUp() override
     {
@@ -131,6 +134,18 @@ protected:
     ui::ResponseCode callWindow(const QString &name, ui::RequestCode request, const std::function<void(ui::WindowController &)> &act)
     {
         return this->template callAs<ui::WindowController>(QStringLiteral("BrowseTest"), name, request, act);
+    }
+
+    // The register, every owner listed, standing on owner `code`.
+    void onOwner(const QString &code, const std::function<void(Register &)> &act)
+    {
+        callWindow(QStringLiteral("BrowseVLASNICI"), ui::RequestCode::None, [&](ui::WindowController &c) {
+            auto &w = static_cast<Register &>(asList(c));
+            w.list()->setOrder(1);
+            w.activeBox()->setChecked(false);
+            ASSERT_TRUE(moveTo(w, code)) << code.toStdString();
+            act(w);
+        });
     }
 
     // Acts on the owner form that a click on the list's button opens.

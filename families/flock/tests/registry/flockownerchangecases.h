@@ -141,3 +141,13 @@ public:
 };
 
 } // namespace flockregistrytest
+
+// The owner change's tests of the program whose traits are `Traits`, as the
+// suite `Suite`, on every engine; the program adds its own to the suite after it.
+#define FLOCK_OWNER_CHANGE_TESTS(Suite, Traits)                                                                       \
+    class Suite : public flockregistrytest::OwnerChangeCases<Traits>                                                  \
+    {                                                                                                                 \
+    };                                                                                                                \
+    TEST_P(Suite, BlankUnknownOrUnchangedOwnerMovesNothing) { blankUnknownOrUnchangedOwnerMovesNothing(); }           \
+    TEST_P(Suite, EscClosesTheWholeFlocksWindowAsCancel) { escClosesTheWholeFlocksWindowAsCancel(); }                 \
+    INSTANTIATE_TEST_SUITE_P(Engines, Suite, HB_ENGINES)

@@ -357,3 +357,20 @@ public:
 };
 
 } // namespace flockregistrytest
+
+// The identifier change's suite `Suite` of the program whose traits are
+// `Traits`, on every engine; the program writes its tests into it.
+#define FLOCK_RETAGGING_SUITE(Suite, Traits)                                                                          \
+    class Suite : public flockregistrytest::RetaggingCases<Traits>                                                    \
+    {                                                                                                                 \
+    };                                                                                                                \
+    INSTANTIATE_TEST_SUITE_P(Engines, Suite, HB_ENGINES)
+
+// The tattoo change's tests of the program whose traits are `Traits`, as the
+// suite `Suite`, on every engine; the program adds its own to the suite after it.
+#define FLOCK_TATTOO_CHANGE_TESTS(Suite, Traits)                                                                      \
+    class Suite : public flockregistrytest::TattooChangeCases<Traits>                                                 \
+    {                                                                                                                 \
+    };                                                                                                                \
+    TEST_P(Suite, FailureUndoesTheWholeChange) { failureUndoesTheWholeChange(); }                                     \
+    INSTANTIATE_TEST_SUITE_P(Engines, Suite, HB_ENGINES)

@@ -1,0 +1,63 @@
+#pragma once
+// The owner the owners' prints name, over the owners' fixture Base
+// (flockownersfixture.h) and the program's traits P (its HIDOVI, METODE and
+// Ugovori): owner 0001 with every particular the prints name, four holdings
+// (RS0003, RS0001, RS0004, RS0002: the prints take the first ones by
+// identifier), his contract U1 "Ugovor o kontroli" of 5 March 2023 and his
+// method 2 "Čista rasa"; the pseudo-owner 999 in place 20, active and keeping
+// the program's animals.
+
+#include "flockownersfixture.h"
+
+#include "platform/core/daynumber.h"
+#include "platform/data/tests/support/dictionarytest.h"
+
+#include <QtCore/QString>
+
+#include <gtest/gtest.h>
+
+namespace flockownerstest {
+
+template<class Base, class P>
+class OwnerPrintsFixture : public Base
+{
+protected:
+    void SetUp() override
+    {
+        using namespace Qt::StringLiterals;
+        using HIDOVI = typename P::HIDOVI;
+        using METODE = typename P::METODE;
+        using Ugovori = typename P::Ugovori;
+        using VLASNICI = typename P::VLASNICI;
+        Base::SetUp();
+        if (this->IsSkipped() || this->HasFatalFailure())
+            return;
+        data::Session &s = *this->session;
+        this->exec(u"UPDATE {VLASNICI} SET IME = 'Petrović Petar', IMEOCA = 'Pera', JMBG = '101990710011', BPG = '12345', "
+                   u"ADRESA = 'Šumska 3', LK = '00123456', SUP = 'PU Pirot', PIB = '100200300', EMAIL = 'petar@primer.rs', "
+                   u"BANKA = 'Banka', RACUN = '160-1-11', TELEFON1 = '010111', TELEFON2 = '064222', BROJUGOVORA = '12/23', "
+                   u"DATUMUGOVORA = :day, SH_UGOVORA = 'U1', SHMETODE = 2 WHERE SH_VLASNIKA = '0001'"_s,
+                   {{u"day"_s, core::dayNumber(2023, 3, 5)}});
+        for (const char *hid : {"RS0003", "RS0001", "RS0004", "RS0002"})
+            ASSERT_TRUE(datatest::insertRow<HIDOVI>(s, [&](HIDOVI &h) {
+                h.SH_VLASNIKA = u"0001"_s;
+                h.HID = QString::fromLatin1(hid);
+            }));
+        ASSERT_TRUE(datatest::insertRow<VLASNICI>(s, [](VLASNICI &v) {
+            v.SH_VLASNIKA = u"999"_s;
+            v.IME = u"Pseudo vlasnik"_s;
+            v.SH_MESTA = u"20"_s;
+            v.OVCEKOZE = 1;
+        }));
+        ASSERT_TRUE(datatest::insertRow<METODE>(s, [](METODE &m) {
+            m.SHMETODE = 2;
+            m.OPISMETODE = u"Čista rasa"_s;
+        }));
+        ASSERT_TRUE(datatest::insertRow<Ugovori>(s, [](Ugovori &u) {
+            u.SH_UGOVORA = u"U1"_s;
+            u.NAZIVUGOVORA = u"Ugovor o kontroli"_s;
+        }));
+    }
+};
+
+} // namespace flockownerstest

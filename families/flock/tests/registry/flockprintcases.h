@@ -1,0 +1,125 @@
+#pragma once
+// The register's prints, its XML file and the procedures that start them, as
+// the two small-ruminant programs' tests drive them, written once over the
+// prints' traits P (flockprintsfixture.h) with the program's print tables
+// (printTables()), its owner's and register's layouts (ownerPrintLayout(),
+// registerPrintLayout()), its heading (printHeading()), its XML layout and
+// the name of the file a test writes (xmlLayout(), xmlFile) and its print
+// procedures (registerPrints). The procedures run on the lists' session with
+// the data root in the test's folder.
+
+#include "flockprintsfixture.h"
+
+#include "families/flock/registry/flockexport.h"
+#include "families/flock/registry/flockprints.h"
+
+#include "platform/core/dataroot.h"
+#include "platform/report/tests/support/reportgolden.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QFile>
+#include <QtCore/QTimer>
+
+namespace flockregistrytest {
+
+// The owner's print and the register's of the program.
+template<class P>
+class ProgramPrints : public PrintsFixture<P>
+{
+protected:
+    QString ownerPrint(const char *owner, const QString &query = QString(), bool *printedNothing = nullptr)
+    {
+        common::FlockOwnerPrint print(*this->session, P::printTables(), P::ownerPrintLayout(), P::printHeading(),
+                                      QString::fromLatin1(owner), query);
+        const QString text = rendered(print, printedNothing);
+        EXPECT_EQ(print.lookupError(), QString());
+        return text;
+    }
+
+    QString registerPrint(const QString &query = QString(), bool *printedNothing = nullptr)
+    {
+        common::FlockRegisterPrint print(*this->session, P::printTables(), P::registerPrintLayout(), P::printHeading(),
+                                         query);
+        return rendered(print, printedNothing);
+    }
+
+    // The whole register: every living animal by tattoo, its owner's name, the
+    // count; the culled ones (C01, C03) left out.
+    void registerPrintsEveryLivingAnimalByTattooWithTheCount()
+    {
+        const QString text = registerPrint();
+        report::testing::expectMatchesGolden(text, golden("register_all.txt"));
+        EXPECT_FALSE(text.contains(QStringLiteral("C01")));
+        EXPECT_FALSE(text.contains(QStringLiteral("C03")));
+    }
+};
+
+// The owner's XML file written into the test's folder.
+template<class P>
+class XmlFixture : public ProgramPrints<P>
+{
+protected:
+    QByteArray exported(const char *owner, qint64 *written = nullptr)
+    {
+        const QString path = this->folder.filePath(P::xmlFile);
+        const data::Result r = common::writeFlockXml(*this->session, P::printTables(), P::xmlLayout(),
+                                                     QString::fromLatin1(owner), path, {}, written);
+        EXPECT_TRUE(r) << r.text().toStdString();
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << owner;
+        return file.readAll();
+    }
+};
+
+// The procedures as the lists start them by name, on the lists' session.
+template<class P>
+class PrintProceduresFixture : public ProgramPrints<P>
+{
+protected:
+    void SetUp() override
+    {
+        ProgramPrints<P>::SetUp();
+        if (this->IsSkipped() || this->HasFatalFailure())
+            return;
+        P::registerPrints(registry);
+        savedRoot = qgetenv("HERDBOOK_DATA_ROOT");
+        qputenv("HERDBOOK_DATA_ROOT", this->folder.path().toUtf8());
+        ASSERT_TRUE(core::DataRoot::createFolders());
+    }
+
+    void TearDown() override
+    {
+        uitest::settle();
+        qputenv("HERDBOOK_DATA_ROOT", savedRoot);
+        ProgramPrints<P>::TearDown();
+    }
+
+    ui::ResponseCode call(const QString &name, const QString &query = QString())
+    {
+        ui::ProcedureCall caller;
+        caller.name = QStringLiteral("OvceVlasnika");
+        caller.session = this->windows;
+        return registry.call(name, ui::RequestCode::None, caller, nullptr, {.query = query});
+    }
+
+    // Starts the print `name` with `query` handed over; answers the output
+    // dialog (or cancels it) and gives the previewed pages' text.
+    QString print(const QString &name, const QString &query, bool cancel = false)
+    {
+        QString printed;
+        QTimer poll;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, [&] { answerPrintDialogs(cancel, &printed); });
+        poll.start();
+        (void)call(name, query);
+        poll.stop();
+        uitest::settle();
+        return printed;
+    }
+
+    QByteArray savedRoot;
+    ui::ProcedureRegistry registry;
+};
+
+} // namespace flockregistrytest
