@@ -205,35 +205,6 @@ void PeriodCopiesDialog::reject()
     QDialog::reject();
 }
 
-// ---- VidiSliku ----
-
-AnimalPhotoWindow::AnimalPhotoWindow(const ui::ProcedureCall &call)
-    : ui::WindowController(call, ui::ProcedureKind::PlainWindow)
-{
-}
-
-int AnimalPhotoWindow::startup()
-{
-    data::Session &s = *session();
-    const GRLA &g = s.record<GRLA>();
-    setWindowTitle(g.IME_GRLA.trimmed());
-    auto *w = new QWidget;
-    m_image = new QLabel(w);
-    m_image->setObjectName(QStringLiteral("image"));
-    m_image->setPixmap(QPixmap(g.PICTUREFILE.trimmed()));
-    m_image->setScaledContents(true);
-    m_owner = new QLabel(core::Picture::cached(QStringLiteral("@s25")).format(s.record<VLASNICI>().IME), w);
-    m_owner->setObjectName(QStringLiteral("owner"));
-    auto *layout = new QVBoxLayout(w);
-    layout->addWidget(m_image, 1);
-    auto *row = new QHBoxLayout;
-    row->addWidget(new QLabel(QStringLiteral("VLASNIK:"), w));
-    row->addWidget(m_owner, 1);
-    layout->addLayout(row);
-    setWidget(w);
-    return 0;
-}
-
 // ---- UpisHIDova ----
 
 ui::ResponseCode fillHoldingIdentifiers(const ui::ProcedureCall &call)
