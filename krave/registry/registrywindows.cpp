@@ -65,34 +65,13 @@ QString &exportFileName()
 
 // ---- IzaberiDatoteku2 ----
 
-ExportFileDialog::ExportFileDialog(QWidget *parent) : QDialog(parent)
+ExportFileDialog::ExportFileDialog(QWidget *parent)
+    : common::cattle::ExportFileDialog(
+          {.defaultName = AnimalExport::defaultFileName(ui::AppState::instance().setting(QStringLiteral("NAZIVFIRME"))),
+           .pickerTitle = QStringLiteral("All Files")},
+          parent)
 {
-    setWindowTitle(QStringLiteral("Odredi naziv datoteke za eksport u excel"));
-    setObjectName(QStringLiteral("IzaberiDatoteku2"));
-    m_name = new QLineEdit(AnimalExport::defaultFileName(ui::AppState::instance().setting(QStringLiteral("NAZIVFIRME"))));
-    m_name->setMaxLength(79);
-    m_name->setObjectName(QStringLiteral("name"));
-    auto *browse = ui::namedButton(QStringLiteral("..."), QStringLiteral("browse"), this);
-    auto *ok = ui::namedButton(QStringLiteral("&OK"), QStringLiteral("ok"), this);
-    auto *cancel = ui::namedButton(QStringLiteral("&Cancel"), QStringLiteral("cancel"), this);
-    auto *row = new QHBoxLayout;
-    row->addWidget(m_name);
-    row->addWidget(browse);
-    auto *buttons = ui::buttonRow({ok, cancel});
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(row);
-    layout->addLayout(buttons);
-    connect(browse, &QPushButton::clicked, this, [this] {
-        const QString current = QDir::currentPath();
-        m_name->setText(ui::FileDialogs::openFile(QStringLiteral("All Files"), QString(),
-                                                  QStringLiteral("All Files (*.txt)"), this));
-        QDir::setCurrent(current);
-    });
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
-
-QString ExportFileDialog::fileName() const { return m_name->text(); }
 
 ui::ResponseCode runAnimalExport(ui::WindowController &caller, const data::Condition &filter)
 {

@@ -4,6 +4,7 @@
 
 #include "common/registry/registrywindows.h"
 #include "families/cattle/animalphotowindow.h"
+#include "families/cattle/exportfiledialog.h"
 #include "krave_dict/fwd.h"
 #include "platform/ui/windowcontroller.h"
 
@@ -18,15 +19,12 @@ class QSpinBox;
 namespace krave {
 
 // "Odredi naziv datoteke za eksport u excel" (IzaberiDatoteku2).
-class ExportFileDialog : public QDialog
+// The name offered is AnimalExport's of the organisation; the picker is "All Files".
+class ExportFileDialog : public common::cattle::ExportFileDialog
 {
     Q_OBJECT
 public:
     explicit ExportFileDialog(QWidget *parent = nullptr);
-    QString fileName() const;
-
-private:
-    QLineEdit *m_name;
 };
 
 // "PROMENA ID BROJA" (PromenaCS) and "Vrati greškom izlučena grla"
