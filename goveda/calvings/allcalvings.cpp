@@ -38,18 +38,8 @@ using P = Promene::F;
 using Kind = common::CalvingListKind;
 
 // The record types the calvings lists are declared over.
-struct CalvingListRecords
-{
-    using Promene = goveda::Promene;
-    using GRLA = goveda::GRLA;
-    using Majke = goveda::Majke;
-    using BIKOVI = goveda::BIKOVI;
-    using VLASNICI = goveda::VLASNICI;
-    using Asist = goveda::Asist;
-    using MESTA = goveda::MESTA;
-    using Sluzbe = goveda::Sluzbe;
-    using Trezor = goveda::Trezor;
-};
+using CalvingListRecords =
+    common::cattle::CalvingListRecords<Promene, GRLA, Majke, BIKOVI, VLASNICI, Asist, MESTA, Sluzbe, Trezor>;
 
 // The form's warnings, without a beep of their own.
 void allCalvingsWarning(const QString &text, QWidget *parent)
