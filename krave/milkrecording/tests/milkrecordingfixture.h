@@ -4,6 +4,7 @@
 // with the program's registry for the test.
 
 #include "kravetestsupport.h"
+#include "krave/frame/tests/kravewindowtest.h"
 
 #include "platform/core/clock.h"
 #include "platform/ui/appstate.h"
@@ -20,10 +21,11 @@ namespace report { class PageSink; }
 
 namespace milkrecordingtest {
 
-class Fixture : public kravetest::EngineTest
+class Fixture : public kravetest::WindowTest
 {
 protected:
     void SetUp() override;
+    void prepare() override;
     void TearDown() override;
 
     // The clock's today: 1 June 2024.
@@ -34,11 +36,6 @@ protected:
     kravetest::Herd herd;
     std::unique_ptr<core::FixedClock> clock;
     std::unique_ptr<core::ClockOverride> clockGuard;
-    std::unique_ptr<ui::ErrorManager> errors;
-    std::unique_ptr<ui::AppState> state;
-    std::unique_ptr<ui::IniManager> ini;
-    std::unique_ptr<ui::MessageRecorder> messages;
-    QStringList names;
 };
 
 } // namespace milkrecordingtest
