@@ -1,7 +1,8 @@
 #pragma once
-// The fixture of the milk-recording tests: a session on each engine, the
-// program's state with a fixed clock, and this part's procedures registered
-// with the program's registry for the test.
+// The fixture of the milk-recording tests: Krave's window fixture (a session
+// on each engine and one for the windows, the program's state, messages
+// recorded) with a fixed clock, and this part's procedures registered with
+// the program's registry for the test.
 
 #include "kravetestsupport.h"
 #include "krave/frame/tests/kravewindowtest.h"
