@@ -38,4 +38,16 @@ struct PedigreeFileRecords
     using Rase = RaseT;
 };
 
+// The pedigree orders and their lines with the animals, owners and breeds
+// (common/extracts/pedigreeorderwindows.h).
+template<class PEDNT, class PEDST, class GRLAT, class VLASNICIT, class RaseT>
+struct PedigreeOrderRecords
+{
+    using PEDN = PEDNT;
+    using PEDS = PEDST;
+    using GRLA = GRLAT;
+    using VLASNICI = VLASNICIT;
+    using Rase = RaseT;
+};
+
 } // namespace common::cattle
