@@ -4,6 +4,7 @@
 // the work list QSpisak, the tab by owner code and the owner's columns), the
 // buttons declared as a table, and the head of the totals' line.
 
+#include "common/breeders/breederslist.h"
 #include "common/breeders/breedersview.h"
 
 #include "platform/core/picture.h"
@@ -22,6 +23,57 @@ namespace Internal {
 template<class Table> struct ViewRecord;
 template<class Record> struct ViewRecord<ui::ViewTable<Record>> { using type = Record; };
 } // namespace Internal
+
+// The breeders engine's work table (`QSpisak`: its counts, ways of keeping
+// and yields), the animals (`GRLA`) and the owners (`VLASNICI`) over the
+// cattle columns, with the culled status "I", the tied keeping "VEZ" and
+// "SVE" for every breed. The program adds its breeds, its lactations and the
+// columns it leaves 0.
+template<class QSpisak, class GRLA, class VLASNICI>
+common::breeders::BreedersProfile breedersTables()
+{
+    using common::breeders::column;
+    using Q = typename QSpisak::F;
+    using G = typename GRLA::F;
+    using V = typename VLASNICI::F;
+    common::breeders::BreedersProfile p;
+    p.work = {.table = QString::fromLatin1(QSpisak::def().label),
+              .serial = column(Q::RBR),
+              .owner = column(Q::SH_VLASNIKA),
+              .adultWithBook = column(Q::KSAHB),
+              .adultWithoutBook = column(Q::KBEZHB),
+              .youngWithBook = column(Q::JSAHB),
+              .youngWithoutBook = column(Q::JBEZHB),
+              .total = column(Q::UKUPNO),
+              .loose = column(Q::SLOBODNO),
+              .tied = column(Q::VEZANO),
+              .allAnimals = column(Q::UKGOVEDA),
+              .withRegister = column(Q::SARB),
+              .averageYield = column(Q::MPROSEK),
+              .yield = column(Q::UKMLEKA),
+              .lactations = column(Q::UKLAKTACIJA),
+              .fat = column(Q::UKMM),
+              .protein = column(Q::UKPROT),
+              .fatPercent = column(Q::MMPROC),
+              .proteinPercent = column(Q::PROTPROC),
+              .breed = QString()};
+    p.animals = {.table = QString::fromLatin1(GRLA::def().label),
+                 .identifier = column(G::IDG),
+                 .owner = column(G::SH_VLASNIKA),
+                 .breed = column(G::RASA),
+                 .status = column(G::STATUS),
+                 .young = column(G::JUNICA),
+                 .book = column(G::HB),
+                 .registerMark = column(G::RB)};
+    p.owners = {.table = QString::fromLatin1(VLASNICI::def().label),
+                .code = column(V::SH_VLASNIKA),
+                .keeping = column(V::NACINDRZANJA),
+                .inactive = column(V::NEAKTIVAN)};
+    p.culledStatus = QStringLiteral("I");
+    p.tiedHousing = QStringLiteral("VEZ");
+    p.allBreeds = QStringLiteral("SVE");
+    return p;
+}
 
 // The title "SPISAK ODGAJIVAČA KVALITETNE PRIPLODNE STOKE", the view
 // (`View`, a common::breeders::BreedersView over the program's records), the

@@ -9,6 +9,9 @@
 #include "common/calvings/calvingform.h"
 #include "common/calvings/calvingtables.h"
 
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/form/formwindow.h"
+
 #include <QtCore/QList>
 #include <QtCore/QString>
 
@@ -73,6 +76,18 @@ bool takeCowsBreed(Calving &calving, const Animal &cow)
         return false;
     calving.RASA = cow.RASA;
     return true;
+}
+
+// "BIK_OS:" of a calving form over `field`: the bull's herd-book number in
+// "@s20", picked from "BrowseBikovi" (the bulls by PO_HB), the bull's name
+// beside it; the form adds what else it shows and checks.
+template<class BIKOVI>
+ui::FormField &calvingBullEntry(ui::FormWindow &form, int field)
+{
+    ui::FieldLookup bull{ui::fieldOf<BIKOVI>(BIKOVI::F::HB), BIKOVI::Key::PO_HB, QStringLiteral("BrowseBikovi"), {}, false};
+    return form.entry(QStringLiteral("BIK_OS:"), field, QStringLiteral("@s20"))
+        .lookup(bull)
+        .show(ui::fieldOf<BIKOVI>(BIKOVI::F::IME_BIKA), QStringLiteral("@s30"));
 }
 
 } // namespace common::cattle

@@ -9,7 +9,7 @@
 // and print. The windows, the count and the hand-over of a query are the
 // calving register engine's (common/calvingregister/calvinglists.h).
 //
-//     struct Records { using Promene = krave::Promene; using GRLA = krave::GRLA; ... };
+//     using Records = common::cattle::CalvingListRecords<Promene, GRLA, Majke, BIKOVI, VLASNICI, Asist, MESTA, Sluzbe, Trezor>;
 //     d = common::cattle::calvingListDeclaration<Records>(CalvingListKind::All, profile, period);
 //     auto print = common::cattle::calvingListPrint<Records>(session, CalvingListKind::All, profile, query);
 
@@ -34,6 +34,22 @@ namespace common::cattle {
 namespace CalvingListView {
 enum : int { Calving = 0, Bull = 1, Cow = 2, Dam = 3, Owner = 4, Assistant = 5, Place = 6, Office = 7, District = 8 };
 }
+
+// A program's record types as these lists and prints read them.
+template<class PromeneT, class GRLAT, class MajkeT, class BIKOVIT, class VLASNICIT, class AsistT, class MESTAT,
+         class SluzbeT, class TrezorT>
+struct CalvingListRecords
+{
+    using Promene = PromeneT;
+    using GRLA = GRLAT;
+    using Majke = MajkeT;
+    using BIKOVI = BIKOVIT;
+    using VLASNICI = VLASNICIT;
+    using Asist = AsistT;
+    using MESTA = MESTAT;
+    using Sluzbe = SluzbeT;
+    using Trezor = TrezorT;
+};
 
 // How one program shows these lists and prints.
 struct CalvingListProfile

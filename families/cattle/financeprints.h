@@ -6,9 +6,13 @@
 // (`IspisFKarice`), the lines of the order in its FNalog buffer
 // (`IspisFPromena`), the slips of the order in its NUPLAT buffer
 // (`IspisUplatnica` and the other slip prints) and the proforma invoice with
-// its slip of the invoice in its Fakture buffer (`FakturaUplatnica`). Each
+// its slip of the invoice in its Fakture buffer (`FakturaUplatnica`), the
+// invoice itself (`IspisFakture`), and the invoices of a period, of the owner
+// in its VLASNICI buffer (`SpisakVFaktura`) or all of them under the list's
+// query (`IspisSpiskaFaktura`). Each
 // answers Cancelled without a session; addSlipPrints() registers the slips'.
 
+#include "common/finance/invoiceprint.h"
 #include "common/finance/postingprints.h"
 #include "common/finance/slipprint.h"
 
@@ -71,6 +75,62 @@ ui::ResponseCode printInvoicesProforma(const ui::ProcedureCall &call)
     common::ProformaPrint proforma(*call.session, F::profile(), F::organisation(),
                                    call.session->template record<typename F::Fakture>().BROJ);
     return reportui::runReport(proforma.print().controller(), proforma.print().request(), call.caller);
+}
+
+// `IspisFakture`: the invoice in the caller's Fakture buffer with its lines;
+// one without a line is refused with the engine's message.
+template<class F>
+ui::ResponseCode printInvoice(const ui::ProcedureCall &call)
+{
+    if (!call.session)
+        return ui::ResponseCode::Cancelled;
+    const qint32 number = call.session->template record<typename F::Fakture>().BROJ;
+    if (common::refuseInvoiceWithoutLines(*call.session, F::profile(), number, call.caller))
+        return ui::ResponseCode::Cancelled;
+    common::InvoicePrint invoice(*call.session, F::profile(), F::organisation(), number);
+    return reportui::runReport(invoice.print().controller(), invoice.print().request(), call.caller);
+}
+
+namespace Internal {
+
+// The period asked first ("OdrediPeriod"); false when the user gave it up.
+inline bool askInvoicePeriod(const ui::ProcedureCall &call)
+{
+    return ui::ProcedureRegistry::program().call(QStringLiteral("OdrediPeriod"), ui::RequestCode::None, call, call.caller)
+           == ui::ResponseCode::Completed;
+}
+
+template<class F>
+ui::ResponseCode printInvoiceList(const ui::ProcedureCall &call, const QString &owner, const QString &query)
+{
+    const ui::Period period = ui::AppState::instance().period();
+    common::InvoiceListPrint list(*call.session, F::profile(), F::organisation().name, owner, period.from, period.to);
+    report::ReportRequest request{.pendingFilter = query};
+    return reportui::runReport(list.print().controller(), request, call.caller);
+}
+
+} // namespace Internal
+
+// `SpisakVFaktura`: the invoices of the owner in the caller's VLASNICI buffer
+// over the period asked first.
+template<class F>
+ui::ResponseCode printOwnersInvoices(const ui::ProcedureCall &call)
+{
+    if (!call.session || !Internal::askInvoicePeriod(call))
+        return ui::ResponseCode::Cancelled;
+    return Internal::printInvoiceList<F>(
+        call, call.session->template record<typename F::VLASNICI>().SH_VLASNIKA.trimmed(), QString());
+}
+
+// `IspisSpiskaFaktura`: every invoice of the period asked first, under the
+// query the all-invoices list handed over.
+template<class F>
+ui::ResponseCode printInvoicesList(const ui::ProcedureCall &call)
+{
+    const QString query = call.handed.query;
+    if (!call.session || !Internal::askInvoicePeriod(call))
+        return ui::ResponseCode::Cancelled;
+    return Internal::printInvoiceList<F>(call, QString(), query);
 }
 
 // Registers the slip prints of an order's slips list (`IspisUplatnica` onto

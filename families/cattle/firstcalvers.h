@@ -9,8 +9,8 @@
 // Office), its pictures and query, how an edited row is written, and its
 // print layouts.
 //
-//     struct KraveTables { using Calving = Promene; using Animal = GRLA; ... };
-//     common::cattle::declareFirstCalverList<KraveTables>(declaration, profile);
+//     using Tables = common::cattle::FirstCalverTables<Promene, GRLA, VLASNICI, Asist, MESTA, Trezor, Sluzbe>;
+//     common::cattle::declareFirstCalverList<Tables>(declaration, profile);
 //
 // It reads the cattle columns themselves (the calvings' IDG, DATUM_T, PARITET
 // and BIK_OS, the animal's FLAG2 and DATUMLO, ...): a program of another
@@ -38,6 +38,19 @@
 #include <memory>
 
 namespace common::cattle {
+
+// A program's record types as the list and its prints read them.
+template<class CalvingT, class AnimalT, class OwnerT, class AssistantT, class PlaceT, class DistrictT, class OfficeT>
+struct FirstCalverTables
+{
+    using Calving = CalvingT;
+    using Animal = AnimalT;
+    using Owner = OwnerT;
+    using Assistant = AssistantT;
+    using Place = PlaceT;
+    using District = DistrictT;
+    using Office = OfficeT;
+};
 
 struct FirstCalverListProfile
 {

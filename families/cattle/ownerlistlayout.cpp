@@ -49,6 +49,22 @@ void addOwnerListSecondLine(report::Band &detail, const OwnerListPictures &pictu
         .add(Item::line(0, 10.5, 198, 10.5));
 }
 
+report::ColumnReport ownerListReport(const QString &name, const QList<report::Item> &header,
+                                     const OwnerListPictures &pictures)
+{
+    return report::ColumnReport{
+        .name = name,
+        .headerHeight = 28,
+        .header = header,
+        .titleY = 18,
+        .columns = ownerListColumns(pictures),
+        .detailHeight = 11,
+        .countText = u"Ukupno:"_s,
+        .countPicture = u"@n5"_s,
+        .footer = report::pageNumberFooter(u"Strana"_s),
+    };
+}
+
 report::ColumnReport inactiveOwnersPrint(const QList<report::Item> &header, const QString &codePicture)
 {
     report::ColumnReport r{

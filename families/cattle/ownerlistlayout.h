@@ -7,7 +7,7 @@
 // number; the second under them the holding number (BPG), the e-mail, the
 // second holding and phone and the contract's date, then a rule.
 //
-//     report::ColumnReport r{..., .columns = common::cattle::ownerListColumns(pictures), .detailHeight = 11, ...};
+//     report::ColumnReport r = common::cattle::ownerListReport(name, header, pictures);
 //     report::ReportDefinition d = r.definition();
 //     common::cattle::addOwnerListSecondLine(detailBandOf(d), pictures);
 
@@ -29,6 +29,10 @@ struct OwnerListPictures
 };
 
 QList<report::Column> ownerListColumns(const OwnerListPictures &pictures);
+// The list `name` under the program's `header` (28 mm, the columns' titles at
+// 18): the owners' columns, "Ukupno:" with their count, "Strana" below.
+report::ColumnReport ownerListReport(const QString &name, const QList<report::Item> &header,
+                                     const OwnerListPictures &pictures);
 // Adds the second line and the rule under it to the list's detail band.
 void addOwnerListSecondLine(report::Band &detail, const OwnerListPictures &pictures);
 

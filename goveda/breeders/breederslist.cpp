@@ -70,45 +70,11 @@ void setBreedersMinimum(int minimum)
 const common::breeders::BreedersProfile &breedersProfile()
 {
     static const common::breeders::BreedersProfile profile = [] {
-        common::breeders::BreedersProfile p;
+        common::breeders::BreedersProfile p = common::cattle::breedersTables<QSpisak, GRLA, VLASNICI>();
         using common::breeders::column;
         using Q = QSpisak::F;
-        // No yields: the yield columns stay 0.
-        p.work = {.table = QString::fromLatin1(QSpisak::def().label),
-                  .serial = column(Q::RBR),
-                  .owner = column(Q::SH_VLASNIKA),
-                  .adultWithBook = column(Q::KSAHB),
-                  .adultWithoutBook = column(Q::KBEZHB),
-                  .youngWithBook = column(Q::JSAHB),
-                  .youngWithoutBook = column(Q::JBEZHB),
-                  .total = column(Q::UKUPNO),
-                  .loose = column(Q::SLOBODNO),
-                  .tied = column(Q::VEZANO),
-                  .allAnimals = column(Q::UKGOVEDA),
-                  .withRegister = column(Q::SARB),
-                  .averageYield = column(Q::MPROSEK),
-                  .yield = column(Q::UKMLEKA),
-                  .lactations = column(Q::UKLAKTACIJA),
-                  .fat = column(Q::UKMM),
-                  .protein = column(Q::UKPROT),
-                  .fatPercent = column(Q::MMPROC),
-                  .proteinPercent = column(Q::PROTPROC),
-                  .breed = column(Q::RASA)};
-        p.animals = {.table = QString::fromLatin1(GRLA::def().label),
-                     .identifier = column(GRLA::F::IDG),
-                     .owner = column(GRLA::F::SH_VLASNIKA),
-                     .breed = column(GRLA::F::RASA),
-                     .status = column(GRLA::F::STATUS),
-                     .young = column(GRLA::F::JUNICA),
-                     .book = column(GRLA::F::HB),
-                     .registerMark = column(GRLA::F::RB)};
-        p.owners = {.table = QString::fromLatin1(VLASNICI::def().label),
-                    .code = column(VLASNICI::F::SH_VLASNIKA),
-                    .keeping = column(VLASNICI::F::NACINDRZANJA),
-                    .inactive = column(VLASNICI::F::NEAKTIVAN)};
-        p.culledStatus = u"I"_s;
-        p.tiedHousing = u"VEZ"_s;
-        p.allBreeds = u"SVE"_s;
+        // A row per breed; no yields: the yield columns stay 0.
+        p.work.breed = column(Q::RASA);
         // Every breed's cows and heifers; no dairy breed groups.
         p.breeds = {{column(Q::BSKRAVA), column(Q::BSJUNICA), QString()}};
         p.zeroColumns = {column(Q::HFKRAVA), column(Q::HFJUNICA), column(Q::SIMKRAVA), column(Q::SIMJUNICA),

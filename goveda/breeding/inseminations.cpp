@@ -2,6 +2,7 @@
 
 #include "common/reproduction/kinshipinput.h"
 
+#include "families/cattle/inseminationlist.h"
 #include "families/cattle/reproductionfills.h"
 #include "goveda_dict/dictionary.h"
 #include "goveda_dict/tables/BIKOVI.h"
@@ -67,32 +68,14 @@ BrowseOsemen::BrowseOsemen(const ui::ProcedureCall &call) : ui::ListWindow(call)
 
 void BrowseOsemen::declare(ui::ListDeclaration &declaration)
 {
-    using J = data::View::Join;
-    using O = Osemen::F;
     ui::ListOf<Osemen> d;
-    d.title = u"OSEMENJAVANJE"_s;
-    d.form = u"UpdateOsemen"_s;
-    const auto bull = d.join<BIKOVI>(J::LeftOuter, {{O::BIK_OS, BIKOVI::F::HB}});
-    d.column(u"BIK OSEMENITELJ"_s, O::BIK_OS, u"@s20"_s);
-    d.column(bull, u"IME BIKA"_s, BIKOVI::F::IME_BIKA, u"@s30"_s);
-    d.column(u"DATUM OSEMENJAVANJA"_s, O::DATUM_O, u"@D5"_s);
-    d.column(u"DATUM KONTROLE"_s, O::DATUM_K, u"@d5b"_s);
-    d.column(u"NALAZ"_s, O::NALAZ, u"@s20"_s);
-    d.column(u"POTVRDA"_s, O::BRPOTVRDE, u"@s10"_s);
-    d.column(u"IME LICA"_s, O::IMELICA, u"@s30"_s);
-    d.order(u"&1) ID"_s, Osemen::Key::Po_IDG).locatorField = O::DATUM_O;
-    data::Session *s = session();
-    d.value(u"GRLO"_s, [s] { return withoutTrailingBlanks(s->record<GRLA>().IDG); });
-    d.filter = u"OSE:IDG = GRLO"_s;
-    d.action({.name = u"print"_s, .text = u"&ISPIS"_s, .procedure = u"IspisOsemenjavanja"_s});
-    d.action({.name = u"card"_s, .text = u"&KARTON OSEMENJAVANJA (O)"_s, .procedure = u"KartonOsemen"_s});
-    d.action({.name = u"calvingCard"_s, .text = u"KARTON OSEMENJAVANJA (&T)"_s, .procedure = u"KartonOsemenT"_s});
+    (void)common::cattle::declareInseminationList<Osemen, BIKOVI, GRLA>(d, session());
     declaration = std::move(d);
 }
 
 void BrowseOsemen::primeRecord()
 {
-    session()->record<Osemen>().IDG = withoutTrailingBlanks(session()->record<GRLA>().IDG);
+    common::cattle::primeInsemination<Osemen, GRLA>(*session());
 }
 
 // ---- UpdateOsemen ----

@@ -38,18 +38,8 @@ using P = Promene::F;
 using Kind = common::CalvingListKind;
 
 // The record types the calvings lists are declared over.
-struct CalvingListRecords
-{
-    using Promene = goveda::Promene;
-    using GRLA = goveda::GRLA;
-    using Majke = goveda::Majke;
-    using BIKOVI = goveda::BIKOVI;
-    using VLASNICI = goveda::VLASNICI;
-    using Asist = goveda::Asist;
-    using MESTA = goveda::MESTA;
-    using Sluzbe = goveda::Sluzbe;
-    using Trezor = goveda::Trezor;
-};
+using CalvingListRecords =
+    common::cattle::CalvingListRecords<Promene, GRLA, Majke, BIKOVI, VLASNICI, Asist, MESTA, Sluzbe, Trezor>;
 
 // The form's warnings, without a beep of their own.
 void allCalvingsWarning(const QString &text, QWidget *parent)
@@ -173,11 +163,9 @@ void UpdateSvaTelenja::declare()
     });
     date(QStringLiteral("DAT_OS:"), P::DAT_OS, QStringLiteral("@d5"));
     date(QStringLiteral("DATUM KONTROLE:"), P::DATUM_K, QStringLiteral("@d5"));
-    ui::FieldLookup bull{ui::fieldOf<BIKOVI>(BIKOVI::F::HB), BIKOVI::Key::PO_HB, QStringLiteral("BrowseBikovi"), {}, false};
-    entry(QStringLiteral("BIK_OS:"), P::BIK_OS, QStringLiteral("@s20"))
-        .lookup(bull)
-        .show(ui::fieldOf<BIKOVI>(BIKOVI::F::IME_BIKA), QStringLiteral("@s30"))
-        .onAccepted([this](ui::FormField &) { return bullAccepted(); });
+    common::cattle::calvingBullEntry<BIKOVI>(*this, P::BIK_OS).onAccepted([this](ui::FormField &) {
+        return bullAccepted();
+    });
     const auto zm = QList<ui::FieldOption>{{QStringLiteral("Ž"), {}}, {QStringLiteral("M"), {}}};
     optionGroup(QStringLiteral("TOK"), P::TOK,
                 {{QStringLiteral("N"), {}}, {QStringLiteral("P"), {}}, {QStringLiteral("I"), {}}});

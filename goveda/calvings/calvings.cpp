@@ -234,10 +234,7 @@ void UpdateTelenja::declare()
     date(QStringLiteral("DATUM KONTROLE:"), P::DATUM_K, QStringLiteral("@d5b"));
     entry(QStringLiteral("ID BIKA:"), P::ID_BIKA, QStringLiteral("@s14"));
     addControl(new QLabel(QStringLiteral("* ako je bik na gazdinstvu uneti njegov ID")));
-    ui::FieldLookup bull{ui::fieldOf<BIKOVI>(BIKOVI::F::HB), BIKOVI::Key::PO_HB, QStringLiteral("BrowseBikovi"), {}, false};
-    entry(QStringLiteral("BIK_OS:"), P::BIK_OS, QStringLiteral("@s20"))
-        .lookup(bull)
-        .show(ui::fieldOf<BIKOVI>(BIKOVI::F::IME_BIKA), QStringLiteral("@s30"))
+    common::cattle::calvingBullEntry<BIKOVI>(*this, P::BIK_OS)
         .show(ui::fieldOf<BIKOVI>(BIKOVI::F::ID), QStringLiteral("@s20"))
         .onAccepted([this](ui::FormField &) { return bullAccepted(); });
     const auto zm = QList<ui::FieldOption>{{QStringLiteral("Ž"), {}}, {QStringLiteral("M"), {}}};

@@ -8,6 +8,7 @@
 #include "orderprint.h"
 
 #include "common/extracts/orders.h"
+#include "families/cattle/extractrecords.h"
 
 #include <optional>
 
@@ -25,17 +26,8 @@ namespace goveda::extracts {
 // per order, a line counts the animals of active owners, "OBRIŠI SVE" asks first; the
 // first-calvers' supplement takes the marked males too.
 struct GovedaOrders
+    : common::cattle::ExtractOrderRecords<IZVNAL, IZVSTAV, VLASNICI, GRLA, MESTA, Sluzbe, Trezor, Asist, AINC, EIIZVODKRAVE>
 {
-    using IZVNAL = goveda::IZVNAL;
-    using IZVSTAV = goveda::IZVSTAV;
-    using VLASNICI = goveda::VLASNICI;
-    using GRLA = goveda::GRLA;
-    using MESTA = goveda::MESTA;
-    using Sluzbe = goveda::Sluzbe;
-    using Trezor = goveda::Trezor;
-    using Asist = goveda::Asist;
-    using AINC = goveda::AINC;
-    using EIIZVODKRAVE = goveda::EIIZVODKRAVE;
     static constexpr bool herdKinds = true;
     static constexpr bool activeOwnerCounts = true;
     static constexpr bool askBeforeClear = true;

@@ -59,11 +59,11 @@ void registerFinanceProcedures(ui::ProcedureRegistry &r)
     r.add(u"BrowseStavkeFBySTA:Po_Broju"_s, K::ListWindow, S::CallersSession,
           [](const ui::ProcedureCall &call) { return (new common::InvoiceLines<GovedaFinance>(call))->execute(); });
     r.add(ui::FormWindow::procedure<common::InvoiceLineForm<GovedaFinance>>(u"UpdateStavkeF"_s));
-    r.add(u"IspisFakture"_s, K::Report, S::CallersSession, &ispisFakture);
-    r.add(u"SpisakVFaktura"_s, K::Report, S::CallersSession, &spisakVFaktura);
+    r.add(u"IspisFakture"_s, K::Report, S::CallersSession, &common::cattle::printInvoice<GovedaFinance>);
+    r.add(u"SpisakVFaktura"_s, K::Report, S::CallersSession, &common::cattle::printOwnersInvoices<GovedaFinance>);
     r.add(u"SetFakture"_s, K::PlainWindow, S::CallersSession, &setFakture);
     r.add(u"IspisFaktura"_s, K::Report, S::CallersSession, &ispisFaktura);
-    r.add(u"IspisSpiskaFaktura"_s, K::Report, S::CallersSession, &ispisSpiskaFaktura);
+    r.add(u"IspisSpiskaFaktura"_s, K::Report, S::CallersSession, &common::cattle::printInvoicesList<GovedaFinance>);
     r.add(u"BrowseFStanja"_s, K::ListWindow, S::OwnSession, &ui::ListWindow::run<BalancesList>);
     r.add(u"IspisFStanja"_s, K::Report, S::CallersSession, &common::printBalances<GovedaBalances>);
     r.add(u"SetKreirajPS"_s, K::PlainWindow, S::OwnSession, &common::createOpeningBalance<GovedaBalances>);

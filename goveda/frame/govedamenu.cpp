@@ -2,6 +2,8 @@
 
 #include "common/frame/printsetup.h"
 
+#include "families/cattle/cattlemenus.h"
+
 #include "platform/ui/frame.h"
 #include "platform/ui/menudeclaration.h"
 
@@ -36,9 +38,25 @@ ui::MenuEntry fileMenu()
     });
 }
 
+// Goveda writes its menus without separators.
+common::cattle::MenuLook menuLook()
+{
+    return {
+        .separatesGroups = false,
+        .officesText = "Regionalne odgaivačke organizacije",
+        .hidNumbersProcedure = "BrowseHIDbrojeva",
+        .reportCodeLists = {item("Podaci za izveštaje", "BrowsePIzvest")},
+        .calvingLists = {item("Telenja (otac u evidenciji OOO)", "TelenjaOtacUooo")},
+        .dueLists = {},
+        .fertilityForms = {},
+        .healthForms = {},
+        .eReports = {},
+    };
+}
+
 ui::MenuEntry maticniPodaciMenu()
 {
-    return submenu(s("&Matični podaci"), {
+    return submenu(s("&Matični podaci"), QList<ui::MenuEntry>{
         item("Evidencija grla", "BrowseGrla"),
         item("Grla koja nisu u bazi (podaci za poreklo)", "BrowseMAJPOR"),
         item("Evidencija bikova", "BrowseBikovi"),
@@ -47,98 +65,7 @@ ui::MenuEntry maticniPodaciMenu()
         item("Uvoz iz druge OOO", "UvozGrlaizOOO"),
         item("Promena ID broja", "PromenaCS"),
         item("Evidencija remarkiranih grla", "BrowseRemark"),
-        item("Vlasnici", "BrowseVLASNICI"),
-        item("Asistenti", "BrowseAsist"),
-        item("Mesta", "BrowseMesta"),
-        item("Okruzi", "BrowseTrezor"),
-        item("Regionalne odgaivačke organizacije", "BrowseSluzbe"),
-        item("Rase", "BrowseRase"),
-        item("Boksovi", "BrowseBoksovi"),
-        item("Šabloni mera", "BrowseSabloniMera"),
-        item("Knjige (registara teljenja)", "BrowseKnjige"),
-        item("Vrste ugovora", "BrowseUgovori"),
-        item("Metode", "BrowseMetode"),
-        item("Podaci za izveštaje", "BrowsePIzvest"),
-        item("Razlozi izlučenja", "BrowseRIZL"),
-        item("Pisma", "BrowsePisma"),
-        item("Spisak usluga", "BrowseUsluge"),
-    });
-}
-
-ui::MenuEntry registriMenu()
-{
-    return submenu(s("Registri telenja"), {
-        item("Izvod iz knjige registra teljenja", "IzaberiKnjigu"),
-        item("Telenja koja nemaju broj u registru", "TelenjaBez"),
-        item("Telanja", "SvaTelenja"),
-        item("Telenja (otac u evidenciji OOO)", "TelenjaOtacUooo"),
-        submenu(s("Zaključivanje registara telenja"), {
-            item("1.) Odredi knjige registra za telenja", "OdrediKnjigeRegistra"),
-            item("2.) Zaključi registar teljena", "ZakljuciRegistar"),
-            item("3.) Dodeli tetovir brojeve u registru telenja", "SetDodelaTetovira"),
-            item("Obrisi brojeve registra iz knjige registra teljenja", "SetBrisanjeRegistra"),
-            item("Obrisi tetovir brojeve iz registra teladi", "ObrisiTetovireIzRegistra"),
-        }),
-    });
-}
-
-ui::MenuEntry smotreMenu()
-{
-    return submenu(s("Smotre"), {
-        item("Smotre", "BrowseSmotreOznake"),
-        item("Komisijski zapisnici", "SetKomisijskiZapisnikROO"),
-        item("Komisijski zapisnici po gazdinstvima", "SetKomisijskiZapisnikVL"),
-    });
-}
-
-ui::MenuEntry finansijeMenu()
-{
-    return submenu(s("Finansije"), {
-        item("Finansijsko knjiženje", "FinansNalozi"),
-        item("Fakture", "BrowseSveFakture"),
-        item("Izrada uplatnica i zaduženje", "BrowseNUPLAT"),
-        item("Stanja komitenata", "BrowseFStanja"),
-        item("Finansijske kartice", "IzborVlasnika"),
-        item("Formiraj početno stanje finansijskih kartica", "SetKreirajPS"),
-    });
-}
-
-ui::MenuEntry preglediMenu()
-{
-    return submenu(s("Pregledi"), {
-        item("Izvod iz matične evidencije", "BrowseIzvod"),
-        item("Spisak prvotelki", "SpisakPrvotelki"),
-        item("Izvod iz GME za prvotelke", "IzvodZaPrvotelke"),
-        item("Servis period kod steonih krava", "SPSteone"),
-        item("Servis period kod nesteonih krava", "SPNesteone"),
-        item("Podaci o poreklu", "PedigreFajl"),
-        item("Osemenjavanja", "SvaOsemen"),
-        item("Spisak osemenjenih grla", "SpisakOsemenjenih"),
-        item("Spisak pripuštenih grla", "SpisakPripustenih"),
-        item("Spisak krava pred telenje", "PredTelenje"),
-        item("Proizvodnja i ocena kvaliteta teladi (podmladak)", "IzborKnjigePod"),
-        item("Spisak HID brojeva", "BrowseHIDbrojeva"),
-        submenu(s("Obrasci"), {
-            item("Početno stanje za pregled plodnosti", "PSzaPlodnost"),
-            item("Pregled plodnosti krava", "PregledPlodnosti"),
-            item("Brojno stanje goveda", "PregledBrojnoStanje"),
-            item("Brojno stanje goveda po gazdinstvima", "PregledBrojnoStanjeGaz"),
-            item("Spisak izlučenih grla", "SpisakIzlucenih"),
-            item("Pregled reprodukcije", "PregledReprod"),
-            item("Pregled zdravstvenog stanja", "PregledZdrStanja"),
-            item("Spisak odgajivača", "SpisakOdgajivaca"),
-            item("Spisak neaktivnih odgajivača", "BrowseNeaktivnihO"),
-        }),
-    });
-}
-
-ui::MenuEntry eIzvestajiMenu()
-{
-    return submenu(s("e-Izveštaji"), {
-        item("Komisijski zapisnici", "EIKomisijski"),
-        item("Registri telenja", "EIRegistri"),
-        item("Spisak izlučenih grla", "EIIzlucena"),
-    });
+    } + common::cattle::codeListItems(menuLook()));
 }
 
 ui::MenuEntry ostaloMenu()
@@ -181,6 +108,7 @@ ui::MenuEntry helpMenu()
 
 ui::FrameDeclaration frameDeclaration()
 {
+    const common::cattle::MenuLook look = menuLook();
     ui::FrameDeclaration frame;
     frame.title = s(kFrameTitle);
     frame.menu = {
@@ -190,11 +118,11 @@ ui::FrameDeclaration frameDeclaration()
 item("Pedigrei", "PedigreNalozi"),
         item("Zahtevi GME", "BrowseZahtevHB"),
         item("Izvodi", "IzvodiNalozi"),
-        registriMenu(),
-        smotreMenu(),
-        finansijeMenu(),
-        preglediMenu(),
-        eIzvestajiMenu(),
+        common::cattle::calvingRegistersMenu(look),
+        common::cattle::showsMenu(look),
+        common::cattle::financeMenu(look),
+        common::cattle::reviewsMenu(look),
+        common::cattle::eReportsMenu(look),
         ui::standardWindowMenu(),
         ostaloMenu(),
         helpMenu(),

@@ -22,16 +22,7 @@ namespace goveda {
 
 namespace {
 
-struct GovedaFirstCalverTables
-{
-    using Calving = Promene;
-    using Animal = GRLA;
-    using Owner = VLASNICI;
-    using Assistant = Asist;
-    using Place = MESTA;
-    using District = Trezor;
-    using Office = Sluzbe;
-};
+using GovedaFirstCalverTables = common::cattle::FirstCalverTables<Promene, GRLA, VLASNICI, Asist, MESTA, Trezor, Sluzbe>;
 
 QString pictured(const QString &picture, const QVariant &value) { return core::Picture::cached(picture).format(value); }
 

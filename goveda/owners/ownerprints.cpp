@@ -53,17 +53,7 @@ report::ColumnReport ownerList(const QString &name, const QString &placeName)
            << Item::box(0, 16, 198, 10);
     if (!placeName.isEmpty())
         header << Item::text(130, 10, placeName).bold();
-    return report::ColumnReport{
-        .name = name,
-        .headerHeight = 28,
-        .header = header,
-        .titleY = 18,
-        .columns = common::cattle::ownerListColumns(listPictures()),
-        .detailHeight = 11,
-        .countText = u"Ukupno:"_s,
-        .countPicture = u"@n5"_s,
-        .footer = report::pageNumberFooter(u"Strana"_s),
-    };
+    return common::cattle::ownerListReport(name, header, listPictures());
 }
 
 report::ColumnReport inactiveOwners()

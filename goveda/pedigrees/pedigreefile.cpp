@@ -1,5 +1,7 @@
 #include "pedigreefile.h"
 
+#include "families/cattle/extractrecords.h"
+
 #include "goveda/extracts/extractprofile.h"
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/GRLA.h"
@@ -13,15 +15,8 @@ namespace goveda {
 
 namespace {
 
-struct GovedaOriginData
+struct GovedaOriginData : common::cattle::PedigreeFileRecords<GRLA, Majke, BIKOVI, VLASNICI, MESTA, Sluzbe, Rase>
 {
-    using GRLA = goveda::GRLA;
-    using Majke = goveda::Majke;
-    using BIKOVI = goveda::BIKOVI;
-    using VLASNICI = goveda::VLASNICI;
-    using MESTA = goveda::MESTA;
-    using Sluzbe = goveda::Sluzbe;
-    using Rase = goveda::Rase;
     static constexpr bool lactationDams = false;
     static const common::extracts::ExtractProfile &profile() { return extracts::extractProfile(); }
 };

@@ -4,6 +4,7 @@
 
 #include "families/cattle/extractfills.h"
 #include "families/cattle/extractlists.h"
+#include "families/cattle/extractrecords.h"
 #include "common/extracts/pedigreeorderwindows.h"
 #include "common/extracts/pedigreeprints.h"
 #include "common/frame/periodlookups.h"
@@ -41,14 +42,8 @@ namespace {
 namespace ex = common::extracts;
 
 // Goveda's tables: no closed lactations go with the animals.
-struct GovedaPedigreeOrders
+struct GovedaPedigreeOrders : common::cattle::PedigreeOrderRecords<PEDN, PEDS, GRLA, VLASNICI, Rase>
 {
-    using PEDN = goveda::PEDN;
-    using PEDS = goveda::PEDS;
-    using GRLA = goveda::GRLA;
-    using VLASNICI = goveda::VLASNICI;
-    using Rase = goveda::Rase;
-
     static ex::PedigreeOrderLook look()
     {
         ex::PedigreeOrderLook l;

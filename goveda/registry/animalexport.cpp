@@ -117,33 +117,13 @@ data::Result AnimalExport::write(data::Session &session, const QString &path, co
     return common::AnimalExport::write(view, path, headerLine(), &exportLine, progress, cancelled);
 }
 
-ExportFileDialog::ExportFileDialog(QWidget *parent) : QDialog(parent)
+ExportFileDialog::ExportFileDialog(QWidget *parent)
+    : common::cattle::ExportFileDialog(
+          {.defaultName = AnimalExport::defaultFileName(ui::AppState::instance().setting(u"NAZIVFIRME"_s)),
+           .pickerTitle = u"Select A File"_s},
+          parent)
 {
-    setWindowTitle(u"Odredi naziv datoteke za eksport u excel"_s);
-    setObjectName(u"IzaberiDatoteku2"_s);
-    m_name = new QLineEdit(AnimalExport::defaultFileName(ui::AppState::instance().setting(u"NAZIVFIRME"_s)));
-    m_name->setMaxLength(79);
-    m_name->setObjectName(u"name"_s);
-    auto *browse = ui::namedButton(u"..."_s, u"browse"_s, this);
-    auto *ok = ui::namedButton(u"&OK"_s, u"ok"_s, this);
-    auto *cancel = ui::namedButton(u"&Cancel"_s, u"cancel"_s, this);
-    auto *row = new QHBoxLayout;
-    row->addWidget(m_name);
-    row->addWidget(browse);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(row);
-    layout->addLayout(ui::buttonRow({ok, cancel}));
-    connect(browse, &QPushButton::clicked, this, [this] {
-        // A dialog left without a choice empties the name: OK then writes nothing.
-        const QString current = QDir::currentPath();
-        m_name->setText(ui::FileDialogs::openFile(u"Select A File"_s, QString(), u"All Files (*.txt)"_s, this));
-        QDir::setCurrent(current);
-    });
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
-
-QString ExportFileDialog::fileName() const { return m_name->text(); }
 
 ui::ResponseCode runAnimalExport(ui::WindowController &caller, const data::Condition &filter)
 {

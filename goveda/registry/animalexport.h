@@ -5,6 +5,8 @@
 // the window that names the file (IzaberiDatoteku2).
 
 #include <QtCore/QString>
+#include "families/cattle/exportfiledialog.h"
+
 #include <QtWidgets/QDialog>
 
 #include <functional>
@@ -35,16 +37,12 @@ public:
 };
 
 // "Odredi naziv datoteke za eksport u excel".
-class ExportFileDialog : public QDialog
+// The name offered is AnimalExport's of the organisation; the picker is "Select A File".
+class ExportFileDialog : public common::cattle::ExportFileDialog
 {
     Q_OBJECT
 public:
     explicit ExportFileDialog(QWidget *parent = nullptr);
-    QString fileName() const;
-    QLineEdit *nameEntry() const { return m_name; }
-
-private:
-    QLineEdit *m_name;
 };
 
 // Asks for the file's name, then writes the animals `filter` lets through

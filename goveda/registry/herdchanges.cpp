@@ -1,5 +1,6 @@
 #include "herdchanges.h"
 
+#include "families/cattle/holdingfills.h"
 #include "families/cattle/takeoverfills.h"
 #include "common/extracts/pedigreeprints.h"
 
@@ -38,19 +39,7 @@ const common::TakeOverDeclaration &cattleTakeOver()
 
 const common::HoldingTables &holdingTables()
 {
-    static const common::HoldingTables tables = [] {
-        common::HoldingTables t;
-        t.owners = &VLASNICI::def();
-        t.ownerCode = VLASNICI::Field::SH_VLASNIKA;
-        t.ownerHolding = VLASNICI::Field::HID;
-        t.ownerHoldingAddress = VLASNICI::Field::HIDADRESA;
-        t.holdings = &HIDOVI::def();
-        t.holdingOwner = HIDOVI::Field::SH_VLASNIKA;
-        t.holdingId = HIDOVI::Field::HID;
-        t.holdingAddress = HIDOVI::Field::HIDADRESA;
-        t.holdingPlace = HIDOVI::Field::HIDMESTO;
-        return t;
-    }();
+    static const common::HoldingTables tables = common::cattle::holdingTables<VLASNICI, HIDOVI>();
     return tables;
 }
 

@@ -325,35 +325,4 @@ void UpdateMERESH::primeRecord()
     record<MERESH>().POL = u"M"_s;
 }
 
-// ---- VidiSliku ----
-
-AnimalPhotoWindow::AnimalPhotoWindow(const ui::ProcedureCall &call)
-    : ui::WindowController(call, ui::ProcedureKind::PlainWindow)
-{
-}
-
-int AnimalPhotoWindow::startup()
-{
-    data::Session &s = *session();
-    const GRLA &g = s.record<GRLA>();
-    setWindowTitle(g.IME_GRLA.trimmed());
-    auto *w = new QWidget;
-    m_image = new QLabel(w);
-    m_image->setObjectName(u"image"_s);
-    // The name as it stands: a relative one is in the program's current folder;
-    // a file that cannot be read leaves the area empty.
-    m_image->setPixmap(QPixmap(g.PICTUREFILE.trimmed()));
-    m_image->setScaledContents(true);
-    m_owner = new QLabel(core::Picture::cached(u"@s25"_s).format(s.record<VLASNICI>().IME), w);
-    m_owner->setObjectName(u"owner"_s);
-    auto *layout = new QVBoxLayout(w);
-    layout->addWidget(m_image, 1);
-    auto *row = new QHBoxLayout;
-    row->addWidget(new QLabel(u"VLASNIK:"_s, w));
-    row->addWidget(m_owner, 1);
-    layout->addLayout(row);
-    setWidget(w);
-    return 0;
-}
-
 } // namespace goveda

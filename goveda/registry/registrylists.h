@@ -4,6 +4,8 @@
 // body-measure templates with their form, and the animal photo.
 
 #include "families/cattle/animallistwindow.h"
+#include "families/cattle/animalphotowindow.h"
+#include "goveda_dict/fwd.h"
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/windowcontroller.h"
@@ -68,20 +70,6 @@ protected:
 };
 
 // VidiSliku: the photo named in the animal's picture file, with its owner.
-class AnimalPhotoWindow : public ui::WindowController
-{
-    Q_OBJECT
-public:
-    explicit AnimalPhotoWindow(const ui::ProcedureCall &call);
-    QLabel *image() const { return m_image; }
-    QLabel *owner() const { return m_owner; }
-
-protected:
-    int startup() override;
-
-private:
-    QLabel *m_image = nullptr;
-    QLabel *m_owner = nullptr;
-};
+using AnimalPhotoWindow = common::cattle::AnimalPhotoWindowOf<GRLA, VLASNICI>;
 
 } // namespace goveda

@@ -7,8 +7,10 @@
 #include "registrylists.h"
 #include "registryprints.h"
 
+#include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/Majke.h"
 #include "goveda_dict/tables/Ocevi.h"
+#include "goveda_dict/tables/VLASNICI.h"
 #include "goveda_dict/tables/ZAHTEVHBV.h"
 
 #include "platform/data/condition.h"

@@ -14,6 +14,7 @@
 #include "goveda_dict/tables/VLASNICI.h"
 
 #include "families/cattle/commissionlines.h"
+#include "families/cattle/showrecords.h"
 #include "common/shows/commissionprint.h"
 #include "common/shows/showprofile.h"
 #include "platform/core/daynumber.h"
@@ -254,14 +255,8 @@ QVariantMap centralRow(const report::Row &row, Layout layout, const report::Repo
 }
 
 // Goveda's commission records: per herd kind.
-struct GovedaCommissionLists
+struct GovedaCommissionLists : common::cattle::CommissionRecords<SMOTRAS, GRLA, VLASNICI, MESTA, Sluzbe, Rase>
 {
-    using SMOTRAS = goveda::SMOTRAS;
-    using GRLA = goveda::GRLA;
-    using VLASNICI = goveda::VLASNICI;
-    using MESTA = goveda::MESTA;
-    using Sluzbe = goveda::Sluzbe;
-    using Rase = goveda::Rase;
     static constexpr const char *yearSetting = "GODINA";
     static QString defaultBreed() { return u"ANG"_s; }
     static QStringList kindChoices() { return {u"Tovna"_s, u"Autohtona"_s, u"Dojilje"_s}; }

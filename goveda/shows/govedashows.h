@@ -7,6 +7,7 @@
 
 #include "common/shows/commissionrecordlist.h"
 #include "common/shows/showwindows.h"
+#include "families/cattle/showrecords.h"
 #include "showprofile.h"
 
 #include "goveda_dict/tables/GRLA.h"
@@ -21,16 +22,8 @@
 
 namespace goveda {
 
-struct GovedaShows
+struct GovedaShows : common::cattle::ShowRecords<SMOTRAO, SMOTRAN, SMOTRAS, VLASNICI, MESTA, Sluzbe, GRLA>
 {
-    using SMOTRAO = goveda::SMOTRAO;
-    using SMOTRAN = goveda::SMOTRAN;
-    using SMOTRAS = goveda::SMOTRAS;
-    using VLASNICI = goveda::VLASNICI;
-    using MESTA = goveda::MESTA;
-    using Sluzbe = goveda::Sluzbe;
-    using GRLA = goveda::GRLA;
-    using Animal = GRLA;   // the commission record's animal register
     static constexpr bool showDateColumn = true;
     static constexpr bool guardedDeleteAll = true;
     static constexpr bool firstOfficeOnOpen = true;

@@ -40,43 +40,15 @@ namespace krave {
 const common::breeders::BreedersProfile &breedersProfile()
 {
     static const common::breeders::BreedersProfile profile = [] {
-        common::breeders::BreedersProfile p;
+        common::breeders::BreedersProfile p = common::cattle::breedersTables<QSpisak, GRLA, VLASNICI>();
         using Q = QSpisak::F;
         using common::breeders::column;
-        common::breeders::BreedersWork &w = p.work;
-        w.table = QString::fromLatin1(QSpisak::def().label);
-        w.serial = column(Q::RBR);
-        w.owner = column(Q::SH_VLASNIKA);
-        w.adultWithBook = column(Q::KSAHB);
-        w.adultWithoutBook = column(Q::KBEZHB);
-        w.youngWithBook = column(Q::JSAHB);
-        w.youngWithoutBook = column(Q::JBEZHB);
-        w.total = column(Q::UKUPNO);
-        w.loose = column(Q::SLOBODNO);
-        w.tied = column(Q::VEZANO);
-        w.allAnimals = column(Q::UKGOVEDA);
-        w.withRegister = column(Q::SARB);
-        w.averageYield = column(Q::MPROSEK);
-        w.yield = column(Q::UKMLEKA);
-        w.lactations = column(Q::UKLAKTACIJA);
-        w.fat = column(Q::UKMM);
-        w.protein = column(Q::UKPROT);
-        w.fatPercent = column(Q::MMPROC);
-        w.proteinPercent = column(Q::PROTPROC);
         p.zeroColumns = {column(Q::PODMLADAK), column(Q::UKDANA)};
-        using G = GRLA::F;
-        p.animals = {QString::fromLatin1(GRLA::def().label), column(G::IDG), column(G::SH_VLASNIKA), column(G::RASA),
-                     column(G::STATUS), column(G::JUNICA), column(G::HB), column(G::RB)};
-        p.owners = {QString::fromLatin1(VLASNICI::def().label), column(VLASNICI::F::SH_VLASNIKA),
-                    column(VLASNICI::F::NACINDRZANJA), column(VLASNICI::F::NEAKTIVAN)};
         using Z = ZLaktac::F;
         p.lactations = {QString::fromLatin1(ZLaktac::def().label), column(Z::IDG), column(Z::LIT_S), column(Z::KGMM_S),
                         column(Z::KGPRO_S), column(Z::BRDANA), column(Z::DATUM)};
-        p.culledStatus = u"I"_s;
-        p.tiedHousing = u"VEZ"_s;
         p.shortestLactation = 210;
         p.recentDays = 1825;
-        p.allBreeds = u"SVE"_s;
         p.breeds = {{u"HFKRAVA"_s, u"HFJUNICA"_s, u"HF"_s},
                     {u"SIMKRAVA"_s, u"SIMJUNICA"_s, u"SIM"_s},
                     {u"BSKRAVA"_s, u"BSJUNICA"_s, u"B"_s, true}};

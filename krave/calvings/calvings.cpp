@@ -175,10 +175,7 @@ void UpdateTelenja::declare()
     });
     date(QStringLiteral("DAT_OS:"), P::DAT_OS, QStringLiteral("@d5"));
     date(QStringLiteral("DATUM KONTROLE:"), P::DATUM_K, QStringLiteral("@d5B"));
-    ui::FieldLookup bull{ui::fieldOf<BIKOVI>(BIKOVI::F::HB), BIKOVI::Key::PO_HB, QStringLiteral("BrowseBikovi"), {}, false};
-    entry(QStringLiteral("BIK_OS:"), P::BIK_OS, QStringLiteral("@s20"))
-        .lookup(bull)
-        .show(ui::fieldOf<BIKOVI>(BIKOVI::F::IME_BIKA), QStringLiteral("@s30"))
+    common::cattle::calvingBullEntry<BIKOVI>(*this, P::BIK_OS)
         .show(ui::fieldOf<BIKOVI>(BIKOVI::F::ID), QStringLiteral("@s20"))
         .onAccepted([this](ui::FormField &) { return bullAccepted(); });
     const auto nPI = QList<ui::FieldOption>{{QStringLiteral("N"), {}}, {QStringLiteral("P"), {}}, {QStringLiteral("I"), {}}};

@@ -32,18 +32,8 @@ inline common::CalvingListKind calvingListKind(CalvingScope scope)
 namespace CalvingView = common::cattle::CalvingListView;
 
 // Krave's record types as the engine reads them.
-struct CalvingListRecords
-{
-    using Promene = krave::Promene;
-    using GRLA = krave::GRLA;
-    using Majke = krave::Majke;
-    using BIKOVI = krave::BIKOVI;
-    using VLASNICI = krave::VLASNICI;
-    using Asist = krave::Asist;
-    using MESTA = krave::MESTA;
-    using Sluzbe = krave::Sluzbe;
-    using Trezor = krave::Trezor;
-};
+using CalvingListRecords =
+    common::cattle::CalvingListRecords<Promene, GRLA, Majke, BIKOVI, VLASNICI, Asist, MESTA, Sluzbe, Trezor>;
 
 // How Krave shows these lists: IDs of 12, the two first breed shares.
 const common::cattle::CalvingListProfile &calvingListProfile();

@@ -60,11 +60,9 @@ void UpdateSvaTelenja::declare()
     });
     date(QStringLiteral("DAT_OS:"), P::DAT_OS, QStringLiteral("@d5"));
     date(QStringLiteral("DATUM KONTROLE:"), P::DATUM_K, QStringLiteral("@d5B"));
-    ui::FieldLookup bull{ui::fieldOf<BIKOVI>(BIKOVI::F::HB), BIKOVI::Key::PO_HB, QStringLiteral("BrowseBikovi"), {}, false};
-    entry(QStringLiteral("BIK_OS:"), P::BIK_OS, QStringLiteral("@s20"))
-        .lookup(bull)
-        .show(ui::fieldOf<BIKOVI>(BIKOVI::F::IME_BIKA), QStringLiteral("@s30"))
-        .onAccepted([this](ui::FormField &) { return bullAccepted(); });
+    common::cattle::calvingBullEntry<BIKOVI>(*this, P::BIK_OS).onAccepted([this](ui::FormField &) {
+        return bullAccepted();
+    });
     const auto zm = QList<ui::FieldOption>{{QStringLiteral("Ž"), {}}, {QStringLiteral("M"), {}}};
     optionGroup(QStringLiteral("TOK"), P::TOK,
                 {{QStringLiteral("N"), {}}, {QStringLiteral("P"), {}}, {QStringLiteral("I"), {}}});

@@ -3,6 +3,7 @@
 // order and the print of its extracts with the e-extract.
 
 #include "common/extracts/orders.h"
+#include "families/cattle/extractrecords.h"
 
 #include <QtCore/QSet>
 
@@ -25,17 +26,8 @@ namespace krave::extracts {
 // Krave's orders over the engine's windows (common/extracts/orderwindows.h): no herd
 // kinds, every owner's animals counted, "OBRIŠI SVE" without a question.
 struct KraveOrders
+    : common::cattle::ExtractOrderRecords<IZVNAL, IZVSTAV, VLASNICI, GRLA, MESTA, Sluzbe, Trezor, Asist, AINC, EIIZVODKRAVE>
 {
-    using IZVNAL = krave::IZVNAL;
-    using IZVSTAV = krave::IZVSTAV;
-    using VLASNICI = krave::VLASNICI;
-    using GRLA = krave::GRLA;
-    using MESTA = krave::MESTA;
-    using Sluzbe = krave::Sluzbe;
-    using Trezor = krave::Trezor;
-    using Asist = krave::Asist;
-    using AINC = krave::AINC;
-    using EIIZVODKRAVE = krave::EIIZVODKRAVE;
     static constexpr bool herdKinds = false;
     static constexpr bool activeOwnerCounts = false;
     static constexpr bool askBeforeClear = false;

@@ -1,5 +1,7 @@
 #include "pedigreefile.h"
 
+#include "families/cattle/extractrecords.h"
+
 #include "krave/herdbook/extractprofile.h"
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/GRLA.h"
@@ -13,15 +15,8 @@ namespace krave::extracts {
 
 namespace {
 
-struct KravePedigreeFile
+struct KravePedigreeFile : common::cattle::PedigreeFileRecords<GRLA, Majke, BIKOVI, VLASNICI, MESTA, Sluzbe, Rase>
 {
-    using GRLA = krave::GRLA;
-    using Majke = krave::Majke;
-    using BIKOVI = krave::BIKOVI;
-    using VLASNICI = krave::VLASNICI;
-    using MESTA = krave::MESTA;
-    using Sluzbe = krave::Sluzbe;
-    using Rase = krave::Rase;
     static constexpr bool lactationDams = true;
     static const common::extracts::ExtractProfile &profile() { return herdbook::extractProfile(); }
 };

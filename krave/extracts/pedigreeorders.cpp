@@ -3,6 +3,7 @@
 
 #include "families/cattle/extractfills.h"
 #include "families/cattle/extractlists.h"
+#include "families/cattle/extractrecords.h"
 #include "common/extracts/pedigreetransfer.h"
 #include "krave/herdbook/extractprofile.h"
 #include "krave_dict/tables/GRLA.h"
@@ -25,14 +26,8 @@ namespace krave::extracts {
 namespace {
 
 // Krave's tables: the closed lactations go with the animals.
-struct KravePedigreeOrders
+struct KravePedigreeOrders : common::cattle::PedigreeOrderRecords<PEDN, PEDS, GRLA, VLASNICI, Rase>
 {
-    using PEDN = krave::PEDN;
-    using PEDS = krave::PEDS;
-    using GRLA = krave::GRLA;
-    using VLASNICI = krave::VLASNICI;
-    using Rase = krave::Rase;
-
     static common::extracts::PedigreeOrderLook look()
     {
         common::extracts::PedigreeOrderLook l;

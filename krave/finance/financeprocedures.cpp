@@ -41,14 +41,14 @@ void registerFinanceProcedures(ui::ProcedureRegistry &r)
     r.add(u"BrowseStavkeFBySTA:Po_Broju"_s, K::ListWindow, S::CallersSession,
           [](const ui::ProcedureCall &call) { return (new InvoiceLines(call))->execute(); });
     r.add(ui::FormWindow::procedure<UpdateStavkeF>(u"UpdateStavkeF"_s));
-    r.add(u"IspisFakture"_s, K::Report, S::CallersSession, &ispisFakture);
+    r.add(u"IspisFakture"_s, K::Report, S::CallersSession, &common::cattle::printInvoice<KraveFinance>);
     r.add(u"IspisFaktura"_s, K::Report, S::CallersSession, &ispisFaktura);
     r.add(u"SetFakture"_s, K::PlainWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
         common::InvoiceRangeDialog dialog(call.caller);
         return dialog.exec() == QDialog::Accepted ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
     });
-    r.add(u"SpisakVFaktura"_s, K::Report, S::CallersSession, &spisakVFaktura);
-    r.add(u"IspisSpiskaFaktura"_s, K::Report, S::CallersSession, &ispisSpiskaFaktura);
+    r.add(u"SpisakVFaktura"_s, K::Report, S::CallersSession, &common::cattle::printOwnersInvoices<KraveFinance>);
+    r.add(u"IspisSpiskaFaktura"_s, K::Report, S::CallersSession, &common::cattle::printInvoicesList<KraveFinance>);
     r.add(u"BrowseFKartica"_s, K::ListWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
         const ui::Period period = ui::AppState::instance().period();
         return ui::ListWindow::run(call, ledgerCardDeclaration(call.session->record<VLASNICI>().SH_VLASNIKA.trimmed(),

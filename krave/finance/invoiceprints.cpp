@@ -2,9 +2,6 @@
 
 #include "kravefinance.h"
 
-#include "krave_dict/tables/Fakture.h"
-#include "krave_dict/tables/VLASNICI.h"
-
 #include "platform/data/session.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/viewreport.h"
@@ -16,17 +13,6 @@
 using namespace Qt::StringLiterals;
 
 namespace krave {
-
-namespace {
-
-// The period asked first; false when the user gave it up.
-bool askPeriod(const ui::ProcedureCall &call)
-{
-    return ui::ProcedureRegistry::program().call(u"OdrediPeriod"_s, ui::RequestCode::None, call, call.caller)
-           == ui::ResponseCode::Completed;
-}
-
-} // namespace
 
 bool printInvoices(data::Session &session, const InvoiceRange &range, qint32 fromDay, qint32 toDay,
                    report::PageSink &output)
@@ -55,43 +41,10 @@ bool printInvoiceList(data::Session &session, const QString &owner, qint32 from,
     return list.print().runTo(output, request) == report::ReportOutcome::Completed;
 }
 
-ui::ResponseCode spisakVFaktura(const ui::ProcedureCall &call)
-{
-    if (!call.session || !askPeriod(call))
-        return ui::ResponseCode::Cancelled;
-    const ui::Period period = ui::AppState::instance().period();
-    common::InvoiceListPrint list(*call.session, financeProfile(), financeOrganisation().name,
-                                 call.session->record<VLASNICI>().SH_VLASNIKA.trimmed(), period.from, period.to);
-    return reportui::runReport(list.print().controller(), list.print().request(), call.caller);
-}
-
-ui::ResponseCode ispisSpiskaFaktura(const ui::ProcedureCall &call)
-{
-    const QString query = call.handed.query;
-    if (!call.session || !askPeriod(call))
-        return ui::ResponseCode::Cancelled;
-    const ui::Period period = ui::AppState::instance().period();
-    common::InvoiceListPrint list(*call.session, financeProfile(), financeOrganisation().name, QString(), period.from,
-                                 period.to);
-    report::ReportRequest request{.pendingFilter = query};
-    return reportui::runReport(list.print().controller(), request, call.caller);
-}
-
 bool printInvoice(data::Session &session, qint32 number, report::PageSink &output)
 {
     common::InvoicePrint invoice(session, financeProfile(), financeOrganisation(), number);
     return invoice.print().runTo(output) == report::ReportOutcome::Completed;
-}
-
-ui::ResponseCode ispisFakture(const ui::ProcedureCall &call)
-{
-    if (!call.session)
-        return ui::ResponseCode::Cancelled;
-    const qint32 number = call.session->record<Fakture>().BROJ;
-    if (common::refuseInvoiceWithoutLines(*call.session, financeProfile(), number, call.caller))
-        return ui::ResponseCode::Cancelled;
-    common::InvoicePrint invoice(*call.session, financeProfile(), financeOrganisation(), number);
-    return reportui::runReport(invoice.print().controller(), invoice.print().request(), call.caller);
 }
 
 } // namespace krave

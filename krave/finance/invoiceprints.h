@@ -43,10 +43,5 @@ bool printInvoice(data::Session &session, qint32 number, report::PageSink &outpu
 bool printInvoiceList(data::Session &session, const QString &owner, qint32 from, qint32 to, const QString &query,
                       report::PageSink &output);
 
-ui::ResponseCode ispisFakture(const ui::ProcedureCall &call);
-// The owner's invoices of a period (`SpisakVFaktura`) and all invoices of a
-// period under the all-invoices list's query (`IspisSpiskaFaktura`).
-ui::ResponseCode spisakVFaktura(const ui::ProcedureCall &call);
-ui::ResponseCode ispisSpiskaFaktura(const ui::ProcedureCall &call);
 
 } // namespace krave

@@ -1,5 +1,7 @@
 #include "kravemenu.h"
 
+#include "families/cattle/cattlemenus.h"
+
 #include "platform/ui/frame.h"
 #include "platform/ui/menudeclaration.h"
 
@@ -20,6 +22,22 @@ QString s(const char *text)
     return QString::fromUtf8(text);
 }
 
+// Krave separates the groups of items in its menus.
+common::cattle::MenuLook menuLook()
+{
+    return {
+        .separatesGroups = true,
+        .officesText = "Regionalne odgajivačke organizacije",
+        .hidNumbersProcedure = "BrowseHIDBrojeva",
+        .reportCodeLists = {},
+        .calvingLists = {},
+        .dueLists = {item("Spisak krava pred zasušenje", "PredZasusenje")},
+        .fertilityForms = {separator(), item("Pregled mlečnosti krava", "PregledMlecnosti")},
+        .healthForms = {item("Prijave za evidenciju proizvođača", "IspisPrijava")},
+        .eReports = {item("Laktacije", "EILaktacije")},
+    };
+}
+
 ui::MenuEntry fileMenu()
 {
     return submenu(s("&File"), {
@@ -37,9 +55,9 @@ ui::MenuEntry fileMenu()
     });
 }
 
-ui::MenuEntry maticniPodaciMenu()
+ui::MenuEntry maticniPodaciMenu(const common::cattle::MenuLook &look)
 {
-    return submenu(s("&Matični podaci"), {
+    return submenu(s("&Matični podaci"), QList<ui::MenuEntry>{
         item("Evidencija grla", "BrowseGrla"),
         submenu(s("GOO"), {
             item("Bikovi GOO", "BrowseBikovi_GOO"),
@@ -52,21 +70,7 @@ ui::MenuEntry maticniPodaciMenu()
         item("Promena ID broja", "PromenaCS"),
         item("Evidencija remarkiranih grla", "BrowseRemark"),
         separator(),
-        item("Vlasnici", "BrowseVLASNICI"),
-        item("Asistenti", "BrowseAsist"),
-        item("Mesta", "BrowseMesta"),
-        item("Okruzi", "BrowseTrezor"),
-        item("Regionalne odgajivačke organizacije", "BrowseSluzbe"),
-        item("Rase", "BrowseRase"),
-        item("Boksovi", "BrowseBoksovi"),
-        item("Šabloni mera", "BrowseSabloniMera"),
-        item("Knjige (registara teljenja)", "BrowseKnjige"),
-        item("Vrste ugovora", "BrowseUgovori"),
-        item("Metode", "BrowseMetode"),
-        item("Razlozi izlučenja", "BrowseRIZL"),
-        separator(),
-        item("Pisma", "BrowsePisma"),
-        item("Spisak usluga", "BrowseUsluge"),
+    } + common::cattle::codeListItems(look) + QList<ui::MenuEntry>{
         submenu(s("Tabele faktora i kovarijansi"), {
             item("Faktori i kovarijanse za prinos mleka", "BrowseFMleko"),
             item("Faktori za procenat mlečne masti", "BrowseFMasti"),
@@ -95,23 +99,6 @@ ui::MenuEntry linearneMenu()
     });
 }
 
-ui::MenuEntry registriMenu()
-{
-    return submenu(s("Registri telenja"), {
-        item("Izvod iz knjige registra teljenja", "IzaberiKnjigu"),
-        item("Telenja koja nemaju broj u registru", "TelenjaBez"),
-        item("Telanja", "SvaTelenja"),
-        submenu(s("Zaključivanje registara telenja"), {
-            item("1.) Odredi knjige registra za telenja", "OdrediKnjigeRegistra"),
-            item("2.) Zaključi registar teljena", "ZakljuciRegistar"),
-            item("3.) Dodeli tetovir brojeve u registru telenja", "SetDodelaTetovira"),
-            separator(),
-            item("Obrisi brojeve registra iz knjige registra teljenja", "SetBrisanjeRegistra"),
-            item("Obrisi tetovir brojeve iz registra teladi", "ObrisiTetovireIzRegistra"),
-        }),
-    });
-}
-
 ui::MenuEntry laktacijeMenu()
 {
     return submenu(s("Laktacije"), {
@@ -121,78 +108,6 @@ ui::MenuEntry laktacijeMenu()
         item("Proizvodnja mleka po odgajivačima", "QSpisakLakt"),
         separator(),
         item("Zaključene laktacije za grla koja nisu u bazi", "SveZakLaktacije"),
-    });
-}
-
-ui::MenuEntry smotreMenu()
-{
-    return submenu(s("Smotre"), {
-        item("Smotre", "BrowseSmotreOznake"),
-        separator(),
-        item("Komisijski zapisnici", "SetKomisijskiZapisnikROO"),
-        item("Komisijski zapisnici po gazdinstvima", "SetKomisijskiZapisnikVL"),
-    });
-}
-
-ui::MenuEntry finansijeMenu()
-{
-    return submenu(s("Finansije"), {
-        item("Finansijsko knjiženje", "FinansNalozi"),
-        item("Fakture", "BrowseSveFakture"),
-        item("Izrada uplatnica i zaduženje", "BrowseNUPLAT"),
-        separator(),
-        item("Stanja komitenata", "BrowseFStanja"),
-        item("Finansijske kartice", "IzborVlasnika"),
-        separator(),
-        item("Formiraj početno stanje finansijskih kartica", "SetKreirajPS"),
-    });
-}
-
-ui::MenuEntry preglediMenu()
-{
-    return submenu(s("Pregledi"), {
-        item("Izvod iz matične evidencije", "BrowseIzvod"),
-        separator(),
-        item("Spisak prvotelki", "SpisakPrvotelki"),
-        item("Izvod iz GME za prvotelke", "IzvodZaPrvotelke"),
-        separator(),
-        item("Servis period kod steonih krava", "SPSteone"),
-        item("Servis period kod nesteonih krava", "SPNesteone"),
-        item("Podaci o poreklu", "PedigreFajl"),
-        separator(),
-        item("Osemenjavanja", "SvaOsemen"),
-        item("Spisak osemenjenih grla", "SpisakOsemenjenih"),
-        item("Spisak pripuštenih grla", "SpisakPripustenih"),
-        separator(),
-        item("Spisak krava pred telenje", "PredTelenje"),
-        item("Spisak krava pred zasušenje", "PredZasusenje"),
-        item("Proizvodnja i ocena kvaliteta teladi (podmladak)", "IzborKnjigePod"),
-        separator(),
-        item("Spisak HID brojeva", "BrowseHIDBrojeva"),
-        submenu(s("Obrasci"), {
-            item("Početno stanje za pregled plodnosti", "PSzaPlodnost"),
-            item("Pregled plodnosti krava", "PregledPlodnosti"),
-            separator(),
-            item("Pregled mlečnosti krava", "PregledMlecnosti"),
-            item("Brojno stanje goveda", "PregledBrojnoStanje"),
-            item("Brojno stanje goveda po gazdinstvima", "PregledBrojnoStanjeGaz"),
-            item("Spisak izlučenih grla", "SpisakIzlucenih"),
-            item("Pregled reprodukcije", "PregledReprod"),
-            item("Pregled zdravstvenog stanja", "PregledZdrStanja"),
-            item("Prijave za evidenciju proizvođača", "IspisPrijava"),
-            item("Spisak odgajivača", "SpisakOdgajivaca"),
-            item("Spisak neaktivnih odgajivača", "BrowseNeaktivnihO"),
-        }),
-    });
-}
-
-ui::MenuEntry eIzvestajiMenu()
-{
-    return submenu(s("e-Izveštaji"), {
-        item("Komisijski zapisnici", "EIKomisijski"),
-        item("Registri telenja", "EIRegistri"),
-        item("Laktacije", "EILaktacije"),
-        item("Spisak izlučenih grla", "EIIzlucena"),
     });
 }
 
@@ -247,23 +162,24 @@ ui::MenuEntry helpMenu()
 
 ui::FrameDeclaration frameDeclaration()
 {
+    const common::cattle::MenuLook look = menuLook();
     ui::FrameDeclaration frame;
     frame.title = s(kFrameTitle);
     frame.menu = {
         fileMenu(),
         ui::standardEditMenu(),
-        maticniPodaciMenu(),
+        maticniPodaciMenu(look),
         kontroleMenu(),
         item("Pedigrei", "PedigreNalozi"),
         item("Izvodi", "IzvodiNalozi"),
         item("Zahtevi GME", "BrowseZahtevHB"),
         linearneMenu(),
-        registriMenu(),
+        common::cattle::calvingRegistersMenu(look),
         laktacijeMenu(),
-        smotreMenu(),
-        finansijeMenu(),
-        preglediMenu(),
-        eIzvestajiMenu(),
+        common::cattle::showsMenu(look),
+        common::cattle::financeMenu(look),
+        common::cattle::reviewsMenu(look),
+        common::cattle::eReportsMenu(look),
         ui::standardWindowMenu(),
         ostaloMenu(),
         helpMenu(),

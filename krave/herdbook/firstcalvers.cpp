@@ -105,16 +105,7 @@ protected:
 
 // ---- SpisakPrvotelki ----
 
-struct FirstCalverTables
-{
-    using Calving = Promene;
-    using Animal = GRLA;
-    using Owner = VLASNICI;
-    using Assistant = Asist;
-    using Place = MESTA;
-    using District = Trezor;
-    using Office = Sluzbe;
-};
+using FirstCalverTables = common::cattle::FirstCalverTables<Promene, GRLA, VLASNICI, Asist, MESTA, Trezor, Sluzbe>;
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "samplinglists.h"
 
 #include "common/milkrecording/samplinglists.h"
+#include "families/cattle/samplinglistprints.h"
 
 #include "krave_dict/dictionary.h"
 #include "krave_dict/tables/MESTA.h"
@@ -21,11 +22,7 @@
 #include "platform/report/reportengine.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
-#include "platform/ui/list/scopedworktable.h"
-#include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
-#include "platform/ui/processwindow.h"
-#include "platform/ui/reportui/reportrunner.h"
 
 using namespace Qt::StringLiterals;
 
@@ -59,47 +56,13 @@ std::unique_ptr<report::ViewReport> deliveredSamples(data::Session &session, con
 
 namespace Internal {
 
-namespace {
-
-ui::ResponseCode printSchedule(const ui::ProcedureCall &call)
-{
-    if (!call.session)
-        return ui::ResponseCode::Cancelled;
-    data::Session &s = *call.session;
-    s.setName(names::QspisakName, u"#zzz_spis_uzor"_s);
-    // Dropped when the print ends, also when its output is not chosen.
-    ui::ScopedWorkTable table(s, QSpisak::def());
-    const ui::ProcessDeclaration look{.procedure = u"IspisSpiskaUzorkovanja"_s, .title = u"OBRADA U TOKU ..."_s,
-                                      .look = ui::ProcessWindow::Look::ExecutingQuery, .cancellable = false,
-                                      .doneText = QString(), .cancelledText = QString(),
-                                      .failedMessage = [](const data::Result &r) {
-                                          return QString::number(r.code()) + u"#A "_s + r.text();
-                                      },
-                                      .failedIcon = ui::MessageIcon::Exclamation};
-    const QString place = s.record<MESTA>().SH_MESTA;
-    ui::runProcess(look, [&](ui::ProcessRun &) { return fillSamplingSchedule(s, place); }, call.caller);
-    std::unique_ptr<report::ViewReport> print = samplingSchedule(s, ui::AppState::instance().period().reportDate);
-    return reportui::runReport(print->controller(), print->request(), call.caller);
-}
-
-ui::ResponseCode printDelivered(const ui::ProcedureCall &call)
-{
-    if (!call.session)
-        return ui::ResponseCode::Cancelled;
-    const MESTA &place = call.session->record<MESTA>();
-    std::unique_ptr<report::ViewReport> print =
-        deliveredSamples(*call.session, place.SH_MESTA, place.NAZIV, ui::AppState::instance().period().reportDate);
-    return reportui::runReport(print->controller(), print->request(), call.caller);
-}
-
-} // namespace
-
 void registerSamplingLists(ui::ProcedureRegistry &registry)
 {
-    using K = ui::ProcedureKind;
-    using S = ui::SessionUse;
-    registry.add({u"IspisSpiskaUzorkovanja"_s, K::Report, S::CallersSession, &printSchedule});
-    registry.add({u"EvPredatihUz"_s, K::Report, S::CallersSession, &printDelivered});
+    // The lists are of the period's report date as it stands.
+    common::cattle::registerSamplingLists<QSpisak, MESTA>(
+        registry, {.profile = &milkRecordingProfile, .firm = &samplingFirm,
+                   .reportDay = [] { return ui::AppState::instance().period().reportDate; },
+                   .scheduleTable = names::QspisakName});
 }
 
 } // namespace Internal

@@ -53,17 +53,7 @@ report::ColumnReport ownersByName()
     QList<Item> header = firmLines();
     header << report::titleText(90, 8, u"EVIDENCIJA VLASNIKA GRLA"_s) << Item::text(180, 0, u"KRAVE"_s)
            << Item::box(0, 16, 198, 10);
-    return report::ColumnReport{
-        .name = u"IspisVlasnikaIme"_s,
-        .headerHeight = 28,
-        .header = header,
-        .titleY = 18,
-        .columns = common::cattle::ownerListColumns(listPictures()),
-        .detailHeight = 11,
-        .countText = u"Ukupno:"_s,
-        .countPicture = u"@n5"_s,
-        .footer = report::pageNumberFooter(u"Strana"_s),
-    };
+    return common::cattle::ownerListReport(u"IspisVlasnikaIme"_s, header, listPictures());
 }
 
 report::ColumnReport ownerAnimals(const VLASNICI &owner, const MESTA &place)

@@ -1,6 +1,7 @@
 #include "registerbatch.h"
 
 #include "families/cattle/dictionary/cowprofile.h"
+#include "families/cattle/holdingfills.h"
 #include "krave_dict/tables/HIDOVI.h"
 #include "krave_dict/tables/VLASNICI.h"
 #include "common/registry/registerbatches.h"
@@ -24,17 +25,8 @@ data::Result RegisterBatch::writeHolding(data::Session &session, const QString &
 
 void RegisterBatch::fillMissingHoldings(data::Session &session, data::Result *update, data::Result *insert)
 {
-    common::HoldingTables t;
-    t.owners = &VLASNICI::def();
-    t.ownerCode = VLASNICI::Field::SH_VLASNIKA;
-    t.ownerHolding = VLASNICI::Field::HID;
-    t.ownerHoldingAddress = VLASNICI::Field::HIDADRESA;
-    t.holdings = &HIDOVI::def();
-    t.holdingOwner = HIDOVI::Field::SH_VLASNIKA;
-    t.holdingId = HIDOVI::Field::HID;
-    t.holdingAddress = HIDOVI::Field::HIDADRESA;
-    t.holdingPlace = HIDOVI::Field::HIDMESTO;
-    common::fillMissingHoldings(session, cowProfile(), t, update, insert);
+    common::fillMissingHoldings(session, cowProfile(), common::cattle::holdingTables<VLASNICI, HIDOVI>(), update,
+                                insert);
 }
 
 } // namespace krave

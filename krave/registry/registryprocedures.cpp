@@ -10,6 +10,7 @@
 #include "updategrla.h"
 
 #include "families/cattle/animalqueryfields.h"
+#include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/VLASNICI.h"
 #include "platform/data/condition.h"
 #include "platform/data/session.h"

@@ -65,34 +65,13 @@ QString &exportFileName()
 
 // ---- IzaberiDatoteku2 ----
 
-ExportFileDialog::ExportFileDialog(QWidget *parent) : QDialog(parent)
+ExportFileDialog::ExportFileDialog(QWidget *parent)
+    : common::cattle::ExportFileDialog(
+          {.defaultName = AnimalExport::defaultFileName(ui::AppState::instance().setting(QStringLiteral("NAZIVFIRME"))),
+           .pickerTitle = QStringLiteral("All Files")},
+          parent)
 {
-    setWindowTitle(QStringLiteral("Odredi naziv datoteke za eksport u excel"));
-    setObjectName(QStringLiteral("IzaberiDatoteku2"));
-    m_name = new QLineEdit(AnimalExport::defaultFileName(ui::AppState::instance().setting(QStringLiteral("NAZIVFIRME"))));
-    m_name->setMaxLength(79);
-    m_name->setObjectName(QStringLiteral("name"));
-    auto *browse = ui::namedButton(QStringLiteral("..."), QStringLiteral("browse"), this);
-    auto *ok = ui::namedButton(QStringLiteral("&OK"), QStringLiteral("ok"), this);
-    auto *cancel = ui::namedButton(QStringLiteral("&Cancel"), QStringLiteral("cancel"), this);
-    auto *row = new QHBoxLayout;
-    row->addWidget(m_name);
-    row->addWidget(browse);
-    auto *buttons = ui::buttonRow({ok, cancel});
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(row);
-    layout->addLayout(buttons);
-    connect(browse, &QPushButton::clicked, this, [this] {
-        const QString current = QDir::currentPath();
-        m_name->setText(ui::FileDialogs::openFile(QStringLiteral("All Files"), QString(),
-                                                  QStringLiteral("All Files (*.txt)"), this));
-        QDir::setCurrent(current);
-    });
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
-
-QString ExportFileDialog::fileName() const { return m_name->text(); }
 
 ui::ResponseCode runAnimalExport(ui::WindowController &caller, const data::Condition &filter)
 {
@@ -203,35 +182,6 @@ void PeriodCopiesDialog::reject()
 {
     takeValues();   // what was entered stays, as after OK
     QDialog::reject();
-}
-
-// ---- VidiSliku ----
-
-AnimalPhotoWindow::AnimalPhotoWindow(const ui::ProcedureCall &call)
-    : ui::WindowController(call, ui::ProcedureKind::PlainWindow)
-{
-}
-
-int AnimalPhotoWindow::startup()
-{
-    data::Session &s = *session();
-    const GRLA &g = s.record<GRLA>();
-    setWindowTitle(g.IME_GRLA.trimmed());
-    auto *w = new QWidget;
-    m_image = new QLabel(w);
-    m_image->setObjectName(QStringLiteral("image"));
-    m_image->setPixmap(QPixmap(g.PICTUREFILE.trimmed()));
-    m_image->setScaledContents(true);
-    m_owner = new QLabel(core::Picture::cached(QStringLiteral("@s25")).format(s.record<VLASNICI>().IME), w);
-    m_owner->setObjectName(QStringLiteral("owner"));
-    auto *layout = new QVBoxLayout(w);
-    layout->addWidget(m_image, 1);
-    auto *row = new QHBoxLayout;
-    row->addWidget(new QLabel(QStringLiteral("VLASNIK:"), w));
-    row->addWidget(m_owner, 1);
-    layout->addLayout(row);
-    setWidget(w);
-    return 0;
 }
 
 // ---- UpisHIDova ----

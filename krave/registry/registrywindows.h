@@ -3,6 +3,9 @@
 // the procedures and the tests that drive them.
 
 #include "common/registry/registrywindows.h"
+#include "families/cattle/animalphotowindow.h"
+#include "families/cattle/exportfiledialog.h"
+#include "krave_dict/fwd.h"
 #include "platform/ui/windowcontroller.h"
 
 #include <QtWidgets/QDialog>
@@ -16,15 +19,12 @@ class QSpinBox;
 namespace krave {
 
 // "Odredi naziv datoteke za eksport u excel" (IzaberiDatoteku2).
-class ExportFileDialog : public QDialog
+// The name offered is AnimalExport's of the organisation; the picker is "All Files".
+class ExportFileDialog : public common::cattle::ExportFileDialog
 {
     Q_OBJECT
 public:
     explicit ExportFileDialog(QWidget *parent = nullptr);
-    QString fileName() const;
-
-private:
-    QLineEdit *m_name;
 };
 
 // "PROMENA ID BROJA" (PromenaCS) and "Vrati greškom izlučena grla"
@@ -68,21 +68,7 @@ private:
 };
 
 // "PHOTO" (VidiSliku): the photo of the animal in the session's GRLA buffer.
-class AnimalPhotoWindow : public ui::WindowController
-{
-    Q_OBJECT
-public:
-    explicit AnimalPhotoWindow(const ui::ProcedureCall &call);
-    QLabel *image() const { return m_image; }
-    QLabel *owner() const { return m_owner; }
-
-protected:
-    int startup() override;
-
-private:
-    QLabel *m_image = nullptr;
-    QLabel *m_owner = nullptr;
-};
+using AnimalPhotoWindow = common::cattle::AnimalPhotoWindowOf<GRLA, VLASNICI>;
 
 // UpisHIDova / UpisHIDBrojeva: the batch step behind "Upis HID brojeva".
 ui::ResponseCode fillHoldingIdentifiers(const ui::ProcedureCall &call);

@@ -4,6 +4,7 @@
 
 #include "reproductionprocedures_p.h"
 
+#include "families/cattle/inseminationlist.h"
 #include "families/cattle/reproductionfills.h"
 #include "krave_dict/dictionary.h"
 #include "krave_dict/tables/BIKOVI.h"
@@ -55,25 +56,9 @@ BrowseOsemen::BrowseOsemen(const ui::ProcedureCall &call) : ui::ListWindow(call)
 
 void BrowseOsemen::declare(ui::ListDeclaration &declaration)
 {
-    using J = data::View::Join;
-    using O = Osemen::F;
     ui::ListOf<Osemen> d;
-    d.title = QStringLiteral("OSEMENJAVANJE");
-    d.form = QStringLiteral("UpdateOsemen");
-    const auto bull = d.join<BIKOVI>(J::LeftOuter, {{O::BIK_OS, BIKOVI::F::HB}});
-    d.column(QStringLiteral("BIK OSEMENITELJ"), O::BIK_OS, QStringLiteral("@s20"));
-    d.column(bull, QStringLiteral("IME BIKA"), BIKOVI::F::IME_BIKA, QStringLiteral("@s30"));
-    d.column(QStringLiteral("DATUM OSEMENJAVANJA"), O::DATUM_O, QStringLiteral("@D5"));
-    d.column(QStringLiteral("DATUM KONTROLE"), O::DATUM_K, QStringLiteral("@d5b"));
-    d.column(QStringLiteral("NALAZ"), O::NALAZ, QStringLiteral("@s20"));
-    d.column(QStringLiteral("POTVRDA"), O::BRPOTVRDE, QStringLiteral("@s10"));
-    d.column(QStringLiteral("IME LICA"), O::IMELICA, QStringLiteral("@s30"));
-    // One animal's rows: the locator works on the insemination date.
-    d.order(QStringLiteral("&1) ID"), Osemen::Key::Po_IDG).locatorField = O::DATUM_O;
-    // The animal in the caller's GRLA buffer: its inseminations only.
+    const auto bull = common::cattle::declareInseminationList<Osemen, BIKOVI, GRLA>(d, session());
     data::Session *s = session();
-    d.value(QStringLiteral("GRLO"), [s] { return core::clipped(s->record<GRLA>().IDG); });
-    d.filter = QStringLiteral("OSE:IDG = GRLO");
     // A bull of another breed than the animal's: the row in red (a hint only).
     d.rowColours = [s, bullTable = bull.index](const ui::RecordListView &list, const data::ViewRow &row) {
         ui::RowColours c;
@@ -84,18 +69,12 @@ void BrowseOsemen::declare(ui::ListDeclaration &declaration)
         }
         return c;
     };
-    d.action({.name = QStringLiteral("print"), .text = QStringLiteral("&ISPIS"),
-              .procedure = QStringLiteral("IspisOsemenjavanja")});
-    d.action({.name = QStringLiteral("card"), .text = QStringLiteral("&KARTON OSEMENJAVANJA (O)"),
-              .procedure = QStringLiteral("KartonOsemen")});
-    d.action({.name = QStringLiteral("calvingCard"), .text = QStringLiteral("KARTON OSEMENJAVANJA (&T)"),
-              .procedure = QStringLiteral("KartonOsemenT")});
     declaration = std::move(d);
 }
 
 void BrowseOsemen::primeRecord()
 {
-    session()->record<Osemen>().IDG = core::clipped(session()->record<GRLA>().IDG);
+    common::cattle::primeInsemination<Osemen, GRLA>(*session());
 }
 
 // ---- UpdateOsemen ----

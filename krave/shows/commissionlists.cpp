@@ -11,6 +11,7 @@
 #include "krave_dict/tables/VLASNICI.h"
 
 #include "families/cattle/commissionlines.h"
+#include "families/cattle/showrecords.h"
 #include "common/shows/showyear.h"
 #include "platform/core/picture.h"
 #include "platform/data/fieldvalue.h"
@@ -90,14 +91,8 @@ const CommissionVariant *commissionVariant(CommissionScope scope, const QString 
 }
 
 // Krave's commission records: per breed group.
-struct KraveCommissionLists
+struct KraveCommissionLists : common::cattle::CommissionRecords<SMOTRAS, GRLA, VLASNICI, MESTA, Sluzbe, Rase>
 {
-    using SMOTRAS = krave::SMOTRAS;
-    using GRLA = krave::GRLA;
-    using VLASNICI = krave::VLASNICI;
-    using MESTA = krave::MESTA;
-    using Sluzbe = krave::Sluzbe;
-    using Rase = krave::Rase;
     static constexpr const char *yearSetting = "Godina";
     static QString defaultBreed() { return QStringLiteral("HF"); }
     static QList<CommissionVariant> variants() { return commissionVariants(); }

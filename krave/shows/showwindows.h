@@ -8,6 +8,7 @@
 #include "common/shows/showengine.h"
 #include "common/shows/commissionrecordlist.h"
 #include "common/shows/showwindows.h"
+#include "families/cattle/showrecords.h"
 #include "showprofile.h"
 
 #include "krave_dict/tables/GRLA.h"
@@ -37,16 +38,8 @@ QMap<QString, int> supplementStartNumbers();
 void setSupplementStartNumbers(const QMap<QString, int> &numbers);
 
 // The tables of Krave's show windows (common/shows/showwindows.h).
-struct KraveShows
+struct KraveShows : common::cattle::ShowRecords<SMOTRAO, SMOTRAN, SMOTRAS, VLASNICI, MESTA, Sluzbe, GRLA>
 {
-    using SMOTRAO = krave::SMOTRAO;
-    using SMOTRAN = krave::SMOTRAN;
-    using VLASNICI = krave::VLASNICI;
-    using MESTA = krave::MESTA;
-    using Sluzbe = krave::Sluzbe;
-    using SMOTRAS = krave::SMOTRAS;
-    using GRLA = krave::GRLA;
-    using Animal = GRLA;   // the commission record's animal register
     static common::shows::ShowProfile profile() { return showProfile(); }
     static void printOrders(data::Session &session, QWidget *caller);
     // A main show numbers every group from 1; a supplement from the start

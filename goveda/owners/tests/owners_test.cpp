@@ -6,7 +6,7 @@
 
 #include "windowdriver.h"
 
-#include "goveda/dictionary/tests/govedaenginetest.h"
+#include "goveda/frame/tests/govedawindowtest.h"
 #include "goveda/finance/balanceletters.h"
 #include "goveda/owners/govedaowners.h"
 #include "goveda/owners/ownercontract.h"
@@ -87,30 +87,20 @@ QString plainOf(const QByteArray &rtf)
     return doc.toPlainText();
 }
 
-class GovedaOwnersTest : public govedatest::EngineTest
+class GovedaOwnersTest : public govedatest::WindowTest
 {
 protected:
+    // The clock stands at 1 June 2024 before the managers and windows are made.
     void SetUp() override
     {
-        EngineTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         clock = std::make_unique<core::FixedClock>(QDateTime(QDate(2024, 6, 1), QTime(10, 0)));
         clockGuard = std::make_unique<core::ClockOverride>(*clock);
-        errors = std::make_unique<ui::ErrorManager>();
-        state = std::make_unique<ui::AppState>();
-        state->setProgramName(u"Goveda"_s);
-        ini = std::make_unique<ui::IniManager>(folder.filePath(u"Goveda.INI"_s));
-        messages = std::make_unique<ui::MessageRecorder>(1);
-        ui::ProcedureRegistry mine;
-        registerOwnerProcedures(mine);
-        names = mine.names();
-        ui::ProcedureRegistry &program = ui::ProcedureRegistry::program();
-        for (const QString &n : names)
-            program.remove(n);
-        registerOwnerProcedures(program);
-        windows = newSession();
-        ASSERT_TRUE(windows->connect());
+        govedatest::WindowTest::SetUp();
+    }
+
+    void prepare() override
+    {
+        own(&registerOwnerProcedures);
         // The code lists' pickers, closed at once (an empty code stays empty).
         for (const char *picker : {"BrowseMesta", "BrowseAsist", "BrowseUgovori", "BrowseMetode", "BrowseNaciniDrzanja"})
             stub(QString::fromLatin1(picker), ResponseCode::Cancelled, {}, false);
@@ -118,16 +108,8 @@ protected:
 
     void TearDown() override
     {
-        for (const QString &n : names)
-            ui::ProcedureRegistry::program().remove(n);
-        QApplication::processEvents();
-        windows.reset();
-        messages.reset();
-        ini.reset();
-        state.reset();
-        errors.reset();
+        govedatest::WindowTest::TearDown();
         clockGuard.reset();
-        EngineTest::TearDown();
     }
 
     // A procedure of another part, recorded: what it was called on, and the query handed to it.
@@ -147,17 +129,6 @@ protected:
                                                  return answer;
                                              });
         names << name;
-    }
-
-    template<class W>
-    ResponseCode run(const QString &name, RequestCode request, const std::function<void(W &)> &act)
-    {
-        return uitest::callAndAct<W>(name, act, [&] {
-            ui::ProcedureCall caller;
-            caller.name = u"Test"_s;
-            caller.session = windows;
-            return ui::ProcedureRegistry::program().call(name, request, caller, nullptr);
-        });
     }
 
     void place(const char *code, const char *name, int office)
@@ -248,14 +219,8 @@ protected:
         return out.join(u' ');
     }
 
-    std::shared_ptr<data::Session> windows;
     std::unique_ptr<core::FixedClock> clock;
     std::unique_ptr<core::ClockOverride> clockGuard;
-    std::unique_ptr<ui::ErrorManager> errors;
-    std::unique_ptr<ui::AppState> state;
-    std::unique_ptr<ui::IniManager> ini;
-    std::unique_ptr<ui::MessageRecorder> messages;
-    QStringList names;
     QStringList called;
 };
 

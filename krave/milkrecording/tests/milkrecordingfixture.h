@@ -1,9 +1,11 @@
 #pragma once
-// The fixture of the milk-recording tests: a session on each engine, the
-// program's state with a fixed clock, and this part's procedures registered
-// with the program's registry for the test.
+// The fixture of the milk-recording tests: Krave's window fixture (a session
+// on each engine and one for the windows, the program's state, messages
+// recorded) with a fixed clock, and this part's procedures registered with
+// the program's registry for the test.
 
 #include "kravetestsupport.h"
+#include "krave/frame/tests/kravewindowtest.h"
 
 #include "platform/core/clock.h"
 #include "platform/ui/appstate.h"
@@ -20,10 +22,11 @@ namespace report { class PageSink; }
 
 namespace milkrecordingtest {
 
-class Fixture : public kravetest::EngineTest
+class Fixture : public kravetest::WindowTest
 {
 protected:
     void SetUp() override;
+    void prepare() override;
     void TearDown() override;
 
     // The clock's today: 1 June 2024.
@@ -34,11 +37,6 @@ protected:
     kravetest::Herd herd;
     std::unique_ptr<core::FixedClock> clock;
     std::unique_ptr<core::ClockOverride> clockGuard;
-    std::unique_ptr<ui::ErrorManager> errors;
-    std::unique_ptr<ui::AppState> state;
-    std::unique_ptr<ui::IniManager> ini;
-    std::unique_ptr<ui::MessageRecorder> messages;
-    QStringList names;
 };
 
 } // namespace milkrecordingtest

@@ -42,36 +42,8 @@ TEST(PairingAnimalColours, ByStateOfTheAnimal)
     EXPECT_EQ(damNumbers(QString(), QString()), u"RB:"_s);
 }
 
-class MilkRecordingWindowsTest : public milkrecordingtest::Fixture
-{
-protected:
-    void SetUp() override
-    {
-        Fixture::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        windows = newSession();
-        ASSERT_TRUE(windows->connect());
-    }
-    void TearDown() override
-    {
-        windows.reset();
-        Fixture::TearDown();
-    }
-
-    template<class W>
-    ui::ResponseCode run(const QString &name, ui::RequestCode request, const std::function<void(W &)> &act)
-    {
-        ui::ProcedureCall caller;
-        caller.name = u"Test"_s;
-        caller.session = windows;
-        return uitest::callAndAct<W>(name, act, [&] {
-            return ui::ProcedureRegistry::program().call(name, request, caller, nullptr);
-        });
-    }
-
-    std::shared_ptr<data::Session> windows;
-};
+// The windows on a session of their own, called as a list calls them.
+class MilkRecordingWindowsTest : public milkrecordingtest::Fixture {};
 
 TEST_P(MilkRecordingWindowsTest, OwnersAnimalsCountCowsAndHeifers)
 {

@@ -19,48 +19,31 @@ qint32 OwnersTest::today()
     return core::dayNumber(2024, 6, 1);
 }
 
+// Today stands at 1 June 2024 before the managers and windows are made.
 void OwnersTest::SetUp()
 {
-    EngineTest::SetUp();
-    if (IsSkipped() || HasFatalFailure())
-        return;
+    clock = std::make_unique<core::FixedClock>(QDateTime(QDate(2024, 6, 1), QTime(10, 0)));
+    clockGuard = std::make_unique<core::ClockOverride>(*clock);
+    kravetest::WindowTest::SetUp();
+}
+
+void OwnersTest::prepare()
+{
     herd = kravetest::Herd([this]() -> data::Session & { return *session; });
     herd.animalDefaults = [](krave::GRLA &g) { g.STATUS = QStringLiteral("Ž"); };
     herd.ownerDefaults = [](krave::VLASNICI &) {};
-    windows = newSession();
-    ASSERT_TRUE(windows->connect());
-    clock = std::make_unique<core::FixedClock>(QDateTime(QDate(2024, 6, 1), QTime(10, 0)));
-    clockGuard = std::make_unique<core::ClockOverride>(*clock);
-    errors = std::make_unique<ui::ErrorManager>();
-    state = std::make_unique<ui::AppState>();
-    state->setProgramName(QStringLiteral("Krave"));
-    ini = std::make_unique<ui::IniManager>(folder.filePath(QStringLiteral("Krave.INI")));
-    messages = std::make_unique<ui::MessageRecorder>(1);
-    ui::ProcedureRegistry mine;
-    krave::registerOwnerProcedures(mine);
-    krave::registerRegistryProcedures(mine);
-    names = mine.names();
-    ui::ProcedureRegistry &program = ui::ProcedureRegistry::program();
-    for (const QString &n : names)
-        program.remove(n);
-    krave::registerOwnerProcedures(program);
-    krave::registerRegistryProcedures(program);
+    own([](ui::ProcedureRegistry &r) {
+        krave::registerOwnerProcedures(r);
+        krave::registerRegistryProcedures(r);
+    });
     // The pen "." of animals kept in no pen, as every start of the program makes it.
     ASSERT_TRUE(datatest::insertRow<krave::BOKSOVI>(*session, [](krave::BOKSOVI &b) { b.SIFRABOKSA = QStringLiteral("."); }));
 }
 
 void OwnersTest::TearDown()
 {
-    for (const QString &n : names)
-        ui::ProcedureRegistry::program().remove(n);
-    QApplication::processEvents();
-    messages.reset();
-    ini.reset();
-    state.reset();
-    errors.reset();
+    kravetest::WindowTest::TearDown();
     clockGuard.reset();
-    windows.reset();
-    EngineTest::TearDown();
 }
 
 ui::ResponseCode OwnersTest::call(const QString &name, ui::RequestCode request)
@@ -110,14 +93,6 @@ QVariant OwnersTest::value(const QString &table, const QString &column, const QS
 qint64 OwnersTest::count(const QString &table, const QString &where, const QVariantMap &values)
 {
     return value(table, QStringLiteral("COUNT(*)"), where.isEmpty() ? QStringLiteral("1 = 1") : where, values).toLongLong();
-}
-
-QStringList OwnersTest::messageTexts() const
-{
-    QStringList out;
-    for (const ui::MessageRequest &m : messages->messages())
-        out << m.text;
-    return out;
 }
 
 } // namespace ownerstest

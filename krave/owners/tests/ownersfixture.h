@@ -6,6 +6,7 @@
 
 #include "windowdriver.h"
 #include "kravetestsupport.h"
+#include "krave/frame/tests/kravewindowtest.h"
 
 #include "platform/core/clock.h"
 #include "platform/ui/appstate.h"
@@ -32,7 +33,7 @@ class MessageRecorder;
 
 namespace ownerstest {
 
-class OwnersTest : public kravetest::EngineTest
+class OwnersTest : public kravetest::WindowTest
 {
 protected:
     void SetUp() override;
@@ -45,27 +46,14 @@ protected:
 
     QVariant value(const QString &table, const QString &column, const QString &where, const QVariantMap &values = {});
     qint64 count(const QString &table, const QString &where = QString(), const QVariantMap &values = {});
-    QStringList messageTexts() const;
+    void prepare() override;
 
-    // Calls procedure `name` as a list does (on the window session) and acts on its window once open.
-    template<class W>
-    ui::ResponseCode run(const QString &name, ui::RequestCode request, const std::function<void(W &)> &act)
-    {
-        return uitest::callAndAct<W>(name, act, [&] {
-            return call(name, request);
-        });
-    }
+    // Calls procedure `name` as a list does (on the window session).
     ui::ResponseCode call(const QString &name, ui::RequestCode request = ui::RequestCode::None);
 
     kravetest::Herd herd;
-    std::shared_ptr<data::Session> windows;
     std::unique_ptr<core::FixedClock> clock;
     std::unique_ptr<core::ClockOverride> clockGuard;
-    std::unique_ptr<ui::ErrorManager> errors;
-    std::unique_ptr<ui::AppState> state;
-    std::unique_ptr<ui::IniManager> ini;
-    std::unique_ptr<ui::MessageRecorder> messages;
-    QStringList names;
 };
 
 } // namespace ownerstest

@@ -5,6 +5,7 @@
 // number of lines it leaves in the order.
 
 #include "kravetestsupport.h"
+#include "krave/frame/tests/kravewindowtest.h"
 #include "windowdriver.h"
 
 #include "common/frame/clientinstaller.h"
@@ -39,16 +40,13 @@ namespace {
 
 using namespace krave;
 
-class ShowWindowsTest : public kravetest::EngineTest
+class ShowWindowsTest : public kravetest::WindowTest
 {
 protected:
     const qint32 visit = core::dayNumber(2025, 5, 15);
 
-    void SetUp() override
+    void prepare() override
     {
-        EngineTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         kravetest::Herd herd(*session);
         herd.office(1, QStringLiteral("ROO Čačak"), [](Sluzbe &s) { s.GODINA = 2025; })
             .office(2, QStringLiteral("ROO Kraljevo"), [](Sluzbe &s) {
@@ -74,49 +72,17 @@ protected:
         });
         for (auto *def : {&SMOTRAS::def(), &SMOTRAN::def()})
             ASSERT_TRUE(session->access(*def).open());
-
-        windows = newSession();
-        ASSERT_TRUE(windows->connect());
-        state = std::make_unique<ui::AppState>();
-        errors = std::make_unique<ui::ErrorManager>();
-        ini = std::make_unique<ui::IniManager>(folder.filePath(QStringLiteral("Krave.INI")));
-        messages = std::make_unique<ui::MessageRecorder>(1);
-        ui::ProcedureRegistry mine;
-        registerShowProcedures(mine);
-        names = mine.names();
-        ui::ProcedureRegistry &program = ui::ProcedureRegistry::program();
-        for (const QString &n : names)
-            program.remove(n);
-        registerShowProcedures(program);
-    }
-
-    void TearDown() override
-    {
-        for (const QString &n : names)
-            ui::ProcedureRegistry::program().remove(n);
-        QApplication::processEvents();
-        messages.reset();
-        ini.reset();
-        errors.reset();
-        state.reset();
-        windows.reset();
-        EngineTest::TearDown();
+        own(&registerShowProcedures);
     }
 
     template<class W>
     ui::ResponseCode open(const QString &name, ui::RequestCode request, const std::function<void(W &)> &act)
     {
-        ui::ProcedureCall caller;
-        caller.name = QStringLiteral("Test");
-        caller.session = windows;
         bool acted = false;
-        const ui::ResponseCode r = uitest::callAndAct<W>(
-            name,
-            [&](W &w) {
-                acted = true;
-                act(w);
-            },
-            [&] { return ui::ProcedureRegistry::program().call(name, request, caller, nullptr); });
+        const ui::ResponseCode r = run<W>(name, request, [&](W &w) {
+            acted = true;
+            act(w);
+        });
         EXPECT_TRUE(acted) << name.toStdString();
         return r;
     }
@@ -135,20 +101,7 @@ protected:
             ASSERT_TRUE(windows->access<Sluzbe>().fetch(Sluzbe::Key::Po_ShSluzbe));
         }
     }
-    QStringList texts() const
-    {
-        QStringList out;
-        for (const ui::MessageRequest &m : messages->messages())
-            out << m.text;
-        return out;
-    }
-
-    std::shared_ptr<data::Session> windows;
-    std::unique_ptr<ui::AppState> state;
-    std::unique_ptr<ui::ErrorManager> errors;
-    std::unique_ptr<ui::IniManager> ini;
-    std::unique_ptr<ui::MessageRecorder> messages;
-    QStringList names;
+    QStringList texts() const { return messageTexts(); }
 };
 
 TEST_P(ShowWindowsTest, NumberingWaitsForEveryOrderOfTheOrganisation)

@@ -1,0 +1,36 @@
+#pragma once
+// The menus and groups of items the cattle programs' menu bars keep alike: the
+// code lists of "&Matični podaci" from the owners on, "Registri telenja",
+// "Smotre", "Finansije", "Pregledi" and "e-Izveštaji". Each program declares
+// how it writes them (a separator between the groups or none, its own texts and
+// procedure names) and the items only it has, each at its place; the rest of
+// its menu bar stays in its own folder.
+
+#include "platform/ui/menudeclaration.h"
+
+#include <QtCore/QList>
+
+namespace common::cattle {
+
+struct MenuLook
+{
+    bool separatesGroups;                 // a separator between a menu's groups of items
+    const char *officesText;              // the regional organisations' code list (UTF-8)
+    const char *hidNumbersProcedure;      // "Spisak HID brojeva"
+    QList<ui::MenuEntry> reportCodeLists; // after "Metode"
+    QList<ui::MenuEntry> calvingLists;    // after "Telanja"
+    QList<ui::MenuEntry> dueLists;        // after "Spisak krava pred telenje"
+    QList<ui::MenuEntry> fertilityForms;  // after "Pregled plodnosti krava"
+    QList<ui::MenuEntry> healthForms;     // after "Pregled zdravstvenog stanja"
+    QList<ui::MenuEntry> eReports;        // after "Registri telenja" of "e-Izveštaji"
+};
+
+// "Vlasnici" to "Spisak usluga", as "&Matični podaci" ends with them.
+QList<ui::MenuEntry> codeListItems(const MenuLook &look);
+ui::MenuEntry calvingRegistersMenu(const MenuLook &look);
+ui::MenuEntry showsMenu(const MenuLook &look);
+ui::MenuEntry financeMenu(const MenuLook &look);
+ui::MenuEntry reviewsMenu(const MenuLook &look);
+ui::MenuEntry eReportsMenu(const MenuLook &look);
+
+} // namespace common::cattle

@@ -1,0 +1,32 @@
+#pragma once
+// "Odredi naziv datoteke za eksport u excel" (IzaberiDatoteku2) of the cattle
+// programs: the name of the file the animals are exported to, at most 79
+// characters, offered as the program names it, with "..." to pick a file
+// (a picker left without a choice empties the name) and OK and Cancel.
+
+#include <QtCore/QString>
+#include <QtWidgets/QDialog>
+
+class QLineEdit;
+
+namespace common::cattle {
+
+struct ExportFileLook
+{
+    QString defaultName;   // the name offered
+    QString pickerTitle;   // the title of the file picker behind "..."
+};
+
+class ExportFileDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    ExportFileDialog(const ExportFileLook &look, QWidget *parent);
+    QString fileName() const;
+    QLineEdit *nameEntry() const { return m_name; }
+
+private:
+    QLineEdit *m_name;
+};
+
+} // namespace common::cattle

@@ -1,0 +1,52 @@
+#pragma once
+// BrowseOsemen of the cattle programs: "OSEMENJAVANJE", the inseminations of
+// the animal in the session's GRLA buffer with the bull's name beside his
+// number, the locator on the insemination date, the form UpdateOsemen and the
+// buttons of the print and the two insemination cards. A new row belongs to
+// that animal.
+
+#include "platform/core/clippedtext.h"
+#include "platform/data/session.h"
+#include "platform/data/view.h"
+#include "platform/ui/list/listdeclaration.h"
+
+namespace common::cattle {
+
+// Declares the list into `d` over the program's records; returns the bull's
+// table of the view, for what the program adds over it.
+template<class Osemen, class BIKOVI, class GRLA>
+auto declareInseminationList(ui::ListOf<Osemen> &d, data::Session *s)
+{
+    using J = data::View::Join;
+    using O = typename Osemen::F;
+    d.title = QStringLiteral("OSEMENJAVANJE");
+    d.form = QStringLiteral("UpdateOsemen");
+    const auto bull = d.template join<BIKOVI>(J::LeftOuter, {{O::BIK_OS, BIKOVI::F::HB}});
+    d.column(QStringLiteral("BIK OSEMENITELJ"), O::BIK_OS, QStringLiteral("@s20"));
+    d.column(bull, QStringLiteral("IME BIKA"), BIKOVI::F::IME_BIKA, QStringLiteral("@s30"));
+    d.column(QStringLiteral("DATUM OSEMENJAVANJA"), O::DATUM_O, QStringLiteral("@D5"));
+    d.column(QStringLiteral("DATUM KONTROLE"), O::DATUM_K, QStringLiteral("@d5b"));
+    d.column(QStringLiteral("NALAZ"), O::NALAZ, QStringLiteral("@s20"));
+    d.column(QStringLiteral("POTVRDA"), O::BRPOTVRDE, QStringLiteral("@s10"));
+    d.column(QStringLiteral("IME LICA"), O::IMELICA, QStringLiteral("@s30"));
+    // One animal's rows: the locator works on the insemination date.
+    d.order(QStringLiteral("&1) ID"), Osemen::Key::Po_IDG).locatorField = O::DATUM_O;
+    // The animal in the caller's GRLA buffer: its inseminations only.
+    d.value(QStringLiteral("GRLO"), [s] { return core::clipped(s->template record<GRLA>().IDG); });
+    d.filter = QStringLiteral("OSE:IDG = GRLO");
+    d.action({.name = QStringLiteral("print"), .text = QStringLiteral("&ISPIS"),
+              .procedure = QStringLiteral("IspisOsemenjavanja")});
+    d.action({.name = QStringLiteral("card"), .text = QStringLiteral("&KARTON OSEMENJAVANJA (O)"),
+              .procedure = QStringLiteral("KartonOsemen")});
+    d.action({.name = QStringLiteral("calvingCard"), .text = QStringLiteral("KARTON OSEMENJAVANJA (&T)"),
+              .procedure = QStringLiteral("KartonOsemenT")});
+    return bull;
+}
+
+template<class Osemen, class GRLA>
+void primeInsemination(data::Session &s)
+{
+    s.template record<Osemen>().IDG = core::clipped(s.template record<GRLA>().IDG);
+}
+
+} // namespace common::cattle
