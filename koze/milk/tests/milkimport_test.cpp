@@ -36,8 +36,7 @@ struct ImportTraits
     static constexpr int closedLactation = 2;
     static constexpr const char *protein = "3.10";
     static constexpr const char *fat = "4.20";
-    static constexpr auto importResultFile = &koze::importResultFile;
-    static constexpr auto computeLactation = &koze::computeLactation;
+    static common::FlockMilkRuns &runs() { return koze::milkRuns(); }
     static inline const QString header = kHeader;
     static constexpr const char *retroProtein = "3.1";
     static constexpr const char *retroFat = "4.0";

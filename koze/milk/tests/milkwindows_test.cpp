@@ -278,8 +278,7 @@ TEST_P(KozeMilkWindows, TheLactationListIsTheGoatsUnderItsOwnTitle)
 
 struct WindowsCases
 {
-    static constexpr auto windowState = &koze::milkWindowState;
-    static constexpr auto fillFailureTable = &koze::fillFailureTable;
+    static common::FlockMilkRuns &runs() { return koze::milkRuns(); }
     static inline const QString tattoo = u"K1"_s;
     static constexpr int unbookedClass = 0;
 };

@@ -33,8 +33,7 @@ struct ImportTraits
     static constexpr int closedLactation = 1;
     static constexpr const char *protein = "5.10";
     static constexpr const char *fat = "6.20";
-    static constexpr auto importResultFile = &ovce::importResultFile;
-    static constexpr auto computeLactation = &ovce::computeLactation;
+    static common::FlockMilkRuns &runs() { return ovce::milkRuns(); }
     static inline const QString header = u"H"_s;
     static constexpr const char *retroProtein = "5.1";
     static constexpr const char *retroFat = "6.0";
@@ -50,7 +49,7 @@ TEST_P(OvceMilkImport, AFileGivesItsTestDaysLactationAndRefusedLinesOfEveryClass
                                    {u"BARCODE;ID;NAPOMENA;PROT;X;MM;Y;;;MLEKO;"_s, line("B001"), line("B999"), line("B002"),
                                     line("B003"), line("B005"), line("B006", "5.1", "6.2", "OSTECEN"),
                                     line("B007", "3,45"), u"B008;;;5.1;1;6.2;2;;;"_s});
-    const ovce::MilkImport r = import(path);
+    const common::laboratory::SeasonImport r = import(path);
     ASSERT_TRUE(r.result) << r.result.text().toStdString();
     EXPECT_EQ(r.booked, 1);
     EXPECT_FALSE(r.archived);
@@ -105,11 +104,11 @@ TEST_P(OvceMilkImport, OnlyACleanFileOrOneWhoseOtherLinesAreKeptResultsIsArchive
     // A refused line keeps the file; mended and read again it is archived,
     // the line booked before passed over without a row.
     const QString again = writeFile(u"again.txt"_s, {header, line("B007"), line("B008", "3,45")});
-    const ovce::MilkImport first = import(again);
+    const common::laboratory::SeasonImport first = import(again);
     EXPECT_EQ(first.booked, 1);
     EXPECT_FALSE(first.archived);
     writeFile(u"again.txt"_s, {header, line("B007"), line("B008")});
-    const ovce::MilkImport second = import(again);
+    const common::laboratory::SeasonImport second = import(again);
     EXPECT_EQ(second.booked, 1);
     EXPECT_TRUE(second.failures.isEmpty());
     EXPECT_TRUE(second.archived);
@@ -132,7 +131,7 @@ TEST_P(OvceMilkImport, ResultsStoredAreBookedAgainOnlyWhenAskedAndTheLactationIs
     ASSERT_TRUE(keep.exec());
     const QString changed = writeFile(u"b.txt"_s, {header, line("B006", "5.1", "7.5")});
     // Not asked: passed over, neither counted nor listed.
-    const ovce::MilkImport passed = import(changed);
+    const common::laboratory::SeasonImport passed = import(changed);
     EXPECT_EQ(passed.booked, 0);
     EXPECT_TRUE(passed.failures.isEmpty());
     EXPECT_EQ(column(u"SELECT MM_PROC FROM {KMLEKO}"_s), QStringList{u"6.2"_s});
@@ -144,7 +143,7 @@ TEST_P(OvceMilkImport, ResultsStoredAreBookedAgainOnlyWhenAskedAndTheLactationIs
     // A closed lactation: passed over even when asked.
     data::Statement close(*session, u"UPDATE {KPROIZ} SET STATUSL = 'Z' WHERE GODINA = 2024"_s);
     ASSERT_TRUE(close.exec());
-    const ovce::MilkImport closed = import(writeFile(u"c.txt"_s, {header, line("B006", "5.1", "8.0")}), again);
+    const common::laboratory::SeasonImport closed = import(writeFile(u"c.txt"_s, {header, line("B006", "5.1", "8.0")}), again);
     EXPECT_EQ(closed.booked, 0);
     EXPECT_TRUE(closed.failures.isEmpty());
     EXPECT_EQ(column(u"SELECT MM_PROC FROM {KMLEKO}"_s), QStringList{u"7.5"_s});

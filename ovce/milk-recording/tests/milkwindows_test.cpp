@@ -93,8 +93,7 @@ TEST_P(OvceMilkWindows, ATattooThatNamesNoEweOrTwoGivesTheMark)
 
 struct WindowsCases
 {
-    static constexpr auto windowState = &ovce::milkWindowState;
-    static constexpr auto fillFailureTable = &ovce::fillFailureTable;
+    static common::FlockMilkRuns &runs() { return ovce::milkRuns(); }
     static inline const QString tattoo = u"E1"_s;
     static constexpr int unbookedClass = 9;
 };

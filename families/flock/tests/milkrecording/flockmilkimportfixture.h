@@ -10,7 +10,8 @@
 // Base is the program's milk fixture (flockmilktest::MilkTest over its
 // tables); P names the letter of the females' tattoos (tattoo), the number of
 // the second female's closed lactation (closedLactation), a line's default
-// protein and fat, and the program's import (importResultFile).
+// protein and fat, and the program's milk runs (runs(), whose import and
+// lactation's computation the tests call).
 
 #include "common/laboratory/seasonwindows.h"
 #include "families/flock/laboratory/smallruminantprofile.h"
@@ -53,7 +54,8 @@ protected:
     {
         common::laboratory::SeasonImportOptions o = options;
         o.layout = common::laboratory::smallRuminantResultLayout();
-        return P::importResultFile(*this->session, path, o, archive, [this](const QString &text, bool) { told << text; }, {}, after);
+        return P::runs().importResultFile(*this->session, path, o, archive,
+                                          [this](const QString &text, bool) { told << text; }, {}, after);
     }
 
     static QString line(const char *barcode, const char *protein = P::protein, const char *fat = P::fat, const char *remark = "",
@@ -73,7 +75,7 @@ protected:
 // The import cases both programs test alike, for the suite `Suite` over a
 // MilkImportFixture whose P also names the file's header line (header), the
 // protein and fat of the retroactive lines (retroProtein, retroFat) and the
-// program's lactation computation (computeLactation).
+// program's lactation computation (runs().computeLactation).
 #define FLOCK_MILK_IMPORT_CASES(Suite, P)                                                                                        \
     TEST_P(Suite, TheRetroactiveModeNeedsItsDateAndFindsTheAnimalByItsIdentifier)                                                \
     {                                                                                                                            \
@@ -107,7 +109,7 @@ protected:
                 /* The second line's step fails: its rows are rolled back. */                                                    \
                 if (column(QStringLiteral("SELECT COUNT(*) FROM {KMLEKO}")).value(0) == QStringLiteral("2"))                     \
                     return data::Error(data::AccessDenied, QStringLiteral("injected"));                                          \
-                return P::computeLactation(*session, id, year, number, nullptr, {});                                             \
+                return P::runs().computeLactation(*session, id, year, number, nullptr, {});                                      \
             });                                                                                                                  \
         ASSERT_TRUE(r.result);                                                                                                   \
         EXPECT_EQ(r.booked, 1);                                                                                                  \

@@ -3,7 +3,7 @@
 // program's suite over its milk windows fixture (flockmilktest::MilkWindowTest):
 // the import window's retroactive mode and the refused lines' list.
 // FLOCK_MILK_WINDOWS_CASES(Suite, P) declares them; P names the program's
-// window state (windowState()), its failure table's fill (fillFailureTable),
+// milk runs (runs(): their window state and failure table's fill),
 // the tattoo of its refused lines and the class of the unbooked line 100.
 
 #include "common/laboratory/laboratoryimport.h"
@@ -25,10 +25,10 @@
 #define FLOCK_MILK_WINDOWS_CASES(Suite, P)                                                                                    \
     TEST_P(Suite, TheImportWindowsRetroactiveModeShowsOnCtrlLAndNeedsItsDate)                                                 \
     {                                                                                                                         \
-        P::windowState().controlDate = flockmilktest::day(2024, 3, 20);                                                       \
+        P::runs().windowState().controlDate = flockmilktest::day(2024, 3, 20);                                                \
         callWindow<ui::WindowController>(QStringLiteral("PreuzmiIzKvirna"), ui::RequestCode::None, [&](ui::WindowController &w) { \
             /* Opening empties the date and the options. */                                                                   \
-            EXPECT_EQ(P::windowState().controlDate, 0);                                                                       \
+            EXPECT_EQ(P::runs().windowState().controlDate, 0);                                                                \
             auto *retro = w.window()->findChild<QCheckBox *>(QStringLiteral("retroactive"));                                  \
             auto *date = w.window()->findChild<QLineEdit *>(QStringLiteral("controlDate"));                                   \
             ASSERT_TRUE(retro && date);                                                                                       \
@@ -55,7 +55,7 @@
         for (const auto &[line, kind] : {std::pair{100, P::unbookedClass}, std::pair{2, 1}, std::pair{10, 2}})                \
             rows.append({lab::failureLineNumber(line), QStringLiteral("B%1").arg(line), P::tattoo, QStringLiteral("razlog"),  \
                          kind, QString()});                                                                                   \
-        ASSERT_TRUE(P::fillFailureTable(*windows, rows));                                                                     \
+        ASSERT_TRUE(P::runs().fillFailureTable(*windows, rows));                                                              \
         QStringList order, colours;                                                                                           \
         QString count;                                                                                                        \
         callWindow<ui::ListWindow>(QStringLiteral("vidi_nk"), ui::RequestCode::None, [&](ui::ListWindow &list) {              \
