@@ -7,17 +7,24 @@
 //
 // Base is the program's milk windows fixture
 // (flockmilktest::MilkWindowTest); P names the pairings (pairings(), a span
-// of SamplePairing).
+// of SamplePairing) and the rows of every sample's list (everySample(): owner,
+// name and bar code of each, in the list's order).
 
 #include "common/laboratory/tests/flockmilkfixture.h"
 
+#include "checkedpages.h"
+#include "common/milkrecording/seasonsamples.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/procedureregistry.h"
+#include "reportgolden.h"
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableView>
 
 #include <span>
 
@@ -59,8 +66,9 @@ protected:
 } // namespace flockmilktest
 
 // The delivered samples' cases both programs test alike, for the suite
-// `Suite` over a SamplesFixture.
-#define FLOCK_SAMPLES_CASES(Suite)                                                                                      \
+// `Suite` over a SamplesFixture of `P`: an empty period, and every sample
+// listed by owner with its two prints not written yet.
+#define FLOCK_SAMPLES_CASES(Suite, P)                                                                                   \
     TEST_P(Suite, AnEmptyPeriodListsNoOwnerAndDisablesTheButtons)                                                       \
     {                                                                                                                   \
         ui::Period p = state->period();                                                                                 \
@@ -71,4 +79,21 @@ protected:
             for (const QString &b : {QStringLiteral("print"), QStringLiteral("samples"), QStringLiteral("results")})    \
                 EXPECT_FALSE(list.button(b)->isEnabled()) << b.toStdString();                                           \
         });                                                                                                             \
+    }                                                                                                                   \
+                                                                                                                        \
+    TEST_P(Suite, EverySampleIsListedByOwnerAndItsPrintsSayTheyAreNotWritten)                                           \
+    {                                                                                                                   \
+        QStringList rows;                                                                                               \
+        callWindow<ui::ListWindow>(QStringLiteral("SveKontroleVL"), ui::RequestCode::None, [&](ui::ListWindow &list) {  \
+            rows = cells(list, {0, 1, 5});                                                                              \
+            list.runAction(QStringLiteral("print"));                                                                    \
+            list.runAction(QStringLiteral("withoutResults"));                                                           \
+            EXPECT_EQ(list.list()->rowCount(), P::everySample().size());                                                \
+            EXPECT_LE(list.window()->window()->width(), 1366);                                                          \
+        });                                                                                                             \
+        EXPECT_EQ(rows, P::everySample());                                                                              \
+        const QStringList shown = shownMessages();                                                                      \
+        ASSERT_EQ(shown.size(), 2);                                                                                     \
+        EXPECT_TRUE(shown[0].contains(QStringLiteral("IspisSvihKont"))) << shown[0].toStdString();                      \
+        EXPECT_TRUE(shown[1].contains(QStringLiteral("IspisBezRezult"))) << shown[1].toStdString();                     \
     }
