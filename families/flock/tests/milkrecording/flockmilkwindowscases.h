@@ -12,8 +12,17 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/windowcontroller.h"
 
+#include "platform/core/clock.h"
+#include "platform/core/daynumber.h"
+#include "platform/data/statement.h"
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/form/formwindow.h"
+
+#include <QtCore/QDate>
+#include <QtCore/QDateTime>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <QtCore/QTime>
 #include <QtGui/QColor>
 #include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
@@ -70,4 +79,43 @@
         EXPECT_EQ(order, (QStringList{QStringLiteral("B2"), QStringLiteral("B10"), QStringLiteral("B100")}));                 \
         EXPECT_EQ(colours, (QStringList{QStringLiteral("#ff0000"), QStringLiteral("#808080"), QStringLiteral("#000000")}));   \
         EXPECT_EQ(count, QStringLiteral("Ukupno uzoraka: 3"));                                                                \
+    }
+
+// The test-day form both programs test alike, for the suite `Suite` over a
+// milk windows fixture: a typed test day of the first female's selected
+// lactation has the day's milk the evening's and the morning's, her owner and
+// tattoo (so the recomputation on closing the list finds her) and a bar code
+// "R" + day + clock of its own. P names the test days' record type
+// (TestDays), the female's tattoo (tattoo), the morning's milk typed
+// (morning) and the day's milk the form shows (shownTotal) and stores
+// (storedTotal).
+#define FLOCK_MILK_TEST_DAY_CASE(Suite, P)                                                                                    \
+    TEST_P(Suite, ATypedTestDayHasItsDaysMilkTheFemalesOwnerAndTattooAndABarcodeOfItsOwn)                                     \
+    {                                                                                                                         \
+        core::FixedClock at(QDateTime(QDate(2024, 6, 1), QTime(10, 0)));                                                      \
+        core::Clock::setCurrent(&at);                                                                                         \
+        lactation("RS0000000001", 2024, 1, "A");                                                                              \
+        data::Statement tattoo(*session, QStringLiteral("UPDATE {KPROIZ} SET TETOVIR = '%1'").arg(P::tattoo));                \
+        ASSERT_TRUE(tattoo.exec());                                                                                           \
+        select("RS0000000001", 2024, 1);                                                                                      \
+        QString shown;                                                                                                        \
+        callWindow<ui::FormWindow>(QStringLiteral("UpdateKMLEKO"), ui::RequestCode::Insert, [&](ui::FormWindow &form) {       \
+            using F = P::TestDays::F;                                                                                \
+            form.field(F::DATUM.index)->typeText(QStringLiteral("01.03.24"));                                                 \
+            (void)form.field(F::DATUM.index)->accept();                                                                       \
+            for (const auto &[f, text] : {std::pair{F::VECE.index, QStringLiteral("1.20")}, std::pair{F::JUTRO.index, P::morning}}) { \
+                form.field(f)->typeText(text);                                                                                \
+                (void)form.field(f)->accept();                                                                                \
+            }                                                                                                                 \
+            shown = form.field(F::SVEGA.index)->widget()->property("text").toString().trimmed();                              \
+            form.pressOk();                                                                                                   \
+        });                                                                                                                   \
+        core::Clock::setCurrent(nullptr);                                                                                     \
+        EXPECT_EQ(shown, P::shownTotal);                                                                                      \
+        const QString barcode = QStringLiteral("R%1%2")                                                                       \
+                                    .arg(core::dayNumber(2024, 6, 1), 5, 10, QLatin1Char('0'))                                \
+                                    .arg(core::clockValue(10, 0), 7, 10, QLatin1Char('0'));                                   \
+        EXPECT_EQ(column(QStringLiteral("SELECT BCODE, ID, GODINA, SH_VLASNIKA, TETOVIR, SVEGA FROM {KMLEKO}")),              \
+                  QStringList{barcode + QStringLiteral("|RS0000000001|2024|0001|") + P::tattoo + QStringLiteral("|")          \
+                              + P::storedTotal});                                                                             \
     }
