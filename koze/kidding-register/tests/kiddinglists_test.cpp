@@ -12,6 +12,7 @@
 #include "koze/kidding-register/kiddingprofile.h"
 
 #include "families/flock/calvings/flockbirthlists.h"
+#include "families/flock/tests/calvings/flockbirthlistcases.h"
 #include "platform/report/tests/support/reportgolden.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
@@ -41,46 +42,15 @@ class KozeKiddingLists : public koze_kidding_test::KiddingTest
 {
 };
 
-TEST_P(KozeKiddingLists, TheKiddingsListLeavesOutUnknownDamsAndColoursTheRows)
+struct BirthsListCase
 {
-    callWindow<ui::ListWindow>(u"BrowseJagnjenja"_s, RequestCode::None,
-                               [&](ui::ListWindow &w) { EXPECT_FALSE(w.button(u"kinship"_s)->isEnabled()); });
-    ASSERT_TRUE(birth(u"1"_s, u"RK0000000001"_s, day(2025, 1, 5), u"J"_s, [](PJAG &p) { p.TETOVIR = u"A"_s; }));
-    ASSERT_TRUE(birth(u"2"_s, u"RK0000000001"_s, day(2025, 1, 6), u"J"_s, [](PJAG &p) {
-        p.TETOVIR = u"B"_s;
-        p.DATUMZ = day(2025, 2, 1);
-        p.UPOTREBA = u"Z"_s;
-    }));
-    ASSERT_TRUE(birth(u"3"_s, QString(), day(2025, 1, 7), u"J"_s, [](PJAG &p) {
-        p.TETOVIR = u"C"_s;
-        p.TETOVIR_M = u"..."_s;
-    }));
-    ASSERT_TRUE(birth(u"4"_s, u"RK0000000001"_s, day(2025, 1, 8), u"J"_s, [](PJAG &p) {
-        p.TETOVIR = u"D"_s;
-        p.DATUMZ = day(2025, 2, 1);
-        p.UPOTREBA = u"P"_s;
-    }));
-    callWindow<ui::ListWindow>(u"BrowseJagnjenja"_s, RequestCode::None, [&](ui::ListWindow &w) {
-        EXPECT_EQ(w.window()->windowTitle(), u"JARENJE"_s);
-        EXPECT_EQ(texts(w, 2), (QStringList{u"A"_s, u"B"_s, u"D"_s}));
-        EXPECT_EQ(w.list()->row(0)->colours.text, QColor(0, 0, 255));
-        EXPECT_EQ(w.list()->row(1)->colours.text, QColor(128, 128, 128));
-        EXPECT_FALSE(w.list()->row(2)->colours.text.isValid());
-        EXPECT_EQ(w.button(u"bioTest"_s)->text(), u"&BIOLOŠKI TEST JARČEVA"_s);
-        EXPECT_TRUE(w.button(u"kinship"_s)->isEnabled());
-    });
-    // The progeny test gets the list's query.
-    QString handed;
-    registry.add(u"BioTest"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, [&](const ui::ProcedureCall &call) {
-        handed = call.handed.query;
-        return ui::ResponseCode::Completed;
-    });
-    callWindow<ui::ListWindow>(u"BrowseJagnjenja"_s, RequestCode::None, [&](ui::ListWindow &w) {
-        ASSERT_TRUE(w.setQuery(u"PJA:TETOVIR = 'B'"_s));
-        w.button(u"bioTest"_s)->click();
-    });
-    EXPECT_EQ(handed, u"PJA:TETOVIR = 'B'"_s);
-}
+    static inline const QString dam = u"RK0000000001"_s;
+    static inline const QString goneUse = u"Z"_s;
+    static inline const QString listTitle = u"JARENJE"_s;
+    static inline const QString progenyButton = u"&BIOLOŠKI TEST JARČEVA"_s;
+};
+
+FLOCK_BIRTHS_LIST_CASE(KozeKiddingLists, BirthsListCase)
 
 TEST_P(KozeKiddingLists, PrekiniEndsTheKinshipRunAfterTheKiddingsLaterWarnings)
 {

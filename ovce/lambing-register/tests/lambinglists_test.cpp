@@ -11,6 +11,7 @@
 
 #include "families/flock/calvingregister/flockregister.h"
 #include "families/flock/calvings/flockbirthlists.h"
+#include "families/flock/tests/calvings/flockbirthlistcases.h"
 
 #include "platform/report/tests/support/reportgolden.h"
 #include "platform/report/textrenderer.h"
@@ -38,31 +39,15 @@ class OvceLambingLists : public ovce_lambing_test::LambingTest
 {
 };
 
-TEST_P(OvceLambingLists, TheLambingsListLeavesOutUnknownDamsAndColoursTheRows)
+struct BirthsListCase
 {
-    ASSERT_TRUE(birth(u"1"_s, u"RS0000000001"_s, day(2025, 1, 5), u"J"_s, [](PJAG &p) { p.TETOVIR = u"A"_s; }));
-    ASSERT_TRUE(birth(u"2"_s, u"RS0000000001"_s, day(2025, 1, 6), u"J"_s, [](PJAG &p) {
-        p.TETOVIR = u"B"_s;
-        p.DATUMZ = day(2025, 2, 1);
-        p.UPOTREBA = u"U"_s;
-    }));
-    ASSERT_TRUE(birth(u"3"_s, QString(), day(2025, 1, 7), u"J"_s, [](PJAG &p) {
-        p.TETOVIR = u"C"_s;
-        p.TETOVIR_M = u"..."_s;
-    }));
-    ASSERT_TRUE(birth(u"4"_s, u"RS0000000001"_s, day(2025, 1, 8), u"J"_s, [](PJAG &p) {
-        p.TETOVIR = u"D"_s;
-        p.DATUMZ = day(2025, 2, 1);
-        p.UPOTREBA = u"P"_s;
-    }));
-    callWindow<ui::ListWindow>(u"BrowseJagnjenja"_s, RequestCode::None, [&](ui::ListWindow &w) {
-        EXPECT_EQ(texts(w, 2), (QStringList{u"A"_s, u"B"_s, u"D"_s}));
-        EXPECT_EQ(w.list()->row(0)->colours.text, QColor(0, 0, 255));
-        EXPECT_EQ(w.list()->row(1)->colours.text, QColor(128, 128, 128));
-        EXPECT_FALSE(w.list()->row(2)->colours.text.isValid());
-        EXPECT_TRUE(w.button(u"kinship"_s)->isEnabled());
-    });
-}
+    static inline const QString dam = u"RS0000000001"_s;
+    static inline const QString goneUse = u"U"_s;
+    static inline const QString listTitle = u"JAGNJENJA"_s;
+    static inline const QString progenyButton = u"&BIOLOŠKI TEST OVNOVA"_s;
+};
+
+FLOCK_BIRTHS_LIST_CASE(OvceLambingLists, BirthsListCase)
 
 TEST_P(OvceLambingLists, TheKinshipRunStopsAfterTheLambingAnsweredPrekini)
 {

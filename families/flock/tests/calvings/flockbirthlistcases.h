@@ -1,0 +1,63 @@
+#pragma once
+// The births' list both flock programs test alike, for a suite over their
+// birth register's fixture (flockbirthfixture.h): FLOCK_BIRTHS_LIST_CASE(Suite,
+// P) declares it. The list leaves out the births of the dams "...", colours
+// the unweaned blue and the weaned ones gone grey, shows the program's title
+// and progeny-test button, enables the kinship run only over rows, and hands
+// its query to the progeny test. P names the first female's identifier
+// (dam), the use that marks a weaned young gone (goneUse), the list's title
+// (listTitle) and the progeny-test button's text (progenyButton).
+
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtGui/QColor>
+#include <QtWidgets/QPushButton>
+
+#define FLOCK_BIRTHS_LIST_CASE(Suite, P)                                                                                \
+    TEST_P(Suite, TheBirthsListLeavesOutUnknownDamsColoursTheRowsAndHandsItsQueryToTheProgenyTest)                      \
+    {                                                                                                                   \
+        callWindow<ui::ListWindow>(QStringLiteral("BrowseJagnjenja"), ui::RequestCode::None, [&](ui::ListWindow &w) {   \
+            EXPECT_FALSE(w.button(QStringLiteral("kinship"))->isEnabled());                                             \
+        });                                                                                                             \
+        ASSERT_TRUE(birth(QStringLiteral("1"), P::dam, day(2025, 1, 5), QStringLiteral("J"),                            \
+                          [](Births &p) { p.TETOVIR = QStringLiteral("A"); }));                                         \
+        ASSERT_TRUE(birth(QStringLiteral("2"), P::dam, day(2025, 1, 6), QStringLiteral("J"), [](Births &p) {            \
+            p.TETOVIR = QStringLiteral("B");                                                                            \
+            p.DATUMZ = day(2025, 2, 1);                                                                                 \
+            p.UPOTREBA = P::goneUse;                                                                                    \
+        }));                                                                                                            \
+        ASSERT_TRUE(birth(QStringLiteral("3"), QString(), day(2025, 1, 7), QStringLiteral("J"), [](Births &p) {         \
+            p.TETOVIR = QStringLiteral("C");                                                                            \
+            p.TETOVIR_M = QStringLiteral("...");                                                                        \
+        }));                                                                                                            \
+        ASSERT_TRUE(birth(QStringLiteral("4"), P::dam, day(2025, 1, 8), QStringLiteral("J"), [](Births &p) {            \
+            p.TETOVIR = QStringLiteral("D");                                                                            \
+            p.DATUMZ = day(2025, 2, 1);                                                                                 \
+            p.UPOTREBA = QStringLiteral("P");                                                                           \
+        }));                                                                                                            \
+        callWindow<ui::ListWindow>(QStringLiteral("BrowseJagnjenja"), ui::RequestCode::None, [&](ui::ListWindow &w) {   \
+            EXPECT_EQ(w.window()->windowTitle(), P::listTitle);                                                         \
+            EXPECT_EQ(texts(w, 2), (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("D")}));       \
+            EXPECT_EQ(w.list()->row(0)->colours.text, QColor(0, 0, 255));                                               \
+            EXPECT_EQ(w.list()->row(1)->colours.text, QColor(128, 128, 128));                                           \
+            EXPECT_FALSE(w.list()->row(2)->colours.text.isValid());                                                     \
+            EXPECT_EQ(w.button(QStringLiteral("bioTest"))->text(), P::progenyButton);                                   \
+            EXPECT_TRUE(w.button(QStringLiteral("kinship"))->isEnabled());                                              \
+        });                                                                                                             \
+        /* The progeny test gets the list's query. */                                                                   \
+        QString handed;                                                                                                 \
+        registry.add(QStringLiteral("BioTest"), ui::ProcedureKind::Report, ui::SessionUse::CallersSession,              \
+                     [&](const ui::ProcedureCall &call) {                                                               \
+                         handed = call.handed.query;                                                                    \
+                         return ui::ResponseCode::Completed;                                                            \
+                     });                                                                                                \
+        callWindow<ui::ListWindow>(QStringLiteral("BrowseJagnjenja"), ui::RequestCode::None, [&](ui::ListWindow &w) {   \
+            ASSERT_TRUE(w.setQuery(QStringLiteral("PJA:TETOVIR = 'B'")));                                               \
+            w.button(QStringLiteral("bioTest"))->click();                                                               \
+        });                                                                                                             \
+        EXPECT_EQ(handed, QStringLiteral("PJA:TETOVIR = 'B'"));                                                         \
+    }
