@@ -37,6 +37,28 @@ using ovce_lambing_test::day;
 
 class OvceLambingLists : public ovce_lambing_test::LambingTest
 {
+protected:
+    // The male's services the prints show.
+    void services()
+    {
+        ASSERT_TRUE(birth(u"1"_s, u"RS0000000001"_s, day(2025, 1, 5), u"J"_s, [](PJAG &p) {
+            p.IDO = u"RS0000000010"_s;
+            p.DATUM_O = day(2024, 8, 5);
+            p.POL = u"M"_s;
+            p.TEZINA = 4.2;
+            p.BROJ_REGISTRA = 12;
+            p.GODREG = 2025;
+            p.PRIMEDBA = u"prvi"_s;
+        }));
+        ASSERT_TRUE(birth(u"2"_s, u"RS0000000002"_s, day(2025, 1, 9), u"B"_s, [](PJAG &p) {
+            p.IDO = u"RS0000000010"_s;
+            p.TETOVIR_M = u"E2"_s;
+            p.POL = u"Ž"_s;
+            p.TEZINA = 3.5;
+        }));
+        // A row with the ram's tattoo but no identifier is not his.
+        ASSERT_TRUE(birth(u"3"_s, u"RS0000000002"_s, day(2025, 1, 9), u"B"_s, [](PJAG &p) { p.TETOVIR_O = u"R1"_s; }));
+    }
 };
 
 struct BirthsListCase
@@ -119,62 +141,20 @@ TEST_P(OvceLambingLists, DuplicateIdentifiersOfAPeriod)
     EXPECT_TRUE(common::flockDuplicateIds<ovce::LambingRecords>(*session, day(2026, 1, 1), day(2026, 12, 31)).isEmpty());
 }
 
-TEST_P(OvceLambingLists, ARamsServicesAndTheirPrints)
+struct ServicesCase
 {
-    state->setSetting(u"NAZIVFIRME"_s, u"OOO Ovčar"_s);
-    state->setSetting(u"ADRESA"_s, u"Glavna 1"_s);
-    state->setSetting(u"MESTO"_s, u"Sombor"_s);
-    ASSERT_TRUE(birth(u"1"_s, u"RS0000000001"_s, day(2025, 1, 5), u"J"_s, [](PJAG &p) {
-        p.IDO = u"RS0000000010"_s;
-        p.DATUM_O = day(2024, 8, 5);
-        p.POL = u"M"_s;
-        p.TEZINA = 4.2;
-        p.BROJ_REGISTRA = 12;
-        p.GODREG = 2025;
-        p.PRIMEDBA = u"prvi"_s;
-    }));
-    ASSERT_TRUE(birth(u"2"_s, u"RS0000000002"_s, day(2025, 1, 9), u"B"_s, [](PJAG &p) {
-        p.IDO = u"RS0000000010"_s;
-        p.TETOVIR_M = u"E2"_s;
-        p.POL = u"Ž"_s;
-        p.TEZINA = 3.5;
-    }));
-    // A row with the ram's tattoo but no identifier is not his.
-    ASSERT_TRUE(birth(u"3"_s, u"RS0000000002"_s, day(2025, 1, 9), u"B"_s, [](PJAG &p) { p.TETOVIR_O = u"R1"_s; }));
-    currentAnimal(u"RS0000000010"_s);
-    callWindow<ui::ListWindow>(u"BrowsePripust"_s, RequestCode::None, [&](ui::ListWindow &w) {
-        EXPECT_EQ(w.list()->rowCount(), 2);
-        EXPECT_TRUE(w.button(u"print"_s)->isEnabled());
-    });
-    for (bool book : {false, true}) {
-        SCOPED_TRACE(book);
-        std::unique_ptr<report::ViewReport> print = common::flockServicesPrint<ovce::LambingRecords>(*windows, windows->record<ovce::Ovce>(), book);
-        ASSERT_TRUE(print);
-        report::TextRenderer text;
-        EXPECT_EQ(print->runTo(text, print->request()), report::ReportOutcome::Completed);
-        report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/")
-                                                              + (book ? u"KnjigaPripusta.txt"_s : u"IspisPripusta.txt"_s));
-    }
-    // A service entered from the list is the ram's.
-    callWindow<ui::ListWindow>(u"BrowsePripust"_s, RequestCode::None, [&](ui::ListWindow &w) {
-        uitest::callAndAct<ui::FormWindow>(
-            u"UpdatePripust"_s,
-            [](ui::FormWindow &form) {
-                form.field(PJAG::Field::TETOVIR)->typeText(u"NOVO"_s);
-                form.field(PJAG::Field::DATUM)->typeText(u"10/02/25"_s);
-                EXPECT_TRUE(form.pressOk());
-            },
-            [&] { return w.callUpdate(RequestCode::Insert); });
-        EXPECT_EQ(w.list()->rowCount(), 3);
-    });
-    EXPECT_EQ(column(u"SELECT IDO, GODREG FROM {PJAG} WHERE TETOVIR = 'NOVO'"_s), QStringList{u"RS0000000010|2025"_s});
-    // A ram without services: an empty list and no print.
-    currentAnimal(u"RS0000000011"_s);
-    callWindow<ui::ListWindow>(u"BrowsePripust"_s, RequestCode::None, [&](ui::ListWindow &w) {
-        EXPECT_EQ(w.list()->rowCount(), 0);
-        EXPECT_FALSE(w.button(u"print"_s)->isEnabled());
-    });
-}
+    using Records = ovce::LambingRecords;
+    static inline const QString firm = u"OOO Ovčar"_s;
+    static inline const QString male = u"RS0000000010"_s;
+    static inline const QString otherMale = u"RS0000000011"_s;
+    static inline const QString servicesTitle = u"JAGNJENJA (PRIPUSTI)"_s;
+    static constexpr int serviceCount = 2;
+    static inline const QString servicesQuery = QString();
+    static inline const QString serviceDate = u"10/02/25"_s;
+    static inline const QString serviceYear = u"2025"_s;
+};
+
+FLOCK_SERVICES_CASE(OvceLambingLists, ServicesCase)
 
 TEST_P(OvceLambingLists, TheDuplicateWindowsOnTheirCases)
 {

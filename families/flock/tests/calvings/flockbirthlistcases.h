@@ -7,7 +7,22 @@
 // its query to the progeny test. P names the first female's identifier
 // (dam), the use that marks a weaned young gone (goneUse), the list's title
 // (listTitle) and the progeny-test button's text (progenyButton).
+//
+// FLOCK_SERVICES_CASE(Suite, P) declares a male's services and their prints:
+// the suite's services() writes the program's rows; P names the program's
+// records (Records, for flockServicesPrint), the firm (firm), the male and
+// one without services (male, otherMale), the list's title and rows
+// (servicesTitle, serviceCount), the query of the services' print
+// (servicesQuery, IspisPripusta.txt; the book, KnjigaPripusta.txt, has none),
+// and a service typed into the list (serviceDate) with the year it is
+// registered under (serviceYear).
 
+#include "families/flock/calvings/flockbirthlists.h"
+#include "platform/report/tests/support/reportgolden.h"
+#include "platform/report/textrenderer.h"
+#include "platform/report/viewreport.h"
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/procedureregistry.h"
@@ -16,6 +31,8 @@
 #include <QtCore/QStringList>
 #include <QtGui/QColor>
 #include <QtWidgets/QPushButton>
+
+#include <memory>
 
 #define FLOCK_BIRTHS_LIST_CASE(Suite, P)                                                                                \
     TEST_P(Suite, TheBirthsListLeavesOutUnknownDamsColoursTheRowsAndHandsItsQueryToTheProgenyTest)                      \
@@ -60,4 +77,53 @@
             w.button(QStringLiteral("bioTest"))->click();                                                               \
         });                                                                                                             \
         EXPECT_EQ(handed, QStringLiteral("PJA:TETOVIR = 'B'"));                                                         \
+    }
+
+#define FLOCK_SERVICES_CASE(Suite, P)                                                                                  \
+    TEST_P(Suite, AMalesServicesAndTheirPrints)                                                                        \
+    {                                                                                                                  \
+        state->setSetting(QStringLiteral("NAZIVFIRME"), P::firm);                                                      \
+        state->setSetting(QStringLiteral("ADRESA"), QStringLiteral("Glavna 1"));                                       \
+        state->setSetting(QStringLiteral("MESTO"), QStringLiteral("Sombor"));                                          \
+        services();                                                                                                    \
+        if (HasFatalFailure())                                                                                         \
+            return;                                                                                                    \
+        currentAnimal(P::male);                                                                                        \
+        callWindow<ui::ListWindow>(QStringLiteral("BrowsePripust"), ui::RequestCode::None, [&](ui::ListWindow &w) {    \
+            EXPECT_EQ(w.window()->windowTitle(), P::servicesTitle);                                                    \
+            EXPECT_EQ(w.list()->rowCount(), P::serviceCount);                                                          \
+            EXPECT_TRUE(w.button(QStringLiteral("print"))->isEnabled());                                               \
+        });                                                                                                            \
+        struct Print { bool book; QString query; const char *golden; } prints[] = {                                    \
+            {false, P::servicesQuery, "IspisPripusta.txt"}, {true, QString(), "KnjigaPripusta.txt"}};                  \
+        for (const Print &p : prints) {                                                                                \
+            SCOPED_TRACE(p.golden);                                                                                    \
+            std::unique_ptr<report::ViewReport> print = common::flockServicesPrint<typename P::Records>(               \
+                *windows, windows->record<Animal>(), p.book, p.query);                                                 \
+            ASSERT_TRUE(print);                                                                                        \
+            report::TextRenderer text;                                                                                 \
+            EXPECT_EQ(print->runTo(text, print->request()), report::ReportOutcome::Completed);                         \
+            report::testing::expectMatchesGolden(text.text(),                                                          \
+                                                 QStringLiteral(HERDBOOK_TEST_DATA "/") + QString::fromLatin1(p.golden)); \
+        }                                                                                                              \
+        /* A service entered from the list is the male's, in the year of its day. */                                   \
+        callWindow<ui::ListWindow>(QStringLiteral("BrowsePripust"), ui::RequestCode::None, [&](ui::ListWindow &w) {    \
+            uitest::callAndAct<ui::FormWindow>(                                                                        \
+                QStringLiteral("UpdatePripust"),                                                                       \
+                [](ui::FormWindow &form) {                                                                             \
+                    form.field(Births::Field::TETOVIR)->typeText(QStringLiteral("NOVO"));                              \
+                    form.field(Births::Field::DATUM)->typeText(P::serviceDate);                                        \
+                    EXPECT_TRUE(form.pressOk());                                                                       \
+                },                                                                                                     \
+                [&] { return w.callUpdate(ui::RequestCode::Insert); });                                                \
+            EXPECT_EQ(w.list()->rowCount(), P::serviceCount + 1);                                                      \
+        });                                                                                                            \
+        EXPECT_EQ(column(QStringLiteral("SELECT IDO, GODREG FROM {PJAG} WHERE TETOVIR = 'NOVO'")),                     \
+                  QStringList{P::male + QStringLiteral("|") + P::serviceYear});                                        \
+        /* A male without services: an empty list and no print. */                                                     \
+        currentAnimal(P::otherMale);                                                                                   \
+        callWindow<ui::ListWindow>(QStringLiteral("BrowsePripust"), ui::RequestCode::None, [&](ui::ListWindow &w) {    \
+            EXPECT_EQ(w.list()->rowCount(), 0);                                                                        \
+            EXPECT_FALSE(w.button(QStringLiteral("print"))->isEnabled());                                              \
+        });                                                                                                            \
     }
