@@ -221,40 +221,15 @@ TEST_P(KozeRegisterView, DuplicateIdentifiersOfAPeriod)
     EXPECT_EQ(notice, u"U REGISTRU JAGNJENJA POSTOJE DUPLI ID BROJEVI !"_s);
 }
 
-TEST_P(KozeRegisterView, TheBooksAfterThePeriodDialog)
+struct BooksCase
 {
-    // Cancelled, the period dialog shows no books.
-    bool listed = false;
-    uitest::callAndAct<ui::WindowController>(
-        u"OdDoDatumaReg"_s,
-        [](ui::WindowController &w) { w.widget()->findChild<QPushButton *>(u"cancel"_s)->click(); },
-        [&] {
-            return callWindow<ui::ListWindow>(u"IzborKnjige"_s, RequestCode::None, [&](ui::ListWindow &) { listed = true; });
-        });
-    EXPECT_FALSE(listed);
-    // Completed, the breeds; the highlighted one's register opens by the button.
-    QString registerTitle;
-    const auto books = [&](const std::function<void(ui::ListWindow &)> &act) {
-        uitest::callAndAct<ui::WindowController>(
-            u"OdDoDatumaReg"_s, [](ui::WindowController &w) { w.widget()->findChild<QPushButton *>(u"ok"_s)->click(); },
-            [&] { return callWindow<ui::ListWindow>(u"IzborKnjige"_s, RequestCode::None, act); });
-    };
-    books([&](ui::ListWindow &w) {
-        EXPECT_EQ(w.widget()->windowTitle(), u"IZABERI KNJIGU REGISTRA JARENJA"_s);
-        EXPECT_EQ(w.button(u"viewRegister"_s)->text(), u"&VIDI REGISTAR JARENJA"_s);
-        EXPECT_TRUE(w.button(u"viewRegister"_s)->isEnabled());
-        uitest::callAndAct<ui::ListWindow>(
-            u"VidiRegistarJagnjenja"_s, [&](ui::ListWindow &view) { registerTitle = view.widget()->windowTitle(); },
-            [&] {
-                w.runAction(u"viewRegister"_s);
-                return ResponseCode::Completed;
-            });
-    });
-    EXPECT_EQ(registerTitle, u"REGISTAR JARENJA"_s);
-    // No breeds: the button is disabled.
-    ASSERT_TRUE(data::exec(*session, u"DELETE FROM {Rase}"_s));
-    books([&](ui::ListWindow &w) { EXPECT_FALSE(w.button(u"viewRegister"_s)->isEnabled()); });
-}
+    static inline const QString booksTitle = u"IZABERI KNJIGU REGISTRA JARENJA"_s;
+    static inline const QString viewButton = u"&VIDI REGISTAR JARENJA"_s;
+    static inline const QString registerTitle = u"REGISTAR JARENJA"_s;
+    static inline const QString breed = u"SANSKA"_s;
+};
+
+FLOCK_REGISTER_BOOKS_CASE(KozeRegisterView, BooksCase)
 
 TEST_P(KozeRegisterView, TheExtractsForTattooing)
 {

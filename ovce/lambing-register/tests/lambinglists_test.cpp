@@ -12,6 +12,7 @@
 #include "families/flock/calvingregister/flockregister.h"
 #include "families/flock/calvings/flockbirthlists.h"
 #include "families/flock/tests/calvings/flockbirthlistcases.h"
+#include "families/flock/tests/calvings/flockregisterviewcases.h"
 
 #include "platform/report/tests/support/reportgolden.h"
 #include "platform/report/textrenderer.h"
@@ -204,37 +205,15 @@ TEST_P(OvceLambingLists, TheDuplicateWindowsOnTheirCases)
     EXPECT_EQ(state->period().to, day(2025, 2, 20));
 }
 
-TEST_P(OvceLambingLists, TheRegistersEntryAsksThePeriodFirst)
+struct BooksCase
 {
-    // Cancelled, the period dialog shows no books.
-    bool listed = false;
-    uitest::callAndAct<ui::WindowController>(
-        u"OdDoDatumaReg"_s,
-        [](ui::WindowController &w) { w.widget()->findChild<QPushButton *>(u"cancel"_s)->click(); },
-        [&] {
-            return callWindow<ui::ListWindow>(u"IzborKnjige"_s, RequestCode::None, [&](ui::ListWindow &) { listed = true; });
-        });
-    EXPECT_FALSE(listed);
-    // Completed, the breeds; the register of the highlighted one is started by name.
-    QStringList books;
-    QString registerTitle;
-    uitest::callAndAct<ui::WindowController>(
-        u"OdDoDatumaReg"_s, [](ui::WindowController &w) { w.widget()->findChild<QPushButton *>(u"ok"_s)->click(); },
-        [&] {
-            return callWindow<ui::ListWindow>(u"IzborKnjige"_s, RequestCode::None, [&](ui::ListWindow &w) {
-                books = texts(w, 0);
-                EXPECT_TRUE(w.button(u"viewRegister"_s)->isEnabled());
-                uitest::callAndAct<ui::ListWindow>(
-                    u"VidiRegistarJagnjenja"_s, [&](ui::ListWindow &view) { registerTitle = view.widget()->windowTitle(); },
-                    [&] {
-                        w.runAction(u"viewRegister"_s);
-                        return ResponseCode::Completed;
-                    });
-            });
-        });
-    EXPECT_EQ(books, QStringList{u"PRAMENKA"_s});
-    EXPECT_EQ(registerTitle, u"REGISTAR JAGNJENJA"_s);
-}
+    static inline const QString booksTitle = u"IZABERI KNJIGU REGISTRA JAGNJENJA"_s;
+    static inline const QString viewButton = u"&VIDI REGISTAR JAGNJENJA"_s;
+    static inline const QString registerTitle = u"REGISTAR JAGNJENJA"_s;
+    static inline const QString breed = u"PRAMENKA"_s;
+};
+
+FLOCK_REGISTER_BOOKS_CASE(OvceLambingLists, BooksCase)
 
 INSTANTIATE_TEST_SUITE_P(Engines, OvceLambingLists, HB_ENGINES);
 

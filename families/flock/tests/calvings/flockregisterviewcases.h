@@ -1,18 +1,25 @@
 #pragma once
 // The register of a breed in both flock programs' tests: its three prints
-// compared whole with the program's renderings, and the layout each office
-// and period start chooses (FLOCK_REGISTER_LAYOUT_CASES).
+// compared whole with the program's renderings, the layout each office and
+// period start chooses (FLOCK_REGISTER_LAYOUT_CASES), and the register's books
+// after the period dialog (FLOCK_REGISTER_BOOKS_CASE).
 
 #include "families/flock/calvingregister/flockregister.h"
+#include "platform/data/exec.h"
 #include "platform/data/session.h"
 #include "platform/report/tests/support/reportgolden.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/windowcontroller.h"
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace flockbirthtest {
@@ -54,4 +61,49 @@ void expectRegisterPrints(data::Session &session, const common::FlockRegisterSel
         };                                                                                                              \
         for (const Case &c : cases)                                                                                     \
             EXPECT_EQ(common::flockRegisterLayout(QString::fromLatin1(c.office), c.from), c.layout) << c.office << c.from; \
+    }
+
+// The register's entry, for a suite over the birth register's fixture: a
+// cancelled period dialog shows no books; completed, the breeds (the fixture's
+// one) under the program's title, whose highlighted one's register the
+// program's button opens; without breeds the button is disabled. P names the
+// books' title (booksTitle), the button's text (viewButton), the register's
+// title (registerTitle) and the fixture's breed (breed).
+#define FLOCK_REGISTER_BOOKS_CASE(Suite, P)                                                                            \
+    TEST_P(Suite, TheRegistersBooksFollowThePeriodDialog)                                                              \
+    {                                                                                                                  \
+        bool listed = false;                                                                                           \
+        uitest::callAndAct<ui::WindowController>(                                                                      \
+            QStringLiteral("OdDoDatumaReg"),                                                                           \
+            [](ui::WindowController &w) { w.widget()->findChild<QPushButton *>(QStringLiteral("cancel"))->click(); },  \
+            [&] {                                                                                                      \
+                return callWindow<ui::ListWindow>(QStringLiteral("IzborKnjige"), ui::RequestCode::None,                \
+                                                  [&](ui::ListWindow &) { listed = true; });                           \
+            });                                                                                                        \
+        EXPECT_FALSE(listed);                                                                                          \
+        const auto books = [&](const std::function<void(ui::ListWindow &)> &act) {                                     \
+            uitest::callAndAct<ui::WindowController>(                                                                  \
+                QStringLiteral("OdDoDatumaReg"),                                                                       \
+                [](ui::WindowController &w) { w.widget()->findChild<QPushButton *>(QStringLiteral("ok"))->click(); },  \
+                [&] { return callWindow<ui::ListWindow>(QStringLiteral("IzborKnjige"), ui::RequestCode::None, act); }); \
+        };                                                                                                             \
+        QStringList breeds;                                                                                            \
+        QString registerTitle;                                                                                         \
+        books([&](ui::ListWindow &w) {                                                                                 \
+            EXPECT_EQ(w.widget()->windowTitle(), P::booksTitle);                                                       \
+            EXPECT_EQ(w.button(QStringLiteral("viewRegister"))->text(), P::viewButton);                                \
+            EXPECT_TRUE(w.button(QStringLiteral("viewRegister"))->isEnabled());                                        \
+            breeds = texts(w, 0);                                                                                      \
+            uitest::callAndAct<ui::ListWindow>(                                                                        \
+                QStringLiteral("VidiRegistarJagnjenja"),                                                               \
+                [&](ui::ListWindow &view) { registerTitle = view.widget()->windowTitle(); },                           \
+                [&] {                                                                                                  \
+                    w.runAction(QStringLiteral("viewRegister"));                                                       \
+                    return ui::ResponseCode::Completed;                                                                \
+                });                                                                                                    \
+        });                                                                                                            \
+        EXPECT_EQ(breeds, QStringList{P::breed});                                                                      \
+        EXPECT_EQ(registerTitle, P::registerTitle);                                                                    \
+        ASSERT_TRUE(data::exec(*session, QStringLiteral("DELETE FROM {Rase}")));                                       \
+        books([&](ui::ListWindow &w) { EXPECT_FALSE(w.button(QStringLiteral("viewRegister"))->isEnabled()); });        \
     }
