@@ -151,32 +151,23 @@ TEST_P(KozeRegisterView, ThePrintsAsText)
 
 FLOCK_REGISTER_LAYOUT_CASES(KozeRegisterView)
 
-TEST_P(KozeRegisterView, TheListShowsColoursAndEditsThroughTheKiddingService)
+struct EditCase
 {
-    messages->setAnswer(2);   // "NE" to the kinship question
-    callWindow<ui::ListWindow>(u"VidiRegistarJagnjenja"_s, RequestCode::None, [&](ui::ListWindow &w) {
-        EXPECT_EQ(w.widget()->windowTitle(), u"REGISTAR JARENJA"_s);
-        ui::RecordListView *list = w.list();
-        ASSERT_EQ(list->rowCount(), 3);
-        EXPECT_EQ(list->declaration().columns.at(12).header, u"OPIS JARENJA"_s);
-        EXPECT_EQ(list->row(0)->texts.at(12).trimmed(), u"normalno"_s);
-        EXPECT_FALSE(list->row(0)->colours.text.isValid());       // both keys, weaned
-        EXPECT_EQ(list->row(1)->colours.text, QColor(Qt::red));   // no keys, not weaned: red
-        EXPECT_EQ(list->row(2)->colours.text, QColor(Qt::red));   // no keys, weaned
-        EXPECT_TRUE(w.button(u"export"_s)->isEnabled());
-        // The unnumbered kid takes the numbered one's identifier: refused.
-        list->setCurrentIndex(2);
-        const int id = 3;
-        ASSERT_TRUE(list->setCellText(2, id, u"RK0000000100"_s));
-        EXPECT_FALSE(list->commitEdit());
-        list->cancelEdit();
-        ASSERT_TRUE(list->setCellText(2, id, u"RK0000000300"_s));
-        EXPECT_TRUE(list->commitEdit());
-    });
-    EXPECT_EQ(column(u"SELECT RECNO, ACS FROM {PJAG} WHERE RECNO IN ('1', '5') ORDER BY RECNO"_s),
-              (QStringList{u"1|RK0000000100"_s, u"5|RK0000000300"_s}));
-    EXPECT_TRUE(shownMessages().contains(u"Proveri srodstvo?"_s)) << shownMessages().join(u"/"_s).toStdString();
-}
+    static inline const QString listTitle = u"REGISTAR JARENJA"_s;
+    static inline const QString takenId = u"RK0000000100"_s;
+    static inline const QString newId = u"RK0000000300"_s;
+    // The kidding's note in its own column; no "X" kid, red before blue.
+    static void rows(ui::RecordListView &list)
+    {
+        EXPECT_EQ(list.declaration().columns.at(12).header, u"OPIS JARENJA"_s);
+        EXPECT_EQ(list.row(0)->texts.at(12).trimmed(), u"normalno"_s);
+        EXPECT_FALSE(list.row(0)->colours.text.isValid());       // both keys, weaned
+        EXPECT_EQ(list.row(1)->colours.text, QColor(Qt::red));   // no keys, not weaned: red
+        EXPECT_EQ(list.row(2)->colours.text, QColor(Qt::red));   // no keys, weaned
+    }
+};
+
+FLOCK_REGISTER_EDIT_CASE(KozeRegisterView, EditCase)
 
 TEST_P(KozeRegisterView, DuplicateIdentifiersOfAPeriod)
 {

@@ -133,26 +133,16 @@ TEST_P(OvceRegisterView, ThePrintsAsText)
 
 FLOCK_REGISTER_LAYOUT_CASES(OvceRegisterView)
 
-TEST_P(OvceRegisterView, TheListEditsInPlaceThroughTheLambingService)
+struct EditCase
 {
-    messages->setAnswer(2);   // "NE" to the kinship question
-    callWindow<ui::ListWindow>(u"VidiRegistarJagnjenja"_s, RequestCode::None, [&](ui::ListWindow &w) {
-        ui::RecordListView *list = w.list();
-        EXPECT_EQ(list->rowCount(), 3);
-        EXPECT_TRUE(w.button(u"export"_s)->isEnabled());
-        // The unnumbered lamb takes the numbered one's identifier: refused.
-        list->setCurrentIndex(2);
-        const int id = 3;   // the "ID" column
-        ASSERT_TRUE(list->setCellText(2, id, u"RS0000000100"_s));
-        EXPECT_FALSE(list->commitEdit());
-        list->cancelEdit();
-        ASSERT_TRUE(list->setCellText(2, id, u"RS0000000200"_s));
-        EXPECT_TRUE(list->commitEdit());
-    });
-    EXPECT_EQ(column(u"SELECT RECNO, ACS FROM {PJAG} WHERE RECNO IN ('1', '5') ORDER BY RECNO"_s),
-              (QStringList{u"1|RS0000000100"_s, u"5|RS0000000200"_s}));
-    EXPECT_TRUE(shownMessages().contains(u"Proveri srodstvo?"_s)) << shownMessages().join(u"/"_s).toStdString();
-}
+    static inline const QString listTitle = u"REGISTAR JAGNJENJA"_s;
+    static inline const QString takenId = u"RS0000000100"_s;
+    static inline const QString newId = u"RS0000000200"_s;
+    // Ovce's rows are checked by their edit only.
+    static void rows(ui::RecordListView &) {}
+};
+
+FLOCK_REGISTER_EDIT_CASE(OvceRegisterView, EditCase)
 
 TEST_P(OvceRegisterView, TheExtractsForTattooing)
 {

@@ -1,8 +1,9 @@
 #pragma once
 // The register of a breed in both flock programs' tests: its three prints
 // compared whole with the program's renderings, the layout each office and
-// period start chooses (FLOCK_REGISTER_LAYOUT_CASES), and the register's books
-// after the period dialog (FLOCK_REGISTER_BOOKS_CASE).
+// period start chooses (FLOCK_REGISTER_LAYOUT_CASES), the register's books
+// after the period dialog (FLOCK_REGISTER_BOOKS_CASE) and the register's list
+// with its in-place edit (FLOCK_REGISTER_EDIT_CASE).
 
 #include "families/flock/calvingregister/flockregister.h"
 #include "platform/data/exec.h"
@@ -11,6 +12,8 @@
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
 #include "platform/ui/windowcontroller.h"
 
 #include <QtCore/QString>
@@ -106,4 +109,37 @@ void expectRegisterPrints(data::Session &session, const common::FlockRegisterSel
         EXPECT_EQ(registerTitle, P::registerTitle);                                                                    \
         ASSERT_TRUE(data::exec(*session, QStringLiteral("DELETE FROM {Rase}")));                                       \
         books([&](ui::ListWindow &w) { EXPECT_FALSE(w.button(QStringLiteral("viewRegister"))->isEnabled()); });        \
+    }
+
+// The register's list over the three rows of the suite's breed and period (a
+// numbered young with the identifier `takenId`, a numbered one and an
+// unnumbered one), for a suite over the birth register's fixture: its title,
+// its rows (checked further by P::rows, the program's own), the export
+// enabled, and the in-place edit through the birth service: the unnumbered
+// young refused the numbered one's identifier, then taking `newId`, after the
+// kinship question answered "NE". P names the list's title (listTitle), the
+// two identifiers (takenId, newId) and rows(ui::RecordListView &).
+#define FLOCK_REGISTER_EDIT_CASE(Suite, P)                                                                             \
+    TEST_P(Suite, TheListEditsInPlaceThroughTheBirthService)                                                           \
+    {                                                                                                                  \
+        messages->setAnswer(2); /* "NE" to the kinship question */                                                     \
+        callWindow<ui::ListWindow>(QStringLiteral("VidiRegistarJagnjenja"), ui::RequestCode::None, [&](ui::ListWindow &w) { \
+            EXPECT_EQ(w.widget()->windowTitle(), P::listTitle);                                                        \
+            ui::RecordListView *list = w.list();                                                                       \
+            ASSERT_EQ(list->rowCount(), 3);                                                                            \
+            P::rows(*list);                                                                                            \
+            EXPECT_TRUE(w.button(QStringLiteral("export"))->isEnabled());                                              \
+            /* The unnumbered young takes the numbered one's identifier: refused. */                                   \
+            list->setCurrentIndex(2);                                                                                  \
+            const int id = 3; /* the "ID" column */                                                                    \
+            ASSERT_TRUE(list->setCellText(2, id, P::takenId));                                                         \
+            EXPECT_FALSE(list->commitEdit());                                                                          \
+            list->cancelEdit();                                                                                        \
+            ASSERT_TRUE(list->setCellText(2, id, P::newId));                                                           \
+            EXPECT_TRUE(list->commitEdit());                                                                           \
+        });                                                                                                            \
+        EXPECT_EQ(column(QStringLiteral("SELECT RECNO, ACS FROM {PJAG} WHERE RECNO IN ('1', '5') ORDER BY RECNO")),    \
+                  (QStringList{QStringLiteral("1|") + P::takenId, QStringLiteral("5|") + P::newId}));                  \
+        EXPECT_TRUE(shownMessages().contains(QStringLiteral("Proveri srodstvo?")))                                     \
+            << shownMessages().join(QStringLiteral("/")).toStdString();                                                \
     }
