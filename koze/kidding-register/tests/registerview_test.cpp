@@ -47,16 +47,9 @@ protected:
         KiddingTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        ASSERT_TRUE(datatest::insertRow<koze::Sluzbe>(*session, [](koze::Sluzbe &s) { s.SH_SLUZBE = 3; }));
-        ASSERT_TRUE(datatest::insertRow<koze::MESTA>(*session, [](koze::MESTA &m) {
-            m.SH_MESTA = u"21000"_s;
-            m.NAZIV = u"Novi Sad"_s;
-            m.SH_SLUZBE = 3;
-        }));
-        ASSERT_TRUE(data::exec(*session, u"UPDATE {VLASNICI} SET SH_MESTA = '21000', ADRESA = 'Dunavska 5; II' WHERE SH_VLASNIKA = '0001'"_s));
-        state->setSetting(u"NAZIVFIRME"_s, u"OOO Kozar"_s);
-        state->setSetting(u"MESTO"_s, u"Sombor"_s);
-        state->setSetting(u"ADRESA"_s, u"Glavna 1"_s);
+        flockbirthtest::registerSeason<koze::Sluzbe, koze::MESTA>(*session, *state, u"OOO Kozar"_s);
+        if (HasFatalFailure())
+            return;
         // Numbered with both keys, numbered without keys (its buck found by
         // tattoo), unnumbered without an identifier, from another
         // organisation, of another breed.
@@ -90,11 +83,6 @@ protected:
         kid(u"3"_s, day(2024, 3, 7), [](PJAG &p) { p.MANA = u"X iz druge OOO"_s; });
         kid(u"4"_s, day(2024, 3, 7), [](PJAG &p) { p.RASA = u"ALPINA"_s; });
         windows->record<koze::Rase>().RASA = u"SANSKA"_s;
-        ui::Period p = state->period();
-        p.from = day(2023, 10, 1);
-        p.to = day(2024, 9, 30);
-        p.workingDate = day(2025, 3, 1);
-        state->setPeriod(p);
     }
 
     void kid(const QString &recno, qint32 on, const std::function<void(PJAG &)> &more)

@@ -42,16 +42,9 @@ protected:
         LambingTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        ASSERT_TRUE(datatest::insertRow<ovce::Sluzbe>(*session, [](ovce::Sluzbe &s) { s.SH_SLUZBE = 3; }));
-        ASSERT_TRUE(datatest::insertRow<ovce::MESTA>(*session, [](ovce::MESTA &m) {
-            m.SH_MESTA = u"21000"_s;
-            m.NAZIV = u"Novi Sad"_s;
-            m.SH_SLUZBE = 3;
-        }));
-        ASSERT_TRUE(data::exec(*session, u"UPDATE {VLASNICI} SET SH_MESTA = '21000', ADRESA = 'Dunavska 5; II' WHERE SH_VLASNIKA = '0001'"_s));
-        state->setSetting(u"NAZIVFIRME"_s, u"OOO Ovčar"_s);
-        state->setSetting(u"MESTO"_s, u"Sombor"_s);
-        state->setSetting(u"ADRESA"_s, u"Glavna 1"_s);
+        flockbirthtest::registerSeason<ovce::Sluzbe, ovce::MESTA>(*session, *state, u"OOO Ovčar"_s);
+        if (HasFatalFailure())
+            return;
         // Numbered, unnumbered, from another organisation, of another breed.
         lamb(u"1"_s, day(2024, 3, 1), [](PJAG &p) {
             p.BROJ_REGISTRA = 17;
@@ -80,11 +73,6 @@ protected:
         lamb(u"3"_s, day(2024, 3, 3), [](PJAG &p) { p.MANA = u"X iz druge OOO"_s; });
         lamb(u"4"_s, day(2024, 3, 3), [](PJAG &p) { p.RASA = u"VIRTEMBERG"_s; });
         windows->record<ovce::Rase>().RASA = u"PRAMENKA"_s;
-        ui::Period p = state->period();
-        p.from = day(2023, 10, 1);
-        p.to = day(2024, 9, 30);
-        p.workingDate = day(2025, 3, 1);
-        state->setPeriod(p);
     }
 
     void lamb(const QString &recno, qint32 on, const std::function<void(PJAG &)> &more)

@@ -11,6 +11,8 @@
 #include "platform/report/tests/support/reportgolden.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
+#include "platform/data/tests/support/enginetest.h"
+#include "platform/ui/appstate.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
@@ -49,6 +51,31 @@ void expectRegisterPrints(data::Session &session, const common::FlockRegisterSel
         EXPECT_EQ(print->runTo(text, print->request()), report::ReportOutcome::Completed);
         report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/") + QLatin1String(c.golden));
     }
+}
+
+// The register's place of the first owner ("21000" Novi Sad, office 3, his
+// address "Dunavska 5; II"), the organisation's name `firm`, place and
+// address, and the period of the season October 2023 to September 2024
+// worked on 1 March 2025.
+template<class Office, class Place>
+void registerSeason(data::Session &session, ui::AppState &state, const QString &firm)
+{
+    ASSERT_TRUE(datatest::insertRow<Office>(session, [](Office &s) { s.SH_SLUZBE = 3; }));
+    ASSERT_TRUE(datatest::insertRow<Place>(session, [](Place &m) {
+        m.SH_MESTA = QStringLiteral("21000");
+        m.NAZIV = QStringLiteral("Novi Sad");
+        m.SH_SLUZBE = 3;
+    }));
+    ASSERT_TRUE(data::exec(session, QStringLiteral("UPDATE {VLASNICI} SET SH_MESTA = '21000', ADRESA = 'Dunavska 5; II' "
+                                                   "WHERE SH_VLASNIKA = '0001'")));
+    state.setSetting(QStringLiteral("NAZIVFIRME"), firm);
+    state.setSetting(QStringLiteral("MESTO"), QStringLiteral("Sombor"));
+    state.setSetting(QStringLiteral("ADRESA"), QStringLiteral("Glavna 1"));
+    ui::Period p = state.period();
+    p.from = day(2023, 10, 1);
+    p.to = day(2024, 9, 30);
+    p.workingDate = day(2025, 3, 1);
+    state.setPeriod(p);
 }
 
 } // namespace flockbirthtest
