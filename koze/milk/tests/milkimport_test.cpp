@@ -40,6 +40,7 @@ struct ImportTraits
     static inline const QString header = kHeader;
     static constexpr const char *retroProtein = "3.1";
     static constexpr const char *retroFat = "4.0";
+    static inline const QStringList milkings = {u"B006|Jutro|14"_s, u"B007|Veče|10"_s, u"B008|Jutro|14"_s};
 };
 
 class KozeMilkImport : public flockmilktest::MilkImportFixture<MilkTest, ImportTraits>
@@ -154,31 +155,6 @@ TEST_P(KozeMilkImport, EachTestDayIsEstimatedFromItsSampledMilking)
         EXPECT_TRUE(failed.isEmpty());
     }
     EXPECT_TRUE(told.contains(u"K14: Nema podataka o faktoru za mleko za uneti interval!"_s)) << told.join(u'|').toStdString();
-}
-
-TEST_P(KozeMilkImport, OnlyACleanFileOrOneWhoseOtherLinesAreKeptResultsIsArchived)
-{
-    const QString one = writeFile(u"one.txt"_s, {kHeader, line("B006")});
-    EXPECT_FALSE(import(one).archived);
-    EXPECT_TRUE(QFileInfo::exists(one));
-    // A refused line keeps the file; mended and read again it is archived,
-    // the line booked before passed over without a row.
-    const QString again = writeFile(u"again.txt"_s, {kHeader, line("B007"), line("B008", "3,45")});
-    const lab::SeasonImport first = import(again);
-    EXPECT_EQ(first.booked, 1);
-    EXPECT_FALSE(first.archived);
-    writeFile(u"again.txt"_s, {kHeader, line("B007"), line("B008")});
-    const lab::SeasonImport second = import(again);
-    EXPECT_EQ(second.booked, 1);
-    EXPECT_TRUE(second.failures.isEmpty());
-    EXPECT_TRUE(second.archived);
-    EXPECT_FALSE(QFileInfo::exists(again));
-    EXPECT_TRUE(QFileInfo::exists(QDir(archive).filePath(u"again.txt"_s)));
-    // The milkings alternate from the year's first test day.
-    EXPECT_EQ(column(u"SELECT BCODE, JV, INTERVAL FROM {KMLEKO} ORDER BY DATUM"_s),
-              (QStringList{u"B006|Jutro|14"_s, u"B007|Veče|10"_s, u"B008|Jutro|14"_s}));
-    EXPECT_EQ(column(u"SELECT RBLAKT, DATUMZ FROM {KPROIZ} WHERE GODINA = 2024 AND ID = 'RS0000000001'"_s),
-              QStringList{u"3|%1"_s.arg(day(2024, 3, 23))});
 }
 
 TEST_P(KozeMilkImport, ResultsStoredAreBookedAgainOnlyWhenAskedAndTheLactationIsOpen)

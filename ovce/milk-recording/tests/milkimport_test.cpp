@@ -37,6 +37,7 @@ struct ImportTraits
     static inline const QString header = u"H"_s;
     static constexpr const char *retroProtein = "5.1";
     static constexpr const char *retroFat = "6.0";
+    static inline const QStringList milkings = {u"B006|Jutro|10"_s, u"B007|Veče|14"_s, u"B008|Jutro|10"_s};
 };
 
 class OvceMilkImport : public flockmilktest::MilkImportFixture<MilkTest, ImportTraits>
@@ -92,35 +93,6 @@ TEST_P(OvceMilkImport, AFileGivesItsTestDaysLactationAndRefusedLinesOfEveryClass
     EXPECT_NEAR(column(u"SELECT MLEKA_KG FROM {KPROIZ} WHERE RBLAKT = 3"_s).value(0).toDouble(), 60 * milk24, 1e-6);
     // The ewe without a lambing is refused silently; no message but none of a factor.
     EXPECT_TRUE(told.isEmpty()) << told.join(u'|').toStdString();
-}
-
-TEST_P(OvceMilkImport, OnlyACleanFileOrOneWhoseOtherLinesAreKeptResultsIsArchived)
-{
-    const QString header = u"BARCODE;ID;NAPOMENA;PROT;X;MM;Y;;;MLEKO;"_s;
-    // One data line booked: not archived.
-    const QString one = writeFile(u"one.txt"_s, {header, line("B006")});
-    EXPECT_FALSE(import(one).archived);
-    EXPECT_TRUE(QFileInfo::exists(one));
-    // A refused line keeps the file; mended and read again it is archived,
-    // the line booked before passed over without a row.
-    const QString again = writeFile(u"again.txt"_s, {header, line("B007"), line("B008", "3,45")});
-    const common::laboratory::SeasonImport first = import(again);
-    EXPECT_EQ(first.booked, 1);
-    EXPECT_FALSE(first.archived);
-    writeFile(u"again.txt"_s, {header, line("B007"), line("B008")});
-    const common::laboratory::SeasonImport second = import(again);
-    EXPECT_EQ(second.booked, 1);
-    EXPECT_TRUE(second.failures.isEmpty());
-    EXPECT_TRUE(second.archived);
-    EXPECT_FALSE(QFileInfo::exists(again));
-    EXPECT_TRUE(QFileInfo::exists(QDir(archive).filePath(u"again.txt"_s)));
-    EXPECT_EQ(column(u"SELECT COUNT(*) FROM {KMLEKO}"_s), QStringList{u"3"_s});
-    // The second test day of the year samples the evening (after B006's morning)...
-    EXPECT_EQ(column(u"SELECT BCODE, JV, INTERVAL FROM {KMLEKO} ORDER BY DATUM"_s),
-              (QStringList{u"B006|Jutro|10"_s, u"B007|Veče|14"_s, u"B008|Jutro|10"_s}));
-    // ... and the lactation counts all three.
-    EXPECT_EQ(column(u"SELECT RBLAKT, DATUMZ FROM {KPROIZ} WHERE GODINA = 2024 AND ID = 'RS0000000001'"_s),
-              QStringList{u"3|%1"_s.arg(day(2024, 3, 23))});
 }
 
 TEST_P(OvceMilkImport, ResultsStoredAreBookedAgainOnlyWhenAskedAndTheLactationIsOpen)

@@ -17,6 +17,7 @@
 #include "families/flock/laboratory/smallruminantprofile.h"
 
 #include <QtCore/QByteArray>
+#include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -74,8 +75,10 @@ protected:
 
 // The import cases both programs test alike, for the suite `Suite` over a
 // MilkImportFixture whose P also names the file's header line (header), the
-// protein and fat of the retroactive lines (retroProtein, retroFat) and the
-// program's lactation computation (runs().computeLactation).
+// protein and fat of the retroactive lines (retroProtein, retroFat), the
+// program's lactation computation (runs().computeLactation) and the milkings
+// its three test days of the year alternate through ("B006|Jutro|10", ...:
+// milkings), which an archived file's lines show.
 #define FLOCK_MILK_IMPORT_CASES(Suite, P)                                                                                        \
     TEST_P(Suite, TheRetroactiveModeNeedsItsDateAndFindsTheAnimalByItsIdentifier)                                                \
     {                                                                                                                            \
@@ -118,4 +121,32 @@ protected:
         EXPECT_EQ(column(QStringLiteral("SELECT BCODE FROM {UPARENO} WHERE PREUZET = 1")), QStringList{QStringLiteral("B006")}); \
         EXPECT_EQ(column(QStringLiteral("SELECT IDG, TETOVIR_GR, NAZIV, HBSPISAK FROM {HBZAHTEV}")),                             \
                   QStringList{QStringLiteral("3|B007|Uzorak nije upisan !|1")});                                                 \
+    }                                                                                                                            \
+                                                                                                                                 \
+    TEST_P(Suite, OnlyACleanFileOrOneWhoseOtherLinesAreKeptResultsIsArchived)                                                    \
+    {                                                                                                                            \
+        const QString header = QStringLiteral("BARCODE;ID;NAPOMENA;PROT;X;MM;Y;;;MLEKO;");                                       \
+        /* One data line booked: not archived. */                                                                                \
+        const QString one = writeFile(QStringLiteral("one.txt"), {header, line("B006")});                                        \
+        EXPECT_FALSE(import(one).archived);                                                                                      \
+        EXPECT_TRUE(QFileInfo::exists(one));                                                                                     \
+        /* A refused line keeps the file; mended and read again it is archived, */                                               \
+        /* the line booked before passed over without a row. */                                                                  \
+        const QString again = writeFile(QStringLiteral("again.txt"), {header, line("B007"), line("B008", "3,45")});              \
+        const common::laboratory::SeasonImport first = import(again);                                                            \
+        EXPECT_EQ(first.booked, 1);                                                                                              \
+        EXPECT_FALSE(first.archived);                                                                                            \
+        writeFile(QStringLiteral("again.txt"), {header, line("B007"), line("B008")});                                            \
+        const common::laboratory::SeasonImport second = import(again);                                                           \
+        EXPECT_EQ(second.booked, 1);                                                                                             \
+        EXPECT_TRUE(second.failures.isEmpty());                                                                                  \
+        EXPECT_TRUE(second.archived);                                                                                            \
+        EXPECT_FALSE(QFileInfo::exists(again));                                                                                  \
+        EXPECT_TRUE(QFileInfo::exists(QDir(archive).filePath(QStringLiteral("again.txt"))));                                     \
+        EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM {KMLEKO}")), QStringList{QStringLiteral("3")});                    \
+        /* The milkings alternate from the year's first test day... */                                                           \
+        EXPECT_EQ(column(QStringLiteral("SELECT BCODE, JV, INTERVAL FROM {KMLEKO} ORDER BY DATUM")), P::milkings);               \
+        /* ... and the lactation counts all three. */                                                                            \
+        EXPECT_EQ(column(QStringLiteral("SELECT RBLAKT, DATUMZ FROM {KPROIZ} WHERE GODINA = 2024 AND ID = 'RS0000000001'")),     \
+                  QStringList{QStringLiteral("3|%1").arg(flockmilktest::day(2024, 3, 23))});                                     \
     }
