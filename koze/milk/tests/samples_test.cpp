@@ -36,6 +36,12 @@ struct SampleTraits
         return p;
     }
 
+    // The period's owners with their counts; the total, and under the query.
+    static QStringList owners() { return {u"0001|123|Petrović Petar|4"_s, u"0002||Jovanović Jovan|1"_s, u"0009|||1"_s}; }
+    static inline const QString ownersQuery = u"QSP:SH_VLASNIKA <> '0002'"_s;
+    static inline const QString total = u"od 01.03.2024 do 31.03.2024      6"_s;
+    static inline const QString narrowedTotal = u"od 01.03.2024 do 31.03.2024      5"_s;
+
     // The list of every sample: owner, name and bar code by owner, date and number.
     static QStringList everySample()
     {
@@ -47,30 +53,16 @@ struct SampleTraits
 
 class KozeSamples : public flockmilktest::SamplesFixture<MilkWindowTest, SampleTraits>
 {
+protected:
+    // The print under the same query: its last running sum is the list's total.
+    void underQuery(ui::ListWindow &list)
+    {
+        auto print = common::seasonSamplesPrint<SampleTables>(*list.session(), SampleTraits::ownersQuery);
+        report::testing::expectMatchesGolden(rendered(*print), QStringLiteral(HERDBOOK_TEST_DATA "/deliveredsamples.txt"));
+    }
 };
 
 FLOCK_SAMPLES_CASES(KozeSamples, SampleTraits)
-
-TEST_P(KozeSamples, TheOwnersOfThePeriodAreCountedWithBothEndsAndTheTotalFollowsTheQueryAsThePrintsSumDoes)
-{
-    QStringList rows;
-    QString total, narrowed;
-    callWindow<ui::ListWindow>(u"QSpisakUzoraka"_s, RequestCode::None, [&](ui::ListWindow &list) {
-        rows = cells(list, {0, 1, 2, 4});
-        auto *head = list.widget()->findChild<QLabel *>(u"UKUZORAKA"_s);
-        total = head->text();
-        EXPECT_TRUE(list.button(u"print"_s)->isEnabled());
-        ASSERT_TRUE(list.setQuery(u"QSP:SH_VLASNIKA <> '0002'"_s));
-        narrowed = head->text();
-        // The print under the same query: its last running sum is the list's total.
-        auto print = common::seasonSamplesPrint<SampleTables>(*list.session(), u"QSP:SH_VLASNIKA <> '0002'"_s);
-        report::testing::expectMatchesGolden(rendered(*print), QStringLiteral(HERDBOOK_TEST_DATA "/deliveredsamples.txt"));
-        EXPECT_LE(list.window()->window()->width(), 1366);
-    });
-    EXPECT_EQ(rows, (QStringList{u"0001|123|Petrović Petar|4"_s, u"0002||Jovanović Jovan|1"_s, u"0009|||1"_s}));
-    EXPECT_EQ(total, u"od 01.03.2024 do 31.03.2024      6"_s);
-    EXPECT_EQ(narrowed, u"od 01.03.2024 do 31.03.2024      5"_s);
-}
 
 TEST_P(KozeSamples, AnOwnersSamplesAreListedAndPrintInTheOrderChosen)
 {

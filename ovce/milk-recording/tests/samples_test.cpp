@@ -33,6 +33,12 @@ struct SampleTraits
         return p;
     }
 
+    // The period's owners with their counts; the total, and under the query.
+    static QStringList owners() { return {u"0001|123|Petrović Petar|3"_s, u"0009|||1"_s}; }
+    static inline const QString ownersQuery = u"QSP:SH_VLASNIKA = '0001'"_s;
+    static inline const QString total = u"od 01.03.2024 do 31.03.2024      4"_s;
+    static inline const QString narrowedTotal = u"od 01.03.2024 do 31.03.2024      3"_s;
+
     // The list of every sample: owner, name and bar code by owner, date and number.
     static QStringList everySample()
     {
@@ -43,28 +49,12 @@ struct SampleTraits
 
 class OvceSamples : public flockmilktest::SamplesFixture<MilkWindowTest, SampleTraits>
 {
+protected:
+    // The narrowed list is checked by its total only.
+    void underQuery(ui::ListWindow &) {}
 };
 
 FLOCK_SAMPLES_CASES(OvceSamples, SampleTraits)
-
-TEST_P(OvceSamples, TheOwnersOfThePeriodAreCountedWithBothEndsAndTheTotalFollowsTheQuery)
-{
-    QStringList rows;
-    QString total, narrowed;
-    callWindow<ui::ListWindow>(u"QSpisakUzoraka"_s, RequestCode::None, [&](ui::ListWindow &list) {
-        rows = cells(list, {0, 1, 2, 4});
-        auto *head = list.widget()->findChild<QLabel *>(u"UKUZORAKA"_s);
-        total = head->text();
-        EXPECT_TRUE(list.button(u"print"_s)->isEnabled());
-        EXPECT_FALSE(list.button(u"help"_s)->isVisibleTo(list.widget()));
-        ASSERT_TRUE(list.setQuery(u"QSP:SH_VLASNIKA = '0001'"_s));
-        narrowed = head->text();
-        EXPECT_LE(list.window()->window()->width(), 1366);
-    });
-    EXPECT_EQ(rows, (QStringList{u"0001|123|Petrović Petar|3"_s, u"0009|||1"_s}));
-    EXPECT_EQ(total, u"od 01.03.2024 do 31.03.2024      4"_s);
-    EXPECT_EQ(narrowed, u"od 01.03.2024 do 31.03.2024      3"_s);
-}
 
 TEST_P(OvceSamples, OpenedAgainWithAnotherPeriodTheListHoldsTheNewPeriodOnly)
 {

@@ -7,8 +7,12 @@
 //
 // Base is the program's milk windows fixture
 // (flockmilktest::MilkWindowTest); P names the pairings (pairings(), a span
-// of SamplePairing) and the rows of every sample's list (everySample(): owner,
-// name and bar code of each, in the list's order).
+// of SamplePairing), the rows of every sample's list (everySample(): owner,
+// name and bar code of each, in the list's order), and the owners' list of
+// the period: its rows (owners(): code, laboratory number, name and count),
+// its total, the query that narrows it (ownersQuery) and the total then
+// (total, narrowedTotal). The suite's underQuery(list) checks the narrowed
+// list further.
 
 #include "common/laboratory/tests/flockmilkfixture.h"
 
@@ -66,8 +70,9 @@ protected:
 } // namespace flockmilktest
 
 // The delivered samples' cases both programs test alike, for the suite
-// `Suite` over a SamplesFixture of `P`: an empty period, and every sample
-// listed by owner with its two prints not written yet.
+// `Suite` over a SamplesFixture of `P`: an empty period, the period's owners
+// with their counts and the total under a query, and every sample listed by
+// owner with its two prints not written yet.
 #define FLOCK_SAMPLES_CASES(Suite, P)                                                                                   \
     TEST_P(Suite, AnEmptyPeriodListsNoOwnerAndDisablesTheButtons)                                                       \
     {                                                                                                                   \
@@ -81,6 +86,26 @@ protected:
         });                                                                                                             \
     }                                                                                                                   \
                                                                                                                         \
+    TEST_P(Suite, TheOwnersOfThePeriodAreCountedWithBothEndsAndTheTotalFollowsTheQuery)                                \
+    {                                                                                                                  \
+        QStringList rows;                                                                                              \
+        QString total, narrowed;                                                                                       \
+        callWindow<ui::ListWindow>(QStringLiteral("QSpisakUzoraka"), ui::RequestCode::None, [&](ui::ListWindow &list) { \
+            rows = cells(list, {0, 1, 2, 4});                                                                          \
+            auto *head = list.widget()->findChild<QLabel *>(QStringLiteral("UKUZORAKA"));                              \
+            total = head->text();                                                                                      \
+            EXPECT_TRUE(list.button(QStringLiteral("print"))->isEnabled());                                            \
+            EXPECT_FALSE(list.button(QStringLiteral("help"))->isVisibleTo(list.widget()));                             \
+            ASSERT_TRUE(list.setQuery(P::ownersQuery));                                                                \
+            narrowed = head->text();                                                                                   \
+            underQuery(list);                                                                                          \
+            EXPECT_LE(list.window()->window()->width(), 1366);                                                         \
+        });                                                                                                            \
+        EXPECT_EQ(rows, P::owners());                                                                                  \
+        EXPECT_EQ(total, P::total);                                                                                    \
+        EXPECT_EQ(narrowed, P::narrowedTotal);                                                                         \
+    }                                                                                                                  \
+                                                                                                                       \
     TEST_P(Suite, EverySampleIsListedByOwnerAndItsPrintsSayTheyAreNotWritten)                                           \
     {                                                                                                                   \
         QStringList rows;                                                                                               \
