@@ -93,19 +93,6 @@ TEST_P(KozeMilkWindows, ThePairingFormFindsTheGoatAndNumbersAfterTheLargestLeft)
                            u"B101|RS0000000002|K2|0001|%1|4|A|0"_s.arg(d)}));
 }
 
-TEST_P(KozeMilkWindows, ATattooThatNamesNoGoatOrTwoGivesTheMark)
-{
-    goat("RS0000000004", "K1", "0001", 0);   // a second K1 of the owner
-    callWindow<ui::FormWindow>(u"UpdateUPARENO"_s, RequestCode::Insert, [&](ui::FormWindow &form) {
-        type(form, U::TETOVIR, u"K1"_s);
-        EXPECT_EQ(idOf(form), u"! ID"_s);
-        type(form, U::TETOVIR, u"K3"_s);   // the other owner's goat
-        EXPECT_EQ(idOf(form), u"! ID"_s);
-        type(form, U::TETOVIR, u"K2"_s);
-        EXPECT_EQ(idOf(form), u"RS0000000002"_s);
-    });
-}
-
 TEST_P(KozeMilkWindows, ARepeatedNumberOrBarcodeIsRefused)
 {
     afterTheOtherOwnersBarcodeRefused([&](ui::FormWindow &form) {
@@ -263,6 +250,8 @@ struct WindowsCases
     static common::FlockMilkRuns &runs() { return koze::milkRuns(); }
     static inline const QString tattoo = u"K1"_s;
     static constexpr int unbookedClass = 0;
+    using Pairings = koze::UPARENO;
+    static constexpr char letter = 'K';
 };
 
 FLOCK_MILK_WINDOWS_CASES(KozeMilkWindows, WindowsCases)

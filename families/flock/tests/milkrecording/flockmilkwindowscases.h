@@ -1,10 +1,13 @@
 #pragma once
 // The milk recording's window cases both flock programs test alike, for a
 // program's suite over its milk windows fixture (flockmilktest::MilkWindowTest):
-// the import window's retroactive mode and the refused lines' list.
+// the import window's retroactive mode, the refused lines' list and the
+// pairing form's mark of a tattoo that names no female of the owner, or two.
 // FLOCK_MILK_WINDOWS_CASES(Suite, P) declares them; P names the program's
 // milk runs (runs(): their window state and failure table's fill),
-// the tattoo of its refused lines and the class of the unbooked line 100.
+// the tattoo of its refused lines and the class of the unbooked line 100, its
+// pairings' record type (Pairings) and the letter of its females' tattoos
+// (letter); the suite gives the pairing form's identifier (idOf(form)).
 
 #include "common/laboratory/laboratoryimport.h"
 #include "common/laboratory/seasonwindows.h"
@@ -32,6 +35,20 @@
 #include <QtWidgets/QTableView>
 
 #define FLOCK_MILK_WINDOWS_CASES(Suite, P)                                                                                    \
+    TEST_P(Suite, ATattooThatNamesNoFemaleOrTwoGivesTheMark)                                                                 \
+    {                                                                                                                        \
+        const auto tattoo = [](int n) { return QString(QLatin1Char(P::letter)) + QString::number(n); };                      \
+        female("RS0000000004", tattoo(1).toLatin1().constData(), "0001", 0); /* a second of the owner's tattoo 1 */          \
+        callWindow<ui::FormWindow>(QStringLiteral("UpdateUPARENO"), ui::RequestCode::Insert, [&](ui::FormWindow &form) {     \
+            type(form, P::Pairings::F::TETOVIR, tattoo(1));                                                                  \
+            EXPECT_EQ(idOf(form), QStringLiteral("! ID"));                                                                   \
+            type(form, P::Pairings::F::TETOVIR, tattoo(3)); /* the other owner's female */                                   \
+            EXPECT_EQ(idOf(form), QStringLiteral("! ID"));                                                                   \
+            type(form, P::Pairings::F::TETOVIR, tattoo(2));                                                                  \
+            EXPECT_EQ(idOf(form), QStringLiteral("RS0000000002"));                                                           \
+        });                                                                                                                  \
+    }                                                                                                                        \
+                                                                                                                             \
     TEST_P(Suite, TheImportWindowsRetroactiveModeShowsOnCtrlLAndNeedsItsDate)                                                 \
     {                                                                                                                         \
         P::runs().windowState().controlDate = flockmilktest::day(2024, 3, 20);                                                \
