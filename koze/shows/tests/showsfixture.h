@@ -39,6 +39,7 @@ struct ShowsTraits
     static constexpr flockshowstest::ShowOffice offices[] = {{3, "ROO Novi Sad", "R1"}, {4, "ROO Sombor", "R2"}};
 
     static void nameShowSummaries(data::Session &session) { koze::nameShowSummaries(session); }
+    static common::shows::RegistryShowProfile registryProfile() { return koze::registryShowProfile(); }
 };
 
 class ShowsTest : public flockshowstest::ShowsFixture<ShowsTraits>

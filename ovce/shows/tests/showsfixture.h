@@ -39,6 +39,7 @@ struct ShowsTraits
     static constexpr flockshowstest::ShowOffice offices[] = {{3, "ROO Novi Sad", "R1"}};
 
     static void nameShowSummaries(data::Session &session) { ovce::nameShowSummaries(session); }
+    static common::shows::RegistryShowProfile registryProfile() { return ovce::registryShowProfile(); }
 };
 
 class ShowsTest : public flockshowstest::ShowsFixture<ShowsTraits>
