@@ -61,6 +61,23 @@ struct SendTraits
     static constexpr const char *const kinds[] = {"1", "2", "3", "4", "5", "I", "S", "L"};
 };
 
+// The commission records' send: the program's items and what it reads back.
+struct CommissionCase
+{
+    static inline const QString breed = QStringLiteral("Sanska");
+    static inline const QString female = QStringLiteral("D1");
+    static inline const QString third = QStringLiteral("D3");
+    using Heads = KZAPO_N_NS;
+    using Items = KZAPO_NS;
+    // The record's milk goes with its items.
+    static constexpr double itemYield = 612;
+    static inline const QString commissionColumns =
+        QStringLiteral("RBSMOTRA, ACS, PRIMEDBA, MLEKA, LAKT, DANALAKT, MM, PROT, DEO, "
+                       "COALESCE(KLJUC, -1), IDROO, ID_VLASNIKA");
+    static inline const QStringList commissionRows = {QStringLiteral("1|D1|kratko|612|0|0|0|0|A|11|R1|B1"),
+                                                       QStringLiteral("2|NEPOZNATA1234567890|napomena duza od de|0|0|0|0|0||-1|R1|B1")};
+};
+
 class BuildersTest : public flocksendtest::SendFixture<SendTraits>
 {
 };
@@ -70,22 +87,6 @@ class BuildersTest : public flocksendtest::SendFixture<SendTraits>
 INSTANTIATE_TEST_SUITE_P(Engines, BuildersTest, HB_ENGINES);
 
 FLOCK_SEND_CASES(BuildersTest)
-
-struct CommissionCase
-{
-    using Heads = KZAPO_N_NS;
-    using Items = KZAPO_NS;
-    static inline const QString breed = QStringLiteral("Sanska");
-    static inline const QString female = QStringLiteral("D1");
-    static inline const QString third = QStringLiteral("D3");
-    // The record's milk goes with its items.
-    static constexpr double itemYield = 612;
-    static inline const QString commissionColumns =
-        QStringLiteral("RBSMOTRA, ACS, PRIMEDBA, MLEKA, LAKT, DANALAKT, MM, PROT, DEO, "
-                       "COALESCE(KLJUC, -1), IDROO, ID_VLASNIKA");
-    static inline const QStringList commissionRows = {QStringLiteral("1|D1|kratko|612|0|0|0|0|A|11|R1|B1"),
-                                                       QStringLiteral("2|NEPOZNATA1234567890|napomena duza od de|0|0|0|0|0||-1|R1|B1")};
-};
 
 FLOCK_COMMISSION_SEND_CASE(BuildersTest, CommissionCase)
 

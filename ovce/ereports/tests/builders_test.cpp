@@ -65,6 +65,22 @@ struct SendTraits
     static constexpr const char *const kinds[] = {"1", "2", "3", "4", "5", "I", "S"};
 };
 
+// The commission records' send: the program's items and what it reads back.
+struct CommissionCase
+{
+    static inline const QString breed = QStringLiteral("Virtemberg");
+    static inline const QString female = QStringLiteral("E1");
+    static inline const QString third = QStringLiteral("E3");
+    using Heads = KZAPO_N_NS;
+    using Items = KZAPO_NS;
+    static constexpr double itemYield = 0;
+    static inline const QString commissionColumns =
+        QStringLiteral("RBSMOTRA, ACS, PRIMEDBA, DEO, "
+                       "COALESCE(KLJUC, -1), IDROO, ID_VLASNIKA");
+    static inline const QStringList commissionRows = {QStringLiteral("1|E1|kratko|A|11|R1|B1"),
+                                                       QStringLiteral("2|NEPOZNATA1234567890|napomena duza od de||-1|R1|B1")};
+};
+
 class BuildersTest : public flocksendtest::SendFixture<SendTraits>
 {
 };
@@ -74,21 +90,6 @@ class BuildersTest : public flocksendtest::SendFixture<SendTraits>
 INSTANTIATE_TEST_SUITE_P(Engines, BuildersTest, HB_ENGINES);
 
 FLOCK_SEND_CASES(BuildersTest)
-
-struct CommissionCase
-{
-    using Heads = KZAPO_N_NS;
-    using Items = KZAPO_NS;
-    static inline const QString breed = QStringLiteral("Virtemberg");
-    static inline const QString female = QStringLiteral("E1");
-    static inline const QString third = QStringLiteral("E3");
-    static constexpr double itemYield = 0;
-    static inline const QString commissionColumns =
-        QStringLiteral("RBSMOTRA, ACS, PRIMEDBA, DEO, "
-                       "COALESCE(KLJUC, -1), IDROO, ID_VLASNIKA");
-    static inline const QStringList commissionRows = {QStringLiteral("1|E1|kratko|A|11|R1|B1"),
-                                                       QStringLiteral("2|NEPOZNATA1234567890|napomena duza od de||-1|R1|B1")};
-};
 
 FLOCK_COMMISSION_SEND_CASE(BuildersTest, CommissionCase)
 
