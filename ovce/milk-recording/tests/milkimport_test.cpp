@@ -37,6 +37,14 @@ struct ImportTraits
     static inline const QString header = u"H"_s;
     static constexpr const char *retroProtein = "5.1";
     static constexpr const char *retroFat = "6.0";
+    static constexpr const char *lineProtein = "5.1";
+    static constexpr const char *lineFat = "6.2";
+    using Work = ovce::HBZAHTEV;
+    // The refused lines of the every-class file, in line order.
+    static inline const QStringList refusedRows = {
+        u"3|B999||Nema barkoda ?|0"_s, u"4|B002|E2|Lakt. br.  1 je već zaključena|2"_s,
+        u"5|B003|E9|Nema grla ili vlasnika ?|0"_s, u"6|B005|E3|Nije preneto, greška pri upisu|1"_s,
+        u"7|B006|E1|OSTECEN|9"_s, u"8|B007|E1|Neispravan broj u redu !|1"_s, u"9|B008|E1|Red ima manje od 10 polja !|1"_s};
     static inline const QStringList milkings = {u"B006|Jutro|10"_s, u"B007|Veče|14"_s, u"B008|Jutro|10"_s};
 };
 
@@ -44,37 +52,10 @@ class OvceMilkImport : public flockmilktest::MilkImportFixture<MilkTest, ImportT
 {
 };
 
-TEST_P(OvceMilkImport, AFileGivesItsTestDaysLactationAndRefusedLinesOfEveryClass)
+TEST_P(OvceMilkImport, AFileBooksItsTestDayAndTheLactation)
 {
-    const QString path = writeFile(u"rez.txt"_s,
-                                   {u"BARCODE;ID;NAPOMENA;PROT;X;MM;Y;;;MLEKO;"_s, line("B001"), line("B999"), line("B002"),
-                                    line("B003"), line("B005"), line("B006", "5.1", "6.2", "OSTECEN"),
-                                    line("B007", "3,45"), u"B008;;;5.1;1;6.2;2;;;"_s});
-    const common::laboratory::SeasonImport r = import(path);
+    const common::laboratory::SeasonImport r = importEveryClass();
     ASSERT_TRUE(r.result) << r.result.text().toStdString();
-    EXPECT_EQ(r.booked, 1);
-    EXPECT_FALSE(r.archived);
-    EXPECT_TRUE(QFileInfo::exists(path));
-    // The work table in line order, as the list shows it.
-    EXPECT_EQ(column(u"SELECT IDG, TETOVIR_GR, IME, NAZIV, HBSPISAK FROM {HBZAHTEV} ORDER BY IDG"_s),
-              (QStringList{u"3|B999||Nema barkoda ?|0"_s, u"4|B002|E2|Lakt. br.  1 je već zaključena|2"_s,
-                           u"5|B003|E9|Nema grla ili vlasnika ?|0"_s, u"6|B005|E3|Nije preneto, greška pri upisu|1"_s,
-                           u"7|B006|E1|OSTECEN|9"_s, u"8|B007|E1|Neispravan broj u redu !|1"_s,
-                           u"9|B008|E1|Red ima manje od 10 polja !|1"_s}));
-    EXPECT_EQ(r.failures.first().line, u"     3"_s);
-
-    // "ISPIS" prints every row in line order with their count.
-    const report::ColumnReport columns =
-        common::laboratory::failurePrint<ovce::HBZAHTEV>(ovce::HBZAHTEV::Key::PO_IDG, u"c:\\tolvenk\\kvirn\\rez.txt"_s);
-    report::ViewReport print(*session, ovce::HBZAHTEV::def(), columns.definition());
-    columns.applyOrder(print.view(), QString());
-    report::testing::CheckedPages pages;
-    print.controller().setFixedOutput(&pages);
-    print.controller().setCountsAsRunning(false);
-    EXPECT_EQ(print.controller().run(print.request()), report::ReportOutcome::Completed);
-    EXPECT_TRUE(pages.faults.isEmpty()) << pages.faults.join(u'\n').toStdString();
-    report::testing::expectMatchesGolden(pages.text(), QStringLiteral(HERDBOOK_TEST_DATA "/failures.txt"));
-
     // The test day: 60 days in milk, the morning sampled (24 - 14 = 10 hours).
     const double milk24 = 0.8 * 2.0 - 0.01 * (60 - 158);
     const QStringList kml = column(u"SELECT SH_VLASNIKA, TETOVIR, ID, GODINA, UKDANA, JV, INTERVAL, FAKTOR, KOVARIJANSA, "

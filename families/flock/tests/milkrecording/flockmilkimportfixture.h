@@ -13,8 +13,13 @@
 // protein and fat, and the program's milk runs (runs(), whose import and
 // lactation's computation the tests call).
 
+#include "checkedpages.h"
+#include "common/laboratory/failurewindows.h"
 #include "common/laboratory/seasonwindows.h"
 #include "families/flock/laboratory/smallruminantprofile.h"
+#include "platform/report/columnreport.h"
+#include "platform/report/viewreport.h"
+#include "reportgolden.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QDir>
@@ -67,6 +72,22 @@ protected:
                  QLatin1String(milk));
     }
 
+    // The result file "rez.txt" with a line of every class: B001 booked, B999
+    // paired with nothing, B002 of a closed lactation, B003 of no female, B005
+    // failing its write, B006 with the laboratory's remark, B007 with a comma
+    // in a number, B008 short of columns; `path` gets the file's path.
+    common::laboratory::SeasonImport importEveryClass(QString *path = nullptr)
+    {
+        const QString file = this->writeFile(
+            QStringLiteral("rez.txt"),
+            {QStringLiteral("BARCODE;ID;NAPOMENA;PROT;X;MM;Y;;;MLEKO;"), line("B001"), line("B999"), line("B002"),
+             line("B003"), line("B005"), line("B006", P::lineProtein, P::lineFat, "OSTECEN"), line("B007", "3,45"),
+             QStringLiteral("B008;;;%1;1;%2;2;;;").arg(QLatin1String(P::lineProtein), QLatin1String(P::lineFat))});
+        if (path)
+            *path = file;
+        return import(file);
+    }
+
     QString archive;
     QStringList told;
 };
@@ -78,8 +99,37 @@ protected:
 // protein and fat of the retroactive lines (retroProtein, retroFat), the
 // program's lactation computation (runs().computeLactation) and the milkings
 // its three test days of the year alternate through ("B006|Jutro|10", ...:
-// milkings), which an archived file's lines show.
+// milkings), which an archived file's lines show; the protein and fat of the
+// every-class file's remark and short lines (lineProtein, lineFat), its
+// refused lines as the work table keeps them (refusedRows) and the work
+// table's record type (Work), whose print is compared with the program's
+// failures.txt.
 #define FLOCK_MILK_IMPORT_CASES(Suite, P)                                                                                        \
+    TEST_P(Suite, AFileListsItsRefusedLinesOfEveryClassInLineOrderAndPrintsThem)                                                 \
+    {                                                                                                                            \
+        QString path;                                                                                                            \
+        const common::laboratory::SeasonImport r = importEveryClass(&path);                                                      \
+        ASSERT_TRUE(r.result) << r.result.text().toStdString();                                                                  \
+        EXPECT_EQ(r.booked, 1);                                                                                                  \
+        EXPECT_FALSE(r.archived);                                                                                                \
+        EXPECT_TRUE(QFileInfo::exists(path));                                                                                    \
+        /* The work table in line order, as the list shows it. */                                                                \
+        EXPECT_EQ(column(QStringLiteral("SELECT IDG, TETOVIR_GR, IME, NAZIV, HBSPISAK FROM {HBZAHTEV} ORDER BY IDG")),           \
+                  P::refusedRows);                                                                                               \
+        EXPECT_EQ(r.failures.first().line, QStringLiteral("     3"));                                                            \
+        /* "ISPIS" prints every row in line order with their count. */                                                           \
+        const report::ColumnReport columns = common::laboratory::failurePrint<typename P::Work>(                                 \
+            P::Work::Key::PO_IDG, QStringLiteral("c:\\tolvenk\\kvirn\\rez.txt"));                                                \
+        report::ViewReport print(*session, P::Work::def(), columns.definition());                                                \
+        columns.applyOrder(print.view(), QString());                                                                             \
+        report::testing::CheckedPages pages;                                                                                     \
+        print.controller().setFixedOutput(&pages);                                                                               \
+        print.controller().setCountsAsRunning(false);                                                                            \
+        EXPECT_EQ(print.controller().run(print.request()), report::ReportOutcome::Completed);                                    \
+        EXPECT_TRUE(pages.faults.isEmpty()) << pages.faults.join(u'\n').toStdString();                                           \
+        report::testing::expectMatchesGolden(pages.text(), QStringLiteral(HERDBOOK_TEST_DATA "/failures.txt"));                  \
+    }                                                                                                                            \
+                                                                                                                                 \
     TEST_P(Suite, TheRetroactiveModeNeedsItsDateAndFindsTheAnimalByItsIdentifier)                                                \
     {                                                                                                                            \
         const QString path = writeFile(QStringLiteral("retro.txt"),                                                              \
