@@ -36,16 +36,8 @@ using flocksendtest::kUs;
 const QString kDoe = QString::fromUtf8("Ž");
 
 struct SendTraits
+    : flocksendtest::EReportTables<kozetest::EngineTest, Sluzbe, MESTA, VLASNICI, Rase, Ovce, PJAG, EIZAHTEVOOO>
 {
-    using Engine = kozetest::EngineTest;
-    using Offices = Sluzbe;
-    using Places = MESTA;
-    using Breeds = Rase;
-    using Owners = VLASNICI;
-    using Periods = EIZAHTEVOOO;
-    using Animal = Ovce;
-    using Births = PJAG;
-
     static const RequestProfile &profile() { return requestProfile(); }
     static inline const QString species = QStringLiteral("Koze");
     static inline const QString otherSpecies = QStringLiteral("Ovce");

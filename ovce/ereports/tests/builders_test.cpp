@@ -41,16 +41,8 @@ using flocksendtest::kUs;
 const QString kEwe = QString::fromUtf8("Ž");
 
 struct SendTraits
+    : flocksendtest::EReportTables<ovcetest::EngineTest, Sluzbe, MESTA, VLASNICI, Rase, Ovce, PJAG, EIZAHTEVOOO>
 {
-    using Engine = ovcetest::EngineTest;
-    using Offices = Sluzbe;
-    using Places = MESTA;
-    using Breeds = Rase;
-    using Owners = VLASNICI;
-    using Periods = EIZAHTEVOOO;
-    using Animal = Ovce;
-    using Births = PJAG;
-
     static const RequestProfile &profile() { return requestProfile(); }
     static inline const QString species = QStringLiteral("Ovce");
     static inline const QString otherSpecies = QStringLiteral("Koze");

@@ -13,6 +13,8 @@
 // owners (owners, an array of SendOwner), the kinds it lists (kinds) and
 // the male every birth names as its sire.
 
+#include "flockereporttables.h"
+
 #include "common/ereports/requestperiods.h"
 
 #include "platform/core/daynumber.h"
