@@ -42,6 +42,18 @@ struct ShowOffice
     const char *name, *registration;
 };
 
+// The record types a program's struct names, in one line:
+//
+//   struct ShowsTraits : flockshowstest::ShowTables<ovcetest::EngineTest, Ovce, VLASNICI, Sluzbe> { ... };
+template<class EngineT, class AnimalT, class OwnersT, class OfficesT>
+struct ShowTables
+{
+    using Engine = EngineT;
+    using Animal = AnimalT;
+    using Owners = OwnersT;
+    using Offices = OfficesT;
+};
+
 template<class P>
 class ShowsFixture : public P::Engine
 {
