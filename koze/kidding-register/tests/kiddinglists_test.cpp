@@ -41,18 +41,9 @@ using koze_kidding_test::day;
 class KozeKiddingLists : public koze_kidding_test::KiddingTest
 {
 protected:
-    // The male's services the prints show.
+    // The male's other services the prints show.
     void services()
     {
-        ASSERT_TRUE(birth(u"2"_s, u"RK0000000001"_s, day(2025, 1, 5), u"J"_s, [](PJAG &p) {
-            p.IDO = u"RK0000000010"_s;
-            p.DATUM_O = day(2024, 8, 5);
-            p.POL = u"M"_s;
-            p.TEZINA = 4.2;
-            p.BROJ_REGISTRA = 12;
-            p.GODREG = 2025;
-            p.PRIMEDBA = u"prvi"_s;
-        }));
         // Twins of one day, printed in the order of their row keys.
         for (const char *recno : {"3", "1"})
             ASSERT_TRUE(birth(QString::fromLatin1(recno), u"RK0000000002"_s, day(2025, 1, 9), u"4"_s, [&](PJAG &p) {
@@ -183,6 +174,8 @@ TEST_P(KozeKiddingLists, EveryBucksPickerFiltersByTheTextItsTattooOrIdentifierCo
 
 struct ServicesCase
 {
+    static inline const QString dam = u"RK0000000001"_s;
+    static inline const QString firstService = u"2"_s;
     using Records = koze::KiddingRecords;
     static inline const QString firm = u"OOO Kozar"_s;
     static inline const QString male = u"RK0000000010"_s;

@@ -39,18 +39,9 @@ using ovce_lambing_test::day;
 class OvceLambingLists : public ovce_lambing_test::LambingTest
 {
 protected:
-    // The male's services the prints show.
+    // The male's other services the prints show.
     void services()
     {
-        ASSERT_TRUE(birth(u"1"_s, u"RS0000000001"_s, day(2025, 1, 5), u"J"_s, [](PJAG &p) {
-            p.IDO = u"RS0000000010"_s;
-            p.DATUM_O = day(2024, 8, 5);
-            p.POL = u"M"_s;
-            p.TEZINA = 4.2;
-            p.BROJ_REGISTRA = 12;
-            p.GODREG = 2025;
-            p.PRIMEDBA = u"prvi"_s;
-        }));
         ASSERT_TRUE(birth(u"2"_s, u"RS0000000002"_s, day(2025, 1, 9), u"B"_s, [](PJAG &p) {
             p.IDO = u"RS0000000010"_s;
             p.TETOVIR_M = u"E2"_s;
@@ -144,6 +135,8 @@ TEST_P(OvceLambingLists, DuplicateIdentifiersOfAPeriod)
 
 struct ServicesCase
 {
+    static inline const QString dam = u"RS0000000001"_s;
+    static inline const QString firstService = u"1"_s;
     using Records = ovce::LambingRecords;
     static inline const QString firm = u"OOO Ovčar"_s;
     static inline const QString male = u"RS0000000010"_s;

@@ -9,7 +9,8 @@
 // (listTitle) and the progeny-test button's text (progenyButton).
 //
 // FLOCK_SERVICES_CASE(Suite, P) declares a male's services and their prints:
-// the suite's services() writes the program's rows; P names the program's
+// his numbered service of the first dam (`dam`, row `firstService`), then the
+// rows the suite's services() writes; P names the program's
 // records (Records, for flockServicesPrint), the firm (firm), the male and
 // one without services (male, otherMale), the list's title and rows
 // (servicesTitle, serviceCount), the query of the services' print
@@ -85,6 +86,16 @@
         state->setSetting(QStringLiteral("NAZIVFIRME"), P::firm);                                                      \
         state->setSetting(QStringLiteral("ADRESA"), QStringLiteral("Glavna 1"));                                       \
         state->setSetting(QStringLiteral("MESTO"), QStringLiteral("Sombor"));                                          \
+        /* The male's numbered service, of his first dam, with its registration. */                                    \
+        ASSERT_TRUE(birth(P::firstService, P::dam, day(2025, 1, 5), QStringLiteral("J"), [](Births &p) {               \
+            p.IDO = P::male;                                                                                           \
+            p.DATUM_O = day(2024, 8, 5);                                                                               \
+            p.POL = QStringLiteral("M");                                                                               \
+            p.TEZINA = 4.2;                                                                                            \
+            p.BROJ_REGISTRA = 12;                                                                                      \
+            p.GODREG = 2025;                                                                                           \
+            p.PRIMEDBA = QStringLiteral("prvi");                                                                       \
+        }));                                                                                                           \
         services();                                                                                                    \
         if (HasFatalFailure())                                                                                         \
             return;                                                                                                    \
