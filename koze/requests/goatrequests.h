@@ -12,7 +12,7 @@
 #include "koze_dict/tables/ZAHTEVHBV.h"
 
 #include "families/flock/requests/flockparts.h"
-#include "families/flock/requests/flockprofile.h"
+#include "families/flock/requests/flockrecords.h"
 
 #include <memory>
 #include <span>
@@ -24,19 +24,9 @@ namespace ui { class ListDeclaration; }
 
 namespace koze::requests {
 
-struct GoatRequests
+struct GoatRequests : common::requests::FlockRequestRecords<ZAHTEVHB, ZAHTEVHBV, ZAHTEVHBS, HBBROJ, Ovce, PJAG,
+                                                             VLASNICI, MESTA, Sluzbe>
 {
-    using ZAHTEVHB = koze::ZAHTEVHB;
-    using ZAHTEVHBV = koze::ZAHTEVHBV;
-    using ZAHTEVHBS = koze::ZAHTEVHBS;
-    using HBBROJ = koze::HBBROJ;
-    using Animal = koze::Ovce;
-    using Births = koze::PJAG;
-    using VLASNICI = koze::VLASNICI;
-    using MESTA = koze::MESTA;
-    using Sluzbe = koze::Sluzbe;
-
-    static common::requests::FlockTables tables();
     static common::requests::FlockLineRules lineRules();
     static QString requestTitle(bool oneOwner);
     static QString letterTitle();
@@ -61,11 +51,5 @@ using Kind = common::requests::FlockRequestKind;
 
 common::requests::RequestProfile requestProfile(const data::Dialect &dialect, Kind kind);
 common::requests::RegistryProfile registryProfile();
-
-// The prints, for the tests: the request (or the owner line's goats), the
-// owners' summary, and the goat register's letter (`owner` empty: every owner).
-std::unique_ptr<report::ViewReport> requestLetter(data::Session &session, bool oneOwner);
-std::unique_ptr<report::ViewReport> requestOwnerSummary(data::Session &session);
-std::unique_ptr<report::ViewReport> goatLetter(data::Session &session, const QString &owner);
 
 } // namespace koze::requests

@@ -62,14 +62,6 @@ const auto kRegisterLetterColumns = withPictures(Letters::kColumns, {{"OVC:ACS",
 
 } // namespace
 
-common::requests::FlockTables GoatRequests::tables()
-{
-    return {.animals = u"Ovce"_s, .owners = u"VLASNICI"_s, .places = u"MESTA"_s, .offices = u"Sluzbe"_s,
-            .breeds = u"Rase"_s, .holdings = u"HIDOVI"_s, .births = u"PJAG"_s, .head = u"ZAHTEVHB"_s,
-            .ownerRows = u"ZAHTEVHBV"_s, .lines = u"ZAHTEVHBS"_s, .centralLines = u"HBBROJ"_s,
-            .centralStatus = u"HBSTAT"_s, .registry = u"OVCEGOO"_s};
-}
-
 common::requests::FlockLineRules GoatRequests::lineRules()
 {
     return {.noRegisterNumber = u"0"_s};   // a goat without a register number is "0" on its line
@@ -117,27 +109,12 @@ std::pair<const char *, const char *> GoatRequests::letterParents(bool oneOwner)
 
 common::requests::RequestProfile requestProfile(const data::Dialect &dialect, Kind kind)
 {
-    return common::requests::flockRequestProfile(dialect, GoatRequests::tables(), kind, GoatRequests::lineRules());
+    return common::requests::flockTraitsProfile<GoatRequests>(dialect, kind);
 }
 
 common::requests::RegistryProfile registryProfile()
 {
     return common::requests::flockRegistryProfile(GoatRequests::tables());
-}
-
-std::unique_ptr<report::ViewReport> requestLetter(data::Session &session, bool oneOwner)
-{
-    return common::requests::FlockPrints<GoatRequests>::requestLetter(session, oneOwner);
-}
-
-std::unique_ptr<report::ViewReport> requestOwnerSummary(data::Session &session)
-{
-    return common::requests::FlockPrints<GoatRequests>::requestOwnerSummary(session);
-}
-
-std::unique_ptr<report::ViewReport> goatLetter(data::Session &session, const QString &owner)
-{
-    return common::requests::FlockLetters<GoatRequests>::letter(session, owner);
 }
 
 } // namespace requests

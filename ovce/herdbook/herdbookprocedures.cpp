@@ -1,6 +1,5 @@
 #include "herdbookprocedures.h"
 
-#include "requestprint.h"
 #include "requesttraits.h"
 #include "sheetruns.h"
 
@@ -15,25 +14,6 @@
 using namespace Qt::StringLiterals;
 
 namespace ovce {
-
-namespace herdbook {
-
-std::unique_ptr<report::ViewReport> requestLetter(data::Session &session, bool oneOwner)
-{
-    return common::requests::FlockPrints<SheepRequests>::requestLetter(session, oneOwner);
-}
-
-std::unique_ptr<report::ViewReport> requestOwnerSummary(data::Session &session)
-{
-    return common::requests::FlockPrints<SheepRequests>::requestOwnerSummary(session);
-}
-
-std::unique_ptr<report::ViewReport> sheepLetter(data::Session &session, const QString &owner)
-{
-    return common::requests::FlockLetters<SheepRequests>::letter(session, owner);
-}
-
-} // namespace herdbook
 
 namespace {
 

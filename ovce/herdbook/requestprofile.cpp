@@ -6,14 +6,6 @@ using namespace Qt::StringLiterals;
 
 namespace ovce::herdbook {
 
-common::requests::FlockTables SheepRequests::tables()
-{
-    return {.animals = u"Ovce"_s, .owners = u"VLASNICI"_s, .places = u"MESTA"_s, .offices = u"Sluzbe"_s,
-            .breeds = u"Rase"_s, .holdings = u"HIDOVI"_s, .births = u"PJAG"_s, .head = u"ZAHTEVHB"_s,
-            .ownerRows = u"ZAHTEVHBV"_s, .lines = u"ZAHTEVHBS"_s, .centralLines = u"HBBROJ"_s,
-            .centralStatus = u"HBSTAT"_s, .registry = u"OVCEGOO"_s};
-}
-
 QString SheepRequests::requestTitle(bool) { return letterTitle(); }
 QString SheepRequests::letterTitle() { return u"ЗАХТЕВ ЗА УПИС ГРЛА У ГЛАВНУ МАТИЧНУ ЕВИДЕНЦИЈУ ОВАЦА,РАСЕ"_s; }
 QString SheepRequests::summaryTitle() { return u"SPECIFIKACIJA PREDATIH ZAHTEVA ZA UPIS GRLA (OVACA) U GME"_s; }
@@ -27,7 +19,7 @@ RequestKind kindOf(const QString &vrsta)
 
 common::requests::RequestProfile requestProfile(const data::Dialect &d, RequestKind kind)
 {
-    return common::requests::flockRequestProfile(d, SheepRequests::tables(), kind);
+    return common::requests::flockTraitsProfile<SheepRequests>(d, kind);
 }
 
 common::requests::RegistryProfile registryProfile()

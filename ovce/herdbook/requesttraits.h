@@ -1,5 +1,9 @@
 #pragma once
-// Ovce's records and words for the flock request of common/requests.
+// Ovce's records and words for the flock request of common/requests
+// (families/flock/requests/flockrecords.h), and the prints over them for the
+// tests (common::requests::FlockPrints<SheepRequests>: the request, or the
+// owner line's sheep, and the owners' summary; FlockLetters<SheepRequests>:
+// the sheep due for a request, `owner` empty: the whole register).
 
 #include "ovce_dict/tables/HBBROJ.h"
 #include "ovce_dict/tables/MESTA.h"
@@ -11,23 +15,15 @@
 #include "ovce_dict/tables/ZAHTEVHBS.h"
 #include "ovce_dict/tables/ZAHTEVHBV.h"
 
-#include "families/flock/requests/flockprofile.h"
+#include "families/flock/requests/flockletter.h"
+#include "families/flock/requests/flockprint.h"
+#include "families/flock/requests/flockrecords.h"
 
 namespace ovce::herdbook {
 
-struct SheepRequests
+struct SheepRequests : common::requests::FlockRequestRecords<ZAHTEVHB, ZAHTEVHBV, ZAHTEVHBS, HBBROJ, Ovce, PJAG, VLASNICI,
+                                                              MESTA, Sluzbe>
 {
-    using ZAHTEVHB = ovce::ZAHTEVHB;
-    using ZAHTEVHBV = ovce::ZAHTEVHBV;
-    using ZAHTEVHBS = ovce::ZAHTEVHBS;
-    using HBBROJ = ovce::HBBROJ;
-    using Animal = ovce::Ovce;
-    using Births = ovce::PJAG;
-    using VLASNICI = ovce::VLASNICI;
-    using MESTA = ovce::MESTA;
-    using Sluzbe = ovce::Sluzbe;
-
-    static common::requests::FlockTables tables();
     static QString requestTitle(bool oneOwner);
     static QString letterTitle();
     static QString summaryTitle();

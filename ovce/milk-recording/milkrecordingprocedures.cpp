@@ -3,13 +3,8 @@
 #include "milkrecording_p.h"
 #include "milkruns.h"
 
-#include "common/laboratory/seasonwindows.h"
-#include "common/lactationlists/factortables.h"
-#include "families/flock/lactationlists/smallruminantfactors.h"
-#include "common/lactationlists/seasonclosedlist.h"
-#include "common/lactationlists/seasonwindows.h"
 #include "common/milkrecording/seasoncontrolsheet.h"
-#include "common/milkrecording/seasonsamples.h"
+#include "families/flock/milkrecording/flockmilkwindows.h"
 #include "ovce_dict/tables/FMAST.h"
 #include "ovce_dict/tables/FMLEKO.h"
 #include "platform/ui/procedureregistry.h"
@@ -19,27 +14,6 @@ using namespace Qt::StringLiterals;
 namespace ovce {
 
 namespace {
-
-void registerFactorTables(ui::ProcedureRegistry &registry)
-{
-    common::lactation::registerFactorTables<FMLEKO, FMAST>(registry, common::lactation::smallRuminantFactorTexts());
-}
-
-void registerLactationWindows(ui::ProcedureRegistry &registry)
-{
-    common::lactation::SeasonLactationWindows w;
-    w.texts.species = u"OVCE"_s;
-    w.texts.pdfApplication = u"Ovce"_s;
-    w.texts.lactationsSubject = u"IspisMlekAOVCE"_s;
-    w.testDaysTitle = u"KONTROLE MLEKA (OVCE)"_s;
-    w.lactationsTitle = u"PROIZVODNJA MLEKA (OVCE)"_s;
-    w.workingYear = [] { return workingYear(); };
-    w.compute = [](data::Session &s, const QString &id, int year, int number, const common::lactation::SeasonTell &tell) {
-        return computeLactation(s, id, year, number, nullptr, tell);
-    };
-    common::lactation::registerSeasonLactationWindows<Internal::LactationTables>(registry, w);
-    common::lactation::registerSeasonClosedLactations<Internal::LactationTables>(registry);
-}
 
 // "KONTROLA MUŽE OVACA" of the owner and place the owners' list left in the buffers.
 ui::ResponseCode printControlSheet(const ui::ProcedureCall &call)
@@ -69,20 +43,15 @@ std::unique_ptr<common::SeasonControlSheet> controlSheet(data::Session &s)
 
 void registerMilkRecordingProcedures(ui::ProcedureRegistry &registry)
 {
-    registerFactorTables(registry);
-    registerLactationWindows(registry);
-    common::laboratory::SeasonWindows w;
-    w.profile = milkRecordingProfile();
-    w.sendProfile = sendFileProfile();
-    w.sendRules = sendFileRules();
-    w.layout = resultLayout();
-    w.failureTable = failureTableName();
-    w.animalPrompt = u"OVCA"_s;
-    w.animalPicker = u"IzaberiOvcuVID"_s;
-    w.periodDialog = u"OdDoDatuma"_s;
-    w.state = &milkWindowState();
-    common::laboratory::registerSeasonWindows<Internal::MilkTables>(registry, w);
-    common::registerSeasonSamples<Internal::MilkTables>(registry, {u"OdDoDatuma"_s, u"#zzz_uzorakspis"_s});
+    common::registerFlockMilkWindows<Internal::MilkTables, Internal::LactationTables, FMLEKO, FMAST>(
+        registry, milkRuns(),
+        {.animalPrompt = u"OVCA"_s,
+         .texts = {.species = u"OVCE"_s, .pdfApplication = u"Ovce"_s, .lactationsSubject = u"IspisMlekAOVCE"_s},
+         .testDaysTitle = u"KONTROLE MLEKA (OVCE)"_s,
+         .lactationsTitle = u"PROIZVODNJA MLEKA (OVCE)"_s,
+         .closed = {.parentsById = false, .printsListQuery = true},
+         .samplesInChosenOrder = false,
+         .samplesWithRunningSum = false});
     registry.add({u"IspisRLKoze"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, &printControlSheet});
 }
 

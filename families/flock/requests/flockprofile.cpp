@@ -62,6 +62,14 @@ QString parentPart(const data::Dialect &d, const char *own, const char *other, c
 
 } // namespace
 
+FlockTables flockRequestTables()
+{
+    return {.animals = u"Ovce"_s, .owners = u"VLASNICI"_s, .places = u"MESTA"_s, .offices = u"Sluzbe"_s,
+            .breeds = u"Rase"_s, .holdings = u"HIDOVI"_s, .births = u"PJAG"_s, .head = u"ZAHTEVHB"_s,
+            .ownerRows = u"ZAHTEVHBV"_s, .lines = u"ZAHTEVHBS"_s, .centralLines = u"HBBROJ"_s,
+            .centralStatus = u"HBSTAT"_s, .registry = u"OVCEGOO"_s};
+}
+
 FlockRequestKind flockKindOf(const QString &vrsta)
 {
     return vrsta.trimmed() == u"Redovan"_s ? FlockRequestKind::Regular : FlockRequestKind::Special;

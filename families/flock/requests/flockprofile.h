@@ -30,6 +30,9 @@ struct FlockTables
     QString registry;   // the main organisation's registry of the animals
 };
 
+// The labels under which both flock programs keep the request's tables.
+FlockTables flockRequestTables();
+
 // What a program's lines write where the programs differ.
 struct FlockLineRules
 {

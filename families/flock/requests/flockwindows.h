@@ -38,6 +38,7 @@
 #include "flockperiod.h"
 #include "flockprint.h"
 #include "flockprofile.h"
+#include "flockrecords.h"
 #include "common/requests/requestwindows.h"
 
 
@@ -107,12 +108,7 @@ void registerFlockRequests(ui::ProcedureRegistry &registry)
     t.animalsByTattoo = T::Animal::Key::PO_VL_TET;
     t.animalsById = T::Animal::Key::PO_VL_ACS;
     t.tables = T::tables();
-    t.profile = [](const data::Dialect &dialect, FlockRequestKind kind) {
-        if constexpr (requires { T::lineRules(); })
-            return flockRequestProfile(dialect, T::tables(), kind, T::lineRules());
-        else
-            return flockRequestProfile(dialect, T::tables(), kind);
-    };
+    t.profile = &flockTraitsProfile<T>;
     t.numbersTitle = T::numbersTitle();
     t.periodSwitch = T::periodSwitch();
     if constexpr (requires(ui::ListDeclaration &d) { T::ownersList(d, 0); })

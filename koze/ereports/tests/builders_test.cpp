@@ -36,16 +36,8 @@ using flocksendtest::kUs;
 const QString kDoe = QString::fromUtf8("Ž");
 
 struct SendTraits
+    : flocksendtest::EReportTables<kozetest::EngineTest, Sluzbe, MESTA, VLASNICI, Rase, Ovce, PJAG, EIZAHTEVOOO>
 {
-    using Engine = kozetest::EngineTest;
-    using Offices = Sluzbe;
-    using Places = MESTA;
-    using Breeds = Rase;
-    using Owners = VLASNICI;
-    using Periods = EIZAHTEVOOO;
-    using Animal = Ovce;
-    using Births = PJAG;
-
     static const RequestProfile &profile() { return requestProfile(); }
     static inline const QString species = QStringLiteral("Koze");
     static inline const QString otherSpecies = QStringLiteral("Ovce");
@@ -61,6 +53,23 @@ struct SendTraits
     static constexpr const char *const kinds[] = {"1", "2", "3", "4", "5", "I", "S", "L"};
 };
 
+// The commission records' send: the program's items and what it reads back.
+struct CommissionCase
+{
+    static inline const QString breed = QStringLiteral("Sanska");
+    static inline const QString female = QStringLiteral("D1");
+    static inline const QString third = QStringLiteral("D3");
+    using Heads = KZAPO_N_NS;
+    using Items = KZAPO_NS;
+    // The record's milk goes with its items.
+    static constexpr double itemYield = 612;
+    static inline const QString commissionColumns =
+        QStringLiteral("RBSMOTRA, ACS, PRIMEDBA, MLEKA, LAKT, DANALAKT, MM, PROT, DEO, "
+                       "COALESCE(KLJUC, -1), IDROO, ID_VLASNIKA");
+    static inline const QStringList commissionRows = {QStringLiteral("1|D1|kratko|612|0|0|0|0|A|11|R1|B1"),
+                                                       QStringLiteral("2|NEPOZNATA1234567890|napomena duza od de|0|0|0|0|0||-1|R1|B1")};
+};
+
 class BuildersTest : public flocksendtest::SendFixture<SendTraits>
 {
 };
@@ -70,6 +79,8 @@ class BuildersTest : public flocksendtest::SendFixture<SendTraits>
 INSTANTIATE_TEST_SUITE_P(Engines, BuildersTest, HB_ENGINES);
 
 FLOCK_SEND_CASES(BuildersTest)
+
+FLOCK_COMMISSION_SEND_CASE(BuildersTest, CommissionCase)
 
 TEST_P(BuildersTest, TheGuardsRefuseLockedRecordedUnregisteredOwnersAndBadMarks)
 {
@@ -140,39 +151,6 @@ TEST_P(BuildersTest, ProductivityControlCountsEachDamsKiddingsAndAveragesTheWeig
     EXPECT_EQ(rows(QStringLiteral("SELECT ACS FROM {EIOKP} WHERE IDOOO = 'M99'")), QStringList{QStringLiteral("OLD")});
     EXPECT_EQ(rows(QStringLiteral("SELECT GRLA, VREME, UKUPNOSTAVKI FROM {EIZAHTEVOOO} WHERE IDOOO = 'M12' AND VRSTA = '1' ORDER BY GRLA")),
               (QStringList{QStringLiteral("Koze|%1|0").arg(clock.clockNow()), QStringLiteral("Ovce|0|5")}));
-}
-
-TEST_P(BuildersTest, CommissionRecordsSendTheItemsMilkAndCutTheIdentifierAndRemark)
-{
-    seedCentral("EIOKZ", "ACS, IDPKPO", "'OLD', 1");
-    animal(QStringLiteral("D1"), kDoe);
-    ASSERT_TRUE(datatest::insertRow<KZAPO_N_NS>(*session, [](KZAPO_N_NS &h) {
-        h.GODINA = 2024;
-        h.SH_VLASNIKA = QStringLiteral("V1");
-        h.RASA = QStringLiteral("Sanska");
-        h.DATUM = core::dayNumber(2024, 5, 10);
-    }));
-    struct Item { const char *id; int number; const char *note; double milk; };
-    for (const Item &i : {Item{"D1", 1, "kratko", 612}, Item{"NEPOZNATA1234567890X", 2, "napomena duza od devetnaest", 0},
-                          Item{"D3", 0, "", 0}})
-        ASSERT_TRUE(datatest::insertRow<KZAPO_NS>(*session, [&](KZAPO_NS &k) {
-            k.GODINA = 2024;
-            k.SH_VLASNIKA = QStringLiteral("V1");
-            k.RASA = QStringLiteral("Sanska");
-            k.ID = QString::fromLatin1(i.id);
-            k.REDBR = i.number;
-            k.NAPOMENA = QString::fromLatin1(i.note);
-            k.VUNA_MLEKO = i.milk;
-            k.TETOVIR = QString::fromLatin1(i.id).left(12);
-        }));
-    const SendOutcome out = send(QStringLiteral("3"));
-    ASSERT_TRUE(out.sent) << out.message.toStdString();
-    EXPECT_EQ(rows(QStringLiteral("SELECT RBSMOTRA, ACS, PRIMEDBA, MLEKA, LAKT, DANALAKT, MM, PROT, DEO,"
-                                  " COALESCE(KLJUC, -1), IDROO, ID_VLASNIKA FROM {EIOKZ} WHERE IDOOO = 'M12' ORDER BY RBSMOTRA")),
-              (QStringList{QStringLiteral("1|D1|kratko|612|0|0|0|0|A|11|R1|B1"),
-                           QStringLiteral("2|NEPOZNATA1234567890|napomena duza od de|0|0|0|0|0||-1|R1|B1")}));
-    EXPECT_EQ(firstDay(QStringLiteral("SELECT DATUMSMOTRE FROM {EIOKZ} WHERE RBSMOTRA = 1")), QStringLiteral("2024-05-10"));
-    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {EIOKZ} WHERE IDOOO = 'M99'")), QStringList{QStringLiteral("1")});
 }
 
 TEST_P(BuildersTest, TheKiddingRegisterSendsTheNumberedKidsWithTheAddress)

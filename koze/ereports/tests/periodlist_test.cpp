@@ -34,16 +34,8 @@ using namespace koze;
 namespace {
 
 struct PeriodListTraits
+    : flocksendtest::EReportTables<kozetest::EngineTest, Sluzbe, MESTA, VLASNICI, Rase, Ovce, PJAG, EIZAHTEVOOO>
 {
-    using Engine = kozetest::EngineTest;
-    using Offices = Sluzbe;
-    using Places = MESTA;
-    using Owners = VLASNICI;
-    using Breeds = Rase;
-    using Animal = Ovce;
-    using Births = PJAG;
-    using Periods = EIZAHTEVOOO;
-
     static inline const QString name = u"Koze"_s;
     static inline const QString organisation = u"OOO Kozar"_s;
     static inline const QString breed = u"SANSKA"_s;

@@ -22,13 +22,8 @@ namespace koze_kidding_test {
 using flockbirthtest::day;
 
 struct KiddingTraits
+    : flockbirthtest::BirthTables<kozetest::EngineTest, koze::Ovce, koze::PJAG, koze::VLASNICI, koze::Rase>
 {
-    using Engine = kozetest::EngineTest;
-    using Animal = koze::Ovce;
-    using Births = koze::PJAG;
-    using Owners = koze::VLASNICI;
-    using Breeds = koze::Rase;
-
     static inline const QString name = QStringLiteral("Koze");
     static inline const QString breed = QStringLiteral("SANSKA");
     static inline const QString damTattoo = QStringLiteral("D1");

@@ -12,6 +12,7 @@
 #include "koze/kidding-register/kiddingprofile.h"
 
 #include "families/flock/calvings/flockbirthlists.h"
+#include "families/flock/tests/calvings/flockbirthlistcases.h"
 #include "platform/report/tests/support/reportgolden.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
@@ -39,48 +40,31 @@ using koze_kidding_test::day;
 
 class KozeKiddingLists : public koze_kidding_test::KiddingTest
 {
+protected:
+    // The male's other services the prints show.
+    void services()
+    {
+        // Twins of one day, printed in the order of their row keys.
+        for (const char *recno : {"3", "1"})
+            ASSERT_TRUE(birth(QString::fromLatin1(recno), u"RK0000000002"_s, day(2025, 1, 9), u"4"_s, [&](PJAG &p) {
+                p.IDO = u"RK0000000010"_s;
+                p.TETOVIR_M = u"D2"_s;
+                p.POL = u"Ž"_s;
+                p.TEZINA = 3.5;
+                p.PRIMEDBA = QString::fromLatin1(recno);
+            }));
+    }
 };
 
-TEST_P(KozeKiddingLists, TheKiddingsListLeavesOutUnknownDamsAndColoursTheRows)
+struct BirthsListCase
 {
-    callWindow<ui::ListWindow>(u"BrowseJagnjenja"_s, RequestCode::None,
-                               [&](ui::ListWindow &w) { EXPECT_FALSE(w.button(u"kinship"_s)->isEnabled()); });
-    ASSERT_TRUE(birth(u"1"_s, u"RK0000000001"_s, day(2025, 1, 5), u"J"_s, [](PJAG &p) { p.TETOVIR = u"A"_s; }));
-    ASSERT_TRUE(birth(u"2"_s, u"RK0000000001"_s, day(2025, 1, 6), u"J"_s, [](PJAG &p) {
-        p.TETOVIR = u"B"_s;
-        p.DATUMZ = day(2025, 2, 1);
-        p.UPOTREBA = u"Z"_s;
-    }));
-    ASSERT_TRUE(birth(u"3"_s, QString(), day(2025, 1, 7), u"J"_s, [](PJAG &p) {
-        p.TETOVIR = u"C"_s;
-        p.TETOVIR_M = u"..."_s;
-    }));
-    ASSERT_TRUE(birth(u"4"_s, u"RK0000000001"_s, day(2025, 1, 8), u"J"_s, [](PJAG &p) {
-        p.TETOVIR = u"D"_s;
-        p.DATUMZ = day(2025, 2, 1);
-        p.UPOTREBA = u"P"_s;
-    }));
-    callWindow<ui::ListWindow>(u"BrowseJagnjenja"_s, RequestCode::None, [&](ui::ListWindow &w) {
-        EXPECT_EQ(w.window()->windowTitle(), u"JARENJE"_s);
-        EXPECT_EQ(texts(w, 2), (QStringList{u"A"_s, u"B"_s, u"D"_s}));
-        EXPECT_EQ(w.list()->row(0)->colours.text, QColor(0, 0, 255));
-        EXPECT_EQ(w.list()->row(1)->colours.text, QColor(128, 128, 128));
-        EXPECT_FALSE(w.list()->row(2)->colours.text.isValid());
-        EXPECT_EQ(w.button(u"bioTest"_s)->text(), u"&BIOLOŠKI TEST JARČEVA"_s);
-        EXPECT_TRUE(w.button(u"kinship"_s)->isEnabled());
-    });
-    // The progeny test gets the list's query.
-    QString handed;
-    registry.add(u"BioTest"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, [&](const ui::ProcedureCall &call) {
-        handed = call.handed.query;
-        return ui::ResponseCode::Completed;
-    });
-    callWindow<ui::ListWindow>(u"BrowseJagnjenja"_s, RequestCode::None, [&](ui::ListWindow &w) {
-        ASSERT_TRUE(w.setQuery(u"PJA:TETOVIR = 'B'"_s));
-        w.button(u"bioTest"_s)->click();
-    });
-    EXPECT_EQ(handed, u"PJA:TETOVIR = 'B'"_s);
-}
+    static inline const QString dam = u"RK0000000001"_s;
+    static inline const QString goneUse = u"Z"_s;
+    static inline const QString listTitle = u"JARENJE"_s;
+    static inline const QString progenyButton = u"&BIOLOŠKI TEST JARČEVA"_s;
+};
+
+FLOCK_BIRTHS_LIST_CASE(KozeKiddingLists, BirthsListCase)
 
 TEST_P(KozeKiddingLists, PrekiniEndsTheKinshipRunAfterTheKiddingsLaterWarnings)
 {
@@ -188,67 +172,23 @@ TEST_P(KozeKiddingLists, EveryBucksPickerFiltersByTheTextItsTattooOrIdentifierCo
     });
 }
 
-TEST_P(KozeKiddingLists, ABucksServicesAndTheirPrints)
+struct ServicesCase
 {
-    state->setSetting(u"NAZIVFIRME"_s, u"OOO Kozar"_s);
-    state->setSetting(u"ADRESA"_s, u"Glavna 1"_s);
-    state->setSetting(u"MESTO"_s, u"Sombor"_s);
-    ASSERT_TRUE(birth(u"2"_s, u"RK0000000001"_s, day(2025, 1, 5), u"J"_s, [](PJAG &p) {
-        p.IDO = u"RK0000000010"_s;
-        p.DATUM_O = day(2024, 8, 5);
-        p.POL = u"M"_s;
-        p.TEZINA = 4.2;
-        p.BROJ_REGISTRA = 12;
-        p.GODREG = 2025;
-        p.PRIMEDBA = u"prvi"_s;
-    }));
-    // Twins of one day, printed in the order of their row keys.
-    for (const char *recno : {"3", "1"})
-        ASSERT_TRUE(birth(QString::fromLatin1(recno), u"RK0000000002"_s, day(2025, 1, 9), u"4"_s, [&](PJAG &p) {
-            p.IDO = u"RK0000000010"_s;
-            p.TETOVIR_M = u"D2"_s;
-            p.POL = u"Ž"_s;
-            p.TEZINA = 3.5;
-            p.PRIMEDBA = QString::fromLatin1(recno);
-        }));
-    currentAnimal(u"RK0000000010"_s);
-    callWindow<ui::ListWindow>(u"BrowsePripust"_s, RequestCode::None, [&](ui::ListWindow &w) {
-        EXPECT_EQ(w.window()->windowTitle(), u"JARENJA (PRIPUSTI)"_s);
-        EXPECT_EQ(w.list()->rowCount(), 3);
-        EXPECT_TRUE(w.button(u"print"_s)->isEnabled());
-    });
-    struct Print { bool book; const char *query; const char *golden; } prints[] = {
-        {false, "PJA:POL = 'Ž'", "IspisPripusta.txt"}, {true, "", "KnjigaPripusta.txt"}};
-    for (const Print &p : prints) {
-        SCOPED_TRACE(p.golden);
-        std::unique_ptr<report::ViewReport> print = common::flockServicesPrint<koze::KiddingRecords>(
-            *windows, windows->record<koze::Ovce>(), p.book, QString::fromUtf8(p.query));
-        ASSERT_TRUE(print);
-        report::TextRenderer text;
-        EXPECT_EQ(print->runTo(text, print->request()), report::ReportOutcome::Completed);
-        report::testing::expectMatchesGolden(text.text(),
-                                             QStringLiteral(HERDBOOK_TEST_DATA "/") + QString::fromLatin1(p.golden));
-    }
-    // A service entered from the list is the buck's, in the calendar year.
-    callWindow<ui::ListWindow>(u"BrowsePripust"_s, RequestCode::None, [&](ui::ListWindow &w) {
-        uitest::callAndAct<ui::FormWindow>(
-            u"UpdatePripust"_s,
-            [](ui::FormWindow &form) {
-                form.field(PJAG::Field::TETOVIR)->typeText(u"NOVO"_s);
-                form.field(PJAG::Field::DATUM)->typeText(u"10/12/24"_s);
-                EXPECT_TRUE(form.pressOk());
-            },
-            [&] { return w.callUpdate(RequestCode::Insert); });
-        EXPECT_EQ(w.list()->rowCount(), 4);
-    });
-    EXPECT_EQ(column(u"SELECT IDO, GODREG FROM {PJAG} WHERE TETOVIR = 'NOVO'"_s), QStringList{u"RK0000000010|2024"_s});
-    // A buck without services: an empty list and no print.
-    currentAnimal(u"RK0000000011"_s);
-    callWindow<ui::ListWindow>(u"BrowsePripust"_s, RequestCode::None, [&](ui::ListWindow &w) {
-        EXPECT_EQ(w.list()->rowCount(), 0);
-        EXPECT_FALSE(w.button(u"print"_s)->isEnabled());
-    });
-}
+    static inline const QString dam = u"RK0000000001"_s;
+    static inline const QString firstService = u"2"_s;
+    using Records = koze::KiddingRecords;
+    static inline const QString firm = u"OOO Kozar"_s;
+    static inline const QString male = u"RK0000000010"_s;
+    static inline const QString otherMale = u"RK0000000011"_s;
+    static inline const QString servicesTitle = u"JARENJA (PRIPUSTI)"_s;
+    static constexpr int serviceCount = 3;
+    static inline const QString servicesQuery = u"PJA:POL = 'Ž'"_s;
+    // A service of December is registered under its calendar year.
+    static inline const QString serviceDate = u"10/12/24"_s;
+    static inline const QString serviceYear = u"2024"_s;
+};
+
+FLOCK_SERVICES_CASE(KozeKiddingLists, ServicesCase)
 
 INSTANTIATE_TEST_SUITE_P(Engines, KozeKiddingLists, HB_ENGINES);
 

@@ -47,16 +47,9 @@ protected:
         KiddingTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        ASSERT_TRUE(datatest::insertRow<koze::Sluzbe>(*session, [](koze::Sluzbe &s) { s.SH_SLUZBE = 3; }));
-        ASSERT_TRUE(datatest::insertRow<koze::MESTA>(*session, [](koze::MESTA &m) {
-            m.SH_MESTA = u"21000"_s;
-            m.NAZIV = u"Novi Sad"_s;
-            m.SH_SLUZBE = 3;
-        }));
-        ASSERT_TRUE(data::exec(*session, u"UPDATE {VLASNICI} SET SH_MESTA = '21000', ADRESA = 'Dunavska 5; II' WHERE SH_VLASNIKA = '0001'"_s));
-        state->setSetting(u"NAZIVFIRME"_s, u"OOO Kozar"_s);
-        state->setSetting(u"MESTO"_s, u"Sombor"_s);
-        state->setSetting(u"ADRESA"_s, u"Glavna 1"_s);
+        flockbirthtest::registerSeason<koze::Sluzbe, koze::MESTA>(*session, *state, u"OOO Kozar"_s);
+        if (HasFatalFailure())
+            return;
         // Numbered with both keys, numbered without keys (its buck found by
         // tattoo), unnumbered without an identifier, from another
         // organisation, of another breed.
@@ -90,11 +83,6 @@ protected:
         kid(u"3"_s, day(2024, 3, 7), [](PJAG &p) { p.MANA = u"X iz druge OOO"_s; });
         kid(u"4"_s, day(2024, 3, 7), [](PJAG &p) { p.RASA = u"ALPINA"_s; });
         windows->record<koze::Rase>().RASA = u"SANSKA"_s;
-        ui::Period p = state->period();
-        p.from = day(2023, 10, 1);
-        p.to = day(2024, 9, 30);
-        p.workingDate = day(2025, 3, 1);
-        state->setPeriod(p);
     }
 
     void kid(const QString &recno, qint32 on, const std::function<void(PJAG &)> &more)
@@ -151,32 +139,23 @@ TEST_P(KozeRegisterView, ThePrintsAsText)
 
 FLOCK_REGISTER_LAYOUT_CASES(KozeRegisterView)
 
-TEST_P(KozeRegisterView, TheListShowsColoursAndEditsThroughTheKiddingService)
+struct EditCase
 {
-    messages->setAnswer(2);   // "NE" to the kinship question
-    callWindow<ui::ListWindow>(u"VidiRegistarJagnjenja"_s, RequestCode::None, [&](ui::ListWindow &w) {
-        EXPECT_EQ(w.widget()->windowTitle(), u"REGISTAR JARENJA"_s);
-        ui::RecordListView *list = w.list();
-        ASSERT_EQ(list->rowCount(), 3);
-        EXPECT_EQ(list->declaration().columns.at(12).header, u"OPIS JARENJA"_s);
-        EXPECT_EQ(list->row(0)->texts.at(12).trimmed(), u"normalno"_s);
-        EXPECT_FALSE(list->row(0)->colours.text.isValid());       // both keys, weaned
-        EXPECT_EQ(list->row(1)->colours.text, QColor(Qt::red));   // no keys, not weaned: red
-        EXPECT_EQ(list->row(2)->colours.text, QColor(Qt::red));   // no keys, weaned
-        EXPECT_TRUE(w.button(u"export"_s)->isEnabled());
-        // The unnumbered kid takes the numbered one's identifier: refused.
-        list->setCurrentIndex(2);
-        const int id = 3;
-        ASSERT_TRUE(list->setCellText(2, id, u"RK0000000100"_s));
-        EXPECT_FALSE(list->commitEdit());
-        list->cancelEdit();
-        ASSERT_TRUE(list->setCellText(2, id, u"RK0000000300"_s));
-        EXPECT_TRUE(list->commitEdit());
-    });
-    EXPECT_EQ(column(u"SELECT RECNO, ACS FROM {PJAG} WHERE RECNO IN ('1', '5') ORDER BY RECNO"_s),
-              (QStringList{u"1|RK0000000100"_s, u"5|RK0000000300"_s}));
-    EXPECT_TRUE(shownMessages().contains(u"Proveri srodstvo?"_s)) << shownMessages().join(u"/"_s).toStdString();
-}
+    static inline const QString listTitle = u"REGISTAR JARENJA"_s;
+    static inline const QString takenId = u"RK0000000100"_s;
+    static inline const QString newId = u"RK0000000300"_s;
+    // The kidding's note in its own column; no "X" kid, red before blue.
+    static void rows(ui::RecordListView &list)
+    {
+        EXPECT_EQ(list.declaration().columns.at(12).header, u"OPIS JARENJA"_s);
+        EXPECT_EQ(list.row(0)->texts.at(12).trimmed(), u"normalno"_s);
+        EXPECT_FALSE(list.row(0)->colours.text.isValid());       // both keys, weaned
+        EXPECT_EQ(list.row(1)->colours.text, QColor(Qt::red));   // no keys, not weaned: red
+        EXPECT_EQ(list.row(2)->colours.text, QColor(Qt::red));   // no keys, weaned
+    }
+};
+
+FLOCK_REGISTER_EDIT_CASE(KozeRegisterView, EditCase)
 
 TEST_P(KozeRegisterView, DuplicateIdentifiersOfAPeriod)
 {
@@ -221,40 +200,15 @@ TEST_P(KozeRegisterView, DuplicateIdentifiersOfAPeriod)
     EXPECT_EQ(notice, u"U REGISTRU JAGNJENJA POSTOJE DUPLI ID BROJEVI !"_s);
 }
 
-TEST_P(KozeRegisterView, TheBooksAfterThePeriodDialog)
+struct BooksCase
 {
-    // Cancelled, the period dialog shows no books.
-    bool listed = false;
-    uitest::callAndAct<ui::WindowController>(
-        u"OdDoDatumaReg"_s,
-        [](ui::WindowController &w) { w.widget()->findChild<QPushButton *>(u"cancel"_s)->click(); },
-        [&] {
-            return callWindow<ui::ListWindow>(u"IzborKnjige"_s, RequestCode::None, [&](ui::ListWindow &) { listed = true; });
-        });
-    EXPECT_FALSE(listed);
-    // Completed, the breeds; the highlighted one's register opens by the button.
-    QString registerTitle;
-    const auto books = [&](const std::function<void(ui::ListWindow &)> &act) {
-        uitest::callAndAct<ui::WindowController>(
-            u"OdDoDatumaReg"_s, [](ui::WindowController &w) { w.widget()->findChild<QPushButton *>(u"ok"_s)->click(); },
-            [&] { return callWindow<ui::ListWindow>(u"IzborKnjige"_s, RequestCode::None, act); });
-    };
-    books([&](ui::ListWindow &w) {
-        EXPECT_EQ(w.widget()->windowTitle(), u"IZABERI KNJIGU REGISTRA JARENJA"_s);
-        EXPECT_EQ(w.button(u"viewRegister"_s)->text(), u"&VIDI REGISTAR JARENJA"_s);
-        EXPECT_TRUE(w.button(u"viewRegister"_s)->isEnabled());
-        uitest::callAndAct<ui::ListWindow>(
-            u"VidiRegistarJagnjenja"_s, [&](ui::ListWindow &view) { registerTitle = view.widget()->windowTitle(); },
-            [&] {
-                w.runAction(u"viewRegister"_s);
-                return ResponseCode::Completed;
-            });
-    });
-    EXPECT_EQ(registerTitle, u"REGISTAR JARENJA"_s);
-    // No breeds: the button is disabled.
-    ASSERT_TRUE(data::exec(*session, u"DELETE FROM {Rase}"_s));
-    books([&](ui::ListWindow &w) { EXPECT_FALSE(w.button(u"viewRegister"_s)->isEnabled()); });
-}
+    static inline const QString booksTitle = u"IZABERI KNJIGU REGISTRA JARENJA"_s;
+    static inline const QString viewButton = u"&VIDI REGISTAR JARENJA"_s;
+    static inline const QString registerTitle = u"REGISTAR JARENJA"_s;
+    static inline const QString breed = u"SANSKA"_s;
+};
+
+FLOCK_REGISTER_BOOKS_CASE(KozeRegisterView, BooksCase)
 
 TEST_P(KozeRegisterView, TheExtractsForTattooing)
 {

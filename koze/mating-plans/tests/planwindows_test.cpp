@@ -40,6 +40,14 @@ using N = koze::SPARN::Field;
 
 class PlanWindows : public flockplantest::PlanWindowFixture<PlanTest>
 {
+protected:
+    // A doe and her kidding by the buck, the buck in the buffers.
+    void creationBirth()
+    {
+        does({{"RK0000000951", day(2020, 1, 1)}});
+        ASSERT_TRUE(birth(u"A1"_s, u"RK0000000951"_s, buck, day(2024, 10, 15), day(2025, 3, 10), u"J"_s, u"0951"_s));
+        currentAnimal(buck);
+    }
 };
 
 TEST_P(PlanWindows, TheFormFillsTheQuarterWarnsOfTheLicenceAndRefusesABuckWithoutAKey)
@@ -208,27 +216,15 @@ TEST_P(PlanWindows, APlansDoesTheirAgeAndTheDeleteAllAfterCtrlD)
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {SPARS}"_s), QStringList{u"0"_s});
 }
 
-TEST_P(PlanWindows, TheCreationAsksThenTells)
+struct CreationCase
 {
-    does({{"RK0000000951", day(2020, 1, 1)}});
-    ASSERT_TRUE(birth(u"A1"_s, u"RK0000000951"_s, buck, day(2024, 10, 15), day(2025, 3, 10), u"J"_s, u"0951"_s));
-    currentAnimal(buck);
-    const auto run = [&](int answer) {
-        messages->setAnswer(answer);
-        return callWindow<ui::WindowController>(u"KreiranjeSparivanja"_s, RequestCode::None, [&](ui::WindowController &w) {
-            EXPECT_EQ(w.window()->windowTitle(), u"KREIRAJ SPISAK SPARENIH NA OSNOVU UNETIH JARENJA"_s);
-            EXPECT_EQ(child<QLineEdit>(w, u"year"_s)->text(), u"2025"_s);
-            child<QPushButton>(w, u"ok"_s)->click();
-        });
-    };
-    run(2);
-    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {SPARS}"_s), QStringList{u"0"_s});
-    run(1);
-    EXPECT_EQ(shownMessages(), (QStringList{u"Kreiraj sparivanje na osnovu unetih jarenja?"_s,
-                                            u"Kreiraj sparivanje na osnovu unetih jarenja?"_s,
-                                            u"Kreirana su sparivanja na osnovu unetih jarenja."_s}));
-    EXPECT_EQ(rows(u"SELECT ID, ID_OVCE, NAPOMENA FROM {SPARS}"_s), QStringList{u"RK0000000010|RK0000000951|#"_s});
-}
+    static inline const QString creationTitle = u"KREIRAJ SPISAK SPARENIH NA OSNOVU UNETIH JARENJA"_s;
+    static inline const QString creationQuestion = u"Kreiraj sparivanje na osnovu unetih jarenja?"_s;
+    static inline const QString creationDone = u"Kreirana su sparivanja na osnovu unetih jarenja."_s;
+    static inline const QString created = u"RK0000000010|RK0000000951|#"_s;
+};
+
+FLOCK_PLAN_CREATION_CASE(PlanWindows, CreationCase)
 
 // ---- the prints ----
 

@@ -6,15 +6,21 @@
 
 #include "koze/milk/milkruns.h"
 
-#include "platform/data/condition.h"
-
-#include <QtCore/QFile>
+#include "families/flock/tests/milkrecording/flocklactationcases.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 using namespace koze_milk_test;
+
+struct LactationTraits
+{
+    static common::FlockMilkRuns &runs() { return koze::milkRuns(); }
+    using Pairings = koze::UPARENO;
+    static constexpr char tattoo = 'K';
+    static inline const QString sendFileOfMarch = u"_kupareno_01 MAR 24_31 MAR 24.txt"_s;
+};
 
 class KozeMilkLactation : public MilkTest {};
 
@@ -62,7 +68,7 @@ TEST_P(KozeMilkLactation, TheYearsTestDaysAreCreditedFromTheSeasonsKidding)
             testDay((id.right(2) + "T" + QByteArray::number(++b)).constData(), id.constData(), t.date, t.milk, c.year);
         lactation(id.constData(), c.year, 1, "A");
         common::lactation::SeasonLactation out;
-        ASSERT_TRUE(koze::computeLactation(*session, QString::fromLatin1(id), c.year, 1, &out));
+        ASSERT_TRUE(koze::milkRuns().computeLactation(*session, QString::fromLatin1(id), c.year, 1, &out));
         EXPECT_EQ(column(u"SELECT DATUM, DATUMZ, DUZINA_LAK FROM {KPROIZ} WHERE ID = '%1'"_s.arg(QLatin1String(id))),
                   QStringList{u"%1|%2|%3"_s.arg(c.start).arg(c.last).arg(c.length)});
         EXPECT_NEAR(column(u"SELECT MLEKA_KG FROM {KPROIZ} WHERE ID = '%1'"_s.arg(QLatin1String(id))).value(0).toDouble(),
@@ -81,7 +87,7 @@ TEST_P(KozeMilkLactation, AFrozenRowOrOneWithoutMilkIsLeftAsItWas)
     data::Statement keep(*session, u"UPDATE {KPROIZ} SET MLEKA_KG = 1"_s);
     ASSERT_TRUE(keep.exec());
     common::lactation::SeasonLactation out;
-    ASSERT_TRUE(koze::computeLactation(*session, u"RS0000000003"_s, 2024, 1, &out));
+    ASSERT_TRUE(koze::milkRuns().computeLactation(*session, u"RS0000000003"_s, 2024, 1, &out));
     EXPECT_DOUBLE_EQ(out.milk, 60);
     EXPECT_EQ(column(u"SELECT MLEKA_KG, DATUM FROM {KPROIZ}"_s), QStringList{u"1|0"_s});
 
@@ -90,63 +96,11 @@ TEST_P(KozeMilkLactation, AFrozenRowOrOneWithoutMilkIsLeftAsItWas)
     ASSERT_TRUE(thaw.exec());
     data::Statement dry(*session, u"UPDATE {KMLEKO} SET SVEGA = 0"_s);
     ASSERT_TRUE(dry.exec());
-    ASSERT_TRUE(koze::computeLactation(*session, u"RS0000000003"_s, 2024, 1, &out));
+    ASSERT_TRUE(koze::milkRuns().computeLactation(*session, u"RS0000000003"_s, 2024, 1, &out));
     EXPECT_EQ(column(u"SELECT MLEKA_KG, DATUM FROM {KPROIZ}"_s), QStringList{u"1|0"_s});
 }
 
-TEST_P(KozeMilkLactation, WithoutAKiddingOrBeforeItNothingIsWrittenAndTheUserIsTold)
-{
-    testDay("T1", "RS0000000003", day(2024, 3, 1), 3.0);
-    lactation("RS0000000003", 2024, 1, "A");
-    QStringList told;
-    const auto tell = [&](const QString &t, bool) { told << t; };
-    ASSERT_TRUE(koze::computeLactation(*session, u"RS0000000003"_s, 2024, 1, nullptr, tell));
-    kiddingOf("RS0000000003", day(2024, 3, 10));
-    ASSERT_TRUE(koze::computeLactation(*session, u"RS0000000003"_s, 2024, 1, nullptr, tell));
-    EXPECT_EQ(told, (QStringList{u"Nema podataka o datumu jarenja!"_s,
-                                 u"Datum početka laktacije nije dobar! (Proverite datum jarenja)"_s}));
-    EXPECT_EQ(column(u"SELECT DATUM, MLEKA_KG FROM {KPROIZ}"_s), QStringList{u"0|0"_s});
-}
-
-TEST_P(KozeMilkLactation, TheSendFileHoldsEveryPairingOfThePeriodThatTheQueryLetsThrough)
-{
-    pairing("B010", "RS0000000002", "K2", "0001", day(2024, 3, 31), 123.45, 2);
-    pairing("B001", "RS0000000001", "K1", "0001", day(2024, 3, 1), 1.5, 1);
-    pairing("B002", "", "", "0002", day(2024, 3, 15), 0, 1);     // a sample without ID is written too
-    pairing("B003", "RS0000000001", "K1", "0001", day(2024, 4, 1), 1.0, 1);
-    pairing("B004", "RS0000000003", "K3", "0002", day(2024, 3, 2), 2.0, 2);
-    const qint32 from = day(2024, 3, 1), to = day(2024, 3, 31);
-    EXPECT_EQ(koze::sendFilePath(from, to).section(u'/', -1), u"_kupareno_01 MAR 24_31 MAR 24.txt"_s);
-    const QString path = folder.filePath(u"send.txt"_s);
-    // The query leaves out the one sample of 2 kg.
-    const data::Condition query =
-        data::Condition::compare(0, koze::UPARENO::F::MLEKO, data::Condition::Op::NotEqual, 2.0);
-    for (int pass = 0; pass < 2; ++pass) {   // the second writing replaces the first
-        qint64 lines = 0;
-        ASSERT_TRUE(common::laboratory::writeSendFile(*session, path, from, to, query, {}, &lines,
-                                                      koze::sendFileProfile(), koze::sendFileRules()));
-        EXPECT_EQ(lines, 3);
-    }
-    QFile written(path), expected(QStringLiteral(HERDBOOK_TEST_DATA "/sendfile.txt"));
-    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    ASSERT_TRUE(expected.open(QIODevice::ReadOnly));
-    EXPECT_EQ(written.readAll(), expected.readAll());
-}
-
-TEST_P(KozeMilkLactation, ThePairingsSequenceNumberIsTheOwnersAndDatesLargestPlusOne)
-{
-    const qint32 d = day(2024, 3, 1);
-    EXPECT_EQ(koze::nextSampleNumber(*session, u"0001"_s, d), 1);
-    pairing("B001", "RS0000000001", "K1", "0001", d, 1, 1);
-    pairing("B002", "RS0000000002", "K2", "0001", d, 1, 4);
-    pairing("B003", "RS0000000003", "K3", "0002", d, 1, 9);
-    EXPECT_EQ(koze::nextSampleNumber(*session, u"0001"_s, d), 5);
-    // After a deletion the largest left counts.
-    data::Statement del(*session, u"DELETE FROM {UPARENO} WHERE BCODE = 'B002'"_s);
-    ASSERT_TRUE(del.exec());
-    EXPECT_EQ(koze::nextSampleNumber(*session, u"0001"_s, d), 2);
-    EXPECT_EQ(koze::nextSampleNumber(*session, u"0001"_s, d + 1), 1);
-}
+FLOCK_MILK_LACTATION_CASES(KozeMilkLactation, LactationTraits)
 
 INSTANTIATE_TEST_SUITE_P(Engines, KozeMilkLactation, HB_ENGINES);
 

@@ -5,6 +5,7 @@
 // from 9 and 11 hours, and the helpers of common/laboratory/tests/flockmilkfixture.h.
 
 #include "common/laboratory/tests/flockmilkfixture.h"
+#include "families/flock/tests/milkrecording/flockmilktesttables.h"
 #include "koze/dictionary/tests/kozeenginetest.h"
 
 #include "koze_dict/tables/FMAST.h"
@@ -20,17 +21,9 @@ namespace koze_milk_test {
 
 using flockmilktest::day;
 
-struct Goats
+struct Goats : flockmilktest::MilkTestTables<kozetest::EngineTest, koze::VLASNICI, koze::Ovce, koze::PJAG, koze::UPARENO,
+                                             koze::KPROIZ, koze::KMLEKO, koze::FMLEKO, koze::FMAST>
 {
-    using EngineTest = kozetest::EngineTest;
-    using VLASNICI = koze::VLASNICI;
-    using Ovce = koze::Ovce;
-    using PJAG = koze::PJAG;
-    using UPARENO = koze::UPARENO;
-    using KPROIZ = koze::KPROIZ;
-    using KMLEKO = koze::KMLEKO;
-    using FMLEKO = koze::FMLEKO;
-    using FMAST = koze::FMAST;
     static constexpr double fat = 4.0;
     static constexpr double protein = 3.0;
 };

@@ -36,46 +36,29 @@ struct ImportTraits
     static constexpr int closedLactation = 2;
     static constexpr const char *protein = "3.10";
     static constexpr const char *fat = "4.20";
-    static constexpr auto importResultFile = &koze::importResultFile;
-    static constexpr auto computeLactation = &koze::computeLactation;
+    static common::FlockMilkRuns &runs() { return koze::milkRuns(); }
     static inline const QString header = kHeader;
     static constexpr const char *retroProtein = "3.1";
     static constexpr const char *retroFat = "4.0";
+    static constexpr const char *lineProtein = "3.1";
+    static constexpr const char *lineFat = "4.2";
+    using Work = koze::HBZAHTEV;
+    // The refused lines of the every-class file, in line order.
+    static inline const QStringList refusedRows = {
+        u"3|B999||Nema barkoda ?|0"_s, u"4|B002|K2|Lakt. br.  2 je već zaključena|2"_s,
+        u"5|B003|K9|Nema grla ili vlasnika ?|0"_s, u"6|B005|K3|Nije preneto, greška pri upisu|1"_s,
+        u"7|B006|K1|OSTECEN|9"_s, u"8|B007|K1|Neispravan broj u redu !|1"_s, u"9|B008|K1|Red ima manje od 10 polja !|1"_s};
+    static inline const QStringList milkings = {u"B006|Jutro|14"_s, u"B007|Veče|10"_s, u"B008|Jutro|14"_s};
 };
 
 class KozeMilkImport : public flockmilktest::MilkImportFixture<MilkTest, ImportTraits>
 {
 };
 
-TEST_P(KozeMilkImport, AFileGivesItsTestDaysLactationAndRefusedLinesOfEveryClass)
+TEST_P(KozeMilkImport, AFileBooksItsTestDayAndTheLactation)
 {
-    const QString path = writeFile(u"rez.txt"_s,
-                                   {kHeader, line("B001"), line("B999"), line("B002"), line("B003"), line("B005"),
-                                    line("B006", "3.1", "4.2", "OSTECEN"), line("B007", "3,45"),
-                                    u"B008;;;3.1;1;4.2;2;;;"_s});
-    const lab::SeasonImport r = import(path);
+    const common::laboratory::SeasonImport r = importEveryClass();
     ASSERT_TRUE(r.result) << r.result.text().toStdString();
-    EXPECT_EQ(r.booked, 1);
-    EXPECT_FALSE(r.archived);
-    EXPECT_TRUE(QFileInfo::exists(path));
-    EXPECT_EQ(column(u"SELECT IDG, TETOVIR_GR, IME, NAZIV, HBSPISAK FROM {HBZAHTEV} ORDER BY IDG"_s),
-              (QStringList{u"3|B999||Nema barkoda ?|0"_s, u"4|B002|K2|Lakt. br.  2 je već zaključena|2"_s,
-                           u"5|B003|K9|Nema grla ili vlasnika ?|0"_s, u"6|B005|K3|Nije preneto, greška pri upisu|1"_s,
-                           u"7|B006|K1|OSTECEN|9"_s, u"8|B007|K1|Neispravan broj u redu !|1"_s,
-                           u"9|B008|K1|Red ima manje od 10 polja !|1"_s}));
-
-    // "ISPIS" prints every row in line order with their count.
-    const report::ColumnReport columns =
-        lab::failurePrint<koze::HBZAHTEV>(koze::HBZAHTEV::Key::PO_IDG, u"c:\\tolvenk\\kvirn\\rez.txt"_s);
-    report::ViewReport print(*session, koze::HBZAHTEV::def(), columns.definition());
-    columns.applyOrder(print.view(), QString());
-    report::testing::CheckedPages pages;
-    print.controller().setFixedOutput(&pages);
-    print.controller().setCountsAsRunning(false);
-    EXPECT_EQ(print.controller().run(print.request()), report::ReportOutcome::Completed);
-    EXPECT_TRUE(pages.faults.isEmpty()) << pages.faults.join(u'\n').toStdString();
-    report::testing::expectMatchesGolden(pages.text(), QStringLiteral(HERDBOOK_TEST_DATA "/failures.txt"));
-
     // The test day: 60 days in milk, the morning sampled (24 - 10 = 14 hours, the band of 11).
     const double milk24 = 0.8 * 1.9 - 0.004 * (60 - 158);
     EXPECT_EQ(column(u"SELECT SH_VLASNIKA, TETOVIR, ID, GODINA, UKDANA, JV, INTERVAL, FAKTOR, KOVARIJANSA, "
@@ -155,31 +138,6 @@ TEST_P(KozeMilkImport, EachTestDayIsEstimatedFromItsSampledMilking)
         EXPECT_TRUE(failed.isEmpty());
     }
     EXPECT_TRUE(told.contains(u"K14: Nema podataka o faktoru za mleko za uneti interval!"_s)) << told.join(u'|').toStdString();
-}
-
-TEST_P(KozeMilkImport, OnlyACleanFileOrOneWhoseOtherLinesAreKeptResultsIsArchived)
-{
-    const QString one = writeFile(u"one.txt"_s, {kHeader, line("B006")});
-    EXPECT_FALSE(import(one).archived);
-    EXPECT_TRUE(QFileInfo::exists(one));
-    // A refused line keeps the file; mended and read again it is archived,
-    // the line booked before passed over without a row.
-    const QString again = writeFile(u"again.txt"_s, {kHeader, line("B007"), line("B008", "3,45")});
-    const lab::SeasonImport first = import(again);
-    EXPECT_EQ(first.booked, 1);
-    EXPECT_FALSE(first.archived);
-    writeFile(u"again.txt"_s, {kHeader, line("B007"), line("B008")});
-    const lab::SeasonImport second = import(again);
-    EXPECT_EQ(second.booked, 1);
-    EXPECT_TRUE(second.failures.isEmpty());
-    EXPECT_TRUE(second.archived);
-    EXPECT_FALSE(QFileInfo::exists(again));
-    EXPECT_TRUE(QFileInfo::exists(QDir(archive).filePath(u"again.txt"_s)));
-    // The milkings alternate from the year's first test day.
-    EXPECT_EQ(column(u"SELECT BCODE, JV, INTERVAL FROM {KMLEKO} ORDER BY DATUM"_s),
-              (QStringList{u"B006|Jutro|14"_s, u"B007|Veče|10"_s, u"B008|Jutro|14"_s}));
-    EXPECT_EQ(column(u"SELECT RBLAKT, DATUMZ FROM {KPROIZ} WHERE GODINA = 2024 AND ID = 'RS0000000001'"_s),
-              QStringList{u"3|%1"_s.arg(day(2024, 3, 23))});
 }
 
 TEST_P(KozeMilkImport, ResultsStoredAreBookedAgainOnlyWhenAskedAndTheLactationIsOpen)

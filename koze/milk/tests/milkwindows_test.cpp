@@ -93,19 +93,6 @@ TEST_P(KozeMilkWindows, ThePairingFormFindsTheGoatAndNumbersAfterTheLargestLeft)
                            u"B101|RS0000000002|K2|0001|%1|4|A|0"_s.arg(d)}));
 }
 
-TEST_P(KozeMilkWindows, ATattooThatNamesNoGoatOrTwoGivesTheMark)
-{
-    goat("RS0000000004", "K1", "0001", 0);   // a second K1 of the owner
-    callWindow<ui::FormWindow>(u"UpdateUPARENO"_s, RequestCode::Insert, [&](ui::FormWindow &form) {
-        type(form, U::TETOVIR, u"K1"_s);
-        EXPECT_EQ(idOf(form), u"! ID"_s);
-        type(form, U::TETOVIR, u"K3"_s);   // the other owner's goat
-        EXPECT_EQ(idOf(form), u"! ID"_s);
-        type(form, U::TETOVIR, u"K2"_s);
-        EXPECT_EQ(idOf(form), u"RS0000000002"_s);
-    });
-}
-
 TEST_P(KozeMilkWindows, ARepeatedNumberOrBarcodeIsRefused)
 {
     afterTheOtherOwnersBarcodeRefused([&](ui::FormWindow &form) {
@@ -233,34 +220,16 @@ TEST_P(KozeMilkWindows, TheClosedListsTestDaysAreReadOnlyAndRecomputeOnClosing)
     EXPECT_EQ(column(u"SELECT DUZINA_LAK, MLEKA_KG FROM {KPROIZ}"_s), QStringList{u"30|60"_s});
 }
 
-TEST_P(KozeMilkWindows, ATypedTestDayHasItsDaysMilkTheGoatsOwnerAndTattooAndABarcodeOfItsOwn)
+struct TestDayCase
 {
-    core::FixedClock clock(QDateTime(QDate(2024, 6, 1), QTime(10, 0)));
-    core::Clock::setCurrent(&clock);
-    lactation("RS0000000001", 2024, 1, "A");
-    data::Statement tattoo(*session, u"UPDATE {KPROIZ} SET TETOVIR = 'K1'"_s);
-    ASSERT_TRUE(tattoo.exec());
-    select("RS0000000001", 2024, 1);
-    QString shown;
-    callWindow<ui::FormWindow>(u"UpdateKMLEKO"_s, RequestCode::Insert, [&](ui::FormWindow &form) {
-        using F = koze::KMLEKO::F;
-        form.field(F::DATUM.index)->typeText(u"01.03.24"_s);
-        (void)form.field(F::DATUM.index)->accept();
-        for (const auto &[f, text] : {std::pair{F::VECE.index, u"1.20"_s}, std::pair{F::JUTRO.index, u"1.50"_s}}) {
-            form.field(f)->typeText(text);
-            (void)form.field(f)->accept();
-        }
-        shown = form.field(F::SVEGA.index)->widget()->property("text").toString().trimmed();
-        form.pressOk();
-    });
-    core::Clock::setCurrent(nullptr);
-    EXPECT_EQ(shown, u"2.70"_s);
-    const QString barcode = u"R%1%2"_s.arg(core::dayNumber(2024, 6, 1), 5, 10, QLatin1Char('0'))
-                                .arg(core::clockValue(10, 0), 7, 10, QLatin1Char('0'));
-    // The goat's owner and tattoo, so the recomputation on closing the list finds it.
-    EXPECT_EQ(column(u"SELECT BCODE, ID, GODINA, SH_VLASNIKA, TETOVIR, SVEGA FROM {KMLEKO}"_s),
-              QStringList{barcode + u"|RS0000000001|2024|0001|K1|2.7"_s});
-}
+    using TestDays = koze::KMLEKO;
+    static inline const QString tattoo = u"K1"_s;
+    static inline const QString morning = u"1.50"_s;
+    static inline const QString shownTotal = u"2.70"_s;
+    static inline const QString storedTotal = u"2.7"_s;
+};
+
+FLOCK_MILK_TEST_DAY_CASE(KozeMilkWindows, TestDayCase)
 
 TEST_P(KozeMilkWindows, TheLactationListIsTheGoatsUnderItsOwnTitle)
 {
@@ -278,10 +247,11 @@ TEST_P(KozeMilkWindows, TheLactationListIsTheGoatsUnderItsOwnTitle)
 
 struct WindowsCases
 {
-    static constexpr auto windowState = &koze::milkWindowState;
-    static constexpr auto fillFailureTable = &koze::fillFailureTable;
+    static common::FlockMilkRuns &runs() { return koze::milkRuns(); }
     static inline const QString tattoo = u"K1"_s;
     static constexpr int unbookedClass = 0;
+    using Pairings = koze::UPARENO;
+    static constexpr char letter = 'K';
 };
 
 FLOCK_MILK_WINDOWS_CASES(KozeMilkWindows, WindowsCases)

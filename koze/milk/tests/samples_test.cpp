@@ -10,14 +10,6 @@
 
 #include "koze/milk/milk_p.h"
 
-#include "checkedpages.h"
-#include "common/milkrecording/seasonsamples.h"
-#include "reportgolden.h"
-
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QPushButton>
-#include <QtWidgets/QTableView>
-
 #include <span>
 
 using namespace Qt::StringLiterals;
@@ -43,34 +35,34 @@ struct SampleTraits
         };
         return p;
     }
+
+    // The period's owners with their counts; the total, and under the query.
+    static QStringList owners() { return {u"0001|123|Petrović Petar|4"_s, u"0002||Jovanović Jovan|1"_s, u"0009|||1"_s}; }
+    static inline const QString ownersQuery = u"QSP:SH_VLASNIKA <> '0002'"_s;
+    static inline const QString total = u"od 01.03.2024 do 31.03.2024      6"_s;
+    static inline const QString narrowedTotal = u"od 01.03.2024 do 31.03.2024      5"_s;
+
+    // The list of every sample: owner, name and bar code by owner, date and number.
+    static QStringList everySample()
+    {
+        return {u"0001|Petrović Petar|B7"_s, u"0001|Petrović Petar|B0"_s, u"0001|Petrović Petar|B1"_s,
+                u"0001|Petrović Petar|B2"_s, u"0001|Petrović Petar|B3"_s, u"0002|Jovanović Jovan|B4"_s,
+                u"0002|Jovanović Jovan|B6"_s, u"0009||B5"_s};
+    }
 };
 
 class KozeSamples : public flockmilktest::SamplesFixture<MilkWindowTest, SampleTraits>
 {
+protected:
+    // The print under the same query: its last running sum is the list's total.
+    void underQuery(ui::ListWindow &list)
+    {
+        auto print = common::seasonSamplesPrint<SampleTables>(*list.session(), SampleTraits::ownersQuery);
+        report::testing::expectMatchesGolden(rendered(*print), QStringLiteral(HERDBOOK_TEST_DATA "/deliveredsamples.txt"));
+    }
 };
 
-FLOCK_SAMPLES_CASES(KozeSamples)
-
-TEST_P(KozeSamples, TheOwnersOfThePeriodAreCountedWithBothEndsAndTheTotalFollowsTheQueryAsThePrintsSumDoes)
-{
-    QStringList rows;
-    QString total, narrowed;
-    callWindow<ui::ListWindow>(u"QSpisakUzoraka"_s, RequestCode::None, [&](ui::ListWindow &list) {
-        rows = cells(list, {0, 1, 2, 4});
-        auto *head = list.widget()->findChild<QLabel *>(u"UKUZORAKA"_s);
-        total = head->text();
-        EXPECT_TRUE(list.button(u"print"_s)->isEnabled());
-        ASSERT_TRUE(list.setQuery(u"QSP:SH_VLASNIKA <> '0002'"_s));
-        narrowed = head->text();
-        // The print under the same query: its last running sum is the list's total.
-        auto print = common::seasonSamplesPrint<SampleTables>(*list.session(), u"QSP:SH_VLASNIKA <> '0002'"_s);
-        report::testing::expectMatchesGolden(rendered(*print), QStringLiteral(HERDBOOK_TEST_DATA "/deliveredsamples.txt"));
-        EXPECT_LE(list.window()->window()->width(), 1366);
-    });
-    EXPECT_EQ(rows, (QStringList{u"0001|123|Petrović Petar|4"_s, u"0002||Jovanović Jovan|1"_s, u"0009|||1"_s}));
-    EXPECT_EQ(total, u"od 01.03.2024 do 31.03.2024      6"_s);
-    EXPECT_EQ(narrowed, u"od 01.03.2024 do 31.03.2024      5"_s);
-}
+FLOCK_SAMPLES_CASES(KozeSamples, SampleTraits)
 
 TEST_P(KozeSamples, AnOwnersSamplesAreListedAndPrintInTheOrderChosen)
 {
@@ -92,25 +84,6 @@ TEST_P(KozeSamples, AnOwnersSamplesAreListedAndPrintInTheOrderChosen)
         auto samples = common::seasonOwnerSamplesPrint<SampleTables>(*windows, u"0001"_s, QString(), order);
         report::testing::expectMatchesGolden(rendered(*samples), QStringLiteral(HERDBOOK_TEST_DATA) + golden);
     }
-}
-
-TEST_P(KozeSamples, EverySampleIsListedByOwnerAndItsPrintsSayTheyAreNotWritten)
-{
-    QStringList rows;
-    callWindow<ui::ListWindow>(u"SveKontroleVL"_s, RequestCode::None, [&](ui::ListWindow &list) {
-        rows = cells(list, {0, 1, 5});
-        list.runAction(u"print"_s);
-        list.runAction(u"withoutResults"_s);
-        EXPECT_EQ(list.list()->rowCount(), 8);
-        EXPECT_LE(list.window()->window()->width(), 1366);
-    });
-    EXPECT_EQ(rows, (QStringList{u"0001|Petrović Petar|B7"_s, u"0001|Petrović Petar|B0"_s, u"0001|Petrović Petar|B1"_s,
-                                 u"0001|Petrović Petar|B2"_s, u"0001|Petrović Petar|B3"_s, u"0002|Jovanović Jovan|B4"_s,
-                                 u"0002|Jovanović Jovan|B6"_s, u"0009||B5"_s}));
-    const QStringList shown = shownMessages();
-    ASSERT_EQ(shown.size(), 2);
-    EXPECT_TRUE(shown[0].contains(u"IspisSvihKont"_s)) << shown[0].toStdString();
-    EXPECT_TRUE(shown[1].contains(u"IspisBezRezult"_s)) << shown[1].toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, KozeSamples, HB_ENGINES);

@@ -14,6 +14,7 @@
 
 #include "common/requests/centralexchange.h"
 #include "families/flock/requests/flockperiod.h"
+#include "families/flock/requests/flockletter.h"
 #include "families/flock/requests/flockprint.h"
 #include "koze/dictionary/tests/kozeenginetest.h"
 #include "families/flock/tests/requests/flockrequestfixture.h"
@@ -413,11 +414,11 @@ TEST_P(GoatRequestsTest, ThePrintsMatchTheirRenderings)
         ASSERT_EQ(print->runTo(out), report::ReportOutcome::Completed) << print->controller().errorString().toStdString();
         report::testing::expectMatchesGolden(out.text(), QStringLiteral(HERDBOOK_TEST_DATA "/") + QLatin1String(golden));
     };
-    rendered(requestLetter(*session, false), "request.txt");
-    rendered(requestLetter(*session, true), "request-owner.txt");
+    rendered(rq::FlockPrints<GoatRequests>::requestLetter(*session, false), "request.txt");
+    rendered(rq::FlockPrints<GoatRequests>::requestLetter(*session, true), "request-owner.txt");
     exec(u"UPDATE {VLASNICI} SET ADRESA = 'Put 5' WHERE SH_VLASNIKA = '0001'"_s);
     datatest::insertRow<ZAHTEVHBV>(*session, [](ZAHTEVHBV &v) { v.BROJ = 8; v.SH_VLASNIKA = u"0004"_s; });
-    rendered(requestOwnerSummary(*session), "owner-summary.txt");
+    rendered(rq::FlockPrints<GoatRequests>::requestOwnerSummary(*session), "owner-summary.txt");
 
     // The letters: G101's sire number from the pedigree (one owner) or the sire's own field (every
     // owner), the dam's from her record; the culled G108, kidded in the period, on the register's alone.
@@ -426,9 +427,9 @@ TEST_P(GoatRequestsTest, ThePrintsMatchTheirRenderings)
     exec(u"UPDATE {Ovce} SET GODREG = 2023, BROJ_REGISTRA = 5 WHERE ACS = 'G101'"_s);
     rq::setFillPeriod({false, core::dayNumber(2025, 1, 1), core::dayNumber(2025, 12, 31)});
     session->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
-    rendered(goatLetter(*session, u"0001"_s), "letter-owner.txt");
+    rendered(rq::FlockLetters<GoatRequests>::letter(*session, u"0001"_s), "letter-owner.txt");
     rq::setFillPeriod({true, core::dayNumber(2025, 1, 1), core::dayNumber(2025, 12, 31)});
-    rendered(goatLetter(*session, QString()), "letter-first-kiddings.txt");
+    rendered(rq::FlockLetters<GoatRequests>::letter(*session, QString()), "letter-first-kiddings.txt");
 }
 
 // The request's PDF carries "ZahtevZaHB"; one owner's is page images at 200
@@ -445,7 +446,7 @@ TEST_P(GoatRequestsTest, OneOwnersRequestIsWrittenAsPageImagesAt200Dpi)
     for (const bool oneOwner : {true, false}) {
         SCOPED_TRACE(oneOwner);
         const QString path = folder.filePath(oneOwner ? u"owner.pdf"_s : u"request.pdf"_s);
-        auto print = requestLetter(*session, oneOwner);
+        auto print = rq::FlockPrints<GoatRequests>::requestLetter(*session, oneOwner);
         report::PdfReportWriter writer;
         ASSERT_TRUE(rq::FlockPrints<GoatRequests>::configurePdf(writer, oneOwner));
         writer.setFileName(path);
@@ -483,7 +484,7 @@ TEST_P(GoatRequestsTest, TheSummaryAppliesTheOwnersListsQueryOnce)
     QString handed = u"UPPER(VLA:SH_MESTA) = '21'"_s;
     for (const char *golden : {"owner-summary-one-place.txt", "owner-summary-all.txt"}) {
         SCOPED_TRACE(golden);
-        auto print = requestOwnerSummary(*session);
+        auto print = rq::FlockPrints<GoatRequests>::requestOwnerSummary(*session);
         print->request().pendingFilter = std::exchange(handed, QString());
         report::TextRenderer out;
         ASSERT_EQ(print->runTo(out), report::ReportOutcome::Completed) << print->controller().errorString().toStdString();

@@ -20,6 +20,7 @@
 
 #include "families/flock/requests/flockperiod.h"
 #include "koze/dictionary/tests/kozeenginetest.h"
+#include "families/flock/tests/requests/flocksentrowscases.h"
 #include "procedurewindows.h"
 #include "qstringprinter.h"
 
@@ -207,27 +208,20 @@ TEST_P(GoatRequestWindows, TheOwnersListShowsTheRequestAndItsQueryNarrowsTheTota
 // The sent rows of this organisation, the entered (not refused, a number,
 // "0" too) and the refused counted apart; a row still without a number is
 // neither.
-TEST_P(GoatRequestWindows, TheSentRowsCountTheEnteredAndTheRefused)
+struct SentRowsCase
 {
-    struct Row { const char *org, *id, *hb; int refused; };
-    for (const Row r : {Row{"111", "A", "123", 0}, Row{"111", "B", "0", 0}, Row{"111", "C", "", 1},
-                        Row{"111", "D", "", 0}, Row{"222", "E", "5", 1}})
-        datatest::insertRow<HBBROJ>(*session, [&](HBBROJ &h) {
-            h.IDOOO = QString::fromLatin1(r.org);
-            h.BROJ = 7;
-            h.ID = QString::fromLatin1(r.id);
-            h.HB = QString::fromLatin1(r.hb);
-            h.ODBIJEN = quint8(r.refused);
-        });
-    shared->record<ZAHTEVHB>().BROJ = 7;
-    QString counts;
-    EXPECT_TRUE(windows->call<ui::ListWindow>(u"PoslatZahtevHB"_s, ui::RequestCode::None, shared, [&](ui::ListWindow &list) {
-        for (QLabel *label : list.window()->findChildren<QLabel *>())
-            if (label->text().startsWith(u"Ukupno"_s))
-                counts = label->text();
-    }));
-    EXPECT_EQ(counts, u"Ukupno: 4\nUpisanih: 2\nOdbijenih: 1"_s);
-}
+    using Numbers = koze::HBBROJ;
+    using Head = koze::ZAHTEVHB;
+    static constexpr int number = 7;
+    static std::span<const flockrequesttest::SentRow> rows()
+    {
+        static const flockrequesttest::SentRow r[] = {{"111", "A", "123", 0}, {"111", "B", "0", 0}, {"111", "C", "", 1}, {"111", "D", "", 0}, {"222", "E", "5", 1}};
+        return r;
+    }
+    static inline const QString counts = u"Ukupno: 4\nUpisanih: 2\nOdbijenih: 1"_s;
+};
+
+FLOCK_SENT_ROWS_CASE(GoatRequestWindows, SentRowsCase)
 
 // The owner's goats to pick a line from: a yearling green even when culled,
 // a culled goat grey.

@@ -12,26 +12,10 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using namespace koze_shows_test;
-using common::shows::RegistrySelection;
-using common::shows::RegistryShows;
 
-class KozeRegistryShows : public ShowsTest
+class KozeRegistryShows : public flockshowstest::RegistryShowsFixture<ShowsTest, ShowsTraits>
 {
 protected:
-    void SetUp() override
-    {
-        ShowsTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        shows = std::make_unique<RegistryShows>(*session, registryShowProfile(), draws);
-        ASSERT_TRUE(shows->open());
-    }
-
-    common::shows::TakeResult take(const QString &office, int year, const QString &holding = QString())
-    {
-        return shows->take(RegistrySelection{u"M12"_s, office, year, holding});
-    }
-
     QStringList rows(const QString &sql)
     {
         data::Statement st(*session, sql);
@@ -45,9 +29,6 @@ protected:
             }
         return out;
     }
-
-    LowDraws draws;
-    std::unique_ptr<RegistryShows> shows;
 };
 
 TEST_P(KozeRegistryShows, SummarisesTheOfficesByPeriodAndTheActiveOwners)

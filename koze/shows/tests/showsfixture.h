@@ -29,16 +29,12 @@ using namespace koze;
 
 using flockshowstest::LowDraws;
 
-struct ShowsTraits
+struct ShowsTraits : flockshowstest::ShowTables<kozetest::EngineTest, Ovce, VLASNICI, Sluzbe>
 {
-    using Engine = kozetest::EngineTest;
-    using Animal = Ovce;
-    using Owners = VLASNICI;
-    using Offices = Sluzbe;
-
     static constexpr flockshowstest::ShowOffice offices[] = {{3, "ROO Novi Sad", "R1"}, {4, "ROO Sombor", "R2"}};
 
     static void nameShowSummaries(data::Session &session) { koze::nameShowSummaries(session); }
+    static common::shows::RegistryShowProfile registryProfile() { return koze::registryShowProfile(); }
 };
 
 class ShowsTest : public flockshowstest::ShowsFixture<ShowsTraits>

@@ -41,16 +41,8 @@ using flocksendtest::kUs;
 const QString kEwe = QString::fromUtf8("Ž");
 
 struct SendTraits
+    : flocksendtest::EReportTables<ovcetest::EngineTest, Sluzbe, MESTA, VLASNICI, Rase, Ovce, PJAG, EIZAHTEVOOO>
 {
-    using Engine = ovcetest::EngineTest;
-    using Offices = Sluzbe;
-    using Places = MESTA;
-    using Breeds = Rase;
-    using Owners = VLASNICI;
-    using Periods = EIZAHTEVOOO;
-    using Animal = Ovce;
-    using Births = PJAG;
-
     static const RequestProfile &profile() { return requestProfile(); }
     static inline const QString species = QStringLiteral("Ovce");
     static inline const QString otherSpecies = QStringLiteral("Koze");
@@ -65,6 +57,22 @@ struct SendTraits
     static constexpr const char *const kinds[] = {"1", "2", "3", "4", "5", "I", "S"};
 };
 
+// The commission records' send: the program's items and what it reads back.
+struct CommissionCase
+{
+    static inline const QString breed = QStringLiteral("Virtemberg");
+    static inline const QString female = QStringLiteral("E1");
+    static inline const QString third = QStringLiteral("E3");
+    using Heads = KZAPO_N_NS;
+    using Items = KZAPO_NS;
+    static constexpr double itemYield = 0;
+    static inline const QString commissionColumns =
+        QStringLiteral("RBSMOTRA, ACS, PRIMEDBA, DEO, "
+                       "COALESCE(KLJUC, -1), IDROO, ID_VLASNIKA");
+    static inline const QStringList commissionRows = {QStringLiteral("1|E1|kratko|A|11|R1|B1"),
+                                                       QStringLiteral("2|NEPOZNATA1234567890|napomena duza od de||-1|R1|B1")};
+};
+
 class BuildersTest : public flocksendtest::SendFixture<SendTraits>
 {
 };
@@ -74,6 +82,8 @@ class BuildersTest : public flocksendtest::SendFixture<SendTraits>
 INSTANTIATE_TEST_SUITE_P(Engines, BuildersTest, HB_ENGINES);
 
 FLOCK_SEND_CASES(BuildersTest)
+
+FLOCK_COMMISSION_SEND_CASE(BuildersTest, CommissionCase)
 
 TEST_P(BuildersTest, TheGuardsRefuseLockedConfirmedAndUnregisteredOwners)
 {
@@ -124,41 +134,6 @@ TEST_P(BuildersTest, ProductivityControlSendsTheEwesThatLambedInThePeriod)
               QStringList{QStringLiteral("%1|0").arg(clock.clockNow())});
     EXPECT_EQ(rows(QStringLiteral("SELECT VREME, UKUPNOSTAVKI FROM {EIZAHTEVOOO} WHERE GRLA = 'Koze' AND VRSTA = '1'")),
               QStringList{QStringLiteral("0|5")});
-}
-
-TEST_P(BuildersTest, CommissionRecordsSendTheNumberedItemsOfTheYear)
-{
-    seedCentral("EIOKZ", "ACS, IDPKPO", "'OLD', 1");
-    animal(QStringLiteral("E1"), kEwe);
-    ASSERT_TRUE(datatest::insertRow<KZAPO_N_NS>(*session, [](KZAPO_N_NS &h) {
-        h.GODINA = 2024;
-        h.SH_VLASNIKA = QStringLiteral("V1");
-        h.RASA = QStringLiteral("Virtemberg");
-        h.DATUM = core::dayNumber(2024, 5, 10);
-    }));
-    struct Item { const char *id; int number; const char *note; };
-    for (const Item &i : {Item{"E1", 1, "kratko"}, Item{"NEPOZNATA1234567890X", 2, "napomena duza od devetnaest"},
-                          Item{"E3", 0, ""}})
-        ASSERT_TRUE(datatest::insertRow<KZAPO_NS>(*session, [&](KZAPO_NS &k) {
-            k.GODINA = 2024;
-            k.SH_VLASNIKA = QStringLiteral("V1");
-            k.RASA = QStringLiteral("Virtemberg");
-            k.ID = QString::fromLatin1(i.id);
-            k.REDBR = i.number;
-            k.NAPOMENA = QString::fromLatin1(i.note);
-            k.TETOVIR = QString::fromLatin1(i.id).left(12);
-        }));
-    const SendOutcome out = send(QStringLiteral("3"));
-    ASSERT_TRUE(out.sent) << out.message.toStdString();
-    EXPECT_EQ(out.leftOut, 0);
-    EXPECT_EQ(rows(QStringLiteral("SELECT RBSMOTRA, ACS, PRIMEDBA, DEO, COALESCE(KLJUC, -1), IDROO, ID_VLASNIKA FROM {EIOKZ}"
-                                  " WHERE IDOOO = 'M12' ORDER BY RBSMOTRA")),
-              (QStringList{QStringLiteral("1|E1|kratko|A|11|R1|B1"),
-                           QStringLiteral("2|NEPOZNATA1234567890|napomena duza od de||-1|R1|B1")}));
-    const QStringList day = rows(QStringLiteral("SELECT DATUMSMOTRE FROM {EIOKZ} WHERE RBSMOTRA = 1"));
-    ASSERT_EQ(day.size(), 1);
-    EXPECT_EQ(day[0].left(10), QStringLiteral("2024-05-10"));
-    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {EIOKZ} WHERE IDOOO = 'M99'")), QStringList{QStringLiteral("1")});
 }
 
 TEST_P(BuildersTest, TheLambingRegisterSendsTheNumberedLambsOfThePeriod)

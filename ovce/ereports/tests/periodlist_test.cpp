@@ -41,16 +41,8 @@ using namespace ovce;
 namespace {
 
 struct PeriodListTraits
+    : flocksendtest::EReportTables<ovcetest::EngineTest, Sluzbe, MESTA, VLASNICI, Rase, Ovce, PJAG, EIZAHTEVOOO>
 {
-    using Engine = ovcetest::EngineTest;
-    using Offices = Sluzbe;
-    using Places = MESTA;
-    using Owners = VLASNICI;
-    using Breeds = Rase;
-    using Animal = Ovce;
-    using Births = PJAG;
-    using Periods = EIZAHTEVOOO;
-
     static inline const QString name = u"Ovce"_s;
     static inline const QString organisation = u"OOO Ovčar"_s;
     static inline const QString breed = u"PRAMENKA"_s;

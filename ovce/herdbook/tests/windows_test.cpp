@@ -21,6 +21,7 @@
 
 #include "ovce/dictionary/tests/ovceenginetest.h"
 #include "qstringprinter.h"
+#include "families/flock/tests/requests/flocksentrowscases.h"
 #include "procedurewindows.h"
 
 #include "platform/core/daynumber.h"
@@ -112,31 +113,20 @@ TEST_P(HerdBookWindows, ANewRequestOfTheWholeOrganisationIsFilledAfterItsPeriod)
     EXPECT_TRUE(windows->texts().contains(u"Ukloni sa spiska grla koja se već na nekom zahtevu?"_s));
 }
 
-TEST_P(HerdBookWindows, TheSentRowsCountTheEnteredAndTheRefused)
+struct SentRowsCase
 {
-    windows->state.setSetting(u"MaticniBrojOOO"_s, u"111"_s);
-    struct Row { const char *org, *id, *hb; int refused; };
-    for (const Row r : {Row{"111", "A", "123", 0}, Row{"111", "B", "0", 0}, Row{"111", "C", "77", 1},
-                        Row{"111", "D", "", 0}, Row{"222", "E", "5", 0}})
-        datatest::insertRow<HBBROJ>(*session, [&](HBBROJ &h) {
-            h.IDOOO = QString::fromLatin1(r.org);
-            h.BROJ = 4;
-            h.ID = QString::fromLatin1(r.id);
-            h.HB = QString::fromLatin1(r.hb);
-            h.ODBIJEN = quint8(r.refused);
-        });
-    shared->record<ZAHTEVHB>().BROJ = 4;
-    QString counts;
-    int shown = 0;
-    EXPECT_TRUE(windows->call<ui::ListWindow>(u"PoslatZahtevHB"_s, ui::RequestCode::None, shared, [&](ui::ListWindow &list) {
-        shown = list.list()->totalRows();
-        for (QLabel *label : list.window()->findChildren<QLabel *>())
-            if (label->text().startsWith(u"Ukupno"_s))
-                counts = label->text();
-    }));
-    EXPECT_EQ(shown, 4);
-    EXPECT_EQ(counts, u"Ukupno: 4\nUpisanih: 1\nOdbijenih: 1"_s);
-}
+    using Numbers = ovce::HBBROJ;
+    using Head = ovce::ZAHTEVHB;
+    static constexpr int number = 4;
+    static std::span<const flockrequesttest::SentRow> rows()
+    {
+        static const flockrequesttest::SentRow r[] = {{"111", "A", "123", 0}, {"111", "B", "0", 0}, {"111", "C", "77", 1}, {"111", "D", "", 0}, {"222", "E", "5", 0}};
+        return r;
+    }
+    static inline const QString counts = u"Ukupno: 4\nUpisanih: 1\nOdbijenih: 1"_s;
+};
+
+FLOCK_SENT_ROWS_CASE(HerdBookWindows, SentRowsCase)
 
 TEST_P(HerdBookWindows, ALineAddedByItsTattooIsFilledFromTheSheep)
 {

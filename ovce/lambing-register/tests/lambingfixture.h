@@ -22,13 +22,8 @@ namespace ovce_lambing_test {
 using flockbirthtest::day;
 
 struct LambingTraits
+    : flockbirthtest::BirthTables<ovcetest::EngineTest, ovce::Ovce, ovce::PJAG, ovce::VLASNICI, ovce::Rase>
 {
-    using Engine = ovcetest::EngineTest;
-    using Animal = ovce::Ovce;
-    using Births = ovce::PJAG;
-    using Owners = ovce::VLASNICI;
-    using Breeds = ovce::Rase;
-
     static inline const QString name = QStringLiteral("Ovce");
     static inline const QString breed = QStringLiteral("PRAMENKA");
     static inline const QString damTattoo = QStringLiteral("E1");

@@ -11,6 +11,8 @@
 
 #include "families/flock/calvingregister/flockregister.h"
 #include "families/flock/calvings/flockbirthlists.h"
+#include "families/flock/tests/calvings/flockbirthlistcases.h"
+#include "families/flock/tests/calvings/flockregisterviewcases.h"
 
 #include "platform/report/tests/support/reportgolden.h"
 #include "platform/report/textrenderer.h"
@@ -36,33 +38,30 @@ using ovce_lambing_test::day;
 
 class OvceLambingLists : public ovce_lambing_test::LambingTest
 {
+protected:
+    // The male's other services the prints show.
+    void services()
+    {
+        ASSERT_TRUE(birth(u"2"_s, u"RS0000000002"_s, day(2025, 1, 9), u"B"_s, [](PJAG &p) {
+            p.IDO = u"RS0000000010"_s;
+            p.TETOVIR_M = u"E2"_s;
+            p.POL = u"Ž"_s;
+            p.TEZINA = 3.5;
+        }));
+        // A row with the ram's tattoo but no identifier is not his.
+        ASSERT_TRUE(birth(u"3"_s, u"RS0000000002"_s, day(2025, 1, 9), u"B"_s, [](PJAG &p) { p.TETOVIR_O = u"R1"_s; }));
+    }
 };
 
-TEST_P(OvceLambingLists, TheLambingsListLeavesOutUnknownDamsAndColoursTheRows)
+struct BirthsListCase
 {
-    ASSERT_TRUE(birth(u"1"_s, u"RS0000000001"_s, day(2025, 1, 5), u"J"_s, [](PJAG &p) { p.TETOVIR = u"A"_s; }));
-    ASSERT_TRUE(birth(u"2"_s, u"RS0000000001"_s, day(2025, 1, 6), u"J"_s, [](PJAG &p) {
-        p.TETOVIR = u"B"_s;
-        p.DATUMZ = day(2025, 2, 1);
-        p.UPOTREBA = u"U"_s;
-    }));
-    ASSERT_TRUE(birth(u"3"_s, QString(), day(2025, 1, 7), u"J"_s, [](PJAG &p) {
-        p.TETOVIR = u"C"_s;
-        p.TETOVIR_M = u"..."_s;
-    }));
-    ASSERT_TRUE(birth(u"4"_s, u"RS0000000001"_s, day(2025, 1, 8), u"J"_s, [](PJAG &p) {
-        p.TETOVIR = u"D"_s;
-        p.DATUMZ = day(2025, 2, 1);
-        p.UPOTREBA = u"P"_s;
-    }));
-    callWindow<ui::ListWindow>(u"BrowseJagnjenja"_s, RequestCode::None, [&](ui::ListWindow &w) {
-        EXPECT_EQ(texts(w, 2), (QStringList{u"A"_s, u"B"_s, u"D"_s}));
-        EXPECT_EQ(w.list()->row(0)->colours.text, QColor(0, 0, 255));
-        EXPECT_EQ(w.list()->row(1)->colours.text, QColor(128, 128, 128));
-        EXPECT_FALSE(w.list()->row(2)->colours.text.isValid());
-        EXPECT_TRUE(w.button(u"kinship"_s)->isEnabled());
-    });
-}
+    static inline const QString dam = u"RS0000000001"_s;
+    static inline const QString goneUse = u"U"_s;
+    static inline const QString listTitle = u"JAGNJENJA"_s;
+    static inline const QString progenyButton = u"&BIOLOŠKI TEST OVNOVA"_s;
+};
+
+FLOCK_BIRTHS_LIST_CASE(OvceLambingLists, BirthsListCase)
 
 TEST_P(OvceLambingLists, TheKinshipRunStopsAfterTheLambingAnsweredPrekini)
 {
@@ -134,62 +133,22 @@ TEST_P(OvceLambingLists, DuplicateIdentifiersOfAPeriod)
     EXPECT_TRUE(common::flockDuplicateIds<ovce::LambingRecords>(*session, day(2026, 1, 1), day(2026, 12, 31)).isEmpty());
 }
 
-TEST_P(OvceLambingLists, ARamsServicesAndTheirPrints)
+struct ServicesCase
 {
-    state->setSetting(u"NAZIVFIRME"_s, u"OOO Ovčar"_s);
-    state->setSetting(u"ADRESA"_s, u"Glavna 1"_s);
-    state->setSetting(u"MESTO"_s, u"Sombor"_s);
-    ASSERT_TRUE(birth(u"1"_s, u"RS0000000001"_s, day(2025, 1, 5), u"J"_s, [](PJAG &p) {
-        p.IDO = u"RS0000000010"_s;
-        p.DATUM_O = day(2024, 8, 5);
-        p.POL = u"M"_s;
-        p.TEZINA = 4.2;
-        p.BROJ_REGISTRA = 12;
-        p.GODREG = 2025;
-        p.PRIMEDBA = u"prvi"_s;
-    }));
-    ASSERT_TRUE(birth(u"2"_s, u"RS0000000002"_s, day(2025, 1, 9), u"B"_s, [](PJAG &p) {
-        p.IDO = u"RS0000000010"_s;
-        p.TETOVIR_M = u"E2"_s;
-        p.POL = u"Ž"_s;
-        p.TEZINA = 3.5;
-    }));
-    // A row with the ram's tattoo but no identifier is not his.
-    ASSERT_TRUE(birth(u"3"_s, u"RS0000000002"_s, day(2025, 1, 9), u"B"_s, [](PJAG &p) { p.TETOVIR_O = u"R1"_s; }));
-    currentAnimal(u"RS0000000010"_s);
-    callWindow<ui::ListWindow>(u"BrowsePripust"_s, RequestCode::None, [&](ui::ListWindow &w) {
-        EXPECT_EQ(w.list()->rowCount(), 2);
-        EXPECT_TRUE(w.button(u"print"_s)->isEnabled());
-    });
-    for (bool book : {false, true}) {
-        SCOPED_TRACE(book);
-        std::unique_ptr<report::ViewReport> print = common::flockServicesPrint<ovce::LambingRecords>(*windows, windows->record<ovce::Ovce>(), book);
-        ASSERT_TRUE(print);
-        report::TextRenderer text;
-        EXPECT_EQ(print->runTo(text, print->request()), report::ReportOutcome::Completed);
-        report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/")
-                                                              + (book ? u"KnjigaPripusta.txt"_s : u"IspisPripusta.txt"_s));
-    }
-    // A service entered from the list is the ram's.
-    callWindow<ui::ListWindow>(u"BrowsePripust"_s, RequestCode::None, [&](ui::ListWindow &w) {
-        uitest::callAndAct<ui::FormWindow>(
-            u"UpdatePripust"_s,
-            [](ui::FormWindow &form) {
-                form.field(PJAG::Field::TETOVIR)->typeText(u"NOVO"_s);
-                form.field(PJAG::Field::DATUM)->typeText(u"10/02/25"_s);
-                EXPECT_TRUE(form.pressOk());
-            },
-            [&] { return w.callUpdate(RequestCode::Insert); });
-        EXPECT_EQ(w.list()->rowCount(), 3);
-    });
-    EXPECT_EQ(column(u"SELECT IDO, GODREG FROM {PJAG} WHERE TETOVIR = 'NOVO'"_s), QStringList{u"RS0000000010|2025"_s});
-    // A ram without services: an empty list and no print.
-    currentAnimal(u"RS0000000011"_s);
-    callWindow<ui::ListWindow>(u"BrowsePripust"_s, RequestCode::None, [&](ui::ListWindow &w) {
-        EXPECT_EQ(w.list()->rowCount(), 0);
-        EXPECT_FALSE(w.button(u"print"_s)->isEnabled());
-    });
-}
+    static inline const QString dam = u"RS0000000001"_s;
+    static inline const QString firstService = u"1"_s;
+    using Records = ovce::LambingRecords;
+    static inline const QString firm = u"OOO Ovčar"_s;
+    static inline const QString male = u"RS0000000010"_s;
+    static inline const QString otherMale = u"RS0000000011"_s;
+    static inline const QString servicesTitle = u"JAGNJENJA (PRIPUSTI)"_s;
+    static constexpr int serviceCount = 2;
+    static inline const QString servicesQuery = QString();
+    static inline const QString serviceDate = u"10/02/25"_s;
+    static inline const QString serviceYear = u"2025"_s;
+};
+
+FLOCK_SERVICES_CASE(OvceLambingLists, ServicesCase)
 
 TEST_P(OvceLambingLists, TheDuplicateWindowsOnTheirCases)
 {
@@ -239,37 +198,15 @@ TEST_P(OvceLambingLists, TheDuplicateWindowsOnTheirCases)
     EXPECT_EQ(state->period().to, day(2025, 2, 20));
 }
 
-TEST_P(OvceLambingLists, TheRegistersEntryAsksThePeriodFirst)
+struct BooksCase
 {
-    // Cancelled, the period dialog shows no books.
-    bool listed = false;
-    uitest::callAndAct<ui::WindowController>(
-        u"OdDoDatumaReg"_s,
-        [](ui::WindowController &w) { w.widget()->findChild<QPushButton *>(u"cancel"_s)->click(); },
-        [&] {
-            return callWindow<ui::ListWindow>(u"IzborKnjige"_s, RequestCode::None, [&](ui::ListWindow &) { listed = true; });
-        });
-    EXPECT_FALSE(listed);
-    // Completed, the breeds; the register of the highlighted one is started by name.
-    QStringList books;
-    QString registerTitle;
-    uitest::callAndAct<ui::WindowController>(
-        u"OdDoDatumaReg"_s, [](ui::WindowController &w) { w.widget()->findChild<QPushButton *>(u"ok"_s)->click(); },
-        [&] {
-            return callWindow<ui::ListWindow>(u"IzborKnjige"_s, RequestCode::None, [&](ui::ListWindow &w) {
-                books = texts(w, 0);
-                EXPECT_TRUE(w.button(u"viewRegister"_s)->isEnabled());
-                uitest::callAndAct<ui::ListWindow>(
-                    u"VidiRegistarJagnjenja"_s, [&](ui::ListWindow &view) { registerTitle = view.widget()->windowTitle(); },
-                    [&] {
-                        w.runAction(u"viewRegister"_s);
-                        return ResponseCode::Completed;
-                    });
-            });
-        });
-    EXPECT_EQ(books, QStringList{u"PRAMENKA"_s});
-    EXPECT_EQ(registerTitle, u"REGISTAR JAGNJENJA"_s);
-}
+    static inline const QString booksTitle = u"IZABERI KNJIGU REGISTRA JAGNJENJA"_s;
+    static inline const QString viewButton = u"&VIDI REGISTAR JAGNJENJA"_s;
+    static inline const QString registerTitle = u"REGISTAR JAGNJENJA"_s;
+    static inline const QString breed = u"PRAMENKA"_s;
+};
+
+FLOCK_REGISTER_BOOKS_CASE(OvceLambingLists, BooksCase)
 
 INSTANTIATE_TEST_SUITE_P(Engines, OvceLambingLists, HB_ENGINES);
 

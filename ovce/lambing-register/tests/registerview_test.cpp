@@ -42,16 +42,9 @@ protected:
         LambingTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        ASSERT_TRUE(datatest::insertRow<ovce::Sluzbe>(*session, [](ovce::Sluzbe &s) { s.SH_SLUZBE = 3; }));
-        ASSERT_TRUE(datatest::insertRow<ovce::MESTA>(*session, [](ovce::MESTA &m) {
-            m.SH_MESTA = u"21000"_s;
-            m.NAZIV = u"Novi Sad"_s;
-            m.SH_SLUZBE = 3;
-        }));
-        ASSERT_TRUE(data::exec(*session, u"UPDATE {VLASNICI} SET SH_MESTA = '21000', ADRESA = 'Dunavska 5; II' WHERE SH_VLASNIKA = '0001'"_s));
-        state->setSetting(u"NAZIVFIRME"_s, u"OOO Ovčar"_s);
-        state->setSetting(u"MESTO"_s, u"Sombor"_s);
-        state->setSetting(u"ADRESA"_s, u"Glavna 1"_s);
+        flockbirthtest::registerSeason<ovce::Sluzbe, ovce::MESTA>(*session, *state, u"OOO Ovčar"_s);
+        if (HasFatalFailure())
+            return;
         // Numbered, unnumbered, from another organisation, of another breed.
         lamb(u"1"_s, day(2024, 3, 1), [](PJAG &p) {
             p.BROJ_REGISTRA = 17;
@@ -80,11 +73,6 @@ protected:
         lamb(u"3"_s, day(2024, 3, 3), [](PJAG &p) { p.MANA = u"X iz druge OOO"_s; });
         lamb(u"4"_s, day(2024, 3, 3), [](PJAG &p) { p.RASA = u"VIRTEMBERG"_s; });
         windows->record<ovce::Rase>().RASA = u"PRAMENKA"_s;
-        ui::Period p = state->period();
-        p.from = day(2023, 10, 1);
-        p.to = day(2024, 9, 30);
-        p.workingDate = day(2025, 3, 1);
-        state->setPeriod(p);
     }
 
     void lamb(const QString &recno, qint32 on, const std::function<void(PJAG &)> &more)
@@ -133,26 +121,16 @@ TEST_P(OvceRegisterView, ThePrintsAsText)
 
 FLOCK_REGISTER_LAYOUT_CASES(OvceRegisterView)
 
-TEST_P(OvceRegisterView, TheListEditsInPlaceThroughTheLambingService)
+struct EditCase
 {
-    messages->setAnswer(2);   // "NE" to the kinship question
-    callWindow<ui::ListWindow>(u"VidiRegistarJagnjenja"_s, RequestCode::None, [&](ui::ListWindow &w) {
-        ui::RecordListView *list = w.list();
-        EXPECT_EQ(list->rowCount(), 3);
-        EXPECT_TRUE(w.button(u"export"_s)->isEnabled());
-        // The unnumbered lamb takes the numbered one's identifier: refused.
-        list->setCurrentIndex(2);
-        const int id = 3;   // the "ID" column
-        ASSERT_TRUE(list->setCellText(2, id, u"RS0000000100"_s));
-        EXPECT_FALSE(list->commitEdit());
-        list->cancelEdit();
-        ASSERT_TRUE(list->setCellText(2, id, u"RS0000000200"_s));
-        EXPECT_TRUE(list->commitEdit());
-    });
-    EXPECT_EQ(column(u"SELECT RECNO, ACS FROM {PJAG} WHERE RECNO IN ('1', '5') ORDER BY RECNO"_s),
-              (QStringList{u"1|RS0000000100"_s, u"5|RS0000000200"_s}));
-    EXPECT_TRUE(shownMessages().contains(u"Proveri srodstvo?"_s)) << shownMessages().join(u"/"_s).toStdString();
-}
+    static inline const QString listTitle = u"REGISTAR JAGNJENJA"_s;
+    static inline const QString takenId = u"RS0000000100"_s;
+    static inline const QString newId = u"RS0000000200"_s;
+    // Ovce's rows are checked by their edit only.
+    static void rows(ui::RecordListView &) {}
+};
+
+FLOCK_REGISTER_EDIT_CASE(OvceRegisterView, EditCase)
 
 TEST_P(OvceRegisterView, TheExtractsForTattooing)
 {

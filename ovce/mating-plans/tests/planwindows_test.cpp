@@ -36,6 +36,13 @@ class PlanWindows : public flockplantest::PlanWindowFixture<PlanTest>
 {
 protected:
     const QString ram = u"RS0000000010"_s;
+
+    // A ewe and her lambing by the ram.
+    void creationBirth()
+    {
+        ASSERT_TRUE(animal({"RS0000000951", "C1", "0001", "Ž", day(2020, 1, 1)}));
+        ASSERT_TRUE(birth(u"A1"_s, u"RS0000000951"_s, ram, day(2024, 10, 15), day(2025, 3, 10), u"J"_s, u"C1"_s));
+    }
 };
 
 TEST_P(PlanWindows, APeriodsFormFitsItsDaysToTheQuarterAndWarnsOfTheLicence)
@@ -222,26 +229,15 @@ TEST_P(PlanWindows, ARamsPeriodsLeaveOutQuarterFiveAndAChangeEditsOnlyTheDescrip
               (QStringList{u"2|jesen"_s, u"5|"_s}));
 }
 
-TEST_P(PlanWindows, TheCreationAsksThenTells)
+struct CreationCase
 {
-    ASSERT_TRUE(animal({"RS0000000951", "C1", "0001", "Ž", day(2020, 1, 1)}));
-    ASSERT_TRUE(birth(u"A1"_s, u"RS0000000951"_s, ram, day(2024, 10, 15), day(2025, 3, 10), u"J"_s, u"C1"_s));
-    const auto run = [&](int answer) {
-        messages->setAnswer(answer);
-        return callWindow<ui::WindowController>(u"KreiranjeSparivanja"_s, RequestCode::None, [&](ui::WindowController &w) {
-            EXPECT_EQ(child<QLineEdit>(w, u"year"_s)->text(), u"2025"_s);
-            child<QPushButton>(w, u"ok"_s)->click();
-        });
-    };
-    run(2);
-    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {SPARS}"_s), QStringList{u"0"_s});
-    run(1);
-    EXPECT_EQ(shownMessages(), (QStringList{u"Kreiraj sparivanje na osnovu unetih jagnjenja?"_s,
-                                            u"Kreiraj sparivanje na osnovu unetih jagnjenja?"_s,
-                                            u"Kreirana su sparivanja na osnovu unetih jagnjenja."_s}));
-    EXPECT_EQ(rows(u"SELECT ID, ID_OVCE, NAPOMENA FROM {SPARS}"_s), QStringList{u"RS0000000010|RS0000000951|#"_s});
-    EXPECT_EQ(messages->messages().first().defaultButton, 2);
-}
+    static inline const QString creationTitle = u"KREIRAJ SPISAK SPARENIH NA OSNOVU UNETIH JAGNJENJA"_s;
+    static inline const QString creationQuestion = u"Kreiraj sparivanje na osnovu unetih jagnjenja?"_s;
+    static inline const QString creationDone = u"Kreirana su sparivanja na osnovu unetih jagnjenja."_s;
+    static inline const QString created = u"RS0000000010|RS0000000951|#"_s;
+};
+
+FLOCK_PLAN_CREATION_CASE(PlanWindows, CreationCase)
 
 TEST_P(PlanWindows, TheUnmatedListAsksTheYearAndQuarterAndCountsItsEwes)
 {

@@ -6,6 +6,7 @@
 #include "milkwindowfixture.h"
 
 #include "families/flock/tests/milkrecording/flockmilkselect.h"
+#include "families/flock/tests/milkrecording/flockmilkwindowscases.h"
 
 #include "ovce/milk-recording/milkrecording_p.h"
 
@@ -178,30 +179,16 @@ TEST_P(OvceLactationWindows, ClosingALactationInTheFormComputesItButARemarkAlone
     EXPECT_EQ(column(u"SELECT PRIMEDBA, MLEKA_KG FROM {KPROIZ}"_s), QStringList{u"druga|7"_s});
 }
 
-TEST_P(OvceLactationWindows, ATypedTestDayHasItsDaysMilkTheEwesOwnerAndTattooAndABarcodeOfItsOwn)
+struct TestDayCase
 {
-    lactation("RS0000000001", 2024, 1, "A");
-    data::Statement tattoo(*session, u"UPDATE {KPROIZ} SET TETOVIR = 'E1'"_s);
-    ASSERT_TRUE(tattoo.exec());
-    select("RS0000000001", 2024, 1);
-    QString shown;
-    callWindow<ui::FormWindow>(u"UpdateKMLEKO"_s, RequestCode::Insert, [&](ui::FormWindow &form) {
-        using F = ovce::KMLEKO::F;
-        form.field(F::DATUM.index)->typeText(u"01.03.24"_s);
-        (void)form.field(F::DATUM.index)->accept();
-        for (const auto &[f, text] : {std::pair{F::VECE.index, u"1.20"_s}, std::pair{F::JUTRO.index, u"0.80"_s}}) {
-            form.field(f)->typeText(text);
-            (void)form.field(f)->accept();
-        }
-        shown = form.field(F::SVEGA.index)->widget()->property("text").toString().trimmed();
-        form.pressOk();
-    });
-    EXPECT_EQ(shown, u"2.00"_s);
-    const QString barcode = u"R%1%2"_s.arg(core::dayNumber(2024, 6, 1), 5, 10, QLatin1Char('0'))
-                                .arg(core::clockValue(10, 0), 7, 10, QLatin1Char('0'));
-    EXPECT_EQ(column(u"SELECT BCODE, ID, GODINA, SH_VLASNIKA, TETOVIR, SVEGA FROM {KMLEKO}"_s),
-              QStringList{barcode + u"|RS0000000001|2024|0001|E1|2"_s});
-}
+    using TestDays = ovce::KMLEKO;
+    static inline const QString tattoo = u"E1"_s;
+    static inline const QString morning = u"0.80"_s;
+    static inline const QString shownTotal = u"2.00"_s;
+    static inline const QString storedTotal = u"2"_s;
+};
+
+FLOCK_MILK_TEST_DAY_CASE(OvceLactationWindows, TestDayCase)
 
 TEST_P(OvceLactationWindows, TheLactationsOfATattooPrintWithTheirSumsAndAveragesUnderTheEwesOwner)
 {

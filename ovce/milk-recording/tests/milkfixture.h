@@ -5,6 +5,7 @@
 // helpers of common/laboratory/tests/flockmilkfixture.h.
 
 #include "common/laboratory/tests/flockmilkfixture.h"
+#include "families/flock/tests/milkrecording/flockmilktesttables.h"
 #include "ovce/dictionary/tests/ovceenginetest.h"
 
 #include "ovce_dict/tables/FMAST.h"
@@ -20,17 +21,9 @@ namespace ovce_milk_test {
 
 using flockmilktest::day;
 
-struct Sheep
+struct Sheep : flockmilktest::MilkTestTables<ovcetest::EngineTest, ovce::VLASNICI, ovce::Ovce, ovce::PJAG, ovce::UPARENO,
+                                             ovce::KPROIZ, ovce::KMLEKO, ovce::FMLEKO, ovce::FMAST>
 {
-    using EngineTest = ovcetest::EngineTest;
-    using VLASNICI = ovce::VLASNICI;
-    using Ovce = ovce::Ovce;
-    using PJAG = ovce::PJAG;
-    using UPARENO = ovce::UPARENO;
-    using KPROIZ = ovce::KPROIZ;
-    using KMLEKO = ovce::KMLEKO;
-    using FMLEKO = ovce::FMLEKO;
-    using FMAST = ovce::FMAST;
     static constexpr double fat = 6.0;
     static constexpr double protein = 5.0;
 };

@@ -33,48 +33,29 @@ struct ImportTraits
     static constexpr int closedLactation = 1;
     static constexpr const char *protein = "5.10";
     static constexpr const char *fat = "6.20";
-    static constexpr auto importResultFile = &ovce::importResultFile;
-    static constexpr auto computeLactation = &ovce::computeLactation;
+    static common::FlockMilkRuns &runs() { return ovce::milkRuns(); }
     static inline const QString header = u"H"_s;
     static constexpr const char *retroProtein = "5.1";
     static constexpr const char *retroFat = "6.0";
+    static constexpr const char *lineProtein = "5.1";
+    static constexpr const char *lineFat = "6.2";
+    using Work = ovce::HBZAHTEV;
+    // The refused lines of the every-class file, in line order.
+    static inline const QStringList refusedRows = {
+        u"3|B999||Nema barkoda ?|0"_s, u"4|B002|E2|Lakt. br.  1 je već zaključena|2"_s,
+        u"5|B003|E9|Nema grla ili vlasnika ?|0"_s, u"6|B005|E3|Nije preneto, greška pri upisu|1"_s,
+        u"7|B006|E1|OSTECEN|9"_s, u"8|B007|E1|Neispravan broj u redu !|1"_s, u"9|B008|E1|Red ima manje od 10 polja !|1"_s};
+    static inline const QStringList milkings = {u"B006|Jutro|10"_s, u"B007|Veče|14"_s, u"B008|Jutro|10"_s};
 };
 
 class OvceMilkImport : public flockmilktest::MilkImportFixture<MilkTest, ImportTraits>
 {
 };
 
-TEST_P(OvceMilkImport, AFileGivesItsTestDaysLactationAndRefusedLinesOfEveryClass)
+TEST_P(OvceMilkImport, AFileBooksItsTestDayAndTheLactation)
 {
-    const QString path = writeFile(u"rez.txt"_s,
-                                   {u"BARCODE;ID;NAPOMENA;PROT;X;MM;Y;;;MLEKO;"_s, line("B001"), line("B999"), line("B002"),
-                                    line("B003"), line("B005"), line("B006", "5.1", "6.2", "OSTECEN"),
-                                    line("B007", "3,45"), u"B008;;;5.1;1;6.2;2;;;"_s});
-    const ovce::MilkImport r = import(path);
+    const common::laboratory::SeasonImport r = importEveryClass();
     ASSERT_TRUE(r.result) << r.result.text().toStdString();
-    EXPECT_EQ(r.booked, 1);
-    EXPECT_FALSE(r.archived);
-    EXPECT_TRUE(QFileInfo::exists(path));
-    // The work table in line order, as the list shows it.
-    EXPECT_EQ(column(u"SELECT IDG, TETOVIR_GR, IME, NAZIV, HBSPISAK FROM {HBZAHTEV} ORDER BY IDG"_s),
-              (QStringList{u"3|B999||Nema barkoda ?|0"_s, u"4|B002|E2|Lakt. br.  1 je već zaključena|2"_s,
-                           u"5|B003|E9|Nema grla ili vlasnika ?|0"_s, u"6|B005|E3|Nije preneto, greška pri upisu|1"_s,
-                           u"7|B006|E1|OSTECEN|9"_s, u"8|B007|E1|Neispravan broj u redu !|1"_s,
-                           u"9|B008|E1|Red ima manje od 10 polja !|1"_s}));
-    EXPECT_EQ(r.failures.first().line, u"     3"_s);
-
-    // "ISPIS" prints every row in line order with their count.
-    const report::ColumnReport columns =
-        common::laboratory::failurePrint<ovce::HBZAHTEV>(ovce::HBZAHTEV::Key::PO_IDG, u"c:\\tolvenk\\kvirn\\rez.txt"_s);
-    report::ViewReport print(*session, ovce::HBZAHTEV::def(), columns.definition());
-    columns.applyOrder(print.view(), QString());
-    report::testing::CheckedPages pages;
-    print.controller().setFixedOutput(&pages);
-    print.controller().setCountsAsRunning(false);
-    EXPECT_EQ(print.controller().run(print.request()), report::ReportOutcome::Completed);
-    EXPECT_TRUE(pages.faults.isEmpty()) << pages.faults.join(u'\n').toStdString();
-    report::testing::expectMatchesGolden(pages.text(), QStringLiteral(HERDBOOK_TEST_DATA "/failures.txt"));
-
     // The test day: 60 days in milk, the morning sampled (24 - 14 = 10 hours).
     const double milk24 = 0.8 * 2.0 - 0.01 * (60 - 158);
     const QStringList kml = column(u"SELECT SH_VLASNIKA, TETOVIR, ID, GODINA, UKDANA, JV, INTERVAL, FAKTOR, KOVARIJANSA, "
@@ -95,35 +76,6 @@ TEST_P(OvceMilkImport, AFileGivesItsTestDaysLactationAndRefusedLinesOfEveryClass
     EXPECT_TRUE(told.isEmpty()) << told.join(u'|').toStdString();
 }
 
-TEST_P(OvceMilkImport, OnlyACleanFileOrOneWhoseOtherLinesAreKeptResultsIsArchived)
-{
-    const QString header = u"BARCODE;ID;NAPOMENA;PROT;X;MM;Y;;;MLEKO;"_s;
-    // One data line booked: not archived.
-    const QString one = writeFile(u"one.txt"_s, {header, line("B006")});
-    EXPECT_FALSE(import(one).archived);
-    EXPECT_TRUE(QFileInfo::exists(one));
-    // A refused line keeps the file; mended and read again it is archived,
-    // the line booked before passed over without a row.
-    const QString again = writeFile(u"again.txt"_s, {header, line("B007"), line("B008", "3,45")});
-    const ovce::MilkImport first = import(again);
-    EXPECT_EQ(first.booked, 1);
-    EXPECT_FALSE(first.archived);
-    writeFile(u"again.txt"_s, {header, line("B007"), line("B008")});
-    const ovce::MilkImport second = import(again);
-    EXPECT_EQ(second.booked, 1);
-    EXPECT_TRUE(second.failures.isEmpty());
-    EXPECT_TRUE(second.archived);
-    EXPECT_FALSE(QFileInfo::exists(again));
-    EXPECT_TRUE(QFileInfo::exists(QDir(archive).filePath(u"again.txt"_s)));
-    EXPECT_EQ(column(u"SELECT COUNT(*) FROM {KMLEKO}"_s), QStringList{u"3"_s});
-    // The second test day of the year samples the evening (after B006's morning)...
-    EXPECT_EQ(column(u"SELECT BCODE, JV, INTERVAL FROM {KMLEKO} ORDER BY DATUM"_s),
-              (QStringList{u"B006|Jutro|10"_s, u"B007|Veče|14"_s, u"B008|Jutro|10"_s}));
-    // ... and the lactation counts all three.
-    EXPECT_EQ(column(u"SELECT RBLAKT, DATUMZ FROM {KPROIZ} WHERE GODINA = 2024 AND ID = 'RS0000000001'"_s),
-              QStringList{u"3|%1"_s.arg(day(2024, 3, 23))});
-}
-
 TEST_P(OvceMilkImport, ResultsStoredAreBookedAgainOnlyWhenAskedAndTheLactationIsOpen)
 {
     const QString header = u"H"_s;
@@ -132,7 +84,7 @@ TEST_P(OvceMilkImport, ResultsStoredAreBookedAgainOnlyWhenAskedAndTheLactationIs
     ASSERT_TRUE(keep.exec());
     const QString changed = writeFile(u"b.txt"_s, {header, line("B006", "5.1", "7.5")});
     // Not asked: passed over, neither counted nor listed.
-    const ovce::MilkImport passed = import(changed);
+    const common::laboratory::SeasonImport passed = import(changed);
     EXPECT_EQ(passed.booked, 0);
     EXPECT_TRUE(passed.failures.isEmpty());
     EXPECT_EQ(column(u"SELECT MM_PROC FROM {KMLEKO}"_s), QStringList{u"6.2"_s});
@@ -144,7 +96,7 @@ TEST_P(OvceMilkImport, ResultsStoredAreBookedAgainOnlyWhenAskedAndTheLactationIs
     // A closed lactation: passed over even when asked.
     data::Statement close(*session, u"UPDATE {KPROIZ} SET STATUSL = 'Z' WHERE GODINA = 2024"_s);
     ASSERT_TRUE(close.exec());
-    const ovce::MilkImport closed = import(writeFile(u"c.txt"_s, {header, line("B006", "5.1", "8.0")}), again);
+    const common::laboratory::SeasonImport closed = import(writeFile(u"c.txt"_s, {header, line("B006", "5.1", "8.0")}), again);
     EXPECT_EQ(closed.booked, 0);
     EXPECT_TRUE(closed.failures.isEmpty());
     EXPECT_EQ(column(u"SELECT MM_PROC FROM {KMLEKO}"_s), QStringList{u"7.5"_s});

@@ -78,25 +78,13 @@ TEST_P(OvceMilkWindows, ABarcodePairedBeforeIsRefusedAndTheSampleKeepsItsNumber)
     EXPECT_EQ(column(u"SELECT BCODE, RB FROM {UPARENO} WHERE SH_VLASNIKA = '0001'"_s), QStringList{u"B200|1"_s});
 }
 
-TEST_P(OvceMilkWindows, ATattooThatNamesNoEweOrTwoGivesTheMark)
-{
-    ewe("RS0000000004", "E1", "0001", 0);   // a second E1 of the owner
-    callWindow<ui::FormWindow>(u"UpdateUPARENO"_s, RequestCode::Insert, [&](ui::FormWindow &form) {
-        type(form, U::TETOVIR, u"E1"_s);
-        EXPECT_EQ(idOf(form), u"! ID"_s);
-        type(form, U::TETOVIR, u"E3"_s);   // the other owner's ewe
-        EXPECT_EQ(idOf(form), u"! ID"_s);
-        type(form, U::TETOVIR, u"E2"_s);
-        EXPECT_EQ(idOf(form), u"RS0000000002"_s);
-    });
-}
-
 struct WindowsCases
 {
-    static constexpr auto windowState = &ovce::milkWindowState;
-    static constexpr auto fillFailureTable = &ovce::fillFailureTable;
+    static common::FlockMilkRuns &runs() { return ovce::milkRuns(); }
     static inline const QString tattoo = u"E1"_s;
     static constexpr int unbookedClass = 9;
+    using Pairings = ovce::UPARENO;
+    static constexpr char letter = 'E';
 };
 
 FLOCK_MILK_WINDOWS_CASES(OvceMilkWindows, WindowsCases)

@@ -9,14 +9,6 @@
 
 #include "ovce/milk-recording/milkrecording_p.h"
 
-#include "checkedpages.h"
-#include "common/milkrecording/seasonsamples.h"
-#include "reportgolden.h"
-
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QPushButton>
-#include <QtWidgets/QTableView>
-
 #include <span>
 
 using namespace Qt::StringLiterals;
@@ -40,32 +32,29 @@ struct SampleTraits
         };
         return p;
     }
+
+    // The period's owners with their counts; the total, and under the query.
+    static QStringList owners() { return {u"0001|123|Petrović Petar|3"_s, u"0009|||1"_s}; }
+    static inline const QString ownersQuery = u"QSP:SH_VLASNIKA = '0001'"_s;
+    static inline const QString total = u"od 01.03.2024 do 31.03.2024      4"_s;
+    static inline const QString narrowedTotal = u"od 01.03.2024 do 31.03.2024      3"_s;
+
+    // The list of every sample: owner, name and bar code by owner, date and number.
+    static QStringList everySample()
+    {
+        return {u"0001|Petrović Petar|B1"_s, u"0001|Petrović Petar|B0"_s, u"0001|Petrović Petar|B2"_s,
+                u"0001|Petrović Petar|B3"_s, u"0002|Jovanović Jovan|B4"_s, u"0009||B5"_s};
+    }
 };
 
 class OvceSamples : public flockmilktest::SamplesFixture<MilkWindowTest, SampleTraits>
 {
+protected:
+    // The narrowed list is checked by its total only.
+    void underQuery(ui::ListWindow &) {}
 };
 
-FLOCK_SAMPLES_CASES(OvceSamples)
-
-TEST_P(OvceSamples, TheOwnersOfThePeriodAreCountedWithBothEndsAndTheTotalFollowsTheQuery)
-{
-    QStringList rows;
-    QString total, narrowed;
-    callWindow<ui::ListWindow>(u"QSpisakUzoraka"_s, RequestCode::None, [&](ui::ListWindow &list) {
-        rows = cells(list, {0, 1, 2, 4});
-        auto *head = list.widget()->findChild<QLabel *>(u"UKUZORAKA"_s);
-        total = head->text();
-        EXPECT_TRUE(list.button(u"print"_s)->isEnabled());
-        EXPECT_FALSE(list.button(u"help"_s)->isVisibleTo(list.widget()));
-        ASSERT_TRUE(list.setQuery(u"QSP:SH_VLASNIKA = '0001'"_s));
-        narrowed = head->text();
-        EXPECT_LE(list.window()->window()->width(), 1366);
-    });
-    EXPECT_EQ(rows, (QStringList{u"0001|123|Petrović Petar|3"_s, u"0009|||1"_s}));
-    EXPECT_EQ(total, u"od 01.03.2024 do 31.03.2024      4"_s);
-    EXPECT_EQ(narrowed, u"od 01.03.2024 do 31.03.2024      3"_s);
-}
+FLOCK_SAMPLES_CASES(OvceSamples, SampleTraits)
 
 TEST_P(OvceSamples, OpenedAgainWithAnotherPeriodTheListHoldsTheNewPeriodOnly)
 {
@@ -100,23 +89,6 @@ TEST_P(OvceSamples, TheOwnersPrintAndAnOwnersSamplesPrintAsTheirListsShowThem)
     EXPECT_EQ(listed, (QStringList{u"01/03/24|E1|B1|1.25"_s, u"01/03/24|E2|B0|0.50"_s, u"31/03/24|E2|B2|0.00"_s}));
     auto samples = common::seasonOwnerSamplesPrint<SampleTables>(*windows, u"0001"_s, QString());
     report::testing::expectMatchesGolden(rendered(*samples), QStringLiteral(HERDBOOK_TEST_DATA "/ownersamples.txt"));
-}
-
-TEST_P(OvceSamples, EverySampleIsListedByOwnerAndItsPrintsSayTheyAreNotWritten)
-{
-    QStringList rows;
-    callWindow<ui::ListWindow>(u"SveKontroleVL"_s, RequestCode::None, [&](ui::ListWindow &list) {
-        rows = cells(list, {0, 1, 5});
-        list.runAction(u"print"_s);
-        list.runAction(u"withoutResults"_s);
-        EXPECT_EQ(list.list()->rowCount(), 6);
-    });
-    EXPECT_EQ(rows, (QStringList{u"0001|Petrović Petar|B1"_s, u"0001|Petrović Petar|B0"_s, u"0001|Petrović Petar|B2"_s,
-                                 u"0001|Petrović Petar|B3"_s, u"0002|Jovanović Jovan|B4"_s, u"0009||B5"_s}));
-    const QStringList shown = shownMessages();
-    ASSERT_EQ(shown.size(), 2);
-    EXPECT_TRUE(shown[0].contains(u"IspisSvihKont"_s)) << shown[0].toStdString();
-    EXPECT_TRUE(shown[1].contains(u"IspisBezRezult"_s)) << shown[1].toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OvceSamples, HB_ENGINES);

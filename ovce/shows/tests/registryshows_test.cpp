@@ -18,25 +18,8 @@ using common::shows::RegistryShows;
 using common::shows::ShowHistory;
 using common::shows::YearClass;
 
-class OvceRegistryShows : public ShowsTest
+class OvceRegistryShows : public flockshowstest::RegistryShowsFixture<ShowsTest, ShowsTraits>
 {
-protected:
-    void SetUp() override
-    {
-        ShowsTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        shows = std::make_unique<RegistryShows>(*session, registryShowProfile(), draws);
-        ASSERT_TRUE(shows->open());
-    }
-
-    common::shows::TakeResult take(const QString &office, int year, const QString &holding = QString())
-    {
-        return shows->take(RegistrySelection{u"M12"_s, office, year, holding});
-    }
-
-    LowDraws draws;
-    std::unique_ptr<RegistryShows> shows;
 };
 
 TEST_P(OvceRegistryShows, SummarisesTheOfficesAndTheActiveOwnersTheOrganisationHas)

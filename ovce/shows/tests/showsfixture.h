@@ -29,16 +29,12 @@ using namespace ovce;
 
 using flockshowstest::LowDraws;
 
-struct ShowsTraits
+struct ShowsTraits : flockshowstest::ShowTables<ovcetest::EngineTest, Ovce, VLASNICI, Sluzbe>
 {
-    using Engine = ovcetest::EngineTest;
-    using Animal = Ovce;
-    using Owners = VLASNICI;
-    using Offices = Sluzbe;
-
     static constexpr flockshowstest::ShowOffice offices[] = {{3, "ROO Novi Sad", "R1"}};
 
     static void nameShowSummaries(data::Session &session) { ovce::nameShowSummaries(session); }
+    static common::shows::RegistryShowProfile registryProfile() { return ovce::registryShowProfile(); }
 };
 
 class ShowsTest : public flockshowstest::ShowsFixture<ShowsTraits>

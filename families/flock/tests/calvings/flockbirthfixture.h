@@ -60,6 +60,20 @@ struct FlockAnimal
     const char *sire = "", *dam = "", *oo = "", *mo = "", *mm = "";
 };
 
+// The record types a program's struct names, in one line:
+//
+//   struct LambingTraits : flockbirthtest::BirthTables<ovcetest::EngineTest, ovce::Ovce, ovce::PJAG, ovce::VLASNICI,
+//                                                      ovce::Rase> { ... };
+template<class EngineT, class AnimalT, class BirthsT, class OwnersT, class BreedsT>
+struct BirthTables
+{
+    using Engine = EngineT;
+    using Animal = AnimalT;
+    using Births = BirthsT;
+    using Owners = OwnersT;
+    using Breeds = BreedsT;
+};
+
 template<class P>
 class BirthFixture : public P::Engine
 {

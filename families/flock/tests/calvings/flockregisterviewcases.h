@@ -1,18 +1,30 @@
 #pragma once
 // The register of a breed in both flock programs' tests: its three prints
-// compared whole with the program's renderings, and the layout each office
-// and period start chooses (FLOCK_REGISTER_LAYOUT_CASES).
+// compared whole with the program's renderings, the layout each office and
+// period start chooses (FLOCK_REGISTER_LAYOUT_CASES), the register's books
+// after the period dialog (FLOCK_REGISTER_BOOKS_CASE) and the register's list
+// with its in-place edit (FLOCK_REGISTER_EDIT_CASE).
 
 #include "families/flock/calvingregister/flockregister.h"
+#include "platform/data/exec.h"
 #include "platform/data/session.h"
 #include "platform/report/tests/support/reportgolden.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
+#include "platform/data/tests/support/enginetest.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/windowcontroller.h"
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace flockbirthtest {
@@ -41,6 +53,31 @@ void expectRegisterPrints(data::Session &session, const common::FlockRegisterSel
     }
 }
 
+// The register's place of the first owner ("21000" Novi Sad, office 3, his
+// address "Dunavska 5; II"), the organisation's name `firm`, place and
+// address, and the period of the season October 2023 to September 2024
+// worked on 1 March 2025.
+template<class Office, class Place>
+void registerSeason(data::Session &session, ui::AppState &state, const QString &firm)
+{
+    ASSERT_TRUE(datatest::insertRow<Office>(session, [](Office &s) { s.SH_SLUZBE = 3; }));
+    ASSERT_TRUE(datatest::insertRow<Place>(session, [](Place &m) {
+        m.SH_MESTA = QStringLiteral("21000");
+        m.NAZIV = QStringLiteral("Novi Sad");
+        m.SH_SLUZBE = 3;
+    }));
+    ASSERT_TRUE(data::exec(session, QStringLiteral("UPDATE {VLASNICI} SET SH_MESTA = '21000', ADRESA = 'Dunavska 5; II' "
+                                                   "WHERE SH_VLASNIKA = '0001'")));
+    state.setSetting(QStringLiteral("NAZIVFIRME"), firm);
+    state.setSetting(QStringLiteral("MESTO"), QStringLiteral("Sombor"));
+    state.setSetting(QStringLiteral("ADRESA"), QStringLiteral("Glavna 1"));
+    ui::Period p = state.period();
+    p.from = day(2023, 10, 1);
+    p.to = day(2024, 9, 30);
+    p.workingDate = day(2025, 3, 1);
+    state.setPeriod(p);
+}
+
 } // namespace flockbirthtest
 
 #define FLOCK_REGISTER_LAYOUT_CASES(Suite)                                                                              \
@@ -54,4 +91,82 @@ void expectRegisterPrints(data::Session &session, const common::FlockRegisterSel
         };                                                                                                              \
         for (const Case &c : cases)                                                                                     \
             EXPECT_EQ(common::flockRegisterLayout(QString::fromLatin1(c.office), c.from), c.layout) << c.office << c.from; \
+    }
+
+// The register's entry, for a suite over the birth register's fixture: a
+// cancelled period dialog shows no books; completed, the breeds (the fixture's
+// one) under the program's title, whose highlighted one's register the
+// program's button opens; without breeds the button is disabled. P names the
+// books' title (booksTitle), the button's text (viewButton), the register's
+// title (registerTitle) and the fixture's breed (breed).
+#define FLOCK_REGISTER_BOOKS_CASE(Suite, P)                                                                            \
+    TEST_P(Suite, TheRegistersBooksFollowThePeriodDialog)                                                              \
+    {                                                                                                                  \
+        bool listed = false;                                                                                           \
+        uitest::callAndAct<ui::WindowController>(                                                                      \
+            QStringLiteral("OdDoDatumaReg"),                                                                           \
+            [](ui::WindowController &w) { w.widget()->findChild<QPushButton *>(QStringLiteral("cancel"))->click(); },  \
+            [&] {                                                                                                      \
+                return callWindow<ui::ListWindow>(QStringLiteral("IzborKnjige"), ui::RequestCode::None,                \
+                                                  [&](ui::ListWindow &) { listed = true; });                           \
+            });                                                                                                        \
+        EXPECT_FALSE(listed);                                                                                          \
+        const auto books = [&](const std::function<void(ui::ListWindow &)> &act) {                                     \
+            uitest::callAndAct<ui::WindowController>(                                                                  \
+                QStringLiteral("OdDoDatumaReg"),                                                                       \
+                [](ui::WindowController &w) { w.widget()->findChild<QPushButton *>(QStringLiteral("ok"))->click(); },  \
+                [&] { return callWindow<ui::ListWindow>(QStringLiteral("IzborKnjige"), ui::RequestCode::None, act); }); \
+        };                                                                                                             \
+        QStringList breeds;                                                                                            \
+        QString registerTitle;                                                                                         \
+        books([&](ui::ListWindow &w) {                                                                                 \
+            EXPECT_EQ(w.widget()->windowTitle(), P::booksTitle);                                                       \
+            EXPECT_EQ(w.button(QStringLiteral("viewRegister"))->text(), P::viewButton);                                \
+            EXPECT_TRUE(w.button(QStringLiteral("viewRegister"))->isEnabled());                                        \
+            breeds = texts(w, 0);                                                                                      \
+            uitest::callAndAct<ui::ListWindow>(                                                                        \
+                QStringLiteral("VidiRegistarJagnjenja"),                                                               \
+                [&](ui::ListWindow &view) { registerTitle = view.widget()->windowTitle(); },                           \
+                [&] {                                                                                                  \
+                    w.runAction(QStringLiteral("viewRegister"));                                                       \
+                    return ui::ResponseCode::Completed;                                                                \
+                });                                                                                                    \
+        });                                                                                                            \
+        EXPECT_EQ(breeds, QStringList{P::breed});                                                                      \
+        EXPECT_EQ(registerTitle, P::registerTitle);                                                                    \
+        ASSERT_TRUE(data::exec(*session, QStringLiteral("DELETE FROM {Rase}")));                                       \
+        books([&](ui::ListWindow &w) { EXPECT_FALSE(w.button(QStringLiteral("viewRegister"))->isEnabled()); });        \
+    }
+
+// The register's list over the three rows of the suite's breed and period (a
+// numbered young with the identifier `takenId`, a numbered one and an
+// unnumbered one), for a suite over the birth register's fixture: its title,
+// its rows (checked further by P::rows, the program's own), the export
+// enabled, and the in-place edit through the birth service: the unnumbered
+// young refused the numbered one's identifier, then taking `newId`, after the
+// kinship question answered "NE". P names the list's title (listTitle), the
+// two identifiers (takenId, newId) and rows(ui::RecordListView &).
+#define FLOCK_REGISTER_EDIT_CASE(Suite, P)                                                                             \
+    TEST_P(Suite, TheListEditsInPlaceThroughTheBirthService)                                                           \
+    {                                                                                                                  \
+        messages->setAnswer(2); /* "NE" to the kinship question */                                                     \
+        callWindow<ui::ListWindow>(QStringLiteral("VidiRegistarJagnjenja"), ui::RequestCode::None, [&](ui::ListWindow &w) { \
+            EXPECT_EQ(w.widget()->windowTitle(), P::listTitle);                                                        \
+            ui::RecordListView *list = w.list();                                                                       \
+            ASSERT_EQ(list->rowCount(), 3);                                                                            \
+            P::rows(*list);                                                                                            \
+            EXPECT_TRUE(w.button(QStringLiteral("export"))->isEnabled());                                              \
+            /* The unnumbered young takes the numbered one's identifier: refused. */                                   \
+            list->setCurrentIndex(2);                                                                                  \
+            const int id = 3; /* the "ID" column */                                                                    \
+            ASSERT_TRUE(list->setCellText(2, id, P::takenId));                                                         \
+            EXPECT_FALSE(list->commitEdit());                                                                          \
+            list->cancelEdit();                                                                                        \
+            ASSERT_TRUE(list->setCellText(2, id, P::newId));                                                           \
+            EXPECT_TRUE(list->commitEdit());                                                                           \
+        });                                                                                                            \
+        EXPECT_EQ(column(QStringLiteral("SELECT RECNO, ACS FROM {PJAG} WHERE RECNO IN ('1', '5') ORDER BY RECNO")),    \
+                  (QStringList{QStringLiteral("1|") + P::takenId, QStringLiteral("5|") + P::newId}));                  \
+        EXPECT_TRUE(shownMessages().contains(QStringLiteral("Proveri srodstvo?")))                                     \
+            << shownMessages().join(QStringLiteral("/")).toStdString();                                                \
     }

@@ -12,6 +12,8 @@
 // the female's culling day (0: not culled), the periods (periods, an array of
 // ListPeriod) and the procedures it registers (registerProcedures).
 
+#include "flockereporttables.h"
+
 #include "platform/ui/tests/support/procedurewindows.h"
 
 #include "platform/core/daynumber.h"

@@ -13,6 +13,8 @@
 // owners (owners, an array of SendOwner), the kinds it lists (kinds) and
 // the male every birth names as its sire.
 
+#include "flockereporttables.h"
+
 #include "common/ereports/requestperiods.h"
 
 #include "platform/core/daynumber.h"
@@ -247,4 +249,46 @@ protected:
             EXPECT_TRUE(out.message.isEmpty());                                                                                \
         }                                                                                                                      \
         EXPECT_EQ(stamps(), before);                                                                                           \
+    }
+
+// The commission records' send both programs test alike (kind "3"), for the
+// suite `Suite` over a SendFixture: the year's numbered items of the owner's
+// record, an item's identifier and remark cut to the report's widths, an
+// unnumbered item left out, the record's day, the other organisation's rows
+// kept. P names the records' head and item types (Heads, Items), the
+// female's identifier and a third animal's (female, third), the yield the
+// items carry (itemYield), the columns read back (commissionColumns) and the
+// rows then (commissionRows).
+#define FLOCK_COMMISSION_SEND_CASE(Suite, P)                                                                                   \
+    TEST_P(Suite, CommissionRecordsSendTheNumberedItemsOfTheYear)                                                              \
+    {                                                                                                                          \
+        seedCentral("EIOKZ", "ACS, IDPKPO", "'OLD', 1");                                                                       \
+        animal(P::female, QString::fromUtf8("Ž"));                                                                             \
+        ASSERT_TRUE(datatest::insertRow<typename P::Heads>(*session, [](typename P::Heads &h) {                                \
+            h.GODINA = 2024;                                                                                                   \
+            h.SH_VLASNIKA = QStringLiteral("V1");                                                                              \
+            h.RASA = P::breed;                                                                                                 \
+            h.DATUM = core::dayNumber(2024, 5, 10);                                                                            \
+        }));                                                                                                                   \
+        struct Item { QString id; int number; const char *note; double yield; };                                               \
+        for (const Item &i : {Item{P::female, 1, "kratko", P::itemYield},                                                      \
+                              Item{QStringLiteral("NEPOZNATA1234567890X"), 2, "napomena duza od devetnaest", 0},               \
+                              Item{P::third, 0, "", 0}})                                                                       \
+            ASSERT_TRUE(datatest::insertRow<typename P::Items>(*session, [&](typename P::Items &k) {                           \
+                k.GODINA = 2024;                                                                                               \
+                k.SH_VLASNIKA = QStringLiteral("V1");                                                                          \
+                k.RASA = P::breed;                                                                                             \
+                k.ID = i.id;                                                                                                   \
+                k.REDBR = i.number;                                                                                            \
+                k.NAPOMENA = QString::fromLatin1(i.note);                                                                      \
+                k.VUNA_MLEKO = i.yield;                                                                                        \
+                k.TETOVIR = i.id.left(12);                                                                                     \
+            }));                                                                                                               \
+        const common::ereports::SendOutcome out = send(QStringLiteral("3"));                                                   \
+        ASSERT_TRUE(out.sent) << out.message.toStdString();                                                                    \
+        EXPECT_EQ(out.leftOut, 0);                                                                                             \
+        EXPECT_EQ(rows(QStringLiteral("SELECT %1 FROM {EIOKZ} WHERE IDOOO = 'M12' ORDER BY RBSMOTRA").arg(P::commissionColumns)), \
+                  P::commissionRows);                                                                                          \
+        EXPECT_EQ(firstDay(QStringLiteral("SELECT DATUMSMOTRE FROM {EIOKZ} WHERE RBSMOTRA = 1")), QStringLiteral("2024-05-10")); \
+        EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {EIOKZ} WHERE IDOOO = 'M99'")), QStringList{QStringLiteral("1")}); \
     }

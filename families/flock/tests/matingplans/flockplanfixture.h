@@ -39,6 +39,8 @@
 #include <QtCore/QStringList>
 #include <QtCore/QTime>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -328,3 +330,34 @@ protected:
 };
 
 } // namespace flockplantest
+
+// The plans' creation from the births entered, for a suite over a
+// PlanWindowFixture whose creationBirth() writes a female and her birth by the
+// first male, that male in the buffers: "Ne" creates nothing, "Da" the plan
+// of the male with the female, after the question asked with "Ne" as its
+// default and before the word that it is done. P names the window's title
+// (creationTitle), the question (creationQuestion), the word (creationDone)
+// and the plan's row (created: male, female and note).
+#define FLOCK_PLAN_CREATION_CASE(Suite, P)                                                                             \
+    TEST_P(Suite, TheCreationAsksThenTells)                                                                            \
+    {                                                                                                                  \
+        creationBirth();                                                                                               \
+        if (HasFatalFailure())                                                                                         \
+            return;                                                                                                    \
+        const auto run = [&](int answer) {                                                                             \
+            messages->setAnswer(answer);                                                                               \
+            return callWindow<ui::WindowController>(QStringLiteral("KreiranjeSparivanja"), ui::RequestCode::None,      \
+                                                    [&](ui::WindowController &w) {                                     \
+                                                        EXPECT_EQ(w.window()->windowTitle(), P::creationTitle);        \
+                                                        EXPECT_EQ(child<QLineEdit>(w, QStringLiteral("year"))->text(), \
+                                                                  QStringLiteral("2025"));                             \
+                                                        child<QPushButton>(w, QStringLiteral("ok"))->click();          \
+                                                    });                                                                \
+        };                                                                                                             \
+        run(2);                                                                                                        \
+        EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {SPARS}")), QStringList{QStringLiteral("0")});             \
+        run(1);                                                                                                        \
+        EXPECT_EQ(shownMessages(), (QStringList{P::creationQuestion, P::creationQuestion, P::creationDone}));          \
+        EXPECT_EQ(rows(QStringLiteral("SELECT ID, ID_OVCE, NAPOMENA FROM {SPARS}")), QStringList{P::created});         \
+        EXPECT_EQ(messages->messages().first().defaultButton, 2);                                                      \
+    }

@@ -10,12 +10,19 @@
 // Base is the program's milk fixture (flockmilktest::MilkTest over its
 // tables); P names the letter of the females' tattoos (tattoo), the number of
 // the second female's closed lactation (closedLactation), a line's default
-// protein and fat, and the program's import (importResultFile).
+// protein and fat, and the program's milk runs (runs(), whose import and
+// lactation's computation the tests call).
 
+#include "checkedpages.h"
+#include "common/laboratory/failurewindows.h"
 #include "common/laboratory/seasonwindows.h"
 #include "families/flock/laboratory/smallruminantprofile.h"
+#include "platform/report/columnreport.h"
+#include "platform/report/viewreport.h"
+#include "reportgolden.h"
 
 #include <QtCore/QByteArray>
+#include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -53,7 +60,8 @@ protected:
     {
         common::laboratory::SeasonImportOptions o = options;
         o.layout = common::laboratory::smallRuminantResultLayout();
-        return P::importResultFile(*this->session, path, o, archive, [this](const QString &text, bool) { told << text; }, {}, after);
+        return P::runs().importResultFile(*this->session, path, o, archive,
+                                          [this](const QString &text, bool) { told << text; }, {}, after);
     }
 
     static QString line(const char *barcode, const char *protein = P::protein, const char *fat = P::fat, const char *remark = "",
@@ -64,6 +72,22 @@ protected:
                  QLatin1String(milk));
     }
 
+    // The result file "rez.txt" with a line of every class: B001 booked, B999
+    // paired with nothing, B002 of a closed lactation, B003 of no female, B005
+    // failing its write, B006 with the laboratory's remark, B007 with a comma
+    // in a number, B008 short of columns; `path` gets the file's path.
+    common::laboratory::SeasonImport importEveryClass(QString *path = nullptr)
+    {
+        const QString file = this->writeFile(
+            QStringLiteral("rez.txt"),
+            {QStringLiteral("BARCODE;ID;NAPOMENA;PROT;X;MM;Y;;;MLEKO;"), line("B001"), line("B999"), line("B002"),
+             line("B003"), line("B005"), line("B006", P::lineProtein, P::lineFat, "OSTECEN"), line("B007", "3,45"),
+             QStringLiteral("B008;;;%1;1;%2;2;;;").arg(QLatin1String(P::lineProtein), QLatin1String(P::lineFat))});
+        if (path)
+            *path = file;
+        return import(file);
+    }
+
     QString archive;
     QStringList told;
 };
@@ -72,9 +96,40 @@ protected:
 
 // The import cases both programs test alike, for the suite `Suite` over a
 // MilkImportFixture whose P also names the file's header line (header), the
-// protein and fat of the retroactive lines (retroProtein, retroFat) and the
-// program's lactation computation (computeLactation).
+// protein and fat of the retroactive lines (retroProtein, retroFat), the
+// program's lactation computation (runs().computeLactation) and the milkings
+// its three test days of the year alternate through ("B006|Jutro|10", ...:
+// milkings), which an archived file's lines show; the protein and fat of the
+// every-class file's remark and short lines (lineProtein, lineFat), its
+// refused lines as the work table keeps them (refusedRows) and the work
+// table's record type (Work), whose print is compared with the program's
+// failures.txt.
 #define FLOCK_MILK_IMPORT_CASES(Suite, P)                                                                                        \
+    TEST_P(Suite, AFileListsItsRefusedLinesOfEveryClassInLineOrderAndPrintsThem)                                                 \
+    {                                                                                                                            \
+        QString path;                                                                                                            \
+        const common::laboratory::SeasonImport r = importEveryClass(&path);                                                      \
+        ASSERT_TRUE(r.result) << r.result.text().toStdString();                                                                  \
+        EXPECT_EQ(r.booked, 1);                                                                                                  \
+        EXPECT_FALSE(r.archived);                                                                                                \
+        EXPECT_TRUE(QFileInfo::exists(path));                                                                                    \
+        /* The work table in line order, as the list shows it. */                                                                \
+        EXPECT_EQ(column(QStringLiteral("SELECT IDG, TETOVIR_GR, IME, NAZIV, HBSPISAK FROM {HBZAHTEV} ORDER BY IDG")),           \
+                  P::refusedRows);                                                                                               \
+        EXPECT_EQ(r.failures.first().line, QStringLiteral("     3"));                                                            \
+        /* "ISPIS" prints every row in line order with their count. */                                                           \
+        const report::ColumnReport columns = common::laboratory::failurePrint<typename P::Work>(                                 \
+            P::Work::Key::PO_IDG, QStringLiteral("c:\\tolvenk\\kvirn\\rez.txt"));                                                \
+        report::ViewReport print(*session, P::Work::def(), columns.definition());                                                \
+        columns.applyOrder(print.view(), QString());                                                                             \
+        report::testing::CheckedPages pages;                                                                                     \
+        print.controller().setFixedOutput(&pages);                                                                               \
+        print.controller().setCountsAsRunning(false);                                                                            \
+        EXPECT_EQ(print.controller().run(print.request()), report::ReportOutcome::Completed);                                    \
+        EXPECT_TRUE(pages.faults.isEmpty()) << pages.faults.join(u'\n').toStdString();                                           \
+        report::testing::expectMatchesGolden(pages.text(), QStringLiteral(HERDBOOK_TEST_DATA "/failures.txt"));                  \
+    }                                                                                                                            \
+                                                                                                                                 \
     TEST_P(Suite, TheRetroactiveModeNeedsItsDateAndFindsTheAnimalByItsIdentifier)                                                \
     {                                                                                                                            \
         const QString path = writeFile(QStringLiteral("retro.txt"),                                                              \
@@ -107,7 +162,7 @@ protected:
                 /* The second line's step fails: its rows are rolled back. */                                                    \
                 if (column(QStringLiteral("SELECT COUNT(*) FROM {KMLEKO}")).value(0) == QStringLiteral("2"))                     \
                     return data::Error(data::AccessDenied, QStringLiteral("injected"));                                          \
-                return P::computeLactation(*session, id, year, number, nullptr, {});                                             \
+                return P::runs().computeLactation(*session, id, year, number, nullptr, {});                                      \
             });                                                                                                                  \
         ASSERT_TRUE(r.result);                                                                                                   \
         EXPECT_EQ(r.booked, 1);                                                                                                  \
@@ -116,4 +171,32 @@ protected:
         EXPECT_EQ(column(QStringLiteral("SELECT BCODE FROM {UPARENO} WHERE PREUZET = 1")), QStringList{QStringLiteral("B006")}); \
         EXPECT_EQ(column(QStringLiteral("SELECT IDG, TETOVIR_GR, NAZIV, HBSPISAK FROM {HBZAHTEV}")),                             \
                   QStringList{QStringLiteral("3|B007|Uzorak nije upisan !|1")});                                                 \
+    }                                                                                                                            \
+                                                                                                                                 \
+    TEST_P(Suite, OnlyACleanFileOrOneWhoseOtherLinesAreKeptResultsIsArchived)                                                    \
+    {                                                                                                                            \
+        const QString header = QStringLiteral("BARCODE;ID;NAPOMENA;PROT;X;MM;Y;;;MLEKO;");                                       \
+        /* One data line booked: not archived. */                                                                                \
+        const QString one = writeFile(QStringLiteral("one.txt"), {header, line("B006")});                                        \
+        EXPECT_FALSE(import(one).archived);                                                                                      \
+        EXPECT_TRUE(QFileInfo::exists(one));                                                                                     \
+        /* A refused line keeps the file; mended and read again it is archived, */                                               \
+        /* the line booked before passed over without a row. */                                                                  \
+        const QString again = writeFile(QStringLiteral("again.txt"), {header, line("B007"), line("B008", "3,45")});              \
+        const common::laboratory::SeasonImport first = import(again);                                                            \
+        EXPECT_EQ(first.booked, 1);                                                                                              \
+        EXPECT_FALSE(first.archived);                                                                                            \
+        writeFile(QStringLiteral("again.txt"), {header, line("B007"), line("B008")});                                            \
+        const common::laboratory::SeasonImport second = import(again);                                                           \
+        EXPECT_EQ(second.booked, 1);                                                                                             \
+        EXPECT_TRUE(second.failures.isEmpty());                                                                                  \
+        EXPECT_TRUE(second.archived);                                                                                            \
+        EXPECT_FALSE(QFileInfo::exists(again));                                                                                  \
+        EXPECT_TRUE(QFileInfo::exists(QDir(archive).filePath(QStringLiteral("again.txt"))));                                     \
+        EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM {KMLEKO}")), QStringList{QStringLiteral("3")});                    \
+        /* The milkings alternate from the year's first test day... */                                                           \
+        EXPECT_EQ(column(QStringLiteral("SELECT BCODE, JV, INTERVAL FROM {KMLEKO} ORDER BY DATUM")), P::milkings);               \
+        /* ... and the lactation counts all three. */                                                                            \
+        EXPECT_EQ(column(QStringLiteral("SELECT RBLAKT, DATUMZ FROM {KPROIZ} WHERE GODINA = 2024 AND ID = 'RS0000000001'")),     \
+                  QStringList{QStringLiteral("3|%1").arg(flockmilktest::day(2024, 3, 23))});                                     \
     }

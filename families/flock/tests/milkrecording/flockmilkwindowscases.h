@@ -1,10 +1,13 @@
 #pragma once
 // The milk recording's window cases both flock programs test alike, for a
 // program's suite over its milk windows fixture (flockmilktest::MilkWindowTest):
-// the import window's retroactive mode and the refused lines' list.
+// the import window's retroactive mode, the refused lines' list and the
+// pairing form's mark of a tattoo that names no female of the owner, or two.
 // FLOCK_MILK_WINDOWS_CASES(Suite, P) declares them; P names the program's
-// window state (windowState()), its failure table's fill (fillFailureTable),
-// the tattoo of its refused lines and the class of the unbooked line 100.
+// milk runs (runs(): their window state and failure table's fill),
+// the tattoo of its refused lines and the class of the unbooked line 100, its
+// pairings' record type (Pairings) and the letter of its females' tattoos
+// (letter); the suite gives the pairing form's identifier (idOf(form)).
 
 #include "common/laboratory/laboratoryimport.h"
 #include "common/laboratory/seasonwindows.h"
@@ -12,8 +15,17 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/windowcontroller.h"
 
+#include "platform/core/clock.h"
+#include "platform/core/daynumber.h"
+#include "platform/data/statement.h"
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/form/formwindow.h"
+
+#include <QtCore/QDate>
+#include <QtCore/QDateTime>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <QtCore/QTime>
 #include <QtGui/QColor>
 #include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
@@ -23,12 +35,26 @@
 #include <QtWidgets/QTableView>
 
 #define FLOCK_MILK_WINDOWS_CASES(Suite, P)                                                                                    \
+    TEST_P(Suite, ATattooThatNamesNoFemaleOrTwoGivesTheMark)                                                                 \
+    {                                                                                                                        \
+        const auto tattoo = [](int n) { return QString(QLatin1Char(P::letter)) + QString::number(n); };                      \
+        female("RS0000000004", tattoo(1).toLatin1().constData(), "0001", 0); /* a second of the owner's tattoo 1 */          \
+        callWindow<ui::FormWindow>(QStringLiteral("UpdateUPARENO"), ui::RequestCode::Insert, [&](ui::FormWindow &form) {     \
+            type(form, P::Pairings::F::TETOVIR, tattoo(1));                                                                  \
+            EXPECT_EQ(idOf(form), QStringLiteral("! ID"));                                                                   \
+            type(form, P::Pairings::F::TETOVIR, tattoo(3)); /* the other owner's female */                                   \
+            EXPECT_EQ(idOf(form), QStringLiteral("! ID"));                                                                   \
+            type(form, P::Pairings::F::TETOVIR, tattoo(2));                                                                  \
+            EXPECT_EQ(idOf(form), QStringLiteral("RS0000000002"));                                                           \
+        });                                                                                                                  \
+    }                                                                                                                        \
+                                                                                                                             \
     TEST_P(Suite, TheImportWindowsRetroactiveModeShowsOnCtrlLAndNeedsItsDate)                                                 \
     {                                                                                                                         \
-        P::windowState().controlDate = flockmilktest::day(2024, 3, 20);                                                       \
+        P::runs().windowState().controlDate = flockmilktest::day(2024, 3, 20);                                                \
         callWindow<ui::WindowController>(QStringLiteral("PreuzmiIzKvirna"), ui::RequestCode::None, [&](ui::WindowController &w) { \
             /* Opening empties the date and the options. */                                                                   \
-            EXPECT_EQ(P::windowState().controlDate, 0);                                                                       \
+            EXPECT_EQ(P::runs().windowState().controlDate, 0);                                                                \
             auto *retro = w.window()->findChild<QCheckBox *>(QStringLiteral("retroactive"));                                  \
             auto *date = w.window()->findChild<QLineEdit *>(QStringLiteral("controlDate"));                                   \
             ASSERT_TRUE(retro && date);                                                                                       \
@@ -55,7 +81,7 @@
         for (const auto &[line, kind] : {std::pair{100, P::unbookedClass}, std::pair{2, 1}, std::pair{10, 2}})                \
             rows.append({lab::failureLineNumber(line), QStringLiteral("B%1").arg(line), P::tattoo, QStringLiteral("razlog"),  \
                          kind, QString()});                                                                                   \
-        ASSERT_TRUE(P::fillFailureTable(*windows, rows));                                                                     \
+        ASSERT_TRUE(P::runs().fillFailureTable(*windows, rows));                                                              \
         QStringList order, colours;                                                                                           \
         QString count;                                                                                                        \
         callWindow<ui::ListWindow>(QStringLiteral("vidi_nk"), ui::RequestCode::None, [&](ui::ListWindow &list) {              \
@@ -70,4 +96,43 @@
         EXPECT_EQ(order, (QStringList{QStringLiteral("B2"), QStringLiteral("B10"), QStringLiteral("B100")}));                 \
         EXPECT_EQ(colours, (QStringList{QStringLiteral("#ff0000"), QStringLiteral("#808080"), QStringLiteral("#000000")}));   \
         EXPECT_EQ(count, QStringLiteral("Ukupno uzoraka: 3"));                                                                \
+    }
+
+// The test-day form both programs test alike, for the suite `Suite` over a
+// milk windows fixture: a typed test day of the first female's selected
+// lactation has the day's milk the evening's and the morning's, her owner and
+// tattoo (so the recomputation on closing the list finds her) and a bar code
+// "R" + day + clock of its own. P names the test days' record type
+// (TestDays), the female's tattoo (tattoo), the morning's milk typed
+// (morning) and the day's milk the form shows (shownTotal) and stores
+// (storedTotal).
+#define FLOCK_MILK_TEST_DAY_CASE(Suite, P)                                                                                    \
+    TEST_P(Suite, ATypedTestDayHasItsDaysMilkTheFemalesOwnerAndTattooAndABarcodeOfItsOwn)                                     \
+    {                                                                                                                         \
+        core::FixedClock at(QDateTime(QDate(2024, 6, 1), QTime(10, 0)));                                                      \
+        core::Clock::setCurrent(&at);                                                                                         \
+        lactation("RS0000000001", 2024, 1, "A");                                                                              \
+        data::Statement tattoo(*session, QStringLiteral("UPDATE {KPROIZ} SET TETOVIR = '%1'").arg(P::tattoo));                \
+        ASSERT_TRUE(tattoo.exec());                                                                                           \
+        select("RS0000000001", 2024, 1);                                                                                      \
+        QString shown;                                                                                                        \
+        callWindow<ui::FormWindow>(QStringLiteral("UpdateKMLEKO"), ui::RequestCode::Insert, [&](ui::FormWindow &form) {       \
+            using F = P::TestDays::F;                                                                                \
+            form.field(F::DATUM.index)->typeText(QStringLiteral("01.03.24"));                                                 \
+            (void)form.field(F::DATUM.index)->accept();                                                                       \
+            for (const auto &[f, text] : {std::pair{F::VECE.index, QStringLiteral("1.20")}, std::pair{F::JUTRO.index, P::morning}}) { \
+                form.field(f)->typeText(text);                                                                                \
+                (void)form.field(f)->accept();                                                                                \
+            }                                                                                                                 \
+            shown = form.field(F::SVEGA.index)->widget()->property("text").toString().trimmed();                              \
+            form.pressOk();                                                                                                   \
+        });                                                                                                                   \
+        core::Clock::setCurrent(nullptr);                                                                                     \
+        EXPECT_EQ(shown, P::shownTotal);                                                                                      \
+        const QString barcode = QStringLiteral("R%1%2")                                                                       \
+                                    .arg(core::dayNumber(2024, 6, 1), 5, 10, QLatin1Char('0'))                                \
+                                    .arg(core::clockValue(10, 0), 7, 10, QLatin1Char('0'));                                   \
+        EXPECT_EQ(column(QStringLiteral("SELECT BCODE, ID, GODINA, SH_VLASNIKA, TETOVIR, SVEGA FROM {KMLEKO}")),              \
+                  QStringList{barcode + QStringLiteral("|RS0000000001|2024|0001|") + P::tattoo + QStringLiteral("|")          \
+                              + P::storedTotal});                                                                             \
     }

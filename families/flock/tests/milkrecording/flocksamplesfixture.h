@@ -7,17 +7,28 @@
 //
 // Base is the program's milk windows fixture
 // (flockmilktest::MilkWindowTest); P names the pairings (pairings(), a span
-// of SamplePairing).
+// of SamplePairing), the rows of every sample's list (everySample(): owner,
+// name and bar code of each, in the list's order), and the owners' list of
+// the period: its rows (owners(): code, laboratory number, name and count),
+// its total, the query that narrows it (ownersQuery) and the total then
+// (total, narrowedTotal). The suite's underQuery(list) checks the narrowed
+// list further.
 
 #include "common/laboratory/tests/flockmilkfixture.h"
 
+#include "checkedpages.h"
+#include "common/milkrecording/seasonsamples.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/procedureregistry.h"
+#include "reportgolden.h"
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableView>
 
 #include <span>
 
@@ -59,8 +70,10 @@ protected:
 } // namespace flockmilktest
 
 // The delivered samples' cases both programs test alike, for the suite
-// `Suite` over a SamplesFixture.
-#define FLOCK_SAMPLES_CASES(Suite)                                                                                      \
+// `Suite` over a SamplesFixture of `P`: an empty period, the period's owners
+// with their counts and the total under a query, and every sample listed by
+// owner with its two prints not written yet.
+#define FLOCK_SAMPLES_CASES(Suite, P)                                                                                   \
     TEST_P(Suite, AnEmptyPeriodListsNoOwnerAndDisablesTheButtons)                                                       \
     {                                                                                                                   \
         ui::Period p = state->period();                                                                                 \
@@ -71,4 +84,41 @@ protected:
             for (const QString &b : {QStringLiteral("print"), QStringLiteral("samples"), QStringLiteral("results")})    \
                 EXPECT_FALSE(list.button(b)->isEnabled()) << b.toStdString();                                           \
         });                                                                                                             \
+    }                                                                                                                   \
+                                                                                                                        \
+    TEST_P(Suite, TheOwnersOfThePeriodAreCountedWithBothEndsAndTheTotalFollowsTheQuery)                                \
+    {                                                                                                                  \
+        QStringList rows;                                                                                              \
+        QString total, narrowed;                                                                                       \
+        callWindow<ui::ListWindow>(QStringLiteral("QSpisakUzoraka"), ui::RequestCode::None, [&](ui::ListWindow &list) { \
+            rows = cells(list, {0, 1, 2, 4});                                                                          \
+            auto *head = list.widget()->findChild<QLabel *>(QStringLiteral("UKUZORAKA"));                              \
+            total = head->text();                                                                                      \
+            EXPECT_TRUE(list.button(QStringLiteral("print"))->isEnabled());                                            \
+            EXPECT_FALSE(list.button(QStringLiteral("help"))->isVisibleTo(list.widget()));                             \
+            ASSERT_TRUE(list.setQuery(P::ownersQuery));                                                                \
+            narrowed = head->text();                                                                                   \
+            underQuery(list);                                                                                          \
+            EXPECT_LE(list.window()->window()->width(), 1366);                                                         \
+        });                                                                                                            \
+        EXPECT_EQ(rows, P::owners());                                                                                  \
+        EXPECT_EQ(total, P::total);                                                                                    \
+        EXPECT_EQ(narrowed, P::narrowedTotal);                                                                         \
+    }                                                                                                                  \
+                                                                                                                       \
+    TEST_P(Suite, EverySampleIsListedByOwnerAndItsPrintsSayTheyAreNotWritten)                                           \
+    {                                                                                                                   \
+        QStringList rows;                                                                                               \
+        callWindow<ui::ListWindow>(QStringLiteral("SveKontroleVL"), ui::RequestCode::None, [&](ui::ListWindow &list) {  \
+            rows = cells(list, {0, 1, 5});                                                                              \
+            list.runAction(QStringLiteral("print"));                                                                    \
+            list.runAction(QStringLiteral("withoutResults"));                                                           \
+            EXPECT_EQ(list.list()->rowCount(), P::everySample().size());                                                \
+            EXPECT_LE(list.window()->window()->width(), 1366);                                                          \
+        });                                                                                                             \
+        EXPECT_EQ(rows, P::everySample());                                                                              \
+        const QStringList shown = shownMessages();                                                                      \
+        ASSERT_EQ(shown.size(), 2);                                                                                     \
+        EXPECT_TRUE(shown[0].contains(QStringLiteral("IspisSvihKont"))) << shown[0].toStdString();                      \
+        EXPECT_TRUE(shown[1].contains(QStringLiteral("IspisBezRezult"))) << shown[1].toStdString();                     \
     }

@@ -8,7 +8,12 @@
 // P names the program's engine test (Engine), its record types (Animal,
 // Owners, Offices), the offices (offices, an array of ShowOffice) and the
 // naming of its show summaries' work tables (nameShowSummaries).
+//
+// RegistryShowsFixture<Base, P> opens the registry's shows over the program's
+// profile (P::registryProfile()) on a program's shows fixture, with the takes
+// of organisation M12's rows.
 
+#include "families/flock/shows/registryshows.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/statement.h"
@@ -18,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <tuple>
 
 namespace flockshowstest {
@@ -34,6 +40,18 @@ struct ShowOffice
 {
     int code;
     const char *name, *registration;
+};
+
+// The record types a program's struct names, in one line:
+//
+//   struct ShowsTraits : flockshowstest::ShowTables<ovcetest::EngineTest, Ovce, VLASNICI, Sluzbe> { ... };
+template<class EngineT, class AnimalT, class OwnersT, class OfficesT>
+struct ShowTables
+{
+    using Engine = EngineT;
+    using Animal = AnimalT;
+    using Owners = OwnersT;
+    using Offices = OfficesT;
 };
 
 template<class P>
@@ -79,6 +97,29 @@ protected:
     }
 
     static qint32 day(int year, int month, int d) { return core::dayNumber(year, month, d); }
+};
+
+template<class Base, class P>
+class RegistryShowsFixture : public Base
+{
+protected:
+    void SetUp() override
+    {
+        Base::SetUp();
+        if (this->IsSkipped() || this->HasFatalFailure())
+            return;
+        shows = std::make_unique<common::shows::RegistryShows>(*this->session, P::registryProfile(), draws);
+        ASSERT_TRUE(shows->open());
+    }
+
+    // The rows of M12's `office` and `year` (and `holding`, when given) taken into the register.
+    common::shows::TakeResult take(const QString &office, int year, const QString &holding = QString())
+    {
+        return shows->take(common::shows::RegistrySelection{QStringLiteral("M12"), office, year, holding});
+    }
+
+    LowDraws draws;
+    std::unique_ptr<common::shows::RegistryShows> shows;
 };
 
 } // namespace flockshowstest

@@ -1,0 +1,92 @@
+#include "flockmilkruns.h"
+
+#include "common/laboratory/seasonwindows.h"
+#include "families/flock/laboratory/smallruminantprofile.h"
+
+#include "platform/core/dataroot.h"
+#include "platform/data/session.h"
+#include "platform/ui/appstate.h"
+
+#include <QtCore/QDir>
+
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace common {
+
+namespace lab = common::laboratory;
+
+// Both programs keep their animals in "Ovce": the season profile names that table.
+FlockMilkRuns::FlockMilkRuns(const QString &sendPrefix, FillFailures fill, ImportFile import)
+    : m_profile(lab::smallRuminantSeasonProfile("Ovce"))
+    , m_sendProfile(lab::smallRuminantSendProfile(m_profile))
+    , m_sendRules(lab::smallRuminantSendRules(sendPrefix))
+    , m_fill(std::move(fill))
+    , m_import(std::move(import))
+    , m_state(std::make_unique<lab::SeasonWindowState>())
+{
+}
+
+FlockMilkRuns::~FlockMilkRuns() = default;
+
+lab::ResultLayout FlockMilkRuns::resultLayout()
+{
+    return lab::smallRuminantResultLayout();
+}
+
+QString FlockMilkRuns::failureTableName()
+{
+    return u"#zzz_kvirngreska"_s;
+}
+
+data::Result FlockMilkRuns::fillFailureTable(data::Session &session, const QList<lab::Failure> &failures) const
+{
+    return m_fill(session, failureTableName(), failures);
+}
+
+lab::SeasonImport FlockMilkRuns::importResultFile(data::Session &session, const QString &path,
+                                                  const lab::SeasonImportOptions &options, const QString &archiveFolder,
+                                                  const Tell &tell, const Progress &progress,
+                                                  const lab::SeasonImportRun::AfterBooked &afterBooked) const
+{
+    return m_import(session, m_profile, failureTableName(), path, options, archiveFolder, tell, progress, afterBooked);
+}
+
+data::Result FlockMilkRuns::computeLactation(data::Session &session, const QString &id, int year, int number,
+                                             lactation::SeasonLactation *out, const Tell &tell) const
+{
+    return lab::computeSeasonLactation(session, m_profile, id, year, number, out, tell);
+}
+
+int FlockMilkRuns::workingYear()
+{
+    return ui::AppState::instance().setting(u"GODINA"_s).trimmed().toInt();
+}
+
+QString FlockMilkRuns::sendFilePath(qint32 from, qint32 to) const
+{
+    return QDir(core::DataRoot::kvirn()).filePath(lab::sendFileName(m_sendRules.prefix, from, to));
+}
+
+int FlockMilkRuns::nextSampleNumber(data::Session &session, const QString &owner, qint32 date) const
+{
+    return lab::nextSeasonSample(session, m_profile.pairings, owner, date);
+}
+
+lab::SeasonWindows FlockMilkRuns::windows(const QString &animalPrompt) const
+{
+    lab::SeasonWindows w;
+    w.profile = m_profile;
+    w.sendProfile = m_sendProfile;
+    w.sendRules = m_sendRules;
+    w.layout = resultLayout();
+    w.failureTable = failureTableName();
+    w.animalPrompt = animalPrompt;
+    w.animalPicker = u"IzaberiOvcuVID"_s;
+    w.periodDialog = u"OdDoDatuma"_s;
+    w.state = m_state.get();
+    return w;
+}
+
+} // namespace common

@@ -1,0 +1,87 @@
+#pragma once
+// The milk recording's windows of a flock program, registered once over its
+// tables: the factor tables, the test days and lactations with their closed
+// list, the laboratory's season windows and the delivered samples, all on the
+// program's runs (flockmilkruns.h). A program declares its words and the
+// rules in which its windows differ (FlockMilkWindows) and makes its runs over
+// its work table of the refused lines (flockMilkRuns):
+//
+//   static common::FlockMilkRuns runs = common::flockMilkRuns<Internal::MilkTables>(u"_oupareno_"_s);
+//   common::registerFlockMilkWindows<Internal::MilkTables, Internal::LactationTables, FMLEKO, FMAST>(
+//       registry, runs, {.animalPrompt = u"OVCA"_s, ...});
+
+#include "flockmilkruns.h"
+
+#include "common/laboratory/seasonwindows.h"
+#include "common/lactationlists/factortables.h"
+#include "common/lactationlists/seasonclosedlist.h"
+#include "common/lactationlists/seasonwindows.h"
+#include "common/milkrecording/seasonsamples.h"
+#include "families/flock/lactationlists/smallruminantfactors.h"
+#include "platform/ui/procedureregistry.h"
+
+namespace common {
+
+// The runs over the program's tables (`Tables` as flockseasontables.h
+// declares them), the send file named "<sendPrefix><from>_<to>.txt".
+template<class Tables>
+FlockMilkRuns flockMilkRuns(const QString &sendPrefix)
+{
+    return FlockMilkRuns(
+        sendPrefix,
+        [](data::Session &s, const QString &table, const QList<laboratory::Failure> &failures) {
+            return laboratory::fillFailureTable<typename Tables::Work>(s, Tables::workName, table, failures);
+        },
+        [](data::Session &s, const laboratory::SeasonProfile &profile, const QString &table, const QString &path,
+           const laboratory::SeasonImportOptions &options, const QString &archiveFolder,
+           const FlockMilkRuns::Tell &tell, const FlockMilkRuns::Progress &progress,
+           const laboratory::SeasonImportRun::AfterBooked &afterBooked) {
+            return laboratory::importSeasonFile<typename Tables::Work>(s, profile, Tables::workName, table, path,
+                                                                      options, archiveFolder, tell, progress,
+                                                                      afterBooked);
+        });
+}
+
+// What a flock program declares of its milk recording's windows.
+struct FlockMilkWindows
+{
+    QString animalPrompt;                           // the season form's prompt of the animal's tattoo ("OVCA")
+    // The test days' and lactations' words and titles ("KONTROLE MLEKA
+    // (OVCE)", "PROIZVODNJA MLEKA (OVCE)"; the closed lactations' test days
+    // under testDaysTitle when viewedTestDaysTitle is empty); their working
+    // year and the lactation's computation are the runs'.
+    lactation::SeasonSheetTexts texts;
+    QString testDaysTitle;
+    QString viewedTestDaysTitle = {};
+    QString lactationsTitle;
+    lactation::SeasonClosedRules closed;            // the closed lactations' list and print
+    // The delivered samples: an owner's samples in the order chosen before;
+    // the owners' print with the running sum beneath each count.
+    bool samplesInChosenOrder = false;
+    bool samplesWithRunningSum = false;
+};
+
+template<class MilkTables, class LactationTables, class MilkFactors, class FatFactors>
+void registerFlockMilkWindows(ui::ProcedureRegistry &registry, const FlockMilkRuns &runs, const FlockMilkWindows &w)
+{
+    lactation::registerFactorTables<MilkFactors, FatFactors>(registry, lactation::smallRuminantFactorTexts());
+    lactation::SeasonLactationWindows lactations;
+    lactations.texts = w.texts;
+    lactations.testDaysTitle = w.testDaysTitle;
+    lactations.viewedTestDaysTitle = w.viewedTestDaysTitle;
+    lactations.lactationsTitle = w.lactationsTitle;
+    lactations.workingYear = [] { return FlockMilkRuns::workingYear(); };
+    lactations.compute = [&runs](data::Session &s, const QString &id, int year, int number,
+                                 const lactation::SeasonTell &tell) {
+        return runs.computeLactation(s, id, year, number, nullptr, tell);
+    };
+    lactation::registerSeasonLactationWindows<LactationTables>(registry, lactations);
+    lactation::registerSeasonClosedLactations<LactationTables>(registry, w.closed);
+    laboratory::registerSeasonWindows<MilkTables>(registry, runs.windows(w.animalPrompt));
+    registerSeasonSamples<MilkTables>(registry, {.periodDialog = QStringLiteral("OdDoDatuma"),
+                                                 .workTable = QStringLiteral("#zzz_uzorakspis"),
+                                                 .chosenOrder = w.samplesInChosenOrder,
+                                                 .runningSum = w.samplesWithRunningSum});
+}
+
+} // namespace common

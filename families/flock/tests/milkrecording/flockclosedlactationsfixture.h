@@ -1,0 +1,168 @@
+#pragma once
+// The closed lactations of a period, an office and a breed in a
+// small-ruminant program's tests, on each engine: the organisation's name,
+// the regional office 5 ("ROO Sombor") with its places, the first two owners
+// in its place "M1", the program's flock (its owners, females, breeds and
+// parents, flock()), the seven lactations both programs keep alike (both
+// ends of the period, the day after, an open one, one before the owner
+// change, another office's, another breed's; the first without an owner
+// code yet) and the period of the first half of 2024 in office 5 and the
+// program's breed; the list and its print read as the tests compare them,
+// and the period window's case both programs test alike
+// (FLOCK_CLOSED_LACTATIONS_CASES).
+//
+// Base is the program's milk windows fixture (flockmilktest::MilkWindowTest);
+// P names the tables of the lactations (Tables), of the offices and places
+// (Office, Place), the places (places(), a span of ClosedPlace), the breed of
+// the period (breed), the print's words (sheetTexts()) and the period
+// window's word on an end before the start (refusedPeriod(), none when empty).
+
+#include "checkedpages.h"
+#include "common/frame/dateentry.h"
+#include "common/lactationlists/seasonclosedlist.h"
+#include "reportgolden.h"
+
+#include "platform/ui/appstate.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/windowcontroller.h"
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtTest/QTest>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableView>
+
+#include <functional>
+#include <span>
+#include <utility>
+
+namespace flockmilktest {
+
+// A place of the closed lactations' fixture: its code, name and office.
+struct ClosedPlace
+{
+    const char *code, *name;
+    int office;
+};
+
+template<class Base, class P>
+class ClosedLactationsFixture : public Base
+{
+protected:
+    void SetUp() override
+    {
+        Base::SetUp();
+        if (this->IsSkipped() || this->HasFatalFailure())
+            return;
+        data::Session &s = *this->session;
+        this->state->setSetting(QStringLiteral("NAZIVFIRME"), QStringLiteral("Odgajivačka organizacija"));
+        ASSERT_TRUE(datatest::insertRow<typename P::Office>(s, [](typename P::Office &o) {
+            o.SH_SLUZBE = 5;
+            o.NAZIV1 = QStringLiteral("ROO Sombor");
+        }));
+        for (const ClosedPlace &place : P::places())
+            ASSERT_TRUE(datatest::insertRow<typename P::Place>(s, [&](typename P::Place &m) {
+                m.SH_MESTA = QString::fromLatin1(place.code);
+                m.NAZIV = QString::fromUtf8(place.name);
+                m.SH_SLUZBE = qint16(place.office);
+            }));
+        this->run(QStringLiteral("UPDATE {VLASNICI} SET SH_MESTA = 'M1', ADRESA = 'Glavna 1' "
+                                 "WHERE SH_VLASNIKA IN ('0001', '0002')"));
+        flock();
+        if (this->HasFatalFailure())
+            return;
+        this->closed("RS0000000001", "", 2024, 1, "Z", day(2024, 1, 1), 100, 150);       // first day; no owner code yet
+        this->closed("RS0000000002", "0001", 2024, 1, "Z", day(2024, 6, 30), 200, 300);  // last day
+        this->closed("RS0000000002", "0001", 2023, 1, "Z", day(2024, 7, 1), 150, 200);   // the day after
+        this->closed("RS0000000003", "0002", 2024, 1, "A", day(2024, 3, 1), 100, 100);   // open
+        this->closed("RS0000000003", "0001", 2023, 1, "Z", day(2024, 3, 1), 120, 180);   // before the owner change
+        this->closed("RS0000000004", "0003", 2024, 1, "Z", day(2024, 3, 1), 100, 100);   // another office
+        this->closed("RS0000000005", "0001", 2024, 1, "Z", day(2024, 3, 1), 100, 100);   // another breed
+        period(5);
+    }
+
+    // The program's owners, females (RS0000000004 of owner 0003 in another
+    // office, RS0000000005 of another breed), breeds, parents and lactations
+    // of its own.
+    virtual void flock() = 0;
+
+    // The first half of 2024 in `office` and the program's breed.
+    void period(int office)
+    {
+        ui::Period p = this->state->period();
+        p.from = day(2024, 1, 1);
+        p.to = day(2024, 6, 30);
+        p.regionalOffice = QString::number(office);
+        p.breed = P::breed;
+        this->state->setPeriod(p);
+    }
+
+    // The tattoo and owner of each row of the list, and the count under it;
+    // `more` acts on the open list.
+    std::pair<QStringList, QString> listed(const std::function<void(ui::ListWindow &)> &more = {})
+    {
+        QStringList rows;
+        QString count;
+        this->template callWindow<ui::ListWindow>(
+            QStringLiteral("SpisakLaktacija"), ui::RequestCode::None, [&](ui::ListWindow &list) {
+                ui::RecordListView &view = *list.list();
+                const int columns = view.table()->model()->columnCount();
+                for (int i = 0; i < view.rowCount(); ++i)
+                    rows << view.table()->model()->index(i, columns - 3).data().toString().trimmed() + QStringLiteral("|")
+                                + view.table()->model()->index(i, columns - 1).data().toString().trimmed();
+                count = list.widget()->findChild<QLabel *>(QStringLiteral("count"))->text();
+                EXPECT_LE(list.window()->window()->width(), 1366);
+                if (more)
+                    more(list);
+            });
+        return {rows, count};
+    }
+
+    // The closed lactations' print under `query`, as text.
+    QString printed(const QString &query)
+    {
+        common::lactation::SeasonClosedPrint<typename P::Tables> print(*this->windows, query, P::sheetTexts());
+        return this->rendered(print.print());
+    }
+};
+
+} // namespace flockmilktest
+
+// The period window both programs test alike, for the suite `Suite` over a
+// ClosedLactationsFixture of `P`: an end before the start refused (with the
+// program's word, when it has one), a month and a single day taken, the
+// office, breed and report date kept.
+#define FLOCK_CLOSED_LACTATIONS_CASES(Suite, P)                                                                         \
+    TEST_P(Suite, ThePeriodWindowRefusesAnEndBeforeTheStartAndKeepsItsChoices)                                          \
+    {                                                                                                                   \
+        using flockmilktest::day;                                                                                       \
+        const auto answer = [&](qint32 from, qint32 to) {                                                               \
+            return callWindow<ui::WindowController>(                                                                    \
+                QStringLiteral("OdrediPeriodLakt"), ui::RequestCode::None, [&](ui::WindowController &w) {               \
+                    auto *f = w.window()->findChild<common::DateEntry *>(QStringLiteral("from"));                       \
+                    auto *t = w.window()->findChild<common::DateEntry *>(QStringLiteral("to"));                         \
+                    ASSERT_TRUE(f && t);                                                                                \
+                    EXPECT_EQ(w.window()->findChild<QLabel *>(QStringLiteral("officeName"))->text(),                    \
+                              QStringLiteral("ROO Sombor"));                                                            \
+                    f->setDay(from);                                                                                    \
+                    t->setDay(to);                                                                                      \
+                    w.window()->findChild<QPushButton *>(QStringLiteral("ok"))->click();                                \
+                    EXPECT_EQ(w.isOpen(), from > to);                                                                   \
+                    EXPECT_LE(w.window()->window()->width(), 1366);                                                     \
+                });                                                                                                     \
+        };                                                                                                              \
+        EXPECT_EQ(answer(day(2024, 3, 1), day(2024, 2, 28)), ui::ResponseCode::Cancelled);                              \
+        EXPECT_EQ(shownMessages(), P::refusedPeriod());                                                                 \
+        EXPECT_EQ(state->period().from, day(2024, 1, 1));                                                               \
+        /* A month, and both ends on one day, are periods. */                                                           \
+        for (const qint32 to : {day(2024, 2, 28), day(2024, 2, 1)}) {                                                   \
+            EXPECT_EQ(answer(day(2024, 2, 1), to), ui::ResponseCode::Completed) << to;                                  \
+            EXPECT_EQ(state->period().from, day(2024, 2, 1));                                                           \
+        }                                                                                                               \
+        EXPECT_EQ(state->period().regionalOffice, QStringLiteral("5"));                                                 \
+        EXPECT_EQ(state->period().breed, P::breed);                                                                     \
+        EXPECT_EQ(state->period().reportDate, state->today());                                                          \
+        EXPECT_EQ(shownMessages(), P::refusedPeriod());                                                                 \
+    }

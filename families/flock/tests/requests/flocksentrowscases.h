@@ -1,0 +1,56 @@
+#pragma once
+// The central rows a request sent, as both flock programs' request windows
+// tests read them: FLOCK_SENT_ROWS_CASE(Suite, P) declares the case for a
+// suite whose fixture keeps the windows (windows, with their state), their
+// shared session (shared) and the data session (session). The rows of the
+// request's number, of our organisation ("111") and of another, are listed
+// with their counts: all of ours, the entered ones (not refused, with a
+// number, "0" too) and the refused. P names the central and head record types
+// (Numbers, Head), the request's number (number), the rows (rows(), a span of
+// SentRow) and the counts' text (counts).
+
+#include "platform/data/tests/support/enginetest.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+
+#include <QtCore/QString>
+#include <QtWidgets/QLabel>
+
+#include <span>
+
+namespace flockrequesttest {
+
+// A central row: organisation, identifier, herd-book number and refusal.
+struct SentRow
+{
+    const char *org, *id, *hb;
+    int refused;
+};
+
+} // namespace flockrequesttest
+
+#define FLOCK_SENT_ROWS_CASE(Suite, P)                                                                                  \
+    TEST_P(Suite, TheSentRowsCountTheEnteredAndTheRefused)                                                              \
+    {                                                                                                                   \
+        windows->state.setSetting(QStringLiteral("MaticniBrojOOO"), QStringLiteral("111"));                             \
+        for (const flockrequesttest::SentRow &r : P::rows())                                                            \
+            ASSERT_TRUE(datatest::insertRow<typename P::Numbers>(*session, [&](typename P::Numbers &h) {                \
+                h.IDOOO = QString::fromLatin1(r.org);                                                                   \
+                h.BROJ = P::number;                                                                                     \
+                h.ID = QString::fromLatin1(r.id);                                                                       \
+                h.HB = QString::fromLatin1(r.hb);                                                                       \
+                h.ODBIJEN = quint8(r.refused);                                                                          \
+            }));                                                                                                        \
+        shared->record<typename P::Head>().BROJ = P::number;                                                            \
+        QString counts;                                                                                                 \
+        int shown = 0;                                                                                                  \
+        EXPECT_TRUE(windows->call<ui::ListWindow>(QStringLiteral("PoslatZahtevHB"), ui::RequestCode::None, shared,      \
+                                                  [&](ui::ListWindow &list) {                                           \
+                                                      shown = list.list()->totalRows();                                 \
+                                                      for (QLabel *label : list.window()->findChildren<QLabel *>())     \
+                                                          if (label->text().startsWith(QStringLiteral("Ukupno")))       \
+                                                              counts = label->text();                                   \
+                                                  }));                                                                  \
+        EXPECT_EQ(shown, 4);                                                                                            \
+        EXPECT_EQ(counts, P::counts);                                                                                   \
+    }
