@@ -1,7 +1,7 @@
 #include "parts.h"
 
 #include "konji/codelists/codelistprocedures.h"
-#include "konji/finance/financeprocedures.h"
+#include "konji/finance/rudivfinanceprocedures.h"
 #include "konji/frame/rudivprocedures.h"
 #include "konji/herdbook/herdbookprocedures.h"
 #include "konji/owners/ownerprocedures.h"

@@ -1,14 +1,14 @@
 #include "parts.h"
 
-#include "svinje/finance/financeprocedures.h"
+#include "svinje/finance/svinjefinanceprocedures.h"
 #include "svinje/breeders/breeders.h"
 #include "svinje/frame/svinjeprocedures.h"
-#include "svinje/migration/migration.h"
+#include "svinje/migration/svinjemigration.h"
 #include "svinje/owners/ownerprocedures.h"
 #include "svinje/registers/registerprocedures.h"
 #include "svinje/registration/registrationprocedures.h"
 #include "svinje/registry/registryprocedures.h"
-#include "svinje/reproduction/reproductionprocedures.h"
+#include "svinje/reproduction/svinjereproductionprocedures.h"
 #include "svinje/shows/showprocedures.h"
 #include "svinje/testing/testingprocedures.h"
 

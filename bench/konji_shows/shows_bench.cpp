@@ -8,7 +8,7 @@
 // Target: within 2 times the raw side. The file is built once in the build
 // folder (bench-data-konji-shows/).
 
-#include "konji/shows/showprofile.h"
+#include "konji/shows/rudivshowprofile.h"
 #include "rudiv_dict/dictionary.h"
 
 #include "common/shows/ownerheads.h"

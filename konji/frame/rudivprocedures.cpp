@@ -1,8 +1,8 @@
 #include "rudivprocedures.h"
 
-#include "perioddialogs.h"
+#include "rudivperioddialogs.h"
 #include "rudivmenu.h"
-#include "shellrecords.h"
+#include "rudivshellrecords.h"
 
 #include "common/admin/adminprocedures.h"
 #include "common/frame/shellprocedures.h"

@@ -1,8 +1,8 @@
 #include "rudivprofile.h"
 
 #include "rudivmenu.h"
-#include "schemasteps.h"
-#include "shellrecords.h"
+#include "rudivschemasteps.h"
+#include "rudivshellrecords.h"
 
 #include "rudiv_dict/dictionary.h"
 

@@ -4,8 +4,8 @@
 #include "herdbookrequests.h"
 #include "herdbooksheet.h"
 #include "pedigreeletters.h"
-#include "pedigreeorders.h"
-#include "requestprints.h"
+#include "rudivpedigreeorders.h"
+#include "rudivrequestprints.h"
 #include "scoringsheet.h"
 
 #include "rudiv_dict/tables/PEDN.h"

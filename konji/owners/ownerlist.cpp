@@ -1,6 +1,6 @@
 #include "ownerlist.h"
 
-#include "ownercontract.h"
+#include "rudivownercontract.h"
 #include "rudivowners.h"
 
 #include "common/letters/letterqueue.h"

@@ -1,8 +1,8 @@
 #include "ownerprocedures.h"
 
 #include "applicationchoice.h"
-#include "officialforms.h"
-#include "ownerform.h"
+#include "rudivofficialforms.h"
+#include "rudivownerform.h"
 #include "ownerlist.h"
 #include "ownerprints.h"
 

@@ -5,7 +5,7 @@
 #include "foalings.h"
 #include "matingprints.h"
 #include "matings.h"
-#include "registerprints.h"
+#include "rudivregisterprints.h"
 
 #include "rudiv_dict/tables/KONJI.h"
 

@@ -6,7 +6,7 @@
 // One report with a layout per form code and kind: the Ispis_KZ_* members
 // and the head-count list of Ispis_KZ_BRSTA and Ispis_KZ_BRSTA_V.
 
-#include "showprofile.h"
+#include "rudivshowprofile.h"
 
 #include <QtCore/QString>
 

@@ -1,7 +1,7 @@
 #include "commissionrecord.h"
 
-#include "showprofile.h"
-#include "showwindows.h"
+#include "rudivshowprofile.h"
+#include "rudivshowwindows.h"
 
 #include "rudiv_dict/tables/KONJI.h"
 #include "rudiv_dict/tables/SMOTRAN.h"

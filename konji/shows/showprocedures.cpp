@@ -3,7 +3,7 @@
 #include "commissionprints.h"
 #include "commissionrecord.h"
 #include "recorddialog.h"
-#include "showwindows.h"
+#include "rudivshowwindows.h"
 #include "table1print.h"
 #include "workinglist.h"
 

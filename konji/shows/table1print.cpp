@@ -1,6 +1,6 @@
 #include "table1print.h"
 
-#include "showprofile.h"
+#include "rudivshowprofile.h"
 
 #include "rudiv_dict/tables/MESTA.h"
 #include "rudiv_dict/tables/VLASNICI.h"

@@ -1,6 +1,6 @@
 #include "svinjeprocedures.h"
 
-#include "shellrecords.h"
+#include "svinjeshellrecords.h"
 
 #include "common/admin/adminprocedures.h"
 #include "common/frame/shellprocedures.h"

@@ -1,8 +1,8 @@
 #include "svinjeprofile.h"
 
 #include "pigicon.h"
-#include "schemasteps.h"
-#include "shellrecords.h"
+#include "svinjeschemasteps.h"
+#include "svinjeshellrecords.h"
 #include "svinjemenu.h"
 
 #include "svinje_dict/dictionary.h"

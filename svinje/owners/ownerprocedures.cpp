@@ -7,7 +7,7 @@
 
 #include "applications.h"
 #include "contracts.h"
-#include "ownerform.h"
+#include "svinjeownerform.h"
 #include "ownerlists.h"
 #include "ownerprints.h"
 

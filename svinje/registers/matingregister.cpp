@@ -2,7 +2,7 @@
 
 #include "closingwindows.h"
 #include "matingvalues.h"
-#include "registerprints.h"
+#include "svinjeregisterprints.h"
 
 #include "svinje_dict/tables/ASVINJE.h"
 #include "svinje_dict/tables/Knjige.h"

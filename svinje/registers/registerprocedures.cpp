@@ -11,7 +11,7 @@
 #include "closingwindows.h"
 #include "matingregister.h"
 #include "registerlists.h"
-#include "registerprints.h"
+#include "svinjeregisterprints.h"
 #include "registerxml.h"
 #include "xmlperiod.h"
 

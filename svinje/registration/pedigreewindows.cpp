@@ -3,7 +3,7 @@
 // order at once when asked), one order's lines "STAVKE PEDIGREA" with the
 // line's form filled from the register, the printed request and the XML file.
 
-#include "pedigreeorders.h"
+#include "svinjepedigreeorders.h"
 
 #include "requests.h"
 

@@ -9,12 +9,12 @@
 #include "extractprint.h"
 #include "firstfarrowings.h"
 #include "licences.h"
-#include "pedigreeorders.h"
+#include "svinjepedigreeorders.h"
 #include "linewindows.h"
-#include "requestprints.h"
-#include "requestwindows.h"
+#include "svinjerequestprints.h"
+#include "svinjerequestwindows.h"
 #include "requestxml.h"
-#include "tattoos.h"
+#include "svinjetattoos.h"
 
 #include "svinje_dict/tables/SVINJEGOO.h"
 

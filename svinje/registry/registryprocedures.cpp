@@ -12,7 +12,7 @@
 #include "pigprints.h"
 #include "registrytakeover.h"
 #include "retags.h"
-#include "table1.h"
+#include "svinjetable1.h"
 #include "transfers.h"
 
 #include "svinje_dict/tables/RIZL.h"

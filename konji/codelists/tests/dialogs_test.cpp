@@ -9,7 +9,7 @@
 
 #include "rudiv_dict/tables/Ugovori.h"
 
-#include "konji/frame/perioddialogs.h"
+#include "konji/frame/rudivperioddialogs.h"
 
 #include "common/frame/copiesdialog.h"
 #include "common/frame/dateentry.h"

@@ -8,7 +8,7 @@
 #include "windowdriver.h"
 
 #include "konji/dictionary/tests/rudivenginetest.h"
-#include "konji/finance/financeprocedures.h"
+#include "konji/finance/rudivfinanceprocedures.h"
 #include "konji/finance/rudivfinance.h"
 
 #include "rudiv_dict/tables/FNalog.h"

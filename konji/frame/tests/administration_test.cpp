@@ -4,7 +4,7 @@
 
 #include "loginpasswordtest.h"
 #include "konji/frame/rudivprocedures.h"
-#include "konji/frame/schemasteps.h"
+#include "konji/frame/rudivschemasteps.h"
 
 #include "rudiv_dict/dictionary.h"
 #include "rudiv_dict/tables/HIDOVI.h"

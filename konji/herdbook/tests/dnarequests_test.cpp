@@ -5,7 +5,7 @@
 
 #include "herdbookfixture.h"
 
-#include "konji/herdbook/requestprints.h"
+#include "konji/herdbook/rudivrequestprints.h"
 #include "rudiv_dict/tables/ZAHTEVDNK.h"
 #include "rudiv_dict/tables/ZAHTEVDNKS.h"
 

@@ -7,7 +7,7 @@
 #include "herdbookfixture.h"
 
 #include "konji/herdbook/herdbookrequests.h"
-#include "konji/herdbook/requestprints.h"
+#include "konji/herdbook/rudivrequestprints.h"
 #include "rudiv_dict/tables/ZAHTEVHBS.h"
 
 #include "platform/core/clock.h"

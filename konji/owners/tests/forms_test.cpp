@@ -6,7 +6,7 @@
 
 #include "ownersfixture.h"
 
-#include "konji/owners/officialforms.h"
+#include "konji/owners/rudivofficialforms.h"
 #include "rudiv_dict/tables/HIDOVI.h"
 #include "rudiv_dict/tables/KONJI.h"
 #include "rudiv_dict/tables/METODE.h"

@@ -9,7 +9,7 @@
 #include "common/letters/letterqueue.h"
 #include "common/owners/inactivebreeders.h"
 #include "common/owners/inactivebreederswindow.h"
-#include "konji/owners/ownercontract.h"
+#include "konji/owners/rudivownercontract.h"
 #include "konji/owners/ownerlist.h"
 #include "konji/owners/ownerprints.h"
 #include "rudiv_dict/tables/HIDOVI.h"

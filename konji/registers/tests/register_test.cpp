@@ -8,7 +8,7 @@
 #include "registersfixture.h"
 
 #include "konji/registers/closing.h"
-#include "konji/registers/registerprints.h"
+#include "konji/registers/rudivregisterprints.h"
 
 #include "rudiv_dict/tables/Knjige.h"
 #include "rudiv_dict/tables/MESTA.h"

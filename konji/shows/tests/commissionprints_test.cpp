@@ -10,7 +10,7 @@
 #include "konji/registers/tests/registersfixture.h"
 #include "konji/shows/commissionprints.h"
 #include "konji/shows/showprocedures.h"
-#include "konji/shows/showwindows.h"
+#include "konji/shows/rudivshowwindows.h"
 #include "konji/shows/table1print.h"
 #include "konji/shows/workinglist.h"
 

@@ -7,7 +7,7 @@
 // write-back, and a failure in the second breed changing nothing.
 
 #include "konji/dictionary/tests/rudivenginetest.h"
-#include "konji/shows/showprofile.h"
+#include "konji/shows/rudivshowprofile.h"
 
 #include "rudiv_dict/tables/HIDOVI.h"
 #include "rudiv_dict/tables/KONJI.h"

@@ -6,7 +6,7 @@
 // number and date, the invoice with its slip.
 
 #include "svinje/dictionary/tests/svinjeenginetest.h"
-#include "svinje/finance/financeprocedures.h"
+#include "svinje/finance/svinjefinanceprocedures.h"
 #include "svinje/finance/svinjefinance.h"
 
 #include "svinje_dict/tables/Fakture.h"

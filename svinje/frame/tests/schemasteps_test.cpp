@@ -4,7 +4,7 @@
 // a second opening finds nothing to do; the refresh after a conversion gives
 // every commission line its owner's place's organisation.
 
-#include "svinje/frame/schemasteps.h"
+#include "svinje/frame/svinjeschemasteps.h"
 #include "svinje/frame/svinjeprocedures.h"
 #include "svinje/frame/svinjeprofile.h"
 

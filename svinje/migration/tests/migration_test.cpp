@@ -7,8 +7,8 @@
 
 #include "svinje/dictionary/tests/svinjeenginetest.h"
 
-#include "svinje/migration/migration.h"
-#include "svinje/migration/oldfiles.h"
+#include "svinje/migration/svinjemigration.h"
+#include "svinje/migration/svinjeoldfiles.h"
 
 #include "svinje_dict/tables/KZSTA_K.h"
 #include "svinje_dict/tables/MESTA.h"

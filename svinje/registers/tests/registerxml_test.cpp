@@ -14,7 +14,7 @@
 #include "svinje_dict/tables/VLASNICI.h"
 
 #include "svinje/registers/registerprocedures.h"
-#include "svinje/registers/registerprints.h"
+#include "svinje/registers/svinjeregisterprints.h"
 #include "svinje/registers/registerxml.h"
 #include "svinje/registers/xmlperiod.h"
 

@@ -8,7 +8,7 @@
 #include "svinje/owners/tests/codelistfixture.h"
 #include "svinje/registers/tests/registerfiles.h"
 
-#include "svinje/registration/pedigreeorders.h"
+#include "svinje/registration/svinjepedigreeorders.h"
 #include "svinje/registration/registrationprocedures.h"
 
 #include "svinje_dict/tables/MESTA.h"

@@ -14,7 +14,7 @@
 #include "svinje_dict/tables/ZAHTEVHBZ.h"
 
 #include "svinje/registration/requests.h"
-#include "svinje/registration/tattoos.h"
+#include "svinje/registration/svinjetattoos.h"
 
 #include "platform/core/daynumber.h"
 #include "platform/data/statement.h"

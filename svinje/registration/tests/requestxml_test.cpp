@@ -7,7 +7,7 @@
 #include "svinje/registers/tests/registerfiles.h"
 
 #include "svinje/registration/registrationprocedures.h"
-#include "svinje/registration/requestprints.h"
+#include "svinje/registration/svinjerequestprints.h"
 #include "svinje/registration/requestxml.h"
 
 #include "svinje_dict/tables/MESTA.h"

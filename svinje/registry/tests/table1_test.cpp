@@ -9,7 +9,7 @@
 #include "svinje/registers/tests/registerfiles.h"
 
 #include "svinje/registry/registryprocedures.h"
-#include "svinje/registry/table1.h"
+#include "svinje/registry/svinjetable1.h"
 
 #include "svinje_dict/tables/ODABRANO.h"
 #include "svinje_dict/tables/SPRAS.h"

@@ -13,7 +13,7 @@
 #include "svinje_dict/tables/SVINJE.h"
 #include "svinje_dict/tables/VLASNICI.h"
 
-#include "svinje/reproduction/reproductionprocedures.h"
+#include "svinje/reproduction/svinjereproductionprocedures.h"
 
 #include "platform/core/daynumber.h"
 #include "platform/data/statement.h"

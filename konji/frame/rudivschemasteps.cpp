@@ -1,4 +1,4 @@
-#include "schemasteps.h"
+#include "rudivschemasteps.h"
 
 #include "common/admin/columnadditions.h"
 

@@ -1,4 +1,4 @@
-#include "schemasteps.h"
+#include "svinjeschemasteps.h"
 
 #include "common/admin/columnadditions.h"
 

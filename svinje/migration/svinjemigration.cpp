@@ -1,8 +1,8 @@
-#include "migration.h"
+#include "svinjemigration.h"
 
-#include "oldfiles.h"
+#include "svinjeoldfiles.h"
 
-#include "svinje/frame/schemasteps.h"
+#include "svinje/frame/svinjeschemasteps.h"
 #include "svinje_dict/dictionary.h"
 
 #include "common/admin/adminprocedures.h"

@@ -1,4 +1,4 @@
-#include "ownercontract.h"
+#include "rudivownercontract.h"
 
 #include "common/letters/ownercontract.h"
 #include "rudiv_dict/tables/MESTA.h"

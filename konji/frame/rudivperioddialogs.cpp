@@ -1,4 +1,4 @@
-#include "perioddialogs.h"
+#include "rudivperioddialogs.h"
 
 #include "common/frame/copiesdialog.h"
 #include "common/frame/perioddialogs.h"

@@ -1,4 +1,4 @@
-#include "requestprints.h"
+#include "svinjerequestprints.h"
 
 #include "requestsides.h"
 #include "requestxml.h"

@@ -1,4 +1,4 @@
-#include "requestprints.h"
+#include "rudivrequestprints.h"
 
 #include "rudiv_dict/tables/KONJI.h"
 #include "rudiv_dict/tables/MESTA.h"

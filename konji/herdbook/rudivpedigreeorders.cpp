@@ -1,4 +1,4 @@
-#include "pedigreeorders.h"
+#include "rudivpedigreeorders.h"
 
 #include "requestparts.h"
 

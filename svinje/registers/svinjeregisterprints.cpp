@@ -1,4 +1,4 @@
-#include "registerprints.h"
+#include "svinjeregisterprints.h"
 
 #include "svinje_dict/tables/Knjige.h"
 #include "svinje_dict/tables/SPRAS.h"

@@ -2,7 +2,7 @@
 // parents and its last mating), one breeder's pigs put on an order, the
 // order's XML file and its printed request.
 
-#include "pedigreeorders.h"
+#include "svinjepedigreeorders.h"
 
 #include "svinje/registers/registerxml.h"
 

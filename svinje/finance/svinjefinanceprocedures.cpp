@@ -1,4 +1,4 @@
-#include "financeprocedures.h"
+#include "svinjefinanceprocedures.h"
 
 #include "svinjefinance.h"
 

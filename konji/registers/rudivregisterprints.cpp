@@ -1,4 +1,4 @@
-#include "registerprints.h"
+#include "rudivregisterprints.h"
 
 #include "printparts.h"
 

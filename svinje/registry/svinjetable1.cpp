@@ -2,7 +2,7 @@
 // order chosen, the table read under "Obrada u toku...", the print through
 // the output choice and, once it has run whole, the XML file.
 
-#include "table1.h"
+#include "svinjetable1.h"
 
 #include "svinje/registers/registerxml.h"
 

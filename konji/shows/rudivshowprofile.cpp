@@ -1,4 +1,4 @@
-#include "showprofile.h"
+#include "rudivshowprofile.h"
 
 #include "rudiv_dict/tables/HIDOVI.h"
 #include "rudiv_dict/tables/KONJI.h"

@@ -1,4 +1,4 @@
-#include "tattoos.h"
+#include "svinjetattoos.h"
 
 #include "platform/data/dialect.h"
 #include "platform/data/session.h"

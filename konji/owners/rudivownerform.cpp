@@ -1,4 +1,4 @@
-#include "ownerform.h"
+#include "rudivownerform.h"
 
 #include "rudiv_dict/tables/Asist.h"
 #include "rudiv_dict/tables/MESTA.h"

@@ -1,4 +1,4 @@
-#include "officialforms.h"
+#include "rudivofficialforms.h"
 
 #include "ownerprints.h"
 

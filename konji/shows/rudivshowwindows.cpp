@@ -1,6 +1,6 @@
-#include "showwindows.h"
+#include "rudivshowwindows.h"
 
-#include "showprofile.h"
+#include "rudivshowprofile.h"
 
 #include "rudiv_dict/tables/HIDOVI.h"
 #include "rudiv_dict/tables/KONJI.h"

@@ -1,4 +1,4 @@
-#include "ownerform.h"
+#include "svinjeownerform.h"
 
 #include "svinje_dict/tables/Asist.h"
 #include "svinje_dict/tables/MESTA.h"

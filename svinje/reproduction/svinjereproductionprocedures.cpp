@@ -1,4 +1,4 @@
-#include "reproductionprocedures.h"
+#include "svinjereproductionprocedures.h"
 
 #include "alllitters.h"
 #include "boarlitters.h"

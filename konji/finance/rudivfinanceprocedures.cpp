@@ -1,4 +1,4 @@
-#include "financeprocedures.h"
+#include "rudivfinanceprocedures.h"
 
 #include "rudivfinance.h"
 

@@ -1,4 +1,4 @@
-#include "oldfiles.h"
+#include "svinjeoldfiles.h"
 
 #include "svinje_dict/dictionary.h"
 
