@@ -31,12 +31,6 @@ namespace {
 using F = SVINJE::Field;
 using J = data::View::Join;
 
-QHash<const data::Session *, CommissionSwitches> &handedSwitches()
-{
-    static QHash<const data::Session *, CommissionSwitches> switches;
-    return switches;
-}
-
 // The pig's joins: its owner and its breeder (both owners' rows).
 void joinOwners(ui::ListDeclaration &d)
 {
@@ -230,16 +224,11 @@ data::Result recountLitters(data::Session &session, const QString &owner)
     return st.execInTransaction();
 }
 
-CommissionSwitches commissionSwitches(const data::Session &session)
-{
-    return handedSwitches().value(&session);
-}
-
 SvinjeVlasnika::SvinjeVlasnika(const ui::ProcedureCall &call) : common::OwnerAnimalsWindow(call, ownerPigsProfile()) {}
 
-void SvinjeVlasnika::handSwitches()
+CommissionSwitches SvinjeVlasnika::switches() const
 {
-    handedSwitches().insert(session(), {m_allBreeds && m_allBreeds->isChecked(), m_writeGrades && m_writeGrades->isChecked()});
+    return {m_allBreeds && m_allBreeds->isChecked(), m_writeGrades && m_writeGrades->isChecked()};
 }
 
 void SvinjeVlasnika::declare(ui::ListDeclaration &d)
@@ -278,8 +267,7 @@ void SvinjeVlasnika::declare(ui::ListDeclaration &d)
         ui::ListAction &a = printWithQuery(d, text, procedure);
         a.run = [this, procedure, clearsBreeds](ui::ListWindow &, const data::FilterExpression &q) {
             list()->loadCurrent();
-            handSwitches();
-            callProcedure(procedure, {.query = q.text()});
+            callProcedure(procedure, {.query = q.text(), .value = switches()});
             if (clearsBreeds && m_allBreeds)
                 m_allBreeds->setChecked(false);
             list()->refresh();

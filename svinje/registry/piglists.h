@@ -43,14 +43,13 @@ protected:
 };
 
 // The switches of one owner's list that the commission records read:
-// "Sve rase" and "Ispis ocena", as they stood when the list started a
-// procedure on this session.
+// "Sve rase" and "Ispis ocena", as they stood when the list started the
+// procedure (handed over in the call).
 struct CommissionSwitches
 {
     bool allBreeds = false;
     bool writeGrades = false;
 };
-CommissionSwitches commissionSwitches(const data::Session &session);
 
 class SvinjeVlasnika : public common::OwnerAnimalsWindow
 {
@@ -71,7 +70,7 @@ protected:
     void primeRecord() override;
 
 private:
-    void handSwitches();
+    CommissionSwitches switches() const;
 
     QCheckBox *m_allBreeds = nullptr;
     QCheckBox *m_writeGrades = nullptr;

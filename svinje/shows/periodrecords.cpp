@@ -770,8 +770,8 @@ private:
     QLabel *m_toDistance = nullptr;
 };
 
-// The owner of the calling list with the address and place it prints, and the query it handed.
-PeriodRecordChoice choiceOf(data::Session &session, const QString &query)
+// The owner of the calling list with the address and place it prints, and the query and switches it handed.
+PeriodRecordChoice choiceOf(data::Session &session, const ui::ProcedureHandover &handed)
 {
     PeriodRecordChoice c;
     c.owner = session.record<VLASNICI>().SH_VLASNIKA;
@@ -787,10 +787,11 @@ PeriodRecordChoice choiceOf(data::Session &session, const QString &query)
     c.from = p.from;
     c.to = p.to;
     c.reportDate = p.reportDate;
-    const CommissionSwitches switches = commissionSwitches(session);
-    c.allBreeds = switches.allBreeds;
-    c.scores = switches.writeGrades;
-    c.query = query;
+    if (const CommissionSwitches *switches = handed.valueAs<CommissionSwitches>()) {
+        c.allBreeds = switches->allBreeds;
+        c.scores = switches->writeGrades;
+    }
+    c.query = handed.query;
     return c;
 }
 
@@ -803,7 +804,7 @@ ui::ResponseCode runPeriodRecord(const ui::ProcedureCall &call, const QString &n
     if (!call.session || registryOf(call).call(dialog, ui::RequestCode::None, call, call.caller) != ui::ResponseCode::Completed)
         return ui::ResponseCode::Cancelled;
     data::Session &session = *call.session;
-    const PeriodRecordChoice choice = choiceOf(session, call.handed.query);
+    const PeriodRecordChoice choice = choiceOf(session, call.handed);
     common::shows::CommissionPrintRun run;
     run.sends = false;
     run.pdfTitle = u"Report"_s;
@@ -821,7 +822,7 @@ ui::ResponseCode runExport(const ui::ProcedureCall &call, CommissionExportKind k
     if (!call.session)
         return ui::ResponseCode::Cancelled;
     data::Session &session = *call.session;
-    PeriodRecordChoice choice = choiceOf(session, call.handed.query);
+    PeriodRecordChoice choice = choiceOf(session, call.handed);
     if (registryOf(call).call(u"IzaberiDatoteku"_s, ui::RequestCode::None, call, call.caller) != ui::ResponseCode::Completed
         || exportFileName().trimmed().isEmpty())
         return ui::ResponseCode::Cancelled;

@@ -301,7 +301,8 @@ TEST_P(SvinjeRegister, OwnerWithoutPigsAndTheSwitchesHandedToTheCommissionRecord
     QList<bool> allBreeds;
     registry.add(u"NoviKomisijskiK"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
                  [&](const ui::ProcedureCall &call) {
-                     allBreeds << commissionSwitches(*call.session).allBreeds;
+                     const CommissionSwitches *switches = call.handed.valueAs<CommissionSwitches>();
+                     allBreeds << (switches && switches->allBreeds);
                      return ui::ResponseCode::Completed;
                  });
     windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
@@ -314,6 +315,27 @@ TEST_P(SvinjeRegister, OwnerWithoutPigsAndTheSwitchesHandedToTheCommissionRecord
         click(w, u"NoviKomisijskiK"_s);
     });
     EXPECT_EQ(allBreeds, (QList<bool>{true, false}));
+    // Called on the same session by anything but the list, the record gets no switches of a list
+    // that handed them to another procedure before.
+    int printed = 0;
+    registry.add(u"KomisijskiKrmace1"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                 [&](const ui::ProcedureCall &call) {
+                     const CommissionSwitches *switches = call.handed.valueAs<CommissionSwitches>();
+                     printed += switches && switches->allBreeds && switches->writeGrades;
+                     return ui::ResponseCode::Completed;
+                 });
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    callWindow(u"SvinjeVlasnika"_s, RequestCode::None, [&](ui::WindowController &c) {
+        auto &w = static_cast<SvinjeVlasnika &>(asList(c));
+        w.allBreeds()->setChecked(true);
+        w.writeGrades()->setChecked(true);
+        click(w, u"KomisijskiKrmace1"_s);
+        ui::ProcedureCall caller;
+        caller.session = windows;
+        EXPECT_EQ(registry.call(u"NoviKomisijskiK"_s, RequestCode::None, caller, w.widget()), ui::ResponseCode::Completed);
+    });
+    EXPECT_EQ(printed, 1);
+    EXPECT_EQ(allBreeds, (QList<bool>{true, false, false}));
 
     // An owner without pigs: nothing counted, the procedures disabled, Insert and the query enabled.
     ASSERT_TRUE(datatest::insertRow<VLASNICI>(*session, [](VLASNICI &v) { v.SH_VLASNIKA = u"0009"_s; }));
