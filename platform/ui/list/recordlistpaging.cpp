@@ -17,17 +17,33 @@ using Internal::kPage;
 
 namespace {
 
+// Whether `row`'s values in the order columns are `values`: compared column
+// by column, the first that differs ends the comparison (no list of values is
+// made for a row).
+bool hasOrderValues(const data::View &view, const QList<QPair<int, int>> &columns, const data::ViewRow &row,
+                    const QVariantList &values)
+{
+    if (values.size() != columns.size())
+        return false;
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        if (view.value(row, columns[i].first, columns[i].second) != values[i])
+            return false;
+    }
+    return true;
+}
+
 // Reads a page next to `anchor` (after it, or before it), keyed on the
 // anchor's order values; when the view's page already ends at the anchor,
 // it continues from there without the keyed read. `*from` is where the new
 // rows begin in the view's page: a page read on from the anchor itself
 // starts with it.
-data::Result readBeside(data::View &view, const QVariantList &anchor, bool forward,
-                        const std::function<QVariantList(const data::ViewRow &)> &valuesOf, int *from)
+data::Result readBeside(data::View &view, const QList<QPair<int, int>> &columns, const QVariantList &anchor,
+                        bool forward, int *from)
 {
     *from = 0;
+    const auto isAnchor = [&](const data::ViewRow &row) { return hasOrderValues(view, columns, row, anchor); };
     const auto &page = view.page();
-    if (!page.empty() && valuesOf(forward ? page.back() : page.front()) == anchor)
+    if (!page.empty() && isAnchor(forward ? page.back() : page.front()))
         return forward ? view.next(kPage) : view.previous(kPage);
     if (forward) {
         // The anchor and the page after it in one read.
@@ -36,7 +52,7 @@ data::Result readBeside(data::View &view, const QVariantList &anchor, bool forwa
             return r;
         if (view.page().empty())
             return data::Result(data::Error(data::RecordNotFound, QStringLiteral("No more rows.")));
-        if (valuesOf(view.page().front()) != anchor)
+        if (!isAnchor(view.page().front()))
             return view.locate(anchor, kPage);   // the anchor is gone: its successor starts the page
         if (view.page().size() == 1)
             return data::Result(data::Error(data::RecordNotFound, QStringLiteral("No more rows.")));
@@ -163,8 +179,7 @@ int RecordListView::fetchAfter()
         return 0;
     const QVariantList anchor = orderValues(d->rows.back().values);
     int from = 0;
-    data::Result r = readBeside(*d->view, anchor, true, [this](const data::ViewRow &row) { return orderValues(row); },
-                                &from);
+    data::Result r = readBeside(*d->view, d->orderColumns, anchor, true, &from);
     if (!r) {
         d->atEnd = true;
         return 0;
@@ -188,8 +203,7 @@ int RecordListView::fetchBefore()
         return 0;
     const QVariantList anchor = orderValues(d->rows.front().values);
     int from = 0;
-    data::Result r = readBeside(*d->view, anchor, false, [this](const data::ViewRow &row) { return orderValues(row); },
-                                &from);
+    data::Result r = readBeside(*d->view, d->orderColumns, anchor, false, &from);
     if (!r || d->view->page().empty()) {
         d->atStart = true;
         return 0;
@@ -197,9 +211,8 @@ int RecordListView::fetchBefore()
     const auto &page = d->view->page();
     // A page read with last() (the anchor was gone) may reach the anchor's successors.
     std::vector<data::ViewRow> rows;
-    const QVariantList first = anchor;
     for (const auto &row : page) {
-        if (orderValues(row) == first)
+        if (hasOrderValues(*d->view, d->orderColumns, row, anchor))
             break;
         rows.push_back(row);
     }
