@@ -170,12 +170,13 @@ BreedClosing closeBreedRegister(data::Session &session, const BreedRegister &r, 
     const QString candidates = QStringLiteral("%1 = :breed AND %2 >= :from AND %2 <= :to AND COALESCE(%3, 0) = 0%4")
                                    .arg(r.roles.breed, b.birthDay, b.registerNumber, inRegister(r.roles, &values));
     // One statement: the candidates numbered in their order, joined back on
-    // the row key with the same conditions.
+    // the row key (unique: the joined row is the candidate, its conditions
+    // are not tested again).
     const QString sql =
         QStringLiteral("UPDATE {%1} SET %2 = :base + r.RN"
                        " FROM (SELECT %3 AS RID, ROW_NUMBER() OVER (ORDER BY %4, COALESCE(%5, ''), COALESCE(%6, ''), %3)"
                        " AS RN FROM {%1} WHERE %7) r"
-                       " WHERE {%1}.%3 = r.RID AND %7")
+                       " WHERE {%1}.%3 = r.RID")
             .arg(b.table, b.registerNumber, b.rowId, b.birthDay, owner, b.damTattoo, candidates);
     out.result = data::Transaction::run(session, [&]() -> data::Result {
         if (data::Result lock = lockBirths(session, b); !lock)

@@ -17,24 +17,54 @@ using Internal::kPage;
 
 namespace {
 
+// Whether `row`'s values in the order columns are `values`: compared column
+// by column, the first that differs ends the comparison (no list of values is
+// made for a row).
+bool hasOrderValues(const data::View &view, const QList<QPair<int, int>> &columns, const data::ViewRow &row,
+                    const QVariantList &values)
+{
+    if (values.size() != columns.size())
+        return false;
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        if (view.value(row, columns[i].first, columns[i].second) != values[i])
+            return false;
+    }
+    return true;
+}
+
 // Reads a page next to `anchor` (after it, or before it), keyed on the
 // anchor's order values; when the view's page already ends at the anchor,
-// it continues from there without the keyed read.
-data::Result readBeside(data::View &view, const QVariantList &anchor, bool forward,
-                        const std::function<QVariantList(const data::ViewRow &)> &valuesOf)
+// it continues from there without the keyed read. `*from` is where the new
+// rows begin in the view's page: a page read on from the anchor itself
+// starts with it.
+data::Result readBeside(data::View &view, const QList<QPair<int, int>> &columns, const QVariantList &anchor,
+                        bool forward, int *from)
 {
+    *from = 0;
+    const auto isAnchor = [&](const data::ViewRow &row) { return hasOrderValues(view, columns, row, anchor); };
     const auto &page = view.page();
-    if (!page.empty() && valuesOf(forward ? page.back() : page.front()) == anchor)
+    if (!page.empty() && isAnchor(forward ? page.back() : page.front()))
         return forward ? view.next(kPage) : view.previous(kPage);
+    if (forward) {
+        // The anchor and the page after it in one read.
+        data::Result r = view.locate(anchor, kPage + 1);
+        if (!r)
+            return r;
+        if (view.page().empty())
+            return data::Result(data::Error(data::RecordNotFound, QStringLiteral("No more rows.")));
+        if (!isAnchor(view.page().front()))
+            return view.locate(anchor, kPage);   // the anchor is gone: its successor starts the page
+        if (view.page().size() == 1)
+            return data::Result(data::Error(data::RecordNotFound, QStringLiteral("No more rows.")));
+        *from = 1;
+        return r;
+    }
     data::Result r = view.locate(anchor, 1);
     if (!r)
         return r;
     if (view.page().empty())
-        return forward ? data::Result(data::Error(data::RecordNotFound, QStringLiteral("No more rows.")))
-                       : view.last(kPage);
-    if (forward && valuesOf(view.page().front()) != anchor)
-        return view.locate(anchor, kPage);   // the anchor is gone: its successor starts the page
-    return forward ? view.next(kPage) : view.previous(kPage);
+        return view.last(kPage);
+    return view.previous(kPage);
 }
 
 } // namespace
@@ -148,21 +178,23 @@ int RecordListView::fetchAfter()
     if (d->atEnd || d->rows.empty())
         return 0;
     const QVariantList anchor = orderValues(d->rows.back().values);
-    data::Result r = readBeside(*d->view, anchor, true, [this](const data::ViewRow &row) { return orderValues(row); });
+    int from = 0;
+    data::Result r = readBeside(*d->view, d->orderColumns, anchor, true, &from);
     if (!r) {
         d->atEnd = true;
         return 0;
     }
     const auto &page = d->view->page();
+    const int added = int(page.size()) - from;
     const int first = rowCount();
-    d->model->beginInsert(first, first + int(page.size()) - 1);
-    for (const auto &row : page) {
-        d->rows.push_back(makeRow(row));
+    d->model->beginInsert(first, first + added - 1);
+    for (auto it = page.begin() + from; it != page.end(); ++it) {
+        d->rows.push_back(makeRow(*it));
     }
     d->model->endInsert();
     d->atEnd = d->view->atEnd();
     scheduleTrim(true);
-    return int(page.size());
+    return added;
 }
 
 int RecordListView::fetchBefore()
@@ -170,7 +202,8 @@ int RecordListView::fetchBefore()
     if (d->atStart || d->rows.empty())
         return 0;
     const QVariantList anchor = orderValues(d->rows.front().values);
-    data::Result r = readBeside(*d->view, anchor, false, [this](const data::ViewRow &row) { return orderValues(row); });
+    int from = 0;
+    data::Result r = readBeside(*d->view, d->orderColumns, anchor, false, &from);
     if (!r || d->view->page().empty()) {
         d->atStart = true;
         return 0;
@@ -178,9 +211,8 @@ int RecordListView::fetchBefore()
     const auto &page = d->view->page();
     // A page read with last() (the anchor was gone) may reach the anchor's successors.
     std::vector<data::ViewRow> rows;
-    const QVariantList first = anchor;
     for (const auto &row : page) {
-        if (orderValues(row) == first)
+        if (hasOrderValues(*d->view, d->orderColumns, row, anchor))
             break;
         rows.push_back(row);
     }

@@ -4,9 +4,17 @@
 
 #include "listfixture.h"
 
+#include "platform/data/connection.h"
+
 #include <QtCore/QAbstractItemModel>
+#include <QtSql/QSqlDriver>
+#include <QtSql/QSqlQuery>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QScrollBar>
+
+#include <sqlite3.h>
+
+#include <utility>
 
 using namespace listtest_support;
 
@@ -98,6 +106,87 @@ TEST_F(PagingTest, LocatingJumpsIntoTheMiddleAndScrollsOnFromThere)
     QApplication::processEvents();
     EXPECT_EQ(list.row(0)->texts[0], QStringLiteral("P1800"));
     EXPECT_EQ(currentText(list), QStringLiteral("P2000"));
+}
+
+// The statements SQLite runs on the list's connection while counting.
+class StatementCount
+{
+public:
+    explicit StatementCount(data::Session &session)
+    {
+        const QVariant v = session.connection().query().driver()->handle();
+        m_db = *static_cast<sqlite3 *const *>(v.constData());
+        sqlite3_trace_v2(m_db, SQLITE_TRACE_STMT, &StatementCount::onStatement, this);
+    }
+    ~StatementCount() { sqlite3_trace_v2(m_db, 0, nullptr, nullptr); }
+    StatementCount(const StatementCount &) = delete;
+    StatementCount &operator=(const StatementCount &) = delete;
+
+    sqlite3 *db() const { return m_db; }
+    int take() { return std::exchange(m_count, 0); }
+
+private:
+    static int onStatement(unsigned, void *self, void *, void *text)
+    {
+        const char *sql = static_cast<const char *>(text);
+        if (!(sql && sql[0] == '-' && sql[1] == '-'))   // not a trigger's
+            ++static_cast<StatementCount *>(self)->m_count;
+        return 0;
+    }
+    sqlite3 *m_db = nullptr;
+    int m_count = 0;
+};
+
+// A locate reads the page at the value, the page before it and, as the grid
+// asks for it, the page after, one statement each; reading on past the last
+// row continues from there. Once the view has turned to other rows, reading
+// on is one keyed statement a page, in either order (the names are shared by
+// many places: ties broken by the code); when that last row is gone
+// meanwhile, its successor starts the page. No row is lost or repeated.
+TEST_F(PagingTest, ReadingOnAfterALocateSendsOneStatementAPage)
+{
+    const struct
+    {
+        int order;
+        const char *locate;
+        bool lastRowGone;
+        int statements;
+    } cases[] = {{0, "P1234", false, 1}, {1, "Selo 5", false, 1}, {0, "P1234", true, 2}, {1, "Selo 5", true, 2}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.order << " " << c.locate << (c.lastRowGone ? " gone" : ""));
+        ui::RecordListView &list = *w->list();
+        list.setOrder(c.order);
+        // The whole list in its order, read on from the first page.
+        list.first();
+        while (!list.atEnd())
+            list.fetchAfter();
+        const QStringList all = column(list, 0);
+
+        StatementCount statements(*session);
+        ASSERT_TRUE(list.locate(QString::fromUtf8(c.locate)));
+        EXPECT_EQ(statements.take(), 3);
+        const qsizetype at = all.indexOf(currentText(list));
+        ASSERT_GE(at, 100);
+        QStringList expected = all.mid(at - 100, 300);
+        ASSERT_EQ(column(list, 0), expected);
+        EXPECT_EQ(list.fetchAfter(), 100);
+        EXPECT_EQ(statements.take(), 1);
+        expected += all.mid(at + 200, 100);
+        EXPECT_EQ(column(list, 0), expected);
+
+        // Back to the rows before, then on past the last row again.
+        EXPECT_EQ(list.fetchBefore(), 100);
+        expected = all.mid(at - 200, 100) + expected;
+        if (c.lastRowGone) {
+            const QByteArray gone = "DELETE FROM MESTA WHERE SIFRA = '" + expected.last().toUtf8() + "'";
+            ASSERT_EQ(sqlite3_exec(statements.db(), gone.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+        }
+        statements.take();
+        EXPECT_EQ(list.fetchAfter(), 100);
+        EXPECT_EQ(statements.take(), c.statements);
+        expected += all.mid(at + 300, 100);
+        EXPECT_EQ(column(list, 0), expected);
+    }
 }
 
 // The header's height is laid out once, not at every page the grid resets
