@@ -9,6 +9,7 @@
 #include <QtCore/QHash>
 
 #include <initializer_list>
+#include <vector>
 
 namespace common::laboratory::Internal {
 
@@ -26,8 +27,9 @@ class LabRow
 public:
     LabRow(data::Session &session, const QByteArray &label)
         : def(*session.dictionary().table(label.constData())), access(session.access(def)),
-          buffer(session.buffer(def))
+          buffer(session.buffer(def)), m_addresses(size_t(def.fieldCount))
     {
+        def.bindBuffer(buffer, m_addresses.data());
     }
     int field(const QByteArray &name) const
     {
@@ -39,7 +41,7 @@ public:
     QVariant value(const QByteArray &name) const
     {
         const int i = field(name);
-        return i < 0 ? QVariant() : data::fieldValue(def, buffer, i);
+        return i < 0 ? QVariant() : data::Internal::bufferValue(def.fields[i], m_addresses[size_t(i)]);
     }
     QString text(const QByteArray &name) const { return value(name).toString(); }
     double real(const QByteArray &name) const { return value(name).toDouble(); }
@@ -51,7 +53,7 @@ public:
         const int i = field(name);
         if (i < 0)
             return;
-        if (data::Result r = data::setFieldValue(def, buffer, i, v); !r && refusal)
+        if (data::Result r = data::Internal::setValue(def.fields[i], m_addresses[size_t(i)], v); !r && refusal)
             refusal = r;
     }
     // The row of the buffer's `keyName` value, only `fields` read.
@@ -141,6 +143,7 @@ private:
         return i;
     }
 
+    std::vector<void *> m_addresses;   // of each field in the buffer, found once
     mutable QList<Seen> m_seenFields;
     mutable QList<Seen> m_seenKeys;
     mutable QHash<QByteArray, int> m_fields;

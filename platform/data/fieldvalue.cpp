@@ -8,7 +8,9 @@
 #include "platform/core/serbiantext.h"
 
 #include <QtCore/QDate>
+#include <QtCore/QStringView>
 #include <QtCore/QTime>
+#include <QtCore/QVarLengthArray>
 
 #include <cmath>
 #include <limits>
@@ -170,9 +172,12 @@ Result wholeNumber(const FieldDef &f, const QVariant &v, qint64 *out)
 
 // A text that holds NUL before its end (trailing NULs are padding, cut off
 // as trailing blanks are).
-bool holdsNul(const QString &text)
+bool holdsNul(QStringView text)
 {
-    return core::rightTrimmed(text).contains(QChar(0));
+    qsizetype n = text.size();
+    while (n > 0 && (text[n - 1] == u' ' || text[n - 1] == QChar(0)))
+        --n;
+    return text.left(n).contains(QChar(0));
 }
 
 Result nulRefused(const FieldDef &f)
@@ -215,6 +220,23 @@ Result checkValue(const FieldDef &f, const QVariant &v)
         return checkDay(f, n);
     }
     default: return {};
+    }
+}
+
+bool bufferFits(const FieldDef &f, const void *a)
+{
+    static const qint32 lastDay = core::dayNumber(kLastYear, 12, 31);
+    if (isTextType(f.type))
+        return !holdsNul(as<QString>(a));
+    switch (f.type) {
+    case FieldType::Decimal: {
+        const core::Decimal &d = as<core::Decimal>(a);
+        return !d.isValid() || integerDigits(d.rounded(f.scale)) <= int(f.precision) - int(f.scale);
+    }
+    case FieldType::Date: return as<qint32>(a) <= lastDay;
+    case FieldType::Long: return f.meaning != FieldMeaning::DayNumber || as<qint32>(a) <= lastDay;
+    case FieldType::Real: return std::isfinite(as<double>(a));
+    default: return true;
     }
 }
 
@@ -421,9 +443,9 @@ namespace {
 
 void *fieldAddress(const TableDef &table, const void *buffer, int field)
 {
-    std::vector<void *> addresses(size_t(table.fieldCount));
+    QVarLengthArray<void *, 256> addresses(table.fieldCount);
     table.bindBuffer(const_cast<void *>(buffer), addresses.data());
-    return addresses[size_t(field)];
+    return addresses[field];
 }
 
 bool isNumber(const QVariant &v)
@@ -447,8 +469,11 @@ QVariant fieldValue(const TableDef &table, const void *buffer, int field)
 
 Result setFieldValue(const TableDef &table, void *buffer, int field, const QVariant &value)
 {
-    const FieldDef &f = table.fields[field];
-    void *a = fieldAddress(table, buffer, field);
+    return Internal::setValue(table.fields[field], fieldAddress(table, buffer, field), value);
+}
+
+Result Internal::setValue(const FieldDef &f, void *a, const QVariant &value)
+{
     // Day numbers and clock values go in as they are.
     if ((f.type == FieldType::Date || f.type == FieldType::Time) && isNumber(value)) {
         if (f.type == FieldType::Date)

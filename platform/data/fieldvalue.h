@@ -42,11 +42,17 @@ Result checkValue(const FieldDef &field, const QVariant &value);
 // Whether the buffer's value at `address` can be stored in the field's column
 // (DECIMAL precision, dates up to 31.12.9999, texts without NUL).
 Result checkBuffer(const FieldDef &field, const void *address);
+// Whether checkBuffer() passes the value, without making its answer (every
+// field of every row written is checked).
+bool bufferFits(const FieldDef &field, const void *address);
 // Stores a value read from the database into the field at `address`. A
 // number its whole-number field cannot hold (written there by other SQL) is
 // refused as checkValue() refuses it and the field is set to 0, never to a
 // wrapped or rounded value.
 Result fromSql(const FieldDef &field, void *address, const QVariant &value);
+// setFieldValue() for the field at `address` (a manager's or caller's address
+// of a buffer's field, found once).
+[[nodiscard]] Result setValue(const FieldDef &field, void *address, const QVariant &value);
 // True when the field at `address` is blank (0 or an empty text).
 bool isBlank(const FieldDef &field, const void *address);
 // Clears the field (0 or an empty text).
