@@ -385,6 +385,66 @@ Result fromSql(const FieldDef &f, void *a, const QVariant &v)
     return {};
 }
 
+Result readColumn(const SqlQuery &q, int column, const FieldDef &f, void *a)
+{
+    SqlQuery::RawValue raw;
+    if (!q.rawValue(column, &raw))
+        return fromSql(f, a, q.value(column));
+    qint64 low = 0, high = 0;
+    if (integerRange(f.type, &low, &high)) {
+        // A number past the type's range goes the general way, which refuses it.
+        const qint64 n = raw.kind == SqlQuery::RawValue::Null ? 0 : raw.integer;
+        if ((raw.kind != SqlQuery::RawValue::Integer && raw.kind != SqlQuery::RawValue::Null) || n < low || n > high)
+            return fromSql(f, a, q.value(column));
+        switch (f.type) {
+        case FieldType::Byte: as<quint8>(a) = quint8(n); break;
+        case FieldType::Short: as<qint16>(a) = qint16(n); break;
+        case FieldType::UShort: as<quint16>(a) = quint16(n); break;
+        case FieldType::Long: as<qint32>(a) = qint32(n); break;
+        default: as<quint32>(a) = quint32(n); break;
+        }
+        return {};
+    }
+    if (f.type == FieldType::Real) {
+        switch (raw.kind) {
+        case SqlQuery::RawValue::Null: as<double>(a) = 0.0; return {};
+        case SqlQuery::RawValue::Integer: as<double>(a) = double(raw.integer); return {};
+        case SqlQuery::RawValue::Real: as<double>(a) = raw.real; return {};
+        default: return fromSql(f, a, q.value(column));
+        }
+    }
+    if (!isTextType(f.type) || raw.kind == SqlQuery::RawValue::Blob || raw.kind == SqlQuery::RawValue::Integer
+        || raw.kind == SqlQuery::RawValue::Real)
+        return fromSql(f, a, q.value(column));
+    QString &text = as<QString>(a);
+    if (raw.kind == SqlQuery::RawValue::Null) {
+        text = QString();
+        return {};
+    }
+    // Trailing blanks and NULs off (single bytes in UTF-8, never part of
+    // another character), then the text; plain ASCII, by far the most
+    // frequent, is written into the field's own storage.
+    int n = raw.size;
+    while (n > 0 && (raw.bytes[n - 1] == ' ' || raw.bytes[n - 1] == '\0'))
+        --n;
+    if (n == 0) {
+        text = QString(QLatin1String(""));
+        return {};
+    }
+    int i = 0;
+    while (i < n && static_cast<unsigned char>(raw.bytes[i]) < 0x80)
+        ++i;
+    if (i < n) {
+        text = QString::fromUtf8(raw.bytes, n);
+        return {};
+    }
+    text.resize(n);
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
+    for (i = 0; i < n; ++i)
+        out[i] = char16_t(static_cast<unsigned char>(raw.bytes[i]));
+    return {};
+}
+
 bool isBlank(const FieldDef &f, const void *a)
 {
     if (isTextType(f.type))

@@ -53,6 +53,9 @@ Result fromSql(const FieldDef &field, void *address, const QVariant &value);
 // setFieldValue() for the field at `address` (a manager's or caller's address
 // of a buffer's field, found once).
 [[nodiscard]] Result setValue(const FieldDef &field, void *address, const QVariant &value);
+// fromSql() of the current row's `column` of `query`, read without a QVariant
+// where the engine allows (SQLite: numbers and texts as it gave them).
+Result readColumn(const SqlQuery &query, int column, const FieldDef &field, void *address);
 // True when the field at `address` is blank (0 or an empty text).
 bool isBlank(const FieldDef &field, const void *address);
 // Clears the field (0 or an empty text).

@@ -823,7 +823,7 @@ Result TableAccess::lookup(int key, const QList<int> &fields)
     Result loaded;
     if (found)
         for (int i = 0; i < fields.size(); ++i)
-            if (Result r = Internal::fromSql(d->def->fields[fields[i]], d->ptrs[size_t(fields[i])], q->value(i)); !r && loaded)
+            if (Result r = Internal::readColumn(*q, i, d->def->fields[fields[i]], d->ptrs[size_t(fields[i])]); !r && loaded)
                 loaded = r;
     q->finish();
     if (!found)
