@@ -48,6 +48,45 @@ QStringView labColumn(const QList<qsizetype> &separators, const QString &line, i
 // empty column (blanks only) reads 0. A comma refuses it (false), and so does
 // a column that holds no digit ("N/A", "nan") or what is left when it is no
 // number.
+// The plain form of a number ("-12.345", at most 15 digits) read at once: its
+// digits as a whole number divided by a power of ten, both exact in a double,
+// give the nearest double to the text as toDouble() does. False for any other
+// form, which toDouble() reads.
+bool plainDecimal(QStringView text, double *value)
+{
+    static constexpr double powers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8,
+                                        1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    qsizetype i = 0;
+    const bool negative = !text.isEmpty() && text[0] == u'-';
+    if (negative)
+        ++i;
+    const qsizetype start = i;
+    quint64 whole = 0;
+    int digits = 0;
+    int decimals = -1;
+    for (; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= u'0' && c <= u'9') {
+            whole = whole * 10 + quint64(c - u'0');
+            if (++digits > 15)
+                return false;
+            if (decimals >= 0)
+                ++decimals;
+        } else if (c == u'.' && decimals < 0 && i > start) {
+            decimals = 0;
+        } else {
+            return false;
+        }
+    }
+    if (digits == 0 || decimals == 0)
+        return false;
+    double v = double(whole);
+    if (decimals > 0)
+        v /= powers[decimals];
+    *value = negative ? -v : v;
+    return true;
+}
+
 bool labNumber(QStringView text, double *value)
 {
     *value = 0;
@@ -65,6 +104,8 @@ bool labNumber(QStringView text, double *value)
     }
     if (!digit)
         return false;
+    if (plainDecimal(kept, value))
+        return true;
     bool ok = false;
     *value = kept.toDouble(&ok);
     return ok;

@@ -56,6 +56,31 @@ public:
         if (data::Result r = data::Internal::setValue(def.fields[i], m_addresses[size_t(i)], v); !r && refusal)
             refusal = r;
     }
+    // The same for the values the runs set most, without a QVariant made.
+    void set(const QByteArray &name, const QString &v)
+    {
+        const int i = field(name);
+        if (i < 0)
+            return;
+        if (data::Result r = data::Internal::setText(def.fields[i], m_addresses[size_t(i)], v); !r && refusal)
+            refusal = r;
+    }
+    void set(const QByteArray &name, double v)
+    {
+        const int i = field(name);
+        if (i < 0)
+            return;
+        if (data::Result r = data::Internal::setReal(def.fields[i], m_addresses[size_t(i)], v); !r && refusal)
+            refusal = r;
+    }
+    void set(const QByteArray &name, int v)
+    {
+        const int i = field(name);
+        if (i < 0)
+            return;
+        if (data::Result r = data::Internal::setWhole(def.fields[i], m_addresses[size_t(i)], v); !r && refusal)
+            refusal = r;
+    }
     // The row of the buffer's `keyName` value, only `fields` read.
     data::Result lookup(const QByteArray &keyName, std::initializer_list<QByteArray> fields)
     {

@@ -385,6 +385,39 @@ Result fromSql(const FieldDef &f, void *a, const QVariant &v)
     return {};
 }
 
+Result setText(const FieldDef &f, void *a, const QString &text)
+{
+    if (!isTextType(f.type) || holdsNul(text))
+        return setValue(f, a, QVariant(text));
+    as<QString>(a) = core::rightTrimmed(text);
+    return {};
+}
+
+Result setReal(const FieldDef &f, void *a, double value)
+{
+    if (f.type != FieldType::Real || !std::isfinite(value))
+        return setValue(f, a, QVariant(value));
+    as<double>(a) = value;
+    return {};
+}
+
+Result setWhole(const FieldDef &f, void *a, qint64 value)
+{
+    static const qint32 lastDay = core::dayNumber(kLastYear, 12, 31);
+    qint64 low = 0, high = 0;
+    if (!integerRange(f.type, &low, &high) || value < low || value > high
+        || (f.meaning == FieldMeaning::DayNumber && value > lastDay))
+        return setValue(f, a, QVariant(qlonglong(value)));
+    switch (f.type) {
+    case FieldType::Byte: as<quint8>(a) = quint8(value); break;
+    case FieldType::Short: as<qint16>(a) = qint16(value); break;
+    case FieldType::UShort: as<quint16>(a) = quint16(value); break;
+    case FieldType::Long: as<qint32>(a) = qint32(value); break;
+    default: as<quint32>(a) = quint32(value); break;
+    }
+    return {};
+}
+
 Result readColumn(const SqlQuery &q, int column, const FieldDef &f, void *a)
 {
     SqlQuery::RawValue raw;

@@ -53,6 +53,11 @@ Result fromSql(const FieldDef &field, void *address, const QVariant &value);
 // setFieldValue() for the field at `address` (a manager's or caller's address
 // of a buffer's field, found once).
 [[nodiscard]] Result setValue(const FieldDef &field, void *address, const QVariant &value);
+// setValue() of a text, a real and a whole number, without a QVariant where
+// the field is of the value's kind.
+[[nodiscard]] Result setText(const FieldDef &field, void *address, const QString &text);
+[[nodiscard]] Result setReal(const FieldDef &field, void *address, double value);
+[[nodiscard]] Result setWhole(const FieldDef &field, void *address, qint64 value);
 // fromSql() of the current row's `column` of `query`, read without a QVariant
 // where the engine allows (SQLite: numbers and texts as it gave them).
 Result readColumn(const SqlQuery &query, int column, const FieldDef &field, void *address);
