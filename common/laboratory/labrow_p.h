@@ -9,6 +9,7 @@
 #include <QtCore/QHash>
 
 #include <initializer_list>
+#include <type_traits>
 #include <vector>
 
 namespace common::laboratory::Internal {
@@ -48,39 +49,11 @@ public:
     qint32 number(const QByteArray &name) const { return value(name).toInt(); }
     // A value the field cannot hold leaves the field as it was and is kept in
     // `refusal` (the first since it was last emptied): such a row is not written.
-    void set(const QByteArray &name, const QVariant &v)
-    {
-        const int i = field(name);
-        if (i < 0)
-            return;
-        if (data::Result r = data::Internal::setValue(def.fields[i], m_addresses[size_t(i)], v); !r && refusal)
-            refusal = r;
-    }
+    void set(const QByteArray &name, const QVariant &v) { setWith(name, v, &data::Internal::setValue); }
     // The same for the values the runs set most, without a QVariant made.
-    void set(const QByteArray &name, const QString &v)
-    {
-        const int i = field(name);
-        if (i < 0)
-            return;
-        if (data::Result r = data::Internal::setText(def.fields[i], m_addresses[size_t(i)], v); !r && refusal)
-            refusal = r;
-    }
-    void set(const QByteArray &name, double v)
-    {
-        const int i = field(name);
-        if (i < 0)
-            return;
-        if (data::Result r = data::Internal::setReal(def.fields[i], m_addresses[size_t(i)], v); !r && refusal)
-            refusal = r;
-    }
-    void set(const QByteArray &name, int v)
-    {
-        const int i = field(name);
-        if (i < 0)
-            return;
-        if (data::Result r = data::Internal::setWhole(def.fields[i], m_addresses[size_t(i)], v); !r && refusal)
-            refusal = r;
-    }
+    void set(const QByteArray &name, const QString &v) { setWith(name, v, &data::Internal::setText); }
+    void set(const QByteArray &name, double v) { setWith(name, v, &data::Internal::setReal); }
+    void set(const QByteArray &name, int v) { setWith(name, qint64(v), &data::Internal::setWhole); }
     // The row of the buffer's `keyName` value, only `fields` read.
     data::Result lookup(const QByteArray &keyName, std::initializer_list<QByteArray> fields)
     {
@@ -141,6 +114,16 @@ public:
     data::Result refusal;
 
 private:
+    template<class Value>
+    void setWith(const QByteArray &name, std::type_identity_t<Value> v,
+                 data::Result (*store)(const data::FieldDef &, void *, Value))
+    {
+        const int i = field(name);
+        if (i < 0)
+            return;
+        if (data::Result r = store(def.fields[i], m_addresses[size_t(i)], v); !r && refusal)
+            refusal = r;
+    }
     // The index `find` gives for `name`, looked up once and then remembered.
     // A name is first sought by where its bytes are (the profiles hand the same
     // arrays again and again) before it is hashed; the copy kept holds those
