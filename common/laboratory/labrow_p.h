@@ -44,9 +44,39 @@ public:
         const int i = field(name);
         return i < 0 ? QVariant() : data::Internal::bufferValue(def.fields[i], m_addresses[size_t(i)]);
     }
-    QString text(const QByteArray &name) const { return value(name).toString(); }
-    double real(const QByteArray &name) const { return value(name).toDouble(); }
-    qint32 number(const QByteArray &name) const { return value(name).toInt(); }
+    // The value as text, real or whole number; a field of that kind is read
+    // without a QVariant made.
+    QString text(const QByteArray &name) const
+    {
+        const int i = field(name);
+        if (i >= 0 && data::Internal::isTextField(def.fields[i]))
+            return data::Internal::textOf(def.fields[i], m_addresses[size_t(i)]);
+        return value(name).toString();
+    }
+    double real(const QByteArray &name) const
+    {
+        const int i = field(name);
+        if (i >= 0 && def.fields[i].type == data::FieldType::Real)
+            return *static_cast<const double *>(m_addresses[size_t(i)]);
+        return value(name).toDouble();
+    }
+    qint32 number(const QByteArray &name) const
+    {
+        const int i = field(name);
+        if (i >= 0) {
+            const void *a = m_addresses[size_t(i)];
+            switch (def.fields[i].type) {
+            case data::FieldType::Byte: return *static_cast<const quint8 *>(a);
+            case data::FieldType::Short: return *static_cast<const qint16 *>(a);
+            case data::FieldType::UShort: return *static_cast<const quint16 *>(a);
+            case data::FieldType::Long:
+            case data::FieldType::Date:
+            case data::FieldType::Time: return *static_cast<const qint32 *>(a);
+            default: break;
+            }
+        }
+        return value(name).toInt();
+    }
     // A value the field cannot hold leaves the field as it was and is kept in
     // `refusal` (the first since it was last emptied): such a row is not written.
     void set(const QByteArray &name, const QVariant &v) { setWith(name, v, &data::Internal::setValue); }

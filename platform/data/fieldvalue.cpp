@@ -286,14 +286,7 @@ QVariant toSql(const FieldDef &f, const void *a)
     case FieldType::String:
     case FieldType::CString:
     case FieldType::PString:
-    case FieldType::Memo: {
-        const QString &s = as<QString>(a);
-        QString v = f.maxChars > 0 && s.size() > f.maxChars ? s.left(f.maxChars) : s;
-        v = core::rightTrimmed(v);
-        if (v.isNull())
-            v = QLatin1String("");
-        return v;
-    }
+    case FieldType::Memo: return textOf(f, a);
     case FieldType::Blob: {
         const QByteArray &b = as<QByteArray>(a);
         return b.isNull() ? QByteArray("") : b;
@@ -301,6 +294,18 @@ QVariant toSql(const FieldDef &f, const void *a)
     }
     return QVariant();
 }
+
+QString textOf(const FieldDef &f, const void *a)
+{
+    const QString &s = as<QString>(a);
+    QString v = f.maxChars > 0 && s.size() > f.maxChars ? s.left(f.maxChars) : s;
+    v = core::rightTrimmed(v);
+    if (v.isNull())
+        v = QLatin1String("");
+    return v;
+}
+
+bool isTextField(const FieldDef &f) { return isTextType(f.type); }
 
 void bindField(SqlQuery &q, int index, const FieldDef &f, const void *a)
 {

@@ -29,6 +29,10 @@ namespace Internal {
 
 // The value to bind for the field at `address`.
 QVariant toSql(const FieldDef &field, const void *address);
+// toSql() of a text field (a String, CString, PString or Memo: isTextField),
+// as the text itself.
+QString textOf(const FieldDef &field, const void *address);
+bool isTextField(const FieldDef &field);
 // Binds that value as the `index`-th value of `query`, straight from the
 // buffer: a text's UTF-8 written from the field itself, cut and trimmed in
 // place, a number as it is; no QVariant is made for texts and numbers.
