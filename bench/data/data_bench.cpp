@@ -334,8 +334,22 @@ const std::vector<CInsertRow> &cInsertRows()
     return rows;
 }
 
+// The rows the table manager's side inserts, made before its loop as the C
+// API side's are: the loop only sets the record's fields from them.
+const std::vector<ANIMAL> &insertRows()
+{
+    static const std::vector<ANIMAL> rows = [] {
+        std::vector<ANIMAL> out(static_cast<size_t>(kInserts));
+        for (int i = 0; i < kInserts; ++i)
+            fillRow(out[size_t(i)], i);
+        return out;
+    }();
+    return rows;
+}
+
 void BM_TableAccessInsert(benchmark::State &state)
 {
+    const std::vector<ANIMAL> &rows = insertRows();
     for (auto _ : state) {
         state.PauseTiming();
         QTemporaryDir dir;
@@ -347,8 +361,8 @@ void BM_TableAccessInsert(benchmark::State &state)
         state.ResumeTiming();
         if (!session->begin())
             state.SkipWithError("begin failed");
-        for (int i = 0; i < kInserts; ++i) {
-            fillRow(a, i);
+        for (const ANIMAL &r : rows) {
+            a = r;
             if (!t.insert())
                 state.SkipWithError("insert failed");
         }

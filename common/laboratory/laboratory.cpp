@@ -34,21 +34,60 @@ bool isEvening(const QString &milking)
 // Column `k` (1-based) of a line: the text between the (k-1)th and the kth
 // separator; empty when the line ends before it. `present` tells whether the
 // kth separator stands in the line.
-QString labColumn(const QList<qsizetype> &separators, const QString &line, int k, bool *present = nullptr)
+QStringView labColumn(const QList<qsizetype> &separators, const QString &line, int k, bool *present = nullptr)
 {
     if (present)
         *present = separators.size() >= k;
     if (separators.size() < k)
-        return QString();
+        return QStringView();
     const qsizetype from = k == 1 ? 0 : separators[k - 2] + 1;
-    return line.mid(from, separators[k - 1] - from);
+    return QStringView(line).mid(from, separators[k - 1] - from);
 }
 
 // A number column: digits, sign and point kept, everything else dropped; an
 // empty column (blanks only) reads 0. A comma refuses it (false), and so does
 // a column that holds no digit ("N/A", "nan") or what is left when it is no
 // number.
-bool labNumber(const QString &text, double *value)
+// The plain form of a number ("-12.345", at most 15 digits) read at once: its
+// digits as a whole number divided by a power of ten, both exact in a double,
+// give the nearest double to the text as toDouble() does. False for any other
+// form, which toDouble() reads.
+bool plainDecimal(QStringView text, double *value)
+{
+    static constexpr double powers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8,
+                                        1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    qsizetype i = 0;
+    const bool negative = !text.isEmpty() && text[0] == u'-';
+    if (negative)
+        ++i;
+    const qsizetype start = i;
+    quint64 whole = 0;
+    int digits = 0;
+    int decimals = -1;
+    for (; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= u'0' && c <= u'9') {
+            whole = whole * 10 + quint64(c - u'0');
+            if (++digits > 15)
+                return false;
+            if (decimals >= 0)
+                ++decimals;
+        } else if (c == u'.' && decimals < 0 && i > start) {
+            decimals = 0;
+        } else {
+            return false;
+        }
+    }
+    if (digits == 0 || decimals == 0)
+        return false;
+    double v = double(whole);
+    if (decimals > 0)
+        v /= powers[decimals];
+    *value = negative ? -v : v;
+    return true;
+}
+
+bool labNumber(QStringView text, double *value)
 {
     *value = 0;
     if (text.trimmed().isEmpty())
@@ -56,6 +95,7 @@ bool labNumber(const QString &text, double *value)
     if (text.contains(QLatin1Char(',')))
         return false;
     QString kept;
+    kept.reserve(text.size());
     bool digit = false;
     for (const QChar c : text) {
         if (c.isDigit() || c == QLatin1Char('-') || c == QLatin1Char('+') || c == QLatin1Char('.'))
@@ -64,6 +104,8 @@ bool labNumber(const QString &text, double *value)
     }
     if (!digit)
         return false;
+    if (plainDecimal(kept, value))
+        return true;
     bool ok = false;
     *value = kept.toDouble(&ok);
     return ok;
@@ -86,15 +128,15 @@ ResultLine parseResultLine(const QString &line, const ResultLayout &layout, int 
         if (line.at(i) == QLatin1Char(';'))
             separators.append(i);
     }
-    r.barcode = core::clipped(labColumn(separators, line, layout.barcode).left(layout.barcodeLength));
-    r.animal = core::clipped(labColumn(separators, line, layout.animal).left(animalLength));
-    r.remark = labColumn(separators, line, layout.remark).trimmed().left(30);
+    r.barcode = core::clipped(labColumn(separators, line, layout.barcode).left(layout.barcodeLength).toString());
+    r.animal = core::clipped(labColumn(separators, line, layout.animal).left(animalLength).toString());
+    r.remark = labColumn(separators, line, layout.remark).trimmed().left(30).toString();
     if (layout.minColumns > 0 && separators.size() < layout.minColumns) {
         r.refusal = QStringLiteral("Red ima manje od %1 polja !").arg(layout.minColumns);
         return r;
     }
     bool fatPresent = false;
-    const QString fat = labColumn(separators, line, layout.fat, &fatPresent);
+    const QStringView fat = labColumn(separators, line, layout.fat, &fatPresent);
     if (!fatPresent) {
         r.refusal = QStringLiteral("Red bez kolone masti !");
         return r;
@@ -146,10 +188,30 @@ QString recordId(const QString &prefix, int digits, core::Clock &clock)
     int top = 1;
     for (int i = 0; i < digits; ++i)
         top *= 10;
-    return prefix + QStringLiteral("%1%2%3")
-                        .arg(clock.today(), 5, 10, QLatin1Char('0'))
-                        .arg(clock.clockNow(), 7, 10, QLatin1Char('0'))
-                        .arg(clock.random(1, top - 1), digits, 10, QLatin1Char('0'));
+    // Each number with zeros before it up to its width (a sample is booked
+    // with one such identifier: written in place, not through arg()).
+    const qint64 parts[3] = {clock.today(), clock.clockNow(), clock.random(1, top - 1)};
+    const int widths[3] = {5, 7, digits};
+    QString id;
+    id.reserve(prefix.size() + 32);
+    id += prefix;
+    for (int p = 0; p < 3; ++p) {
+        if (parts[p] < 0) {
+            id += QStringLiteral("%1").arg(parts[p], widths[p], 10, QLatin1Char('0'));
+            continue;
+        }
+        char digitsOf[24];
+        int at = int(sizeof digitsOf);
+        quint64 n = quint64(parts[p]);
+        do {
+            digitsOf[--at] = char('0' + n % 10);
+            n /= 10;
+        } while (n);
+        for (int pad = widths[p] - (int(sizeof digitsOf) - at); pad > 0; --pad)
+            id += QLatin1Char('0');
+        id += QLatin1String(digitsOf + at, qsizetype(sizeof digitsOf) - at);
+    }
+    return id;
 }
 
 CheckResult checkTestDay(const CheckInput &in, const CheckPolicy &policy, core::Clock &clock)

@@ -9,6 +9,8 @@
 #include <QtCore/QHash>
 
 #include <initializer_list>
+#include <type_traits>
+#include <vector>
 
 namespace common::laboratory::Internal {
 
@@ -26,8 +28,9 @@ class LabRow
 public:
     LabRow(data::Session &session, const QByteArray &label)
         : def(*session.dictionary().table(label.constData())), access(session.access(def)),
-          buffer(session.buffer(def))
+          buffer(session.buffer(def)), m_addresses(size_t(def.fieldCount))
     {
+        def.bindBuffer(buffer, m_addresses.data());
     }
     int field(const QByteArray &name) const
     {
@@ -39,21 +42,48 @@ public:
     QVariant value(const QByteArray &name) const
     {
         const int i = field(name);
-        return i < 0 ? QVariant() : data::fieldValue(def, buffer, i);
+        return i < 0 ? QVariant() : data::Internal::bufferValue(def.fields[i], m_addresses[size_t(i)]);
     }
-    QString text(const QByteArray &name) const { return value(name).toString(); }
-    double real(const QByteArray &name) const { return value(name).toDouble(); }
-    qint32 number(const QByteArray &name) const { return value(name).toInt(); }
-    // A value the field cannot hold leaves the field as it was and is kept in
-    // `refusal` (the first since it was last emptied): such a row is not written.
-    void set(const QByteArray &name, const QVariant &v)
+    // The value as text, real or whole number; a field of that kind is read
+    // without a QVariant made.
+    QString text(const QByteArray &name) const
     {
         const int i = field(name);
-        if (i < 0)
-            return;
-        if (data::Result r = data::setFieldValue(def, buffer, i, v); !r && refusal)
-            refusal = r;
+        if (i >= 0 && data::Internal::isTextField(def.fields[i]))
+            return data::Internal::textOf(def.fields[i], m_addresses[size_t(i)]);
+        return value(name).toString();
     }
+    double real(const QByteArray &name) const
+    {
+        const int i = field(name);
+        if (i >= 0 && def.fields[i].type == data::FieldType::Real)
+            return *static_cast<const double *>(m_addresses[size_t(i)]);
+        return value(name).toDouble();
+    }
+    qint32 number(const QByteArray &name) const
+    {
+        const int i = field(name);
+        if (i >= 0) {
+            const void *a = m_addresses[size_t(i)];
+            switch (def.fields[i].type) {
+            case data::FieldType::Byte: return *static_cast<const quint8 *>(a);
+            case data::FieldType::Short: return *static_cast<const qint16 *>(a);
+            case data::FieldType::UShort: return *static_cast<const quint16 *>(a);
+            case data::FieldType::Long:
+            case data::FieldType::Date:
+            case data::FieldType::Time: return *static_cast<const qint32 *>(a);
+            default: break;
+            }
+        }
+        return value(name).toInt();
+    }
+    // A value the field cannot hold leaves the field as it was and is kept in
+    // `refusal` (the first since it was last emptied): such a row is not written.
+    void set(const QByteArray &name, const QVariant &v) { setWith(name, v, &data::Internal::setValue); }
+    // The same for the values the runs set most, without a QVariant made.
+    void set(const QByteArray &name, const QString &v) { setWith(name, v, &data::Internal::setText); }
+    void set(const QByteArray &name, double v) { setWith(name, v, &data::Internal::setReal); }
+    void set(const QByteArray &name, int v) { setWith(name, qint64(v), &data::Internal::setWhole); }
     // The row of the buffer's `keyName` value, only `fields` read.
     data::Result lookup(const QByteArray &keyName, std::initializer_list<QByteArray> fields)
     {
@@ -114,6 +144,16 @@ public:
     data::Result refusal;
 
 private:
+    template<class Value>
+    void setWith(const QByteArray &name, std::type_identity_t<Value> v,
+                 data::Result (*store)(const data::FieldDef &, void *, Value))
+    {
+        const int i = field(name);
+        if (i < 0)
+            return;
+        if (data::Result r = store(def.fields[i], m_addresses[size_t(i)], v); !r && refusal)
+            refusal = r;
+    }
     // The index `find` gives for `name`, looked up once and then remembered.
     // A name is first sought by where its bytes are (the profiles hand the same
     // arrays again and again) before it is hashed; the copy kept holds those
@@ -141,6 +181,7 @@ private:
         return i;
     }
 
+    std::vector<void *> m_addresses;   // of each field in the buffer, found once
     mutable QList<Seen> m_seenFields;
     mutable QList<Seen> m_seenKeys;
     mutable QHash<QByteArray, int> m_fields;

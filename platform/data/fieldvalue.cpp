@@ -8,7 +8,9 @@
 #include "platform/core/serbiantext.h"
 
 #include <QtCore/QDate>
+#include <QtCore/QStringView>
 #include <QtCore/QTime>
+#include <QtCore/QVarLengthArray>
 
 #include <cmath>
 #include <limits>
@@ -170,9 +172,12 @@ Result wholeNumber(const FieldDef &f, const QVariant &v, qint64 *out)
 
 // A text that holds NUL before its end (trailing NULs are padding, cut off
 // as trailing blanks are).
-bool holdsNul(const QString &text)
+bool holdsNul(QStringView text)
 {
-    return core::rightTrimmed(text).contains(QChar(0));
+    qsizetype n = text.size();
+    while (n > 0 && (text[n - 1] == u' ' || text[n - 1] == QChar(0)))
+        --n;
+    return text.left(n).contains(QChar(0));
 }
 
 Result nulRefused(const FieldDef &f)
@@ -215,6 +220,23 @@ Result checkValue(const FieldDef &f, const QVariant &v)
         return checkDay(f, n);
     }
     default: return {};
+    }
+}
+
+bool bufferFits(const FieldDef &f, const void *a)
+{
+    static const qint32 lastDay = core::dayNumber(kLastYear, 12, 31);
+    if (isTextType(f.type))
+        return !holdsNul(as<QString>(a));
+    switch (f.type) {
+    case FieldType::Decimal: {
+        const core::Decimal &d = as<core::Decimal>(a);
+        return !d.isValid() || integerDigits(d.rounded(f.scale)) <= int(f.precision) - int(f.scale);
+    }
+    case FieldType::Date: return as<qint32>(a) <= lastDay;
+    case FieldType::Long: return f.meaning != FieldMeaning::DayNumber || as<qint32>(a) <= lastDay;
+    case FieldType::Real: return std::isfinite(as<double>(a));
+    default: return true;
     }
 }
 
@@ -264,14 +286,7 @@ QVariant toSql(const FieldDef &f, const void *a)
     case FieldType::String:
     case FieldType::CString:
     case FieldType::PString:
-    case FieldType::Memo: {
-        const QString &s = as<QString>(a);
-        QString v = f.maxChars > 0 && s.size() > f.maxChars ? s.left(f.maxChars) : s;
-        v = core::rightTrimmed(v);
-        if (v.isNull())
-            v = QLatin1String("");
-        return v;
-    }
+    case FieldType::Memo: return textOf(f, a);
     case FieldType::Blob: {
         const QByteArray &b = as<QByteArray>(a);
         return b.isNull() ? QByteArray("") : b;
@@ -279,6 +294,18 @@ QVariant toSql(const FieldDef &f, const void *a)
     }
     return QVariant();
 }
+
+QString textOf(const FieldDef &f, const void *a)
+{
+    const QString &s = as<QString>(a);
+    QString v = f.maxChars > 0 && s.size() > f.maxChars ? s.left(f.maxChars) : s;
+    v = core::rightTrimmed(v);
+    if (v.isNull())
+        v = QLatin1String("");
+    return v;
+}
+
+bool isTextField(const FieldDef &f) { return isTextType(f.type); }
 
 void bindField(SqlQuery &q, int index, const FieldDef &f, const void *a)
 {
@@ -363,6 +390,99 @@ Result fromSql(const FieldDef &f, void *a, const QVariant &v)
     return {};
 }
 
+Result setText(const FieldDef &f, void *a, const QString &text)
+{
+    if (!isTextType(f.type) || holdsNul(text))
+        return setValue(f, a, QVariant(text));
+    as<QString>(a) = core::rightTrimmed(text);
+    return {};
+}
+
+Result setReal(const FieldDef &f, void *a, double value)
+{
+    if (f.type != FieldType::Real || !std::isfinite(value))
+        return setValue(f, a, QVariant(value));
+    as<double>(a) = value;
+    return {};
+}
+
+Result setWhole(const FieldDef &f, void *a, qint64 value)
+{
+    static const qint32 lastDay = core::dayNumber(kLastYear, 12, 31);
+    qint64 low = 0, high = 0;
+    if (!integerRange(f.type, &low, &high) || value < low || value > high
+        || (f.meaning == FieldMeaning::DayNumber && value > lastDay))
+        return setValue(f, a, QVariant(qlonglong(value)));
+    switch (f.type) {
+    case FieldType::Byte: as<quint8>(a) = quint8(value); break;
+    case FieldType::Short: as<qint16>(a) = qint16(value); break;
+    case FieldType::UShort: as<quint16>(a) = quint16(value); break;
+    case FieldType::Long: as<qint32>(a) = qint32(value); break;
+    default: as<quint32>(a) = quint32(value); break;
+    }
+    return {};
+}
+
+Result readColumn(const SqlQuery &q, int column, const FieldDef &f, void *a)
+{
+    SqlQuery::RawValue raw;
+    if (!q.rawValue(column, &raw))
+        return fromSql(f, a, q.value(column));
+    qint64 low = 0, high = 0;
+    if (integerRange(f.type, &low, &high)) {
+        // A number past the type's range goes the general way, which refuses it.
+        const qint64 n = raw.kind == SqlQuery::RawValue::Null ? 0 : raw.integer;
+        if ((raw.kind != SqlQuery::RawValue::Integer && raw.kind != SqlQuery::RawValue::Null) || n < low || n > high)
+            return fromSql(f, a, q.value(column));
+        switch (f.type) {
+        case FieldType::Byte: as<quint8>(a) = quint8(n); break;
+        case FieldType::Short: as<qint16>(a) = qint16(n); break;
+        case FieldType::UShort: as<quint16>(a) = quint16(n); break;
+        case FieldType::Long: as<qint32>(a) = qint32(n); break;
+        default: as<quint32>(a) = quint32(n); break;
+        }
+        return {};
+    }
+    if (f.type == FieldType::Real) {
+        switch (raw.kind) {
+        case SqlQuery::RawValue::Null: as<double>(a) = 0.0; return {};
+        case SqlQuery::RawValue::Integer: as<double>(a) = double(raw.integer); return {};
+        case SqlQuery::RawValue::Real: as<double>(a) = raw.real; return {};
+        default: return fromSql(f, a, q.value(column));
+        }
+    }
+    if (!isTextType(f.type) || raw.kind == SqlQuery::RawValue::Blob || raw.kind == SqlQuery::RawValue::Integer
+        || raw.kind == SqlQuery::RawValue::Real)
+        return fromSql(f, a, q.value(column));
+    QString &text = as<QString>(a);
+    if (raw.kind == SqlQuery::RawValue::Null) {
+        text = QString();
+        return {};
+    }
+    // Trailing blanks and NULs off (single bytes in UTF-8, never part of
+    // another character), then the text; plain ASCII, by far the most
+    // frequent, is written into the field's own storage.
+    int n = raw.size;
+    while (n > 0 && (raw.bytes[n - 1] == ' ' || raw.bytes[n - 1] == '\0'))
+        --n;
+    if (n == 0) {
+        text = QString(QLatin1String(""));
+        return {};
+    }
+    int i = 0;
+    while (i < n && static_cast<unsigned char>(raw.bytes[i]) < 0x80)
+        ++i;
+    if (i < n) {
+        text = QString::fromUtf8(raw.bytes, n);
+        return {};
+    }
+    text.resize(n);
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
+    for (i = 0; i < n; ++i)
+        out[i] = char16_t(static_cast<unsigned char>(raw.bytes[i]));
+    return {};
+}
+
 bool isBlank(const FieldDef &f, const void *a)
 {
     if (isTextType(f.type))
@@ -421,9 +541,9 @@ namespace {
 
 void *fieldAddress(const TableDef &table, const void *buffer, int field)
 {
-    std::vector<void *> addresses(size_t(table.fieldCount));
+    QVarLengthArray<void *, 256> addresses(table.fieldCount);
     table.bindBuffer(const_cast<void *>(buffer), addresses.data());
-    return addresses[size_t(field)];
+    return addresses[field];
 }
 
 bool isNumber(const QVariant &v)
@@ -447,8 +567,11 @@ QVariant fieldValue(const TableDef &table, const void *buffer, int field)
 
 Result setFieldValue(const TableDef &table, void *buffer, int field, const QVariant &value)
 {
-    const FieldDef &f = table.fields[field];
-    void *a = fieldAddress(table, buffer, field);
+    return Internal::setValue(table.fields[field], fieldAddress(table, buffer, field), value);
+}
+
+Result Internal::setValue(const FieldDef &f, void *a, const QVariant &value)
+{
     // Day numbers and clock values go in as they are.
     if ((f.type == FieldType::Date || f.type == FieldType::Time) && isNumber(value)) {
         if (f.type == FieldType::Date)

@@ -29,6 +29,10 @@ namespace Internal {
 
 // The value to bind for the field at `address`.
 QVariant toSql(const FieldDef &field, const void *address);
+// toSql() of a text field (a String, CString, PString or Memo: isTextField),
+// as the text itself.
+QString textOf(const FieldDef &field, const void *address);
+bool isTextField(const FieldDef &field);
 // Binds that value as the `index`-th value of `query`, straight from the
 // buffer: a text's UTF-8 written from the field itself, cut and trimmed in
 // place, a number as it is; no QVariant is made for texts and numbers.
@@ -42,11 +46,25 @@ Result checkValue(const FieldDef &field, const QVariant &value);
 // Whether the buffer's value at `address` can be stored in the field's column
 // (DECIMAL precision, dates up to 31.12.9999, texts without NUL).
 Result checkBuffer(const FieldDef &field, const void *address);
+// Whether checkBuffer() passes the value, without making its answer (every
+// field of every row written is checked).
+bool bufferFits(const FieldDef &field, const void *address);
 // Stores a value read from the database into the field at `address`. A
 // number its whole-number field cannot hold (written there by other SQL) is
 // refused as checkValue() refuses it and the field is set to 0, never to a
 // wrapped or rounded value.
 Result fromSql(const FieldDef &field, void *address, const QVariant &value);
+// setFieldValue() for the field at `address` (a manager's or caller's address
+// of a buffer's field, found once).
+[[nodiscard]] Result setValue(const FieldDef &field, void *address, const QVariant &value);
+// setValue() of a text, a real and a whole number, without a QVariant where
+// the field is of the value's kind.
+[[nodiscard]] Result setText(const FieldDef &field, void *address, const QString &text);
+[[nodiscard]] Result setReal(const FieldDef &field, void *address, double value);
+[[nodiscard]] Result setWhole(const FieldDef &field, void *address, qint64 value);
+// fromSql() of the current row's `column` of `query`, read without a QVariant
+// where the engine allows (SQLite: numbers and texts as it gave them).
+Result readColumn(const SqlQuery &query, int column, const FieldDef &field, void *address);
 // True when the field at `address` is blank (0 or an empty text).
 bool isBlank(const FieldDef &field, const void *address);
 // Clears the field (0 or an empty text).

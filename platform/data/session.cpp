@@ -177,6 +177,8 @@ bool Session::inTransaction() const { return d->connection->transactionDepth() >
 
 void Session::setChangeListener(ChangeListener listener) { d->listener = std::move(listener); }
 
+bool Session::hearsChanges() const { return bool(d->listener); }
+
 void Session::changed(const Change &change)
 {
     if (!d->listener)

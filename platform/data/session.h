@@ -96,6 +96,8 @@ public:
     // Called by the managers after each write: delivered now, or after the
     // outermost commit; dropped by a rollback.
     void changed(const Change &change);
+    // Whether anyone hears of changes: a manager makes no notice when nobody does.
+    bool hearsChanges() const;
 
 private:
     struct Private;

@@ -777,6 +777,35 @@ QVariant SqlQuery::value(int column) const
     }
 }
 
+bool SqlQuery::rawValue(int column, RawValue *out) const
+{
+    if (d->query || d->rows || !d->stmt || !d->onRow || d->rowPending || column < 0 || column >= d->columns)
+        return false;
+    switch (sqlite3_column_type(d->stmt, column)) {
+    case SQLITE_INTEGER:
+        out->kind = RawValue::Integer;
+        out->integer = sqlite3_column_int64(d->stmt, column);
+        return true;
+    case SQLITE_FLOAT:
+        out->kind = RawValue::Real;
+        out->real = sqlite3_column_double(d->stmt, column);
+        return true;
+    case SQLITE_NULL:
+        out->kind = RawValue::Null;
+        return true;
+    case SQLITE_BLOB:
+        out->kind = RawValue::Blob;
+        out->bytes = static_cast<const char *>(sqlite3_column_blob(d->stmt, column));
+        out->size = sqlite3_column_bytes(d->stmt, column);
+        return true;
+    default:
+        out->kind = RawValue::Text;
+        out->bytes = reinterpret_cast<const char *>(sqlite3_column_text(d->stmt, column));
+        out->size = sqlite3_column_bytes(d->stmt, column);
+        return true;
+    }
+}
+
 void SqlQuery::appendRow(Internal::ViewPage &page) const
 {
     const int n = page.columns;

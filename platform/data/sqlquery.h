@@ -58,6 +58,18 @@ public:
     Result exec();
     bool next();
     QVariant value(int column) const;
+    // The current row's value of `column` as SQLite gave it, without a
+    // QVariant (a manager reads a looked-up row into its buffer so): false on
+    // the other engines and off a row, where value() reads it.
+    struct RawValue
+    {
+        enum Kind { Null, Integer, Real, Text, Blob } kind = Null;
+        qint64 integer = 0;
+        double real = 0;
+        const char *bytes = nullptr;   // a text's UTF-8 or a blob's bytes, valid until the next step
+        int size = 0;
+    };
+    bool rawValue(int column, RawValue *out) const;
     // Appends the current row's first `page.columns` values to `page` as read
     // (on SQLite no QVariant is made: see ViewPage).
     void appendRow(Internal::ViewPage &page) const;

@@ -102,31 +102,38 @@ struct TableAccess::Private
     QString name;        // quoted and qualified
     QString selectList;
     std::vector<QString> columns;
-    // Generated statements of the repeated look-ups and changes, by their
-    // kind and fields, so that a batch builds each text once.
-    QHash<QByteArray, QString> generated;
-
-    template<class Build> const QString &generatedSql(char kind, std::initializer_list<const QList<int> *> lists,
-                                                      Build &&build)
+    // The statements of the repeated look-ups, counts and changes, each kept
+    // prepared with the kind and the fields it was made for, so that a batch
+    // neither builds its text nor finds its statement by that text again.
+    struct Kept
     {
-        qsizetype size = 1;
-        for (const QList<int> *list : lists)
-            size += list->size() * qsizetype(sizeof(int)) + 1;
-        QByteArray signature;
-        signature.reserve(size);
-        signature.append(kind);
-        for (const QList<int> *list : lists) {
-            for (int f : *list)
-                signature.append(reinterpret_cast<const char *>(&f), sizeof f);
-            signature.append('|');
+        char kind;
+        QList<int> first, second;
+        std::unique_ptr<SqlQuery> query;
+    };
+    std::vector<Kept> kept;
+    int keptOpening = -1;   // the connection's opening the kept statements were prepared on
+
+    template<class Build>
+    Result keptQuery(char kind, const QList<int> &first, const QList<int> &second, Build &&build, SqlQuery **out)
+    {
+        if (keptOpening != conn->openings()) {
+            kept.clear();
+            keptOpening = conn->openings();
         }
-        auto it = generated.find(signature);
-        if (it == generated.end()) {
-            if (generated.size() >= 256)
-                generated.clear();
-            it = generated.insert(signature, build());
-        }
-        return *it;
+        for (Kept &k : kept)
+            if (k.kind == kind && k.first == first && k.second == second) {
+                *out = k.query.get();
+                return {};
+            }
+        std::unique_ptr<SqlQuery> q = conn->newQuery();
+        if (Result r = q->prepare(build()); !r)
+            return r;
+        if (kept.size() >= 64)
+            kept.clear();
+        kept.push_back(Kept{kind, first, second, std::move(q)});
+        *out = kept.back().query.get();
+        return {};
     }
     QString insertSql;
     std::unique_ptr<SqlQuery> insertQuery;   // the hot path of bulk inserts, kept while open
@@ -182,6 +189,7 @@ struct TableAccess::Private
     QVariantList fixedValues;
     QList<int> orderFields;          // key components, then the tie-breaking fields
     QList<bool> orderDesc;
+    int orderKey = -1;               // the key orderFields were made for
     bool forward = true;
     std::deque<QVariantList> page;
     bool pageEnd = false;            // the last page read was short: nothing more this way
@@ -403,8 +411,9 @@ struct TableAccess::Private
     Result checkBuffers() const
     {
         for (int i = 0; i < def->fieldCount; ++i)
-            if (Result r = Internal::checkBuffer(def->fields[i], ptrs[size_t(i)]); !r)
-                return r;
+            if (!Internal::bufferFits(def->fields[i], ptrs[size_t(i)]))
+                if (Result r = Internal::checkBuffer(def->fields[i], ptrs[size_t(i)]); !r)
+                    return r;
         return {};
     }
 
@@ -572,7 +581,10 @@ struct TableAccess::Private
         key = k;
         fixed = qBound(0, fixedLeading, int(def->keys[k].componentCount));
         fixedValues = bufferValues(keyFields(k, fixed));
-        setOrder(k);
+        if (orderKey != k) {
+            setOrder(k);
+            orderKey = k;
+        }
         forward = fwd;
         page.clear();
         pageEnd = false;
@@ -718,7 +730,7 @@ Result TableAccess::open()
     }
 
     d->columns.clear();
-    d->generated.clear();
+    d->kept.clear();
     QStringList cols;
     for (int i = 0; i < t.fieldCount; ++i)
         cols << d->column(i);
@@ -744,6 +756,7 @@ void TableAccess::close()
     d->hasRow = false;
     d->key = -1;
     d->insertQuery.reset();
+    d->kept.clear();
     d->conn = nullptr;
     d->textFile = false;
     d->lines.clear();
@@ -792,29 +805,36 @@ Result TableAccess::lookup(int key, const QList<int> &fields)
 {
     if (Result r = d->canRead(key); !r)
         return r;
-    const QList<int> keyFields = d->keyFields(key);
-    const QVariantList params = d->bufferValues(keyFields);
     d->resetRead(key, 0, true);
-    const QList<int> keyList{key};
-    const QString &sql = d->generatedSql('L', {&keyList, &fields}, [&] {
-        QStringList columns;
-        columns.reserve(fields.size());
-        for (int f : fields)
-            columns << d->column(f);
-        QString body = columns.join(QLatin1String(", ")) + QLatin1String(" FROM ") + d->name
-                       + QLatin1String(" WHERE ") + d->equalTo(keyFields);
-        if (!d->def->keys[key].isUnique())
-            body += QLatin1String(" ORDER BY ") + Internal::orderBy(d->orderColumns(), true);
-        return d->conn->dialect().selectLimited(body, 1);
-    });
+    const KeyDef &kd = d->def->keys[key];
     SqlQuery *q = nullptr;
-    if (Result r = d->prepareAndRun(sql, params, &q); !r)
+    if (Result r = d->keptQuery('L', {key}, fields,
+                                [&] {
+                                    QStringList columns;
+                                    columns.reserve(fields.size());
+                                    for (int f : fields)
+                                        columns << d->column(f);
+                                    QString body = columns.join(QLatin1String(", ")) + QLatin1String(" FROM ") + d->name
+                                                   + QLatin1String(" WHERE ") + d->equalTo(d->keyFields(key));
+                                    if (!kd.isUnique())
+                                        body += QLatin1String(" ORDER BY ") + Internal::orderBy(d->orderColumns(), true);
+                                    return d->conn->dialect().selectLimited(body, 1);
+                                },
+                                &q);
+        !r)
+        return r;
+    // The key's values straight from the buffer, as they are written.
+    for (int c = 0; c < kd.componentCount; ++c) {
+        const int f = kd.components[c].field;
+        Internal::bindField(*q, c, d->def->fields[f], d->ptrs[size_t(f)]);
+    }
+    if (Result r = q->exec(); !r)
         return r;
     const bool found = q->next();
     Result loaded;
     if (found)
         for (int i = 0; i < fields.size(); ++i)
-            if (Result r = Internal::fromSql(d->def->fields[fields[i]], d->ptrs[size_t(fields[i])], q->value(i)); !r && loaded)
+            if (Result r = Internal::readColumn(*q, i, d->def->fields[fields[i]], d->ptrs[size_t(fields[i])]); !r && loaded)
                 loaded = r;
     q->finish();
     if (!found)
@@ -980,8 +1000,10 @@ Result TableAccess::insert()
     d->keepInserted();
     d->hasRow = true;
     d->loadRefusal = {};
-    const int pk = t.primaryKey();
-    d->session->changed(Change{&t, Change::Inserted, pk < 0 ? d->image() : d->bufferValues(d->keyFields(pk))});
+    if (d->session->hearsChanges()) {
+        const int pk = t.primaryKey();
+        d->session->changed(Change{&t, Change::Inserted, pk < 0 ? d->image() : d->bufferValues(d->keyFields(pk))});
+    }
     return {};
 }
 
@@ -1092,10 +1114,10 @@ Result TableAccess::count(const QList<int> &fields, const QVariantList &values, 
 {
     if (d->opens == 0)
         return d->notOpen();
-    const QString &sql = d->generatedSql('C', {&fields}, [&] { return d->selectWhere(QStringLiteral("COUNT(*)"), fields); });
     SqlQuery *q = nullptr;
-    Result r = d->prepareAndRun(sql, values, &q);
-    if (!r)
+    if (Result r = d->keptQuery('C', fields, {}, [&] { return d->selectWhere(QStringLiteral("COUNT(*)"), fields); }, &q); !r)
+        return r;
+    if (Result r = d->run(q, values); !r)
         return r;
     *count = q->next() ? q->value(0).toLongLong() : 0;
     q->finish();
@@ -1124,16 +1146,23 @@ Result TableAccess::updateRows(const QList<int> &fields, const QVariantList &whe
     for (int i = 0; i < setFields.size(); ++i)
         if (Result r = Internal::checkValue(d->def->fields[setFields[i]], newValues.value(i)); !r)
             return r;
-    QVariantList params = newValues;
-    params += whereValues;
-    const QString &sql = d->generatedSql('U', {&fields, &setFields}, [&] {
-        QStringList sets;
-        for (int f : setFields)
-            sets << d->column(f) + QLatin1String(" = ?");
-        return QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(d->name, sets.join(QLatin1String(", ")), d->equalTo(fields));
-    });
     SqlQuery *q = nullptr;
-    Result r = d->prepareAndRun(sql, params, &q);
+    if (Result r = d->keptQuery('U', fields, setFields,
+                                [&] {
+                                    QStringList sets;
+                                    for (int f : setFields)
+                                        sets << d->column(f) + QLatin1String(" = ?");
+                                    return QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                                        .arg(d->name, sets.join(QLatin1String(", ")), d->equalTo(fields));
+                                },
+                                &q);
+        !r)
+        return r;
+    for (int i = 0; i < newValues.size(); ++i)
+        q->bindValue(i, newValues[i]);
+    for (int i = 0; i < whereValues.size(); ++i)
+        q->bindValue(int(newValues.size()) + i, whereValues[i]);
+    Result r = q->exec();
     if (!r)
         return r;
     const int n = q->numRowsAffected();
