@@ -6,10 +6,11 @@
 
 #include "showsfixture.h"
 
-#include "ovce/shows/flocksheet.h"
+#include "ovce/shows/showtraits_p.h"
 
 #include "ovce_dict/tables/PJAG.h"
 
+#include "families/flock/shows/flocksheetprint.h"
 #include "families/flock/shows/flocksummary.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/tests/support/reportgolden.h"
@@ -114,7 +115,7 @@ TEST_P(OvceFlockSheet, ListsTheShownSheepAndSumsThemOverTheSummaryForm)
     ASSERT_TRUE(session->access<VLASNICI>().fetch(VLASNICI::Key::PO_SHVLASNIKA));
     report::TextRenderer text;
     report::ReportRequest request;
-    EXPECT_EQ(flockSheetPrint(*session)->runTo(text, request), report::ReportOutcome::Completed);
+    EXPECT_EQ(common::shows::flock::flockSheetPrint<ovce::OvceShows>(*session)->runTo(text, request), report::ReportOutcome::Completed);
     report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/flocksheet.txt"));
 }
 
