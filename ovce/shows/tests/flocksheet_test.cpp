@@ -23,6 +23,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+namespace flock = common::shows::flock;
+
 using namespace ovce_shows_test;
 
 TEST(OvceFlockSummary, CountsClassesByGroupInPerCent)
@@ -115,7 +117,8 @@ TEST_P(OvceFlockSheet, ListsTheShownSheepAndSumsThemOverTheSummaryForm)
     ASSERT_TRUE(session->access<VLASNICI>().fetch(VLASNICI::Key::PO_SHVLASNIKA));
     report::TextRenderer text;
     report::ReportRequest request;
-    EXPECT_EQ(common::shows::flock::flockSheetPrint<ovce::OvceShows>(*session)->runTo(text, request), report::ReportOutcome::Completed);
+    EXPECT_EQ(flock::flockSheetPrint<ovce::OvceShows>(*session)->runTo(text, request),
+              report::ReportOutcome::Completed);
     report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/flocksheet.txt"));
 }
 
