@@ -121,8 +121,7 @@ const common::FlockBirthWords &kiddingWords()
 
 common::FlockBirthTables kiddingTables()
 {
-    return common::flockLayoutBirthTables({.animals = u"Ovce"_s, .births = u"PJAG"_s, .femalePlans = u"SPARS"_s,
-                                           .malePlans = u"SPARN"_s, .young = u"OvceAlias"_s});
+    return common::flockLayoutBirthTables({});
 }
 
 } // namespace koze

@@ -5,7 +5,6 @@
 #include "families/flock/matingplans/flockplantables.h"
 #include "families/flock/matingplans/matingplanprofile.h"
 #include "families/flock/matingplans/matingplanwindows.h"
-#include "families/flock/matingplans/quarterchoice.h"
 #include "koze_dict/tables/AMESTA.h"
 #include "koze_dict/tables/KPROD.h"
 #include "koze_dict/tables/KPROIZ.h"
@@ -137,11 +136,6 @@ const common::matingplans::MatingPlanProfile &matingPlanProfile()
 void registerMatingPlanProcedures(ui::ProcedureRegistry &registry)
 {
     common::matingplans::registerMatingPlanWindows(registry, matingPlanProfile());
-}
-
-bool quarterCheck(qint32 day, int year, int quarter, QWidget *parent)
-{
-    return common::matingplans::checkQuarterDay(day, year, quarter, parent);
 }
 
 } // namespace koze

@@ -16,13 +16,7 @@ void registerShowProcedures(ui::ProcedureRegistry &registry)
     common::shows::flock::registerFlockRegistryProcedures<KozeShows>(registry);
     common::shows::flock::registerFlockRecordProcedures<KozeShows>(registry);
     common::shows::flock::registerFlockChosenHolding<KozeShows>(registry);
-    // ZapisnikV: the goats of the owner in the owners' buffer, the list's query handed over.
-    registry.add(QStringLiteral("ZapisnikV"), ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) {
-                     return call.session ? common::shows::flock::runPrint(
-                                               call, common::shows::flock::flockSheetPrint<KozeShows>(*call.session), true)
-                                         : ui::ResponseCode::Cancelled;
-                 });
+    common::shows::flock::registerFlockSheet<KozeShows>(registry);
 }
 
 } // namespace koze

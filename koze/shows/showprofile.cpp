@@ -1,21 +1,12 @@
 #include "showprofile.h"
+#include "showtraits_p.h"
 
 #include "koze/dictionary/sessiontables.h"
 
 #include "koze_dict/dictionary.h"
 #include "koze_dict/tables/HIDOVI.h"
 #include "koze_dict/tables/KPROIZ.h"
-#include "koze_dict/tables/KZAPO_NS.h"
-#include "koze_dict/tables/KZAPO_N_NS.h"
-#include "koze_dict/tables/MESTA.h"
-#include "koze_dict/tables/Ovce.h"
-#include "koze_dict/tables/PJAG.h"
 #include "koze_dict/tables/PODPOR_O.h"
-#include "koze_dict/tables/SMOTRAGOO.h"
-#include "koze_dict/tables/SMOTRAROO.h"
-#include "koze_dict/tables/SMOTRAVLA.h"
-#include "koze_dict/tables/Sluzbe.h"
-#include "koze_dict/tables/VLASNICI.h"
 
 #include "common/roles/rolemap.h"
 #include "families/flock/shows/flockprofiles.h"
@@ -43,13 +34,11 @@ common::shows::RegistryShowProfile registryShowProfile()
 {
     using common::column;
     namespace flock = common::shows::flock;
-    common::shows::RegistryShowProfile p;
-    flock::registryTables<SMOTRAGOO, VLASNICI, Sluzbe, SMOTRAROO, SMOTRAVLA>(p);
+    common::shows::RegistryShowProfile p = flock::registryShowProfileOf<KozeShows>();
     p.rows.yearAsText = true;
     p.rows.number = column(SMOTRAGOO::F::RBSMOTRA);
     p.rows.formScore = column(SMOTRAGOO::F::OCENAOBLIK);
     p.rows.horns = column(SMOTRAGOO::F::ROGOVI);
-    p.animals = flock::animalShows<Ovce>();
     p.animals.formScore = column(Ovce::F::OCENAOBLIK);
     p.zeroWoolKept = false;
     p.laterShowKept = false;
@@ -66,19 +55,10 @@ void nameShowSummaries(data::Session &session)
 common::shows::FlockRecordProfile recordProfile()
 {
     namespace flock = common::shows::flock;
-    common::shows::FlockRecordProfile p;
-    flock::recordTables<KZAPO_N_NS, KZAPO_NS>(p);
-    p.animals = registryShowProfile().animals;
-    p.register_ = flock::recordRegister<Ovce>();
+    common::shows::FlockRecordProfile p =
+        flock::recordProfileOf<KozeShows, PODPOR_O, HIDOVI>(registryShowProfile().animals);
     p.register_.formProduction = common::column(Ovce::F::MLEKAKG);
     p.production = lactations();
-    flock::recordNeighbours<PODPOR_O, PJAG, VLASNICI, MESTA, HIDOVI>(p);
-    p.grownFemale = 1;
-    p.young = 2;
-    p.grownMale = 3;
-    p.youngMaleAge = 365;
-    p.maleSex = u"M"_s;
-    p.defaultClass = u"I"_s;
     p.fill = common::shows::flockShowDataFill();
     p.fill.makesUpProduction = false;
     p.writesProduction = false;

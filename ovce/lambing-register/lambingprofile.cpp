@@ -111,8 +111,7 @@ const common::FlockBirthProfile &lambingProfile()
 
 common::FlockBirthTables lambingTables()
 {
-    return common::flockLayoutBirthTables({.animals = u"Ovce"_s, .births = u"PJAG"_s, .femalePlans = u"SPARS"_s,
-                                           .malePlans = u"SPARN"_s, .young = u"OvceAlias"_s});
+    return common::flockLayoutBirthTables({});
 }
 
 } // namespace ovce

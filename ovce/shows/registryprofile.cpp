@@ -1,13 +1,8 @@
 #include "registryprofile.h"
+#include "showtraits_p.h"
 
 #include "ovce_dict/dictionary.h"
 #include "ovce_dict/tables/OPROIZ.h"
-#include "ovce_dict/tables/Ovce.h"
-#include "ovce_dict/tables/SMOTRAGOO.h"
-#include "ovce_dict/tables/SMOTRAROO.h"
-#include "ovce_dict/tables/SMOTRAVLA.h"
-#include "ovce_dict/tables/Sluzbe.h"
-#include "ovce_dict/tables/VLASNICI.h"
 
 #include "common/roles/rolemap.h"
 #include "families/flock/shows/flockprofiles.h"
@@ -21,10 +16,8 @@ common::shows::RegistryShowProfile registryShowProfile()
 {
     using common::column;
     namespace flock = common::shows::flock;
-    common::shows::RegistryShowProfile p;
-    flock::registryTables<SMOTRAGOO, VLASNICI, Sluzbe, SMOTRAROO, SMOTRAVLA>(p);
+    common::shows::RegistryShowProfile p = flock::registryShowProfileOf<OvceShows>();
     p.rows.number = column(SMOTRAGOO::F::RBSMOTRA_INT);
-    p.animals = flock::animalShows<Ovce>();
     p.production = {common::label(OPROIZ::def()), column(OPROIZ::F::SH_VLASNIKA), column(OPROIZ::F::TETOVIR),
                     column(OPROIZ::F::ACS), column(OPROIZ::F::GODINA), column(OPROIZ::F::DATUM),
                     column(OPROIZ::F::SVEGA)};

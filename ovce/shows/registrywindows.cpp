@@ -5,13 +5,14 @@
 // of an owner's sheep (`ObrisiSmotruVlasnika`).
 
 #include "showprocedures.h"
-#include "flocksheet.h"
 #include "registryprofile.h"
 #include "showtraits_p.h"
 
 #include "ovce_dict/tables/Ovce.h"
 
+#include "families/flock/shows/flockrecordwindows.h"
 #include "families/flock/shows/flockregistrywindows.h"
+#include "families/flock/shows/flocksheetprint.h"
 #include "platform/core/clock.h"
 #include "platform/data/session.h"
 #include "platform/ui/messagebox.h"
@@ -89,15 +90,11 @@ void registerShowProcedures(ui::ProcedureRegistry &r)
 {
     using K = ui::ProcedureKind;
     using S = ui::SessionUse;
-    registerRecordProcedures(r);
+    common::shows::flock::registerFlockRecordProcedures<OvceShows>(r);
     common::shows::flock::registerFlockRegistryProcedures<OvceShows>(r);
     r.add(u"ObrisiSmotruVlasnika"_s, K::Form, S::OwnSession,
           [](const ui::ProcedureCall &call) { return (new RemoveOwnersShow(call))->execute(); }, ui::DataUse::Writes);
-    // ZapisnikV: the owner's flock window hands its query over.
-    r.add(u"ZapisnikV"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
-        return call.session ? common::shows::flock::runPrint(call, flockSheetPrint(*call.session), true)
-                            : ui::ResponseCode::Cancelled;
-    });
+    common::shows::flock::registerFlockSheet<OvceShows>(r);
 }
 
 } // namespace ovce

@@ -6,7 +6,5 @@ namespace ui { class ProcedureRegistry; }
 namespace ovce {
 
 void registerShowProcedures(ui::ProcedureRegistry &registry);
-// The commission records' windows (part of registerShowProcedures).
-void registerRecordProcedures(ui::ProcedureRegistry &registry);
 
 } // namespace ovce

@@ -2,26 +2,25 @@
 // The birth rows' roles in the small ruminants' register layout, which every
 // program of the flock keeps with its field names (the animals' ACS, SILJEZE,
 // JAG_DATUM; the births' RECNO, IDM, DATUM, TIP, ACS; the plans' ID, GODINA,
-// KVARTAL, ODDANA, DODANA, ID_OVCE): the program names its tables, the
-// layout gives their columns.
+// KVARTAL, ODDANA, DODANA, ID_OVCE): the layout gives the tables' labels both
+// flock programs keep (a program may name others) and their columns.
 //
-//     const common::FlockBirthTables t = common::flockLayoutBirthTables(
-//         {.animals = u"Ovce"_s, .births = u"PJAG"_s, .femalePlans = u"SPARS"_s, .malePlans = u"SPARN"_s,
-//          .young = u"OvceAlias"_s});
+//     const common::FlockBirthTables t = common::flockLayoutBirthTables({});
 
 #include "flockbirthsave.h"
 #include "flockbirthwords.h"
 
 namespace common {
 
-// The program's tables (dictionary labels); the young: the animals' second buffer.
+// The program's tables (dictionary labels); the young: the animals' second
+// buffer. Both flock programs keep the labels given here.
 struct FlockLayoutTables
 {
-    QString animals = {};
-    QString births = {};
-    QString femalePlans = {};
-    QString malePlans = {};
-    QString young = {};
+    QString animals = QStringLiteral("Ovce");
+    QString births = QStringLiteral("PJAG");
+    QString femalePlans = QStringLiteral("SPARS");
+    QString malePlans = QStringLiteral("SPARN");
+    QString young = QStringLiteral("OvceAlias");
 };
 
 FlockBirthTables flockLayoutBirthTables(const FlockLayoutTables &tables);

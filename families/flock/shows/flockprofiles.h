@@ -185,4 +185,40 @@ void registryTables(RegistryShowProfile &p)
                       column(V::OZNAKAPERIODA), column(V::UKGRLA), column(V::SH_VLASNIKA), column(V::NAZIVV)};
 }
 
+// The take of the show rows over a program's show types (flockshowtables.h):
+// the central rows, owners, offices and summaries, and the register's latest
+// show (the rows' number, form score, horns, production and rules left to
+// the program).
+template<class T>
+RegistryShowProfile registryShowProfileOf()
+{
+    RegistryShowProfile p;
+    registryTables<typename T::Rows, typename T::Owners, typename T::Offices, typename T::OfficeSummary,
+                   typename T::OwnerSummary>(p);
+    p.animals = animalShows<typename T::Animal>();
+    return p;
+}
+
+// The commission records over a program's show types, its pedigree
+// ancestors and holdings, with the categories both flocks count alike: a
+// grown female 1, a young one 2 (a male up to 365 days, "M"), a grown male 3,
+// class "I" for an animal without one (the production, the fill and the
+// rules left to the program).
+template<class T, class Ancestors, class Holdings>
+FlockRecordProfile recordProfileOf(const FlockShowColumns &animals)
+{
+    FlockRecordProfile p;
+    recordTables<typename T::Heads, typename T::Items>(p);
+    p.animals = animals;
+    p.register_ = recordRegister<typename T::Animal>();
+    recordNeighbours<Ancestors, typename T::Births, typename T::Owners, typename T::Places, Holdings>(p);
+    p.grownFemale = 1;
+    p.young = 2;
+    p.grownMale = 3;
+    p.youngMaleAge = 365;
+    p.maleSex = QStringLiteral("M");
+    p.defaultClass = QStringLiteral("I");
+    return p;
+}
+
 } // namespace common::shows::flock

@@ -23,6 +23,7 @@
 #include "platform/report/reportengine.h"
 #include "platform/report/row.h"
 #include "platform/report/viewreport.h"
+#include "platform/ui/procedureregistry.h"
 
 #include <memory>
 
@@ -141,6 +142,17 @@ std::unique_ptr<report::ViewReport> flockSheetPrint(data::Session &session)
     return print;
 }
 
+// Registers ZapisnikV: the sheet of the owner in the caller's owners' buffer,
+// the list's query handed over.
+template<class T>
+void registerFlockSheet(ui::ProcedureRegistry &registry)
+{
+    registry.add(QStringLiteral("ZapisnikV"), ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &call) {
+                     return call.session ? runPrint(call, flockSheetPrint<T>(*call.session), true)
+                                         : ui::ResponseCode::Cancelled;
+                 });
+}
 
 } // namespace flock
 } // namespace common::shows

@@ -71,7 +71,7 @@ TEST_P(KozeMatingPlans, TheQuarterRuleOnOneDay)
     };
     int refused = 0;
     for (const Case &c : cases) {
-        EXPECT_EQ(koze::quarterCheck(c.on, c.year, c.quarter, frame.get()), c.in)
+        EXPECT_EQ(common::matingplans::checkQuarterDay(c.on, c.year, c.quarter, frame.get()), c.in)
             << c.on << " " << c.year << "/" << c.quarter;
         refused += c.in ? 0 : 1;
     }

@@ -7,7 +7,7 @@
 // numbers the registry issued, the parts written from the numbers, and the
 // printed request.
 
-#include "ovce/herdbook/fillperiod.h"
+#include "families/flock/requests/flockperiod.h"
 #include "ovce/herdbook/requesttraits.h"
 #include "ovce/herdbook/requestprofile.h"
 
@@ -397,7 +397,7 @@ TEST_P(HerdBookRequests, TheSheepLetterPrintsTheDueSheepOfThePeriod)
     struct Case { const char *name; bool firstLambing; const char *owner; };
     for (const Case c : {Case{"letter-flock.txt", false, "0001"}, Case{"letter-first-lambings.txt", true, ""}}) {
         SCOPED_TRACE(c.name);
-        setFillPeriod({c.firstLambing, core::dayNumber(2025, 1, 1), core::dayNumber(2025, 12, 31)});
+        rq::setFillPeriod({c.firstLambing, core::dayNumber(2025, 1, 1), core::dayNumber(2025, 12, 31)});
         auto print = rq::FlockLetters<SheepRequests>::letter(*session, QString::fromLatin1(c.owner));
         report::TextRenderer out;
         ASSERT_EQ(print->runTo(out), report::ReportOutcome::Completed) << print->controller().errorString().toStdString();

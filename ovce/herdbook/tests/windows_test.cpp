@@ -6,7 +6,7 @@
 // filled from the sheep register; the special-request marks cleared; the
 // owner's lines' hidden clear-all, the sheep picker and the sheets' runs.
 
-#include "ovce/herdbook/fillperiod.h"
+#include "families/flock/requests/flockperiod.h"
 #include "ovce/herdbook/herdbookprocedures.h"
 #include "ovce/herdbook/sheetruns.h"
 
@@ -63,7 +63,7 @@ protected:
                 r.POL = u"Ž"_s;
             });
         datatest::insertRow<ZAHTEVHB>(s, [](ZAHTEVHB &r) { r.BROJ = 4; r.VRSTA = u"Redovan"_s; });
-        herdbook::setFillPeriod({false, core::dayNumber(2025, 1, 1), core::dayNumber(2025, 12, 31)});
+        common::requests::setFillPeriod({false, core::dayNumber(2025, 1, 1), core::dayNumber(2025, 12, 31)});
     }
 
     // Inserts a request through its form: `number` typed, the whole organisation

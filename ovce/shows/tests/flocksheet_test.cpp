@@ -6,10 +6,11 @@
 
 #include "showsfixture.h"
 
-#include "ovce/shows/flocksheet.h"
+#include "ovce/shows/showtraits_p.h"
 
 #include "ovce_dict/tables/PJAG.h"
 
+#include "families/flock/shows/flocksheetprint.h"
 #include "families/flock/shows/flocksummary.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/tests/support/reportgolden.h"
@@ -21,6 +22,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+namespace flock = common::shows::flock;
 
 using namespace ovce_shows_test;
 
@@ -114,7 +117,8 @@ TEST_P(OvceFlockSheet, ListsTheShownSheepAndSumsThemOverTheSummaryForm)
     ASSERT_TRUE(session->access<VLASNICI>().fetch(VLASNICI::Key::PO_SHVLASNIKA));
     report::TextRenderer text;
     report::ReportRequest request;
-    EXPECT_EQ(flockSheetPrint(*session)->runTo(text, request), report::ReportOutcome::Completed);
+    EXPECT_EQ(flock::flockSheetPrint<ovce::OvceShows>(*session)->runTo(text, request),
+              report::ReportOutcome::Completed);
     report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/flocksheet.txt"));
 }
 

@@ -7,7 +7,9 @@
 
 #include "families/flock/tests/shows/flockrecordprintsfixture.h"
 
-#include "ovce/shows/recordprints.h"
+#include "ovce/shows/showtraits_p.h"
+
+#include "families/flock/shows/flockrecordwindows.h"
 
 #include "ovce_dict/tables/HIDOVI.h"
 #include "ovce_dict/tables/KZAPO_NS.h"
@@ -26,6 +28,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+namespace flock = common::shows::flock;
 
 using namespace ovce_shows_test;
 
@@ -91,7 +95,7 @@ TEST_P(OvceRecordPrints, PrintsASupplementsRecordWithItsCountsAndTheMainOrganisa
         addItem(2, u"Pramenka"_s, n, category, born, n == 3 ? u"OLD03"_s : QString());
     }
     select(2, u"Pramenka"_s);
-    report::testing::expectMatchesGolden(render(commissionRecordPrint(*session, false)),
+    report::testing::expectMatchesGolden(render(flock::commissionRecordPrint<ovce::OvceShows>(*session, false)),
                                          QStringLiteral(HERDBOOK_TEST_DATA "/record.txt"));
 }
 
@@ -109,7 +113,7 @@ TEST_P(OvceRecordPrints, PrintsTheAutochthonousRecordWithTheHoldingsFilledFirst)
     addHead(0, u"Cigaja"_s, u"V1"_s, 1);
     addItem(0, u"Cigaja"_s, 1, 1, day(2021, 3, 1));
     select(0, u"Cigaja"_s);
-    const QString text = render(commissionRecordPrint(*session, true));
+    const QString text = render(flock::commissionRecordPrint<ovce::OvceShows>(*session, true));
     report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/record_autochthonous.txt"));
     data::Statement st(*session, u"SELECT HID FROM {KZAPO_NS}"_s);
     ASSERT_TRUE(st.exec() && st.next());
@@ -125,7 +129,7 @@ TEST_P(OvceRecordPrints, PrintsTheYearsHeadsByOwnerNameWithTheirTotals)
     addHead(0, u"Pramenka"_s, u"V1"_s, 5);
     addHead(1, u"Pramenka"_s, u"V1"_s, 2);
     addHead(0, u"Cigaja"_s, u"V3"_s, 7);
-    report::testing::expectMatchesGolden(render(yearsRecordsPrint(*session, 2023, true)),
+    report::testing::expectMatchesGolden(render(flock::yearsRecordsPrint<ovce::OvceShows>(*session, 2023, true)),
                                          QStringLiteral(HERDBOOK_TEST_DATA "/years.txt"));
 }
 

@@ -6,7 +6,9 @@
 
 #include "windowsfixture.h"
 
-#include "ovce/shows/registryprints.h"
+#include "ovce/shows/showtraits_p.h"
+
+#include "families/flock/shows/flockregistrywindows.h"
 
 #include "platform/report/reportcontroller.h"
 #include "platform/report/tests/support/reportgolden.h"
@@ -24,6 +26,8 @@ using namespace Qt::StringLiterals;
 using ui::RequestCode;
 
 namespace {
+
+namespace flock = common::shows::flock;
 
 using namespace ovce_shows_test;
 
@@ -146,9 +150,11 @@ TEST_P(OvceShowWindows, PrintsTheOfficesTheOwnersAndTheRowsOfAnOfficeAndOfAnOwne
     office.IDROO = u"R1"_s;
     office.OZNAKAPERIODA = u"2021"_s;
     ASSERT_TRUE(windows->access<SMOTRAROO>().fetch(SMOTRAROO::Key::PO_ROO));
-    report::testing::expectMatchesGolden(render(officeSummaryPrint(*windows)), QStringLiteral(HERDBOOK_TEST_DATA "/offices.txt"));
-    report::testing::expectMatchesGolden(render(ownerSummaryPrint(*windows)), QStringLiteral(HERDBOOK_TEST_DATA "/owners.txt"));
-    report::testing::expectMatchesGolden(render(showRowsPrint(*windows, false)),
+    report::testing::expectMatchesGolden(render(flock::officeSummaryPrint<ovce::OvceShows>(*windows)),
+                                         QStringLiteral(HERDBOOK_TEST_DATA "/offices.txt"));
+    report::testing::expectMatchesGolden(render(flock::ownerSummaryPrint<ovce::OvceShows>(*windows)),
+                                         QStringLiteral(HERDBOOK_TEST_DATA "/owners.txt"));
+    report::testing::expectMatchesGolden(render(flock::showRowsPrint<ovce::OvceShows>(*windows, false)),
                                          QStringLiteral(HERDBOOK_TEST_DATA "/officerows.txt"));
     SMOTRAVLA &owner = windows->record<SMOTRAVLA>();
     owner.IDOOO = u"M12"_s;
@@ -156,7 +162,7 @@ TEST_P(OvceShowWindows, PrintsTheOfficesTheOwnersAndTheRowsOfAnOfficeAndOfAnOwne
     owner.OZNAKAPERIODA = u"2021"_s;
     owner.ID_VLASNIKA = u"B1"_s;
     ASSERT_TRUE(windows->access<SMOTRAVLA>().fetch(SMOTRAVLA::Key::PO_VLASNIKU));
-    report::testing::expectMatchesGolden(render(showRowsPrint(*windows, true), u"SMO:KLASA = 'E'"_s),
+    report::testing::expectMatchesGolden(render(flock::showRowsPrint<ovce::OvceShows>(*windows, true), u"SMO:KLASA = 'E'"_s),
                                          QStringLiteral(HERDBOOK_TEST_DATA "/ownerrows.txt"));
 }
 
