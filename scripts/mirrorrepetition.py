@@ -11,13 +11,16 @@ For each pair (koze/ against ovce/, goveda/ against krave/) it prints:
     the mirror, each as a count and a share of that side's lines.
 Lines are compared with their leading and trailing white space stripped, after
 the mirror's names are written as the model's (koze -> ovce, goat -> sheep,
-goveda -> krave, in each case spelling); a run may stand anywhere in the other
+goveda -> krave, in each case spelling) and one literal's spellings are written
+alike (QStringLiteral("..."), QLatin1String("...") and u"..."_s are one text);
+a run may stand anywhere in the other
 program, in any of its files. With --top N it lists, each way, the N files with
 the most repeated lines. The output depends on the files only.
 """
 
 import argparse
 import os
+import re
 import sys
 
 # Lines that make a run: shorter runs are not counted.
@@ -53,6 +56,14 @@ def read_lines(path):
         return f.read().splitlines()
 
 
+# A literal written as QStringLiteral("...") or QLatin1String("..."), spelt as u"..."_s.
+LITERAL = re.compile(r'\b(?:QStringLiteral|QLatin1String)\(\s*("(?:[^"\\]|\\.)*")\s*\)')
+
+
+def same_literals(line):
+    return LITERAL.sub(lambda m: "u" + m.group(1) + "_s", line)
+
+
 def rename(line, renames):
     for old, new in renames:
         line = line.replace(old, new)
@@ -60,7 +71,7 @@ def rename(line, renames):
 
 
 def normalised(lines, renames=()):
-    return [rename(line.strip(), renames) for line in lines]
+    return [same_literals(rename(line.strip(), renames)) for line in lines]
 
 
 def windows(lines):

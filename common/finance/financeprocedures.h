@@ -12,7 +12,7 @@
 // invoice list is the profile's `periodDialog`.
 
 #include "balanceswindows.h"
-#include "invoicerangedialog.h"
+#include "invoicerangeprint.h"
 #include "invoicewindows.h"
 #include "ledgercard.h"
 #include "ledgercardowners.h"
@@ -59,20 +59,6 @@ ui::ResponseCode printInvoiceList(const ui::ProcedureCall &call)
     InvoiceListPrint list(*call.session, R::profile(), R::organisation().name, QString(), period.from, period.to);
     report::ReportRequest request{.pendingFilter = query};
     return reportui::runReport(list.print().controller(), request, call.caller);
-}
-
-// The invoices of the range and the period `SetFakture` asks, a page group each.
-template<class R>
-ui::ResponseCode printInvoiceRange(const ui::ProcedureCall &call)
-{
-    if (!call.session
-        || ui::ProcedureRegistry::program().call(QStringLiteral("SetFakture"), ui::RequestCode::None, call, call.caller)
-               != ui::ResponseCode::Completed)
-        return ui::ResponseCode::Cancelled;
-    const ui::Period period = ui::AppState::instance().period();
-    InvoicePrint invoices(*call.session, R::profile(), R::organisation(), invoiceRange().from, invoiceRange().to, period.from,
-                          period.to);
-    return reportui::runReport(invoices.print().controller(), invoices.print().request(), call.caller);
 }
 
 // The opening balance at the period's start; a failed step is told with its tag.
@@ -134,11 +120,8 @@ void registerInvoiceWindows(ui::ProcedureRegistry &r)
         InvoicePrint invoice(*call.session, R::profile(), R::organisation(), number);
         return reportui::runReport(invoice.print().controller(), invoice.print().request(), call.caller);
     });
-    r.add(QStringLiteral("SetFakture"), K::PlainWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
-        InvoiceRangeDialog dialog(call.caller);
-        return dialog.exec() == QDialog::Accepted ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
-    });
-    r.add(QStringLiteral("IspisFaktura"), K::Report, S::CallersSession, &Internal::printInvoiceRange<R>);
+    r.add(QStringLiteral("SetFakture"), K::PlainWindow, S::CallersSession, &askInvoiceRange);
+    r.add(QStringLiteral("IspisFaktura"), K::Report, S::CallersSession, &printInvoiceRange<R>);
     // The proforma invoice of the highlighted invoice with its slip.
     r.add(QStringLiteral("FakturaUplatnica"), K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
         if (!call.session)

@@ -7,6 +7,10 @@
 // once asked (fillMissingHoldings). A program registers them over its tables:
 //
 //   common::registerHoldingWindows<HIDOVI, VLASNICI>(registry, animalProfile(), holdingTables());
+//
+// A program that keeps its own list of holdings registers the form alone:
+//
+//   registry.add(common::holdingFormProcedure<HIDOVI, VLASNICI>(cowProfile(), {.asQuestion = true}));
 
 #include "registerbatches.h"
 #include "registrywindows.h"
@@ -20,14 +24,26 @@
 
 namespace common {
 
+// When the form shows "UPIS HIDa za sva grla": on a change alone, or whatever
+// the request (the write itself follows a change only).
+enum class HoldingWriteShown { OnChange, Always };
+
+// What a program's holding form declares: `asQuestion`, the form's "Upis HID
+// brojeva?" shows the question mark; `writeShown`, when the write is offered.
+struct HoldingFormLook
+{
+    bool asQuestion = false;
+    HoldingWriteShown writeShown = HoldingWriteShown::OnChange;
+};
+
 namespace detail {
 
 template<class HIDOVI, class VLASNICI>
 class HoldingForm : public ui::FormOf<HIDOVI>
 {
 public:
-    HoldingForm(const ui::ProcedureCall &call, const AnimalProfile &kind, bool asQuestion)
-        : ui::FormOf<HIDOVI>(call), m_kind(kind), m_asQuestion(asQuestion)
+    HoldingForm(const ui::ProcedureCall &call, const AnimalProfile &kind, HoldingFormLook look)
+        : ui::FormOf<HIDOVI>(call), m_kind(kind), m_look(look)
     {
     }
 
@@ -45,11 +61,12 @@ protected:
         this->addControl(m_write);
     }
 
-    // The write is offered only for a change, once the form knows its request.
+    // The write is offered only for a change (unless the look shows it always),
+    // once the form knows its request.
     int startup() override
     {
         const int level = ui::FormOf<HIDOVI>::startup();
-        if (level == 0)
+        if (level == 0 && m_look.writeShown == HoldingWriteShown::OnChange)
             m_write->setVisible(this->formRequest() == ui::RequestCode::Change);
         return level;
     }
@@ -64,17 +81,30 @@ protected:
         if (this->formRequest() != ui::RequestCode::Change || !m_write->isChecked())
             return true;
         const HIDOVI &h = this->record();
-        offerHoldingWrite(*this->session(), m_kind, h.SH_VLASNIKA, h.HID, this->window(), m_asQuestion);
+        offerHoldingWrite(*this->session(), m_kind, h.SH_VLASNIKA, h.HID, this->window(), m_look.asQuestion);
         return true;
     }
 
 private:
     const AnimalProfile &m_kind;
-    bool m_asQuestion = false;
+    HoldingFormLook m_look;
     QCheckBox *m_write = nullptr;
 };
 
 } // namespace detail
+
+// UpdateHIDOVI "Form HIDOVI" over the program's kind of animal (which must
+// outlive the registry), with the program's look.
+template<class HIDOVI, class VLASNICI>
+ui::ProcedureInfo holdingFormProcedure(const AnimalProfile &kind, HoldingFormLook look)
+{
+    return {.name = QStringLiteral("UpdateHIDOVI"),
+            .kind = ui::ProcedureKind::Form,
+            .sessionUse = ui::SessionUse::CallersSession,
+            .entry = [&kind, look](const ui::ProcedureCall &call) {
+                return (new detail::HoldingForm<HIDOVI, VLASNICI>(call, kind, look))->execute();
+            }};
+}
 
 // `asQuestion`: the form's "Upis HID brojeva?" shows the question mark.
 template<class HIDOVI, class VLASNICI>
@@ -98,10 +128,7 @@ void registerHoldingWindows(ui::ProcedureRegistry &registry, const AnimalProfile
                      d.value(QStringLiteral("VLASNIK"), [s] { return s ? s->template record<VLASNICI>().SH_VLASNIKA : QString(); });
                      return ui::ListWindow::run(call, std::move(d));
                  });
-    registry.add(QStringLiteral("UpdateHIDOVI"), ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
-                 [&kind, asQuestion](const ui::ProcedureCall &call) {
-                     return (new detail::HoldingForm<HIDOVI, VLASNICI>(call, kind, asQuestion))->execute();
-                 });
+    registry.add(holdingFormProcedure<HIDOVI, VLASNICI>(kind, {.asQuestion = asQuestion}));
     registry.add(QStringLiteral("UpisHIDova"), ui::ProcedureKind::Process, ui::SessionUse::OwnSession,
                  [&kind, tables](const ui::ProcedureCall &call) { return runHoldingFill(call, kind, tables); });
 }

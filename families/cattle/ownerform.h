@@ -6,8 +6,9 @@
 // kontrole"), and save the owner row and the culling in one transaction, so a
 // failed write of either leaves both as they were; a document field has a
 // "..." button beside it whose file dialog starts in the document kind's
-// folder. `OwnerNoteForm` is an owner's dated note (`UpdateVLANAPOM`). The
-// program declares its form's fields and what differs (OwnerFormLook).
+// folder. `OwnerNoteForm` is an owner's dated note (`UpdateVLANAPOM`), and
+// `ownerNotesList()` the list "NAPOMENE" of one owner's notes. The program
+// declares its form's fields and what differs (OwnerFormLook).
 
 #include "common/owners/ownerengine.h"
 #include "common/owners/ownerprofile.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/filedialogs.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/form/formwindow.h"
+#include "platform/ui/list/listdeclaration.h"
 #include "platform/ui/messagebox.h"
 
 #include <QtCore/QDir>
@@ -139,5 +141,24 @@ protected:
         n.DATUM = ui::AppState::instance().today();
     }
 };
+
+// "NAPOMENE": the dated notes of the owner `owner` (trimmed), read-only in the
+// list, changed through `UpdateVLANAPOM`.
+template<class VLANAPOM>
+ui::ListDeclaration ownerNotesList(const QString &owner)
+{
+    ui::ListDeclaration d;
+    d.template table<VLANAPOM>();
+    d.title = QStringLiteral("NAPOMENE");
+    d.form = QStringLiteral("UpdateVLANAPOM");
+    d.column(QStringLiteral("Datum"), VLANAPOM::Field::DATUM, QStringLiteral("@d5"));
+    d.column(QStringLiteral("Napomena"), VLANAPOM::Field::NAPOMENA, QStringLiteral("@s254"));
+    for (ui::ListColumn &c : d.columns)
+        c.editable = false;
+    d.order(QStringLiteral("&1) DATUM"), VLANAPOM::Key::PO_DATUMU);
+    d.value(QStringLiteral("VLASNIK"), [owner = owner.trimmed()] { return owner; });
+    d.filter = QStringLiteral("VLAN:SH_VLASNIKA = VLASNIK");
+    return d;
+}
 
 } // namespace common::cattle

@@ -1,6 +1,7 @@
 #include "treatments.h"
 
 #include "families/cattle/reproductionfills.h"
+#include "families/cattle/treatmentslist.h"
 #include "goveda_dict/dictionary.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/LECENJE.h"
@@ -25,31 +26,10 @@ common::TreatmentFormProfile cattleTreatments()
     return p;
 }
 
-QString treatedAnimal(data::Session &s)
-{
-    QString id = s.record<GRLA>().IDG;
-    while (!id.isEmpty() && id.back().isSpace())
-        id.chop(1);
-    return id;
-}
-
 // The current animal's treatments by serial number.
 ui::ResponseCode runTreatments(const ui::ProcedureCall &call)
 {
-    using L = LECENJE::F;
-    ui::ListOf<LECENJE> d;
-    d.title = u"LEČENJE"_s;
-    d.form = u"UpdateLECENJE"_s;
-    d.column(u"RB"_s, L::RB, u"@n_4"_s);
-    d.column(u"DATUM"_s, L::DATUM, u"@d5"_s);
-    d.column(u"NALAZ"_s, L::NALAZ, u"@s50"_s);
-    d.column(u"LECENJE"_s, L::LECENJE, u"@s50"_s);
-    d.order(u"&1) RB"_s, LECENJE::Key::PO_IDG, ui::LocatorKind::Step).locatorField = L::RB;
-    data::Session *s = call.session.get();
-    d.value(u"GRLO"_s, [s] { return treatedAnimal(*s); });
-    d.filter = u"LEC:IDG = GRLO"_s;
-    d.action({.name = u"print"_s, .text = u"&ISPIS"_s, .procedure = u"IspisLecenja"_s});
-    return ui::ListWindow::run(call, std::move(d));
+    return ui::ListWindow::run(call, common::cattle::treatmentsList<LECENJE, GRLA>(call.session.get()));
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "balances.h"
 #include "entryorders.h"
 #include "govedafinance.h"
-#include "invoiceprints.h"
 
 #include "goveda_dict/tables/FNalog.h"
 #include "goveda_dict/tables/FPromene.h"
@@ -17,6 +16,7 @@
 #include "families/cattle/financefills.h"
 #include "families/cattle/financeprints.h"
 
+#include "common/finance/invoicerangeprint.h"
 #include "common/finance/invoicewindows.h"
 #include "common/finance/ledgercard.h"
 #include "common/finance/ledgercardrequest.h"
@@ -61,8 +61,8 @@ void registerFinanceProcedures(ui::ProcedureRegistry &r)
     r.add(ui::FormWindow::procedure<common::InvoiceLineForm<GovedaFinance>>(u"UpdateStavkeF"_s));
     r.add(u"IspisFakture"_s, K::Report, S::CallersSession, &common::cattle::printInvoice<GovedaFinance>);
     r.add(u"SpisakVFaktura"_s, K::Report, S::CallersSession, &common::cattle::printOwnersInvoices<GovedaFinance>);
-    r.add(u"SetFakture"_s, K::PlainWindow, S::CallersSession, &setFakture);
-    r.add(u"IspisFaktura"_s, K::Report, S::CallersSession, &ispisFaktura);
+    r.add(u"SetFakture"_s, K::PlainWindow, S::CallersSession, &common::askInvoiceRange);
+    r.add(u"IspisFaktura"_s, K::Report, S::CallersSession, &common::printInvoiceRange<GovedaFinance>);
     r.add(u"IspisSpiskaFaktura"_s, K::Report, S::CallersSession, &common::cattle::printInvoicesList<GovedaFinance>);
     r.add(u"BrowseFStanja"_s, K::ListWindow, S::OwnSession, &ui::ListWindow::run<BalancesList>);
     r.add(u"IspisFStanja"_s, K::Report, S::CallersSession, &common::printBalances<GovedaBalances>);

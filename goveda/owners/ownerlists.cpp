@@ -1,6 +1,7 @@
 #include "ownerlists.h"
 
 #include "families/cattle/ownerfills.h"
+#include "families/cattle/ownerform.h"
 
 #include "govedaowners.h"
 #include "ownercontract.h"
@@ -188,25 +189,9 @@ ui::ListDeclaration regionalOwnerPickerDeclaration(int office)
 
 // ---- notes ----
 
-ui::ListDeclaration ownerNotesDeclaration(const QString &owner)
-{
-    ui::ListDeclaration d;
-    d.table<VLANAPOM>();
-    d.title = u"NAPOMENE"_s;
-    d.form = u"UpdateVLANAPOM"_s;
-    d.column(u"Datum"_s, VLANAPOM::Field::DATUM, u"@d5"_s);
-    d.column(u"Napomena"_s, VLANAPOM::Field::NAPOMENA, u"@s254"_s);
-    for (ui::ListColumn &c : d.columns)
-        c.editable = false;
-    d.order(u"&1) DATUM"_s, VLANAPOM::Key::PO_DATUMU);
-    d.value(u"VLASNIK"_s, [owner = owner.trimmed()] { return owner; });
-    d.filter = u"VLAN:SH_VLASNIKA = VLASNIK"_s;
-    return d;
-}
-
 void OwnerNotes::declare(ui::ListDeclaration &declaration)
 {
-    declaration = ownerNotesDeclaration(session()->record<VLASNICI>().SH_VLASNIKA);
+    declaration = common::cattle::ownerNotesList<VLANAPOM>(session()->record<VLASNICI>().SH_VLASNIKA);
 }
 
 int OwnerNotes::startup()

@@ -89,7 +89,5 @@ private:
 
 // "IZABERI VLASNIKA": active owners whose place belongs to regional organisation `office`.
 ui::ListDeclaration regionalOwnerPickerDeclaration(int office);
-// "NAPOMENE": the notes of owner `owner`.
-ui::ListDeclaration ownerNotesDeclaration(const QString &owner);
 
 } // namespace goveda

@@ -166,7 +166,10 @@ void UpdateGRLA::declareGeneralTab()
     entry(u"Pedigre"_s, F::PEDIGREFILE, u"@s64"_s);
     entry(u"Pasoš"_s, F::BRPASOSA, u"@s12"_s);
     // The holding is looked up by owner and identifier together.
-    entry(u"HID:"_s, F::HID, u"@s12"_s).onAccepted([this](ui::FormField &) { return holdingAccepted(); });
+    entry(u"HID:"_s, F::HID, u"@s12"_s).onAccepted([this](ui::FormField &) {
+        // The holdings' list may not be there: the identifier then stays as typed.
+        return common::cattle::acceptAnimalHolding<GRLA, HIDOVI, VLASNICI>(*this, picker(u"BrowseHIDovi"_s));
+    });
     entry(u"ŠIFRA BOKSA:"_s, F::SIFRABOKSA, u"@s5"_s)
         .lookup(ui::fieldOf<BOKSOVI>(BOKSOVI::Field::SIFRABOKSA), BOKSOVI::Key::PO_SIFRI, picker(u"BrowseBoksovi"_s))
         .show(ui::fieldOf<BOKSOVI>(BOKSOVI::Field::NAZIV));
@@ -365,32 +368,6 @@ bool UpdateGRLA::sireAccepted()
     }
     if (sameCode(g.OTAC, dam.OTAC))
         formWarning(u"Bik je isti kao kod majke!"_s, window());
-    return true;
-}
-
-bool UpdateGRLA::holdingAccepted()
-{
-    data::Session &s = *session();
-    GRLA &g = record<GRLA>();
-    if (g.HID.trimmed().isEmpty())
-        return true;
-    HIDOVI &h = s.record<HIDOVI>();
-    h = HIDOVI();
-    h.SH_VLASNIKA = g.SH_VLASNIKA;
-    h.HID = g.HID;
-    if (s.access<HIDOVI>().open() && s.access<HIDOVI>().fetch(HIDOVI::Key::PO_HIDU))
-        return true;
-    const QString holdings = picker(u"BrowseHIDovi"_s);
-    if (holdings.isEmpty())
-        return true;   // the holdings' list is not there: the identifier stays as typed
-    VLASNICI &owner = s.record<VLASNICI>();
-    owner.SH_VLASNIKA = g.SH_VLASNIKA;
-    (void)s.access<VLASNICI>().fetch(VLASNICI::Key::Po_ShVlasnika);
-    if (callProcedure(holdings, ui::RequestCode::Select) != ui::ResponseCode::Completed)
-        return false;
-    g.SH_VLASNIKA = h.SH_VLASNIKA;
-    g.HID = h.HID;
-    refresh();
     return true;
 }
 

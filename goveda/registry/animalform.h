@@ -44,7 +44,6 @@ private:
     bool sireAccepted();
     bool sexAccepted();
     bool statusAccepted();
-    bool holdingAccepted();
     void applySexRule();
     void recomputeLifetime();
     QString picker(const QString &name) const;

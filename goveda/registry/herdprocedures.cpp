@@ -10,6 +10,7 @@
 #include "goveda_dict/tables/PEDS.h"
 #include "goveda_dict/tables/VLASNICI.h"
 
+#include "common/registry/holdingwindows.h"
 #include "common/registry/ownerchangewindow.h"
 #include "common/registry/registrywindows.h"
 
@@ -82,7 +83,9 @@ void registerHerdChangeProcedures(ui::ProcedureRegistry &r)
         d.value(u"VLASNIK"_s, [s] { return s ? s->record<VLASNICI>().SH_VLASNIKA : QString(); });
         return listOf(call, std::move(d));
     });
-    r.add(ui::FormWindow::procedure<UpdateHIDOVI>(u"UpdateHIDOVI"_s));
+    // The holding's form shows its write into the owner's animals whatever the request.
+    r.add(common::holdingFormProcedure<HIDOVI, VLASNICI>(
+        animalProfile(), {.asQuestion = true, .writeShown = common::HoldingWriteShown::Always}));
     r.add(u"BrowseHIDbrojeva"_s, K::ListWindow, S::OwnSession,
           [](const ui::ProcedureCall &call) { return listOf(call, holdingsListDeclaration()); });
     r.add(u"IspisSpiskaHidova"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {

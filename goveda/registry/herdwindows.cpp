@@ -31,7 +31,6 @@
 #include "platform/ui/reportui/orderdialog.h"
 #include "platform/ui/reportui/reportrunner.h"
 
-#include <QtWidgets/QCheckBox>
 
 using namespace Qt::StringLiterals;
 
@@ -148,37 +147,6 @@ ui::ListDeclaration ownerPickerDeclaration(bool second)
     d.order(u"&1) Ime"_s, VLASNICI::Key::Po_Imenu);
     d.order(u"&2) Sifra"_s, VLASNICI::Key::Po_ShVlasnika);
     return d;
-}
-
-// ---- UpdateHIDOVI ----
-
-void UpdateHIDOVI::declare()
-{
-    setTable(u"Form HIDOVI"_s);
-    addTab(u"&1) General"_s);
-    entry(u"HID:"_s, F::HID, u"@s12"_s);
-    entry(u"ADRESA:"_s, F::HIDADRESA, u"@s50"_s);
-    entry(u"MESTO:"_s, F::HIDMESTO, u"@s50"_s);
-    m_write = new QCheckBox(u"UPIS HIDa za sva grla"_s);
-    m_write->setObjectName(u"upisihid"_s);
-    addControl(m_write).setVisible(call().request == ui::RequestCode::Change);
-}
-
-void UpdateHIDOVI::primeRecord()
-{
-    // A new holding belongs to the owner whose holdings the list shows.
-    record().SH_VLASNIKA = session()->record<VLASNICI>().SH_VLASNIKA;
-}
-
-bool UpdateHIDOVI::save()
-{
-    if (!FormWindow::save())
-        return false;
-    if (formRequest() != ui::RequestCode::Change || !m_write->isChecked())
-        return true;
-    const HIDOVI &h = record();
-    common::offerHoldingWrite(*session(), animalProfile(), h.SH_VLASNIKA, h.HID, window(), true);
-    return true;
 }
 
 // ---- prints ----

@@ -13,7 +13,6 @@
 
 #include <memory>
 
-class QCheckBox;
 
 namespace data { class Session; }
 namespace report {
@@ -37,23 +36,6 @@ ui::ListDeclaration eventsListDeclaration();
 QString lockedEventRefusal(ui::RowWrite write, qint32 storedCalving, qint32 enteredCalving, qint32 lockDay);
 // "IZABERI VLASNIKA" (IzborVlasnika1 over VLASNICI, IzborVlasnika2 over AVlasnici).
 ui::ListDeclaration ownerPickerDeclaration(bool second);
-
-// "Form HIDOVI" (UpdateHIDOVI): a changed identifier may be written into the owner's animals.
-class UpdateHIDOVI : public ui::FormOf<HIDOVI>
-{
-    Q_OBJECT
-public:
-    using FormOf::FormOf;
-    QCheckBox *writeIntoAnimals() const { return m_write; }
-
-protected:
-    void declare() override;
-    void primeRecord() override;
-    bool save() override;
-
-private:
-    QCheckBox *m_write = nullptr;
-};
 
 // The plain list prints: re-tagged animals (three orders) and holdings (five).
 class HerdListPrint

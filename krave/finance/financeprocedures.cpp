@@ -11,6 +11,8 @@
 
 #include "families/cattle/financeprints.h"
 
+#include "common/finance/invoicerangeprint.h"
+
 #include "krave_dict/tables/Usluge.h"
 #include "krave_dict/tables/VLASNICI.h"
 
@@ -42,11 +44,8 @@ void registerFinanceProcedures(ui::ProcedureRegistry &r)
           [](const ui::ProcedureCall &call) { return (new InvoiceLines(call))->execute(); });
     r.add(ui::FormWindow::procedure<UpdateStavkeF>(u"UpdateStavkeF"_s));
     r.add(u"IspisFakture"_s, K::Report, S::CallersSession, &common::cattle::printInvoice<KraveFinance>);
-    r.add(u"IspisFaktura"_s, K::Report, S::CallersSession, &ispisFaktura);
-    r.add(u"SetFakture"_s, K::PlainWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
-        common::InvoiceRangeDialog dialog(call.caller);
-        return dialog.exec() == QDialog::Accepted ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
-    });
+    r.add(u"IspisFaktura"_s, K::Report, S::CallersSession, &common::printInvoiceRange<KraveFinance>);
+    r.add(u"SetFakture"_s, K::PlainWindow, S::CallersSession, &common::askInvoiceRange);
     r.add(u"SpisakVFaktura"_s, K::Report, S::CallersSession, &common::cattle::printOwnersInvoices<KraveFinance>);
     r.add(u"IspisSpiskaFaktura"_s, K::Report, S::CallersSession, &common::cattle::printInvoicesList<KraveFinance>);
     r.add(u"BrowseFKartica"_s, K::ListWindow, S::CallersSession, [](const ui::ProcedureCall &call) {

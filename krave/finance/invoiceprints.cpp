@@ -5,13 +5,6 @@
 #include "platform/data/session.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/viewreport.h"
-#include "platform/ui/appstate.h"
-#include "platform/ui/procedure.h"
-#include "platform/ui/procedureregistry.h"
-#include "platform/ui/reportui/reportrunner.h"
-
-using namespace Qt::StringLiterals;
-
 namespace krave {
 
 bool printInvoices(data::Session &session, const InvoiceRange &range, qint32 fromDay, qint32 toDay,
@@ -19,18 +12,6 @@ bool printInvoices(data::Session &session, const InvoiceRange &range, qint32 fro
 {
     common::InvoicePrint invoices(session, financeProfile(), financeOrganisation(), range.from, range.to, fromDay, toDay);
     return invoices.print().runTo(output) == report::ReportOutcome::Completed;
-}
-
-ui::ResponseCode ispisFaktura(const ui::ProcedureCall &call)
-{
-    if (!call.session
-        || ui::ProcedureRegistry::program().call(u"SetFakture"_s, ui::RequestCode::None, call, call.caller)
-               != ui::ResponseCode::Completed)
-        return ui::ResponseCode::Cancelled;
-    const ui::Period period = ui::AppState::instance().period();
-    common::InvoicePrint invoices(*call.session, financeProfile(), financeOrganisation(), invoiceRange().from,
-                                  invoiceRange().to, period.from, period.to);
-    return reportui::runReport(invoices.print().controller(), invoices.print().request(), call.caller);
 }
 
 bool printInvoiceList(data::Session &session, const QString &owner, qint32 from, qint32 to, const QString &query,

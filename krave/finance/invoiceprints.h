@@ -14,10 +14,6 @@ class Session;
 namespace report {
 class PageSink;
 }
-namespace ui {
-struct ProcedureCall;
-enum class ResponseCode;
-}
 
 namespace krave {
 
@@ -32,8 +28,6 @@ using common::invoiceRange;
 // Prints every invoice of `range` dated `fromDay` to `toDay`, each with its own totals and pages.
 bool printInvoices(data::Session &session, const InvoiceRange &range, qint32 fromDay, qint32 toDay,
                    report::PageSink &output);
-// The batch print after the range dialog `SetFakture`.
-ui::ResponseCode ispisFaktura(const ui::ProcedureCall &call);
 
 // Prints invoice `number`; false when it has no line or the print failed.
 bool printInvoice(data::Session &session, qint32 number, report::PageSink &output);

@@ -393,21 +393,6 @@ ui::ListDeclaration ownerSettingsDeclaration()
 
 // ---- notes ----
 
-ui::ListDeclaration ownerNotesDeclaration()
-{
-    ui::ListDeclaration d;
-    d.table<VLANAPOM>();
-    d.title = QStringLiteral("NAPOMENE");
-    d.form = QStringLiteral("UpdateVLANAPOM");
-    d.column(QStringLiteral("Datum"), VLANAPOM::Field::DATUM, QStringLiteral("@d5"));
-    d.column(QStringLiteral("Napomena"), VLANAPOM::Field::NAPOMENA, QStringLiteral("@s254"));
-    for (ui::ListColumn &c : d.columns)
-        c.editable = false;
-    d.order(QStringLiteral("&1) DATUM"), VLANAPOM::Key::PO_DATUMU);
-    d.filter = QStringLiteral("VLAN:SH_VLASNIKA = VLASNIK");   // VLASNIK: the caller's owner
-    return d;
-}
-
 ui::ListDeclaration animalNotesDeclaration()
 {
     ui::ListDeclaration d;

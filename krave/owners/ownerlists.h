@@ -62,7 +62,6 @@ ui::ListDeclaration ownerPickerDeclaration(bool secondHandle);
 ui::ListDeclaration placePickerDeclaration();
 ui::ListDeclaration financeOwnersDeclaration();
 ui::ListDeclaration ownerSettingsDeclaration();
-ui::ListDeclaration ownerNotesDeclaration();
 ui::ListDeclaration animalNotesDeclaration();
 ui::ListDeclaration inactiveBreedersDeclaration();
 

@@ -6,8 +6,10 @@
 #include "ownerprints.h"
 #include "ownerwindows.h"
 
+#include "families/cattle/ownerform.h"
 #include "krave/registry/updategrla.h"
 #include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/VLANAPOM.h"
 #include "krave_dict/tables/VLASNICI.h"
 #include "platform/data/session.h"
 #include "platform/ui/procedureregistry.h"
@@ -63,9 +65,7 @@ void registerOwnerProcedures(ui::ProcedureRegistry &r)
     addOwnerProcedure(r, "UnosNapomene", K::PlainWindow, S::CallersSession, &openOwnerWindow<RemarkDialog>);
     addOwnerProcedure(r, "BrisanjeVlasnika", K::Process, S::CallersSession, &deleteOwner, ui::DataUse::Writes);
     addOwnerProcedure(r, "NapomeneVlasnici", K::ListWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
-        ui::ListDeclaration d = ownerNotesDeclaration();
-        d.value(QStringLiteral("VLASNIK"), [code = call.session->record<VLASNICI>().SH_VLASNIKA.trimmed()] { return code; });
-        return ui::ListWindow::run(call, std::move(d));
+        return ui::ListWindow::run(call, common::cattle::ownerNotesList<VLANAPOM>(call.session->record<VLASNICI>().SH_VLASNIKA));
     });
     r.add(ui::FormWindow::procedure<UpdateVLANAPOM>(QStringLiteral("UpdateVLANAPOM")));
     addOwnerProcedure(r, "PromenaVlasnika", K::PlainWindow, S::OwnSession, &openOwnerWindow<ChangeOfOwnerWindow>,

@@ -9,8 +9,11 @@
 #include "smalllists.h"
 #include "updategrla.h"
 
+#include "common/registry/holdingwindows.h"
 #include "families/cattle/animalqueryfields.h"
+#include "families/cattle/dictionary/cowprofile.h"
 #include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/HIDOVI.h"
 #include "krave_dict/tables/VLASNICI.h"
 #include "platform/data/condition.h"
 #include "platform/data/session.h"
@@ -130,7 +133,8 @@ void registerRegistryProcedures(ui::ProcedureRegistry &r)
         d.value(QStringLiteral("VLASNIK"), [s] { return s ? s->record<VLASNICI>().SH_VLASNIKA : QString(); });
         return listOf(call, std::move(d));
     });
-    r.add(ui::FormWindow::procedure<UpdateHIDOVI>(QStringLiteral("UpdateHIDOVI")));
+    // The holding's form shows its write into the owner's animals whatever the request.
+    r.add(common::holdingFormProcedure<HIDOVI, VLASNICI>(cowProfile(), {.writeShown = common::HoldingWriteShown::Always}));
     add(r, "BrowseHIDBrojeva", K::ListWindow, S::OwnSession,
         [](const ui::ProcedureCall &call) { return listOf(call, allHoldingsDeclaration()); });
     // One step behind both names the menus use.

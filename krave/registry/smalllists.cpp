@@ -29,7 +29,6 @@
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/messagebox.h"
 
-#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
@@ -275,35 +274,6 @@ void UpdateMERESH::declare()
 void UpdateMERESH::primeRecord()
 {
     record().POL = QStringLiteral("M");
-}
-
-void UpdateHIDOVI::declare()
-{
-    setTable(QStringLiteral("Form HIDOVI"));
-    addTab(QStringLiteral("&1) General"));
-    entry(QStringLiteral("HID:"), F::HID, QStringLiteral("@s12"));
-    entry(QStringLiteral("ADRESA:"), F::HIDADRESA, QStringLiteral("@s50"));
-    entry(QStringLiteral("MESTO:"), F::HIDMESTO, QStringLiteral("@s50"));
-    m_write = new QCheckBox(QStringLiteral("UPIS HIDa za sva grla"));
-    m_write->setObjectName(QStringLiteral("upisihid"));
-    addControl(m_write).setVisible(call().request == ui::RequestCode::Change);
-}
-
-void UpdateHIDOVI::primeRecord()
-{
-    // A holding added from the owners' list belongs to the owner highlighted there.
-    record().SH_VLASNIKA = session()->record<VLASNICI>().SH_VLASNIKA;
-}
-
-bool UpdateHIDOVI::save()
-{
-    if (!FormWindow::save())
-        return false;
-    if (formRequest() != ui::RequestCode::Change || !m_write->isChecked())
-        return true;
-    const HIDOVI &h = record();
-    common::offerHoldingWrite(*session(), cowProfile(), h.SH_VLASNIKA, h.HID, window());
-    return true;
 }
 
 } // namespace krave

@@ -64,22 +64,4 @@ protected:
     void primeRecord() override;
 };
 
-// The form of one holding identifier; after a change it offers to write the
-// identifier into the owner's animals.
-class UpdateHIDOVI : public ui::FormOf<HIDOVI>
-{
-    Q_OBJECT
-public:
-    using FormOf::FormOf;
-    QCheckBox *writeIntoAnimals() const { return m_write; }
-
-protected:
-    void declare() override;
-    void primeRecord() override;
-    bool save() override;
-
-private:
-    QCheckBox *m_write = nullptr;
-};
-
 } // namespace krave

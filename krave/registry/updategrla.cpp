@@ -162,7 +162,7 @@ void UpdateGRLA::declareGeneralTab()
     // The holding is looked up by owner and identifier (a two-part key): the
     // owner's holdings are the picker when the pair is not found.
     entry(QStringLiteral("HID:"), F::HID, QStringLiteral("@s12")).onAccepted([this](ui::FormField &) {
-        return holdingAccepted();
+        return common::cattle::acceptAnimalHolding<GRLA, HIDOVI, VLASNICI>(*this, QStringLiteral("BrowseHIDovi"));
     });
     entry(QStringLiteral("Pedigre"), F::PEDIGREFILE, QStringLiteral("@s64"));
     entry(QStringLiteral("ŠIFRA BOKSA:"), F::SIFRABOKSA, QStringLiteral("@s5"))
@@ -439,31 +439,6 @@ bool UpdateGRLA::sireAccepted()
     const bool found = sire.compare(clipped(bull.HB), Qt::CaseInsensitive) == 0;
     if (!found || bull.KLJUC == 0)
         warn(QStringLiteral("Bik nije povezan sa GOO, nije mu dodeljen kljuc!"), window());
-    return true;
-}
-
-bool UpdateGRLA::holdingAccepted()
-{
-    data::Session &s = *session();
-    GRLA &g = record<GRLA>();
-    if (clipped(g.HID).isEmpty())
-        return true;
-    HIDOVI &h = s.record<HIDOVI>();
-    h = HIDOVI();
-    h.SH_VLASNIKA = g.SH_VLASNIKA;
-    h.HID = g.HID;
-    if (s.access<HIDOVI>().open() && s.access<HIDOVI>().fetch(HIDOVI::Key::PO_HIDU))
-        return true;
-    // The picker lists the holdings of the owner in the VLASNICI buffer: the animal's.
-    VLASNICI &owner = s.record<VLASNICI>();
-    owner.SH_VLASNIKA = g.SH_VLASNIKA;
-    // An owner not on file is no error here: the picker then lists no holdings.
-    (void)s.access<VLASNICI>().fetch(VLASNICI::Key::Po_ShVlasnika);
-    if (callProcedure(QStringLiteral("BrowseHIDovi"), ui::RequestCode::Select) != ui::ResponseCode::Completed)
-        return false;
-    g.SH_VLASNIKA = h.SH_VLASNIKA;
-    g.HID = h.HID;
-    refresh();
     return true;
 }
 

@@ -44,7 +44,6 @@ private:
     bool idAccepted();
     bool sireAccepted();
     bool statusAccepted();
-    bool holdingAccepted();
     void showBreedTabs(const QString &breed, bool insert);
     void recomputeLifetime();
     bool twinAccepted(ui::FormField &accepted);

@@ -4,6 +4,7 @@
 #include "reproductionprocedures_p.h"
 
 #include "families/cattle/reproductionfills.h"
+#include "families/cattle/treatmentslist.h"
 #include "krave_dict/dictionary.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/LECENJE.h"
@@ -21,21 +22,7 @@ BrowseLecenje::BrowseLecenje(const ui::ProcedureCall &call) : ui::ListWindow(cal
 
 void BrowseLecenje::declare(ui::ListDeclaration &declaration)
 {
-    using L = LECENJE::F;
-    ui::ListOf<LECENJE> d;
-    d.title = QStringLiteral("LEČENJE");
-    d.form = QStringLiteral("UpdateLECENJE");
-    d.column(QStringLiteral("RB"), L::RB, QStringLiteral("@n_4"));
-    d.column(QStringLiteral("DATUM"), L::DATUM, QStringLiteral("@d5"));
-    d.column(QStringLiteral("NALAZ"), L::NALAZ, QStringLiteral("@s50"));
-    d.column(QStringLiteral("LECENJE"), L::LECENJE, QStringLiteral("@s50"));
-    // One animal's rows: a step locator on the serial number.
-    d.order(QStringLiteral("&1) RB"), LECENJE::Key::PO_IDG, ui::LocatorKind::Step).locatorField = L::RB;
-    data::Session *s = session();
-    d.value(QStringLiteral("GRLO"), [s] { return core::clipped(s->record<GRLA>().IDG); });
-    d.filter = QStringLiteral("LEC:IDG = GRLO");
-    d.action({.name = QStringLiteral("print"), .text = QStringLiteral("&ISPIS"), .procedure = QStringLiteral("IspisLecenja")});
-    declaration = std::move(d);
+    declaration = common::cattle::treatmentsList<LECENJE, GRLA>(session());
 }
 
 void BrowseLecenje::primeRecord()

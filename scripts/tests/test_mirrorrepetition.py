@@ -78,6 +78,26 @@ class RunDetection(unittest.TestCase):
         self.assertEqual(mirrorrepetition.rename("goveda::Goveda GOVEDA_", cattle),
                          "krave::Krave KRAVE_")
 
+    def test_the_spellings_of_one_literal_are_one_text(self):
+        strip = mirrorrepetition.normalised
+        cases = [
+            ("QStringLiteral", 'r.add(QStringLiteral("SetFakture"), K::PlainWindow);', True),
+            ("QLatin1String", 'r.add(QLatin1String("SetFakture"), K::PlainWindow);', True),
+            ("space inside the call", 'r.add(QStringLiteral( "SetFakture" ), K::PlainWindow);', True),
+            ("another text", 'r.add(QStringLiteral("SetFaktura"), K::PlainWindow);', False),
+            ("a plain literal", 'r.add("SetFakture", K::PlainWindow);', False),
+        ]
+        spelt = strip(['r.add(u"SetFakture"_s, K::PlainWindow);'])
+        for name, line, same in cases:
+            with self.subTest(name):
+                self.assertEqual(strip([line]) == spelt, same)
+        # An escaped quote stays inside its literal; two literals on a line are each spelt alike.
+        self.assertEqual(strip(['f(QStringLiteral("a\\"b"), QLatin1String("c"))']), ['f(u"a\\"b"_s, u"c"_s)'])
+        # A run that differs only in how its literals are written counts.
+        model = [f'x = u"line {i}"_s;' for i in range(6)]
+        mirror = [f'x = QStringLiteral("line {i}");' for i in range(6)]
+        self.assertEqual(self.count(strip(mirror), strip(model)), 6)
+
 
 class WholeTree(unittest.TestCase):
     def setUp(self):

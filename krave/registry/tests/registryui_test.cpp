@@ -410,10 +410,12 @@ TEST_F(RegistryUiTest, HoldingFormWritesTheIdentifierIntoTheOwnersAnimals)
     insert<HIDOVI>([](HIDOVI &h) { h.SH_VLASNIKA = QStringLiteral("0001"); h.HID = QStringLiteral("H1"); });
     ASSERT_TRUE(session->access<HIDOVI>().fetch(HIDOVI::Key::PO_HIDU));
     messages->setAnswer(1);   // "Za sva grla"
-    EXPECT_EQ(run<UpdateHIDOVI>(QStringLiteral("UpdateHIDOVI"), RequestCode::Change, [&](UpdateHIDOVI &form) {
-                  EXPECT_TRUE(form.writeIntoAnimals()->isVisibleTo(form.widget()));
+    EXPECT_EQ(run<ui::FormWindow>(QStringLiteral("UpdateHIDOVI"), RequestCode::Change, [&](ui::FormWindow &form) {
+                  QCheckBox *writeIntoAnimals = form.widget()->findChild<QCheckBox *>(QStringLiteral("upisihid"));
+                  ASSERT_TRUE(writeIntoAnimals);
+                  EXPECT_TRUE(writeIntoAnimals->isVisibleTo(form.widget()));
                   type(form.field(HIDOVI::F::HID), QStringLiteral("H2"));
-                  form.writeIntoAnimals()->setChecked(true);
+                  writeIntoAnimals->setChecked(true);
                   EXPECT_TRUE(form.pressOk());
               }),
               ResponseCode::Completed);

@@ -1,0 +1,34 @@
+#pragma once
+// The treatments' list "LEČENJE" (`BrowseLecenje`) of both cattle programs,
+// over the program's LECENJE and GRLA records: the treatments of the animal in
+// the session's GRLA buffer by serial number (a step locator on it), opened
+// in `UpdateLECENJE`, printed by `IspisLecenja`.
+
+#include "platform/core/clippedtext.h"
+#include "platform/data/session.h"
+#include "platform/ui/list/listdeclaration.h"
+
+#include <QtCore/QString>
+
+namespace common::cattle {
+
+// `session` must outlive the list (the window's or the call's own).
+template<class LECENJE, class GRLA>
+ui::ListDeclaration treatmentsList(data::Session *session)
+{
+    using L = typename LECENJE::F;
+    ui::ListOf<LECENJE> d;
+    d.title = QStringLiteral("LEČENJE");
+    d.form = QStringLiteral("UpdateLECENJE");
+    d.column(QStringLiteral("RB"), L::RB, QStringLiteral("@n_4"));
+    d.column(QStringLiteral("DATUM"), L::DATUM, QStringLiteral("@d5"));
+    d.column(QStringLiteral("NALAZ"), L::NALAZ, QStringLiteral("@s50"));
+    d.column(QStringLiteral("LECENJE"), L::LECENJE, QStringLiteral("@s50"));
+    d.order(QStringLiteral("&1) RB"), LECENJE::Key::PO_IDG, ui::LocatorKind::Step).locatorField = L::RB;
+    d.value(QStringLiteral("GRLO"), [session] { return core::clipped(session->template record<GRLA>().IDG); });
+    d.filter = QStringLiteral("LEC:IDG = GRLO");
+    d.action({.name = QStringLiteral("print"), .text = QStringLiteral("&ISPIS"), .procedure = QStringLiteral("IspisLecenja")});
+    return d;
+}
+
+} // namespace common::cattle
