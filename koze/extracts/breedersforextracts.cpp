@@ -1,9 +1,6 @@
 #include "breedersforextracts.h"
 
-#include "koze_dict/tables/MESTA.h"
-#include "koze_dict/tables/QSpisak.h"
-#include "koze_dict/tables/Sluzbe.h"
-#include "koze_dict/tables/VLASNICI.h"
+#include "koze/dictionary/kozetables.h"
 
 #include "common/frame/ruminantsettings.h"
 

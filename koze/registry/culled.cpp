@@ -7,12 +7,7 @@
 
 #include "families/flock/registry/culledflocklayout.h"
 #include "families/flock/registry/flockprofile.h"
-#include "koze_dict/tables/IZLUCENO.h"
-#include "koze_dict/tables/MESTA.h"
-#include "koze_dict/tables/Ovce.h"
-#include "koze_dict/tables/PEDO.h"
-#include "koze_dict/tables/PJAG.h"
-#include "koze_dict/tables/VLASNICI.h"
+#include "koze/dictionary/kozetables.h"
 
 using namespace Qt::StringLiterals;
 

@@ -10,8 +10,6 @@
 #include "places.h"
 
 #include "ovce/dictionary/ovcetables.h"
-#include "ovce_dict/tables/BOKSOVI.h"
-#include "ovce_dict/tables/RaseGOO.h"
 #include "ovce_dict/tables/USLUGE.h"
 
 #include "common/codelists/assistantsprint.h"

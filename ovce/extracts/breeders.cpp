@@ -1,16 +1,7 @@
 #include "breeders.h"
 
 #include "ovce_dict/dictionary.h"
-#include "ovce_dict/tables/Asist.h"
-#include "ovce_dict/tables/IZVNAL.h"
-#include "ovce_dict/tables/IZVSTAV.h"
-#include "ovce_dict/tables/MESTA.h"
-#include "ovce_dict/tables/METODE.h"
-#include "ovce_dict/tables/Ovce.h"
-#include "ovce_dict/tables/QSpisak.h"
-#include "ovce_dict/tables/Sluzbe.h"
-#include "ovce_dict/tables/Trezor.h"
-#include "ovce_dict/tables/VLASNICI.h"
+#include "ovce/dictionary/ovcetables.h"
 
 #include "common/breeders/flockbreederslist.h"
 #include "common/frame/ruminantsettings.h"

@@ -10,12 +10,7 @@
 #include "families/flock/registry/culledflocklayout.h"
 #include "families/flock/registry/flockprofile.h"
 #include "families/flock/registry/tattoochange.h"
-#include "ovce_dict/tables/IZLUCENO.h"
-#include "ovce_dict/tables/MESTA.h"
-#include "ovce_dict/tables/Ovce.h"
-#include "ovce_dict/tables/PEDO.h"
-#include "ovce_dict/tables/PJAG.h"
-#include "ovce_dict/tables/VLASNICI.h"
+#include "ovce/dictionary/ovcetables.h"
 
 #include "platform/core/picture.h"
 #include "platform/data/session.h"
