@@ -34,8 +34,7 @@ const common::flock::CulledFlockDeclaration &culledGoats()
 
 void registerCulledProcedures(ui::ProcedureRegistry &registry)
 {
-    common::flock::registerCulledFlockList(registry, u"SpisakIzlucenih"_s, culledGoats());
-    common::flock::registerCulledFlockPrint(registry, u"IspisIzlucenih"_s, culledGoats());
+    common::flock::registerCulledFlock(registry, culledGoats());
 }
 
 } // namespace koze

@@ -117,10 +117,9 @@ const common::flock::CulledFlockDeclaration &culledSheep()
 
 void registerCulledProcedures(ui::ProcedureRegistry &registry)
 {
-    common::flock::registerCulledFlockList(registry, u"SpisakIzlucenih"_s, culledSheep());
+    common::flock::registerCulledFlock(registry, culledSheep());
     registry.add(u"SetUpisiTetovir"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::OwnSession,
                  [](const ui::ProcedureCall &call) { return (new TattooCorrectionWindow(call))->execute(); });
-    common::flock::registerCulledFlockPrint(registry, u"IspisIzlucenih"_s, culledSheep());
     registry.add(u"KorekcijaTetovirBrojeva"_s, ui::ProcedureKind::Process, ui::SessionUse::CallersSession, &runCorrection);
 }
 
