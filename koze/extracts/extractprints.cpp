@@ -2,8 +2,7 @@
 #include "extractprofile.h"
 #include "orders.h"
 
-#include "koze_dict/tables/MESTA.h"
-#include "koze_dict/tables/Sluzbe.h"
+#include "koze/dictionary/kozetables.h"
 
 using namespace Qt::StringLiterals;
 

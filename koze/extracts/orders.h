@@ -4,10 +4,7 @@
 // the goats of one owner's extract or supplement.
 
 #include "common/extracts/extractprofile.h"
-#include "koze_dict/tables/IZVNAL.h"
-#include "koze_dict/tables/IZVSTAV.h"
-#include "koze_dict/tables/Ovce.h"
-#include "koze_dict/tables/VLASNICI.h"
+#include "koze/dictionary/kozetables.h"
 
 namespace ui { class ProcedureRegistry; }
 

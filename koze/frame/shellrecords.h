@@ -2,6 +2,8 @@
 // Koze's record types of the tables the shell works on (common/frame/shelltables.h).
 // The program keeps no locked periods and no block list of computers.
 
+#include "families/flock/frame/flockshellroles.h"
+
 #include "koze_dict/tables/AAA.h"
 #include "koze_dict/tables/Asist.h"
 #include "koze_dict/tables/CHKVER.h"
@@ -15,15 +17,7 @@ namespace koze {
 
 struct ShellRecords
 {
-    using Probe = AAA;
-    using NumberFile = REGOOO;
-    using CheckFile = CHKVER;
-    using StartLog = DRVLOG;
-    using Settings = Paramet;
-    using Locks = void;
-    using Assistants = Asist;
-    using Versions = LVER;
-    using Requests = LVERX;
+    HERDBOOK_FLOCK_SHELL_ROLES;
     using BlockList = void;
 };
 

@@ -6,16 +6,7 @@
 
 #include "licensingprocedures.h"
 
-#include "koze_dict/tables/AOVCE.h"
-#include "koze_dict/tables/KZAPO_NS.h"
-#include "koze_dict/tables/MESTA.h"
-#include "koze_dict/tables/Ovce.h"
-#include "koze_dict/tables/PIZVEST.h"
-#include "koze_dict/tables/PJAG.h"
-#include "koze_dict/tables/Sluzbe.h"
-#include "koze_dict/tables/T1.h"
-#include "koze_dict/tables/TSQLVAR.h"
-#include "koze_dict/tables/VLASNICI.h"
+#include "koze/dictionary/kozetables.h"
 
 #include "families/flock/shows/flocklicensing.h"
 

@@ -5,12 +5,7 @@
 
 #include "applications.h"
 
-#include "koze_dict/tables/HIDOVI.h"
-#include "koze_dict/tables/MESTA.h"
-#include "koze_dict/tables/METODE.h"
-#include "koze_dict/tables/Ovce.h"
-#include "koze_dict/tables/Sluzbe.h"
-#include "koze_dict/tables/VLASNICI.h"
+#include "koze/dictionary/kozetables.h"
 
 using namespace Qt::StringLiterals;
 

@@ -8,21 +8,7 @@
 #include "families/flock/owners/flockowners.h"
 #include "common/owners/ownerprofile.h"
 
-#include "koze_dict/tables/AMESTA.h"
-#include "koze_dict/tables/AVLASNICI.h"
-#include "koze_dict/tables/Asist.h"
-#include "koze_dict/tables/GOOLOG.h"
-#include "koze_dict/tables/HIDOVI.h"
-#include "koze_dict/tables/IZVSTAV.h"
-#include "koze_dict/tables/MESTA.h"
-#include "koze_dict/tables/METODE.h"
-#include "koze_dict/tables/OOO.h"
-#include "koze_dict/tables/Sluzbe.h"
-#include "koze_dict/tables/Trezor.h"
-#include "koze_dict/tables/Ugovori.h"
-#include "koze_dict/tables/VLASNICI.h"
-#include "koze_dict/tables/pkpo.h"
-#include "koze_dict/tables/pkpoIN.h"
+#include "koze/dictionary/kozetables.h"
 
 namespace koze {
 

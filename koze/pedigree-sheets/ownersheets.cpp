@@ -2,9 +2,7 @@
 
 #include "common/milkrecording/seasoncontrolsheet.h"
 
-#include "koze_dict/tables/MESTA.h"
-#include "koze_dict/tables/Ovce.h"
-#include "koze_dict/tables/VLASNICI.h"
+#include "koze/dictionary/kozetables.h"
 
 #include "platform/data/fieldvalue.h"
 #include "platform/data/filterexpression.h"

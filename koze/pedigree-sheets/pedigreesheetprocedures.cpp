@@ -66,8 +66,8 @@ void registerPedigreeSheetProcedures(ui::ProcedureRegistry &r)
                                               QWidget *parent, QString *path, QString *error) {
         return writeDispatchedSheet(session, printer, stop, parent, path, error);
     };
-    common::registerFlockSheetRuns<GoatRunTables>(r, write, u"Ispis matičnih listova u PDF formatu"_s);
-    common::registerFlockLineRuns<GoatRunTables>(r, write, goatLineRunSetup());
+    common::registerFlockSheetRuns<KozeTables>(r, write, u"Ispis matičnih listova u PDF formatu"_s);
+    common::registerFlockLineRuns<KozeTables>(r, write, goatLineRunSetup());
 }
 
 } // namespace koze

@@ -5,15 +5,7 @@
 #include "common/certificates/certificateform.h"
 #include "families/flock/certificates/flocksheets.h"
 
-#include "koze_dict/tables/AOVCE.h"
-#include "koze_dict/tables/AVLASNICI.h"
-#include "koze_dict/tables/KPROIZ.h"
-#include "koze_dict/tables/MESTA.h"
-#include "koze_dict/tables/Ovce.h"
-#include "koze_dict/tables/PJAG.h"
-#include "koze_dict/tables/PODPOR_O.h"
-#include "koze_dict/tables/Sluzbe.h"
-#include "koze_dict/tables/VLASNICI.h"
+#include "koze/dictionary/kozetables.h"
 
 #include "platform/core/dataroot.h"
 #include "platform/data/session.h"

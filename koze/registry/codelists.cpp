@@ -8,12 +8,7 @@
 
 #include "goatprofile.h"
 
-#include "koze_dict/tables/BOKSOVI.h"
-#include "koze_dict/tables/HIDOVI.h"
-#include "koze_dict/tables/MESTA.h"
-#include "koze_dict/tables/Rase.h"
-#include "koze_dict/tables/RaseGOO.h"
-#include "koze_dict/tables/VLASNICI.h"
+#include "koze/dictionary/kozetables.h"
 
 #include "families/flock/codelists/flocklists.h"
 #include "families/flock/registry/flockprofile.h"

@@ -7,12 +7,7 @@
 
 #include "families/flock/registry/culledflocklayout.h"
 #include "families/flock/registry/flockprofile.h"
-#include "koze_dict/tables/IZLUCENO.h"
-#include "koze_dict/tables/MESTA.h"
-#include "koze_dict/tables/Ovce.h"
-#include "koze_dict/tables/PEDO.h"
-#include "koze_dict/tables/PJAG.h"
-#include "koze_dict/tables/VLASNICI.h"
+#include "koze/dictionary/kozetables.h"
 
 using namespace Qt::StringLiterals;
 
@@ -39,8 +34,7 @@ const common::flock::CulledFlockDeclaration &culledGoats()
 
 void registerCulledProcedures(ui::ProcedureRegistry &registry)
 {
-    common::flock::registerCulledFlockList(registry, u"SpisakIzlucenih"_s, culledGoats());
-    common::flock::registerCulledFlockPrint(registry, u"IspisIzlucenih"_s, culledGoats());
+    common::flock::registerCulledFlock(registry, culledGoats());
 }
 
 } // namespace koze

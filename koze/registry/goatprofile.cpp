@@ -1,6 +1,7 @@
 #include "goatprofile.h"
 
 #include "families/flock/registry/flockform.h"
+#include "families/flock/registry/flockgeneraltab.h"
 #include "families/flock/registry/flocklayout.h"
 #include "families/flock/registry/flocknames.h"
 #include "families/flock/registry/flockprofile.h"
@@ -17,6 +18,14 @@ using common::flock::FlockButton;
 using common::flock::FlockForm;
 using GF = Ovce::Field;
 using For = FlockButton::For;
+
+// The goats' words on the general tab; the pedigree's number follows the herd-book's marks.
+const common::flock::FlockGeneralTab kGeneralTab{
+    .litter = u"Broj jaradi u leglu:"_s,
+    .birthWeight = u"Težina na jarenju:"_s,
+    .pen = u"BOKS:"_s,
+    .licenceRequest = QString(),
+    .pedigreeNumber = common::flock::FlockGeneralTab::PedigreeNumber::AfterHerdBookMarks};
 
 // The general tab: the goat, its licence, its breed and birth, its holding and pen.
 void general(FlockForm &form, bool flock)
@@ -36,34 +45,7 @@ void general(FlockForm &form, bool flock)
     if (flock)
         form.ownerField(u"VLASNIK"_s, u"@s4"_s, false);
     form.birthField(u"DATUM"_s, u"@d5"_s);
-    form.maleOnly(form.entry(u"Broj dozvole:"_s, GF::BROJDOZVOLE, u"@s20"_s));
-    form.maleOnly(form.date(flock ? u"Važi od datuma:"_s : u"Važi od dana:"_s, GF::DATUMDOZVOLAOD, u"@d5b"_s));
-    form.maleOnly(form.date(flock ? u"Važi do datuma:"_s : u"Važi do dana:"_s, GF::DATUMVAZENJAD, u"@d5b"_s));
-    form.maleOnly(form.date(u"Datum pregleda:"_s, GF::DATUMODABIRA, u"@d5b"_s));
-    form.entry(u"RASA:"_s, GF::RASA, u"@s25"_s);
-    form.entry(u"HB"_s, GF::DEO, u"@s1"_s);
-    form.entry(QString(), GF::HB, u"@s13"_s);
-    form.checkBox(u"IZBACI SA SPISKA ZA HB"_s, GF::IZBACISAHBSPISKA);
-    form.checkBox(u"POSEBAN ZAHTEV ZA HB"_s, GF::FLAG2);
-    form.entry(u"Broj pedigrea:"_s, GF::BROJPEDIGREA, u"@s10"_s);
-    form.entry(u"BROJ REG."_s, GF::BROJ_REGISTRA, u"@s6"_s);
-    form.entry(u"GODINA REG."_s, GF::GODREG, u"@n04"_s);
-    form.date(u"Prvi pripust:"_s, GF::DATUMPRIPUSTA, u"@d5b"_s);
-    form.entry(u"Broj jaradi u leglu:"_s, GF::BROJJAGNJADI, u"@n1b"_s);
-    form.entry(u"Težina na jarenju:"_s, GF::TEZINAJAG, u"@n5.2b"_s);
-    form.entry(flock ? u"Tezina sa mesec dana:"_s : u"Težina sa mesec dana:"_s, GF::TEZINA30, u"@n5.2b"_s);
-    form.date(u"Datum zalučenja:"_s, GF::DATUMZALUCENJA, u"@d5b"_s);
-    form.entry(u"Težina na zalučenju:"_s, GF::TEZINAZALUC, u"@n5.2b"_s);
-    form.entry(flock ? u"Tezina sa 12 meseci:"_s : u"Težina sa 12 meseci:"_s, GF::MASA365, u"@n6.2"_s);
-    form.entry(u"Boja:"_s, GF::BOJA, u"@s15"_s);
-    form.entry(u"Oznake:"_s, GF::OZNAKE, u"@s30"_s);
-    form.holdingField(u"HID:"_s, u"@s12"_s);
-    form.penField(u"BOKS:"_s, u"@s9"_s);
-    form.date(u"Datum izlučenja:"_s, GF::DATUMIZL, u"@d5b"_s);
-    form.entry(u"Uzrok:"_s, GF::UZROK, u"@s20"_s);
-    form.checkBox(u"LICENCA"_s, GF::LICENCA);
-    form.checkBox(u"DOPUNA IZVODA"_s, GF::FLAG1);
-    form.checkBox(u"IZBACI SA IZVODA"_s, GF::IZBACISAIZVODA);
+    common::flock::flockGeneralFromLicence<Ovce>(form, flock, kGeneralTab);
 }
 
 void goatForm(FlockForm &form, bool flock)

@@ -6,11 +6,7 @@
 #include "kinship.h"
 
 #include "families/flock/registry/flockkinship.h"
-#include "koze_dict/tables/AOVCE.h"
-#include "koze_dict/tables/MESTA.h"
-#include "koze_dict/tables/Ovce.h"
-#include "koze_dict/tables/Sluzbe.h"
-#include "koze_dict/tables/VLASNICI.h"
+#include "koze/dictionary/kozetables.h"
 
 #include "platform/ui/procedureregistry.h"
 

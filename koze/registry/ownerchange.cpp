@@ -14,8 +14,7 @@
 #include "common/owners/ownerprofile.h"
 #include "families/flock/registry/flockownerchangewindows.h"
 #include "families/flock/registry/flockprofile.h"
-#include "koze_dict/tables/AVLASNICI.h"
-#include "koze_dict/tables/VLASNICI.h"
+#include "koze/dictionary/kozetables.h"
 
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/procedureregistry.h"

@@ -4,15 +4,7 @@
 #include "common/owners/organisationlink.h"
 #include "common/owners/registrylink.h"
 #include "families/flock/registry/flockpedigree.h"
-#include "koze_dict/tables/OOO.h"
-#include "koze_dict/tables/OVCEGOO.h"
-#include "koze_dict/tables/Ovce.h"
-#include "koze_dict/tables/OvceAlias.h"
-#include "koze_dict/tables/PJAG.h"
-#include "koze_dict/tables/POREKLO_O.h"
-#include "koze_dict/tables/VLASNICI.h"
-#include "koze_dict/tables/pkpo.h"
-#include "koze_dict/tables/pkpoIN.h"
+#include "koze/dictionary/kozetables.h"
 
 #include "platform/ui/procedureregistry.h"
 

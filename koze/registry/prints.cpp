@@ -9,12 +9,7 @@
 
 #include "families/flock/registry/flockprintlayouts.h"
 #include "common/roles/rolemap.h"
-#include "koze_dict/tables/AOVCE.h"
-#include "koze_dict/tables/MESTA.h"
-#include "koze_dict/tables/Ovce.h"
-#include "koze_dict/tables/PJAGAlias.h"
-#include "koze_dict/tables/Sluzbe.h"
-#include "koze_dict/tables/VLASNICI.h"
+#include "koze/dictionary/kozetables.h"
 
 using namespace Qt::StringLiterals;
 

@@ -9,17 +9,7 @@
 
 #include "families/flock/registry/flockprofile.h"
 #include "families/flock/registry/flockretagging.h"
-#include "koze_dict/tables/KMLEKO.h"
-#include "koze_dict/tables/KPROIZ.h"
-#include "koze_dict/tables/KZAPO_NS.h"
-#include "koze_dict/tables/OPROIZ.h"
-#include "koze_dict/tables/Ovce.h"
-#include "koze_dict/tables/PJAG.h"
-#include "koze_dict/tables/REMARK.h"
-#include "koze_dict/tables/SPARN.h"
-#include "koze_dict/tables/SPARS.h"
-#include "koze_dict/tables/UPARENO.h"
-#include "koze_dict/tables/VLASNICI.h"
+#include "koze/dictionary/kozetables.h"
 
 #include "platform/report/viewreport.h"
 

@@ -9,17 +9,8 @@
 #include "holdings.h"
 #include "places.h"
 
-#include "ovce_dict/tables/Asist.h"
-#include "ovce_dict/tables/BOKSOVI.h"
-#include "ovce_dict/tables/MESTA.h"
-#include "ovce_dict/tables/METODE.h"
-#include "ovce_dict/tables/ROO.h"
-#include "ovce_dict/tables/Rase.h"
-#include "ovce_dict/tables/RaseGOO.h"
-#include "ovce_dict/tables/Sluzbe.h"
-#include "ovce_dict/tables/Trezor.h"
+#include "ovce/dictionary/ovcetables.h"
 #include "ovce_dict/tables/USLUGE.h"
-#include "ovce_dict/tables/Ugovori.h"
 
 #include "common/codelists/assistantsprint.h"
 #include "common/codelists/codelistprofile.h"
@@ -45,23 +36,6 @@ using namespace Qt::StringLiterals;
 namespace ovce {
 
 namespace {
-
-struct CodeListTables
-{
-    using Contracts = Ugovori;
-    using Assistants = Asist;
-    using Methods = METODE;
-    using Places = MESTA;
-    using Offices = Sluzbe;
-    using Districts = Trezor;
-    using CentralOffices = ROO;
-};
-
-// The assistants' code list of the shell: code and name (no login in this program).
-struct AssistantRecords
-{
-    using Assistants = Asist;
-};
 
 // The services over the finance windows: the price is kept in whole hundredths.
 struct ServiceRecords
@@ -101,8 +75,8 @@ std::unique_ptr<report::ViewReport> assistantsPrint(data::Session &session)
 
 void registerCodeListProcedures(ui::ProcedureRegistry &registry)
 {
-    common::registerFlockCodeLists<CodeListTables>(registry);
-    common::registerAssistantWindows<AssistantRecords>(registry);
+    common::registerFlockCodeLists<OvceTables>(registry);
+    common::registerAssistantWindows<OvceTables>(registry);
     Internal::registerPlacePicker(registry);
     common::registerFlockBreeds<Rase, RaseGOO>(registry);
     common::registerFlockPens<BOKSOVI>(registry);

@@ -1,10 +1,7 @@
 #include "holdings.h"
 
-#include "ovce_dict/tables/HIDOVI.h"
-#include "ovce_dict/tables/KZAPO_NS.h"
+#include "ovce/dictionary/ovcetables.h"
 #include "ovce_dict/tables/KZAPO_N_NS.h"
-#include "ovce_dict/tables/Ovce.h"
-#include "ovce_dict/tables/VLASNICI.h"
 
 #include "common/codelists/codelistprofile.h"
 

@@ -1,18 +1,10 @@
 #include "breeders.h"
 
 #include "ovce_dict/dictionary.h"
-#include "ovce_dict/tables/Asist.h"
-#include "ovce_dict/tables/IZVNAL.h"
-#include "ovce_dict/tables/IZVSTAV.h"
-#include "ovce_dict/tables/MESTA.h"
-#include "ovce_dict/tables/METODE.h"
-#include "ovce_dict/tables/Ovce.h"
-#include "ovce_dict/tables/QSpisak.h"
-#include "ovce_dict/tables/Sluzbe.h"
-#include "ovce_dict/tables/Trezor.h"
-#include "ovce_dict/tables/VLASNICI.h"
+#include "ovce/dictionary/ovcetables.h"
 
 #include "common/breeders/flockbreederslist.h"
+#include "families/flock/extracts/flockextractbreeders.h"
 #include "common/frame/ruminantsettings.h"
 
 #include "platform/core/clippedtext.h"
@@ -45,7 +37,6 @@ namespace ovce::extracts {
 namespace {
 
 namespace br = common::breeders;
-using report::Item;
 using Tables = br::FlockBreedersTables<QSpisak, VLASNICI, Asist, MESTA, Trezor, Sluzbe, METODE>;
 
 void nameWorkTable(data::Session &session)
@@ -63,6 +54,17 @@ const br::FlockBreedersSetup &setup()
         .source = Tables::source(&nameWorkTable),
         .profile = breedersProfile()};
     return s;
+}
+
+// The extracts' print: the running number first, the counts in six places.
+const common::extracts::FlockExtractBreeders &extractBreeders()
+{
+    static const common::extracts::FlockExtractBreeders b{
+        .species = u"OVCE"_s,
+        .number = common::extracts::FlockExtractBreeders::Number::Running,
+        .countPicture = u"@n6"_s,
+        .join = [](data::View &v) { Tables::View::join<METODE>(v, QSpisak::Key::po_shvlasnika); }};
+    return b;
 }
 
 // The order owners' file written through a temporary one; a failed write is told.
@@ -111,50 +113,7 @@ std::unique_ptr<report::ViewReport> breedersPrint(data::Session &session, Breede
     nameWorkTable(session);
     if (kind != BreedersPrint::ForExtracts)
         return br::flockBreedersPrint(session, setup(), kind == BreedersPrint::Detailed, query, br::listBreed(session));
-    const ui::AppState &state = ui::AppState::instance();
-    const QString firm = core::clipped(state.setting(QString::fromLatin1(common::ruminantSettings::kOrganisationName)));
-    const report::ColumnReport columns{
-        .name = u"IspisSpiskaZaIzvod"_s,
-        .headerHeight = 40,
-        .header = {Item::text(0, 0, firm.left(40)), Item::field(0, 5, u"NAZIVROO"_s, u"@s40"_s),
-                   Item::text(180, 0, u"OVCE"_s),
-                   report::titleText(30, 12, u"Broj kvalitetnih priplodnih grla na izvodima iz GME"_s),
-                   Item::box(0, 21, 200, 17), Item::text(60, 22, u"Odgajivač"_s), Item::line(12, 27, 120, 27),
-                   Item::text(120, 22, u"Broj grla sa"_s), Item::text(150, 22, u"Broj grla sa"_s)},
-        .titleY = 29,
-        .columns = {{u"R. br."_s, u"RB"_s, u"@n5"_s, 0, 10},
-                    {u"Prezime i ime"_s, u"VLA:IME"_s, u"@s25"_s, 13},
-                    {u"Mesto"_s, u"MES:NAZIV"_s, u"@s25"_s, 60},
-                    {u"HB brojem"_s, u"SAHB"_s, u"@n6"_s, 120, 14},
-                    {u"RB brojem"_s, u"SARB"_s, u"@n6"_s, 150, 14},
-                    {u"Ukupno"_s, u"QSP:UKIZVOD"_s, u"@n6"_s, 176, 14}},
-        .footer = report::dateTimeFooter(state.today(), core::Clock::current().now().time())};
-    report::ReportDefinition def = columns.definition();
-    def.addBand(report::Band::reportFooter(30))
-        .add(Item::text(13, 1, u"Ukupno:"_s))
-        .add(Item::total(120, 1, report::TotalKind::Sum, u"SAHB"_s, u"@n6"_s).width(14))
-        .add(Item::total(150, 1, report::TotalKind::Sum, u"SARB"_s, u"@n6"_s).width(14))
-        .add(Item::total(176, 1, report::TotalKind::Sum, u"QSP:UKIZVOD"_s, u"@n6"_s).width(14))
-        .add(Item::text(13, 12, u"Osnovna odgajivačka organizacija"_s))
-        .add(Item::text(90, 12, u"M.P."_s))
-        .add(Item::line(13, 24, 80, 24));
-    auto print = std::make_unique<report::ViewReport>(session, QSpisak::def(), def);
-    Tables::View::join<METODE>(print->view(), QSpisak::Key::po_shvlasnika);
-    // Only active owners with at least 10 sheep on the extracts, unless the list's query says which.
-    if (query.trimmed().isEmpty()) {
-        using C = data::Condition;
-        print->setBaseFilter(C::compare(0, QSpisak::F::UKIZVOD.index, C::Op::GreaterOrEqual, 10)
-                             && C::compare(1, VLASNICI::F::NEAKTIVAN.index, C::Op::Equal, 0));
-    }
-    print->request().pendingFilter = query;
-    print->onRecord([number = std::make_shared<int>(0)](report::ReportEngine &e, const report::Row &row) {
-        e.setValue(u"RB"_s, ++*number);
-        e.setValue(u"SAHB"_s, row.value(u"QSP:KSAHB"_s).toInt() + row.value(u"QSP:JSAHB"_s).toInt()
-                                  + row.value(u"QSP:SSAHB"_s).toInt());
-        e.setValue(u"SARB"_s, row.value(u"QSP:SARB"_s).toInt());
-    });
-    return print;
-
+    return common::extracts::flockExtractBreedersPrint<QSpisak, VLASNICI>(session, extractBreeders(), query);
 }
 
 std::unique_ptr<exchange::XmlDocument> breedersXml(data::Session &session, const QString &query, QString *error)
@@ -214,13 +173,9 @@ QString summaryXmlPath()
 void registerBreedersProcedures(ui::ProcedureRegistry &registry)
 {
     br::registerFlockBreedersProcedures<Tables>(registry, setup());
-    registry.add(u"IspisSpiskaZaIzvod"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) {
-                     if (!call.session)
-                         return ui::ResponseCode::Cancelled;
-                     auto print = breedersPrint(*call.session, BreedersPrint::ForExtracts, call.handed.query);
-                     return reportui::runReport(print->controller(), print->request(), call.caller);
-                 });
+    common::extracts::registerFlockExtractBreeders(registry, [](data::Session &session, const QString &query) {
+        return breedersPrint(session, BreedersPrint::ForExtracts, query);
+    });
     registry.add(u"ExportSpecifikacijaOdgajivacaXML"_s, ui::ProcedureKind::Process, ui::SessionUse::CallersSession,
                  [](const ui::ProcedureCall &call) {
                      if (!call.session)

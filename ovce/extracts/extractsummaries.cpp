@@ -1,10 +1,7 @@
 #include "extractsummaries.h"
 #include "extractprint.h"
 
-#include "ovce_dict/tables/IZVSTAV.h"
-#include "ovce_dict/tables/MESTA.h"
-#include "ovce_dict/tables/Sluzbe.h"
-#include "ovce_dict/tables/VLASNICI.h"
+#include "ovce/dictionary/ovcetables.h"
 
 #include "platform/ui/procedureregistry.h"
 

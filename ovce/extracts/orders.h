@@ -4,10 +4,7 @@
 // IzvodPoNalogu, the sheep of one owner's extract.
 
 #include "common/extracts/extractprofile.h"
-#include "ovce_dict/tables/IZVNAL.h"
-#include "ovce_dict/tables/IZVSTAV.h"
-#include "ovce_dict/tables/Ovce.h"
-#include "ovce_dict/tables/VLASNICI.h"
+#include "ovce/dictionary/ovcetables.h"
 
 namespace ui { class ProcedureRegistry; }
 

@@ -5,9 +5,7 @@
 
 #include "common/registry/animalprofile.h"
 #include "families/flock/registry/retaglog.h"
-#include "ovce_dict/tables/Ovce.h"
-#include "ovce_dict/tables/REMARK.h"
-#include "ovce_dict/tables/VLASNICI.h"
+#include "ovce/dictionary/ovcetables.h"
 
 #include "platform/report/viewreport.h"
 

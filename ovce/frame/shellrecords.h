@@ -2,6 +2,8 @@
 // Ovce's record types of the tables the shell works on (common/frame/shelltables.h).
 // The program keeps no locked periods.
 
+#include "families/flock/frame/flockshellroles.h"
+
 #include "ovce_dict/tables/AAA.h"
 #include "ovce_dict/tables/Asist.h"
 #include "ovce_dict/tables/BLLIST.h"
@@ -16,15 +18,7 @@ namespace ovce {
 
 struct ShellRecords
 {
-    using Probe = AAA;
-    using NumberFile = REGOOO;
-    using CheckFile = CHKVER;
-    using StartLog = DRVLOG;
-    using Settings = Paramet;
-    using Locks = void;
-    using Assistants = Asist;
-    using Versions = LVER;
-    using Requests = LVERX;
+    HERDBOOK_FLOCK_SHELL_ROLES;
     using BlockList = BLLIST;
 };
 

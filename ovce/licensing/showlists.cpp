@@ -5,16 +5,7 @@
 
 #include "licensingprocedures.h"
 
-#include "ovce_dict/tables/AOVCE.h"
-#include "ovce_dict/tables/KZAPO_NS.h"
-#include "ovce_dict/tables/MESTA.h"
-#include "ovce_dict/tables/Ovce.h"
-#include "ovce_dict/tables/PIZVEST.h"
-#include "ovce_dict/tables/PJAG.h"
-#include "ovce_dict/tables/Sluzbe.h"
-#include "ovce_dict/tables/T1.h"
-#include "ovce_dict/tables/TSQLVAR.h"
-#include "ovce_dict/tables/VLASNICI.h"
+#include "ovce/dictionary/ovcetables.h"
 
 #include "families/flock/shows/flocklicensing.h"
 

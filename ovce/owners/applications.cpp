@@ -4,12 +4,7 @@
 
 #include "applications.h"
 
-#include "ovce_dict/tables/HIDOVI.h"
-#include "ovce_dict/tables/MESTA.h"
-#include "ovce_dict/tables/METODE.h"
-#include "ovce_dict/tables/Ovce.h"
-#include "ovce_dict/tables/Sluzbe.h"
-#include "ovce_dict/tables/VLASNICI.h"
+#include "ovce/dictionary/ovcetables.h"
 
 using namespace Qt::StringLiterals;
 

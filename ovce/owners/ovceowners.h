@@ -8,21 +8,7 @@
 #include "families/flock/owners/flockowners.h"
 #include "common/owners/ownerprofile.h"
 
-#include "ovce_dict/tables/AMESTA.h"
-#include "ovce_dict/tables/AVLASNICI.h"
-#include "ovce_dict/tables/Asist.h"
-#include "ovce_dict/tables/GOOLOG.h"
-#include "ovce_dict/tables/HIDOVI.h"
-#include "ovce_dict/tables/IZVSTAV.h"
-#include "ovce_dict/tables/MESTA.h"
-#include "ovce_dict/tables/METODE.h"
-#include "ovce_dict/tables/OOO.h"
-#include "ovce_dict/tables/Sluzbe.h"
-#include "ovce_dict/tables/Trezor.h"
-#include "ovce_dict/tables/Ugovori.h"
-#include "ovce_dict/tables/VLASNICI.h"
-#include "ovce_dict/tables/pkpo.h"
-#include "ovce_dict/tables/pkpoIN.h"
+#include "ovce/dictionary/ovcetables.h"
 
 namespace ovce {
 

@@ -1,8 +1,6 @@
 #include "ordersheets.h"
 
-#include "ovce_dict/tables/PEDO.h"
-#include "ovce_dict/tables/PEDO_N.h"
-
+#include "ovce/dictionary/ovcetables.h"
 #include "ovce/pedigree-sheets/batchwindows.h"
 #include "ovce/pedigree-sheets/pedigreesheetprocedures.h"
 
@@ -16,17 +14,6 @@
 using namespace Qt::StringLiterals;
 
 namespace ovce {
-
-namespace {
-
-// The order's tables beside the sheets' own.
-struct OrderTables : SheetRunTables
-{
-    using Orders = PEDO_N;
-    using OrderItems = PEDO;
-};
-
-} // namespace
 
 OrderSheetsWindow::OrderSheetsWindow(data::Session &session, const QString &query, QWidget *parent, Writer writer)
     : PdfRunWindow(common::flockLineRunMember(common::FlockLineRun::Order,
@@ -44,8 +31,8 @@ OrderSheetsWindow::OrderSheetsWindow(data::Session &session, const QString &quer
     // The order's items by their numbers, each with its sheep and the sheep's
     // owner as the register holds them; a sheep gone from the register keeps
     // the item's owner and its sheet is made from what the buffers hold.
-    Work work = common::flockLineRunWork<OrderTables>(
-        s, this, {}, query, {&PEDO::def(), &PEDO_N::def()}, common::flockOrderLines<OrderTables>(s),
+    Work work = common::flockLineRunWork<OvceTables>(
+        s, this, {}, query, {&PEDO::def(), &PEDO_N::def()}, common::flockOrderLines<OvceTables>(s),
         [this, writer](common::StopRequest &stop, QString *path, QString *error) {
             return writer(m_printer->isChecked(), stop, path, error);
         });

@@ -6,11 +6,7 @@
 
 #include "families/flock/certificates/flocksheetruns.h"
 
-#include "ovce_dict/tables/MESTA.h"
-#include "ovce_dict/tables/Ovce.h"
-#include "ovce_dict/tables/Rase.h"
-#include "ovce_dict/tables/Sluzbe.h"
-#include "ovce_dict/tables/VLASNICI.h"
+#include "ovce/dictionary/ovcetables.h"
 
 namespace ui {
 class ProcedureRegistry;
@@ -18,14 +14,7 @@ class ProcedureRegistry;
 
 namespace ovce {
 
-struct SheetRunTables
-{
-    using Animals = Ovce;
-    using Owners = VLASNICI;
-    using Places = MESTA;
-    using Offices = Sluzbe;
-    using Breeds = Rase;
-};
+using SheetRunTables = OvceTables;
 
 using SheetRun = common::FlockSheetRun;
 

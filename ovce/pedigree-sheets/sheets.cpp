@@ -3,15 +3,7 @@
 #include "common/certificates/certificateform.h"
 #include "families/flock/certificates/flocksheets.h"
 
-#include "ovce_dict/tables/AOVCE.h"
-#include "ovce_dict/tables/AVLASNICI.h"
-#include "ovce_dict/tables/MESTA.h"
-#include "ovce_dict/tables/OPROIZ.h"
-#include "ovce_dict/tables/Ovce.h"
-#include "ovce_dict/tables/PJAG.h"
-#include "ovce_dict/tables/PODPOR_O.h"
-#include "ovce_dict/tables/Sluzbe.h"
-#include "ovce_dict/tables/VLASNICI.h"
+#include "ovce/dictionary/ovcetables.h"
 
 #include "platform/core/dataroot.h"
 #include "platform/data/session.h"

@@ -6,11 +6,7 @@
 #include "pedigreelinks.h"
 
 #include "families/flock/registry/flockpedigree.h"
-#include "ovce_dict/tables/OOO.h"
-#include "ovce_dict/tables/Ovce.h"
-#include "ovce_dict/tables/POREKLO_O.h"
-#include "ovce_dict/tables/VLASNICI.h"
-#include "ovce_dict/tables/pkpo.h"
+#include "ovce/dictionary/ovcetables.h"
 
 
 using namespace Qt::StringLiterals;

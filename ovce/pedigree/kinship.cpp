@@ -6,11 +6,7 @@
 #include "pedigreelinks.h"
 
 #include "families/flock/registry/flockkinship.h"
-#include "ovce_dict/tables/AOVCE.h"
-#include "ovce_dict/tables/MESTA.h"
-#include "ovce_dict/tables/Ovce.h"
-#include "ovce_dict/tables/Sluzbe.h"
-#include "ovce_dict/tables/VLASNICI.h"
+#include "ovce/dictionary/ovcetables.h"
 
 #include "platform/ui/procedureregistry.h"
 

@@ -1,8 +1,7 @@
 #include "pedigreelinks.h"
 
 #include "families/flock/registry/flockpedigree.h"
-#include "ovce_dict/tables/Ovce.h"
-#include "ovce_dict/tables/PJAG.h"
+#include "ovce/dictionary/ovcetables.h"
 
 using namespace Qt::StringLiterals;
 

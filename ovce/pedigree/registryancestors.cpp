@@ -1,9 +1,7 @@
 #include "registryancestors.h"
 
 #include "families/flock/registry/flockpedigree.h"
-#include "ovce_dict/tables/OVCEGOO.h"
-#include "ovce_dict/tables/Ovce.h"
-#include "ovce_dict/tables/OvceAlias.h"
+#include "ovce/dictionary/ovcetables.h"
 
 using namespace Qt::StringLiterals;
 

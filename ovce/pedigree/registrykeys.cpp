@@ -4,8 +4,7 @@
 #include "pedigreelinks.h"
 
 #include "common/registry/registrykeys.h"
-#include "ovce_dict/tables/OVCEGOO.h"
-#include "ovce_dict/tables/Ovce.h"
+#include "ovce/dictionary/ovcetables.h"
 
 #include "platform/ui/procedureregistry.h"
 

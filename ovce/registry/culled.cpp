@@ -10,12 +10,7 @@
 #include "families/flock/registry/culledflocklayout.h"
 #include "families/flock/registry/flockprofile.h"
 #include "families/flock/registry/tattoochange.h"
-#include "ovce_dict/tables/IZLUCENO.h"
-#include "ovce_dict/tables/MESTA.h"
-#include "ovce_dict/tables/Ovce.h"
-#include "ovce_dict/tables/PEDO.h"
-#include "ovce_dict/tables/PJAG.h"
-#include "ovce_dict/tables/VLASNICI.h"
+#include "ovce/dictionary/ovcetables.h"
 
 #include "platform/core/picture.h"
 #include "platform/data/session.h"
@@ -122,10 +117,9 @@ const common::flock::CulledFlockDeclaration &culledSheep()
 
 void registerCulledProcedures(ui::ProcedureRegistry &registry)
 {
-    common::flock::registerCulledFlockList(registry, u"SpisakIzlucenih"_s, culledSheep());
+    common::flock::registerCulledFlock(registry, culledSheep());
     registry.add(u"SetUpisiTetovir"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::OwnSession,
                  [](const ui::ProcedureCall &call) { return (new TattooCorrectionWindow(call))->execute(); });
-    common::flock::registerCulledFlockPrint(registry, u"IspisIzlucenih"_s, culledSheep());
     registry.add(u"KorekcijaTetovirBrojeva"_s, ui::ProcedureKind::Process, ui::SessionUse::CallersSession, &runCorrection);
 }
 

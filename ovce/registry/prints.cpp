@@ -9,12 +9,7 @@
 
 #include "families/flock/registry/flockprintlayouts.h"
 #include "common/roles/rolemap.h"
-#include "ovce_dict/tables/AOVCE.h"
-#include "ovce_dict/tables/MESTA.h"
-#include "ovce_dict/tables/Ovce.h"
-#include "ovce_dict/tables/PJAGAlias.h"
-#include "ovce_dict/tables/Sluzbe.h"
-#include "ovce_dict/tables/VLASNICI.h"
+#include "ovce/dictionary/ovcetables.h"
 
 using namespace Qt::StringLiterals;
 

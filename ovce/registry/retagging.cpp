@@ -10,17 +10,7 @@
 
 #include "families/flock/registry/flockprofile.h"
 #include "families/flock/registry/flockretagging.h"
-#include "ovce_dict/tables/KMLEKO.h"
-#include "ovce_dict/tables/KPROIZ.h"
-#include "ovce_dict/tables/KZAPO_NS.h"
-#include "ovce_dict/tables/OPROIZ.h"
-#include "ovce_dict/tables/Ovce.h"
-#include "ovce_dict/tables/PJAG.h"
-#include "ovce_dict/tables/REMARK.h"
-#include "ovce_dict/tables/SPARN.h"
-#include "ovce_dict/tables/SPARS.h"
-#include "ovce_dict/tables/UPARENO.h"
-#include "ovce_dict/tables/VLASNICI.h"
+#include "ovce/dictionary/ovcetables.h"
 
 using namespace Qt::StringLiterals;
 

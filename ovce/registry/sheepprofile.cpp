@@ -1,6 +1,7 @@
 #include "sheepprofile.h"
 
 #include "families/flock/registry/flockform.h"
+#include "families/flock/registry/flockgeneraltab.h"
 #include "families/flock/registry/flocklayout.h"
 #include "families/flock/registry/flocknames.h"
 #include "families/flock/registry/flockprofile.h"
@@ -18,43 +19,13 @@ using common::flock::FlockForm;
 using SF = Ovce::Field;
 using For = FlockButton::For;
 
-// The general tab's fields from the breed on, the same in both forms.
-void generalFromBreed(FlockForm &form, bool flock)
-{
-    form.entry(u"RASA:"_s, SF::RASA, u"@s25"_s);
-    form.entry(u"HB"_s, SF::DEO, u"@s1"_s);
-    form.entry(QString(), SF::HB, u"@s13"_s);
-    form.checkBox(u"IZBACI SA SPISKA ZA HB"_s, SF::IZBACISAHBSPISKA);
-    form.checkBox(u"POSEBAN ZAHTEV ZA HB"_s, SF::FLAG2);
-    form.entry(u"BROJ REG."_s, SF::BROJ_REGISTRA, u"@s6"_s);
-    form.entry(u"GODINA REG."_s, SF::GODREG, u"@n04"_s);
-    form.date(u"Prvi pripust:"_s, SF::DATUMPRIPUSTA, u"@d5b"_s);
-    form.entry(u"Broj jagnjadi u leglu:"_s, SF::BROJJAGNJADI, u"@n1b"_s);
-    form.entry(u"Težina na jagnjenju:"_s, SF::TEZINAJAG, u"@n5.2b"_s);
-    form.entry(flock ? u"Tezina sa mesec dana:"_s : u"Težina sa mesec dana:"_s, SF::TEZINA30, u"@n5.2b"_s);
-    form.date(u"Datum zalučenja:"_s, SF::DATUMZALUCENJA, u"@d5b"_s);
-    form.entry(u"Težina na zalučenju:"_s, SF::TEZINAZALUC, u"@n5.2b"_s);
-    form.entry(flock ? u"Tezina sa 12 meseci:"_s : u"Težina sa 12 meseci:"_s, SF::MASA365, u"@n6.2"_s);
-    form.entry(u"Boja:"_s, SF::BOJA, u"@s15"_s);
-    form.entry(u"Oznake:"_s, SF::OZNAKE, u"@s30"_s);
-    form.holdingField(u"HID:"_s, u"@s12"_s);
-    form.penField(u"Oznaka boksa:"_s, u"@s9"_s);
-    form.date(u"Datum izlučenja:"_s, SF::DATUMIZL, u"@d5b"_s);
-    form.entry(u"Uzrok:"_s, SF::UZROK, u"@s20"_s);
-    form.entry(u"Broj pedigrea:"_s, SF::BROJPEDIGREA, u"@s10"_s);
-    form.checkBox(u"LICENCA"_s, SF::LICENCA);
-    form.checkBox(u"DOPUNA IZVODA"_s, SF::FLAG1);
-    form.checkBox(u"IZBACI SA IZVODA"_s, SF::IZBACISAIZVODA);
-}
-
-void licence(FlockForm &form, bool flock)
-{
-    form.maleOnly(form.entry(u"Broj dozvole:"_s, SF::BROJDOZVOLE, u"@s20"_s));
-    form.maleOnly(form.date(u"Datum zahteva:"_s, SF::DATUMZAHTEVADOZVOLE, u"@d5b"_s));
-    form.maleOnly(form.date(flock ? u"Važi od datuma:"_s : u"Važi od dana:"_s, SF::DATUMDOZVOLAOD, u"@d5b"_s));
-    form.maleOnly(form.date(flock ? u"Važi do datuma:"_s : u"Važi do dana:"_s, SF::DATUMVAZENJAD, u"@d5b"_s));
-    form.maleOnly(form.date(u"Datum pregleda:"_s, SF::DATUMODABIRA, u"@d5b"_s));
-}
+// The sheep's words on the general tab; the pedigree's number follows the culling.
+const common::flock::FlockGeneralTab kGeneralTab{
+    .litter = u"Broj jagnjadi u leglu:"_s,
+    .birthWeight = u"Težina na jagnjenju:"_s,
+    .pen = u"Oznaka boksa:"_s,
+    .licenceRequest = u"Datum zahteva:"_s,
+    .pedigreeNumber = common::flock::FlockGeneralTab::PedigreeNumber::AfterCulling};
 
 // "Form Ovce" of the register.
 void registerForm(FlockForm &form)
@@ -68,8 +39,7 @@ void registerForm(FlockForm &form)
     form.ownerField(u"VLASNIK"_s, u"@s4"_s);
     form.breederField(u"ODGAJIVAČ"_s, u"@s4"_s);
     form.birthField(u"DATUM"_s, u"@d5"_s);
-    licence(form, false);
-    generalFromBreed(form, false);
+    common::flock::flockGeneralFromLicence<Ovce>(form, false, kGeneralTab);
     form.measuresTab(u"Telesne mere i ocene"_s, u"Tip jagnjenja:"_s, u"Broj jagnjenja:"_s);
     form.pedigreeTabs(u"Poreklo (detalji)"_s, "Vuna", "@n3");
     form.showTab(true);
@@ -88,8 +58,7 @@ void flockForm(FlockForm &form)
     form.keyField(u"KLJUC:"_s, u"@n-14"_s);
     form.breederField(u"ODGAJIVAČ"_s, u"@s4"_s);
     form.birthField(u"DATUM"_s, u"@d5"_s);
-    licence(form, true);
-    generalFromBreed(form, true);
+    common::flock::flockGeneralFromLicence<Ovce>(form, true, kGeneralTab);
     form.measuresTab(u"Telesne mere i ocene"_s, u"Tip jagnjenja:"_s, u"Broj jagnjenja:"_s);
     form.pedigreeTabs(u"Poreko (detalji)"_s, "Vuna", "@n3");
     form.showTab(true);

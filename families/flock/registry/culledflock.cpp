@@ -192,4 +192,10 @@ void registerCulledFlockList(ui::ProcedureRegistry &registry, const QString &nam
     });
 }
 
+void registerCulledFlock(ui::ProcedureRegistry &registry, const CulledFlockDeclaration &declaration)
+{
+    registerCulledFlockList(registry, QStringLiteral("SpisakIzlucenih"), declaration);
+    registerCulledFlockPrint(registry, QStringLiteral("IspisIzlucenih"), declaration);
+}
+
 } // namespace common::flock

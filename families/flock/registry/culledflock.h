@@ -81,4 +81,7 @@ void registerCulledFlockPrint(ui::ProcedureRegistry &registry, const QString &na
 void registerCulledFlockList(ui::ProcedureRegistry &registry, const QString &name,
                              const CulledFlockDeclaration &declaration);
 
+// The list SpisakIzlucenih and its print IspisIzlucenih, as both flock programs name them.
+void registerCulledFlock(ui::ProcedureRegistry &registry, const CulledFlockDeclaration &declaration);
+
 } // namespace common::flock

@@ -129,7 +129,7 @@ protected:
 
     // The writer of a test: records the goat and its owner; raises the run's
     // stop request at `stopAt`, where `during` runs too.
-    common::FlockLineRunWindow<GoatRunTables>::Writer recorder(Outcome &out, const QString &stopAt = QString(),
+    common::FlockLineRunWindow<KozeTables>::Writer recorder(Outcome &out, const QString &stopAt = QString(),
                                                                std::function<void()> during = {})
     {
         return [this, &out, stopAt, during](bool printer, common::StopRequest &stop, QString *path, QString *) {
@@ -166,7 +166,7 @@ protected:
                  std::function<void()> during = {}, std::function<void(common::PdfRunWindow &)> choose = {})
     {
         Outcome out;
-        common::FlockLineRunWindow<GoatRunTables> window(run, *session, query, {}, goatLineRunSetup(), nullptr,
+        common::FlockLineRunWindow<KozeTables> window(run, *session, query, {}, goatLineRunSetup(), nullptr,
                                                          recorder(out, stopAt, std::move(during)));
         EXPECT_FALSE(window.printerBox()->isChecked());
         if (choose)
@@ -178,7 +178,7 @@ protected:
     Outcome flock(Sheet run, const QString &query = QString(), std::function<void(common::PdfRunWindow &)> choose = {})
     {
         Outcome out;
-        common::FlockSheetRunWindow<GoatRunTables> window(run, *session, query, {}, nullptr, recorder(out));
+        common::FlockSheetRunWindow<KozeTables> window(run, *session, query, {}, nullptr, recorder(out));
         if (choose)
             choose(window);
         finish(out, window, window.start());
@@ -296,7 +296,7 @@ TEST_P(GoatRunsTest, TheDispatchedCertificates)
 {
     const QDir folder(core::DataRoot::mlistFolder(u"KOZE"_s));
     {
-        common::FlockLineRunWindow<GoatRunTables> window(Line::ExtractCode, *session, {}, &writeDispatchedSheet,
+        common::FlockLineRunWindow<KozeTables> window(Line::ExtractCode, *session, {}, &writeDispatchedSheet,
                                                          goatLineRunSetup());
         EXPECT_EQ(window.findChild<QLabel *>(u"KOD"_s)->text(), u"A7"_s);
         ASSERT_TRUE(window.start());
@@ -306,7 +306,7 @@ TEST_P(GoatRunsTest, TheDispatchedCertificates)
         EXPECT_TRUE(folder.exists(u"Cacak_Farma Sljivik  d.o.o._K05.PDF"_s));   // a buck by his tattoo
         EXPECT_TRUE(folder.exists(u"Cacak_Farma Sljivik  d.o.o._RS04.PDF"_s));  // a doe by her identifier
     }
-    common::FlockLineRunWindow<GoatRunTables> window(Line::RequestOwner, *session, {}, &writeDispatchedSheet,
+    common::FlockLineRunWindow<KozeTables> window(Line::RequestOwner, *session, {}, &writeDispatchedSheet,
                                                      goatLineRunSetup(), nullptr, {});
     window.fromField()->setText(u"K34"_s);
     window.toField()->setText(u"K35"_s);
