@@ -6,7 +6,7 @@
 #include "goveda/certificates/certificateprocedures.h"
 #include "goveda/codelists/codelistprocedures.h"
 #include "goveda/extracts/extractprocedures.h"
-#include "goveda/finance/financeprocedures.h"
+#include "goveda/finance/govedafinanceprocedures.h"
 #include "goveda/frame/govedaprocedures.h"
 #include "goveda/herdbook/herdbookprocedures.h"
 #include "goveda/shows/showprocedures.h"
@@ -15,7 +15,7 @@
 #include "goveda/registry/herdprocedures.h"
 #include "goveda/registry/owneranimalprocedures.h"
 #include "goveda/reviews/reviewprocedures.h"
-#include "goveda/youngstock/youngstockprocedures.h"
+#include "goveda/youngstock/govedayoungstockprocedures.h"
 #include "goveda/requests/requestprocedures.h"
 #include "goveda/pedigrees/pedigreeprocedures.h"
 

@@ -1,6 +1,6 @@
 // Krave: the herd-book program for dairy cows.
 
-#include "krave/admin/adminprocedures.h"
+#include "krave/admin/kraveadminprocedures.h"
 #include "krave/frame/kraveprofile.h"
 #include "krave/parts.h"
 

@@ -13,7 +13,7 @@
 
 #include "common/breeders/breedersxml.h"
 #include "goveda/breeders/breedersexport.h"
-#include "goveda/breeders/breederslist.h"
+#include "goveda/breeders/govedabreederslist.h"
 #include "goveda_dict/dictionary.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/MESTA.h"

@@ -16,7 +16,7 @@
 
 #include "bench/support/rawrows.h"
 #include "goveda/certificates/femalesheet.h"
-#include "goveda/herdbook/firstcalvers.h"
+#include "goveda/herdbook/govedafirstcalvers.h"
 #include "goveda_dict/dictionary.h"
 #include "goveda_dict/tables/Asist.h"
 #include "goveda_dict/tables/BIKOVI.h"

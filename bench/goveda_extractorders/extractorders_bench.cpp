@@ -11,7 +11,7 @@
 // rows are deleted untimed.
 
 #include "common/extracts/orders.h"
-#include "goveda/extracts/orders.h"
+#include "goveda/extracts/govedaorders.h"
 #include "goveda_dict/dictionary.h"
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/EIIZVODKRAVE.h"

@@ -10,8 +10,8 @@
 // folder (bench-data-goveda-extracts/), 5,000 rows to a transaction.
 
 #include "common/extracts/extract300.h"
-#include "goveda/extracts/extract300.h"
-#include "goveda/extracts/extractprofile.h"
+#include "goveda/extracts/govedaextract300.h"
+#include "goveda/extracts/govedaextractprofile.h"
 #include "goveda_dict/dictionary.h"
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/GRLA.h"

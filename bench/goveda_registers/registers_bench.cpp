@@ -17,7 +17,7 @@
 
 #include "goveda/calvings/allcalvings.h"
 #include "goveda/calvings/registerprofile.h"
-#include "goveda/registry/animalprofile.h"
+#include "goveda/registry/govedaanimalprofile.h"
 #include "goveda_dict/dictionary.h"
 #include "goveda_dict/tables/Asist.h"
 #include "goveda_dict/tables/BIKOVI.h"

@@ -8,7 +8,7 @@
 // The file is built once in the build folder (bench-data-goveda-requests/).
 
 #include "common/requests/requestlines.h"
-#include "goveda/requests/requestprofile.h"
+#include "goveda/requests/govedarequestprofile.h"
 #include "goveda_dict/dictionary.h"
 #include "platform/data/connection.h"
 #include "platform/data/session.h"

@@ -14,7 +14,7 @@
 // Target: within 1.5 times the raw side. The file is built once in the build
 // folder (bench-data-goveda-youngstock/).
 
-#include "goveda/youngstock/breedingreviews.h"
+#include "goveda/youngstock/govedabreedingreviews.h"
 #include "goveda/youngstock/duecalving.h"
 #include "goveda/youngstock/serviceperiods.h"
 #include "goveda_dict/dictionary.h"

@@ -10,7 +10,7 @@
 #include "bench/support/flockshows.h"
 #include "bench/support/keptdata.h"
 
-#include "koze/shows/showprofile.h"
+#include "koze/shows/kozeshowprofile.h"
 #include "koze_dict/dictionary.h"
 #include "koze_dict/tables/KZAPO_NS.h"
 #include "koze_dict/tables/KZAPO_N_NS.h"

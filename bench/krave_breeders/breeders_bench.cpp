@@ -15,7 +15,7 @@
 
 #include "bench/support/rawgrid.h"
 #include "krave/breeders/breedersexport.h"
-#include "krave/breeders/breederslist.h"
+#include "krave/breeders/kravebreederslist.h"
 #include "krave/breeders/breederprocedures.h"
 #include "krave/lactations/reviewparameters.h"
 #include "krave_dict/dictionary.h"

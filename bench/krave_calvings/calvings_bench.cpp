@@ -14,7 +14,7 @@
 
 #include <QtWidgets/QWidget>
 
-#include "krave/calvings/calvinglists.h"
+#include "krave/calvings/kravecalvinglists.h"
 #include "krave_dict/dictionary.h"
 #include "krave_dict/owners.h"
 #include "krave_dict/register.h"

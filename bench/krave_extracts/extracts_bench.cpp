@@ -9,8 +9,8 @@
 // folder (bench-data-extracts/); each run's central rows are deleted untimed.
 
 #include "common/extracts/orders.h"
-#include "krave/extracts/orderwindows.h"
-#include "krave/herdbook/extractprofile.h"
+#include "krave/extracts/kraveorderwindows.h"
+#include "krave/herdbook/kraveextractprofile.h"
 #include "krave_dict/dictionary.h"
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/EIIZVODKRAVE.h"

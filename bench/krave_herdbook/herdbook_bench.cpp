@@ -16,8 +16,8 @@
 
 #include "bench/support/rawrows.h"
 #include "common/requests/requestlines.h"
-#include "krave/herdbook/firstcalvers.h"
-#include "krave/herdbook/requestprofile.h"
+#include "krave/herdbook/kravefirstcalvers.h"
+#include "krave/herdbook/kraverequestprofile.h"
 #include "krave_dict/dictionary.h"
 #include "krave_dict/tables/Asist.h"
 #include "krave_dict/tables/GRLA.h"

@@ -10,7 +10,7 @@
 // (bench-data-linear/).
 
 #include "krave/linear/scorereport.h"
-#include "krave/linear/takeover.h"
+#include "krave/linear/kravetakeover.h"
 #include "krave/lineartraits/lineartraits.h"
 
 #include "common/ereports/centralsend.h"

@@ -15,7 +15,7 @@
 
 #include "common/milkrecording/farmlist.h"
 #include "common/milkrecording/worklistreport.h"
-#include "krave/milkrecording/milkrecordingprofile.h"
+#include "krave/milkrecording/kravemilkrecordingprofile.h"
 #include "krave/milkrecording/milkrecordingprocedures.h"
 #include "krave_dict/dictionary.h"
 #include "krave_dict/tables/BIKOVI.h"

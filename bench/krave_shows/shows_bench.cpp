@@ -11,7 +11,7 @@
 
 #include "common/shows/classdetermination.h"
 #include "common/shows/showengine.h"
-#include "krave/shows/showprofile.h"
+#include "krave/shows/kraveshowprofile.h"
 #include "krave_dict/dictionary.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/Podmlad.h"

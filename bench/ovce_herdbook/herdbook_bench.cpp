@@ -13,7 +13,7 @@
 
 #include "common/requests/registryexchange.h"
 #include "common/requests/requestlines.h"
-#include "ovce/herdbook/requestprofile.h"
+#include "ovce/herdbook/ovcerequestprofile.h"
 #include "ovce_dict/dictionary.h"
 #include "platform/core/serbiantext.h"
 #include "platform/data/connection.h"

@@ -1,7 +1,7 @@
 #include "worksheets.h"
 
 #include "families/cattle/farmlist.h"
-#include "milkrecordingprofile.h"
+#include "govedamilkrecordingprofile.h"
 
 #include "common/codelists/placesprint.h"
 #include "common/frame/perioddialogs.h"

@@ -6,7 +6,7 @@
 #include "bullsheet.h"
 #include "inseminations.h"
 #include "madeupinseminations.h"
-#include "reproductionprints.h"
+#include "govedareproductionprints.h"
 #include "treatments.h"
 
 #include "goveda_dict/tables/ABIKOVI.h"

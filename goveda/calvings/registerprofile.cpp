@@ -1,6 +1,6 @@
 #include "registerprofile.h"
 
-#include "goveda/registry/animalprofile.h"
+#include "goveda/registry/govedaanimalprofile.h"
 
 #include "common/birthregister/corrections.h"
 #include "families/cattle/registerfills.h"

@@ -7,7 +7,7 @@
 
 #include "ownerchoice.h"
 
-#include "goveda/frame/shellrecords.h"
+#include "goveda/frame/govedashellrecords.h"
 
 #include "goveda_dict/dictionary.h"
 #include "goveda_dict/tables/METODE.h"

@@ -1,5 +1,5 @@
 #include "bycode.h"
-#include "orders.h"
+#include "govedaorders.h"
 
 #include "common/extracts/orderwindows.h"
 #include "goveda_dict/tables/AINC.h"

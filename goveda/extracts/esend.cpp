@@ -1,5 +1,5 @@
 #include "esend.h"
-#include "extractprofile.h"
+#include "govedaextractprofile.h"
 
 #include "goveda/calvings/calvingregister.h"
 

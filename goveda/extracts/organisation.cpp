@@ -1,5 +1,5 @@
 #include "organisation.h"
-#include "extractprofile.h"
+#include "govedaextractprofile.h"
 
 #include "animaljoins.h"
 #include "extractrun.h"

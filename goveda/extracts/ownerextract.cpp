@@ -1,5 +1,5 @@
 #include "ownerextract.h"
-#include "extractprofile.h"
+#include "govedaextractprofile.h"
 
 #include "common/owners/owneroptions.h"
 #include "goveda_dict/tables/VLASNICI.h"

@@ -1,8 +1,8 @@
 #include "govedaadmin.h"
 
-#include "migration.h"
-#include "schemasteps.h"
-#include "shellrecords.h"
+#include "govedamigration.h"
+#include "govedaschemasteps.h"
+#include "govedashellrecords.h"
 
 #include "common/admin/adminprocedures.h"
 #include "common/frame/profile.h"

@@ -3,7 +3,7 @@
 #include "govedaadmin.h"
 
 #include "govedaprofile.h"
-#include "shellrecords.h"
+#include "govedashellrecords.h"
 
 #include "goveda_dict/tables/OOOSIFRE.h"
 #include "goveda_dict/tables/Rase.h"

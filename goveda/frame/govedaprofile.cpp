@@ -5,7 +5,7 @@
 #include "govedamenu.h"
 #include "families/cattle/shellfills.h"
 #include "common/frame/drawnicons.h"
-#include "shellrecords.h"
+#include "govedashellrecords.h"
 
 #include "goveda_dict/dictionary.h"
 #include "goveda_dict/tables/BOKSOVI.h"

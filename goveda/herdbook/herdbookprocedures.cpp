@@ -1,7 +1,7 @@
 #include "herdbookprocedures.h"
 
-#include "firstcalvers.h"
-#include "numberrequests.h"
+#include "govedafirstcalvers.h"
+#include "govedanumberrequests.h"
 
 #include "families/cattle/firstcalvers.h"
 

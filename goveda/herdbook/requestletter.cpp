@@ -4,7 +4,7 @@
 // request sentence with its count and the two certification blocks, then a
 // new page numbered from 1.
 
-#include "numberrequests.h"
+#include "govedanumberrequests.h"
 
 #include "goveda_dict/tables/MESTA.h"
 #include "goveda_dict/tables/Sluzbe.h"

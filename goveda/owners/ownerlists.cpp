@@ -4,7 +4,7 @@
 #include "families/cattle/ownerform.h"
 
 #include "govedaowners.h"
-#include "ownercontract.h"
+#include "govedaownercontract.h"
 
 #include "common/frame/dateentry.h"
 #include "common/owners/farmhandoff.h"

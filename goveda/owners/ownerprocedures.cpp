@@ -1,6 +1,6 @@
 #include "ownerprocedures.h"
 
-#include "ownerform.h"
+#include "govedaownerform.h"
 #include "ownerlists.h"
 #include "ownerprints.h"
 

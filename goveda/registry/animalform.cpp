@@ -1,6 +1,6 @@
 #include "animalform.h"
 
-#include "animalprofile.h"
+#include "govedaanimalprofile.h"
 
 #include "goveda_dict/tables/ABIKOVI.h"
 #include "goveda_dict/tables/BIKOVI.h"

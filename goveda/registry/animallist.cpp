@@ -1,7 +1,7 @@
 #include "animallist.h"
 
-#include "animalexport.h"
-#include "registryprints.h"
+#include "govedaanimalexport.h"
+#include "govedaregistryprints.h"
 
 #include "families/cattle/animalqueryfields.h"
 #include "families/cattle/animallistwindow.h"

@@ -4,7 +4,7 @@
 #include "families/cattle/takeoverfills.h"
 #include "common/extracts/pedigreeprints.h"
 
-#include "animalprofile.h"
+#include "govedaanimalprofile.h"
 
 #include "goveda/owners/govedaowners.h"
 #include "goveda_dict/dictionary.h"

@@ -1,6 +1,6 @@
 #include "herdprocedures.h"
 
-#include "animalprofile.h"
+#include "govedaanimalprofile.h"
 #include "herdchanges.h"
 #include "herdwindows.h"
 

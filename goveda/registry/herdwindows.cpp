@@ -1,6 +1,6 @@
 #include "herdwindows.h"
 
-#include "animalprofile.h"
+#include "govedaanimalprofile.h"
 #include "herdchanges.h"
 
 #include "goveda/frame/govedaprofile.h"

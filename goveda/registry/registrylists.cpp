@@ -1,7 +1,7 @@
 #include "registrylists.h"
 
 #include "animallist.h"
-#include "registryprints.h"
+#include "govedaregistryprints.h"
 
 #include "common/owners/queryaction.h"
 #include "goveda_dict/tables/AVlasnici.h"

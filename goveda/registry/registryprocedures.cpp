@@ -1,11 +1,11 @@
 #include "registryprocedures.h"
 
-#include "animalexport.h"
+#include "govedaanimalexport.h"
 #include "blankcards.h"
 #include "animalform.h"
 #include "animallist.h"
 #include "registrylists.h"
-#include "registryprints.h"
+#include "govedaregistryprints.h"
 
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/Majke.h"

@@ -1,7 +1,7 @@
 #include "requestprocedures.h"
 
-#include "requestprints.h"
-#include "requestprofile.h"
+#include "govedarequestprints.h"
+#include "govedarequestprofile.h"
 
 #include "families/cattle/requestfills.h"
 #include "goveda_dict/tables/HBBROJ.h"

@@ -1,7 +1,7 @@
 #include "reviewprocedures.h"
 
 #include "ereports.h"
-#include "inseminationchecks.h"
+#include "govedainseminationchecks.h"
 
 #include "families/cattle/reproductionreviewfills.h"
 #include "families/cattle/herdcountfills.h"

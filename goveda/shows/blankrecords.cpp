@@ -10,7 +10,7 @@
 #include "goveda_dict/tables/Sluzbe.h"
 #include "goveda_dict/tables/VLASNICI.h"
 
-#include "showprofile.h"
+#include "govedashowprofile.h"
 #include "platform/data/condition.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"

@@ -25,7 +25,7 @@
 #include "platform/report/reportengine.h"
 #include "platform/report/row.h"
 #include "platform/report/viewreport.h"
-#include "showprofile.h"
+#include "govedashowprofile.h"
 
 namespace goveda {
 

@@ -8,7 +8,7 @@
 #include "common/shows/commissionrecordlist.h"
 #include "common/shows/showwindows.h"
 #include "families/cattle/showrecords.h"
-#include "showprofile.h"
+#include "govedashowprofile.h"
 
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/MESTA.h"

@@ -1,6 +1,6 @@
 #include "extractprints.h"
-#include "extractprofile.h"
-#include "orders.h"
+#include "kozeextractprofile.h"
+#include "kozeorders.h"
 
 #include "koze/dictionary/kozetables.h"
 

@@ -1,8 +1,8 @@
 #include "extractprocedures.h"
 #include "breedersforextracts.h"
 #include "extractprints.h"
-#include "extractprofile.h"
-#include "orders.h"
+#include "kozeextractprofile.h"
+#include "kozeorders.h"
 
 #include "families/flock/extracts/firstbirthwindow.h"
 #include "common/extracts/markbatch.h"

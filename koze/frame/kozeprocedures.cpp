@@ -1,7 +1,7 @@
 #include "kozeprocedures.h"
 
-#include "migration.h"
-#include "shellrecords.h"
+#include "kozemigration.h"
+#include "kozeshellrecords.h"
 
 #include "koze_dict/tables/OOOSIFRE.h"
 

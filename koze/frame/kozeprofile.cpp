@@ -1,8 +1,8 @@
 #include "kozeprofile.h"
 
 #include "kozemenu.h"
-#include "schemasteps.h"
-#include "shellrecords.h"
+#include "kozeschemasteps.h"
+#include "kozeshellrecords.h"
 
 #include "koze_dict/dictionary.h"
 #include "koze_dict/tables/GOOLOG.h"

@@ -2,12 +2,12 @@
 
 #include "culled.h"
 #include "goatprofile.h"
-#include "kinship.h"
+#include "kozekinship.h"
 #include "ownerchange.h"
 #include "pedigree.h"
 #include "retagging.h"
 #include "showdeletion.h"
-#include "yearlings.h"
+#include "kozeyearlings.h"
 #include "prints.h"
 
 #include "families/flock/registry/flockform.h"

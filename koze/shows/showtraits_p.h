@@ -1,7 +1,7 @@
 #pragma once
 // Koze's types and words for the flock show windows and prints of common/shows.
 
-#include "showprofile.h"
+#include "kozeshowprofile.h"
 
 #include "koze_dict/tables/KZAPO_NS.h"
 #include "koze_dict/tables/KZAPO_N_NS.h"

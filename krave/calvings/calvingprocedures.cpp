@@ -2,7 +2,7 @@
 
 #include "books.h"
 #include "calvinglistprint.h"
-#include "calvinglists.h"
+#include "kravecalvinglists.h"
 #include "calvings.h"
 #include "damcalvings.h"
 #include "registercalvingform.h"

@@ -7,7 +7,7 @@
 #include "pedigreereport.h"
 #include "recordchooser.h"
 
-#include "krave/codelists/codelistvalues.h"
+#include "krave/codelists/kravecodelistvalues.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/IZVNAL.h"
 #include "krave_dict/tables/MESTA.h"

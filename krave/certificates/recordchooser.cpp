@@ -1,6 +1,6 @@
 #include "recordchooser.h"
 
-#include "krave/codelists/codelistvalues.h"
+#include "krave/codelists/kravecodelistvalues.h"
 #include "krave_dict/tables/Rase.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"

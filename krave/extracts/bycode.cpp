@@ -1,9 +1,9 @@
 #include "bycode.h"
 
-#include "orderwindows.h"
+#include "kraveorderwindows.h"
 
 #include "common/extracts/orderwindows.h"
-#include "summaries.h"
+#include "kravesummaries.h"
 
 #include "common/frame/copiesdialog.h"
 #include "krave/certificates/pdfruns.h"

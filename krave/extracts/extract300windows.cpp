@@ -1,8 +1,8 @@
 #include "extract300windows.h"
-#include "krave/herdbook/extractprofile.h"
+#include "krave/herdbook/kraveextractprofile.h"
 
 #include "certificaterun.h"
-#include "orderwindows.h"
+#include "kraveorderwindows.h"
 
 #include "families/cattle/extract300window.h"
 #include "families/cattle/extractfills.h"

@@ -1,13 +1,13 @@
 #include "extractprocedures.h"
 
-#include "orderwindows.h"
-#include "pedigreefile.h"
-#include "pedigreeorders.h"
-#include "pedigreeprints.h"
+#include "kraveorderwindows.h"
+#include "kravepedigreefile.h"
+#include "kravepedigreeorders.h"
+#include "kravepedigreeprints.h"
 #include "extract300windows.h"
 #include "bycode.h"
 #include "smallprocedures.h"
-#include "summaries.h"
+#include "kravesummaries.h"
 
 namespace krave {
 

@@ -5,7 +5,7 @@
 // every animal that is not culled.
 
 #include "smallprocedures.h"
-#include "krave/herdbook/extractprofile.h"
+#include "krave/herdbook/kraveextractprofile.h"
 
 #include "common/extracts/markbatch.h"
 #include "common/frame/remotehelp.h"

@@ -1,6 +1,6 @@
 #include "kraveprocedures.h"
 
-#include "perioddialogs.h"
+#include "kraveperioddialogs.h"
 #include "families/cattle/dictionary/shellrecords.h"
 
 #include "common/frame/lockedperiods.h"

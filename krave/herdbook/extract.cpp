@@ -1,5 +1,5 @@
 #include "extract.h"
-#include "extractprofile.h"
+#include "kraveextractprofile.h"
 
 #include "common/frame/copiesdialog.h"
 #include "common/owners/owneroptions.h"

@@ -2,11 +2,11 @@
 
 #include "applications.h"
 #include "extract.h"
-#include "firstcalvers.h"
+#include "kravefirstcalvers.h"
 #include "linearserials.h"
 #include "registryviews.h"
 #include "reportdatedialog.h"
-#include "requestwindows.h"
+#include "kraverequestwindows.h"
 
 namespace krave {
 

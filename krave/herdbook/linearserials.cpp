@@ -4,7 +4,7 @@
 #include "registrationoptions.h"
 
 #include "common/frame/dateentry.h"
-#include "krave/codelists/codelistvalues.h"
+#include "krave/codelists/kravecodelistvalues.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/Sluzbe.h"

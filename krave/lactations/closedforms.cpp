@@ -8,7 +8,7 @@
 #include "closedlists.h"
 #include "lactationprocedures_p.h"
 
-#include "krave/frame/lockedperiods.h"
+#include "krave/frame/kravelockedperiods.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/Promene.h"

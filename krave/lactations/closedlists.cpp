@@ -11,7 +11,7 @@
 
 #include "common/frame/perioddialogs.h"
 #include "common/lactationlists/closedlactationlist.h"
-#include "krave/frame/lockedperiods.h"
+#include "krave/frame/kravelockedperiods.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/VLASNICI.h"
 #include "krave_dict/tables/ZLaktac.h"

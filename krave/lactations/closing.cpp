@@ -2,7 +2,7 @@
 #include "lactationprofile.h"
 
 #include "common/lactation/lactationstore.h"
-#include "krave/frame/lockedperiods.h"
+#include "krave/frame/kravelockedperiods.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/Promene.h"
 #include "platform/ui/messagebox.h"

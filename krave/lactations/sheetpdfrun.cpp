@@ -4,7 +4,7 @@
 // (IspisPrListovaPDF). The PDF run of common/certificates counts the cows,
 // then writes them; the list's query is evaluated per cow.
 
-#include "productionsheet.h"
+#include "kraveproductionsheet.h"
 #include "sheetpdfrun.h"
 #include "lactationprocedures_p.h"
 

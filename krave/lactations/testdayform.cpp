@@ -4,7 +4,7 @@
 #include "closing.h"
 
 #include "common/lactation/lactationstore.h"
-#include "krave/frame/lockedperiods.h"
+#include "krave/frame/kravelockedperiods.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/VLASNICI.h"
 #include "platform/core/clock.h"

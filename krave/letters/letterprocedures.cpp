@@ -3,7 +3,7 @@
 #include "contracts.h"
 #include "dregister.h"
 #include "lettersupport.h"
-#include "ownerexport.h"
+#include "kraveownerexport.h"
 #include "ownerforms.h"
 #include "ownerprints.h"
 

@@ -6,7 +6,7 @@
 #include "krave/linear/rangewindow.h"
 #include "krave/linear/requestlists.h"
 #include "krave/linear/scorereport.h"
-#include "krave/linear/takeover.h"
+#include "krave/linear/kravetakeover.h"
 #include "krave/linear/textexport.h"
 
 #include "krave_dict/tables/BIKOVI.h"

@@ -1,6 +1,6 @@
 #include "krave/linear/rangewindow.h"
 
-#include "krave/linear/takeover.h"
+#include "krave/linear/kravetakeover.h"
 
 #include "platform/data/session.h"
 #include "platform/ui/appstate.h"

@@ -7,7 +7,7 @@
 #include "families/cattle/farmlist.h"
 #include "platform/report/safefilename.h"
 #include "milkrecording_p.h"
-#include "milkrecordingprofile.h"
+#include "kravemilkrecordingprofile.h"
 
 #include "common/calvingregister/filenamedialog.h"
 #include "common/calvingregister/registerexport.h"

@@ -4,7 +4,7 @@
 
 #include "heifersheets.h"
 #include "milkrecording_p.h"
-#include "milkrecordingprofile.h"
+#include "kravemilkrecordingprofile.h"
 
 #include "common/milkrecording/heifersheet.h"
 #include "krave/owners/ownerwindows.h"

@@ -3,7 +3,7 @@
 // choice among them by the bilingual setting (RListVlasnikPoJeziku).
 
 #include "milkrecording_p.h"
-#include "milkrecordingprofile.h"
+#include "kravemilkrecordingprofile.h"
 #include "milkrecordingprocedures.h"
 
 #include "common/owners/owneroptions.h"

@@ -1,7 +1,7 @@
 #include "ownerprocedures.h"
 
 #include "owneranimals.h"
-#include "ownerform.h"
+#include "kraveownerform.h"
 #include "ownerlists.h"
 #include "ownerprints.h"
 #include "ownerwindows.h"

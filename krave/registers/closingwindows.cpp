@@ -6,7 +6,7 @@
 #include "registerprocedures.h"
 
 #include "calvingregisterprofile.h"
-#include "registerdialog.h"
+#include "kraveregisterdialog.h"
 
 #include "krave/calvings/books.h"
 #include "common/birthregister/birthregister.h"

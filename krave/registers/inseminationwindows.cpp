@@ -3,7 +3,7 @@
 
 #include "registerprocedures.h"
 
-#include "registerdialog.h"
+#include "kraveregisterdialog.h"
 #include "reviewtables.h"
 
 #include "krave_dict/tables/BIKOVI.h"
@@ -13,7 +13,7 @@
 #include "krave_dict/tables/Sluzbe.h"
 #include "krave_dict/tables/VLASNICI.h"
 
-#include "krave/reproduction/reproductionprints.h"
+#include "krave/reproduction/kravereproductionprints.h"
 #include "common/frame/dateentry.h"
 #include "common/reproductionreviews/addedinseminations.h"
 #include "platform/core/clock.h"

@@ -6,7 +6,7 @@
 
 #include "breedmerge.h"
 #include "calvingregisterprofile.h"
-#include "registerdialog.h"
+#include "kraveregisterdialog.h"
 
 #include "families/cattle/dictionary/cowprofile.h"
 #include "common/birthregister/heifers.h"

@@ -1,11 +1,11 @@
 #include "registryprocedures.h"
 
-#include "animalexport.h"
+#include "kraveanimalexport.h"
 #include "browsegrla.h"
 #include "listprints.h"
 #include "penlistprint.h"
 #include "registryprocedures_p.h"
-#include "registrywindows.h"
+#include "kraveregistrywindows.h"
 #include "smalllists.h"
 #include "updategrla.h"
 

@@ -3,7 +3,7 @@
 #include "calvingrow.h"
 #include "families/cattle/registryform.h"
 #include "families/cattle/dictionary/linearscores.h"
-#include "registernumber.h"
+#include "kraveregisternumber.h"
 
 #include "krave_dict/tables/ABIKOVI.h"
 #include "krave_dict/tables/Asist.h"

@@ -1,6 +1,6 @@
 #include "treatments.h"
 
-#include "reproductionprints.h"
+#include "kravereproductionprints.h"
 #include "reproductionprocedures_p.h"
 
 #include "families/cattle/reproductionfills.h"

@@ -4,8 +4,8 @@
 
 #include "batchwindows.h"
 
-#include "registerbatches.h"
-#include "showprofile.h"
+#include "kraveregisterbatches.h"
+#include "kraveshowprofile.h"
 
 #include "krave_dict/tables/MESTA.h"
 

@@ -1,6 +1,6 @@
 #include "commissionprints.h"
 
-#include "showwindows.h"
+#include "kraveshowwindows.h"
 #include "common/shows/showprints.h"
 
 #include "krave/frame/kraveprofile.h"

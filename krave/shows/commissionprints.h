@@ -10,7 +10,7 @@
 // transaction, and only then do the pages go to the preview or the PDF file,
 // their footer carrying the code, or "." when the send failed.
 
-#include "commissionlists.h"
+#include "kravecommissionlists.h"
 
 #include "common/shows/commissionprint.h"
 

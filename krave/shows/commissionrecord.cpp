@@ -1,7 +1,7 @@
 // The commission record of one order (ObradaZapisnika) and the form of one of
 // its lines (UpdateZapisnik).
 
-#include "showwindows.h"
+#include "kraveshowwindows.h"
 
 #include "commissionprints.h"
 

@@ -4,7 +4,7 @@
 // another, through the list's query; the run of the program's certificates
 // (a count pass, then one file per animal that passes).
 
-#include "commissionlists.h"
+#include "kravecommissionlists.h"
 
 #include "common/certificates/pdfrun.h"
 #include "platform/report/reportservices.h"

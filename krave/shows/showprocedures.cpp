@@ -1,9 +1,9 @@
 #include "showprocedures.h"
 
 #include "batchwindows.h"
-#include "commissionlists.h"
+#include "kravecommissionlists.h"
 #include "commissionprints.h"
-#include "showwindows.h"
+#include "kraveshowwindows.h"
 #include "table1print.h"
 
 #include "families/cattle/showlines.h"

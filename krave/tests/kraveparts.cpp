@@ -1,6 +1,6 @@
 #include "kraveparts.h"
 
-#include "krave/admin/adminprocedures.h"
+#include "krave/admin/kraveadminprocedures.h"
 #include "krave/frame/kraveprofile.h"
 #include "krave/parts.h"
 

@@ -5,7 +5,7 @@
 
 #include "codelistprocedures.h"
 
-#include "assistantsprint.h"
+#include "ovceassistantsprint.h"
 #include "holdings.h"
 #include "places.h"
 

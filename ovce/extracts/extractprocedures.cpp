@@ -4,9 +4,9 @@
 #include "firstlambings.h"
 #include "retagged.h"
 #include "sheetsbycode.h"
-#include "extractprofile.h"
+#include "ovceextractprofile.h"
 #include "extractsummaries.h"
-#include "orders.h"
+#include "ovceorders.h"
 
 #include "common/extracts/markbatch.h"
 #include "platform/ui/procedureregistry.h"

@@ -1,6 +1,6 @@
 #include "ovceprocedures.h"
 
-#include "shellrecords.h"
+#include "ovceshellrecords.h"
 
 #include "ovce_dict/tables/OOOSIFRE.h"
 

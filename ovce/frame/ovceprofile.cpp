@@ -1,8 +1,8 @@
 #include "ovceprofile.h"
 
 #include "ovcemenu.h"
-#include "schemasteps.h"
-#include "shellrecords.h"
+#include "ovceschemasteps.h"
+#include "ovceshellrecords.h"
 
 #include "ovce_dict/dictionary.h"
 #include "ovce_dict/tables/GOOLOG.h"

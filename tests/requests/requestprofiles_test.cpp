@@ -3,8 +3,8 @@
 // line column the two lines share stay alike, so both programs fill and send
 // requests alike.
 
-#include "goveda/requests/requestprofile.h"
-#include "krave/herdbook/requestprofile.h"
+#include "goveda/requests/govedarequestprofile.h"
+#include "krave/herdbook/kraverequestprofile.h"
 #include "platform/data/connectionsettings.h"
 #include "platform/data/dialect.h"
 

@@ -9,7 +9,7 @@
 #include "families/cattle/tests/breeders/cattlebreedersxml.h"
 #include "common/breeders/breedersxml.h"
 #include "goveda/breeders/breedersexport.h"
-#include "goveda/breeders/breederslist.h"
+#include "goveda/breeders/govedabreederslist.h"
 #include "goveda/breeders/breedersprints.h"
 #include "goveda/breeders/breederprocedures.h"
 #include "goveda/dictionary/tests/govedaenginetest.h"

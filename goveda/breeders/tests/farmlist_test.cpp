@@ -2,7 +2,7 @@
 // identifier order, a ";" or a line break inside a value written as a blank,
 // and a cancel that leaves no file.
 
-#include "goveda/breeders/farmlist.h"
+#include "goveda/breeders/govedafarmlist.h"
 #include "goveda/dictionary/tests/govedaenginetest.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/MESTA.h"

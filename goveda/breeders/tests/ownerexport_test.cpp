@@ -3,7 +3,7 @@
 // the laboratory code through their pictures, the register's query; a cancel
 // or a second run leaves no partial file.
 
-#include "goveda/breeders/ownerexport.h"
+#include "goveda/breeders/govedaownerexport.h"
 #include "goveda/dictionary/tests/govedaenginetest.h"
 #include "goveda_dict/tables/MESTA.h"
 #include "goveda_dict/tables/VLASNICI.h"

@@ -11,7 +11,7 @@
 #include "goveda_dict/tables/VLASNICI.h"
 
 #include "common/milkrecording/samplinglists.h"
-#include "goveda/breeders/milkrecordingprofile.h"
+#include "goveda/breeders/govedamilkrecordingprofile.h"
 #include "platform/data/session.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"

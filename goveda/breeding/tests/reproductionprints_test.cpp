@@ -9,7 +9,7 @@
 #include "windowdriver.h"
 
 #include "goveda/breeding/breedingprocedures.h"
-#include "goveda/breeding/reproductionprints.h"
+#include "goveda/breeding/govedareproductionprints.h"
 #include "goveda/frame/tests/govedawindowtest.h"
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/GRLA.h"

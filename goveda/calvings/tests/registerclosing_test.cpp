@@ -5,7 +5,7 @@
 
 #include "goveda/calvings/registerprofile.h"
 #include "goveda/dictionary/tests/govedaenginetest.h"
-#include "goveda/registry/animalprofile.h"
+#include "goveda/registry/govedaanimalprofile.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/Knjige.h"
 #include "goveda_dict/tables/Osemen.h"

@@ -9,8 +9,8 @@
 #include "goveda/dictionary/tests/govedaenginetest.h"
 #include "windowdriver.h"
 
-#include "goveda/extracts/extract300.h"
-#include "goveda/extracts/extractprofile.h"
+#include "goveda/extracts/govedaextract300.h"
+#include "goveda/extracts/govedaextractprofile.h"
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/MESTA.h"

@@ -6,11 +6,11 @@
 // the prints of the three families per herd kind with their sends.
 
 #include "goveda/dictionary/tests/govedaenginetest.h"
-#include "goveda/extracts/extractprofile.h"
+#include "goveda/extracts/govedaextractprofile.h"
 #include "goveda/extracts/bycode.h"
-#include "goveda/extracts/orders.h"
+#include "goveda/extracts/govedaorders.h"
 #include "goveda/extracts/extractprocedures.h"
-#include "goveda/extracts/sentsummaries.h"
+#include "goveda/extracts/govedasentsummaries.h"
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/EIIZVODKRAVE.h"
 #include "goveda_dict/tables/Sluzbe.h"

@@ -6,7 +6,7 @@
 // line; the chooser of the herd kind.
 
 #include "goveda/dictionary/tests/govedaenginetest.h"
-#include "goveda/extracts/extractprofile.h"
+#include "goveda/extracts/govedaextractprofile.h"
 #include "goveda/extracts/ownerextract.h"
 #include "goveda/extracts/extractprocedures.h"
 #include "goveda_dict/tables/BIKOVI.h"

@@ -5,7 +5,7 @@
 // calving, twice the same as once.
 
 #include "goveda/dictionary/tests/govedaenginetest.h"
-#include "goveda/extracts/registerbooks.h"
+#include "goveda/extracts/govedaregisterbooks.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/Knjige.h"
 #include "goveda_dict/tables/MESTA.h"

@@ -9,7 +9,7 @@
 
 #include "goveda/dictionary/tests/govedaenginetest.h"
 #include "goveda/extracts/extractrun.h"
-#include "goveda/extracts/firstcalvers.h"
+#include "goveda/extracts/govedafirstcalvers.h"
 #include "goveda/extracts/organisation.h"
 #include "goveda/extracts/extractprocedures.h"
 #include "goveda_dict/tables/BIKOVI.h"

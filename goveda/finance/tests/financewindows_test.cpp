@@ -8,7 +8,7 @@
 #include "goveda/dictionary/tests/govedaenginetest.h"
 #include "goveda/finance/balances.h"
 #include "goveda/finance/govedafinance.h"
-#include "goveda/finance/financeprocedures.h"
+#include "goveda/finance/govedafinanceprocedures.h"
 #include "goveda_dict/tables/FNalog.h"
 #include "goveda_dict/tables/FPromene.h"
 #include "goveda_dict/tables/Fakture.h"

@@ -3,9 +3,9 @@
 
 #include "loginpasswordtest.h"
 #include "goveda/frame/govedaprocedures.h"
-#include "goveda/frame/migration.h"
-#include "goveda/frame/oldfiles.h"
-#include "goveda/frame/schemasteps.h"
+#include "goveda/frame/govedamigration.h"
+#include "goveda/frame/govedaoldfiles.h"
+#include "goveda/frame/govedaschemasteps.h"
 
 #include "goveda_dict/dictionary.h"
 

@@ -4,7 +4,7 @@
 
 #include "govedafixture.h"
 
-#include "goveda/frame/oldfiles.h"
+#include "goveda/frame/govedaoldfiles.h"
 
 #include "goveda_dict/dictionary.h"
 #include "goveda_dict/tables/Asist.h"

@@ -8,7 +8,7 @@
 // identifier first; a row deleted from the work table gone from the print.
 
 #include "goveda/dictionary/tests/govedaenginetest.h"
-#include "goveda/herdbook/numberrequests.h"
+#include "goveda/herdbook/govedanumberrequests.h"
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/MESTA.h"

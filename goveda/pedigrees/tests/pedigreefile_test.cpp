@@ -6,7 +6,7 @@
 // run leaving the earlier file whole.
 
 #include "goveda/dictionary/tests/govedaenginetest.h"
-#include "goveda/pedigrees/pedigreefile.h"
+#include "goveda/pedigrees/govedapedigreefile.h"
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/MESTA.h"

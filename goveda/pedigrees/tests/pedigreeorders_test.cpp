@@ -7,8 +7,8 @@
 // and an order deleted with its items.
 
 #include "goveda/dictionary/tests/govedaenginetest.h"
-#include "goveda/extracts/extractprofile.h"
-#include "goveda/pedigrees/pedigreeorders.h"
+#include "goveda/extracts/govedaextractprofile.h"
+#include "goveda/pedigrees/govedapedigreeorders.h"
 #include "goveda/registry/herdchanges.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/MESTA.h"

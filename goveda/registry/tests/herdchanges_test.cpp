@@ -4,7 +4,7 @@
 // gene, the return of culled animals and the lock of the events list.
 
 #include "goveda/dictionary/tests/govedaenginetest.h"
-#include "goveda/registry/animalprofile.h"
+#include "goveda/registry/govedaanimalprofile.h"
 #include "goveda/registry/herdchanges.h"
 #include "goveda/registry/herdprocedures.h"
 #include "goveda/registry/herdwindows.h"

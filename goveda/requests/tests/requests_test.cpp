@@ -9,8 +9,8 @@
 
 #include "goveda/dictionary/tests/govedaenginetest.h"
 #include "goveda/requests/requestprocedures.h"
-#include "goveda/requests/requestprints.h"
-#include "goveda/requests/requestprofile.h"
+#include "goveda/requests/govedarequestprints.h"
+#include "goveda/requests/govedarequestprofile.h"
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/HIDOVI.h"

@@ -7,7 +7,7 @@
 
 #include "goveda/dictionary/tests/govedaenginetest.h"
 #include "goveda/shows/commissionrecords.h"
-#include "goveda/shows/showprints.h"
+#include "goveda/shows/govedashowprints.h"
 #include "goveda/shows/showpdfruns.h"
 #include "goveda_dict/tables/EIKZKRAVE_KOD.h"
 #include "goveda_dict/tables/GRLA.h"

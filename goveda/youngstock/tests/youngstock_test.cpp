@@ -6,7 +6,7 @@
 
 #include "goveda/frame/tests/govedawindowtest.h"
 #include "goveda/youngstock/duecalving.h"
-#include "goveda/youngstock/youngstockprocedures.h"
+#include "goveda/youngstock/govedayoungstockprocedures.h"
 #include "goveda/youngstock/serviceperiods.h"
 #include "goveda/youngstock/tattoolist.h"
 #include "goveda_dict/tables/Osemen.h"

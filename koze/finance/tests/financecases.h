@@ -8,7 +8,7 @@
 
 #include "koze/dictionary/tests/kozeenginetest.h"
 #include "koze/finance/kozefinance.h"
-#include "koze/finance/financeprocedures.h"
+#include "koze/finance/kozefinanceprocedures.h"
 
 #include "koze_dict/tables/Ovce.h"
 #include "koze_dict/tables/PISMA.h"

@@ -4,7 +4,7 @@
 
 #include "loginpasswordtest.h"
 #include "koze/frame/kozeprocedures.h"
-#include "koze/frame/schemasteps.h"
+#include "koze/frame/kozeschemasteps.h"
 
 #include "koze_dict/dictionary.h"
 #include "koze_dict/tables/Ovce.h"

@@ -7,7 +7,7 @@
 // failed step or fix-up leaving nothing.
 
 #include "koze/dictionary/tests/kozeenginetest.h"
-#include "koze/frame/migration.h"
+#include "koze/frame/kozemigration.h"
 
 #include "common/frame/passwordhash.h"
 

@@ -7,8 +7,8 @@
 #include "kozefixture.h"
 
 #include "koze/frame/kozemenu.h"
-#include "koze/frame/schemasteps.h"
-#include "koze/frame/shellrecords.h"
+#include "koze/frame/kozeschemasteps.h"
+#include "koze/frame/kozeshellrecords.h"
 
 #include "koze_dict/dictionary.h"
 #include "koze_dict/tables/CHKVER.h"

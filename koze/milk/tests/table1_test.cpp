@@ -3,7 +3,7 @@
 // back, the list's query, the four orders, the print whole, and the final
 // run's rows in the central table, none after a failed row.
 
-#include "koze/milk/table1.h"
+#include "koze/milk/kozetable1.h"
 
 #include "koze/dictionary/tests/kozeenginetest.h"
 #include "koze_dict/tables/HIDOVI.h"

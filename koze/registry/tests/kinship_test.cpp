@@ -5,7 +5,7 @@
 // without a red cell); an empty buck is refused by ID, and its prints are
 // compared with its own renderings.
 
-#include "koze/registry/kinship.h"
+#include "koze/registry/kozekinship.h"
 
 #include "koze/dictionary/tests/kozeenginetest.h"
 #include "koze_dict/tables/Ovce.h"

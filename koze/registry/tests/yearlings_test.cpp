@@ -7,7 +7,7 @@
 
 #include "goatrows.h"
 
-#include "koze/registry/yearlings.h"
+#include "koze/registry/kozeyearlings.h"
 
 #include "common/reproductionreviews/registerbatchwindows.h"
 #include "common/youngstock/yearlings.h"

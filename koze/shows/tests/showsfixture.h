@@ -4,7 +4,7 @@
 // office 4), three owners V1 (holding B1), V2 (B2, inactive) and V3 (B3), and
 // helpers that add central show rows, goats, kiddings and lactations.
 
-#include "koze/shows/showprofile.h"
+#include "koze/shows/kozeshowprofile.h"
 
 #include "koze/dictionary/tests/kozeenginetest.h"
 #include "koze_dict/tables/KPROIZ.h"

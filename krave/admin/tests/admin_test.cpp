@@ -5,7 +5,7 @@
 #include "krave/admin/extractmark.h"
 #include "common/admin/passwordchange.h"
 #include "common/frame/profile.h"
-#include "krave/admin/adminprocedures.h"
+#include "krave/admin/kraveadminprocedures.h"
 #include "families/cattle/dictionary/schemasteps.h"
 
 #include "platform/data/connection.h"

@@ -3,8 +3,8 @@
 // starts and the summary per file.
 #include "admintestsupport.h"
 
-#include "krave/admin/migration.h"
-#include "krave/admin/oldfiles.h"
+#include "krave/admin/kravemigration.h"
+#include "krave/admin/kraveoldfiles.h"
 #include "common/frame/passwordhash.h"
 
 #include "platform/core/daynumber.h"

@@ -1,7 +1,7 @@
 // Old records mutated at random, for every layout: decoding never crashes,
 // and gives either every field, with dates that are dates and reals that are
 // numbers, or a refusal with its reason.
-#include "krave/admin/oldfiles.h"
+#include "krave/admin/kraveoldfiles.h"
 
 #include "platform/core/daynumber.h"
 #include "platform/core/tests/fuzzing.h"

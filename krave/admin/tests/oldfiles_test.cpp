@@ -2,8 +2,8 @@
 // reals that are no numbers are refused with a reason, never carried over as 0.
 #include "admintestsupport.h"
 
-#include "krave/admin/migration.h"
-#include "krave/admin/oldfiles.h"
+#include "krave/admin/kravemigration.h"
+#include "krave/admin/kraveoldfiles.h"
 
 #include "platform/core/daynumber.h"
 

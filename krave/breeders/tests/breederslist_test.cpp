@@ -6,7 +6,7 @@
 
 #include "kravetestsupport.h"
 
-#include "krave/breeders/breederslist.h"
+#include "krave/breeders/kravebreederslist.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/QSpisak.h"

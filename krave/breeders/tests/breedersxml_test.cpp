@@ -8,7 +8,7 @@
 
 #include "families/cattle/tests/breeders/cattlebreedersxml.h"
 #include "common/breeders/breedersxml.h"
-#include "krave/breeders/breederslist.h"
+#include "krave/breeders/kravebreederslist.h"
 #include "krave/breeders/breedersexport.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/MESTA.h"

@@ -8,7 +8,7 @@
 #include "krave_dict/tables/Trezor.h"
 #include "krave_dict/tables/ZLaktac.h"
 
-#include "krave/codelists/codelistvalues.h"
+#include "krave/codelists/kravecodelistvalues.h"
 #include "krave/codelists/placesreport.h"
 
 #include "platform/core/daynumber.h"

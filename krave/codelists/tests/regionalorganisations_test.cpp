@@ -6,7 +6,7 @@
 
 #include "krave_dict/tables/Sluzbe.h"
 
-#include "krave/codelists/codelistvalues.h"
+#include "krave/codelists/kravecodelistvalues.h"
 
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"

@@ -3,7 +3,7 @@
 // the certified copy; the text file of the printed identifiers and its failure.
 
 #include "kravetestsupport.h"
-#include "krave/herdbook/extractprofile.h"
+#include "krave/herdbook/kraveextractprofile.h"
 #include "krave/herdbook/tests/printqstring.h"
 
 #include "common/extracts/orders.h"

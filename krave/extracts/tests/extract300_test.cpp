@@ -9,7 +9,7 @@
 
 #include "common/extracts/extract300.h"
 #include "krave/extracts/extract300windows.h"
-#include "krave/herdbook/extractprofile.h"
+#include "krave/herdbook/kraveextractprofile.h"
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/MESTA.h"

@@ -5,11 +5,11 @@
 // with the supplement mark 9 and no holding.
 
 #include "kravetestsupport.h"
-#include "krave/herdbook/extractprofile.h"
+#include "krave/herdbook/kraveextractprofile.h"
 #include "krave/herdbook/tests/printqstring.h"
 
 #include "common/extracts/extractrows.h"
-#include "krave/extracts/orderwindows.h"
+#include "krave/extracts/kraveorderwindows.h"
 #include "krave_dict/tables/AINC.h"
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/GRLA.h"

@@ -4,11 +4,11 @@
 // code and counts or changes nothing, and the certified copy taken once.
 
 #include "kravetestsupport.h"
-#include "krave/herdbook/extractprofile.h"
+#include "krave/herdbook/kraveextractprofile.h"
 #include "krave/herdbook/tests/printqstring.h"
 
 #include "common/extracts/orders.h"
-#include "krave/extracts/orderwindows.h"
+#include "krave/extracts/kraveorderwindows.h"
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/EIIZVODKRAVE.h"
 #include "krave_dict/tables/GRLA.h"

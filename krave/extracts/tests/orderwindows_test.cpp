@@ -4,7 +4,7 @@
 // print of an order with its prefixes, the "K" sire and the mark sent.
 
 #include "kravetestsupport.h"
-#include "krave/herdbook/extractprofile.h"
+#include "krave/herdbook/kraveextractprofile.h"
 #include "printedtext.h"
 
 #include "families/cattle/tests/extracts/cattleframefixture.h"
@@ -12,7 +12,7 @@
 #include "common/extracts/orders.h"
 #include "common/frame/remotehelp.h"
 #include "krave/extracts/bycode.h"
-#include "krave/extracts/orderwindows.h"
+#include "krave/extracts/kraveorderwindows.h"
 #include "krave/extracts/extractprocedures.h"
 #include "krave/extracts/smallprocedures.h"
 #include "krave_dict/tables/BIKOVI.h"

@@ -6,7 +6,7 @@
 
 #include "kravetestsupport.h"
 
-#include "krave/extracts/pedigreefile.h"
+#include "krave/extracts/kravepedigreefile.h"
 #include "krave/extracts/extractprocedures.h"
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/GRLA.h"

@@ -4,7 +4,7 @@
 // previous owner that reports how many it culled.
 
 #include "kravetestsupport.h"
-#include "krave/herdbook/extractprofile.h"
+#include "krave/herdbook/kraveextractprofile.h"
 #include "krave/herdbook/tests/printqstring.h"
 
 #include "common/extracts/pedigreeorders.h"

@@ -4,12 +4,12 @@
 // animals over.
 
 #include "kravetestsupport.h"
-#include "krave/extracts/pedigreeorders.h"
+#include "krave/extracts/kravepedigreeorders.h"
 #include "krave/herdbook/tests/printqstring.h"
 
 #include "common/extracts/pedigreetransfer.h"
 #include "common/registry/transfercode.h"
-#include "krave/registry/reviews/takeover.h"
+#include "krave/registry/reviews/kravetakeover.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/Osemen.h"

@@ -6,13 +6,13 @@
 // the certificates of an order's animals one by one.
 
 #include "kravetestsupport.h"
-#include "krave/herdbook/extractprofile.h"
+#include "krave/herdbook/kraveextractprofile.h"
 #include "printedtext.h"
 
 #include "families/cattle/tests/extracts/cattleframefixture.h"
 
-#include "krave/extracts/pedigreeorders.h"
-#include "krave/extracts/pedigreeprints.h"
+#include "krave/extracts/kravepedigreeorders.h"
+#include "krave/extracts/kravepedigreeprints.h"
 #include "krave/extracts/extractprocedures.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/MESTA.h"

@@ -10,7 +10,7 @@
 #include "krave/calvingregister/calvingregister.h"
 #include "krave/registers/reviewtables.h"
 #include "krave/ereports/ereports.h"
-#include "krave/herdbook/requestprofile.h"
+#include "krave/herdbook/kraverequestprofile.h"
 #include "krave_dict/dictionary.h"
 #include "platform/data/session.h"
 

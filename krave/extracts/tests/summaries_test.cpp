@@ -7,7 +7,7 @@
 #include "krave/herdbook/tests/printqstring.h"
 
 #include "common/extracts/summaries.h"
-#include "krave/extracts/summaries.h"
+#include "krave/extracts/kravesummaries.h"
 #include "krave_dict/tables/EIIZVODKRAVE.h"
 #include "platform/core/clock.h"
 #include "platform/ui/appstate.h"

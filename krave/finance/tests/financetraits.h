@@ -7,8 +7,8 @@
 #include "kravetestsupport.h"
 
 #include "krave/finance/balances.h"
-#include "krave/finance/invoicewindows.h"
-#include "krave/finance/financeprocedures.h"
+#include "krave/finance/kraveinvoicewindows.h"
+#include "krave/finance/kravefinanceprocedures.h"
 #include "krave_dict/tables/FPromene.h"
 #include "krave_dict/tables/Fakture.h"
 #include "krave_dict/tables/StavkeF.h"

@@ -9,8 +9,8 @@
 
 #include "krave/finance/invoicelists.h"
 #include "krave/finance/invoiceprints.h"
-#include "krave/finance/invoicewindows.h"
-#include "krave/finance/ledgercard.h"
+#include "krave/finance/kraveinvoicewindows.h"
+#include "krave/finance/kraveledgercard.h"
 #include "krave_dict/tables/FNalog.h"
 #include "krave_dict/tables/FPromene.h"
 #include "krave_dict/tables/Fakture.h"

@@ -2,7 +2,7 @@
 
 #include "common/frame/copiesdialog.h"
 #include "common/frame/dateentry.h"
-#include "krave/frame/perioddialogs.h"
+#include "krave/frame/kraveperioddialogs.h"
 
 #include "krave_dict/dictionary.h"
 #include "krave_dict/owners.h"

@@ -5,7 +5,7 @@
 #include "common/frame/framerights.h"
 #include "common/frame/main.h"
 #include "krave/frame/kravemenu.h"
-#include "krave/frame/lockedperiods.h"
+#include "krave/frame/kravelockedperiods.h"
 #include "common/frame/services.h"
 #include "common/frame/organisationsettings.h"
 #include "common/frame/passwordhash.h"

@@ -4,7 +4,7 @@
 // send in the same second takes the next second's mark.
 
 #include "kravetestsupport.h"
-#include "krave/herdbook/extractprofile.h"
+#include "krave/herdbook/kraveextractprofile.h"
 #include "printqstring.h"
 
 #include "common/extracts/extractrows.h"

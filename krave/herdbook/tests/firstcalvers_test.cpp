@@ -8,9 +8,9 @@
 
 #include "families/cattle/tests/extracts/cattleframefixture.h"
 
-#include "krave/herdbook/firstcalvers.h"
+#include "krave/herdbook/kravefirstcalvers.h"
 #include "krave/herdbook/herdbookprocedures.h"
-#include "krave/herdbook/requestprints.h"
+#include "krave/herdbook/kraverequestprints.h"
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/MESTA.h"

@@ -9,7 +9,7 @@
 #include "families/cattle/tests/requests/sendfailures.h"
 
 #include "common/requests/centralexchange.h"
-#include "krave/herdbook/requestprofile.h"
+#include "krave/herdbook/kraverequestprofile.h"
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/HIDOVI.h"

@@ -5,7 +5,7 @@
 
 #include "lactationstestsupport.h"
 
-#include "krave/frame/lockedperiods.h"
+#include "krave/frame/kravelockedperiods.h"
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/Promene.h"
 #include "krave_dict/tables/ZLaktac.h"

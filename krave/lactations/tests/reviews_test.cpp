@@ -7,7 +7,7 @@
 #include "lactationstestsupport.h"
 
 #include "common/frame/organisationsettings.h"
-#include "krave/frame/lockedperiods.h"
+#include "krave/frame/kravelockedperiods.h"
 #include "krave/lactations/breeders.h"
 #include "krave/lactations/milkyield.h"
 #include "krave_dict/tables/GODOBR.h"

@@ -6,7 +6,7 @@
 #include "lactationstestsupport.h"
 
 #include "krave/lactations/closing.h"
-#include "krave/lactations/productionsheet.h"
+#include "krave/lactations/kraveproductionsheet.h"
 #include "krave/lactations/sheetpdfrun.h"
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/VLASNICI.h"

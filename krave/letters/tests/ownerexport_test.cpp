@@ -5,7 +5,7 @@
 
 #include "letterstest.h"
 
-#include "krave/letters/ownerexport.h"
+#include "krave/letters/kraveownerexport.h"
 #include "platform/core/codepage.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/error.h"

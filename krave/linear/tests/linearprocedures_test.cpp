@@ -5,7 +5,7 @@
 #include "krave/linear/linearrequest.h"
 #include "krave/linear/linearprocedures.h"
 #include "krave/linear/rangewindow.h"
-#include "krave/linear/takeover.h"
+#include "krave/linear/kravetakeover.h"
 
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/LOCENK.h"

@@ -4,7 +4,7 @@
 #include "linearfixture.h"
 
 #include "krave/linear/linearprocedures.h"
-#include "krave/linear/takeover.h"
+#include "krave/linear/kravetakeover.h"
 
 #include "krave_dict/tables/LOCENG.h"
 #include "krave_dict/tables/LOCENK.h"

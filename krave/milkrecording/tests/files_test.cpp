@@ -6,7 +6,7 @@
 
 #include "krave/milkrecording/controlplan.h"
 #include "krave/milkrecording/farmfiles.h"
-#include "krave/milkrecording/milkrecordingprofile.h"
+#include "krave/milkrecording/kravemilkrecordingprofile.h"
 
 #include "common/milkrecording/farmlist.h"
 #include "krave_dict/dictionary.h"

@@ -5,7 +5,7 @@
 
 #include "krave/milkrecording/heifersheets.h"
 #include "krave/milkrecording/ownersamples.h"
-#include "krave/milkrecording/samplinglists.h"
+#include "krave/milkrecording/kravesamplinglists.h"
 
 #include "krave_dict/dictionary.h"
 #include "krave_dict/tables/GRLA.h"

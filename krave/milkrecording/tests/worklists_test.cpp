@@ -5,7 +5,7 @@
 
 #include "milkrecordingfixture.h"
 
-#include "krave/milkrecording/milkrecordingprofile.h"
+#include "krave/milkrecording/kravemilkrecordingprofile.h"
 #include "krave/milkrecording/milkrecordingprocedures.h"
 
 #include "krave/frame/kraveprofile.h"

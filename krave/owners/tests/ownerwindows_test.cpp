@@ -13,7 +13,7 @@
 #include "common/owners/ownerengine.h"
 #include "common/owners/owneroptions.h"
 #include "krave/owners/owneranimals.h"
-#include "krave/owners/ownerform.h"
+#include "krave/owners/kraveownerform.h"
 #include "krave/owners/ownerlists.h"
 #include "krave/owners/ownerwindows.h"
 #include "krave/registry/updategrla.h"

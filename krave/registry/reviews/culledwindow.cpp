@@ -5,14 +5,14 @@
 #include "reviewwindows.h"
 
 #include "culledexport.h"
-#include "culledlist.h"
-#include "culledprint.h"
-#include "herdcount.h"
+#include "kraveculledlist.h"
+#include "kraveculledprint.h"
+#include "kraveherdcount.h"
 #include "sqlhelpers.h"
 
 #include "families/cattle/herdcountfills.h"
 #include "common/frame/copiesdialog.h"
-#include "krave/frame/perioddialogs.h"
+#include "krave/frame/kraveperioddialogs.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/SPERIOD.h"
 #include "platform/core/clock.h"

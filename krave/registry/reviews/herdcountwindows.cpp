@@ -4,8 +4,8 @@
 
 #include "reviewwindows.h"
 
-#include "herdcount.h"
-#include "herdcountprint.h"
+#include "kraveherdcount.h"
+#include "kraveherdcountprint.h"
 
 #include "krave_dict/tables/GODOBR.h"
 #include "krave_dict/tables/GODOBRG.h"

@@ -3,7 +3,7 @@
 
 #include "reviewwindows.h"
 
-#include "takeover.h"
+#include "kravetakeover.h"
 
 #include "common/registry/registrywindows.h"
 #include "krave_dict/tables/HIDOVI.h"

@@ -4,7 +4,7 @@
 
 #include "registrytestsupport.h"
 
-#include "krave/registry/animalexport.h"
+#include "krave/registry/kraveanimalexport.h"
 #include "krave/registry/animallistquery.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/owners.h"

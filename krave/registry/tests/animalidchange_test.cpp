@@ -5,7 +5,7 @@
 
 #include "registrytestsupport.h"
 
-#include "krave/registry/animalidchange.h"
+#include "krave/registry/kraveanimalidchange.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/Osemen.h"
 #include "krave_dict/tables/Promene.h"

@@ -4,7 +4,7 @@
 
 #include "registrytestsupport.h"
 
-#include "krave/registry/registernumber.h"
+#include "krave/registry/kraveregisternumber.h"
 #include "krave_dict/tables/GRLA.h"
 #include "platform/data/error.h"
 #include "platform/data/statement.h"

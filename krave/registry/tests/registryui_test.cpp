@@ -7,7 +7,7 @@
 #include "common/frame/copiesdialog.h"
 #include "krave/registry/browsegrla.h"
 #include "krave/registry/registryprocedures.h"
-#include "krave/registry/registrywindows.h"
+#include "krave/registry/kraveregistrywindows.h"
 #include "krave/registry/smalllists.h"
 #include "krave/registry/updategrla.h"
 #include "krave_dict/dictionary.h"

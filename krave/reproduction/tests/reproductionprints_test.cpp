@@ -6,7 +6,7 @@
 
 #include "reproductiontestsupport.h"
 
-#include "krave/reproduction/reproductionprints.h"
+#include "krave/reproduction/kravereproductionprints.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/LECENJE.h"
 #include "krave_dict/tables/Osemen.h"

@@ -1,7 +1,7 @@
 #include "reproductiontestsupport.h"
 
 #include "krave/frame/kraveprofile.h"
-#include "krave/reproduction/reproductionprocedures.h"
+#include "krave/reproduction/kravereproductionprocedures.h"
 #include "krave_dict/tables/Asist.h"
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/GRLA.h"

@@ -10,8 +10,8 @@
 
 #include <QtWidgets/QWidget>
 
-#include "krave/shows/commissionlists.h"
-#include "krave/shows/showprofile.h"
+#include "krave/shows/kravecommissionlists.h"
+#include "krave/shows/kraveshowprofile.h"
 #include "krave/shows/commissionprints.h"
 #include "krave/shows/showpdfruns.h"
 #include "common/shows/showengine.h"

@@ -6,8 +6,8 @@
 #include "kravetestsupport.h"
 
 #include "common/shows/classdetermination.h"
-#include "krave/shows/registerbatches.h"
-#include "krave/shows/showprofile.h"
+#include "krave/shows/kraveregisterbatches.h"
+#include "krave/shows/kraveshowprofile.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/LECENJE.h"
 #include "krave_dict/tables/Osemen.h"

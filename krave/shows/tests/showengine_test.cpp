@@ -9,7 +9,7 @@
 
 #include "common/shows/showengine.h"
 #include "common/shows/showyear.h"
-#include "krave/shows/showprofile.h"
+#include "krave/shows/kraveshowprofile.h"
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/HIDOVI.h"

@@ -10,7 +10,7 @@
 
 #include "common/frame/clientinstaller.h"
 #include "krave/shows/showprocedures.h"
-#include "krave/shows/showwindows.h"
+#include "krave/shows/kraveshowwindows.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/SMOTRAN.h"

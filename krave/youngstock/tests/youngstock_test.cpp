@@ -6,8 +6,8 @@
 
 #include "krave/frame/kraveprofile.h"
 #include "krave/frame/tests/kravewindowtest.h"
-#include "krave/youngstock/youngstockprocedures.h"
-#include "krave/youngstock/youngstockprints.h"
+#include "krave/youngstock/kraveyoungstockprocedures.h"
+#include "krave/youngstock/kraveyoungstockprints.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/Knjige.h"
 #include "krave_dict/tables/MESTA.h"

@@ -22,7 +22,7 @@
 #include "ovce_dict/tables/USLUGE.h"
 #include "ovce_dict/tables/Ugovori.h"
 
-#include "ovce/codelists/assistantsprint.h"
+#include "ovce/codelists/ovceassistantsprint.h"
 #include "ovce/frame/ovcemenu.h"
 
 #include "common/codelists/placesprint.h"

@@ -15,7 +15,7 @@
 #include "ovce_dict/tables/VLASNICI.h"
 
 #include "ovce/codelists/codelistprocedures.h"
-#include "ovce/frame/perioddialogs.h"
+#include "ovce/frame/ovceperioddialogs.h"
 
 #include "platform/data/tests/support/dictionarytest.h"
 

@@ -8,7 +8,7 @@
 
 #include "ovce/dictionary/tests/ovceenginetest.h"
 #include "ovce/finance/ovcefinance.h"
-#include "ovce/finance/financeprocedures.h"
+#include "ovce/finance/ovcefinanceprocedures.h"
 
 #include "ovce_dict/tables/Ovce.h"
 #include "ovce_dict/tables/PISMA.h"

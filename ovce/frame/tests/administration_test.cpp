@@ -4,7 +4,7 @@
 
 #include "loginpasswordtest.h"
 #include "ovce/frame/ovceprocedures.h"
-#include "ovce/frame/schemasteps.h"
+#include "ovce/frame/ovceschemasteps.h"
 
 #include "ovce_dict/dictionary.h"
 #include "ovce_dict/tables/Ovce.h"

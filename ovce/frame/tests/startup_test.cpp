@@ -6,8 +6,8 @@
 #include "ovcefixture.h"
 
 #include "ovce/frame/ovcemenu.h"
-#include "ovce/frame/schemasteps.h"
-#include "ovce/frame/shellrecords.h"
+#include "ovce/frame/ovceschemasteps.h"
+#include "ovce/frame/ovceshellrecords.h"
 
 #include "ovce_dict/dictionary.h"
 #include "ovce_dict/tables/CHKVER.h"

@@ -9,7 +9,7 @@
 
 #include "families/flock/requests/flockperiod.h"
 #include "ovce/herdbook/requesttraits.h"
-#include "ovce/herdbook/requestprofile.h"
+#include "ovce/herdbook/ovcerequestprofile.h"
 
 #include "ovce_dict/tables/HBBROJ.h"
 #include "ovce_dict/tables/HBSTAT.h"

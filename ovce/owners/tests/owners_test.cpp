@@ -22,7 +22,7 @@
 #include "platform/exchange/rtfreader.h"
 #include "platform/exchange/rtfwriter.h"
 #include "ovce/codelists/codelistprocedures.h"
-#include "ovce/owners/ownerexport.h"
+#include "ovce/owners/ovceownerexport.h"
 #include "ovce/owners/applications.h"
 #include "ovce/owners/ownerlists.h"
 #include "ovce/owners/ownerprints.h"

@@ -1,7 +1,7 @@
 #include "reviewsfixture.h"
 
 #include "krave/registry/reviews/culledexport.h"
-#include "krave/registry/reviews/culledlist.h"
+#include "krave/registry/reviews/kraveculledlist.h"
 #include "krave_dict/tables/EIIZLUCEN_KOD.h"
 #include "krave_dict/tables/EIPERIODI.h"
 #include "platform/core/codepage.h"

@@ -2,8 +2,8 @@
 #include "reviewsfixture.h"
 
 #include "families/cattle/herdcountfills.h"
-#include "krave/registry/reviews/culledlist.h"
-#include "krave/registry/reviews/culledprint.h"
+#include "krave/registry/reviews/kraveculledlist.h"
+#include "krave/registry/reviews/kraveculledprint.h"
 #include "krave_dict/tables/SPERIOD.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/condition.h"

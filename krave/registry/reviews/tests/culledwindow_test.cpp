@@ -3,8 +3,8 @@
 
 #include "reviewsfixture.h"
 
-#include "krave/frame/perioddialogs.h"
-#include "krave/registry/reviews/culledprint.h"
+#include "krave/frame/kraveperioddialogs.h"
+#include "krave/registry/reviews/kraveculledprint.h"
 #include "krave/registry/reviews/reviewwindows.h"
 #include "platform/report/textrenderer.h"
 #include "platform/ui/appstate.h"

@@ -2,7 +2,7 @@
 #include "reviewsfixture.h"
 
 #include "families/cattle/herdcountfills.h"
-#include "krave/registry/reviews/healthreview.h"
+#include "krave/registry/reviews/kravehealthreview.h"
 #include "krave/codelists/placecorrection.h"
 #include "krave_dict/tables/LECENJE.h"
 #include "krave_dict/tables/ZLaktac.h"

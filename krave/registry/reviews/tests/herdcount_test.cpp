@@ -1,8 +1,8 @@
 #include "reviewsfixture.h"
 
 #include "golden.h"
-#include "krave/registry/reviews/herdcount.h"
-#include "krave/registry/reviews/herdcountprint.h"
+#include "krave/registry/reviews/kraveherdcount.h"
+#include "krave/registry/reviews/kraveherdcountprint.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
 #include "platform/core/daynumber.h"

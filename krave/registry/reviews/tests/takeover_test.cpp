@@ -1,8 +1,8 @@
 #include "reviewsfixture.h"
 
-#include "krave/registry/reviews/takeover.h"
+#include "krave/registry/reviews/kravetakeover.h"
 #include "krave/registry/reviews/reviewwindows.h"
-#include "krave/registry/reviews/transfercode.h"
+#include "krave/registry/reviews/kravetransfercode.h"
 #include "krave_dict/tables/GRLA.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"

@@ -1,0 +1,212 @@
+// "SPISAK ODGAJIVAČA KVALITETNE PRIPLODNE STOKE" (SpisakOdgajivaca) of Goveda:
+// "PODACI ZA PREGLED" (UnosBrojaGrla) asks the report date, the least number of
+// animals and the breed; the list shows the rows from that number on with
+// their totals, and its buttons hand the list's query to the prints.
+
+#include "govedabreederslist.h"
+#include "breederprocedures.h"
+#include "breeders_p.h"
+#include "applications.h"
+#include "subsidies.h"
+#include "worksheets.h"
+#include "bullselection.h"
+#include "govedaownerexport.h"
+#include "govedasamplinglists.h"
+#include "govedafarmlist.h"
+
+#include "common/frame/dateentry.h"
+#include "common/breeders/breedersview.h"
+#include "families/cattle/breederslistfills.h"
+#include "goveda_dict/dictionary.h"
+#include "goveda_dict/tables/Asist.h"
+#include "goveda_dict/tables/GRLA.h"
+#include "goveda_dict/tables/MESTA.h"
+#include "goveda_dict/tables/QSpisak.h"
+#include "goveda_dict/tables/Sluzbe.h"
+#include "goveda_dict/tables/Trezor.h"
+#include "goveda_dict/tables/VLASNICI.h"
+#include "platform/core/picture.h"
+#include "platform/data/session.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/processwindow.h"
+
+#include <QtCore/QMutex>
+#include <QtGui/QIntValidator>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QFormLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableView>
+#include <QtWidgets/QVBoxLayout>
+
+#include <atomic>
+
+using namespace Qt::StringLiterals;
+
+namespace goveda {
+
+namespace {
+
+std::atomic<int> g_minimum{0};
+
+} // namespace
+
+int breedersMinimum()
+{
+    return g_minimum.load();
+}
+
+void setBreedersMinimum(int minimum)
+{
+    g_minimum.store(minimum);
+}
+
+const common::breeders::BreedersProfile &breedersProfile()
+{
+    static const common::breeders::BreedersProfile profile = [] {
+        common::breeders::BreedersProfile p = common::cattle::breedersTables<QSpisak, GRLA, VLASNICI>();
+        using common::breeders::column;
+        using Q = QSpisak::F;
+        // A row per breed; no yields: the yield columns stay 0.
+        p.work.breed = column(Q::RASA);
+        // Every breed's cows and heifers; no dairy breed groups.
+        p.breeds = {{column(Q::BSKRAVA), column(Q::BSJUNICA), QString()}};
+        p.zeroColumns = {column(Q::HFKRAVA), column(Q::HFJUNICA), column(Q::SIMKRAVA), column(Q::SIMJUNICA),
+                         column(Q::PODMLADAK), column(Q::UKDANA)};
+        return p;
+    }();
+    return profile;
+}
+
+common::breeders::FillOutcome fillBreedersList(data::Session &session, qint32 reportDate, const QString &breed)
+{
+    session.setName(names::QspisakName, QString::fromLatin1(kBreedersListTable));
+    return common::breeders::fillBreedersList(session, breedersProfile(), {reportDate, breed});
+}
+
+namespace {
+
+using BreedersView = common::breeders::BreedersView<QSpisak, VLASNICI, Asist, MESTA, Trezor, Sluzbe>;
+
+const char *const totalFields[] = {"KSAHB", "KBEZHB", "JSAHB", "JBEZHB", "UKUPNO"};
+
+class GovedaBreedersList : public common::breeders::BreedersListWindow
+{
+public:
+    using BreedersListWindow::BreedersListWindow;
+
+protected:
+    void declare(ui::ListDeclaration &d) override
+    {
+        using Q = QSpisak::F;
+        data::Session *s = session();
+        const ui::ViewTable<QSpisak> work = common::cattle::declareBreedersListHead<BreedersView>(d).work;
+        d.column(work, u"RASA"_s, Q::RASA, u"@s19"_s);
+        d.column(work, u"sa HB"_s, Q::KSAHB, u"@n5"_s).group = u"KRAVE"_s;
+        d.column(work, u"bez HB"_s, Q::KBEZHB, u"@n5"_s).group = u"KRAVE"_s;
+        d.column(work, u"sa HB"_s, Q::JSAHB, u"@n5"_s).group = u"JUNICE"_s;
+        d.column(work, u"bez HB"_s, Q::JBEZHB, u"@n5"_s).group = u"JUNICE"_s;
+        d.column(work, u"Ukupno"_s, Q::UKUPNO, u"@n5"_s);
+        for (ui::ListColumn &c : d.columns)
+            c.editable = false;
+        d.filter = u"(QSP:ukupno >= BrojGrla)"_s;
+        d.value(u"BrojGrla"_s, [] { return breedersMinimum(); });
+        d.total(u"UKODG"_s, ui::ListTotal::Count);
+        for (const char *field : totalFields)
+            d.total(QString::fromLatin1(field), ui::ListTotal::Sum, u"QSP:"_s + QString::fromLatin1(field));
+        d.query(u"SpisakOdgajivaca"_s, common::breeders::breedersQueryItems()
+                                           << ui::QueryField{u"BS krava"_s, u"QSP:bskrava"_s, u"@n5"_s}
+                                           << ui::QueryField{u"BS junica"_s, u"QSP:bsjunica"_s, u"@n5"_s});
+        common::cattle::addBreedersButtons(d, {{.name = "list", .text = "SPISAK", .procedure = "SpisakOdgNovi", .query = true, .menu = 2},
+                                               {.name = "animals", .text = "VIDI GRLA", .procedure = "VidiGrlaVlasnika", .menu = 1},
+                                               {.name = "programme", .text = "ZA ODG. PROGRAM", .procedure = "OdgajivackiProgram", .query = true, .menu = 3},
+                                               {.name = "xml", .text = "&XML", .procedure = "ExportOdgajivaciXML", .menu = 4}});
+        d.prepare(u"UnosBrojaGrla"_s, [this, s] {
+            const ui::Period period = ui::AppState::instance().period();
+            (void)fillShowingProgress([&] { return fillBreedersList(*s, period.to, period.breed); });
+            // A failed statement is told; the list opens over what the table holds.
+            return true;
+        }, {&QSpisak::def()});
+    }
+
+    QString totalsText() override
+    {
+        return common::cattle::breedersTotals(*list(), totalFields).join(u"   "_s);
+    }
+};
+
+// "PODACI ZA PREGLED": the report date, the least number of animals and the
+// breed ("za sve rase ostavite prazno"); the values are kept for the next time.
+ui::ResponseCode unosBrojaGrla(const ui::ProcedureCall &call)
+{
+    ui::AppState &state = ui::AppState::instance();
+    QDialog dialog(call.caller);
+    dialog.setObjectName(u"UnosBrojaGrla"_s);
+    dialog.setWindowTitle(u"PODACI ZA PREGLED"_s);
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *form = new QFormLayout;
+    auto *date = new common::DateEntry;
+    date->setObjectName(u"DODATUMA"_s);
+    date->setDay(state.period().to);
+    auto *minimum = new QLineEdit(QString::number(breedersMinimum()));
+    minimum->setObjectName(u"BROJGRLA"_s);
+    minimum->setValidator(new QIntValidator(0, 99999, minimum));
+    minimum->setMaxLength(5);
+    auto *breed = new QLineEdit(state.period().breed);
+    breed->setObjectName(u"RASA"_s);
+    breed->setMaxLength(25);
+    form->addRow(u"DATUM IZVEŠTAJA:"_s, date);
+    form->addRow(u"BROJ GRLA:"_s, minimum);
+    form->addRow(u"RASA:"_s, breed);
+    form->addRow(new QLabel(u"za sve rase ostavite prazno"_s));
+    layout->addLayout(form);
+    auto *buttons = new QHBoxLayout;
+    auto *ok = new QPushButton(u"&OK"_s);
+    ok->setObjectName(u"ok"_s);
+    ok->setDefault(true);
+    auto *cancel = new QPushButton(u"&Cancel"_s);
+    cancel->setObjectName(u"cancel"_s);
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    layout->addLayout(buttons);
+    QObject::connect(ok, &QPushButton::clicked, &dialog, [&] {
+        bool valid = false;
+        const qint32 day = date->day(&valid);
+        ui::Period period = state.period();
+        if (valid)
+            period.to = day;
+        period.breed = breed->text().trimmed();
+        state.setPeriod(period);
+        setBreedersMinimum(minimum->text().trimmed().toInt());
+        dialog.accept();
+    });
+    QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+    return dialog.exec() == QDialog::Accepted ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
+}
+
+} // namespace
+
+void registerBreedersProcedures(ui::ProcedureRegistry &registry)
+{
+    registry.add({u"SpisakOdgajivaca"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
+                  &ui::ListWindow::run<GovedaBreedersList>});
+    registry.add({u"UnosBrojaGrla"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession, &unosBrojaGrla});
+    Internal::registerBreedersPrints(registry);
+    Internal::registerBreedersExport(registry);
+    Internal::registerApplications(registry);
+    Internal::registerSubsidies(registry);
+    Internal::registerOwnerExport(registry);
+    Internal::registerSamplingLists(registry);
+    Internal::registerFarmList(registry);
+    Internal::registerWorkSheets(registry);
+    Internal::registerBullSelection(registry);
+}
+
+} // namespace goveda

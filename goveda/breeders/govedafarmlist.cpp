@@ -1,0 +1,90 @@
+#include "govedafarmlist.h"
+#include "govedamilkrecordingprofile.h"
+
+#include "common/calvingregister/filenamedialog.h"
+#include "common/calvingregister/registerexport.h"
+#include "common/milkrecording/farmlist.h"
+#include "goveda_dict/tables/Knjige.h"
+#include "platform/data/session.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/processwindow.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+
+using namespace Qt::StringLiterals;
+
+namespace goveda {
+
+QString farmListLine(const QVariantList &values)
+{
+    QVariantList safe;
+    safe.reserve(values.size());
+    for (const QVariant &v : values) {
+        if (v.typeId() != QMetaType::QString) {
+            safe << v;
+            continue;
+        }
+        QString t = v.toString();
+        for (QChar &c : t)
+            if (c == u';' || c == u'\r' || c == u'\n')
+                c = u' ';
+        safe << t;
+    }
+    return common::FarmListExport::line(safe);
+}
+
+data::Result exportFarmList(data::Session &session, const QString &path,
+                            const std::function<bool(qint64, qint64)> &progress, bool *cancelled)
+{
+    common::AnimalFile file = common::FarmListExport::file(milkRecordingProfile());
+    file.line = &farmListLine;
+    const QString partial = path + u".part"_s;
+    const data::Result r = common::writeAnimalFile(session, partial, file, milkRecordingProfile(), progress, cancelled);
+    if (!r || (cancelled && *cancelled)) {
+        QFile::remove(partial);
+        return r;
+    }
+    if ((QFile::exists(path) && !QFile::remove(path)) || !QFile::rename(partial, path)) {
+        QFile::remove(partial);
+        return data::Error(data::FileCreationError, u"%1 se ne može upisati"_s.arg(QDir::toNativeSeparators(path)));
+    }
+    return {};
+}
+
+namespace Internal {
+
+void registerFarmList(ui::ProcedureRegistry &registry)
+{
+    registry.add(u"ExportFarmLista"_s, ui::ProcedureKind::Process, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &call) {
+                     if (!call.session)
+                         return ui::ResponseCode::Cancelled;
+                     const QString firm = ui::AppState::instance().setting(u"NAZIVFIRME"_s).trimmed();
+                     const QString book = call.session->record<Knjige>().NAZIV1.trimmed();
+                     const std::optional<QString> name =
+                         common::chooseExportFile(common::RegisterExport::proposedName(firm, book), call.caller);
+                     if (!name || name->trimmed().isEmpty())
+                         return ui::ResponseCode::Cancelled;
+                     const QString path = common::RegisterExport::resolvedPath(*name);
+                     const ui::ProcessDeclaration look{.procedure = u"ExportFarmLista"_s, .doneText = QString(),
+                                                       .cancelledText = QString(),
+                                                       .failedText = u"Datoteka nije upisana:"_s,
+                                                       .failedIcon = ui::MessageIcon::Exclamation};
+                     return ui::runProcess(look, [&](ui::ProcessRun &run) {
+                         bool cancelled = false;
+                         const data::Result r = exportFarmList(*call.session, path, [&run](qint64 done, qint64 total) {
+                             run.setRange(total);
+                             run.setProgress(done);
+                             return run.keepGoing();
+                         }, &cancelled);
+                         return r && cancelled ? run.stopped() : r;
+                     }, call.caller);
+                 });
+}
+
+} // namespace Internal
+
+} // namespace goveda

@@ -1,0 +1,30 @@
+#include "govedareproductionprints.h"
+
+#include "families/cattle/reproductionfills.h"
+#include "goveda_dict/dictionary.h"
+
+#include "common/reproduction/reproductionprocedures.h"
+
+using namespace Qt::StringLiterals;
+
+namespace goveda {
+
+const common::reproduction::PrintProfile &reproductionPrintProfile()
+{
+    static const common::reproduction::PrintProfile profile{
+        .tables = common::cattle::reproductionPrintTables(dictionary()),
+        .allInPeriod = false, .allIdPicture = u"@s14"_s, .holdingIdPicture = u"@s14"_s, .calvingBullWidth = 15};
+    return profile;
+}
+
+void registerReproductionPrints(ui::ProcedureRegistry &r)
+{
+    common::reproduction::registerPrintProcedures(
+        r, {.profile = reproductionPrintProfile(),
+            .names = {u"IspisOsemenjavanja"_s, u"KartonOsemen"_s, u"KartonOsemenV"_s, u"KartonOsemenT"_s,
+                      u"KartonOsemenTV"_s, u"IzaberiKartonO"_s, u"OsemenGazdinstvo"_s, u"IspisOsemenGazd"_s,
+                      u"IspisSvihOsemen"_s, u"IspisLecenja"_s},
+            .takesHandedQuery = true});
+}
+
+} // namespace goveda

@@ -1,0 +1,188 @@
+#include "govedafirstcalvers.h"
+#include "govedaextractprofile.h"
+
+#include "animaljoins.h"
+#include "extractrun.h"
+
+#include "common/extracts/queriedrows.h"
+#include "common/owners/queryaction.h"
+#include "goveda/registry/animallist.h"
+#include "goveda_dict/tables/AINC.h"
+#include "goveda_dict/tables/GRLA.h"
+#include "goveda_dict/tables/Knjige.h"
+#include "goveda_dict/tables/Sluzbe.h"
+#include "goveda_dict/tables/VLASNICI.h"
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "platform/data/view.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+
+using namespace Qt::StringLiterals;
+
+namespace goveda::extracts {
+
+namespace {
+
+namespace ex = common::extracts;
+using F = GRLA::Field;
+
+const QString kFirstCalverTable = u"#tmp_izvod1"_s;
+const QString kListed = u"g.IDG IN (SELECT a.REC_ID FROM {AINC} a WHERE a.R_SHORT = 1)"_s;
+
+// The dam's number as the list shows it: "HB:" and her herd-book number, else "RB:" and her register number.
+QString listedDamNumber(const QString &herdBook, const QString &register_)
+{
+    return herdBook.trimmed().isEmpty() ? u"RB:"_s + register_.trimmed() : u"HB:"_s + herdBook.trimmed();
+}
+
+class IzvodZaPrvotelke : public ui::ListWindow
+{
+public:
+    using ListWindow::ListWindow;
+
+protected:
+    void declare(ui::ListDeclaration &d) override
+    {
+        d.title = u"IZVOD IZ GME ZA KVALITETNE PRIPLODNE PRVOTELKE"_s;
+        joinAnimalView(d);
+        d.join(AINC::def(), data::View::Join::Inner, {{F::IDG, AINC::Field::REC_ID}}, AnimalView::Animal);
+        d.form = u"UpdateGRLA"_s;
+        d.headerSorting = true;
+        d.column(u"IDG"_s, F::IDG, u"@s14"_s);
+        d.column(u"TETOVIR"_s, F::TETOVIR_GR, u"@s13"_s);
+        d.column(u"VLASNIK"_s, VLASNICI::Field::IME, u"@s25"_s, AnimalView::Owner);
+        d.column(u"HB"_s, F::HB, u"@s10"_s);
+        d.column(u"RB"_s, F::RB, u"@s10"_s);
+        d.column(u"IME GRLA"_s, F::IME_GRLA, u"@s20"_s);
+        d.column(u"DATUM"_s, F::DATUM, u"@D5"_s);
+        d.column(u"RASA"_s, F::RASA, u"@s25"_s);
+        d.column(u"K"_s, F::KLASA, u"@s3"_s);
+        d.column(u"Knjiga"_s, F::KNJIGA, u"@s3"_s);
+        d.column(u"GOD."_s, F::GODREG, u"@n04B"_s);
+        d.column(u"R.BR."_s, F::REGBR, u"@n_5b"_s);
+        d.column(u"OTAC"_s, F::OTAC, u"@s15"_s);
+        d.column(u"TM"_s, F::TM, u"@s13"_s);
+        d.column(u"IDM"_s, F::IDM, u"@s14"_s);
+        ui::ListColumn &dam = d.computed(u"HB/RB MAJKE"_s, QString(), u"@s13"_s);
+        dam.value = [](const ui::RecordListView &list, const data::ViewRow &row) -> QVariant {
+            return listedDamNumber(list.view().value(row, AnimalView::Dam, F::HB).toString(),
+                                   list.view().value(row, AnimalView::Dam, F::RB).toString());
+        };
+        d.column(u"SLUZBA"_s, Sluzbe::Field::SH_SLUZBE, u"@n02"_s, AnimalView::Office);
+        for (ui::ListColumn &c : d.columns)
+            c.editable = false;
+        d.order(u"&1) ID"_s, GRLA::Key::Po_IDG);
+        d.order(u"&2) TETOVIR"_s, GRLA::Key::PO_TG);
+        d.order(u"&3) Šifra vlasnika"_s, GRLA::Key::Po_Vlasniku);
+        d.order(u"4) Matični broj"_s, GRLA::Key::Po_MatBr);
+        d.order(u"&5) Knjiga"_s, GRLA::Key::Po_BrRegistra);
+        // The book tab shows the chosen book's animals (before a choice, those without a book).
+        d.value(u"KNJIGATAB"_s, [this] { return list() && list()->order() == 4 ? 1 : 0; });
+        d.value(u"IZABRANAKNJIGA"_s, [this] { return m_book; });
+        d.filter = u"A:R_SHORT = 1 AND (KNJIGATAB = 0 OR GRL:KNJIGA = IZABRANAKNJIGA)"_s;
+        d.query(u"BrowseGrla"_s, extractQueryFields(true));
+        d.total(u"UKUPNO"_s, ui::ListTotal::Count).caption = u"Ukupno:"_s;
+        d.showTotals(u"@n7"_s, QString(), false);
+        d.action(common::startWithListQuery(u"&IZVOD"_s, u"IspisIzvodaPrvotelki"_s)).name = u"extract"_s;
+        d.action(common::startWithListQuery(u"IZVOD za &OOO"_s, u"IspisIzvodaPrvoOOO"_s)).name = u"extractOOO"_s;
+        d.action({.name = u"sheet"_s, .text = u"MATIČNI LIST"_s, .procedure = u"MlistPoPolu"_s, .withCurrentRow = true});
+        d.action({.name = u"book"_s, .text = u"IZABERI KNJIGU"_s,
+                  .run = [this](ui::ListWindow &, const data::FilterExpression &) {
+                      if (callProcedure(u"BrowseKnjige"_s, ui::RequestCode::Select) == ui::ResponseCode::Completed)
+                          m_book = session()->record<Knjige>().KNJIGA.trimmed();
+                  },
+                  .needsRows = false, .inMenu = false});
+        session()->setName(data::NameVar{AINC::def().nameVariable}, kFirstCalverTable);
+        d.prepare(u"UnosPerioda"_s, [this] {
+            const ui::Period p = ui::AppState::instance().period();
+            if (const data::Result r = fillFirstCalverTable(*session(), p.from, p.to); !r)
+                ui::MessageBox::show(QString::number(r.error().code()) + u"# "_s + r.text(), QString(),
+                                     ui::MessageIcon::Error, u"&OK"_s, 1, false, nullptr);
+            return true;
+        }, {&AINC::def()});
+    }
+
+private:
+    QString m_book;
+};
+
+// The listed first-calvers under the list's query, sent with the supplement code 9.
+ui::ResponseCode printFirstCalvers(const ui::ProcedureCall &call, const QString &procedure)
+{
+    data::Session &s = *call.session;
+    const QString query = call.handed.query;
+    ExtractRun run;
+    run.layout = firstCalversLayout(procedure);
+    run.supplement = 9;
+    run.parity = true;
+    run.lines = [&s, query](data::Result *error) {
+        const std::optional<QSet<QString>> only = queriedAnimals(s, query, error);
+        return *error ? firstCalverLines(s, only, error) : QList<ex::ExtractLine>();
+    };
+    return runExtractProcedure(call, run);
+}
+
+} // namespace
+
+data::Result fillFirstCalverTable(data::Session &s, qint32 from, qint32 to)
+{
+    s.setName(data::NameVar{AINC::def().nameVariable}, kFirstCalverTable);
+    return ex::fillFirstCalvers(s, extractProfile(), from, to);
+}
+
+QList<ex::ExtractLine> firstCalverLines(data::Session &s, const std::optional<QSet<QString>> &only, data::Result *error)
+{
+    data::Result r;
+    QList<ex::ExtractLine> lines = ex::readExtractLines(s, extractProfile(), kListed, {}, 0, &r, u"g.SH_VLASNIKA, g.CS4, g.IDG"_s);
+    if (r)
+        r = ex::withBullMatings(s, extractProfile(), lines, kListed);
+    QList<ex::ExtractLine> out;
+    for (ex::ExtractLine &l : lines) {
+        if (only && !only->contains(l.id))
+            continue;
+        sireAsNamed(l);
+        out << l;
+    }
+    if (error)
+        *error = r;
+    return out;
+}
+
+std::optional<QSet<QString>> queriedAnimals(data::Session &s, const QString &query, data::Result *error)
+{
+    if (query.trimmed().isEmpty())
+        return std::nullopt;
+    data::View view(s, GRLA::def());
+    joinAnimalViewTables(view);
+    QSet<QString> ids;
+    QString failed;
+    if (!ex::queriedKeys(view, query, u"GRL:IDG"_s, &ids, &failed) && error)
+        *error = data::Error(data::BackEndError, failed);
+    return ids;
+}
+
+ExtractPrintLayout firstCalversLayout(const QString &procedure)
+{
+    ExtractPrintLayout l;
+    l.name = procedure;
+    l.threeSignatures = true;
+    l.sireWidth = 35;
+    l.animalHeading = u"Број и део у главној матичној евиденцији"_s;
+    l.damHeading = procedure == u"IspisIzvodaPrvoOOO"_s ? u"Мајка: тетовир број и ГМЕ број и део"_s : u"Мајка: тетовир број и ХБ"_s;
+    return l;
+}
+
+void registerFirstCalverExtracts(ui::ProcedureRegistry &registry)
+{
+    registry.add(u"IzvodZaPrvotelke"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
+                 &ui::ListWindow::run<IzvodZaPrvotelke>);
+    for (const QString &name : {u"IspisIzvodaPrvotelki"_s, u"IspisIzvodaPrvoOOO"_s})
+        registry.add(name, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                     [name](const ui::ProcedureCall &call) { return printFirstCalvers(call, name); });
+}
+
+} // namespace goveda::extracts

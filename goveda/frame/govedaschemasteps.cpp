@@ -1,0 +1,265 @@
+#include "govedaschemasteps.h"
+
+#include "goveda_dict/dictionary.h"
+
+#include "common/admin/columnadditions.h"
+
+#include "platform/data/dialect.h"
+#include "platform/data/session.h"
+#include "platform/data/tabledef.h"
+
+namespace goveda {
+
+namespace {
+
+using common::ColumnAddition;
+using common::columnNames;
+using common::conversionMessage;
+using common::fixRows;
+using common::stepValues;
+
+const data::TableDef &stepTable(const char *label)
+{
+    const data::TableDef *t = dictionary().table(label);
+    Q_ASSERT_X(t, "goveda schema steps", label);
+    return *t;
+}
+
+data::Result addColumns(data::UpgradeContext &c, const QList<ColumnAddition> &tables)
+{
+    return common::addColumns(c, dictionary(), tables);
+}
+
+// A table rebuilt from its declaration: its backup name and its message.
+struct Rebuild
+{
+    const char *label;
+    const char *backup;
+    QString shownAs;
+    int number;
+    int count;
+};
+
+/*
+** Rebuilds the tables whose columns hold another kind of value than declared
+** (the table manager refuses to open them). The old rows stay in the backup
+** table; the new one takes every column the two share, named one by one.
+** Each table is rebuilt under a savepoint of its own: one that fails (its
+** backup exists already, say) is reported and left as it was.
+*/
+data::Result rebuildTables(data::UpgradeContext &c, const QList<Rebuild> &tables)
+{
+    for (const Rebuild &t : tables) {
+        const data::TableDef &def = stepTable(t.label);
+        if (!c.differsInKind(def))
+            continue;
+        data::Transaction tx(c.session());
+        data::Result done = tx.started();
+        if (done)
+            done = c.rebuild(def, QString::fromLatin1(t.backup));
+        if (done)
+            done = tx.commit();
+        else
+            (void)tx.rollback();   // the rebuild's error is the one reported
+        c.report(done ? conversionMessage(t.shownAs, t.number, t.count) : done.text());
+    }
+    return {};
+}
+
+QList<Rebuild> firstRebuild()
+{
+    return {{"BIKOVI", "ZZZTBIKOVI", QStringLiteral("BIKOVI"), 1, 16},
+            {"GRLA", "ZZZTGRLA", QStringLiteral("GRLA"), 2, 16},
+            {"LECENJE", "ZZZTLECENJE", QStringLiteral("LECENJE"), 3, 16},
+            {"Osemen", "ZZZTOSEMEN", QStringLiteral("OSEMEN"), 4, 16},
+            {"Podmlad", "ZZZTPODMLAD", QStringLiteral("PODMLAD"), 5, 16},
+            {"Promene", "ZZZTPROMENE", QStringLiteral("PROMENE"), 6, 16},
+            {"REMARK", "ZZZTREMARK", QStringLiteral("REMARK"), 7, 16},
+            {"RNAP", "ZZZTRNAP", QStringLiteral("RNAP"), 8, 16},
+            {"SMOTRAS", "ZZZTSMOTRAS", QStringLiteral("SMOTRAS"), 10, 16},
+            {"ZLaktac", "ZZZTZLAKTAC", QStringLiteral("ZLAKTAC"), 13, 16},
+            {"KZJUNE", "ZZZTKZJUNE", QStringLiteral("KZJUNE"), 14, 16},
+            {"KZKRAVE", "ZZZTKZKRAVE", QStringLiteral("KZKRAVE"), 15, 16},
+            {"KZTELE", "ZZZTKZTELE", QStringLiteral("KZTELE"), 16, 16}};
+}
+
+const QString kHerdKind = QStringLiteral("Tovne");
+
+// Every animal takes its owner's holding; every owner's holding becomes a row of
+// HIDOVI (an owner whose holding has its row already keeps it).
+void fillHoldings(data::UpgradeContext &c)
+{
+    common::fillHoldingsFromOwners(c, "GRLA", "HIDADRESA");
+}
+
+// The herd kind of the animals that have none: "Autohtone" for the Podolian breed, "Tovne" for the others.
+void fillHerdKinds(data::UpgradeContext &c)
+{
+    if (!c.exists(stepTable("GRLA")))
+        return;   // a new database: the animals' table is made whole when first opened
+    const QVariantMap values = stepValues({{"empty", QStringLiteral("")},
+                                           {"podolac", QStringLiteral("PODOLAC")},
+                                           {"tovne", kHerdKind},
+                                           {"autohtone", QStringLiteral("Autohtone")}});
+    fixRows(c,
+            QStringLiteral("UPDATE {GRLA} SET VRSTA = CASE WHEN RASA = :podolac THEN :autohtone ELSE :tovne END "
+                           "WHERE COALESCE(VRSTA, :empty) = :empty"),
+            values);
+}
+
+struct StepOfVersion
+{
+    int number;
+    const char *name;
+    const char *versions;
+    std::function<data::Result(data::UpgradeContext &)> run;
+};
+
+QList<StepOfVersion> stepList()
+{
+    const auto added = [](QList<ColumnAddition> tables) {
+        return [tables](data::UpgradeContext &c) { return addColumns(c, tables); };
+    };
+    const ColumnAddition bullKeys{"BIKOVI",
+                                  columnNames({"DEO", "ODEO", "MDEO", "KLJUC", "OKLJUC", "MKLJUC", "MOKLJUC", "MMKLJUC",
+                                               "OOKLJUC", "OMKLJUC"}),
+                                  QStringLiteral("TOV_BIKOVI"), {}, {}};
+    const ColumnAddition bullCheckKey{"XXB", columnNames({"KLJUC"}), QStringLiteral("XXB"), {}, {}};
+    return {
+        {1, "2.1.28 obnova tabela", "2.1.28 2.1.29",
+         [](data::UpgradeContext &c) { return rebuildTables(c, firstRebuild()); }},
+        {2, "2.1.31 BIKOVI", "2.1.31 2.1.32",
+         added({{"BIKOVI",
+                 columnNames({"OTAC_RASA", "OTAC_DATUMR", "MAJKA_RASA", "MAJKA_DATUMR", "OO_ID", "OO_HB", "OO_IME",
+                              "OO_RASA", "OO_DATUMR", "OM_ID", "OM_HB", "OM_IME", "OM_RASA", "OM_DATUMR", "MO_ID", "MO_HB",
+                              "MO_IME", "MO_RASA", "MO_DATUMR", "MM_ID", "MM_HB", "MM_IME", "MM_RASA", "MM_DATUMR"}),
+                 QStringLiteral("BIKOVI"), {}, {}}})},
+        {3, "2.1.34 XXB", "2.1.34 2.1.35",
+         added({{"XXB", columnNames({"BROJ_PONAVLJANJA"}), QStringLiteral("XBIK"), {}, {}}})},
+        {4, "2.1.44 PRIPUST", "2.1.44",
+         [](data::UpgradeContext &c) {
+             return rebuildTables(c, {{"PRIPUST", "ZZXPRIPUST", QStringLiteral("PRIPUST"), 1, 1}});
+         }},
+        // Two tables, each counted on its own ("1 od 1").
+        {5, "2.2.21 BIKOVI, XXB", "2.2.21",
+         [bullKeys, bullCheckKey](data::UpgradeContext &c) {
+             if (data::Result r = addColumns(c, {bullKeys}); !r)
+                 return r;
+             return addColumns(c, {bullCheckKey});
+         }},
+        {6, "2.2.22 BIKOVI", "2.2.22 2.2.23",
+         added({{"BIKOVI", columnNames({"HB_GOO"}), QStringLiteral("TOV_BIKOVI"), {}, {}}})},
+        {7, "2.2.26 PEDN", "2.2.26 2.2.27",
+         added({{"PEDN", columnNames({"SH_VLASNIKA", "VREDNOST", "PLACENO"}), QStringLiteral("PEDN"), {}, {}}})},
+        {8, "2.2.28 GRLA, VLASNICI", "2.2.28",
+         added({{"GRLA", columnNames({"SIFRABOKSA"}), QStringLiteral("GRLA"),
+                 [](data::UpgradeContext &c) {
+                     fixRows(c, QStringLiteral("UPDATE {GRLA} SET SIFRABOKSA = :dot"),
+                             stepValues({{"dot", QStringLiteral(".")}}));
+                 },
+                 {}},
+                {"VLASNICI", columnNames({"HID2", "HIDADRESA2", "HID3", "HIDADRESA3"}), QStringLiteral("VLASNICI"), {},
+                 {}}})},
+        {9, "2.2.31 VLASNICI, GRLA", "2.2.31 2.2.32",
+         added({{"VLASNICI", columnNames({"DATUMRASKIDA", "RAZLOGRASKIDA"}), QStringLiteral("VLASNICI"), {}, {}},
+                {"GRLA", columnNames({"MM_ID", "MO_HB"}), QStringLiteral("GRLA"), {}, {}}})},
+        {10, "2.3.21 GRLA, HIDOVI", "2.3.21 2.3.22 2.3.23",
+         added({{"GRLA", columnNames({"HID"}), QStringLiteral("GRLA"), fillHoldings,
+                 QString::fromUtf8("GRLA 1 od 1# Konverzija uspešno izvršena i upisan HID1 kod svih grla")}})},
+        {11, "2.3.24 IZVNAL, SMOTRAS", "2.3.24 2.3.25 2.3.26",
+         added({{"IZVNAL", columnNames({"OVEREN", "DATUM_OVERE", "DODATUMA"}), QStringLiteral("IZVNAL"), {}, {}},
+                {"SMOTRAS", columnNames({"HID", "HIDADRESA", "HIDMESTO"}), QStringLiteral("SMOTRAS"), {}, {}}})},
+        {12, "2.3.32 IZVNAL, GRLA, ZAHTEVHBS", "2.3.32 2.3.33 2.3.34 2.3.35",
+         [](data::UpgradeContext &c) {
+             const ColumnAddition kinds{"IZVNAL", columnNames({"VRSTAGRLA"}), QStringLiteral("IZVNAL"),
+                                        [](data::UpgradeContext &cc) {
+                                            fixRows(cc, QStringLiteral("UPDATE {IZVNAL} SET VRSTAGRLA = :tovne"),
+                                                    stepValues({{"tovne", kHerdKind}}));
+                                        },
+                                        {}};
+             if (data::Result r = addColumns(c, {kinds}); !r)
+                 return r;
+             fillHerdKinds(c);
+             return rebuildTables(c, {{"ZAHTEVHBS", "ZZZTOV_ZAHTEVHBS", QStringLiteral("ZAHTEVHBS"), 1, 1}});
+         }},
+        {13, "3.1.21 ZAHTEVHB", "3.1.21 3.1.22",
+         added({{"ZAHTEVHB", columnNames({"RASA"}), QStringLiteral("ZAHTEVHB"), {}, {}}})},
+        {14, "3.1.23 OSEMEN, PRIPUST, IZVODI_OVERENI", "3.1.23 3.1.24 3.1.25",
+         [](data::UpgradeContext &c) {
+             const QList<ColumnAddition> matings{
+                 {"Osemen", columnNames({"BROJVO", "DATUMPTELENJA", "PARITET"}), QStringLiteral("OSEMEN"), {}, {}},
+                 {"PRIPUST", columnNames({"DATUMPTELENJA", "PARITET", "ODDANA", "DODANA"}), QStringLiteral("PRIPUST"),
+                  {}, {}}};
+             if (data::Result r = addColumns(c, matings); !r)
+                 return r;
+             // The mating period of the matings that have none is the day of the mating.
+             if (c.exists(stepTable("PRIPUST")))
+                 fixRows(c, QStringLiteral("UPDATE {PRIPUST} SET ODDANA = DATUM, DODANA = DATUM "
+                                           "WHERE ODDANA IS NULL OR ODDANA = 0"));
+             return addColumns(c, {{"IZVODI_OVERENI", columnNames({"PARITET"}), QStringLiteral("IZVODI"), {}, {}}});
+         }},
+    };
+}
+
+} // namespace
+
+common::SchemaSteps schemaSteps()
+{
+    common::SchemaSteps steps;
+    steps.steps = &schemaUpgrade;
+    for (const StepOfVersion &s : stepList())
+        steps.byVersion << common::VersionSteps{QString::fromLatin1(s.versions), {s.number}};
+    steps.hints = {QStringLiteral("3.1.21 ZAHTEVHB"), QStringLiteral("3.1.23 OSEMEN, PRIPUST"),
+                   QStringLiteral("3.1.25 IZVODI_OVERENI")};
+    return steps;
+}
+
+data::SchemaUpgrade schemaUpgrade()
+{
+    data::SchemaUpgrade upgrade;
+    for (const StepOfVersion &s : stepList())
+        upgrade.addStep({s.number, QString::fromLatin1(s.name), s.run});
+    return upgrade;
+}
+
+QStringList Internal::undeclaredStepColumns()
+{
+    // Every column a step names, by table (the rebuilt tables must be declared).
+    const QList<std::pair<const char *, QStringList>> named{
+        {"BIKOVI", columnNames({"OTAC_RASA", "OTAC_DATUMR", "MAJKA_RASA", "MAJKA_DATUMR", "OO_ID", "OO_HB", "OO_IME",
+                                "OO_RASA", "OO_DATUMR", "OM_ID", "OM_HB", "OM_IME", "OM_RASA", "OM_DATUMR", "MO_ID",
+                                "MO_HB", "MO_IME", "MO_RASA", "MO_DATUMR", "MM_ID", "MM_HB", "MM_IME", "MM_RASA",
+                                "MM_DATUMR", "DEO", "ODEO", "MDEO", "KLJUC", "OKLJUC", "MKLJUC", "MOKLJUC", "MMKLJUC",
+                                "OOKLJUC", "OMKLJUC", "HB_GOO"})},
+        {"XXB", columnNames({"BROJ_PONAVLJANJA", "KLJUC"})},
+        {"PEDN", columnNames({"SH_VLASNIKA", "VREDNOST", "PLACENO"})},
+        {"GRLA", columnNames({"SIFRABOKSA", "MM_ID", "MO_HB", "HID", "VRSTA", "RASA"})},
+        {"VLASNICI", columnNames({"HID", "HIDADRESA", "HID2", "HIDADRESA2", "HID3", "HIDADRESA3", "DATUMRASKIDA",
+                                  "RAZLOGRASKIDA"})},
+        {"HIDOVI", columnNames({"SH_VLASNIKA", "HID", "HIDADRESA", "HIDMESTO"})},
+        {"IZVNAL", columnNames({"OVEREN", "DATUM_OVERE", "DODATUMA", "VRSTAGRLA"})},
+        {"SMOTRAS", columnNames({"HID", "HIDADRESA", "HIDMESTO"})},
+        {"ZAHTEVHB", columnNames({"RASA"})},
+        {"ZAHTEVHBS", {}},
+        {"Osemen", columnNames({"BROJVO", "DATUMPTELENJA", "PARITET"})},
+        {"PRIPUST", columnNames({"DATUM", "DATUMPTELENJA", "PARITET", "ODDANA", "DODANA"})},
+        {"IZVODI_OVERENI", columnNames({"PARITET"})},
+    };
+    QStringList out;
+    for (const auto &[label, columns] : named) {
+        const data::TableDef *t = dictionary().table(label);
+        if (!t) {
+            out << QString::fromLatin1(label);
+            continue;
+        }
+        for (const QString &col : columns)
+            if (t->fieldIndex(col.toLatin1().constData()) < 0)
+                out << QString::fromLatin1(label) + QLatin1Char('.') + col;
+    }
+    for (const Rebuild &r : firstRebuild())
+        if (!dictionary().table(r.label))
+            out << QString::fromLatin1(r.label);
+    return out;
+}
+
+} // namespace goveda

@@ -1,0 +1,188 @@
+#include "govedafirstcalvers.h"
+
+#include "families/cattle/firstcalvers.h"
+#include "goveda/calvings/govedacalvings.h"
+
+#include "goveda_dict/tables/Asist.h"
+#include "goveda_dict/tables/GRLA.h"
+#include "goveda_dict/tables/MESTA.h"
+#include "goveda_dict/tables/Promene.h"
+#include "goveda_dict/tables/Sluzbe.h"
+#include "goveda_dict/tables/Trezor.h"
+#include "goveda_dict/tables/VLASNICI.h"
+
+#include "platform/core/picture.h"
+#include "platform/data/tablerelations.h"
+#include "platform/report/columnreport.h"
+#include "platform/ui/reportui/reportrunner.h"
+
+using namespace Qt::StringLiterals;
+
+namespace goveda {
+
+namespace {
+
+using GovedaFirstCalverTables = common::cattle::FirstCalverTables<Promene, GRLA, VLASNICI, Asist, MESTA, Trezor, Sluzbe>;
+
+QString pictured(const QString &picture, const QVariant &value) { return core::Picture::cached(picture).format(value); }
+
+} // namespace
+
+data::Result writeFirstCalverRow(data::Session &s, qint32 storedDay)
+{
+    common::CalvingSave service = calvingService(s);
+    data::TableRelations &relations = s.relations(Promene::def());
+    const common::CalvingSaveResult r = saveCalving(s, service, common::CalvingWriteKind::Change, storedDay,
+                                                    [&relations] { return relations.update(); }, false);
+    if (r.saved())
+        return {};
+    data::Error refused(r.result ? data::BackEndError : r.result.error().code(), r.message);
+    refused.setMessage({QString(), r.message});
+    return refused;
+}
+
+namespace {
+
+// The register reference of the animal (GRL:) or the calf (no prefix): book,
+// year in four digits and number, blank parts left blank.
+QString registerOf(const report::Row &row, const QString &prefix)
+{
+    return row.value(prefix + u"KNJIGA"_s).toString().trimmed() + u' '
+           + pictured(u"@n04b"_s, row.value(prefix + u"GODREG"_s)) + u' '
+           + pictured(u"@n_5b"_s, row.value(prefix + u"REGBR"_s));
+}
+
+QString joined(std::initializer_list<QString> parts, const QString &separator)
+{
+    QStringList out;
+    for (const QString &p : parts) {
+        QString t = p;
+        while (!t.isEmpty() && t.back().isSpace())
+            t.chop(1);
+        out << t;
+    }
+    return out.join(separator);
+}
+
+} // namespace
+
+void declareGovedaFirstCalverList(ui::ListDeclaration &declaration)
+{
+    common::cattle::FirstCalverListProfile profile;
+    profile.idPicture = u"@s14"_s;
+    profile.tattooHeading = u"TETOVIR"_s;
+    profile.birthPicture = u"@D5"_s;
+    profile.damPicture = u"@s14"_s;
+    profile.calvingPicture = u"@d5"_s;
+    profile.registerPicture = u"@n_5b"_s;
+    profile.query = {{u"VLASNIK"_s, u"UPPER(VLA:IME)"_s, u"@s25"_s}, {u"RASA"_s, u"UPPER(GRL:RASA)"_s, u"@s25"_s},
+                     {u"MESTO"_s, u"UPPER(MES:NAZIV)"_s, u"@s25"_s}, {u"DATUM TELENJA"_s, u"PRO:DATUM_T"_s, u"@d5"_s},
+                     {u"OTAC TELETA"_s, u"UPPER(PRO:BIK_OS)"_s, u"@s10"_s}, {u"GODINA REGISTRA"_s, u"PRO:GODREG"_s, u"@n04"_s},
+                     {u"BROJ REGISTRA"_s, u"PRO:REGBR"_s, u"@n_5b"_s}, {u"ŠIFRA SLUŽBE"_s, u"SLU:SH_SLUZBE"_s, u"@n02"_s},
+                     {u"SIFRA TREZORA"_s, u"TRE:SHTREZORA"_s, u"@n03"_s}, {u"NAZIV TREZORA"_s, u"UPPER(TRE:NAZIV)"_s, u"@s30"_s},
+                     {u"ŠIFRA ASISTENTA"_s, u"ASI:SHASIST"_s, u"@n03"_s}, {u"IME ASISTENTA"_s, u"UPPER(ASI:NAZIV)"_s, u"@s30"_s},
+                     {u"RB na smotri"_s, u"GRL:RBNASMOTRI"_s, u"@n6"_s}, {u"ID MAJKE"_s, u"UPPER(GRL:IDM)"_s, u"@s12"_s},
+                     {u"TETOVIR MAJKE"_s, u"UPPER(GRL:TM)"_s, u"@s13"_s}, {u"KLASA"_s, u"UPPER(GRL:KLASA)"_s, u"@s3"_s},
+                     {u"ID2 MAJKE"_s, u"UPPER(GRL:IDM2)"_s, u"@s12"_s}, {u"HB"_s, u"UPPER(GRL:HB)"_s, u"@s10"_s},
+                     {u"RB"_s, u"UPPER(GRL:RB)"_s, u"@s10"_s}, {u"OTAC PRVOTELKE"_s, u"UPPER(GRL:OTAC)"_s, u"@s15"_s},
+                     {u"DATUM LO"_s, u"GRL:DATUMLO"_s, u"@d5b"_s}, {u"IZBACI SA SPISKA"_s, u"GRL:FLAG2"_s, u"@n3"_s},
+                     {u"ŠIFRA VLASNIKA"_s, u"UPPER(GRL:SH_VLASNIKA)"_s, u"@s4"_s}, {u"POL"_s, u"UPPER(PRO:POL)"_s, u"@s1"_s},
+                     {u"STATUS TELETA"_s, u"UPPER(PRO:STATUS_T)"_s, u"@s1"_s}};
+    profile.writeCalving = &writeFirstCalverRow;
+    profile.report = &govedaFirstCalverPrint;
+    common::cattle::declareFirstCalverList<GovedaFirstCalverTables>(declaration, profile);
+}
+
+std::unique_ptr<report::ViewReport> govedaFirstCalverPrint(data::Session &session, bool extract)
+{
+    using report::Item;
+    ui::AppState &state = ui::AppState::instance();
+    const ui::Period p = state.period();
+    const QString firm = state.setting(u"NAZIVFIRME"_s);
+    const QString today = pictured(u"@d5"_s, state.today());
+    const QString period = pictured(u"@d5"_s, p.from) + u" do "_s + pictured(u"@d5"_s, p.to);
+    // The first-calver's columns, the same in both prints.
+    QList<report::Column> columns{{u"RB"_s, u"RBR"_s, u"@N_4"_s, 0},
+                                  {u"ID"_s, u"IDG"_s, u"@s14"_s, 8},
+                                  {u"HB broj"_s, u"GRL:HB"_s, u"@s10"_s, 30},
+                                  {u"Tetovir broj"_s, u"GRL:TETOVIR_GR"_s, u"@s13"_s, 46},
+                                  {u"Rasa"_s, u"GRL:RASA"_s, u"@s22"_s, 66},
+                                  {u"Registarski broj"_s, u"GREGISTAR"_s, u"@s15"_s, 96},
+                                  {u"Datum\nrođenja"_s, u"GRL:DATUM"_s, u"@D5"_s, 120},
+                                  {u"Otac"_s, u"GRL:OTAC"_s, u"@s15"_s, 134},
+                                  {u"ID majke"_s, u"IDMAJKE"_s, u"@s14"_s, 156},
+                                  {u"Tetovir majke"_s, u"GRL:TM"_s, u"@s13"_s, 178}};
+    QList<Item> header;
+    if (extract) {
+        header << Item::text(100, 0, firm.trimmed()).bold() << Item::field(60, 4, u"NASLOV2"_s, u"@s90"_s)
+               << Item::text(0, 9, u"Broj delovodnika protokola: ____________"_s)
+               << Item::text(230, 9, u"datum: "_s + today)
+               << Item::text(60, 13, u"SPISAK PRVOTELKI ZA OSTVARIVANJE REGRESA "_s + period)
+               << report::titleText(60, 18, u"I Z V O D  I Z  R E G I S T R A  T E LJ E NJ A"_s)
+               << Item::text(0, 24, u"PROIZVOĐAČ:"_s) << Item::field(25, 24, u"PROIZV"_s, u"@s40"_s);
+        columns << report::Column{u"Datum\nteljenja"_s, u"DATUM_T"_s, u"@d5"_s, 198}
+                << report::Column{u"Otac\nHB broj"_s, u"BIK_OS"_s, u"@s10"_s, 212}
+                << report::Column{u"Registarski broj"_s, u"PREGISTAR"_s, u"@s15"_s, 228}
+                << report::Column{u"Tetovir\nbr."_s, u"TBRT"_s, u"@s5"_s, 252}
+                << report::Column{u"ID teleta"_s, u"ID_TELETA"_s, u"@s13"_s, 262}
+                << report::Column{u"POL"_s, u"POL"_s, u"@s1"_s, 283}
+                << report::Column{u"Masa"_s, u"TTT"_s, u"@n2"_s, 288};
+    } else {
+        header << Item::field(0, 0, u"NAZIVFIRME"_s, u"@s35"_s) << Item::text(230, 0, u"datum: "_s + today)
+               << report::titleText(60, 6, u"SPISAK PRVOTELKI "_s + period);
+        columns << report::Column{u"Datum\nteljenja"_s, u"DATUM_T"_s, u"@d5"_s, 198}
+                << report::Column{u"VLASNIK"_s, u"VLA:IME"_s, u"@s25"_s, 214}
+                << report::Column{u"MESTO"_s, u"MES:NAZIV"_s, u"@s25"_s, 252};
+    }
+    const report::ColumnReport cr{.name = extract ? u"IspisPrvotelki"_s : u"IspisSpiskaPrvotel"_s,
+                                  .orientation = QPageLayout::Landscape,
+                                  .headerHeight = 38,
+                                  .header = header,
+                                  .titleY = 29,
+                                  .columns = columns};
+    report::ReportDefinition def = cr.definition();
+    if (extract) {
+        def.addGroup({.name = u"producer"_s, .fields = {u"SH_VLASNIKA"_s}, .pageBreakAfter = true});
+        report::Band &certify = def.addBand(report::Band::groupFooter(u"producer"_s, 60));
+        certify.add(Item::text(0, 3, u"Podatke overava poljoprivredna"_s))
+            .add(Item::text(0, 7, u"područna stručna služba"_s))
+            .add(Item::field(0, 12, u"SLU:NAZIV1"_s, u"@s30"_s))
+            .add(Item::field(0, 17, u"SLU:MESTO"_s, u"@s20"_s))
+            .add(Item::text(0, 22, firm.trimmed().left(22)))
+            .add(Item::text(0, 32, u"M.P."_s)).add(Item::text(40, 32, u"M.P."_s))
+            .add(Item::text(0, 40, today)).add(Item::text(0, 48, u"______________________"_s))
+            .add(Item::text(40, 48, u"______________________"_s))
+            .add(Item::text(120, 3, state.setting(u"NazivGOO"_s).trimmed()))
+            .add(Item::field(120, 8, u"DRUGIRED"_s, u"@s80"_s))
+            .add(Item::text(120, 13, u"priplodne stoke, da navedena grla imaju poznato poreklo i da ispunjavaju uslov za"_s))
+            .add(Item::text(120, 18, u"upis u Glavnu matičnu knjigu, što je u skladu sa Sl. glasnikom R. Srbije, br. 2/96"_s))
+            .add(Item::text(120, 26, u"U "_s + state.setting(u"MestoGOO"_s).trimmed() + u", ______________"_s))
+            .add(Item::text(200, 32, u"M.P."_s)).add(Item::text(200, 48, u"______________________"_s));
+    }
+    return common::cattle::firstCalverReport<GovedaFirstCalverTables>(
+        session, std::move(def), extract, [extract](report::ReportEngine &e, const report::Row &row) {
+            const ui::AppState &s = ui::AppState::instance();
+            e.setValue(u"NAZIVFIRME"_s, s.setting(u"NAZIVFIRME"_s));
+            e.setValue(u"GREGISTAR"_s, registerOf(row, u"GRL:"_s));
+            if (!extract)
+                return;
+            e.setValue(u"PREGISTAR"_s, registerOf(row, QString()));
+            e.setValue(u"PROIZV"_s, joined({row.value(u"VLA:IME"_s).toString(), row.value(u"MES:NAZIV"_s).toString()},
+                                           u",  "_s)
+                                        .left(40));
+            e.setValue(u"NASLOV2"_s, joined({s.setting(u"ADRESA"_s), s.setting(u"MESTO"_s), s.setting(u"TELEFONI"_s)},
+                                            u", "_s)
+                                         .left(90));
+            e.setValue(u"DRUGIRED"_s, (u"Potvrđuje da je "_s + joined({s.setting(u"NAZIVFIRME"_s)}, QString()) + u" iz "_s
+                                       + joined({s.setting(u"IZMESTA"_s)}, QString())
+                                       + u" registrovan kao proizvođač kvalitetne"_s)
+                                          .left(80));
+        });
+}
+
+void printGovedaFirstCalvers(data::Session &session, bool extract, const QString &filter, QWidget *parent)
+{
+    common::cattle::printFirstCalvers(govedaFirstCalverPrint(session, extract), filter, parent);
+}
+
+} // namespace goveda

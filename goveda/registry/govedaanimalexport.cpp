@@ -1,0 +1,151 @@
+#include "govedaanimalexport.h"
+
+#include "platform/report/safefilename.h"
+#include "animallist.h"
+
+#include "goveda_dict/tables/GRLA.h"
+#include "goveda_dict/tables/MESTA.h"
+#include "goveda_dict/tables/VLASNICI.h"
+
+#include "common/registry/animalexport.h"
+
+#include "platform/core/picture.h"
+#include "platform/data/condition.h"
+#include "platform/data/error.h"
+#include "platform/data/session.h"
+#include "platform/data/view.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/filedialogs.h"
+#include "platform/ui/buttonrow.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/processwindow.h"
+#include "platform/ui/windowcontroller.h"
+
+#include <QtCore/QDir>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace goveda {
+
+namespace {
+
+using F = GRLA::Field;
+
+QString exportText(const QVariant &value)
+{
+    QString s = value.toString();
+    while (!s.isEmpty() && s.back().isSpace())
+        s.chop(1);
+    return common::AnimalExport::column(s);
+}
+
+// A value through its picture; one the picture shows as blanks only (no date,
+// a zero left blank) is written empty.
+QString exportPictured(const char *picture, const QVariant &value)
+{
+    const QString text = core::Picture::cached(QString::fromLatin1(picture)).format(value);
+    return text.trimmed().isEmpty() ? QString() : text;
+}
+
+QString exportLine(const data::View &view, const data::ViewRow &row)
+{
+    auto g = [&](int field) { return view.value(row, AnimalView::Animal, field); };
+    auto owner = [&](int field) { return view.value(row, AnimalView::Owner, field); };
+    const bool hasOwner = !owner(VLASNICI::Field::SH_VLASNIKA).toString().isEmpty();
+    const QStringList values = {
+        exportText(g(F::IDG)),
+        hasOwner ? exportPictured("@n_6", owner(VLASNICI::Field::SHKVIRN)) : QString(),
+        exportText(g(F::SH_VLASNIKA)),
+        exportText(owner(VLASNICI::Field::IME)),
+        exportText(g(F::TETOVIR_GR)),
+        exportText(g(F::HB)),
+        exportText(g(F::RB)),
+        exportText(g(F::IME_GRLA)),
+        exportPictured("@d6.", g(F::DATUM)),
+        exportText(g(F::RASA)),
+        exportText(g(F::KLASA)),
+        exportText(g(F::STATUS)),
+        exportText(g(F::OTAC)),
+        exportText(g(F::TM)),
+        exportText(g(F::IDM)),
+        exportText(g(F::IDM2)),
+        exportText(g(F::KNJIGA)),
+        exportPictured("@n04b", g(F::GODREG)),
+        exportPictured("@n_6", g(F::REGBR)),
+        exportText(g(F::REGISTAR2)),
+        exportPictured("@d6.", g(F::DATUM_T)),
+        exportText(g(F::SH_MESTA)),
+        exportText(view.value(row, AnimalView::Place, MESTA::Field::NAZIV)),
+        exportPictured("@n1", g(F::JUNICA)),
+        exportText(g(F::NACINIZLUCENJA)),
+        exportPictured("@d6.", g(F::DATIM_IZLUCENJA)),
+        exportPictured("@d6.", g(F::DATUMSMOTRE)),
+        exportPictured("@n_5", g(F::RBNASMOTRI)),
+    };
+    return values.join(u';');
+}
+
+} // namespace
+
+QString AnimalExport::headerLine()
+{
+    return u"ID_GRLA;ID_KVIRN;SH_VLASNIKA;VLASNIK;TETOVIR;HB;RB;IME_GRLA;DATUM;RASA;KLASA;STATUS;OTAC;TM;"
+           "IDM;IDM2;KNJIGA;GODREG;REGBR;REG_BR2;DATUM_T;SH_MESTA;MESTO;JUNICA;NacinIzlucenja;"
+           "DATUM_IZL;DATUM_SMOTRE;RB_NA_SMOTRI"_s;
+}
+
+QString AnimalExport::defaultFileName(const QString &organisationName)
+{
+    QString name = organisationName;
+    while (!name.isEmpty() && name.back().isSpace())
+        name.chop(1);
+    // Made of characters every file system takes ("|" or "/" in the name become "_").
+    return report::safeFileName(name + u"_Grla.txt"_s);
+}
+
+data::Result AnimalExport::write(data::Session &session, const QString &path, const data::Condition &filter,
+                                 const std::function<bool(int)> &progress, bool *cancelled)
+{
+    data::View view(session, GRLA::def());
+    joinAnimalViewTables(view);
+    view.orderByKey(GRLA::Key::Po_Vlasniku);
+    view.setFilter(filter);
+    return common::AnimalExport::write(view, path, headerLine(), &exportLine, progress, cancelled);
+}
+
+ExportFileDialog::ExportFileDialog(QWidget *parent)
+    : common::cattle::ExportFileDialog(
+          {.defaultName = AnimalExport::defaultFileName(ui::AppState::instance().setting(u"NAZIVFIRME"_s)),
+           .pickerTitle = u"Select A File"_s},
+          parent)
+{
+}
+
+ui::ResponseCode runAnimalExport(ui::WindowController &caller, const data::Condition &filter)
+{
+    ExportFileDialog dialog(caller.window());
+    if (dialog.exec() != QDialog::Accepted)
+        return ui::ResponseCode::Cancelled;
+    const QString path = dialog.fileName().trimmed();
+    if (path.isEmpty())
+        return ui::ResponseCode::Cancelled;
+    // Nothing is said at the end or at a stop; a file that cannot be created
+    // or written is reported.
+    const ui::ProcessDeclaration exporting{.procedure = u"EksportGrla"_s, .doneText = QString(),
+                                           .cancelledText = QString(), .failedIcon = ui::MessageIcon::Exclamation};
+    return ui::runProcess(exporting, [&](ui::ProcessRun &run) {
+        run.setRange(100);
+        bool cancelled = false;
+        const data::Result r = AnimalExport::write(*caller.session(), path, filter, [&](int percent) {
+            run.setProgress(percent);
+            return run.keepGoing();
+        }, &cancelled);
+        return r && cancelled ? run.stopped() : r;
+    }, caller.window());
+}
+
+} // namespace goveda

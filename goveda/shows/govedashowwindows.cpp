@@ -1,0 +1,447 @@
+// Goveda's show windows over common/shows: the traits of its tables, the
+// numbering with the review of the last numbers (BrowseSmotraZB,
+// UpdateSMOTRAZB), the commission record's columns and line form
+// (UpdateZapisnik) and the take-over of scores.
+
+#include "govedashows.h"
+#include "blankrecords.h"
+#include "commissionrecords.h"
+#include "ereport.h"
+#include "govedashowprints.h"
+#include "showprocedures.h"
+
+#include "families/cattle/showlines.h"
+
+#include "goveda_dict/dictionary.h"
+#include "families/cattle/linefill.h"
+#include "goveda_dict/tables/BIKOVI.h"
+#include "goveda_dict/tables/HIDOVI.h"
+#include "goveda_dict/tables/Majke.h"
+#include "goveda_dict/tables/Rase.h"
+#include "goveda_dict/tables/SMOTRAZB.h"
+
+#include "platform/data/statement.h"
+#include "platform/ui/windowcontroller.h"
+
+#include <QtWidgets/QToolButton>
+
+namespace goveda {
+
+namespace {
+
+using namespace Qt::StringLiterals;
+namespace sh = common::shows;
+using SF = SMOTRAS::F;
+
+const QList<ui::FieldOption> &herdKinds()
+{
+    static const QList<ui::FieldOption> kinds{{kFattening, kFattening},
+                                              {kAutochthonous, kAutochthonous},
+                                              {kSuckler, kSuckler}};
+    return kinds;
+}
+
+// ---- BrowseSmotraZB, UpdateSMOTRAZB ----
+
+ui::ResponseCode lastNumbersList(const ui::ProcedureCall &call)
+{
+    using F = SMOTRAZB::F;
+    ui::ListOf<SMOTRAZB> d;
+    d.title = u"POSLEDNJI REDNI BROJEVI SMOTRE"_s;
+    d.form = u"UpdateSMOTRAZB"_s;
+    d.order(u"&1) RASA"_s, SMOTRAZB::Key::PO_ROO).locatorField = F::SH_SLUZBE.index;
+    d.column(u"RASA"_s, F::RASA, u"@s19"_s);
+    d.column(u"VRSTA"_s, F::VRSTA, u"@s9"_s);
+    d.column(u"POSLEDNJI REDNI BROJ"_s, F::POSLEDNJI, u"@n-14"_s);
+    d.action({.name = u"exit"_s, .text = u"&IZLAZ"_s,
+              .run = [](ui::ListWindow &list, const data::FilterExpression &) { list.finish(ui::ResponseCode::Completed); },
+              .needsRows = false, .inMenu = false, .rereadAfter = false});
+    return ui::ListWindow::run(call, std::move(d));
+}
+
+class UpdateSMOTRAZB : public ui::FormWindow
+{
+public:
+    using FormWindow::FormWindow;
+
+protected:
+    void declare() override
+    {
+        using F = SMOTRAZB::Field;
+        setTable<SMOTRAZB>(u"Form SMOTRAZB"_s);
+        addTab(u"&1) General"_s);
+        entry(u"RASA:"_s, F::RASA, u"@s19"_s);
+        optionGroup(u"VRSTA:"_s, F::VRSTA, herdKinds());
+        entry(u"POSLEDNJI:"_s, F::POSLEDNJI, u"@n-14"_s);
+    }
+};
+
+// ---- PreuzmiOceneSmotre, SetPreuzmiOcene ----
+
+sh::OrderKey currentOrder(data::Session &s)
+{
+    const SMOTRAN &order = s.record<SMOTRAN>();
+    return {order.GODINA, order.OZNAKA, order.SH_VLASNIKA.trimmed()};
+}
+
+ui::ResponseCode takeOverScores(const ui::ProcedureCall &call)
+{
+    if (!call.session)
+        return ui::ResponseCode::Cancelled;
+    sh::ShowEngine engine(*call.session, GovedaShows::profile());
+    for (const sh::StepResult &failed : engine.takeOverScores(currentOrder(*call.session)))
+        sh::windowparts::showFailure(failed.message, call.caller);
+    return ui::ResponseCode::Completed;
+}
+
+ui::ResponseCode askTakeOverScores(const ui::ProcedureCall &call)
+{
+    if (!call.session)
+        return ui::ResponseCode::Cancelled;
+    if (ui::MessageBox::show(u"ZA NEOCENJENA GRLA BIĆE PREUZETE POSTOJEĆE OCENE IZ MATIČNE EVIDENCIJE."_s,
+                             u"PREUZIMANJE OCENA"_s, ui::MessageIcon::Question, u"&OK|&Cancel"_s, 1, false, call.caller)
+        != 1)
+        return ui::ResponseCode::Cancelled;
+    return takeOverScores(call);
+}
+
+// ---- UpdateZapisnik ----
+
+// The last day on or before the visit in a table of the animal's events.
+qint32 lastDayBefore(data::Session &s, const QString &sql, const QString &idg, qint32 visit)
+{
+    data::Statement st(s, sql);
+    st.bind(u"idg"_s, idg.trimmed());
+    st.bind(u"day"_s, visit);
+    qint32 day = 0;
+    if (st.exec() && st.next())
+        day = st.value(0).toInt();
+    while (st.next()) {}
+    return day;
+}
+
+class UpdateZapisnik : public ui::FormWindow
+{
+public:
+    using FormWindow::FormWindow;
+
+protected:
+    void declare() override
+    {
+        using F = SMOTRAS::Field;
+        setTable<SMOTRAS>(u"Form SMOTRAS"_s);
+        setDeleteShowsForm(true);
+        addTab(u"&1) General"_s);
+        m_okvir = &entry(u"Okvir"_s, F::OKVIR, u"@n3.1B"_s);
+        m_muskuloz = &entry(u"Muskuloz"_s, F::MUSKULOZ, u"@n3.1B"_s);
+        m_forma = &entry(u"Forma"_s, F::FORMA, u"@n3.1B"_s);
+        m_vime = &entry(u"Vime"_s, F::VIME, u"@n3.1B"_s);
+        auto *clear = new QToolButton;
+        clear->setObjectName(u"clearClass"_s);
+        clear->setToolTip(u"KLASA"_s);
+        connect(clear, &QToolButton::clicked, this, [this] {
+            takeScreen();
+            record<SMOTRAS>().KLASA.clear();
+            refresh();
+        });
+        m_clear = &addControl(clear);
+        m_klasa = &optionGroup(u"KLASA"_s, F::KLASA,
+                               {{u"E"_s, u"E"_s}, {u"I"_s, u"I"_s}, {u"IA"_s, u"IA"_s}, {u"II"_s, u"II"_s}, {u"III"_s, u"III"_s}});
+        checkBox(u"TRAJNO OCENJENO"_s, F::OCENJENO).onAccepted([this](ui::FormField &) {
+            applyRules();
+            return true;
+        });
+        optionGroup(u"VRSTA:"_s, F::VRSTA, herdKinds());
+        checkBox(u"Junica"_s, F::JUNICA).onAccepted([this](ui::FormField &) {
+            applyRules();
+            return true;
+        });
+        entry(u"Red. broj"_s, F::REDBR, u"@n6"_s);
+        entry(u"Vlasnik"_s, F::SH_VLASNIKA, u"@s4"_s)
+            .lookup(ui::fieldOf(VLASNICI::F::SH_VLASNIKA), VLASNICI::Key::Po_ShVlasnika, u"BrowseVLASNICIByVLA:Po_ShMesta"_s)
+            .show(ui::fieldOf(VLASNICI::F::IME), u"@s25"_s);
+        entry(u"IDG"_s, F::IDG, u"@s14"_s)
+            .lookup(ui::fieldOf(GRLA::F::IDG), GRLA::Key::Po_IDG, u"BrowseGRLAByGRL:Po_Vlasniku"_s)
+            .onAccepted([this](ui::FormField &) {
+                // Only a new line, and only once per animal chosen: OK's pass over
+                // the fields leaves what was entered after the choice.
+                const QString idg = record<SMOTRAS>().IDG.trimmed();
+                if (formRequest() == ui::RequestCode::Insert && !idg.isEmpty() && idg != m_filledFor) {
+                    m_filledFor = idg;
+                    fillFromAnimal();
+                }
+                return true;
+            });
+        entry(u"TETOVIR"_s, F::TETOVIR_GR, u"@s13"_s);
+        entry(u"HB"_s, F::HB, u"@s10"_s);
+        entry(u"DEO:"_s, F::DEOGME, u"@s1"_s);
+        entry(u"IME GRLA"_s, F::IME_GRLA, u"@s20"_s);
+        date(u"DATUM"_s, F::DATUM, u"@d6b"_s);
+        entry(u"KNJIGA"_s, F::KNJIGA, u"@s3"_s);
+        entry(u"GODINA"_s, F::GODREG, u"@n04b"_s);
+        entry(u"BROJ"_s, F::REGBR, u"@n_5b"_s);
+        entry(QString(), F::REGISTAR2, u"@s14"_s);
+        entry(u"RASA"_s, F::RASA, u"@s19"_s)
+            .lookup(ui::fieldOf(Rase::F::RASA), Rase::Key::Po_Rasi, u"BrowseRase"_s)
+            .onAccepted([this](ui::FormField &) {
+                applyRules();
+                return true;
+            });
+        entry(u"OTAC HB"_s, F::OTAC, u"@s20"_s);
+        entry(u"ID:"_s, F::ID_BIKA, u"@s19"_s);
+        entry(u"IME BIKA"_s, F::IME_BIKA, u"@s30"_s);
+        entry(u"TETOVIR Majke"_s, F::TM, u"@s13"_s);
+        entry(u"HB Majke"_s, F::HBMAJKE, u"@s10"_s);
+        entry(u"DEO: "_s, F::MDEOGME, u"@s1"_s);
+        entry(u"ID Majke"_s, F::IDM, u"@s14"_s);
+        entry(u" "_s, F::IDM2, u"@s14"_s);
+        date(u"DATUM poslednjeg telenja/skoka"_s, F::DATUM_T, u"@d6b"_s);
+        entry(u"Napomena"_s, F::NAPOMENA, u"@s30"_s);
+        entry(u"Mat Br"_s, F::MATBR, u"@n06b"_s);
+        display(u"POL:"_s, ui::fieldOf(GRLA::F::POL), u"@s1"_s);
+        entry(u"HID:"_s, F::HID, u"@s12"_s);
+        auto *again = new QPushButton(u"PONOVO PREUZMI PODATKE O HIDU"_s);
+        again->setObjectName(u"holdingAgain"_s);
+        connect(again, &QPushButton::clicked, this, &UpdateZapisnik::takeHoldingAgain);
+        m_again = &addControl(again);
+    }
+
+    // A new line belongs to the order in the buffer: its show year, mark, owner and visit.
+    void primeRecord() override
+    {
+        const SMOTRAN &order = session()->record<SMOTRAN>();
+        SMOTRAS &line = record<SMOTRAS>();
+        line.GODINA = order.GODINA;
+        line.OZNAKA = order.OZNAKA;
+        line.SH_VLASNIKA = order.SH_VLASNIKA;
+        line.DATUMSMOTRE = order.DATUM;
+    }
+
+    void onRefresh() override
+    {
+        readAnimal();
+        readHolding();
+        applyRules();
+        if (formRequest() == ui::RequestCode::View)
+            for (ui::FormField *f : {m_clear, m_again})
+                f->setEnabled(false);
+    }
+
+private:
+    // The animal of the line into the register's buffer (for the sex shown and the holding).
+    void readAnimal()
+    {
+        data::Session &s = *session();
+        GRLA &animal = s.record<GRLA>();
+        const QString idg = record<SMOTRAS>().IDG.trimmed();
+        if (idg.isEmpty() || animal.IDG.trimmed() == idg)
+            return;
+        animal.IDG = idg;
+        if (!s.access<GRLA>().open() || !s.access<GRLA>().fetch(GRLA::Key::Po_IDG))
+            animal = GRLA();
+    }
+
+    // The holding of the animal in the register's buffer, by owner and HID.
+    void readHolding()
+    {
+        data::Session &s = *session();
+        const GRLA &animal = s.record<GRLA>();
+        HIDOVI &holding = s.record<HIDOVI>();
+        holding.SH_VLASNIKA = animal.SH_VLASNIKA;
+        holding.HID = animal.HID;
+        if (!animal.HID.trimmed().isEmpty() && s.access<HIDOVI>().open() && s.access<HIDOVI>().fetch(HIDOVI::Key::PO_HIDU)) {
+            m_holdingAddress = holding.HIDADRESA;
+            m_holdingPlace = holding.HIDMESTO;
+        }
+    }
+
+    // Scored for good: no score or class changes; a heifer has no udder score.
+    void applyRules()
+    {
+        const SMOTRAS &line = record<SMOTRAS>();
+        const bool final = line.OCENJENO != 0;
+        for (ui::FormField *f : {m_okvir, m_forma, m_muskuloz, m_vime, m_klasa, m_clear})
+            f->setEnabled(!final && formRequest() != ui::RequestCode::View);
+        m_okvir->setVisible(true);
+        m_forma->setVisible(true);
+        m_muskuloz->setVisible(true);
+        m_vime->setVisible(line.JUNICA == 0);
+    }
+
+    // A new line takes the animal's data, its dam's herd-book number when it
+    // has none of its own, the sire's name, and the last calving (a male's
+    // last natural mating) on or before the visit.
+    void fillFromAnimal()
+    {
+        data::Session &s = *session();
+        readAnimal();
+        readHolding();
+        SMOTRAS &line = record<SMOTRAS>();
+        const GRLA &g = s.record<GRLA>();
+        common::cattle::fillLineFromAnimal<Majke, BIKOVI>(s, line, g, s.record<MESTA>(), s.record<SMOTRAN>().DATUM,
+                                                          m_holdingAddress, m_holdingPlace);
+        line.VRSTA = g.VRSTA;
+        line.RASA = g.RASA;
+        line.PRAVARASA = g.RASA;
+        // The number of the linear evaluation, when the animal has one (a day number is none).
+        if (g.DATUMUNOSA > 0 && g.DATUMUNOSA < 50000)
+            line.IME = u"LO:"_s + QString::number(g.DATUMUNOSA).rightJustified(5, u' ');
+        line.DATUM_T = g.POL.trimmed().toUpper() == u"M"_s
+                           ? lastDayBefore(s, u"SELECT COALESCE(MAX(DATUM), 0) FROM {PRIPUST} WHERE IDG = :idg "
+                                             "AND DATUM > 0 AND DATUM <= :day"_s,
+                                           line.IDG, line.DATUMSMOTRE)
+                           : lastDayBefore(s, u"SELECT COALESCE(MAX(DATUM_T), 0) FROM {Promene} WHERE IDG = :idg "
+                                             "AND DATUM_T > 0 AND DATUM_T <= :day"_s,
+                                           line.IDG, line.DATUMSMOTRE);
+        refresh();
+        if (okButton())
+            okButton()->setFocus();
+    }
+
+    void takeHoldingAgain()
+    {
+        if (ui::MessageBox::show(u"Preuzmi ponovo podatke o HIDu?"_s, u"PREUZMI HID"_s, ui::MessageIcon::Exclamation,
+                                 u"DA|NE"_s, 1, false, window())
+            != 1)
+            return;
+        takeScreen();
+        readAnimal();
+        readHolding();
+        SMOTRAS &line = record<SMOTRAS>();
+        line.HID = session()->record<GRLA>().HID;
+        line.HIDADRESA = m_holdingAddress;
+        line.HIDMESTO = m_holdingPlace;
+        refresh();
+    }
+
+    ui::FormField *m_okvir = nullptr;
+    ui::FormField *m_muskuloz = nullptr;
+    ui::FormField *m_forma = nullptr;
+    ui::FormField *m_vime = nullptr;
+    ui::FormField *m_klasa = nullptr;
+    ui::FormField *m_clear = nullptr;
+    ui::FormField *m_again = nullptr;
+    QString m_holdingAddress;
+    QString m_holdingPlace;
+    QString m_filledFor;
+};
+
+} // namespace
+
+// ---- the traits ----
+
+void GovedaShows::printOrders(data::Session &session, QWidget *caller)
+{
+    (void)goveda::printShowOrders(session, caller);
+}
+
+void GovedaShows::printWorkingRecord(data::Session &session, const QString &query, QWidget *caller)
+{
+    (void)goveda::printWorkingRecord(session, query, caller);
+}
+
+void GovedaShows::lineColumns(ui::ListOf<SMOTRAS> &d, ui::ViewTable<GRLA> animal, ui::ViewTable<VLASNICI> owner)
+{
+    d.column(u"Red Br"_s, SF::REDBR, u"@n6b"_s);
+    d.column(u"IDG"_s, SF::IDG, u"@s14"_s);
+    d.column(u"ID 4"_s, SF::ID4, u"@s4"_s);
+    d.column(u"TETOVIR"_s, SF::TETOVIR_GR, u"@s13"_s);
+    d.column(u"IME GRLA"_s, SF::IME_GRLA, u"@s20"_s);
+    d.column(u"DEO"_s, SF::DEOGME, u"@s1"_s);
+    d.column(u"HB"_s, SF::HB, u"@s10"_s);
+    d.column(u"Datum"_s, SF::DATUM, u"@d5"_s);
+    d.column(animal, u"POL"_s, GRLA::F::POL, u"@s1"_s);
+    const QString reg = u"BROJ REGISTRA"_s;
+    d.column(u"KNJIGA"_s, SF::KNJIGA, u"@s3"_s).group = reg;
+    d.column(u"GOD."_s, SF::GODREG, u"@n04B"_s).group = reg;
+    d.column(u"BROJ"_s, SF::REGBR, u"@n05B"_s).group = reg;
+    const QString scores = u"OCENE"_s;
+    d.column(u"O"_s, SF::OKVIR, u"@n3.1B"_s).group = scores;
+    d.column(u"M"_s, SF::MUSKULOZ, u"@n3.1B"_s).group = scores;
+    d.column(u"F"_s, SF::FORMA, u"@n3.1B"_s).group = scores;
+    d.column(u"V"_s, SF::VIME, u"@n3.1B"_s).group = scores;
+    d.column(u"KLASA"_s, SF::KLASA, u"@s3"_s);
+    d.column(u"RASA"_s, SF::RASA, u"@s3"_s);
+    d.column(owner, u"VLASNIK"_s, VLASNICI::F::IME, u"@s25"_s);
+}
+
+sh::StepResult numberShow(data::Session &session, const sh::ShowKey &show, int office, const std::function<void()> &review)
+{
+    sh::StepResult out;
+    sh::ShowEngine engine(session, GovedaShows::profile());
+    out.result = engine.open();
+    // The last numbers live in a table of this connection for the run only.
+    session.setName(names::SmotrazbName, u"#zzz_smotrazb"_s);
+    data::TableAccess &last = session.access<SMOTRAZB>();
+    if (out.ok())
+        out.result = last.open();
+    if (out.ok())
+        out.result = last.removeAll();
+    if (!out.ok()) {
+        out.message = sh::windowparts::failureText(out.result);
+        return out;
+    }
+    for (const sh::LastNumber &n : engine.lastNumbersByKind(show, office)) {
+        SMOTRAZB &row = session.record<SMOTRAZB>();
+        row.SH_SLUZBE = qint16(n.office);
+        row.RASA = n.breed;
+        row.VRSTA = n.kind;
+        row.POSLEDNJI = n.last;
+        (void)last.insert();
+    }
+    if (review)
+        review();
+    QList<sh::LastNumber> reviewed;
+    {
+        data::Statement st(session, u"SELECT RASA, VRSTA, POSLEDNJI FROM {SMOTRAZB}"_s);
+        if (st.exec())
+            while (st.next())
+                reviewed.append({office, st.value(0).toString(), st.value(1).toString(), st.value(2).toInt()});
+    }
+    out = engine.numberByKind(show, office, reviewed);
+    (void)last.removeAll();
+    return out;
+}
+
+void GovedaShows::number(ui::ListWindow &orders, int office)
+{
+    data::Session &s = *orders.session();
+    const SMOTRAO &show = s.record<SMOTRAO>();
+    const sh::StepResult r = numberShow(s, {show.GODINA, show.OZNAKA}, office,
+                                        [&orders] { orders.callProcedure(u"BrowseSmotraZB"_s); });
+    if (!r.ok())
+        sh::windowparts::showFailure(r.message, orders.window());
+}
+
+void registerShowProcedures(ui::ProcedureRegistry &r)
+{
+    using K = ui::ProcedureKind;
+    using S = ui::SessionUse;
+    sh::registerShowWindows<GovedaShows>(r);
+    r.add(u"ObradaZapisnika"_s, K::ListWindow, S::CallersSession, &ui::ListWindow::run<sh::CommissionRecordList<GovedaShows>>);
+    r.add(u"UpdateZapisnik"_s, K::Form, S::CallersSession, [](const ui::ProcedureCall &call) {
+        if (!common::cattle::commissionLineMayOpen<SMOTRAO, SMOTRAN>(call))
+            return ui::ResponseCode::Cancelled;
+        return (new UpdateZapisnik(call))->execute();
+    });
+    r.add(u"SetPreuzmiOcene"_s, K::Form, S::CallersSession, &askTakeOverScores);
+    r.add(u"PreuzmiOceneSmotre"_s, K::Process, S::CallersSession, &takeOverScores);
+    r.add(u"BrowseSmotraZB"_s, K::ListWindow, S::CallersSession, &lastNumbersList);
+    r.add(ui::FormWindow::procedure<UpdateSMOTRAZB>(u"UpdateSMOTRAZB"_s));
+    registerCommissionRecords(r);
+    registerBlankRecords(r);
+    r.add(u"IspisRadnogKZ"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
+        QString query;
+        if (auto *list = qobject_cast<ui::ListWindow *>(ui::WindowController::of(call.caller)))
+            query = list->currentQuery().text();
+        return call.session ? goveda::printWorkingRecord(*call.session, query, call.caller) : ui::ResponseCode::Cancelled;
+    });
+    r.add(u"IspisNalogaSmotre"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
+        return call.session ? goveda::printShowOrders(*call.session, call.caller) : ui::ResponseCode::Cancelled;
+    });
+    r.add(u"EIKomisijski"_s, K::ListWindow, S::OwnSession, [](const ui::ProcedureCall &call) {
+        return common::ereports::runReportWindow(call, commissionEReportWindow());
+    });
+}
+
+} // namespace goveda

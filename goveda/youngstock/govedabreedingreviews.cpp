@@ -1,0 +1,72 @@
+#include "govedabreedingreviews.h"
+
+#include "duecalving.h"
+#include "serviceperiods.h"
+
+#include "families/cattle/breedingfills.h"
+#include "goveda_dict/dictionary.h"
+
+namespace goveda {
+
+namespace br = common::breeding;
+
+br::BreedingReviews breedingReviews()
+{
+    br::BreedingReviews p;
+    p.due = common::cattle::dueTables();
+    p.servicePeriods = common::cattle::servicePeriodTables();
+    p.texts = common::cattle::breedingTexts();
+    p.windows = dueWindows();
+    p.dryOff = false;
+    p.bullWidth = 20;
+    p.guardDays = 1500;
+    p.officeAddress = false;
+    QStringList query = br::servicePeriodQueryFields(p.texts.identifier);
+    query.removeAll(QStringLiteral("SIFRA ASISTENTA"));
+    p.pregnantQuery = query;
+    p.openQuery = query;
+    return p;
+}
+
+void registerBreedingReviews(ui::ProcedureRegistry &registry)
+{
+    br::registerBreedingReviews(registry, breedingReviews());
+}
+
+br::DueWindows dueWindows()
+{
+    br::DueWindows w;
+    w.gestation = 280;
+    w.calvingFrom = 255;
+    w.calvingTo = 330;
+    w.sinceCalving = 100;
+    w.lactationTest = false;
+    return w;
+}
+
+QStringList dueOrders()
+{
+    return br::dueOrders();
+}
+
+std::unique_ptr<report::ViewReport> dueCalvingPrint(data::Session &s, const QString &order)
+{
+    return br::duePrint(s, breedingReviews(), br::DueRule::CalvingInPeriod, order);
+}
+
+ui::ListDeclaration dueCalvingList(const std::function<int()> &order)
+{
+    return br::dueListDeclaration(goveda::dictionary(), breedingReviews(), true, order);
+}
+
+br::StatementsOutcome fillServicePeriods(data::Session &s, br::Pregnancy which, qint32 from, qint32 to)
+{
+    return br::fillServicePeriods(s, breedingReviews(), which, from, to);
+}
+
+std::unique_ptr<report::ViewReport> servicePeriodPrint(data::Session &s, br::Pregnancy which)
+{
+    return br::servicePeriodPrint(s, breedingReviews(), which);
+}
+
+} // namespace goveda

@@ -1,0 +1,77 @@
+#include "govedayoungstockprocedures.h"
+
+#include "govedabreedingreviews.h"
+#include "tattoolist.h"
+
+#include "goveda_dict/tables/Knjige.h"
+
+#include "families/cattle/youngstockfills.h"
+#include "common/youngstock/youngstockprocedures.h"
+#include "platform/ui/list/listdeclaration.h"
+
+namespace goveda {
+
+namespace {
+
+// "IZABERI KNJIGU REGISTRA TELJENJA": the register books with a code.
+ui::ListDeclaration youngStockBooks(const ui::ListAction &review)
+{
+    using K = Knjige::F;
+    ui::ListOf<Knjige> d;
+    d.title = QStringLiteral("IZABERI KNJIGU REGISTRA TELJENJA");
+    d.headerSorting = true;
+    d.filter = QStringLiteral("KNJ:KNJIGA <> ''");
+    d.column(QStringLiteral("Knjiga"), K::KNJIGA, QStringLiteral("@s3"));
+    d.column(QStringLiteral("Naziv knjige"), K::NAZIV1, QStringLiteral("@s30"));
+    d.column(QStringLiteral("Datum zaključenja"), K::DATUM, QStringLiteral("@d5"));
+    const QString last = QStringLiteral("POSLEDNJI");
+    d.column(QStringLiteral("GODINA"), K::GODREG, QStringLiteral("@n04")).group = last;
+    d.column(QStringLiteral("REG.BR."), K::REGBR, QStringLiteral("@n_5b")).group = last;
+    for (ui::ListColumn &c : d.columns)
+        c.editable = false;
+    d.order(QStringLiteral("&1) Knjiga"), Knjige::Key::Po_Knjizi, ui::LocatorKind::Incremental);
+    d.order(QStringLiteral("&2) Naziv"), Knjige::Key::Po_Nazivu, ui::LocatorKind::Incremental);
+    d.action(review);
+    ui::ListDeclaration out = std::move(d);
+    return out;
+}
+
+} // namespace
+
+const common::BirthTables &birthTables()
+{
+    return common::cattle::birthTables();
+}
+
+common::YoungStockTables youngStockTables()
+{
+    return common::cattle::youngStockTables();
+}
+
+common::YoungStockProcedures youngStockProgram()
+{
+    common::YoungStockProcedures p;
+    p.youngStockTables = youngStockTables();
+    common::AnimalFromBirthRules rules;
+    rules.status = QStringLiteral("Ž");
+    rules.culledStatus = QStringLiteral("I");
+    rules.markTransferred = true;
+    rules.sireWidth = 15;
+    p.ownerTransfer = rules;
+    p.damTransfer = rules;
+    const QString rase = QStringLiteral("BrowseRase");
+    p.ownerForm = {.damPicker = QStringLiteral("VidiMajke"), .bookPicker = QStringLiteral("BrowseKnjige"), .breedPicker = rase};
+    p.bookForm = {.ownerPicker = QStringLiteral("BrowseVLASNICI"), .damPicker = QStringLiteral("VidiMajke"), .breedPicker = rase};
+    p.damForm = {.bookPicker = QStringLiteral("BrowseKnjige"), .breedPicker = rase};
+    p.bookPicker = &youngStockBooks;
+    return p;
+}
+
+void registerYoungStockProcedures(ui::ProcedureRegistry &registry)
+{
+    common::registerYoungStockProcedures(registry, youngStockProgram());
+    registerTattooList(registry);
+    registerBreedingReviews(registry);
+}
+
+} // namespace goveda

@@ -1,0 +1,285 @@
+#include "kozemigration.h"
+
+#include "koze_dict/dictionary.h"
+
+#include "common/admin/oldlayouts.h"
+#include "common/admin/adminprocedures.h"
+
+#include "platform/core/serbiantext.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tabledef.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtCore/QDir>
+
+#include <memory>
+#include <vector>
+
+namespace koze {
+
+namespace {
+
+using common::OldField;
+using common::OldRecord;
+using common::OldType;
+
+constexpr OldType S = OldType::String;
+constexpr OldType Z = OldType::CString;
+
+// An old field of another type or width than its column's.
+struct OldTypeOf
+{
+    const char *field;
+    OldType type;
+    int size;
+};
+
+struct OldFile
+{
+    const char *file;       // the old file's short name
+    const char *table;      // the dictionary label of the table it feeds
+    const char *prefix;     // the old declaration's name
+    bool codeList;          // it lies in the shared code-list folder
+    const char *lacks;      // comma-separated fields only the new table has
+    std::initializer_list<OldTypeOf> types;
+};
+
+const OldFile kFiles[] = {
+    {"asist", "Asist", "INASI", true, "", {}},
+    {"knjige", "Knjige", "INKNJ", false, "", {}},
+    {"KZAPK", "KZAPO", "INKZO", false, "", {{"REDBR", OldType::ULong, 4}}},
+    {"KZAPK_N", "KZAPO_N", "INKNO", false, "",
+     {{"STARO", OldType::ULong, 4}, {"NOVO", OldType::ULong, 4}, {"IZLUCENO", OldType::ULong, 4}}},
+    {"KZAPK_n_", "KZAPO_N_NS", "INKNONS", false, "DATUMSTRIZE",
+     {{"STARO", OldType::ULong, 4}, {"NOVO", OldType::ULong, 4}, {"IZLUCENO", OldType::ULong, 4}}},
+    {"KZAPK_ns", "KZAPO_NS", "INKZONS", false, "HID,HIDADRESA,HIDMESTO",
+     {{"REDBR", OldType::ULong, 4}, {"NAPOMENA", Z, 31}, {"STARI_ID", Z, 21}}},
+    {"mesta", "MESTA", "INMES", true, "", {}},
+    {"metode", "METODE", "INMET", true, "OPISHF,OPISSIM,OPISW,OPISC,OPISIDF", {}},
+    {"kproiz", "KPROIZ", "INKPR", false, "", {}},
+    {"koze", "Ovce", "INOVC", false, "", {}},   // its own order below
+    {"pedk", "PEDO", "INPO", false, "DEO,MDEO,ODEO,KLJUC,MKLJUC,OKLJUC",
+     {{"BROJ", OldType::ULong, 4}, {"RBSMOTRA", OldType::ULong, 4}, {"RB", OldType::UShort, 2}}},
+    {"pedk_n", "PEDO_N", "INPNO", false, "DATUM_PRODAJE,SH_VLASNIKA,VREDNOST,PLACENO",
+     {{"BROJ", OldType::ULong, 4}, {"BROJGRLA", OldType::ULong, 4}}},
+    {"pizvest", "PIZVEST", "INPIZ", false, "", {}},
+    {"pjar", "PJAG", "INPJAR", false, "MATBROJ_OOO,INT_OZNAKA,MKLJUC,OKLJUC", {{"BROJ_REGISTRA", S, 6}}},
+    {"rase", "Rase", "INRAS", false, "", {}},
+    {"sluzbe", "Sluzbe", "INSLU", true, "MATBROJ,TELEFON,EMAIL", {}},
+    {"trezor", "Trezor", "INTRE", true, "", {}},
+    {"usluge", "Usluge", "INUSL", true, "", {}},
+    {"vlasnici", "VLASNICI", "INVLA", true,
+     "MATBROJ,DIREKTOR,HIDADRESA,EMAIL,RASA1,RASA2,RASA3,HID1,HID2,HID3,ADRESA_HID1,ADRESA_HID2,ADRESA_HID3,"
+     "MESTO_HID1,MESTO_HID2,MESTO_HID3,DATUMRASKIDA,RAZLOGRASKIDA",
+     {}},
+    {"kmleko", "KMLEKO", "INKML", false, "", {}},
+    {"upareno", "UPARENO", "INUPA", false, "", {{"IDG", S, 12}}},
+};
+
+// The goat record's own order: the register's columns to MMMM, the block the
+// older program kept apart, the columns from the owner changes on, DEO last.
+const char kGoatsLack[] = "MATBROJ_OOO,OCENATIP,OCENAOBLIK,VUNA,DUZINA,FINOCA,SORTIMENT,PRIMEDBA,MDEO,ODEO,KLJUC,"
+                          "MKLJUC,OKLJUC,DATUMDOZVOLAOD,OZNAKABOKSA,DATUMZAHTEVADOZVOLE,HID";
+const OldField kGoatBlock[] = {{"LAKTBR", OldType::Short, 2},   {"LAKTDANA", OldType::Short, 2},
+                               {"MLEKAKG", OldType::Short, 2},  {"MMPROC", OldType::Real, 8},
+                               {"PROTPROC", OldType::Real, 8},  {"MASA", OldType::Real, 8},
+                               {"KLASA", S, 3},                 {"NAPOMENA", S, 20},
+                               {"BROJPEDIGREA", S, 10},         {"LICENCA", OldType::Byte, 1},
+                               {"SILJEZE", OldType::Byte, 1},   {"IZBACISASMOTRE", OldType::Byte, 1}};
+const OldTypeOf kGoatTypes[] = {{"BROJ_REGISTRA", S, 6}, {"JAG_BR_REG", S, 6}, {"SLIKA", Z, 255},
+                                {"STARI_ID", Z, 21},     {"NAZIVOOO_SMOTRA", Z, 31}};
+
+bool listed(const char *names, const char *name)
+{
+    return QString::fromLatin1(names).split(QLatin1Char(','), Qt::SkipEmptyParts).contains(QString::fromLatin1(name),
+                                                                                          Qt::CaseInsensitive);
+}
+
+// A text of n characters with its end zero is n characters padded with
+// blanks in the old files.
+OldField oldFieldOf(const data::FieldDef &f, std::initializer_list<OldTypeOf> types)
+{
+    OldField old = common::oldFieldAsColumn(f, common::OldTexts::BlankPadded);
+    for (const OldTypeOf &other : types)
+        if (qstricmp(other.field, f.name) == 0)
+            old = {f.name, other.type, other.size};
+    return old;
+}
+
+void goatFields(const data::TableDef &t, std::vector<OldField> &fields)
+{
+    const auto range = [&](const char *from, const char *to) {
+        for (int i = t.fieldIndex(from); i >= 0 && i <= t.fieldIndex(to); ++i) {
+            const data::FieldDef &f = t.fields[i];
+            bool inBlock = false;
+            for (const OldField &b : kGoatBlock)
+                inBlock = inBlock || qstricmp(b.name, f.name) == 0;
+            if (!inBlock && !listed(kGoatsLack, f.name))
+                fields.push_back(oldFieldOf(f, {kGoatTypes[0], kGoatTypes[1], kGoatTypes[2], kGoatTypes[3], kGoatTypes[4]}));
+        }
+    };
+    range("TETOVIR", "MMMM");
+    fields.insert(fields.end(), std::begin(kGoatBlock), std::end(kGoatBlock));
+    range("PROMENEVLASNIKA", "NAZIVOOO_SMOTRA");
+    fields.push_back({"DEO", S, 1});
+}
+
+common::OldLayoutSet makeLayouts()
+{
+    common::OldLayoutSet out;
+    for (const OldFile &file : kFiles) {
+        const data::TableDef *t = dictionary().table(file.table);
+        Q_ASSERT_X(t, "koze old files", file.table);
+        if (!t)
+            continue;
+        std::vector<OldField> fields;
+        // A record is its fields back to back, as the new table lays them out.
+        if (qstrcmp(file.file, "koze") == 0) {
+            goatFields(*t, fields);
+            out.add(file.prefix, file.file, file.table, std::move(fields),
+                    "LAKTBR,LAKTDANA,MLEKAKG,MMPROC,PROTPROC,DEO,NAPOMENA");
+            continue;
+        }
+        for (int i = 0; i < t->fieldCount; ++i)
+            if (!listed(file.lacks, t->fields[i].name))
+                fields.push_back(oldFieldOf(t->fields[i], file.types));
+        out.add(file.prefix, file.file, file.table, std::move(fields));
+    }
+    return out;
+}
+
+bool isCodeList(const common::OldFileLayout &layout)
+{
+    for (const OldFile &file : kFiles)
+        if (qstrcmp(file.file, layout.file) == 0)
+            return file.codeList;
+    return false;
+}
+
+// What one run learns: the owners it copied.
+struct RunState
+{
+    bool ownersCopied = false;
+    bool anythingCopied = false;
+};
+
+QString asStored(const QVariant &value, int width)
+{
+    return value.toString().leftJustified(width, QLatin1Char(' '), true);
+}
+
+void convertRecord(OldRecord &record)
+{
+    if (record.isFile("asist")) {
+        QVariant &password = record.value("LOZINKA");
+        const QString typed = password.toString();
+        password = typed.isEmpty() ? QString() : record.hashPassword(typed);
+    } else if (record.isFile("vlasnici")) {
+        record.skip = record.value("OVCEKOZE").toInt() == 0;
+    } else if (record.isFile("koze")) {
+        QVariant &id = record.value("ACS");
+        if (core::rightTrimmed(id.toString()).isEmpty())
+            id = u'*' + core::rightTrimmed(record.value("SH_VLASNIKA").toString()) +
+                 core::rightTrimmed(record.value("TETOVIR").toString());
+        for (const char *number : {"BROJ_REGISTRA", "JAG_BR_REG"})
+            record.value(number) = record.value(number).toString().trimmed().toInt();
+    } else if (record.isFile("pjar")) {
+        record.value("BROJ_REGISTRA") = record.value("BROJ_REGISTRA").toString().trimmed().toInt();
+    }
+}
+
+void completeRow(OldRecord &record, common::OldDataRow &row)
+{
+    if (record.isFile("pjar")) {
+        row.set("RECNO", QStringLiteral("PRENETO-%1").arg(record.number + 1));
+    } else if (record.isFile("kproiz")) {
+        row.set("ID", asStored(record.value("SH_VLASNIKA"), 4) + asStored(record.value("TETOVIR"), 12));
+    } else if (record.isFile("kmleko")) {
+        row.set("ID", u'*' + asStored(record.value("SH_VLASNIKA"), 4) + asStored(record.value("TETOVIR"), 12));
+    }
+}
+
+// The identifiers by owner and tattoo, where one goat of the owner has the
+// tattoo (an empty tattoo finds none; a tattoo two goats share is left).
+QString identifierFix(const char *table, const char *target, const char *tattoo)
+{
+    const QString goat = QStringLiteral("FROM {Ovce} O WHERE O.SH_VLASNIKA = {%1}.SH_VLASNIKA AND O.TETOVIR = {%1}.%2 "
+                                        "AND {%1}.%2 <> ''")
+                             .arg(QLatin1String(table), QLatin1String(tattoo));
+    return QStringLiteral("UPDATE {%1} SET %2 = (SELECT MAX(O.ACS) %3) WHERE (SELECT COUNT(DISTINCT O.ACS) %3) = 1")
+        .arg(QLatin1String(table), QLatin1String(target), goat);
+}
+
+data::Result fixUp(data::Session &session, const RunState &state)
+{
+    if (!state.anythingCopied)
+        return {};
+    QStringList statements = {identifierFix("PJAG", "IDM", "TETOVIR_M"), identifierFix("PJAG", "IDO", "TETOVIR_O"),
+                              identifierFix("KPROIZ", "ID", "TETOVIR"), identifierFix("KMLEKO", "ID", "TETOVIR")};
+    // Only the owners this run copied (their table was empty before it): an
+    // owner entered before it stays.
+    if (state.ownersCopied)
+        statements << QStringLiteral("DELETE FROM {VLASNICI} WHERE SH_VLASNIKA NOT IN "
+                                     "(SELECT SH_VLASNIKA FROM {Ovce} WHERE SH_VLASNIKA IS NOT NULL)")
+                   << QStringLiteral("UPDATE {VLASNICI} SET OVCEKOZE = 1");
+    for (const QString &sql : statements) {
+        data::Statement s(session, sql);
+        if (data::Result r = s.exec(); !r)
+            return r;
+    }
+    return {};
+}
+
+} // namespace
+
+QList<const common::OldFileLayout *> oldFileLayouts()
+{
+    static const common::OldLayoutSet layouts = makeLayouts();
+    return layouts.order();
+}
+
+QString codeListFolder(const QString &folder)
+{
+    const QString trimmed = core::rightTrimmed(folder);
+    const qsizetype at = trimmed.toUpper().indexOf(QLatin1String("OVCE"));
+    if (at < 0)
+        return QDir(trimmed).filePath(QStringLiteral("grla"));
+    return trimmed.left(at) + QStringLiteral("grla");
+}
+
+common::OldFileMigration oldFileMigration()
+{
+    auto state = std::make_shared<RunState>();
+    common::OldFileMigration m;
+    m.layouts = [state] {
+        *state = RunState();   // each run starts afresh
+        return oldFileLayouts();
+    };
+    m.dictionary = &dictionary();
+    m.fileFolder = [](const QString &folder, const common::OldFileLayout &layout) {
+        return isCodeList(layout) ? codeListFolder(folder) : folder;
+    };
+    m.convert = &convertRecord;
+    m.complete = &completeRow;
+    m.afterRecord = [state](OldRecord &record) -> data::Result {
+        if (record.summary.written > 0) {
+            state->anythingCopied = true;
+            state->ownersCopied = state->ownersCopied || record.isFile("vlasnici");
+        }
+        return {};
+    };
+    m.finish = [state](data::Session &session) { return fixUp(session, *state); };
+    m.recordMark = QStringLiteral("ACS");
+    m.folderExample = QStringLiteral("D:\\Dravena\\Ovce");
+    return m;
+}
+
+void registerMigrationProcedures(ui::ProcedureRegistry &registry)
+{
+    registry.add(QStringLiteral("PreuzmiStariProgram"), ui::ProcedureKind::PlainWindow, ui::SessionUse::OwnSession,
+                 [](const ui::ProcedureCall &call) { return common::oldDataMigrationOf(call, oldFileMigration()); },
+                 ui::DataUse::Writes);
+}
+
+} // namespace koze

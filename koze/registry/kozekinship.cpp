@@ -1,0 +1,36 @@
+// Koze's kinship checks of a buck (families/flock/registry/flockkinship.h): by
+// ID (SrodstvoOvceID, TetovirSrodstvoID) and by tattoo (SrodstvoOvce,
+// TetovirSrodstvo), the buck picker IzaberiOvcuSrodstvo and the print
+// IspisSrodstvaO, over the goat register and its second buffer AOVCE.
+
+#include "kozekinship.h"
+
+#include "families/flock/registry/flockkinship.h"
+#include "koze/dictionary/kozetables.h"
+
+#include "platform/ui/procedureregistry.h"
+
+using namespace Qt::StringLiterals;
+
+namespace koze {
+
+const common::KinshipCheckDeclaration &goatKinshipChecks()
+{
+    static const common::KinshipCheckDeclaration declaration =
+        common::flock::sharedFlockKinshipChecks<Ovce, AOVCE, VLASNICI, MESTA, Sluzbe>(
+            {.missingMale = u"Jarac nije unet!"_s,
+             .listTitle = u"SRODSTVO (KOZE)"_s,
+             .pickerTitle = u"IZABERI JARCA"_s,
+             .maleById = u"ID JARCA:"_s,
+             .maleByTattoo = u"TETOVIR JARCA:"_s,
+             .birthsButton = u"&JARENJA"_s,
+             .printTitle = u"PROVERA SRODSTVA (KOZE)"_s});
+    return declaration;
+}
+
+void registerKinshipProcedures(ui::ProcedureRegistry &registry)
+{
+    common::registerKinshipChecks(registry, goatKinshipChecks());
+}
+
+} // namespace koze

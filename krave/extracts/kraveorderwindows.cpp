@@ -1,0 +1,519 @@
+#include "kraveorderwindows.h"
+#include "krave/herdbook/kraveextractprofile.h"
+
+#include "families/cattle/extractlists.h"
+#include "common/extracts/extractsignatures.h"
+#include "common/extracts/orders.h"
+#include "common/extracts/orderwindows.h"
+#include "common/extracts/sqltables.h"
+#include "krave_dict/tables/AINC.h"
+#include "platform/data/statement.h"
+#include "krave/herdbook/extract.h"
+#include "krave_dict/tables/Asist.h"
+#include "krave_dict/tables/BIKOVI.h"
+#include "common/frame/copiesdialog.h"
+#include "common/owners/owneroptions.h"
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/IZVNAL.h"
+#include "krave_dict/tables/IZVSTAV.h"
+#include "krave_dict/tables/MESTA.h"
+#include "krave_dict/tables/OOOSIFRE.h"
+#include "krave_dict/tables/Sluzbe.h"
+#include "krave_dict/tables/Trezor.h"
+#include "krave_dict/tables/VLASNICI.h"
+#include "platform/core/clock.h"
+#include "platform/core/picture.h"
+#include "platform/data/filterexpression.h"
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "platform/data/view.h"
+#include "platform/report/columnreport.h"
+#include "platform/report/recordprocessor.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/reportdefinition.h"
+#include "platform/report/rowsource.h"
+#include "platform/report/viewrowsource.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/form/formwindow.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/reportui/outputtargetdialog.h"
+#include "platform/ui/reportui/printpreviewdialog.h"
+#include "platform/ui/reportui/reportprogresswindow.h"
+
+#include <QtGui/QKeySequence>
+#include <QtGui/QShortcut>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QSpinBox>
+#include <QtWidgets/QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace krave::extracts {
+
+namespace {
+
+namespace ex = common::extracts;
+using J = data::View::Join;
+using report::Item;
+
+const QColor kCertified(255, 0, 0);
+const QString kFailedSend = u"NEUSPELO SLANJE eIZVODA"_s;
+
+QString setting(const QString &name)
+{
+    return ui::AppState::instance().setting(name).trimmed();
+}
+
+void inform(const QString &text, QWidget *parent, ui::MessageIcon icon = ui::MessageIcon::Information)
+{
+    ui::MessageBox::show(text, QString(), icon, u"&OK"_s, 1, false, parent);
+}
+
+using OrderWindowsK = ex::OrderWindows<KraveOrders>;
+using AnimalList = OrderWindowsK::AnimalList;
+
+AnimalList animalList(const QString &title)
+{
+    return OrderWindowsK::animalList(title);
+}
+
+// ---- the extract of the main herd-book register ----
+
+class BrowseIzvod : public ui::ListWindow
+{
+public:
+    using ListWindow::ListWindow;
+
+protected:
+    void declare(ui::ListDeclaration &declaration) override
+    {
+        AnimalList a = animalList(u"IZVOD IZ MATIČNE EVIDENCIJE"_s);
+        ui::ListOf<GRLA> &d = a.d;
+        const auto sire = d.join<BIKOVI>(J::LeftOuter, {{GRLA::F::OTAC, BIKOVI::F::HB}});
+        d.order(u"4) Maticni broj"_s, GRLA::Key::Po_MatBr);
+        d.filter = u"GRL:HB <> '' AND GRL:HB <> '.' AND GRL:JUNICA = 0 AND GRL:STATUS <> 'I' AND GRL:FLAG2 = 0"_s;
+        d.queryFamily = u"BrowseGrla"_s;
+        // A sire without a central key (or not in the bulls' list) makes the row red.
+        d.rowColours = [sire](const ui::RecordListView &list, const data::ViewRow &row) {
+            ui::RowColours c;
+            if (list.view().value(row, sire.index, BIKOVI::F::KLJUC.index).toInt() == 0)
+                c.text = c.selectedBackground = kCertified;
+            return c;
+        };
+        d.total(u"UKGRLA"_s, ui::ListTotal::Count).caption = u"Grla:"_s;
+        ui::ListTotal &red = d.total(u"UKCRVENIH"_s, ui::ListTotal::Count);
+        red.caption = u"Crvenih:"_s;
+        red.where = u"BIK:KLJUC = 0"_s;
+        d.showTotals(u"@n-14"_s, QString(), false);
+        d.action({.name = u"extract"_s, .text = u"IZVOD (za OOO)"_s, .procedure = u"IzvodZaOOO"_s});
+        d.action({.name = u"certificates"_s, .text = u"MATIČNI LISTOVI"_s, .procedure = u"IspisMLooo_pdf"_s});
+        d.action({.name = u"extract300"_s, .text = u"IZVOD 300 (za OOO)"_s, .procedure = u"Izvod300"_s});
+        declaration = a.d;
+    }
+};
+
+// ---- the extract for first-calvers ----
+
+const QString kFirstCalversTable = u"#tmp_izvod1"_s;
+
+ExtractLayout firstCalversLayout(const QString &name)
+{
+    ExtractLayout l;
+    l.name = name;
+    l.title = u"ИЗВОД ИЗ ГЛАВНЕ МАТИЧНЕ ЕВИДЕНЦИЈЕ"_s;
+    l.parity = false;
+    l.threeSignatures = true;
+    l.ownerColumn = true;
+    return l;
+}
+
+// The listed first-calvers (narrowed to the list's query), one extract per owner, sent
+// with the supplement mark 9 and the last calving's parity.
+void printFirstCalvers(ui::ListWindow &w, const data::FilterExpression &query, const QString &name)
+{
+    data::Session &s = *w.session();
+    if (w.callProcedure(u"IzborBrojaKopija"_s) != ui::ResponseCode::Completed)
+        return;
+    ExtractRun run;
+    run.layout = firstCalversLayout(name);
+    run.copies = common::numberOfCopies();
+    run.lines = [&](QString *error) { return firstCalverLines(s, queriedAnimals(s, query, error), error); };
+    run.send = [&](const QList<ex::ExtractLine> &lines, const ex::ExtractOrganisation &org, qint32 today, const QDateTime &now) {
+        ex::SendOptions o;
+        o.supplement = 9;
+        o.holdingColumns = true;
+        return ex::sendExtract(s, herdbook::extractProfile(), lines, org, today, now, o);
+    };
+    runExtract(s, run, w.window());
+}
+
+class IzvodZaPrvotelke : public ui::ListWindow
+{
+public:
+    using ListWindow::ListWindow;
+
+protected:
+    void declare(ui::ListDeclaration &declaration) override
+    {
+        AnimalList a = animalList(u"IZVOD IZ GME ZA KVALITETNE PRIPLODNE PRVOTELKE"_s);
+        ui::ListOf<GRLA> &d = a.d;
+        d.join<AINC>(J::Inner, {{GRLA::F::IDG, AINC::F::REC_ID}});
+        d.filter = u"A:R_SHORT = 1"_s;
+        d.queryFamily = u"BrowseGrla"_s;
+        d.total(u"UKUPNO"_s, ui::ListTotal::Count).caption = u"Ukupno:"_s;
+        d.showTotals(u"@n-14"_s, QString(), false);
+        d.action({.name = u"extract"_s, .text = u"&IZVOD"_s,
+                  .run = [](ui::ListWindow &w, const data::FilterExpression &q) {
+                      printFirstCalvers(w, q, u"IspisIzvodaPrvotelki"_s);
+                  }});
+        d.action({.name = u"extractOOO"_s, .text = u"IZVOD za &OOO"_s,
+                  .run = [](ui::ListWindow &w, const data::FilterExpression &q) {
+                      printFirstCalvers(w, q, u"IspisIzvodaPrvoOOO"_s);
+                  }});
+        d.action({.name = u"certificate"_s, .text = u"MATIČNI LIST"_s, .procedure = u"MListPoRasi"_s,
+                  .withCurrentRow = true});
+        session()->setName(data::NameVar{AINC::def().nameVariable}, kFirstCalversTable);
+        d.prepare(u"UnosPerioda"_s, [this] {
+            const ui::Period p = ui::AppState::instance().period();
+            if (const data::Result r = fillFirstCalvers(*session(), p.from, p.to); !r)
+                inform(QString::number(r.error().code()) + u"# "_s + r.text(), nullptr, ui::MessageIcon::Error);
+            return true;
+        }, {&AINC::def()});
+        declaration = a.d;
+    }
+};
+
+// ---- the print of an order ----
+
+class OrderProcessor : public report::RecordProcessor
+{
+public:
+    using RecordProcessor::RecordProcessor;
+};
+
+// The names of a printed line, in the order of its values; every line of a print
+// shares them.
+const QStringList kLineNames = {
+    u"SH_VLASNIKA"_s, u"MATBR"_s, u"IME_GRLA"_s, u"TETOVIR_GR"_s, u"HBRB"_s, u"DEOGME"_s, u"IDG"_s, u"DATUM"_s,
+    u"REGISTAR"_s, u"RBNASMOTRI"_s, u"BIK"_s, u"TM"_s, u"HBMAJKE"_s, u"DEOMAJKE"_s, u"IDMAJKE"_s, u"DATUMTT"_s,
+    u"DATUMOS"_s, u"RASA"_s, u"PARITET"_s, u"HID"_s, u"HIDADRESA"_s, u"HIDMESTO"_s, u"VLA:IME"_s, u"VLA:ADRESA"_s,
+    u"MES:NAZIV"_s, u"VLA:BPG"_s, u"UKGRLA"_s, u"EXTRACT"_s};
+
+std::shared_ptr<const report::Row::Layout> lineLayout()
+{
+    static const std::shared_ptr<const report::Row::Layout> layout = report::Row::layoutOf(kLineNames);
+    return layout;
+}
+
+// A line's values in the order of kLineNames: `serial` in the first column, then
+// the count and the extract it belongs to.
+report::Row rowOf(const ex::ExtractLine &l, const QVariant &serial, int count, const QString &extract)
+{
+    return report::Row(lineLayout(),
+                       QVariantList{l.ownerCode, serial, l.name, l.tattoo, l.number, l.part, l.id, l.born,
+                                    l.calfRegister, l.showNumber, l.sire, l.damTattoo, l.damNumber, l.damPart, l.damId,
+                                    l.lastCalving, l.lastInsemination, l.breed, l.parity, l.holdingId, l.holdingAddress,
+                                    l.holdingPlace, l.owner, l.address, l.place, l.holding, count, extract});
+}
+
+// The animals the list shows under its query.
+} // namespace
+
+std::optional<QSet<QString>> queriedAnimals(data::Session &s, const data::FilterExpression &query, QString *error)
+{
+    return OrderWindowsK::queriedAnimals(s, query, error);
+}
+
+data::Result fillFirstCalvers(data::Session &s, qint32 from, qint32 to, const QString &table)
+{
+    return ex::fillPeriodFirstCalvers(s, herdbook::extractProfile(), from, to, table);
+}
+
+QList<ex::ExtractLine> firstCalverLines(data::Session &s, const std::optional<QSet<QString>> &only, QString *error)
+{
+    data::Result r;
+    QList<ex::ExtractLine> lines = ex::readExtractLines(
+        s, herdbook::extractProfile(), u"g.IDG IN (SELECT a.REC_ID FROM {AINC} a WHERE a.R_SHORT = 1)"_s, {}, 0, &r,
+        u"g.SH_VLASNIKA, g.CS4, g.IDG"_s);
+    if (!r && error)
+        *error = r.text();
+    QList<ex::ExtractLine> out;
+    for (ex::ExtractLine &l : lines) {
+        if (only && !only->contains(l.id))
+            continue;
+        // Sent without the holding and the address.
+        l.holdingId.clear();
+        l.holdingAddress.clear();
+        l.holdingPlace.clear();
+        l.address.clear();
+        l.shortNumber.clear();
+        out << l;
+    }
+    return out;
+}
+
+namespace {
+
+using herdbook::ChosenOutput;
+using herdbook::sendsExtracts;
+
+} // namespace
+
+ExtractLayout organisationLayout(qint32 signatureDay)
+{
+    ExtractLayout l;
+    l.name = u"IzvodZaOOO"_s;
+    l.title = u"ИЗВОД ИЗ ГЛАВНЕ МАТИЧНЕ ЕВИДЕНЦИЈЕ"_s;
+    l.perOwner = false;
+    l.runningNumber = true;
+    l.parity = false;
+    l.threeSignatures = true;
+    l.signatureDay = signatureDay;
+    return l;
+}
+
+void runExtract(data::Session &s, const ExtractRun &run, QWidget *parent)
+{
+    ui::AppState &state = ui::AppState::instance();
+    bool send = sendsExtracts(s)
+                && ui::MessageBox::show(u"Konacna vrezija izvoda, zelite li je automatski poslati i u GOO?"_s, u"eIzvod"_s,
+                                        ui::MessageIcon::Question, u"Da|Ne"_s, 2, false, parent)
+                       == 1;
+    reportui::OutputTargetDialog target(&state.printer(), parent);
+    const std::optional<report::OutputChoice> choice = target.chooseOutput(run.layout.name);
+    if (!choice)
+        send = false;
+    QString error;
+    const QList<ex::ExtractLine> lines = run.lines(&error);
+    if (!error.isEmpty()) {
+        inform(error, parent, ui::MessageIcon::Error);
+        return;
+    }
+    ex::ExtractSendOutcome sent;
+    if (send && !lines.isEmpty())
+        sent = run.send(lines, {setting(u"MaticniBrojOOO"_s), setting(u"NAZIVFIRME"_s), setting(u"Godina"_s).toInt()},
+                        state.today(), state.clock().now());
+    if (choice) {
+        OrderPrint print(lines, send ? sent.mark : QString(),
+                         state.period().reportDate ? state.period().reportDate : state.today(), run.layout);
+        ChosenOutput chosen(*choice);
+        reportui::PrintPreviewDialog preview(run.layout.name, nullptr, parent);
+        print.controller->setPrinter(&state.printer());
+        print.controller->setOutputChooser(&chosen);
+        print.controller->setPreview(&preview);
+        report::ReportRequest request;
+        request.copies = qMax(1, run.copies);
+        reportui::ReportProgressWindow window(parent);
+        window.run(*print.controller, request);
+        print.controller->setOutputChooser(nullptr);
+        print.controller->setPreview(nullptr);
+    }
+    if (send && !sent.sent)
+        inform(u"Došlo je do greške prilikom slanja eIzvoda"_s, parent, ui::MessageIcon::Error);
+    else if (send && sent.rows > 0)
+        inform(u"Uspešno je poslan i eIzvod pod oznakom:"_s + sent.mark + u" Ukupno grla:"_s + QString::number(sent.rows),
+               parent);
+    else
+        inform(u"Ovaj izvod nije poslat u GOO nema kod i ne moze se overiti!"_s, parent);
+}
+
+namespace {
+
+// An order's extracts, or its supplements (sent with the supplement mark 9 in the number of
+// copies last chosen).
+} // namespace
+
+void KraveOrders::extendAnimalList(ui::ListDeclaration &d, int owner, int place)
+{
+    common::cattle::extendExtractAnimalList<GRLA, VLASNICI, MESTA, Trezor, Asist>(d, owner, place);
+}
+
+void KraveOrders::extendAnimalView(data::View &view, int owner, int place)
+{
+    common::cattle::joinExtractAnimalExtras<VLASNICI, MESTA, Trezor, Asist>(view, owner, place);
+}
+
+QString KraveOrders::organisationId()
+{
+    return setting(u"MaticniBrojOOO"_s);
+}
+
+const ex::ExtractProfile &KraveOrders::profile()
+{
+    return herdbook::extractProfile();
+}
+
+void KraveOrders::printOrder(ui::ListWindow &w, const data::FilterExpression &query, ex::OrderKind kind)
+{
+    data::Session &s = *w.session();
+    const IZVNAL order = s.record<IZVNAL>();
+    const bool supplement = kind != ex::OrderKind::Extract;
+    ExtractRun run;
+    if (supplement) {
+        run.layout.name = kind == ex::OrderKind::FirstCalvers ? u"IspisDopunePoNaloguPrvoT"_s : u"IspisDopunePoNalogu"_s;
+        run.copies = common::numberOfCopies();
+    }
+    run.lines = [&](QString *error) {
+        data::Result r;
+        QList<ex::ExtractLine> lines =
+            ex::orderLines(s, herdbook::extractProfile(), {order.BROJ, order.DODATUMA, queriedAnimals(s, query, error), kind}, &r);
+        if (!r)
+            *error = r.text();
+        return lines;
+    };
+    run.send = [&](const QList<ex::ExtractLine> &lines, const ex::ExtractOrganisation &org, qint32 today, const QDateTime &now) {
+        return ex::sendOrderExtract(s, herdbook::extractProfile(), order.BROJ, lines, org, today, now, supplement ? 9 : 0);
+    };
+    runExtract(s, run, w.window());
+}
+
+namespace {
+
+// The organisation's extract: herd-book cows (or with a register number, as the
+// owners' list says) in the order of identifiers, under one heading.
+ui::ResponseCode extractForOrganisation(const ui::ProcedureCall &call)
+{
+    data::Session &s = *call.session;
+    ui::ProcedureRegistry &registry = call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
+    if (registry.call(u"IzborBrojaKopija"_s, ui::RequestCode::None, call, call.caller) != ui::ResponseCode::Completed)
+        return ui::ResponseCode::Cancelled;
+    const common::OwnerOptions options = common::ownerOptions();
+    ui::AppState &state = ui::AppState::instance();
+    ExtractRun run;
+    run.layout = organisationLayout(options.withDate ? (state.period().reportDate ? state.period().reportDate : state.today()) : 0);
+    run.copies = common::numberOfCopies();
+    run.lines = [&](QString *error) {
+        data::Result r;
+        QList<ex::ExtractLine> lines = ex::organisationLines(s, herdbook::extractProfile(), options.withNumber, &r);
+        if (!r)
+            *error = r.text();
+        for (ex::ExtractLine &l : lines) {
+            // The sire as the animal names it.
+            l.sireNumber = l.sireCode;
+            l.sire = l.sireCode + u","_s + l.sireName;
+        }
+        return lines;
+    };
+    run.send = [&](const QList<ex::ExtractLine> &lines, const ex::ExtractOrganisation &org, qint32 today, const QDateTime &now) {
+        ex::SendOptions o;
+        o.supplement = 0;
+        o.sireKey = true;
+        return ex::sendExtract(s, herdbook::extractProfile(), lines, org, today, now, o);
+    };
+    runExtract(s, run, call.caller);
+    return ui::ResponseCode::Completed;
+}
+
+} // namespace
+
+OrderPrint::OrderPrint(const QList<ex::ExtractLine> &lines, const QString &mark, qint32 reportDay,
+                       const ExtractLayout &layout)
+{
+    rows = std::make_unique<report::MemoryRowSource>();
+    QHash<QString, int> perOwner;
+    for (const ex::ExtractLine &l : lines)
+        ++perOwner[l.ownerCode];
+    int number = 0;
+    for (const ex::ExtractLine &l : lines)
+        rows->append(rowOf(l, layout.runningNumber ? ++number : l.serial,
+                           layout.perOwner ? perOwner.value(l.ownerCode) : int(lines.size()),
+                           layout.perOwner ? l.ownerCode : QString()));
+    definition = std::make_unique<report::ReportDefinition>(layout.name);
+    report::ReportDefinition &def = *definition;
+    def.page.orientation = QPageLayout::Landscape;
+    def.addGroup({.name = u"owner"_s, .fields = {u"EXTRACT"_s}, .pageBreakAfter = true});
+    report::Band &page = def.addBand(report::Band::pageHeader(12));
+    const struct { double x; const char16_t *lines[3]; } headings[] = {
+        {0, {u"Редни", u"број", u""}},
+        {12, {u"Име грла/Тетовир број", u"", u"ИД број"}},
+        {52, {u"Датум рођења", u"Бр. регист. телади", u"Ред.бр. на смотри"}},
+        {80, {u"Отац:ХБ, име", u"", u"ИД број мајке"}},
+        {138, {u"Датум", u"последњег", u"телења"}},
+        {154, {u"Датум", u"последњег", u"осемењав."}},
+        {170, {u"Раса", u"", u""}},
+    };
+    for (const auto &h : headings)
+        for (int i = 0; i < 3; ++i)
+            if (*h.lines[i])
+                page.add(Item::text(h.x, 1 + i * 3.5, QString::fromUtf16(h.lines[i])).points(6));
+    if (layout.ownerColumn) {
+        page.add(Item::text(208, 1, u"Одгајивач-Власник"_s).points(6));
+        page.add(Item::text(208, 4.5, u"Место"_s).points(6));
+    } else {
+        page.add(Item::text(208, 1, u"ХИД (ИД број газдинства)"_s).points(6));
+        page.add(Item::text(208, 4.5, u"Адреса (улица и број)"_s).points(6));
+        page.add(Item::text(208, 8, u"Место"_s).points(6));
+    }
+    page.add(Item::text(12, 4.5, layout.animalHeading).points(6));
+    page.add(Item::text(80, 4.5, layout.damHeading).points(6));
+    if (layout.parity)
+        page.add(Item::text(196, 1, u"Паритет"_s).points(6));
+    page.add(Item::line(0, 11.5, 285, 11.5));
+    report::Band &head = def.addBand(report::Band::groupHeader(u"owner"_s, 26));
+    head.add(Item::text(0, 0, setting(u"NAZIVFIRME"_s).left(45)).bold());
+    head.add(Item::text(0, 5, setting(u"Adresa"_s).left(64)));
+    head.add(Item::text(0, 9, setting(u"Mesto"_s).left(64)));
+    head.add(Item::text(0, 13, setting(u"Telefoni"_s).left(64)));
+    head.add(report::titleText(90, 2, layout.title));
+    head.add(Item::text(105, 10, u"ЗА"_s));
+    head.add(Item::field(112, 10, u"UKGRLA"_s, u"@n6b"_s));
+    head.add(Item::text(128, 10, u"ГРЛА ГОВЕДА"_s));
+    head.add(Item::field(210, 0, u"VLA:IME"_s, u"@s25"_s));
+    head.add(Item::field(210, 4, u"VLA:ADRESA"_s, u"@s25"_s));
+    head.add(Item::field(210, 8, u"MES:NAZIV"_s, u"@s25"_s));
+    head.add(Item::field(210, 12, u"VLA:BPG"_s, u"@s12"_s));
+    head.add(Item::text(210, 17, u"ДАТУМ: "_s + core::Picture::cached(u"@d5"_s).format(reportDay)));
+    report::Band &detail = def.addBand(report::Band::detail(12));
+    const struct { double x, y; const char16_t *field, *picture; } fields[] = {
+        {0, 0, u"MATBR", u"@n5"}, {12, 0, u"IME_GRLA", u"@s20"}, {12, 3.5, u"TETOVIR_GR", u"@s13"},
+        {12, 7, u"HBRB", u"@s13"}, {40, 7, u"DEOGME", u"@s1"}, {12, 10.5, u"IDG", u"@s13"},
+        {52, 0, u"DATUM", u"@D5"}, {52, 3.5, u"REGISTAR", u"@s14"}, {52, 7, u"RBNASMOTRI", u"@n6B"},
+        {80, 0, u"BIK", u"@s35"}, {80, 3.5, u"TM", u"@s13"}, {100, 3.5, u"HBMAJKE", u"@s20"}, {132, 3.5, u"DEOMAJKE", u"@s1"},
+        {80, 7, u"IDMAJKE", u"@s13"}, {138, 0, u"DATUMTT", u"@d5b"}, {154, 0, u"DATUMOS", u"@d5b"},
+        {170, 0, u"RASA", u"@s25"},
+    };
+    for (const auto &f : fields)
+        detail.add(Item::field(f.x, f.y, QString::fromUtf16(f.field), QString::fromUtf16(f.picture)).points(7));
+    if (layout.ownerColumn) {
+        detail.add(Item::field(208, 0, u"VLA:IME"_s, u"@s25"_s).points(7));
+        detail.add(Item::field(208, 7, u"MES:NAZIV"_s, u"@s25"_s).points(7));
+    } else {
+        detail.add(Item::field(208, 0, u"HID"_s, u"@s12"_s).points(7));
+        detail.add(Item::field(208, 3.5, u"HIDADRESA"_s, u"@s50"_s).points(7));
+        detail.add(Item::field(208, 7, u"HIDMESTO"_s, u"@s50"_s).points(7));
+    }
+    if (layout.parity)
+        detail.add(Item::field(196, 0, u"PARITET"_s, u"@n2b"_s).points(7));
+    report::Band &close = def.addBand(report::Band::groupFooter(u"owner"_s, 24));
+    ex::addExtractSignatures(close, {}, setting(u"NAZIVFIRME"_s).left(45), layout.threeSignatures, layout.threeSignatures,
+                             setting(u"NazivGOO"_s), setting(u"MestoGOO"_s), layout.signatureDay);
+    report::Band &foot = def.addBand(report::Band::pageFooter(8));
+    foot.add(Item::text(0, 1, mark.left(30)).bold());
+    foot.add(Item::text(250, 1, u"Strana"_s));
+    foot.add(Item::pageNumber(262, 1));
+    processor = std::make_unique<OrderProcessor>(*rows);
+    controller = std::make_unique<report::ReportController>(def, *processor);
+    controller->setProgressTitle(u"Report GRLA"_s);
+}
+
+OrderPrint::~OrderPrint() = default;
+
+void registerOrderWindows(ui::ProcedureRegistry &registry)
+{
+    using ui::ProcedureKind;
+    using ui::SessionUse;
+    ex::registerOrderWindows<KraveOrders>(registry);
+    registry.add(u"BrowseIzvod"_s, ProcedureKind::ListWindow, SessionUse::OwnSession, &ui::ListWindow::run<BrowseIzvod>);
+    registry.add(u"IzvodZaOOO"_s, ProcedureKind::Report, SessionUse::CallersSession, &extractForOrganisation);
+    registry.add(u"IzvodZaPrvotelke"_s, ProcedureKind::ListWindow, SessionUse::OwnSession,
+                 &ui::ListWindow::run<IzvodZaPrvotelke>);
+}
+
+} // namespace krave::extracts

@@ -1,0 +1,209 @@
+// The registry's small windows: the export file and its file-name dialog, the
+// identifier change, the return of animals culled in error, the period and
+// copies dialog, the animal photo and the filling of holding identifiers.
+
+#include "kraveregistrywindows.h"
+
+#include "kraveanimalexport.h"
+#include "kraveanimalidchange.h"
+#include "registerbatch.h"
+#include "registryprocedures_p.h"
+
+#include "common/frame/copiesdialog.h"
+#include "families/cattle/dictionary/cowprofile.h"
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/VLASNICI.h"
+#include "platform/core/daynumber.h"
+#include "platform/core/picture.h"
+#include "platform/data/condition.h"
+#include "platform/data/error.h"
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "platform/ui/buttonrow.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/calendardialog.h"
+#include "platform/ui/filedialogs.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/processwindow.h"
+
+#include <QtCore/QDir>
+#include <QtGui/QPixmap>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QFormLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QProgressBar>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QSpinBox>
+#include <QtWidgets/QVBoxLayout>
+
+namespace krave {
+
+namespace {
+
+QString dateText(qint32 day)
+{
+    return core::Picture::cached(QStringLiteral("@d6.b")).format(day);
+}
+
+qint32 readDate(const QString &text)
+{
+    bool ok = false;
+    const qint32 day = core::Picture::cached(QStringLiteral("@d6.b")).deformatDate(text, &ok);
+    return ok ? day : 0;
+}
+
+} // namespace
+
+QString &exportFileName()
+{
+    static QString name;
+    return name;
+}
+
+// ---- IzaberiDatoteku2 ----
+
+ExportFileDialog::ExportFileDialog(QWidget *parent)
+    : common::cattle::ExportFileDialog(
+          {.defaultName = AnimalExport::defaultFileName(ui::AppState::instance().setting(QStringLiteral("NAZIVFIRME"))),
+           .pickerTitle = QStringLiteral("All Files")},
+          parent)
+{
+}
+
+ui::ResponseCode runAnimalExport(ui::WindowController &caller, const data::Condition &filter)
+{
+    ExportFileDialog dialog(caller.window());
+    if (dialog.exec() != QDialog::Accepted)
+        return ui::ResponseCode::Cancelled;
+    exportFileName() = dialog.fileName().trimmed();
+    if (exportFileName().isEmpty())
+        return ui::ResponseCode::Cancelled;
+    const ui::ProcessDeclaration exporting{.procedure = QStringLiteral("EksportGrla"),
+                                           .doneText = QStringLiteral("Kreirana je datoteka ") + exportFileName(),
+                                           .cancelledText = QString(), .failedText = QString(),
+                                           .failedIcon = ui::MessageIcon::Exclamation};
+    return ui::runProcess(exporting, [&](ui::ProcessRun &run) {
+        run.setRange(100);
+        bool cancelled = false;
+        const data::Result r = AnimalExport::write(*caller.session(), exportFileName(), filter, [&](int percent) {
+            run.setProgress(percent);
+            return run.keepGoing();
+        }, &cancelled);
+        return r && cancelled ? run.stopped() : r;
+    }, caller.window());
+}
+
+// ---- PromenaCS, VratiIzlucenaGrla ----
+
+AnimalIdChangeWindow::AnimalIdChangeWindow(const ui::ProcedureCall &call)
+    : common::AnimalIdChangeWindow(call, cowProfile(), {})
+{
+}
+
+ReturnCulledWindow::ReturnCulledWindow(const ui::ProcedureCall &call) : common::ReturnCulledWindow(call, cowProfile()) {}
+
+// ---- OdrediPeriodKop ----
+
+PeriodCopiesDialog::PeriodCopiesDialog(QWidget *parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("ODREDI PERIOD ZA PREGLED"));
+    setObjectName(QStringLiteral("OdrediPeriodKop"));
+    ui::AppState &state = ui::AppState::instance();
+    ui::Period period = state.period();
+    // On opening: today's date on the report; one copy unless a number was chosen.
+    period.reportDate = state.today();
+    state.setPeriod(period);
+    if (common::numberOfCopies() == 0)
+        common::setNumberOfCopies(1);
+    m_from = new QLineEdit(dateText(period.from), this);
+    m_from->setObjectName(QStringLiteral("from"));
+    m_to = new QLineEdit(dateText(period.to), this);
+    m_to->setObjectName(QStringLiteral("to"));
+    m_date = new QLineEdit(dateText(period.reportDate), this);
+    m_date->setObjectName(QStringLiteral("date"));
+    m_copies = new QSpinBox(this);
+    m_copies->setObjectName(QStringLiteral("copies"));
+    m_copies->setRange(0, 9);
+    m_copies->setValue(common::numberOfCopies());
+    auto withCalendar = [this](QLineEdit *edit) {
+        auto *row = new QHBoxLayout;
+        auto *b = new QPushButton(QStringLiteral("..."), this);
+        row->addWidget(edit);
+        row->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [this, edit] {
+            ui::CalendarDialog calendar(readDate(edit->text()), this);
+            calendar.setWindowTitle(QStringLiteral("Select a Date"));
+            if (calendar.exec() == QDialog::Accepted)
+                edit->setText(dateText(calendar.selectedDay()));
+        });
+        return row;
+    };
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("Od datuma:"), withCalendar(m_from));
+    form->addRow(QStringLiteral("Do datuma:"), withCalendar(m_to));
+    form->addRow(QStringLiteral("Datum izveštaja:"), m_date);
+    form->addRow(QStringLiteral("Broj kopija:"), m_copies);
+    auto *ok = ui::namedButton(QStringLiteral("&OK"), QStringLiteral("ok"), this);
+    auto *cancel = ui::namedButton(QStringLiteral("&Cancel"), QStringLiteral("cancel"), this);
+    auto *help = ui::namedButton(QStringLiteral("&Help"), QStringLiteral("help"), this);
+    auto *buttons = ui::buttonRow({ok, cancel, help});
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+    connect(ok, &QPushButton::clicked, this, [this] { pressOk(); });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void PeriodCopiesDialog::takeValues()
+{
+    ui::AppState &state = ui::AppState::instance();
+    ui::Period period = state.period();
+    period.from = readDate(m_from->text());
+    period.to = readDate(m_to->text());
+    period.reportDate = readDate(m_date->text());
+    state.setPeriod(period);
+    common::setNumberOfCopies(m_copies->value());
+}
+
+bool PeriodCopiesDialog::pressOk()
+{
+    takeValues();
+    const ui::Period period = ui::AppState::instance().period();
+    if (period.to < period.from)
+        return false;   // stays open, nothing said
+    accept();
+    return true;
+}
+
+void PeriodCopiesDialog::reject()
+{
+    takeValues();   // what was entered stays, as after OK
+    QDialog::reject();
+}
+
+// ---- UpisHIDova ----
+
+ui::ResponseCode fillHoldingIdentifiers(const ui::ProcedureCall &call)
+{
+    if (ui::MessageBox::show(QStringLiteral("Upis HID broja za grla kojima nije unet HID?"), QStringLiteral("UPIS HIDova"),
+                             ui::MessageIcon::Exclamation, QStringLiteral("Da|Ne"), 1) != 1)
+        return ui::ResponseCode::Cancelled;
+    data::Result update, insert;
+    RegisterBatch::fillMissingHoldings(*call.session, &update, &insert);
+    // A failure undid both statements: it is told, and nothing was written.
+    if (!update) {
+        ui::MessageBox::show(QStringLiteral("%1#A %2").arg(update.code()).arg(update.text()));
+        return ui::ResponseCode::Cancelled;
+    }
+    if (!insert) {
+        ui::MessageBox::show(QStringLiteral("%1#B %2").arg(insert.code()).arg(insert.text()));
+        return ui::ResponseCode::Cancelled;
+    }
+    ui::MessageBox::show(QStringLiteral("Upisani su HID brojevi kod grla za koje nije unet HID."));
+    return ui::ResponseCode::Completed;
+}
+
+} // namespace krave

@@ -1,0 +1,17 @@
+#include "kraveherdcount.h"
+
+#include "families/cattle/herdcountfills.h"
+
+namespace krave::reviews {
+
+common::herdcounts::HerdCountProfile herdCountProfile()
+{
+    common::herdcounts::HerdCountProfile p = common::cattle::herdCountProfile();
+    p.officeTable = QString::fromLatin1(kOfficeCountTable);
+    p.turnoverTable = QString::fromLatin1(kTurnoverTable);
+    p.holdingTable = QString::fromLatin1(kHoldingCountTable);
+    p.holdingMarkOut = QStringLiteral("9");
+    return p;
+}
+
+} // namespace krave::reviews

@@ -1,0 +1,44 @@
+// Krave's reproduction prints and their procedures: the insemination lists
+// (IspisOsemenjavanja, IspisSvihOsemen, OsemenGazdinstvo with IspisOsemenGazd)
+// and the insemination cards with their chooser (IzaberiKartonO), over
+// common/reproduction.
+
+#include "kravereproductionprints.h"
+#include "reproductionprocedures_p.h"
+
+#include "families/cattle/reproductionfills.h"
+#include "krave_dict/dictionary.h"
+#include "common/reproduction/reproductionprocedures.h"
+#include "platform/report/viewreport.h"
+
+namespace krave::reproduction {
+
+const common::reproduction::PrintProfile &printProfile()
+{
+    static const common::reproduction::PrintProfile profile{.tables = common::cattle::reproductionPrintTables(dictionary())};
+    return profile;
+}
+
+std::unique_ptr<report::ViewReport> makePrint(data::Session &session, Print print, const PrintOptions &options)
+{
+    return common::reproduction::makePrint(session, printProfile(), print, options);
+}
+
+void registerInseminationPrints(ui::ProcedureRegistry &r)
+{
+    common::reproduction::registerPrintProcedures(
+        r, {.profile = printProfile(),
+            .names = {QStringLiteral("IspisOsemenjavanja"), QStringLiteral("IspisSvihOsemen"),
+                      QStringLiteral("IspisOsemenGazd"), QStringLiteral("OsemenGazdinstvo")}});
+}
+
+void registerCards(ui::ProcedureRegistry &r)
+{
+    common::reproduction::registerPrintProcedures(
+        r, {.profile = printProfile(),
+            .names = {QStringLiteral("BlankoKartonO"), QStringLiteral("BlankoKartonOV"), QStringLiteral("KartonOsemen"),
+                      QStringLiteral("KartonOsemenV"), QStringLiteral("KartonOsemenT"), QStringLiteral("KartonOsemenTV"),
+                      QStringLiteral("IzaberiKartonO")}});
+}
+
+} // namespace krave::reproduction

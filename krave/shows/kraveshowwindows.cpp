@@ -1,0 +1,87 @@
+#include "kraveshowwindows.h"
+
+#include "commissionprints.h"
+
+#include "krave_dict/tables/MESTA.h"
+#include "krave_dict/tables/SMOTRAN.h"
+#include "krave_dict/tables/SMOTRAO.h"
+#include "krave_dict/tables/SMOTRAS.h"
+#include "krave_dict/tables/Sluzbe.h"
+#include "krave_dict/tables/VLASNICI.h"
+
+#include "common/shows/showyear.h"
+#include "platform/core/picture.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/windowcontroller.h"
+
+#include <QtGui/QShortcut>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableView>
+#include <QtWidgets/QVBoxLayout>
+
+namespace krave {
+
+namespace {
+
+QMap<QString, int> &startNumbers()
+{
+    static QMap<QString, int> numbers;
+    return numbers;
+}
+
+} // namespace
+
+common::shows::OrderKey orderKey(const SMOTRAN &order)
+{
+    return {order.GODINA, order.OZNAKA, order.SH_VLASNIKA.trimmed()};
+}
+
+QMap<QString, int> supplementStartNumbers()
+{
+    return startNumbers();
+}
+
+void setSupplementStartNumbers(const QMap<QString, int> &numbers)
+{
+    startNumbers() = numbers;
+}
+
+void KraveShows::printOrders(data::Session &session, QWidget *caller)
+{
+    (void)printShowOrders(session, caller);
+}
+
+void KraveShows::number(ui::ListWindow &orders, int office)
+{
+    data::Session &s = *orders.session();
+    const SMOTRAO &show = s.record<SMOTRAO>();
+    QMap<QString, int> starts;   // a main show numbers from 1
+    if (show.OZNAKA > 0) {
+        if (orders.callProcedure(QStringLiteral("OdrediPrviRB")) != ui::ResponseCode::Completed) {
+            orders.finish(ui::ResponseCode::Cancelled);
+            return;
+        }
+        starts = supplementStartNumbers();
+    }
+    common::shows::ShowEngine engine(s, showProfile());
+    common::shows::StepResult r;
+    r.result = engine.open();
+    if (r.ok())
+        r = engine.number({show.GODINA, show.OZNAKA}, office, starts);
+    else
+        r.message = common::shows::windowparts::failureText(r.result);
+    if (!r.ok())
+        common::shows::windowparts::showFailure(r.message, orders.window());
+}
+
+} // namespace krave

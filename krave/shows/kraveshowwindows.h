@@ -1,0 +1,100 @@
+#pragma once
+// The show windows: the shows (BrowseSmotreOznake, UpdateSMOTRAO), the orders
+// of a show for one regional organisation (BrowseSmotreN) with their form and
+// owner picker (UpdateSMOTRAN, IzborVlasnikaROO) over common/shows with
+// Krave's tables, the start numbers of a supplement (OdrediPrviRB), and the
+// commission record of an order (ObradaZapisnika, UpdateZapisnik).
+
+#include "common/shows/showengine.h"
+#include "common/shows/commissionrecordlist.h"
+#include "common/shows/showwindows.h"
+#include "families/cattle/showrecords.h"
+#include "kraveshowprofile.h"
+
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/MESTA.h"
+#include "krave_dict/tables/SMOTRAN.h"
+#include "krave_dict/tables/SMOTRAO.h"
+#include "krave_dict/tables/SMOTRAS.h"
+#include "krave_dict/tables/Sluzbe.h"
+#include "krave_dict/tables/VLASNICI.h"
+
+#include "platform/ui/form/formwindow.h"
+#include "platform/ui/list/listwindow.h"
+
+#include <QtCore/QMap>
+
+class QComboBox;
+class QLabel;
+
+namespace krave {
+
+
+common::shows::OrderKey orderKey(const SMOTRAN &order);
+
+// The start numbers of a supplement's groups, kept for the program as the
+// dialog "REDNI BROJEVI ZA DOPUNU SMOTRE" last left them.
+QMap<QString, int> supplementStartNumbers();
+void setSupplementStartNumbers(const QMap<QString, int> &numbers);
+
+// The tables of Krave's show windows (common/shows/showwindows.h).
+struct KraveShows : common::cattle::ShowRecords<SMOTRAO, SMOTRAN, SMOTRAS, VLASNICI, MESTA, Sluzbe, GRLA>
+{
+    static common::shows::ShowProfile profile() { return showProfile(); }
+    static void printOrders(data::Session &session, QWidget *caller);
+    // A main show numbers every group from 1; a supplement from the start
+    // numbers OdrediPrviRB proposes and the user confirmed.
+    static void number(ui::ListWindow &orders, int office);
+    static void lineColumns(ui::ListOf<SMOTRAS> &d, ui::ViewTable<GRLA> animal, ui::ViewTable<VLASNICI> owner);
+    static void printWorkingRecord(data::Session &session, const QString &query, QWidget *caller);
+};
+
+class BrowseSmotreOznake : public common::shows::ShowList<KraveShows>
+{
+    Q_OBJECT
+public:
+    using ShowList::ShowList;
+};
+
+class BrowseSmotreN : public common::shows::OrderList<KraveShows>
+{
+    Q_OBJECT
+public:
+    using OrderList::OrderList;
+};
+
+class ObradaZapisnika : public common::shows::CommissionRecordList<KraveShows>
+{
+    Q_OBJECT
+public:
+    using CommissionRecordList::CommissionRecordList;
+};
+
+class UpdateZapisnik : public ui::FormWindow
+{
+    Q_OBJECT
+public:
+    using FormWindow::FormWindow;
+
+protected:
+    void declare() override;
+    void onRefresh() override;
+
+private:
+    void readHolding();
+    void applyRules();
+    void fillFromAnimal();
+    void takeHoldingAgain();
+    ui::FormField *m_forma = nullptr;
+    ui::FormField *m_muskuloz = nullptr;
+    ui::FormField *m_vime = nullptr;
+    ui::FormField *m_okvir = nullptr;
+    ui::FormField *m_klasa = nullptr;
+    ui::FormField *m_rasa = nullptr;
+    QLabel *m_okvirLabel = nullptr;
+    QString m_holdingAddress;
+    QString m_holdingPlace;
+    QString m_filledFor;
+};
+
+} // namespace krave

@@ -1,0 +1,56 @@
+// Krave's young stock: the windows of common/youngstock with Krave's rules.
+// The owner's list transfers a culled calf as a cow ("Ž"), the dam's list as
+// culled ("I"); the breeder's list is Krave's; the book picker is the one of
+// the register books.
+
+#include "kraveyoungstockprocedures.h"
+
+#include "krave/calvings/books.h"
+
+#include "families/cattle/youngstockfills.h"
+#include "common/youngstock/youngstockprocedures.h"
+
+namespace krave {
+
+const common::BirthTables &birthTables()
+{
+    return common::cattle::birthTables();
+}
+
+common::YoungStockTables youngStockTables()
+{
+    return common::cattle::youngStockTables();
+}
+
+common::AnimalFromBirthRules ownerTransferRules()
+{
+    common::AnimalFromBirthRules rules;
+    rules.status = QStringLiteral("Ž");
+    return rules;
+}
+
+common::AnimalFromBirthRules damTransferRules()
+{
+    common::AnimalFromBirthRules rules = ownerTransferRules();
+    rules.culledStatus = QStringLiteral("I");
+    return rules;
+}
+
+void registerYoungStockProcedures(ui::ProcedureRegistry &r)
+{
+    common::YoungStockProcedures p;
+    p.youngStockTables = youngStockTables();
+    p.ownerTransfer = ownerTransferRules();
+    p.damTransfer = damTransferRules();
+    const QString rase = QStringLiteral("BrowseRase");
+    p.ownerForm = {.damPicker = QStringLiteral("VidiMajke"), .bookPicker = QStringLiteral("BrowseKnjige"), .breedPicker = rase};
+    p.bookForm = {.ownerPicker = QStringLiteral("BrowseVLASNICI"), .damPicker = QStringLiteral("VidiMajke"), .breedPicker = rase};
+    p.damForm = {.bookPicker = QStringLiteral("BrowseKnjige"), .breedPicker = rase};
+    p.breederList = true;
+    p.bookPicker = [](const ui::ListAction &review) {
+        return bookChoiceList(QStringLiteral("IZABERI KNJIGU REGISTRA TELJENJA"), review);
+    };
+    common::registerYoungStockProcedures(r, p);
+}
+
+} // namespace krave
