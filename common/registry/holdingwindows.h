@@ -24,16 +24,11 @@
 
 namespace common {
 
-// When the form shows "UPIS HIDa za sva grla": on a change alone, or whatever
-// the request (the write itself follows a change only).
-enum class HoldingWriteShown { OnChange, Always };
-
 // What a program's holding form declares: `asQuestion`, the form's "Upis HID
-// brojeva?" shows the question mark; `writeShown`, when the write is offered.
+// brojeva?" shows the question mark.
 struct HoldingFormLook
 {
     bool asQuestion = false;
-    HoldingWriteShown writeShown = HoldingWriteShown::OnChange;
 };
 
 namespace detail {
@@ -61,12 +56,12 @@ protected:
         this->addControl(m_write);
     }
 
-    // The write is offered only for a change (unless the look shows it always),
-    // once the form knows its request.
+    // "UPIS HIDa za sva grla" is offered only for a change, once the form knows
+    // its request.
     int startup() override
     {
         const int level = ui::FormOf<HIDOVI>::startup();
-        if (level == 0 && m_look.writeShown == HoldingWriteShown::OnChange)
+        if (level == 0)
             m_write->setVisible(this->formRequest() == ui::RequestCode::Change);
         return level;
     }

@@ -85,7 +85,7 @@ void registerHerdChangeProcedures(ui::ProcedureRegistry &r)
     });
     // The holding's form shows its write into the owner's animals whatever the request.
     r.add(common::holdingFormProcedure<HIDOVI, VLASNICI>(
-        animalProfile(), {.asQuestion = true, .writeShown = common::HoldingWriteShown::Always}));
+        animalProfile(), {.asQuestion = true}));
     r.add(u"BrowseHIDbrojeva"_s, K::ListWindow, S::OwnSession,
           [](const ui::ProcedureCall &call) { return listOf(call, holdingsListDeclaration()); });
     r.add(u"IspisSpiskaHidova"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {

@@ -134,7 +134,7 @@ void registerRegistryProcedures(ui::ProcedureRegistry &r)
         return listOf(call, std::move(d));
     });
     // The holding's form shows its write into the owner's animals whatever the request.
-    r.add(common::holdingFormProcedure<HIDOVI, VLASNICI>(cowProfile(), {.writeShown = common::HoldingWriteShown::Always}));
+    r.add(common::holdingFormProcedure<HIDOVI, VLASNICI>(cowProfile(), {}));
     add(r, "BrowseHIDBrojeva", K::ListWindow, S::OwnSession,
         [](const ui::ProcedureCall &call) { return listOf(call, allHoldingsDeclaration()); });
     // One step behind both names the menus use.

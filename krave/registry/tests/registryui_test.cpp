@@ -423,6 +423,15 @@ TEST_F(RegistryUiTest, HoldingFormWritesTheIdentifierIntoTheOwnersAnimals)
     EXPECT_EQ(value(QStringLiteral("DAM1"), QStringLiteral("HID")).toString(), QStringLiteral("H2"));
     EXPECT_EQ(value(QStringLiteral("HEIF2"), QStringLiteral("HID")).toString(), QStringLiteral("H2"));
     EXPECT_EQ(value(QStringLiteral("DRY5"), QStringLiteral("HID")).toString(), QString());
+
+    // A new holding is not offered the write into the animals.
+    EXPECT_EQ(run<ui::FormWindow>(QStringLiteral("UpdateHIDOVI"), RequestCode::Insert, [&](ui::FormWindow &form) {
+                  QCheckBox *writeIntoAnimals = form.widget()->findChild<QCheckBox *>(QStringLiteral("upisihid"));
+                  ASSERT_TRUE(writeIntoAnimals);
+                  EXPECT_FALSE(writeIntoAnimals->isVisibleTo(form.widget()));
+                  form.pressCancel();
+              }),
+              ResponseCode::Cancelled);
 }
 
 TEST_F(RegistryUiTest, PeriodDialogKeepsThePeriodAndRefusesAnEndBeforeTheStart)
