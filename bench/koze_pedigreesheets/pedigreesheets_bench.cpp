@@ -133,8 +133,8 @@ void EngineSheets(benchmark::State &state)
     data::Session &s = sheetSession();
     ui::MessageRecorder messages(1);
     for (auto _ : state) {
-        common::FlockSheetRunWindow<koze::GoatRunTables> window(common::FlockSheetRun::Register, s, QString(),
-                                                                &koze::writeDispatchedSheet);
+        common::FlockSheetRunWindow<koze::KozeTables> window(common::FlockSheetRun::Register, s, QString(),
+                                                              &koze::writeDispatchedSheet);
         window.fromField()->setText(QStringLiteral("T0000"));
         window.toField()->setText(QStringLiteral("T9999"));
         if (!window.start() || window.run().written() != kDoes)
