@@ -1,9 +1,5 @@
 #include "sheetruns.h"
 
-#include "ovce_dict/tables/ZAHTEVHB.h"
-#include "ovce_dict/tables/ZAHTEVHBS.h"
-#include "ovce_dict/tables/ZAHTEVHBV.h"
-
 #include "ovce/pedigree-sheets/batchwindows.h"
 #include "ovce/pedigree-sheets/pedigreesheetprocedures.h"
 
@@ -23,14 +19,6 @@ namespace {
 // The last choice of the owner line's run, which its window offers again.
 bool g_ownerRunPrinter = false;
 
-// The request's tables beside the sheets' own.
-struct RequestTables : SheetRunTables
-{
-    using Requests = ZAHTEVHB;
-    using RequestLines = ZAHTEVHBS;
-    using RequestOwners = ZAHTEVHBV;
-};
-
 } // namespace
 
 common::PdfRunMember sheetRunMember(bool ownerLine)
@@ -47,8 +35,8 @@ common::PdfRunWindow::Work sheetRunWork(data::Session &s, common::PdfRunWindow &
                                         const QString &query, const SheetWriter &write)
 {
     // The sheep and its owner as the register holds them; a failed read is not told.
-    return common::flockLineRunWork<RequestTables>(s, &window, {}, query, {},
-                                                   common::flockRequestLines<RequestTables>(s, ownerLine), write);
+    return common::flockLineRunWork<SheetRunTables>(s, &window, {}, query, {},
+                                                   common::flockRequestLines<SheetRunTables>(s, ownerLine), write);
 }
 
 namespace {
