@@ -14,6 +14,7 @@
 #include <QtCore/QHash>
 #include <QtCore/QFileInfo>
 #include <QtCore/QDir>
+#include <QtSql/QSqlQuery>
 
 #include <deque>
 #include <optional>
@@ -85,6 +86,44 @@ bool sameStored(const QVariant &stored, const QVariant &value)
     if (s == QMetaType::QString && v == QMetaType::QTime)
         return stored.toString() == value.toTime().toString(QStringLiteral("hh:mm:ss.zzz"));
     return false;
+}
+
+// Whether a table exists and, when it does, its columns (lower-case name ->
+// type), as the connection's tableExists and columns answer them. On the
+// embedded engine one read of the catalogue answers both: the table found in
+// the same catalogue by the same name, its columns as table_info gives them
+// (a table has at least one column, so no row means no table).
+std::optional<QHash<QString, QString>> existingColumns(Connection &conn, const QString &connection,
+                                                       const QString &table)
+{
+    if (conn.settings().engine != Engine::Sqlite) {
+        if (!conn.tableExists(connection, table))
+            return std::nullopt;
+        return conn.columns(connection, table);
+    }
+    QString master = QStringLiteral("sqlite_master");
+    QString schema = QStringLiteral("main");
+    if (Dialect::isTemporary(table)) {
+        master = QStringLiteral("sqlite_temp_master");
+        schema = QStringLiteral("temp");
+    } else if (!conn.isOrganisation(connection)) {
+        schema = conn.settings().databaseOf(connection);
+        master = conn.dialect().quote(schema) + QLatin1String(".sqlite_master");
+    }
+    QSqlQuery q = conn.query();
+    q.prepare(QStringLiteral("SELECT c.name, c.type FROM %1 AS m, pragma_table_info(m.name, ?) AS c "
+                             "WHERE m.type = 'table' AND m.name = ? COLLATE NOCASE")
+                  .arg(master));
+    q.addBindValue(schema);
+    q.addBindValue(table);
+    if (!q.exec())
+        return std::nullopt;
+    QHash<QString, QString> columns;
+    while (q.next())
+        columns.insert(q.value(0).toString().toLower(), q.value(1).toString().toLower());
+    if (columns.isEmpty())
+        return std::nullopt;
+    return columns;
 }
 
 } // namespace
@@ -673,7 +712,16 @@ Result TableAccess::open()
     const bool temporary = Dialect::isTemporary(raw);
 
     if (temporary || !conn->isChecked(d->name)) {
-        bool exists = conn->tableExists(connection, raw);
+        // A table compared with its declaration has its columns read with
+        // its existence, in one look at the catalogue.
+        std::optional<QHash<QString, QString>> found;
+        bool exists;
+        if (t.workTable) {
+            exists = conn->tableExists(connection, raw);
+        } else {
+            found = existingColumns(*conn, connection, raw);
+            exists = found.has_value();
+        }
         if (!exists) {
             // Create when missing, in one transaction with its indexes.
             const QStringList ddl = conn->dialect().createTable(t, raw, conn->settings().databaseOf(connection),
@@ -699,7 +747,8 @@ Result TableAccess::open()
         if (exists && !t.workTable) {
             // Compare the catalogue with the declaration: add what is missing,
             // refuse columns of another kind.
-            const QHash<QString, QString> cols = conn->columns(connection, raw);
+            // A table another workstation created meanwhile is read now.
+            const QHash<QString, QString> cols = found ? *std::move(found) : conn->columns(connection, raw);
             QStringList missing;
             for (int i = 0; i < t.fieldCount; ++i) {
                 const FieldDef &f = t.fields[i];
