@@ -14,6 +14,10 @@
 # every use against the rule. bench/ and tests/ may set programs side by side,
 # and are not checked.
 
+# herdbook_check_layers() also runs the check that no engine names a family's
+# column (cmake/FamilyColumns.cmake).
+include(${CMAKE_CURRENT_LIST_DIR}/FamilyColumns.cmake)
+
 set(HERDBOOK_PROGRAMS krave goveda ovce koze svinje konji torvik)
 set(HERDBOOK_FAMILIES cattle flock)
 # Each program's family; a program not named here has none.
@@ -187,4 +191,5 @@ function(herdbook_check_layers)
         message(FATAL_ERROR "A use across the layers (what two programs of one kind share moves to their family "
             "in families/, what programs of different kinds share to common/):\n${lines}")
     endif()
+    herdbook_check_family_columns()
 endfunction()

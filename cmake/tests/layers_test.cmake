@@ -1,6 +1,7 @@
 cmake_minimum_required(VERSION 3.20)
 # The layer rule's cases (cmake -P): who may use whom, and a small project
-# whose engine includes a family's header refused at its configuration.
+# whose engine includes a family's header refused at its configuration, or
+# whose engine's SQL names a family's column.
 #   cmake -DHERDBOOK_ROOT=<project> -DWORK=<scratch folder> -P layers_test.cmake
 set(PROJECT_SOURCE_DIR ${HERDBOOK_ROOT})
 include(${HERDBOOK_ROOT}/cmake/Layers.cmake)
@@ -71,7 +72,8 @@ function(configure_sample name includer expect_failure)
     set(dir ${WORK}/${name})
     file(REMOVE_RECURSE ${dir})
     file(MAKE_DIRECTORY ${dir}/cmake ${dir}/common/shows ${dir}/families/flock/shows ${dir}/koze/shows)
-    file(COPY ${HERDBOOK_ROOT}/cmake/Layers.cmake DESTINATION ${dir}/cmake)
+    file(COPY ${HERDBOOK_ROOT}/cmake/Layers.cmake ${HERDBOOK_ROOT}/cmake/FamilyColumns.cmake DESTINATION ${dir}/cmake)
+    file(COPY ${HERDBOOK_ROOT}/scripts/familycolumns.py DESTINATION ${dir}/scripts)
     file(WRITE ${dir}/families/flock/shows/flocksummary.h "#pragma once\n")
     file(WRITE ${dir}/${includer} "#include \"families/flock/shows/flocksummary.h\"\nint used() { return 0; }\n")
     get_filename_component(folder ${includer} DIRECTORY)
@@ -90,3 +92,38 @@ function(configure_sample name includer expect_failure)
 endfunction()
 configure_sample(engine common/shows/showengine.cpp ON)
 configure_sample(program koze/shows/showprofile.cpp OFF)
+
+# The same project with a flock column: the engine whose SQL names it stops the
+# configuration, naming the line, unless the pending list holds it; a listed
+# hit that is gone stops it too.
+function(configure_columns name pending source expect)
+    set(dir ${WORK}/${name})
+    file(REMOVE_RECURSE ${dir})
+    file(MAKE_DIRECTORY ${dir}/cmake ${dir}/common/shows ${dir}/families/flock/dictionary)
+    file(COPY ${HERDBOOK_ROOT}/cmake/Layers.cmake ${HERDBOOK_ROOT}/cmake/FamilyColumns.cmake DESTINATION ${dir}/cmake)
+    file(COPY ${HERDBOOK_ROOT}/scripts/familycolumns.py DESTINATION ${dir}/scripts)
+    file(WRITE ${dir}/families/flock/dictionary/sheep.dict
+        "table OVCE prefix OV sql OVCE connection VezaSQL\n  field ACS CSTRING(14)\nend\n")
+    file(WRITE ${dir}/common/shows/showengine.cpp "${source}")
+    if(pending)
+        file(WRITE ${dir}/cmake/familycolumns-pending.txt "${pending}\n")
+    endif()
+    file(WRITE ${dir}/common/shows/CMakeLists.txt "add_library(sample STATIC ${dir}/common/shows/showengine.cpp)\n")
+    file(WRITE ${dir}/CMakeLists.txt "cmake_minimum_required(VERSION 3.20)\nproject(sample CXX)\n"
+        "include(cmake/Layers.cmake)\nadd_subdirectory(common/shows)\nherdbook_check_layers()\n")
+    execute_process(COMMAND ${CMAKE_COMMAND} -S ${dir} -B ${dir}/build
+        RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    string(REGEX REPLACE "[ \t\n]+" " " err "${err}")
+    if(expect STREQUAL "")
+        if(NOT rc EQUAL 0)
+            message(SEND_ERROR "${name}: refused:\n${err}")
+        endif()
+    elseif(rc EQUAL 0 OR NOT err MATCHES "${expect}")
+        message(SEND_ERROR "${name}: not refused with \"${expect}\":\n${err}")
+    endif()
+endfunction()
+set(sql "const char *sql = \"SELECT ACS FROM OVCE\";\n")
+configure_columns(column_named "" "${sql}" "common/shows/showengine.cpp:1: ACS \\(flock\\)")
+configure_columns(column_listed "common/shows/showengine.cpp ACS the flock's, to move" "${sql}" "")
+configure_columns(column_gone "common/shows/showengine.cpp ACS the flock's, to move" "int n = 0;\n"
+    "common/shows/showengine.cpp: ACS: listed, no longer named")
