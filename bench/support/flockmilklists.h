@@ -16,7 +16,7 @@
 
 #include "bench/support/keptdata.h"
 #include "bench/support/rawrows.h"
-#include "common/lactationlists/seasonclosedlist.h"
+#include "families/flock/lactationlists/seasonclosedlist.h"
 #include "platform/data/connection.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/list/recordlistview.h"

@@ -9,10 +9,10 @@
 #include "families/cattle/herdcounts/healthwindow.h"
 #include "families/cattle/herdcounts/holdingwindow.h"
 #include "families/cattle/herdcounts/officewindow.h"
-#include "common/reproductionreviews/fertilitywindows.h"
+#include "families/cattle/reproductionreviews/fertilitywindows.h"
 #include "common/reproductionreviews/openingnumbers.h"
-#include "common/reproductionreviews/quarterlylists.h"
-#include "common/reproductionreviews/reproductionwindows.h"
+#include "families/cattle/reproductionreviews/quarterlylists.h"
+#include "families/cattle/reproductionreviews/reproductionwindows.h"
 
 #include "platform/ui/procedureregistry.h"
 

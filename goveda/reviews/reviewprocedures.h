@@ -3,7 +3,7 @@
 // menus call them by.
 
 #include "families/cattle/herdcounts/herdcount.h"
-#include "common/reproductionreviews/quarterlylists.h"
+#include "families/cattle/reproductionreviews/quarterlylists.h"
 
 namespace ui { class ProcedureRegistry; }
 

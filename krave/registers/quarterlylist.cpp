@@ -5,7 +5,7 @@
 #include "reviewprints.h"
 #include "reviewtables.h"
 
-#include "common/reproductionreviews/quarterlylists.h"
+#include "families/cattle/reproductionreviews/quarterlylists.h"
 
 namespace krave::registers {
 

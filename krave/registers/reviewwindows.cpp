@@ -6,9 +6,9 @@
 #include "reviewprints.h"
 #include "reviewtables.h"
 
-#include "common/reproductionreviews/fertilitywindows.h"
+#include "families/cattle/reproductionreviews/fertilitywindows.h"
 #include "common/reproductionreviews/openingnumbers.h"
-#include "common/reproductionreviews/reproductionwindows.h"
+#include "families/cattle/reproductionreviews/reproductionwindows.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/procedureregistry.h"
 

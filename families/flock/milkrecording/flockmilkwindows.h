@@ -14,8 +14,8 @@
 
 #include "common/laboratory/seasonwindows.h"
 #include "common/lactationlists/factortables.h"
-#include "common/lactationlists/seasonclosedlist.h"
-#include "common/lactationlists/seasonwindows.h"
+#include "families/flock/lactationlists/seasonclosedlist.h"
+#include "families/flock/lactationlists/seasonwindows.h"
 #include "common/milkrecording/seasonsamples.h"
 #include "families/flock/lactationlists/smallruminantfactors.h"
 #include "platform/ui/procedureregistry.h"

@@ -16,7 +16,7 @@
 #include "goveda_dict/tables/Sluzbe.h"
 #include "goveda_dict/tables/VLASNICI.h"
 
-#include "common/reproductionreviews/fertilitywindows.h"
+#include "families/cattle/reproductionreviews/fertilitywindows.h"
 
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"

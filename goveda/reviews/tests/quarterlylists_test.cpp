@@ -23,7 +23,7 @@
 #include "goveda_dict/tables/Sluzbe.h"
 #include "goveda_dict/tables/VLASNICI.h"
 
-#include "common/reproductionreviews/quarterlylists.h"
+#include "families/cattle/reproductionreviews/quarterlylists.h"
 
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"

@@ -12,7 +12,7 @@
 #include "goveda_dict/tables/SPERIOD.h"
 #include "goveda_dict/tables/VLASNICI.h"
 
-#include "common/reproductionreviews/reproductionwindows.h"
+#include "families/cattle/reproductionreviews/reproductionwindows.h"
 
 #include "platform/core/daynumber.h"
 #include "platform/data/tableaccess.h"

@@ -8,7 +8,7 @@
 
 #include "checkedpages.h"
 #include "koze_dict/tables/MESTA.h"
-#include "common/lactationlists/seasonwindows.h"
+#include "families/flock/lactationlists/seasonwindows.h"
 #include "reportgolden.h"
 
 using namespace Qt::StringLiterals;

@@ -10,7 +10,7 @@
 
 #include "ovce/milk-recording/milkrecording_p.h"
 
-#include "common/lactationlists/seasonwindows.h"
+#include "families/flock/lactationlists/seasonwindows.h"
 #include "checkedpages.h"
 #include "reportgolden.h"
 

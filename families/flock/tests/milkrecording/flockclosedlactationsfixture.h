@@ -19,7 +19,7 @@
 
 #include "checkedpages.h"
 #include "common/frame/dateentry.h"
-#include "common/lactationlists/seasonclosedlist.h"
+#include "families/flock/lactationlists/seasonclosedlist.h"
 #include "reportgolden.h"
 
 #include "platform/ui/appstate.h"

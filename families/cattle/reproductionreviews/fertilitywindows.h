@@ -6,7 +6,7 @@
 // period dialog (`OdrediPeriod`), preset to the working year's fertility year.
 // `fillReview` runs any review's statements in a progress window.
 
-#include "reviewstatements.h"
+#include "common/reproductionreviews/reviewstatements.h"
 
 #include <QtCore/QString>
 

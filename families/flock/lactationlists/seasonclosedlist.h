@@ -19,7 +19,7 @@
 //   using Office = Sluzbe; using Breed = Rase;
 //   static constexpr int officeByCode = Sluzbe::Key::PO_SHSLUZBE, breedByName = Rase::Key::PO_RASI;
 
-#include "closedlactationlist.h"
+#include "common/lactationlists/closedlactationlist.h"
 #include "seasonwindows.h"
 
 #include "common/frame/dateentry.h"
