@@ -6,9 +6,9 @@
 // treatment form's map: LECENJE of the animal in GRLA, its findings LECNAL and
 // the treatments given LECTER.
 
-#include "common/reproduction/reproductionprints.h"
+#include "families/cattle/reproduction/reproductionprints.h"
 #include "common/reproduction/reproductionprofile.h"
-#include "common/reproduction/treatmentform.h"
+#include "families/cattle/reproduction/treatmentform.h"
 
 namespace data {
 struct Dictionary;

@@ -5,7 +5,7 @@
 // regional organisation, breed and sire; the automatic fill's rules and the
 // take-over of the issued numbers.
 
-#include "common/requests/numberrequests.h"
+#include "families/cattle/requests/numberrequests.h"
 #include "common/requests/requestprofile.h"
 #include "common/requests/requestwindowfields.h"
 

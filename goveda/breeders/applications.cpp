@@ -6,7 +6,7 @@
 #include "applications.h"
 #include "breeders_p.h"
 
-#include "common/applications/applicationform.h"
+#include "families/cattle/applications/applicationform.h"
 #include "common/frame/dateentry.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/HIDOVI.h"

@@ -3,7 +3,7 @@
 #include "families/cattle/reproductionfills.h"
 #include "goveda_dict/dictionary.h"
 
-#include "common/reproduction/reproductionprocedures.h"
+#include "families/cattle/reproduction/reproductionprocedures.h"
 
 using namespace Qt::StringLiterals;
 

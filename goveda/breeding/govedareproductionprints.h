@@ -6,7 +6,7 @@
 // `IspisOsemenGazd`, every insemination `IspisSvihOsemen` and the treatment
 // sheet `IspisLecenja`. The blank cards are the animal register's.
 
-#include "common/reproduction/reproductionprints.h"
+#include "families/cattle/reproduction/reproductionprints.h"
 
 namespace ui { class ProcedureRegistry; }
 

@@ -4,7 +4,7 @@
 // treatment goes into its code list as soon as the user says yes; declined,
 // the typed text is cleared.
 
-#include "common/reproduction/treatmentform.h"
+#include "families/cattle/reproduction/treatmentform.h"
 
 namespace ui { class ProcedureRegistry; }
 

@@ -1,7 +1,7 @@
 #include "govedanumberrequests.h"
 
 #include "families/cattle/requestfills.h"
-#include "common/requests/numberrequests.h"
+#include "families/cattle/requests/numberrequests.h"
 
 #include "goveda_dict/dictionary.h"
 #include "goveda_dict/tables/MESTA.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The requests for herd-book numbers in the work table ZAHB ("#tmp_hbroo"),
-// filled by common/requests/numberrequests.h with Goveda's rule (no male):
+// filled by families/cattle/requests/numberrequests.h with Goveda's rule (no male):
 // the dialog SetHBbroja ("SAMO PRVOTELKE" and the period), the request from
 // the first-calvers of the period ZahtevZaHBizPrvo (each cow once; the switch
 // only enables the dates), the request from the register of the current

@@ -6,7 +6,7 @@
 #include "families/cattle/extractlists.h"
 #include "families/cattle/extractrecords.h"
 #include "common/extracts/pedigreeorderwindows.h"
-#include "common/extracts/pedigreeprints.h"
+#include "families/cattle/extracts/pedigreeprints.h"
 #include "common/frame/periodlookups.h"
 #include "goveda/extracts/govedaextractprofile.h"
 #include "goveda/registry/herdchanges.h"

@@ -2,7 +2,7 @@
 
 #include "families/cattle/holdingfills.h"
 #include "families/cattle/takeoverfills.h"
-#include "common/extracts/pedigreeprints.h"
+#include "families/cattle/extracts/pedigreeprints.h"
 
 #include "govedaanimalprofile.h"
 

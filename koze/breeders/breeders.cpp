@@ -11,7 +11,7 @@
 #include "koze_dict/tables/Trezor.h"
 #include "koze_dict/tables/VLASNICI.h"
 
-#include "common/breeders/flockbreederslist.h"
+#include "families/flock/breeders/flockbreederslist.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,7 +2,7 @@
 // Koze's breeders list of quality breeding stock: BrowseSpisakOdg after
 // KojaRasa, its prints IspisOdgajivaca and IspisOdgajivacaD and its file
 // "spisak_odgajivaca_koze.XML" (ExportOdgajivaciXML), declared over the small
-// ruminants' breeders engine (common/breeders/flockbreederslist.h).
+// ruminants' breeders engine (families/flock/breeders/flockbreederslist.h).
 
 #include "common/breeders/flockbreedersoutput.h"
 

@@ -4,7 +4,7 @@
 // weights written into the goat register, the sires' identifiers by their
 // tattoos, the tattoos aligned, the parents' keys and the service days.
 
-#include "common/reproductionreviews/registerbatchwindows.h"
+#include "families/flock/reproductionreviews/registerbatchwindows.h"
 
 namespace ui { class ProcedureRegistry; }
 

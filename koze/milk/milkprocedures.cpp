@@ -3,7 +3,7 @@
 #include "milk_p.h"
 #include "milkruns.h"
 
-#include "common/reproductionreviews/showtakeover.h"
+#include "families/flock/reproductionreviews/showtakeover.h"
 #include "families/flock/milkrecording/flockmilkwindows.h"
 #include "koze_dict/tables/FMAST.h"
 #include "koze_dict/tables/FMLEKO.h"

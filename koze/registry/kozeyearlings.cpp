@@ -4,7 +4,7 @@
 
 #include "kozeyearlings.h"
 
-#include "common/reproductionreviews/registerbatchwindows.h"
+#include "families/flock/reproductionreviews/registerbatchwindows.h"
 
 using namespace Qt::StringLiterals;
 

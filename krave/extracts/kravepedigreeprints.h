@@ -1,8 +1,8 @@
 #pragma once
-// Krave's printed requests of a pedigree order (common/extracts/pedigreeprints.h)
+// Krave's printed requests of a pedigree order (families/cattle/extracts/pedigreeprints.h)
 // over its order buffer and the organisation's settings.
 
-#include "common/extracts/pedigreeprints.h"
+#include "families/cattle/extracts/pedigreeprints.h"
 
 #include <QtCore/QString>
 

@@ -3,7 +3,7 @@
 #include "dialogparts.h"
 
 #include "common/applications/applicant.h"
-#include "common/applications/applicationform.h"
+#include "families/cattle/applications/applicationform.h"
 #include "common/frame/dateentry.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/HIDOVI.h"

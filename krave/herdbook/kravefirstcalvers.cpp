@@ -5,7 +5,7 @@
 
 #include "families/cattle/requestfills.h"
 #include "families/cattle/firstcalvers.h"
-#include "common/requests/numberrequests.h"
+#include "families/cattle/requests/numberrequests.h"
 #include "krave/codelists/kravecodelistvalues.h"
 #include "krave_dict/dictionary.h"
 #include "krave_dict/tables/Asist.h"

@@ -8,7 +8,7 @@
 
 #include "families/cattle/reproductionfills.h"
 #include "krave_dict/dictionary.h"
-#include "common/reproduction/reproductionprocedures.h"
+#include "families/cattle/reproduction/reproductionprocedures.h"
 #include "platform/report/viewreport.h"
 
 namespace krave::reproduction {

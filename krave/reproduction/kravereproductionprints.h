@@ -3,7 +3,7 @@
 // common/reproduction with Krave's profile (IspisSvihOsemen prints the
 // period's inseminations with their count).
 
-#include "common/reproduction/reproductionprints.h"
+#include "families/cattle/reproduction/reproductionprints.h"
 
 namespace krave::reproduction {
 

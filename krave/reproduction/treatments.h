@@ -5,7 +5,7 @@
 
 #include "krave_dict/fwd.h"
 
-#include "common/reproduction/treatmentform.h"
+#include "families/cattle/reproduction/treatmentform.h"
 #include "platform/ui/list/listwindow.h"
 
 namespace krave {

@@ -1,7 +1,7 @@
 #include "batchprocedures.h"
 
-#include "common/reproductionreviews/registerbatchwindows.h"
-#include "common/reproductionreviews/showtakeover.h"
+#include "families/flock/reproductionreviews/registerbatchwindows.h"
+#include "families/flock/reproductionreviews/showtakeover.h"
 
 namespace ovce {
 

@@ -3,7 +3,7 @@
 #include "ovce_dict/dictionary.h"
 #include "ovce/dictionary/ovcetables.h"
 
-#include "common/breeders/flockbreederslist.h"
+#include "families/flock/breeders/flockbreederslist.h"
 #include "families/flock/extracts/flockextractbreeders.h"
 #include "common/frame/ruminantsettings.h"
 

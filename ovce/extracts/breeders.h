@@ -2,7 +2,7 @@
 // The breeders list of Ovce (BrowseSpisakOdg, after KojaRasa) over the small
 // ruminants' fill of common/breeders, its prints (IspisOdgajivaca, IspisOdgajivacaD,
 // IspisSpiskaZaIzvod) and its XML file (ExportOdgajivaciXML), declared over
-// common/breeders/flockbreederslist.h; the XML summary
+// families/flock/breeders/flockbreederslist.h; the XML summary
 // of an extract order's owners (ExportSpecifikacijaOdgajivacaXML).
 
 #include "common/breeders/flockbreeders.h"

@@ -19,7 +19,7 @@
 #include "goveda_dict/tables/Promene.h"
 #include "goveda_dict/tables/VLASNICI.h"
 
-#include "common/reproduction/reproductionprocedures.h"
+#include "families/cattle/reproduction/reproductionprocedures.h"
 #include "platform/core/daynumber.h"
 #include "platform/core/picture.h"
 #include "platform/data/session.h"

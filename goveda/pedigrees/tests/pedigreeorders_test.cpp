@@ -26,7 +26,7 @@
 
 #include "common/extracts/pedigreeorderwindows.h"
 #include "common/extracts/pedigreeorders.h"
-#include "common/extracts/pedigreeprints.h"
+#include "families/cattle/extracts/pedigreeprints.h"
 #include "common/extracts/pedigreetransfer.h"
 #include "common/registry/takeover.h"
 #include "common/registry/transfercode.h"

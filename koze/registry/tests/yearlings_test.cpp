@@ -9,7 +9,7 @@
 
 #include "koze/registry/kozeyearlings.h"
 
-#include "common/reproductionreviews/registerbatchwindows.h"
+#include "families/flock/reproductionreviews/registerbatchwindows.h"
 #include "common/youngstock/yearlings.h"
 #include "koze_dict/tables/HIDOVI.h"
 #include "koze_dict/tables/Ovce.h"

@@ -8,7 +8,7 @@
 #include "batchfixture.h"
 
 #include "common/reproductionreviews/reviewstatements.h"
-#include "common/reproductionreviews/showtakeover.h"
+#include "families/flock/reproductionreviews/showtakeover.h"
 #include "ovce_dict/tables/AOVCE.h"
 
 #include <cmath>

@@ -8,7 +8,7 @@
 
 #include "ovce/dictionary/tests/ovceenginetest.h"
 
-#include "common/reproductionreviews/registerbatchwindows.h"
+#include "families/flock/reproductionreviews/registerbatchwindows.h"
 #include "ovce_dict/tables/HIDOVI.h"
 #include "ovce_dict/tables/KZAPO_NS.h"
 #include "ovce_dict/tables/KZAPO_N_NS.h"

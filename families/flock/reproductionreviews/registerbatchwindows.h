@@ -9,7 +9,7 @@
 // the period is kept in the application state either way. Each statement's
 // failure is told in a message of its own and the batch goes on.
 
-#include "registerbatches.h"
+#include "common/reproductionreviews/registerbatches.h"
 
 #include "common/youngstock/yearlings.h"
 

@@ -5,7 +5,7 @@
 // between a title block and a closing block with the invoicing and delivery
 // data, in Cyrillic.
 
-#include "extractprofile.h"
+#include "common/extracts/extractprofile.h"
 
 #include "common/registry/ownerchangerequest.h"
 #include "platform/ui/procedure.h"

@@ -1,7 +1,7 @@
 #include "reproductionprints.h"
 
 
-#include "cardforms.h"
+#include "common/reproduction/cardforms.h"
 #include "common/roles/rolemap.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"

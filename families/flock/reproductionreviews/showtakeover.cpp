@@ -1,6 +1,6 @@
 #include "showtakeover.h"
 
-#include "reviewstatements.h"
+#include "common/reproductionreviews/reviewstatements.h"
 
 #include "platform/core/picture.h"
 #include "platform/data/dialect.h"

@@ -12,8 +12,8 @@
 //   static const br::FlockBreedersSetup setup{words, Tables::source(nameTheWorkTable), profile};
 //   br::registerFlockBreedersProcedures<Tables>(registry, setup);
 
-#include "flockbreedersoutput.h"
-#include "breedersview.h"
+#include "common/breeders/flockbreedersoutput.h"
+#include "common/breeders/breedersview.h"
 
 #include "platform/core/decimal.h"
 #include "platform/core/picture.h"

@@ -1,6 +1,6 @@
 #include "registerbatchwindows.h"
 
-#include "reviewstatements.h"
+#include "common/reproductionreviews/reviewstatements.h"
 
 #include "common/frame/dateentry.h"
 #include "platform/core/clock.h"

@@ -18,7 +18,7 @@
 //     struct KraveRequestTables { using Request = ZAHB; using Owner = VLASNICI; ... };
 //     class KraveRequestList : public common::requests::NumberRequestList<KraveRequestTables> { ... };
 
-#include "requestlines.h"
+#include "common/requests/requestlines.h"
 
 #include "common/roles/rolemap.h"
 #include "platform/data/filterexpression.h"

@@ -1,5 +1,5 @@
 #include "pedigreeprints.h"
-#include "extractsql.h"
+#include "common/extracts/extractsql.h"
 
 #include "platform/core/picture.h"
 #include "platform/data/session.h"
