@@ -178,8 +178,8 @@ RAW = re.compile(r'(?:u8|u|U|L)?R"([^()\\\s]{0,16})\(')
 
 def literals(text):
     """The string literals of a C++ text: (text, line of its first character,
-    index of the statement it stands in). Comments, character literals and
-    #include lines are skipped."""
+    index of the statement it stands in, offset of its quote). Comments,
+    character literals and #include lines are skipped."""
     out = []
     line = 1
     statement = 0
@@ -219,7 +219,7 @@ def literals(text):
             end = text.find(delim, m.end())
             end = n if end < 0 else end
             body = text[m.end():end]
-            out.append((body, line, statement))
+            out.append((body, line, statement, i))
             line += body.count("\n")
             i = end + len(delim)
         elif c == "'" and not re.search(r"\b\d\w*$", text[max(0, i - 24):i]):
@@ -232,7 +232,7 @@ def literals(text):
             j = i + 1
             while j < n and text[j] not in '"\n':
                 j += 2 if text[j] == "\\" else 1
-            out.append((text[i + 1:j], line, statement))
+            out.append((text[i + 1:j], line, statement, i))
             i = j + 1 if j < n and text[j] == '"' else j
         elif c.isalnum() or c == "_":
             m = IDENT.match(text, i) or re.compile(r"\w+").match(text, i)
@@ -251,6 +251,10 @@ SQL_WORDS = re.compile(r"\b(SELECT|FROM|WHERE|JOIN|UPDATE|INSERT|INTO|DELETE|VAL
 NAMES_ONLY = re.compile(r"\s*(?:[A-Za-z_]\w*\.)?[A-Z_][A-Z0-9_]*(?:\s*,\s*(?:[A-Za-z_]\w*\.)?[A-Z_][A-Z0-9_]*)*\s*,?\s*")
 
 
+# The first argument of a call that takes a label or a header (a column's
+# header before its field), or a text measured on the screen.
+LABEL_CALL = re.compile(r"\b(?:checkBox|optionGroup|column|horizontalAdvance|setText|setWindowTitle)\(\s*"
+                        r"(?:QStringLiteral\(|QString::fromLatin1\(|QLatin1String\(|u8|u)?$")
 TABLE_ALIAS = re.compile(r"\b(?:FROM|JOIN)\s+[^\s,()]+\s+(?:AS\s+)?$")
 
 
@@ -267,18 +271,22 @@ def scan_file(path, families):
         text = f.read()
     hits = []
     found = literals(text)
-    sql_statements = {s for body, _, s in found if sql_like(body) and not NAMES_ONLY.fullmatch(body)}
-    for body, line, statement in found:
+    sql_statements = {s for body, _, s, _ in found if sql_like(body) and not NAMES_ONLY.fullmatch(body)}
+    # A name the source's own SQL gives a value or a table (AS <name>) is its alias.
+    aliases = {m.group(1) for body, _, _, _ in found for m in re.finditer(r"\bAS\s+([A-Za-z_]\w*)", body)}
+    for body, line, statement, at in found:
         if not (sql_like(body) or (statement in sql_statements and not re.search(r"[a-zčćšžđ]{3,}\s", body))):
+            continue
+        if LABEL_CALL.search(text, max(0, at - 80), at):
             continue
         quoted = [q.span() for q in re.finditer(r"'[^']*'", body)]
         for m in IDENT.finditer(body):
             word = m.group(0)
             # A one-letter name is a table's alias or a code; a name before a
             # dot qualifies the next one, as does a name after a table; a
-            # quoted name is a value.
+            # quoted name is a value; a name the source declares AS is its own.
             if (len(word) == 1 or body.startswith(".", m.end()) or any(a < m.start() < b for a, b in quoted)
-                    or TABLE_ALIAS.search(body, 0, m.start())):
+                    or word in aliases or TABLE_ALIAS.search(body, 0, m.start())):
                 continue
             for family, columns in families.items():
                 if word in columns:
