@@ -10,7 +10,10 @@
 # and a column a line with the reason it is still there. The configuration
 # stops naming each hit the list does not hold, and each listed one that no
 # longer occurs (take it off the list), so the list only shrinks.
-# herdbook_check_family_columns() runs from herdbook_check_layers().
+# herdbook_check_family_columns() runs from herdbook_check_layers(), at each
+# configuration: a new build tree, or a change to a CMakeLists.txt, a .dict
+# file, the script or the list (a source's change alone configures nothing:
+# run the script, or configure again).
 set(HERDBOOK_FAMILY_COLUMNS_PENDING ${CMAKE_CURRENT_LIST_DIR}/familycolumns-pending.txt)
 
 function(herdbook_check_family_columns)
