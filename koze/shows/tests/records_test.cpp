@@ -8,7 +8,6 @@
 
 #include "families/flock/tests/shows/flockrecordsfixture.h"
 
-#include "koze_dict/tables/HIDOVI.h"
 #include "koze_dict/tables/KZAPO_NS.h"
 #include "koze_dict/tables/KZAPO_N_NS.h"
 
@@ -231,12 +230,7 @@ TEST_P(KozeRecords, NumbersByCategoryBirthAndTattooAndWritesTheShowBack)
 
 TEST_P(KozeRecords, TheRebuildFromTheShowNumbersLeavesTheHoldingsAddressToTheHoldingFill)
 {
-    ASSERT_TRUE(datatest::insertRow<HIDOVI>(*session, [](HIDOVI &h) {
-        h.SH_VLASNIKA = u"V1"_s;
-        h.HID = u"H1"_s;
-        h.HIDADRESA = u"Salaš 5"_s;
-        h.HIDMESTO = u"Kać"_s;
-    }));
+    addHolding(u"V1"_s, u"H1"_s, u"Salaš 5"_s);
     addGoat(u"RS01"_s, u"01"_s, u"V1"_s, [&](Ovce &o) {
         o.RBNASMOTRI = 12;
         o.DATUMSMOTRE = day(2024, 4, 1);

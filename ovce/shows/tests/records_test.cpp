@@ -8,7 +8,6 @@
 
 #include "families/flock/tests/shows/flockrecordsfixture.h"
 
-#include "ovce_dict/tables/HIDOVI.h"
 #include "ovce_dict/tables/KZAPO_NS.h"
 #include "ovce_dict/tables/KZAPO_N_NS.h"
 #include "ovce_dict/tables/MESTA.h"
@@ -119,12 +118,7 @@ TEST_P(OvceRecords, TakesTheOwnersLivingSheepOfTheBreedBornByTheLimitWithTheirCa
 
 TEST_P(OvceRecords, FillsTheItemFromTheSheepItsParentsItsProductionAndTheOwnersHolding)
 {
-    ASSERT_TRUE(datatest::insertRow<HIDOVI>(*session, [](HIDOVI &h) {
-        h.SH_VLASNIKA = u"V1"_s;
-        h.HID = u"H1"_s;
-        h.HIDADRESA = u"Salaš 5"_s;
-        h.HIDMESTO = u"Kać"_s;
-    }));
+    addHolding(u"V1"_s, u"H1"_s, u"Salaš 5"_s);
     addSheep(u"RS90"_s, u"90"_s, u"V1"_s, 0, [](Ovce &o) { o.HB = u"HB90"_s; });   // the dam, in the register
     ASSERT_TRUE(datatest::insertRow<PODPOR_O>(*session, [](PODPOR_O &a) {
         a.TETOVIR = u"S1"_s;
@@ -242,12 +236,7 @@ TEST_P(OvceRecords, RebuildsARecordFromTheShowNumbersOfItsCalendarYear)
 TEST_P(OvceRecords, FillsTheHoldingsOfARecordWhoseKeyHoldsAnApostrophe)
 {
     const RecordKey quoted{2023, 0, u"V1"_s, u"O'Hara"_s};
-    ASSERT_TRUE(datatest::insertRow<HIDOVI>(*session, [](HIDOVI &h) {
-        h.SH_VLASNIKA = u"V1"_s;
-        h.HID = u"H1"_s;
-        h.HIDADRESA = u"Salaš 5"_s;
-        h.HIDMESTO = u"Kać"_s;
-    }));
+    addHolding(u"V1"_s, u"H1"_s, u"Salaš 5"_s);
     addSheep(u"RS01"_s, u"01"_s, u"V1"_s, 0, [](Ovce &o) { o.HID = u"H1"_s; });
     addSheep(u"RS02"_s, u"02"_s, u"V1"_s, 0, [](Ovce &o) { o.HID = u"H1"_s; });
     addItem(quoted, u"01"_s, u"RS01"_s, 1, 0);

@@ -14,8 +14,8 @@
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/form/formwindow.h"
 #include "codelistdriver.h"
+#include "families/flock/tests/shows/flockshortcut.h"
 
-#include <QtGui/QShortcut>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDateEdit>
 #include <QtWidgets/QSpinBox>
@@ -28,6 +28,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+using flockshowstest::press;
 using namespace ovce_shows_test;
 
 class OvceRecordWindows : public ShowWindowsTest
@@ -96,13 +97,6 @@ protected:
         if (st.exec() && st.next())
             (void)st.readInto(h);
         return h;
-    }
-
-    static void press(ui::WindowController &w, Qt::Key key)
-    {
-        for (QShortcut *s : w.widget()->findChildren<QShortcut *>())
-            if (s->key() == QKeySequence(Qt::CTRL | key))
-                emit s->activated();
     }
 
     const qint32 show = day(2021, 5, 10);
