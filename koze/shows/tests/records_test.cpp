@@ -27,6 +27,7 @@ struct RecordTraits
     using Item = KZAPO_NS;
     static common::shows::FlockRecordProfile recordProfile() { return koze::recordProfile(); }
     static constexpr int itemNumber = 0;
+    static constexpr std::optional<int> itemMark = 0;
 };
 
 class KozeRecords : public flockshowstest::RecordsFixture<ShowsTest, RecordTraits>
@@ -43,17 +44,6 @@ protected:
             h.RASA = u"SANSKA"_s;
             h.DATUM = show;
         }));
-    }
-
-    KZAPO_NS item(const QString &tattoo, int mark = 0)
-    {
-        data::Statement st(*session, u"SELECT * FROM {KZAPO_NS} WHERE TETOVIR = :t AND OZNAKA = :m"_s);
-        st.bind(u"t"_s, tattoo);
-        st.bind(u"m"_s, mark);
-        KZAPO_NS i;
-        if (st.exec() && st.next())
-            (void)st.readInto(i);
-        return i;
     }
 
     const qint32 show = day(2024, 5, 10);

@@ -29,6 +29,7 @@ struct RecordTraits
     using Item = KZAPO_NS;
     static common::shows::FlockRecordProfile recordProfile() { return ovce::recordProfile(); }
     static constexpr int itemNumber = 7;
+    static constexpr std::optional<int> itemMark = std::nullopt;
 };
 
 class OvceRecords : public flockshowstest::RecordsFixture<ShowsTest, RecordTraits>
@@ -57,16 +58,6 @@ protected:
             l.TETOVIR_M = storedAnimal(dam).TETOVIR;
             l.DATUM = on;
         }));
-    }
-
-    KZAPO_NS item(const QString &tattoo)
-    {
-        data::Statement st(*session, u"SELECT * FROM {KZAPO_NS} WHERE TETOVIR = :t"_s);
-        st.bind(u"t"_s, tattoo);
-        KZAPO_NS i;
-        if (st.exec() && st.next())
-            (void)st.readInto(i);
-        return i;
     }
 
     const qint32 show = day(2023, 5, 10);

@@ -4,8 +4,9 @@
 // helpers that list a record's items and add one.
 //
 // Base is the program's shows fixture (over ShowsFixture); P names the items'
-// record (Item), the program's record profile (recordProfile()) and the
-// number an added item carries (itemNumber).
+// record (Item), the program's record profile (recordProfile()), the
+// number an added item carries (itemNumber) and the mark an item read back
+// by its tattoo is of (itemMark, std::nullopt for any).
 
 #include "flockshowsfixture.h"
 
@@ -20,6 +21,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace flockshowstest {
 
@@ -70,6 +72,21 @@ protected:
             if (more)
                 more(i);
         }));
+    }
+
+    // The item of `tattoo` as stored (an empty record when there is none).
+    Item item(const QString &tattoo)
+    {
+        constexpr std::optional<int> mark = P::itemMark;
+        data::Statement st(*this->session, mark ? QStringLiteral("SELECT * FROM {KZAPO_NS} WHERE TETOVIR = :t AND OZNAKA = :m")
+                                                : QStringLiteral("SELECT * FROM {KZAPO_NS} WHERE TETOVIR = :t"));
+        st.bind(QStringLiteral("t"), tattoo);
+        if (mark)
+            st.bind(QStringLiteral("m"), *mark);
+        Item i;
+        if (st.exec() && st.next())
+            (void)st.readInto(i);
+        return i;
     }
 
     LowDraws draws;
