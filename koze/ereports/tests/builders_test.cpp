@@ -38,6 +38,7 @@ const QString kDoe = QString::fromUtf8("Ž");
 struct SendTraits
     : flocksendtest::EReportTables<kozetest::EngineTest, Sluzbe, MESTA, VLASNICI, Rase, Ovce, PJAG, EIZAHTEVOOO>
 {
+    using Sales = PEDO;
     static const RequestProfile &profile() { return requestProfile(); }
     static inline const QString species = QStringLiteral("Koze");
     static inline const QString otherSpecies = QStringLiteral("Ovce");
@@ -180,13 +181,7 @@ TEST_P(BuildersTest, CulledGoatsLeaveOutThoseSoldWithinThirtyDays)
     animal(QStringLiteral("D2"), kDoe, [&](Ovce &o) { o.DATUMIZL = sale + 31; o.UZROK = QStringLiteral("starost"); });
     animal(QStringLiteral("BUCK1"), QStringLiteral("M"), [&](Ovce &o) { o.DATUMIZL = sale; });
     animal(QStringLiteral("D3"), kDoe, [&](Ovce &o) { o.DATUMIZL = core::dayNumber(2025, 2, 1); });   // after the period
-    for (const char *id : {"D1", "D2"})
-        ASSERT_TRUE(datatest::insertRow<PEDO>(*session, [&](PEDO &d) {
-            d.BROJ = 1;
-            d.RB = qint16(id[1] - '0');
-            d.ID = QString::fromLatin1(id);
-            d.DATUM_PROD = sale;
-        }));
+    sold({"D1", "D2"}, sale);
     // D2: one single, one twin and one triplet kidding by BUCK1, one kid culled, one with a defect.
     int n = 0;
     for (const char *type : {"J", "B", "B", "T", "T", "T"}) {

@@ -43,6 +43,7 @@ const QString kEwe = QString::fromUtf8("Ž");
 struct SendTraits
     : flocksendtest::EReportTables<ovcetest::EngineTest, Sluzbe, MESTA, VLASNICI, Rase, Ovce, PJAG, EIZAHTEVOOO>
 {
+    using Sales = PEDO;
     static const RequestProfile &profile() { return requestProfile(); }
     static inline const QString species = QStringLiteral("Ovce");
     static inline const QString otherSpecies = QStringLiteral("Koze");
@@ -169,13 +170,7 @@ TEST_P(BuildersTest, CulledSheepLeaveOutThoseSoldWithinThirtyDays)
     animal(QStringLiteral("E2"), kEwe, [&](Ovce &o) { o.DATUMIZL = sale + 31; o.UZROK = QStringLiteral("starost"); });
     animal(QStringLiteral("RAM1"), QStringLiteral("M"), [&](Ovce &o) { o.DATUMIZL = sale; });
     animal(QStringLiteral("E3"), kEwe, [&](Ovce &o) { o.DATUMIZL = core::dayNumber(2025, 2, 1); });   // after the period
-    for (const char *id : {"E1", "E2"})
-        ASSERT_TRUE(datatest::insertRow<PEDO>(*session, [&](PEDO &d) {
-            d.BROJ = 1;
-            d.RB = qint16(id[1] - '0');
-            d.ID = QString::fromLatin1(id);
-            d.DATUM_PROD = sale;
-        }));
+    sold({"E1", "E2"}, sale);
     // One twin litter of E2 by RAM1, one of the twins died.
     birth(QStringLiteral("L1"), QStringLiteral("E2"), QStringLiteral("B"), core::dayNumber(2023, 3, 1));
     birth(QStringLiteral("L2"), QStringLiteral("E2"), QStringLiteral("B"), core::dayNumber(2023, 3, 1), [](PJAG &j) {

@@ -7,7 +7,7 @@
 // alike (FLOCK_SEND_CASES).
 //
 // P names the program's engine test (Engine), its record types (Offices,
-// Places, Breeds, Owners, Periods, Animal, Births), its request profile
+// Places, Breeds, Owners, Periods, Animal, Births, Sales), its request profile
 // (profile()), its species and the other's (species, otherSpecies), the
 // organisation's name, the place's name, the breed and its number, the
 // owners (owners, an array of SendOwner), the kinds it lists (kinds) and
@@ -155,6 +155,19 @@ protected:
     }
 
     // The other organisation's row and our earlier one in the central table.
+    // The animals `ids` (each ending in its row number) on the first sale list, sold on `day`.
+    void sold(std::initializer_list<const char *> ids, qint32 day)
+    {
+        using Sales = typename P::Sales;
+        for (const char *id : ids)
+            ASSERT_TRUE(datatest::insertRow<Sales>(*this->session, [&](Sales &d) {
+                d.BROJ = 1;
+                d.RB = qint16(id[1] - '0');
+                d.ID = QString::fromLatin1(id);
+                d.DATUM_PROD = day;
+            }));
+    }
+
     void seedCentral(const char *table, const char *key, const char *value = "'OLD'")
     {
         for (const QString &org : {kOther, kUs})
