@@ -53,7 +53,7 @@ protected:
         // Numbered with both keys, numbered without keys (its buck found by
         // tattoo), unnumbered without an identifier, from another
         // organisation, of another breed.
-        kid(u"1"_s, day(2024, 3, 5), [](PJAG &p) {
+        registered(u"1"_s, day(2024, 3, 5), [](PJAG &p) {
             p.BROJ_REGISTRA = 17;
             p.TETOVIR = u"0001724"_s;
             p.ACS = u"RK0000000100"_s;
@@ -68,31 +68,21 @@ protected:
             p.MKLJUC = 101;
             p.OKLJUC = 201;
         });
-        kid(u"2"_s, day(2024, 3, 6), [](PJAG &p) {
+        registered(u"2"_s, day(2024, 3, 6), [](PJAG &p) {
             p.BROJ_REGISTRA = 18;
             p.TETOVIR = u"0002"_s;
             p.ACS = u"RK0000000200"_s;
             p.TETOVIR_O = u"B1"_s;
             p.UPOTREBA = u"P"_s;
         });
-        kid(u"5"_s, day(2024, 3, 8), [](PJAG &p) {
+        registered(u"5"_s, day(2024, 3, 8), [](PJAG &p) {
             p.TETOVIR = u"0005"_s;
             p.UPOTREBA = u"P"_s;
             p.DATUMZ = day(2024, 5, 1);
         });
-        kid(u"3"_s, day(2024, 3, 7), [](PJAG &p) { p.MANA = u"X iz druge OOO"_s; });
-        kid(u"4"_s, day(2024, 3, 7), [](PJAG &p) { p.RASA = u"ALPINA"_s; });
+        registered(u"3"_s, day(2024, 3, 7), [](PJAG &p) { p.MANA = u"X iz druge OOO"_s; });
+        registered(u"4"_s, day(2024, 3, 7), [](PJAG &p) { p.RASA = u"ALPINA"_s; });
         windows->record<koze::Rase>().RASA = u"SANSKA"_s;
-    }
-
-    void kid(const QString &recno, qint32 on, const std::function<void(PJAG &)> &more)
-    {
-        ASSERT_TRUE(birth(recno, u"RK0000000001"_s, on, u"J"_s, [&](PJAG &p) {
-            p.RASA = u"SANSKA"_s;
-            p.REGVLASNIK = u"0001"_s;
-            p.GODREG = 2024;
-            more(p);
-        }));
     }
 
     common::FlockRegisterSelection selection() const

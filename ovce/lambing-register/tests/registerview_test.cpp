@@ -46,7 +46,7 @@ protected:
         if (HasFatalFailure())
             return;
         // Numbered, unnumbered, from another organisation, of another breed.
-        lamb(u"1"_s, day(2024, 3, 1), [](PJAG &p) {
+        registered(u"1"_s, day(2024, 3, 1), [](PJAG &p) {
             p.BROJ_REGISTRA = 17;
             p.TETOVIR = u"0001724"_s;
             p.ACS = u"RS0000000100"_s;
@@ -60,29 +60,19 @@ protected:
             p.MKLJUC = 101;
             p.OKLJUC = 201;
         });
-        lamb(u"2"_s, day(2024, 3, 2), [](PJAG &p) {
+        registered(u"2"_s, day(2024, 3, 2), [](PJAG &p) {
             p.BROJ_REGISTRA = 18;
             p.TETOVIR = u"0002"_s;
             p.TETOVIR_O = u"R2"_s;      // the other owner's ram
             p.UPOTREBA = u"U"_s;
         });
-        lamb(u"5"_s, day(2024, 3, 4), [](PJAG &p) {
+        registered(u"5"_s, day(2024, 3, 4), [](PJAG &p) {
             p.TETOVIR = u"0005"_s;
             p.MANA = u"slab"_s;
         });
-        lamb(u"3"_s, day(2024, 3, 3), [](PJAG &p) { p.MANA = u"X iz druge OOO"_s; });
-        lamb(u"4"_s, day(2024, 3, 3), [](PJAG &p) { p.RASA = u"VIRTEMBERG"_s; });
+        registered(u"3"_s, day(2024, 3, 3), [](PJAG &p) { p.MANA = u"X iz druge OOO"_s; });
+        registered(u"4"_s, day(2024, 3, 3), [](PJAG &p) { p.RASA = u"VIRTEMBERG"_s; });
         windows->record<ovce::Rase>().RASA = u"PRAMENKA"_s;
-    }
-
-    void lamb(const QString &recno, qint32 on, const std::function<void(PJAG &)> &more)
-    {
-        ASSERT_TRUE(birth(recno, u"RS0000000001"_s, on, u"J"_s, [&](PJAG &p) {
-            p.RASA = u"PRAMENKA"_s;
-            p.REGVLASNIK = u"0001"_s;
-            p.GODREG = 2024;
-            more(p);
-        }));
     }
 
     ovce::RegisterSelection selection() const
@@ -152,7 +142,7 @@ TEST_P(OvceRegisterView, TheExtractsForTattooing)
         s.ID_OVCE = u"RS0000000001"_s;
     }));
     ASSERT_TRUE(data::exec(*session, u"UPDATE {PJAG} SET DATUM_O = :d WHERE RECNO = '1'"_s, {{u"d"_s, day(2023, 9, 25)}}));
-    lamb(u"6"_s, day(2024, 3, 5), [](PJAG &p) {
+    registered(u"6"_s, day(2024, 3, 5), [](PJAG &p) {
         p.SH_VLASNIKA = QString();
         p.REGVLASNIK = u"0002"_s;
     });
@@ -175,7 +165,7 @@ TEST_P(OvceRegisterView, TheExtractsForTattooing)
 
 TEST_P(OvceRegisterView, ACancelledPeriodEndsTheExtractBeforeTheOwnersAreFilled)
 {
-    lamb(u"6"_s, day(2024, 3, 5), [](PJAG &p) { p.SH_VLASNIKA = QString(); });
+    registered(u"6"_s, day(2024, 3, 5), [](PJAG &p) { p.SH_VLASNIKA = QString(); });
     windows->record<ovce::VLASNICI>().SH_VLASNIKA = u"0001"_s;
     periodAnswer = ui::ResponseCode::Cancelled;
     for (const QString &name : {u"IzvodRegistraNov"_s, u"IzvodRegistraNov_Skracen"_s})

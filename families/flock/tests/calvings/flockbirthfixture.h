@@ -167,6 +167,18 @@ protected:
         });
     }
 
+    // A birth of the flock's first female in the breed's register of 2024
+    // (register owner 0001), `more` writing the rest of the row.
+    void registered(const QString &recno, qint32 on, const std::function<void(Births &)> &more)
+    {
+        ASSERT_TRUE(birth(recno, QString::fromLatin1(P::flock()[0].acs), on, QStringLiteral("J"), [&](Births &p) {
+            p.RASA = P::breed;
+            p.REGVLASNIK = QStringLiteral("0001");
+            p.GODREG = 2024;
+            more(p);
+        }));
+    }
+
     ui::ProcedureCall caller()
     {
         ui::ProcedureCall c;
