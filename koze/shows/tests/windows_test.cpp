@@ -16,6 +16,7 @@
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/form/formwindow.h"
 #include "codelistdriver.h"
+#include "families/flock/tests/shows/flockrecordsfixture.h"
 #include "families/flock/tests/shows/flockshortcut.h"
 
 #include "platform/core/workingyear.h"
@@ -68,16 +69,8 @@ protected:
 
     void addItem(int mark, const QString &tattoo, const QString &id, int category, qint32 born)
     {
-        ASSERT_TRUE(datatest::insertRow<KZAPO_NS>(*session, [&](KZAPO_NS &i) {
-            i.GODINA = 2024;
-            i.OZNAKA = quint8(mark);
-            i.SH_VLASNIKA = u"V1"_s;
-            i.RASA = u"SANSKA"_s;
-            i.VRSTA = quint8(category);
-            i.TETOVIR = tattoo;
-            i.ID = id;
-            i.DATUMR = born;
-        }));
+        ASSERT_TRUE(flockshowstest::insertItem<KZAPO_NS>(*session, {2024, mark, u"V1"_s, u"SANSKA"_s}, tattoo, id,
+                                                         category, born));
     }
 
     QStringList itemRows(const QString &columns = u"OZNAKA, TETOVIR, VRSTA, REDBR"_s)

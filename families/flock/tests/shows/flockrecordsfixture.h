@@ -25,6 +25,25 @@
 
 namespace flockshowstest {
 
+// An item of the record `r`: its tattoo, identifier, category and birth day, `more` writing the rest.
+template<class Item>
+bool insertItem(data::Session &session, const common::shows::RecordKey &r, const QString &tattoo, const QString &id,
+                int category, qint32 born, const std::function<void(Item &)> &more = {})
+{
+    return datatest::insertRow<Item>(session, [&](Item &i) {
+        i.GODINA = qint16(r.year);
+        i.OZNAKA = quint8(r.mark);
+        i.SH_VLASNIKA = r.owner;
+        i.RASA = r.breed;
+        i.VRSTA = quint8(category);
+        i.TETOVIR = tattoo;
+        i.ID = id;
+        i.DATUMR = born;
+        if (more)
+            more(i);
+    });
+}
+
 template<class Base, class P>
 class RecordsFixture : public Base
 {
@@ -59,15 +78,7 @@ protected:
     void addItem(const common::shows::RecordKey &r, const QString &tattoo, const QString &id, int category, qint32 born,
                  const std::function<void(Item &)> &more = {})
     {
-        ASSERT_TRUE(datatest::insertRow<Item>(*this->session, [&](Item &i) {
-            i.GODINA = qint16(r.year);
-            i.OZNAKA = quint8(r.mark);
-            i.SH_VLASNIKA = r.owner;
-            i.RASA = r.breed;
-            i.VRSTA = quint8(category);
-            i.TETOVIR = tattoo;
-            i.ID = id;
-            i.DATUMR = born;
+        ASSERT_TRUE(insertItem<Item>(*this->session, r, tattoo, id, category, born, [&](Item &i) {
             i.REDBR = P::itemNumber;
             if (more)
                 more(i);
