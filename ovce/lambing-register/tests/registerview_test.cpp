@@ -23,7 +23,6 @@
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 
-#include <QtCore/QFile>
 #include <QtWidgets/QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -81,26 +80,22 @@ protected:
     }
 };
 
-TEST_P(OvceRegisterView, TheTextExportByteForByte)
+struct TextCase
 {
-    const QString path = folder.filePath(u"EKSPORT.TXT"_s);
-    ASSERT_TRUE(ovce::writeRegisterText(*session, selection(), path));
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray expected =
+    static data::Result write(data::Session &s, const common::FlockRegisterSelection &selection, const QString &path)
+    {
+        return ovce::writeRegisterText(s, selection, path);
+    }
+    static inline const QByteArray lines =
         "17 2024;Vlasnik 0001;Novi Sad,Dunavska 5  II;0001724;M;01/03/24;10/05/24;J;R1;E1;  4.50;  0.00; 22.25;I;\r\n"
         "18 2024;Vlasnik 0001;Novi Sad,Dunavska 5  II;0002;;02/03/24;;J;R2;E1;  0.00;  0.00;  0.00;;\r\n"
         "0 2024;Vlasnik 0001;Novi Sad,Dunavska 5  II;0005;;04/03/24;;J;;E1;  0.00;  0.00;  0.00;;slab\r\n";
-    EXPECT_EQ(f.readAll(), expected);
-    // The list's query narrows it; a Latin-2 letter is written in code page 1250.
-    ASSERT_TRUE(data::exec(*session, u"UPDATE {PJAG} SET MANA = 'ž' WHERE RECNO = '5'"_s));
-    ASSERT_TRUE(ovce::writeRegisterText(*session, {.breed = u"PRAMENKA"_s, .from = day(2023, 10, 1), .to = day(2024, 9, 30),
-                                                   .query = u"PJA:TETOVIR = '0005'"_s},
-                                        path));
-    f.close();
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("0 2024;Vlasnik 0001;Novi Sad,Dunavska 5  II;0005;;04/03/24;;J;;E1;  0.00;  0.00;  0.00;;\x9e\r\n"));
-}
+    static inline const QString remark = u"ž"_s;
+    static inline const QByteArray narrowed =
+        "0 2024;Vlasnik 0001;Novi Sad,Dunavska 5  II;0005;;04/03/24;;J;;E1;  0.00;  0.00;  0.00;;\x9e\r\n";
+};
+
+FLOCK_REGISTER_TEXT_CASE(OvceRegisterView, TextCase)
 
 TEST_P(OvceRegisterView, ThePrintsAsText)
 {
