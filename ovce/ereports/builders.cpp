@@ -20,12 +20,6 @@ const common::ereports::SmallRuminantTables &tables()
     return t;
 }
 
-common::ereports::CentralReport productivityReport() { return common::ereports::productivityReport(tables()); }
-common::ereports::CentralReport registerReport() { return common::ereports::birthRegisterReport(tables()); }
-common::ereports::CentralReport commissionReport() { return common::ereports::commissionReport(tables()); }
-common::ereports::CentralReport culledReport() { return common::ereports::culledReport(tables()); }
-common::ereports::CentralReport pairingReport() { return common::ereports::pairingReport(tables()); }
-
 const common::ereports::RequestProfile &requestProfile()
 {
     static const common::ereports::RequestProfile profile = [] {
