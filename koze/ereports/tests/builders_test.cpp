@@ -71,6 +71,21 @@ struct CommissionCase
                                                        QStringLiteral("2|NEPOZNATA1234567890|napomena duza od de|0|0|0|0|0||-1|R1|B1")};
 };
 
+// The matings' send: BUCK1 with his period of the quarter, BUCK2 without.
+struct PairingCase
+{
+    using Periods = SPARN;
+    using Pairs = SPARS;
+    static inline const QString male = QStringLiteral("BUCK1");
+    static inline const QString otherMale = QStringLiteral("BUCK2");
+    static inline const QString female = QStringLiteral("D1");
+    static inline const QString secondFemale = QStringLiteral("D2");
+    static constexpr flocksendtest::SendPairing pairings[] = {
+        {"BUCK1", "D1", 3, 0}, {"BUCK1", "D2", 3, 0}, {"BUCK2", "D2", 3, 1}, {"BUCK1", "D2", 2, -92}};
+    static inline const QStringList pairingRows = {QStringLiteral("2024|3|BUCK1|D1|D-17|B1|41"),
+                                                   QStringLiteral("2024|3|BUCK1|D2|D-17|B1|41")};
+};
+
 class BuildersTest : public flocksendtest::SendFixture<SendTraits>
 {
 };
@@ -82,6 +97,8 @@ INSTANTIATE_TEST_SUITE_P(Engines, BuildersTest, HB_ENGINES);
 FLOCK_SEND_CASES(BuildersTest)
 
 FLOCK_COMMISSION_SEND_CASE(BuildersTest, CommissionCase)
+
+FLOCK_PAIRING_SEND_CASE(BuildersTest, PairingCase)
 
 TEST_P(BuildersTest, TheGuardsRefuseLockedRecordedUnregisteredOwnersAndBadMarks)
 {
@@ -201,40 +218,6 @@ TEST_P(BuildersTest, CulledGoatsLeaveOutThoseSoldWithinThirtyDays)
               1) << "a buck has no last kidding";
     EXPECT_EQ(firstDay(QStringLiteral("SELECT DATUM_PJ FROM {EIIZLUCEN_O} WHERE ID = 'D2'")), QStringLiteral("2023-03-06"));
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {EIIZLUCEN_O} WHERE IDOOO = 'M99'")), QStringList{QStringLiteral("1")});
-}
-
-TEST_P(BuildersTest, MatingsSendTheQuarterOfTheMarkWithTheBucksPeriod)
-{
-    seedCentral("EISPAR_O", "ID_OVNA");
-    animal(QStringLiteral("BUCK1"), QStringLiteral("M"), [](Ovce &o) { o.BROJDOZVOLE = QStringLiteral("D-17"); });
-    animal(QStringLiteral("BUCK2"), QStringLiteral("M"));
-    animal(QStringLiteral("D1"), kDoe);
-    animal(QStringLiteral("D2"), kDoe);
-    const qint32 start = core::dayNumber(2024, 7, 1);
-    ASSERT_TRUE(datatest::insertRow<SPARN>(*session, [&](SPARN &n) {
-        n.ID = QStringLiteral("BUCK1");
-        n.GODINA = 2024;
-        n.KVARTAL = 3;
-        n.ODDANA = start;
-        n.DODANA = start + 30;
-    }));
-    struct Pair { const char *buck, *doe; int quarter; };
-    for (const Pair &p : {Pair{"BUCK1", "D1", 3}, Pair{"BUCK1", "D2", 3}, Pair{"BUCK2", "D2", 3}, Pair{"BUCK1", "D2", 2}})
-        ASSERT_TRUE(datatest::insertRow<SPARS>(*session, [&](SPARS &s) {
-            s.ID = QString::fromLatin1(p.buck);
-            s.ID_OVCE = QString::fromLatin1(p.doe);
-            s.GODINA = 2024;
-            s.KVARTAL = quint8(p.quarter);
-            s.ODDANA = p.quarter == 3 ? start + (p.buck[4] - '1') : start - 92;
-        }));
-    const SendOutcome out = send(QStringLiteral("S"));
-    ASSERT_TRUE(out.sent) << out.message.toStdString();
-    EXPECT_EQ(out.leftOut, 1) << "the buck without his mating period";
-    EXPECT_EQ(rows(QStringLiteral("SELECT GODINA, KVARTAL, ID_OVNA, ID_OVCE, BROJ_DOZVOLE, ID_VLASNIKA_O, IDRASE_OVCE FROM {EISPAR_O}"
-                                  " WHERE IDOOO = 'M12' ORDER BY ID_OVCE")),
-              (QStringList{QStringLiteral("2024|3|BUCK1|D1|D-17|B1|41"), QStringLiteral("2024|3|BUCK1|D2|D-17|B1|41")}));
-    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {EISPAR_O} WHERE IDOOO = 'M12' AND DATUM_SLANJA IS NOT NULL")),
-              QStringList{QStringLiteral("2")});
 }
 
 TEST_P(BuildersTest, LactationsSendTheClosedOnesWithTheGoatsPresentOwner)
