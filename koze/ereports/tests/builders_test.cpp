@@ -192,13 +192,7 @@ TEST_P(BuildersTest, TheKiddingRegisterSendsTheNumberedKidsWithTheAddress)
 
 TEST_P(BuildersTest, CulledGoatsLeaveOutThoseSoldWithinThirtyDays)
 {
-    seedCentral("EIIZLUCEN_O", "ID");
-    const qint32 sale = core::dayNumber(2024, 6, 1);
-    animal(QStringLiteral("D1"), kDoe, [&](Ovce &o) { o.DATUMIZL = sale + 30; o.UZROK = QStringLiteral("prodata"); });
-    animal(QStringLiteral("D2"), kDoe, [&](Ovce &o) { o.DATUMIZL = sale + 31; o.UZROK = QStringLiteral("starost"); });
-    animal(QStringLiteral("BUCK1"), QStringLiteral("M"), [&](Ovce &o) { o.DATUMIZL = sale; });
-    animal(QStringLiteral("D3"), kDoe, [&](Ovce &o) { o.DATUMIZL = core::dayNumber(2025, 2, 1); });   // after the period
-    sold({"D1", "D2"}, sale);
+    culledAfterASale("D1", "D2", "BUCK1", "D3");
     // D2: one single, one twin and one triplet kidding by BUCK1, one kid culled, one with a defect.
     int n = 0;
     for (const char *type : {"J", "B", "B", "T", "T", "T"}) {

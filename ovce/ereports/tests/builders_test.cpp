@@ -179,13 +179,7 @@ TEST_P(BuildersTest, TheLambingRegisterSendsTheNumberedLambsOfThePeriod)
 
 TEST_P(BuildersTest, CulledSheepLeaveOutThoseSoldWithinThirtyDays)
 {
-    seedCentral("EIIZLUCEN_O", "ID");
-    const qint32 sale = core::dayNumber(2024, 6, 1);
-    animal(QStringLiteral("E1"), kEwe, [&](Ovce &o) { o.DATUMIZL = sale + 30; o.UZROK = QStringLiteral("prodata"); });
-    animal(QStringLiteral("E2"), kEwe, [&](Ovce &o) { o.DATUMIZL = sale + 31; o.UZROK = QStringLiteral("starost"); });
-    animal(QStringLiteral("RAM1"), QStringLiteral("M"), [&](Ovce &o) { o.DATUMIZL = sale; });
-    animal(QStringLiteral("E3"), kEwe, [&](Ovce &o) { o.DATUMIZL = core::dayNumber(2025, 2, 1); });   // after the period
-    sold({"E1", "E2"}, sale);
+    culledAfterASale("E1", "E2", "RAM1", "E3");
     // One twin litter of E2 by RAM1, one of the twins died.
     birth(QStringLiteral("L1"), QStringLiteral("E2"), QStringLiteral("B"), core::dayNumber(2023, 3, 1));
     birth(QStringLiteral("L2"), QStringLiteral("E2"), QStringLiteral("B"), core::dayNumber(2023, 3, 1), [](PJAG &j) {

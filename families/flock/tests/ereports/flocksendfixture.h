@@ -163,16 +163,33 @@ protected:
     }
 
     // The other organisation's row and our earlier one in the central table.
-    // The animals `ids` (each ending in its row number) on the first sale list, sold on `day`.
-    void sold(std::initializer_list<const char *> ids, qint32 day)
+    // The culled send's central rows seeded and its animals: the females `sold`
+    // and `culled` (each ending in its row number) on the first sale list of
+    // 1 June 2024, `sold` culled 30 days after the sale ("prodata"), `culled`
+    // 31 days after ("starost"), the male culled on the sale day and the
+    // female `later` culled after the period.
+    void culledAfterASale(const char *sold, const char *culled, const char *male, const char *later)
     {
         using Sales = typename P::Sales;
-        for (const char *id : ids)
+        seedCentral("EIIZLUCEN_O", "ID");
+        const qint32 sale = core::dayNumber(2024, 6, 1);
+        const QString female = QString::fromUtf8("Ž");
+        animal(QString::fromLatin1(sold), female, [&](Animal &o) {
+            o.DATUMIZL = sale + 30;
+            o.UZROK = QStringLiteral("prodata");
+        });
+        animal(QString::fromLatin1(culled), female, [&](Animal &o) {
+            o.DATUMIZL = sale + 31;
+            o.UZROK = QStringLiteral("starost");
+        });
+        animal(QString::fromLatin1(male), QStringLiteral("M"), [&](Animal &o) { o.DATUMIZL = sale; });
+        animal(QString::fromLatin1(later), female, [](Animal &o) { o.DATUMIZL = core::dayNumber(2025, 2, 1); });
+        for (const char *id : {sold, culled})
             ASSERT_TRUE(datatest::insertRow<Sales>(*this->session, [&](Sales &d) {
                 d.BROJ = 1;
                 d.RB = qint16(id[1] - '0');
                 d.ID = QString::fromLatin1(id);
-                d.DATUM_PROD = day;
+                d.DATUM_PROD = sale;
             }));
     }
 
