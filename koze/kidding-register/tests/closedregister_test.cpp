@@ -94,24 +94,15 @@ TEST_P(KozeClosedRegister, TheNumberingOrderAndTheRowsItLeaves)
 
 TEST_P(KozeClosedRegister, TheCopyIntoTheGoatRegisterWithAndWithoutCorrection)
 {
-    for (const char *acs : {"K-a", "K-b"})
-        ASSERT_TRUE(datatest::insertRow<koze::Ovce>(*session, [&](koze::Ovce &o) {
-            o.ACS = QString::fromLatin1(acs);
-            o.SH_VLASNIKA = u"0001"_s;
-            o.BROJ_REGISTRA = acs == std::string_view("K-b") ? 3 : 0;
-            o.GODREG = 2020;
-        }));
+    youngInTheRegister();
     young(u"a"_s, day(2024, 3, 1), u"0001"_s, u"D1"_s, 11);
     young(u"b"_s, day(2024, 3, 2), u"0001"_s, u"D1"_s, 12);
-    const auto goats = [this] {
-        return column(u"SELECT ACS, BROJ_REGISTRA, GODREG FROM {Ovce} WHERE ACS LIKE 'K-%' ORDER BY ACS"_s);
-    };
     for (const bool correct : {false, true}) {
         ASSERT_TRUE(br::copyBreedNumbersIntoAnimals(*session, koze::kiddingRegister(), day(2024, 3, 1),
                                                     day(2024, 3, 31), correct));
         const QStringList expected = correct ? QStringList{u"K-a|11|2024"_s, u"K-b|12|2024"_s}
                                              : QStringList{u"K-a|11|2024"_s, u"K-b|3|2020"_s};
-        EXPECT_EQ(goats(), expected);
+        EXPECT_EQ(youngNumbers(), expected);
     }
 }
 

@@ -128,27 +128,18 @@ TEST_P(OvceClosedRegister, ADeletionClearsTheBreedAndPeriodAndANewClosingNumbers
 
 TEST_P(OvceClosedRegister, TheCopyIntoTheSheepRegisterWithAndWithoutCorrection)
 {
-    for (const char *acs : {"L-a", "L-b"})
-        ASSERT_TRUE(datatest::insertRow<ovce::Ovce>(*session, [&](ovce::Ovce &o) {
-            o.ACS = QString::fromLatin1(acs);
-            o.SH_VLASNIKA = u"0001"_s;
-            o.BROJ_REGISTRA = acs == std::string_view("L-b") ? 3 : 0;
-            o.GODREG = 2020;
-        }));
+    youngInTheRegister();
     young(u"a"_s, day(2024, 3, 1), u"0001"_s, u"E1"_s, 11);
     young(u"b"_s, day(2024, 3, 2), u"0001"_s, u"E1"_s, 12);
     young(u"c"_s, day(2024, 3, 3), u"0001"_s, u"E1"_s, 13);   // no sheep of that identifier
-    const auto flock = [this] {
-        return column(u"SELECT ACS, BROJ_REGISTRA, GODREG FROM {Ovce} WHERE ACS LIKE 'L-%' ORDER BY ACS"_s);
-    };
     int copied = -1;
     ASSERT_TRUE(br::copyBreedNumbersIntoAnimals(*session, ovce::lambingRegister(), day(2024, 3, 1), day(2024, 3, 31),
                                                 false, &copied));
     EXPECT_EQ(copied, 1);
-    EXPECT_EQ(flock(), (QStringList{u"L-a|11|2024"_s, u"L-b|3|2020"_s}));
+    EXPECT_EQ(youngNumbers(), (QStringList{u"L-a|11|2024"_s, u"L-b|3|2020"_s}));
     ASSERT_TRUE(br::copyBreedNumbersIntoAnimals(*session, ovce::lambingRegister(), day(2024, 3, 1), day(2024, 3, 31),
                                                 true, &copied));
-    EXPECT_EQ(flock(), (QStringList{u"L-a|11|2024"_s, u"L-b|12|2024"_s}));
+    EXPECT_EQ(youngNumbers(), (QStringList{u"L-a|11|2024"_s, u"L-b|12|2024"_s}));
 }
 
 TEST_P(OvceClosedRegister, TwoClosingsOnTwoConnectionsGiveUniqueNumbers)

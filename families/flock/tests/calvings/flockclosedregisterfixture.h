@@ -2,8 +2,8 @@
 // The closing of a flock program's birth register in its tests: the register
 // windows' values back at the program's start before each test, a young
 // animal of the breed written into the register with its owner, dam, number,
-// register year and remark, the numbers and tattoos the rows hold, and a
-// closing of the breed's period.
+// register year and remark, two of them in the animals' register, the numbers
+// and tattoos the rows hold, and a closing of the breed's period.
 //
 // Base is the program's birth fixture (over BirthFixture); P names the
 // program's register (birthRegister()), its breed (breed), the first female
@@ -14,6 +14,7 @@
 #include "common/birthregister/breedregister.h"
 #include "common/calvingregister/breedregisterwindows.h"
 #include "platform/data/session.h"
+#include "platform/data/tests/support/enginetest.h"
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -48,6 +49,25 @@ protected:
             p.MANA = remark;
             p.ACS = P::youngPrefix + recno;
         }));
+    }
+
+    // The register's animals of the young "a" (without a number) and "b" (number 3 of 2020), of owner 0001.
+    void youngInTheRegister()
+    {
+        using Animal = typename Base::Animal;
+        for (const char *row : {"a", "b"})
+            ASSERT_TRUE(datatest::insertRow<Animal>(*this->session, [&](Animal &o) {
+                o.ACS = P::youngPrefix + QString::fromLatin1(row);
+                o.SH_VLASNIKA = QStringLiteral("0001");
+                o.BROJ_REGISTRA = row[0] == 'b' ? 3 : 0;
+                o.GODREG = 2020;
+            }));
+    }
+    // The register's young animals: "identifier|number|register year" in identifier order.
+    QStringList youngNumbers()
+    {
+        return this->column(QStringLiteral("SELECT ACS, BROJ_REGISTRA, GODREG FROM {Ovce} WHERE ACS LIKE '%1%' ORDER BY ACS")
+                                .arg(P::youngPrefix));
     }
 
     QStringList numbers() { return this->column(QStringLiteral("SELECT RECNO, BROJ_REGISTRA FROM {PJAG} ORDER BY RECNO")); }
