@@ -263,11 +263,7 @@ TEST_P(OvceClosedRegister, TheClosingWindowShowsTheMaximumAndRefusesALowerStart)
 {
     young(u"a"_s, day(2024, 1, 5), u"0001"_s, u"E1"_s, 7);
     young(u"b"_s, day(2024, 2, 5));
-    ui::Period p = state->period();
-    p.breed = kBreed;
-    p.from = day(2024, 2, 1);
-    p.to = day(2024, 2, 28);
-    state->setPeriod(p);
+    workingPeriod(day(2024, 2, 1), day(2024, 2, 28));
     common::breedRegisterValues().lastNumber = 3;
     callWindow<ui::WindowController>(u"SetZakljuciRegistar"_s, RequestCode::None, [&](ui::WindowController &w) {
         EXPECT_EQ(w.widget()->windowTitle(), u"ZAKLJUČIVANJE REGISTRA JAGNJENJA"_s);
@@ -285,11 +281,7 @@ TEST_P(OvceClosedRegister, TheTattooWindowAsksAboutNumberedLambsAndKeepsTheNextN
 {
     young(u"1"_s, day(2024, 3, 1));
     young(u"2"_s, day(2024, 3, 2), u"0001"_s, u"E1"_s, 4);
-    ui::Period p = state->period();
-    p.breed = kBreed;
-    p.from = day(2024, 3, 1);
-    p.to = day(2024, 3, 31);
-    state->setPeriod(p);
+    workingPeriod(day(2024, 3, 1), day(2024, 3, 31));
     messages->setAnswer(2);   // "Ne": not the numbered lambs
     callWindow<ui::WindowController>(u"SetDodelaTetovira"_s, RequestCode::None, [&](ui::WindowController &w) {
         QWidget *page = w.widget();

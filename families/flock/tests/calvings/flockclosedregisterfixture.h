@@ -15,6 +15,7 @@
 #include "common/calvingregister/breedregisterwindows.h"
 #include "platform/data/session.h"
 #include "platform/data/tests/support/enginetest.h"
+#include "platform/ui/appstate.h"
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -68,6 +69,16 @@ protected:
     {
         return this->column(QStringLiteral("SELECT ACS, BROJ_REGISTRA, GODREG FROM {Ovce} WHERE ACS LIKE '%1%' ORDER BY ACS")
                                 .arg(P::youngPrefix));
+    }
+
+    // The register windows' working period: the breed from `from` to `to`.
+    void workingPeriod(qint32 from, qint32 to)
+    {
+        ui::Period p = this->state->period();
+        p.breed = P::breed;
+        p.from = from;
+        p.to = to;
+        this->state->setPeriod(p);
     }
 
     QStringList numbers() { return this->column(QStringLiteral("SELECT RECNO, BROJ_REGISTRA FROM {PJAG} ORDER BY RECNO")); }
