@@ -22,13 +22,8 @@ const common::ereports::SmallRuminantTables &tables()
 
 const common::ereports::RequestProfile &requestProfile()
 {
-    static const common::ereports::RequestProfile profile = [] {
-        common::ereports::RequestProfile p;
-        p.species = QStringLiteral("Ovce");
-        p.owners = QStringLiteral("VLASNICI");
-        p.kinds = common::ereports::smallRuminantKinds(tables());
-        return p;
-    }();
+    static const common::ereports::RequestProfile profile =
+        common::ereports::smallRuminantProfile(QStringLiteral("Ovce"), tables());
     return profile;
 }
 
