@@ -65,11 +65,8 @@ CentralReport lactationReport()
 const common::ereports::RequestProfile &requestProfile()
 {
     static const common::ereports::RequestProfile profile = [] {
-        common::ereports::RequestProfile p;
-        p.species = QStringLiteral("Koze");
-        p.owners = QStringLiteral("VLASNICI");
+        common::ereports::RequestProfile p = common::ereports::smallRuminantProfile(QStringLiteral("Koze"), tables());
         p.kindsCaseSensitive = true;
-        p.kinds = common::ereports::smallRuminantKinds(tables());
         for (common::ereports::RequestKind &k : p.kinds) {
             if (k.code == QLatin1String("3"))
                 k.mark = common::ereports::MarkUse::Year;

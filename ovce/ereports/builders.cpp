@@ -20,21 +20,10 @@ const common::ereports::SmallRuminantTables &tables()
     return t;
 }
 
-common::ereports::CentralReport productivityReport() { return common::ereports::productivityReport(tables()); }
-common::ereports::CentralReport registerReport() { return common::ereports::birthRegisterReport(tables()); }
-common::ereports::CentralReport commissionReport() { return common::ereports::commissionReport(tables()); }
-common::ereports::CentralReport culledReport() { return common::ereports::culledReport(tables()); }
-common::ereports::CentralReport pairingReport() { return common::ereports::pairingReport(tables()); }
-
 const common::ereports::RequestProfile &requestProfile()
 {
-    static const common::ereports::RequestProfile profile = [] {
-        common::ereports::RequestProfile p;
-        p.species = QStringLiteral("Ovce");
-        p.owners = QStringLiteral("VLASNICI");
-        p.kinds = common::ereports::smallRuminantKinds(tables());
-        return p;
-    }();
+    static const common::ereports::RequestProfile profile =
+        common::ereports::smallRuminantProfile(QStringLiteral("Ovce"), tables());
     return profile;
 }
 

@@ -12,12 +12,6 @@ namespace ovce::ereports {
 // The tables the reports and their views read.
 const common::ereports::SmallRuminantTables &tables();
 
-common::ereports::CentralReport productivityReport();
-common::ereports::CentralReport registerReport();
-common::ereports::CentralReport commissionReport();
-common::ereports::CentralReport culledReport();
-common::ereports::CentralReport pairingReport();
-
 // The kinds, their names, reports and views.
 const common::ereports::RequestProfile &requestProfile();
 

@@ -12,11 +12,6 @@ QString SheepRequests::summaryTitle() { return u"SPECIFIKACIJA PREDATIH ZAHTEVA 
 QString SheepRequests::numbersTitle() { return u"OVCE HB BROJEVI"_s; }
 QString SheepRequests::periodSwitch() { return u"Samo za grla koja su se prvi put jagnjila/jarila u zadatom periodu"_s; }
 
-RequestKind kindOf(const QString &vrsta)
-{
-    return common::requests::flockKindOf(vrsta);
-}
-
 common::requests::RequestProfile requestProfile(const data::Dialect &d, RequestKind kind)
 {
     return common::requests::flockTraitsProfile<SheepRequests>(d, kind);

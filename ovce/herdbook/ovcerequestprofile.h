@@ -13,9 +13,6 @@ namespace ovce::herdbook {
 
 using RequestKind = common::requests::FlockRequestKind;
 
-// "Redovan" is the regular kind; any other text is a special request.
-RequestKind kindOf(const QString &vrsta);
-
 common::requests::RequestProfile requestProfile(const data::Dialect &dialect, RequestKind kind);
 
 // The main organisation's registry of the sheep and what the fetch writes into the sheep register.

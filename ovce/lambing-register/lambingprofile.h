@@ -7,7 +7,6 @@
 #include "families/flock/calvings/flockbirthrecords.h"
 #include "families/flock/calvings/flockbirthsave.h"
 #include "families/flock/calvings/flockbirthwords.h"
-#include "common/calvings/kinship.h"
 #include "families/flock/calvingregister/flockregister.h"
 #include "ovce_dict/tables/AMESTA.h"
 #include "ovce_dict/tables/AOVCE.h"
@@ -37,12 +36,5 @@ struct LambingRecords : common::FlockBirthRecords<PJAG, Ovce, AOVCE, OvceAlias, 
     static const common::FlockBirthWords &words() { return lambingWords(); }
     static const common::FlockRegisterWords &registerWords() { return lambingRegisterWords(); }
 };
-
-// A sheep's pedigree tattoos as the kinship check compares them (Ovce, AOVCE).
-template<class Sheep>
-common::KinshipPedigree sheepPedigree(const Sheep &r)
-{
-    return {r.TETOVIR_O, r.TETOVIR_M, r.OO, r.OM, r.MO, r.MM, r.OOO, r.OOM, r.OMO, r.OMM, r.MOO, r.MOM, r.MMO, r.MMM};
-}
 
 } // namespace ovce

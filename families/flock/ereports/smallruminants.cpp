@@ -258,4 +258,13 @@ QList<RequestKind> smallRuminantKinds(const SmallRuminantTables &tables)
     return kinds;
 }
 
+RequestProfile smallRuminantProfile(const QString &species, const SmallRuminantTables &tables)
+{
+    RequestProfile p;
+    p.species = species;
+    p.owners = QStringLiteral("VLASNICI");
+    p.kinds = smallRuminantKinds(tables);
+    return p;
+}
+
 } // namespace common::ereports

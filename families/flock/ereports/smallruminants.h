@@ -87,6 +87,10 @@ CentralReport pairingReport(const SmallRuminantTables &tables);
 // creates its work table before the send and drops it after.
 QList<RequestKind> smallRuminantKinds(const SmallRuminantTables &tables);
 
+// The request profile of a small-ruminant program: the periods of `species`,
+// the owners of VLASNICI and the kinds above over the program's tables.
+RequestProfile smallRuminantProfile(const QString &species, const SmallRuminantTables &tables);
+
 // A sentence's text over the program's labels: "{@animals}" stands for
 // "{<animals>}" (and so on for every table above).
 QString withLabels(const SmallRuminantTables &tables, QString sql);

@@ -38,6 +38,7 @@ const QString kDoe = QString::fromUtf8("Ž");
 struct SendTraits
     : flocksendtest::EReportTables<kozetest::EngineTest, Sluzbe, MESTA, VLASNICI, Rase, Ovce, PJAG, EIZAHTEVOOO>
 {
+    using Sales = PEDO;
     static const RequestProfile &profile() { return requestProfile(); }
     static inline const QString species = QStringLiteral("Koze");
     static inline const QString otherSpecies = QStringLiteral("Ovce");
@@ -70,6 +71,21 @@ struct CommissionCase
                                                        QStringLiteral("2|NEPOZNATA1234567890|napomena duza od de|0|0|0|0|0||-1|R1|B1")};
 };
 
+// The matings' send: BUCK1 with his period of the quarter, BUCK2 without.
+struct PairingCase
+{
+    using Periods = SPARN;
+    using Pairs = SPARS;
+    static inline const QString male = QStringLiteral("BUCK1");
+    static inline const QString otherMale = QStringLiteral("BUCK2");
+    static inline const QString female = QStringLiteral("D1");
+    static inline const QString secondFemale = QStringLiteral("D2");
+    static constexpr flocksendtest::SendPairing pairings[] = {
+        {"BUCK1", "D1", 3, 0}, {"BUCK1", "D2", 3, 0}, {"BUCK2", "D2", 3, 1}, {"BUCK1", "D2", 2, -92}};
+    static inline const QStringList pairingRows = {QStringLiteral("2024|3|BUCK1|D1|D-17|B1|41"),
+                                                   QStringLiteral("2024|3|BUCK1|D2|D-17|B1|41")};
+};
+
 class BuildersTest : public flocksendtest::SendFixture<SendTraits>
 {
 };
@@ -81,6 +97,8 @@ INSTANTIATE_TEST_SUITE_P(Engines, BuildersTest, HB_ENGINES);
 FLOCK_SEND_CASES(BuildersTest)
 
 FLOCK_COMMISSION_SEND_CASE(BuildersTest, CommissionCase)
+
+FLOCK_PAIRING_SEND_CASE(BuildersTest, PairingCase)
 
 TEST_P(BuildersTest, TheGuardsRefuseLockedRecordedUnregisteredOwnersAndBadMarks)
 {
@@ -174,19 +192,7 @@ TEST_P(BuildersTest, TheKiddingRegisterSendsTheNumberedKidsWithTheAddress)
 
 TEST_P(BuildersTest, CulledGoatsLeaveOutThoseSoldWithinThirtyDays)
 {
-    seedCentral("EIIZLUCEN_O", "ID");
-    const qint32 sale = core::dayNumber(2024, 6, 1);
-    animal(QStringLiteral("D1"), kDoe, [&](Ovce &o) { o.DATUMIZL = sale + 30; o.UZROK = QStringLiteral("prodata"); });
-    animal(QStringLiteral("D2"), kDoe, [&](Ovce &o) { o.DATUMIZL = sale + 31; o.UZROK = QStringLiteral("starost"); });
-    animal(QStringLiteral("BUCK1"), QStringLiteral("M"), [&](Ovce &o) { o.DATUMIZL = sale; });
-    animal(QStringLiteral("D3"), kDoe, [&](Ovce &o) { o.DATUMIZL = core::dayNumber(2025, 2, 1); });   // after the period
-    for (const char *id : {"D1", "D2"})
-        ASSERT_TRUE(datatest::insertRow<PEDO>(*session, [&](PEDO &d) {
-            d.BROJ = 1;
-            d.RB = qint16(id[1] - '0');
-            d.ID = QString::fromLatin1(id);
-            d.DATUM_PROD = sale;
-        }));
+    culledAfterASale("D1", "D2", "BUCK1", "D3");
     // D2: one single, one twin and one triplet kidding by BUCK1, one kid culled, one with a defect.
     int n = 0;
     for (const char *type : {"J", "B", "B", "T", "T", "T"}) {
@@ -206,40 +212,6 @@ TEST_P(BuildersTest, CulledGoatsLeaveOutThoseSoldWithinThirtyDays)
               1) << "a buck has no last kidding";
     EXPECT_EQ(firstDay(QStringLiteral("SELECT DATUM_PJ FROM {EIIZLUCEN_O} WHERE ID = 'D2'")), QStringLiteral("2023-03-06"));
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {EIIZLUCEN_O} WHERE IDOOO = 'M99'")), QStringList{QStringLiteral("1")});
-}
-
-TEST_P(BuildersTest, MatingsSendTheQuarterOfTheMarkWithTheBucksPeriod)
-{
-    seedCentral("EISPAR_O", "ID_OVNA");
-    animal(QStringLiteral("BUCK1"), QStringLiteral("M"), [](Ovce &o) { o.BROJDOZVOLE = QStringLiteral("D-17"); });
-    animal(QStringLiteral("BUCK2"), QStringLiteral("M"));
-    animal(QStringLiteral("D1"), kDoe);
-    animal(QStringLiteral("D2"), kDoe);
-    const qint32 start = core::dayNumber(2024, 7, 1);
-    ASSERT_TRUE(datatest::insertRow<SPARN>(*session, [&](SPARN &n) {
-        n.ID = QStringLiteral("BUCK1");
-        n.GODINA = 2024;
-        n.KVARTAL = 3;
-        n.ODDANA = start;
-        n.DODANA = start + 30;
-    }));
-    struct Pair { const char *buck, *doe; int quarter; };
-    for (const Pair &p : {Pair{"BUCK1", "D1", 3}, Pair{"BUCK1", "D2", 3}, Pair{"BUCK2", "D2", 3}, Pair{"BUCK1", "D2", 2}})
-        ASSERT_TRUE(datatest::insertRow<SPARS>(*session, [&](SPARS &s) {
-            s.ID = QString::fromLatin1(p.buck);
-            s.ID_OVCE = QString::fromLatin1(p.doe);
-            s.GODINA = 2024;
-            s.KVARTAL = quint8(p.quarter);
-            s.ODDANA = p.quarter == 3 ? start + (p.buck[4] - '1') : start - 92;
-        }));
-    const SendOutcome out = send(QStringLiteral("S"));
-    ASSERT_TRUE(out.sent) << out.message.toStdString();
-    EXPECT_EQ(out.leftOut, 1) << "the buck without his mating period";
-    EXPECT_EQ(rows(QStringLiteral("SELECT GODINA, KVARTAL, ID_OVNA, ID_OVCE, BROJ_DOZVOLE, ID_VLASNIKA_O, IDRASE_OVCE FROM {EISPAR_O}"
-                                  " WHERE IDOOO = 'M12' ORDER BY ID_OVCE")),
-              (QStringList{QStringLiteral("2024|3|BUCK1|D1|D-17|B1|41"), QStringLiteral("2024|3|BUCK1|D2|D-17|B1|41")}));
-    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {EISPAR_O} WHERE IDOOO = 'M12' AND DATUM_SLANJA IS NOT NULL")),
-              QStringList{QStringLiteral("2")});
 }
 
 TEST_P(BuildersTest, LactationsSendTheClosedOnesWithTheGoatsPresentOwner)

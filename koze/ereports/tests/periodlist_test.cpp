@@ -47,6 +47,7 @@ struct PeriodListTraits
                                                             {"M12", "Koze", "2", 0}, {"M99", "Koze", "1", 1}, {"M12", "Ovce", "1", 1}};
 
     static void registerProcedures(ui::ProcedureRegistry &registry) { registerEReportProcedures(registry); }
+    static const common::ereports::RequestProfile &profile() { return ereports::requestProfile(); }
 };
 
 class PeriodList : public flocksendtest::PeriodListFixture<PeriodListTraits>
@@ -66,15 +67,8 @@ TEST_P(PeriodList, TheCurrentGoatPeriodsAreSentAndTheirRowsViewed)
 
     // The view counts the period's rows; a query narrows the list, the count and the print buttons.
     common::ereports::RequestPeriod period;
-    ASSERT_TRUE(common::ereports::readRequestPeriod(*session, ereports::requestProfile(), u"M12"_s, u"I"_s, u"2024"_s, &period));
-    common::ereports::setViewedPeriod(period);
-    EXPECT_TRUE(windows->call<ui::ListWindow>(u"VidiEIIzl_O"_s, ui::RequestCode::None, shared, [](ui::ListWindow &view) {
-        EXPECT_EQ(view.list()->totalRows(), 1);
-        EXPECT_TRUE(view.button(u"print1"_s)->isEnabled());
-        ASSERT_TRUE(view.setQuery(u"EIZL:ID = 'D9'"_s));
-        EXPECT_EQ(view.list()->totalRows(), 0);
-        EXPECT_FALSE(view.button(u"print1"_s)->isEnabled());
-    }));
+    ASSERT_NO_FATAL_FAILURE(viewPeriod(u"I"_s, &period));
+    expectTheViewCountsItsRowAndAQueryNarrowsIt(u"VidiEIIzl_O"_s, u"EIZL:ID = 'D9'"_s);
 }
 
 TEST_P(PeriodList, TheLactationsPeriodOpensTheMilkRecordingsView)

@@ -10,6 +10,7 @@
 #include "koze/kidding-register/closedregister.h"
 
 #include "common/birthregister/tests/breedperiodorders.h"
+#include "families/flock/tests/calvings/flockclosedregisterfixture.h"
 #include "common/calvingregister/breedregisterwindows.h"
 #include "platform/data/exec.h"
 
@@ -30,38 +31,18 @@ using koze_kidding_test::day;
 
 const QString kBreed = u"SANSKA"_s;
 
-class KozeClosedRegister : public koze_kidding_test::KiddingTest
+struct ClosedTraits
+{
+    static const br::BreedRegister &birthRegister() { return koze::kiddingRegister(); }
+    static inline const QString breed = kBreed;
+    static inline const QString dam = u"RK0000000001"_s;
+    static inline const QString damTattoo = u"D1"_s;
+    static inline const QString youngPrefix = u"K-"_s;
+};
+
+class KozeClosedRegister : public flockbirthtest::ClosedRegisterFixture<koze_kidding_test::KiddingTest, ClosedTraits>
 {
 protected:
-    void SetUp() override
-    {
-        common::breedRegisterValues() = {};
-        KiddingTest::SetUp();
-    }
-
-    // A kid of the breed: its row key, day, register owner, dam's tattoo, number, register year, remark.
-    void kid(const QString &recno, qint32 on, const QString &owner = u"0001"_s, const QString &dam = u"D1"_s,
-             qint32 number = 0, int year = 0, const QString &remark = QString(), const QString &breed = kBreed)
-    {
-        ASSERT_TRUE(birth(recno, u"RK0000000001"_s, on, u"J"_s, [&](PJAG &p) {
-            p.RASA = breed;
-            p.REGVLASNIK = owner;
-            p.TETOVIR_M = dam;
-            p.BROJ_REGISTRA = number;
-            p.GODREG = qint16(year != 0 ? year : br::livestockYear(on));
-            p.MANA = remark;
-            p.ACS = u"K-"_s + recno;
-        }));
-    }
-
-    QStringList numbers() { return column(u"SELECT RECNO, BROJ_REGISTRA FROM {PJAG} ORDER BY RECNO"_s); }
-    QStringList tattoos() { return column(u"SELECT RECNO, TETOVIR FROM {PJAG} ORDER BY RECNO"_s); }
-
-    br::BreedClosing close(data::Session &s, qint32 from, qint32 to, qint32 last)
-    {
-        return br::closeBreedRegister(s, koze::kiddingRegister(), {.breed = kBreed, .from = from, .to = to}, last);
-    }
-
     br::FlockTattooOutcome tattoo(data::Session &s, quint32 first, const br::FlockTattooFormat &format = {})
     {
         return br::assignFlockTattoos(
@@ -73,9 +54,9 @@ protected:
 
 TEST_P(KozeClosedRegister, TheHighestNumberOfTheFromDatesRegisterYear)
 {
-    kid(u"a"_s, day(2023, 9, 20), u"0001"_s, u"D1"_s, 40, 2023);
-    kid(u"b"_s, day(2023, 10, 1), u"0001"_s, u"D1"_s, 6, 2024);
-    kid(u"c"_s, day(2023, 10, 5), u"0001"_s, u"D1"_s, 90, 2024, u"X druga OOO"_s);
+    young(u"a"_s, day(2023, 9, 20), u"0001"_s, u"D1"_s, 40, 2023);
+    young(u"b"_s, day(2023, 10, 1), u"0001"_s, u"D1"_s, 6, 2024);
+    young(u"c"_s, day(2023, 10, 5), u"0001"_s, u"D1"_s, 90, 2024, u"X druga OOO"_s);
     struct Case { qint32 from; qint32 shown; } cases[] = {
         {day(2023, 10, 1), 6},    // register year 2024, a number on the day counts too
         {day(2023, 10, 2), 6},    // the "X" row is never counted
@@ -93,18 +74,18 @@ TEST_P(KozeClosedRegister, TheNumberingOrderAndTheRowsItLeaves)
     // Start 0 gives 1; one date by register owner, then the dam's tattoo, then
     // the row key; an "X" row keeps 0 and leaves no gap; a numbered row keeps
     // its number.
-    kid(u"r2"_s, day(2024, 3, 1), u"0001"_s, u"D1"_s);
-    kid(u"r1"_s, day(2024, 3, 1), u"0001"_s, u"D1"_s);
-    kid(u"b"_s, day(2024, 3, 1), u"0001"_s, u"C9"_s);
-    kid(u"a"_s, day(2024, 3, 1), u"0002"_s, u"A1"_s);
-    kid(u"x"_s, day(2024, 3, 1), u"0001"_s, u"A0"_s, 0, 0, u"X iz druge OOO"_s);
-    kid(u"d"_s, day(2024, 3, 2), u"0001"_s, u"A0"_s, 0, 0, u"uginulo"_s);
+    young(u"r2"_s, day(2024, 3, 1), u"0001"_s, u"D1"_s);
+    young(u"r1"_s, day(2024, 3, 1), u"0001"_s, u"D1"_s);
+    young(u"b"_s, day(2024, 3, 1), u"0001"_s, u"C9"_s);
+    young(u"a"_s, day(2024, 3, 1), u"0002"_s, u"A1"_s);
+    young(u"x"_s, day(2024, 3, 1), u"0001"_s, u"A0"_s, 0, 0, u"X iz druge OOO"_s);
+    young(u"d"_s, day(2024, 3, 2), u"0001"_s, u"A0"_s, 0, 0, u"uginulo"_s);
     const br::BreedClosing out = close(*session, day(2024, 3, 1), day(2024, 3, 31), 0);
     ASSERT_TRUE(out.ok()) << out.result.text().toStdString();
     EXPECT_EQ(out.numbered, 5);
     EXPECT_EQ(numbers(), (QStringList{u"a|4"_s, u"b|1"_s, u"d|5"_s, u"r1|2"_s, u"r2|3"_s, u"x|0"_s}));
     // A start below the highest number gave duplicate numbers: refused.
-    kid(u"n"_s, day(2024, 4, 1));
+    young(u"n"_s, day(2024, 4, 1));
     const br::BreedClosing below = close(*session, day(2024, 4, 1), day(2024, 4, 30), 3);
     EXPECT_TRUE(below.belowMaximum);
     EXPECT_EQ(below.maximum, 5);
@@ -113,31 +94,22 @@ TEST_P(KozeClosedRegister, TheNumberingOrderAndTheRowsItLeaves)
 
 TEST_P(KozeClosedRegister, TheCopyIntoTheGoatRegisterWithAndWithoutCorrection)
 {
-    for (const char *acs : {"K-a", "K-b"})
-        ASSERT_TRUE(datatest::insertRow<koze::Ovce>(*session, [&](koze::Ovce &o) {
-            o.ACS = QString::fromLatin1(acs);
-            o.SH_VLASNIKA = u"0001"_s;
-            o.BROJ_REGISTRA = acs == std::string_view("K-b") ? 3 : 0;
-            o.GODREG = 2020;
-        }));
-    kid(u"a"_s, day(2024, 3, 1), u"0001"_s, u"D1"_s, 11);
-    kid(u"b"_s, day(2024, 3, 2), u"0001"_s, u"D1"_s, 12);
-    const auto goats = [this] {
-        return column(u"SELECT ACS, BROJ_REGISTRA, GODREG FROM {Ovce} WHERE ACS LIKE 'K-%' ORDER BY ACS"_s);
-    };
+    youngInTheRegister();
+    young(u"a"_s, day(2024, 3, 1), u"0001"_s, u"D1"_s, 11);
+    young(u"b"_s, day(2024, 3, 2), u"0001"_s, u"D1"_s, 12);
     for (const bool correct : {false, true}) {
         ASSERT_TRUE(br::copyBreedNumbersIntoAnimals(*session, koze::kiddingRegister(), day(2024, 3, 1),
                                                     day(2024, 3, 31), correct));
         const QStringList expected = correct ? QStringList{u"K-a|11|2024"_s, u"K-b|12|2024"_s}
                                              : QStringList{u"K-a|11|2024"_s, u"K-b|3|2020"_s};
-        EXPECT_EQ(goats(), expected);
+        EXPECT_EQ(youngNumbers(), expected);
     }
 }
 
 TEST_P(KozeClosedRegister, TwoNumberingsAndTwoTattooRunsOnTwoConnectionsWriteNoKidTwice)
 {
-    kid(u"a"_s, day(2024, 3, 1));
-    kid(u"b"_s, day(2024, 3, 2));
+    young(u"a"_s, day(2024, 3, 1));
+    young(u"b"_s, day(2024, 3, 2));
     std::unique_ptr<data::Session> other = newSession();
     ASSERT_TRUE(other->connect());
     ASSERT_TRUE(close(*session, day(2024, 3, 1), day(2024, 3, 31), 0).ok());
@@ -159,12 +131,12 @@ TEST_P(KozeClosedRegister, TwoNumberingsAndTwoTattooRunsOnTwoConnectionsWriteNoK
 // (the later part closed first once gave the earlier part 1, 2 again).
 TEST_P(KozeClosedRegister, ClosingsInEveryOrderGiveNoNumberTwiceInARegisterYear)
 {
-    kid(u"a"_s, day(2023, 9, 25));
-    kid(u"b"_s, day(2023, 10, 20));
-    kid(u"c"_s, day(2023, 12, 5));
-    kid(u"d"_s, day(2024, 2, 10));
-    kid(u"e"_s, day(2024, 5, 3));
-    kid(u"f"_s, day(2024, 5, 4));
+    young(u"a"_s, day(2023, 9, 25));
+    young(u"b"_s, day(2023, 10, 20));
+    young(u"c"_s, day(2023, 12, 5));
+    young(u"d"_s, day(2024, 2, 10));
+    young(u"e"_s, day(2024, 5, 3));
+    young(u"f"_s, day(2024, 5, 4));
     using breedperiodorders::Period;
     breedperiodorders::closeInEveryOrder(
         *session, koze::kiddingRegister(), kBreed,
@@ -199,12 +171,12 @@ TEST_P(KozeClosedRegister, TheSixTattooFormats)
 
 TEST_P(KozeClosedRegister, TheTattooRunSkipsAndGoesToFiveDigits)
 {
-    kid(u"1"_s, day(2024, 3, 1));
-    kid(u"2"_s, day(2024, 3, 2), u"0001"_s, u"D1"_s, 0, 0, u"U"_s);
-    kid(u"3"_s, day(2024, 3, 3), u"0001"_s, u"D1"_s, 0, 0, u"m"_s);
-    kid(u"4"_s, day(2024, 3, 4), u"0001"_s, u"D1"_s, 0, 0, u"+ dobro"_s);
-    kid(u"5"_s, day(2024, 3, 5), u"0001"_s, u"D1"_s, 0, 0, u"X"_s);
-    kid(u"6"_s, day(2024, 3, 6));
+    young(u"1"_s, day(2024, 3, 1));
+    young(u"2"_s, day(2024, 3, 2), u"0001"_s, u"D1"_s, 0, 0, u"U"_s);
+    young(u"3"_s, day(2024, 3, 3), u"0001"_s, u"D1"_s, 0, 0, u"m"_s);
+    young(u"4"_s, day(2024, 3, 4), u"0001"_s, u"D1"_s, 0, 0, u"+ dobro"_s);
+    young(u"5"_s, day(2024, 3, 5), u"0001"_s, u"D1"_s, 0, 0, u"X"_s);
+    young(u"6"_s, day(2024, 3, 6));
     const br::FlockTattooOutcome out = tattoo(*session, 9999, {.digits = 4});
     ASSERT_TRUE(out.result) << out.result.text().toStdString();
     EXPECT_EQ(out.given, 3);
@@ -239,7 +211,7 @@ TEST_P(KozeClosedRegister, TheTattoosIntoTheYearlingsOfThePeriod)
         {"3", "K-b", "00022", day(2024, 3, 3)}, {"4", "K-c", "", day(2024, 3, 4)},
         {"5", "K-d", "00051", day(2024, 3, 5)}, {"6", "K-e", "00061", day(2024, 4, 5)}};
     for (const auto &k : kids) {
-        kid(QString::fromLatin1(k.recno), k.on);
+        young(QString::fromLatin1(k.recno), k.on);
         ASSERT_TRUE(data::exec(*session, u"UPDATE {PJAG} SET ACS = :a, TETOVIR = :t WHERE RECNO = :r"_s,
                                {{u"a"_s, QString::fromLatin1(k.acs)}, {u"t"_s, QString::fromLatin1(k.tattoo)},
                                 {u"r"_s, QString::fromLatin1(k.recno)}}));
@@ -255,13 +227,9 @@ TEST_P(KozeClosedRegister, TheTattoosIntoTheYearlingsOfThePeriod)
 
 TEST_P(KozeClosedRegister, TheClosingWindowInTheGoatsWords)
 {
-    kid(u"a"_s, day(2024, 1, 5), u"0001"_s, u"D1"_s, 7);
-    kid(u"b"_s, day(2024, 2, 5));
-    ui::Period p = state->period();
-    p.breed = kBreed;
-    p.from = day(2024, 2, 1);
-    p.to = day(2024, 2, 28);
-    state->setPeriod(p);
+    young(u"a"_s, day(2024, 1, 5), u"0001"_s, u"D1"_s, 7);
+    young(u"b"_s, day(2024, 2, 5));
+    workingPeriod(day(2024, 2, 1), day(2024, 2, 28));
     common::breedRegisterValues().lastNumber = 7;
     callWindow<ui::WindowController>(u"SetZakljuciRegistar"_s, RequestCode::None, [&](ui::WindowController &w) {
         EXPECT_EQ(w.widget()->windowTitle(), u"ZAKLJUČIVANJE REGISTRA JARENJA"_s);
@@ -275,13 +243,9 @@ TEST_P(KozeClosedRegister, TheClosingWindowInTheGoatsWords)
 // the default: answered so, the numbered kid keeps none.
 TEST_P(KozeClosedRegister, TheTattooWindowsQuestionDefaultsToNe)
 {
-    kid(u"a"_s, day(2024, 3, 5));
-    kid(u"b"_s, day(2024, 3, 6), u"0001"_s, u"D1"_s, 4);
-    ui::Period p = state->period();
-    p.breed = kBreed;
-    p.from = day(2024, 3, 1);
-    p.to = day(2024, 3, 31);
-    state->setPeriod(p);
+    young(u"a"_s, day(2024, 3, 5));
+    young(u"b"_s, day(2024, 3, 6), u"0001"_s, u"D1"_s, 4);
+    workingPeriod(day(2024, 3, 1), day(2024, 3, 31));
     common::breedRegisterValues().firstTattoo = 5;
     messages->setAnswer(2);
     callWindow<ui::WindowController>(u"SetDodelaTetovira"_s, RequestCode::None, [&](ui::WindowController &w) {

@@ -23,7 +23,6 @@
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 
-#include <QtCore/QFile>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -53,7 +52,7 @@ protected:
         // Numbered with both keys, numbered without keys (its buck found by
         // tattoo), unnumbered without an identifier, from another
         // organisation, of another breed.
-        kid(u"1"_s, day(2024, 3, 5), [](PJAG &p) {
+        registered(u"1"_s, day(2024, 3, 5), [](PJAG &p) {
             p.BROJ_REGISTRA = 17;
             p.TETOVIR = u"0001724"_s;
             p.ACS = u"RK0000000100"_s;
@@ -68,31 +67,21 @@ protected:
             p.MKLJUC = 101;
             p.OKLJUC = 201;
         });
-        kid(u"2"_s, day(2024, 3, 6), [](PJAG &p) {
+        registered(u"2"_s, day(2024, 3, 6), [](PJAG &p) {
             p.BROJ_REGISTRA = 18;
             p.TETOVIR = u"0002"_s;
             p.ACS = u"RK0000000200"_s;
             p.TETOVIR_O = u"B1"_s;
             p.UPOTREBA = u"P"_s;
         });
-        kid(u"5"_s, day(2024, 3, 8), [](PJAG &p) {
+        registered(u"5"_s, day(2024, 3, 8), [](PJAG &p) {
             p.TETOVIR = u"0005"_s;
             p.UPOTREBA = u"P"_s;
             p.DATUMZ = day(2024, 5, 1);
         });
-        kid(u"3"_s, day(2024, 3, 7), [](PJAG &p) { p.MANA = u"X iz druge OOO"_s; });
-        kid(u"4"_s, day(2024, 3, 7), [](PJAG &p) { p.RASA = u"ALPINA"_s; });
+        registered(u"3"_s, day(2024, 3, 7), [](PJAG &p) { p.MANA = u"X iz druge OOO"_s; });
+        registered(u"4"_s, day(2024, 3, 7), [](PJAG &p) { p.RASA = u"ALPINA"_s; });
         windows->record<koze::Rase>().RASA = u"SANSKA"_s;
-    }
-
-    void kid(const QString &recno, qint32 on, const std::function<void(PJAG &)> &more)
-    {
-        ASSERT_TRUE(birth(recno, u"RK0000000001"_s, on, u"J"_s, [&](PJAG &p) {
-            p.RASA = u"SANSKA"_s;
-            p.REGVLASNIK = u"0001"_s;
-            p.GODREG = 2024;
-            more(p);
-        }));
     }
 
     common::FlockRegisterSelection selection() const
@@ -101,27 +90,26 @@ protected:
     }
 };
 
-TEST_P(KozeRegisterView, TheTextExportByteForByte)
+struct TextCase
 {
-    const QString path = folder.filePath(u"EKSPORT.TXT"_s);
-    ASSERT_TRUE(common::writeFlockRegisterText<KiddingRecords>(*session, selection(), path));
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray expected =
+    static data::Result write(data::Session &s, const common::FlockRegisterSelection &selection, const QString &path)
+    {
+        return common::writeFlockRegisterText<KiddingRecords>(s, selection, path);
+    }
+    static inline const QByteArray lines =
         "17 2024;Vlasnik 0001;Novi Sad,Dunavska 5  II;0001724;M;05/03/24;10/05/24;J;B1;D1;  3.50;  0.00; 18.25;I;\r\n"
         "18 2024;Vlasnik 0001;Novi Sad,Dunavska 5  II;0002;;06/03/24;;J;B1;D1;  0.00;  0.00;  0.00;;\r\n"
         "0 2024;Vlasnik 0001;Novi Sad,Dunavska 5  II;0005;;08/03/24;01/05/24;J;;D1;  0.00;  0.00;  0.00;;\r\n";
-    EXPECT_EQ(f.readAll(), expected);
-    // Through the view when a query narrows it; code page 1250.
-    ASSERT_TRUE(data::exec(*session, u"UPDATE {PJAG} SET MANA = 'ž;x' WHERE RECNO = '5'"_s));
-    common::FlockRegisterSelection s = selection();
-    s.query = u"PJA:TETOVIR = '0005'"_s;
-    ASSERT_TRUE(common::writeFlockRegisterText<KiddingRecords>(*session, s, path));
-    f.close();
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(),
-              QByteArray("0 2024;Vlasnik 0001;Novi Sad,Dunavska 5  II;0005;;08/03/24;01/05/24;J;;D1;  0.00;  0.00;  0.00;;\x9e x\r\n"));
-    // A file that cannot be written is told.
+    // The ";" inside the remark is written as a blank.
+    static inline const QString remark = u"ž;x"_s;
+    static inline const QByteArray narrowed =
+        "0 2024;Vlasnik 0001;Novi Sad,Dunavska 5  II;0005;;08/03/24;01/05/24;J;;D1;  0.00;  0.00;  0.00;;\x9e x\r\n";
+};
+
+FLOCK_REGISTER_TEXT_CASE(KozeRegisterView, TextCase)
+
+TEST_P(KozeRegisterView, ATextFileThatCannotBeWrittenIsTold)
+{
     EXPECT_FALSE(common::writeFlockRegisterText<KiddingRecords>(*session, selection(), folder.filePath(u"no/such/E.TXT"_s)));
 }
 

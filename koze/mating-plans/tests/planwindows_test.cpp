@@ -111,27 +111,21 @@ TEST_P(PlanWindows, TheChosenDoesAreStoredWithThePlan)
     currentAnimal(buck);
     callWindow<ui::FormWindow>(u"UpdateSPARN"_s, RequestCode::Insert, [&](ui::FormWindow &form) {
         ASSERT_TRUE(typeAndAccept(form, N::KVARTAL, u"2"_s));
-        uitest::callAndAct<ui::ListWindow>(
-            u"IzaberiSparivanje"_s,
-            [&](ui::ListWindow &list) {
-                // 0803 stands in another buck's plan of the period: not offered, and refused by hand.
-                EXPECT_EQ(list.list()->rowCount(), 2);
-                uitest::callAndAct<ui::FormWindow>(
-                    u"UpdateT1"_s,
-                    [&](ui::FormWindow &t1) {
-                        ASSERT_TRUE(typeAndAccept(t1, koze::T1::Field::ID, u"RK0000000803"_s));
-                        EXPECT_FALSE(t1.pressOk());
-                        t1.finish(ui::ResponseCode::Cancelled);
-                    },
-                    [&] { return list.callUpdate(RequestCode::Insert); });
-                list.runAction(u"markAll"_s);
-                EXPECT_EQ(list.list()->total(u"MARKED"_s).toLongLong(), 2);
-                list.finish(ui::ResponseCode::Completed);
-            },
-            [&] {
-                child<QPushButton>(form, u"choose"_s)->click();
-                return ui::ResponseCode::Completed;
-            });
+        choose(form, [&](ui::ListWindow &list) {
+            // 0803 stands in another buck's plan of the period: not offered, and refused by hand.
+            EXPECT_EQ(list.list()->rowCount(), 2);
+            uitest::callAndAct<ui::FormWindow>(
+                u"UpdateT1"_s,
+                [&](ui::FormWindow &t1) {
+                    ASSERT_TRUE(typeAndAccept(t1, koze::T1::Field::ID, u"RK0000000803"_s));
+                    EXPECT_FALSE(t1.pressOk());
+                    t1.finish(ui::ResponseCode::Cancelled);
+                },
+                [&] { return list.callUpdate(RequestCode::Insert); });
+            list.runAction(u"markAll"_s);
+            EXPECT_EQ(list.list()->total(u"MARKED"_s).toLongLong(), 2);
+            list.finish(ui::ResponseCode::Completed);
+        });
         EXPECT_EQ(child<QLabel>(form, u"marked"_s)->text(), u"2"_s);
         EXPECT_TRUE(form.pressOk());
     });
@@ -203,14 +197,7 @@ TEST_P(PlanWindows, APlansDoesTheirAgeAndTheDeleteAllAfterCtrlD)
             EXPECT_EQ(row->texts.value(age).trimmed(), shown[i].text) << i;
             EXPECT_EQ(row->colours.text == QColor(Qt::red), shown[i].red) << i;
         }
-        QPushButton *all = list.button(u"deleteAll"_s);
-        ASSERT_TRUE(all);
-        EXPECT_FALSE(all->isVisible());
-        QTest::keyClick(list.window(), Qt::Key_D, Qt::ControlModifier);
-        EXPECT_TRUE(all->isVisible());
-        all->click();
-        EXPECT_FALSE(all->isVisible());
-        EXPECT_TRUE(list.list()->isEmpty());
+        deleteAllAfterCtrlD(list);
     });
     EXPECT_TRUE(shownMessages().isEmpty());
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {SPARS}"_s), QStringList{u"0"_s});

@@ -18,7 +18,6 @@
 #include "families/flock/requests/flockprint.h"
 #include "koze/dictionary/tests/kozeenginetest.h"
 #include "families/flock/tests/requests/flockrequestfixture.h"
-#include "qstringprinter.h"
 
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"

@@ -22,7 +22,6 @@
 #include "koze/dictionary/tests/kozeenginetest.h"
 #include "families/flock/tests/requests/flocksentrowscases.h"
 #include "procedurewindows.h"
-#include "qstringprinter.h"
 
 #include "platform/core/daynumber.h"
 #include "platform/ui/form/formfield.h"

@@ -12,7 +12,6 @@
 
 #include "koze/shows/showtraits_p.h"
 
-#include "koze_dict/tables/HIDOVI.h"
 #include "koze_dict/tables/KZAPO_NS.h"
 #include "koze_dict/tables/KZAPO_N_NS.h"
 #include "koze_dict/tables/MESTA.h"
@@ -44,12 +43,16 @@ namespace flock = common::shows::flock;
 struct RecordPrintsTraits
 {
     using Heads = KZAPO_N_NS;
+    using Items = KZAPO_NS;
     using Owners = VLASNICI;
     using Offices = Sluzbe;
     using Places = MESTA;
     using Breeds = Rase;
     static inline const QString firm = u"Savez odgajivača koza"_s;
     static constexpr int year = 2024;
+    static constexpr int itemWeight = 40;
+    // An item's milk, none for the first.
+    static void fillItem(KZAPO_NS &i, int n) { i.VUNA_MLEKO = n == 1 ? 0 : 300 + n; }
 
     static constexpr flockshowstest::RecordBreed breeds[] = {{"SANSKA", 5}, {"BALKANSKA", 24}};
 };
@@ -69,26 +72,6 @@ protected:
             h.UKSILJ = young;
             h.UKOVAN = bucks;
             h.UKUPNO = goats + young + bucks;
-        }));
-    }
-
-    void addItem(int mark, const QString &breed, int n, int category, qint32 born, const QString &oldId = QString())
-    {
-        ASSERT_TRUE(datatest::insertRow<KZAPO_NS>(*session, [&](KZAPO_NS &i) {
-            i.GODINA = 2024;
-            i.OZNAKA = quint8(mark);
-            i.SH_VLASNIKA = u"V1"_s;
-            i.RASA = breed;
-            i.VRSTA = quint8(category);
-            i.REDBR = n;
-            i.TETOVIR = u"%1"_s.arg(n, 2, 10, QLatin1Char('0'));
-            i.ID = u"RS%1"_s.arg(n, 2, 10, QLatin1Char('0'));
-            i.STARI_ID = oldId.isEmpty() ? i.ID : oldId;
-            i.DATUMR = born;
-            i.MASA = 40 + n;
-            i.VUNA_MLEKO = n == 1 ? 0 : 300 + n;
-            i.KLASA = u"I"_s;
-            i.POL = category == 3 ? u"M"_s : u"Ž"_s;
         }));
     }
 
@@ -130,12 +113,7 @@ TEST_P(KozePrints, PrintsTheAutochthonousRecordWithTheHoldingsFilledFirst)
 {
     core::FixedClock clock(QDateTime(QDate(2024, 6, 2), QTime(9, 30)));
     core::ClockOverride fixed(clock);
-    ASSERT_TRUE(datatest::insertRow<HIDOVI>(*session, [](HIDOVI &h) {
-        h.SH_VLASNIKA = u"V1"_s;
-        h.HID = u"H1"_s;
-        h.HIDADRESA = u"Salaš 5"_s;
-        h.HIDMESTO = u"Kać"_s;
-    }));
+    addHolding(u"V1"_s, u"H1"_s, u"Salaš 5"_s);
     addGoat(u"RS01"_s, u"01"_s, u"V1"_s, [](Ovce &o) { o.HID = u"H1"_s; });
     addHead(0, u"BALKANSKA"_s, u"V1"_s, 2, 0, 0);
     addItem(0, u"BALKANSKA"_s, 1, 1, day(2021, 3, 1));

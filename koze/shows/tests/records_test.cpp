@@ -8,7 +8,6 @@
 
 #include "families/flock/tests/shows/flockrecordsfixture.h"
 
-#include "koze_dict/tables/HIDOVI.h"
 #include "koze_dict/tables/KZAPO_NS.h"
 #include "koze_dict/tables/KZAPO_N_NS.h"
 
@@ -28,6 +27,7 @@ struct RecordTraits
     using Item = KZAPO_NS;
     static common::shows::FlockRecordProfile recordProfile() { return koze::recordProfile(); }
     static constexpr int itemNumber = 0;
+    static constexpr std::optional<int> itemMark = 0;
 };
 
 class KozeRecords : public flockshowstest::RecordsFixture<ShowsTest, RecordTraits>
@@ -44,17 +44,6 @@ protected:
             h.RASA = u"SANSKA"_s;
             h.DATUM = show;
         }));
-    }
-
-    KZAPO_NS item(const QString &tattoo, int mark = 0)
-    {
-        data::Statement st(*session, u"SELECT * FROM {KZAPO_NS} WHERE TETOVIR = :t AND OZNAKA = :m"_s);
-        st.bind(u"t"_s, tattoo);
-        st.bind(u"m"_s, mark);
-        KZAPO_NS i;
-        if (st.exec() && st.next())
-            (void)st.readInto(i);
-        return i;
     }
 
     const qint32 show = day(2024, 5, 10);
@@ -231,12 +220,7 @@ TEST_P(KozeRecords, NumbersByCategoryBirthAndTattooAndWritesTheShowBack)
 
 TEST_P(KozeRecords, TheRebuildFromTheShowNumbersLeavesTheHoldingsAddressToTheHoldingFill)
 {
-    ASSERT_TRUE(datatest::insertRow<HIDOVI>(*session, [](HIDOVI &h) {
-        h.SH_VLASNIKA = u"V1"_s;
-        h.HID = u"H1"_s;
-        h.HIDADRESA = u"Salaš 5"_s;
-        h.HIDMESTO = u"Kać"_s;
-    }));
+    addHolding(u"V1"_s, u"H1"_s, u"Salaš 5"_s);
     addGoat(u"RS01"_s, u"01"_s, u"V1"_s, [&](Ovce &o) {
         o.RBNASMOTRI = 12;
         o.DATUMSMOTRE = day(2024, 4, 1);

@@ -7,6 +7,7 @@
 #include "koze/shows/kozeshowprofile.h"
 
 #include "koze/dictionary/tests/kozeenginetest.h"
+#include "koze_dict/tables/HIDOVI.h"
 #include "koze_dict/tables/KPROIZ.h"
 #include "koze_dict/tables/Ovce.h"
 #include "koze_dict/tables/PJAG.h"
@@ -29,7 +30,7 @@ using namespace koze;
 
 using flockshowstest::LowDraws;
 
-struct ShowsTraits : flockshowstest::ShowTables<kozetest::EngineTest, Ovce, VLASNICI, Sluzbe>
+struct ShowsTraits : flockshowstest::ShowTables<kozetest::EngineTest, Ovce, VLASNICI, Sluzbe, HIDOVI>
 {
     static constexpr flockshowstest::ShowOffice offices[] = {{3, "ROO Novi Sad", "R1"}, {4, "ROO Sombor", "R2"}};
 

@@ -9,7 +9,6 @@
 
 #include "windowsfixture.h"
 
-#include "koze_dict/tables/HIDOVI.h"
 #include "koze_dict/tables/KZAPO_NS.h"
 #include "koze_dict/tables/KZAPO_N_NS.h"
 #include "koze_dict/tables/Rase.h"
@@ -17,13 +16,14 @@
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/form/formwindow.h"
 #include "codelistdriver.h"
+#include "families/flock/tests/shows/flockrecordsfixture.h"
+#include "families/flock/tests/shows/flockshortcut.h"
 
 #include "platform/core/workingyear.h"
 #include "platform/ui/toolbardispatcher.h"
 
 #include <QtTest/QTest>
 #include <QtGui/QAction>
-#include <QtGui/QShortcut>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDateEdit>
 #include <QtWidgets/QHeaderView>
@@ -40,6 +40,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+using flockshowstest::press;
 using namespace koze_shows_test;
 
 class KozeShowWindows : public ShowWindowsTest
@@ -68,16 +69,8 @@ protected:
 
     void addItem(int mark, const QString &tattoo, const QString &id, int category, qint32 born)
     {
-        ASSERT_TRUE(datatest::insertRow<KZAPO_NS>(*session, [&](KZAPO_NS &i) {
-            i.GODINA = 2024;
-            i.OZNAKA = quint8(mark);
-            i.SH_VLASNIKA = u"V1"_s;
-            i.RASA = u"SANSKA"_s;
-            i.VRSTA = quint8(category);
-            i.TETOVIR = tattoo;
-            i.ID = id;
-            i.DATUMR = born;
-        }));
+        ASSERT_TRUE(flockshowstest::insertItem<KZAPO_NS>(*session, {2024, mark, u"V1"_s, u"SANSKA"_s}, tattoo, id,
+                                                         category, born));
     }
 
     QStringList itemRows(const QString &columns = u"OZNAKA, TETOVIR, VRSTA, REDBR"_s)
@@ -101,13 +94,6 @@ protected:
         for (int c = 0; c < model->columnCount(); ++c)
             out << model->headerData(c, Qt::Horizontal).toString();
         return out;
-    }
-
-    static void press(ui::WindowController &w, Qt::Key key)
-    {
-        for (QShortcut *s : w.widget()->findChildren<QShortcut *>())
-            if (s->key() == QKeySequence(Qt::CTRL | key))
-                emit s->activated();
     }
 
     const qint32 show = day(2024, 5, 10);
@@ -338,12 +324,7 @@ TEST_P(KozeShowWindows, WritesATypedHoldingIntoEveryItemOfTheRecord)
     addHead(0, false);
     addItem(0, u"01"_s, u"RS01"_s, 1, day(2019, 3, 1));
     addItem(0, u"02"_s, u"RS02"_s, 1, day(2019, 3, 1));
-    ASSERT_TRUE(datatest::insertRow<HIDOVI>(*session, [](HIDOVI &h) {
-        h.SH_VLASNIKA = u"V3"_s;
-        h.HID = u"H7"_s;
-        h.HIDADRESA = u"Put 7"_s;
-        h.HIDMESTO = u"Kać"_s;
-    }));
+    addHolding(u"V3"_s, u"H7"_s, u"Put 7"_s);
     const auto typed = [&](const QString &hid) {
         callList(u"KZapisniciOvceNS"_s, [&](ui::ListWindow &heads) {
             uitest::actOn(

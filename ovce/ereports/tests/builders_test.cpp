@@ -43,6 +43,7 @@ const QString kEwe = QString::fromUtf8("Ž");
 struct SendTraits
     : flocksendtest::EReportTables<ovcetest::EngineTest, Sluzbe, MESTA, VLASNICI, Rase, Ovce, PJAG, EIZAHTEVOOO>
 {
+    using Sales = PEDO;
     static const RequestProfile &profile() { return requestProfile(); }
     static inline const QString species = QStringLiteral("Ovce");
     static inline const QString otherSpecies = QStringLiteral("Koze");
@@ -73,6 +74,19 @@ struct CommissionCase
                                                        QStringLiteral("2|NEPOZNATA1234567890|napomena duza od de||-1|R1|B1")};
 };
 
+// The pairings' send: RAM1 with his period of the quarter, RAM2 without.
+struct PairingCase
+{
+    using Periods = SPARN;
+    using Pairs = SPARS;
+    static inline const QString male = QStringLiteral("RAM1");
+    static inline const QString otherMale = QStringLiteral("RAM2");
+    static inline const QString female = QStringLiteral("E1");
+    static inline const QString secondFemale = QStringLiteral("E2");
+    static constexpr flocksendtest::SendPairing pairings[] = {{"RAM1", "E1", 3, 0}, {"RAM2", "E2", 3, 0}, {"RAM1", "E2", 2, -92}};
+    static inline const QStringList pairingRows = {QStringLiteral("2024|3|RAM1|E1|D-17|B1|23")};
+};
+
 class BuildersTest : public flocksendtest::SendFixture<SendTraits>
 {
 };
@@ -84,6 +98,8 @@ INSTANTIATE_TEST_SUITE_P(Engines, BuildersTest, HB_ENGINES);
 FLOCK_SEND_CASES(BuildersTest)
 
 FLOCK_COMMISSION_SEND_CASE(BuildersTest, CommissionCase)
+
+FLOCK_PAIRING_SEND_CASE(BuildersTest, PairingCase)
 
 TEST_P(BuildersTest, TheGuardsRefuseLockedConfirmedAndUnregisteredOwners)
 {
@@ -163,19 +179,7 @@ TEST_P(BuildersTest, TheLambingRegisterSendsTheNumberedLambsOfThePeriod)
 
 TEST_P(BuildersTest, CulledSheepLeaveOutThoseSoldWithinThirtyDays)
 {
-    seedCentral("EIIZLUCEN_O", "ID");
-    const qint32 sale = core::dayNumber(2024, 6, 1);
-    animal(QStringLiteral("E1"), kEwe, [&](Ovce &o) { o.DATUMIZL = sale + 30; o.UZROK = QStringLiteral("prodata"); });
-    animal(QStringLiteral("E2"), kEwe, [&](Ovce &o) { o.DATUMIZL = sale + 31; o.UZROK = QStringLiteral("starost"); });
-    animal(QStringLiteral("RAM1"), QStringLiteral("M"), [&](Ovce &o) { o.DATUMIZL = sale; });
-    animal(QStringLiteral("E3"), kEwe, [&](Ovce &o) { o.DATUMIZL = core::dayNumber(2025, 2, 1); });   // after the period
-    for (const char *id : {"E1", "E2"})
-        ASSERT_TRUE(datatest::insertRow<PEDO>(*session, [&](PEDO &d) {
-            d.BROJ = 1;
-            d.RB = qint16(id[1] - '0');
-            d.ID = QString::fromLatin1(id);
-            d.DATUM_PROD = sale;
-        }));
+    culledAfterASale("E1", "E2", "RAM1", "E3");
     // One twin litter of E2 by RAM1, one of the twins died.
     birth(QStringLiteral("L1"), QStringLiteral("E2"), QStringLiteral("B"), core::dayNumber(2023, 3, 1));
     birth(QStringLiteral("L2"), QStringLiteral("E2"), QStringLiteral("B"), core::dayNumber(2023, 3, 1), [](PJAG &j) {
@@ -193,40 +197,6 @@ TEST_P(BuildersTest, CulledSheepLeaveOutThoseSoldWithinThirtyDays)
     EXPECT_EQ(last[0].left(10), QStringLiteral("2023-03-01"));
     EXPECT_EQ(last[1].left(10), QStringLiteral("1800-12-28")) << "a ram has no last lambing";
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {EIIZLUCEN_O} WHERE IDOOO = 'M99'")), QStringList{QStringLiteral("1")});
-}
-
-TEST_P(BuildersTest, PairingsSendTheQuarterOfTheMarkWithTheRamsPeriod)
-{
-    seedCentral("EISPAR_O", "ID_OVNA");
-    animal(QStringLiteral("RAM1"), QStringLiteral("M"), [](Ovce &o) { o.BROJDOZVOLE = QStringLiteral("D-17"); });
-    animal(QStringLiteral("RAM2"), QStringLiteral("M"));
-    animal(QStringLiteral("E1"), kEwe);
-    animal(QStringLiteral("E2"), kEwe);
-    const qint32 start = core::dayNumber(2024, 7, 1);
-    ASSERT_TRUE(datatest::insertRow<SPARN>(*session, [&](SPARN &n) {
-        n.ID = QStringLiteral("RAM1");
-        n.GODINA = 2024;
-        n.KVARTAL = 3;
-        n.ODDANA = start;
-        n.DODANA = start + 30;
-    }));
-    struct Pair { const char *ram, *ewe; int year, quarter; };
-    for (const Pair &p : {Pair{"RAM1", "E1", 2024, 3}, Pair{"RAM2", "E2", 2024, 3}, Pair{"RAM1", "E2", 2024, 2}})
-        ASSERT_TRUE(datatest::insertRow<SPARS>(*session, [&](SPARS &s) {
-            s.ID = QString::fromLatin1(p.ram);
-            s.ID_OVCE = QString::fromLatin1(p.ewe);
-            s.GODINA = qint16(p.year);
-            s.KVARTAL = quint8(p.quarter);
-            s.ODDANA = p.quarter == 3 ? start : start - 92;
-        }));
-    const SendOutcome out = send(QStringLiteral("S"));
-    ASSERT_TRUE(out.sent) << out.message.toStdString();
-    EXPECT_EQ(out.leftOut, 1) << "the ram without his mating period";
-    EXPECT_EQ(rows(QStringLiteral("SELECT GODINA, KVARTAL, ID_OVNA, ID_OVCE, BROJ_DOZVOLE, ID_VLASNIKA_O, IDRASE_OVCE FROM {EISPAR_O}"
-                                  " WHERE IDOOO = 'M12'")),
-              QStringList{QStringLiteral("2024|3|RAM1|E1|D-17|B1|23")});
-    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {EISPAR_O} WHERE IDOOO = 'M12' AND DATUM_SLANJA IS NOT NULL")),
-              QStringList{QStringLiteral("1")});
 }
 
 TEST_P(BuildersTest, ASecondSendGivesTheSameRowsAndAFailedStepLeavesAllAsBefore)

@@ -54,6 +54,7 @@ struct PeriodListTraits
                                                             {"M12", "Ovce", "2", 0, 0}, {"M99", "Ovce", "1", 1, 0}, {"M12", "Koze", "1", 1, 0}};
 
     static void registerProcedures(ui::ProcedureRegistry &registry) { registerEReportProcedures(registry); }
+    static const common::ereports::RequestProfile &profile() { return ereports::requestProfile(); }
 };
 
 class PeriodList : public flocksendtest::PeriodListFixture<PeriodListTraits>
@@ -114,15 +115,8 @@ TEST_P(PeriodList, TheViewShowsThePeriodsRowsAndAQueryNarrowsThem)
     windows->setAnswer(1);
     onPeriod(u"1"_s, [](ui::ListWindow &list) { list.button(u"send"_s)->click(); });
     common::ereports::RequestPeriod period;
-    ASSERT_TRUE(common::ereports::readRequestPeriod(*session, ereports::requestProfile(), u"M12"_s, u"1"_s, u"2024"_s, &period));
-    common::ereports::setViewedPeriod(period);
-    EXPECT_TRUE(windows->call<ui::ListWindow>(u"VidiEIKP_O"_s, ui::RequestCode::None, shared, [](ui::ListWindow &view) {
-        EXPECT_EQ(view.list()->totalRows(), 1);
-        EXPECT_TRUE(view.button(u"print1"_s)->isEnabled());
-        ASSERT_TRUE(view.setQuery(u"EOK:ACS = 'E9'"_s));
-        EXPECT_EQ(view.list()->totalRows(), 0);
-        EXPECT_FALSE(view.button(u"print1"_s)->isEnabled());
-    }));
+    ASSERT_NO_FATAL_FAILURE(viewPeriod(u"1"_s, &period));
+    expectTheViewCountsItsRowAndAQueryNarrowsIt(u"VidiEIKP_O"_s, u"EOK:ACS = 'E9'"_s);
     // Another period's view is empty.
     period.period.mark = u"2023"_s;
     common::ereports::setViewedPeriod(period);
@@ -165,8 +159,7 @@ TEST_P(PeriodList, TheViewsOfficeAndBreedGoToTheSummaryItStarts)
     windows->setAnswer(1);
     onPeriod(u"1"_s, [](ui::ListWindow &list) { list.button(u"send"_s)->click(); });
     common::ereports::RequestPeriod period;
-    ASSERT_TRUE(common::ereports::readRequestPeriod(*session, ereports::requestProfile(), u"M12"_s, u"1"_s, u"2024"_s, &period));
-    common::ereports::setViewedPeriod(period);
+    ASSERT_NO_FATAL_FAILURE(viewPeriod(u"1"_s, &period));
     std::optional<common::ereports::ViewChoice> handed;
     ui::ProcedureRegistry::program().remove(u"Ispis_EI_KP_Spec"_s);
     ui::ProcedureRegistry::program().add(u"Ispis_EI_KP_Spec"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,

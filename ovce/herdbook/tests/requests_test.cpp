@@ -27,7 +27,6 @@
 #include "common/requests/centralexchange.h"
 #include "ovce/dictionary/tests/ovceenginetest.h"
 #include "families/flock/tests/requests/flockrequestfixture.h"
-#include "qstringprinter.h"
 
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"

@@ -20,7 +20,6 @@
 #include "ovce_dict/tables/ZAHTEVHBV.h"
 
 #include "ovce/dictionary/tests/ovceenginetest.h"
-#include "qstringprinter.h"
 #include "families/flock/tests/requests/flocksentrowscases.h"
 #include "procedurewindows.h"
 

@@ -11,6 +11,7 @@
 
 #include "common/birthregister/tests/atonce.h"
 #include "common/birthregister/tests/breedperiodorders.h"
+#include "families/flock/tests/calvings/flockclosedregisterfixture.h"
 #include "common/calvingregister/breedregisterwindows.h"
 #include "platform/data/exec.h"
 
@@ -35,39 +36,18 @@ using ovce_lambing_test::day;
 
 const QString kBreed = u"PRAMENKA"_s;
 
-class OvceClosedRegister : public ovce_lambing_test::LambingTest
+struct ClosedTraits
+{
+    static const br::BreedRegister &birthRegister() { return ovce::lambingRegister(); }
+    static inline const QString breed = kBreed;
+    static inline const QString dam = u"RS0000000001"_s;
+    static inline const QString damTattoo = u"E1"_s;
+    static inline const QString youngPrefix = u"L-"_s;
+};
+
+class OvceClosedRegister : public flockbirthtest::ClosedRegisterFixture<ovce_lambing_test::LambingTest, ClosedTraits>
 {
 protected:
-    void SetUp() override
-    {
-        // The windows' values are the program's: each test starts from the program's start.
-        common::breedRegisterValues() = {};
-        LambingTest::SetUp();
-    }
-
-    // A lamb of the breed: its row key, day, register owner, dam's tattoo, number, register year, remark.
-    void lamb(const QString &recno, qint32 on, const QString &owner = u"0001"_s, const QString &dam = u"E1"_s,
-              qint32 number = 0, int year = 0, const QString &remark = QString(), const QString &breed = kBreed)
-    {
-        ASSERT_TRUE(birth(recno, u"RS0000000001"_s, on, u"J"_s, [&](PJAG &p) {
-            p.RASA = breed;
-            p.REGVLASNIK = owner;
-            p.TETOVIR_M = dam;
-            p.BROJ_REGISTRA = number;
-            p.GODREG = qint16(year != 0 ? year : br::livestockYear(on));
-            p.MANA = remark;
-            p.ACS = u"L-"_s + recno;
-        }));
-    }
-
-    QStringList numbers() { return column(u"SELECT RECNO, BROJ_REGISTRA FROM {PJAG} ORDER BY RECNO"_s); }
-    QStringList tattoos() { return column(u"SELECT RECNO, TETOVIR FROM {PJAG} ORDER BY RECNO"_s); }
-
-    br::BreedClosing close(data::Session &s, qint32 from, qint32 to, qint32 last)
-    {
-        return br::closeBreedRegister(s, ovce::lambingRegister(), {.breed = kBreed, .from = from, .to = to}, last);
-    }
-
     // A unique index over `columns` of the register's rows where `where`:
     // the failure a closing or an assignment meets halfway.
     void uniqueIndex(const QString &columns, const QString &where)
@@ -78,11 +58,11 @@ protected:
 
 TEST_P(OvceClosedRegister, TheShownMaximumIsTheHighestOfTheFromDatesRegisterYearWhateverItsDay)
 {
-    lamb(u"a"_s, day(2023, 10, 1), u"0001"_s, u"E1"_s, 7, 2024);
-    lamb(u"b"_s, day(2023, 9, 30), u"0001"_s, u"E1"_s, 50, 2023);     // register year 2023
-    lamb(u"c"_s, day(2024, 3, 20), u"0001"_s, u"E1"_s, 9, 2024);      // after the from-date
-    lamb(u"d"_s, day(2023, 10, 2), u"0001"_s, u"E1"_s, 99, 2024, u"X iz druge"_s);
-    lamb(u"e"_s, day(2023, 10, 3), u"0001"_s, u"E1"_s, 80, 2024, QString(), u"VIRTEMBERG"_s);
+    young(u"a"_s, day(2023, 10, 1), u"0001"_s, u"E1"_s, 7, 2024);
+    young(u"b"_s, day(2023, 9, 30), u"0001"_s, u"E1"_s, 50, 2023);     // register year 2023
+    young(u"c"_s, day(2024, 3, 20), u"0001"_s, u"E1"_s, 9, 2024);      // after the from-date
+    young(u"d"_s, day(2023, 10, 2), u"0001"_s, u"E1"_s, 99, 2024, u"X iz druge"_s);
+    young(u"e"_s, day(2023, 10, 3), u"0001"_s, u"E1"_s, 80, 2024, QString(), u"VIRTEMBERG"_s);
     for (const qint32 from : {day(2023, 10, 15), day(2023, 10, 1)}) {
         qint32 shown = -1;
         ASSERT_TRUE(br::shownMaximum(*session, ovce::lambingRegister(), kBreed, from, &shown));
@@ -98,15 +78,15 @@ TEST_P(OvceClosedRegister, TheClosingNumbersByDateOwnerDamAndRowKey)
     // One date, two register owners; twins of one dam by their row keys; a
     // numbered row keeps its number and uses none; an "X" row and another
     // breed stay 0; a row after the period stays 0.
-    lamb(u"a"_s, day(2024, 3, 1), u"0002"_s);
-    lamb(u"b"_s, day(2024, 3, 1), u"0001"_s, u"E9"_s);
-    lamb(u"c"_s, day(2024, 3, 1), u"0001"_s, u"E1"_s);
-    lamb(u"t2"_s, day(2024, 3, 2));
-    lamb(u"t1"_s, day(2024, 3, 2));
-    lamb(u"n"_s, day(2024, 3, 1), u"0001"_s, u"E1"_s, 500);
-    lamb(u"x"_s, day(2024, 3, 1), u"0001"_s, u"E1"_s, 0, 0, u"x druga OOO"_s);
-    lamb(u"v"_s, day(2024, 3, 1), u"0001"_s, u"E1"_s, 0, 0, QString(), u"VIRTEMBERG"_s);
-    lamb(u"z"_s, day(2024, 4, 1));
+    young(u"a"_s, day(2024, 3, 1), u"0002"_s);
+    young(u"b"_s, day(2024, 3, 1), u"0001"_s, u"E9"_s);
+    young(u"c"_s, day(2024, 3, 1), u"0001"_s, u"E1"_s);
+    young(u"t2"_s, day(2024, 3, 2));
+    young(u"t1"_s, day(2024, 3, 2));
+    young(u"n"_s, day(2024, 3, 1), u"0001"_s, u"E1"_s, 500);
+    young(u"x"_s, day(2024, 3, 1), u"0001"_s, u"E1"_s, 0, 0, u"x druga OOO"_s);
+    young(u"v"_s, day(2024, 3, 1), u"0001"_s, u"E1"_s, 0, 0, QString(), u"VIRTEMBERG"_s);
+    young(u"z"_s, day(2024, 4, 1));
     const br::BreedClosing out = close(*session, day(2024, 3, 1), day(2024, 3, 31), 10);
     ASSERT_TRUE(out.ok()) << out.result.text().toStdString();
     EXPECT_EQ(out.numbered, 5);
@@ -117,26 +97,26 @@ TEST_P(OvceClosedRegister, TheClosingNumbersByDateOwnerDamAndRowKey)
 
 TEST_P(OvceClosedRegister, AStartBelowTheShownMaximumIsRefusedWithNothingWritten)
 {
-    lamb(u"a"_s, day(2024, 1, 5), u"0001"_s, u"E1"_s, 7);
-    lamb(u"b"_s, day(2024, 2, 5));
+    young(u"a"_s, day(2024, 1, 5), u"0001"_s, u"E1"_s, 7);
+    young(u"b"_s, day(2024, 2, 5));
     const br::BreedClosing out = close(*session, day(2024, 2, 1), day(2024, 2, 28), 5);
     EXPECT_TRUE(out.belowMaximum);
     EXPECT_EQ(out.maximum, 7);
     EXPECT_EQ(numbers(), (QStringList{u"a|7"_s, u"b|0"_s}));
     // Numbers go on across register years unless a new start is typed.
     EXPECT_TRUE(close(*session, day(2024, 2, 1), day(2024, 2, 28), 7).ok());
-    lamb(u"c"_s, day(2024, 10, 2));
+    young(u"c"_s, day(2024, 10, 2));
     EXPECT_TRUE(close(*session, day(2024, 10, 1), day(2024, 10, 31), 8).ok());
     EXPECT_EQ(numbers(), (QStringList{u"a|7"_s, u"b|8"_s, u"c|9"_s}));
 }
 
 TEST_P(OvceClosedRegister, ADeletionClearsTheBreedAndPeriodAndANewClosingNumbersThemAgain)
 {
-    lamb(u"a"_s, day(2024, 3, 1), u"0001"_s, u"E1"_s, 1);
-    lamb(u"b"_s, day(2024, 3, 2), u"0001"_s, u"E1"_s, 2);
-    lamb(u"x"_s, day(2024, 3, 2), u"0001"_s, u"E1"_s, 3, 0, u"X"_s);
-    lamb(u"o"_s, day(2024, 4, 2), u"0001"_s, u"E1"_s, 4);
-    lamb(u"v"_s, day(2024, 3, 2), u"0001"_s, u"E1"_s, 5, 0, QString(), u"VIRTEMBERG"_s);
+    young(u"a"_s, day(2024, 3, 1), u"0001"_s, u"E1"_s, 1);
+    young(u"b"_s, day(2024, 3, 2), u"0001"_s, u"E1"_s, 2);
+    young(u"x"_s, day(2024, 3, 2), u"0001"_s, u"E1"_s, 3, 0, u"X"_s);
+    young(u"o"_s, day(2024, 4, 2), u"0001"_s, u"E1"_s, 4);
+    young(u"v"_s, day(2024, 3, 2), u"0001"_s, u"E1"_s, 5, 0, QString(), u"VIRTEMBERG"_s);
     int cleared = 0;
     ASSERT_TRUE(br::deleteBreedNumbers(*session, ovce::lambingRegister(),
                                        {.breed = kBreed, .from = day(2024, 3, 1), .to = day(2024, 3, 31)}, &cleared));
@@ -148,34 +128,25 @@ TEST_P(OvceClosedRegister, ADeletionClearsTheBreedAndPeriodAndANewClosingNumbers
 
 TEST_P(OvceClosedRegister, TheCopyIntoTheSheepRegisterWithAndWithoutCorrection)
 {
-    for (const char *acs : {"L-a", "L-b"})
-        ASSERT_TRUE(datatest::insertRow<ovce::Ovce>(*session, [&](ovce::Ovce &o) {
-            o.ACS = QString::fromLatin1(acs);
-            o.SH_VLASNIKA = u"0001"_s;
-            o.BROJ_REGISTRA = acs == std::string_view("L-b") ? 3 : 0;
-            o.GODREG = 2020;
-        }));
-    lamb(u"a"_s, day(2024, 3, 1), u"0001"_s, u"E1"_s, 11);
-    lamb(u"b"_s, day(2024, 3, 2), u"0001"_s, u"E1"_s, 12);
-    lamb(u"c"_s, day(2024, 3, 3), u"0001"_s, u"E1"_s, 13);   // no sheep of that identifier
-    const auto flock = [this] {
-        return column(u"SELECT ACS, BROJ_REGISTRA, GODREG FROM {Ovce} WHERE ACS LIKE 'L-%' ORDER BY ACS"_s);
-    };
+    youngInTheRegister();
+    young(u"a"_s, day(2024, 3, 1), u"0001"_s, u"E1"_s, 11);
+    young(u"b"_s, day(2024, 3, 2), u"0001"_s, u"E1"_s, 12);
+    young(u"c"_s, day(2024, 3, 3), u"0001"_s, u"E1"_s, 13);   // no sheep of that identifier
     int copied = -1;
     ASSERT_TRUE(br::copyBreedNumbersIntoAnimals(*session, ovce::lambingRegister(), day(2024, 3, 1), day(2024, 3, 31),
                                                 false, &copied));
     EXPECT_EQ(copied, 1);
-    EXPECT_EQ(flock(), (QStringList{u"L-a|11|2024"_s, u"L-b|3|2020"_s}));
+    EXPECT_EQ(youngNumbers(), (QStringList{u"L-a|11|2024"_s, u"L-b|3|2020"_s}));
     ASSERT_TRUE(br::copyBreedNumbersIntoAnimals(*session, ovce::lambingRegister(), day(2024, 3, 1), day(2024, 3, 31),
                                                 true, &copied));
-    EXPECT_EQ(flock(), (QStringList{u"L-a|11|2024"_s, u"L-b|12|2024"_s}));
+    EXPECT_EQ(youngNumbers(), (QStringList{u"L-a|11|2024"_s, u"L-b|12|2024"_s}));
 }
 
 TEST_P(OvceClosedRegister, TwoClosingsOnTwoConnectionsGiveUniqueNumbers)
 {
-    lamb(u"a"_s, day(2023, 11, 1));
-    lamb(u"b"_s, day(2023, 12, 1));
-    lamb(u"c"_s, day(2024, 1, 10));
+    young(u"a"_s, day(2023, 11, 1));
+    young(u"b"_s, day(2023, 12, 1));
+    young(u"c"_s, day(2024, 1, 10));
     std::unique_ptr<data::Session> other = newSession();
     ASSERT_TRUE(other->connect());
     // Both read 0 as the highest number before either closed.
@@ -192,10 +163,10 @@ TEST_P(OvceClosedRegister, TwoClosingsOnTwoConnectionsGiveUniqueNumbers)
 
 TEST_P(OvceClosedRegister, AFailedClosingLeavesEveryNumberAsBefore)
 {
-    lamb(u"a"_s, day(2024, 3, 1));
-    lamb(u"b"_s, day(2024, 3, 2));
-    lamb(u"c"_s, day(2024, 3, 3));
-    lamb(u"o"_s, day(2023, 3, 3), u"0001"_s, u"E1"_s, 12, 2023);
+    young(u"a"_s, day(2024, 3, 1));
+    young(u"b"_s, day(2024, 3, 2));
+    young(u"c"_s, day(2024, 3, 3));
+    young(u"o"_s, day(2023, 3, 3), u"0001"_s, u"E1"_s, 12, 2023);
     uniqueIndex(u"RASA, BROJ_REGISTRA"_s, u"BROJ_REGISTRA <> 0"_s);
     const br::BreedClosing out = close(*session, day(2024, 3, 1), day(2024, 3, 31), 10);
     EXPECT_FALSE(out.ok());
@@ -229,15 +200,15 @@ TEST_P(OvceClosedRegister, TheTattooFormats)
 
 TEST_P(OvceClosedRegister, TheTattooAssignmentSkipsTheMarkedAndTattooedLambs)
 {
-    lamb(u"1"_s, day(2024, 3, 1));
-    lamb(u"2"_s, day(2024, 3, 2), u"0001"_s, u"E1"_s, 0, 0, u"U"_s);
-    lamb(u"3"_s, day(2024, 3, 3), u"0001"_s, u"E1"_s, 0, 0, u"m"_s);
-    lamb(u"4"_s, day(2024, 3, 4), u"0001"_s, u"E1"_s, 0, 0, u"X"_s);
-    lamb(u"5"_s, day(2024, 3, 5), u"0001"_s, u"E1"_s, 0, 0, u"+ dobro"_s);
-    lamb(u"6"_s, day(2024, 3, 6), u"0001"_s, u"E1"_s, 4);      // numbered
-    lamb(u"7"_s, day(2024, 3, 7), u"0002"_s);
+    young(u"1"_s, day(2024, 3, 1));
+    young(u"2"_s, day(2024, 3, 2), u"0001"_s, u"E1"_s, 0, 0, u"U"_s);
+    young(u"3"_s, day(2024, 3, 3), u"0001"_s, u"E1"_s, 0, 0, u"m"_s);
+    young(u"4"_s, day(2024, 3, 4), u"0001"_s, u"E1"_s, 0, 0, u"X"_s);
+    young(u"5"_s, day(2024, 3, 5), u"0001"_s, u"E1"_s, 0, 0, u"+ dobro"_s);
+    young(u"6"_s, day(2024, 3, 6), u"0001"_s, u"E1"_s, 4);      // numbered
+    young(u"7"_s, day(2024, 3, 7), u"0002"_s);
     ASSERT_TRUE(data::exec(*session, u"UPDATE {PJAG} SET TETOVIR = 'T7' WHERE RECNO = '7'"_s));
-    lamb(u"8"_s, day(2024, 3, 8));
+    young(u"8"_s, day(2024, 3, 8));
     br::FlockTattooRequest request{.period = {.breed = kBreed, .from = day(2024, 3, 1), .to = day(2024, 3, 31)},
                                    .first = 9999, .format = {.digits = 4}};
     br::FlockTattooOutcome out = br::assignFlockTattoos(*session, ovce::lambingRegister(), request);
@@ -257,10 +228,10 @@ TEST_P(OvceClosedRegister, TheTattooAssignmentSkipsTheMarkedAndTattooedLambs)
 
 TEST_P(OvceClosedRegister, AFailedTattooWriteUndoesTheRunAndIsTold)
 {
-    lamb(u"1"_s, day(2024, 3, 1));
-    lamb(u"2"_s, day(2024, 3, 2));
-    lamb(u"3"_s, day(2024, 3, 3));
-    lamb(u"o"_s, day(2023, 3, 3), u"0001"_s, u"E1"_s, 0, 0, QString(), u"VIRTEMBERG"_s);
+    young(u"1"_s, day(2024, 3, 1));
+    young(u"2"_s, day(2024, 3, 2));
+    young(u"3"_s, day(2024, 3, 3));
+    young(u"o"_s, day(2023, 3, 3), u"0001"_s, u"E1"_s, 0, 0, QString(), u"VIRTEMBERG"_s);
     ASSERT_TRUE(data::exec(*session, u"UPDATE {PJAG} SET TETOVIR = '00002' WHERE RECNO = 'o'"_s));
     uniqueIndex(u"TETOVIR"_s, u"TETOVIR <> ''"_s);
     const br::FlockTattooOutcome out = br::assignFlockTattoos(
@@ -274,10 +245,10 @@ TEST_P(OvceClosedRegister, AFailedTattooWriteUndoesTheRunAndIsTold)
 
 TEST_P(OvceClosedRegister, TheTattooClearingLeavesTakenOverAndNumberedLambs)
 {
-    lamb(u"1"_s, day(2024, 3, 1));
-    lamb(u"2"_s, day(2024, 3, 2), u"0001"_s, u"E1"_s, 0, 0, u"X"_s);
-    lamb(u"3"_s, day(2024, 3, 3), u"0001"_s, u"E1"_s, 5);
-    lamb(u"4"_s, day(2024, 3, 4));
+    young(u"1"_s, day(2024, 3, 1));
+    young(u"2"_s, day(2024, 3, 2), u"0001"_s, u"E1"_s, 0, 0, u"X"_s);
+    young(u"3"_s, day(2024, 3, 3), u"0001"_s, u"E1"_s, 5);
+    young(u"4"_s, day(2024, 3, 4));
     ASSERT_TRUE(data::exec(*session, u"UPDATE {PJAG} SET TETOVIR = RECNO"_s));
     ASSERT_TRUE(data::exec(*session, u"UPDATE {PJAG} SET TETOVIR = 'A1' WHERE RECNO = '4'"_s));
     int cleared = 0;
@@ -290,13 +261,9 @@ TEST_P(OvceClosedRegister, TheTattooClearingLeavesTakenOverAndNumberedLambs)
 
 TEST_P(OvceClosedRegister, TheClosingWindowShowsTheMaximumAndRefusesALowerStart)
 {
-    lamb(u"a"_s, day(2024, 1, 5), u"0001"_s, u"E1"_s, 7);
-    lamb(u"b"_s, day(2024, 2, 5));
-    ui::Period p = state->period();
-    p.breed = kBreed;
-    p.from = day(2024, 2, 1);
-    p.to = day(2024, 2, 28);
-    state->setPeriod(p);
+    young(u"a"_s, day(2024, 1, 5), u"0001"_s, u"E1"_s, 7);
+    young(u"b"_s, day(2024, 2, 5));
+    workingPeriod(day(2024, 2, 1), day(2024, 2, 28));
     common::breedRegisterValues().lastNumber = 3;
     callWindow<ui::WindowController>(u"SetZakljuciRegistar"_s, RequestCode::None, [&](ui::WindowController &w) {
         EXPECT_EQ(w.widget()->windowTitle(), u"ZAKLJUČIVANJE REGISTRA JAGNJENJA"_s);
@@ -312,13 +279,9 @@ TEST_P(OvceClosedRegister, TheClosingWindowShowsTheMaximumAndRefusesALowerStart)
 
 TEST_P(OvceClosedRegister, TheTattooWindowAsksAboutNumberedLambsAndKeepsTheNextNumber)
 {
-    lamb(u"1"_s, day(2024, 3, 1));
-    lamb(u"2"_s, day(2024, 3, 2), u"0001"_s, u"E1"_s, 4);
-    ui::Period p = state->period();
-    p.breed = kBreed;
-    p.from = day(2024, 3, 1);
-    p.to = day(2024, 3, 31);
-    state->setPeriod(p);
+    young(u"1"_s, day(2024, 3, 1));
+    young(u"2"_s, day(2024, 3, 2), u"0001"_s, u"E1"_s, 4);
+    workingPeriod(day(2024, 3, 1), day(2024, 3, 31));
     messages->setAnswer(2);   // "Ne": not the numbered lambs
     callWindow<ui::WindowController>(u"SetDodelaTetovira"_s, RequestCode::None, [&](ui::WindowController &w) {
         QWidget *page = w.widget();
@@ -344,7 +307,7 @@ TEST_P(OvceClosedRegister, ClosingsInEveryOrderGiveNoNumberTwiceInARegisterYear)
     for (const qint32 on : {day(2023, 9, 10), day(2023, 9, 25), day(2023, 10, 5), day(2023, 10, 12),
                             day(2023, 11, 3), day(2024, 1, 8), day(2024, 2, 14), day(2024, 6, 1), day(2024, 9, 2)})
         for (int twin = 0; twin < 2; ++twin)
-            lamb(u"r%1"_s.arg(++row, 2, 10, QLatin1Char('0')), on);
+            young(u"r%1"_s.arg(++row, 2, 10, QLatin1Char('0')), on);
     using breedperiodorders::Period;
     const QList<QList<Period>> within{
         {{day(2023, 10, 1), day(2024, 1, 31)}, {day(2024, 2, 1), day(2024, 9, 30)}},
@@ -363,9 +326,9 @@ TEST_P(OvceClosedRegister, ClosingsInEveryOrderGiveNoNumberTwiceInARegisterYear)
 // the window showed before: refused, naming the highest number.
 TEST_P(OvceClosedRegister, AnEarlierPartClosedAfterALaterOneIsRefusedBelowTheYearsHighest)
 {
-    lamb(u"a"_s, day(2023, 11, 1));
-    lamb(u"b"_s, day(2024, 2, 1));
-    lamb(u"c"_s, day(2024, 2, 2));
+    young(u"a"_s, day(2023, 11, 1));
+    young(u"b"_s, day(2024, 2, 1));
+    young(u"c"_s, day(2024, 2, 2));
     ASSERT_TRUE(close(*session, day(2024, 1, 1), day(2024, 9, 30), 0).ok());
     qint32 shown = -1;
     ASSERT_TRUE(br::shownMaximum(*session, ovce::lambingRegister(), kBreed, day(2023, 10, 1), &shown));
@@ -384,10 +347,10 @@ TEST_P(OvceClosedRegister, AnEarlierPartClosedAfterALaterOneIsRefusedBelowTheYea
 // anew between them (its values back to the start): no tattoo twice.
 TEST_P(OvceClosedRegister, TwoTattooRunsWithARestartBetweenGiveNoTattooTwice)
 {
-    lamb(u"a"_s, day(2024, 3, 1));
-    lamb(u"b"_s, day(2024, 3, 2));
-    lamb(u"c"_s, day(2024, 4, 1));
-    lamb(u"d"_s, day(2024, 4, 2));
+    young(u"a"_s, day(2024, 3, 1));
+    young(u"b"_s, day(2024, 3, 2));
+    young(u"c"_s, day(2024, 4, 1));
+    young(u"d"_s, day(2024, 4, 2));
     const auto run = [&](data::Session &s, qint32 from, qint32 to) {
         common::breedRegisterValues() = {};
         br::FlockTattooRequest request{.period = {.breed = kBreed, .from = from, .to = to},
@@ -412,7 +375,7 @@ TEST_P(OvceClosedRegister, TwoWorkstationsClosingOverlappingPeriodsAtOnceGiveDis
 {
     int row = 0;
     for (qint32 on = day(2023, 10, 1); on <= day(2024, 9, 30); on += 3)
-        lamb(u"r%1"_s.arg(++row, 3, 10, QLatin1Char('0')), on);
+        young(u"r%1"_s.arg(++row, 3, 10, QLatin1Char('0')), on);
     const auto workstation = [&](const QList<QPair<qint32, qint32>> &periods) {
         return [&, periods](data::Session &own) -> data::Result {
             for (const auto &[from, to] : periods) {

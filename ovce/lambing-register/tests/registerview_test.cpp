@@ -23,7 +23,6 @@
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 
-#include <QtCore/QFile>
 #include <QtWidgets/QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -46,7 +45,7 @@ protected:
         if (HasFatalFailure())
             return;
         // Numbered, unnumbered, from another organisation, of another breed.
-        lamb(u"1"_s, day(2024, 3, 1), [](PJAG &p) {
+        registered(u"1"_s, day(2024, 3, 1), [](PJAG &p) {
             p.BROJ_REGISTRA = 17;
             p.TETOVIR = u"0001724"_s;
             p.ACS = u"RS0000000100"_s;
@@ -60,29 +59,19 @@ protected:
             p.MKLJUC = 101;
             p.OKLJUC = 201;
         });
-        lamb(u"2"_s, day(2024, 3, 2), [](PJAG &p) {
+        registered(u"2"_s, day(2024, 3, 2), [](PJAG &p) {
             p.BROJ_REGISTRA = 18;
             p.TETOVIR = u"0002"_s;
             p.TETOVIR_O = u"R2"_s;      // the other owner's ram
             p.UPOTREBA = u"U"_s;
         });
-        lamb(u"5"_s, day(2024, 3, 4), [](PJAG &p) {
+        registered(u"5"_s, day(2024, 3, 4), [](PJAG &p) {
             p.TETOVIR = u"0005"_s;
             p.MANA = u"slab"_s;
         });
-        lamb(u"3"_s, day(2024, 3, 3), [](PJAG &p) { p.MANA = u"X iz druge OOO"_s; });
-        lamb(u"4"_s, day(2024, 3, 3), [](PJAG &p) { p.RASA = u"VIRTEMBERG"_s; });
+        registered(u"3"_s, day(2024, 3, 3), [](PJAG &p) { p.MANA = u"X iz druge OOO"_s; });
+        registered(u"4"_s, day(2024, 3, 3), [](PJAG &p) { p.RASA = u"VIRTEMBERG"_s; });
         windows->record<ovce::Rase>().RASA = u"PRAMENKA"_s;
-    }
-
-    void lamb(const QString &recno, qint32 on, const std::function<void(PJAG &)> &more)
-    {
-        ASSERT_TRUE(birth(recno, u"RS0000000001"_s, on, u"J"_s, [&](PJAG &p) {
-            p.RASA = u"PRAMENKA"_s;
-            p.REGVLASNIK = u"0001"_s;
-            p.GODREG = 2024;
-            more(p);
-        }));
     }
 
     ovce::RegisterSelection selection() const
@@ -91,26 +80,22 @@ protected:
     }
 };
 
-TEST_P(OvceRegisterView, TheTextExportByteForByte)
+struct TextCase
 {
-    const QString path = folder.filePath(u"EKSPORT.TXT"_s);
-    ASSERT_TRUE(ovce::writeRegisterText(*session, selection(), path));
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray expected =
+    static data::Result write(data::Session &s, const common::FlockRegisterSelection &selection, const QString &path)
+    {
+        return ovce::writeRegisterText(s, selection, path);
+    }
+    static inline const QByteArray lines =
         "17 2024;Vlasnik 0001;Novi Sad,Dunavska 5  II;0001724;M;01/03/24;10/05/24;J;R1;E1;  4.50;  0.00; 22.25;I;\r\n"
         "18 2024;Vlasnik 0001;Novi Sad,Dunavska 5  II;0002;;02/03/24;;J;R2;E1;  0.00;  0.00;  0.00;;\r\n"
         "0 2024;Vlasnik 0001;Novi Sad,Dunavska 5  II;0005;;04/03/24;;J;;E1;  0.00;  0.00;  0.00;;slab\r\n";
-    EXPECT_EQ(f.readAll(), expected);
-    // The list's query narrows it; a Latin-2 letter is written in code page 1250.
-    ASSERT_TRUE(data::exec(*session, u"UPDATE {PJAG} SET MANA = 'ž' WHERE RECNO = '5'"_s));
-    ASSERT_TRUE(ovce::writeRegisterText(*session, {.breed = u"PRAMENKA"_s, .from = day(2023, 10, 1), .to = day(2024, 9, 30),
-                                                   .query = u"PJA:TETOVIR = '0005'"_s},
-                                        path));
-    f.close();
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("0 2024;Vlasnik 0001;Novi Sad,Dunavska 5  II;0005;;04/03/24;;J;;E1;  0.00;  0.00;  0.00;;\x9e\r\n"));
-}
+    static inline const QString remark = u"ž"_s;
+    static inline const QByteArray narrowed =
+        "0 2024;Vlasnik 0001;Novi Sad,Dunavska 5  II;0005;;04/03/24;;J;;E1;  0.00;  0.00;  0.00;;\x9e\r\n";
+};
+
+FLOCK_REGISTER_TEXT_CASE(OvceRegisterView, TextCase)
 
 TEST_P(OvceRegisterView, ThePrintsAsText)
 {
@@ -152,7 +137,7 @@ TEST_P(OvceRegisterView, TheExtractsForTattooing)
         s.ID_OVCE = u"RS0000000001"_s;
     }));
     ASSERT_TRUE(data::exec(*session, u"UPDATE {PJAG} SET DATUM_O = :d WHERE RECNO = '1'"_s, {{u"d"_s, day(2023, 9, 25)}}));
-    lamb(u"6"_s, day(2024, 3, 5), [](PJAG &p) {
+    registered(u"6"_s, day(2024, 3, 5), [](PJAG &p) {
         p.SH_VLASNIKA = QString();
         p.REGVLASNIK = u"0002"_s;
     });
@@ -175,7 +160,7 @@ TEST_P(OvceRegisterView, TheExtractsForTattooing)
 
 TEST_P(OvceRegisterView, ACancelledPeriodEndsTheExtractBeforeTheOwnersAreFilled)
 {
-    lamb(u"6"_s, day(2024, 3, 5), [](PJAG &p) { p.SH_VLASNIKA = QString(); });
+    registered(u"6"_s, day(2024, 3, 5), [](PJAG &p) { p.SH_VLASNIKA = QString(); });
     windows->record<ovce::VLASNICI>().SH_VLASNIKA = u"0001"_s;
     periodAnswer = ui::ResponseCode::Cancelled;
     for (const QString &name : {u"IzvodRegistraNov"_s, u"IzvodRegistraNov_Skracen"_s})

@@ -96,17 +96,11 @@ TEST_P(PlanWindows, MarkedEwesAreStoredWithTheirPeriodOrNotAtAll)
     currentAnimal(ram);
     const auto fill = [&](ui::FormWindow &form, int expected) {
         ASSERT_TRUE(typeAndAccept(form, N::KVARTAL, u"2"_s));
-        uitest::callAndAct<ui::ListWindow>(
-            u"IzaberiSparivanje"_s,
-            [&](ui::ListWindow &list) {
-                list.runAction(u"markAll"_s);
-                EXPECT_EQ(list.list()->total(u"MARKED"_s).toLongLong(), expected);
-                list.finish(ui::ResponseCode::Completed);
-            },
-            [&] {
-                child<QPushButton>(form, u"choose"_s)->click();
-                return ui::ResponseCode::Completed;
-            });
+        choose(form, [&](ui::ListWindow &list) {
+            list.runAction(u"markAll"_s);
+            EXPECT_EQ(list.list()->total(u"MARKED"_s).toLongLong(), expected);
+            list.finish(ui::ResponseCode::Completed);
+        });
         EXPECT_EQ(child<QLabel>(form, u"marked"_s)->text(), QString::number(expected));
         EXPECT_FALSE(child<QCheckBox>(form, u"takeAll"_s)->isVisible());
     };
@@ -171,14 +165,7 @@ TEST_P(PlanWindows, APeriodsEwesHideTheirDeleteAllUntilCtrlD)
     windows->record<ovce::SPARN>().ODDANA = day(2024, 1, 1);
     callWindow<ui::ListWindow>(u"SpareneOvce"_s, RequestCode::None, [&](ui::ListWindow &list) {
         EXPECT_EQ(child<QLabel>(list, u"UKGRLA"_s)->text().trimmed(), u"1"_s);
-        QPushButton *all = list.button(u"deleteAll"_s);
-        ASSERT_TRUE(all);
-        EXPECT_FALSE(all->isVisible());
-        QTest::keyClick(list.window(), Qt::Key_D, Qt::ControlModifier);
-        EXPECT_TRUE(all->isVisible());
-        all->click();
-        EXPECT_FALSE(all->isVisible());
-        EXPECT_TRUE(list.list()->isEmpty());
+        deleteAllAfterCtrlD(list);
         EXPECT_FALSE(list.button(u"print"_s)->isEnabled());
     });
     EXPECT_TRUE(shownMessages().isEmpty());

@@ -11,7 +11,6 @@
 
 #include "families/flock/shows/flockrecordwindows.h"
 
-#include "ovce_dict/tables/HIDOVI.h"
 #include "ovce_dict/tables/KZAPO_NS.h"
 #include "ovce_dict/tables/KZAPO_N_NS.h"
 #include "ovce_dict/tables/MESTA.h"
@@ -36,12 +35,15 @@ using namespace ovce_shows_test;
 struct RecordPrintsTraits
 {
     using Heads = KZAPO_N_NS;
+    using Items = KZAPO_NS;
     using Owners = VLASNICI;
     using Offices = Sluzbe;
     using Places = MESTA;
     using Breeds = Rase;
     static inline const QString firm = u"Savez odgajivača ovaca"_s;
     static constexpr int year = 2023;
+    static constexpr int itemWeight = 60;
+    static void fillItem(KZAPO_NS &, int) {}
 
     static constexpr flockshowstest::RecordBreed breeds[] = {{"Pramenka", 23}, {"Cigaja", 24}};
 };
@@ -59,25 +61,6 @@ protected:
             h.DATUM = show;
             h.UKOVACA = count;
             h.UKUPNO = count;
-        }));
-    }
-
-    void addItem(int mark, const QString &breed, int n, int category, qint32 born, const QString &oldId = QString())
-    {
-        ASSERT_TRUE(datatest::insertRow<KZAPO_NS>(*session, [&](KZAPO_NS &i) {
-            i.GODINA = 2023;
-            i.OZNAKA = quint8(mark);
-            i.SH_VLASNIKA = u"V1"_s;
-            i.RASA = breed;
-            i.VRSTA = quint8(category);
-            i.REDBR = n;
-            i.TETOVIR = u"%1"_s.arg(n, 2, 10, QLatin1Char('0'));
-            i.ID = u"RS%1"_s.arg(n, 2, 10, QLatin1Char('0'));
-            i.STARI_ID = oldId.isEmpty() ? i.ID : oldId;
-            i.DATUMR = born;
-            i.MASA = 60 + n;
-            i.KLASA = u"I"_s;
-            i.POL = category == 3 ? u"M"_s : u"Ž"_s;
         }));
     }
 
@@ -103,12 +86,7 @@ TEST_P(OvceRecordPrints, PrintsTheAutochthonousRecordWithTheHoldingsFilledFirst)
 {
     core::FixedClock clock(QDateTime(QDate(2023, 6, 2), QTime(9, 30)));
     core::ClockOverride fixed(clock);
-    ASSERT_TRUE(datatest::insertRow<HIDOVI>(*session, [](HIDOVI &h) {
-        h.SH_VLASNIKA = u"V1"_s;
-        h.HID = u"H1"_s;
-        h.HIDADRESA = u"Salaš 5"_s;
-        h.HIDMESTO = u"Kać"_s;
-    }));
+    addHolding(u"V1"_s, u"H1"_s, u"Salaš 5"_s);
     addSheep(u"RS01"_s, u"01"_s, u"V1"_s, 0, [](Ovce &o) { o.HID = u"H1"_s; });
     addHead(0, u"Cigaja"_s, u"V1"_s, 1);
     addItem(0, u"Cigaja"_s, 1, 1, day(2021, 3, 1));

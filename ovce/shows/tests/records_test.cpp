@@ -8,7 +8,6 @@
 
 #include "families/flock/tests/shows/flockrecordsfixture.h"
 
-#include "ovce_dict/tables/HIDOVI.h"
 #include "ovce_dict/tables/KZAPO_NS.h"
 #include "ovce_dict/tables/KZAPO_N_NS.h"
 #include "ovce_dict/tables/MESTA.h"
@@ -30,6 +29,7 @@ struct RecordTraits
     using Item = KZAPO_NS;
     static common::shows::FlockRecordProfile recordProfile() { return ovce::recordProfile(); }
     static constexpr int itemNumber = 7;
+    static constexpr std::optional<int> itemMark = std::nullopt;
 };
 
 class OvceRecords : public flockshowstest::RecordsFixture<ShowsTest, RecordTraits>
@@ -58,16 +58,6 @@ protected:
             l.TETOVIR_M = storedAnimal(dam).TETOVIR;
             l.DATUM = on;
         }));
-    }
-
-    KZAPO_NS item(const QString &tattoo)
-    {
-        data::Statement st(*session, u"SELECT * FROM {KZAPO_NS} WHERE TETOVIR = :t"_s);
-        st.bind(u"t"_s, tattoo);
-        KZAPO_NS i;
-        if (st.exec() && st.next())
-            (void)st.readInto(i);
-        return i;
     }
 
     const qint32 show = day(2023, 5, 10);
@@ -119,12 +109,7 @@ TEST_P(OvceRecords, TakesTheOwnersLivingSheepOfTheBreedBornByTheLimitWithTheirCa
 
 TEST_P(OvceRecords, FillsTheItemFromTheSheepItsParentsItsProductionAndTheOwnersHolding)
 {
-    ASSERT_TRUE(datatest::insertRow<HIDOVI>(*session, [](HIDOVI &h) {
-        h.SH_VLASNIKA = u"V1"_s;
-        h.HID = u"H1"_s;
-        h.HIDADRESA = u"Salaš 5"_s;
-        h.HIDMESTO = u"Kać"_s;
-    }));
+    addHolding(u"V1"_s, u"H1"_s, u"Salaš 5"_s);
     addSheep(u"RS90"_s, u"90"_s, u"V1"_s, 0, [](Ovce &o) { o.HB = u"HB90"_s; });   // the dam, in the register
     ASSERT_TRUE(datatest::insertRow<PODPOR_O>(*session, [](PODPOR_O &a) {
         a.TETOVIR = u"S1"_s;
@@ -242,12 +227,7 @@ TEST_P(OvceRecords, RebuildsARecordFromTheShowNumbersOfItsCalendarYear)
 TEST_P(OvceRecords, FillsTheHoldingsOfARecordWhoseKeyHoldsAnApostrophe)
 {
     const RecordKey quoted{2023, 0, u"V1"_s, u"O'Hara"_s};
-    ASSERT_TRUE(datatest::insertRow<HIDOVI>(*session, [](HIDOVI &h) {
-        h.SH_VLASNIKA = u"V1"_s;
-        h.HID = u"H1"_s;
-        h.HIDADRESA = u"Salaš 5"_s;
-        h.HIDMESTO = u"Kać"_s;
-    }));
+    addHolding(u"V1"_s, u"H1"_s, u"Salaš 5"_s);
     addSheep(u"RS01"_s, u"01"_s, u"V1"_s, 0, [](Ovce &o) { o.HID = u"H1"_s; });
     addSheep(u"RS02"_s, u"02"_s, u"V1"_s, 0, [](Ovce &o) { o.HID = u"H1"_s; });
     addItem(quoted, u"01"_s, u"RS01"_s, 1, 0);

@@ -14,8 +14,9 @@
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/form/formwindow.h"
 #include "codelistdriver.h"
+#include "families/flock/tests/shows/flockrecordsfixture.h"
+#include "families/flock/tests/shows/flockshortcut.h"
 
-#include <QtGui/QShortcut>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDateEdit>
 #include <QtWidgets/QSpinBox>
@@ -28,6 +29,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+using flockshowstest::press;
 using namespace ovce_shows_test;
 
 class OvceRecordWindows : public ShowWindowsTest
@@ -65,16 +67,8 @@ protected:
 
     void addItem(int mark, const QString &tattoo, const QString &id, int category, qint32 born)
     {
-        ASSERT_TRUE(datatest::insertRow<KZAPO_NS>(*session, [&](KZAPO_NS &i) {
-            i.GODINA = 2021;
-            i.OZNAKA = quint8(mark);
-            i.SH_VLASNIKA = u"V1"_s;
-            i.RASA = u"Pramenka"_s;
-            i.VRSTA = quint8(category);
-            i.TETOVIR = tattoo;
-            i.ID = id;
-            i.DATUMR = born;
-        }));
+        ASSERT_TRUE(flockshowstest::insertItem<KZAPO_NS>(*session, {2021, mark, u"V1"_s, u"Pramenka"_s}, tattoo, id,
+                                                         category, born));
     }
 
     QStringList itemRows()
@@ -96,13 +90,6 @@ protected:
         if (st.exec() && st.next())
             (void)st.readInto(h);
         return h;
-    }
-
-    static void press(ui::WindowController &w, Qt::Key key)
-    {
-        for (QShortcut *s : w.widget()->findChildren<QShortcut *>())
-            if (s->key() == QKeySequence(Qt::CTRL | key))
-                emit s->activated();
     }
 
     const qint32 show = day(2021, 5, 10);

@@ -8,6 +8,7 @@
 #include "ovce/shows/registryprofile.h"
 
 #include "ovce/dictionary/tests/ovceenginetest.h"
+#include "ovce_dict/tables/HIDOVI.h"
 #include "ovce_dict/tables/OPROIZ.h"
 #include "ovce_dict/tables/Ovce.h"
 #include "ovce_dict/tables/SMOTRAGOO.h"
@@ -29,7 +30,7 @@ using namespace ovce;
 
 using flockshowstest::LowDraws;
 
-struct ShowsTraits : flockshowstest::ShowTables<ovcetest::EngineTest, Ovce, VLASNICI, Sluzbe>
+struct ShowsTraits : flockshowstest::ShowTables<ovcetest::EngineTest, Ovce, VLASNICI, Sluzbe, HIDOVI>
 {
     static constexpr flockshowstest::ShowOffice offices[] = {{3, "ROO Novi Sad", "R1"}};
 

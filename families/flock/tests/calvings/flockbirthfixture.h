@@ -16,8 +16,10 @@
 #include "families/flock/calvings/flockbirthrules.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
+#include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
+#include "platform/data/tests/support/enginetest.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/errormanager.h"
 #include "platform/ui/form/formfield.h"
@@ -165,6 +167,18 @@ protected:
             if (more)
                 more(p);
         });
+    }
+
+    // A birth of the flock's first female in the breed's register of 2024
+    // (register owner 0001), `more` writing the rest of the row.
+    void registered(const QString &recno, qint32 on, const std::function<void(Births &)> &more)
+    {
+        ASSERT_TRUE(birth(recno, QString::fromLatin1(P::flock()[0].acs), on, QStringLiteral("J"), [&](Births &p) {
+            p.RASA = P::breed;
+            p.REGVLASNIK = QStringLiteral("0001");
+            p.GODREG = 2024;
+            more(p);
+        }));
     }
 
     ui::ProcedureCall caller()

@@ -2,8 +2,9 @@
 // The register of a breed in both flock programs' tests: its three prints
 // compared whole with the program's renderings, the layout each office and
 // period start chooses (FLOCK_REGISTER_LAYOUT_CASES), the register's books
-// after the period dialog (FLOCK_REGISTER_BOOKS_CASE) and the register's list
-// with its in-place edit (FLOCK_REGISTER_EDIT_CASE).
+// after the period dialog (FLOCK_REGISTER_BOOKS_CASE), the register's list
+// with its in-place edit (FLOCK_REGISTER_EDIT_CASE) and its text export
+// (FLOCK_REGISTER_TEXT_CASE).
 
 #include "families/flock/calvingregister/flockregister.h"
 #include "platform/data/exec.h"
@@ -18,6 +19,8 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/windowcontroller.h"
 
+#include <QtCore/QByteArray>
+#include <QtCore/QFile>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtWidgets/QPushButton>
@@ -169,4 +172,26 @@ void registerSeason(data::Session &session, ui::AppState &state, const QString &
                   (QStringList{QStringLiteral("1|") + P::takenId, QStringLiteral("5|") + P::newId}));                  \
         EXPECT_TRUE(shownMessages().contains(QStringLiteral("Proveri srodstvo?")))                                     \
             << shownMessages().join(QStringLiteral("/")).toStdString();                                                \
+    }
+
+// The register's text export of the suite's selection, byte for byte: the
+// program's lines (P::lines), then, with the remark P::remark (a Latin-2
+// letter among it) on row "5", the one line of a query that narrows the
+// selection to it, the letter in code page 1250 (P::narrowed). P::write
+// writes a selection to a path, as the program's export does.
+#define FLOCK_REGISTER_TEXT_CASE(Suite, P)                                                                             \
+    TEST_P(Suite, TheTextExportByteForByte)                                                                            \
+    {                                                                                                                  \
+        const QString path = folder.filePath(QStringLiteral("EKSPORT.TXT"));                                           \
+        ASSERT_TRUE(P::write(*session, selection(), path));                                                            \
+        QFile f(path);                                                                                                 \
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));                                                                      \
+        EXPECT_EQ(f.readAll(), P::lines);                                                                              \
+        ASSERT_TRUE(data::exec(*session, QStringLiteral("UPDATE {PJAG} SET MANA = '%1' WHERE RECNO = '5'").arg(P::remark))); \
+        common::FlockRegisterSelection narrowed = selection();                                                         \
+        narrowed.query = QStringLiteral("PJA:TETOVIR = '0005'");                                                       \
+        ASSERT_TRUE(P::write(*session, narrowed, path));                                                               \
+        f.close();                                                                                                     \
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));                                                                      \
+        EXPECT_EQ(f.readAll(), P::narrowed);                                                                           \
     }

@@ -10,11 +10,15 @@
 // Places, Owners, Breeds, Animal, Births, Periods), its name, the
 // organisation's name, the breed, the female's and the young's identifiers,
 // the female's culling day (0: not culled), the periods (periods, an array of
-// ListPeriod) and the procedures it registers (registerProcedures).
+// ListPeriod), the procedures it registers (registerProcedures) and its
+// request profile (profile()).
 
 #include "flockereporttables.h"
 
 #include "platform/ui/tests/support/procedurewindows.h"
+
+#include "common/ereports/requestperiods.h"
+#include "common/ereports/requestwindow.h"
 
 #include "platform/core/daynumber.h"
 #include "platform/data/session.h"
@@ -23,6 +27,7 @@
 #include "platform/ui/list/recordlistview.h"
 
 #include <QtCore/QString>
+#include <QtWidgets/QPushButton>
 
 #include <functional>
 #include <memory>
@@ -107,6 +112,27 @@ protected:
             act(list);
         };
         EXPECT_TRUE(windows->call<ui::ListWindow>(QStringLiteral("BrowseEIZOOO"), ui::RequestCode::None, shared, select));
+    }
+
+    // Our period of `kind` in 2024, read into `period` and made the views' period.
+    void viewPeriod(const QString &kind, common::ereports::RequestPeriod *period)
+    {
+        ASSERT_TRUE(common::ereports::readRequestPeriod(*this->session, P::profile(), QStringLiteral("M12"), kind,
+                                                        QStringLiteral("2024"), period));
+        common::ereports::setViewedPeriod(*period);
+    }
+
+    // The view `view` of the views' period counts its one row, its first print
+    // enabled; `query`, which matches no row, narrows the list, the count and the print.
+    void expectTheViewCountsItsRowAndAQueryNarrowsIt(const QString &view, const QString &query)
+    {
+        EXPECT_TRUE(windows->call<ui::ListWindow>(view, ui::RequestCode::None, shared, [&](ui::ListWindow &v) {
+            EXPECT_EQ(v.list()->totalRows(), 1);
+            EXPECT_TRUE(v.button(QStringLiteral("print1"))->isEnabled());
+            ASSERT_TRUE(v.setQuery(query));
+            EXPECT_EQ(v.list()->totalRows(), 0);
+            EXPECT_FALSE(v.button(QStringLiteral("print1"))->isEnabled());
+        }));
     }
 
     std::unique_ptr<uitest::ProcedureWindows> windows;

@@ -7,7 +7,7 @@
 // alike (FLOCK_SEND_CASES).
 //
 // P names the program's engine test (Engine), its record types (Offices,
-// Places, Breeds, Owners, Periods, Animal, Births), its request profile
+// Places, Breeds, Owners, Periods, Animal, Births, Sales), its request profile
 // (profile()), its species and the other's (species, otherSpecies), the
 // organisation's name, the place's name, the breed and its number, the
 // owners (owners, an array of SendOwner), the kinds it lists (kinds) and
@@ -45,6 +45,14 @@ struct SendOwner
 {
     const char *code, *holding;
     int inactive;
+};
+
+// A pairing of the pairing send's case: the male, the female, the quarter and
+// its first day from 1 July 2024.
+struct SendPairing
+{
+    const char *male, *female;
+    int quarter, fromStart;
 };
 
 template<class P>
@@ -155,6 +163,36 @@ protected:
     }
 
     // The other organisation's row and our earlier one in the central table.
+    // The culled send's central rows seeded and its animals: the females `sold`
+    // and `culled` (each ending in its row number) on the first sale list of
+    // 1 June 2024, `sold` culled 30 days after the sale ("prodata"), `culled`
+    // 31 days after ("starost"), the male culled on the sale day and the
+    // female `later` culled after the period.
+    void culledAfterASale(const char *sold, const char *culled, const char *male, const char *later)
+    {
+        using Sales = typename P::Sales;
+        seedCentral("EIIZLUCEN_O", "ID");
+        const qint32 sale = core::dayNumber(2024, 6, 1);
+        const QString female = QString::fromUtf8("Ž");
+        animal(QString::fromLatin1(sold), female, [&](Animal &o) {
+            o.DATUMIZL = sale + 30;
+            o.UZROK = QStringLiteral("prodata");
+        });
+        animal(QString::fromLatin1(culled), female, [&](Animal &o) {
+            o.DATUMIZL = sale + 31;
+            o.UZROK = QStringLiteral("starost");
+        });
+        animal(QString::fromLatin1(male), QStringLiteral("M"), [&](Animal &o) { o.DATUMIZL = sale; });
+        animal(QString::fromLatin1(later), female, [](Animal &o) { o.DATUMIZL = core::dayNumber(2025, 2, 1); });
+        for (const char *id : {sold, culled})
+            ASSERT_TRUE(datatest::insertRow<Sales>(*this->session, [&](Sales &d) {
+                d.BROJ = 1;
+                d.RB = qint16(id[1] - '0');
+                d.ID = QString::fromLatin1(id);
+                d.DATUM_PROD = sale;
+            }));
+    }
+
     void seedCentral(const char *table, const char *key, const char *value = "'OLD'")
     {
         for (const QString &org : {kOther, kUs})
@@ -291,4 +329,46 @@ protected:
                   P::commissionRows);                                                                                          \
         EXPECT_EQ(firstDay(QStringLiteral("SELECT DATUMSMOTRE FROM {EIOKZ} WHERE RBSMOTRA = 1")), QStringLiteral("2024-05-10")); \
         EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {EIOKZ} WHERE IDOOO = 'M99'")), QStringList{QStringLiteral("1")}); \
+    }
+
+// The pairings' send both programs test alike (kind "S", mark "2024/3"), for
+// the suite `Suite` over a SendFixture: the mark's quarter of the males with
+// their mating period of that quarter, the first male's permit, a pairing of a
+// male without his period left out and counted, a pairing of another quarter
+// not sent. P names the periods' and pairings' types (Periods, Pairs), the
+// male with his period and permit and the other (male, otherMale), the two
+// females (female, secondFemale), the pairings (pairings, an array of
+// SendPairing) and the rows sent in the females' order (pairingRows).
+#define FLOCK_PAIRING_SEND_CASE(Suite, P)                                                                                      \
+    TEST_P(Suite, PairingsSendTheQuarterOfTheMarkWithTheMalesPeriod)                                                           \
+    {                                                                                                                          \
+        seedCentral("EISPAR_O", "ID_OVNA");                                                                                    \
+        animal(P::male, QStringLiteral("M"), [](auto &o) { o.BROJDOZVOLE = QStringLiteral("D-17"); });                         \
+        animal(P::otherMale, QStringLiteral("M"));                                                                             \
+        animal(P::female, QString::fromUtf8("Ž"));                                                                             \
+        animal(P::secondFemale, QString::fromUtf8("Ž"));                                                                       \
+        const qint32 start = core::dayNumber(2024, 7, 1);                                                                      \
+        ASSERT_TRUE(datatest::insertRow<typename P::Periods>(*session, [&](typename P::Periods &n) {                           \
+            n.ID = P::male;                                                                                                    \
+            n.GODINA = 2024;                                                                                                   \
+            n.KVARTAL = 3;                                                                                                     \
+            n.ODDANA = start;                                                                                                  \
+            n.DODANA = start + 30;                                                                                             \
+        }));                                                                                                                   \
+        for (const flocksendtest::SendPairing &p : P::pairings)                                                                \
+            ASSERT_TRUE(datatest::insertRow<typename P::Pairs>(*session, [&](typename P::Pairs &s) {                           \
+                s.ID = QString::fromLatin1(p.male);                                                                            \
+                s.ID_OVCE = QString::fromLatin1(p.female);                                                                     \
+                s.GODINA = 2024;                                                                                               \
+                s.KVARTAL = quint8(p.quarter);                                                                                 \
+                s.ODDANA = start + p.fromStart;                                                                                \
+            }));                                                                                                               \
+        const common::ereports::SendOutcome out = send(QStringLiteral("S"));                                                   \
+        ASSERT_TRUE(out.sent) << out.message.toStdString();                                                                    \
+        EXPECT_EQ(out.leftOut, 1) << "the male without his mating period";                                                     \
+        EXPECT_EQ(rows(QStringLiteral("SELECT GODINA, KVARTAL, ID_OVNA, ID_OVCE, BROJ_DOZVOLE, ID_VLASNIKA_O, IDRASE_OVCE "     \
+                                      "FROM {EISPAR_O} WHERE IDOOO = 'M12' ORDER BY ID_OVCE")),                                \
+                  P::pairingRows);                                                                                             \
+        EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {EISPAR_O} WHERE IDOOO = 'M12' AND DATUM_SLANJA IS NOT NULL")),     \
+                  QStringList{QString::number(P::pairingRows.size())});                                                        \
     }

@@ -28,6 +28,8 @@
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/frame.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
 #include "platform/ui/inimanager.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
@@ -38,6 +40,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtCore/QTime>
+#include <QtTest/QTest>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -326,6 +329,28 @@ protected:
         for (const QLabel *l : w.window()->findChildren<QLabel *>())
             out << l->text();
         return out;
+    }
+
+    // The plan form's "choose" pressed: `act` works in the pick list it opens.
+    void choose(ui::FormWindow &form, const std::function<void(ui::ListWindow &)> &act)
+    {
+        uitest::callAndAct<ui::ListWindow>(QStringLiteral("IzaberiSparivanje"), act, [&] {
+            child<QPushButton>(form, QStringLiteral("choose"))->click();
+            return ui::ResponseCode::Completed;
+        });
+    }
+
+    // The list's "deleteAll", hidden until Ctrl+D, pressed: it hides again and the list is empty.
+    static void deleteAllAfterCtrlD(ui::ListWindow &list)
+    {
+        QPushButton *all = list.button(QStringLiteral("deleteAll"));
+        ASSERT_TRUE(all);
+        EXPECT_FALSE(all->isVisible());
+        QTest::keyClick(list.window(), Qt::Key_D, Qt::ControlModifier);
+        EXPECT_TRUE(all->isVisible());
+        all->click();
+        EXPECT_FALSE(all->isVisible());
+        EXPECT_TRUE(list.list()->isEmpty());
     }
 };
 

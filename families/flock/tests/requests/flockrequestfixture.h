@@ -6,6 +6,8 @@
 // lines of a request and their clearing, the registry's answer rows, and the
 // parts test written once over each program's cases.
 
+#include "flockstringprinter.h"
+
 #include "common/requests/registryexchange.h"
 #include "platform/data/session.h"
 #include "platform/data/tests/support/dictionarytest.h"

@@ -9,6 +9,8 @@
 // (Numbers, Head), the request's number (number), the rows (rows(), a span of
 // SentRow) and the counts' text (counts).
 
+#include "flockstringprinter.h"
+
 #include "platform/data/tests/support/enginetest.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"

@@ -5,8 +5,10 @@
 // as text.
 //
 // Base is the program's shows fixture (over ShowsFixture); P names the heads'
-// and items' records (Heads), the organisation's name (firm), the records'
-// year (year) and the breeds (breeds, an array of RecordBreed).
+// and items' records (Heads, Items), the organisation's name (firm), the
+// records' year (year), the breeds (breeds, an array of RecordBreed), the
+// weight of an item before its number (itemWeight) and what else the program
+// writes into an item (fillItem).
 
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
@@ -74,6 +76,29 @@ protected:
         s.record<Owners>().ADRESA = QString::fromUtf8("Salaš 5");
         s.record<typename P::Offices>().NAZIV1 = QStringLiteral("ROO Novi Sad");
         s.record<typename P::Places>().NAZIV = QString::fromUtf8("Kać");
+    }
+
+    // Item n of V1's head (mark, breed): tattoo and identifier numbered by n
+    // (the old identifier `oldId` when given), the category's sex, class I.
+    void addItem(int mark, const QString &breed, int n, int category, qint32 born, const QString &oldId = QString())
+    {
+        using Items = typename P::Items;
+        ASSERT_TRUE(datatest::insertRow<Items>(*this->session, [&](Items &i) {
+            i.GODINA = P::year;
+            i.OZNAKA = quint8(mark);
+            i.SH_VLASNIKA = QStringLiteral("V1");
+            i.RASA = breed;
+            i.VRSTA = quint8(category);
+            i.REDBR = n;
+            i.TETOVIR = QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+            i.ID = QStringLiteral("RS%1").arg(n, 2, 10, QLatin1Char('0'));
+            i.STARI_ID = oldId.isEmpty() ? i.ID : oldId;
+            i.DATUMR = born;
+            i.MASA = P::itemWeight + n;
+            i.KLASA = QStringLiteral("I");
+            i.POL = category == 3 ? QStringLiteral("M") : QString::fromUtf8("Ž");
+            P::fillItem(i, n);
+        }));
     }
 
     static QString render(std::unique_ptr<report::ViewReport> print)

@@ -4,8 +4,9 @@
 // helpers that list a record's items and add one.
 //
 // Base is the program's shows fixture (over ShowsFixture); P names the items'
-// record (Item), the program's record profile (recordProfile()) and the
-// number an added item carries (itemNumber).
+// record (Item), the program's record profile (recordProfile()), the
+// number an added item carries (itemNumber) and the mark an item read back
+// by its tattoo is of (itemMark, std::nullopt for any).
 
 #include "flockshowsfixture.h"
 
@@ -20,8 +21,28 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace flockshowstest {
+
+// An item of the record `r`: its tattoo, identifier, category and birth day, `more` writing the rest.
+template<class Item>
+bool insertItem(data::Session &session, const common::shows::RecordKey &r, const QString &tattoo, const QString &id,
+                int category, qint32 born, const std::function<void(Item &)> &more = {})
+{
+    return datatest::insertRow<Item>(session, [&](Item &i) {
+        i.GODINA = qint16(r.year);
+        i.OZNAKA = quint8(r.mark);
+        i.SH_VLASNIKA = r.owner;
+        i.RASA = r.breed;
+        i.VRSTA = quint8(category);
+        i.TETOVIR = tattoo;
+        i.ID = id;
+        i.DATUMR = born;
+        if (more)
+            more(i);
+    });
+}
 
 template<class Base, class P>
 class RecordsFixture : public Base
@@ -57,19 +78,26 @@ protected:
     void addItem(const common::shows::RecordKey &r, const QString &tattoo, const QString &id, int category, qint32 born,
                  const std::function<void(Item &)> &more = {})
     {
-        ASSERT_TRUE(datatest::insertRow<Item>(*this->session, [&](Item &i) {
-            i.GODINA = qint16(r.year);
-            i.OZNAKA = quint8(r.mark);
-            i.SH_VLASNIKA = r.owner;
-            i.RASA = r.breed;
-            i.VRSTA = quint8(category);
-            i.TETOVIR = tattoo;
-            i.ID = id;
-            i.DATUMR = born;
+        ASSERT_TRUE(insertItem<Item>(*this->session, r, tattoo, id, category, born, [&](Item &i) {
             i.REDBR = P::itemNumber;
             if (more)
                 more(i);
         }));
+    }
+
+    // The item of `tattoo` as stored (an empty record when there is none).
+    Item item(const QString &tattoo)
+    {
+        constexpr std::optional<int> mark = P::itemMark;
+        data::Statement st(*this->session, mark ? QStringLiteral("SELECT * FROM {KZAPO_NS} WHERE TETOVIR = :t AND OZNAKA = :m")
+                                                : QStringLiteral("SELECT * FROM {KZAPO_NS} WHERE TETOVIR = :t"));
+        st.bind(QStringLiteral("t"), tattoo);
+        if (mark)
+            st.bind(QStringLiteral("m"), *mark);
+        Item i;
+        if (st.exec() && st.next())
+            (void)st.readInto(i);
+        return i;
     }
 
     LowDraws draws;

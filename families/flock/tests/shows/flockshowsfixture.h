@@ -6,7 +6,7 @@
 // draws its lower bound.
 //
 // P names the program's engine test (Engine), its record types (Animal,
-// Owners, Offices), the offices (offices, an array of ShowOffice) and the
+// Owners, Offices, Holdings), the offices (offices, an array of ShowOffice) and the
 // naming of its show summaries' work tables (nameShowSummaries).
 //
 // RegistryShowsFixture<Base, P> opens the registry's shows over the program's
@@ -44,14 +44,15 @@ struct ShowOffice
 
 // The record types a program's struct names, in one line:
 //
-//   struct ShowsTraits : flockshowstest::ShowTables<ovcetest::EngineTest, Ovce, VLASNICI, Sluzbe> { ... };
-template<class EngineT, class AnimalT, class OwnersT, class OfficesT>
+//   struct ShowsTraits : flockshowstest::ShowTables<ovcetest::EngineTest, Ovce, VLASNICI, Sluzbe, HIDOVI> { ... };
+template<class EngineT, class AnimalT, class OwnersT, class OfficesT, class HoldingsT>
 struct ShowTables
 {
     using Engine = EngineT;
     using Animal = AnimalT;
     using Owners = OwnersT;
     using Offices = OfficesT;
+    using Holdings = HoldingsT;
 };
 
 template<class P>
@@ -94,6 +95,18 @@ protected:
         if (st.exec() && st.next())
             (void)st.readInto(o);
         return o;
+    }
+
+    // The holding `hid` of `owner` at `address` in Kać.
+    void addHolding(const QString &owner, const QString &hid, const QString &address)
+    {
+        using Holdings = typename P::Holdings;
+        ASSERT_TRUE(datatest::insertRow<Holdings>(*this->session, [&](Holdings &h) {
+            h.SH_VLASNIKA = owner;
+            h.HID = hid;
+            h.HIDADRESA = address;
+            h.HIDMESTO = QString::fromUtf8("Kać");
+        }));
     }
 
     static qint32 day(int year, int month, int d) { return core::dayNumber(year, month, d); }

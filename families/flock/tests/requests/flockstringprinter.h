@@ -1,5 +1,5 @@
 #pragma once
-// QStrings printed as text in the tests' failure messages.
+// QStrings printed as text in the request tests' failure messages.
 
 #include <QtCore/QString>
 

@@ -1,8 +1,0 @@
-#pragma once
-// QStrings printed as text in the tests' failure messages.
-
-#include <QtCore/QString>
-
-#include <ostream>
-
-inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
