@@ -3,6 +3,7 @@
 #include "animallist.h"
 
 #include "common/shows/textblocks.h"
+#include "families/cattle/animalcolumns.h"
 #include "families/cattle/owneranimalslist.h"
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/GRLA.h"
@@ -178,11 +179,7 @@ void OwnerAnimals::declareRegister(ui::ListDeclaration &d)
         return damNumber(ownerCell(list, row, OwnerAnimalDam, F::HB).toString(),
                          ownerCell(list, row, OwnerAnimalDam, F::RB).toString());
     };
-    const QString genes = u"UDEO GENA"_s;
-    d.column(u"RASA"_s, F::GR1, u"@s3"_s).group = genes;
-    d.column(u"%"_s, F::GPR1, u"@n6.2B"_s).group = genes;
-    d.column(u"RASA"_s, F::GR2, u"@s3"_s).group = genes;
-    d.column(u"%"_s, F::GPR2, u"@n6.2B"_s).group = genes;
+    common::cattle::addGeneShareColumns<GRLA>(d, "@n6.2B");
 
     // The owner's animals by the four-digit identifier, located on any part of it.
     ui::ListSortOrder &byCs4 = d.order(u"&1) ID4"_s, GRLA::Key::Po_vlasniku_cs4, ui::LocatorKind::Contains);

@@ -1,5 +1,6 @@
 #include "owneranimals.h"
 
+#include "families/cattle/animalcolumns.h"
 #include "families/cattle/owneranimalslist.h"
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/GRLA.h"
@@ -171,11 +172,7 @@ void declareAnimalColumns(ui::ListDeclaration &d, qint32 today)
         return hb.isEmpty() ? QStringLiteral("RB:") + animalCell(list, row, Dam, G::RB).toString().trimmed()
                             : QStringLiteral("HB:") + hb;
     };
-    const QString genes = QStringLiteral("UDEO GENA");
-    d.column(QStringLiteral("RASA"), G::GR1, QStringLiteral("@s3")).group = genes;
-    d.column(QStringLiteral("%"), G::GPR1, QStringLiteral("@n6.2b")).group = genes;
-    d.column(QStringLiteral("RASA"), G::GR2, QStringLiteral("@s3")).group = genes;
-    d.column(QStringLiteral("%"), G::GPR2, QStringLiteral("@n6.2b")).group = genes;
+    common::cattle::addGeneShareColumns<GRLA>(d, "@n6.2b");
     for (ui::ListColumn &c : d.columns)
         c.editable = false;
 }
