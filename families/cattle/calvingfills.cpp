@@ -111,4 +111,10 @@ bool calvingDayLocked(qint32 day, qint32 lockDay, QWidget *parent)
     return true;
 }
 
+RegisterBookColumns registerBookColumns()
+{
+    return {.code = u"KNJIGA"_s, .name = u"NAZIV1"_s, .closed = u"DATUM"_s, .year = u"GODREG"_s,
+            .lastNumber = u"REGBR"_s, .byCode = u"Po_Knjizi"_s, .byName = u"Po_Nazivu"_s};
+}
+
 } // namespace common::cattle

@@ -4,10 +4,12 @@
 // stock Podmlad by its tattoo, the inseminations Osemen; the cattle's service
 // window (315 to 225 days before the calving, read from 330) and the breeds'
 // thresholds of a calf offered as a crossbreed "MEL"; and the fields of the
-// form of a calving chosen from a calf's own form.
+// form of a calving chosen from a calf's own form; the register books'
+// columns of the book table Knjige.
 
 #include "common/calvings/calvingform.h"
 #include "common/calvings/calvingtables.h"
+#include "common/calvings/registerbooks.h"
 
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/form/formwindow.h"
@@ -27,6 +29,9 @@ class QWidget;
 namespace common::cattle {
 
 const CalvingTables &calvingTables();
+
+// Knjige's columns as the register books' list and form name them.
+RegisterBookColumns registerBookColumns();
 
 // The fields of the form that edits a calving chosen from a calf's own form
 // (IzborTelenja): parity, dates, bull, course, calf status and sex, the calf's

@@ -23,6 +23,17 @@ QList<ui::MenuEntry> grouped(const MenuLook &look, const QList<QList<ui::MenuEnt
 
 } // namespace
 
+QList<ui::MenuEntry> helpItems(const MenuLook &look)
+{
+    return {
+        item("Korisnička podrška", "PomocNaDaljinu"),
+        item("Instaliraj MS SQL Client", look.sqlClientProcedure),
+        ui::helpSystemItem("&Contents", "HelpContents"),
+        ui::helpSystemItem("&Search for Help On...", "HelpSearch"),
+        ui::helpSystemItem("&How to Use Help", "HelpHowTo"),
+    };
+}
+
 QList<ui::MenuEntry> codeListItems(const MenuLook &look)
 {
     QList<ui::MenuEntry> codeLists{

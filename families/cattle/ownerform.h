@@ -6,9 +6,11 @@
 // kontrole"), and save the owner row and the culling in one transaction, so a
 // failed write of either leaves both as they were; a document field has a
 // "..." button beside it whose file dialog starts in the document kind's
-// folder. `OwnerNoteForm` is an owner's dated note (`UpdateVLANAPOM`), and
-// `ownerNotesList()` the list "NAPOMENE" of one owner's notes. The program
-// declares its form's fields and what differs (OwnerFormLook).
+// folder. The runs of fields both forms list alike are declared here, the
+// program putting its own between them. `OwnerNoteForm` is an owner's dated
+// note (`UpdateVLANAPOM`), and `ownerNotesList()` the list "NAPOMENE" of one
+// owner's notes. The program declares its form's fields and what differs
+// (OwnerFormLook).
 
 #include "common/owners/ownerengine.h"
 #include "common/owners/ownerprofile.h"
@@ -39,6 +41,9 @@ struct OwnerFormLook
     // The icon of the question whether to cull the owner's animals.
     ui::MessageIcon cullIcon;
     DocumentsUnder documents;
+    // What stands between "HID" or "ADRESA" and the holding's number in the
+    // full form's prompts (the short form writes them together).
+    const char *fullHoldingGap;
 };
 
 template<class VLASNICI>
@@ -95,6 +100,71 @@ protected:
                 f->commit();
             }
         });
+    }
+
+    // The owner's name, father's name, personal number with its document and
+    // identity card, as both forms list them after the code and its flags
+    // (the short form's personal number is written with its picture).
+    void ownerPersonFields()
+    {
+        using V = typename VLASNICI::Field;
+        entry(QStringLiteral("Prezime i ime"), V::IME, QStringLiteral("@s25"));
+        entry(QStringLiteral("Ime oca"), V::IMEOCA, QStringLiteral("@s20"));
+        entry(QStringLiteral("JMBG"), V::JMBG, m_full ? QStringLiteral("@s13") : QStringLiteral("@P#############P"))
+            .digitsOnly();
+        entry(QStringLiteral("Dokument LK"), V::JMBGFILE, QStringLiteral("@s64"));
+        documentButton(V::JMBGFILE, QStringLiteral("lk"));
+        entry(QStringLiteral("Broj LK"), V::LK, QStringLiteral("@s10"));
+        entry(QStringLiteral("MUP:"), V::SUP, QStringLiteral("@s25"));
+    }
+
+    // From the address to the second telephone, after the place: the farm's
+    // number and its document, the tax number, the full form's company data,
+    // the bank and its account (the short form with the account's document).
+    void ownerAddressFields()
+    {
+        using V = typename VLASNICI::Field;
+        entry(QStringLiteral("Adresa"), V::ADRESA, QStringLiteral("@s25"));
+        entry(QStringLiteral("BPG"), V::BPG, QStringLiteral("@P############P"));
+        entry(QStringLiteral("Dokument BPG"), V::BPGFILE, QStringLiteral("@s64"));
+        documentButton(V::BPGFILE, QStringLiteral("bpg"));
+        entry(QStringLiteral("PIB"), V::PIB, QStringLiteral("@s13"));
+        if (m_full) {
+            entry(QStringLiteral("Matični broj"), V::MATBROJ, QStringLiteral("@s10"));
+            entry(QStringLiteral("e Mail"), V::EMAIL, QStringLiteral("@s50"));
+            entry(QStringLiteral("Direkor"), V::DIREKTOR, QStringLiteral("@s30"));
+        }
+        entry(QStringLiteral("Banka"), V::BANKA, QStringLiteral("@s25"));
+        entry(QStringLiteral("RAČUN"), V::RACUN, QStringLiteral("@s20"));
+        if (!m_full) {
+            entry(QStringLiteral("Dokument računa"), V::RACUNFILE, QStringLiteral("@s64"));
+            documentButton(V::RACUNFILE, QStringLiteral("racun"));
+        }
+        entry(QStringLiteral("Telefoni"), V::TELEFON1, QStringLiteral("@s10"));
+        entry(QStringLiteral("Telefon 2"), V::TELEFON2, QStringLiteral("@s10"));
+    }
+
+    // The tab "2) HID": the owner's three holdings, each with its address.
+    void ownerHoldingFields()
+    {
+        using V = typename VLASNICI::Field;
+        addTab(QStringLiteral("2) HID"));
+        const QString gap = m_full ? QString::fromUtf8(m_look.fullHoldingGap) : QString();
+        const int holdings[3][2] = {{V::HID, V::HIDADRESA}, {V::HID2, V::HIDADRESA2}, {V::HID3, V::HIDADRESA3}};
+        for (int i = 0; i < 3; ++i) {
+            entry(QStringLiteral("HID%1%2:").arg(gap).arg(i + 1), holdings[i][0], QStringLiteral("@s12"));
+            entry(QStringLiteral("ADRESA%1%2:").arg(gap).arg(i + 1), holdings[i][1], QStringLiteral("@s50"));
+        }
+    }
+
+    // The contract's number, its dates and the reason it ended, after its kind.
+    void ownerContractFields()
+    {
+        using V = typename VLASNICI::Field;
+        entry(QStringLiteral("Broj ugovora"), V::BROJUGOVORA, QStringLiteral("@s8"));
+        date(QStringLiteral("Datum ugovora"), V::DATUMUGOVORA, QStringLiteral("@d5b"));
+        date(QStringLiteral("Datum raskida ugovora:"), V::DATUMRASKIDA, QStringLiteral("@d5b"));
+        entry(QStringLiteral("Razlog raskida ugovora:"), V::RAZLOGRASKIDA, QStringLiteral("@s50"));
     }
 
 private:

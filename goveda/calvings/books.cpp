@@ -7,6 +7,7 @@
 #include "goveda_dict/tables/Knjige.h"
 
 #include "common/calvings/registerbooks.h"
+#include "families/cattle/calvingfills.h"
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/procedureregistry.h"
@@ -15,17 +16,11 @@ namespace goveda {
 
 namespace {
 
-// Knjige's columns as the register books' list and form name them.
-common::RegisterBookColumns bookColumns()
-{
-    using namespace Qt::StringLiterals;
-    return {.code = u"KNJIGA"_s, .name = u"NAZIV1"_s, .closed = u"DATUM"_s, .year = u"GODREG"_s,
-            .lastNumber = u"REGBR"_s, .byCode = u"Po_Knjizi"_s, .byName = u"Po_Nazivu"_s};
-}
+using common::cattle::registerBookColumns;
 
 ui::ListDeclaration govedaBooksList(bool chooser = false)
 {
-    ui::ListDeclaration d = common::registerBooksList(Knjige::def(), bookColumns(), {.closedPicture = QStringLiteral("@d5b"),
+    ui::ListDeclaration d = common::registerBooksList(Knjige::def(), registerBookColumns(), {.closedPicture = QStringLiteral("@d5b"),
                                                                      .yearPicture = QStringLiteral("@n04b")});
     if (chooser) {
         d.title = QStringLiteral("IZABERI KNJIGU REGISTRA TELJENJA");
@@ -41,7 +36,7 @@ void registerBookProcedures(ui::ProcedureRegistry &r)
 {
     r.add(QStringLiteral("BrowseKnjige"), ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
           [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, govedaBooksList()); });
-    r.add(common::registerBookForm(Knjige::def(), bookColumns()));
+    r.add(common::registerBookForm(Knjige::def(), registerBookColumns()));
     ui::registerPicker(Knjige::def(), QStringLiteral("BrowseKnjige"));
     r.add(QStringLiteral("IzaberiKnjigu"), ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
           [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, govedaBooksList(true)); });

@@ -13,7 +13,6 @@ namespace goveda {
 namespace {
 
 using ui::exitItem;
-using ui::helpSystemItem;
 using ui::item;
 using ui::printSetupItem;
 using ui::submenu;
@@ -51,6 +50,7 @@ common::cattle::MenuLook menuLook()
         .fertilityForms = {},
         .healthForms = {},
         .eReports = {},
+        .sqlClientProcedure = "InstalacijaSQLClienta",
     };
 }
 
@@ -87,14 +87,9 @@ ui::MenuEntry ostaloMenu()
     });
 }
 
-ui::MenuEntry helpMenu()
+ui::MenuEntry helpMenu(const common::cattle::MenuLook &look)
 {
-    return submenu(s("&Help"), {
-        item("Korisnička podrška", "PomocNaDaljinu"),
-        item("Instaliraj MS SQL Client", "InstalacijaSQLClienta"),
-        helpSystemItem("&Contents", "HelpContents"),
-        helpSystemItem("&Search for Help On...", "HelpSearch"),
-        helpSystemItem("&How to Use Help", "HelpHowTo"),
+    return submenu(s("&Help"), common::cattle::helpItems(look) + QList<ui::MenuEntry>{
         item("Otvori naloge i upisi ID bikova", "OtvoriNalogeIDBikova"),
         item("Vrati greškom izlučena grla", "VratiIzlucenaGrla"),
         item("Knjiga registra Sarole (Cxx-Šxx)", "PromenaKnjigeSarole"),
@@ -125,7 +120,7 @@ item("Pedigrei", "PedigreNalozi"),
         common::cattle::eReportsMenu(look),
         ui::standardWindowMenu(),
         ostaloMenu(),
-        helpMenu(),
+        helpMenu(look),
     };
     frame.toolbar = ui::navigationButtons();
     frame.toolbar << ui::toolbarButton(s("BrowseGrla"), s("EVIDENCIJA GRLA - MATIČNI PODACI"))

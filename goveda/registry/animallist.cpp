@@ -3,6 +3,7 @@
 #include "govedaanimalexport.h"
 #include "govedaregistryprints.h"
 
+#include "families/cattle/animalcolumns.h"
 #include "families/cattle/animalqueryfields.h"
 #include "families/cattle/animallistwindow.h"
 #include "common/owners/queryaction.h"
@@ -177,11 +178,7 @@ ui::ListDeclaration animalListDeclaration()
     }
     d.column(u"TM"_s, F::TM, u"@s13"_s);
     d.column(u"IDM"_s, F::IDM, u"@s12"_s);
-    const QString genes = u"UDEO GENA"_s;
-    d.column(u"RASA"_s, F::GR1, u"@s3"_s).group = genes;
-    d.column(u"%"_s, F::GPR1, u"@n6.2B"_s).group = genes;
-    d.column(u"RASA"_s, F::GR2, u"@s3"_s).group = genes;
-    d.column(u"%"_s, F::GPR2, u"@n6.2B"_s).group = genes;
+    common::cattle::addGeneShareColumns<GRLA>(d, "@n6.2B");
     for (ui::ListColumn &c : d.columns)
         c.editable = false;
 

@@ -8,6 +8,7 @@
 #include "goveda_dict/tables/VLASNICI.h"
 
 #include "common/registry/animalexport.h"
+#include "families/cattle/animalexportrun.h"
 
 #include "platform/core/picture.h"
 #include "platform/data/condition.h"
@@ -125,27 +126,13 @@ ExportFileDialog::ExportFileDialog(QWidget *parent)
 {
 }
 
+// Nothing is said at the end or at a stop; a file that cannot be created or
+// written is reported.
 ui::ResponseCode runAnimalExport(ui::WindowController &caller, const data::Condition &filter)
 {
-    ExportFileDialog dialog(caller.window());
-    if (dialog.exec() != QDialog::Accepted)
-        return ui::ResponseCode::Cancelled;
-    const QString path = dialog.fileName().trimmed();
-    if (path.isEmpty())
-        return ui::ResponseCode::Cancelled;
-    // Nothing is said at the end or at a stop; a file that cannot be created
-    // or written is reported.
-    const ui::ProcessDeclaration exporting{.procedure = u"EksportGrla"_s, .doneText = QString(),
-                                           .cancelledText = QString(), .failedIcon = ui::MessageIcon::Exclamation};
-    return ui::runProcess(exporting, [&](ui::ProcessRun &run) {
-        run.setRange(100);
-        bool cancelled = false;
-        const data::Result r = AnimalExport::write(*caller.session(), path, filter, [&](int percent) {
-            run.setProgress(percent);
-            return run.keepGoing();
-        }, &cancelled);
-        return r && cancelled ? run.stopped() : r;
-    }, caller.window());
+    QString path;
+    return common::cattle::runAnimalExportFile<ExportFileDialog, AnimalExport>(
+        caller, filter, {.doneBeforeName = nullptr, .failedText = nullptr}, path);
 }
 
 } // namespace goveda

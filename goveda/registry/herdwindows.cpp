@@ -14,6 +14,7 @@
 #include "common/registry/listprintcolumns.h"
 #include "common/registry/registerbatches.h"
 #include "common/registry/registrywindows.h"
+#include "families/cattle/registrylists.h"
 
 #include "platform/core/clock.h"
 #include "platform/data/error.h"
@@ -40,58 +41,26 @@ namespace goveda {
 
 ui::ListDeclaration retaggedListDeclaration()
 {
-    ui::ListDeclaration d;
-    d.title = u"REMARKIRANA GRLA"_s;
-    d.table<REMARK>();
-    d.editInPlace = true;
-    d.column(u"STARI ID"_s, REMARK::Field::ID1, u"@s14"_s);
-    d.column(u"NOVI ID"_s, REMARK::Field::ID2, u"@s14"_s);
-    d.column(u"DATUM"_s, REMARK::Field::DATUM, u"@D5"_s).alignment = Qt::AlignCenter;
-    d.order(u"&1) STARI"_s, REMARK::Key::PO_PRVOM);
-    d.order(u"&2) NOVI"_s, REMARK::Key::PO_DRUGOM);
-    d.order(u"&3) DATUM"_s, REMARK::Key::PO_DATUMU);
-    d.action({.name = u"print"_s, .text = u"ISPIS"_s, .procedure = u"IspisRemarkiranih"_s});
-    return d;
+    return common::cattle::retaggedAnimalsList<REMARK>("@s14");
 }
 
 ui::ListDeclaration ownerHoldingsListDeclaration()
 {
-    ui::ListDeclaration d;
-    d.title = u"HID brojevi"_s;
-    d.table<HIDOVI>();
-    d.form = u"UpdateHIDOVI"_s;
-    d.column(HIDOVI::Field::HID).picture = u"@s12"_s;
-    d.column(HIDOVI::Field::HIDADRESA).picture = u"@s50"_s;
-    d.column(HIDOVI::Field::HIDMESTO).picture = u"@s50"_s;
-    d.order(u"&1) PO HIDU"_s, HIDOVI::Key::PO_HIDU);
-    d.filter = u"HID:SH_VLASNIKA = VLASNIK"_s;   // VLASNIK: the owner in the caller's VLASNICI buffer
-    return d;
+    return common::cattle::ownerHoldingsList<HIDOVI>(ui::LocatorKind::Incremental);
 }
 
 ui::ListDeclaration holdingsListDeclaration()
 {
-    using J = data::View::Join;
-    using H = HIDOVI::F;
-    ui::ListOf<HIDOVI> d;
-    d.title = u"Spisak HID brojeva"_s;
-    const auto owner = d.join<VLASNICI>(J::LeftOuter, {{H::SH_VLASNIKA, VLASNICI::F::SH_VLASNIKA}});
-    const auto place = d.join<MESTA>(owner, J::LeftOuter, {{VLASNICI::F::SH_MESTA, MESTA::F::SH_MESTA}});
-    const QString bpg = u"PODACI O BPG"_s;
-    const QString hid = u"PODACI O HIDU"_s;
-    d.column(u"ŠIFRA"_s, H::SH_VLASNIKA, u"@s4"_s).group = bpg;
-    d.column(owner, u"BPG"_s, VLASNICI::F::BPG, u"@s12"_s).group = bpg;
-    d.column(owner, u"NAZIV VLASNIKA"_s, VLASNICI::F::IME, u"@s25"_s).group = bpg;
-    d.column(owner, u"ADRESA"_s, VLASNICI::F::ADRESA, u"@s25"_s).group = bpg;
-    d.column(place, u"MESTO"_s, MESTA::F::NAZIV, u"@s25"_s).group = bpg;
-    d.column(u"HID"_s, H::HID, u"@s12"_s).group = hid;
-    d.column(u"HID ADRESA"_s, H::HIDADRESA, u"@s50"_s).group = hid;
-    d.column(u"HID MESTO"_s, H::HIDMESTO, u"@s50"_s).group = hid;
-    d.order(u"&1) HID"_s, HIDOVI::Key::PO_HIDU);
-    d.queryFromColumns(u"BrowseHIDbrojeva"_s);
-    d.action({.name = u"print"_s, .text = u"&ISPIS"_s, .run = [](auto &list, auto &query) {
-        runHerdListPrint(*list.session(), HerdListPrint::Kind::Holdings, query.text(), list.window());
-    }});
-    return d;
+    return common::cattle::holdingsList<HIDOVI, VLASNICI, MESTA>(
+        {.farmNumberHeader = "BPG",
+         .addressHeader = "ADRESA",
+         .placePicture = "@s25",
+         .holdingHeader = "HID",
+         .locator = ui::LocatorKind::Incremental,
+         .queryFamily = "BrowseHIDbrojeva",
+         .print = [](data::Session &s, const QString &query, QWidget *parent) {
+             runHerdListPrint(s, HerdListPrint::Kind::Holdings, query, parent);
+         }});
 }
 
 ui::ListDeclaration eventsListDeclaration()

@@ -3,6 +3,8 @@
 #include "animallist.h"
 
 #include "common/shows/textblocks.h"
+#include "families/cattle/animalcolumns.h"
+#include "families/cattle/owneranimalslist.h"
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/Majke.h"
@@ -177,11 +179,7 @@ void OwnerAnimals::declareRegister(ui::ListDeclaration &d)
         return damNumber(ownerCell(list, row, OwnerAnimalDam, F::HB).toString(),
                          ownerCell(list, row, OwnerAnimalDam, F::RB).toString());
     };
-    const QString genes = u"UDEO GENA"_s;
-    d.column(u"RASA"_s, F::GR1, u"@s3"_s).group = genes;
-    d.column(u"%"_s, F::GPR1, u"@n6.2B"_s).group = genes;
-    d.column(u"RASA"_s, F::GR2, u"@s3"_s).group = genes;
-    d.column(u"%"_s, F::GPR2, u"@n6.2B"_s).group = genes;
+    common::cattle::addGeneShareColumns<GRLA>(d, "@n6.2B");
 
     // The owner's animals by the four-digit identifier, located on any part of it.
     ui::ListSortOrder &byCs4 = d.order(u"&1) ID4"_s, GRLA::Key::Po_vlasniku_cs4, ui::LocatorKind::Contains);
@@ -201,41 +199,15 @@ void OwnerAnimals::declareRegister(ui::ListDeclaration &d)
     };
 
     // Counted by the database over the filtered rows each time the list refills.
-    using T = ui::ListTotal;
-    d.total(u"UKUPNO"_s, T::Count).caption = u"Ukupno grla:"_s;
-    d.total(u"AKTIVNIH"_s, T::Count).where = u"GRL:STATUS <> 'I'"_s;
-    d.totals.last().caption = u"Ukupno akt."_s;
-    d.total(u"IZLUCENIH"_s, T::Count).where = u"GRL:STATUS = 'I'"_s;
-    d.totals.last().caption = u"Izl."_s;
-    d.total(u"UKKRAVA"_s, T::Count).where = u"GRL:STATUS <> 'I' AND GRL:JUNICA = 0"_s;
-    d.totals.last().caption = u"Krava:"_s;
-    d.total(u"UKJUNICA"_s, T::Count).where = u"GRL:STATUS <> 'I' AND GRL:JUNICA = 1"_s;
-    d.totals.last().caption = u"Junica:"_s;
-    d.showTotals(u"@n6"_s, QString(), false);
-
-    d.query(u"BrowseGRLAByGRL:Po_Vlasniku"_s,
-            {{u"DATUM"_s, u"UPPER(GRL:DATUM)"_s, u"@D5"_s},
-             {u"RASA"_s, u"UPPER(GRL:RASA)"_s, u"@s25"_s},
-             {u"HB"_s, u"UPPER(GRL:HB)"_s, u"@s10"_s},
-             {u"RB"_s, u"UPPER(GRL:RB)"_s, u"@s10"_s},
-             {u"IME_GRLA"_s, u"UPPER(GRL:IME_GRLA)"_s, u"@s20"_s},
-             {u"KLASA"_s, u"UPPER(GRL:KLASA)"_s, u"@s3"_s},
-             {u"STATUS"_s, u"UPPER(GRL:STATUS)"_s, u"@s1"_s},
-             {u"OTAC"_s, u"UPPER(GRL:OTAC)"_s, u"@s15"_s},
-             {u"PARITET"_s, u"UPPER(GRL:RBR)"_s, u"@n2"_s},
-             {u"JUNICA (1/0)"_s, u"UPPER(GRL:Junica)"_s, u"@n3"_s},
-             {u"DATUM SMOTRE"_s, u"UPPER(GRL:DatumOcene)"_s, u"@d5b"_s},
-             {u"RB na smotri"_s, u"UPPER(GRL:RBnaSmotri)"_s, u"@n6"_s},
-             {u"Promena vlasnika (1/0)"_s, u"UPPER(GRL:Flag_promena)"_s, u"@n3"_s},
-             {u"IZBACI SA IZVODA (1/0)"_s, u"UPPER(GRL:FLAG2)"_s, u"@n3"_s},
-             {u"Datum izlucenja"_s, u"UPPER(GRL:Datim_Izlucenja)"_s, u"@d5"_s},
-             {u"DEO GME"_s, u"UPPER(GRL:DEOGME)"_s, u"@s1"_s},
-             {u"IDM"_s, u"UPPER(GRL:IDM)"_s, u"@s13"_s},
-             {u"IDM2"_s, u"UPPER(GRL:IDM2)"_s, u"@s13"_s},
-             {u"BOKS"_s, u"UPPER(GRL:sifraBoksa)"_s, u"@s5"_s},
-             {u"VRSTA"_s, u"UPPER(GRL:VRSTA)"_s, u"@s9"_s},
-             {u"HID"_s, u"UPPER(GRL:HID)"_s, u"@s12"_s}});
-    d.queryButton = u"&UPIT"_s;
+    const common::cattle::OwnerAnimalsLook look{
+        .heiferWhere = "GRL:JUNICA = 1",
+        .birthDatePicture = "@D5",
+        .ownQueryFields = {{.after = "UPPER(GRL:IDM2)",
+                            .fields = {{.title = "BOKS", .field = "UPPER(GRL:sifraBoksa)", .picture = "@s5"},
+                                       {.title = "VRSTA", .field = "UPPER(GRL:VRSTA)", .picture = "@s9"}}}},
+    };
+    common::cattle::declareOwnerAnimalTotals(d, look);
+    common::cattle::declareOwnerAnimalQuery(d, look);
 
     d.action(registerButton("calvings", "PROIZVODNJA &TELADI", "TelenjaPoPolu", true, false, 1));
     d.action(registerButton("inseminations", "&OSEMENJEVANJE", "BrowseOsemen", true, false, 4));

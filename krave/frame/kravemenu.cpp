@@ -11,7 +11,6 @@ namespace krave {
 namespace {
 
 using ui::exitItem;
-using ui::helpSystemItem;
 using ui::item;
 using ui::printSetupItem;
 using ui::separator;
@@ -35,6 +34,7 @@ common::cattle::MenuLook menuLook()
         .fertilityForms = {separator(), item("Pregled mlečnosti krava", "PregledMlecnosti")},
         .healthForms = {item("Prijave za evidenciju proizvođača", "IspisPrijava")},
         .eReports = {item("Laktacije", "EILaktacije")},
+        .sqlClientProcedure = "InstalacijaSQLKlijenta",
     };
 }
 
@@ -136,14 +136,9 @@ ui::MenuEntry ostaloMenu()
     });
 }
 
-ui::MenuEntry helpMenu()
+ui::MenuEntry helpMenu(const common::cattle::MenuLook &look)
 {
-    return submenu(s("&Help"), {
-        item("Korisnička podrška", "PomocNaDaljinu"),
-        item("Instaliraj MS SQL Client", "InstalacijaSQLKlijenta"),
-        helpSystemItem("&Contents", "HelpContents"),
-        helpSystemItem("&Search for Help On...", "HelpSearch"),
-        helpSystemItem("&How to Use Help", "HelpHowTo"),
+    return submenu(s("&Help"), common::cattle::helpItems(look) + QList<ui::MenuEntry>{
         separator(),
         item("Spoj HF i RHF", "SpajanjeHFiRHF"),
         item("Otvori naloge", "OtvoriNaloge"),
@@ -182,7 +177,7 @@ ui::FrameDeclaration frameDeclaration()
         common::cattle::eReportsMenu(look),
         ui::standardWindowMenu(),
         ostaloMenu(),
-        helpMenu(),
+        helpMenu(look),
     };
     frame.toolbar = ui::navigationButtons();
     frame.toolbar << ui::toolbarButton(s("BrowseGrla"), s("EVIDENCIJA GRLA - MATIČNI PODACI"))

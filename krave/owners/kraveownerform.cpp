@@ -20,7 +20,11 @@ using V = VLASNICI::Field;
 } // namespace
 
 UpdateVLASNICI::UpdateVLASNICI(const ui::ProcedureCall &call, bool full)
-    : OwnerForm(call, full, {&ownerProfile, ui::MessageIcon::Exclamation, common::cattle::DocumentsUnder::DataFolder})
+    : OwnerForm(call, full,
+                {.profile = &ownerProfile,
+                 .cullIcon = ui::MessageIcon::Exclamation,
+                 .documents = common::cattle::DocumentsUnder::DataFolder,
+                 .fullHoldingGap = ""})
 {
 }
 
@@ -32,13 +36,7 @@ void UpdateVLASNICI::declare()
     entry(QStringLiteral("ID Kvirn"), V::SHKVIRN, QStringLiteral("@n6b"));
     entry(QStringLiteral("Sh Kvirn"), V::IDPO_G, QStringLiteral("@n6b"));
     checkBox(QStringLiteral("NEAKTIVAN"), V::NEAKTIVAN);
-    entry(QStringLiteral("Prezime i ime"), V::IME, QStringLiteral("@s25"));
-    entry(QStringLiteral("Ime oca"), V::IMEOCA, QStringLiteral("@s20"));
-    entry(QStringLiteral("JMBG"), V::JMBG, isFull() ? QStringLiteral("@s13") : QStringLiteral("@P#############P")).digitsOnly();
-    entry(QStringLiteral("Dokument LK"), V::JMBGFILE, QStringLiteral("@s64"));
-    documentButton(V::JMBGFILE, QStringLiteral("lk"));
-    entry(QStringLiteral("Broj LK"), V::LK, QStringLiteral("@s10"));
-    entry(QStringLiteral("MUP:"), V::SUP, QStringLiteral("@s25"));
+    ownerPersonFields();
     if (isFull()) {
         checkBox(QStringLiteral("GOVEDA"), V::GOVEDA);
         checkBox(QStringLiteral("OVCE I KOZE"), V::OVCEKOZE);
@@ -57,24 +55,7 @@ void UpdateVLASNICI::declare()
         }
         place.show(ui::fieldOf<MESTA>(MESTA::Field::NAZIV), QStringLiteral("@s25"));
     }
-    entry(QStringLiteral("Adresa"), V::ADRESA, QStringLiteral("@s25"));
-    entry(QStringLiteral("BPG"), V::BPG, QStringLiteral("@P############P"));
-    entry(QStringLiteral("Dokument BPG"), V::BPGFILE, QStringLiteral("@s64"));
-    documentButton(V::BPGFILE, QStringLiteral("bpg"));
-    entry(QStringLiteral("PIB"), V::PIB, QStringLiteral("@s13"));
-    if (isFull()) {
-        entry(QStringLiteral("Matični broj"), V::MATBROJ, QStringLiteral("@s10"));
-        entry(QStringLiteral("e Mail"), V::EMAIL, QStringLiteral("@s50"));
-        entry(QStringLiteral("Direkor"), V::DIREKTOR, QStringLiteral("@s30"));
-    }
-    entry(QStringLiteral("Banka"), V::BANKA, QStringLiteral("@s25"));
-    entry(QStringLiteral("RAČUN"), V::RACUN, QStringLiteral("@s20"));
-    if (!isFull()) {
-        entry(QStringLiteral("Dokument računa"), V::RACUNFILE, QStringLiteral("@s64"));
-        documentButton(V::RACUNFILE, QStringLiteral("racun"));
-    }
-    entry(QStringLiteral("Telefoni"), V::TELEFON1, QStringLiteral("@s10"));
-    entry(QStringLiteral("Telefon 2"), V::TELEFON2, QStringLiteral("@s10"));
+    ownerAddressFields();
     {
         ui::FieldLookup l;
         l.code = ui::fieldOf<Asist>(Asist::Field::SHASIST);
@@ -105,13 +86,7 @@ void UpdateVLASNICI::declare()
         entry(QStringLiteral("Sistem muže"), V::SISTEMMUZE, QStringLiteral("@s60"));
     }
 
-    addTab(QStringLiteral("2) HID"));
-    entry(QStringLiteral("HID1:"), V::HID, QStringLiteral("@s12"));
-    entry(QStringLiteral("ADRESA1:"), V::HIDADRESA, QStringLiteral("@s50"));
-    entry(QStringLiteral("HID2:"), V::HID2, QStringLiteral("@s12"));
-    entry(QStringLiteral("ADRESA2:"), V::HIDADRESA2, QStringLiteral("@s50"));
-    entry(QStringLiteral("HID3:"), V::HID3, QStringLiteral("@s12"));
-    entry(QStringLiteral("ADRESA3:"), V::HIDADRESA3, QStringLiteral("@s50"));
+    ownerHoldingFields();
 
     addTab(QStringLiteral("3) UGOVOR"));
     {
@@ -124,10 +99,7 @@ void UpdateVLASNICI::declare()
             .lookup(l)
             .show(ui::fieldOf<Ugovori>(Ugovori::Field::NAZIVUGOVORA), QStringLiteral("@s30"));
     }
-    entry(QStringLiteral("Broj ugovora"), V::BROJUGOVORA, QStringLiteral("@s8"));
-    date(QStringLiteral("Datum ugovora"), V::DATUMUGOVORA, QStringLiteral("@d5b"));
-    date(QStringLiteral("Datum raskida ugovora:"), V::DATUMRASKIDA, QStringLiteral("@d5b"));
-    entry(QStringLiteral("Razlog raskida ugovora:"), V::RAZLOGRASKIDA, QStringLiteral("@s50"));
+    ownerContractFields();
 }
 
 bool UpdateVLASNICI::timeAccepted()

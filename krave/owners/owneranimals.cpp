@@ -1,5 +1,7 @@
 #include "owneranimals.h"
 
+#include "families/cattle/animalcolumns.h"
+#include "families/cattle/owneranimalslist.h"
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/Majke.h"
@@ -170,55 +172,22 @@ void declareAnimalColumns(ui::ListDeclaration &d, qint32 today)
         return hb.isEmpty() ? QStringLiteral("RB:") + animalCell(list, row, Dam, G::RB).toString().trimmed()
                             : QStringLiteral("HB:") + hb;
     };
-    const QString genes = QStringLiteral("UDEO GENA");
-    d.column(QStringLiteral("RASA"), G::GR1, QStringLiteral("@s3")).group = genes;
-    d.column(QStringLiteral("%"), G::GPR1, QStringLiteral("@n6.2b")).group = genes;
-    d.column(QStringLiteral("RASA"), G::GR2, QStringLiteral("@s3")).group = genes;
-    d.column(QStringLiteral("%"), G::GPR2, QStringLiteral("@n6.2b")).group = genes;
+    common::cattle::addGeneShareColumns<GRLA>(d, "@n6.2b");
     for (ui::ListColumn &c : d.columns)
         c.editable = false;
 }
 
-// The counters under the list, over the rows the filter lets through.
-void declareAnimalTotals(ui::ListDeclaration &d)
+// The counters under the list, over the rows the filter lets through, and the
+// fields the list's query offers.
+const common::cattle::OwnerAnimalsLook &ownerAnimalsLook()
 {
-    d.total(QStringLiteral("UKUPNO"), ui::ListTotal::Count).caption = QStringLiteral("Ukupno grla:");
-    d.total(QStringLiteral("AKTIVNIH"), ui::ListTotal::Count).where = QStringLiteral("GRL:STATUS <> 'I'");
-    d.totals.last().caption = QStringLiteral("Ukupno akt.");
-    d.total(QStringLiteral("IZLUCENIH"), ui::ListTotal::Count).where = QStringLiteral("GRL:STATUS = 'I'");
-    d.totals.last().caption = QStringLiteral("Izl.");
-    d.total(QStringLiteral("UKKRAVA"), ui::ListTotal::Count).where = QStringLiteral("GRL:STATUS <> 'I' AND GRL:JUNICA = 0");
-    d.totals.last().caption = QStringLiteral("Krava:");
-    d.total(QStringLiteral("UKJUNICA"), ui::ListTotal::Count).where = QStringLiteral("GRL:STATUS <> 'I' AND GRL:JUNICA <> 0");
-    d.totals.last().caption = QStringLiteral("Junica:");
-    d.showTotals(QStringLiteral("@n6"), QString(), false);
-}
-
-// The fields the list's query offers.
-void declareAnimalQuery(ui::ListDeclaration &d)
-{
-    d.query(QStringLiteral("BrowseGRLAByGRL:Po_Vlasniku"),
-            {{QStringLiteral("DATUM"), QStringLiteral("UPPER(GRL:DATUM)"), QStringLiteral("@d5")},
-             {QStringLiteral("RASA"), QStringLiteral("UPPER(GRL:RASA)"), QStringLiteral("@s25")},
-             {QStringLiteral("HB"), QStringLiteral("UPPER(GRL:HB)"), QStringLiteral("@s10")},
-             {QStringLiteral("RB"), QStringLiteral("UPPER(GRL:RB)"), QStringLiteral("@s10")},
-             {QStringLiteral("IME_GRLA"), QStringLiteral("UPPER(GRL:IME_GRLA)"), QStringLiteral("@s20")},
-             {QStringLiteral("KLASA"), QStringLiteral("UPPER(GRL:KLASA)"), QStringLiteral("@s3")},
-             {QStringLiteral("STATUS"), QStringLiteral("UPPER(GRL:STATUS)"), QStringLiteral("@s1")},
-             {QStringLiteral("OTAC"), QStringLiteral("UPPER(GRL:OTAC)"), QStringLiteral("@s15")},
-             {QStringLiteral("PARITET"), QStringLiteral("UPPER(GRL:RBR)"), QStringLiteral("@n2")},
-             {QStringLiteral("JUNICA (1/0)"), QStringLiteral("UPPER(GRL:Junica)"), QStringLiteral("@n3")},
-             {QStringLiteral("DATUM SMOTRE"), QStringLiteral("UPPER(GRL:DatumOcene)"), QStringLiteral("@d5b")},
-             {QStringLiteral("RB na smotri"), QStringLiteral("UPPER(GRL:RBnaSmotri)"), QStringLiteral("@n6")},
-             {QStringLiteral("Datum lin. ocene"), QStringLiteral("UPPER(GRL:DatumLO)"), QStringLiteral("@d5b")},
-             {QStringLiteral("Promena vlasnika (1/0)"), QStringLiteral("UPPER(GRL:Flag_promena)"), QStringLiteral("@n3")},
-             {QStringLiteral("IZBACI SA IZVODA (1/0)"), QStringLiteral("UPPER(GRL:FLAG2)"), QStringLiteral("@n3")},
-             {QStringLiteral("Datum izlucenja"), QStringLiteral("UPPER(GRL:Datim_Izlucenja)"), QStringLiteral("@d5")},
-             {QStringLiteral("DEO GME"), QStringLiteral("UPPER(GRL:DEOGME)"), QStringLiteral("@s1")},
-             {QStringLiteral("IDM"), QStringLiteral("UPPER(GRL:IDM)"), QStringLiteral("@s13")},
-             {QStringLiteral("IDM2"), QStringLiteral("UPPER(GRL:IDM2)"), QStringLiteral("@s13")},
-             {QStringLiteral("HID"), QStringLiteral("UPPER(GRL:HID)"), QStringLiteral("@s12")}});
-    d.queryButton = QStringLiteral("&UPIT");
+    static const common::cattle::OwnerAnimalsLook look{
+        .heiferWhere = "GRL:JUNICA <> 0",
+        .birthDatePicture = "@d5",
+        .ownQueryFields = {{.after = "UPPER(GRL:RBnaSmotri)",
+                            .fields = {{.title = "Datum lin. ocene", .field = "UPPER(GRL:DatumLO)", .picture = "@d5b"}}}},
+    };
+    return look;
 }
 
 // Buttons: the animal's procedures by name, with the highlighted animal in the buffers.
@@ -300,8 +269,8 @@ void OwnerAnimals::declare(ui::ListDeclaration &declaration)
         return c;
     };
 
-    declareAnimalTotals(d);
-    declareAnimalQuery(d);
+    common::cattle::declareOwnerAnimalTotals(d, ownerAnimalsLook());
+    common::cattle::declareOwnerAnimalQuery(d, ownerAnimalsLook());
     declareAnimalButtons(d);
     declaration = std::move(d);
 }

@@ -1,5 +1,6 @@
 #include "browsegrla.h"
 
+#include "families/cattle/animalcolumns.h"
 #include "families/cattle/animallistwindow.h"
 
 #include "animallistquery.h"
@@ -115,11 +116,7 @@ ui::ListDeclaration BrowseGrla::animalDeclaration()
     }
     d.column(F::TM);
     d.column(F::IDM);
-    const QString genes = QStringLiteral("UDEO GENA");
-    d.column(QStringLiteral("RASA"), F::GR1, QStringLiteral("@s3")).group = genes;
-    d.column(QStringLiteral("%"), F::GPR1, QStringLiteral("@n6.2B")).group = genes;
-    d.column(QStringLiteral("RASA"), F::GR2, QStringLiteral("@s3")).group = genes;
-    d.column(QStringLiteral("%"), F::GPR2, QStringLiteral("@n6.2B")).group = genes;
+    common::cattle::addGeneShareColumns<GRLA>(d, "@n6.2B");
     for (ui::ListColumn &c : d.columns)
         c.editable = false;
 

@@ -10,6 +10,7 @@
 #include "registryprocedures_p.h"
 
 #include "common/frame/copiesdialog.h"
+#include "families/cattle/animalexportrun.h"
 #include "families/cattle/dictionary/cowprofile.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/VLASNICI.h"
@@ -73,27 +74,11 @@ ExportFileDialog::ExportFileDialog(QWidget *parent)
 {
 }
 
+// The file's name is said once it is written; a failure by its reason alone.
 ui::ResponseCode runAnimalExport(ui::WindowController &caller, const data::Condition &filter)
 {
-    ExportFileDialog dialog(caller.window());
-    if (dialog.exec() != QDialog::Accepted)
-        return ui::ResponseCode::Cancelled;
-    exportFileName() = dialog.fileName().trimmed();
-    if (exportFileName().isEmpty())
-        return ui::ResponseCode::Cancelled;
-    const ui::ProcessDeclaration exporting{.procedure = QStringLiteral("EksportGrla"),
-                                           .doneText = QStringLiteral("Kreirana je datoteka ") + exportFileName(),
-                                           .cancelledText = QString(), .failedText = QString(),
-                                           .failedIcon = ui::MessageIcon::Exclamation};
-    return ui::runProcess(exporting, [&](ui::ProcessRun &run) {
-        run.setRange(100);
-        bool cancelled = false;
-        const data::Result r = AnimalExport::write(*caller.session(), exportFileName(), filter, [&](int percent) {
-            run.setProgress(percent);
-            return run.keepGoing();
-        }, &cancelled);
-        return r && cancelled ? run.stopped() : r;
-    }, caller.window());
+    return common::cattle::runAnimalExportFile<ExportFileDialog, AnimalExport>(
+        caller, filter, {.doneBeforeName = "Kreirana je datoteka ", .failedText = ""}, exportFileName());
 }
 
 // ---- PromenaCS, VratiIzlucenaGrla ----

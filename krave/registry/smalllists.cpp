@@ -9,6 +9,7 @@
 #include "common/owners/queryaction.h"
 #include "common/registry/registrywindows.h"
 #include "families/cattle/dictionary/cowprofile.h"
+#include "families/cattle/registrylists.h"
 #include "krave_dict/tables/BOKSOVI.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/HIDOVI.h"
@@ -44,18 +45,7 @@ int ageInMonths(qint32 today, qint32 birth)
 
 ui::ListDeclaration remarkListDeclaration()
 {
-    ui::ListDeclaration d;
-    d.title = QStringLiteral("REMARKIRANA GRLA");
-    d.table<REMARK>();
-    d.editInPlace = true;
-    d.column(QStringLiteral("STARI ID"), REMARK::Field::ID1, QStringLiteral("@s13"));
-    d.column(QStringLiteral("NOVI ID"), REMARK::Field::ID2, QStringLiteral("@s13"));
-    d.column(QStringLiteral("DATUM"), REMARK::Field::DATUM, QStringLiteral("@D5")).alignment = Qt::AlignCenter;
-    d.order(QStringLiteral("&1) STARI"), REMARK::Key::PO_PRVOM);
-    d.order(QStringLiteral("&2) NOVI"), REMARK::Key::PO_DRUGOM);
-    d.order(QStringLiteral("&3) DATUM"), REMARK::Key::PO_DATUMU);
-    d.action({.name = QStringLiteral("print"), .text = QStringLiteral("ISPIS"), .procedure = QStringLiteral("IspisRemarkiranih")});
-    return d;
+    return common::cattle::retaggedAnimalsList<REMARK>("@s13");
 }
 
 ui::ListDeclaration penListDeclaration(bool choose)
@@ -146,43 +136,21 @@ ui::ListDeclaration penAnimalsDeclaration()
 
 ui::ListDeclaration ownerHoldingsDeclaration()
 {
-    ui::ListDeclaration d;
-    d.title = QStringLiteral("HID brojevi");
-    d.table<HIDOVI>();
-    d.form = QStringLiteral("UpdateHIDOVI");
-    d.column(HIDOVI::Field::HID).picture = QStringLiteral("@s12");
-    d.column(HIDOVI::Field::HIDADRESA).picture = QStringLiteral("@s50");
-    d.column(HIDOVI::Field::HIDMESTO).picture = QStringLiteral("@s50");
-    d.order(QStringLiteral("&1) PO HIDU"), HIDOVI::Key::PO_HIDU, ui::LocatorKind::Contains);
-    // The owner in the caller's VLASNICI buffer.
-    d.filter = QStringLiteral("HID:SH_VLASNIKA = VLASNIK");   // VLASNIK: a named value of the procedure
-    return d;
+    return common::cattle::ownerHoldingsList<HIDOVI>(ui::LocatorKind::Contains);
 }
 
 ui::ListDeclaration allHoldingsDeclaration()
 {
-    using J = data::View::Join;
-    using H = HIDOVI::F;
-    ui::ListOf<HIDOVI> d;
-    d.title = QStringLiteral("Spisak HID brojeva");
-    const auto owner = d.join<VLASNICI>(J::LeftOuter, {{H::SH_VLASNIKA, VLASNICI::F::SH_VLASNIKA}});
-    const auto place = d.join<MESTA>(owner, J::LeftOuter, {{VLASNICI::F::SH_MESTA, MESTA::F::SH_MESTA}});
-    const QString bpg = QStringLiteral("PODACI O BPG");
-    const QString hid = QStringLiteral("PODACI O HIDU");
-    d.column(QStringLiteral("ŠIFRA"), H::SH_VLASNIKA, QStringLiteral("@s4")).group = bpg;
-    d.column(owner, QString(), VLASNICI::F::BPG, QStringLiteral("@s12")).group = bpg;
-    d.column(owner, QStringLiteral("NAZIV VLASNIKA"), VLASNICI::F::IME, QStringLiteral("@s25")).group = bpg;
-    d.column(owner, QString(), VLASNICI::F::ADRESA, QStringLiteral("@s25")).group = bpg;
-    d.column(place, QStringLiteral("MESTO"), MESTA::F::NAZIV, QString()).group = bpg;
-    d.column(QString(), H::HID, QStringLiteral("@s12")).group = hid;
-    d.column(QStringLiteral("HID ADRESA"), H::HIDADRESA, QStringLiteral("@s50")).group = hid;
-    d.column(QStringLiteral("HID MESTO"), H::HIDMESTO, QStringLiteral("@s50")).group = hid;
-    d.order(QStringLiteral("&1) HID"), HIDOVI::Key::PO_HIDU, ui::LocatorKind::Contains);
-    d.queryFromColumns(QStringLiteral("BrowseHIDBrojeva"));
-    d.action({.name = QStringLiteral("print"), .text = QStringLiteral("&ISPIS"), .run = [](auto &list, auto &query) {
-        runListPrint(*list.session(), int(ListPrint::Kind::Holdings), query.text(), list.window());
-    }});
-    return d;
+    return common::cattle::holdingsList<HIDOVI, VLASNICI, MESTA>(
+        {.farmNumberHeader = "",
+         .addressHeader = "",
+         .placePicture = "",
+         .holdingHeader = "",
+         .locator = ui::LocatorKind::Contains,
+         .queryFamily = "BrowseHIDBrojeva",
+         .print = [](data::Session &s, const QString &query, QWidget *parent) {
+             runListPrint(s, int(ListPrint::Kind::Holdings), query, parent);
+         }});
 }
 
 ui::ListDeclaration measureTemplatesDeclaration()

@@ -112,11 +112,7 @@ protected:
         calving(u"R4"_s, u"NOBODY"_s, core::dayNumber(2024, 6, 1), [](Promene &p) { p.BIK_OS = u"UNKNOWN"_s; });
         calving(u"R5"_s, u"COW1"_s, core::dayNumber(2023, 12, 31));
 
-        own(&registerAllCalvingsProcedures, {u"UnosPerioda"_s, u"OdrediPeriod"_s});
-        ui::ProcedureRegistry &program = ui::ProcedureRegistry::program();
-        const auto completed = [](const ui::ProcedureCall &) { return ui::ResponseCode::Completed; };
-        program.add(u"UnosPerioda"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession, completed);
-        program.add(u"OdrediPeriod"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession, completed);
+        ownWithCompletedForms(&registerAllCalvingsProcedures, {u"UnosPerioda"_s, u"OdrediPeriod"_s});
     }
 
     void owner(const QString &code, const QString &name)

@@ -132,11 +132,7 @@ protected:
         setBook(*session, u"A05"_s, u"Simentalac A"_s);
 
         setBook(*windows, u"A05"_s, u"Simentalac A"_s);
-        own(&registerCalvingRegisterProcedures, {u"UnosPerioda"_s, u"IzborBrojaKopija"_s});
-        ui::ProcedureRegistry &program = ui::ProcedureRegistry::program();
-        const auto completed = [](const ui::ProcedureCall &) { return ui::ResponseCode::Completed; };
-        program.add(u"UnosPerioda"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession, completed);
-        program.add(u"IzborBrojaKopija"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession, completed);
+        ownWithCompletedForms(&registerCalvingRegisterProcedures, {u"UnosPerioda"_s, u"IzborBrojaKopija"_s});
     }
 
     void place(const QString &code, const QString &name, int service)
@@ -214,21 +210,7 @@ protected:
             *pages = text.pageCount();
         return text.text();
     }
-    void openRegister(const std::function<void(ui::ListWindow &)> &act)
-    {
-        bool acted = false;
-        ui::ProcedureCall caller;
-        caller.name = u"Test"_s;
-        caller.session = windows;
-        uitest::callAndAct<ui::ListWindow>(
-            u"KnjigaRegistra"_s,
-            [&](ui::ListWindow &w) {
-                acted = true;
-                act(w);
-            },
-            [&] { return ui::ProcedureRegistry::program().call(u"KnjigaRegistra"_s, ui::RequestCode::None, caller, nullptr); });
-        EXPECT_TRUE(acted);
-    }
+    void openRegister(const std::function<void(ui::ListWindow &)> &act) { open<ui::ListWindow>(u"KnjigaRegistra"_s, act); }
     // Runs a procedure by name; its output choice is cancelled, or answered
     // with a PDF file of the test's folder.
     void runToPdf(const QString &name, bool cancel = false)

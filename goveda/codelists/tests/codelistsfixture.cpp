@@ -18,7 +18,6 @@
 #include "common/frame/profile.h"
 #include "common/frame/services.h"
 
-#include "families/cattle/tests/codelists/cattlecodelistentry.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/tests/support/enginetest.h"
 #include "platform/ui/form/formfield.h"
@@ -45,20 +44,9 @@ const char *const kForeign[] = {"BrowseHBizGrla", "ExportFarmLista", "BrowseVLAS
 
 void CodeListFixture::SetUp()
 {
-    ASSERT_TRUE(folder.isValid());
     previousRoot = qgetenv("HERDBOOK_DATA_ROOT");
     qputenv("HERDBOOK_DATA_ROOT", folder.path().toUtf8());
-    settings = data::ConnectionSettings::fromServerEntry(u"local"_s);
-    settings.setOrganisation(1);
-    settings.dataFolder = folder.path();
-    settings.busyTimeoutMs = 2000;
-    session = std::make_shared<data::Session>(goveda::dictionary(), settings);
-    ASSERT_TRUE(session->connect());
-    errors = std::make_unique<ui::ErrorManager>();
-    state = std::make_unique<ui::AppState>();
-    state->setProgramName(u"Goveda"_s);
-    ini = std::make_unique<ui::IniManager>(folder.filePath(u"Goveda.INI"_s));
-    messages = std::make_unique<ui::MessageRecorder>(1);
+    ASSERT_NO_FATAL_FAILURE(openWorld());
 
     const common::Profile profile = goveda::profile();
     common::setProfile(profile);
@@ -132,8 +120,7 @@ void CodeListFixture::SetUp()
     for (const data::TableDef *t : {&MESTA::def(), &VLASNICI::def(), &Rase::def(), &Sluzbe::def()})
         session->access(*t).clearBuffer();
     // Messages of the test only.
-    messages.reset();
-    messages = std::make_unique<ui::MessageRecorder>(1);
+    forgetMessages();
 }
 
 void CodeListFixture::TearDown()
@@ -200,11 +187,6 @@ ui::ResponseCode CodeListFixture::callWindow(const QString &name, ui::RequestCod
     return actOn(name, act, [&] { return registry.call(name, request, caller, frame.get()); });
 }
 
-bool CodeListFixture::enter(ui::FormWindow &form, const QString &prompt, const QString &text)
-{
-    return cattletest::enterByPrompt(form, prompt, text);
-}
-
 void CodeListFixture::fitsTheScreen(ui::WindowController &window, const QString &name)
 {
     QWidget *top = window.widget()->window();
@@ -214,14 +196,6 @@ void CodeListFixture::fitsTheScreen(ui::WindowController &window, const QString 
     const QByteArray shots = qgetenv("HERDBOOK_SCREENSHOTS");
     if (!shots.isEmpty())
         top->grab().save(QString::fromLocal8Bit(shots) + u"/"_s + name + u".png"_s);
-}
-
-QStringList CodeListFixture::shown() const
-{
-    QStringList list;
-    for (const ui::MessageRequest &m : messages->messages())
-        list << m.caption + u": "_s + m.text;
-    return list;
 }
 
 } // namespace goveda_codelists_test

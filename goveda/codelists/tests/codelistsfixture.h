@@ -7,20 +7,12 @@
 
 #include "goveda_dict/dictionary.h"
 
-#include "platform/data/connectionsettings.h"
-#include "platform/data/session.h"
-#include "platform/ui/appstate.h"
-#include "platform/ui/errormanager.h"
+#include "families/cattle/tests/codelists/cattlecodelistworld.h"
+
 #include "platform/ui/form/formwindow.h"
-#include "platform/ui/frame.h"
-#include "platform/ui/inimanager.h"
 #include "platform/ui/list/listwindow.h"
-#include "platform/ui/messagebox.h"
-#include "platform/ui/procedureregistry.h"
 
 #include "codelistdriver.h"
-
-#include <QtCore/QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -32,7 +24,14 @@ namespace goveda_codelists_test {
 using uitest::asForm;
 using uitest::asList;
 
-class CodeListFixture : public ::testing::Test
+// Goveda's dictionary and name for the code-list tests' world.
+struct GovedaCodeLists
+{
+    static const data::Dictionary &dictionary() { return goveda::dictionary(); }
+    static constexpr const char *name = "Goveda";
+};
+
+class CodeListFixture : public cattletest::CodeListWorld<GovedaCodeLists>
 {
 protected:
     void SetUp() override;
@@ -51,7 +50,7 @@ protected:
     // The lists' buttons, the forms' entries and the rows driven as a user
     // does (platform/ui/tests/support/codelistdriver.h); an entry also by its prompt.
     static void click(ui::ListWindow &list, const QString &button) { uitest::click(list, button); }
-    static bool enter(ui::FormWindow &form, const QString &prompt, const QString &text);
+    using CodeListWorld::enter;
     static bool enter(ui::FormWindow &form, int field, const QString &text) { return uitest::enter(form, field, text); }
     static bool moveTo(ui::ListWindow &list, const QString &text, int column = 0)
     {
@@ -62,19 +61,8 @@ protected:
     // the folder HERDBOOK_SCREENSHOTS names, when it names one.
     static void fitsTheScreen(ui::WindowController &window, const QString &name);
 
-    QStringList shown() const;   // "caption: text" of every message so far
     QStringList called;          // the other parts' procedures called, with what they work on
-
-    QTemporaryDir folder;
     QByteArray previousRoot;
-    data::ConnectionSettings settings;
-    std::shared_ptr<data::Session> session;
-    std::unique_ptr<ui::ErrorManager> errors;
-    std::unique_ptr<ui::AppState> state;
-    std::unique_ptr<ui::IniManager> ini;
-    std::unique_ptr<ui::MessageRecorder> messages;
-    ui::ProcedureRegistry registry;
-    std::unique_ptr<ui::Frame> frame;   // the windows call other procedures through its registry
 };
 
 } // namespace goveda_codelists_test

@@ -17,20 +17,16 @@ inline QString u8(const char *text)
     return QString::fromUtf8(text);
 }
 
-class GovedaFixture : public ProgramFixture
-{
-protected:
-    common::Profile programProfile() const override { return goveda::profile(); }
-    void registerProgram(ui::ProcedureRegistry &registry) const override { goveda::registerProcedures(registry); }
-};
-
-// Goveda's whole shell, and its start (families/cattle/tests/frame/cattleshellfixture.h).
+// Goveda's shell, its whole shell and its start (families/cattle/tests/frame/cattleshellfixture.h).
 struct GovedaShellProgram
 {
-    using Fixture = GovedaFixture;
+    static common::Profile profile() { return goveda::profile(); }
+    static void registerProcedures(ui::ProcedureRegistry &registry) { goveda::registerProcedures(registry); }
+    using Fixture = cattletest::ProgramFixtureOf<GovedaShellProgram>;
     using Paramet = goveda::Paramet;
     static const data::Dictionary &dictionary() { return goveda::dictionary(); }
 };
 
+using GovedaFixture = GovedaShellProgram::Fixture;
 using GovedaShell = cattletest::ShellFixture<GovedaShellProgram>;
 using GovedaStartFixture = cattletest::StartFixture<GovedaShellProgram>;

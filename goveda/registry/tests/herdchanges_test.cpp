@@ -4,6 +4,7 @@
 // gene, the return of culled animals and the lock of the events list.
 
 #include "goveda/dictionary/tests/govedaenginetest.h"
+#include "families/cattle/tests/registry/takeoverdialoganswers.h"
 #include "goveda/registry/govedaanimalprofile.h"
 #include "goveda/registry/herdchanges.h"
 #include "goveda/registry/herdprocedures.h"
@@ -550,23 +551,9 @@ protected:
 // animal present is asked about ("Ne" the default) and counted as present.
 TEST_P(GovedaHerdWindowTest, TakeOverWindowAsksAndCountsExactly)
 {
-    int attempts = 0;
-    std::function<void()> fill = [&] {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!dialog) {
-            QTimer::singleShot(10, fill);
-            return;
-        }
-        dialog->findChild<QLineEdit *>(u"code"_s)->setText(common::issuedCode(QString::fromLatin1(kCode)));
-        dialog->findChild<QLineEdit *>(u"owner"_s)->setText(u"0002"_s);
-        dialog->findChild<QLineEdit *>(u"holding"_s)->setText(++attempts == 1 ? QString() : u"RS777"_s);
-        for (QPushButton *b : dialog->findChildren<QPushButton *>())
-            if (b->text() == u"&OK"_s)
-                b->click();
-        if (attempts == 1)
-            QTimer::singleShot(0, fill);
-    };
-    QTimer::singleShot(0, fill);
+    const QString code = common::issuedCode(QString::fromLatin1(kCode));
+    cattletest::TakeOverDialogAnswers answers({{.code = code, .owner = u"0002"_s, .holding = QString()},
+                                               {.code = code, .owner = u"0002"_s, .holding = u"RS777"_s}});
     EXPECT_EQ(call(u"UvozGrlaizOOO"_s), ui::ResponseCode::Completed);
     EXPECT_EQ(told, QStringList({u"Nisu uneti podaci o novom vlasniku i HIDu!"_s,
                                  u"Grlo:S1 vec postoji u bazi, zelite li preuzeti uvezene podatke?"_s,
@@ -579,20 +566,7 @@ TEST_P(GovedaHerdWindowTest, TakeOverWindowWithAnEmptyOrShortCodeSaysZeroAndZero
 {
     for (const QString &typed : {QString(), u"12-34"_s}) {
         told.clear();
-        std::function<void()> fill = [&] {
-            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            if (!dialog) {
-                QTimer::singleShot(10, fill);
-                return;
-            }
-            dialog->findChild<QLineEdit *>(u"code"_s)->setText(typed);
-            dialog->findChild<QLineEdit *>(u"owner"_s)->setText(u"0002"_s);
-            dialog->findChild<QLineEdit *>(u"holding"_s)->setText(u"RS777"_s);
-            for (QPushButton *b : dialog->findChildren<QPushButton *>())
-                if (b->text() == u"&OK"_s)
-                    b->click();
-        };
-        QTimer::singleShot(0, fill);
+        cattletest::TakeOverDialogAnswers answers({{.code = typed, .owner = u"0002"_s, .holding = u"RS777"_s}});
         EXPECT_EQ(call(u"UvozGrlaizOOO"_s), ui::ResponseCode::Completed);
         EXPECT_EQ(told, QStringList({u"Preuzeto je 0 grla.  Postoje u bazi od pre 0 !"_s})) << typed.toStdString();
         EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {GRLA} WHERE HID = 'RS777'"_s), QStringList({u"0"_s}));

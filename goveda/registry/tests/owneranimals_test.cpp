@@ -21,6 +21,7 @@
 #include "goveda_dict/tables/VLASNICI.h"
 
 #include "families/cattle/ownerfills.h"
+#include "families/cattle/tests/registry/renderingorder.h"
 #include "common/owners/originlist.h"
 #include "common/shows/table1report.h"
 
@@ -316,18 +317,7 @@ TEST_P(GovedaOwnerAnimalsTest, TheViewListsEveryAnimalOfTheOwnerInItsColours)
     });
 }
 
-// The order in which the texts stand in a rendering.
-QStringList orderOf(const QString &text, const QStringList &items)
-{
-    QList<QPair<qsizetype, QString>> at;
-    for (const QString &i : items)
-        at.append({text.indexOf(i), i});
-    std::sort(at.begin(), at.end());
-    QStringList out;
-    for (const auto &p : at)
-        out << (p.first < 0 ? u"(missing %1)"_s.arg(p.second) : p.second);
-    return out;
-}
+using cattletest::orderIn;
 
 TEST_P(GovedaOwnerAnimalsTest, ThePrintOfTheOwnersAnimalsInItsSixOrders)
 {
@@ -358,7 +348,7 @@ TEST_P(GovedaOwnerAnimalsTest, ThePrintOfTheOwnersAnimalsInItsSixOrders)
         {u"PO DATUMU POSLEDNJEG TELENJA"_s, {u"TH3 "_s, u"TC1 "_s, u"TM5 "_s, u"TM4 "_s}}};
     for (const QString &order : OwnerAnimalsPrint::orders()) {
         const QString text = print(order);
-        EXPECT_EQ(orderOf(text, tattoos), expected.value(order)) << order.toStdString();
+        EXPECT_EQ(orderIn(text, tattoos), expected.value(order)) << order.toStdString();
         EXPECT_FALSE(text.contains(u"TH2 "_s)) << order.toStdString();   // culled
         EXPECT_FALSE(text.contains(u"TZ9 "_s));                         // owner 999
         EXPECT_FALSE(text.contains(u"TX9 "_s));                         // another owner
@@ -379,7 +369,7 @@ TEST_P(GovedaOwnerAnimalsTest, ThePrintOfTheOwnersAnimalsInItsSixOrders)
     EXPECT_TRUE(line(u"TM5 "_s).contains(u"| 600"_s));
     // A query of the register narrows to its animals of that owner only.
     const QString queried = print(u"PO ID"_s, u"GRL:POL = 'M'"_s);
-    EXPECT_EQ(orderOf(queried, tattoos).filter(u"missing"_s).size(), 2) << queried.toStdString();
+    EXPECT_EQ(orderIn(queried, tattoos).filter(u"missing"_s).size(), 2) << queried.toStdString();
 }
 
 TEST_P(GovedaOwnerAnimalsTest, NotesOfAnAnimalAreAddedChangedAndDeleted)

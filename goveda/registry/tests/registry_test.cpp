@@ -6,6 +6,7 @@
 #include "windowdriver.h"
 
 #include "goveda/frame/tests/govedawindowtest.h"
+#include "families/cattle/tests/registry/renderingorder.h"
 #include "goveda/registry/govedaanimalexport.h"
 #include "goveda/registry/animalform.h"
 #include "goveda/registry/blankcards.h"
@@ -524,18 +525,7 @@ TEST_P(GovedaRegistryTest, AnimalsOfAPenLeaveCulledOnesOut)
     });
 }
 
-// The order in which the texts stand in a rendering.
-QStringList orderIn(const QString &text, const QStringList &items)
-{
-    QList<QPair<qsizetype, QString>> at;
-    for (const QString &i : items)
-        at.append({text.indexOf(i), i});
-    std::sort(at.begin(), at.end());
-    QStringList out;
-    for (const auto &p : at)
-        out << (p.first < 0 ? u"(missing %1)"_s.arg(p.second) : p.second);
-    return out;
-}
+using cattletest::orderIn;
 
 TEST_P(GovedaRegistryTest, PrintsOfTheAnimalsThePensAndTheAnimalsOfAPen)
 {

@@ -23,6 +23,7 @@
 #include "goveda_dict/tables/ZAHTEVHBS.h"
 #include "goveda_dict/tables/ZAHTEVHBV.h"
 
+#include "families/cattle/tests/requests/requestexchangefixture.h"
 #include "families/cattle/tests/requests/sendfailures.h"
 
 #include "common/requests/centralexchange.h"
@@ -53,7 +54,14 @@ namespace {
 
 const QString kOrg = u"0812"_s;
 
-class GovedaRequestsTest : public govedatest::EngineTest
+// Goveda's engine test and the organisation code its sends give.
+struct GovedaRequests
+{
+    using Engine = govedatest::EngineTest;
+    static constexpr const char *sender = "0812  ";
+};
+
+class GovedaRequestsTest : public cattletest::RequestExchangeFixture<GovedaRequests>
 {
 protected:
     void SetUp() override
@@ -161,29 +169,7 @@ protected:
                                          {1, u"ANGUS"_s, withoutLinear, firstCalvers, from, to}, removeFromOthers);
         ASSERT_TRUE(r.ok()) << r.message().toStdString();
     }
-    QStringList lines(qint32 number, const QString &columns = u"IDG"_s)
-    {
-        return rows(u"SELECT %1 FROM {ZAHTEVHBS} WHERE BROJ = :b ORDER BY IDG"_s.arg(columns), {{u"b"_s, number}});
-    }
-    QStringList snapshot()
-    {
-        QStringList all;
-        all << rows(u"SELECT IDOOO, BROJ, IDG, KOD FROM {HBBROJ} ORDER BY BROJ, IDG, KOD"_s);
-        all << rows(u"SELECT IDOOO, BROJ, OBRADJEN FROM {HBSTAT} ORDER BY BROJ"_s);
-        all << rows(u"SELECT BROJ, IDG, KOD FROM {ZAHTEVHBS} ORDER BY BROJ, IDG"_s);
-        all << rows(u"SELECT BROJ, KOD, DATUMS, UKGRLA, UKVLASNIKA, PREUZET FROM {ZAHTEVHB} ORDER BY BROJ"_s);
-        return all;
-    }
-    SendOutcome send(qint32 number, qint32 clock, SendHook hook = {})
-    {
-        return sendRequest(*session, profile, number, {kOrg + u"  "_s, requestDate, clock, std::move(hook)});
-    }
-
-    RequestProfile profile;
     int recid = 0;
-    const qint32 from = core::dayNumber(2025, 1, 1);
-    const qint32 to = core::dayNumber(2025, 6, 30);
-    const qint32 requestDate = core::dayNumber(2025, 8, 1);
 };
 
 } // namespace

@@ -335,28 +335,13 @@ protected:
             return;
         windows->record<Knjige>().KNJIGA = QStringLiteral("H05");
         windows->record<Knjige>().NAZIV1 = QStringLiteral("Knjiga H05");
-        own(&registerCalvingRegisterProcedures, {QStringLiteral("UnosPerioda"), QStringLiteral("IzborBrojaKopija")});
-        ui::ProcedureRegistry &program = ui::ProcedureRegistry::program();
-        const auto completed = [](const ui::ProcedureCall &) { return ui::ResponseCode::Completed; };
-        program.add(QStringLiteral("UnosPerioda"), ui::ProcedureKind::Form, ui::SessionUse::CallersSession, completed);
-        program.add(QStringLiteral("IzborBrojaKopija"), ui::ProcedureKind::Form, ui::SessionUse::CallersSession, completed);
+        ownWithCompletedForms(&registerCalvingRegisterProcedures, {QStringLiteral("UnosPerioda"), QStringLiteral("IzborBrojaKopija")});
     }
 
     // Opens the register and acts on its window.
     void openRegister(const std::function<void(ui::ListWindow &)> &act)
     {
-        bool acted = false;
-        ui::ProcedureCall caller;
-        caller.name = QStringLiteral("Test");
-        caller.session = windows;
-        uitest::callAndAct<ui::ListWindow>(
-            QStringLiteral("KnjigaRegistra"),
-            [&](ui::ListWindow &w) {
-                acted = true;
-                act(w);
-            },
-            [&] { return ui::ProcedureRegistry::program().call(QStringLiteral("KnjigaRegistra"), ui::RequestCode::None, caller, nullptr); });
-        EXPECT_TRUE(acted);
+        open<ui::ListWindow>(QStringLiteral("KnjigaRegistra"), act);
     }
 
     // Prints the register of matings, cancelling the output when it is asked for.

@@ -14,7 +14,6 @@
 
 #include "krave/codelists/codelistregistration.h"
 
-#include "families/cattle/tests/codelists/cattlecodelistentry.h"
 #include "codelistdriver.h"
 #include "platform/data/connectionsettings.h"
 #include "platform/data/statement.h"
@@ -74,20 +73,9 @@ void closeIfOpen(QPointer<ui::WindowController> c)
 
 void CodeListFixture::SetUp()
 {
-    ASSERT_TRUE(folder.isValid());
-    settings = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
-    settings.setOrganisation(1);
-    settings.dataFolder = folder.path();
-    settings.busyTimeoutMs = 2000;
-    session = std::make_shared<data::Session>(krave::dictionary(), settings);
-    ASSERT_TRUE(session->connect());
+    ASSERT_NO_FATAL_FAILURE(openWorld());
     herd = kravetest::Herd(*session);
-    errors = std::make_unique<ui::ErrorManager>();
-    state = std::make_unique<ui::AppState>();
-    state->setProgramName(QStringLiteral("Krave"));
     state->setOrganisationName(QStringLiteral("Poljoprivredna stručna služba Novi Sad"));
-    ini = std::make_unique<ui::IniManager>(folder.filePath(QStringLiteral("Krave.INI")));
-    messages = std::make_unique<ui::MessageRecorder>(1);
 
     krave::registerCodeListProcedures(registry);
     for (const char *name : kForeign) {
@@ -157,8 +145,7 @@ void CodeListFixture::SetUp()
         ASSERT_TRUE(roo.insert());
     }
     // Messages of the tests only.
-    messages.reset();
-    messages = std::make_unique<ui::MessageRecorder>(1);
+    forgetMessages();
 }
 
 void CodeListFixture::TearDown()
@@ -213,11 +200,6 @@ void CodeListFixture::click(ui::ListWindow *list, const QString &button)
 {
     ASSERT_TRUE(list);
     uitest::click(*list, button);
-}
-
-bool CodeListFixture::enter(ui::FormWindow &form, const QString &prompt, const QString &text)
-{
-    return cattletest::enterByPrompt(form, prompt, text);
 }
 
 bool CodeListFixture::moveTo(ui::ListWindow *list, const QString &text, int column)
@@ -313,14 +295,6 @@ kravetest::Herd::More<krave::Promene> CodeListFixture::recordAt(const QString &r
         r.RECID = recid;
         keptAt<krave::Promene>(owner, place)(r);
     };
-}
-
-QStringList CodeListFixture::shown() const
-{
-    QStringList list;
-    for (const ui::MessageRequest &m : messages->messages())
-        list << m.caption + QStringLiteral(": ") + m.text;
-    return list;
 }
 
 } // namespace codelists_test

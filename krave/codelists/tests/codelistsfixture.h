@@ -8,18 +8,12 @@
 #include "kravetestsupport.h"
 #include "krave_dict/dictionary.h"
 
+#include "families/cattle/tests/codelists/cattlecodelistworld.h"
+
 #include "platform/data/session.h"
-#include "platform/ui/appstate.h"
-#include "platform/ui/errormanager.h"
 #include "platform/ui/form/formwindow.h"
-#include "platform/ui/frame.h"
-#include "platform/ui/inimanager.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
-#include "platform/ui/messagebox.h"
-#include "platform/ui/procedureregistry.h"
-
-#include <QtCore/QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -30,7 +24,14 @@ inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.
 
 namespace codelists_test {
 
-class CodeListFixture : public ::testing::Test
+// Krave's dictionary and name for the code-list tests' world.
+struct KraveCodeLists
+{
+    static const data::Dictionary &dictionary() { return krave::dictionary(); }
+    static constexpr const char *name = "Krave";
+};
+
+class CodeListFixture : public cattletest::CodeListWorld<KraveCodeLists>
 {
 protected:
     void SetUp() override;
@@ -48,8 +49,6 @@ protected:
     void whenOpen(const QString &name, std::function<void(ui::WindowController &)> act);
     // Clicks a list's button by object name (asserting it is there and enabled).
     static void click(ui::ListWindow *list, const QString &button);
-    // Enters a text into a form's field and leaves it.
-    static bool enter(ui::FormWindow &form, const QString &prompt, const QString &text);
     // Positions a list at the row whose first column shows `text`.
     static bool moveTo(ui::ListWindow *list, const QString &text, int column = 0);
 
@@ -80,18 +79,7 @@ protected:
         };
     }
 
-    QStringList shown() const;   // "caption: text" of every message so far
     QStringList called;          // procedures of other parts called, with their request
-
-    QTemporaryDir folder;
-    data::ConnectionSettings settings;
-    std::shared_ptr<data::Session> session;
-    std::unique_ptr<ui::ErrorManager> errors;
-    std::unique_ptr<ui::AppState> state;
-    std::unique_ptr<ui::IniManager> ini;
-    std::unique_ptr<ui::MessageRecorder> messages;
-    ui::ProcedureRegistry registry;
-    std::unique_ptr<ui::Frame> frame;
 };
 
 } // namespace codelists_test

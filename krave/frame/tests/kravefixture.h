@@ -11,20 +11,16 @@
 #include "families/cattle/tests/frame/cattleshellfixture.h"
 #include "common/frame/tests/programfixture.h"
 
-class KraveFixture : public ProgramFixture
-{
-protected:
-    common::Profile programProfile() const override { return krave::profile(); }
-    void registerProgram(ui::ProcedureRegistry &registry) const override { krave::registerProcedures(registry); }
-};
-
-// Krave's whole shell, and its start (families/cattle/tests/frame/cattleshellfixture.h).
+// Krave's shell, its whole shell and its start (families/cattle/tests/frame/cattleshellfixture.h).
 struct KraveShellProgram
 {
-    using Fixture = KraveFixture;
+    static common::Profile profile() { return krave::profile(); }
+    static void registerProcedures(ui::ProcedureRegistry &registry) { krave::registerProcedures(registry); }
+    using Fixture = cattletest::ProgramFixtureOf<KraveShellProgram>;
     using Paramet = krave::Paramet;
     static const data::Dictionary &dictionary() { return krave::dictionary(); }
 };
 
+using KraveFixture = KraveShellProgram::Fixture;
 using KraveShell = cattletest::ShellFixture<KraveShellProgram>;
 using KraveStartFixture = cattletest::StartFixture<KraveShellProgram>;

@@ -6,6 +6,7 @@
 #include "kravetestsupport.h"
 #include "printqstring.h"
 
+#include "families/cattle/tests/requests/requestexchangefixture.h"
 #include "families/cattle/tests/requests/sendfailures.h"
 
 #include "common/requests/centralexchange.h"
@@ -31,7 +32,14 @@ namespace {
 
 const QString kOrg = QStringLiteral("1234");
 
-class RequestsTest : public kravetest::EngineTest
+// Krave's engine test and the organisation code its sends give.
+struct KraveRequests
+{
+    using Engine = kravetest::EngineTest;
+    static constexpr const char *sender = "1234 ";
+};
+
+class RequestsTest : public cattletest::RequestExchangeFixture<KraveRequests>
 {
 protected:
     void SetUp() override
@@ -135,29 +143,10 @@ protected:
                                          selection(withoutLinear, firstCalvers), removeFromOthers);
         ASSERT_TRUE(r.ok()) << r.message().toStdString();
     }
-    QStringList lines(qint32 number, const QString &columns = QStringLiteral("IDG"))
-    {
-        return rows(QStringLiteral("SELECT %1 FROM {ZAHTEVHBS} WHERE BROJ = :b ORDER BY IDG").arg(columns),
-                    {{QStringLiteral("b"), number}});
-    }
     QStringList owners(qint32 number)
     {
         return rows(QStringLiteral("SELECT SH_VLASNIKA, UKGRLA, GOTOV FROM {ZAHTEVHBV} WHERE BROJ = :b ORDER BY SH_VLASNIKA"),
                     {{QStringLiteral("b"), number}});
-    }
-    // Everything a send writes, to compare before and after.
-    QStringList snapshot()
-    {
-        QStringList all;
-        all << rows(QStringLiteral("SELECT IDOOO, BROJ, IDG, KOD FROM {HBBROJ} ORDER BY BROJ, IDG, KOD"));
-        all << rows(QStringLiteral("SELECT IDOOO, BROJ, OBRADJEN FROM {HBSTAT} ORDER BY BROJ"));
-        all << rows(QStringLiteral("SELECT BROJ, IDG, KOD FROM {ZAHTEVHBS} ORDER BY BROJ, IDG"));
-        all << rows(QStringLiteral("SELECT BROJ, KOD, DATUMS, UKGRLA, UKVLASNIKA, PREUZET FROM {ZAHTEVHB} ORDER BY BROJ"));
-        return all;
-    }
-    SendOutcome send(qint32 number, qint32 clock, SendHook hook = {})
-    {
-        return sendRequest(*session, profile, number, {QStringLiteral("1234 "), requestDate, clock, std::move(hook)});
     }
     // The main organisation: issues numbers (HB, section, rejection per animal) on the
     // request's rows of the code and marks the request processed.
@@ -173,10 +162,6 @@ protected:
              {{QStringLiteral("org"), kOrg}, {QStringLiteral("b"), number}});
     }
 
-    RequestProfile profile;
-    const qint32 from = core::dayNumber(2025, 1, 1);
-    const qint32 to = core::dayNumber(2025, 6, 30);
-    const qint32 requestDate = core::dayNumber(2025, 8, 1);
 };
 
 } // namespace

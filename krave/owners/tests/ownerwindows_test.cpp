@@ -74,13 +74,7 @@ protected:
     }
 
     // The windows' session with owner `code` in its VLASNICI buffer, as a list leaves it.
-    void currentOwner(const QString &code)
-    {
-        windows->record<VLASNICI>() = VLASNICI();
-        windows->record<VLASNICI>().SH_VLASNIKA = code;
-        ASSERT_TRUE(windows->access<VLASNICI>().open());
-        ASSERT_TRUE(windows->access<VLASNICI>().fetch(VLASNICI::Key::Po_ShVlasnika));
-    }
+    void currentOwner(const QString &code) { WindowFixture::currentOwner<VLASNICI>(code); }
 
     void currentAnimal(const QString &id)
     {

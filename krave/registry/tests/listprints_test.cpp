@@ -3,6 +3,7 @@
 
 #include "registrytestsupport.h"
 
+#include "families/cattle/tests/registry/renderingorder.h"
 #include "krave/registry/listprints.h"
 #include "krave_dict/tables/BOKSOVI.h"
 #include "krave_dict/tables/GRLA.h"
@@ -45,17 +46,7 @@ protected:
     }
 
     // The order in which the texts stand in a rendering.
-    static QStringList order(const QString &text, const QStringList &items)
-    {
-        QList<QPair<qsizetype, QString>> at;
-        for (const QString &i : items)
-            at.append({text.indexOf(i), i});
-        std::sort(at.begin(), at.end());
-        QStringList out;
-        for (const auto &p : at)
-            out << (p.first < 0 ? QStringLiteral("(missing %1)").arg(p.second) : p.second);
-        return out;
-    }
+    static QStringList order(const QString &text, const QStringList &items) { return cattletest::orderIn(text, items); }
 
     std::unique_ptr<ui::AppState> state;
 };

@@ -4,14 +4,16 @@
 // test and closed before the fixture's own end, the frame opened and made
 // the active window, and the organisation's database of the data folder read
 // as the next start reads it. P names the program's fixture (Fixture, a
-// ProgramFixture with the program's profile and procedures), its dictionary
-// (dictionary()) and its settings' record (Paramet).
+// ProgramFixture with the program's profile and procedures, as
+// ProgramFixtureOf<P> is), its dictionary (dictionary()) and its settings'
+// record (Paramet).
 //
 // StartFixture adds what a test of the start itself wants: the services as
 // they stand at a start, no updater, and the user "marko" at "PC7".
 
 #include "common/frame/main.h"
 #include "common/frame/services.h"
+#include "common/frame/tests/programfixture.h"
 
 #include "platform/core/dataroot.h"
 #include "platform/data/connectionsettings.h"
@@ -26,6 +28,16 @@
 #include <memory>
 
 namespace cattletest {
+
+// A cattle program's shell for each test: the profile P gives (profile())
+// and the procedures it registers (registerProcedures()).
+template<class P>
+class ProgramFixtureOf : public ProgramFixture
+{
+protected:
+    common::Profile programProfile() const override { return P::profile(); }
+    void registerProgram(ui::ProcedureRegistry &registry) const override { P::registerProcedures(registry); }
+};
 
 template<class P>
 class ShellFixture : public P::Fixture

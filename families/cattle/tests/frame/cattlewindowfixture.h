@@ -94,6 +94,17 @@ protected:
         names << added;
     }
 
+    // As own(), with the forms `forms` the test stands in for besides (a
+    // period or a number of copies a window asks first): each answers
+    // Completed at once, unless `registerAll` gave one of that name.
+    void ownWithCompletedForms(const std::function<void(ui::ProcedureRegistry &)> &registerAll, const QStringList &forms)
+    {
+        own(registerAll, forms);
+        for (const QString &n : forms)
+            ui::ProcedureRegistry::program().add(n, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                                                 [](const ui::ProcedureCall &) { return ui::ResponseCode::Completed; });
+    }
+
     // Calls `name` with `request` as a window on `on` (the windows' session
     // when none) would, and acts on its window of class W while it is open.
     template<class W>
@@ -106,6 +117,30 @@ protected:
             caller.session = on ? on : windows;
             return ui::ProcedureRegistry::program().call(name, request, caller, nullptr);
         });
+    }
+
+    // Calls `name` without a request as `run` does and acts on its window of
+    // class W while it is open; the window not opening fails the test.
+    template<class W>
+    void open(const QString &name, const std::function<void(W &)> &act)
+    {
+        bool opened = false;
+        run<W>(name, ui::RequestCode::None, [&](W &w) {
+            opened = true;
+            act(w);
+        });
+        EXPECT_TRUE(opened) << name.toStdString();
+    }
+
+    // The windows' session with the owner `code` of the program's owner
+    // records in its buffer, read by the owner's code as a list leaves it.
+    template<class VLASNICI>
+    void currentOwner(const QString &code)
+    {
+        windows->template record<VLASNICI>() = VLASNICI();
+        windows->template record<VLASNICI>().SH_VLASNIKA = code;
+        ASSERT_TRUE(windows->template access<VLASNICI>().open());
+        ASSERT_TRUE(windows->template access<VLASNICI>().fetch(VLASNICI::Key::Po_ShVlasnika));
     }
 
     // Types into the form's entry of `field` and leaves it; whether it was accepted.

@@ -1,5 +1,7 @@
 #include "reviewsfixture.h"
 
+#include "families/cattle/tests/registry/takeoverdialoganswers.h"
+
 #include "krave/registry/reviews/kravetakeover.h"
 #include "krave/registry/reviews/reviewwindows.h"
 #include "krave/registry/reviews/kravetransfercode.h"
@@ -258,23 +260,9 @@ TEST_P(TakeOverTest, WindowTakesOverWhatTheUserTyped)
         return 1;
     });
     std::shared_ptr<data::Session> shared(newSession(7).release());
-    int attempts = 0;
-    std::function<void()> fill = [&] {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!dialog) {
-            QTimer::singleShot(10, fill);
-            return;
-        }
-        dialog->findChild<QLineEdit *>(QStringLiteral("code"))->setText(issuedCode(kCode));
-        dialog->findChild<QLineEdit *>(QStringLiteral("owner"))->setText(QStringLiteral("O7"));
-        dialog->findChild<QLineEdit *>(QStringLiteral("holding"))->setText(++attempts == 1 ? QString() : QStringLiteral("RS77"));
-        for (QPushButton *b : dialog->findChildren<QPushButton *>())
-            if (b->text() == QStringLiteral("&OK"))
-                b->click();
-        if (attempts == 1)
-            QTimer::singleShot(0, fill);
-    };
-    QTimer::singleShot(0, fill);
+    const QString code = issuedCode(kCode);
+    cattletest::TakeOverDialogAnswers answers({{.code = code, .owner = QStringLiteral("O7"), .holding = QString()},
+                                               {.code = code, .owner = QStringLiteral("O7"), .holding = QStringLiteral("RS77")}});
     ui::ProcedureCall call;
     call.name = QStringLiteral("UvozGrlaizOOO");
     call.session = shared;

@@ -1,0 +1,90 @@
+#pragma once
+// What both cattle programs' code-list tests stand on: a session of the
+// program on a fresh SQLite database in the test's folder, the process-wide
+// managers under the program's name (the error manager, the application
+// state, the program's INI file in the folder), every message box recorded
+// and answered with its first button, and the registry and frame the windows
+// call other procedures through. P names the program's dictionary
+// (dictionary()) and its name (name, e.g. "Krave"). The program's fixture
+// derives from it, opens it in its SetUp (openWorld()) and adds its rows,
+// procedures and frame.
+
+#include "cattlecodelistentry.h"
+
+#include "platform/data/connectionsettings.h"
+#include "platform/data/session.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/errormanager.h"
+#include "platform/ui/form/formwindow.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/inimanager.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtCore/QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace cattletest {
+
+template<class P>
+class CodeListWorld : public ::testing::Test
+{
+protected:
+    // The session on organisation 1 of the test's folder, connected, and the
+    // managers under the program's name (a failure is fatal to the caller
+    // through ASSERT_NO_FATAL_FAILURE).
+    void openWorld()
+    {
+        ASSERT_TRUE(folder.isValid());
+        settings = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
+        settings.setOrganisation(1);
+        settings.dataFolder = folder.path();
+        settings.busyTimeoutMs = 2000;
+        session = std::make_shared<data::Session>(P::dictionary(), settings);
+        ASSERT_TRUE(session->connect());
+        errors = std::make_unique<ui::ErrorManager>();
+        state = std::make_unique<ui::AppState>();
+        state->setProgramName(QString::fromLatin1(P::name));
+        ini = std::make_unique<ui::IniManager>(folder.filePath(QString::fromLatin1(P::name) + QStringLiteral(".INI")));
+        messages = std::make_unique<ui::MessageRecorder>(1);
+    }
+
+    // The messages of the set-up forgotten: the tests see only their own.
+    void forgetMessages()
+    {
+        messages.reset();
+        messages = std::make_unique<ui::MessageRecorder>(1);
+    }
+
+    // Types into the form's entry by the prompt beside it and leaves it.
+    static bool enter(ui::FormWindow &form, const QString &prompt, const QString &text)
+    {
+        return enterByPrompt(form, prompt, text);
+    }
+
+    // "caption: text" of every message so far.
+    QStringList shown() const
+    {
+        QStringList list;
+        for (const ui::MessageRequest &m : messages->messages())
+            list << m.caption + QStringLiteral(": ") + m.text;
+        return list;
+    }
+
+    QTemporaryDir folder;
+    data::ConnectionSettings settings;
+    std::shared_ptr<data::Session> session;
+    std::unique_ptr<ui::ErrorManager> errors;
+    std::unique_ptr<ui::AppState> state;
+    std::unique_ptr<ui::IniManager> ini;
+    std::unique_ptr<ui::MessageRecorder> messages;
+    ui::ProcedureRegistry registry;
+    std::unique_ptr<ui::Frame> frame;   // the windows call other procedures through its registry
+};
+
+} // namespace cattletest
