@@ -12,6 +12,7 @@
 //
 // Each line is a computed include, <HERDBOOK_FLOCK_DICT/tables/TABLE.h>, written with no
 // blank inside the brackets so that the header's name is made of the tokens alone.
+// HERDBOOK_FLOCK_TABLE_NAMES below names the same tables again, one by one.
 
 #ifndef HERDBOOK_FLOCK_DICT
 #error "HERDBOOK_FLOCK_DICT names the program's generated dictionary folder (ovce_dict, koze_dict)"
@@ -76,3 +77,68 @@
 #include HERDBOOK_FLOCK_TABLE_HEADER(pkpoIN)
 
 #undef HERDBOOK_FLOCK_TABLE_HEADER
+
+// Every table of the list under its own name, for a struct that stands for the program and that
+// the family's templates take the tables from (a test's traits):
+//
+//     struct RetaggingTraits : RegistryTraits
+//     {
+//         HERDBOOK_FLOCK_TABLE_NAMES(koze);
+//         using Owner = koze::VLASNICI;
+//     };
+#define HERDBOOK_FLOCK_TABLE_NAMES(ns)                                                                                \
+    using AMESTA = ns::AMESTA;                                                                                         \
+    using AOVCE = ns::AOVCE;                                                                                           \
+    using AVLASNICI = ns::AVLASNICI;                                                                                   \
+    using Asist = ns::Asist;                                                                                           \
+    using BOKSOVI = ns::BOKSOVI;                                                                                       \
+    using EIPEDN = ns::EIPEDN;                                                                                         \
+    using EIPEDS = ns::EIPEDS;                                                                                         \
+    using EIZVODO = ns::EIZVODO;                                                                                       \
+    using GOOLOG = ns::GOOLOG;                                                                                         \
+    using HIDOVI = ns::HIDOVI;                                                                                         \
+    using IZLUCENO = ns::IZLUCENO;                                                                                     \
+    using IZVNAL = ns::IZVNAL;                                                                                         \
+    using IZVODI_OVERENI = ns::IZVODI_OVERENI;                                                                         \
+    using IZVSTAV = ns::IZVSTAV;                                                                                       \
+    using KMLEKO = ns::KMLEKO;                                                                                         \
+    using KPROIZ = ns::KPROIZ;                                                                                         \
+    using KZAPO_NS = ns::KZAPO_NS;                                                                                     \
+    using MESTA = ns::MESTA;                                                                                           \
+    using METODE = ns::METODE;                                                                                         \
+    using OOO = ns::OOO;                                                                                               \
+    using OPROIZ = ns::OPROIZ;                                                                                         \
+    using OVCEGOO = ns::OVCEGOO;                                                                                       \
+    using Ovce = ns::Ovce;                                                                                             \
+    using OvceAlias = ns::OvceAlias;                                                                                   \
+    using PEDO = ns::PEDO;                                                                                             \
+    using PEDO_N = ns::PEDO_N;                                                                                         \
+    using PIZVEST = ns::PIZVEST;                                                                                       \
+    using PJAG = ns::PJAG;                                                                                             \
+    using PJAGAlias = ns::PJAGAlias;                                                                                   \
+    using PODPOR_O = ns::PODPOR_O;                                                                                     \
+    using POREKLO_O = ns::POREKLO_O;                                                                                   \
+    using QSpisak = ns::QSpisak;                                                                                       \
+    using REMARK = ns::REMARK;                                                                                         \
+    using ROO = ns::ROO;                                                                                               \
+    using Rase = ns::Rase;                                                                                             \
+    using RaseGOO = ns::RaseGOO;                                                                                       \
+    using SPARN = ns::SPARN;                                                                                           \
+    using SPARS = ns::SPARS;                                                                                           \
+    using Sluzbe = ns::Sluzbe;                                                                                         \
+    using T1 = ns::T1;                                                                                                 \
+    using TSQLVAR = ns::TSQLVAR;                                                                                       \
+    using Trezor = ns::Trezor;                                                                                         \
+    using UPARENO = ns::UPARENO;                                                                                       \
+    using Ugovori = ns::Ugovori;                                                                                       \
+    using VLASNICI = ns::VLASNICI;                                                                                     \
+    using XXOPROIZ = ns::XXOPROIZ;                                                                                     \
+    using XXOVCE = ns::XXOVCE;                                                                                         \
+    using XXPJAG = ns::XXPJAG;                                                                                         \
+    using XXSPARN = ns::XXSPARN;                                                                                       \
+    using XXSPARS = ns::XXSPARS;                                                                                       \
+    using ZAHTEVHB = ns::ZAHTEVHB;                                                                                     \
+    using ZAHTEVHBS = ns::ZAHTEVHBS;                                                                                   \
+    using ZAHTEVHBV = ns::ZAHTEVHBV;                                                                                   \
+    using pkpo = ns::pkpo;                                                                                             \
+    using pkpoIN = ns::pkpoIN

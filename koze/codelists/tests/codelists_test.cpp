@@ -9,14 +9,7 @@
 #include "families/flock/tests/codelists/flockcodelistsfixture.h"
 
 #include "koze/codelists/codelistprocedures.h"
-#include "koze_dict/tables/Asist.h"
-#include "koze_dict/tables/MESTA.h"
-#include "koze_dict/tables/METODE.h"
-#include "koze_dict/tables/ROO.h"
-#include "koze_dict/tables/Sluzbe.h"
-#include "koze_dict/tables/Trezor.h"
-#include "koze_dict/tables/Ugovori.h"
-#include "koze_dict/tables/VLASNICI.h"
+#include "koze/dictionary/kozetables.h"
 
 #include "common/codelists/placesprint.h"
 

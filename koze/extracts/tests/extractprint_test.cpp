@@ -7,16 +7,7 @@
 
 #include "koze/dictionary/tests/kozeenginetest.h"
 #include "koze/extracts/extractprints.h"
-#include "koze_dict/tables/EIZVODO.h"
-#include "koze_dict/tables/HIDOVI.h"
-#include "koze_dict/tables/IZVNAL.h"
-#include "koze_dict/tables/IZVSTAV.h"
-#include "koze_dict/tables/MESTA.h"
-#include "koze_dict/tables/Ovce.h"
-#include "koze_dict/tables/PJAG.h"
-#include "koze_dict/tables/Rase.h"
-#include "koze_dict/tables/Sluzbe.h"
-#include "koze_dict/tables/VLASNICI.h"
+#include "koze/dictionary/kozetables.h"
 
 #include "platform/core/clock.h"
 #include "platform/core/dataroot.h"

@@ -16,7 +16,7 @@
 #include "koze/owners/applications.h"
 #include "koze/owners/kozeowners.h"
 #include "koze/owners/ownerprocedures.h"
-#include "koze_dict/tables/Ovce.h"
+#include "koze/dictionary/kozetables.h"
 #include "koze_dict/tables/PISMA.h"
 
 #include "common/frame/registration.h"
@@ -76,14 +76,8 @@ using namespace flockownerstest;
 struct OwnersTraits
 {
     using Engine = kozetest::EngineTest;
-    using Sluzbe = koze::Sluzbe;
-    using MESTA = koze::MESTA;
-    using VLASNICI = koze::VLASNICI;
+    HERDBOOK_FLOCK_TABLE_NAMES(koze);
     using OwnerTables = koze::OwnerTables;
-    using pkpo = koze::pkpo;
-    using HIDOVI = koze::HIDOVI;
-    using METODE = koze::METODE;
-    using Ugovori = koze::Ugovori;
     using Animal = koze::Ovce;
     static inline const QString name = u"Koze"_s;
     static constexpr int ownerCount = 30;

@@ -8,11 +8,7 @@
 #include "registerfixture.h"
 
 #include "families/flock/tests/registry/flockregisterwindow.h"
-#include "koze_dict/tables/MESTA.h"
-#include "koze_dict/tables/Ovce.h"
-#include "koze_dict/tables/Rase.h"
-#include "koze_dict/tables/Sluzbe.h"
-#include "koze_dict/tables/VLASNICI.h"
+#include "koze/dictionary/kozetables.h"
 
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/list/totalsbar.h"

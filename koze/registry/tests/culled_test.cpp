@@ -11,10 +11,7 @@
 
 #include "koze/registry/culled.h"
 
-#include "koze_dict/tables/IZLUCENO.h"
-#include "koze_dict/tables/MESTA.h"
-#include "koze_dict/tables/PEDO.h"
-#include "koze_dict/tables/VLASNICI.h"
+#include "koze/dictionary/kozetables.h"
 
 #include "families/flock/tests/registry/flockculledcases.h"
 
@@ -28,9 +25,7 @@ using namespace koze;
 
 struct CulledTraits : koze_registry_test::RegistryTraits
 {
-    using MESTA = koze::MESTA;
-    using PEDO = koze::PEDO;
-    using VLASNICI = koze::VLASNICI;
+    HERDBOOK_FLOCK_TABLE_NAMES(koze);
     static const common::flock::CulledFlockDeclaration &culled() { return culledGoats(); }
 };
 

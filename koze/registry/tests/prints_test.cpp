@@ -11,11 +11,7 @@
 #include "koze/registry/prints.h"
 
 #include "koze/dictionary/tests/kozeenginetest.h"
-#include "koze_dict/tables/MESTA.h"
-#include "koze_dict/tables/Ovce.h"
-#include "koze_dict/tables/PJAG.h"
-#include "koze_dict/tables/Sluzbe.h"
-#include "koze_dict/tables/VLASNICI.h"
+#include "koze/dictionary/kozetables.h"
 #include "windowdriver.h"
 
 #include "families/flock/tests/registry/flockprintcases.h"
@@ -47,9 +43,7 @@ struct PrintsTraits
     using Engine = kozetest::EngineTest;
     using Animal = koze::Ovce;
     using Birth = koze::PJAG;
-    using Sluzbe = koze::Sluzbe;
-    using MESTA = koze::MESTA;
-    using VLASNICI = koze::VLASNICI;
+    HERDBOOK_FLOCK_TABLE_NAMES(koze);
     using Pairs = QList<std::pair<QString, QString>>;
 
     static inline const QString name = u"Koze"_s;

@@ -5,11 +5,7 @@
 
 #include "ovce/dictionary/tests/ovceenginetest.h"
 #include "ovce/extracts/extractprocedures.h"
-#include "ovce_dict/tables/IZVNAL.h"
-#include "ovce_dict/tables/IZVSTAV.h"
-#include "ovce_dict/tables/MESTA.h"
-#include "ovce_dict/tables/Ovce.h"
-#include "ovce_dict/tables/VLASNICI.h"
+#include "ovce/dictionary/ovcetables.h"
 
 #include "families/flock/tests/extracts/flockordercases.h"
 
@@ -23,10 +19,7 @@ using namespace Qt::StringLiterals;
 struct OvceOrders
 {
     using Engine = ovcetest::EngineTest;
-    using IZVNAL = ovce::IZVNAL;
-    using IZVSTAV = ovce::IZVSTAV;
-    using MESTA = ovce::MESTA;
-    using VLASNICI = ovce::VLASNICI;
+    HERDBOOK_FLOCK_TABLE_NAMES(ovce);
     using Animal = ovce::Ovce;
 
     static inline const QString name = u"Ovce"_s;

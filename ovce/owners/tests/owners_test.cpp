@@ -27,20 +27,8 @@
 #include "ovce/owners/ownerlists.h"
 #include "ovce/owners/ownerprints.h"
 #include "ovce/owners/ownerprocedures.h"
-#include "ovce_dict/tables/AVLASNICI.h"
+#include "ovce/dictionary/ovcetables.h"
 #include "ovce_dict/tables/FPROMENE.h"
-#include "ovce_dict/tables/GOOLOG.h"
-#include "ovce_dict/tables/HIDOVI.h"
-#include "ovce_dict/tables/IZVSTAV.h"
-#include "ovce_dict/tables/METODE.h"
-#include "ovce_dict/tables/OOO.h"
-#include "ovce_dict/tables/Ugovori.h"
-#include "ovce_dict/tables/MESTA.h"
-#include "ovce_dict/tables/Ovce.h"
-#include "ovce_dict/tables/Sluzbe.h"
-#include "ovce_dict/tables/pkpo.h"
-#include "ovce_dict/tables/pkpoIN.h"
-#include "ovce_dict/tables/VLASNICI.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/core/dataroot.h"
@@ -90,14 +78,8 @@ using namespace flockownerstest;
 struct OwnersTraits
 {
     using Engine = ovcetest::EngineTest;
-    using Sluzbe = ovce::Sluzbe;
-    using MESTA = ovce::MESTA;
-    using VLASNICI = ovce::VLASNICI;
+    HERDBOOK_FLOCK_TABLE_NAMES(ovce);
     using OwnerTables = ovce::OwnerTables;
-    using pkpo = ovce::pkpo;
-    using HIDOVI = ovce::HIDOVI;
-    using METODE = ovce::METODE;
-    using Ugovori = ovce::Ugovori;
     using Animal = ovce::Ovce;
     static inline const QString name = u"Ovce"_s;
     static constexpr int ownerCount = 40;

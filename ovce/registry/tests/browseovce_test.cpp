@@ -10,12 +10,7 @@
 #include "registerfixture.h"
 
 #include "families/flock/tests/registry/flockregisterwindow.h"
-#include "ovce_dict/tables/MESTA.h"
-#include "ovce_dict/tables/Ovce.h"
-#include "ovce_dict/tables/PIZVEST.h"
-#include "ovce_dict/tables/Rase.h"
-#include "ovce_dict/tables/Sluzbe.h"
-#include "ovce_dict/tables/VLASNICI.h"
+#include "ovce/dictionary/ovcetables.h"
 
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/list/totalsbar.h"

@@ -13,10 +13,7 @@
 
 #include "ovce/registry/culled.h"
 
-#include "ovce_dict/tables/IZLUCENO.h"
-#include "ovce_dict/tables/MESTA.h"
-#include "ovce_dict/tables/PEDO.h"
-#include "ovce_dict/tables/VLASNICI.h"
+#include "ovce/dictionary/ovcetables.h"
 
 #include "families/flock/tests/registry/flockculledcases.h"
 
@@ -29,9 +26,7 @@ using namespace ovce;
 
 struct CulledTraits : ovce_registry_test::RegistryTraits
 {
-    using MESTA = ovce::MESTA;
-    using PEDO = ovce::PEDO;
-    using VLASNICI = ovce::VLASNICI;
+    HERDBOOK_FLOCK_TABLE_NAMES(ovce);
     static const common::flock::CulledFlockDeclaration &culled() { return culledSheep(); }
 };
 

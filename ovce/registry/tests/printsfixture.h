@@ -10,11 +10,7 @@
 #include "ovce/registry/prints.h"
 
 #include "ovce/dictionary/tests/ovceenginetest.h"
-#include "ovce_dict/tables/MESTA.h"
-#include "ovce_dict/tables/Ovce.h"
-#include "ovce_dict/tables/PJAG.h"
-#include "ovce_dict/tables/Sluzbe.h"
-#include "ovce_dict/tables/VLASNICI.h"
+#include "ovce/dictionary/ovcetables.h"
 
 #include "families/flock/tests/registry/flockprintcases.h"
 
@@ -37,9 +33,7 @@ struct PrintsTraits
     using Engine = ovcetest::EngineTest;
     using Animal = ovce::Ovce;
     using Birth = ovce::PJAG;
-    using Sluzbe = ovce::Sluzbe;
-    using MESTA = ovce::MESTA;
-    using VLASNICI = ovce::VLASNICI;
+    HERDBOOK_FLOCK_TABLE_NAMES(ovce);
     using Pairs = QList<std::pair<QString, QString>>;
 
     static inline const QString name = QStringLiteral("Ovce");
