@@ -46,10 +46,8 @@ using flockcodeliststest::asList;
 // Koze's side of the code lists' fixture (families/flock/tests/codelists/flockcodelistsfixture.h):
 // two offices (the first linked to ROO 11), two districts, places 12 and 20,
 // three owners of place 12 with assistant 1, contract type A and method 1.
-struct CodeListsTraits
+struct CodeListsTraits : kozetest::ProgramTraits
 {
-    using Engine = kozetest::EngineTest;
-    static inline const QString name = u"Koze"_s;
     static inline const QString organisation = u"OOO Pirot"_s;
     static constexpr int frameWidth = 1366;
     static constexpr int frameHeight = 768;

@@ -30,18 +30,13 @@ void insertProduction(data::Session &s, const QString &acs)
     });
 }
 
-struct RelationsTraits
+struct RelationsTraits : kozetest::ProgramTraits
 {
-    using Engine = kozetest::EngineTest;
-    HERDBOOK_FLOCK_TABLE_NAMES(koze);
-    using Animal = koze::Ovce;
     using AnimalAgain = koze::AOVCE;
-    using Birth = koze::PJAG;
     using FAKTURE = koze::FAKTURE;
     using FPROMENE = koze::FPROMENE;
     using KZAPO_N_NS = koze::KZAPO_N_NS;
     using KZAPO_N = koze::KZAPO_N;
-    static const data::Dictionary &dictionary() { return koze::dictionary(); }
     // The production rows' own tie to the goat.
     static void openMore(data::Session &s) { ASSERT_TRUE(s.relations<koze::OPROIZ>().open()); }
     static QList<flockdictionarytest::KeepingRow> alsoKeeping() { return {}; }

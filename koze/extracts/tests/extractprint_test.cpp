@@ -63,12 +63,8 @@ public:
     QString fileName;
 };
 
-struct KozePrints
+struct KozePrints : kozetest::ProgramTraits
 {
-    using Engine = kozetest::EngineTest;
-    using Animal = Ovce;
-    using PJAG = koze::PJAG;
-    static inline const QString name = u"Koze"_s;
     static inline const QString breed = u"SANSKA"_s;
     static QDateTime clockTime() { return sendingTime(); }
     static std::unique_ptr<ex::FlockExtractPrint> extractPrint(data::Session &session, bool supplement)

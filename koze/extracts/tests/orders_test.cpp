@@ -27,13 +27,9 @@ namespace {
 
 using namespace koze;
 
-struct KozeOrders
+struct KozeOrders : kozetest::ProgramTraits
 {
-    using Engine = kozetest::EngineTest;
-    HERDBOOK_FLOCK_TABLE_NAMES(koze);
-    using Animal = koze::Ovce;
 
-    static inline const QString name = u"Koze"_s;
     static void registerExtracts(ui::ProcedureRegistry &registry) { koze::registerExtractProcedures(registry); }
 
     static constexpr flockextracttest::OrderStep orderSteps[] = {

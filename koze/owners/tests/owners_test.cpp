@@ -73,13 +73,9 @@ using namespace flockownerstest;
 // Koze's side of the owners' fixture (families/flock/tests/owners/flockownersfixture.h):
 // thirty owners, each with a BPG but every third; the organisation's name,
 // address, place and first staff member; office 2 known to the registry as 11.
-struct OwnersTraits
+struct OwnersTraits : kozetest::ProgramTraits
 {
-    using Engine = kozetest::EngineTest;
-    HERDBOOK_FLOCK_TABLE_NAMES(koze);
     using OwnerTables = koze::OwnerTables;
-    using Animal = koze::Ovce;
-    static inline const QString name = u"Koze"_s;
     static constexpr int ownerCount = 30;
     static void registerProcedures(ui::ProcedureRegistry &registry)
     {

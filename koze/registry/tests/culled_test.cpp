@@ -25,7 +25,6 @@ using namespace koze;
 
 struct CulledTraits : koze_registry_test::RegistryTraits
 {
-    HERDBOOK_FLOCK_TABLE_NAMES(koze);
     static const common::flock::CulledFlockDeclaration &culled() { return culledGoats(); }
 };
 

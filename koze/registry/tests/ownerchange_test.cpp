@@ -22,8 +22,6 @@ using namespace koze;
 
 struct OwnerChangeTraits : koze_registry_test::RegistryTraits
 {
-    using OPROIZ = koze::OPROIZ;
-    using Owner = koze::VLASNICI;
     // The pickers an unknown code opens: closed at once.
     static void ownerPickers(ui::ProcedureRegistry &registry)
     {

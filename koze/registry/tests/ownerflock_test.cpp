@@ -30,7 +30,6 @@ using common::flock::OwnerFlock;
 
 struct OwnerFlockTraits : koze_registry_test::RegistryTraits
 {
-    using VLASNICI = koze::VLASNICI;
     static void flockOwner(koze::VLASNICI &) {}
 };
 

@@ -38,15 +38,10 @@ using flockregistrytest::golden;
 // the organisation in Čajetina, a doe with kiddings in another owner's
 // register only, the bucks with a licence, a breed with the characters XML
 // escapes.
-struct PrintsTraits
+struct PrintsTraits : kozetest::ProgramTraits
 {
-    using Engine = kozetest::EngineTest;
-    using Animal = koze::Ovce;
-    using Birth = koze::PJAG;
-    HERDBOOK_FLOCK_TABLE_NAMES(koze);
     using Pairs = QList<std::pair<QString, QString>>;
 
-    static inline const QString name = u"Koze"_s;
     static inline const QString breed = u"SANSKA"_s;
     static inline const QString addressPrefix = u"Put "_s;
     static inline const QString birthPrefix = u"K"_s;

@@ -38,8 +38,6 @@ using flockregistrytest::kOld;
 
 struct RetaggingTraits : koze_registry_test::RegistryTraits
 {
-    HERDBOOK_FLOCK_TABLE_NAMES(koze);
-    using Owner = koze::VLASNICI;
     static const common::AnimalProfile &idProfile() { return goatIdProfile(); }
     static const common::flock::FlockProfile &profile() { return goatProfile(); }
     // The catalogue's columns, the goat's own row among them.

@@ -20,18 +20,13 @@ using data::Result;
 
 namespace {
 
-struct RelationsTraits
+struct RelationsTraits : ovcetest::ProgramTraits
 {
-    using Engine = ovcetest::EngineTest;
-    HERDBOOK_FLOCK_TABLE_NAMES(ovce);
-    using Animal = ovce::Ovce;
     using AnimalAgain = ovce::AOVCE;
-    using Birth = ovce::PJAG;
     using FAKTURE = ovce::FAKTURE;
     using FPROMENE = ovce::FPROMENE;
     using KZAPO_N_NS = ovce::KZAPO_N_NS;
     using KZAPO_N = ovce::KZAPO_N;
-    static const data::Dictionary &dictionary() { return ovce::dictionary(); }
     static void openMore(data::Session &) {}
     // A sheep's yearly production keeps it too.
     static QList<flockdictionarytest::KeepingRow> alsoKeeping()

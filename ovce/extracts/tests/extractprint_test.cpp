@@ -43,12 +43,8 @@ qint32 day(int y, int m, int d)
     return core::dayNumber(y, m, d);
 }
 
-struct OvcePrints
+struct OvcePrints : ovcetest::ProgramTraits
 {
-    using Engine = ovcetest::EngineTest;
-    using Animal = Ovce;
-    using PJAG = ovce::PJAG;
-    static inline const QString name = u"Ovce"_s;
     static inline const QString breed = u"PRAMENKA"_s;
     static QDateTime clockTime() { return QDateTime(QDate(2025, 8, 20), QTime(10, 30, 15)); }
     static std::unique_ptr<ex::FlockExtractPrint> extractPrint(data::Session &session, bool supplement)

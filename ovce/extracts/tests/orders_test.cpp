@@ -16,13 +16,9 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-struct OvceOrders
+struct OvceOrders : ovcetest::ProgramTraits
 {
-    using Engine = ovcetest::EngineTest;
-    HERDBOOK_FLOCK_TABLE_NAMES(ovce);
-    using Animal = ovce::Ovce;
 
-    static inline const QString name = u"Ovce"_s;
     static void registerExtracts(ui::ProcedureRegistry &registry) { ovce::registerExtractProcedures(registry); }
 
     static constexpr flockextracttest::OrderStep orderSteps[] = {

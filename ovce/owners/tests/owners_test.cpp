@@ -75,13 +75,9 @@ using namespace flockownerstest;
 
 // Ovce's side of the owners' fixture (families/flock/tests/owners/flockownersfixture.h):
 // forty owners, no organisation settings, no office or owner particulars more.
-struct OwnersTraits
+struct OwnersTraits : ovcetest::ProgramTraits
 {
-    using Engine = ovcetest::EngineTest;
-    HERDBOOK_FLOCK_TABLE_NAMES(ovce);
     using OwnerTables = ovce::OwnerTables;
-    using Animal = ovce::Ovce;
-    static inline const QString name = u"Ovce"_s;
     static constexpr int ownerCount = 40;
     static void registerProcedures(ui::ProcedureRegistry &registry)
     {

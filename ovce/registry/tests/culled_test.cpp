@@ -26,7 +26,6 @@ using namespace ovce;
 
 struct CulledTraits : ovce_registry_test::RegistryTraits
 {
-    HERDBOOK_FLOCK_TABLE_NAMES(ovce);
     static const common::flock::CulledFlockDeclaration &culled() { return culledSheep(); }
 };
 

@@ -21,8 +21,6 @@ using namespace ovce;
 
 struct OwnerChangeTraits : ovce_registry_test::RegistryTraits
 {
-    using OPROIZ = ovce::OPROIZ;
-    using Owner = ovce::VLASNICI;
     // No picker is registered: an unknown code shows the placeholder.
     static void ownerPickers(ui::ProcedureRegistry &) {}
 };

@@ -44,7 +44,6 @@ using SF = Ovce::Field;
 
 struct OwnerFlockTraits : ovce_registry_test::RegistryTraits
 {
-    using VLASNICI = ovce::VLASNICI;
     // The owners' list leaves the owner's name in the buffer too.
     static void flockOwner(ovce::VLASNICI &v) { v.IME = QStringLiteral("Vlasnik ") + v.SH_VLASNIKA; }
 };

@@ -28,15 +28,10 @@ using flockregistrytest::answerPrintDialogs;
 using flockregistrytest::golden;
 using flockregistrytest::rendered;
 
-struct PrintsTraits
+struct PrintsTraits : ovcetest::ProgramTraits
 {
-    using Engine = ovcetest::EngineTest;
-    using Animal = ovce::Ovce;
-    using Birth = ovce::PJAG;
-    HERDBOOK_FLOCK_TABLE_NAMES(ovce);
     using Pairs = QList<std::pair<QString, QString>>;
 
-    static inline const QString name = QStringLiteral("Ovce");
     static inline const QString breed = QStringLiteral("PRAMENKA");
     static inline const QString addressPrefix = QStringLiteral("Ulica ");
     static inline const QString birthPrefix = QStringLiteral("L");

@@ -28,8 +28,6 @@ using flockregistrytest::kOld;
 
 struct RetaggingTraits : ovce_registry_test::RegistryTraits
 {
-    HERDBOOK_FLOCK_TABLE_NAMES(ovce);
-    using Owner = ovce::VLASNICI;
     static const common::AnimalProfile &idProfile() { return ovce::sheepIdProfile(); }
     static const common::flock::FlockProfile &profile() { return ovce::sheepProfile(); }
     // The catalogue's columns and the sheep's own row, which it renames apart.
