@@ -46,6 +46,7 @@ struct PrintsTraits : kozetest::ProgramTraits
     static inline const QString addressPrefix = u"Put "_s;
     static inline const QString birthPrefix = u"K"_s;
     static inline const QString xmlFile = u"koze.xml"_s;
+    static QString xmlPath(const QString &owner) { return koze::goatXmlPath(owner); }
 
     static Pairs organisation()
     {
@@ -203,28 +204,17 @@ TEST_P(GoatPrintProcedures, PrintsTakeTheHandedQueryOnce)
 TEST_P(GoatPrintProcedures, ExportWritesIntoTheXmlFolderAndTellsAFailure)
 {
     EXPECT_EQ(koze::goatXmlPath(u"A/1 "_s), QDir(core::DataRoot::xml()).filePath(u"spisak_ovce_A_1.XML"_s));
-    pickOwner(*windows, "0001");
-    const QString path = koze::goatXmlPath(u"0001"_s);
-    EXPECT_EQ(path, QDir(core::DataRoot::xml()).filePath(u"spisak_ovce_0001.XML"_s));
-    EXPECT_EQ(call(u"ExportOvceXML"_s), ui::ResponseCode::Completed);
-    EXPECT_TRUE(QFileInfo(path).size() > 0);
-    ASSERT_EQ(shown().size(), 1);
-    EXPECT_EQ(shown().last(), u"Kreirana je datoteka: "_s + QDir::toNativeSeparators(path));
-
-    pickOwner(*windows, "0003");
-    EXPECT_EQ(call(u"ExportOvceXML"_s), ui::ResponseCode::Completed);
-    EXPECT_EQ(QFileInfo(koze::goatXmlPath(u"0003"_s)).size(), 0);
-    EXPECT_TRUE(QFileInfo::exists(koze::goatXmlPath(u"0003"_s)));
-    ASSERT_EQ(shown().size(), 2);
-
-    // A folder in the file's place: nothing can be written there.
-    pickOwner(*windows, "0001");
-    ASSERT_TRUE(QFile::remove(path));
-    ASSERT_TRUE(QDir().mkdir(path));
-    EXPECT_EQ(call(u"ExportOvceXML"_s), ui::ResponseCode::Cancelled);
-    ASSERT_EQ(shown().size(), 3);
-    EXPECT_TRUE(shown().last().startsWith(u"Datoteka "_s + QDir::toNativeSeparators(path) + u" nije kreirana:"_s))
-        << shown().last().toStdString();
+    // An owner without a goat gets an empty file.
+    exportWritesIntoTheXmlFolderAndTellsAFailure(
+        [this] {
+            pickOwner(*windows, "0003");
+            EXPECT_EQ(call(u"ExportOvceXML"_s), ui::ResponseCode::Completed);
+            EXPECT_EQ(QFileInfo(koze::goatXmlPath(u"0003"_s)).size(), 0);
+            EXPECT_TRUE(QFileInfo::exists(koze::goatXmlPath(u"0003"_s)));
+            ASSERT_EQ(shown().size(), 2);
+            pickOwner(*windows, "0001");
+        },
+        1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, GoatPrints, HB_ENGINES);

@@ -230,21 +230,7 @@ TEST_P(OvcePrintProcedures, PrintsTakeTheHandedQueryOnceForTheOwnerInTheBuffer)
 // so only after the whole file is written; a file it cannot write is told.
 TEST_P(OvcePrintProcedures, ExportWritesIntoTheXmlFolderAndTellsAFailure)
 {
-    pickOwner(*windows, "0001");
-    const QString path = ovce::sheepXmlPath(u"0001"_s);
-    EXPECT_EQ(path, QDir(core::DataRoot::xml()).filePath(u"spisak_ovce_0001.XML"_s));
-    EXPECT_EQ(call(u"ExportOvceXML"_s), ui::ResponseCode::Completed);
-    EXPECT_TRUE(QFileInfo(path).size() > 0);
-    ASSERT_EQ(shown().size(), 1);
-    EXPECT_EQ(shown().last(), u"Kreirana je datoteka: "_s + QDir::toNativeSeparators(path));
-
-    // A folder in the file's place: nothing can be written there.
-    ASSERT_TRUE(QFile::remove(path));
-    ASSERT_TRUE(QDir().mkdir(path));
-    EXPECT_EQ(call(u"ExportOvceXML"_s), ui::ResponseCode::Cancelled);
-    ASSERT_EQ(shown().size(), 2);
-    EXPECT_TRUE(shown().last().startsWith(u"Datoteka "_s + QDir::toNativeSeparators(path) + u" nije kreirana:"_s))
-        << shown().last().toStdString();
+    exportWritesIntoTheXmlFolderAndTellsAFailure([] {}, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OvcePrints, HB_ENGINES);

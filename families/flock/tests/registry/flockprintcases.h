@@ -5,8 +5,9 @@
 // (printTables()), its owner's and register's layouts (ownerPrintLayout(),
 // registerPrintLayout()), its heading (printHeading()), its XML layout and
 // the name of the file a test writes (xmlLayout(), xmlFile) and its print
-// procedures (registerPrints). The procedures run on the lists' session with
-// the data root in the test's folder.
+// procedures (registerPrints) with the path its export writes for an owner
+// (xmlPath). The procedures run on the lists' session with the data root in
+// the test's folder.
 
 #include "flockprintsfixture.h"
 
@@ -18,8 +19,12 @@
 #include "platform/ui/procedureregistry.h"
 
 #include <QtCore/QByteArray>
+#include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
+
+#include <functional>
 
 namespace flockregistrytest {
 
@@ -116,6 +121,35 @@ protected:
         poll.stop();
         uitest::settle();
         return printed;
+    }
+
+    // The export of owner 0001 writes its file into the XML folder and tells
+    // it; then the program's own cases run (`between`, with the messages they
+    // show, `betweenMessages`), and a folder in the file's place, with owner
+    // 0001 chosen, fails the export and tells why.
+    void exportWritesIntoTheXmlFolderAndTellsAFailure(const std::function<void()> &between, qsizetype betweenMessages)
+    {
+        using namespace Qt::StringLiterals;
+        this->pickOwner(*this->windows, "0001");
+        const QString path = P::xmlPath(u"0001"_s);
+        EXPECT_EQ(path, QDir(core::DataRoot::xml()).filePath(u"spisak_ovce_0001.XML"_s));
+        EXPECT_EQ(call(u"ExportOvceXML"_s), ui::ResponseCode::Completed);
+        EXPECT_TRUE(QFileInfo(path).size() > 0);
+        ASSERT_EQ(this->shown().size(), 1);
+        EXPECT_EQ(this->shown().last(), u"Kreirana je datoteka: "_s + QDir::toNativeSeparators(path));
+
+        between();
+        if (this->HasFatalFailure())
+            return;
+
+        // A folder in the file's place: nothing can be written there.
+        ASSERT_TRUE(QFile::remove(path));
+        ASSERT_TRUE(QDir().mkdir(path));
+        EXPECT_EQ(call(u"ExportOvceXML"_s), ui::ResponseCode::Cancelled);
+        ASSERT_EQ(this->shown().size(), 2 + betweenMessages);
+        EXPECT_TRUE(this->shown().last().startsWith(u"Datoteka "_s + QDir::toNativeSeparators(path) +
+                                                    u" nije kreirana:"_s))
+            << this->shown().last().toStdString();
     }
 
     QByteArray savedRoot;
