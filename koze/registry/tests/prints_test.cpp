@@ -46,6 +46,7 @@ struct PrintsTraits : kozetest::ProgramTraits
     static inline const QString addressPrefix = u"Put "_s;
     static inline const QString birthPrefix = u"K"_s;
     static inline const QString xmlFile = u"koze.xml"_s;
+    static constexpr bool xmlNumberAsAttribute = true;
     static QString xmlPath(const QString &owner) { return koze::goatXmlPath(owner); }
 
     static Pairs organisation()
@@ -146,31 +147,14 @@ using GoatXml = flockregistrytest::XmlFixture<PrintsTraits>;
 // second run replaces the file; an owner without a living goat gets an empty file.
 TEST_P(GoatXml, WritesTheOwnersLivingGoatsByteForByteAndNothingForNone)
 {
-    const auto field = [](const char *name, const QByteArray &value) {
-        const QByteArray n(name);
-        if (value.isEmpty())
-            return "  <" + n + "/>\r\n";
-        return "  <" + n + ">" + value + "</" + n + ">\r\n";
-    };
-    const auto goat = [&](int rb, const char *id, const char *tattoo, const char *breed, const char *hb,
-                          const char *born) {
-        return " <grlo rb=\"" + QByteArray::number(rb).rightJustified(6, ' ') + "\">\r\n" + field("id", id)
-               + field("tetovir", tattoo) + field("rasa", breed) + field("hb", hb) + field("datum_rodjenja", born)
-               + " </grlo>\r\n";
-    };
     // B10 before C01 (culled, skipped) and the does; "rb" runs on over the gap.
-    const QByteArray expected = "<?xml version=\"1.0\" encoding=\"windows-1250\" ?>\r\n<spisak_ovaca>\r\n"
-                                + goat(1, "RS0110", "B10", "SANSKA", "rb5", "06.01.2020")
-                                + goat(2, "RS0101", "D01", "SANSKA", "123", "31.01.2020")
-                                + goat(3, "RS0102", "D02", "A&amp;B &lt;&apos;&quot;&gt;", "", "")
-                                + goat(4, "RS0103", "D03", "SANSKA", "RB12", "11.01.2020")
-                                + goat(5, "RS0104", "D04", "SANSKA", "rb9", "16.01.2020")
-                                + goat(6, "RS0111", "Y01", "SANSKA", "7", "04.02.2021") + "</spisak_ovaca>\r\n";
-    qint64 written = 0;
-    const QByteArray bytes = exported("0001", &written);
-    EXPECT_EQ(bytes, expected) << bytes.toStdString();
-    EXPECT_EQ(written, 6);
-    EXPECT_EQ(exported("0001"), expected);
+    writesTheOwnersLivingAnimalsByteForByte(element(1, "RS0110", "B10", "SANSKA", "rb5", "06.01.2020")
+                                                + element(2, "RS0101", "D01", "SANSKA", "123", "31.01.2020")
+                                                + element(3, "RS0102", "D02", "A&amp;B &lt;&apos;&quot;&gt;", "", "")
+                                                + element(4, "RS0103", "D03", "SANSKA", "RB12", "11.01.2020")
+                                                + element(5, "RS0104", "D04", "SANSKA", "rb9", "16.01.2020")
+                                                + element(6, "RS0111", "Y01", "SANSKA", "7", "04.02.2021"),
+                                            6);
     EXPECT_EQ(exported("0003"), QByteArray());
     EXPECT_EQ(exported("0009"), QByteArray());
 }

@@ -133,30 +133,12 @@ using OvceSheepXml = flockregistrytest::XmlFixture<PrintsTraits>;
 // tags with nothing added, an empty value as an empty element, "&" escaped, CR LF, code page 1250.
 TEST_P(OvceSheepXml, WritesTheOwnersLivingSheepByteForByte)
 {
-    const auto field = [](const char *name, const QByteArray &value) {
-        const QByteArray n(name);
-        if (value.isEmpty())
-            return "  <" + n + "/>\r\n";
-        return "  <" + n + ">" + value + "</" + n + ">\r\n";
-    };
-    const auto sheep = [&](int rb, const char *id, const char *tattoo, const char *breed, const char *hb,
-                           const char *born) {
-        return " <grlo>\r\n" + field("rb", QByteArray::number(rb).rightJustified(6, ' ')) + field("id", id)
-               + field("tetovir", tattoo) + field("rasa", breed) + field("hb", hb) + field("datum_rodjenja", born)
-               + " </grlo>\r\n";
-    };
-    const QByteArray expected = "<?xml version=\"1.0\" encoding=\"windows-1250\" ?>\r\n<spisak_ovaca>\r\n"
-                                + sheep(1, "RS0101", "E01", "PRAMENKA", "123", "31.01.2020")
-                                + sheep(2, "RS0102", "E02", "A&amp;B", "", "")
-                                + sheep(3, "RS0103", "E03", "PRAMENKA", "RB12", "11.01.2020")
-                                + sheep(4, "RS0110", "R10", "PRAMENKA", "rb5", "06.01.2020")
-                                + sheep(5, "RS0111", "Y01", "PRAMENKA", "7", "04.02.2021") + "</spisak_ovaca>\r\n";
-    qint64 written = 0;
-    const QByteArray bytes = exported("0001", &written);
-    EXPECT_EQ(bytes, expected) << bytes.toStdString();
-    EXPECT_EQ(written, 5);
-    // Run again, the file is replaced, not added to.
-    EXPECT_EQ(exported("0001"), expected);
+    writesTheOwnersLivingAnimalsByteForByte(element(1, "RS0101", "E01", "PRAMENKA", "123", "31.01.2020")
+                                                + element(2, "RS0102", "E02", "A&amp;B", "", "")
+                                                + element(3, "RS0103", "E03", "PRAMENKA", "RB12", "11.01.2020")
+                                                + element(4, "RS0110", "R10", "PRAMENKA", "rb5", "06.01.2020")
+                                                + element(5, "RS0111", "Y01", "PRAMENKA", "7", "04.02.2021"),
+                                            5);
 }
 
 // An owner without living sheep: the declaration and an empty root.

@@ -36,6 +36,7 @@ struct PrintsTraits : ovcetest::ProgramTraits
     static inline const QString addressPrefix = QStringLiteral("Ulica ");
     static inline const QString birthPrefix = QStringLiteral("L");
     static inline const QString xmlFile = QStringLiteral("ovce.xml");
+    static constexpr bool xmlNumberAsAttribute = false;
     static QString xmlPath(const QString &owner) { return ovce::sheepXmlPath(owner); }
 
     static Pairs organisation()

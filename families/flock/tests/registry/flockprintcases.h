@@ -4,7 +4,8 @@
 // prints' traits P (flockprintsfixture.h) with the program's print tables
 // (printTables()), its owner's and register's layouts (ownerPrintLayout(),
 // registerPrintLayout()), its heading (printHeading()), its XML layout and
-// the name of the file a test writes (xmlLayout(), xmlFile) and its print
+// the name of the file a test writes (xmlLayout(), xmlFile), whether its
+// running number is the element's attribute (xmlNumberAsAttribute), and its print
 // procedures (registerPrints) with the path its export writes for an owner
 // (xmlPath). The procedures run on the lists' session with the data root in
 // the test's folder.
@@ -74,6 +75,38 @@ protected:
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << owner;
         return file.readAll();
+    }
+
+    // One animal's element of the file: its running number `rb` as the
+    // element's attribute or as its first child, then its fields, an empty
+    // one as an empty element.
+    static QByteArray element(int rb, const char *id, const char *tattoo, const char *breed, const char *hb,
+                              const char *born)
+    {
+        const auto field = [](const char *name, const QByteArray &value) {
+            const QByteArray n(name);
+            if (value.isEmpty())
+                return "  <" + n + "/>\r\n";
+            return "  <" + n + ">" + value + "</" + n + ">\r\n";
+        };
+        const QByteArray number = QByteArray::number(rb).rightJustified(6, ' ');
+        return (P::xmlNumberAsAttribute ? " <grlo rb=\"" + number + "\">\r\n" : " <grlo>\r\n" + field("rb", number))
+               + field("id", id) + field("tetovir", tattoo) + field("rasa", breed) + field("hb", hb)
+               + field("datum_rodjenja", born) + " </grlo>\r\n";
+    }
+
+    // Owner 0001's file holds the living animals' `elements`, `count` of
+    // them, in the list's root; exported again, the file is replaced, not
+    // added to.
+    void writesTheOwnersLivingAnimalsByteForByte(const QByteArray &elements, qint64 count)
+    {
+        const QByteArray expected = "<?xml version=\"1.0\" encoding=\"windows-1250\" ?>\r\n<spisak_ovaca>\r\n" + elements
+                                    + "</spisak_ovaca>\r\n";
+        qint64 written = 0;
+        const QByteArray bytes = exported("0001", &written);
+        EXPECT_EQ(bytes, expected) << bytes.toStdString();
+        EXPECT_EQ(written, count);
+        EXPECT_EQ(exported("0001"), expected);
     }
 };
 
