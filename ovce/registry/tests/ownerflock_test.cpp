@@ -107,30 +107,25 @@ protected:
 
 TEST_P(OvceOwnerFlock, ShowsTheOwnersActiveSheepWithTheirLastLambing)
 {
-    withFlock(u"0001"_s, [&](OwnerFlock &w) {
-        EXPECT_EQ(w.activeBox()->text(), u"Samo aktivna"_s);
-        EXPECT_TRUE(w.activeBox()->isChecked());
-        EXPECT_EQ(tattoos(w), (QStringList{u"E1"_s, u"E2"_s, u"R1"_s, u"Y1"_s}));
-        EXPECT_EQ(w.hub()->reportText()->value(), 1);
-        // The counters by the database over the living sheep: "Ukupno:", "Ovaca:", "Ovnova:", "Šilježad:".
-        EXPECT_TRUE(w.totalsBar()->shown().isEmpty());
-        w.totalsBar()->box()->setChecked(true);
-        QApplication::processEvents();
-        EXPECT_EQ(w.counters(), (QList<qint64>{4, 1, 2, 1}));
-        QList<qint64> shownCounters;
-        for (const QVariant &v : w.totalsBar()->shown())
-            shownCounters << v.toLongLong();
-        EXPECT_EQ(shownCounters, (QList<qint64>{4, 2, 1, 1}));
-        w.activeBox()->setChecked(false);
-        QApplication::processEvents();
-        ASSERT_TRUE(moveTo(w, u"C1"_s));
-        EXPECT_EQ(w.list()->current()->colours.text, QColor(0, 0, 255));   // culled yearling: blue
-        ASSERT_TRUE(moveTo(w, u"Y1"_s));
-        EXPECT_EQ(w.list()->current()->colours.text, QColor(0, 128, 0));
-    });
-    EXPECT_EQ(rows(u"SELECT ACS, JAG_DATUM FROM {Ovce} WHERE SH_VLASNIKA = '0001' ORDER BY ACS"_s),
-              (QStringList{u"RS1|80500"_s, u"RS2|0"_s, u"RS3|0"_s, u"RS4|0"_s, u"RS5|0"_s}));
-    EXPECT_EQ(rows(u"SELECT JAG_DATUM FROM {Ovce} WHERE ACS = 'RS6'"_s), QStringList{u"5"_s});   // another owner's
+    // The counters by the database over the living sheep: "Ukupno:", "Ovaca:",
+    // "Ovnova:", "Šilježad:"; the bar shows nothing until they are asked for.
+    showsTheOwnersLivingAnimalsWithTheirLastBirth(
+        {.tattoos = {u"E1"_s, u"E2"_s, u"R1"_s, u"Y1"_s},
+         .opened =
+             [](OwnerFlock &w) {
+                 EXPECT_EQ(w.activeBox()->text(), u"Samo aktivna"_s);
+                 EXPECT_EQ(w.hub()->reportText()->value(), 1);
+                 EXPECT_TRUE(w.totalsBar()->shown().isEmpty());
+             },
+         .counted =
+             [](OwnerFlock &w) {
+                 QList<qint64> shownCounters;
+                 for (const QVariant &v : w.totalsBar()->shown())
+                     shownCounters << v.toLongLong();
+                 EXPECT_EQ(shownCounters, (QList<qint64>{4, 2, 1, 1}));
+             },
+         .lastBirths = {u"RS1|80500"_s, u"RS2|0"_s, u"RS3|0"_s, u"RS4|0"_s, u"RS5|0"_s},
+         .otherOwnersAnimal = u"RS6"_s});
 }
 
 TEST_P(OvceOwnerFlock, ButtonsFollowTheSheepAndTheShowAsksForItsSupplement)

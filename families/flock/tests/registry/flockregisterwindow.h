@@ -16,12 +16,15 @@
 
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/list/recordlistview.h"
+#include "platform/ui/list/totalsbar.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtCore/QVariantMap>
+#include <QtGui/QColor>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
@@ -147,6 +150,48 @@ protected:
         QPushButton *b = w.button(button);
         EXPECT_TRUE(b) << button.toStdString();
         return b && b->isVisibleTo(w.widget());
+    }
+
+    // What a program's flock of owner 0001 shows: the living animals'
+    // tattoos, the program's own checks as the flock opens (opened) and once
+    // its counters are shown (counted), the last births written to the
+    // owner's animals and the day another owner's animal keeps.
+    struct LivingFlock
+    {
+        QStringList tattoos{};
+        std::function<void(OwnerFlock &)> opened{};
+        std::function<void(OwnerFlock &)> counted{};
+        QStringList lastBirths{};
+        QString otherOwnersAnimal{};
+    };
+
+    // The flock opens on the living animals; their counters, "Ukupno:", the
+    // females, the males and "Šilježad:", count a yearling male as a
+    // yearling; with the culled ones shown a culled animal is blue (culling
+    // wins over the yearling) and a yearling green. The flock's last birth
+    // is written to each of the owner's animals, none to another owner's.
+    void showsTheOwnersLivingAnimalsWithTheirLastBirth(const LivingFlock &c)
+    {
+        using namespace Qt::StringLiterals;
+        withFlock(u"0001"_s, [&](OwnerFlock &w) {
+            c.opened(w);
+            EXPECT_TRUE(w.activeBox()->isChecked());
+            EXPECT_EQ(tattoos(w), c.tattoos);
+            w.totalsBar()->box()->setChecked(true);
+            QApplication::processEvents();
+            EXPECT_EQ(w.counters(), (QList<qint64>{4, 1, 2, 1}));
+            c.counted(w);
+            w.activeBox()->setChecked(false);
+            QApplication::processEvents();
+            ASSERT_TRUE(moveTo(w, u"C1"_s));
+            EXPECT_EQ(w.list()->current()->colours.text, QColor(0, 0, 255));
+            ASSERT_TRUE(moveTo(w, u"Y1"_s));
+            EXPECT_EQ(w.list()->current()->colours.text, QColor(0, 128, 0));
+        });
+        EXPECT_EQ(this->rows(u"SELECT ACS, JAG_DATUM FROM {Ovce} WHERE SH_VLASNIKA = '0001' ORDER BY ACS"_s),
+                  c.lastBirths);
+        EXPECT_EQ(this->rows(u"SELECT JAG_DATUM FROM {Ovce} WHERE ACS = '%1'"_s.arg(c.otherOwnersAnimal)),
+                  QStringList{u"5"_s});
     }
 };
 
