@@ -4,9 +4,9 @@
 // demand, the connection's values, the schema steps at opening and the keys
 // that show hidden entries.
 
-#include "kozefixture.h"
-
 #include "koze/frame/kozemenu.h"
+#include "koze/frame/kozeprocedures.h"
+#include "koze/frame/kozeprofile.h"
 #include "koze/frame/kozeschemasteps.h"
 #include "koze/frame/kozeshellrecords.h"
 
@@ -44,7 +44,6 @@ using namespace Qt::StringLiterals;
 
 struct StartTraits
 {
-    using Fixture = KozeFixture;
     using ShellRecords = koze::ShellRecords;
     using GOOLOG = koze::GOOLOG;
     using Paramet = koze::Paramet;
@@ -60,6 +59,7 @@ struct StartTraits
     static constexpr const char *gooItem = koze::menus::kGoo;
     static constexpr int schemaVersion = 8;
     static common::Profile profile() { return koze::profile(); }
+    static void registerProcedures(ui::ProcedureRegistry &registry) { koze::registerProcedures(registry); }
     static const data::Dictionary &dictionary() { return koze::dictionary(); }
     static data::SchemaUpgrade schemaUpgrade() { return koze::schemaUpgrade(); }
 };

@@ -3,9 +3,9 @@
 // title, the settings rows, the version check at start and on demand, the day
 // shift, the schema step at opening and the keys that show hidden entries.
 
-#include "ovcefixture.h"
-
 #include "ovce/frame/ovcemenu.h"
+#include "ovce/frame/ovceprocedures.h"
+#include "ovce/frame/ovceprofile.h"
 #include "ovce/frame/ovceschemasteps.h"
 #include "ovce/frame/ovceshellrecords.h"
 
@@ -21,6 +21,8 @@
 #include "common/frame/versioncheck.h"
 #include "common/frame/versionstore.h"
 
+#include "platform/core/dataroot.h"
+#include "platform/core/inifile.h"
 #include "platform/core/installationsettings.h"
 #include "platform/data/connectionsettings.h"
 #include "platform/data/session.h"
@@ -43,7 +45,6 @@ const QString kCode = QStringLiteral("ovcesql");
 
 struct StartTraits
 {
-    using Fixture = OvceFixture;
     using ShellRecords = ovce::ShellRecords;
     using GOOLOG = ovce::GOOLOG;
     using Paramet = ovce::Paramet;
@@ -59,6 +60,7 @@ struct StartTraits
     static constexpr const char *gooItem = ovce::menus::kGoo;
     static constexpr int schemaVersion = 1;
     static common::Profile profile() { return ovce::profile(); }
+    static void registerProcedures(ui::ProcedureRegistry &registry) { ovce::registerProcedures(registry); }
     static const data::Dictionary &dictionary() { return ovce::dictionary(); }
     static data::SchemaUpgrade schemaUpgrade() { return ovce::schemaUpgrade(); }
 };
@@ -67,6 +69,22 @@ class OvceStart : public flockframetest::StartFixture<StartTraits>
 {
 protected:
     void prepareStart() override { setVersionSettings(kVersion, kCode, QStringLiteral("3")); }
+
+    // Writes the installation's version settings (an empty one is left out).
+    static void setVersionSettings(const QString &version, const QString &code, const QString &row)
+    {
+        core::IniFile ini(core::DataRoot::installationSettingsPath(), core::CodePage::Utf8);
+        ini.load();
+        const QString section = QString::fromLatin1(ovce::installation::kSection);
+        const std::pair<const char *, QString> values[] = {{ovce::installation::kVersion, version},
+                                                           {ovce::installation::kProgramCode, code},
+                                                           {ovce::installation::kCheckRow, row}};
+        for (const auto &[key, value] : values) {
+            if (!value.isEmpty())
+                ini.setValue(section, QString::fromLatin1(key), value);
+        }
+        ASSERT_TRUE(ini.save());
+    }
 
     // The sheep's MLIST folder only and the XML folder; no registration is
     // kept; row 27's caption is kept without its trailing blank.

@@ -1,8 +1,8 @@
 #pragma once
 // A small-ruminant program's start on the embedded database, the fixture the
 // two programs' start tests share, written once over the program's traits P:
-// its shell fixture (Fixture, a ProgramFixture of common/frame/tests), its
-// profile, its dictionary and its shell's records (ShellRecords, GOOLOG,
+// its profile and procedures (profile(), registerProcedures(), which make the
+// shell ProgramShell), its dictionary and its shell's records (ShellRecords, GOOLOG,
 // Paramet), and for the registration's test the numbers it takes or refuses
 // (registrationCases), the organisation's name it registers (organisation)
 // and the frame's title before it (titlePrefix), and for the hot keys' test
@@ -49,7 +49,23 @@
 #include <memory>
 #include <utility>
 
+// A text of the program, as written (UTF-8).
+inline QString u8(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
 namespace flockframetest {
+
+// The program's shell for each test (common/frame/tests/programfixture.h):
+// its profile and its procedures, from the traits P.
+template<class P>
+class ProgramShell : public ProgramFixture
+{
+protected:
+    common::Profile programProfile() const override { return P::profile(); }
+    void registerProgram(ui::ProcedureRegistry &registry) const override { P::registerProcedures(registry); }
+};
 
 // A registration number in row 2 (0: no row 2) and whether the program takes it.
 struct RegistrationCase
@@ -66,12 +82,12 @@ struct HiddenItem
 };
 
 template<class P>
-class StartFixture : public P::Fixture
+class StartFixture : public ProgramShell<P>
 {
 protected:
     void SetUp() override
     {
-        P::Fixture::SetUp();
+        ProgramShell<P>::SetUp();
         common::resetServices();
         common::services().startUpdater = [this] {
             ++updaterRuns;
@@ -85,7 +101,7 @@ protected:
     void TearDown() override
     {
         main.reset();
-        P::Fixture::TearDown();
+        ProgramShell<P>::TearDown();
         core::Clock::setCurrent(&this->clock);
     }
 
