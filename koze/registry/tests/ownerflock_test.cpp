@@ -124,12 +124,8 @@ TEST_P(KozeOwnerFlock, ButtonsFollowTheGoatAndTheShowGoesThroughIzborSmotre)
 
 TEST_P(KozeOwnerFlock, AnOwnerWithoutGoatsDisablesTheButtons)
 {
-    withFlock(u"0003"_s, [&](OwnerFlock &w) {
-        EXPECT_EQ(w.list()->rowCount(), 0);
-        for (const char *b : {"IspisOvceVlasnika", "IzvodOvce", "IzborSmotre", "ExportOvceXML", "Ovce2PDF", "NijeNaSmotri",
-                              "BrowseKPROIZ", "IspisTabele11"})
-            EXPECT_FALSE(w.button(QString::fromLatin1(b))->isEnabled()) << b;
-    });
+    anOwnerWithoutAnimalsDisablesTheButtons({u"IspisOvceVlasnika"_s, u"IzvodOvce"_s, u"IzborSmotre"_s, u"ExportOvceXML"_s,
+                                             u"Ovce2PDF"_s, u"NijeNaSmotri"_s, u"BrowseKPROIZ"_s, u"IspisTabele11"_s});
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, KozeOwnerFlock, HB_ENGINES);

@@ -186,14 +186,8 @@ TEST_P(OvceOwnerFlock, EachQueryFieldNamesTheFlocksViewAndReachesThePrint)
 
 TEST_P(OvceOwnerFlock, AnOwnerWithoutSheepDisablesTheButtons)
 {
-    withFlock(u"0003"_s, [&](OwnerFlock &w) {
-        EXPECT_EQ(w.list()->rowCount(), 0);
-        for (const char *b : {"IspisOvceVlasnika", "IzvodOvce", "SmotraV", "ExportOvceXML", "Ovce2PDF", "NijeNaSmotri"})
-            EXPECT_FALSE(w.button(QString::fromLatin1(b))->isEnabled()) << b;
-        w.activeBox()->setChecked(false);
-        QApplication::processEvents();
-        EXPECT_EQ(w.list()->rowCount(), 0);
-    });
+    anOwnerWithoutAnimalsDisablesTheButtons({u"IspisOvceVlasnika"_s, u"IzvodOvce"_s, u"SmotraV"_s, u"ExportOvceXML"_s,
+                                             u"Ovce2PDF"_s, u"NijeNaSmotri"_s});
 }
 
 TEST_P(OvceOwnerFlock, FlockFormTakesTheBreedByTheTattooAndWritesTheIdentifierBack)

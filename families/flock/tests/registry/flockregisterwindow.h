@@ -152,6 +152,21 @@ protected:
         return b && b->isVisibleTo(w.widget());
     }
 
+    // An owner without animals: the flock is empty, with the culled ones too,
+    // and each of the program's `buttons` that need an animal is disabled.
+    void anOwnerWithoutAnimalsDisablesTheButtons(const QStringList &buttons)
+    {
+        using namespace Qt::StringLiterals;
+        withFlock(u"0003"_s, [&](OwnerFlock &w) {
+            EXPECT_EQ(w.list()->rowCount(), 0);
+            for (const QString &b : buttons)
+                EXPECT_FALSE(w.button(b)->isEnabled()) << b.toStdString();
+            w.activeBox()->setChecked(false);
+            QApplication::processEvents();
+            EXPECT_EQ(w.list()->rowCount(), 0);
+        });
+    }
+
     // What a program's flock of owner 0001 shows: the living animals'
     // tattoos, the program's own checks as the flock opens (opened) and once
     // its counters are shown (counted), the last births written to the
