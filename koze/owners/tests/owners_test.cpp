@@ -77,6 +77,11 @@ struct OwnersTraits : kozetest::ProgramTraits
 {
     using OwnerTables = koze::OwnerTables;
     static constexpr int ownerCount = 30;
+    static std::unique_ptr<report::ViewReport> ownerListReport(data::Session &session, common::FlockOwnerList kind,
+                                                               const QString &place, const QString &query)
+    {
+        return common::flockOwnerListReport<OwnerTables>(session, kind, place, query);
+    }
     static void registerProcedures(ui::ProcedureRegistry &registry)
     {
         koze::registerCodeListProcedures(registry);
@@ -467,18 +472,7 @@ using KozePrints = flockownerstest::OwnerPrintsFixture<KozeOwners, OwnersTraits>
 // one place; the active goat owners but 999.
 TEST_P(KozePrints, RegistersPrintTheActiveGoatOwnersInThreeOrders)
 {
-    const struct
-    {
-        common::FlockOwnerList kind;
-        const char *place, *query, *file;
-    } cases[] = {{common::FlockOwnerList::ByName, "", "UPPER(MES:NAZIV) = 'BABUŠNICA'", "owners_by_name_babusnica.txt"},
-                 {common::FlockOwnerList::ByCode, "", "", "owners_by_code.txt"},
-                 {common::FlockOwnerList::OfPlace, "12", "", "owners_of_sjenica.txt"}};
-    for (const auto &c : cases) {
-        const auto print = common::flockOwnerListReport<OwnerTables>(*windows, c.kind, QString::fromLatin1(c.place),
-                                                                     QString::fromUtf8(c.query));
-        report::testing::expectMatchesGolden(rendered(*print), golden(c.file));
-    }
+    ownerListsPrintTheActiveOwners("12", "owners_of_sjenica.txt");
 }
 
 // The data sheet of an owner with every particular and three of his four

@@ -79,6 +79,11 @@ struct OwnersTraits : ovcetest::ProgramTraits
 {
     using OwnerTables = ovce::OwnerTables;
     static constexpr int ownerCount = 40;
+    static std::unique_ptr<report::ViewReport> ownerListReport(data::Session &session, common::FlockOwnerList kind,
+                                                               const QString &place, const QString &query)
+    {
+        return ovce::ownerListReport(session, kind, place, query);
+    }
     static void registerProcedures(ui::ProcedureRegistry &registry)
     {
         ovce::registerCodeListProcedures(registry);
@@ -493,17 +498,7 @@ protected:
 // holdings of an owner with four.
 TEST_P(OvcePrints, OwnerListsPrintTheActiveSheepOwners)
 {
-    const struct
-    {
-        OwnerList kind;
-        const char *place, *query, *file;
-    } cases[] = {{OwnerList::ByName, "", "UPPER(MES:NAZIV) = 'BABUŠNICA'", "owners_by_name_babusnica.txt"},
-                 {OwnerList::ByCode, "", "", "owners_by_code.txt"},
-                 {OwnerList::OfPlace, "30", "", "owners_of_pirot.txt"}};
-    for (const auto &c : cases) {
-        const auto print = ownerListReport(*windows, c.kind, QString::fromLatin1(c.place), QString::fromUtf8(c.query));
-        report::testing::expectMatchesGolden(rendered(*print), golden(c.file));
-    }
+    ownerListsPrintTheActiveOwners("30", "owners_of_pirot.txt");
 }
 
 // The data sheet, the herd-check note, the request for the qualifying
