@@ -77,11 +77,6 @@ struct OwnersTraits : kozetest::ProgramTraits
 {
     using OwnerTables = koze::OwnerTables;
     static constexpr int ownerCount = 30;
-    static std::unique_ptr<report::ViewReport> ownerListReport(data::Session &session, common::FlockOwnerList kind,
-                                                               const QString &place, const QString &query)
-    {
-        return common::flockOwnerListReport<OwnerTables>(session, kind, place, query);
-    }
     static void registerProcedures(ui::ProcedureRegistry &registry)
     {
         koze::registerCodeListProcedures(registry);

@@ -26,6 +26,8 @@
 #include "ovce/owners/applications.h"
 #include "ovce/owners/ownerlists.h"
 #include "ovce/owners/ownerprints.h"
+#include "families/flock/owners/flockownerforms.h"
+#include "families/flock/owners/flockownerprints.h"
 #include "ovce/owners/ownerprocedures.h"
 #include "ovce/dictionary/ovcetables.h"
 #include "ovce_dict/tables/FPROMENE.h"
@@ -79,11 +81,6 @@ struct OwnersTraits : ovcetest::ProgramTraits
 {
     using OwnerTables = ovce::OwnerTables;
     static constexpr int ownerCount = 40;
-    static std::unique_ptr<report::ViewReport> ownerListReport(data::Session &session, common::FlockOwnerList kind,
-                                                               const QString &place, const QString &query)
-    {
-        return ovce::ownerListReport(session, kind, place, query);
-    }
     static void registerProcedures(ui::ProcedureRegistry &registry)
     {
         ovce::registerCodeListProcedures(registry);
@@ -506,15 +503,15 @@ TEST_P(OvcePrints, OwnerListsPrintTheActiveSheepOwners)
 // at 7,000.00 in three copies.
 TEST_P(OvcePrints, OwnerSheetAndFormsPrintTheOwner)
 {
-    report::testing::expectMatchesGolden(rendered(*ownerDataSheet(*windows, u"0001"_s)), golden("owner_data_sheet.txt"));
+    report::testing::expectMatchesGolden(rendered(*common::flockOwnerDataSheet<OwnerTables>(*windows, u"0001"_s)), golden("owner_data_sheet.txt"));
     // A blank personal and holding number: thirteen and twelve zeros.
-    const QString blank = rendered(*ownerDataSheet(*windows, u"0002"_s));
+    const QString blank = rendered(*common::flockOwnerDataSheet<OwnerTables>(*windows, u"0002"_s));
     EXPECT_TRUE(blank.contains(u"0000000000000"_s) && blank.contains(u"000000000000"_s)) << blank.toStdString();
 
     for (const char *name : {"Ispis_koo_ovce", "IspisZahtevZem", "IspisPodsticaj"})
-        report::testing::expectMatchesGolden(rendered(*ownerForm(*windows, QString::fromLatin1(name), u"0001"_s)),
+        report::testing::expectMatchesGolden(rendered(*common::flockOwnerForm<OwnerTables>(*windows, QString::fromLatin1(name), u"0001"_s)),
                                              golden(QByteArray(QByteArray(name) + ".txt").constData()));
-    const auto priced = ownerForm(*windows, u"IspisPodsticajAP"_s, u"0001"_s,
+    const auto priced = common::flockOwnerForm<OwnerTables>(*windows, u"IspisPodsticajAP"_s, u"0001"_s,
                                   {.animals = 12, .amount = core::Decimal::fromUnits(700000, 2), .copies = 3});
     EXPECT_EQ(priced->request().copies, 3);
     report::testing::expectMatchesGolden(rendered(*priced), golden("IspisPodsticajAP.txt"));
@@ -526,7 +523,7 @@ TEST_P(OvcePrints, SubsidySettingsPrimeTheRequest)
 {
     windows->record<IZVSTAV>().BROJ_GRLA = 12;
     windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
-    subsidyCalculation() = {.animals = 0, .amount = core::Decimal::fromUnits(100, 2), .copies = 0};
+    common::flockSubsidyCalculation<OwnerTables>() = {.animals = 0, .amount = core::Decimal::fromUnits(100, 2), .copies = 0};
     const auto settle = [&](bool ok, const QString &copies) {
         QString offered;
         QTimer poll;
@@ -553,9 +550,9 @@ TEST_P(OvcePrints, SubsidySettingsPrimeTheRequest)
         return offered;
     };
     EXPECT_EQ(settle(true, u"3"_s), u"12/7,000.00/1"_s);
-    EXPECT_EQ(subsidyCalculation().amount, core::Decimal::fromUnits(900000, 2));
+    EXPECT_EQ(common::flockSubsidyCalculation<OwnerTables>().amount, core::Decimal::fromUnits(900000, 2));
     EXPECT_EQ(settle(false, u"5"_s), u"12/7,000.00/3"_s);
-    EXPECT_EQ(subsidyCalculation().copies, 1);
+    EXPECT_EQ(common::flockSubsidyCalculation<OwnerTables>().copies, 1);
 }
 
 // "&UGOVOR": every marker of the owner's contract type replaced as a whole

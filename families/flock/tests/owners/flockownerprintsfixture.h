@@ -5,8 +5,7 @@
 // (RS0003, RS0001, RS0004, RS0002: the prints take the first ones by
 // identifier), his contract U1 "Ugovor o kontroli" of 5 March 2023 and his
 // method 2 "Čista rasa"; the pseudo-owner 999 in place 20, active and keeping
-// the program's animals. With it, the active owners' lists of the program
-// (its ownerListReport).
+// the program's animals. With it, the active owners' lists of the program.
 
 #include "flockownersfixture.h"
 
@@ -78,8 +77,8 @@ protected:
                      {FlockOwnerList::ByCode, "", "", "owners_by_code.txt"},
                      {FlockOwnerList::OfPlace, place, "", placeFile}};
         for (const auto &c : cases) {
-            const auto print =
-                P::ownerListReport(*this->windows, c.kind, QString::fromLatin1(c.place), QString::fromUtf8(c.query));
+            const auto print = common::flockOwnerListReport<typename P::OwnerTables>(
+                *this->windows, c.kind, QString::fromLatin1(c.place), QString::fromUtf8(c.query));
             report::testing::expectMatchesGolden(this->rendered(*print), this->golden(c.file));
         }
     }
