@@ -44,30 +44,13 @@ protected:
         data::Session &s = *session;
         for (const char *code : {"0001", "0002", "0003"})
             ASSERT_TRUE(datatest::insertRow<VLASNICI>(s, [&](VLASNICI &r) { r.SH_VLASNIKA = QString::fromLatin1(code); }));
-        struct Goat { const char *acs, *tattoo, *owner, *sex; int yearling, culled; };
-        const Goat herd[] = {
-            {"RK1", "D1", "0001", "Ž", 0, 0},     {"RK2", "D2", "0001", "Ž", 0, 0}, {"RK3", "B1", "0001", "M", 0, 0},
-            {"RK4", "C1", "0001", "Ž", 1, 81000}, {"RK5", "Y1", "0001", "M", 1, 0}, {"RK6", "O1", "0002", "Ž", 0, 0},
-        };
-        for (const Goat &g : herd)
-            ASSERT_TRUE(datatest::insertRow<Ovce>(s, [&](Ovce &o) {
-                o.ACS = QString::fromLatin1(g.acs);
-                o.TETOVIR = QString::fromLatin1(g.tattoo);
-                o.SH_VLASNIKA = QString::fromLatin1(g.owner);
-                o.POL = QString::fromUtf8(g.sex);
-                o.SILJEZE = quint8(g.yearling);
-                o.DATUMIZL = g.culled;
-                o.JAG_DATUM = 5;   // stale: the list refreshes it
-            }));
-        int n = 0;
-        for (auto [dam, day] : {std::pair{"RK1", 80100}, std::pair{"RK1", 80500}})
-            ASSERT_TRUE(datatest::insertRow<PJAG>(s, [&](PJAG &p) {
-                p.RECNO = QString::number(++n);
-                p.SH_VLASNIKA = u"0001"_s;
-                p.TETOVIR = u"K%1"_s.arg(n);
-                p.IDM = QString::fromLatin1(dam);
-                p.DATUM = day;
-            }));
+        addFlock({{.acs = "RK1", .tattoo = "D1", .sex = "Ž"},
+                  {.acs = "RK2", .tattoo = "D2", .sex = "Ž"},
+                  {.acs = "RK3", .tattoo = "B1", .sex = "M"},
+                  {.acs = "RK4", .tattoo = "C1", .sex = "Ž", .yearling = 1, .culled = 81000},
+                  {.acs = "RK5", .tattoo = "Y1", .sex = "M", .yearling = 1},
+                  {.acs = "RK6", .tattoo = "O1", .owner = "0002", .sex = "Ž"}},
+                 u"K"_s, {{"RK1", 80100}, {"RK1", 80500}});
     }
 
 };

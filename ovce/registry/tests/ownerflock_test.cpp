@@ -67,33 +67,14 @@ protected:
                 r.RASA = QString::fromLatin1(breed);
                 r.IDRASE = id;
             }));
-        struct Sheep { const char *acs, *tattoo, *owner, *breed, *sex; int yearling, culled; };
-        const Sheep flock[] = {
-            {"RS1", "E1", "0001", "AVASI", "Ž", 0, 0},    {"RS2", "E2", "0001", "PRAMENKA", "Ž", 0, 0},
-            {"RS3", "R1", "0001", "AVASI", "M", 0, 0},    {"RS4", "C1", "0001", "PRAMENKA", "Ž", 1, 81000},
-            {"RS5", "Y1", "0001", "PRAMENKA", "M", 1, 0}, {"RS6", "O1", "0002", "PRAMENKA", "Ž", 0, 0},
-        };
-        for (const Sheep &sheep : flock)
-            ASSERT_TRUE(datatest::insertRow<Ovce>(s, [&](Ovce &o) {
-                o.ACS = QString::fromLatin1(sheep.acs);
-                o.TETOVIR = QString::fromLatin1(sheep.tattoo);
-                o.SH_VLASNIKA = QString::fromLatin1(sheep.owner);
-                o.RASA = QString::fromLatin1(sheep.breed);
-                o.POL = QString::fromUtf8(sheep.sex);
-                o.SILJEZE = quint8(sheep.yearling);
-                o.DATUMIZL = sheep.culled;
-                o.JAG_DATUM = 5;   // stale: the flock refreshes it
-            }));
         // RS1 lambed twice; RS2 never (RS6 of another owner has lambs by RS2's tattoo: not hers).
-        int n = 0;
-        for (auto [dam, day] : {std::pair{"RS1", 80100}, std::pair{"RS1", 80500}, std::pair{"RS6", 80300}})
-            ASSERT_TRUE(datatest::insertRow<PJAG>(s, [&](PJAG &p) {
-                p.RECNO = QString::number(++n);
-                p.SH_VLASNIKA = u"0001"_s;
-                p.TETOVIR = u"L%1"_s.arg(n);
-                p.IDM = QString::fromLatin1(dam);
-                p.DATUM = day;
-            }));
+        addFlock({{.acs = "RS1", .tattoo = "E1", .sex = "Ž", .breed = "AVASI"},
+                  {.acs = "RS2", .tattoo = "E2", .sex = "Ž", .breed = "PRAMENKA"},
+                  {.acs = "RS3", .tattoo = "R1", .sex = "M", .breed = "AVASI"},
+                  {.acs = "RS4", .tattoo = "C1", .sex = "Ž", .yearling = 1, .culled = 81000, .breed = "PRAMENKA"},
+                  {.acs = "RS5", .tattoo = "Y1", .sex = "M", .yearling = 1, .breed = "PRAMENKA"},
+                  {.acs = "RS6", .tattoo = "O1", .owner = "0002", .sex = "Ž", .breed = "PRAMENKA"}},
+                 u"L"_s, {{"RS1", 80100}, {"RS1", 80500}, {"RS6", 80300}});
     }
 
     static void type(FlockForm &form, int field, const QString &text)

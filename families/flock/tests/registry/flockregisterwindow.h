@@ -30,6 +30,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 namespace flockregistrytest {
 
@@ -150,6 +152,52 @@ protected:
         QPushButton *b = w.button(button);
         EXPECT_TRUE(b) << button.toStdString();
         return b && b->isVisibleTo(w.widget());
+    }
+
+    // An animal of a test's flock: its identifier, tattoo, owner, sex (UTF-8),
+    // whether it is a yearling, its culling day and its breed (none: left empty).
+    struct FlockAnimal
+    {
+        const char *acs = nullptr;
+        const char *tattoo = nullptr;
+        const char *owner = "0001";
+        const char *sex = nullptr;
+        int yearling = 0;
+        int culled = 0;
+        const char *breed = nullptr;
+    };
+
+    // The test's flock, each animal's last birth a stale 5 the flock refreshes;
+    // then owner 0001's births, numbered on from 1 and their tattoos
+    // `birthPrefix` and the number, of the dams and days `births`.
+    void addFlock(std::initializer_list<FlockAnimal> animals, const QString &birthPrefix,
+                  std::initializer_list<std::pair<const char *, qint32>> births)
+    {
+        using namespace Qt::StringLiterals;
+        using Animal = typename P::Animal;
+        using Birth = typename P::Birth;
+        data::Session &s = *this->session;
+        for (const FlockAnimal &a : animals)
+            ASSERT_TRUE(datatest::insertRow<Animal>(s, [&](Animal &o) {
+                o.ACS = QString::fromLatin1(a.acs);
+                o.TETOVIR = QString::fromLatin1(a.tattoo);
+                o.SH_VLASNIKA = QString::fromLatin1(a.owner);
+                if (a.breed)
+                    o.RASA = QString::fromLatin1(a.breed);
+                o.POL = QString::fromUtf8(a.sex);
+                o.SILJEZE = quint8(a.yearling);
+                o.DATUMIZL = a.culled;
+                o.JAG_DATUM = 5;
+            }));
+        int n = 0;
+        for (const auto &[dam, day] : births)
+            ASSERT_TRUE(datatest::insertRow<Birth>(s, [&](Birth &p) {
+                p.RECNO = QString::number(++n);
+                p.SH_VLASNIKA = u"0001"_s;
+                p.TETOVIR = birthPrefix + QString::number(n);
+                p.IDM = QString::fromLatin1(dam);
+                p.DATUM = day;
+            }));
     }
 
     // An owner without animals: the flock is empty, with the culled ones too,
