@@ -84,6 +84,25 @@ protected:
         return b && b->isVisibleTo(w.widget());
     }
 
+    // A query that finds nothing empties the register and disables each of
+    // `needRows`; `opened` prepares the register before the query, `emptied`
+    // checks what the program's register shows once it is empty.
+    void anEmptyListDisablesTheButtonsThatNeedARow(const QStringList &needRows,
+                                                   const std::function<void(Register &)> &opened,
+                                                   const std::function<void(Register &)> &emptied)
+    {
+        using namespace Qt::StringLiterals;
+        withRegister([&](Register &w) {
+            opened(w);
+            ASSERT_TRUE(w.setQuery(u"OVC:TETOVIR = 'NONE'"_s));
+            QApplication::processEvents();
+            EXPECT_EQ(w.list()->rowCount(), 0);
+            for (const QString &b : needRows)
+                EXPECT_FALSE(w.button(b)->isEnabled()) << b.toStdString();
+            emptied(w);
+        });
+    }
+
     // The database's own counts, in the counters' order, of the animals that match `where`.
     QList<qint64> counted(const QString &where, const QVariantMap &values = {})
     {
