@@ -126,11 +126,7 @@ TEST_P(GoatPrints, TheQueryNarrowsTheOwnersPrintAndNothingSelectedPrintsNothing)
     const QString bucks = ownerPrint("0001", u"OVC:POL = 'M'"_s);
     EXPECT_TRUE(bucks.contains(u"B10"_s));
     EXPECT_FALSE(bucks.contains(u"D01"_s));
-    for (const auto &[owner, query] : {std::pair{"0001", u"OVC:TETOVIR = 'C01'"_s}, std::pair{"0003", QString()}}) {
-        bool nothing = false;
-        EXPECT_FALSE(ownerPrint(owner, query, &nothing).contains(u"=== page"_s)) << owner;
-        EXPECT_TRUE(nothing) << owner;
-    }
+    anOwnersPrintThatSelectsNothingPrintsNothing();
 }
 
 // The whole register: every living goat by tattoo, its owner's name, the count.

@@ -40,11 +40,7 @@ TEST_P(OvcePrints, OwnersFlockPrintsItsLivingSheepWithTheirComputedValues)
 TEST_P(OvcePrints, TheListsQueryNarrowsBothPrintsAndNothingSelectedPrintsNothing)
 {
     report::testing::expectMatchesGolden(ownerPrint("0001", u"OVC:POL = 'M'"_s), golden("flock_0001_rams.txt"));
-    for (const auto &[owner, query] : {std::pair{"0001", u"OVC:TETOVIR = 'C01'"_s}, std::pair{"0003", QString()}}) {
-        bool nothing = false;
-        EXPECT_FALSE(ownerPrint(owner, query, &nothing).contains(u"=== page"_s)) << owner;
-        EXPECT_TRUE(nothing) << owner;
-    }
+    anOwnersPrintThatSelectsNothingPrintsNothing();
     report::testing::expectMatchesGolden(registerPrint(u"OVC:SH_VLASNIKA = '0002'"_s), golden("register_0002.txt"));
     bool nothing = false;
     EXPECT_FALSE(registerPrint(u"OVC:TETOVIR = 'C01'"_s, &nothing).contains(u"=== page"_s));

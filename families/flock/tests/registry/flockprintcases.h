@@ -50,6 +50,18 @@ protected:
         return rendered(print, printedNothing);
     }
 
+    // The owner's print of a query that selects none of his animals (the
+    // culled C01), and of an owner without animals, prints no page and says so.
+    void anOwnersPrintThatSelectsNothingPrintsNothing()
+    {
+        using namespace Qt::StringLiterals;
+        for (const auto &[owner, query] : {std::pair{"0001", u"OVC:TETOVIR = 'C01'"_s}, std::pair{"0003", QString()}}) {
+            bool nothing = false;
+            EXPECT_FALSE(ownerPrint(owner, query, &nothing).contains(u"=== page"_s)) << owner;
+            EXPECT_TRUE(nothing) << owner;
+        }
+    }
+
     // The whole register: every living animal by tattoo, its owner's name, the
     // count; the culled ones (C01, C03) left out.
     void registerPrintsEveryLivingAnimalByTattooWithTheCount()
