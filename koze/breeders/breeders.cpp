@@ -2,14 +2,7 @@
 
 #include "koze/dictionary/sessiontables.h"
 #include "koze_dict/dictionary.h"
-#include "koze_dict/tables/Asist.h"
-#include "koze_dict/tables/MESTA.h"
-#include "koze_dict/tables/METODE.h"
-#include "koze_dict/tables/Ovce.h"
-#include "koze_dict/tables/QSpisak.h"
-#include "koze_dict/tables/Sluzbe.h"
-#include "koze_dict/tables/Trezor.h"
-#include "koze_dict/tables/VLASNICI.h"
+#include "koze/dictionary/kozetables.h"
 
 #include "families/flock/breeders/flockbreederslist.h"
 

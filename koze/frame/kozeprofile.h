@@ -5,8 +5,6 @@
 
 #include "common/frame/profile.h"
 
-namespace ui { class AppState; }
-
 namespace koze {
 
 // Names of the values the start sets in the application state (the settings
@@ -23,13 +21,8 @@ inline constexpr char kLinkUnlockKey[] = "Koze3";
 // The registration with the main organisation counts for a number from 1 to 999.
 inline constexpr int kHighestRegisteredNumber = 999;
 
-// The frame's title: "KOZE <version> - <registered name>", with " ***" while
-// the regional and main organisation may view the goats' sheets.
-QString frameTitle(const ui::AppState &state);
-
-// The tables of the start, on Koze's dictionary.
-common::ShellTables shellTables();
-
+// The flock shell's profile (families/flock/frame/flockshellprofile.h) with the
+// goats' names, keys and folders.
 common::Profile profile();
 
 } // namespace koze

@@ -9,37 +9,15 @@
 #include "ovce_dict/tables/OOOSIFRE.h"
 #include "ovce_dict/tables/pkpo.h"
 
-#include "common/frame/drawnicons.h"
-#include "families/flock/frame/flockshell.h"
-#include "common/frame/registration.h"
-#include "common/frame/ruminantsettings.h"
-#include "common/frame/viewpermission.h"
+#include "families/flock/frame/flockshellprofile.h"
 
 #include "platform/core/inifile.h"
 #include "platform/core/installationsettings.h"
-#include "platform/ui/appstate.h"
-#include "platform/ui/frame.h"
 #include "platform/ui/menudeclaration.h"
-
-#include <QtGui/QIcon>
 
 namespace ovce {
 
 namespace {
-
-QString utf8(const char *text)
-{
-    return QString::fromUtf8(text);
-}
-
-QIcon toolbarIcon(const QString &procedure)
-{
-    if (procedure == u"BrowseVLASNICI")
-        return common::icons::member();
-    if (procedure == u"BrowseOvce")
-        return common::icons::recordCard();
-    return QIcon();
-}
 
 // The version settings: the installation's where it names them, the
 // program's own otherwise (a row outside 1-255 is none named).
@@ -71,51 +49,29 @@ VersionSettings readVersionSettings()
 
 } // namespace
 
-QString frameTitle(const ui::AppState &state)
-{
-    return common::registeredTitle(state, QStringLiteral("OVCE"), QString::fromLatin1(settings::kViewAllowed));
-}
-
-common::ShellTables shellTables(int checkRow)
-{
-    return common::shellTables<ShellRecords>(dictionary(), checkRow);
-}
-
 common::Profile profile()
 {
     const VersionSettings versions = readVersionSettings();
-    common::Profile p;
-    common::declareFlockShell(p);
-    p.programName = QString::fromLatin1(kProgramName);
-    p.version = versions.version;
-    p.programCode = versions.programCode;
-    p.startLogCode = QString::fromLatin1(kStartLogCode);
-    p.iniFileName = QStringLiteral("Ovce.INI");
-    p.folder = QStringLiteral("Tolvenk/Ovce");
-    p.mlistFolders = {QStringLiteral("OVCE")};
-
-    p.title = &frameTitle;
-    p.connectionLabel = QStringLiteral("OVCE");
-    p.splashTitle = utf8(kFrameTitle);
-    p.toolbarIcon = &toolbarIcon;
-    p.iconButtons = {QStringLiteral("BrowseOvce"), QStringLiteral("BrowseVLASNICI")};
-    p.frame = &frameDeclaration;
-    p.frameReady = common::flockFrameReady(&prepareFrame, menus::kGoo);
-
-    p.unlockKeys = {
-        {QString::fromLatin1(settings::kHelpUnlockKey), QStringLiteral("Ctrl+O"), {}, {utf8(menus::kHelpOvce)}},
-        {QString::fromLatin1(settings::kLinkUnlockKey), QStringLiteral("Ctrl+Alt+S"), {},
-         {QString::fromLatin1(kLinkWithCorrectionItem)}},
-    };
-
-    p.viewAllowedSetting = QString::fromLatin1(settings::kViewAllowed);
-
-    p.tables = shellTables(versions.checkRow);
-    p.afterSettings = common::flockAfterSettings<GOOLOG, pkpo>(kHighestRegisteredNumber);
-    p.viewAllowed = common::viewAllowedBy(common::viewSwitch<OOOSIFRE, &OOOSIFRE::DOZVOLI_O>());
-    p.schemaSteps = schemaSteps();
-    p.schemaUpgrade = common::upgradeAtOpening(p.schemaSteps);
-    return p;
+    return common::flockShellProfile<ShellRecords, GOOLOG, pkpo, OOOSIFRE, &OOOSIFRE::DOZVOLI_O>(
+        {.programName = kProgramName,
+         .version = versions.version,
+         .programCode = versions.programCode,
+         .startLogCode = kStartLogCode,
+         .label = "OVCE",
+         .splashTitle = QString::fromUtf8(kFrameTitle),
+         .mlistFolders = {QStringLiteral("OVCE")},
+         .iconButtons = {QStringLiteral("BrowseOvce"), QStringLiteral("BrowseVLASNICI")},
+         .frame = &frameDeclaration,
+         .prepareFrame = &prepareFrame,
+         .registryMenu = menus::kGoo,
+         .viewAllowedSetting = settings::kViewAllowed,
+         .helpUnlockKey = settings::kHelpUnlockKey,
+         .helpItem = menus::kHelpOvce,
+         .linkUnlockKey = settings::kLinkUnlockKey,
+         .linkItem = kLinkWithCorrectionItem,
+         .highestRegisteredNumber = kHighestRegisteredNumber,
+         .schemaSteps = schemaSteps()},
+        dictionary(), versions.checkRow);
 }
 
 } // namespace ovce

@@ -6,8 +6,6 @@
 #include "common/frame/profile.h"
 #include "common/frame/ruminantsettings.h"
 
-namespace ui { class AppState; }
-
 namespace ovce {
 
 // Names of the values the start sets in the application state (the settings
@@ -36,14 +34,9 @@ inline constexpr char kCheckRow[] = "RedProvere";
 // file, counted only for a number from 1 to 9998.
 inline constexpr int kHighestRegisteredNumber = 9998;
 
-// The frame's title: "OVCE <version> - <registered name>", with " ***" while
-// the regional and main organisation may view the sheets.
-QString frameTitle(const ui::AppState &state);
-
-// The tables of the start, on Ovce's dictionary, with the check file's row.
-common::ShellTables shellTables(int checkRow);
-
-// The profile, with the version settings of the installation read now.
+// The flock shell's profile (families/flock/frame/flockshellprofile.h) with the
+// sheep's names, keys and folder, and the version settings of the installation
+// read now.
 common::Profile profile();
 
 } // namespace ovce

@@ -10,12 +10,7 @@
 #include "windowdriver.h"
 
 #include "koze/breeders/breeders.h"
-#include "koze_dict/tables/MESTA.h"
-#include "koze_dict/tables/METODE.h"
-#include "koze_dict/tables/Ovce.h"
-#include "koze_dict/tables/QSpisak.h"
-#include "koze_dict/tables/Sluzbe.h"
-#include "koze_dict/tables/VLASNICI.h"
+#include "koze/dictionary/kozetables.h"
 
 #include "platform/core/clock.h"
 #include "platform/core/codepage.h"

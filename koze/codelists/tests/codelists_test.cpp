@@ -9,14 +9,7 @@
 #include "families/flock/tests/codelists/flockcodelistsfixture.h"
 
 #include "koze/codelists/codelistprocedures.h"
-#include "koze_dict/tables/Asist.h"
-#include "koze_dict/tables/MESTA.h"
-#include "koze_dict/tables/METODE.h"
-#include "koze_dict/tables/ROO.h"
-#include "koze_dict/tables/Sluzbe.h"
-#include "koze_dict/tables/Trezor.h"
-#include "koze_dict/tables/Ugovori.h"
-#include "koze_dict/tables/VLASNICI.h"
+#include "koze/dictionary/kozetables.h"
 
 #include "common/codelists/placesprint.h"
 
@@ -53,10 +46,8 @@ using flockcodeliststest::asList;
 // Koze's side of the code lists' fixture (families/flock/tests/codelists/flockcodelistsfixture.h):
 // two offices (the first linked to ROO 11), two districts, places 12 and 20,
 // three owners of place 12 with assistant 1, contract type A and method 1.
-struct CodeListsTraits
+struct CodeListsTraits : kozetest::ProgramTraits
 {
-    using Engine = kozetest::EngineTest;
-    static inline const QString name = u"Koze"_s;
     static inline const QString organisation = u"OOO Pirot"_s;
     static constexpr int frameWidth = 1366;
     static constexpr int frameHeight = 768;

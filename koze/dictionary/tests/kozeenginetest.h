@@ -4,9 +4,12 @@
 // it, so that it is the session's temporary table.
 
 #include "koze/dictionary/sessiontables.h"
+#include "koze/dictionary/kozetables.h"
 #include "koze_dict/dictionary.h"
 
 #include "platform/data/tests/support/dictionarytest.h"
+
+#include <QtCore/QString>
 
 namespace kozetest {
 
@@ -32,6 +35,20 @@ protected:
                 koze::nameWorkTable(*s, data::NameVar{d.tables[i]->nameVariable}, testNames().of(*d.tables[i]));
         return s;
     }
+};
+
+// What every test's traits take from Koze for the family's test bodies: its
+// tables on each engine, every flock table by its name, the register's, the
+// births' and the owners' record types, the program's name and dictionary.
+struct ProgramTraits
+{
+    using Engine = EngineTest;
+    HERDBOOK_FLOCK_TABLE_NAMES(koze);
+    using Animal = koze::Ovce;
+    using Birth = koze::PJAG;
+    using Owner = koze::VLASNICI;
+    static inline const QString name = QStringLiteral("Koze");
+    static const data::Dictionary &dictionary() { return koze::dictionary(); }
 };
 
 } // namespace kozetest

@@ -8,17 +8,11 @@
 
 #include "kozeenginetest.h"
 
-#include "koze_dict/tables/AOVCE.h"
+#include "koze/dictionary/kozetables.h"
 #include "koze_dict/tables/FAKTURE.h"
 #include "koze_dict/tables/FPROMENE.h"
-#include "koze_dict/tables/KMLEKO.h"
-#include "koze_dict/tables/KPROIZ.h"
 #include "koze_dict/tables/KZAPO_N.h"
 #include "koze_dict/tables/KZAPO_N_NS.h"
-#include "koze_dict/tables/OPROIZ.h"
-#include "koze_dict/tables/Ovce.h"
-#include "koze_dict/tables/PJAG.h"
-#include "koze_dict/tables/VLASNICI.h"
 
 #include "families/flock/tests/dictionary/flockrelationscases.h"
 
@@ -36,20 +30,13 @@ void insertProduction(data::Session &s, const QString &acs)
     });
 }
 
-struct RelationsTraits
+struct RelationsTraits : kozetest::ProgramTraits
 {
-    using Engine = kozetest::EngineTest;
-    using VLASNICI = koze::VLASNICI;
-    using Animal = koze::Ovce;
     using AnimalAgain = koze::AOVCE;
-    using Birth = koze::PJAG;
     using FAKTURE = koze::FAKTURE;
     using FPROMENE = koze::FPROMENE;
     using KZAPO_N_NS = koze::KZAPO_N_NS;
     using KZAPO_N = koze::KZAPO_N;
-    using KPROIZ = koze::KPROIZ;
-    using KMLEKO = koze::KMLEKO;
-    static const data::Dictionary &dictionary() { return koze::dictionary(); }
     // The production rows' own tie to the goat.
     static void openMore(data::Session &s) { ASSERT_TRUE(s.relations<koze::OPROIZ>().open()); }
     static QList<flockdictionarytest::KeepingRow> alsoKeeping() { return {}; }

@@ -8,12 +8,9 @@
 
 #include "koze_dict/tables/AINC.h"
 #include "koze_dict/tables/KTMPX.h"
-#include "koze_dict/tables/Ovce.h"
+#include "koze/dictionary/kozetables.h"
 #include "koze_dict/tables/PISMA.h"
 #include "koze_dict/tables/Paramet.h"
-#include "koze_dict/tables/TSQLVAR.h"
-#include "koze_dict/tables/Ugovori.h"
-#include "koze_dict/tables/VLASNICI.h"
 
 #include "sheep_dict/dictionary.h"
 #include "sheep_dict/tables/Ovce.h"

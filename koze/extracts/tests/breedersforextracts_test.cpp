@@ -5,9 +5,7 @@
 #include "koze/dictionary/tests/kozeenginetest.h"
 #include "families/flock/tests/extracts/flockstatefixture.h"
 #include "koze/extracts/breedersforextracts.h"
-#include "koze_dict/tables/MESTA.h"
-#include "koze_dict/tables/QSpisak.h"
-#include "koze_dict/tables/VLASNICI.h"
+#include "koze/dictionary/kozetables.h"
 
 
 #include "platform/core/clock.h"

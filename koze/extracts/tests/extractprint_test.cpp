@@ -7,16 +7,7 @@
 
 #include "koze/dictionary/tests/kozeenginetest.h"
 #include "koze/extracts/extractprints.h"
-#include "koze_dict/tables/EIZVODO.h"
-#include "koze_dict/tables/HIDOVI.h"
-#include "koze_dict/tables/IZVNAL.h"
-#include "koze_dict/tables/IZVSTAV.h"
-#include "koze_dict/tables/MESTA.h"
-#include "koze_dict/tables/Ovce.h"
-#include "koze_dict/tables/PJAG.h"
-#include "koze_dict/tables/Rase.h"
-#include "koze_dict/tables/Sluzbe.h"
-#include "koze_dict/tables/VLASNICI.h"
+#include "koze/dictionary/kozetables.h"
 
 #include "platform/core/clock.h"
 #include "platform/core/dataroot.h"
@@ -72,17 +63,17 @@ public:
     QString fileName;
 };
 
-struct KozePrints
+struct KozePrints : kozetest::ProgramTraits
 {
-    using Engine = kozetest::EngineTest;
-    using Animal = Ovce;
-    using PJAG = koze::PJAG;
-    static inline const QString name = u"Koze"_s;
     static inline const QString breed = u"SANSKA"_s;
     static QDateTime clockTime() { return sendingTime(); }
     static std::unique_ptr<ex::FlockExtractPrint> extractPrint(data::Session &session, bool supplement)
     {
         return std::make_unique<ex::FlockExtractPrint>(session, extracts::printProfile(), supplement, nullptr);
+    }
+    static std::unique_ptr<ex::FlockInternalExtractPrint> internalPrint(data::Session &session, bool supplement)
+    {
+        return std::make_unique<ex::FlockInternalExtractPrint>(session, extracts::printProfile(), supplement, nullptr);
     }
 };
 
@@ -387,7 +378,6 @@ TEST_P(KozeExtractPrint, TheReprintsByCodeTheIdFileAndTheWholeOrder)
 
 TEST_P(KozeExtractPrint, TheOwnersWorkingExtractAndSupplement)
 {
-    session->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
     // K103 marked, her sire's tattoo that of the owner's buck K105 whatever her sire's
     // identifier says, and a kidding of hers known by her tattoo alone; the culled K109 marked.
     ASSERT_TRUE(data::exec(*session, u"UPDATE {Ovce} SET FLAG1 = 1, TETOVIR_O = '105', O_ID = 'K900' WHERE ACS = 'K103'"_s));
@@ -396,16 +386,7 @@ TEST_P(KozeExtractPrint, TheOwnersWorkingExtractAndSupplement)
     ASSERT_TRUE(data::exec(*session, u"UPDATE {PJAG} SET TETOVIR_M = '103' WHERE RECNO = '3'"_s));
     // K101 shown by another organisation: its name after the ordinal on the working extract.
     ASSERT_TRUE(data::exec(*session, u"UPDATE {Ovce} SET NAZIVOOO_SMOTRA = 'OOO Kula' WHERE ACS = 'K101'"_s));
-    for (const auto &[supplement, name] : {std::pair{false, "IzvodOvce.txt"}, {true, "DopunaIzvodaO.txt"}}) {
-        SCOPED_TRACE(name);
-        ex::FlockInternalExtractPrint p(*session, extracts::printProfile(), supplement, nullptr);
-        report::TextRenderer text;
-        p.setFixedOutput(&text);
-        report::ReportRequest request;
-        EXPECT_EQ(p.run(request), report::ReportOutcome::Completed);
-        report::testing::expectMatchesGolden(text.text(), golden(name));
-    }
-    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {EIZVODO}"_s), QStringList{u"0"_s});
+    workingExtractAndSupplementOfOwner0001();
 }
 
 TEST_P(KozeExtractPrint, TheOrdersSummariesAndItsOwnersFile)

@@ -8,13 +8,7 @@
 #include "koze/dictionary/tests/kozeenginetest.h"
 #include "koze/extracts/extractprocedures.h"
 #include "common/extracts/orderwindows.h"
-#include "koze_dict/tables/IZVNAL.h"
-#include "koze_dict/tables/IZVODI_OVERENI.h"
-#include "koze_dict/tables/IZVSTAV.h"
-#include "koze_dict/tables/MESTA.h"
-#include "koze_dict/tables/Ovce.h"
-#include "koze_dict/tables/PJAG.h"
-#include "koze_dict/tables/VLASNICI.h"
+#include "koze/dictionary/kozetables.h"
 
 #include "families/flock/tests/extracts/flockordercases.h"
 
@@ -33,16 +27,9 @@ namespace {
 
 using namespace koze;
 
-struct KozeOrders
+struct KozeOrders : kozetest::ProgramTraits
 {
-    using Engine = kozetest::EngineTest;
-    using IZVNAL = koze::IZVNAL;
-    using IZVSTAV = koze::IZVSTAV;
-    using MESTA = koze::MESTA;
-    using VLASNICI = koze::VLASNICI;
-    using Animal = koze::Ovce;
 
-    static inline const QString name = u"Koze"_s;
     static void registerExtracts(ui::ProcedureRegistry &registry) { koze::registerExtractProcedures(registry); }
 
     static constexpr flockextracttest::OrderStep orderSteps[] = {

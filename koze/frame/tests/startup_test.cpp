@@ -4,25 +4,21 @@
 // demand, the connection's values, the schema steps at opening and the keys
 // that show hidden entries.
 
-#include "kozefixture.h"
-
 #include "koze/frame/kozemenu.h"
+#include "koze/frame/kozeprocedures.h"
+#include "koze/frame/kozeprofile.h"
 #include "koze/frame/kozeschemasteps.h"
 #include "koze/frame/kozeshellrecords.h"
 
 #include "koze_dict/dictionary.h"
 #include "koze_dict/tables/CHKVER.h"
-#include "koze_dict/tables/DRVLOG.h"
 #include "koze_dict/tables/GOOLOG.h"
 #include "koze_dict/tables/LVER.h"
-#include "koze_dict/tables/LVERX.h"
 #include "koze_dict/tables/OOOSIFRE.h"
 #include "koze_dict/tables/Paramet.h"
 
 #include "common/frame/connectionwindow.h"
-#include "common/frame/main.h"
 #include "families/flock/tests/frame/flockstartfixture.h"
-#include "common/frame/tests/shellrows.h"
 #include "common/frame/registration.h"
 #include "common/frame/versioncheck.h"
 
@@ -40,9 +36,7 @@
 #include <QtGui/QAction>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
-#include <QtWidgets/QSystemTrayIcon>
 
 namespace {
 
@@ -50,7 +44,6 @@ using namespace Qt::StringLiterals;
 
 struct StartTraits
 {
-    using Fixture = KozeFixture;
     using ShellRecords = koze::ShellRecords;
     using GOOLOG = koze::GOOLOG;
     using Paramet = koze::Paramet;
@@ -62,13 +55,28 @@ struct StartTraits
     static inline const QString titlePrefix = QStringLiteral("KOZE 4.2.40 - ");
     static constexpr const char *helpItem = koze::menus::kHelpKoze;
     static constexpr flockframetest::HiddenItem hiddenItems[] = {{.item = koze::kOldProgramItem, .key = Qt::Key_P}, {.item = koze::kLinkWithCorrectionItem, .key = Qt::Key_S}};
+    static constexpr const char *firstStartLog = "1|koze|4.2.40|2026-12-17 09:05:31";
+    static constexpr const char *gooItem = koze::menus::kGoo;
+    static constexpr int schemaVersion = 8;
     static common::Profile profile() { return koze::profile(); }
+    static void registerProcedures(ui::ProcedureRegistry &registry) { koze::registerProcedures(registry); }
     static const data::Dictionary &dictionary() { return koze::dictionary(); }
+    static data::SchemaUpgrade schemaUpgrade() { return koze::schemaUpgrade(); }
 };
 
 class KozeStart : public flockframetest::StartFixture<StartTraits>
 {
 protected:
+    // The day of the check is not kept, the register is open, and a new MLIST
+    // gets every species' folder.
+    void firstStartMakesItsOwn() override
+    {
+        EXPECT_EQ(checkedDay(), 0);
+        EXPECT_TRUE(main->frame()->action(u"BrowseOvce"_s)->isEnabled());
+        for (const char *species : {"KRAVE", "OVCE", "KOZE", "TOV", "SVINJE"})
+            EXPECT_TRUE(QDir(core::DataRoot::mlistFolder(QLatin1String(species))).exists()) << species;
+    }
+
     void setNow(int hour, int minute)
     {
         drawing.setNow(QDateTime(QDate(2026, 12, 17), QTime(hour, minute, 0)));
@@ -138,61 +146,6 @@ protected:
 };
 
 FLOCK_START_TESTS(KozeStart)
-
-TEST_F(KozeStart, FirstStartOnAnEmptyDataFolder)
-{
-    ASSERT_EQ(start(), common::Main::Outcome::Opened);
-    EXPECT_EQ(offeredDatabase, u"DRVC_001"_s);
-    ASSERT_TRUE(main->frame());
-    EXPECT_EQ(main->frame()->windowTitle(), u"KOZE 4.2.40 - "_s);
-    // The goats keep their files in the sheep program's folder.
-    const QDir folder(common::dataFolder());
-    EXPECT_TRUE(folder.path().endsWith(u"Tolvenk/Ovce"_s));
-    for (const char *file : {"REGOOO.tbl", "CHKVER.tbl", "GOOLOG.tbl", "DRVC_001.db", "DRVC_000.db", "VERZIJE.db"})
-        EXPECT_TRUE(folder.exists(QLatin1String(file))) << file;
-    // A new MLIST gets every species' folder.
-    for (const char *species : {"KRAVE", "OVCE", "KOZE", "TOV", "SVINJE"})
-        EXPECT_TRUE(QDir(core::DataRoot::mlistFolder(QLatin1String(species))).exists()) << species;
-
-    EXPECT_EQ(shell.startLog(), QStringList{u"1|koze|4.2.40|2026-12-17 09:05:31"_s});
-
-    // The version database made now lists this version: nothing asked, and
-    // the day is not kept. The only message is the registration's, and the
-    // GOO menu is greyed.
-    EXPECT_EQ(messageTexts(), QStringList{u8(common::kRegisterMessage)});
-    EXPECT_EQ(checkedDay(), 0);
-    QAction *goo = main->frame()->action(u8(koze::menus::kGoo));
-    ASSERT_TRUE(goo);
-    EXPECT_FALSE(goo->isEnabled());
-    EXPECT_TRUE(main->frame()->action(u"BrowseOvce"_s)->isEnabled());
-
-    const QList<std::pair<int, QString>> rows = shell.settingRows();
-    ASSERT_EQ(rows.size(), 29);
-    EXPECT_EQ(rows.first(), (std::pair{1, u"MATICNI BROJ"_s}));
-    EXPECT_EQ(rows.last(), (std::pair{29, u"Spoj HF i RHF"_s}));
-
-    // The day shift is drawn once, from 4 to 6.
-    EXPECT_EQ(drawing.drawn, (QList<QPair<int, int>>{{4, 6}}));
-    EXPECT_EQ(state->setting(u"POMAKDANA"_s), u"5"_s);
-
-    // No login: everybody is the administrator.
-    EXPECT_TRUE(state->login().administrator);
-
-    // The tray icon offers the updater and takes itself away.
-    auto *tray = main->frame()->findChild<QSystemTrayIcon *>(u"trayIcon"_s);
-    ASSERT_TRUE(tray);
-    EXPECT_EQ(tray->toolTip(), u"Azuriranje programa"_s);
-    ASSERT_TRUE(tray->contextMenu());
-    const QList<QAction *> offered = tray->contextMenu()->actions();
-    ASSERT_EQ(offered.size(), 2);
-    EXPECT_EQ(offered[0]->text(), u"Preuzmi"_s);
-    EXPECT_EQ(offered[1]->text(), u"Close"_s);
-    offered[0]->trigger();
-    EXPECT_EQ(updaterRuns, 1);
-    common::services().startUpdater = [] { return false; };
-    offered[0]->trigger();
-    EXPECT_EQ(shown("Program za ažuriranje nije mogao da se pokrene.").size(), 1);
-}
 
 // The mark follows the goats' own switch; DozvoliUvid stores 1 for a ticked
 // box (for organisation 256 too) and 0 for a clear one, leaves the sheep's
@@ -419,25 +372,12 @@ TEST_F(KozeStart, ConnectionValuesAndTheLoginFile)
     }
 }
 
-// The schema steps run at opening; afterwards File / "Errorcode 47" finds
-// nothing left for the program's own version, and says so.
+// The schema steps at opening; the conversion window offers the program's
+// own version.
 TEST_F(KozeStart, SchemaStepsAtOpeningAndTheConversionWindow)
 {
-    ASSERT_EQ(start(), common::Main::Outcome::Opened);
-    auto session = std::shared_ptr<data::Session>(shell.session());
-    int recorded = 0;
-    ASSERT_TRUE(koze::schemaUpgrade().recordedVersion(*session, &recorded));
-    EXPECT_EQ(recorded, 8);
-
-    onWindow(u"ZZZErrorcode47"_s, [](QWidget *w) {
-        EXPECT_EQ(w->findChild<QLineEdit *>(u"VERZIJA"_s)->text(), u"4.2.40"_s);
-        w->findChild<QPushButton *>(u"OK"_s)->click();
-    });
-    ui::ProcedureCall call;
-    call.session = session;
-    EXPECT_EQ(registry.call(u"ZZZErrorcode47"_s, ui::RequestCode::None, call, main->frame()),
-              ui::ResponseCode::Completed);
-    EXPECT_EQ(messageTexts().last(), u"Proverite da li koristite poslednju verziju programa"_s);
+    schemaStepsAtOpeningAndTheConversionWindow(
+        [](QLineEdit *version) { EXPECT_EQ(version->text(), u"4.2.40"_s); });
 }
 
 } // namespace

@@ -7,12 +7,7 @@
 #include "koze/licensing/licensingprocedures.h"
 
 #include "koze/dictionary/tests/kozeenginetest.h"
-#include "koze_dict/tables/KZAPO_NS.h"
-#include "koze_dict/tables/MESTA.h"
-#include "koze_dict/tables/Ovce.h"
-#include "koze_dict/tables/PIZVEST.h"
-#include "koze_dict/tables/Sluzbe.h"
-#include "koze_dict/tables/VLASNICI.h"
+#include "koze/dictionary/kozetables.h"
 
 #include "families/flock/shows/flocklicensing.h"
 #include "platform/core/clock.h"

@@ -16,7 +16,7 @@
 #include "koze/owners/applications.h"
 #include "koze/owners/kozeowners.h"
 #include "koze/owners/ownerprocedures.h"
-#include "koze_dict/tables/Ovce.h"
+#include "koze/dictionary/kozetables.h"
 #include "koze_dict/tables/PISMA.h"
 
 #include "common/frame/registration.h"
@@ -73,19 +73,9 @@ using namespace flockownerstest;
 // Koze's side of the owners' fixture (families/flock/tests/owners/flockownersfixture.h):
 // thirty owners, each with a BPG but every third; the organisation's name,
 // address, place and first staff member; office 2 known to the registry as 11.
-struct OwnersTraits
+struct OwnersTraits : kozetest::ProgramTraits
 {
-    using Engine = kozetest::EngineTest;
-    using Sluzbe = koze::Sluzbe;
-    using MESTA = koze::MESTA;
-    using VLASNICI = koze::VLASNICI;
     using OwnerTables = koze::OwnerTables;
-    using pkpo = koze::pkpo;
-    using HIDOVI = koze::HIDOVI;
-    using METODE = koze::METODE;
-    using Ugovori = koze::Ugovori;
-    using Animal = koze::Ovce;
-    static inline const QString name = u"Koze"_s;
     static constexpr int ownerCount = 30;
     static void registerProcedures(ui::ProcedureRegistry &registry)
     {
@@ -477,18 +467,7 @@ using KozePrints = flockownerstest::OwnerPrintsFixture<KozeOwners, OwnersTraits>
 // one place; the active goat owners but 999.
 TEST_P(KozePrints, RegistersPrintTheActiveGoatOwnersInThreeOrders)
 {
-    const struct
-    {
-        common::FlockOwnerList kind;
-        const char *place, *query, *file;
-    } cases[] = {{common::FlockOwnerList::ByName, "", "UPPER(MES:NAZIV) = 'BABUŠNICA'", "owners_by_name_babusnica.txt"},
-                 {common::FlockOwnerList::ByCode, "", "", "owners_by_code.txt"},
-                 {common::FlockOwnerList::OfPlace, "12", "", "owners_of_sjenica.txt"}};
-    for (const auto &c : cases) {
-        const auto print = common::flockOwnerListReport<OwnerTables>(*windows, c.kind, QString::fromLatin1(c.place),
-                                                                     QString::fromUtf8(c.query));
-        report::testing::expectMatchesGolden(rendered(*print), golden(c.file));
-    }
+    ownerListsPrintTheActiveOwners("12", "owners_of_sjenica.txt");
 }
 
 // The data sheet of an owner with every particular and three of his four

@@ -20,11 +20,8 @@ namespace koze_orders_test {
 
 using flockpedigreeordertest::lines;
 
-struct OrdersTraits
+struct OrdersTraits : kozetest::ProgramTraits
 {
-    using Engine = kozetest::EngineTest;
-    using PEDO_N = koze::PEDO_N;
-    static inline const QString name = QStringLiteral("Koze");
     static inline const QString programName = QStringLiteral("Koze");
     static inline const QString ordersTitle = QStringLiteral("IZRADA PEDIGREA - KOZE");
     static void registerOrders(ui::ProcedureRegistry &registry) { koze::registerPedigreeOrderProcedures(registry); }

@@ -5,13 +5,7 @@
 // sheets write to, and helpers of its own that add kids and lactations.
 
 #include "koze/dictionary/tests/kozeenginetest.h"
-#include "koze_dict/tables/KPROIZ.h"
-#include "koze_dict/tables/MESTA.h"
-#include "koze_dict/tables/Ovce.h"
-#include "koze_dict/tables/PJAG.h"
-#include "koze_dict/tables/PODPOR_O.h"
-#include "koze_dict/tables/Sluzbe.h"
-#include "koze_dict/tables/VLASNICI.h"
+#include "koze/dictionary/kozetables.h"
 
 #include "families/flock/tests/certificates/flocksheetfixture.h"
 
@@ -26,10 +20,7 @@ struct CertificateTraits
 {
     using Engine = EngineTest;
     using Animal = koze::Ovce;
-    using MESTA = koze::MESTA;
-    using PJAG = koze::PJAG;
-    using Sluzbe = koze::Sluzbe;
-    using VLASNICI = koze::VLASNICI;
+    HERDBOOK_FLOCK_TABLE_NAMES(koze);
 
     static constexpr flocksheettest::Office offices[] = {{1, "NS"}, {2, "BG"}, {3, ""}};
     static constexpr flocksheettest::Place places[] = {{"00001", "Čačak", 1}, {"00002", "Šid", 2}, {"00003", "Ub", 3}};

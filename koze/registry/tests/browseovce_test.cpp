@@ -8,11 +8,7 @@
 #include "registerfixture.h"
 
 #include "families/flock/tests/registry/flockregisterwindow.h"
-#include "koze_dict/tables/MESTA.h"
-#include "koze_dict/tables/Ovce.h"
-#include "koze_dict/tables/Rase.h"
-#include "koze_dict/tables/Sluzbe.h"
-#include "koze_dict/tables/VLASNICI.h"
+#include "koze/dictionary/kozetables.h"
 
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/list/totalsbar.h"
@@ -187,12 +183,7 @@ TEST_P(KozeRegister, ButtonsFollowTheSexAndTheSpinStartsAtOne)
 
 TEST_P(KozeRegister, AnEmptyListDisablesTheFourteenButtons)
 {
-    withRegister([&](BrowseOvce &w) {
-        ASSERT_TRUE(w.setQuery(u"OVC:TETOVIR = 'NONE'"_s));
-        QApplication::processEvents();
-        EXPECT_EQ(w.list()->rowCount(), 0);
-        for (const QString &b : kNeedRows)
-            EXPECT_FALSE(w.button(b)->isEnabled()) << b.toStdString();
+    anEmptyListDisablesTheButtonsThatNeedARow(kNeedRows, [](BrowseOvce &) {}, [](BrowseOvce &w) {
         ASSERT_TRUE(w.setQuery(QString()));
         QApplication::processEvents();
         for (const QString &b : kNeedRows)

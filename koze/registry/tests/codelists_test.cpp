@@ -9,13 +9,7 @@
 #include "koze/registry/holdings.h"
 
 #include "registerfixture.h"
-#include "koze_dict/tables/BOKSOVI.h"
-#include "koze_dict/tables/HIDOVI.h"
-#include "koze_dict/tables/MESTA.h"
-#include "koze_dict/tables/Ovce.h"
-#include "koze_dict/tables/Rase.h"
-#include "koze_dict/tables/RaseGOO.h"
-#include "koze_dict/tables/VLASNICI.h"
+#include "koze/dictionary/kozetables.h"
 
 #include "platform/core/clock.h"
 #include "platform/report/textrenderer.h"

@@ -11,10 +11,7 @@
 
 #include "koze/registry/culled.h"
 
-#include "koze_dict/tables/IZLUCENO.h"
-#include "koze_dict/tables/MESTA.h"
-#include "koze_dict/tables/PEDO.h"
-#include "koze_dict/tables/VLASNICI.h"
+#include "koze/dictionary/kozetables.h"
 
 #include "families/flock/tests/registry/flockculledcases.h"
 
@@ -28,9 +25,6 @@ using namespace koze;
 
 struct CulledTraits : koze_registry_test::RegistryTraits
 {
-    using MESTA = koze::MESTA;
-    using PEDO = koze::PEDO;
-    using VLASNICI = koze::VLASNICI;
     static const common::flock::CulledFlockDeclaration &culled() { return culledGoats(); }
 };
 
@@ -49,17 +43,7 @@ TEST_P(KozeCulled, PeriodsCulledGoatsWithTheirKiddings)
     addCulled(u"D1"_s, u"Ž"_s, 100);
     addCulled(u"D2"_s, u"Ž"_s, 120);
     addCulled(u"B1"_s, u"M"_s, 200);
-    addCulled(u"X1"_s, u"Ž"_s, 99);
-    addCulled(u"X2"_s, u"Ž"_s, 201);
-    addCulled(u"X3"_s, u"Ž"_s, 150, u"0002"_s);   // the owner's place is missing
-    addCulled(u"X4"_s, u"Ž"_s, 150, u"0009"_s);   // the owner is missing
-    addCulled(u"S1"_s, u"Ž"_s, 150);
-    addCulled(u"S2"_s, u"Ž"_s, 150);
-    addCulled(u"S3"_s, u"Ž"_s, 150);
-    addCulled(u"L1"_s, u"Ž"_s, 0);
-    addSale(u"S1"_s, 119);   // 31 days before: stays
-    addSale(u"S2"_s, 120);   // 30 days before: dropped
-    addSale(u"S3"_s, 90);    // before the period: stays
+    addTheOtherCulled(90);   // S3 sold before the period: stays
     addKids(u"D1"_s, u"J"_s, 3, u"B1"_s);
     addKids(u"D1"_s, u"B"_s, 4);
     addKids(u"D1"_s, u"T"_s, 3);

@@ -11,11 +11,7 @@
 #include "registerfixture.h"
 
 #include "families/flock/tests/registry/flockregisterwindow.h"
-#include "koze_dict/tables/OPROIZ.h"
-#include "koze_dict/tables/Ovce.h"
-#include "koze_dict/tables/PJAG.h"
-#include "koze_dict/tables/Rase.h"
-#include "koze_dict/tables/VLASNICI.h"
+#include "koze/dictionary/kozetables.h"
 
 #include "platform/core/daynumber.h"
 #include "platform/ui/form/formfield.h"

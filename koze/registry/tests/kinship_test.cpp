@@ -20,11 +20,8 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-struct KozeKinshipTraits
+struct KozeKinshipTraits : kozetest::ProgramTraits
 {
-    using Engine = kozetest::EngineTest;
-    using Animal = koze::Ovce;
-    using Owner = koze::VLASNICI;
 
     static inline const QString ini = u"Koze.INI"_s;
     static inline const QString female = u"DOE"_s;

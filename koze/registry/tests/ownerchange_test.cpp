@@ -22,8 +22,6 @@ using namespace koze;
 
 struct OwnerChangeTraits : koze_registry_test::RegistryTraits
 {
-    using OPROIZ = koze::OPROIZ;
-    using Owner = koze::VLASNICI;
     // The pickers an unknown code opens: closed at once.
     static void ownerPickers(ui::ProcedureRegistry &registry)
     {
@@ -47,21 +45,10 @@ TEST_P(KozeOwnerChange, OneGoatTakesItsKiddingsAndProductionAndItsHistoryStopsAt
 
 TEST_P(KozeOwnerChange, HerdMovesWholeWithCulledGoatsAndParentsAsTheyAre)
 {
-    addAnimal(u"RS10"_s, u"001"_s, u"0001"_s, {}, [](Ovce &o) { o.TETOVIR_M = u"900"_s; o.TETOVIR_O = u"100"_s; });
-    addAnimal(u"RS11"_s, u"100"_s, u"0001"_s, u"M"_s, [](Ovce &o) { o.DATUMIZL = 500; });
-    addAnimal(u"RS12"_s, u"900"_s, u"0001"_s);
-    addAnimal(u"RS14"_s, u"900"_s, u"0003"_s);   // the same tattoo under another owner
-    addBirth([](PJAG &p) { p.TETOVIR = u"L1"_s; });
-    addBirth([](PJAG &p) { p.TETOVIR = u"L2"_s; p.SH_VLASNIKA = u"0003"_s; });
-    ASSERT_TRUE(datatest::insertRow<OPROIZ>(*session, [](OPROIZ &p) { p.ACS = u"RS99"_s; p.SH_VLASNIKA = u"0001"_s; }));
-
-    change(u"PromenaVlasnika"_s, u"0001"_s, u"0002"_s);
-    EXPECT_EQ(shownMessages(), QStringList{});
-    EXPECT_EQ(rows(u"SELECT ACS, SH_VLASNIKA, M_ID, O_ID, PROMENEVLASNIKA FROM {Ovce} ORDER BY ACS"_s),
-              (QStringList{u"RS10/0002///Vlasnik 0001,"_s, u"RS11/0002///Vlasnik 0001,"_s,
-                           u"RS12/0002///Vlasnik 0001,"_s, u"RS14/0003///"_s}));
-    EXPECT_EQ(rows(u"SELECT RECNO, SH_VLASNIKA FROM {PJAG} ORDER BY RECNO"_s), (QStringList{u"1/0002"_s, u"2/0003"_s}));
-    EXPECT_EQ(rows(u"SELECT SH_VLASNIKA FROM {OPROIZ}"_s), QStringList{u"0002"_s});
+    wholeFlockMoves({.sireSex = u"M"_s,
+                     .sireRow = [](Ovce &o) { o.DATUMIZL = 500; },
+                     .animals = {u"RS10/0002///Vlasnik 0001,"_s, u"RS11/0002///Vlasnik 0001,"_s,
+                                 u"RS12/0002///Vlasnik 0001,"_s, u"RS14/0003///"_s}});
 }
 
 TEST_P(KozeOwnerChange, AFailingStatementLeavesEveryRowAsItWas)

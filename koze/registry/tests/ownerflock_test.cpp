@@ -9,9 +9,7 @@
 #include "registerfixture.h"
 
 #include "families/flock/tests/registry/flockregisterwindow.h"
-#include "koze_dict/tables/Ovce.h"
-#include "koze_dict/tables/PJAG.h"
-#include "koze_dict/tables/VLASNICI.h"
+#include "koze/dictionary/kozetables.h"
 
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/list/totalsbar.h"
@@ -32,7 +30,6 @@ using common::flock::OwnerFlock;
 
 struct OwnerFlockTraits : koze_registry_test::RegistryTraits
 {
-    using VLASNICI = koze::VLASNICI;
     static void flockOwner(koze::VLASNICI &) {}
 };
 
@@ -47,54 +44,26 @@ protected:
         data::Session &s = *session;
         for (const char *code : {"0001", "0002", "0003"})
             ASSERT_TRUE(datatest::insertRow<VLASNICI>(s, [&](VLASNICI &r) { r.SH_VLASNIKA = QString::fromLatin1(code); }));
-        struct Goat { const char *acs, *tattoo, *owner, *sex; int yearling, culled; };
-        const Goat herd[] = {
-            {"RK1", "D1", "0001", "Ž", 0, 0},     {"RK2", "D2", "0001", "Ž", 0, 0}, {"RK3", "B1", "0001", "M", 0, 0},
-            {"RK4", "C1", "0001", "Ž", 1, 81000}, {"RK5", "Y1", "0001", "M", 1, 0}, {"RK6", "O1", "0002", "Ž", 0, 0},
-        };
-        for (const Goat &g : herd)
-            ASSERT_TRUE(datatest::insertRow<Ovce>(s, [&](Ovce &o) {
-                o.ACS = QString::fromLatin1(g.acs);
-                o.TETOVIR = QString::fromLatin1(g.tattoo);
-                o.SH_VLASNIKA = QString::fromLatin1(g.owner);
-                o.POL = QString::fromUtf8(g.sex);
-                o.SILJEZE = quint8(g.yearling);
-                o.DATUMIZL = g.culled;
-                o.JAG_DATUM = 5;   // stale: the list refreshes it
-            }));
-        int n = 0;
-        for (auto [dam, day] : {std::pair{"RK1", 80100}, std::pair{"RK1", 80500}})
-            ASSERT_TRUE(datatest::insertRow<PJAG>(s, [&](PJAG &p) {
-                p.RECNO = QString::number(++n);
-                p.SH_VLASNIKA = u"0001"_s;
-                p.TETOVIR = u"K%1"_s.arg(n);
-                p.IDM = QString::fromLatin1(dam);
-                p.DATUM = day;
-            }));
+        addFlock({{.acs = "RK1", .tattoo = "D1", .sex = "Ž"},
+                  {.acs = "RK2", .tattoo = "D2", .sex = "Ž"},
+                  {.acs = "RK3", .tattoo = "B1", .sex = "M"},
+                  {.acs = "RK4", .tattoo = "C1", .sex = "Ž", .yearling = 1, .culled = 81000},
+                  {.acs = "RK5", .tattoo = "Y1", .sex = "M", .yearling = 1},
+                  {.acs = "RK6", .tattoo = "O1", .owner = "0002", .sex = "Ž"}},
+                 u"K"_s, {{"RK1", 80100}, {"RK1", 80500}});
     }
 
 };
 
 TEST_P(KozeOwnerFlock, ShowsTheOwnersLivingGoatsWithTheirLastKidding)
 {
-    withFlock(u"0001"_s, [&](OwnerFlock &w) {
-        EXPECT_EQ(w.widget()->window()->windowTitle(), u"KOZE"_s);
-        EXPECT_TRUE(w.activeBox()->isChecked());
-        EXPECT_EQ(tattoos(w), (QStringList{u"B1"_s, u"D1"_s, u"D2"_s, u"Y1"_s}));
-        // "Ukupno:", "Koza:", "Jarčeva:", "Šilježad:" of the living goats; a yearling buck counts as a yearling.
-        w.totalsBar()->box()->setChecked(true);
-        QApplication::processEvents();
-        EXPECT_EQ(w.counters(), (QList<qint64>{4, 1, 2, 1}));
-        w.activeBox()->setChecked(false);
-        QApplication::processEvents();
-        ASSERT_TRUE(moveTo(w, u"C1"_s));
-        EXPECT_EQ(w.list()->current()->colours.text, QColor(0, 0, 255));   // culling wins over the yearling
-        ASSERT_TRUE(moveTo(w, u"Y1"_s));
-        EXPECT_EQ(w.list()->current()->colours.text, QColor(0, 128, 0));
-    });
-    EXPECT_EQ(rows(u"SELECT ACS, JAG_DATUM FROM {Ovce} WHERE SH_VLASNIKA = '0001' ORDER BY ACS"_s),
-              (QStringList{u"RK1|80500"_s, u"RK2|0"_s, u"RK3|0"_s, u"RK4|0"_s, u"RK5|0"_s}));
-    EXPECT_EQ(rows(u"SELECT JAG_DATUM FROM {Ovce} WHERE ACS = 'RK6'"_s), QStringList{u"5"_s});
+    // "Ukupno:", "Koza:", "Jarčeva:", "Šilježad:" of the living goats.
+    showsTheOwnersLivingAnimalsWithTheirLastBirth(
+        {.tattoos = {u"B1"_s, u"D1"_s, u"D2"_s, u"Y1"_s},
+         .opened = [](OwnerFlock &w) { EXPECT_EQ(w.widget()->window()->windowTitle(), u"KOZE"_s); },
+         .counted = [](OwnerFlock &) {},
+         .lastBirths = {u"RK1|80500"_s, u"RK2|0"_s, u"RK3|0"_s, u"RK4|0"_s, u"RK5|0"_s},
+         .otherOwnersAnimal = u"RK6"_s});
 }
 
 TEST_P(KozeOwnerFlock, ButtonsFollowTheGoatAndTheShowGoesThroughIzborSmotre)
@@ -138,12 +107,8 @@ TEST_P(KozeOwnerFlock, ButtonsFollowTheGoatAndTheShowGoesThroughIzborSmotre)
 
 TEST_P(KozeOwnerFlock, AnOwnerWithoutGoatsDisablesTheButtons)
 {
-    withFlock(u"0003"_s, [&](OwnerFlock &w) {
-        EXPECT_EQ(w.list()->rowCount(), 0);
-        for (const char *b : {"IspisOvceVlasnika", "IzvodOvce", "IzborSmotre", "ExportOvceXML", "Ovce2PDF", "NijeNaSmotri",
-                              "BrowseKPROIZ", "IspisTabele11"})
-            EXPECT_FALSE(w.button(QString::fromLatin1(b))->isEnabled()) << b;
-    });
+    anOwnerWithoutAnimalsDisablesTheButtons({u"IspisOvceVlasnika"_s, u"IzvodOvce"_s, u"IzborSmotre"_s, u"ExportOvceXML"_s,
+                                             u"Ovce2PDF"_s, u"NijeNaSmotri"_s, u"BrowseKPROIZ"_s, u"IspisTabele11"_s});
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, KozeOwnerFlock, HB_ENGINES);

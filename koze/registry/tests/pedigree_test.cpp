@@ -10,10 +10,7 @@
 
 #include "common/registry/centralpedigree.h"
 #include "common/registry/registrywalk.h"
-#include "koze_dict/tables/OVCEGOO.h"
-#include "koze_dict/tables/POREKLO_O.h"
-#include "koze_dict/tables/VLASNICI.h"
-#include "koze_dict/tables/pkpoIN.h"
+#include "koze/dictionary/kozetables.h"
 
 #include "common/owners/holdinglistwindow.h"
 #include "common/owners/registrylink.h"

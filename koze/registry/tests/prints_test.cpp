@@ -11,11 +11,7 @@
 #include "koze/registry/prints.h"
 
 #include "koze/dictionary/tests/kozeenginetest.h"
-#include "koze_dict/tables/MESTA.h"
-#include "koze_dict/tables/Ovce.h"
-#include "koze_dict/tables/PJAG.h"
-#include "koze_dict/tables/Sluzbe.h"
-#include "koze_dict/tables/VLASNICI.h"
+#include "koze/dictionary/kozetables.h"
 #include "windowdriver.h"
 
 #include "families/flock/tests/registry/flockprintcases.h"
@@ -42,21 +38,16 @@ using flockregistrytest::golden;
 // the organisation in Čajetina, a doe with kiddings in another owner's
 // register only, the bucks with a licence, a breed with the characters XML
 // escapes.
-struct PrintsTraits
+struct PrintsTraits : kozetest::ProgramTraits
 {
-    using Engine = kozetest::EngineTest;
-    using Animal = koze::Ovce;
-    using Birth = koze::PJAG;
-    using Sluzbe = koze::Sluzbe;
-    using MESTA = koze::MESTA;
-    using VLASNICI = koze::VLASNICI;
     using Pairs = QList<std::pair<QString, QString>>;
 
-    static inline const QString name = u"Koze"_s;
     static inline const QString breed = u"SANSKA"_s;
     static inline const QString addressPrefix = u"Put "_s;
     static inline const QString birthPrefix = u"K"_s;
     static inline const QString xmlFile = u"koze.xml"_s;
+    static constexpr bool xmlNumberAsAttribute = true;
+    static QString xmlPath(const QString &owner) { return koze::goatXmlPath(owner); }
 
     static Pairs organisation()
     {
@@ -135,11 +126,7 @@ TEST_P(GoatPrints, TheQueryNarrowsTheOwnersPrintAndNothingSelectedPrintsNothing)
     const QString bucks = ownerPrint("0001", u"OVC:POL = 'M'"_s);
     EXPECT_TRUE(bucks.contains(u"B10"_s));
     EXPECT_FALSE(bucks.contains(u"D01"_s));
-    for (const auto &[owner, query] : {std::pair{"0001", u"OVC:TETOVIR = 'C01'"_s}, std::pair{"0003", QString()}}) {
-        bool nothing = false;
-        EXPECT_FALSE(ownerPrint(owner, query, &nothing).contains(u"=== page"_s)) << owner;
-        EXPECT_TRUE(nothing) << owner;
-    }
+    anOwnersPrintThatSelectsNothingPrintsNothing();
 }
 
 // The whole register: every living goat by tattoo, its owner's name, the count.
@@ -156,31 +143,14 @@ using GoatXml = flockregistrytest::XmlFixture<PrintsTraits>;
 // second run replaces the file; an owner without a living goat gets an empty file.
 TEST_P(GoatXml, WritesTheOwnersLivingGoatsByteForByteAndNothingForNone)
 {
-    const auto field = [](const char *name, const QByteArray &value) {
-        const QByteArray n(name);
-        if (value.isEmpty())
-            return "  <" + n + "/>\r\n";
-        return "  <" + n + ">" + value + "</" + n + ">\r\n";
-    };
-    const auto goat = [&](int rb, const char *id, const char *tattoo, const char *breed, const char *hb,
-                          const char *born) {
-        return " <grlo rb=\"" + QByteArray::number(rb).rightJustified(6, ' ') + "\">\r\n" + field("id", id)
-               + field("tetovir", tattoo) + field("rasa", breed) + field("hb", hb) + field("datum_rodjenja", born)
-               + " </grlo>\r\n";
-    };
     // B10 before C01 (culled, skipped) and the does; "rb" runs on over the gap.
-    const QByteArray expected = "<?xml version=\"1.0\" encoding=\"windows-1250\" ?>\r\n<spisak_ovaca>\r\n"
-                                + goat(1, "RS0110", "B10", "SANSKA", "rb5", "06.01.2020")
-                                + goat(2, "RS0101", "D01", "SANSKA", "123", "31.01.2020")
-                                + goat(3, "RS0102", "D02", "A&amp;B &lt;&apos;&quot;&gt;", "", "")
-                                + goat(4, "RS0103", "D03", "SANSKA", "RB12", "11.01.2020")
-                                + goat(5, "RS0104", "D04", "SANSKA", "rb9", "16.01.2020")
-                                + goat(6, "RS0111", "Y01", "SANSKA", "7", "04.02.2021") + "</spisak_ovaca>\r\n";
-    qint64 written = 0;
-    const QByteArray bytes = exported("0001", &written);
-    EXPECT_EQ(bytes, expected) << bytes.toStdString();
-    EXPECT_EQ(written, 6);
-    EXPECT_EQ(exported("0001"), expected);
+    writesTheOwnersLivingAnimalsByteForByte(element(1, "RS0110", "B10", "SANSKA", "rb5", "06.01.2020")
+                                                + element(2, "RS0101", "D01", "SANSKA", "123", "31.01.2020")
+                                                + element(3, "RS0102", "D02", "A&amp;B &lt;&apos;&quot;&gt;", "", "")
+                                                + element(4, "RS0103", "D03", "SANSKA", "RB12", "11.01.2020")
+                                                + element(5, "RS0104", "D04", "SANSKA", "rb9", "16.01.2020")
+                                                + element(6, "RS0111", "Y01", "SANSKA", "7", "04.02.2021"),
+                                            6);
     EXPECT_EQ(exported("0003"), QByteArray());
     EXPECT_EQ(exported("0009"), QByteArray());
 }
@@ -214,28 +184,17 @@ TEST_P(GoatPrintProcedures, PrintsTakeTheHandedQueryOnce)
 TEST_P(GoatPrintProcedures, ExportWritesIntoTheXmlFolderAndTellsAFailure)
 {
     EXPECT_EQ(koze::goatXmlPath(u"A/1 "_s), QDir(core::DataRoot::xml()).filePath(u"spisak_ovce_A_1.XML"_s));
-    pickOwner(*windows, "0001");
-    const QString path = koze::goatXmlPath(u"0001"_s);
-    EXPECT_EQ(path, QDir(core::DataRoot::xml()).filePath(u"spisak_ovce_0001.XML"_s));
-    EXPECT_EQ(call(u"ExportOvceXML"_s), ui::ResponseCode::Completed);
-    EXPECT_TRUE(QFileInfo(path).size() > 0);
-    ASSERT_EQ(shown().size(), 1);
-    EXPECT_EQ(shown().last(), u"Kreirana je datoteka: "_s + QDir::toNativeSeparators(path));
-
-    pickOwner(*windows, "0003");
-    EXPECT_EQ(call(u"ExportOvceXML"_s), ui::ResponseCode::Completed);
-    EXPECT_EQ(QFileInfo(koze::goatXmlPath(u"0003"_s)).size(), 0);
-    EXPECT_TRUE(QFileInfo::exists(koze::goatXmlPath(u"0003"_s)));
-    ASSERT_EQ(shown().size(), 2);
-
-    // A folder in the file's place: nothing can be written there.
-    pickOwner(*windows, "0001");
-    ASSERT_TRUE(QFile::remove(path));
-    ASSERT_TRUE(QDir().mkdir(path));
-    EXPECT_EQ(call(u"ExportOvceXML"_s), ui::ResponseCode::Cancelled);
-    ASSERT_EQ(shown().size(), 3);
-    EXPECT_TRUE(shown().last().startsWith(u"Datoteka "_s + QDir::toNativeSeparators(path) + u" nije kreirana:"_s))
-        << shown().last().toStdString();
+    // An owner without a goat gets an empty file.
+    exportWritesIntoTheXmlFolderAndTellsAFailure(
+        [this] {
+            pickOwner(*windows, "0003");
+            EXPECT_EQ(call(u"ExportOvceXML"_s), ui::ResponseCode::Completed);
+            EXPECT_EQ(QFileInfo(koze::goatXmlPath(u"0003"_s)).size(), 0);
+            EXPECT_TRUE(QFileInfo::exists(koze::goatXmlPath(u"0003"_s)));
+            ASSERT_EQ(shown().size(), 2);
+            pickOwner(*windows, "0001");
+        },
+        1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, GoatPrints, HB_ENGINES);

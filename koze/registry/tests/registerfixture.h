@@ -15,14 +15,9 @@
 
 namespace koze_registry_test {
 
-struct RegistryTraits
+struct RegistryTraits : kozetest::ProgramTraits
 {
-    using Engine = kozetest::EngineTest;
-    using Animal = koze::Ovce;
-    using Birth = koze::PJAG;
-    static inline const QString name = QStringLiteral("Koze");
     static void registerProcedures(ui::ProcedureRegistry &registry) { koze::registerRegistryProcedures(registry); }
-    static const data::Dictionary &dictionary() { return koze::dictionary(); }
 };
 
 using RegisterTest = flockregistrytest::RegisterFixture<RegistryTraits>;

@@ -14,15 +14,7 @@
 #include "koze/registry/retagging.h"
 #include "koze/registry/goatprofile.h"
 
-#include "koze_dict/tables/KMLEKO.h"
-#include "koze_dict/tables/KPROIZ.h"
-#include "koze_dict/tables/KZAPO_NS.h"
-#include "koze_dict/tables/OPROIZ.h"
-#include "koze_dict/tables/REMARK.h"
-#include "koze_dict/tables/SPARN.h"
-#include "koze_dict/tables/SPARS.h"
-#include "koze_dict/tables/UPARENO.h"
-#include "koze_dict/tables/VLASNICI.h"
+#include "koze/dictionary/kozetables.h"
 
 #include "families/flock/tests/registry/flockretaggingcases.h"
 
@@ -46,14 +38,6 @@ using flockregistrytest::kOld;
 
 struct RetaggingTraits : koze_registry_test::RegistryTraits
 {
-    using KMLEKO = koze::KMLEKO;
-    using KPROIZ = koze::KPROIZ;
-    using KZAPO_NS = koze::KZAPO_NS;
-    using OPROIZ = koze::OPROIZ;
-    using SPARN = koze::SPARN;
-    using SPARS = koze::SPARS;
-    using UPARENO = koze::UPARENO;
-    using Owner = koze::VLASNICI;
     static const common::AnimalProfile &idProfile() { return goatIdProfile(); }
     static const common::flock::FlockProfile &profile() { return goatProfile(); }
     // The catalogue's columns, the goat's own row among them.

@@ -11,9 +11,7 @@
 
 #include "families/flock/reproductionreviews/registerbatchwindows.h"
 #include "common/youngstock/yearlings.h"
-#include "koze_dict/tables/HIDOVI.h"
-#include "koze_dict/tables/Ovce.h"
-#include "koze_dict/tables/PJAG.h"
+#include "koze/dictionary/kozetables.h"
 
 #include "platform/core/daynumber.h"
 #include "platform/ui/windowcontroller.h"

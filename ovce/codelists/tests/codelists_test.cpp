@@ -9,18 +9,8 @@
 
 #include "codelistsfixture.h"
 
-#include "ovce_dict/tables/Asist.h"
-#include "ovce_dict/tables/BOKSOVI.h"
-#include "ovce_dict/tables/METODE.h"
-#include "ovce_dict/tables/MESTA.h"
-#include "ovce_dict/tables/Ovce.h"
-#include "ovce_dict/tables/ROO.h"
-#include "ovce_dict/tables/Rase.h"
-#include "ovce_dict/tables/RaseGOO.h"
-#include "ovce_dict/tables/Sluzbe.h"
-#include "ovce_dict/tables/Trezor.h"
+#include "ovce/dictionary/ovcetables.h"
 #include "ovce_dict/tables/USLUGE.h"
-#include "ovce_dict/tables/Ugovori.h"
 
 #include "ovce/codelists/ovceassistantsprint.h"
 #include "ovce/frame/ovcemenu.h"

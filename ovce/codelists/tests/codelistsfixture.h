@@ -19,10 +19,8 @@ namespace ovce_codelists_test {
 using flockcodeliststest::asForm;
 using flockcodeliststest::asList;
 
-struct CodeListsTraits
+struct CodeListsTraits : ovcetest::ProgramTraits
 {
-    using Engine = ovcetest::EngineTest;
-    static inline const QString name = QStringLiteral("Ovce");
     static inline const QString organisation = QStringLiteral("OOO Sjenica");
     static constexpr int frameWidth = 1200;
     static constexpr int frameHeight = 760;

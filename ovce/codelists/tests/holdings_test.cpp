@@ -5,11 +5,8 @@
 
 #include "codelistsfixture.h"
 
-#include "ovce_dict/tables/HIDOVI.h"
-#include "ovce_dict/tables/KZAPO_NS.h"
+#include "ovce/dictionary/ovcetables.h"
 #include "ovce_dict/tables/KZAPO_N_NS.h"
-#include "ovce_dict/tables/Ovce.h"
-#include "ovce_dict/tables/VLASNICI.h"
 
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/list/recordlistview.h"

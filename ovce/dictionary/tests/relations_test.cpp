@@ -8,19 +8,11 @@
 
 #include "ovceenginetest.h"
 
-#include "ovce_dict/tables/AOVCE.h"
-#include "ovce_dict/tables/Asist.h"
+#include "ovce/dictionary/ovcetables.h"
 #include "ovce_dict/tables/FAKTURE.h"
 #include "ovce_dict/tables/FPROMENE.h"
-#include "ovce_dict/tables/KMLEKO.h"
-#include "ovce_dict/tables/KPROIZ.h"
 #include "ovce_dict/tables/KZAPO_N.h"
 #include "ovce_dict/tables/KZAPO_N_NS.h"
-#include "ovce_dict/tables/OPROIZ.h"
-#include "ovce_dict/tables/Ovce.h"
-#include "ovce_dict/tables/PJAG.h"
-#include "ovce_dict/tables/SPARN.h"
-#include "ovce_dict/tables/VLASNICI.h"
 
 #include "families/flock/tests/dictionary/flockrelationscases.h"
 
@@ -28,20 +20,13 @@ using data::Result;
 
 namespace {
 
-struct RelationsTraits
+struct RelationsTraits : ovcetest::ProgramTraits
 {
-    using Engine = ovcetest::EngineTest;
-    using VLASNICI = ovce::VLASNICI;
-    using Animal = ovce::Ovce;
     using AnimalAgain = ovce::AOVCE;
-    using Birth = ovce::PJAG;
     using FAKTURE = ovce::FAKTURE;
     using FPROMENE = ovce::FPROMENE;
     using KZAPO_N_NS = ovce::KZAPO_N_NS;
     using KZAPO_N = ovce::KZAPO_N;
-    using KPROIZ = ovce::KPROIZ;
-    using KMLEKO = ovce::KMLEKO;
-    static const data::Dictionary &dictionary() { return ovce::dictionary(); }
     static void openMore(data::Session &) {}
     // A sheep's yearly production keeps it too.
     static QList<flockdictionarytest::KeepingRow> alsoKeeping()

@@ -9,17 +9,7 @@
 #include "ovce/extracts/extractprint.h"
 #include "ovce/extracts/retagged.h"
 #include "ovce/extracts/sheetsbycode.h"
-#include "ovce_dict/tables/EIZVODO.h"
-#include "ovce_dict/tables/HIDOVI.h"
-#include "ovce_dict/tables/IZVNAL.h"
-#include "ovce_dict/tables/IZVSTAV.h"
-#include "ovce_dict/tables/MESTA.h"
-#include "ovce_dict/tables/Ovce.h"
-#include "ovce_dict/tables/PJAG.h"
-#include "ovce_dict/tables/REMARK.h"
-#include "ovce_dict/tables/Rase.h"
-#include "ovce_dict/tables/Sluzbe.h"
-#include "ovce_dict/tables/VLASNICI.h"
+#include "ovce/dictionary/ovcetables.h"
 
 #include "platform/core/clock.h"
 #include "platform/core/codepage.h"
@@ -53,17 +43,17 @@ qint32 day(int y, int m, int d)
     return core::dayNumber(y, m, d);
 }
 
-struct OvcePrints
+struct OvcePrints : ovcetest::ProgramTraits
 {
-    using Engine = ovcetest::EngineTest;
-    using Animal = Ovce;
-    using PJAG = ovce::PJAG;
-    static inline const QString name = u"Ovce"_s;
     static inline const QString breed = u"PRAMENKA"_s;
     static QDateTime clockTime() { return QDateTime(QDate(2025, 8, 20), QTime(10, 30, 15)); }
     static std::unique_ptr<ex::FlockExtractPrint> extractPrint(data::Session &session, bool supplement)
     {
         return std::make_unique<extracts::ExtractPrint>(session, supplement, nullptr);
+    }
+    static std::unique_ptr<ex::FlockInternalExtractPrint> internalPrint(data::Session &session, bool supplement)
+    {
+        return std::make_unique<extracts::InternalExtractPrint>(session, supplement, nullptr);
     }
 };
 
@@ -363,23 +353,13 @@ TEST_P(OvceExtractPrint, TheFirstLambingMarksOfAPeriodByOffice)
 
 TEST_P(OvceExtractPrint, TheOwnersWorkingExtractAndSupplement)
 {
-    session->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
     // RS102 marked, her sire's tattoo that of the owner's ram RS103 whatever her sire's
     // identifier says, and a lambing of hers known by her tattoo alone; the culled RS105 marked.
     ASSERT_TRUE(data::exec(*session, u"UPDATE {Ovce} SET FLAG1 = 1, TETOVIR_O = '103', O_ID = 'RS900' WHERE ACS = 'RS102'"_s));
     ASSERT_TRUE(data::exec(*session, u"UPDATE {Ovce} SET FLAG1 = 1 WHERE ACS = 'RS105'"_s));
     birth(u"3"_s, QString(), QString(), day(2023, 3, 1), 0);
     ASSERT_TRUE(data::exec(*session, u"UPDATE {PJAG} SET TETOVIR_M = '102' WHERE RECNO = '3'"_s));
-    for (const auto &[supplement, golden] : {std::pair{false, "IzvodOvce.txt"}, {true, "DopunaIzvodaO.txt"}}) {
-        SCOPED_TRACE(golden);
-        extracts::InternalExtractPrint p(*session, supplement, nullptr);
-        report::TextRenderer text;
-        p.setFixedOutput(&text);
-        report::ReportRequest request;
-        EXPECT_EQ(p.run(request), report::ReportOutcome::Completed);
-        report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/") + QLatin1String(golden));
-    }
-    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {EIZVODO}"_s), QStringList{u"0"_s});
+    workingExtractAndSupplementOfOwner0001();
 }
 
 TEST_P(OvceExtractPrint, TheRetaggedSheepOfThePeriod)

@@ -9,12 +9,7 @@
 #include "ovce/dictionary/tests/ovceenginetest.h"
 #include "families/flock/tests/extracts/flockstatefixture.h"
 #include "ovce/extracts/extractsummaries.h"
-#include "ovce_dict/tables/EIZVODO.h"
-#include "ovce_dict/tables/IZVNAL.h"
-#include "ovce_dict/tables/IZVSTAV.h"
-#include "ovce_dict/tables/MESTA.h"
-#include "ovce_dict/tables/Sluzbe.h"
-#include "ovce_dict/tables/VLASNICI.h"
+#include "ovce/dictionary/ovcetables.h"
 
 #include "platform/core/clock.h"
 #include "platform/data/exec.h"

@@ -5,11 +5,7 @@
 
 #include "ovce/dictionary/tests/ovceenginetest.h"
 #include "ovce/extracts/extractprocedures.h"
-#include "ovce_dict/tables/IZVNAL.h"
-#include "ovce_dict/tables/IZVSTAV.h"
-#include "ovce_dict/tables/MESTA.h"
-#include "ovce_dict/tables/Ovce.h"
-#include "ovce_dict/tables/VLASNICI.h"
+#include "ovce/dictionary/ovcetables.h"
 
 #include "families/flock/tests/extracts/flockordercases.h"
 
@@ -20,16 +16,9 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-struct OvceOrders
+struct OvceOrders : ovcetest::ProgramTraits
 {
-    using Engine = ovcetest::EngineTest;
-    using IZVNAL = ovce::IZVNAL;
-    using IZVSTAV = ovce::IZVSTAV;
-    using MESTA = ovce::MESTA;
-    using VLASNICI = ovce::VLASNICI;
-    using Animal = ovce::Ovce;
 
-    static inline const QString name = u"Ovce"_s;
     static void registerExtracts(ui::ProcedureRegistry &registry) { ovce::registerExtractProcedures(registry); }
 
     static constexpr flockextracttest::OrderStep orderSteps[] = {

@@ -3,29 +3,26 @@
 // title, the settings rows, the version check at start and on demand, the day
 // shift, the schema step at opening and the keys that show hidden entries.
 
-#include "ovcefixture.h"
-
 #include "ovce/frame/ovcemenu.h"
+#include "ovce/frame/ovceprocedures.h"
+#include "ovce/frame/ovceprofile.h"
 #include "ovce/frame/ovceschemasteps.h"
 #include "ovce/frame/ovceshellrecords.h"
 
 #include "ovce_dict/dictionary.h"
 #include "ovce_dict/tables/CHKVER.h"
-#include "ovce_dict/tables/DRVLOG.h"
 #include "ovce_dict/tables/GOOLOG.h"
 #include "ovce_dict/tables/LVER.h"
-#include "ovce_dict/tables/LVERX.h"
 #include "ovce_dict/tables/OOOSIFRE.h"
 #include "ovce_dict/tables/Paramet.h"
 
-#include "common/frame/main.h"
 #include "families/flock/tests/frame/flockstartfixture.h"
-#include "common/frame/tests/shellrows.h"
 #include "common/frame/registration.h"
 #include "common/frame/versioncheck.h"
 #include "common/frame/versionstore.h"
-#include "common/owners/registrylink.h"
 
+#include "platform/core/dataroot.h"
+#include "platform/core/inifile.h"
 #include "platform/core/installationsettings.h"
 #include "platform/data/connectionsettings.h"
 #include "platform/data/session.h"
@@ -38,9 +35,7 @@
 #include <QtGui/QAction>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
-#include <QtWidgets/QSystemTrayIcon>
 #include <QtTest/QTest>
 
 namespace {
@@ -50,7 +45,6 @@ const QString kCode = QStringLiteral("ovcesql");
 
 struct StartTraits
 {
-    using Fixture = OvceFixture;
     using ShellRecords = ovce::ShellRecords;
     using GOOLOG = ovce::GOOLOG;
     using Paramet = ovce::Paramet;
@@ -62,14 +56,46 @@ struct StartTraits
     static inline const QString titlePrefix = QStringLiteral("OVCE 2.0.1 - ");
     static constexpr const char *helpItem = ovce::menus::kHelpOvce;
     static constexpr flockframetest::HiddenItem hiddenItems[] = {{.item = ovce::kLinkWithCorrectionItem, .key = Qt::Key_S}};
+    static constexpr const char *firstStartLog = "1|ovce|2.0.1|2026-12-17 09:05:31";
+    static constexpr const char *gooItem = ovce::menus::kGoo;
+    static constexpr int schemaVersion = 1;
     static common::Profile profile() { return ovce::profile(); }
+    static void registerProcedures(ui::ProcedureRegistry &registry) { ovce::registerProcedures(registry); }
     static const data::Dictionary &dictionary() { return ovce::dictionary(); }
+    static data::SchemaUpgrade schemaUpgrade() { return ovce::schemaUpgrade(); }
 };
 
 class OvceStart : public flockframetest::StartFixture<StartTraits>
 {
 protected:
     void prepareStart() override { setVersionSettings(kVersion, kCode, QStringLiteral("3")); }
+
+    // Writes the installation's version settings (an empty one is left out).
+    static void setVersionSettings(const QString &version, const QString &code, const QString &row)
+    {
+        core::IniFile ini(core::DataRoot::installationSettingsPath(), core::CodePage::Utf8);
+        ini.load();
+        const QString section = QString::fromLatin1(ovce::installation::kSection);
+        const std::pair<const char *, QString> values[] = {{ovce::installation::kVersion, version},
+                                                           {ovce::installation::kProgramCode, code},
+                                                           {ovce::installation::kCheckRow, row}};
+        for (const auto &[key, value] : values) {
+            if (!value.isEmpty())
+                ini.setValue(section, QString::fromLatin1(key), value);
+        }
+        ASSERT_TRUE(ini.save());
+    }
+
+    // The sheep's MLIST folder only and the XML folder; no registration is
+    // kept; row 27's caption is kept without its trailing blank.
+    void firstStartMakesItsOwn() override
+    {
+        EXPECT_TRUE(QDir(core::DataRoot::mlistFolder(QStringLiteral("OVCE"))).exists());
+        EXPECT_FALSE(QDir(core::DataRoot::mlistFolder(QStringLiteral("KRAVE"))).exists());
+        EXPECT_TRUE(QDir(core::DataRoot::xml()).exists());
+        EXPECT_EQ(state->setting(QStringLiteral("IDOOO")), QStringLiteral("0"));
+        EXPECT_EQ(shell.settingRows()[26], (std::pair{27, QStringLiteral("Smotra br.")}));
+    }
 
     void addCentralRow(const QString &registrationNumber, int allowed)
     {
@@ -94,62 +120,6 @@ protected:
 };
 
 FLOCK_START_TESTS(OvceStart)
-
-TEST_F(OvceStart, FirstStartOnAnEmptyDataFolder)
-{
-    setVersionSettings(kVersion, kCode, QStringLiteral("3"));
-    ASSERT_EQ(start(), common::Main::Outcome::Opened);
-    EXPECT_EQ(offeredDatabase, QStringLiteral("DRVC_001"));
-    ASSERT_TRUE(main->frame());
-    EXPECT_EQ(main->frame()->windowTitle(), QStringLiteral("OVCE 2.0.1 - "));
-    const QDir folder(common::dataFolder());
-    EXPECT_TRUE(folder.path().endsWith(QStringLiteral("Tolvenk/Ovce")));
-    for (const char *file : {"REGOOO.tbl", "CHKVER.tbl", "GOOLOG.tbl", "DRVC_001.db", "DRVC_000.db", "VERZIJE.db"})
-        EXPECT_TRUE(folder.exists(QLatin1String(file))) << file;
-    EXPECT_TRUE(QDir(core::DataRoot::mlistFolder(QStringLiteral("OVCE"))).exists());
-    EXPECT_FALSE(QDir(core::DataRoot::mlistFolder(QStringLiteral("KRAVE"))).exists());
-    EXPECT_TRUE(QDir(core::DataRoot::xml()).exists());
-
-    // One start-log row under the program's own code.
-    EXPECT_EQ(shell.startLog(), QStringList{QStringLiteral("1|ovce|2.0.1|2026-12-17 09:05:31")});
-
-    // The version database made now lists this version: nothing asked. The
-    // only message is the registration's, and the GOO menu is greyed.
-    EXPECT_EQ(messageTexts(), QStringList{u8(common::kRegisterMessage)});
-    QAction *goo = main->frame()->action(u8(ovce::menus::kGoo));
-    ASSERT_TRUE(goo);
-    EXPECT_FALSE(goo->isEnabled());
-    EXPECT_EQ(state->setting(QStringLiteral("IDOOO")), QStringLiteral("0"));
-
-    // The 29 rows with their captions.
-    const QList<std::pair<int, QString>> rows = shell.settingRows();
-    ASSERT_EQ(rows.size(), 29);
-    EXPECT_EQ(rows.first(), (std::pair{1, QStringLiteral("MATICNI BROJ")}));
-    EXPECT_EQ(rows[26], (std::pair{27, QStringLiteral("Smotra br.")}));   // kept without its trailing blank
-    EXPECT_EQ(rows.last(), (std::pair{29, QStringLiteral("Spoj HF i RHF")}));
-
-    // The day shift is drawn once, from 4 to 6.
-    EXPECT_EQ(drawing.drawn, (QList<QPair<int, int>>{{4, 6}}));
-    EXPECT_EQ(state->setting(QStringLiteral("POMAKDANA")), QStringLiteral("5"));
-
-    // No login: everybody is the administrator.
-    EXPECT_TRUE(state->login().administrator);
-
-    // The tray icon offers the updater and takes itself away.
-    auto *tray = main->frame()->findChild<QSystemTrayIcon *>(QStringLiteral("trayIcon"));
-    ASSERT_TRUE(tray);
-    EXPECT_EQ(tray->toolTip(), QStringLiteral("Azuriranje programa"));
-    ASSERT_TRUE(tray->contextMenu());
-    const QList<QAction *> offered = tray->contextMenu()->actions();
-    ASSERT_EQ(offered.size(), 2);
-    EXPECT_EQ(offered[0]->text(), QStringLiteral("Preuzmi"));
-    EXPECT_EQ(offered[1]->text(), QStringLiteral("Close"));
-    offered[0]->trigger();
-    EXPECT_EQ(updaterRuns, 1);
-    common::services().startUpdater = [] { return false; };
-    offered[0]->trigger();
-    EXPECT_EQ(shown("Program za ažuriranje nije mogao da se pokrene.").size(), 1);
-}
 
 // The view mark follows the central switch; DozvoliUvid stores 1 for a
 // ticked box and 0 for a clear one, and the next start's title says so.
@@ -313,26 +283,12 @@ TEST_F(OvceStart, AVersionSettingNotNamedIsTheProgramsOwn)
     }
 }
 
-// The schema step runs at opening; afterwards File / "Errorcode 47" finds
-// nothing left for whatever version is typed, and says so.
+// The schema step at opening; the conversion window finds nothing left for
+// whatever version is typed.
 TEST_F(OvceStart, SchemaStepAtOpeningAndTheConversionWindow)
 {
-    setVersionSettings(kVersion, kCode, QStringLiteral("3"));
-    ASSERT_EQ(start(), common::Main::Outcome::Opened);
-    auto session = std::shared_ptr<data::Session>(shell.session());
-    int recorded = 0;
-    ASSERT_TRUE(ovce::schemaUpgrade().recordedVersion(*session, &recorded));
-    EXPECT_EQ(recorded, 1);
-
-    onWindow(QStringLiteral("ZZZErrorcode47"), [](QWidget *w) {
-        w->findChild<QLineEdit *>(QStringLiteral("VERZIJA"))->setText(QStringLiteral("4.2.40"));
-        w->findChild<QPushButton *>(QStringLiteral("OK"))->click();
-    });
-    ui::ProcedureCall call;
-    call.session = session;
-    EXPECT_EQ(registry.call(QStringLiteral("ZZZErrorcode47"), ui::RequestCode::None, call, main->frame()),
-              ui::ResponseCode::Completed);
-    EXPECT_EQ(messageTexts().last(), QStringLiteral("Proverite da li koristite poslednju verziju programa"));
+    schemaStepsAtOpeningAndTheConversionWindow(
+        [](QLineEdit *version) { version->setText(QStringLiteral("4.2.40")); });
 }
 
 // Esc closes File / "Errorcode 47", opened from the menu, as Cancel does: no

@@ -4,10 +4,7 @@
 #include "ovce/licensing/licensingprocedures.h"
 
 #include "ovce/dictionary/tests/ovceenginetest.h"
-#include "ovce_dict/tables/Ovce.h"
-#include "ovce_dict/tables/PJAG.h"
-#include "ovce_dict/tables/TSQLVAR.h"
-#include "ovce_dict/tables/VLASNICI.h"
+#include "ovce/dictionary/ovcetables.h"
 
 #include "common/shows/licencelists.h"
 #include "platform/core/clock.h"

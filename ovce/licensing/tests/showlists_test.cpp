@@ -5,12 +5,7 @@
 #include "ovce/licensing/licensingprocedures.h"
 
 #include "ovce/dictionary/tests/ovceenginetest.h"
-#include "ovce_dict/tables/KZAPO_NS.h"
-#include "ovce_dict/tables/MESTA.h"
-#include "ovce_dict/tables/Ovce.h"
-#include "ovce_dict/tables/Sluzbe.h"
-#include "ovce_dict/tables/T1.h"
-#include "ovce_dict/tables/VLASNICI.h"
+#include "ovce/dictionary/ovcetables.h"
 
 #include "common/shows/ownershowlists.h"
 #include "platform/core/clock.h"

@@ -5,13 +5,8 @@
 #include "ovce/licensing/licensingprocedures.h"
 
 #include "ovce/dictionary/tests/ovceenginetest.h"
-#include "ovce_dict/tables/HIDOVI.h"
-#include "ovce_dict/tables/MESTA.h"
-#include "ovce_dict/tables/Ovce.h"
-#include "ovce_dict/tables/PJAG.h"
-#include "ovce_dict/tables/Sluzbe.h"
+#include "ovce/dictionary/ovcetables.h"
 #include "ovce_dict/tables/T1OVCE.h"
-#include "ovce_dict/tables/VLASNICI.h"
 
 #include "families/flock/shows/flocktable1tables.h"
 #include "families/flock/tests/shows/flocktable1run.h"

@@ -4,10 +4,7 @@
 #include "ovce/licensing/licensingprocedures.h"
 
 #include "ovce/dictionary/tests/ovceenginetest.h"
-#include "ovce_dict/tables/KZAPO_NS.h"
-#include "ovce_dict/tables/Ovce.h"
-#include "ovce_dict/tables/PIZVEST.h"
-#include "ovce_dict/tables/VLASNICI.h"
+#include "ovce/dictionary/ovcetables.h"
 
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"

@@ -26,21 +26,11 @@
 #include "ovce/owners/applications.h"
 #include "ovce/owners/ownerlists.h"
 #include "ovce/owners/ownerprints.h"
+#include "families/flock/owners/flockownerforms.h"
+#include "families/flock/owners/flockownerprints.h"
 #include "ovce/owners/ownerprocedures.h"
-#include "ovce_dict/tables/AVLASNICI.h"
+#include "ovce/dictionary/ovcetables.h"
 #include "ovce_dict/tables/FPROMENE.h"
-#include "ovce_dict/tables/GOOLOG.h"
-#include "ovce_dict/tables/HIDOVI.h"
-#include "ovce_dict/tables/IZVSTAV.h"
-#include "ovce_dict/tables/METODE.h"
-#include "ovce_dict/tables/OOO.h"
-#include "ovce_dict/tables/Ugovori.h"
-#include "ovce_dict/tables/MESTA.h"
-#include "ovce_dict/tables/Ovce.h"
-#include "ovce_dict/tables/Sluzbe.h"
-#include "ovce_dict/tables/pkpo.h"
-#include "ovce_dict/tables/pkpoIN.h"
-#include "ovce_dict/tables/VLASNICI.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/core/dataroot.h"
@@ -87,19 +77,9 @@ using namespace flockownerstest;
 
 // Ovce's side of the owners' fixture (families/flock/tests/owners/flockownersfixture.h):
 // forty owners, no organisation settings, no office or owner particulars more.
-struct OwnersTraits
+struct OwnersTraits : ovcetest::ProgramTraits
 {
-    using Engine = ovcetest::EngineTest;
-    using Sluzbe = ovce::Sluzbe;
-    using MESTA = ovce::MESTA;
-    using VLASNICI = ovce::VLASNICI;
     using OwnerTables = ovce::OwnerTables;
-    using pkpo = ovce::pkpo;
-    using HIDOVI = ovce::HIDOVI;
-    using METODE = ovce::METODE;
-    using Ugovori = ovce::Ugovori;
-    using Animal = ovce::Ovce;
-    static inline const QString name = u"Ovce"_s;
     static constexpr int ownerCount = 40;
     static void registerProcedures(ui::ProcedureRegistry &registry)
     {
@@ -515,17 +495,7 @@ protected:
 // holdings of an owner with four.
 TEST_P(OvcePrints, OwnerListsPrintTheActiveSheepOwners)
 {
-    const struct
-    {
-        OwnerList kind;
-        const char *place, *query, *file;
-    } cases[] = {{OwnerList::ByName, "", "UPPER(MES:NAZIV) = 'BABUŠNICA'", "owners_by_name_babusnica.txt"},
-                 {OwnerList::ByCode, "", "", "owners_by_code.txt"},
-                 {OwnerList::OfPlace, "30", "", "owners_of_pirot.txt"}};
-    for (const auto &c : cases) {
-        const auto print = ownerListReport(*windows, c.kind, QString::fromLatin1(c.place), QString::fromUtf8(c.query));
-        report::testing::expectMatchesGolden(rendered(*print), golden(c.file));
-    }
+    ownerListsPrintTheActiveOwners("30", "owners_of_pirot.txt");
 }
 
 // The data sheet, the herd-check note, the request for the qualifying
@@ -533,15 +503,15 @@ TEST_P(OvcePrints, OwnerListsPrintTheActiveSheepOwners)
 // at 7,000.00 in three copies.
 TEST_P(OvcePrints, OwnerSheetAndFormsPrintTheOwner)
 {
-    report::testing::expectMatchesGolden(rendered(*ownerDataSheet(*windows, u"0001"_s)), golden("owner_data_sheet.txt"));
+    report::testing::expectMatchesGolden(rendered(*common::flockOwnerDataSheet<OwnerTables>(*windows, u"0001"_s)), golden("owner_data_sheet.txt"));
     // A blank personal and holding number: thirteen and twelve zeros.
-    const QString blank = rendered(*ownerDataSheet(*windows, u"0002"_s));
+    const QString blank = rendered(*common::flockOwnerDataSheet<OwnerTables>(*windows, u"0002"_s));
     EXPECT_TRUE(blank.contains(u"0000000000000"_s) && blank.contains(u"000000000000"_s)) << blank.toStdString();
 
     for (const char *name : {"Ispis_koo_ovce", "IspisZahtevZem", "IspisPodsticaj"})
-        report::testing::expectMatchesGolden(rendered(*ownerForm(*windows, QString::fromLatin1(name), u"0001"_s)),
+        report::testing::expectMatchesGolden(rendered(*common::flockOwnerForm<OwnerTables>(*windows, QString::fromLatin1(name), u"0001"_s)),
                                              golden(QByteArray(QByteArray(name) + ".txt").constData()));
-    const auto priced = ownerForm(*windows, u"IspisPodsticajAP"_s, u"0001"_s,
+    const auto priced = common::flockOwnerForm<OwnerTables>(*windows, u"IspisPodsticajAP"_s, u"0001"_s,
                                   {.animals = 12, .amount = core::Decimal::fromUnits(700000, 2), .copies = 3});
     EXPECT_EQ(priced->request().copies, 3);
     report::testing::expectMatchesGolden(rendered(*priced), golden("IspisPodsticajAP.txt"));
@@ -553,7 +523,7 @@ TEST_P(OvcePrints, SubsidySettingsPrimeTheRequest)
 {
     windows->record<IZVSTAV>().BROJ_GRLA = 12;
     windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
-    subsidyCalculation() = {.animals = 0, .amount = core::Decimal::fromUnits(100, 2), .copies = 0};
+    common::flockSubsidyCalculation<OwnerTables>() = {.animals = 0, .amount = core::Decimal::fromUnits(100, 2), .copies = 0};
     const auto settle = [&](bool ok, const QString &copies) {
         QString offered;
         QTimer poll;
@@ -580,9 +550,9 @@ TEST_P(OvcePrints, SubsidySettingsPrimeTheRequest)
         return offered;
     };
     EXPECT_EQ(settle(true, u"3"_s), u"12/7,000.00/1"_s);
-    EXPECT_EQ(subsidyCalculation().amount, core::Decimal::fromUnits(900000, 2));
+    EXPECT_EQ(common::flockSubsidyCalculation<OwnerTables>().amount, core::Decimal::fromUnits(900000, 2));
     EXPECT_EQ(settle(false, u"5"_s), u"12/7,000.00/3"_s);
-    EXPECT_EQ(subsidyCalculation().copies, 1);
+    EXPECT_EQ(common::flockSubsidyCalculation<OwnerTables>().copies, 1);
 }
 
 // "&UGOVOR": every marker of the owner's contract type replaced as a whole

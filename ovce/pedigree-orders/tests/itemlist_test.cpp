@@ -6,12 +6,7 @@
 #include "ordersfixture.h"
 
 #include "ovce/pedigree-orders/itemsheet.h"
-#include "ovce_dict/tables/MESTA.h"
-#include "ovce_dict/tables/Ovce.h"
-#include "ovce_dict/tables/PEDO.h"
-#include "ovce_dict/tables/Sluzbe.h"
-#include "ovce_dict/tables/PEDO_N.h"
-#include "ovce_dict/tables/VLASNICI.h"
+#include "ovce/dictionary/ovcetables.h"
 
 #include "codelistdriver.h"
 #include "platform/ui/form/formwindow.h"

@@ -11,12 +11,7 @@
 #include "ovce/pedigree-orders/orderitems.h"
 
 #include "codelistdriver.h"
-#include "ovce_dict/tables/MESTA.h"
-#include "ovce_dict/tables/Ovce.h"
-#include "ovce_dict/tables/PEDO_N.h"
-#include "ovce_dict/tables/Rase.h"
-#include "ovce_dict/tables/Sluzbe.h"
-#include "ovce_dict/tables/VLASNICI.h"
+#include "ovce/dictionary/ovcetables.h"
 
 #include "platform/core/daynumber.h"
 #include "platform/ui/form/formfield.h"

@@ -7,9 +7,7 @@
 #include "ordersfixture.h"
 
 #include "common/owners/registrylink.h"
-#include "ovce_dict/tables/Ovce.h"
-#include "ovce_dict/tables/PEDO.h"
-#include "ovce_dict/tables/PEDO_N.h"
+#include "ovce/dictionary/ovcetables.h"
 
 #include "platform/ui/list/recordlistview.h"
 

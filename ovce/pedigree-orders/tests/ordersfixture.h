@@ -16,11 +16,8 @@ namespace ovce_orders_test {
 
 using flockpedigreeordertest::lines;
 
-struct OrdersTraits
+struct OrdersTraits : ovcetest::ProgramTraits
 {
-    using Engine = ovcetest::EngineTest;
-    using PEDO_N = ovce::PEDO_N;
-    static inline const QString name = QStringLiteral("Ovce");
     static inline const QString programName;
     static inline const QString ordersTitle = QStringLiteral("IZRADA PEDIGREA - OVCE");
     static void registerOrders(ui::ProcedureRegistry &registry) { ovce::registerPedigreeOrderProcedures(registry); }

@@ -6,11 +6,7 @@
 #include "ordersfixture.h"
 
 #include "ovce/pedigree-orders/ordersheets.h"
-#include "ovce_dict/tables/MESTA.h"
-#include "ovce_dict/tables/Ovce.h"
-#include "ovce_dict/tables/PEDO.h"
-#include "ovce_dict/tables/PEDO_N.h"
-#include "ovce_dict/tables/VLASNICI.h"
+#include "ovce/dictionary/ovcetables.h"
 
 #include <QtWidgets/QCheckBox>
 

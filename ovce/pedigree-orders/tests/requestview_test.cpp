@@ -9,10 +9,7 @@
 #include "ovce/pedigree-orders/requestview.h"
 
 #include "families/flock/extracts/flockhandover.h"
-#include "ovce_dict/tables/EIPEDN.h"
-#include "ovce_dict/tables/Ovce.h"
-#include "ovce_dict/tables/PEDO.h"
-#include "ovce_dict/tables/PEDO_N.h"
+#include "ovce/dictionary/ovcetables.h"
 
 #include "platform/ui/list/recordlistview.h"
 

@@ -4,13 +4,7 @@
 // places of an "NS" and a "BG" office.
 
 #include "ovce/dictionary/tests/ovceenginetest.h"
-#include "ovce_dict/tables/MESTA.h"
-#include "ovce_dict/tables/OPROIZ.h"
-#include "ovce_dict/tables/Ovce.h"
-#include "ovce_dict/tables/PJAG.h"
-#include "ovce_dict/tables/PODPOR_O.h"
-#include "ovce_dict/tables/Sluzbe.h"
-#include "ovce_dict/tables/VLASNICI.h"
+#include "ovce/dictionary/ovcetables.h"
 
 #include "families/flock/tests/certificates/flocksheetfixture.h"
 
@@ -22,10 +16,7 @@ struct SheetTraits
 {
     using Engine = EngineTest;
     using Animal = ovce::Ovce;
-    using MESTA = ovce::MESTA;
-    using PJAG = ovce::PJAG;
-    using Sluzbe = ovce::Sluzbe;
-    using VLASNICI = ovce::VLASNICI;
+    HERDBOOK_FLOCK_TABLE_NAMES(ovce);
 
     static constexpr flocksheettest::Office offices[] = {{1, "NS"}, {2, "BG"}};
     static constexpr flocksheettest::Place places[] = {{"00001", "Šid", 1}, {"00002", "Čačak", 2}};

@@ -8,9 +8,7 @@
 
 #include "common/registry/centralpedigree.h"
 #include "ovce/dictionary/tests/ovceenginetest.h"
-#include "ovce_dict/tables/Ovce.h"
-#include "ovce_dict/tables/POREKLO_O.h"
-#include "ovce_dict/tables/VLASNICI.h"
+#include "ovce/dictionary/ovcetables.h"
 
 #include "platform/core/daynumber.h"
 #include "platform/data/fieldvalue.h"

@@ -19,11 +19,8 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-struct OvceKinshipTraits
+struct OvceKinshipTraits : ovcetest::ProgramTraits
 {
-    using Engine = ovcetest::EngineTest;
-    using Animal = ovce::Ovce;
-    using Owner = ovce::VLASNICI;
 
     static inline const QString ini = u"Ovce.INI"_s;
     static inline const QString female = u"EWE"_s;

@@ -11,9 +11,7 @@
 #include "common/registry/registrywalk.h"
 #include "common/registry/registrywalkwindow.h"
 #include "ovce/dictionary/tests/ovceenginetest.h"
-#include "ovce_dict/tables/OVCEGOO.h"
-#include "ovce_dict/tables/Ovce.h"
-#include "ovce_dict/tables/OvceAlias.h"
+#include "ovce/dictionary/ovcetables.h"
 #include "ovce_dict/tables/PRIPLOD.h"
 
 #include "platform/data/fieldvalue.h"

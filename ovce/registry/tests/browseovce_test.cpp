@@ -10,12 +10,7 @@
 #include "registerfixture.h"
 
 #include "families/flock/tests/registry/flockregisterwindow.h"
-#include "ovce_dict/tables/MESTA.h"
-#include "ovce_dict/tables/Ovce.h"
-#include "ovce_dict/tables/PIZVEST.h"
-#include "ovce_dict/tables/Rase.h"
-#include "ovce_dict/tables/Sluzbe.h"
-#include "ovce_dict/tables/VLASNICI.h"
+#include "ovce/dictionary/ovcetables.h"
 
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/list/totalsbar.h"
@@ -267,17 +262,13 @@ TEST_P(OvceRegister, CountersAreTheDatabasesUnderLocatorAndQuery)
 
 TEST_P(OvceRegister, EmptyListDisablesTheButtonsThatNeedARow)
 {
-    withRegister([&](BrowseOvce &w) {
-        w.totalsBar()->box()->setChecked(true);
-        ASSERT_TRUE(w.setQuery(u"OVC:TETOVIR = 'NONE'"_s));
-        QApplication::processEvents();
-        EXPECT_EQ(w.list()->rowCount(), 0);
-        for (const QString &b : kNeedRows)
-            EXPECT_FALSE(w.button(b)->isEnabled()) << b.toStdString();
-        EXPECT_FALSE(shown(w, u"BrowseKPROIZ"_s));
-        EXPECT_EQ(w.shownCounters(), (QList<qint64>{0, 0, 0, 0}));
-        EXPECT_TRUE(w.hub()->identifier()->text().isEmpty());
-    });
+    anEmptyListDisablesTheButtonsThatNeedARow(
+        kNeedRows, [](BrowseOvce &w) { w.totalsBar()->box()->setChecked(true); },
+        [](BrowseOvce &w) {
+            EXPECT_FALSE(shown(w, u"BrowseKPROIZ"_s));
+            EXPECT_EQ(w.shownCounters(), (QList<qint64>{0, 0, 0, 0}));
+            EXPECT_TRUE(w.hub()->identifier()->text().isEmpty());
+        });
 }
 
 TEST_P(OvceRegister, EachQueryFieldNarrowsTheListAndReachesThePrint)

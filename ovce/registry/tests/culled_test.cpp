@@ -13,10 +13,7 @@
 
 #include "ovce/registry/culled.h"
 
-#include "ovce_dict/tables/IZLUCENO.h"
-#include "ovce_dict/tables/MESTA.h"
-#include "ovce_dict/tables/PEDO.h"
-#include "ovce_dict/tables/VLASNICI.h"
+#include "ovce/dictionary/ovcetables.h"
 
 #include "families/flock/tests/registry/flockculledcases.h"
 
@@ -29,9 +26,6 @@ using namespace ovce;
 
 struct CulledTraits : ovce_registry_test::RegistryTraits
 {
-    using MESTA = ovce::MESTA;
-    using PEDO = ovce::PEDO;
-    using VLASNICI = ovce::VLASNICI;
     static const common::flock::CulledFlockDeclaration &culled() { return culledSheep(); }
 };
 
@@ -43,17 +37,7 @@ TEST_P(OvceCulled, PeriodsCulledSheepWithTheirLambings)
 {
     addCulled(u"E1"_s, u"Ž"_s, 100);
     addCulled(u"R1"_s, u"M"_s, 200);
-    addCulled(u"X1"_s, u"Ž"_s, 99);
-    addCulled(u"X2"_s, u"Ž"_s, 201);
-    addCulled(u"X3"_s, u"Ž"_s, 150, u"0002"_s);   // the owner's place is missing
-    addCulled(u"X4"_s, u"Ž"_s, 150, u"0009"_s);   // the owner is missing
-    addCulled(u"S1"_s, u"Ž"_s, 150);
-    addCulled(u"S2"_s, u"Ž"_s, 150);
-    addCulled(u"S3"_s, u"Ž"_s, 150);
-    addCulled(u"L1"_s, u"Ž"_s, 0);
-    addSale(u"S1"_s, 119);
-    addSale(u"S2"_s, 120);
-    addSale(u"S3"_s, 160);
+    addTheOtherCulled(160);   // S3 sold after its culling: dropped
     // E1: three twin rows and a single lamb, one dead, one with a defect; R1 sired two, one dead.
     addBirth([](PJAG &p) { p.IDM = u"E1"_s; p.TIP = u"B"_s; p.DATUM = 50; p.IDO = u"R1"_s; });
     addBirth([](PJAG &p) { p.IDM = u"E1"_s; p.TIP = u"B"_s; p.DATUM = 50; p.UPOTREBA = u"U"_s; p.IDO = u"R1"_s; });

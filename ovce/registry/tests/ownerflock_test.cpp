@@ -14,12 +14,7 @@
 #include "registerfixture.h"
 
 #include "families/flock/tests/registry/flockregisterwindow.h"
-#include "ovce_dict/tables/AVLASNICI.h"
-#include "ovce_dict/tables/OPROIZ.h"
-#include "ovce_dict/tables/Ovce.h"
-#include "ovce_dict/tables/PJAG.h"
-#include "ovce_dict/tables/Rase.h"
-#include "ovce_dict/tables/VLASNICI.h"
+#include "ovce/dictionary/ovcetables.h"
 
 #include "platform/core/daynumber.h"
 #include "platform/ui/form/formfield.h"
@@ -49,7 +44,6 @@ using SF = Ovce::Field;
 
 struct OwnerFlockTraits : ovce_registry_test::RegistryTraits
 {
-    using VLASNICI = ovce::VLASNICI;
     // The owners' list leaves the owner's name in the buffer too.
     static void flockOwner(ovce::VLASNICI &v) { v.IME = QStringLiteral("Vlasnik ") + v.SH_VLASNIKA; }
 };
@@ -73,33 +67,14 @@ protected:
                 r.RASA = QString::fromLatin1(breed);
                 r.IDRASE = id;
             }));
-        struct Sheep { const char *acs, *tattoo, *owner, *breed, *sex; int yearling, culled; };
-        const Sheep flock[] = {
-            {"RS1", "E1", "0001", "AVASI", "Ž", 0, 0},    {"RS2", "E2", "0001", "PRAMENKA", "Ž", 0, 0},
-            {"RS3", "R1", "0001", "AVASI", "M", 0, 0},    {"RS4", "C1", "0001", "PRAMENKA", "Ž", 1, 81000},
-            {"RS5", "Y1", "0001", "PRAMENKA", "M", 1, 0}, {"RS6", "O1", "0002", "PRAMENKA", "Ž", 0, 0},
-        };
-        for (const Sheep &sheep : flock)
-            ASSERT_TRUE(datatest::insertRow<Ovce>(s, [&](Ovce &o) {
-                o.ACS = QString::fromLatin1(sheep.acs);
-                o.TETOVIR = QString::fromLatin1(sheep.tattoo);
-                o.SH_VLASNIKA = QString::fromLatin1(sheep.owner);
-                o.RASA = QString::fromLatin1(sheep.breed);
-                o.POL = QString::fromUtf8(sheep.sex);
-                o.SILJEZE = quint8(sheep.yearling);
-                o.DATUMIZL = sheep.culled;
-                o.JAG_DATUM = 5;   // stale: the flock refreshes it
-            }));
         // RS1 lambed twice; RS2 never (RS6 of another owner has lambs by RS2's tattoo: not hers).
-        int n = 0;
-        for (auto [dam, day] : {std::pair{"RS1", 80100}, std::pair{"RS1", 80500}, std::pair{"RS6", 80300}})
-            ASSERT_TRUE(datatest::insertRow<PJAG>(s, [&](PJAG &p) {
-                p.RECNO = QString::number(++n);
-                p.SH_VLASNIKA = u"0001"_s;
-                p.TETOVIR = u"L%1"_s.arg(n);
-                p.IDM = QString::fromLatin1(dam);
-                p.DATUM = day;
-            }));
+        addFlock({{.acs = "RS1", .tattoo = "E1", .sex = "Ž", .breed = "AVASI"},
+                  {.acs = "RS2", .tattoo = "E2", .sex = "Ž", .breed = "PRAMENKA"},
+                  {.acs = "RS3", .tattoo = "R1", .sex = "M", .breed = "AVASI"},
+                  {.acs = "RS4", .tattoo = "C1", .sex = "Ž", .yearling = 1, .culled = 81000, .breed = "PRAMENKA"},
+                  {.acs = "RS5", .tattoo = "Y1", .sex = "M", .yearling = 1, .breed = "PRAMENKA"},
+                  {.acs = "RS6", .tattoo = "O1", .owner = "0002", .sex = "Ž", .breed = "PRAMENKA"}},
+                 u"L"_s, {{"RS1", 80100}, {"RS1", 80500}, {"RS6", 80300}});
     }
 
     static void type(FlockForm &form, int field, const QString &text)
@@ -113,30 +88,25 @@ protected:
 
 TEST_P(OvceOwnerFlock, ShowsTheOwnersActiveSheepWithTheirLastLambing)
 {
-    withFlock(u"0001"_s, [&](OwnerFlock &w) {
-        EXPECT_EQ(w.activeBox()->text(), u"Samo aktivna"_s);
-        EXPECT_TRUE(w.activeBox()->isChecked());
-        EXPECT_EQ(tattoos(w), (QStringList{u"E1"_s, u"E2"_s, u"R1"_s, u"Y1"_s}));
-        EXPECT_EQ(w.hub()->reportText()->value(), 1);
-        // The counters by the database over the living sheep: "Ukupno:", "Ovaca:", "Ovnova:", "Šilježad:".
-        EXPECT_TRUE(w.totalsBar()->shown().isEmpty());
-        w.totalsBar()->box()->setChecked(true);
-        QApplication::processEvents();
-        EXPECT_EQ(w.counters(), (QList<qint64>{4, 1, 2, 1}));
-        QList<qint64> shownCounters;
-        for (const QVariant &v : w.totalsBar()->shown())
-            shownCounters << v.toLongLong();
-        EXPECT_EQ(shownCounters, (QList<qint64>{4, 2, 1, 1}));
-        w.activeBox()->setChecked(false);
-        QApplication::processEvents();
-        ASSERT_TRUE(moveTo(w, u"C1"_s));
-        EXPECT_EQ(w.list()->current()->colours.text, QColor(0, 0, 255));   // culled yearling: blue
-        ASSERT_TRUE(moveTo(w, u"Y1"_s));
-        EXPECT_EQ(w.list()->current()->colours.text, QColor(0, 128, 0));
-    });
-    EXPECT_EQ(rows(u"SELECT ACS, JAG_DATUM FROM {Ovce} WHERE SH_VLASNIKA = '0001' ORDER BY ACS"_s),
-              (QStringList{u"RS1|80500"_s, u"RS2|0"_s, u"RS3|0"_s, u"RS4|0"_s, u"RS5|0"_s}));
-    EXPECT_EQ(rows(u"SELECT JAG_DATUM FROM {Ovce} WHERE ACS = 'RS6'"_s), QStringList{u"5"_s});   // another owner's
+    // The counters by the database over the living sheep: "Ukupno:", "Ovaca:",
+    // "Ovnova:", "Šilježad:"; the bar shows nothing until they are asked for.
+    showsTheOwnersLivingAnimalsWithTheirLastBirth(
+        {.tattoos = {u"E1"_s, u"E2"_s, u"R1"_s, u"Y1"_s},
+         .opened =
+             [](OwnerFlock &w) {
+                 EXPECT_EQ(w.activeBox()->text(), u"Samo aktivna"_s);
+                 EXPECT_EQ(w.hub()->reportText()->value(), 1);
+                 EXPECT_TRUE(w.totalsBar()->shown().isEmpty());
+             },
+         .counted =
+             [](OwnerFlock &w) {
+                 QList<qint64> shownCounters;
+                 for (const QVariant &v : w.totalsBar()->shown())
+                     shownCounters << v.toLongLong();
+                 EXPECT_EQ(shownCounters, (QList<qint64>{4, 2, 1, 1}));
+             },
+         .lastBirths = {u"RS1|80500"_s, u"RS2|0"_s, u"RS3|0"_s, u"RS4|0"_s, u"RS5|0"_s},
+         .otherOwnersAnimal = u"RS6"_s});
 }
 
 TEST_P(OvceOwnerFlock, ButtonsFollowTheSheepAndTheShowAsksForItsSupplement)
@@ -197,14 +167,8 @@ TEST_P(OvceOwnerFlock, EachQueryFieldNamesTheFlocksViewAndReachesThePrint)
 
 TEST_P(OvceOwnerFlock, AnOwnerWithoutSheepDisablesTheButtons)
 {
-    withFlock(u"0003"_s, [&](OwnerFlock &w) {
-        EXPECT_EQ(w.list()->rowCount(), 0);
-        for (const char *b : {"IspisOvceVlasnika", "IzvodOvce", "SmotraV", "ExportOvceXML", "Ovce2PDF", "NijeNaSmotri"})
-            EXPECT_FALSE(w.button(QString::fromLatin1(b))->isEnabled()) << b;
-        w.activeBox()->setChecked(false);
-        QApplication::processEvents();
-        EXPECT_EQ(w.list()->rowCount(), 0);
-    });
+    anOwnerWithoutAnimalsDisablesTheButtons({u"IspisOvceVlasnika"_s, u"IzvodOvce"_s, u"SmotraV"_s, u"ExportOvceXML"_s,
+                                             u"Ovce2PDF"_s, u"NijeNaSmotri"_s});
 }
 
 TEST_P(OvceOwnerFlock, FlockFormTakesTheBreedByTheTattooAndWritesTheIdentifierBack)

@@ -40,11 +40,7 @@ TEST_P(OvcePrints, OwnersFlockPrintsItsLivingSheepWithTheirComputedValues)
 TEST_P(OvcePrints, TheListsQueryNarrowsBothPrintsAndNothingSelectedPrintsNothing)
 {
     report::testing::expectMatchesGolden(ownerPrint("0001", u"OVC:POL = 'M'"_s), golden("flock_0001_rams.txt"));
-    for (const auto &[owner, query] : {std::pair{"0001", u"OVC:TETOVIR = 'C01'"_s}, std::pair{"0003", QString()}}) {
-        bool nothing = false;
-        EXPECT_FALSE(ownerPrint(owner, query, &nothing).contains(u"=== page"_s)) << owner;
-        EXPECT_TRUE(nothing) << owner;
-    }
+    anOwnersPrintThatSelectsNothingPrintsNothing();
     report::testing::expectMatchesGolden(registerPrint(u"OVC:SH_VLASNIKA = '0002'"_s), golden("register_0002.txt"));
     bool nothing = false;
     EXPECT_FALSE(registerPrint(u"OVC:TETOVIR = 'C01'"_s, &nothing).contains(u"=== page"_s));
@@ -133,30 +129,12 @@ using OvceSheepXml = flockregistrytest::XmlFixture<PrintsTraits>;
 // tags with nothing added, an empty value as an empty element, "&" escaped, CR LF, code page 1250.
 TEST_P(OvceSheepXml, WritesTheOwnersLivingSheepByteForByte)
 {
-    const auto field = [](const char *name, const QByteArray &value) {
-        const QByteArray n(name);
-        if (value.isEmpty())
-            return "  <" + n + "/>\r\n";
-        return "  <" + n + ">" + value + "</" + n + ">\r\n";
-    };
-    const auto sheep = [&](int rb, const char *id, const char *tattoo, const char *breed, const char *hb,
-                           const char *born) {
-        return " <grlo>\r\n" + field("rb", QByteArray::number(rb).rightJustified(6, ' ')) + field("id", id)
-               + field("tetovir", tattoo) + field("rasa", breed) + field("hb", hb) + field("datum_rodjenja", born)
-               + " </grlo>\r\n";
-    };
-    const QByteArray expected = "<?xml version=\"1.0\" encoding=\"windows-1250\" ?>\r\n<spisak_ovaca>\r\n"
-                                + sheep(1, "RS0101", "E01", "PRAMENKA", "123", "31.01.2020")
-                                + sheep(2, "RS0102", "E02", "A&amp;B", "", "")
-                                + sheep(3, "RS0103", "E03", "PRAMENKA", "RB12", "11.01.2020")
-                                + sheep(4, "RS0110", "R10", "PRAMENKA", "rb5", "06.01.2020")
-                                + sheep(5, "RS0111", "Y01", "PRAMENKA", "7", "04.02.2021") + "</spisak_ovaca>\r\n";
-    qint64 written = 0;
-    const QByteArray bytes = exported("0001", &written);
-    EXPECT_EQ(bytes, expected) << bytes.toStdString();
-    EXPECT_EQ(written, 5);
-    // Run again, the file is replaced, not added to.
-    EXPECT_EQ(exported("0001"), expected);
+    writesTheOwnersLivingAnimalsByteForByte(element(1, "RS0101", "E01", "PRAMENKA", "123", "31.01.2020")
+                                                + element(2, "RS0102", "E02", "A&amp;B", "", "")
+                                                + element(3, "RS0103", "E03", "PRAMENKA", "RB12", "11.01.2020")
+                                                + element(4, "RS0110", "R10", "PRAMENKA", "rb5", "06.01.2020")
+                                                + element(5, "RS0111", "Y01", "PRAMENKA", "7", "04.02.2021"),
+                                            5);
 }
 
 // An owner without living sheep: the declaration and an empty root.
@@ -230,21 +208,7 @@ TEST_P(OvcePrintProcedures, PrintsTakeTheHandedQueryOnceForTheOwnerInTheBuffer)
 // so only after the whole file is written; a file it cannot write is told.
 TEST_P(OvcePrintProcedures, ExportWritesIntoTheXmlFolderAndTellsAFailure)
 {
-    pickOwner(*windows, "0001");
-    const QString path = ovce::sheepXmlPath(u"0001"_s);
-    EXPECT_EQ(path, QDir(core::DataRoot::xml()).filePath(u"spisak_ovce_0001.XML"_s));
-    EXPECT_EQ(call(u"ExportOvceXML"_s), ui::ResponseCode::Completed);
-    EXPECT_TRUE(QFileInfo(path).size() > 0);
-    ASSERT_EQ(shown().size(), 1);
-    EXPECT_EQ(shown().last(), u"Kreirana je datoteka: "_s + QDir::toNativeSeparators(path));
-
-    // A folder in the file's place: nothing can be written there.
-    ASSERT_TRUE(QFile::remove(path));
-    ASSERT_TRUE(QDir().mkdir(path));
-    EXPECT_EQ(call(u"ExportOvceXML"_s), ui::ResponseCode::Cancelled);
-    ASSERT_EQ(shown().size(), 2);
-    EXPECT_TRUE(shown().last().startsWith(u"Datoteka "_s + QDir::toNativeSeparators(path) + u" nije kreirana:"_s))
-        << shown().last().toStdString();
+    exportWritesIntoTheXmlFolderAndTellsAFailure([] {}, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OvcePrints, HB_ENGINES);

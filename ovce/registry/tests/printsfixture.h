@@ -10,11 +10,7 @@
 #include "ovce/registry/prints.h"
 
 #include "ovce/dictionary/tests/ovceenginetest.h"
-#include "ovce_dict/tables/MESTA.h"
-#include "ovce_dict/tables/Ovce.h"
-#include "ovce_dict/tables/PJAG.h"
-#include "ovce_dict/tables/Sluzbe.h"
-#include "ovce_dict/tables/VLASNICI.h"
+#include "ovce/dictionary/ovcetables.h"
 
 #include "families/flock/tests/registry/flockprintcases.h"
 
@@ -32,21 +28,16 @@ using flockregistrytest::answerPrintDialogs;
 using flockregistrytest::golden;
 using flockregistrytest::rendered;
 
-struct PrintsTraits
+struct PrintsTraits : ovcetest::ProgramTraits
 {
-    using Engine = ovcetest::EngineTest;
-    using Animal = ovce::Ovce;
-    using Birth = ovce::PJAG;
-    using Sluzbe = ovce::Sluzbe;
-    using MESTA = ovce::MESTA;
-    using VLASNICI = ovce::VLASNICI;
     using Pairs = QList<std::pair<QString, QString>>;
 
-    static inline const QString name = QStringLiteral("Ovce");
     static inline const QString breed = QStringLiteral("PRAMENKA");
     static inline const QString addressPrefix = QStringLiteral("Ulica ");
     static inline const QString birthPrefix = QStringLiteral("L");
     static inline const QString xmlFile = QStringLiteral("ovce.xml");
+    static constexpr bool xmlNumberAsAttribute = false;
+    static QString xmlPath(const QString &owner) { return ovce::sheepXmlPath(owner); }
 
     static Pairs organisation()
     {

@@ -15,14 +15,9 @@
 
 namespace ovce_registry_test {
 
-struct RegistryTraits
+struct RegistryTraits : ovcetest::ProgramTraits
 {
-    using Engine = ovcetest::EngineTest;
-    using Animal = ovce::Ovce;
-    using Birth = ovce::PJAG;
-    static inline const QString name = QStringLiteral("Ovce");
     static void registerProcedures(ui::ProcedureRegistry &registry) { ovce::registerRegistryProcedures(registry); }
-    static const data::Dictionary &dictionary() { return ovce::dictionary(); }
 };
 
 using RegisterTest = flockregistrytest::RegisterFixture<RegistryTraits>;

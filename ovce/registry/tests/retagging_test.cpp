@@ -13,15 +13,7 @@
 #include "ovce/registry/retagging.h"
 #include "ovce/registry/sheepprofile.h"
 
-#include "ovce_dict/tables/KMLEKO.h"
-#include "ovce_dict/tables/KPROIZ.h"
-#include "ovce_dict/tables/KZAPO_NS.h"
-#include "ovce_dict/tables/OPROIZ.h"
-#include "ovce_dict/tables/REMARK.h"
-#include "ovce_dict/tables/SPARN.h"
-#include "ovce_dict/tables/SPARS.h"
-#include "ovce_dict/tables/UPARENO.h"
-#include "ovce_dict/tables/VLASNICI.h"
+#include "ovce/dictionary/ovcetables.h"
 
 #include "families/flock/tests/registry/flockretaggingcases.h"
 
@@ -36,14 +28,6 @@ using flockregistrytest::kOld;
 
 struct RetaggingTraits : ovce_registry_test::RegistryTraits
 {
-    using KMLEKO = ovce::KMLEKO;
-    using KPROIZ = ovce::KPROIZ;
-    using KZAPO_NS = ovce::KZAPO_NS;
-    using OPROIZ = ovce::OPROIZ;
-    using SPARN = ovce::SPARN;
-    using SPARS = ovce::SPARS;
-    using UPARENO = ovce::UPARENO;
-    using Owner = ovce::VLASNICI;
     static const common::AnimalProfile &idProfile() { return ovce::sheepIdProfile(); }
     static const common::flock::FlockProfile &profile() { return ovce::sheepProfile(); }
     // The catalogue's columns and the sheep's own row, which it renames apart.

@@ -9,15 +9,7 @@
 #include "registerfixture.h"
 
 #include "families/flock/tests/registry/flockregisterwindow.h"
-#include "ovce_dict/tables/AVLASNICI.h"
-#include "ovce_dict/tables/BOKSOVI.h"
-#include "ovce_dict/tables/HIDOVI.h"
-#include "ovce_dict/tables/OPROIZ.h"
-#include "ovce_dict/tables/OVCEGOO.h"
-#include "ovce_dict/tables/Ovce.h"
-#include "ovce_dict/tables/PJAG.h"
-#include "ovce_dict/tables/Rase.h"
-#include "ovce_dict/tables/VLASNICI.h"
+#include "ovce/dictionary/ovcetables.h"
 
 #include "platform/core/daynumber.h"
 #include "platform/ui/list/listwindow.h"

@@ -5,14 +5,16 @@
 // and their births, and the extract of the order line in the buffers printed
 // as text after an answer (or its output cancelled). T names the program's
 // engine test (Engine), its name, its record types (Animal, PJAG), the breed
-// its animals take unless told (breed), the clock's time (clockTime) and the
-// extract's print over the session's buffers (extractPrint).
+// its animals take unless told (breed), the clock's time (clockTime), the
+// extract's print over the session's buffers (extractPrint) and the owner's
+// working extract (internalPrint).
 
 #include "families/flock/extracts/flockextractprint.h"
 #include "platform/core/clock.h"
 #include "platform/data/session.h"
 #include "platform/data/tests/support/dictionarytest.h"
 #include "platform/report/reportservices.h"
+#include "platform/report/tests/support/reportgolden.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
@@ -122,6 +124,27 @@ protected:
         const report::ReportOutcome outcome = p->run(request);
         return {outcome, text.text(), p->code()};
     }
+    // Owner 0001's working extract and its supplement, each rendered whole
+    // against the program's file of its name (HERDBOOK_TEST_DATA); neither
+    // sends a row.
+    void workingExtractAndSupplementOfOwner0001()
+    {
+        using namespace Qt::StringLiterals;
+        this->session->template record<typename T::VLASNICI>().SH_VLASNIKA = u"0001"_s;
+        for (const auto &[supplement, name] : {std::pair{false, "IzvodOvce.txt"}, {true, "DopunaIzvodaO.txt"}}) {
+            SCOPED_TRACE(name);
+            const std::unique_ptr<common::extracts::FlockInternalExtractPrint> p =
+                T::internalPrint(*this->session, supplement);
+            report::TextRenderer text;
+            p->setFixedOutput(&text);
+            report::ReportRequest request;
+            EXPECT_EQ(p->run(request), report::ReportOutcome::Completed);
+            report::testing::expectMatchesGolden(text.text(),
+                                                 QStringLiteral(HERDBOOK_TEST_DATA "/") + QLatin1String(name));
+        }
+        EXPECT_EQ(this->rows(u"SELECT COUNT(*) FROM {EIZVODO}"_s), QStringList{u"0"_s});
+    }
+
     QStringList messageTexts() const
     {
         QStringList out;

@@ -1,14 +1,18 @@
 #pragma once
 // A small-ruminant program's start on the embedded database, the fixture the
 // two programs' start tests share, written once over the program's traits P:
-// its shell fixture (Fixture, a ProgramFixture of common/frame/tests), its
-// profile, its dictionary and its shell's records (ShellRecords, GOOLOG,
+// its profile and procedures (profile(), registerProcedures(), which make the
+// shell ProgramShell), its dictionary and its shell's records (ShellRecords, GOOLOG,
 // Paramet), and for the registration's test the numbers it takes or refuses
 // (registrationCases), the organisation's name it registers (organisation)
 // and the frame's title before it (titlePrefix), and for the hot keys' test
 // its help item behind Ctrl+O (helpItem) and the items behind Ctrl+Alt and a
-// key (hiddenItems); a program's fixture sets
-// what it needs before a shared test's first start in prepareStart(). The
+// key (hiddenItems), for the first start's test the start-log row it writes
+// (firstStartLog) and its item of the central registry's menu (gooItem), and
+// for the schema's test its steps (schemaUpgrade) and the version they record
+// (schemaVersion); a program's fixture sets what it needs before a shared
+// test's first start in prepareStart(), and checks what its own first start
+// makes besides in firstStartMakesItsOwn(). The
 // user "marko" on the workstation "PC7", the updater started counted, a
 // clock that draws the day shift 5, and the start through the program's main
 // with the login's database offered and taken.
@@ -16,14 +20,18 @@
 #include "common/frame/main.h"
 #include "common/frame/registration.h"
 #include "common/frame/services.h"
+#include "common/frame/versioncheck.h"
 #include "common/frame/tests/programfixture.h"
 #include "common/frame/tests/shellrows.h"
 #include "common/owners/registrylink.h"
 
 #include "platform/ui/frame.h"
 
+#include "platform/core/dataroot.h"
+#include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QDateTime>
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -31,14 +39,33 @@
 #include <QtGui/QAction>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QSystemTrayIcon>
 #include <QtWidgets/QWidget>
 #include <QtTest/QTest>
 
+#include <functional>
 #include <memory>
 #include <utility>
 
+// A text of the program, as written (UTF-8).
+inline QString u8(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
 namespace flockframetest {
+
+// The program's shell for each test (common/frame/tests/programfixture.h):
+// its profile and its procedures, from the traits P.
+template<class P>
+class ProgramShell : public ProgramFixture
+{
+protected:
+    common::Profile programProfile() const override { return P::profile(); }
+    void registerProgram(ui::ProcedureRegistry &registry) const override { P::registerProcedures(registry); }
+};
 
 // A registration number in row 2 (0: no row 2) and whether the program takes it.
 struct RegistrationCase
@@ -55,12 +82,12 @@ struct HiddenItem
 };
 
 template<class P>
-class StartFixture : public P::Fixture
+class StartFixture : public ProgramShell<P>
 {
 protected:
     void SetUp() override
     {
-        P::Fixture::SetUp();
+        ProgramShell<P>::SetUp();
         common::resetServices();
         common::services().startUpdater = [this] {
             ++updaterRuns;
@@ -74,7 +101,7 @@ protected:
     void TearDown() override
     {
         main.reset();
-        P::Fixture::TearDown();
+        ProgramShell<P>::TearDown();
         core::Clock::setCurrent(&this->clock);
     }
 
@@ -95,6 +122,88 @@ protected:
     }
 
     virtual void prepareStart() {}
+    virtual void firstStartMakesItsOwn() {}
+
+    // The first start on an empty data folder offers the organisation's
+    // database 1, makes the files of the data folder (in the sheep program's
+    // folder, for both programs), writes one start-log row under the
+    // program's code, tells only to register and greys the central registry's
+    // menu, seeds the 29 settings rows, draws the day shift once and lets
+    // everybody in as the administrator; its tray icon offers the updater and
+    // tells when it cannot start it.
+    void firstStartOnAnEmptyDataFolder()
+    {
+        using namespace Qt::StringLiterals;
+        prepareStart();
+        ASSERT_EQ(start(), common::Main::Outcome::Opened);
+        EXPECT_EQ(offeredDatabase, u"DRVC_001"_s);
+        ASSERT_TRUE(main->frame());
+        EXPECT_EQ(main->frame()->windowTitle(), P::titlePrefix);
+        const QDir folder(common::dataFolder());
+        EXPECT_TRUE(folder.path().endsWith(u"Tolvenk/Ovce"_s));
+        for (const char *file : {"REGOOO.tbl", "CHKVER.tbl", "GOOLOG.tbl", "DRVC_001.db", "DRVC_000.db", "VERZIJE.db"})
+            EXPECT_TRUE(folder.exists(QLatin1String(file))) << file;
+        EXPECT_EQ(shell.startLog(), QStringList{QString::fromLatin1(P::firstStartLog)});
+
+        // The version database made now lists this version: nothing asked. The
+        // only message is the registration's, and the GOO menu is greyed.
+        EXPECT_EQ(this->messageTexts(), QStringList{QString::fromUtf8(common::kRegisterMessage)});
+        QAction *goo = main->frame()->action(QString::fromUtf8(P::gooItem));
+        ASSERT_TRUE(goo);
+        EXPECT_FALSE(goo->isEnabled());
+
+        const QList<std::pair<int, QString>> rows = shell.settingRows();
+        ASSERT_EQ(rows.size(), 29);
+        EXPECT_EQ(rows.first(), (std::pair{1, u"MATICNI BROJ"_s}));
+        EXPECT_EQ(rows.last(), (std::pair{29, u"Spoj HF i RHF"_s}));
+        firstStartMakesItsOwn();
+
+        // The day shift is drawn once, from 4 to 6.
+        EXPECT_EQ(drawing.drawn, (QList<QPair<int, int>>{{4, 6}}));
+        EXPECT_EQ(this->state->setting(u"POMAKDANA"_s), u"5"_s);
+
+        // No login: everybody is the administrator.
+        EXPECT_TRUE(this->state->login().administrator);
+
+        // The tray icon offers the updater and takes itself away.
+        auto *tray = main->frame()->template findChild<QSystemTrayIcon *>(u"trayIcon"_s);
+        ASSERT_TRUE(tray);
+        EXPECT_EQ(tray->toolTip(), u"Azuriranje programa"_s);
+        ASSERT_TRUE(tray->contextMenu());
+        const QList<QAction *> offered = tray->contextMenu()->actions();
+        ASSERT_EQ(offered.size(), 2);
+        EXPECT_EQ(offered[0]->text(), u"Preuzmi"_s);
+        EXPECT_EQ(offered[1]->text(), u"Close"_s);
+        offered[0]->trigger();
+        EXPECT_EQ(updaterRuns, 1);
+        common::services().startUpdater = [] { return false; };
+        offered[0]->trigger();
+        EXPECT_EQ(shown("Program za ažuriranje nije mogao da se pokrene.").size(), 1);
+    }
+
+    // The schema steps run at opening and record the program's version;
+    // afterwards File / "Errorcode 47", its version field as `version` leaves
+    // it, finds nothing left to run, and says so.
+    void schemaStepsAtOpeningAndTheConversionWindow(const std::function<void(QLineEdit *)> &version)
+    {
+        using namespace Qt::StringLiterals;
+        prepareStart();
+        ASSERT_EQ(start(), common::Main::Outcome::Opened);
+        auto session = std::shared_ptr<data::Session>(shell.session());
+        int recorded = 0;
+        ASSERT_TRUE(P::schemaUpgrade().recordedVersion(*session, &recorded));
+        EXPECT_EQ(recorded, P::schemaVersion);
+
+        this->onWindow(u"ZZZErrorcode47"_s, [&version](QWidget *w) {
+            version(w->findChild<QLineEdit *>(u"VERZIJA"_s));
+            w->findChild<QPushButton *>(u"OK"_s)->click();
+        });
+        ui::ProcedureCall call;
+        call.session = session;
+        EXPECT_EQ(this->registry.call(u"ZZZErrorcode47"_s, ui::RequestCode::None, call, main->frame()),
+                  ui::ResponseCode::Completed);
+        EXPECT_EQ(this->messageTexts().last(), u"Proverite da li koristite poslednju verziju programa"_s);
+    }
 
     // Rows 1-29 are made once; a row the user added is kept, a caption another
     // program wrote stays, and each value is cut to its width (PIB to 9). One
@@ -210,6 +319,7 @@ protected:
 // The start tests both programs run, in the program's suite `Suite` (a class
 // over StartFixture of the program's traits).
 #define FLOCK_START_TESTS(Suite)                                                                                       \
+    TEST_F(Suite, FirstStartOnAnEmptyDataFolder) { firstStartOnAnEmptyDataFolder(); }                                 \
     TEST_F(Suite, RegistrationWithTheMainOrganisation) { registrationWithTheMainOrganisation(); }                     \
     TEST_F(Suite, SettingsRowsSeededOnceAndCutToTheirWidths) { settingsRowsSeededOnceAndCutToTheirWidths(); }         \
     TEST_F(Suite, HotKeysShowTheirHiddenEntries) { hotKeysShowTheirHiddenEntries(); }

@@ -5,12 +5,16 @@
 // (RS0003, RS0001, RS0004, RS0002: the prints take the first ones by
 // identifier), his contract U1 "Ugovor o kontroli" of 5 March 2023 and his
 // method 2 "Čista rasa"; the pseudo-owner 999 in place 20, active and keeping
-// the program's animals.
+// the program's animals. With it, the active owners' lists of the program.
 
 #include "flockownersfixture.h"
 
+#include "families/flock/owners/flockownerprints.h"
+#include "platform/report/viewreport.h"
+
 #include "platform/core/daynumber.h"
 #include "platform/data/tests/support/dictionarytest.h"
+#include "platform/report/tests/support/reportgolden.h"
 
 #include <QtCore/QString>
 
@@ -57,6 +61,26 @@ protected:
             u.SH_UGOVORA = u"U1"_s;
             u.NAZIVUGOVORA = u"Ugovor o kontroli"_s;
         }));
+    }
+
+    // The active owners' lists by name (Babušnica's owners, by the list's
+    // query), by code, and of the place `place`, each against the program's
+    // checked-in rendering (the place's in `placeFile`).
+    void ownerListsPrintTheActiveOwners(const char *place, const char *placeFile)
+    {
+        using common::FlockOwnerList;
+        const struct
+        {
+            FlockOwnerList kind;
+            const char *place, *query, *file;
+        } cases[] = {{FlockOwnerList::ByName, "", "UPPER(MES:NAZIV) = 'BABUŠNICA'", "owners_by_name_babusnica.txt"},
+                     {FlockOwnerList::ByCode, "", "", "owners_by_code.txt"},
+                     {FlockOwnerList::OfPlace, place, "", placeFile}};
+        for (const auto &c : cases) {
+            const auto print = common::flockOwnerListReport<typename P::OwnerTables>(
+                *this->windows, c.kind, QString::fromLatin1(c.place), QString::fromUtf8(c.query));
+            report::testing::expectMatchesGolden(this->rendered(*print), this->golden(c.file));
+        }
     }
 };
 

@@ -97,6 +97,27 @@ protected:
         }));
     }
 
+    // Beside the program's own animals culled in the period 100-200: two
+    // culled just outside it (X1 on day 99, X2 on 201), two whose owner's
+    // place or owner is missing (X3, X4), three culled on 150 and sold, S1
+    // 31 days before, S2 30 days before and S3 on `thirdSale`, and one
+    // culled without a day (L1).
+    void addTheOtherCulled(qint32 thirdSale)
+    {
+        using namespace Qt::StringLiterals;
+        addCulled(u"X1"_s, u"Ž"_s, 99);
+        addCulled(u"X2"_s, u"Ž"_s, 201);
+        addCulled(u"X3"_s, u"Ž"_s, 150, u"0002"_s);   // the owner's place is missing
+        addCulled(u"X4"_s, u"Ž"_s, 150, u"0009"_s);   // the owner is missing
+        addCulled(u"S1"_s, u"Ž"_s, 150);
+        addCulled(u"S2"_s, u"Ž"_s, 150);
+        addCulled(u"S3"_s, u"Ž"_s, 150);
+        addCulled(u"L1"_s, u"Ž"_s, 0);
+        addSale(u"S1"_s, 119);   // 31 days before: stays
+        addSale(u"S2"_s, 120);   // 30 days before: dropped
+        addSale(u"S3"_s, thirdSale);
+    }
+
 public:
     void listCountsItsRowsAndAnEmptyPeriodDisablesThePrint()
     {

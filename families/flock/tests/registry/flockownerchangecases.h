@@ -6,7 +6,8 @@
 // (ownerPickers()): one animal moved twice takes the births it bore and its
 // production along and its history stops at 120 characters; a blank,
 // unknown or unchanged new owner moves nothing; Esc in the whole flock's
-// window is Cancel.
+// window is Cancel; the whole flock moves with what the program adds to it
+// (WholeFlockMove).
 
 #include "flockregisterfixture.h"
 
@@ -106,6 +107,49 @@ public:
                                                                  EXPECT_EQ(w.currentOwner()->text(), u"0001"_s);
                                                                  EXPECT_EQ(w.currentName()->text(), u"Vlasnik 0001"_s);
                                                              });
+    }
+
+    // What a program's whole flock holds beside the shared animals: its sire's
+    // sex and row (sireSex, sireRow), its own animals after the dam (addOwn),
+    // and the register's rows it expects after the move, by identifier.
+    struct WholeFlockMove
+    {
+        QString sireSex{};
+        std::function<void(Animal &)> sireRow{};
+        std::function<void()> addOwn{};
+        QStringList animals{};
+    };
+
+    // The whole flock of 0001 moves to 0002 with the births and production it
+    // holds, each animal's history naming the old owner; an animal of the same
+    // tattoo under another owner, and its births, stay; nothing is asked.
+    void wholeFlockMoves(const WholeFlockMove &c)
+    {
+        using namespace Qt::StringLiterals;
+        addAnimal(u"RS10"_s, u"001"_s, u"0001"_s, {}, [](Animal &o) {
+            o.TETOVIR_M = u"900"_s;
+            o.TETOVIR_O = u"100"_s;
+        });
+        addAnimal(u"RS11"_s, u"100"_s, u"0001"_s, c.sireSex, c.sireRow);
+        addAnimal(u"RS12"_s, u"900"_s, u"0001"_s);
+        if (c.addOwn)
+            c.addOwn();
+        addAnimal(u"RS14"_s, u"900"_s, u"0003"_s);   // the same tattoo under another owner
+        addBirth([](Birth &p) { p.TETOVIR = u"L1"_s; });
+        addBirth([](Birth &p) {
+            p.TETOVIR = u"L2"_s;
+            p.SH_VLASNIKA = u"0003"_s;
+        });
+        ASSERT_TRUE(datatest::insertRow<OPROIZ>(*this->session, [](OPROIZ &p) {
+            p.ACS = u"RS99"_s;
+            p.SH_VLASNIKA = u"0001"_s;
+        }));
+
+        change(u"PromenaVlasnika"_s, u"0001"_s, u"0002"_s);
+        EXPECT_EQ(shownMessages(), QStringList{});
+        EXPECT_EQ(rows(u"SELECT ACS, SH_VLASNIKA, M_ID, O_ID, PROMENEVLASNIKA FROM {Ovce} ORDER BY ACS"_s), c.animals);
+        EXPECT_EQ(rows(u"SELECT RECNO, SH_VLASNIKA FROM {PJAG} ORDER BY RECNO"_s), (QStringList{u"1/0002"_s, u"2/0003"_s}));
+        EXPECT_EQ(rows(u"SELECT SH_VLASNIKA FROM {OPROIZ}"_s), QStringList{u"0002"_s});
     }
 
     void blankUnknownOrUnchangedOwnerMovesNothing()

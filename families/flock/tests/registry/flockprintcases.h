@@ -4,9 +4,11 @@
 // prints' traits P (flockprintsfixture.h) with the program's print tables
 // (printTables()), its owner's and register's layouts (ownerPrintLayout(),
 // registerPrintLayout()), its heading (printHeading()), its XML layout and
-// the name of the file a test writes (xmlLayout(), xmlFile) and its print
-// procedures (registerPrints). The procedures run on the lists' session with
-// the data root in the test's folder.
+// the name of the file a test writes (xmlLayout(), xmlFile), whether its
+// running number is the element's attribute (xmlNumberAsAttribute), and its print
+// procedures (registerPrints) with the path its export writes for an owner
+// (xmlPath). The procedures run on the lists' session with the data root in
+// the test's folder.
 
 #include "flockprintsfixture.h"
 
@@ -18,8 +20,12 @@
 #include "platform/ui/procedureregistry.h"
 
 #include <QtCore/QByteArray>
+#include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
+
+#include <functional>
 
 namespace flockregistrytest {
 
@@ -42,6 +48,18 @@ protected:
         common::FlockRegisterPrint print(*this->session, P::printTables(), P::registerPrintLayout(), P::printHeading(),
                                          query);
         return rendered(print, printedNothing);
+    }
+
+    // The owner's print of a query that selects none of his animals (the
+    // culled C01), and of an owner without animals, prints no page and says so.
+    void anOwnersPrintThatSelectsNothingPrintsNothing()
+    {
+        using namespace Qt::StringLiterals;
+        for (const auto &[owner, query] : {std::pair{"0001", u"OVC:TETOVIR = 'C01'"_s}, std::pair{"0003", QString()}}) {
+            bool nothing = false;
+            EXPECT_FALSE(ownerPrint(owner, query, &nothing).contains(u"=== page"_s)) << owner;
+            EXPECT_TRUE(nothing) << owner;
+        }
     }
 
     // The whole register: every living animal by tattoo, its owner's name, the
@@ -69,6 +87,38 @@ protected:
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << owner;
         return file.readAll();
+    }
+
+    // One animal's element of the file: its running number `rb` as the
+    // element's attribute or as its first child, then its fields, an empty
+    // one as an empty element.
+    static QByteArray element(int rb, const char *id, const char *tattoo, const char *breed, const char *hb,
+                              const char *born)
+    {
+        const auto field = [](const char *name, const QByteArray &value) {
+            const QByteArray n(name);
+            if (value.isEmpty())
+                return "  <" + n + "/>\r\n";
+            return "  <" + n + ">" + value + "</" + n + ">\r\n";
+        };
+        const QByteArray number = QByteArray::number(rb).rightJustified(6, ' ');
+        return (P::xmlNumberAsAttribute ? " <grlo rb=\"" + number + "\">\r\n" : " <grlo>\r\n" + field("rb", number))
+               + field("id", id) + field("tetovir", tattoo) + field("rasa", breed) + field("hb", hb)
+               + field("datum_rodjenja", born) + " </grlo>\r\n";
+    }
+
+    // Owner 0001's file holds the living animals' `elements`, `count` of
+    // them, in the list's root; exported again, the file is replaced, not
+    // added to.
+    void writesTheOwnersLivingAnimalsByteForByte(const QByteArray &elements, qint64 count)
+    {
+        const QByteArray expected = "<?xml version=\"1.0\" encoding=\"windows-1250\" ?>\r\n<spisak_ovaca>\r\n" + elements
+                                    + "</spisak_ovaca>\r\n";
+        qint64 written = 0;
+        const QByteArray bytes = exported("0001", &written);
+        EXPECT_EQ(bytes, expected) << bytes.toStdString();
+        EXPECT_EQ(written, count);
+        EXPECT_EQ(exported("0001"), expected);
     }
 };
 
@@ -116,6 +166,35 @@ protected:
         poll.stop();
         uitest::settle();
         return printed;
+    }
+
+    // The export of owner 0001 writes its file into the XML folder and tells
+    // it; then the program's own cases run (`between`, with the messages they
+    // show, `betweenMessages`), and a folder in the file's place, with owner
+    // 0001 chosen, fails the export and tells why.
+    void exportWritesIntoTheXmlFolderAndTellsAFailure(const std::function<void()> &between, qsizetype betweenMessages)
+    {
+        using namespace Qt::StringLiterals;
+        this->pickOwner(*this->windows, "0001");
+        const QString path = P::xmlPath(u"0001"_s);
+        EXPECT_EQ(path, QDir(core::DataRoot::xml()).filePath(u"spisak_ovce_0001.XML"_s));
+        EXPECT_EQ(call(u"ExportOvceXML"_s), ui::ResponseCode::Completed);
+        EXPECT_TRUE(QFileInfo(path).size() > 0);
+        ASSERT_EQ(this->shown().size(), 1);
+        EXPECT_EQ(this->shown().last(), u"Kreirana je datoteka: "_s + QDir::toNativeSeparators(path));
+
+        between();
+        if (this->HasFatalFailure())
+            return;
+
+        // A folder in the file's place: nothing can be written there.
+        ASSERT_TRUE(QFile::remove(path));
+        ASSERT_TRUE(QDir().mkdir(path));
+        EXPECT_EQ(call(u"ExportOvceXML"_s), ui::ResponseCode::Cancelled);
+        ASSERT_EQ(this->shown().size(), 2 + betweenMessages);
+        EXPECT_TRUE(this->shown().last().startsWith(u"Datoteka "_s + QDir::toNativeSeparators(path) +
+                                                    u" nije kreirana:"_s))
+            << this->shown().last().toStdString();
     }
 
     QByteArray savedRoot;

@@ -16,17 +16,22 @@
 
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/list/recordlistview.h"
+#include "platform/ui/list/totalsbar.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtCore/QVariantMap>
+#include <QtGui/QColor>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 namespace flockregistrytest {
 
@@ -77,6 +82,25 @@ protected:
         QPushButton *b = w.button(button);
         EXPECT_TRUE(b) << button.toStdString();
         return b && b->isVisibleTo(w.widget());
+    }
+
+    // A query that finds nothing empties the register and disables each of
+    // `needRows`; `opened` prepares the register before the query, `emptied`
+    // checks what the program's register shows once it is empty.
+    void anEmptyListDisablesTheButtonsThatNeedARow(const QStringList &needRows,
+                                                   const std::function<void(Register &)> &opened,
+                                                   const std::function<void(Register &)> &emptied)
+    {
+        using namespace Qt::StringLiterals;
+        withRegister([&](Register &w) {
+            opened(w);
+            ASSERT_TRUE(w.setQuery(u"OVC:TETOVIR = 'NONE'"_s));
+            QApplication::processEvents();
+            EXPECT_EQ(w.list()->rowCount(), 0);
+            for (const QString &b : needRows)
+                EXPECT_FALSE(w.button(b)->isEnabled()) << b.toStdString();
+            emptied(w);
+        });
     }
 
     // The database's own counts, in the counters' order, of the animals that match `where`.
@@ -147,6 +171,109 @@ protected:
         QPushButton *b = w.button(button);
         EXPECT_TRUE(b) << button.toStdString();
         return b && b->isVisibleTo(w.widget());
+    }
+
+    // An animal of a test's flock: its identifier, tattoo, owner, sex (UTF-8),
+    // whether it is a yearling, its culling day and its breed (none: left empty).
+    struct FlockAnimal
+    {
+        const char *acs = nullptr;
+        const char *tattoo = nullptr;
+        const char *owner = "0001";
+        const char *sex = nullptr;
+        int yearling = 0;
+        int culled = 0;
+        const char *breed = nullptr;
+    };
+
+    // The test's flock, each animal's last birth a stale 5 the flock refreshes;
+    // then owner 0001's births, numbered on from 1 and their tattoos
+    // `birthPrefix` and the number, of the dams and days `births`.
+    void addFlock(std::initializer_list<FlockAnimal> animals, const QString &birthPrefix,
+                  std::initializer_list<std::pair<const char *, qint32>> births)
+    {
+        using namespace Qt::StringLiterals;
+        using Animal = typename P::Animal;
+        using Birth = typename P::Birth;
+        data::Session &s = *this->session;
+        for (const FlockAnimal &a : animals)
+            ASSERT_TRUE(datatest::insertRow<Animal>(s, [&](Animal &o) {
+                o.ACS = QString::fromLatin1(a.acs);
+                o.TETOVIR = QString::fromLatin1(a.tattoo);
+                o.SH_VLASNIKA = QString::fromLatin1(a.owner);
+                if (a.breed)
+                    o.RASA = QString::fromLatin1(a.breed);
+                o.POL = QString::fromUtf8(a.sex);
+                o.SILJEZE = quint8(a.yearling);
+                o.DATUMIZL = a.culled;
+                o.JAG_DATUM = 5;
+            }));
+        int n = 0;
+        for (const auto &[dam, day] : births)
+            ASSERT_TRUE(datatest::insertRow<Birth>(s, [&](Birth &p) {
+                p.RECNO = QString::number(++n);
+                p.SH_VLASNIKA = u"0001"_s;
+                p.TETOVIR = birthPrefix + QString::number(n);
+                p.IDM = QString::fromLatin1(dam);
+                p.DATUM = day;
+            }));
+    }
+
+    // An owner without animals: the flock is empty, with the culled ones too,
+    // and each of the program's `buttons` that need an animal is disabled.
+    void anOwnerWithoutAnimalsDisablesTheButtons(const QStringList &buttons)
+    {
+        using namespace Qt::StringLiterals;
+        withFlock(u"0003"_s, [&](OwnerFlock &w) {
+            EXPECT_EQ(w.list()->rowCount(), 0);
+            for (const QString &b : buttons)
+                EXPECT_FALSE(w.button(b)->isEnabled()) << b.toStdString();
+            w.activeBox()->setChecked(false);
+            QApplication::processEvents();
+            EXPECT_EQ(w.list()->rowCount(), 0);
+        });
+    }
+
+    // What a program's flock of owner 0001 shows: the living animals'
+    // tattoos, the program's own checks as the flock opens (opened) and once
+    // its counters are shown (counted), the last births written to the
+    // owner's animals and the day another owner's animal keeps.
+    struct LivingFlock
+    {
+        QStringList tattoos{};
+        std::function<void(OwnerFlock &)> opened{};
+        std::function<void(OwnerFlock &)> counted{};
+        QStringList lastBirths{};
+        QString otherOwnersAnimal{};
+    };
+
+    // The flock opens on the living animals; their counters, "Ukupno:", the
+    // females, the males and "Šilježad:", count a yearling male as a
+    // yearling; with the culled ones shown a culled animal is blue (culling
+    // wins over the yearling) and a yearling green. The flock's last birth
+    // is written to each of the owner's animals, none to another owner's.
+    void showsTheOwnersLivingAnimalsWithTheirLastBirth(const LivingFlock &c)
+    {
+        using namespace Qt::StringLiterals;
+        withFlock(u"0001"_s, [&](OwnerFlock &w) {
+            c.opened(w);
+            EXPECT_TRUE(w.activeBox()->isChecked());
+            EXPECT_EQ(tattoos(w), c.tattoos);
+            w.totalsBar()->box()->setChecked(true);
+            QApplication::processEvents();
+            EXPECT_EQ(w.counters(), (QList<qint64>{4, 1, 2, 1}));
+            c.counted(w);
+            w.activeBox()->setChecked(false);
+            QApplication::processEvents();
+            ASSERT_TRUE(moveTo(w, u"C1"_s));
+            EXPECT_EQ(w.list()->current()->colours.text, QColor(0, 0, 255));
+            ASSERT_TRUE(moveTo(w, u"Y1"_s));
+            EXPECT_EQ(w.list()->current()->colours.text, QColor(0, 128, 0));
+        });
+        EXPECT_EQ(this->rows(u"SELECT ACS, JAG_DATUM FROM {Ovce} WHERE SH_VLASNIKA = '0001' ORDER BY ACS"_s),
+                  c.lastBirths);
+        EXPECT_EQ(this->rows(u"SELECT JAG_DATUM FROM {Ovce} WHERE ACS = '%1'"_s.arg(c.otherOwnersAnimal)),
+                  QStringList{u"5"_s});
     }
 };
 
