@@ -13,6 +13,7 @@
 #include "goveda_dict/tables/Sluzbe.h"
 #include "goveda_dict/tables/VLASNICI.h"
 
+#include "families/cattle/commissioncentralrow.h"
 #include "families/cattle/commissionlines.h"
 #include "families/cattle/showrecords.h"
 #include "common/shows/commissionprint.h"
@@ -225,32 +226,16 @@ void rowValues(report::ReportEngine &e, const report::Row &row, Layout layout)
 // The central row of one printed animal.
 QVariantMap centralRow(const report::Row &row, Layout layout, const report::ReportEngine &e)
 {
-    static const char *const same[] = {
-        "GODINA",   "OZNAKA",   "REDBR",    "SH_SLUZBE", "SH_MESTA",  "SH_VLASNIKA", "IME_GRLA", "TETOVIR_GR", "HB",
-        "IDG",      "ID4",      "KNJIGA",   "GODREG",    "REGBR",     "REGISTAR2",   "OTAC",     "IME_BIKA",   "ID_BIKA",
-        "TM",       "HBMAJKE",  "IDM2",     "OKVIR",     "FORMA",     "MUSKULOZ",    "VIME",     "KLASA",      "RASA",
-        "MATBR",    "IME",      "NAZIV",    "JUNICA",    "OCENJENO",  "NAPOMENA",    "DEOGME",   "MDEOGME",    "DATUMSMOTRE",
-        "DATUM",    "DATUM_T",  "DATUM_O"};
-    QVariantMap out;
-    for (const char *f : same)
-        out.insert(QString::fromLatin1(f), row.value(u"SS:"_s + QString::fromLatin1(f)));
     const bool holding = layout != Layout::Suckler;
-    out.insert(u"HID"_s, holding ? row.value(u"SS:HID"_s) : QVariant(QString()));
-    out.insert(u"HIDADRESA"_s, holding ? row.value(u"SS:HIDADRESA"_s) : QVariant(QString()));
-    out.insert(u"HIDMESTO"_s, holding ? row.value(u"SS:HIDMESTO"_s) : QVariant(QString()));
+    QVariantMap out = common::cattle::commissionCentralRow(row, e, holding, setting(settings::kOrganisationName));
+    if (!holding)
+        for (const QString &f : {u"HID"_s, u"HIDADRESA"_s, u"HIDMESTO"_s})
+            out.insert(f, QVariant(QString()));
     // Parts of the central key: never without a value.
     out.insert(u"ID4"_s, row.value(u"SS:ID4"_s).toString());
     out.insert(u"RASA"_s, row.value(u"SS:RASA"_s).toString());
     out.insert(u"PRAVARASA"_s, clipped(row.value(u"SS:PRAVARASA"_s)).left(3));
     out.insert(u"POL"_s, row.value(u"GRL:POL"_s));
-    out.insert(u"IDM"_s, e.value(u"IDMAJKE"_s));
-    out.insert(u"IDROO"_s, row.value(u"SLU:MATBROJ"_s));
-    out.insert(u"VLASNIK"_s, row.value(u"VLA:IME"_s));
-    out.insert(u"ADRESA"_s, row.value(u"VLA:ADRESA"_s));
-    out.insert(u"MESTO"_s, row.value(u"MES:NAZIV"_s));
-    out.insert(u"IDVLASNIKA"_s, row.value(u"VLA:BPG"_s));
-    out.insert(u"NAZIVOOO"_s, setting(settings::kOrganisationName).left(59));
-    out.insert(u"DATUMSLANJA"_s, ui::AppState::instance().today());
     return out;
 }
 

@@ -355,14 +355,7 @@ void GovedaShows::lineColumns(ui::ListOf<SMOTRAS> &d, ui::ViewTable<GRLA> animal
     d.column(u"KNJIGA"_s, SF::KNJIGA, u"@s3"_s).group = reg;
     d.column(u"GOD."_s, SF::GODREG, u"@n04B"_s).group = reg;
     d.column(u"BROJ"_s, SF::REGBR, u"@n05B"_s).group = reg;
-    const QString scores = u"OCENE"_s;
-    d.column(u"O"_s, SF::OKVIR, u"@n3.1B"_s).group = scores;
-    d.column(u"M"_s, SF::MUSKULOZ, u"@n3.1B"_s).group = scores;
-    d.column(u"F"_s, SF::FORMA, u"@n3.1B"_s).group = scores;
-    d.column(u"V"_s, SF::VIME, u"@n3.1B"_s).group = scores;
-    d.column(u"KLASA"_s, SF::KLASA, u"@s3"_s);
-    d.column(u"RASA"_s, SF::RASA, u"@s3"_s);
-    d.column(owner, u"VLASNIK"_s, VLASNICI::F::IME, u"@s25"_s);
+    common::cattle::addLineScoreColumns(d, owner);
 }
 
 sh::StepResult numberShow(data::Session &session, const sh::ShowKey &show, int office, const std::function<void()> &review)

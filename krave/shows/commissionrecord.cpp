@@ -6,6 +6,7 @@
 #include "commissionprints.h"
 
 #include "families/cattle/linefill.h"
+#include "families/cattle/showlines.h"
 
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/GRLA.h"
@@ -63,14 +64,7 @@ void KraveShows::lineColumns(ui::ListOf<SMOTRAS> &d, ui::ViewTable<GRLA>, ui::Vi
     d.column(QStringLiteral("KNJIGA"), SF::KNJIGA, QStringLiteral("@s3")).group = reg;
     d.column(QStringLiteral("GOD."), SF::GODREG, QStringLiteral("@n04B")).group = reg;
     d.column(QStringLiteral("BROJ"), SF::REGBR, QStringLiteral("@n_5b")).group = reg;
-    const QString scores = QStringLiteral("OCENE");
-    d.column(QStringLiteral("O"), SF::OKVIR, QStringLiteral("@n3.1B")).group = scores;
-    d.column(QStringLiteral("M"), SF::MUSKULOZ, QStringLiteral("@n3.1B")).group = scores;
-    d.column(QStringLiteral("F"), SF::FORMA, QStringLiteral("@n3.1B")).group = scores;
-    d.column(QStringLiteral("V"), SF::VIME, QStringLiteral("@n3.1B")).group = scores;
-    d.column(QStringLiteral("KLASA"), SF::KLASA, QStringLiteral("@s3"));
-    d.column(QStringLiteral("RASA"), SF::RASA, QStringLiteral("@s3"));
-    d.column(owner, QStringLiteral("VLASNIK"), VLASNICI::F::IME, QStringLiteral("@s25"));
+    common::cattle::addLineScoreColumns(d, owner);
 }
 
 void KraveShows::printWorkingRecord(data::Session &session, const QString &query, QWidget *caller)
