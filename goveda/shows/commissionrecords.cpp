@@ -1,6 +1,8 @@
 #include "commissionrecords.h"
 
 #include "printparts.h"
+
+#include "families/cattle/commissionprintparts.h"
 #include "showpdfruns.h"
 
 #include "goveda/frame/govedaprofile.h"
@@ -102,8 +104,8 @@ report::ReportDefinition commissionDefinition(const QString &name, Layout layout
     header.add(Item::text(10, 24, layout == Layout::Autochthonous ? u"грла аутохтоне расе:"_s : QString()))
         .add(Item::field(50, 24, u"RASA"_s, u"@s25"_s));
     const double top = 30;
-    printparts::addHeadingFrame(header, x, top);
-    auto heading = [&](double at, const QStringList &lines) { printparts::addHeading(header, at, top, lines); };
+    common::cattle::addCommissionHeadingFrame(header, x, top);
+    auto heading = [&](double at, const QStringList &lines) { common::cattle::addCommissionHeading(header, at, top, lines); };
     heading(x[0], {u"Ред."_s, u"број"_s});
     heading(x[1], {u"Име и тетовир"_s, u"Број из ГМЕ / Део из ГМЕ"_s, u"ИД број"_s});
     heading(x[2], {u"Датум рођења"_s, u"Број регистра"_s, u"телади"_s});
@@ -186,7 +188,7 @@ report::ReportDefinition commissionDefinition(const QString &name, Layout layout
                                             : Item::field(left, 41, signers[i], u"@s30"_s).points(7));
         }
     } else {
-        printparts::addSignatures(def.addBand(Band::groupFooter(u"group"_s, 50)), u"SLU:NAZIV1"_s);
+        common::cattle::addCommissionSignatures(def.addBand(Band::groupFooter(u"group"_s, 50)), u"SLU:NAZIV1"_s, u"@s50"_s);
     }
 
     Band &page = def.addBand(Band::pageFooter(6));

@@ -3,6 +3,8 @@
 #include "govedashows.h"
 #include "printparts.h"
 
+#include "families/cattle/commissionprintparts.h"
+
 #include "goveda/frame/govedaprofile.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/MESTA.h"
@@ -52,8 +54,8 @@ report::ReportDefinition workingDefinition()
         .add(Item::text(110, 11, u"КОМИСИЈСКИ ЗАПИСНИК"_s).points(12).bold())
         .add(Item::field(125, 17, u"SS:DATUMSMOTRE"_s, u"@d6.b"_s));
     const double top = 30;
-    printparts::addHeadingFrame(header, x, top);
-    auto heading = [&](double at, const QStringList &lines) { printparts::addHeading(header, at, top, lines); };
+    common::cattle::addCommissionHeadingFrame(header, x, top);
+    auto heading = [&](double at, const QStringList &lines) { common::cattle::addCommissionHeading(header, at, top, lines); };
     heading(x[0], {u"Ред."_s, u"број"_s});
     heading(x[1], {u"Име и тетовир"_s, u"ХБ"_s, u"ИД број"_s});
     heading(x[2], {u"Датум рођења"_s, u"Број регистра"_s, u"телади"_s});
@@ -104,7 +106,7 @@ report::ReportDefinition workingDefinition()
         .add(Item::field(x[9] + 1, l1, u"VLA:IME"_s, u"@s25"_s))
         .add(Item::field(x[9] + 1, l2, u"MES:NAZIV"_s, u"@s25"_s));
 
-    printparts::addSignatures(def.addBand(Band::reportFooter(50)), u"SLUNAZIV"_s);
+    common::cattle::addCommissionSignatures(def.addBand(Band::reportFooter(50)), u"SLUNAZIV"_s, u"@s50"_s);
     Band &page = def.addBand(Band::pageFooter(6));
     page.add(Item::text(250, 1, u"Strana"_s)).add(Item::pageNumber(262, 1));
     return def;

@@ -16,6 +16,7 @@
 #include "common/frame/copiesdialog.h"
 #include "common/shows/commissionsend.h"
 #include "families/cattle/commissioncentralrow.h"
+#include "families/cattle/commissionprintparts.h"
 #include "families/cattle/showworkingrecord.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
@@ -165,13 +166,8 @@ void addPageHeader(report::ReportDefinition &def, const PrintForm &form, const Q
     }
     // The column box and its headings.
     const double top = 30;
-    header.add(Item::box(0, top, 275, 18));
-    for (int i = 1; i < x.size() - 1; ++i)
-        header.add(Item::line(x[i], top, x[i], top + 18));
-    auto heading = [&](double at, const QStringList &lines) {
-        for (int i = 0; i < lines.size(); ++i)
-            header.add(Item::text(at + 1, top + 1 + 4 * i, lines[i]).points(7));
-    };
+    common::cattle::addCommissionHeadingFrame(header, x, top);
+    auto heading = [&](double at, const QStringList &lines) { common::cattle::addCommissionHeading(header, at, top, lines); };
     const bool wideOrMel = wide || (form.regional && form.group == QStringLiteral("MEL"));
     heading(x[0], {QStringLiteral("Ред."), QStringLiteral("број")});
     heading(x[1], {QStringLiteral("Име и тетовир"),
@@ -256,24 +252,8 @@ void addDetail(report::ReportDefinition &def, const PrintForm &form, const QList
 // After each breed: the count and the commission's signatures.
 void addBreedFooter(report::ReportDefinition &def)
 {
-    Band &footer = def.addBand(Band::groupFooter(QStringLiteral("breed"), 50));
-    footer.add(Item::text(0, 4, QStringLiteral("Укупно грла:")))
-        .add(Item::total(25, 4, report::TotalKind::Count, QString(), QStringLiteral("@n6")))
-        .add(Item::text(190, 4, QStringLiteral("КОМИСИЈА У САСТАВУ:")))
-        .add(Item::text(190, 14, QStringLiteral("1.)")))
-        .add(Item::line(198, 18, 270, 18))
-        .add(Item::field(198, 19, QStringLiteral("SLUNAZIV"), QStringLiteral("@s30")))
-        .add(Item::text(190, 28, QStringLiteral("2.)")))
-        .add(Item::line(198, 32, 270, 32))
-        .add(Item::field(198, 33, QStringLiteral("NAZIVFIRME"), QStringLiteral("@s60")))
-        .add(Item::text(190, 42, QStringLiteral("3.)")))
-        .add(Item::line(198, 46, 270, 46))
-        .add(Item::text(20, 24, QStringLiteral("М.П.")))
-        .add(Item::line(0, 36, 60, 36))
-        .add(Item::field(0, 37, QStringLiteral("NAZIVFIRME"), QStringLiteral("@s60")))
-        .add(Item::text(100, 24, QStringLiteral("М.П.")))
-        .add(Item::line(80, 36, 140, 36))
-        .add(Item::field(80, 37, QStringLiteral("SLUNAZIV"), QStringLiteral("@s30")));
+    common::cattle::addCommissionSignatures(def.addBand(Band::groupFooter(QStringLiteral("breed"), 50)),
+                                            QStringLiteral("SLUNAZIV"), QStringLiteral("@s60"));
 }
 
 // The layout of a commission record: a page header with the letterhead, the
