@@ -3,12 +3,16 @@
 // the animal in the session's GRLA buffer with the bull's name beside his
 // number, the locator on the insemination date, the form UpdateOsemen and the
 // buttons of the print and the two insemination cards. A new row belongs to
-// that animal.
+// that animal. `InseminationListWindow<Osemen, BIKOVI, GRLA>` is the window
+// itself; the program adds over the bull's table what it shows besides.
 
 #include "platform/core/clippedtext.h"
 #include "platform/data/session.h"
 #include "platform/data/view.h"
 #include "platform/ui/list/listdeclaration.h"
+#include "platform/ui/list/listwindow.h"
+
+#include <utility>
 
 namespace common::cattle {
 
@@ -48,5 +52,26 @@ void primeInsemination(data::Session &s)
 {
     s.template record<Osemen>().IDG = core::clipped(s.template record<GRLA>().IDG);
 }
+
+template<class Osemen, class BIKOVI, class GRLA>
+class InseminationListWindow : public ui::ListWindow
+{
+public:
+    using ListWindow::ListWindow;
+
+protected:
+    // What the program shows over the bull's table `bull` besides.
+    virtual void addOverBull(ui::ListOf<Osemen> &, ui::ViewTable<BIKOVI> /*bull*/) {}
+
+    void declare(ui::ListDeclaration &declaration) override
+    {
+        ui::ListOf<Osemen> d;
+        const ui::ViewTable<BIKOVI> bull = declareInseminationList<Osemen, BIKOVI, GRLA>(d, session());
+        addOverBull(d, bull);
+        declaration = std::move(d);
+    }
+
+    void primeRecord() override { primeInsemination<Osemen, GRLA>(*session()); }
+};
 
 } // namespace common::cattle

@@ -62,22 +62,6 @@ const common::KinshipRules &cattleKinship()
     return rules;
 }
 
-// ---- BrowseOsemen ----
-
-BrowseOsemen::BrowseOsemen(const ui::ProcedureCall &call) : ui::ListWindow(call) {}
-
-void BrowseOsemen::declare(ui::ListDeclaration &declaration)
-{
-    ui::ListOf<Osemen> d;
-    (void)common::cattle::declareInseminationList<Osemen, BIKOVI, GRLA>(d, session());
-    declaration = std::move(d);
-}
-
-void BrowseOsemen::primeRecord()
-{
-    common::cattle::primeInsemination<Osemen, GRLA>(*session());
-}
-
 // ---- UpdateOsemen ----
 
 void UpdateOsemen::declare()
@@ -222,7 +206,8 @@ void registerInseminationProcedures(ui::ProcedureRegistry &r)
 {
     using K = ui::ProcedureKind;
     using S = ui::SessionUse;
-    r.add(u"BrowseOsemen"_s, K::ListWindow, S::CallersSession, &ui::ListWindow::run<BrowseOsemen>);
+    r.add(u"BrowseOsemen"_s, K::ListWindow, S::CallersSession,
+          &ui::ListWindow::run<common::cattle::InseminationListWindow<Osemen, BIKOVI, GRLA>>);
     r.add(ui::FormWindow::procedure<UpdateOsemen>(u"UpdateOsemen"_s));
 
     common::CodeListProfile<OSEMIZV> inseminators;
