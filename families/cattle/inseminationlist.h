@@ -5,12 +5,15 @@
 // buttons of the print and the two insemination cards. A new row belongs to
 // that animal. `InseminationListWindow<Osemen, BIKOVI, GRLA>` is the window
 // itself; the program adds over the bull's table what it shows besides.
+// `registerInseminatorList<OSEMIZV>()`: the inseminators' code list.
 
+#include "common/codelists/codelistprofile.h"
 #include "platform/core/clippedtext.h"
 #include "platform/data/session.h"
 #include "platform/data/view.h"
 #include "platform/ui/list/listdeclaration.h"
 #include "platform/ui/list/listwindow.h"
+#include "platform/ui/procedureregistry.h"
 
 #include <utility>
 
@@ -73,5 +76,23 @@ protected:
 
     void primeRecord() override { primeInsemination<Osemen, GRLA>(*session()); }
 };
+
+// "IZABERI OSEMENITELJA" (BrowseOSEMIZV with its form UpdateOSEMIZV): the
+// inseminators by name with the person's name on the form, the sort order kept.
+template<class OSEMIZV>
+void registerInseminatorList(ui::ProcedureRegistry &registry)
+{
+    common::CodeListProfile<OSEMIZV> inseminators;
+    inseminators.listName = QStringLiteral("BrowseOSEMIZV");
+    inseminators.title = QStringLiteral("IZABERI OSEMENITELJA");
+    inseminators.formName = QStringLiteral("UpdateOSEMIZV");
+    inseminators.orders = {{QStringLiteral("&1) OSEMENITELJ"), OSEMIZV::Key::PO_OSEMENITELJ}};
+    ui::CodeList<OSEMIZV> list = common::codeList(inseminators);
+    list.field(OSEMIZV::F::OSEMENITELJ).titled(QStringLiteral("OSEMENITELJ")).prompted(QStringLiteral("OSEMENITELJ:"))
+        .picture(QStringLiteral("@s30"));
+    list.field(OSEMIZV::F::IMELICA).formOnly().prompted(QStringLiteral("IME LICA:")).picture(QStringLiteral("@s30"));
+    list.list.storeSortOrder = true;
+    list.add(registry);
+}
 
 } // namespace common::cattle

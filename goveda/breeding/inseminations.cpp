@@ -13,7 +13,6 @@
 #include "goveda_dict/tables/PRIPUST.h"
 #include "goveda_dict/tables/Promene.h"
 
-#include "common/codelists/codelistprofile.h"
 #include "platform/data/filterexpression.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
@@ -210,16 +209,7 @@ void registerInseminationProcedures(ui::ProcedureRegistry &r)
           &ui::ListWindow::run<common::cattle::InseminationListWindow<Osemen, BIKOVI, GRLA>>);
     r.add(ui::FormWindow::procedure<UpdateOsemen>(u"UpdateOsemen"_s));
 
-    common::CodeListProfile<OSEMIZV> inseminators;
-    inseminators.listName = u"BrowseOSEMIZV"_s;
-    inseminators.title = u"IZABERI OSEMENITELJA"_s;
-    inseminators.formName = u"UpdateOSEMIZV"_s;
-    inseminators.orders = {{u"&1) OSEMENITELJ"_s, OSEMIZV::Key::PO_OSEMENITELJ}};
-    ui::CodeList<OSEMIZV> list = common::codeList(inseminators);
-    list.field(OSEMIZV::F::OSEMENITELJ).titled(u"OSEMENITELJ"_s).prompted(u"OSEMENITELJ:"_s).picture(u"@s30"_s);
-    list.field(OSEMIZV::F::IMELICA).formOnly().prompted(u"IME LICA:"_s).picture(u"@s30"_s);
-    list.list.storeSortOrder = true;
-    list.add(r);
+    common::cattle::registerInseminatorList<OSEMIZV>(r);
 
     r.add(u"PripustPoPolu"_s, K::ListWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
         const bool male = withoutTrailingBlanks(call.session->record<GRLA>().POL) == u"M"_s;
