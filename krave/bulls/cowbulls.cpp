@@ -34,16 +34,10 @@ XXB &bullCheckRow(data::Session &session) { return *static_cast<XXB *>(session.b
 const common::BullTables &cowBulls()
 {
     static const common::BullTables tables = [] {
-        common::BullTables t;
-        t.bulls = &BIKOVI::def();
-        t.bullsAgain = &ABIKOVI::def();
-        t.central = &GBIKOVI::def();
-        t.centralCopy = &centralCopyTable();
-        t.check = &bullCheckTable();
-        t.unlinked = &OOOBIK::def();
+        common::BullTables t = common::cattleBullTables<BIKOVI, ABIKOVI, GBIKOVI, OOOBIK>(
+            centralCopyTable(), bullCheckTable(), QStringLiteral("krave"));
         t.pairing = &BIKOOO::def();
         t.taskLog = &TASKOOO::def();
-        t.application = QStringLiteral("krave");
         const common::BullColumn sire{&GRLA::def(), QStringLiteral("OTAC"), false,
                                       QStringLiteral("UPPER(COALESCE(STATUS, '')) <> 'I'")};
         const common::BullColumn insemination{&Osemen::def(), QStringLiteral("BIK_OS"), true,
