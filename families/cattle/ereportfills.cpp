@@ -85,4 +85,15 @@ common::ereports::HerdReportProfile herdReportProfile()
     return t;
 }
 
+common::ereports::ReportWindowDeclaration calvingRegisterWindow(const common::ereports::CentralReport &report)
+{
+    common::ereports::ReportWindowDeclaration w;
+    w.kind = QStringLiteral("REG");
+    w.title = QStringLiteral("e-Izveštaji (registri telenja)");
+    w.caption = QStringLiteral("e-izvestaji (Registri telenja)");
+    w.question = QStringLiteral("Slanje svih registara telenja u GOO?");
+    w.report = report;
+    return w;
+}
+
 } // namespace common::cattle

@@ -1,7 +1,9 @@
 #pragma once
-// The e-reports' profile of births and culled animals over the cattle tables.
+// The e-reports' profile of births and culled animals over the cattle tables,
+// and the head of the calving registers' e-report window.
 
 #include "common/ereports/herdreports.h"
+#include "common/ereports/reportwindow.h"
 
 namespace common::cattle {
 
@@ -10,5 +12,10 @@ namespace common::cattle {
 // and the work table SPERIOD; the central columns of the EIRKRAVE and
 // EIIZLUCEN layouts and the work table's values.
 common::ereports::HerdReportProfile herdReportProfile();
+
+// "EIRegistri" of kind "REG": its title, caption and the send's question over
+// the program's calving register report; the program adds its period's
+// caption, its list and its settings.
+common::ereports::ReportWindowDeclaration calvingRegisterWindow(const common::ereports::CentralReport &report);
 
 } // namespace common::cattle

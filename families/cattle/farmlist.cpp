@@ -1,6 +1,8 @@
 #include "farmlist.h"
 
 #include "platform/report/columnreport.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/processwindow.h"
 
 using namespace Qt::StringLiterals;
 
@@ -17,6 +19,24 @@ QList<report::Item> farmListHeader(const SamplingOrganisation &sampler)
             Item::text(220, 0, u"UZORKIVAČ"_s).bold(), Item::text(220, 5, sampler.name),
             Item::text(220, 10, sampler.address), Item::text(220, 15, sampler.place),
             Item::text(220, 20, sampler.phones), Item::text(220, 25, u"CODE:"_s)};
+}
+
+ui::ResponseCode runFarmFileWrite(const QString &procedure, QWidget *caller, const FarmFileWrite &write)
+{
+    const ui::ProcessDeclaration look{.procedure = procedure, .doneText = QString(), .cancelledText = QString(),
+                                      .failedText = u"Datoteka nije upisana:"_s,
+                                      .failedIcon = ui::MessageIcon::Exclamation};
+    return ui::runProcess(look, [&](ui::ProcessRun &run) {
+        bool cancelled = false;
+        const data::Result r = write(
+            [&run](qint64 done, qint64 total) {
+                run.setRange(total);
+                run.setProgress(done);
+                return run.keepGoing();
+            },
+            &cancelled);
+        return r && cancelled ? run.stopped() : r;
+    }, caller);
 }
 
 } // namespace common::cattle

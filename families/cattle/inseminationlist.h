@@ -3,12 +3,19 @@
 // the animal in the session's GRLA buffer with the bull's name beside his
 // number, the locator on the insemination date, the form UpdateOsemen and the
 // buttons of the print and the two insemination cards. A new row belongs to
-// that animal.
+// that animal. `InseminationListWindow<Osemen, BIKOVI, GRLA>` is the window
+// itself; the program adds over the bull's table what it shows besides.
+// `registerInseminatorList<OSEMIZV>()`: the inseminators' code list.
 
+#include "common/codelists/codelistprofile.h"
 #include "platform/core/clippedtext.h"
 #include "platform/data/session.h"
 #include "platform/data/view.h"
 #include "platform/ui/list/listdeclaration.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <utility>
 
 namespace common::cattle {
 
@@ -47,6 +54,45 @@ template<class Osemen, class GRLA>
 void primeInsemination(data::Session &s)
 {
     s.template record<Osemen>().IDG = core::clipped(s.template record<GRLA>().IDG);
+}
+
+template<class Osemen, class BIKOVI, class GRLA>
+class InseminationListWindow : public ui::ListWindow
+{
+public:
+    using ListWindow::ListWindow;
+
+protected:
+    // What the program shows over the bull's table `bull` besides.
+    virtual void addOverBull(ui::ListOf<Osemen> &, ui::ViewTable<BIKOVI> /*bull*/) {}
+
+    void declare(ui::ListDeclaration &declaration) override
+    {
+        ui::ListOf<Osemen> d;
+        const ui::ViewTable<BIKOVI> bull = declareInseminationList<Osemen, BIKOVI, GRLA>(d, session());
+        addOverBull(d, bull);
+        declaration = std::move(d);
+    }
+
+    void primeRecord() override { primeInsemination<Osemen, GRLA>(*session()); }
+};
+
+// "IZABERI OSEMENITELJA" (BrowseOSEMIZV with its form UpdateOSEMIZV): the
+// inseminators by name with the person's name on the form, the sort order kept.
+template<class OSEMIZV>
+void registerInseminatorList(ui::ProcedureRegistry &registry)
+{
+    common::CodeListProfile<OSEMIZV> inseminators;
+    inseminators.listName = QStringLiteral("BrowseOSEMIZV");
+    inseminators.title = QStringLiteral("IZABERI OSEMENITELJA");
+    inseminators.formName = QStringLiteral("UpdateOSEMIZV");
+    inseminators.orders = {{QStringLiteral("&1) OSEMENITELJ"), OSEMIZV::Key::PO_OSEMENITELJ}};
+    ui::CodeList<OSEMIZV> list = common::codeList(inseminators);
+    list.field(OSEMIZV::F::OSEMENITELJ).titled(QStringLiteral("OSEMENITELJ")).prompted(QStringLiteral("OSEMENITELJ:"))
+        .picture(QStringLiteral("@s30"));
+    list.field(OSEMIZV::F::IMELICA).formOnly().prompted(QStringLiteral("IME LICA:")).picture(QStringLiteral("@s30"));
+    list.list.storeSortOrder = true;
+    list.add(registry);
 }
 
 } // namespace common::cattle

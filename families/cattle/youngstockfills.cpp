@@ -41,4 +41,16 @@ YoungStockTables youngStockTables()
                       .transfer = u"PREBACI U EVIDENCIJU GRLA"_s}};
 }
 
+YoungStockProcedures youngStockProcedures()
+{
+    using namespace Qt::StringLiterals;
+    YoungStockProcedures p;
+    p.youngStockTables = youngStockTables();
+    const QString rase = u"BrowseRase"_s;
+    p.ownerForm = {.damPicker = u"VidiMajke"_s, .bookPicker = u"BrowseKnjige"_s, .breedPicker = rase};
+    p.bookForm = {.ownerPicker = u"BrowseVLASNICI"_s, .damPicker = u"VidiMajke"_s, .breedPicker = rase};
+    p.damForm = {.bookPicker = u"BrowseKnjige"_s, .breedPicker = rase};
+    return p;
+}
+
 } // namespace common::cattle

@@ -5,13 +5,19 @@
 // offices Sluzbe, the register books Knjige and the breeds Rase; the calves'
 // further columns (the course, the weights, the grade, the show, the delivery
 // of a culled calf) with the form's choices; and the cattle programs' words
-// that name their animals.
+// that name their animals. `youngStockProcedures()`: the young-stock windows'
+// tables and their forms' pickers, to which the program adds its transfers'
+// rules and its book picker.
 
 #include "common/youngstock/youngstockform.h"
+#include "common/youngstock/youngstockprocedures.h"
 
 namespace common::cattle {
 
 const BirthTables &birthTables();
 YoungStockTables youngStockTables();
+// The owner's form picks the dam, the book and the breed; the book's the
+// owner, the dam and the breed; the dam's the book and the breed.
+YoungStockProcedures youngStockProcedures();
 
 } // namespace common::cattle

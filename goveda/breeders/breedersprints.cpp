@@ -5,6 +5,7 @@
 #include "breeders_p.h"
 
 #include "common/breeders/breedersview.h"
+#include "families/cattle/breedersprintruns.h"
 #include "goveda_dict/tables/Asist.h"
 #include "goveda_dict/tables/METODE.h"
 #include "goveda_dict/tables/MESTA.h"
@@ -21,7 +22,6 @@
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/procedureregistry.h"
-#include "platform/ui/reportui/reportrunner.h"
 
 using namespace Qt::StringLiterals;
 
@@ -144,24 +144,12 @@ std::unique_ptr<report::ViewReport> breedersPrint(data::Session &session, Breede
 
 namespace Internal {
 
-namespace {
-
-ui::ResponseCode runPrint(const ui::ProcedureCall &call, BreedersPrint kind)
-{
-    auto print = breedersPrint(*call.session, kind, call.handed.query);
-    return reportui::runReport(print->controller(), print->request(), call.caller);
-}
-
-} // namespace
-
 void registerBreedersPrints(ui::ProcedureRegistry &registry)
 {
-    using K = ui::ProcedureKind;
-    using S = ui::SessionUse;
-    registry.add({u"SpisakOdgNovi"_s, K::Report, S::CallersSession,
-                  [](const ui::ProcedureCall &c) { return runPrint(c, BreedersPrint::Lines); }});
-    registry.add({u"OdgajivackiProgram"_s, K::Report, S::CallersSession,
-                  [](const ui::ProcedureCall &c) { return runPrint(c, BreedersPrint::Programme); }});
+    common::cattle::registerBreedersPrints<BreedersPrint>(
+        registry, &breedersPrint,
+        {{.name = u"SpisakOdgNovi"_s, .kind = BreedersPrint::Lines},
+         {.name = u"OdgajivackiProgram"_s, .kind = BreedersPrint::Programme}});
 }
 
 } // namespace Internal

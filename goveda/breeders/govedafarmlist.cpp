@@ -4,6 +4,7 @@
 #include "common/calvingregister/filenamedialog.h"
 #include "common/calvingregister/registerexport.h"
 #include "common/milkrecording/farmlist.h"
+#include "families/cattle/farmlist.h"
 #include "goveda_dict/tables/Knjige.h"
 #include "platform/data/session.h"
 #include "platform/ui/appstate.h"
@@ -69,19 +70,11 @@ void registerFarmList(ui::ProcedureRegistry &registry)
                      if (!name || name->trimmed().isEmpty())
                          return ui::ResponseCode::Cancelled;
                      const QString path = common::RegisterExport::resolvedPath(*name);
-                     const ui::ProcessDeclaration look{.procedure = u"ExportFarmLista"_s, .doneText = QString(),
-                                                       .cancelledText = QString(),
-                                                       .failedText = u"Datoteka nije upisana:"_s,
-                                                       .failedIcon = ui::MessageIcon::Exclamation};
-                     return ui::runProcess(look, [&](ui::ProcessRun &run) {
-                         bool cancelled = false;
-                         const data::Result r = exportFarmList(*call.session, path, [&run](qint64 done, qint64 total) {
-                             run.setRange(total);
-                             run.setProgress(done);
-                             return run.keepGoing();
-                         }, &cancelled);
-                         return r && cancelled ? run.stopped() : r;
-                     }, call.caller);
+                     return common::cattle::runFarmFileWrite(
+                         u"ExportFarmLista"_s, call.caller,
+                         [&](const common::cattle::FarmFileProgress &progress, bool *cancelled) {
+                             return exportFarmList(*call.session, path, progress, cancelled);
+                         });
                  });
 }
 

@@ -32,14 +32,8 @@ XXB &bullCheckRow(data::Session &session) { return *static_cast<XXB *>(session.b
 const common::BullTables &govedaBulls()
 {
     static const common::BullTables tables = [] {
-        common::BullTables t;
-        t.bulls = &BIKOVI::def();
-        t.bullsAgain = &ABIKOVI::def();
-        t.central = &GBIKOVI::def();
-        t.centralCopy = &centralCopyTable();
-        t.check = &bullCheckTable();
-        t.unlinked = &OOOBIK::def();
-        t.application = QStringLiteral("goveda");
+        common::BullTables t = common::cattleBullTables<BIKOVI, ABIKOVI, GBIKOVI, OOOBIK>(
+            centralCopyTable(), bullCheckTable(), QStringLiteral("goveda"));
         t.markTag = QStringLiteral("#6 ");
         // A correction that cannot have its records within a second fails.
         t.replaceLockWaitMs = 1000;

@@ -13,7 +13,6 @@
 #include "goveda_dict/tables/PRIPUST.h"
 #include "goveda_dict/tables/Promene.h"
 
-#include "common/codelists/codelistprofile.h"
 #include "platform/data/filterexpression.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
@@ -60,22 +59,6 @@ const common::KinshipRules &cattleKinship()
 {
     static const common::KinshipRules rules{Qt::CaseSensitive, u"Bik je isti kao kod babe ! (MO_HB)"_s};
     return rules;
-}
-
-// ---- BrowseOsemen ----
-
-BrowseOsemen::BrowseOsemen(const ui::ProcedureCall &call) : ui::ListWindow(call) {}
-
-void BrowseOsemen::declare(ui::ListDeclaration &declaration)
-{
-    ui::ListOf<Osemen> d;
-    (void)common::cattle::declareInseminationList<Osemen, BIKOVI, GRLA>(d, session());
-    declaration = std::move(d);
-}
-
-void BrowseOsemen::primeRecord()
-{
-    common::cattle::primeInsemination<Osemen, GRLA>(*session());
 }
 
 // ---- UpdateOsemen ----
@@ -222,19 +205,11 @@ void registerInseminationProcedures(ui::ProcedureRegistry &r)
 {
     using K = ui::ProcedureKind;
     using S = ui::SessionUse;
-    r.add(u"BrowseOsemen"_s, K::ListWindow, S::CallersSession, &ui::ListWindow::run<BrowseOsemen>);
+    r.add(u"BrowseOsemen"_s, K::ListWindow, S::CallersSession,
+          &ui::ListWindow::run<common::cattle::InseminationListWindow<Osemen, BIKOVI, GRLA>>);
     r.add(ui::FormWindow::procedure<UpdateOsemen>(u"UpdateOsemen"_s));
 
-    common::CodeListProfile<OSEMIZV> inseminators;
-    inseminators.listName = u"BrowseOSEMIZV"_s;
-    inseminators.title = u"IZABERI OSEMENITELJA"_s;
-    inseminators.formName = u"UpdateOSEMIZV"_s;
-    inseminators.orders = {{u"&1) OSEMENITELJ"_s, OSEMIZV::Key::PO_OSEMENITELJ}};
-    ui::CodeList<OSEMIZV> list = common::codeList(inseminators);
-    list.field(OSEMIZV::F::OSEMENITELJ).titled(u"OSEMENITELJ"_s).prompted(u"OSEMENITELJ:"_s).picture(u"@s30"_s);
-    list.field(OSEMIZV::F::IMELICA).formOnly().prompted(u"IME LICA:"_s).picture(u"@s30"_s);
-    list.list.storeSortOrder = true;
-    list.add(r);
+    common::cattle::registerInseminatorList<OSEMIZV>(r);
 
     r.add(u"PripustPoPolu"_s, K::ListWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
         const bool male = withoutTrailingBlanks(call.session->record<GRLA>().POL) == u"M"_s;

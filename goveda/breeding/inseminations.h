@@ -1,7 +1,9 @@
 #pragma once
-// The inseminations of one animal (BrowseOsemen) with the insemination form
-// (UpdateOsemen), the inseminators' register (BrowseOSEMIZV, UpdateOSEMIZV),
-// and the natural matings (PripustPoPolu, PripustM, PripustK, UpdatePRIPUST).
+// The inseminations of one animal (BrowseOsemen, the family's list over
+// Goveda's records, families/cattle/inseminationlist.h) with the insemination
+// form (UpdateOsemen), the inseminators' register (BrowseOSEMIZV,
+// UpdateOSEMIZV), and the natural matings (PripustPoPolu, PripustM, PripustK,
+// UpdatePRIPUST).
 // All of them work on the animal the calling list leaves in the GRLA buffer
 // (its dam in Majke).
 
@@ -27,17 +29,6 @@ const common::KinshipRules &cattleKinship();
 // Goveda's tables to the reproduction engines: the animals (GRLA, the dams in
 // Majke), the inseminations (Osemen) and the calvings (Promene).
 const common::ReproductionProfile &reproductionProfile();
-
-class BrowseOsemen : public ui::ListWindow
-{
-    Q_OBJECT
-public:
-    explicit BrowseOsemen(const ui::ProcedureCall &call);
-
-protected:
-    void declare(ui::ListDeclaration &d) override;
-    void primeRecord() override;
-};
 
 class UpdateOsemen : public ui::FormWindow
 {

@@ -2,6 +2,8 @@
 
 #include "esend.h"
 
+#include "families/cattle/extractoutput.h"
+
 #include "common/frame/copiesdialog.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/reportservices.h"
@@ -10,8 +12,6 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/reportui/outputtargetdialog.h"
-#include "platform/ui/reportui/printpreviewdialog.h"
-#include "platform/ui/reportui/reportprogresswindow.h"
 
 using namespace Qt::StringLiterals;
 
@@ -21,31 +21,10 @@ namespace {
 
 namespace ex = common::extracts;
 
-// The output chosen before anything was sent, handed to the print that follows.
-class ChosenBefore : public report::OutputChooser
-{
-public:
-    explicit ChosenBefore(report::OutputChoice choice) : m_choice(std::move(choice)) {}
-    std::optional<report::OutputChoice> chooseOutput(const QString &) override { return m_choice; }
-
-private:
-    report::OutputChoice m_choice;
-};
-
 void printChosen(ExtractPrint &print, const report::OutputChoice &choice, int copies, QWidget *parent)
 {
-    ui::AppState &state = ui::AppState::instance();
-    ChosenBefore chosen(choice);
-    reportui::PrintPreviewDialog preview(print.definition().name, nullptr, parent);
-    report::ReportController &c = print.controller();
-    c.setPrinter(&state.printer());
-    c.setOutputChooser(&chosen);
-    c.setPreview(&preview);
-    print.request().copies = qMax(1, copies);
-    reportui::ReportProgressWindow window(parent);
-    window.run(c, print.request());
-    c.setOutputChooser(nullptr);
-    c.setPreview(nullptr);
+    (void)common::cattle::printOnChosenOutput(print.controller(), print.request(), choice, print.definition().name,
+                                              copies, parent);
 }
 
 } // namespace

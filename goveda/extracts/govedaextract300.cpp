@@ -4,6 +4,7 @@
 #include "govedaextractprofile.h"
 
 #include "families/cattle/extract300window.h"
+#include "families/cattle/extractoutput.h"
 #include "families/cattle/extractfills.h"
 #include "common/extracts/extract300.h"
 #include "common/extracts/extractsignatures.h"
@@ -27,8 +28,6 @@
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/processwindow.h"
 #include "platform/ui/reportui/outputtargetdialog.h"
-#include "platform/ui/reportui/printpreviewdialog.h"
-#include "platform/ui/reportui/reportprogresswindow.h"
 #include "platform/ui/reportui/reportrunner.h"
 
 using namespace Qt::StringLiterals;
@@ -44,17 +43,6 @@ QString setting300(const QString &name)
 {
     return ui::AppState::instance().setting(name).trimmed();
 }
-
-// The output the user chose before anything was sent, for the print after the send.
-class ChosenOutput300 : public report::OutputChooser
-{
-public:
-    explicit ChosenOutput300(report::OutputChoice choice) : m_choice(std::move(choice)) {}
-    std::optional<report::OutputChoice> chooseOutput(const QString &) override { return m_choice; }
-
-private:
-    report::OutputChoice m_choice;
-};
 
 // ---- Izvod300 ----
 
@@ -214,19 +202,9 @@ void printExtract300(data::Session &session, report::OutputChooser &chooser, int
         Extract300Print print(lines, send ? sent.mark : QString(), options.withDate ? state.period().reportDate : 0);
         report::PdfReportWriter writer;
         writer.setScanCopy(true, 200);
-        ChosenOutput300 chosen(*choice);
-        reportui::PrintPreviewDialog preview(u"IspisIzvoda300"_s, nullptr, parent);
-        print.controller->setPrinter(&state.printer());
-        print.controller->setPdfWriter(&writer);
-        print.controller->setOutputChooser(&chosen);
-        print.controller->setPreview(&preview);
         report::ReportRequest request;
-        request.copies = qMax(1, copies);
-        reportui::ReportProgressWindow window(parent);
-        window.run(*print.controller, request);
-        print.controller->setOutputChooser(nullptr);
-        print.controller->setPreview(nullptr);
-        print.controller->setPdfWriter(nullptr);
+        (void)common::cattle::printOnChosenOutput(*print.controller, request, *choice, u"IspisIzvoda300"_s, copies,
+                                                  parent, &writer);
     }
     ui::MessageBox::show(closingMessage(send, sent), u"eIzvod"_s,
                          send && !sent.sent ? ui::MessageIcon::Error : ui::MessageIcon::Information, u"&OK"_s, 1, false, parent);

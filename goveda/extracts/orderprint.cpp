@@ -1,5 +1,7 @@
 #include "orderprint.h"
 
+#include "families/cattle/extractoutput.h"
+
 #include "platform/core/picture.h"
 #include "platform/report/columnreport.h"
 #include "platform/report/recordprocessor.h"
@@ -8,8 +10,6 @@
 #include "platform/report/rowsource.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/reportui/outputtargetdialog.h"
-#include "platform/ui/reportui/printpreviewdialog.h"
-#include "platform/ui/reportui/reportprogresswindow.h"
 
 using namespace Qt::StringLiterals;
 
@@ -103,17 +103,6 @@ void addRightHeadings(report::Band &page, const ExtractMember &m)
     lines(m.holding, {u"ХИД (ИД број газдинства)"_s, u"Адреса (улица и број)"_s, u"Место"_s});
 }
 
-// The output chosen before the lines were read, handed to the report.
-class ChosenTarget : public report::OutputChooser
-{
-public:
-    explicit ChosenTarget(report::OutputChoice choice) : m_choice(std::move(choice)) {}
-    std::optional<report::OutputChoice> chooseOutput(const QString &) override { return m_choice; }
-
-private:
-    report::OutputChoice m_choice;
-};
-
 } // namespace
 
 std::optional<report::OutputChoice> chooseExtractOutput(const QString &procedure, QWidget *parent)
@@ -124,18 +113,8 @@ std::optional<report::OutputChoice> chooseExtractOutput(const QString &procedure
 
 void showExtractPages(ExtractPages &pages, const report::OutputChoice &choice, int copies, QWidget *parent)
 {
-    ChosenTarget chosen(choice);
-    reportui::PrintPreviewDialog preview(pages.definition->name, nullptr, parent);
-    report::ReportController &controller = *pages.controller;
-    controller.setPrinter(&ui::AppState::instance().printer());
-    controller.setOutputChooser(&chosen);
-    controller.setPreview(&preview);
     report::ReportRequest request;
-    request.copies = qMax(1, copies);
-    reportui::ReportProgressWindow window(parent);
-    window.run(controller, request);
-    controller.setOutputChooser(nullptr);
-    controller.setPreview(nullptr);
+    (void)common::cattle::printOnChosenOutput(*pages.controller, request, choice, pages.definition->name, copies, parent);
 }
 
 const ExtractMember *extractMember(const QString &procedure)

@@ -63,13 +63,8 @@ data::Result fillCulledWorkTable(data::Session &session, const Period &period, i
 
 ReportWindowDeclaration registerWindow()
 {
-    ReportWindowDeclaration w;
-    w.kind = QStringLiteral("REG");
+    ReportWindowDeclaration w = common::cattle::calvingRegisterWindow(registerReport());
     w.sentDateFormat = QStringLiteral("dd-MM-yyyy");
-    w.title = QStringLiteral("e-Izveštaji (registri telenja)");
-    w.caption = QStringLiteral("e-izvestaji (Registri telenja)");
-    w.question = QStringLiteral("Slanje svih registara telenja u GOO?");
-    w.report = registerReport();
     w.organisationIdSetting = QStringLiteral("MATICNIBROJ");
     w.periodCaption = [](const Period &p) {
         return dayText(p.from) + QStringLiteral(" - ") + dayText(p.to);

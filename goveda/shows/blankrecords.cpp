@@ -2,6 +2,8 @@
 
 #include "printparts.h"
 
+#include "families/cattle/commissionprintparts.h"
+
 #include "goveda/frame/govedaprofile.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/MESTA.h"
@@ -80,12 +82,9 @@ report::ReportDefinition blankDefinition(const BlankRecordMember &member, const 
     if (member.ofOwner && !kind.isEmpty())
         header.add(Item::text(member.mark.isEmpty() ? 253 : 252, member.mark.isEmpty() ? 2 : 10, kind).points(8));
     const double top = 30;
-    header.add(Item::box(0, top, 275, 18));
-    for (int i = 1; i < x.size() - 1; ++i)
-        header.add(Item::line(x[i], top, x[i], top + 18));
+    common::cattle::addCommissionHeadingFrame(header, x, top);
     auto heading = [&](double at, const QStringList &lines) {
-        for (int i = 0; i < lines.size(); ++i)
-            header.add(Item::text(at + 1, top + 1 + 6 * i, lines[i]).points(7));
+        common::cattle::addCommissionHeading(header, at, top, lines, 6);
     };
     heading(x[0], {u"Red."_s, u"broj"_s});
     heading(x[1], {u"Ime i tetovir"_s, u"HB                     Rasa"_s, u"ID broj"_s});

@@ -1,6 +1,8 @@
 #include "commissionrecords.h"
 
 #include "printparts.h"
+
+#include "families/cattle/commissionprintparts.h"
 #include "showpdfruns.h"
 
 #include "goveda/frame/govedaprofile.h"
@@ -13,6 +15,7 @@
 #include "goveda_dict/tables/Sluzbe.h"
 #include "goveda_dict/tables/VLASNICI.h"
 
+#include "families/cattle/commissioncentralrow.h"
 #include "families/cattle/commissionlines.h"
 #include "families/cattle/showrecords.h"
 #include "common/shows/commissionprint.h"
@@ -101,8 +104,8 @@ report::ReportDefinition commissionDefinition(const QString &name, Layout layout
     header.add(Item::text(10, 24, layout == Layout::Autochthonous ? u"грла аутохтоне расе:"_s : QString()))
         .add(Item::field(50, 24, u"RASA"_s, u"@s25"_s));
     const double top = 30;
-    printparts::addHeadingFrame(header, x, top);
-    auto heading = [&](double at, const QStringList &lines) { printparts::addHeading(header, at, top, lines); };
+    common::cattle::addCommissionHeadingFrame(header, x, top);
+    auto heading = [&](double at, const QStringList &lines) { common::cattle::addCommissionHeading(header, at, top, lines); };
     heading(x[0], {u"Ред."_s, u"број"_s});
     heading(x[1], {u"Име и тетовир"_s, u"Број из ГМЕ / Део из ГМЕ"_s, u"ИД број"_s});
     heading(x[2], {u"Датум рођења"_s, u"Број регистра"_s, u"телади"_s});
@@ -185,7 +188,7 @@ report::ReportDefinition commissionDefinition(const QString &name, Layout layout
                                             : Item::field(left, 41, signers[i], u"@s30"_s).points(7));
         }
     } else {
-        printparts::addSignatures(def.addBand(Band::groupFooter(u"group"_s, 50)), u"SLU:NAZIV1"_s);
+        common::cattle::addCommissionSignatures(def.addBand(Band::groupFooter(u"group"_s, 50)), u"SLU:NAZIV1"_s, u"@s50"_s);
     }
 
     Band &page = def.addBand(Band::pageFooter(6));
@@ -225,32 +228,16 @@ void rowValues(report::ReportEngine &e, const report::Row &row, Layout layout)
 // The central row of one printed animal.
 QVariantMap centralRow(const report::Row &row, Layout layout, const report::ReportEngine &e)
 {
-    static const char *const same[] = {
-        "GODINA",   "OZNAKA",   "REDBR",    "SH_SLUZBE", "SH_MESTA",  "SH_VLASNIKA", "IME_GRLA", "TETOVIR_GR", "HB",
-        "IDG",      "ID4",      "KNJIGA",   "GODREG",    "REGBR",     "REGISTAR2",   "OTAC",     "IME_BIKA",   "ID_BIKA",
-        "TM",       "HBMAJKE",  "IDM2",     "OKVIR",     "FORMA",     "MUSKULOZ",    "VIME",     "KLASA",      "RASA",
-        "MATBR",    "IME",      "NAZIV",    "JUNICA",    "OCENJENO",  "NAPOMENA",    "DEOGME",   "MDEOGME",    "DATUMSMOTRE",
-        "DATUM",    "DATUM_T",  "DATUM_O"};
-    QVariantMap out;
-    for (const char *f : same)
-        out.insert(QString::fromLatin1(f), row.value(u"SS:"_s + QString::fromLatin1(f)));
     const bool holding = layout != Layout::Suckler;
-    out.insert(u"HID"_s, holding ? row.value(u"SS:HID"_s) : QVariant(QString()));
-    out.insert(u"HIDADRESA"_s, holding ? row.value(u"SS:HIDADRESA"_s) : QVariant(QString()));
-    out.insert(u"HIDMESTO"_s, holding ? row.value(u"SS:HIDMESTO"_s) : QVariant(QString()));
+    QVariantMap out = common::cattle::commissionCentralRow(row, e, holding, setting(settings::kOrganisationName));
+    if (!holding)
+        for (const QString &f : {u"HID"_s, u"HIDADRESA"_s, u"HIDMESTO"_s})
+            out.insert(f, QVariant(QString()));
     // Parts of the central key: never without a value.
     out.insert(u"ID4"_s, row.value(u"SS:ID4"_s).toString());
     out.insert(u"RASA"_s, row.value(u"SS:RASA"_s).toString());
     out.insert(u"PRAVARASA"_s, clipped(row.value(u"SS:PRAVARASA"_s)).left(3));
     out.insert(u"POL"_s, row.value(u"GRL:POL"_s));
-    out.insert(u"IDM"_s, e.value(u"IDMAJKE"_s));
-    out.insert(u"IDROO"_s, row.value(u"SLU:MATBROJ"_s));
-    out.insert(u"VLASNIK"_s, row.value(u"VLA:IME"_s));
-    out.insert(u"ADRESA"_s, row.value(u"VLA:ADRESA"_s));
-    out.insert(u"MESTO"_s, row.value(u"MES:NAZIV"_s));
-    out.insert(u"IDVLASNIKA"_s, row.value(u"VLA:BPG"_s));
-    out.insert(u"NAZIVOOO"_s, setting(settings::kOrganisationName).left(59));
-    out.insert(u"DATUMSLANJA"_s, ui::AppState::instance().today());
     return out;
 }
 

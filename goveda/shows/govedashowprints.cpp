@@ -3,6 +3,8 @@
 #include "govedashows.h"
 #include "printparts.h"
 
+#include "families/cattle/commissionprintparts.h"
+
 #include "goveda/frame/govedaprofile.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/MESTA.h"
@@ -14,14 +16,11 @@
 #include "goveda_dict/tables/VLASNICI.h"
 
 #include "common/shows/showprints.h"
-#include "platform/data/condition.h"
-#include "platform/data/view.h"
+#include "families/cattle/showworkingrecord.h"
 #include "platform/report/reportdefinition.h"
 #include "platform/report/reportengine.h"
 #include "platform/report/row.h"
 #include "platform/report/viewreport.h"
-#include "platform/ui/reportui/orderdialog.h"
-#include "platform/ui/reportui/reportrunner.h"
 
 namespace goveda {
 
@@ -30,7 +29,6 @@ namespace {
 using namespace Qt::StringLiterals;
 using report::Band;
 using report::Item;
-using C = data::Condition;
 
 using printparts::trimmed;
 QString settingText(const char *name)
@@ -56,8 +54,8 @@ report::ReportDefinition workingDefinition()
         .add(Item::text(110, 11, u"КОМИСИЈСКИ ЗАПИСНИК"_s).points(12).bold())
         .add(Item::field(125, 17, u"SS:DATUMSMOTRE"_s, u"@d6.b"_s));
     const double top = 30;
-    printparts::addHeadingFrame(header, x, top);
-    auto heading = [&](double at, const QStringList &lines) { printparts::addHeading(header, at, top, lines); };
+    common::cattle::addCommissionHeadingFrame(header, x, top);
+    auto heading = [&](double at, const QStringList &lines) { common::cattle::addCommissionHeading(header, at, top, lines); };
     heading(x[0], {u"Ред."_s, u"број"_s});
     heading(x[1], {u"Име и тетовир"_s, u"ХБ"_s, u"ИД број"_s});
     heading(x[2], {u"Датум рођења"_s, u"Број регистра"_s, u"телади"_s});
@@ -108,7 +106,7 @@ report::ReportDefinition workingDefinition()
         .add(Item::field(x[9] + 1, l1, u"VLA:IME"_s, u"@s25"_s))
         .add(Item::field(x[9] + 1, l2, u"MES:NAZIV"_s, u"@s25"_s));
 
-    printparts::addSignatures(def.addBand(Band::reportFooter(50)), u"SLUNAZIV"_s);
+    common::cattle::addCommissionSignatures(def.addBand(Band::reportFooter(50)), u"SLUNAZIV"_s, u"@s50"_s);
     Band &page = def.addBand(Band::pageFooter(6));
     page.add(Item::text(250, 1, u"Strana"_s)).add(Item::pageNumber(262, 1));
     return def;
@@ -124,45 +122,26 @@ YearsAndMonths ageAtVisit(qint32 birth, qint32 visit)
 
 std::unique_ptr<report::ViewReport> workingRecord(data::Session &session, const QString &order, const QString &query)
 {
-    using F = SMOTRAS::Field;
-    using J = data::View::Join;
-    auto print = std::make_unique<report::ViewReport>(session, SMOTRAS::def(), workingDefinition());
-    data::View &v = print->view();
-    const int owner = v.join(VLASNICI::def(), J::LeftOuter, {{F::SH_VLASNIKA, VLASNICI::Field::SH_VLASNIKA}});
-    v.join(MESTA::def(), J::LeftOuter, {{VLASNICI::Field::SH_MESTA, MESTA::Field::SH_MESTA}}, owner);
-    v.join(GRLA::def(), J::LeftOuter, {{F::IDG, GRLA::Field::IDG}});
-    if (order.trimmed().toUpper() == u"PO ID4"_s)
-        v.orderBy({{0, F::RASA}, {0, F::ID4}});
-    else
-        v.orderBy({{0, F::RASA}, {0, F::DATUM}, {0, F::ID4}});
-    const SMOTRAN &o = session.record<SMOTRAN>();
-    print->setBaseFilter(C::compare(0, F::GODINA, C::Op::Equal, o.GODINA) && C::compare(0, F::OZNAKA, C::Op::Equal, o.OZNAKA)
-                         && C::compare(0, F::SH_VLASNIKA, C::Op::Equal, o.SH_VLASNIKA.trimmed()));
-    print->request().pendingFilter = query;
-    print->setStartValues({{u"NAZIVFIRME"_s, settingText(settings::kOrganisationName)},
-                           {u"ADRESA"_s, settingText("ADRESA")},
-                           {u"MESTO"_s, settingText("MESTO")},
-                           {u"SLUNAZIV"_s, session.record<Sluzbe>().NAZIV1.trimmed()},
-                           {u"SO:OPIS"_s, session.record<SMOTRAO>().OPIS.trimmed()}});
-    print->onRecord([](report::ReportEngine &e, const report::Row &row) {
-        e.setValue(u"JUNE"_s, row.value(u"SS:JUNICA"_s).toInt() ? u"Junica"_s : QString());
-        const QString idm = trimmed(row.value(u"GRL:IDM"_s));
-        e.setValue(u"IDMAJKE"_s, idm.isEmpty() || idm == u"EXP"_s ? trimmed(row.value(u"GRL:IDM2"_s)) : idm);
-        e.setValue(u"OTACHBIME"_s, trimmed(row.value(u"SS:OTAC"_s)) + QLatin1Char(',') + trimmed(row.value(u"SS:IME_BIKA"_s)));
-        const YearsAndMonths age = ageAtVisit(row.value(u"SS:DATUM"_s).toInt(), row.value(u"SS:DATUMSMOTRE"_s).toInt());
-        e.setValue(u"GOD"_s, age.years);
-        e.setValue(u"MES"_s, age.months);
-    });
-    return print;
+    return common::cattle::showWorkingRecord<GovedaShows>(
+        session, workingDefinition(),
+        {settingText(settings::kOrganisationName), settingText("ADRESA"), settingText("MESTO")}, order, query,
+        [](report::ReportEngine &e, const report::Row &row) {
+            e.setValue(u"JUNE"_s, row.value(u"SS:JUNICA"_s).toInt() ? u"Junica"_s : QString());
+            const QString idm = trimmed(row.value(u"GRL:IDM"_s));
+            e.setValue(u"IDMAJKE"_s, idm.isEmpty() || idm == u"EXP"_s ? trimmed(row.value(u"GRL:IDM2"_s)) : idm);
+            e.setValue(u"OTACHBIME"_s,
+                       trimmed(row.value(u"SS:OTAC"_s)) + QLatin1Char(',') + trimmed(row.value(u"SS:IME_BIKA"_s)));
+            const YearsAndMonths age =
+                ageAtVisit(row.value(u"SS:DATUM"_s).toInt(), row.value(u"SS:DATUMSMOTRE"_s).toInt());
+            e.setValue(u"GOD"_s, age.years);
+            e.setValue(u"MES"_s, age.months);
+        });
 }
 
 ui::ResponseCode printWorkingRecord(data::Session &session, const QString &query, QWidget *parent)
 {
-    const std::optional<QString> order = reportui::chooseOrder({u"PO DATUMU RODJENJA"_s, u"PO ID4"_s}, parent);
-    if (!order)
-        return ui::ResponseCode::Cancelled;
-    const std::unique_ptr<report::ViewReport> print = workingRecord(session, *order, query);
-    return reportui::runReport(print->controller(), print->request(), parent);
+    return common::cattle::printShowWorkingRecord(
+        [&](const QString &order) { return workingRecord(session, order, query); }, parent);
 }
 
 ui::ResponseCode printShowOrders(data::Session &session, QWidget *parent)

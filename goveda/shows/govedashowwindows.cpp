@@ -10,6 +10,7 @@
 #include "govedashowprints.h"
 #include "showprocedures.h"
 
+#include "families/cattle/commissionlineform.h"
 #include "families/cattle/showlines.h"
 
 #include "goveda_dict/dictionary.h"
@@ -120,22 +121,16 @@ qint32 lastDayBefore(data::Session &s, const QString &sql, const QString &idg, q
     return day;
 }
 
-class UpdateZapisnik : public ui::FormWindow
+class UpdateZapisnik : public common::cattle::CommissionLineForm<SMOTRAS, GRLA, HIDOVI>
 {
 public:
-    using FormWindow::FormWindow;
+    using CommissionLineForm::CommissionLineForm;
 
 protected:
     void declare() override
     {
         using F = SMOTRAS::Field;
-        setTable<SMOTRAS>(u"Form SMOTRAS"_s);
-        setDeleteShowsForm(true);
-        addTab(u"&1) General"_s);
-        m_okvir = &entry(u"Okvir"_s, F::OKVIR, u"@n3.1B"_s);
-        m_muskuloz = &entry(u"Muskuloz"_s, F::MUSKULOZ, u"@n3.1B"_s);
-        m_forma = &entry(u"Forma"_s, F::FORMA, u"@n3.1B"_s);
-        m_vime = &entry(u"Vime"_s, F::VIME, u"@n3.1B"_s);
+        declareScores();
         auto *clear = new QToolButton;
         clear->setObjectName(u"clearClass"_s);
         clear->setToolTip(u"KLASA"_s);
@@ -160,18 +155,7 @@ protected:
         entry(u"Vlasnik"_s, F::SH_VLASNIKA, u"@s4"_s)
             .lookup(ui::fieldOf(VLASNICI::F::SH_VLASNIKA), VLASNICI::Key::Po_ShVlasnika, u"BrowseVLASNICIByVLA:Po_ShMesta"_s)
             .show(ui::fieldOf(VLASNICI::F::IME), u"@s25"_s);
-        entry(u"IDG"_s, F::IDG, u"@s14"_s)
-            .lookup(ui::fieldOf(GRLA::F::IDG), GRLA::Key::Po_IDG, u"BrowseGRLAByGRL:Po_Vlasniku"_s)
-            .onAccepted([this](ui::FormField &) {
-                // Only a new line, and only once per animal chosen: OK's pass over
-                // the fields leaves what was entered after the choice.
-                const QString idg = record<SMOTRAS>().IDG.trimmed();
-                if (formRequest() == ui::RequestCode::Insert && !idg.isEmpty() && idg != m_filledFor) {
-                    m_filledFor = idg;
-                    fillFromAnimal();
-                }
-                return true;
-            });
+        animalEntry(u"@s14"_s);
         entry(u"TETOVIR"_s, F::TETOVIR_GR, u"@s13"_s);
         entry(u"HB"_s, F::HB, u"@s10"_s);
         entry(u"DEO:"_s, F::DEOGME, u"@s1"_s);
@@ -241,19 +225,9 @@ private:
             animal = GRLA();
     }
 
-    // The holding of the animal in the register's buffer, by owner and HID.
-    void readHolding()
-    {
-        data::Session &s = *session();
-        const GRLA &animal = s.record<GRLA>();
-        HIDOVI &holding = s.record<HIDOVI>();
-        holding.SH_VLASNIKA = animal.SH_VLASNIKA;
-        holding.HID = animal.HID;
-        if (!animal.HID.trimmed().isEmpty() && s.access<HIDOVI>().open() && s.access<HIDOVI>().fetch(HIDOVI::Key::PO_HIDU)) {
-            m_holdingAddress = holding.HIDADRESA;
-            m_holdingPlace = holding.HIDMESTO;
-        }
-    }
+    // The holding of the animal in the register's buffer; none found leaves
+    // the address and place last read.
+    void readHolding() { (void)fetchHolding(); }
 
     // Scored for good: no score or class changes; a heifer has no udder score.
     void applyRules()
@@ -271,7 +245,7 @@ private:
     // A new line takes the animal's data, its dam's herd-book number when it
     // has none of its own, the sire's name, and the last calving (a male's
     // last natural mating) on or before the visit.
-    void fillFromAnimal()
+    void fillFromAnimal() override
     {
         data::Session &s = *session();
         readAnimal();
@@ -307,23 +281,12 @@ private:
         takeScreen();
         readAnimal();
         readHolding();
-        SMOTRAS &line = record<SMOTRAS>();
-        line.HID = session()->record<GRLA>().HID;
-        line.HIDADRESA = m_holdingAddress;
-        line.HIDMESTO = m_holdingPlace;
-        refresh();
+        putHolding();
     }
 
-    ui::FormField *m_okvir = nullptr;
-    ui::FormField *m_muskuloz = nullptr;
-    ui::FormField *m_forma = nullptr;
-    ui::FormField *m_vime = nullptr;
     ui::FormField *m_klasa = nullptr;
     ui::FormField *m_clear = nullptr;
     ui::FormField *m_again = nullptr;
-    QString m_holdingAddress;
-    QString m_holdingPlace;
-    QString m_filledFor;
 };
 
 } // namespace
@@ -355,14 +318,7 @@ void GovedaShows::lineColumns(ui::ListOf<SMOTRAS> &d, ui::ViewTable<GRLA> animal
     d.column(u"KNJIGA"_s, SF::KNJIGA, u"@s3"_s).group = reg;
     d.column(u"GOD."_s, SF::GODREG, u"@n04B"_s).group = reg;
     d.column(u"BROJ"_s, SF::REGBR, u"@n05B"_s).group = reg;
-    const QString scores = u"OCENE"_s;
-    d.column(u"O"_s, SF::OKVIR, u"@n3.1B"_s).group = scores;
-    d.column(u"M"_s, SF::MUSKULOZ, u"@n3.1B"_s).group = scores;
-    d.column(u"F"_s, SF::FORMA, u"@n3.1B"_s).group = scores;
-    d.column(u"V"_s, SF::VIME, u"@n3.1B"_s).group = scores;
-    d.column(u"KLASA"_s, SF::KLASA, u"@s3"_s);
-    d.column(u"RASA"_s, SF::RASA, u"@s3"_s);
-    d.column(owner, u"VLASNIK"_s, VLASNICI::F::IME, u"@s25"_s);
+    common::cattle::addLineScoreColumns(d, owner);
 }
 
 sh::StepResult numberShow(data::Session &session, const sh::ShowKey &show, int office, const std::function<void()> &review)

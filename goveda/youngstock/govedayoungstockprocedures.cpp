@@ -50,8 +50,7 @@ common::YoungStockTables youngStockTables()
 
 common::YoungStockProcedures youngStockProgram()
 {
-    common::YoungStockProcedures p;
-    p.youngStockTables = youngStockTables();
+    common::YoungStockProcedures p = common::cattle::youngStockProcedures();
     common::AnimalFromBirthRules rules;
     rules.status = QStringLiteral("Ž");
     rules.culledStatus = QStringLiteral("I");
@@ -59,10 +58,6 @@ common::YoungStockProcedures youngStockProgram()
     rules.sireWidth = 15;
     p.ownerTransfer = rules;
     p.damTransfer = rules;
-    const QString rase = QStringLiteral("BrowseRase");
-    p.ownerForm = {.damPicker = QStringLiteral("VidiMajke"), .bookPicker = QStringLiteral("BrowseKnjige"), .breedPicker = rase};
-    p.bookForm = {.ownerPicker = QStringLiteral("BrowseVLASNICI"), .damPicker = QStringLiteral("VidiMajke"), .breedPicker = rase};
-    p.damForm = {.bookPicker = QStringLiteral("BrowseKnjige"), .breedPicker = rase};
     p.bookPicker = &youngStockBooks;
     return p;
 }

@@ -6,6 +6,7 @@
 #include "procedures_p.h"
 
 #include "common/breeders/breedersview.h"
+#include "families/cattle/breedersprintruns.h"
 #include "krave/lactations/reviewparameters.h"
 #include "krave_dict/tables/Asist.h"
 #include "krave_dict/tables/METODE.h"
@@ -28,7 +29,6 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
-#include "platform/ui/reportui/reportrunner.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QSaveFile>
@@ -298,12 +298,6 @@ namespace Internal {
 
 namespace {
 
-ui::ResponseCode runPrint(const ui::ProcedureCall &call, BreedersPrint kind)
-{
-    auto print = breedersPrint(*call.session, kind, call.handed.query);
-    return reportui::runReport(print->controller(), print->request(), call.caller);
-}
-
 ui::ResponseCode exportOdgajivaca(const ui::ProcedureCall &call)
 {
     const QString organisation = ui::AppState::instance().setting(u"NAZIVFIRME"_s);
@@ -324,15 +318,12 @@ ui::ResponseCode exportOdgajivaca(const ui::ProcedureCall &call)
 
 void registerBreedersPrints(ui::ProcedureRegistry &registry)
 {
-    using K = ui::ProcedureKind;
-    using S = ui::SessionUse;
-    registry.add({u"IspisOdgajivaca"_s, K::Report, S::CallersSession,
-                  [](const ui::ProcedureCall &c) { return runPrint(c, BreedersPrint::List); }});
-    registry.add({u"SpisakOdgNovi"_s, K::Report, S::CallersSession,
-                  [](const ui::ProcedureCall &c) { return runPrint(c, BreedersPrint::Lines); }});
-    registry.add({u"OdgajivackiProgram"_s, K::Report, S::CallersSession,
-                  [](const ui::ProcedureCall &c) { return runPrint(c, BreedersPrint::Programme); }});
-    registry.add({u"ExportOdgajivaca"_s, K::Process, S::CallersSession, &exportOdgajivaca});
+    common::cattle::registerBreedersPrints<BreedersPrint>(
+        registry, &breedersPrint,
+        {{.name = u"IspisOdgajivaca"_s, .kind = BreedersPrint::List},
+         {.name = u"SpisakOdgNovi"_s, .kind = BreedersPrint::Lines},
+         {.name = u"OdgajivackiProgram"_s, .kind = BreedersPrint::Programme}});
+    registry.add({u"ExportOdgajivaca"_s, ui::ProcedureKind::Process, ui::SessionUse::CallersSession, &exportOdgajivaca});
 }
 
 } // namespace Internal

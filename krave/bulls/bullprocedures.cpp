@@ -9,6 +9,7 @@
 #include "krave_dict/tables/BIKOVI.h"
 
 #include "families/cattle/bulls/bullservice.h"
+#include "families/cattle/bullwindows.h"
 
 #include "platform/core/daynumber.h"
 #include "platform/core/picture.h"
@@ -135,16 +136,8 @@ void registerBullProcedures(ui::ProcedureRegistry &r)
 {
     using K = ui::ProcedureKind;
     using S = ui::SessionUse;
-    r.add(u"BrowseBikovi"_s, K::ListWindow, S::OwnSession,
-          [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, bullListDeclaration(BIKOVI::def())); });
-    r.add(u"IzaberiABIKOVI"_s, K::ListWindow, S::CallersSession,
-          [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, bullListDeclaration(ABIKOVI::def())); });
-    r.add(ui::FormWindow::procedure<UpdateBIKOVI>(u"UpdateBIKOVI"_s));
-    // The print of bulls is not defined yet.
-    r.add(u"IspisBikova"_s, K::Report, S::CallersSession,
-          [](const ui::ProcedureCall &call) { return ui::ProcedureRegistry::notDefined(call.name); });
-    r.add(u"ProveraBikova"_s, K::ListWindow, S::CallersSession, &ui::ListWindow::run<BullCheckWindow>);
-    r.add(ui::FormWindow::procedure<UpdateXXB>(u"UpdateXXB"_s));
+    common::cattle::registerBullWindows<BIKOVI, ABIKOVI, UpdateBIKOVI, BullCheckWindow, UpdateXXB, CentralBullPicker,
+                                        UpdateGBIKOVI>(r, &bullListDeclaration);
     r.add(u"IspisXXBik"_s, K::Report, S::CallersSession,
           [](const ui::ProcedureCall &call) { return printBullCheck(*call.session, call.caller); });
     r.add(u"UparivanjeBikova"_s, K::Process, S::CallersSession, &bullPairing, ui::DataUse::Writes);
@@ -154,8 +147,6 @@ void registerBullProcedures(ui::ProcedureRegistry &r)
           [](const ui::ProcedureCall &call) { return bullUse(call, BullUse::Calvings); });
     r.add(u"Vidi_Bik_Grla"_s, K::ListWindow, S::CallersSession,
           [](const ui::ProcedureCall &call) { return bullUse(call, BullUse::Animals); });
-    r.add(u"BrowseBikoviGOO"_s, K::ListWindow, S::CallersSession, &ui::ListWindow::run<CentralBullPicker>);
-    r.add(ui::FormWindow::procedure<UpdateGBIKOVI>(u"UpdateGBIKOVI"_s));
 }
 
 } // namespace krave

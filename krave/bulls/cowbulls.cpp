@@ -17,36 +17,15 @@
 
 namespace krave {
 
-namespace {
-
-// A table of the same layout, keys and record buffer as `of`, under a
-// temporary name of the connection, outside the dictionary.
-data::TableDef sessionCopy(const data::TableDef &of, const char *sqlName)
-{
-    data::TableDef t = of;
-    t.sqlName = sqlName;
-    t.nameVariable = -1;
-    t.workTable = true;
-    t.index = -1;
-    t.aliasOf = -1;
-    t.relations = nullptr;
-    t.relationCount = 0;
-    t.lookups = nullptr;
-    t.lookupCount = 0;
-    return t;
-}
-
-} // namespace
-
 const data::TableDef &bullCheckTable()
 {
-    static const data::TableDef table = sessionCopy(XXB::def(), "#zzz_xxb");
+    static const data::TableDef table = common::sessionTable(XXB::def(), "#zzz_xxb");
     return table;
 }
 
 const data::TableDef &centralCopyTable()
 {
-    static const data::TableDef table = sessionCopy(GBIKOVI_Copy::def(), "#zzz_bikovi_gooc");
+    static const data::TableDef table = common::sessionTable(GBIKOVI_Copy::def(), "#zzz_bikovi_gooc");
     return table;
 }
 
@@ -55,16 +34,10 @@ XXB &bullCheckRow(data::Session &session) { return *static_cast<XXB *>(session.b
 const common::BullTables &cowBulls()
 {
     static const common::BullTables tables = [] {
-        common::BullTables t;
-        t.bulls = &BIKOVI::def();
-        t.bullsAgain = &ABIKOVI::def();
-        t.central = &GBIKOVI::def();
-        t.centralCopy = &centralCopyTable();
-        t.check = &bullCheckTable();
-        t.unlinked = &OOOBIK::def();
+        common::BullTables t = common::cattleBullTables<BIKOVI, ABIKOVI, GBIKOVI, OOOBIK>(
+            centralCopyTable(), bullCheckTable(), QStringLiteral("krave"));
         t.pairing = &BIKOOO::def();
         t.taskLog = &TASKOOO::def();
-        t.application = QStringLiteral("krave");
         const common::BullColumn sire{&GRLA::def(), QStringLiteral("OTAC"), false,
                                       QStringLiteral("UPPER(COALESCE(STATUS, '')) <> 'I'")};
         const common::BullColumn insemination{&Osemen::def(), QStringLiteral("BIK_OS"), true,

@@ -170,12 +170,7 @@ ReportWindowDeclaration commissionWindow()
 
 ReportWindowDeclaration registerWindow()
 {
-    ReportWindowDeclaration w;
-    w.kind = QStringLiteral("REG");
-    w.title = QStringLiteral("e-Izveštaji (registri telenja)");
-    w.caption = QStringLiteral("e-izvestaji (Registri telenja)");
-    w.question = QStringLiteral("Slanje svih registara telenja u GOO?");
-    w.report = registerReport();
+    ReportWindowDeclaration w = common::cattle::calvingRegisterWindow(registerReport());
     w.periodCaption = fromTo;
     w.list = [](ui::ListDeclaration &d) {
         using F = EIRKRAVE::Field;

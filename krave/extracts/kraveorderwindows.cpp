@@ -2,6 +2,7 @@
 #include "krave/herdbook/kraveextractprofile.h"
 
 #include "families/cattle/extractlists.h"
+#include "families/cattle/extractoutput.h"
 #include "common/extracts/extractsignatures.h"
 #include "common/extracts/orders.h"
 #include "common/extracts/orderwindows.h"
@@ -41,8 +42,6 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/reportui/outputtargetdialog.h"
-#include "platform/ui/reportui/printpreviewdialog.h"
-#include "platform/ui/reportui/reportprogresswindow.h"
 
 #include <QtGui/QKeySequence>
 #include <QtGui/QShortcut>
@@ -261,7 +260,6 @@ QList<ex::ExtractLine> firstCalverLines(data::Session &s, const std::optional<QS
 
 namespace {
 
-using herdbook::ChosenOutput;
 using herdbook::sendsExtracts;
 
 } // namespace
@@ -303,17 +301,9 @@ void runExtract(data::Session &s, const ExtractRun &run, QWidget *parent)
     if (choice) {
         OrderPrint print(lines, send ? sent.mark : QString(),
                          state.period().reportDate ? state.period().reportDate : state.today(), run.layout);
-        ChosenOutput chosen(*choice);
-        reportui::PrintPreviewDialog preview(run.layout.name, nullptr, parent);
-        print.controller->setPrinter(&state.printer());
-        print.controller->setOutputChooser(&chosen);
-        print.controller->setPreview(&preview);
         report::ReportRequest request;
-        request.copies = qMax(1, run.copies);
-        reportui::ReportProgressWindow window(parent);
-        window.run(*print.controller, request);
-        print.controller->setOutputChooser(nullptr);
-        print.controller->setPreview(nullptr);
+        (void)common::cattle::printOnChosenOutput(*print.controller, request, *choice, run.layout.name, run.copies,
+                                                  parent);
     }
     if (send && !sent.sent)
         inform(u"Došlo je do greške prilikom slanja eIzvoda"_s, parent, ui::MessageIcon::Error);

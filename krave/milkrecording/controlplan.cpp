@@ -6,6 +6,7 @@
 #include "farmfiles.h"
 #include "milkrecording_p.h"
 
+#include "families/cattle/farmlist.h"
 #include "krave_dict/dictionary.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/MESTA.h"
@@ -119,18 +120,10 @@ ui::ResponseCode exportPlan(const ui::ProcedureCall &call)
     const std::optional<QString> path = askExportFile(call);
     if (!path)
         return ui::ResponseCode::Cancelled;
-    const ui::ProcessDeclaration look{.procedure = u"EksportPlana"_s, .doneText = QString(), .cancelledText = QString(),
-                                      .failedText = u"Datoteka nije upisana:"_s,
-                                      .failedIcon = ui::MessageIcon::Exclamation};
-    return ui::runProcess(look, [&](ui::ProcessRun &run) {
-        bool cancelled = false;
-        const data::Result r = writeControlPlan(*call.session, *path, [&run](qint64 done, qint64 total) {
-            run.setRange(total);
-            run.setProgress(done);
-            return run.keepGoing();
-        }, &cancelled);
-        return r && cancelled ? run.stopped() : r;
-    }, call.caller);
+    return common::cattle::runFarmFileWrite(
+        u"EksportPlana"_s, call.caller, [&](const common::cattle::FarmFileProgress &progress, bool *cancelled) {
+            return writeControlPlan(*call.session, *path, progress, cancelled);
+        });
 }
 
 class ControlPlanList : public ui::ListWindow

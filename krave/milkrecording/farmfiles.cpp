@@ -94,29 +94,6 @@ std::optional<QString> askExportFile(const ui::ProcedureCall &call)
 
 namespace {
 
-// The export runs in "Processing Records"; a failed write is told, Cancel keeps the lines written.
-ui::ResponseCode exportRun(const QString &procedure, const ui::ProcedureCall &call,
-                           const std::function<data::Result(ui::ProcessRun &, bool *)> &write)
-{
-    const ui::ProcessDeclaration look{.procedure = procedure, .doneText = QString(), .cancelledText = QString(),
-                                      .failedText = u"Datoteka nije upisana:"_s,
-                                      .failedIcon = ui::MessageIcon::Exclamation};
-    return ui::runProcess(look, [&](ui::ProcessRun &run) {
-        bool cancelled = false;
-        const data::Result r = write(run, &cancelled);
-        return r && cancelled ? run.stopped() : r;
-    }, call.caller);
-}
-
-std::function<bool(qint64, qint64)> progressOf(ui::ProcessRun &run)
-{
-    return [&run](qint64 done, qint64 total) {
-        run.setRange(total);
-        run.setProgress(done);
-        return run.keepGoing();
-    };
-}
-
 ui::ResponseCode exportFarmList(const ui::ProcedureCall &call)
 {
     if (!call.session)
@@ -124,9 +101,10 @@ ui::ResponseCode exportFarmList(const ui::ProcedureCall &call)
     const std::optional<QString> path = askExportFile(call);
     if (!path)
         return ui::ResponseCode::Cancelled;
-    return exportRun(u"ExportFarmLista"_s, call, [&](ui::ProcessRun &run, bool *cancelled) {
-        return common::FarmListExport::write(*call.session, *path, milkRecordingProfile(), progressOf(run), cancelled);
-    });
+    return common::cattle::runFarmFileWrite(
+        u"ExportFarmLista"_s, call.caller, [&](const common::cattle::FarmFileProgress &progress, bool *cancelled) {
+            return common::FarmListExport::write(*call.session, *path, milkRecordingProfile(), progress, cancelled);
+        });
 }
 
 ui::ResponseCode exportForLaboratory(const ui::ProcedureCall &call)
@@ -135,9 +113,10 @@ ui::ResponseCode exportForLaboratory(const ui::ProcedureCall &call)
         return ui::ResponseCode::Cancelled;
     const QString name = laboratoryFileName(recordingFirm());
     const QString path = common::RegisterExport::resolvedPath(name);
-    const ui::ResponseCode done = exportRun(u"ExportZaKvirn"_s, call, [&](ui::ProcessRun &run, bool *cancelled) {
-        return writeLaboratoryAnimals(*call.session, path, recordingFirm(), progressOf(run), cancelled);
-    });
+    const ui::ResponseCode done = common::cattle::runFarmFileWrite(
+        u"ExportZaKvirn"_s, call.caller, [&](const common::cattle::FarmFileProgress &progress, bool *cancelled) {
+            return writeLaboratoryAnimals(*call.session, path, recordingFirm(), progress, cancelled);
+        });
     // Named also after a Cancel: the file holds the lines written so far.
     if (QFile::exists(path))
         ui::MessageBox::show(u"Kreirana je datoteka "_s + name, QString(), ui::MessageIcon::Information, u"&OK"_s, 1,

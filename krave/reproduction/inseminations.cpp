@@ -52,14 +52,9 @@ const common::ReproductionProfile &reproductionProfile()
 
 // ---- BrowseOsemen ----
 
-BrowseOsemen::BrowseOsemen(const ui::ProcedureCall &call) : ui::ListWindow(call) {}
-
-void BrowseOsemen::declare(ui::ListDeclaration &declaration)
+void BrowseOsemen::addOverBull(ui::ListOf<Osemen> &d, ui::ViewTable<BIKOVI> bull)
 {
-    ui::ListOf<Osemen> d;
-    const auto bull = common::cattle::declareInseminationList<Osemen, BIKOVI, GRLA>(d, session());
     data::Session *s = session();
-    // A bull of another breed than the animal's: the row in red (a hint only).
     d.rowColours = [s, bullTable = bull.index](const ui::RecordListView &list, const data::ViewRow &row) {
         ui::RowColours c;
         const QString bullBreed = core::clipped(list.view().value(row, bullTable, BIKOVI::F::RASA).toString());
@@ -69,12 +64,6 @@ void BrowseOsemen::declare(ui::ListDeclaration &declaration)
         }
         return c;
     };
-    declaration = std::move(d);
-}
-
-void BrowseOsemen::primeRecord()
-{
-    common::cattle::primeInsemination<Osemen, GRLA>(*session());
 }
 
 // ---- UpdateOsemen ----

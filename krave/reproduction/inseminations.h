@@ -7,6 +7,7 @@
 
 #include "common/reproduction/breedingrules.h"
 #include "common/reproduction/reproductionprofile.h"
+#include "families/cattle/inseminationlist.h"
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listwindow.h"
 
@@ -18,15 +19,15 @@ const common::CattleBreeding &cowBreeding();
 // Majke), the inseminations (Osemen) and the calvings (Promene).
 const common::ReproductionProfile &reproductionProfile();
 
-class BrowseOsemen : public ui::ListWindow
+// The family's list over Krave's records; a bull of another breed than the
+// animal's makes the row red (a hint only).
+class BrowseOsemen : public common::cattle::InseminationListWindow<Osemen, BIKOVI, GRLA>
 {
-    Q_OBJECT
 public:
-    explicit BrowseOsemen(const ui::ProcedureCall &call);
+    using InseminationListWindow::InseminationListWindow;
 
 protected:
-    void declare(ui::ListDeclaration &d) override;
-    void primeRecord() override;
+    void addOverBull(ui::ListOf<Osemen> &d, ui::ViewTable<BIKOVI> bull) override;
 };
 
 class UpdateOsemen : public ui::FormWindow

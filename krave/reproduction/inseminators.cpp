@@ -7,7 +7,7 @@
 
 #include "krave_dict/tables/OSEMIZV.h"
 
-#include "common/codelists/codelistprofile.h"
+#include "families/cattle/inseminationlist.h"
 #include "platform/ui/buttonrow.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/windowcontroller.h"
@@ -49,17 +49,7 @@ protected:
 
 void registerInseminators(ui::ProcedureRegistry &registry)
 {
-    common::CodeListProfile<OSEMIZV> inseminators;
-    inseminators.listName = QStringLiteral("BrowseOSEMIZV");
-    inseminators.title = QStringLiteral("IZABERI OSEMENITELJA");
-    inseminators.formName = QStringLiteral("UpdateOSEMIZV");
-    inseminators.orders = {{QStringLiteral("&1) OSEMENITELJ"), OSEMIZV::Key::PO_OSEMENITELJ}};
-    ui::CodeList<OSEMIZV> list = common::codeList(inseminators);
-    list.field(OSEMIZV::F::OSEMENITELJ).titled(QStringLiteral("OSEMENITELJ")).prompted(QStringLiteral("OSEMENITELJ:"))
-        .picture(QStringLiteral("@s30"));
-    list.field(OSEMIZV::F::IMELICA).formOnly().prompted(QStringLiteral("IME LICA:")).picture(QStringLiteral("@s30"));
-    list.list.storeSortOrder = true;
-    list.add(registry);
+    common::cattle::registerInseminatorList<OSEMIZV>(registry);
 
     registry.add(QStringLiteral("ProveraSrodstvaGOO"), ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession,
                  [](const ui::ProcedureCall &call) { return (new KinshipCheckWindow(call))->execute(); });

@@ -15,6 +15,9 @@
 
 #include "common/frame/copiesdialog.h"
 #include "common/shows/commissionsend.h"
+#include "families/cattle/commissioncentralrow.h"
+#include "families/cattle/commissionprintparts.h"
+#include "families/cattle/showworkingrecord.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/core/workingyear.h"
@@ -32,7 +35,6 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
-#include "platform/ui/reportui/orderdialog.h"
 #include "platform/ui/reportui/outputtargetdialog.h"
 #include "platform/ui/reportui/printpreviewdialog.h"
 #include "platform/ui/reportui/reportprogresswindow.h"
@@ -164,13 +166,8 @@ void addPageHeader(report::ReportDefinition &def, const PrintForm &form, const Q
     }
     // The column box and its headings.
     const double top = 30;
-    header.add(Item::box(0, top, 275, 18));
-    for (int i = 1; i < x.size() - 1; ++i)
-        header.add(Item::line(x[i], top, x[i], top + 18));
-    auto heading = [&](double at, const QStringList &lines) {
-        for (int i = 0; i < lines.size(); ++i)
-            header.add(Item::text(at + 1, top + 1 + 4 * i, lines[i]).points(7));
-    };
+    common::cattle::addCommissionHeadingFrame(header, x, top);
+    auto heading = [&](double at, const QStringList &lines) { common::cattle::addCommissionHeading(header, at, top, lines); };
     const bool wideOrMel = wide || (form.regional && form.group == QStringLiteral("MEL"));
     heading(x[0], {QStringLiteral("Ред."), QStringLiteral("број")});
     heading(x[1], {QStringLiteral("Име и тетовир"),
@@ -255,24 +252,8 @@ void addDetail(report::ReportDefinition &def, const PrintForm &form, const QList
 // After each breed: the count and the commission's signatures.
 void addBreedFooter(report::ReportDefinition &def)
 {
-    Band &footer = def.addBand(Band::groupFooter(QStringLiteral("breed"), 50));
-    footer.add(Item::text(0, 4, QStringLiteral("Укупно грла:")))
-        .add(Item::total(25, 4, report::TotalKind::Count, QString(), QStringLiteral("@n6")))
-        .add(Item::text(190, 4, QStringLiteral("КОМИСИЈА У САСТАВУ:")))
-        .add(Item::text(190, 14, QStringLiteral("1.)")))
-        .add(Item::line(198, 18, 270, 18))
-        .add(Item::field(198, 19, QStringLiteral("SLUNAZIV"), QStringLiteral("@s30")))
-        .add(Item::text(190, 28, QStringLiteral("2.)")))
-        .add(Item::line(198, 32, 270, 32))
-        .add(Item::field(198, 33, QStringLiteral("NAZIVFIRME"), QStringLiteral("@s60")))
-        .add(Item::text(190, 42, QStringLiteral("3.)")))
-        .add(Item::line(198, 46, 270, 46))
-        .add(Item::text(20, 24, QStringLiteral("М.П.")))
-        .add(Item::line(0, 36, 60, 36))
-        .add(Item::field(0, 37, QStringLiteral("NAZIVFIRME"), QStringLiteral("@s60")))
-        .add(Item::text(100, 24, QStringLiteral("М.П.")))
-        .add(Item::line(80, 36, 140, 36))
-        .add(Item::field(80, 37, QStringLiteral("SLUNAZIV"), QStringLiteral("@s30")));
+    common::cattle::addCommissionSignatures(def.addBand(Band::groupFooter(QStringLiteral("breed"), 50)),
+                                            QStringLiteral("SLUNAZIV"), QStringLiteral("@s60"));
 }
 
 // The layout of a commission record: a page header with the letterhead, the
@@ -328,29 +309,8 @@ void rowValues(report::ReportEngine &e, const report::Row &row, const PrintForm 
 // The central row of one printed animal.
 QVariantMap centralRow(const report::Row &row, const PrintForm &form, const report::ReportEngine &e)
 {
-    static const char *const same[] = {
-        "GODINA", "OZNAKA",   "REDBR",  "SH_SLUZBE", "SH_MESTA", "SH_VLASNIKA", "IME_GRLA", "TETOVIR_GR", "HB",
-        "IDG",    "ID4",      "KNJIGA", "GODREG",    "REGBR",    "REGISTAR2",   "OTAC",     "IME_BIKA",   "ID_BIKA",
-        "TM",     "HBMAJKE",  "IDM2",   "OKVIR",     "FORMA",    "MUSKULOZ",    "VIME",     "KLASA",      "RASA",
-        "MATBR",  "IME",      "NAZIV",  "JUNICA",    "PRAVARASA", "OCENJENO",   "NAPOMENA", "DEOGME",     "MDEOGME",
-        "DATUMSMOTRE", "DATUM", "DATUM_T", "DATUM_O"};
-    QVariantMap out;
-    for (const char *f : same)
-        out.insert(QString::fromLatin1(f), row.value(QStringLiteral("SS:") + QString::fromLatin1(f)));
-    if (form.group != QStringLiteral("MEL")) {
-        out.insert(QStringLiteral("HID"), row.value(QStringLiteral("SS:HID")));
-        out.insert(QStringLiteral("HIDADRESA"), row.value(QStringLiteral("SS:HIDADRESA")));
-        out.insert(QStringLiteral("HIDMESTO"), row.value(QStringLiteral("SS:HIDMESTO")));
-    }
-    out.insert(QStringLiteral("IDM"), e.value(QStringLiteral("IDMAJKE")));
-    out.insert(QStringLiteral("IDROO"), row.value(QStringLiteral("SLU:MATBROJ")));
-    out.insert(QStringLiteral("VLASNIK"), row.value(QStringLiteral("VLA:IME")));
-    out.insert(QStringLiteral("ADRESA"), row.value(QStringLiteral("VLA:ADRESA")));
-    out.insert(QStringLiteral("MESTO"), row.value(QStringLiteral("MES:NAZIV")));
-    out.insert(QStringLiteral("IDVLASNIKA"), row.value(QStringLiteral("VLA:BPG")));
-    out.insert(QStringLiteral("NAZIVOOO"), setting(settings::kOrganisationName).left(59));
-    out.insert(QStringLiteral("DATUMSLANJA"), ui::AppState::instance().today());
-    return out;
+    return common::cattle::commissionCentralRow(row, e, form.group != QStringLiteral("MEL"),
+                                                setting(settings::kOrganisationName));
 }
 
 // One pass of a commission record over the selection, the query narrowing it.
@@ -430,29 +390,11 @@ namespace {
 // the order chosen ("PO DATUMU RODJENJA" or "PO ID4") within each breed.
 std::unique_ptr<report::ViewReport> workingRecord(data::Session &session, const QString &order, const QString &query)
 {
-    using F = SMOTRAS::Field;
-    using J = data::View::Join;
     const PrintForm form{QStringLiteral("IspisRadnogKZ"), Layout::Working, QString(), false};
-    auto print = std::make_unique<report::ViewReport>(session, SMOTRAS::def(), commissionDefinition(form));
-    data::View &v = print->view();
-    const int owner = v.join(VLASNICI::def(), J::LeftOuter, {{F::SH_VLASNIKA, VLASNICI::Field::SH_VLASNIKA}});
-    v.join(MESTA::def(), J::LeftOuter, {{VLASNICI::Field::SH_MESTA, MESTA::Field::SH_MESTA}}, owner);
-    v.join(GRLA::def(), J::LeftOuter, {{F::IDG, GRLA::Field::IDG}});
-    if (order.trimmed().toUpper() == QStringLiteral("PO ID4"))
-        v.orderBy({{0, F::RASA}, {0, F::ID4}});
-    else
-        v.orderBy({{0, F::RASA}, {0, F::DATUM}, {0, F::ID4}});
-    const SMOTRAN &o = session.record<SMOTRAN>();
-    print->setBaseFilter(C::compare(0, F::GODINA, C::Op::Equal, o.GODINA) && C::compare(0, F::OZNAKA, C::Op::Equal, o.OZNAKA)
-                         && C::compare(0, F::SH_VLASNIKA, C::Op::Equal, o.SH_VLASNIKA.trimmed()));
-    print->request().pendingFilter = query;
-    print->setStartValues({{QStringLiteral("NAZIVFIRME"), setting(settings::kOrganisationName)},
-                           {QStringLiteral("ADRESA"), setting("Adresa")},
-                           {QStringLiteral("MESTO"), setting("Mesto")},
-                           {QStringLiteral("SLUNAZIV"), session.record<Sluzbe>().NAZIV1.trimmed()},
-                           {QStringLiteral("SO:OPIS"), session.record<SMOTRAO>().OPIS.trimmed()}});
-    print->onRecord([form](report::ReportEngine &e, const report::Row &row) { rowValues(e, row, form); });
-    return print;
+    return common::cattle::showWorkingRecord<KraveShows>(
+        session, commissionDefinition(form),
+        {setting(settings::kOrganisationName), setting("Adresa"), setting("Mesto")}, order, query,
+        [form](report::ReportEngine &e, const report::Row &row) { rowValues(e, row, form); });
 }
 
 } // namespace
@@ -464,12 +406,8 @@ bool renderWorkingRecord(data::Session &session, const QString &order, const QSt
 
 ui::ResponseCode printWorkingRecord(data::Session &session, const QString &query, QWidget *parent)
 {
-    const std::optional<QString> order =
-        reportui::chooseOrder({QStringLiteral("PO DATUMU RODJENJA"), QStringLiteral("PO ID4")}, parent);
-    if (!order)
-        return ui::ResponseCode::Cancelled;
-    const std::unique_ptr<report::ViewReport> print = workingRecord(session, *order, query);
-    return reportui::runReport(print->controller(), print->request(), parent);
+    return common::cattle::printShowWorkingRecord(
+        [&](const QString &order) { return workingRecord(session, order, query); }, parent);
 }
 
 // ---- IspisNalogaSmotre ----

@@ -6,6 +6,7 @@
 #include "commissionprints.h"
 
 #include "families/cattle/linefill.h"
+#include "families/cattle/showlines.h"
 
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/GRLA.h"
@@ -63,14 +64,7 @@ void KraveShows::lineColumns(ui::ListOf<SMOTRAS> &d, ui::ViewTable<GRLA>, ui::Vi
     d.column(QStringLiteral("KNJIGA"), SF::KNJIGA, QStringLiteral("@s3")).group = reg;
     d.column(QStringLiteral("GOD."), SF::GODREG, QStringLiteral("@n04B")).group = reg;
     d.column(QStringLiteral("BROJ"), SF::REGBR, QStringLiteral("@n_5b")).group = reg;
-    const QString scores = QStringLiteral("OCENE");
-    d.column(QStringLiteral("O"), SF::OKVIR, QStringLiteral("@n3.1B")).group = scores;
-    d.column(QStringLiteral("M"), SF::MUSKULOZ, QStringLiteral("@n3.1B")).group = scores;
-    d.column(QStringLiteral("F"), SF::FORMA, QStringLiteral("@n3.1B")).group = scores;
-    d.column(QStringLiteral("V"), SF::VIME, QStringLiteral("@n3.1B")).group = scores;
-    d.column(QStringLiteral("KLASA"), SF::KLASA, QStringLiteral("@s3"));
-    d.column(QStringLiteral("RASA"), SF::RASA, QStringLiteral("@s3"));
-    d.column(owner, QStringLiteral("VLASNIK"), VLASNICI::F::IME, QStringLiteral("@s25"));
+    common::cattle::addLineScoreColumns(d, owner);
 }
 
 void KraveShows::printWorkingRecord(data::Session &session, const QString &query, QWidget *caller)
@@ -83,13 +77,7 @@ void KraveShows::printWorkingRecord(data::Session &session, const QString &query
 void UpdateZapisnik::declare()
 {
     using F = SMOTRAS::Field;
-    setTable<SMOTRAS>(QStringLiteral("Form SMOTRAS"));
-    setDeleteShowsForm(true);
-    addTab(QStringLiteral("&1) General"));
-    m_okvir = &entry(QStringLiteral("Okvir"), F::OKVIR, QStringLiteral("@n3.1B"));
-    m_muskuloz = &entry(QStringLiteral("Muskuloz"), F::MUSKULOZ, QStringLiteral("@n3.1B"));
-    m_forma = &entry(QStringLiteral("Forma"), F::FORMA, QStringLiteral("@n3.1B"));
-    m_vime = &entry(QStringLiteral("Vime"), F::VIME, QStringLiteral("@n3.1B"));
+    declareScores();
     entry(QStringLiteral("R.br."), F::REDBR, QStringLiteral("@n6"));
     m_klasa = &optionGroup(QStringLiteral("KLASA"), F::KLASA,
                            {{QStringLiteral("E"), QStringLiteral("E")},
@@ -110,18 +98,7 @@ void UpdateZapisnik::declare()
         .lookup(ui::fieldOf(VLASNICI::F::SH_VLASNIKA), VLASNICI::Key::Po_ShVlasnika,
                 QStringLiteral("BrowseVLASNICIByVLA:Po_ShMesta"))
         .show(ui::fieldOf(VLASNICI::F::IME), QStringLiteral("@s25"));
-    entry(QStringLiteral("IDG"), F::IDG, QStringLiteral("@s13"))
-        .lookup(ui::fieldOf(GRLA::F::IDG), GRLA::Key::Po_IDG, QStringLiteral("BrowseGRLAByGRL:Po_Vlasniku"))
-        .onAccepted([this](ui::FormField &) {
-            // Only a new line, and only once per animal chosen: OK's pass over
-            // the fields leaves what was entered after the choice.
-            const QString idg = record<SMOTRAS>().IDG.trimmed();
-            if (formRequest() == ui::RequestCode::Insert && !idg.isEmpty() && idg != m_filledFor) {
-                m_filledFor = idg;
-                fillFromAnimal();
-            }
-            return true;
-        });
+    animalEntry(QStringLiteral("@s13"));
     entry(QStringLiteral("TETOVIR"), F::TETOVIR_GR, QStringLiteral("@s13"));
     entry(QStringLiteral("HB"), F::HB, QStringLiteral("@s10"));
     entry(QStringLiteral("DEO:"), F::DEOGME, QStringLiteral("@s1"));
@@ -157,18 +134,10 @@ void UpdateZapisnik::declare()
     addControl(again);
 }
 
-// The holding of the animal in the register's buffer, by owner and HID.
+// The holding of the animal in the register's buffer; without one, no address or place.
 void UpdateZapisnik::readHolding()
 {
-    data::Session &s = *session();
-    const GRLA &animal = s.record<GRLA>();
-    HIDOVI &holding = s.record<HIDOVI>();
-    holding.SH_VLASNIKA = animal.SH_VLASNIKA;
-    holding.HID = animal.HID;
-    if (!animal.HID.trimmed().isEmpty() && s.access<HIDOVI>().open() && s.access<HIDOVI>().fetch(HIDOVI::Key::PO_HIDU)) {
-        m_holdingAddress = holding.HIDADRESA;
-        m_holdingPlace = holding.HIDMESTO;
-    } else {
+    if (!fetchHolding()) {
         m_holdingAddress.clear();
         m_holdingPlace.clear();
     }
@@ -244,11 +213,7 @@ void UpdateZapisnik::takeHoldingAgain()
         != 1)
         return;
     takeScreen();
-    SMOTRAS &line = record<SMOTRAS>();
-    line.HID = session()->record<GRLA>().HID;
-    line.HIDADRESA = m_holdingAddress;
-    line.HIDMESTO = m_holdingPlace;
-    refresh();
+    putHolding();
 }
 
 } // namespace krave

@@ -8,10 +8,12 @@
 #include "common/shows/showengine.h"
 #include "common/shows/commissionrecordlist.h"
 #include "common/shows/showwindows.h"
+#include "families/cattle/commissionlineform.h"
 #include "families/cattle/showrecords.h"
 #include "kraveshowprofile.h"
 
 #include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/HIDOVI.h"
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/SMOTRAN.h"
 #include "krave_dict/tables/SMOTRAO.h"
@@ -70,31 +72,24 @@ public:
     using CommissionRecordList::CommissionRecordList;
 };
 
-class UpdateZapisnik : public ui::FormWindow
+class UpdateZapisnik : public common::cattle::CommissionLineForm<SMOTRAS, GRLA, HIDOVI>
 {
     Q_OBJECT
 public:
-    using FormWindow::FormWindow;
+    using CommissionLineForm::CommissionLineForm;
 
 protected:
     void declare() override;
     void onRefresh() override;
+    void fillFromAnimal() override;
 
 private:
     void readHolding();
     void applyRules();
-    void fillFromAnimal();
     void takeHoldingAgain();
-    ui::FormField *m_forma = nullptr;
-    ui::FormField *m_muskuloz = nullptr;
-    ui::FormField *m_vime = nullptr;
-    ui::FormField *m_okvir = nullptr;
     ui::FormField *m_klasa = nullptr;
     ui::FormField *m_rasa = nullptr;
     QLabel *m_okvirLabel = nullptr;
-    QString m_holdingAddress;
-    QString m_holdingPlace;
-    QString m_filledFor;
 };
 
 } // namespace krave

@@ -38,14 +38,9 @@ common::AnimalFromBirthRules damTransferRules()
 
 void registerYoungStockProcedures(ui::ProcedureRegistry &r)
 {
-    common::YoungStockProcedures p;
-    p.youngStockTables = youngStockTables();
+    common::YoungStockProcedures p = common::cattle::youngStockProcedures();
     p.ownerTransfer = ownerTransferRules();
     p.damTransfer = damTransferRules();
-    const QString rase = QStringLiteral("BrowseRase");
-    p.ownerForm = {.damPicker = QStringLiteral("VidiMajke"), .bookPicker = QStringLiteral("BrowseKnjige"), .breedPicker = rase};
-    p.bookForm = {.ownerPicker = QStringLiteral("BrowseVLASNICI"), .damPicker = QStringLiteral("VidiMajke"), .breedPicker = rase};
-    p.damForm = {.bookPicker = QStringLiteral("BrowseKnjige"), .breedPicker = rase};
     p.breederList = true;
     p.bookPicker = [](const ui::ListAction &review) {
         return bookChoiceList(QStringLiteral("IZABERI KNJIGU REGISTRA TELJENJA"), review);

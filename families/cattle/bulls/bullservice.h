@@ -77,6 +77,25 @@ struct BullTables
 // no other workstation sees or rebuilds.
 data::TableDef sessionTable(const data::TableDef &of, const char *sqlName);
 
+// The tables both cattle programs name alike: their bulls (BIKOVI) and the
+// second buffer on them (ABIKOVI), the central list (GBIKOVI), the session's
+// copy of it and bull check, and the central unlinked numbers (OOOBIK), with
+// the program's code; the program adds the columns that name a bull and the
+// rest it has.
+template<class BIKOVI, class ABIKOVI, class GBIKOVI, class OOOBIK>
+BullTables cattleBullTables(const data::TableDef &centralCopy, const data::TableDef &check, const QString &application)
+{
+    BullTables t;
+    t.bulls = &BIKOVI::def();
+    t.bullsAgain = &ABIKOVI::def();
+    t.central = &GBIKOVI::def();
+    t.centralCopy = &centralCopy;
+    t.check = &check;
+    t.unlinked = &OOOBIK::def();
+    t.application = application;
+    return t;
+}
+
 // The number printed for a bull: `herdBook` cut before the position of the
 // first "_" in `centralHerdBook` (the whole number when that has none).
 QString printedHerdBook(const QString &herdBook, const QString &centralHerdBook);

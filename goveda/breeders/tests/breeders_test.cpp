@@ -6,6 +6,7 @@
 
 #include "windowdriver.h"
 
+#include "families/cattle/tests/breeders/cattlebreederslistrun.h"
 #include "families/cattle/tests/breeders/cattlebreedersxml.h"
 #include "common/breeders/breedersxml.h"
 #include "goveda/breeders/breedersexport.h"
@@ -190,76 +191,41 @@ TEST_P(GovedaBreedersTest, CountsPerOwnerAndBreedAllTogetherOrOneBreed)
 
 TEST_P(GovedaBreedersTest, ListFromTheMinimumPrintsAndWritesEveryRowWithTheQuery)
 {
-    ui::ErrorManager errors;
-    ui::AppState state;
-    state.setSetting(u"NAZIVFIRME"_s, u"OOO Kraljevo"_s);
-    ui::Period period = state.period();
-    period.from = kReport - 364;
-    period.to = kReport;
-    state.setPeriod(period);
-    QFile::remove(breedersXmlPath());
-    ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
-    registerBreedersProcedures(registry);
-    int asked = 0;
-    registry.remove(u"UnosBrojaGrla"_s);
-    registry.add(u"UnosBrojaGrla"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession,
-                 [&asked](const ui::ProcedureCall &) {
-                     ++asked;
-                     setBreedersMinimum(2);
-                     return ui::ResponseCode::Completed;
-                 });
-    struct Unregister
-    {
-        ~Unregister()
-        {
-            for (const char *name : {"UnosBrojaGrla", "SpisakOdgajivaca", "ExportOdgajivaciXML", "SpisakOdgNovi",
-                                     "OdgajivackiProgram"})
-                ui::ProcedureRegistry::program().remove(QString::fromLatin1(name));
-            setBreedersMinimum(0);
-        }
-    } unregister;
-    std::shared_ptr<data::Session> shared(newSession().release());
-    ASSERT_TRUE(shared->connect());
-    ui::ProcedureCall caller;
-    caller.name = u"Test"_s;
-    caller.session = shared;
-    ui::MessageRecorder messages;
-    bool acted = false;
-    uitest::callAndAct<ui::ListWindow>(u"SpisakOdgajivaca"_s, [&](ui::ListWindow &w) {
-        acted = true;
+    const std::shared_ptr<data::Session> shared(newSession().release());
+    cattletest::expectBreedersListFromMinimum(shared, {
+        .organisation = u"OOO Kraljevo"_s,
+        .reportDay = kReport,
+        .registerProcedures = &registerBreedersProcedures,
+        .registered = {u"SpisakOdgajivaca"_s, u"ExportOdgajivaciXML"_s, u"SpisakOdgNovi"_s, u"OdgajivackiProgram"_s},
+        .minimumOfTwo = [] { setBreedersMinimum(2); },
+        .noMinimum = [] { setBreedersMinimum(0); },
         // Only 0001's Angus row reaches 2 animals.
-        ASSERT_EQ(w.list()->rowCount(), 1);
-        EXPECT_EQ(w.widget()->findChild<QLabel *>(u"totals"_s)->text(), u"Ukupno odgajivača: 1   1   1   1   4   7"_s);
-        EXPECT_TRUE(w.button(u"xml"_s)->isEnabled());
-        w.runAction(u"xml"_s);
-        // The prints read the list's work table: the rows below the minimum too.
-        for (BreedersPrint kind : {BreedersPrint::Lines, BreedersPrint::Programme}) {
-            auto print = breedersPrint(*shared, kind, QString());
-            report::TextRenderer text(report::TextRenderer::Options{.graphics = false});
-            EXPECT_EQ(print->runTo(text), report::ReportOutcome::Completed);
-            EXPECT_TRUE(text.text().contains(u"Bora"_s)) << qPrintable(text.text());
-            EXPECT_TRUE(text.text().contains(u"OSNOVNA ODGAJIVAČKA ORGANIZACIJA:"_s));
-            if (kind == BreedersPrint::Lines) {
-                EXPECT_TRUE(text.text().contains(u"064111, 011222"_s)) << qPrintable(text.text());
-                EXPECT_TRUE(text.text().contains(u"00002"_s)) << qPrintable(text.text());
-            }
-        }
-        // With the list's query only the matching rows.
-        auto print = breedersPrint(*shared, BreedersPrint::Lines, u"QSP:ukupno >= 2"_s);
-        report::TextRenderer text(report::TextRenderer::Options{.graphics = false});
-        EXPECT_EQ(print->runTo(text), report::ReportOutcome::Completed);
-        EXPECT_FALSE(text.text().contains(u"Bora"_s));
-        EXPECT_TRUE(text.text().contains(u"Ana"_s));
-    }, [&] { return registry.call(u"SpisakOdgajivaca"_s, ui::RequestCode::None, caller, nullptr); });
-    EXPECT_TRUE(acted);
-    EXPECT_EQ(asked, 1);
-    // Every owner of the work table once, the minimum notwithstanding.
-    QFile file(breedersXmlPath());
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(breedersXmlPath());
+        .rows = 1,
+        .totals = u"Ukupno odgajivača: 1   1   1   1   4   7"_s,
+        .alsoInList =
+            [&shared](ui::ListWindow &) {
+                // The prints read the list's work table: the rows below the minimum too.
+                for (BreedersPrint kind : {BreedersPrint::Lines, BreedersPrint::Programme}) {
+                    auto print = breedersPrint(*shared, kind, QString());
+                    report::TextRenderer text(report::TextRenderer::Options{.graphics = false});
+                    EXPECT_EQ(print->runTo(text), report::ReportOutcome::Completed);
+                    EXPECT_TRUE(text.text().contains(u"Bora"_s)) << qPrintable(text.text());
+                    EXPECT_TRUE(text.text().contains(u"OSNOVNA ODGAJIVAČKA ORGANIZACIJA:"_s));
+                    if (kind == BreedersPrint::Lines) {
+                        EXPECT_TRUE(text.text().contains(u"064111, 011222"_s)) << qPrintable(text.text());
+                        EXPECT_TRUE(text.text().contains(u"00002"_s)) << qPrintable(text.text());
+                    }
+                }
+                // With the list's query only the matching rows.
+                auto print = breedersPrint(*shared, BreedersPrint::Lines, u"QSP:ukupno >= 2"_s);
+                report::TextRenderer text(report::TextRenderer::Options{.graphics = false});
+                EXPECT_EQ(print->runTo(text), report::ReportOutcome::Completed);
+                EXPECT_FALSE(text.text().contains(u"Bora"_s));
+                EXPECT_TRUE(text.text().contains(u"Ana"_s));
+            },
+        .xmlPath = &breedersXmlPath,
+        .xmlBreeders = 2});
     EXPECT_TRUE(breedersXmlPath().endsWith(u"tov_spisak_odgajivaca.XML"_s));
-    EXPECT_EQ(file.readAll().count("<odgajivac "), 2);
-    ASSERT_EQ(messages.messages().size(), 1);
-    EXPECT_TRUE(messages.messages().first().text.startsWith(u"Kreirana je datoteka "_s));
 }
 
 TEST(GovedaBreedersPhones, SecondOnlyWhenThere)

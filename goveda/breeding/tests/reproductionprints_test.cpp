@@ -8,6 +8,8 @@
 
 #include "windowdriver.h"
 
+#include "families/cattle/tests/reproduction/cattleanimalprints.h"
+
 #include "goveda/breeding/breedingprocedures.h"
 #include "goveda/breeding/govedareproductionprints.h"
 #include "goveda/frame/tests/govedawindowtest.h"
@@ -272,24 +274,13 @@ TEST_P(GovedaReproductionPrintTest, AllAndHoldingInseminations)
 // treatments in serial order.
 TEST_P(GovedaReproductionPrintTest, AnimalInseminationsAndTreatmentSheet)
 {
-    current(u"COW1"_s);
-    const QString list = print(Print::AnimalInseminations);
-    EXPECT_TRUE(list.contains(u"OSEMENJAVANJE"_s));
-    EXPECT_TRUE(list.contains(u"steon"_s));
-    EXPECT_FALSE(list.contains(u"steona"_s));
-    EXPECT_TRUE(list.contains(u"Ana Anić"_s));
-    for (int rb : {2, 1})
-        datatest::insertRow<LECENJE>(*session, [rb](LECENJE &l) {
-            l.IDG = u"COW1"_s;
-            l.RB = quint16(rb);
-            l.DATUM = kPrintDay + rb;
-            l.NALAZ = u"Nalaz %1"_s.arg(rb);
-            l.LECENJE = u"Terapija %1"_s.arg(rb);
+    cattletest::expectAnimalInseminationsAndTreatments<LECENJE>(
+        *session, [this] { current(u"COW1"_s); }, [this](Print kind) { return print(kind); }, kPrintDay,
+        [](LECENJE &l) { l.LECENJE = u"Terapija %1"_s.arg(l.RB); },
+        [](const QString &list, const QString &sheet) {
+            EXPECT_TRUE(list.contains(u"OSEMENJAVANJE"_s));
+            EXPECT_TRUE(sheet.contains(u"Terapija 2"_s));
         });
-    const QString sheet = print(Print::Treatments);
-    EXPECT_TRUE(sheet.contains(u"LEČENJE"_s));
-    EXPECT_TRUE(sheet.contains(u"Terapija 2"_s));
-    EXPECT_LT(sheet.indexOf(u"Nalaz 1"_s), sheet.indexOf(u"Nalaz 2"_s));
 }
 
 // The owners' list starts the holding's list: the period first (declined,

@@ -22,6 +22,7 @@
 #include "goveda_dict/tables/Promene.h"
 #include "goveda_dict/tables/VLASNICI.h"
 
+#include "families/cattle/tests/extracts/cattleextractreads.h"
 #include "families/cattle/tests/extracts/cattleframefixture.h"
 
 #include "common/certificates/pdfrunwindow.h"
@@ -193,13 +194,7 @@ protected:
         return rows(u"SELECT SH_VLASNIKA, BROJ_GRLA FROM {IZVSTAV} WHERE BROJ = :b ORDER BY SH_VLASNIKA"_s, {{u"b"_s, number}});
     }
 
-    static QCheckBox *box(ui::FormWindow &form, const QString &text)
-    {
-        for (QCheckBox *b : form.window()->findChildren<QCheckBox *>())
-            if (b->text() == text)
-                return b;
-        return nullptr;
-    }
+    static QCheckBox *box(ui::FormWindow &form, const QString &text) { return cattletest::checkBoxOf(form, text); }
 
     static QString printed(gx::ExtractPages &pages)
     {
@@ -211,13 +206,7 @@ protected:
         return out.text();
     }
 
-    static QStringList ids(const QList<ex::ExtractLine> &lines)
-    {
-        QStringList out;
-        for (const ex::ExtractLine &l : lines)
-            out << l.id;
-        return out;
-    }
+    static QStringList ids(const QList<ex::ExtractLine> &lines) { return cattletest::lineIds(lines); }
 
 };
 

@@ -8,6 +8,7 @@
 // runs in one second take two marks.
 
 #include "goveda/dictionary/tests/govedaenginetest.h"
+#include "families/cattle/tests/extracts/cattleextractreads.h"
 #include "goveda/extracts/extractrun.h"
 #include "goveda/extracts/govedafirstcalvers.h"
 #include "goveda/extracts/organisation.h"
@@ -186,13 +187,7 @@ protected:
         }
         return out;
     }
-    QStringList ids(const QList<cx::ExtractLine> &lines)
-    {
-        QStringList out;
-        for (const cx::ExtractLine &l : lines)
-            out << l.id;
-        return out;
-    }
+    QStringList ids(const QList<cx::ExtractLine> &lines) { return cattletest::lineIds(lines); }
     // A run onto text with the given output choice and answers.
     gx::ExtractRunOutcome run(const gx::ExtractRun &r, bool choose, QString *printed = nullptr)
     {

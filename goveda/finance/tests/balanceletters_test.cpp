@@ -6,6 +6,7 @@
 
 #include "goveda/dictionary/tests/govedaenginetest.h"
 
+#include "families/cattle/tests/finance/cattleletterrtf.h"
 #include "goveda/finance/balanceletters.h"
 #include "goveda_dict/tables/FPromene.h"
 #include "goveda_dict/tables/MESTA.h"
@@ -16,10 +17,7 @@
 #include "platform/data/filterexpression.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
-#include "platform/exchange/rtfreader.h"
-#include "platform/exchange/rtfwriter.h"
 
-#include <QtGui/QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -28,19 +26,8 @@ namespace {
 using namespace Qt::StringLiterals;
 using Outcome = goveda::BalanceLetters::Outcome;
 
-QByteArray rtfOf(const QString &text)
-{
-    QTextDocument doc;
-    doc.setPlainText(text);
-    return exchange::RtfWriter::write(&doc);
-}
-
-QString textOf(const QByteArray &rtf)
-{
-    QTextDocument doc;
-    exchange::RtfReader::read(rtf, &doc);
-    return doc.toPlainText();
-}
+using cattletest::rtfOf;
+using cattletest::textOf;
 
 class BalanceLettersTest : public govedatest::EngineTest
 {

@@ -12,6 +12,7 @@
 #include "families/cattle/tests/extracts/cattleframefixture.h"
 #include "families/cattle/tests/reviews/ereportwindowcases.h"
 #include "goveda/reviews/reviewprocedures.h"
+#include "families/cattle/tests/reviews/ereportregisterrows.h"
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/EIIZLUCEN.h"
 #include "goveda_dict/tables/EIIZLUCEN_KOD.h"
@@ -184,15 +185,7 @@ INSTANTIATE_TEST_SUITE_P(Engines, GovedaEReportsTest, HB_ENGINES);
 TEST_P(GovedaEReportsTest, RegisterSendsTheNumberedCalvingsOfThePeriod)
 {
     seedCentral<goveda::EIRKRAVE>([](goveda::EIRKRAVE &r, int n) { r.ID_TELETA = QStringLiteral("OLD%1").arg(n); });
-    datatest::insertRow<goveda::BIKOVI>(*session, [](goveda::BIKOVI &b) {
-        b.HB = QStringLiteral("HB1");
-        b.IME_BIKA = QStringLiteral("Bik");
-        b.ID = QStringLiteral("ID-HB1");
-    });
-    datatest::insertRow<goveda::Knjige>(*session, [](goveda::Knjige &k) {
-        k.KNJIGA = QStringLiteral("K1");
-        k.NAZIV1 = QStringLiteral("Glavna knjiga");
-    });
+    cattletest::insertRegisterSireAndBook<goveda::BIKOVI, goveda::Knjige>(*session);
     auto registered = [](int number, const char *book, const char *sire) {
         return [=](goveda::Promene &p) {
             p.REGBR = number;

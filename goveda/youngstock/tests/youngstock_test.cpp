@@ -18,6 +18,7 @@
 #include "goveda_dict/tables/VLASNICI.h"
 
 #include "families/cattle/tests/youngstock/cattlecalfbuffer.h"
+#include "families/cattle/tests/youngstock/cattleyoungstockcases.h"
 #include "common/youngstock/animalfrombirth.h"
 #include "common/youngstock/youngstockform.h"
 #include "common/youngstock/youngstockprints.h"
@@ -212,12 +213,7 @@ TEST_P(GovedaYoungStockTest, OwnerListLosesTheTransferredCalfAtOnce)
     calf(u"DEAD"_s, u"RSD"_s, 3, [](Podmlad &p) { p.STATUS_T = u"M"_s; });
     windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
     windows->record<VLASNICI>().IME = u"Ana Anić"_s;
-    const auto rows = [](common::YoungStockList &w) {
-        QStringList out;
-        for (int i = 0; i < w.list()->rowCount(); ++i)
-            out << w.list()->row(i)->texts.value(0).trimmed();
-        return out;
-    };
+    const auto rows = [](common::YoungStockList &w) { return cattletest::firstColumn(w); };
     ui::ProcedureCall caller;
     caller.name = u"Test"_s;
     caller.session = windows;
@@ -426,9 +422,7 @@ TEST_P(GovedaYoungStockTest, ServicePeriodsAverages)
 
 TEST(GovedaYoungStockDays, DaysCarried)
 {
-    EXPECT_EQ(common::daysCarried(core::dayNumber(2024, 3, 15), core::dayNumber(2023, 6, 5)), 284);
-    EXPECT_EQ(common::daysCarried(core::dayNumber(2024, 3, 15), 0), 0);
-    EXPECT_EQ(common::daysCarried(core::dayNumber(2024, 3, 15), core::dayNumber(2024, 3, 16)), 0);
+    cattletest::expectDaysCarried();
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 
 #include "kravetestsupport.h"
 
+#include "families/cattle/tests/breeders/cattlebreederslistrun.h"
+
 #include "krave/breeders/kravebreederslist.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/MESTA.h"
@@ -148,58 +150,21 @@ TEST_P(BreedersListTest, ABreedCountsOnlyItsAnimalsAndTheirLactations)
 
 TEST_P(BreedersListTest, ListShowsOwnersFromTheMinimumWithTotalsAndExportsTheWholeTable)
 {
-    ui::ErrorManager errors;
-    ui::AppState state;
-    state.setSetting(u"NAZIVFIRME"_s, u"PSS Mačva"_s);
-    ui::Period period = state.period();
-    period.from = kReport - 364;
-    period.to = kReport;
-    state.setPeriod(period);
-    ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
-    registerBreedersProcedures(registry);
-    int asked = 0;
-    registry.add(u"UnosBrojaGrla"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession,
-                 [&asked](const ui::ProcedureCall &) {
-                     ++asked;
-                     setBreedersReviewParameters({.minimumAnimals = 2, .breed = QString(), .heifers = false});
-                     return ui::ResponseCode::Completed;
-                 });
-    struct Unregister
-    {
-        ~Unregister()
-        {
-            for (const char *name : {"UnosBrojaGrla", "SpisakOdgajivaca", "ExportOdgajivaciXML"})
-                ui::ProcedureRegistry::program().remove(QString::fromLatin1(name));
-            setBreedersReviewParameters({});
-        }
-    } unregister;
-    std::shared_ptr<data::Session> shared(newSession().release());
-    ASSERT_TRUE(shared->connect());
-    ui::ProcedureCall caller;
-    caller.name = u"Test"_s;
-    caller.session = shared;
-    ui::MessageRecorder messages;
-    QFile::remove(breedersXmlPath());
-    bool acted = false;
-    uitest::callAndAct<ui::ListWindow>(u"SpisakOdgajivaca"_s, [&](ui::ListWindow &w) {
-        acted = true;
+    const std::shared_ptr<data::Session> shared(newSession().release());
+    cattletest::expectBreedersListFromMinimum(shared, {
+        .organisation = u"PSS Mačva"_s,
+        .reportDay = kReport,
+        .registerProcedures = &registerBreedersProcedures,
+        .registered = {u"SpisakOdgajivaca"_s, u"ExportOdgajivaciXML"_s},
+        .minimumOfTwo = [] { setBreedersReviewParameters({.minimumAnimals = 2, .breed = QString(), .heifers = false}); },
+        .noMinimum = [] { setBreedersReviewParameters({}); },
         // 0005 has one animal: below the minimum of 2.
-        ASSERT_EQ(w.list()->rowCount(), 2);
+        .rows = 2,
         // (5500.5 + 0) / 2 owners = 2750.25, shown as 2750.
-        EXPECT_EQ(w.widget()->findChild<QLabel *>(u"totals"_s)->text(),
-                  u"Ukupno odgajivača: 2   2   1   1   3   7   1   1   2,750"_s)
-            << qPrintable(w.widget()->findChild<QLabel *>(u"totals"_s)->text());
-        EXPECT_TRUE(w.button(u"xml"_s)->isEnabled());
-        w.runAction(u"xml"_s);
-    }, [&] { return registry.call(u"SpisakOdgajivaca"_s, ui::RequestCode::None, caller, nullptr); });
-    EXPECT_TRUE(acted);
-    EXPECT_EQ(asked, 1);
-    // Every owner of the work table is written, the minimum notwithstanding.
-    QFile file(breedersXmlPath());
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll().count("<odgajivac "), 3);
-    ASSERT_EQ(messages.messages().size(), 1);
-    EXPECT_TRUE(messages.messages().first().text.startsWith(u"Kreirana je datoteka "_s));
+        .totals = u"Ukupno odgajivača: 2   2   1   1   3   7   1   1   2,750"_s,
+        .alsoInList = {},
+        .xmlPath = &breedersXmlPath,
+        .xmlBreeders = 3});
 }
 
 TEST_P(BreedersListTest, TextExportWritesTheFilteredBreedersInCodePage1250)

@@ -5,6 +5,7 @@
 #include "kravetestsupport.h"
 
 #include "krave/ereports/ereports.h"
+#include "families/cattle/tests/reviews/ereportregisterrows.h"
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/EIIZLUCEN.h"
 #include "krave_dict/tables/EIIZLUCEN_KOD.h"
@@ -191,15 +192,7 @@ TEST_P(EReportsTest, AFailedStepLeavesTheCentralRowsAsTheyWere)
 TEST_P(EReportsTest, RegisteredCalvingsWithTheCalvingsOwnerAndMissingSireOrBookEmpty)
 {
     seedCentral<krave::EIRKRAVE>([](krave::EIRKRAVE &r, int n) { r.ID_TELETA = QStringLiteral("OLD%1").arg(n); });
-    datatest::insertRow<krave::BIKOVI>(*session, [](krave::BIKOVI &b) {
-        b.HB = QStringLiteral("HB1");
-        b.IME_BIKA = QStringLiteral("Bik");
-        b.ID = QStringLiteral("ID-HB1");
-    });
-    datatest::insertRow<krave::Knjige>(*session, [](krave::Knjige &k) {
-        k.KNJIGA = QStringLiteral("K1");
-        k.NAZIV1 = QStringLiteral("Glavna knjiga");
-    });
+    cattletest::insertRegisterSireAndBook<krave::BIKOVI, krave::Knjige>(*session);
     auto registered = [](int number, const char *book, const char *sire) {
         return [=](krave::Promene &p) {
             p.REGBR = number;

@@ -7,6 +7,7 @@
 #include "krave/herdbook/kraveextractprofile.h"
 #include "printedtext.h"
 
+#include "families/cattle/tests/extracts/cattleextractreads.h"
 #include "families/cattle/tests/extracts/cattleframefixture.h"
 
 #include "common/extracts/orders.h"
@@ -92,13 +93,7 @@ protected:
             .animal(u"RS03"_s, u"0002"_s, [](krave::GRLA &g) { g.HB = u"RB-9"_s; })
             .animal(u"RS04"_s, u"0002"_s, [](krave::GRLA &g) { g.JUNICA = 1; });
     }
-    static QCheckBox *box(ui::FormWindow &form, const QString &text)
-    {
-        for (QCheckBox *b : form.window()->findChildren<QCheckBox *>())
-            if (b->text() == text)
-                return b;
-        return nullptr;
-    }
+    static QCheckBox *box(ui::FormWindow &form, const QString &text) { return cattletest::checkBoxOf(form, text); }
 
     static QString textOf(krave::extracts::OrderPrint &print) { return extractstest::printedText(*print.controller); }
 

@@ -5,6 +5,7 @@
 
 #include "letterstest.h"
 
+#include "families/cattle/tests/finance/cattleletterrtf.h"
 #include "krave/letters/contracts.h"
 #include "common/letters/letterprint.h"
 #include "krave_dict/tables/MESTA.h"
@@ -12,29 +13,15 @@
 #include "krave_dict/tables/Sluzbe.h"
 #include "krave_dict/tables/Ugovori.h"
 #include "platform/core/daynumber.h"
-#include "platform/exchange/rtfreader.h"
-#include "platform/exchange/rtfwriter.h"
 
 #include <QtCore/QRegularExpression>
-#include <QtGui/QTextDocument>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-QByteArray rtfOf(const QString &text)
-{
-    QTextDocument doc;
-    doc.setPlainText(text);
-    return exchange::RtfWriter::write(&doc);
-}
-
-QString textOf(const QByteArray &rtf)
-{
-    QTextDocument doc;
-    exchange::RtfReader::read(rtf, &doc);
-    return doc.toPlainText();
-}
+using cattletest::rtfOf;
+using cattletest::textOf;
 
 class ContractsTest : public letterstest::LettersTest
 {

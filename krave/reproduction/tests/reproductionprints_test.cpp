@@ -6,6 +6,8 @@
 
 #include "reproductiontestsupport.h"
 
+#include "families/cattle/tests/reproduction/cattleanimalprints.h"
+
 #include "krave/reproduction/kravereproductionprints.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/LECENJE.h"
@@ -167,26 +169,15 @@ TEST_P(ReproductionPrintTest, PeriodListUsesTheCallersQueryOnce)
 // The finding shows its first five characters; treatments print in serial order.
 TEST_P(ReproductionPrintTest, AnimalListsOfInseminationsAndTreatments)
 {
-    current(QStringLiteral("COW1"));
-    const QString list = print(Print::AnimalInseminations);
-    EXPECT_TRUE(list.contains(QStringLiteral("steon")));
-    EXPECT_FALSE(list.contains(QStringLiteral("steona")));
-    EXPECT_TRUE(list.contains(QStringLiteral("Ana Anić")));
-    for (int rb : {2, 1})
-        datatest::insertRow<LECENJE>(*session, [rb](LECENJE &l) {
-            l.IDG = QStringLiteral("COW1");
-            l.RB = quint16(rb);
-            l.DATUM = kPrintDay + rb;
-            l.NALAZ = QStringLiteral("Nalaz %1").arg(rb);
+    cattletest::expectAnimalInseminationsAndTreatments<LECENJE>(
+        *session, [this] { current(QStringLiteral("COW1")); }, [this](Print kind) { return print(kind); }, kPrintDay,
+        {}, [this](const QString &, const QString &) {
+            current(QStringLiteral("COW2"));
+            const QString blank = print(Print::BlankTreatmentCard);
+            EXPECT_TRUE(blank.contains(QStringLiteral("KARTON LEČENJA")));
+            EXPECT_TRUE(blank.contains(QStringLiteral("COW2")));
+            EXPECT_TRUE(blank.contains(QStringLiteral("Ana Anić")));
         });
-    const QString treatments = print(Print::Treatments);
-    EXPECT_LT(treatments.indexOf(QStringLiteral("Nalaz 1")), treatments.indexOf(QStringLiteral("Nalaz 2")));
-    EXPECT_TRUE(treatments.contains(QStringLiteral("LEČENJE")));
-    current(QStringLiteral("COW2"));
-    const QString blank = print(Print::BlankTreatmentCard);
-    EXPECT_TRUE(blank.contains(QStringLiteral("KARTON LEČENJA")));
-    EXPECT_TRUE(blank.contains(QStringLiteral("COW2")));
-    EXPECT_TRUE(blank.contains(QStringLiteral("Ana Anić")));
 }
 
 } // namespace

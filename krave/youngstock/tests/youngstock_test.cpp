@@ -19,6 +19,7 @@
 
 #include "common/frame/profile.h"
 #include "families/cattle/tests/youngstock/cattlecalfbuffer.h"
+#include "families/cattle/tests/youngstock/cattleyoungstockcases.h"
 #include "common/youngstock/animalfrombirth.h"
 #include "common/youngstock/youngstockform.h"
 #include "common/youngstock/youngstocklist.h"
@@ -225,10 +226,7 @@ TEST_P(YoungStockTest, FailedInsertWritesNothing)
 
 TEST(YoungStockDays, DaysCarried)
 {
-    const struct { qint32 birth, insemination; int days; } cases[] = {
-        {80000, 79720, 280}, {80000, 0, 0}, {80000, 80001, 0}, {80000, 80000, 0}, {200000, 100, 65535}};
-    for (const auto &c : cases)
-        EXPECT_EQ(common::daysCarried(c.birth, c.insemination), c.days) << c.insemination;
+    cattletest::expectDaysCarried();
 }
 
 // OK computes the days carried, the owner's place and the transfer mark
@@ -401,12 +399,7 @@ TEST_P(YoungStockTest, ListsByRange)
     owner = VLASNICI();
     owner.SH_VLASNIKA = QStringLiteral("0001");
     owner.IME = QStringLiteral("Ana Anić");
-    const auto rows = [](common::YoungStockList &w) {
-        QStringList out;
-        for (int i = 0; i < w.list()->rowCount(); ++i)
-            out << w.list()->row(i)->texts.value(0).trimmed();
-        return out;
-    };
+    const auto rows = [](common::YoungStockList &w) { return cattletest::firstColumn(w); };
     run<common::YoungStockList>(QStringLiteral("BrowsePodmladV"), RequestCode::None, [&](common::YoungStockList &w) {
         EXPECT_EQ(rows(w), QStringList{QStringLiteral("A")});
         EXPECT_EQ(w.widget()->findChild<QLabel *>(QStringLiteral("count"))->text(), QStringLiteral("      1"));
