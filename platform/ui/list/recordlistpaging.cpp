@@ -10,6 +10,9 @@
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QScrollBar>
 
+#include <deque>
+#include <vector>
+
 namespace ui {
 
 using Internal::kMaxRows;
@@ -171,10 +174,30 @@ ListRow makeRow(data::ViewRow values)
 }
 } // namespace
 
+namespace {
+
+// The rows held become `before` and then `page`, in the order they are shown. The rows already held are refilled in place, so that a
+// list read again at the same size makes and lets go of no row.
+void holdRows(std::deque<ListRow> &rows, const std::vector<data::ViewRow> &before, const std::vector<data::ViewRow> &page)
+{
+    rows.resize(before.size() + page.size());
+    auto at = rows.begin();
+    const auto refill = [&at](const data::ViewRow &values) {
+        *at = ListRow();
+        at->values = values;
+        ++at;
+    };
+    for (const data::ViewRow &values : before)
+        refill(values);
+    for (const data::ViewRow &values : page)
+        refill(values);
+}
+
+} // namespace
+
 void RecordListView::reloadRows(const QVariantList &positionValues)
 {
     d->model->beginReset();
-    d->rows.clear();
     int currentRow = 0;
     data::Result r;
     if (positionValues.isEmpty()) {
@@ -195,18 +218,17 @@ void RecordListView::reloadRows(const QVariantList &positionValues)
     }
     if (!r)
         qWarning("RecordListView: %s", qPrintable(r.text()));
-    for (const auto &row : d->view->page()) {
-        d->rows.push_back(makeRow(row));
-    }
     // The page before the row is read before the grid hears of the rows:
     // it takes them all at once.
-    if (!positionValues.isEmpty() && !d->atStart && !d->rows.empty()) {
-        const std::vector<data::ViewRow> before = readBefore(*d, orderValues(d->rows.front().values));
-        for (auto it = before.rbegin(); it != before.rend(); ++it)
-            d->rows.push_front(makeRow(*it));
+    std::vector<data::ViewRow> page;
+    std::vector<data::ViewRow> before;
+    if (!positionValues.isEmpty() && !d->atStart && !d->view->page().empty()) {
+        page = d->view->page();
+        before = readBefore(*d, orderValues(page.front()));
         if (currentRow >= 0)
             currentRow += int(before.size());
     }
+    holdRows(d->rows, before, page.empty() ? d->view->page() : page);
     d->model->endReset();
     if (!d->rows.empty())
         setCurrentIndex(qBound(0, currentRow, rowCount() - 1));
@@ -325,13 +347,10 @@ void RecordListView::last()
     if (d->editRow >= 0 && !commitEdit())
         return;
     d->model->beginReset();
-    d->rows.clear();
     data::Result r = d->view->last(kPage);
     d->atEnd = true;
     d->atStart = d->view->atStart();
-    for (const auto &row : d->view->page()) {
-        d->rows.push_back(makeRow(row));
-    }
+    holdRows(d->rows, {}, d->view->page());
     d->model->endReset();
     if (!d->rows.empty())
         setCurrentIndex(rowCount() - 1);
