@@ -11,6 +11,7 @@
 #include <QtWidgets/QScrollBar>
 
 #include <deque>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -176,20 +177,21 @@ ListRow makeRow(data::ViewRow values)
 
 namespace {
 
-// The rows held become `before` and then `page`, in the order they are shown. The rows already held are refilled in place, so that a
-// list read again at the same size makes and lets go of no row.
-void holdRows(std::deque<ListRow> &rows, const std::vector<data::ViewRow> &before, const std::vector<data::ViewRow> &page)
+// The rows held become `before` and then `page`, in the order they are
+// shown. The rows already held are refilled in place, so that a list read
+// again at the same size makes and lets go of no row.
+void holdRows(std::deque<ListRow> &rows, std::vector<data::ViewRow> before, std::vector<data::ViewRow> page)
 {
     rows.resize(before.size() + page.size());
     auto at = rows.begin();
-    const auto refill = [&at](const data::ViewRow &values) {
+    const auto refill = [&at](data::ViewRow &values) {
         *at = ListRow();
-        at->values = values;
+        at->values = std::move(values);
         ++at;
     };
-    for (const data::ViewRow &values : before)
+    for (data::ViewRow &values : before)
         refill(values);
-    for (const data::ViewRow &values : page)
+    for (data::ViewRow &values : page)
         refill(values);
 }
 
@@ -228,7 +230,10 @@ void RecordListView::reloadRows(const QVariantList &positionValues)
         if (currentRow >= 0)
             currentRow += int(before.size());
     }
-    holdRows(d->rows, before, page.empty() ? d->view->page() : page);
+    if (page.empty())
+        holdRows(d->rows, std::move(before), d->view->page());
+    else
+        holdRows(d->rows, std::move(before), std::move(page));
     d->model->endReset();
     if (!d->rows.empty())
         setCurrentIndex(qBound(0, currentRow, rowCount() - 1));
