@@ -287,12 +287,7 @@ struct View::Private
             return error;
         auto values = std::make_shared<Internal::ViewPage>();
         values->columns = tables.back().offset + int(tables.back().fields.size());
-        const size_t expected = size_t(qBound(0, rows, 1024));
-        values->kinds.reserve(expected * size_t(values->columns));
-        values->numbers.reserve(expected * size_t(values->columns));
-        values->bytes.reserve(bytesPerRow * expected);
-        while (q->next())
-            q->appendRow(*values);
+        q->readPage(*values, size_t(qBound(0, rows, 1024)), bytesPerRow);
         q->finish();
         if (values->rows > 0)
             bytesPerRow = qMax(bytesPerRow, values->bytes.size() / size_t(values->rows));
