@@ -859,6 +859,28 @@ void SqlQuery::appendRow(Internal::ViewPage &page) const
     }
 }
 
+void SqlQuery::readPage(Internal::ViewPage &page, size_t expectedRows, size_t bytesPerRow)
+{
+    if (d->rows) {
+        const int left = d->rows->rows() - (d->row + 1);
+        if (left > 0) {
+            Q_ASSERT(!page.pg || page.pg == d->rows);
+            Q_ASSERT(page.rows == d->row + 1);
+            page.pg = d->rows;
+            page.rows += left;
+        }
+        d->row = d->rows->rows();
+        return;
+    }
+    if (d->stmt) {
+        page.kinds.reserve(expectedRows * size_t(page.columns));
+        page.numbers.reserve(expectedRows * size_t(page.columns));
+        page.bytes.reserve(bytesPerRow * expectedRows);
+    }
+    while (next())
+        appendRow(page);
+}
+
 int SqlQuery::columnCount() const
 {
     if (d->query)

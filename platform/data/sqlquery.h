@@ -18,6 +18,7 @@
 #include <QtCore/QStringView>
 #include <QtCore/QVariant>
 
+#include <cstddef>
 #include <memory>
 
 class QSqlDatabase;
@@ -73,6 +74,10 @@ public:
     // Appends the current row's first `page.columns` values to `page` as read
     // (on SQLite no QVariant is made: see ViewPage).
     void appendRow(Internal::ViewPage &page) const;
+    // Appends every row the run has left to `page`, as appendRow() does row
+    // by row: on PostgreSQL the page takes the result whole; on SQLite room
+    // is made first for `expectedRows` rows with `bytesPerRow` bytes of texts.
+    void readPage(Internal::ViewPage &page, size_t expectedRows, size_t bytesPerRow);
     int columnCount() const;
     QString columnName(int column) const;
     // The column named so (case-insensitive), -1 when there is none.

@@ -46,11 +46,24 @@ struct View::Private
     size_t bytesPerRow = 64;   // texts of a row read so far, at most: a page's buffer is made once
 
     // Built by open().
-    QString from, select, orderSql;
+    QString from, select;
     QStringList joins;             // per table after the first, its JOIN ... ON clause
     QList<Internal::OrderColumn> orderColumns;
     QList<int> orderIndex;         // index of each order column in a row
     QList<bool> orderBlankNull;    // per order column: a nullable text, its NULL read as ''
+    QString orderSql[2];           // ORDER BY backward [0] and forward [1]
+
+    // The start of every page's statement, made at the first page after
+    // open() or setFilter(): SELECT ... FROM ... with the filter's WHERE
+    // clause and its values (or the error rendering it gave).
+    struct Head
+    {
+        bool made = false;
+        QString sql;
+        bool where = false;
+        QVariantList params;
+        Error error;
+    } head;
 
     const Dialect &dialect() const { return session->connection().dialect(); }
 
@@ -250,33 +263,31 @@ struct View::Private
 
     Result query(const QString &extraWhere, const QVariantList &extraParams, bool forward, int rows)
     {
-        QVariantList params;
+        if (!head.made) {
+            head = Head();
+            head.made = true;
+            const QString f = render(filter, &head.params, &head.error);
+            head.sql = select + QLatin1String(" FROM ") + from;
+            head.where = !f.isEmpty();
+            if (head.where)
+                head.sql += QLatin1String(" WHERE ") + f;
+        }
+        if (head.error.isError())
+            return head.error;
         Error error;
-        QStringList where;
-        const QString f = render(filter, &params, &error);
-        if (error.isError())
-            return error;
-        if (!f.isEmpty())
-            where << f;
+        QString body = head.sql;
+        QVariantList params = head.params;
         if (!extraWhere.isEmpty()) {
-            where << extraWhere;
+            body += (head.where ? QLatin1String(" AND ") : QLatin1String(" WHERE ")) + extraWhere;
             params += extraParams;
         }
-        QString body = select + QLatin1String(" FROM ") + from;
-        if (!where.isEmpty())
-            body += QLatin1String(" WHERE ") + where.join(QLatin1String(" AND "));
-        body += QLatin1String(" ORDER BY ") + Internal::orderBy(orderColumns, forward);
+        body += QLatin1String(" ORDER BY ") + orderSql[forward ? 1 : 0];
         SqlQuery *q = run(session->connection().dialect().selectLimited(body, rows), params, &error);
         if (!q)
             return error;
         auto values = std::make_shared<Internal::ViewPage>();
         values->columns = tables.back().offset + int(tables.back().fields.size());
-        const size_t expected = size_t(qBound(0, rows, 1024));
-        values->kinds.reserve(expected * size_t(values->columns));
-        values->numbers.reserve(expected * size_t(values->columns));
-        values->bytes.reserve(bytesPerRow * expected);
-        while (q->next())
-            q->appendRow(*values);
+        q->readPage(*values, size_t(qBound(0, rows, 1024)), bytesPerRow);
         q->finish();
         if (values->rows > 0)
             bytesPerRow = qMax(bytesPerRow, values->bytes.size() / size_t(values->rows));
@@ -349,7 +360,11 @@ int View::join(const TableDef &table, Join kind, const QList<QPair<int, int>> &o
     return int(d->tables.size()) - 1;
 }
 
-void View::setFilter(const Condition &filter) { d->filter = filter; }
+void View::setFilter(const Condition &filter)
+{
+    d->filter = filter;
+    d->head.made = false;
+}
 
 Session &View::session() const { return *d->session; }
 
@@ -455,6 +470,9 @@ Result View::open()
         d->orderIndex << d->rowIndex(o.table, o.field);
         d->orderBlankNull << d->nullable(o.table, o.field);
     }
+    d->orderSql[0] = Internal::orderBy(d->orderColumns, false);
+    d->orderSql[1] = Internal::orderBy(d->orderColumns, true);
+    d->head.made = false;
     return {};
 }
 

@@ -10,6 +10,10 @@
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QScrollBar>
 
+#include <deque>
+#include <utility>
+#include <vector>
+
 namespace ui {
 
 using Internal::kMaxRows;
@@ -34,17 +38,21 @@ bool hasOrderValues(const data::View &view, const QList<QPair<int, int>> &column
 
 // Reads a page next to `anchor` (after it, or before it), keyed on the
 // anchor's order values; when the view's page already ends at the anchor,
-// it continues from there without the keyed read. `*from` is where the new
-// rows begin in the view's page: a page read on from the anchor itself
-// starts with it.
+// it continues from there without the keyed read (`*fromAnchor` is then
+// true: the page holds only rows past the anchor's own values). `*from` is
+// where the new rows begin in the view's page: a page read on from the
+// anchor itself starts with it.
 data::Result readBeside(data::View &view, const QList<QPair<int, int>> &columns, const QVariantList &anchor,
-                        bool forward, int *from)
+                        bool forward, int *from, bool *fromAnchor)
 {
     *from = 0;
+    *fromAnchor = false;
     const auto isAnchor = [&](const data::ViewRow &row) { return hasOrderValues(view, columns, row, anchor); };
     const auto &page = view.page();
-    if (!page.empty() && isAnchor(forward ? page.back() : page.front()))
+    if (!page.empty() && isAnchor(forward ? page.back() : page.front())) {
+        *fromAnchor = true;
         return forward ? view.next(kPage) : view.previous(kPage);
+    }
     if (forward) {
         // The anchor and the page after it in one read.
         data::Result r = view.locate(anchor, kPage + 1);
@@ -65,6 +73,38 @@ data::Result readBeside(data::View &view, const QList<QPair<int, int>> &columns,
     if (view.page().empty())
         return view.last(kPage);
     return view.previous(kPage);
+}
+
+// The rows before the first row held, in the order they are shown, read
+// by key; none when the list already starts at the view's first row
+// (`atStart` is then set).
+std::vector<data::ViewRow> readBefore(RecordListView::Private &d, const QVariantList &anchor)
+{
+    std::vector<data::ViewRow> rows;
+    int from = 0;
+    bool fromAnchor = false;
+    data::Result r = readBeside(*d.view, d.orderColumns, anchor, false, &from, &fromAnchor);
+    if (!r || d.view->page().empty()) {
+        d.atStart = true;
+        return rows;
+    }
+    const auto &page = d.view->page();
+    if (fromAnchor) {
+        // Read on from the anchor's own row: every row lies before it.
+        rows = page;
+    } else {
+        // A page read with last() (the anchor was gone) may reach the anchor's successors.
+        for (const auto &row : page) {
+            if (hasOrderValues(*d.view, d.orderColumns, row, anchor))
+                break;
+            rows.push_back(row);
+        }
+    }
+    if (rows.empty())
+        d.atStart = true;
+    else
+        d.atStart = d.view->atStart();
+    return rows;
 }
 
 } // namespace
@@ -135,10 +175,31 @@ ListRow makeRow(data::ViewRow values)
 }
 } // namespace
 
+namespace {
+
+// The rows held become `before` and then `page`, in the order they are
+// shown. The rows already held are refilled in place, so that a list read
+// again at the same size makes and lets go of no row.
+void holdRows(std::deque<ListRow> &rows, std::vector<data::ViewRow> before, std::vector<data::ViewRow> page)
+{
+    rows.resize(before.size() + page.size());
+    auto at = rows.begin();
+    const auto refill = [&at](data::ViewRow &values) {
+        *at = ListRow();
+        at->values = std::move(values);
+        ++at;
+    };
+    for (data::ViewRow &values : before)
+        refill(values);
+    for (data::ViewRow &values : page)
+        refill(values);
+}
+
+} // namespace
+
 void RecordListView::reloadRows(const QVariantList &positionValues)
 {
     d->model->beginReset();
-    d->rows.clear();
     int currentRow = 0;
     data::Result r;
     if (positionValues.isEmpty()) {
@@ -159,15 +220,21 @@ void RecordListView::reloadRows(const QVariantList &positionValues)
     }
     if (!r)
         qWarning("RecordListView: %s", qPrintable(r.text()));
-    for (const auto &row : d->view->page()) {
-        d->rows.push_back(makeRow(row));
-    }
-    d->model->endReset();
-    if (!positionValues.isEmpty() && !d->atStart && !d->rows.empty()) {
-        const int before = fetchBefore();
+    // The page before the row is read before the grid hears of the rows:
+    // it takes them all at once.
+    std::vector<data::ViewRow> page;
+    std::vector<data::ViewRow> before;
+    if (!positionValues.isEmpty() && !d->atStart && !d->view->page().empty()) {
+        page = d->view->page();
+        before = readBefore(*d, orderValues(page.front()));
         if (currentRow >= 0)
-            currentRow += before;
+            currentRow += int(before.size());
     }
+    if (page.empty())
+        holdRows(d->rows, std::move(before), d->view->page());
+    else
+        holdRows(d->rows, std::move(before), std::move(page));
+    d->model->endReset();
     if (!d->rows.empty())
         setCurrentIndex(qBound(0, currentRow, rowCount() - 1));
     emit rowsReloaded();
@@ -179,7 +246,8 @@ int RecordListView::fetchAfter()
         return 0;
     const QVariantList anchor = orderValues(d->rows.back().values);
     int from = 0;
-    data::Result r = readBeside(*d->view, d->orderColumns, anchor, true, &from);
+    bool fromAnchor = false;
+    data::Result r = readBeside(*d->view, d->orderColumns, anchor, true, &from, &fromAnchor);
     if (!r) {
         d->atEnd = true;
         return 0;
@@ -201,31 +269,14 @@ int RecordListView::fetchBefore()
 {
     if (d->atStart || d->rows.empty())
         return 0;
-    const QVariantList anchor = orderValues(d->rows.front().values);
-    int from = 0;
-    data::Result r = readBeside(*d->view, d->orderColumns, anchor, false, &from);
-    if (!r || d->view->page().empty()) {
-        d->atStart = true;
+    const std::vector<data::ViewRow> rows = readBefore(*d, orderValues(d->rows.front().values));
+    if (rows.empty())
         return 0;
-    }
-    const auto &page = d->view->page();
-    // A page read with last() (the anchor was gone) may reach the anchor's successors.
-    std::vector<data::ViewRow> rows;
-    for (const auto &row : page) {
-        if (hasOrderValues(*d->view, d->orderColumns, row, anchor))
-            break;
-        rows.push_back(row);
-    }
-    if (rows.empty()) {
-        d->atStart = true;
-        return 0;
-    }
     d->model->beginInsert(0, int(rows.size()) - 1);
     for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
         d->rows.push_front(makeRow(*it));
     }
     d->model->endInsert();
-    d->atStart = d->view->atStart();
     scheduleTrim(false);
     return int(rows.size());
 }
@@ -273,7 +324,7 @@ void RecordListView::refresh()
 {
     if (!d->opened)
         return;
-    const ListRow *row = current();
+    const ListRow *row = d->held(currentIndex());
     const QVariantList stay = row && !row->isNew ? orderValues(row->values) : QVariantList();
     refreshOrder();
     refreshFromView();
@@ -301,13 +352,10 @@ void RecordListView::last()
     if (d->editRow >= 0 && !commitEdit())
         return;
     d->model->beginReset();
-    d->rows.clear();
     data::Result r = d->view->last(kPage);
     d->atEnd = true;
     d->atStart = d->view->atStart();
-    for (const auto &row : d->view->page()) {
-        d->rows.push_back(makeRow(row));
-    }
+    holdRows(d->rows, {}, d->view->page());
     d->model->endReset();
     if (!d->rows.empty())
         setCurrentIndex(rowCount() - 1);

@@ -182,7 +182,8 @@ void RecordListView::setHeaderOrder(const QList<int> &columns)
 // A new order: the current row stays the current one.
 void RecordListView::reorder()
 {
-    const ListRow *row = current();
+    // Only the row's values are needed: it is not filled for that.
+    const ListRow *row = d->held(currentIndex());
     const std::optional<data::ViewRow> stay = row && !row->isNew ? std::optional(row->values) : std::nullopt;
     refreshOrder();
     refreshFromView();

@@ -101,6 +101,11 @@ struct RecordListView::Private
 
     const data::TableDef &tableDef(int t) const { return t == 0 ? *decl.primary : *decl.joins[size_t(t - 1)].table; }
     data::TableAccess &primaryAccess() const;
+    // The row held at `index` as read, not filled (its texts may be missing); nullptr when none.
+    const ListRow *held(int index) const
+    {
+        return index >= 0 && index < int(rows.size()) ? &rows[size_t(index)] : nullptr;
+    }
     const data::FilterExpression &orderFilter() const { return orderFilters[order]; }
 };
 
