@@ -12,7 +12,8 @@
 #include "bench/support/keptdata.h"
 #include "common/birthregister/breedregister.h"
 #include "ovce/lambing-register/closedregister.h"
-#include "ovce/lambing-register/registerview.h"
+#include "ovce/lambing-register/lambingprofile.h"
+#include "families/flock/calvingregister/flockregister.h"
 #include "ovce_dict/dictionary.h"
 #include "ovce_dict/tables/MESTA.h"
 #include "ovce_dict/tables/PJAG.h"
@@ -77,8 +78,8 @@ QString exportPath()
 void BM_Export(benchmark::State &state)
 {
     for (auto _ : state) {
-        if (!ovce::writeRegisterText(bigSession(), {.breed = QStringLiteral("PRAMENKA"), .from = kFrom, .to = kTo},
-                                     exportPath()))
+        if (!common::writeFlockRegisterText<ovce::LambingRecords>(
+                bigSession(), {.breed = QStringLiteral("PRAMENKA"), .from = kFrom, .to = kTo}, exportPath()))
             state.SkipWithError("export failed");
     }
 }

@@ -92,10 +92,7 @@ protected:
 
 struct TextCase
 {
-    static data::Result write(data::Session &s, const common::FlockRegisterSelection &selection, const QString &path)
-    {
-        return common::writeFlockRegisterText<KiddingRecords>(s, selection, path);
-    }
+    using Records = KiddingRecords;
     static inline const QByteArray lines =
         "17 2024;Vlasnik 0001;Novi Sad,Dunavska 5  II;0001724;M;05/03/24;10/05/24;J;B1;D1;  3.50;  0.00; 18.25;I;\r\n"
         "18 2024;Vlasnik 0001;Novi Sad,Dunavska 5  II;0002;;06/03/24;;J;B1;D1;  0.00;  0.00;  0.00;;\r\n"

@@ -8,7 +8,6 @@
 #include "lambingfixture.h"
 
 #include "ovce/lambing-register/lambingprofile.h"
-#include "ovce/lambing-register/registerview.h"
 
 #include "families/flock/calvingregister/flockregister.h"
 #include "families/flock/tests/calvings/flockregisterviewcases.h"
@@ -74,7 +73,7 @@ protected:
         windows->record<ovce::Rase>().RASA = u"PRAMENKA"_s;
     }
 
-    ovce::RegisterSelection selection() const
+    common::FlockRegisterSelection selection() const
     {
         return {.breed = u"PRAMENKA"_s, .from = day(2023, 10, 1), .to = day(2024, 9, 30)};
     }
@@ -82,10 +81,7 @@ protected:
 
 struct TextCase
 {
-    static data::Result write(data::Session &s, const common::FlockRegisterSelection &selection, const QString &path)
-    {
-        return ovce::writeRegisterText(s, selection, path);
-    }
+    using Records = ovce::LambingRecords;
     static inline const QByteArray lines =
         "17 2024;Vlasnik 0001;Novi Sad,Dunavska 5  II;0001724;M;01/03/24;10/05/24;J;R1;E1;  4.50;  0.00; 22.25;I;\r\n"
         "18 2024;Vlasnik 0001;Novi Sad,Dunavska 5  II;0002;;02/03/24;;J;R2;E1;  0.00;  0.00;  0.00;;\r\n"

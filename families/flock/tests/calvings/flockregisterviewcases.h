@@ -177,20 +177,20 @@ void registerSeason(data::Session &session, ui::AppState &state, const QString &
 // The register's text export of the suite's selection, byte for byte: the
 // program's lines (P::lines), then, with the remark P::remark (a Latin-2
 // letter among it) on row "5", the one line of a query that narrows the
-// selection to it, the letter in code page 1250 (P::narrowed). P::write
-// writes a selection to a path, as the program's export does.
+// selection to it, the letter in code page 1250 (P::narrowed), each written by
+// the register's export over the program's records (P::Records).
 #define FLOCK_REGISTER_TEXT_CASE(Suite, P)                                                                             \
     TEST_P(Suite, TheTextExportByteForByte)                                                                            \
     {                                                                                                                  \
         const QString path = folder.filePath(QStringLiteral("EKSPORT.TXT"));                                           \
-        ASSERT_TRUE(P::write(*session, selection(), path));                                                            \
+        ASSERT_TRUE(common::writeFlockRegisterText<P::Records>(*session, selection(), path));                           \
         QFile f(path);                                                                                                 \
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));                                                                      \
         EXPECT_EQ(f.readAll(), P::lines);                                                                              \
         ASSERT_TRUE(data::exec(*session, QStringLiteral("UPDATE {PJAG} SET MANA = '%1' WHERE RECNO = '5'").arg(P::remark))); \
         common::FlockRegisterSelection narrowed = selection();                                                         \
         narrowed.query = QStringLiteral("PJA:TETOVIR = '0005'");                                                       \
-        ASSERT_TRUE(P::write(*session, narrowed, path));                                                               \
+        ASSERT_TRUE(common::writeFlockRegisterText<P::Records>(*session, narrowed, path));                              \
         f.close();                                                                                                     \
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));                                                                      \
         EXPECT_EQ(f.readAll(), P::narrowed);                                                                           \

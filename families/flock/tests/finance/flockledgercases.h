@@ -1,0 +1,264 @@
+#pragma once
+// The ledger cases both small-ruminant programs run over their own tables: a
+// line charged by heads, the invoice payments of an order's range, the ledger
+// card with its owner looked up and its order "ZZ" made once, the owners' list
+// that opens it, the balances with their debtors and letters, the opening
+// balance and the ledger's prints.
+
+#include "flockfinancecasebase.h"
+
+namespace flockfinancetest {
+
+template<class T>
+class LedgerCases : public FinanceCaseBase<T>
+{
+protected:
+    FLOCK_FINANCE_CASE_NAMES(FinanceCaseBase<T>);
+
+    void aLineChargedByHeadsIsCutToItsThirtyCharacters()
+    {
+        EXPECT_EQ(common::headChargeText(u"Kontrola"_s, 5, 12.5), u"Kontrola (  5X  12.50)"_s);
+        exec(u"INSERT INTO {FNALOG} (NALOG, DATUM, OPIS, ODBROJA, DOBROJA, PROKNJIZENO) "
+             u"VALUES ('N1', 45000, 'Kontrola mlecnosti stada', 0, 0, 0)"_s);
+        windows->record<FNALOG>().NALOG = u"N1"_s;
+        windows->record<FNALOG>().DATUM = 45000;
+        windows->record<FNALOG>().OPIS = u"Kontrola mlecnosti stada"_s;
+        bool saved = false;
+        run<ui::FormWindow>(u"UpdateFPromene"_s, RequestCode::Insert, [&](ui::FormWindow &f) {
+            f.field(FPROMENE::Field::SH_VLASNIKA)->setEditValue(u"0017"_s);
+            auto *heads = f.widget()->findChild<QLineEdit *>(u"heads"_s);
+            auto *price = f.widget()->findChild<QLineEdit *>(u"price"_s);
+            ASSERT_TRUE(heads && price);
+            heads->setText(u"5"_s);
+            price->setText(u"12.5"_s);
+            Q_EMIT price->editingFinished();
+            saved = f.pressOk();
+        });
+        ASSERT_TRUE(saved) << messageTexts().join(u'|').toStdString();
+        EXPECT_EQ(rows(u"SELECT OPIS, LENGTH(OPIS), DUGUJE, COMP FROM {FPROMENE}"_s),
+                  QStringList{u"Kontrola mlecnosti stada (  5X|30|62.5|0"_s});
+    }
+
+    void anOrderPostsThePaymentsOfItsInvoiceRange()
+    {
+        for (const int number : {100, 101, 102, 104, 105, 106})
+            exec(u"INSERT INTO {FAKTURE} (BROJ, SH_VLASNIKA, DATUM, IZNOS, IZNOSPDV, PROKNJIZENO) VALUES (:b, '0017', :d, :i, 0, 0)"_s,
+                 {{u"b"_s, number}, {u"d"_s, 45000 + number}, {u"i"_s, number * 10}});
+        posting("U1", 45000, "0018", 0, 5, "typed");
+        const common::AccountsEngine accounts(*session, Finance::profile());
+        for (int run = 0; run < 2; ++run) {
+            int lines = 0;
+            ASSERT_TRUE(accounts.postInvoicePayments(u"U1"_s, 100, 105, &lines).ok());
+            EXPECT_EQ(lines, 5);
+            EXPECT_EQ(rows(u"SELECT DATUM - 45000, OPIS, DUGUJE, POTRAZUJE, COMP FROM {FPROMENE} WHERE COMP = 1 ORDER BY DATUM"_s),
+                      (QStringList{u"100|Uplata 0000100|0|1000|1"_s, u"101|Uplata 0000101|0|1010|1"_s, u"102|Uplata 0000102|0|1020|1"_s,
+                                   u"104|Uplata 0000104|0|1040|1"_s, u"105|Uplata 0000105|0|1050|1"_s}));
+        }
+        EXPECT_EQ(rows(u"SELECT RECNO FROM {FPROMENE} WHERE COMP = 1 ORDER BY RECNO"_s),
+                  (QStringList{u"faktureU100001"_s, u"faktureU100002"_s, u"faktureU100003"_s, u"faktureU100004"_s,
+                               u"faktureU100005"_s}));
+        // A reversed range takes the payments back and adds none; the typed line stays.
+        ASSERT_TRUE(accounts.postInvoicePayments(u"U1"_s, 105, 100).ok());
+        EXPECT_EQ(rows(u"SELECT RECNO, POTRAZUJE FROM {FPROMENE}"_s), QStringList{u"typed|5"_s});
+    }
+
+    void aCardLooksItsOwnerUpAndMakesItsOrderOnce()
+    {
+        const qint32 day = core::dayNumber(2024, 3, 1);
+        windows->record<VLASNICI>().SH_VLASNIKA = u"0017"_s;
+        const auto typeLine = [&](const QString &owner, double debit) {
+            bool saved = false;
+            run<ui::FormWindow>(u"UpdateFKartica"_s, RequestCode::Insert, [&](ui::FormWindow &f) {
+                f.field(FPROMENE::Field::SH_VLASNIKA)->setEditValue(owner);
+                f.field(FPROMENE::Field::DATUM)->setEditValue(day);
+                f.field(FPROMENE::Field::DUGUJE)->setEditValue(debit);
+                saved = f.pressOk();
+            });
+            return saved;
+        };
+        // An unknown owner opens the owners' list; given up, nothing is saved.
+        EXPECT_FALSE(typeLine(u"9999"_s, 10));
+        EXPECT_EQ(called, QStringList{u"BrowseVLASNICI"_s});
+        EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {FPROMENE}"_s), QStringList{u"0"_s});
+        EXPECT_TRUE(typeLine(u"0017"_s, 10.005)) << messageTexts().join(u'|').toStdString();
+        EXPECT_TRUE(typeLine(u"0017"_s, 20));
+        EXPECT_EQ(rows(u"SELECT NALOG, DATUM, OPIS FROM {FNALOG}"_s), QStringList{u"ZZ|%1|Direktno knjizenje"_s.arg(core::dayNumber(2009, 1, 1))});
+        EXPECT_EQ(rows(u"SELECT NALOG, SH_VLASNIKA, DUGUJE, COMP, LENGTH(RECNO) FROM {FPROMENE} ORDER BY DUGUJE"_s),
+                  (QStringList{u"ZZ|0017|10.01|0|15"_s, u"ZZ|0017|20|0|15"_s}));
+    }
+
+    void theOwnersListAsksThePeriodAndOpensTheCard()
+    {
+        const qint32 day = core::dayNumber(2024, 3, 1);
+        posting("N1", day, "0017", 100, 0, "a");
+        posting("N1", day + 40, "0017", 50, 0, "b");
+        setPeriod(day, day + 10);
+        periodAnswer = ui::ResponseCode::Cancelled;
+        bool opened = false;
+        run<ui::ListWindow>(u"IzborFinKartice"_s, RequestCode::None, [&](ui::ListWindow &) { opened = true; });
+        EXPECT_FALSE(opened);
+        EXPECT_EQ(called, QStringList{u"OdDoDatuma"_s});
+        periodAnswer = ui::ResponseCode::Completed;
+        int cardRows = -1;
+        QString cardCaption;
+        run<ui::ListWindow>(u"IzborFinKartice"_s, RequestCode::None, [&](ui::ListWindow &w) {
+            opened = true;
+            ASSERT_EQ(w.list()->rowCount(), 2);   // by name: Jovanović, Petrović
+            w.list()->setCurrentIndex(1);
+            EXPECT_EQ(w.widget()->window()->findChild<QLabel *>(u"BPG"_s)->text(), u"123456789012"_s);
+            // The third tab lists the place chosen.
+            w.button(u"place"_s)->click();
+            EXPECT_EQ(dynamic_cast<common::LedgerCardOwners<Finance> &>(w).chosenPlace(), u"11000"_s);
+            w.list()->setCurrentIndex(1);
+            uitest::callAndAct<ui::ListWindow>(u"BrowseFKartica"_s, [&](ui::ListWindow &card) {
+                                                   cardRows = card.list()->rowCount();
+                                                   if (const auto *l = card.widget()->window()->findChild<QLabel *>(u"owner"_s))
+                                                       cardCaption = l->text();
+                                               },
+                                               [&] {
+                                                   w.button(u"card"_s)->click();
+                                                   return ui::ResponseCode::Completed;
+                                               });
+        });
+        EXPECT_TRUE(opened);
+        EXPECT_EQ(cardRows, 1);   // the period's line alone
+        EXPECT_EQ(cardCaption, u"PERIOD: 01/03/24 - 11/03/24     0017  Petrović Petar  Glavna 1  Novi Sad"_s);
+    }
+
+    void balancesWithDebtorsAndLettersMerged()
+    {
+        const qint32 from = core::dayNumber(2024, 1, 1), to = core::dayNumber(2024, 12, 31);
+        posting("B1", from, "0017", 200, 50, "1");
+        posting("B1", to, "0018", 0, 30, "2");
+        posting("B1", to + 1, "0018", 500, 0, "3");     // after the period
+        posting("B1", from, "7777", 0, 40, "4");         // no such owner: listed under its code
+        exec(u"INSERT INTO {PISMA} (NAZIVPISMA, TEKST) VALUES ('Opomena', :t)"_s,
+             {{u"t"_s, T::letterTemplate}});
+        state->setSetting(u"NAZIVFIRME"_s, u"Savez"_s);
+        setPeriod(from, to);
+        ui::Period period = state->period();
+        period.reportDate = core::dayNumber(2024, 6, 1);
+        state->setPeriod(period);
+        bool opened = false;
+        run<ui::ListWindow>(u"BrowseFStanja"_s, RequestCode::None, [&](ui::ListWindow &w) {
+            opened = true;
+            EXPECT_EQ(called, QStringList{u"OdDoDatuma"_s});
+            ASSERT_EQ(w.list()->rowCount(), 3);
+            const auto colours = w.declaration().rowColours;
+            EXPECT_EQ(colours(*w.list(), w.list()->row(0)->values).text, QColor(255, 0, 0));
+            EXPECT_FALSE(colours(*w.list(), w.list()->row(1)->values).text.isValid());
+            auto &balances = dynamic_cast<Balances &>(w);
+            balances.createLetters(false);
+            balances.createLetters(false);
+            EXPECT_EQ(messageTexts(), QStringList{u"Za ovaj red je vec kreirano pismo!"_s});
+            ASSERT_TRUE(w.setQuery(u"FST:Saldo > 0"_s));
+            EXPECT_EQ(w.list()->rowCount(), 1);
+            w.widget()->window()->findChild<QCheckBox *>(u"all"_s)->setChecked(true);
+            balances.createLetters(true);
+        });
+        EXPECT_TRUE(opened);
+        const QList<common::LetterDocument> letters = common::LetterQueue::of(windows).documents();
+        ASSERT_EQ(letters.size(), 2);
+        QTextDocument merged;
+        ASSERT_TRUE(exchange::RtfReader::read(letters.back().rtf, &merged));
+        EXPECT_EQ(merged.toPlainText(), T::mergedLetter);
+    }
+
+    void aLetterThatCannotBeMadeIsTold()
+    {
+        const qint32 from = core::dayNumber(2024, 1, 1), to = core::dayNumber(2024, 12, 31);
+        posting("B1", from, "0017", 200, 50, "1");
+        exec(u"INSERT INTO {PISMA} (NAZIVPISMA, TEKST) VALUES ('Opomena', '{\\rtf1 P:IME}')"_s);
+        setPeriod(from, to);
+        bool opened = false;
+        run<ui::ListWindow>(u"BrowseFStanja"_s, RequestCode::None, [&](ui::ListWindow &w) {
+            opened = true;
+            ASSERT_EQ(w.list()->rowCount(), 1);
+            // The templates' table gone after the list opened: no letter can be read.
+            exec(u"DROP TABLE {PISMA}"_s);
+            auto &balances = dynamic_cast<Balances &>(w);
+            balances.createLetters(false);
+            w.widget()->window()->findChild<QCheckBox *>(u"all"_s)->setChecked(true);
+            balances.createLetters(true);
+        });
+        EXPECT_TRUE(opened);
+        EXPECT_EQ(messageTexts(), (QStringList{u"Pismo nije kreirano!"_s, u"Nije kreirano pisama: 1"_s}));
+        EXPECT_TRUE(common::LetterQueue::of(windows).documents().isEmpty());
+    }
+
+    void balancesOfTheWorkTable()
+    {
+        const qint32 from = core::dayNumber(2024, 1, 1), to = core::dayNumber(2024, 12, 31);
+        posting("B1", from, "0017", 200, 50, "1");
+        posting("B1", to, "0018", 0, 30, "2");
+        posting("B1", to, "0018", 30, 0, "3");
+        posting("B1", to, "7777", 40, 0, "4");   // no such owner: under its code
+        Finance::nameWorkTable(*session);
+        ASSERT_TRUE(session->access<FSTANJA>().open().ok());
+        const common::AccountsFailure failed = common::AccountsEngine(*session, Finance::profile()).fillBalances(from, to);
+        ASSERT_TRUE(failed.result.ok()) << failed.tag.toStdString() << failed.result.text().toStdString();
+        EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, IME, DUGUJE, POTRAZUJE, SALDO, PROCENAT, LET_FLAG FROM {FSTANJA} ORDER BY SH_VLASNIKA"_s),
+                  (QStringList{u"0017|Petrović Petar|200|50|150|0.25|0"_s, u"0018|Jovanović Jovan|30|30|0|1|0"_s,
+                               u"7777||40|0|40|0|0"_s}));
+    }
+
+    void openingBalanceCarriesTheNetBalanceOnce()
+    {
+        const qint32 d = core::dayNumber(2025, 1, 1);
+        posting("N1", d - 100, "0017", 100, 0, "1");
+        posting("N1", d - 50, "0017", 0, 30, "2");
+        posting("N1", d - 10, "0018", 30, 100, "3");
+        posting("N1", d + 5, "0017", 7, 0, "4");   // the new year's
+        const common::AccountsEngine accounts(*session, Finance::profile());
+        const QStringList expected{u"Q2025|%1|Prenos u novu godinu|0017|-100|-30|1"_s.arg(d - 1),
+                                   u"Q2025|%1|Prenos u novu godinu|0018|-30|-100|1"_s.arg(d - 1),
+                                   u"Q2025|%1|Pocetno stanje|0017|70|0|1"_s.arg(d), u"Q2025|%1|Pocetno stanje|0018|0|70|1"_s.arg(d)};
+        const auto opening = [this] {
+            return rows(u"SELECT NALOG, DATUM, OPIS, SH_VLASNIKA, DUGUJE, POTRAZUJE, COMP FROM {FPROMENE} WHERE NALOG LIKE 'Q%' "
+                        u"ORDER BY DATUM, SH_VLASNIKA"_s);
+        };
+        for (int run = 0; run < 2; ++run) {
+            const common::AccountsFailure failed = accounts.openingBalance(d);
+            ASSERT_TRUE(failed.result.ok()) << failed.tag.toStdString() << failed.result.text().toStdString();
+            EXPECT_EQ(opening(), expected);
+        }
+        // A failed step changes nothing: the lines of an earlier run stay as they were.
+        exec(u"ALTER TABLE {FPROMENE} RENAME COLUMN OPIS TO OPIS_X"_s);
+        EXPECT_FALSE(accounts.openingBalance(d).result.ok());
+        exec(u"ALTER TABLE {FPROMENE} RENAME COLUMN OPIS_X TO OPIS"_s);
+        EXPECT_EQ(opening(), expected);
+    }
+
+    void ledgerPrintsAsText()
+    {
+        state->setSetting(u"NAZIVFIRME"_s, T::firm);
+        state->setSetting(u"ADRESA"_s, u"Trg 1"_s);
+        state->setSetting(u"MESTO"_s, u"Novi Sad"_s);
+        state->setSetting(u"TELEFONI"_s, u"021 123 456"_s);
+        const qint32 from = core::dayNumber(2024, 1, 1), to = core::dayNumber(2024, 12, 31);
+        exec(u"INSERT INTO {FNALOG} (NALOG, DATUM, OPIS, ODBROJA, DOBROJA, PROKNJIZENO) VALUES ('N1', :d, 'Uplate marta', 0, 0, 0)"_s,
+             {{u"d"_s, from + 60}});
+        posting("N1", from + 60, "0017", 0, 50.5, "1");
+        posting("N1", from + 61, "0018", 0, 30, "2");
+        posting("FAK0000007", from + 10, "0017", 480, 0, "3", 1);
+        posting("FAK0000008", to + 1, "0017", 99, 0, "4", 1);   // after the period
+        const auto render = [](report::ViewReport &print) {
+            report::TextRenderer text;
+            report::ReportRequest request;
+            EXPECT_EQ(print.runTo(text, request), report::ReportOutcome::Completed);
+            return text.text();
+        };
+        const common::FinanceOrganisation firm = Finance::organisation();
+        common::LedgerCardPrint card(*session, Finance::profile(), firm, u"0017"_s, from, to);
+        report::testing::expectMatchesGolden(render(card.print()), QStringLiteral(HERDBOOK_TEST_DATA "/ledgercard.txt"));
+        common::OrderLinesPrint order(*session, Finance::profile(), firm, u"N1"_s);
+        report::testing::expectMatchesGolden(render(order.print()), QStringLiteral(HERDBOOK_TEST_DATA "/orderlines.txt"));
+        Finance::nameWorkTable(*session);
+        ASSERT_TRUE(session->access<FSTANJA>().open().ok());
+        ASSERT_TRUE(common::AccountsEngine(*session, Finance::profile()).fillBalances(from, to).result.ok());
+        common::BalancesPrint balances(*session, Finance::profile(), firm.name, from, to);
+        report::testing::expectMatchesGolden(render(balances.print()), QStringLiteral(HERDBOOK_TEST_DATA "/balances.txt"));
+    }
+};
+
+} // namespace flockfinancetest
