@@ -8,7 +8,7 @@
 // ("BrowseOvce"); an unknown ancestor is "xxxxx". The program gives the words
 // that name its male, its births and its species.
 
-#include "common/registry/kinshipcheck.h"
+#include "families/flock/registry/kinshipcheck.h"
 
 #include "platform/data/view.h"
 #include "platform/ui/appstate.h"

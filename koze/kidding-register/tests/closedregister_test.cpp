@@ -10,7 +10,7 @@
 #include "koze/kidding-register/closedregister.h"
 
 #include "common/birthregister/tests/breedperiodorders.h"
-#include "common/calvingregister/breedregisterwindows.h"
+#include "families/flock/calvingregister/breedregisterwindows.h"
 #include "platform/data/exec.h"
 
 #include <QtWidgets/QLabel>

@@ -4,7 +4,7 @@
 
 #include "milkfixture.h"
 
-#include "common/laboratory/tests/flockmilkwindowfixture.h"
+#include "families/flock/tests/laboratory/flockmilkwindowfixture.h"
 #include "koze/milk/milkruns.h"
 #include "koze/milk/milkprocedures.h"
 

@@ -4,7 +4,7 @@
 
 #include "milkfixture.h"
 
-#include "common/laboratory/tests/flockmilkwindowfixture.h"
+#include "families/flock/tests/laboratory/flockmilkwindowfixture.h"
 #include "ovce/milk-recording/milkruns.h"
 #include "ovce/milk-recording/milkrecordingprocedures.h"
 

@@ -21,7 +21,7 @@
 //   };
 //   common::registerSeasonSamples<Tables>(registry, {.periodDialog = "OdDoDatuma", .workTable = "#zzz_uzorakspis"});
 
-#include "deliveredsamples.h"
+#include "common/milkrecording/deliveredsamples.h"
 
 #include "platform/core/picture.h"
 #include "platform/data/condition.h"

@@ -6,7 +6,7 @@
 // runs the guards (locked, confirmed, active owners without a holding number)
 // and sends the report with the period's stamp in the same transaction.
 
-#include "centralsend.h"
+#include "common/ereports/centralsend.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>

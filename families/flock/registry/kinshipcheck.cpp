@@ -1,6 +1,6 @@
 #include "kinshipcheck.h"
 
-#include "ancestorpositions.h"
+#include "common/registry/ancestorpositions.h"
 #include "common/roles/rolemap.h"
 
 

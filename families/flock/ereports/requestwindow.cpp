@@ -1,6 +1,6 @@
 #include "requestwindow.h"
 
-#include "reportwindow.h"
+#include "common/ereports/reportwindow.h"
 
 #include "common/roles/rolemap.h"
 #include "platform/data/fieldvalue.h"

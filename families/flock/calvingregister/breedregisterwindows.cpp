@@ -1,6 +1,6 @@
 #include "breedregisterwindows.h"
 
-#include "registerwindows.h"
+#include "common/calvingregister/registerwindows.h"
 
 #include "common/frame/dateentry.h"
 #include "platform/core/picture.h"

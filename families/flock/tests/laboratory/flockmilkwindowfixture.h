@@ -6,7 +6,7 @@
 // gives its windows' shared state (windowState()), set to owner 0001 and the
 // control day of 20 March 2024.
 
-#include "common/laboratory/seasonwindows.h"
+#include "families/flock/laboratory/seasonwindows.h"
 #include "common/laboratory/tests/flockmilkfixture.h"
 
 #include "platform/ui/appstate.h"

@@ -16,9 +16,9 @@
 //   };
 //   common::laboratory::registerSeasonWindows<Tables>(registry, declaration);
 
-#include "failurewindows.h"
-#include "seasonimport.h"
-#include "sendfile.h"
+#include "common/laboratory/failurewindows.h"
+#include "common/laboratory/seasonimport.h"
+#include "common/laboratory/sendfile.h"
 
 #include "common/frame/dateentry.h"
 #include "platform/core/dataroot.h"

@@ -1,6 +1,6 @@
 #include "sentsummaries.h"
 
-#include "printbands.h"
+#include "common/ereports/printbands.h"
 
 #include "common/roles/rolemap.h"
 #include "platform/data/dialect.h"

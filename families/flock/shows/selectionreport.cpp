@@ -1,7 +1,7 @@
 #include "selectionreport.h"
 
-#include "selectionform.h"
-#include "selectionrules.h"
+#include "common/shows/selectionform.h"
+#include "common/shows/selectionrules.h"
 
 #include "common/roles/rolemap.h"
 #include "platform/data/condition.h"

@@ -12,7 +12,7 @@
 // registers SetZakljuciRegistar, SetBrisanjeRegistra, SetUpisiRegBr,
 // SetDodelaTetovira, SetBrisanjeTetovira and, with its message, SetUpisiTetovir.
 
-#include "registerdialog.h"
+#include "common/calvingregister/registerdialog.h"
 
 #include "common/birthregister/breedregister.h"
 

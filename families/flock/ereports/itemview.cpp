@@ -1,6 +1,6 @@
 #include "itemview.h"
 
-#include "reportwindow.h"
+#include "common/ereports/reportwindow.h"
 #include "requestwindow.h"
 
 #include "common/roles/rolemap.h"

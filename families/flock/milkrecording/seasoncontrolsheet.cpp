@@ -1,6 +1,6 @@
 #include "seasoncontrolsheet.h"
 
-#include "worklist.h"
+#include "common/milkrecording/worklist.h"
 
 #include "platform/data/statement.h"
 #include "platform/report/pdfreportwriter.h"
