@@ -1,7 +1,7 @@
 #pragma once
 // The e-reports' profile of births and culled animals over the cattle tables.
 
-#include "common/ereports/herdreports.h"
+#include "families/cattle/ereports/herdreports.h"
 
 namespace common::cattle {
 

@@ -6,7 +6,7 @@
 // and no review of the cows due to dry off; the bull of a service period cut
 // to 20 characters; the office named on the prints without its address.
 
-#include "common/breeding/breedingreviews.h"
+#include "families/cattle/breeding/breedingreviews.h"
 
 namespace ui { class ProcedureRegistry; }
 

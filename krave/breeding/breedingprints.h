@@ -3,7 +3,7 @@
 // and its prints and the due list's declaration, for the windows, the tests
 // and the benchmark.
 
-#include "common/breeding/breedingreviews.h"
+#include "families/cattle/breeding/breedingreviews.h"
 
 #include <functional>
 #include <memory>

@@ -28,9 +28,9 @@
 //   p.dryOff = false;
 //   common::breeding::registerBreedingReviews(registry, p);
 
-#include "duerules.h"
-#include "labelledstatements.h"
-#include "serviceperiod.h"
+#include "common/breeding/duerules.h"
+#include "common/breeding/labelledstatements.h"
+#include "common/breeding/serviceperiod.h"
 
 #include "platform/report/viewreport.h"
 #include "platform/ui/list/listdeclaration.h"

@@ -5,7 +5,7 @@
 // and the columns the engine joins and selects on; the central columns and the
 // work table's values are the program's declaration.
 
-#include "reportwindow.h"
+#include "common/ereports/reportwindow.h"
 
 namespace data {
 class Session;

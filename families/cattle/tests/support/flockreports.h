@@ -2,9 +2,9 @@
 // The small flock's births and culled sheep as the e-report and herd-count
 // tests read them: lambs of PJAG by their dam's IDM, sheep culled on DATUMIZL
 // for their cause UZROK, the culled work table REQ_IZLUCENE filled by ACS.
-// Header only, like flockmilk.h.
+// Header only, like common/smallherd/support/flockmilk.h.
 
-#include "common/ereports/herdreports.h"
+#include "families/cattle/ereports/herdreports.h"
 
 
 namespace smallherd::testing {

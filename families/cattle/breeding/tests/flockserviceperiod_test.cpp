@@ -4,7 +4,7 @@
 // one whose owner's place is missing drop out; a map without a role it needs
 // is refused before anything runs.
 
-#include "common/breeding/breedingreviews.h"
+#include "families/cattle/breeding/breedingreviews.h"
 #include "enginetest.h"
 #include "platform/core/daynumber.h"
 #include "smallherd_dict/dictionary.h"
