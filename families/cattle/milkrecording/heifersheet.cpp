@@ -1,6 +1,6 @@
 #include "heifersheet.h"
 
-#include "worklist.h"
+#include "common/milkrecording/worklist.h"
 
 #include "platform/data/session.h"
 #include "platform/data/statement.h"

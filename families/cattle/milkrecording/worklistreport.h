@@ -14,7 +14,7 @@
 // list: the profile's `cows`) of the owner, or of the place's active owners,
 // by short number.
 
-#include "worklist.h"
+#include "common/milkrecording/worklist.h"
 
 #include "platform/report/reportcontroller.h"
 

@@ -14,7 +14,7 @@
 //     ... joins, order, filter ...
 //     common::showCurrentInsemination(print, session, profile, {.where = heifersOfThePlace, .value = place});
 
-#include "milkrecordingprofile.h"
+#include "common/milkrecording/milkrecordingprofile.h"
 
 #include <QtCore/QString>
 
