@@ -3,7 +3,7 @@
 // dam by IDM or IDM2 (her parents only through IDM), and the text file
 // written whole or not at all.
 
-#include "common/extracts/pedigreefile.h"
+#include "families/cattle/extracts/pedigreefile.h"
 
 namespace data { class Session; }
 

@@ -2,7 +2,7 @@
 // Krave's origin data (common/extracts/pedigreefile.h) on its tables: a dam
 // outside the register is known by her first closed lactation.
 
-#include "common/extracts/pedigreefile.h"
+#include "families/cattle/extracts/pedigreefile.h"
 
 #include "platform/data/error.h"
 

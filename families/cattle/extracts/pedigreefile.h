@@ -14,8 +14,8 @@
 // The list's first order is the records' first unique key on the identifier; its
 // captions of the identifier and the dams' columns are the profile's column names.
 
-#include "extractprofile.h"
-#include "sqltables.h"
+#include "common/extracts/extractprofile.h"
+#include "common/extracts/sqltables.h"
 
 #include "common/frame/dateentry.h"
 #include "common/frame/periodlookups.h"

@@ -1,5 +1,5 @@
 #include "pedigreefile.h"
-#include "extractsql.h"
+#include "common/extracts/extractsql.h"
 
 #include "platform/core/dataroot.h"
 #include "platform/core/daynumber.h"
