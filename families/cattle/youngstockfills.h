@@ -7,7 +7,7 @@
 // of a culled calf) with the form's choices; and the cattle programs' words
 // that name their animals.
 
-#include "common/youngstock/youngstockform.h"
+#include "families/cattle/youngstock/youngstockform.h"
 
 namespace common::cattle {
 

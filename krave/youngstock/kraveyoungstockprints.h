@@ -2,7 +2,7 @@
 // The young-stock prints are the engine's (common/youngstock/youngstockprints.h):
 // IspisPodmlatkaV and IspisProizIns over Krave's tables.
 
-#include "common/youngstock/youngstockprints.h"
+#include "families/cattle/youngstock/youngstockprints.h"
 
 namespace krave {
 

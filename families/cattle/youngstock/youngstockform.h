@@ -8,7 +8,7 @@
 // the animal register, whatever was ticked). "IZLUČENO" shows the culled
 // calf's weight and delivery date.
 
-#include "animalfrombirth.h"
+#include "common/youngstock/animalfrombirth.h"
 
 #include "platform/ui/form/formwindow.h"
 

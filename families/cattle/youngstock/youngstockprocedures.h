@@ -11,7 +11,7 @@
 //   p.damTransfer.culledStatus = u"I"_s;
 //   common::registerYoungStockProcedures(registry, p);
 
-#include "animalfrombirth.h"
+#include "common/youngstock/animalfrombirth.h"
 #include "youngstockform.h"
 
 #include "platform/ui/list/listdeclaration.h"
