@@ -9,7 +9,7 @@ and the test dictionaries' folder left out) is read for its string literals:
 a family's column named as a whole word in a literal that is SQL, or that is a
 column's name alone (a role's or a profile's default), is a hit:
 
-    common/milkrecording/worklistreport.cpp:120: LAKTACIJA (cattle)
+    common/reproductionreviews/reviewstatements.cpp:165: KRAVAPRE (cattle)
 
 Usage: familycolumns.py [--root DIR] [--columns] [--pending FILE]
   --columns       list each family's columns instead

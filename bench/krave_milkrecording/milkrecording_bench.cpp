@@ -14,7 +14,7 @@
 // The file is built once in the build folder (bench-data-milkrecording/).
 
 #include "common/milkrecording/farmlist.h"
-#include "common/milkrecording/worklistreport.h"
+#include "families/cattle/milkrecording/worklistreport.h"
 #include "krave/milkrecording/kravemilkrecordingprofile.h"
 #include "krave/milkrecording/milkrecordingprocedures.h"
 #include "krave_dict/dictionary.h"

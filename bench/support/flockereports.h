@@ -16,7 +16,7 @@
 // request periods, the data folder and a session.
 
 #include "bench/support/keptdata.h"
-#include "common/ereports/requestperiods.h"
+#include "families/flock/ereports/requestperiods.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"

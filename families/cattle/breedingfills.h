@@ -4,7 +4,7 @@
 // calvings Promene, the work table SPERIOD and the offices Sluzbe; and the
 // cattle programs' words on the reviews.
 
-#include "common/breeding/breedingreviews.h"
+#include "families/cattle/breeding/breedingreviews.h"
 
 namespace common::cattle {
 

@@ -2,7 +2,7 @@
 // The e-reports' profile of births and culled animals over the cattle tables,
 // and the head of the calving registers' e-report window.
 
-#include "common/ereports/herdreports.h"
+#include "families/cattle/ereports/herdreports.h"
 #include "common/ereports/reportwindow.h"
 
 namespace common::cattle {

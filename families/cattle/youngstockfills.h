@@ -9,8 +9,8 @@
 // tables and their forms' pickers, to which the program adds its transfers'
 // rules and its book picker.
 
-#include "common/youngstock/youngstockform.h"
-#include "common/youngstock/youngstockprocedures.h"
+#include "families/cattle/youngstock/youngstockform.h"
+#include "families/cattle/youngstock/youngstockprocedures.h"
 
 namespace common::cattle {
 

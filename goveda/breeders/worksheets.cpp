@@ -5,7 +5,7 @@
 
 #include "common/codelists/placesprint.h"
 #include "common/frame/perioddialogs.h"
-#include "common/milkrecording/heifersheet.h"
+#include "families/cattle/milkrecording/heifersheet.h"
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/MESTA.h"

@@ -1,9 +1,9 @@
 #pragma once
-// Goveda's origin data (common/extracts/pedigreefile.h) on its tables: the
+// Goveda's origin data (families/cattle/extracts/pedigreefile.h) on its tables: the
 // dam by IDM or IDM2 (her parents only through IDM), and the text file
 // written whole or not at all.
 
-#include "common/extracts/pedigreefile.h"
+#include "families/cattle/extracts/pedigreefile.h"
 
 namespace data { class Session; }
 

@@ -2,7 +2,7 @@
 
 #include "families/cattle/ereportfills.h"
 #include "families/cattle/herdcountfills.h"
-#include "common/ereports/herdreports.h"
+#include "families/cattle/ereports/herdreports.h"
 
 #include "goveda_dict/tables/EIIZLUCEN.h"
 #include "goveda_dict/tables/EIRKRAVE.h"

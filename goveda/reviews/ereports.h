@@ -3,7 +3,7 @@
 // period the central database names, sent to TOV_EIRKRAVE and TOV_EIIZLUCEN
 // over the herd reports of common/ereports.
 
-#include "common/ereports/herdreports.h"
+#include "families/cattle/ereports/herdreports.h"
 #include "common/ereports/reportwindow.h"
 #include "families/cattle/herdcounts/culledlist.h"
 

@@ -3,7 +3,7 @@
 // days on the list and the print, no lactation test; the findings beginning
 // with "-" and "NEG" left out.
 
-#include "common/breeding/breedingreviews.h"
+#include "families/cattle/breeding/breedingreviews.h"
 
 #include <functional>
 #include <memory>

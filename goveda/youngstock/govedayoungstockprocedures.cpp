@@ -6,7 +6,7 @@
 #include "goveda_dict/tables/Knjige.h"
 
 #include "families/cattle/youngstockfills.h"
-#include "common/youngstock/youngstockprocedures.h"
+#include "families/cattle/youngstock/youngstockprocedures.h"
 #include "platform/ui/list/listdeclaration.h"
 
 namespace goveda {

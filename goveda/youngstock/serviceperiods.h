@@ -2,7 +2,7 @@
 // The service periods of Goveda's cows (breedingreviews.h): the bull cut to
 // 20 characters, a cow more than 1500 days after her calving left out.
 
-#include "common/breeding/breedingreviews.h"
+#include "families/cattle/breeding/breedingreviews.h"
 
 #include <memory>
 

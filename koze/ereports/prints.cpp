@@ -2,8 +2,8 @@
 
 #include "ereportprocedures.h"
 
-#include "common/ereports/sentprints.h"
-#include "common/ereports/sentprocedures.h"
+#include "families/flock/ereports/sentprints.h"
+#include "families/flock/ereports/sentprocedures.h"
 #include "koze_dict/tables/EIIZLUCEN_O.h"
 #include "koze_dict/tables/EIOKP.h"
 #include "platform/ui/appstate.h"

@@ -5,7 +5,7 @@
 
 #include "milk_p.h"
 
-#include "common/ereports/requestwindow.h"
+#include "families/flock/ereports/requestwindow.h"
 #include "koze_dict/tables/EIKL.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/list/listwindow.h"

@@ -1,6 +1,6 @@
 #include "ownersheets.h"
 
-#include "common/milkrecording/seasoncontrolsheet.h"
+#include "families/flock/milkrecording/seasoncontrolsheet.h"
 
 #include "koze/dictionary/kozetables.h"
 

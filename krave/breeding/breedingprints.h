@@ -1,9 +1,9 @@
 #pragma once
-// Krave's profile of the breeding reviews (common/breeding/breedingreviews.h)
+// Krave's profile of the breeding reviews (families/cattle/breeding/breedingreviews.h)
 // and its prints and the due list's declaration, for the windows, the tests
 // and the benchmark.
 
-#include "common/breeding/breedingreviews.h"
+#include "families/cattle/breeding/breedingreviews.h"
 
 #include <functional>
 #include <memory>

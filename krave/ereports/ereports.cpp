@@ -1,7 +1,7 @@
 #include "ereports.h"
 
 #include "families/cattle/ereportfills.h"
-#include "common/ereports/herdreports.h"
+#include "families/cattle/ereports/herdreports.h"
 
 #include "krave/registry/calvingrow.h"
 #include "krave_dict/tables/EIIZLUCEN.h"

@@ -1,8 +1,8 @@
 #pragma once
-// Krave's origin data (common/extracts/pedigreefile.h) on its tables: a dam
+// Krave's origin data (families/cattle/extracts/pedigreefile.h) on its tables: a dam
 // outside the register is known by her first closed lactation.
 
-#include "common/extracts/pedigreefile.h"
+#include "families/cattle/extracts/pedigreefile.h"
 
 #include "platform/data/error.h"
 

@@ -6,7 +6,7 @@
 #include "milkrecording_p.h"
 #include "kravemilkrecordingprofile.h"
 
-#include "common/milkrecording/heifersheet.h"
+#include "families/cattle/milkrecording/heifersheet.h"
 #include "krave/owners/ownerwindows.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/MESTA.h"

@@ -2,7 +2,7 @@
 // Krave's milk-recording lists and prints, registered by the names the menu
 // and the lists of owners, places, regional organisations and pairings call.
 
-#include "common/milkrecording/worklistreport.h"
+#include "families/cattle/milkrecording/worklistreport.h"
 
 namespace ui { class ProcedureRegistry; }
 

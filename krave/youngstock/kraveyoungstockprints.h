@@ -1,8 +1,8 @@
 #pragma once
-// The young-stock prints are the engine's (common/youngstock/youngstockprints.h):
+// The young-stock prints are the engine's (families/cattle/youngstock/youngstockprints.h):
 // IspisPodmlatkaV and IspisProizIns over Krave's tables.
 
-#include "common/youngstock/youngstockprints.h"
+#include "families/cattle/youngstock/youngstockprints.h"
 
 namespace krave {
 

@@ -8,7 +8,7 @@
 #include "krave/calvings/books.h"
 
 #include "families/cattle/youngstockfills.h"
-#include "common/youngstock/youngstockprocedures.h"
+#include "families/cattle/youngstock/youngstockprocedures.h"
 
 namespace krave {
 

@@ -1,6 +1,6 @@
 #include "ereportprocedures.h"
 
-#include "common/ereports/sentprocedures.h"
+#include "families/flock/ereports/sentprocedures.h"
 #include "families/flock/ereports/flocksummaries.h"
 #include "ovce_dict/tables/EIIZLUCEN_O.h"
 #include "ovce_dict/tables/EIOKP.h"

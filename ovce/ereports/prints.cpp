@@ -1,7 +1,7 @@
 #include "ereportprocedures.h"
 
-#include "common/ereports/sentprints.h"
-#include "common/ereports/sentprocedures.h"
+#include "families/flock/ereports/sentprints.h"
+#include "families/flock/ereports/sentprocedures.h"
 #include "ovce_dict/tables/EIIZLUCEN_O.h"
 #include "ovce_dict/tables/EIOKP.h"
 #include "ovce_dict/tables/EIREGO.h"

@@ -1,6 +1,6 @@
 #include "closedregister.h"
 
-#include "common/calvingregister/breedregisterwindows.h"
+#include "families/flock/calvingregister/breedregisterwindows.h"
 
 using namespace Qt::StringLiterals;
 

@@ -3,7 +3,7 @@
 #include "milkrecording_p.h"
 #include "milkruns.h"
 
-#include "common/milkrecording/seasoncontrolsheet.h"
+#include "families/flock/milkrecording/seasoncontrolsheet.h"
 #include "families/flock/milkrecording/flockmilkwindows.h"
 #include "ovce_dict/tables/FMAST.h"
 #include "ovce_dict/tables/FMLEKO.h"

@@ -10,7 +10,7 @@
 
 #include "culledprint.h"
 
-#include "common/ereports/herdreports.h"
+#include "families/cattle/ereports/herdreports.h"
 
 #include <QtCore/QString>
 

@@ -1,6 +1,6 @@
 #include "flockrequestwindow.h"
 
-#include "common/ereports/requestwindow.h"
+#include "families/flock/ereports/requestwindow.h"
 #include "platform/ui/procedureregistry.h"
 
 namespace common::ereports {

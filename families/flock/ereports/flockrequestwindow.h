@@ -4,7 +4,7 @@
 // profile, and the progress window's title of each kind's send, the kinds
 // told apart as the profile tells them (no title for a kind not listed).
 
-#include "common/ereports/requestperiods.h"
+#include "families/flock/ereports/requestperiods.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>

@@ -1,6 +1,6 @@
 #include "flocksummaries.h"
 
-#include "common/ereports/sentprocedures.h"
+#include "families/flock/ereports/sentprocedures.h"
 #include "platform/data/tabledef.h"
 #include "platform/ui/procedureregistry.h"
 

@@ -5,7 +5,7 @@
 // the program's work table EISPEC, their procedures "Ispis_EI_KP_Spec",
 // "Ispis_EI_KP_SpecDetaljan" and "IspisEI_Izlucen_Spec".
 
-#include "common/ereports/sentsummaries.h"
+#include "families/flock/ereports/sentsummaries.h"
 
 #include <QtCore/QString>
 

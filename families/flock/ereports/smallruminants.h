@@ -5,7 +5,7 @@
 // the tables a program names. The culled animals are assembled in a work
 // table of the connection inside the send (statements A to K and DEL).
 
-#include "common/ereports/requestperiods.h"
+#include "families/flock/ereports/requestperiods.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>

@@ -6,7 +6,7 @@
 // program names. Their columns are the layout's; the program gives its words
 // and what only its views have.
 
-#include "common/ereports/itemview.h"
+#include "families/flock/ereports/itemview.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>

@@ -1,6 +1,6 @@
 #include "flockmilkruns.h"
 
-#include "common/laboratory/seasonwindows.h"
+#include "families/flock/laboratory/seasonwindows.h"
 #include "families/flock/laboratory/smallruminantprofile.h"
 
 #include "platform/core/dataroot.h"

@@ -12,11 +12,11 @@
 
 #include "flockmilkruns.h"
 
-#include "common/laboratory/seasonwindows.h"
+#include "families/flock/laboratory/seasonwindows.h"
 #include "common/lactationlists/factortables.h"
 #include "families/flock/lactationlists/seasonclosedlist.h"
 #include "families/flock/lactationlists/seasonwindows.h"
-#include "common/milkrecording/seasonsamples.h"
+#include "families/flock/milkrecording/seasonsamples.h"
 #include "families/flock/lactationlists/smallruminantfactors.h"
 #include "platform/ui/procedureregistry.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// The kinship checks of a male (common/registry/kinshipcheck.h) as the small
+// The kinship checks of a male (families/flock/registry/kinshipcheck.h) as the small
 // ruminants' registers declare them over the shared layout: the register
 // `Animals` and its second buffer `Males` by identifier (SrodstvoOvceID,
 // TetovirSrodstvoID) and by owner and tattoo (SrodstvoOvce, TetovirSrodstvo),
@@ -8,7 +8,7 @@
 // ("BrowseOvce"); an unknown ancestor is "xxxxx". The program gives the words
 // that name its male, its births and its species.
 
-#include "common/registry/kinshipcheck.h"
+#include "families/flock/registry/kinshipcheck.h"
 
 #include "platform/data/view.h"
 #include "platform/ui/appstate.h"

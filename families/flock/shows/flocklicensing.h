@@ -14,7 +14,7 @@
 
 #include "common/shows/licencelists.h"
 #include "common/shows/ownershowlists.h"
-#include "common/shows/selectionreport.h"
+#include "families/flock/shows/selectionreport.h"
 #include "common/shows/sirelist.h"
 #include "common/shows/textblocks.h"
 

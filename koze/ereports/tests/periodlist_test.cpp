@@ -7,8 +7,8 @@
 #include "koze/ereports/builders.h"
 #include "koze/ereports/ereportprocedures.h"
 
-#include "common/ereports/itemview.h"
-#include "common/ereports/requestwindow.h"
+#include "families/flock/ereports/itemview.h"
+#include "families/flock/ereports/requestwindow.h"
 
 #include "koze/dictionary/tests/kozeenginetest.h"
 #include "koze_dict/tables/EIIZLUCEN_O.h"

@@ -6,8 +6,8 @@
 
 #include "koze/ereports/ereportprocedures.h"
 
-#include "common/ereports/sentprints.h"
-#include "common/ereports/sentsummaries.h"
+#include "families/flock/ereports/sentprints.h"
+#include "families/flock/ereports/sentsummaries.h"
 
 #include "koze/dictionary/tests/kozeenginetest.h"
 #include "koze_dict/tables/EIIZLUCEN_O.h"

@@ -4,8 +4,8 @@
 
 #include "milkwindowfixture.h"
 
-#include "common/ereports/requestperiods.h"
-#include "common/ereports/requestwindow.h"
+#include "families/flock/ereports/requestperiods.h"
+#include "families/flock/ereports/requestwindow.h"
 #include "koze_dict/tables/EIKL.h"
 
 #include <QtWidgets/QLabel>

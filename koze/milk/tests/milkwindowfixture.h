@@ -1,10 +1,10 @@
 #pragma once
 // Koze's milk recording windows on each engine
-// (common/laboratory/tests/flockmilkwindowfixture.h).
+// (families/flock/tests/laboratory/flockmilkwindowfixture.h).
 
 #include "milkfixture.h"
 
-#include "common/laboratory/tests/flockmilkwindowfixture.h"
+#include "families/flock/tests/laboratory/flockmilkwindowfixture.h"
 #include "koze/milk/milkruns.h"
 #include "koze/milk/milkprocedures.h"
 

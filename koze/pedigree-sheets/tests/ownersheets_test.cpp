@@ -7,7 +7,7 @@
 
 #include "koze/pedigree-sheets/ownersheets.h"
 
-#include "common/milkrecording/seasoncontrolsheet.h"
+#include "families/flock/milkrecording/seasoncontrolsheet.h"
 
 #include "koze_dict/tables/KMLEKO.h"
 

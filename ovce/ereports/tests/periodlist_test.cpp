@@ -8,8 +8,8 @@
 #include "ovce/ereports/builders.h"
 #include "ovce/ereports/ereportprocedures.h"
 
-#include "common/ereports/itemview.h"
-#include "common/ereports/requestwindow.h"
+#include "families/flock/ereports/itemview.h"
+#include "families/flock/ereports/requestwindow.h"
 
 #include "ovce/dictionary/tests/ovceenginetest.h"
 #include "ovce_dict/tables/EIREGO.h"

@@ -4,7 +4,7 @@
 // and the culled sheep in Cyrillic by their identifier, a ram marked "*".
 // Another organisation's rows and another period's are never printed.
 
-#include "common/ereports/sentprints.h"
+#include "families/flock/ereports/sentprints.h"
 #include "ovce/ereports/ereportprocedures.h"
 
 #include "ovce/dictionary/tests/ovceenginetest.h"

@@ -9,7 +9,7 @@
 
 #include "ovce/ereports/ereportprocedures.h"
 
-#include "common/ereports/sentsummaries.h"
+#include "families/flock/ereports/sentsummaries.h"
 
 #include "ovce/dictionary/tests/ovceenginetest.h"
 #include "ovce_dict/tables/EIIZLUCEN_O.h"

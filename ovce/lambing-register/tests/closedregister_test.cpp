@@ -12,7 +12,7 @@
 #include "common/birthregister/tests/atonce.h"
 #include "common/birthregister/tests/breedperiodorders.h"
 #include "families/flock/tests/calvings/flockclosedregisterfixture.h"
-#include "common/calvingregister/breedregisterwindows.h"
+#include "families/flock/calvingregister/breedregisterwindows.h"
 #include "platform/data/exec.h"
 
 #include <QtWidgets/QCheckBox>

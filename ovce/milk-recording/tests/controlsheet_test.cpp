@@ -6,7 +6,7 @@
 #include "milkwindowfixture.h"
 
 #include "checkedpages.h"
-#include "common/milkrecording/seasoncontrolsheet.h"
+#include "families/flock/milkrecording/seasoncontrolsheet.h"
 #include "ovce_dict/tables/Rase.h"
 #include "platform/report/page.h"
 #include "platform/report/painterrenderer.h"

@@ -8,7 +8,7 @@
 
 #include "families/flock/tests/milkrecording/flockmilkimportfixture.h"
 
-#include "common/laboratory/seasonwindows.h"
+#include "families/flock/laboratory/seasonwindows.h"
 #include "ovce/milk-recording/milkruns.h"
 
 #include "checkedpages.h"

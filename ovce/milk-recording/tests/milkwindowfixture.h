@@ -1,10 +1,10 @@
 #pragma once
 // Ovce's milk recording windows on each engine
-// (common/laboratory/tests/flockmilkwindowfixture.h).
+// (families/flock/tests/laboratory/flockmilkwindowfixture.h).
 
 #include "milkfixture.h"
 
-#include "common/laboratory/tests/flockmilkwindowfixture.h"
+#include "families/flock/tests/laboratory/flockmilkwindowfixture.h"
 #include "ovce/milk-recording/milkruns.h"
 #include "ovce/milk-recording/milkrecordingprocedures.h"
 

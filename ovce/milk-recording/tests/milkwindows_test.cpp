@@ -7,7 +7,7 @@
 
 #include "families/flock/tests/milkrecording/flockmilkwindowscases.h"
 
-#include "common/laboratory/seasonwindows.h"
+#include "families/flock/laboratory/seasonwindows.h"
 #include "ovce/milk-recording/milkruns.h"
 #include "ovce/milk-recording/milkrecordingprocedures.h"
 

@@ -16,7 +16,7 @@
 #include "families/cattle/herdcounts/holdingwindow.h"
 #include "families/cattle/herdcounts/officewindow.h"
 
-#include "common/smallherd/support/flockreports.h"
+#include "families/cattle/tests/support/flockreports.h"
 #include "smallherd_dict/dictionary.h"
 #include "smallherd_dict/tables/MESTA.h"
 #include "smallherd_dict/tables/Ovce.h"

@@ -2,7 +2,7 @@
 // The young-stock cases both cattle programs' tests run alike: the days a
 // calf was carried, and the first column of a young-stock list's rows.
 
-#include "common/youngstock/youngstockform.h"
+#include "families/cattle/youngstock/youngstockform.h"
 
 #include "platform/core/daynumber.h"
 #include "platform/ui/list/recordlistview.h"

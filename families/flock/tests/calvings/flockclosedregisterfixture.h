@@ -12,7 +12,7 @@
 
 #include "common/birthregister/birthregister.h"
 #include "common/birthregister/breedregister.h"
-#include "common/calvingregister/breedregisterwindows.h"
+#include "families/flock/calvingregister/breedregisterwindows.h"
 #include "platform/data/session.h"
 #include "platform/data/tests/support/enginetest.h"
 #include "platform/ui/appstate.h"

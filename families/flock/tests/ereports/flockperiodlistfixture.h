@@ -17,8 +17,8 @@
 
 #include "platform/ui/tests/support/procedurewindows.h"
 
-#include "common/ereports/requestperiods.h"
-#include "common/ereports/requestwindow.h"
+#include "families/flock/ereports/requestperiods.h"
+#include "families/flock/ereports/requestwindow.h"
 
 #include "platform/core/daynumber.h"
 #include "platform/data/session.h"

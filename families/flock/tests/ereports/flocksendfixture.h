@@ -15,7 +15,7 @@
 
 #include "flockereporttables.h"
 
-#include "common/ereports/requestperiods.h"
+#include "families/flock/ereports/requestperiods.h"
 
 #include "platform/core/daynumber.h"
 #include "platform/data/error.h"

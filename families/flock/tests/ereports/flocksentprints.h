@@ -3,7 +3,7 @@
 // the period they read, a print's rendering as text, and their fixture on
 // each engine with the clock standing at 20 January 2025, half past eight.
 
-#include "common/ereports/requestperiods.h"
+#include "families/flock/ereports/requestperiods.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/report/textrenderer.h"

@@ -15,7 +15,7 @@
 
 #include "checkedpages.h"
 #include "common/laboratory/failurewindows.h"
-#include "common/laboratory/seasonwindows.h"
+#include "families/flock/laboratory/seasonwindows.h"
 #include "families/flock/laboratory/smallruminantprofile.h"
 #include "platform/report/columnreport.h"
 #include "platform/report/viewreport.h"

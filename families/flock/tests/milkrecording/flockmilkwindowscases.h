@@ -10,7 +10,7 @@
 // (letter); the suite gives the pairing form's identifier (idOf(form)).
 
 #include "common/laboratory/laboratoryimport.h"
-#include "common/laboratory/seasonwindows.h"
+#include "families/flock/laboratory/seasonwindows.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/windowcontroller.h"

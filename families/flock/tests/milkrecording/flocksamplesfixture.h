@@ -17,7 +17,7 @@
 #include "common/laboratory/tests/flockmilkfixture.h"
 
 #include "checkedpages.h"
-#include "common/milkrecording/seasonsamples.h"
+#include "families/flock/milkrecording/seasonsamples.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"

@@ -15,7 +15,7 @@
 // FLOCK_KINSHIP_TESTS(Suite, Traits): the tests then run in its own
 // executable over its own tables, on every engine.
 
-#include "common/registry/kinshipcheck.h"
+#include "families/flock/registry/kinshipcheck.h"
 
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"

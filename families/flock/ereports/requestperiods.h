@@ -1,0 +1,96 @@
+#pragma once
+// The request periods the main organisation opens for a basic organisation in
+// the shared period table EIZAHTEVOOO (one row per organisation, species,
+// report kind and period mark). A program declares its species, its owners
+// and, per kind, the report its send replaces; the engine reads the period,
+// runs the guards (locked, confirmed, active owners without a holding number)
+// and sends the report with the period's stamp in the same transaction.
+
+#include "common/ereports/centralsend.h"
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+
+#include <functional>
+
+namespace common::ereports {
+
+// What a kind's send reads of the period mark: a send whose mark lacks it is
+// refused before anything is written.
+enum class MarkUse {
+    Any,             // the mark is only written into the rows
+    Year,            // its first four characters are the year
+    YearAndQuarter,  // the year, and the quarter 1 to 4 in its sixth character ("2024/3")
+};
+
+// One report kind of the period table.
+struct RequestKind
+{
+    QString code;                           // EIZAHTEVOOO's VRSTA ("1", "I")
+    QString name;                           // the name the period list shows
+    std::function<CentralReport()> report;  // empty: the kind is listed and sends nothing
+    QString view;                           // the procedure that shows the rows sent; empty: none
+    bool clearsItemCount = false;           // the stamp writes UKUPNOSTAVKI 0 as well
+    MarkUse mark = MarkUse::Any;
+    // Work done before the send's transaction (a work table created) and undone after it.
+    std::function<data::Result(data::Session &)> before;
+    std::function<void(data::Session &)> after;
+};
+
+// What a program declares of its request periods.
+struct RequestProfile
+{
+    QString species;          // GRLA of its rows
+    QString owners;           // the owners' table label
+    QString ownerCode = QStringLiteral("SH_VLASNIKA");
+    QString ownerInactive = QStringLiteral("NEAKTIVAN");
+    QString ownerHolding = QStringLiteral("BPG");
+    QList<RequestKind> kinds;
+    bool kindsCaseSensitive = false;   // "s" is not the kind "S"
+
+    const RequestKind *kind(const QString &code) const;
+};
+
+// The row of a request period as the list and the send read it.
+struct RequestPeriod
+{
+    QString organisationId;   // the organisation the row belongs to
+    QString kind;
+    Period period;
+    bool locked = false;
+    bool confirmed = false;
+    qint32 sentTime = 0;   // VREME; 0: never sent
+};
+
+struct RequestTexts
+{
+    QString locked = QStringLiteral("Izvestaj je zakljucan od stane GOO!!!");
+    QString confirmed = QStringLiteral("Izvestaj je vec evidentiran kao poslat!!!");
+    QString unregistered = QStringLiteral("Postoje neregistrovani odgajivaci u GOO ili bez unetog BPGa!!!  ");
+    QString notSent = QStringLiteral("Izveštaj nije poslat!");
+};
+
+// Reads the organisation's period of `kind` and `mark`; RecordNotFound when none.
+// The mark's digits are the year; its sixth character the quarter.
+data::Result readRequestPeriod(data::Session &session, const RequestProfile &profile, const QString &organisationId,
+                               const QString &kind, const QString &mark, RequestPeriod *period);
+
+// The year and the quarter a period mark names ("2024/3": 2024 and 3).
+void markParts(const QString &mark, int *year, int *quarter);
+
+// The refusal of a send of `period` (empty: allowed): locked, confirmed, then
+// the lowest active owner without a holding number; a failed owners check
+// refuses with its error ("<code>#R <text>").
+QString requestRefusal(data::Session &session, const RequestProfile &profile, const RequestPeriod &period,
+                       const RequestTexts &texts = {});
+
+// Whether `mark` holds what `use` reads of it.
+bool markFits(MarkUse use, const QString &mark);
+
+// Sends the report of the period's kind: the period's rows replaced and its
+// stamp (today, the clock) written in one transaction. A kind without a report
+// sends nothing (sent stays false, no message).
+SendOutcome sendRequestPeriod(data::Session &session, const RequestProfile &profile, const Organisation &organisation,
+                              const RequestPeriod &period, const StepHook &hook = {}, const SendTexts &texts = {});
+
+} // namespace common::ereports

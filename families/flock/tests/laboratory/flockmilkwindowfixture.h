@@ -1,0 +1,135 @@
+#pragma once
+// A flock program's milk recording windows on each engine: a frame of
+// 1366x768 over the registered procedures, a session of the windows' own,
+// recorded messages. `Base` is the program's milk fixture; W names the
+// program (program()), registers its procedures (registerProcedures) and
+// gives its windows' shared state (windowState()), set to owner 0001 and the
+// control day of 20 March 2024.
+
+#include "families/flock/laboratory/seasonwindows.h"
+#include "common/laboratory/tests/flockmilkfixture.h"
+
+#include "platform/ui/appstate.h"
+#include "platform/ui/errormanager.h"
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/form/formwindow.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/inimanager.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+#include "checkedpages.h"
+#include "windowdriver.h"
+
+#include <QtWidgets/QTableView>
+
+namespace flockmilktest {
+
+template<class Base, class W>
+class MilkWindowTest : public Base
+{
+protected:
+    void SetUp() override
+    {
+        Base::SetUp();
+        if (this->IsSkipped() || this->HasFatalFailure())
+            return;
+        windows = this->newSession();
+        ASSERT_TRUE(windows->connect());
+        errors = std::make_unique<ui::ErrorManager>();
+        state = std::make_unique<ui::AppState>();
+        state->setProgramName(W::program());
+        ini = std::make_unique<ui::IniManager>(this->folder.filePath(W::program() + QStringLiteral(".INI")));
+        messages = std::make_unique<ui::MessageRecorder>(1);
+        W::registerProcedures(registry);
+        registry.setSessionFactory([this](const QString &) { return windows; });
+        frame = std::make_unique<ui::Frame>(ui::FrameDeclaration{}, registry);
+        frame->resize(1366, 768);
+        common::laboratory::SeasonWindowState &m = W::windowState();
+        m.owner = QStringLiteral("0001");
+        m.controlDate = day(2024, 3, 20);
+    }
+
+    void TearDown() override
+    {
+        uitest::settle();
+        frame.reset();
+        uitest::settle();
+        messages.reset();
+        ini.reset();
+        state.reset();
+        errors.reset();
+        windows.reset();
+        Base::TearDown();
+    }
+
+    template<class Window>
+    ui::ResponseCode callWindow(const QString &name, ui::RequestCode request, const std::function<void(Window &)> &act)
+    {
+        ui::ProcedureCall c;
+        c.name = QStringLiteral("Frame");
+        c.session = windows;
+        c.frame = frame.get();
+        c.caller = frame.get();
+        return uitest::callAndAct<Window>(name, act, [&] { return registry.call(name, request, c, frame.get()); });
+    }
+
+    static void type(ui::FormWindow &form, int field, const QString &text)
+    {
+        ui::FormField *f = form.field(field);
+        ASSERT_TRUE(f) << field;
+        f->typeText(text);
+        (void)f->accept();
+    }
+
+    // A report's whole rendering as text, checked for overlapping items.
+    template<class Print>
+    QString rendered(Print &print)
+    {
+        report::testing::CheckedPages pages;
+        EXPECT_EQ(print.runTo(pages), report::ReportOutcome::Completed);
+        EXPECT_TRUE(pages.faults.isEmpty()) << pages.faults.join(u'\n').toStdString();
+        return pages.text();
+    }
+
+    // The trimmed texts of the list's `columns`, a row's joined by '|'.
+    static QStringList cells(ui::ListWindow &list, QList<int> columns)
+    {
+        QStringList out;
+        ui::RecordListView &view = *list.list();
+        for (int i = 0; i < view.rowCount(); ++i) {
+            QStringList row;
+            for (const int c : columns)
+                row << view.table()->model()->index(i, c).data().toString().trimmed();
+            out << row.join(u'|');
+        }
+        return out;
+    }
+
+    QStringList shownMessages() const
+    {
+        QStringList out;
+        for (const ui::MessageRequest &m : messages->messages())
+            out << m.text;
+        return out;
+    }
+
+    // The lactation lists open after their period window, here answered at once.
+    void periodAnswered()
+    {
+        registry.remove(QStringLiteral("OdrediPeriodLakt"));
+        registry.add({QStringLiteral("OdrediPeriodLakt"), ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession,
+                      [](const ui::ProcedureCall &) { return ui::ResponseCode::Completed; }});
+    }
+
+    std::shared_ptr<data::Session> windows;
+    std::unique_ptr<ui::ErrorManager> errors;
+    std::unique_ptr<ui::AppState> state;
+    std::unique_ptr<ui::IniManager> ini;
+    std::unique_ptr<ui::MessageRecorder> messages;
+    ui::ProcedureRegistry registry;
+    std::unique_ptr<ui::Frame> frame;
+};
+
+} // namespace flockmilktest
