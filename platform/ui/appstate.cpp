@@ -33,6 +33,7 @@ struct AppState::Private
     std::unique_ptr<QPrinter> printer;
     std::atomic<int> runningReports{0};
     std::atomic<bool> closeRequested{false};
+    std::atomic<int> copies{0};
 };
 
 AppState::AppState()
@@ -190,6 +191,16 @@ bool AppState::closeRequested() const
 void AppState::setCloseRequested(bool requested)
 {
     d->closeRequested = requested;
+}
+
+int AppState::numberOfCopies() const
+{
+    return d->copies.load();
+}
+
+void AppState::setNumberOfCopies(int copies)
+{
+    d->copies = copies;
 }
 
 RunningReportGuard::RunningReportGuard(AppState &state)
