@@ -27,6 +27,7 @@ struct AppState::Private
     QString organisationName;
     QHash<QString, QString> settings;
     QHash<QString, qint32> lockDates;
+    QHash<QString, bool> keptSwitches;
     Login login;
     Period period;
     QString userName, workstationName;
@@ -201,6 +202,18 @@ int AppState::numberOfCopies() const
 void AppState::setNumberOfCopies(int copies)
 {
     d->copies = copies;
+}
+
+bool AppState::keptSwitch(const QString &name) const
+{
+    QMutexLocker lock(&d->mutex);
+    return d->keptSwitches.value(name.trimmed().toCaseFolded(), false);
+}
+
+void AppState::setKeptSwitch(const QString &name, bool on)
+{
+    QMutexLocker lock(&d->mutex);
+    d->keptSwitches.insert(name.trimmed().toCaseFolded(), on);
 }
 
 RunningReportGuard::RunningReportGuard(AppState &state)
