@@ -32,11 +32,10 @@ QString runSetting(const QString &name)
     return ui::AppState::instance().setting(name);
 }
 
-bool askRegisterCopies(QWidget *parent)
+std::optional<int> askRegisterCopies(QWidget *parent)
 {
     ui::ProcedureCall call;
-    return ui::ProcedureRegistry::program().call(QStringLiteral("IzborBrojaKopija"), ui::RequestCode::None, call, parent)
-           == ui::ResponseCode::Completed;
+    return askCopies(ui::ProcedureRegistry::program(), call, parent);
 }
 
 void registerCopiesBackToOne()
@@ -105,9 +104,10 @@ ui::ResponseCode printRegisterBG(const RegisterProgram &program, data::Session &
 {
     RegisterPrintValues values = registerPrintValues(program, book);
     if (program.bookAsksCopies) {
-        if (!askRegisterCopies(parent))
+        const std::optional<int> asked = askRegisterCopies(parent);
+        if (!asked)
             return ui::ResponseCode::Cancelled;
-        values.copies = numberOfCopies();
+        values.copies = *asked;
     }
     RegisterPrint print(session, program.tables, RegisterPrint::Kind::Book, values, query);
     const ui::ResponseCode done = reportui::runReport(print.controller(), print.request(), parent);
@@ -119,10 +119,11 @@ ui::ResponseCode printRegisterBG(const RegisterProgram &program, data::Session &
 ui::ResponseCode printRegisterOfMatings(const RegisterProgram &program, data::Session &session,
                                        const RegisterBook &book, const QString &query, QWidget *parent)
 {
-    if (!askRegisterCopies(parent))
+    const std::optional<int> asked = askRegisterCopies(parent);
+    if (!asked)
         return ui::ResponseCode::Cancelled;
     RegisterPrintValues values = registerPrintValues(program, book);
-    values.copies = numberOfCopies();
+    values.copies = *asked;
     // The e-register: offered when the organisation may send.
     bool sendOn = eRegisterAllowed(session, runSetting(program.registrationNumber), program.switchTable,
                                    program.switchFlag);

@@ -1,5 +1,6 @@
 #include "copiesdialog.h"
 
+#include "platform/ui/appstate.h"
 #include "platform/ui/enterkeynavigator.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/windowcontroller.h"
@@ -10,15 +11,11 @@
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QVBoxLayout>
 
-#include <atomic>
 #include <utility>
 
 namespace common {
 
 namespace {
-
-// One number for the whole program, as every print shares it.
-std::atomic<int> g_copies{0};
 
 class CopiesDialog : public ui::WindowController
 {
@@ -32,14 +29,15 @@ public:
 protected:
     int startup() override
     {
-        if (g_copies <= 0)
-            g_copies = 1;
+        ui::AppState &state = ui::AppState::instance();
+        if (state.numberOfCopies() <= 0)
+            state.setNumberOfCopies(1);
         auto *page = new QWidget;
         page->setWindowTitle(m_texts.title);
         m_spin = new QSpinBox(page);
         m_spin->setObjectName(QStringLiteral("BROJKOPIJA"));
         m_spin->setRange(1, m_texts.most);
-        m_spin->setValue(qBound(1, int(g_copies), m_texts.most));
+        m_spin->setValue(qBound(1, state.numberOfCopies(), m_texts.most));
         auto *prompt = new QLabel(m_texts.prompt, page);
         prompt->setBuddy(m_spin);
         auto *field = new QHBoxLayout;
@@ -70,13 +68,16 @@ protected:
     }
 
     // Whatever ends the dialog takes the number on the screen; anything but
-    // OK then leaves 1 for the next print.
+    // OK then leaves 1 for the next print. The caller gets the number kept.
     void shutdown() override
     {
+        ui::AppState &state = ui::AppState::instance();
         if (m_spin)
-            g_copies = m_spin->value();
+            state.setNumberOfCopies(m_spin->value());
         if (response() != ui::ResponseCode::Completed)
-            g_copies = 1;
+            state.setNumberOfCopies(1);
+        if (const auto *answer = call().handed.valueAs<std::shared_ptr<CopiesAnswer>>(); answer && *answer)
+            (*answer)->copies = state.numberOfCopies();
     }
 
 private:
@@ -86,14 +87,31 @@ private:
 
 } // namespace
 
-int numberOfCopies()
+namespace {
+
+std::optional<int> answered(ui::ResponseCode response, const CopiesAnswer &answer)
 {
-    return g_copies;
+    if (response != ui::ResponseCode::Completed)
+        return std::nullopt;
+    return answer.copies ? *answer.copies : ui::AppState::instance().numberOfCopies();
 }
 
-void setNumberOfCopies(int copies)
+} // namespace
+
+std::optional<int> askCopies(ui::ProcedureRegistry &registry, const ui::ProcedureCall &caller, QWidget *window,
+                             const QString &procedure)
 {
-    g_copies = copies;
+    auto answer = std::make_shared<CopiesAnswer>();
+    const ui::ResponseCode response =
+        registry.call(procedure, ui::RequestCode::None, caller, window, {.value = answer});
+    return answered(response, *answer);
+}
+
+std::optional<int> askCopies(ui::WindowController &window, const QString &procedure)
+{
+    auto answer = std::make_shared<CopiesAnswer>();
+    const ui::ResponseCode response = window.callProcedure(procedure, {.value = answer});
+    return answered(response, *answer);
 }
 
 void registerCopiesDialog(ui::ProcedureRegistry &registry, const CopiesDialogTexts &texts)

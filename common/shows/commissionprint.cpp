@@ -28,10 +28,13 @@ const CommissionPrintIo *g_printIo = nullptr;
 CommissionPrintIo defaultPrintIo(QWidget *parent, const CommissionPrintRun &run)
 {
     CommissionPrintIo io;
-    io.askCopies = [parent] {
+    // The number the copies dialog answers goes to the printer; a print that
+    // does not ask prints the program's last number.
+    auto asked = std::make_shared<std::optional<int>>();
+    io.askCopies = [parent, asked] {
         ui::ProcedureCall call;
-        return ui::ProcedureRegistry::program().call(QStringLiteral("IzborBrojaKopija"), ui::RequestCode::None, call, parent)
-               == ui::ResponseCode::Completed;
+        *asked = common::askCopies(ui::ProcedureRegistry::program(), call, parent);
+        return asked->has_value();
     };
     io.chooseOutput = [parent]() -> std::optional<report::OutputChoice> {
         reportui::OutputTargetDialog chooser(&ui::AppState::instance().printer(), parent);
@@ -41,7 +44,7 @@ CommissionPrintIo defaultPrintIo(QWidget *parent, const CommissionPrintRun &run)
         reportui::ReportProgressWindow window(parent);
         return window.run(controller, request);
     };
-    io.deliver = [parent, run](const report::PageCollector &pages, const report::OutputChoice &choice) {
+    io.deliver = [parent, run, asked](const report::PageCollector &pages, const report::OutputChoice &choice) {
         if (choice.target == report::OutputChoice::Target::Pdf) {
             report::PdfReportWriter pdf;
             pdf.setFileName(choice.fileName);
@@ -61,7 +64,7 @@ CommissionPrintIo defaultPrintIo(QWidget *parent, const CommissionPrintRun &run)
         if (!preview.present(pages))
             return false;
         QPrinter &printer = ui::AppState::instance().printer();
-        report::PrinterOutput out(&printer, std::max(1, common::numberOfCopies()));
+        report::PrinterOutput out(&printer, std::max(1, asked->value_or(ui::AppState::instance().numberOfCopies())));
         bool ok = out.begin(pages.name, pages.sheet);
         for (const report::Page &p : pages.pages)
             ok = ok && out.addPage(p);

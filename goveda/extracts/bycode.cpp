@@ -55,11 +55,12 @@ void note(const QString &text, QWidget *parent, ui::MessageIcon icon = ui::Messa
 // the output; then the rows read, the file of a one-owner member written, the pages printed.
 // A cancel at any of the three prints nothing and writes no file.
 ui::ResponseCode runCodePrint(data::Session &s, const CodePrintRequest &request,
-                              const std::function<ui::ResponseCode()> &askCopies, QWidget *parent)
+                              const std::function<std::optional<int>()> &askCopies, QWidget *parent)
 {
     if (!reportui::chooseOrder({u"PO VLASNIKU ID4"_s}, parent))
         return ui::ResponseCode::Cancelled;
-    if (askCopies() != ui::ResponseCode::Completed)
+    const std::optional<int> copies = askCopies();
+    if (!copies)
         return ui::ResponseCode::Cancelled;
     const std::optional<report::OutputChoice> choice = chooseExtractOutput(request.member->procedure, parent);
     if (!choice)
@@ -78,7 +79,7 @@ ui::ResponseCode runCodePrint(data::Session &s, const CodePrintRequest &request,
         else
             written = path;
     }
-    showExtractPages(*print.pages, *choice, common::numberOfCopies(), parent);
+    showExtractPages(*print.pages, *choice, *copies, parent);
     if (!written.isEmpty())
         note(u"Kreirana je datoteka "_s + QDir::toNativeSeparators(written) + u" sa ID brojevima grla za "_s
                  + request.ownerName.trimmed() + u"."_s,
@@ -119,7 +120,7 @@ protected:
                           note(error, w.window(), ui::MessageIcon::Error);
                           return;
                       }
-                      runCodePrint(*w.session(), r, [&w] { return w.callProcedure(u"IzborBrojaKopija"_s); }, w.window());
+                      runCodePrint(*w.session(), r, [&w] { return common::askCopies(w); }, w.window());
                   },
                   .withCurrentRow = true});
         // The summaries and the record sheets of the code shown.
@@ -216,9 +217,7 @@ void registerByCode(ui::ProcedureRegistry &registry)
                 CodePrintRequest r{.member = m, .code = order.POSLEDNJI_KOD.trimmed(), .ownerId = owner.BPG.trimmed(),
                                    .ownerName = owner.IME.trimmed(), .orderDay = order.DATUM};
                 ui::ProcedureRegistry &procedures = call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
-                return runCodePrint(s, r, [&] { return procedures.call(u"IzborBrojaKopija"_s, ui::RequestCode::None, call,
-                                                                       call.caller); },
-                                    call.caller);
+                return runCodePrint(s, r, [&] { return common::askCopies(procedures, call, call.caller); }, call.caller);
             });
         }
     }

@@ -71,9 +71,10 @@ ExtractRunOutcome runExtract(data::Session &s, const ExtractRun &run, QWidget *p
 ui::ResponseCode runExtractProcedure(const ui::ProcedureCall &call, ExtractRun run)
 {
     ui::ProcedureRegistry &registry = call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
-    if (registry.call(u"IzborBrojaKopija"_s, ui::RequestCode::None, call, call.caller) != ui::ResponseCode::Completed)
+    const std::optional<int> asked = common::askCopies(registry, call, call.caller);
+    if (!asked)
         return ui::ResponseCode::Cancelled;
-    run.copies = common::numberOfCopies();
+    run.copies = *asked;
     runExtract(*call.session, run, call.caller);
     return ui::ResponseCode::Completed;
 }

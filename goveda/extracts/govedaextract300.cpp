@@ -74,10 +74,11 @@ ui::ResponseCode printSubsidy300(const ui::ProcedureCall &call)
 ui::ResponseCode print300(const ui::ProcedureCall &call)
 {
     ui::ProcedureRegistry &registry = call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
-    if (registry.call(u"IzborBrojaKopija"_s, ui::RequestCode::None, call, call.caller) != ui::ResponseCode::Completed)
+    const std::optional<int> asked = common::askCopies(registry, call, call.caller);
+    if (!asked)
         return ui::ResponseCode::Cancelled;
     reportui::OutputTargetDialog target(&ui::AppState::instance().printer(), call.caller);
-    printExtract300(*call.session, target, common::numberOfCopies(), call.caller);
+    printExtract300(*call.session, target, *asked, call.caller);
     return ui::ResponseCode::Completed;
 }
 

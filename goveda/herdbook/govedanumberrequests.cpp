@@ -41,7 +41,8 @@ GovedaNumberRequest currentNumberRequest(int office)
 {
     const ui::AppState &state = ui::AppState::instance();
     const ui::Period p = state.period();
-    return {state.organisationNumber(), p.from, p.to, requestFirstCalversOnly(), office};
+    return {state.organisationNumber(), p.from, p.to, state.keptSwitch(QLatin1StringView(kFirstCalversOnlySwitch)),
+            office};
 }
 
 // ---- ZahtevZaHBizPrvo, BrowseHBizGrla ----
@@ -159,12 +160,6 @@ ui::ResponseCode printLetterByName(const ui::ProcedureCall &call, bool byOwner)
 
 } // namespace
 
-bool &requestFirstCalversOnly()
-{
-    static bool on = false;
-    return on;
-}
-
 
 common::requests::StepResult fillGovedaFromFirstCalvers(data::Session &session, const GovedaNumberRequest &request)
 {
@@ -190,7 +185,14 @@ void registerNumberRequests(ui::ProcedureRegistry &registry)
     using S = ui::SessionUse;
     registry.add(u"SetHBbroja"_s, K::Form, S::CallersSession,
                  [](const ui::ProcedureCall &call) {
-                     return common::requests::runNumberRequestDialog(call, {.firstCalversOnly = &requestFirstCalversOnly()});
+                     // Only ever called, so its window has ended and left the switch when the call returns.
+                     ui::AppState &state = ui::AppState::instance();
+                     const QString name = QLatin1StringView(kFirstCalversOnlySwitch);
+                     bool firstCalversOnly = state.keptSwitch(name);
+                     const ui::ResponseCode response =
+                         common::requests::runNumberRequestDialog(call, {.firstCalversOnly = &firstCalversOnly});
+                     state.setKeptSwitch(name, firstCalversOnly);
+                     return response;
                  });
     registry.add(u"ZahtevZaHBizPrvo"_s, K::ListWindow, S::CallersSession,
                  [](const ui::ProcedureCall &call) { return (new GovedaNumberRequestList(call, false))->execute(); });

@@ -38,8 +38,9 @@ struct GovedaNumberRequest
     int office = 0;                  // the register request's regional organisation
 };
 
-// The dialog's switch "SAMO PRVOTELKE" as last left (the period is the program's).
-bool &requestFirstCalversOnly();
+// The name under which the program keeps the dialog's switch "SAMO PRVOTELKE"
+// as last left (ui::AppState::keptSwitch; the period is the program's too).
+inline constexpr const char *kFirstCalversOnlySwitch = "SetHBbroja.AUTOM";
 
 // Names the work table on the session and fills it ("#A " / "#A1 " on failure).
 common::requests::StepResult fillGovedaFromFirstCalvers(data::Session &session, const GovedaNumberRequest &request);

@@ -175,10 +175,10 @@ std::unique_ptr<report::ViewReport> preparedRegisterPrint(const ui::ProcedureCal
     QString name;
     if (isRegister(kind)) {
         ui::ProcedureRegistry &procedures = call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
-        if (procedures.call(u"IzborBrojaKopija"_s, ui::RequestCode::None, call, call.caller)
-            != ui::ResponseCode::Completed)
+        const std::optional<int> asked = common::askCopies(procedures, call, call.caller);
+        if (!asked)
             return nullptr;
-        copies = std::max(1, common::numberOfCopies());
+        copies = std::max(1, *asked);
         key = session.record<Knjige>().KNJIGA;
         name = session.record<Knjige>().NAZIV;
     } else {

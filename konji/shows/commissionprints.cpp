@@ -404,10 +404,11 @@ ui::ResponseCode runCommissionRecord(const ui::ProcedureCall &call, ShowForm for
                                      const RecordSelection &selection)
 {
     ui::ProcedureRegistry &procedures = call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
-    if (procedures.call(u"IzborBrojaKopija"_s, ui::RequestCode::None, call, call.caller) != ui::ResponseCode::Completed)
+    const std::optional<int> asked = common::askCopies(procedures, call, call.caller);
+    if (!asked)
         return ui::ResponseCode::Cancelled;
     auto print = commissionRecordPrint(*call.session, form, scope, selection);
-    print->request().copies = std::max(1, common::numberOfCopies());
+    print->request().copies = std::max(1, *asked);
     return printparts::run(call, *print, u"Ispis_KZ"_s);
 }
 

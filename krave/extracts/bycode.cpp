@@ -105,8 +105,10 @@ protected:
         d.showTotals(u"@n-14b"_s, QString(), false);
         d.action({.name = u"extract"_s, .text = u"&IZVOD"_s,
                   .run = [this](ui::ListWindow &w, const data::FilterExpression &q) {
-                      if (!chooseCodeOrder(w.window())
-                          || w.callProcedure(u"IzborBrojaKopija"_s) != ui::ResponseCode::Completed)
+                      if (!chooseCodeOrder(w.window()))
+                          return;
+                      const std::optional<int> asked = common::askCopies(w);
+                      if (!asked)
                           return;
                       QString error;
                       CodePrint p;
@@ -116,7 +118,7 @@ protected:
                       if (!error.isEmpty())
                           say(error, w.window(), ui::MessageIcon::Error);
                       else
-                          printByCode(*w.session(), p, w.window());
+                          printByCode(*w.session(), p, *asked, w.window());
                   }});
         // The summaries and the certificates of the code shown.
         const auto ofCode = [](const QString &name, const QString &text, std::function<void(ui::ListWindow &)> run) {
@@ -172,7 +174,7 @@ data::Result writeCodeFile(const QString &path, const QString &owner, const QStr
     return {};
 }
 
-void printByCode(data::Session &s, const CodePrint &p, QWidget *parent)
+void printByCode(data::Session &s, const CodePrint &p, int copies, QWidget *parent)
 {
     data::Result r;
     QList<ex::ExtractLine> lines = ex::sentLines(s, p.selection, &r);
@@ -201,7 +203,7 @@ void printByCode(data::Session &s, const CodePrint &p, QWidget *parent)
     layout.runningNumber = false;
     OrderPrint print(lines, u"KOD "_s + p.selection.code, p.orderDay, layout);
     report::ReportRequest request;
-    request.copies = qMax(1, common::numberOfCopies());
+    request.copies = qMax(1, copies);
     reportui::runReport(*print.controller, request, parent);
 }
 
@@ -221,10 +223,11 @@ void registerByCode(ui::ProcedureRegistry &registry)
                          if (!chooseCodeOrder(call.caller))
                              return ui::ResponseCode::Cancelled;
                          ui::ProcedureRegistry &r = call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
-                         if (r.call(u"IzborBrojaKopija"_s, ui::RequestCode::None, call, call.caller)
-                             != ui::ResponseCode::Completed)
+                         const std::optional<int> asked = common::askCopies(r, call, call.caller);
+                         if (!asked)
                              return ui::ResponseCode::Cancelled;
-                         printByCode(*call.session, orderCodePrint(*call.session, name, certified, oneOwner), call.caller);
+                         printByCode(*call.session, orderCodePrint(*call.session, name, certified, oneOwner), *asked,
+                                     call.caller);
                          return ui::ResponseCode::Completed;
                      });
     }

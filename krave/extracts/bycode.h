@@ -32,7 +32,8 @@ struct CodePrint
     QString ownerName;            // with an owner: the text file's name and first line
     qint32 orderDay = 0;
 };
-void printByCode(data::Session &session, const CodePrint &print, QWidget *parent);
+// `copies`: the number the copies dialog answered.
+void printByCode(data::Session &session, const CodePrint &print, int copies, QWidget *parent);
 
 void registerByCode(ui::ProcedureRegistry &registry);
 

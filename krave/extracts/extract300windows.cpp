@@ -103,7 +103,8 @@ ui::ResponseCode print300(const ui::ProcedureCall &call)
 {
     data::Session &s = *call.session;
     ui::ProcedureRegistry &registry = call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
-    if (registry.call(u"IzborBrojaKopija"_s, ui::RequestCode::None, call, call.caller) != ui::ResponseCode::Completed)
+    const std::optional<int> asked = common::askCopies(registry, call, call.caller);
+    if (!asked)
         return ui::ResponseCode::Cancelled;
     const common::OwnerOptions options = common::ownerOptions();
     ui::AppState &state = ui::AppState::instance();
@@ -112,7 +113,7 @@ ui::ResponseCode print300(const ui::ProcedureCall &call)
     run.layout.name = u"IspisIzvoda300"_s;
     run.layout.animalHeading = u"Број краве и део у ГМЕ"_s;
     run.layout.damHeading = u"Мајка: тетовир и број / број и део у ГМЕ"_s;
-    run.copies = common::numberOfCopies();
+    run.copies = *asked;
     run.lines = [&](QString *error) {
         data::Result r;
         QList<ex::ExtractLine> lines = lines300(s, &r);

@@ -138,11 +138,12 @@ ExtractLayout firstCalversLayout(const QString &name)
 void printFirstCalvers(ui::ListWindow &w, const data::FilterExpression &query, const QString &name)
 {
     data::Session &s = *w.session();
-    if (w.callProcedure(u"IzborBrojaKopija"_s) != ui::ResponseCode::Completed)
+    const std::optional<int> asked = common::askCopies(w);
+    if (!asked)
         return;
     ExtractRun run;
     run.layout = firstCalversLayout(name);
-    run.copies = common::numberOfCopies();
+    run.copies = *asked;
     run.lines = [&](QString *error) { return firstCalverLines(s, queriedAnimals(s, query, error), error); };
     run.send = [&](const QList<ex::ExtractLine> &lines, const ex::ExtractOrganisation &org, qint32 today, const QDateTime &now) {
         ex::SendOptions o;
@@ -348,7 +349,7 @@ void KraveOrders::printOrder(ui::ListWindow &w, const data::FilterExpression &qu
     ExtractRun run;
     if (supplement) {
         run.layout.name = kind == ex::OrderKind::FirstCalvers ? u"IspisDopunePoNaloguPrvoT"_s : u"IspisDopunePoNalogu"_s;
-        run.copies = common::numberOfCopies();
+        run.copies = ui::AppState::instance().numberOfCopies();
     }
     run.lines = [&](QString *error) {
         data::Result r;
@@ -372,13 +373,14 @@ ui::ResponseCode extractForOrganisation(const ui::ProcedureCall &call)
 {
     data::Session &s = *call.session;
     ui::ProcedureRegistry &registry = call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
-    if (registry.call(u"IzborBrojaKopija"_s, ui::RequestCode::None, call, call.caller) != ui::ResponseCode::Completed)
+    const std::optional<int> asked = common::askCopies(registry, call, call.caller);
+    if (!asked)
         return ui::ResponseCode::Cancelled;
     const common::OwnerOptions options = common::ownerOptions();
     ui::AppState &state = ui::AppState::instance();
     ExtractRun run;
     run.layout = organisationLayout(options.withDate ? (state.period().reportDate ? state.period().reportDate : state.today()) : 0);
-    run.copies = common::numberOfCopies();
+    run.copies = *asked;
     run.lines = [&](QString *error) {
         data::Result r;
         QList<ex::ExtractLine> lines = ex::organisationLines(s, herdbook::extractProfile(), options.withNumber, &r);

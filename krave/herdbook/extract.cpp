@@ -45,7 +45,8 @@ ui::ResponseCode runExtract(const ui::ProcedureCall &call, bool supplement)
 {
     data::Session &s = *call.session;
     ui::ProcedureRegistry &registry = call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
-    if (registry.call(u"IzborBrojaKopija"_s, ui::RequestCode::None, call, call.caller) != ui::ResponseCode::Completed)
+    const std::optional<int> asked = common::askCopies(registry, call, call.caller);
+    if (!asked)
         return ui::ResponseCode::Cancelled;
     ui::AppState &state = ui::AppState::instance();
     const common::OwnerOptions options = common::ownerOptions();
@@ -75,7 +76,7 @@ ui::ResponseCode runExtract(const ui::ProcedureCall &call, bool supplement)
     ui::ResponseCode printed = ui::ResponseCode::Cancelled;
     if (choice) {
         auto print = extractReport(s, lines, supplement, mark, options.withDate ? reportDay : 0);
-        print->request().copies = qMax(1, common::numberOfCopies());
+        print->request().copies = qMax(1, *asked);
         print->controller().setPrinter(&state.printer());
         ChosenOutput chosen(*choice);
         reportui::PrintPreviewDialog preview(reportName, nullptr, call.caller);

@@ -346,16 +346,16 @@ ui::ResponseCode run(ClosedLactationPrint &print, const ui::ProcedureCall &call,
     return reportui::runReport(print.controller(), print.request(), call.caller);
 }
 
-bool askedCopies(const ui::ProcedureCall &call)
+std::optional<int> askedCopies(const ui::ProcedureCall &call)
 {
-    return ui::ProcedureRegistry::program().call(u"IzborBrojaKopija"_s, ui::RequestCode::None, call, call.caller)
-           == ui::ResponseCode::Completed;
+    return common::askCopies(ui::ProcedureRegistry::program(), call, call.caller);
 }
 
 ui::ResponseCode ispisZavrsenihL1(const ui::ProcedureCall &call)
 {
     data::Session &s = *call.session;
-    if (!askedCopies(call))
+    const std::optional<int> asked = askedCopies(call);
+    if (!asked)
         return ui::ResponseCode::Cancelled;
     bool send = false;
     if (ui::MessageBox::show(u"Konacna vrezija spiska laktacija, zelite li je automatski poslati i u GOO?"_s,
@@ -374,15 +374,16 @@ ui::ResponseCode ispisZavrsenihL1(const ui::ProcedureCall &call)
             return sendLactationCopy(s, rows, p.from, p.to, ui::AppState::instance().clock().now());
         });
     }
-    return run(*print, call, common::numberOfCopies());
+    return run(*print, call, *asked);
 }
 
 ui::ResponseCode ispisLaktacijaVlasnika(const ui::ProcedureCall &call)
 {
-    if (!askedCopies(call))
+    const std::optional<int> asked = askedCopies(call);
+    if (!asked)
         return ui::ResponseCode::Cancelled;
     auto print = officeLactationList(*call.session, false);
-    return run(*print, call, common::numberOfCopies());
+    return run(*print, call, *asked);
 }
 
 ui::ResponseCode ownerList(const ui::ProcedureCall &call, bool oneOwner)

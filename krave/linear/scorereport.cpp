@@ -513,7 +513,7 @@ ui::ResponseCode scoreReportProcedure(const ui::ProcedureCall &call, LinearSchem
                          == 1;
     const QString code = sending ? freeSendCode(s, profile, values.organisation, state.clock().now()) : QString();
     ScoreReport print(s, profile, values, code);
-    print.request().copies = common::numberOfCopies();
+    print.request().copies = state.numberOfCopies();
     const ui::ResponseCode r = reportui::runReport(print.controller(), print.request(), call.caller);
     ui::MessageBox::show(scoreReportMessage(profile, print.code(), print.sent()));
     return r;

@@ -101,8 +101,8 @@ PeriodCopiesDialog::PeriodCopiesDialog(QWidget *parent) : QDialog(parent)
     // On opening: today's date on the report; one copy unless a number was chosen.
     period.reportDate = state.today();
     state.setPeriod(period);
-    if (common::numberOfCopies() == 0)
-        common::setNumberOfCopies(1);
+    if (state.numberOfCopies() == 0)
+        state.setNumberOfCopies(1);
     m_from = new QLineEdit(dateText(period.from), this);
     m_from->setObjectName(QStringLiteral("from"));
     m_to = new QLineEdit(dateText(period.to), this);
@@ -112,7 +112,7 @@ PeriodCopiesDialog::PeriodCopiesDialog(QWidget *parent) : QDialog(parent)
     m_copies = new QSpinBox(this);
     m_copies->setObjectName(QStringLiteral("copies"));
     m_copies->setRange(0, 9);
-    m_copies->setValue(common::numberOfCopies());
+    m_copies->setValue(state.numberOfCopies());
     auto withCalendar = [this](QLineEdit *edit) {
         auto *row = new QHBoxLayout;
         auto *b = new QPushButton(QStringLiteral("..."), this);
@@ -150,7 +150,7 @@ void PeriodCopiesDialog::takeValues()
     period.to = readDate(m_to->text());
     period.reportDate = readDate(m_date->text());
     state.setPeriod(period);
-    common::setNumberOfCopies(m_copies->value());
+    state.setNumberOfCopies(m_copies->value());
 }
 
 bool PeriodCopiesDialog::pressOk()

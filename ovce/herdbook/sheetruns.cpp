@@ -6,6 +6,7 @@
 #include "families/flock/certificates/flocklineruns.h"
 
 #include "platform/data/session.h"
+#include "platform/ui/appstate.h"
 #include "platform/ui/procedureregistry.h"
 
 #include <QtWidgets/QCheckBox>
@@ -13,13 +14,6 @@
 using namespace Qt::StringLiterals;
 
 namespace ovce::herdbook {
-
-namespace {
-
-// The last choice of the owner line's run, which its window offers again.
-bool g_ownerRunPrinter = false;
-
-} // namespace
 
 common::PdfRunMember sheetRunMember(bool ownerLine)
 {
@@ -41,6 +35,9 @@ common::PdfRunWindow::Work sheetRunWork(data::Session &s, common::PdfRunWindow &
 
 namespace {
 
+// The last choice of the owner line's run, which its window offers again: the program keeps it.
+const QString kOwnerRunPrinter = u"MLIST_O.STAMPAC"_s;
+
 ui::ResponseCode runSheets(const ui::ProcedureCall &call, bool ownerLine)
 {
     data::Session &s = *call.session;
@@ -48,7 +45,8 @@ ui::ResponseCode runSheets(const ui::ProcedureCall &call, bool ownerLine)
     common::PdfRunWindow window(sheetRunMember(ownerLine), call.caller);
     auto *printer = new QCheckBox(ownerLine ? u"Samo ispis na štampaču"_s : u"Ispis samo na štampaču"_s);
     printer->setObjectName(u"STAMPAC"_s);
-    printer->setChecked(ownerLine && g_ownerRunPrinter);
+    ui::AppState &state = ui::AppState::instance();
+    printer->setChecked(ownerLine && state.keptSwitch(kOwnerRunPrinter));
     window.addField(printer);
     common::PdfRunWindow::Work work =
         sheetRunWork(s, window, ownerLine, query, [&s, &window, printer](common::StopRequest &stop, QString *path, QString *error) {
@@ -57,7 +55,7 @@ ui::ResponseCode runSheets(const ui::ProcedureCall &call, bool ownerLine)
     window.setWork(std::move(work));
     const bool completed = window.exec() == QDialog::Accepted;
     if (ownerLine)
-        g_ownerRunPrinter = printer->isChecked();
+        state.setKeptSwitch(kOwnerRunPrinter, printer->isChecked());
     return completed ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
 }
 

@@ -27,12 +27,14 @@ struct AppState::Private
     QString organisationName;
     QHash<QString, QString> settings;
     QHash<QString, qint32> lockDates;
+    QHash<QString, bool> keptSwitches;
     Login login;
     Period period;
     QString userName, workstationName;
     std::unique_ptr<QPrinter> printer;
     std::atomic<int> runningReports{0};
     std::atomic<bool> closeRequested{false};
+    std::atomic<int> copies{0};
 };
 
 AppState::AppState()
@@ -190,6 +192,28 @@ bool AppState::closeRequested() const
 void AppState::setCloseRequested(bool requested)
 {
     d->closeRequested = requested;
+}
+
+int AppState::numberOfCopies() const
+{
+    return d->copies.load();
+}
+
+void AppState::setNumberOfCopies(int copies)
+{
+    d->copies = copies;
+}
+
+bool AppState::keptSwitch(const QString &name) const
+{
+    QMutexLocker lock(&d->mutex);
+    return d->keptSwitches.value(name.trimmed().toCaseFolded(), false);
+}
+
+void AppState::setKeptSwitch(const QString &name, bool on)
+{
+    QMutexLocker lock(&d->mutex);
+    d->keptSwitches.insert(name.trimmed().toCaseFolded(), on);
 }
 
 RunningReportGuard::RunningReportGuard(AppState &state)

@@ -2,11 +2,13 @@
 // The process-wide values of a running program, one copy for all windows:
 // program and connection values, the organisation, its settings and lock
 // dates, the logged-in user, the period that the period dialogs keep, the
-// user and workstation names, and the running-reports counter. What a window
-// hands to a print or export it starts is passed to that call, never kept here.
+// number of copies the copies dialog offers next, the switches other dialogs
+// keep for their next opening, the user and workstation names, and the
+// running-reports counter. What a window hands to a print or export it starts
+// is passed to that call, never kept here.
 //
 // Values are guarded by a lock, so a worker may read them; the running-reports
-// counter and its close-requested flag are atomic.
+// counter, its close-requested flag and the number of copies are atomic.
 
 #include <QtCore/QString>
 
@@ -89,6 +91,17 @@ public:
     // Sets the period of a new start: 1 January of the current year to today,
     // report and working date today, as the clock tells.
     void resetPeriod();
+
+    // The number of copies last chosen in the copies dialog, which it offers
+    // next; 0 until the dialog first opens. A print takes its number from the
+    // dialog's answer, not from here.
+    int numberOfCopies() const;
+    void setNumberOfCopies(int copies);
+
+    // The switches a program's dialogs keep for their next opening, for as long
+    // as the program runs, by name (without regard to case); off until set.
+    bool keptSwitch(const QString &name) const;
+    void setKeptSwitch(const QString &name, bool on);
 
     // The desktop session's user and workstation names.
     QString userName() const;

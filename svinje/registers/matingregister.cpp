@@ -423,7 +423,7 @@ ui::ResponseCode runPrint(const ui::ProcedureCall &call, MatingRegister kind)
         s.order = *order;
     }
     const auto print = matingRegisterPrint(*call.session, s);
-    print->request().copies = std::max(1, common::numberOfCopies());
+    print->request().copies = std::max(1, ui::AppState::instance().numberOfCopies());
     return reportui::runReport(print->controller(), print->request(), call.caller);
 }
 

@@ -305,7 +305,7 @@ void registerRegisterPrints(ui::ProcedureRegistry &registry)
                                  *call.session, {.kind = kind, .newer = newer, .book = book.KNJIGA.trimmed(),
                                                  .bookName = book.NAZIV, .from = period.from, .to = period.to,
                                                  .query = call.handed.query});
-                             print->request().copies = std::max(1, common::numberOfCopies());
+                             print->request().copies = std::max(1, ui::AppState::instance().numberOfCopies());
                              return reportui::runReport(print->controller(), print->request(), call.caller);
                          });
     registry.add(u"IspisRegistraVlas"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
@@ -324,7 +324,7 @@ void registerRegisterPrints(ui::ProcedureRegistry &registry)
                                          .to = period.to, .query = query, .owner = owner.SH_VLASNIKA.trimmed(),
                                          .ownerCode = owner.SIFRA, .serviceName = call.session->record<Sluzbe>().NAZIV1,
                                          .order = *order});
-                     print->request().copies = std::max(1, common::numberOfCopies());
+                     print->request().copies = std::max(1, ui::AppState::instance().numberOfCopies());
                      return reportui::runReport(print->controller(), print->request(), call.caller);
                  });
 }

@@ -158,17 +158,17 @@ ui::ResponseCode runExtract(const ui::ProcedureCall &call, ExtractKind kind)
                                                     false, call.caller)
                                == 1;
     }
-    if (procedures(call).call(u"IzborBrojaKopija"_s, ui::RequestCode::None, call, call.caller)
-        != ui::ResponseCode::Completed)
+    const std::optional<int> asked = common::askCopies(procedures(call), call, call.caller);
+    if (!asked)
         return ui::ResponseCode::Cancelled;
     const ui::Period period = ui::AppState::instance().period();
     selection.from = period.from;
     selection.to = period.to;
     auto printed = std::make_shared<QList<ExtractRow>>();
     const auto print = extractPrint(s, selection, owner.IME, owner.BPG, owner.HID, call.handed.query, printed);
-    print->request().copies = std::max(1, common::numberOfCopies());
+    print->request().copies = std::max(1, *asked);
     const ui::ResponseCode done = reportui::runReport(print->controller(), print->request(), call.caller);
-    common::setNumberOfCopies(1);
+    ui::AppState::instance().setNumberOfCopies(1);
     if (done != ui::ResponseCode::Completed || !xml)
         return done;
     const QString failure = saveRegisterXml(extractXmlPath(kind, code), extractXml(*printed, owner.IME, owner.SIFRA));

@@ -193,9 +193,10 @@ private:
     // IspisIzlucenih.
     void print(const data::FilterExpression &query)
     {
-        if (callProcedure(QStringLiteral("IzborBrojaKopija")) != ui::ResponseCode::Completed)
+        const std::optional<int> asked = common::askCopies(*this);
+        if (!asked)
             return;
-        const int copies = std::max(1, common::numberOfCopies());
+        const int copies = std::max(1, *asked);
         QString mark;
         if (ui::MessageBox::show(QStringLiteral("Konacna vrezija spiska izlucenih, zelite li je automatski poslati i u GOO?"),
                                  QStringLiteral("eIzlucena"), ui::MessageIcon::Exclamation, QStringLiteral("Da|Ne"), 2,

@@ -303,8 +303,8 @@ ui::ResponseCode printQuarterlyList(data::Session &s, const QuarterlyListProfile
                                     const QString &code, bool central, QWidget *parent)
 {
     ui::ProcedureCall copiesCall;
-    if (ui::ProcedureRegistry::program().call(QStringLiteral("IzborBrojaKopija"), ui::RequestCode::None, copiesCall, parent)
-        != ui::ResponseCode::Completed)
+    const std::optional<int> asked = common::askCopies(ui::ProcedureRegistry::program(), copiesCall, parent);
+    if (!asked)
         return ui::ResponseCode::Cancelled;
     QString printed = central ? code : QString();
     if (!central && profile.numberRows) {
@@ -317,7 +317,7 @@ ui::ResponseCode printQuarterlyList(data::Session &s, const QuarterlyListProfile
                == 1)
         printed = sendQuarterlyList(s, profile, kind, code);
     auto print = quarterlyListPrint(s, profile, kind, central, printed);
-    print->request().copies = std::max(1, common::numberOfCopies());
+    print->request().copies = std::max(1, *asked);
     const ui::ResponseCode response = reportui::runReport(print->controller(), print->request(), parent);
     ui::AppState::instance().printer().setCopyCount(1);
     if (printed.trimmed().isEmpty())

@@ -1022,10 +1022,10 @@ ui::ResponseCode runFlockRegisterPrint(const ui::ProcedureCall &call, FlockRegis
 {
     int copies = 1;
     if (layout != FlockRegisterLayout::Latin) {
-        if (callersRegistry(call).call(u"IzborBrojaKopija"_s, ui::RequestCode::None, call, call.caller)
-            != ui::ResponseCode::Completed)
+        const std::optional<int> asked = common::askCopies(callersRegistry(call), call, call.caller);
+        if (!asked)
             return ui::ResponseCode::Cancelled;
-        copies = numberOfCopies();
+        copies = *asked;
     }
     const FlockRegisterSelection s = selection(call.handed.query);
     std::unique_ptr<report::ViewReport> print = makePrint(s, copies);

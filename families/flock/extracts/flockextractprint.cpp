@@ -490,13 +490,13 @@ void registerFlockExtractPrints(ui::ProcedureRegistry &registry, const FlockPrin
                              byOwnerCode = order->compare(u"PO SIFRI VLASNIKA"_s, Qt::CaseInsensitive) == 0;
                          }
                          ui::ProcedureRegistry &procedures = call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
-                         if (procedures.call(u"IzborBrojaKopija"_s, ui::RequestCode::None, call, call.caller)
-                             != ui::ResponseCode::Completed)
+                         const std::optional<int> asked = common::askCopies(procedures, call, call.caller);
+                         if (!asked)
                              return ui::ResponseCode::Cancelled;
                          FlockByCodePrint print(*call.session, profile, kind, call.caller);
                          print.setByOwnerCode(byOwnerCode);
                          report::ReportRequest request;
-                         request.copies = qMax(1, common::numberOfCopies());
+                         request.copies = qMax(1, *asked);
                          return reportui::runReport(print, request, call.caller);
                      });
 }

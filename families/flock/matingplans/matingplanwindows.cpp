@@ -175,11 +175,12 @@ Response periodPrintProcedure(const ui::ProcedureCall &call, const MatingPlanPro
     const std::optional<QString> order = reportui::chooseOrder(periodPrintOrders(), call.caller);
     if (!order)
         return Response::Cancelled;
-    if (planRegistry(call).call(p.names.copies, Request::None, call, call.caller) != Response::Completed)
+    const std::optional<int> asked = common::askCopies(planRegistry(call), call, call.caller, p.names.copies);
+    if (!asked)
         return Response::Cancelled;
     data::Session &s = *call.session;
     auto print = periodPrint(s, p, bufferedPeriod(s, p), *order, currentOwner(s, p));
-    return runPrint(call, *print, numberOfCopies());
+    return runPrint(call, *print, *asked);
 }
 
 Response yearPrintProcedure(const ui::ProcedureCall &call, const MatingPlanProfile &p, bool allOwners)

@@ -451,9 +451,10 @@ Response pairingListProcedure(const ui::ProcedureCall &call, const MatingPlanPro
     }
     int copies = 1;
     if (member != PairingList::Day) {
-        if (planRegistry(call).call(p.names.copies, Request::None, call, call.caller) != Response::Completed)
+        const std::optional<int> asked = common::askCopies(planRegistry(call), call, call.caller, p.names.copies);
+        if (!asked)
             return Response::Cancelled;
-        copies = numberOfCopies();
+        copies = *asked;
     }
     SummaryRow row;
     if (member == PairingList::Male)

@@ -235,7 +235,7 @@ void OwnerFlock::showList(const QString &query)
 int OwnerFlock::startup()
 {
     // The report-text row and the copies start at 1 on every opening.
-    common::setNumberOfCopies(1);
+    ui::AppState::instance().setNumberOfCopies(1);
     if (const int level = OwnerAnimalsWindow::startup(); level != 0)
         return level;
     m_hub->build();

@@ -225,13 +225,14 @@ struct FlockPrints
         for (const bool oneOwner : {false, true})
             registry.add(oneOwner ? u"IspisZahtevaHBV"_s : u"IspisZahtevaHB"_s, ui::ProcedureKind::Report,
                          ui::SessionUse::CallersSession, [oneOwner](const ui::ProcedureCall &call) {
-                             if (!call.session
-                                 || ui::ProcedureRegistry::program().call(u"IzborBrojaKopija"_s, ui::RequestCode::None,
-                                                                          call, call.caller)
-                                        != ui::ResponseCode::Completed)
+                             if (!call.session)
+                                 return ui::ResponseCode::Cancelled;
+                             const std::optional<int> asked =
+                                 common::askCopies(ui::ProcedureRegistry::program(), call, call.caller);
+                             if (!asked)
                                  return ui::ResponseCode::Cancelled;
                              auto print = requestLetter(*call.session, oneOwner);
-                             print->request().copies = common::numberOfCopies();
+                             print->request().copies = *asked;
                              print->request().pendingFilter = call.handed.query;
                              report::PdfReportWriter writer;
                              if (configurePdf(writer, oneOwner))

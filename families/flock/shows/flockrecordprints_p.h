@@ -222,12 +222,13 @@ template<class T>
 ui::ResponseCode printRecord(const ui::ProcedureCall &call, bool autochthonous)
 {
     using namespace Qt::StringLiterals;
-    if (!call.session
-        || common::callersRegistry(call).call(u"IzborBrojaKopija"_s, ui::RequestCode::None, call, call.caller)
-               != ui::ResponseCode::Completed)
+    if (!call.session)
+        return ui::ResponseCode::Cancelled;
+    const std::optional<int> asked = common::askCopies(common::callersRegistry(call), call, call.caller);
+    if (!asked)
         return ui::ResponseCode::Cancelled;
     auto print = commissionRecordPrint<T>(*call.session, autochthonous);
-    print->request().copies = common::numberOfCopies();
+    print->request().copies = *asked;
     print->request().pendingFilter = call.handed.query;
     return reportui::runReport(print->controller(), print->request(), call.caller);
 }

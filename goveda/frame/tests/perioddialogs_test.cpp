@@ -8,6 +8,7 @@
 #include "common/frame/perioddialogs.h"
 
 #include "platform/core/daynumber.h"
+#include "platform/ui/appstate.h"
 #include "platform/ui/procedure.h"
 
 #include <QtCore/QTimer>
@@ -62,7 +63,7 @@ class GovedaDialog : public GovedaFixture, public testing::WithParamInterface<Di
 protected:
     void TearDown() override
     {
-        common::setNumberOfCopies(0);
+        ui::AppState::instance().setNumberOfCopies(0);
         GovedaFixture::TearDown();
     }
 };
@@ -169,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, GovedaDialog, testing::Values(
                    w->findChild<QSpinBox *>(QStringLiteral("BROJKOPIJA"))->setValue(5);
                    press(w, "cancel");
                },
-               RC::Cancelled, [](ui::AppState &) { EXPECT_EQ(common::numberOfCopies(), 1); }}),
+               RC::Cancelled, [](ui::AppState &) { EXPECT_EQ(ui::AppState::instance().numberOfCopies(), 1); }}),
     [](const testing::TestParamInfo<DialogCase> &info) { return std::string(info.param.name); });
 
 } // namespace

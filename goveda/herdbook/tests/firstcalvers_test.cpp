@@ -268,7 +268,7 @@ TEST_P(GovedaFirstCalversTest, TheRequestDialogAndListsAsGovedaDeclaresThem)
     ui::ProcedureCall caller;
     caller.name = u"Test"_s;
     caller.session = shared;
-    requestFirstCalversOnly() = false;
+    state->setKeptSwitch(QLatin1StringView(kFirstCalversOnlySwitch), false);
     bool acted = false;
     uitest::callAndAct<ui::WindowController>(u"SetHBbroja"_s, [&](ui::WindowController &w) {
         acted = true;
@@ -283,9 +283,9 @@ TEST_P(GovedaFirstCalversTest, TheRequestDialogAndListsAsGovedaDeclaresThem)
         w.widget()->findChild<QPushButton *>(u"cancel"_s)->click();
     }, [&] { return registry.call(u"SetHBbroja"_s, ui::RequestCode::None, caller, nullptr); });
     EXPECT_TRUE(acted);
-    EXPECT_TRUE(requestFirstCalversOnly());
+    EXPECT_TRUE(state->keptSwitch(QLatin1StringView(kFirstCalversOnlySwitch)));
     EXPECT_EQ(state->period().from, from + 10);
-    requestFirstCalversOnly() = false;
+    state->setKeptSwitch(QLatin1StringView(kFirstCalversOnlySwitch), false);
 
     // The lists open over the fill alone.
     registry.remove(u"SetHBbroja"_s);

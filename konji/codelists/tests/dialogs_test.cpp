@@ -15,6 +15,7 @@
 #include "common/frame/dateentry.h"
 
 #include "platform/core/daynumber.h"
+#include "platform/ui/appstate.h"
 #include "platform/ui/richtext/richtextcontrol.h"
 
 #include <QtGui/QTextBlock>
@@ -42,7 +43,7 @@ protected:
 
     void TearDown() override
     {
-        common::setNumberOfCopies(0);
+        ui::AppState::instance().setNumberOfCopies(0);
         CodeListFixture::TearDown();
     }
 
@@ -100,7 +101,7 @@ TEST_P(RudivDialogs, TheCopiesChosenAreOfferedAgainAndACancelLeavesOne)
             act(*w.widget()->findChild<QSpinBox *>(u"BROJKOPIJA"_s), w);
         });
     };
-    EXPECT_EQ(common::numberOfCopies(), 0);
+    EXPECT_EQ(ui::AppState::instance().numberOfCopies(), 0);
     EXPECT_EQ(copies([&](QSpinBox &n, ui::WindowController &w) {
                   EXPECT_EQ(n.value(), 1);
                   EXPECT_EQ(n.maximum(), 9);
@@ -108,13 +109,13 @@ TEST_P(RudivDialogs, TheCopiesChosenAreOfferedAgainAndACancelLeavesOne)
                   press(w, "ok");
               }),
               ResponseCode::Completed);
-    EXPECT_EQ(common::numberOfCopies(), 3);
+    EXPECT_EQ(ui::AppState::instance().numberOfCopies(), 3);
     EXPECT_EQ(copies([&](QSpinBox &n, ui::WindowController &w) {
                   EXPECT_EQ(n.value(), 3);
                   press(w, "cancel");
               }),
               ResponseCode::Cancelled);
-    EXPECT_EQ(common::numberOfCopies(), 1);
+    EXPECT_EQ(ui::AppState::instance().numberOfCopies(), 1);
     copies([&](QSpinBox &n, ui::WindowController &w) {
         EXPECT_EQ(n.value(), 1);
         press(w, "cancel");

@@ -18,6 +18,7 @@
 #include "common/frame/dateentry.h"
 
 #include "platform/core/daynumber.h"
+#include "platform/ui/appstate.h"
 #include "platform/ui/windowcontroller.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
@@ -314,7 +315,7 @@ TEST_P(RudivRegister, ARegistersCopiesServeThatPrintOnly)
     int asked = 3;
     stub = [&](const QString &name, const ui::ProcedureCall &) {
         if (name == "IzborBrojaKopija"_L1 && asked > 0) {
-            common::setNumberOfCopies(asked);
+            ui::AppState::instance().setNumberOfCopies(asked);
             return ui::ResponseCode::Completed;
         }
         return name == "OdDoDatuma"_L1 ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;

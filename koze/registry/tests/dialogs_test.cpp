@@ -11,6 +11,7 @@
 
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
+#include "platform/ui/appstate.h"
 #include "platform/ui/windowcontroller.h"
 
 using namespace Qt::StringLiterals;
@@ -24,7 +25,7 @@ class KozeDialogs : public koze_registry_test::RegisterTest
 protected:
     void TearDown() override
     {
-        common::setNumberOfCopies(0);
+        ui::AppState::instance().setNumberOfCopies(0);
         RegisterFixture::TearDown();
     }
 
@@ -81,11 +82,11 @@ TEST_P(KozeDialogs, TheCopiesChosenAreOfferedAgainAndACancelLeavesOne)
         return std::pair{r, offered};
     };
     EXPECT_EQ(copies(3, "ok"), std::pair(ResponseCode::Completed, 1));
-    EXPECT_EQ(common::numberOfCopies(), 3);
+    EXPECT_EQ(ui::AppState::instance().numberOfCopies(), 3);
     EXPECT_EQ(copies(3, "ok"), std::pair(ResponseCode::Completed, 3));
-    EXPECT_EQ(common::numberOfCopies(), 3);
+    EXPECT_EQ(ui::AppState::instance().numberOfCopies(), 3);
     EXPECT_EQ(copies(5, "cancel"), std::pair(ResponseCode::Cancelled, 3));
-    EXPECT_EQ(common::numberOfCopies(), 1);
+    EXPECT_EQ(ui::AppState::instance().numberOfCopies(), 1);
     EXPECT_EQ(copies(1, "cancel").second, 1);
 }
 

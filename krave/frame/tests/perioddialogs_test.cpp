@@ -11,6 +11,7 @@
 #include "platform/data/connectionsettings.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
+#include "platform/ui/appstate.h"
 #include "platform/ui/calendardialog.h"
 #include "platform/ui/procedure.h"
 
@@ -40,8 +41,9 @@ protected:
         KraveFixture::TearDown();
     }
 
-    // Runs the dialog `name`; `interact` works in it once it is open.
-    ui::ResponseCode run(const QString &name, const std::function<void(QWidget *)> &interact)
+    // Runs the dialog `name` (through `call` when given); `interact` works in it once it is open.
+    ui::ResponseCode run(const QString &name, const std::function<void(QWidget *)> &interact,
+                         const std::function<ui::ResponseCode(const ui::ProcedureCall &)> &call = {})
     {
         QTimer::singleShot(0, [name, interact] {
             QWidget *window = nullptr;
@@ -57,7 +59,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ui::ProcedureCall caller;
         caller.name = QStringLiteral("Caller");
-        return registry.call(name, ui::RequestCode::None, caller, nullptr);
+        return call ? call(caller) : registry.call(name, ui::RequestCode::None, caller, nullptr);
     }
 
     static common::DateEntry *date(QWidget *window, const char *name)
@@ -319,7 +321,7 @@ TEST_F(PeriodDialogTest, BreedLookedUpInTheSessionsBreedTable)
 // dialog leaves 1, and the field takes only 1 to 9.
 TEST_F(PeriodDialogTest, CopiesDialogRemembersTheNumberUntilCancelled)
 {
-    common::setNumberOfCopies(0);
+    ui::AppState::instance().setNumberOfCopies(0);
     const auto copies = [](QWidget *w) { return w->findChild<QSpinBox *>(QStringLiteral("BROJKOPIJA")); };
     int offered = -1;
     EXPECT_EQ(run(QStringLiteral("IzborBrojaKopija"), [&](QWidget *w) {
@@ -331,7 +333,7 @@ TEST_F(PeriodDialogTest, CopiesDialogRemembersTheNumberUntilCancelled)
         click(w, "ok");
     }), ui::ResponseCode::Completed);
     EXPECT_EQ(offered, 1) << "the first print after the start proposes 1";
-    EXPECT_EQ(common::numberOfCopies(), 3);
+    EXPECT_EQ(ui::AppState::instance().numberOfCopies(), 3);
 
     EXPECT_EQ(run(QStringLiteral("IzborBrojaKopija"), [&](QWidget *w) {
         offered = copies(w)->value();
@@ -339,14 +341,43 @@ TEST_F(PeriodDialogTest, CopiesDialogRemembersTheNumberUntilCancelled)
         click(w, "cancel");
     }), ui::ResponseCode::Cancelled);
     EXPECT_EQ(offered, 3);
-    EXPECT_EQ(common::numberOfCopies(), 1);
+    EXPECT_EQ(ui::AppState::instance().numberOfCopies(), 1);
 
     EXPECT_EQ(run(QStringLiteral("IzborBrojaKopija"), [&](QWidget *w) {
         offered = copies(w)->value();
         w->close();
     }), ui::ResponseCode::Cancelled);
     EXPECT_EQ(offered, 1);
-    EXPECT_EQ(common::numberOfCopies(), 1);
+    EXPECT_EQ(ui::AppState::instance().numberOfCopies(), 1);
+}
+
+// A print gets the number chosen back through its call, and nothing when the
+// dialog was not completed; a procedure in the dialog's place that hands no
+// number back leaves the program's last one.
+TEST_F(PeriodDialogTest, AskingForCopiesAnswersTheNumberChosen)
+{
+    ui::AppState::instance().setNumberOfCopies(0);
+    std::optional<int> asked;
+    const auto ask = [&](const ui::ProcedureCall &caller) {
+        asked = common::askCopies(registry, caller, nullptr);
+        return asked ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
+    };
+    const auto type = [](int copies, const char *button) {
+        return [copies, button](QWidget *w) {
+            w->findChild<QSpinBox *>(QStringLiteral("BROJKOPIJA"))->setValue(copies);
+            click(w, button);
+        };
+    };
+    EXPECT_EQ(run(QStringLiteral("IzborBrojaKopija"), type(4, "ok"), ask), ui::ResponseCode::Completed);
+    EXPECT_EQ(asked, 4);
+    EXPECT_EQ(run(QStringLiteral("IzborBrojaKopija"), type(6, "cancel"), ask), ui::ResponseCode::Cancelled);
+    EXPECT_EQ(asked, std::nullopt);
+
+    registry.remove(QStringLiteral("IzborBrojaKopija"));
+    registry.add(QStringLiteral("IzborBrojaKopija"), ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &) { return ui::ResponseCode::Completed; });
+    ui::AppState::instance().setNumberOfCopies(5);
+    EXPECT_EQ(common::askCopies(registry, ui::ProcedureCall{}, nullptr), 5);
 }
 
 } // namespace

@@ -171,9 +171,10 @@ private:
     // the send takes every row of the list.
     void print(const data::FilterExpression &query)
     {
-        if (callProcedure(QStringLiteral("IzborBrojaKopija")) != ui::ResponseCode::Completed)
+        const std::optional<int> asked = common::askCopies(*this);
+        if (!asked)
             return;
-        const int copies = common::numberOfCopies();
+        const int copies = *asked;
         ui::AppState &state = ui::AppState::instance();
         QString code;
         if (ui::MessageBox::show(QStringLiteral("Konacna vrezija spiska izlucenih, zelite li je automatski poslati i u GOO?"),

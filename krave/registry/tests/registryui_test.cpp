@@ -449,7 +449,7 @@ TEST_F(RegistryUiTest, PeriodDialogKeepsThePeriodAndRefusesAnEndBeforeTheStart)
     dialog.copies()->setValue(3);
     EXPECT_TRUE(dialog.pressOk());
     EXPECT_EQ(state->period().to, core::dayNumber(2024, 1, 1));
-    EXPECT_EQ(common::numberOfCopies(), 3);
+    EXPECT_EQ(ui::AppState::instance().numberOfCopies(), 3);
 }
 
 TEST_F(RegistryUiTest, PensOfTheFormAndTheAnimalsOfAPen)

@@ -12,6 +12,7 @@
 #include "common/frame/dateentry.h"
 
 #include "platform/core/daynumber.h"
+#include "platform/ui/appstate.h"
 #include "platform/ui/richtext/richtextcontrol.h"
 
 #include <QtGui/QTextBlock>
@@ -34,7 +35,7 @@ class OvceDialogs : public CodeListFixture
 protected:
     void TearDown() override
     {
-        common::setNumberOfCopies(0);
+        ui::AppState::instance().setNumberOfCopies(0);
         CodeListFixture::TearDown();
     }
 
@@ -131,14 +132,14 @@ TEST_P(OvceDialogs, TheCopiesChosenAreOfferedAgainAndACancelOffersOne)
                   press(w, "ok");
               }),
               ResponseCode::Completed);
-    EXPECT_EQ(common::numberOfCopies(), 3);
+    EXPECT_EQ(ui::AppState::instance().numberOfCopies(), 3);
     EXPECT_EQ(copies([&](QSpinBox &n, ui::WindowController &w) {
                   EXPECT_EQ(n.value(), 3);
                   n.setValue(5);
                   press(w, "cancel");
               }),
               ResponseCode::Cancelled);
-    EXPECT_EQ(common::numberOfCopies(), 1);
+    EXPECT_EQ(ui::AppState::instance().numberOfCopies(), 1);
     copies([&](QSpinBox &n, ui::WindowController &w) {
         EXPECT_EQ(n.value(), 1);
         press(w, "cancel");
