@@ -6,7 +6,7 @@
 // the animal left in the windows' buffers; the program adds what it checks
 // besides on the list and on the treatments' sheet.
 
-#include "common/reproduction/reproductionprints.h"
+#include "families/cattle/reproduction/reproductionprints.h"
 
 #include "platform/data/session.h"
 #include "platform/data/tests/support/enginetest.h"
