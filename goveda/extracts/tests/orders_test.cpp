@@ -24,6 +24,7 @@
 
 #include "families/cattle/tests/extracts/cattleextractreads.h"
 #include "families/cattle/tests/extracts/cattleframefixture.h"
+#include "families/cattle/tests/extracts/printedtext.h"
 
 #include "common/certificates/pdfrunwindow.h"
 #include "common/extracts/orders.h"
@@ -196,15 +197,7 @@ protected:
 
     static QCheckBox *box(ui::FormWindow &form, const QString &text) { return cattletest::checkBoxOf(form, text); }
 
-    static QString printed(gx::ExtractPages &pages)
-    {
-        report::TextRenderer out;
-        pages.controller->setFixedOutput(&out);
-        pages.controller->setCountsAsRunning(false);
-        report::ReportRequest request;
-        EXPECT_EQ(pages.controller->run(request), report::ReportOutcome::Completed);
-        return out.text();
-    }
+    static QString printed(gx::ExtractPages &pages) { return cattletest::printedText(*pages.controller); }
 
     static QStringList ids(const QList<ex::ExtractLine> &lines) { return cattletest::lineIds(lines); }
 

@@ -1,12 +1,15 @@
 #pragma once
-// The pages of a print as text, run to its end without a printer.
+// The pages of a print as text, run to its end without a printer, as both
+// cattle programs' extract tests read their prints.
 
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
 
+#include <QtCore/QString>
+
 #include <gtest/gtest.h>
 
-namespace extractstest {
+namespace cattletest {
 
 inline QString printedText(report::ReportController &controller)
 {
@@ -18,4 +21,4 @@ inline QString printedText(report::ReportController &controller)
     return out.text();
 }
 
-} // namespace extractstest
+} // namespace cattletest
