@@ -39,6 +39,10 @@ RegisterBookColumns registerBookColumns();
 // IDs and its register year and number, over the program's calvings table.
 void declareChosenCalvingFields(ui::FormWindow &form, const data::TableDef &calvings);
 
+// That form whole: "Form Promene", changing and deleting, its fields on one
+// tab "&1) General".
+void declareChosenCalvingForm(ui::FormWindow &form, const data::TableDef &calvings);
+
 // The calf's four breeds and shares, the largest first (common::calfGeneShares),
 // from the bull of herd-book number `sire` in BIKOVI and the animal `dam` in
 // GRLA, read apart from the record buffers. All blank when either is missing;
