@@ -36,6 +36,14 @@ const CalvingTables &calvingTables()
     return tables;
 }
 
+void declareChosenCalvingForm(ui::FormWindow &form, const data::TableDef &calvings)
+{
+    form.setTable(calvings, u"Form Promene"_s);
+    form.setServes(false, true, true);
+    form.addTab(u"&1) General"_s);
+    declareChosenCalvingFields(form, calvings);
+}
+
 void declareChosenCalvingFields(ui::FormWindow &form, const data::TableDef &calvings)
 {
     const auto f = [&calvings](const char *name) { return calvings.fieldIndex(name); };

@@ -17,6 +17,7 @@
 #include <QtCore/QList>
 #include <QtCore/QString>
 
+#include <functional>
 #include <optional>
 
 namespace data {
@@ -37,6 +38,10 @@ RegisterBookColumns registerBookColumns();
 // (IzborTelenja): parity, dates, bull, course, calf status and sex, the calf's
 // IDs and its register year and number, over the program's calvings table.
 void declareChosenCalvingFields(ui::FormWindow &form, const data::TableDef &calvings);
+
+// That form whole: "Form Promene", changing and deleting, its fields on one
+// tab "&1) General".
+void declareChosenCalvingForm(ui::FormWindow &form, const data::TableDef &calvings);
 
 // The calf's four breeds and shares, the largest first (common::calfGeneShares),
 // from the bull of herd-book number `sire` in BIKOVI and the animal `dam` in
@@ -93,6 +98,52 @@ ui::FormField &calvingBullEntry(ui::FormWindow &form, int field)
     return form.entry(QStringLiteral("BIK_OS:"), field, QStringLiteral("@s20"))
         .lookup(bull)
         .show(ui::fieldOf<BIKOVI>(BIKOVI::F::IME_BIKA), QStringLiteral("@s30"));
+}
+
+// The calving's parity and days on a calving form: "PARITET:", "DATUM:"
+// (`dateAccepted` when it is left), "DAT_OS:" and "DATUM KONTROLE:" in the
+// form's own `checkPicture`.
+template<class Calving>
+void calvingDayEntries(ui::FormWindow &form, const QString &checkPicture, std::function<bool()> dateAccepted)
+{
+    using P = typename Calving::F;
+    form.entry(QStringLiteral("PARITET:"), P::PARITET, QStringLiteral("@n2"));
+    form.date(QStringLiteral("DATUM:"), P::DATUM_T, QStringLiteral("@d5"))
+        .onAccepted([accepted = std::move(dateAccepted)](ui::FormField &) { return accepted(); });
+    form.date(QStringLiteral("DAT_OS:"), P::DAT_OS, QStringLiteral("@d5"));
+    form.date(QStringLiteral("DATUM KONTROLE:"), P::DATUM_K, checkPicture);
+}
+
+// The calving's course and the calf's status and sex as option groups (TOK:
+// N, P, I; STATUS and POL: Ž, M), then "TTT:", "OT:" and "OTT:".
+template<class Calving>
+void calvingCourseEntries(ui::FormWindow &form)
+{
+    using P = typename Calving::F;
+    const auto zm = QList<ui::FieldOption>{{QStringLiteral("Ž"), {}}, {QStringLiteral("M"), {}}};
+    form.optionGroup(QStringLiteral("TOK"), P::TOK,
+                     {{QStringLiteral("N"), {}}, {QStringLiteral("P"), {}}, {QStringLiteral("I"), {}}});
+    form.optionGroup(QStringLiteral("STATUS"), P::STATUS_T, zm);
+    form.optionGroup(QStringLiteral("POL"), P::POL, zm);
+    form.entry(QStringLiteral("TTT:"), P::TTT, QStringLiteral("@n2"));
+    form.entry(QStringLiteral("OT:"), P::OT, QStringLiteral("@n1B"));
+    form.entry(QStringLiteral("OTT:"), P::OTT, QStringLiteral("@n1B"));
+}
+
+// The calf's register on a calving form: "KNJIGA" (picked by `bookLookup`
+// where the form has one) with the book's name from the books' table beside
+// it, "GODREG:", "REGBR:" and the second register number.
+template<class Calving, class Books>
+void calvingRegisterEntries(ui::FormWindow &form, const std::optional<ui::FieldLookup> &bookLookup = std::nullopt)
+{
+    using P = typename Calving::F;
+    ui::FormField &book = form.entry(QStringLiteral("KNJIGA"), P::PREKNJIGA, QStringLiteral("@s3"));
+    if (bookLookup)
+        book.lookup(*bookLookup);
+    book.show(ui::fieldOf<Books>(Books::F::NAZIV1), QStringLiteral("@s30"));
+    form.entry(QStringLiteral("GODREG:"), P::GODREG, QStringLiteral("@n04b"));
+    form.entry(QStringLiteral("REGBR:"), P::REGBR, QStringLiteral("@n_5b"));
+    form.entry(QString(), P::REGISTAR2, QStringLiteral("@s14"));
 }
 
 } // namespace common::cattle

@@ -6,6 +6,7 @@
 #include "applications.h"
 #include "breeders_p.h"
 
+#include "families/cattle/applications/applicantsources.h"
 #include "families/cattle/applications/applicationform.h"
 #include "common/frame/dateentry.h"
 #include "goveda_dict/tables/GRLA.h"
@@ -19,10 +20,8 @@
 #include "goveda_dict/tables/Trezor.h"
 #include "goveda_dict/tables/VLASNICI.h"
 #include "platform/core/clippedtext.h"
-#include "platform/data/condition.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
-#include "platform/data/view.h"
 #include "platform/report/reportengine.h"
 #include "platform/report/row.h"
 #include "platform/report/viewreport.h"
@@ -185,32 +184,10 @@ report::ReportDefinition formDefinition(const FormLayout &l)
 const common::applications::ApplicantTables &applicantTables()
 {
     static const apps::ApplicantTables tables = [] {
-        apps::ApplicantTables t;
-        auto column = [](const data::TableDef &table, int field) { return QString::fromLatin1(table.fields[field].column); };
-        const data::TableDef &g = GRLA::def();
-        using G = GRLA::Field;
-        t.animals = {QString::fromLatin1(g.label), column(g, G::IDG), column(g, G::SH_VLASNIKA), column(g, G::RASA),
-                     column(g, G::STATUS), column(g, G::DATUM), column(g, G::HB), column(g, G::RB), column(g, G::JUNICA),
-                     column(g, G::POL)};
-        const data::TableDef &o = Osemen::def();
-        t.services = {QString::fromLatin1(o.label), column(o, Osemen::Field::IDG), column(o, Osemen::Field::NALAZ)};
-        const data::TableDef &p = Promene::def();
-        using P = Promene::Field;
-        t.births = {QString::fromLatin1(p.label), column(p, P::SH_VLASNIKA), column(p, P::DATUM_T), column(p, P::RASA),
-                    column(p, P::STATUS_T), column(p, P::ID_TELETA), column(p, P::OZNAKA)};
-        const data::TableDef &h = HIDOVI::def();
-        using H = HIDOVI::Field;
-        t.holdings = {QString::fromLatin1(h.label), column(h, H::SH_VLASNIKA), column(h, H::HID), column(h, H::HIDADRESA),
-                      column(h, H::HIDMESTO)};
-        t.culledStatus = u"I"_s;
+        apps::ApplicantTables t = common::cattle::cattleApplicantTables<GRLA, Osemen, Promene, HIDOVI>();
+        t.animals.sex = QString::fromLatin1(GRLA::F::POL.def().column);
         t.maleSex = u"M"_s;
-        t.failedFinding = u"-"_s;
-        t.registerPrefix = u"RB"_s;
-        t.noRegisterMark = u"."_s;
-        t.lostStatus = u"M"_s;
-        t.leftOutMarks = {u"U"_s, u"I"_s};
         t.bullsApart = true;
-        t.youngDays = 183;
         t.calfDays = 184;
         return t;
     }();
@@ -233,15 +210,7 @@ std::unique_ptr<report::ViewReport> ownerFormReport(data::Session &s, OwnerForm 
 {
     const FormLayout &l = layoutOf(form);
     auto print = std::make_unique<report::ViewReport>(s, VLASNICI::def(), formDefinition(l));
-    data::View &v = print->view();
-    using J = data::View::Join;
-    v.join(METODE::def(), J::LeftOuter, {{VLASNICI::F::SHMETODE.index, METODE::F::SHMETODE.index}});
-    const int place = v.join(MESTA::def(), J::LeftOuter, {{VLASNICI::F::SH_MESTA.index, MESTA::F::SH_MESTA.index}});
-    v.join(Sluzbe::def(), J::LeftOuter, {{MESTA::F::SH_SLUZBE.index, Sluzbe::F::SH_SLUZBE.index}}, place);
-    v.join(Trezor::def(), J::LeftOuter, {{MESTA::F::SHTREZORA.index, Trezor::F::SHTREZORA.index}}, place);
-    v.orderByKey(VLASNICI::Key::Po_ShVlasnika);
-    const QString owner = core::clipped(s.record<VLASNICI>().SH_VLASNIKA);
-    print->setBaseFilter(data::Condition::compare(0, VLASNICI::F::SH_VLASNIKA.index, data::Condition::Op::Equal, owner));
+    common::cattle::selectApplicant<VLASNICI, METODE, MESTA, Sluzbe, Trezor>(*print, s);
     print->setStartValues({{u"NAZIVFIRME"_s, ui::AppState::instance().setting(u"NAZIVFIRME"_s).trimmed()},
                            {u"RASA"_s, breed}, {u"DANAS"_s, day}});
     data::Session *session = &s;

@@ -1,14 +1,13 @@
 #include "govedaownerexport.h"
 
 #include "common/letters/ownerexport.h"
+#include "families/cattle/ownerexportprocess.h"
 #include "goveda_dict/tables/MESTA.h"
 #include "goveda_dict/tables/Sluzbe.h"
 #include "goveda_dict/tables/VLASNICI.h"
 #include "platform/report/safefilename.h"
 #include "platform/ui/appstate.h"
-#include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
-#include "platform/ui/processwindow.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -53,21 +52,10 @@ void registerOwnerExport(ui::ProcedureRegistry &registry)
                      const QString name = ownerExportFileName(ui::AppState::instance().setting(u"NAZIVFIRME"_s));
                      const QString path = QDir::current().filePath(name);
                      const QString query = call.handed.query;
-                     const ui::ProcessDeclaration exporting{.procedure = u"ExportVlasnici"_s,
-                                                            .title = u"Process Promene"_s,
-                                                            .doneText = u"Kreirana je datoteka "_s + name,
-                                                            .cancelledText = QString(),
-                                                            .failedText = u"Datoteka %1 nije kreirana:"_s.arg(name),
-                                                            .failedIcon = ui::MessageIcon::Exclamation};
-                     return ui::runProcess(exporting, [&](ui::ProcessRun &run) {
-                         run.setRange(100);
-                         bool cancelled = false;
-                         const data::Result r = exportOwners(*call.session, path, query, [&](int percent) {
-                             run.setProgress(percent);
-                             return run.keepGoing();
-                         }, &cancelled);
-                         return r && cancelled ? run.stopped() : r;
-                     }, call.caller);
+                     return common::cattle::runOwnerExportProcess(
+                         name, call.caller, [&](const auto &progress, bool *cancelled) {
+                             return exportOwners(*call.session, path, query, progress, cancelled);
+                         });
                  });
 }
 

@@ -157,31 +157,14 @@ void UpdateSvaTelenja::declare()
     setServes(false, true, false);
     addTab(QStringLiteral("&1) Telenje"));
     entry(QString(), P::KNJIGA, QStringLiteral("@s3")).readOnly();
-    entry(QStringLiteral("PARITET:"), P::PARITET, QStringLiteral("@n2"));
-    date(QStringLiteral("DATUM:"), P::DATUM_T, QStringLiteral("@d5")).onAccepted([this](ui::FormField &) {
-        return dateAccepted();
-    });
-    date(QStringLiteral("DAT_OS:"), P::DAT_OS, QStringLiteral("@d5"));
-    date(QStringLiteral("DATUM KONTROLE:"), P::DATUM_K, QStringLiteral("@d5"));
+    common::cattle::calvingDayEntries<Promene>(*this, QStringLiteral("@d5"), [this] { return dateAccepted(); });
     common::cattle::calvingBullEntry<BIKOVI>(*this, P::BIK_OS).onAccepted([this](ui::FormField &) {
         return bullAccepted();
     });
-    const auto zm = QList<ui::FieldOption>{{QStringLiteral("Ž"), {}}, {QStringLiteral("M"), {}}};
-    optionGroup(QStringLiteral("TOK"), P::TOK,
-                {{QStringLiteral("N"), {}}, {QStringLiteral("P"), {}}, {QStringLiteral("I"), {}}});
-    optionGroup(QStringLiteral("STATUS"), P::STATUS_T, zm);
-    optionGroup(QStringLiteral("POL"), P::POL, zm);
-    entry(QStringLiteral("TTT:"), P::TTT, QStringLiteral("@n2"));
-    entry(QStringLiteral("OT:"), P::OT, QStringLiteral("@n1B"));
-    entry(QStringLiteral("OTT:"), P::OTT, QStringLiteral("@n1B"));
-    ui::FieldLookup book{ui::fieldOf<Knjige>(Knjige::F::KNJIGA), Knjige::Key::Po_Knjizi, QStringLiteral("BrowseKnjige"),
-                         {}, true};
-    entry(QStringLiteral("KNJIGA"), P::PREKNJIGA, QStringLiteral("@s3"))
-        .lookup(book)
-        .show(ui::fieldOf<Knjige>(Knjige::F::NAZIV1), QStringLiteral("@s30"));
-    entry(QStringLiteral("GODREG:"), P::GODREG, QStringLiteral("@n04b"));
-    entry(QStringLiteral("REGBR:"), P::REGBR, QStringLiteral("@n_5b"));
-    entry(QString(), P::REGISTAR2, QStringLiteral("@s14"));
+    common::cattle::calvingCourseEntries<Promene>(*this);
+    common::cattle::calvingRegisterEntries<Promene, Knjige>(
+        *this, ui::FieldLookup{ui::fieldOf<Knjige>(Knjige::F::KNJIGA), Knjige::Key::Po_Knjizi,
+                               QStringLiteral("BrowseKnjige"), {}, true});
     entry(QStringLiteral("VLASNIK U REGISTRU"), P::SH_VLASNIKA, QStringLiteral("@s4"))
         .lookup(ui::fieldOf<AVlasnici>(AVlasnici::F::SH_VLASNIKA), AVlasnici::Key::Po_ShVlasnika,
                 QStringLiteral("IzborVlasnika2"));

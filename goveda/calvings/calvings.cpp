@@ -226,12 +226,7 @@ void UpdateTelenja::declare()
 {
     setTable<Promene>(QStringLiteral("Form Promene"));
     addTab(QStringLiteral("&1) General"));
-    entry(QStringLiteral("PARITET:"), P::PARITET, QStringLiteral("@n2"));
-    date(QStringLiteral("DATUM:"), P::DATUM_T, QStringLiteral("@d5")).onAccepted([this](ui::FormField &) {
-        return dateAccepted();
-    });
-    date(QStringLiteral("DAT_OS:"), P::DAT_OS, QStringLiteral("@d5"));
-    date(QStringLiteral("DATUM KONTROLE:"), P::DATUM_K, QStringLiteral("@d5b"));
+    common::cattle::calvingDayEntries<Promene>(*this, QStringLiteral("@d5b"), [this] { return dateAccepted(); });
     entry(QStringLiteral("ID BIKA:"), P::ID_BIKA, QStringLiteral("@s14"));
     addControl(new QLabel(QStringLiteral("* ako je bik na gazdinstvu uneti njegov ID")));
     common::cattle::calvingBullEntry<BIKOVI>(*this, P::BIK_OS)
@@ -253,11 +248,7 @@ void UpdateTelenja::declare()
     entry(QStringLiteral("RASA"), P::RASA, QStringLiteral("@s19")).onAccepted([this](ui::FormField &) {
         return breedAccepted();
     });
-    entry(QStringLiteral("KNJIGA"), P::PREKNJIGA, QStringLiteral("@s3"))
-        .show(ui::fieldOf<Knjige>(Knjige::F::NAZIV1), QStringLiteral("@s30"));
-    entry(QStringLiteral("GODREG:"), P::GODREG, QStringLiteral("@n04b"));
-    entry(QStringLiteral("REGBR:"), P::REGBR, QStringLiteral("@n_5b"));
-    entry(QString(), P::REGISTAR2, QStringLiteral("@s14"));
+    common::cattle::calvingRegisterEntries<Promene, Knjige>(*this);
     entry(QStringLiteral("VLASNIK U REGISTRU"), P::SH_VLASNIKA, QStringLiteral("@s4"))
         .lookup(ui::fieldOf<AVlasnici>(AVlasnici::F::SH_VLASNIKA), AVlasnici::Key::Po_ShVlasnika,
                 QStringLiteral("IzborVlasnika2"));
@@ -407,10 +398,7 @@ int IzborTelenja::startup()
 
 void IzborTelenja::declare()
 {
-    setTable<Promene>(QStringLiteral("Form Promene"));
-    setServes(false, true, true);
-    addTab(QStringLiteral("&1) General"));
-    common::cattle::declareChosenCalvingFields(*this, Promene::def());
+    common::cattle::declareChosenCalvingForm(*this, Promene::def());
 }
 
 bool IzborTelenja::validate()

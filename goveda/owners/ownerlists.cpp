@@ -204,6 +204,11 @@ int OwnerNotes::startup()
 
 // ---- inactive owners ----
 
+InactiveOwners::InactiveOwners(const ui::ProcedureCall &call)
+    : InactiveOwnersWindow(call, {.objectName = u"UKNEAKTIVNIH"_s, .text = common::cattle::InactiveCountLook::Text::Trimmed})
+{
+}
+
 void InactiveOwners::declare(ui::ListDeclaration &declaration)
 {
     ui::ListDeclaration d = common::inactiveBreedersDeclaration<VLASNICI, MESTA>(VLASNICI::Key::Po_Imenu, u"OdrediPeriod"_s);
@@ -211,19 +216,6 @@ void InactiveOwners::declare(ui::ListDeclaration &declaration)
     d.orders.front().locator = ui::LocatorKind::Step;
     d.queryButton = u"&UPIT"_s;
     declaration = std::move(d);
-}
-
-int InactiveOwners::startup()
-{
-    if (const int level = ListWindow::startup(); level != 0)
-        return level;
-    m_count = new QLabel;
-    m_count->setObjectName(u"UKNEAKTIVNIH"_s);
-    bottomArea()->insertWidget(0, m_count);
-    const auto update = [this] { m_count->setText(core::Picture::cached(u"@n-14"_s).format(list()->totalRows()).trimmed()); };
-    connect(list(), &ui::RecordListView::rowsReloaded, this, update);
-    update();
-    return 0;
 }
 
 } // namespace goveda

@@ -3,6 +3,7 @@
 // also every form's owner picker), the owners of one place, the regional owner
 // picker "IZABERI VLASNIKA", an owner's notes and the inactive owners of a period.
 
+#include "families/cattle/inactiveownerswindow.h"
 #include "families/cattle/ownerregisterwindow.h"
 #include "families/cattle/ownersbyplace.h"
 #include "goveda_dict/tables/MESTA.h"
@@ -72,19 +73,15 @@ protected:
 
 // "Pregled neaktivnih odgajivača": owners whose contract ended in the period
 // asked first, with their count under the list.
-class InactiveOwners : public ui::ListWindow
+// Its count, "UKNEAKTIVNIH", is told without the picture's blanks.
+class InactiveOwners : public common::cattle::InactiveOwnersWindow
 {
     Q_OBJECT
 public:
-    using ListWindow::ListWindow;
-    QLabel *countLabel() const { return m_count; }
+    explicit InactiveOwners(const ui::ProcedureCall &call);
 
 protected:
     void declare(ui::ListDeclaration &declaration) override;
-    int startup() override;
-
-private:
-    QLabel *m_count = nullptr;
 };
 
 // "IZABERI VLASNIKA": active owners whose place belongs to regional organisation `office`.

@@ -169,23 +169,11 @@ void UpdateTelenja::declare()
     setOwnerBound();
     addTab(QStringLiteral("&1) General"));
     entry(QString(), P::KNJIGA, QStringLiteral("@s3")).readOnly();
-    entry(QStringLiteral("PARITET:"), P::PARITET, QStringLiteral("@n2"));
-    date(QStringLiteral("DATUM:"), P::DATUM_T, QStringLiteral("@d5")).onAccepted([this](ui::FormField &) {
-        return dateAccepted();
-    });
-    date(QStringLiteral("DAT_OS:"), P::DAT_OS, QStringLiteral("@d5"));
-    date(QStringLiteral("DATUM KONTROLE:"), P::DATUM_K, QStringLiteral("@d5B"));
+    common::cattle::calvingDayEntries<Promene>(*this, QStringLiteral("@d5B"), [this] { return dateAccepted(); });
     common::cattle::calvingBullEntry<BIKOVI>(*this, P::BIK_OS)
         .show(ui::fieldOf<BIKOVI>(BIKOVI::F::ID), QStringLiteral("@s20"))
         .onAccepted([this](ui::FormField &) { return bullAccepted(); });
-    const auto nPI = QList<ui::FieldOption>{{QStringLiteral("N"), {}}, {QStringLiteral("P"), {}}, {QStringLiteral("I"), {}}};
-    const auto zm = QList<ui::FieldOption>{{QStringLiteral("Ž"), {}}, {QStringLiteral("M"), {}}};
-    optionGroup(QStringLiteral("TOK"), P::TOK, nPI);
-    optionGroup(QStringLiteral("STATUS"), P::STATUS_T, zm);
-    optionGroup(QStringLiteral("POL"), P::POL, zm);
-    entry(QStringLiteral("TTT:"), P::TTT, QStringLiteral("@n2"));
-    entry(QStringLiteral("OT:"), P::OT, QStringLiteral("@n1B"));
-    entry(QStringLiteral("OTT:"), P::OTT, QStringLiteral("@n1B"));
+    common::cattle::calvingCourseEntries<Promene>(*this);
     entry(QStringLiteral("ID Teleta"), P::ID_TELETA, QStringLiteral("@s13"));
     entry(QStringLiteral("TETOVIR"), P::TBRT, QStringLiteral("@s5"));
     entry(QStringLiteral("RASA"), P::RASA, QStringLiteral("@s25")).onAccepted([this](ui::FormField &) {
@@ -196,11 +184,7 @@ void UpdateTelenja::declare()
     m_crossMark = new QPushButton(QStringLiteral("MEL"));
     m_crossMark->setEnabled(false);
     addControl(m_crossMark);
-    entry(QStringLiteral("KNJIGA"), P::PREKNJIGA, QStringLiteral("@s3"))
-        .show(ui::fieldOf<Knjige>(Knjige::F::NAZIV1), QStringLiteral("@s30"));
-    entry(QStringLiteral("GODREG:"), P::GODREG, QStringLiteral("@n04b"));
-    entry(QStringLiteral("REGBR:"), P::REGBR, QStringLiteral("@n_5b"));
-    entry(QString(), P::REGISTAR2, QStringLiteral("@s14"));
+    common::cattle::calvingRegisterEntries<Promene, Knjige>(*this);
     entry(QStringLiteral("VLASNIK U REGISTRU:"), P::SH_VLASNIKA, QStringLiteral("@s4"))
         .lookup(ui::fieldOf<AVlasnici>(AVlasnici::F::SH_VLASNIKA), AVlasnici::Key::Po_ShVlasnika,
                 QStringLiteral("IzborVlasnika2"));

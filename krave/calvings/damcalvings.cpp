@@ -101,10 +101,7 @@ int IzborTelenja::startup()
 
 void IzborTelenja::declare()
 {
-    setTable<Promene>(QStringLiteral("Form Promene"));
-    setServes(false, true, true);
-    addTab(QStringLiteral("&1) General"));
-    common::cattle::declareChosenCalvingFields(*this, Promene::def());
+    common::cattle::declareChosenCalvingForm(*this, Promene::def());
 }
 
 // The calving shows the calling animal as its calf.

@@ -54,23 +54,11 @@ void UpdateSvaTelenja::declare()
     addTab(QStringLiteral("&1) Telenje"));
     entry(QStringLiteral("ID BROJ:"), P::IDG, QStringLiteral("@s14")).readOnly();
     entry(QString(), P::KNJIGA, QStringLiteral("@s3")).readOnly();
-    entry(QStringLiteral("PARITET:"), P::PARITET, QStringLiteral("@n2"));
-    date(QStringLiteral("DATUM:"), P::DATUM_T, QStringLiteral("@d5")).onAccepted([this](ui::FormField &) {
-        return dateAccepted();
-    });
-    date(QStringLiteral("DAT_OS:"), P::DAT_OS, QStringLiteral("@d5"));
-    date(QStringLiteral("DATUM KONTROLE:"), P::DATUM_K, QStringLiteral("@d5B"));
+    common::cattle::calvingDayEntries<Promene>(*this, QStringLiteral("@d5B"), [this] { return dateAccepted(); });
     common::cattle::calvingBullEntry<BIKOVI>(*this, P::BIK_OS).onAccepted([this](ui::FormField &) {
         return bullAccepted();
     });
-    const auto zm = QList<ui::FieldOption>{{QStringLiteral("Ž"), {}}, {QStringLiteral("M"), {}}};
-    optionGroup(QStringLiteral("TOK"), P::TOK,
-                {{QStringLiteral("N"), {}}, {QStringLiteral("P"), {}}, {QStringLiteral("I"), {}}});
-    optionGroup(QStringLiteral("STATUS"), P::STATUS_T, zm);
-    optionGroup(QStringLiteral("POL"), P::POL, zm);
-    entry(QStringLiteral("TTT:"), P::TTT, QStringLiteral("@n2"));
-    entry(QStringLiteral("OT:"), P::OT, QStringLiteral("@n1B"));
-    entry(QStringLiteral("OTT:"), P::OTT, QStringLiteral("@n1B"));
+    common::cattle::calvingCourseEntries<Promene>(*this);
     entry(QStringLiteral("ID Teleta"), P::ID_TELETA, QStringLiteral("@s13"));
     entry(QStringLiteral("TETOVIR"), P::TBRT, QStringLiteral("@s5"));
     entry(QStringLiteral("Ime teleta"), P::IME_GRLA, QStringLiteral("@s20"));
@@ -82,11 +70,7 @@ void UpdateSvaTelenja::declare()
         entry(QString(), breed, QStringLiteral("@s3"));
         entry(QString(), share, QStringLiteral("@n6.2b"));
     }
-    entry(QStringLiteral("KNJIGA"), P::PREKNJIGA, QStringLiteral("@s3"))
-        .show(ui::fieldOf<Knjige>(Knjige::F::NAZIV1), QStringLiteral("@s30"));
-    entry(QStringLiteral("GODREG:"), P::GODREG, QStringLiteral("@n04b"));
-    entry(QStringLiteral("REGBR:"), P::REGBR, QStringLiteral("@n_5b"));
-    entry(QString(), P::REGISTAR2, QStringLiteral("@s14"));
+    common::cattle::calvingRegisterEntries<Promene, Knjige>(*this);
     entry(QStringLiteral("Komentar"), P::JV, QStringLiteral("@s5"));
     entry(QStringLiteral("VLASNIK U REGISTRU:"), P::SH_VLASNIKA, QStringLiteral("@s4"))
         .lookup(ui::fieldOf<AVlasnici>(AVlasnici::F::SH_VLASNIKA), AVlasnici::Key::Po_ShVlasnika,

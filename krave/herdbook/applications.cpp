@@ -3,6 +3,7 @@
 #include "dialogparts.h"
 
 #include "common/applications/applicant.h"
+#include "families/cattle/applications/applicantsources.h"
 #include "families/cattle/applications/applicationform.h"
 #include "common/frame/dateentry.h"
 #include "krave_dict/tables/GRLA.h"
@@ -16,9 +17,7 @@
 #include "krave_dict/tables/VLASNICI.h"
 #include "platform/core/clippedtext.h"
 #include "platform/core/picture.h"
-#include "platform/data/condition.h"
 #include "platform/data/session.h"
-#include "platform/data/view.h"
 #include "platform/report/reportengine.h"
 #include "platform/report/row.h"
 #include "platform/report/viewreport.h"
@@ -74,39 +73,7 @@ using core::clipped;
 const common::applications::ApplicantTables &applicantTables()
 {
     static const apps::ApplicantTables tables = [] {
-        apps::ApplicantTables t;
-        auto c = [](auto field) { return QString::fromLatin1(field.def().column); };
-        t.animals.table = QString::fromLatin1(GRLA::def().label);
-        t.animals.identifier = c(GRLA::F::IDG);
-        t.animals.owner = c(GRLA::F::SH_VLASNIKA);
-        t.animals.breed = c(GRLA::F::RASA);
-        t.animals.status = c(GRLA::F::STATUS);
-        t.animals.birthDay = c(GRLA::F::DATUM);
-        t.animals.book = c(GRLA::F::HB);
-        t.animals.registerMark = c(GRLA::F::RB);
-        t.animals.young = c(GRLA::F::JUNICA);
-        t.services.table = QString::fromLatin1(Osemen::def().label);
-        t.services.animal = c(Osemen::F::IDG);
-        t.services.finding = c(Osemen::F::NALAZ);
-        t.births.table = QString::fromLatin1(Promene::def().label);
-        t.births.owner = c(Promene::F::SH_VLASNIKA);
-        t.births.day = c(Promene::F::DATUM_T);
-        t.births.breed = c(Promene::F::RASA);
-        t.births.status = c(Promene::F::STATUS_T);
-        t.births.young = c(Promene::F::ID_TELETA);
-        t.births.mark = c(Promene::F::OZNAKA);
-        t.holdings.table = QString::fromLatin1(HIDOVI::def().label);
-        t.holdings.owner = c(HIDOVI::F::SH_VLASNIKA);
-        t.holdings.holding = c(HIDOVI::F::HID);
-        t.holdings.address = c(HIDOVI::F::HIDADRESA);
-        t.holdings.place = c(HIDOVI::F::HIDMESTO);
-        t.culledStatus = u"I"_s;
-        t.failedFinding = u"-"_s;
-        t.registerPrefix = u"RB"_s;
-        t.noRegisterMark = u"."_s;
-        t.lostStatus = u"M"_s;
-        t.leftOutMarks = {u"U"_s, u"I"_s};
-        t.youngDays = 183;
+        apps::ApplicantTables t = common::cattle::cattleApplicantTables<GRLA, Osemen, Promene, HIDOVI>();
         t.calfDays = 183;
         return t;
     }();
@@ -180,14 +147,7 @@ std::unique_ptr<report::ViewReport> applicationReport(data::Session &s, Applicat
     row(u"Датум попуњавања:"_s, Item::text(0, 0, core::Picture::cached(u"@d6."_s).format(reportDay)));
 
     auto print = std::make_unique<report::ViewReport>(s, VLASNICI::def(), def);
-    data::View &v = print->view();
-    v.join(METODE::def(), data::View::Join::LeftOuter, {{VLASNICI::F::SHMETODE.index, METODE::F::SHMETODE.index}});
-    const int place = v.join(MESTA::def(), data::View::Join::LeftOuter, {{VLASNICI::F::SH_MESTA.index, MESTA::F::SH_MESTA.index}});
-    v.join(Sluzbe::def(), data::View::Join::LeftOuter, {{MESTA::F::SH_SLUZBE.index, Sluzbe::F::SH_SLUZBE.index}}, place);
-    v.join(Trezor::def(), data::View::Join::LeftOuter, {{MESTA::F::SHTREZORA.index, Trezor::F::SHTREZORA.index}}, place);
-    v.orderByKey(VLASNICI::Key::Po_ShVlasnika);
-    const QString owner = clipped(s.record<VLASNICI>().SH_VLASNIKA);
-    print->setBaseFilter(data::Condition::compare(0, VLASNICI::F::SH_VLASNIKA.index, data::Condition::Op::Equal, owner));
+    common::cattle::selectApplicant<VLASNICI, METODE, MESTA, Sluzbe, Trezor>(*print, s);
     const QString breedCode = QString::fromUtf16(m.code);
     const QString method = u"MET:"_s + QString::fromLatin1(m.method);
     data::Session *session = &s;

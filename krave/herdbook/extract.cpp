@@ -3,6 +3,7 @@
 
 #include "common/frame/copiesdialog.h"
 #include "common/owners/owneroptions.h"
+#include "families/cattle/extractoutput.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/OOOSIFRE.h"
 #include "krave_dict/tables/VLASNICI.h"
@@ -22,10 +23,10 @@
 #include "platform/ui/procedureregistry.h"
 #include "platform/report/reportservices.h"
 #include "platform/ui/reportui/outputtargetdialog.h"
-#include "platform/ui/reportui/printpreviewdialog.h"
-#include "platform/ui/reportui/reportprogresswindow.h"
 
 #include <QtCore/QHash>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -77,16 +78,10 @@ ui::ResponseCode runExtract(const ui::ProcedureCall &call, bool supplement)
     if (choice) {
         auto print = extractReport(s, lines, supplement, mark, options.withDate ? reportDay : 0);
         print->request().copies = qMax(1, *asked);
-        print->controller().setPrinter(&state.printer());
-        ChosenOutput chosen(*choice);
-        reportui::PrintPreviewDialog preview(reportName, nullptr, call.caller);
-        print->controller().setOutputChooser(&chosen);
-        print->controller().setPreview(&preview);
-        reportui::ReportProgressWindow window(call.caller);
-        if (window.run(print->controller(), print->request()) == report::ReportOutcome::Completed)
+        if (common::cattle::printOnChosenOutput(print->controller(), print->request(), *choice, reportName,
+                                                print->request().copies, call.caller)
+            == report::ReportOutcome::Completed)
             printed = ui::ResponseCode::Completed;
-        print->controller().setOutputChooser(nullptr);
-        print->controller().setPreview(nullptr);
     }
     if (supplement) {
         QString message = u"Ovaj izvod nije poslat u GOO nema kod i ne moze se overiti!"_s;

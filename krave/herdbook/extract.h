@@ -6,7 +6,6 @@
 #include "platform/report/reportservices.h"
 
 #include <memory>
-#include <optional>
 
 namespace report { class ViewReport; }
 namespace ui { class ProcedureRegistry; }
@@ -19,18 +18,6 @@ std::unique_ptr<report::ViewReport> extractReport(data::Session &session, const 
 
 // Whether the organisation is registered centrally for electronic extracts of cows.
 bool sendsExtracts(data::Session &session);
-
-// The output the user chose before anything was sent, handed to the print
-// that follows the send.
-class ChosenOutput : public report::OutputChooser
-{
-public:
-    explicit ChosenOutput(report::OutputChoice choice) : m_choice(std::move(choice)) {}
-    std::optional<report::OutputChoice> chooseOutput(const QString &) override { return m_choice; }
-
-private:
-    report::OutputChoice m_choice;
-};
 
 void registerExtracts(ui::ProcedureRegistry &registry);
 

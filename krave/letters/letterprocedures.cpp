@@ -8,6 +8,7 @@
 #include "ownerprints.h"
 
 #include "common/applications/subsidysettings.h"
+#include "families/cattle/ownerexportprocess.h"
 #include "families/cattle/ownerletters.h"
 #include "common/letters/letterprint.h"
 #include "common/letters/markerhelp.h"
@@ -144,21 +145,9 @@ ui::ResponseCode runOwnerExport(data::Session &session, const QString &query, QW
 {
     const QString name = OwnerExport::fileName(Internal::firmName());
     const QString path = QDir::current().filePath(name);
-    const ui::ProcessDeclaration exporting{.procedure = u"ExportVlasnici"_s,
-                                           .title = u"Process Promene"_s,
-                                           .doneText = u"Kreirana je datoteka "_s + name,
-                                           .cancelledText = QString(),
-                                           .failedText = u"Datoteka %1 nije kreirana:"_s.arg(name),
-                                           .failedIcon = ui::MessageIcon::Exclamation};
-    return ui::runProcess(exporting, [&](ui::ProcessRun &run) {
-        run.setRange(100);
-        bool cancelled = false;
-        const data::Result r = OwnerExport::write(session, path, query, [&](int percent) {
-            run.setProgress(percent);
-            return run.keepGoing();
-        }, &cancelled);
-        return r && cancelled ? run.stopped() : r;
-    }, parent);
+    return common::cattle::runOwnerExportProcess(name, parent, [&](const auto &progress, bool *cancelled) {
+        return OwnerExport::write(session, path, query, progress, cancelled);
+    });
 }
 
 void registerLetterProcedures(ui::ProcedureRegistry &r)

@@ -419,23 +419,14 @@ ui::ListDeclaration inactiveBreedersDeclaration()
     return d;
 }
 
+InactiveBreeders::InactiveBreeders(const ui::ProcedureCall &call)
+    : InactiveOwnersWindow(call, {.objectName = QString(), .text = common::cattle::InactiveCountLook::Text::Padded})
+{
+}
+
 void InactiveBreeders::declare(ui::ListDeclaration &declaration)
 {
     declaration = inactiveBreedersDeclaration();
-}
-
-int InactiveBreeders::startup()
-{
-    if (const int level = ListWindow::startup(); level != 0)
-        return level;
-    m_count = new QLabel;
-    bottomArea()->insertWidget(0, m_count);
-    const auto update = [this] {
-        m_count->setText(core::Picture::cached(QStringLiteral("@n-14")).format(list()->totalRows()));
-    };
-    connect(list(), &ui::RecordListView::rowsReloaded, this, update);
-    update();
-    return 0;
 }
 
 } // namespace krave

@@ -5,6 +5,7 @@
 // breeders, and the animal notes list.
 
 #include "common/owners/ownerregister.h"
+#include "families/cattle/inactiveownerswindow.h"
 #include "families/cattle/ownerregisterwindow.h"
 #include "families/cattle/ownersbyplace.h"
 #include "krave_dict/tables/MESTA.h"
@@ -93,19 +94,15 @@ private:
     QLabel *m_below = nullptr;
 };
 
-class InactiveBreeders : public ui::ListWindow
+// Its count is told in the picture's width, unnamed.
+class InactiveBreeders : public common::cattle::InactiveOwnersWindow
 {
     Q_OBJECT
 public:
-    using ListWindow::ListWindow;
-    QLabel *countLabel() const { return m_count; }
+    explicit InactiveBreeders(const ui::ProcedureCall &call);
 
 protected:
     void declare(ui::ListDeclaration &declaration) override;
-    int startup() override;
-
-private:
-    QLabel *m_count = nullptr;
 };
 
 } // namespace krave

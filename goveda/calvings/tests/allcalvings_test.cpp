@@ -5,6 +5,8 @@
 
 #include "windowdriver.h"
 
+#include "families/cattle/tests/calvings/cattlecalvingreads.h"
+
 #include "goveda/calvings/allcalvings.h"
 #include "goveda/calvings/calvingprocedures.h"
 #include "goveda/frame/tests/govedawindowtest.h"
@@ -147,16 +149,7 @@ protected:
                 fill(p);
         }));
     }
-    QStringList row(const QString &sql, int columns)
-    {
-        data::Statement st(*session, sql);
-        EXPECT_TRUE(st.exec());
-        QStringList out;
-        if (st.next())
-            for (int i = 0; i < columns; ++i)
-                out << st.value(i).toString().trimmed();
-        return out;
-    }
+    QStringList row(const QString &sql, int columns) { return cattletest::firstRow(*session, sql, columns); }
     // The list `name` on the windows' session; `act` runs on it while open.
     void openList(const QString &name, const std::function<void(ui::ListWindow &)> &act)
     {

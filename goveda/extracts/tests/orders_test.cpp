@@ -24,6 +24,7 @@
 
 #include "families/cattle/tests/extracts/cattleextractreads.h"
 #include "families/cattle/tests/extracts/cattleframefixture.h"
+#include "families/cattle/tests/extracts/printedtext.h"
 
 #include "common/certificates/pdfrunwindow.h"
 #include "common/extracts/orders.h"
@@ -33,7 +34,6 @@
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/report/reportcontroller.h"
-#include "platform/report/textrenderer.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/errormanager.h"
 #include "platform/ui/form/formfield.h"
@@ -196,15 +196,7 @@ protected:
 
     static QCheckBox *box(ui::FormWindow &form, const QString &text) { return cattletest::checkBoxOf(form, text); }
 
-    static QString printed(gx::ExtractPages &pages)
-    {
-        report::TextRenderer out;
-        pages.controller->setFixedOutput(&out);
-        pages.controller->setCountsAsRunning(false);
-        report::ReportRequest request;
-        EXPECT_EQ(pages.controller->run(request), report::ReportOutcome::Completed);
-        return out.text();
-    }
+    static QString printed(gx::ExtractPages &pages) { return cattletest::printedText(*pages.controller); }
 
     static QStringList ids(const QList<ex::ExtractLine> &lines) { return cattletest::lineIds(lines); }
 
@@ -530,12 +522,8 @@ TEST_P(GovedaOrderTest, TheSummariesCountThePartsPerOwnerHoldingAndRegionalOrgan
     gx::SentSummaryPages roo(gx::SentSummary::Regional,
                                ex::codeSummary(*shared, {u"EIIZVODKRAVE"_s, u"0812"_s, u"2025-09-01-093015"_s}, true, &error),
                                u"2025-09-01-093015"_s, {{u"ROO1"_s, u"ROO Mačva"_s}});
-    report::TextRenderer out;
-    roo.controller->setFixedOutput(&out);
-    roo.controller->setCountsAsRunning(false);
-    report::ReportRequest request;
-    ASSERT_EQ(roo.controller->run(request), report::ReportOutcome::Completed);
-    const QString t = out.text();
+    QString t;
+    ASSERT_NO_FATAL_FAILURE(cattletest::printText(*roo.controller, &t));
     EXPECT_TRUE(t.contains(u"ROO Mačva"_s));
     EXPECT_TRUE(t.contains(u"Specifikacija predatih izvoda iz GME na dan"_s));
     EXPECT_EQ(t.count(u"Regionalna odgajivačka organizacija"_s), 2);

@@ -5,6 +5,8 @@
 
 #include "govedafixture.h"
 
+#include "families/cattle/tests/frame/cattlestartchecks.h"
+
 #include "goveda/frame/govedamenu.h"
 
 #include "goveda_dict/dictionary.h"
@@ -99,20 +101,8 @@ TEST_F(GovedaStart, FirstStartOnEmptyDataFolderOpensTheFrame)
 
     // The 33 settings rows with their captions, and the pen ".".
     auto session = localSession();
-    data::TableAccess &settings = session->access<goveda::Paramet>();
-    ASSERT_TRUE(settings.open());
-    QList<int> numbers;
-    for (data::Result r = settings.first(goveda::Paramet::Key::Po_RB); r; r = settings.next())
-        numbers << session->record<goveda::Paramet>().RB;
-    EXPECT_EQ(numbers.size(), 33);
-    EXPECT_EQ(numbers.last(), 77);
-    session->record<goveda::Paramet>().RB = 29;
-    ASSERT_TRUE(settings.fetch(goveda::Paramet::Key::Po_RB));
-    EXPECT_EQ(session->record<goveda::Paramet>().OPIS, QStringLiteral("Spoj HF i RHF"));
-    data::TableAccess &pens = session->access<goveda::BOKSOVI>();
-    ASSERT_TRUE(pens.open());
-    session->record<goveda::BOKSOVI>().SIFRABOKSA = QStringLiteral(".");
-    EXPECT_TRUE(pens.fetch(goveda::BOKSOVI::Key::PO_SIFRI));
+    ASSERT_NO_FATAL_FAILURE((cattletest::expectStartRows<goveda::Paramet, goveda::BOKSOVI>(
+        *session, 29, QStringLiteral("Spoj HF i RHF"))));
 
     // No login: everybody is the administrator; "Ostalo" waits for its key.
     EXPECT_TRUE(state->login().administrator);

@@ -7,6 +7,8 @@
 // and an order deleted with its items.
 
 #include "goveda/dictionary/tests/govedaenginetest.h"
+
+#include "families/cattle/tests/extracts/printedtext.h"
 #include "goveda/extracts/govedaextractprofile.h"
 #include "goveda/pedigrees/govedapedigreeorders.h"
 #include "goveda/registry/herdchanges.h"
@@ -35,7 +37,6 @@
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/report/reportcontroller.h"
-#include "platform/report/textrenderer.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/errormanager.h"
 #include "platform/ui/form/formwindow.h"
@@ -376,12 +377,8 @@ TEST_P(GovedaPedigreeOrderTest, TheRequestPrintsEveryItemUnderTheStoredCount)
     head.breed = u"ANGUS"_s;
     head.invoiceTaxNumber = u"777"_s;
     ex::PedigreeRequestPrint print(*session, goveda::extracts::extractProfile(), head, ex::PedigreeRequest::Issue, u"OOO Mačva"_s, u"Šabac"_s);
-    report::TextRenderer out;
-    print.controller->setFixedOutput(&out);
-    print.controller->setCountsAsRunning(false);
-    report::ReportRequest request;
-    ASSERT_EQ(print.controller->run(request), report::ReportOutcome::Completed);
-    const QString text = out.text();
+    QString text;
+    ASSERT_NO_FATAL_FAILURE(cattletest::printText(*print.controller, &text));
     EXPECT_TRUE(text.contains(u"ЗАХТЕВ ЗА ИЗДАВАЊЕ ПЕДИГРЕА"_s));
     EXPECT_TRUE(text.contains(u"Молимо вас да издате педигреа за 5 грла говеда ANGUS расе"_s));
     EXPECT_TRUE(text.contains(u"Petrović,Šabac"_s));

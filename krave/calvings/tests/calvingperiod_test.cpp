@@ -6,6 +6,8 @@
 #include "krave/frame/tests/kravewindowtest.h"
 #include "windowdriver.h"
 
+#include "families/cattle/tests/calvings/cattlecalvingreads.h"
+
 #include "krave/calvings/calvinglistprint.h"
 #include "krave/calvings/calvingprocedures.h"
 #include "krave/calvings/registercalvingform.h"
@@ -161,16 +163,7 @@ protected:
         messages = std::make_unique<ui::MessageRecorder>(answer);
     }
 
-    QStringList row(const QString &sql, int columns)
-    {
-        data::Statement st(*session, sql);
-        EXPECT_TRUE(st.exec());
-        QStringList out;
-        if (st.next())
-            for (int i = 0; i < columns; ++i)
-                out << st.value(i).toString().trimmed();
-        return out;
-    }
+    QStringList row(const QString &sql, int columns) { return cattletest::firstRow(*session, sql, columns); }
 
     QString print(CalvingListPrint::Kind kind, CalvingScope scope, const QString &query = QString())
     {

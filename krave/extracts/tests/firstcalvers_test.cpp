@@ -5,6 +5,8 @@
 // with the supplement mark 9 and no holding.
 
 #include "kravetestsupport.h"
+
+#include "families/cattle/tests/extracts/printedtext.h"
 #include "krave/herdbook/kraveextractprofile.h"
 #include "krave/herdbook/tests/printqstring.h"
 
@@ -16,7 +18,6 @@
 #include "krave_dict/tables/MESTA.h"
 #include "platform/core/daynumber.h"
 #include "platform/report/reportcontroller.h"
-#include "platform/report/textrenderer.h"
 
 using namespace Qt::StringLiterals;
 namespace ex = common::extracts;
@@ -107,12 +108,8 @@ TEST_P(FirstCalversTest, TheFirstCalversOfThePeriodArePrintedAndSentAlike)
     layout.ownerColumn = true;
     layout.threeSignatures = true;
     krave::extracts::OrderPrint print(lines, sent.mark, kTo, layout);
-    report::TextRenderer out;
-    print.controller->setFixedOutput(&out);
-    print.controller->setCountsAsRunning(false);
-    report::ReportRequest request;
-    ASSERT_EQ(print.controller->run(request), report::ReportOutcome::Completed);
-    const QString text = out.text();
+    QString text;
+    ASSERT_NO_FATAL_FAILURE(cattletest::printText(*print.controller, &text));
     EXPECT_TRUE(text.contains(u"GOO-1,Bor"_s));
     EXPECT_TRUE(text.contains(u"Kosovac"_s));
     EXPECT_TRUE(text.contains(u"Одгајивач-Власник"_s));

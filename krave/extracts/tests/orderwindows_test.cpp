@@ -5,7 +5,7 @@
 
 #include "kravetestsupport.h"
 #include "krave/herdbook/kraveextractprofile.h"
-#include "printedtext.h"
+#include "families/cattle/tests/extracts/printedtext.h"
 
 #include "families/cattle/tests/extracts/cattleextractreads.h"
 #include "families/cattle/tests/extracts/cattleframefixture.h"
@@ -95,7 +95,7 @@ protected:
     }
     static QCheckBox *box(ui::FormWindow &form, const QString &text) { return cattletest::checkBoxOf(form, text); }
 
-    static QString textOf(krave::extracts::OrderPrint &print) { return extractstest::printedText(*print.controller); }
+    static QString textOf(krave::extracts::OrderPrint &print) { return cattletest::printedText(*print.controller); }
 
 };
 

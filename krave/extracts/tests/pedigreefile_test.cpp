@@ -6,6 +6,8 @@
 
 #include "kravetestsupport.h"
 
+#include "families/cattle/tests/extracts/printedtext.h"
+
 #include "krave/extracts/kravepedigreefile.h"
 #include "krave/extracts/extractprocedures.h"
 #include "krave_dict/tables/BIKOVI.h"
@@ -17,7 +19,6 @@
 #include "platform/core/dataroot.h"
 #include "platform/core/daynumber.h"
 #include "platform/report/reportcontroller.h"
-#include "platform/report/textrenderer.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/errormanager.h"
 #include "platform/ui/frame.h"
@@ -229,12 +230,8 @@ TEST_P(PedigreeFileTest, AFileThatCannotBeCreatedIsReportedAsAFailure)
 TEST_P(PedigreeFileTest, ThePrintShowsTheDamsAndTheCount)
 {
     krave::extracts::PedigreePrint print(read({u"SIM"_s, 12}));
-    report::TextRenderer out;
-    print.controller->setFixedOutput(&out);
-    print.controller->setCountsAsRunning(false);
-    report::ReportRequest request;
-    ASSERT_EQ(print.controller->run(request), report::ReportOutcome::Completed);
-    const QString text = out.text();
+    QString text;
+    ASSERT_NO_FATAL_FAILURE(cattletest::printText(*print.controller, &text));
     EXPECT_TRUE(text.contains(u"PODACI O POREKLU"_s));
     EXPECT_TRUE(text.contains(u"Ruža"_s));
     EXPECT_TRUE(text.contains(u"HX9"_s));

@@ -7,7 +7,7 @@
 
 #include "kravetestsupport.h"
 #include "krave/herdbook/kraveextractprofile.h"
-#include "printedtext.h"
+#include "families/cattle/tests/extracts/printedtext.h"
 
 #include "families/cattle/tests/extracts/cattleframefixture.h"
 
@@ -228,7 +228,7 @@ TEST_P(PedigreeWindowTest, TheRequestsListEveryItemUnderTheStoredCount)
     loadOrder(1);
     const auto textOf = [&](krave::extracts::PedigreeRequest kind) {
         krave::extracts::PedigreeRequestPrint print(*shared, shared->record<krave::PEDN>(), kind);
-        return extractstest::printedText(*print.controller);
+        return cattletest::printedText(*print.controller);
     };
     const QString issue = textOf(krave::extracts::PedigreeRequest::Issue);
     EXPECT_TRUE(issue.contains(u"ЗАХТЕВ ЗА ИЗДАВАЊЕ ПЕДИГРЕА"_s));

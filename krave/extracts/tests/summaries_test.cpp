@@ -3,7 +3,7 @@
 // name or by regional organisation; the three printed lists with their totals.
 
 #include "kravetestsupport.h"
-#include "printedtext.h"
+#include "families/cattle/tests/extracts/printedtext.h"
 #include "krave/herdbook/tests/printqstring.h"
 
 #include "common/extracts/summaries.h"
@@ -72,7 +72,7 @@ protected:
         return out;
     }
 
-    static QString printed(krave::extracts::SummaryPrint &print) { return extractstest::printedText(*print.controller); }
+    static QString printed(krave::extracts::SummaryPrint &print) { return cattletest::printedText(*print.controller); }
 
     std::unique_ptr<ui::AppState> state;
     std::unique_ptr<core::FixedClock> clock;

@@ -1,5 +1,7 @@
 #include "kravefixture.h"
 
+#include "families/cattle/tests/frame/cattlestartchecks.h"
+
 #include "families/cattle/dictionary/schemasteps.h"
 #include "common/frame/connectionwindow.h"
 #include "common/frame/framerights.h"
@@ -180,21 +182,9 @@ TEST_F(StartTest, FirstStartOnEmptyDataFolderCreatesWhatIsMissing)
     EXPECT_EQ(entry.VERZIJA, QStringLiteral("3.1.29"));
     EXPECT_FALSE(log.next());
 
-    data::TableAccess &settings = session->access<krave::Paramet>();
-    ASSERT_TRUE(settings.open());
-    QList<int> numbers;
-    for (data::Result r = settings.first(krave::Paramet::Key::Po_RB); r; r = settings.next())
-        numbers << session->record<krave::Paramet>().RB;
-    EXPECT_EQ(numbers.size(), 33);
-    EXPECT_EQ(numbers.last(), 77);
-    session->record<krave::Paramet>().RB = 27;
-    ASSERT_TRUE(settings.fetch(krave::Paramet::Key::Po_RB));
-    EXPECT_EQ(session->record<krave::Paramet>().OPIS, QStringLiteral("Smotra br.")); // texts are stored right-trimmed
-
-    data::TableAccess &pens = session->access<krave::BOKSOVI>();
-    ASSERT_TRUE(pens.open());
-    session->record<krave::BOKSOVI>().SIFRABOKSA = QStringLiteral(".");
-    EXPECT_TRUE(pens.fetch(krave::BOKSOVI::Key::PO_SIFRI));
+    // Texts are stored right-trimmed.
+    ASSERT_NO_FATAL_FAILURE((cattletest::expectStartRows<krave::Paramet, krave::BOKSOVI>(
+        *session, 27, QStringLiteral("Smotra br."))));
 
     // Without the login setting everybody is administrator 99.
     EXPECT_EQ(state->login().user, QStringLiteral("99"));
