@@ -98,16 +98,6 @@ br::FillOutcome fillBreeders(data::Session &session, const QString &breed)
     return br::fillFlockBreeders(session, setup(), breed);
 }
 
-QString breedersBreed()
-{
-    return br::lastBreed();
-}
-
-void setBreedersBreed(const QString &breed)
-{
-    br::setLastBreed(breed);
-}
-
 std::unique_ptr<report::ViewReport> breedersPrint(data::Session &session, BreedersPrint kind, const QString &query)
 {
     nameWorkTable(session);

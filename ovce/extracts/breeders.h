@@ -24,10 +24,6 @@ const common::breeders::FlockBreedersProfile &breedersProfile();
 // The work table named and filled for `breed` (empty: every breed).
 common::breeders::FillOutcome fillBreeders(data::Session &session, const QString &breed);
 
-// The breed KojaRasa last took (empty: every breed).
-QString breedersBreed();
-void setBreedersBreed(const QString &breed);
-
 enum class BreedersPrint { Short, Detailed, ForExtracts };
 // `query`, the list's, narrows the rows; the print for the extracts takes it in place of its
 // own condition (active owners with at least 10 sheep on the extracts).

@@ -6,6 +6,7 @@
 #include "ovce/dictionary/tests/ovceenginetest.h"
 #include "families/flock/tests/extracts/flockstatefixture.h"
 #include "ovce/extracts/breeders.h"
+#include "common/breeders/flockbreedersoutput.h"
 #include "ovce_dict/dictionary.h"
 #include "ovce/dictionary/ovcetables.h"
 
@@ -41,7 +42,7 @@ protected:
     void addRows(data::Session &s) override
     {
         state->setSetting(u"NAZIVFIRME"_s, u"OOO Sombor & Co"_s);
-        ov::setBreedersBreed(QString());
+        common::breeders::setLastBreed(QString());
         datatest::insertRow<MESTA>(s, [](MESTA &m) { m.SH_MESTA = u"P1"_s; m.NAZIV = u"Sombor"_s; m.SH_SLUZBE = 7; });
         datatest::insertRow<MESTA>(s, [](MESTA &m) { m.SH_MESTA = u"P2"_s; m.NAZIV = u"Kula"_s; m.SH_SLUZBE = 7; });
         datatest::insertRow<METODE>(s, [](METODE &m) { m.SHMETODE = 1; m.OPISW = u"Čista rasa & prinos"_s; });
@@ -94,7 +95,7 @@ protected:
     }
     void TearDown() override
     {
-        ov::setBreedersBreed(QString());
+        common::breeders::setLastBreed(QString());
         StateFixture::TearDown();
     }
 
