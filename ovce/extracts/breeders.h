@@ -2,8 +2,7 @@
 // The breeders list of Ovce (BrowseSpisakOdg, after KojaRasa) over the small
 // ruminants' fill of common/breeders, its prints (IspisOdgajivaca, IspisOdgajivacaD,
 // IspisSpiskaZaIzvod) and its XML file (ExportOdgajivaciXML), declared over
-// families/flock/breeders/flockbreederslist.h; the XML summary
-// of an extract order's owners (ExportSpecifikacijaOdgajivacaXML).
+// families/flock/breeders/flockbreederslist.h.
 
 #include "common/breeders/flockbreeders.h"
 
@@ -32,11 +31,6 @@ std::unique_ptr<report::ViewReport> breedersPrint(data::Session &session, Breede
 // The breeders file of the work table, the rows `query` keeps (empty: all); none, with
 // `error`, when the rows cannot be read.
 std::unique_ptr<exchange::XmlDocument> breedersXml(data::Session &session, const QString &query, QString *error = nullptr);
-// The owners of the order in the `IZVNAL` buffer.
-std::unique_ptr<exchange::XmlDocument> ownersSummaryXml(data::Session &session, QString *error = nullptr);
-
-QString breedersXmlPath();
-QString summaryXmlPath();
 
 void registerBreedersProcedures(ui::ProcedureRegistry &registry);
 

@@ -6,6 +6,7 @@
 #include "ovce/dictionary/tests/ovceenginetest.h"
 #include "families/flock/tests/extracts/flockstatefixture.h"
 #include "ovce/extracts/breeders.h"
+#include "ovce/extracts/extractsummaries.h"
 #include "common/breeders/flockbreedersoutput.h"
 #include "ovce_dict/dictionary.h"
 #include "ovce/dictionary/ovcetables.h"
@@ -214,7 +215,7 @@ TEST_P(OvceBreeders, TheOrderOwnersFileByteForByte)
             z.BROJ_GRLA = qint16(animals);
         }));
     session->record<IZVNAL>().BROJ = 5;
-    auto xml = ov::ownersSummaryXml(*session);
+    auto xml = common::extracts::flockOwnersSummaryXml(*session, ov::summaryProfile());
     ASSERT_TRUE(xml);
     const QString item = u" <odgajivac>\r\n  <red_br>\r\n%1\r\n  </red_br>\r\n  <naziv_odgajivaca>\r\n%2\r\n  </naziv_odgajivaca>\r\n"
                          "  <mesto_odgajivaca>\r\nSombor\r\n  </mesto_odgajivaca>\r\n  <bpg_odgajivaca>\r\nBPG:12345\r\n  </bpg_odgajivaca>\r\n"
@@ -226,7 +227,7 @@ TEST_P(OvceBreeders, TheOrderOwnersFileByteForByte)
     expectWellFormed(*xml, u"specifikacija.XML"_s);
     // An order without owners: an empty file.
     session->record<IZVNAL>().BROJ = 6;
-    xml = ov::ownersSummaryXml(*session);
+    xml = common::extracts::flockOwnersSummaryXml(*session, ov::summaryProfile());
     ASSERT_TRUE(xml);
     EXPECT_TRUE(xml->isEmpty());
     const QString path = folder.filePath(u"prazna.XML"_s);
