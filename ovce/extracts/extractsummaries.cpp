@@ -32,7 +32,7 @@ const common::extracts::FlockSummaryProfile &summaryProfile()
 
 void registerExtractSummaries(ui::ProcedureRegistry &registry)
 {
-    common::extracts::registerFlockSummaries(registry, summaryProfile(), true);
+    common::extracts::registerFlockSummaries(registry, summaryProfile());
     registry.add(u"IspisIzvodZbirniROOkod"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
                  [](const ui::ProcedureCall &call) { return ui::ProcedureRegistry::notDefined(call.name); });
 }
