@@ -52,7 +52,7 @@ const common::extracts::FlockSummaryProfile &summaryProfile()
 void registerExtractPrints(ui::ProcedureRegistry &registry)
 {
     common::extracts::registerFlockExtractPrints(registry, printProfile());
-    common::extracts::registerFlockSummaries(registry, summaryProfile(), true);
+    common::extracts::registerFlockSummaries(registry, summaryProfile());
 }
 
 } // namespace koze::extracts

@@ -39,11 +39,6 @@ const common::CentralPedigreeDeclaration &goatCentralPedigree()
     return declaration;
 }
 
-qint32 ancestorKey(data::Session &session, qint32 key, const QString &path)
-{
-    return common::RegistryWalk(session, goatRegistryAncestry()).ancestorKey(key, path);
-}
-
 void registerPedigreeProcedures(ui::ProcedureRegistry &registry)
 {
     // Both linking runs start at once, without a question.

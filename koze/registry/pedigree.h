@@ -27,11 +27,6 @@ const common::PedigreeLinkDeclaration &goatPedigreeLinks();
 const common::RegistryAncestry &goatRegistryAncestry();
 const common::CentralPedigreeDeclaration &goatCentralPedigree();
 
-// KljucPretka: the registry key of the ancestor at `path` ("." the goat
-// itself, "m", "o", ... "ooo") from the registry's goat with key `key`; 0
-// when there is none.
-qint32 ancestorKey(data::Session &session, qint32 key, const QString &path);
-
 void registerPedigreeProcedures(ui::ProcedureRegistry &registry);
 
 } // namespace koze

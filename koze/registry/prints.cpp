@@ -58,12 +58,7 @@ common::FlockRegisterPrintLayout registerPrintLayout()
 
 common::FlockXmlLayout goatXmlLayout()
 {
-    return common::flock::sharedFlockXml<Ovce>(true, true);
-}
-
-QString goatXmlPath(const QString &owner)
-{
-    return common::flock::sharedFlockXmlPath(owner);
+    return common::flock::sharedFlockXml<Ovce>({.numberAsAttribute = true, .emptyWhenNone = true});
 }
 
 void registerRegistryPrints(ui::ProcedureRegistry &registry)

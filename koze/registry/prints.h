@@ -19,8 +19,6 @@ common::FlockPrintTables goatPrintTables();
 common::FlockOwnerPrintLayout ownerGoatsPrintLayout();
 common::FlockRegisterPrintLayout registerPrintLayout();
 common::FlockXmlLayout goatXmlLayout();
-// Where ExportOvceXML writes the owner's file.
-QString goatXmlPath(const QString &owner);
 
 void registerRegistryPrints(ui::ProcedureRegistry &registry);
 

@@ -23,7 +23,8 @@ common::AnimalProfile makeIdProfile()
 {
     // A kid's own identifier moves only in a register not yet numbered.
     common::AnimalProfile p =
-        common::flock::sharedFlockIdProfile<Ovce, PJAG, SPARN, SPARS, KZAPO_NS, REMARK>(goatProfile(), true);
+        common::flock::sharedFlockIdProfile<Ovce, PJAG, SPARN, SPARS, KZAPO_NS, REMARK>(
+            goatProfile(), common::flock::NumberedBirthId::Kept);
     // The catalogue names every reference and the goat's own row, each with its
     // number: a new identifier another goat holds fails at the goat's own row.
     p.shortIdentifier = -1;

@@ -5,7 +5,6 @@
 
 #include "codelistprocedures.h"
 
-#include "ovceassistantsprint.h"
 #include "holdings.h"
 #include "places.h"
 
@@ -67,11 +66,6 @@ void registerServices(ui::ProcedureRegistry &registry)
 }
 
 } // namespace
-
-std::unique_ptr<report::ViewReport> assistantsPrint(data::Session &session)
-{
-    return common::assistantsPrint<Asist>(session);
-}
 
 void registerCodeListProcedures(ui::ProcedureRegistry &registry)
 {

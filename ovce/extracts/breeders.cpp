@@ -67,24 +67,6 @@ const common::extracts::FlockExtractBreeders &extractBreeders()
     return b;
 }
 
-// The order owners' file written through a temporary one; a failed write is told.
-void writeSummary(const exchange::XmlDocument *document, const QString &error, QWidget *parent, bool *written)
-{
-    *written = false;
-    if (!document) {
-        ui::MessageBox::show(u"# "_s + error, QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false, parent);
-        return;
-    }
-    QString why;
-    const QString path = summaryXmlPath();
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    if (!exchange::writeXmlFile(*document, path, &why)) {
-        ui::MessageBox::show(why, exchange::XmlDocument::errorCaption(), ui::MessageIcon::Error, u"&OK"_s, 1, false, parent);
-        return;
-    }
-    *written = true;
-}
-
 } // namespace
 
 const br::FlockBreedersProfile &breedersProfile()
@@ -96,16 +78,6 @@ const br::FlockBreedersProfile &breedersProfile()
 br::FillOutcome fillBreeders(data::Session &session, const QString &breed)
 {
     return br::fillFlockBreeders(session, setup(), breed);
-}
-
-QString breedersBreed()
-{
-    return br::lastBreed();
-}
-
-void setBreedersBreed(const QString &breed)
-{
-    br::setLastBreed(breed);
 }
 
 std::unique_ptr<report::ViewReport> breedersPrint(data::Session &session, BreedersPrint kind, const QString &query)
@@ -122,75 +94,12 @@ std::unique_ptr<exchange::XmlDocument> breedersXml(data::Session &session, const
     return br::flockBreedersXml(session, setup(), query, br::listBreed(session), error);
 }
 
-std::unique_ptr<exchange::XmlDocument> ownersSummaryXml(data::Session &session, QString *error)
-{
-    report::ReportDefinition none(u"ExportSpecifikacijaOdgajivacaXML"_s);
-    report::ViewReport read(session, IZVSTAV::def(), none);
-    data::View &v = read.view();
-    v.join(VLASNICI::def(), data::View::Join::LeftOuter, {{IZVSTAV::F::SH_VLASNIKA.index, VLASNICI::F::SH_VLASNIKA.index}});
-    v.join(MESTA::def(), data::View::Join::LeftOuter, {{VLASNICI::F::SH_MESTA.index, MESTA::F::SH_MESTA.index}}, 1);
-    v.orderByKey(IZVSTAV::Key::PO_BROJU);
-    read.setBaseFilter(data::Condition::compare(0, IZVSTAV::F::BROJ.index, data::Condition::Op::Equal,
-                                                session.record<IZVNAL>().BROJ));
-    auto document = std::make_unique<exchange::XmlDocument>();
-    exchange::XmlDocument &xml = *document;
-    xml.setVersion(u"1.0"_s);
-    xml.setEncoding(u"windows-1250"_s);
-    xml.setRoot(u"specifikacija_odgajivaca"_s);
-    QString why;
-    report::ViewRowSource &rows = read.rows();
-    if (!rows.open(&why)) {
-        if (error)
-            *error = why;
-        return nullptr;
-    }
-    report::Row row;
-    int number = 0;
-    while (rows.next(row)) {
-        xml.addRecord(u"odgajivac"_s);
-        const auto add = [&xml](const QString &name, const QString &value) { xml.addField(u"odgajivac"_s, name, value); };
-        add(u"red_br"_s, core::Picture::cached(u"@n_4"_s).format(++number));
-        add(u"naziv_odgajivaca"_s, core::clipped(row.value(u"VLA:IME"_s)));
-        add(u"mesto_odgajivaca"_s, core::clipped(row.value(u"MES:NAZIV"_s)));
-        add(u"bpg_odgajivaca"_s, u"BPG:"_s + core::clipped(row.value(u"VLA:BPG"_s)));
-        add(u"ukupno_grla"_s, core::Picture::cached(u"@n_5"_s).format(row.value(u"IZS:BROJ_GRLA"_s)));
-    }
-    if (!rows.readError().isEmpty() && error)
-        *error = rows.readError();
-    return rows.readError().isEmpty() ? std::move(document) : nullptr;
-}
-
-QString breedersXmlPath()
-{
-    return core::DataRoot::resolve(setup().words.xmlPath);
-}
-
-QString summaryXmlPath()
-{
-    return core::DataRoot::resolve(u"c:\\tolvenk\\xml\\specifikacijaODG.XML"_s);
-}
-
 void registerBreedersProcedures(ui::ProcedureRegistry &registry)
 {
     br::registerFlockBreedersProcedures<Tables>(registry, setup());
     common::extracts::registerFlockExtractBreeders(registry, [](data::Session &session, const QString &query) {
         return breedersPrint(session, BreedersPrint::ForExtracts, query);
     });
-    registry.add(u"ExportSpecifikacijaOdgajivacaXML"_s, ui::ProcedureKind::Process, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) {
-                     if (!call.session)
-                         return ui::ResponseCode::Cancelled;
-                     QString error;
-                     const auto document = ownersSummaryXml(*call.session, &error);
-                     bool written = false;
-                     writeSummary(document.get(), error, call.caller, &written);
-                     if (written
-                         && ui::MessageBox::show(u"Kreirana je XML datoteka. Otvori lokaciju datoteke?"_s, u"XML"_s,
-                                                 ui::MessageIcon::Question, u"DA|NE"_s, 1, false, call.caller)
-                                == 1)
-                         QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(summaryXmlPath()).absolutePath()));
-                     return written ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
-                 });
 }
 
 } // namespace ovce::extracts

@@ -2,8 +2,7 @@
 // The breeders list of Ovce (BrowseSpisakOdg, after KojaRasa) over the small
 // ruminants' fill of common/breeders, its prints (IspisOdgajivaca, IspisOdgajivacaD,
 // IspisSpiskaZaIzvod) and its XML file (ExportOdgajivaciXML), declared over
-// families/flock/breeders/flockbreederslist.h; the XML summary
-// of an extract order's owners (ExportSpecifikacijaOdgajivacaXML).
+// families/flock/breeders/flockbreederslist.h.
 
 #include "common/breeders/flockbreeders.h"
 
@@ -24,10 +23,6 @@ const common::breeders::FlockBreedersProfile &breedersProfile();
 // The work table named and filled for `breed` (empty: every breed).
 common::breeders::FillOutcome fillBreeders(data::Session &session, const QString &breed);
 
-// The breed KojaRasa last took (empty: every breed).
-QString breedersBreed();
-void setBreedersBreed(const QString &breed);
-
 enum class BreedersPrint { Short, Detailed, ForExtracts };
 // `query`, the list's, narrows the rows; the print for the extracts takes it in place of its
 // own condition (active owners with at least 10 sheep on the extracts).
@@ -36,11 +31,6 @@ std::unique_ptr<report::ViewReport> breedersPrint(data::Session &session, Breede
 // The breeders file of the work table, the rows `query` keeps (empty: all); none, with
 // `error`, when the rows cannot be read.
 std::unique_ptr<exchange::XmlDocument> breedersXml(data::Session &session, const QString &query, QString *error = nullptr);
-// The owners of the order in the `IZVNAL` buffer.
-std::unique_ptr<exchange::XmlDocument> ownersSummaryXml(data::Session &session, QString *error = nullptr);
-
-QString breedersXmlPath();
-QString summaryXmlPath();
 
 void registerBreedersProcedures(ui::ProcedureRegistry &registry);
 

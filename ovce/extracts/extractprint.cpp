@@ -40,11 +40,6 @@ const common::extracts::FlockPrintProfile &printProfile()
     return profile;
 }
 
-QString idFileFolder()
-{
-    return common::extracts::flockIdFileFolder(printProfile());
-}
-
 void registerExtractPrints(ui::ProcedureRegistry &registry)
 {
     common::extracts::registerFlockExtractPrints(registry, printProfile());

@@ -48,9 +48,6 @@ public:
     }
 };
 
-// The folder of the identifiers' files.
-QString idFileFolder();
-
 void registerExtractPrints(ui::ProcedureRegistry &registry);
 
 } // namespace ovce::extracts

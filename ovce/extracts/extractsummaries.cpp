@@ -24,14 +24,15 @@ struct SheepLines
 const common::extracts::FlockSummaryProfile &summaryProfile()
 {
     static const common::extracts::FlockSummaryProfile profile =
-        common::extracts::flockSummaryProfile<SheepLines>(printProfile(), {.animals = u"ovce"_s});
+        common::extracts::flockSummaryProfile<SheepLines>(printProfile(),
+                                                          {.animals = u"ovce"_s,
+                                                           .xmlFile = u"c:\\tolvenk\\xml\\specifikacijaODG.XML"_s});
     return profile;
 }
 
 void registerExtractSummaries(ui::ProcedureRegistry &registry)
 {
-    // The order owners' XML file is the breeders list's (breeders.cpp).
-    common::extracts::registerFlockSummaries(registry, summaryProfile(), false);
+    common::extracts::registerFlockSummaries(registry, summaryProfile());
     registry.add(u"IspisIzvodZbirniROOkod"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
                  [](const ui::ProcedureCall &call) { return ui::ProcedureRegistry::notDefined(call.name); });
 }

@@ -2,8 +2,9 @@
 // The summaries of an order's extracts: SpecifikacijaIzvod (the central rows under
 // the lines' codes by owner, holding, breed and code, counted by herd-book part),
 // SpecifikacijaIzvodAP (the lines with a code for the subsidies) and SpecifikacijaIzvodROO
-// (the same by regional office), the small ruminants' of
-// families/flock/extracts/flockextractsummaries.h; IspisIzvodZbirniROOkod has no function of its own.
+// (the same by regional office) and ExportSpecifikacijaOdgajivacaXML (the order's
+// owners' file), the small ruminants' of families/flock/extracts/flockextractsummaries.h;
+// IspisIzvodZbirniROOkod has no function of its own.
 
 #include "families/flock/extracts/flockextractsummaries.h"
 

@@ -50,11 +50,6 @@ const common::FlockApplicationSetup &ApplicationTables::applications()
 
 } // namespace
 
-QString applicationFormName(ApplicationForm form)
-{
-    return common::applicationFormName(ApplicationTables::applications(), form);
-}
-
 QList<BreedTally> breedTally(data::Session &session, const QString &owner, const QString &breed)
 {
     QList<BreedTally> out;

@@ -21,9 +21,6 @@ namespace ovce {
 using ApplicationForm = common::ApplicationForm;
 using BreedTally = common::BreedTally;
 
-QString applicationFormName(ApplicationForm form);
-using common::applicationForm;
-
 // The owner's sheep by breed in ascending breed order; `breed` not empty: that breed's alone.
 QList<BreedTally> breedTally(data::Session &session, const QString &owner, const QString &breed);
 

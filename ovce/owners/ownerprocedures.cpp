@@ -1,23 +1,48 @@
 #include "ownerprocedures.h"
 
 #include "applications.h"
-#include "ownerlists.h"
-#include "ownerprints.h"
+#include "ovceowners.h"
 
+#include "families/flock/owners/flockownerforms.h"
+#include "families/flock/owners/flockownerprints.h"
 #include "families/flock/owners/flockowners.h"
+#include "common/owners/ownerengine.h"
+#include "ovce_dict/tables/MESTA.h"
+#include "platform/data/session.h"
+#include "platform/report/viewreport.h"
 #include "platform/ui/procedureregistry.h"
 
 using namespace Qt::StringLiterals;
 
 namespace ovce {
 
+namespace {
+
+// IzborVlasnika1: the active sheep owners (VLASNICI).
+ui::ListDeclaration activeOwnerPicker()
+{
+    ui::ListDeclaration d = common::flockOwnerPicker<VLASNICI>();
+    d.filter = common::ownerListFilter(ownerProfile(), true);
+    return d;
+}
+
+// IzborVlasnika2: all owners (AVLASNICI).
+ui::ListDeclaration anyOwnerPicker()
+{
+    return common::flockOwnerPicker<AVLASNICI>();
+}
+
+} // namespace
+
 void registerOwnerProcedures(ui::ProcedureRegistry &r)
 {
     // The register, its form, the breeders' picker, the holdings in the
     // central registry, the inactive breeders, the export, the contract's
-    // print, the application, the link to the registry.
+    // print, the application, the link to the registry; the owner prints
+    // and official forms.
     common::registerFlockOwners<OwnerTables>(r);
-    registerOwnerPrints(r);
+    common::registerFlockOwnerLists<OwnerTables>(r);
+    common::registerFlockOwnerForms<OwnerTables>(r);
     registerApplications(r);
     const struct
     {

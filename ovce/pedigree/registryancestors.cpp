@@ -14,9 +14,4 @@ const common::RegistryAncestry &sheepRegistryAncestry()
     return ancestry;
 }
 
-qint32 ancestorKey(data::Session &session, qint32 key, const QString &path)
-{
-    return common::RegistryWalk(session, sheepRegistryAncestry()).ancestorKey(key, path);
-}
-
 } // namespace ovce

@@ -56,17 +56,7 @@ common::FlockRegisterPrintLayout registerPrintLayout()
 
 common::FlockXmlLayout sheepXmlLayout()
 {
-    return common::flock::sharedFlockXml<Ovce>(false, false);
-}
-
-common::FlockPrintHeading sheepPrintHeading()
-{
-    return common::flockPrintHeading();
-}
-
-QString sheepXmlPath(const QString &owner)
-{
-    return common::flock::sharedFlockXmlPath(owner);
+    return common::flock::sharedFlockXml<Ovce>({.numberAsAttribute = false, .emptyWhenNone = false});
 }
 
 void registerRegistryPrints(ui::ProcedureRegistry &registry)

@@ -19,11 +19,6 @@ common::FlockPrintTables sheepPrintTables();
 common::FlockOwnerPrintLayout flockPrintLayout();
 common::FlockRegisterPrintLayout registerPrintLayout();
 common::FlockXmlLayout sheepXmlLayout();
-// The organisation's lines from the settings and the report date (today
-// unless the owner's flock changed it).
-common::FlockPrintHeading sheepPrintHeading();
-// Where ExportOvceXML writes the owner's file.
-QString sheepXmlPath(const QString &owner);
 
 void registerRegistryPrints(ui::ProcedureRegistry &registry);
 

@@ -21,7 +21,8 @@ namespace {
 common::AnimalProfile makeIdProfile()
 {
     common::AnimalProfile p =
-        common::flock::sharedFlockIdProfile<Ovce, PJAG, SPARN, SPARS, KZAPO_NS, REMARK>(sheepProfile(), false);
+        common::flock::sharedFlockIdProfile<Ovce, PJAG, SPARN, SPARS, KZAPO_NS, REMARK>(
+            sheepProfile(), common::flock::NumberedBirthId::Follows);
     // The production, test days, lactations and pairings follow the ewe too.
     p.renamedColumns.insert(p.renamedColumns.end(), {{&OPROIZ::def(), OPROIZ::Field::ACS, 25},
                                                      {&KMLEKO::def(), KMLEKO::Field::ID, 26},

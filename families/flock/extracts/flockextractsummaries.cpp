@@ -280,7 +280,7 @@ QString flockSummaryXmlPath(const FlockSummaryProfile &profile)
     return core::DataRoot::resolve(profile.xmlFile);
 }
 
-void registerFlockSummaries(ui::ProcedureRegistry &registry, const FlockSummaryProfile &profile, bool withXml)
+void registerFlockSummaries(ui::ProcedureRegistry &registry, const FlockSummaryProfile &profile)
 {
     registry.add(u"SpecifikacijaIzvod"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
                  [&profile](const ui::ProcedureCall &call) { return summary(call, profile); });
@@ -298,8 +298,6 @@ void registerFlockSummaries(ui::ProcedureRegistry &registry, const FlockSummaryP
                                               : flockSubsidyPrint(*call.session, profile, byCode);
                          return reportui::runReport(print->controller(), print->request(), call.caller);
                      });
-    if (!withXml)
-        return;
     registry.add(u"ExportSpecifikacijaOdgajivacaXML"_s, ui::ProcedureKind::Process, ui::SessionUse::CallersSession,
                  [&profile](const ui::ProcedureCall &call) {
                      if (!call.session)

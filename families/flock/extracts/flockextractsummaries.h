@@ -114,7 +114,7 @@ std::unique_ptr<exchange::XmlDocument> flockOwnersSummaryXml(data::Session &sess
 QString flockSummaryXmlPath(const FlockSummaryProfile &profile);
 
 // SpecifikacijaIzvod, SpecifikacijaIzvodAP, SpecifikacijaIzvodROO, ExportSpecifikacijaOdgajivacaXML
-// (`withXml`; "DA" to its question opens the file's folder in the desktop's file manager).
-void registerFlockSummaries(ui::ProcedureRegistry &registry, const FlockSummaryProfile &profile, bool withXml);
+// ("DA" to its question opens the file's folder in the desktop's file manager).
+void registerFlockSummaries(ui::ProcedureRegistry &registry, const FlockSummaryProfile &profile);
 
 } // namespace common::extracts

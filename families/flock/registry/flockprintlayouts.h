@@ -94,12 +94,19 @@ FlockOwnerPrintLayout sharedFlockOwnerPrint(const FlockOwnerPrintColumns &own)
     return layout;
 }
 
-// In code page 1250: the running number "rb" ("@n6") as the element's
-// attribute or its first child, then "id", "tetovir", "rasa", "hb" and
-// "datum_rodjenja" ("@d6.b"); with `emptyWhenNone` an owner without an
-// animal written gets an empty file, else the declaration and an empty root.
+// How a program writes the running number and an owner without an animal.
+struct FlockXmlShape {
+    // The running number as the element's attribute, else its first child.
+    bool numberAsAttribute = false;
+    // An owner without an animal written gets an empty file, else the
+    // declaration and an empty root.
+    bool emptyWhenNone = false;
+};
+
+// In code page 1250: the running number "rb" ("@n6") as the shape says, then
+// "id", "tetovir", "rasa", "hb" and "datum_rodjenja" ("@d6.b").
 template<class Animals>
-FlockXmlLayout sharedFlockXml(bool numberAsAttribute, bool emptyWhenNone)
+FlockXmlLayout sharedFlockXml(FlockXmlShape shape)
 {
     using namespace Qt::StringLiterals;
     using F = typename Animals::Field;
@@ -108,13 +115,13 @@ FlockXmlLayout sharedFlockXml(bool numberAsAttribute, bool emptyWhenNone)
             .element = u"grlo"_s,
             .number = u"rb"_s,
             .numberPicture = u"@n6"_s,
-            .numberAsAttribute = numberAsAttribute,
+            .numberAsAttribute = shape.numberAsAttribute,
             .children = {{u"id"_s, F::ACS},
                          {u"tetovir"_s, F::TETOVIR},
                          {u"rasa"_s, F::RASA},
                          {u"hb"_s, F::HB},
                          {u"datum_rodjenja"_s, F::DATUM, u"@d6.b"_s}},
-            .emptyWhenNone = emptyWhenNone};
+            .emptyWhenNone = shape.emptyWhenNone};
 }
 
 // Where ExportOvceXML writes the owner's file.

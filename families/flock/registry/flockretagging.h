@@ -54,16 +54,20 @@ struct FlockRetagging
 // lives as long as the registry.
 void registerFlockRetagging(ui::ProcedureRegistry &registry, const FlockRetagging &retagging);
 
+// What a changed identifier does to the animal's own birth rows already
+// numbered in the register: they follow it, or keep the old one.
+enum class NumberedBirthId { Follows, Kept };
+
 // The identifier change's catalogue over the small ruminants' shared layout,
 // from the flock's own animal profile: in the births the dam (step 1), the
 // animal itself (101; a repeat moves only the rows of no register number,
-// and with `numberedBirthKeepsId` the change too) and the sire (2); the
+// and with NumberedBirthId::Kept the change too) and the sire (2); the
 // fourteen ancestors of the animals (3 to 16); the mating plans (17 to 19);
 // the commission lines (20 to 22). The dam references are left to the
 // catalogue; the re-tag row goes into `Log`, its failure named 23. A program
 // appends the tables it keeps besides.
 template<class Animals, class Births, class Plans, class Mates, class Commission, class Log>
-AnimalProfile sharedFlockIdProfile(const AnimalProfile &flock, bool numberedBirthKeepsId)
+AnimalProfile sharedFlockIdProfile(const AnimalProfile &flock, NumberedBirthId numberedBirth)
 {
     using SF = typename Animals::Field;
     using BF = typename Births::Field;
@@ -77,7 +81,7 @@ AnimalProfile sharedFlockIdProfile(const AnimalProfile &flock, bool numberedBirt
     p.retagDate = LF::DATUM;
     const data::TableDef *births = &Births::def();
     AnimalProfile::RenamedColumn own{births, BF::ACS, 101, BF::BROJ_REGISTRA};
-    own.narrowedOnRename = numberedBirthKeepsId;
+    own.narrowedOnRename = numberedBirth == NumberedBirthId::Kept;
     p.renamedColumns = {{births, BF::IDM, 1}, own, {births, BF::IDO, 2}};
     const int ancestors[] = {SF::O_ID,   SF::M_ID,   SF::OO_ID,  SF::OM_ID,  SF::MO_ID,  SF::MM_ID,  SF::OOO_ID,
                              SF::OOM_ID, SF::OMO_ID, SF::OMM_ID, SF::MOO_ID, SF::MOM_ID, SF::MMO_ID, SF::MMM_ID};

@@ -6,6 +6,7 @@
 #include "koze/dictionary/tests/kozeenginetest.h"
 #include "windowdriver.h"
 
+#include "families/flock/tests/codelists/flockcodelistrows.h"
 #include "families/flock/tests/codelists/flockcodelistsfixture.h"
 
 #include "koze/codelists/codelistprocedures.h"
@@ -54,44 +55,14 @@ struct CodeListsTraits : kozetest::ProgramTraits
     static void registerProcedures(ui::ProcedureRegistry &registry) { registerCodeListProcedures(registry); }
     static void fill(data::Session &s)
     {
-        for (auto [code, name, central] : {std::tuple{1, "PSS Pirot", 11}, std::tuple{2, "PSS Niš", 0}})
-            ASSERT_TRUE(datatest::insertRow<Sluzbe>(s, [&](Sluzbe &r) {
-                r.SH_SLUZBE = qint16(code);
-                r.NAZIV1 = QString::fromUtf8(name);
-                r.IDROO_O = central;
-                r.NS_BG = u"NS"_s;
-            }));
-        for (auto [code, name] : {std::pair{1, "Pirotski"}, std::pair{2, "Nišavski"}})
-            ASSERT_TRUE(datatest::insertRow<Trezor>(s, [&](Trezor &r) {
-                r.SHTREZORA = qint16(code);
-                r.NAZIV = QString::fromUtf8(name);
-            }));
-        for (auto [code, name, office] : {std::tuple{"12", "Pirot", 1}, std::tuple{"20", "Niš", 2}})
-            ASSERT_TRUE(datatest::insertRow<MESTA>(s, [&](MESTA &r) {
-                r.SH_MESTA = QString::fromLatin1(code);
-                r.NAZIV = QString::fromUtf8(name);
-                r.PTT = u"18300"_s;
-                r.SH_SLUZBE = qint16(office);
-                r.SHTREZORA = qint16(office);
-            }));
-        for (auto [code, name] : {std::pair{1, "Petrović Petar"}, std::pair{2, "Anić Ana"}})
-            ASSERT_TRUE(datatest::insertRow<Asist>(s, [&](Asist &r) {
-                r.SHASIST = qint16(code);
-                r.NAZIV = QString::fromUtf8(name);
-            }));
-        ASSERT_TRUE(datatest::insertRow<Ugovori>(s, [](Ugovori &r) {
-            r.SH_UGOVORA = u"A"_s;
-            r.NAZIVUGOVORA = u"Osnovni"_s;
-        }));
-        ASSERT_TRUE(datatest::insertRow<METODE>(s, [](METODE &r) {
-            r.SHMETODE = 1;
-            r.OPISMETODE = u"Čista rasa"_s;
-        }));
-        for (auto [id, name] : {std::pair{11, "ROO Pirot"}, std::pair{12, "ROO Niš"}})
-            ASSERT_TRUE(datatest::insertRow<ROO>(s, [&](ROO &r) {
-                r.IDROO = qint16(id);
-                r.NAZIV = QString::fromUtf8(name);
-            }));
+        flockcodeliststest::fillCodeLists<CodeListsTraits>(
+            s, {.offices = {{.code = 1, .name = "PSS Pirot", .central = 11}, {.code = 2, .name = "PSS Niš", .central = 0}},
+                .districts = {{.code = 1, .name = "Pirotski"}, {.code = 2, .name = "Nišavski"}},
+                .places = {{.code = "12", .name = "Pirot", .office = 1}, {.code = "20", .name = "Niš", .office = 2}},
+                .postCode = u"18300"_s,
+                .regional = {{.code = 11, .name = "ROO Pirot"}, {.code = 12, .name = "ROO Niš"}}});
+        if (::testing::Test::HasFatalFailure())
+            return;
         for (const char *code : {"0001", "0002", "0003"})
             ASSERT_TRUE(datatest::insertRow<VLASNICI>(s, [&](VLASNICI &r) {
                 r.SH_VLASNIKA = QString::fromLatin1(code);

@@ -215,8 +215,11 @@ TEST_P(KozeRegistryWalk, AncestorKeysAlongPaths)
         {1, ".", 1}, {1, "m", 2}, {1, "o", 3}, {1, "mm", 4}, {1, "mo", 0}, {1, "om", 0},
         {1, "mmm", 0}, {1, "x", 0}, {1, "mmmm", 0}, {9, ".", 0}, {0, ".", 0},
     };
+    const auto ancestorKey = [&](qint32 key, const char *path) {
+        return common::RegistryWalk(*session, goatRegistryAncestry()).ancestorKey(key, QString::fromLatin1(path));
+    };
     for (const auto &c : cases)
-        EXPECT_EQ(ancestorKey(*session, c.key, QString::fromLatin1(c.path)), c.expected) << c.key << c.path;
+        EXPECT_EQ(ancestorKey(c.key, c.path), c.expected) << c.key << c.path;
 }
 
 // The herd-book number: GME_HB, else the old number's first 13, else "RB" and

@@ -14,6 +14,7 @@
 #include "koze/dictionary/kozetables.h"
 #include "windowdriver.h"
 
+#include "families/flock/registry/flockprintlayouts.h"
 #include "families/flock/tests/registry/flockprintcases.h"
 
 #include "platform/core/dataroot.h"
@@ -47,7 +48,7 @@ struct PrintsTraits : kozetest::ProgramTraits
     static inline const QString birthPrefix = u"K"_s;
     static inline const QString xmlFile = u"koze.xml"_s;
     static constexpr bool xmlNumberAsAttribute = true;
-    static QString xmlPath(const QString &owner) { return koze::goatXmlPath(owner); }
+    static QString xmlPath(const QString &owner) { return common::flock::sharedFlockXmlPath(owner); }
 
     static Pairs organisation()
     {
@@ -183,14 +184,14 @@ TEST_P(GoatPrintProcedures, PrintsTakeTheHandedQueryOnce)
 // writes to, and says so; a file it cannot write is told, with no confirmation.
 TEST_P(GoatPrintProcedures, ExportWritesIntoTheXmlFolderAndTellsAFailure)
 {
-    EXPECT_EQ(koze::goatXmlPath(u"A/1 "_s), QDir(core::DataRoot::xml()).filePath(u"spisak_ovce_A_1.XML"_s));
+    EXPECT_EQ(common::flock::sharedFlockXmlPath(u"A/1 "_s), QDir(core::DataRoot::xml()).filePath(u"spisak_ovce_A_1.XML"_s));
     // An owner without a goat gets an empty file.
     exportWritesIntoTheXmlFolderAndTellsAFailure(
         [this] {
             pickOwner(*windows, "0003");
             EXPECT_EQ(call(u"ExportOvceXML"_s), ui::ResponseCode::Completed);
-            EXPECT_EQ(QFileInfo(koze::goatXmlPath(u"0003"_s)).size(), 0);
-            EXPECT_TRUE(QFileInfo::exists(koze::goatXmlPath(u"0003"_s)));
+            EXPECT_EQ(QFileInfo(common::flock::sharedFlockXmlPath(u"0003"_s)).size(), 0);
+            EXPECT_TRUE(QFileInfo::exists(common::flock::sharedFlockXmlPath(u"0003"_s)));
             ASSERT_EQ(shown().size(), 2);
             pickOwner(*windows, "0001");
         },

@@ -12,7 +12,7 @@
 #include "ovce/dictionary/ovcetables.h"
 #include "ovce_dict/tables/USLUGE.h"
 
-#include "ovce/codelists/ovceassistantsprint.h"
+#include "common/codelists/assistantsprint.h"
 #include "ovce/frame/ovcemenu.h"
 
 #include "common/codelists/placesprint.h"
@@ -385,7 +385,7 @@ TEST_P(OvceCodeLists, ThePlacesPrintInItsThreeOrders)
 // "Asistenti": every assistant by code.
 TEST_P(OvceCodeLists, TheAssistantsPrintListsThemByCode)
 {
-    const std::unique_ptr<report::ViewReport> print = assistantsPrint(*windows);
+    const std::unique_ptr<report::ViewReport> print = common::assistantsPrint<Asist>(*windows);
     report::TextRenderer text;
     ASSERT_EQ(print->runTo(text, print->request()), report::ReportOutcome::Completed)
         << print->controller().errorString().toStdString();

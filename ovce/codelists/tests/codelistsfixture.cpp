@@ -6,6 +6,7 @@
 #include "ovce/codelists/codelistprocedures.h"
 #include "ovce/frame/ovceperioddialogs.h"
 
+#include "families/flock/tests/codelists/flockcodelistrows.h"
 #include "platform/data/tests/support/dictionarytest.h"
 
 using namespace Qt::StringLiterals;
@@ -21,25 +22,14 @@ void CodeListsTraits::registerProcedures(ui::ProcedureRegistry &registry)
 void CodeListsTraits::fill(data::Session &s)
 {
     using namespace ovce;
-    for (auto [code, name, central] : {std::tuple{1, "PSS Sjenica", 11}, std::tuple{2, "PSS Pirot", 0}})
-        ASSERT_TRUE(datatest::insertRow<Sluzbe>(s, [&](Sluzbe &r) {
-            r.SH_SLUZBE = qint16(code);
-            r.NAZIV1 = QString::fromUtf8(name);
-            r.IDROO_O = central;
-            r.NS_BG = u"NS"_s;
-        }));
-    for (auto [code, name] : {std::pair{1, "Zlatiborski"}, std::pair{2, "Pirotski"}})
-        ASSERT_TRUE(datatest::insertRow<Trezor>(s, [&](Trezor &r) {
-            r.SHTREZORA = qint16(code);
-            r.NAZIV = QString::fromUtf8(name);
-        }));
-    for (auto [code, name, office] : {std::tuple{"12", "Sjenica", 1}, std::tuple{"20", "Babušnica", 2}})
-        ASSERT_TRUE(datatest::insertRow<MESTA>(s, [&](MESTA &r) {
-            r.SH_MESTA = QString::fromLatin1(code);
-            r.NAZIV = QString::fromUtf8(name);
-            r.SH_SLUZBE = qint16(office);
-            r.SHTREZORA = qint16(office);
-        }));
+    flockcodeliststest::fillCodeLists<CodeListsTraits>(
+        s, {.offices = {{.code = 1, .name = "PSS Sjenica", .central = 11}, {.code = 2, .name = "PSS Pirot", .central = 0}},
+            .districts = {{.code = 1, .name = "Zlatiborski"}, {.code = 2, .name = "Pirotski"}},
+            .places = {{.code = "12", .name = "Sjenica", .office = 1}, {.code = "20", .name = "Babušnica", .office = 2}},
+            .regional = {{.code = 11, .name = "ROO Sjenica"}, {.code = 12, .name = "ROO Pirot"}},
+            .contractPrice = 250});
+    if (::testing::Test::HasFatalFailure())
+        return;
     for (auto [code, name, place] : {std::tuple{"0001", "Ilić Jovan", "12"}, std::tuple{"0002", "Rakić Ana", "12"},
                                      std::tuple{"0003", "Babić Boris", "20"}})
         ASSERT_TRUE(datatest::insertRow<VLASNICI>(s, [&](VLASNICI &r) {
@@ -57,25 +47,6 @@ void CodeListsTraits::fill(data::Session &s)
             r.IDRASE = qint16(id);
             r.NAZIV = QString::fromUtf8(name);
         }));
-    for (auto [id, name] : {std::pair{11, "ROO Sjenica"}, std::pair{12, "ROO Pirot"}})
-        ASSERT_TRUE(datatest::insertRow<ROO>(s, [&](ROO &r) {
-            r.IDROO = qint16(id);
-            r.NAZIV = QString::fromUtf8(name);
-        }));
-    for (auto [code, name] : {std::pair{1, "Petrović Petar"}, std::pair{2, "Anić Ana"}})
-        ASSERT_TRUE(datatest::insertRow<Asist>(s, [&](Asist &r) {
-            r.SHASIST = qint16(code);
-            r.NAZIV = QString::fromUtf8(name);
-        }));
-    ASSERT_TRUE(datatest::insertRow<Ugovori>(s, [](Ugovori &r) {
-        r.SH_UGOVORA = u"A"_s;
-        r.NAZIVUGOVORA = u"Osnovni"_s;
-        r.CENA = 250;
-    }));
-    ASSERT_TRUE(datatest::insertRow<METODE>(s, [](METODE &r) {
-        r.SHMETODE = 1;
-        r.OPISMETODE = u"Čista rasa"_s;
-    }));
     ASSERT_TRUE(datatest::insertRow<BOKSOVI>(s, [](BOKSOVI &r) {
         r.OZNAKABOKSA = u"B1"_s;
         r.NAZIVBOKSA = u"Boks jedan"_s;

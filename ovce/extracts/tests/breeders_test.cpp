@@ -6,6 +6,8 @@
 #include "ovce/dictionary/tests/ovceenginetest.h"
 #include "families/flock/tests/extracts/flockstatefixture.h"
 #include "ovce/extracts/breeders.h"
+#include "ovce/extracts/extractsummaries.h"
+#include "common/breeders/flockbreedersoutput.h"
 #include "ovce_dict/dictionary.h"
 #include "ovce/dictionary/ovcetables.h"
 
@@ -41,7 +43,7 @@ protected:
     void addRows(data::Session &s) override
     {
         state->setSetting(u"NAZIVFIRME"_s, u"OOO Sombor & Co"_s);
-        ov::setBreedersBreed(QString());
+        common::breeders::setLastBreed(QString());
         datatest::insertRow<MESTA>(s, [](MESTA &m) { m.SH_MESTA = u"P1"_s; m.NAZIV = u"Sombor"_s; m.SH_SLUZBE = 7; });
         datatest::insertRow<MESTA>(s, [](MESTA &m) { m.SH_MESTA = u"P2"_s; m.NAZIV = u"Kula"_s; m.SH_SLUZBE = 7; });
         datatest::insertRow<METODE>(s, [](METODE &m) { m.SHMETODE = 1; m.OPISW = u"Čista rasa & prinos"_s; });
@@ -94,7 +96,7 @@ protected:
     }
     void TearDown() override
     {
-        ov::setBreedersBreed(QString());
+        common::breeders::setLastBreed(QString());
         StateFixture::TearDown();
     }
 
@@ -213,7 +215,7 @@ TEST_P(OvceBreeders, TheOrderOwnersFileByteForByte)
             z.BROJ_GRLA = qint16(animals);
         }));
     session->record<IZVNAL>().BROJ = 5;
-    auto xml = ov::ownersSummaryXml(*session);
+    auto xml = common::extracts::flockOwnersSummaryXml(*session, ov::summaryProfile());
     ASSERT_TRUE(xml);
     const QString item = u" <odgajivac>\r\n  <red_br>\r\n%1\r\n  </red_br>\r\n  <naziv_odgajivaca>\r\n%2\r\n  </naziv_odgajivaca>\r\n"
                          "  <mesto_odgajivaca>\r\nSombor\r\n  </mesto_odgajivaca>\r\n  <bpg_odgajivaca>\r\nBPG:12345\r\n  </bpg_odgajivaca>\r\n"
@@ -225,7 +227,7 @@ TEST_P(OvceBreeders, TheOrderOwnersFileByteForByte)
     expectWellFormed(*xml, u"specifikacija.XML"_s);
     // An order without owners: an empty file.
     session->record<IZVNAL>().BROJ = 6;
-    xml = ov::ownersSummaryXml(*session);
+    xml = common::extracts::flockOwnersSummaryXml(*session, ov::summaryProfile());
     ASSERT_TRUE(xml);
     EXPECT_TRUE(xml->isEmpty());
     const QString path = folder.filePath(u"prazna.XML"_s);

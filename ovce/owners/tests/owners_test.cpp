@@ -22,10 +22,8 @@
 #include "platform/exchange/rtfreader.h"
 #include "platform/exchange/rtfwriter.h"
 #include "ovce/codelists/codelistprocedures.h"
-#include "ovce/owners/ovceownerexport.h"
 #include "ovce/owners/applications.h"
-#include "ovce/owners/ownerlists.h"
-#include "ovce/owners/ownerprints.h"
+#include "ovce/owners/ovceowners.h"
 #include "families/flock/owners/flockownerforms.h"
 #include "families/flock/owners/flockownerprints.h"
 #include "ovce/owners/ownerprocedures.h"
@@ -72,6 +70,7 @@ using namespace ovce;
 using ui::RequestCode;
 using ui::ResponseCode;
 using V = VLASNICI::Field;
+using BrowseVLASNICI = common::FlockOwnerRegister<OwnerTables>;
 
 using namespace flockownerstest;
 
@@ -167,7 +166,7 @@ TEST_P(OvceOwners, PlaceTabListsTheOwnersPlaceThenTheChosenOne)
         // The print of the tab takes the same place.
         ui::ProcedureCall print = w.call();
         print.caller = w.widget();
-        EXPECT_EQ(listedPlace(print), u"30"_s);
+        EXPECT_EQ(common::listedPlace(print, print.session->record<MESTA>().SH_MESTA), u"30"_s);
         EXPECT_FALSE(column(w, 3).isEmpty());
         for (const QString &place : column(w, 3))
             EXPECT_EQ(place, u"Pirot"_s);
@@ -414,7 +413,7 @@ TEST_P(OvceOwners, ExportWritesTheActiveSheepOwnersByteForByte)
          u"TELEFON1 = '020111', TELEFON2 = '064222' WHERE SH_VLASNIKA = '0001'"_s,
          {{u"day"_s, core::dayNumber(2023, 3, 5)}});
     const QString path = folder.filePath(u"export.txt"_s);
-    ASSERT_TRUE(exportOwners(*windows, path, u"UPPER(MES:NAZIV) = 'BABUŠNICA' OR VLA:SH_MESTA = ''"_s));
+    ASSERT_TRUE(common::exportFlockOwners<OwnerTables>(*windows, path, u"UPPER(MES:NAZIV) = 'BABUŠNICA' OR VLA:SH_MESTA = ''"_s));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     // Place 20 is Babušnica: of its owners 4, 10, 16, 28 and 40 are inactive or keep no sheep; 0005 has no place.
@@ -435,7 +434,7 @@ TEST_P(OvceOwners, ExportProcedureNamesItsFileAndTellsAFailure)
     const QByteArray root = qgetenv("HERDBOOK_DATA_ROOT");
     qputenv("HERDBOOK_DATA_ROOT", folder.path().toUtf8());
     state->setSetting(u"NAZIVFIRME"_s, u"OOO Sjenica/Pešter "_s);
-    const QString name = ownerExportFileName(u"OOO Sjenica/Pešter "_s);
+    const QString name = common::flockOwnerExportFileName(u"OOO Sjenica/Pešter "_s);
     EXPECT_FALSE(name.contains(u'/')) << name.toStdString();
     EXPECT_TRUE(name.startsWith(u"Vlasnici_OOO Sjenica"_s) && name.endsWith(u".txt"_s)) << name.toStdString();
     const auto run = [&] {

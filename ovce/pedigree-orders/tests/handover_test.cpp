@@ -12,7 +12,7 @@
 
 #include "ordersfixture.h"
 
-#include "ovce/pedigree-orders/handover.h"
+#include "ovce/pedigree-orders/sheeppedigree.h"
 #include "ovce/pedigree-orders/pedigreeorderprocedures.h"
 #include "ovce/registry/transfer.h"
 
@@ -157,7 +157,7 @@ protected:
 
     common::extracts::FlockHandOverOutcome handOver(int organisation = 12)
     {
-        return common::extracts::handOverFlockOrder(*session, sheepHandOverTables(),
+        return common::extracts::handOverFlockOrder(*session, SheepOrders::handOverTables(),
                                                     {.order = 5, .organisation = organisation,
                                                      .registrationNumber = u"M12"_s, .today = kToday});
     }

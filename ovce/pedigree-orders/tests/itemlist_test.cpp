@@ -5,7 +5,7 @@
 
 #include "ordersfixture.h"
 
-#include "ovce/pedigree-orders/itemsheet.h"
+#include "ovce/pedigree-orders/sheeppedigree.h"
 #include "ovce/dictionary/ovcetables.h"
 
 #include "codelistdriver.h"
@@ -22,6 +22,7 @@ using ui::RequestCode;
 namespace {
 
 using namespace ovce;
+namespace flockpedigree = common::extracts::flockpedigree;
 using ovce_orders_test::lines;
 
 class OvceItemList : public ovce_orders_test::OrdersTest
@@ -158,9 +159,9 @@ TEST_P(OvceItemList, TheItemsSheetFollowsItsSexAndOffice)
         }
     });
     EXPECT_EQ(lines(started), lines(QStringList{u"MListOvcaBG|RS01|2"_s, u"MListOvnaBG|RS02|2"_s}));
-    EXPECT_EQ(itemSheetProcedure(u"M"_s, u"NS"_s), u"MListOvna"_s);
-    EXPECT_EQ(itemSheetProcedure(u"Ž"_s, u"NS"_s), u"MListOvca"_s);
-    EXPECT_EQ(itemSheetProcedure(u"Ž"_s, QString()), u"MListOvcaBG"_s);
+    EXPECT_EQ(flockpedigree::itemSheet(SheepPedigree::words(), u"M"_s, u"NS"_s), u"MListOvna"_s);
+    EXPECT_EQ(flockpedigree::itemSheet(SheepPedigree::words(), u"Ž"_s, u"NS"_s), u"MListOvca"_s);
+    EXPECT_EQ(flockpedigree::itemSheet(SheepPedigree::words(), u"Ž"_s, QString()), u"MListOvcaBG"_s);
 }
 
 // A new item: the sheep chosen by its identifier fills it from the register

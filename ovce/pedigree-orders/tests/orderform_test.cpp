@@ -7,8 +7,7 @@
 
 #include "ordersfixture.h"
 
-#include "ovce/pedigree-orders/marking.h"
-#include "ovce/pedigree-orders/orderitems.h"
+#include "ovce/pedigree-orders/sheeppedigree.h"
 
 #include "codelistdriver.h"
 #include "ovce/dictionary/ovcetables.h"
@@ -28,6 +27,7 @@ using ui::RequestCode;
 namespace {
 
 using namespace ovce;
+namespace flockpedigree = common::extracts::flockpedigree;
 
 using ovce_orders_test::lines;
 
@@ -153,12 +153,12 @@ TEST_P(OvceOrderForm, AnOrderWithItemsKeepsItsNumberAndGoesWithThem)
 
 TEST(OvceOrderItems, RegisterNumberAndShowYear)
 {
-    EXPECT_EQ(orderItemRegister(12, 2024), u"12 2024"_s);
-    EXPECT_EQ(orderItemRegister(12, 0), u"12"_s);
-    EXPECT_EQ(orderItemRegister(123456, 987), u"123456 0987"_s);
-    EXPECT_EQ(orderItemShowYear(core::dayNumber(QDate(2024, 9, 30))), 2024);
-    EXPECT_EQ(orderItemShowYear(core::dayNumber(QDate(2024, 10, 1))), 2025);
-    EXPECT_EQ(orderItemShowYear(0), 0);
+    EXPECT_EQ(flockpedigree::itemRegister(12, 2024), u"12 2024"_s);
+    EXPECT_EQ(flockpedigree::itemRegister(12, 0), u"12"_s);
+    EXPECT_EQ(flockpedigree::itemRegister(123456, 987), u"123456 0987"_s);
+    EXPECT_EQ(flockpedigree::itemShowYear(core::dayNumber(QDate(2024, 9, 30))), 2024);
+    EXPECT_EQ(flockpedigree::itemShowYear(core::dayNumber(QDate(2024, 10, 1))), 2025);
+    EXPECT_EQ(flockpedigree::itemShowYear(0), 0);
 }
 
 // The seller's living sheep offered for marking (of the order's breed when it
@@ -192,15 +192,15 @@ TEST_P(OvceOrderForm, TakesTheSheepMarkedInTheChoice)
 TEST_P(OvceOrderForm, TheMarkingTableIsFilledOnceAndMarkedAsAWhole)
 {
     data::Session &s = *windows;
-    ASSERT_TRUE(resetMarking(s));
-    ASSERT_TRUE(fillMarking(s, u"0001"_s, QString()));   // no breed: every living sheep of the owner
-    EXPECT_EQ(markedSheep(s), QStringList());
-    ASSERT_TRUE(markAll(s, 1));
-    EXPECT_EQ(markedSheep(s), (QStringList{u"RS01"_s, u"RS02"_s, u"RS03"_s}));
-    ASSERT_TRUE(fillMarking(s, u"0001"_s, QString()));   // filled already: the marks stay
-    EXPECT_EQ(markedCount(s), 3);
-    ASSERT_TRUE(markAll(s, 0));
-    EXPECT_EQ(markedCount(s), 0);
+    ASSERT_TRUE(SheepOrders::resetMarking(s));
+    ASSERT_TRUE(SheepOrders::fillMarking(s, u"0001"_s, QString()));   // no breed: every living sheep of the owner
+    EXPECT_EQ(SheepOrders::markedAnimals(s), QStringList());
+    ASSERT_TRUE(SheepOrders::markAll(s, 1));
+    EXPECT_EQ(SheepOrders::markedAnimals(s), (QStringList{u"RS01"_s, u"RS02"_s, u"RS03"_s}));
+    ASSERT_TRUE(SheepOrders::fillMarking(s, u"0001"_s, QString()));   // filled already: the marks stay
+    EXPECT_EQ(SheepOrders::markedCount(s), 3);
+    ASSERT_TRUE(SheepOrders::markAll(s, 0));
+    EXPECT_EQ(SheepOrders::markedCount(s), 0);
     // Nothing is added by hand.
     ui::ProcedureCall caller;
     caller.name = u"IzaberiStavkePedigrea"_s;

@@ -4,7 +4,7 @@
 
 #include "ordersfixture.h"
 
-#include "ovce/pedigree-orders/requestprint.h"
+#include "ovce/pedigree-orders/sheeppedigree.h"
 #include "ovce_dict/tables/PEDO.h"
 #include "ovce_dict/tables/PEDO_N.h"
 
@@ -19,6 +19,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using namespace ovce;
+namespace flockpedigree = common::extracts::flockpedigree;
 
 class OvceRequestPrint : public ovce_orders_test::OrdersTest
 {
@@ -89,7 +90,7 @@ protected:
         session->record<PEDO_N>().BROJ = 5;
         EXPECT_TRUE(session->access<PEDO_N>().open());
         EXPECT_TRUE(session->access<PEDO_N>().fetch(PEDO_N::Key::PO_BROJU));
-        auto print = pedigreeRequest(*session, order);
+        auto print = SheepOrders::pedigreeRequest(*session, order);
         report::TextRenderer out;
         EXPECT_EQ(print->runTo(out), report::ReportOutcome::Completed) << print->controller().errorString().toStdString();
         return out.text();
@@ -106,7 +107,7 @@ TEST_P(OvceRequestPrint, PrintsTheOrdersItemsInTheChosenOrderInCyrillic)
         report::testing::expectMatchesGolden(rendered(QString::fromLatin1(c.order)),
                                              QStringLiteral(HERDBOOK_TEST_DATA "/") + QLatin1String(c.file));
     }
-    EXPECT_EQ(requestPrintOrders(),
+    EXPECT_EQ(flockpedigree::requestOrders(),
               (QStringList{u"PO DATUMU RODJENJA"_s, u"PO REDOSLEDU UNOSA"_s, u"PO TETOVIRU"_s, u"PO ID BROJU"_s}));
 }
 
@@ -115,7 +116,7 @@ TEST_P(OvceRequestPrint, OnlyNoviSadOrdersPrintAndTheOthersReachTheUnwrittenLayo
     for (const auto &[main, procedure] : {std::pair{u"NS"_s, u"IspisPEDONS"_s}, std::pair{u"NS "_s, u"IspisPEDONS"_s},
                                           std::pair{u"BG"_s, u"IspisPEDOBG"_s}, std::pair{QString(), u"IspisPEDOBG"_s},
                                           std::pair{u"KG"_s, u"IspisPEDOBG"_s}})
-        EXPECT_EQ(requestPrintProcedure(main), procedure) << main.toStdString();
+        EXPECT_EQ(flockpedigree::requestProcedure(main), procedure) << main.toStdString();
     // A Belgrade order prints nothing: the procedure is declared, not written.
     windows->record<PEDO_N>().NS_BG = u"BG"_s;
     ui::ProcedureCall caller;

@@ -5,8 +5,7 @@
 
 #include "ordersfixture.h"
 
-#include "ovce/pedigree-orders/handover.h"
-#include "ovce/pedigree-orders/requestview.h"
+#include "ovce/pedigree-orders/sheeppedigree.h"
 
 #include "families/flock/extracts/flockhandover.h"
 #include "ovce/dictionary/ovcetables.h"
@@ -52,7 +51,7 @@ protected:
     void view(const std::function<void(ui::ListWindow &)> &act)
     {
         windows->record<PEDO_N>().BROJ = 5;
-        if (!readHandedOverRequest(*windows, frame.get()))
+        if (!SheepOrders::readHandedOverRequest(*windows, frame.get()))
             return;
         callList(u"PedigreZahtevGOO"_s, ui::RequestCode::None, act, u"PedigreNaloziO"_s);
     }
@@ -66,7 +65,7 @@ TEST_P(OvceRequestView, TellsAnOrderNeverHandedOverThenShowsTheRequestAndChecksI
     EXPECT_EQ(shownMessages(), QStringList{u"Ovaj pedigre nije izvezen, nije evidentiran u GOO!"_s});
 
     const common::extracts::FlockHandOverOutcome out = common::extracts::handOverFlockOrder(
-        *session, sheepHandOverTables(), {.order = 5, .organisation = 12, .registrationNumber = u"M12"_s, .today = 45600});
+        *session, SheepOrders::handOverTables(), {.order = 5, .organisation = 12, .registrationNumber = u"M12"_s, .today = 45600});
     ASSERT_TRUE(out.result) << out.result.text().toStdString();
     view([&](ui::ListWindow &w) {
         opened = true;

@@ -250,8 +250,11 @@ TEST_P(OvceRegistryAncestors, AncestorKeyAlongEachPath)
         {0, "m", 0, "the key 0 is never looked up, though a row has it"},
         {220, "mo", 0, "a link of 0 leads nowhere, though a row has the key 0"},
     };
+    const auto ancestorKey = [&](qint32 key, const char *path) {
+        return common::RegistryWalk(*windows, sheepRegistryAncestry()).ancestorKey(key, QString::fromLatin1(path));
+    };
     for (const auto &c : cases)
-        EXPECT_EQ(ancestorKey(*windows, c.key, QString::fromLatin1(c.path)), c.expected)
+        EXPECT_EQ(ancestorKey(c.key, c.path), c.expected)
             << c.key << " \"" << c.path << "\": " << c.why;
     EXPECT_EQ(windows->record<OVCEGOO>().GRLO, 220) << "the last row read stays in the buffer; the row of key 0 was never read";
     EXPECT_EQ(windows->access<OVCEGOO>().openCount(), 0);

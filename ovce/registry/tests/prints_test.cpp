@@ -79,7 +79,7 @@ TEST_P(OvcePrints, ALookupThatCannotReadStopsTheOwnersPrint)
     exec(u"CREATE VIEW {PJAG} AS SELECT 'L1' AS TETOVIR"_s);
     std::shared_ptr<data::Session> other = newSession();
     ASSERT_TRUE(other->connect());
-    common::FlockOwnerPrint print(*other, ovce::sheepPrintTables(), ovce::flockPrintLayout(), ovce::sheepPrintHeading(),
+    common::FlockOwnerPrint print(*other, ovce::sheepPrintTables(), ovce::flockPrintLayout(), common::flockPrintHeading(),
                                   u"0001"_s);
     report::TextRenderer text;
     print.controller().setFixedOutput(&text);

@@ -12,6 +12,7 @@
 #include "ovce/dictionary/tests/ovceenginetest.h"
 #include "ovce/dictionary/ovcetables.h"
 
+#include "families/flock/registry/flockprintlayouts.h"
 #include "families/flock/tests/registry/flockprintcases.h"
 
 #include "platform/ui/procedureregistry.h"
@@ -37,7 +38,7 @@ struct PrintsTraits : ovcetest::ProgramTraits
     static inline const QString birthPrefix = QStringLiteral("L");
     static inline const QString xmlFile = QStringLiteral("ovce.xml");
     static constexpr bool xmlNumberAsAttribute = false;
-    static QString xmlPath(const QString &owner) { return ovce::sheepXmlPath(owner); }
+    static QString xmlPath(const QString &owner) { return common::flock::sharedFlockXmlPath(owner); }
 
     static Pairs organisation()
     {
@@ -82,7 +83,7 @@ struct PrintsTraits : ovcetest::ProgramTraits
     static common::FlockPrintTables printTables() { return ovce::sheepPrintTables(); }
     static common::FlockOwnerPrintLayout ownerPrintLayout() { return ovce::flockPrintLayout(); }
     static common::FlockRegisterPrintLayout registerPrintLayout() { return ovce::registerPrintLayout(); }
-    static common::FlockPrintHeading printHeading() { return ovce::sheepPrintHeading(); }
+    static common::FlockPrintHeading printHeading() { return common::flockPrintHeading(); }
     static common::FlockXmlLayout xmlLayout() { return ovce::sheepXmlLayout(); }
     static void registerPrints(ui::ProcedureRegistry &registry) { ovce::registerRegistryPrints(registry); }
 };
