@@ -37,6 +37,7 @@
 
 #include <QtCore/QAbstractTableModel>
 #include <QtCore/QCoreApplication>
+#include <QtCore/QStringList>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QTableView>
 
@@ -237,18 +238,34 @@ void BM_LibpqOpen(benchmark::State &state)
 class PgGridModel : public QAbstractTableModel
 {
 public:
+    explicit PgGridModel(const std::vector<benchsupport::RawGridColumn> &columns)
+    {
+        for (const benchsupport::RawGridColumn &c : columns)
+            headers << c.header;
+    }
     PGresult *result = nullptr;
+    // The list's column titles, which its header lays out as the list's does.
+    QStringList headers;
     ~PgGridModel() override { PQclear(result); }
     int rowCount(const QModelIndex &parent = QModelIndex()) const override
     {
         return parent.isValid() || !result ? 0 : PQntuples(result);
     }
-    int columnCount(const QModelIndex &parent = QModelIndex()) const override { return parent.isValid() ? 0 : 7; }
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : int(headers.size());
+    }
     QVariant data(const QModelIndex &index, int role) const override
     {
         if (role != Qt::DisplayRole)
             return QVariant();
         return QString::fromUtf8(PQgetvalue(result, index.row(), index.column()));
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+            return QVariant();
+        return headers.value(section);
     }
     void reset(PGresult *page)
     {
@@ -270,7 +287,7 @@ void BM_LibpqGridOpen(benchmark::State &state)
         {QStringLiteral("IDG"), 13}, {QStringLiteral("IME"), 20}, {QStringLiteral("VLASNIK"), 5}, {QStringLiteral("RASA"), 4},
         {QStringLiteral("DATUM"), 8}, {QStringLiteral("LAKT"), 2}, {QStringLiteral("MLEKO"), 7}};
     for (auto _ : state) {
-        auto *model = new PgGridModel;
+        auto *model = new PgGridModel(columns);
         QTableView *t = benchsupport::makeRawGrid(model, columns);
         PGresult *r = PQexecPrepared(pq.conn, "grid_first", 0, nullptr, nullptr, nullptr, 0);
         readAll(r);

@@ -31,6 +31,8 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 
+#include <optional>
+
 namespace common {
 
 namespace {
@@ -86,13 +88,10 @@ void prepareInstallation(core::InstallationSettings &installation, const QString
         registerCurrentVersion(installation, folder);
 }
 
-// An unlock key's combination from the installation settings (section
-// "UnlockKeys"), its default when they name none.
-QKeySequence unlockKeySequence(const UnlockKey &unlock)
+// An unlock key's combination from the installation settings' file `ini`
+// (section "UnlockKeys"), its default when they name none.
+QKeySequence unlockKeySequence(const core::IniFile &ini, const UnlockKey &unlock)
 {
-    core::InstallationSettings installation;
-    core::IniFile ini(installation.path(), core::CodePage::Utf8);
-    ini.load();
     const QString typed = ini.value(QStringLiteral("UnlockKeys"), unlock.setting).trimmed();
     return QKeySequence(typed.isEmpty() ? unlock.defaultKeys : typed, QKeySequence::PortableText);
 }
@@ -292,8 +291,14 @@ void Main::openFrame(const FrameRights &rights)
         connect(hiddenKey, &QShortcut::activated, &frame, [&frame] { unlockHiddenItems(frame); });
     }
 
+    // The installation settings are read once for all the keys.
+    std::optional<core::IniFile> installationIni;
+    if (!p.unlockKeys.isEmpty()) {
+        installationIni.emplace(core::InstallationSettings().path(), core::CodePage::Utf8);
+        installationIni->load();
+    }
     for (const UnlockKey &unlock : p.unlockKeys) {
-        const QKeySequence keys = unlockKeySequence(unlock);
+        const QKeySequence keys = unlockKeySequence(*installationIni, unlock);
         if (keys.isEmpty())
             continue;
         auto *shortcut = new QShortcut(keys, &frame);
