@@ -12,8 +12,8 @@
 
 #include "bench/support/keptdata.h"
 #include "bench/support/rawrows.h"
+#include "families/flock/calvings/flockbirthlists.h"
 #include "families/flock/calvings/flockbirthsave.h"
-#include "ovce/lambing-register/lambinglists.h"
 #include "ovce/lambing-register/lambingprofile.h"
 #include "ovce_dict/dictionary.h"
 #include "ovce_dict/tables/AOVCE.h"
@@ -105,7 +105,7 @@ QString rawPage(const QString &where)
 
 std::unique_ptr<ui::RecordListView> newList()
 {
-    static const ui::ListDeclaration declaration = ovce::lambingsList();
+    static const ui::ListDeclaration declaration = common::flockBirthsList<ovce::LambingRecords>();
     auto list = std::make_unique<ui::RecordListView>(bigSession(), declaration);
     list->setTotalsEnabled(false);
     return list;

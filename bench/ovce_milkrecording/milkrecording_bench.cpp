@@ -35,8 +35,8 @@ struct Ewes
     using FMAST = ovce::FMAST;
     static constexpr const char *tattooLetter = "E";
     static const data::Dictionary &dictionary() { return ovce::dictionary(); }
-    static const common::laboratory::SeasonProfile &profile() { return ovce::milkRecordingProfile(); }
-    static common::laboratory::ResultLayout resultLayout() { return ovce::resultLayout(); }
+    static const common::laboratory::SeasonProfile &profile() { return ovce::milkRuns().profile(); }
+    static common::laboratory::ResultLayout resultLayout() { return common::FlockMilkRuns::resultLayout(); }
     static QString folder() { return QStringLiteral("bench-data-ovcemilk"); }
 };
 

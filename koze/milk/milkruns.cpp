@@ -14,9 +14,4 @@ common::FlockMilkRuns &milkRuns()
     return runs;
 }
 
-const common::laboratory::SeasonProfile &milkProfile()
-{
-    return milkRuns().profile();
-}
-
 } // namespace koze

@@ -11,7 +11,4 @@ namespace koze {
 // The runs over Koze's tables, kept for the program's life.
 common::FlockMilkRuns &milkRuns();
 
-// Koze's tables as the season recording's roles.
-const common::laboratory::SeasonProfile &milkProfile();
-
 } // namespace koze

@@ -8,11 +8,6 @@
 
 namespace ovce {
 
-ui::ListDeclaration lambingsList()
-{
-    return common::flockBirthsList<LambingRecords>();
-}
-
 void registerLambingLists(ui::ProcedureRegistry &registry)
 {
     common::registerFlockBirthWindows<LambingRecords>(registry);

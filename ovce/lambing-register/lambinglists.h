@@ -6,16 +6,10 @@
 // register's book entry with its period dialog, the duplicate lamb
 // identifiers and the prints of a ram's services.
 
-namespace ui {
-class ListDeclaration;
-class ProcedureRegistry;
-}
+namespace ui { class ProcedureRegistry; }
 
 namespace ovce {
 
 void registerLambingLists(ui::ProcedureRegistry &registry);
-
-// BrowseJagnjenja's declaration: the lambings of the organisation.
-ui::ListDeclaration lambingsList();
 
 } // namespace ovce

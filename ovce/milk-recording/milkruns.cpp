@@ -14,14 +14,4 @@ common::FlockMilkRuns &milkRuns()
     return runs;
 }
 
-const common::laboratory::SeasonProfile &milkRecordingProfile()
-{
-    return milkRuns().profile();
-}
-
-common::laboratory::ResultLayout resultLayout()
-{
-    return common::FlockMilkRuns::resultLayout();
-}
-
 } // namespace ovce

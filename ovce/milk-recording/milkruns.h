@@ -16,10 +16,6 @@ namespace ovce {
 // The runs over Ovce's tables, kept for the program's life.
 common::FlockMilkRuns &milkRuns();
 
-// Ovce's tables as the season recording's roles, and the result layout.
-const common::laboratory::SeasonProfile &milkRecordingProfile();
-common::laboratory::ResultLayout resultLayout();
-
 // The milking control sheet of the owner and place in the session's buffers.
 std::unique_ptr<common::SeasonControlSheet> controlSheet(data::Session &session);
 

@@ -138,7 +138,7 @@ TEST_P(KozeMilkWindows, ANumberTakenBetweenTheDrawAndTheInsertIsDrawnAgain)
     int attempts = 0;
     int number = 0;
     const data::Result r = common::laboratory::insertSeasonSample(
-        *windows, koze::milkProfile().pairings, u"0001"_s, d,
+        *windows, koze::milkRuns().profile().pairings, u"0001"_s, d,
         [&](int drawn) -> data::Result {
             if (++attempts == 1)
                 pairing("B300", "RS0000000001", "K1", "0001", d, 1, drawn);
