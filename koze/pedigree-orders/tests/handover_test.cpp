@@ -16,6 +16,7 @@
 #include "koze/pedigree-orders/goatpedigree.h"
 
 #include "families/flock/extracts/flockhandover.h"
+#include "families/flock/tests/extracts/flockhandoverfixture.h"
 #include "common/owners/registrylink.h"
 #include "common/registry/codetakeoverwindow.h"
 #include "common/registry/takeover.h"
@@ -39,152 +40,75 @@ using koze_orders_test::lines;
 constexpr qint32 kSale = 45500;
 constexpr qint32 kToday = 45600;
 
-class KozeHandOver : public koze_orders_test::OrdersTest
+// The digits the test draws: 4242, then 1717, and so on.
+common::extracts::FlockCodeRandom drawn()
+{
+    return [n = 0](qint32, qint32) mutable { return ++n % 2 ? 4242 : 1717; };
+}
+
+// Koze's data and tables for the family's hand-over fixture.
+struct GoatHandOver
+{
+    using Base = koze_orders_test::OrdersTest;
+    using Rase = koze::Rase;
+    using MESTA = koze::MESTA;
+    using VLASNICI = koze::VLASNICI;
+    using Ovce = koze::Ovce;
+    using PJAG = koze::PJAG;
+    using OPROIZ = koze::OPROIZ;
+    using SPARS = koze::SPARS;
+    using SPARN = koze::SPARN;
+    using PEDO_N = koze::PEDO_N;
+    using PEDO = koze::PEDO;
+
+    static constexpr qint32 today = kToday;
+    static constexpr flockhandovertest::Breed breeds[] = {{.name = u"SANSKA", .central = 7}, {.name = u"ALPINA", .central = 9}};
+    static constexpr flockhandovertest::Seller sellers[] = {{.code = u"0001", .name = u"Prodavac", .bpg = u"BPG0001"},
+                                                            {.code = u"0005", .name = u"Novi", .bpg = u"BPG0005"}};
+    static constexpr flockhandovertest::Kept animals[] = {
+        {.acs = u"KZ01", .tattoo = u"E1", .owner = u"0001", .sex = u"Ž", .breed = u"SANSKA", .sireTattoo = u"R9",
+         .damId = u"KZ08"},
+        {.acs = u"KZ02", .tattoo = u"R2", .owner = u"0001", .sex = u"M", .breed = u"ALPINA"},
+        {.acs = u"KZ09", .tattoo = u"R9", .owner = u"0001", .sex = u"M", .breed = u"SANSKA", .hb = u"HB9"},
+        {.acs = u"KZ08", .tattoo = u"E8", .owner = u"0002", .sex = u"Ž", .breed = u"SANSKA", .milk = 610},
+    };
+    static constexpr flockhandovertest::Birth births[] = {
+        {.recno = u"P1", .dam = u"KZ01", .damTattoo = u"E1", .sire = nullptr, .day = 45000, .breed = u"SANSKA",
+         .defect = u"kratka dlaka"},
+        {.recno = u"P2", .dam = u"KZ77", .damTattoo = u"E7", .sire = u"KZ02", .day = 45100, .breed = u"ALPINA",
+         .defect = u"kratka dlaka"},
+        {.recno = u"P3", .dam = u"KZ01", .damTattoo = u"E1", .sire = nullptr, .day = 45300, .breed = u"SANSKA",
+         .defect = u"kratka dlaka"},
+    };
+    static constexpr flockhandovertest::Production production[] = {
+        {.acs = u"KZ01", .tattoo = u"E1", .year = 2023, .milkKg = 640}};
+    static constexpr flockhandovertest::Pairings pairings = {
+        .sire = u"KZ02", .partnerPrefix = u"KZ", .tattooPrefix = u"T", .backs = {365, 366}};
+    static constexpr flockhandovertest::Order order = {
+        .number = 3, .sale = kSale, .buyer = u"Kupac", .address = nullptr, .place = u"Pirot"};
+    static constexpr flockhandovertest::Item items[] = {
+        {.rb = 1, .id = u"KZ01", .sold = kSale, .breed = u"SANSKA"},
+        {.rb = 2, .id = u"KZ02", .sold = kSale + 1, .breed = u"ALPINA"},
+        {.rb = 3, .id = u"KZ55", .sold = kSale, .breed = u"SANSKA"},   // no longer in the register
+    };
+    static std::vector<const data::TableDef *> openedTables() { return {}; }
+    static const common::extracts::FlockHandOverTables &handOverTables() { return GoatOrders::handOverTables(); }
+    static common::extracts::FlockCodeRandom codeSource() { return drawn(); }
+    static constexpr const char16_t *writtenQueries[] = {
+        u"SELECT KOD, ACS, SH_VLASNIKA, IDOOO, IDRASE, O_TETOVIR, O_ID, O_HB, M_ID, M_MLECNOST, DATUM_KODA FROM {XXOVCE} ORDER BY ACS",
+        u"SELECT RECNO, IDM, TETOVIR_M, DATUM, BROJ_REGISTRA, MATBROJ_OOO, IDRASE, MANA FROM {XXPJAG} ORDER BY RECNO",
+        u"SELECT ACS, GODINA, MLEKA_KG, IDOOO FROM {XXOPROIZ}",
+        u"SELECT ID, ODDANA, ID_OVCE FROM {XXSPARS}",
+        u"SELECT ID, ODDANA FROM {XXSPARN}",
+        u"SELECT IDOOO, BROJ, ID, IDRASE FROM {EIPEDS} ORDER BY ID",
+        u"SELECT IDOOO, BROJ, DATUM_VINTREL, BPG_PRODAVCA, NAZIV_P, MESTO_P, NAZIV_K, UKUPNO_GRLA FROM {EIPEDN}",
+        u"SELECT KOD, DATUM_KODA FROM {PEDO_N}",
+    };
+};
+
+class KozeHandOver : public flockhandovertest::HandOverFixture<GoatHandOver>
 {
 protected:
-    void SetUp() override
-    {
-        OrdersTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        data::Session &s = *session;
-        for (const auto &[name, central] : {std::pair{u"SANSKA"_s, 7}, std::pair{u"ALPINA"_s, 9}})
-            ASSERT_TRUE(datatest::insertRow<Rase>(s, [&](Rase &r) {
-                r.RASA = name;
-                r.IDRASE = central;
-            }));
-        ASSERT_TRUE(datatest::insertRow<MESTA>(s, [](MESTA &m) {
-            m.SH_MESTA = u"11"_s;
-            m.NAZIV = u"Sjenica"_s;
-        }));
-        for (const auto &[code, name] : {std::pair{u"0001"_s, u"Prodavac"_s}, std::pair{u"0005"_s, u"Novi"_s}})
-            ASSERT_TRUE(datatest::insertRow<VLASNICI>(s, [&](VLASNICI &v) {
-                v.SH_VLASNIKA = code;
-                v.IME = name;
-                v.ADRESA = u"Ulica 1"_s;
-                v.SH_MESTA = u"11"_s;
-                v.BPG = u"BPG"_s + code;
-            }));
-        addGoat(u"KZ01"_s, u"E1"_s, u"Ž"_s, u"SANSKA"_s, [](Ovce &o) {
-            o.TETOVIR_O = u"R9"_s;
-            o.M_ID = u"KZ08"_s;
-        });
-        addGoat(u"KZ02"_s, u"R2"_s, u"M"_s, u"ALPINA"_s);
-        addGoat(u"KZ09"_s, u"R9"_s, u"M"_s, u"SANSKA"_s, [](Ovce &o) { o.HB = u"HB9"_s; });
-        addGoat(u"KZ08"_s, u"E8"_s, u"Ž"_s, u"SANSKA"_s, [](Ovce &o) {
-            o.SH_VLASNIKA = u"0002"_s;
-            o.MLECNOST = 610;
-        });
-        kid(u"P1"_s, u"KZ01"_s, u"E1"_s, QString(), 45000);
-        kid(u"P2"_s, u"KZ77"_s, u"E7"_s, u"KZ02"_s, 45100);
-        kid(u"P3"_s, u"KZ01"_s, u"E1"_s, QString(), 45300);
-        ASSERT_TRUE(datatest::insertRow<OPROIZ>(s, [](OPROIZ &p) {
-            p.ACS = u"KZ01"_s;
-            p.TETOVIR = u"E1"_s;
-            p.GODINA = 2023;
-            p.MLEKA_KG = 640;
-            p.SH_VLASNIKA = u"0001"_s;
-        }));
-        for (const qint32 back : {365, 366}) {
-            ASSERT_TRUE(datatest::insertRow<SPARS>(s, [&](SPARS &p) {
-                p.ID = u"KZ02"_s;
-                p.GODINA = 2024;
-                p.KVARTAL = 1;
-                p.ODDANA = kSale - back;
-                p.ID_OVCE = u"KZ"_s + QString::number(back);
-                p.TETOVIR = u"T"_s + QString::number(back);
-            }));
-            ASSERT_TRUE(datatest::insertRow<SPARN>(s, [&](SPARN &p) {
-                p.ID = u"KZ02"_s;
-                p.GODINA = 2024;
-                p.KVARTAL = 1;
-                p.ODDANA = kSale - back;
-            }));
-        }
-        ASSERT_TRUE(datatest::insertRow<PEDO_N>(s, [](PEDO_N &o) {
-            o.BROJ = 3;
-            o.DATUM = 45400;
-            o.DATUM_PRODAJE = kSale;
-            o.SH_VLASNIKA = u"0001"_s;
-            o.NAZIV_V = u"Kupac"_s;
-            o.MESTO_V = u"Pirot"_s;
-        }));
-        item(1, u"KZ01"_s, kSale);
-        item(2, u"KZ02"_s, kSale + 1);
-        item(3, u"KZ55"_s, kSale);   // no longer in the register
-    }
-
-    void addGoat(const QString &acs, const QString &tattoo, const QString &sex, const QString &breed,
-                 const std::function<void(Ovce &)> &more = {})
-    {
-        ASSERT_TRUE(datatest::insertRow<Ovce>(*session, [&](Ovce &o) {
-            o.ACS = acs;
-            o.TETOVIR = tattoo;
-            o.SH_VLASNIKA = u"0001"_s;
-            o.POL = sex;
-            o.RASA = breed;
-            if (more)
-                more(o);
-        }));
-    }
-    void kid(const QString &recno, const QString &dam, const QString &damTattoo, const QString &sire, qint32 day)
-    {
-        ASSERT_TRUE(datatest::insertRow<PJAG>(*session, [&](PJAG &p) {
-            p.RECNO = recno;
-            p.IDM = dam;
-            p.TETOVIR_M = damTattoo;
-            p.IDO = sire;
-            p.DATUM = day;
-            p.SH_VLASNIKA = u"0001"_s;
-            p.RASA = sire.isEmpty() ? u"SANSKA"_s : u"ALPINA"_s;
-            p.BROJ_REGISTRA = 4;
-            p.MANA = u"kratka dlaka"_s;
-        }));
-    }
-    void item(qint16 rb, const QString &id, qint32 sold)
-    {
-        ASSERT_TRUE(datatest::insertRow<PEDO>(*session, [&](PEDO &p) {
-            p.BROJ = 3;
-            p.RB = rb;
-            p.ID = id;
-            p.TETOVIR = id.right(2);
-            p.SH_VLA = u"0001"_s;
-            p.RASA = id == u"KZ02"_s ? u"ALPINA"_s : u"SANSKA"_s;
-            p.DATUMR = 44000;
-            p.DATUM_PROD = sold;
-        }));
-    }
-
-    // The digits the test draws: 4242, then 1717, and so on.
-    static common::extracts::FlockCodeRandom drawn()
-    {
-        return [n = 0](qint32, qint32) mutable { return ++n % 2 ? 4242 : 1717; };
-    }
-
-    common::extracts::FlockHandOverOutcome handOver(int organisation = 12)
-    {
-        return common::extracts::handOverFlockOrder(*session, GoatOrders::handOverTables(),
-                                                    {.order = 3, .organisation = organisation,
-                                                     .registrationNumber = u"M12"_s, .today = kToday},
-                                                    drawn());
-    }
-
-    // Everything the central tables and the order hold that a hand-over writes.
-    QStringList written()
-    {
-        QStringList out;
-        for (const QString &sql :
-             {u"SELECT KOD, ACS, SH_VLASNIKA, IDOOO, IDRASE, O_TETOVIR, O_ID, O_HB, M_ID, M_MLECNOST, DATUM_KODA FROM {XXOVCE} ORDER BY ACS"_s,
-              u"SELECT RECNO, IDM, TETOVIR_M, DATUM, BROJ_REGISTRA, MATBROJ_OOO, IDRASE, MANA FROM {XXPJAG} ORDER BY RECNO"_s,
-              u"SELECT ACS, GODINA, MLEKA_KG, IDOOO FROM {XXOPROIZ}"_s, u"SELECT ID, ODDANA, ID_OVCE FROM {XXSPARS}"_s,
-              u"SELECT ID, ODDANA FROM {XXSPARN}"_s, u"SELECT IDOOO, BROJ, ID, IDRASE FROM {EIPEDS} ORDER BY ID"_s,
-              u"SELECT IDOOO, BROJ, DATUM_VINTREL, BPG_PRODAVCA, NAZIV_P, MESTO_P, NAZIV_K, UKUPNO_GRLA FROM {EIPEDN}"_s,
-              u"SELECT KOD, DATUM_KODA FROM {PEDO_N}"_s})
-            for (const QString &row : rows(sql))
-                out << row;
-        return out;
-    }
-
     // The rows of `sql` on `on`, each as its values joined with '|'.
     static QStringList rowsOf(data::Session &on, const QString &sql)
     {

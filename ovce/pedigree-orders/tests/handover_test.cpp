@@ -17,6 +17,7 @@
 #include "ovce/registry/transfer.h"
 
 #include "families/flock/extracts/flockhandover.h"
+#include "families/flock/tests/extracts/flockhandoverfixture.h"
 #include "common/owners/registrylink.h"
 #include "common/registry/takeover.h"
 #include "ovce/dictionary/tests/ovceenginetest.h"
@@ -43,140 +44,67 @@ constexpr qint32 kToday = 45600;
 
 using ovce_orders_test::lines;
 
-class OvceHandOver : public ovcetest::EngineTest
+// Ovce's data and tables for the family's hand-over fixture.
+struct SheepHandOver
 {
-protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        data::Session &s = *session;
-        ASSERT_TRUE(datatest::insertRow<Rase>(s, [](Rase &r) {
-            r.RASA = u"PRAMENKA"_s;
-            r.IDRASE = 7;
-        }));
-        ASSERT_TRUE(datatest::insertRow<MESTA>(s, [](MESTA &m) {
-            m.SH_MESTA = u"11"_s;
-            m.NAZIV = u"Sjenica"_s;
-        }));
-        ASSERT_TRUE(datatest::insertRow<VLASNICI>(s, [](VLASNICI &v) {
-            v.SH_VLASNIKA = u"0001"_s;
-            v.IME = u"Prodavac"_s;
-            v.ADRESA = u"Ulica 1"_s;
-            v.SH_MESTA = u"11"_s;
-            v.BPG = u"BPG1"_s;
-        }));
-        addSheep(u"RS01"_s, u"E1"_s, u"0001"_s, u"Ž"_s, [](Ovce &o) {
-            o.TETOVIR_O = u"R9"_s;
-            o.M_ID = u"RS08"_s;
-            o.O_HB = QString();
-        });
-        addSheep(u"RS02"_s, u"R2"_s, u"0001"_s, u"M"_s);
-        addSheep(u"RS09"_s, u"R9"_s, u"0001"_s, u"M"_s, [](Ovce &o) { o.HB = u"HB9"_s; });
-        addSheep(u"RS08"_s, u"E8"_s, u"0002"_s, u"Ž"_s, [](Ovce &o) { o.MLECNOST = 300; });
-        lamb(u"P1"_s, u"RS01"_s, u"E1"_s, QString(), 45000);
-        lamb(u"P2"_s, u"RS77"_s, u"E7"_s, u"RS02"_s, 45100);
-        lamb(u"P3"_s, u"RS01"_s, u"E1"_s, QString(), 45300);
-        ASSERT_TRUE(datatest::insertRow<OPROIZ>(s, [](OPROIZ &p) {
-            p.ACS = u"RS01"_s;
-            p.GODINA = 2023;
-            p.SH_VLASNIKA = u"0001"_s;
-        }));
-        for (const qint32 back : {364, 366}) {
-            ASSERT_TRUE(datatest::insertRow<SPARS>(s, [&](SPARS &p) {
-                p.ID = u"RS02"_s;
-                p.GODINA = 2024;
-                p.KVARTAL = 1;
-                p.ODDANA = kSale - back;
-                p.ID_OVCE = u"RS0"_s + QString::number(back);
-            }));
-            ASSERT_TRUE(datatest::insertRow<SPARN>(s, [&](SPARN &p) {
-                p.ID = u"RS02"_s;
-                p.GODINA = 2024;
-                p.KVARTAL = 1;
-                p.ODDANA = kSale - back;
-            }));
-        }
-        ASSERT_TRUE(datatest::insertRow<PEDO_N>(s, [](PEDO_N &o) {
-            o.BROJ = 5;
-            o.DATUM = 45400;
-            o.DATUM_PRODAJE = kSale;
-            o.SH_VLASNIKA = u"0001"_s;
-            o.NAZIV_V = u"Kupac"_s;
-            o.ADRESA_V = u"Put 2"_s;
-            o.MESTO_V = u"Pirot"_s;
-        }));
-        item(1, u"RS01"_s, kSale);
-        item(2, u"RS02"_s, kSale + 1);
-        item(3, u"RS55"_s, kSale);   // no longer in the register
-        for (const data::TableDef *t : {&Ovce::def(), &PJAG::def(), &OPROIZ::def(), &SPARS::def(), &SPARN::def(),
-                                        &PEDO::def(), &PEDO_N::def()})
-            ASSERT_TRUE(session->access(*t).open());
-    }
+    using Base = ovcetest::EngineTest;
+    using Rase = ovce::Rase;
+    using MESTA = ovce::MESTA;
+    using VLASNICI = ovce::VLASNICI;
+    using Ovce = ovce::Ovce;
+    using PJAG = ovce::PJAG;
+    using OPROIZ = ovce::OPROIZ;
+    using SPARS = ovce::SPARS;
+    using SPARN = ovce::SPARN;
+    using PEDO_N = ovce::PEDO_N;
+    using PEDO = ovce::PEDO;
 
-    void addSheep(const QString &acs, const QString &tattoo, const QString &owner, const QString &sex,
-                  const std::function<void(Ovce &)> &more = {})
+    static constexpr qint32 today = kToday;
+    static constexpr flockhandovertest::Breed breeds[] = {{.name = u"PRAMENKA", .central = 7}};
+    static constexpr flockhandovertest::Seller sellers[] = {{.code = u"0001", .name = u"Prodavac", .bpg = u"BPG1"}};
+    static constexpr flockhandovertest::Kept animals[] = {
+        {.acs = u"RS01", .tattoo = u"E1", .owner = u"0001", .sex = u"Ž", .breed = u"PRAMENKA", .sireTattoo = u"R9",
+         .damId = u"RS08", .clearSireHb = true},
+        {.acs = u"RS02", .tattoo = u"R2", .owner = u"0001", .sex = u"M", .breed = u"PRAMENKA"},
+        {.acs = u"RS09", .tattoo = u"R9", .owner = u"0001", .sex = u"M", .breed = u"PRAMENKA", .hb = u"HB9"},
+        {.acs = u"RS08", .tattoo = u"E8", .owner = u"0002", .sex = u"Ž", .breed = u"PRAMENKA", .milk = 300},
+    };
+    static constexpr flockhandovertest::Birth births[] = {
+        {.recno = u"P1", .dam = u"RS01", .damTattoo = u"E1", .sire = nullptr, .day = 45000, .breed = u"PRAMENKA"},
+        {.recno = u"P2", .dam = u"RS77", .damTattoo = u"E7", .sire = u"RS02", .day = 45100, .breed = u"PRAMENKA"},
+        {.recno = u"P3", .dam = u"RS01", .damTattoo = u"E1", .sire = nullptr, .day = 45300, .breed = u"PRAMENKA"},
+    };
+    static constexpr flockhandovertest::Production production[] = {
+        {.acs = u"RS01", .tattoo = nullptr, .year = 2023, .milkKg = 0}};
+    static constexpr flockhandovertest::Pairings pairings = {
+        .sire = u"RS02", .partnerPrefix = u"RS0", .tattooPrefix = nullptr, .backs = {364, 366}};
+    static constexpr flockhandovertest::Order order = {
+        .number = 5, .sale = kSale, .buyer = u"Kupac", .address = u"Put 2", .place = u"Pirot"};
+    static constexpr flockhandovertest::Item items[] = {
+        {.rb = 1, .id = u"RS01", .sold = kSale, .breed = u"PRAMENKA"},
+        {.rb = 2, .id = u"RS02", .sold = kSale + 1, .breed = u"PRAMENKA"},
+        {.rb = 3, .id = u"RS55", .sold = kSale, .breed = u"PRAMENKA"},   // no longer in the register
+    };
+    static std::vector<const data::TableDef *> openedTables()
     {
-        ASSERT_TRUE(datatest::insertRow<Ovce>(*session, [&](Ovce &o) {
-            o.ACS = acs;
-            o.TETOVIR = tattoo;
-            o.SH_VLASNIKA = owner;
-            o.POL = sex;
-            o.RASA = u"PRAMENKA"_s;
-            if (more)
-                more(o);
-        }));
+        return {&Ovce::def(), &PJAG::def(), &OPROIZ::def(), &SPARS::def(), &SPARN::def(), &PEDO::def(), &PEDO_N::def()};
     }
-    void lamb(const QString &recno, const QString &dam, const QString &damTattoo, const QString &sire, qint32 day)
-    {
-        ASSERT_TRUE(datatest::insertRow<PJAG>(*session, [&](PJAG &p) {
-            p.RECNO = recno;
-            p.IDM = dam;
-            p.TETOVIR_M = damTattoo;
-            p.IDO = sire;
-            p.DATUM = day;
-            p.SH_VLASNIKA = u"0001"_s;
-            p.RASA = u"PRAMENKA"_s;
-            p.BROJ_REGISTRA = 4;
-        }));
-    }
-    void item(qint16 rb, const QString &id, qint32 sold)
-    {
-        ASSERT_TRUE(datatest::insertRow<PEDO>(*session, [&](PEDO &p) {
-            p.BROJ = 5;
-            p.RB = rb;
-            p.ID = id;
-            p.TETOVIR = id.right(2);
-            p.SH_VLA = u"0001"_s;
-            p.RASA = u"PRAMENKA"_s;
-            p.DATUMR = 44000;
-            p.DATUM_PROD = sold;
-        }));
-    }
+    static const common::extracts::FlockHandOverTables &handOverTables() { return SheepOrders::handOverTables(); }
+    static common::extracts::FlockCodeRandom codeSource() { return {}; }
+    static constexpr const char16_t *writtenQueries[] = {
+        u"SELECT ACS, SH_VLASNIKA, IDOOO, IDRASE, O_TETOVIR, O_ID, O_HB, M_ID, M_MLECNOST, DATUM_KODA FROM {XXOVCE} ORDER BY ACS",
+        u"SELECT RECNO, IDM, TETOVIR_M, DATUM, BROJ_REGISTRA, MATBROJ_OOO, IDRASE FROM {XXPJAG} ORDER BY RECNO",
+        u"SELECT ACS, GODINA, IDOOO FROM {XXOPROIZ}",
+        u"SELECT ID, ODDANA, ID_OVCE FROM {XXSPARS}",
+        u"SELECT ID, ODDANA FROM {XXSPARN}",
+        u"SELECT IDOOO, BROJ, ID, IDRASE FROM {EIPEDS} ORDER BY ID",
+        u"SELECT IDOOO, BROJ, DATUM_VINTREL, BPG_PRODAVCA, NAZIV_P, MESTO_P, NAZIV_K, UKUPNO_GRLA FROM {EIPEDN}",
+        u"SELECT KOD, DATUM_KODA FROM {PEDO_N}",
+    };
+};
 
-    common::extracts::FlockHandOverOutcome handOver(int organisation = 12)
-    {
-        return common::extracts::handOverFlockOrder(*session, SheepOrders::handOverTables(),
-                                                    {.order = 5, .organisation = organisation,
-                                                     .registrationNumber = u"M12"_s, .today = kToday});
-    }
-
-    // Everything the central tables and the order hold that a hand-over writes.
-    QStringList written()
-    {
-        QStringList out;
-        for (const QString &sql :
-             {u"SELECT ACS, SH_VLASNIKA, IDOOO, IDRASE, O_TETOVIR, O_ID, O_HB, M_ID, M_MLECNOST, DATUM_KODA FROM {XXOVCE} ORDER BY ACS"_s,
-              u"SELECT RECNO, IDM, TETOVIR_M, DATUM, BROJ_REGISTRA, MATBROJ_OOO, IDRASE FROM {XXPJAG} ORDER BY RECNO"_s,
-              u"SELECT ACS, GODINA, IDOOO FROM {XXOPROIZ}"_s, u"SELECT ID, ODDANA, ID_OVCE FROM {XXSPARS}"_s,
-              u"SELECT ID, ODDANA FROM {XXSPARN}"_s, u"SELECT IDOOO, BROJ, ID, IDRASE FROM {EIPEDS} ORDER BY ID"_s,
-              u"SELECT IDOOO, BROJ, DATUM_VINTREL, BPG_PRODAVCA, NAZIV_P, MESTO_P, NAZIV_K, UKUPNO_GRLA FROM {EIPEDN}"_s,
-              u"SELECT KOD, DATUM_KODA FROM {PEDO_N}"_s})
-            for (const QString &row : rows(sql))
-                out << row;
-        return out;
-    }
+class OvceHandOver : public flockhandovertest::HandOverFixture<SheepHandOver>
+{
 };
 
 QStringList expected(const QString &code)
@@ -240,7 +168,7 @@ TEST_P(OvceHandOver, FailureOrNumberPast999ChangesNothing)
     const common::extracts::FlockHandOverOutcome refused = handOver(1000);
     EXPECT_FALSE(refused.result);
     EXPECT_TRUE(refused.result.text().contains(u"1000"_s)) << refused.result.text().toStdString();
-    item(4, u"RS02"_s, kSale);
+    item({.rb = 4, .id = u"RS02", .sold = kSale, .breed = u"PRAMENKA"});
     const common::extracts::FlockHandOverOutcome failed = handOver();
     EXPECT_FALSE(failed.result);
     EXPECT_EQ(failed.animals, 0);
