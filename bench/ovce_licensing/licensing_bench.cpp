@@ -8,6 +8,7 @@
 
 #include "bench/support/flocklicences.h"
 #include "ovce/licensing/licensingprocedures.h"
+#include "families/flock/shows/flocklicensing.h"
 #include "ovce_dict/dictionary.h"
 #include "ovce_dict/tables/MESTA.h"
 #include "ovce_dict/tables/Ovce.h"
@@ -29,7 +30,7 @@ struct Sheep
     using Sluzbe = ovce::Sluzbe;
     using TSQLVAR = ovce::TSQLVAR;
     static const data::Dictionary &dictionary() { return ovce::dictionary(); }
-    static const common::shows::LicenceListProfile &profile() { return ovce::licenceListProfile(); }
+    static const common::shows::LicenceListProfile &profile() { return ovce::licensingProfiles().licences; }
     static QString folder() { return QStringLiteral("bench-data-ovce-licensing"); }
     static inline std::unique_ptr<data::Session> session;
 };

@@ -10,9 +10,7 @@ namespace data { class Session; }
 namespace report { class ViewReport; }
 namespace ui { class ProcedureRegistry; }
 namespace common::shows {
-struct LicenceListProfile;
-struct SireListProfile;
-struct OwnerShowListProfile;
+struct FlockLicensingProfiles;
 struct FlockTable1Profile;
 }
 
@@ -20,12 +18,9 @@ namespace ovce {
 
 void registerLicensingProcedures(ui::ProcedureRegistry &registry);
 
-// The sheep register's owner show lists.
-const common::shows::OwnerShowListProfile &ownerShowListProfile();
-// The ram licence lists.
-const common::shows::LicenceListProfile &licenceListProfile();
-// The ram list.
-const common::shows::SireListProfile &sireListProfile();
+// What the sheep register declares to the flock programs' licensing: its
+// owner show lists, ram licence lists and ram list.
+const common::shows::FlockLicensingProfiles &licensingProfiles();
 // The report of the ram in the register's buffer with the text block in the texts' buffer.
 std::unique_ptr<report::ViewReport> selectionReport(data::Session &session, bool licensing, const QString &query);
 // Table 1 of an owner's flock (part of registerLicensingProcedures).

@@ -119,13 +119,12 @@ struct SheepLicensing : common::shows::FlockLicensingTables<Ovce, AOVCE, VLASNIC
     }
 };
 
-const common::shows::FlockLicensingProfiles &profiles() { return common::shows::flockLicensing<SheepLicensing>(); }
-
 } // namespace
 
-const common::shows::OwnerShowListProfile &ownerShowListProfile() { return profiles().shows; }
-const common::shows::LicenceListProfile &licenceListProfile() { return profiles().licences; }
-const common::shows::SireListProfile &sireListProfile() { return profiles().sires; }
+const common::shows::FlockLicensingProfiles &licensingProfiles()
+{
+    return common::shows::flockLicensing<SheepLicensing>();
+}
 
 std::unique_ptr<report::ViewReport> selectionReport(data::Session &session, bool licensing, const QString &query)
 {

@@ -2,6 +2,7 @@
 // offspring counts private to a connection, and the print whole.
 
 #include "ovce/licensing/licensingprocedures.h"
+#include "families/flock/shows/flocklicensing.h"
 
 #include "ovce/dictionary/tests/ovceenginetest.h"
 #include "ovce/dictionary/ovcetables.h"
@@ -83,7 +84,7 @@ protected:
     }
     QString print(LicenceList which, const QString &query = {})
     {
-        auto p = common::shows::licenceListPrint(*session, licenceListProfile(), which, today, from, to, query);
+        auto p = common::shows::licenceListPrint(*session, licensingProfiles().licences, which, today, from, to, query);
         report::TextRenderer text;
         EXPECT_EQ(p->runTo(text), report::ReportOutcome::Completed);
         return text.text();
@@ -124,7 +125,7 @@ TEST_P(OvceLicences, EachListTakesItsRamsAtTheBoundaries)
     };
     for (const auto &c : cases)
         add(c.ram);
-    ASSERT_TRUE(common::shows::countOffspring(*session, licenceListProfile()).isEmpty());
+    ASSERT_TRUE(common::shows::countOffspring(*session, licensingProfiles().licences).isEmpty());
     const LicenceList lists[] = {LicenceList::Active,           LicenceList::Expired,        LicenceList::Expiring,
                                  LicenceList::WithoutOffspring, LicenceList::WithoutRequest, LicenceList::RequestsSent};
     const int slot[] = {0, 1, 2, 4, 5, 6};
@@ -145,7 +146,7 @@ TEST_P(OvceLicences, TheOffspringCountsAreTheConnectionsOwn)
 {
     add({"R01", today - 1000, 0, "", 0, false, true});
     add({"R02", today - 1000, 0, ""});
-    const common::shows::LicenceListProfile &p = licenceListProfile();
+    const common::shows::LicenceListProfile &p = licensingProfiles().licences;
     ASSERT_TRUE(common::shows::countOffspring(*session, p).isEmpty());
     auto other = newSession();
     ASSERT_TRUE(other->connect());

@@ -2,6 +2,7 @@
 // in that owner's flock; the file byte for byte and the print whole.
 
 #include "ovce/licensing/licensingprocedures.h"
+#include "families/flock/shows/flocklicensing.h"
 
 #include "ovce/dictionary/tests/ovceenginetest.h"
 #include "ovce/dictionary/ovcetables.h"
@@ -68,7 +69,7 @@ protected:
     QList<common::shows::SireLine> lines()
     {
         QString error;
-        auto out = common::shows::sireLines(*session, sireListProfile(), u"Savez odgajivača ovaca"_s, &error);
+        auto out = common::shows::sireLines(*session, licensingProfiles().sires, u"Savez odgajivača ovaca"_s, &error);
         EXPECT_TRUE(error.isEmpty()) << error.toStdString();
         return out;
     }
@@ -117,7 +118,7 @@ TEST_P(OvceRamList, ASireStandsOncePerOwnerOfLambsAsItsFlockKnowsIt)
     EXPECT_TRUE(bytes.contains("\r\n"));
     report::testing::expectMatchesGolden(core::decodeText(bytes, core::CodePage::Cp1250),
                                          QStringLiteral(HERDBOOK_TEST_DATA "/spisak_ovnova.txt"));
-    common::shows::SireListPrint print(sireListProfile(), l);
+    common::shows::SireListPrint print(licensingProfiles().sires, l);
     report::TextRenderer text;
     EXPECT_EQ(print.runTo(text), report::ReportOutcome::Completed);
     report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/ramlist.txt"));

@@ -3,6 +3,7 @@
 // bounds or its start), and the printed show list and blank form whole.
 
 #include "ovce/licensing/licensingprocedures.h"
+#include "families/flock/shows/flocklicensing.h"
 
 #include "ovce/dictionary/tests/ovceenginetest.h"
 #include "ovce/dictionary/ovcetables.h"
@@ -101,7 +102,7 @@ protected:
     }
     QStringList fill(NotShown rule, Matching matching, const QString &owner = u"V1"_s)
     {
-        const QString failure = common::shows::fillNotShown(*session, ownerShowListProfile(), owner, 2024, rule, matching);
+        const QString failure = common::shows::fillNotShown(*session, licensingProfiles().shows, owner, 2024, rule, matching);
         EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
         return listed();
     }
@@ -191,7 +192,7 @@ TEST_P(OvceShowLists, TheShowListPrintsTheLastDatedMeasurementsAndTheWholeWeight
     sheep(u"RS005"_s, u"V1"_s, [](Ovce &o) { o.DATUMIZL = core::dayNumber(2023, 5, 1); });
     sheep(u"RS006"_s, u"V3"_s);
     currentOwner(u"V1"_s);
-    const common::shows::OwnerShowListProfile &p = ownerShowListProfile();
+    const common::shows::OwnerShowListProfile &p = licensingProfiles().shows;
     report::testing::expectMatchesGolden(render(common::shows::ownerShowList(*session, p, u"SmotraV"_s, false)),
                                          QStringLiteral(HERDBOOK_TEST_DATA "/showlist.txt"));
     // The owner's query narrows the list.
@@ -206,7 +207,7 @@ TEST_P(OvceShowLists, ASupplementListsOnlyTheSheepOfItsWorkList)
     sheep(u"RS002"_s, u"V1"_s);
     item(u"RS001"_s, u"V1"_s, u"T001"_s, 2024);
     currentOwner(u"V1"_s);
-    const common::shows::OwnerShowListProfile &p = ownerShowListProfile();
+    const common::shows::OwnerShowListProfile &p = licensingProfiles().shows;
     ASSERT_EQ(fill(NotShown::WithoutItem, Matching::Supplement), QStringList{u"RS002"_s});
     const QString text = render(common::shows::ownerShowList(*session, p, u"SmotraVD"_s, true));
     EXPECT_TRUE(text.contains(u"RS002"_s));
@@ -226,7 +227,7 @@ TEST_P(OvceShowLists, TheBlankFormNumbersEachOwnersSheepFromOne)
     sheep(u"RS003"_s, u"V3"_s);
     sheep(u"RS004"_s, u"V3"_s, [](Ovce &o) { o.DATUMIZL = 9000; });
     report::testing::expectMatchesGolden(
-        render(common::shows::blankShowList(*session, ownerShowListProfile(), u"SmotraBlanko"_s)),
+        render(common::shows::blankShowList(*session, licensingProfiles().shows, u"SmotraBlanko"_s)),
         QStringLiteral(HERDBOOK_TEST_DATA "/blankform.txt"));
 }
 
