@@ -27,40 +27,28 @@ const common::flock::FlockGeneralTab kGeneralTab{
     .licenceRequest = u"Datum zahteva:"_s,
     .pedigreeNumber = common::flock::FlockGeneralTab::PedigreeNumber::AfterCulling};
 
-// "Form Ovce" of the register.
-void registerForm(FlockForm &form)
+// "Form Ovce" of the register and of the owner's flock: the flock's has the
+// owner beside the tattoo, the key beside the identifier, the breeder below it.
+void sheepForm(FlockForm &form, bool flock)
 {
     form.addTab(u"&1) General"_s);
     form.tattooField(u"TETOVIR"_s, u"@s12"_s);
-    form.keyField(u"KLJUC:"_s, u"@n-14"_s);
+    if (flock)
+        form.ownerField(u"VLASNIK"_s, u"@s4"_s, false);
+    else
+        form.keyField(u"KLJUC:"_s, u"@n-14"_s);
     form.sexField(u"POL"_s);
     form.checkBox(u"ŠILJEŽE"_s, SF::SILJEZE);
     form.identifierField(u"ACS"_s, u"@s20"_s);
-    form.ownerField(u"VLASNIK"_s, u"@s4"_s);
+    if (flock)
+        form.keyField(u"KLJUC:"_s, u"@n-14"_s);
+    else
+        form.ownerField(u"VLASNIK"_s, u"@s4"_s);
     form.breederField(u"ODGAJIVAČ"_s, u"@s4"_s);
     form.birthField(u"DATUM"_s, u"@d5"_s);
-    common::flock::flockGeneralFromLicence<Ovce>(form, false, kGeneralTab);
+    common::flock::flockGeneralFromLicence<Ovce>(form, flock, kGeneralTab);
     form.measuresTab(u"Telesne mere i ocene"_s, u"Tip jagnjenja:"_s, u"Broj jagnjenja:"_s);
-    form.pedigreeTabs(u"Poreklo (detalji)"_s, "Vuna", "@n3");
-    form.showTab(true);
-}
-
-// "Form Ovce" of the owner's flock: the owner beside the tattoo, the key
-// beside the identifier, the breeder below it.
-void flockForm(FlockForm &form)
-{
-    form.addTab(u"&1) General"_s);
-    form.tattooField(u"TETOVIR"_s, u"@s12"_s);
-    form.ownerField(u"VLASNIK"_s, u"@s4"_s, false);
-    form.sexField(u"POL"_s);
-    form.checkBox(u"ŠILJEŽE"_s, SF::SILJEZE);
-    form.identifierField(u"ACS"_s, u"@s20"_s);
-    form.keyField(u"KLJUC:"_s, u"@n-14"_s);
-    form.breederField(u"ODGAJIVAČ"_s, u"@s4"_s);
-    form.birthField(u"DATUM"_s, u"@d5"_s);
-    common::flock::flockGeneralFromLicence<Ovce>(form, true, kGeneralTab);
-    form.measuresTab(u"Telesne mere i ocene"_s, u"Tip jagnjenja:"_s, u"Broj jagnjenja:"_s);
-    form.pedigreeTabs(u"Poreko (detalji)"_s, "Vuna", "@n3");
+    form.pedigreeTabs(flock ? u"Poreko (detalji)"_s : u"Poreklo (detalji)"_s, "Vuna", "@n3");
     form.showTab(true);
 }
 
@@ -146,8 +134,8 @@ common::flock::FlockProfile makeProfile()
                    u"NijeNaSmotri"_s};
     p.showChoice = {u"SmotraV"_s, u"SmotraVD"_s, u"SmotraVDroo"_s, u"Dopuna za smotru preko OOO ili ROO?"_s,
                     u"DOPUNA SMOTRE"_s, u"OOO|ROO"_s, u"Dopuna smotre, samo grla koja nisu bila na smotri."_s};
-    p.declareForm = registerForm;
-    p.declareFlockForm = flockForm;
+    p.declareForm = [](FlockForm &form) { sheepForm(form, false); };
+    p.declareFlockForm = [](FlockForm &form) { sheepForm(form, true); };
     return p;
 }
 
