@@ -7,13 +7,9 @@
 #include "families/flock/registry/retaglog.h"
 #include "ovce/dictionary/ovcetables.h"
 
-#include "platform/report/viewreport.h"
-
 using namespace Qt::StringLiterals;
 
 namespace ovce::extracts {
-
-namespace {
 
 // The print alone: the repeat of a change is the list's (ovce/registry).
 const common::flock::FlockRetagLog &retagLog()
@@ -21,13 +17,6 @@ const common::flock::FlockRetagLog &retagLog()
     static const common::flock::FlockRetagLog log =
         common::flock::sharedFlockRetagLog<REMARK, Ovce, VLASNICI>(QKeySequence(), {});
     return log;
-}
-
-} // namespace
-
-std::unique_ptr<report::ViewReport> retaggedPrint(data::Session &session, const QString &order, qint32 from, qint32 to)
-{
-    return common::flock::flockRetagLogPrint(session, retagLog(), order, from, to);
 }
 
 void registerRetagged(ui::ProcedureRegistry &registry)

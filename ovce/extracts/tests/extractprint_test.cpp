@@ -8,6 +8,7 @@
 #include "ovce/dictionary/tests/ovceenginetest.h"
 #include "ovce/extracts/extractprint.h"
 #include "ovce/extracts/retagged.h"
+#include "families/flock/registry/retaglog.h"
 #include "ovce/extracts/sheetsbycode.h"
 #include "ovce/dictionary/ovcetables.h"
 
@@ -378,7 +379,8 @@ TEST_P(OvceExtractPrint, TheRetaggedSheepOfThePeriod)
          {std::tuple{u"1)PO DATUMU"_s, QString(), "IspisRemarkiraniGrla.txt"},
           {u"3)PO STAROM ID"_s, u"REM:NOVI_ID = 'RS100'"_s, "IspisRemarkiraniGrlaUpit.txt"}}) {
         SCOPED_TRACE(golden);
-        auto print = extracts::retaggedPrint(*session, order, day(2025, 1, 1), day(2025, 12, 31));
+        auto print =
+            common::flock::flockRetagLogPrint(*session, extracts::retagLog(), order, day(2025, 1, 1), day(2025, 12, 31));
         print->request().pendingFilter = query;
         report::TextRenderer text;
         print->controller().setFixedOutput(&text);
