@@ -11,8 +11,6 @@
 #include "families/flock/registry/flockretagging.h"
 #include "koze/dictionary/kozetables.h"
 
-#include "platform/report/viewreport.h"
-
 using namespace Qt::StringLiterals;
 
 namespace koze {
@@ -44,6 +42,14 @@ common::AnimalProfile makeIdProfile()
     return p;
 }
 
+} // namespace
+
+const common::AnimalProfile &goatIdProfile()
+{
+    static const common::AnimalProfile profile = makeIdProfile();
+    return profile;
+}
+
 const common::flock::FlockRetagging &goatRetagging()
 {
     static const common::flock::FlockRetagging retagging{
@@ -55,19 +61,6 @@ const common::flock::FlockRetagging &goatRetagging()
         .shortIdRefused = false,
         .logPrint = true};
     return retagging;
-}
-
-} // namespace
-
-const common::AnimalProfile &goatIdProfile()
-{
-    static const common::AnimalProfile profile = makeIdProfile();
-    return profile;
-}
-
-std::unique_ptr<report::ViewReport> retagLogPrint(data::Session &session, const QString &order, qint32 from, qint32 to)
-{
-    return common::flock::flockRetagLogPrint(session, goatRetagging().log, order, from, to);
 }
 
 void registerRetaggingProcedures(ui::ProcedureRegistry &registry)

@@ -5,18 +5,11 @@
 // catalogue of references, and the re-tag log (BrowseRemark) with the
 // repeated change of a logged row and its print (IspisRemarkiraniGrla).
 
-#include <QtCore/QString>
-
-#include <memory>
-
 namespace common {
 struct AnimalProfile;
 }
-namespace data {
-class Session;
-}
-namespace report {
-class ViewReport;
+namespace common::flock {
+struct FlockRetagging;
 }
 namespace ui {
 class ProcedureRegistry;
@@ -29,8 +22,9 @@ namespace koze {
 const common::AnimalProfile &goatIdProfile();
 
 void registerRetaggingProcedures(ui::ProcedureRegistry &registry);
-// The log rows of the period `from`..`to` in the order named (one of
-// "1)PO DATUMU", "2)PO NOVOM ID", "3)PO STAROM ID").
-std::unique_ptr<report::ViewReport> retagLogPrint(data::Session &session, const QString &order, qint32 from, qint32 to);
+// The changes as the family's re-tagging runs them; its log's rows of a
+// period print in the order named (one of "1)PO DATUMU", "2)PO NOVOM ID",
+// "3)PO STAROM ID") by common::flock::flockRetagLogPrint.
+const common::flock::FlockRetagging &goatRetagging();
 
 } // namespace koze

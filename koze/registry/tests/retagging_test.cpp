@@ -12,6 +12,8 @@
 #include "goatrows.h"
 
 #include "koze/registry/retagging.h"
+#include "families/flock/registry/flockretagging.h"
+#include "families/flock/registry/retaglog.h"
 #include "koze/registry/goatprofile.h"
 
 #include "koze/dictionary/kozetables.h"
@@ -153,7 +155,7 @@ TEST_P(KozeRetagLogPrint, PrintsThePeriodsRowsInTheOrderChosen)
     for (const auto &[order, query, file] :
          {std::tuple{u"1)PO DATUMU"_s, QString(), "retagged_by_day.txt"},
           std::tuple{u"3)PO STAROM ID"_s, u"UPPER(OVC:TETOVIR) <> 'T2'"_s, "retagged_by_old.txt"}}) {
-        auto print = retagLogPrint(*session, order, 100, 101);
+        auto print = common::flock::flockRetagLogPrint(*session, goatRetagging().log, order, 100, 101);
         print->request().pendingFilter = query;
         report::TextRenderer text;
         ASSERT_EQ(print->runTo(text, print->request()), report::ReportOutcome::Completed)
