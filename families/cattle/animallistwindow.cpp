@@ -11,6 +11,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
@@ -40,6 +41,21 @@ QList<qint64> shownTotalsOf(const ui::ListWindow &window)
         for (const QVariant &v : window.totalsBar()->shown())
             out << v.toLongLong();
     return out;
+}
+
+void addCurrentParity(ui::ListWindow &window, QHBoxLayout *row, int parityField)
+{
+    auto *parity = new QLabel;
+    row->addWidget(new QLabel(u"Paritet:"_s));
+    row->addWidget(parity);
+    auto update = [&window, parity, parityField] {
+        const ui::ListRow *current = window.list() ? window.list()->current() : nullptr;
+        parity->setText(core::Picture::cached(u"@n2b"_s)
+                            .format(current ? window.list()->view().value(current->values, 0, parityField) : QVariant()));
+    };
+    QObject::connect(window.list(), &ui::RecordListView::currentChanged, &window, update);
+    QObject::connect(window.list(), &ui::RecordListView::rowsReloaded, &window, update);
+    update();
 }
 
 AnimalListWindow::AnimalListWindow(const ui::ProcedureCall &call, const AnimalListPanel &panel)

@@ -20,6 +20,7 @@
 #include <QtWidgets/QWidget>
 
 class QCheckBox;
+class QHBoxLayout;
 class QIcon;
 class QLabel;
 class QPushButton;
@@ -34,6 +35,11 @@ const QIcon &styleIcon(QStyle::StandardPixmap which);
 // shown, in the order declared (empty while nothing is counted).
 QCheckBox *totalBoxOf(const ui::ListWindow &window);
 QList<qint64> shownTotalsOf(const ui::ListWindow &window);
+
+// "Paritet:" and the current row's parity (the field `parityField` of the
+// list's first table, "@n2b") added to `row`, kept up as the current row
+// moves and the list reloads.
+void addCurrentParity(ui::ListWindow &window, QHBoxLayout *row, int parityField);
 
 // One colour of the legend below the list.
 struct AnimalLegend
