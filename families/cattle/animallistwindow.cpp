@@ -29,6 +29,15 @@ const QIcon &styleIcon(QStyle::StandardPixmap which)
     return *it;
 }
 
+QIcon sireBreedIcon(const QVariant &mark)
+{
+    if (mark.toInt() == 1)
+        return styleIcon(QStyle::SP_MessageBoxQuestion);
+    if (mark.toInt() == 2)
+        return styleIcon(QStyle::SP_DialogApplyButton);
+    return QIcon();
+}
+
 QCheckBox *totalBoxOf(const ui::ListWindow &window)
 {
     return window.totalsBar() ? window.totalsBar()->box() : nullptr;
