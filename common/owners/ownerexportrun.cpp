@@ -11,18 +11,18 @@ using namespace Qt::StringLiterals;
 
 namespace common {
 
-ui::ResponseCode runOwnerExport(const ui::ProcedureCall &call, const QString &name, const QString &title,
+ui::ResponseCode runOwnerExport(const ui::ProcedureCall &call, const OwnerExportDeclaration &declaration,
                                 const OwnerExporting &exporting)
 {
-    const QString path = QDir(core::DataRoot::root()).filePath(name);
+    const QString path = QDir(declaration.folder).filePath(declaration.name);
     const QString query = call.handed.query;
-    const ui::ProcessDeclaration declaration{.procedure = u"ExportVlasnici"_s,
-                                             .title = title,
-                                             .doneText = u"Kreirana je datoteka "_s + name,
-                                             .cancelledText = u"Datoteka %1 nije kreirana: izvoz je prekinut."_s.arg(name),
-                                             .failedText = u"Datoteka %1 nije kreirana:"_s.arg(name),
-                                             .failedIcon = ui::MessageIcon::Exclamation};
-    return ui::runProcess(declaration, [&](ui::ProcessRun &run) {
+    const ui::ProcessDeclaration process{.procedure = u"ExportVlasnici"_s,
+                                         .title = declaration.title,
+                                         .doneText = u"Kreirana je datoteka "_s + declaration.name,
+                                         .cancelledText = declaration.cancelledText,
+                                         .failedText = u"Datoteka %1 nije kreirana:"_s.arg(declaration.name),
+                                         .failedIcon = ui::MessageIcon::Exclamation};
+    return ui::runProcess(process, [&](ui::ProcessRun &run) {
         run.setRange(100);
         bool cancelled = false;
         const data::Result r = exporting(path, query, [&](int percent) {
@@ -31,6 +31,17 @@ ui::ResponseCode runOwnerExport(const ui::ProcedureCall &call, const QString &na
         }, &cancelled);
         return r && cancelled ? run.stopped() : r;
     }, call.caller);
+}
+
+ui::ResponseCode runOwnerExport(const ui::ProcedureCall &call, const QString &name, const QString &title,
+                                const OwnerExporting &exporting)
+{
+    return runOwnerExport(call,
+                          {.name = name,
+                           .folder = core::DataRoot::root(),
+                           .title = title,
+                           .cancelledText = u"Datoteka %1 nije kreirana: izvoz je prekinut."_s.arg(name)},
+                          exporting);
 }
 
 } // namespace common

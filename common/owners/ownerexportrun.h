@@ -1,7 +1,7 @@
 #pragma once
 // ExportVlasnici's run: the owners export written under its file name in the
-// data root, in its progress window with Cancel, the register's query taken
-// from the caller's session; the outcome told ("Kreirana je datoteka ...",
+// program's folder, in its progress window with Cancel, the register's query
+// taken from the caller's session; the outcome told ("Kreirana je datoteka ...",
 // cancelled or failed with the reason).
 //
 //     return common::runOwnerExport(call, name, u"Processing Records"_s, [&](path, query, keepGoing, cancelled) {...});
@@ -18,7 +18,21 @@ namespace common {
 using OwnerExporting = std::function<data::Result(const QString &path, const QString &query,
                                                   const std::function<bool(int)> &keepGoing, bool *cancelled)>;
 
-// `name` a file name of the data root; `title` the progress window's.
+// What a program declares of its export: the file's name, the folder it is
+// written in, the progress window's title and what is told when the export is
+// stopped (nothing when empty).
+struct OwnerExportDeclaration {
+    QString name;
+    QString folder;
+    QString title;
+    QString cancelledText;
+};
+
+ui::ResponseCode runOwnerExport(const ui::ProcedureCall &call, const OwnerExportDeclaration &declaration,
+                                const OwnerExporting &exporting);
+
+// `name` a file name of the data root; `title` the progress window's; a stop
+// told as "Datoteka <name> nije kreirana: izvoz je prekinut.".
 ui::ResponseCode runOwnerExport(const ui::ProcedureCall &call, const QString &name, const QString &title,
                                 const OwnerExporting &exporting);
 

@@ -11,6 +11,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
@@ -28,6 +29,15 @@ const QIcon &styleIcon(QStyle::StandardPixmap which)
     return *it;
 }
 
+QIcon sireBreedIcon(const QVariant &mark)
+{
+    if (mark.toInt() == 1)
+        return styleIcon(QStyle::SP_MessageBoxQuestion);
+    if (mark.toInt() == 2)
+        return styleIcon(QStyle::SP_DialogApplyButton);
+    return QIcon();
+}
+
 QCheckBox *totalBoxOf(const ui::ListWindow &window)
 {
     return window.totalsBar() ? window.totalsBar()->box() : nullptr;
@@ -40,6 +50,21 @@ QList<qint64> shownTotalsOf(const ui::ListWindow &window)
         for (const QVariant &v : window.totalsBar()->shown())
             out << v.toLongLong();
     return out;
+}
+
+void addCurrentParity(ui::ListWindow &window, QHBoxLayout *row, int parityField)
+{
+    auto *parity = new QLabel;
+    row->addWidget(new QLabel(u"Paritet:"_s));
+    row->addWidget(parity);
+    auto update = [&window, parity, parityField] {
+        const ui::ListRow *current = window.list() ? window.list()->current() : nullptr;
+        parity->setText(core::Picture::cached(u"@n2b"_s)
+                            .format(current ? window.list()->view().value(current->values, 0, parityField) : QVariant()));
+    };
+    QObject::connect(window.list(), &ui::RecordListView::currentChanged, &window, update);
+    QObject::connect(window.list(), &ui::RecordListView::rowsReloaded, &window, update);
+    update();
 }
 
 AnimalListWindow::AnimalListWindow(const ui::ProcedureCall &call, const AnimalListPanel &panel)

@@ -8,6 +8,7 @@
 // columns and buttons and gives the panel's values of the current row.
 
 #include "platform/data/session.h"
+#include "platform/ui/list/listdeclaration.h"
 #include "platform/ui/list/listwindow.h"
 
 #include <QtCore/QList>
@@ -20,6 +21,7 @@
 #include <QtWidgets/QWidget>
 
 class QCheckBox;
+class QHBoxLayout;
 class QIcon;
 class QLabel;
 class QPushButton;
@@ -30,10 +32,32 @@ namespace common::cattle {
 // A style's icon, made once (a style's icon is not cheap to make per row).
 const QIcon &styleIcon(QStyle::StandardPixmap which);
 
+// The icon of the animal list's sire breed column: a question for the mark 1,
+// a tick for 2, none for any other.
+QIcon sireBreedIcon(const QVariant &mark);
+
+// The animal list's five tabs over the program's animals (`Animal`, GRLA):
+// "&1) ID" and "&2) TETOVIR" with `idLocator`, "&3) Šifra vlasnika",
+// "4) Matični broj" and the book tab "&5) Knjiga" without a locator.
+template<class Animal>
+void addAnimalOrders(ui::ListDeclaration &d, ui::LocatorKind idLocator)
+{
+    d.order(QStringLiteral("&1) ID"), Animal::Key::Po_IDG, idLocator);
+    d.order(QStringLiteral("&2) TETOVIR"), Animal::Key::PO_TG, idLocator);
+    d.order(QStringLiteral("&3) Šifra vlasnika"), Animal::Key::Po_Vlasniku);
+    d.order(QStringLiteral("4) Matični broj"), Animal::Key::Po_MatBr);
+    d.order(QStringLiteral("&5) Knjiga"), Animal::Key::Po_BrRegistra, ui::LocatorKind::None);
+}
+
 // The TOTAL bar's box of `window` (null without a bar) and its values as
 // shown, in the order declared (empty while nothing is counted).
 QCheckBox *totalBoxOf(const ui::ListWindow &window);
 QList<qint64> shownTotalsOf(const ui::ListWindow &window);
+
+// "Paritet:" and the current row's parity (the field `parityField` of the
+// list's first table, "@n2b") added to `row`, kept up as the current row
+// moves and the list reloads.
+void addCurrentParity(ui::ListWindow &window, QHBoxLayout *row, int parityField);
 
 // One colour of the legend below the list.
 struct AnimalLegend

@@ -111,6 +111,23 @@ void calvingWarning(const QString &text, int beeps, QWidget *parent)
     ui::MessageBox::show(text, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, true, parent);
 }
 
+bool calvingRequestRefused(ui::RequestCode request, qint32 storedDay, int ownerAssistant, qint32 lockDay,
+                           const CalvingUser &user, QWidget *parent)
+{
+    if (request != ui::RequestCode::Change && request != ui::RequestCode::Delete)
+        return false;
+    CalvingWrite w;
+    w.kind = request == ui::RequestCode::Change ? CalvingWriteKind::Change : CalvingWriteKind::Delete;
+    w.storedDay = storedDay;
+    w.day = storedDay;
+    w.ownerAssistant = ownerAssistant;
+    const QString refused = CalvingSave::refusal(w, lockDay, user);
+    if (refused.isEmpty())
+        return false;
+    ui::MessageBox::show(refused, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, parent);
+    return true;
+}
+
 bool calvingDayLocked(qint32 day, qint32 lockDay, QWidget *parent)
 {
     if (day == 0 || !CalvingSave::lockedDay(day, lockDay))

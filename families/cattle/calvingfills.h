@@ -8,9 +8,11 @@
 // columns of the book table Knjige.
 
 #include "common/calvings/calvingform.h"
+#include "common/calvings/calvingsave.h"
 #include "common/calvings/calvingtables.h"
 #include "common/calvings/registerbooks.h"
 
+#include "platform/data/session.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/form/formwindow.h"
 
@@ -61,6 +63,26 @@ void calvingWarning(const QString &text, int beeps, QWidget *parent);
 // A calving on `day` (0: none yet) in the register locked up to `lockDay`:
 // told with the calving window's warning over `parent`; true when refused.
 bool calvingDayLocked(qint32 day, qint32 lockDay, QWidget *parent);
+
+// Before a calving form shows a change or a delete: the register's lock up to
+// `lockDay` and the rights of `user` over the cow's owner served by the
+// assistant `ownerAssistant` (CalvingSave::refusal). A refusal is shown over
+// `parent`; true when refused.
+bool calvingRequestRefused(ui::RequestCode request, qint32 storedDay, int ownerAssistant, qint32 lockDay,
+                           const CalvingUser &user, QWidget *parent);
+
+// A calving form leaving its date: with no insemination date yet, the
+// inseminations of the service window fill it (fillEmptyInsemination) and the
+// form shows them; false when the day is in the register locked up to
+// `lockDay` (calvingDayLocked tells it).
+template<class Calving>
+bool calvingDateAccepted(ui::FormWindow &form, qint32 lockDay)
+{
+    data::Session &session = *form.session();
+    if (fillEmptyInsemination(session, calvingTables(), session.access<Calving>()))
+        form.refresh();
+    return !calvingDayLocked(form.record<Calving>().DATUM_T, lockDay, form.window());
+}
 
 // The calf's four breeds and shares (calfGeneShares, the largest first) into
 // the calving's GR1 to GR4 and GPR1 to GPR4: blank past the last share.

@@ -1,7 +1,7 @@
 #include "govedaownerexport.h"
 
 #include "common/letters/ownerexport.h"
-#include "families/cattle/ownerexportprocess.h"
+#include "common/owners/ownerexportrun.h"
 #include "goveda_dict/tables/MESTA.h"
 #include "goveda_dict/tables/Sluzbe.h"
 #include "goveda_dict/tables/VLASNICI.h"
@@ -49,12 +49,14 @@ void registerOwnerExport(ui::ProcedureRegistry &registry)
 {
     registry.add(u"ExportVlasnici"_s, ui::ProcedureKind::Process, ui::SessionUse::CallersSession,
                  [](const ui::ProcedureCall &call) {
-                     const QString name = ownerExportFileName(ui::AppState::instance().setting(u"NAZIVFIRME"_s));
-                     const QString path = QDir::current().filePath(name);
-                     const QString query = call.handed.query;
-                     return common::cattle::runOwnerExportProcess(
-                         name, call.caller, [&](const auto &progress, bool *cancelled) {
-                             return exportOwners(*call.session, path, query, progress, cancelled);
+                     return common::runOwnerExport(
+                         call,
+                         {.name = ownerExportFileName(ui::AppState::instance().setting(u"NAZIVFIRME"_s)),
+                          .folder = QDir::currentPath(),
+                          .title = u"Process Promene"_s,
+                          .cancelledText = QString()},
+                         [&call](const QString &path, const QString &query, const auto &keepGoing, bool *cancelled) {
+                             return exportOwners(*call.session, path, query, keepGoing, cancelled);
                          });
                  });
 }

@@ -157,7 +157,9 @@ void UpdateSvaTelenja::declare()
     setServes(false, true, false);
     addTab(QStringLiteral("&1) Telenje"));
     entry(QString(), P::KNJIGA, QStringLiteral("@s3")).readOnly();
-    common::cattle::calvingDayEntries<Promene>(*this, QStringLiteral("@d5"), [this] { return dateAccepted(); });
+    common::cattle::calvingDayEntries<Promene>(*this, QStringLiteral("@d5"), [this] {
+        return common::cattle::calvingDateAccepted<Promene>(*this, registerLockDay());
+    });
     common::cattle::calvingBullEntry<BIKOVI>(*this, P::BIK_OS).onAccepted([this](ui::FormField &) {
         return bullAccepted();
     });
@@ -185,18 +187,6 @@ void UpdateSvaTelenja::declare()
         entry(QStringLiteral("RASA %1:").arg(n), breed, QStringLiteral("@s3"));
         entry(QStringLiteral("%:"), share, QStringLiteral("@n6.2b"));
     }
-}
-
-// Leaving the date with no insemination date: the cow's inseminations from
-// 315 to 225 days before whose finding does not begin with "-" give the
-// latest's date and, where empty, the earliest's check date and bull.
-bool UpdateSvaTelenja::dateAccepted()
-{
-    Promene &p = record<Promene>();
-    data::Session &s = *session();
-    if (common::fillEmptyInsemination(s, calvingTables(), s.access<Promene>()))
-        refresh();
-    return !common::cattle::calvingDayLocked(p.DATUM_T, registerLockDay(), window());
 }
 
 // The cow's own sire as the calf's: told, and kept.

@@ -41,7 +41,6 @@ protected:
     int startup() override;
 
 private:
-    bool dateAccepted();
     bool bullAccepted();
     bool breedAccepted();
     qint32 m_storedDay = 0;

@@ -78,17 +78,7 @@ std::optional<common::InseminationRecord> calvingInsemination(data::Session &ses
 
 bool calvingRequestRefused(ui::RequestCode request, qint32 storedDay, QWidget *parent)
 {
-    if (request != ui::RequestCode::Change && request != ui::RequestCode::Delete)
-        return false;
-    common::CalvingWrite w;
-    w.kind = request == ui::RequestCode::Change ? common::CalvingWriteKind::Change : common::CalvingWriteKind::Delete;
-    w.storedDay = storedDay;
-    w.day = storedDay;
-    const QString refused = common::CalvingSave::refusal(w, registerLockDay(), calvingUser());
-    if (refused.isEmpty())
-        return false;
-    ui::MessageBox::show(refused, QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false, parent);
-    return true;
+    return common::cattle::calvingRequestRefused(request, storedDay, 0, registerLockDay(), calvingUser(), parent);
 }
 
 common::CalvingSaveResult saveCalving(data::Session &session, common::CalvingSave &service,

@@ -168,13 +168,7 @@ ui::ListDeclaration animalListDeclaration()
             return sireBreedMark(animalCell(list, row, AnimalView::Sire, BIKOVI::Field::RASA).toString(),
                                  animalCell(list, row, AnimalView::Animal, F::RASA).toString());
         };
-        breed.icon = [](const QVariant &v) {
-            if (v.toInt() == 1)
-                return common::cattle::styleIcon(QStyle::SP_MessageBoxQuestion);
-            if (v.toInt() == 2)
-                return common::cattle::styleIcon(QStyle::SP_DialogApplyButton);
-            return QIcon();
-        };
+        breed.icon = &common::cattle::sireBreedIcon;
     }
     d.column(u"TM"_s, F::TM, u"@s13"_s);
     d.column(u"IDM"_s, F::IDM, u"@s12"_s);
@@ -182,11 +176,7 @@ ui::ListDeclaration animalListDeclaration()
     for (ui::ListColumn &c : d.columns)
         c.editable = false;
 
-    d.order(u"&1) ID"_s, GRLA::Key::Po_IDG, ui::LocatorKind::Contains);
-    d.order(u"&2) TETOVIR"_s, GRLA::Key::PO_TG, ui::LocatorKind::Contains);
-    d.order(u"&3) Šifra vlasnika"_s, GRLA::Key::Po_Vlasniku);
-    d.order(u"4) Matični broj"_s, GRLA::Key::Po_MatBr);
-    d.order(u"&5) Knjiga"_s, GRLA::Key::Po_BrRegistra, ui::LocatorKind::None);
+    common::cattle::addAnimalOrders<GRLA>(d, ui::LocatorKind::Contains);
 
     d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
         const int rgb = animalRowRgb(animalRowColour(

@@ -277,9 +277,7 @@ int PenAnimalsWindow::startup()
     head->addStretch(1);
     topArea()->addLayout(head);
     auto *below = new QHBoxLayout;
-    m_parity = new QLabel;
-    below->addWidget(new QLabel(u"Paritet:"_s));
-    below->addWidget(m_parity);
+    common::cattle::addCurrentParity(*this, below, GRLA::Field::RBR);
     const struct { const char *text; QColor colour; } legend[] = {
         {"Junice", QColor(0, 0, 255)}, {"Bik- priplod", QColor(0, 128, 128)}, {"Bikovi", QColor(255, 0, 0)}};
     for (const auto &l : legend) {
@@ -289,14 +287,6 @@ int PenAnimalsWindow::startup()
     }
     below->addStretch(1);
     bottomArea()->addLayout(below);
-    auto update = [this] {
-        const ui::ListRow *row = list()->current();
-        m_parity->setText(core::Picture::cached(u"@n2b"_s)
-                              .format(row ? list()->view().value(row->values, 0, GRLA::Field::RBR) : QVariant()));
-    };
-    connect(list(), &ui::RecordListView::currentChanged, this, update);
-    connect(list(), &ui::RecordListView::rowsReloaded, this, update);
-    update();
     return 0;
 }
 

@@ -43,9 +43,6 @@ public:
 protected:
     void declare(ui::ListDeclaration &declaration) override;
     int startup() override;
-
-private:
-    QLabel *m_parity = nullptr;
 };
 
 class UpdateBOKSOVI : public ui::FormWindow

@@ -66,18 +66,8 @@ qint32 registerLockDay()
 
 bool calvingRequestRefused(ui::RequestCode request, qint32 storedDay, int ownerAssistant)
 {
-    if (request != ui::RequestCode::Change && request != ui::RequestCode::Delete)
-        return false;
-    common::CalvingWrite w;
-    w.kind = request == ui::RequestCode::Change ? common::CalvingWriteKind::Change : common::CalvingWriteKind::Delete;
-    w.storedDay = storedDay;
-    w.day = storedDay;
-    w.ownerAssistant = ownerAssistant;
-    const QString refused = common::CalvingSave::refusal(w, registerLockDay(), calvingUser());
-    if (refused.isEmpty())
-        return false;
-    ui::MessageBox::show(refused, QString(), ui::MessageIcon::Exclamation);
-    return true;
+    return common::cattle::calvingRequestRefused(request, storedDay, ownerAssistant, registerLockDay(), calvingUser(),
+                                                 nullptr);
 }
 
 QList<common::BreedShare> procenatGenaTeleta(data::Session &session, const QString &sire, const QString &dam)

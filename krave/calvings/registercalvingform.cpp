@@ -54,7 +54,9 @@ void UpdateSvaTelenja::declare()
     addTab(QStringLiteral("&1) Telenje"));
     entry(QStringLiteral("ID BROJ:"), P::IDG, QStringLiteral("@s14")).readOnly();
     entry(QString(), P::KNJIGA, QStringLiteral("@s3")).readOnly();
-    common::cattle::calvingDayEntries<Promene>(*this, QStringLiteral("@d5B"), [this] { return dateAccepted(); });
+    common::cattle::calvingDayEntries<Promene>(*this, QStringLiteral("@d5B"), [this] {
+        return common::cattle::calvingDateAccepted<Promene>(*this, registerLockDay());
+    });
     common::cattle::calvingBullEntry<BIKOVI>(*this, P::BIK_OS).onAccepted([this](ui::FormField &) {
         return bullAccepted();
     });
@@ -81,18 +83,6 @@ void UpdateSvaTelenja::declare()
 void UpdateSvaTelenja::primeRecord()
 {
     common::primeNewCalving(session()->access<Promene>(), session()->access<GRLA>(), calvingTables());
-}
-
-// Leaving the date with no insemination date: the inseminations in the window
-// fill it (the latest's date, the earliest's check date and bull where they
-// are empty); a date in the locked register is refused.
-bool UpdateSvaTelenja::dateAccepted()
-{
-    Promene &p = record<Promene>();
-    data::Session &s = *session();
-    if (common::fillEmptyInsemination(s, calvingTables(), s.access<Promene>()))
-        refresh();
-    return !common::cattle::calvingDayLocked(p.DATUM_T, registerLockDay(), window());
 }
 
 // The cow's sire or her dam's sire as the calf's: told, and kept.

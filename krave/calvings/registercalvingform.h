@@ -25,7 +25,6 @@ protected:
     int startup() override;
 
 private:
-    bool dateAccepted();
     bool bullAccepted();
     bool breedAccepted();
     qint32 m_storedDay = 0;

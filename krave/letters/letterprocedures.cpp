@@ -8,11 +8,11 @@
 #include "ownerprints.h"
 
 #include "common/applications/subsidysettings.h"
-#include "families/cattle/ownerexportprocess.h"
 #include "families/cattle/ownerletters.h"
 #include "common/letters/letterprint.h"
 #include "common/letters/markerhelp.h"
 #include "common/letters/letterqueue.h"
+#include "common/owners/ownerexportrun.h"
 #include "krave_dict/tables/IZVSTAV.h"
 #include "krave_dict/tables/PISMA.h"
 #include "krave_dict/tables/VLASNICI.h"
@@ -141,15 +141,6 @@ ui::ResponseCode runOwnerPrint(data::Session &session, bool byPlace, const QStri
     return reportui::runReport(print.controller(), print.request(), parent);
 }
 
-ui::ResponseCode runOwnerExport(data::Session &session, const QString &query, QWidget *parent)
-{
-    const QString name = OwnerExport::fileName(Internal::firmName());
-    const QString path = QDir::current().filePath(name);
-    return common::cattle::runOwnerExportProcess(name, parent, [&](const auto &progress, bool *cancelled) {
-        return OwnerExport::write(session, path, query, progress, cancelled);
-    });
-}
-
 void registerLetterProcedures(ui::ProcedureRegistry &r)
 {
     common::cattle::registerLetterTemplates<PISMA>(r);
@@ -184,7 +175,15 @@ void registerLetterProcedures(ui::ProcedureRegistry &r)
         return reportui::runReport(print.controller(), print.request(), call.caller);
     });
     r.add(u"ExportVlasnici"_s, K::Process, S::CallersSession, [](const ui::ProcedureCall &call) {
-        return runOwnerExport(*call.session, call.handed.query, call.caller);
+        return common::runOwnerExport(call,
+                                      {.name = OwnerExport::fileName(Internal::firmName()),
+                                       .folder = QDir::currentPath(),
+                                       .title = u"Process Promene"_s,
+                                       .cancelledText = QString()},
+                                      [&call](const QString &path, const QString &query, const auto &progress,
+                                              bool *cancelled) {
+                                          return OwnerExport::write(*call.session, path, query, progress, cancelled);
+                                      });
     });
     r.add(u"IspisPrijava"_s, K::Report, S::OwnSession, [](const ui::ProcedureCall &call) {
         const std::optional<QString> order = reportui::chooseOrder(OwnerForm::applicationOrders(), call.caller);

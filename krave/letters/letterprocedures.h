@@ -9,8 +9,8 @@
 //
 // Called by name, the owner prints and the export take the query the owners'
 // list handed over with the call, every active cattle owner when
-// there is none; runOwnerPrint and runOwnerExport take a query directly
-// (filter language over VLA, ASI, MES, TRE, SLU).
+// there is none; runOwnerPrint takes a query directly (filter language over
+// VLA, ASI, MES, TRE, SLU).
 
 #include "platform/ui/procedure.h"
 
@@ -26,7 +26,5 @@ void registerLetterProcedures(ui::ProcedureRegistry &registry);
 
 // IspisVlasnikaSifra (byPlace false) or IspisVlasnikaMesto (true) with the list's query.
 ui::ResponseCode runOwnerPrint(data::Session &session, bool byPlace, const QString &query, QWidget *parent);
-// ExportVlasnici with the list's query: the file in the current folder and its message.
-ui::ResponseCode runOwnerExport(data::Session &session, const QString &query, QWidget *parent);
 
 } // namespace krave

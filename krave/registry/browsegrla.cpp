@@ -106,13 +106,7 @@ ui::ListDeclaration BrowseGrla::animalDeclaration()
                 return 2;   // the sire's first breed is not the animal's
             return 0;
         };
-        sire.icon = [](const QVariant &v) {
-            if (v.toInt() == 1)
-                return common::cattle::styleIcon(QStyle::SP_MessageBoxQuestion);
-            if (v.toInt() == 2)
-                return common::cattle::styleIcon(QStyle::SP_DialogApplyButton);
-            return QIcon();
-        };
+        sire.icon = &common::cattle::sireBreedIcon;
     }
     d.column(F::TM);
     d.column(F::IDM);
@@ -120,11 +114,7 @@ ui::ListDeclaration BrowseGrla::animalDeclaration()
     for (ui::ListColumn &c : d.columns)
         c.editable = false;
 
-    d.order(QStringLiteral("&1) ID"), GRLA::Key::Po_IDG);
-    d.order(QStringLiteral("&2) TETOVIR"), GRLA::Key::PO_TG);
-    d.order(QStringLiteral("&3) Šifra vlasnika"), GRLA::Key::Po_Vlasniku);
-    d.order(QStringLiteral("4) Matični broj"), GRLA::Key::Po_MatBr);
-    d.order(QStringLiteral("&5) Knjiga"), GRLA::Key::Po_BrRegistra, ui::LocatorKind::None);
+    common::cattle::addAnimalOrders<GRLA>(d, ui::LocatorKind::Incremental);
 
     d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
         const AnimalRowColour c = animalRowColour(

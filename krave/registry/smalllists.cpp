@@ -183,24 +183,12 @@ int PenAnimalsWindow::startup()
         return level;
     const BOKSOVI &pen = session()->record<BOKSOVI>();
     auto *below = new QHBoxLayout;
-    m_parity = new QLabel;
-    below->addWidget(new QLabel(QStringLiteral("Paritet:")));
-    below->addWidget(m_parity);
+    common::cattle::addCurrentParity(*this, below, GRLA::Field::RBR);
     below->addWidget(new QLabel(core::Picture::cached(QStringLiteral("@s5")).format(pen.SIFRABOKSA)));
     below->addWidget(new QLabel(core::Picture::cached(QStringLiteral("@s30")).format(pen.NAZIV)));
     below->addStretch();
     bottomArea()->insertLayout(0, below);
-    connect(list(), &ui::RecordListView::currentChanged, this, [this] { updateBelow(); });
-    connect(list(), &ui::RecordListView::rowsReloaded, this, [this] { updateBelow(); });
-    updateBelow();
     return 0;
-}
-
-void PenAnimalsWindow::updateBelow()
-{
-    const ui::ListRow *row = list() ? list()->current() : nullptr;
-    m_parity->setText(core::Picture::cached(QStringLiteral("@n2b"))
-                          .format(row ? list()->view().value(row->values, 0, GRLA::Field::RBR) : QVariant()));
 }
 
 void UpdateBOKSOVI::declare()

@@ -37,10 +37,6 @@ public:
 protected:
     void declare(ui::ListDeclaration &declaration) override;
     int startup() override;
-
-private:
-    void updateBelow();
-    QLabel *m_parity = nullptr;
 };
 
 class UpdateBOKSOVI : public ui::FormOf<BOKSOVI>
