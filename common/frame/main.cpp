@@ -37,15 +37,16 @@ namespace common {
 
 namespace {
 
-// The check at start, once a day; what it answered ends the program as the
-// profile says (by default only when the updater started).
-VersionCheck::Result checkVersion()
+// The check at start, once a day, on the version database `installation`
+// names; what it answered ends the program as the profile says (by default
+// only when the updater started).
+VersionCheck::Result checkVersion(const core::InstallationSettings &installation)
 {
     const Services &s = services();
     if (!s.versionDatabase || !s.versionCheckFile)
         return VersionCheck::Result::Skipped;
     std::unique_ptr<VersionCheckFile> file = s.versionCheckFile();
-    std::unique_ptr<VersionDatabase> database = s.versionDatabase();
+    std::unique_ptr<VersionDatabase> database = s.versionDatabase(installation);
     if (!file || !database)
         return VersionCheck::Result::Skipped;
     VersionCheck check(*database, profile().programCode, profile().version);
@@ -195,7 +196,7 @@ Main::Outcome Main::start()
     // Under a remote display the version is not checked at start.
     // At start a profile may end the program after any accepted update.
     const AfterUpdate atStart = p.acceptedUpdateEndsStart ? AfterUpdate::EndAlways : p.afterUpdate;
-    if (!services().remoteDisplay && updateEndsProgram(checkVersion(), atStart))
+    if (!services().remoteDisplay && updateEndsProgram(checkVersion(installation), atStart))
         return Outcome::Halted;
 
     FrameRights rights{.loggedIn = true, .administrator = true};

@@ -27,9 +27,7 @@ Services defaults()
         settings.load();
         return startUpdater(settings.updaterCommand(QStringLiteral("remotehelp")));
     };
-    s.versionDatabase = [] {
-        core::InstallationSettings settings;
-        settings.load();
+    s.versionDatabase = [](const core::InstallationSettings &settings) {
         return openVersionDatabase(settings, dataFolder());
     };
     s.versionCheckFile = [] { return openVersionCheckFile(dataFolder()); };

@@ -9,6 +9,10 @@
 #include <functional>
 #include <memory>
 
+namespace core {
+class InstallationSettings;
+}
+
 namespace common {
 
 class VersionDatabase;
@@ -20,8 +24,9 @@ struct Services
     // connection window, settings, lock dates and login); without it the
     // frame opens for the administrator on no data (tests of the frame alone).
     bool useDatabase = true;
-    // The version database; null (or none) when it cannot be reached.
-    std::function<std::unique_ptr<VersionDatabase>()> versionDatabase;
+    // The version database the installation's settings name (as loaded by
+    // the caller); null (or none) when it cannot be reached.
+    std::function<std::unique_ptr<VersionDatabase>(const core::InstallationSettings &)> versionDatabase;
     // The local file that keeps the day the update was last offered.
     std::function<std::unique_ptr<VersionCheckFile>()> versionCheckFile;
     // Starts the updater; true when it runs. By default the command of the

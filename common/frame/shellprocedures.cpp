@@ -4,6 +4,7 @@
 #include "services.h"
 #include "versioncheck.h"
 
+#include "platform/core/installationsettings.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/procedureregistry.h"
 
@@ -43,8 +44,12 @@ bool closeFrameWindows(ui::Frame &frame)
 ui::ResponseCode proveraVerzije(const ui::ProcedureCall &call)
 {
     const Profile &p = profile();
-    std::unique_ptr<VersionDatabase> database =
-        services().versionDatabase ? services().versionDatabase() : nullptr;
+    std::unique_ptr<VersionDatabase> database;
+    if (services().versionDatabase) {
+        core::InstallationSettings installation;
+        installation.load();
+        database = services().versionDatabase(installation);
+    }
     NoVersionDatabase none;
     VersionCheck check(database ? *database : none, p.programCode, p.version);
     check.setUpdater(services().startUpdater);

@@ -14,7 +14,6 @@
 #include <QtCore/QHash>
 #include <QtCore/QFileInfo>
 #include <QtCore/QDir>
-#include <QtSql/QSqlQuery>
 
 #include <deque>
 #include <optional>
@@ -110,17 +109,30 @@ std::optional<QHash<QString, QString>> existingColumns(Connection &conn, const Q
         schema = conn.settings().databaseOf(connection);
         master = conn.dialect().quote(schema) + QLatin1String(".sqlite_master");
     }
-    QSqlQuery q = conn.query();
-    q.prepare(QStringLiteral("SELECT c.name, c.type FROM %1 AS m, pragma_table_info(m.name, ?) AS c "
-                             "WHERE m.type = 'table' AND m.name = ? COLLATE NOCASE")
-                  .arg(master));
-    q.addBindValue(schema);
-    q.addBindValue(table);
-    if (!q.exec())
+    // The statement is the same for every table of a database: the
+    // connection keeps it prepared, and its texts are read as SQLite keeps them.
+    SqlQuery *q = conn.prepared(QStringLiteral("SELECT c.name, c.type FROM %1 AS m, pragma_table_info(m.name, ?) AS c "
+                                               "WHERE m.type = 'table' AND m.name = ? COLLATE NOCASE")
+                                    .arg(master),
+                                nullptr);
+    if (!q)
         return std::nullopt;
+    q->bindText(0, schema);
+    q->bindText(1, table);
+    if (!q->exec()) {
+        q->finish();
+        return std::nullopt;
+    }
+    const auto text = [q](int column) {
+        SqlQuery::RawValue v;
+        if (!q->rawValue(column, &v))
+            return q->value(column).toString().toLower();
+        return v.kind == SqlQuery::RawValue::Text ? QString::fromUtf8(v.bytes, v.size).toLower() : QString();
+    };
     QHash<QString, QString> columns;
-    while (q.next())
-        columns.insert(q.value(0).toString().toLower(), q.value(1).toString().toLower());
+    while (q->next())
+        columns.insert(text(0), text(1));
+    q->finish();
     if (columns.isEmpty())
         return std::nullopt;
     return columns;

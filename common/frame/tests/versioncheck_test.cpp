@@ -291,7 +291,7 @@ TEST(VersionUpdater, StartsTheConfiguredCommandOnly)
 TEST_F(VersionCheckTest, StartOffersNewerVersionAndHaltsOnlyWhenUpdaterStarted)
 {
     auto install = [this] {
-        common::services().versionDatabase = [this]() -> std::unique_ptr<common::VersionDatabase> {
+        common::services().versionDatabase = [this](const core::InstallationSettings &) -> std::unique_ptr<common::VersionDatabase> {
             auto made = std::make_unique<FakeVersionDatabase>();
             made->rows = {row("proba", "1.0.100", "<p><b>Novo:</b> izvodi u PDF-u</p>")};
             return made;
@@ -336,7 +336,7 @@ TEST_F(VersionCheckTest, StartOffersNewerVersionAndHaltsOnlyWhenUpdaterStarted)
 TEST_F(VersionCheckTest, MenuUpdateEndsTheProgramWhenTheUpdaterStarted)
 {
     int halts = 0;
-    common::services().versionDatabase = [] () -> std::unique_ptr<common::VersionDatabase> {
+    common::services().versionDatabase = [](const core::InstallationSettings &) -> std::unique_ptr<common::VersionDatabase> {
         auto made = std::make_unique<FakeVersionDatabase>();
         made->rows = {row("proba", "1.0.4")};
         return made;

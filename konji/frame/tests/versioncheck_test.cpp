@@ -208,7 +208,7 @@ TEST_F(RudivVersion, AnAcceptedUpdateEndsTheStartBlockedOrNot)
             listed.blocked << QStringLiteral("marko-PC7-");
         std::optional<qint32> day = 0;
         int runs = 0;
-        common::services().versionDatabase = [&listed] { return std::make_unique<ListedVersions>(listed); };
+        common::services().versionDatabase = [&listed](const core::InstallationSettings &) { return std::make_unique<ListedVersions>(listed); };
         common::services().versionCheckFile = [&day] { return std::make_unique<DayFile>(day); };
         common::services().startUpdater = [&runs, c] {
             ++runs;
@@ -247,7 +247,7 @@ TEST_F(RudivVersion, OnDemandClosesTheWindowsFirstAndEnds)
         return true;
     };
     Listed listed = listing({QStringLiteral("konji 1.3.29")});
-    common::services().versionDatabase = [&listed] { return std::make_unique<ListedVersions>(listed); };
+    common::services().versionDatabase = [&listed](const core::InstallationSettings &) { return std::make_unique<ListedVersions>(listed); };
     ui::Frame frame(rudiv::frameDeclaration(), registry);
     frame.show();
     messages.setAnswer(1);

@@ -224,7 +224,7 @@ TEST_P(SvinjeUpdateItem, OffersTheUpdaterAndLeavesTheProgramRunning)
     ASSERT_EQ(start(), O::Opened);
     listVersions(c.listed);
     if (!c.reachable)
-        common::services().versionDatabase = [] { return std::unique_ptr<common::VersionDatabase>(); };
+        common::services().versionDatabase = [](const core::InstallationSettings &) { return std::unique_ptr<common::VersionDatabase>(); };
     messages.setAnswer(1);
     readNotes();
     main->frame()->action(QStringLiteral("AzuriranjePrograma"))->trigger();

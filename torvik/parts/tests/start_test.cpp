@@ -314,7 +314,7 @@ TEST_F(StartTest, DailyOfferRecordsTheRequestAndStartsTheUpdaterOnYes)
     QList<common::UpdateRequest> requests;
     int opened = 0;
     bool updaterStarted = false;
-    common::services().versionDatabase = [&] { return std::make_unique<OtherVersion>(&requests, &opened); };
+    common::services().versionDatabase = [&](const core::InstallationSettings &) { return std::make_unique<OtherVersion>(&requests, &opened); };
     common::services().versionCheckFile = [] { return std::make_unique<NoCheckYet>(); };
     common::services().startUpdater = [&] {
         updaterStarted = true;
@@ -335,7 +335,7 @@ TEST_F(StartTest, UnderARemoteDisplayNoCheckAndTwoItemsHidden)
     handOff(1, QStringLiteral("0012"));
     QList<common::UpdateRequest> requests;
     int opened = 0;
-    common::services().versionDatabase = [&] { return std::make_unique<OtherVersion>(&requests, &opened); };
+    common::services().versionDatabase = [&](const core::InstallationSettings &) { return std::make_unique<OtherVersion>(&requests, &opened); };
     common::services().versionCheckFile = [] { return std::make_unique<NoCheckYet>(); };
     common::services().remoteDisplay = true;
     ASSERT_EQ(start(), common::Main::Outcome::Opened);
