@@ -9,7 +9,7 @@
 // build folder (bench-data-ovce-owners/).
 
 #include "bench/support/flockowners.h"
-#include "ovce/owners/ownerlists.h"
+#include "ovce/owners/ovceowners.h"
 #include "ovce_dict/dictionary.h"
 #include "ovce_dict/tables/Asist.h"
 #include "ovce_dict/tables/MESTA.h"
@@ -24,7 +24,7 @@ namespace {
 
 struct Program
 {
-    using Register = ovce::BrowseVLASNICI;
+    using Register = common::FlockOwnerRegister<ovce::OwnerTables>;
     using VLASNICI = ovce::VLASNICI;
     using Asist = ovce::Asist;
     using Ugovori = ovce::Ugovori;

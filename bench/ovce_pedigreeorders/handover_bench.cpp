@@ -8,7 +8,7 @@
 // (bench-data-ovce-handover/).
 
 #include "families/flock/extracts/flockhandover.h"
-#include "ovce/pedigree-orders/handover.h"
+#include "ovce/pedigree-orders/sheeppedigree.h"
 #include "ovce_dict/dictionary.h"
 #include "platform/core/clock.h"
 #include "platform/data/connection.h"
@@ -119,7 +119,7 @@ void BM_HandOver(benchmark::State &state)
         clearTransfers();
         state.ResumeTiming();
         const common::extracts::FlockHandOverOutcome out = common::extracts::handOverFlockOrder(
-            s, ovce::sheepHandOverTables(), {.order = 5, .organisation = 12, .registrationNumber = QStringLiteral("M12"),
+            s, ovce::SheepOrders::handOverTables(), {.order = 5, .organisation = 12, .registrationNumber = QStringLiteral("M12"),
                                              .today = 45600});
         if (!out.result)
             state.SkipWithError(qPrintable(out.result.text()));
