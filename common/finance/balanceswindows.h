@@ -158,7 +158,7 @@ public:
     {
         const QString templateName = m_letter ? m_letter->currentText() : QString();
         data::Session &s = *session();
-        LetterQueue &queue = LetterQueue::of(call().session);
+        LetterQueue &queue = call().session->attachment<LetterQueue>();
         const qint32 day = ui::AppState::instance().period().reportDate;
         if (!all) {
             if (!list()->loadCurrent())

@@ -3,6 +3,7 @@
 #include "common/letters/letterprint.h"
 #include "common/letters/letterqueue.h"
 #include "common/letters/markerhelp.h"
+#include "platform/data/session.h"
 #include "platform/ui/procedure.h"
 #include "platform/ui/reportui/reportrunner.h"
 
@@ -38,7 +39,7 @@ ui::ResponseCode showLetterMarkerHelp(const ui::ProcedureCall &call, const QStri
 
 ui::ResponseCode printLetterQueue(const ui::ProcedureCall &call)
 {
-    const LetterQueue &queue = LetterQueue::of(call.session);
+    const LetterQueue &queue = call.session->attachment<LetterQueue>();
     if (queue.isEmpty())
         return ui::ResponseCode::Cancelled;
     LetterPrint print(call.name, queue.documents());

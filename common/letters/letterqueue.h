@@ -3,16 +3,13 @@
 // (never cut to a field's size) under a number. Numbers go on from the last one
 // for as long as the queue lives, also after it is emptied.
 //
-// A list keeps its queue on its session (LetterQueue::of), so two lists open at
-// once never share documents and a print procedure called on the list's
-// session finds the list's documents.
+// A list keeps its queue on its session (session.attachment<LetterQueue>()),
+// so two lists open at once never share documents, a print procedure called
+// on the list's session finds the list's documents, and the queue goes with
+// the session.
 
 #include <QtCore/QByteArray>
 #include <QtCore/QList>
-
-#include <memory>
-
-namespace data { class Session; }
 
 namespace common {
 
@@ -30,9 +27,6 @@ public:
     const QList<LetterDocument> &documents() const { return m_documents; }
     bool isEmpty() const { return m_documents.isEmpty(); }
     void clear() { m_documents.clear(); }
-
-    // The queue of a session, made on first use and dropped with the session.
-    static LetterQueue &of(const std::shared_ptr<data::Session> &session);
 
 private:
     QList<LetterDocument> m_documents;

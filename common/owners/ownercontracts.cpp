@@ -8,7 +8,7 @@ namespace common {
 
 ui::ResponseCode printQueuedLetters(const ui::ProcedureCall &call)
 {
-    const LetterQueue &queue = LetterQueue::of(call.session);
+    const LetterQueue &queue = call.session->attachment<LetterQueue>();
     if (queue.isEmpty())
         return ui::ResponseCode::Cancelled;
     LetterPrint print(call.name, queue.documents());

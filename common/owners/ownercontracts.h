@@ -5,7 +5,7 @@
 // program's match rule; the register puts it on its session's letter queue
 // and starts IspisUgovora, which prints the queue (printQueuedLetters).
 //
-//     common::LetterQueue::of(session).add(common::ownerContract<VLASNICI, MESTA, Sluzbe, Ugovori>(*s, rule));
+//     s->attachment<common::LetterQueue>().add(common::ownerContract<VLASNICI, MESTA, Sluzbe, Ugovori>(*s, rule));
 
 #include "common/letters/letterqueue.h"
 #include "common/letters/ownercontract.h"

@@ -51,7 +51,7 @@ void printOwnerContract(ui::ListWindow &list)
                              ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, list.window());
         return;
     }
-    common::LetterQueue &queue = common::LetterQueue::of(session);
+    common::LetterQueue &queue = session->attachment<common::LetterQueue>();
     queue.add(mergeOwnerContract(*session, session->record<VLASNICI>()));
     list.callProcedure(u"IspisUgovora"_s);
     queue.clear();

@@ -58,7 +58,7 @@ ui::ResponseCode showHelp(const ui::ProcedureCall &call, const QString &title, c
 // queue keeps them (emptying it is the filler's task). Nothing to print: cancelled.
 ui::ResponseCode printLetterQueue(const ui::ProcedureCall &call)
 {
-    const common::LetterQueue &queue = common::LetterQueue::of(call.session);
+    const common::LetterQueue &queue = call.session->attachment<common::LetterQueue>();
     if (queue.isEmpty())
         return ui::ResponseCode::Cancelled;
     common::LetterPrint print(call.name, queue.documents());

@@ -231,7 +231,7 @@ void BrowseVlasnici::writeFarmFile()
 void BrowseVlasnici::printContract()
 {
     const std::shared_ptr<data::Session> s = call().session;
-    common::LetterQueue &queue = common::LetterQueue::of(s);
+    common::LetterQueue &queue = s->attachment<common::LetterQueue>();
     queue.add(mergeOwnerContract(*s, s->record<VLASNICI>()));
     callProcedure(u"IspisUgovora"_s);
     queue.clear();

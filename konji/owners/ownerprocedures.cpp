@@ -34,7 +34,7 @@ ui::ResponseCode runPrint(report::ViewReport &print, const ui::ProcedureCall &ca
 // The list's merged contracts, each whole over its pages.
 ui::ResponseCode printContracts(const ui::ProcedureCall &call)
 {
-    const common::LetterQueue &queue = common::LetterQueue::of(call.session);
+    const common::LetterQueue &queue = call.session->attachment<common::LetterQueue>();
     if (queue.isEmpty())
         return ui::ResponseCode::Cancelled;
     common::LetterPrint print(call.name, queue.documents());

@@ -66,7 +66,7 @@ ui::ResponseCode showInstructions(const ui::ProcedureCall &call, const QString &
 // is emptied afterwards whatever the print did.
 ui::ResponseCode printContract(const ui::ProcedureCall &call, const QString &code)
 {
-    common::LetterQueue &queue = common::LetterQueue::of(call.session);
+    common::LetterQueue &queue = call.session->attachment<common::LetterQueue>();
     mergeContract(*call.session, queue, code, Organisation::fromSettings());
     ui::ResponseCode response;
     {
@@ -158,7 +158,7 @@ void registerLetterProcedures(ui::ProcedureRegistry &r)
     });
     r.add(u"IspisPisma"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
         // No letter made yet: nothing to show.
-        const common::LetterQueue &queue = common::LetterQueue::of(call.session);
+        const common::LetterQueue &queue = call.session->attachment<common::LetterQueue>();
         if (queue.isEmpty())
             return ui::ResponseCode::Cancelled;
         common::LetterPrint print(call.name, queue.documents());

@@ -12,6 +12,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QHash>
 
+#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -43,6 +44,7 @@ struct Session::Private
     std::vector<Change> pending;
     QHash<QString, ResolvedText> resolved;
     int resolvedOpening = -1;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> attachments;
 
     Entry &entry(const TableDef &t)
     {
@@ -64,7 +66,9 @@ Session::Session(const Dictionary &dictionary, ConnectionSettings settings) : d(
 
 Session::~Session()
 {
-    // Managers first (they close their tables), then buffers, then connections.
+    // What the code kept on the session first (it may refer to the rest), then
+    // managers (they close their tables), then buffers, then connections.
+    d->attachments.clear();
     for (auto &e : d->tables)
         e.relations.reset();
     for (auto &[def, e] : d->platformTables)
@@ -174,6 +178,11 @@ Result Session::rollback()
 }
 
 bool Session::inTransaction() const { return d->connection->transactionDepth() > 0; }
+
+std::shared_ptr<void> &Session::attachmentSlot(const std::type_info &type)
+{
+    return d->attachments[std::type_index(type)];
+}
 
 void Session::setChangeListener(ChangeListener listener) { d->listener = std::move(listener); }
 

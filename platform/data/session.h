@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <typeinfo>
 #include <utility>
 
 namespace data {
@@ -91,6 +92,18 @@ public:
     const ResolvedText *resolvedText(const QString &text) const;
     void keepResolvedText(const QString &text, ResolvedText resolved);
 
+    // A value the code working on the session keeps on it, one of each type
+    // (what a list collects for a procedure it calls on its session): made on
+    // first use, kept for the session's life and dropped with it. The type
+    // must be default-constructible.
+    template<class Value> Value &attachment()
+    {
+        std::shared_ptr<void> &slot = attachmentSlot(typeid(Value));
+        if (!slot)
+            slot = std::make_shared<Value>();
+        return *static_cast<Value *>(slot.get());
+    }
+
     using ChangeListener = std::function<void(const Change &)>;
     void setChangeListener(ChangeListener listener);
     // Called by the managers after each write: delivered now, or after the
@@ -100,6 +113,8 @@ public:
     bool hearsChanges() const;
 
 private:
+    std::shared_ptr<void> &attachmentSlot(const std::type_info &type);
+
     struct Private;
     std::unique_ptr<Private> d;
 };

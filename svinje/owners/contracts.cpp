@@ -26,7 +26,7 @@ QByteArray ownerContract(data::Session &session)
 
 void printOwnerContract(ui::ListWindow &list)
 {
-    common::LetterQueue &queue = common::LetterQueue::of(list.call().session);
+    common::LetterQueue &queue = list.call().session->attachment<common::LetterQueue>();
     queue.add(ownerContract(*list.session()));
     list.callProcedure(u"IspisUgovora"_s);
     queue.clear();

@@ -9,6 +9,7 @@
 
 #include "reportgolden.h"
 
+#include "platform/data/session.h"
 #include "platform/exchange/rtfreader.h"
 #include "platform/exchange/rtfwriter.h"
 #include "platform/report/pdfreportwriter.h"
@@ -125,12 +126,13 @@ TEST(LetterQueue, NumbersGoOnAfterTheQueueIsEmptiedAndEachSessionHasItsOwn)
     ASSERT_EQ(q.documents().size(), 2);
     EXPECT_EQ(q.documents().first().number, 2u);
 
-    // Sessions are only keys here: any shared pointer will do.
-    auto one = std::shared_ptr<data::Session>(reinterpret_cast<data::Session *>(new char), [](data::Session *p) { delete reinterpret_cast<char *>(p); });
-    auto two = std::shared_ptr<data::Session>(reinterpret_cast<data::Session *>(new char), [](data::Session *p) { delete reinterpret_cast<char *>(p); });
-    common::LetterQueue::of(one).add("x");
-    EXPECT_EQ(common::LetterQueue::of(one).documents().size(), 1);
-    EXPECT_TRUE(common::LetterQueue::of(two).isEmpty());
+    // A list's queue is kept on its session; no table or connection is needed.
+    const data::Dictionary noTables{"letters", nullptr, 0, nullptr, 0};
+    data::Session one(noTables, {});
+    data::Session two(noTables, {});
+    one.attachment<common::LetterQueue>().add("x");
+    EXPECT_EQ(one.attachment<common::LetterQueue>().documents().size(), 1);
+    EXPECT_TRUE(two.attachment<common::LetterQueue>().isEmpty());
 }
 
 QByteArray paragraphsRtf(int paragraphs, const QString &mark)

@@ -82,7 +82,7 @@ protected:
     // contract type without a template prints an empty contract.
     void printContract() override
     {
-        LetterQueue &queue = LetterQueue::of(call().session);
+        LetterQueue &queue = call().session->attachment<LetterQueue>();
         queue.add(flockOwnerContract<T>(*session()));
         callProcedure(QStringLiteral("IspisUgovora"));
         queue.clear();

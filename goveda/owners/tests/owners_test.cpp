@@ -638,7 +638,7 @@ TEST_P(GovedaOwnersTest, ContractFillsEveryMarkerOnceByGovedasRule)
     ui::ProcedureRegistry::program().remove(u"IspisUgovora"_s);
     ui::ProcedureRegistry::program().add(u"IspisUgovora"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
                                          [&](const ui::ProcedureCall &c) {
-                                             for (const common::LetterDocument &d : common::LetterQueue::of(c.session).documents())
+                                             for (const common::LetterDocument &d : c.session->attachment<common::LetterQueue>().documents())
                                                  printed << plainOf(d.rtf).section(u'|', 0, 0);
                                              return ResponseCode::Completed;
                                          });
@@ -647,7 +647,7 @@ TEST_P(GovedaOwnersTest, ContractFillsEveryMarkerOnceByGovedasRule)
         w.list()->setCurrentIndex(0);
         w.runAction(u"contract"_s);
         w.runAction(u"contract"_s);
-        EXPECT_TRUE(common::LetterQueue::of(w.call().session).isEmpty());
+        EXPECT_TRUE(w.call().session->attachment<common::LetterQueue>().isEmpty());
         // A contract type without a text: said, nothing printed.
         exec(u"UPDATE {VLASNICI} SET SH_UGOVORA = 'K2' WHERE SH_VLASNIKA = '0001'"_s);
         w.list()->refresh();

@@ -247,7 +247,7 @@ TEST_P(RudivFinanceWindowsTest, BalancesWithLettersToAllUnderTheQuery)
     });
     EXPECT_TRUE(opened);
     QStringList letters;
-    for (const common::LetterDocument &letter : common::LetterQueue::of(windows).documents()) {
+    for (const common::LetterDocument &letter : windows->attachment<common::LetterQueue>().documents()) {
         QTextDocument merged;
         EXPECT_TRUE(exchange::RtfReader::read(letter.rtf, &merged));
         letters << merged.toPlainText();

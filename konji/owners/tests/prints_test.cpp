@@ -142,7 +142,7 @@ TEST_P(RudivOwnerPrints, LongContractPrintsWhole)
     QList<common::LetterDocument> printed;
     registry.remove(u"IspisUgovora"_s);
     registry.add(u"IspisUgovora"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, [&](const ui::ProcedureCall &c) {
-        printed = common::LetterQueue::of(c.session).documents();
+        printed = c.session->attachment<common::LetterQueue>().documents();
         return ResponseCode::Completed;
     });
     callWindow(u"BrowseVlasnici"_s, RequestCode::None, [&](ui::WindowController &c) {
@@ -150,7 +150,7 @@ TEST_P(RudivOwnerPrints, LongContractPrintsWhole)
         w.list()->setOrder(1);
         ASSERT_TRUE(moveTo(w, u"0007"_s));
         w.runAction(u"contract"_s);
-        EXPECT_TRUE(common::LetterQueue::of(w.call().session).isEmpty());
+        EXPECT_TRUE(w.call().session->attachment<common::LetterQueue>().isEmpty());
     });
     ASSERT_EQ(printed.size(), 1);
     common::LetterPrint print(u"IspisUgovora"_s, printed);

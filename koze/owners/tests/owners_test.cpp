@@ -306,7 +306,7 @@ protected:
         registry.remove(u"IspisUgovora"_s);
         registry.add(u"IspisUgovora"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
                      [this](const ui::ProcedureCall &c) {
-                         for (const common::LetterDocument &d : common::LetterQueue::of(c.session).documents())
+                         for (const common::LetterDocument &d : c.session->attachment<common::LetterQueue>().documents())
                              printed << plainOf(d.rtf);
                          return ResponseCode::Completed;
                      });
@@ -329,7 +329,7 @@ TEST_P(KozeContracts, ContractFillsEveryMarkerByTheGoatsRule)
                 u"U.BROJ U.JMBG U.DATUM U.OOOMESTO U.OOOADR U.OOOZAST U.OOO U.OOOMESTO-U.JMBG"_s);
     onOwner(u"0001"_s, [&](Register &w) {
         w.runAction(u"contract"_s);
-        EXPECT_TRUE(common::LetterQueue::of(w.call().session).isEmpty());
+        EXPECT_TRUE(w.call().session->attachment<common::LetterQueue>().isEmpty());
         exec(u"UPDATE {VLASNICI} SET SH_UGOVORA = 'XX' WHERE SH_VLASNIKA = '0001'"_s);
         w.list()->refresh();
         ASSERT_TRUE(moveTo(w, u"0001"_s));
@@ -363,12 +363,12 @@ TEST_P(KozeContracts, LongContractsAndTwoWindowsKeepTheirTexts)
         ASSERT_TRUE(s->access<VLASNICI>().open());
         ASSERT_TRUE(s->access<VLASNICI>().fetch(VLASNICI::Key::PO_SHVLASNIKA));
     }
-    common::LetterQueue::of(a).add(common::flockOwnerContract<OwnerTables>(*a));
-    common::LetterQueue::of(b).add(common::flockOwnerContract<OwnerTables>(*b));
-    ASSERT_EQ(common::LetterQueue::of(a).documents().size(), 1);
-    ASSERT_EQ(common::LetterQueue::of(b).documents().size(), 1);
-    EXPECT_EQ(plainOf(common::LetterQueue::of(a).documents().at(0).rtf), u"Petrović Petar "_s + tail);
-    EXPECT_EQ(plainOf(common::LetterQueue::of(b).documents().at(0).rtf), u"Jovanović Jovan "_s + tail);
+    a->attachment<common::LetterQueue>().add(common::flockOwnerContract<OwnerTables>(*a));
+    b->attachment<common::LetterQueue>().add(common::flockOwnerContract<OwnerTables>(*b));
+    ASSERT_EQ(a->attachment<common::LetterQueue>().documents().size(), 1);
+    ASSERT_EQ(b->attachment<common::LetterQueue>().documents().size(), 1);
+    EXPECT_EQ(plainOf(a->attachment<common::LetterQueue>().documents().at(0).rtf), u"Petrović Petar "_s + tail);
+    EXPECT_EQ(plainOf(b->attachment<common::LetterQueue>().documents().at(0).rtf), u"Jovanović Jovan "_s + tail);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, KozeContracts, HB_ENGINES);

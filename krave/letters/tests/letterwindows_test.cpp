@@ -198,7 +198,7 @@ TEST_F(LetterWindowsTest, AContractPrintEmptiesTheQueueWhateverTheOutputChoiceAn
     ui::ProcedureCall caller;
     caller.name = u"BrowseVLASNICI"_s;
     caller.session = session;
-    common::LetterQueue &queue = common::LetterQueue::of(session);
+    common::LetterQueue &queue = session->attachment<common::LetterQueue>();
     for (const char *name : {"IspisUgovora", "IspisLUgovora"})
         EXPECT_EQ(registry.call(QString::fromLatin1(name), ui::RequestCode::None, caller, nullptr), ui::ResponseCode::Cancelled);
     reject.stop();

@@ -565,7 +565,7 @@ TEST_P(OvcePrints, ContractFillsEveryMarkerAndPrintsTheQueue)
     QStringList printed;
     registry.remove(u"IspisUgovora"_s);
     registry.add(u"IspisUgovora"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, [&](const ui::ProcedureCall &c) {
-        for (const common::LetterDocument &d : common::LetterQueue::of(c.session).documents())
+        for (const common::LetterDocument &d : c.session->attachment<common::LetterQueue>().documents())
             printed << plainOf(d.rtf);
         return ResponseCode::Completed;
     });
@@ -574,7 +574,7 @@ TEST_P(OvcePrints, ContractFillsEveryMarkerAndPrintsTheQueue)
         w.list()->setOrder(1);
         ASSERT_TRUE(moveTo(w, u"0001"_s));
         w.runAction(u"contract"_s);
-        EXPECT_TRUE(common::LetterQueue::of(w.call().session).isEmpty());
+        EXPECT_TRUE(w.call().session->attachment<common::LetterQueue>().isEmpty());
         exec(u"UPDATE {VLASNICI} SET SH_UGOVORA = 'XX' WHERE SH_VLASNIKA = '0001'"_s);
         w.list()->refresh();
         ASSERT_TRUE(moveTo(w, u"0001"_s));

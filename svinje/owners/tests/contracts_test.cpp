@@ -67,7 +67,7 @@ protected:
         r.remove(u"IspisUgovora"_s);
         r.add(u"IspisUgovora"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
               [this](const ui::ProcedureCall &call) {
-                  const common::LetterQueue &queue = common::LetterQueue::of(call.session);
+                  const common::LetterQueue &queue = call.session->attachment<common::LetterQueue>();
                   for (const common::LetterDocument &d : queue.documents())
                       merged << plainOf(d.rtf);
                   common::LetterPrint print(call.name, queue.documents());
@@ -162,7 +162,7 @@ TEST_P(SvinjeContracts, TheButtonFillsEveryMarkerInOnePass)
                 u"U.BROJ|U.JMBG|U.DATUM|U.OOOADR|U.OOOMESTO|U.OOOZAST|U.OOO|ugovorU.BROJx U.OOOMESTOU.OOO"_s);
     onOwner(u"0001"_s, [&](common::OwnerRegisterWindow &w) {
         click(w, u"contract"_s);
-        EXPECT_TRUE(common::LetterQueue::of(w.call().session).isEmpty());
+        EXPECT_TRUE(w.call().session->attachment<common::LetterQueue>().isEmpty());
     });
     onOwner(u"0002"_s, [&](common::OwnerRegisterWindow &w) { click(w, u"contract"_s); });
     onOwner(u"0003"_s, [&](common::OwnerRegisterWindow &w) { click(w, u"contract"_s); });
@@ -243,12 +243,12 @@ TEST_P(SvinjeContracts, LongContractsPrintWholeAndTwoRegistersKeepTheirOwn)
     b->record<VLASNICI>().SH_VLASNIKA = u"0002"_s;
     for (auto *s : {a.get(), b.get()})
         ASSERT_TRUE(s->access<VLASNICI>().open() && s->access<VLASNICI>().fetch(VLASNICI::Key::Po_ShVlasnika));
-    common::LetterQueue::of(a).add(ownerContract(*a));
-    common::LetterQueue::of(b).add(ownerContract(*b));
-    ASSERT_EQ(common::LetterQueue::of(a).documents().size(), 1);
-    ASSERT_EQ(common::LetterQueue::of(b).documents().size(), 1);
-    EXPECT_EQ(plainOf(common::LetterQueue::of(a).documents().at(0).rtf), u"U.OOO d.o.o.\n"_s + tail);
-    EXPECT_EQ(plainOf(common::LetterQueue::of(b).documents().at(0).rtf), u"Ilić Jovan\n"_s + tail);
+    a->attachment<common::LetterQueue>().add(ownerContract(*a));
+    b->attachment<common::LetterQueue>().add(ownerContract(*b));
+    ASSERT_EQ(a->attachment<common::LetterQueue>().documents().size(), 1);
+    ASSERT_EQ(b->attachment<common::LetterQueue>().documents().size(), 1);
+    EXPECT_EQ(plainOf(a->attachment<common::LetterQueue>().documents().at(0).rtf), u"U.OOO d.o.o.\n"_s + tail);
+    EXPECT_EQ(plainOf(b->attachment<common::LetterQueue>().documents().at(0).rtf), u"Ilić Jovan\n"_s + tail);
 }
 
 // The farm file: "Ne" writes nothing; owner A then owner B leaves one row,

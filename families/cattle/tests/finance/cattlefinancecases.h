@@ -132,7 +132,7 @@ protected:
             w.createLetters(false);
             w.createLetters(false);
             EXPECT_EQ(this->messageTexts(), QStringList{u"Za ovaj red je vec kreirano pismo!"_s});
-            EXPECT_EQ(common::LetterQueue::of(this->windows).documents().size(), 1);
+            EXPECT_EQ(this->windows->template attachment<common::LetterQueue>().documents().size(), 1);
             // "Svi" under the query: every debtor again, nobody else.
             ASSERT_TRUE(w.setQuery(u"FST:Saldo > 0"_s));
             EXPECT_EQ(w.list()->rowCount(), 1);
@@ -142,7 +142,7 @@ protected:
             ASSERT_NE(all, nullptr);
             all->setChecked(true);
             w.createLetters(true);
-            EXPECT_EQ(common::LetterQueue::of(this->windows).documents().size(), 2);
+            EXPECT_EQ(this->windows->template attachment<common::LetterQueue>().documents().size(), 2);
             // Letters to all once a window: the choice goes, the list's buttons come back.
             EXPECT_FALSE(w.button(u"createLetter"_s)->isVisibleTo(w.widget()));
             for (const char *back : {"print", "query", "card", "letters", "letterHelp"})

@@ -157,7 +157,7 @@ protected:
             balances.createLetters(true);
         });
         EXPECT_TRUE(opened);
-        const QList<common::LetterDocument> letters = common::LetterQueue::of(windows).documents();
+        const QList<common::LetterDocument> letters = windows->attachment<common::LetterQueue>().documents();
         ASSERT_EQ(letters.size(), 2);
         QTextDocument merged;
         ASSERT_TRUE(exchange::RtfReader::read(letters.back().rtf, &merged));
@@ -183,7 +183,7 @@ protected:
         });
         EXPECT_TRUE(opened);
         EXPECT_EQ(messageTexts(), (QStringList{u"Pismo nije kreirano!"_s, u"Nije kreirano pisama: 1"_s}));
-        EXPECT_TRUE(common::LetterQueue::of(windows).documents().isEmpty());
+        EXPECT_TRUE(windows->attachment<common::LetterQueue>().documents().isEmpty());
     }
 
     void balancesOfTheWorkTable()
