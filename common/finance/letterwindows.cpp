@@ -39,6 +39,9 @@ ui::ResponseCode showLetterMarkerHelp(const ui::ProcedureCall &call, const QStri
 
 ui::ResponseCode printLetterQueue(const ui::ProcedureCall &call)
 {
+    // No session, no letters: nothing to print.
+    if (!call.session)
+        return ui::ResponseCode::Cancelled;
     const LetterQueue &queue = call.session->attachment<LetterQueue>();
     if (queue.isEmpty())
         return ui::ResponseCode::Cancelled;

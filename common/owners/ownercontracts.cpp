@@ -8,6 +8,9 @@ namespace common {
 
 ui::ResponseCode printQueuedLetters(const ui::ProcedureCall &call)
 {
+    // No session, no letters: nothing to print.
+    if (!call.session)
+        return ui::ResponseCode::Cancelled;
     const LetterQueue &queue = call.session->attachment<LetterQueue>();
     if (queue.isEmpty())
         return ui::ResponseCode::Cancelled;

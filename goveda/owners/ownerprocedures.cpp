@@ -58,6 +58,9 @@ ui::ResponseCode showHelp(const ui::ProcedureCall &call, const QString &title, c
 // queue keeps them (emptying it is the filler's task). Nothing to print: cancelled.
 ui::ResponseCode printLetterQueue(const ui::ProcedureCall &call)
 {
+    // No session, no letters: nothing to print.
+    if (!call.session)
+        return ui::ResponseCode::Cancelled;
     const common::LetterQueue &queue = call.session->attachment<common::LetterQueue>();
     if (queue.isEmpty())
         return ui::ResponseCode::Cancelled;

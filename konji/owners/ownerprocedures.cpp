@@ -34,6 +34,9 @@ ui::ResponseCode runPrint(report::ViewReport &print, const ui::ProcedureCall &ca
 // The list's merged contracts, each whole over its pages.
 ui::ResponseCode printContracts(const ui::ProcedureCall &call)
 {
+    // No session, no letters: nothing to print.
+    if (!call.session)
+        return ui::ResponseCode::Cancelled;
     const common::LetterQueue &queue = call.session->attachment<common::LetterQueue>();
     if (queue.isEmpty())
         return ui::ResponseCode::Cancelled;

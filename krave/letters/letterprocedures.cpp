@@ -158,6 +158,9 @@ void registerLetterProcedures(ui::ProcedureRegistry &r)
     });
     r.add(u"IspisPisma"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
         // No letter made yet: nothing to show.
+        // No session, no letters: nothing to print.
+        if (!call.session)
+            return ui::ResponseCode::Cancelled;
         const common::LetterQueue &queue = call.session->attachment<common::LetterQueue>();
         if (queue.isEmpty())
             return ui::ResponseCode::Cancelled;

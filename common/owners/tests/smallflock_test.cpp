@@ -3,6 +3,7 @@
 // a view of Ovce names them.
 
 #include "common/owners/originlist.h"
+#include "common/owners/ownercontracts.h"
 
 #include "smallherd_dict/dictionary.h"
 #include "smallherd_dict/tables/Ovce.h"
@@ -104,3 +105,11 @@ TEST_P(FlockOriginTest, RefusesALayoutLeavingACellUnnamed)
 }
 
 } // namespace
+
+// The contracts' print is a procedure of its own: started where no session
+// stands behind the call, it finds no letters and prints nothing.
+TEST(OwnerContracts, QueuedLettersWithoutASessionPrintNothing)
+{
+    const ui::ProcedureCall call;
+    EXPECT_EQ(common::printQueuedLetters(call), ui::ResponseCode::Cancelled);
+}
