@@ -11,8 +11,9 @@
 # A use is a link of a target, an #include "<folder>/..." in a source of a
 # target (its tests too), or a dictionary file a target's dictionary is made
 # from (herdbook_dictionary records each). The configuration stops naming
-# every use against the rule. bench/ and tests/ may set programs side by side,
-# and are not checked.
+# every use against the rule. The top-level bench/ and tests/ folders may set
+# programs side by side and are not checked; a folder's own tests/ (and the
+# headers in it) are its layer's and are.
 
 # herdbook_check_layers() also runs the check that no engine names a family's
 # column (cmake/FamilyColumns.cmake).
