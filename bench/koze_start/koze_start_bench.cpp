@@ -1,11 +1,15 @@
 // Koze's start over an organisation of 300,000 goats and their owners on the
 // embedded database, from the opening of the databases through the settings,
 // the registration, the schema check and the start log to the frame on the
-// screen (the connection window confirmed, every message answered as the
-// whole-program tests answer them), against the raw engine opening the same
-// database files and running the statements that start ran, every row and
-// value read, and a plain main window with the frame's menu bar, toolbar and
-// workspace shown and painted. Target: within 1.5 times the raw.
+// screen (the connection window confirmed by the first turn of the event loop
+// after it is shown, every message answered as the whole-program tests answer
+// them), against the raw engine opening the same database files and running
+// the statements that start ran, every row and value read, with the same
+// windows on the screen made of plain Qt widgets: the connection window
+// confirmed the same way and the "Initializing Database" notice
+// (support/rawstartwindows.h), then a main window with the frame's menu bar,
+// toolbar and workspace shown and painted (support/rawframe.h). Target:
+// within 1.2 times the raw.
 //
 // The statements are those of one untimed start, taken from SQLite itself (a
 // trace on every connection opened while it runs), with their values written
@@ -36,6 +40,7 @@
 
 #include "../support/keptdata.h"
 #include "../support/rawframe.h"
+#include "../support/rawstartwindows.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QTimer>
@@ -45,6 +50,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -110,18 +116,7 @@ data::ConnectionSettings organisation()
 // The program's start, the connection window confirmed as soon as it opens.
 std::unique_ptr<common::Main> startKoze()
 {
-    QTimer confirm;
-    confirm.setInterval(1);
-    QObject::connect(&confirm, &QTimer::timeout, [&confirm] {
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (w->isVisible() && w->objectName() == u"LoginSQLWindow") {
-                confirm.stop();
-                w->findChild<QPushButton *>(QStringLiteral("connect"))->click();
-                return;
-            }
-        }
-    });
-    confirm.start();
+    const benchsupport::ConfirmOnShow confirm(QStringLiteral("LoginSQLWindow"));
     auto main = std::make_unique<common::Main>(koze::profile(), shell->registry);
     main->setShowSplash(false);
     if (main->start() != common::Main::Outcome::Opened || !main->frame())
@@ -195,6 +190,9 @@ void setUp()
     main = startKoze();
     closeKoze(main);
     sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&traceConnection));
+    if (qEnvironmentVariableIsSet("KOZE_BENCH_TRACE"))
+        for (const Traced &t : traced)
+            std::fprintf(stderr, "%s | %s\n", t.file.c_str(), t.sql.substr(0, 150).c_str());
     if (traced.empty() || opened == 0)
         qFatal("the start ran no statement on a connection of its own (%d opened)", opened);
 }
@@ -274,7 +272,15 @@ void BM_RawStart(benchmark::State &state)
     bool told = false;
     const ui::FrameDeclaration declaration = koze::frameDeclaration();
     const QString title = QString::fromUtf8(koze::kFrameTitle);
+    const QString programLabel = koze::profile().connectionLabel;
     for (auto _ : state) {
+        {
+            const benchsupport::ConfirmOnShow confirm(QLatin1String(benchsupport::kRawConnectionWindow));
+            if (!benchsupport::runRawConnectionWindow(QStringLiteral("local"), QStringLiteral("DRVC_001"), QString(),
+                                                      programLabel))
+                qFatal("the raw connection window was not confirmed");
+        }
+        std::unique_ptr<QDialog> wait = benchsupport::showRawWaitWindow(QStringLiteral("local,DRVC_001"));
         std::map<std::string, sqlite3 *> handles;
         qint64 read = 0;
         for (const Traced &t : traced) {
@@ -300,6 +306,7 @@ void BM_RawStart(benchmark::State &state)
         }
         for (auto &[file, db] : handles)
             sqlite3_close(db);
+        wait.reset();
         benchmark::DoNotOptimize(read);
         QMainWindow *frame = benchsupport::openRawFrame(declaration, title);
         state.PauseTiming();
