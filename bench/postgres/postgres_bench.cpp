@@ -33,6 +33,7 @@
 #include "platform/ui/list/recordlistview.h"
 
 #include "../support/animallist.h"
+#include "../support/libpq.h"
 #include "../support/rawgrid.h"
 
 #include <QtCore/QAbstractTableModel>
@@ -56,15 +57,14 @@ constexpr int kListPage = 100;
 constexpr int kViewPage = 50;
 constexpr int kInserts = 100000;
 
-QString serverUrl() { return qEnvironmentVariable("HERDBOOK_PG_URL"); }
+using benchsupport::Pq;
+using benchsupport::PqStatement;
+using benchsupport::readAll;
+using benchsupport::Texts;
 
-bool skipped(benchmark::State &state)
-{
-    if (!serverUrl().isEmpty())
-        return false;
-    state.SkipWithError("HERDBOOK_PG_URL is not set: PostgreSQL benchmark skipped");
-    return true;
-}
+QString serverUrl() { return benchsupport::pgServerUrl(); }
+
+bool skipped(benchmark::State &state) { return benchsupport::pgSkipped(state); }
 
 // The server's settings with the organisation's tables in `schema`.
 data::ConnectionSettings settingsFor(const QString &schema)
@@ -76,89 +76,6 @@ data::ConnectionSettings settingsFor(const QString &schema)
 }
 
 QString idg(int i) { return QStringLiteral("RS%1").arg(i, 10, 10, QLatin1Char('0')); }
-
-// ---- the strict libpq side ----
-
-// A connection of its own to the same database.
-struct Pq
-{
-    PGconn *conn = nullptr;
-    Pq()
-    {
-        conn = PQconnectdb(serverUrl().toUtf8().constData());
-        if (PQstatus(conn) != CONNECTION_OK)
-            qFatal("libpq: %s", PQerrorMessage(conn));
-        run("SET client_min_messages = warning");
-    }
-    ~Pq() { PQfinish(conn); }
-    void run(const char *sql) const
-    {
-        PGresult *r = PQexec(conn, sql);
-        const ExecStatusType s = PQresultStatus(r);
-        if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK)
-            qFatal("libpq: %s: %s", sql, PQresultErrorMessage(r));
-        PQclear(r);
-    }
-};
-
-// Every value of every row read: its NULL flag, its bytes and their length.
-int readAll(const PGresult *r)
-{
-    const int rows = PQntuples(r), columns = PQnfields(r);
-    unsigned sum = 0;
-    for (int i = 0; i < rows; ++i)
-        for (int c = 0; c < columns; ++c) {
-            if (PQgetisnull(r, i, c))
-                continue;
-            const char *v = PQgetvalue(r, i, c);
-            const int n = PQgetlength(r, i, c);
-            for (int k = 0; k < n; ++k)
-                sum += unsigned(static_cast<unsigned char>(v[k]));
-        }
-    benchmark::DoNotOptimize(sum);
-    return rows;
-}
-
-// One statement prepared once; its values as UTF-8 texts made beforehand.
-struct PqStatement
-{
-    PGconn *conn;
-    std::string name;
-    PqStatement(const Pq &pq, const char *id, const QString &sql) : conn(pq.conn), name(id)
-    {
-        PGresult *r = PQprepare(conn, id, sql.toUtf8().constData(), 0, nullptr);
-        if (PQresultStatus(r) != PGRES_COMMAND_OK)
-            qFatal("libpq prepare: %s: %s", qPrintable(sql), PQresultErrorMessage(r));
-        PQclear(r);
-    }
-    ~PqStatement()
-    {
-        const std::string drop = "DEALLOCATE " + name;
-        PQclear(PQexec(conn, drop.c_str()));
-    }
-    int run(const std::vector<const char *> &values) const
-    {
-        PGresult *r = PQexecPrepared(conn, name.c_str(), int(values.size()), values.data(), nullptr, nullptr, 0);
-        if (PQresultStatus(r) != PGRES_TUPLES_OK && PQresultStatus(r) != PGRES_COMMAND_OK)
-            qFatal("libpq run: %s", PQresultErrorMessage(r));
-        const int n = readAll(r);
-        PQclear(r);
-        return n;
-    }
-};
-
-// UTF-8 texts kept for the timed loop, handed out as C strings.
-struct Texts
-{
-    std::vector<std::string> texts;
-    std::vector<const char *> at(std::initializer_list<size_t> which) const
-    {
-        std::vector<const char *> out;
-        for (size_t i : which)
-            out.push_back(texts[i].c_str());
-        return out;
-    }
-};
 
 // ---- the list window over bench/ui's table ----
 

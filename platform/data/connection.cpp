@@ -46,6 +46,26 @@ struct Connection::Private
     QSet<QString> present;
 
     ~Private() { qDeleteAll(cache); }
+
+    // PostgreSQL holds a nested transaction's savepoint and release back for
+    // the next statement's round trip; SQLite runs them at once (no round trip).
+    bool holdsControls() const { return settings.engine == Engine::Postgres && link && link->pg; }
+    void hold(const QString &sql) { link->pendingControls.push_back(sql.toUtf8()); }
+    Result sendHeldControls(const Connection &c) const
+    {
+        if (!link || link->pendingControls.empty())
+            return {};
+        // An empty text: the held statements alone.
+        return c.newQuery()->exec(QString());
+    }
+    // A savepoint held back with nothing run since: giving it up undoes nothing.
+    bool dropHeldSavepoint(const QString &savepointSql)
+    {
+        if (!holdsControls() || link->pendingControls.empty() || link->pendingControls.back() != savepointSql.toUtf8())
+            return false;
+        link->pendingControls.pop_back();
+        return true;
+    }
 };
 
 namespace {
@@ -515,6 +535,9 @@ Result Connection::begin()
             if (!r)
                 (void)d->db.rollback();
         }
+    } else if (d->holdsControls()) {
+        // Sent with the next statement: a savepoint costs no round trip.
+        d->hold(d->dialect->savepoint(QStringLiteral("hb_sp%1").arg(d->depth)));
     } else {
         r = control(d->dialect->savepoint(QStringLiteral("hb_sp%1").arg(d->depth)));
     }
@@ -529,9 +552,10 @@ Result Connection::commit()
         return Error(BackEndError, QStringLiteral("No transaction is open."));
     Result r;
     if (d->depth == 1) {
+        // The releases held back are sent first: one that fails fails the commit.
         if (d->settings.engine == Engine::Sqlite)
             r = control(QStringLiteral("COMMIT"));
-        else if (!d->db.commit())
+        else if (r = d->sendHeldControls(*this); r && !d->db.commit())
             r = errorOf(d->db.lastError());
         if (!r) {
             // The failed commit is what the caller hears of; the rollback only ends the transaction.
@@ -539,9 +563,15 @@ Result Connection::commit()
             return r;
         }
     } else {
-        const QString release = d->dialect->releaseSavepoint(QStringLiteral("hb_sp%1").arg(d->depth - 1));
-        if (!release.isEmpty())
-            r = control(release);
+        const QString name = QStringLiteral("hb_sp%1").arg(d->depth - 1);
+        const QString release = d->dialect->releaseSavepoint(name);
+        // Nothing to release when no savepoint was kept, or none was sent yet.
+        if (!release.isEmpty() && !d->dropHeldSavepoint(d->dialect->savepoint(name))) {
+            if (d->holdsControls())
+                d->hold(release);
+            else
+                r = control(release);
+        }
     }
     --d->depth;
     return r;
@@ -553,16 +583,29 @@ Result Connection::rollback()
         return Error(BackEndError, QStringLiteral("No transaction is open."));
     Result r;
     if (d->depth == 1) {
+        // What was held back is undone with the rest.
+        if (d->link)
+            d->link->pendingControls.clear();
         if (d->settings.engine == Engine::Sqlite)
             r = control(QStringLiteral("ROLLBACK"));
         else if (!d->db.rollback())
             r = errorOf(d->db.lastError());
     } else {
         const QString name = QStringLiteral("hb_sp%1").arg(d->depth - 1);
-        r = control(d->dialect->rollbackToSavepoint(name));
-        const QString release = d->dialect->releaseSavepoint(name);
-        if (r && !release.isEmpty())
-            r = control(release);
+        if (!d->dropHeldSavepoint(d->dialect->savepoint(name))) {
+            const QString release = d->dialect->releaseSavepoint(name);
+            if (d->holdsControls()) {
+                // Back to the savepoint at once, with what was held back before it.
+                d->hold(d->dialect->rollbackToSavepoint(name));
+                if (!release.isEmpty())
+                    d->hold(release);
+                r = d->sendHeldControls(*this);
+            } else {
+                r = control(d->dialect->rollbackToSavepoint(name));
+                if (r && !release.isEmpty())
+                    r = control(release);
+            }
+        }
     }
     --d->depth;
     return r;
@@ -617,6 +660,8 @@ std::unique_ptr<SqlQuery> Connection::newQuery() const
 
 QSqlQuery Connection::query() const
 {
+    // A Qt query runs after what was held back; a failure there fails the query too.
+    (void)d->sendHeldControls(*this);
     QSqlQuery q(d->db);
     q.setForwardOnly(true);
     return q;

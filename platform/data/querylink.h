@@ -29,6 +29,11 @@ struct QueryLink
     // round trip once enough have gathered, outside any transaction).
     quint64 statements = 0;
     std::vector<QByteArray> stale;
+    // PostgreSQL: the savepoints and their releases of nested transactions,
+    // held back by the connection and sent, in order, in the round trip of the
+    // next statement (or on their own before a commit or a Qt query), so that
+    // they cost no round trip of their own.
+    std::vector<QByteArray> pendingControls;
     // Finalizes every statement; they answer "not open" from then on.
     void giveUpAll();
 };

@@ -157,6 +157,18 @@ struct SqlQuery::Private
 
     Error notOpen() const { return Error(TableNotOpen, QStringLiteral("The connection is not open.")); }
 
+    // PostgreSQL: the savepoints and releases the connection holds back, to be
+    // sent in the round trip of the next statement; taken, so sent once.
+    std::vector<QByteArray> takePending()
+    {
+        std::vector<QByteArray> out;
+        if (link)
+            out.swap(link->pendingControls);
+        return out;
+    }
+
+    Result pipeline(const std::vector<QByteArray> &before, const QByteArray &after, const QByteArray &undo);
+
     void reset()
     {
         if (running)
@@ -407,7 +419,12 @@ Result SqlQuery::exec(const QString &sql)
         d->row = -1;
         d->dropStatement();
         d->sizeValues(0);
-        PGresult *r = PQexec(d->pg, sql.toUtf8().constData());
+        // What the connection held back runs first, in the same round trip.
+        QByteArray text;
+        for (const QByteArray &control : d->takePending())
+            text += control + "; ";
+        text += sql.toUtf8();
+        PGresult *r = PQexec(d->pg, text.constData());
         const ExecStatusType status = PQresultStatus(r);
         if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
             const Error e = d->pgError(r, "Unable to create query");
@@ -632,6 +649,8 @@ Result SqlQuery::exec()
     if (d->pg) {
         if (d->statement.isEmpty())
             return d->prepareError.isError() ? Result(d->prepareError) : Result(d->notOpen());
+        if (d->link && !d->link->pendingControls.empty())
+            return d->pipeline(d->takePending(), QByteArray(), QByteArray());
         d->rows.reset();
         d->row = -1;
         d->fillValues();
@@ -661,39 +680,73 @@ Result SqlQuery::execUnderSavepoint(const QString &savepoint, const QString &rel
 {
     if (!d->pg || d->statement.isEmpty() || d->nulCount > 0)
         return exec();   // refused or "not open" as exec() answers, before anything is sent
+    std::vector<QByteArray> before = d->takePending();
+    before.push_back(savepoint.toUtf8());
+    return d->pipeline(before, release.toUtf8(), undo.toUtf8());
+}
+
+// The statements `before` (plain texts without values), this prepared
+// statement and `after` (none when empty) in one round trip; the statement's
+// rows are kept. The first of `before` that fails is the answer (the server
+// runs nothing after it); the statement's own failure runs `undo` (none when
+// empty), so that the transaction goes on without it.
+Result SqlQuery::Private::pipeline(const std::vector<QByteArray> &before, const QByteArray &after, const QByteArray &undo)
+{
     // Whatever Qt's driver left unread goes, as PQexec would drop it.
-    while (PGresult *left = PQgetResult(d->pg))
+    while (PGresult *left = PQgetResult(pg))
         PQclear(left);
-    if (PQenterPipelineMode(d->pg) != 1) {
-        PGresult *r = PQexec(d->pg, savepoint.toUtf8().constData());
-        const bool begun = PQresultStatus(r) == PGRES_COMMAND_OK;
-        const Error e = begun ? Error() : d->pgError(r, "Unable to begin transaction");
-        PQclear(r);
-        if (!begun)
+    rows.reset();
+    row = -1;
+    fillValues();
+    const auto ok = [](const PGresult *r) {
+        const ExecStatusType s = PQresultStatus(r);
+        return r && (s == PGRES_COMMAND_OK || s == PGRES_TUPLES_OK);
+    };
+    const int n = int(values.size());
+    if (PQenterPipelineMode(pg) != 1) {
+        // One after the other.
+        for (const QByteArray &text : before) {
+            PGresult *r = PQexec(pg, text.constData());
+            const Error e = ok(r) ? Error() : pgError(r, "Unable to begin transaction");
+            PQclear(r);
+            if (e.isError())
+                return e;
+        }
+        PGresult *r = PQexecPrepared(pg, statement.constData(), n, values.data(), lengths.data(), formats.data(), 0);
+        if (!ok(r)) {
+            const Error e = pgError(r, "Unable to create query");
+            PQclear(r);
+            if (!undo.isEmpty())
+                PQclear(PQexec(pg, undo.constData()));
             return e;
-        Result done = exec();
-        PQclear(PQexec(d->pg, (done ? release : undo).toUtf8().constData()));
-        return done;
+        }
+        rows = std::make_shared<Internal::PgRows>(r);
+        if (!after.isEmpty()) {
+            PGresult *done = PQexec(pg, after.constData());
+            const Error e = ok(done) ? Error() : pgError(done, "Unable to commit transaction");
+            PQclear(done);
+            if (e.isError())
+                return e;
+        }
+        return {};
     }
-    d->rows.reset();
-    d->row = -1;
-    d->fillValues();
-    const int n = int(d->values.size());
-    const QByteArray begin = savepoint.toUtf8(), end = release.toUtf8();
-    bool sent = PQsendQueryParams(d->pg, begin.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0) == 1
-                && PQsendQueryPrepared(d->pg, d->statement.constData(), n, d->values.data(), d->lengths.data(),
-                                       d->formats.data(), 0) == 1
-                && PQsendQueryParams(d->pg, end.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
-    sent = PQpipelineSync(d->pg) == 1 && sent;
-    // The results of the three, each followed by a null, then the sync's.
-    PGresult *results[3] = {nullptr, nullptr, nullptr};
-    int at = 0;
-    for (int guard = 0; guard < 16; ++guard) {
-        PGresult *r = PQgetResult(d->pg);
+    bool sent = true;
+    for (const QByteArray &text : before)
+        sent = sent && PQsendQueryParams(pg, text.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
+    sent = sent && PQsendQueryPrepared(pg, statement.constData(), n, values.data(), lengths.data(), formats.data(), 0) == 1;
+    if (!after.isEmpty())
+        sent = sent && PQsendQueryParams(pg, after.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
+    sent = PQpipelineSync(pg) == 1 && sent;
+    // The result of each, each followed by a null, then the sync's.
+    const size_t count = before.size() + 1 + (after.isEmpty() ? 0 : 1);
+    std::vector<PGresult *> results(count, nullptr);
+    size_t at = 0;
+    for (size_t guard = 0; guard < 4 * count + 8; ++guard) {
+        PGresult *r = PQgetResult(pg);
         if (!r) {
-            if (at < 3 && results[at])
+            if (at < count && results[at])
                 ++at;
-            else if (!sent || PQstatus(d->pg) != CONNECTION_OK)
+            else if (!sent || PQstatus(pg) != CONNECTION_OK)
                 break;
             continue;
         }
@@ -701,28 +754,29 @@ Result SqlQuery::execUnderSavepoint(const QString &savepoint, const QString &rel
             PQclear(r);
             break;
         }
-        if (at < 3 && !results[at])
+        if (at < count && !results[at])
             results[at] = r;
         else
             PQclear(r);
     }
-    PQexitPipelineMode(d->pg);
-    const auto ok = [](const PGresult *r) {
-        const ExecStatusType s = PQresultStatus(r);
-        return r && (s == PGRES_COMMAND_OK || s == PGRES_TUPLES_OK);
-    };
+    PQexitPipelineMode(pg);
     Result answer;
-    if (!ok(results[0])) {
-        answer = d->pgError(results[0], "Unable to begin transaction");
-    } else if (!ok(results[1])) {
-        answer = d->pgError(results[1], "Unable to create query");
-        // Back to the savepoint: the transaction goes on without the statement.
-        PQclear(PQexec(d->pg, undo.toUtf8().constData()));
-    } else {
-        d->rows = std::make_shared<Internal::PgRows>(results[1]);
-        results[1] = nullptr;
-        if (!ok(results[2]))
-            answer = d->pgError(results[2], "Unable to commit transaction");
+    const size_t own = before.size();
+    for (size_t i = 0; i < own && answer; ++i)
+        if (!ok(results[i]))
+            answer = pgError(results[i], "Unable to begin transaction");
+    if (answer) {
+        if (!ok(results[own])) {
+            answer = pgError(results[own], "Unable to create query");
+            // Back to the savepoint: the transaction goes on without the statement.
+            if (!undo.isEmpty())
+                PQclear(PQexec(pg, undo.constData()));
+        } else {
+            rows = std::make_shared<Internal::PgRows>(results[own]);
+            results[own] = nullptr;
+            if (!after.isEmpty() && !ok(results[own + 1]))
+                answer = pgError(results[own + 1], "Unable to commit transaction");
+        }
     }
     for (PGresult *r : results)
         if (r)

@@ -13,7 +13,12 @@
 #include "platform/data/tableaccess.h"
 #include "testdict_dict/tables/PLACES.h"
 
+#include <QtSql/QSqlQuery>
+
+#include <functional>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 using namespace testdict;
 using data::Result;
@@ -165,6 +170,54 @@ TEST_P(ExecTest, TransactionRunInsideATransactionUndoesOnlyItsOwnWork)
     ASSERT_TRUE(session->commit());
     EXPECT_EQ(places(), 4);
     EXPECT_EQ(data::scalar(*session, QStringLiteral("SELECT COUNT(*) FROM {PLACES} WHERE SIFRA = '5'")).toInt(), 0);
+}
+
+// A nested transaction undoes whatever ran since it began, however the
+// statement went to the engine: prepared with values, a row of the table
+// manager (under its own savepoint), a text run as it stands, a Qt query on
+// the connection. Nested transactions in which nothing ran, committed or
+// undone, leave the outer one as it was; one committed keeps its row.
+TEST_P(ExecTest, ANestedTransactionUndoesWhatRanSinceItBeganHoweverItWasSent)
+{
+    data::Connection &c = session->connection();
+    const QString table = session->access<PLACES>().sqlName();
+    const std::vector<std::pair<const char *, std::function<bool()>>> ways = {
+        {"prepared", [&] { return bool(insertPlace(QStringLiteral("51"))); }},
+        {"table manager",
+         [&] {
+             session->access<PLACES>().clearBuffer();
+             session->record<PLACES>().SIFRA = QStringLiteral("52");
+             return bool(session->access<PLACES>().insert());
+         }},
+        {"text", [&] { return bool(c.exec(u"INSERT INTO %1 (SIFRA, NAZIV) VALUES ('53', 'x')"_s.arg(table))); }},
+        {"Qt query",
+         [&] {
+             QSqlQuery q = c.query();
+             return q.exec(u"INSERT INTO %1 (SIFRA, NAZIV) VALUES ('54', 'x')"_s.arg(table));
+         }},
+    };
+    ASSERT_TRUE(session->begin());
+    ASSERT_TRUE(insertPlace(QStringLiteral("4")));
+    for (const auto &[way, insert] : ways) {
+        ASSERT_TRUE(session->begin()) << way;
+        EXPECT_TRUE(insert()) << way;
+        ASSERT_TRUE(session->rollback()) << way;
+        EXPECT_EQ(places(), 4) << way;
+    }
+    ASSERT_TRUE(session->begin());
+    ASSERT_TRUE(session->commit());
+    ASSERT_TRUE(session->begin());
+    ASSERT_TRUE(session->rollback());
+    ASSERT_TRUE(session->begin());
+    ASSERT_TRUE(session->begin());
+    EXPECT_TRUE(insertPlace(QStringLiteral("6")));
+    ASSERT_TRUE(session->commit());
+    ASSERT_TRUE(session->commit());
+    EXPECT_TRUE(session->inTransaction());
+    ASSERT_TRUE(session->commit());
+    EXPECT_FALSE(session->inTransaction());
+    EXPECT_EQ(data::scalar(*session, QStringLiteral("SELECT COUNT(*) FROM {PLACES} WHERE SIFRA IN ('4', '6')")).toInt(), 2);
+    EXPECT_EQ(places(), 5);
 }
 
 // A batch booking under savepoints may write many megabytes inside one

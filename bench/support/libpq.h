@@ -1,0 +1,155 @@
+// The strict libpq side the PostgreSQL benchmarks compare with: a connection
+// of its own to the server of HERDBOOK_PG_URL, statements prepared once
+// (PQprepare) and run with PQexecPrepared over UTF-8 texts made before the
+// timed loop, every value of every row read. Nothing of the project or Qt
+// runs in what it times.
+#pragma once
+
+#include <QtCore/QByteArray>
+#include <QtCore/QString>
+#include <QtCore/QtGlobal>
+
+#include <benchmark/benchmark.h>
+#include <libpq-fe.h>
+
+#include <cstdlib>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace benchsupport {
+
+inline QString pgServerUrl() { return qEnvironmentVariable("HERDBOOK_PG_URL"); }
+
+// True, with the benchmark skipped and said why, when no server is named.
+inline bool pgSkipped(benchmark::State &state)
+{
+    if (!pgServerUrl().isEmpty())
+        return false;
+    state.SkipWithError("HERDBOOK_PG_URL is not set: PostgreSQL benchmark skipped");
+    return true;
+}
+
+// A connection of its own to the same database.
+struct Pq
+{
+    PGconn *conn = nullptr;
+    Pq()
+    {
+        conn = PQconnectdb(pgServerUrl().toUtf8().constData());
+        if (PQstatus(conn) != CONNECTION_OK)
+            qFatal("libpq: %s", PQerrorMessage(conn));
+        run("SET client_min_messages = warning");
+    }
+    ~Pq() { PQfinish(conn); }
+    Pq(const Pq &) = delete;
+    Pq &operator=(const Pq &) = delete;
+    void run(const char *sql) const
+    {
+        PGresult *r = PQexec(conn, sql);
+        const ExecStatusType s = PQresultStatus(r);
+        if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK)
+            qFatal("libpq: %s: %s", sql, PQresultErrorMessage(r));
+        PQclear(r);
+    }
+};
+
+// Every value of every row read: its NULL flag, its bytes and their length.
+inline int readAll(const PGresult *r)
+{
+    const int rows = PQntuples(r), columns = PQnfields(r);
+    unsigned sum = 0;
+    for (int i = 0; i < rows; ++i)
+        for (int c = 0; c < columns; ++c) {
+            if (PQgetisnull(r, i, c))
+                continue;
+            const char *v = PQgetvalue(r, i, c);
+            const int n = PQgetlength(r, i, c);
+            for (int k = 0; k < n; ++k)
+                sum += unsigned(static_cast<unsigned char>(v[k]));
+        }
+    benchmark::DoNotOptimize(sum);
+    return rows;
+}
+
+// One statement prepared once; its values handed in as UTF-8 C strings (a
+// null pointer for NULL).
+struct PqStatement
+{
+    PGconn *conn;
+    std::string name;
+    PqStatement(const Pq &pq, const char *id, const QString &sql) : conn(pq.conn), name(id)
+    {
+        PGresult *r = PQprepare(conn, id, sql.toUtf8().constData(), 0, nullptr);
+        if (PQresultStatus(r) != PGRES_COMMAND_OK)
+            qFatal("libpq prepare: %s: %s", qPrintable(sql), PQresultErrorMessage(r));
+        PQclear(r);
+    }
+    ~PqStatement()
+    {
+        const std::string drop = "DEALLOCATE " + name;
+        PQclear(PQexec(conn, drop.c_str()));
+    }
+    PqStatement(const PqStatement &) = delete;
+    PqStatement &operator=(const PqStatement &) = delete;
+    // The statement's result, checked; the caller clears it.
+    PGresult *exec(const std::vector<const char *> &values) const
+    {
+        PGresult *r = PQexecPrepared(conn, name.c_str(), int(values.size()), values.data(), nullptr, nullptr, 0);
+        if (PQresultStatus(r) != PGRES_TUPLES_OK && PQresultStatus(r) != PGRES_COMMAND_OK)
+            qFatal("libpq run %s: %s", name.c_str(), PQresultErrorMessage(r));
+        return r;
+    }
+    // Runs it and reads every value of every row; the number of rows.
+    int run(const std::vector<const char *> &values) const
+    {
+        PGresult *r = exec(values);
+        const int n = readAll(r);
+        PQclear(r);
+        return n;
+    }
+};
+
+// UTF-8 texts kept for the timed loop, handed out as C strings.
+struct Texts
+{
+    std::vector<std::string> texts;
+    std::vector<const char *> at(std::initializer_list<size_t> which) const
+    {
+        std::vector<const char *> out;
+        for (size_t i : which)
+            out.push_back(texts[i].c_str());
+        return out;
+    }
+};
+
+// One row of a result as the server gave it: each value's text, or none for NULL.
+struct PqRow
+{
+    std::vector<std::string> values;
+    std::vector<bool> isNull;
+    std::vector<const char *> pointers() const
+    {
+        std::vector<const char *> out(values.size());
+        for (size_t c = 0; c < values.size(); ++c)
+            out[c] = isNull[c] ? nullptr : values[c].c_str();
+        return out;
+    }
+};
+
+inline std::vector<PqRow> rowsOf(const PGresult *r)
+{
+    std::vector<PqRow> rows(size_t(PQntuples(r)));
+    const int columns = PQnfields(r);
+    for (int i = 0; i < PQntuples(r); ++i) {
+        PqRow &row = rows[size_t(i)];
+        for (int c = 0; c < columns; ++c) {
+            row.isNull.push_back(PQgetisnull(r, i, c));
+            row.values.emplace_back(PQgetvalue(r, i, c), size_t(PQgetlength(r, i, c)));
+        }
+    }
+    return rows;
+}
+
+} // namespace benchsupport
