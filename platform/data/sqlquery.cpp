@@ -363,6 +363,22 @@ Result SqlQuery::prepare(const QString &sql)
             link.stale.clear();
             PQclear(PQexec(d->pg, drop.constData()));
         }
+        // What the connection held back goes first: a text the server refuses
+        // to prepare fails the transaction from there on, after the savepoint
+        // a caller goes back to.
+        if (!link.pendingControls.empty()) {
+            QByteArray held;
+            for (const QByteArray &control : d->takePending())
+                held += control + "; ";
+            PGresult *r = PQexec(d->pg, held.constData());
+            const ExecStatusType status = PQresultStatus(r);
+            if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+                d->prepareError = d->pgError(r, "Unable to begin transaction");
+                PQclear(r);
+                return d->prepareError;
+            }
+            PQclear(r);
+        }
         int count = 0;
         const QByteArray text = dollarPlaceholders(sql, &count);
         const QByteArray name = "hb_" + QByteArray::number(++link.statements);

@@ -175,8 +175,9 @@ TEST_P(ExecTest, TransactionRunInsideATransactionUndoesOnlyItsOwnWork)
 // A nested transaction undoes whatever ran since it began, however the
 // statement went to the engine: prepared with values, a row of the table
 // manager (under its own savepoint), a text run as it stands, a Qt query on
-// the connection. Nested transactions in which nothing ran, committed or
-// undone, leave the outer one as it was; one committed keeps its row.
+// the connection; one whose statement cannot even be prepared is undone alone.
+// Nested transactions in which nothing ran, committed or undone, leave the
+// outer one as it was; one committed keeps its row.
 TEST_P(ExecTest, ANestedTransactionUndoesWhatRanSinceItBeganHoweverItWasSent)
 {
     data::Connection &c = session->connection();
@@ -204,6 +205,10 @@ TEST_P(ExecTest, ANestedTransactionUndoesWhatRanSinceItBeganHoweverItWasSent)
         ASSERT_TRUE(session->rollback()) << way;
         EXPECT_EQ(places(), 4) << way;
     }
+    // A statement the engine refuses to prepare fails the nested transaction alone.
+    ASSERT_TRUE(session->begin());
+    EXPECT_FALSE(data::exec(*session, QStringLiteral("UPDATE {PLACES} SET NO_SUCH_COLUMN = 1")));
+    ASSERT_TRUE(session->rollback());
     ASSERT_TRUE(session->begin());
     ASSERT_TRUE(session->commit());
     ASSERT_TRUE(session->begin());
