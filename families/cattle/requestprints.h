@@ -6,7 +6,8 @@
 // their sum at the end, under the organisation's name, address and place and
 // the request's number and date. The program gives its word, its settings'
 // names and where the head's lines stand. requestOffice() reads the request's
-// regional organisation for the request forms' signatures.
+// regional organisation for the request forms' signatures, and
+// showCentralRequestRows() and showRequestLines() choose the forms' rows.
 
 #include "platform/core/clippedtext.h"
 #include "platform/core/clock.h"
@@ -94,6 +95,37 @@ std::unique_ptr<report::ViewReport> requestOwnersList(data::Session &s, const Re
                        .left(60));
     });
     return print;
+}
+
+// The request forms' rows in their show order: the central copy's (HBBROJ)
+// of the organisation's registration number ("MaticniBrojOOO") and of the
+// request in the ZAHTEVHB buffer, its number and code; or the request's
+// lines (ZAHTEVHBS), with `oneOwner` those of the owner in the ZAHTEVHBV
+// buffer only.
+template<class HBBROJ, class ZAHTEVHB>
+void showCentralRequestRows(report::ViewReport &print, data::Session &s)
+{
+    using C = data::Condition;
+    const ZAHTEVHB &head = s.template record<ZAHTEVHB>();
+    print.view().orderByKey(HBBROJ::Key::PO_RBSMOTRA);
+    print.setBaseFilter(
+        C::compare(0, HBBROJ::F::IDOOO.index, C::Op::Equal,
+                   core::clipped(ui::AppState::instance().setting(QStringLiteral("MaticniBrojOOO"))))
+        && C::compare(0, HBBROJ::F::BROJ.index, C::Op::Equal, head.BROJ)
+        && C::compare(0, HBBROJ::F::KOD.index, C::Op::Equal, core::clipped(head.KOD)));
+}
+
+template<class ZAHTEVHBS, class ZAHTEVHB, class ZAHTEVHBV>
+void showRequestLines(report::ViewReport &print, data::Session &s, bool oneOwner)
+{
+    using C = data::Condition;
+    print.view().orderByKey(ZAHTEVHBS::Key::PO_RBSMOTRA);
+    C filter = C::compare(0, ZAHTEVHBS::F::BROJ.index, C::Op::Equal, s.template record<ZAHTEVHB>().BROJ);
+    if (oneOwner)
+        filter = filter
+                 && C::compare(0, ZAHTEVHBS::F::SH_VLASNIKA.index, C::Op::Equal,
+                               core::clipped(s.template record<ZAHTEVHBV>().SH_VLASNIKA));
+    print.setBaseFilter(filter);
 }
 
 } // namespace common::cattle

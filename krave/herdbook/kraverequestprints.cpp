@@ -34,7 +34,6 @@ namespace krave::herdbook {
 namespace {
 
 using report::Item;
-using C = data::Condition;
 
 QString programSetting(const QString &name)
 {
@@ -233,7 +232,6 @@ std::unique_ptr<report::ViewReport> letter(data::Session &s, bool byOwner, qint3
 
 std::unique_ptr<report::ViewReport> requestReport(data::Session &s, RequestPrint kind)
 {
-    const ZAHTEVHB head = s.record<ZAHTEVHB>();
     switch (kind) {
     case RequestPrint::ByOwner:
         return common::cattle::requestOwnersList<ZAHTEVHB, ZAHTEVHBV, VLASNICI, MESTA>(
@@ -241,11 +239,7 @@ std::unique_ptr<report::ViewReport> requestReport(data::Session &s, RequestPrint
                 .numberTop = 21, .datePicture = u"@d6"_s});
     case RequestPrint::Central: {
         auto print = requestForm(s, HBBROJ::def(), {u"IspisZahtevaHBGOO"_s, u","_s, true, false, 60});
-        print->view().orderByKey(HBBROJ::Key::PO_RBSMOTRA);
-        print->setBaseFilter(
-            C::compare(0, HBBROJ::F::IDOOO.index, C::Op::Equal, core::clipped(programSetting(u"MaticniBrojOOO"_s)))
-            && C::compare(0, HBBROJ::F::BROJ.index, C::Op::Equal, head.BROJ)
-            && C::compare(0, HBBROJ::F::KOD.index, C::Op::Equal, core::clipped(head.KOD)));
+        common::cattle::showCentralRequestRows<HBBROJ, ZAHTEVHB>(*print, s);
         return print;
     }
     case RequestPrint::Request:
@@ -257,13 +251,7 @@ std::unique_ptr<report::ViewReport> requestReport(data::Session &s, RequestPrint
                                                                                      : u"IspisZahtevaHBV"_s,
                                                       u","_s, false, false, 50};
         auto print = requestForm(s, ZAHTEVHBS::def(), options);
-        print->view().orderByKey(ZAHTEVHBS::Key::PO_RBSMOTRA);
-        C filter = C::compare(0, ZAHTEVHBS::F::BROJ.index, C::Op::Equal, head.BROJ);
-        if (kind == RequestPrint::OneOwner)
-            filter = filter
-                     && C::compare(0, ZAHTEVHBS::F::SH_VLASNIKA.index, C::Op::Equal,
-                                   core::clipped(s.record<ZAHTEVHBV>().SH_VLASNIKA));
-        print->setBaseFilter(filter);
+        common::cattle::showRequestLines<ZAHTEVHBS, ZAHTEVHB, ZAHTEVHBV>(*print, s, kind == RequestPrint::OneOwner);
         return print;
     }
     }
