@@ -144,28 +144,17 @@ QString requestFormTitle(int breedId)
 
 std::unique_ptr<report::ViewReport> govedaRequestReport(data::Session &s, RequestPrint kind)
 {
-    switch (kind) {
-    case RequestPrint::ByOwner:
-        return common::cattle::requestOwnersList<ZAHTEVHB, ZAHTEVHBV, VLASNICI, MESTA>(
-            s, {.word = u"GOVEDA"_s, .address = "ADRESA", .place = "MESTO", .headerHeight = 31, .titleY = 25, .titleTop = 12,
-                .numberTop = 18, .datePicture = u"@d5"_s});
-    case RequestPrint::Central: {
-        auto print = requestForm(s, HBBROJ::def(), u"IspisZahtevaHBGOO"_s, true);
-        common::cattle::showCentralRequestRows<HBBROJ, ZAHTEVHB>(*print, s);
-        return print;
-    }
-    case RequestPrint::Request:
-    case RequestPrint::AllLines:
-    case RequestPrint::OneOwner: {
-        const QString name = kind == RequestPrint::Request    ? u"IspisZahtevaHB"_s
-                             : kind == RequestPrint::AllLines ? u"IspisZahtevaHBS"_s
-                                                              : u"IspisZahtevaHBV"_s;
-        auto print = requestForm(s, ZAHTEVHBS::def(), name, kind == RequestPrint::Request);
-        common::cattle::showRequestLines<ZAHTEVHBS, ZAHTEVHB, ZAHTEVHBV>(*print, s, kind == RequestPrint::OneOwner);
-        return print;
-    }
-    }
-    return nullptr;
+    const QString name = kind == RequestPrint::Central    ? u"IspisZahtevaHBGOO"_s
+                         : kind == RequestPrint::Request  ? u"IspisZahtevaHB"_s
+                         : kind == RequestPrint::AllLines ? u"IspisZahtevaHBS"_s
+                                                          : u"IspisZahtevaHBV"_s;
+    return common::cattle::requestPrint<HBBROJ, ZAHTEVHBS, ZAHTEVHB, ZAHTEVHBV, VLASNICI, MESTA>(
+        s, kind,
+        {.word = u"GOVEDA"_s, .address = "ADRESA", .place = "MESTO", .headerHeight = 31, .titleY = 25, .titleTop = 12,
+         .numberTop = 18, .datePicture = u"@d5"_s},
+        [&](const data::TableDef &table) {
+            return requestForm(s, table, name, kind == RequestPrint::Central || kind == RequestPrint::Request);
+        });
 }
 
 void printGovedaRequest(data::Session &session, RequestPrint kind, const data::FilterExpression &query,
