@@ -49,14 +49,6 @@ QString shown(const QString &picture, const QVariant &v)
 
 // ---- ZahtevZaHBizPrvo, BrowseHBizGrla ----
 
-struct RequestTables
-{
-    using Request = ZAHB;
-    using Owner = VLASNICI;
-    using Place = MESTA;
-    using Office = Sluzbe;
-};
-
 // The request of the dialog's values as they stand.
 NumberRequest currentRequest(int office)
 {
@@ -77,11 +69,11 @@ common::requests::NumberRequestListProfile requestListProfile()
     return p;
 }
 
-class NumberRequestList : public common::requests::NumberRequestList<RequestTables>
+class NumberRequestList : public common::requests::NumberRequestList<ZAHB, VLASNICI, MESTA, Sluzbe>
 {
 public:
     NumberRequestList(const ui::ProcedureCall &call, bool fromRegister)
-        : common::requests::NumberRequestList<RequestTables>(call, fromRegister, requestListProfile())
+        : common::requests::NumberRequestList<ZAHB, VLASNICI, MESTA, Sluzbe>(call, fromRegister, requestListProfile())
     {
     }
 
