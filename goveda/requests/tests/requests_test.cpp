@@ -34,18 +34,10 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/form/formwindow.h"
+#include "platform/core/tests/qtprint.h"
 #include "procedurewindows.h"
 
 #include <functional>
-#include <ostream>
-
-QT_BEGIN_NAMESPACE
-// Test failures show texts as texts.
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 using namespace common::requests;
 using namespace Qt::StringLiterals;

@@ -4,7 +4,7 @@
 // status read back and the take-over of the issued numbers.
 
 #include "kravetestsupport.h"
-#include "printqstring.h"
+#include "platform/core/tests/qtprint.h"
 
 #include "families/cattle/tests/requests/requestexchangefixture.h"
 #include "families/cattle/tests/requests/sendfailures.h"
