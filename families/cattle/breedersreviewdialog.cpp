@@ -1,4 +1,5 @@
 #include "breedersreviewdialog.h"
+#include "okcancelrow.h"
 
 #include "common/frame/dateentry.h"
 #include "platform/ui/appstate.h"
@@ -7,7 +8,6 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QFormLayout>
-#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -50,17 +50,9 @@ ui::ResponseCode breedersReviewDialog(const ui::ProcedureCall &call, const Breed
     if (heifers)
         form->addRow(heifers);
     layout->addLayout(form);
-    auto *buttons = new QHBoxLayout;
-    auto *ok = new QPushButton(u"&OK"_s);
-    ok->setObjectName(u"ok"_s);
+    const auto [ok, cancel] = addOkCancelRow(*layout);
     if (look.okIsDefault)
         ok->setDefault(true);
-    auto *cancel = new QPushButton(u"&Cancel"_s);
-    cancel->setObjectName(u"cancel"_s);
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
     const auto take = [&] {
         BreedersReviewValues typed;
         bool valid = false;
