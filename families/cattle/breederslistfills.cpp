@@ -22,6 +22,18 @@ void addBreedersButtons(ui::ListDeclaration &d, std::initializer_list<BreedersBu
     }
 }
 
+void declareBreedersListRows(ui::ListDeclaration &d, std::span<const char *const> fields,
+                             std::function<QVariant()> minimum)
+{
+    for (ui::ListColumn &c : d.columns)
+        c.editable = false;
+    d.filter = u"(QSP:ukupno >= BrojGrla)"_s;
+    d.value(u"BrojGrla"_s, std::move(minimum));
+    d.total(u"UKODG"_s, ui::ListTotal::Count);
+    for (const char *field : fields)
+        d.total(QString::fromLatin1(field), ui::ListTotal::Sum, u"QSP:"_s + QString::fromLatin1(field));
+}
+
 QStringList breedersTotals(const ui::RecordListView &list, std::span<const char *const> fields)
 {
     const core::Picture &n = core::Picture::cached(u"@n7"_s);

@@ -2,7 +2,8 @@
 // What the cattle programs' lists of breeders (SpisakOdgajivaca) keep alike
 // over the breeders engine: the head of the list (its title, its view over
 // the work list QSpisak, the tab by owner code and the owner's columns), the
-// buttons declared as a table, and the head of the totals' line.
+// buttons declared as a table, the rows and totals from the minimum asked, and
+// the head of the totals' line.
 
 #include "common/breeders/breederslist.h"
 #include "common/breeders/breedersview.h"
@@ -13,7 +14,9 @@
 
 #include <QtCore/QList>
 #include <QtCore/QStringList>
+#include <QtCore/QVariant>
 
+#include <functional>
 #include <initializer_list>
 #include <span>
 
@@ -107,6 +110,12 @@ struct BreedersButton
     const char *tooltip = nullptr;
 };
 void addBreedersButtons(ui::ListDeclaration &d, std::initializer_list<BreedersButton> buttons);
+
+// The list's columns read only; the rows from the least number of animals
+// asked (`minimum`, the list's value "BrojGrla") on; the count UKODG and the
+// sums of the work table's `fields`, as the totals' line reads them.
+void declareBreedersListRows(ui::ListDeclaration &d, std::span<const char *const> fields,
+                             std::function<QVariant()> minimum);
 
 // "Ukupno odgajivača: " with the count UKODG, then the sums `fields`, each
 // in "@n7", as the totals' line begins.

@@ -2,7 +2,9 @@
 // The form of one row of the bull check (UpdateXXB) and the icon button both
 // cattle programs open the central bull picker with. A template over the
 // program's record types: the check's row (XXB's layout), its bulls
-// (BIKOVI) and the central list (GBIKOVI).
+// (BIKOVI) and the central list (GBIKOVI), and the program's function that
+// gives the session's work table of the check; the program names the
+// instance as its form (`using UpdateXXB = BullCheckForm<...>`).
 
 #include "platform/data/session.h"
 #include "platform/ui/form/formfield.h"
@@ -17,12 +19,11 @@ QPushButton *centralBullPickButton();
 
 // A row of the bull check: the number as entered, the right one (picked from
 // the central list with the icon button) and the register's bull beside them.
-template<class Check, class Bulls, class Central>
+template<class Check, class Bulls, class Central, const data::TableDef &(*checkTable)()>
 class BullCheckForm : public ui::FormWindow
 {
 public:
-    // `check`: the session's work table of the check.
-    BullCheckForm(const ui::ProcedureCall &call, const data::TableDef &check) : ui::FormWindow(call), m_check(check) {}
+    explicit BullCheckForm(const ui::ProcedureCall &call) : ui::FormWindow(call), m_check(checkTable()) {}
 
     // The central picker; the bull chosen there is the row's right number and key.
     void pickCentral()

@@ -4,11 +4,12 @@
 // columns of the program's table. The programs word the ancestors' prompts
 // and picture the dates each in its own way.
 
+#include "platform/ui/form/formwindow.h"
+
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
 namespace data { struct TableDef; }
-namespace ui { class FormWindow; }
 
 namespace common::cattle {
 
@@ -26,5 +27,17 @@ struct CentralBullPrompts
 // Declares the whole form over `bulls` (the program's GBIKOVI): its caption,
 // no insert, change or delete, and its four tabs.
 void declareCentralBullForm(ui::FormWindow &form, const data::TableDef &bulls, const CentralBullPrompts &prompts);
+
+// UpdateGBIKOVI over the program's GBIKOVI (`Central`) with the prompts
+// `prompts()` gives; the program names the instance as its form.
+template<class Central, CentralBullPrompts (*prompts)()>
+class CentralBullFormOf : public ui::FormOf<Central>
+{
+public:
+    using ui::FormOf<Central>::FormOf;
+
+protected:
+    void declare() override { declareCentralBullForm(*this, Central::def(), prompts()); }
+};
 
 } // namespace common::cattle

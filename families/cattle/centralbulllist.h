@@ -64,14 +64,13 @@ ui::ListDeclaration centralBullList(const CentralBullListLook &look)
     return d;
 }
 
-template<class Central>
+// The picker over the list `pickerList()` gives (the program's
+// centralBullList()); the program names the instance as its picker.
+template<class Central, ui::ListDeclaration (*pickerList)()>
 class CentralBullPickerOf : public ui::ListWindow
 {
 public:
-    CentralBullPickerOf(const ui::ProcedureCall &call, ui::ListDeclaration declaration)
-        : ui::ListWindow(call, std::move(declaration))
-    {
-    }
+    explicit CentralBullPickerOf(const ui::ProcedureCall &call) : ui::ListWindow(call, pickerList()) {}
 
 protected:
     int startup() override

@@ -6,7 +6,10 @@
 // their sum at the end, under the organisation's name, address and place and
 // the request's number and date. The program gives its word, its settings'
 // names and where the head's lines stand. requestOffice() reads the request's
-// regional organisation for the request forms' signatures.
+// regional organisation for the request forms' signatures, and
+// requestPrint() makes each print of a request over the program's form.
+
+#include "common/requests/requestwindows.h"
 
 #include "platform/core/clippedtext.h"
 #include "platform/core/clock.h"
@@ -23,6 +26,7 @@
 
 #include <QtCore/QString>
 
+#include <functional>
 #include <memory>
 
 namespace common::cattle {
@@ -94,6 +98,50 @@ std::unique_ptr<report::ViewReport> requestOwnersList(data::Session &s, const Re
                        .left(60));
     });
     return print;
+}
+
+// A print (`kind`) of the request in the ZAHTEVHB buffer: its owners' list
+// under `owners`, or the program's request form (`form`, over the central
+// copy HBBROJ or the request's lines ZAHTEVHBS) over its rows in their show
+// order: the central copy's of the organisation's registration number
+// ("MaticniBrojOOO") and of the request's number and code; the request's
+// lines, for OneOwner those of the owner in the ZAHTEVHBV buffer only.
+template<class HBBROJ, class ZAHTEVHBS, class ZAHTEVHB, class ZAHTEVHBV, class VLASNICI, class MESTA>
+std::unique_ptr<report::ViewReport>
+requestPrint(data::Session &s, common::requests::RequestPrint kind, const RequestOwnersLook &owners,
+             const std::function<std::unique_ptr<report::ViewReport>(const data::TableDef &table)> &form)
+{
+    using C = data::Condition;
+    using common::requests::RequestPrint;
+    const ZAHTEVHB head = s.template record<ZAHTEVHB>();
+    switch (kind) {
+    case RequestPrint::ByOwner:
+        return requestOwnersList<ZAHTEVHB, ZAHTEVHBV, VLASNICI, MESTA>(s, owners);
+    case RequestPrint::Central: {
+        auto print = form(HBBROJ::def());
+        print->view().orderByKey(HBBROJ::Key::PO_RBSMOTRA);
+        print->setBaseFilter(
+            C::compare(0, HBBROJ::F::IDOOO.index, C::Op::Equal,
+                       core::clipped(ui::AppState::instance().setting(QStringLiteral("MaticniBrojOOO"))))
+            && C::compare(0, HBBROJ::F::BROJ.index, C::Op::Equal, head.BROJ)
+            && C::compare(0, HBBROJ::F::KOD.index, C::Op::Equal, core::clipped(head.KOD)));
+        return print;
+    }
+    case RequestPrint::Request:
+    case RequestPrint::AllLines:
+    case RequestPrint::OneOwner: {
+        auto print = form(ZAHTEVHBS::def());
+        print->view().orderByKey(ZAHTEVHBS::Key::PO_RBSMOTRA);
+        C filter = C::compare(0, ZAHTEVHBS::F::BROJ.index, C::Op::Equal, head.BROJ);
+        if (kind == RequestPrint::OneOwner)
+            filter = filter
+                     && C::compare(0, ZAHTEVHBS::F::SH_VLASNIKA.index, C::Op::Equal,
+                                   core::clipped(s.template record<ZAHTEVHBV>().SH_VLASNIKA));
+        print->setBaseFilter(filter);
+        return print;
+    }
+    }
+    return nullptr;
 }
 
 } // namespace common::cattle

@@ -14,9 +14,9 @@
 #include "govedasamplinglists.h"
 #include "govedafarmlist.h"
 
-#include "common/frame/dateentry.h"
 #include "common/breeders/breedersview.h"
 #include "families/cattle/breederslistfills.h"
+#include "families/cattle/breedersreviewdialog.h"
 #include "goveda_dict/dictionary.h"
 #include "goveda_dict/tables/Asist.h"
 #include "goveda_dict/tables/GRLA.h"
@@ -35,15 +35,7 @@
 #include "platform/ui/processwindow.h"
 
 #include <QtCore/QMutex>
-#include <QtGui/QIntValidator>
-#include <QtWidgets/QDialog>
-#include <QtWidgets/QFormLayout>
-#include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QLineEdit>
-#include <QtWidgets/QPushButton>
 #include <QtWidgets/QTableView>
-#include <QtWidgets/QVBoxLayout>
 
 #include <atomic>
 
@@ -113,13 +105,7 @@ protected:
         d.column(work, u"sa HB"_s, Q::JSAHB, u"@n5"_s).group = u"JUNICE"_s;
         d.column(work, u"bez HB"_s, Q::JBEZHB, u"@n5"_s).group = u"JUNICE"_s;
         d.column(work, u"Ukupno"_s, Q::UKUPNO, u"@n5"_s);
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
-        d.filter = u"(QSP:ukupno >= BrojGrla)"_s;
-        d.value(u"BrojGrla"_s, [] { return breedersMinimum(); });
-        d.total(u"UKODG"_s, ui::ListTotal::Count);
-        for (const char *field : totalFields)
-            d.total(QString::fromLatin1(field), ui::ListTotal::Sum, u"QSP:"_s + QString::fromLatin1(field));
+        common::cattle::declareBreedersListRows(d, totalFields, [] { return breedersMinimum(); });
         d.query(u"SpisakOdgajivaca"_s, common::breeders::breedersQueryItems()
                                            << ui::QueryField{u"BS krava"_s, u"QSP:bskrava"_s, u"@n5"_s}
                                            << ui::QueryField{u"BS junica"_s, u"QSP:bsjunica"_s, u"@n5"_s});
@@ -145,50 +131,24 @@ protected:
 // breed ("za sve rase ostavite prazno"); the values are kept for the next time.
 ui::ResponseCode unosBrojaGrla(const ui::ProcedureCall &call)
 {
-    ui::AppState &state = ui::AppState::instance();
-    QDialog dialog(call.caller);
-    dialog.setObjectName(u"UnosBrojaGrla"_s);
-    dialog.setWindowTitle(u"PODACI ZA PREGLED"_s);
-    auto *layout = new QVBoxLayout(&dialog);
-    auto *form = new QFormLayout;
-    auto *date = new common::DateEntry;
-    date->setObjectName(u"DODATUMA"_s);
-    date->setDay(state.period().to);
-    auto *minimum = new QLineEdit(QString::number(breedersMinimum()));
-    minimum->setObjectName(u"BROJGRLA"_s);
-    minimum->setValidator(new QIntValidator(0, 99999, minimum));
-    minimum->setMaxLength(5);
-    auto *breed = new QLineEdit(state.period().breed);
-    breed->setObjectName(u"RASA"_s);
-    breed->setMaxLength(25);
-    form->addRow(u"DATUM IZVEŠTAJA:"_s, date);
-    form->addRow(u"BROJ GRLA:"_s, minimum);
-    form->addRow(u"RASA:"_s, breed);
-    form->addRow(new QLabel(u"za sve rase ostavite prazno"_s));
-    layout->addLayout(form);
-    auto *buttons = new QHBoxLayout;
-    auto *ok = new QPushButton(u"&OK"_s);
-    ok->setObjectName(u"ok"_s);
-    ok->setDefault(true);
-    auto *cancel = new QPushButton(u"&Cancel"_s);
-    cancel->setObjectName(u"cancel"_s);
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
-    QObject::connect(ok, &QPushButton::clicked, &dialog, [&] {
-        bool valid = false;
-        const qint32 day = date->day(&valid);
-        ui::Period period = state.period();
-        if (valid)
-            period.to = day;
-        period.breed = breed->text().trimmed();
-        state.setPeriod(period);
-        setBreedersMinimum(minimum->text().trimmed().toInt());
-        dialog.accept();
-    });
-    QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
-    return dialog.exec() == QDialog::Accepted ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
+    const common::cattle::BreedersReviewLook look{.breedPlaceholder = QString(),
+                                                  .heifersText = QString(),
+                                                  .okIsDefault = true,
+                                                  .cancelKeepsValues = false};
+    return common::cattle::breedersReviewDialog(
+        call, look, {.reportDate = std::nullopt,
+                     .minimumAnimals = breedersMinimum(),
+                     .breed = ui::AppState::instance().period().breed,
+                     .heifers = false},
+        [](const common::cattle::BreedersReviewValues &typed) {
+            ui::AppState &state = ui::AppState::instance();
+            ui::Period period = state.period();
+            if (typed.reportDate)
+                period.to = *typed.reportDate;
+            period.breed = typed.breed;
+            state.setPeriod(period);
+            setBreedersMinimum(typed.minimumAnimals);
+        });
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "worksheets.h"
 
-#include "families/cattle/farmlist.h"
+#include "families/cattle/farmlistprint.h"
 #include "govedamilkrecordingprofile.h"
 
 #include "common/codelists/placesprint.h"
@@ -73,51 +73,25 @@ std::unique_ptr<report::ViewReport> workSheets(data::Session &session, const Wor
 
 std::unique_ptr<report::ViewReport> farmListPrint(data::Session &session, const QString &owner)
 {
-    using report::Item;
     const ui::AppState &state = ui::AppState::instance();
-    const report::ColumnReport columns{
-        .name = u"IspisFarmListaM"_s,
-        .orientation = QPageLayout::Landscape,
-        .headerHeight = 48,
-        .header = common::cattle::farmListHeader({.name = organisationName(),
-                                                  .address = state.setting(u"ADRESA"_s).trimmed(),
-                                                  .place = state.setting(u"MESTO"_s).trimmed(),
-                                                  .phones = state.setting(u"TELEFONI"_s).trimmed()}),
-        .titleY = 36,
-        .titleLineHeight = 4,
-        .columns = {{u"R. br."_s, u"GRL:MATBR"_s, u"@n3"_s, 0, 9},
-                    {u"ID grla"_s, u"GRL:IDG"_s, u"@s13"_s, 10},
-                    {u"Tetovir broj"_s, u"GRL:TETOVIR_GR"_s, u"@s13"_s, 33},
-                    {u"HB broj"_s, u"GRL:HB"_s, u"@s10"_s, 55},
-                    {u"Ime grla"_s, u"GRL:IME_GRLA"_s, u"@s20"_s, 72},
-                    {u"Rasa"_s, u"GRL:RASA"_s, u"@s12"_s, 103},
-                    {u"Datum\nteljenja"_s, u"GRL:DATUM_T"_s, u"@d5b"_s, 126},
-                    {u"Datum\nrodjenja"_s, u"GRL:DATUM"_s, u"@D5b"_s, 141},
-                    {u"Tetovir majke"_s, u"GRL:TM"_s, u"@s13"_s, 156},
-                    {u"ID majke"_s, u"IDM"_s, u"@s14"_s, 178},
-                    {u"Otac"_s, u"GRL:OTAC"_s, u"@s15"_s, 203},
-                    {u"Datum\nkontrole"_s, QString(), QString(), 240},
-                    {u"Pol"_s, u"GRL:POL"_s, u"@s2"_s, 262}},
-        .detailHeight = 6,
-        .footer = {Item::text(0, 2, organisationName()), Item::text(240, 2, u"Strana"_s), Item::pageNumber(252, 2)}};
-    report::ReportDefinition def = columns.definition();
-    for (report::Band &band : def.bands)
-        if (band.kind == report::BandKind::Detail)
-            band.add(Item::field(203, 3, u"BIK:IME_BIKA"_s, u"@s30"_s).points(6));
-    auto print = std::make_unique<report::ViewReport>(session, GRLA::def(), def);
-    data::View &view = print->view();
-    view.join(BIKOVI::def(), J::LeftOuter, {{GRLA::F::OTAC, BIKOVI::F::HB}});
-    const int ownerTable = view.join(VLASNICI::def(), J::LeftOuter, {{GRLA::F::SH_VLASNIKA, VLASNICI::F::SH_VLASNIKA}});
-    view.join(MESTA::def(), J::LeftOuter, {{VLASNICI::F::SH_MESTA, MESTA::F::SH_MESTA}}, ownerTable);
-    view.orderByKey(GRLA::Key::Po_Vlasniku);
-    print->setBaseFilter(C::compare(0, GRLA::F::SH_VLASNIKA, C::Op::Equal, owner)
-                         && C::compare(0, GRLA::F::STATUS, C::Op::NotEqual, u"I"_s)
-                         && C::compare(0, GRLA::F::NEAKTIVAN, C::Op::Equal, 0));
-    print->onRecord([](report::ReportEngine &e, const report::Row &row) {
-        const QString idm = row.value(u"GRL:IDM"_s).toString().trimmed();
-        e.setValue(u"IDM"_s, (idm.isEmpty() ? row.value(u"GRL:IDM2"_s).toString().trimmed() : idm).left(14));
-    });
-    return print;
+    return common::cattle::farmListPrint<GRLA, BIKOVI, VLASNICI, MESTA>(
+        session, owner,
+        {.sampler = {.name = organisationName(),
+                     .address = state.setting(u"ADRESA"_s).trimmed(),
+                     .place = state.setting(u"MESTO"_s).trimmed(),
+                     .phones = state.setting(u"TELEFONI"_s).trimmed()},
+         .columns = {{u"Rasa"_s, u"GRL:RASA"_s, u"@s12"_s, 103},
+                     {u"Datum\nteljenja"_s, u"GRL:DATUM_T"_s, u"@d5b"_s, 126},
+                     {u"Datum\nrodjenja"_s, u"GRL:DATUM"_s, u"@D5b"_s, 141},
+                     {u"Tetovir majke"_s, u"GRL:TM"_s, u"@s13"_s, 156},
+                     {u"ID majke"_s, u"IDM"_s, u"@s14"_s, 178},
+                     {u"Otac"_s, u"GRL:OTAC"_s, u"@s15"_s, 203},
+                     {u"Datum\nkontrole"_s, QString(), QString(), 240},
+                     {u"Pol"_s, u"GRL:POL"_s, u"@s2"_s, 262}},
+         .sireX = 203,
+         .sireNamePicture = u"@s30"_s,
+         .damWidth = 14,
+         .moreValues = {}});
 }
 
 namespace Internal {

@@ -86,10 +86,6 @@ void UpdateBIKOVI::pickCentral()
     refresh();
 }
 
-// ---- UpdateXXB ----
-
-UpdateXXB::UpdateXXB(const ui::ProcedureCall &call) : BullCheckForm(call, bullCheckTable()) {}
-
 // ---- UpdateMAJPOR ----
 
 void UpdateMAJPOR::declare()
@@ -107,16 +103,16 @@ void UpdateMAJPOR::declare()
     pedigree();
 }
 
-// ---- UpdateGBIKOVI ----
+// ---- UpdateGBIKOVI: the prompts of its ancestors ----
 
-void UpdateGBIKOVI::declare()
+common::cattle::CentralBullPrompts centralBullPrompts()
 {
-    common::cattle::declareCentralBullForm(*this, GBIKOVI::def(), {
+    return {
         .datePicture = u"@d5b"_s,
         .sire = {u"OTAC DEO:"_s, u"OTAC HB:"_s, u"OTAC IME:"_s, u"OTAC DATUM:"_s, u"OTAC ID:"_s},
         .dam = {u"MAJKA ID:"_s, u"MAJKA DEO:"_s, u"MAJKA HB:"_s, u"MAJKA TETOVIR:"_s, u"MAJKA IME:"_s,
                 u"MAJKA DATUM:"_s, u"MAJKA RASA:"_s, u"MAJKA PROC GEN:"_s},
-        .keys = {u"OKLJUC:"_s, u"MKLJUC:"_s, u"MOKLJUC:"_s, u"MMKLJUC:"_s, u"OOKLJUC:"_s, u"OMKLJUC:"_s}});
+        .keys = {u"OKLJUC:"_s, u"MKLJUC:"_s, u"MOKLJUC:"_s, u"MMKLJUC:"_s, u"OOKLJUC:"_s, u"OMKLJUC:"_s}};
 }
 
 } // namespace goveda

@@ -7,6 +7,9 @@
 #include "goveda_dict/tables/XXB.h"
 
 #include "families/cattle/bullcheckform.h"
+#include "families/cattle/centralbullform.h"
+
+#include "govedabulls.h"
 
 #include "pedigreeform.h"
 
@@ -36,11 +39,7 @@ private:
 
 // A row of the bull check: the number as entered, the right one (picked from
 // the central list with the icon button) and the register's bull beside them.
-class UpdateXXB : public common::cattle::BullCheckForm<XXB, BIKOVI, GBIKOVI>
-{
-public:
-    explicit UpdateXXB(const ui::ProcedureCall &call);
-};
+using UpdateXXB = common::cattle::BullCheckForm<XXB, BIKOVI, GBIKOVI, &bullCheckTable>;
 
 // A row of the ancestors outside the register (UpdateMAJPOR).
 class UpdateMAJPOR : public PedigreeForm<MAJPOR>
@@ -52,13 +51,8 @@ protected:
     void declare() override;
 };
 
-class UpdateGBIKOVI : public ui::FormOf<GBIKOVI>
-{
-public:
-    using FormOf::FormOf;
-
-protected:
-    void declare() override;
-};
+// The central bull, shown only, with the program's prompts of its ancestors.
+common::cattle::CentralBullPrompts centralBullPrompts();
+using UpdateGBIKOVI = common::cattle::CentralBullFormOf<GBIKOVI, &centralBullPrompts>;
 
 } // namespace goveda

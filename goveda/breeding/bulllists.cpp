@@ -84,9 +84,4 @@ ui::ListDeclaration centralBullDeclaration()
                                                      .enterOpensForm = true});
 }
 
-CentralBullPicker::CentralBullPicker(const ui::ProcedureCall &call)
-    : CentralBullPickerOf(call, centralBullDeclaration())
-{
-}
-
 } // namespace goveda

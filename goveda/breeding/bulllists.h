@@ -24,10 +24,6 @@ ui::ListDeclaration centralBullDeclaration();
 // The central bull list as a picker: it hands its choice back in the
 // session's GBIKOVI buffer, emptied when it opens and again when it ends
 // without a choice (a blank HB and a key of 0: nothing was picked).
-class CentralBullPicker : public common::cattle::CentralBullPickerOf<GBIKOVI>
-{
-public:
-    explicit CentralBullPicker(const ui::ProcedureCall &call);
-};
+using CentralBullPicker = common::cattle::CentralBullPickerOf<GBIKOVI, &centralBullDeclaration>;
 
 } // namespace goveda

@@ -6,6 +6,7 @@
 #include "goveda_dict/tables/Promene.h"
 
 #include "common/frame/dateentry.h"
+#include "families/cattle/okcancelrow.h"
 #include "platform/core/picture.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
@@ -164,15 +165,7 @@ protected:
         grid->addWidget(new QLabel(u"Do datuma"_s), 2, 0);
         grid->addWidget(m_to, 2, 1);
         column->addLayout(grid);
-        auto *buttons = new QHBoxLayout;
-        auto *ok = new QPushButton(u"&OK"_s);
-        ok->setObjectName(u"ok"_s);
-        auto *cancel = new QPushButton(u"&Cancel"_s);
-        cancel->setObjectName(u"cancel"_s);
-        buttons->addStretch();
-        buttons->addWidget(ok);
-        buttons->addWidget(cancel);
-        column->addLayout(buttons);
+        const auto [ok, cancel] = common::cattle::addOkCancelRow(*column);
         setWidget(content);
         QObject::connect(ok, &QPushButton::clicked, content, [this] { run(); });
         finishOn(cancel, ui::ResponseCode::Cancelled);

@@ -1,5 +1,6 @@
 #include "govedafirstcalvers.h"
 
+#include "families/cattle/firstcalverquery.h"
 #include "families/cattle/firstcalvers.h"
 #include "goveda/calvings/govedacalvings.h"
 
@@ -75,19 +76,15 @@ void declareGovedaFirstCalverList(ui::ListDeclaration &declaration)
     profile.damPicture = u"@s14"_s;
     profile.calvingPicture = u"@d5"_s;
     profile.registerPicture = u"@n_5b"_s;
-    profile.query = {{u"VLASNIK"_s, u"UPPER(VLA:IME)"_s, u"@s25"_s}, {u"RASA"_s, u"UPPER(GRL:RASA)"_s, u"@s25"_s},
-                     {u"MESTO"_s, u"UPPER(MES:NAZIV)"_s, u"@s25"_s}, {u"DATUM TELENJA"_s, u"PRO:DATUM_T"_s, u"@d5"_s},
-                     {u"OTAC TELETA"_s, u"UPPER(PRO:BIK_OS)"_s, u"@s10"_s}, {u"GODINA REGISTRA"_s, u"PRO:GODREG"_s, u"@n04"_s},
-                     {u"BROJ REGISTRA"_s, u"PRO:REGBR"_s, u"@n_5b"_s}, {u"ŠIFRA SLUŽBE"_s, u"SLU:SH_SLUZBE"_s, u"@n02"_s},
-                     {u"SIFRA TREZORA"_s, u"TRE:SHTREZORA"_s, u"@n03"_s}, {u"NAZIV TREZORA"_s, u"UPPER(TRE:NAZIV)"_s, u"@s30"_s},
-                     {u"ŠIFRA ASISTENTA"_s, u"ASI:SHASIST"_s, u"@n03"_s}, {u"IME ASISTENTA"_s, u"UPPER(ASI:NAZIV)"_s, u"@s30"_s},
-                     {u"RB na smotri"_s, u"GRL:RBNASMOTRI"_s, u"@n6"_s}, {u"ID MAJKE"_s, u"UPPER(GRL:IDM)"_s, u"@s12"_s},
-                     {u"TETOVIR MAJKE"_s, u"UPPER(GRL:TM)"_s, u"@s13"_s}, {u"KLASA"_s, u"UPPER(GRL:KLASA)"_s, u"@s3"_s},
-                     {u"ID2 MAJKE"_s, u"UPPER(GRL:IDM2)"_s, u"@s12"_s}, {u"HB"_s, u"UPPER(GRL:HB)"_s, u"@s10"_s},
-                     {u"RB"_s, u"UPPER(GRL:RB)"_s, u"@s10"_s}, {u"OTAC PRVOTELKE"_s, u"UPPER(GRL:OTAC)"_s, u"@s15"_s},
-                     {u"DATUM LO"_s, u"GRL:DATUMLO"_s, u"@d5b"_s}, {u"IZBACI SA SPISKA"_s, u"GRL:FLAG2"_s, u"@n3"_s},
-                     {u"ŠIFRA VLASNIKA"_s, u"UPPER(GRL:SH_VLASNIKA)"_s, u"@s4"_s}, {u"POL"_s, u"UPPER(PRO:POL)"_s, u"@s1"_s},
-                     {u"STATUS TELETA"_s, u"UPPER(PRO:STATUS_T)"_s, u"@s1"_s}};
+    profile.query = common::cattle::firstCalverQuery({.calvingDay = u"@d5"_s,
+                                                      .calfSire = u"@s10"_s,
+                                                      .registerYear = u"@n04"_s,
+                                                      .registerNumber = u"@n_5b"_s,
+                                                      .dam = u"@s12"_s,
+                                                      .grade = u"@s3"_s,
+                                                      .linearDay = u"@d5b"_s,
+                                                      .offList = u"@n3"_s,
+                                                      .anyLetterCase = true});
     profile.writeCalving = &writeFirstCalverRow;
     profile.report = &govedaFirstCalverPrint;
     common::cattle::declareFirstCalverList<GovedaFirstCalverTables>(declaration, profile);

@@ -47,14 +47,6 @@ GovedaNumberRequest currentNumberRequest(int office)
 
 // ---- ZahtevZaHBizPrvo, BrowseHBizGrla ----
 
-struct GovedaRequestTables
-{
-    using Request = ZAHB;
-    using Owner = VLASNICI;
-    using Place = MESTA;
-    using Office = Sluzbe;
-};
-
 common::requests::NumberRequestListProfile govedaRequestListProfile()
 {
     common::requests::NumberRequestListProfile p;
@@ -75,11 +67,11 @@ common::requests::NumberRequestListProfile govedaRequestListProfile()
     return p;
 }
 
-class GovedaNumberRequestList : public common::requests::NumberRequestList<GovedaRequestTables>
+class GovedaNumberRequestList : public common::requests::NumberRequestList<ZAHB, VLASNICI, MESTA, Sluzbe>
 {
 public:
     GovedaNumberRequestList(const ui::ProcedureCall &call, bool fromRegister)
-        : common::requests::NumberRequestList<GovedaRequestTables>(call, fromRegister, govedaRequestListProfile()),
+        : common::requests::NumberRequestList<ZAHB, VLASNICI, MESTA, Sluzbe>(call, fromRegister, govedaRequestListProfile()),
           m_opened(ui::AppState::instance().today())
     {
     }

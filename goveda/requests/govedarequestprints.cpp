@@ -10,6 +10,7 @@
 #include "goveda_dict/tables/ZAHTEVHBS.h"
 #include "goveda_dict/tables/ZAHTEVHBV.h"
 
+#include "platform/core/clippedtext.h"
 #include "platform/core/clock.h"
 #include "platform/core/picture.h"
 #include "platform/data/condition.h"
@@ -31,15 +32,7 @@ namespace goveda {
 namespace {
 
 using report::Item;
-using C = data::Condition;
 using common::requests::RequestPrint;
-
-QString trimmedEnd(QString text)
-{
-    while (!text.isEmpty() && text.back().isSpace())
-        text.chop(1);
-    return text;
-}
 
 struct FormColumn
 {
@@ -71,7 +64,7 @@ std::unique_ptr<report::ViewReport> requestForm(data::Session &s, const data::Ta
     const ui::AppState &state = ui::AppState::instance();
     const ZAHTEVHB head = s.record<ZAHTEVHB>();
     const Sluzbe office = common::cattle::requestOffice<ZAHTEVHB, Sluzbe>(s);
-    const QString firm = trimmedEnd(state.setting(u"NAZIVFIRME"_s));
+    const QString firm = core::clipped(state.setting(u"NAZIVFIRME"_s));
     report::ReportDefinition def(name);
     def.page.orientation = QPageLayout::Landscape;
     def.addGroup({.name = u"breed"_s, .fields = {u"RASA"_s}, .pageBreakAfter = true, .restartPageNumbers = true});
@@ -81,7 +74,7 @@ std::unique_ptr<report::ViewReport> requestForm(data::Session &s, const data::Ta
         .add(Item::line(2, 12, 66, 12))
         .add(Item::text(1, 14, firm.left(40)))
         .add(Item::text(1, 19, u"М.П."_s))
-        .add(Item::text(223, 0, trimmedEnd(state.setting(u"MESTO"_s)).left(30)))
+        .add(Item::text(223, 0, core::clipped(state.setting(u"MESTO"_s)).left(30)))
         .add(Item::text(254, 6, core::Picture::cached(u"@d6."_s).format(qint64(head.DATUM))))
         .add(Item::field(19, 22, u"NASLOV"_s, u"@s120"_s).bold())
         .add(Item::box(0, 29, 275, 13))
@@ -112,16 +105,16 @@ std::unique_ptr<report::ViewReport> requestForm(data::Session &s, const data::Ta
         .add(Item::text(2, 22, firm.left(50)))
         .add(Item::text(2, 40, u"_______________ год. М.П."_s))
         .add(Item::text(40, 58, u"(руководилац)"_s))
-        .add(Item::text(40, 64, trimmedEnd(state.setting(u"KADAR2"_s)).left(30)))
+        .add(Item::text(40, 64, core::clipped(state.setting(u"KADAR2"_s)).left(30)))
         .add(Item::text(100, 12, u"ПОДАТКЕ ПОТВРЂУЈЕ"_s))
         .add(Item::text(100, 17, u"РЕГИОНАЛНА ОДГАЈИВАЧКА ОРГАНИЗАЦИЈА"_s))
         .add(Item::line(100, 22, 270, 22))
-        .add(Item::text(100, 23, trimmedEnd(office.NAZIV1).left(30)))
+        .add(Item::text(100, 23, core::clipped(office.NAZIV1).left(30)))
         .add(Item::line(100, 28, 270, 28))
         .add(Item::text(100, 29, u"Назив регионалне одгајивачке организације"_s))
         .add(Item::text(100, 40, u"_______________ год. М.П."_s))
         .add(Item::text(200, 58, u"(руководилац)"_s))
-        .add(Item::text(200, 64, trimmedEnd(office.OLICE).left(30)));
+        .add(Item::text(200, 64, core::clipped(office.OLICE).left(30)));
     report::Band &foot = def.addBand(report::Band::pageFooter(6));
     foot.add(Item::text(250, 1, u"Strana"_s)).add(Item::pageNumber(262, 1));
     if (codeInFooter)
@@ -129,7 +122,7 @@ std::unique_ptr<report::ViewReport> requestForm(data::Session &s, const data::Ta
 
     auto print = std::make_unique<report::ViewReport>(s, table, std::move(def));
     print->onRecord([group = std::make_shared<QString>()](report::ReportEngine &e, const report::Row &row) {
-        const auto text = [&row](const char *name) { return trimmedEnd(row.value(QString::fromLatin1(name)).toString()); };
+        const auto text = [&row](const char *name) { return core::clipped(row.value(QString::fromLatin1(name)).toString()); };
         const QString breed = text("RASA");
         e.setValue(u"RB"_s, breed != *group ? 1 : e.value(u"RB"_s).toInt() + 1);
         *group = breed;
@@ -151,40 +144,17 @@ QString requestFormTitle(int breedId)
 
 std::unique_ptr<report::ViewReport> govedaRequestReport(data::Session &s, RequestPrint kind)
 {
-    const ZAHTEVHB head = s.record<ZAHTEVHB>();
-    switch (kind) {
-    case RequestPrint::ByOwner:
-        return common::cattle::requestOwnersList<ZAHTEVHB, ZAHTEVHBV, VLASNICI, MESTA>(
-            s, {.word = u"GOVEDA"_s, .address = "ADRESA", .place = "MESTO", .headerHeight = 31, .titleY = 25, .titleTop = 12,
-                .numberTop = 18, .datePicture = u"@d5"_s});
-    case RequestPrint::Central: {
-        auto print = requestForm(s, HBBROJ::def(), u"IspisZahtevaHBGOO"_s, true);
-        print->view().orderByKey(HBBROJ::Key::PO_RBSMOTRA);
-        print->setBaseFilter(
-            C::compare(0, HBBROJ::F::IDOOO.index, C::Op::Equal,
-                       trimmedEnd(ui::AppState::instance().setting(u"MaticniBrojOOO"_s)))
-            && C::compare(0, HBBROJ::F::BROJ.index, C::Op::Equal, head.BROJ)
-            && C::compare(0, HBBROJ::F::KOD.index, C::Op::Equal, trimmedEnd(head.KOD)));
-        return print;
-    }
-    case RequestPrint::Request:
-    case RequestPrint::AllLines:
-    case RequestPrint::OneOwner: {
-        const QString name = kind == RequestPrint::Request    ? u"IspisZahtevaHB"_s
-                             : kind == RequestPrint::AllLines ? u"IspisZahtevaHBS"_s
-                                                              : u"IspisZahtevaHBV"_s;
-        auto print = requestForm(s, ZAHTEVHBS::def(), name, kind == RequestPrint::Request);
-        print->view().orderByKey(ZAHTEVHBS::Key::PO_RBSMOTRA);
-        C filter = C::compare(0, ZAHTEVHBS::F::BROJ.index, C::Op::Equal, head.BROJ);
-        if (kind == RequestPrint::OneOwner)
-            filter = filter
-                     && C::compare(0, ZAHTEVHBS::F::SH_VLASNIKA.index, C::Op::Equal,
-                                   trimmedEnd(s.record<ZAHTEVHBV>().SH_VLASNIKA));
-        print->setBaseFilter(filter);
-        return print;
-    }
-    }
-    return nullptr;
+    const QString name = kind == RequestPrint::Central    ? u"IspisZahtevaHBGOO"_s
+                         : kind == RequestPrint::Request  ? u"IspisZahtevaHB"_s
+                         : kind == RequestPrint::AllLines ? u"IspisZahtevaHBS"_s
+                                                          : u"IspisZahtevaHBV"_s;
+    return common::cattle::requestPrint<HBBROJ, ZAHTEVHBS, ZAHTEVHB, ZAHTEVHBV, VLASNICI, MESTA>(
+        s, kind,
+        {.word = u"GOVEDA"_s, .address = "ADRESA", .place = "MESTO", .headerHeight = 31, .titleY = 25, .titleTop = 12,
+         .numberTop = 18, .datePicture = u"@d5"_s},
+        [&](const data::TableDef &table) {
+            return requestForm(s, table, name, kind == RequestPrint::Central || kind == RequestPrint::Request);
+        });
 }
 
 void printGovedaRequest(data::Session &session, RequestPrint kind, const data::FilterExpression &query,

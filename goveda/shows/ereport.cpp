@@ -1,14 +1,9 @@
 #include "ereport.h"
 
+#include "families/cattle/commissionereport.h"
 #include "goveda_dict/tables/EIKZKRAVE.h"
 
 namespace goveda {
-
-using common::ereports::CentralColumn;
-using common::ereports::cut;
-using common::ereports::dayAsDate;
-using common::ereports::given;
-using common::ereports::source;
 
 // Every commission-record row of the year whose owner, animal, place and
 // regional organisation exist; the sex from the animal register, the breed as
@@ -17,33 +12,11 @@ using common::ereports::source;
 // goes with an empty text.
 common::ereports::CentralReport commissionEReport()
 {
-    common::ereports::CentralReport r;
-    r.table = &EIKZKRAVE::def();
-    r.byYear = true;
-    r.source = QStringLiteral("{SMOTRAS} ss JOIN {VLASNICI} v ON v.SH_VLASNIKA = ss.SH_VLASNIKA JOIN {GRLA} g ON g.IDG = ss.IDG"
-                              " JOIN {MESTA} m ON m.SH_MESTA = ss.SH_MESTA JOIN {Sluzbe} l ON l.SH_SLUZBE = ss.SH_SLUZBE");
-    r.where = QStringLiteral("ss.GODINA = :e_god");
-    r.regionMark = QStringLiteral("l.NS_BG");
-    r.sourceTables = {QStringLiteral("SMOTRAS"), QStringLiteral("VLASNICI"), QStringLiteral("GRLA"), QStringLiteral("MESTA"),
-                      QStringLiteral("Sluzbe")};
-    r.columns = {source("GODINA", "ss.GODINA"), source("OZNAKA", "ss.OZNAKA"), source("REDBR", "ss.REDBR"),
-                 source("SH_SLUZBE", "ss.SH_SLUZBE"), source("IDROO", "l.MATBROJ"), source("SH_MESTA", "ss.SH_MESTA"),
-                 dayAsDate("DATUMSMOTRE", "ss.DATUMSMOTRE"), source("SH_VLASNIKA", "ss.SH_VLASNIKA"),
-                 source("IME_GRLA", "ss.IME_GRLA"), source("TETOVIR_GR", "ss.TETOVIR_GR"), source("HB", "ss.HB"),
-                 source("IDG", "ss.IDG"), source("ID4", "COALESCE(ss.ID4, '')"), dayAsDate("DATUM", "ss.DATUM"), source("KNJIGA", "ss.KNJIGA"),
-                 source("GODREG", "ss.GODREG"), source("REGBR", "ss.REGBR"), source("REGISTAR2", "ss.REGISTAR2"),
-                 source("POL", "g.POL"), source("OTAC", "ss.OTAC"), source("IME_BIKA", "ss.IME_BIKA"), source("TM", "ss.TM"),
-                 source("HBMAJKE", "ss.HBMAJKE"), source("IDM", "ss.IDM"), source("IDM2", "ss.IDM2"),
-                 source("OKVIR", "ss.OKVIR"), source("FORMA", "ss.FORMA"), source("MUSKULOZ", "ss.MUSKULOZ"),
-                 source("VIME", "ss.VIME"), source("KLASA", "ss.KLASA"), source("RASA", "COALESCE(ss.RASA, '')"),
-                 dayAsDate("DATUM_T", "ss.DATUM_T"), source("MATBR", "ss.MATBR"), source("IME", "ss.IME"),
-                 source("NAZIV", "ss.NAZIV"), source("JUNICA", "ss.JUNICA"), cut("PRAVARASA", "ss.PRAVARASA"),
-                 source("ID_BIKA", "ss.ID_BIKA"), dayAsDate("DATUM_O", "ss.DATUM_O"), source("OCENJENO", "ss.OCENJENO"),
-                 source("NAPOMENA", "ss.NAPOMENA"), source("VLASNIK", "v.IME"), source("ADRESA", "v.ADRESA"),
-                 source("MESTO", "m.NAZIV"), given("NAZIVOOO", CentralColumn::OrganisationName),
-                 given("DATUMSLANJA", CentralColumn::Today), source("DEOGME", "ss.DEOGME"), source("MDEOGME", "ss.MDEOGME"),
-                 source("IDVLASNIKA", "v.BPG"), given("IDOOO", CentralColumn::OrganisationId)};
-    return r;
+    return common::cattle::commissionEReport({.table = &EIKZKRAVE::def(),
+                                              .animalSex = QStringLiteral("g.POL"),
+                                              .keyTextsNeverNull = true,
+                                              .trueBreedCut = true,
+                                              .holding = false});
 }
 
 common::ereports::ReportWindowDeclaration commissionEReportWindow()

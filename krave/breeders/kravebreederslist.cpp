@@ -89,13 +89,7 @@ protected:
         d.column(work, u"SIM"_s, Q::SIMKRAVA, u"@n5"_s);
         d.column(work, u"B S"_s, Q::BSKRAVA, u"@n5"_s);
         d.column(work, u"PROSEK (Lit.)"_s, Q::MPROSEK, u"@n7"_s);
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
-        d.filter = u"(QSP:ukupno >= BrojGrla)"_s;
-        d.value(u"BrojGrla"_s, [] { return breedersReviewParameters().minimumAnimals; });
-        d.total(u"UKODG"_s, ui::ListTotal::Count);
-        for (const char *field : totalFields)
-            d.total(QString::fromLatin1(field), ui::ListTotal::Sum, u"QSP:"_s + QString::fromLatin1(field));
+        common::cattle::declareBreedersListRows(d, totalFields, [] { return breedersReviewParameters().minimumAnimals; });
         d.total(u"PROSEK"_s, ui::ListTotal::Average, u"QSP:MPROSEK"_s).places = 4;
         QList<ui::QueryField> items = common::breeders::breedersQueryItems();
         for (const char *breed : {"HF", "SIM", "BS"}) {

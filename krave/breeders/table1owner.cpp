@@ -5,6 +5,7 @@
 
 #include "table1owner.h"
 
+#include "families/cattle/okcancelrow.h"
 #include "families/cattle/table1choice.h"
 #include "procedures_p.h"
 
@@ -140,15 +141,7 @@ ui::ResponseCode ispisTabele1(const ui::ProcedureCall &call)
 // "&OK" accepts and "&Cancel" rejects the dialog.
 void okAndCancel(QDialog &dialog, QVBoxLayout *layout)
 {
-    auto *buttons = new QHBoxLayout;
-    auto *ok = new QPushButton(u"&OK"_s);
-    ok->setObjectName(u"ok"_s);
-    auto *cancel = new QPushButton(u"&Cancel"_s);
-    cancel->setObjectName(u"cancel"_s);
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
+    const auto [ok, cancel] = common::cattle::addOkCancelRow(*layout);
     QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
     QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
 }

@@ -216,19 +216,15 @@ bool UpdateBIKOVI::save()
     return true;
 }
 
-// ---- UpdateXXB ----
+// ---- UpdateGBIKOVI: the prompts of its ancestors ----
 
-UpdateXXB::UpdateXXB(const ui::ProcedureCall &call) : BullCheckForm(call, bullCheckTable()) {}
-
-// ---- UpdateGBIKOVI ----
-
-void UpdateGBIKOVI::declare()
+common::cattle::CentralBullPrompts centralBullPrompts()
 {
-    common::cattle::declareCentralBullForm(*this, GBIKOVI::def(), {
+    return {
         .datePicture = u"@d6b"_s,
         .sire = {u"DEO:"_s, u"HB:"_s, u"IME:"_s, u"DATUM:"_s, u"ID:"_s},
         .dam = {u"ID:"_s, u"DEO:"_s, u"HB:"_s, u"TETOVIR:"_s, u"IME:"_s, u"DATUM:"_s, u"RASA:"_s, u"PROCENAT GENA:"_s},
-        .keys = {u"O:"_s, u"M:"_s, u"MO:"_s, u"MM:"_s, u"OO:"_s, u"OM:"_s}});
+        .keys = {u"O:"_s, u"M:"_s, u"MO:"_s, u"MM:"_s, u"OO:"_s, u"OM:"_s}};
 }
 
 } // namespace krave

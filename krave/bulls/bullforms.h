@@ -8,6 +8,9 @@
 #include "krave_dict/tables/XXB.h"
 
 #include "families/cattle/bullcheckform.h"
+#include "families/cattle/centralbullform.h"
+
+#include "cowbulls.h"
 
 #include "platform/ui/form/formwindow.h"
 
@@ -39,19 +42,10 @@ private:
     bool m_inOk = false;
 };
 
-class UpdateXXB : public common::cattle::BullCheckForm<XXB, BIKOVI, GBIKOVI>
-{
-public:
-    explicit UpdateXXB(const ui::ProcedureCall &call);
-};
+using UpdateXXB = common::cattle::BullCheckForm<XXB, BIKOVI, GBIKOVI, &bullCheckTable>;
 
-class UpdateGBIKOVI : public ui::FormOf<GBIKOVI>
-{
-public:
-    using FormOf::FormOf;
-
-protected:
-    void declare() override;
-};
+// The central bull, shown only, with the program's prompts of its ancestors.
+common::cattle::CentralBullPrompts centralBullPrompts();
+using UpdateGBIKOVI = common::cattle::CentralBullFormOf<GBIKOVI, &centralBullPrompts>;
 
 } // namespace krave

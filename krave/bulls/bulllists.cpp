@@ -169,9 +169,4 @@ int CountedList::startup()
     return 0;
 }
 
-CentralBullPicker::CentralBullPicker(const ui::ProcedureCall &call)
-    : CentralBullPickerOf(call, centralBullDeclaration())
-{
-}
-
 } // namespace krave

@@ -1,5 +1,6 @@
 #include "ereports.h"
 
+#include "families/cattle/commissionereport.h"
 #include "families/cattle/ereportfills.h"
 #include "families/cattle/ereports/herdreports.h"
 
@@ -57,32 +58,11 @@ CentralReport culledReport()
 
 CentralReport commissionReport()
 {
-    CentralReport r;
-    r.table = &EIKZKRAVE::def();
-    r.byYear = true;
-    r.source = QStringLiteral("{SMOTRAS} ss JOIN {VLASNICI} v ON v.SH_VLASNIKA = ss.SH_VLASNIKA"
-                              " JOIN {MESTA} m ON m.SH_MESTA = ss.SH_MESTA JOIN {Sluzbe} l ON l.SH_SLUZBE = ss.SH_SLUZBE");
-    r.where = QStringLiteral("ss.GODINA = :e_god");
-    r.regionMark = QStringLiteral("l.NS_BG");
-    r.sourceTables = {QStringLiteral("SMOTRAS"), QStringLiteral("VLASNICI"), QStringLiteral("MESTA"), QStringLiteral("Sluzbe")};
-    r.columns = {source("GODINA", "ss.GODINA"), source("OZNAKA", "ss.OZNAKA"), source("REDBR", "ss.REDBR"),
-                 source("SH_SLUZBE", "ss.SH_SLUZBE"), source("IDROO", "l.MATBROJ"), source("SH_MESTA", "ss.SH_MESTA"),
-                 dayAsDate("DATUMSMOTRE", "ss.DATUMSMOTRE"), source("SH_VLASNIKA", "ss.SH_VLASNIKA"),
-                 source("IME_GRLA", "ss.IME_GRLA"), source("TETOVIR_GR", "ss.TETOVIR_GR"), source("HB", "ss.HB"),
-                 source("IDG", "ss.IDG"), source("ID4", "ss.ID4"), dayAsDate("DATUM", "ss.DATUM"), source("KNJIGA", "ss.KNJIGA"),
-                 source("GODREG", "ss.GODREG"), source("REGBR", "ss.REGBR"), source("REGISTAR2", "ss.REGISTAR2"),
-                 source("OTAC", "ss.OTAC"), source("IME_BIKA", "ss.IME_BIKA"), source("TM", "ss.TM"), source("HBMAJKE", "ss.HBMAJKE"),
-                 source("IDM", "ss.IDM"), source("IDM2", "ss.IDM2"), source("OKVIR", "ss.OKVIR"), source("FORMA", "ss.FORMA"),
-                 source("MUSKULOZ", "ss.MUSKULOZ"), source("VIME", "ss.VIME"), source("KLASA", "ss.KLASA"), source("RASA", "ss.RASA"),
-                 dayAsDate("DATUM_T", "ss.DATUM_T"), source("MATBR", "ss.MATBR"), source("IME", "ss.IME"), source("NAZIV", "ss.NAZIV"),
-                 source("JUNICA", "ss.JUNICA"), source("PRAVARASA", "ss.PRAVARASA"), source("ID_BIKA", "ss.ID_BIKA"),
-                 dayAsDate("DATUM_O", "ss.DATUM_O"), source("OCENJENO", "ss.OCENJENO"), source("NAPOMENA", "ss.NAPOMENA"),
-                 source("VLASNIK", "v.IME"), source("ADRESA", "v.ADRESA"), source("MESTO", "m.NAZIV"),
-                 given("NAZIVOOO", CentralColumn::OrganisationName), given("DATUMSLANJA", CentralColumn::Today),
-                 source("DEOGME", "ss.DEOGME"), source("MDEOGME", "ss.MDEOGME"), source("IDVLASNIKA", "v.BPG"),
-                 given("IDOOO", CentralColumn::OrganisationId), source("HID", "ss.HID"), source("HIDADRESA", "ss.HIDADRESA"),
-                 source("HIDMESTO", "ss.HIDMESTO")};
-    return r;
+    return common::cattle::commissionEReport({.table = &EIKZKRAVE::def(),
+                                              .animalSex = QString(),
+                                              .keyTextsNeverNull = false,
+                                              .trueBreedCut = false,
+                                              .holding = true});
 }
 
 CentralReport registerReport()

@@ -4,6 +4,7 @@
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/VLASNICI.h"
+#include "families/cattle/okcancelrow.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 #include "platform/ui/reportui/pdfbatchquestion.h"
@@ -50,15 +51,9 @@ CertificateRunWindow::CertificateRunWindow(data::Session &session, const QString
     m_summary = new QLabel;
     m_summary->setObjectName(u"summary"_s);
     layout->addWidget(m_summary);
-    auto *buttons = new QHBoxLayout;
-    m_ok = new QPushButton(u"&OK"_s);
-    m_ok->setObjectName(u"ok"_s);
-    auto *cancel = new QPushButton(u"&Cancel"_s);
-    cancel->setObjectName(u"cancel"_s);
-    buttons->addStretch();
-    buttons->addWidget(m_ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
+    const common::cattle::OkCancel buttons = common::cattle::addOkCancelRow(*layout);
+    m_ok = buttons.ok;
+    QPushButton *cancel = buttons.cancel;
     connect(m_ok, &QPushButton::clicked, this, [this] { start(); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     m_writer = [this](common::StopRequest &stop, QString *path, QString *error) {

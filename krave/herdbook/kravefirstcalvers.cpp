@@ -4,6 +4,7 @@
 #include "kraverequestprints.h"
 
 #include "families/cattle/requestfills.h"
+#include "families/cattle/firstcalverquery.h"
 #include "families/cattle/firstcalvers.h"
 #include "families/cattle/requests/numberrequests.h"
 #include "krave/codelists/kravecodelistvalues.h"
@@ -49,14 +50,6 @@ QString shown(const QString &picture, const QVariant &v)
 
 // ---- ZahtevZaHBizPrvo, BrowseHBizGrla ----
 
-struct RequestTables
-{
-    using Request = ZAHB;
-    using Owner = VLASNICI;
-    using Place = MESTA;
-    using Office = Sluzbe;
-};
-
 // The request of the dialog's values as they stand.
 NumberRequest currentRequest(int office)
 {
@@ -77,11 +70,11 @@ common::requests::NumberRequestListProfile requestListProfile()
     return p;
 }
 
-class NumberRequestList : public common::requests::NumberRequestList<RequestTables>
+class NumberRequestList : public common::requests::NumberRequestList<ZAHB, VLASNICI, MESTA, Sluzbe>
 {
 public:
     NumberRequestList(const ui::ProcedureCall &call, bool fromRegister)
-        : common::requests::NumberRequestList<RequestTables>(call, fromRegister, requestListProfile())
+        : common::requests::NumberRequestList<ZAHB, VLASNICI, MESTA, Sluzbe>(call, fromRegister, requestListProfile())
     {
     }
 
@@ -112,19 +105,15 @@ using FirstCalverTables = common::cattle::FirstCalverTables<Promene, GRLA, VLASN
 void declareFirstCalverList(ui::ListDeclaration &declaration)
 {
     common::cattle::FirstCalverListProfile profile;
-    profile.query = {{u"VLASNIK"_s, u"VLA:IME"_s, u"@s25"_s}, {u"RASA"_s, u"GRL:RASA"_s, u"@s25"_s},
-                     {u"MESTO"_s, u"MES:NAZIV"_s, u"@s25"_s}, {u"DATUM TELENJA"_s, u"PRO:DATUM_T"_s, u"@d6"_s},
-                     {u"OTAC TELETA"_s, u"PRO:BIK_OS"_s, u"@s20"_s}, {u"GODINA REGISTRA"_s, u"PRO:GODREG"_s, u"@n4"_s},
-                     {u"BROJ REGISTRA"_s, u"PRO:REGBR"_s, u"@n6"_s}, {u"ŠIFRA SLUŽBE"_s, u"SLU:SH_SLUZBE"_s, u"@n02"_s},
-                     {u"SIFRA TREZORA"_s, u"TRE:SHTREZORA"_s, u"@n03"_s}, {u"NAZIV TREZORA"_s, u"TRE:NAZIV"_s, u"@s30"_s},
-                     {u"ŠIFRA ASISTENTA"_s, u"ASI:SHASIST"_s, u"@n03"_s}, {u"IME ASISTENTA"_s, u"ASI:NAZIV"_s, u"@s30"_s},
-                     {u"RB na smotri"_s, u"GRL:RBNASMOTRI"_s, u"@n6"_s}, {u"ID MAJKE"_s, u"GRL:IDM"_s, u"@s13"_s},
-                     {u"TETOVIR MAJKE"_s, u"GRL:TM"_s, u"@s13"_s}, {u"KLASA"_s, u"GRL:KLASA"_s, u"@s5"_s},
-                     {u"ID2 MAJKE"_s, u"GRL:IDM2"_s, u"@s13"_s}, {u"HB"_s, u"GRL:HB"_s, u"@s10"_s},
-                     {u"RB"_s, u"GRL:RB"_s, u"@s10"_s}, {u"OTAC PRVOTELKE"_s, u"GRL:OTAC"_s, u"@s15"_s},
-                     {u"DATUM LO"_s, u"GRL:DATUMLO"_s, u"@d6"_s}, {u"IZBACI SA SPISKA"_s, u"GRL:FLAG2"_s, u"@n1"_s},
-                     {u"ŠIFRA VLASNIKA"_s, u"GRL:SH_VLASNIKA"_s, u"@s4"_s}, {u"POL"_s, u"PRO:POL"_s, u"@s1"_s},
-                     {u"STATUS TELETA"_s, u"PRO:STATUS_T"_s, u"@s1"_s}};
+    profile.query = common::cattle::firstCalverQuery({.calvingDay = u"@d6"_s,
+                                                      .calfSire = u"@s20"_s,
+                                                      .registerYear = u"@n4"_s,
+                                                      .registerNumber = u"@n6"_s,
+                                                      .dam = u"@s13"_s,
+                                                      .grade = u"@s5"_s,
+                                                      .linearDay = u"@d6"_s,
+                                                      .offList = u"@n1"_s,
+                                                      .anyLetterCase = false});
     profile.report = &firstCalverPrint;
     common::cattle::declareFirstCalverList<FirstCalverTables>(declaration, profile);
 }

@@ -34,7 +34,6 @@ namespace krave::herdbook {
 namespace {
 
 using report::Item;
-using C = data::Condition;
 
 QString programSetting(const QString &name)
 {
@@ -233,41 +232,16 @@ std::unique_ptr<report::ViewReport> letter(data::Session &s, bool byOwner, qint3
 
 std::unique_ptr<report::ViewReport> requestReport(data::Session &s, RequestPrint kind)
 {
-    const ZAHTEVHB head = s.record<ZAHTEVHB>();
-    switch (kind) {
-    case RequestPrint::ByOwner:
-        return common::cattle::requestOwnersList<ZAHTEVHB, ZAHTEVHBV, VLASNICI, MESTA>(
-            s, {.word = u"KRAVE"_s, .address = "Adresa", .place = "Mesto", .headerHeight = 40, .titleY = 32, .titleTop = 14,
-                .numberTop = 21, .datePicture = u"@d6"_s});
-    case RequestPrint::Central: {
-        auto print = requestForm(s, HBBROJ::def(), {u"IspisZahtevaHBGOO"_s, u","_s, true, false, 60});
-        print->view().orderByKey(HBBROJ::Key::PO_RBSMOTRA);
-        print->setBaseFilter(
-            C::compare(0, HBBROJ::F::IDOOO.index, C::Op::Equal, core::clipped(programSetting(u"MaticniBrojOOO"_s)))
-            && C::compare(0, HBBROJ::F::BROJ.index, C::Op::Equal, head.BROJ)
-            && C::compare(0, HBBROJ::F::KOD.index, C::Op::Equal, core::clipped(head.KOD)));
-        return print;
-    }
-    case RequestPrint::Request:
-    case RequestPrint::AllLines:
-    case RequestPrint::OneOwner: {
-        const FormOptions options = kind == RequestPrint::Request
-                                        ? FormOptions{u"IspisZahtevaHB"_s, u" "_s, true, true, 50}
-                                        : FormOptions{kind == RequestPrint::AllLines ? u"IspisZahtevaHBS"_s
-                                                                                     : u"IspisZahtevaHBV"_s,
-                                                      u","_s, false, false, 50};
-        auto print = requestForm(s, ZAHTEVHBS::def(), options);
-        print->view().orderByKey(ZAHTEVHBS::Key::PO_RBSMOTRA);
-        C filter = C::compare(0, ZAHTEVHBS::F::BROJ.index, C::Op::Equal, head.BROJ);
-        if (kind == RequestPrint::OneOwner)
-            filter = filter
-                     && C::compare(0, ZAHTEVHBS::F::SH_VLASNIKA.index, C::Op::Equal,
-                                   core::clipped(s.record<ZAHTEVHBV>().SH_VLASNIKA));
-        print->setBaseFilter(filter);
-        return print;
-    }
-    }
-    return nullptr;
+    const QString lines = kind == RequestPrint::AllLines ? u"IspisZahtevaHBS"_s : u"IspisZahtevaHBV"_s;
+    const FormOptions options = kind == RequestPrint::Central
+                                    ? FormOptions{u"IspisZahtevaHBGOO"_s, u","_s, true, false, 60}
+                                    : kind == RequestPrint::Request ? FormOptions{u"IspisZahtevaHB"_s, u" "_s, true, true, 50}
+                                                                    : FormOptions{lines, u","_s, false, false, 50};
+    return common::cattle::requestPrint<HBBROJ, ZAHTEVHBS, ZAHTEVHB, ZAHTEVHBV, VLASNICI, MESTA>(
+        s, kind,
+        {.word = u"KRAVE"_s, .address = "Adresa", .place = "Mesto", .headerHeight = 40, .titleY = 32, .titleTop = 14,
+         .numberTop = 21, .datePicture = u"@d6"_s},
+        [&](const data::TableDef &table) { return requestForm(s, table, options); });
 }
 
 void printRequest(data::Session &session, RequestPrint kind, const data::FilterExpression &query, QWidget *parent)

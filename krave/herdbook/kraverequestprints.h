@@ -3,6 +3,8 @@
 // list and closing block per breed) over a request's lines or the central
 // copy of them, and the list of a request's owners.
 
+#include "common/requests/requestwindows.h"
+
 #include <QtCore/QStringList>
 
 #include <memory>
@@ -19,13 +21,13 @@ class ViewReport;
 
 namespace krave::herdbook {
 
-enum class RequestPrint {
-    Request,    // IspisZahtevaHB: the lines of the request in the buffer, sire "HB name", the code in the footer
-    AllLines,   // IspisZahtevaHBS: the lines of the request, sire "HB,name"
-    OneOwner,   // IspisZahtevaHBV: the lines of the owner row in the buffer
-    Central,    // IspisZahtevaHBGOO: the central rows of the request and its code
-    ByOwner,    // IspisZahtevaHBVrek: the owners of the request with their counts
-};
+// The request windows' prints: Request IspisZahtevaHB (the lines of the
+// request in the buffer, sire "HB name", the code in the footer), AllLines
+// IspisZahtevaHBS (the lines of the request, sire "HB,name"), OneOwner
+// IspisZahtevaHBV (the lines of the owner row in the buffer), Central
+// IspisZahtevaHBGOO (the central rows of the request and its code), ByOwner
+// IspisZahtevaHBVrek (the owners of the request with their counts).
+using RequestPrint = common::requests::RequestPrint;
 
 // The print over the session's buffers (the request head, the owner row, the
 // regional organisation of the request), before the list's query is applied.

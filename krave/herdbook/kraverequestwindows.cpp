@@ -30,16 +30,7 @@ struct KraveRequestTables
     static void print(data::Session &session, common::requests::RequestPrint kind, const data::FilterExpression &query,
                       QWidget *caller)
     {
-        using Engine = common::requests::RequestPrint;
-        RequestPrint own = RequestPrint::Request;
-        switch (kind) {
-        case Engine::Request: own = RequestPrint::Request; break;
-        case Engine::AllLines: own = RequestPrint::AllLines; break;
-        case Engine::OneOwner: own = RequestPrint::OneOwner; break;
-        case Engine::ByOwner: own = RequestPrint::ByOwner; break;
-        case Engine::Central: own = RequestPrint::Central; break;
-        }
-        printRequest(session, own, query, caller);
+        printRequest(session, kind, query, caller);
     }
     static constexpr common::requests::OwnersTool ownersTool = common::requests::OwnersTool::RefreshLines;
 };

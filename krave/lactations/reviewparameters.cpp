@@ -6,20 +6,11 @@
 #include "reviewparameters.h"
 #include "lactationprocedures_p.h"
 
-#include "common/frame/dateentry.h"
+#include "families/cattle/breedersreviewdialog.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/procedureregistry.h"
 
 #include <QtCore/QMutex>
-#include <QtGui/QIntValidator>
-#include <QtWidgets/QCheckBox>
-#include <QtWidgets/QDialog>
-#include <QtWidgets/QFormLayout>
-#include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QLineEdit>
-#include <QtWidgets/QPushButton>
-#include <QtWidgets/QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -50,65 +41,23 @@ namespace {
 
 ui::ResponseCode unosBrojaGrla(const ui::ProcedureCall &call)
 {
-    BreedersReviewParameters p = breedersReviewParameters();
-    QDialog dialog(call.caller);
-    dialog.setObjectName(u"UnosBrojaGrla"_s);
-    dialog.setWindowTitle(u"PODACI ZA PREGLED"_s);
-    auto *layout = new QVBoxLayout(&dialog);
-    auto *form = new QFormLayout;
-    auto *date = new common::DateEntry;
-    date->setObjectName(u"DODATUMA"_s);
-    date->setDay(ui::AppState::instance().period().to);
-    auto *minimum = new QLineEdit(QString::number(p.minimumAnimals));
-    minimum->setObjectName(u"BROJGRLA"_s);
-    minimum->setValidator(new QIntValidator(0, 99999, minimum));
-    minimum->setMaxLength(5);
-    auto *breed = new QLineEdit(p.breed);
-    breed->setObjectName(u"RASA"_s);
-    breed->setMaxLength(25);
-    breed->setPlaceholderText(u"za sve rase ostavite prazno"_s);
-    // Cleared at every opening.
-    auto *heifers = new QCheckBox(u"Uključi i junice iz podmlatka"_s);
-    heifers->setObjectName(u"JUNICE"_s);
-    form->addRow(u"DATUM IZVEŠTAJA:"_s, date);
-    form->addRow(u"BROJ GRLA:"_s, minimum);
-    form->addRow(u"RASA:"_s, breed);
-    form->addRow(new QLabel(u"za sve rase ostavite prazno"_s));
-    form->addRow(heifers);
-    layout->addLayout(form);
-    auto *buttons = new QHBoxLayout;
-    auto *ok = new QPushButton(u"&OK"_s);
-    ok->setObjectName(u"ok"_s);
-    auto *cancel = new QPushButton(u"&Cancel"_s);
-    cancel->setObjectName(u"cancel"_s);
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
-    // Both buttons take the values on screen first.
-    auto take = [&] {
-        bool valid = false;
-        const qint32 day = date->day(&valid);
-        ui::AppState &state = ui::AppState::instance();
-        if (valid) {
-            ui::Period period = state.period();
-            period.to = day;
-            state.setPeriod(period);
-        }
-        p.minimumAnimals = minimum->text().trimmed().toInt();
-        p.breed = breed->text().trimmed();
-        p.heifers = heifers->isChecked();
-        setBreedersReviewParameters(p);
-    };
-    QObject::connect(ok, &QPushButton::clicked, &dialog, [&] {
-        take();
-        dialog.accept();
-    });
-    QObject::connect(cancel, &QPushButton::clicked, &dialog, [&] {
-        take();
-        dialog.reject();
-    });
-    return dialog.exec() == QDialog::Accepted ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
+    const BreedersReviewParameters p = breedersReviewParameters();
+    const common::cattle::BreedersReviewLook look{.breedPlaceholder = u"za sve rase ostavite prazno"_s,
+                                                  .heifersText = u"Uključi i junice iz podmlatka"_s,
+                                                  .okIsDefault = false,
+                                                  .cancelKeepsValues = true};
+    return common::cattle::breedersReviewDialog(
+        call, look, {.reportDate = std::nullopt, .minimumAnimals = p.minimumAnimals, .breed = p.breed, .heifers = false},
+        [](const common::cattle::BreedersReviewValues &typed) {
+            if (typed.reportDate) {
+                ui::AppState &state = ui::AppState::instance();
+                ui::Period period = state.period();
+                period.to = *typed.reportDate;
+                state.setPeriod(period);
+            }
+            setBreedersReviewParameters(
+                {.minimumAnimals = typed.minimumAnimals, .breed = typed.breed, .heifers = typed.heifers});
+        });
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 
 #include "farmfiles.h"
 
-#include "families/cattle/farmlist.h"
+#include "families/cattle/farmlistprint.h"
 #include "platform/report/safefilename.h"
 #include "milkrecording_p.h"
 #include "kravemilkrecordingprofile.h"
@@ -130,53 +130,8 @@ ui::ResponseCode exportForLaboratory(const ui::ProcedureCall &call)
 
 std::unique_ptr<report::ViewReport> farmListPrint(data::Session &s, const QString &owner)
 {
-    using report::Item;
     using Internal::recordingFirm;
     const ui::AppState &state = ui::AppState::instance();
-    const report::ColumnReport columns{
-        .name = u"IspisFarmListaM"_s,
-        .orientation = QPageLayout::Landscape,
-        .headerHeight = 48,
-        .header = common::cattle::farmListHeader({.name = recordingFirm(),
-                                                  .address = state.setting(u"Adresa"_s).trimmed(),
-                                                  .place = state.setting(u"Mesto"_s).trimmed(),
-                                                  .phones = state.setting(u"Telefoni"_s).trimmed()}),
-        .titleY = 36,
-        .titleLineHeight = 4,
-        .columns = {{u"R. br."_s, u"GRL:MATBR"_s, u"@n3"_s, 0, 9},
-                    {u"ID grla"_s, u"GRL:IDG"_s, u"@s13"_s, 10},
-                    {u"Tetovir broj"_s, u"GRL:TETOVIR_GR"_s, u"@s13"_s, 33},
-                    {u"HB broj"_s, u"GRL:HB"_s, u"@s10"_s, 55},
-                    {u"Ime grla"_s, u"GRL:IME_GRLA"_s, u"@s20"_s, 72},
-                    {u"Rasa"_s, u"GRL:RASA"_s, u"@s3"_s, 103},
-                    {u"Laktacija\npo redu"_s, u"GRL:RBR"_s, u"@n2b"_s, 111, 10},
-                    {u"Datum\nteljenja"_s, u"GRL:DATUM_T"_s, u"@d5b"_s, 124},
-                    {u"Datum\nrodjenja"_s, u"GRL:DATUM"_s, u"@d5b"_s, 139},
-                    {u"Tetovir majke"_s, u"GRL:TM"_s, u"@s13"_s, 153},
-                    {u"ID majke"_s, u"IDM"_s, u"@s12"_s, 173},
-                    {u"Otac"_s, u"GRL:OTAC"_s, u"@s15"_s, 197},
-                    {u"Datum\nkontrole"_s, u"GRL:ZADNJAKONTROLA"_s, u"@d5b"_s, 220},
-                    {u"Litara\nmleka"_s, u"LITRE"_s, u"@n6.2b"_s, 235, 12},
-                    {u"mm%"_s, u"MMPROC"_s, u"@n5.2b"_s, 249, 10},
-                    {u"pro%"_s, u"PROTPROC"_s, u"@n5.2b"_s, 261, 10},
-                    {u"SC\n(000)"_s, QString(), QString(), 274}},
-        .detailHeight = 6,
-        .footer = {Item::text(0, 2, recordingFirm()), Item::text(240, 2, u"Strana"_s), Item::pageNumber(252, 2)}};
-    report::ReportDefinition def = columns.definition();
-    for (report::Band &band : def.bands)
-        if (band.kind == report::BandKind::Detail)
-            band.add(Item::field(197, 3, u"BIK:IME_BIKA"_s, u"@s20"_s).points(6));
-    auto made = std::make_unique<report::ViewReport>(s, GRLA::def(), def);
-    report::ViewReport &print = *made;
-    data::View &view = print.view();
-    view.join(BIKOVI::def(), data::View::Join::LeftOuter, {{GRLA::F::OTAC, BIKOVI::F::HB}});
-    const int ownerTable = view.join(VLASNICI::def(), data::View::Join::LeftOuter, {{GRLA::F::SH_VLASNIKA, VLASNICI::F::SH_VLASNIKA}});
-    view.join(MESTA::def(), data::View::Join::LeftOuter, {{VLASNICI::F::SH_MESTA, MESTA::F::SH_MESTA}}, ownerTable);
-    view.orderByKey(GRLA::Key::Po_Vlasniku);
-    using C = data::Condition;
-    print.setBaseFilter(C::compare(0, GRLA::F::SH_VLASNIKA, C::Op::Equal, owner)
-                        && C::compare(0, GRLA::F::STATUS, C::Op::NotEqual, u"I"_s)
-                        && C::compare(0, GRLA::F::NEAKTIVAN, C::Op::Equal, 0));
     // Fat and protein of the last test day, one statement for the owner's cows (the last row of the day wins).
     QHash<QString, std::pair<double, double>> lastControl;
     if (s.access<Promene>().open()) {
@@ -187,16 +142,34 @@ std::unique_ptr<report::ViewReport> farmListPrint(data::Session &s, const QStrin
             while (rows.next())
                 lastControl.insert(rows.value(0).toString().trimmed(), {rows.value(1).toDouble(), rows.value(2).toDouble()});
     }
-    print.onRecord([lastControl](report::ReportEngine &e, const report::Row &row) {
-        const QString idm = row.value(u"GRL:IDM"_s).toString().trimmed();
-        e.setValue(u"IDM"_s, (idm.isEmpty() ? row.value(u"GRL:IDM2"_s).toString().trimmed() : idm).left(12));
-        e.setValue(u"LITRE"_s, row.value(u"GRL:JUTRO"_s).toDouble() + row.value(u"GRL:PODNE"_s).toDouble()
-                                   + row.value(u"GRL:VECE"_s).toDouble());
-        const auto found = lastControl.value(row.value(u"GRL:IDG"_s).toString().trimmed(), {0.0, 0.0});
-        e.setValue(u"MMPROC"_s, found.first);
-        e.setValue(u"PROTPROC"_s, found.second);
-    });
-    return made;
+    return common::cattle::farmListPrint<GRLA, BIKOVI, VLASNICI, MESTA>(
+        s, owner,
+        {.sampler = {.name = recordingFirm(),
+                     .address = state.setting(u"Adresa"_s).trimmed(),
+                     .place = state.setting(u"Mesto"_s).trimmed(),
+                     .phones = state.setting(u"Telefoni"_s).trimmed()},
+         .columns = {{u"Rasa"_s, u"GRL:RASA"_s, u"@s3"_s, 103},
+                     {u"Laktacija\npo redu"_s, u"GRL:RBR"_s, u"@n2b"_s, 111, 10},
+                     {u"Datum\nteljenja"_s, u"GRL:DATUM_T"_s, u"@d5b"_s, 124},
+                     {u"Datum\nrodjenja"_s, u"GRL:DATUM"_s, u"@d5b"_s, 139},
+                     {u"Tetovir majke"_s, u"GRL:TM"_s, u"@s13"_s, 153},
+                     {u"ID majke"_s, u"IDM"_s, u"@s12"_s, 173},
+                     {u"Otac"_s, u"GRL:OTAC"_s, u"@s15"_s, 197},
+                     {u"Datum\nkontrole"_s, u"GRL:ZADNJAKONTROLA"_s, u"@d5b"_s, 220},
+                     {u"Litara\nmleka"_s, u"LITRE"_s, u"@n6.2b"_s, 235, 12},
+                     {u"mm%"_s, u"MMPROC"_s, u"@n5.2b"_s, 249, 10},
+                     {u"pro%"_s, u"PROTPROC"_s, u"@n5.2b"_s, 261, 10},
+                     {u"SC\n(000)"_s, QString(), QString(), 274}},
+         .sireX = 197,
+         .sireNamePicture = u"@s20"_s,
+         .damWidth = 12,
+         .moreValues = [lastControl](report::ReportEngine &e, const report::Row &row) {
+             e.setValue(u"LITRE"_s, row.value(u"GRL:JUTRO"_s).toDouble() + row.value(u"GRL:PODNE"_s).toDouble()
+                                        + row.value(u"GRL:VECE"_s).toDouble());
+             const auto found = lastControl.value(row.value(u"GRL:IDG"_s).toString().trimmed(), {0.0, 0.0});
+             e.setValue(u"MMPROC"_s, found.first);
+             e.setValue(u"PROTPROC"_s, found.second);
+         }});
 }
 
 namespace Internal {

@@ -15,8 +15,7 @@
 // requests (ZahtevZaHBizPrvo from the first calvings, BrowseHBizGrla from the
 // register), to which a program adds its prints and writes.
 //
-//     struct KraveRequestTables { using Request = ZAHB; using Owner = VLASNICI; ... };
-//     class KraveRequestList : public common::requests::NumberRequestList<KraveRequestTables> { ... };
+//     class KraveRequestList : public common::requests::NumberRequestList<ZAHB, VLASNICI, MESTA, Sluzbe> { ... };
 
 #include "common/requests/requestlines.h"
 
@@ -110,17 +109,18 @@ struct NumberRequestListProfile
     std::function<QString(const StepResult &)> failure;
 };
 
-// The work list of a request (`Tables`: Request, Owner, Place, Office): the
+// The work list of a request (over the program's work table ZAHB, owners,
+// places and regional organisations): the
 // work table filled when the list opens (SetHBbroja first; a failure shown
 // and the list opened over what the table holds), its owner and place joined,
 // the rows counted below ("Ukupno grla:"), insert and change hidden; from the
 // register the owner code is edited in place. A program adds its actions and
 // row writes in `complete` and its own widgets in `addWidgets`.
-template<class T>
+template<class ZAHB, class VLASNICI, class MESTA, class Sluzbe>
 class NumberRequestList : public ui::ListWindow
 {
 public:
-    using Request = typename T::Request;
+    using Request = ZAHB;
 
     NumberRequestList(const ui::ProcedureCall &call, bool fromRegister, NumberRequestListProfile profile)
         : ListWindow(call), m_register(fromRegister), m_profile(std::move(profile))
@@ -138,9 +138,9 @@ protected:
     {
         using J = data::View::Join;
         using F = typename Request::F;
-        using Owner = typename T::Owner;
-        using Place = typename T::Place;
-        using Office = typename T::Office;
+        using Owner = VLASNICI;
+        using Place = MESTA;
+        using Office = Sluzbe;
         data::Session *s = session();
         const int office = s->template record<Office>().SH_SLUZBE;
         m_profile.nameTable(*s);

@@ -23,6 +23,8 @@
 #include "goveda/frame/govedaprofile.h"
 #include "goveda/frame/tests/govedawindowtest.h"
 
+#include "families/cattle/tests/bulls/cattlecentralpicker.h"
+
 #include "platform/data/exec.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
@@ -321,17 +323,11 @@ TEST_P(GovedaBullsTest, PickersHandBackTheirChoiceOrNothing)
 {
     centralBull(21, u"A21"_s);
     centralBull(22, u"B22_1"_s);
-    EXPECT_EQ(run<ui::ListWindow>(u"BrowseBikoviGOO"_s, RequestCode::Select, [](ui::ListWindow &list) {
-                  list.list()->setCurrentIndex(1);
-                  list.selectCurrent();
-              }),
-              ResponseCode::Completed);
-    EXPECT_EQ(windows->record<GBIKOVI>().HB, u"B22_1"_s);
-    EXPECT_EQ(windows->record<GBIKOVI>().KLJUC, 22);
-    EXPECT_EQ(run<ui::ListWindow>(u"BrowseBikoviGOO"_s, RequestCode::Select, [](ui::ListWindow &) {}),
-              ResponseCode::Cancelled);
-    EXPECT_EQ(windows->record<GBIKOVI>().HB, QString());
-    EXPECT_EQ(windows->record<GBIKOVI>().KLJUC, 0);
+    cattletest::expectCentralPickerLeavesItsChoiceOrNothing<GBIKOVI>(
+        [this](const std::function<void(ui::ListWindow &)> &act) {
+            return run<ui::ListWindow>(u"BrowseBikoviGOO"_s, RequestCode::Select, act);
+        },
+        *windows, u"B22_1"_s);
 
     // The second buffer's picker leaves the bull buffer as it was.
     bull(u"300"_s, 3, u"Treci"_s);

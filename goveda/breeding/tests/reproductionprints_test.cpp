@@ -9,6 +9,7 @@
 #include "windowdriver.h"
 
 #include "families/cattle/tests/reproduction/cattleanimalprints.h"
+#include "families/cattle/tests/reproduction/cattlereproductionherd.h"
 
 #include "goveda/breeding/breedingprocedures.h"
 #include "goveda/breeding/govedareproductionprints.h"
@@ -65,37 +66,23 @@ protected:
         bull(u"B1"_s, u"Bor"_s, u"ANGUS"_s);
         bull(u"B2"_s, u"Grom"_s, u"LIMUZIN"_s);
         bull(u"B3"_s, u"Vihor"_s, u"ŠAROLE"_s);
-        // COW1: ten calvings, the fourth registered by text; her sire B3.
-        animal(u"COW1"_s, [](GRLA &g) {
-            g.IME_GRLA = u"Milka"_s;
-            g.RASA = u"ANGUS"_s;
-            g.OTAC = u"B3"_s;
-        });
-        for (int n = 1; n <= 10; ++n)
-            datatest::insertRow<Promene>(*session, [n](Promene &p) {
-                p.IDG = u"COW1"_s;
-                p.DATUM_T = kPrintDay + n * 400;
-                p.DAT_OS = kPrintDay + n * 400 - 280;
-                p.DATUM_O = kPrintDay + n * 400 - 280;
-                p.BIK_OS = n % 2 ? u"B1"_s : u"NN"_s;
-                p.ID_TELETA = u"CALF%1"_s.arg(n, 2, 10, QLatin1Char('0'));
-                p.KNJIGA = u"K"_s;
-                p.GODREG = qint16(1990 + n);
-                p.REGBR = 100 + n;
-                p.RECID = QString::number(n);
-                if (n == 4)
-                    p.REGISTAR2 = u"R2-77"_s;
-            });
-        insemination(u"COW1"_s, kPrintDay + 400 - 280, u"B1"_s);
-        insemination(u"COW1"_s, kPrintDay + 5000, u"B2"_s, u"steona"_s);
-        // COW2: one insemination and no calving; COW3: culled.
-        animal(u"COW2"_s, [](GRLA &g) { g.IME_GRLA = u"Zora"_s; });
-        insemination(u"COW2"_s, kPrintDay + 130, u"B2"_s);
-        animal(u"COW3"_s, [](GRLA &g) {
-            g.IME_GRLA = u"Šara"_s;
-            g.STATUS = u"I"_s;
-        });
-        insemination(u"COW3"_s, kPrintDay + 200, u"B1"_s);
+        // The herd, COW1 an ANGUS by B3.
+        cattletest::plantReproductionHerd<GRLA, Promene>(
+            {.animal = [this](const QString &id, const std::function<void(GRLA &)> &more) { animal(id, more); },
+             .calving = [this](const QString &id, qint32 day, int, const std::function<void(Promene &)> &more) {
+                 datatest::insertRow<Promene>(*session, [&](Promene &p) {
+                     p.IDG = id;
+                     p.DATUM_T = day;
+                     p.RECID = QString::number(++recids);
+                     more(p);
+                 });
+             },
+             .insemination = [this](const QString &id, qint32 day, const QString &bullHb, const QString &finding) {
+                 insemination(id, day, bullHb, finding);
+             },
+             .breed = u"ANGUS"_s,
+             .sire = u"B3"_s},
+            kPrintDay);
     }
 
     void bull(const QString &hb, const QString &name, const QString &breed)
@@ -152,6 +139,7 @@ protected:
 
     static QString date(const char *picture, qint32 d) { return core::Picture::cached(QString::fromLatin1(picture)).format(d); }
 
+    int recids = 0;   // the calvings' record ids, numbered
 };
 
 INSTANTIATE_TEST_SUITE_P(Engines, GovedaReproductionPrintTest, HB_ENGINES);
@@ -227,14 +215,9 @@ TEST_P(GovedaReproductionPrintTest, CardShowsTheCalvingOfEachInsemination)
 TEST_P(GovedaReproductionPrintTest, OwnerCardsLeaveCulledAnimalsOut)
 {
     current(u"COW3"_s);
-    for (Print kind : {Print::OwnerCardTables, Print::OwnerCalvingCards}) {
-        const QString text = print(kind);
-        EXPECT_TRUE(text.contains(u"COW1"_s)) << int(kind);
-        EXPECT_TRUE(text.contains(u"COW2"_s)) << int(kind);
-        EXPECT_FALSE(text.contains(u"Šara"_s)) << int(kind);
-    }
-    for (Print kind : {Print::CardTable, Print::CalvingCard})
-        EXPECT_TRUE(print(kind).contains(u"Šara"_s)) << int(kind);
+    cattletest::expectOwnerCardsLeaveTheCulledOut([this](Print kind) { return print(kind); },
+                                                  {Print::OwnerCardTables, Print::OwnerCalvingCards},
+                                                  {Print::CardTable, Print::CalvingCard}, {u"Šara"_s});
 }
 
 // Every insemination whatever its date (no period, no count), or those of the

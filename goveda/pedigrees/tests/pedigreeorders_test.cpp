@@ -32,6 +32,7 @@
 #include "common/extracts/pedigreetransfer.h"
 #include "common/registry/takeover.h"
 #include "common/registry/transfercode.h"
+#include "platform/core/tests/qtprint.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/statement.h"
@@ -50,15 +51,6 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
-
-#include <ostream>
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 using namespace Qt::StringLiterals;
 namespace ex = common::extracts;

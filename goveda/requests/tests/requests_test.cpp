@@ -34,18 +34,10 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/form/formwindow.h"
+#include "platform/core/tests/qtprint.h"
 #include "procedurewindows.h"
 
 #include <functional>
-#include <ostream>
-
-QT_BEGIN_NAMESPACE
-// Test failures show texts as texts.
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 using namespace common::requests;
 using namespace Qt::StringLiterals;
@@ -70,18 +62,7 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         profile = goveda::govedaRequestProfile(session->dialect());
-        datatest::insertRow<goveda::Rase>(*session, [](goveda::Rase &r) { r.RASA = u"ANGUS"_s; r.IDRASE = 12; });
-        datatest::insertRow<goveda::BIKOVI>(*session, [](goveda::BIKOVI &b) {
-            b.HB = u"HB1"_s;
-            b.IME_BIKA = u"Bor"_s;
-            b.KLJUC = 55;
-        });
-        datatest::insertRow<goveda::HIDOVI>(*session, [](goveda::HIDOVI &h) {
-            h.SH_VLASNIKA = u"0001"_s;
-            h.HID = u"H1"_s;
-            h.HIDADRESA = u"Glavna 1"_s;
-            h.HIDMESTO = u"Bogatić"_s;
-        });
+        plantBreedBullAndHolding<goveda::Rase, goveda::BIKOVI, goveda::HIDOVI>(u"ANGUS"_s, 12, u"Bor"_s);
         datatest::insertRow<goveda::Sluzbe>(*session, [](goveda::Sluzbe &s) {
             s.SH_SLUZBE = 1;
             s.NAZIV1 = u"ROO Šabac"_s;

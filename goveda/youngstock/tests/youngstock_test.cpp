@@ -77,22 +77,9 @@ protected:
 
     void calf(const QString &tattoo, const QString &id, int number, const std::function<void(Podmlad &)> &more = {})
     {
-        ASSERT_TRUE(datatest::insertRow<Podmlad>(*session, [&](Podmlad &p) {
-            p.TETOVIR_GR = tattoo;
-            p.IDG = id;
-            p.SH_VLASNIKA = u"0001"_s;
-            p.IDM = u"DAM"_s;
-            p.TM = u"T-DAM"_s;
-            p.DATUM = kToday - 30;
-            p.KNJIGA = u"A05"_s;
-            p.GODREG = 2025;
-            p.REGBR = number;
-            p.RASA = u"ANGUS"_s;
-            p.STATUS_T = u"Ž"_s;
-            p.OTAC = u"SIRE-1234567890-XYZ"_s;
-            if (more)
-                more(p);
-        }));
+        cattletest::insertCalf<Podmlad>(
+            *session, {.born = kToday - 30, .book = u"A05"_s, .breed = u"ANGUS"_s, .sire = u"SIRE-1234567890-XYZ"_s}, tattoo,
+            id, number, more);
     }
 
     // The calf of `tattoo` into the windows' young-stock buffer, as a list leaves it.

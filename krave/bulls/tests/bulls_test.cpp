@@ -22,6 +22,7 @@
 #include "krave_dict/tables/XXB.h"
 #include "krave_dict/tables/ZLaktac.h"
 
+#include "families/cattle/tests/bulls/cattlecentralpicker.h"
 #include "families/cattle/bulls/bullservice.h"
 
 #include "platform/data/exec.h"
@@ -404,17 +405,11 @@ TEST_P(BullsTest, CentralPickerLeavesItsChoiceOrNothing)
     centralBull(22, u"B22"_s);
     windows = newSession();
     ASSERT_TRUE(windows->connect());
-    EXPECT_EQ(run<ui::ListWindow>(u"BrowseBikoviGOO"_s, RequestCode::Select, [](ui::ListWindow &list) {
-                  list.list()->setCurrentIndex(1);
-                  list.selectCurrent();
-              }),
-              ResponseCode::Completed);
-    EXPECT_EQ(windows->record<GBIKOVI>().HB, u"B22"_s);
-    EXPECT_EQ(windows->record<GBIKOVI>().KLJUC, 22);
-    // Left without a choice after an earlier pick: nothing is handed back.
-    EXPECT_EQ(run<ui::ListWindow>(u"BrowseBikoviGOO"_s, RequestCode::Select, [](ui::ListWindow &) {}), ResponseCode::Cancelled);
-    EXPECT_EQ(windows->record<GBIKOVI>().HB, QString());
-    EXPECT_EQ(windows->record<GBIKOVI>().KLJUC, 0);
+    cattletest::expectCentralPickerLeavesItsChoiceOrNothing<GBIKOVI>(
+        [this](const std::function<void(ui::ListWindow &)> &act) {
+            return run<ui::ListWindow>(u"BrowseBikoviGOO"_s, RequestCode::Select, act);
+        },
+        *windows, u"B22"_s);
 }
 
 TEST_P(BullsTest, FormTakesOverThePickedCentralBull)

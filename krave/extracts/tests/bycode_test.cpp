@@ -4,7 +4,7 @@
 
 #include "kravetestsupport.h"
 #include "krave/herdbook/kraveextractprofile.h"
-#include "krave/herdbook/tests/printqstring.h"
+#include "platform/core/tests/qtprint.h"
 
 #include "common/extracts/orders.h"
 #include "krave/extracts/bycode.h"

@@ -5,7 +5,7 @@
 // work table's extract lines and subsidy rows.
 
 #include "kravetestsupport.h"
-#include "krave/herdbook/tests/printqstring.h"
+#include "platform/core/tests/qtprint.h"
 
 #include "common/extracts/extract300.h"
 #include "krave/extracts/extract300windows.h"

@@ -8,7 +8,7 @@
 
 #include "families/cattle/tests/extracts/printedtext.h"
 #include "krave/herdbook/kraveextractprofile.h"
-#include "krave/herdbook/tests/printqstring.h"
+#include "platform/core/tests/qtprint.h"
 
 #include "common/extracts/extractrows.h"
 #include "krave/extracts/kraveorderwindows.h"

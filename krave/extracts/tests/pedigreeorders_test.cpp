@@ -5,7 +5,7 @@
 
 #include "kravetestsupport.h"
 #include "krave/herdbook/kraveextractprofile.h"
-#include "krave/herdbook/tests/printqstring.h"
+#include "platform/core/tests/qtprint.h"
 
 #include "common/extracts/pedigreeorders.h"
 #include "krave_dict/tables/BIKOVI.h"

@@ -6,7 +6,7 @@
 
 #include "kravetestsupport.h"
 #include "krave/extracts/kravepedigreeorders.h"
-#include "krave/herdbook/tests/printqstring.h"
+#include "platform/core/tests/qtprint.h"
 
 #include "common/extracts/pedigreetransfer.h"
 #include "common/registry/transfercode.h"

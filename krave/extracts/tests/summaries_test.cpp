@@ -4,7 +4,7 @@
 
 #include "kravetestsupport.h"
 #include "families/cattle/tests/extracts/printedtext.h"
-#include "krave/herdbook/tests/printqstring.h"
+#include "platform/core/tests/qtprint.h"
 
 #include "common/extracts/summaries.h"
 #include "krave/extracts/kravesummaries.h"

@@ -3,7 +3,7 @@
 // heifers), the name split at the last blank, who records, and the printed form.
 
 #include "kravetestsupport.h"
-#include "printqstring.h"
+#include "platform/core/tests/qtprint.h"
 
 #include "common/applications/applicant.h"
 #include "krave/herdbook/applications.h"

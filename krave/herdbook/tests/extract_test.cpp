@@ -5,7 +5,7 @@
 
 #include "kravetestsupport.h"
 #include "krave/herdbook/kraveextractprofile.h"
-#include "printqstring.h"
+#include "platform/core/tests/qtprint.h"
 
 #include "common/extracts/extractrows.h"
 #include "krave/herdbook/extract.h"

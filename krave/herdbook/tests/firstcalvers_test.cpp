@@ -4,7 +4,7 @@
 // HF only from first-calvers); the request letter and the first-calver prints.
 
 #include "kravetestsupport.h"
-#include "printqstring.h"
+#include "platform/core/tests/qtprint.h"
 
 #include "families/cattle/tests/extracts/cattleframefixture.h"
 

@@ -4,7 +4,7 @@
 // status read back and the take-over of the issued numbers.
 
 #include "kravetestsupport.h"
-#include "printqstring.h"
+#include "platform/core/tests/qtprint.h"
 
 #include "families/cattle/tests/requests/requestexchangefixture.h"
 #include "families/cattle/tests/requests/sendfailures.h"
@@ -48,21 +48,8 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         profile = krave::herdbook::requestProfile(session->dialect());
-        datatest::insertRow<krave::Rase>(*session, [](krave::Rase &r) {
-            r.RASA = QStringLiteral("HF");
-            r.IDRASE = 7;
-        });
-        datatest::insertRow<krave::BIKOVI>(*session, [](krave::BIKOVI &b) {
-            b.HB = QStringLiteral("HB1");
-            b.IME_BIKA = QStringLiteral("Bik Jedan");
-            b.KLJUC = 55;
-        });
-        datatest::insertRow<krave::HIDOVI>(*session, [](krave::HIDOVI &h) {
-            h.SH_VLASNIKA = QStringLiteral("0001");
-            h.HID = QStringLiteral("H1");
-            h.HIDADRESA = QStringLiteral("Glavna 1");
-            h.HIDMESTO = QStringLiteral("Bogatić");
-        });
+        plantBreedBullAndHolding<krave::Rase, krave::BIKOVI, krave::HIDOVI>(QStringLiteral("HF"), 7,
+                                                                             QStringLiteral("Bik Jedan"));
         kravetest::Herd herd(*session);
         herd.animalDefaults = [this](krave::GRLA &g) {
             g.RASA = QStringLiteral("HF");

@@ -7,6 +7,7 @@
 #include "reproductiontestsupport.h"
 
 #include "families/cattle/tests/reproduction/cattleanimalprints.h"
+#include "families/cattle/tests/reproduction/cattlereproductionherd.h"
 
 #include "krave/reproduction/kravereproductionprints.h"
 #include "krave_dict/tables/GRLA.h"
@@ -36,37 +37,23 @@ protected:
         state->setSetting(QStringLiteral("NAZIVFIRME"), QStringLiteral("Odgajivačka služba"));
         bull(QStringLiteral("B1"), QStringLiteral("SIM"), 1, QStringLiteral("Bor"));
         bull(QStringLiteral("B2"), QStringLiteral("HF"), 2, QStringLiteral("Grom"));
-        // COW1: ten calvings, the fourth registered by text.
-        herd.animal(QStringLiteral("COW1"), QStringLiteral("0001"), [](GRLA &g) {
-            g.IME_GRLA = QStringLiteral("Milka");
-            g.RASA = QStringLiteral("SIM");
-            g.OTAC = QStringLiteral("B1");
-        });
-        for (int n = 1; n <= 10; ++n)
-            herd.calving(QStringLiteral("COW1"), kPrintDay + n * 400, n, [n](Promene &p) {
-                p.DAT_OS = kPrintDay + n * 400 - 280;
-                p.DATUM_O = kPrintDay + n * 400 - 280;
-                p.BIK_OS = n % 2 ? QStringLiteral("B1") : QStringLiteral("NN");
-                p.ID_TELETA = QStringLiteral("CALF%1").arg(n, 2, 10, QLatin1Char('0'));
-                p.KNJIGA = QStringLiteral("K");
-                p.GODREG = qint16(1990 + n);
-                p.REGBR = 100 + n;
-                if (n == 4)
-                    p.REGISTAR2 = QStringLiteral("R2-77");
-            });
-        herd.insemination(QStringLiteral("COW1"), kPrintDay + 400 - 280, [](Osemen &o) { o.BIK_OS = QStringLiteral("B1"); });
-        herd.insemination(QStringLiteral("COW1"), kPrintDay + 5000, [](Osemen &o) {
-            o.BIK_OS = QStringLiteral("B2");
-            o.NALAZ = QStringLiteral("steona");
-        });
-        // COW2: one insemination and no calving; COW3: culled.
-        herd.animal(QStringLiteral("COW2"), QStringLiteral("0001"), [](GRLA &g) { g.IME_GRLA = QStringLiteral("Zora"); });
-        herd.insemination(QStringLiteral("COW2"), kPrintDay + 130, [](Osemen &o) { o.BIK_OS = QStringLiteral("B2"); });
-        herd.animal(QStringLiteral("COW3"), QStringLiteral("0001"), [](GRLA &g) {
-            g.IME_GRLA = QStringLiteral("Šara");
-            g.STATUS = QStringLiteral("I");
-        });
-        herd.insemination(QStringLiteral("COW3"), kPrintDay + 200, [](Osemen &o) { o.BIK_OS = QStringLiteral("B1"); });
+        cattletest::plantReproductionHerd<GRLA, Promene>(
+            {.animal = [this](const QString &id, const std::function<void(GRLA &)> &more) {
+                 herd.animal(id, QStringLiteral("0001"), more);
+             },
+             .calving = [this](const QString &id, qint32 day, int parity, const std::function<void(Promene &)> &more) {
+                 herd.calving(id, day, parity, more);
+             },
+             .insemination = [this](const QString &id, qint32 day, const QString &bullHb, const QString &finding) {
+                 herd.insemination(id, day, [&](Osemen &o) {
+                     o.BIK_OS = bullHb;
+                     if (!finding.isEmpty())
+                         o.NALAZ = finding;
+                 });
+             },
+             .breed = QStringLiteral("SIM"),
+             .sire = QStringLiteral("B1")},
+            kPrintDay);
     }
 
     QString print(Print kind, const reproduction::PrintOptions &options = {})
@@ -126,15 +113,10 @@ TEST_P(ReproductionPrintTest, CardTableShowsTheCalvingOfEachInsemination)
 TEST_P(ReproductionPrintTest, OwnerCardsLeaveCulledAnimalsOut)
 {
     current(QStringLiteral("COW3"));
-    for (Print kind : {Print::OwnerBlankCards, Print::OwnerCardTables, Print::OwnerCalvingCards}) {
-        const QString text = print(kind);
-        EXPECT_TRUE(text.contains(QStringLiteral("COW1"))) << int(kind);
-        EXPECT_TRUE(text.contains(QStringLiteral("COW2"))) << int(kind);
-        EXPECT_FALSE(text.contains(QStringLiteral("COW3"))) << int(kind);
-        EXPECT_FALSE(text.contains(QStringLiteral("Šara"))) << int(kind);
-    }
-    for (Print kind : {Print::BlankCard, Print::CardTable, Print::CalvingCard})
-        EXPECT_TRUE(print(kind).contains(QStringLiteral("Šara"))) << int(kind);
+    cattletest::expectOwnerCardsLeaveTheCulledOut([this](Print kind) { return print(kind); },
+                                                  {Print::OwnerBlankCards, Print::OwnerCardTables, Print::OwnerCalvingCards},
+                                                  {Print::BlankCard, Print::CardTable, Print::CalvingCard},
+                                                  {QStringLiteral("COW3"), QStringLiteral("Šara")});
 }
 
 // Both limits of the period count; the caller's query narrows one run only.

@@ -89,21 +89,9 @@ protected:
 
     void calf(const QString &tattoo, const QString &id, int number, const kravetest::Herd::More<Podmlad> &more = {})
     {
-        ASSERT_TRUE(datatest::insertRow<Podmlad>(*session, [&](Podmlad &p) {
-            p.TETOVIR_GR = tattoo;
-            p.IDG = id;
-            p.SH_VLASNIKA = QStringLiteral("0001");
-            p.IDM = QStringLiteral("DAM");
-            p.TM = QStringLiteral("T-DAM");
-            p.DATUM = kToday - 30;
-            p.KNJIGA = QStringLiteral("H05");
-            p.GODREG = 2025;
-            p.REGBR = number;
-            p.RASA = QStringLiteral("MEL");
-            p.STATUS_T = QStringLiteral("Ž");
-            if (more)
-                more(p);
-        }));
+        cattletest::insertCalf<Podmlad>(*session, {.born = kToday - 30, .book = QStringLiteral("H05"),
+                                                   .breed = QStringLiteral("MEL"), .sire = QString()},
+                                        tattoo, id, number, more);
     }
 
     // The calf of `tattoo` into the windows' young-stock buffer, as a list leaves it.
