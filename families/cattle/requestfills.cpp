@@ -31,6 +31,8 @@ requests::RequestProfile requestProfile(const data::Dialect &d, const data::Tabl
     p.animalHolding = QStringLiteral("HID");
     p.eventAnimal = QStringLiteral("IDG");
     p.eventDate = QStringLiteral("DATUM_T");
+    p.lineBirthDay = QStringLiteral("DATUM_T");
+    p.lineBirthDate = QStringLiteral("DATUM_T1");
     p.holdingNumber = QStringLiteral("HID");
     p.holdingAddress = QStringLiteral("HIDADRESA");
     p.holdingPlace = QStringLiteral("HIDMESTO");

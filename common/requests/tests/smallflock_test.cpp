@@ -59,6 +59,8 @@ RequestProfile flockProfile(const data::Dialect &d)
     p.animalHolding = u"HID"_s;
     p.eventAnimal = u"IDM"_s;
     p.eventDate = u"DATUM"_s;
+    p.lineBirthDay = u"DATUM_T"_s;
+    p.lineBirthDate = u"DATUM_T1"_s;
     p.holdingNumber = u"HID"_s;
     p.holdingAddress = u"HIDADRESA"_s;
     p.holdingPlace = u"HIDMESTO"_s;
