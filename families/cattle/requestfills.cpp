@@ -132,6 +132,8 @@ requests::RequestWindowFields requestWindowFields(const QString &breedPicture)
     w.lineOwnerName = u"VLASNIK"_s;
     w.lineUnmatched = u"OKLJUC"_s;
 
+    w.headWithoutLinear = u"BEZLO"_s;
+    w.headFirstCalversOnly = u"SAMOPRVOTELKE"_s;
     w.identifierPrompt = u"IDG:"_s;
     w.lineTattoo = u"TETOVIR_GR"_s;
     w.lineBirth = u"DATUMR"_s;
