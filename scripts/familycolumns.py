@@ -252,9 +252,12 @@ NAMES_ONLY = re.compile(r"\s*(?:[A-Za-z_]\w*\.)?[A-Z_][A-Z0-9_]*(?:\s*,\s*(?:[A-
 
 
 # The first argument of a call that takes a label or a header (a column's
-# header before its field), or a text measured on the screen.
-LABEL_CALL = re.compile(r"\b(?:checkBox|optionGroup|column|horizontalAdvance|setText|setWindowTitle)\(\s*"
-                        r"(?:QStringLiteral\(|QString::fromLatin1\(|QLatin1String\(|u8|u)?$")
+# header before its field), or a text measured on the screen; the text a
+# print's text item prints (its third argument, after the position); the
+# common header a list's columns are grouped under.
+WRAPPER = r"(?:QStringLiteral\(|QString::fromLatin1\(|QLatin1String\(|u8|u)?$"
+LABEL_CALL = re.compile(r"(?:\b(?:checkBox|optionGroup|column|horizontalAdvance|setText|setWindowTitle)\(\s*"
+                        r"|\bItem::text\(\s*[^,()]+,\s*[^,()]+,\s*|\.group\s*=\s*)" + WRAPPER)
 TABLE_ALIAS = re.compile(r"\b(?:FROM|JOIN)\s+[^\s,()]+\s+(?:AS\s+)?$")
 
 

@@ -63,9 +63,9 @@ ui::ListDeclaration registerBooksList(const data::TableDef &books, const Registe
     d.column(QStringLiteral("Knjiga"), f(columns.code), layout.codePicture);
     d.column(QStringLiteral("Naziv knjige"), f(columns.name), QStringLiteral("@s30"));
     d.column(QStringLiteral("Datum zaključenja"), f(columns.closed), layout.closedPicture);
-    const QString last = QStringLiteral("POSLEDNJI");
-    d.column(QStringLiteral("GODINA"), f(columns.year), layout.yearPicture).group = last;
-    d.column(QStringLiteral("REG.BR."), f(columns.lastNumber), QStringLiteral("@n_5b")).group = last;
+    // The year and the last number stand under one header.
+    d.column(QStringLiteral("GODINA"), f(columns.year), layout.yearPicture).group = QStringLiteral("POSLEDNJI");
+    d.column(QStringLiteral("REG.BR."), f(columns.lastNumber), QStringLiteral("@n_5b")).group = QStringLiteral("POSLEDNJI");
     d.order(QStringLiteral("&1) Knjiga"), books.keyIndex(columns.byCode.toLatin1().constData()), ui::LocatorKind::Incremental);
     d.order(QStringLiteral("&2) Naziv"), books.keyIndex(columns.byName.toLatin1().constData()), ui::LocatorKind::Incremental);
     d.action({.name = QStringLiteral("register"), .text = QStringLiteral("&VIDI KNJIGU"),

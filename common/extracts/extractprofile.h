@@ -143,20 +143,97 @@ struct ExtractProfile
         QString place = {};
     } holdings;
 
-    // The engine's own tables: the central e-extract table (the central layout:
-    // IDOOO, OZNAKA, REDBR, ...), the work table of a period's first-calvers
-    // (REC_ID, R_STR, R_LONG, R_SHORT), the orders' head (BROJ, POSLEDNJI_KOD,
-    // BROJ_GRLA, BROJ_VLASNIKA), their owner lines (BROJ, SH_VLASNIKA, NAPOMENA,
-    // BROJ_GRLA) and the certified copy of the central rows (the central layout).
+    // The engine's own tables: the central e-extract table (its columns
+    // `central`), the work table of a period's first-calvers (REC_ID, R_STR,
+    // R_LONG, R_SHORT), the orders' head (BROJ, POSLEDNJI_KOD, BROJ_GRLA,
+    // BROJ_VLASNIKA), their owner lines (BROJ, SH_VLASNIKA, NAPOMENA,
+    // BROJ_GRLA) and the certified copy of the central rows (the same columns).
     QString sent = {};
     QString firstCalvers = {};
     QString orderHead = {};
     QString orderLines = {};
     QString certified = {};
     // The pedigree orders' head (BROJ, BROJGRLA) and items (BROJ, RB, ID, SH_ODG,
-    // DATUM_PROD and the item's columns, pedigreeorders.h).
+    // DATUM_PROD and the item's own columns, `pedigreeItem`).
     QString pedigreeHead = {};
     QString pedigreeItems = {};
+
+    // The central e-extract table's columns, the program's layout of it: the
+    // organisation's and the send's, then a line's (ExtractLine, extractrows.h).
+    // A send writes, and a read of the sent rows reads, only the columns that
+    // are named here and that the program's table has; a read takes one it
+    // lacks as blank. Required: organisation, mark.
+    struct Central
+    {
+        QString organisation = {};      // the sending organisation's identifier
+        QString office = {};            // the regional organisation's identifier
+        QString holdingNumber = {};     // the owner's identifier
+        QString year = {};
+        QString supplement = {};
+        QString number = {};            // the line's serial number
+        QString name = {};
+        QString tattoo = {};
+        QString herdBook = {};
+        QString part = {};
+        QString identifier = {};
+        QString birth = {};
+        QString calfRegister = {};
+        QString showNumber = {};
+        QString sireName = {};
+        QString sireHerdBook = {};
+        QString damTattoo = {};
+        QString damHerdBook = {};
+        QString damPart = {};
+        QString dam = {};
+        QString sex = {};
+        QString lastCalving = {};
+        QString lastInsemination = {};
+        QString breed = {};
+        QString owner = {};             // the owner's name
+        QString place = {};             // the owner's place
+        QString organisationName = {};
+        QString sentDay = {};
+        QString mark = {};              // the send's mark
+        QString shortIdentifier = {};
+        QString sireKey = {};
+        QString holding = {};
+        QString holdingAddress = {};
+        QString holdingPlace = {};
+        QString address = {};           // the owner's address
+        QString parity = {};
+    } central;
+
+    // A pedigree item's own columns (PedigreeItem, pedigreeorders.h), the
+    // program's layout of its items' table. Required by an item's insert: all.
+    struct PedigreeItemColumns
+    {
+        QString tattoo = {};
+        QString herdBook = {};
+        QString category = {};
+        QString born = {};
+        QString calfRegister = {};
+        QString office = {};            // the regional organisation's code (written 0)
+        QString breed = {};
+        QString showNumber = {};
+        QString showYear = {};
+        QString officeName = {};
+        QString organisationName = {};
+        QString sire = {};
+        QString damHerdBook = {};
+        QString damId = {};
+        QString inseminated = {};
+        QString inseminationBull = {};
+        QString breederName = {};
+        QString breederAddress = {};
+        QString breederPlace = {};
+        QString newOwner = {};          // the new owner's code (written blank)
+        QString newName = {};
+        QString newAddress = {};
+        QString newPlace = {};
+        QString pedigree = {};
+        QString part = {};
+        QString damPart = {};
+    } pedigreeItem;
 
     // The work table of the 300 extract (extract300.h), named by the caller: the column of each
     // role; a role left empty is a column the program's table lacks. Required: table, number,

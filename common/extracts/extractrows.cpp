@@ -304,10 +304,12 @@ data::Result fillFirstCalvers(data::Session &session, const ExtractProfile &prof
     return s.execInTransaction();
 }
 
-QList<ExtractLine> sentLines(data::Session &session, const SentSelection &selection, data::Result *error)
+QList<ExtractLine> sentLines(data::Session &session, const ExtractProfile::Central &c, const SentSelection &selection,
+                             data::Result *error)
 {
     QList<ExtractLine> out;
-    data::Result r = requireRoles({{"table of the sent rows", &selection.table}});
+    data::Result r = requireRoles({{"table of the sent rows", &selection.table}, {"central organisation", &c.organisation},
+                                   {"central mark", &c.mark}});
     if (r)
         r = openTables(session, {selection.table});
     const auto day = [](const QVariant &v) -> qint32 {
@@ -318,27 +320,33 @@ QList<ExtractLine> sentLines(data::Session &session, const SentSelection &select
         const QDate d = QDate::fromString(v.toString().left(10), Qt::ISODate);
         return d.isValid() ? core::dayNumber(d) : v.toInt();
     };
-    // The columns of the central layout the table has; one it lacks reads as blank (a day as none).
+    // The columns of the layout the table has; one it lacks (or the layout leaves unnamed) reads as
+    // blank (a day as none).
     const data::TableDef *sent = session.dictionary().table(selection.table.toLatin1().constData());
-    const auto has = [sent](const char *name) { return sent && sent->fieldIndex(name) >= 0; };
-    const std::pair<const char *, const char *> read[] = {
-        {"REDBR", "0"}, {"IMEGRLA", "''"}, {"TETOVIR", "''"}, {"HB", "''"}, {"DEO", "''"}, {"ID", "''"}, {"ID4", "''"},
-        {"DATUM_R", "NULL"}, {"BROJ_REG", "''"}, {"REDBR_SMOTRA", "0"}, {"OTAC_HB", "''"}, {"OTAC_IME", "''"},
-        {"MAJKA_TETOVIR", "''"}, {"MAJKA_HB", "''"}, {"MAJKA_DEO", "''"}, {"MAJKA_ID", "''"}, {"DATUM_T", "NULL"},
-        {"DATUM_O", "NULL"}, {"RASA", "''"}, {"PARITET", "0"}, {"HID", "''"}, {"HIDADRESA", "''"}, {"HIDMESTO", "''"},
-        {"VLASNIK", "''"}, {"ADRESA", "''"}, {"MESTO", "''"}, {"IDVLASNIKA", "''"}, {"IDROO", "''"}, {"KLJUC_BIKA", "0"},
-        {"POL", "''"}};
+    const auto has = [sent](const QString &name) {
+        return sent && !name.isEmpty() && sent->fieldIndex(name.toLatin1().constData()) >= 0;
+    };
+    const std::pair<const QString *, const char *> read[] = {
+        {&c.number, "0"}, {&c.name, "''"}, {&c.tattoo, "''"}, {&c.herdBook, "''"}, {&c.part, "''"},
+        {&c.identifier, "''"}, {&c.shortIdentifier, "''"}, {&c.birth, "NULL"}, {&c.calfRegister, "''"},
+        {&c.showNumber, "0"}, {&c.sireHerdBook, "''"}, {&c.sireName, "''"}, {&c.damTattoo, "''"},
+        {&c.damHerdBook, "''"}, {&c.damPart, "''"}, {&c.dam, "''"}, {&c.lastCalving, "NULL"},
+        {&c.lastInsemination, "NULL"}, {&c.breed, "''"}, {&c.parity, "0"}, {&c.holding, "''"},
+        {&c.holdingAddress, "''"}, {&c.holdingPlace, "''"}, {&c.owner, "''"}, {&c.address, "''"}, {&c.place, "''"},
+        {&c.holdingNumber, "''"}, {&c.office, "''"}, {&c.sireKey, "0"}, {&c.sex, "''"}};
     QStringList columns, order;
     for (const auto &[name, none] : read)
-        columns << QLatin1String(has(name) ? name : none);
-    for (const char *name : {"VLASNIK", "ID4", "ID"})
-        if (has(name))
-            order << QLatin1String(name);
+        columns << (has(*name) ? *name : QLatin1String(none));
+    for (const QString *name : {&c.owner, &c.shortIdentifier, &c.identifier})
+        if (has(*name))
+            order << *name;
     if (r) {
-        data::Statement s(session, QStringLiteral("SELECT %1 FROM {%2} WHERE IDOOO = :org AND OZNAKA = :code%3%4")
+        data::Statement s(session, QStringLiteral("SELECT %1 FROM {%2} WHERE %5 = :org AND %6 = :code%3%4")
                                        .arg(columns.join(QStringLiteral(", ")), selection.table,
-                                            selection.owner ? QStringLiteral(" AND IDVLASNIKA = :owner") : QString(),
-                                            order.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", "))));
+                                            selection.owner ? QStringLiteral(" AND %1 = :owner").arg(c.holdingNumber)
+                                                            : QString(),
+                                            order.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", ")),
+                                            c.organisation, c.mark));
         s.bind(QStringLiteral("org"), clip(selection.organisation));
         s.bind(QStringLiteral("code"), clip(selection.code));
         if (selection.owner)
@@ -403,7 +411,9 @@ ExtractSendOutcome sendExtract(data::Session &session, const ExtractProfile &pro
     ExtractSendOutcome out;
     out.mark = QStringLiteral("NEUSPELO SLANJE eIZVODA");
     const Internal::ExtractSql sql(profile);
-    data::Result r = requireRoles({{"central table of the e-extract", &profile.sent}});
+    const ExtractProfile::Central &c = profile.central;
+    data::Result r = requireRoles({{"central table of the e-extract", &profile.sent},
+                                   {"central organisation", &c.organisation}, {"central mark", &c.mark}});
     if (r)
         r = openTables(session, {profile.sent});
     const QString id = clip(org.id);
@@ -419,7 +429,8 @@ ExtractSendOutcome sendExtract(data::Session &session, const ExtractProfile &pro
         QDateTime at = now;
         mark = extractMark(at);
         for (int tries = 0; tries < 3600; ++tries) {
-            data::Statement s(session, sql(QStringLiteral("SELECT COUNT(*) FROM {sent} WHERE IDOOO = :org AND OZNAKA = :mark")));
+            data::Statement s(session, sql(QStringLiteral("SELECT COUNT(*) FROM {sent} WHERE %1 = :org AND %2 = :mark")
+                                               .arg(c.organisation, c.mark)));
             s.bind(QStringLiteral("org"), id);
             s.bind(QStringLiteral("mark"), mark);
             if (data::Result e = s.exec(); !e)
@@ -436,26 +447,30 @@ ExtractSendOutcome sendExtract(data::Session &session, const ExtractProfile &pro
         const QString p = dialect.cast(QStringLiteral(":") + QLatin1String(name), QStringLiteral("INTEGER"));
         return QStringLiteral("CASE WHEN %1 > 0 THEN %2 END").arg(p, dialect.dayToDate(p));
     };
-    // The columns the program's central table has: a column it lacks is not written.
-    const QList<std::pair<const char *, QString>> columns{
-        {"IDOOO", QStringLiteral(":org")}, {"IDROO", QStringLiteral(":roo")}, {"IDVLASNIKA", QStringLiteral(":bpg")},
-        {"GODINA", QStringLiteral(":god")}, {"DOPUNA", QStringLiteral(":dopuna")}, {"REDBR", QStringLiteral(":rb")},
-        {"IMEGRLA", QStringLiteral(":ime")}, {"TETOVIR", QStringLiteral(":tet")}, {"HB", QStringLiteral(":hb")},
-        {"DEO", QStringLiteral(":deo")}, {"ID", QStringLiteral(":id")}, {"DATUM_R", date("dr")},
-        {"BROJ_REG", QStringLiteral(":reg")}, {"REDBR_SMOTRA", QStringLiteral(":smotra")}, {"OTAC_IME", QStringLiteral(":oime")},
-        {"OTAC_HB", QStringLiteral(":ohb")}, {"MAJKA_TETOVIR", QStringLiteral(":mtet")}, {"MAJKA_HB", QStringLiteral(":mhb")},
-        {"MAJKA_DEO", QStringLiteral(":mdeo")}, {"MAJKA_ID", QStringLiteral(":mid")}, {"POL", QStringLiteral(":pol")},
-        {"DATUM_T", date("dt")}, {"DATUM_O", date("dpo")}, {"RASA", QStringLiteral(":rasa")},
-        {"VLASNIK", QStringLiteral(":vla")}, {"MESTO", QStringLiteral(":mes")}, {"NAZIV_OOO", QStringLiteral(":ooo")},
-        {"DATUMSLANJA", date("danas")}, {"OZNAKA", QStringLiteral(":mark")}, {"ID4", QStringLiteral(":id4")},
-        {"KLJUC_BIKA", QStringLiteral(":kljuc")}, {"HID", QStringLiteral(":hid")}, {"HIDADRESA", QStringLiteral(":hidadr")},
-        {"HIDMESTO", QStringLiteral(":hidmes")}, {"ADRESA", QStringLiteral(":adr")}, {"PARITET", QStringLiteral(":par")}};
+    // The columns of the layout the program's central table has: a column it lacks (or the
+    // layout leaves unnamed) is not written.
+    const QList<std::pair<const QString *, QString>> columns{
+        {&c.organisation, QStringLiteral(":org")}, {&c.office, QStringLiteral(":roo")},
+        {&c.holdingNumber, QStringLiteral(":bpg")}, {&c.year, QStringLiteral(":god")},
+        {&c.supplement, QStringLiteral(":dopuna")}, {&c.number, QStringLiteral(":rb")}, {&c.name, QStringLiteral(":ime")},
+        {&c.tattoo, QStringLiteral(":tet")}, {&c.herdBook, QStringLiteral(":hb")}, {&c.part, QStringLiteral(":deo")},
+        {&c.identifier, QStringLiteral(":id")}, {&c.birth, date("dr")}, {&c.calfRegister, QStringLiteral(":reg")},
+        {&c.showNumber, QStringLiteral(":smotra")}, {&c.sireName, QStringLiteral(":oime")},
+        {&c.sireHerdBook, QStringLiteral(":ohb")}, {&c.damTattoo, QStringLiteral(":mtet")},
+        {&c.damHerdBook, QStringLiteral(":mhb")}, {&c.damPart, QStringLiteral(":mdeo")}, {&c.dam, QStringLiteral(":mid")},
+        {&c.sex, QStringLiteral(":pol")}, {&c.lastCalving, date("dt")}, {&c.lastInsemination, date("dpo")},
+        {&c.breed, QStringLiteral(":rasa")}, {&c.owner, QStringLiteral(":vla")}, {&c.place, QStringLiteral(":mes")},
+        {&c.organisationName, QStringLiteral(":ooo")}, {&c.sentDay, date("danas")}, {&c.mark, QStringLiteral(":mark")},
+        {&c.shortIdentifier, QStringLiteral(":id4")}, {&c.sireKey, QStringLiteral(":kljuc")},
+        {&c.holding, QStringLiteral(":hid")}, {&c.holdingAddress, QStringLiteral(":hidadr")},
+        {&c.holdingPlace, QStringLiteral(":hidmes")}, {&c.address, QStringLiteral(":adr")},
+        {&c.parity, QStringLiteral(":par")}};
     const data::TableDef *central = session.dictionary().table(profile.sent.toLatin1().constData());
     QStringList names, values;
     for (const auto &[name, value] : columns) {
-        if (central && central->fieldIndex(name) < 0)
+        if (name->isEmpty() || (central && central->fieldIndex(name->toLatin1().constData()) < 0))
             continue;
-        names << QLatin1String(name);
+        names << *name;
         values << value;
     }
     const QString insert = sql(QStringLiteral("INSERT INTO {sent} (%1) VALUES (%2)")

@@ -93,7 +93,9 @@ struct SentSelection
     QString code;
     std::optional<QString> owner = std::nullopt;
 };
-QList<ExtractLine> sentLines(data::Session &session, const SentSelection &selection, data::Result *error = nullptr);
+// The table's columns are the program's layout of its central table (`ExtractProfile::central`).
+QList<ExtractLine> sentLines(data::Session &session, const ExtractProfile::Central &columns, const SentSelection &selection,
+                             data::Result *error = nullptr);
 
 // "2025-08-01-093015".
 QString extractMark(const QDateTime &now);

@@ -384,8 +384,8 @@ void filterOrderAnimals(ui::ListDeclaration &d, const ExtractProfile &p, const A
     if (!condition.isEmpty())
         filter += u" AND "_s + condition;
     if (herdKinds) {
-        d.value(u"VRSTAGRLA"_s, herdKind);
-        filter += u" AND "_s + name(an.herdKind) + u" = VRSTAGRLA"_s;
+        d.value(u"X_HERDKIND"_s, herdKind);
+        filter += u" AND "_s + name(an.herdKind) + u" = X_HERDKIND"_s;
     }
     d.filter = filter;
 }

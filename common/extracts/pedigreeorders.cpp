@@ -241,18 +241,52 @@ data::Result fillPedigreeItem(data::Session &session, const ExtractProfile &t, c
 
 data::Result insertPedigreeItem(data::Session &session, const ExtractProfile &t, const PedigreeItem &i)
 {
+    const ExtractProfile::PedigreeItemColumns &c = t.pedigreeItem;
+    // The item's own columns in the insert's order, each with its value's name (or its fixed value).
+    const struct { const char *role; const QString *column; const char16_t *value; } own[] = {
+        {"tattoo", &c.tattoo, u":tetovir"},
+        {"herdBook", &c.herdBook, u":hb"},
+        {"category", &c.category, u":kategorija"},
+        {"born", &c.born, u":datumr"},
+        {"calfRegister", &c.calfRegister, u":regbr"},
+        {"office", &c.office, u"0"},
+        {"breed", &c.breed, u":rasa"},
+        {"showNumber", &c.showNumber, u":rbsmotra"},
+        {"showYear", &c.showYear, u":godsmotra"},
+        {"officeName", &c.officeName, u":nazivroo"},
+        {"organisationName", &c.organisationName, u":nazivooo"},
+        {"sire", &c.sire, u":otac"},
+        {"damHerdBook", &c.damHerdBook, u":hbm"},
+        {"damId", &c.damId, u":idm"},
+        {"inseminated", &c.inseminated, u":datumos"},
+        {"inseminationBull", &c.inseminationBull, u":bikos"},
+        {"breederName", &c.breederName, u":nazivo"},
+        {"breederAddress", &c.breederAddress, u":adresao"},
+        {"breederPlace", &c.breederPlace, u":mestoo"},
+        {"newOwner", &c.newOwner, u"''"},
+        {"newName", &c.newName, u":nazivv"},
+        {"newAddress", &c.newAddress, u":adresav"},
+        {"newPlace", &c.newPlace, u":mestov"},
+        {"pedigree", &c.pedigree, u":pedigre"},
+        {"part", &c.part, u":deogme"},
+        {"damPart", &c.damPart, u":mdeogme"}};
     if (data::Result r = itemRoles(t); !r)
         return r;
+    for (const auto &o : own) {
+        if (o.column->isEmpty())
+            return missingRole(u"pedigree item's %1"_s.arg(QLatin1String(o.role)));
+    }
     if (data::Result r = openTables(session, {t.pedigreeItems}); !r)
         return r;
-    data::Statement s(session, sqlOf(
-        u"INSERT INTO {pedigreeItems} (BROJ, RB, TETOVIR, HB, KATEGORIJA, ID, DATUMR, REGBR, ROO, RASA, RBSMOTRA, GODSMOTRA, "
-        "NAZIV_ROO, NAZIV_OOO, IME_HB_O, HB_M, ID_M, DATUM_OS, BIK_OS, SH_ODG, NAZIV_O, ADRESA_O, MESTO_O, SH_VLA, "
-        "NAZIV_V, ADRESA_V, MESTO_V, DATUM_PROD, PEDIGRE, DEOGME, MDEOGME) VALUES (:broj, :rb, :tetovir, :hb, "
-        ":kategorija, :id, :datumr, :regbr, 0, :rasa, :rbsmotra, :godsmotra, :nazivroo, :nazivooo, :otac, :hbm, :idm, "
-        ":datumos, :bikos, :odg, :nazivo, :adresao, :mestoo, '', :nazivv, :adresav, :mestov, :datumprod, :pedigre, "
-        ":deogme, :mdeogme)"_s, t));
-    const QList<std::pair<const char16_t *, QVariant>> values{
+    QStringList columns{u"BROJ"_s, u"RB"_s, u"ID"_s, u"SH_ODG"_s, u"DATUM_PROD"_s};
+    QStringList values{u":broj"_s, u":rb"_s, u":id"_s, u":odg"_s, u":datumprod"_s};
+    for (const auto &o : own) {
+        columns << *o.column;
+        values << QString::fromUtf16(o.value);
+    }
+    data::Statement s(session, sqlOf(u"INSERT INTO {pedigreeItems} (%1) VALUES (%2)"_s
+                                         .arg(columns.join(u", "), values.join(u", ")), t));
+    const QList<std::pair<const char16_t *, QVariant>> bound{
         {u"broj", i.order},          {u"rb", i.number},           {u"tetovir", i.tattoo},
         {u"hb", i.herdBook},         {u"kategorija", i.category}, {u"id", i.id},
         {u"datumr", i.born},         {u"regbr", i.calfRegister},  {u"rasa", i.breed},
@@ -263,7 +297,7 @@ data::Result insertPedigreeItem(data::Session &session, const ExtractProfile &t,
         {u"mestoo", i.breederPlace}, {u"nazivv", i.newName},      {u"adresav", i.newAddress},
         {u"mestov", i.newPlace},     {u"datumprod", i.sold},      {u"pedigre", i.pedigree},
         {u"deogme", i.part},         {u"mdeogme", i.damPart}};
-    for (const auto &[name, value] : values)
+    for (const auto &[name, value] : bound)
         s.bind(QString::fromUtf16(name), value);
     return s.exec();
 }

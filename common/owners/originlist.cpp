@@ -56,7 +56,7 @@ report::Row originRow(const OriginAnimal &a, const OriginCells &cells)
     row.set(u"MOTAC1"_s, a.damFound ? a.damSire.trimmed().left(15) : QString());
     row.set(u"MOTAC2"_s, a.damFound ? a.damSireName.trimmed().left(25) : QString());
     row.set(u"IDMM"_s, a.damFound ? shownDam(a.damDam, a.damSecondDam).left(14) : QString());
-    row.set(u"MLEKA"_s, a.milk);
+    row.set(u"MLEKAGRLA"_s, a.milk);
     row.set(u"MMLEKA"_s, a.damMilk);
     row.set(u"MMMLEKA"_s, a.damDamMilk);
     return row;
@@ -96,7 +96,7 @@ report::ReportDefinition originListDefinition(const QString &name, const OriginL
     const struct { QString field; double x, y; QString picture; bool free; } cells[] = {
         {own.id, 0.5, 1, id, false},        {own.tattoo, 18.5, 1, u"@s13"_s, false}, {own.born, 38.5, 1, u"@d5"_s, false},
         {own.breed, 51.5, 1, u"@s12"_s, true}, {own.grade, 64.5, 1, u"@s3"_s, false}, {own.status, 71.5, 1, u"@s1"_s, false},
-        {u"MLEKA"_s, 76.5, 1, u"@n6b"_s, false}, {own.sire, 86.5, 0, u"@s15"_s, true}, {u"IMEBIKA"_s, 86.5, 3, u"@s25"_s, false},
+        {u"MLEKAGRLA"_s, 76.5, 1, u"@n6b"_s, false}, {own.sire, 86.5, 0, u"@s15"_s, true}, {u"IMEBIKA"_s, 86.5, 3, u"@s25"_s, false},
         {u"IDM"_s, 112.5, 1, id, false},    {u"MMLEKA"_s, 131.5, 1, u"@n6b"_s, false}, {u"MOTAC1"_s, 142.5, 0, u"@s15"_s, true},
         {u"MOTAC2"_s, 142.5, 3, u"@s25"_s, false}, {u"IDMM"_s, 168.5, 1, id, false}, {u"MMMLEKA"_s, 186.5, 1, u"@n6b"_s, false},
         {u"NISTA"_s, 196, 1, u"@s1"_s, false}};

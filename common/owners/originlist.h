@@ -42,7 +42,7 @@ QString shownDam(const QString &dam, const QString &secondDam);
 // of birth, breed, class, status and sire, as the program's rows name them
 // (a program that reads its rows from a view keeps the view's names). The
 // rest of a line is the print's own: IDM, IMEBIKA, MOTAC1, MOTAC2, IDMM,
-// NISTA, MLEKA, MMLEKA, MMMLEKA. Nothing is filled by default.
+// NISTA, MLEKAGRLA, MMLEKA, MMMLEKA. Nothing is filled by default.
 struct OriginCells
 {
     QString id, tattoo, born, breed, grade, status, sire;

@@ -49,7 +49,7 @@ report::ReportDefinition ownerListDefinition(const OwnerListPrintOptions &option
                     {.title = u"MESTO"_s, .field = u"MES:NAZIV"_s, .picture = u"@s25"_s, .x = kPlace, .font = f},
                     {.title = u"ADRESA"_s, .field = u"ADRESA"_s, .picture = u"@s25"_s, .x = kAddress, .font = f},
                     {.title = u"BPG"_s, .field = u"BPG"_s, .picture = u"@N012"_s, .x = kBpg, .font = f},
-                    {.title = u"HID"_s, .field = u"HID1"_s, .picture = u"@s12"_s, .x = kHolding, .font = f},
+                    {.title = u"HID"_s, .field = u"PRVIHID"_s, .picture = u"@s12"_s, .x = kHolding, .font = f},
                     {.title = u"TELEFON"_s, .field = u"TELEFON1"_s, .picture = u"@s10"_s, .x = kPhone, .font = f},
                     {.title = u"E MAIL"_s, .field = u"EMAIL"_s, .picture = u"@s50"_s, .x = kMail, .font = f},
                     {.title = u"Broj , datum ug."_s, .field = u"BROJUGOVORA"_s, .picture = u"@s8"_s, .x = kContract, .font = f}},
@@ -63,7 +63,7 @@ report::ReportDefinition ownerListDefinition(const OwnerListPrintOptions &option
         if (b.kind != report::BandKind::Detail)
             continue;
         // Under the first holding and phone the second; the contract's date beside its number.
-        b.add(Item::field(kHolding, kSecondLine, u"HID2"_s, u"@s12"_s).font(f))
+        b.add(Item::field(kHolding, kSecondLine, u"DRUGIHID"_s, u"@s12"_s).font(f))
             .add(Item::field(kPhone, kSecondLine, u"TELEFON2"_s, u"@s10"_s).font(f))
             .add(Item::field(kContractDate, 0, u"DATUMUGOVORA"_s, u"@d5b"_s).font(f));
         for (double x : {kName, kPersonal, kPlace, kAddress, kBpg, kHolding, kPhone, kMail, kContract, 285.0})

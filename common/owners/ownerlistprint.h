@@ -76,8 +76,8 @@ std::unique_ptr<report::ViewReport> ownerListPrint(data::Session &session, const
     data::Session *s = &session;
     print->onRecord([s, label = QString::fromLatin1(Holdings::def().label)](report::ReportEngine &engine, const report::Row &row) {
         const QStringList holdings = ownerHoldingIds(*s, label, row.value(QStringLiteral("SH_VLASNIKA")).toString(), 2);
-        engine.setValue(QStringLiteral("HID1"), holdings.value(0));
-        engine.setValue(QStringLiteral("HID2"), holdings.value(1));
+        engine.setValue(QStringLiteral("PRVIHID"), holdings.value(0));
+        engine.setValue(QStringLiteral("DRUGIHID"), holdings.value(1));
     });
     return print;
 }

@@ -88,7 +88,7 @@ report::ReportDefinition ownerChangeRequestDefinition(const OwnerChangeRequestLa
         titles.add(Item::text(l.partX, 8, u"Део"_s).points(6));
     stack(item, l.animalX, 1, 5, {value(u"ID"_s, u"@s20"_s), value(u"TETOVIR"_s, u"@s15"_s), value(u"HB"_s, u"@s15"_s),
                                   value(u"PEDIGRE"_s, u"@s20"_s)});
-    stack(item, l.partX, l.partY, 5, {value(u"DEOGME"_s, u"@s1"_s)});
+    stack(item, l.partX, l.partY, 5, {value(l.partField, u"@s1"_s)});
     stack(titles, l.birthX, 5, 3, {title(u"Датум рођења"_s), title(u"Категорија"_s)});
     stack(item, l.birthX, 1, 5, {value(u"DATUMR"_s, l.birthPicture), value(u"KATEGORIJA"_s, u"@s20"_s)});
     titles.add(Item::text(l.showX, 1, u"Селекцијска смотра грла"_s).points(6).bold());

@@ -61,12 +61,13 @@ struct OwnerChangeRequestLayout
 
     // The items: the titles' and an item's height, the number's title lines,
     // the columns' left edges, the herd-book part beside the number (its title
-    // apart, or in the number's title line).
+    // apart, or in the number's title line) and the items' field that holds it.
     double titlesHeight = 22, itemHeight = 22;
     QStringList numberTitles{QStringLiteral("Редни број")};
     double animalX = 18;
     bool partTitleApart = true;
     double partX = 48, partY = 6;
+    QString partField = {};
     double birthX = 58, showX = 92, ownersX = 200;
 
     // The closing block: its height, the invoicing's left edge and top, the

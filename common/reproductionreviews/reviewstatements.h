@@ -1,21 +1,17 @@
 #pragma once
-// The reproduction reviews of the cattle programs and their quarterly list of
-// inseminations, each built in a session table by a fixed sequence of marked
-// statements over the tables and columns a program names (ReviewTables):
+// The reproduction reviews' statements over the tables and columns a program
+// names (ReviewTables), each a fixed sequence of marked statements into a
+// session table:
 //
 //  - fertilityReview: per breed and regional service the cows (opening
 //    number plus first calvings), calves, abortions, stillborn calves, twin
-//    and triplet births, second calvings; then fertilityPercentages;
-//  - reproductionStatus: per cow of one breed (with the breed it takes along) and
-//    service, the last and previous calving, the first and the conceiving
-//    insemination after it and the intervals between them;
-//  - inseminationList: every insemination of a period with the cow's last
-//    calving before it, her parity, the previous insemination and its number
-//    since the calving; matingList every natural mating whose bull's stay
-//    begins in the period.
+//    and triplet births, second calvings, into the work table whose columns
+//    the map names too (FertilityColumns); then fertilityPercentages.
 //
-// runEach runs them in order and goes on after a failure, which it tells as
-// the code, "#<mark> " and the driver's text.
+// The reproductive status and the quarterly lists, whose work tables keep the
+// cattle layout, are the cattle family's (families/cattle/reproductionreviews).
+// runEach runs a sequence in order and goes on after a failure, which it tells
+// as the code, "#<mark> " and the driver's text.
 
 #include "common/breeding/labelledstatements.h"
 
@@ -110,6 +106,22 @@ struct ReviewBreeds
     QString breed{}, number{};
 };
 
+// The fertility review's work table: the columns of a row's breed and
+// regional service and of each figure the review writes.
+struct FertilityColumns
+{
+    QString breed{}, office{};
+    QString openingCows{};       // the opening number of the year
+    QString firstCalvers{};      // the cows come in by their first calving
+    QString cowsLeft{};          // kept at 0
+    QString cows{};              // the opening number and the first calvers
+    QString males{}, females{}, calvesPercent{};
+    QString abortions{}, abortionsPercent{};
+    QString stillborn{}, stillbornPercent{};
+    QString twins{}, triplets{}, secondCalvings{};
+    QString calved{}, calvedPercent{}, notCalved{}, notCalvedPercent{};
+};
+
 struct ReviewTables
 {
     ReviewAnimals animals;
@@ -122,6 +134,7 @@ struct ReviewTables
     ReviewOpenings openings;
     ReviewBulls bulls;
     ReviewBreeds breeds;
+    FertilityColumns fertility;
     // The reproductive status's work table: its columns of the animal and of
     // its dam (the others are the review's own layout).
     QString statusAnimal, statusDam;
@@ -152,24 +165,24 @@ struct FertilityPeriod
     int openingYear = 0;          // the year of the opening numbers (the year of `to`)
 };
 
-// Marks "A", "A2", "B", "B1", "B2", "C", "D", "E", "F", "G", "H" into `work`
-// (the figures' layout: RASA, SH_SLUZBE, KRAVAPRE ... NIJEOTELJENOPROC).
+// Marks "A", "A2", "B", "B1", "B2", "C", "D", "E", "F", "G", "H" into `work`,
+// whose columns are the map's `fertility`.
 QList<LabelledStatement> fertilityReview(const QString &work, const FertilityPeriod &period,
                                          const ReviewTables &t);
 
 // One row's counts and what the review derives from them.
 struct FertilityFigures
 {
-    qint64 cows = 0;              // BROJKRAVA
-    qint64 males = 0;             // TELADIM
-    qint64 females = 0;           // TELADIZ
-    qint64 abortions = 0;         // POBACILO
-    qint64 stillborn = 0;         // MRTVO
-    qint64 twins = 0;             // OTELILO2
-    qint64 triplets = 0;          // OTELILO3
-    qint64 secondCalvings = 0;    // DVATELENJA (as counted; corrected here)
-    qint64 calved = 0;            // OTELJENO
-    qint64 notCalved = 0;         // NIJEOTELJENO
+    qint64 cows = 0;
+    qint64 males = 0;
+    qint64 females = 0;
+    qint64 abortions = 0;
+    qint64 stillborn = 0;
+    qint64 twins = 0;
+    qint64 triplets = 0;
+    qint64 secondCalvings = 0;    // as counted; corrected here
+    qint64 calved = 0;
+    qint64 notCalved = 0;
     double calvesPercent = 0;
     double abortionsPercent = 0;
     double stillbornPercent = 0;
@@ -181,76 +194,8 @@ struct FertilityFigures
 // calved and did not, and the percentages (0 over a divisor of 0).
 void deriveFertility(FertilityFigures &f);
 
-// Reads every row of `work`, derives its figures and writes them back.
-data::Result fertilityPercentages(data::Session &session, const QString &work);
-
-// ---- reproductive status ----
-
-struct StatusRequest
-{
-    qint32 day = 0;               // the review day
-    int office = 0;
-    QString breed = QString();    // with the breed it takes along (ReviewTables)
-};
-
-// Marks "A", "B", "C", "D", "D" into `work` (the service-period layout).
-QList<LabelledStatement> reproductionStatus(const QString &work, const StatusRequest &request,
-                                            const ReviewTables &t);
-
-// ---- quarterly insemination list ----
-
-struct ListPeriod
-{
-    int year = 0;
-    int quarter = 0;              // 0: the whole year
-    qint32 from = 0;
-    qint32 to = 0;
-};
-
-// The breeding year runs from October to September: quarter 1 is October to
-// December of the year before, 0 the whole year. False (and the period as it
-// was) for a quarter above 4.
-bool quarterPeriod(int year, int quarter, qint32 *from, qint32 *to);
-
-// organisation-year-quarter-day(5)-clock(7)
-QString listCode(const QString &organisation, int year, int quarter, qint32 today, qint32 clock);
-
-// The two quarterly lists: their rows have the layout of their central table.
-enum class ListKind { Inseminations, Matings };
-
-// The list's columns in order; the day-number columns (DATUMVOVN beside the
-// date DATUMVO) end in `dayEnding`.
-QString listColumns(ListKind kind, const QString &dayEnding = QStringLiteral("VN"));
-
-// Marks "a" to "f" into `work` (the e-report row of an insemination).
-QList<LabelledStatement> inseminationList(const data::Dialect &dialect, const QString &work, const ListPeriod &period,
-                                          const QString &code, const QString &organisation,
-                                          const ReviewTables &t, const QString &dayEnding = QStringLiteral("VN"));
-
-// Marks "a", "b", "d" into `work` (the e-report row of a mating): the cow,
-// the bull whose ID the mating names (none: empty bull fields), her last
-// calving and parity on the first day of the bull's stay, the calving
-// expected 290 days after it.
-QList<LabelledStatement> matingList(const data::Dialect &dialect, const QString &work, const ListPeriod &period,
-                                    const QString &code, const QString &organisation, const ReviewTables &t,
-                                    const QString &dayEnding = QStringLiteral("VN"));
-
-// Numbers REDBR from 1 within each code and office, in the print's order
-// (the day, ID4, the cow).
-data::Result numberListRows(data::Session &session, const QString &work, ListKind kind,
-                            const QString &dayEnding = QStringLiteral("VN"));
-
-struct SendOutcome
-{
-    data::Result result;
-    int rows = 0;
-    bool alreadySent = false;
-};
-
-// Copies every row of `work` into `central` in one transaction; refused (and
-// nothing added) when `central` already holds rows of the code. `columns` are
-// the list's (listColumns); empty: the insemination list's with "VN".
-SendOutcome sendList(data::Session &session, const QString &work, const QString &central, const QString &code,
-                     const QString &columns = QString());
+// Reads every row of `work` (its columns `columns`), derives its figures and
+// writes them back.
+data::Result fertilityPercentages(data::Session &session, const QString &work, const FertilityColumns &columns);
 
 } // namespace common::reviews

@@ -247,23 +247,29 @@ StepResult removeLinesOnOtherRequests(data::Session &session, const RequestProfi
 StepResult setLastCalving(data::Session &session, const RequestProfile &profile, qint32 number, qint32 requestDate,
                           const QString &animal)
 {
+    StepResult r;
+    r.tag = QStringLiteral("#F ");
+    r.result = Internal::requireRoles({{"lineBirthDay", profile.lineBirthDay}, {"lineBirthDate", profile.lineBirthDate}});
+    if (!r.ok())
+        return r;
     const QString one = animal.isEmpty() ? QString() : QStringLiteral(" AND l.%1 = :idg").arg(profile.lineAnimal);
     const QVariantMap values{{QStringLiteral("broj"), number}, {QStringLiteral("datum"), requestDate},
                              {QStringLiteral("idg"), animal}};
     const data::Dialect &d = session.dialect();
-    StepResult r = run(session, QStringLiteral("#F "),
-                       d.update(tableRef(profile.lines), QStringLiteral("l"),
-                                QStringLiteral("DATUM_T = (SELECT MAX(p.%2) FROM %1 p WHERE p.%3 = l.%4 AND p.%2 <= :datum)")
-                                    .arg(tableRef(profile.events), profile.eventDate, profile.eventAnimal,
-                                         profile.lineAnimal),
-                                QStringLiteral("l.BROJ = :broj") + one),
-                       values);
+    r = run(session, QStringLiteral("#F "),
+            d.update(tableRef(profile.lines), QStringLiteral("l"),
+                     QStringLiteral("%5 = (SELECT MAX(p.%2) FROM %1 p WHERE p.%3 = l.%4 AND p.%2 <= :datum)")
+                         .arg(tableRef(profile.events), profile.eventDate, profile.eventAnimal, profile.lineAnimal,
+                              profile.lineBirthDay),
+                     QStringLiteral("l.BROJ = :broj") + one),
+            values);
     if (!r.ok())
         return r;
-    const QString date = d.dayToDate(QStringLiteral("l.DATUM_T"));
+    const QString day = QStringLiteral("l.") + profile.lineBirthDay;
     return run(session, QStringLiteral("#F1 "),
                d.update(tableRef(profile.lines), QStringLiteral("l"),
-                        QStringLiteral("DATUM_T1 = CASE WHEN l.DATUM_T IS NULL THEN NULL ELSE %1 END").arg(date),
+                        QStringLiteral("%1 = CASE WHEN %2 IS NULL THEN NULL ELSE %3 END")
+                            .arg(profile.lineBirthDate, day, d.dayToDate(day)),
                         QStringLiteral("l.BROJ = :broj") + one),
                values);
 }

@@ -65,8 +65,9 @@ StepResult fillLines(data::Session &session, const RequestProfile &profile, cons
 StepResult fillAnimal(data::Session &session, const RequestProfile &profile, const QString &organisationId,
                       qint32 number, const QString &animal);
 StepResult removeLinesOnOtherRequests(data::Session &session, const RequestProfile &profile, qint32 number);
-// DATUM_T becomes the animal's last calving on or before `requestDate` (NULL when none), for
-// the request's lines or the one line of `animal`.
+// The line's `lineBirthDay` becomes the animal's last birth on or before `requestDate` (NULL
+// when none), and `lineBirthDate` the same as a date, for the request's lines or the one line
+// of `animal`.
 StepResult setLastCalving(data::Session &session, const RequestProfile &profile, qint32 number, qint32 requestDate,
                           const QString &animal = QString());
 StepResult rebuildOwners(data::Session &session, const RequestProfile &profile, qint32 number, DoneMarks marks);

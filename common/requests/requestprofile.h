@@ -32,9 +32,9 @@ struct RequestProfile
     // Tables by dictionary label. The request's own tables keep the engine's
     // layout (README.md): the head (BROJ, KOD, DATUM, DATUMS, PREUZET,
     // OBRADJEN, UKGRLA, UKVLASNIKA), the owner rows (BROJ, UKGRLA, GOTOV),
-    // the lines and their central copy (BROJ, IDOOO, KOD, DATUM_T, DATUM_T1,
-    // HID, HIDADRESA, HIDMESTO) and the central status (IDOOO, BROJ, DATUM,
-    // OBRADJEN, KOD).
+    // the lines and their central copy (BROJ, IDOOO, KOD, HID, HIDADRESA,
+    // HIDMESTO; the last birth's columns are roles below) and the central
+    // status (IDOOO, BROJ, DATUM, OBRADJEN, KOD).
     QString head;             // one row per request
     QString owners;           // one row per owner on a request
     QString lines;            // one line per animal
@@ -51,6 +51,10 @@ struct RequestProfile
     QString animalHolding;    // the animal register's holding number
     QString eventAnimal;      // the identifier of the animal that gave birth, in the events
     QString eventDate;        // the day of the birth, in the events
+    // The line's last birth of its animal up to the request's date: the day,
+    // and the same as a date (setLastCalving).
+    QString lineBirthDay;
+    QString lineBirthDate;
     // The holdings' table (label passed to fillMissingHoldings): its holding
     // number, address, place and owner code.
     QString holdingNumber;

@@ -45,6 +45,11 @@ struct RequestWindowFields
     QString lineOwnerName;
     QString lineUnmatched;
 
+    // The request's form: the head's fields of the automatic fill's choices,
+    // the animals without a linear evaluation taken too and the first-calvers
+    // only (their period shown then).
+    QString headWithoutLinear, headFirstCalversOnly;
+
     // The line form: the identifier's prompt, and the line's tattoo, birth day
     // and breed with the animal register's columns they are copied from when
     // the animal is chosen (the breed is checked against the request's).

@@ -213,6 +213,9 @@ public:
 protected:
     int f(const char *name) const { return t->head->fieldIndex(name); }
     Row record() const { return Row(*t->head, buffer(*t->head)); }
+    // The head's fields of the fill's choices, by the window's fields.
+    QByteArray withoutLinear() const { return windowFields().headWithoutLinear.toLatin1(); }
+    QByteArray firstCalversOnly() const { return windowFields().headFirstCalversOnly.toLatin1(); }
 
     void declare() override
     {
@@ -239,8 +242,8 @@ protected:
             });
         entry(u"KOD:"_s, f("KOD"), u"@s30"_s);
         checkBox(u"PREUZMI GRLA"_s, f("PREUZMIROO"));
-        checkBox(u"BEZ LINEARNE OCENE"_s, f("BEZLO"));
-        checkBox(u"SAMO PRVOTELKE"_s, f("SAMOPRVOTELKE"));
+        checkBox(u"BEZ LINEARNE OCENE"_s, f(withoutLinear().constData()));
+        checkBox(u"SAMO PRVOTELKE"_s, f(firstCalversOnly().constData()));
         date(u"TELENJA OD"_s, f("ODDATUMA"));
         date(u"DO"_s, f("DODATUMA"));
         checkBox(u"PREUZETO"_s, f("PREUZET"));
@@ -252,11 +255,13 @@ protected:
     {
         const bool inserting = formRequest() == ui::RequestCode::Insert;
         field(f("PREUZET"))->setVisible(record().number("OBRADJEN") == 1 && !inserting);
-        const bool period = record().number("SAMOPRVOTELKE") == 1;
+        const bool period = record().number(firstCalversOnly().constData()) == 1;
         field(f("ODDATUMA"))->setVisible(period);
         field(f("DODATUMA"))->setVisible(period);
         if (formRequest() == ui::RequestCode::Change) {
-            for (const char *name : {"DATUM", "SH_SLUZBE", "BEZLO", "PREUZMIROO", "SAMOPRVOTELKE", "ODDATUMA", "DODATUMA"})
+            const QByteArray without = withoutLinear(), first = firstCalversOnly();
+            for (const char *name : {"DATUM", "SH_SLUZBE", without.constData(), "PREUZMIROO", first.constData(), "ODDATUMA",
+                                     "DODATUMA"})
                 field(f(name))->setEnabled(false);
         }
     }
@@ -279,8 +284,10 @@ protected:
         if (!inserting || head.number("PREUZMIROO") != 1)
             return true;
         const qint32 number = head.number("BROJ"), day = head.number("DATUM");
-        const Selection selection{head.number("SH_SLUZBE"), head.text("RASA"), head.number("BEZLO") == 1,
-                                  head.number("SAMOPRVOTELKE") == 1, head.number("ODDATUMA"), head.number("DODATUMA")};
+        const Selection selection{head.number("SH_SLUZBE"), head.text("RASA"),
+                                  head.number(withoutLinear().constData()) == 1,
+                                  head.number(firstCalversOnly().constData()) == 1, head.number("ODDATUMA"),
+                                  head.number("DODATUMA")};
         const bool remove = windowparts::removeFromOthers(ui::MessageIcon::Question, window());
         data::Session &s = *session();
         reportFailure(underProgress(u"UpdateZAHTEVHB"_s, window(), [&] {

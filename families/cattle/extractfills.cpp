@@ -1,5 +1,7 @@
 #include "extractfills.h"
 
+#include "extracts/centrallayouts.h"
+
 using namespace Qt::StringLiterals;
 
 namespace common::cattle {
@@ -64,6 +66,8 @@ extracts::ExtractProfile extractProfile()
     p.certified = u"IZVODI_OVERENI"_s;
     p.pedigreeHead = u"PEDN"_s;
     p.pedigreeItems = u"PEDS"_s;
+    p.central = centralExtractColumns();
+    p.pedigreeItem = pedigreeItemColumns();
 
     auto &w = p.work300;
     w.table = u"ZZIZVOD"_s;

@@ -1,5 +1,7 @@
 #include "reproductionreviewfills.h"
 
+#include "reproductionreviews/reviewworktables.h"
+
 using namespace Qt::StringLiterals;
 
 namespace common::cattle {
@@ -27,6 +29,7 @@ reviews::ReviewTables reviewTables()
     t.bulls = {.table = u"BIKOVI"_s, .number = u"HB"_s, .name = u"IME_BIKA"_s, .centralKey = u"KLJUC"_s,
                .identifier = u"ID"_s};
     t.breeds = {.table = u"Rase"_s, .breed = u"RASA"_s, .number = u"IDRASE"_s};
+    t.fertility = reviews::cattleFertilityColumns();
     t.statusAnimal = u"IDG"_s;
     t.statusDam = u"IDM"_s;
     // Holstein-Friesian takes the red Holstein-Friesian along; the review opens on it.

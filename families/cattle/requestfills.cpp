@@ -31,6 +31,8 @@ requests::RequestProfile requestProfile(const data::Dialect &d, const data::Tabl
     p.animalHolding = QStringLiteral("HID");
     p.eventAnimal = QStringLiteral("IDG");
     p.eventDate = QStringLiteral("DATUM_T");
+    p.lineBirthDay = QStringLiteral("DATUM_T");
+    p.lineBirthDate = QStringLiteral("DATUM_T1");
     p.holdingNumber = QStringLiteral("HID");
     p.holdingAddress = QStringLiteral("HIDADRESA");
     p.holdingPlace = QStringLiteral("HIDMESTO");
@@ -130,6 +132,8 @@ requests::RequestWindowFields requestWindowFields(const QString &breedPicture)
     w.lineOwnerName = u"VLASNIK"_s;
     w.lineUnmatched = u"OKLJUC"_s;
 
+    w.headWithoutLinear = u"BEZLO"_s;
+    w.headFirstCalversOnly = u"SAMOPRVOTELKE"_s;
     w.identifierPrompt = u"IDG:"_s;
     w.lineTattoo = u"TETOVIR_GR"_s;
     w.lineBirth = u"DATUMR"_s;

@@ -2,6 +2,7 @@
 #include "govedaorders.h"
 
 #include "common/extracts/orderwindows.h"
+#include "families/cattle/extracts/centrallayouts.h"
 #include "goveda_dict/tables/AINC.h"
 #include "goveda_dict/tables/Asist.h"
 #include "goveda_dict/tables/GRLA.h"

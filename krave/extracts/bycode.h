@@ -4,6 +4,7 @@
 // text file of the printed identifiers, or the certified copy).
 
 #include "common/extracts/extractrows.h"
+#include "families/cattle/extracts/centrallayouts.h"
 
 #include <optional>
 

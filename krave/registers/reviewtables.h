@@ -6,6 +6,7 @@
 
 #include "common/reproductionreviews/addedinseminations.h"
 #include "common/reproductionreviews/reviewstatements.h"
+#include "families/cattle/reproductionreviews/reviewworktables.h"
 
 namespace krave::registers {
 

@@ -110,6 +110,26 @@ inline ex::ExtractProfile flockProfile()
     p.orderLines = labelOf(EXT_STAVKE::def());
     p.pedigreeHead = labelOf(EXT_PEDN::def());
     p.pedigreeItems = labelOf(EXT_PEDS::def());
+    // The central table's columns it keeps, and the pedigree items' own.
+    using E = EXT_EIZVOD::Field;
+    const auto e = [](int field) { return columnOf(EXT_EIZVOD::def(), field); };
+    p.central = {.organisation = e(E::IDOOO), .office = e(E::IDROO), .holdingNumber = e(E::IDVLASNIKA),
+                 .year = e(E::GODINA), .supplement = e(E::DOPUNA), .number = e(E::REDBR), .tattoo = e(E::TETOVIR),
+                 .herdBook = e(E::HB), .part = e(E::DEO), .identifier = e(E::ID), .birth = e(E::DATUM_R),
+                 .calfRegister = e(E::BROJ_REG), .sireHerdBook = e(E::OTAC_HB), .damTattoo = e(E::MAJKA_TETOVIR),
+                 .dam = e(E::MAJKA_ID), .sex = e(E::POL), .lastCalving = e(E::DATUM_T), .lastInsemination = e(E::DATUM_O),
+                 .breed = e(E::RASA), .owner = e(E::VLASNIK), .place = e(E::MESTO), .sentDay = e(E::DATUMSLANJA),
+                 .mark = e(E::OZNAKA)};
+    using P = EXT_PEDS::Field;
+    const auto i = [](int field) { return columnOf(EXT_PEDS::def(), field); };
+    p.pedigreeItem = {.tattoo = i(P::TETOVIR), .herdBook = i(P::HB), .category = i(P::KATEGORIJA), .born = i(P::DATUMR),
+                      .calfRegister = i(P::REGBR), .office = i(P::ROO), .breed = i(P::RASA), .showNumber = i(P::RBSMOTRA),
+                      .showYear = i(P::GODSMOTRA), .officeName = i(P::NAZIV_ROO), .organisationName = i(P::NAZIV_OOO),
+                      .sire = i(P::IME_HB_O), .damHerdBook = i(P::HB_M), .damId = i(P::ID_M), .inseminated = i(P::DATUM_OS),
+                      .inseminationBull = i(P::BIK_OS), .breederName = i(P::NAZIV_O), .breederAddress = i(P::ADRESA_O),
+                      .breederPlace = i(P::MESTO_O), .newOwner = i(P::SH_VLA), .newName = i(P::NAZIV_V),
+                      .newAddress = i(P::ADRESA_V), .newPlace = i(P::MESTO_V), .pedigree = i(P::PEDIGRE),
+                      .part = i(P::DEOGME), .damPart = i(P::MDEOGME)};
     // The 300 extract's work table, and the lambs of the lambings.
     using X = X3_IZVOD::Field;
     const auto x = [](int field) { return columnOf(X3_IZVOD::def(), field); };

@@ -65,7 +65,7 @@ TEST_P(FlockExtracts, AnOwnersExtractIsMadeAndSentIntoTheFlocksCentralTable)
               (QStringList{u"1|RS01|HB-10|RS00|HB-90|Ž|Petrovic Jovan|RS123"_s,
                            u"2|RS09|HB-90|||M|Petrovic Jovan|RS123"_s}));
     const QList<ex::ExtractLine> back =
-        ex::sentLines(*session, {profile.sent, kOrganisation.id, sent.mark}, &r);
+        ex::sentLines(*session, profile.central, {profile.sent, kOrganisation.id, sent.mark}, &r);
     ASSERT_TRUE(r) << r.text().toStdString();
     ASSERT_EQ(ids(back), ids(lines));
     EXPECT_EQ(back[0].lastCalving, kLambed);

@@ -46,6 +46,17 @@ rv::ReviewTables flockTables()
                  .seat = QStringLiteral("MESTO")};
     t.openings = {.table = QStringLiteral("REP_PSPLOD"), .year = QStringLiteral("GODINA"),
                   .office = QStringLiteral("SH_SLUZBE"), .breed = QStringLiteral("RASA"), .count = QStringLiteral("UKUPNO")};
+    // The flock's work table REP_GODOBR keeps the review's figures under the cattle names.
+    t.fertility = {.breed = QStringLiteral("RASA"), .office = QStringLiteral("SH_SLUZBE"),
+                   .openingCows = QStringLiteral("KRAVAPRE"), .firstCalvers = QStringLiteral("KRAVEULAZ"),
+                   .cowsLeft = QStringLiteral("KRAVAPOSLE"), .cows = QStringLiteral("BROJKRAVA"),
+                   .males = QStringLiteral("TELADIM"), .females = QStringLiteral("TELADIZ"),
+                   .calvesPercent = QStringLiteral("TELADIPROC"), .abortions = QStringLiteral("POBACILO"),
+                   .abortionsPercent = QStringLiteral("POBACILOPROC"), .stillborn = QStringLiteral("MRTVO"),
+                   .stillbornPercent = QStringLiteral("MRTVOPROC"), .twins = QStringLiteral("OTELILO2"),
+                   .triplets = QStringLiteral("OTELILO3"), .secondCalvings = QStringLiteral("DVATELENJA"),
+                   .calved = QStringLiteral("OTELJENO"), .calvedPercent = QStringLiteral("OTELJENOPROC"),
+                   .notCalved = QStringLiteral("NIJEOTELJENO"), .notCalvedPercent = QStringLiteral("NIJEOTELJENOPROC")};
     return t;
 }
 
@@ -141,7 +152,7 @@ TEST_P(ReviewsOverTheFlock, FertilityPerBreedAndService)
     const QStringList failures =
         rv::runEach(*session, rv::fertilityReview(QStringLiteral("REP_GODOBR"), {from, to, 2025}, flockTables()));
     EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
-    ASSERT_TRUE(rv::fertilityPercentages(*session, QStringLiteral("REP_GODOBR")));
+    ASSERT_TRUE(rv::fertilityPercentages(*session, QStringLiteral("REP_GODOBR"), flockTables().fertility));
     EXPECT_EQ(rows(QStringLiteral("SELECT RASA, SH_SLUZBE, KRAVAPRE, KRAVEULAZ, BROJKRAVA, TELADIM, TELADIZ, POBACILO,"
                                   " MRTVO, OTELILO2, OTELILO3, DVATELENJA, OTELJENO, NIJEOTELJENO FROM {REP_GODOBR}"
                                   " ORDER BY RASA")),

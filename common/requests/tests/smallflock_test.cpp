@@ -59,6 +59,8 @@ RequestProfile flockProfile(const data::Dialect &d)
     p.animalHolding = u"HID"_s;
     p.eventAnimal = u"IDM"_s;
     p.eventDate = u"DATUM"_s;
+    p.lineBirthDay = u"DATUM_T"_s;
+    p.lineBirthDate = u"DATUM_T1"_s;
     p.holdingNumber = u"HID"_s;
     p.holdingAddress = u"HIDADRESA"_s;
     p.holdingPlace = u"HIDMESTO"_s;
@@ -266,6 +268,8 @@ struct FlockWindows
         w.lineColumns = {{u"ACS"_s, u"ACS"_s, u"@s20"_s}, {u"TETOVIR"_s, u"TETOVIR"_s, u"@s12"_s},
                          {u"RASA"_s, u"RASA"_s, u"@s25"_s}, {u"HB"_s, u"HB"_s, u"@s13"_s}};
         w.ownerLineOrders = w.allLineOrders = {{u"&1) ACS"_s, u"PO_ACS"_s, u"ACS"_s}};
+        w.headWithoutLinear = u"BEZLO"_s;
+        w.headFirstCalversOnly = u"SAMOPRVOTELKE"_s;
         w.identifierPrompt = u"ACS:"_s;
         w.lineTattoo = w.animalTattoo = u"TETOVIR"_s;
         w.lineBirth = u"DATUMR"_s;

@@ -1,4 +1,5 @@
 #include "pedigreeprints.h"
+#include "centrallayouts.h"
 #include "common/extracts/extractsql.h"
 
 #include "platform/core/picture.h"
@@ -56,7 +57,8 @@ const OwnerChangeRequestLayout &ownerChangeLayout()
         .letterHeight = 45, .titleX = 60, .titleY = 10, .titleWidth = 150, .sentenceX = 60, .stampX = 160, .stampY = 32,
         .signatureLineY = 40, .signatureCaptionY = 32, .signatureCaptionPoints = 0,
         .titlesHeight = 20, .itemHeight = 24, .numberTitles = {u"Редни"_s, u"број"_s}, .animalX = 16,
-        .partTitleApart = false, .partX = 44, .partY = 11, .birthX = 56, .showX = 90, .ownersX = 220,
+        .partTitleApart = false, .partX = 44, .partY = 11, .partField = cattle::pedigreeItemColumns().part,
+        .birthX = 56, .showX = 90, .ownersX = 220,
         .closingHeight = 56, .closingX = 90, .closingY = 4, .closingStampY = 20, .notesY = 40,
         .pageTextX = 240, .pageNumberX = 252};
     return layout;

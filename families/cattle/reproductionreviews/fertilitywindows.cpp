@@ -99,7 +99,7 @@ private:
         fillReview(s, fertilityTable(s), QStringLiteral("#tmp_go_plodnost"), procedureName(),
                    QStringLiteral("Executing query..."),
                    fertilityReview(QStringLiteral("GODOBR"), {p.from, p.to, core::yearOf(p.to)}, m_tables),
-                   [&s] { return fertilityPercentages(s, QStringLiteral("GODOBR")); });
+                   [&s, this] { return fertilityPercentages(s, QStringLiteral("GODOBR"), m_tables.fertility); });
         return true;
     }
 

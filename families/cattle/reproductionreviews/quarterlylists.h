@@ -8,7 +8,7 @@
 // reprint of a list sent earlier from the central table by its code (the
 // `...KOD` twins). A program states its differences in a profile.
 
-#include "common/reproductionreviews/reviewstatements.h"
+#include "reviewworktables.h"
 
 #include <QtCore/QString>
 

@@ -1,4 +1,5 @@
 #include "reproductionwindows.h"
+#include "reviewworktables.h"
 
 #include "common/roles/rolemap.h"
 

@@ -8,6 +8,7 @@
 
 #include "goveda/dictionary/tests/govedaenginetest.h"
 #include "goveda/reviews/reviewprocedures.h"
+#include "families/cattle/reproductionreviews/reviewworktables.h"
 #include "goveda_dict/tables/GODOBR.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/MESTA.h"

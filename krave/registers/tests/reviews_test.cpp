@@ -25,6 +25,7 @@
 #include "krave/registers/reviewtables.h"
 #include "common/reproductionreviews/addedinseminations.h"
 #include "common/reproductionreviews/reviewstatements.h"
+#include "families/cattle/reproductionreviews/reviewworktables.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/exec.h"
