@@ -5,6 +5,8 @@
 
 #include "koze/tests/sampleprogram.h"
 
+#include "families/flock/tests/frame/flockprogramundertest.h"
+
 #include "koze/frame/kozeprofile.h"
 
 #include "tools/screenshots/programscreenshots.h"
@@ -13,5 +15,6 @@ int main(int argc, char **argv)
 {
     return screenshots::run(argc, argv, koze::profile(),
                             {QStringLiteral("koze"), QStringLiteral("BrowseParamet"), QStringLiteral("UpdateParamet"),
-                             &kozetest::registerEverything, &kozetest::addSampleRows});
+                             &flockprogramtest::registerEverything<kozetest::KozeProgram>,
+                             &flockprogramtest::addSampleRows<kozetest::KozeProgram>});
 }

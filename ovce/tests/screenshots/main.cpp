@@ -5,6 +5,8 @@
 
 #include "ovce/tests/sampleprogram.h"
 
+#include "families/flock/tests/frame/flockprogramundertest.h"
+
 #include "ovce/frame/ovceprofile.h"
 
 #include "platform/ui/messagebox.h"
@@ -18,5 +20,6 @@ int main(int argc, char **argv)
     ui::MessageRecorder messages;
     return screenshots::run(argc, argv, ovce::profile(),
                             {QStringLiteral("ovce"), QStringLiteral("BrowseOvce"), QStringLiteral("UpdateOvce"),
-                             &ovcetest::registerEverything, &ovcetest::addSampleRows});
+                             &flockprogramtest::registerEverything<ovcetest::OvceProgram>,
+                             &flockprogramtest::addSampleRows<ovcetest::OvceProgram>});
 }
