@@ -3,7 +3,7 @@
 // is chosen from (PromenaVlasnika1, its ID tab stepping), its move to a new
 // owner (MenjajVlasnika) and the move of a whole flock (PromenaVlasnika).
 
-#include "ownerchange.h"
+#include "registryprocedures.h"
 
 #include "sheepprofile.h"
 

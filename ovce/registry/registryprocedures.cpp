@@ -1,8 +1,5 @@
 #include "registryprocedures.h"
 
-#include "culled.h"
-#include "ownerchange.h"
-#include "retagging.h"
 #include "sheepprofile.h"
 #include "transfer.h"
 

@@ -4,7 +4,7 @@
 // production, test days, lactations and pairings follow the ewe after the
 // shared catalogue, the sheep's own row named 24.
 
-#include "retagging.h"
+#include "registryprocedures.h"
 
 #include "sheepprofile.h"
 
