@@ -11,6 +11,8 @@
 #include "koze_dict/dictionary.h"
 #include "koze_dict/tables/OOOSIFRE.h"
 
+#include "families/flock/tests/frame/flockprogramundertest.h"
+
 #include <QtCore/QStringList>
 
 namespace kozetest {
@@ -30,14 +32,7 @@ struct KozeProgram
                 // The pedigree request of another main organisation than Novi Sad.
                 QStringLiteral("IspisPEDOBG")};
     }
-    static constexpr char name[] = "Koze";
-    using Tables = koze::KozeTables;
-    using CentralCodes = koze::OOOSIFRE;
-    static constexpr const char *gooMenu = koze::menus::kGoo;
-    static constexpr auto dictionary = &koze::dictionary;
-    static constexpr auto profile = &koze::profile;
-    static constexpr auto frameDeclaration = &koze::frameDeclaration;
-    static constexpr auto registerParts = &koze::registerParts;
+    HERDBOOK_FLOCK_PROGRAM_PARTS(koze, Koze);
 };
 
 } // namespace kozetest

@@ -11,6 +11,8 @@
 #include "ovce_dict/dictionary.h"
 #include "ovce_dict/tables/OOOSIFRE.h"
 
+#include "families/flock/tests/frame/flockprogramundertest.h"
+
 #include <QtCore/QStringList>
 
 namespace ovcetest {
@@ -20,14 +22,7 @@ struct OvceProgram
     static constexpr char marks[] = "RS";
     static constexpr char breed[] = "Pramenka";
     static QStringList placeholders() { return {}; }
-    static constexpr char name[] = "Ovce";
-    using Tables = ovce::OvceTables;
-    using CentralCodes = ovce::OOOSIFRE;
-    static constexpr const char *gooMenu = ovce::menus::kGoo;
-    static constexpr auto dictionary = &ovce::dictionary;
-    static constexpr auto profile = &ovce::profile;
-    static constexpr auto frameDeclaration = &ovce::frameDeclaration;
-    static constexpr auto registerParts = &ovce::registerParts;
+    HERDBOOK_FLOCK_PROGRAM_PARTS(ovce, Ovce);
 };
 
 } // namespace ovcetest

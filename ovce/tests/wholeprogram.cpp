@@ -2,6 +2,4 @@
 
 #include "sampleprogram.h"
 
-#include "families/flock/tests/frame/flockprogramundertest.h"
-
 FLOCK_PROGRAM_UNDER_TEST(ovcetest::OvceProgram);

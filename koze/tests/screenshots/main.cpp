@@ -5,8 +5,6 @@
 
 #include "koze/tests/sampleprogram.h"
 
-#include "families/flock/tests/frame/flockprogramundertest.h"
-
 #include "koze/frame/kozeprofile.h"
 
 #include "tools/screenshots/programscreenshots.h"

@@ -5,8 +5,6 @@
 
 #include "ovce/tests/sampleprogram.h"
 
-#include "families/flock/tests/frame/flockprogramundertest.h"
-
 #include "ovce/frame/ovceprofile.h"
 
 #include "platform/ui/messagebox.h"

@@ -7,9 +7,10 @@
 // organisation's central codes (CentralCodes), the tattoo marks and breed of
 // its small flock (marks, breed), the prints its windows offer without a body
 // besides those of both programs (placeholders()) and its menu of the central
-// registry (gooMenu), enabled as a registered organisation sees it. A
-// program's wholeprogram.cpp defines programUnderTest() with
-// FLOCK_PROGRAM_UNDER_TEST(its traits).
+// registry (gooMenu), enabled as a registered organisation sees it. What
+// the program's namespace gives of these, its traits declare with
+// HERDBOOK_FLOCK_PROGRAM_PARTS; its wholeprogram.cpp defines
+// programUnderTest() with FLOCK_PROGRAM_UNDER_TEST(its traits).
 
 #include "common/frame/profile.h"
 #include "common/frame/tests/wholeprogram/programundertest.h"
@@ -21,6 +22,19 @@
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+
+// The members of a program's traits its namespace ns gives (the program
+// Name): its name, its tables' struct (Name##Tables) and central codes, its
+// menu of the central registry, dictionary, profile, frame and parts.
+#define HERDBOOK_FLOCK_PROGRAM_PARTS(ns, Name)                                                                        \
+    static constexpr char name[] = #Name;                                                                              \
+    using Tables = ns::Name##Tables;                                                                                   \
+    using CentralCodes = ns::OOOSIFRE;                                                                                 \
+    static constexpr const char *gooMenu = ns::menus::kGoo;                                                            \
+    static constexpr auto dictionary = &ns::dictionary;                                                                \
+    static constexpr auto profile = &ns::profile;                                                                      \
+    static constexpr auto frameDeclaration = &ns::frameDeclaration;                                                    \
+    static constexpr auto registerParts = &ns::registerParts
 
 namespace flockprogramtest {
 
