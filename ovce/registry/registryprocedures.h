@@ -15,8 +15,6 @@ class ProcedureRegistry;
 namespace ovce {
 
 void registerRegistryProcedures(ui::ProcedureRegistry &registry);
-// The wool and milk records of a sheep (production.cpp).
-void registerProductionRecords(ui::ProcedureRegistry &registry);
 
 // The tattoo and identifier changes (retagging.cpp): the sheep list they are
 // chosen from (PromenaTetovira), the tattoo change (MenjajTetovir), the
@@ -26,10 +24,6 @@ void registerProductionRecords(ui::ProcedureRegistry &registry);
 // every reference of a sheep's identifier, each with the number a failure names.
 const common::AnimalProfile &sheepIdProfile();
 void registerRetaggingProcedures(ui::ProcedureRegistry &registry);
-
-// The owner changes (ownerchange.cpp): one sheep chosen from the register
-// (PromenaVlasnika1, MenjajVlasnika) and a whole flock (PromenaVlasnika).
-void registerOwnerChangeProcedures(ui::ProcedureRegistry &registry);
 
 // The culled sheep of a period (SpisakIzlucenih) and their print
 // (IspisIzlucenih), and the yearlings' tattoos put right from the lambing
