@@ -4,7 +4,12 @@
 // UpdateOPROIZ) and the owner changes (families/flock/registry/
 // flockownerchangewindows.h): the sheep list one sheep is chosen from
 // (PromenaVlasnika1, its ID tab stepping), its move to a new owner
-// (MenjajVlasnika) and the move of a whole flock (PromenaVlasnika).
+// (MenjajVlasnika) and the move of a whole flock (PromenaVlasnika); and the
+// tattoo and identifier changes (families/flock/registry/flockretagging.h): a
+// new identifier shorter than twelve characters is refused before the
+// question "PROMENA IDa", the log's repeat shows behind Ctrl+R, and the
+// production, test days, lactations and pairings follow the ewe after the
+// shared catalogue, the sheep's own row named 24.
 
 #include "registryprocedures.h"
 
@@ -15,17 +20,44 @@
 #include "families/flock/registry/flockownerchangewindows.h"
 #include "families/flock/registry/flockprofile.h"
 #include "families/flock/registry/flockregister.h"
+#include "families/flock/registry/flockretagging.h"
 #include "families/flock/registry/ownerflock.h"
 #include "families/flock/registry/productionrecords.h"
 #include "families/flock/registry/registryanimals.h"
-#include "ovce_dict/tables/AVLASNICI.h"
-#include "ovce_dict/tables/OPROIZ.h"
+#include "ovce/dictionary/ovcetables.h"
 
 using namespace Qt::StringLiterals;
 
 namespace ovce {
 
 namespace {
+
+
+common::AnimalProfile makeIdProfile()
+{
+    common::AnimalProfile p =
+        common::flock::sharedFlockIdProfile<Ovce, PJAG, SPARN, SPARS, KZAPO_NS, REMARK>(
+            sheepProfile(), common::flock::NumberedBirthId::Follows);
+    // The production, test days, lactations and pairings follow the ewe too.
+    p.renamedColumns.insert(p.renamedColumns.end(), {{&OPROIZ::def(), OPROIZ::Field::ACS, 25},
+                                                     {&KMLEKO::def(), KMLEKO::Field::ID, 26},
+                                                     {&KPROIZ::def(), KPROIZ::Field::ID, 27},
+                                                     {&UPARENO::def(), UPARENO::Field::IDG, 28}});
+    p.ownRowStep = 24;
+    return p;
+}
+
+const common::flock::FlockRetagging &sheepRetagging()
+{
+    static const common::flock::FlockRetagging retagging{
+        .flock = &sheepProfile(),
+        .log = common::flock::sharedFlockRetagLog<REMARK, Ovce, VLASNICI>(QKeySequence(Qt::CTRL | Qt::Key_R),
+                                                                          sheepIdProfile),
+        .choiceTitle = u"PROMENA TETOVIRA/ID BROJA OVCE - IZABERI OVCU"_s,
+        .idQuestionCaption = u"PROMENA IDa"_s,
+        .shortIdRefused = true};
+    return retagging;
+}
 
 const common::flock::FlockOwnerChanges &ownerChanges()
 {
@@ -74,6 +106,12 @@ void registerProductionRecords(ui::ProcedureRegistry &registry)
 
 } // namespace
 
+const common::AnimalProfile &sheepIdProfile()
+{
+    static const common::AnimalProfile profile = makeIdProfile();
+    return profile;
+}
+
 void registerRegistryProcedures(ui::ProcedureRegistry &registry)
 {
     const common::flock::FlockProfile &profile = sheepProfile();
@@ -82,7 +120,7 @@ void registerRegistryProcedures(ui::ProcedureRegistry &registry)
     common::flock::OwnerFlock::registerList(registry, profile);
     registerProductionRecords(registry);
     common::flock::registerRegistryAnimals(registry, profile);
-    registerRetaggingProcedures(registry);
+    common::flock::registerFlockRetagging(registry, sheepRetagging());
     common::flock::registerFlockOwnerChanges(registry, ownerChanges());
     registerCulledProcedures(registry);
     registerTransferProcedures(registry);
