@@ -13,6 +13,7 @@
 
 #include "families/flock/tests/frame/flockwindowsfixture.h"
 
+#include "common/letters/letterqueue.h"
 #include "common/owners/registrylink.h"
 #include "families/flock/owners/flockowners.h"
 #include "platform/data/statement.h"
@@ -218,6 +219,47 @@ protected:
 
     // The messages shown so far, each as "caption: text".
     QStringList shown() const { return this->shownWithCaptions(); }
+
+    // The contracts "&UGOVOR" merges, as IspisUgovora finds them in the
+    // register's letter queue, kept as plain text in contractsPrinted.
+    void keepContractPrints()
+    {
+        using namespace Qt::StringLiterals;
+        this->registry.remove(u"IspisUgovora"_s);
+        this->registry.add(u"IspisUgovora"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                           [this](const ui::ProcedureCall &c) {
+                               for (const common::LetterDocument &d : c.session->attachment<common::LetterQueue>().documents())
+                                   contractsPrinted << plainOf(d.rtf);
+                               return ui::ResponseCode::Completed;
+                           });
+    }
+
+    // The template of contract type U1.
+    void setContractTemplate(const QString &text)
+    {
+        using namespace Qt::StringLiterals;
+        this->exec(u"UPDATE {Ugovori} SET TEKSTUGOVORA = :text WHERE SH_UGOVORA = 'U1'"_s, {{u"text"_s, rtfOf(text)}});
+    }
+
+    // "&UGOVOR" on owner 0001 of contract type U1 with the template `markers`,
+    // then with a type without a template: each print leaves the register's
+    // letter queue empty; what was printed is in contractsPrinted.
+    void printContractsOfOwner0001(const QString &markers)
+    {
+        using namespace Qt::StringLiterals;
+        setContractTemplate(markers);
+        keepContractPrints();
+        onOwner(u"0001"_s, [&](Register &w) {
+            w.runAction(u"contract"_s);
+            EXPECT_TRUE(w.call().session->template attachment<common::LetterQueue>().isEmpty());
+            this->exec(u"UPDATE {VLASNICI} SET SH_UGOVORA = 'XX' WHERE SH_VLASNIKA = '0001'"_s);
+            w.list()->refresh();
+            ASSERT_TRUE(moveTo(w, u"0001"_s));
+            w.runAction(u"contract"_s);
+        });
+    }
+
+    QStringList contractsPrinted;
 };
 
 } // namespace flockownerstest
