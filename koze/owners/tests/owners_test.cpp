@@ -543,15 +543,7 @@ protected:
 // owner does not keep nothing.
 TEST_P(KozeApplications, GoatsAreCountedByBreedAndCategory)
 {
-    const auto tally = [&](const QString &breed) {
-        QList<common::BreedTally> rows;
-        EXPECT_TRUE(common::flockBreedTally(*windows, Ovce::def(), u"0001"_s, breed, rows));
-        QStringList out;
-        for (const common::BreedTally &t : rows)
-            out << u"%1 %2/%3/%4/%5/%6"_s.arg(t.breed).arg(t.herdBook).arg(t.register_).arg(t.neither).arg(t.yearlings).arg(
-                t.rams);
-        return out;
-    };
+    const auto tally = [&](const QString &breed) { return breedTallyRows(*windows, Ovce::def(), u"0001"_s, breed); };
     EXPECT_EQ(tally(QString()), (QStringList{u"Alpina 1/0/0/1/1"_s, u"Balkanska 1/2/1/1/1"_s, u"Sanska 1/0/0/0/0"_s}));
     EXPECT_EQ(tally(u"Balkanska"_s), QStringList{u"Balkanska 1/2/1/1/1"_s});
     EXPECT_EQ(tally(u"Saanen"_s), QStringList{});

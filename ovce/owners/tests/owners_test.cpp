@@ -684,16 +684,9 @@ protected:
 // number (a lower-case "rb" is a register number); a typed breed counts alone.
 TEST_P(OvceApplications, SheepAreCountedByBreedAndCategory)
 {
-    const auto row = [](const BreedTally &t) {
-        return u"%1 %2/%3/%4/%5/%6"_s.arg(t.breed).arg(t.herdBook).arg(t.register_).arg(t.neither).arg(t.yearlings).arg(t.rams);
-    };
-    QStringList all;
-    for (const BreedTally &t : breedTally(*windows, u"0001"_s, QString()))
-        all << row(t);
-    EXPECT_EQ(all, (QStringList{u"Cigaja 0/1/1/0/0"_s, u"Pramenka 1/1/1/1/1"_s, u"Virtemberg 1/0/0/0/0"_s}));
-    const QList<BreedTally> one = breedTally(*windows, u"0001"_s, u"Pramenka"_s);
-    ASSERT_EQ(one.size(), 1);
-    EXPECT_EQ(row(one.at(0)), u"Pramenka 1/1/1/1/1"_s);
+    EXPECT_EQ(breedTallyRows(*windows, Ovce::def(), u"0001"_s, QString()),
+              (QStringList{u"Cigaja 0/1/1/0/0"_s, u"Pramenka 1/1/1/1/1"_s, u"Virtemberg 1/0/0/0/0"_s}));
+    EXPECT_EQ(breedTallyRows(*windows, Ovce::def(), u"0001"_s, u"Pramenka"_s), QStringList{u"Pramenka 1/1/1/1/1"_s});
 }
 
 // The quality-breeding form of a legal entity and the autochthonous form of a

@@ -15,6 +15,7 @@
 
 #include "common/letters/letterqueue.h"
 #include "common/owners/registrylink.h"
+#include "families/flock/owners/flockapplications.h"
 #include "families/flock/owners/flockowners.h"
 #include "platform/data/statement.h"
 #include "platform/data/tests/support/dictionarytest.h"
@@ -75,6 +76,26 @@ struct FixtureOwner
     QString bpg() const { return i % 3 == 0 ? QString() : QStringLiteral("7%1").arg(i, 11, 10, QLatin1Char('0')); }
     QString place() const { return QStringList{QStringLiteral("12"), QStringLiteral("20"), QStringLiteral("30")}.at(i % 3); }
 };
+
+// The owner's animals of `animals` counted by breed in breed order, each as
+// "breed herd-book/register/neither/yearlings/males"; `breed` not empty: that
+// breed's alone. The count is to succeed.
+inline QStringList breedTallyRows(data::Session &session, const data::TableDef &animals, const QString &owner,
+                                  const QString &breed)
+{
+    QList<common::BreedTally> rows;
+    EXPECT_TRUE(common::flockBreedTally(session, animals, owner, breed, rows));
+    QStringList out;
+    for (const common::BreedTally &t : rows)
+        out << QStringLiteral("%1 %2/%3/%4/%5/%6")
+                   .arg(t.breed)
+                   .arg(t.herdBook)
+                   .arg(t.register_)
+                   .arg(t.neither)
+                   .arg(t.yearlings)
+                   .arg(t.rams);
+    return out;
+}
 
 template<class P>
 class OwnersFixture : public flockframetest::WindowsFixture<P>
