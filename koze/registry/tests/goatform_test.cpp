@@ -302,24 +302,8 @@ TEST_P(KozeGoatForm, OwnerChangeMovesKiddingsOnDaAndProductionAlways)
 
 TEST_P(KozeGoatForm, ARefusedSaveLeavesGoatKiddingsAndProductionAsTheyWere)
 {
-    ASSERT_TRUE(datatest::insertRow<OPROIZ>(*session, [](OPROIZ &p) {
-        p.ACS = u"RKM"_s; p.SH_VLASNIKA = u"0001"_s; p.GODINA = 2024;
-    }));
-    const QString all = u"SELECT (SELECT COUNT(*) FROM {PJAG} WHERE SH_VLASNIKA = '0001'), "
-                        "(SELECT COUNT(*) FROM {OPROIZ} WHERE SH_VLASNIKA = '0001'), "
-                        "(SELECT SH_VLASNIKA || KLASA FROM {Ovce} WHERE ACS = 'RKM')"_s;
-    exec(u"UPDATE {Ovce} SET KLASA = 'A' WHERE ACS = 'RKM'"_s);
-    const QStringList before = rows(all);
-    ASSERT_EQ(before, QStringList{u"2|1|0001A"_s});
-    messages->setAnswer(1);
-    runForm(u"UpdateOvce"_s, RequestCode::Change, [&](UpdateOvce &f) {
-        type(f, GF::SH_VLASNIKA, u"0002"_s);
-        // Another workstation changes the doe first: this write is refused.
-        exec(u"UPDATE {Ovce} SET KLASA = 'X' WHERE ACS = 'RKM'"_s);
-        EXPECT_FALSE(f.pressOk());
-        f.pressCancel();
-    }, u"RKM"_s);
-    EXPECT_EQ(rows(all), QStringList{u"2|1|0001X"_s});
+    expectRefusedOwnerChange({.acs = u"RKM"_s, .year = 2024, .animal = u"SH_VLASNIKA || KLASA"_s, .classBefore = u"A"_s,
+                              .before = {u"2|1|0001A"_s}, .after = {u"2|1|0001X"_s}});
 }
 
 TEST_P(KozeGoatForm, ADamWithKiddingsIsNotDeleted)

@@ -252,23 +252,8 @@ TEST_P(OvceSheepForm, OwnerChangeWithoutAnIdentifierMovesNothing)
 
 TEST_P(OvceSheepForm, RefusedSheepLeavesEveryTableAsItWas)
 {
-    ASSERT_TRUE(datatest::insertRow<OPROIZ>(*session, [](OPROIZ &p) {
-        p.ACS = u"RSM"_s; p.SH_VLASNIKA = u"0001"_s; p.GODINA = 2023;
-    }));
-    const QString all = u"SELECT (SELECT COUNT(*) FROM {PJAG} WHERE SH_VLASNIKA = '0001'), "
-                        "(SELECT COUNT(*) FROM {OPROIZ} WHERE SH_VLASNIKA = '0001'), "
-                        "(SELECT SH_VLASNIKA FROM {Ovce} WHERE ACS = 'RSM')"_s;
-    const QStringList before = rows(all);
-    ASSERT_EQ(before, QStringList{u"2|1|0001"_s});
-    messages->setAnswer(1);
-    runForm(RequestCode::Change, [&](UpdateOvce &form) {
-        type(form, SF::SH_VLASNIKA, u"0002"_s);
-        // Another workstation changes the ewe first: her write is refused.
-        exec(u"UPDATE {Ovce} SET KLASA = 'X' WHERE ACS = 'RSM'"_s);
-        EXPECT_FALSE(form.pressOk());
-        form.pressCancel();
-    }, u"RSM"_s);
-    EXPECT_EQ(rows(all), before);
+    expectRefusedOwnerChange({.acs = u"RSM"_s, .year = 2023, .animal = u"SH_VLASNIKA"_s, .classBefore = QString(),
+                              .before = {u"2|1|0001"_s}, .after = {u"2|1|0001"_s}});
 }
 
 TEST_P(OvceSheepForm, KeyIsPickedFromTheRegistrysSheep)

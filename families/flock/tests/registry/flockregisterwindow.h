@@ -313,6 +313,46 @@ protected:
                           {{QStringLiteral("a"), acs}})
             .value(0);
     }
+
+    // A refused owner change: the animal `acs` of owner 0001, whose births
+    // stand and to whom a production row of `year` is added, its class first
+    // set to `classBefore` (empty: left), given owner 0002 in UpdateOvce while
+    // another workstation changes its class to "X" first. The births' and the
+    // production rows' counts and the animal's columns `animal` read `before`
+    // the change and `after` it.
+    struct RefusedOwnerChange
+    {
+        QString acs;
+        int year;
+        QString animal;
+        QString classBefore;
+        QStringList before;
+        QStringList after;
+    };
+
+    void expectRefusedOwnerChange(const RefusedOwnerChange &c)
+    {
+        using namespace Qt::StringLiterals;
+        using Production = typename P::OPROIZ;
+        ASSERT_TRUE(datatest::insertRow<Production>(*this->session, [&](Production &p) {
+            p.ACS = c.acs; p.SH_VLASNIKA = u"0001"_s; p.GODINA = c.year;
+        }));
+        const QString all = u"SELECT (SELECT COUNT(*) FROM {PJAG} WHERE SH_VLASNIKA = '0001'), "
+                            "(SELECT COUNT(*) FROM {OPROIZ} WHERE SH_VLASNIKA = '0001'), "
+                            "(SELECT %1 FROM {Ovce} WHERE ACS = '%2')"_s.arg(c.animal, c.acs);
+        if (!c.classBefore.isEmpty())
+            this->exec(u"UPDATE {Ovce} SET KLASA = '%1' WHERE ACS = '%2'"_s.arg(c.classBefore, c.acs));
+        ASSERT_EQ(this->rows(all), c.before);
+        this->messages->setAnswer(1);
+        runForm(u"UpdateOvce"_s, ui::RequestCode::Change, [&](Form &f) {
+            type(f, Animal::Field::SH_VLASNIKA, u"0002"_s);
+            // Another workstation changes the animal first: this write is refused.
+            this->exec(u"UPDATE {Ovce} SET KLASA = 'X' WHERE ACS = '%1'"_s.arg(c.acs));
+            EXPECT_FALSE(f.pressOk());
+            f.pressCancel();
+        }, c.acs);
+        EXPECT_EQ(this->rows(all), c.after);
+    }
 };
 
 } // namespace flockregistrytest
