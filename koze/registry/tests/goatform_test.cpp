@@ -88,28 +88,10 @@ protected:
 
 TEST_P(KozeGoatForm, NewGoatTakesItsRegisterYearFromTheBirthDate)
 {
-    for (const char *form : {"UpdateOvce", "UpdateOvceV"}) {
-        const QString acs = u"RKN"_s + QString::fromLatin1(form).right(1);
-        const qsizetype shownBefore = messages->messages().size();
-        EXPECT_EQ(runForm(QString::fromLatin1(form), RequestCode::Insert, [&](UpdateOvce &f) {
-                      EXPECT_EQ(f.record<Ovce>().POL, u"Ž"_s);
-                      EXPECT_EQ(f.record<Ovce>().OZNAKE, u"U RASI"_s);
-                      type(f, GF::TETOVIR, u"N1"_s);
-                      type(f, GF::ACS, acs);
-                      type(f, GF::DATUM, u"30/09/24"_s);
-                      EXPECT_EQ(f.record<Ovce>().GODREG, 2024);
-                      type(f, GF::DATUM, u"01/10/24"_s);
-                      EXPECT_EQ(f.record<Ovce>().GODREG, 2025);
-                      EXPECT_TRUE(f.pressOk());
-                  }),
-                  ResponseCode::Completed)
-            << form;
-        EXPECT_EQ(value(acs, u"GODREG"_s), u"2025"_s) << form;
-        // No parents' identifiers: the register's form warns and saves all the same; the flock's says nothing.
-        EXPECT_EQ(shownMessages().mid(shownBefore).contains(u"ID brojevi roditelja nisu uneti!"_s),
-                  QByteArray(form) == "UpdateOvce")
-            << form;
-    }
+    // No parents' identifiers: the register's form warns and saves all the same; the flock's says nothing.
+    for (const char *form : {"UpdateOvce", "UpdateOvceV"})
+        expectRegisterYearFromBirthDate(QString::fromLatin1(form), u"RKN"_s + QString::fromLatin1(form).right(1),
+                                        u"30/09/24"_s, u"01/10/24"_s, 2024, QByteArray(form) == "UpdateOvce");
 }
 
 TEST_P(KozeGoatForm, KidIsTakenOverByTheTypedOwnerWithBreedAndBreeder)

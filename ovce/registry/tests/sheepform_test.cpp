@@ -84,21 +84,8 @@ protected:
 
 TEST_P(OvceSheepForm, NewSheepTakesItsRegisterYearFromTheBirthDate)
 {
-    EXPECT_EQ(runForm(RequestCode::Insert, [&](UpdateOvce &form) {
-                  EXPECT_EQ(form.record<Ovce>().POL, u"Ž"_s);
-                  EXPECT_EQ(form.record<Ovce>().OZNAKE, u"U RASI"_s);
-                  type(form, SF::TETOVIR, u"N1"_s);
-                  type(form, SF::ACS, u"RSN1"_s);
-                  type(form, SF::DATUM, u"30/09/23"_s);
-                  EXPECT_EQ(form.record<Ovce>().GODREG, 2023);
-                  type(form, SF::DATUM, u"01/10/23"_s);
-                  EXPECT_EQ(form.record<Ovce>().GODREG, 2024);
-                  EXPECT_TRUE(form.pressOk());
-              }),
-              ResponseCode::Completed);
-    EXPECT_EQ(value(u"RSN1"_s, u"GODREG"_s), u"2024"_s);
     // No parents' identifiers: a warning, and the sheep is saved all the same.
-    EXPECT_TRUE(shownMessages().contains(u"ID brojevi roditelja nisu uneti!"_s));
+    expectRegisterYearFromBirthDate(u"UpdateOvce"_s, u"RSN1"_s, u"30/09/23"_s, u"01/10/23"_s, 2023, true);
 }
 
 TEST_P(OvceSheepForm, LambIsTakenOverByTheTypedOwnerCode)

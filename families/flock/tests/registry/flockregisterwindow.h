@@ -314,6 +314,34 @@ protected:
             .value(0);
     }
 
+    // A new animal `acs` in the form `name`: a female "U RASI" at first, of
+    // the register year of its birth, the next year's when born from October
+    // on (`september` typed, then `october`, the first of the year `year`);
+    // saved whatever its parents' identifiers, the form warning of them or
+    // not (`warns`).
+    void expectRegisterYearFromBirthDate(const QString &name, const QString &acs, const QString &september,
+                                         const QString &october, int year, bool warns)
+    {
+        using namespace Qt::StringLiterals;
+        const qsizetype shownBefore = this->messages->messages().size();
+        EXPECT_EQ(runForm(name, ui::RequestCode::Insert, [&](Form &f) {
+                      EXPECT_EQ(f.record<Animal>().POL, u"Ž"_s);
+                      EXPECT_EQ(f.record<Animal>().OZNAKE, u"U RASI"_s);
+                      type(f, Animal::Field::TETOVIR, u"N1"_s);
+                      type(f, Animal::Field::ACS, acs);
+                      type(f, Animal::Field::DATUM, september);
+                      EXPECT_EQ(f.record<Animal>().GODREG, year);
+                      type(f, Animal::Field::DATUM, october);
+                      EXPECT_EQ(f.record<Animal>().GODREG, year + 1);
+                      EXPECT_TRUE(f.pressOk());
+                  }),
+                  ui::ResponseCode::Completed)
+            << name.toStdString();
+        EXPECT_EQ(value(acs, u"GODREG"_s), QString::number(year + 1)) << name.toStdString();
+        EXPECT_EQ(this->shownMessages().mid(shownBefore).contains(u"ID brojevi roditelja nisu uneti!"_s), warns)
+            << name.toStdString();
+    }
+
     // A refused owner change: the animal `acs` of owner 0001, whose births
     // stand and to whom a production row of `year` is added, its class first
     // set to `classBefore` (empty: left), given owner 0002 in UpdateOvce while
