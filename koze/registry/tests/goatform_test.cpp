@@ -244,22 +244,8 @@ TEST_P(KozeGoatForm, BothFormsWriteTheIdentifierIntoAnEmptyKiddingRow)
 
 TEST_P(KozeGoatForm, OwnerChangeMovesKiddingsOnDaAndProductionAlways)
 {
-    for (const char *acs : {"RKM", "RKO"})
-        ASSERT_TRUE(datatest::insertRow<OPROIZ>(*session, [&](OPROIZ &p) {
-            p.ACS = QString::fromLatin1(acs);
-            p.SH_VLASNIKA = u"0001"_s;
-            p.GODINA = 2024;
-        }));
+    addProduction({"RKM", "RKO"}, 2024);
     const QString kids = u"SELECT TETOVIR, SH_VLASNIKA FROM {PJAG} ORDER BY TETOVIR"_s;
-    auto moveTo = [&](const QString &acs, int answer, const QString &owner = u"0002"_s) {
-        messages->setAnswer(answer);
-        EXPECT_EQ(runForm(u"UpdateOvce"_s, RequestCode::Change, [&](UpdateOvce &f) {
-                      EXPECT_TRUE(f.field(GF::ACS)->isReadOnly());
-                      type(f, GF::SH_VLASNIKA, owner);
-                      EXPECT_TRUE(f.pressOk());
-                  }, acs),
-                  ResponseCode::Completed);
-    };
     // The register's form shows the identifier to copy; what is typed there gives way to it.
     runForm(u"UpdateOvce"_s, RequestCode::View, [&](UpdateOvce &f) {
         QLineEdit *copy = f.identifierCopyBox();
@@ -270,21 +256,21 @@ TEST_P(KozeGoatForm, OwnerChangeMovesKiddingsOnDaAndProductionAlways)
         EXPECT_EQ(copy->text(), u"RKM"_s);
         f.pressCancel();
     }, u"RKM"_s);
-    moveTo(u"RKM"_s, 2);   // the doe, "Ne": her kiddings stay, her production moves
+    changeOwner(u"RKM"_s, 2);   // the doe, "Ne": her kiddings stay, her production moves
     EXPECT_EQ(rows(kids), (QStringList{u"K1|0001"_s, u"K2|0001"_s, u"K3|0003"_s}));
     EXPECT_EQ(rows(u"SELECT SH_VLASNIKA FROM {OPROIZ} WHERE ACS = 'RKM'"_s), QStringList{u"0002"_s});
     EXPECT_TRUE(shownMessages().contains(u"Prenos jagnjadi iz registra jagnjadi kod novog vlasnika?"_s));
-    moveTo(u"RKO"_s, 1);   // the buck, "Da": his old owner's kiddings go, breeder 0003's stay
+    changeOwner(u"RKO"_s, 1);   // the buck, "Da": his old owner's kiddings go, breeder 0003's stay
     EXPECT_EQ(rows(kids), (QStringList{u"K1|0002"_s, u"K2|0002"_s, u"K3|0003"_s}));
     EXPECT_EQ(rows(u"SELECT SH_VLASNIKA FROM {OPROIZ} WHERE ACS = 'RKO'"_s), QStringList{u"0002"_s});
     exec(u"UPDATE {PJAG} SET SH_VLASNIKA = '0001' WHERE IDM = 'RKM'"_s);
-    moveTo(u"RKM"_s, 1, u"0003"_s);   // the doe, "Da": every kidding of hers follows her
+    changeOwner(u"RKM"_s, 1, u"0003"_s);   // the doe, "Da": every kidding of hers follows her
     EXPECT_EQ(rows(kids), (QStringList{u"K1|0003"_s, u"K2|0003"_s, u"K3|0003"_s}));
 }
 
 TEST_P(KozeGoatForm, ARefusedSaveLeavesGoatKiddingsAndProductionAsTheyWere)
 {
-    expectRefusedOwnerChange({.acs = u"RKM"_s, .year = 2024, .animal = u"SH_VLASNIKA || KLASA"_s, .classBefore = u"A"_s,
+    expectRefusedOwnerChange({.acs = "RKM", .year = 2024, .animal = u"SH_VLASNIKA || KLASA"_s, .classBefore = u"A"_s,
                               .before = {u"2|1|0001A"_s}, .after = {u"2|1|0001X"_s}});
 }
 

@@ -193,27 +193,13 @@ TEST_P(OvceSheepForm, ARenamedParentBringsItsOwnAncestorsAndLeavesNoneOfThePrevi
 TEST_P(OvceSheepForm, OwnerChangeMovesLambsOnDaAndProductionAlways)
 {
     // The ewe RSM is the dam and the ram RSO the sire of both lambs; each has a production row.
-    for (const char *acs : {"RSM", "RSO"})
-        ASSERT_TRUE(datatest::insertRow<OPROIZ>(*session, [&](OPROIZ &p) {
-            p.ACS = QString::fromLatin1(acs);
-            p.SH_VLASNIKA = u"0001"_s;
-            p.GODINA = 2023;
-        }));
+    addProduction({"RSM", "RSO"}, 2023);
     const QString lambs = u"SELECT TETOVIR, SH_VLASNIKA FROM {PJAG} ORDER BY TETOVIR"_s;
-    auto moveTo = [&](const QString &acs, int answer) {
-        messages->setAnswer(answer);
-        EXPECT_EQ(runForm(RequestCode::Change, [&](UpdateOvce &form) {
-                      EXPECT_TRUE(form.field(SF::ACS)->isReadOnly());
-                      type(form, SF::SH_VLASNIKA, u"0002"_s);
-                      EXPECT_TRUE(form.pressOk());
-                  }, acs),
-                  ResponseCode::Completed);
-    };
-    moveTo(u"RSO"_s, 2);   // the ram, "Ne": no lambing row moves
+    changeOwner(u"RSO"_s, 2);   // the ram, "Ne": no lambing row moves
     EXPECT_EQ(rows(lambs), (QStringList{u"L4|0001"_s, u"LX|0001"_s}));
     EXPECT_EQ(rows(u"SELECT SH_VLASNIKA FROM {OPROIZ} WHERE ACS = 'RSO'"_s), QStringList{u"0002"_s});
     EXPECT_TRUE(shownMessages().contains(u"Prenos jagnjadi iz registra jagnjadi kod novog vlasnika?"_s));
-    moveTo(u"RSM"_s, 1);   // the ewe, "Da": her lambs go with her
+    changeOwner(u"RSM"_s, 1);   // the ewe, "Da": her lambs go with her
     EXPECT_EQ(rows(lambs), (QStringList{u"L4|0002"_s, u"LX|0002"_s}));
     EXPECT_EQ(rows(u"SELECT SH_VLASNIKA FROM {OPROIZ} WHERE ACS = 'RSM'"_s), QStringList{u"0002"_s});
 }
@@ -239,7 +225,7 @@ TEST_P(OvceSheepForm, OwnerChangeWithoutAnIdentifierMovesNothing)
 
 TEST_P(OvceSheepForm, RefusedSheepLeavesEveryTableAsItWas)
 {
-    expectRefusedOwnerChange({.acs = u"RSM"_s, .year = 2023, .animal = u"SH_VLASNIKA"_s, .classBefore = QString(),
+    expectRefusedOwnerChange({.acs = "RSM", .year = 2023, .animal = u"SH_VLASNIKA"_s, .classBefore = QString(),
                               .before = {u"2|1|0001"_s}, .after = {u"2|1|0001"_s}});
 }
 

@@ -314,6 +314,32 @@ protected:
             .value(0);
     }
 
+    // A production row of `year` for each of the animals `acs` of owner 0001.
+    void addProduction(std::initializer_list<const char *> acs, int year)
+    {
+        using Production = typename P::OPROIZ;
+        for (const char *a : acs)
+            ASSERT_TRUE(datatest::insertRow<Production>(*this->session, [&](Production &p) {
+                p.ACS = QString::fromLatin1(a);
+                p.SH_VLASNIKA = QStringLiteral("0001");
+                p.GODINA = year;
+            }));
+    }
+
+    // The animal `acs` given `owner` in UpdateOvce, its identifier read only
+    // there, the form's question answered `answer`: saved.
+    void changeOwner(const QString &acs, int answer, const QString &owner = QStringLiteral("0002"))
+    {
+        this->messages->setAnswer(answer);
+        EXPECT_EQ(runForm(QStringLiteral("UpdateOvce"), ui::RequestCode::Change, [&](Form &f) {
+                      EXPECT_TRUE(f.field(Animal::Field::ACS)->isReadOnly());
+                      type(f, Animal::Field::SH_VLASNIKA, owner);
+                      EXPECT_TRUE(f.pressOk());
+                  }, acs),
+                  ui::ResponseCode::Completed)
+            << acs.toStdString();
+    }
+
     // A new animal `acs` in the form `name`: a female "U RASI" at first, of
     // the register year of its birth, the next year's when born from October
     // on (`september` typed, then `october`, the first of the year `year`);
@@ -350,7 +376,7 @@ protected:
     // the change and `after` it.
     struct RefusedOwnerChange
     {
-        QString acs;
+        const char *acs;
         int year;
         QString animal;
         QString classBefore;
@@ -361,24 +387,21 @@ protected:
     void expectRefusedOwnerChange(const RefusedOwnerChange &c)
     {
         using namespace Qt::StringLiterals;
-        using Production = typename P::OPROIZ;
-        ASSERT_TRUE(datatest::insertRow<Production>(*this->session, [&](Production &p) {
-            p.ACS = c.acs; p.SH_VLASNIKA = u"0001"_s; p.GODINA = c.year;
-        }));
+        addProduction({c.acs}, c.year);
         const QString all = u"SELECT (SELECT COUNT(*) FROM {PJAG} WHERE SH_VLASNIKA = '0001'), "
                             "(SELECT COUNT(*) FROM {OPROIZ} WHERE SH_VLASNIKA = '0001'), "
-                            "(SELECT %1 FROM {Ovce} WHERE ACS = '%2')"_s.arg(c.animal, c.acs);
+                            "(SELECT %1 FROM {Ovce} WHERE ACS = '%2')"_s.arg(c.animal, QString::fromLatin1(c.acs));
         if (!c.classBefore.isEmpty())
-            this->exec(u"UPDATE {Ovce} SET KLASA = '%1' WHERE ACS = '%2'"_s.arg(c.classBefore, c.acs));
+            this->exec(u"UPDATE {Ovce} SET KLASA = '%1' WHERE ACS = '%2'"_s.arg(c.classBefore, QString::fromLatin1(c.acs)));
         ASSERT_EQ(this->rows(all), c.before);
         this->messages->setAnswer(1);
         runForm(u"UpdateOvce"_s, ui::RequestCode::Change, [&](Form &f) {
             type(f, Animal::Field::SH_VLASNIKA, u"0002"_s);
             // Another workstation changes the animal first: this write is refused.
-            this->exec(u"UPDATE {Ovce} SET KLASA = 'X' WHERE ACS = '%1'"_s.arg(c.acs));
+            this->exec(u"UPDATE {Ovce} SET KLASA = 'X' WHERE ACS = '%1'"_s.arg(QString::fromLatin1(c.acs)));
             EXPECT_FALSE(f.pressOk());
             f.pressCancel();
-        }, c.acs);
+        }, QString::fromLatin1(c.acs));
         EXPECT_EQ(this->rows(all), c.after);
     }
 };
