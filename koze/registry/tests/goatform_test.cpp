@@ -160,19 +160,8 @@ TEST_P(KozeGoatForm, APickedOwnerTakesTheKidWithoutBreedOrBreeder)
 
 TEST_P(KozeGoatForm, AncestorsAndDetailsFillOnlyWhatIsEmpty)
 {
-    EXPECT_EQ(runForm(u"UpdateOvce"_s, RequestCode::Insert, [&](UpdateOvce &f) {
-                  type(f, GF::TETOVIR, u"N2"_s);
-                  type(f, GF::ACS, u"RKN2"_s);
-                  type(f, GF::SH_VLASNIKA, u"0001"_s);
-                  type(f, GF::TETOVIR_O, u"TO"_s);
-                  type(f, GF::TETOVIR_M, u"TM"_s);
-                  type(f, GF::O_ID, u"RKO"_s);
-                  type(f, GF::M_ID, u"RKM"_s);
-                  type(f, GF::OO, u"HAND"_s);       // the sire's tattoo line stays as typed
-                  type(f, GF::O_KLASA, u"I"_s);     // a detail typed stays
-                  EXPECT_TRUE(f.pressOk());
-              }),
-              ResponseCode::Completed);
+    // The sire's tattoo line stays as typed, and so does a detail typed.
+    addWithParents(u"N2"_s, u"RKN2"_s, u"RKO"_s, u"RKM"_s, {{GF::OO, "HAND"}, {GF::O_KLASA, "I"}});
     EXPECT_EQ(value(u"RKN2"_s, u"OO || '/' || OM || '/' || MO || '/' || MM || '/' || MMO"_s), u"HAND//TMO/TMM/TMMO"_s);
     EXPECT_EQ(value(u"RKN2"_s, u"OO_ID || '/' || OM_ID || '/' || MO_ID || '/' || MM_ID"_s), u"RKOO/RKOM/RKMO/RKMM"_s);
     EXPECT_EQ(value(u"RKN2"_s, u"O_HB || '/' || O_KLASA || '/' || M_HB || '/' || OO_HB"_s), u"HB-O/I/HB-M/HB-OO"_s);
@@ -188,14 +177,8 @@ TEST_P(KozeGoatForm, ARenamedParentBringsItsOwnAncestorsAndLeavesNoneOfThePrevio
         o.ACS = u"RK2"_s; o.TETOVIR = u"T2"_s; o.SH_VLASNIKA = u"0001"_s; o.POL = u"Ž"_s;
         o.TETOVIR_M = u"T2M"_s; o.M_ID = u"RK2M"_s; o.HB = u"HB-2"_s; o.MLECNOST = 150;
     }));
-    ASSERT_EQ(runForm(u"UpdateOvce"_s, RequestCode::Insert, [&](UpdateOvce &f) {
-                  for (auto [field, text] : {std::pair{GF::TETOVIR, "N3"}, {GF::ACS, "RKN3"}, {GF::SH_VLASNIKA, "0001"},
-                                             {GF::TETOVIR_O, "TO"}, {GF::TETOVIR_M, "TM"}, {GF::O_ID, "RKO"},
-                                             {GF::M_ID, "RKM"}})
-                      type(f, field, QString::fromLatin1(text));
-                  EXPECT_TRUE(f.pressOk());
-              }),
-              ResponseCode::Completed);
+    addWithParents(u"N3"_s, u"RKN3"_s, u"RKO"_s, u"RKM"_s);
+    ASSERT_FALSE(HasFailure());
     const QString damSide = u"MO || '/' || MM || '/' || MMO || '|' || MO_ID || '/' || MM_ID || '|' || M_HB || '/' "
                             "|| HBMAJKE"_s;
     const QString sireSide = u"OO || '/' || OM || '/' || OOO || '|' || OO_ID || '|' || O_HB"_s;

@@ -126,18 +126,8 @@ TEST_P(OvceSheepForm, LambIsTakenOverByTheTypedOwnerCode)
 
 TEST_P(OvceSheepForm, NewSheepDerivesItsAncestorsKeepingWhatWasTyped)
 {
-    EXPECT_EQ(runForm(RequestCode::Insert, [&](UpdateOvce &form) {
-                  type(form, SF::TETOVIR, u"N2"_s);
-                  type(form, SF::ACS, u"RSN2"_s);
-                  type(form, SF::SH_VLASNIKA, u"0001"_s);
-                  type(form, SF::TETOVIR_O, u"TO"_s);
-                  type(form, SF::TETOVIR_M, u"TM"_s);
-                  type(form, SF::O_ID, u"RSO"_s);
-                  type(form, SF::M_ID, u"RSM"_s);
-                  type(form, SF::OO, u"HAND"_s);   // the sire's tattoo pedigree stays as typed
-                  EXPECT_TRUE(form.pressOk());
-              }),
-              ResponseCode::Completed);
+    // The sire's tattoo pedigree stays as typed.
+    addWithParents(u"N2"_s, u"RSN2"_s, u"RSO"_s, u"RSM"_s, {{SF::OO, "HAND"}});
     const QString columns = u"OO || '/' || OM || '/' || OOO || '/' || MO || '/' || MM || '/' || MMO || '/' || MMMM"_s;
     EXPECT_EQ(value(u"RSN2"_s, columns), u"HAND///TMO/TMM/TMMO/"_s);
     EXPECT_EQ(value(u"RSN2"_s, u"OO_ID || '/' || OM_ID || '/' || OMM_ID || '/' || MO_ID || '/' || MM_ID"_s),
@@ -159,14 +149,8 @@ TEST_P(OvceSheepForm, ARenamedParentBringsItsOwnAncestorsAndLeavesNoneOfThePrevi
         o.ACS = u"RS2"_s; o.TETOVIR = u"T2"_s; o.SH_VLASNIKA = u"0001"_s; o.POL = u"M"_s;
         o.TETOVIR_O = u"T2O"_s; o.O_ID = u"RS2O"_s; o.HB = u"HB-2"_s;
     }));
-    ASSERT_EQ(runForm(RequestCode::Insert, [&](UpdateOvce &form) {
-                  for (auto [field, text] : {std::pair{SF::TETOVIR, "N3"}, {SF::ACS, "RSN3"}, {SF::SH_VLASNIKA, "0001"},
-                                             {SF::TETOVIR_O, "TO"}, {SF::TETOVIR_M, "TM"}, {SF::O_ID, "RSO"},
-                                             {SF::M_ID, "RSM"}})
-                      type(form, field, QString::fromLatin1(text));
-                  EXPECT_TRUE(form.pressOk());
-              }),
-              ResponseCode::Completed);
+    addWithParents(u"N3"_s, u"RSN3"_s, u"RSO"_s, u"RSM"_s);
+    ASSERT_FALSE(HasFailure());
     const QString sireSide = u"OO || '/' || OM || '/' || OOO || '/' || OMMM || '|' || OO_ID || '/' || OM_ID || '/' "
                              "|| OMM_ID || '|' || O_HB || '/' || O_KLASA || '/' || OO_HB || '/' || HBOCA"_s;
     const QString damSide = u"MO || '/' || MM || '/' || MMO || '|' || MM_ID || '|' || M_HB"_s;

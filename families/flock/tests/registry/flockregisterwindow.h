@@ -314,6 +314,28 @@ protected:
             .value(0);
     }
 
+    // A new animal of owner 0001 saved through UpdateOvce: `tattoo` and `acs`
+    // typed, its parents' tattoos TO and TM and identifiers `sire` and `dam`,
+    // then the entries `more` (field, text).
+    void addWithParents(const QString &tattoo, const QString &acs, const QString &sire, const QString &dam,
+                        std::initializer_list<std::pair<int, const char *>> more = {})
+    {
+        using F = typename Animal::Field;
+        EXPECT_EQ(runForm(QStringLiteral("UpdateOvce"), ui::RequestCode::Insert, [&](Form &f) {
+                      for (auto [field, text] : {std::pair{int(F::TETOVIR), tattoo}, {int(F::ACS), acs},
+                                                 {int(F::SH_VLASNIKA), QStringLiteral("0001")},
+                                                 {int(F::TETOVIR_O), QStringLiteral("TO")},
+                                                 {int(F::TETOVIR_M), QStringLiteral("TM")}, {int(F::O_ID), sire},
+                                                 {int(F::M_ID), dam}})
+                          type(f, field, text);
+                      for (auto [field, text] : more)
+                          type(f, field, QString::fromLatin1(text));
+                      EXPECT_TRUE(f.pressOk());
+                  }),
+                  ui::ResponseCode::Completed)
+            << acs.toStdString();
+    }
+
     // A production row of `year` for each of the animals `acs` of owner 0001.
     void addProduction(std::initializer_list<const char *> acs, int year)
     {
