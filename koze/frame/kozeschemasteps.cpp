@@ -3,6 +3,7 @@
 #include "koze_dict/dictionary.h"
 
 #include "common/admin/columnadditions.h"
+#include "families/flock/frame/flockschemasteps.h"
 
 #include "platform/data/dialect.h"
 #include "platform/data/session.h"
@@ -63,18 +64,6 @@ void fillRequestHoldings(data::UpgradeContext &c)
             empty);
 }
 
-// The goat register's class KL4 to three characters ("III"); the values stay.
-data::Result widenClass(data::UpgradeContext &c)
-{
-    bool widened = false;
-    if (data::Result r = common::widenTextColumn(c, *dictionary().table("Ovce"), QStringLiteral("KL4"), 3, &widened);
-        !r)
-        return r;
-    if (widened)
-        c.report(common::conversionMessage(QStringLiteral("KOZE"), 1, 1));
-    return {};
-}
-
 struct StepOfVersion
 {
     int number;
@@ -109,7 +98,10 @@ QList<StepOfVersion> stepList()
                  {"ZAHTEVHBS", holdingColumns, QStringLiteral("ZAHTEVHBS"), fillRequestHoldings, {}}})},
         {7, "4.2.26 IZVNAL", "4.2.26 4.2.27 4.2.28 4.2.29",
          adding({{"IZVNAL", columnNames({"DODATUMA", "ZAKLJUCAN"}), QStringLiteral("IZVNAL"), {}, {}}})},
-        {8, "KOZE KL4", "", &widenClass},
+        {8, "KOZE KL4", "",
+         [](data::UpgradeContext &c) {
+             return common::flock::widenRegisterClass(c, dictionary(), QStringLiteral("KOZE"));
+         }},
     };
 }
 

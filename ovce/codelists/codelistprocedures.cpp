@@ -1,12 +1,12 @@
 // The code lists Ovce shares with the goats' program are the small ruminants'
 // declarations over Ovce's record types (contract types, assistants' print,
 // methods, places, districts, offices, breeds, pens); the services are the
-// finance windows, the assistants the shell's code list.
+// finance windows, the assistants the shell's code list; the place picker
+// SelectMESTA ("IZABERI MESTO") is Ovce's own.
 
 #include "codelistprocedures.h"
 
 #include "holdings.h"
-#include "places.h"
 
 #include "ovce/dictionary/ovcetables.h"
 #include "ovce_dict/tables/USLUGE.h"
@@ -71,7 +71,9 @@ void registerCodeListProcedures(ui::ProcedureRegistry &registry)
 {
     common::registerFlockCodeLists<OvceTables>(registry);
     common::registerAssistantWindows<OvceTables>(registry);
-    Internal::registerPlacePicker(registry);
+    // The plain place picker of the owners' windows, by code or by name.
+    registry.add(u"SelectMESTA"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, common::placePicker<MESTA>()); });
     common::registerFlockBreeds<Rase, RaseGOO>(registry);
     common::registerFlockPens<BOKSOVI>(registry);
     registerServices(registry);

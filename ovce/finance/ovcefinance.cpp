@@ -1,7 +1,9 @@
 #include "ovcefinance.h"
+#include "ovcefinanceprocedures.h"
 
 #include "ovce_dict/tables/Ovce.h"
 
+#include "common/finance/financeprocedures.h"
 #include "common/letters/templatemerge.h"
 
 namespace ovce {
@@ -16,6 +18,11 @@ const common::TemplateMerge &letterMerge()
 {
     static const common::TemplateMerge merge(common::MatchRule{.wholeWords = true, .caseSensitivity = Qt::CaseInsensitive});
     return merge;
+}
+
+void registerFinanceProcedures(ui::ProcedureRegistry &registry)
+{
+    common::registerFinanceWindows<OvceFinance>(registry);
 }
 
 } // namespace ovce

@@ -1,12 +1,23 @@
 #pragma once
 // Ovce's profile: what makes the shell the sheep herd-book program.
 
-#include "ovceprogram.h"
-
 #include "common/frame/profile.h"
 #include "common/frame/ruminantsettings.h"
 
 namespace ovce {
+
+// What identifies the program: its name, its version, its code in the version
+// database and the code under which the start log knows it. The installation
+// may name another version, code or check file row (installation below).
+inline constexpr char kProgramName[] = "Ovce";
+inline constexpr char kVersion[] = "4.2.40";
+// The program in the version database.
+inline constexpr char kProgramCode[] = "ovcesql";
+// The row of the version check file that keeps the day of the last check
+// (the goats' program, in the same folder, keeps row 8).
+inline constexpr int kCheckRow = 7;
+// The program in the start log.
+inline constexpr char kStartLogCode[] = "ovce";
 
 // Names of the values the start sets in the application state (the settings
 // rows' values are common/frame/ruminantsettings.h's, the registration's and
@@ -21,7 +32,7 @@ inline constexpr char kLinkUnlockKey[] = "Ovce2";
 
 // The installation settings (section "Ovce") that name another version, code
 // in the version database or row of the check file than the program's own
-// (ovceprogram.h); one missing, empty or (the row) outside 1-255 is the
+// (above); one missing, empty or (the row) outside 1-255 is the
 // program's own.
 namespace installation {
 inline constexpr char kSection[] = "Ovce";

@@ -2,34 +2,9 @@
 
 #include "ovce_dict/dictionary.h"
 
-#include "common/admin/columnadditions.h"
-
-#include "platform/data/tabledef.h"
+#include "families/flock/frame/flockschemasteps.h"
 
 namespace ovce {
-
-namespace {
-
-const data::TableDef &sheepRegister()
-{
-    const data::TableDef *t = dictionary().table("Ovce");
-    Q_ASSERT_X(t, "ovce schema steps", "Ovce");
-    return *t;
-}
-
-// KL4 of the sheep register to three characters; the values stay as they
-// are. A database without the table gets it whole at its first opening.
-data::Result widenClass(data::UpgradeContext &c)
-{
-    bool widened = false;
-    if (data::Result r = common::widenTextColumn(c, sheepRegister(), QStringLiteral("KL4"), 3, &widened); !r)
-        return r;
-    if (widened)
-        c.report(common::conversionMessage(QStringLiteral("OVCE"), 1, 1));
-    return {};
-}
-
-} // namespace
 
 common::SchemaSteps schemaSteps()
 {
@@ -42,7 +17,9 @@ common::SchemaSteps schemaSteps()
 data::SchemaUpgrade schemaUpgrade()
 {
     data::SchemaUpgrade upgrade;
-    upgrade.addStep({1, QStringLiteral("OVCE KL4"), &widenClass});
+    upgrade.addStep({1, QStringLiteral("OVCE KL4"), [](data::UpgradeContext &c) {
+                         return common::flock::widenRegisterClass(c, dictionary(), QStringLiteral("OVCE"));
+                     }});
     return upgrade;
 }
 

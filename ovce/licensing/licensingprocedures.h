@@ -23,8 +23,7 @@ void registerLicensingProcedures(ui::ProcedureRegistry &registry);
 const common::shows::FlockLicensingProfiles &licensingProfiles();
 // The report of the ram in the register's buffer with the text block in the texts' buffer.
 std::unique_ptr<report::ViewReport> selectionReport(data::Session &session, bool licensing, const QString &query);
-// Table 1 of an owner's flock (part of registerLicensingProcedures).
-void registerTable1Procedures(ui::ProcedureRegistry &registry);
+// Table 1 of an owner's flock (IspisTabele11, part of registerLicensingProcedures).
 const common::shows::FlockTable1Profile &flockTable1Profile();
 
 } // namespace ovce

@@ -50,13 +50,6 @@ const common::FlockApplicationSetup &ApplicationTables::applications()
 
 } // namespace
 
-QList<BreedTally> breedTally(data::Session &session, const QString &owner, const QString &breed)
-{
-    QList<BreedTally> out;
-    (void)common::flockBreedTally(session, Ovce::def(), owner, breed, out);
-    return out;
-}
-
 std::unique_ptr<report::ViewReport> applicationReport(data::Session &session, ApplicationForm form, const QString &code,
                                                      const QString &breed, qint32 day)
 {

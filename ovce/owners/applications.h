@@ -7,7 +7,6 @@
 
 #include "families/flock/owners/flockapplications.h"
 
-#include <QtCore/QList>
 #include <QtCore/QString>
 
 #include <memory>
@@ -19,11 +18,6 @@ namespace ui { class ProcedureRegistry; }
 namespace ovce {
 
 using ApplicationForm = common::ApplicationForm;
-using BreedTally = common::BreedTally;
-
-// The owner's sheep by breed in ascending breed order; `breed` not empty: that breed's alone.
-QList<BreedTally> breedTally(data::Session &session, const QString &owner, const QString &breed);
-
 // The application of owner `code`, counting the sheep of `breed` (blank:
 // all), dated `day`.
 std::unique_ptr<report::ViewReport> applicationReport(data::Session &session, ApplicationForm form, const QString &code,

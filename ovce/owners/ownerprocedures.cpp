@@ -1,3 +1,6 @@
+// Ovce's owner profile and the tables' setup its owner windows take
+// (ovceowners.h), and the registration of its owner procedures.
+
 #include "ownerprocedures.h"
 
 #include "applications.h"
@@ -8,6 +11,7 @@
 #include "families/flock/owners/flockowners.h"
 #include "common/owners/ownerengine.h"
 #include "ovce_dict/tables/MESTA.h"
+#include "ovce_dict/tables/Ovce.h"
 #include "platform/data/session.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/procedureregistry.h"
@@ -15,6 +19,30 @@
 using namespace Qt::StringLiterals;
 
 namespace ovce {
+
+const common::OwnerProfile &ownerProfile()
+{
+    static const common::OwnerProfile profile = common::flockOwnerProfile<VLASNICI, Ovce>(QStringLiteral("Ovce"));
+    return profile;
+}
+
+const common::FlockOwnerSetup &OwnerTables::setup()
+{
+    static const common::FlockOwnerSetup setup = [] {
+        common::FlockOwnerSetup s =
+            common::flockOwnerSetup(ownerProfile(), {"sheep", "VIDI OVCE", "KOORDINACIJA OVCE"});
+        s.application = QStringLiteral("PrijavaGOO");
+        s.farmFile = QStringLiteral("regfarmO");
+        s.farmCopy = QStringLiteral("c:\\tolvenk\\regfarmo.tbl");
+        s.species = QStringLiteral("OVCE");
+        // Whole words in any case: "U.OOO" leaves "U.OOOMESTO" alone.
+        s.contractRule = {};
+        s.formWords = {.animalKind = QStringLiteral("OVCE"), .species = QStringLiteral("OVACA")};
+        s.checkWords = common::sheepCheckWords();
+        return s;
+    }();
+    return setup;
+}
 
 namespace {
 

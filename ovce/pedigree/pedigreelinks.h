@@ -1,35 +1,32 @@
 #pragma once
-// Ovce's declaration of the pedigree linking (common/registry/pedigreelink.h):
-// the sheep register `Ovce`, the lambing register `PJAG`, their columns and
-// the statements' marks.
+// Ovce's pedigree declarations (pedigreeprocedures.cpp): the walk of the main
+// breeding organisation's registry, the pedigree linking over the sheep
+// register `Ovce` and the lambing register `PJAG`, the kinship checks and the
+// central pedigree table, each the flock family's shared one over Ovce's
+// tables and words.
 
 namespace common {
 struct PedigreeLinkDeclaration;
-struct RegistryKeysDeclaration;
 struct KinshipCheckDeclaration;
 struct CentralPedigreeDeclaration;
-}
-namespace ui {
-class ProcedureRegistry;
+struct RegistryAncestry;
 }
 
 namespace ovce {
 
-const common::PedigreeLinkDeclaration &sheepPedigreeLinks();
+// The sheep's ancestors in the registry: the registry's sheep `OVCEGOO`, the
+// sheep register `Ovce` whose buffer is filled, its second buffer `OvceAlias`
+// for an ancestor's own record; common::RegistryWalk over it gives the
+// registry key of an ancestor along a path.
+const common::RegistryAncestry &sheepRegistryAncestry();
 
 // PoveziPoreklo, PoveziPorekloKorekcija, UpisIDaRoditelja, UpisIDBrojevaUPoreklo.
-void registerPedigreeLinkProcedures(ui::ProcedureRegistry &registry);
+const common::PedigreeLinkDeclaration &sheepPedigreeLinks();
 
-// PreuzmiKljuceve (registrykeys.cpp).
-const common::RegistryKeysDeclaration &sheepRegistryKeys();
-void registerRegistryKeyProcedures(ui::ProcedureRegistry &registry);
-
-// The kinship checks by ID and by tattoo, the ram picker and the print (kinship.cpp).
+// The kinship checks by ID and by tattoo, the ram picker and the print.
 const common::KinshipCheckDeclaration &sheepKinshipChecks();
-void registerKinshipProcedures(ui::ProcedureRegistry &registry);
 
-// The central pedigree table's list, form and take-overs (centralpedigree.cpp).
+// The central pedigree table's list, form and take-overs.
 const common::CentralPedigreeDeclaration &sheepCentralPedigree();
-void registerCentralPedigreeProcedures(ui::ProcedureRegistry &registry);
 
 } // namespace ovce

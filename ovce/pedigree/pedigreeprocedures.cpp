@@ -1,19 +1,77 @@
+// Ovce's pedigree, declared to the flock family's shared code: the registry's
+// ancestors (PreuzmiPorekloIzGOO, PreuzmiPorekloIzGOOPoMarkici), the linking,
+// the registry keys of the sheep that have none (PreuzmiKljuceve), the kinship
+// checks of a ram by ID (SrodstvoOvceID, TetovirSrodstvoID) and by tattoo
+// (SrodstvoOvce, TetovirSrodstvo) with the ram picker IzaberiOvcuSrodstvo and
+// the print IspisSrodstvaO over the third buffer AOVCE, and the central
+// pedigree table POREKLO_O: the list SveOvcePoreklo with the send and the
+// deletion of the organisation's rows, the form VidiPOREKLO_O, and the
+// take-overs PreuzimanjeID_O and PreuzimanjeOst_O with their logs.
+
 #include "pedigreeprocedures.h"
 
 #include "pedigreelinks.h"
-#include "registryancestors.h"
 
+#include "families/flock/ereports/flockregistrykeys.h"
+#include "families/flock/registry/flockkinship.h"
 #include "families/flock/registry/flockpedigree.h"
+#include "ovce/dictionary/ovcetables.h"
+
+#include "platform/ui/procedureregistry.h"
+
+using namespace Qt::StringLiterals;
 
 namespace ovce {
+
+const common::RegistryAncestry &sheepRegistryAncestry()
+{
+    static const common::RegistryAncestry ancestry =
+        common::flock::sharedFlockRegistryAncestry<OVCEGOO, Ovce, OvceAlias>();
+    return ancestry;
+}
+
+const common::PedigreeLinkDeclaration &sheepPedigreeLinks()
+{
+    static const common::PedigreeLinkDeclaration declaration =
+        common::flock::sharedFlockPedigreeLinks(Ovce::def(), PJAG::def());
+    return declaration;
+}
+
+const common::KinshipCheckDeclaration &sheepKinshipChecks()
+{
+    static const common::KinshipCheckDeclaration declaration =
+        common::flock::sharedFlockKinshipChecks<Ovce, AOVCE, VLASNICI, MESTA, Sluzbe>(
+            {.missingMale = u"Ovan nije unet!"_s,
+             .listTitle = u"SRODSTVO (OVCE)"_s,
+             .pickerTitle = u"IZABERI OVNA"_s,
+             .maleById = u"ID OVNA:"_s,
+             .maleByTattoo = u"TETOVIR OVNA:"_s,
+             .birthsButton = u"&JAGNJENJA"_s,
+             .printTitle = u"PROVERA SRODSTVA (OVCE)"_s});
+    return declaration;
+}
+
+const common::CentralPedigreeDeclaration &sheepCentralPedigree()
+{
+    // The central row's weight is sent as 0.
+    static const common::CentralPedigreeDeclaration declaration =
+        common::flock::sharedFlockCentralPedigree(POREKLO_O::def(), Ovce::def(), VLASNICI::def(), QString());
+    return declaration;
+}
 
 void registerPedigreeProcedures(ui::ProcedureRegistry &registry)
 {
     common::flock::registerFlockRegistryFills(registry, &sheepRegistryAncestry);
-    registerPedigreeLinkProcedures(registry);
-    registerRegistryKeyProcedures(registry);
-    registerKinshipProcedures(registry);
-    registerCentralPedigreeProcedures(registry);
+    // The linking asks first; the parents' IDs by tattoo have a run of their own.
+    common::flock::registerFlockPedigreeLinks(registry, &sheepPedigreeLinks,
+                                              {.askBeforeLinking = true, .parentIds = true});
+    registry.add(
+        common::registryKeysProcedure(u"PreuzmiKljuceve"_s, common::ereports::flockRegistryKeys<Ovce, OVCEGOO>()));
+    common::registerKinshipChecks(registry, sheepKinshipChecks());
+    // The windows are kept for the program's life: the procedures hold them.
+    static const common::CentralPedigreeWindows centralWindows =
+        common::flock::sharedFlockCentralWindows<POREKLO_O, OOO, pkpo>(u"OVCE - poreklo"_s);
+    common::registerCentralPedigree(registry, sheepCentralPedigree(), centralWindows);
 }
 
 } // namespace ovce

@@ -3,7 +3,7 @@
 // tattoos put right from the lambing register (SetUpisiTetovir,
 // KorekcijaTetovirBrojeva).
 
-#include "culled.h"
+#include "registryprocedures.h"
 
 #include "sheepprofile.h"
 

@@ -1,14 +1,28 @@
 #pragma once
-// Ovce as the whole-program tests open it: every part registered (with the
-// program's profile), over a small organisation database (an assistant and
-// the organisation's central row).
+// Ovce as the whole-program tests and the screenshots open it, for
+// families/flock/tests/frame/flockprogramundertest.h: its small flock's sheep
+// tattooed RS of the breed Pramenka; its windows offer no print without a
+// body beyond those of both programs.
 
-namespace data { class Session; }
-namespace ui { class ProcedureRegistry; }
+#include "ovce/dictionary/ovcetables.h"
+#include "ovce/frame/ovcemenu.h"
+#include "ovce/frame/ovceprofile.h"
+#include "ovce/parts.h"
+#include "ovce_dict/dictionary.h"
+#include "ovce_dict/tables/OOOSIFRE.h"
+
+#include "families/flock/tests/frame/flockprogramundertest.h"
+
+#include <QtCore/QStringList>
 
 namespace ovcetest {
 
-void registerEverything(ui::ProcedureRegistry &registry);
-bool addSampleRows(data::Session &session);
+struct OvceProgram
+{
+    static constexpr char marks[] = "RS";
+    static constexpr char breed[] = "Pramenka";
+    static QStringList placeholders() { return {}; }
+    HERDBOOK_FLOCK_PROGRAM_PARTS(ovce, Ovce);
+};
 
 } // namespace ovcetest

@@ -163,15 +163,8 @@ TEST_P(KozeCodeLists, EachListInsertsChangesAndKeepsItsUsedCodes)
 TEST_P(KozeCodeLists, PickersHandTheChosenRowBackAndCloseCancels)
 {
     data::Session &s = *windows;
-    const struct
-    {
-        const char *list;
-        int column;
-        const char *row;
-        std::function<QString()> chosen;
-        const char *expected;
-        const char *afterClose = nullptr;   // the central list starts with nothing chosen
-    } cases[] = {
+    // The central list starts with nothing chosen.
+    expectPickersHandBack({
         {"BrowseMesta", 1, "Niš", [&] { return s.record<MESTA>().SH_MESTA; }, "20"},
         {"BrowseTrezor", 1, "Nišavski", [&] { return QString::number(s.record<Trezor>().SHTREZORA); }, "2"},
         {"BrowseSluzbe", 2, "PSS Niš", [&] { return QString::number(s.record<Sluzbe>().SH_SLUZBE); }, "2"},
@@ -179,20 +172,7 @@ TEST_P(KozeCodeLists, PickersHandTheChosenRowBackAndCloseCancels)
         {"BrowseAsist", 1, "Anić Ana", [&] { return QString::number(s.record<Asist>().SHASIST); }, "2"},
         {"BrowseUgovori", 1, "Osnovni", [&] { return s.record<Ugovori>().SH_UGOVORA; }, "A"},
         {"BrowseMetode", 1, "Čista rasa", [&] { return QString::number(s.record<METODE>().SHMETODE); }, "1"},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.list);
-        const QString name = QString::fromLatin1(c.list);
-        EXPECT_EQ(callWindow(name, RequestCode::Select, [&](ui::WindowController &w) {
-                      ASSERT_TRUE(moveTo(asList(w), QString::fromUtf8(c.row), c.column));
-                      click(asList(w), u"select"_s);
-                  }),
-                  ResponseCode::Completed);
-        EXPECT_EQ(c.chosen().trimmed(), QString::fromLatin1(c.expected));
-        EXPECT_EQ(callWindow(name, RequestCode::Select, [&](ui::WindowController &w) { click(asList(w), u"close"_s); }),
-                  ResponseCode::Cancelled);
-        EXPECT_EQ(c.chosen().trimmed(), QString::fromLatin1(c.afterClose ? c.afterClose : c.expected));
-    }
+    });
 }
 
 // "SPISAK MESTA" by code, compared whole.

@@ -7,6 +7,7 @@
 #include "koze/dictionary/kozetables.h"
 #include "koze_dict/dictionary.h"
 
+#include "families/flock/tests/dictionary/flockprogramtraits.h"
 #include "platform/data/tests/support/dictionarytest.h"
 
 #include <QtCore/QString>
@@ -37,18 +38,7 @@ protected:
     }
 };
 
-// What every test's traits take from Koze for the family's test bodies: its
-// tables on each engine, every flock table by its name, the register's, the
-// births' and the owners' record types, the program's name and dictionary.
-struct ProgramTraits
-{
-    using Engine = EngineTest;
-    HERDBOOK_FLOCK_TABLE_NAMES(koze);
-    using Animal = koze::Ovce;
-    using Birth = koze::PJAG;
-    using Owner = koze::VLASNICI;
-    static inline const QString name = QStringLiteral("Koze");
-    static const data::Dictionary &dictionary() { return koze::dictionary(); }
-};
+// What every test's traits take from Koze for the family's test bodies.
+HERDBOOK_FLOCK_PROGRAM_TRAITS(koze, "Koze");
 
 } // namespace kozetest

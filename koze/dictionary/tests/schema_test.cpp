@@ -6,6 +6,8 @@
 
 #include "kozeenginetest.h"
 
+#include "families/flock/tests/dictionary/flockshowordercases.h"
+
 #include "koze_dict/tables/AINC.h"
 #include "koze_dict/tables/KTMPX.h"
 #include "koze/dictionary/kozetables.h"
@@ -55,46 +57,19 @@ TEST_P(KozeSchema, CreatesEveryFixedTableAndReopensItUnchanged)
 // identifiers; a fourth show class of three characters is kept whole.
 TEST_P(KozeSchema, GoatsComeInShowOrderAndByTattooAndIdentifier)
 {
-    struct Goat
-    {
-        const char *acs, *tattoo, *sex;
-        int born;
-    };
-    for (const Goat &g : {Goat{"RS4", "12", "M", 80050}, Goat{"RS2", "12", "Ž", 80300}, Goat{"RS1", "12", "M", 80200},
-                          Goat{"RS3", "11", "Ž", 80100}}) {
-        datatest::insertRow<koze::Ovce>(*session, [&](koze::Ovce &o) {
-            o.ACS = QString::fromUtf8(g.acs);
-            o.TETOVIR = QString::fromUtf8(g.tattoo);
-            o.SH_VLASNIKA = u"0001"_s;
-            o.POL = QString::fromUtf8(g.sex);
-            o.DATUM = g.born;
-            o.KL4 = u"III"_s;
-            o.MLEKAKG = 640;
-        });
-    }
-    datatest::insertRow<koze::Ovce>(*session, [](koze::Ovce &o) {
-        o.ACS = u"RS9"_s;
-        o.SH_VLASNIKA = u"0002"_s;
-    });
-
-    data::TableAccess &register_ = session->access<koze::Ovce>();
-    koze::Ovce &o = session->record<koze::Ovce>();
+    using koze::Ovce;
+    flockdictionarytest::addShowAnimals<Ovce>(*session,
+                                              {{"RS4", "12", "M", 80050}, {"RS2", "12", "Ž", 80300},
+                                               {"RS1", "12", "M", 80200}, {"RS3", "11", "Ž", 80100}},
+                                              [](Ovce &o) { o.MLEKAKG = 640; });
     const auto read = [&](int key) {
-        register_.clearBuffer();
-        o.SH_VLASNIKA = u"0001"_s;
-        QStringList order;
-        if (!register_.first(key, 1))
-            return order;
-        do {
-            order << o.ACS;
-            EXPECT_EQ(o.KL4, u"III"_s) << o.ACS.toStdString();
+        return flockdictionarytest::ownersAnimalsBy<Ovce>(*session, key, [](const Ovce &o) {
             EXPECT_EQ(o.MLEKAKG, 640) << o.ACS.toStdString();
-        } while (register_.next());
-        return order;
+        });
     };
-    EXPECT_EQ(read(koze::Ovce::Key::PO_SMOTRI), (QStringList{u"RS3"_s, u"RS2"_s, u"RS4"_s, u"RS1"_s}));
-    EXPECT_EQ(read(koze::Ovce::Key::PO_VL_TET), (QStringList{u"RS3"_s, u"RS1"_s, u"RS2"_s, u"RS4"_s}));
-    EXPECT_EQ(rows(u"SELECT KL4 FROM %1 WHERE ACS = 'RS1'"_s.arg(register_.sqlName())), QStringList{u"III"_s});
+    EXPECT_EQ(read(Ovce::Key::PO_SMOTRI), (QStringList{u"RS3"_s, u"RS2"_s, u"RS4"_s, u"RS1"_s}));
+    EXPECT_EQ(read(Ovce::Key::PO_VL_TET), (QStringList{u"RS3"_s, u"RS1"_s, u"RS2"_s, u"RS4"_s}));
+    EXPECT_EQ(rows(u"SELECT KL4 FROM %1 WHERE ACS = 'RS1'"_s.arg(session->access<Ovce>().sqlName())), QStringList{u"III"_s});
 }
 
 // A work table is a temporary table of the session that names it, whether or

@@ -44,9 +44,7 @@ using namespace Qt::StringLiterals;
 
 struct StartTraits
 {
-    using ShellRecords = koze::ShellRecords;
-    using GOOLOG = koze::GOOLOG;
-    using Paramet = koze::Paramet;
+    HERDBOOK_FLOCK_START_PARTS(koze);
     // Row 2 of the registration file counts from 1 to 999.
     static constexpr flockframetest::RegistrationCase registrationCases[] = {
         {.number = 0, .registered = false}, {.number = 1, .registered = true}, {.number = 999, .registered = true},
@@ -56,12 +54,7 @@ struct StartTraits
     static constexpr const char *helpItem = koze::menus::kHelpKoze;
     static constexpr flockframetest::HiddenItem hiddenItems[] = {{.item = koze::kOldProgramItem, .key = Qt::Key_P}, {.item = koze::kLinkWithCorrectionItem, .key = Qt::Key_S}};
     static constexpr const char *firstStartLog = "1|koze|4.2.40|2026-12-17 09:05:31";
-    static constexpr const char *gooItem = koze::menus::kGoo;
     static constexpr int schemaVersion = 8;
-    static common::Profile profile() { return koze::profile(); }
-    static void registerProcedures(ui::ProcedureRegistry &registry) { koze::registerProcedures(registry); }
-    static const data::Dictionary &dictionary() { return koze::dictionary(); }
-    static data::SchemaUpgrade schemaUpgrade() { return koze::schemaUpgrade(); }
 };
 
 class KozeStart : public flockframetest::StartFixture<StartTraits>

@@ -303,21 +303,8 @@ protected:
             u.SH_UGOVORA = u"U1"_s;
             u.NAZIVUGOVORA = u"Ugovor o kontroli"_s;
         }));
-        registry.remove(u"IspisUgovora"_s);
-        registry.add(u"IspisUgovora"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                     [this](const ui::ProcedureCall &c) {
-                         for (const common::LetterDocument &d : c.session->attachment<common::LetterQueue>().documents())
-                             printed << plainOf(d.rtf);
-                         return ResponseCode::Completed;
-                     });
+        keepContractPrints();
     }
-
-    void setTemplate(const QString &text)
-    {
-        exec(u"UPDATE {Ugovori} SET TEKSTUGOVORA = :text WHERE SH_UGOVORA = 'U1'"_s, {{u"text"_s, rtfOf(text)}});
-    }
-
-    QStringList printed;
 };
 
 // Every marker, every occurrence, letter case kept: "U.OOOMESTO" is the
@@ -325,20 +312,12 @@ protected:
 // dd.mm.yyyy, "u.ime" left; a type without a template prints an empty text.
 TEST_P(KozeContracts, ContractFillsEveryMarkerByTheGoatsRule)
 {
-    setTemplate(u"U.IME u.ime U.IME U.ADRESA U.MESTO U.BPG U.PIB U.RACUN U.SLUZBA U.SADRESA U.DIREKTOR U.SMESTO "
-                u"U.BROJ U.JMBG U.DATUM U.OOOMESTO U.OOOADR U.OOOZAST U.OOO U.OOOMESTO-U.JMBG"_s);
-    onOwner(u"0001"_s, [&](Register &w) {
-        w.runAction(u"contract"_s);
-        EXPECT_TRUE(w.call().session->attachment<common::LetterQueue>().isEmpty());
-        exec(u"UPDATE {VLASNICI} SET SH_UGOVORA = 'XX' WHERE SH_VLASNIKA = '0001'"_s);
-        w.list()->refresh();
-        ASSERT_TRUE(moveTo(w, u"0001"_s));
-        w.runAction(u"contract"_s);
-    });
-    EXPECT_EQ(printed, (QStringList{u"Petrović Petar u.ime Petrović Petar Šumska 3 Babušnica 12345 100200300 160-1-11 "
-                                    u"PSS Pirot Nikole Pašića 2 Marko Marković Pirot 12/23 0101990710011 05.03.2023 "
-                                    u"Pirot Trg 1 Jovan Jovanović OOO Pirot Pirot-0101990710011"_s,
-                                    QString()}));
+    printContractsOfOwner0001(u"U.IME u.ime U.IME U.ADRESA U.MESTO U.BPG U.PIB U.RACUN U.SLUZBA U.SADRESA U.DIREKTOR U.SMESTO "
+                              u"U.BROJ U.JMBG U.DATUM U.OOOMESTO U.OOOADR U.OOOZAST U.OOO U.OOOMESTO-U.JMBG"_s);
+    EXPECT_EQ(contractsPrinted, (QStringList{u"Petrović Petar u.ime Petrović Petar Šumska 3 Babušnica 12345 100200300 160-1-11 "
+                                             u"PSS Pirot Nikole Pašića 2 Marko Marković Pirot 12/23 0101990710011 05.03.2023 "
+                                             u"Pirot Trg 1 Jovan Jovanović OOO Pirot Pirot-0101990710011"_s,
+                                             QString()}));
 }
 
 // A contract of 70,000 characters goes to the print whole; two registers
@@ -346,14 +325,14 @@ TEST_P(KozeContracts, ContractFillsEveryMarkerByTheGoatsRule)
 TEST_P(KozeContracts, LongContractsAndTwoWindowsKeepTheirTexts)
 {
     const QString tail = QString(70000, u'x');
-    setTemplate(u"U.IME "_s + tail);
+    setContractTemplate(u"U.IME "_s + tail);
     exec(u"UPDATE {VLASNICI} SET IME = 'Jovanović Jovan' WHERE SH_VLASNIKA = '0002'"_s);
     onOwner(u"0001"_s, [&](Register &w) { w.runAction(u"contract"_s); });
-    ASSERT_EQ(printed.size(), 1);
-    EXPECT_EQ(printed.at(0), u"Petrović Petar "_s + tail);
+    ASSERT_EQ(contractsPrinted.size(), 1);
+    EXPECT_EQ(contractsPrinted.at(0), u"Petrović Petar "_s + tail);
 
     // Two windows on sessions of their own: the merge of one stays out of the other's queue.
-    printed.clear();
+    contractsPrinted.clear();
     std::shared_ptr<data::Session> a = newSession();
     std::shared_ptr<data::Session> b = newSession();
     ASSERT_TRUE(a->connect() && b->connect());
@@ -564,15 +543,7 @@ protected:
 // owner does not keep nothing.
 TEST_P(KozeApplications, GoatsAreCountedByBreedAndCategory)
 {
-    const auto tally = [&](const QString &breed) {
-        QList<common::BreedTally> rows;
-        EXPECT_TRUE(common::flockBreedTally(*windows, Ovce::def(), u"0001"_s, breed, rows));
-        QStringList out;
-        for (const common::BreedTally &t : rows)
-            out << u"%1 %2/%3/%4/%5/%6"_s.arg(t.breed).arg(t.herdBook).arg(t.register_).arg(t.neither).arg(t.yearlings).arg(
-                t.rams);
-        return out;
-    };
+    const auto tally = [&](const QString &breed) { return breedTallyRows(*windows, Ovce::def(), u"0001"_s, breed); };
     EXPECT_EQ(tally(QString()), (QStringList{u"Alpina 1/0/0/1/1"_s, u"Balkanska 1/2/1/1/1"_s, u"Sanska 1/0/0/0/0"_s}));
     EXPECT_EQ(tally(u"Balkanska"_s), QStringList{u"Balkanska 1/2/1/1/1"_s});
     EXPECT_EQ(tally(u"Saanen"_s), QStringList{});

@@ -88,28 +88,10 @@ protected:
 
 TEST_P(KozeGoatForm, NewGoatTakesItsRegisterYearFromTheBirthDate)
 {
-    for (const char *form : {"UpdateOvce", "UpdateOvceV"}) {
-        const QString acs = u"RKN"_s + QString::fromLatin1(form).right(1);
-        const qsizetype shownBefore = messages->messages().size();
-        EXPECT_EQ(runForm(QString::fromLatin1(form), RequestCode::Insert, [&](UpdateOvce &f) {
-                      EXPECT_EQ(f.record<Ovce>().POL, u"Ž"_s);
-                      EXPECT_EQ(f.record<Ovce>().OZNAKE, u"U RASI"_s);
-                      type(f, GF::TETOVIR, u"N1"_s);
-                      type(f, GF::ACS, acs);
-                      type(f, GF::DATUM, u"30/09/24"_s);
-                      EXPECT_EQ(f.record<Ovce>().GODREG, 2024);
-                      type(f, GF::DATUM, u"01/10/24"_s);
-                      EXPECT_EQ(f.record<Ovce>().GODREG, 2025);
-                      EXPECT_TRUE(f.pressOk());
-                  }),
-                  ResponseCode::Completed)
-            << form;
-        EXPECT_EQ(value(acs, u"GODREG"_s), u"2025"_s) << form;
-        // No parents' identifiers: the register's form warns and saves all the same; the flock's says nothing.
-        EXPECT_EQ(shownMessages().mid(shownBefore).contains(u"ID brojevi roditelja nisu uneti!"_s),
-                  QByteArray(form) == "UpdateOvce")
-            << form;
-    }
+    // No parents' identifiers: the register's form warns and saves all the same; the flock's says nothing.
+    for (const char *form : {"UpdateOvce", "UpdateOvceV"})
+        expectRegisterYearFromBirthDate(QString::fromLatin1(form), u"RKN"_s + QString::fromLatin1(form).right(1),
+                                        u"30/09/24"_s, u"01/10/24"_s, 2024, QByteArray(form) == "UpdateOvce");
 }
 
 TEST_P(KozeGoatForm, KidIsTakenOverByTheTypedOwnerWithBreedAndBreeder)
@@ -178,19 +160,8 @@ TEST_P(KozeGoatForm, APickedOwnerTakesTheKidWithoutBreedOrBreeder)
 
 TEST_P(KozeGoatForm, AncestorsAndDetailsFillOnlyWhatIsEmpty)
 {
-    EXPECT_EQ(runForm(u"UpdateOvce"_s, RequestCode::Insert, [&](UpdateOvce &f) {
-                  type(f, GF::TETOVIR, u"N2"_s);
-                  type(f, GF::ACS, u"RKN2"_s);
-                  type(f, GF::SH_VLASNIKA, u"0001"_s);
-                  type(f, GF::TETOVIR_O, u"TO"_s);
-                  type(f, GF::TETOVIR_M, u"TM"_s);
-                  type(f, GF::O_ID, u"RKO"_s);
-                  type(f, GF::M_ID, u"RKM"_s);
-                  type(f, GF::OO, u"HAND"_s);       // the sire's tattoo line stays as typed
-                  type(f, GF::O_KLASA, u"I"_s);     // a detail typed stays
-                  EXPECT_TRUE(f.pressOk());
-              }),
-              ResponseCode::Completed);
+    // The sire's tattoo line stays as typed, and so does a detail typed.
+    addWithParents(u"N2"_s, u"RKN2"_s, u"RKO"_s, u"RKM"_s, {{GF::OO, "HAND"}, {GF::O_KLASA, "I"}});
     EXPECT_EQ(value(u"RKN2"_s, u"OO || '/' || OM || '/' || MO || '/' || MM || '/' || MMO"_s), u"HAND//TMO/TMM/TMMO"_s);
     EXPECT_EQ(value(u"RKN2"_s, u"OO_ID || '/' || OM_ID || '/' || MO_ID || '/' || MM_ID"_s), u"RKOO/RKOM/RKMO/RKMM"_s);
     EXPECT_EQ(value(u"RKN2"_s, u"O_HB || '/' || O_KLASA || '/' || M_HB || '/' || OO_HB"_s), u"HB-O/I/HB-M/HB-OO"_s);
@@ -206,14 +177,8 @@ TEST_P(KozeGoatForm, ARenamedParentBringsItsOwnAncestorsAndLeavesNoneOfThePrevio
         o.ACS = u"RK2"_s; o.TETOVIR = u"T2"_s; o.SH_VLASNIKA = u"0001"_s; o.POL = u"Ž"_s;
         o.TETOVIR_M = u"T2M"_s; o.M_ID = u"RK2M"_s; o.HB = u"HB-2"_s; o.MLECNOST = 150;
     }));
-    ASSERT_EQ(runForm(u"UpdateOvce"_s, RequestCode::Insert, [&](UpdateOvce &f) {
-                  for (auto [field, text] : {std::pair{GF::TETOVIR, "N3"}, {GF::ACS, "RKN3"}, {GF::SH_VLASNIKA, "0001"},
-                                             {GF::TETOVIR_O, "TO"}, {GF::TETOVIR_M, "TM"}, {GF::O_ID, "RKO"},
-                                             {GF::M_ID, "RKM"}})
-                      type(f, field, QString::fromLatin1(text));
-                  EXPECT_TRUE(f.pressOk());
-              }),
-              ResponseCode::Completed);
+    addWithParents(u"N3"_s, u"RKN3"_s, u"RKO"_s, u"RKM"_s);
+    ASSERT_FALSE(HasFailure());
     const QString damSide = u"MO || '/' || MM || '/' || MMO || '|' || MO_ID || '/' || MM_ID || '|' || M_HB || '/' "
                             "|| HBMAJKE"_s;
     const QString sireSide = u"OO || '/' || OM || '/' || OOO || '|' || OO_ID || '|' || O_HB"_s;
@@ -262,22 +227,8 @@ TEST_P(KozeGoatForm, BothFormsWriteTheIdentifierIntoAnEmptyKiddingRow)
 
 TEST_P(KozeGoatForm, OwnerChangeMovesKiddingsOnDaAndProductionAlways)
 {
-    for (const char *acs : {"RKM", "RKO"})
-        ASSERT_TRUE(datatest::insertRow<OPROIZ>(*session, [&](OPROIZ &p) {
-            p.ACS = QString::fromLatin1(acs);
-            p.SH_VLASNIKA = u"0001"_s;
-            p.GODINA = 2024;
-        }));
+    addProduction({"RKM", "RKO"}, 2024);
     const QString kids = u"SELECT TETOVIR, SH_VLASNIKA FROM {PJAG} ORDER BY TETOVIR"_s;
-    auto moveTo = [&](const QString &acs, int answer, const QString &owner = u"0002"_s) {
-        messages->setAnswer(answer);
-        EXPECT_EQ(runForm(u"UpdateOvce"_s, RequestCode::Change, [&](UpdateOvce &f) {
-                      EXPECT_TRUE(f.field(GF::ACS)->isReadOnly());
-                      type(f, GF::SH_VLASNIKA, owner);
-                      EXPECT_TRUE(f.pressOk());
-                  }, acs),
-                  ResponseCode::Completed);
-    };
     // The register's form shows the identifier to copy; what is typed there gives way to it.
     runForm(u"UpdateOvce"_s, RequestCode::View, [&](UpdateOvce &f) {
         QLineEdit *copy = f.identifierCopyBox();
@@ -288,38 +239,22 @@ TEST_P(KozeGoatForm, OwnerChangeMovesKiddingsOnDaAndProductionAlways)
         EXPECT_EQ(copy->text(), u"RKM"_s);
         f.pressCancel();
     }, u"RKM"_s);
-    moveTo(u"RKM"_s, 2);   // the doe, "Ne": her kiddings stay, her production moves
+    changeOwner(u"RKM"_s, 2);   // the doe, "Ne": her kiddings stay, her production moves
     EXPECT_EQ(rows(kids), (QStringList{u"K1|0001"_s, u"K2|0001"_s, u"K3|0003"_s}));
     EXPECT_EQ(rows(u"SELECT SH_VLASNIKA FROM {OPROIZ} WHERE ACS = 'RKM'"_s), QStringList{u"0002"_s});
     EXPECT_TRUE(shownMessages().contains(u"Prenos jagnjadi iz registra jagnjadi kod novog vlasnika?"_s));
-    moveTo(u"RKO"_s, 1);   // the buck, "Da": his old owner's kiddings go, breeder 0003's stay
+    changeOwner(u"RKO"_s, 1);   // the buck, "Da": his old owner's kiddings go, breeder 0003's stay
     EXPECT_EQ(rows(kids), (QStringList{u"K1|0002"_s, u"K2|0002"_s, u"K3|0003"_s}));
     EXPECT_EQ(rows(u"SELECT SH_VLASNIKA FROM {OPROIZ} WHERE ACS = 'RKO'"_s), QStringList{u"0002"_s});
     exec(u"UPDATE {PJAG} SET SH_VLASNIKA = '0001' WHERE IDM = 'RKM'"_s);
-    moveTo(u"RKM"_s, 1, u"0003"_s);   // the doe, "Da": every kidding of hers follows her
+    changeOwner(u"RKM"_s, 1, u"0003"_s);   // the doe, "Da": every kidding of hers follows her
     EXPECT_EQ(rows(kids), (QStringList{u"K1|0003"_s, u"K2|0003"_s, u"K3|0003"_s}));
 }
 
 TEST_P(KozeGoatForm, ARefusedSaveLeavesGoatKiddingsAndProductionAsTheyWere)
 {
-    ASSERT_TRUE(datatest::insertRow<OPROIZ>(*session, [](OPROIZ &p) {
-        p.ACS = u"RKM"_s; p.SH_VLASNIKA = u"0001"_s; p.GODINA = 2024;
-    }));
-    const QString all = u"SELECT (SELECT COUNT(*) FROM {PJAG} WHERE SH_VLASNIKA = '0001'), "
-                        "(SELECT COUNT(*) FROM {OPROIZ} WHERE SH_VLASNIKA = '0001'), "
-                        "(SELECT SH_VLASNIKA || KLASA FROM {Ovce} WHERE ACS = 'RKM')"_s;
-    exec(u"UPDATE {Ovce} SET KLASA = 'A' WHERE ACS = 'RKM'"_s);
-    const QStringList before = rows(all);
-    ASSERT_EQ(before, QStringList{u"2|1|0001A"_s});
-    messages->setAnswer(1);
-    runForm(u"UpdateOvce"_s, RequestCode::Change, [&](UpdateOvce &f) {
-        type(f, GF::SH_VLASNIKA, u"0002"_s);
-        // Another workstation changes the doe first: this write is refused.
-        exec(u"UPDATE {Ovce} SET KLASA = 'X' WHERE ACS = 'RKM'"_s);
-        EXPECT_FALSE(f.pressOk());
-        f.pressCancel();
-    }, u"RKM"_s);
-    EXPECT_EQ(rows(all), QStringList{u"2|1|0001X"_s});
+    expectRefusedOwnerChange({.acs = "RKM", .year = 2024, .animal = u"SH_VLASNIKA || KLASA"_s, .classBefore = u"A"_s,
+                              .before = {u"2|1|0001A"_s}, .after = {u"2|1|0001X"_s}});
 }
 
 TEST_P(KozeGoatForm, ADamWithKiddingsIsNotDeleted)

@@ -7,19 +7,12 @@
 #include "koze/registry/registryprocedures.h"
 
 #include "koze/dictionary/tests/kozeenginetest.h"
-#include "koze_dict/dictionary.h"
-#include "koze_dict/tables/Ovce.h"
-#include "koze_dict/tables/PJAG.h"
 
 #include "families/flock/tests/registry/flockregisterfixture.h"
 
 namespace koze_registry_test {
 
-struct RegistryTraits : kozetest::ProgramTraits
-{
-    static void registerProcedures(ui::ProcedureRegistry &registry) { koze::registerRegistryProcedures(registry); }
-};
-
+using RegistryTraits = flockregistrytest::RegistryTraitsOf<kozetest::ProgramTraits, &koze::registerRegistryProcedures>;
 using RegisterTest = flockregistrytest::RegisterFixture<RegistryTraits>;
 
 } // namespace koze_registry_test

@@ -13,5 +13,6 @@ int main(int argc, char **argv)
 {
     return screenshots::run(argc, argv, koze::profile(),
                             {QStringLiteral("koze"), QStringLiteral("BrowseParamet"), QStringLiteral("UpdateParamet"),
-                             &kozetest::registerEverything, &kozetest::addSampleRows});
+                             &flockprogramtest::registerEverything<kozetest::KozeProgram>,
+                             &flockprogramtest::addSampleRows<kozetest::KozeProgram>});
 }

@@ -179,35 +179,21 @@ TEST_P(OvceCodeLists, FormsAddChangeAndDeleteAndRefuseACodeTheListHas)
 TEST_P(OvceCodeLists, PickersHandTheChosenRowBackAndCloseCancels)
 {
     data::Session &s = *windows;
-    const struct { const char *list; int column; const char *row; std::function<QString()> chosen; } cases[] = {
-        {"BrowseMesta", 1, "Babušnica", [&] { return s.record<MESTA>().SH_MESTA; }},
-        {"SelectMESTA", 1, "Babušnica", [&] { return s.record<MESTA>().SH_MESTA; }},
-        {"BrowseTrezor", 1, "Pirotski", [&] { return QString::number(s.record<Trezor>().SHTREZORA); }},
-        {"BrowseSluzbe", 2, "PSS Pirot", [&] { return QString::number(s.record<Sluzbe>().SH_SLUZBE); }},
-        {"BrowseROO", 1, "ROO Pirot", [&] { return QString::number(s.record<ROO>().IDROO); }},
-        {"BrowseRase", 1, "VIRTEMBERG", [&] { return s.record<Rase>().RASA; }},
-        {"BrowseRaseGOO", 1, "Virtemberg", [&] { return QString::number(s.record<RaseGOO>().IDRASE); }},
-        {"BrowseAsist", 1, "Anić Ana", [&] { return QString::number(s.record<Asist>().SHASIST); }},
-        {"BrowseUgovori", 1, "Osnovni", [&] { return s.record<Ugovori>().SH_UGOVORA; }},
-        {"BrowseMetode", 1, "Čista rasa", [&] { return QString::number(s.record<METODE>().SHMETODE); }},
-        {"BrowseBoksovi", 1, "Boks jedan", [&] { return s.record<BOKSOVI>().OZNAKABOKSA; }},
-        {"BrowseUsluge", 1, "Markiranje", [&] { return s.record<USLUGE>().ARTIKAL; }},
-    };
-    const QStringList expected{u"20"_s, u"20"_s, u"2"_s, u"2"_s, u"12"_s, u"VIRTEMBERG"_s, u"9"_s, u"2"_s,
-                               u"A"_s, u"1"_s, u"B1"_s, u"01"_s};
-    int i = 0;
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.list);
-        const QString name = QString::fromLatin1(c.list);
-        EXPECT_EQ(callWindow(name, RequestCode::Select, [&](ui::WindowController &w) {
-                      ASSERT_TRUE(moveTo(asList(w), QString::fromUtf8(c.row), c.column));
-                      click(asList(w), u"select"_s);
-                  }),
-                  ResponseCode::Completed);
-        EXPECT_EQ(c.chosen().trimmed(), expected.value(i++));
-        EXPECT_EQ(callWindow(name, RequestCode::Select, [&](ui::WindowController &w) { click(asList(w), u"close"_s); }),
-                  ResponseCode::Cancelled);
-    }
+    // The central lists start with nothing chosen.
+    expectPickersHandBack({
+        {"BrowseMesta", 1, "Babušnica", [&] { return s.record<MESTA>().SH_MESTA; }, "20"},
+        {"SelectMESTA", 1, "Babušnica", [&] { return s.record<MESTA>().SH_MESTA; }, "20"},
+        {"BrowseTrezor", 1, "Pirotski", [&] { return QString::number(s.record<Trezor>().SHTREZORA); }, "2"},
+        {"BrowseSluzbe", 2, "PSS Pirot", [&] { return QString::number(s.record<Sluzbe>().SH_SLUZBE); }, "2"},
+        {"BrowseROO", 1, "ROO Pirot", [&] { return QString::number(s.record<ROO>().IDROO); }, "12", "0"},
+        {"BrowseRase", 1, "VIRTEMBERG", [&] { return s.record<Rase>().RASA; }, "VIRTEMBERG"},
+        {"BrowseRaseGOO", 1, "Virtemberg", [&] { return QString::number(s.record<RaseGOO>().IDRASE); }, "9", "0"},
+        {"BrowseAsist", 1, "Anić Ana", [&] { return QString::number(s.record<Asist>().SHASIST); }, "2"},
+        {"BrowseUgovori", 1, "Osnovni", [&] { return s.record<Ugovori>().SH_UGOVORA; }, "A"},
+        {"BrowseMetode", 1, "Čista rasa", [&] { return QString::number(s.record<METODE>().SHMETODE); }, "1"},
+        {"BrowseBoksovi", 1, "Boks jedan", [&] { return s.record<BOKSOVI>().OZNAKABOKSA; }, "B1"},
+        {"BrowseUsluge", 1, "Markiranje", [&] { return s.record<USLUGE>().ARTIKAL; }, "01"},
+    });
 }
 
 // A place's office and district are looked up for every code, 0 included:

@@ -6,6 +6,8 @@
 
 #include "ovceenginetest.h"
 
+#include "families/flock/tests/dictionary/flockshowordercases.h"
+
 #include "ovce_dict/tables/NUPLAT.h"
 #include "ovce_dict/tables/Ovce.h"
 #include "ovce_dict/tables/Paramet.h"
@@ -216,40 +218,14 @@ TEST_P(OvceSchema, CreatesEveryTableAndReopensItUnchanged)
 // reads an owner's sheep by sex descending, then by birth date.
 TEST_P(OvceSchema, SheepKeepTheirClassesAndComeInShowOrder)
 {
-    struct Sheep
-    {
-        const char *acs;
-        const char *sex;
-        int born;
-    };
-    for (const Sheep &s : {Sheep{"RS1", "M", 80200}, Sheep{"RS2", "Ž", 80300}, Sheep{"RS3", "Ž", 80100},
-                           Sheep{"RS4", "M", 80050}}) {
-        datatest::insertRow<ovce::Ovce>(*session, [&](ovce::Ovce &o) {
-            o.ACS = QString::fromUtf8(s.acs);
-            o.SH_VLASNIKA = QStringLiteral("0001");
-            o.POL = QString::fromUtf8(s.sex);
-            o.DATUM = s.born;
-            o.KL4 = QStringLiteral("III");
-        });
-    }
-    datatest::insertRow<ovce::Ovce>(*session, [](ovce::Ovce &o) {
-        o.ACS = QStringLiteral("RS9");
-        o.SH_VLASNIKA = QStringLiteral("0002");
-    });
-
-    data::TableAccess &sheep = session->access<ovce::Ovce>();
-    ovce::Ovce &o = session->record<ovce::Ovce>();
-    sheep.clearBuffer();
-    o.SH_VLASNIKA = QStringLiteral("0001");
-    ASSERT_TRUE(sheep.first(ovce::Ovce::Key::PO_SMOTRI, 1));
-    QStringList order;
-    do {
-        order << o.ACS;
-        EXPECT_EQ(o.KL4, QStringLiteral("III")) << o.ACS.toStdString();
-    } while (sheep.next());
-    EXPECT_EQ(order, (QStringList{QStringLiteral("RS3"), QStringLiteral("RS2"), QStringLiteral("RS4"),
-                                  QStringLiteral("RS1")}));
-    EXPECT_EQ(rows(QStringLiteral("SELECT KL4 FROM %1 WHERE ACS = 'RS1'").arg(sheep.sqlName())),
+    using ovce::Ovce;
+    flockdictionarytest::addShowAnimals<Ovce>(*session,
+                                              {{"RS1", nullptr, "M", 80200}, {"RS2", nullptr, "Ž", 80300},
+                                               {"RS3", nullptr, "Ž", 80100}, {"RS4", nullptr, "M", 80050}},
+                                              [](Ovce &) {});
+    EXPECT_EQ(flockdictionarytest::ownersAnimalsBy<Ovce>(*session, Ovce::Key::PO_SMOTRI, [](const Ovce &) {}),
+              (QStringList{QStringLiteral("RS3"), QStringLiteral("RS2"), QStringLiteral("RS4"), QStringLiteral("RS1")}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT KL4 FROM %1 WHERE ACS = 'RS1'").arg(session->access<Ovce>().sqlName())),
               QStringList{QStringLiteral("III")});
 }
 

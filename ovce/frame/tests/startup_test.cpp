@@ -45,9 +45,7 @@ const QString kCode = QStringLiteral("ovcesql");
 
 struct StartTraits
 {
-    using ShellRecords = ovce::ShellRecords;
-    using GOOLOG = ovce::GOOLOG;
-    using Paramet = ovce::Paramet;
+    HERDBOOK_FLOCK_START_PARTS(ovce);
     // Row 2 of the registration file counts from 1 to 9998.
     static constexpr flockframetest::RegistrationCase registrationCases[] = {
         {.number = 0, .registered = false}, {.number = 1, .registered = true}, {.number = 9998, .registered = true},
@@ -57,12 +55,7 @@ struct StartTraits
     static constexpr const char *helpItem = ovce::menus::kHelpOvce;
     static constexpr flockframetest::HiddenItem hiddenItems[] = {{.item = ovce::kLinkWithCorrectionItem, .key = Qt::Key_S}};
     static constexpr const char *firstStartLog = "1|ovce|2.0.1|2026-12-17 09:05:31";
-    static constexpr const char *gooItem = ovce::menus::kGoo;
     static constexpr int schemaVersion = 1;
-    static common::Profile profile() { return ovce::profile(); }
-    static void registerProcedures(ui::ProcedureRegistry &registry) { ovce::registerProcedures(registry); }
-    static const data::Dictionary &dictionary() { return ovce::dictionary(); }
-    static data::SchemaUpgrade schemaUpgrade() { return ovce::schemaUpgrade(); }
 };
 
 class OvceStart : public flockframetest::StartFixture<StartTraits>

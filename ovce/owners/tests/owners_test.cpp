@@ -559,31 +559,12 @@ TEST_P(OvcePrints, SubsidySettingsPrimeTheRequest)
 // again after the print; a type without a template prints an empty contract.
 TEST_P(OvcePrints, ContractFillsEveryMarkerAndPrintsTheQueue)
 {
-    const QString markers = u"U.IME u.ime U.ADRESA U.MESTO U.BPG U.PIB U.RACUN U.SLUZBA U.SADRESA U.DIREKTOR U.SMESTO "
-                            u"U.BROJ U.JMBG U.DATUM U.OOO U.OOOMESTO U.OOOADR U.OOOZAST U.IMENA"_s;
-    exec(u"UPDATE {Ugovori} SET TEKSTUGOVORA = :text WHERE SH_UGOVORA = 'U1'"_s, {{u"text"_s, rtfOf(markers)}});
-    QStringList printed;
-    registry.remove(u"IspisUgovora"_s);
-    registry.add(u"IspisUgovora"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, [&](const ui::ProcedureCall &c) {
-        for (const common::LetterDocument &d : c.session->attachment<common::LetterQueue>().documents())
-            printed << plainOf(d.rtf);
-        return ResponseCode::Completed;
-    });
-    callWindow(u"BrowseVLASNICI"_s, RequestCode::None, [&](ui::WindowController &c) {
-        auto &w = asList(c);
-        w.list()->setOrder(1);
-        ASSERT_TRUE(moveTo(w, u"0001"_s));
-        w.runAction(u"contract"_s);
-        EXPECT_TRUE(w.call().session->attachment<common::LetterQueue>().isEmpty());
-        exec(u"UPDATE {VLASNICI} SET SH_UGOVORA = 'XX' WHERE SH_VLASNIKA = '0001'"_s);
-        w.list()->refresh();
-        ASSERT_TRUE(moveTo(w, u"0001"_s));
-        w.runAction(u"contract"_s);
-    });
-    EXPECT_EQ(printed, (QStringList{u"Petrović Petar Petrović Petar Šumska 3 Babušnica 12345 100200300 160-1-11 PSS Pirot "
-                                    u"Nikole Pašića 2 Marko Marković Pirot 12/23 0101990710011 05.03.2023 OOO Sjenica "
-                                    u"Sjenica Trg 1 Jovan Jovanović U.IMENA"_s,
-                                    QString()}));
+    printContractsOfOwner0001(u"U.IME u.ime U.ADRESA U.MESTO U.BPG U.PIB U.RACUN U.SLUZBA U.SADRESA U.DIREKTOR U.SMESTO "
+                              u"U.BROJ U.JMBG U.DATUM U.OOO U.OOOMESTO U.OOOADR U.OOOZAST U.IMENA"_s);
+    EXPECT_EQ(contractsPrinted, (QStringList{u"Petrović Petar Petrović Petar Šumska 3 Babušnica 12345 100200300 160-1-11 PSS Pirot "
+                                             u"Nikole Pašića 2 Marko Marković Pirot 12/23 0101990710011 05.03.2023 OOO Sjenica "
+                                             u"Sjenica Trg 1 Jovan Jovanović U.IMENA"_s,
+                                             QString()}));
 }
 
 // The installation's link to the registry: row 2 of GOOLOG appended, then
@@ -703,16 +684,9 @@ protected:
 // number (a lower-case "rb" is a register number); a typed breed counts alone.
 TEST_P(OvceApplications, SheepAreCountedByBreedAndCategory)
 {
-    const auto row = [](const BreedTally &t) {
-        return u"%1 %2/%3/%4/%5/%6"_s.arg(t.breed).arg(t.herdBook).arg(t.register_).arg(t.neither).arg(t.yearlings).arg(t.rams);
-    };
-    QStringList all;
-    for (const BreedTally &t : breedTally(*windows, u"0001"_s, QString()))
-        all << row(t);
-    EXPECT_EQ(all, (QStringList{u"Cigaja 0/1/1/0/0"_s, u"Pramenka 1/1/1/1/1"_s, u"Virtemberg 1/0/0/0/0"_s}));
-    const QList<BreedTally> one = breedTally(*windows, u"0001"_s, u"Pramenka"_s);
-    ASSERT_EQ(one.size(), 1);
-    EXPECT_EQ(row(one.at(0)), u"Pramenka 1/1/1/1/1"_s);
+    EXPECT_EQ(breedTallyRows(*windows, Ovce::def(), u"0001"_s, QString()),
+              (QStringList{u"Cigaja 0/1/1/0/0"_s, u"Pramenka 1/1/1/1/1"_s, u"Virtemberg 1/0/0/0/0"_s}));
+    EXPECT_EQ(breedTallyRows(*windows, Ovce::def(), u"0001"_s, u"Pramenka"_s), QStringList{u"Pramenka 1/1/1/1/1"_s});
 }
 
 // The quality-breeding form of a legal entity and the autochthonous form of a

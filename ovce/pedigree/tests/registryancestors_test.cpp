@@ -6,7 +6,7 @@
 // be shows as well as one left that should change.
 
 #include "ovce/pedigree/pedigreeprocedures.h"
-#include "ovce/pedigree/registryancestors.h"
+#include "ovce/pedigree/pedigreelinks.h"
 
 #include "common/registry/registrywalk.h"
 #include "common/registry/registrywalkwindow.h"

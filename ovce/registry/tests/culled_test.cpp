@@ -11,7 +11,7 @@
 
 #include "sheeprows.h"
 
-#include "ovce/registry/culled.h"
+#include "ovce/registry/registryprocedures.h"
 
 #include "ovce/dictionary/ovcetables.h"
 

@@ -7,19 +7,12 @@
 #include "ovce/registry/registryprocedures.h"
 
 #include "ovce/dictionary/tests/ovceenginetest.h"
-#include "ovce_dict/dictionary.h"
-#include "ovce_dict/tables/Ovce.h"
-#include "ovce_dict/tables/PJAG.h"
 
 #include "families/flock/tests/registry/flockregisterfixture.h"
 
 namespace ovce_registry_test {
 
-struct RegistryTraits : ovcetest::ProgramTraits
-{
-    static void registerProcedures(ui::ProcedureRegistry &registry) { ovce::registerRegistryProcedures(registry); }
-};
-
+using RegistryTraits = flockregistrytest::RegistryTraitsOf<ovcetest::ProgramTraits, &ovce::registerRegistryProcedures>;
 using RegisterTest = flockregistrytest::RegisterFixture<RegistryTraits>;
 
 } // namespace ovce_registry_test

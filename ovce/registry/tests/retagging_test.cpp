@@ -10,7 +10,7 @@
 
 #include "sheeprows.h"
 
-#include "ovce/registry/retagging.h"
+#include "ovce/registry/registryprocedures.h"
 #include "ovce/registry/sheepprofile.h"
 
 #include "ovce/dictionary/ovcetables.h"

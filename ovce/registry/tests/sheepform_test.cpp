@@ -84,21 +84,8 @@ protected:
 
 TEST_P(OvceSheepForm, NewSheepTakesItsRegisterYearFromTheBirthDate)
 {
-    EXPECT_EQ(runForm(RequestCode::Insert, [&](UpdateOvce &form) {
-                  EXPECT_EQ(form.record<Ovce>().POL, u"Ž"_s);
-                  EXPECT_EQ(form.record<Ovce>().OZNAKE, u"U RASI"_s);
-                  type(form, SF::TETOVIR, u"N1"_s);
-                  type(form, SF::ACS, u"RSN1"_s);
-                  type(form, SF::DATUM, u"30/09/23"_s);
-                  EXPECT_EQ(form.record<Ovce>().GODREG, 2023);
-                  type(form, SF::DATUM, u"01/10/23"_s);
-                  EXPECT_EQ(form.record<Ovce>().GODREG, 2024);
-                  EXPECT_TRUE(form.pressOk());
-              }),
-              ResponseCode::Completed);
-    EXPECT_EQ(value(u"RSN1"_s, u"GODREG"_s), u"2024"_s);
     // No parents' identifiers: a warning, and the sheep is saved all the same.
-    EXPECT_TRUE(shownMessages().contains(u"ID brojevi roditelja nisu uneti!"_s));
+    expectRegisterYearFromBirthDate(u"UpdateOvce"_s, u"RSN1"_s, u"30/09/23"_s, u"01/10/23"_s, 2023, true);
 }
 
 TEST_P(OvceSheepForm, LambIsTakenOverByTheTypedOwnerCode)
@@ -139,18 +126,8 @@ TEST_P(OvceSheepForm, LambIsTakenOverByTheTypedOwnerCode)
 
 TEST_P(OvceSheepForm, NewSheepDerivesItsAncestorsKeepingWhatWasTyped)
 {
-    EXPECT_EQ(runForm(RequestCode::Insert, [&](UpdateOvce &form) {
-                  type(form, SF::TETOVIR, u"N2"_s);
-                  type(form, SF::ACS, u"RSN2"_s);
-                  type(form, SF::SH_VLASNIKA, u"0001"_s);
-                  type(form, SF::TETOVIR_O, u"TO"_s);
-                  type(form, SF::TETOVIR_M, u"TM"_s);
-                  type(form, SF::O_ID, u"RSO"_s);
-                  type(form, SF::M_ID, u"RSM"_s);
-                  type(form, SF::OO, u"HAND"_s);   // the sire's tattoo pedigree stays as typed
-                  EXPECT_TRUE(form.pressOk());
-              }),
-              ResponseCode::Completed);
+    // The sire's tattoo pedigree stays as typed.
+    addWithParents(u"N2"_s, u"RSN2"_s, u"RSO"_s, u"RSM"_s, {{SF::OO, "HAND"}});
     const QString columns = u"OO || '/' || OM || '/' || OOO || '/' || MO || '/' || MM || '/' || MMO || '/' || MMMM"_s;
     EXPECT_EQ(value(u"RSN2"_s, columns), u"HAND///TMO/TMM/TMMO/"_s);
     EXPECT_EQ(value(u"RSN2"_s, u"OO_ID || '/' || OM_ID || '/' || OMM_ID || '/' || MO_ID || '/' || MM_ID"_s),
@@ -172,14 +149,8 @@ TEST_P(OvceSheepForm, ARenamedParentBringsItsOwnAncestorsAndLeavesNoneOfThePrevi
         o.ACS = u"RS2"_s; o.TETOVIR = u"T2"_s; o.SH_VLASNIKA = u"0001"_s; o.POL = u"M"_s;
         o.TETOVIR_O = u"T2O"_s; o.O_ID = u"RS2O"_s; o.HB = u"HB-2"_s;
     }));
-    ASSERT_EQ(runForm(RequestCode::Insert, [&](UpdateOvce &form) {
-                  for (auto [field, text] : {std::pair{SF::TETOVIR, "N3"}, {SF::ACS, "RSN3"}, {SF::SH_VLASNIKA, "0001"},
-                                             {SF::TETOVIR_O, "TO"}, {SF::TETOVIR_M, "TM"}, {SF::O_ID, "RSO"},
-                                             {SF::M_ID, "RSM"}})
-                      type(form, field, QString::fromLatin1(text));
-                  EXPECT_TRUE(form.pressOk());
-              }),
-              ResponseCode::Completed);
+    addWithParents(u"N3"_s, u"RSN3"_s, u"RSO"_s, u"RSM"_s);
+    ASSERT_FALSE(HasFailure());
     const QString sireSide = u"OO || '/' || OM || '/' || OOO || '/' || OMMM || '|' || OO_ID || '/' || OM_ID || '/' "
                              "|| OMM_ID || '|' || O_HB || '/' || O_KLASA || '/' || OO_HB || '/' || HBOCA"_s;
     const QString damSide = u"MO || '/' || MM || '/' || MMO || '|' || MM_ID || '|' || M_HB"_s;
@@ -206,27 +177,13 @@ TEST_P(OvceSheepForm, ARenamedParentBringsItsOwnAncestorsAndLeavesNoneOfThePrevi
 TEST_P(OvceSheepForm, OwnerChangeMovesLambsOnDaAndProductionAlways)
 {
     // The ewe RSM is the dam and the ram RSO the sire of both lambs; each has a production row.
-    for (const char *acs : {"RSM", "RSO"})
-        ASSERT_TRUE(datatest::insertRow<OPROIZ>(*session, [&](OPROIZ &p) {
-            p.ACS = QString::fromLatin1(acs);
-            p.SH_VLASNIKA = u"0001"_s;
-            p.GODINA = 2023;
-        }));
+    addProduction({"RSM", "RSO"}, 2023);
     const QString lambs = u"SELECT TETOVIR, SH_VLASNIKA FROM {PJAG} ORDER BY TETOVIR"_s;
-    auto moveTo = [&](const QString &acs, int answer) {
-        messages->setAnswer(answer);
-        EXPECT_EQ(runForm(RequestCode::Change, [&](UpdateOvce &form) {
-                      EXPECT_TRUE(form.field(SF::ACS)->isReadOnly());
-                      type(form, SF::SH_VLASNIKA, u"0002"_s);
-                      EXPECT_TRUE(form.pressOk());
-                  }, acs),
-                  ResponseCode::Completed);
-    };
-    moveTo(u"RSO"_s, 2);   // the ram, "Ne": no lambing row moves
+    changeOwner(u"RSO"_s, 2);   // the ram, "Ne": no lambing row moves
     EXPECT_EQ(rows(lambs), (QStringList{u"L4|0001"_s, u"LX|0001"_s}));
     EXPECT_EQ(rows(u"SELECT SH_VLASNIKA FROM {OPROIZ} WHERE ACS = 'RSO'"_s), QStringList{u"0002"_s});
     EXPECT_TRUE(shownMessages().contains(u"Prenos jagnjadi iz registra jagnjadi kod novog vlasnika?"_s));
-    moveTo(u"RSM"_s, 1);   // the ewe, "Da": her lambs go with her
+    changeOwner(u"RSM"_s, 1);   // the ewe, "Da": her lambs go with her
     EXPECT_EQ(rows(lambs), (QStringList{u"L4|0002"_s, u"LX|0002"_s}));
     EXPECT_EQ(rows(u"SELECT SH_VLASNIKA FROM {OPROIZ} WHERE ACS = 'RSM'"_s), QStringList{u"0002"_s});
 }
@@ -252,23 +209,8 @@ TEST_P(OvceSheepForm, OwnerChangeWithoutAnIdentifierMovesNothing)
 
 TEST_P(OvceSheepForm, RefusedSheepLeavesEveryTableAsItWas)
 {
-    ASSERT_TRUE(datatest::insertRow<OPROIZ>(*session, [](OPROIZ &p) {
-        p.ACS = u"RSM"_s; p.SH_VLASNIKA = u"0001"_s; p.GODINA = 2023;
-    }));
-    const QString all = u"SELECT (SELECT COUNT(*) FROM {PJAG} WHERE SH_VLASNIKA = '0001'), "
-                        "(SELECT COUNT(*) FROM {OPROIZ} WHERE SH_VLASNIKA = '0001'), "
-                        "(SELECT SH_VLASNIKA FROM {Ovce} WHERE ACS = 'RSM')"_s;
-    const QStringList before = rows(all);
-    ASSERT_EQ(before, QStringList{u"2|1|0001"_s});
-    messages->setAnswer(1);
-    runForm(RequestCode::Change, [&](UpdateOvce &form) {
-        type(form, SF::SH_VLASNIKA, u"0002"_s);
-        // Another workstation changes the ewe first: her write is refused.
-        exec(u"UPDATE {Ovce} SET KLASA = 'X' WHERE ACS = 'RSM'"_s);
-        EXPECT_FALSE(form.pressOk());
-        form.pressCancel();
-    }, u"RSM"_s);
-    EXPECT_EQ(rows(all), before);
+    expectRefusedOwnerChange({.acs = "RSM", .year = 2023, .animal = u"SH_VLASNIKA"_s, .classBefore = QString(),
+                              .before = {u"2|1|0001"_s}, .after = {u"2|1|0001"_s}});
 }
 
 TEST_P(OvceSheepForm, KeyIsPickedFromTheRegistrysSheep)

@@ -18,5 +18,6 @@ int main(int argc, char **argv)
     ui::MessageRecorder messages;
     return screenshots::run(argc, argv, ovce::profile(),
                             {QStringLiteral("ovce"), QStringLiteral("BrowseOvce"), QStringLiteral("UpdateOvce"),
-                             &ovcetest::registerEverything, &ovcetest::addSampleRows});
+                             &flockprogramtest::registerEverything<ovcetest::OvceProgram>,
+                             &flockprogramtest::addSampleRows<ovcetest::OvceProgram>});
 }

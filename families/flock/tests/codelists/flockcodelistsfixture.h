@@ -23,11 +23,25 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 
 namespace flockcodeliststest {
 
 inline ui::ListWindow &asList(ui::WindowController &c) { return *qobject_cast<ui::ListWindow *>(&c); }
 inline ui::FormWindow &asForm(ui::WindowController &c) { return *qobject_cast<ui::FormWindow *>(&c); }
+
+// A picker of the code lists: the list, the row chosen by the text of its
+// column, the value of the caller's buffer it hands back, and that value
+// after "close" (nullptr: the one chosen, left as it was).
+struct PickerCase
+{
+    const char *list;
+    int column;
+    const char *row;
+    std::function<QString()> chosen;
+    const char *expected;
+    const char *afterClose = nullptr;
+};
 
 template<class P>
 class CodeListsFixture : public flockframetest::WindowsFixture<P>
@@ -133,6 +147,26 @@ protected:
 
     // "caption: text" of every message so far.
     QStringList shown() const { return this->shownWithCaptions(); }
+
+    // Each picker called to select: the chosen row hands its value back and
+    // completes; "close" cancels.
+    void expectPickersHandBack(std::initializer_list<PickerCase> cases)
+    {
+        using namespace Qt::StringLiterals;
+        for (const PickerCase &c : cases) {
+            SCOPED_TRACE(c.list);
+            const QString name = QString::fromLatin1(c.list);
+            EXPECT_EQ(callWindow(name, ui::RequestCode::Select, [&](ui::WindowController &w) {
+                          ASSERT_TRUE(moveTo(asList(w), QString::fromUtf8(c.row), c.column));
+                          click(asList(w), u"select"_s);
+                      }),
+                      ui::ResponseCode::Completed);
+            EXPECT_EQ(c.chosen().trimmed(), QString::fromUtf8(c.expected));
+            EXPECT_EQ(callWindow(name, ui::RequestCode::Select, [&](ui::WindowController &w) { click(asList(w), u"close"_s); }),
+                      ui::ResponseCode::Cancelled);
+            EXPECT_EQ(c.chosen().trimmed(), QString::fromUtf8(c.afterClose ? c.afterClose : c.expected));
+        }
+    }
 };
 
 } // namespace flockcodeliststest

@@ -12,7 +12,8 @@
 // for the schema's test its steps (schemaUpgrade) and the version they record
 // (schemaVersion); a program's fixture sets what it needs before a shared
 // test's first start in prepareStart(), and checks what its own first start
-// makes besides in firstStartMakesItsOwn(). The
+// makes besides in firstStartMakesItsOwn(); what the program's namespace
+// gives of these its traits declare with HERDBOOK_FLOCK_START_PARTS. The
 // user "marko" on the workstation "PC7", the updater started counted, a
 // clock that draws the day shift 5, and the start through the program's main
 // with the login's database offered and taken.
@@ -54,6 +55,19 @@ inline QString u8(const char *text)
 {
     return QString::fromUtf8(text);
 }
+
+// The members of a program's start traits its namespace ns gives: its shell's
+// records (ShellRecords, GOOLOG, Paramet), its item of the central registry's
+// menu, its profile and procedures, dictionary and schema steps.
+#define HERDBOOK_FLOCK_START_PARTS(ns)                                                                                 \
+    using ShellRecords = ns::ShellRecords;                                                                             \
+    using GOOLOG = ns::GOOLOG;                                                                                         \
+    using Paramet = ns::Paramet;                                                                                       \
+    static constexpr const char *gooItem = ns::menus::kGoo;                                                            \
+    static common::Profile profile() { return ns::profile(); }                                                         \
+    static void registerProcedures(ui::ProcedureRegistry &registry) { ns::registerProcedures(registry); }              \
+    static const data::Dictionary &dictionary() { return ns::dictionary(); }                                           \
+    static data::SchemaUpgrade schemaUpgrade() { return ns::schemaUpgrade(); }
 
 namespace flockframetest {
 

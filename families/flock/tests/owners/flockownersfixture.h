@@ -13,7 +13,9 @@
 
 #include "families/flock/tests/frame/flockwindowsfixture.h"
 
+#include "common/letters/letterqueue.h"
 #include "common/owners/registrylink.h"
+#include "families/flock/owners/flockapplications.h"
 #include "families/flock/owners/flockowners.h"
 #include "platform/data/statement.h"
 #include "platform/data/tests/support/dictionarytest.h"
@@ -74,6 +76,26 @@ struct FixtureOwner
     QString bpg() const { return i % 3 == 0 ? QString() : QStringLiteral("7%1").arg(i, 11, 10, QLatin1Char('0')); }
     QString place() const { return QStringList{QStringLiteral("12"), QStringLiteral("20"), QStringLiteral("30")}.at(i % 3); }
 };
+
+// The owner's animals of `animals` counted by breed in breed order, each as
+// "breed herd-book/register/neither/yearlings/males"; `breed` not empty: that
+// breed's alone. The count is to succeed.
+inline QStringList breedTallyRows(data::Session &session, const data::TableDef &animals, const QString &owner,
+                                  const QString &breed)
+{
+    QList<common::BreedTally> rows;
+    EXPECT_TRUE(common::flockBreedTally(session, animals, owner, breed, rows));
+    QStringList out;
+    for (const common::BreedTally &t : rows)
+        out << QStringLiteral("%1 %2/%3/%4/%5/%6")
+                   .arg(t.breed)
+                   .arg(t.herdBook)
+                   .arg(t.register_)
+                   .arg(t.neither)
+                   .arg(t.yearlings)
+                   .arg(t.rams);
+    return out;
+}
 
 template<class P>
 class OwnersFixture : public flockframetest::WindowsFixture<P>
@@ -218,6 +240,47 @@ protected:
 
     // The messages shown so far, each as "caption: text".
     QStringList shown() const { return this->shownWithCaptions(); }
+
+    // The contracts "&UGOVOR" merges, as IspisUgovora finds them in the
+    // register's letter queue, kept as plain text in contractsPrinted.
+    void keepContractPrints()
+    {
+        using namespace Qt::StringLiterals;
+        this->registry.remove(u"IspisUgovora"_s);
+        this->registry.add(u"IspisUgovora"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                           [this](const ui::ProcedureCall &c) {
+                               for (const common::LetterDocument &d : c.session->attachment<common::LetterQueue>().documents())
+                                   contractsPrinted << plainOf(d.rtf);
+                               return ui::ResponseCode::Completed;
+                           });
+    }
+
+    // The template of contract type U1.
+    void setContractTemplate(const QString &text)
+    {
+        using namespace Qt::StringLiterals;
+        this->exec(u"UPDATE {Ugovori} SET TEKSTUGOVORA = :text WHERE SH_UGOVORA = 'U1'"_s, {{u"text"_s, rtfOf(text)}});
+    }
+
+    // "&UGOVOR" on owner 0001 of contract type U1 with the template `markers`,
+    // then with a type without a template: each print leaves the register's
+    // letter queue empty; what was printed is in contractsPrinted.
+    void printContractsOfOwner0001(const QString &markers)
+    {
+        using namespace Qt::StringLiterals;
+        setContractTemplate(markers);
+        keepContractPrints();
+        onOwner(u"0001"_s, [&](Register &w) {
+            w.runAction(u"contract"_s);
+            EXPECT_TRUE(w.call().session->template attachment<common::LetterQueue>().isEmpty());
+            this->exec(u"UPDATE {VLASNICI} SET SH_UGOVORA = 'XX' WHERE SH_VLASNIKA = '0001'"_s);
+            w.list()->refresh();
+            ASSERT_TRUE(moveTo(w, u"0001"_s));
+            w.runAction(u"contract"_s);
+        });
+    }
+
+    QStringList contractsPrinted;
 };
 
 } // namespace flockownerstest

@@ -1,8 +1,8 @@
 #pragma once
 // The register's windows on each engine for a small-ruminant program's
-// tests, written once over the program's traits P: its engine test (Engine),
-// its name (name, which also names its INI file), its register's procedures
-// (registerProcedures), its dictionary (dictionary()) and its register and
+// tests, written once over the program's traits P (RegistryTraitsOf): its
+// engine test (Engine), its name (name, which also names its INI file), its
+// register's procedures (registerProcedures), its dictionary (dictionary()) and its register and
 // births tables (Animal, Birth). RegisterFixture holds the windows' world of
 // the family (families/flock/tests/frame/flockwindowsfixture.h) with the
 // register's procedures, called as the frame calls them;
@@ -25,6 +25,14 @@
 #include <functional>
 
 namespace flockregistrytest {
+
+// A program's traits for the register's tests: what every test takes from the
+// program (Program: its ProgramTraits) with its register's procedures.
+template<class Program, void (*registerRegistry)(ui::ProcedureRegistry &)>
+struct RegistryTraitsOf : Program
+{
+    static void registerProcedures(ui::ProcedureRegistry &registry) { registerRegistry(registry); }
+};
 
 template<class P>
 class RegisterFixture : public flockframetest::WindowsFixture<P>
