@@ -50,16 +50,7 @@ common::extracts::FlockCodeRandom drawn()
 struct GoatHandOver
 {
     using Base = koze_orders_test::OrdersTest;
-    using Rase = koze::Rase;
-    using MESTA = koze::MESTA;
-    using VLASNICI = koze::VLASNICI;
-    using Ovce = koze::Ovce;
-    using PJAG = koze::PJAG;
-    using OPROIZ = koze::OPROIZ;
-    using SPARS = koze::SPARS;
-    using SPARN = koze::SPARN;
-    using PEDO_N = koze::PEDO_N;
-    using PEDO = koze::PEDO;
+    HERDBOOK_FLOCK_TABLE_NAMES(koze);
 
     static constexpr qint32 today = kToday;
     static constexpr flockhandovertest::Breed breeds[] = {{.name = u"SANSKA", .central = 7}, {.name = u"ALPINA", .central = 9}};

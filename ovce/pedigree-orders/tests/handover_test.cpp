@@ -48,16 +48,7 @@ using ovce_orders_test::lines;
 struct SheepHandOver
 {
     using Base = ovcetest::EngineTest;
-    using Rase = ovce::Rase;
-    using MESTA = ovce::MESTA;
-    using VLASNICI = ovce::VLASNICI;
-    using Ovce = ovce::Ovce;
-    using PJAG = ovce::PJAG;
-    using OPROIZ = ovce::OPROIZ;
-    using SPARS = ovce::SPARS;
-    using SPARN = ovce::SPARN;
-    using PEDO_N = ovce::PEDO_N;
-    using PEDO = ovce::PEDO;
+    HERDBOOK_FLOCK_TABLE_NAMES(ovce);
 
     static constexpr qint32 today = kToday;
     static constexpr flockhandovertest::Breed breeds[] = {{.name = u"PRAMENKA", .central = 7}};
