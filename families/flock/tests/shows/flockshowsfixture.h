@@ -2,7 +2,8 @@
 // The central registry's shows of organisation "M12" in a small-ruminant
 // program's tests, on each engine: the show summaries' work tables named, the
 // program's regional offices, owners V1 (holding B1), V2 (B2, inactive) and
-// V3 (B3), an animal read back as stored, and a random source that always
+// V3 (B3), an animal read back as stored, a central show row and a female
+// added with what both programs give them, and a random source that always
 // draws its lower bound.
 //
 // P names the program's engine test (Engine), its record types (Animal,
@@ -106,6 +107,44 @@ protected:
             h.HID = hid;
             h.HIDADRESA = address;
             h.HIDMESTO = QString::fromUtf8("Kać");
+        }));
+    }
+
+    // A central show row of organisation M12 in `office`, of `holding`'s animal `acs` (`tattoo`,
+    // register key `key`) shown on `day`, with the body measures both programs' rows carry;
+    // `fill` sets the program's own columns (the period, the number, the weighed values).
+    template<class Row, class Fill>
+    void addCentralRow(const QString &office, const QString &holding, const QString &acs, const QString &tattoo,
+                       qint32 key, qint32 day, const Fill &fill)
+    {
+        ASSERT_TRUE(datatest::insertRow<Row>(*this->session, [&](Row &r) {
+            r.IDOOO = QStringLiteral("M12");
+            r.IDROO = office;
+            r.DATUMSMOTRE = day;
+            r.ID_VLASNIKA = holding;
+            r.TETOVIR = tattoo;
+            r.ACS = acs;
+            r.KLJUC = key;
+            r.OCENATIP = 8;
+            r.SIRINAGRUDI = 20;
+            r.DUBINAGRUDI = 30;
+            r.OBIMGRUDI = 95;
+            r.SIRINAKARLICE = 22;
+            fill(r);
+        }));
+    }
+
+    // A female `acs` (`tattoo`) of `owner` born on `born`; `fill` sets the rest.
+    template<class Fill>
+    void addFemale(const QString &acs, const QString &tattoo, const QString &owner, qint32 born, const Fill &fill)
+    {
+        ASSERT_TRUE(datatest::insertRow<Animal>(*this->session, [&](Animal &o) {
+            o.ACS = acs;
+            o.TETOVIR = tattoo;
+            o.SH_VLASNIKA = owner;
+            o.POL = QStringLiteral("Ž");
+            o.DATUM = born;
+            fill(o);
         }));
     }
 
