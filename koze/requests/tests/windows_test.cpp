@@ -20,6 +20,7 @@
 
 #include "families/flock/requests/flockperiod.h"
 #include "koze/dictionary/tests/kozeenginetest.h"
+#include "families/flock/tests/requests/flockrequestform.h"
 #include "families/flock/tests/requests/flocksentrowscases.h"
 #include "procedurewindows.h"
 
@@ -78,26 +79,13 @@ protected:
     // asked or not, the period answered with OK or Cancel.
     void insert(const QString &number, int office, bool periodOk)
     {
-        EXPECT_TRUE(windows->call<ui::FormWindow>(u"UpdateZAHTEVHB"_s, ui::RequestCode::Insert, shared,
-                                                  [&](ui::FormWindow &form) {
-            qobject_cast<QLineEdit *>(form.field(ZAHTEVHB::F::BROJ.index)->widget())->setText(number);
+        using flockrequesttest::PeriodAnswer;
+        EXPECT_TRUE(flockrequesttest::insertRequest<ZAHTEVHB>(*windows, shared, number, [&](ui::FormWindow &form) {
             if (office > 0) {
                 form.window()->findChild<QCheckBox *>(u"CELAROO"_s)->setChecked(true);
                 form.window()->findChild<QLineEdit *>(u"KOJAROO"_s)->setText(u"%1"_s.arg(office, 2, 10, QLatin1Char('0')));
             }
-            uitest::callAndAct<ui::WindowController>(
-                u"PeriodZaHB"_s,
-                [&](ui::WindowController &period) {
-                    if (periodOk)
-                        period.window()->findChild<QPushButton *>(u"ok"_s)->click();
-                    else
-                        period.window()->findChild<QPushButton *>(u"cancel"_s)->click();
-                },
-                [&] {
-                    form.pressOk();
-                    return ui::ResponseCode::Completed;
-                });
-        }));
+        }, periodOk ? PeriodAnswer::Ok : PeriodAnswer::Cancel));
     }
 
     // Presses the request list's button `name` on request `number`.

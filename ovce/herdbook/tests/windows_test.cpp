@@ -20,6 +20,7 @@
 #include "ovce_dict/tables/ZAHTEVHBV.h"
 
 #include "ovce/dictionary/tests/ovceenginetest.h"
+#include "families/flock/tests/requests/flockrequestform.h"
 #include "families/flock/tests/requests/flocksentrowscases.h"
 #include "procedurewindows.h"
 
@@ -66,25 +67,13 @@ protected:
     }
 
     // Inserts a request through its form: `number` typed, the whole organisation
-    // checked or not, the period window answered with OK or Cancel.
+    // checked or not, the period window answered with OK or left.
     void insert(const QString &number, bool whole, bool periodOk)
     {
-        const bool opened = windows->call<ui::FormWindow>(u"UpdateZAHTEVHB"_s, ui::RequestCode::Insert, shared,
-                                                           [&](ui::FormWindow &form) {
-            qobject_cast<QLineEdit *>(form.field(ZAHTEVHB::F::BROJ.index)->widget())->setText(number);
+        using flockrequesttest::PeriodAnswer;
+        EXPECT_TRUE(flockrequesttest::insertRequest<ZAHTEVHB>(*windows, shared, number, [&](ui::FormWindow &form) {
             form.window()->findChild<QCheckBox *>(u"CELAOOO"_s)->setChecked(whole);
-            uitest::callAndAct<ui::WindowController>(
-                u"PeriodZaHB"_s,
-                [&](ui::WindowController &period) {
-                    if (periodOk)
-                        period.window()->findChild<QPushButton *>(u"ok"_s)->click();
-                },
-                [&] {
-                    form.pressOk();
-                    return ui::ResponseCode::Completed;
-                });
-        });
-        EXPECT_TRUE(opened);
+        }, periodOk ? PeriodAnswer::Ok : PeriodAnswer::Left));
     }
 
     std::unique_ptr<uitest::ProcedureWindows> windows;
