@@ -12,10 +12,7 @@ namespace {
 
 struct GoatLines
 {
-    using IZVSTAV = koze::IZVSTAV;
-    using VLASNICI = koze::VLASNICI;
-    using MESTA = koze::MESTA;
-    using Sluzbe = koze::Sluzbe;
+    HERDBOOK_FLOCK_TABLE_NAMES(koze);
 };
 
 } // namespace

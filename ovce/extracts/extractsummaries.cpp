@@ -13,10 +13,7 @@ namespace {
 
 struct SheepLines
 {
-    using IZVSTAV = ovce::IZVSTAV;
-    using VLASNICI = ovce::VLASNICI;
-    using MESTA = ovce::MESTA;
-    using Sluzbe = ovce::Sluzbe;
+    HERDBOOK_FLOCK_TABLE_NAMES(ovce);
 };
 
 } // namespace
