@@ -111,27 +111,22 @@ TEST_P(OvceLambingLists, ThePickersListRamsOnly)
     EXPECT_EQ(windows->record<ovce::AOVCE>().TETOVIR.trimmed(), u"R2"_s);
 }
 
-TEST_P(OvceLambingLists, DuplicateIdentifiersOfAPeriod)
+// Short identifiers never; one inside the period and one out; twice inside (one
+// without a dam) and once out; twins of one dam.
+struct DuplicatesCase
 {
-    const qint32 in = day(2025, 1, 10), out = day(2024, 1, 10);
-    struct Row { const char *recno, *dam, *acs; qint32 on; } rows[] = {
-        {"1", "RS0000000001", "RS1", in},           {"2", "RS0000000002", "RS1", in},           // short: never
-        {"3", "RS0000000001", "RS0000009001", in},  {"4", "RS0000000002", "RS0000009001", out}, // once inside
-        {"5", "RS0000000002", "RS0000009002", in},  {"6", "", "RS0000009002", in},
-        {"7", "RS0000000003", "RS0000009002", out},                                             // twice inside, once out
-        {"8", "RS0000000004", "RS0000009003", in},  {"9", "RS0000000004", "RS0000009003", in},  // twins of one dam
-    };
-    for (const Row &r : rows)
-        ASSERT_TRUE(birth(QString::fromLatin1(r.recno), QString::fromLatin1(r.dam), r.on, u"J"_s,
-                            [&](PJAG &p) { p.ACS = QString::fromLatin1(r.acs); }));
-    const auto pairs = common::flockDuplicateIds<ovce::LambingRecords>(*session, day(2025, 1, 1), day(2025, 12, 31));
-    QStringList got;
-    for (const auto &p : pairs)
-        got << p.first + u"|"_s + p.second;
-    EXPECT_EQ(got, (QStringList{u"|RS0000009002"_s, u"RS0000000002|RS0000009002"_s, u"RS0000000003|RS0000009002"_s,
-                                u"RS0000000004|RS0000009003"_s}));
-    EXPECT_TRUE(common::flockDuplicateIds<ovce::LambingRecords>(*session, day(2026, 1, 1), day(2026, 12, 31)).isEmpty());
-}
+    using Records = ovce::LambingRecords;
+    static constexpr flockbirthtest::DuplicateRow duplicateRows[] = {
+        {"1", "RS0000000001", "RS1", true},           {"2", "RS0000000002", "RS1", true},
+        {"3", "RS0000000001", "RS0000009001", true},  {"4", "RS0000000002", "RS0000009001", false},
+        {"5", "RS0000000002", "RS0000009002", true},  {"6", "", "RS0000009002", true},
+        {"7", "RS0000000003", "RS0000009002", false}, {"8", "RS0000000004", "RS0000009003", true},
+        {"9", "RS0000000004", "RS0000009003", true}};
+    static inline const QStringList duplicatePairs = {u"|RS0000009002"_s, u"RS0000000002|RS0000009002"_s,
+                                                      u"RS0000000003|RS0000009002"_s, u"RS0000000004|RS0000009003"_s};
+};
+
+FLOCK_DUPLICATE_IDS_CASE(OvceLambingLists, DuplicatesCase)
 
 struct ServicesCase
 {
