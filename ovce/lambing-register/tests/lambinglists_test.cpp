@@ -59,9 +59,16 @@ struct BirthsListCase
     static inline const QString goneUse = u"U"_s;
     static inline const QString listTitle = u"JAGNJENJA"_s;
     static inline const QString progenyButton = u"&BIOLOŠKI TEST OVNOVA"_s;
+    using Alias = ovce::AOVCE;
+    static inline const QString pickerTitle = u"IZABERI OVNA"_s;
+    static inline const QStringList tattooMales = {u"R1"_s, u"R3"_s};
+    static inline const QStringList idMales = {u"RS0000000010"_s, u"RS0000000011"_s, u"RS0000000012"_s};
+    static inline const QString chosenTattoo = u"R2"_s;
 };
 
 FLOCK_BIRTHS_LIST_CASE(OvceLambingLists, BirthsListCase)
+
+FLOCK_MALE_PICKERS_CASE(OvceLambingLists, BirthsListCase)
 
 TEST_P(OvceLambingLists, TheKinshipRunStopsAfterTheLambingAnsweredPrekini)
 {
@@ -93,22 +100,6 @@ TEST_P(OvceLambingLists, TheKinshipRunStopsAfterTheLambingAnsweredPrekini)
                                [&](ui::ListWindow &w) { w.runAction(u"kinship"_s); });
     ui::MessageBox::setResponder({});
     EXPECT_EQ(asked, (QStringList{u"0001-L1 OO O - Srodstvo? S1"_s, u"0001-L2 OO O - Srodstvo? S1"_s}));
-}
-
-TEST_P(OvceLambingLists, ThePickersListRamsOnly)
-{
-    currentAnimal(u"RS0000000001"_s);
-    callWindow<ui::ListWindow>(u"SelektOvanTet"_s, RequestCode::Select, [&](ui::ListWindow &w) {
-        EXPECT_EQ(texts(w, 0), (QStringList{u"R1"_s, u"R3"_s}));
-        EXPECT_EQ(w.list()->row(1)->colours.text, QColor(128, 128, 128));
-    });
-    const ResponseCode chosen = callWindow<ui::ListWindow>(u"SelektOvan"_s, RequestCode::Select, [&](ui::ListWindow &w) {
-        EXPECT_EQ(texts(w, 0), (QStringList{u"RS0000000010"_s, u"RS0000000011"_s, u"RS0000000012"_s}));
-        w.list()->setCurrentIndex(1);
-        w.selectCurrent();
-    });
-    EXPECT_EQ(chosen, ResponseCode::Completed);
-    EXPECT_EQ(windows->record<ovce::AOVCE>().TETOVIR.trimmed(), u"R2"_s);
 }
 
 // Short identifiers never; one inside the period and one out; twice inside (one
