@@ -114,13 +114,7 @@ TEST_P(KozeOrders, NumbersOrdersWithTheSettingsDefaultsAndRefusesATakenNumber)
     for (const quint32 n : {1u, 2u, 7u})
         order(n);
     newOrder(u"0"_s, QString());
-    bool stayed = false;
-    newOrder(u"2"_s, QString(), [&](ui::FormWindow &form) {
-        form.pressOk();
-        stayed = form.isOpen();
-    });
-    EXPECT_TRUE(stayed);
-    EXPECT_TRUE(shownMessages().contains(u"Pedigre sa tim rednim brojem već postoji!"_s));
+    expectTakenNumberRefused(u"2"_s);
     EXPECT_EQ(lines(rows(u"SELECT BROJ, NAZIV_PED, ADRESA_PED, NAZIV_FAK, ADRESA_FAK, PIB_FAK, NS_BG, DATUM, DATUM_PRODAJE"
                          " FROM {PEDO_N} WHERE BROJ > 2 ORDER BY BROJ"_s)),
               lines({u"7|||||||0|0"_s,
@@ -150,18 +144,20 @@ TEST_P(KozeOrders, ANumberTakenMeanwhileIsDrawnAgain)
                                    u"Upisi svi grlima bremenitost?"_s}));
 }
 
-TEST_P(KozeOrders, TakesTheSellersLivingGoatsOnDaWithPregnancyForTheDoesOnly)
+// With pregnancy for the does only; the sire's number only by the identifier
+// the doe carries, which she lacks.
+struct HoldingCase
 {
-    newOrder(u"0"_s, u"0001"_s, [](ui::FormWindow &form) { uitest::enter(form, PEDO_N::Field::NAZIV_V, u"Kupac"_s); });
-    EXPECT_EQ(lines(shownMessages()), lines({u"Sva grla sa gazdinstva: Prodavac staviti na zahtev za pedigre?"_s,
-                                             u"Upisi svi grlima bremenitost?"_s}));
-    EXPECT_EQ(lines(rows(u"SELECT RB, ID, KATEGORIJA, TETOVIR_O, ID_O, HB_O, REGBR, RBSMOTRA, GODSMOTRA, BREMENITOST, ROO,"
-                         " NAZIV_ROO, NAZIV_OOO, NAZIV_O, SH_VLA, NAZIV_V, MESTO_V, DEO, KLJUC FROM {PEDO} ORDER BY RB"_s)),
-              lines({u"1|KZ01|ovan||||0|0|0|NE|3|PSS Kula|OOO Koza|Kupac|0001|Prodavac|Kula||0"_s,
-                     // The sire's number only by the identifier the doe carries, which she lacks.
-                     u"2|KZ02|ovca|S9|KZ09||123 2019|4|2024|DA|3|PSS Kula|OOO Koza|Kupac|0001|Prodavac|Kula|A|77"_s,
-                     u"3|KZ03|šilježe||||0|0|0|DA|3|PSS Kula|OOO Koza|Kupac|0001|Prodavac|Kula||0"_s}));
-}
+    static inline const QString takenQuery =
+        u"SELECT RB, ID, KATEGORIJA, TETOVIR_O, ID_O, HB_O, REGBR, RBSMOTRA, GODSMOTRA, BREMENITOST, ROO,"
+        " NAZIV_ROO, NAZIV_OOO, NAZIV_O, SH_VLA, NAZIV_V, MESTO_V, DEO, KLJUC FROM {PEDO} ORDER BY RB"_s;
+    static inline const QStringList takenRows = {
+        u"1|KZ01|ovan||||0|0|0|NE|3|PSS Kula|OOO Koza|Kupac|0001|Prodavac|Kula||0"_s,
+        u"2|KZ02|ovca|S9|KZ09||123 2019|4|2024|DA|3|PSS Kula|OOO Koza|Kupac|0001|Prodavac|Kula|A|77"_s,
+        u"3|KZ03|šilježe||||0|0|0|DA|3|PSS Kula|OOO Koza|Kupac|0001|Prodavac|Kula||0"_s};
+};
+
+FLOCK_ORDER_HOLDING_CASE(KozeOrders, HoldingCase)
 
 TEST_P(KozeOrders, TakesTheMarkedGoatsWithoutAQuestionAndKeepsTheMarksForASecondOpening)
 {
@@ -185,25 +181,7 @@ TEST_P(KozeOrders, TakesTheMarkedGoatsWithoutAQuestionAndKeepsTheMarksForASecond
     EXPECT_TRUE(shownMessages().isEmpty()) << lines(shownMessages());
 }
 
-TEST(KozeOrderItems, RegisterNumberAndShowYear)
-{
-    const struct
-    {
-        qint32 number;
-        qint16 year;
-        const char16_t *text;
-    } registers[] = {{123, 2019, u"123 2019"}, {7, 0, u"7"}, {123456, 987, u"123456 0987"}, {1234567, 2019, u"1234567 201"}};
-    for (const auto &r : registers)
-        EXPECT_EQ(fp::itemRegister(r.number, r.year), QString::fromUtf16(r.text)) << r.number;
-    const struct
-    {
-        QDate day;
-        qint16 year;
-    } shows[] = {{QDate(2023, 10, 15), 2024}, {QDate(2023, 9, 30), 2023}, {QDate(2023, 12, 31), 2024}};
-    for (const auto &s : shows)
-        EXPECT_EQ(fp::itemShowYear(core::dayNumber(s.day)), s.year) << s.day.toString().toStdString();
-    EXPECT_EQ(fp::itemShowYear(0), 0);
-}
+FLOCK_ORDER_ITEM_TEXTS_CASE(KozeOrderItems)
 
 // The item form: a typed identifier fills the item from the register (the
 // parts and keys left empty), the same goat again is refused.

@@ -91,35 +91,27 @@ protected:
 
 TEST_P(OvceOrderForm, NumbersNewOrdersAndRefusesATakenNumber)
 {
-    bool stayed = false;
     newOrder(u"0"_s, QString());
     newOrder(u"0"_s, QString());
-    newOrder(u"2"_s, QString(), [&](ui::FormWindow &form) {
-        form.pressOk();
-        stayed = form.isOpen();
-    });
-    EXPECT_TRUE(stayed);
-    EXPECT_TRUE(shownMessages().contains(u"Pedigre sa tim rednim brojem već postoji!"_s));
+    expectTakenNumberRefused(u"2"_s);
     EXPECT_EQ(lines(rows(u"SELECT BROJ, NAZIV_PED, ADRESA_PED, NAZIV_FAK, PIB_FAK, NS_BG, DATUM FROM {PEDO_N} ORDER BY BROJ"_s)),
               lines(QStringList{u"1|OOO Ovca|Ulica 1, Sjenica|OOO Ovca|123456789|NS|"_s + QString::number(state->today()),
                                 u"2|OOO Ovca|Ulica 1, Sjenica|OOO Ovca|123456789|NS|"_s + QString::number(state->today())}));
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {PEDO}"_s), QStringList{u"0"_s});
 }
 
-TEST_P(OvceOrderForm, TakesTheLivingSheepOfTheSellersHoldingOnDa)
+struct HoldingCase
 {
-    newOrder(u"0"_s, u"0001"_s, [](ui::FormWindow &form) {
-        uitest::enter(form, PEDO_N::Field::NAZIV_V, u"Kupac"_s);
-    });
-    EXPECT_EQ(lines(shownMessages()), lines(QStringList{u"Sva grla sa gazdinstva: Prodavac staviti na zahtev za pedigre?"_s,
-                                                        u"Upisi svi grlima bremenitost?"_s}));
-    EXPECT_EQ(lines(rows(u"SELECT RB, ID, KATEGORIJA, ID_O, HB_O, ID_M, REGBR, RBSMOTRA, GODSMOTRA, BREMENITOST, ROO,"
-                         " NAZIV_ROO, NAZIV_OOO, NAZIV_O, SH_VLA, NAZIV_V, MESTO_V FROM {PEDO} ORDER BY RB"_s)),
-              lines(QStringList{u"1|RS01|ovan||||0|0|0|NE|3|PSS Sjenica|OOO Ovca|Kupac|0001|Prodavac|Sjenica"_s,
-                                u"2|RS02|ovca|RS09|HB9|RS08|12 2024|4|2025|DA|3|PSS Sjenica|OOO Ovca|Kupac|0001|Prodavac|Sjenica"_s,
-                                u"3|RS03|šilježe||||0|0|0|DA|3|PSS Sjenica|OOO Ovca|Kupac|0001|Prodavac|Sjenica"_s}));
-    EXPECT_EQ(rows(u"SELECT SH_VLASNIKA FROM {PEDO_N}"_s), QStringList{u"0001"_s});
-}
+    static inline const QString takenQuery =
+        u"SELECT RB, ID, KATEGORIJA, ID_O, HB_O, ID_M, REGBR, RBSMOTRA, GODSMOTRA, BREMENITOST, ROO,"
+        " NAZIV_ROO, NAZIV_OOO, NAZIV_O, SH_VLA, NAZIV_V, MESTO_V FROM {PEDO} ORDER BY RB"_s;
+    static inline const QStringList takenRows = {
+        u"1|RS01|ovan||||0|0|0|NE|3|PSS Sjenica|OOO Ovca|Kupac|0001|Prodavac|Sjenica"_s,
+        u"2|RS02|ovca|RS09|HB9|RS08|12 2024|4|2025|DA|3|PSS Sjenica|OOO Ovca|Kupac|0001|Prodavac|Sjenica"_s,
+        u"3|RS03|šilježe||||0|0|0|DA|3|PSS Sjenica|OOO Ovca|Kupac|0001|Prodavac|Sjenica"_s};
+};
+
+FLOCK_ORDER_HOLDING_CASE(OvceOrderForm, HoldingCase)
 
 TEST_P(OvceOrderForm, NeToTheHoldingTakesNoSheep)
 {
@@ -151,15 +143,7 @@ TEST_P(OvceOrderForm, AnOrderWithItemsKeepsItsNumberAndGoesWithThem)
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {PEDO}"_s), QStringList{u"0"_s});
 }
 
-TEST(OvceOrderItems, RegisterNumberAndShowYear)
-{
-    EXPECT_EQ(flockpedigree::itemRegister(12, 2024), u"12 2024"_s);
-    EXPECT_EQ(flockpedigree::itemRegister(12, 0), u"12"_s);
-    EXPECT_EQ(flockpedigree::itemRegister(123456, 987), u"123456 0987"_s);
-    EXPECT_EQ(flockpedigree::itemShowYear(core::dayNumber(QDate(2024, 9, 30))), 2024);
-    EXPECT_EQ(flockpedigree::itemShowYear(core::dayNumber(QDate(2024, 10, 1))), 2025);
-    EXPECT_EQ(flockpedigree::itemShowYear(0), 0);
-}
+FLOCK_ORDER_ITEM_TEXTS_CASE(OvceOrderItems)
 
 // The seller's living sheep offered for marking (of the order's breed when it
 // has one); the marked ones become the items, with no question asked, and a

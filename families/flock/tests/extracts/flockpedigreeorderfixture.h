@@ -6,6 +6,11 @@
 // name its state carries (programName, empty for none), its orders'
 // procedures (registerOrders), its orders' record (PEDO_N) and the orders'
 // list's title (ordersTitle).
+//
+// FLOCK_ORDER_HOLDING_CASE(Suite, P) declares a new order of seller 0001 that
+// takes the living animals of the seller's holding on "Da" (after the two
+// questions), each as the program's query (takenQuery) reads it (takenRows);
+// FLOCK_ORDER_ITEM_TEXTS_CASE(Suite) the items' register number and show year.
 
 #include "platform/ui/tests/support/codelistdriver.h"
 #include "platform/ui/tests/support/windowdriver.h"
@@ -20,6 +25,11 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/windowcontroller.h"
+
+#include "families/flock/extracts/flockpedigree.h"
+#include "platform/core/daynumber.h"
+
+#include <QtCore/QDate>
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -119,6 +129,18 @@ protected:
         });
     }
 
+    // A new order numbered `number` refused: its form stays open after OK, with the message.
+    void expectTakenNumberRefused(const QString &number)
+    {
+        bool stayed = false;
+        newOrder(number, QString(), [&](ui::FormWindow &form) {
+            form.pressOk();
+            stayed = form.isOpen();
+        });
+        EXPECT_TRUE(stayed);
+        EXPECT_TRUE(shownMessages().contains(QStringLiteral("Pedigre sa tim rednim brojem već postoji!")));
+    }
+
     // The items' picker the order form's "choose" opens, acted on once.
     static void chooseItems(ui::FormWindow &form, const std::function<void(ui::ListWindow &)> &act)
     {
@@ -159,3 +181,42 @@ protected:
 };
 
 } // namespace flockpedigreeordertest
+
+#define FLOCK_ORDER_HOLDING_CASE(Suite, P)                                                                              \
+    TEST_P(Suite, TakesTheLivingAnimalsOfTheSellersHoldingOnDa)                                                         \
+    {                                                                                                                   \
+        using flockpedigreeordertest::lines;                                                                            \
+        newOrder(QStringLiteral("0"), QStringLiteral("0001"), [](ui::FormWindow &form) {                                \
+            uitest::enter(form, PEDO_N::Field::NAZIV_V, QStringLiteral("Kupac"));                                       \
+        });                                                                                                             \
+        EXPECT_EQ(lines(shownMessages()),                                                                               \
+                  lines({QStringLiteral("Sva grla sa gazdinstva: Prodavac staviti na zahtev za pedigre?"),              \
+                         QStringLiteral("Upisi svi grlima bremenitost?")}));                                            \
+        EXPECT_EQ(lines(rows(P::takenQuery)), lines(P::takenRows));                                                     \
+        EXPECT_EQ(rows(QStringLiteral("SELECT SH_VLASNIKA FROM {PEDO_N}")), QStringList{QStringLiteral("0001")});       \
+    }
+
+#define FLOCK_ORDER_ITEM_TEXTS_CASE(Suite)                                                                              \
+    TEST(Suite, RegisterNumberAndShowYear)                                                                              \
+    {                                                                                                                   \
+        namespace fp = common::extracts::flockpedigree;                                                                 \
+        const struct                                                                                                    \
+        {                                                                                                               \
+            qint32 number;                                                                                              \
+            qint16 year;                                                                                                \
+            const char16_t *text;                                                                                       \
+        } registers[] = {{123, 2019, u"123 2019"}, {7, 0, u"7"},         {123456, 987, u"123456 0987"},                 \
+                         {1234567, 2019, u"1234567 201"}, {12, 2024, u"12 2024"}, {12, 0, u"12"}};                      \
+        for (const auto &r : registers)                                                                                 \
+            EXPECT_EQ(fp::itemRegister(r.number, r.year), QString::fromUtf16(r.text)) << r.number;                      \
+        /* A show from 1 October counts to the next year. */                                                            \
+        const struct                                                                                                    \
+        {                                                                                                               \
+            QDate day;                                                                                                  \
+            qint16 year;                                                                                                \
+        } shows[] = {{QDate(2023, 10, 15), 2024}, {QDate(2023, 9, 30), 2023}, {QDate(2023, 12, 31), 2024},              \
+                     {QDate(2024, 9, 30), 2024},  {QDate(2024, 10, 1), 2025}};                                          \
+        for (const auto &s : shows)                                                                                     \
+            EXPECT_EQ(fp::itemShowYear(core::dayNumber(s.day)), s.year) << s.day.toString().toStdString();              \
+        EXPECT_EQ(fp::itemShowYear(0), 0);                                                                              \
+    }
