@@ -20,7 +20,7 @@
 
 #include "families/flock/requests/flockperiod.h"
 #include "koze/dictionary/tests/kozeenginetest.h"
-#include "families/flock/tests/requests/flockrequestform.h"
+#include "families/flock/tests/requests/flockrequestwindows.h"
 #include "families/flock/tests/requests/flocksentrowscases.h"
 #include "procedurewindows.h"
 
@@ -219,15 +219,8 @@ TEST_P(GoatRequestWindows, ThePickerShowsYearlingsGreenAndCulledGoatsGrey)
     datatest::insertRow<Ovce>(*session, [](Ovce &r) { r.ACS = u"A3"_s; r.TETOVIR = u"A3"_s; r.SH_VLASNIKA = u"0001"_s; r.SILJEZE = 1; });
     datatest::insertRow<Ovce>(*session, [](Ovce &r) { r.ACS = u"A4"_s; r.TETOVIR = u"A4"_s; r.SH_VLASNIKA = u"0001"_s; });
     shared->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
-    EXPECT_TRUE(windows->call<ui::ListWindow>(u"IzaberiOvcuVT"_s, ui::RequestCode::Select, shared, [&](ui::ListWindow &list) {
-        QStringList shown;
-        for (int row = 0; row < list.list()->rowCount(); ++row) {
-            const ui::ListRow *r = list.list()->row(row);
-            ASSERT_TRUE(r);
-            shown << u"%1|%2"_s.arg(r->texts.value(1).trimmed(), r->colours.text.isValid() ? r->colours.text.name() : QString());
-        }
-        EXPECT_EQ(shown, (QStringList{u"A1|#008000"_s, u"A2|#808080"_s, u"A3|#008000"_s, u"A4|"_s}));
-    }));
+    EXPECT_EQ(flockrequesttest::pickerRows(*windows, shared),
+              (QStringList{u"A1|#008000"_s, u"A2|#808080"_s, u"A3|#008000"_s, u"A4|"_s}));
 }
 
 TEST_P(GoatRequestWindows, ThePartFillRunsOnlyOnDaAndSaysSo)
@@ -236,10 +229,7 @@ TEST_P(GoatRequestWindows, ThePartFillRunsOnlyOnDaAndSaysSo)
     exec(u"UPDATE {Ovce} SET HB = '44' WHERE ACS = 'A2'"_s);
     for (const int answer : {2, 1}) {
         SCOPED_TRACE(answer);
-        windows->setAnswer(answer);
-        ui::ProcedureCall caller;
-        caller.session = shared;
-        ui::ProcedureRegistry::program().call(u"UpisDela"_s, ui::RequestCode::None, caller, nullptr);
+        flockrequesttest::callAnswered(*windows, shared, u"UpisDela"_s, answer);
         EXPECT_EQ(rows(u"SELECT ACS, COALESCE(DEO, '') FROM {Ovce} ORDER BY ACS"_s),
                   (answer == 1 ? QStringList{u"A1|C"_s, u"A2|B"_s, u"B1|"_s} : QStringList{u"A1|"_s, u"A2|"_s, u"B1|"_s}));
     }

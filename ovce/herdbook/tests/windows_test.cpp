@@ -20,7 +20,7 @@
 #include "ovce_dict/tables/ZAHTEVHBV.h"
 
 #include "ovce/dictionary/tests/ovceenginetest.h"
-#include "families/flock/tests/requests/flockrequestform.h"
+#include "families/flock/tests/requests/flockrequestwindows.h"
 #include "families/flock/tests/requests/flocksentrowscases.h"
 #include "procedurewindows.h"
 
@@ -134,10 +134,7 @@ TEST_P(HerdBookWindows, TheSpecialMarksAreClearedOnlyOnDa)
 {
     exec(u"UPDATE {Ovce} SET FLAG2 = 1"_s);
     for (const int answer : {2, 1}) {
-        windows->setAnswer(answer);
-        ui::ProcedureCall caller;
-        caller.session = shared;
-        ui::ProcedureRegistry::program().call(u"PonistiPosebanHBZahtev"_s, ui::RequestCode::None, caller, nullptr);
+        flockrequesttest::callAnswered(*windows, shared, u"PonistiPosebanHBZahtev"_s, answer);
         EXPECT_EQ(rows(u"SELECT SUM(FLAG2) FROM {Ovce}"_s), QStringList{answer == 1 ? u"0"_s : u"2"_s});
     }
 }
@@ -191,16 +188,9 @@ TEST_P(HerdBookWindows, TheSheepPickerListsTheOwnersSheepWithYearlingsAndCulledM
     datatest::insertRow<Ovce>(*session, [](Ovce &r) { r.ACS = u"B1"_s; r.TETOVIR = u"B1"_s; r.SH_VLASNIKA = u"0002"_s; });
     datatest::insertRow<Ovce>(*session, [](Ovce &r) { r.ACS = u"A3"_s; r.TETOVIR = u"A3"_s; r.SH_VLASNIKA = u"0001"_s; });
     shared->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
-    EXPECT_TRUE(windows->call<ui::ListWindow>(u"IzaberiOvcuVT"_s, ui::RequestCode::Select, shared, [&](ui::ListWindow &list) {
-        ASSERT_EQ(list.list()->rowCount(), 3);
-        QStringList shown;
-        for (int row = 0; row < 3; ++row) {
-            const ui::ListRow *r = list.list()->row(row);
-            ASSERT_TRUE(r);
-            shown << u"%1|%2"_s.arg(r->texts.value(1).trimmed(), r->colours.text.isValid() ? r->colours.text.name() : QString());
-        }
-        EXPECT_EQ(shown, (QStringList{u"A1|#008000"_s, u"A2|#808080"_s, u"A3|"_s}));
-    }));
+    const QStringList shown = flockrequesttest::pickerRows(*windows, shared);
+    ASSERT_EQ(shown.size(), 3);
+    EXPECT_EQ(shown, (QStringList{u"A1|#008000"_s, u"A2|#808080"_s, u"A3|"_s}));
 }
 
 // The sheets of the request's sheep, or of the owner line's, in identifier
