@@ -42,18 +42,22 @@ using namespace koze;
 
 namespace {
 
-class GoatRequestWindows : public kozetest::EngineTest
+struct GoatRequests
+{
+    static inline const QString program = u"Koze"_s;
+    static void registerProcedures(ui::ProcedureRegistry &registry) { registerRequestProcedures(registry); }
+    using Requests = ZAHTEVHB;
+};
+
+class GoatRequestWindows : public flockrequesttest::RequestWindowsFixture<kozetest::EngineTest, GoatRequests>
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
+        RequestWindowsFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        windows = std::make_unique<uitest::ProcedureWindows>(folder.filePath(u"Koze.INI"_s), &registerRequestProcedures);
         windows->state.setSetting(u"MaticniBrojOOO"_s, u"111"_s);
-        shared = newSession();
-        ASSERT_TRUE(shared->connect());
         data::Session &s = *session;
         for (int office : {1, 2})
             datatest::insertRow<Sluzbe>(s, [&](Sluzbe &r) { r.SH_SLUZBE = qint16(office); });
@@ -72,7 +76,6 @@ protected:
             });
         for (int number : {1, 2, 7})
             datatest::insertRow<ZAHTEVHB>(s, [&](ZAHTEVHB &r) { r.BROJ = number; r.VRSTA = u"Redovan"_s; });
-        common::requests::setFillPeriod({false, core::dayNumber(2025, 1, 1), core::dayNumber(2025, 12, 31)});
     }
 
     // Inserts a request through its form: `number` typed, one office's fill
@@ -80,7 +83,7 @@ protected:
     void insert(const QString &number, int office, bool periodOk)
     {
         using flockrequesttest::PeriodAnswer;
-        EXPECT_TRUE(flockrequesttest::insertRequest<ZAHTEVHB>(*windows, shared, number, [&](ui::FormWindow &form) {
+        EXPECT_TRUE(insertRequest(number, [&](ui::FormWindow &form) {
             if (office > 0) {
                 form.window()->findChild<QCheckBox *>(u"CELAROO"_s)->setChecked(true);
                 form.window()->findChild<QLineEdit *>(u"KOJAROO"_s)->setText(u"%1"_s.arg(office, 2, 10, QLatin1Char('0')));
@@ -101,9 +104,6 @@ protected:
             button->click();
         }));
     }
-
-    std::unique_ptr<uitest::ProcedureWindows> windows;
-    std::shared_ptr<data::Session> shared;
 };
 
 INSTANTIATE_TEST_SUITE_P(Engines, GoatRequestWindows, HB_ENGINES);
@@ -219,7 +219,7 @@ TEST_P(GoatRequestWindows, ThePickerShowsYearlingsGreenAndCulledGoatsGrey)
     datatest::insertRow<Ovce>(*session, [](Ovce &r) { r.ACS = u"A3"_s; r.TETOVIR = u"A3"_s; r.SH_VLASNIKA = u"0001"_s; r.SILJEZE = 1; });
     datatest::insertRow<Ovce>(*session, [](Ovce &r) { r.ACS = u"A4"_s; r.TETOVIR = u"A4"_s; r.SH_VLASNIKA = u"0001"_s; });
     shared->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
-    EXPECT_EQ(flockrequesttest::pickerRows(*windows, shared),
+    EXPECT_EQ(pickerRows(),
               (QStringList{u"A1|#008000"_s, u"A2|#808080"_s, u"A3|#008000"_s, u"A4|"_s}));
 }
 
@@ -229,7 +229,7 @@ TEST_P(GoatRequestWindows, ThePartFillRunsOnlyOnDaAndSaysSo)
     exec(u"UPDATE {Ovce} SET HB = '44' WHERE ACS = 'A2'"_s);
     for (const int answer : {2, 1}) {
         SCOPED_TRACE(answer);
-        flockrequesttest::callAnswered(*windows, shared, u"UpisDela"_s, answer);
+        callAnswered(u"UpisDela"_s, answer);
         EXPECT_EQ(rows(u"SELECT ACS, COALESCE(DEO, '') FROM {Ovce} ORDER BY ACS"_s),
                   (answer == 1 ? QStringList{u"A1|C"_s, u"A2|B"_s, u"B1|"_s} : QStringList{u"A1|"_s, u"A2|"_s, u"B1|"_s}));
     }
