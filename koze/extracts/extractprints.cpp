@@ -8,15 +8,6 @@ using namespace Qt::StringLiterals;
 
 namespace koze::extracts {
 
-namespace {
-
-struct GoatLines
-{
-    HERDBOOK_FLOCK_TABLE_NAMES(koze);
-};
-
-} // namespace
-
 const common::extracts::FlockPrintProfile &printProfile()
 {
     // The file of a sent extract's identifiers keeps the sheep's word of its name.
@@ -37,7 +28,7 @@ const common::extracts::FlockPrintProfile &printProfile()
 
 const common::extracts::FlockSummaryProfile &summaryProfile()
 {
-    static const common::extracts::FlockSummaryProfile profile = common::extracts::flockSummaryProfile<GoatLines>(
+    static const common::extracts::FlockSummaryProfile profile = common::extracts::flockSummaryProfile<KozeOrders>(
         printProfile(), {.animals = u"koze"_s,
                          .ownerCodeNumbers = true,
                          .officePagesFromOne = true,

@@ -12,9 +12,7 @@ namespace koze::extracts {
 
 struct KozeOrders
 {
-    using IZVNAL = koze::IZVNAL;
-    using IZVSTAV = koze::IZVSTAV;
-    using VLASNICI = koze::VLASNICI;
+    HERDBOOK_FLOCK_TABLE_NAMES(koze);
     using Animals = koze::Ovce;
     static constexpr const char16_t *firstLambings = u"ObeleziPrvoJagZaDopunu";
     static constexpr const char16_t *firstLambingsText = u"PRVOJARENKE";

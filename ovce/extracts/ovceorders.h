@@ -12,9 +12,7 @@ namespace ovce::extracts {
 
 struct OvceOrders
 {
-    using IZVNAL = ovce::IZVNAL;
-    using IZVSTAV = ovce::IZVSTAV;
-    using VLASNICI = ovce::VLASNICI;
+    HERDBOOK_FLOCK_TABLE_NAMES(ovce);
     using Animals = ovce::Ovce;
     static constexpr const char16_t *firstLambings = u"ObeleziPrvoJagZaDopunu";
     static constexpr const char16_t *firstLambingsText = u"PRVOJAGNJENKE";
