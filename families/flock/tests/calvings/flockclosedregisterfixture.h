@@ -9,6 +9,10 @@
 // program's register (birthRegister()), its breed (breed), the first female
 // every young animal is born to (dam, damTattoo) and the prefix of a young
 // animal's identifier (youngPrefix).
+//
+// FLOCK_TATTOO_FORMATS_CASE(Suite) declares the tattoo a number takes in each
+// format: the digits with or without leading zeros, the year after or before
+// them, the register year from 1 October, a number longer than its digits.
 
 #include "common/birthregister/birthregister.h"
 #include "common/birthregister/breedregister.h"
@@ -92,3 +96,38 @@ protected:
 };
 
 } // namespace flockbirthtest
+
+#define FLOCK_TATTOO_FORMATS_CASE(Suite)                                                                                \
+    TEST_P(Suite, TheTattooFormats)                                                                                     \
+    {                                                                                                                   \
+        using common::birthregister::FlockTattooFormat;                                                                 \
+        const qint32 march = day(2024, 3, 10);                                                                          \
+        const struct                                                                                                    \
+        {                                                                                                               \
+            quint32 number;                                                                                             \
+            FlockTattooFormat format;                                                                                   \
+            qint32 on;                                                                                                  \
+            const char *tattoo;                                                                                         \
+        } cases[] = {                                                                                                   \
+            {123, {.digits = 5}, march, "00123"},                                                                       \
+            {123, {.digits = 4}, march, "0123"},                                                                        \
+            {123, {.leadingZeros = false}, march, "123"},                                                               \
+            {123, {.digits = 5, .withYear = true}, march, "0012324"},                                                   \
+            {123, {.digits = 5, .withYear = true, .yearBefore = true}, march, "2400123"},                               \
+            {123, {.leadingZeros = false, .withYear = true}, march, "12324"},                                           \
+            {123, {.leadingZeros = false, .withYear = true, .yearBefore = true}, march, "24123"},                       \
+            {7, {.leadingZeros = false, .withYear = true}, march, "724"},                                               \
+            {7, {.leadingZeros = false, .withYear = true, .yearBefore = true}, march, "247"},                           \
+            {7, {.digits = 4, .withYear = true}, march, "000724"},                                                      \
+            {7, {.digits = 4, .withYear = true, .yearBefore = true}, march, "240007"},                                  \
+            {7, {.digits = 4, .withYear = true, .yearBefore = true}, day(2024, 11, 10), "250007"},                      \
+            {7, {.digits = 5}, march, "00007"},                                                                         \
+            {7, {.leadingZeros = false}, march, "7"},                                                                   \
+            {9999, {.digits = 4}, march, "9999"},                                                                       \
+            {10000, {.digits = 4}, march, "10000"},                                                                     \
+            {12, {.digits = 5, .withYear = true}, day(2024, 10, 1), "0001225"},                                         \
+        };                                                                                                              \
+        for (const auto &c : cases)                                                                                     \
+            EXPECT_EQ(common::birthregister::flockTattooText(c.number, c.format, c.on), QString::fromLatin1(c.tattoo))  \
+                << c.tattoo;                                                                                            \
+    }
