@@ -60,17 +60,8 @@ protected:
     // The items' `columns`, each row's values joined by blanks, by mark and tattoo.
     QStringList itemRows(const QString &columns = QStringLiteral("OZNAKA, TETOVIR, VRSTA, REDBR"))
     {
-        data::Statement st(*this->session,
-                           QStringLiteral("SELECT %1 FROM {KZAPO_NS} ORDER BY OZNAKA, TETOVIR").arg(columns));
-        QStringList out;
-        if (st.exec())
-            while (st.next()) {
-                QStringList values;
-                for (int c = 0; c < st.columnCount(); ++c)
-                    values << st.value(c).toString().trimmed();
-                out << values.join(u' ');
-            }
-        return out;
+        return blankJoinedRows(*this->session,
+                               QStringLiteral("SELECT %1 FROM {KZAPO_NS} ORDER BY OZNAKA, TETOVIR").arg(columns));
     }
 
     // The head with the mark `mark` as stored.

@@ -21,6 +21,7 @@
 #include "platform/data/tests/support/enginetest.h"
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,21 @@ class LowDraws : public core::Clock
 public:
     qint32 random(qint32 low, qint32) override { return low; }
 };
+
+// The rows `sql` reads on `session`, each row's values trimmed and joined by blanks.
+inline QStringList blankJoinedRows(data::Session &session, const QString &sql)
+{
+    data::Statement st(session, sql);
+    QStringList out;
+    if (st.exec())
+        while (st.next()) {
+            QStringList values;
+            for (int c = 0; c < st.columnCount(); ++c)
+                values << st.value(c).toString().trimmed();
+            out << values.join(u' ');
+        }
+    return out;
+}
 
 // A regional office: its code, name and registration number.
 struct ShowOffice
