@@ -41,6 +41,8 @@ struct ClosedTraits
     static inline const QStringList listedRows = {u"K1|Petrović Petar"_s, u"K2|Petrović Petar"_s, u"K3|Jovanović Jovan"_s,
                                                   u"K12|Jovanović Jovan"_s};
     static inline const QString listedCount = u"UKUPNO: 4"_s;
+    static inline const QString emptyBreed = u"Alpina"_s;
+    static inline const QString emptyOffice = u"6"_s;
 };
 
 class KozeClosedLactations : public flockmilktest::ClosedLactationsFixture<MilkWindowTest, ClosedTraits>
@@ -70,22 +72,14 @@ FLOCK_CLOSED_LACTATIONS_CASES(KozeClosedLactations, ClosedTraits)
 
 FLOCK_CLOSED_LACTATIONS_LIST_CASE(KozeClosedLactations, ClosedTraits)
 
-TEST_P(KozeClosedLactations, OfficeZeroListsOnlyItsPlacesAndAnEmptyListDisablesItsButtons)
+TEST_P(KozeClosedLactations, OfficeZeroListsOnlyItsPlaces)
 {
     periodAnswered();
     period(0);
     EXPECT_EQ(listed().first, QStringList{u"K6|Ilić Ivan"_s});
-    ui::Period p = state->period();
-    p.breed = u"Alpina"_s;
-    p.regionalOffice = u"6"_s;
-    state->setPeriod(p);
-    const auto [rows, count] = listed([](ui::ListWindow &list) {
-        EXPECT_FALSE(list.button(u"print"_s)->isEnabled());
-        EXPECT_FALSE(list.button(u"testDays"_s)->isEnabled());
-    });
-    EXPECT_TRUE(rows.isEmpty());
-    EXPECT_EQ(count, u"UKUPNO: 0"_s);
 }
+
+FLOCK_CLOSED_LACTATIONS_EMPTY_CASE(KozeClosedLactations, ClosedTraits)
 
 TEST_P(KozeClosedLactations, ThePrintGroupsThePresentOwnersWithTheirTotalsParentsAndSignatures)
 {

@@ -33,6 +33,8 @@ struct ClosedTraits
     static void narrowed(ui::ListWindow &) {}
     static inline const QStringList listedRows = {u"E1|Petrović Petar"_s, u"E2|Petrović Petar"_s, u"E3|Jovanović Jovan"_s};
     static inline const QString listedCount = u"UKUPNO: 3"_s;
+    static inline const QString emptyBreed = u"Cigaja"_s;
+    static inline const QString emptyOffice;
 };
 
 class OvceClosedLactations : public flockmilktest::ClosedLactationsFixture<MilkWindowTest, ClosedTraits>
@@ -59,18 +61,7 @@ FLOCK_CLOSED_LACTATIONS_CASES(OvceClosedLactations, ClosedTraits)
 
 FLOCK_CLOSED_LACTATIONS_LIST_CASE(OvceClosedLactations, ClosedTraits)
 
-TEST_P(OvceClosedLactations, AnEmptyListCountsNoneAndDisablesItsButtons)
-{
-    periodAnswered();
-    ui::Period p = state->period();
-    p.breed = u"Cigaja"_s;
-    state->setPeriod(p);
-    const auto [rows, count] = listed([](ui::ListWindow &list) {
-        EXPECT_FALSE(list.button(u"print"_s)->isEnabled());
-        EXPECT_FALSE(list.button(u"testDays"_s)->isEnabled());
-    });
-    EXPECT_EQ(count, u"UKUPNO: 0"_s);
-}
+FLOCK_CLOSED_LACTATIONS_EMPTY_CASE(OvceClosedLactations, ClosedTraits)
 
 TEST_P(OvceClosedLactations, ThePrintGroupsThePresentOwnersWithTheirTotalsParentsAndSignatures)
 {

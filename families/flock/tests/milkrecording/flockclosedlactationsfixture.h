@@ -173,7 +173,9 @@ protected:
 // on "2) ID" keeping one row with its count, then what the program checks on
 // the narrowed list (narrowed), the rows (listedRows) and their count
 // (listedCount), and the owner code filled into the first female's lactation.
-// P also names the part typed (typedId).
+// P also names the part typed (typedId). An empty list, of the program's breed
+// and office that hold no closed lactation (emptyBreed, emptyOffice, empty for
+// the period's), counts none and disables its buttons.
 #define FLOCK_CLOSED_LACTATIONS_LIST_CASE(Suite, P)                                                                     \
     TEST_P(Suite, TheListHoldsThePeriodsClosedLactationsOfTheOfficeAndBreedUnderThePresentOwner)                        \
     {                                                                                                                   \
@@ -193,4 +195,21 @@ protected:
         EXPECT_EQ(count, P::listedCount);                                                                               \
         EXPECT_EQ(column(QStringLiteral("SELECT SH_VLASNIKA FROM {KPROIZ} WHERE ID = 'RS0000000001'")),                 \
                   QStringList{QStringLiteral("0001")});                                                                 \
+    }
+
+#define FLOCK_CLOSED_LACTATIONS_EMPTY_CASE(Suite, P)                                                                    \
+    TEST_P(Suite, AnEmptyListCountsNoneAndDisablesItsButtons)                                                           \
+    {                                                                                                                   \
+        periodAnswered();                                                                                               \
+        ui::Period p = state->period();                                                                                 \
+        p.breed = P::emptyBreed;                                                                                        \
+        if (!P::emptyOffice.isEmpty())                                                                                  \
+            p.regionalOffice = P::emptyOffice;                                                                          \
+        state->setPeriod(p);                                                                                            \
+        const auto [rows, count] = listed([](ui::ListWindow &list) {                                                    \
+            EXPECT_FALSE(list.button(QStringLiteral("print"))->isEnabled());                                            \
+            EXPECT_FALSE(list.button(QStringLiteral("testDays"))->isEnabled());                                         \
+        });                                                                                                             \
+        EXPECT_TRUE(rows.isEmpty());                                                                                    \
+        EXPECT_EQ(count, QStringLiteral("UKUPNO: 0"));                                                                  \
     }
