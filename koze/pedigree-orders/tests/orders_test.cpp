@@ -51,56 +51,26 @@ protected:
         OrdersTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        state->setSetting(u"NAZIVFIRME"_s, u"OOO Koza"_s);
-        state->setSetting(u"ADRESA"_s, u"Ulica 1"_s);
-        state->setSetting(u"MESTO"_s, u"Kula"_s);
-        state->setSetting(u"PIB"_s, u"123456789"_s);
-        data::Session &s = *session;
-        ASSERT_TRUE(datatest::insertRow<Sluzbe>(s, [](Sluzbe &r) {
-            r.SH_SLUZBE = 3;
-            r.NAZIV1 = u"PSS Kula"_s;
-            r.NS_BG = u"NS"_s;
-        }));
-        ASSERT_TRUE(datatest::insertRow<MESTA>(s, [](MESTA &m) {
-            m.SH_MESTA = u"11"_s;
-            m.NAZIV = u"Kula"_s;
-            m.SH_SLUZBE = 3;
-        }));
-        ASSERT_TRUE(datatest::insertRow<VLASNICI>(s, [](VLASNICI &v) {
-            v.SH_VLASNIKA = u"0001"_s;
-            v.IME = u"Prodavac"_s;
-            v.ADRESA = u"Put 3"_s;
-            v.SH_MESTA = u"11"_s;
-        }));
+        addOrganisation(u"OOO Koza"_s, u"Kula"_s, u"PSS Kula"_s, u"NS"_s);
         const qint32 october = core::dayNumber(QDate(2023, 10, 15));
-        const struct
-        {
-            const char *acs, *tattoo, *owner, *sex;
-            int yearling, culled;
-        } goats[] = {{"KZ02", "B2", "0001", "Ž", 0, 0}, {"KZ01", "A1", "0001", "M", 0, 0}, {"KZ03", "C3", "0001", "Ž", 1, 0},
-                     {"KZ04", "D4", "0001", "Ž", 0, 45000}, {"KZ05", "E5", "0002", "Ž", 0, 0},
-                     {"KZ09", "S9", "0001", "M", 0, 45000}};
-        for (const auto &g : goats)
-            ASSERT_TRUE(datatest::insertRow<Ovce>(s, [&](Ovce &r) {
-                r.ACS = QString::fromLatin1(g.acs);
-                r.TETOVIR = QString::fromLatin1(g.tattoo);
-                r.SH_VLASNIKA = QString::fromLatin1(g.owner);
-                r.POL = QString::fromUtf8(g.sex);
-                r.SILJEZE = quint8(g.yearling);
-                r.DATUMIZL = g.culled;
-                r.RASA = u"Sanska"_s;
-                if (r.ACS == u"KZ09"_s)
-                    r.HB = u"HB9"_s;
-                if (r.ACS == u"KZ02"_s) {
-                    r.TETOVIR_O = u"S9"_s;          // her sire's identifier by his tattoo
-                    r.BROJ_REGISTRA = 123;
-                    r.GODREG = 2019;
-                    r.DATUMSMOTRE = october;
-                    r.RBNASMOTRI = 4;
-                    r.DEO = u"A"_s;
-                    r.KLJUC = 77;
-                }
-            }));
+        static constexpr flockpedigreeordertest::OrderAnimal goats[] = {
+            {"KZ02", "B2", "0001", "Ž", 0, 0}, {"KZ01", "A1", "0001", "M", 0, 0}, {"KZ03", "C3", "0001", "Ž", 1, 0},
+            {"KZ04", "D4", "0001", "Ž", 0, 45000}, {"KZ05", "E5", "0002", "Ž", 0, 0},
+            {"KZ09", "S9", "0001", "M", 0, 45000}};
+        addAnimals<Ovce>(goats, [&](Ovce &r) {
+            r.RASA = u"Sanska"_s;
+            if (r.ACS == u"KZ09"_s)
+                r.HB = u"HB9"_s;
+            if (r.ACS == u"KZ02"_s) {
+                r.TETOVIR_O = u"S9"_s;          // her sire's identifier by his tattoo
+                r.BROJ_REGISTRA = 123;
+                r.GODREG = 2019;
+                r.DATUMSMOTRE = october;
+                r.RBNASMOTRI = 4;
+                r.DEO = u"A"_s;
+                r.KLJUC = 77;
+            }
+        });
     }
 
     void order(quint32 number)

@@ -39,53 +39,25 @@ protected:
         OrdersTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        state->setSetting(u"NAZIVFIRME"_s, u"OOO Ovca"_s);
-        state->setSetting(u"ADRESA"_s, u"Ulica 1"_s);
-        state->setSetting(u"MESTO"_s, u"Sjenica"_s);
-        state->setSetting(u"PIB"_s, u"123456789"_s);
-        data::Session &s = *session;
-        ASSERT_TRUE(datatest::insertRow<Sluzbe>(s, [](Sluzbe &r) {
-            r.SH_SLUZBE = 3;
-            r.NAZIV1 = u"PSS Sjenica"_s;
-        }));
-        ASSERT_TRUE(datatest::insertRow<MESTA>(s, [](MESTA &m) {
-            m.SH_MESTA = u"11"_s;
-            m.NAZIV = u"Sjenica"_s;
-            m.SH_SLUZBE = 3;
-        }));
-        ASSERT_TRUE(datatest::insertRow<VLASNICI>(s, [](VLASNICI &v) {
-            v.SH_VLASNIKA = u"0001"_s;
-            v.IME = u"Prodavac"_s;
-            v.ADRESA = u"Put 3"_s;
-            v.SH_MESTA = u"11"_s;
-        }));
+        // The office's layout left blank.
+        addOrganisation(u"OOO Ovca"_s, u"Sjenica"_s, u"PSS Sjenica"_s, QString());
         const qint32 october = core::dayNumber(QDate(2024, 10, 5));
-        const struct
-        {
-            const char *acs, *tattoo, *owner, *sex;
-            int yearling, culled;
-        } sheep[] = {{"RS02", "B2", "0001", "Ž", 0, 0}, {"RS01", "A1", "0001", "M", 0, 0}, {"RS03", "C3", "0001", "Ž", 1, 0},
-                     {"RS04", "D4", "0001", "Ž", 0, 45000}, {"RS05", "E5", "0002", "Ž", 0, 0},
-                     {"RS09", "S9", "0001", "M", 0, 45000}, {"RS08", "M8", "0001", "Ž", 0, 45000}};
-        for (const auto &o : sheep)
-            ASSERT_TRUE(datatest::insertRow<Ovce>(s, [&](Ovce &r) {
-                r.ACS = QString::fromLatin1(o.acs);
-                r.TETOVIR = QString::fromLatin1(o.tattoo);
-                r.SH_VLASNIKA = QString::fromLatin1(o.owner);
-                r.POL = QString::fromUtf8(o.sex);
-                r.SILJEZE = quint8(o.yearling);
-                r.DATUMIZL = o.culled;
-                if (r.ACS == u"RS09"_s)
-                    r.HB = u"HB9"_s;
-                if (r.ACS == u"RS02"_s) {
-                    r.O_ID = u"RS09"_s;            // her sire's number from his row
-                    r.TETOVIR_M = u"M8"_s;         // her dam's identifier by the tattoo
-                    r.BROJ_REGISTRA = 12;
-                    r.GODREG = 2024;
-                    r.DATUMSMOTRE = october;
-                    r.RBNASMOTRI = 4;
-                }
-            }));
+        static constexpr flockpedigreeordertest::OrderAnimal sheep[] = {
+            {"RS02", "B2", "0001", "Ž", 0, 0}, {"RS01", "A1", "0001", "M", 0, 0}, {"RS03", "C3", "0001", "Ž", 1, 0},
+            {"RS04", "D4", "0001", "Ž", 0, 45000}, {"RS05", "E5", "0002", "Ž", 0, 0},
+            {"RS09", "S9", "0001", "M", 0, 45000}, {"RS08", "M8", "0001", "Ž", 0, 45000}};
+        addAnimals<Ovce>(sheep, [&](Ovce &r) {
+            if (r.ACS == u"RS09"_s)
+                r.HB = u"HB9"_s;
+            if (r.ACS == u"RS02"_s) {
+                r.O_ID = u"RS09"_s;            // her sire's number from his row
+                r.TETOVIR_M = u"M8"_s;         // her dam's identifier by the tattoo
+                r.BROJ_REGISTRA = 12;
+                r.GODREG = 2024;
+                r.DATUMSMOTRE = october;
+                r.RBNASMOTRI = 4;
+            }
+        });
     }
 };
 

@@ -16,6 +16,7 @@
 #include "platform/ui/tests/support/windowdriver.h"
 
 #include "platform/data/session.h"
+#include "platform/data/tests/support/dictionarytest.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/frame.h"
@@ -40,6 +41,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 
 namespace flockpedigreeordertest {
@@ -49,6 +51,14 @@ inline std::string lines(const QStringList &list)
 {
     return list.join(u'\n').toStdString();
 }
+
+// An animal of an order's flock: its identifier, tattoo, owner and sex,
+// whether a yearling, and the day it was culled (0 for none).
+struct OrderAnimal
+{
+    const char *acs, *tattoo, *owner, *sex;
+    int yearling, culled;
+};
 
 template<class T>
 class OrdersFixture : public T::Engine
@@ -86,6 +96,53 @@ protected:
         state.reset();
         windows.reset();
         Engine::TearDown();
+    }
+
+    // The organisation `firm` of Ulica 1 in `place` with its tax number, its
+    // office 3 `office` (of the layout `layout`) and place 11 of that name, and
+    // the seller 0001 "Prodavac" of Put 3 there.
+    void addOrganisation(const QString &firm, const QString &place, const QString &office, const QString &layout)
+    {
+        using Offices = typename T::Sluzbe;
+        using Places = typename T::MESTA;
+        using Owners = typename T::VLASNICI;
+        state->setSetting(QStringLiteral("NAZIVFIRME"), firm);
+        state->setSetting(QStringLiteral("ADRESA"), QStringLiteral("Ulica 1"));
+        state->setSetting(QStringLiteral("MESTO"), place);
+        state->setSetting(QStringLiteral("PIB"), QStringLiteral("123456789"));
+        data::Session &s = *this->session;
+        ASSERT_TRUE(datatest::insertRow<Offices>(s, [&](Offices &r) {
+            r.SH_SLUZBE = 3;
+            r.NAZIV1 = office;
+            r.NS_BG = layout;
+        }));
+        ASSERT_TRUE(datatest::insertRow<Places>(s, [&](Places &m) {
+            m.SH_MESTA = QStringLiteral("11");
+            m.NAZIV = place;
+            m.SH_SLUZBE = 3;
+        }));
+        ASSERT_TRUE(datatest::insertRow<Owners>(s, [](Owners &v) {
+            v.SH_VLASNIKA = QStringLiteral("0001");
+            v.IME = QStringLiteral("Prodavac");
+            v.ADRESA = QStringLiteral("Put 3");
+            v.SH_MESTA = QStringLiteral("11");
+        }));
+    }
+
+    // The animals `animals` in the register, `more` writing the rest of each row.
+    template<class Animal>
+    void addAnimals(std::span<const OrderAnimal> animals, const std::function<void(Animal &)> &more)
+    {
+        for (const OrderAnimal &a : animals)
+            ASSERT_TRUE(datatest::insertRow<Animal>(*this->session, [&](Animal &r) {
+                r.ACS = QString::fromLatin1(a.acs);
+                r.TETOVIR = QString::fromLatin1(a.tattoo);
+                r.SH_VLASNIKA = QString::fromLatin1(a.owner);
+                r.POL = QString::fromUtf8(a.sex);
+                r.SILJEZE = quint8(a.yearling);
+                r.DATUMIZL = a.culled;
+                more(r);
+            }));
     }
 
     // Calls the list `name` as `callerName` does and acts once on it.
