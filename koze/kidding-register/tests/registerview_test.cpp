@@ -148,11 +148,15 @@ struct DuplicatesCase
 {
     using Records = koze::KiddingRecords;
     static constexpr flockbirthtest::DuplicateRow duplicateRows[] = {
-        {"1", "RK0000000001", "RK12345", true},       {"2", "RK0000000002", "RK12345", true},
-        {"3", "RK0000000001", "RK0000009001", true},  {"4", "RK0000000002", "RK0000009001", false},
-        {"5", "RK0000000002", "RK0000009002", true},  {"6", "RK0000000004", "RK0000009002", true},
-        {"7", "RK0000000003", "RK0000009002", false}, {"8", "RK0000000004", "RK0000009003", true},
-        {"9", "RK0000000004", "RK0000009003", true}};
+        {.recno = "1", .dam = "RK0000000001", .acs = "RK12345", .inside = true},
+        {.recno = "2", .dam = "RK0000000002", .acs = "RK12345", .inside = true},
+        {.recno = "3", .dam = "RK0000000001", .acs = "RK0000009001", .inside = true},
+        {.recno = "4", .dam = "RK0000000002", .acs = "RK0000009001", .inside = false},
+        {.recno = "5", .dam = "RK0000000002", .acs = "RK0000009002", .inside = true},
+        {.recno = "6", .dam = "RK0000000004", .acs = "RK0000009002", .inside = true},
+        {.recno = "7", .dam = "RK0000000003", .acs = "RK0000009002", .inside = false},
+        {.recno = "8", .dam = "RK0000000004", .acs = "RK0000009003", .inside = true},
+        {.recno = "9", .dam = "RK0000000004", .acs = "RK0000009003", .inside = true}};
     static inline const QStringList duplicatePairs = {u"RK0000000002|RK0000009002"_s, u"RK0000000003|RK0000009002"_s,
                                                       u"RK0000000004|RK0000009002"_s};
 };

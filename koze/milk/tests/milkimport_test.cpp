@@ -53,7 +53,8 @@ struct ImportTraits
     // The test day: 60 days in milk, the morning sampled (24 - 10 = 14 hours, the band of 11).
     static constexpr double bookedMilk24 = 0.8 * 1.9 - 0.004 * (60 - 158);
     static inline const QString bookedTestDay = u"0001|K1|RS0000000001|2024|60|Jutro|14|1.9|-0.004|1.1|0.8|4.2|3.1"_s;
-    static constexpr flockmilktest::BookedValue bookedValues[] = {{u"SELECT VECE FROM {KMLEKO}", bookedMilk24 - 0.8}};
+    static constexpr flockmilktest::BookedValue bookedValues[] = {
+        {.query = u"SELECT VECE FROM {KMLEKO}", .value = bookedMilk24 - 0.8}};
     static constexpr const char *changedFat = "5.5";
     static constexpr const char *closedFat = "6.0";
     static inline const QString againQuery = u"SELECT BCODE, MM_PROC FROM {KMLEKO}"_s;

@@ -230,7 +230,9 @@ struct WindowsCases
     static std::span<const flockmilktest::PairedSample> pairedBefore()
     {
         static const flockmilktest::PairedSample s[] = {
-            {"B001", "RS0000000001", "K1", 1}, {"B002", "RS0000000002", "K2", 2}, {"B003", "RS0000000001", "K1", 3}};
+            {.barcode = "B001", .id = "RS0000000001", .tattoo = "K1", .number = 1},
+            {.barcode = "B002", .id = "RS0000000002", .tattoo = "K2", .number = 2},
+            {.barcode = "B003", .id = "RS0000000001", .tattoo = "K1", .number = 3}};
         return s;
     }
     static inline const QString removedBefore = u"DELETE FROM {UPARENO} WHERE RB IN (1, 3)"_s;

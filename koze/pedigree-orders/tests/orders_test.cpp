@@ -54,9 +54,12 @@ protected:
         addOrganisation(u"OOO Koza"_s, u"Kula"_s, u"PSS Kula"_s, u"NS"_s);
         const qint32 october = core::dayNumber(QDate(2023, 10, 15));
         static constexpr flockpedigreeordertest::OrderAnimal goats[] = {
-            {"KZ02", "B2", "0001", "Ž", 0, 0}, {"KZ01", "A1", "0001", "M", 0, 0}, {"KZ03", "C3", "0001", "Ž", 1, 0},
-            {"KZ04", "D4", "0001", "Ž", 0, 45000}, {"KZ05", "E5", "0002", "Ž", 0, 0},
-            {"KZ09", "S9", "0001", "M", 0, 45000}};
+            {.acs = "KZ02", .tattoo = "B2", .owner = "0001", .sex = "Ž", .yearling = 0, .culled = 0},
+            {.acs = "KZ01", .tattoo = "A1", .owner = "0001", .sex = "M", .yearling = 0, .culled = 0},
+            {.acs = "KZ03", .tattoo = "C3", .owner = "0001", .sex = "Ž", .yearling = 1, .culled = 0},
+            {.acs = "KZ04", .tattoo = "D4", .owner = "0001", .sex = "Ž", .yearling = 0, .culled = 45000},
+            {.acs = "KZ05", .tattoo = "E5", .owner = "0002", .sex = "Ž", .yearling = 0, .culled = 0},
+            {.acs = "KZ09", .tattoo = "S9", .owner = "0001", .sex = "M", .yearling = 0, .culled = 45000}};
         addAnimals<Ovce>(goats, [&](Ovce &r) {
             r.RASA = u"Sanska"_s;
             if (r.ACS == u"KZ09"_s)

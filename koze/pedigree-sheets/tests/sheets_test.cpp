@@ -259,13 +259,13 @@ TEST(CertificateFiles, NamesKeepTheirFolderAndExtension)
 TEST(CertificateDispatch, BySexOfficeAndOutput)
 {
     static constexpr flocksheettest::DispatchCase cases[] = {
-        {"M", "NS", "MListJarac", "MlistJaracPDF", "MListJaracPrinter"},
-        {"M", "BG", "MListJaracBG", "MListJaracBGPDF", ""},
-        {"M", "", "MListJarac", "MlistJaracPDF", "MListJaracPrinter"},
-        {"Ž", "NS", "MListKoza", "MListKozaPDF", "MListKozaPrinter"},
-        {"Ž", "BG", "MListKozaBG", "MListKozaBGPDF", ""},
-        {"", "", "MListKoza", "MListKozaPDF", "MListKozaPrinter"},
-        {"m", "NS", "MListKoza", "MListKozaPDF", "MListKozaPrinter"}};
+        {.sex = "M", .layout = "NS", .preview = "MListJarac", .pdf = "MlistJaracPDF", .printer = "MListJaracPrinter"},
+        {.sex = "M", .layout = "BG", .preview = "MListJaracBG", .pdf = "MListJaracBGPDF", .printer = ""},
+        {.sex = "M", .layout = "", .preview = "MListJarac", .pdf = "MlistJaracPDF", .printer = "MListJaracPrinter"},
+        {.sex = "Ž", .layout = "NS", .preview = "MListKoza", .pdf = "MListKozaPDF", .printer = "MListKozaPrinter"},
+        {.sex = "Ž", .layout = "BG", .preview = "MListKozaBG", .pdf = "MListKozaBGPDF", .printer = ""},
+        {.sex = "", .layout = "", .preview = "MListKoza", .pdf = "MListKozaPDF", .printer = "MListKozaPrinter"},
+        {.sex = "m", .layout = "NS", .preview = "MListKoza", .pdf = "MListKozaPDF", .printer = "MListKozaPrinter"}};
     flocksheettest::expectDispatched(sheetDispatch(), cases);
 }
 

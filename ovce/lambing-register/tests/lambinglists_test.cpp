@@ -108,11 +108,15 @@ struct DuplicatesCase
 {
     using Records = ovce::LambingRecords;
     static constexpr flockbirthtest::DuplicateRow duplicateRows[] = {
-        {"1", "RS0000000001", "RS1", true},           {"2", "RS0000000002", "RS1", true},
-        {"3", "RS0000000001", "RS0000009001", true},  {"4", "RS0000000002", "RS0000009001", false},
-        {"5", "RS0000000002", "RS0000009002", true},  {"6", "", "RS0000009002", true},
-        {"7", "RS0000000003", "RS0000009002", false}, {"8", "RS0000000004", "RS0000009003", true},
-        {"9", "RS0000000004", "RS0000009003", true}};
+        {.recno = "1", .dam = "RS0000000001", .acs = "RS1", .inside = true},
+        {.recno = "2", .dam = "RS0000000002", .acs = "RS1", .inside = true},
+        {.recno = "3", .dam = "RS0000000001", .acs = "RS0000009001", .inside = true},
+        {.recno = "4", .dam = "RS0000000002", .acs = "RS0000009001", .inside = false},
+        {.recno = "5", .dam = "RS0000000002", .acs = "RS0000009002", .inside = true},
+        {.recno = "6", .dam = "", .acs = "RS0000009002", .inside = true},
+        {.recno = "7", .dam = "RS0000000003", .acs = "RS0000009002", .inside = false},
+        {.recno = "8", .dam = "RS0000000004", .acs = "RS0000009003", .inside = true},
+        {.recno = "9", .dam = "RS0000000004", .acs = "RS0000009003", .inside = true}};
     static inline const QStringList duplicatePairs = {u"|RS0000009002"_s, u"RS0000000002|RS0000009002"_s,
                                                       u"RS0000000003|RS0000009002"_s, u"RS0000000004|RS0000009003"_s};
 };

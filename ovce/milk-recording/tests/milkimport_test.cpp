@@ -50,8 +50,9 @@ struct ImportTraits
     // The test day: 60 days in milk, the morning sampled (24 - 14 = 10 hours).
     static constexpr double bookedMilk24 = 0.8 * 2.0 - 0.01 * (60 - 158);
     static inline const QString bookedTestDay = u"0001|E1|RS0000000001|2024|60|Jutro|10|2|-0.01|1.1|0.8|6.2|5.1"_s;
-    static constexpr flockmilktest::BookedValue bookedValues[] = {{u"SELECT MMKOR FROM {KMLEKO}", 6.82},
-                                                                  {u"SELECT SVEGA FROM {KMLEKO}", bookedMilk24}};
+    static constexpr flockmilktest::BookedValue bookedValues[] = {
+        {.query = u"SELECT MMKOR FROM {KMLEKO}", .value = 6.82},
+        {.query = u"SELECT SVEGA FROM {KMLEKO}", .value = bookedMilk24}};
     static constexpr const char *changedFat = "7.5";
     static constexpr const char *closedFat = "8.0";
     // What the import does not set is kept.

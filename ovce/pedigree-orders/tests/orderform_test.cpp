@@ -43,9 +43,13 @@ protected:
         addOrganisation(u"OOO Ovca"_s, u"Sjenica"_s, u"PSS Sjenica"_s, QString());
         const qint32 october = core::dayNumber(QDate(2024, 10, 5));
         static constexpr flockpedigreeordertest::OrderAnimal sheep[] = {
-            {"RS02", "B2", "0001", "Ž", 0, 0}, {"RS01", "A1", "0001", "M", 0, 0}, {"RS03", "C3", "0001", "Ž", 1, 0},
-            {"RS04", "D4", "0001", "Ž", 0, 45000}, {"RS05", "E5", "0002", "Ž", 0, 0},
-            {"RS09", "S9", "0001", "M", 0, 45000}, {"RS08", "M8", "0001", "Ž", 0, 45000}};
+            {.acs = "RS02", .tattoo = "B2", .owner = "0001", .sex = "Ž", .yearling = 0, .culled = 0},
+            {.acs = "RS01", .tattoo = "A1", .owner = "0001", .sex = "M", .yearling = 0, .culled = 0},
+            {.acs = "RS03", .tattoo = "C3", .owner = "0001", .sex = "Ž", .yearling = 1, .culled = 0},
+            {.acs = "RS04", .tattoo = "D4", .owner = "0001", .sex = "Ž", .yearling = 0, .culled = 45000},
+            {.acs = "RS05", .tattoo = "E5", .owner = "0002", .sex = "Ž", .yearling = 0, .culled = 0},
+            {.acs = "RS09", .tattoo = "S9", .owner = "0001", .sex = "M", .yearling = 0, .culled = 45000},
+            {.acs = "RS08", .tattoo = "M8", .owner = "0001", .sex = "Ž", .yearling = 0, .culled = 45000}};
         addAnimals<Ovce>(sheep, [&](Ovce &r) {
             if (r.ACS == u"RS09"_s)
                 r.HB = u"HB9"_s;

@@ -262,13 +262,13 @@ TEST_P(SheetsTest, FileNames)
 TEST(SheetDispatch, BySexLayoutAndOutput)
 {
     static constexpr flocksheettest::DispatchCase cases[] = {
-        {"M", "NS", "MListOvna", "MlistOvna2PDF", "MListOvna2Printer"},
-        {"M ", "BG", "MListOvnaBG", "MlistOvnaBG2PDF", "MListOvnaBG2Printer"},
-        {"M", "", "MListOvna", "MlistOvna2PDF", "MListOvna2Printer"},
-        {"M", "bg", "MListOvna", "MlistOvna2PDF", "MListOvna2Printer"},
-        {"Ž", "NS", "MListOvca", "MlistOvca2PDF", "MListOvca2Printer"},
-        {"m", "BG ", "MListOvcaBG", "MlistOvcaBG2PDF", "MlistOvcaBG2Printer"},
-        {"", "", "MListOvca", "MlistOvca2PDF", "MListOvca2Printer"}};
+        {.sex = "M", .layout = "NS", .preview = "MListOvna", .pdf = "MlistOvna2PDF", .printer = "MListOvna2Printer"},
+        {.sex = "M ", .layout = "BG", .preview = "MListOvnaBG", .pdf = "MlistOvnaBG2PDF", .printer = "MListOvnaBG2Printer"},
+        {.sex = "M", .layout = "", .preview = "MListOvna", .pdf = "MlistOvna2PDF", .printer = "MListOvna2Printer"},
+        {.sex = "M", .layout = "bg", .preview = "MListOvna", .pdf = "MlistOvna2PDF", .printer = "MListOvna2Printer"},
+        {.sex = "Ž", .layout = "NS", .preview = "MListOvca", .pdf = "MlistOvca2PDF", .printer = "MListOvca2Printer"},
+        {.sex = "m", .layout = "BG ", .preview = "MListOvcaBG", .pdf = "MlistOvcaBG2PDF", .printer = "MlistOvcaBG2Printer"},
+        {.sex = "", .layout = "", .preview = "MListOvca", .pdf = "MlistOvca2PDF", .printer = "MListOvca2Printer"}};
     flocksheettest::expectDispatched(sheetDispatch(), cases);
 }
 
