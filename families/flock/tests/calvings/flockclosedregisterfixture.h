@@ -109,23 +109,23 @@ protected:
             qint32 on;                                                                                                  \
             const char *tattoo;                                                                                         \
         } cases[] = {                                                                                                   \
-            {123, {.digits = 5}, march, "00123"},                                                                       \
-            {123, {.digits = 4}, march, "0123"},                                                                        \
-            {123, {.leadingZeros = false}, march, "123"},                                                               \
-            {123, {.digits = 5, .withYear = true}, march, "0012324"},                                                   \
-            {123, {.digits = 5, .withYear = true, .yearBefore = true}, march, "2400123"},                               \
-            {123, {.leadingZeros = false, .withYear = true}, march, "12324"},                                           \
-            {123, {.leadingZeros = false, .withYear = true, .yearBefore = true}, march, "24123"},                       \
-            {7, {.leadingZeros = false, .withYear = true}, march, "724"},                                               \
-            {7, {.leadingZeros = false, .withYear = true, .yearBefore = true}, march, "247"},                           \
-            {7, {.digits = 4, .withYear = true}, march, "000724"},                                                      \
-            {7, {.digits = 4, .withYear = true, .yearBefore = true}, march, "240007"},                                  \
-            {7, {.digits = 4, .withYear = true, .yearBefore = true}, day(2024, 11, 10), "250007"},                      \
-            {7, {.digits = 5}, march, "00007"},                                                                         \
-            {7, {.leadingZeros = false}, march, "7"},                                                                   \
-            {9999, {.digits = 4}, march, "9999"},                                                                       \
-            {10000, {.digits = 4}, march, "10000"},                                                                     \
-            {12, {.digits = 5, .withYear = true}, day(2024, 10, 1), "0001225"},                                         \
+            {.number = 123, .format = {.digits = 5}, .on = march, .tattoo = "00123"},                                   \
+            {.number = 123, .format = {.digits = 4}, .on = march, .tattoo = "0123"},                                    \
+            {.number = 123, .format = {.leadingZeros = false}, .on = march, .tattoo = "123"},                           \
+            {.number = 123, .format = {.digits = 5, .withYear = true}, .on = march, .tattoo = "0012324"},               \
+            {.number = 123, .format = {.digits = 5, .withYear = true, .yearBefore = true}, .on = march, .tattoo = "2400123"}, \
+            {.number = 123, .format = {.leadingZeros = false, .withYear = true}, .on = march, .tattoo = "12324"},       \
+            {.number = 123, .format = {.leadingZeros = false, .withYear = true, .yearBefore = true}, .on = march, .tattoo = "24123"}, \
+            {.number = 7, .format = {.leadingZeros = false, .withYear = true}, .on = march, .tattoo = "724"},           \
+            {.number = 7, .format = {.leadingZeros = false, .withYear = true, .yearBefore = true}, .on = march, .tattoo = "247"}, \
+            {.number = 7, .format = {.digits = 4, .withYear = true}, .on = march, .tattoo = "000724"},                  \
+            {.number = 7, .format = {.digits = 4, .withYear = true, .yearBefore = true}, .on = march, .tattoo = "240007"}, \
+            {.number = 7, .format = {.digits = 4, .withYear = true, .yearBefore = true}, .on = day(2024, 11, 10), .tattoo = "250007"}, \
+            {.number = 7, .format = {.digits = 5}, .on = march, .tattoo = "00007"},                                     \
+            {.number = 7, .format = {.leadingZeros = false}, .on = march, .tattoo = "7"},                               \
+            {.number = 9999, .format = {.digits = 4}, .on = march, .tattoo = "9999"},                                   \
+            {.number = 10000, .format = {.digits = 4}, .on = march, .tattoo = "10000"},                                 \
+            {.number = 12, .format = {.digits = 5, .withYear = true}, .on = day(2024, 10, 1), .tattoo = "0001225"},     \
         };                                                                                                              \
         for (const auto &c : cases)                                                                                     \
             EXPECT_EQ(common::birthregister::flockTattooText(c.number, c.format, c.on), QString::fromLatin1(c.tattoo))  \

@@ -262,8 +262,13 @@ protected:
             qint32 number;                                                                                              \
             qint16 year;                                                                                                \
             const char16_t *text;                                                                                       \
-        } registers[] = {{123, 2019, u"123 2019"}, {7, 0, u"7"},         {123456, 987, u"123456 0987"},                 \
-                         {1234567, 2019, u"1234567 201"}, {12, 2024, u"12 2024"}, {12, 0, u"12"}};                      \
+        } registers[] = {                                                                                               \
+            {.number = 123, .year = 2019, .text = u"123 2019"},                                                         \
+            {.number = 7, .year = 0, .text = u"7"},                                                                     \
+            {.number = 123456, .year = 987, .text = u"123456 0987"},                                                    \
+            {.number = 1234567, .year = 2019, .text = u"1234567 201"},                                                  \
+            {.number = 12, .year = 2024, .text = u"12 2024"},                                                           \
+            {.number = 12, .year = 0, .text = u"12"}};                                                                  \
         for (const auto &r : registers)                                                                                 \
             EXPECT_EQ(fp::itemRegister(r.number, r.year), QString::fromUtf16(r.text)) << r.number;                      \
         /* A show from 1 October counts to the next year. */                                                            \
@@ -271,8 +276,12 @@ protected:
         {                                                                                                               \
             QDate day;                                                                                                  \
             qint16 year;                                                                                                \
-        } shows[] = {{QDate(2023, 10, 15), 2024}, {QDate(2023, 9, 30), 2023}, {QDate(2023, 12, 31), 2024},              \
-                     {QDate(2024, 9, 30), 2024},  {QDate(2024, 10, 1), 2025}};                                          \
+        } shows[] = {                                                                                                   \
+            {.day = QDate(2023, 10, 15), .year = 2024},                                                                 \
+            {.day = QDate(2023, 9, 30), .year = 2023},                                                                  \
+            {.day = QDate(2023, 12, 31), .year = 2024},                                                                 \
+            {.day = QDate(2024, 9, 30), .year = 2024},                                                                  \
+            {.day = QDate(2024, 10, 1), .year = 2025}};                                                                 \
         for (const auto &s : shows)                                                                                     \
             EXPECT_EQ(fp::itemShowYear(core::dayNumber(s.day)), s.year) << s.day.toString().toStdString();              \
         EXPECT_EQ(fp::itemShowYear(0), 0);                                                                              \
