@@ -8,18 +8,6 @@ using namespace Qt::StringLiterals;
 
 namespace koze::extracts {
 
-namespace {
-
-struct GoatLines
-{
-    using IZVSTAV = koze::IZVSTAV;
-    using VLASNICI = koze::VLASNICI;
-    using MESTA = koze::MESTA;
-    using Sluzbe = koze::Sluzbe;
-};
-
-} // namespace
-
 const common::extracts::FlockPrintProfile &printProfile()
 {
     // The file of a sent extract's identifiers keeps the sheep's word of its name.
@@ -40,7 +28,7 @@ const common::extracts::FlockPrintProfile &printProfile()
 
 const common::extracts::FlockSummaryProfile &summaryProfile()
 {
-    static const common::extracts::FlockSummaryProfile profile = common::extracts::flockSummaryProfile<GoatLines>(
+    static const common::extracts::FlockSummaryProfile profile = common::extracts::flockSummaryProfile<KozeOrders>(
         printProfile(), {.animals = u"koze"_s,
                          .ownerCodeNumbers = true,
                          .officePagesFromOne = true,

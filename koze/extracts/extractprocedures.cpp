@@ -5,6 +5,7 @@
 #include "kozeorders.h"
 
 #include "families/flock/extracts/firstbirthwindow.h"
+#include "families/flock/extracts/flockorders.h"
 #include "common/extracts/markbatch.h"
 #include "platform/ui/procedureregistry.h"
 
@@ -36,7 +37,7 @@ ui::ResponseCode clearMarks(const ui::ProcedureCall &call, ex::ExtractMark mark)
 
 void registerExtractProcedures(ui::ProcedureRegistry &registry)
 {
-    extracts::registerOrders(registry);
+    common::extracts::registerFlockOrders<extracts::KozeOrders>(registry);
     extracts::registerExtractPrints(registry);
     extracts::registerBreedersForExtracts(registry);
     // The order form's "PRVOJARENKE": the does that kidded first in the period, marked

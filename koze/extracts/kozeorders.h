@@ -3,27 +3,23 @@
 // (families/flock/extracts/flockorders.h) over Koze's tables and words, and
 // the goats of one owner's extract or supplement.
 
+#include "kozeextractprofile.h"
+
 #include "common/extracts/extractprofile.h"
 #include "koze/dictionary/kozetables.h"
-
-namespace ui { class ProcedureRegistry; }
 
 namespace koze::extracts {
 
 struct KozeOrders
 {
-    using IZVNAL = koze::IZVNAL;
-    using IZVSTAV = koze::IZVSTAV;
-    using VLASNICI = koze::VLASNICI;
+    HERDBOOK_FLOCK_TABLE_NAMES(koze);
     using Animals = koze::Ovce;
     static constexpr const char16_t *firstLambings = u"ObeleziPrvoJagZaDopunu";
     static constexpr const char16_t *firstLambingsText = u"PRVOJARENKE";
     static constexpr const char16_t *firstLambingsTip = u"OBELEZI GRLA KOJA IDU NA DOPUNU KAO PRVOJARENKE";
-    static const common::extracts::ExtractProfile &profile();
+    static const common::extracts::ExtractProfile &profile() { return extractProfile(); }
     // The certification and its copy in one transaction.
     static constexpr bool certifiedWithItsCopy = true;
 };
-
-void registerOrders(ui::ProcedureRegistry &registry);
 
 } // namespace koze::extracts

@@ -17,7 +17,6 @@ namespace koze {
 struct GoatPedigree : KozeTables
 {
     static const common::extracts::FlockPedigreeWords &words();
-    static int registryOrganisation();
 };
 
 using GoatOrders = common::extracts::FlockPedigreeOrders<GoatPedigree>;

@@ -5,7 +5,6 @@
 #include "koze/registry/goatprofile.h"
 #include "koze_dict/tables/AVLASNICI.h"
 
-#include "common/owners/registrylink.h"
 #include "common/registry/codetakeoverwindow.h"
 #include "families/flock/registry/flockprofile.h"
 #include "families/flock/registry/flocktakeover.h"
@@ -41,11 +40,6 @@ const common::extracts::FlockPedigreeWords &GoatPedigree::words()
         .pregnancyMarked = u"Bremenitost je upisana za grla: %1."_s,
     };
     return w;
-}
-
-int GoatPedigree::registryOrganisation()
-{
-    return int(common::registryLink().organisation);
 }
 
 const common::TakeOverDeclaration &goatTakeOver()

@@ -1,21 +1,11 @@
 #include "extractprint.h"
+#include "ovceorders.h"
 
 #include "ovce/dictionary/ovcetables.h"
 
 using namespace Qt::StringLiterals;
 
 namespace ovce::extracts {
-
-namespace {
-
-struct SheepBuffers
-{
-    using IZVNAL = ovce::IZVNAL;
-    using IZVSTAV = ovce::IZVSTAV;
-    using VLASNICI = ovce::VLASNICI;
-};
-
-} // namespace
 
 const common::extracts::FlockExtractTables &flockTables()
 {
@@ -28,7 +18,7 @@ const common::extracts::FlockExtractTables &flockTables()
 
 const common::extracts::FlockPrintProfile &printProfile()
 {
-    static const common::extracts::FlockPrintProfile profile = common::extracts::flockPrintProfile<SheepBuffers>(
+    static const common::extracts::FlockPrintProfile profile = common::extracts::flockPrintProfile<OvceOrders>(
         flockTables(), {.herdBookAnimals = u"оваца"_s,
                         .youngOnes = u"јагњади"_s,
                         .births = u"јагњења"_s,

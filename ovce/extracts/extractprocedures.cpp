@@ -8,6 +8,8 @@
 #include "extractsummaries.h"
 #include "ovceorders.h"
 
+#include "families/flock/extracts/flockorders.h"
+
 #include "common/extracts/markbatch.h"
 #include "platform/ui/procedureregistry.h"
 
@@ -36,7 +38,7 @@ ui::ResponseCode clearSupplement(const ui::ProcedureCall &call)
 
 void registerExtractProcedures(ui::ProcedureRegistry &registry)
 {
-    extracts::registerOrders(registry);
+    common::extracts::registerFlockOrders<extracts::OvceOrders>(registry);
     extracts::registerExtractPrints(registry);
     extracts::registerBreedersProcedures(registry);
     extracts::registerExtractSummaries(registry);

@@ -1,5 +1,6 @@
 #include "extractsummaries.h"
 #include "extractprint.h"
+#include "ovceorders.h"
 
 #include "ovce/dictionary/ovcetables.h"
 
@@ -9,22 +10,10 @@ using namespace Qt::StringLiterals;
 
 namespace ovce::extracts {
 
-namespace {
-
-struct SheepLines
-{
-    using IZVSTAV = ovce::IZVSTAV;
-    using VLASNICI = ovce::VLASNICI;
-    using MESTA = ovce::MESTA;
-    using Sluzbe = ovce::Sluzbe;
-};
-
-} // namespace
-
 const common::extracts::FlockSummaryProfile &summaryProfile()
 {
     static const common::extracts::FlockSummaryProfile profile =
-        common::extracts::flockSummaryProfile<SheepLines>(printProfile(),
+        common::extracts::flockSummaryProfile<OvceOrders>(printProfile(),
                                                           {.animals = u"ovce"_s,
                                                            .xmlFile = u"c:\\tolvenk\\xml\\specifikacijaODG.XML"_s});
     return profile;

@@ -3,25 +3,21 @@
 // (families/flock/extracts/flockorders.h) over Ovce's tables and words, and
 // IzvodPoNalogu, the sheep of one owner's extract.
 
+#include "ovceextractprofile.h"
+
 #include "common/extracts/extractprofile.h"
 #include "ovce/dictionary/ovcetables.h"
-
-namespace ui { class ProcedureRegistry; }
 
 namespace ovce::extracts {
 
 struct OvceOrders
 {
-    using IZVNAL = ovce::IZVNAL;
-    using IZVSTAV = ovce::IZVSTAV;
-    using VLASNICI = ovce::VLASNICI;
+    HERDBOOK_FLOCK_TABLE_NAMES(ovce);
     using Animals = ovce::Ovce;
     static constexpr const char16_t *firstLambings = u"ObeleziPrvoJagZaDopunu";
     static constexpr const char16_t *firstLambingsText = u"PRVOJAGNJENKE";
     static constexpr const char16_t *firstLambingsTip = u"OBELEZI GRLA KOJA IDU NA DOPUNU KAO PRVOJAGNJENKE";
-    static const common::extracts::ExtractProfile &profile();
+    static const common::extracts::ExtractProfile &profile() { return extractProfile(); }
 };
-
-void registerOrders(ui::ProcedureRegistry &registry);
 
 } // namespace ovce::extracts

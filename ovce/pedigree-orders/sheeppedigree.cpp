@@ -1,7 +1,5 @@
 #include "sheeppedigree.h"
 
-#include "common/owners/registrylink.h"
-
 using namespace Qt::StringLiterals;
 
 namespace ovce {
@@ -28,11 +26,6 @@ const common::extracts::FlockPedigreeWords &SheepPedigree::words()
         .pregnancyMarked = {},
     };
     return w;
-}
-
-int SheepPedigree::registryOrganisation()
-{
-    return int(common::registryLink().organisation);
 }
 
 } // namespace ovce

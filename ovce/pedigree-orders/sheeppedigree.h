@@ -11,7 +11,6 @@ namespace ovce {
 struct SheepPedigree : OvceTables
 {
     static const common::extracts::FlockPedigreeWords &words();
-    static int registryOrganisation();
 };
 
 using SheepOrders = common::extracts::FlockPedigreeOrders<SheepPedigree>;

@@ -23,12 +23,14 @@
 //   using Births, Production, PlanEwes, PlanPeriods;                // what goes over with an animal
 //   using TransferAnimals, TransferBirths, TransferProduction, TransferPlanEwes, TransferPlanPeriods;
 //   static const FlockPedigreeWords &words();
-//   static int registryOrganisation();              // the organisation's number in the central registry
+// The hand-over names the organisation by its number in the central registry
+// (common/owners/registrylink.h).
 
 #include "flockhandover.h"
 #include "common/extracts/extractprofile.h"
 #include "flockpedigree.h"
 #include "common/extracts/pedigreeorderwindows.h"
+#include "common/owners/registrylink.h"
 
 #include "platform/core/clippedtext.h"
 #include "platform/core/picture.h"

@@ -32,7 +32,7 @@ ui::ResponseCode FlockPedigreeOrders<T>::handOver(const ui::ProcedureCall &call)
     const quint32 order = session.record<PEDO_N>().BROJ;
     FlockHandOverRequest request;
     request.order = order;
-    request.organisation = T::registryOrganisation();
+    request.organisation = int(common::registryLink().organisation);
     request.registrationNumber = flockpedigree::registrationNumber();
     request.today = ui::AppState::instance().today();
     FlockHandOverOutcome outcome;

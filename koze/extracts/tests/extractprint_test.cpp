@@ -227,7 +227,7 @@ TEST_P(KozeExtractPrint, TheExtractIsSentUnderTheOrdersCodeAsPrinted)
 
 TEST_P(KozeExtractPrint, AFailureACancelledOutputOrNeSendNothing)
 {
-    ASSERT_TRUE(data::exec(*session, u"UPDATE {IZVSTAV} SET KOD = 'STARI', BROJ_GRLA = 9, UKUPNO_B = 4, UKUPNO_C = 5"_s));
+    linesSentBefore();
     select(12, u"0001"_s);
     // A row of the same key stands where the third would go.
     ASSERT_TRUE(data::exec(*session, u"INSERT INTO {EIZVODO} (IDOOO, IDPKPO, REDBR, ID, OZNAKA) "
@@ -240,19 +240,8 @@ TEST_P(KozeExtractPrint, AFailureACancelledOutputOrNeSendNothing)
     EXPECT_EQ(messageTexts().last(), u"Došlo je do greške prilikom slanja eIzvoda"_s);
     EXPECT_TRUE(run.text.contains(u"NEUSPELO SLANJE eIZV"_s));
     ASSERT_TRUE(data::exec(*session, u"DELETE FROM {EIZVODO}"_s));
-    // "Da" and then no output: nothing sent, the line as it was.
-    run = print(1, false, true);
-    EXPECT_EQ(run.outcome, report::ReportOutcome::Cancelled);
-    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {EIZVODO}"_s), QStringList{u"0"_s});
-    EXPECT_EQ(lineOf(u"0001"_s), u"STARI|9|4|5"_s);
-    EXPECT_EQ(messageTexts().last(), u"Ovaj izvod nije poslat u GOO nema kod i ne moze se overiti!"_s);
-    // "Ne": printed, nothing sent, the line kept as sent.
-    run = print(2);
-    EXPECT_EQ(run.outcome, report::ReportOutcome::Completed);
-    EXPECT_TRUE(run.text.contains(u"K101"_s));
-    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {EIZVODO}"_s), QStringList{u"0"_s});
-    EXPECT_EQ(lineOf(u"0001"_s), u"STARI|9|4|5"_s);
-    EXPECT_EQ(messageTexts().last(), u"Ovaj izvod nije poslat u GOO nema kod i ne moze se overiti!"_s);
+    // "Da" and then no output, and "Ne": nothing sent, the line as it was; "Ne" printed.
+    EXPECT_TRUE(expectACancelAndNeKeepTheLineAsSent([&] { return lineOf(u"0001"_s); }).contains(u"K101"_s));
 }
 
 TEST_P(KozeExtractPrint, TheExtractYearAndTheLastKiddingUpToTheCutOff)

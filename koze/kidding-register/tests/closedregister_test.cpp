@@ -150,24 +150,7 @@ TEST_P(KozeClosedRegister, ClosingsInEveryOrderGiveNoNumberTwiceInARegisterYear)
         6);
 }
 
-TEST_P(KozeClosedRegister, TheSixTattooFormats)
-{
-    struct Case
-    {
-        br::FlockTattooFormat format;
-        const char *tattoo;
-    } cases[] = {
-        {{.digits = 5}, "00123"},
-        {{.digits = 4}, "0123"},
-        {{.leadingZeros = false}, "123"},
-        {{.digits = 5, .withYear = true}, "0012324"},
-        {{.digits = 5, .withYear = true, .yearBefore = true}, "2400123"},
-        {{.leadingZeros = false, .withYear = true}, "12324"},
-        {{.leadingZeros = false, .withYear = true, .yearBefore = true}, "24123"},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(br::flockTattooText(123, c.format, day(2024, 3, 10)), QString::fromLatin1(c.tattoo)) << c.tattoo;
-}
+FLOCK_TATTOO_FORMATS_CASE(KozeClosedRegister)
 
 TEST_P(KozeClosedRegister, TheTattooRunSkipsAndGoesToFiveDigits)
 {

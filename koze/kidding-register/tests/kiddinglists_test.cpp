@@ -62,9 +62,16 @@ struct BirthsListCase
     static inline const QString goneUse = u"Z"_s;
     static inline const QString listTitle = u"JARENJE"_s;
     static inline const QString progenyButton = u"&BIOLOŠKI TEST JARČEVA"_s;
+    using Alias = koze::AOVCE;
+    static inline const QString pickerTitle = u"IZABERI JARCA"_s;
+    static inline const QStringList tattooMales = {u"B1"_s, u"B3"_s};
+    static inline const QStringList idMales = {u"RK0000000010"_s, u"RK0000000011"_s, u"RK0000000012"_s};
+    static inline const QString chosenTattoo = u"B2"_s;
 };
 
 FLOCK_BIRTHS_LIST_CASE(KozeKiddingLists, BirthsListCase)
+
+FLOCK_MALE_PICKERS_CASE(KozeKiddingLists, BirthsListCase)
 
 TEST_P(KozeKiddingLists, PrekiniEndsTheKinshipRunAfterTheKiddingsLaterWarnings)
 {
@@ -119,28 +126,15 @@ TEST_P(KozeKiddingLists, TheKinshipRunFindsTheBuckByHisIdentifierFirst)
     EXPECT_EQ(shownMessages(), QStringList{u"0001-K1 OO O - Srodstvo? S1"_s});
 }
 
-TEST_P(KozeKiddingLists, ThePickersListBucksOnly)
+// Opened on the tattoo the caller typed.
+TEST_P(KozeKiddingLists, TheTattooPickerOpensOnTheTypedTattoo)
 {
     currentAnimal(u"RK0000000001"_s);
-    callWindow<ui::ListWindow>(u"SelektOvanTet"_s, RequestCode::Select, [&](ui::ListWindow &w) {
-        EXPECT_EQ(w.window()->windowTitle(), u"IZABERI JARCA"_s);
-        EXPECT_EQ(texts(w, 0), (QStringList{u"B1"_s, u"B3"_s}));
-        EXPECT_EQ(w.list()->row(1)->colours.text, QColor(128, 128, 128));
-    });
-    // Opened on the tattoo the caller typed.
     windows->record<koze::AOVCE>().TETOVIR = u"B3"_s;
     callWindow<ui::ListWindow>(u"SelektOvanTet"_s, RequestCode::Select, [&](ui::ListWindow &w) {
         ASSERT_GE(w.list()->currentIndex(), 0);
         EXPECT_EQ(w.list()->row(w.list()->currentIndex())->texts.value(0).trimmed(), u"B3"_s);
     });
-    windows->record<koze::AOVCE>().TETOVIR.clear();
-    const ResponseCode chosen = callWindow<ui::ListWindow>(u"SelektOvan"_s, RequestCode::Select, [&](ui::ListWindow &w) {
-        EXPECT_EQ(texts(w, 0), (QStringList{u"RK0000000010"_s, u"RK0000000011"_s, u"RK0000000012"_s}));
-        w.list()->setCurrentIndex(1);
-        w.selectCurrent();
-    });
-    EXPECT_EQ(chosen, ResponseCode::Completed);
-    EXPECT_EQ(windows->record<koze::AOVCE>().TETOVIR.trimmed(), u"B2"_s);
 }
 
 TEST_P(KozeKiddingLists, EveryBucksPickerFiltersByTheTextItsTattooOrIdentifierContains)

@@ -142,25 +142,30 @@ struct EditCase
 
 FLOCK_REGISTER_EDIT_CASE(KozeRegisterView, EditCase)
 
-TEST_P(KozeRegisterView, DuplicateIdentifiersOfAPeriod)
+// Seven characters never; one inside the period and one out; twice inside and
+// once out; one dam's line.
+struct DuplicatesCase
 {
-    ASSERT_TRUE(data::exec(*session, u"DELETE FROM {PJAG}"_s));
-    const qint32 in = day(2025, 1, 10), out = day(2024, 1, 10);
-    struct Row { const char *recno, *dam, *acs; qint32 on; } rows[] = {
-        {"1", "RK0000000001", "RK12345", in},       {"2", "RK0000000002", "RK12345", in},       // 7 characters: never
-        {"3", "RK0000000001", "RK0000009001", in},  {"4", "RK0000000002", "RK0000009001", out}, // once inside
-        {"5", "RK0000000002", "RK0000009002", in},  {"6", "RK0000000004", "RK0000009002", in},
-        {"7", "RK0000000003", "RK0000009002", out},                                             // and once out
-        {"8", "RK0000000004", "RK0000009003", in},  {"9", "RK0000000004", "RK0000009003", in},  // one dam's line
-    };
-    for (const Row &r : rows)
-        ASSERT_TRUE(birth(QString::fromLatin1(r.recno), QString::fromLatin1(r.dam), r.on, u"J"_s,
-                            [&](PJAG &p) { p.ACS = QString::fromLatin1(r.acs); }));
-    QStringList got;
-    for (const auto &p : common::flockDuplicateIds<koze::KiddingRecords>(*session, day(2025, 1, 1), day(2025, 12, 31)))
-        got << p.first + u"|"_s + p.second;
-    EXPECT_EQ(got, (QStringList{u"RK0000000002|RK0000009002"_s, u"RK0000000003|RK0000009002"_s,
-                                u"RK0000000004|RK0000009002"_s}));
+    using Records = koze::KiddingRecords;
+    static constexpr flockbirthtest::DuplicateRow duplicateRows[] = {
+        {.recno = "1", .dam = "RK0000000001", .acs = "RK12345", .inside = true},
+        {.recno = "2", .dam = "RK0000000002", .acs = "RK12345", .inside = true},
+        {.recno = "3", .dam = "RK0000000001", .acs = "RK0000009001", .inside = true},
+        {.recno = "4", .dam = "RK0000000002", .acs = "RK0000009001", .inside = false},
+        {.recno = "5", .dam = "RK0000000002", .acs = "RK0000009002", .inside = true},
+        {.recno = "6", .dam = "RK0000000004", .acs = "RK0000009002", .inside = true},
+        {.recno = "7", .dam = "RK0000000003", .acs = "RK0000009002", .inside = false},
+        {.recno = "8", .dam = "RK0000000004", .acs = "RK0000009003", .inside = true},
+        {.recno = "9", .dam = "RK0000000004", .acs = "RK0000009003", .inside = true}};
+    static inline const QStringList duplicatePairs = {u"RK0000000002|RK0000009002"_s, u"RK0000000003|RK0000009002"_s,
+                                                      u"RK0000000004|RK0000009002"_s};
+};
+
+FLOCK_DUPLICATE_IDS_CASE(KozeRegisterView, DuplicatesCase)
+
+TEST_P(KozeRegisterView, ThePeriodDialogListsThePeriodsDuplicateIdentifiersBeforeItCloses)
+{
+    duplicateRows(DuplicatesCase::duplicateRows);
     // The period dialog lists them before it closes, in the goats' window.
     ui::Period period = state->period();
     period.from = day(2025, 1, 1);

@@ -10,13 +10,7 @@
 #include "koze/dictionary/tests/kozeenginetest.h"
 
 #include "families/flock/tests/matingplans/flockplanfixture.h"
-#include "koze_dict/tables/MESTA.h"
-#include "koze_dict/tables/Ovce.h"
-#include "koze_dict/tables/PJAG.h"
-#include "koze_dict/tables/Rase.h"
-#include "koze_dict/tables/SPARN.h"
-#include "koze_dict/tables/SPARS.h"
-#include "koze_dict/tables/VLASNICI.h"
+#include "koze/dictionary/kozetables.h"
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -33,12 +27,7 @@ struct PlanTraits
 {
     using Engine = kozetest::EngineTest;
     using Animal = koze::Ovce;
-    using MESTA = koze::MESTA;
-    using VLASNICI = koze::VLASNICI;
-    using Rase = koze::Rase;
-    using SPARN = koze::SPARN;
-    using SPARS = koze::SPARS;
-    using PJAG = koze::PJAG;
+    HERDBOOK_FLOCK_TABLE_NAMES(koze);
 
     static inline const QString name = u"Koze"_s;
     static inline const QString firm = u"OOO Koze"_s;

@@ -245,34 +245,25 @@ protected:
         ASSERT_TRUE(birth(u"L4"_s, u"RK0000000604"_s, buck, day(2024, 8, 1), day(2025, 1, 5), u"J"_s, u"T4"_s));
         currentAnimal(buck);
     }
+};
 
-    const PrintOwner owner{u"0001"_s, u"Odgajivac 0001"_s, u"Novi Sad"_s};
+// The prints name owner 0001 of Novi Sad; T1 is the doe whose pairings print.
+struct PrintsCase
+{
+    static inline const PrintOwner owner{u"0001"_s, u"Odgajivac 0001"_s, u"Novi Sad"_s};
+    static constexpr int allQuarter = 2;
+    static inline const QString female = u"RK0000000601"_s;
+    static inline const QString femaleTattoo = u"T1"_s;
 };
 
 TEST_P(PlanPrints, APlansDoes)
 {
     const Period first{buck, 2025, 1, day(2024, 10, 1), day(2024, 12, 31), u"0001"_s};
-    golden(rendered(*periodPrint(*windows, profile(), first, u"PO DATUMU RODJENJA"_s, owner)), u"SpisakSparenihOvaca.txt"_s);
+    golden(rendered(*periodPrint(*windows, profile(), first, u"PO DATUMU RODJENJA"_s, PrintsCase::owner)),
+           u"SpisakSparenihOvaca.txt"_s);
 }
 
-// Quarter 0 prints all four, each buck and owner a section of its own pages.
-TEST_P(PlanPrints, TheOwnersAndEveryOwnersPairingsOfTheYear)
-{
-    golden(rendered(*yearPrint(*windows, profile(), 2025, 0, owner, false)), u"IspisSparenih.txt"_s);
-    golden(rendered(*yearPrint(*windows, profile(), 2025, 2, owner, true)), u"IspisSvihSparenih.txt"_s);
-}
-
-TEST_P(PlanPrints, ADoesPairings)
-{
-    golden(rendered(*femalePrint(*windows, profile(), u"RK0000000601"_s, u"0001"_s, u"T1"_s, u"Odgajivac 0001"_s, QString())),
-           u"SpisakSparenih_po_ovcama.txt"_s);
-}
-
-TEST_P(PlanPrints, TheUnpairedDoes)
-{
-    ASSERT_TRUE(fillUnplanned(*windows, profile(), u"0001"_s, 2025, 2).isEmpty());
-    golden(rendered(*unplannedPrint(*windows, profile(), owner)), u"IspisNesparenih.txt"_s);
-}
+FLOCK_PLAN_PRINTS_CASES(PlanPrints, PrintsCase)
 
 INSTANTIATE_TEST_SUITE_P(Engines, PlanWindows, HB_ENGINES);
 INSTANTIATE_TEST_SUITE_P(Engines, PlanPrints, HB_ENGINES);

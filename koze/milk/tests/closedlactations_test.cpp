@@ -29,6 +29,20 @@ struct ClosedTraits
     }
     static common::lactation::SeasonSheetTexts sheetTexts() { return {u"KOZE"_s, u"Koze"_s, QString()}; }
     static QStringList refusedPeriod() { return {u"\"Do datuma\" je pre \"Od datuma\"!"_s}; }
+    // On "2) ID" the digits 12 keep the IDs that contain them anywhere; cleared, all are back.
+    static inline const QString typedId = u"12"_s;
+    static void narrowed(ui::ListWindow &list)
+    {
+        QTest::keyClick(list.list()->table(), Qt::Key_Backspace);
+        QTest::keyClick(list.list()->table(), Qt::Key_Backspace);
+        uitest::settle();
+        EXPECT_EQ(list.list()->rowCount(), 4);
+    }
+    static inline const QStringList listedRows = {u"K1|Petrović Petar"_s, u"K2|Petrović Petar"_s, u"K3|Jovanović Jovan"_s,
+                                                  u"K12|Jovanović Jovan"_s};
+    static inline const QString listedCount = u"UKUPNO: 4"_s;
+    static inline const QString emptyBreed = u"Alpina"_s;
+    static inline const QString emptyOffice = u"6"_s;
 };
 
 class KozeClosedLactations : public flockmilktest::ClosedLactationsFixture<MilkWindowTest, ClosedTraits>
@@ -56,46 +70,16 @@ protected:
 
 FLOCK_CLOSED_LACTATIONS_CASES(KozeClosedLactations, ClosedTraits)
 
-TEST_P(KozeClosedLactations, TheListHoldsThePeriodsClosedLactationsOfTheOfficeAndBreedUnderThePresentOwner)
-{
-    periodAnswered();
-    const auto [rows, count] = listed([](ui::ListWindow &list) {
-        EXPECT_TRUE(list.button(u"print"_s)->isEnabled());
-        EXPECT_TRUE(list.button(u"testDays"_s)->isEnabled());
-        // On "2) ID" the digits 12 keep the IDs that contain them anywhere; cleared, all are back.
-        list.tabs()->setCurrentIndex(1);
-        QTest::keyClicks(list.list()->table(), u"12"_s);
-        uitest::settle();
-        EXPECT_EQ(list.list()->rowCount(), 1);
-        EXPECT_EQ(list.widget()->findChild<QLabel *>(u"count"_s)->text(), u"UKUPNO: 1"_s);
-        QTest::keyClick(list.list()->table(), Qt::Key_Backspace);
-        QTest::keyClick(list.list()->table(), Qt::Key_Backspace);
-        uitest::settle();
-        EXPECT_EQ(list.list()->rowCount(), 4);
-    });
-    // By the lactation's owner code (filled in for K1), tattoo, ID and year.
-    EXPECT_EQ(rows, (QStringList{u"K1|Petrović Petar"_s, u"K2|Petrović Petar"_s, u"K3|Jovanović Jovan"_s,
-                                 u"K12|Jovanović Jovan"_s}));
-    EXPECT_EQ(count, u"UKUPNO: 4"_s);
-    EXPECT_EQ(column(u"SELECT SH_VLASNIKA FROM {KPROIZ} WHERE ID = 'RS0000000001'"_s), QStringList{u"0001"_s});
-}
+FLOCK_CLOSED_LACTATIONS_LIST_CASE(KozeClosedLactations, ClosedTraits)
 
-TEST_P(KozeClosedLactations, OfficeZeroListsOnlyItsPlacesAndAnEmptyListDisablesItsButtons)
+TEST_P(KozeClosedLactations, OfficeZeroListsOnlyItsPlaces)
 {
     periodAnswered();
     period(0);
     EXPECT_EQ(listed().first, QStringList{u"K6|Ilić Ivan"_s});
-    ui::Period p = state->period();
-    p.breed = u"Alpina"_s;
-    p.regionalOffice = u"6"_s;
-    state->setPeriod(p);
-    const auto [rows, count] = listed([](ui::ListWindow &list) {
-        EXPECT_FALSE(list.button(u"print"_s)->isEnabled());
-        EXPECT_FALSE(list.button(u"testDays"_s)->isEnabled());
-    });
-    EXPECT_TRUE(rows.isEmpty());
-    EXPECT_EQ(count, u"UKUPNO: 0"_s);
 }
+
+FLOCK_CLOSED_LACTATIONS_EMPTY_CASE(KozeClosedLactations, ClosedTraits)
 
 TEST_P(KozeClosedLactations, ThePrintGroupsThePresentOwnersWithTheirTotalsParentsAndSignatures)
 {

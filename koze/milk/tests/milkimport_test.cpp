@@ -6,6 +6,7 @@
 
 #include "milkfixture.h"
 
+#include "families/flock/tests/milkrecording/flockmilkbookingcases.h"
 #include "families/flock/tests/milkrecording/flockmilkimportfixture.h"
 
 #include "families/flock/laboratory/seasonwindows.h"
@@ -49,31 +50,20 @@ struct ImportTraits
         u"5|B003|K9|Nema grla ili vlasnika ?|0"_s, u"6|B005|K3|Nije preneto, greška pri upisu|1"_s,
         u"7|B006|K1|OSTECEN|9"_s, u"8|B007|K1|Neispravan broj u redu !|1"_s, u"9|B008|K1|Red ima manje od 10 polja !|1"_s};
     static inline const QStringList milkings = {u"B006|Jutro|14"_s, u"B007|Veče|10"_s, u"B008|Jutro|14"_s};
+    // The test day: 60 days in milk, the morning sampled (24 - 10 = 14 hours, the band of 11).
+    static constexpr double bookedMilk24 = 0.8 * 1.9 - 0.004 * (60 - 158);
+    static inline const QString bookedTestDay = u"0001|K1|RS0000000001|2024|60|Jutro|14|1.9|-0.004|1.1|0.8|4.2|3.1"_s;
+    static constexpr flockmilktest::BookedValue bookedValues[] = {
+        {.query = u"SELECT VECE FROM {KMLEKO}", .value = bookedMilk24 - 0.8}};
+    static constexpr const char *changedFat = "5.5";
+    static constexpr const char *closedFat = "6.0";
+    static inline const QString againQuery = u"SELECT BCODE, MM_PROC FROM {KMLEKO}"_s;
+    static inline const QString againRow = u"B006|5.5"_s;
 };
 
 class KozeMilkImport : public flockmilktest::MilkImportFixture<MilkTest, ImportTraits>
 {
 };
-
-TEST_P(KozeMilkImport, AFileBooksItsTestDayAndTheLactation)
-{
-    const common::laboratory::SeasonImport r = importEveryClass();
-    ASSERT_TRUE(r.result) << r.result.text().toStdString();
-    // The test day: 60 days in milk, the morning sampled (24 - 10 = 14 hours, the band of 11).
-    const double milk24 = 0.8 * 1.9 - 0.004 * (60 - 158);
-    EXPECT_EQ(column(u"SELECT SH_VLASNIKA, TETOVIR, ID, GODINA, UKDANA, JV, INTERVAL, FAKTOR, KOVARIJANSA, "
-                     "FAKTORMAST, JUTRO, MM_PROC, PROT_PROC FROM {KMLEKO}"_s),
-              QStringList{u"0001|K1|RS0000000001|2024|60|Jutro|14|1.9|-0.004|1.1|0.8|4.2|3.1"_s});
-    EXPECT_NEAR(column(u"SELECT MLEKAKG24 FROM {KMLEKO}"_s).value(0).toDouble(), milk24, 1e-9);
-    EXPECT_NEAR(column(u"SELECT VECE FROM {KMLEKO}"_s).value(0).toDouble(), milk24 - 0.8, 1e-9);
-    EXPECT_EQ(column(u"SELECT BCODE, PREUZET, UKNJIZEN, MM, PROTEINI FROM {UPARENO} WHERE PREUZET = 1"_s),
-              QStringList{u"B001|1|1|4.2|3.1"_s});
-    // A new lactation numbered above the earlier years', computed from the kidding.
-    EXPECT_EQ(column(u"SELECT RBLAKT, STATUSL, DATUM, DATUMZ, DUZINA_LAK FROM {KPROIZ} "
-                     "WHERE ID = 'RS0000000001' AND GODINA = 2024"_s),
-              QStringList{u"3|A|%1|%2|60"_s.arg(day(2024, 1, 20)).arg(day(2024, 3, 20))});
-    EXPECT_NEAR(column(u"SELECT MLEKA_KG FROM {KPROIZ} WHERE RBLAKT = 3"_s).value(0).toDouble(), 60 * milk24, 1e-6);
-}
 
 struct EstimateCase
 {
@@ -140,26 +130,9 @@ TEST_P(KozeMilkImport, EachTestDayIsEstimatedFromItsSampledMilking)
     EXPECT_TRUE(told.contains(u"K14: Nema podataka o faktoru za mleko za uneti interval!"_s)) << told.join(u'|').toStdString();
 }
 
-TEST_P(KozeMilkImport, ResultsStoredAreBookedAgainOnlyWhenAskedAndTheLactationIsOpen)
-{
-    ASSERT_EQ(import(writeFile(u"a.txt"_s, {kHeader, line("B006", "3.1", "4.2")})).booked, 1);
-    const QString changed = writeFile(u"b.txt"_s, {kHeader, line("B006", "3.1", "5.5")});
-    const lab::SeasonImport passed = import(changed);
-    EXPECT_EQ(passed.booked, 0);
-    EXPECT_TRUE(passed.failures.isEmpty());
-    EXPECT_EQ(column(u"SELECT MM_PROC FROM {KMLEKO}"_s), QStringList{u"4.2"_s});
-    lab::SeasonImportOptions again;
-    again.again = true;
-    EXPECT_EQ(import(changed, again).booked, 1);
-    EXPECT_EQ(column(u"SELECT BCODE, MM_PROC FROM {KMLEKO}"_s), QStringList{u"B006|5.5"_s});
-    data::Statement close(*session, u"UPDATE {KPROIZ} SET STATUSL = 'Z' WHERE GODINA = 2024"_s);
-    ASSERT_TRUE(close.exec());
-    const lab::SeasonImport closed = import(writeFile(u"c.txt"_s, {kHeader, line("B006", "3.1", "6.0")}), again);
-    EXPECT_EQ(closed.booked, 0);
-    EXPECT_EQ(column(u"SELECT MM_PROC FROM {KMLEKO}"_s), QStringList{u"5.5"_s});
-}
-
 FLOCK_MILK_IMPORT_CASES(KozeMilkImport, ImportTraits)
+
+FLOCK_MILK_BOOKING_CASES(KozeMilkImport, ImportTraits)
 
 INSTANTIATE_TEST_SUITE_P(Engines, KozeMilkImport, HB_ENGINES);
 

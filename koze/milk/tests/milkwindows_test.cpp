@@ -67,32 +67,6 @@ protected:
     }
 };
 
-TEST_P(KozeMilkWindows, ThePairingFormFindsTheGoatAndNumbersAfterTheLargestLeft)
-{
-    const qint32 d = day(2024, 3, 20);
-    pairing("B001", "RS0000000001", "K1", "0001", d, 1, 1);
-    pairing("B002", "RS0000000002", "K2", "0001", d, 1, 2);
-    pairing("B003", "RS0000000001", "K1", "0001", d, 1, 3);
-    data::Statement del(*session, u"DELETE FROM {UPARENO} WHERE RB IN (1, 3)"_s);
-    ASSERT_TRUE(del.exec());
-    const ResponseCode r = callWindow<ui::FormWindow>(u"UpdateUPARENO"_s, RequestCode::Insert, [&](ui::FormWindow &form) {
-        type(form, U::TETOVIR, u"K1"_s);
-        EXPECT_EQ(idOf(form), u"RS0000000001"_s);
-        type(form, U::BCODE, u"B100"_s);
-        type(form, U::MLEKO, u"0.85"_s);
-        EXPECT_FALSE(form.pressOk());   // saved, and the form stays open for the next sample
-        EXPECT_TRUE(form.isOpen());
-        type(form, U::TETOVIR, u"K2"_s);
-        type(form, U::BCODE, u"B101"_s);
-        form.pressOk();
-    });
-    EXPECT_EQ(r, ResponseCode::Cancelled);
-    EXPECT_EQ(column(u"SELECT BCODE, IDG, TETOVIR, SH_VLASNIKA, DATUM, RB, STATUS_L, MLEKO FROM {UPARENO} ORDER BY RB"_s),
-              (QStringList{u"B002|RS0000000002|K2|0001|%1|2|A|1"_s.arg(d),
-                           u"B100|RS0000000001|K1|0001|%1|3|A|0.85"_s.arg(d),
-                           u"B101|RS0000000002|K2|0001|%1|4|A|0"_s.arg(d)}));
-}
-
 TEST_P(KozeMilkWindows, ARepeatedNumberOrBarcodeIsRefused)
 {
     afterTheOtherOwnersBarcodeRefused([&](ui::FormWindow &form) {
@@ -252,9 +226,24 @@ struct WindowsCases
     static constexpr int unbookedClass = 0;
     using Pairings = koze::UPARENO;
     static constexpr char letter = 'K';
+    // Three samples of the day, the first and third removed: the form numbers after the largest left.
+    static std::span<const flockmilktest::PairedSample> pairedBefore()
+    {
+        static const flockmilktest::PairedSample s[] = {
+            {.barcode = "B001", .id = "RS0000000001", .tattoo = "K1", .number = 1},
+            {.barcode = "B002", .id = "RS0000000002", .tattoo = "K2", .number = 2},
+            {.barcode = "B003", .id = "RS0000000001", .tattoo = "K1", .number = 3}};
+        return s;
+    }
+    static inline const QString removedBefore = u"DELETE FROM {UPARENO} WHERE RB IN (1, 3)"_s;
+    static inline const QStringList pairedRows = {u"B002|RS0000000002|K2|0001|%1|2|A|1"_s,
+                                                  u"B100|RS0000000001|K1|0001|%1|3|A|0.85"_s,
+                                                  u"B101|RS0000000002|K2|0001|%1|4|A|0"_s};
 };
 
 FLOCK_MILK_WINDOWS_CASES(KozeMilkWindows, WindowsCases)
+
+FLOCK_MILK_PAIRING_FORM_CASE(KozeMilkWindows, WindowsCases)
 
 INSTANTIATE_TEST_SUITE_P(Engines, KozeMilkWindows, HB_ENGINES);
 

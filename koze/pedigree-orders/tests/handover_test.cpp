@@ -40,7 +40,9 @@ using koze_orders_test::lines;
 constexpr qint32 kSale = 45500;
 constexpr qint32 kToday = 45600;
 
-// The digits the test draws: 4242, then 1717, and so on.
+// The digits the test draws: 4242, then 1717, and so on; the code they make of order 12.
+const QString kCode = u"04242-012-01717"_s;
+
 common::extracts::FlockCodeRandom drawn()
 {
     return [n = 0](qint32, qint32) mutable { return ++n % 2 ? 4242 : 1717; };
@@ -50,16 +52,7 @@ common::extracts::FlockCodeRandom drawn()
 struct GoatHandOver
 {
     using Base = koze_orders_test::OrdersTest;
-    using Rase = koze::Rase;
-    using MESTA = koze::MESTA;
-    using VLASNICI = koze::VLASNICI;
-    using Ovce = koze::Ovce;
-    using PJAG = koze::PJAG;
-    using OPROIZ = koze::OPROIZ;
-    using SPARS = koze::SPARS;
-    using SPARN = koze::SPARN;
-    using PEDO_N = koze::PEDO_N;
-    using PEDO = koze::PEDO;
+    HERDBOOK_FLOCK_TABLE_NAMES(koze);
 
     static constexpr qint32 today = kToday;
     static constexpr flockhandovertest::Breed breeds[] = {{.name = u"SANSKA", .central = 7}, {.name = u"ALPINA", .central = 9}};
@@ -94,6 +87,24 @@ struct GoatHandOver
     static std::vector<const data::TableDef *> openedTables() { return {}; }
     static const common::extracts::FlockHandOverTables &handOverTables() { return GoatOrders::handOverTables(); }
     static common::extracts::FlockCodeRandom codeSource() { return drawn(); }
+    static inline const QString drawnCode = kCode;
+    // What a hand-over under `code` writes.
+    static QStringList written(const QString &code)
+    {
+        const QString rec = u"M12"_s + code;
+        return {code + u"|KZ01|0001|12|7|R9|KZ09|HB9|KZ08|610|45600"_s,
+                code + u"|KZ02|0001|12|9|||||0|45600"_s,
+                rec + u"000001|KZ01|E1|45000|0|M12|7|kratka dlaka"_s,
+                rec + u"000002|KZ01|E1|45300|0|M12|7|kratka dlaka"_s,
+                rec + u"000003|KZ77|...|0|0|M12|9|kratka dlaka"_s,
+                u"KZ01|2023|640|12"_s,
+                u"KZ02|45135|KZ365"_s,
+                u"KZ02|45135"_s,
+                u"M12|3|KZ01|7"_s,
+                u"M12|3|KZ02|9"_s,
+                u"M12|3|45400|BPG0001|Prodavac|Sjenica|Kupac|2"_s,
+                code + u"|45600"_s};
+    }
     static constexpr const char16_t *writtenQueries[] = {
         u"SELECT KOD, ACS, SH_VLASNIKA, IDOOO, IDRASE, O_TETOVIR, O_ID, O_HB, M_ID, M_MLECNOST, DATUM_KODA FROM {XXOVCE} ORDER BY ACS",
         u"SELECT RECNO, IDM, TETOVIR_M, DATUM, BROJ_REGISTRA, MATBROJ_OOO, IDRASE, MANA FROM {XXPJAG} ORDER BY RECNO",
@@ -166,40 +177,8 @@ protected:
     }
 };
 
-const QString kCode = u"04242-012-01717"_s;
 
-QStringList expected()
-{
-    const QString rec = u"M12"_s + kCode;
-    return {kCode + u"|KZ01|0001|12|7|R9|KZ09|HB9|KZ08|610|45600"_s,
-            kCode + u"|KZ02|0001|12|9|||||0|45600"_s,
-            rec + u"000001|KZ01|E1|45000|0|M12|7|kratka dlaka"_s,
-            rec + u"000002|KZ01|E1|45300|0|M12|7|kratka dlaka"_s,
-            rec + u"000003|KZ77|...|0|0|M12|9|kratka dlaka"_s,
-            u"KZ01|2023|640|12"_s,
-            u"KZ02|45135|KZ365"_s,
-            u"KZ02|45135"_s,
-            u"M12|3|KZ01|7"_s,
-            u"M12|3|KZ02|9"_s,
-            u"M12|3|45400|BPG0001|Prodavac|Sjenica|Kupac|2"_s,
-            kCode + u"|45600"_s};
-}
-
-TEST_P(KozeHandOver, HandsOverEveryTableUnderADrawnCodeAndASecondTimeUnderTheSame)
-{
-    const common::extracts::FlockHandOverOutcome first = handOver();
-    ASSERT_TRUE(first.result) << first.result.text().toStdString();
-    EXPECT_EQ(first.code, kCode);
-    EXPECT_EQ(first.items, 3);
-    EXPECT_EQ(first.animals, 2);
-    EXPECT_EQ(first.rows, (QList<int>{2, 3, 1, 1, 1}));
-    EXPECT_EQ(lines(written()), lines(expected()));
-
-    const common::extracts::FlockHandOverOutcome again = handOver();
-    ASSERT_TRUE(again.result) << again.result.text().toStdString();
-    EXPECT_EQ(again.code, kCode);
-    EXPECT_EQ(lines(written()), lines(expected()));
-}
+FLOCK_HAND_OVER_TWICE_CASE(KozeHandOver, GoatHandOver)
 
 // Without a source of its own the code is drawn from the system's: of the
 // form, and not made of the order's day or number.

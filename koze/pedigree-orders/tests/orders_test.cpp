@@ -51,56 +51,29 @@ protected:
         OrdersTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        state->setSetting(u"NAZIVFIRME"_s, u"OOO Koza"_s);
-        state->setSetting(u"ADRESA"_s, u"Ulica 1"_s);
-        state->setSetting(u"MESTO"_s, u"Kula"_s);
-        state->setSetting(u"PIB"_s, u"123456789"_s);
-        data::Session &s = *session;
-        ASSERT_TRUE(datatest::insertRow<Sluzbe>(s, [](Sluzbe &r) {
-            r.SH_SLUZBE = 3;
-            r.NAZIV1 = u"PSS Kula"_s;
-            r.NS_BG = u"NS"_s;
-        }));
-        ASSERT_TRUE(datatest::insertRow<MESTA>(s, [](MESTA &m) {
-            m.SH_MESTA = u"11"_s;
-            m.NAZIV = u"Kula"_s;
-            m.SH_SLUZBE = 3;
-        }));
-        ASSERT_TRUE(datatest::insertRow<VLASNICI>(s, [](VLASNICI &v) {
-            v.SH_VLASNIKA = u"0001"_s;
-            v.IME = u"Prodavac"_s;
-            v.ADRESA = u"Put 3"_s;
-            v.SH_MESTA = u"11"_s;
-        }));
+        addOrganisation(u"OOO Koza"_s, u"Kula"_s, u"PSS Kula"_s, u"NS"_s);
         const qint32 october = core::dayNumber(QDate(2023, 10, 15));
-        const struct
-        {
-            const char *acs, *tattoo, *owner, *sex;
-            int yearling, culled;
-        } goats[] = {{"KZ02", "B2", "0001", "Ž", 0, 0}, {"KZ01", "A1", "0001", "M", 0, 0}, {"KZ03", "C3", "0001", "Ž", 1, 0},
-                     {"KZ04", "D4", "0001", "Ž", 0, 45000}, {"KZ05", "E5", "0002", "Ž", 0, 0},
-                     {"KZ09", "S9", "0001", "M", 0, 45000}};
-        for (const auto &g : goats)
-            ASSERT_TRUE(datatest::insertRow<Ovce>(s, [&](Ovce &r) {
-                r.ACS = QString::fromLatin1(g.acs);
-                r.TETOVIR = QString::fromLatin1(g.tattoo);
-                r.SH_VLASNIKA = QString::fromLatin1(g.owner);
-                r.POL = QString::fromUtf8(g.sex);
-                r.SILJEZE = quint8(g.yearling);
-                r.DATUMIZL = g.culled;
-                r.RASA = u"Sanska"_s;
-                if (r.ACS == u"KZ09"_s)
-                    r.HB = u"HB9"_s;
-                if (r.ACS == u"KZ02"_s) {
-                    r.TETOVIR_O = u"S9"_s;          // her sire's identifier by his tattoo
-                    r.BROJ_REGISTRA = 123;
-                    r.GODREG = 2019;
-                    r.DATUMSMOTRE = october;
-                    r.RBNASMOTRI = 4;
-                    r.DEO = u"A"_s;
-                    r.KLJUC = 77;
-                }
-            }));
+        static constexpr flockpedigreeordertest::OrderAnimal goats[] = {
+            {.acs = "KZ02", .tattoo = "B2", .owner = "0001", .sex = "Ž", .yearling = 0, .culled = 0},
+            {.acs = "KZ01", .tattoo = "A1", .owner = "0001", .sex = "M", .yearling = 0, .culled = 0},
+            {.acs = "KZ03", .tattoo = "C3", .owner = "0001", .sex = "Ž", .yearling = 1, .culled = 0},
+            {.acs = "KZ04", .tattoo = "D4", .owner = "0001", .sex = "Ž", .yearling = 0, .culled = 45000},
+            {.acs = "KZ05", .tattoo = "E5", .owner = "0002", .sex = "Ž", .yearling = 0, .culled = 0},
+            {.acs = "KZ09", .tattoo = "S9", .owner = "0001", .sex = "M", .yearling = 0, .culled = 45000}};
+        addAnimals<Ovce>(goats, [&](Ovce &r) {
+            r.RASA = u"Sanska"_s;
+            if (r.ACS == u"KZ09"_s)
+                r.HB = u"HB9"_s;
+            if (r.ACS == u"KZ02"_s) {
+                r.TETOVIR_O = u"S9"_s;          // her sire's identifier by his tattoo
+                r.BROJ_REGISTRA = 123;
+                r.GODREG = 2019;
+                r.DATUMSMOTRE = october;
+                r.RBNASMOTRI = 4;
+                r.DEO = u"A"_s;
+                r.KLJUC = 77;
+            }
+        });
     }
 
     void order(quint32 number)
@@ -114,13 +87,7 @@ TEST_P(KozeOrders, NumbersOrdersWithTheSettingsDefaultsAndRefusesATakenNumber)
     for (const quint32 n : {1u, 2u, 7u})
         order(n);
     newOrder(u"0"_s, QString());
-    bool stayed = false;
-    newOrder(u"2"_s, QString(), [&](ui::FormWindow &form) {
-        form.pressOk();
-        stayed = form.isOpen();
-    });
-    EXPECT_TRUE(stayed);
-    EXPECT_TRUE(shownMessages().contains(u"Pedigre sa tim rednim brojem već postoji!"_s));
+    expectTakenNumberRefused(u"2"_s);
     EXPECT_EQ(lines(rows(u"SELECT BROJ, NAZIV_PED, ADRESA_PED, NAZIV_FAK, ADRESA_FAK, PIB_FAK, NS_BG, DATUM, DATUM_PRODAJE"
                          " FROM {PEDO_N} WHERE BROJ > 2 ORDER BY BROJ"_s)),
               lines({u"7|||||||0|0"_s,
@@ -150,18 +117,20 @@ TEST_P(KozeOrders, ANumberTakenMeanwhileIsDrawnAgain)
                                    u"Upisi svi grlima bremenitost?"_s}));
 }
 
-TEST_P(KozeOrders, TakesTheSellersLivingGoatsOnDaWithPregnancyForTheDoesOnly)
+// With pregnancy for the does only; the sire's number only by the identifier
+// the doe carries, which she lacks.
+struct HoldingCase
 {
-    newOrder(u"0"_s, u"0001"_s, [](ui::FormWindow &form) { uitest::enter(form, PEDO_N::Field::NAZIV_V, u"Kupac"_s); });
-    EXPECT_EQ(lines(shownMessages()), lines({u"Sva grla sa gazdinstva: Prodavac staviti na zahtev za pedigre?"_s,
-                                             u"Upisi svi grlima bremenitost?"_s}));
-    EXPECT_EQ(lines(rows(u"SELECT RB, ID, KATEGORIJA, TETOVIR_O, ID_O, HB_O, REGBR, RBSMOTRA, GODSMOTRA, BREMENITOST, ROO,"
-                         " NAZIV_ROO, NAZIV_OOO, NAZIV_O, SH_VLA, NAZIV_V, MESTO_V, DEO, KLJUC FROM {PEDO} ORDER BY RB"_s)),
-              lines({u"1|KZ01|ovan||||0|0|0|NE|3|PSS Kula|OOO Koza|Kupac|0001|Prodavac|Kula||0"_s,
-                     // The sire's number only by the identifier the doe carries, which she lacks.
-                     u"2|KZ02|ovca|S9|KZ09||123 2019|4|2024|DA|3|PSS Kula|OOO Koza|Kupac|0001|Prodavac|Kula|A|77"_s,
-                     u"3|KZ03|šilježe||||0|0|0|DA|3|PSS Kula|OOO Koza|Kupac|0001|Prodavac|Kula||0"_s}));
-}
+    static inline const QString takenQuery =
+        u"SELECT RB, ID, KATEGORIJA, TETOVIR_O, ID_O, HB_O, REGBR, RBSMOTRA, GODSMOTRA, BREMENITOST, ROO,"
+        " NAZIV_ROO, NAZIV_OOO, NAZIV_O, SH_VLA, NAZIV_V, MESTO_V, DEO, KLJUC FROM {PEDO} ORDER BY RB"_s;
+    static inline const QStringList takenRows = {
+        u"1|KZ01|ovan||||0|0|0|NE|3|PSS Kula|OOO Koza|Kupac|0001|Prodavac|Kula||0"_s,
+        u"2|KZ02|ovca|S9|KZ09||123 2019|4|2024|DA|3|PSS Kula|OOO Koza|Kupac|0001|Prodavac|Kula|A|77"_s,
+        u"3|KZ03|šilježe||||0|0|0|DA|3|PSS Kula|OOO Koza|Kupac|0001|Prodavac|Kula||0"_s};
+};
+
+FLOCK_ORDER_HOLDING_CASE(KozeOrders, HoldingCase)
 
 TEST_P(KozeOrders, TakesTheMarkedGoatsWithoutAQuestionAndKeepsTheMarksForASecondOpening)
 {
@@ -185,25 +154,7 @@ TEST_P(KozeOrders, TakesTheMarkedGoatsWithoutAQuestionAndKeepsTheMarksForASecond
     EXPECT_TRUE(shownMessages().isEmpty()) << lines(shownMessages());
 }
 
-TEST(KozeOrderItems, RegisterNumberAndShowYear)
-{
-    const struct
-    {
-        qint32 number;
-        qint16 year;
-        const char16_t *text;
-    } registers[] = {{123, 2019, u"123 2019"}, {7, 0, u"7"}, {123456, 987, u"123456 0987"}, {1234567, 2019, u"1234567 201"}};
-    for (const auto &r : registers)
-        EXPECT_EQ(fp::itemRegister(r.number, r.year), QString::fromUtf16(r.text)) << r.number;
-    const struct
-    {
-        QDate day;
-        qint16 year;
-    } shows[] = {{QDate(2023, 10, 15), 2024}, {QDate(2023, 9, 30), 2023}, {QDate(2023, 12, 31), 2024}};
-    for (const auto &s : shows)
-        EXPECT_EQ(fp::itemShowYear(core::dayNumber(s.day)), s.year) << s.day.toString().toStdString();
-    EXPECT_EQ(fp::itemShowYear(0), 0);
-}
+FLOCK_ORDER_ITEM_TEXTS_CASE(KozeOrderItems)
 
 // The item form: a typed identifier fills the item from the register (the
 // parts and keys left empty), the same goat again is refused.

@@ -258,20 +258,15 @@ TEST(CertificateFiles, NamesKeepTheirFolderAndExtension)
 
 TEST(CertificateDispatch, BySexOfficeAndOutput)
 {
-    const struct { const char *sex, *layout, *preview, *pdf, *printer; } cases[] = {
-        {"M", "NS", "MListJarac", "MlistJaracPDF", "MListJaracPrinter"},
-        {"M", "BG", "MListJaracBG", "MListJaracBGPDF", ""},
-        {"M", "", "MListJarac", "MlistJaracPDF", "MListJaracPrinter"},
-        {"Ž", "NS", "MListKoza", "MListKozaPDF", "MListKozaPrinter"},
-        {"Ž", "BG", "MListKozaBG", "MListKozaBGPDF", ""},
-        {"", "", "MListKoza", "MListKozaPDF", "MListKozaPrinter"},
-        {"m", "NS", "MListKoza", "MListKozaPDF", "MListKozaPrinter"}};
-    for (const auto &c : cases) {
-        const QString sex = QString::fromUtf8(c.sex), layout = QString::fromUtf8(c.layout);
-        EXPECT_EQ(common::dispatchedSheet(sheetDispatch(), sex, layout, Out::Preview), QString::fromLatin1(c.preview));
-        EXPECT_EQ(common::dispatchedSheet(sheetDispatch(), sex, layout, Out::Pdf), QString::fromLatin1(c.pdf));
-        EXPECT_EQ(common::dispatchedSheet(sheetDispatch(), sex, layout, Out::Printer), QString::fromLatin1(c.printer));
-    }
+    static constexpr flocksheettest::DispatchCase cases[] = {
+        {.sex = "M", .layout = "NS", .preview = "MListJarac", .pdf = "MlistJaracPDF", .printer = "MListJaracPrinter"},
+        {.sex = "M", .layout = "BG", .preview = "MListJaracBG", .pdf = "MListJaracBGPDF", .printer = ""},
+        {.sex = "M", .layout = "", .preview = "MListJarac", .pdf = "MlistJaracPDF", .printer = "MListJaracPrinter"},
+        {.sex = "Ž", .layout = "NS", .preview = "MListKoza", .pdf = "MListKozaPDF", .printer = "MListKozaPrinter"},
+        {.sex = "Ž", .layout = "BG", .preview = "MListKozaBG", .pdf = "MListKozaBGPDF", .printer = ""},
+        {.sex = "", .layout = "", .preview = "MListKoza", .pdf = "MListKozaPDF", .printer = "MListKozaPrinter"},
+        {.sex = "m", .layout = "NS", .preview = "MListKoza", .pdf = "MListKozaPDF", .printer = "MListKozaPrinter"}};
+    flocksheettest::expectDispatched(sheetDispatch(), cases);
 }
 
 TEST_P(CertificatesTest, DispatchedCertificatesOfBothOffices)
@@ -294,15 +289,7 @@ TEST_P(CertificatesTest, DispatchedCertificatesOfBothOffices)
 
     ui::ProcedureRegistry registry;
     registerPedigreeSheetProcedures(registry);
-    ui::ProcedureCall call;
-    call.session = std::shared_ptr<data::Session>(session.get(), [](data::Session *) {});
-    for (const QString &name : {u"MListKozaBG"_s, u"MListKozaBGPDF"_s, u"MListJaracBGPDF"_s}) {
-        messages.reset();
-        messages = std::make_unique<ui::MessageRecorder>(1);
-        EXPECT_EQ(registry.call(name, ui::RequestCode::None, call, nullptr), ui::ResponseCode::Cancelled);
-        ASSERT_EQ(messages->messages().size(), 1);
-        EXPECT_EQ(messages->messages()[0].text, u"The Procedure %1 has not been defined."_s.arg(name));
-    }
+    expectNotDefined(registry, {u"MListKozaBG"_s, u"MListKozaBGPDF"_s, u"MListJaracBGPDF"_s});
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, CertificatesTest, HB_ENGINES);

@@ -20,6 +20,7 @@
 
 #include "families/flock/requests/flockperiod.h"
 #include "koze/dictionary/tests/kozeenginetest.h"
+#include "families/flock/tests/requests/flockrequestwindows.h"
 #include "families/flock/tests/requests/flocksentrowscases.h"
 #include "procedurewindows.h"
 
@@ -41,18 +42,22 @@ using namespace koze;
 
 namespace {
 
-class GoatRequestWindows : public kozetest::EngineTest
+struct GoatRequests
+{
+    static inline const QString program = u"Koze"_s;
+    static void registerProcedures(ui::ProcedureRegistry &registry) { registerRequestProcedures(registry); }
+    using Requests = ZAHTEVHB;
+};
+
+class GoatRequestWindows : public flockrequesttest::RequestWindowsFixture<kozetest::EngineTest, GoatRequests>
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
+        RequestWindowsFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        windows = std::make_unique<uitest::ProcedureWindows>(folder.filePath(u"Koze.INI"_s), &registerRequestProcedures);
         windows->state.setSetting(u"MaticniBrojOOO"_s, u"111"_s);
-        shared = newSession();
-        ASSERT_TRUE(shared->connect());
         data::Session &s = *session;
         for (int office : {1, 2})
             datatest::insertRow<Sluzbe>(s, [&](Sluzbe &r) { r.SH_SLUZBE = qint16(office); });
@@ -71,33 +76,19 @@ protected:
             });
         for (int number : {1, 2, 7})
             datatest::insertRow<ZAHTEVHB>(s, [&](ZAHTEVHB &r) { r.BROJ = number; r.VRSTA = u"Redovan"_s; });
-        common::requests::setFillPeriod({false, core::dayNumber(2025, 1, 1), core::dayNumber(2025, 12, 31)});
     }
 
     // Inserts a request through its form: `number` typed, one office's fill
     // asked or not, the period answered with OK or Cancel.
     void insert(const QString &number, int office, bool periodOk)
     {
-        EXPECT_TRUE(windows->call<ui::FormWindow>(u"UpdateZAHTEVHB"_s, ui::RequestCode::Insert, shared,
-                                                  [&](ui::FormWindow &form) {
-            qobject_cast<QLineEdit *>(form.field(ZAHTEVHB::F::BROJ.index)->widget())->setText(number);
+        using flockrequesttest::PeriodAnswer;
+        EXPECT_TRUE(insertRequest(number, [&](ui::FormWindow &form) {
             if (office > 0) {
                 form.window()->findChild<QCheckBox *>(u"CELAROO"_s)->setChecked(true);
                 form.window()->findChild<QLineEdit *>(u"KOJAROO"_s)->setText(u"%1"_s.arg(office, 2, 10, QLatin1Char('0')));
             }
-            uitest::callAndAct<ui::WindowController>(
-                u"PeriodZaHB"_s,
-                [&](ui::WindowController &period) {
-                    if (periodOk)
-                        period.window()->findChild<QPushButton *>(u"ok"_s)->click();
-                    else
-                        period.window()->findChild<QPushButton *>(u"cancel"_s)->click();
-                },
-                [&] {
-                    form.pressOk();
-                    return ui::ResponseCode::Completed;
-                });
-        }));
+        }, periodOk ? PeriodAnswer::Ok : PeriodAnswer::Cancel));
     }
 
     // Presses the request list's button `name` on request `number`.
@@ -113,9 +104,6 @@ protected:
             button->click();
         }));
     }
-
-    std::unique_ptr<uitest::ProcedureWindows> windows;
-    std::shared_ptr<data::Session> shared;
 };
 
 INSTANTIATE_TEST_SUITE_P(Engines, GoatRequestWindows, HB_ENGINES);
@@ -231,15 +219,8 @@ TEST_P(GoatRequestWindows, ThePickerShowsYearlingsGreenAndCulledGoatsGrey)
     datatest::insertRow<Ovce>(*session, [](Ovce &r) { r.ACS = u"A3"_s; r.TETOVIR = u"A3"_s; r.SH_VLASNIKA = u"0001"_s; r.SILJEZE = 1; });
     datatest::insertRow<Ovce>(*session, [](Ovce &r) { r.ACS = u"A4"_s; r.TETOVIR = u"A4"_s; r.SH_VLASNIKA = u"0001"_s; });
     shared->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
-    EXPECT_TRUE(windows->call<ui::ListWindow>(u"IzaberiOvcuVT"_s, ui::RequestCode::Select, shared, [&](ui::ListWindow &list) {
-        QStringList shown;
-        for (int row = 0; row < list.list()->rowCount(); ++row) {
-            const ui::ListRow *r = list.list()->row(row);
-            ASSERT_TRUE(r);
-            shown << u"%1|%2"_s.arg(r->texts.value(1).trimmed(), r->colours.text.isValid() ? r->colours.text.name() : QString());
-        }
-        EXPECT_EQ(shown, (QStringList{u"A1|#008000"_s, u"A2|#808080"_s, u"A3|#008000"_s, u"A4|"_s}));
-    }));
+    EXPECT_EQ(pickerRows(),
+              (QStringList{u"A1|#008000"_s, u"A2|#808080"_s, u"A3|#008000"_s, u"A4|"_s}));
 }
 
 TEST_P(GoatRequestWindows, ThePartFillRunsOnlyOnDaAndSaysSo)
@@ -248,10 +229,7 @@ TEST_P(GoatRequestWindows, ThePartFillRunsOnlyOnDaAndSaysSo)
     exec(u"UPDATE {Ovce} SET HB = '44' WHERE ACS = 'A2'"_s);
     for (const int answer : {2, 1}) {
         SCOPED_TRACE(answer);
-        windows->setAnswer(answer);
-        ui::ProcedureCall caller;
-        caller.session = shared;
-        ui::ProcedureRegistry::program().call(u"UpisDela"_s, ui::RequestCode::None, caller, nullptr);
+        callAnswered(u"UpisDela"_s, answer);
         EXPECT_EQ(rows(u"SELECT ACS, COALESCE(DEO, '') FROM {Ovce} ORDER BY ACS"_s),
                   (answer == 1 ? QStringList{u"A1|C"_s, u"A2|B"_s, u"B1|"_s} : QStringList{u"A1|"_s, u"A2|"_s, u"B1|"_s}));
     }

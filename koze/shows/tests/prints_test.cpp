@@ -60,21 +60,6 @@ struct RecordPrintsTraits
 class KozePrints : public flockshowstest::RecordPrintsFixture<ShowsTest, RecordPrintsTraits>
 {
 protected:
-    void addHead(int mark, const QString &breed, const QString &owner, int goats, int young, int bucks)
-    {
-        ASSERT_TRUE(datatest::insertRow<KZAPO_N_NS>(*session, [&](KZAPO_N_NS &h) {
-            h.GODINA = 2024;
-            h.OZNAKA = quint8(mark);
-            h.SH_VLASNIKA = owner;
-            h.RASA = breed;
-            h.DATUM = show;
-            h.UKOVACA = goats;
-            h.UKSILJ = young;
-            h.UKOVAN = bucks;
-            h.UKUPNO = goats + young + bucks;
-        }));
-    }
-
     // The central rows summarised, and the office of 2024 in the buffer, as the lists leave it.
     void summariseAndSelectOffice()
     {
@@ -89,8 +74,6 @@ protected:
     }
 
     static QString golden(const char *name) { return QStringLiteral(HERDBOOK_TEST_DATA "/") + QString::fromLatin1(name); }
-
-    const qint32 show = day(2024, 5, 10);
 };
 
 TEST_P(KozePrints, PrintsASupplementsRecordWithItsCategoryCountsAndTheMainOrganisationsLine)

@@ -16,19 +16,7 @@ using namespace koze_shows_test;
 class KozeRegistryShows : public flockshowstest::RegistryShowsFixture<ShowsTest, ShowsTraits>
 {
 protected:
-    QStringList rows(const QString &sql)
-    {
-        data::Statement st(*session, sql);
-        QStringList out;
-        if (st.exec())
-            while (st.next()) {
-                QStringList values;
-                for (int c = 0; c < st.columnCount(); ++c)
-                    values << st.value(c).toString().trimmed();
-                out << values.join(u' ');
-            }
-        return out;
-    }
+    QStringList rows(const QString &sql) { return flockshowstest::blankJoinedRows(*session, sql); }
 };
 
 TEST_P(KozeRegistryShows, SummarisesTheOfficesByPeriodAndTheActiveOwners)

@@ -45,47 +45,30 @@ protected:
     void addRow(const QString &office, int year, const QString &holding, const QString &acs, const QString &tattoo,
                 qint32 key, qint32 day, int number, const std::function<void(SMOTRAGOO &)> &more = {})
     {
-        ASSERT_TRUE(datatest::insertRow<SMOTRAGOO>(*session, [&](SMOTRAGOO &r) {
-            r.IDOOO = QStringLiteral("M12");
-            r.IDROO = office;
+        addCentralRow<SMOTRAGOO>(office, holding, acs, tattoo, key, day, [&](SMOTRAGOO &r) {
             r.OZNAKAPERIODA = QString::number(year);
-            r.DATUMSMOTRE = day;
-            r.ID_VLASNIKA = holding;
             r.RBSMOTRA = number;
-            r.TETOVIR = tattoo;
-            r.ACS = acs;
-            r.KLJUC = key;
             r.IDRASE = 5;
             r.MASA = 55.5;
             r.VUNA = 410;
             r.KLASA = QStringLiteral("I");
-            r.OCENATIP = 8;
             r.OCENAOBLIK = 7.5;
             r.VISINAGREBENA = 70;
             r.DUZINATRUPA = 80;
-            r.SIRINAGRUDI = 20;
-            r.DUBINAGRUDI = 30;
             r.OBIMPREDCEV = 9;
-            r.OBIMGRUDI = 95;
-            r.SIRINAKARLICE = 22;
             r.ROGOVI = 1;
             if (more)
                 more(r);
-        }));
+        });
     }
 
     void addGoat(const QString &acs, const QString &tattoo, const QString &owner, const std::function<void(Ovce &)> &more = {})
     {
-        ASSERT_TRUE(datatest::insertRow<Ovce>(*session, [&](Ovce &o) {
-            o.ACS = acs;
-            o.TETOVIR = tattoo;
-            o.SH_VLASNIKA = owner;
-            o.POL = QStringLiteral("Ž");
+        addFemale(acs, tattoo, owner, core::dayNumber(2019, 3, 1), [&](Ovce &o) {
             o.RASA = QStringLiteral("SANSKA");
-            o.DATUM = core::dayNumber(2019, 3, 1);
             if (more)
                 more(o);
-        }));
+        });
     }
 
     // A kidding of the doe `dam` (by identifier, owner and tattoo).

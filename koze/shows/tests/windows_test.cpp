@@ -17,6 +17,7 @@
 #include "platform/ui/form/formwindow.h"
 #include "codelistdriver.h"
 #include "families/flock/tests/shows/flockrecordsfixture.h"
+#include "families/flock/tests/shows/flockrecordwindowsfixture.h"
 #include "families/flock/tests/shows/flockshortcut.h"
 
 #include "platform/core/workingyear.h"
@@ -43,48 +44,26 @@ namespace {
 using flockshowstest::press;
 using namespace koze_shows_test;
 
-class KozeShowWindows : public ShowWindowsTest
+// Koze's heads and items: owner V1's SANSKA goats of 2024, the heads carrying nothing besides.
+struct RecordWindowsTraits
+{
+    using Heads = KZAPO_N_NS;
+    using Items = KZAPO_NS;
+    static constexpr int year = 2024;
+    static inline const QString breed = u"SANSKA"_s;
+    static void fillHead(KZAPO_N_NS &) {}
+};
+
+class KozeShowWindows : public flockshowstest::RecordWindowsFixture<ShowWindowsTest, RecordWindowsTraits>
 {
 protected:
     void SetUp() override
     {
-        ShowWindowsTest::SetUp();
+        RecordWindowsFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         for (const char *breed : {"SANSKA", "ALPINA"})
             ASSERT_TRUE(datatest::insertRow<Rase>(*session, [&](Rase &r) { r.RASA = QString::fromLatin1(breed); }));
-    }
-
-    void addHead(int mark, bool finished)
-    {
-        ASSERT_TRUE(datatest::insertRow<KZAPO_N_NS>(*session, [&](KZAPO_N_NS &h) {
-            h.GODINA = 2024;
-            h.OZNAKA = quint8(mark);
-            h.SH_VLASNIKA = u"V1"_s;
-            h.RASA = u"SANSKA"_s;
-            h.DATUM = show;
-            h.GOTOV = finished ? 1 : 0;
-        }));
-    }
-
-    void addItem(int mark, const QString &tattoo, const QString &id, int category, qint32 born)
-    {
-        ASSERT_TRUE(flockshowstest::insertItem<KZAPO_NS>(*session, {2024, mark, u"V1"_s, u"SANSKA"_s}, tattoo, id,
-                                                         category, born));
-    }
-
-    QStringList itemRows(const QString &columns = u"OZNAKA, TETOVIR, VRSTA, REDBR"_s)
-    {
-        data::Statement st(*session, u"SELECT %1 FROM {KZAPO_NS} ORDER BY OZNAKA, TETOVIR"_s.arg(columns));
-        QStringList out;
-        if (st.exec())
-            while (st.next()) {
-                QStringList values;
-                for (int c = 0; c < st.columnCount(); ++c)
-                    values << st.value(c).toString().trimmed();
-                out << values.join(u' ');
-            }
-        return out;
     }
 
     static QStringList headings(const ui::ListWindow &w)
@@ -95,8 +74,6 @@ protected:
             out << model->headerData(c, Qt::Horizontal).toString();
         return out;
     }
-
-    const qint32 show = day(2024, 5, 10);
 };
 
 TEST_P(KozeShowWindows, TakesTheOfficesShowOfTheWorkingYearAndTellsTheRowsNoGoatTook)
@@ -234,34 +211,18 @@ TEST_P(KozeShowWindows, ANewHeadTakesTheOwnersGoatsAndAChangedOneNumbersThemTell
 {
     addGoat(u"RS01"_s, u"01"_s, u"V1"_s, [](Ovce &o) { o.DATUM = core::dayNumber(2023, 1, 1); });
     addGoat(u"RS02"_s, u"02"_s, u"V1"_s, [](Ovce &o) { o.DATUM = core::dayNumber(2024, 3, 1); });
-    callList(u"KZapisniciOvceNS"_s, [&](ui::ListWindow &w) {
-        EXPECT_EQ(w.window()->windowTitle(), u"KOMISIJSKI ZAPISNICI - KOZE"_s);
-        EXPECT_TRUE(headings(w).contains(u"KOZE"_s));
-        EXPECT_TRUE(headings(w).contains(u"JARČEVI"_s));
-        uitest::withForm(w, u"insert"_s, u"UpdateKZAPO_N_NS"_s, [&](ui::FormWindow &form) {
-            EXPECT_TRUE(uitest::enter(form, KZAPO_N_NS::Field::SH_VLASNIKA, u"V1"_s));
-            EXPECT_TRUE(uitest::enter(form, KZAPO_N_NS::Field::RASA, u"SANSKA"_s));
-            EXPECT_TRUE(uitest::enter(form, KZAPO_N_NS::Field::DATUM, u"10/05/24"_s));
-            EXPECT_FALSE(form.field(KZAPO_N_NS::Field::DATUMSTRIZE)) << "goats are not shorn";
-            form.window()->findChild<QCheckBox *>(u"PREUZMIGRLA"_s)->setChecked(true);
-            uitest::actOn(
-                u"SetPreuzimanjeKZ"_s,
-                [&](ui::WindowController &limit) {
-                    limit.widget()->findChild<QDateEdit *>(u"limit"_s)->setDate(QDate(2024, 3, 1));
-                    limit.finish(ui::ResponseCode::Completed);
-                },
-                [&] { form.pressOk(); });
+    insertHeadTaking(
+        u"10/05/24"_s, [](QDateEdit &limit) { limit.setDate(QDate(2024, 3, 1)); },
+        [](ui::FormWindow &form) { EXPECT_FALSE(form.field(KZAPO_N_NS::Field::DATUMSTRIZE)) << "goats are not shorn"; },
+        [](ui::ListWindow &w) {
+            EXPECT_EQ(w.window()->windowTitle(), u"KOMISIJSKI ZAPISNICI - KOZE"_s);
+            EXPECT_TRUE(headings(w).contains(u"KOZE"_s));
+            EXPECT_TRUE(headings(w).contains(u"JARČEVI"_s));
         });
-    });
     EXPECT_EQ(itemRows(), (QStringList{u"0 01 2 0"_s, u"0 02 2 0"_s}));
     // RS02 leaves the register: numbered all the same, and told.
     ASSERT_TRUE(data::Statement(*session, u"DELETE FROM {Ovce} WHERE ACS = 'RS02'"_s).exec());
-    callList(u"KZapisniciOvceNS"_s, [&](ui::ListWindow &w) {
-        uitest::withForm(w, u"change"_s, u"UpdateKZAPO_N_NS"_s, [&](ui::FormWindow &form) {
-            form.window()->findChild<QCheckBox *>(u"KREIRAJRB"_s)->setChecked(true);
-            form.pressOk();
-        });
-    });
+    numberHead();
     EXPECT_EQ(itemRows(), (QStringList{u"0 01 2 1"_s, u"0 02 2 2"_s}));
     EXPECT_EQ(storedAnimal(u"RS01"_s).RBNASMOTRI, 1);
     EXPECT_TRUE(shownMessages().contains(u"Numerisana su grla kojih nema u matičnoj evidenciji:\nRS02"_s))

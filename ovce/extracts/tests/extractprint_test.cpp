@@ -242,18 +242,8 @@ TEST_P(OvceExtractPrint, AFailedRowOrLineLeavesAllAsBefore)
 // nothing and leave the line as sent, its code and counts with its central rows.
 TEST_P(OvceExtractPrint, ACancelAfterDaAndAPrintAfterNeKeepTheLineAsSent)
 {
-    ASSERT_TRUE(data::exec(*session, u"UPDATE {IZVSTAV} SET KOD = 'STARI', BROJ_GRLA = 9, UKUPNO_B = 4, UKUPNO_C = 5"_s));
-    Run run = print(1, false, true);
-    EXPECT_EQ(run.outcome, report::ReportOutcome::Cancelled);
-    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {EIZVODO}"_s), QStringList{u"0"_s});
-    EXPECT_EQ(line(), u"STARI|9|4|5"_s);
-    EXPECT_EQ(messageTexts().last(), u"Ovaj izvod nije poslat u GOO nema kod i ne moze se overiti!"_s);
-    run = print(2);
-    EXPECT_EQ(run.outcome, report::ReportOutcome::Completed);
-    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {EIZVODO}"_s), QStringList{u"0"_s});
-    EXPECT_EQ(line(), u"STARI|9|4|5"_s);
-    EXPECT_EQ(messageTexts().last(), u"Ovaj izvod nije poslat u GOO nema kod i ne moze se overiti!"_s);
-    EXPECT_FALSE(run.text.isEmpty());
+    linesSentBefore();
+    EXPECT_FALSE(expectACancelAndNeKeepTheLineAsSent([&] { return line(); }).isEmpty());
 }
 
 TEST_P(OvceExtractPrint, TheSupplementSendsTheMarkedSheepWithTheirOrdinalOfTheExtractYear)

@@ -20,6 +20,7 @@
 #include "ovce_dict/tables/ZAHTEVHBV.h"
 
 #include "ovce/dictionary/tests/ovceenginetest.h"
+#include "families/flock/tests/requests/flockrequestwindows.h"
 #include "families/flock/tests/requests/flocksentrowscases.h"
 #include "procedurewindows.h"
 
@@ -40,17 +41,21 @@ using namespace ovce;
 
 namespace {
 
-class HerdBookWindows : public ovcetest::EngineTest
+struct SheepRequests
+{
+    static inline const QString program = u"Ovce"_s;
+    static void registerProcedures(ui::ProcedureRegistry &registry) { registerHerdBookProcedures(registry); }
+    using Requests = ZAHTEVHB;
+};
+
+class HerdBookWindows : public flockrequesttest::RequestWindowsFixture<ovcetest::EngineTest, SheepRequests>
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
+        RequestWindowsFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        windows = std::make_unique<uitest::ProcedureWindows>(folder.filePath(u"Ovce.INI"_s), &registerHerdBookProcedures);
-        shared = newSession();
-        ASSERT_TRUE(shared->connect());
         data::Session &s = *session;
         datatest::insertRow<Sluzbe>(s, [](Sluzbe &r) { r.SH_SLUZBE = 1; });
         datatest::insertRow<MESTA>(s, [](MESTA &r) { r.SH_MESTA = u"12"_s; r.SH_SLUZBE = 1; });
@@ -62,33 +67,17 @@ protected:
                 r.POL = u"Ž"_s;
             });
         datatest::insertRow<ZAHTEVHB>(s, [](ZAHTEVHB &r) { r.BROJ = 4; r.VRSTA = u"Redovan"_s; });
-        common::requests::setFillPeriod({false, core::dayNumber(2025, 1, 1), core::dayNumber(2025, 12, 31)});
     }
 
     // Inserts a request through its form: `number` typed, the whole organisation
-    // checked or not, the period window answered with OK or Cancel.
+    // checked or not, the period window answered with OK or left.
     void insert(const QString &number, bool whole, bool periodOk)
     {
-        const bool opened = windows->call<ui::FormWindow>(u"UpdateZAHTEVHB"_s, ui::RequestCode::Insert, shared,
-                                                           [&](ui::FormWindow &form) {
-            qobject_cast<QLineEdit *>(form.field(ZAHTEVHB::F::BROJ.index)->widget())->setText(number);
+        using flockrequesttest::PeriodAnswer;
+        EXPECT_TRUE(insertRequest(number, [&](ui::FormWindow &form) {
             form.window()->findChild<QCheckBox *>(u"CELAOOO"_s)->setChecked(whole);
-            uitest::callAndAct<ui::WindowController>(
-                u"PeriodZaHB"_s,
-                [&](ui::WindowController &period) {
-                    if (periodOk)
-                        period.window()->findChild<QPushButton *>(u"ok"_s)->click();
-                },
-                [&] {
-                    form.pressOk();
-                    return ui::ResponseCode::Completed;
-                });
-        });
-        EXPECT_TRUE(opened);
+        }, periodOk ? PeriodAnswer::Ok : PeriodAnswer::Left));
     }
-
-    std::unique_ptr<uitest::ProcedureWindows> windows;
-    std::shared_ptr<data::Session> shared;
 };
 
 INSTANTIATE_TEST_SUITE_P(Engines, HerdBookWindows, HB_ENGINES);
@@ -145,10 +134,7 @@ TEST_P(HerdBookWindows, TheSpecialMarksAreClearedOnlyOnDa)
 {
     exec(u"UPDATE {Ovce} SET FLAG2 = 1"_s);
     for (const int answer : {2, 1}) {
-        windows->setAnswer(answer);
-        ui::ProcedureCall caller;
-        caller.session = shared;
-        ui::ProcedureRegistry::program().call(u"PonistiPosebanHBZahtev"_s, ui::RequestCode::None, caller, nullptr);
+        callAnswered(u"PonistiPosebanHBZahtev"_s, answer);
         EXPECT_EQ(rows(u"SELECT SUM(FLAG2) FROM {Ovce}"_s), QStringList{answer == 1 ? u"0"_s : u"2"_s});
     }
 }
@@ -202,16 +188,9 @@ TEST_P(HerdBookWindows, TheSheepPickerListsTheOwnersSheepWithYearlingsAndCulledM
     datatest::insertRow<Ovce>(*session, [](Ovce &r) { r.ACS = u"B1"_s; r.TETOVIR = u"B1"_s; r.SH_VLASNIKA = u"0002"_s; });
     datatest::insertRow<Ovce>(*session, [](Ovce &r) { r.ACS = u"A3"_s; r.TETOVIR = u"A3"_s; r.SH_VLASNIKA = u"0001"_s; });
     shared->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
-    EXPECT_TRUE(windows->call<ui::ListWindow>(u"IzaberiOvcuVT"_s, ui::RequestCode::Select, shared, [&](ui::ListWindow &list) {
-        ASSERT_EQ(list.list()->rowCount(), 3);
-        QStringList shown;
-        for (int row = 0; row < 3; ++row) {
-            const ui::ListRow *r = list.list()->row(row);
-            ASSERT_TRUE(r);
-            shown << u"%1|%2"_s.arg(r->texts.value(1).trimmed(), r->colours.text.isValid() ? r->colours.text.name() : QString());
-        }
-        EXPECT_EQ(shown, (QStringList{u"A1|#008000"_s, u"A2|#808080"_s, u"A3|"_s}));
-    }));
+    const QStringList shown = pickerRows();
+    ASSERT_EQ(shown.size(), 3);
+    EXPECT_EQ(shown, (QStringList{u"A1|#008000"_s, u"A2|#808080"_s, u"A3|"_s}));
 }
 
 // The sheets of the request's sheep, or of the owner line's, in identifier

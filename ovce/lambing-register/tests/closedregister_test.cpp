@@ -174,29 +174,7 @@ TEST_P(OvceClosedRegister, AFailedClosingLeavesEveryNumberAsBefore)
     EXPECT_EQ(numbers(), (QStringList{u"a|0"_s, u"b|0"_s, u"c|0"_s, u"o|12"_s}));
 }
 
-TEST_P(OvceClosedRegister, TheTattooFormats)
-{
-    struct Case
-    {
-        quint32 number;
-        br::FlockTattooFormat format;
-        qint32 on;
-        const char *tattoo;
-    } cases[] = {
-        {7, {.leadingZeros = false, .withYear = true}, day(2024, 3, 10), "724"},
-        {7, {.leadingZeros = false, .withYear = true, .yearBefore = true}, day(2024, 3, 10), "247"},
-        {7, {.digits = 4, .withYear = true}, day(2024, 3, 10), "000724"},
-        {7, {.digits = 4, .withYear = true, .yearBefore = true}, day(2024, 3, 10), "240007"},
-        {7, {.digits = 4, .withYear = true, .yearBefore = true}, day(2024, 11, 10), "250007"},
-        {7, {.digits = 5}, day(2024, 3, 10), "00007"},
-        {7, {.leadingZeros = false}, day(2024, 3, 10), "7"},
-        {9999, {.digits = 4}, day(2024, 3, 10), "9999"},
-        {10000, {.digits = 4}, day(2024, 3, 10), "10000"},
-        {12, {.digits = 5, .withYear = true}, day(2024, 10, 1), "0001225"},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(br::flockTattooText(c.number, c.format, c.on), QString::fromLatin1(c.tattoo)) << c.tattoo;
-}
+FLOCK_TATTOO_FORMATS_CASE(OvceClosedRegister)
 
 TEST_P(OvceClosedRegister, TheTattooAssignmentSkipsTheMarkedAndTattooedLambs)
 {

@@ -59,9 +59,16 @@ struct BirthsListCase
     static inline const QString goneUse = u"U"_s;
     static inline const QString listTitle = u"JAGNJENJA"_s;
     static inline const QString progenyButton = u"&BIOLOŠKI TEST OVNOVA"_s;
+    using Alias = ovce::AOVCE;
+    static inline const QString pickerTitle = u"IZABERI OVNA"_s;
+    static inline const QStringList tattooMales = {u"R1"_s, u"R3"_s};
+    static inline const QStringList idMales = {u"RS0000000010"_s, u"RS0000000011"_s, u"RS0000000012"_s};
+    static inline const QString chosenTattoo = u"R2"_s;
 };
 
 FLOCK_BIRTHS_LIST_CASE(OvceLambingLists, BirthsListCase)
+
+FLOCK_MALE_PICKERS_CASE(OvceLambingLists, BirthsListCase)
 
 TEST_P(OvceLambingLists, TheKinshipRunStopsAfterTheLambingAnsweredPrekini)
 {
@@ -95,43 +102,26 @@ TEST_P(OvceLambingLists, TheKinshipRunStopsAfterTheLambingAnsweredPrekini)
     EXPECT_EQ(asked, (QStringList{u"0001-L1 OO O - Srodstvo? S1"_s, u"0001-L2 OO O - Srodstvo? S1"_s}));
 }
 
-TEST_P(OvceLambingLists, ThePickersListRamsOnly)
+// Short identifiers never; one inside the period and one out; twice inside (one
+// without a dam) and once out; twins of one dam.
+struct DuplicatesCase
 {
-    currentAnimal(u"RS0000000001"_s);
-    callWindow<ui::ListWindow>(u"SelektOvanTet"_s, RequestCode::Select, [&](ui::ListWindow &w) {
-        EXPECT_EQ(texts(w, 0), (QStringList{u"R1"_s, u"R3"_s}));
-        EXPECT_EQ(w.list()->row(1)->colours.text, QColor(128, 128, 128));
-    });
-    const ResponseCode chosen = callWindow<ui::ListWindow>(u"SelektOvan"_s, RequestCode::Select, [&](ui::ListWindow &w) {
-        EXPECT_EQ(texts(w, 0), (QStringList{u"RS0000000010"_s, u"RS0000000011"_s, u"RS0000000012"_s}));
-        w.list()->setCurrentIndex(1);
-        w.selectCurrent();
-    });
-    EXPECT_EQ(chosen, ResponseCode::Completed);
-    EXPECT_EQ(windows->record<ovce::AOVCE>().TETOVIR.trimmed(), u"R2"_s);
-}
+    using Records = ovce::LambingRecords;
+    static constexpr flockbirthtest::DuplicateRow duplicateRows[] = {
+        {.recno = "1", .dam = "RS0000000001", .acs = "RS1", .inside = true},
+        {.recno = "2", .dam = "RS0000000002", .acs = "RS1", .inside = true},
+        {.recno = "3", .dam = "RS0000000001", .acs = "RS0000009001", .inside = true},
+        {.recno = "4", .dam = "RS0000000002", .acs = "RS0000009001", .inside = false},
+        {.recno = "5", .dam = "RS0000000002", .acs = "RS0000009002", .inside = true},
+        {.recno = "6", .dam = "", .acs = "RS0000009002", .inside = true},
+        {.recno = "7", .dam = "RS0000000003", .acs = "RS0000009002", .inside = false},
+        {.recno = "8", .dam = "RS0000000004", .acs = "RS0000009003", .inside = true},
+        {.recno = "9", .dam = "RS0000000004", .acs = "RS0000009003", .inside = true}};
+    static inline const QStringList duplicatePairs = {u"|RS0000009002"_s, u"RS0000000002|RS0000009002"_s,
+                                                      u"RS0000000003|RS0000009002"_s, u"RS0000000004|RS0000009003"_s};
+};
 
-TEST_P(OvceLambingLists, DuplicateIdentifiersOfAPeriod)
-{
-    const qint32 in = day(2025, 1, 10), out = day(2024, 1, 10);
-    struct Row { const char *recno, *dam, *acs; qint32 on; } rows[] = {
-        {"1", "RS0000000001", "RS1", in},           {"2", "RS0000000002", "RS1", in},           // short: never
-        {"3", "RS0000000001", "RS0000009001", in},  {"4", "RS0000000002", "RS0000009001", out}, // once inside
-        {"5", "RS0000000002", "RS0000009002", in},  {"6", "", "RS0000009002", in},
-        {"7", "RS0000000003", "RS0000009002", out},                                             // twice inside, once out
-        {"8", "RS0000000004", "RS0000009003", in},  {"9", "RS0000000004", "RS0000009003", in},  // twins of one dam
-    };
-    for (const Row &r : rows)
-        ASSERT_TRUE(birth(QString::fromLatin1(r.recno), QString::fromLatin1(r.dam), r.on, u"J"_s,
-                            [&](PJAG &p) { p.ACS = QString::fromLatin1(r.acs); }));
-    const auto pairs = common::flockDuplicateIds<ovce::LambingRecords>(*session, day(2025, 1, 1), day(2025, 12, 31));
-    QStringList got;
-    for (const auto &p : pairs)
-        got << p.first + u"|"_s + p.second;
-    EXPECT_EQ(got, (QStringList{u"|RS0000009002"_s, u"RS0000000002|RS0000009002"_s, u"RS0000000003|RS0000009002"_s,
-                                u"RS0000000004|RS0000009003"_s}));
-    EXPECT_TRUE(common::flockDuplicateIds<ovce::LambingRecords>(*session, day(2026, 1, 1), day(2026, 12, 31)).isEmpty());
-}
+FLOCK_DUPLICATE_IDS_CASE(OvceLambingLists, DuplicatesCase)
 
 struct ServicesCase
 {

@@ -10,15 +10,8 @@
 #include "families/flock/matingplans/planfill.h"
 #include "families/flock/matingplans/plancreation.h"
 #include "families/flock/tests/matingplans/flockplanfixture.h"
-#include "ovce_dict/tables/T1.h"
 #include "platform/data/exec.h"
-#include "ovce_dict/tables/MESTA.h"
-#include "ovce_dict/tables/Ovce.h"
-#include "ovce_dict/tables/PJAG.h"
-#include "ovce_dict/tables/Rase.h"
-#include "ovce_dict/tables/SPARN.h"
-#include "ovce_dict/tables/SPARS.h"
-#include "ovce_dict/tables/VLASNICI.h"
+#include "ovce/dictionary/ovcetables.h"
 
 #include <QtCore/QString>
 
@@ -30,12 +23,7 @@ struct PlanTraits
 {
     using Engine = ovcetest::EngineTest;
     using Animal = ovce::Ovce;
-    using MESTA = ovce::MESTA;
-    using VLASNICI = ovce::VLASNICI;
-    using Rase = ovce::Rase;
-    using SPARN = ovce::SPARN;
-    using SPARS = ovce::SPARS;
-    using PJAG = ovce::PJAG;
+    HERDBOOK_FLOCK_TABLE_NAMES(ovce);
 
     static inline const QString name = QStringLiteral("Ovce");
     static inline const QString firm = QStringLiteral("OOO Stado");

@@ -255,6 +255,15 @@ TEST_P(PlanWindows, TheUnmatedListAsksTheYearAndQuarterAndCountsItsEwes)
 
 // ---- the prints ----
 
+// The prints name owner 0001 of Beograd; T1 is the ewe whose pairings print.
+struct PrintsCase
+{
+    static inline const PrintOwner owner{u"0001"_s, u"Vlasnik 0001"_s, u"Beograd"_s};
+    static constexpr int allQuarter = 1;
+    static inline const QString female = u"RS0000000601"_s;
+    static inline const QString femaleTattoo = u"T1"_s;
+};
+
 class PlanPrints : public PlanWindows
 {
 protected:
@@ -285,26 +294,17 @@ protected:
     }
 };
 
-TEST_P(PlanPrints, AnOwnersPairingsOfTheWholeYearGroupedPerRamAndOwner)
-{
-    const PrintOwner owner{u"0001"_s, u"Vlasnik 0001"_s, u"Beograd"_s};
-    golden(rendered(*yearPrint(*windows, profile(), 2025, 0, owner, false)), u"IspisSparenih.txt"_s);
-    golden(rendered(*yearPrint(*windows, profile(), 2025, 1, owner, true)), u"IspisSvihSparenih.txt"_s);
-}
-
 TEST_P(PlanPrints, APeriodsEwesInTheChosenOrder)
 {
     const Period first{ram, 2025, 1, day(2024, 10, 1), day(2024, 12, 31), u"0001"_s};
-    const PrintOwner owner{u"0001"_s, u"Vlasnik 0001"_s, u"Beograd"_s};
     // A ewe without a birth day comes first by birth day.
     ASSERT_TRUE(planned(ram, 2025, 1, day(2024, 10, 1), u"RS0000000602"_s, u"0001"_s, u"T2"_s));
-    golden(rendered(*periodPrint(*windows, profile(), first, u"PO DATUMU RODJENJA"_s, owner)), u"SpisakSparenihOvaca.txt"_s);
+    golden(rendered(*periodPrint(*windows, profile(), first, u"PO DATUMU RODJENJA"_s, PrintsCase::owner)),
+           u"SpisakSparenihOvaca.txt"_s);
 }
 
 TEST_P(PlanPrints, AnEwesPairingsNarrowedOnceByAHandedOverQuery)
 {
-    auto all = femalePrint(*windows, profile(), u"RS0000000601"_s, u"0001"_s, u"T1"_s, u"Vlasnik 0001"_s, QString());
-    golden(rendered(*all), u"SpisakSparenih_po_ovcama.txt"_s);
     auto narrowed = femalePrint(*windows, profile(), u"RS0000000601"_s, u"0001"_s, u"T1"_s, u"Vlasnik 0001"_s,
                                 u"SSO:KVARTAL = 5"_s);
     const QString text = rendered(*narrowed);
@@ -312,12 +312,7 @@ TEST_P(PlanPrints, AnEwesPairingsNarrowedOnceByAHandedOverQuery)
     EXPECT_FALSE(text.contains(u"RS0000000010"_s));
 }
 
-TEST_P(PlanPrints, TheUnmatedEwesWithTheirLastLambingAndTotal)
-{
-    ASSERT_TRUE(fillUnplanned(*windows, profile(), u"0001"_s, 2025, 2).isEmpty());
-    golden(rendered(*unplannedPrint(*windows, profile(), {u"0001"_s, u"Vlasnik 0001"_s, u"Beograd"_s})),
-           u"IspisNesparenih.txt"_s);
-}
+FLOCK_PLAN_PRINTS_CASES(PlanPrints, PrintsCase)
 
 INSTANTIATE_TEST_SUITE_P(Engines, PlanWindows, HB_ENGINES);
 INSTANTIATE_TEST_SUITE_P(Engines, PlanPrints, HB_ENGINES);

@@ -29,6 +29,12 @@ struct ClosedTraits
     static common::lactation::SeasonSheetTexts sheetTexts() { return {u"OVCE"_s, u"Ovce"_s, QString()}; }
     // An end before the start keeps the window open without a word.
     static QStringList refusedPeriod() { return {}; }
+    static inline const QString typedId = u"0003"_s;
+    static void narrowed(ui::ListWindow &) {}
+    static inline const QStringList listedRows = {u"E1|Petrović Petar"_s, u"E2|Petrović Petar"_s, u"E3|Jovanović Jovan"_s};
+    static inline const QString listedCount = u"UKUPNO: 3"_s;
+    static inline const QString emptyBreed = u"Cigaja"_s;
+    static inline const QString emptyOffice;
 };
 
 class OvceClosedLactations : public flockmilktest::ClosedLactationsFixture<MilkWindowTest, ClosedTraits>
@@ -53,36 +59,9 @@ protected:
 
 FLOCK_CLOSED_LACTATIONS_CASES(OvceClosedLactations, ClosedTraits)
 
-TEST_P(OvceClosedLactations, TheListHoldsThePeriodsClosedLactationsOfTheOfficeAndBreedUnderThePresentOwner)
-{
-    periodAnswered();
-    const auto [rows, count] = listed([](ui::ListWindow &list) {
-        EXPECT_TRUE(list.button(u"print"_s)->isEnabled());
-        // On "2) ID" the typed part of an ID narrows the list, and the count follows.
-        list.tabs()->setCurrentIndex(1);
-        QTest::keyClicks(list.list()->table(), u"0003"_s);
-        uitest::settle();
-        EXPECT_EQ(list.list()->rowCount(), 1);
-        EXPECT_EQ(list.widget()->findChild<QLabel *>(u"count"_s)->text(), u"UKUPNO: 1"_s);
-    });
-    // By the lactation's owner code (filled in for E1), tattoo, ID and year.
-    EXPECT_EQ(rows, (QStringList{u"E1|Petrović Petar"_s, u"E2|Petrović Petar"_s, u"E3|Jovanović Jovan"_s}));
-    EXPECT_EQ(count, u"UKUPNO: 3"_s);
-    EXPECT_EQ(column(u"SELECT SH_VLASNIKA FROM {KPROIZ} WHERE ID = 'RS0000000001'"_s), QStringList{u"0001"_s});
-}
+FLOCK_CLOSED_LACTATIONS_LIST_CASE(OvceClosedLactations, ClosedTraits)
 
-TEST_P(OvceClosedLactations, AnEmptyListCountsNoneAndDisablesItsButtons)
-{
-    periodAnswered();
-    ui::Period p = state->period();
-    p.breed = u"Cigaja"_s;
-    state->setPeriod(p);
-    const auto [rows, count] = listed([](ui::ListWindow &list) {
-        EXPECT_FALSE(list.button(u"print"_s)->isEnabled());
-        EXPECT_FALSE(list.button(u"testDays"_s)->isEnabled());
-    });
-    EXPECT_EQ(count, u"UKUPNO: 0"_s);
-}
+FLOCK_CLOSED_LACTATIONS_EMPTY_CASE(OvceClosedLactations, ClosedTraits)
 
 TEST_P(OvceClosedLactations, ThePrintGroupsThePresentOwnersWithTheirTotalsParentsAndSignatures)
 {

@@ -45,24 +45,6 @@ protected:
     static QString idOf(ui::FormWindow &form) { return form.field(U::IDG)->editValue().toString().trimmed(); }
 };
 
-TEST_P(OvceMilkWindows, ThePairingFormFindsTheEweByHerTattooAndNumbersTheOwnersSamples)
-{
-    const ResponseCode r = callWindow<ui::FormWindow>(u"UpdateUPARENO"_s, RequestCode::Insert, [&](ui::FormWindow &form) {
-        type(form, U::TETOVIR, u"E1"_s);
-        type(form, U::BCODE, u"B100"_s);
-        type(form, U::MLEKO, u"0.85"_s);
-        EXPECT_FALSE(form.pressOk());   // saved, and the form stays open for the next sample
-        EXPECT_TRUE(form.isOpen());
-        type(form, U::TETOVIR, u"E2"_s);
-        type(form, U::BCODE, u"B101"_s);
-        form.pressOk();
-    });
-    EXPECT_EQ(r, ResponseCode::Cancelled);
-    EXPECT_EQ(column(u"SELECT BCODE, IDG, TETOVIR, SH_VLASNIKA, DATUM, RB, STATUS_L, MLEKO FROM {UPARENO} ORDER BY RB"_s),
-              (QStringList{u"B100|RS0000000001|E1|0001|%1|1|A|0.85"_s.arg(day(2024, 3, 20)),
-                           u"B101|RS0000000002|E2|0001|%1|2|A|0"_s.arg(day(2024, 3, 20))}));
-}
-
 TEST_P(OvceMilkWindows, ABarcodePairedBeforeIsRefusedAndTheSampleKeepsItsNumber)
 {
     pairing("B100", "RS0000000003", "E3", "0002", day(2024, 3, 20), 1, 1);
@@ -85,9 +67,16 @@ struct WindowsCases
     static constexpr int unbookedClass = 9;
     using Pairings = ovce::UPARENO;
     static constexpr char letter = 'E';
+    // None before: the owner's samples numbered from 1.
+    static std::span<const flockmilktest::PairedSample> pairedBefore() { return {}; }
+    static inline const QString removedBefore;
+    static inline const QStringList pairedRows = {u"B100|RS0000000001|E1|0001|%1|1|A|0.85"_s,
+                                                  u"B101|RS0000000002|E2|0001|%1|2|A|0"_s};
 };
 
 FLOCK_MILK_WINDOWS_CASES(OvceMilkWindows, WindowsCases)
+
+FLOCK_MILK_PAIRING_FORM_CASE(OvceMilkWindows, WindowsCases)
 
 INSTANTIATE_TEST_SUITE_P(Engines, OvceMilkWindows, HB_ENGINES);
 

@@ -48,16 +48,7 @@ using ovce_orders_test::lines;
 struct SheepHandOver
 {
     using Base = ovcetest::EngineTest;
-    using Rase = ovce::Rase;
-    using MESTA = ovce::MESTA;
-    using VLASNICI = ovce::VLASNICI;
-    using Ovce = ovce::Ovce;
-    using PJAG = ovce::PJAG;
-    using OPROIZ = ovce::OPROIZ;
-    using SPARS = ovce::SPARS;
-    using SPARN = ovce::SPARN;
-    using PEDO_N = ovce::PEDO_N;
-    using PEDO = ovce::PEDO;
+    HERDBOOK_FLOCK_TABLE_NAMES(ovce);
 
     static constexpr qint32 today = kToday;
     static constexpr flockhandovertest::Breed breeds[] = {{.name = u"PRAMENKA", .central = 7}};
@@ -91,6 +82,24 @@ struct SheepHandOver
     }
     static const common::extracts::FlockHandOverTables &handOverTables() { return SheepOrders::handOverTables(); }
     static common::extracts::FlockCodeRandom codeSource() { return {}; }
+    // Drawn from the system's source: any code of the form.
+    static inline const QString drawnCode;
+    // What a hand-over under `code` writes.
+    static QStringList written(const QString &code)
+    {
+        return {u"RS01|0001|12|7|R9|RS09|HB9|RS08|300|45600"_s,
+                u"RS02|0001|12|7|||||0|45600"_s,
+                u"M12"_s + code + u"000001|RS01|E1|45000|0|M12|7"_s,
+                u"M12"_s + code + u"000002|RS01|E1|45300|0|M12|7"_s,
+                u"M12"_s + code + u"000003|RS77|...|0|0|M12|7"_s,
+                u"RS01|2023|12"_s,
+                u"RS02|45136|RS0364"_s,
+                u"RS02|45136"_s,
+                u"M12|5|RS01|7"_s,
+                u"M12|5|RS02|7"_s,
+                u"M12|5|45400|BPG1|Prodavac|Sjenica|Kupac|2"_s,
+                code + u"|45600"_s};
+    }
     static constexpr const char16_t *writtenQueries[] = {
         u"SELECT ACS, SH_VLASNIKA, IDOOO, IDRASE, O_TETOVIR, O_ID, O_HB, M_ID, M_MLECNOST, DATUM_KODA FROM {XXOVCE} ORDER BY ACS",
         u"SELECT RECNO, IDM, TETOVIR_M, DATUM, BROJ_REGISTRA, MATBROJ_OOO, IDRASE FROM {XXPJAG} ORDER BY RECNO",
@@ -107,39 +116,8 @@ class OvceHandOver : public flockhandovertest::HandOverFixture<SheepHandOver>
 {
 };
 
-QStringList expected(const QString &code)
-{
-    return {u"RS01|0001|12|7|R9|RS09|HB9|RS08|300|45600"_s,
-            u"RS02|0001|12|7|||||0|45600"_s,
-            u"M12"_s + code + u"000001|RS01|E1|45000|0|M12|7"_s,
-            u"M12"_s + code + u"000002|RS01|E1|45300|0|M12|7"_s,
-            u"M12"_s + code + u"000003|RS77|...|0|0|M12|7"_s,
-            u"RS01|2023|12"_s,
-            u"RS02|45136|RS0364"_s,
-            u"RS02|45136"_s,
-            u"M12|5|RS01|7"_s,
-            u"M12|5|RS02|7"_s,
-            u"M12|5|45400|BPG1|Prodavac|Sjenica|Kupac|2"_s,
-            code + u"|45600"_s};
-}
 
-TEST_P(OvceHandOver, HandsOverEveryTableAndTwiceLeavesOneSetUnderTheSameCode)
-{
-    core::FixedClock clock(QDateTime(QDate(2025, 3, 1), QTime(10, 0)), 7);
-    core::ClockOverride fixed(clock);
-    const common::extracts::FlockHandOverOutcome first = handOver();
-    ASSERT_TRUE(first.result) << first.result.text().toStdString();
-    EXPECT_TRUE(QRegularExpression(u"^\\d{5}-012-\\d{5}$"_s).match(first.code).hasMatch()) << first.code.toStdString();
-    EXPECT_EQ(first.items, 3);
-    EXPECT_EQ(first.animals, 2);
-    EXPECT_EQ(first.rows, (QList<int>{2, 3, 1, 1, 1}));
-    EXPECT_EQ(lines(written()), lines(expected(first.code)));
-
-    const common::extracts::FlockHandOverOutcome again = handOver();
-    ASSERT_TRUE(again.result) << again.result.text().toStdString();
-    EXPECT_EQ(again.code, first.code);
-    EXPECT_EQ(lines(written()), lines(expected(first.code)));
-}
+FLOCK_HAND_OVER_TWICE_CASE(OvceHandOver, SheepHandOver)
 
 TEST_P(OvceHandOver, CodeHeldByTransferRowsIsDrawnAgain)
 {

@@ -39,87 +39,55 @@ protected:
         OrdersTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        state->setSetting(u"NAZIVFIRME"_s, u"OOO Ovca"_s);
-        state->setSetting(u"ADRESA"_s, u"Ulica 1"_s);
-        state->setSetting(u"MESTO"_s, u"Sjenica"_s);
-        state->setSetting(u"PIB"_s, u"123456789"_s);
-        data::Session &s = *session;
-        ASSERT_TRUE(datatest::insertRow<Sluzbe>(s, [](Sluzbe &r) {
-            r.SH_SLUZBE = 3;
-            r.NAZIV1 = u"PSS Sjenica"_s;
-        }));
-        ASSERT_TRUE(datatest::insertRow<MESTA>(s, [](MESTA &m) {
-            m.SH_MESTA = u"11"_s;
-            m.NAZIV = u"Sjenica"_s;
-            m.SH_SLUZBE = 3;
-        }));
-        ASSERT_TRUE(datatest::insertRow<VLASNICI>(s, [](VLASNICI &v) {
-            v.SH_VLASNIKA = u"0001"_s;
-            v.IME = u"Prodavac"_s;
-            v.ADRESA = u"Put 3"_s;
-            v.SH_MESTA = u"11"_s;
-        }));
+        // The office's layout left blank.
+        addOrganisation(u"OOO Ovca"_s, u"Sjenica"_s, u"PSS Sjenica"_s, QString());
         const qint32 october = core::dayNumber(QDate(2024, 10, 5));
-        const struct
-        {
-            const char *acs, *tattoo, *owner, *sex;
-            int yearling, culled;
-        } sheep[] = {{"RS02", "B2", "0001", "Ž", 0, 0}, {"RS01", "A1", "0001", "M", 0, 0}, {"RS03", "C3", "0001", "Ž", 1, 0},
-                     {"RS04", "D4", "0001", "Ž", 0, 45000}, {"RS05", "E5", "0002", "Ž", 0, 0},
-                     {"RS09", "S9", "0001", "M", 0, 45000}, {"RS08", "M8", "0001", "Ž", 0, 45000}};
-        for (const auto &o : sheep)
-            ASSERT_TRUE(datatest::insertRow<Ovce>(s, [&](Ovce &r) {
-                r.ACS = QString::fromLatin1(o.acs);
-                r.TETOVIR = QString::fromLatin1(o.tattoo);
-                r.SH_VLASNIKA = QString::fromLatin1(o.owner);
-                r.POL = QString::fromUtf8(o.sex);
-                r.SILJEZE = quint8(o.yearling);
-                r.DATUMIZL = o.culled;
-                if (r.ACS == u"RS09"_s)
-                    r.HB = u"HB9"_s;
-                if (r.ACS == u"RS02"_s) {
-                    r.O_ID = u"RS09"_s;            // her sire's number from his row
-                    r.TETOVIR_M = u"M8"_s;         // her dam's identifier by the tattoo
-                    r.BROJ_REGISTRA = 12;
-                    r.GODREG = 2024;
-                    r.DATUMSMOTRE = october;
-                    r.RBNASMOTRI = 4;
-                }
-            }));
+        static constexpr flockpedigreeordertest::OrderAnimal sheep[] = {
+            {.acs = "RS02", .tattoo = "B2", .owner = "0001", .sex = "Ž", .yearling = 0, .culled = 0},
+            {.acs = "RS01", .tattoo = "A1", .owner = "0001", .sex = "M", .yearling = 0, .culled = 0},
+            {.acs = "RS03", .tattoo = "C3", .owner = "0001", .sex = "Ž", .yearling = 1, .culled = 0},
+            {.acs = "RS04", .tattoo = "D4", .owner = "0001", .sex = "Ž", .yearling = 0, .culled = 45000},
+            {.acs = "RS05", .tattoo = "E5", .owner = "0002", .sex = "Ž", .yearling = 0, .culled = 0},
+            {.acs = "RS09", .tattoo = "S9", .owner = "0001", .sex = "M", .yearling = 0, .culled = 45000},
+            {.acs = "RS08", .tattoo = "M8", .owner = "0001", .sex = "Ž", .yearling = 0, .culled = 45000}};
+        addAnimals<Ovce>(sheep, [&](Ovce &r) {
+            if (r.ACS == u"RS09"_s)
+                r.HB = u"HB9"_s;
+            if (r.ACS == u"RS02"_s) {
+                r.O_ID = u"RS09"_s;            // her sire's number from his row
+                r.TETOVIR_M = u"M8"_s;         // her dam's identifier by the tattoo
+                r.BROJ_REGISTRA = 12;
+                r.GODREG = 2024;
+                r.DATUMSMOTRE = october;
+                r.RBNASMOTRI = 4;
+            }
+        });
     }
 };
 
 TEST_P(OvceOrderForm, NumbersNewOrdersAndRefusesATakenNumber)
 {
-    bool stayed = false;
     newOrder(u"0"_s, QString());
     newOrder(u"0"_s, QString());
-    newOrder(u"2"_s, QString(), [&](ui::FormWindow &form) {
-        form.pressOk();
-        stayed = form.isOpen();
-    });
-    EXPECT_TRUE(stayed);
-    EXPECT_TRUE(shownMessages().contains(u"Pedigre sa tim rednim brojem već postoji!"_s));
+    expectTakenNumberRefused(u"2"_s);
     EXPECT_EQ(lines(rows(u"SELECT BROJ, NAZIV_PED, ADRESA_PED, NAZIV_FAK, PIB_FAK, NS_BG, DATUM FROM {PEDO_N} ORDER BY BROJ"_s)),
               lines(QStringList{u"1|OOO Ovca|Ulica 1, Sjenica|OOO Ovca|123456789|NS|"_s + QString::number(state->today()),
                                 u"2|OOO Ovca|Ulica 1, Sjenica|OOO Ovca|123456789|NS|"_s + QString::number(state->today())}));
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {PEDO}"_s), QStringList{u"0"_s});
 }
 
-TEST_P(OvceOrderForm, TakesTheLivingSheepOfTheSellersHoldingOnDa)
+struct HoldingCase
 {
-    newOrder(u"0"_s, u"0001"_s, [](ui::FormWindow &form) {
-        uitest::enter(form, PEDO_N::Field::NAZIV_V, u"Kupac"_s);
-    });
-    EXPECT_EQ(lines(shownMessages()), lines(QStringList{u"Sva grla sa gazdinstva: Prodavac staviti na zahtev za pedigre?"_s,
-                                                        u"Upisi svi grlima bremenitost?"_s}));
-    EXPECT_EQ(lines(rows(u"SELECT RB, ID, KATEGORIJA, ID_O, HB_O, ID_M, REGBR, RBSMOTRA, GODSMOTRA, BREMENITOST, ROO,"
-                         " NAZIV_ROO, NAZIV_OOO, NAZIV_O, SH_VLA, NAZIV_V, MESTO_V FROM {PEDO} ORDER BY RB"_s)),
-              lines(QStringList{u"1|RS01|ovan||||0|0|0|NE|3|PSS Sjenica|OOO Ovca|Kupac|0001|Prodavac|Sjenica"_s,
-                                u"2|RS02|ovca|RS09|HB9|RS08|12 2024|4|2025|DA|3|PSS Sjenica|OOO Ovca|Kupac|0001|Prodavac|Sjenica"_s,
-                                u"3|RS03|šilježe||||0|0|0|DA|3|PSS Sjenica|OOO Ovca|Kupac|0001|Prodavac|Sjenica"_s}));
-    EXPECT_EQ(rows(u"SELECT SH_VLASNIKA FROM {PEDO_N}"_s), QStringList{u"0001"_s});
-}
+    static inline const QString takenQuery =
+        u"SELECT RB, ID, KATEGORIJA, ID_O, HB_O, ID_M, REGBR, RBSMOTRA, GODSMOTRA, BREMENITOST, ROO,"
+        " NAZIV_ROO, NAZIV_OOO, NAZIV_O, SH_VLA, NAZIV_V, MESTO_V FROM {PEDO} ORDER BY RB"_s;
+    static inline const QStringList takenRows = {
+        u"1|RS01|ovan||||0|0|0|NE|3|PSS Sjenica|OOO Ovca|Kupac|0001|Prodavac|Sjenica"_s,
+        u"2|RS02|ovca|RS09|HB9|RS08|12 2024|4|2025|DA|3|PSS Sjenica|OOO Ovca|Kupac|0001|Prodavac|Sjenica"_s,
+        u"3|RS03|šilježe||||0|0|0|DA|3|PSS Sjenica|OOO Ovca|Kupac|0001|Prodavac|Sjenica"_s};
+};
+
+FLOCK_ORDER_HOLDING_CASE(OvceOrderForm, HoldingCase)
 
 TEST_P(OvceOrderForm, NeToTheHoldingTakesNoSheep)
 {
@@ -151,15 +119,7 @@ TEST_P(OvceOrderForm, AnOrderWithItemsKeepsItsNumberAndGoesWithThem)
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {PEDO}"_s), QStringList{u"0"_s});
 }
 
-TEST(OvceOrderItems, RegisterNumberAndShowYear)
-{
-    EXPECT_EQ(flockpedigree::itemRegister(12, 2024), u"12 2024"_s);
-    EXPECT_EQ(flockpedigree::itemRegister(12, 0), u"12"_s);
-    EXPECT_EQ(flockpedigree::itemRegister(123456, 987), u"123456 0987"_s);
-    EXPECT_EQ(flockpedigree::itemShowYear(core::dayNumber(QDate(2024, 9, 30))), 2024);
-    EXPECT_EQ(flockpedigree::itemShowYear(core::dayNumber(QDate(2024, 10, 1))), 2025);
-    EXPECT_EQ(flockpedigree::itemShowYear(0), 0);
-}
+FLOCK_ORDER_ITEM_TEXTS_CASE(OvceOrderItems)
 
 // The seller's living sheep offered for marking (of the order's breed when it
 // has one); the marked ones become the items, with no question asked, and a

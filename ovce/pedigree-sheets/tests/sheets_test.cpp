@@ -261,21 +261,15 @@ TEST_P(SheetsTest, FileNames)
 
 TEST(SheetDispatch, BySexLayoutAndOutput)
 {
-    const struct { const char *sex, *layout; const char *preview, *pdf, *printer; } cases[] = {
-        {"M", "NS", "MListOvna", "MlistOvna2PDF", "MListOvna2Printer"},
-        {"M ", "BG", "MListOvnaBG", "MlistOvnaBG2PDF", "MListOvnaBG2Printer"},
-        {"M", "", "MListOvna", "MlistOvna2PDF", "MListOvna2Printer"},
-        {"M", "bg", "MListOvna", "MlistOvna2PDF", "MListOvna2Printer"},
-        {"Ž", "NS", "MListOvca", "MlistOvca2PDF", "MListOvca2Printer"},
-        {"m", "BG ", "MListOvcaBG", "MlistOvcaBG2PDF", "MlistOvcaBG2Printer"},
-        {"", "", "MListOvca", "MlistOvca2PDF", "MListOvca2Printer"}};
-    for (const auto &c : cases) {
-        const QString sex = QString::fromUtf8(c.sex);
-        const QString layout = QString::fromUtf8(c.layout);
-        EXPECT_EQ(common::dispatchedSheet(sheetDispatch(), sex, layout, Out::Preview), QString::fromLatin1(c.preview));
-        EXPECT_EQ(common::dispatchedSheet(sheetDispatch(), sex, layout, Out::Pdf), QString::fromLatin1(c.pdf));
-        EXPECT_EQ(common::dispatchedSheet(sheetDispatch(), sex, layout, Out::Printer), QString::fromLatin1(c.printer));
-    }
+    static constexpr flocksheettest::DispatchCase cases[] = {
+        {.sex = "M", .layout = "NS", .preview = "MListOvna", .pdf = "MlistOvna2PDF", .printer = "MListOvna2Printer"},
+        {.sex = "M ", .layout = "BG", .preview = "MListOvnaBG", .pdf = "MlistOvnaBG2PDF", .printer = "MListOvnaBG2Printer"},
+        {.sex = "M", .layout = "", .preview = "MListOvna", .pdf = "MlistOvna2PDF", .printer = "MListOvna2Printer"},
+        {.sex = "M", .layout = "bg", .preview = "MListOvna", .pdf = "MlistOvna2PDF", .printer = "MListOvna2Printer"},
+        {.sex = "Ž", .layout = "NS", .preview = "MListOvca", .pdf = "MlistOvca2PDF", .printer = "MListOvca2Printer"},
+        {.sex = "m", .layout = "BG ", .preview = "MListOvcaBG", .pdf = "MlistOvcaBG2PDF", .printer = "MlistOvcaBG2Printer"},
+        {.sex = "", .layout = "", .preview = "MListOvca", .pdf = "MlistOvca2PDF", .printer = "MListOvca2Printer"}};
+    flocksheettest::expectDispatched(sheetDispatch(), cases);
 }
 
 TEST_P(SheetsTest, TheDispatchReadsThePlaceAndOffice)
@@ -311,15 +305,7 @@ TEST_P(SheetsTest, TheSecondLayoutsRamSheetsAreDeclaredNotWritten)
 {
     ui::ProcedureRegistry registry;
     registerPedigreeSheetProcedures(registry);
-    ui::ProcedureCall call;
-    call.session = std::shared_ptr<data::Session>(session.get(), [](data::Session *) {});
-    for (const QString &name : {u"MListOvnaBG"_s, u"MlistOvnaBG2PDF"_s, u"MListOvnaBG2Printer"_s}) {
-        messages.reset();
-        messages = std::make_unique<ui::MessageRecorder>(1);
-        EXPECT_EQ(registry.call(name, ui::RequestCode::None, call, nullptr), ui::ResponseCode::Cancelled);
-        ASSERT_EQ(messages->messages().size(), 1);
-        EXPECT_EQ(messages->messages()[0].text, u"The Procedure %1 has not been defined."_s.arg(name));
-    }
+    expectNotDefined(registry, {u"MListOvnaBG"_s, u"MlistOvnaBG2PDF"_s, u"MListOvnaBG2Printer"_s});
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SheetsTest, HB_ENGINES);

@@ -50,21 +50,6 @@ struct RecordPrintsTraits
 
 class OvceRecordPrints : public flockshowstest::RecordPrintsFixture<ShowsTest, RecordPrintsTraits>
 {
-protected:
-    void addHead(int mark, const QString &breed, const QString &owner, int count)
-    {
-        ASSERT_TRUE(datatest::insertRow<KZAPO_N_NS>(*session, [&](KZAPO_N_NS &h) {
-            h.GODINA = 2023;
-            h.OZNAKA = quint8(mark);
-            h.SH_VLASNIKA = owner;
-            h.RASA = breed;
-            h.DATUM = show;
-            h.UKOVACA = count;
-            h.UKUPNO = count;
-        }));
-    }
-
-    const qint32 show = day(2023, 5, 10);
 };
 
 TEST_P(OvceRecordPrints, PrintsASupplementsRecordWithItsCountsAndTheMainOrganisationsSignature)

@@ -15,6 +15,7 @@
 #include "platform/ui/form/formwindow.h"
 #include "codelistdriver.h"
 #include "families/flock/tests/shows/flockrecordsfixture.h"
+#include "families/flock/tests/shows/flockrecordwindowsfixture.h"
 #include "families/flock/tests/shows/flockshortcut.h"
 
 #include <QtWidgets/QCheckBox>
@@ -32,12 +33,26 @@ namespace {
 using flockshowstest::press;
 using namespace ovce_shows_test;
 
-class OvceRecordWindows : public ShowWindowsTest
+// Ovce's heads and items: owner V1's Pramenka sheep of 2021, each head counting four ewes of six head.
+struct RecordWindowsTraits
+{
+    using Heads = KZAPO_N_NS;
+    using Items = KZAPO_NS;
+    static constexpr int year = 2021;
+    static inline const QString breed = u"Pramenka"_s;
+    static void fillHead(KZAPO_N_NS &h)
+    {
+        h.UKOVACA = 4;
+        h.UKUPNO = 6;
+    }
+};
+
+class OvceRecordWindows : public flockshowstest::RecordWindowsFixture<ShowWindowsTest, RecordWindowsTraits>
 {
 protected:
     void SetUp() override
     {
-        ShowWindowsTest::SetUp();
+        RecordWindowsFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         ASSERT_TRUE(datatest::insertRow<Rase>(*session, [](Rase &r) { r.RASA = u"Pramenka"_s; }));
@@ -48,51 +63,6 @@ protected:
                 o.DATUM = born;
             });
     }
-
-    void addHead(int mark, bool finished, const std::function<void(KZAPO_N_NS &)> &more = {})
-    {
-        ASSERT_TRUE(datatest::insertRow<KZAPO_N_NS>(*session, [&](KZAPO_N_NS &h) {
-            h.GODINA = 2021;
-            h.OZNAKA = quint8(mark);
-            h.SH_VLASNIKA = u"V1"_s;
-            h.RASA = u"Pramenka"_s;
-            h.DATUM = show;
-            h.GOTOV = finished ? 1 : 0;
-            h.UKOVACA = 4;
-            h.UKUPNO = 6;
-            if (more)
-                more(h);
-        }));
-    }
-
-    void addItem(int mark, const QString &tattoo, const QString &id, int category, qint32 born)
-    {
-        ASSERT_TRUE(flockshowstest::insertItem<KZAPO_NS>(*session, {2021, mark, u"V1"_s, u"Pramenka"_s}, tattoo, id,
-                                                         category, born));
-    }
-
-    QStringList itemRows()
-    {
-        data::Statement st(*session, u"SELECT OZNAKA, TETOVIR, VRSTA, REDBR FROM {KZAPO_NS} ORDER BY OZNAKA, TETOVIR"_s);
-        QStringList out;
-        if (st.exec())
-            while (st.next())
-                out << u"%1 %2 %3 %4"_s.arg(st.value(0).toInt()).arg(st.value(1).toString().trimmed()).arg(st.value(2).toInt())
-                           .arg(st.value(3).toInt());
-        return out;
-    }
-
-    KZAPO_N_NS head(int mark)
-    {
-        data::Statement st(*session, u"SELECT * FROM {KZAPO_N_NS} WHERE OZNAKA = :m"_s);
-        st.bind(u"m"_s, mark);
-        KZAPO_N_NS h;
-        if (st.exec() && st.next())
-            (void)st.readInto(h);
-        return h;
-    }
-
-    const qint32 show = day(2021, 5, 10);
 };
 
 TEST_P(OvceRecordWindows, ListsTheYearsHeadsWithTheirTotalsAndAnEmptyYearWithoutButtons)
@@ -120,41 +90,20 @@ TEST_P(OvceRecordWindows, ListsTheYearsHeadsWithTheirTotalsAndAnEmptyYearWithout
 
 TEST_P(OvceRecordWindows, ANewHeadTakesTheOwnersSheepBornByTheLimitAndAChangedOneNumbersItsRecord)
 {
-    callList(u"KZapisniciOvceNS"_s, [&](ui::ListWindow &w) {
-        uitest::withForm(w, u"insert"_s, u"UpdateKZAPO_N_NS"_s, [&](ui::FormWindow &form) {
-            EXPECT_EQ(uitest::enter(form, KZAPO_N_NS::Field::SH_VLASNIKA, u"V1"_s), true);
-            EXPECT_TRUE(uitest::enter(form, KZAPO_N_NS::Field::RASA, u"Pramenka"_s));
-            EXPECT_TRUE(uitest::enter(form, KZAPO_N_NS::Field::DATUM, u"10/05/21"_s));
-            auto *take = form.window()->findChild<QCheckBox *>(u"PREUZMIGRLA"_s);
-            ASSERT_TRUE(take && take->isVisible());
+    // The limit: born by 1 January 2021 (RS02, born in November 2020, too).
+    insertHeadTaking(
+        u"10/05/21"_s,
+        [](QDateEdit &limit) {
+            EXPECT_EQ(limit.date(), QDate(2021, 5, 10));
+            limit.setDate(QDate(2020, 10, 1));
+        },
+        [](ui::FormWindow &form) {
             EXPECT_FALSE(form.window()->findChild<QCheckBox *>(u"KREIRAJRB"_s)->isVisible());
-            take->setChecked(true);
-            // The limit: born by 1 January 2021 (RS02, born in November 2020, too).
-            uitest::actOn(
-                u"SetPreuzimanjeKZ"_s,
-                [&](ui::WindowController &limit) {
-                    auto *edit = limit.widget()->findChild<QDateEdit *>(u"limit"_s);
-                    ASSERT_TRUE(edit);
-                    EXPECT_EQ(edit->date(), QDate(2021, 5, 10));
-                    edit->setDate(QDate(2020, 10, 1));
-                    limit.finish(ui::ResponseCode::Completed);
-                },
-                [&] { form.pressOk(); });
         });
-    });
     EXPECT_EQ(itemRows(), (QStringList{u"0 01 2 0"_s, u"0 03 2 0"_s}));
     // RS01 leaves the register: numbered all the same, and told.
     ASSERT_TRUE(data::Statement(*session, u"DELETE FROM {Ovce} WHERE ACS = 'RS01'"_s).exec());
-
-    callList(u"KZapisniciOvceNS"_s, [&](ui::ListWindow &w) {
-        uitest::withForm(w, u"change"_s, u"UpdateKZAPO_N_NS"_s, [&](ui::FormWindow &form) {
-            auto *number = form.window()->findChild<QCheckBox *>(u"KREIRAJRB"_s);
-            ASSERT_TRUE(number && number->isVisible());
-            number->setChecked(true);
-            form.window()->findChild<QLineEdit *>(u"PRVIRB"_s)->setText(u"50"_s);
-            form.pressOk();
-        });
-    });
+    numberHead([](ui::FormWindow &form) { form.window()->findChild<QLineEdit *>(u"PRVIRB"_s)->setText(u"50"_s); });
     EXPECT_EQ(itemRows(), (QStringList{u"0 01 2 50"_s, u"0 03 2 51"_s}));
     EXPECT_EQ(head(0).GOTOV, 1);
     EXPECT_EQ(storedAnimal(u"RS03"_s).RBNASMOTRI, 51);

@@ -46,46 +46,29 @@ protected:
                 qint32 key, qint32 day, int number, const QString &klass = QStringLiteral("I"), double wool = 0,
                 double weight = 60)
     {
-        ASSERT_TRUE(datatest::insertRow<SMOTRAGOO>(*session, [&](SMOTRAGOO &r) {
-            r.IDOOO = QStringLiteral("M12");
-            r.IDROO = office;
+        addCentralRow<SMOTRAGOO>(office, holding, acs, tattoo, key, day, [&](SMOTRAGOO &r) {
             r.OZNAKAPERIODA = year;
-            r.DATUMSMOTRE = day;
-            r.ID_VLASNIKA = holding;
             r.RBSMOTRA = QString::number(number);
             r.RBSMOTRA_INT = number;
-            r.TETOVIR = tattoo;
-            r.ACS = acs;
-            r.KLJUC = key;
             r.IDRASE = 23;
             r.MASA = weight;
             r.VUNA = wool;
             r.KLASA = klass;
-            r.OCENATIP = 8;
             r.VISINAGREBENA = 70.9;
             r.DUZINATRUPA = 80.2;
-            r.SIRINAGRUDI = 20;
-            r.DUBINAGRUDI = 30;
             r.OBIMPREDCEV = 9.5;
-            r.OBIMGRUDI = 95;
-            r.SIRINAKARLICE = 22;
             r.OBIMTESTISA = 0;
-        }));
+        });
     }
 
     void addSheep(const QString &acs, const QString &tattoo, const QString &owner, qint32 key,
                   const std::function<void(Ovce &)> &more = {})
     {
-        ASSERT_TRUE(datatest::insertRow<Ovce>(*session, [&](Ovce &o) {
-            o.ACS = acs;
-            o.TETOVIR = tattoo;
-            o.SH_VLASNIKA = owner;
+        addFemale(acs, tattoo, owner, core::dayNumber(2018, 3, 1), [&](Ovce &o) {
             o.KLJUC = key;
-            o.POL = QStringLiteral("Ž");
-            o.DATUM = core::dayNumber(2018, 3, 1);
             if (more)
                 more(o);
-        }));
+        });
     }
 
     // The production rows of a sheep: "year day wool" each.

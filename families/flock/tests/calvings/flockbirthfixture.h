@@ -45,6 +45,15 @@
 
 namespace flockbirthtest {
 
+// A birth row of a period's duplicate identifiers: its row key, its dam, the
+// young one's identifier, and whether it lies in the period (10 January 2025)
+// or a year before.
+struct DuplicateRow
+{
+    const char *recno, *dam, *acs;
+    bool inside;
+};
+
 inline qint32 day(int y, int m, int d)
 {
     return core::dayNumber(y, m, d);
@@ -167,6 +176,17 @@ protected:
             if (more)
                 more(p);
         });
+    }
+
+    // The rows `rows` in place of every birth of the register.
+    void duplicateRows(std::span<const DuplicateRow> rows)
+    {
+        data::Statement clear(*this->session, QStringLiteral("DELETE FROM {PJAG}"));
+        ASSERT_TRUE(clear.exec());
+        for (const DuplicateRow &r : rows)
+            ASSERT_TRUE(birth(QString::fromLatin1(r.recno), QString::fromLatin1(r.dam),
+                              r.inside ? day(2025, 1, 10) : day(2024, 1, 10), QStringLiteral("J"),
+                              [&](Births &p) { p.ACS = QString::fromLatin1(r.acs); }));
     }
 
     // A birth of the flock's first female in the breed's register of 2024

@@ -17,6 +17,11 @@
 // (servicesQuery, IspisPripusta.txt; the book, KnjigaPripusta.txt, has none),
 // and a service typed into the list (serviceDate) with the year it is
 // registered under (serviceYear).
+//
+// FLOCK_MALE_PICKERS_CASE(Suite, P) declares the male pickers: by tattoo, the
+// first female's owner's males (tattooMales, the second culled in grey) under
+// the program's title (pickerTitle); by identifier, every male (idMales), the
+// second chosen leaving his tattoo (chosenTattoo) in the alias buffer (Alias).
 
 #include "families/flock/calvings/flockbirthlists.h"
 #include "platform/report/tests/support/reportgolden.h"
@@ -137,4 +142,23 @@
             EXPECT_EQ(w.list()->rowCount(), 0);                                                                        \
             EXPECT_FALSE(w.button(QStringLiteral("print"))->isEnabled());                                              \
         });                                                                                                            \
+    }
+
+#define FLOCK_MALE_PICKERS_CASE(Suite, P)                                                                               \
+    TEST_P(Suite, ThePickersListMalesOnly)                                                                              \
+    {                                                                                                                   \
+        currentAnimal(P::dam);                                                                                          \
+        callWindow<ui::ListWindow>(QStringLiteral("SelektOvanTet"), ui::RequestCode::Select, [&](ui::ListWindow &w) {   \
+            EXPECT_EQ(w.window()->windowTitle(), P::pickerTitle);                                                       \
+            EXPECT_EQ(texts(w, 0), P::tattooMales);                                                                     \
+            EXPECT_EQ(w.list()->row(1)->colours.text, QColor(128, 128, 128));                                           \
+        });                                                                                                             \
+        const ui::ResponseCode chosen =                                                                                 \
+            callWindow<ui::ListWindow>(QStringLiteral("SelektOvan"), ui::RequestCode::Select, [&](ui::ListWindow &w) {  \
+                EXPECT_EQ(texts(w, 0), P::idMales);                                                                     \
+                w.list()->setCurrentIndex(1);                                                                           \
+                w.selectCurrent();                                                                                      \
+            });                                                                                                         \
+        EXPECT_EQ(chosen, ui::ResponseCode::Completed);                                                                 \
+        EXPECT_EQ(windows->record<P::Alias>().TETOVIR.trimmed(), P::chosenTattoo);                                      \
     }

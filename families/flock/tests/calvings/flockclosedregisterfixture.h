@@ -9,6 +9,10 @@
 // program's register (birthRegister()), its breed (breed), the first female
 // every young animal is born to (dam, damTattoo) and the prefix of a young
 // animal's identifier (youngPrefix).
+//
+// FLOCK_TATTOO_FORMATS_CASE(Suite) declares the tattoo a number takes in each
+// format: the digits with or without leading zeros, the year after or before
+// them, the register year from 1 October, a number longer than its digits.
 
 #include "common/birthregister/birthregister.h"
 #include "common/birthregister/breedregister.h"
@@ -92,3 +96,38 @@ protected:
 };
 
 } // namespace flockbirthtest
+
+#define FLOCK_TATTOO_FORMATS_CASE(Suite)                                                                                \
+    TEST_P(Suite, TheTattooFormats)                                                                                     \
+    {                                                                                                                   \
+        using common::birthregister::FlockTattooFormat;                                                                 \
+        const qint32 march = day(2024, 3, 10);                                                                          \
+        const struct                                                                                                    \
+        {                                                                                                               \
+            quint32 number;                                                                                             \
+            FlockTattooFormat format;                                                                                   \
+            qint32 on;                                                                                                  \
+            const char *tattoo;                                                                                         \
+        } cases[] = {                                                                                                   \
+            {.number = 123, .format = {.digits = 5}, .on = march, .tattoo = "00123"},                                   \
+            {.number = 123, .format = {.digits = 4}, .on = march, .tattoo = "0123"},                                    \
+            {.number = 123, .format = {.leadingZeros = false}, .on = march, .tattoo = "123"},                           \
+            {.number = 123, .format = {.digits = 5, .withYear = true}, .on = march, .tattoo = "0012324"},               \
+            {.number = 123, .format = {.digits = 5, .withYear = true, .yearBefore = true}, .on = march, .tattoo = "2400123"}, \
+            {.number = 123, .format = {.leadingZeros = false, .withYear = true}, .on = march, .tattoo = "12324"},       \
+            {.number = 123, .format = {.leadingZeros = false, .withYear = true, .yearBefore = true}, .on = march, .tattoo = "24123"}, \
+            {.number = 7, .format = {.leadingZeros = false, .withYear = true}, .on = march, .tattoo = "724"},           \
+            {.number = 7, .format = {.leadingZeros = false, .withYear = true, .yearBefore = true}, .on = march, .tattoo = "247"}, \
+            {.number = 7, .format = {.digits = 4, .withYear = true}, .on = march, .tattoo = "000724"},                  \
+            {.number = 7, .format = {.digits = 4, .withYear = true, .yearBefore = true}, .on = march, .tattoo = "240007"}, \
+            {.number = 7, .format = {.digits = 4, .withYear = true, .yearBefore = true}, .on = day(2024, 11, 10), .tattoo = "250007"}, \
+            {.number = 7, .format = {.digits = 5}, .on = march, .tattoo = "00007"},                                     \
+            {.number = 7, .format = {.leadingZeros = false}, .on = march, .tattoo = "7"},                               \
+            {.number = 9999, .format = {.digits = 4}, .on = march, .tattoo = "9999"},                                   \
+            {.number = 10000, .format = {.digits = 4}, .on = march, .tattoo = "10000"},                                 \
+            {.number = 12, .format = {.digits = 5, .withYear = true}, .on = day(2024, 10, 1), .tattoo = "0001225"},     \
+        };                                                                                                              \
+        for (const auto &c : cases)                                                                                     \
+            EXPECT_EQ(common::birthregister::flockTattooText(c.number, c.format, c.on), QString::fromLatin1(c.tattoo))  \
+                << c.tattoo;                                                                                            \
+    }

@@ -3,8 +3,9 @@
 // compared whole with the program's renderings, the layout each office and
 // period start chooses (FLOCK_REGISTER_LAYOUT_CASES), the register's books
 // after the period dialog (FLOCK_REGISTER_BOOKS_CASE), the register's list
-// with its in-place edit (FLOCK_REGISTER_EDIT_CASE) and its text export
-// (FLOCK_REGISTER_TEXT_CASE).
+// with its in-place edit (FLOCK_REGISTER_EDIT_CASE), its text export
+// (FLOCK_REGISTER_TEXT_CASE) and a period's duplicate identifiers
+// (FLOCK_DUPLICATE_IDS_CASE).
 
 #include "families/flock/calvingregister/flockregister.h"
 #include "platform/data/exec.h"
@@ -194,4 +195,19 @@ void registerSeason(data::Session &session, ui::AppState &state, const QString &
         f.close();                                                                                                     \
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));                                                                      \
         EXPECT_EQ(f.readAll(), P::narrowed);                                                                           \
+    }
+
+// A period's duplicate identifiers, for a suite over the birth fixture: the
+// program's rows (P::duplicateRows, flockbirthtest::DuplicateRow) in place of
+// the register's, the pairs of dam and identifier found in 2025 (P::duplicatePairs,
+// "dam|identifier"), none in 2026. P names the program's records (Records).
+#define FLOCK_DUPLICATE_IDS_CASE(Suite, P)                                                                              \
+    TEST_P(Suite, DuplicateIdentifiersOfAPeriod)                                                                        \
+    {                                                                                                                   \
+        duplicateRows(P::duplicateRows);                                                                                \
+        QStringList got;                                                                                                \
+        for (const auto &p : common::flockDuplicateIds<P::Records>(*session, day(2025, 1, 1), day(2025, 12, 31)))       \
+            got << p.first + QStringLiteral("|") + p.second;                                                            \
+        EXPECT_EQ(got, P::duplicatePairs);                                                                              \
+        EXPECT_TRUE(common::flockDuplicateIds<P::Records>(*session, day(2026, 1, 1), day(2026, 12, 31)).isEmpty());     \
     }

@@ -7,13 +7,20 @@
 // engine test (Engine), its record types (Animal, MESTA, PJAG, Sluzbe,
 // VLASNICI), its organisation (offices, places, owners) and the mailing-list
 // folders its sheets need made under the data root (mailingFolders).
+//
+// Beside it: the dispatch of a sheet's procedure by sex, office layout and
+// output checked over a program's table of cases (expectDispatched), and the
+// sheet procedures a program declares without defining them
+// (expectNotDefined).
 
+#include "common/certificates/sheetdispatch.h"
 #include "platform/core/dataroot.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/session.h"
 #include "platform/data/tests/support/dictionarytest.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QString>
@@ -22,8 +29,27 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <span>
 
 namespace flocksheettest {
+
+// A sheet's procedures for an animal's sex and its office's layout: the preview's, the PDF file's and the printer's.
+struct DispatchCase
+{
+    const char *sex, *layout, *preview, *pdf, *printer;
+};
+
+// Each case's three outputs dispatched to its procedures.
+inline void expectDispatched(const common::SheetDispatch &dispatch, std::span<const DispatchCase> cases)
+{
+    using common::SheetOutput;
+    for (const DispatchCase &c : cases) {
+        const QString sex = QString::fromUtf8(c.sex), layout = QString::fromUtf8(c.layout);
+        EXPECT_EQ(common::dispatchedSheet(dispatch, sex, layout, SheetOutput::Preview), QString::fromLatin1(c.preview));
+        EXPECT_EQ(common::dispatchedSheet(dispatch, sex, layout, SheetOutput::Pdf), QString::fromLatin1(c.pdf));
+        EXPECT_EQ(common::dispatchedSheet(dispatch, sex, layout, SheetOutput::Printer), QString::fromLatin1(c.printer));
+    }
+}
 
 struct Office
 {
@@ -139,6 +165,22 @@ protected:
         datatest::fetchRow<VLASNICI>(session, VLASNICI::def().primaryKey(), [&](VLASNICI &v) { v.SH_VLASNIKA = s(ownerCode); });
         datatest::fetchRow<MESTA>(session, MESTA::def().primaryKey(),
                                   [&](MESTA &m) { m.SH_MESTA = session.record<VLASNICI>().SH_MESTA; });
+    }
+
+    // Each procedure of `names` that `registry` declares without defining it,
+    // called on the session: refused, with that one message.
+    void expectNotDefined(ui::ProcedureRegistry &registry, std::initializer_list<QString> names)
+    {
+        ui::ProcedureCall call;
+        call.session = std::shared_ptr<data::Session>(this->session.get(), [](data::Session *) {});
+        for (const QString &name : names) {
+            messages.reset();
+            messages = std::make_unique<ui::MessageRecorder>(1);
+            EXPECT_EQ(registry.call(name, ui::RequestCode::None, call, nullptr), ui::ResponseCode::Cancelled);
+            ASSERT_EQ(messages->messages().size(), 1);
+            EXPECT_EQ(messages->messages()[0].text,
+                      QStringLiteral("The Procedure %1 has not been defined.").arg(name));
+        }
     }
 
     std::unique_ptr<ui::AppState> state;

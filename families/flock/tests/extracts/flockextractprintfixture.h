@@ -11,6 +11,7 @@
 
 #include "families/flock/extracts/flockextractprint.h"
 #include "platform/core/clock.h"
+#include "platform/data/exec.h"
 #include "platform/data/session.h"
 #include "platform/data/tests/support/dictionarytest.h"
 #include "platform/report/reportservices.h"
@@ -124,6 +125,33 @@ protected:
         const report::ReportOutcome outcome = p->run(request);
         return {outcome, text.text(), p->code()};
     }
+    // Every order line as sent before: its code "STARI", nine animals, four and five of each kind.
+    void linesSentBefore()
+    {
+        ASSERT_TRUE(data::exec(*this->session,
+                               QStringLiteral("UPDATE {IZVSTAV} SET KOD = 'STARI', BROJ_GRLA = 9, UKUPNO_B = 4, UKUPNO_C = 5")));
+    }
+
+    // A line sent before, as `line` reads it: "Da" with no output chosen, then
+    // a print answered "Ne", send nothing and leave it as sent, each telling
+    // that the extract was not sent; the text the "Ne" print rendered.
+    QString expectACancelAndNeKeepTheLineAsSent(const std::function<QString()> &line)
+    {
+        const QString sent = QStringLiteral("STARI|9|4|5");
+        const QString notSent = QStringLiteral("Ovaj izvod nije poslat u GOO nema kod i ne moze se overiti!");
+        Run run = print(1, false, true);
+        EXPECT_EQ(run.outcome, report::ReportOutcome::Cancelled);
+        EXPECT_EQ(this->rows(QStringLiteral("SELECT COUNT(*) FROM {EIZVODO}")), QStringList{QStringLiteral("0")});
+        EXPECT_EQ(line(), sent);
+        EXPECT_EQ(messageTexts().last(), notSent);
+        run = print(2);
+        EXPECT_EQ(run.outcome, report::ReportOutcome::Completed);
+        EXPECT_EQ(this->rows(QStringLiteral("SELECT COUNT(*) FROM {EIZVODO}")), QStringList{QStringLiteral("0")});
+        EXPECT_EQ(line(), sent);
+        EXPECT_EQ(messageTexts().last(), notSent);
+        return run.text;
+    }
+
     // Owner 0001's working extract and its supplement, each rendered whole
     // against the program's file of its name (HERDBOOK_TEST_DATA); neither
     // sends a row.

@@ -9,13 +9,23 @@
 // the queries of what a hand-over writes. Each program's test file declares
 // its traits with its data and expected values and derives its suite from
 // HandOverFixture; a column a program leaves out is a null text in its rows.
+//
+// FLOCK_HAND_OVER_TWICE_CASE(Suite, P) declares the hand-over of every table
+// and a second one that leaves one set under the same code: a code of the form
+// "ddddd-012-ddddd" (the one the program's source draws, drawnCode, when it has
+// one), the order's three items and two animals, the rows of each table and
+// what they hold (written(code)).
 
 #include "families/flock/extracts/flockhandover.h"
+#include "platform/core/clock.h"
 
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/tests/support/dictionarytest.h"
 
+#include <QtCore/QDate>
+#include <QtCore/QDateTime>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
@@ -238,3 +248,27 @@ protected:
 };
 
 } // namespace flockhandovertest
+
+#define FLOCK_HAND_OVER_TWICE_CASE(Suite, P)                                                                            \
+    TEST_P(Suite, HandsOverEveryTableAndASecondTimeUnderTheSameCode)                                                    \
+    {                                                                                                                   \
+        const auto text = [](const QStringList &rows) { return rows.join(QLatin1Char('\n')).toStdString(); };          \
+        core::FixedClock clock(QDateTime(QDate(2025, 3, 1), QTime(10, 0)), 7);                                          \
+        core::ClockOverride fixed(clock);                                                                               \
+        const common::extracts::FlockHandOverOutcome first = handOver();                                                \
+        ASSERT_TRUE(first.result) << first.result.text().toStdString();                                                 \
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{5}-012-\\d{5}$")).match(first.code).hasMatch())           \
+            << first.code.toStdString();                                                                                \
+        if (!P::drawnCode.isEmpty()) {                                                                                  \
+            EXPECT_EQ(first.code, P::drawnCode);                                                                        \
+        }                                                                                                               \
+        EXPECT_EQ(first.items, 3);                                                                                      \
+        EXPECT_EQ(first.animals, 2);                                                                                    \
+        EXPECT_EQ(first.rows, (QList<int>{2, 3, 1, 1, 1}));                                                             \
+        EXPECT_EQ(text(written()), text(P::written(first.code)));                                                       \
+                                                                                                                        \
+        const common::extracts::FlockHandOverOutcome again = handOver();                                                \
+        ASSERT_TRUE(again.result) << again.result.text().toStdString();                                                 \
+        EXPECT_EQ(again.code, first.code);                                                                              \
+        EXPECT_EQ(text(written()), text(P::written(first.code)));                                                       \
+    }

@@ -6,11 +6,17 @@
 // name its state carries (programName, empty for none), its orders'
 // procedures (registerOrders), its orders' record (PEDO_N) and the orders'
 // list's title (ordersTitle).
+//
+// FLOCK_ORDER_HOLDING_CASE(Suite, P) declares a new order of seller 0001 that
+// takes the living animals of the seller's holding on "Da" (after the two
+// questions), each as the program's query (takenQuery) reads it (takenRows);
+// FLOCK_ORDER_ITEM_TEXTS_CASE(Suite) the items' register number and show year.
 
 #include "platform/ui/tests/support/codelistdriver.h"
 #include "platform/ui/tests/support/windowdriver.h"
 
 #include "platform/data/session.h"
+#include "platform/data/tests/support/dictionarytest.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/frame.h"
@@ -21,6 +27,11 @@
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/windowcontroller.h"
 
+#include "families/flock/extracts/flockpedigree.h"
+#include "platform/core/daynumber.h"
+
+#include <QtCore/QDate>
+
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtWidgets/QLineEdit>
@@ -30,6 +41,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 
 namespace flockpedigreeordertest {
@@ -39,6 +51,14 @@ inline std::string lines(const QStringList &list)
 {
     return list.join(u'\n').toStdString();
 }
+
+// An animal of an order's flock: its identifier, tattoo, owner and sex,
+// whether a yearling, and the day it was culled (0 for none).
+struct OrderAnimal
+{
+    const char *acs, *tattoo, *owner, *sex;
+    int yearling, culled;
+};
 
 template<class T>
 class OrdersFixture : public T::Engine
@@ -76,6 +96,53 @@ protected:
         state.reset();
         windows.reset();
         Engine::TearDown();
+    }
+
+    // The organisation `firm` of Ulica 1 in `place` with its tax number, its
+    // office 3 `office` (of the layout `layout`) and place 11 of that name, and
+    // the seller 0001 "Prodavac" of Put 3 there.
+    void addOrganisation(const QString &firm, const QString &place, const QString &office, const QString &layout)
+    {
+        using Offices = typename T::Sluzbe;
+        using Places = typename T::MESTA;
+        using Owners = typename T::VLASNICI;
+        state->setSetting(QStringLiteral("NAZIVFIRME"), firm);
+        state->setSetting(QStringLiteral("ADRESA"), QStringLiteral("Ulica 1"));
+        state->setSetting(QStringLiteral("MESTO"), place);
+        state->setSetting(QStringLiteral("PIB"), QStringLiteral("123456789"));
+        data::Session &s = *this->session;
+        ASSERT_TRUE(datatest::insertRow<Offices>(s, [&](Offices &r) {
+            r.SH_SLUZBE = 3;
+            r.NAZIV1 = office;
+            r.NS_BG = layout;
+        }));
+        ASSERT_TRUE(datatest::insertRow<Places>(s, [&](Places &m) {
+            m.SH_MESTA = QStringLiteral("11");
+            m.NAZIV = place;
+            m.SH_SLUZBE = 3;
+        }));
+        ASSERT_TRUE(datatest::insertRow<Owners>(s, [](Owners &v) {
+            v.SH_VLASNIKA = QStringLiteral("0001");
+            v.IME = QStringLiteral("Prodavac");
+            v.ADRESA = QStringLiteral("Put 3");
+            v.SH_MESTA = QStringLiteral("11");
+        }));
+    }
+
+    // The animals `animals` in the register, `more` writing the rest of each row.
+    template<class Animal>
+    void addAnimals(std::span<const OrderAnimal> animals, const std::function<void(Animal &)> &more)
+    {
+        for (const OrderAnimal &a : animals)
+            ASSERT_TRUE(datatest::insertRow<Animal>(*this->session, [&](Animal &r) {
+                r.ACS = QString::fromLatin1(a.acs);
+                r.TETOVIR = QString::fromLatin1(a.tattoo);
+                r.SH_VLASNIKA = QString::fromLatin1(a.owner);
+                r.POL = QString::fromUtf8(a.sex);
+                r.SILJEZE = quint8(a.yearling);
+                r.DATUMIZL = a.culled;
+                more(r);
+            }));
     }
 
     // Calls the list `name` as `callerName` does and acts once on it.
@@ -119,6 +186,18 @@ protected:
         });
     }
 
+    // A new order numbered `number` refused: its form stays open after OK, with the message.
+    void expectTakenNumberRefused(const QString &number)
+    {
+        bool stayed = false;
+        newOrder(number, QString(), [&](ui::FormWindow &form) {
+            form.pressOk();
+            stayed = form.isOpen();
+        });
+        EXPECT_TRUE(stayed);
+        EXPECT_TRUE(shownMessages().contains(QStringLiteral("Pedigre sa tim rednim brojem već postoji!")));
+    }
+
     // The items' picker the order form's "choose" opens, acted on once.
     static void chooseItems(ui::FormWindow &form, const std::function<void(ui::ListWindow &)> &act)
     {
@@ -159,3 +238,51 @@ protected:
 };
 
 } // namespace flockpedigreeordertest
+
+#define FLOCK_ORDER_HOLDING_CASE(Suite, P)                                                                              \
+    TEST_P(Suite, TakesTheLivingAnimalsOfTheSellersHoldingOnDa)                                                         \
+    {                                                                                                                   \
+        using flockpedigreeordertest::lines;                                                                            \
+        newOrder(QStringLiteral("0"), QStringLiteral("0001"), [](ui::FormWindow &form) {                                \
+            uitest::enter(form, PEDO_N::Field::NAZIV_V, QStringLiteral("Kupac"));                                       \
+        });                                                                                                             \
+        EXPECT_EQ(lines(shownMessages()),                                                                               \
+                  lines({QStringLiteral("Sva grla sa gazdinstva: Prodavac staviti na zahtev za pedigre?"),              \
+                         QStringLiteral("Upisi svi grlima bremenitost?")}));                                            \
+        EXPECT_EQ(lines(rows(P::takenQuery)), lines(P::takenRows));                                                     \
+        EXPECT_EQ(rows(QStringLiteral("SELECT SH_VLASNIKA FROM {PEDO_N}")), QStringList{QStringLiteral("0001")});       \
+    }
+
+#define FLOCK_ORDER_ITEM_TEXTS_CASE(Suite)                                                                              \
+    TEST(Suite, RegisterNumberAndShowYear)                                                                              \
+    {                                                                                                                   \
+        namespace fp = common::extracts::flockpedigree;                                                                 \
+        const struct                                                                                                    \
+        {                                                                                                               \
+            qint32 number;                                                                                              \
+            qint16 year;                                                                                                \
+            const char16_t *text;                                                                                       \
+        } registers[] = {                                                                                               \
+            {.number = 123, .year = 2019, .text = u"123 2019"},                                                         \
+            {.number = 7, .year = 0, .text = u"7"},                                                                     \
+            {.number = 123456, .year = 987, .text = u"123456 0987"},                                                    \
+            {.number = 1234567, .year = 2019, .text = u"1234567 201"},                                                  \
+            {.number = 12, .year = 2024, .text = u"12 2024"},                                                           \
+            {.number = 12, .year = 0, .text = u"12"}};                                                                  \
+        for (const auto &r : registers)                                                                                 \
+            EXPECT_EQ(fp::itemRegister(r.number, r.year), QString::fromUtf16(r.text)) << r.number;                      \
+        /* A show from 1 October counts to the next year. */                                                            \
+        const struct                                                                                                    \
+        {                                                                                                               \
+            QDate day;                                                                                                  \
+            qint16 year;                                                                                                \
+        } shows[] = {                                                                                                   \
+            {.day = QDate(2023, 10, 15), .year = 2024},                                                                 \
+            {.day = QDate(2023, 9, 30), .year = 2023},                                                                  \
+            {.day = QDate(2023, 12, 31), .year = 2024},                                                                 \
+            {.day = QDate(2024, 9, 30), .year = 2024},                                                                  \
+            {.day = QDate(2024, 10, 1), .year = 2025}};                                                                 \
+        for (const auto &s : shows)                                                                                     \
+            EXPECT_EQ(fp::itemShowYear(core::dayNumber(s.day)), s.year) << s.day.toString().toStdString();              \
+        EXPECT_EQ(fp::itemShowYear(0), 0);                                                                              \
+    }

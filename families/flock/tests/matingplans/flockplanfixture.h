@@ -14,6 +14,8 @@
 #include "platform/ui/tests/support/windowdriver.h"
 
 #include "families/flock/matingplans/matingplanprofile.h"
+#include "families/flock/matingplans/plancreation.h"
+#include "families/flock/matingplans/planprints.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/session.h"
@@ -385,4 +387,34 @@ protected:
         EXPECT_EQ(shownMessages(), (QStringList{P::creationQuestion, P::creationQuestion, P::creationDone}));          \
         EXPECT_EQ(rows(QStringLiteral("SELECT ID, ID_OVCE, NAPOMENA FROM {SPARS}")), QStringList{P::created});         \
         EXPECT_EQ(messages->messages().first().defaultButton, 2);                                                      \
+    }
+
+// The plans' prints both programs render alike, for a suite over a plan
+// fixture holding the program's plans of 2025: the owner's pairings of every
+// quarter (quarter 0: each male and owner a section of its own pages) and of
+// one quarter with every owner's (allQuarter), a female's pairings (female,
+// femaleTattoo) and the owner's unpaired females of quarter 2, each against
+// the program's rendering of its name. P names the print's owner (owner).
+#define FLOCK_PLAN_PRINTS_CASES(Suite, P)                                                                              \
+    TEST_P(Suite, TheOwnersPairingsOfTheYearAndEveryOwnersOfAQuarter)                                                  \
+    {                                                                                                                  \
+        namespace mp = common::matingplans;                                                                            \
+        golden(rendered(*mp::yearPrint(*windows, profile(), 2025, 0, P::owner, false)),                                \
+               QStringLiteral("IspisSparenih.txt"));                                                                   \
+        golden(rendered(*mp::yearPrint(*windows, profile(), 2025, P::allQuarter, P::owner, true)),                     \
+               QStringLiteral("IspisSvihSparenih.txt"));                                                               \
+    }                                                                                                                  \
+                                                                                                                       \
+    TEST_P(Suite, AFemalesPairings)                                                                                    \
+    {                                                                                                                  \
+        golden(rendered(*common::matingplans::femalePrint(*windows, profile(), P::female, P::owner.code,               \
+                                                          P::femaleTattoo, P::owner.name, QString())),                 \
+               QStringLiteral("SpisakSparenih_po_ovcama.txt"));                                                        \
+    }                                                                                                                  \
+                                                                                                                       \
+    TEST_P(Suite, TheUnpairedFemales)                                                                                  \
+    {                                                                                                                  \
+        ASSERT_TRUE(common::matingplans::fillUnplanned(*windows, profile(), P::owner.code, 2025, 2).isEmpty());        \
+        golden(rendered(*common::matingplans::unplannedPrint(*windows, profile(), P::owner)),                          \
+               QStringLiteral("IspisNesparenih.txt"));                                                                 \
     }

@@ -26,6 +26,7 @@
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/windowcontroller.h"
+#include "windowdriver.h"
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -165,4 +166,50 @@ protected:
         EXPECT_EQ(state->period().breed, P::breed);                                                                     \
         EXPECT_EQ(state->period().reportDate, state->today());                                                          \
         EXPECT_EQ(shownMessages(), P::refusedPeriod());                                                                 \
+    }
+
+// The list both programs test alike, for the suite `Suite` over a
+// ClosedLactationsFixture of `P`: its buttons enabled, the typed part of an ID
+// on "2) ID" keeping one row with its count, then what the program checks on
+// the narrowed list (narrowed), the rows (listedRows) and their count
+// (listedCount), and the owner code filled into the first female's lactation.
+// P also names the part typed (typedId). An empty list, of the program's breed
+// and office that hold no closed lactation (emptyBreed, emptyOffice, empty for
+// the period's), counts none and disables its buttons.
+#define FLOCK_CLOSED_LACTATIONS_LIST_CASE(Suite, P)                                                                     \
+    TEST_P(Suite, TheListHoldsThePeriodsClosedLactationsOfTheOfficeAndBreedUnderThePresentOwner)                        \
+    {                                                                                                                   \
+        periodAnswered();                                                                                               \
+        const auto [rows, count] = listed([](ui::ListWindow &list) {                                                    \
+            EXPECT_TRUE(list.button(QStringLiteral("print"))->isEnabled());                                             \
+            EXPECT_TRUE(list.button(QStringLiteral("testDays"))->isEnabled());                                          \
+            list.tabs()->setCurrentIndex(1);                                                                            \
+            QTest::keyClicks(list.list()->table(), P::typedId);                                                         \
+            uitest::settle();                                                                                           \
+            EXPECT_EQ(list.list()->rowCount(), 1);                                                                      \
+            EXPECT_EQ(list.widget()->findChild<QLabel *>(QStringLiteral("count"))->text(), QStringLiteral("UKUPNO: 1")); \
+            P::narrowed(list);                                                                                          \
+        });                                                                                                             \
+        /* By the lactation's owner code (filled in for the first female), tattoo, ID and year. */                      \
+        EXPECT_EQ(rows, P::listedRows);                                                                                 \
+        EXPECT_EQ(count, P::listedCount);                                                                               \
+        EXPECT_EQ(column(QStringLiteral("SELECT SH_VLASNIKA FROM {KPROIZ} WHERE ID = 'RS0000000001'")),                 \
+                  QStringList{QStringLiteral("0001")});                                                                 \
+    }
+
+#define FLOCK_CLOSED_LACTATIONS_EMPTY_CASE(Suite, P)                                                                    \
+    TEST_P(Suite, AnEmptyListCountsNoneAndDisablesItsButtons)                                                           \
+    {                                                                                                                   \
+        periodAnswered();                                                                                               \
+        ui::Period p = state->period();                                                                                 \
+        p.breed = P::emptyBreed;                                                                                        \
+        if (!P::emptyOffice.isEmpty())                                                                                  \
+            p.regionalOffice = P::emptyOffice;                                                                          \
+        state->setPeriod(p);                                                                                            \
+        const auto [rows, count] = listed([](ui::ListWindow &list) {                                                    \
+            EXPECT_FALSE(list.button(QStringLiteral("print"))->isEnabled());                                            \
+            EXPECT_FALSE(list.button(QStringLiteral("testDays"))->isEnabled());                                         \
+        });                                                                                                             \
+        EXPECT_TRUE(rows.isEmpty());                                                                                    \
+        EXPECT_EQ(count, QStringLiteral("UKUPNO: 0"));                                                                  \
     }

@@ -8,6 +8,13 @@
 // the tattoo of its refused lines and the class of the unbooked line 100, its
 // pairings' record type (Pairings) and the letter of its females' tattoos
 // (letter); the suite gives the pairing form's identifier (idOf(form)).
+//
+// FLOCK_MILK_PAIRING_FORM_CASE(Suite, P) declares the pairing form's samples of
+// owner 0001 on 20 March 2024: after the program's samples (pairedBefore(), a
+// span of PairedSample) and those it removes again (removedBefore, a query or
+// empty), the first and second females found by their tattoos, the first
+// sample saved with the form left open, and the rows then stored (pairedRows,
+// "BCODE|IDG|TETOVIR|SH_VLASNIKA|DATUM|RB|STATUS_L|MLEKO" with %1 the day).
 
 #include "common/laboratory/laboratoryimport.h"
 #include "families/flock/laboratory/seasonwindows.h"
@@ -33,6 +40,19 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTableView>
+
+#include <span>
+
+namespace flockmilktest {
+
+// A sample of owner 0001 paired before a test: its bar code, female, tattoo and number.
+struct PairedSample
+{
+    const char *barcode, *id, *tattoo;
+    int number;
+};
+
+} // namespace flockmilktest
 
 #define FLOCK_MILK_WINDOWS_CASES(Suite, P)                                                                                    \
     TEST_P(Suite, ATattooThatNamesNoFemaleOrTwoGivesTheMark)                                                                 \
@@ -135,4 +155,38 @@
         EXPECT_EQ(column(QStringLiteral("SELECT BCODE, ID, GODINA, SH_VLASNIKA, TETOVIR, SVEGA FROM {KMLEKO}")),              \
                   QStringList{barcode + QStringLiteral("|RS0000000001|2024|0001|") + P::tattoo + QStringLiteral("|")          \
                               + P::storedTotal});                                                                             \
+    }
+
+#define FLOCK_MILK_PAIRING_FORM_CASE(Suite, P)                                                                                \
+    TEST_P(Suite, ThePairingFormFindsTheFemaleByHerTattooAndNumbersTheOwnersSamples)                                         \
+    {                                                                                                                        \
+        using U = P::Pairings::F;                                                                                            \
+        const qint32 d = day(2024, 3, 20);                                                                                   \
+        for (const flockmilktest::PairedSample &s : P::pairedBefore())                                                       \
+            pairing(s.barcode, s.id, s.tattoo, "0001", d, 1, s.number);                                                      \
+        if (!P::removedBefore.isEmpty()) {                                                                                   \
+            data::Statement removed(*session, P::removedBefore);                                                             \
+            ASSERT_TRUE(removed.exec());                                                                                     \
+        }                                                                                                                    \
+        const QString first = QString(QLatin1Char(P::letter)) + QStringLiteral("1");                                         \
+        const QString second = QString(QLatin1Char(P::letter)) + QStringLiteral("2");                                        \
+        const ui::ResponseCode r =                                                                                           \
+            callWindow<ui::FormWindow>(QStringLiteral("UpdateUPARENO"), ui::RequestCode::Insert, [&](ui::FormWindow &form) { \
+                type(form, U::TETOVIR, first);                                                                               \
+                EXPECT_EQ(idOf(form), QStringLiteral("RS0000000001"));                                                       \
+                type(form, U::BCODE, QStringLiteral("B100"));                                                                \
+                type(form, U::MLEKO, QStringLiteral("0.85"));                                                                \
+                EXPECT_FALSE(form.pressOk()); /* saved, and the form stays open for the next sample */                       \
+                EXPECT_TRUE(form.isOpen());                                                                                  \
+                type(form, U::TETOVIR, second);                                                                              \
+                type(form, U::BCODE, QStringLiteral("B101"));                                                                \
+                form.pressOk();                                                                                              \
+            });                                                                                                              \
+        EXPECT_EQ(r, ui::ResponseCode::Cancelled);                                                                           \
+        QStringList rows;                                                                                                    \
+        for (const QString &row : P::pairedRows)                                                                             \
+            rows << row.arg(d);                                                                                              \
+        EXPECT_EQ(column(QStringLiteral("SELECT BCODE, IDG, TETOVIR, SH_VLASNIKA, DATUM, RB, STATUS_L, MLEKO FROM {UPARENO} " \
+                                        "ORDER BY RB")),                                                                     \
+                  rows);                                                                                                     \
     }

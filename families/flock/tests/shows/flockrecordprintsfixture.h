@@ -10,6 +10,7 @@
 // weight of an item before its number (itemWeight) and what else the program
 // writes into an item (fillItem).
 
+#include "platform/core/daynumber.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/tests/support/enginetest.h"
@@ -57,6 +58,24 @@ protected:
     {
         state.reset();
         Base::TearDown();
+    }
+
+    // The head (mark, breed) of `owner`'s show on 10 May, counting its females,
+    // young ones and males.
+    void addHead(int mark, const QString &breed, const QString &owner, int females, int young = 0, int males = 0)
+    {
+        using Heads = typename P::Heads;
+        ASSERT_TRUE(datatest::insertRow<Heads>(*this->session, [&](Heads &h) {
+            h.GODINA = P::year;
+            h.OZNAKA = quint8(mark);
+            h.SH_VLASNIKA = owner;
+            h.RASA = breed;
+            h.DATUM = show;
+            h.UKOVACA = females;
+            h.UKSILJ = young;
+            h.UKOVAN = males;
+            h.UKUPNO = females + young + males;
+        }));
     }
 
     // The head (mark, breed) of V1 and its owner in the buffers, as the list leaves them.
@@ -109,6 +128,7 @@ protected:
         return text.text();
     }
 
+    const qint32 show = core::dayNumber(P::year, 5, 10);
     std::unique_ptr<ui::AppState> state;
 };
 

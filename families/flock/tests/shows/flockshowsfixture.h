@@ -2,7 +2,8 @@
 // The central registry's shows of organisation "M12" in a small-ruminant
 // program's tests, on each engine: the show summaries' work tables named, the
 // program's regional offices, owners V1 (holding B1), V2 (B2, inactive) and
-// V3 (B3), an animal read back as stored, and a random source that always
+// V3 (B3), an animal read back as stored, a central show row and a female
+// added with what both programs give them, and a random source that always
 // draws its lower bound.
 //
 // P names the program's engine test (Engine), its record types (Animal,
@@ -20,6 +21,7 @@
 #include "platform/data/tests/support/enginetest.h"
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include <gtest/gtest.h>
 
@@ -34,6 +36,21 @@ class LowDraws : public core::Clock
 public:
     qint32 random(qint32 low, qint32) override { return low; }
 };
+
+// The rows `sql` reads on `session`, each row's values trimmed and joined by blanks.
+inline QStringList blankJoinedRows(data::Session &session, const QString &sql)
+{
+    data::Statement st(session, sql);
+    QStringList out;
+    if (st.exec())
+        while (st.next()) {
+            QStringList values;
+            for (int c = 0; c < st.columnCount(); ++c)
+                values << st.value(c).toString().trimmed();
+            out << values.join(u' ');
+        }
+    return out;
+}
 
 // A regional office: its code, name and registration number.
 struct ShowOffice
@@ -106,6 +123,44 @@ protected:
             h.HID = hid;
             h.HIDADRESA = address;
             h.HIDMESTO = QString::fromUtf8("Kać");
+        }));
+    }
+
+    // A central show row of organisation M12 in `office`, of `holding`'s animal `acs` (`tattoo`,
+    // register key `key`) shown on `day`, with the body measures both programs' rows carry;
+    // `fill` sets the program's own columns (the period, the number, the weighed values).
+    template<class Row, class Fill>
+    void addCentralRow(const QString &office, const QString &holding, const QString &acs, const QString &tattoo,
+                       qint32 key, qint32 day, const Fill &fill)
+    {
+        ASSERT_TRUE(datatest::insertRow<Row>(*this->session, [&](Row &r) {
+            r.IDOOO = QStringLiteral("M12");
+            r.IDROO = office;
+            r.DATUMSMOTRE = day;
+            r.ID_VLASNIKA = holding;
+            r.TETOVIR = tattoo;
+            r.ACS = acs;
+            r.KLJUC = key;
+            r.OCENATIP = 8;
+            r.SIRINAGRUDI = 20;
+            r.DUBINAGRUDI = 30;
+            r.OBIMGRUDI = 95;
+            r.SIRINAKARLICE = 22;
+            fill(r);
+        }));
+    }
+
+    // A female `acs` (`tattoo`) of `owner` born on `born`; `fill` sets the rest.
+    template<class Fill>
+    void addFemale(const QString &acs, const QString &tattoo, const QString &owner, qint32 born, const Fill &fill)
+    {
+        ASSERT_TRUE(datatest::insertRow<Animal>(*this->session, [&](Animal &o) {
+            o.ACS = acs;
+            o.TETOVIR = tattoo;
+            o.SH_VLASNIKA = owner;
+            o.POL = QStringLiteral("Ž");
+            o.DATUM = born;
+            fill(o);
         }));
     }
 
