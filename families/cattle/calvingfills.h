@@ -8,6 +8,7 @@
 // columns of the book table Knjige.
 
 #include "common/calvings/calvingform.h"
+#include "common/calvings/calvingrules.h"
 #include "common/calvings/calvingsave.h"
 #include "common/calvings/calvingtables.h"
 #include "common/calvings/registerbooks.h"
@@ -15,6 +16,8 @@
 #include "platform/data/session.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/form/formwindow.h"
+
+#include <QtWidgets/QPushButton>
 
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -166,6 +169,45 @@ void calvingRegisterEntries(ui::FormWindow &form, const std::optional<ui::FieldL
     form.entry(QStringLiteral("GODREG:"), P::GODREG, QStringLiteral("@n04b"));
     form.entry(QStringLiteral("REGBR:"), P::REGBR, QStringLiteral("@n_5b"));
     form.entry(QString(), P::REGISTAR2, QStringLiteral("@s14"));
+}
+
+// Where a calving form refused for a register year without its number puts
+// the focus: on the number, or on OK.
+enum class YearRefusalFocus { RegisterNumber, OkButton };
+
+// What a calving form's own check of the register does its own way.
+struct CalvingRegisterCheck
+{
+    QString printed;            // the printed register the book follows (calvingBook)
+    int refusalBeeps = 1;       // the beeps of the year's refusal (calvingWarning)
+    YearRefusalFocus focus = YearRefusalFocus::RegisterNumber;
+};
+
+// A calving form's register before the save: the book the calving is
+// numbered in (calvingBook: the chosen one once both numbers are set, none
+// when neither is); a register year without its number refused with
+// kYearWithoutNumberText; a calf identifier another calving carries told
+// ("Duplikat ID broja teleta!", the calving is saved all the same); the
+// insemination day kept as DATUM_O. False when refused.
+template<class Calving>
+bool calvingRegisterChecked(ui::FormWindow &form, const CalvingRegisterCheck &check)
+{
+    Calving &p = form.record<Calving>();
+    p.KNJIGA = calvingBook(p.PREKNJIGA, p.KNJIGA, p.GODREG, p.REGBR, check.printed);
+    if (yearWithoutNumber(p.GODREG, p.REGBR)) {
+        calvingWarning(QString::fromUtf8(kYearWithoutNumberText), check.refusalBeeps, form.window());
+        if (check.focus == YearRefusalFocus::OkButton) {
+            if (form.okButton())
+                form.okButton()->setFocus();
+        } else if (ui::FormField *f = form.field(Calving::F::REGBR)) {
+            f->setFocus();
+        }
+        return false;
+    }
+    if (!calvingFormText(p.ID_TELETA).isEmpty() && calfIdentifierTaken(*form.session(), p.ID_TELETA, p.RECID))
+        calvingWarning(QStringLiteral("Duplikat ID broja teleta!"), 1, form.window());
+    p.DATUM_O = p.DAT_OS;
+    return true;
 }
 
 } // namespace common::cattle

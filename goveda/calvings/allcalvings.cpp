@@ -212,21 +212,10 @@ bool UpdateSvaTelenja::validate()
     data::Session &s = *session();
     Promene &p = record<Promene>();
     const GRLA &cow = s.record<GRLA>();
-    // The book the calving is numbered in: the chosen one once both numbers
-    // are set, none when neither is; a number without a year keeps it.
-    p.KNJIGA = common::calvingBook(p.PREKNJIGA, p.KNJIGA, p.GODREG, p.REGBR, QString());
-    if (p.GODREG != 0 && p.REGBR == 0) {
-        ui::MessageBox::beep();
-        allCalvingsWarning(QString::fromUtf8(common::kYearWithoutNumberText), window());
-        if (okButton())
-            okButton()->setFocus();
+    // The book the calving is numbered in: a number without a year keeps it.
+    if (!common::cattle::calvingRegisterChecked<Promene>(
+            *this, {.printed = QString(), .refusalBeeps = 2, .focus = common::cattle::YearRefusalFocus::OkButton}))
         return false;
-    }
-    if (!core::clipped(p.ID_TELETA).isEmpty()) {
-        if (common::cattle::calfIdentifierTaken(s, p.ID_TELETA, p.RECID))
-            allCalvingsWarning(QStringLiteral("Duplikat ID broja teleta!"), window());
-    }
-    p.DATUM_O = p.DAT_OS;
     // The calf's composition from both parents, unless the cow's breed note
     // begins with "." (the shares typed on the calving are kept).
     if (!core::clipped(cow.NAPOMRASA).startsWith(QLatin1Char('.'))) {

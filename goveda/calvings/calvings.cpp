@@ -335,19 +335,9 @@ bool UpdateTelenja::validate()
         p.SH_MESTA = cow.SH_MESTA;
     }
     // A change keeps the stored place.
-    p.KNJIGA = common::calvingBook(p.PREKNJIGA, p.KNJIGA, p.GODREG, p.REGBR, p.REGISTAR2);
-    if (common::yearWithoutNumber(p.GODREG, p.REGBR)) {
-        calvingWarning(QString::fromUtf8(common::kYearWithoutNumberText), 1, window());
-        if (okButton())
-            okButton()->setFocus();
+    if (!common::cattle::calvingRegisterChecked<Promene>(
+            *this, {.printed = p.REGISTAR2, .refusalBeeps = 1, .focus = common::cattle::YearRefusalFocus::OkButton}))
         return false;
-    }
-    if (!common::calvingFormText(p.ID_TELETA).isEmpty()) {
-        // A new calving has no identifier yet: every row of the calf is another.
-        if (common::cattle::calfIdentifierTaken(s, p.ID_TELETA, p.RECID))
-            calvingWarning(QStringLiteral("Duplikat ID broja teleta!"), 1, window());
-    }
-    p.DATUM_O = p.DAT_OS;
     // The bull's ID where none was typed (the bull field's step, again after the screen was taken).
     if (common::calvingFormText(p.ID_BIKA).isEmpty() && !common::calvingFormText(p.BIK_OS).isEmpty()) {
         data::Statement id(s, QStringLiteral("SELECT ID FROM {BIKOVI} WHERE HB = :hb"));

@@ -262,18 +262,9 @@ bool UpdateTelenja::validate()
         p.SH_MESTA = cow.SH_MESTA;
     }
     // A change keeps the stored place.
-    p.KNJIGA = common::calvingBook(p.PREKNJIGA, p.KNJIGA, p.GODREG, p.REGBR, p.REGISTAR2);
-    if (p.GODREG != 0 && p.REGBR == 0) {
-        calvingWarning(QStringLiteral("Niste uneli broj registra, a uneli ste godinu !"), 1, window());
-        if (ui::FormField *f = field(Promene::F::REGBR))
-            f->setFocus();
+    if (!common::cattle::calvingRegisterChecked<Promene>(
+            *this, {.printed = p.REGISTAR2, .refusalBeeps = 1, .focus = common::cattle::YearRefusalFocus::RegisterNumber}))
         return false;
-    }
-    if (!common::calvingFormText(p.ID_TELETA).isEmpty()) {
-        if (common::cattle::calfIdentifierTaken(*session(), p.ID_TELETA, p.RECID))
-            calvingWarning(QStringLiteral("Duplikat ID broja teleta!"), 1, window());
-    }
-    p.DATUM_O = p.DAT_OS;
     if (p.PARITET == 1 && p.DATUM_T != 0 && cow.DATUM != 0) {
         const qint32 age = p.DATUM_T - cow.DATUM;
         const bool hf = common::calvingFormText(cow.RASA).toUpper() == QLatin1String("HF");

@@ -119,19 +119,9 @@ bool UpdateSvaTelenja::validate()
         p.SH_VLASNIKA = cow.SH_VLASNIKA;
         p.SH_MESTA = cow.SH_MESTA;
     }
-    p.KNJIGA = common::calvingBook(p.PREKNJIGA, p.KNJIGA, p.GODREG, p.REGBR, QString());
-    if (p.GODREG != 0 && p.REGBR == 0) {
-        ui::MessageBox::beep();
-        registerFormWarning(QStringLiteral("Niste uneli broj registra, a uneli ste godinu !"), window());
-        if (ui::FormField *f = field(Promene::F::REGBR))
-            f->setFocus();
+    if (!common::cattle::calvingRegisterChecked<Promene>(
+            *this, {.printed = QString(), .refusalBeeps = 2, .focus = common::cattle::YearRefusalFocus::RegisterNumber}))
         return false;
-    }
-    if (!common::calvingFormText(p.ID_TELETA).isEmpty()) {
-        if (common::cattle::calfIdentifierTaken(s, p.ID_TELETA, p.RECID))
-            registerFormWarning(QStringLiteral("Duplikat ID broja teleta!"), window());
-    }
-    p.DATUM_O = p.DAT_OS;
     // The calf's composition from both parents, unless the cow's breed note
     // begins with "." (her shares are kept by hand).
     if (!common::calvingFormText(cow.NAPOMRASA).startsWith(QLatin1Char('.'))) {

@@ -141,24 +141,10 @@ void UpdateGRLA::declareGeneralTab()
     optionGroup(QStringLiteral("KLASA"), F::KLASA,
                 {{QStringLiteral("E"), {}}, {QStringLiteral("IA"), {}}, {QStringLiteral("I"), {}},
                  {QStringLiteral("II"), {}}, {QStringLiteral("III"), {}}});
-    auto *clearClass = new QPushButton(QStringLiteral("IZBRISI UNETU KLASU"));
-    addControl(clearClass);
-    connect(clearClass, &QPushButton::clicked, this, [this] {
-        takeScreen();
-        record<GRLA>().KLASA.clear();
-        refresh();
-    });
-    optionGroup(QStringLiteral("STATUS"), F::STATUS, {{QStringLiteral("Ž"), {}}, {QStringLiteral("I"), {}}})
-        .onAccepted([this](ui::FormField &) { return statusAccepted(); });
-    date(QStringLiteral("Datum I:"), F::DATIM_IZLUCENJA);
-    // The stored value is the option's text, cut to the field ("Prekid kontrole" fits whole).
-    optionGroup(QStringLiteral("Način izlučenja"), F::NACINIZLUCENJA,
-                {{QStringLiteral("Prodaja za priplod"), {}}, {QStringLiteral("Prodaja škart grla"), {}},
-                 {QStringLiteral("Prinudno klanje"), {}}, {QStringLiteral("Ekonomsko klanje"), {}},
-                 {QStringLiteral("Uginula"), {}}, {QStringLiteral("Prekid kontrole"), {}}});
-    entry(QStringLiteral("Razlog izlučenja:"), F::SIFRA_RIZL, QStringLiteral("@n3b"))
-        .lookup(ui::fieldOf<RIZL>(RIZL::Field::SIFRA), RIZL::Key::PO_SIFRI, picker(QStringLiteral("BrowseRIZL")))
-        .show(ui::fieldOf<RIZL>(RIZL::Field::RAZLOG));
+    common::cattle::addClearClassButton<GRLA>(*this);
+    common::cattle::declareCullingEntries<GRLA, RIZL>(
+        *this, {.dateLabel = QStringLiteral("Datum I:"), .datePicture = QStringLiteral("@d6b"), .reasonPicture = QStringLiteral("@n3b")},
+        [this] { return statusAccepted(); });
     // The holding is looked up by owner and identifier (a two-part key): the
     // owner's holdings are the picker when the pair is not found.
     entry(QStringLiteral("HID:"), F::HID, QStringLiteral("@s12")).onAccepted([this](ui::FormField &) {
@@ -218,10 +204,7 @@ void UpdateGRLA::declareCulledTab()
 
 void UpdateGRLA::declareOtherTab()
 {
-    addTab(QStringLiteral("Ostalo"));
-    checkBox(QStringLiteral("IZBACI SA SPISKA ZA HB BROJ I IZVODA"), F::FLAG2);
-    checkBox(QStringLiteral("DOPUNA IZVODA"), F::FLAG3);
-    checkBox(QStringLiteral("IZBACI SA SPISKA ZA PROMENU VLASNIKA"), F::FLAG_PROMENA);
+    common::cattle::declareListMarksTab<GRLA>(*this);
 }
 
 void UpdateGRLA::declareLinearTabs()
@@ -393,27 +376,11 @@ bool UpdateGRLA::idAccepted()
         return true;
     data::Session &s = *session();
     GRLA &g = record<GRLA>();
-    Promene &calving = s.record<Promene>();
-    calving = Promene();
-    calving.ID_TELETA = g.IDG;
-    if (!s.access<Promene>().open() || !s.access<Promene>().fetch(Promene::Key::Po_IDTeleta))
+    if (!common::cattle::readCalvingOfCalf<Promene>(s, g.IDG))
         return true;
     // The animal was born in a recorded calving: take what the calving knows.
-    g.TETOVIR_GR = calving.TBRT;
-    g.IDG = calving.ID_TELETA;
-    g.CS4 = clipped(g.IDG).right(4);
-    g.IME_GRLA = calving.IME_GRLA;
-    g.DATUM = calving.DATUM_T;
-    g.RASA = calving.RASA;
-    g.STATUS = QStringLiteral("Ž");
-    g.OTAC = calving.BIK_OS;
-    g.IDM = calving.IDG;
-    g.RBR = 0;
-    g.JUNICA = 1;
-    g.GODREG = calving.GODREG;
-    g.REGBR = calving.REGBR;
-    g.KNJIGA = (calving.GODREG == 0 && calving.REGBR == 0) ? QString() : calving.KNJIGA;
-    g.REGISTAR2 = calving.REGISTAR2;
+    const Promene &calving = s.record<Promene>();
+    common::cattle::takeCalvingsCalf(g, calving);
     refresh();
     if (calving.POL == QLatin1String("M"))
         warn(QStringLiteral("Muško grlo!"), window(), QStringLiteral("POL GRLA"));
