@@ -171,6 +171,16 @@ void calvingRegisterEntries(ui::FormWindow &form, const std::optional<ui::FieldL
     form.entry(QString(), P::REGISTAR2, QStringLiteral("@s14"));
 }
 
+// The calving's owner in the register ("VLASNIK U REGISTRU" in the program's
+// `prompt`), picked from the active owners "IzborVlasnika2".
+template<class Calving, class Owners>
+ui::FormField &calvingOwnerEntry(ui::FormWindow &form, const QString &prompt)
+{
+    return form.entry(prompt, Calving::F::SH_VLASNIKA, QStringLiteral("@s4"))
+        .lookup(ui::fieldOf<Owners>(Owners::F::SH_VLASNIKA), Owners::Key::Po_ShVlasnika,
+                QStringLiteral("IzborVlasnika2"));
+}
+
 // Where a calving form refused for a register year without its number puts
 // the focus: on the number, or on OK.
 enum class YearRefusalFocus { RegisterNumber, OkButton };

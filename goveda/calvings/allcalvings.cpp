@@ -167,9 +167,7 @@ void UpdateSvaTelenja::declare()
     common::cattle::calvingRegisterEntries<Promene, Knjige>(
         *this, ui::FieldLookup{ui::fieldOf<Knjige>(Knjige::F::KNJIGA), Knjige::Key::Po_Knjizi,
                                QStringLiteral("BrowseKnjige"), {}, true});
-    entry(QStringLiteral("VLASNIK U REGISTRU"), P::SH_VLASNIKA, QStringLiteral("@s4"))
-        .lookup(ui::fieldOf<AVlasnici>(AVlasnici::F::SH_VLASNIKA), AVlasnici::Key::Po_ShVlasnika,
-                QStringLiteral("IzborVlasnika2"));
+    common::cattle::calvingOwnerEntry<Promene, AVlasnici>(*this, QStringLiteral("VLASNIK U REGISTRU"));
     entry(QStringLiteral("Komentar"), P::OZNAKA, QStringLiteral("@s1"));
     // The calf, its breed and its four breeds with their shares on a page of
     // their own: with them on the first the form would not fit the screen.

@@ -175,9 +175,7 @@ void UpdateTelenja::declare()
     m_crossMark->setEnabled(false);
     addControl(m_crossMark);
     common::cattle::calvingRegisterEntries<Promene, Knjige>(*this);
-    entry(QStringLiteral("VLASNIK U REGISTRU:"), P::SH_VLASNIKA, QStringLiteral("@s4"))
-        .lookup(ui::fieldOf<AVlasnici>(AVlasnici::F::SH_VLASNIKA), AVlasnici::Key::Po_ShVlasnika,
-                QStringLiteral("IzborVlasnika2"));
+    common::cattle::calvingOwnerEntry<Promene, AVlasnici>(*this, QStringLiteral("VLASNIK U REGISTRU:"));
     entry(QStringLiteral("P/A"), P::OZNAKA, QStringLiteral("@s1"));
     entry(QStringLiteral("Primedba"), P::IME_GRLA, QStringLiteral("@s20"));
 }

@@ -74,9 +74,7 @@ void UpdateSvaTelenja::declare()
     }
     common::cattle::calvingRegisterEntries<Promene, Knjige>(*this);
     entry(QStringLiteral("Komentar"), P::JV, QStringLiteral("@s5"));
-    entry(QStringLiteral("VLASNIK U REGISTRU:"), P::SH_VLASNIKA, QStringLiteral("@s4"))
-        .lookup(ui::fieldOf<AVlasnici>(AVlasnici::F::SH_VLASNIKA), AVlasnici::Key::Po_ShVlasnika,
-                QStringLiteral("IzborVlasnika2"));
+    common::cattle::calvingOwnerEntry<Promene, AVlasnici>(*this, QStringLiteral("VLASNIK U REGISTRU:"));
     entry(QString(), P::OZNAKA, QStringLiteral("@s1"));
 }
 
