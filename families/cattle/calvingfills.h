@@ -14,7 +14,9 @@
 #include "common/calvings/registerbooks.h"
 
 #include "platform/data/session.h"
+#include "platform/ui/appstate.h"
 #include "platform/ui/form/formfield.h"
+#include "platform/ui/list/listdeclaration.h"
 #include "platform/ui/form/formwindow.h"
 
 #include <QtWidgets/QPushButton>
@@ -27,6 +29,7 @@
 
 namespace data {
 class Session;
+class TableRelations;
 struct TableDef;
 } // namespace data
 namespace ui { class FormWindow; }
@@ -169,6 +172,30 @@ void calvingRegisterEntries(ui::FormWindow &form, const std::optional<ui::FieldL
     form.entry(QStringLiteral("GODREG:"), P::GODREG, QStringLiteral("@n04b"));
     form.entry(QStringLiteral("REGBR:"), P::REGBR, QStringLiteral("@n_5b"));
     form.entry(QString(), P::REGISTAR2, QStringLiteral("@s14"));
+}
+
+// The calving service's write for a list's row write: insert, change or delete.
+CalvingWriteKind calvingWriteKind(ui::RowWrite write);
+
+// The calvings' row written through `relations` as the list's row write asks:
+// inserted, updated or removed.
+std::function<data::Result()> calvingRowWriter(data::TableRelations &relations, ui::RowWrite write);
+
+// A register list's row saved by the calving service, as the list takes it:
+// nothing when saved, else an error whose message is the refusal's or the
+// failure's text.
+data::Result registerRowOutcome(const CalvingSaveResult &saved);
+
+// A row added to the register of the book in the session's `Books` buffer:
+// it belongs to that book, and takes a new row identifier from `service`.
+template<class Calving, class Books>
+void primeRegisterRow(data::Session &session, CalvingSave &service, ui::RowWrite write)
+{
+    if (write != ui::RowWrite::Insert)
+        return;
+    Calving &p = session.template record<Calving>();
+    p.KNJIGA = session.template record<Books>().KNJIGA;
+    p.RECID = service.newRowId(ui::AppState::instance().today());
 }
 
 // The calving's owner in the register ("VLASNIK U REGISTRU" in the program's
