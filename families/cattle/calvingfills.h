@@ -90,6 +90,35 @@ bool calvingDateAccepted(ui::FormWindow &form, qint32 lockDay)
     return !calvingDayLocked(form.record<Calving>().DATUM_T, lockDay, form.window());
 }
 
+// A calving form leaving its date with neither an insemination day nor a bull
+// yet: the insemination `find` gives for the calving (none: nothing) fills
+// them and the check day, and the form shows them. False when the day is in
+// the register locked up to `lockDay` (calvingDayLocked tells it).
+template<class Calving>
+bool calvingDateTakesInsemination(ui::FormWindow &form, qint32 lockDay,
+                                  const std::function<std::optional<InseminationRecord>(const Calving &)> &find)
+{
+    Calving &p = form.record<Calving>();
+    if (p.DATUM_T != 0 && p.DAT_OS == 0 && calvingFormText(p.BIK_OS).isEmpty()) {
+        if (const std::optional<InseminationRecord> found = find(p)) {
+            p.DAT_OS = found->day;
+            p.BIK_OS = found->bull;
+            p.DATUM_K = found->checkDay;
+            form.refresh();
+        }
+    }
+    return !calvingDayLocked(p.DATUM_T, lockDay, form.window());
+}
+
+// The cow in the session's `Animal` buffer read again by her key, as a save
+// of her calving left her.
+template<class Animal>
+void rereadCow(data::Session &session)
+{
+    if (session.template access<Animal>().open())
+        (void)session.template access<Animal>().fetch(Animal::Key::Po_IDG);
+}
+
 // The calf's four breeds and shares (calfGeneShares, the largest first) into
 // the calving's GR1 to GR4 and GPR1 to GPR4: blank past the last share.
 template<class Calving>

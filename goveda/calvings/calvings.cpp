@@ -269,16 +269,9 @@ void UpdateTelenja::onRefresh()
 // insemination in the window; a date in the locked register is refused.
 bool UpdateTelenja::dateAccepted()
 {
-    Promene &p = record<Promene>();
-    if (p.DATUM_T != 0 && p.DAT_OS == 0 && common::calvingFormText(p.BIK_OS).isEmpty()) {
-        if (const auto found = calvingInsemination(*session(), p.IDG, p.DATUM_T)) {
-            p.DAT_OS = found->day;
-            p.BIK_OS = found->bull;
-            p.DATUM_K = found->checkDay;
-            refresh();
-        }
-    }
-    return !common::cattle::calvingDayLocked(p.DATUM_T, registerLockDay(), window());
+    data::Session &s = *session();
+    return common::cattle::calvingDateTakesInsemination<Promene>(
+        *this, registerLockDay(), [&s](const Promene &p) { return calvingInsemination(s, p.IDG, p.DATUM_T); });
 }
 
 // The bull's warnings; none of them stops the save.
@@ -357,9 +350,7 @@ bool UpdateTelenja::save()
     if (!writeThroughService(*this, s, insert ? common::CalvingWriteKind::Insert : common::CalvingWriteKind::Change,
                              m_storedDay, true))
         return false;
-    // The cow as the save left her.
-    if (s.access<GRLA>().open())
-        (void)s.access<GRLA>().fetch(GRLA::Key::Po_IDG);
+    common::cattle::rereadCow<GRLA>(s);
     return true;
 }
 

@@ -203,23 +203,16 @@ void UpdateTelenja::onRefresh()
 // latest insemination in the window; a date in the locked register is refused.
 bool UpdateTelenja::dateAccepted()
 {
-    Promene &p = record<Promene>();
     data::Session &s = *session();
-    if (p.DATUM_T != 0 && p.DAT_OS == 0 && common::calvingFormText(p.BIK_OS).isEmpty()) {
+    return common::cattle::calvingDateTakesInsemination<Promene>(*this, registerLockDay(), [&s](const Promene &p) {
         QList<common::InseminationRecord> records = common::inseminationsBeforeCalving(s, calvingTables().services, common::calvingFormText(p.IDG), p.DATUM_T);
         // Only a finding beginning with "-" rules one out here.
         for (common::InseminationRecord &r : records)
             if (!r.finding.trimmed().startsWith(QLatin1Char('-')))
                 r.finding.clear();
-        if (const auto found = common::inseminationOfCalving(records, p.DATUM_T, calvingTables().services.window,
-                                                                 common::InseminationPick::Latest)) {
-            p.DAT_OS = found->day;
-            p.BIK_OS = found->bull;
-            p.DATUM_K = found->checkDay;
-            refresh();
-        }
-    }
-    return !common::cattle::calvingDayLocked(p.DATUM_T, registerLockDay(), window());
+        return common::inseminationOfCalving(records, p.DATUM_T, calvingTables().services.window,
+                                             common::InseminationPick::Latest);
+    });
 }
 
 bool UpdateTelenja::bullAccepted()
@@ -337,9 +330,7 @@ bool UpdateTelenja::save()
     }
     if (r.youngStockFailed)
         calvingWarning(r.message, 1, window());
-    // The cow as the save left her.
-    if (s.access<GRLA>().open())
-        (void)s.access<GRLA>().fetch(GRLA::Key::Po_IDG);
+    common::cattle::rereadCow<GRLA>(s);
     return true;
 }
 
