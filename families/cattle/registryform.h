@@ -31,6 +31,41 @@ QString registeredPicker(const ui::WindowController &window, const QString &name
 // Hides the lookup button of each of the form's fields whose lookup names no picker.
 void hidePickerlessLookups(const ui::FormWindow &form);
 
+// The animal register's form of both cattle programs ("Form GRLA") as far as
+// they write it alike: a lookup's picker only when its list is in the program
+// (else the lookup checks the code against its table and opens nothing, and
+// its button is hidden once the form is open), and a new animal inserted with
+// the next register serial number in the transaction that adds it (the
+// program's insertNewAnimal()), its refusal shown and the form kept open.
+class AnimalRegisterForm : public ui::FormWindow
+{
+public:
+    using FormWindow::FormWindow;
+
+protected:
+    void afterOpen() override;
+    bool save() override;
+    // The new animal in the form's buffer inserted with its register number.
+    virtual data::Result insertNewAnimal() = 0;
+    // `name` when the program holds that picker; an empty text otherwise.
+    QString picker(const QString &name) const;
+
+    // The dam's lookup of "ID MAJKE": the dams `Majke` by their identifier,
+    // picked from "VidiMajke" when the program has it, her herd-book number,
+    // tattoo and part of the herd book copied onto the animal.
+    template<class GRLA, class Majke>
+    ui::FieldLookup damLookup() const
+    {
+        using F = typename GRLA::Field;
+        ui::FieldLookup dam;
+        dam.code = ui::fieldOf<Majke>(F::IDG);
+        dam.key = Majke::Key::Po_IDG;
+        dam.picker = picker(QStringLiteral("VidiMajke"));
+        dam.alsoCopy = {{F::HB, F::HBMAJKE}, {F::TETOVIR_GR, F::TM}, {F::DEOGME, F::MDEOGME}};
+        return dam;
+    }
+};
+
 // The holding identifier typed on the animal's form: a holding of the
 // animal's owner under that identifier is taken as it is; else the owner's
 // holdings are offered by the picker `holdings` (it lists the holdings of the

@@ -108,14 +108,7 @@ void UpdateGRLA::declareGeneralTab()
     entry(u"ID OTAC:"_s, F::IDOTAC, u"@s14"_s)
         .lookup(ui::fieldOf<Ocevi>(GRLA::Field::IDG), Ocevi::Key::Po_IDG, picker(u"IzborIDotac"_s));
     entry(u"ID OTAC 2"_s, F::IDOTAC2, u"@s14"_s);
-    {
-        ui::FieldLookup dam;
-        dam.code = ui::fieldOf<Majke>(F::IDG);
-        dam.key = Majke::Key::Po_IDG;
-        dam.picker = picker(u"VidiMajke"_s);
-        dam.alsoCopy = {{F::HB, F::HBMAJKE}, {F::TETOVIR_GR, F::TM}, {F::DEOGME, F::MDEOGME}};
-        entry(u"ID MAJKE"_s, F::IDM, u"@s14"_s).lookup(dam);
-    }
+    entry(u"ID MAJKE"_s, F::IDM, u"@s14"_s).lookup(damLookup<GRLA, Majke>());
     entry(u"ID MAJKE 2"_s, F::IDM2, u"@s14"_s);
     entry(u"MO HB:"_s, F::MO_HB, u"@s15"_s)
         .lookup(ui::fieldOf<ABIKOVI>(BIKOVI::Field::HB), ABIKOVI::Key::PO_HB, picker(u"IzaberiABIKOVI"_s));
@@ -405,34 +398,18 @@ bool UpdateGRLA::validate()
     return true;
 }
 
-// The picker of a lookup when its list is in the program: the lists still to
-// come are left out, so the lookup checks the code against its table (the
-// dictionary's rule refuses an unknown owner, book or breed) and opens nothing.
-QString UpdateGRLA::picker(const QString &name) const
-{
-    return common::cattle::registeredPicker(*this, name);
-}
-
 void UpdateGRLA::afterOpen()
 {
-    FormWindow::afterOpen();
-    common::cattle::hidePickerlessLookups(*this);
+    AnimalRegisterForm::afterOpen();
     if (!isViewMode()) {
         applySexRule();
         refresh();
     }
 }
 
-bool UpdateGRLA::save()
+data::Result UpdateGRLA::insertNewAnimal()
 {
-    if (formRequest() != ui::RequestCode::Insert)
-        return FormWindow::save();
-    const data::Result r = common::RegisterNumber::insertAnimal(*session(), animalProfile());
-    if (!r) {
-        showError(r.error().message().title, r.error().message().text);
-        return false;
-    }
-    return true;
+    return common::RegisterNumber::insertAnimal(*session(), animalProfile());
 }
 
 } // namespace goveda

@@ -110,17 +110,10 @@ void UpdateGRLA::declareGeneralTab()
         .show(ui::fieldOf<BIKOVI>(BIKOVI::Field::IME_BIKA))
         .onAccepted([this](ui::FormField &) { return sireAccepted(); });
     entry(QStringLiteral("TETOVIR MAJKE"), F::TM, QStringLiteral("@s13"));
-    {
-        ui::FieldLookup dam;
-        dam.code = ui::fieldOf<Majke>(F::IDG);
-        dam.key = Majke::Key::Po_IDG;
-        dam.picker = picker(QStringLiteral("VidiMajke"));
-        dam.alsoCopy = {{F::HB, F::HBMAJKE}, {F::TETOVIR_GR, F::TM}, {F::DEOGME, F::MDEOGME}};
-        // The dam's identifiers are as long as the animal's own.
-        entry(QStringLiteral("ID MAJKE"), F::IDM, QStringLiteral("@s13"))
-            .lookup(dam)
-            .show(ui::fieldOf<Majke>(F::IME_GRLA));
-    }
+    // The dam's identifiers are as long as the animal's own.
+    entry(QStringLiteral("ID MAJKE"), F::IDM, QStringLiteral("@s13"))
+        .lookup(damLookup<GRLA, Majke>())
+        .show(ui::fieldOf<Majke>(F::IME_GRLA));
     entry(QStringLiteral("ID MAJKE 2"), F::IDM2, QStringLiteral("@s13"));
     entry(QStringLiteral("ID MM"), F::MM_ID, QStringLiteral("@s13"));
     entry(QStringLiteral("MO HB"), F::MO_HB, QStringLiteral("@s15"))
@@ -499,30 +492,9 @@ bool UpdateGRLA::twinAccepted(ui::FormField &accepted)
     return true;
 }
 
-// The picker of a lookup, when it is there: the lists not yet in the
-// program are left out, so the lookup checks the code against its table (the
-// dictionary's check refuses an unknown owner, book or breed) and opens nothing.
-QString UpdateGRLA::picker(const QString &name) const
+data::Result UpdateGRLA::insertNewAnimal()
 {
-    return common::cattle::registeredPicker(*this, name);
-}
-
-void UpdateGRLA::afterOpen()
-{
-    FormWindow::afterOpen();
-    common::cattle::hidePickerlessLookups(*this);
-}
-
-bool UpdateGRLA::save()
-{
-    if (formRequest() != ui::RequestCode::Insert)
-        return FormWindow::save();
-    const data::Result r = RegisterNumber::insertAnimal(*session());
-    if (!r) {
-        showError(r.error().message().title, r.error().message().text);
-        return false;
-    }
-    return true;
+    return RegisterNumber::insertAnimal(*session());
 }
 
 } // namespace krave
