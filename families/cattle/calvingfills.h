@@ -227,6 +227,48 @@ void primeRegisterRow(data::Session &session, CalvingSave &service, ui::RowWrite
     p.RECID = service.newRowId(ui::AppState::instance().today());
 }
 
+// The columns of the calvings of the dam chosen in the dam picker (`dam`:
+// "DATUM", "DAT_OS", "BIK_OS", "P", and the register's "GOD." and "REG. BR")
+// or of an inseminated animal ("Datum", "Datum osemenjavanja", "Bik",
+// "Paritet", and the register "REGISTAR TELJENJA" with its book): the course,
+// sex and weight of the calf, its identifier in `calfIdPicture` and tattoo
+// between, the calf's status "S" last.
+template<class Calving>
+void chosenCalvingColumns(ui::ListOf<Calving> &d, bool dam, const QString &calfIdPicture)
+{
+    using P = typename Calving::F;
+    d.column(dam ? QStringLiteral("DATUM") : QStringLiteral("Datum"), P::DATUM_T, QStringLiteral("@d5"));
+    d.column(dam ? QStringLiteral("DAT_OS") : QStringLiteral("Datum osemenjavanja"), P::DAT_OS, QStringLiteral("@d5"));
+    d.column(dam ? QStringLiteral("BIK_OS") : QStringLiteral("Bik"), P::BIK_OS, QStringLiteral("@s10"));
+    d.column(dam ? QStringLiteral("P") : QStringLiteral("Paritet"), P::PARITET, QStringLiteral("@n2"));
+    d.column(QStringLiteral("TOK"), P::TOK, QStringLiteral("@s1"));
+    d.column(QStringLiteral("POL"), P::POL, QStringLiteral("@s1"));
+    d.column(QStringLiteral("TTT"), P::TTT, QStringLiteral("@n2"));
+    d.column(QStringLiteral("ID Teleta"), P::ID_TELETA, calfIdPicture);
+    d.column(QStringLiteral("TBRT"), P::TBRT, QStringLiteral("@s5"));
+    if (dam) {
+        d.column(QStringLiteral("GOD."), P::GODREG, QStringLiteral("@n04"));
+        d.column(QStringLiteral("REG. BR"), P::REGBR, QStringLiteral("@n_5b"));
+    } else {
+        const QString reg = QStringLiteral("REGISTAR TELJENJA");
+        d.column(QStringLiteral("KNJIGA"), P::KNJIGA, QStringLiteral("@s3")).group = reg;
+        d.column(QStringLiteral("GOD."), P::GODREG, QStringLiteral("@n04B")).group = reg;
+        d.column(QStringLiteral("BROJ"), P::REGBR, QStringLiteral("@n_5b")).group = reg;
+    }
+    d.column(QStringLiteral("S"), P::STATUS_T, QStringLiteral("@s1"));
+}
+
+// A calving chosen from a calf's form takes the calf's owner and place.
+template<class Calving, class Animal>
+bool takeCalfsHolding(ui::FormWindow &form)
+{
+    Calving &p = form.record<Calving>();
+    const Animal &calf = form.session()->template record<Animal>();
+    p.SH_VLASNIKA = calf.SH_VLASNIKA;
+    p.SH_MESTA = calf.SH_MESTA;
+    return true;
+}
+
 // The calving's owner in the register ("VLASNIK U REGISTRU" in the program's
 // `prompt`), picked from the active owners "IzborVlasnika2".
 template<class Calving, class Owners>

@@ -135,23 +135,7 @@ void CalvingsList::declare(ui::ListDeclaration &declaration)
                   .withCurrentRow = true});
     } else {
         const bool dam = m_of == Of::Dam;
-        d.column(dam ? QStringLiteral("DATUM") : QStringLiteral("Datum"), P::DATUM_T, QStringLiteral("@d5"));
-        d.column(dam ? QStringLiteral("DAT_OS") : QStringLiteral("Datum osemenjavanja"), P::DAT_OS,
-                 QStringLiteral("@d5"));
-        d.column(dam ? QStringLiteral("BIK_OS") : QStringLiteral("Bik"), P::BIK_OS, QStringLiteral("@s10"));
-        d.column(dam ? QStringLiteral("P") : QStringLiteral("Paritet"), P::PARITET, QStringLiteral("@n2"));
-        d.column(QStringLiteral("TOK"), P::TOK, QStringLiteral("@s1"));
-        d.column(QStringLiteral("POL"), P::POL, QStringLiteral("@s1"));
-        d.column(QStringLiteral("TTT"), P::TTT, QStringLiteral("@n2"));
-        d.column(QStringLiteral("ID Teleta"), P::ID_TELETA, QStringLiteral("@s14"));
-        d.column(QStringLiteral("TBRT"), P::TBRT, QStringLiteral("@s5"));
-        if (dam) {
-            d.column(QStringLiteral("GOD."), P::GODREG, QStringLiteral("@n04"));
-            d.column(QStringLiteral("REG. BR"), P::REGBR, QStringLiteral("@n_5b"));
-        } else {
-            registerColumns(d, QStringLiteral("@n04B"));
-        }
-        d.column(QStringLiteral("S"), P::STATUS_T, QStringLiteral("@s1"));
+        common::cattle::chosenCalvingColumns(d, dam, QStringLiteral("@s14"));
         if (!dam)
             d.column(QStringLiteral("VLASNIK"), P::SH_VLASNIKA, QStringLiteral("@s4"));
     }
@@ -382,11 +366,7 @@ void IzborTelenja::declare()
 
 bool IzborTelenja::validate()
 {
-    Promene &p = record<Promene>();
-    const GRLA &animal = session()->record<GRLA>();
-    p.SH_VLASNIKA = animal.SH_VLASNIKA;
-    p.SH_MESTA = animal.SH_MESTA;
-    return true;
+    return common::cattle::takeCalfsHolding<Promene, GRLA>(*this);
 }
 
 // The calving row only, through the service's lock check.
