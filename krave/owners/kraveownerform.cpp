@@ -24,7 +24,8 @@ UpdateVLASNICI::UpdateVLASNICI(const ui::ProcedureCall &call, bool full)
                 {.profile = &ownerProfile,
                  .cullIcon = ui::MessageIcon::Exclamation,
                  .documents = common::cattle::DocumentsUnder::DataFolder,
-                 .fullHoldingGap = ""})
+                 .fullHoldingGap = "",
+                 .blankCodesLookedUp = true})
 {
 }
 
@@ -43,29 +44,9 @@ void UpdateVLASNICI::declare()
         checkBox(QStringLiteral("SVINJE"), V::SVINJE);
         checkBox(QStringLiteral("KONJI"), V::KONJI);
     }
-    {
-        ui::FormField &place = entry(QStringLiteral("Šifra mesta"), V::SH_MESTA, QStringLiteral("@s5"));
-        if (isFull()) {
-            ui::FieldLookup l;
-            l.code = ui::fieldOf<MESTA>(MESTA::Field::SH_MESTA);
-            l.key = MESTA::Key::PO_SIFRI;
-            l.picker = QStringLiteral("BrowseMesta");
-            l.blankIsLookedUp = true;
-            place.lookup(l);
-        }
-        place.show(ui::fieldOf<MESTA>(MESTA::Field::NAZIV), QStringLiteral("@s25"));
-    }
+    ownerPlaceEntry<MESTA>();
     ownerAddressFields();
-    {
-        ui::FieldLookup l;
-        l.code = ui::fieldOf<Asist>(Asist::Field::SHASIST);
-        l.key = Asist::Key::Po_ShAsist;
-        l.picker = QStringLiteral("BrowseAsist");
-        l.blankIsLookedUp = true;
-        entry(QStringLiteral("Asistent"), V::SHASIST, QStringLiteral("@n03"))
-            .lookup(l)
-            .show(ui::fieldOf<Asist>(Asist::Field::NAZIV), QStringLiteral("@s30"));
-    }
+    ownerAssistantEntry<Asist>();
     if (isFull()) {
         date(QStringLiteral("Poslednja kontrola:"), V::POSLEDNJAKONTROLA, QStringLiteral("@d5b"));
         optionGroup(QStringLiteral("Poslednja muža"), V::POSLEDNJAMUZA,
@@ -88,18 +69,7 @@ void UpdateVLASNICI::declare()
 
     ownerHoldingFields();
 
-    addTab(QStringLiteral("3) UGOVOR"));
-    {
-        ui::FieldLookup l;
-        l.code = ui::fieldOf<Ugovori>(Ugovori::Field::SH_UGOVORA);
-        l.key = Ugovori::Key::Po_ShUgovora;
-        l.picker = QStringLiteral("BrowseUgovori");
-        l.blankIsLookedUp = true;
-        entry(QStringLiteral("Vrsta ugovora"), V::SH_UGOVORA, QStringLiteral("@s5"))
-            .lookup(l)
-            .show(ui::fieldOf<Ugovori>(Ugovori::Field::NAZIVUGOVORA), QStringLiteral("@s30"));
-    }
-    ownerContractFields();
+    ownerContractTab<Ugovori>();
 }
 
 bool UpdateVLASNICI::timeAccepted()
