@@ -187,6 +187,23 @@ void calvingCourseEntries(ui::FormWindow &form)
     form.entry(QStringLiteral("OTT:"), P::OTT, QStringLiteral("@n1B"));
 }
 
+// The head of a register list's calving form: the book (read only), the
+// parity and days (`checkPicture` for the check's day; the insemination
+// filled on leaving the date, calvingDateAccepted), the bull (`bullAccepted`
+// when it is left) and the course, the calf's status and sex and weights.
+template<class Calving, class BIKOVI>
+void registerCalvingHead(ui::FormWindow &form, const QString &checkPicture, qint32 (*lockDay)(),
+                         std::function<bool()> bullAccepted)
+{
+    using P = typename Calving::F;
+    form.entry(QString(), P::KNJIGA, QStringLiteral("@s3")).readOnly();
+    calvingDayEntries<Calving>(form, checkPicture, [&form, lockDay] { return calvingDateAccepted<Calving>(form, lockDay()); });
+    calvingBullEntry<BIKOVI>(form, P::BIK_OS).onAccepted([accepted = std::move(bullAccepted)](ui::FormField &) {
+        return accepted();
+    });
+    calvingCourseEntries<Calving>(form);
+}
+
 // The calf's register on a calving form: "KNJIGA" (picked by `bookLookup`
 // where the form has one) with the book's name from the books' table beside
 // it, "GODREG:", "REGBR:" and the second register number.

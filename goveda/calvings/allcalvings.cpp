@@ -156,14 +156,8 @@ void UpdateSvaTelenja::declare()
     setTable<Promene>(QStringLiteral("Form Promene"));
     setServes(false, true, false);
     addTab(QStringLiteral("&1) Telenje"));
-    entry(QString(), P::KNJIGA, QStringLiteral("@s3")).readOnly();
-    common::cattle::calvingDayEntries<Promene>(*this, QStringLiteral("@d5"), [this] {
-        return common::cattle::calvingDateAccepted<Promene>(*this, registerLockDay());
-    });
-    common::cattle::calvingBullEntry<BIKOVI>(*this, P::BIK_OS).onAccepted([this](ui::FormField &) {
-        return bullAccepted();
-    });
-    common::cattle::calvingCourseEntries<Promene>(*this);
+    common::cattle::registerCalvingHead<Promene, BIKOVI>(*this, QStringLiteral("@d5"), &registerLockDay,
+                                                         [this] { return bullAccepted(); });
     common::cattle::calvingRegisterEntries<Promene, Knjige>(
         *this, ui::FieldLookup{ui::fieldOf<Knjige>(Knjige::F::KNJIGA), Knjige::Key::Po_Knjizi,
                                QStringLiteral("BrowseKnjige"), {}, true});

@@ -53,14 +53,8 @@ void UpdateSvaTelenja::declare()
     setServes(true, true, false);
     addTab(QStringLiteral("&1) Telenje"));
     entry(QStringLiteral("ID BROJ:"), P::IDG, QStringLiteral("@s14")).readOnly();
-    entry(QString(), P::KNJIGA, QStringLiteral("@s3")).readOnly();
-    common::cattle::calvingDayEntries<Promene>(*this, QStringLiteral("@d5B"), [this] {
-        return common::cattle::calvingDateAccepted<Promene>(*this, registerLockDay());
-    });
-    common::cattle::calvingBullEntry<BIKOVI>(*this, P::BIK_OS).onAccepted([this](ui::FormField &) {
-        return bullAccepted();
-    });
-    common::cattle::calvingCourseEntries<Promene>(*this);
+    common::cattle::registerCalvingHead<Promene, BIKOVI>(*this, QStringLiteral("@d5B"), &registerLockDay,
+                                                         [this] { return bullAccepted(); });
     entry(QStringLiteral("ID Teleta"), P::ID_TELETA, QStringLiteral("@s13"));
     entry(QStringLiteral("TETOVIR"), P::TBRT, QStringLiteral("@s5"));
     entry(QStringLiteral("Ime teleta"), P::IME_GRLA, QStringLiteral("@s20"));
