@@ -141,8 +141,6 @@ void CalvingsList::declare(ui::ListDeclaration &declaration)
     }
     switch (m_of) {
     case Of::Cow:
-        d.value(QStringLiteral("GRLO"), [s] { return common::calvingFormText(s->record<GRLA>().IDG); });
-        break;
     case Of::Bull:
         d.value(QStringLiteral("GRLO"), [s] { return common::calvingFormText(s->record<GRLA>().IDG); });
         break;
