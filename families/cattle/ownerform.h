@@ -105,6 +105,15 @@ protected:
         });
     }
 
+    // "Form VLASNICI" on its first tab "&1) General", from the owner's code "Šifra" (required).
+    void ownerFormStart()
+    {
+        using V = typename VLASNICI::Field;
+        this->template setTable<VLASNICI>(QStringLiteral("Form VLASNICI"));
+        addTab(QStringLiteral("&1) General"));
+        entry(QStringLiteral("Šifra"), V::SH_VLASNIKA, QStringLiteral("@s4")).required();
+    }
+
     // The owner's name, father's name, personal number with its document and
     // identity card, as both forms list them after the code and its flags
     // (the short form's personal number is written with its picture).

@@ -32,9 +32,7 @@ UpdateVLASNICI::UpdateVLASNICI(const ui::ProcedureCall &call, bool full)
 
 void UpdateVLASNICI::declare()
 {
-    setTable<VLASNICI>(u"Form VLASNICI"_s);
-    addTab(u"&1) General"_s);
-    entry(u"Šifra"_s, V::SH_VLASNIKA, u"@s4"_s).required();
+    ownerFormStart();
     if (!isFull()) {
         entry(u"ID Kvirn"_s, V::SHKVIRN, u"@n_6"_s);
         entry(u"Sh Kvirn"_s, V::IDPO_G, u"@n_6"_s);

@@ -31,9 +31,7 @@ UpdateVLASNICI::UpdateVLASNICI(const ui::ProcedureCall &call, bool full)
 
 void UpdateVLASNICI::declare()
 {
-    setTable<VLASNICI>(QStringLiteral("Form VLASNICI"));
-    addTab(QStringLiteral("&1) General"));
-    entry(QStringLiteral("Šifra"), V::SH_VLASNIKA, QStringLiteral("@s4")).required();
+    ownerFormStart();
     entry(QStringLiteral("ID Kvirn"), V::SHKVIRN, QStringLiteral("@n6b"));
     entry(QStringLiteral("Sh Kvirn"), V::IDPO_G, QStringLiteral("@n6b"));
     checkBox(QStringLiteral("NEAKTIVAN"), V::NEAKTIVAN);
