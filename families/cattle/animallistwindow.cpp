@@ -161,6 +161,11 @@ int AnimalListWindow::startup()
 }
 
 
+QVariant AnimalListWindow::rowValue(const ui::ListRow *row, int table, int field) const
+{
+    return row ? list()->view().value(row->values, table, field) : QVariant();
+}
+
 void AnimalListWindow::updatePanel()
 {
     const AnimalPanelRow row = panelRow(list() ? list()->current() : nullptr);

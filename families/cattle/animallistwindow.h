@@ -111,6 +111,18 @@ protected:
     int startup() override;
 
     virtual AnimalPanelRow panelRow(const ui::ListRow *row) const = 0;
+    // What the panel shows of `row` (none: blanks): the name of its place in
+    // the view's table `placeTable`, the animal's name, parity and photo.
+    template<class GRLA, class MESTA>
+    AnimalPanelRow animalPanelRow(const ui::ListRow *row, int placeTable) const
+    {
+        return {.place = rowValue(row, placeTable, MESTA::Field::NAZIV).toString(),
+                .name = rowValue(row, 0, GRLA::Field::IME_GRLA).toString(),
+                .parity = rowValue(row, 0, GRLA::Field::RBR),
+                .picture = rowValue(row, 0, GRLA::Field::PICTUREFILE).toString()};
+    }
+    // The value of `field` of the view's table `table` in `row` of the list (none: a null value).
+    QVariant rowValue(const ui::ListRow *row, int table, int field) const;
 
 private:
     ui::ListAction &addBookAction(ui::ListDeclaration &d, std::function<QString()> chosen);

@@ -3,10 +3,12 @@
 #include "common/reproduction/breedingrules.h"
 #include "common/calvings/calvingform.h"
 #include "common/calvings/calvingsave.h"
+#include "platform/data/error.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/tabledef.h"
+#include "platform/data/tablerelations.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/messagebox.h"
@@ -126,6 +128,31 @@ bool calvingRequestRefused(ui::RequestCode request, qint32 storedDay, int ownerA
         return false;
     ui::MessageBox::show(refused, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, parent);
     return true;
+}
+
+CalvingWriteKind calvingWriteKind(ui::RowWrite write)
+{
+    return write == ui::RowWrite::Insert   ? CalvingWriteKind::Insert
+           : write == ui::RowWrite::Change ? CalvingWriteKind::Change
+                                           : CalvingWriteKind::Delete;
+}
+
+std::function<data::Result()> calvingRowWriter(data::TableRelations &relations, ui::RowWrite write)
+{
+    return [&relations, write] {
+        return write == ui::RowWrite::Insert   ? relations.insert()
+               : write == ui::RowWrite::Change ? relations.update()
+                                               : relations.remove();
+    };
+}
+
+data::Result registerRowOutcome(const CalvingSaveResult &saved)
+{
+    if (saved.saved())
+        return {};
+    data::Error refused(saved.result ? data::BackEndError : saved.result.error().code(), saved.message);
+    refused.setMessage({QString(), saved.message});
+    return refused;
 }
 
 bool calvingDayLocked(qint32 day, qint32 lockDay, QWidget *parent)

@@ -8,13 +8,18 @@
 // columns of the book table Knjige.
 
 #include "common/calvings/calvingform.h"
+#include "common/calvings/calvingrules.h"
 #include "common/calvings/calvingsave.h"
 #include "common/calvings/calvingtables.h"
 #include "common/calvings/registerbooks.h"
 
 #include "platform/data/session.h"
+#include "platform/ui/appstate.h"
 #include "platform/ui/form/formfield.h"
+#include "platform/ui/list/listdeclaration.h"
 #include "platform/ui/form/formwindow.h"
+
+#include <QtWidgets/QPushButton>
 
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -24,6 +29,7 @@
 
 namespace data {
 class Session;
+class TableRelations;
 struct TableDef;
 } // namespace data
 namespace ui { class FormWindow; }
@@ -82,6 +88,35 @@ bool calvingDateAccepted(ui::FormWindow &form, qint32 lockDay)
     if (fillEmptyInsemination(session, calvingTables(), session.access<Calving>()))
         form.refresh();
     return !calvingDayLocked(form.record<Calving>().DATUM_T, lockDay, form.window());
+}
+
+// A calving form leaving its date with neither an insemination day nor a bull
+// yet: the insemination `find` gives for the calving (none: nothing) fills
+// them and the check day, and the form shows them. False when the day is in
+// the register locked up to `lockDay` (calvingDayLocked tells it).
+template<class Calving>
+bool calvingDateTakesInsemination(ui::FormWindow &form, qint32 lockDay,
+                                  const std::function<std::optional<InseminationRecord>(const Calving &)> &find)
+{
+    Calving &p = form.record<Calving>();
+    if (p.DATUM_T != 0 && p.DAT_OS == 0 && calvingFormText(p.BIK_OS).isEmpty()) {
+        if (const std::optional<InseminationRecord> found = find(p)) {
+            p.DAT_OS = found->day;
+            p.BIK_OS = found->bull;
+            p.DATUM_K = found->checkDay;
+            form.refresh();
+        }
+    }
+    return !calvingDayLocked(p.DATUM_T, lockDay, form.window());
+}
+
+// The cow in the session's `Animal` buffer read again by her key, as a save
+// of her calving left her.
+template<class Animal>
+void rereadCow(data::Session &session)
+{
+    if (session.template access<Animal>().open())
+        (void)session.template access<Animal>().fetch(Animal::Key::Po_IDG);
 }
 
 // The calf's four breeds and shares (calfGeneShares, the largest first) into
@@ -152,6 +187,23 @@ void calvingCourseEntries(ui::FormWindow &form)
     form.entry(QStringLiteral("OTT:"), P::OTT, QStringLiteral("@n1B"));
 }
 
+// The head of a register list's calving form: the book (read only), the
+// parity and days (`checkPicture` for the check's day; the insemination
+// filled on leaving the date, calvingDateAccepted), the bull (`bullAccepted`
+// when it is left) and the course, the calf's status and sex and weights.
+template<class Calving, class BIKOVI>
+void registerCalvingHead(ui::FormWindow &form, const QString &checkPicture, qint32 (*lockDay)(),
+                         std::function<bool()> bullAccepted)
+{
+    using P = typename Calving::F;
+    form.entry(QString(), P::KNJIGA, QStringLiteral("@s3")).readOnly();
+    calvingDayEntries<Calving>(form, checkPicture, [&form, lockDay] { return calvingDateAccepted<Calving>(form, lockDay()); });
+    calvingBullEntry<BIKOVI>(form, P::BIK_OS).onAccepted([accepted = std::move(bullAccepted)](ui::FormField &) {
+        return accepted();
+    });
+    calvingCourseEntries<Calving>(form);
+}
+
 // The calf's register on a calving form: "KNJIGA" (picked by `bookLookup`
 // where the form has one) with the book's name from the books' table beside
 // it, "GODREG:", "REGBR:" and the second register number.
@@ -166,6 +218,121 @@ void calvingRegisterEntries(ui::FormWindow &form, const std::optional<ui::FieldL
     form.entry(QStringLiteral("GODREG:"), P::GODREG, QStringLiteral("@n04b"));
     form.entry(QStringLiteral("REGBR:"), P::REGBR, QStringLiteral("@n_5b"));
     form.entry(QString(), P::REGISTAR2, QStringLiteral("@s14"));
+}
+
+// The calving service's write for a list's row write: insert, change or delete.
+CalvingWriteKind calvingWriteKind(ui::RowWrite write);
+
+// The calvings' row written through `relations` as the list's row write asks:
+// inserted, updated or removed.
+std::function<data::Result()> calvingRowWriter(data::TableRelations &relations, ui::RowWrite write);
+
+// A register list's row saved by the calving service, as the list takes it:
+// nothing when saved, else an error whose message is the refusal's or the
+// failure's text.
+data::Result registerRowOutcome(const CalvingSaveResult &saved);
+
+// A row added to the register of the book in the session's `Books` buffer:
+// it belongs to that book, and takes a new row identifier from `service`.
+template<class Calving, class Books>
+void primeRegisterRow(data::Session &session, CalvingSave &service, ui::RowWrite write)
+{
+    if (write != ui::RowWrite::Insert)
+        return;
+    Calving &p = session.template record<Calving>();
+    p.KNJIGA = session.template record<Books>().KNJIGA;
+    p.RECID = service.newRowId(ui::AppState::instance().today());
+}
+
+// The columns of the calvings of the dam chosen in the dam picker (`dam`:
+// "DATUM", "DAT_OS", "BIK_OS", "P", and the register's "GOD." and "REG. BR")
+// or of an inseminated animal ("Datum", "Datum osemenjavanja", "Bik",
+// "Paritet", and the register "REGISTAR TELJENJA" with its book): the course,
+// sex and weight of the calf, its identifier in `calfIdPicture` and tattoo
+// between, the calf's status "S" last.
+template<class Calving>
+void chosenCalvingColumns(ui::ListOf<Calving> &d, bool dam, const QString &calfIdPicture)
+{
+    using P = typename Calving::F;
+    d.column(dam ? QStringLiteral("DATUM") : QStringLiteral("Datum"), P::DATUM_T, QStringLiteral("@d5"));
+    d.column(dam ? QStringLiteral("DAT_OS") : QStringLiteral("Datum osemenjavanja"), P::DAT_OS, QStringLiteral("@d5"));
+    d.column(dam ? QStringLiteral("BIK_OS") : QStringLiteral("Bik"), P::BIK_OS, QStringLiteral("@s10"));
+    d.column(dam ? QStringLiteral("P") : QStringLiteral("Paritet"), P::PARITET, QStringLiteral("@n2"));
+    d.column(QStringLiteral("TOK"), P::TOK, QStringLiteral("@s1"));
+    d.column(QStringLiteral("POL"), P::POL, QStringLiteral("@s1"));
+    d.column(QStringLiteral("TTT"), P::TTT, QStringLiteral("@n2"));
+    d.column(QStringLiteral("ID Teleta"), P::ID_TELETA, calfIdPicture);
+    d.column(QStringLiteral("TBRT"), P::TBRT, QStringLiteral("@s5"));
+    if (dam) {
+        d.column(QStringLiteral("GOD."), P::GODREG, QStringLiteral("@n04"));
+        d.column(QStringLiteral("REG. BR"), P::REGBR, QStringLiteral("@n_5b"));
+    } else {
+        const QString reg = QStringLiteral("REGISTAR TELJENJA");
+        d.column(QStringLiteral("KNJIGA"), P::KNJIGA, QStringLiteral("@s3")).group = reg;
+        d.column(QStringLiteral("GOD."), P::GODREG, QStringLiteral("@n04B")).group = reg;
+        d.column(QStringLiteral("BROJ"), P::REGBR, QStringLiteral("@n_5b")).group = reg;
+    }
+    d.column(QStringLiteral("S"), P::STATUS_T, QStringLiteral("@s1"));
+}
+
+// A calving chosen from a calf's form takes the calf's owner and place.
+template<class Calving, class Animal>
+bool takeCalfsHolding(ui::FormWindow &form)
+{
+    Calving &p = form.record<Calving>();
+    const Animal &calf = form.session()->template record<Animal>();
+    p.SH_VLASNIKA = calf.SH_VLASNIKA;
+    p.SH_MESTA = calf.SH_MESTA;
+    return true;
+}
+
+// The calving's owner in the register ("VLASNIK U REGISTRU" in the program's
+// `prompt`), picked from the active owners "IzborVlasnika2".
+template<class Calving, class Owners>
+ui::FormField &calvingOwnerEntry(ui::FormWindow &form, const QString &prompt)
+{
+    return form.entry(prompt, Calving::F::SH_VLASNIKA, QStringLiteral("@s4"))
+        .lookup(ui::fieldOf<Owners>(Owners::F::SH_VLASNIKA), Owners::Key::Po_ShVlasnika,
+                QStringLiteral("IzborVlasnika2"));
+}
+
+// Where a calving form refused for a register year without its number puts
+// the focus: on the number, or on OK.
+enum class YearRefusalFocus { RegisterNumber, OkButton };
+
+// What a calving form's own check of the register does its own way.
+struct CalvingRegisterCheck
+{
+    QString printed;            // the printed register the book follows (calvingBook)
+    int refusalBeeps = 1;       // the beeps of the year's refusal (calvingWarning)
+    YearRefusalFocus focus = YearRefusalFocus::RegisterNumber;
+};
+
+// A calving form's register before the save: the book the calving is
+// numbered in (calvingBook: the chosen one once both numbers are set, none
+// when neither is); a register year without its number refused with
+// kYearWithoutNumberText; a calf identifier another calving carries told
+// ("Duplikat ID broja teleta!", the calving is saved all the same); the
+// insemination day kept as DATUM_O. False when refused.
+template<class Calving>
+bool calvingRegisterChecked(ui::FormWindow &form, const CalvingRegisterCheck &check)
+{
+    Calving &p = form.record<Calving>();
+    p.KNJIGA = calvingBook(p.PREKNJIGA, p.KNJIGA, p.GODREG, p.REGBR, check.printed);
+    if (yearWithoutNumber(p.GODREG, p.REGBR)) {
+        calvingWarning(QString::fromUtf8(kYearWithoutNumberText), check.refusalBeeps, form.window());
+        if (check.focus == YearRefusalFocus::OkButton) {
+            if (form.okButton())
+                form.okButton()->setFocus();
+        } else if (ui::FormField *f = form.field(Calving::F::REGBR)) {
+            f->setFocus();
+        }
+        return false;
+    }
+    if (!calvingFormText(p.ID_TELETA).isEmpty() && calfIdentifierTaken(*form.session(), p.ID_TELETA, p.RECID))
+        calvingWarning(QStringLiteral("Duplikat ID broja teleta!"), 1, form.window());
+    p.DATUM_O = p.DAT_OS;
+    return true;
 }
 
 } // namespace common::cattle

@@ -153,4 +153,19 @@ ui::MenuEntry eReportsMenu(const MenuLook &look)
     return submenu(QString::fromUtf8("e-Izveštaji"), reports);
 }
 
+ui::FrameDeclaration cattleFrame(const MenuLook &look, FrameMenus menus)
+{
+    ui::FrameDeclaration frame;
+    frame.title = QString::fromUtf8(menus.title);
+    frame.menu = {std::move(menus.file), ui::standardEditMenu(), std::move(menus.registry)};
+    frame.menu << menus.beforeRegisters << calvingRegistersMenu(look) << menus.afterRegisters;
+    frame.menu << showsMenu(look) << financeMenu(look) << reviewsMenu(look) << eReportsMenu(look)
+               << ui::standardWindowMenu() << std::move(menus.other) << std::move(menus.help);
+    frame.toolbar = ui::navigationButtons();
+    frame.toolbar << ui::toolbarButton(QStringLiteral("BrowseGrla"), QString::fromUtf8("EVIDENCIJA GRLA - MATIČNI PODACI"))
+                  << ui::toolbarButton(QStringLiteral("BrowseVLASNICI"), QStringLiteral("EVIDENCIJA VLASNIKA GRLA"))
+                  << menus.toolbar;
+    return frame;
+}
+
 } // namespace common::cattle

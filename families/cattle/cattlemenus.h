@@ -36,4 +36,24 @@ ui::MenuEntry financeMenu(const MenuLook &look);
 ui::MenuEntry reviewsMenu(const MenuLook &look);
 ui::MenuEntry eReportsMenu(const MenuLook &look);
 
+// The program's own menus of the menu bar, each at its place, and its toolbar's.
+struct FrameMenus
+{
+    const char *title;                      // the frame's title (UTF-8)
+    ui::MenuEntry file;                     // "&File"
+    ui::MenuEntry registry;                 // "&Matični podaci"
+    QList<ui::MenuEntry> beforeRegisters;   // after "&Matični podaci"
+    QList<ui::MenuEntry> afterRegisters;    // after "Registri telenja"
+    ui::MenuEntry other;                    // "Ostalo", after "&Window"
+    ui::MenuEntry help;                     // "&Help", the last
+    QList<ui::ToolbarEntry> toolbar;        // after the animals' and the owners' registers
+};
+
+// The cattle program's frame: its menu bar ("&File", "&Edit", "&Matični
+// podaci", the program's menus, "Registri telenja", the program's, "Smotre",
+// "Finansije", "Pregledi", "e-Izveštaji", "&Window", "Ostalo", "&Help") and
+// its toolbar (the navigation, the animals' register "BrowseGrla" and the
+// owners' "BrowseVLASNICI", then the program's buttons).
+ui::FrameDeclaration cattleFrame(const MenuLook &look, FrameMenus menus);
+
 } // namespace common::cattle

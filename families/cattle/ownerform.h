@@ -44,6 +44,9 @@ struct OwnerFormLook
     // What stands between "HID" or "ADRESA" and the holding's number in the
     // full form's prompts (the short form writes them together).
     const char *fullHoldingGap;
+    // Whether a blank place, assistant or contract kind is looked up too
+    // (and opens its picker when no row has it).
+    bool blankCodesLookedUp;
 };
 
 template<class VLASNICI>
@@ -102,6 +105,15 @@ protected:
         });
     }
 
+    // "Form VLASNICI" on its first tab "&1) General", from the owner's code "Šifra" (required).
+    void ownerFormStart()
+    {
+        using V = typename VLASNICI::Field;
+        this->template setTable<VLASNICI>(QStringLiteral("Form VLASNICI"));
+        addTab(QStringLiteral("&1) General"));
+        entry(QStringLiteral("Šifra"), V::SH_VLASNIKA, QStringLiteral("@s4")).required();
+    }
+
     // The owner's name, father's name, personal number with its document and
     // identity card, as both forms list them after the code and its flags
     // (the short form's personal number is written with its picture).
@@ -157,6 +169,43 @@ protected:
         }
     }
 
+    // "Šifra mesta", the owner's place with its name; in the full form looked
+    // up in `Places` and picked from "BrowseMesta".
+    template<class Places>
+    void ownerPlaceEntry()
+    {
+        using V = typename VLASNICI::Field;
+        ui::FormField &place = entry(QStringLiteral("Šifra mesta"), V::SH_MESTA, QStringLiteral("@s5"));
+        if (m_full)
+            place.lookup(codeLookupOf<Places>(Places::Field::SH_MESTA, Places::Key::PO_SIFRI, QStringLiteral("BrowseMesta")));
+        place.show(ui::fieldOf<Places>(Places::Field::NAZIV), QStringLiteral("@s25"));
+    }
+
+    // "Asistent", the owner's assistant in `Assistants` ("BrowseAsist") with his name.
+    template<class Assistants>
+    void ownerAssistantEntry()
+    {
+        using V = typename VLASNICI::Field;
+        entry(QStringLiteral("Asistent"), V::SHASIST, QStringLiteral("@n03"))
+            .lookup(codeLookupOf<Assistants>(Assistants::Field::SHASIST, Assistants::Key::Po_ShAsist,
+                                             QStringLiteral("BrowseAsist")))
+            .show(ui::fieldOf<Assistants>(Assistants::Field::NAZIV), QStringLiteral("@s30"));
+    }
+
+    // The tab "3) UGOVOR": the contract's kind in `Contracts` ("BrowseUgovori")
+    // with its name, then the contract's fields.
+    template<class Contracts>
+    void ownerContractTab()
+    {
+        using V = typename VLASNICI::Field;
+        addTab(QStringLiteral("3) UGOVOR"));
+        entry(QStringLiteral("Vrsta ugovora"), V::SH_UGOVORA, QStringLiteral("@s5"))
+            .lookup(codeLookupOf<Contracts>(Contracts::Field::SH_UGOVORA, Contracts::Key::Po_ShUgovora,
+                                            QStringLiteral("BrowseUgovori")))
+            .show(ui::fieldOf<Contracts>(Contracts::Field::NAZIVUGOVORA), QStringLiteral("@s30"));
+        ownerContractFields();
+    }
+
     // The contract's number, its dates and the reason it ended, after its kind.
     void ownerContractFields()
     {
@@ -168,6 +217,15 @@ protected:
     }
 
 private:
+    // A code's lookup in `Table`, blank codes looked up as the program does it.
+    template<class Table>
+    ui::FieldLookup codeLookupOf(int code, int key, const QString &picker) const
+    {
+        ui::FieldLookup l = ui::codeLookup<Table>(code, key, picker);
+        l.blankIsLookedUp = m_look.blankCodesLookedUp;
+        return l;
+    }
+
     // The full form beeps and asks by name; the short one asks for the holding.
     bool askToCull()
     {

@@ -2,7 +2,8 @@
 // The letter templates the cattle programs merge their owners' letters and
 // contracts from, a template over the program's letters table PISMA: the code
 // list "PISMA" (`BrowsePisma`, by name) with its form `UpdatePisma`, the
-// letter's name and, on its tab, its text in the rich-text editor.
+// letter's name and, on its tab, its text in the rich-text editor; and the
+// print of the letters the owners' lists merged into the session's queue.
 
 #include "common/codelists/codelistprofile.h"
 #include "common/codelists/lettertemplateform.h"
@@ -11,6 +12,11 @@
 #include "platform/ui/procedureregistry.h"
 
 namespace common::cattle {
+
+// The documents of the session's letter queue, straight to the preview; the
+// queue keeps them (emptying it is the filler's task). No session or no
+// letters: nothing to print, cancelled.
+ui::ResponseCode printLetterQueue(const ui::ProcedureCall &call);
 
 template<class PISMA>
 void registerLetterTemplates(ui::ProcedureRegistry &registry)

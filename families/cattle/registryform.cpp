@@ -1,5 +1,6 @@
 #include "registryform.h"
 
+#include "platform/data/error.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/frame.h"
@@ -22,6 +23,29 @@ void hidePickerlessLookups(const ui::FormWindow &form)
         if (f->hasLookup() && f->lookupSpec().picker.isEmpty() && f->lookupButton())
             f->lookupButton()->hide();
     }
+}
+
+void AnimalRegisterForm::afterOpen()
+{
+    FormWindow::afterOpen();
+    hidePickerlessLookups(*this);
+}
+
+bool AnimalRegisterForm::save()
+{
+    if (formRequest() != ui::RequestCode::Insert)
+        return FormWindow::save();
+    const data::Result r = insertNewAnimal();
+    if (!r) {
+        showError(r.error().message().title, r.error().message().text);
+        return false;
+    }
+    return true;
+}
+
+QString AnimalRegisterForm::picker(const QString &name) const
+{
+    return registeredPicker(*this, name);
 }
 
 } // namespace common::cattle

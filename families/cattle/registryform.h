@@ -1,14 +1,22 @@
 #pragma once
 // What the animal register's form of both cattle programs (UpdateGRLA) does
 // alike around its fields: the pickers it calls only when the program has
-// them, no lookup button where there is no picker to open, and the holding
-// identifier taken from the owner's holdings.
+// them, no lookup button where there is no picker to open, the holding
+// identifier taken from the owner's holdings, the culling's fields, the
+// class's clearing button, the list marks' tab and a new animal taken from
+// the calving that recorded it as a calf.
 
+#include "platform/core/clippedtext.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
+#include "platform/ui/form/formfield.h"
 #include "platform/ui/form/formwindow.h"
 
+#include <QtCore/QList>
 #include <QtCore/QString>
+#include <QtWidgets/QPushButton>
+
+#include <functional>
 
 namespace ui {
 class WindowController;
@@ -22,6 +30,41 @@ QString registeredPicker(const ui::WindowController &window, const QString &name
 
 // Hides the lookup button of each of the form's fields whose lookup names no picker.
 void hidePickerlessLookups(const ui::FormWindow &form);
+
+// The animal register's form of both cattle programs ("Form GRLA") as far as
+// they write it alike: a lookup's picker only when its list is in the program
+// (else the lookup checks the code against its table and opens nothing, and
+// its button is hidden once the form is open), and a new animal inserted with
+// the next register serial number in the transaction that adds it (the
+// program's insertNewAnimal()), its refusal shown and the form kept open.
+class AnimalRegisterForm : public ui::FormWindow
+{
+public:
+    using FormWindow::FormWindow;
+
+protected:
+    void afterOpen() override;
+    bool save() override;
+    // The new animal in the form's buffer inserted with its register number.
+    virtual data::Result insertNewAnimal() = 0;
+    // `name` when the program holds that picker; an empty text otherwise.
+    QString picker(const QString &name) const;
+
+    // The dam's lookup of "ID MAJKE": the dams `Majke` by their identifier,
+    // picked from "VidiMajke" when the program has it, her herd-book number,
+    // tattoo and part of the herd book copied onto the animal.
+    template<class GRLA, class Majke>
+    ui::FieldLookup damLookup() const
+    {
+        using F = typename GRLA::Field;
+        ui::FieldLookup dam;
+        dam.code = ui::fieldOf<Majke>(F::IDG);
+        dam.key = Majke::Key::Po_IDG;
+        dam.picker = picker(QStringLiteral("VidiMajke"));
+        dam.alsoCopy = {{F::HB, F::HBMAJKE}, {F::TETOVIR_GR, F::TM}, {F::DEOGME, F::MDEOGME}};
+        return dam;
+    }
+};
 
 // The holding identifier typed on the animal's form: a holding of the
 // animal's owner under that identifier is taken as it is; else the owner's
@@ -54,6 +97,99 @@ bool acceptAnimalHolding(ui::FormWindow &form, const QString &holdings)
     g.HID = h.HID;
     form.refresh();
     return true;
+}
+
+// The calving whose calf is `calf` into the session's calvings buffer (read by
+// the calf's identifier); false when no calving recorded it.
+template<class Calving>
+bool readCalvingOfCalf(data::Session &s, const QString &calf)
+{
+    Calving &calving = s.template record<Calving>();
+    calving = Calving();
+    calving.ID_TELETA = calf;
+    return s.template access<Calving>().open() && s.template access<Calving>().fetch(Calving::Key::Po_IDTeleta);
+}
+
+// A new animal born in `calving` takes what the calving knows: its calf's
+// tattoo, identifier (and the identifier's last four characters), name, birth
+// day and breed, the calving's bull as its sire and the cow as its dam, alive,
+// a heifer of parity 0, and the calving's register (its book only when the
+// register has a year or a number).
+template<class GRLA, class Calving>
+void takeCalvingsCalf(GRLA &g, const Calving &calving)
+{
+    g.TETOVIR_GR = calving.TBRT;
+    g.IDG = calving.ID_TELETA;
+    g.CS4 = core::clipped(g.IDG).right(4);
+    g.IME_GRLA = calving.IME_GRLA;
+    g.DATUM = calving.DATUM_T;
+    g.RASA = calving.RASA;
+    g.STATUS = QStringLiteral("Ž");
+    g.OTAC = calving.BIK_OS;
+    g.IDM = calving.IDG;
+    g.RBR = 0;
+    g.JUNICA = 1;
+    g.GODREG = calving.GODREG;
+    g.REGBR = calving.REGBR;
+    g.KNJIGA = (calving.GODREG == 0 && calving.REGBR == 0) ? QString() : calving.KNJIGA;
+    g.REGISTAR2 = calving.REGISTAR2;
+}
+
+// "IZBRISI UNETU KLASU" on the form: the class typed goes (the screen taken
+// first, so what else was typed stays). The program names the button if it will.
+template<class GRLA>
+QPushButton *addClearClassButton(ui::FormWindow &form)
+{
+    auto *clearClass = new QPushButton(QStringLiteral("IZBRISI UNETU KLASU"));
+    form.addControl(clearClass);
+    QObject::connect(clearClass, &QPushButton::clicked, &form, [&form] {
+        form.takeScreen();
+        form.template record<GRLA>().KLASA.clear();
+        form.refresh();
+    });
+    return clearClass;
+}
+
+// What the programs write differently in the culling's fields.
+struct CullingLook
+{
+    QString dateLabel;     // the culling day's prompt
+    QString datePicture;   // its picture
+    QString reasonPicture; // the culling reason's code
+};
+
+// The culling's fields: "STATUS" (Ž, I; `statusAccepted` when it is left),
+// the culling day, "Način izlučenja" (the stored value is the option's text,
+// cut to the field: "Prekid kontrole" fits whole) and "Razlog izlučenja:",
+// looked up in RIZL (its picker "BrowseRIZL" when the program has it) with
+// the reason beside it.
+template<class GRLA, class RIZL>
+void declareCullingEntries(ui::FormWindow &form, const CullingLook &look, std::function<bool()> statusAccepted)
+{
+    using F = typename GRLA::Field;
+    form.optionGroup(QStringLiteral("STATUS"), F::STATUS, {{QStringLiteral("Ž"), {}}, {QStringLiteral("I"), {}}})
+        .onAccepted([accepted = std::move(statusAccepted)](ui::FormField &) { return accepted(); });
+    form.date(look.dateLabel, F::DATIM_IZLUCENJA, look.datePicture);
+    form.optionGroup(QStringLiteral("Način izlučenja"), F::NACINIZLUCENJA,
+                     {{QStringLiteral("Prodaja za priplod"), {}}, {QStringLiteral("Prodaja škart grla"), {}},
+                      {QStringLiteral("Prinudno klanje"), {}}, {QStringLiteral("Ekonomsko klanje"), {}},
+                      {QStringLiteral("Uginula"), {}}, {QStringLiteral("Prekid kontrole"), {}}});
+    form.entry(QStringLiteral("Razlog izlučenja:"), F::SIFRA_RIZL, look.reasonPicture)
+        .lookup(ui::fieldOf<RIZL>(RIZL::Field::SIFRA), RIZL::Key::PO_SIFRI, registeredPicker(form, QStringLiteral("BrowseRIZL")))
+        .show(ui::fieldOf<RIZL>(RIZL::Field::RAZLOG));
+}
+
+// The tab "Ostalo" of the animal's marks: off the list for the herd-book
+// number and the extracts, the extract's supplement, off the list for the
+// change of owner. The program adds what else the tab holds.
+template<class GRLA>
+void declareListMarksTab(ui::FormWindow &form)
+{
+    using F = typename GRLA::Field;
+    form.addTab(QStringLiteral("Ostalo"));
+    form.checkBox(QStringLiteral("IZBACI SA SPISKA ZA HB BROJ I IZVODA"), F::FLAG2);
+    form.checkBox(QStringLiteral("DOPUNA IZVODA"), F::FLAG3);
+    form.checkBox(QStringLiteral("IZBACI SA SPISKA ZA PROMENU VLASNIKA"), F::FLAG_PROMENA);
 }
 
 } // namespace common::cattle

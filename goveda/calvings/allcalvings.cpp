@@ -156,20 +156,12 @@ void UpdateSvaTelenja::declare()
     setTable<Promene>(QStringLiteral("Form Promene"));
     setServes(false, true, false);
     addTab(QStringLiteral("&1) Telenje"));
-    entry(QString(), P::KNJIGA, QStringLiteral("@s3")).readOnly();
-    common::cattle::calvingDayEntries<Promene>(*this, QStringLiteral("@d5"), [this] {
-        return common::cattle::calvingDateAccepted<Promene>(*this, registerLockDay());
-    });
-    common::cattle::calvingBullEntry<BIKOVI>(*this, P::BIK_OS).onAccepted([this](ui::FormField &) {
-        return bullAccepted();
-    });
-    common::cattle::calvingCourseEntries<Promene>(*this);
+    common::cattle::registerCalvingHead<Promene, BIKOVI>(*this, QStringLiteral("@d5"), &registerLockDay,
+                                                         [this] { return bullAccepted(); });
     common::cattle::calvingRegisterEntries<Promene, Knjige>(
         *this, ui::FieldLookup{ui::fieldOf<Knjige>(Knjige::F::KNJIGA), Knjige::Key::Po_Knjizi,
                                QStringLiteral("BrowseKnjige"), {}, true});
-    entry(QStringLiteral("VLASNIK U REGISTRU"), P::SH_VLASNIKA, QStringLiteral("@s4"))
-        .lookup(ui::fieldOf<AVlasnici>(AVlasnici::F::SH_VLASNIKA), AVlasnici::Key::Po_ShVlasnika,
-                QStringLiteral("IzborVlasnika2"));
+    common::cattle::calvingOwnerEntry<Promene, AVlasnici>(*this, QStringLiteral("VLASNIK U REGISTRU"));
     entry(QStringLiteral("Komentar"), P::OZNAKA, QStringLiteral("@s1"));
     // The calf, its breed and its four breeds with their shares on a page of
     // their own: with them on the first the form would not fit the screen.
@@ -212,21 +204,10 @@ bool UpdateSvaTelenja::validate()
     data::Session &s = *session();
     Promene &p = record<Promene>();
     const GRLA &cow = s.record<GRLA>();
-    // The book the calving is numbered in: the chosen one once both numbers
-    // are set, none when neither is; a number without a year keeps it.
-    p.KNJIGA = common::calvingBook(p.PREKNJIGA, p.KNJIGA, p.GODREG, p.REGBR, QString());
-    if (p.GODREG != 0 && p.REGBR == 0) {
-        ui::MessageBox::beep();
-        allCalvingsWarning(QString::fromUtf8(common::kYearWithoutNumberText), window());
-        if (okButton())
-            okButton()->setFocus();
+    // The book the calving is numbered in: a number without a year keeps it.
+    if (!common::cattle::calvingRegisterChecked<Promene>(
+            *this, {.printed = QString(), .refusalBeeps = 2, .focus = common::cattle::YearRefusalFocus::OkButton}))
         return false;
-    }
-    if (!core::clipped(p.ID_TELETA).isEmpty()) {
-        if (common::cattle::calfIdentifierTaken(s, p.ID_TELETA, p.RECID))
-            allCalvingsWarning(QStringLiteral("Duplikat ID broja teleta!"), window());
-    }
-    p.DATUM_O = p.DAT_OS;
     // The calf's composition from both parents, unless the cow's breed note
     // begins with "." (the shares typed on the calving are kept).
     if (!core::clipped(cow.NAPOMRASA).startsWith(QLatin1Char('.'))) {

@@ -88,27 +88,11 @@ common::ereports::CentralReport eRegisterRow()
 // date on or before the register's lock is refused with its text.
 data::Result writeRegisterRow(data::Session &s, ui::RowWrite write, qint32 storedDay)
 {
-    Promene &p = s.record<Promene>();
     common::CalvingSave service = calvingService(s);
-    if (write == ui::RowWrite::Insert) {
-        // A row added here belongs to the register's book.
-        p.KNJIGA = s.record<Knjige>().KNJIGA;
-        p.RECID = service.newRowId(ui::AppState::instance().today());
-    }
-    const common::CalvingWriteKind kind = write == ui::RowWrite::Insert   ? common::CalvingWriteKind::Insert
-                                          : write == ui::RowWrite::Change ? common::CalvingWriteKind::Change
-                                                                          : common::CalvingWriteKind::Delete;
-    data::TableRelations &relations = s.relations(Promene::def());
-    const common::CalvingSaveResult r = saveCalving(s, service, kind, storedDay, [&relations, write] {
-        return write == ui::RowWrite::Insert   ? relations.insert()
-               : write == ui::RowWrite::Change ? relations.update()
-                                               : relations.remove();
-    }, false);
-    if (r.saved())
-        return {};
-    data::Error refused(r.result ? data::BackEndError : r.result.error().code(), r.message);
-    refused.setMessage({QString(), r.message});
-    return refused;
+    common::cattle::primeRegisterRow<Promene, Knjige>(s, service, write);
+    return common::cattle::registerRowOutcome(
+        saveCalving(s, service, common::cattle::calvingWriteKind(write), storedDay,
+                    common::cattle::calvingRowWriter(s.relations(Promene::def()), write), false));
 }
 
 const common::RegisterProgram &govedaRegister()

@@ -135,30 +135,12 @@ void CalvingsList::declare(ui::ListDeclaration &declaration)
                   .withCurrentRow = true});
     } else {
         const bool dam = m_of == Of::Dam;
-        d.column(dam ? QStringLiteral("DATUM") : QStringLiteral("Datum"), P::DATUM_T, QStringLiteral("@d5"));
-        d.column(dam ? QStringLiteral("DAT_OS") : QStringLiteral("Datum osemenjavanja"), P::DAT_OS,
-                 QStringLiteral("@d5"));
-        d.column(dam ? QStringLiteral("BIK_OS") : QStringLiteral("Bik"), P::BIK_OS, QStringLiteral("@s10"));
-        d.column(dam ? QStringLiteral("P") : QStringLiteral("Paritet"), P::PARITET, QStringLiteral("@n2"));
-        d.column(QStringLiteral("TOK"), P::TOK, QStringLiteral("@s1"));
-        d.column(QStringLiteral("POL"), P::POL, QStringLiteral("@s1"));
-        d.column(QStringLiteral("TTT"), P::TTT, QStringLiteral("@n2"));
-        d.column(QStringLiteral("ID Teleta"), P::ID_TELETA, QStringLiteral("@s14"));
-        d.column(QStringLiteral("TBRT"), P::TBRT, QStringLiteral("@s5"));
-        if (dam) {
-            d.column(QStringLiteral("GOD."), P::GODREG, QStringLiteral("@n04"));
-            d.column(QStringLiteral("REG. BR"), P::REGBR, QStringLiteral("@n_5b"));
-        } else {
-            registerColumns(d, QStringLiteral("@n04B"));
-        }
-        d.column(QStringLiteral("S"), P::STATUS_T, QStringLiteral("@s1"));
+        common::cattle::chosenCalvingColumns(d, dam, QStringLiteral("@s14"));
         if (!dam)
             d.column(QStringLiteral("VLASNIK"), P::SH_VLASNIKA, QStringLiteral("@s4"));
     }
     switch (m_of) {
     case Of::Cow:
-        d.value(QStringLiteral("GRLO"), [s] { return common::calvingFormText(s->record<GRLA>().IDG); });
-        break;
     case Of::Bull:
         d.value(QStringLiteral("GRLO"), [s] { return common::calvingFormText(s->record<GRLA>().IDG); });
         break;
@@ -249,9 +231,7 @@ void UpdateTelenja::declare()
         return breedAccepted();
     });
     common::cattle::calvingRegisterEntries<Promene, Knjige>(*this);
-    entry(QStringLiteral("VLASNIK U REGISTRU"), P::SH_VLASNIKA, QStringLiteral("@s4"))
-        .lookup(ui::fieldOf<AVlasnici>(AVlasnici::F::SH_VLASNIKA), AVlasnici::Key::Po_ShVlasnika,
-                QStringLiteral("IzborVlasnika2"));
+    common::cattle::calvingOwnerEntry<Promene, AVlasnici>(*this, QStringLiteral("VLASNIK U REGISTRU"));
     entry(QStringLiteral("P/A"), P::OZNAKA, QStringLiteral("@s1"));
     entry(QStringLiteral("Primedba"), P::IME_GRLA, QStringLiteral("@s20"));
 }
@@ -271,16 +251,9 @@ void UpdateTelenja::onRefresh()
 // insemination in the window; a date in the locked register is refused.
 bool UpdateTelenja::dateAccepted()
 {
-    Promene &p = record<Promene>();
-    if (p.DATUM_T != 0 && p.DAT_OS == 0 && common::calvingFormText(p.BIK_OS).isEmpty()) {
-        if (const auto found = calvingInsemination(*session(), p.IDG, p.DATUM_T)) {
-            p.DAT_OS = found->day;
-            p.BIK_OS = found->bull;
-            p.DATUM_K = found->checkDay;
-            refresh();
-        }
-    }
-    return !common::cattle::calvingDayLocked(p.DATUM_T, registerLockDay(), window());
+    data::Session &s = *session();
+    return common::cattle::calvingDateTakesInsemination<Promene>(
+        *this, registerLockDay(), [&s](const Promene &p) { return calvingInsemination(s, p.IDG, p.DATUM_T); });
 }
 
 // The bull's warnings; none of them stops the save.
@@ -335,19 +308,9 @@ bool UpdateTelenja::validate()
         p.SH_MESTA = cow.SH_MESTA;
     }
     // A change keeps the stored place.
-    p.KNJIGA = common::calvingBook(p.PREKNJIGA, p.KNJIGA, p.GODREG, p.REGBR, p.REGISTAR2);
-    if (common::yearWithoutNumber(p.GODREG, p.REGBR)) {
-        calvingWarning(QString::fromUtf8(common::kYearWithoutNumberText), 1, window());
-        if (okButton())
-            okButton()->setFocus();
+    if (!common::cattle::calvingRegisterChecked<Promene>(
+            *this, {.printed = p.REGISTAR2, .refusalBeeps = 1, .focus = common::cattle::YearRefusalFocus::OkButton}))
         return false;
-    }
-    if (!common::calvingFormText(p.ID_TELETA).isEmpty()) {
-        // A new calving has no identifier yet: every row of the calf is another.
-        if (common::cattle::calfIdentifierTaken(s, p.ID_TELETA, p.RECID))
-            calvingWarning(QStringLiteral("Duplikat ID broja teleta!"), 1, window());
-    }
-    p.DATUM_O = p.DAT_OS;
     // The bull's ID where none was typed (the bull field's step, again after the screen was taken).
     if (common::calvingFormText(p.ID_BIKA).isEmpty() && !common::calvingFormText(p.BIK_OS).isEmpty()) {
         data::Statement id(s, QStringLiteral("SELECT ID FROM {BIKOVI} WHERE HB = :hb"));
@@ -369,9 +332,7 @@ bool UpdateTelenja::save()
     if (!writeThroughService(*this, s, insert ? common::CalvingWriteKind::Insert : common::CalvingWriteKind::Change,
                              m_storedDay, true))
         return false;
-    // The cow as the save left her.
-    if (s.access<GRLA>().open())
-        (void)s.access<GRLA>().fetch(GRLA::Key::Po_IDG);
+    common::cattle::rereadCow<GRLA>(s);
     return true;
 }
 
@@ -403,11 +364,7 @@ void IzborTelenja::declare()
 
 bool IzborTelenja::validate()
 {
-    Promene &p = record<Promene>();
-    const GRLA &animal = session()->record<GRLA>();
-    p.SH_VLASNIKA = animal.SH_VLASNIKA;
-    p.SH_MESTA = animal.SH_MESTA;
-    return true;
+    return common::cattle::takeCalfsHolding<Promene, GRLA>(*this);
 }
 
 // The calving row only, through the service's lock check.

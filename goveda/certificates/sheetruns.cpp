@@ -17,6 +17,7 @@
 #include "goveda_dict/tables/ZAHTEVHB.h"
 #include "goveda_dict/tables/ZAHTEVHBS.h"
 
+#include "platform/core/clippedtext.h"
 #include "platform/core/dataroot.h"
 #include "platform/ui/appstate.h"
 
@@ -28,10 +29,7 @@ namespace goveda {
 
 bool sheetIsBulls(const GRLA &animal)
 {
-    QString sex = animal.POL;
-    while (!sex.isEmpty() && sex.back().isSpace())
-        sex.chop(1);
-    return sex == u"M"_s;
+    return core::clipped(animal.POL) == u"M"_s;
 }
 
 bool writeSheetBySex(data::Session &session, common::StopRequest *stop, QWidget *parent, QString *path,

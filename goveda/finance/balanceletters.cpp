@@ -11,6 +11,7 @@
 
 #include "common/finance/accounts.h"
 #include "common/finance/financeengine.h"
+#include "platform/core/clippedtext.h"
 #include "platform/core/picture.h"
 #include "platform/data/dialect.h"
 #include "platform/data/exec.h"
@@ -23,18 +24,6 @@
 using namespace Qt::StringLiterals;
 
 namespace goveda {
-
-namespace {
-
-QString withoutTrailingBlanks(const QString &text)
-{
-    qsizetype n = text.size();
-    while (n > 0 && text.at(n - 1).isSpace())
-        --n;
-    return text.left(n);
-}
-
-} // namespace
 
 void GovedaBalances::nameWorkTable(data::Session &session)
 {
@@ -52,18 +41,18 @@ QList<exchange::TemplateMarker> balanceLetterMarkers(const BalanceLetterValues &
     const QString debit = amount.format(values.debit);
     const QString credit = amount.format(values.credit);
     const QString balance = amount.format(values.balance);
-    const QString address = withoutTrailingBlanks(values.address);
+    const QString address = core::clipped(values.address);
     return {
-        {u"P:IME"_s, withoutTrailingBlanks(values.name)},
+        {u"P:IME"_s, core::clipped(values.name)},
         {u"P:Duguje"_s, debit},
         {u"P:Potrazuje"_s, credit},
         {u"P:Saldo"_s, balance},
         {u"P:Adresa"_s, address},
-        {u"P:MESTO"_s, withoutTrailingBlanks(values.place)},
-        {u"P:JMBG"_s, withoutTrailingBlanks(values.personalNumber)},
-        {u"P:BPG"_s, withoutTrailingBlanks(values.holding)},
-        {u"P:PIB"_s, withoutTrailingBlanks(values.taxNumber)},
-        {u"P:DATUM"_s, withoutTrailingBlanks(core::Picture::cached(u"@d5"_s).format(documentDate))},
+        {u"P:MESTO"_s, core::clipped(values.place)},
+        {u"P:JMBG"_s, core::clipped(values.personalNumber)},
+        {u"P:BPG"_s, core::clipped(values.holding)},
+        {u"P:PIB"_s, core::clipped(values.taxNumber)},
+        {u"P:DATUM"_s, core::clipped(core::Picture::cached(u"@d5"_s).format(documentDate))},
         // The capitals the letters' help names.
         {u"P:DUGUJE"_s, debit},
         {u"P:POTRAZUJE"_s, credit},

@@ -104,29 +104,16 @@ ui::MenuEntry helpMenu(const common::cattle::MenuLook &look)
 ui::FrameDeclaration frameDeclaration()
 {
     const common::cattle::MenuLook look = menuLook();
-    ui::FrameDeclaration frame;
-    frame.title = s(kFrameTitle);
-    frame.menu = {
-        fileMenu(),
-        ui::standardEditMenu(),
-        maticniPodaciMenu(),
-item("Pedigrei", "PedigreNalozi"),
-        item("Zahtevi GME", "BrowseZahtevHB"),
-        item("Izvodi", "IzvodiNalozi"),
-        common::cattle::calvingRegistersMenu(look),
-        common::cattle::showsMenu(look),
-        common::cattle::financeMenu(look),
-        common::cattle::reviewsMenu(look),
-        common::cattle::eReportsMenu(look),
-        ui::standardWindowMenu(),
-        ostaloMenu(),
-        helpMenu(look),
-    };
-    frame.toolbar = ui::navigationButtons();
-    frame.toolbar << ui::toolbarButton(s("BrowseGrla"), s("EVIDENCIJA GRLA - MATIČNI PODACI"))
-                  << ui::toolbarButton(s("BrowseVLASNICI"), s("EVIDENCIJA VLASNIKA GRLA"))
-                  << ui::toolbarButton(s("IzborBoksa"), s("PREGLED GRLA PO BOKSOVIMA!"));
-    return frame;
+    return common::cattle::cattleFrame(
+        look, {.title = kFrameTitle,
+               .file = fileMenu(),
+               .registry = maticniPodaciMenu(),
+               .beforeRegisters = {item("Pedigrei", "PedigreNalozi"), item("Zahtevi GME", "BrowseZahtevHB"),
+                                   item("Izvodi", "IzvodiNalozi")},
+               .afterRegisters = {},
+               .other = ostaloMenu(),
+               .help = helpMenu(look),
+               .toolbar = {ui::toolbarButton(s("IzborBoksa"), s("PREGLED GRLA PO BOKSOVIMA!"))}});
 }
 
 void prepareFrame(ui::Frame &frame)

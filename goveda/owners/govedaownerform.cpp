@@ -17,7 +17,6 @@ namespace goveda {
 namespace {
 
 using V = VLASNICI::Field;
-using ui::codeLookup;
 
 } // namespace
 
@@ -26,33 +25,25 @@ UpdateVLASNICI::UpdateVLASNICI(const ui::ProcedureCall &call, bool full)
                 {.profile = &ownerProfile,
                  .cullIcon = ui::MessageIcon::Question,
                  .documents = common::cattle::DocumentsUnder::WorkingFolder,
-                 .fullHoldingGap = " "})
+                 .fullHoldingGap = " ",
+                 .blankCodesLookedUp = false})
 {
 }
 
 void UpdateVLASNICI::declare()
 {
-    setTable<VLASNICI>(u"Form VLASNICI"_s);
-    addTab(u"&1) General"_s);
-    entry(u"Šifra"_s, V::SH_VLASNIKA, u"@s4"_s).required();
+    ownerFormStart();
     if (!isFull()) {
         entry(u"ID Kvirn"_s, V::SHKVIRN, u"@n_6"_s);
         entry(u"Sh Kvirn"_s, V::IDPO_G, u"@n_6"_s);
     }
     checkBox(u"NEAKTIVAN"_s, V::NEAKTIVAN);
     ownerPersonFields();
-    {
-        ui::FormField &place = entry(u"Šifra mesta"_s, V::SH_MESTA, u"@s5"_s);
-        if (isFull())
-            place.lookup(codeLookup<MESTA>(MESTA::Field::SH_MESTA, MESTA::Key::PO_SIFRI, u"BrowseMesta"_s));
-        place.show(ui::fieldOf<MESTA>(MESTA::Field::NAZIV), u"@s25"_s);
-    }
+    ownerPlaceEntry<MESTA>();
     ownerAddressFields();
     if (isFull())
         date(u"Poslednja kontrola:"_s, V::POSLEDNJAKONTROLA, u"@d5b"_s);
-    entry(u"Asistent"_s, V::SHASIST, u"@n03"_s)
-        .lookup(codeLookup<Asist>(Asist::Field::SHASIST, Asist::Key::Po_ShAsist, u"BrowseAsist"_s))
-        .show(ui::fieldOf<Asist>(Asist::Field::NAZIV), u"@s30"_s);
+    ownerAssistantEntry<Asist>();
     if (isFull()) {
         // A method of 0 and an empty housing method are taken without a lookup.
         entry(u"Metod"_s, V::SHMETODE, u"@n02"_s)
@@ -66,11 +57,7 @@ void UpdateVLASNICI::declare()
 
     ownerHoldingFields();
 
-    addTab(u"3) UGOVOR"_s);
-    entry(u"Vrsta ugovora"_s, V::SH_UGOVORA, u"@s5"_s)
-        .lookup(codeLookup<Ugovori>(Ugovori::Field::SH_UGOVORA, Ugovori::Key::Po_ShUgovora, u"BrowseUgovori"_s))
-        .show(ui::fieldOf<Ugovori>(Ugovori::Field::NAZIVUGOVORA), u"@s30"_s);
-    ownerContractFields();
+    ownerContractTab<Ugovori>();
 }
 
 // A new owner keeps cattle; one added from the owners of a place is that place's.

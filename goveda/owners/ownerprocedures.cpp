@@ -5,9 +5,7 @@
 #include "ownerprints.h"
 
 #include "families/cattle/ownerletters.h"
-#include "common/letters/letterprint.h"
 #include "common/letters/markerhelp.h"
-#include "common/letters/letterqueue.h"
 #include "goveda_dict/tables/MESTA.h"
 #include "goveda_dict/tables/PISMA.h"
 #include "goveda_dict/tables/VLASNICI.h"
@@ -52,20 +50,6 @@ ui::ResponseCode showHelp(const ui::ProcedureCall &call, const QString &title, c
     layout->addWidget(ok, 0, Qt::AlignCenter);
     dialog.exec();
     return ui::ResponseCode::Completed;
-}
-
-// The documents of the session's letter queue, straight to the preview; the
-// queue keeps them (emptying it is the filler's task). Nothing to print: cancelled.
-ui::ResponseCode printLetterQueue(const ui::ProcedureCall &call)
-{
-    // No session, no letters: nothing to print.
-    if (!call.session)
-        return ui::ResponseCode::Cancelled;
-    const common::LetterQueue &queue = call.session->attachment<common::LetterQueue>();
-    if (queue.isEmpty())
-        return ui::ResponseCode::Cancelled;
-    common::LetterPrint print(call.name, queue.documents());
-    return reportui::runReportPreview(print.controller(), print.request(), call.caller);
 }
 
 // The owner prints on the caller's owner (the data sheet) or place (the
@@ -120,8 +104,8 @@ void registerOwnerProcedures(ui::ProcedureRegistry &r)
     r.add(u"ObjasniPismo1"_s, K::PlainWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
         return showHelp(call, QString::fromUtf8(common::kLetterHelpTitle), common::letterMarkerHelp());
     });
-    r.add(u"IspisPisma"_s, K::Report, S::CallersSession, &printLetterQueue);
-    r.add(u"IspisUgovora"_s, K::Report, S::CallersSession, &printLetterQueue);
+    r.add(u"IspisPisma"_s, K::Report, S::CallersSession, &common::cattle::printLetterQueue);
+    r.add(u"IspisUgovora"_s, K::Report, S::CallersSession, &common::cattle::printLetterQueue);
 }
 
 } // namespace goveda

@@ -19,6 +19,7 @@
 #include "families/cattle/registryform.h"
 #include "common/registry/registernumber.h"
 
+#include "platform/core/clippedtext.h"
 #include "platform/data/error.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
@@ -38,14 +39,6 @@ namespace goveda {
 namespace {
 
 using F = GRLA::Field;
-
-QString trimmedEnd(const QString &s)
-{
-    QString t = s;
-    while (!t.isEmpty() && t.back().isSpace())
-        t.chop(1);
-    return t;
-}
 
 bool sameCode(const QString &a, const QString &b)
 {
@@ -115,14 +108,7 @@ void UpdateGRLA::declareGeneralTab()
     entry(u"ID OTAC:"_s, F::IDOTAC, u"@s14"_s)
         .lookup(ui::fieldOf<Ocevi>(GRLA::Field::IDG), Ocevi::Key::Po_IDG, picker(u"IzborIDotac"_s));
     entry(u"ID OTAC 2"_s, F::IDOTAC2, u"@s14"_s);
-    {
-        ui::FieldLookup dam;
-        dam.code = ui::fieldOf<Majke>(F::IDG);
-        dam.key = Majke::Key::Po_IDG;
-        dam.picker = picker(u"VidiMajke"_s);
-        dam.alsoCopy = {{F::HB, F::HBMAJKE}, {F::TETOVIR_GR, F::TM}, {F::DEOGME, F::MDEOGME}};
-        entry(u"ID MAJKE"_s, F::IDM, u"@s14"_s).lookup(dam);
-    }
+    entry(u"ID MAJKE"_s, F::IDM, u"@s14"_s).lookup(damLookup<GRLA, Majke>());
     entry(u"ID MAJKE 2"_s, F::IDM2, u"@s14"_s);
     entry(u"MO HB:"_s, F::MO_HB, u"@s15"_s)
         .lookup(ui::fieldOf<ABIKOVI>(BIKOVI::Field::HB), ABIKOVI::Key::PO_HB, picker(u"IzaberiABIKOVI"_s));
@@ -143,26 +129,11 @@ void UpdateGRLA::declareGeneralTab()
     entry(u"M.br."_s, F::MATBR2, u"@s10"_s);
     optionGroup(u"KLASA"_s, F::KLASA,
                 {{u"E"_s, {}}, {u"IA"_s, {}}, {u"I"_s, {}}, {u"II"_s, {}}, {u"III"_s, {}}});
-    auto *clearClass = new QPushButton(u"IZBRISI UNETU KLASU"_s);
-    clearClass->setObjectName(u"clearclass"_s);
-    addControl(clearClass);
-    connect(clearClass, &QPushButton::clicked, this, [this] {
-        takeScreen();
-        record<GRLA>().KLASA.clear();
-        refresh();
-    });
+    common::cattle::addClearClassButton<GRLA>(*this)->setObjectName(u"clearclass"_s);
     entry(u"NAPOMENA:"_s, F::NAPOMENA, u"@s50"_s);
-    optionGroup(u"STATUS"_s, F::STATUS, {{u"Ž"_s, {}}, {u"I"_s, {}}}).onAccepted([this](ui::FormField &) {
-        return statusAccepted();
-    });
-    date(u"Datum izlučenja"_s, F::DATIM_IZLUCENJA, u"@d5"_s);
-    // The stored value is the option's text, cut to the field.
-    optionGroup(u"Način izlučenja"_s, F::NACINIZLUCENJA,
-                {{u"Prodaja za priplod"_s, {}}, {u"Prodaja škart grla"_s, {}}, {u"Prinudno klanje"_s, {}},
-                 {u"Ekonomsko klanje"_s, {}}, {u"Uginula"_s, {}}, {u"Prekid kontrole"_s, {}}});
-    entry(u"Razlog izlučenja:"_s, F::SIFRA_RIZL, u"@n02"_s)
-        .lookup(ui::fieldOf<RIZL>(RIZL::Field::SIFRA), RIZL::Key::PO_SIFRI, picker(u"BrowseRIZL"_s))
-        .show(ui::fieldOf<RIZL>(RIZL::Field::RAZLOG));
+    common::cattle::declareCullingEntries<GRLA, RIZL>(
+        *this, {.dateLabel = u"Datum izlučenja"_s, .datePicture = u"@d5"_s, .reasonPicture = u"@n02"_s},
+        [this] { return statusAccepted(); });
     entry(u"Pedigre"_s, F::PEDIGREFILE, u"@s64"_s);
     entry(u"Pasoš"_s, F::BRPASOSA, u"@s12"_s);
     // The holding is looked up by owner and identifier together.
@@ -212,10 +183,7 @@ void UpdateGRLA::declareCulledTab()
 
 void UpdateGRLA::declareOtherTab()
 {
-    addTab(u"Ostalo"_s);
-    checkBox(u"IZBACI SA SPISKA ZA HB BROJ I IZVODA"_s, F::FLAG2);
-    checkBox(u"DOPUNA IZVODA"_s, F::FLAG3);
-    checkBox(u"IZBACI SA SPISKA ZA PROMENU VLASNIKA"_s, F::FLAG_PROMENA);
+    common::cattle::declareListMarksTab<GRLA>(*this);
     entry(u"RAZLOG:"_s, F::NEMAPRAVO, u"@s19"_s);
 }
 
@@ -315,38 +283,20 @@ bool UpdateGRLA::idAccepted()
     if (formRequest() != ui::RequestCode::Insert || g.IDG.trimmed().isEmpty() || sameCode(g.IDG, m_filledFor))
         return true;
     data::Session &s = *session();
-    Promene &calving = s.record<Promene>();
-    calving = Promene();
-    calving.ID_TELETA = g.IDG;
-    if (!s.access<Promene>().open() || !s.access<Promene>().fetch(Promene::Key::Po_IDTeleta))
+    if (!common::cattle::readCalvingOfCalf<Promene>(s, g.IDG))
         return true;
     m_filledFor = g.IDG;
-    g.TETOVIR_GR = calving.TBRT;
-    g.IDG = calving.ID_TELETA;
-    g.CS4 = trimmedEnd(g.IDG).right(4);
-    g.IME_GRLA = calving.IME_GRLA;
-    g.DATUM = calving.DATUM_T;
-    g.RASA = calving.RASA;
-    g.STATUS = u"Ž"_s;
-    g.OTAC = calving.BIK_OS;
-    g.IDM = calving.IDG;
+    const Promene &calving = s.record<Promene>();
+    common::cattle::takeCalvingsCalf(g, calving);
     Majke &dam = s.record<Majke>();
     dam = Majke();
     dam.IDG = calving.IDG;
     const bool damFound = s.access<Majke>().open() && s.access<Majke>().fetch(Majke::Key::Po_IDG);
-    g.RBR = 0;
-    g.JUNICA = 1;
-    g.GODREG = calving.GODREG;
-    g.REGBR = calving.REGBR;
-    g.KNJIGA = calving.KNJIGA;
-    g.REGISTAR2 = calving.REGISTAR2;
     const QString damKind = damFound ? dam.VRSTA.trimmed() : QString();
     g.VRSTA = damKind == "Dojilje"_L1 ? u"Tovne"_s : damKind;
     g.POL = calving.POL;
     g.IDOTAC = calving.ID_BIKA;
     g.MASARODJENJE = calving.TTT;
-    if (g.REGBR == 0 && g.GODREG == 0)
-        g.KNJIGA.clear();
     refresh();
     if (calving.POL.trimmed() == "M"_L1)
         formWarning(u"Muško grlo!"_s, window(), u"POL GRLA"_s);
@@ -409,7 +359,7 @@ void UpdateGRLA::okPressed()
 {
     data::Session &s = *session();
     GRLA &g = record<GRLA>();
-    g.CS4 = trimmedEnd(g.IDG).right(4);
+    g.CS4 = core::clipped(g.IDG).right(4);
     VLASNICI &owner = s.record<VLASNICI>();
     if (!sameCode(owner.SH_VLASNIKA, g.SH_VLASNIKA)) {
         owner = VLASNICI();
@@ -448,34 +398,18 @@ bool UpdateGRLA::validate()
     return true;
 }
 
-// The picker of a lookup when its list is in the program: the lists still to
-// come are left out, so the lookup checks the code against its table (the
-// dictionary's rule refuses an unknown owner, book or breed) and opens nothing.
-QString UpdateGRLA::picker(const QString &name) const
-{
-    return common::cattle::registeredPicker(*this, name);
-}
-
 void UpdateGRLA::afterOpen()
 {
-    FormWindow::afterOpen();
-    common::cattle::hidePickerlessLookups(*this);
+    AnimalRegisterForm::afterOpen();
     if (!isViewMode()) {
         applySexRule();
         refresh();
     }
 }
 
-bool UpdateGRLA::save()
+data::Result UpdateGRLA::insertNewAnimal()
 {
-    if (formRequest() != ui::RequestCode::Insert)
-        return FormWindow::save();
-    const data::Result r = common::RegisterNumber::insertAnimal(*session(), animalProfile());
-    if (!r) {
-        showError(r.error().message().title, r.error().message().text);
-        return false;
-    }
-    return true;
+    return common::RegisterNumber::insertAnimal(*session(), animalProfile());
 }
 
 } // namespace goveda

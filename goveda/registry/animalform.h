@@ -7,15 +7,15 @@
 // adds it. UpdateGRLA_M is the same form for the owners' lists, whose owner
 // is only checked against the owners' table.
 
-#include "platform/ui/form/formwindow.h"
+#include "families/cattle/registryform.h"
 
 namespace goveda {
 
-class UpdateGRLA : public ui::FormWindow
+class UpdateGRLA : public common::cattle::AnimalRegisterForm
 {
     Q_OBJECT
 public:
-    using FormWindow::FormWindow;
+    using AnimalRegisterForm::AnimalRegisterForm;
 
     // Tabs by index.
     enum Tab { General = 0, Scores, Culled, Other, Bull };
@@ -30,8 +30,8 @@ protected:
     void onLookupCancelled(ui::FormField &field) override;
     void okPressed() override;
     bool validate() override;
-    bool save() override;
     void afterOpen() override;
+    data::Result insertNewAnimal() override;
 
 private:
     // The tabs of the form, each declared by itself.
@@ -46,7 +46,6 @@ private:
     bool statusAccepted();
     void applySexRule();
     void recomputeLifetime();
-    QString picker(const QString &name) const;
 
     QString m_filledFor;      // the identifier a calving last filled the form for
     bool m_sexChosen = false; // the sex was accepted on the form (the bull tab follows it)

@@ -248,13 +248,7 @@ void BrowseGrla::declare(ui::ListDeclaration &d)
 
 common::cattle::AnimalPanelRow BrowseGrla::panelRow(const ui::ListRow *row) const
 {
-    auto value = [&](int table, int field) {
-        return row ? list()->view().value(row->values, table, field) : QVariant();
-    };
-    return {.place = value(AnimalView::Place, MESTA::Field::NAZIV).toString(),
-            .name = value(AnimalView::Animal, F::IME_GRLA).toString(),
-            .parity = value(0, F::RBR),
-            .picture = value(AnimalView::Animal, F::PICTUREFILE).toString()};
+    return animalPanelRow<GRLA, MESTA>(row, AnimalView::Place);
 }
 
 } // namespace goveda

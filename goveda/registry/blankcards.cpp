@@ -7,6 +7,7 @@
 
 #include "common/reproduction/cardforms.h"
 
+#include "platform/core/clippedtext.h"
 #include "platform/data/condition.h"
 #include "platform/data/session.h"
 #include "platform/data/view.h"
@@ -25,10 +26,7 @@ using C = data::Condition;
 
 QString cardText(const QString &s)
 {
-    QString t = s;
-    while (!t.isEmpty() && t.back().isSpace())
-        t.chop(1);
-    return t;
+    return core::clipped(s);
 }
 
 void addCardCells(report::Band &card)

@@ -1,5 +1,6 @@
 #include "govedaanimalexport.h"
 
+#include "platform/core/clippedtext.h"
 #include "platform/report/safefilename.h"
 #include "animallist.h"
 
@@ -38,10 +39,7 @@ using F = GRLA::Field;
 
 QString exportText(const QVariant &value)
 {
-    QString s = value.toString();
-    while (!s.isEmpty() && s.back().isSpace())
-        s.chop(1);
-    return common::AnimalExport::column(s);
+    return common::AnimalExport::column(core::clipped(value.toString()));
 }
 
 // A value through its picture; one the picture shows as blanks only (no date,
@@ -101,11 +99,8 @@ QString AnimalExport::headerLine()
 
 QString AnimalExport::defaultFileName(const QString &organisationName)
 {
-    QString name = organisationName;
-    while (!name.isEmpty() && name.back().isSpace())
-        name.chop(1);
     // Made of characters every file system takes ("|" or "/" in the name become "_").
-    return report::safeFileName(name + u"_Grla.txt"_s);
+    return report::safeFileName(core::clipped(organisationName) + u"_Grla.txt"_s);
 }
 
 data::Result AnimalExport::write(data::Session &session, const QString &path, const data::Condition &filter,

@@ -1,6 +1,7 @@
 #include "herdchanges.h"
 
 #include "families/cattle/holdingfills.h"
+#include "families/cattle/kinshipfills.h"
 #include "families/cattle/takeoverfills.h"
 #include "families/cattle/extracts/pedigreeprints.h"
 
@@ -45,15 +46,8 @@ const common::HoldingTables &holdingTables()
 
 common::KinshipMarks markCalvingKinship(data::Session &session)
 {
-    common::KinshipDeclaration d;
-    d.events = &Promene::def();
-    d.eventAnimal = Promene::Field::IDG;
-    d.eventCalvingDay = Promene::Field::DATUM_T;
-    d.eventBull = Promene::Field::BIK_OS;
-    d.mark = GRLA::Field::TELE;
     // Recomputed: a mark that a corrected calving no longer supports goes.
-    d.clearStale = true;
-    return common::markKinship(session, animalProfile(), d);
+    return common::markKinship(session, animalProfile(), common::cattle::kinshipDeclaration<Promene, GRLA>(true));
 }
 
 data::Result writeMajorityBreeds(data::Session &session, int *rows)

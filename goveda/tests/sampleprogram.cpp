@@ -13,6 +13,7 @@
 #include "goveda_dict/tables/Rase.h"
 #include "goveda_dict/tables/VLASNICI.h"
 
+#include "families/cattle/tests/support/cattlesampleherd.h"
 #include "common/frame/profile.h"
 #include "common/frame/runprogram.h"
 #include "enginetest.h"
@@ -33,44 +34,28 @@ void registerEverything(ui::ProcedureRegistry &registry)
     common::registerProgram(goveda::profile(), registry, &goveda::registerParts);
 }
 
+namespace {
+
+// A row written through the session's table manager; a refusal fails the test with its reason.
+struct CheckedInsert
+{
+    template<class R>
+    static bool row(data::Session &session, const std::function<void(R &)> &fill)
+    {
+        return datatest::insertRow<R>(session, fill);
+    }
+};
+
+} // namespace
+
 bool addSampleRows(data::Session &s)
 {
-    bool ok = datatest::insertRow<MESTA>(s, [](MESTA &m) { m.SH_MESTA = QStringLiteral("00001"); m.NAZIV = QStringLiteral("Čačak"); })
-              && datatest::insertRow<Asist>(s, [](Asist &a) { a.SHASIST = 1; a.NAZIV = QStringLiteral("Petar Jovanović"); })
-              && datatest::insertRow<Rase>(s, [](Rase &r) { r.RASA = QStringLiteral("SIM"); })
-              && datatest::insertRow<BIKOVI>(s, [](BIKOVI &b) { b.HB = QStringLiteral("B1"); b.RASA = QStringLiteral("SIM"); });
-    for (const char *code : {"0001", "0002"}) {
-        ok = ok && datatest::insertRow<VLASNICI>(s, [code](VLASNICI &v) {
-            v.SH_VLASNIKA = QString::fromLatin1(code);
-            v.IME = QString::fromLatin1(code) == QLatin1String("0001") ? QStringLiteral("Ana Đorđević") : QStringLiteral("Bora Šćekić");
-            v.SH_MESTA = QStringLiteral("00001");
-            v.SHASIST = 1;
-            v.GOVEDA = 1;
-        });
-    }
-    // The central database's report periods, so that the e-report windows open.
-    for (const char *kind : {"Izlucena", "KZ", "REG", "ZL"}) {
-        ok = ok && datatest::insertRow<EIPERIODI>(s, [kind](EIPERIODI &p) {
-            p.IZVESTAJ = QString::fromLatin1(kind);
-            p.GODINA = 2026;
-            p.ODDATUMA = core::dayNumber(2026, 1, 1);
-            p.DODATUMA = core::dayNumber(2026, 12, 31);
-        });
-    }
-    const struct { const char *id; const char *name; const char *owner; const char *sex; } animals[] = {
-        {"RS200000001", "Milka", "0001", "Ž"}, {"RS200000002", "Cvetka", "0001", "Ž"}, {"RS200000003", "Bata", "0002", "M"}};
-    for (const auto &a : animals) {
-        ok = ok && datatest::insertRow<GRLA>(s, [&a](GRLA &g) {
-            g.IDG = QString::fromLatin1(a.id);
-            g.IME_GRLA = QString::fromLatin1(a.name);
-            g.SH_VLASNIKA = QString::fromLatin1(a.owner);
-            g.POL = QString::fromUtf8(a.sex);
-            g.STATUS = QStringLiteral("Ž");
-            g.RASA = QStringLiteral("SIM");
-            g.OTAC = QStringLiteral("B1");
-        });
-    }
-    return ok;
+    return cattletest::addSampleHerd<CheckedInsert, MESTA, Asist, VLASNICI, Rase, BIKOVI, EIPERIODI, GRLA>(
+        s, {.breed = "SIM",
+            .animals = {{.id = "RS200000001", .name = "Milka", .owner = "0001", .sex = "Ž"},
+                        {.id = "RS200000002", .name = "Cvetka", .owner = "0001", .sex = "Ž"},
+                        {.id = "RS200000003", .name = "Bata", .owner = "0002", .sex = "M"}}},
+        [](GRLA &g, const cattletest::SampleAnimal &a) { g.POL = QString::fromUtf8(a.sex); });
 }
 
 } // namespace govedatest

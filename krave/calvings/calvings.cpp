@@ -175,9 +175,7 @@ void UpdateTelenja::declare()
     m_crossMark->setEnabled(false);
     addControl(m_crossMark);
     common::cattle::calvingRegisterEntries<Promene, Knjige>(*this);
-    entry(QStringLiteral("VLASNIK U REGISTRU:"), P::SH_VLASNIKA, QStringLiteral("@s4"))
-        .lookup(ui::fieldOf<AVlasnici>(AVlasnici::F::SH_VLASNIKA), AVlasnici::Key::Po_ShVlasnika,
-                QStringLiteral("IzborVlasnika2"));
+    common::cattle::calvingOwnerEntry<Promene, AVlasnici>(*this, QStringLiteral("VLASNIK U REGISTRU:"));
     entry(QStringLiteral("P/A"), P::OZNAKA, QStringLiteral("@s1"));
     entry(QStringLiteral("Primedba"), P::IME_GRLA, QStringLiteral("@s20"));
 }
@@ -205,23 +203,16 @@ void UpdateTelenja::onRefresh()
 // latest insemination in the window; a date in the locked register is refused.
 bool UpdateTelenja::dateAccepted()
 {
-    Promene &p = record<Promene>();
     data::Session &s = *session();
-    if (p.DATUM_T != 0 && p.DAT_OS == 0 && common::calvingFormText(p.BIK_OS).isEmpty()) {
+    return common::cattle::calvingDateTakesInsemination<Promene>(*this, registerLockDay(), [&s](const Promene &p) {
         QList<common::InseminationRecord> records = common::inseminationsBeforeCalving(s, calvingTables().services, common::calvingFormText(p.IDG), p.DATUM_T);
         // Only a finding beginning with "-" rules one out here.
         for (common::InseminationRecord &r : records)
             if (!r.finding.trimmed().startsWith(QLatin1Char('-')))
                 r.finding.clear();
-        if (const auto found = common::inseminationOfCalving(records, p.DATUM_T, calvingTables().services.window,
-                                                                 common::InseminationPick::Latest)) {
-            p.DAT_OS = found->day;
-            p.BIK_OS = found->bull;
-            p.DATUM_K = found->checkDay;
-            refresh();
-        }
-    }
-    return !common::cattle::calvingDayLocked(p.DATUM_T, registerLockDay(), window());
+        return common::inseminationOfCalving(records, p.DATUM_T, calvingTables().services.window,
+                                             common::InseminationPick::Latest);
+    });
 }
 
 bool UpdateTelenja::bullAccepted()
@@ -262,18 +253,9 @@ bool UpdateTelenja::validate()
         p.SH_MESTA = cow.SH_MESTA;
     }
     // A change keeps the stored place.
-    p.KNJIGA = common::calvingBook(p.PREKNJIGA, p.KNJIGA, p.GODREG, p.REGBR, p.REGISTAR2);
-    if (p.GODREG != 0 && p.REGBR == 0) {
-        calvingWarning(QStringLiteral("Niste uneli broj registra, a uneli ste godinu !"), 1, window());
-        if (ui::FormField *f = field(Promene::F::REGBR))
-            f->setFocus();
+    if (!common::cattle::calvingRegisterChecked<Promene>(
+            *this, {.printed = p.REGISTAR2, .refusalBeeps = 1, .focus = common::cattle::YearRefusalFocus::RegisterNumber}))
         return false;
-    }
-    if (!common::calvingFormText(p.ID_TELETA).isEmpty()) {
-        if (common::cattle::calfIdentifierTaken(*session(), p.ID_TELETA, p.RECID))
-            calvingWarning(QStringLiteral("Duplikat ID broja teleta!"), 1, window());
-    }
-    p.DATUM_O = p.DAT_OS;
     if (p.PARITET == 1 && p.DATUM_T != 0 && cow.DATUM != 0) {
         const qint32 age = p.DATUM_T - cow.DATUM;
         const bool hf = common::calvingFormText(cow.RASA).toUpper() == QLatin1String("HF");
@@ -348,9 +330,7 @@ bool UpdateTelenja::save()
     }
     if (r.youngStockFailed)
         calvingWarning(r.message, 1, window());
-    // The cow as the save left her.
-    if (s.access<GRLA>().open())
-        (void)s.access<GRLA>().fetch(GRLA::Key::Po_IDG);
+    common::cattle::rereadCow<GRLA>(s);
     return true;
 }
 

@@ -58,25 +58,7 @@ void CowCalvings::declare(ui::ListDeclaration &declaration)
     const bool dam = m_of == Of::Dam;
     if (dam)
         d.form = QStringLiteral("IzborTelenja");
-    d.column(dam ? QStringLiteral("DATUM") : QStringLiteral("Datum"), P::DATUM_T, QStringLiteral("@d5"));
-    d.column(dam ? QStringLiteral("DAT_OS") : QStringLiteral("Datum osemenjavanja"), P::DAT_OS, QStringLiteral("@d5"));
-    d.column(dam ? QStringLiteral("BIK_OS") : QStringLiteral("Bik"), P::BIK_OS, QStringLiteral("@s10"));
-    d.column(dam ? QStringLiteral("P") : QStringLiteral("Paritet"), P::PARITET, QStringLiteral("@n2"));
-    d.column(QStringLiteral("TOK"), P::TOK, QStringLiteral("@s1"));
-    d.column(QStringLiteral("POL"), P::POL, QStringLiteral("@s1"));
-    d.column(QStringLiteral("TTT"), P::TTT, QStringLiteral("@n2"));
-    d.column(QStringLiteral("ID Teleta"), P::ID_TELETA, dam ? QStringLiteral("@s13") : QStringLiteral("@s12"));
-    d.column(QStringLiteral("TBRT"), P::TBRT, QStringLiteral("@s5"));
-    if (dam) {
-        d.column(QStringLiteral("GOD."), P::GODREG, QStringLiteral("@n04"));
-        d.column(QStringLiteral("REG. BR"), P::REGBR, QStringLiteral("@n_5b"));
-    } else {
-        const QString reg = QStringLiteral("REGISTAR TELJENJA");
-        d.column(QStringLiteral("KNJIGA"), P::KNJIGA, QStringLiteral("@s3")).group = reg;
-        d.column(QStringLiteral("GOD."), P::GODREG, QStringLiteral("@n04B")).group = reg;
-        d.column(QStringLiteral("BROJ"), P::REGBR, QStringLiteral("@n_5b")).group = reg;
-    }
-    d.column(QStringLiteral("S"), P::STATUS_T, QStringLiteral("@s1"));
+    common::cattle::chosenCalvingColumns(d, dam, dam ? QStringLiteral("@s13") : QStringLiteral("@s12"));
     d.order(QStringLiteral("&1) ID"), Promene::Key::Po_IDG_T, ui::LocatorKind::None);
     data::Session *s = session();
     if (dam)
@@ -117,11 +99,7 @@ void IzborTelenja::onRefresh()
 
 bool IzborTelenja::validate()
 {
-    Promene &p = record<Promene>();
-    const GRLA &calf = session()->record<GRLA>();
-    p.SH_VLASNIKA = calf.SH_VLASNIKA;
-    p.SH_MESTA = calf.SH_MESTA;
-    return true;
+    return common::cattle::takeCalfsHolding<Promene, GRLA>(*this);
 }
 
 // The calving row only: the calf's own records are the animal form's.

@@ -53,14 +53,8 @@ void UpdateSvaTelenja::declare()
     setServes(true, true, false);
     addTab(QStringLiteral("&1) Telenje"));
     entry(QStringLiteral("ID BROJ:"), P::IDG, QStringLiteral("@s14")).readOnly();
-    entry(QString(), P::KNJIGA, QStringLiteral("@s3")).readOnly();
-    common::cattle::calvingDayEntries<Promene>(*this, QStringLiteral("@d5B"), [this] {
-        return common::cattle::calvingDateAccepted<Promene>(*this, registerLockDay());
-    });
-    common::cattle::calvingBullEntry<BIKOVI>(*this, P::BIK_OS).onAccepted([this](ui::FormField &) {
-        return bullAccepted();
-    });
-    common::cattle::calvingCourseEntries<Promene>(*this);
+    common::cattle::registerCalvingHead<Promene, BIKOVI>(*this, QStringLiteral("@d5B"), &registerLockDay,
+                                                         [this] { return bullAccepted(); });
     entry(QStringLiteral("ID Teleta"), P::ID_TELETA, QStringLiteral("@s13"));
     entry(QStringLiteral("TETOVIR"), P::TBRT, QStringLiteral("@s5"));
     entry(QStringLiteral("Ime teleta"), P::IME_GRLA, QStringLiteral("@s20"));
@@ -74,9 +68,7 @@ void UpdateSvaTelenja::declare()
     }
     common::cattle::calvingRegisterEntries<Promene, Knjige>(*this);
     entry(QStringLiteral("Komentar"), P::JV, QStringLiteral("@s5"));
-    entry(QStringLiteral("VLASNIK U REGISTRU:"), P::SH_VLASNIKA, QStringLiteral("@s4"))
-        .lookup(ui::fieldOf<AVlasnici>(AVlasnici::F::SH_VLASNIKA), AVlasnici::Key::Po_ShVlasnika,
-                QStringLiteral("IzborVlasnika2"));
+    common::cattle::calvingOwnerEntry<Promene, AVlasnici>(*this, QStringLiteral("VLASNIK U REGISTRU:"));
     entry(QString(), P::OZNAKA, QStringLiteral("@s1"));
 }
 
@@ -119,19 +111,9 @@ bool UpdateSvaTelenja::validate()
         p.SH_VLASNIKA = cow.SH_VLASNIKA;
         p.SH_MESTA = cow.SH_MESTA;
     }
-    p.KNJIGA = common::calvingBook(p.PREKNJIGA, p.KNJIGA, p.GODREG, p.REGBR, QString());
-    if (p.GODREG != 0 && p.REGBR == 0) {
-        ui::MessageBox::beep();
-        registerFormWarning(QStringLiteral("Niste uneli broj registra, a uneli ste godinu !"), window());
-        if (ui::FormField *f = field(Promene::F::REGBR))
-            f->setFocus();
+    if (!common::cattle::calvingRegisterChecked<Promene>(
+            *this, {.printed = QString(), .refusalBeeps = 2, .focus = common::cattle::YearRefusalFocus::RegisterNumber}))
         return false;
-    }
-    if (!common::calvingFormText(p.ID_TELETA).isEmpty()) {
-        if (common::cattle::calfIdentifierTaken(s, p.ID_TELETA, p.RECID))
-            registerFormWarning(QStringLiteral("Duplikat ID broja teleta!"), window());
-    }
-    p.DATUM_O = p.DAT_OS;
     // The calf's composition from both parents, unless the cow's breed note
     // begins with "." (her shares are kept by hand).
     if (!common::calvingFormText(cow.NAPOMRASA).startsWith(QLatin1Char('.'))) {

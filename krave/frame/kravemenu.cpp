@@ -158,33 +158,17 @@ ui::MenuEntry helpMenu(const common::cattle::MenuLook &look)
 ui::FrameDeclaration frameDeclaration()
 {
     const common::cattle::MenuLook look = menuLook();
-    ui::FrameDeclaration frame;
-    frame.title = s(kFrameTitle);
-    frame.menu = {
-        fileMenu(),
-        ui::standardEditMenu(),
-        maticniPodaciMenu(look),
-        kontroleMenu(),
-        item("Pedigrei", "PedigreNalozi"),
-        item("Izvodi", "IzvodiNalozi"),
-        item("Zahtevi GME", "BrowseZahtevHB"),
-        linearneMenu(),
-        common::cattle::calvingRegistersMenu(look),
-        laktacijeMenu(),
-        common::cattle::showsMenu(look),
-        common::cattle::financeMenu(look),
-        common::cattle::reviewsMenu(look),
-        common::cattle::eReportsMenu(look),
-        ui::standardWindowMenu(),
-        ostaloMenu(),
-        helpMenu(look),
-    };
-    frame.toolbar = ui::navigationButtons();
-    frame.toolbar << ui::toolbarButton(s("BrowseGrla"), s("EVIDENCIJA GRLA - MATIČNI PODACI"))
-                  << ui::toolbarButton(s("BrowseVLASNICI"), s("EVIDENCIJA VLASNIKA GRLA"))
-                  << ui::toolbarButton(s("BrowseUpareno"), s("KONTROLE MLECNOSTI"))
-                  << ui::toolbarButton(s("IzborBoksova"), s("PREGLED GRLA PO BOKSOVIMA!"));
-    return frame;
+    return common::cattle::cattleFrame(
+        look, {.title = kFrameTitle,
+               .file = fileMenu(),
+               .registry = maticniPodaciMenu(look),
+               .beforeRegisters = {kontroleMenu(), item("Pedigrei", "PedigreNalozi"), item("Izvodi", "IzvodiNalozi"),
+                                   item("Zahtevi GME", "BrowseZahtevHB"), linearneMenu()},
+               .afterRegisters = {laktacijeMenu()},
+               .other = ostaloMenu(),
+               .help = helpMenu(look),
+               .toolbar = {ui::toolbarButton(s("BrowseUpareno"), s("KONTROLE MLECNOSTI")),
+                           ui::toolbarButton(s("IzborBoksova"), s("PREGLED GRLA PO BOKSOVIMA!"))}});
 }
 
 const QStringList &administratorProcedures()

@@ -156,17 +156,8 @@ void registerLetterProcedures(ui::ProcedureRegistry &r)
     r.add(u"IspisLUgovora"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
         return printContract(call, QString::fromLatin1(kFrameworkContract));
     });
-    r.add(u"IspisPisma"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
-        // No letter made yet: nothing to show.
-        // No session, no letters: nothing to print.
-        if (!call.session)
-            return ui::ResponseCode::Cancelled;
-        const common::LetterQueue &queue = call.session->attachment<common::LetterQueue>();
-        if (queue.isEmpty())
-            return ui::ResponseCode::Cancelled;
-        common::LetterPrint print(call.name, queue.documents());
-        return reportui::runReportPreview(print.controller(), print.request(), call.caller);
-    });
+    // No letter made yet: nothing to show.
+    r.add(u"IspisPisma"_s, K::Report, S::CallersSession, &common::cattle::printLetterQueue);
     r.add(u"IspisVlasnikaSifra"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
         return runOwnerPrint(*call.session, false, call.handed.query, call.caller);
     });

@@ -24,15 +24,14 @@ UpdateVLASNICI::UpdateVLASNICI(const ui::ProcedureCall &call, bool full)
                 {.profile = &ownerProfile,
                  .cullIcon = ui::MessageIcon::Exclamation,
                  .documents = common::cattle::DocumentsUnder::DataFolder,
-                 .fullHoldingGap = ""})
+                 .fullHoldingGap = "",
+                 .blankCodesLookedUp = true})
 {
 }
 
 void UpdateVLASNICI::declare()
 {
-    setTable<VLASNICI>(QStringLiteral("Form VLASNICI"));
-    addTab(QStringLiteral("&1) General"));
-    entry(QStringLiteral("Šifra"), V::SH_VLASNIKA, QStringLiteral("@s4")).required();
+    ownerFormStart();
     entry(QStringLiteral("ID Kvirn"), V::SHKVIRN, QStringLiteral("@n6b"));
     entry(QStringLiteral("Sh Kvirn"), V::IDPO_G, QStringLiteral("@n6b"));
     checkBox(QStringLiteral("NEAKTIVAN"), V::NEAKTIVAN);
@@ -43,29 +42,9 @@ void UpdateVLASNICI::declare()
         checkBox(QStringLiteral("SVINJE"), V::SVINJE);
         checkBox(QStringLiteral("KONJI"), V::KONJI);
     }
-    {
-        ui::FormField &place = entry(QStringLiteral("Šifra mesta"), V::SH_MESTA, QStringLiteral("@s5"));
-        if (isFull()) {
-            ui::FieldLookup l;
-            l.code = ui::fieldOf<MESTA>(MESTA::Field::SH_MESTA);
-            l.key = MESTA::Key::PO_SIFRI;
-            l.picker = QStringLiteral("BrowseMesta");
-            l.blankIsLookedUp = true;
-            place.lookup(l);
-        }
-        place.show(ui::fieldOf<MESTA>(MESTA::Field::NAZIV), QStringLiteral("@s25"));
-    }
+    ownerPlaceEntry<MESTA>();
     ownerAddressFields();
-    {
-        ui::FieldLookup l;
-        l.code = ui::fieldOf<Asist>(Asist::Field::SHASIST);
-        l.key = Asist::Key::Po_ShAsist;
-        l.picker = QStringLiteral("BrowseAsist");
-        l.blankIsLookedUp = true;
-        entry(QStringLiteral("Asistent"), V::SHASIST, QStringLiteral("@n03"))
-            .lookup(l)
-            .show(ui::fieldOf<Asist>(Asist::Field::NAZIV), QStringLiteral("@s30"));
-    }
+    ownerAssistantEntry<Asist>();
     if (isFull()) {
         date(QStringLiteral("Poslednja kontrola:"), V::POSLEDNJAKONTROLA, QStringLiteral("@d5b"));
         optionGroup(QStringLiteral("Poslednja muža"), V::POSLEDNJAMUZA,
@@ -88,18 +67,7 @@ void UpdateVLASNICI::declare()
 
     ownerHoldingFields();
 
-    addTab(QStringLiteral("3) UGOVOR"));
-    {
-        ui::FieldLookup l;
-        l.code = ui::fieldOf<Ugovori>(Ugovori::Field::SH_UGOVORA);
-        l.key = Ugovori::Key::Po_ShUgovora;
-        l.picker = QStringLiteral("BrowseUgovori");
-        l.blankIsLookedUp = true;
-        entry(QStringLiteral("Vrsta ugovora"), V::SH_UGOVORA, QStringLiteral("@s5"))
-            .lookup(l)
-            .show(ui::fieldOf<Ugovori>(Ugovori::Field::NAZIVUGOVORA), QStringLiteral("@s30"));
-    }
-    ownerContractFields();
+    ownerContractTab<Ugovori>();
 }
 
 bool UpdateVLASNICI::timeAccepted()

@@ -6,6 +6,7 @@
 #include "krave_dict/tables/AVlasnici.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/VLASNICI.h"
+#include "platform/core/clippedtext.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -103,10 +104,7 @@ QString animalIdByName(data::Session &session, const QString &name)
     s.bind(QStringLiteral("name"), name.trimmed());
     if (!s.exec() || !s.next())
         return QString();
-    QString id = s.value(0).toString().mid(2, 11);
-    while (!id.isEmpty() && id.back().isSpace())
-        id.chop(1);
-    return id;
+    return core::clipped(s.value(0).toString().mid(2, 11));
 }
 
 } // namespace krave

@@ -184,14 +184,9 @@ void BrowseGrla::declare(ui::ListDeclaration &d)
 
 common::cattle::AnimalPanelRow BrowseGrla::panelRow(const ui::ListRow *row) const
 {
-    auto value = [&](int table, int field) {
-        return row ? list()->view().value(row->values, table, field) : QVariant();
-    };
-    return {.place = value(AnimalView::Place, MESTA::Field::NAZIV).toString(),
-            .name = value(AnimalView::Animal, F::IME_GRLA).toString(),
-            .closedLactations = value(0, F::ZADNJALAKT),
-            .parity = value(0, F::RBR),
-            .picture = value(AnimalView::Animal, F::PICTUREFILE).toString()};
+    common::cattle::AnimalPanelRow shown = animalPanelRow<GRLA, MESTA>(row, AnimalView::Place);
+    shown.closedLactations = rowValue(row, AnimalView::Animal, F::ZADNJALAKT);
+    return shown;
 }
 
 } // namespace krave

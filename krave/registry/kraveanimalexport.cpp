@@ -1,5 +1,6 @@
 #include "kraveanimalexport.h"
 
+#include "platform/core/clippedtext.h"
 #include "platform/report/safefilename.h"
 #include "animallistquery.h"
 
@@ -28,10 +29,7 @@ QString pictured(const char *picture, const QVariant &value)
 
 QString text(const QString &value)
 {
-    QString s = value;
-    while (!s.isEmpty() && s.back().isSpace())
-        s.chop(1);
-    return s;
+    return core::clipped(value);
 }
 
 // A value holding the separator or a quote is enclosed in quotes, its inner

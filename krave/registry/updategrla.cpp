@@ -110,17 +110,10 @@ void UpdateGRLA::declareGeneralTab()
         .show(ui::fieldOf<BIKOVI>(BIKOVI::Field::IME_BIKA))
         .onAccepted([this](ui::FormField &) { return sireAccepted(); });
     entry(QStringLiteral("TETOVIR MAJKE"), F::TM, QStringLiteral("@s13"));
-    {
-        ui::FieldLookup dam;
-        dam.code = ui::fieldOf<Majke>(F::IDG);
-        dam.key = Majke::Key::Po_IDG;
-        dam.picker = picker(QStringLiteral("VidiMajke"));
-        dam.alsoCopy = {{F::HB, F::HBMAJKE}, {F::TETOVIR_GR, F::TM}, {F::DEOGME, F::MDEOGME}};
-        // The dam's identifiers are as long as the animal's own.
-        entry(QStringLiteral("ID MAJKE"), F::IDM, QStringLiteral("@s13"))
-            .lookup(dam)
-            .show(ui::fieldOf<Majke>(F::IME_GRLA));
-    }
+    // The dam's identifiers are as long as the animal's own.
+    entry(QStringLiteral("ID MAJKE"), F::IDM, QStringLiteral("@s13"))
+        .lookup(damLookup<GRLA, Majke>())
+        .show(ui::fieldOf<Majke>(F::IME_GRLA));
     entry(QStringLiteral("ID MAJKE 2"), F::IDM2, QStringLiteral("@s13"));
     entry(QStringLiteral("ID MM"), F::MM_ID, QStringLiteral("@s13"));
     entry(QStringLiteral("MO HB"), F::MO_HB, QStringLiteral("@s15"))
@@ -141,24 +134,10 @@ void UpdateGRLA::declareGeneralTab()
     optionGroup(QStringLiteral("KLASA"), F::KLASA,
                 {{QStringLiteral("E"), {}}, {QStringLiteral("IA"), {}}, {QStringLiteral("I"), {}},
                  {QStringLiteral("II"), {}}, {QStringLiteral("III"), {}}});
-    auto *clearClass = new QPushButton(QStringLiteral("IZBRISI UNETU KLASU"));
-    addControl(clearClass);
-    connect(clearClass, &QPushButton::clicked, this, [this] {
-        takeScreen();
-        record<GRLA>().KLASA.clear();
-        refresh();
-    });
-    optionGroup(QStringLiteral("STATUS"), F::STATUS, {{QStringLiteral("Ž"), {}}, {QStringLiteral("I"), {}}})
-        .onAccepted([this](ui::FormField &) { return statusAccepted(); });
-    date(QStringLiteral("Datum I:"), F::DATIM_IZLUCENJA);
-    // The stored value is the option's text, cut to the field ("Prekid kontrole" fits whole).
-    optionGroup(QStringLiteral("Način izlučenja"), F::NACINIZLUCENJA,
-                {{QStringLiteral("Prodaja za priplod"), {}}, {QStringLiteral("Prodaja škart grla"), {}},
-                 {QStringLiteral("Prinudno klanje"), {}}, {QStringLiteral("Ekonomsko klanje"), {}},
-                 {QStringLiteral("Uginula"), {}}, {QStringLiteral("Prekid kontrole"), {}}});
-    entry(QStringLiteral("Razlog izlučenja:"), F::SIFRA_RIZL, QStringLiteral("@n3b"))
-        .lookup(ui::fieldOf<RIZL>(RIZL::Field::SIFRA), RIZL::Key::PO_SIFRI, picker(QStringLiteral("BrowseRIZL")))
-        .show(ui::fieldOf<RIZL>(RIZL::Field::RAZLOG));
+    common::cattle::addClearClassButton<GRLA>(*this);
+    common::cattle::declareCullingEntries<GRLA, RIZL>(
+        *this, {.dateLabel = QStringLiteral("Datum I:"), .datePicture = QStringLiteral("@d6b"), .reasonPicture = QStringLiteral("@n3b")},
+        [this] { return statusAccepted(); });
     // The holding is looked up by owner and identifier (a two-part key): the
     // owner's holdings are the picker when the pair is not found.
     entry(QStringLiteral("HID:"), F::HID, QStringLiteral("@s12")).onAccepted([this](ui::FormField &) {
@@ -218,10 +197,7 @@ void UpdateGRLA::declareCulledTab()
 
 void UpdateGRLA::declareOtherTab()
 {
-    addTab(QStringLiteral("Ostalo"));
-    checkBox(QStringLiteral("IZBACI SA SPISKA ZA HB BROJ I IZVODA"), F::FLAG2);
-    checkBox(QStringLiteral("DOPUNA IZVODA"), F::FLAG3);
-    checkBox(QStringLiteral("IZBACI SA SPISKA ZA PROMENU VLASNIKA"), F::FLAG_PROMENA);
+    common::cattle::declareListMarksTab<GRLA>(*this);
 }
 
 void UpdateGRLA::declareLinearTabs()
@@ -393,27 +369,11 @@ bool UpdateGRLA::idAccepted()
         return true;
     data::Session &s = *session();
     GRLA &g = record<GRLA>();
-    Promene &calving = s.record<Promene>();
-    calving = Promene();
-    calving.ID_TELETA = g.IDG;
-    if (!s.access<Promene>().open() || !s.access<Promene>().fetch(Promene::Key::Po_IDTeleta))
+    if (!common::cattle::readCalvingOfCalf<Promene>(s, g.IDG))
         return true;
     // The animal was born in a recorded calving: take what the calving knows.
-    g.TETOVIR_GR = calving.TBRT;
-    g.IDG = calving.ID_TELETA;
-    g.CS4 = clipped(g.IDG).right(4);
-    g.IME_GRLA = calving.IME_GRLA;
-    g.DATUM = calving.DATUM_T;
-    g.RASA = calving.RASA;
-    g.STATUS = QStringLiteral("Ž");
-    g.OTAC = calving.BIK_OS;
-    g.IDM = calving.IDG;
-    g.RBR = 0;
-    g.JUNICA = 1;
-    g.GODREG = calving.GODREG;
-    g.REGBR = calving.REGBR;
-    g.KNJIGA = (calving.GODREG == 0 && calving.REGBR == 0) ? QString() : calving.KNJIGA;
-    g.REGISTAR2 = calving.REGISTAR2;
+    const Promene &calving = s.record<Promene>();
+    common::cattle::takeCalvingsCalf(g, calving);
     refresh();
     if (calving.POL == QLatin1String("M"))
         warn(QStringLiteral("Muško grlo!"), window(), QStringLiteral("POL GRLA"));
@@ -532,30 +492,9 @@ bool UpdateGRLA::twinAccepted(ui::FormField &accepted)
     return true;
 }
 
-// The picker of a lookup, when it is there: the lists not yet in the
-// program are left out, so the lookup checks the code against its table (the
-// dictionary's check refuses an unknown owner, book or breed) and opens nothing.
-QString UpdateGRLA::picker(const QString &name) const
+data::Result UpdateGRLA::insertNewAnimal()
 {
-    return common::cattle::registeredPicker(*this, name);
-}
-
-void UpdateGRLA::afterOpen()
-{
-    FormWindow::afterOpen();
-    common::cattle::hidePickerlessLookups(*this);
-}
-
-bool UpdateGRLA::save()
-{
-    if (formRequest() != ui::RequestCode::Insert)
-        return FormWindow::save();
-    const data::Result r = RegisterNumber::insertAnimal(*session());
-    if (!r) {
-        showError(r.error().message().title, r.error().message().text);
-        return false;
-    }
-    return true;
+    return RegisterNumber::insertAnimal(*session());
 }
 
 } // namespace krave

@@ -5,17 +5,17 @@
 // linear-score tabs of the breed. A new animal takes the next register serial
 // number in the transaction that adds it.
 
-#include "platform/ui/form/formwindow.h"
+#include "families/cattle/registryform.h"
 
 class QPushButton;
 
 namespace krave {
 
-class UpdateGRLA : public ui::FormWindow
+class UpdateGRLA : public common::cattle::AnimalRegisterForm
 {
     Q_OBJECT
 public:
-    using FormWindow::FormWindow;
+    using AnimalRegisterForm::AnimalRegisterForm;
 
     // Tabs by index.
     enum Tab { General = 0, Scores, Culled, Other, LinearHolstein, LinearSimmental, LinearBrownSwiss, LinearSummary };
@@ -30,9 +30,8 @@ protected:
     void onRefresh() override;
     void okPressed() override;
     bool validate() override;
-    bool save() override;
     int startup() override;
-    void afterOpen() override;
+    data::Result insertNewAnimal() override;
 
 private:
     // The tabs of the form, each declared by itself.
@@ -47,7 +46,6 @@ private:
     void showBreedTabs(const QString &breed, bool insert);
     void recomputeLifetime();
     bool twinAccepted(ui::FormField &accepted);
-    QString picker(const QString &name) const;
     bool m_breedChosen = false;
     QPushButton *m_request = nullptr;
     bool m_requested = false;

@@ -19,6 +19,7 @@
 #include "platform/data/tabledef.h"
 
 #include "goveda/dictionary/tests/govedaenginetest.h"
+#include "families/cattle/tests/frame/oldtables.h"
 
 #include "platform/data/connectionsettings.h"
 #include "platform/ui/messagebox.h"
@@ -34,17 +35,6 @@
 #include <QtCore/QFile>
 #include <QtCore/QtEndian>
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QStringList &l, std::ostream *os)
-{
-    *os << '{';
-    for (const QString &s : l)
-        *os << "\n  \"" << s.toStdString() << '"';
-    *os << " }";
-}
-QT_END_NAMESPACE
-
 namespace {
 
 using common::conversionMessage;
@@ -56,28 +46,9 @@ protected:
     // The table with every declared column but `without` (no keys), as an older program made it.
     void createOldTable(const char *label, const QStringList &without, const char *asText = nullptr)
     {
-        const data::TableDef &t = *goveda::dictionary().table(label);
-        data::Connection &conn = session->connection();
-        QStringList columns;
-        for (int i = 0; i < t.fieldCount; ++i) {
-            const QString c = QString::fromUtf8(t.fields[i].column);
-            if (asText && c.compare(QLatin1String(asText), Qt::CaseInsensitive) == 0)
-                columns << conn.dialect().quote(c) + QStringLiteral(" VARCHAR(10)");
-            else if (!without.contains(c, Qt::CaseInsensitive))
-                columns << conn.dialect().quote(c) + QLatin1Char(' ') + conn.dialect().columnType(t.fields[i]);
-        }
-        const QString name = conn.tableName(QString::fromUtf8(t.connection), QString::fromUtf8(t.sqlName));
-        const data::Result r =
-            conn.exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(name, columns.join(QLatin1String(", "))));
-        ASSERT_TRUE(r) << r.text().toStdString();
+        cattletest::createOldTable(*session, goveda::dictionary(), label, without, asText);
     }
-    void createTable(const char *label)
-    {
-        data::TableAccess &a = session->access(*goveda::dictionary().table(label));
-        const data::Result r = a.open();
-        ASSERT_TRUE(r) << label << ": " << r.text().toStdString();
-        a.close();
-    }
+    void createTable(const char *label) { cattletest::createTable(*session, goveda::dictionary(), label); }
     bool tableExists(const char *name)
     {
         return session->connection().tableExists(QStringLiteral("VezaSQL"), QString::fromLatin1(name));

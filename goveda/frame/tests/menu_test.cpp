@@ -6,6 +6,7 @@
 
 #include "goveda/frame/govedamenu.h"
 
+#include "families/cattle/tests/frame/cattlemenuchecks.h"
 #include "common/frame/main.h"
 
 #include "platform/core/inifile.h"
@@ -20,28 +21,9 @@
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QToolBar>
 
-#include <functional>
-
 namespace {
 
-QStringList texts(const QList<QAction *> &actions)
-{
-    QStringList list;
-    for (QAction *action : actions) {
-        if (!action->isSeparator())
-            list << action->text();
-    }
-    return list;
-}
-
-void walk(const QList<ui::MenuEntry> &entries, const std::function<void(const ui::MenuEntry &)> &visit)
-{
-    for (const ui::MenuEntry &entry : entries) {
-        visit(entry);
-        if (entry.kind == ui::MenuEntry::Kind::Submenu)
-            walk(entry.children, visit);
-    }
-}
+using cattletest::Separators;
 
 class GovedaMenuTest : public GovedaShell {};
 
@@ -49,7 +31,7 @@ TEST_F(GovedaMenuTest, MenuBarAndSubmenusInTheirOrder)
 {
     ui::Frame &frame = openFrame();
     EXPECT_EQ(frame.windowTitle(), QStringLiteral("GOVEDA-000 3.1.27 - "));
-    EXPECT_EQ(texts(frame.menuBar()->actions()),
+    EXPECT_EQ(cattletest::menuTexts(frame.menuBar()->actions(), Separators::LeftOut),
               (QStringList{u8("&File"), u8("&Edit"), u8("&Matični podaci"), u8("Pedigrei"), u8("Zahtevi GME"),
                            u8("Izvodi"), u8("Registri telenja"), u8("Smotre"), u8("Finansije"), u8("Pregledi"),
                            u8("e-Izveštaji"), u8("&Window"), u8("Ostalo"), u8("&Help")}));
@@ -68,22 +50,14 @@ TEST_F(GovedaMenuTest, MenuBarAndSubmenusInTheirOrder)
         {u8("Kontrole-provere"), {u8("Upisi poslednje (telenje,osemenjavanje)"), u8("Upisi kontrole osemenjavanja"), u8("Upiši reg. brojeve u matičnu evidenciju"), u8("Upis  IDa majki"), u8("Provera mesta vlasnika u evidenciji grla"), u8("Sve promene"), u8("Prava asistenata"), u8("Ukloni oznaku (izbaci sa izvoda) kod svih grla"), u8("Ukloni oznaku (dopuna izvoda) kod svih grla"), u8("Upis HID brojeva")}},
         {u8("Help"), {u8("Korisnička podrška"), u8("Instaliraj MS SQL Client"), u8("&Contents"), u8("&Search for Help On..."), u8("&How to Use Help"), u8("Otvori naloge i upisi ID bikova"), u8("Vrati greškom izlučena grla"), u8("Knjiga registra Sarole (Cxx-Šxx)"), u8("Upiši većinski gen u rasu u telenjima"), u8("Proveri incest"), u8("Dopisi osemenjavanja")}},
     };
-    for (const auto &[menu, items] : expected) {
-        QMenu *found = frame.menu(menu);
-        ASSERT_TRUE(found) << menu.toStdString();
-        EXPECT_EQ(texts(found->actions()), items) << menu.toStdString();
-    }
+    ASSERT_NO_FATAL_FAILURE(cattletest::expectMenuItems(frame, expected, Separators::LeftOut));
     EXPECT_FALSE(frame.action(u8("HelpContents"))->isEnabled());
 }
 
 TEST_F(GovedaMenuTest, EveryItemAndButtonStartsItsProcedureByName)
 {
     ui::Frame &frame = openFrame();
-    QStringList procedures;
-    walk(goveda::frameDeclaration().menu, [&](const ui::MenuEntry &entry) {
-        if (entry.kind == ui::MenuEntry::Kind::Item && !entry.procedure.isEmpty())
-            procedures << entry.procedure;
-    });
+    const QStringList procedures = cattletest::menuProcedures(goveda::frameDeclaration().menu);
     EXPECT_EQ(procedures.size(), 94);
     for (const char *renamed : {"UpisiVecinskiGen", "UpisPoslednjihPodataka", "UpisIDaMajki", "UpisHIDova",
                                 "UpisRegBrojevaITetovira", "InstalacijaSQLClienta", "AzuriranjePrograma"})
@@ -92,19 +66,8 @@ TEST_F(GovedaMenuTest, EveryItemAndButtonStartsItsProcedureByName)
     QTest::keyClick(&frame, Qt::Key_O, Qt::ControlModifier | Qt::AltModifier);
     QTest::keyClick(&frame, Qt::Key_P, Qt::ControlModifier | Qt::AltModifier);
     int undefined = 0;
-    for (const QString &procedure : procedures) {
-        if (registry.contains(procedure))
-            continue;
-        ++undefined;
-        const qsizetype before = messages.messages().size();
-        QAction *action = frame.action(procedure);
-        ASSERT_TRUE(action) << procedure.toStdString();
-        EXPECT_TRUE(action->isEnabled()) << procedure.toStdString();
-        action->trigger();
-        ASSERT_EQ(messages.messages().size(), before + 1) << procedure.toStdString();
-        EXPECT_EQ(messages.messages().last().text,
-                  QStringLiteral("The Procedure %1 has not been defined.").arg(procedure));
-    }
+    ASSERT_NO_FATAL_FAILURE(cattletest::expectPlaceholderItems(frame, registry, messages, procedures,
+                                                               cattletest::ItemsEnabled::Checked, &undefined));
     EXPECT_GT(undefined, 60);
 
     QStringList tips;
@@ -114,11 +77,7 @@ TEST_F(GovedaMenuTest, EveryItemAndButtonStartsItsProcedureByName)
     }
     EXPECT_EQ(tips.mid(13), (QStringList{u8("EVIDENCIJA GRLA - MATIČNI PODACI"), u8("EVIDENCIJA VLASNIKA GRLA"),
                                          u8("PREGLED GRLA PO BOKSOVIMA!")}));
-    for (const char *procedure : {"BrowseGrla", "BrowseVLASNICI", "IzborBoksa"}) {
-        frame.action(QStringLiteral("toolbar:") + u8(procedure))->trigger();
-        EXPECT_EQ(messages.messages().last().text,
-                  QStringLiteral("The Procedure %1 has not been defined.").arg(u8(procedure)));
-    }
+    cattletest::expectPlaceholderButtons(frame, messages, {"BrowseGrla", "BrowseVLASNICI", "IzborBoksa"});
 }
 
 // "Ostalo" and two items wait for the installation's unlock keys; a key pressed

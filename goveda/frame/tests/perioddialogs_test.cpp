@@ -3,6 +3,8 @@
 
 #include "govedafixture.h"
 
+#include "families/cattle/tests/frame/dialogdriver.h"
+
 #include "common/frame/copiesdialog.h"
 #include "common/frame/dateentry.h"
 #include "common/frame/perioddialogs.h"
@@ -43,20 +45,9 @@ void PrintTo(const DialogCase &c, std::ostream *os)
     *os << c.name;
 }
 
-common::DateEntry *date(QWidget *w, const char *name)
-{
-    return w->findChild<common::DateEntry *>(QLatin1String(name));
-}
-
-QLineEdit *line(QWidget *w, const char *name)
-{
-    return w->findChild<QLineEdit *>(QLatin1String(name));
-}
-
-void press(QWidget *w, const char *button)
-{
-    w->findChild<QPushButton *>(QLatin1String(button))->click();
-}
+using cattletest::press;
+constexpr auto date = &cattletest::dateIn;
+constexpr auto line = &cattletest::lineIn;
 
 class GovedaDialog : public GovedaFixture, public testing::WithParamInterface<DialogCase>
 {
@@ -77,26 +68,19 @@ TEST_P(GovedaDialog, LeavesItsValues)
     state->setPeriod(period);
     QString title;
     bool acted = false;
-    QTimer::singleShot(0, [&] {
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (w->isVisible() && w->objectName() == QLatin1String(c.dialog) + QStringLiteral("Window")) {
-                title = w->windowTitle();
-                acted = true;
-                // Whole on a 1366x768 screen.
-                EXPECT_LE(w->frameGeometry().width(), 1366);
-                EXPECT_LE(w->frameGeometry().height(), 768);
-                const QByteArray shots = qgetenv("HERDBOOK_SCREENSHOTS");
-                if (!shots.isEmpty())
-                    w->grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/goveda-") + QLatin1String(c.name)
-                                   + QStringLiteral(".png"));
-                c.act(w);
-            }
-        }
-    });
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ui::ProcedureCall caller;
-    caller.name = QStringLiteral("Caller");
-    EXPECT_EQ(registry.call(QLatin1String(c.dialog), ui::RequestCode::None, caller, nullptr), c.response);
+    EXPECT_EQ(cattletest::runDialog(registry, QLatin1String(c.dialog), [&](QWidget *w) {
+                  title = w->windowTitle();
+                  acted = true;
+                  // Whole on a 1366x768 screen.
+                  EXPECT_LE(w->frameGeometry().width(), 1366);
+                  EXPECT_LE(w->frameGeometry().height(), 768);
+                  const QByteArray shots = qgetenv("HERDBOOK_SCREENSHOTS");
+                  if (!shots.isEmpty())
+                      w->grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/goveda-") + QLatin1String(c.name)
+                                     + QStringLiteral(".png"));
+                  c.act(w);
+              }),
+              c.response);
     ASSERT_TRUE(acted);
     EXPECT_EQ(title, QString::fromUtf8(c.title));
     c.check(*state);

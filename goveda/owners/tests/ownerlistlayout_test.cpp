@@ -8,6 +8,8 @@
 #include "goveda_dict/tables/MESTA.h"
 #include "goveda_dict/tables/VLASNICI.h"
 
+#include "families/cattle/tests/owners/longowners.h"
+
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/report/reportcontroller.h"
@@ -35,38 +37,8 @@ protected:
         clockGuard = std::make_unique<core::ClockOverride>(*clock);
         state = std::make_unique<ui::AppState>();
         state->setProgramName(u"Goveda"_s);
-        state->setSetting(u"NAZIVFIRME"_s, u"Poljoprivredna stručna služba Šumadija"_s);
-        state->setSetting(u"ADRESA"_s, u"Kneza Miloša 112"_s);
-        state->setSetting(u"MESTO"_s, u"Kragujevac"_s);
-        using namespace goveda;
-        ASSERT_TRUE(datatest::insertRow<MESTA>(*session, [](MESTA &m) {
-            m.SH_MESTA = u"00001"_s;
-            m.NAZIV = u"Donja Šatornja Kragujevac"_s;   // as long as a place's name gets
-        }));
-        // Two owners whose values take each column's whole length.
-        const struct { const char *code, *name, *address, *email; } owners[] = {
-            {"0001", "Đorđević-Šćepanović Mišo", "Vojvode Stepe Stepanovića", "poljoprivredno.gazdinstvo.djordjevic@gmail.com"},
-            {"0002", "Stojanović-Petrović Milan", "Kralja Aleksandra 117/22b", "milan.stojanovic1975@gmail.com"}};
-        for (const auto &o : owners)
-            ASSERT_TRUE(datatest::insertRow<VLASNICI>(*session, [&](VLASNICI &v) {
-                v.SH_VLASNIKA = QString::fromLatin1(o.code);
-                v.IME = QString::fromUtf8(o.name);
-                v.JMBG = u"0808988715008"_s;
-                v.BPG = u"712345678901"_s;
-                v.SH_MESTA = u"00001"_s;
-                v.ADRESA = QString::fromUtf8(o.address);
-                v.TELEFON1 = u"0641234567"_s;
-                v.TELEFON2 = u"0343456789"_s;
-                v.BROJUGOVORA = u"2023/117"_s;
-                v.DATUMUGOVORA = core::dayNumber(2023, 12, 28);
-                v.EMAIL = QString::fromLatin1(o.email);
-                v.GOVEDA = 1;
-            }));
-        for (const char *hid : {"RS0123456789", "RS0987654321"})
-            ASSERT_TRUE(datatest::insertRow<HIDOVI>(*session, [&](HIDOVI &h) {
-                h.SH_VLASNIKA = u"0001"_s;
-                h.HID = QString::fromLatin1(hid);
-            }));
+        ASSERT_NO_FATAL_FAILURE(
+            (cattletest::addLongOwners<goveda::MESTA, goveda::VLASNICI, goveda::HIDOVI>(*session, *state)));
     }
 
     void TearDown() override

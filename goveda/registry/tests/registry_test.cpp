@@ -6,6 +6,7 @@
 #include "windowdriver.h"
 
 #include "goveda/frame/tests/govedawindowtest.h"
+#include "families/cattle/tests/registry/numberingworkstation.h"
 #include "families/cattle/tests/registry/renderingorder.h"
 #include "goveda/registry/govedaanimalexport.h"
 #include "goveda/registry/animalform.h"
@@ -68,34 +69,26 @@ struct TableNames : govedatest::EngineTest
 };
 
 // One workstation: its own session and connection on a thread, adding five animals.
-class Workstation : public QThread
+struct Workstation : cattletest::NumberingWorkstation
 {
-public:
-    Workstation(const data::ConnectionSettings &settings, QString prefix) : m_settings(settings), m_prefix(std::move(prefix)) {}
-    QStringList errors;
-
-protected:
-    void run() override
+    Workstation(const data::ConnectionSettings &settings, const QString &prefix)
+        : NumberingWorkstation(goveda::dictionary(), settings, prefix, 5,
+                               [](data::Session &s, const QString &id) {
+                                   s.access<GRLA>().clearBuffer();
+                                   s.record<GRLA>().IDG = id;
+                                   return common::RegisterNumber::insertAnimal(s, animalProfile());
+                               },
+                               [](data::Session &s, QString *error) {
+                                   const data::Dictionary &d = goveda::dictionary();
+                                   for (int i = 0; i < d.tableCount; ++i)
+                                       TableNames::nameTable(s, *d.tables[i]);
+                                   if (s.connect())
+                                       return true;
+                                   *error = u"no connection"_s;
+                                   return false;
+                               })
     {
-        data::Session s(goveda::dictionary(), m_settings);
-        const data::Dictionary &d = goveda::dictionary();
-        for (int i = 0; i < d.tableCount; ++i)
-            TableNames::nameTable(s, *d.tables[i]);
-        if (!s.connect()) {
-            errors << u"no connection"_s;
-            return;
-        }
-        for (int i = 0; i < 5; ++i) {
-            s.access<GRLA>().clearBuffer();
-            s.record<GRLA>().IDG = m_prefix + QString::number(i);
-            if (data::Result r = common::RegisterNumber::insertAnimal(s, animalProfile()); !r)
-                errors << r.text();
-        }
     }
-
-private:
-    data::ConnectionSettings m_settings;
-    QString m_prefix;
 };
 
 class GovedaRegistryTest : public govedatest::WindowTest

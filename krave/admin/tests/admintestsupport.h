@@ -3,20 +3,8 @@
 // program made them.
 
 #include "enginetest.h"
+#include "families/cattle/tests/frame/oldtables.h"
 #include "krave_dict/dictionary.h"
-
-#include <ostream>
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QStringList &l, std::ostream *os)
-{
-    *os << '{';
-    for (const QString &s : l)
-        *os << "\n  \"" << s.toStdString() << '"';
-    *os << " }";
-}
-QT_END_NAMESPACE
 
 namespace admintest {
 

@@ -1,5 +1,7 @@
 #include "kravefixture.h"
 
+#include "families/cattle/tests/frame/cattlemenuchecks.h"
+
 #include "common/frame/framerights.h"
 #include "common/frame/main.h"
 #include "common/frame/printsetup.h"
@@ -30,24 +32,7 @@ QString u8(const char *text)
     return QString::fromUtf8(text);
 }
 
-QStringList texts(const QList<QAction *> &actions)
-{
-    QStringList list;
-    for (QAction *action : actions)
-        list << (action->isSeparator() ? QStringLiteral("-") : action->text());
-    return list;
-}
-
-// Every item of the declaration, depth first, with the path of menus above it.
-void walk(const QList<ui::MenuEntry> &entries, const QStringList &path,
-          const std::function<void(const ui::MenuEntry &, const QStringList &)> &visit)
-{
-    for (const ui::MenuEntry &entry : entries) {
-        visit(entry, path);
-        if (entry.kind == ui::MenuEntry::Kind::Submenu)
-            walk(entry.children, path + QStringList{entry.text}, visit);
-    }
-}
+using cattletest::Separators;
 
 class KraveMenuTest : public KraveShell {};
 
@@ -55,7 +40,7 @@ TEST_F(KraveMenuTest, MenuBarAndSubmenusInTheirOrder)
 {
     ui::Frame &frame = openFrame();
     EXPECT_EQ(frame.windowTitle(), QStringLiteral("KRAVE-000 3.1.29 - "));
-    EXPECT_EQ(texts(frame.menuBar()->actions()),
+    EXPECT_EQ(cattletest::menuTexts(frame.menuBar()->actions(), Separators::AsDash),
               (QStringList{u8("&File"), u8("&Edit"), u8("&Matični podaci"), u8("Kontrole mlečnosti"),
                            u8("Pedigrei"), u8("Izvodi"), u8("Zahtevi GME"), u8("Linearne ocene"),
                            u8("Registri telenja"), u8("Laktacije"), u8("Smotre"), u8("Finansije"),
@@ -108,15 +93,11 @@ TEST_F(KraveMenuTest, MenuBarAndSubmenusInTheirOrder)
           u8("Vrati greškom izlučena grla"), u8("-"), u8("Proveri incest"), u8("-"),
           u8("Dopisi osemenjavanja"), u8("Dopisi ocenjvača")}},
     };
-    for (const auto &[menu, items] : expected) {
-        QMenu *found = frame.menu(menu);
-        ASSERT_TRUE(found) << menu.toStdString();
-        EXPECT_EQ(texts(found->actions()), items) << menu.toStdString();
-    }
+    ASSERT_NO_FATAL_FAILURE(cattletest::expectMenuItems(frame, expected, Separators::AsDash));
 
     // Counted over the whole tree: 129 items and 20 separators under 19 submenus, numbered -2 to -169.
     int items = 0, separators = 0, submenus = 0;
-    walk(krave::frameDeclaration().menu, {}, [&](const ui::MenuEntry &entry, const QStringList &) {
+    cattletest::walkMenu(krave::frameDeclaration().menu, {}, [&](const ui::MenuEntry &entry, const QStringList &) {
         items += entry.kind == ui::MenuEntry::Kind::Item;
         separators += entry.kind == ui::MenuEntry::Kind::Separator;
         submenus += entry.kind == ui::MenuEntry::Kind::Submenu;
@@ -150,23 +131,10 @@ TEST_F(KraveMenuTest, MenuBarAndSubmenusInTheirOrder)
 TEST_F(KraveMenuTest, EveryItemStartsItsProcedureByName)
 {
     ui::Frame &frame = openFrame();
-    QStringList procedures;
-    walk(krave::frameDeclaration().menu, {}, [&](const ui::MenuEntry &entry, const QStringList &) {
-        if (entry.kind == ui::MenuEntry::Kind::Item && !entry.procedure.isEmpty())
-            procedures << entry.procedure;
-    });
+    const QStringList procedures = cattletest::menuProcedures(krave::frameDeclaration().menu);
     EXPECT_EQ(procedures.size(), QSet<QString>(procedures.cbegin(), procedures.cend()).size()) << "a procedure is named twice";
-    for (const QString &procedure : procedures) {
-        if (registry.contains(procedure))
-            continue;
-        const qsizetype before = messages.messages().size();
-        QAction *action = frame.action(procedure);
-        ASSERT_TRUE(action) << procedure.toStdString();
-        action->trigger();
-        ASSERT_EQ(messages.messages().size(), before + 1) << procedure.toStdString();
-        EXPECT_EQ(messages.messages().last().text,
-                  QStringLiteral("The Procedure %1 has not been defined.").arg(procedure));
-    }
+    ASSERT_NO_FATAL_FAILURE(cattletest::expectPlaceholderItems(frame, registry, messages, procedures,
+                                                               cattletest::ItemsEnabled::NotChecked));
 }
 
 TEST_F(KraveMenuTest, ToolbarNavigationAndLargeButtons)
@@ -186,11 +154,7 @@ TEST_F(KraveMenuTest, ToolbarNavigationAndLargeButtons)
                                  u8("EVIDENCIJA GRLA - MATIČNI PODACI"),
                                  u8("EVIDENCIJA VLASNIKA GRLA"), u8("KONTROLE MLECNOSTI"),
                                  u8("PREGLED GRLA PO BOKSOVIMA!")}));
-    for (const char *procedure : {"BrowseGrla", "BrowseVLASNICI", "BrowseUpareno", "IzborBoksova"}) {
-        frame.action(QStringLiteral("toolbar:") + u8(procedure))->trigger();
-        EXPECT_EQ(messages.messages().last().text,
-                  QStringLiteral("The Procedure %1 has not been defined.").arg(u8(procedure)));
-    }
+    cattletest::expectPlaceholderButtons(frame, messages, {"BrowseGrla", "BrowseVLASNICI", "BrowseUpareno", "IzborBoksova"});
 }
 
 TEST(KraveFrameTitle, OrganisationNumberVersionNameAndViewMark)

@@ -1,5 +1,7 @@
 #include "kravefixture.h"
 
+#include "families/cattle/tests/frame/dialogdriver.h"
+
 #include "common/frame/copiesdialog.h"
 #include "common/frame/dateentry.h"
 #include "krave/frame/kraveperioddialogs.h"
@@ -45,35 +47,12 @@ protected:
     ui::ResponseCode run(const QString &name, const std::function<void(QWidget *)> &interact,
                          const std::function<ui::ResponseCode(const ui::ProcedureCall &)> &call = {})
     {
-        QTimer::singleShot(0, [name, interact] {
-            QWidget *window = nullptr;
-            for (QWidget *w : QApplication::topLevelWidgets()) {
-                if (w->isVisible() && w->objectName() == name + QStringLiteral("Window"))
-                    window = w;
-            }
-            ASSERT_TRUE(window) << name.toStdString();
-            interact(window);
-        });
-        // A window without a caller is owned by the active window: the last
-        // dialog must be gone, or it would take the new one with it.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ui::ProcedureCall caller;
-        caller.name = QStringLiteral("Caller");
-        return call ? call(caller) : registry.call(name, ui::RequestCode::None, caller, nullptr);
+        return cattletest::runDialog(registry, name, interact, call);
     }
 
-    static common::DateEntry *date(QWidget *window, const char *name)
-    {
-        return window->findChild<common::DateEntry *>(QLatin1String(name));
-    }
-    static QLineEdit *entry(QWidget *window, const char *name)
-    {
-        return window->findChild<QLineEdit *>(QLatin1String(name));
-    }
-    static void click(QWidget *window, const char *button)
-    {
-        window->findChild<QPushButton *>(QLatin1String(button))->click();
-    }
+    static common::DateEntry *date(QWidget *window, const char *name) { return cattletest::dateIn(window, name); }
+    static QLineEdit *entry(QWidget *window, const char *name) { return cattletest::lineIn(window, name); }
+    static void click(QWidget *window, const char *button) { cattletest::press(window, button); }
 };
 
 struct DialogCase

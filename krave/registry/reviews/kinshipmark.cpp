@@ -2,6 +2,7 @@
 
 #include "common/registry/registerbatches.h"
 #include "families/cattle/dictionary/cowprofile.h"
+#include "families/cattle/kinshipfills.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/Promene.h"
 
@@ -9,16 +10,10 @@ namespace krave::reviews {
 
 KinshipMarkResult recomputeKinshipMarks(data::Session &session)
 {
-    common::KinshipDeclaration d;
-    d.events = &Promene::def();
-    d.eventAnimal = Promene::Field::IDG;
-    d.eventCalvingDay = Promene::Field::DATUM_T;
-    d.eventBull = Promene::Field::BIK_OS;
-    d.mark = GRLA::Field::TELE;
     // Marks are only ever set: a mark once given stays, also on a cow whose
     // calvings no longer match (or who has only inseminations left).
-    d.clearStale = false;
-    const common::KinshipMarks marks = common::markKinship(session, cowProfile(), d);
+    const common::KinshipMarks marks =
+        common::markKinship(session, cowProfile(), common::cattle::kinshipDeclaration<Promene, GRLA>(false));
     return {marks.result, marks.marked};
 }
 

@@ -4,6 +4,8 @@
 
 #include "registrytestsupport.h"
 
+#include "families/cattle/tests/registry/numberingworkstation.h"
+
 #include "krave/registry/kraveregisternumber.h"
 #include "krave_dict/tables/GRLA.h"
 #include "platform/data/error.h"
@@ -48,30 +50,17 @@ TEST_P(RegisterNumberTest, FirstIsOneAndNumbersAboveTheRangeAreIgnored)
 }
 
 // Each thread is one workstation with its own session and connection.
-class Workstation : public QThread
+struct Workstation : cattletest::NumberingWorkstation
 {
-public:
-    Workstation(const data::ConnectionSettings &settings, QString prefix, int count)
-        : m_settings(settings), m_prefix(std::move(prefix)), m_count(count) {}
-    QStringList errors;
-
-protected:
-    void run() override
+    Workstation(const data::ConnectionSettings &settings, const QString &prefix, int count)
+        : NumberingWorkstation(krave::dictionary(), settings, prefix, count, [](data::Session &s, const QString &id) {
+              krave::GRLA &g = s.record<krave::GRLA>();
+              g = krave::GRLA();
+              g.IDG = id;
+              return RegisterNumber::insertAnimal(s);
+          })
     {
-        data::Session s(krave::dictionary(), m_settings);
-        for (int i = 0; i < m_count; ++i) {
-            krave::GRLA &g = s.record<krave::GRLA>();
-            g = krave::GRLA();
-            g.IDG = m_prefix + QString::number(i);
-            if (data::Result r = RegisterNumber::insertAnimal(s); !r)
-                errors << r.text();
-        }
     }
-
-private:
-    data::ConnectionSettings m_settings;
-    QString m_prefix;
-    int m_count;
 };
 
 TEST_P(RegisterNumberTest, TwoWorkstationsNeverTakeOneNumber)
