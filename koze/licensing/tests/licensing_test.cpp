@@ -172,13 +172,7 @@ TEST_P(KozeLicensing, TheBuckListAndTheSelectionReportsCarryTheGoatsWords)
     EXPECT_EQ(list.runTo(text), report::ReportOutcome::Completed);
     report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/bucklist.txt"));
 
-    ASSERT_TRUE(datatest::insertRow<PIZVEST>(*session, [](PIZVEST &t) {
-        t.RBI = 1;
-        t.TEKSTOCENA = u"Uslovi držanja dobri."_s;
-        t.TEKSTPREPORUKA = u"Preporučuje se za priplod."_s;
-        t.TEKSTOBRAZLOZ = u"Dobra proizvodnost potomaka."_s;
-        t.TEKSTZDRAV = u"Zdrav."_s;
-    }));
+    ASSERT_TRUE(flocklicensingtest::addTextBlock<PIZVEST>(*session, 1));
     session->record<PIZVEST>().RBI = 1;
     ASSERT_TRUE(session->access<PIZVEST>().fetch(PIZVEST::Key::PO_RBI));
     session->record<Ovce>().ACS = u"RS-J1"_s;

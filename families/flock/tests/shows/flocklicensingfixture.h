@@ -3,7 +3,7 @@
 // organisation's settings (its name, address, town and working year 2024),
 // office 3, place 7 of that office, the program's owners there, an animal of
 // the register with what every licensing test gives it, and an owner made the
-// owners' current record.
+// owners' current record; a text block of the selection reports.
 //
 // P names the program's engine test and record types in one line over
 // LicensingTables, and declares its site (a LicensingSite) and its owners (an
@@ -19,6 +19,7 @@
 // its procedure windows.
 
 #include "platform/core/daynumber.h"
+#include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/tests/support/enginetest.h"
 #include "platform/ui/appstate.h"
@@ -55,6 +56,20 @@ struct LicensingOwner
     const char *code;
     int inactive = 0;
 };
+
+// Text block `rbi` of the selection and licensing reports, with the four
+// texts both programs' tests print.
+template<class Texts>
+bool addTextBlock(data::Session &session, int rbi)
+{
+    return datatest::insertRow<Texts>(session, [&](Texts &t) {
+        t.RBI = decltype(t.RBI)(rbi);
+        t.TEKSTOCENA = QStringLiteral("Uslovi držanja dobri.");
+        t.TEKSTPREPORUKA = QStringLiteral("Preporučuje se za priplod.");
+        t.TEKSTOBRAZLOZ = QStringLiteral("Dobra proizvodnost potomaka.");
+        t.TEKSTZDRAV = QStringLiteral("Zdrav.");
+    });
+}
 
 template<class P>
 class LicensingFixture : public P::Engine
