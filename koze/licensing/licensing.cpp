@@ -24,11 +24,6 @@ const QString kCommission[2] = {
     u"_____________________________"_s,
     u"2. __________________________  3. ___________________________ 4. ____________________________ 5. "
     u"_____________________________"_s};
-const QString kLongCommission[2] = {
-    u"Komisija određena rešenjem br.______________ od strane _____________________________________ u sastavu : 1. "
-    u"______________________________________"_s,
-    u"2. _____________________________  3. _____________________________ 4. ______________________________ 5. "
-    u"_________________________________"_s};
 
 // An owner's form: identity and parents printed, milk, weight, class and remarks for the commission.
 ShowListForm listForm()
@@ -59,34 +54,6 @@ ShowListForm listForm()
     return f;
 }
 
-// The blank form of every owner: identity and parents only, milk and scores for the commission.
-ShowListForm blankForm()
-{
-    ShowListForm f;
-    f.office = u"PODRUČNA ZOOTEHNIČKA SLUŽBA"_s;
-    f.title = u"K O M I S I J S K I  Z A P I S N I K"_s;
-    f.titleX = 90;
-    f.columns = {{0, u"1"_s, u"R.br."_s, u"RB"_s, u"@n5"_s},
-                 {12, u"2"_s, u"Tetovir\nbroj"_s, u"TETOVIR"_s, u"@s12"_s},
-                 {34, u"3"_s, u"Pol"_s, u"POL"_s, u"@s1"_s},
-                 {41, u"4"_s, u"Datum\nrođenja"_s, u"DATUM"_s, u"@d5"_s},
-                 {58, u"5"_s, u"Poreklo\nOtac"_s, u"TETOVIR_O"_s, u"@s12"_s},
-                 {80, u"6"_s, u"Majka"_s, u"TETOVIR_M"_s, u"@s12"_s},
-                 {102, u"7"_s, u"Proizvodnja\nmleka\nLaktacija"_s, QString(), QString()},
-                 {120, u"8"_s, u"Dužina\nlaktacija"_s, QString(), QString()},
-                 {135, u"9"_s, u"Mleka\n(kg)"_s, QString(), QString()},
-                 {149, u"10"_s, u"m.m. %"_s, QString(), QString()},
-                 {161, u"11"_s, u"prot. %"_s, QString(), QString()},
-                 {173, u"12"_s, u"Ocena za\nTip"_s, QString(), QString()},
-                 {187, u"13"_s, u"Oblik"_s, QString(), QString()},
-                 {199, u"14"_s, u"Masa\ngrla\n(kg)"_s, QString(), QString()},
-                 {213, u"15"_s, u"Klasa"_s, QString(), QString()},
-                 {227, u"16"_s, u"Primedba"_s, QString(), QString()}};
-    f.commission[0] = kLongCommission[0];
-    f.commission[1] = kLongCommission[1];
-    return f;
-}
-
 struct GoatLicensing : common::shows::FlockLicensingTables<Ovce, AOVCE, VLASNICI, MESTA, Sluzbe, KZAPO_NS, T1, PJAG,
                                                            TSQLVAR, PIZVEST>
 {
@@ -97,7 +64,17 @@ struct GoatLicensing : common::shows::FlockLicensingTables<Ovce, AOVCE, VLASNICI
         w.showSupplement = u"SmotraKozeD"_s;
         w.showSupplementRegional = u"SmotraKozeDroo"_s;
         w.listForm = listForm();
-        w.blankForm = blankForm();
+        // The blank form of every owner: milk and scores for the commission.
+        w.blankForm.columns += {{102, u"7"_s, u"Proizvodnja\nmleka\nLaktacija"_s, QString(), QString()},
+                                {120, u"8"_s, u"Dužina\nlaktacija"_s, QString(), QString()},
+                                {135, u"9"_s, u"Mleka\n(kg)"_s, QString(), QString()},
+                                {149, u"10"_s, u"m.m. %"_s, QString(), QString()},
+                                {161, u"11"_s, u"prot. %"_s, QString(), QString()},
+                                {173, u"12"_s, u"Ocena za\nTip"_s, QString(), QString()},
+                                {187, u"13"_s, u"Oblik"_s, QString(), QString()},
+                                {199, u"14"_s, u"Masa\ngrla\n(kg)"_s, QString(), QString()},
+                                {213, u"15"_s, u"Klasa"_s, QString(), QString()},
+                                {227, u"16"_s, u"Primedba"_s, QString(), QString()}};
         w.letterhead << u"za kozarstvo"_s;
         w.inspected = u" o izvršenom pregledu, ocenjivanju i klasiranju koza"_s;
         w.closing = u"Izvršila je pregled prikazanih koza kod navedene selekcijske organizacije, te ih je na osnovu "

@@ -20,8 +20,9 @@ namespace {
 
 using common::shows::ShowListForm;
 
-// The show list: the three measurement sets' latest, horns, wool, type and form for the commission.
-ShowListForm listForm()
+// The show list: the three measurement sets' latest, horns, wool, type and form for the commission,
+// with the blank form's commission lines.
+ShowListForm listForm(const ShowListForm &blank)
 {
     ShowListForm f;
     f.office = u"REGIONALNA ODGAJIVAČKA ORGANIZACIJA"_s;
@@ -54,38 +55,8 @@ ShowListForm listForm()
                  {265, u"22"_s, u"Primedba"_s, QString(), QString()}};
     f.upright = u"Rogovi"_s;
     f.uprightX = 216;
-    f.commission[0] = u"Komisija određena rešenjem br.______________ od strane _____________________________________ u "
-                      u"sastavu : 1. ______________________________________"_s;
-    f.commission[1] = u"2. _____________________________  3. _____________________________ 4. "
-                      u"______________________________ 5. _________________________________"_s;
-    return f;
-}
-
-// The blank form: wool for the commission, no measurements.
-ShowListForm blankForm()
-{
-    ShowListForm f = listForm();
-    f.office = u"PODRUČNA ZOOTEHNIČKA SLUŽBA"_s;
-    f.title = u"K O M I S I J S K I  Z A P I S N I K"_s;
-    f.titleX = 90;
-    f.breed = false;
-    f.phones = 0;
-    f.upright.clear();
-    f.columns = {{0, u"1"_s, u"R.br."_s, u"RB"_s, u"@n5"_s},
-                 {12, u"2"_s, u"Tetovir\nbroj"_s, u"TETOVIR"_s, u"@s12"_s},
-                 {34, u"3"_s, u"Pol"_s, u"POL"_s, u"@s1"_s},
-                 {41, u"4"_s, u"Datum\nrođenja"_s, u"DATUM"_s, u"@d5"_s},
-                 {58, u"5"_s, u"Poreklo\nOtac"_s, u"TETOVIR_O"_s, u"@s12"_s},
-                 {80, u"6"_s, u"Majka"_s, u"TETOVIR_M"_s, u"@s12"_s},
-                 {102, u"7"_s, u"Proizvodnja\nvune\nKg"_s, QString(), QString()},
-                 {122, u"8"_s, u"Dužina\npramena"_s, QString(), QString()},
-                 {140, u"9"_s, u"Finoća u\nmikronima"_s, QString(), QString()},
-                 {158, u"10"_s, u"Sortiment"_s, QString(), QString()},
-                 {176, u"11"_s, u"Ocena za\nTip"_s, QString(), QString()},
-                 {192, u"12"_s, u"Oblik"_s, QString(), QString()},
-                 {208, u"13"_s, u"Masa\ngrla\n(kg)"_s, QString(), QString()},
-                 {224, u"14"_s, u"Klasa"_s, QString(), QString()},
-                 {240, u"15"_s, u"Primedba"_s, QString(), QString()}};
+    f.commission[0] = blank.commission[0];
+    f.commission[1] = blank.commission[1];
     return f;
 }
 
@@ -98,8 +69,17 @@ struct SheepLicensing : common::shows::FlockLicensingTables<Ovce, AOVCE, VLASNIC
         w.showList = u"SmotraV"_s;
         w.showSupplement = u"SmotraVD"_s;
         w.showSupplementRegional = u"SmotraVDroo"_s;
-        w.listForm = listForm();
-        w.blankForm = blankForm();
+        w.listForm = listForm(w.blankForm);
+        // The blank form: wool for the commission, no measurements.
+        w.blankForm.columns += {{102, u"7"_s, u"Proizvodnja\nvune\nKg"_s, QString(), QString()},
+                                {122, u"8"_s, u"Dužina\npramena"_s, QString(), QString()},
+                                {140, u"9"_s, u"Finoća u\nmikronima"_s, QString(), QString()},
+                                {158, u"10"_s, u"Sortiment"_s, QString(), QString()},
+                                {176, u"11"_s, u"Ocena za\nTip"_s, QString(), QString()},
+                                {192, u"12"_s, u"Oblik"_s, QString(), QString()},
+                                {208, u"13"_s, u"Masa\ngrla\n(kg)"_s, QString(), QString()},
+                                {224, u"14"_s, u"Klasa"_s, QString(), QString()},
+                                {240, u"15"_s, u"Primedba"_s, QString(), QString()}};
         w.letterhead << u"za ovčarstvo"_s;
         w.inspected = u" o izvršenom pregledu, ocenjivanju i klasiranju ovaca"_s;
         w.closing = u"Izvršila je pregled prikazanih ovaca kod navedene selekcijske organizacije, te ih je na osnovu "

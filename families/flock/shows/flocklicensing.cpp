@@ -214,6 +214,21 @@ FlockLicensingWords flockLicensingWords()
     w.notShown = u"NijeNaSmotri"_s;
     w.notShownPrint = u"IspisNijeNaSmotri"_s;
     w.letterhead = {u"GLAVNA ODGAJIVAČKA ORGANIZACIJA"_s};
+    // The blank form's head: the program adds the columns the commission fills in.
+    ShowListForm &b = w.blankForm;
+    b.office = u"PODRUČNA ZOOTEHNIČKA SLUŽBA"_s;
+    b.title = u"K O M I S I J S K I  Z A P I S N I K"_s;
+    b.titleX = 90;
+    b.columns = {{.x = 0, .number = u"1"_s, .title = u"R.br."_s, .field = u"RB"_s, .picture = u"@n5"_s},
+                 {.x = 12, .number = u"2"_s, .title = u"Tetovir\nbroj"_s, .field = u"TETOVIR"_s, .picture = u"@s12"_s},
+                 {.x = 34, .number = u"3"_s, .title = u"Pol"_s, .field = u"POL"_s, .picture = u"@s1"_s},
+                 {.x = 41, .number = u"4"_s, .title = u"Datum\nrođenja"_s, .field = u"DATUM"_s, .picture = u"@d5"_s},
+                 {.x = 58, .number = u"5"_s, .title = u"Poreklo\nOtac"_s, .field = u"TETOVIR_O"_s, .picture = u"@s12"_s},
+                 {.x = 80, .number = u"6"_s, .title = u"Majka"_s, .field = u"TETOVIR_M"_s, .picture = u"@s12"_s}};
+    b.commission[0] = u"Komisija određena rešenjem br.______________ od strane _____________________________________ u "
+                      u"sastavu : 1. ______________________________________"_s;
+    b.commission[1] = u"2. _____________________________  3. _____________________________ 4. "
+                      u"______________________________ 5. _________________________________"_s;
     w.licenceLists = {u"OvnoviAktivni"_s,     u"OvnoviIsteklaDozvola"_s, u"OvnoviIsticeDozvola"_s,
                       u"OvnoviBezPotomstva"_s, u"OvnoviBezZahteva"_s,    u"OvnoviPoslatiZahtevi"_s};
     w.sireFile = u"spisak_ovnova.txt"_s;

@@ -54,8 +54,10 @@ struct FlockLicensingWords
 
 // The words both flock programs give alike: the blank form's and the animals
 // not shown's procedures, the main organisation's first letterhead line, the
-// licence lists' procedures, the sire list's file and print. The program adds
-// its own words and forms.
+// licence lists' procedures, the sire list's file and print, and the blank
+// form of every owner up to the columns the commission fills in (its office,
+// title, the animal's identity and parents, the commission's long lines). The
+// program adds its own words, its list form and the blank form's last columns.
 FlockLicensingWords flockLicensingWords();
 
 // The record types the licensing reads, as both flock programs name them: the

@@ -10,6 +10,7 @@
 #include "koze/dictionary/kozetables.h"
 
 #include "families/flock/shows/flocklicensing.h"
+#include "families/flock/tests/shows/flocklicensingfixture.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/tableaccess.h"
@@ -31,63 +32,28 @@ namespace {
 using namespace koze;
 using common::shows::LicenceList;
 
-class KozeLicensing : public kozetest::EngineTest
+struct LicensingTraits
+    : flocklicensingtest::LicensingTables<kozetest::EngineTest, Ovce, VLASNICI, MESTA, Sluzbe>
+{
+    static constexpr flocklicensingtest::LicensingSite site{.firm = "Savez odgajivača koza",
+                                                            .town = "Kraljevo",
+                                                            .office = "PZS Kraljevo",
+                                                            .place = "Vitanovac",
+                                                            .breed = "Alpina",
+                                                            .phones = {"036/111", "064/222"}};
+    static constexpr flocklicensingtest::LicensingOwner owners[] = {{.code = "V1"}, {.code = "V3"}};
+};
+
+class KozeLicensing : public flocklicensingtest::LicensingFixture<LicensingTraits>
 {
 protected:
-    void SetUp() override
+    ui::AppState &openState() override
     {
-        EngineTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         windows = std::make_unique<uitest::ProcedureWindows>(folder.filePath(u"Koze.INI"_s), &registerLicensingProcedures);
-        ui::AppState &state = windows->state;
-        state.setSetting(u"NAZIVFIRME"_s, u"Savez odgajivača koza"_s);
-        state.setSetting(u"ADRESA"_s, u"Glavna 1"_s);
-        state.setSetting(u"MESTO"_s, u"Kraljevo"_s);
-        state.setSetting(u"GODINA"_s, u"2024"_s);
-        ASSERT_TRUE(datatest::insertRow<Sluzbe>(*session, [](Sluzbe &s) {
-            s.SH_SLUZBE = 3;
-            s.NAZIV1 = u"PZS Kraljevo"_s;
-        }));
-        ASSERT_TRUE(datatest::insertRow<MESTA>(*session, [](MESTA &m) {
-            m.SH_MESTA = u"7"_s;
-            m.NAZIV = u"Vitanovac"_s;
-            m.SH_SLUZBE = 3;
-        }));
-        for (const char *code : {"V1", "V3"})
-            ASSERT_TRUE(datatest::insertRow<VLASNICI>(*session, [&](VLASNICI &v) {
-                v.SH_VLASNIKA = QString::fromLatin1(code);
-                v.IME = u"Vlasnik "_s + QString::fromLatin1(code);
-                v.ADRESA = u"Salaš 4"_s;
-                v.SH_MESTA = u"7"_s;
-                v.TELEFON1 = u"036/111"_s;
-                v.TELEFON2 = u"064/222"_s;
-            }));
+        return windows->state;
     }
-    void TearDown() override
-    {
-        windows.reset();
-        EngineTest::TearDown();
-    }
+    void closeState() override { windows.reset(); }
 
-    void goat(const QString &acs, const QString &owner, const std::function<void(Ovce &)> &more = {})
-    {
-        ASSERT_TRUE(datatest::insertRow<Ovce>(*session, [&](Ovce &o) {
-            o.ACS = acs;
-            o.TETOVIR = u"T"_s + acs.right(3);
-            o.SH_VLASNIKA = owner;
-            o.POL = u"Ž"_s;
-            o.RASA = u"Alpina"_s;
-            o.DATUM = core::dayNumber(2020, 3, 1);
-            if (more)
-                more(o);
-        }));
-    }
-    void currentOwner(const QString &code)
-    {
-        session->record<VLASNICI>().SH_VLASNIKA = code;
-        ASSERT_TRUE(session->access<VLASNICI>().fetch(VLASNICI::Key::PO_SHVLASNIKA));
-    }
     static QString render(report::ViewReport &print)
     {
         report::TextRenderer text;
@@ -109,17 +75,17 @@ TEST_P(KozeLicensing, TheOwnersFormAndTheBlankFormLeaveTheMilkToTheCommission)
 {
     core::FixedClock clock(QDateTime(QDate(2024, 5, 6), QTime(9, 0)));
     core::ClockOverride fixed(clock);
-    goat(u"RS001"_s, u"V1"_s, [](Ovce &o) {
+    animal(u"RS001"_s, u"V1"_s, [](Ovce &o) {
         o.HB = u"HB-1"_s;
         o.TETOVIR_O = u"J9"_s;
         o.TETOVIR_M = u"K9"_s;
         o.VG1 = 70;   // measurements the goats' form does not print
         o.DATUMM1 = core::dayNumber(2023, 4, 1);
     });
-    goat(u"RS002"_s, u"V1"_s, [](Ovce &o) { o.POL = u"M"_s; });
-    goat(u"RS003"_s, u"V1"_s, [](Ovce &o) { o.IZBACISASMOTRE = 1; });
-    goat(u"RS004"_s, u"V1"_s, [](Ovce &o) { o.DATUMIZL = core::dayNumber(2023, 5, 1); });
-    goat(u"RS005"_s, u"V3"_s);
+    animal(u"RS002"_s, u"V1"_s, [](Ovce &o) { o.POL = u"M"_s; });
+    animal(u"RS003"_s, u"V1"_s, [](Ovce &o) { o.IZBACISASMOTRE = 1; });
+    animal(u"RS004"_s, u"V1"_s, [](Ovce &o) { o.DATUMIZL = core::dayNumber(2023, 5, 1); });
+    animal(u"RS005"_s, u"V3"_s);
     currentOwner(u"V1"_s);
     const common::shows::OwnerShowListProfile &p = licensingProfiles().shows;
     report::testing::expectMatchesGolden(render(*common::shows::ownerShowList(*session, p, u"SmotraKoze"_s, false)),
@@ -130,7 +96,7 @@ TEST_P(KozeLicensing, TheOwnersFormAndTheBlankFormLeaveTheMilkToTheCommission)
 
 TEST_P(KozeLicensing, WithoutAWorkingYearTheSupplementsAndTheAbsenceListRefuseToStart)
 {
-    goat(u"RS001"_s, u"V1"_s);
+    animal(u"RS001"_s, u"V1"_s);
     currentOwner(u"V1"_s);
     auto shared = sharedSession();
     windows->state.setSetting(u"GODINA"_s, QString());
@@ -163,7 +129,7 @@ TEST_P(KozeLicensing, TheBucksLicencePrintSpeaksOfBucks)
         qint32 validUntil;
     } bucks[] = {{"J001", today}, {"J002", today + 60}, {"J003", today + 61}};
     for (const auto &b : bucks)
-        goat(QString::fromLatin1(b.acs), u"V1"_s, [&](Ovce &o) {
+        animal(QString::fromLatin1(b.acs), u"V1"_s, [&](Ovce &o) {
             o.POL = u"M"_s;
             o.DATUM = today - 1000;
             o.DATUMVAZENJAD = b.validUntil;
@@ -178,7 +144,7 @@ TEST_P(KozeLicensing, TheBuckListAndTheSelectionReportsCarryTheGoatsWords)
 {
     core::FixedClock clock(QDateTime(QDate(2024, 6, 1), QTime(8, 0)));
     core::ClockOverride fixed(clock);
-    goat(u"RS-J1"_s, u"V1"_s, [](Ovce &o) {
+    animal(u"RS-J1"_s, u"V1"_s, [](Ovce &o) {
         o.TETOVIR = u"J1"_s;
         o.POL = u"M"_s;
         o.HB = u"HB-77"_s;
@@ -189,10 +155,10 @@ TEST_P(KozeLicensing, TheBuckListAndTheSelectionReportsCarryTheGoatsWords)
         o.VG1 = 71;
         o.KLASA = u"E"_s;
     });
-    goat(u"RS-K1"_s, u"V1"_s, [](Ovce &o) { o.TETOVIR_O = u"J1"_s; });
-    goat(u"RS-K2"_s, u"V1"_s, [](Ovce &o) { o.TETOVIR_O = u"X8"_s; });
-    goat(u"RS-K4"_s, u"V1"_s, [](Ovce &o) { o.TETOVIR_O = u"X9"_s; });
-    goat(u"RS-K3"_s, u"V3"_s, [](Ovce &o) { o.TETOVIR_O = u"Y7"_s; });
+    animal(u"RS-K1"_s, u"V1"_s, [](Ovce &o) { o.TETOVIR_O = u"J1"_s; });
+    animal(u"RS-K2"_s, u"V1"_s, [](Ovce &o) { o.TETOVIR_O = u"X8"_s; });
+    animal(u"RS-K4"_s, u"V1"_s, [](Ovce &o) { o.TETOVIR_O = u"X9"_s; });
+    animal(u"RS-K3"_s, u"V3"_s, [](Ovce &o) { o.TETOVIR_O = u"Y7"_s; });
     QString error;
     // The goat list's query keeps the first owner's goats: the other's sire is not listed.
     const auto lines = common::shows::flockSireLines(*session, licensingProfiles(), u"UPPER(OVC:SH_VLASNIKA) = 'V1'"_s, &error);
@@ -206,13 +172,7 @@ TEST_P(KozeLicensing, TheBuckListAndTheSelectionReportsCarryTheGoatsWords)
     EXPECT_EQ(list.runTo(text), report::ReportOutcome::Completed);
     report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/bucklist.txt"));
 
-    ASSERT_TRUE(datatest::insertRow<PIZVEST>(*session, [](PIZVEST &t) {
-        t.RBI = 1;
-        t.TEKSTOCENA = u"Uslovi držanja dobri."_s;
-        t.TEKSTPREPORUKA = u"Preporučuje se za priplod."_s;
-        t.TEKSTOBRAZLOZ = u"Dobra proizvodnost potomaka."_s;
-        t.TEKSTZDRAV = u"Zdrav."_s;
-    }));
+    ASSERT_TRUE(flocklicensingtest::addTextBlock<PIZVEST>(*session, 1));
     session->record<PIZVEST>().RBI = 1;
     ASSERT_TRUE(session->access<PIZVEST>().fetch(PIZVEST::Key::PO_RBI));
     session->record<Ovce>().ACS = u"RS-J1"_s;

@@ -7,6 +7,7 @@
 #include "ovce/dictionary/ovcetables.h"
 
 #include "common/shows/selectionrules.h"
+#include "families/flock/tests/shows/flocklicensingfixture.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/tableaccess.h"
@@ -52,13 +53,7 @@ protected:
             v.IME = u"Vlasnik V1"_s;
             v.ADRESA = u"Salaš 4"_s;
         }));
-        ASSERT_TRUE(datatest::insertRow<PIZVEST>(*session, [](PIZVEST &t) {
-            t.RBI = 3;
-            t.TEKSTOCENA = u"Uslovi držanja dobri."_s;
-            t.TEKSTPREPORUKA = u"Preporučuje se za priplod."_s;
-            t.TEKSTOBRAZLOZ = u"Dobra proizvodnost potomaka."_s;
-            t.TEKSTZDRAV = u"Zdrav."_s;
-        }));
+        ASSERT_TRUE(flocklicensingtest::addTextBlock<PIZVEST>(*session, 3));
         ASSERT_TRUE(datatest::insertRow<Ovce>(*session, [](Ovce &o) {
             o.ACS = u"RS-100"_s;
             o.TETOVIR = u"O100"_s;

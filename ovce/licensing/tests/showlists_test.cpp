@@ -4,6 +4,7 @@
 
 #include "ovce/licensing/licensingprocedures.h"
 #include "families/flock/shows/flocklicensing.h"
+#include "families/flock/tests/shows/flocklicensingfixture.h"
 
 #include "ovce/dictionary/tests/ovceenginetest.h"
 #include "ovce/dictionary/ovcetables.h"
@@ -28,57 +29,29 @@ using namespace ovce;
 using common::shows::Matching;
 using common::shows::NotShown;
 
-class OvceShowLists : public ovcetest::EngineTest
+struct LicensingTraits
+    : flocklicensingtest::LicensingTables<ovcetest::EngineTest, Ovce, VLASNICI, MESTA, Sluzbe>
+{
+    static constexpr flocklicensingtest::LicensingSite site{.firm = "Savez odgajivača ovaca",
+                                                            .town = "Novi Sad",
+                                                            .office = "ROO Novi Sad",
+                                                            .place = "Kać",
+                                                            .breed = "Pramenka",
+                                                            .phones = {"021/111"}};
+    static constexpr flocklicensingtest::LicensingOwner owners[] = {
+        {.code = "V1"}, {.code = "V2", .inactive = 1}, {.code = "V3"}};
+};
+
+class OvceShowLists : public flocklicensingtest::LicensingFixture<LicensingTraits>
 {
 protected:
-    void SetUp() override
+    ui::AppState &openState() override
     {
-        EngineTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         state = std::make_unique<ui::AppState>();
-        state->setSetting(u"NAZIVFIRME"_s, u"Savez odgajivača ovaca"_s);
-        state->setSetting(u"ADRESA"_s, u"Glavna 1"_s);
-        state->setSetting(u"MESTO"_s, u"Novi Sad"_s);
-        state->setSetting(u"GODINA"_s, u"2024"_s);
-        ASSERT_TRUE(datatest::insertRow<Sluzbe>(*session, [](Sluzbe &s) {
-            s.SH_SLUZBE = 3;
-            s.NAZIV1 = u"ROO Novi Sad"_s;
-        }));
-        ASSERT_TRUE(datatest::insertRow<MESTA>(*session, [](MESTA &m) {
-            m.SH_MESTA = u"7"_s;
-            m.NAZIV = u"Kać"_s;
-            m.SH_SLUZBE = 3;
-        }));
-        for (auto [code, inactive] : {std::pair{"V1", 0}, std::pair{"V2", 1}, std::pair{"V3", 0}})
-            ASSERT_TRUE(datatest::insertRow<VLASNICI>(*session, [&](VLASNICI &v) {
-                v.SH_VLASNIKA = QString::fromLatin1(code);
-                v.IME = u"Vlasnik "_s + QString::fromLatin1(code);
-                v.ADRESA = u"Salaš 4"_s;
-                v.SH_MESTA = u"7"_s;
-                v.TELEFON1 = u"021/111"_s;
-                v.NEAKTIVAN = quint8(inactive);
-            }));
+        return *state;
     }
-    void TearDown() override
-    {
-        state.reset();
-        EngineTest::TearDown();
-    }
+    void closeState() override { state.reset(); }
 
-    void sheep(const QString &acs, const QString &owner, const std::function<void(Ovce &)> &more = {})
-    {
-        ASSERT_TRUE(datatest::insertRow<Ovce>(*session, [&](Ovce &o) {
-            o.ACS = acs;
-            o.TETOVIR = u"T"_s + acs.right(3);
-            o.SH_VLASNIKA = owner;
-            o.POL = u"Ž"_s;
-            o.RASA = u"Pramenka"_s;
-            o.DATUM = core::dayNumber(2020, 3, 1);
-            if (more)
-                more(o);
-        }));
-    }
     void item(const QString &id, const QString &owner, const QString &tattoo, int year)
     {
         static int n = 0;
@@ -106,11 +79,6 @@ protected:
         EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
         return listed();
     }
-    void currentOwner(const QString &code)
-    {
-        session->record<VLASNICI>().SH_VLASNIKA = code;
-        ASSERT_TRUE(session->access<VLASNICI>().fetch(VLASNICI::Key::PO_SHVLASNIKA));
-    }
     QString render(std::unique_ptr<report::ViewReport> print, const QString &query = {})
     {
         report::TextRenderer text;
@@ -125,16 +93,16 @@ protected:
 
 TEST_P(OvceShowLists, TheItemRuleMatchesByIdentifierOrByOwnerAndTattoo)
 {
-    sheep(u"RS001"_s, u"V1"_s);   // an item of 2024 by identifier, under another owner
+    animal(u"RS001"_s, u"V1"_s);   // an item of 2024 by identifier, under another owner
     item(u"RS001"_s, u"V3"_s, u"T001"_s, 2024);
-    sheep(u"RS002"_s, u"V1"_s);   // an item of 2024 under its owner and tattoo, another identifier
+    animal(u"RS002"_s, u"V1"_s);   // an item of 2024 under its owner and tattoo, another identifier
     item(u"XX002"_s, u"V1"_s, u"T002"_s, 2024);
-    sheep(u"RS003"_s, u"V1"_s);   // only an item of 2023
+    animal(u"RS003"_s, u"V1"_s);   // only an item of 2023
     item(u"RS003"_s, u"V1"_s, u"T003"_s, 2023);
-    sheep(u"RS004"_s, u"V1"_s, [](Ovce &o) { o.IZBACISASMOTRE = 1; });   // excluded: neither rule looks at it
-    sheep(u"RS005"_s, u"V1"_s, [](Ovce &o) { o.DATUMIZL = core::dayNumber(2023, 5, 1); });   // culled
-    sheep(u"RS006"_s, u"V2"_s);   // an inactive owner's
-    sheep(u"RS007"_s, u"V3"_s);   // another owner's
+    animal(u"RS004"_s, u"V1"_s, [](Ovce &o) { o.IZBACISASMOTRE = 1; });   // excluded: neither rule looks at it
+    animal(u"RS005"_s, u"V1"_s, [](Ovce &o) { o.DATUMIZL = core::dayNumber(2023, 5, 1); });   // culled
+    animal(u"RS006"_s, u"V2"_s);   // an inactive owner's
+    animal(u"RS007"_s, u"V3"_s);   // another owner's
     EXPECT_EQ(fill(NotShown::WithoutItem, Matching::Supplement), (QStringList{u"RS002"_s, u"RS003"_s, u"RS004"_s}));
     EXPECT_EQ(fill(NotShown::WithoutItem, Matching::NotShownList), (QStringList{u"RS001"_s, u"RS003"_s, u"RS004"_s}));
     EXPECT_TRUE(fill(NotShown::WithoutItem, Matching::NotShownList, u"V2"_s).isEmpty());
@@ -149,7 +117,7 @@ TEST_P(OvceShowLists, TheSeasonRuleTakesBothBoundsForASupplementAndTheStartForTh
     } cases[] = {{"RS001", QDate(2023, 9, 30)}, {"RS002", QDate(2023, 10, 1)}, {"RS003", QDate(2024, 9, 30)},
                  {"RS004", QDate(2024, 10, 1)}, {"RS005", QDate()}};
     for (const auto &c : cases)
-        sheep(QString::fromLatin1(c.acs), u"V1"_s,
+        animal(QString::fromLatin1(c.acs), u"V1"_s,
               [&](Ovce &o) { o.DATUMSMOTRE = c.shown.isValid() ? core::dayNumber(c.shown) : 0; });
     EXPECT_EQ(fill(NotShown::OutOfSeason, Matching::Supplement), (QStringList{u"RS001"_s, u"RS004"_s, u"RS005"_s}));
     EXPECT_EQ(fill(NotShown::OutOfSeason, Matching::NotShownList), (QStringList{u"RS001"_s, u"RS005"_s}));
@@ -172,25 +140,25 @@ TEST_P(OvceShowLists, TheShowListPrintsTheLastDatedMeasurementsAndTheWholeWeight
         *day[which] = core::dayNumber(2023, 4 + which, 1);
         *tez[which] = weight;
     };
-    sheep(u"RS001"_s, u"V1"_s, [&](Ovce &o) {   // sets 1 and 3: set 3
+    animal(u"RS001"_s, u"V1"_s, [&](Ovce &o) {   // sets 1 and 3: set 3
         set(o, 0, 60, 40);
         set(o, 2, 72, 45.9);
     });
-    sheep(u"RS002"_s, u"V1"_s, [&](Ovce &o) {   // only set 2
+    animal(u"RS002"_s, u"V1"_s, [&](Ovce &o) {   // only set 2
         set(o, 1, 64, 50.2);
         o.POL = u"M"_s;
         o.HB = u"HB-2"_s;
         o.TETOVIR_O = u"O9"_s;
         o.TETOVIR_M = u"M9"_s;
     });
-    sheep(u"RS003"_s, u"V1"_s, [&](Ovce &o) {   // a measure without its date: empty cells
+    animal(u"RS003"_s, u"V1"_s, [&](Ovce &o) {   // a measure without its date: empty cells
         o.VG1 = 80;
         o.TEZ1 = 70;
         o.DATUM = core::dayNumber(2019, 2, 1);
     });
-    sheep(u"RS004"_s, u"V1"_s, [](Ovce &o) { o.IZBACISASMOTRE = 1; });
-    sheep(u"RS005"_s, u"V1"_s, [](Ovce &o) { o.DATUMIZL = core::dayNumber(2023, 5, 1); });
-    sheep(u"RS006"_s, u"V3"_s);
+    animal(u"RS004"_s, u"V1"_s, [](Ovce &o) { o.IZBACISASMOTRE = 1; });
+    animal(u"RS005"_s, u"V1"_s, [](Ovce &o) { o.DATUMIZL = core::dayNumber(2023, 5, 1); });
+    animal(u"RS006"_s, u"V3"_s);
     currentOwner(u"V1"_s);
     const common::shows::OwnerShowListProfile &p = licensingProfiles().shows;
     report::testing::expectMatchesGolden(render(common::shows::ownerShowList(*session, p, u"SmotraV"_s, false)),
@@ -203,8 +171,8 @@ TEST_P(OvceShowLists, TheShowListPrintsTheLastDatedMeasurementsAndTheWholeWeight
 
 TEST_P(OvceShowLists, ASupplementListsOnlyTheSheepOfItsWorkList)
 {
-    sheep(u"RS001"_s, u"V1"_s);
-    sheep(u"RS002"_s, u"V1"_s);
+    animal(u"RS001"_s, u"V1"_s);
+    animal(u"RS002"_s, u"V1"_s);
     item(u"RS001"_s, u"V1"_s, u"T001"_s, 2024);
     currentOwner(u"V1"_s);
     const common::shows::OwnerShowListProfile &p = licensingProfiles().shows;
@@ -222,10 +190,10 @@ TEST_P(OvceShowLists, TheBlankFormNumbersEachOwnersSheepFromOne)
 {
     core::FixedClock clock(QDateTime(QDate(2024, 5, 6), QTime(9, 0)));
     core::ClockOverride fixed(clock);
-    sheep(u"RS001"_s, u"V1"_s);
-    sheep(u"RS002"_s, u"V1"_s, [](Ovce &o) { o.POL = u"M"_s; });
-    sheep(u"RS003"_s, u"V3"_s);
-    sheep(u"RS004"_s, u"V3"_s, [](Ovce &o) { o.DATUMIZL = 9000; });
+    animal(u"RS001"_s, u"V1"_s);
+    animal(u"RS002"_s, u"V1"_s, [](Ovce &o) { o.POL = u"M"_s; });
+    animal(u"RS003"_s, u"V3"_s);
+    animal(u"RS004"_s, u"V3"_s, [](Ovce &o) { o.DATUMIZL = 9000; });
     report::testing::expectMatchesGolden(
         render(common::shows::blankShowList(*session, licensingProfiles().shows, u"SmotraBlanko"_s)),
         QStringLiteral(HERDBOOK_TEST_DATA "/blankform.txt"));
