@@ -1,5 +1,6 @@
 #include "goatprofile.h"
 
+#include "families/flock/registry/flockbuttons.h"
 #include "families/flock/registry/flockform.h"
 #include "families/flock/registry/flockgeneraltab.h"
 #include "families/flock/registry/flocklayout.h"
@@ -14,10 +15,8 @@ namespace koze {
 
 namespace {
 
-using common::flock::FlockButton;
 using common::flock::FlockForm;
 using GF = Ovce::Field;
-using For = FlockButton::For;
 
 // The goats' words on the general tab; the pedigree's number follows the herd-book's marks.
 const common::flock::FlockGeneralTab kGeneralTab{
@@ -89,60 +88,16 @@ common::flock::FlockProfile makeProfile()
 
     p.productionList = u"BrowseKPROIZ"_s;
 
-    p.registerButtons = {
-        {u"&ISPIS"_s, u"IspisSveOvce"_s, For::All, true},
-        {u"&MATIČNI LIST"_s, u"MListGrla"_s},
-        {u"&SMOTRA"_s, u"SmotraBlanko"_s},
-        {u"&KNJIGA PRIPUSTA"_s, u"KnjigaPripusta"_s, For::Males},
-        {u"BIOLOSKI TEST"_s, u"BioTest1"_s, For::Males},
-        {u"&PROIZVODNJA MLEKA"_s, u"BrowseKPROIZ"_s},
-        {u"IZVEŠTAJ SA LICENCIRANJA"_s, u"IzvestajLicenc"_s, For::Males, false, true},
-        {u"IZVEŠTAJ SA ODABIRA"_s, u"IzvestajOdabir"_s, For::Males, false, true},
-        {u"&UPOTREBA U PRIPLODU"_s, u"BrowsePripust"_s, For::Males},
-        {u"&JARENJA"_s, u"BrowsePJAG"_s, For::Females},
-        {u"SPISAK ZA GME *"_s, u"ZahtevHBOvceGr"_s, For::All, true},
-        {u"SPISAK JARČEVA"_s, u"SpisakOvnova"_s, For::All, true},
-        {u"SPISKOVI SPARENIH"_s, u"IspisSvihSparenih"_s, For::All, true},
-        {u"MATIČNI LISTOVI"_s, u"OvceSve2PDF"_s, For::All, true},
-    };
-    p.registerMenu = {u"BrowsePJAG"_s,     u"BrowseKPROIZ"_s,   u"IspisSveOvce"_s,   u"MListGrla"_s,
-                      u"SmotraBlanko"_s,   u"BrowsePripust"_s,  u"KnjigaPripusta"_s, u"BioTest1"_s,
-                      u"IzvestajLicenc"_s, u"IzvestajOdabir"_s, u"ZahtevHBOvceGr"_s, u"SpisakOvnova"_s,
-                      u"IspisSvihSparenih"_s, u"OvceSve2PDF"_s};
-    p.flockButtons = {
-        {u"&ISPIS"_s, u"IspisOvceVlasnika"_s, For::All, true},
-        {u"I&ZVOD*"_s, u"IzvodOvce"_s},
-        {u"IZVOD IZ &REGISTRA"_s, u"IzborSpiskaZaTetoviranje"_s, For::All, true},
-        {u"&MATIČNI LIST"_s, u"MListGrla"_s},
-        {.text = u"&SMOTRA"_s, .procedure = u"IzborSmotre"_s, .showChoice = true},
-        {u"DOPUNA IZVODA*"_s, u"DopunaIzvodaO"_s},
-        {u"Izveštaj sa odabira"_s, u"IzvestajOdabir"_s, For::Males, false, true},
-        {u"&KNJIGA PRIPUSTA"_s, u"KnjigaPripusta"_s, For::Males},
-        {u"&BIOLOSKI TEST"_s, u"BioTest1"_s, For::Males},
-        {u"&PROIZVODNJA MLEKA"_s, u"BrowseKPROIZ"_s},
-        {u"&KOMISIJSKI ZAPISNIK"_s, u"ZapisnikV"_s, For::All, true},
-        {u"KONTROLA PRODUKTIVNOSTI"_s, u"KontrolaProduktOvce"_s, For::All, true},
-        {u"SPISAK ZA GME*"_s, u"ZahtevZaHB"_s, For::All, true},
-        {u"TABELA 1"_s, u"IspisTabele11"_s},
-        {u"&UPOTREBA U PRIPLODU"_s, u"BrowsePripust"_s, For::Males},
-        {u"Izveštaj sa licenciranja"_s, u"IzvestajLicenc"_s, For::Males, false, true},
-        {u"&JARENJA"_s, u"BrowsePJAG"_s, For::Females},
-        {u"MATIČNI LISTOVI"_s, u"Ovce2PDF"_s, For::All, true},
-        {u"SPISAK SPARENIH"_s, u"SparivanjeOvce"_s, For::Males},
-        {u"SPISAK NESPARENIH GRLA"_s, u"SpisakNesparenih"_s, For::All, false, false, false},
-        {u"ISPIS SPISKA SPARENIH"_s, u"IspisSparenih"_s},
-        {u"XML"_s, u"ExportOvceXML"_s, For::All, false, false, false},
-        {u"PROVERA (nije na smotri)"_s, u"NijeNaSmotri"_s},
-    };
-    p.flockMenu = {u"BrowsePJAG"_s,     u"BrowseKPROIZ"_s,   u"IspisOvceVlasnika"_s, u"MListGrla"_s,
-                   u"IzvodOvce"_s,      u"IzborSpiskaZaTetoviranje"_s, u"IzborSmotre"_s, u"ZapisnikV"_s,
-                   u"BrowsePripust"_s,  u"KnjigaPripusta"_s, u"BioTest1"_s,        u"ZahtevZaHB"_s,
-                   u"IzvestajLicenc"_s, u"IzvestajOdabir"_s, u"KontrolaProduktOvce"_s, u"IspisTabele11"_s,
-                   u"DopunaIzvodaO"_s,  u"Ovce2PDF"_s,       u"SparivanjeOvce"_s,    u"IspisSparenih"_s,
-                   u"NijeNaSmotri"_s};
     p.showChoice = {u"SmotraKoze"_s, u"SmotraKozeD"_s, u"SmotraKozeDroo"_s, u"Dopuna smotre preko OOO ili ROO?"_s,
                     u"DOPUNA SMOTRE"_s, u"OOO|ROO"_s, u"Dopuna smotre, samo grla koja nisu bila na smotri."_s,
                     u"IzborSmotre"_s};
+    common::flock::takeButtons(p, {.production = u"&PROIZVODNJA MLEKA"_s,
+                                   .births = u"&JARENJA"_s,
+                                   .registerRequest = u"SPISAK ZA GME *"_s,
+                                   .flockRequest = u"SPISAK ZA GME*"_s,
+                                   .males = u"SPISAK JARČEVA"_s,
+                                   .extract = u"I&ZVOD*"_s,
+                                   .supplement = u"DOPUNA IZVODA*"_s});
     p.declareForm = [](FlockForm &form) { goatForm(form, false); };
     p.declareFlockForm = [](FlockForm &form) { goatForm(form, true); };
     return p;

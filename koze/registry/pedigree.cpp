@@ -14,16 +14,12 @@ namespace koze {
 
 const common::PedigreeLinkDeclaration &goatPedigreeLinks()
 {
-    static const common::PedigreeLinkDeclaration declaration =
-        common::flock::sharedFlockPedigreeLinks(Ovce::def(), PJAG::def());
-    return declaration;
+    return common::flock::flockPedigreeLinks<Ovce, PJAG>();
 }
 
 const common::RegistryAncestry &goatRegistryAncestry()
 {
-    static const common::RegistryAncestry ancestry =
-        common::flock::sharedFlockRegistryAncestry<OVCEGOO, Ovce, OvceAlias>();
-    return ancestry;
+    return common::flock::flockRegistryAncestry<OVCEGOO, Ovce, OvceAlias>();
 }
 
 const common::CentralPedigreeDeclaration &goatCentralPedigree()

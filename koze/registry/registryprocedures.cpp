@@ -10,18 +10,14 @@
 #include "kozeyearlings.h"
 #include "prints.h"
 
-#include "families/flock/registry/flockform.h"
 #include "families/flock/registry/flockregister.h"
-#include "families/flock/registry/ownerflock.h"
 
 namespace koze {
 
 void registerRegistryProcedures(ui::ProcedureRegistry &registry)
 {
     const common::flock::FlockProfile &profile = goatProfile();
-    common::flock::FlockRegister::registerList(registry, profile);
-    common::flock::FlockForm::registerForms(registry, profile);
-    common::flock::OwnerFlock::registerList(registry, profile);
+    common::flock::registerFlockWindows(registry, profile);
     registerRegistryCodeLists(registry);
     registerRegistryDialogs(registry);
     registerRegistryPrints(registry);

@@ -25,16 +25,12 @@ namespace ovce {
 
 const common::RegistryAncestry &sheepRegistryAncestry()
 {
-    static const common::RegistryAncestry ancestry =
-        common::flock::sharedFlockRegistryAncestry<OVCEGOO, Ovce, OvceAlias>();
-    return ancestry;
+    return common::flock::flockRegistryAncestry<OVCEGOO, Ovce, OvceAlias>();
 }
 
 const common::PedigreeLinkDeclaration &sheepPedigreeLinks()
 {
-    static const common::PedigreeLinkDeclaration declaration =
-        common::flock::sharedFlockPedigreeLinks(Ovce::def(), PJAG::def());
-    return declaration;
+    return common::flock::flockPedigreeLinks<Ovce, PJAG>();
 }
 
 const common::KinshipCheckDeclaration &sheepKinshipChecks()

@@ -16,12 +16,10 @@
 #include "sheepprofile.h"
 #include "transfer.h"
 
-#include "families/flock/registry/flockform.h"
 #include "families/flock/registry/flockownerchangewindows.h"
 #include "families/flock/registry/flockprofile.h"
 #include "families/flock/registry/flockregister.h"
 #include "families/flock/registry/flockretagging.h"
-#include "families/flock/registry/ownerflock.h"
 #include "families/flock/registry/productionrecords.h"
 #include "families/flock/registry/registryanimals.h"
 #include "ovce/dictionary/ovcetables.h"
@@ -115,9 +113,7 @@ const common::AnimalProfile &sheepIdProfile()
 void registerRegistryProcedures(ui::ProcedureRegistry &registry)
 {
     const common::flock::FlockProfile &profile = sheepProfile();
-    common::flock::FlockRegister::registerList(registry, profile);
-    common::flock::FlockForm::registerForms(registry, profile);
-    common::flock::OwnerFlock::registerList(registry, profile);
+    common::flock::registerFlockWindows(registry, profile);
     registerProductionRecords(registry);
     common::flock::registerRegistryAnimals(registry, profile);
     common::flock::registerFlockRetagging(registry, sheepRetagging());

@@ -1,5 +1,6 @@
 #include "sheepprofile.h"
 
+#include "families/flock/registry/flockbuttons.h"
 #include "families/flock/registry/flockform.h"
 #include "families/flock/registry/flockgeneraltab.h"
 #include "families/flock/registry/flocklayout.h"
@@ -78,62 +79,22 @@ common::flock::FlockProfile makeProfile()
     p.productionForm = u"UpdateOPROIZ"_s;
     p.registryView = u"VidiOvcuGOO"_s;
 
-    p.registerButtons = {
-        {u"&ISPIS"_s, u"IspisSveOvce"_s, For::All, true},
-        {u"&MATIČNI LIST"_s, u"MListGrla"_s},
-        {u"&SMOTRA"_s, u"SmotraBlanko"_s},
-        {u"&KNJIGA PRIPUSTA"_s, u"KnjigaPripusta"_s, For::Males},
-        {u"BIOLOSKI TEST"_s, u"BioTest1"_s, For::Males},
-        {u"&PROIZVODNJA VUNE"_s, u"BrowseOPROIZ"_s},
-        {u"IZVEŠTAJ SA LICENCIRANJA"_s, u"IzvestajLicenc"_s, For::Males, false, true},
-        {u"IZVEŠTAJ SA ODABIRA"_s, u"IzvestajOdabir"_s, For::Males, false, true},
-        {u"&UPOTREBA U PRIPLODU"_s, u"BrowsePripust"_s, For::Males},
-        {u"&JAGNJENJA"_s, u"BrowsePJAG"_s, For::Females},
-        {u"SPISAK ZA GME*"_s, u"ZahtevHBOvceGr"_s, For::All, true},
-        {u"SPISAK OVNOVA"_s, u"SpisakOvnova"_s, For::All, true},
-        {u"SPISKOVI SPARENIH"_s, u"IspisSvihSparenih"_s, For::All, true},
-        {u"MATIČNI LISTOVI"_s, u"OvceSve2PDF"_s, For::All, true},
-        {u"PROIZVODNJA MLEKA"_s, u"BrowseKPROIZ"_s, For::MilkBreedFemales, false, false, false},
-    };
-    p.registerMenu = {u"BrowsePJAG"_s,     u"BrowseOPROIZ"_s,   u"IspisSveOvce"_s,   u"MListGrla"_s,
-                      u"SmotraBlanko"_s,   u"BrowsePripust"_s,  u"KnjigaPripusta"_s, u"BioTest1"_s,
-                      u"IzvestajLicenc"_s, u"IzvestajOdabir"_s, u"ZahtevHBOvceGr"_s, u"SpisakOvnova"_s,
-                      u"IspisSvihSparenih"_s, u"OvceSve2PDF"_s};
-    const QString internal = u"OVAJ IZVOD NEMA KOD I NE MOZE SE OVERITI. ISPIS SAMO ZA INTERNU UPOTREBU"_s;
-    p.flockButtons = {
-        {u"&ISPIS"_s, u"IspisOvceVlasnika"_s, For::All, true},
-        {.text = u"I&ZVOD *"_s, .procedure = u"IzvodOvce"_s, .tooltip = internal},
-        {u"IZVOD IZ &REGISTRA"_s, u"IzborSpiskaZaTetoviranje"_s, For::All, true},
-        {u"&MATIČNI LIST"_s, u"MListGrla"_s},
-        {.text = u"&SMOTRA"_s, .procedure = u"SmotraV"_s, .showChoice = true},
-        {.text = u"DOPUNA IZVODA *"_s, .procedure = u"DopunaIzvodaO"_s, .tooltip = internal},
-        {u"Izveštaj sa odabira"_s, u"IzvestajOdabir"_s, For::Males, false, true},
-        {u"&KNJIGA PRIPUSTA"_s, u"KnjigaPripusta"_s, For::Males},
-        {u"&BIOLOSKI TEST"_s, u"BioTest1"_s, For::Males},
-        {u"&PROIZVODNJA VUNE"_s, u"BrowseOPROIZ"_s},
-        {u"&KOMISIJSKI ZAPISNIK"_s, u"ZapisnikV"_s, For::All, true},
-        {u"KONTROLA PRODUKTIVNOSTI"_s, u"KontrolaProduktOvce"_s, For::All, true},
-        {u"SPISAK ZA GME *"_s, u"ZahtevZaHB"_s, For::All, true},
-        {u"TABELA 1"_s, u"IspisTabele11"_s},
-        {u"&UPOTREBA U PRIPLODU"_s, u"BrowsePripust"_s, For::Males},
-        {u"Izveštaj sa licenciranja"_s, u"IzvestajLicenc"_s, For::Males, false, true},
-        {u"&JAGNJENJA"_s, u"BrowsePJAG"_s, For::Females},
-        {u"MATIČNI LISTOVI"_s, u"Ovce2PDF"_s, For::All, true},
-        {u"SPISAK SPARENIH"_s, u"SparivanjeOvce"_s, For::Males},
-        {u"SPISAK NESPARENIH GRLA"_s, u"SpisakNesparenih"_s, For::All, false, false, false},
-        {u"ISPIS SPISKA SPARENIH"_s, u"IspisSparenih"_s},
-        {u"XML"_s, u"ExportOvceXML"_s, For::All, false, false, false},
-        {u"PROVERA (nije na smotri)"_s, u"NijeNaSmotri"_s},
-        {u"PROIZVODNJA MLEKA"_s, u"BrowseKPROIZ"_s, For::MilkBreedFemales, false, false, false, false},
-    };
-    p.flockMenu = {u"BrowsePJAG"_s,     u"BrowseOPROIZ"_s,   u"IspisOvceVlasnika"_s, u"MListGrla"_s,
-                   u"IzvodOvce"_s,      u"IzborSpiskaZaTetoviranje"_s, u"SmotraV"_s, u"ZapisnikV"_s,
-                   u"BrowsePripust"_s,  u"KnjigaPripusta"_s, u"BioTest1"_s,        u"ZahtevZaHB"_s,
-                   u"IzvestajLicenc"_s, u"IzvestajOdabir"_s, u"KontrolaProduktOvce"_s, u"IspisTabele11"_s,
-                   u"DopunaIzvodaO"_s,  u"Ovce2PDF"_s,       u"SparivanjeOvce"_s,    u"IspisSparenih"_s,
-                   u"NijeNaSmotri"_s};
     p.showChoice = {u"SmotraV"_s, u"SmotraVD"_s, u"SmotraVDroo"_s, u"Dopuna za smotru preko OOO ili ROO?"_s,
                     u"DOPUNA SMOTRE"_s, u"OOO|ROO"_s, u"Dopuna smotre, samo grla koja nisu bila na smotri."_s};
+    common::flock::takeButtons(
+        p, {.production = u"&PROIZVODNJA VUNE"_s,
+            .births = u"&JAGNJENJA"_s,
+            .registerRequest = u"SPISAK ZA GME*"_s,
+            .flockRequest = u"SPISAK ZA GME *"_s,
+            .males = u"SPISAK OVNOVA"_s,
+            .extract = u"I&ZVOD *"_s,
+            .supplement = u"DOPUNA IZVODA *"_s,
+            .extractTip = u"OVAJ IZVOD NEMA KOD I NE MOZE SE OVERITI. ISPIS SAMO ZA INTERNU UPOTREBU"_s,
+            // The milk yield of a milk breed's ewes, outside the pop-up menus.
+            .registerTail = {{.text = u"PROIZVODNJA MLEKA"_s, .procedure = u"BrowseKPROIZ"_s,
+                              .shownFor = For::MilkBreedFemales, .inMenu = false}},
+            .flockTail = {{.text = u"PROIZVODNJA MLEKA"_s, .procedure = u"BrowseKPROIZ"_s,
+                           .shownFor = For::MilkBreedFemales, .inMenu = false, .needsRows = false}}});
     p.declareForm = [](FlockForm &form) { sheepForm(form, false); };
     p.declareFlockForm = [](FlockForm &form) { sheepForm(form, true); };
     return p;

@@ -30,6 +30,14 @@ namespace common::flock {
 // marks ("# IDO ", "# E2 " ... "# E96 "; "# J1 " ... "# MMM ").
 PedigreeLinkDeclaration sharedFlockPedigreeLinks(const data::TableDef &animals, const data::TableDef &births);
 
+// The linking over Animals and Births, declared once for the program.
+template<class Animals, class Births>
+const PedigreeLinkDeclaration &flockPedigreeLinks()
+{
+    static const PedigreeLinkDeclaration declaration = sharedFlockPedigreeLinks(Animals::def(), Births::def());
+    return declaration;
+}
+
 struct FlockLinkProcedures
 {
     // PoveziPoreklo and PoveziPorekloKorekcija ask "Povezivanje podataka o
@@ -90,6 +98,14 @@ RegistryAncestry sharedFlockRegistryAncestry()
                  {QStringLiteral("_MMAST"), AF::MMAST, AncestorDetailFor::DamOnly}};
     a.generations = 3;
     return a;
+}
+
+// The walk above, declared once for the program.
+template<class Registry, class Animals, class Alias>
+const RegistryAncestry &flockRegistryAncestry()
+{
+    static const RegistryAncestry ancestry = sharedFlockRegistryAncestry<Registry, Animals, Alias>();
+    return ancestry;
 }
 
 // PreuzmiPorekloIzGOO (from the animal's own registry key) and

@@ -1,5 +1,8 @@
 #include "flockregister.h"
 
+#include "flockform.h"
+#include "ownerflock.h"
+
 #include "platform/ui/list/totalsbar.h"
 #include "platform/ui/procedureregistry.h"
 
@@ -32,6 +35,13 @@ void FlockRegister::registerList(ui::ProcedureRegistry &registry, const FlockPro
 {
     registry.add(profile.registerList, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
                  [&profile](const ui::ProcedureCall &call) { return (new FlockRegister(call, profile))->execute(); });
+}
+
+void registerFlockWindows(ui::ProcedureRegistry &registry, const FlockProfile &profile)
+{
+    FlockRegister::registerList(registry, profile);
+    FlockForm::registerForms(registry, profile);
+    OwnerFlock::registerList(registry, profile);
 }
 
 ui::RecordListView *FlockRegister::createList(data::Session &session, const ui::ListDeclaration &declaration)

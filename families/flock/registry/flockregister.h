@@ -41,4 +41,8 @@ private:
     FlockHub *m_hub = nullptr;
 };
 
+// Registers the register, the animal forms and the owner's flock under the
+// profile's names: the windows every flock program's register opens.
+void registerFlockWindows(ui::ProcedureRegistry &registry, const FlockProfile &profile);
+
 } // namespace common::flock

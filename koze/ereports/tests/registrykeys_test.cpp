@@ -10,61 +10,32 @@
 #include "koze_dict/tables/OVCEGOO.h"
 #include "koze_dict/tables/Ovce.h"
 
-#include "platform/ui/tests/support/procedurewindows.h"
-#include "platform/ui/windowcontroller.h"
-
-#include <QtWidgets/QPushButton>
+#include "families/flock/tests/registry/flockregistrykeysfixture.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-class GoatRegistryKeys : public kozetest::EngineTest
+using flockregistrykeystest::kQuestion;
+
+struct KozeKeys : flockregistrykeystest::Tables<kozetest::EngineTest, koze::Ovce, koze::OVCEGOO>
 {
-protected:
-    void SetUp() override
+    static inline const QString ini = u"Koze.INI"_s;
+    static void registerAll(ui::ProcedureRegistry &r) { koze::ereports::registerRegistryGoats(r); }
+    static QList<flockregistrykeystest::RegistryRow> registry()
     {
-        EngineTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        ASSERT_TRUE(session->access<koze::Ovce>().open());
-        ASSERT_TRUE(session->access<koze::OVCEGOO>().open());
-        const struct { qint32 key; const char *earTag, *letters, *number; } registry[] = {
-            {31, "X1", "AB", "123"}, {32, "X2", "a", "123"}, {33, "X3", "B", "77"}, {41, "RS500", "", ""},
-            {42, "RS600", "", ""}, {43, "RS600", "", ""}, {44, "RS700", "", ""},
-        };
-        for (const auto &r : registry)
-            exec(u"INSERT INTO {OVCEGOO} (GRLO, USNAMARKICA, ID_SLOVO, ID_BROJ) VALUES (:g, :u, :l, :n)"_s,
-                 {{u"g"_s, r.key}, {u"u"_s, QString::fromUtf8(r.earTag)}, {u"l"_s, QString::fromUtf8(r.letters)},
-                  {u"n"_s, QString::fromUtf8(r.number)}});
-        // A123 matches 31 and 32 by its number; B77 matches 33; RS500 by its ear tag, whose key 9 is kept.
-        const struct { const char *acs; QVariant key; } goats[] = {
-            {"A123", 0}, {"B77", QVariant()}, {"RS500", 9}, {"RS600", 0}, {"rs700", QVariant()}, {"C1", QVariant()},
-        };
-        for (const auto &g : goats)
-            exec(u"INSERT INTO {Ovce} (ACS, TETOVIR, KLJUC) VALUES (:a, :a, :k)"_s,
-                 {{u"a"_s, QString::fromUtf8(g.acs)}, {u"k"_s, g.key}});
+        return {{31, "X1", "AB", "123"}, {32, "X2", "a", "123"}, {33, "X3", "B", "77"}, {41, "RS500", "", ""},
+                {42, "RS600", "", ""},   {43, "RS600", "", ""},  {44, "RS700", "", ""}};
     }
-
-    // The window's OK with the question answered `answer`; the messages shown.
-    QStringList takeOver(int answer)
+    // A123 matches 31 and 32 by its number; B77 matches 33; RS500 by its ear tag, whose key 9 is kept.
+    static QList<flockregistrykeystest::AnimalRow> animals()
     {
-        std::shared_ptr<data::Session> shared = newSession();
-        EXPECT_TRUE(shared->connect());
-        uitest::ProcedureWindows windows(folder.filePath(u"Koze.INI"_s), &koze::ereports::registerRegistryGoats, answer);
-        EXPECT_TRUE(windows.call<ui::WindowController>(u"PreuzmiKljuceve"_s, ui::RequestCode::None, shared,
-                                                       [](ui::WindowController &w) {
-                                                           EXPECT_EQ(w.window()->windowTitle(),
-                                                                     u"PREUZIMANJE KLJUČEVA ZA GRLA IZ GOO"_s);
-                                                           w.window()->findChild<QPushButton *>(u"ok"_s)->click();
-                                                       }));
-        return windows.texts();
+        return {{"A123", 0}, {"B77", QVariant()}, {"RS500", 9}, {"RS600", 0}, {"rs700", QVariant()}, {"C1", QVariant()}};
     }
-
-    QStringList keys() { return rows(u"SELECT ACS, COALESCE(KLJUC, -1) FROM {Ovce} ORDER BY TETOVIR"_s); }
+    static inline const QString keys = u"SELECT ACS, COALESCE(KLJUC, -1) FROM {Ovce} ORDER BY TETOVIR"_s;
 };
 
-const QString kQuestion = u"Preuzmi kljuceva za grla kojima nije upisan kljuc?"_s;
+using GoatRegistryKeys = flockregistrykeystest::RegistryKeysFixture<KozeKeys>;
 
 INSTANTIATE_TEST_SUITE_P(Engines, GoatRegistryKeys, HB_ENGINES);
 

@@ -15,12 +15,11 @@ using ui::RequestCode;
 
 TEST(KozeInvoiceLines, AmountsInDecimalsFromThePriceWithVat)
 {
+    flockfinancetest::expectLineAmounts(flockfinancetest::kSharedLineAmounts);
+    // Koze's own: 10 % VAT, and none.
     const flockfinancetest::LineAmountsCase cases[] = {
-        {"120", 20, "1", "100.0000", "100.00", "20.00", "120.00"},
-        {"120", 20, "3", "100.0000", "300.00", "60.00", "360.00"},
-        {"60", 20, "1", "50.0000", "50.00", "10.00", "60.00"},
-        {"110", 10, "2", "100.0000", "200.00", "20.00", "220.00"},
-        {"120", 0, "3", "120.0000", "360.00", "0.00", "360.00"},
+        {.gross = "110", .rate = 10, .quantity = "2", .netPrice = "100.0000", .net = "200.00", .vat = "20.00", .total = "220.00"},
+        {.gross = "120", .rate = 0, .quantity = "3", .netPrice = "120.0000", .net = "360.00", .vat = "0.00", .total = "360.00"},
     };
     flockfinancetest::expectLineAmounts(cases);
 }

@@ -78,25 +78,18 @@ protected:
     // The organisation's central row with the goats' and the sheep's switches.
     void addCentralRow(const QString &registrationNumber, int goats, int sheep)
     {
-        auto session = shell.session();
-        data::TableAccess &table = session->access<koze::OOOSIFRE>();
-        ASSERT_TRUE(table.open());
-        table.clearBuffer();
-        session->record<koze::OOOSIFRE>().IDOOO = registrationNumber;
-        session->record<koze::OOOSIFRE>().DOZVOLI_K = quint8(goats);
-        session->record<koze::OOOSIFRE>().DOZVOLI_O = quint8(sheep);
-        ASSERT_TRUE(table.insert());
+        StartFixture::addCentralRow(registrationNumber, [&](koze::OOOSIFRE &r) {
+            r.DOZVOLI_K = quint8(goats);
+            r.DOZVOLI_O = quint8(sheep);
+        });
     }
 
     // The goats' and the sheep's switches of the organisation's central row.
     std::pair<int, int> centralSwitches(const QString &registrationNumber)
     {
-        auto session = shell.session();
-        data::TableAccess &table = session->access<koze::OOOSIFRE>();
-        EXPECT_TRUE(table.open());
-        session->record<koze::OOOSIFRE>().IDOOO = registrationNumber;
-        EXPECT_TRUE(table.fetch(koze::OOOSIFRE::Key::PO_ID));
-        return {session->record<koze::OOOSIFRE>().DOZVOLI_K, session->record<koze::OOOSIFRE>().DOZVOLI_O};
+        return centralRow(registrationNumber, [](const koze::OOOSIFRE &r) {
+            return std::pair<int, int>{r.DOZVOLI_K, r.DOZVOLI_O};
+        });
     }
 
     // Lists a version in the version database (made now when missing).

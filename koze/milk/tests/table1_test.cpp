@@ -14,14 +14,7 @@
 #include "koze_dict/tables/T1OVCE.h"
 #include "koze_dict/tables/VLASNICI.h"
 
-#include "families/flock/shows/flocktable1tables.h"
-#include "families/flock/tests/shows/flocktable1run.h"
-#include "platform/core/clock.h"
-#include "platform/core/daynumber.h"
-#include "platform/data/statement.h"
-#include "platform/data/tableaccess.h"
-#include "platform/report/tests/support/reportgolden.h"
-#include "platform/ui/appstate.h"
+#include "families/flock/tests/shows/flocktable1fixture.h"
 
 #include <QRegularExpression>
 
@@ -34,42 +27,34 @@ namespace {
 using namespace koze;
 namespace cs = common::shows;
 
-class KozeTable1 : public kozetest::EngineTest
+struct KozeProgram : flocktable1test::Tables<kozetest::EngineTest, VLASNICI, MESTA, Sluzbe, HIDOVI>
+{
+    static const cs::FlockTable1Profile &profile() { return flockTable1Profile(); }
+    static flocktable1test::Farm farm()
+    {
+        return {.now = QDateTime(QDate(2025, 12, 15), QTime(10, 0, 0)),
+                .organisation = u"12"_s,
+                .registryNumber = u"07654321"_s,
+                .office = 2,
+                .officeNumber = u"ROO-2"_s,
+                .place = u"4"_s,
+                .placeName = u"Sivac"_s,
+                .owners = {u"0001"_s, u"0002"_s},
+                .ownerName = u"Kozar "_s,
+                .address = u"Glavna 1"_s,
+                .holdingPrefix = u"BPG"_s,
+                .holdings = {u"RS-K1"_s}};
+    }
+};
+
+class KozeTable1 : public flocktable1test::Table1Fixture<KozeProgram>
 {
 protected:
-    const qint32 today = core::dayNumber(2025, 12, 15);
-    core::FixedClock clock{QDateTime(QDate(2025, 12, 15), QTime(10, 0, 0))};
-    core::ClockOverride fixed{clock};
-
     void SetUp() override
     {
-        EngineTest::SetUp();
+        Table1Fixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        state = std::make_unique<ui::AppState>();
-        state->setSetting(u"IDOOO"_s, u"12"_s);
-        state->setSetting(u"MATICNIBROJ"_s, u"07654321"_s);
-        ASSERT_TRUE(datatest::insertRow<Sluzbe>(*session, [](Sluzbe &s) {
-            s.SH_SLUZBE = 2;
-            s.MATBROJ = u"ROO-2"_s;
-        }));
-        ASSERT_TRUE(datatest::insertRow<MESTA>(*session, [](MESTA &m) {
-            m.SH_MESTA = u"4"_s;
-            m.NAZIV = u"Sivac"_s;
-            m.SH_SLUZBE = 2;
-        }));
-        for (const char *code : {"0001", "0002"})
-            ASSERT_TRUE(datatest::insertRow<VLASNICI>(*session, [&](VLASNICI &v) {
-                v.SH_VLASNIKA = QString::fromLatin1(code);
-                v.IME = u"Kozar "_s + QString::fromLatin1(code);
-                v.ADRESA = u"Glavna 1"_s;
-                v.SH_MESTA = u"4"_s;
-                v.BPG = u"BPG"_s + QString::fromLatin1(code);
-            }));
-        ASSERT_TRUE(datatest::insertRow<HIDOVI>(*session, [](HIDOVI &h) {
-            h.SH_VLASNIKA = u"0001"_s;
-            h.HID = u"RS-K1"_s;
-        }));
         struct Goat
         {
             const char *id, *tattoo;
@@ -103,32 +88,11 @@ protected:
                 p.OPIS1 = u"bez mane"_s;
                 p.SH_VLASNIKA = u"0001"_s;
             }));
-        call.session = newSession();
-        ASSERT_TRUE(call.session->connect());
-        data::TableAccess &owners = call.session->access<VLASNICI>();
-        ASSERT_TRUE(owners.open());
-        call.session->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
-        ASSERT_TRUE(owners.fetch(VLASNICI::Key::PO_SHVLASNIKA));
-        data::TableAccess &places = call.session->access<MESTA>();
-        ASSERT_TRUE(places.open());
-        call.session->record<MESTA>().SH_MESTA = u"4"_s;
-        ASSERT_TRUE(places.fetch(MESTA::Key::PO_SIFRI));
-    }
-    void TearDown() override
-    {
-        call.session.reset();
-        state.reset();
-        EngineTest::TearDown();
-    }
-
-    cs::FlockTable1Owner owner() const
-    {
-        return cs::flockTable1Owner(call.session->record<VLASNICI>(), call.session->record<MESTA>());
     }
     // A whole run answering "Da" to both questions (or "Ne" to the send) in the order of `row`.
     QString run(bool send, int row = 0, const QString &query = QString())
     {
-        return flocktable1test::run(call, flockTable1Profile(), owner(), {send, true, row, query}, &shown);
+        return Table1Fixture::run({.send = send, .youngStock = true, .order = row, .query = query});
     }
     // The identifiers of the printed lines, in print order.
     static QStringList printedIds(const QString &text)
@@ -152,18 +116,12 @@ protected:
                         .join(u' ');
         return rows;
     }
-
-    std::unique_ptr<ui::AppState> state;
-    ui::ProcedureCall call;
-    QStringList shown;
 };
 
 TEST_P(KozeTable1, TheGoatsAndTheKidsTakeTheirCategoriesAndTheQueryNarrowsTheGoats)
 {
-    QString error;
-    const cs::Table1 t = cs::readFlockTable1(*call.session, flockTable1Profile(), owner(), {today, true, QString()},
-                                             nullptr, &error);
-    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    const cs::Table1 t = read(true);
+    ASSERT_FALSE(HasFailure());
     QHash<QString, QString> got;
     for (const cs::Table1Line &l : t.lines)
         got.insert(l.id, l.category);

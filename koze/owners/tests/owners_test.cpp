@@ -148,16 +148,7 @@ TEST_P(KozeOwners, RegisterFiltersColoursCountsAndListsAPlace)
         EXPECT_EQ(w.place(), u"20"_s);
         EXPECT_EQ(column(w, 0).size(),
                   owners([](const FixtureOwner &o) { return o.keepsAnimals() && !o.inactive() && o.place() == u"20"_s; }).size());
-        uitest::callAndAct<ui::WindowController>(u"BrowseMesta"_s, [&](ui::WindowController &p) {
-            auto &places = asList(p);
-            for (int i = 0; i < places.list()->rowCount(); ++i)
-                if (places.list()->row(i)->texts.contains(u"Sjenica"_s))
-                    places.list()->setCurrentIndex(i);
-            places.selectCurrent();
-        }, [&] {
-            w.button(u"place"_s)->click();
-            return ResponseCode::None;
-        });
+        pickPlace(w, u"Sjenica"_s);
         w.list()->refresh();
         EXPECT_EQ(w.place(), u"12"_s);
         ui::ProcedureCall print = w.call();

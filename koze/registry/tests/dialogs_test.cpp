@@ -4,6 +4,8 @@
 
 #include "registerfixture.h"
 
+#include "families/flock/tests/codelists/flockdialogdriver.h"
+
 #include "common/frame/copiesdialog.h"
 #include "common/frame/dateentry.h"
 
@@ -20,6 +22,9 @@ using ui::ResponseCode;
 
 namespace {
 
+using flockdialogtest::date;
+using flockdialogtest::press;
+
 class KozeDialogs : public koze_registry_test::RegisterTest
 {
 protected:
@@ -27,15 +32,6 @@ protected:
     {
         ui::AppState::instance().setNumberOfCopies(0);
         RegisterFixture::TearDown();
-    }
-
-    static common::DateEntry *date(ui::WindowController &w, const char *name)
-    {
-        return w.widget()->findChild<common::DateEntry *>(QLatin1String(name));
-    }
-    static void press(ui::WindowController &w, const char *button)
-    {
-        w.widget()->findChild<QPushButton *>(QLatin1String(button))->click();
     }
 };
 

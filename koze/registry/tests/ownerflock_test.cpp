@@ -41,9 +41,6 @@ protected:
         OwnerFlockWindowFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        data::Session &s = *session;
-        for (const char *code : {"0001", "0002", "0003"})
-            ASSERT_TRUE(datatest::insertRow<VLASNICI>(s, [&](VLASNICI &r) { r.SH_VLASNIKA = QString::fromLatin1(code); }));
         addFlock({{.acs = "RK1", .tattoo = "D1", .sex = "Ž"},
                   {.acs = "RK2", .tattoo = "D2", .sex = "Ž"},
                   {.acs = "RK3", .tattoo = "B1", .sex = "M"},
@@ -52,7 +49,6 @@ protected:
                   {.acs = "RK6", .tattoo = "O1", .owner = "0002", .sex = "Ž"}},
                  u"K"_s, {{"RK1", 80100}, {"RK1", 80500}});
     }
-
 };
 
 TEST_P(KozeOwnerFlock, ShowsTheOwnersLivingGoatsWithTheirLastKidding)

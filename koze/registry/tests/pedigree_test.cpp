@@ -6,6 +6,8 @@
 
 #include "goatrows.h"
 
+#include "families/flock/tests/registry/flockcentralpedigreerows.h"
+
 #include "koze/registry/pedigree.h"
 
 #include "common/registry/centralpedigree.h"
@@ -261,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(Engines, KozeRegistryWalk, HB_ENGINES);
 
 namespace {
 
-using Fields = QList<std::pair<const char *, QVariant>>;
+using flockcentraltest::Fields;
 
 const qint32 kToday = core::dayNumber(2024, 3, 5);
 
@@ -284,28 +286,11 @@ protected:
 
     void goat(const QString &acs, const Fields &fields)
     {
-        addAnimal(acs, QString(), u"0001"_s, QString(), [&](Ovce &o) {
-            for (const auto &[name, value] : fields)
-                ASSERT_TRUE(data::setFieldValue(Ovce::def(), &o, Ovce::def().fieldIndex(name), value));
-        });
+        addAnimal(acs, QString(), u"0001"_s, QString(), [&](Ovce &o) { flockcentraltest::setFields(o, fields); });
     }
-    void central(const Fields &fields)
-    {
-        ASSERT_TRUE(datatest::insertRow<POREKLO_O>(*session, [&](POREKLO_O &p) {
-            for (const auto &[name, value] : fields)
-                ASSERT_TRUE(data::setFieldValue(POREKLO_O::def(), &p, POREKLO_O::def().fieldIndex(name), value));
-        }));
-    }
-    QStringList centralRows()
-    {
-        return rows(u"SELECT ID, IDOOO, IDPKPO, DATUM_SIN, HB, MASA, VUNA, ID_O, TETOVIR_M, DATUM_IZL "
-                    "FROM {POREKLO_O} ORDER BY IDOOO, ID"_s);
-    }
-    static QByteArray file(const QString &path)
-    {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)");
-    }
+    void central(const Fields &fields) { flockcentraltest::addCentral<POREKLO_O>(*session, fields); }
+    QStringList centralRows() { return rows(flockcentraltest::kCentralRows); }
+    static QByteArray file(const QString &path) { return flockcentraltest::fileOrNone(path); }
 };
 
 // Who is sent: a goat in the herd with both parents' IDs, a culled one with

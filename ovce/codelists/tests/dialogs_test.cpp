@@ -6,6 +6,8 @@
 
 #include "codelistsfixture.h"
 
+#include "families/flock/tests/codelists/flockdialogdriver.h"
+
 #include "ovce_dict/tables/Ugovori.h"
 
 #include "common/frame/copiesdialog.h"
@@ -30,6 +32,9 @@ using ui::ResponseCode;
 
 namespace {
 
+using flockdialogtest::date;
+using flockdialogtest::press;
+
 class OvceDialogs : public CodeListFixture
 {
 protected:
@@ -39,14 +44,6 @@ protected:
         CodeListFixture::TearDown();
     }
 
-    static common::DateEntry *date(ui::WindowController &w, const char *name)
-    {
-        return w.widget()->findChild<common::DateEntry *>(QLatin1String(name));
-    }
-    static void press(ui::WindowController &w, const char *button)
-    {
-        w.widget()->findChild<QPushButton *>(QLatin1String(button))->click();
-    }
     static QStringList prompts(ui::WindowController &w)
     {
         QStringList out;

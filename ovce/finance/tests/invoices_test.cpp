@@ -23,12 +23,7 @@ using ui::RequestCode;
 
 TEST(OvceInvoiceLines, AmountsInDecimalsFromThePriceWithVat)
 {
-    const flockfinancetest::LineAmountsCase cases[] = {
-        {"120", 20, "1", "100.0000", "100.00", "20.00", "120.00"},
-        {"120", 20, "3", "100.0000", "300.00", "60.00", "360.00"},
-        {"60", 20, "1", "50.0000", "50.00", "10.00", "60.00"},
-    };
-    flockfinancetest::expectLineAmounts(cases);
+    flockfinancetest::expectLineAmounts(flockfinancetest::kSharedLineAmounts);
 }
 
 class OvceInvoicesTest : public flockfinancetest::FinanceCases<ovcetest::FinanceCasesTraits>

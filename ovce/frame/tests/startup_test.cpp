@@ -92,23 +92,13 @@ protected:
 
     void addCentralRow(const QString &registrationNumber, int allowed)
     {
-        auto session = shell.session();
-        data::TableAccess &table = session->access<ovce::OOOSIFRE>();
-        ASSERT_TRUE(table.open());
-        table.clearBuffer();
-        session->record<ovce::OOOSIFRE>().IDOOO = registrationNumber;
-        session->record<ovce::OOOSIFRE>().DOZVOLI_O = quint8(allowed);
-        ASSERT_TRUE(table.insert());
+        StartFixture::addCentralRow(registrationNumber,
+                                    [&](ovce::OOOSIFRE &r) { r.DOZVOLI_O = quint8(allowed); });
     }
 
     int centralSwitch(const QString &registrationNumber)
     {
-        auto session = shell.session();
-        data::TableAccess &table = session->access<ovce::OOOSIFRE>();
-        EXPECT_TRUE(table.open());
-        session->record<ovce::OOOSIFRE>().IDOOO = registrationNumber;
-        EXPECT_TRUE(table.fetch(ovce::OOOSIFRE::Key::PO_ID));
-        return session->record<ovce::OOOSIFRE>().DOZVOLI_O;
+        return centralRow(registrationNumber, [](const ovce::OOOSIFRE &r) { return int(r.DOZVOLI_O); });
     }
 };
 

@@ -8,14 +8,7 @@
 #include "ovce/dictionary/ovcetables.h"
 #include "ovce_dict/tables/T1OVCE.h"
 
-#include "families/flock/shows/flocktable1tables.h"
-#include "families/flock/tests/shows/flocktable1run.h"
-#include "platform/core/clock.h"
-#include "platform/core/daynumber.h"
-#include "platform/data/statement.h"
-#include "platform/data/tableaccess.h"
-#include "platform/report/tests/support/reportgolden.h"
-#include "platform/ui/appstate.h"
+#include "families/flock/tests/shows/flocktable1fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -26,70 +19,30 @@ namespace {
 using namespace ovce;
 namespace cs = common::shows;
 
-class OvceTable1 : public ovcetest::EngineTest
+struct OvceProgram : flocktable1test::Tables<ovcetest::EngineTest, VLASNICI, MESTA, Sluzbe, HIDOVI>
+{
+    static const cs::FlockTable1Profile &profile() { return flockTable1Profile(); }
+    static flocktable1test::Farm farm()
+    {
+        return {.now = QDateTime(QDate(2024, 12, 10), QTime(9, 5, 7)),
+                .organisation = u"7"_s,
+                .registryNumber = u"08123456"_s,
+                .office = 3,
+                .officeNumber = u"ROO-3"_s,
+                .place = u"7"_s,
+                .placeName = u"Kać"_s,
+                .owners = {u"V1"_s, u"V2"_s, u"V3"_s},
+                .ownerName = u"Vlasnik "_s,
+                .address = u"Salaš 5"_s,
+                .holdingPrefix = u"BPG-"_s,
+                .holdings = {u"RS-H4"_s, u"RS-H2"_s, u"RS-H3"_s, u"RS-H1"_s}};
+    }
+};
+
+class OvceTable1 : public flocktable1test::Table1Fixture<OvceProgram>
 {
 protected:
-    const qint32 today = core::dayNumber(2024, 12, 10);
     const qint32 reference = core::dayNumber(2024, 9, 30);
-    core::FixedClock clock{QDateTime(QDate(2024, 12, 10), QTime(9, 5, 7))};
-    core::ClockOverride fixed{clock};
-
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        state = std::make_unique<ui::AppState>();
-        state->setSetting(u"IDOOO"_s, u"7"_s);
-        state->setSetting(u"MATICNIBROJ"_s, u"08123456"_s);
-        ASSERT_TRUE(datatest::insertRow<Sluzbe>(*session, [](Sluzbe &s) {
-            s.SH_SLUZBE = 3;
-            s.MATBROJ = u"ROO-3"_s;
-        }));
-        ASSERT_TRUE(datatest::insertRow<MESTA>(*session, [](MESTA &m) {
-            m.SH_MESTA = u"7"_s;
-            m.NAZIV = u"Kać"_s;
-            m.SH_SLUZBE = 3;
-        }));
-        for (const char *code : {"V1", "V2", "V3"})
-            ASSERT_TRUE(datatest::insertRow<VLASNICI>(*session, [&](VLASNICI &v) {
-                v.SH_VLASNIKA = QString::fromLatin1(code);
-                v.IME = u"Vlasnik "_s + QString::fromLatin1(code);
-                v.ADRESA = u"Salaš 5"_s;
-                v.SH_MESTA = u"7"_s;
-                v.BPG = u"BPG-"_s + QString::fromLatin1(code);
-            }));
-        for (const char *hid : {"RS-H4", "RS-H2", "RS-H3", "RS-H1"})
-            ASSERT_TRUE(datatest::insertRow<HIDOVI>(*session, [&](HIDOVI &h) {
-                h.SH_VLASNIKA = u"V1"_s;
-                h.HID = QString::fromLatin1(hid);
-            }));
-        call.session = newSession();
-        ASSERT_TRUE(call.session->connect());
-        setOwner(u"V1"_s);
-    }
-    void TearDown() override
-    {
-        call.session.reset();
-        state.reset();
-        EngineTest::TearDown();
-    }
-
-    void setOwner(const QString &code)
-    {
-        data::TableAccess &owners = call.session->access<VLASNICI>();
-        ASSERT_TRUE(owners.open());
-        call.session->record<VLASNICI>().SH_VLASNIKA = code;
-        ASSERT_TRUE(owners.fetch(VLASNICI::Key::PO_SHVLASNIKA));
-        data::TableAccess &places = call.session->access<MESTA>();
-        ASSERT_TRUE(places.open());
-        call.session->record<MESTA>().SH_MESTA = u"7"_s;
-        ASSERT_TRUE(places.fetch(MESTA::Key::PO_SIFRI));
-    }
-    cs::FlockTable1Owner owner() const
-    {
-        return cs::flockTable1Owner(call.session->record<VLASNICI>(), call.session->record<MESTA>());
-    }
 
     struct Sheep
     {
@@ -156,19 +109,10 @@ protected:
             add(l);
     }
 
-    cs::Table1 read(bool youngStock, QList<cs::Table1Line> *sent = nullptr)
-    {
-        QString error;
-        const cs::Table1 t = cs::readFlockTable1(*call.session, flockTable1Profile(), owner(),
-                                                 {today, youngStock, QString()}, sent, &error);
-        EXPECT_TRUE(error.isEmpty()) << error.toStdString();
-        return t;
-    }
-
     // A whole run answering the two questions; the print as text.
     QString run(bool send, bool youngStock, int order = 0, ui::ResponseCode expected = ui::ResponseCode::Completed)
     {
-        return flocktable1test::run(call, flockTable1Profile(), owner(), {send, youngStock, order}, &shown, expected);
+        return Table1Fixture::run({.send = send, .youngStock = youngStock, .order = order}, expected);
     }
     struct CentralRow
     {
@@ -200,10 +144,6 @@ protected:
         }
         return rows;
     }
-
-    std::unique_ptr<ui::AppState> state;
-    ui::ProcedureCall call;
-    QStringList shown;
 };
 
 TEST_P(OvceTable1, TheSheepAndTheLambsTakeTheirCategories)

@@ -151,16 +151,7 @@ TEST_P(OvceOwners, PlaceTabListsTheOwnersPlaceThenTheChosenOne)
         EXPECT_EQ(column(w, 0).size(), inPlace.size());
         for (const QString &place : column(w, 3))
             EXPECT_EQ(place, u"Babušnica"_s);
-        uitest::callAndAct<ui::WindowController>(u"BrowseMesta"_s, [&](ui::WindowController &p) {
-            auto &places = asList(p);
-            for (int i = 0; i < places.list()->rowCount(); ++i)
-                if (places.list()->row(i)->texts.contains(u"Pirot"_s))
-                    places.list()->setCurrentIndex(i);
-            places.selectCurrent();
-        }, [&] {
-            w.button(u"place"_s)->click();
-            return ResponseCode::None;
-        });
+        pickPlace(w, u"Pirot"_s);
         w.list()->refresh();
         EXPECT_EQ(w.place(), u"30"_s);
         // The print of the tab takes the same place.

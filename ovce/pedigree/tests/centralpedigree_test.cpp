@@ -10,6 +10,8 @@
 #include "ovce/dictionary/tests/ovceenginetest.h"
 #include "ovce/dictionary/ovcetables.h"
 
+#include "families/flock/tests/registry/flockcentralpedigreerows.h"
+
 #include "platform/core/daynumber.h"
 #include "platform/data/fieldvalue.h"
 #include "platform/ui/list/listwindow.h"
@@ -27,7 +29,7 @@ using namespace Qt::StringLiterals;
 namespace centraltest {
 namespace {
 
-using Fields = QList<std::pair<const char *, QVariant>>;
+using flockcentraltest::Fields;
 
 const qint32 kToday = core::dayNumber(2024, 3, 5);
 
@@ -52,18 +54,11 @@ protected:
         ASSERT_TRUE(datatest::insertRow<ovce::Ovce>(*session, [&](ovce::Ovce &o) {
             o.ACS = acs;
             o.SH_VLASNIKA = u"A001"_s;
-            for (const auto &[name, value] : fields)
-                ASSERT_TRUE(data::setFieldValue(ovce::Ovce::def(), &o, ovce::Ovce::def().fieldIndex(name), value));
+            flockcentraltest::setFields(o, fields);
         }));
     }
 
-    void central(const Fields &fields)
-    {
-        ASSERT_TRUE(datatest::insertRow<ovce::POREKLO_O>(*session, [&](ovce::POREKLO_O &p) {
-            for (const auto &[name, value] : fields)
-                ASSERT_TRUE(data::setFieldValue(ovce::POREKLO_O::def(), &p, ovce::POREKLO_O::def().fieldIndex(name), value));
-        }));
-    }
+    void central(const Fields &fields) { flockcentraltest::addCentral<ovce::POREKLO_O>(*session, fields); }
 
     // The sheep the send takes and the ones it leaves.
     void register_()
@@ -77,16 +72,8 @@ protected:
         central({{"ID", "Z1"}, {"TETOVIR", "ZT"}, {"IDOOO", 9}, {"DATUM_SIN", 70000}});
     }
 
-    QStringList centralRows()
-    {
-        return rows(u"SELECT ID, IDOOO, IDPKPO, DATUM_SIN, HB, MASA, VUNA, ID_O, TETOVIR_M, DATUM_IZL FROM {POREKLO_O} ORDER BY IDOOO, ID"_s);
-    }
-
-    static QByteArray file(const QString &path)
-    {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)");
-    }
+    QStringList centralRows() { return rows(flockcentraltest::kCentralRows); }
+    static QByteArray file(const QString &path) { return flockcentraltest::fileOrNone(path); }
 };
 
 TEST_P(OvceCentralPedigree, SendingReplacesTheOrganisationsRowsAndDeletingRemovesThem)

@@ -11,63 +11,34 @@
 #include "ovce_dict/tables/OVCEGOO.h"
 #include "ovce_dict/tables/Ovce.h"
 
-#include "platform/ui/tests/support/procedurewindows.h"
-#include "platform/ui/windowcontroller.h"
-
-#include <QtWidgets/QPushButton>
+#include "families/flock/tests/registry/flockregistrykeysfixture.h"
 
 using namespace Qt::StringLiterals;
 
 namespace keystest {
 namespace {
 
-class OvceRegistryKeys : public ovcetest::EngineTest
+using flockregistrykeystest::kQuestion;
+
+struct OvceKeys : flockregistrykeystest::Tables<ovcetest::EngineTest, ovce::Ovce, ovce::OVCEGOO>
 {
-protected:
-    void SetUp() override
+    static inline const QString ini = u"Ovce.INI"_s;
+    static void registerAll(ui::ProcedureRegistry &r) { ovce::registerPedigreeProcedures(r); }
+    static QList<flockregistrykeystest::RegistryRow> registry()
     {
-        EngineTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        ASSERT_TRUE(session->access<ovce::Ovce>().open());
-        ASSERT_TRUE(session->access<ovce::OVCEGOO>().open());
-        const struct { qint32 key; const char *earTag, *letters, *number; } registry[] = {
-            {11, "RS100", "RS", "100"}, {12, "rs101", "", ""}, {13, "RSČ102", "", ""}, {14, "RSČ103", "", ""},
-            {15, "RS104", "", ""}, {41, "RS400", "", ""}, {42, "RS400", "", ""}, {43, "", "", ""},
-            {21, "X", "RS", "200"}, {22, "Y", "rx", "300"}, {23, "Z", "", ""},
-        };
-        for (const auto &r : registry)
-            exec(u"INSERT INTO {OVCEGOO} (GRLO, USNAMARKICA, ID_SLOVO, ID_BROJ) VALUES (:g, :u, :l, :n)"_s,
-                 {{u"g"_s, r.key}, {u"u"_s, QString::fromUtf8(r.earTag)}, {u"l"_s, QString::fromUtf8(r.letters)},
-                  {u"n"_s, QString::fromUtf8(r.number)}});
-        const struct { const char *acs; QVariant key; } sheep[] = {
-            {"RS100", 0}, {"RS101", 0}, {"RSC102", 0}, {"rsč103", QVariant()}, {"RS104", 5}, {"RS400", 0},
-            {"R200", 0}, {"S200", 0}, {"R300", 0}, {"", 0}, {"Z", QVariant()},
-        };
-        for (const auto &s : sheep)
-            exec(u"INSERT INTO {Ovce} (ACS, TETOVIR, KLJUC) VALUES (:a, :a, :k)"_s,
-                 {{u"a"_s, QString::fromUtf8(s.acs)}, {u"k"_s, s.key}});
+        return {{11, "RS100", "RS", "100"}, {12, "rs101", "", ""}, {13, "RSČ102", "", ""}, {14, "RSČ103", "", ""},
+                {15, "RS104", "", ""},      {41, "RS400", "", ""}, {42, "RS400", "", ""},  {43, "", "", ""},
+                {21, "X", "RS", "200"},     {22, "Y", "rx", "300"}, {23, "Z", "", ""}};
     }
-
-    // The window's OK with the question answered `answer`; the messages shown.
-    QStringList takeOver(int answer)
+    static QList<flockregistrykeystest::AnimalRow> animals()
     {
-        std::shared_ptr<data::Session> shared = newSession();
-        EXPECT_TRUE(shared->connect());
-        uitest::ProcedureWindows windows(folder.filePath(u"Ovce.INI"_s), &ovce::registerPedigreeProcedures, answer);
-        EXPECT_TRUE(windows.call<ui::WindowController>(u"PreuzmiKljuceve"_s, ui::RequestCode::None, shared,
-                                                       [](ui::WindowController &w) {
-                                                           EXPECT_EQ(w.window()->windowTitle(),
-                                                                     u"PREUZIMANJE KLJUČEVA ZA GRLA IZ GOO"_s);
-                                                           w.window()->findChild<QPushButton *>(u"ok"_s)->click();
-                                                       }));
-        return windows.texts();
+        return {{"RS100", 0}, {"RS101", 0}, {"RSC102", 0}, {"rsč103", QVariant()}, {"RS104", 5}, {"RS400", 0},
+                {"R200", 0},  {"S200", 0},  {"R300", 0},   {"", 0},                {"Z", QVariant()}};
     }
-
-    QStringList keys() { return rows(u"SELECT ACS, KLJUC FROM {Ovce} ORDER BY TETOVIR"_s); }
+    static inline const QString keys = u"SELECT ACS, KLJUC FROM {Ovce} ORDER BY TETOVIR"_s;
 };
 
-const QString kQuestion = u"Preuzmi kljuceva za grla kojima nije upisan kljuc?"_s;
+using OvceRegistryKeys = flockregistrykeystest::RegistryKeysFixture<OvceKeys>;
 
 TEST_P(OvceRegistryKeys, ByTheWholeEarTag)
 {

@@ -44,7 +44,7 @@ using SF = Ovce::Field;
 
 struct OwnerFlockTraits : ovce_registry_test::RegistryTraits
 {
-    // The owners' list leaves the owner's name in the buffer too.
+    // The owners' list leaves the owner's name in the buffer too, as the owners are written.
     static void flockOwner(ovce::VLASNICI &v) { v.IME = QStringLiteral("Vlasnik ") + v.SH_VLASNIKA; }
 };
 
@@ -57,11 +57,6 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         data::Session &s = *session;
-        for (const char *code : {"0001", "0002", "0003"})
-            ASSERT_TRUE(datatest::insertRow<VLASNICI>(s, [&](VLASNICI &r) {
-                r.SH_VLASNIKA = QString::fromLatin1(code);
-                r.IME = u"Vlasnik "_s + QString::fromLatin1(code);
-            }));
         for (auto [breed, id] : {std::pair{"PRAMENKA", 7}, std::pair{"AVASI", 3}})
             ASSERT_TRUE(datatest::insertRow<Rase>(s, [&](Rase &r) {
                 r.RASA = QString::fromLatin1(breed);

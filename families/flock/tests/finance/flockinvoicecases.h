@@ -16,6 +16,13 @@ struct LineAmountsCase
     const char *quantity, *netPrice, *net, *vat, *total;
 };
 
+// The lines both programs price alike: 120 and 60 at 20 % VAT, one and three of them.
+inline constexpr LineAmountsCase kSharedLineAmounts[] = {
+    {.gross = "120", .rate = 20, .quantity = "1", .netPrice = "100.0000", .net = "100.00", .vat = "20.00", .total = "120.00"},
+    {.gross = "120", .rate = 20, .quantity = "3", .netPrice = "100.0000", .net = "300.00", .vat = "60.00", .total = "360.00"},
+    {.gross = "60", .rate = 20, .quantity = "1", .netPrice = "50.0000", .net = "50.00", .vat = "10.00", .total = "60.00"},
+};
+
 inline void expectLineAmounts(std::span<const LineAmountsCase> cases)
 {
     for (const LineAmountsCase &c : cases) {

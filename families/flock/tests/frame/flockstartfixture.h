@@ -57,11 +57,13 @@ inline QString u8(const char *text)
 }
 
 // The members of a program's start traits its namespace ns gives: its shell's
-// records (ShellRecords, GOOLOG, Paramet), its item of the central registry's
-// menu, its profile and procedures, dictionary and schema steps.
+// records (ShellRecords, GOOLOG, Paramet), the organisations' central rows
+// (OOOSIFRE), its item of the central registry's menu, its profile and
+// procedures, dictionary and schema steps.
 #define HERDBOOK_FLOCK_START_PARTS(ns)                                                                                 \
     using ShellRecords = ns::ShellRecords;                                                                             \
     using GOOLOG = ns::GOOLOG;                                                                                         \
+    using OOOSIFRE = ns::OOOSIFRE;                                                                                     \
     using Paramet = ns::Paramet;                                                                                       \
     static constexpr const char *gooItem = ns::menus::kGoo;                                                            \
     static common::Profile profile() { return ns::profile(); }                                                         \
@@ -137,6 +139,33 @@ protected:
 
     virtual void prepareStart() {}
     virtual void firstStartMakesItsOwn() {}
+
+    // The organisation's central row, its switches set by `fill` on the record.
+    template<class Fill>
+    void addCentralRow(const QString &registrationNumber, Fill &&fill)
+    {
+        using Central = typename P::OOOSIFRE;
+        auto session = shell.session();
+        data::TableAccess &table = session->template access<Central>();
+        ASSERT_TRUE(table.open());
+        table.clearBuffer();
+        session->template record<Central>().IDOOO = registrationNumber;
+        fill(session->template record<Central>());
+        ASSERT_TRUE(table.insert());
+    }
+
+    // What `read` takes of the organisation's central row as fetched.
+    template<class Read>
+    auto centralRow(const QString &registrationNumber, Read &&read)
+    {
+        using Central = typename P::OOOSIFRE;
+        auto session = shell.session();
+        data::TableAccess &table = session->template access<Central>();
+        EXPECT_TRUE(table.open());
+        session->template record<Central>().IDOOO = registrationNumber;
+        EXPECT_TRUE(table.fetch(Central::Key::PO_ID));
+        return read(session->template record<Central>());
+    }
 
     // The first start on an empty data folder offers the organisation's
     // database 1, makes the files of the data folder (in the sheep program's

@@ -187,6 +187,22 @@ protected:
         return out;
     }
 
+    // The place whose row holds `name`, picked from the places' list the
+    // list's place button opens.
+    static void pickPlace(ui::ListWindow &list, const QString &name)
+    {
+        uitest::callAndAct<ui::WindowController>(QStringLiteral("BrowseMesta"), [&](ui::WindowController &p) {
+            auto &places = asList(p);
+            for (int i = 0; i < places.list()->rowCount(); ++i)
+                if (places.list()->row(i)->texts.contains(name))
+                    places.list()->setCurrentIndex(i);
+            places.selectCurrent();
+        }, [&] {
+            list.button(QStringLiteral("place"))->click();
+            return ui::ResponseCode::None;
+        });
+    }
+
     static bool moveTo(ui::ListWindow &list, const QString &code)
     {
         for (int i = 0; i < list.list()->rowCount(); ++i)

@@ -128,6 +128,19 @@ protected:
     using OwnerFlock = common::flock::OwnerFlock;
     using VLASNICI = typename P::VLASNICI;
 
+    // The owners 0001, 0002 and 0003, each as the owners' list leaves it in its buffer.
+    void SetUp() override
+    {
+        RegisterFixture<P>::SetUp();
+        if (this->IsSkipped() || this->HasFatalFailure())
+            return;
+        for (const char *code : {"0001", "0002", "0003"})
+            ASSERT_TRUE(datatest::insertRow<VLASNICI>(*this->session, [&](VLASNICI &r) {
+                r.SH_VLASNIKA = QString::fromLatin1(code);
+                P::flockOwner(r);
+            }));
+    }
+
     // Opens the flock of `owner` as the owners' list does, and acts on it;
     // the test fails when it does not open.
     void withFlock(const QString &owner, const std::function<void(OwnerFlock &)> &act)
