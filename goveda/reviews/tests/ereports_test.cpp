@@ -12,6 +12,7 @@
 #include "families/cattle/tests/extracts/cattleframefixture.h"
 #include "families/cattle/tests/reviews/ereportwindowcases.h"
 #include "goveda/reviews/reviewprocedures.h"
+#include "families/cattle/tests/reviews/ereportcentralrows.h"
 #include "families/cattle/tests/reviews/ereportregisterrows.h"
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/EIIZLUCEN.h"
@@ -142,12 +143,7 @@ protected:
     }
     void definePeriod(const char *kind)
     {
-        datatest::insertRow<goveda::EIPERIODI>(*session, [&](goveda::EIPERIODI &r) {
-            r.IZVESTAJ = QString::fromLatin1(kind);
-            r.GODINA = 2025;
-            r.ODDATUMA = from;
-            r.DODATUMA = to;
-        });
+        cattletest::insertEReportPeriod<goveda::EIPERIODI>(*session, QString::fromLatin1(kind), from, to);
     }
 
     Organisation sender() const { return {kName, kId}; }
@@ -157,18 +153,8 @@ protected:
     template<class Row>
     void seedCentral(const std::function<void(Row &, int)> &key)
     {
-        struct Seed { QString id; qint32 from; };
-        const Seed seeds[] = {{QStringLiteral("0999999"), from}, {kId, from - 365}, {kId, from}};
-        int n = 0;
-        for (const Seed &s : seeds) {
-            datatest::insertRow<Row>(*session, [&](Row &r) {
-                r.NAZIVOOO = kName;
-                r.IDOOO = s.id;
-                r.ODDATUMA = s.from;
-                r.DODATUMA = s.from == from ? to : from - 1;
-                key(r, ++n);
-            });
-        }
+        cattletest::seedCentralRows<Row>(
+            *session, {{kName, QStringLiteral("0999999"), from}, {kName, kId, from - 365}, {kName, kId, from}}, from, to, key);
     }
 
     int events = 0;
