@@ -79,23 +79,6 @@ protected:
             g.OMKLJUC = key + 6;
         });
     }
-    // The central picker of the form: chooses `pickedKey` (0: closed without a choice).
-    void fakeCentralPicker(const qint32 &pickedKey, const QString &pickedHb)
-    {
-        ui::ProcedureRegistry::program().remove(u"BrowseBikoviGOO"_s);
-        ui::ProcedureRegistry::program().add(u"BrowseBikoviGOO"_s, ui::ProcedureKind::ListWindow,
-                                             ui::SessionUse::CallersSession,
-                                             [&pickedKey, pickedHb](const ui::ProcedureCall &call) {
-                                                 GBIKOVI &g = call.session->record<GBIKOVI>();
-                                                 g = GBIKOVI();
-                                                 if (pickedKey == 0)
-                                                     return ResponseCode::Cancelled;
-                                                 g.KLJUC = pickedKey;
-                                                 g.HB = pickedHb;
-                                                 return ResponseCode::Completed;
-                                             });
-    }
-
     // Loads bull `hb` into the form session's buffer, as the list does before it calls the form.
     void current(const QString &hb)
     {
@@ -225,7 +208,7 @@ TEST_P(GovedaBullsTest, TakeOverFromTheCentralList)
     centralBull(40, u"777"_s);
     qint32 key = 31;
     QString hb = u"12345_2"_s;
-    fakeCentralPicker(key, hb);
+    cattletest::fakeCentralPicker<GBIKOVI>(key, hb);
     // A new bull: the number, the rest and the keys come over.
     EXPECT_EQ(run<UpdateBIKOVI>(u"UpdateBIKOVI"_s, RequestCode::Insert, [](UpdateBIKOVI &form) {
                   form.pickCentral();
@@ -253,7 +236,7 @@ TEST_P(GovedaBullsTest, TakeOverFromTheCentralList)
             b.NAPOMENA = u"Napomena"_s;
         });
         key = c.key;
-        fakeCentralPicker(key, QString::fromLatin1(c.centralHb));
+        cattletest::fakeCentralPicker<GBIKOVI>(key, QString::fromLatin1(c.centralHb));
         const qsizetype before = messages->messages().size();
         current(QString::fromLatin1(c.bull));
         run<UpdateBIKOVI>(u"UpdateBIKOVI"_s, RequestCode::Change, [](UpdateBIKOVI &form) {

@@ -415,18 +415,8 @@ TEST_P(BullsTest, CentralPickerLeavesItsChoiceOrNothing)
 TEST_P(BullsTest, FormTakesOverThePickedCentralBull)
 {
     centralBull(31, u"4411_2"_s, u"SIMENTALAC"_s);
-    bool pick = true;
-    ui::ProcedureRegistry::program().remove(u"BrowseBikoviGOO"_s);
-    ui::ProcedureRegistry::program().add(u"BrowseBikoviGOO"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
-                                         [&pick](const ui::ProcedureCall &call) {
-                                             GBIKOVI &g = call.session->record<GBIKOVI>();
-                                             g = GBIKOVI();
-                                             if (!pick)
-                                                 return ResponseCode::Cancelled;
-                                             g.KLJUC = 31;
-                                             g.HB = u"4411_2"_s;
-                                             return ResponseCode::Completed;
-                                         });
+    qint32 picked = 31;
+    cattletest::fakeCentralPicker<GBIKOVI>(picked, u"4411_2"_s);
     windows = newSession();
     ASSERT_TRUE(windows->connect());
     // A new bull: everything comes over, its breed stored as "SIM".
@@ -439,7 +429,7 @@ TEST_P(BullsTest, FormTakesOverThePickedCentralBull)
               QStringList{u"4411_2|4411|SIM|SIMENTALAC|SIMENTALAC|87.5|31|32"_s});
     // A bull with another number, the picker left without a choice: nothing changes.
     bull(u"X1"_s, 0, u"Iks"_s);
-    pick = false;
+    picked = 0;
     windows->record<BIKOVI>().HB = u"X1"_s;
     ASSERT_TRUE(windows->access<BIKOVI>().open());
     ASSERT_TRUE(windows->access<BIKOVI>().fetch(BIKOVI::Key::PO_HB));
