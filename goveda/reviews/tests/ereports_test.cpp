@@ -173,14 +173,7 @@ TEST_P(GovedaEReportsTest, RegisterSendsTheNumberedCalvingsOfThePeriod)
     seedCentral<goveda::EIRKRAVE>([](goveda::EIRKRAVE &r, int n) { r.ID_TELETA = QStringLiteral("OLD%1").arg(n); });
     cattletest::insertRegisterSireAndBook<goveda::BIKOVI, goveda::Knjige>(*session);
     auto registered = [](int number, const char *book, const char *sire) {
-        return [=](goveda::Promene &p) {
-            p.REGBR = number;
-            p.KNJIGA = QString::fromLatin1(book);
-            p.BIK_OS = QString::fromLatin1(sire);
-            p.SH_VLASNIKA = QStringLiteral("0002");
-            p.ID_TELETA = QStringLiteral("T%1").arg(number);
-            p.RASA = QStringLiteral("ŠAROLE");
-        };
+        return cattletest::registeredCalving<goveda::Promene>(number, book, sire, QStringLiteral("ŠAROLE"));
     };
     calving("RS1", from, 1, registered(5, "K1", "HB1"));
     calving("RS1", to, 2, registered(6, "K9", "HB9"));

@@ -186,13 +186,7 @@ TEST_P(EReportsTest, RegisteredCalvingsWithTheCalvingsOwnerAndMissingSireOrBookE
     seedCentral<krave::EIRKRAVE>([](krave::EIRKRAVE &r, int n) { r.ID_TELETA = QStringLiteral("OLD%1").arg(n); });
     cattletest::insertRegisterSireAndBook<krave::BIKOVI, krave::Knjige>(*session);
     auto registered = [](int number, const char *book, const char *sire) {
-        return [=](krave::Promene &p) {
-            p.REGBR = number;
-            p.KNJIGA = QString::fromLatin1(book);
-            p.BIK_OS = QString::fromLatin1(sire);
-            p.SH_VLASNIKA = QStringLiteral("0002");
-            p.ID_TELETA = QStringLiteral("T%1").arg(number);
-        };
+        return cattletest::registeredCalving<krave::Promene>(number, book, sire);
     };
     herd.calving(QStringLiteral("RS1"), from, 1, registered(5, "K1", "HB1"))
         .calving(QStringLiteral("RS1"), to, 2, registered(6, "K9", "HB9"))
