@@ -23,6 +23,7 @@
 #include "goveda/frame/govedaprofile.h"
 #include "goveda/frame/tests/govedawindowtest.h"
 
+#include "families/cattle/tests/bulls/cattlebullrows.h"
 #include "families/cattle/tests/bulls/cattlecentralpicker.h"
 
 #include "platform/data/exec.h"
@@ -59,11 +60,7 @@ protected:
 
     void bull(const QString &hb, qint32 key, const QString &name = {})
     {
-        datatest::insertRow<BIKOVI>(*session, [&](BIKOVI &b) {
-            b.HB = hb;
-            b.KLJUC = key;
-            b.IME_BIKA = name;
-        });
+        cattletest::insertBull<BIKOVI>(*session, hb, key, name);
     }
     void centralBull(qint32 key, const QString &hb)
     {
@@ -90,12 +87,8 @@ protected:
     ResponseCode renumber(const QString &hb, const QString &to)
     {
         current(hb);
-        return run<UpdateBIKOVI>(u"UpdateBIKOVI"_s, RequestCode::Change, [&](UpdateBIKOVI &form) {
-            ui::FormField *f = form.field(BIKOVI::F::HB);
-            f->typeText(to);
-            f->accept();
-            form.pressOk();
-        });
+        return run<UpdateBIKOVI>(u"UpdateBIKOVI"_s, RequestCode::Change,
+                                 [&](UpdateBIKOVI &form) { cattletest::enterBullNumber<BIKOVI>(form, to); });
     }
     QStringList bulls() { return rows(u"SELECT HB FROM {BIKOVI} ORDER BY HB"_s); }
 
@@ -255,12 +248,8 @@ TEST_P(GovedaBullsTest, TakeOverFromTheCentralList)
 TEST_P(GovedaBullsTest, DuplicateNumberRefusedInAnyLetterCase)
 {
     bull(u"ab1"_s, 0);
-    run<UpdateBIKOVI>(u"UpdateBIKOVI"_s, RequestCode::Insert, [](UpdateBIKOVI &form) {
-        ui::FormField *f = form.field(BIKOVI::F::HB);
-        f->typeText(u"AB1"_s);
-        f->accept();
-        EXPECT_FALSE(form.pressOk());
-    });
+    run<UpdateBIKOVI>(u"UpdateBIKOVI"_s, RequestCode::Insert,
+                      [](UpdateBIKOVI &form) { EXPECT_FALSE(cattletest::enterBullNumber<BIKOVI>(form, u"AB1"_s)); });
     EXPECT_EQ(bulls(), QStringList{u"ab1"_s});
 }
 

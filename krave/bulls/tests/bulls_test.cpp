@@ -22,6 +22,7 @@
 #include "krave_dict/tables/XXB.h"
 #include "krave_dict/tables/ZLaktac.h"
 
+#include "families/cattle/tests/bulls/cattlebullrows.h"
 #include "families/cattle/tests/bulls/cattlecentralpicker.h"
 #include "families/cattle/bulls/bullservice.h"
 
@@ -74,11 +75,7 @@ protected:
 
     void bull(const QString &hb, qint32 key, const QString &name = {})
     {
-        datatest::insertRow<BIKOVI>(*session, [&](BIKOVI &b) {
-            b.HB = hb;
-            b.KLJUC = key;
-            b.IME_BIKA = name;
-        });
+        cattletest::insertBull<BIKOVI>(*session, hb, key, name);
     }
     void centralBull(qint32 key, const QString &hb, const QString &breed = u"SIMENTALAC"_s)
     {
@@ -139,12 +136,8 @@ protected:
         windows->record<BIKOVI>().HB = hb;
         EXPECT_TRUE(windows->access<BIKOVI>().open());
         EXPECT_TRUE(windows->access<BIKOVI>().fetch(BIKOVI::Key::PO_HB));
-        return run<UpdateBIKOVI>(u"UpdateBIKOVI"_s, RequestCode::Change, [&](UpdateBIKOVI &form) {
-            ui::FormField *f = form.field(BIKOVI::F::HB);
-            f->typeText(to);
-            f->accept();
-            form.pressOk();
-        });
+        return run<UpdateBIKOVI>(u"UpdateBIKOVI"_s, RequestCode::Change,
+                                 [&](UpdateBIKOVI &form) { cattletest::enterBullNumber<BIKOVI>(form, to); });
     }
 
     kravetest::Herd herd;
@@ -154,12 +147,8 @@ TEST_P(BullsTest, KeylessInsertIsRefused)
 {
     windows = newSession();
     ASSERT_TRUE(windows->connect());
-    EXPECT_EQ(run<UpdateBIKOVI>(u"UpdateBIKOVI"_s, RequestCode::Insert, [](UpdateBIKOVI &form) {
-                  ui::FormField *hb = form.field(BIKOVI::F::HB);
-                  hb->typeText(u"555"_s);
-                  hb->accept();
-                  EXPECT_FALSE(form.pressOk());
-              }),
+    EXPECT_EQ(run<UpdateBIKOVI>(u"UpdateBIKOVI"_s, RequestCode::Insert,
+                                [](UpdateBIKOVI &form) { EXPECT_FALSE(cattletest::enterBullNumber<BIKOVI>(form, u"555"_s)); }),
               ResponseCode::Cancelled);
     EXPECT_EQ(rows(u"SELECT HB FROM {BIKOVI}"_s), QStringList());
 }
