@@ -2,8 +2,10 @@
 // What the cattle programs' animal lists of the extracts add over the engine's
 // (common/extracts/orderwindows.h): their three orders, the owner's assistant and
 // the place's treasury joined, and the query fields over the cattle tables. Over
-// a program's own records, so each program's traits call them with its types.
+// a program's own records, so each program's traits call them with its types,
+// or derive from ExtractOrderLists, which declares them for the order windows.
 
+#include "families/cattle/extractrecords.h"
 #include "platform/data/view.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/list/listdeclaration.h"
@@ -65,5 +67,22 @@ void extendExtractAnimalList(ui::ListDeclaration &d, int owner, int place)
                      {u"Sifra trezora"_s, u"TRE:SHTREZORA"_s, u"@n03"_s}, {u"Naziv trezora"_s, u"TRE:NAZIV"_s, u"@s30"_s},
                      {u"Sifra asistenta"_s, u"ASI:SHASIST"_s, u"@n03"_s}, {u"Ime asistenta"_s, u"ASI:NAZIV"_s, u"@s30"_s}};
 }
+
+// A program's order traits over its records, with the animal lists' additions
+// the order windows call (common/extracts/orderwindows.h).
+template<class IZVNAL, class IZVSTAV, class VLASNICI, class GRLA, class MESTA, class Sluzbe, class Trezor, class Asist,
+         class AINC, class EIIZVODKRAVE>
+struct ExtractOrderLists
+    : ExtractOrderRecords<IZVNAL, IZVSTAV, VLASNICI, GRLA, MESTA, Sluzbe, Trezor, Asist, AINC, EIIZVODKRAVE>
+{
+    static void extendAnimalList(ui::ListDeclaration &d, int owner, int place)
+    {
+        extendExtractAnimalList<GRLA, VLASNICI, MESTA, Trezor, Asist>(d, owner, place);
+    }
+    static void extendAnimalView(data::View &view, int owner, int place)
+    {
+        joinExtractAnimalExtras<VLASNICI, MESTA, Trezor, Asist>(view, owner, place);
+    }
+};
 
 } // namespace common::cattle

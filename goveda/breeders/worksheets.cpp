@@ -5,7 +5,7 @@
 
 #include "common/codelists/placesprint.h"
 #include "common/frame/perioddialogs.h"
-#include "families/cattle/milkrecording/heifersheet.h"
+#include "families/cattle/worksheetprint.h"
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/MESTA.h"
@@ -27,9 +27,6 @@ namespace goveda {
 
 namespace {
 
-using C = data::Condition;
-using J = data::View::Join;
-
 QString organisationName()
 {
     return ui::AppState::instance().setting(u"NAZIVFIRME"_s).trimmed();
@@ -40,35 +37,14 @@ QString organisationName()
 std::unique_ptr<report::ViewReport> workSheets(data::Session &session, const WorkSheetRequest &request)
 {
     const bool perPlace = !request.place.isEmpty();
-    common::HeiferSheetLayout layout{.name = perPlace ? u"RadniListVlasnikM"_s : u"RadniListVlasnik"_s,
-                                     .firm = request.firm,
-                                     .remark = request.remark,
-                                     .animalHeading = perPlace ? u"PODATCI O JUNICI"_s : u"PODATCI O GRLU"_s};
-    auto print = std::make_unique<report::ViewReport>(
-        session, GRLA::def(),
-        common::heiferSheetDefinition(layout, common::MilkRecordingNames::of(session.dictionary(), milkRecordingProfile())));
-    data::View &view = print->view();
-    const int owner = view.join(VLASNICI::def(), J::LeftOuter, {{GRLA::F::SH_VLASNIKA, VLASNICI::F::SH_VLASNIKA}});
-    if (perPlace)
-        view.join(MESTA::def(), J::LeftOuter, {{GRLA::F::SH_MESTA, MESTA::F::SH_MESTA}});
-    else
-        view.join(MESTA::def(), J::LeftOuter, {{VLASNICI::F::SH_MESTA, MESTA::F::SH_MESTA}}, owner);
-    const C living = C::compare(0, GRLA::F::STATUS, C::Op::NotEqual, u"I"_s);
-    if (perPlace) {
-        view.orderByKey(GRLA::Key::Po_mestu_v_cs4);
-        print->setBaseFilter(C::compare(0, GRLA::F::SH_MESTA, C::Op::Equal, request.place) && living
-                             && C::compare(0, GRLA::F::JUNICA, C::Op::Equal, 1)
-                             && C::compare(owner, VLASNICI::F::NEAKTIVAN, C::Op::Equal, 0));
-    } else {
-        view.orderByKey(GRLA::Key::Po_vlasniku_cs4);
-        print->setBaseFilter(C::compare(0, GRLA::F::SH_VLASNIKA, C::Op::Equal, request.owner) && living);
-    }
-    // A failed read leaves the insemination boxes blank.
-    (void)common::showCurrentInsemination(
-        *print, session, milkRecordingProfile(),
-        {.where = perPlace ? u"g.JUNICA = 1 AND g.SH_MESTA = :v"_s : u"g.SH_VLASNIKA = :v"_s,
-         .value = perPlace ? request.place : request.owner});
-    return print;
+    return common::cattle::workSheetPrint<GRLA, VLASNICI, MESTA>(
+        session, milkRecordingProfile(),
+        {.name = perPlace ? u"RadniListVlasnikM"_s : u"RadniListVlasnik"_s,
+         .firm = request.firm,
+         .remark = request.remark,
+         .animalHeading = perPlace ? u"PODATCI O JUNICI"_s : u"PODATCI O GRLU"_s},
+        {.place = request.place, .owner = request.owner},
+        [](data::View &view) { view.orderByKey(GRLA::Key::Po_vlasniku_cs4); });
 }
 
 std::unique_ptr<report::ViewReport> farmListPrint(data::Session &session, const QString &owner)

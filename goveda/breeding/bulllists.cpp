@@ -1,5 +1,6 @@
 #include "bulllists.h"
 
+#include "families/cattle/bullrowcolours.h"
 #include "goveda_dict/tables/ABIKOVI.h"
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/GBIKOVI.h"
@@ -38,16 +39,8 @@ ui::ListDeclaration bullListDeclaration(const data::TableDef &table)
     if (picker)
         return d;
 
-    // A bull not linked to the central list is grey; highlighted, its bar is
-    // grey under the default text.
-    d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
-        ui::RowColours c;
-        if (list.view().value(row, 0, F::KLJUC).toInt() == 0) {
-            c.text = QColor(0x80, 0x80, 0x80);
-            c.selectedBackground = QColor(0x80, 0x80, 0x80);
-        }
-        return c;
-    };
+    // A bull not linked to the central list is grey.
+    d.rowColours = &common::cattle::unlinkedBullGrey<BIKOVI>;
     d.form = u"UpdateBIKOVI"_s;
     // The print of the register is not settled: its name answers so.
     d.action({.name = u"print"_s, .text = u"&ISPIS"_s, .procedure = u"IspisBikova"_s});

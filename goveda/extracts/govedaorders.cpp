@@ -89,16 +89,6 @@ QList<ui::FieldOption> GovedaOrders::herdKindOptions()
     return common::cattle::herdKindOptions();
 }
 
-void GovedaOrders::extendAnimalList(ui::ListDeclaration &d, int owner, int place)
-{
-    common::cattle::extendExtractAnimalList<GRLA, VLASNICI, MESTA, Trezor, Asist>(d, owner, place);
-}
-
-void GovedaOrders::extendAnimalView(data::View &view, int owner, int place)
-{
-    common::cattle::joinExtractAnimalExtras<VLASNICI, MESTA, Trezor, Asist>(view, owner, place);
-}
-
 QString GovedaOrders::organisationId()
 {
     return orderSetting(u"MATICNIBROJ"_s);

@@ -8,7 +8,7 @@
 #include "orderprint.h"
 
 #include "common/extracts/orders.h"
-#include "families/cattle/extractrecords.h"
+#include "families/cattle/extractlists.h"
 
 #include <optional>
 
@@ -26,7 +26,7 @@ namespace goveda::extracts {
 // per order, a line counts the animals of active owners, "OBRIŠI SVE" asks first; the
 // first-calvers' supplement takes the marked males too.
 struct GovedaOrders
-    : common::cattle::ExtractOrderRecords<IZVNAL, IZVSTAV, VLASNICI, GRLA, MESTA, Sluzbe, Trezor, Asist, AINC, EIIZVODKRAVE>
+    : common::cattle::ExtractOrderLists<IZVNAL, IZVSTAV, VLASNICI, GRLA, MESTA, Sluzbe, Trezor, Asist, AINC, EIIZVODKRAVE>
 {
     static constexpr bool herdKinds = true;
     static constexpr bool activeOwnerCounts = true;
@@ -39,9 +39,6 @@ struct GovedaOrders
     static QString member(const IZVNAL &order, const QString &procedure);
     static void printOrder(ui::ListWindow &w, const data::FilterExpression &query, common::extracts::OrderKind kind);
     static QList<ui::FieldOption> herdKindOptions();
-    // The cattle layout's orders, joins and query fields of the animal lists (families/cattle/extractlists.h).
-    static void extendAnimalList(ui::ListDeclaration &d, int owner, int place);
-    static void extendAnimalView(data::View &view, int owner, int place);
 };
 
 // An order's print computed: its lines (the order's animals of the member's kind and the

@@ -70,22 +70,17 @@ ReportWindowDeclaration registerWindow()
         return dayText(p.from) + QStringLiteral(" - ") + dayText(p.to);
     };
     w.list = [](ui::ListDeclaration &d) {
-        using F = EIRKRAVE::Field;
-        d.order(QStringLiteral("&1) REG.BR."), EIRKRAVE::Key::PO_REG).locatorField = F::IDROO;
-        d.column(QStringLiteral("IDROO"), F::IDROO, QStringLiteral("@s10"));
-        d.column(QStringLiteral("KNJIGA"), F::KNJIGA, QStringLiteral("@s3"));
-        d.column(QStringLiteral("GODINA"), F::GODREG, QStringLiteral("@n4b"));
-        d.column(QStringLiteral("REG. BR."), F::REGBR, QStringLiteral("@n5b"));
-        d.column(QStringLiteral("DATUM"), F::DATUM_T, QStringLiteral("@d6."));
-        d.column(QStringLiteral("DATUM O"), F::DATUM_O, QStringLiteral("@d6.b"));
-        d.column(QStringLiteral("M ID"), F::M_ID, QStringLiteral("@s14"));
-        d.column(QStringLiteral("PARITET"), F::PARITET, QStringLiteral("@n3"));
-        d.column(QStringLiteral("OTAC"), F::O_HB, QStringLiteral("@s15"));
-        d.column(QStringLiteral("ID TELETA"), F::ID_TELETA, QStringLiteral("@s14"));
-        d.column(QStringLiteral("TBRT"), F::TBRT, QStringLiteral("@s5"));
-        d.column(QStringLiteral("RASA"), F::RASA, QStringLiteral("@s19"));
-        d.column(QStringLiteral("POL"), F::POL, QStringLiteral("@s1"));
-        d.column(QStringLiteral("ODGAJIVAC"), F::ODGAJIVAC, QStringLiteral("@s49"));
+        common::cattle::declareCalvingRegisterList<EIRKRAVE>(d, {.office = QStringLiteral("@s10"),
+                                                                 .book = QStringLiteral("@s3"),
+                                                                 .number = QStringLiteral("@n5b"),
+                                                                 .day = QStringLiteral("@d6."),
+                                                                 .parity = QStringLiteral("@n3"),
+                                                                 .sire = QStringLiteral("@s15"),
+                                                                 .calfTattoo = QStringLiteral("@s5"),
+                                                                 .breed = QStringLiteral("@s19"),
+                                                                 .sex = QStringLiteral("@s1"),
+                                                                 .breeder = QStringLiteral("@s49"),
+                                                                 .locatorField = EIRKRAVE::Field::IDROO});
     };
     return w;
 }

@@ -38,16 +38,6 @@ ui::ListDeclaration youngStockBooks(const ui::ListAction &review)
 
 } // namespace
 
-const common::BirthTables &birthTables()
-{
-    return common::cattle::birthTables();
-}
-
-common::YoungStockTables youngStockTables()
-{
-    return common::cattle::youngStockTables();
-}
-
 common::YoungStockProcedures youngStockProgram()
 {
     common::YoungStockProcedures p = common::cattle::youngStockProcedures();

@@ -2,19 +2,11 @@
 // Goveda's young stock over common/youngstock.
 
 namespace common {
-struct BirthTables;
-struct YoungStockTables;
 struct YoungStockProcedures;
 } // namespace common
 namespace ui { class ProcedureRegistry; }
 
 namespace goveda {
-
-// Goveda's young stock and animal register as the transfer names them: Podmlad
-// and GRLA, keyed on IDG.
-const common::BirthTables &birthTables();
-// The young-stock form's tables: the transfer's, Majke, VLASNICI, Knjige, Rase.
-common::YoungStockTables youngStockTables();
 
 // Goveda's rules: a culled calf becomes an animal with status "I" from either
 // list, and the transfer marks the calf's row transferred in the same

@@ -1,5 +1,6 @@
 #include "bulllists.h"
 
+#include "families/cattle/bullrowcolours.h"
 #include "krave_dict/tables/ABIKOVI.h"
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/GBIKOVI.h"
@@ -19,22 +20,6 @@
 using namespace Qt::StringLiterals;
 
 namespace krave {
-
-namespace {
-
-const QColor kGrey(0x80, 0x80, 0x80);
-
-ui::RowColours greyWhen(bool grey)
-{
-    ui::RowColours c;
-    if (grey) {
-        c.text = kGrey;
-        c.selectedBackground = kGrey;
-    }
-    return c;
-}
-
-} // namespace
 
 ui::ListDeclaration bullListDeclaration(const data::TableDef &table)
 {
@@ -67,9 +52,7 @@ ui::ListDeclaration bullListDeclaration(const data::TableDef &table)
         return d;
 
     // A bull without a central key is grey.
-    d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
-        return greyWhen(list.view().value(row, 0, F::KLJUC).toInt() == 0);
-    };
+    d.rowColours = &common::cattle::unlinkedBullGrey<BIKOVI>;
     d.form = u"UpdateBIKOVI"_s;
     // The print of bulls is not defined: its name answers so.
     d.action({.name = u"print"_s, .text = u"&ISPIS"_s, .procedure = u"IspisBikova"_s});
@@ -130,7 +113,7 @@ ui::ListDeclaration bullUseDeclaration(BullUse use)
         d.filter = u"GRL:OTAC = BIKHB"_s;
         // Culled animals are grey.
         d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
-            return greyWhen(list.view().value(row, 0, F::STATUS).toString().trimmed().toUpper() == u"I"_s);
+            return common::cattle::greyRow(list.view().value(row, 0, F::STATUS).toString().trimmed().toUpper() == u"I"_s);
         };
         break;
     }

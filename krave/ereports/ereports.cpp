@@ -153,22 +153,16 @@ ReportWindowDeclaration registerWindow()
     ReportWindowDeclaration w = common::cattle::calvingRegisterWindow(registerReport());
     w.periodCaption = fromTo;
     w.list = [](ui::ListDeclaration &d) {
-        using F = EIRKRAVE::Field;
-        d.order(QStringLiteral("&1) REG.BR."), EIRKRAVE::Key::PO_REG);
-        d.column(QStringLiteral("IDROO"), F::IDROO, QStringLiteral("@s13"));
-        d.column(QStringLiteral("KNJIGA"), F::KNJIGA, QStringLiteral("@s4"));
-        d.column(QStringLiteral("GODINA"), F::GODREG, QStringLiteral("@n4b"));
-        d.column(QStringLiteral("REG. BR."), F::REGBR, QStringLiteral("@n7b"));
-        d.column(QStringLiteral("DATUM"), F::DATUM_T, QStringLiteral("@d6.b"));
-        d.column(QStringLiteral("DATUM O"), F::DATUM_O, QStringLiteral("@d6.b"));
-        d.column(QStringLiteral("M ID"), F::M_ID, QStringLiteral("@s14"));
-        d.column(QStringLiteral("PARITET"), F::PARITET, QStringLiteral("@n2"));
-        d.column(QStringLiteral("OTAC"), F::O_HB, QStringLiteral("@s14"));
-        d.column(QStringLiteral("ID TELETA"), F::ID_TELETA, QStringLiteral("@s14"));
-        d.column(QStringLiteral("TBRT"), F::TBRT, QStringLiteral("@s6"));
-        d.column(QStringLiteral("RASA"), F::RASA, QStringLiteral("@s4"));
-        d.column(QStringLiteral("POL"), F::POL, QStringLiteral("@s2"));
-        d.column(QStringLiteral("ODGAJIVAC"), F::ODGAJIVAC, QStringLiteral("@s25"));
+        common::cattle::declareCalvingRegisterList<EIRKRAVE>(d, {.office = QStringLiteral("@s13"),
+                                                                 .book = QStringLiteral("@s4"),
+                                                                 .number = QStringLiteral("@n7b"),
+                                                                 .day = QStringLiteral("@d6.b"),
+                                                                 .parity = QStringLiteral("@n2"),
+                                                                 .sire = QStringLiteral("@s14"),
+                                                                 .calfTattoo = QStringLiteral("@s6"),
+                                                                 .breed = QStringLiteral("@s4"),
+                                                                 .sex = QStringLiteral("@s2"),
+                                                                 .breeder = QStringLiteral("@s25")});
     };
     return w;
 }

@@ -321,16 +321,6 @@ namespace {
 // copies last chosen).
 } // namespace
 
-void KraveOrders::extendAnimalList(ui::ListDeclaration &d, int owner, int place)
-{
-    common::cattle::extendExtractAnimalList<GRLA, VLASNICI, MESTA, Trezor, Asist>(d, owner, place);
-}
-
-void KraveOrders::extendAnimalView(data::View &view, int owner, int place)
-{
-    common::cattle::joinExtractAnimalExtras<VLASNICI, MESTA, Trezor, Asist>(view, owner, place);
-}
-
 QString KraveOrders::organisationId()
 {
     return setting(u"MaticniBrojOOO"_s);

@@ -3,7 +3,7 @@
 // order and the print of its extracts with the e-extract.
 
 #include "common/extracts/orders.h"
-#include "families/cattle/extractrecords.h"
+#include "families/cattle/extractlists.h"
 
 #include <QtCore/QSet>
 
@@ -26,7 +26,7 @@ namespace krave::extracts {
 // Krave's orders over the engine's windows (common/extracts/orderwindows.h): no herd
 // kinds, every owner's animals counted, "OBRIŠI SVE" without a question.
 struct KraveOrders
-    : common::cattle::ExtractOrderRecords<IZVNAL, IZVSTAV, VLASNICI, GRLA, MESTA, Sluzbe, Trezor, Asist, AINC, EIIZVODKRAVE>
+    : common::cattle::ExtractOrderLists<IZVNAL, IZVSTAV, VLASNICI, GRLA, MESTA, Sluzbe, Trezor, Asist, AINC, EIIZVODKRAVE>
 {
     static constexpr bool herdKinds = false;
     static constexpr bool activeOwnerCounts = false;
@@ -37,9 +37,6 @@ struct KraveOrders
     static const common::extracts::ExtractProfile &profile();
     static QString member(const IZVNAL &, const QString &procedure) { return procedure; }
     static void printOrder(ui::ListWindow &w, const data::FilterExpression &query, common::extracts::OrderKind kind);
-    // The cattle layout's orders, joins and query fields of the animal lists (families/cattle/extractlists.h).
-    static void extendAnimalList(ui::ListDeclaration &d, int owner, int place);
-    static void extendAnimalView(data::View &view, int owner, int place);
 };
 
 // How a printed extract is laid out.

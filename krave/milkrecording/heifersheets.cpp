@@ -6,7 +6,7 @@
 #include "milkrecording_p.h"
 #include "kravemilkrecordingprofile.h"
 
-#include "families/cattle/milkrecording/heifersheet.h"
+#include "families/cattle/worksheetprint.h"
 #include "krave/owners/ownerwindows.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/MESTA.h"
@@ -34,44 +34,23 @@ const QStringList &heiferSheetOrders()
 std::unique_ptr<report::ViewReport> heiferSheets(data::Session &session, const HeiferSheetRequest &request)
 {
     const bool perPlace = !request.place.isEmpty();
-    const QString name = perPlace ? u"RadniListVlasnikM"_s : u"RadniListVlasnik"_s;
-    auto print = std::make_unique<report::ViewReport>(
-        session, GRLA::def(),
-        common::heiferSheetDefinition({.name = name, .firm = request.firm, .remark = request.remark,
-                                       .animalHeading = u"PODATCI O JUNICI"_s},
-                                      common::MilkRecordingNames::of(session.dictionary(), milkRecordingProfile())));
-    data::View &view = print->view();
-    const int owner = view.join(VLASNICI::def(), data::View::Join::LeftOuter, {{GRLA::F::SH_VLASNIKA, VLASNICI::F::SH_VLASNIKA}});
-    if (perPlace)
-        view.join(MESTA::def(), data::View::Join::LeftOuter, {{GRLA::F::SH_MESTA, MESTA::F::SH_MESTA}});
-    else
-        view.join(MESTA::def(), data::View::Join::LeftOuter, {{VLASNICI::F::SH_MESTA, MESTA::F::SH_MESTA}}, owner);
-    using C = data::Condition;
-    C filter = C::compare(0, GRLA::F::STATUS, C::Op::NotEqual, u"I"_s) && C::compare(0, GRLA::F::JUNICA, C::Op::Equal, 1);
-    if (perPlace) {
-        view.orderByKey(GRLA::Key::Po_mestu_v_cs4);
-        filter = C::compare(0, GRLA::F::SH_MESTA, C::Op::Equal, request.place) && filter
-                 && C::compare(owner, VLASNICI::F::NEAKTIVAN, C::Op::Equal, 0);
-    } else {
-        const QString order = request.order.trimmed().toUpper();
-        if (order == u"PO ID"_s)
-            view.orderBy({{0, GRLA::F::IDG}});
-        else if (order == u"PO DATUMU RODJENJA"_s)
-            view.orderBy({{0, GRLA::F::DATUM}});
-        else if (order == u"PO TETOVIRU"_s)
-            view.orderBy({{0, GRLA::F::TETOVIR_GR}, {0, GRLA::F::DATUM}});
-        else
-            view.orderBy({{0, GRLA::F::CS4}, {0, GRLA::F::DATUM}});
-        filter = C::compare(0, GRLA::F::SH_VLASNIKA, C::Op::Equal, request.owner) && filter;
-    }
-    print->setBaseFilter(filter);
-    // Each heifer's last insemination, read for all of them in one statement
-    // (a failed read leaves the boxes blank).
-    (void)common::showCurrentInsemination(
-        *print, session, milkRecordingProfile(),
-        {.where = perPlace ? u"g.JUNICA = 1 AND g.SH_MESTA = :v"_s : u"g.JUNICA = 1 AND g.SH_VLASNIKA = :v"_s,
-         .value = perPlace ? request.place : request.owner});
-    return print;
+    const QString order = request.order.trimmed().toUpper();
+    return common::cattle::workSheetPrint<GRLA, VLASNICI, MESTA>(
+        session, milkRecordingProfile(),
+        {.name = perPlace ? u"RadniListVlasnikM"_s : u"RadniListVlasnik"_s,
+         .firm = request.firm,
+         .remark = request.remark,
+         .animalHeading = u"PODATCI O JUNICI"_s},
+        {.place = request.place, .owner = request.owner, .ownerHeifersOnly = true}, [&order](data::View &view) {
+            if (order == u"PO ID"_s)
+                view.orderBy({{0, GRLA::F::IDG}});
+            else if (order == u"PO DATUMU RODJENJA"_s)
+                view.orderBy({{0, GRLA::F::DATUM}});
+            else if (order == u"PO TETOVIRU"_s)
+                view.orderBy({{0, GRLA::F::TETOVIR_GR}, {0, GRLA::F::DATUM}});
+            else
+                view.orderBy({{0, GRLA::F::CS4}, {0, GRLA::F::DATUM}});
+        });
 }
 
 namespace Internal {

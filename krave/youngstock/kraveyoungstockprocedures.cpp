@@ -12,16 +12,6 @@
 
 namespace krave {
 
-const common::BirthTables &birthTables()
-{
-    return common::cattle::birthTables();
-}
-
-common::YoungStockTables youngStockTables()
-{
-    return common::cattle::youngStockTables();
-}
-
 common::AnimalFromBirthRules ownerTransferRules()
 {
     common::AnimalFromBirthRules rules;

@@ -1,21 +1,14 @@
 #pragma once
 
-namespace common { struct BirthTables;
-struct YoungStockTables;
-struct AnimalFromBirthRules; }
+namespace common { struct AnimalFromBirthRules; }
 namespace ui { class ProcedureRegistry; }
 
 namespace krave {
 
-// Krave's young stock and animal register as the transfer names them: Podmlad
-// and GRLA, keyed on IDG.
-const common::BirthTables &birthTables();
 // The transfer's rules of the owner's list (a live or culled calf becomes a
 // cow "Ž") and of the dam's list (a culled calf becomes "I").
 common::AnimalFromBirthRules ownerTransferRules();
 common::AnimalFromBirthRules damTransferRules();
-// The young-stock form's tables: the transfer's, Majke, VLASNICI, Knjige, Rase.
-common::YoungStockTables youngStockTables();
 
 // BrowsePodmladV, VidiJunicePodmladak, BrowseProizvodnja, BrowsePodmladG (the
 // young-stock lists), UpdatePodmladV, UpdatePodmladK, UpdatePodmladG (the

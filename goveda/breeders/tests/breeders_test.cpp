@@ -240,21 +240,12 @@ TEST(GovedaBreedersPhones, SecondOnlyWhenThere)
 QString breeder(int ordinal, const QStringList &identity, const QHash<QString, int> &counts,
                 const QList<int> &housing, int total)
 {
-    static const struct { const char *prefix; int id; } breeds[] = {
-        {"hereford", 310}, {"angus", 252}, {"sarole", 274}, {"limuzin", 343}, {"blondakiten", 309}, {"bplavo", 315},
-        {"tovsim", 6442}, {"salers", 327}, {"podolac", 241}, {"busa", 7447}, {"dbivo", 360}};
-    QString out = u" <odgajivac redni_broj=\"%1\">\r\n"_s.arg(ordinal, 4);
-    for (int i = 0; i < 14; ++i)
-        out += cattletest::xmlElement(QString::fromLatin1(cattletest::kBreederIdentity[i]), identity[i]);
-    for (const auto &b : breeds)
-        for (int k = 0; k < 10; ++k)
-            out += cattletest::xmlElement(
-                QString::fromLatin1(b.prefix) + u'_' + QString::fromLatin1(cattletest::kStockClasses[k]),
-                QString::number(counts.value(u"%1-%2"_s.arg(k + 1, 2, 10, QChar(u'0')).arg(b.id))).rightJustified(7));
-    for (int i = 0; i < 7; ++i)
-        out += cattletest::xmlElement(QString::fromLatin1(cattletest::kHousing[i]), QString::number(housing[i]).rightJustified(7));
-    out += cattletest::xmlElement(u"ukupno_goveda"_s, QString::number(total).rightJustified(7));
-    return out + u" </odgajivac>\r\n"_s;
+    const QStringList breeds{u"hereford"_s, u"angus"_s,  u"sarole"_s,  u"limuzin"_s, u"blondakiten"_s, u"bplavo"_s,
+                             u"tovsim"_s,   u"salers"_s, u"podolac"_s, u"busa"_s,    u"dbivo"_s};
+    const int ids[] = {310, 252, 274, 343, 309, 315, 6442, 327, 241, 7447, 360};
+    return cattletest::xmlBreeder(
+        ordinal, identity, breeds,
+        [&](int b, int k) { return counts.value(u"%1-%2"_s.arg(k + 1, 2, 10, QChar(u'0')).arg(ids[b])); }, housing, total);
 }
 
 TEST_P(GovedaBreedersTest, WritesTheXmlFileByteForByte)
@@ -268,15 +259,12 @@ TEST_P(GovedaBreedersTest, WritesTheXmlFileByteForByte)
     QByteArray bytes;
     ASSERT_TRUE(common::breeders::breedersXml(*session, breedersXmlProfile(),
                                               {u"OOO \"Kraljevo\""_s, kReport - 364, kReport}, bytes));
-    const QString firstDay = core::dateOf(kReport - 364).toString(u"dd-MM-yyyy"_s);
-    const QString lastDay = core::dateOf(kReport).toString(u"dd-MM-yyyy"_s);
     const QHash<QString, int> angus{{u"01-252"_s, 2}, {u"02-252"_s, 1}, {u"03-252"_s, 1}, {u"04-252"_s, 1},
                                     {u"05-252"_s, 2}, {u"06-252"_s, 1}, {u"07-252"_s, 1}, {u"08-252"_s, 1},
                                     {u"09-252"_s, 1}, {u"10-252"_s, 1}};
-    const QString expected =
-        u"<?xml version=\"1.0\" encoding=\"windows-1250\" ?>\r\n<odgajivaci>\r\n<!-- %1_%2 -->\r\n"_s.arg(firstDay,
-                                                                                                           lastDay)
-        + breeder(1,
+    const QString expected = cattletest::xmlBreedersFile(
+        kReport - 364, kReport,
+        breeder(1,
                   {u"ROO Kraljevo"_s, u"OOO &quot;Kraljevo&quot;"_s, u"BPG:"_s, u"HID:"_s, u"JMBG:"_s, u"MB:"_s,
                    u"PIB:"_s, u"Ana &amp; &lt;Đokić&gt;"_s, QString(), u"Čačak"_s, u"Čačak"_s, u"064111"_s,
                    u"011222"_s, QString()},
@@ -284,8 +272,7 @@ TEST_P(GovedaBreedersTest, WritesTheXmlFileByteForByte)
         + breeder(2,
                   {u"ROO Kraljevo"_s, u"OOO &quot;Kraljevo&quot;"_s, u"BPG:"_s, u"HID:"_s, u"JMBG:"_s, u"MB:"_s,
                    u"PIB:"_s, u"Bora"_s, QString(), u"Čačak"_s, u"Čačak"_s, u"064333"_s, QString(), QString()},
-                  {{u"01-310"_s, 1}}, {0, 0, 0, 0, 0, 0, 1}, 1)
-        + u"</odgajivaci>\r\n"_s;
+                  {{u"01-310"_s, 1}}, {0, 0, 0, 0, 0, 0, 1}, 1));
     QStringDecoder decode("windows-1250");
     const QString got = decode(bytes);
     EXPECT_EQ(got, expected) << qPrintable(got);

@@ -23,6 +23,7 @@
 #include "goveda/frame/govedaprofile.h"
 #include "goveda/frame/tests/govedawindowtest.h"
 
+#include "families/cattle/tests/bulls/cattlebullrows.h"
 #include "families/cattle/tests/bulls/cattlecentralpicker.h"
 
 #include "platform/data/exec.h"
@@ -59,11 +60,7 @@ protected:
 
     void bull(const QString &hb, qint32 key, const QString &name = {})
     {
-        datatest::insertRow<BIKOVI>(*session, [&](BIKOVI &b) {
-            b.HB = hb;
-            b.KLJUC = key;
-            b.IME_BIKA = name;
-        });
+        cattletest::insertBull<BIKOVI>(*session, hb, key, name);
     }
     void centralBull(qint32 key, const QString &hb)
     {
@@ -79,23 +76,6 @@ protected:
             g.OMKLJUC = key + 6;
         });
     }
-    // The central picker of the form: chooses `pickedKey` (0: closed without a choice).
-    void fakeCentralPicker(const qint32 &pickedKey, const QString &pickedHb)
-    {
-        ui::ProcedureRegistry::program().remove(u"BrowseBikoviGOO"_s);
-        ui::ProcedureRegistry::program().add(u"BrowseBikoviGOO"_s, ui::ProcedureKind::ListWindow,
-                                             ui::SessionUse::CallersSession,
-                                             [&pickedKey, pickedHb](const ui::ProcedureCall &call) {
-                                                 GBIKOVI &g = call.session->record<GBIKOVI>();
-                                                 g = GBIKOVI();
-                                                 if (pickedKey == 0)
-                                                     return ResponseCode::Cancelled;
-                                                 g.KLJUC = pickedKey;
-                                                 g.HB = pickedHb;
-                                                 return ResponseCode::Completed;
-                                             });
-    }
-
     // Loads bull `hb` into the form session's buffer, as the list does before it calls the form.
     void current(const QString &hb)
     {
@@ -107,12 +87,8 @@ protected:
     ResponseCode renumber(const QString &hb, const QString &to)
     {
         current(hb);
-        return run<UpdateBIKOVI>(u"UpdateBIKOVI"_s, RequestCode::Change, [&](UpdateBIKOVI &form) {
-            ui::FormField *f = form.field(BIKOVI::F::HB);
-            f->typeText(to);
-            f->accept();
-            form.pressOk();
-        });
+        return run<UpdateBIKOVI>(u"UpdateBIKOVI"_s, RequestCode::Change,
+                                 [&](UpdateBIKOVI &form) { cattletest::enterBullNumber<BIKOVI>(form, to); });
     }
     QStringList bulls() { return rows(u"SELECT HB FROM {BIKOVI} ORDER BY HB"_s); }
 
@@ -225,7 +201,7 @@ TEST_P(GovedaBullsTest, TakeOverFromTheCentralList)
     centralBull(40, u"777"_s);
     qint32 key = 31;
     QString hb = u"12345_2"_s;
-    fakeCentralPicker(key, hb);
+    cattletest::fakeCentralPicker<GBIKOVI>(key, hb);
     // A new bull: the number, the rest and the keys come over.
     EXPECT_EQ(run<UpdateBIKOVI>(u"UpdateBIKOVI"_s, RequestCode::Insert, [](UpdateBIKOVI &form) {
                   form.pickCentral();
@@ -253,7 +229,7 @@ TEST_P(GovedaBullsTest, TakeOverFromTheCentralList)
             b.NAPOMENA = u"Napomena"_s;
         });
         key = c.key;
-        fakeCentralPicker(key, QString::fromLatin1(c.centralHb));
+        cattletest::fakeCentralPicker<GBIKOVI>(key, QString::fromLatin1(c.centralHb));
         const qsizetype before = messages->messages().size();
         current(QString::fromLatin1(c.bull));
         run<UpdateBIKOVI>(u"UpdateBIKOVI"_s, RequestCode::Change, [](UpdateBIKOVI &form) {
@@ -272,12 +248,8 @@ TEST_P(GovedaBullsTest, TakeOverFromTheCentralList)
 TEST_P(GovedaBullsTest, DuplicateNumberRefusedInAnyLetterCase)
 {
     bull(u"ab1"_s, 0);
-    run<UpdateBIKOVI>(u"UpdateBIKOVI"_s, RequestCode::Insert, [](UpdateBIKOVI &form) {
-        ui::FormField *f = form.field(BIKOVI::F::HB);
-        f->typeText(u"AB1"_s);
-        f->accept();
-        EXPECT_FALSE(form.pressOk());
-    });
+    run<UpdateBIKOVI>(u"UpdateBIKOVI"_s, RequestCode::Insert,
+                      [](UpdateBIKOVI &form) { EXPECT_FALSE(cattletest::enterBullNumber<BIKOVI>(form, u"AB1"_s)); });
     EXPECT_EQ(bulls(), QStringList{u"ab1"_s});
 }
 

@@ -249,19 +249,9 @@ TEST_P(GovedaOrderTest, AnOrderIsNumberedTakesItsOwnersAndItsCertifiedCopyOnce)
     auto certify = [&](const QString &ticked) {
         shared->record<IZVNAL>().BROJ = 1;
         ASSERT_TRUE(shared->access<IZVNAL>().fetch(IZVNAL::Key::PO_BROJU));
-        uitest::callAndAct<ui::FormWindow>(
-            u"UpdateIZVNAL"_s,
-            [&](ui::FormWindow &form) {
-                EXPECT_FALSE(form.fieldByPrompt(u"vrsta grla:"_s)->widget()->isEnabled());
-                form.fieldByPrompt(u"OVEREN (preuzmi kopiju iz GOO)"_s)->typeText(ticked);
-                form.fieldByPrompt(u"DATUM OVERE:"_s)->typeText(u"05.09.2025"_s);
-                EXPECT_TRUE(form.pressOk());
-            },
-            [&] {
-                ui::ProcedureCall caller;
-                caller.session = shared;
-                return registry.call(u"UpdateIZVNAL"_s, ui::RequestCode::Change, caller, nullptr);
-            });
+        cattletest::certifyOrder(registry, shared, ticked, u"05.09.2025"_s, [](ui::FormWindow &form) {
+            EXPECT_FALSE(form.fieldByPrompt(u"vrsta grla:"_s)->widget()->isEnabled());
+        });
     };
     certify(u"1"_s);
     certify(u"1"_s);

@@ -12,6 +12,7 @@
 #include "families/cattle/tests/extracts/cattleframefixture.h"
 #include "families/cattle/tests/reviews/ereportwindowcases.h"
 #include "goveda/reviews/reviewprocedures.h"
+#include "families/cattle/tests/reviews/ereportcentralrows.h"
 #include "families/cattle/tests/reviews/ereportregisterrows.h"
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/EIIZLUCEN.h"
@@ -142,12 +143,7 @@ protected:
     }
     void definePeriod(const char *kind)
     {
-        datatest::insertRow<goveda::EIPERIODI>(*session, [&](goveda::EIPERIODI &r) {
-            r.IZVESTAJ = QString::fromLatin1(kind);
-            r.GODINA = 2025;
-            r.ODDATUMA = from;
-            r.DODATUMA = to;
-        });
+        cattletest::insertEReportPeriod<goveda::EIPERIODI>(*session, QString::fromLatin1(kind), from, to);
     }
 
     Organisation sender() const { return {kName, kId}; }
@@ -157,18 +153,8 @@ protected:
     template<class Row>
     void seedCentral(const std::function<void(Row &, int)> &key)
     {
-        struct Seed { QString id; qint32 from; };
-        const Seed seeds[] = {{QStringLiteral("0999999"), from}, {kId, from - 365}, {kId, from}};
-        int n = 0;
-        for (const Seed &s : seeds) {
-            datatest::insertRow<Row>(*session, [&](Row &r) {
-                r.NAZIVOOO = kName;
-                r.IDOOO = s.id;
-                r.ODDATUMA = s.from;
-                r.DODATUMA = s.from == from ? to : from - 1;
-                key(r, ++n);
-            });
-        }
+        cattletest::seedCentralRows<Row>(
+            *session, {{kName, QStringLiteral("0999999"), from}, {kName, kId, from - 365}, {kName, kId, from}}, from, to, key);
     }
 
     int events = 0;
@@ -187,14 +173,7 @@ TEST_P(GovedaEReportsTest, RegisterSendsTheNumberedCalvingsOfThePeriod)
     seedCentral<goveda::EIRKRAVE>([](goveda::EIRKRAVE &r, int n) { r.ID_TELETA = QStringLiteral("OLD%1").arg(n); });
     cattletest::insertRegisterSireAndBook<goveda::BIKOVI, goveda::Knjige>(*session);
     auto registered = [](int number, const char *book, const char *sire) {
-        return [=](goveda::Promene &p) {
-            p.REGBR = number;
-            p.KNJIGA = QString::fromLatin1(book);
-            p.BIK_OS = QString::fromLatin1(sire);
-            p.SH_VLASNIKA = QStringLiteral("0002");
-            p.ID_TELETA = QStringLiteral("T%1").arg(number);
-            p.RASA = QStringLiteral("ŠAROLE");
-        };
+        return cattletest::registeredCalving<goveda::Promene>(number, book, sire, QStringLiteral("ŠAROLE"));
     };
     calving("RS1", from, 1, registered(5, "K1", "HB1"));
     calving("RS1", to, 2, registered(6, "K9", "HB9"));

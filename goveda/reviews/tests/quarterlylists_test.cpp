@@ -8,7 +8,6 @@
 #include "goveda/dictionary/tests/govedaenginetest.h"
 #include "goveda/reviews/reviewprocedures.h"
 #include "families/cattle/tests/extracts/cattleframefixture.h"
-#include "goveda/reviews/reviewprocedures.h"
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/EIOSEMEN.h"
 #include "goveda_dict/tables/EIOSEMEN_L.h"

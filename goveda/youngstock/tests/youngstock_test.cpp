@@ -24,6 +24,7 @@
 #include "families/cattle/youngstock/youngstockprints.h"
 #include "families/cattle/youngstock/youngstocklist.h"
 #include "families/cattle/youngstock/youngstockprocedures.h"
+#include "families/cattle/youngstockfills.h"
 #include "platform/core/daynumber.h"
 #include "platform/core/picture.h"
 #include "platform/data/dialect.h"
@@ -43,6 +44,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using namespace goveda;
+using common::cattle::birthTables;
+using common::cattle::youngStockTables;
 using ui::RequestCode;
 using ui::ResponseCode;
 

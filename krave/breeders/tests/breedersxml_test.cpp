@@ -132,18 +132,10 @@ TEST_P(BreedersXmlTest, CountsEachBoundaryDayInOneClass)
 
 QString breeder(int ordinal, const QStringList &identity, const QList<int> &counts)
 {
-    QString out = u" <odgajivac redni_broj=\"%1\">\r\n"_s.arg(ordinal, 4);
-    for (int i = 0; i < 14; ++i)
-        out += cattletest::xmlElement(QString::fromLatin1(cattletest::kBreederIdentity[i]), identity[i]);
-    int c = 0;
-    for (const char *breed : {"hf", "sim", "bs"})
-        for (const char *k : cattletest::kStockClasses)
-            out += cattletest::xmlElement(QString::fromLatin1(breed) + u'_' + QString::fromLatin1(k),
-                                          QString::number(counts[c++]).rightJustified(7));
-    for (const char *k : cattletest::kHousing)
-        out += cattletest::xmlElement(QString::fromLatin1(k), QString::number(counts[c++]).rightJustified(7));
-    out += cattletest::xmlElement(u"ukupno_goveda"_s, QString::number(counts[c++]).rightJustified(7));
-    return out + u" </odgajivac>\r\n"_s;
+    // The three breeds' ten counts each, then the seven ways of keeping and the total.
+    return cattletest::xmlBreeder(
+        ordinal, identity, {u"hf"_s, u"sim"_s, u"bs"_s}, [&](int b, int k) { return counts[b * 10 + k]; }, counts.mid(30, 7),
+        counts[37]);
 }
 
 TEST_P(BreedersXmlTest, WritesTheFileByteForByte)
@@ -152,12 +144,9 @@ TEST_P(BreedersXmlTest, WritesTheFileByteForByte)
     QByteArray bytes;
     ASSERT_TRUE(common::breeders::breedersXml(*session, breedersXmlProfile(),
                                               {u"Udruženje \"Čačak\""_s, kXmlReport - 364, kXmlReport}, bytes));
-    const QString firstDay = core::dateOf(kXmlReport - 364).toString(u"dd-MM-yyyy"_s);
-    const QString lastDay = core::dateOf(kXmlReport).toString(u"dd-MM-yyyy"_s);
-    const QString expected =
-        u"<?xml version=\"1.0\" encoding=\"windows-1250\" ?>\r\n<odgajivaci>\r\n<!-- %1_%2 -->\r\n"_s.arg(firstDay,
-                                                                                                           lastDay)
-        + breeder(1,
+    const QString expected = cattletest::xmlBreedersFile(
+        kXmlReport - 364, kXmlReport,
+        breeder(1,
                   {u"ROO Čačak"_s, u"Udruženje &quot;Čačak&quot;"_s, u"BPG:123"_s, u"HID:"_s, u"JMBG:"_s, u"MB:"_s,
                    u"PIB:"_s, u"Ana &amp; &lt;Đokić&gt;"_s, u"Put &quot;1&quot; &apos;a&apos;"_s, u"Čačak"_s,
                    u"Čačak"_s, QString(), QString(), QString()},
@@ -167,8 +156,7 @@ TEST_P(BreedersXmlTest, WritesTheFileByteForByte)
                   {u"ROO Čačak"_s, u"Udruženje &quot;Čačak&quot;"_s, u"BPG:"_s, u"HID:"_s, u"JMBG:"_s, u"MB:"_s,
                    u"PIB:"_s, u"Bora"_s, QString(), u"Čačak"_s, u"Čačak"_s, QString(), QString(), QString()},
                   {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0,
-                   0, 0, 0, 0, 0, 0, 1, 1})
-        + u"</odgajivaci>\r\n"_s;
+                   0, 0, 0, 0, 0, 0, 1, 1}));
     QStringDecoder decode("windows-1250");
     const QString got = decode(bytes);
     EXPECT_EQ(got, expected) << qPrintable(got);

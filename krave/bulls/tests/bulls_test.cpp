@@ -22,6 +22,7 @@
 #include "krave_dict/tables/XXB.h"
 #include "krave_dict/tables/ZLaktac.h"
 
+#include "families/cattle/tests/bulls/cattlebullrows.h"
 #include "families/cattle/tests/bulls/cattlecentralpicker.h"
 #include "families/cattle/bulls/bullservice.h"
 
@@ -74,11 +75,7 @@ protected:
 
     void bull(const QString &hb, qint32 key, const QString &name = {})
     {
-        datatest::insertRow<BIKOVI>(*session, [&](BIKOVI &b) {
-            b.HB = hb;
-            b.KLJUC = key;
-            b.IME_BIKA = name;
-        });
+        cattletest::insertBull<BIKOVI>(*session, hb, key, name);
     }
     void centralBull(qint32 key, const QString &hb, const QString &breed = u"SIMENTALAC"_s)
     {
@@ -139,12 +136,8 @@ protected:
         windows->record<BIKOVI>().HB = hb;
         EXPECT_TRUE(windows->access<BIKOVI>().open());
         EXPECT_TRUE(windows->access<BIKOVI>().fetch(BIKOVI::Key::PO_HB));
-        return run<UpdateBIKOVI>(u"UpdateBIKOVI"_s, RequestCode::Change, [&](UpdateBIKOVI &form) {
-            ui::FormField *f = form.field(BIKOVI::F::HB);
-            f->typeText(to);
-            f->accept();
-            form.pressOk();
-        });
+        return run<UpdateBIKOVI>(u"UpdateBIKOVI"_s, RequestCode::Change,
+                                 [&](UpdateBIKOVI &form) { cattletest::enterBullNumber<BIKOVI>(form, to); });
     }
 
     kravetest::Herd herd;
@@ -154,12 +147,8 @@ TEST_P(BullsTest, KeylessInsertIsRefused)
 {
     windows = newSession();
     ASSERT_TRUE(windows->connect());
-    EXPECT_EQ(run<UpdateBIKOVI>(u"UpdateBIKOVI"_s, RequestCode::Insert, [](UpdateBIKOVI &form) {
-                  ui::FormField *hb = form.field(BIKOVI::F::HB);
-                  hb->typeText(u"555"_s);
-                  hb->accept();
-                  EXPECT_FALSE(form.pressOk());
-              }),
+    EXPECT_EQ(run<UpdateBIKOVI>(u"UpdateBIKOVI"_s, RequestCode::Insert,
+                                [](UpdateBIKOVI &form) { EXPECT_FALSE(cattletest::enterBullNumber<BIKOVI>(form, u"555"_s)); }),
               ResponseCode::Cancelled);
     EXPECT_EQ(rows(u"SELECT HB FROM {BIKOVI}"_s), QStringList());
 }
@@ -415,18 +404,8 @@ TEST_P(BullsTest, CentralPickerLeavesItsChoiceOrNothing)
 TEST_P(BullsTest, FormTakesOverThePickedCentralBull)
 {
     centralBull(31, u"4411_2"_s, u"SIMENTALAC"_s);
-    bool pick = true;
-    ui::ProcedureRegistry::program().remove(u"BrowseBikoviGOO"_s);
-    ui::ProcedureRegistry::program().add(u"BrowseBikoviGOO"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
-                                         [&pick](const ui::ProcedureCall &call) {
-                                             GBIKOVI &g = call.session->record<GBIKOVI>();
-                                             g = GBIKOVI();
-                                             if (!pick)
-                                                 return ResponseCode::Cancelled;
-                                             g.KLJUC = 31;
-                                             g.HB = u"4411_2"_s;
-                                             return ResponseCode::Completed;
-                                         });
+    qint32 picked = 31;
+    cattletest::fakeCentralPicker<GBIKOVI>(picked, u"4411_2"_s);
     windows = newSession();
     ASSERT_TRUE(windows->connect());
     // A new bull: everything comes over, its breed stored as "SIM".
@@ -439,7 +418,7 @@ TEST_P(BullsTest, FormTakesOverThePickedCentralBull)
               QStringList{u"4411_2|4411|SIM|SIMENTALAC|SIMENTALAC|87.5|31|32"_s});
     // A bull with another number, the picker left without a choice: nothing changes.
     bull(u"X1"_s, 0, u"Iks"_s);
-    pick = false;
+    picked = 0;
     windows->record<BIKOVI>().HB = u"X1"_s;
     ASSERT_TRUE(windows->access<BIKOVI>().open());
     ASSERT_TRUE(windows->access<BIKOVI>().fetch(BIKOVI::Key::PO_HB));

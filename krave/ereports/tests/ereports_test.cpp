@@ -5,6 +5,7 @@
 #include "kravetestsupport.h"
 
 #include "krave/ereports/ereports.h"
+#include "families/cattle/tests/reviews/ereportcentralrows.h"
 #include "families/cattle/tests/reviews/ereportregisterrows.h"
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/EIIZLUCEN.h"
@@ -79,19 +80,10 @@ protected:
     void seedCentral(const std::function<void(Row &, int)> &key)
     {
         const QString cut = centralName(Row::def(), kLongName);
-        struct Seed { QString name, id; qint32 from; };
-        const Seed seeds[] = {{cut, kOtherId, from}, {QStringLiteral("Stari naziv"), QStringLiteral("0812345"), from},
-                              {cut, QStringLiteral("0812345"), from - 365}, {cut, QStringLiteral("0812345"), from}};
-        int n = 0;
-        for (const Seed &s : seeds) {
-            datatest::insertRow<Row>(*session, [&](Row &r) {
-                r.NAZIVOOO = s.name;
-                r.IDOOO = s.id;
-                r.ODDATUMA = s.from;
-                r.DODATUMA = s.from == from ? to : from - 1;
-                key(r, ++n);
-            });
-        }
+        cattletest::seedCentralRows<Row>(*session,
+                                         {{cut, kOtherId, from}, {QStringLiteral("Stari naziv"), QStringLiteral("0812345"), from},
+                                          {cut, QStringLiteral("0812345"), from - 365}, {cut, QStringLiteral("0812345"), from}},
+                                         from, to, key);
     }
 
     kravetest::Herd herd;
@@ -194,13 +186,7 @@ TEST_P(EReportsTest, RegisteredCalvingsWithTheCalvingsOwnerAndMissingSireOrBookE
     seedCentral<krave::EIRKRAVE>([](krave::EIRKRAVE &r, int n) { r.ID_TELETA = QStringLiteral("OLD%1").arg(n); });
     cattletest::insertRegisterSireAndBook<krave::BIKOVI, krave::Knjige>(*session);
     auto registered = [](int number, const char *book, const char *sire) {
-        return [=](krave::Promene &p) {
-            p.REGBR = number;
-            p.KNJIGA = QString::fromLatin1(book);
-            p.BIK_OS = QString::fromLatin1(sire);
-            p.SH_VLASNIKA = QStringLiteral("0002");
-            p.ID_TELETA = QStringLiteral("T%1").arg(number);
-        };
+        return cattletest::registeredCalving<krave::Promene>(number, book, sire);
     };
     herd.calving(QStringLiteral("RS1"), from, 1, registered(5, "K1", "HB1"))
         .calving(QStringLiteral("RS1"), to, 2, registered(6, "K9", "HB9"))

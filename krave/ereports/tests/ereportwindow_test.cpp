@@ -6,6 +6,7 @@
 #include "kravetestsupport.h"
 
 #include "families/cattle/tests/extracts/cattleframefixture.h"
+#include "families/cattle/tests/reviews/ereportcentralrows.h"
 #include "families/cattle/tests/reviews/ereportwindowcases.h"
 
 #include "krave/ereports/ereports.h"
@@ -62,12 +63,7 @@ protected:
     }
     void definePeriod(const QString &kind)
     {
-        datatest::insertRow<krave::EIPERIODI>(*session, [&](krave::EIPERIODI &r) {
-            r.IZVESTAJ = kind;
-            r.GODINA = 2025;
-            r.ODDATUMA = from;
-            r.DODATUMA = to;
-        });
+        cattletest::insertEReportPeriod<krave::EIPERIODI>(*session, kind, from, to);
     }
 
     static QString status(ui::ListWindow *w)

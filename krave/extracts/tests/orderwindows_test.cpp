@@ -153,18 +153,7 @@ TEST_P(OrderWindowTest, AnOrderIsCreatedWithItsOwnersAndItsCertifiedCopyTakenOnc
         o.BROJ = 1;
         ASSERT_TRUE(shared->access<krave::IZVNAL>().open());
         ASSERT_TRUE(shared->access<krave::IZVNAL>().fetch(krave::IZVNAL::Key::PO_BROJU));
-        uitest::callAndAct<ui::FormWindow>(
-            u"UpdateIZVNAL"_s,
-            [&](ui::FormWindow &form) {
-                form.fieldByPrompt(u"OVEREN (preuzmi kopiju iz GOO)"_s)->typeText(QString::fromLatin1(ticked));
-                form.fieldByPrompt(u"DATUM OVERE:"_s)->typeText(u"05.08.2025"_s);
-                EXPECT_TRUE(form.pressOk());
-            },
-            [&] {
-                ui::ProcedureCall caller;
-                caller.session = shared;
-                return registry.call(u"UpdateIZVNAL"_s, ui::RequestCode::Change, caller, nullptr);
-            });
+        cattletest::certifyOrder(registry, shared, QString::fromLatin1(ticked), u"05.08.2025"_s);
     };
     certify("1");
     certify("1");

@@ -19,6 +19,7 @@
 
 #include "common/frame/profile.h"
 #include "families/cattle/tests/youngstock/cattlecalfbuffer.h"
+#include "families/cattle/youngstockfills.h"
 #include "families/cattle/tests/youngstock/cattleyoungstockcases.h"
 #include "common/youngstock/animalfrombirth.h"
 #include "families/cattle/youngstock/youngstockform.h"
@@ -44,6 +45,8 @@
 namespace {
 
 using namespace krave;
+using common::cattle::birthTables;
+using common::cattle::youngStockTables;
 using ui::RequestCode;
 using ui::ResponseCode;
 
