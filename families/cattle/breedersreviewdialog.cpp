@@ -36,8 +36,11 @@ ui::ResponseCode breedersReviewDialog(const ui::ProcedureCall &call, const Breed
     auto *breed = new QLineEdit(shown.breed);
     breed->setObjectName(u"RASA"_s);
     breed->setMaxLength(25);
-    if (!look.breedPlaceholder.isEmpty())
+    if (!look.breedPlaceholder.isEmpty()) {
         breed->setPlaceholderText(look.breedPlaceholder);
+        // Wide enough to show the hint whole.
+        breed->setMinimumWidth(breed->fontMetrics().horizontalAdvance(look.breedPlaceholder) + 16);
+    }
     QCheckBox *heifers = nullptr;
     if (!look.heifersText.isEmpty()) {
         heifers = new QCheckBox(look.heifersText);
