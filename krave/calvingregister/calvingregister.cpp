@@ -6,6 +6,7 @@
 #include "krave_dict/tables/Knjige.h"
 #include "krave_dict/tables/Promene.h"
 
+#include "families/cattle/calvingfills.h"
 #include "families/cattle/registerfills.h"
 #include "common/calvingregister/filenamedialog.h"
 #include "common/calvingregister/registerlist.h"
@@ -86,33 +87,16 @@ void KnjigaRegistra::declare(ui::ListDeclaration &declaration)
 
 data::Result writeRegisterRow(data::Session &s, ui::RowWrite write, qint32 storedDay, int ownerAssistant)
 {
-    Promene &p = s.record<Promene>();
     common::CalvingSave service(s, calvingTables());
-    if (write == ui::RowWrite::Insert) {
-        // A row added here belongs to the register's book.
-        p.KNJIGA = s.record<Knjige>().KNJIGA;
-        p.RECID = service.newRowId(ui::AppState::instance().today());
-    }
+    common::cattle::primeRegisterRow<Promene, Knjige>(s, service, write);
     common::CalvingWrite w;
-    w.kind = write == ui::RowWrite::Insert   ? common::CalvingWriteKind::Insert
-             : write == ui::RowWrite::Change ? common::CalvingWriteKind::Change
-                                             : common::CalvingWriteKind::Delete;
+    w.kind = common::cattle::calvingWriteKind(write);
     w.storedDay = storedDay;
-    w.day = write == ui::RowWrite::Delete ? storedDay : p.DATUM_T;
+    w.day = write == ui::RowWrite::Delete ? storedDay : s.record<Promene>().DATUM_T;
     w.ownerAssistant = ownerAssistant;
     w.followUps = false;   // the calving row as typed, as the table manager writes it
-    data::TableRelations &relations = s.relations(Promene::def());
-    w.writeRow = [&relations, write] {
-        return write == ui::RowWrite::Insert   ? relations.insert()
-               : write == ui::RowWrite::Change ? relations.update()
-                                               : relations.remove();
-    };
-    const common::CalvingSaveResult r = service.save(w, registerLockDay(), calvingUser());
-    if (r.saved())
-        return {};
-    data::Error refused(r.result ? data::BackEndError : r.result.error().code(), r.message);
-    refused.setMessage({QString(), r.message});
-    return refused;
+    w.writeRow = common::cattle::calvingRowWriter(s.relations(Promene::def()), write);
+    return common::cattle::registerRowOutcome(service.save(w, registerLockDay(), calvingUser()));
 }
 
 ui::ListDeclaration registerListDeclaration(data::Session *s)
