@@ -36,17 +36,6 @@
 
 namespace krave {
 
-namespace {
-
-using P = Promene::F;
-
-QString bookText(const QString &value)
-{
-    return common::registerText(value);
-}
-
-} // namespace
-
 const common::RegisterProgram &kraveRegister()
 {
     static const common::RegisterProgram program = [] {
@@ -62,16 +51,6 @@ const common::RegisterProgram &kraveRegister()
     }();
     return program;
 }
-
-namespace {
-
-common::RegisterBook sessionBook(data::Session &session)
-{
-    const Knjige &book = session.record<Knjige>();
-    return {bookText(book.KNJIGA), bookText(book.NAZIV1)};
-}
-
-} // namespace
 
 // ---- KnjigaRegistra ----
 
@@ -113,29 +92,14 @@ ui::ListDeclaration registerListDeclaration(data::Session *s)
 
 common::RegisterPrintValues registerPrintValues(data::Session &session)
 {
-    return common::registerPrintValues(kraveRegister(), sessionBook(session));
-}
-
-ui::ResponseCode printRegisterByDate(data::Session &session, const QString &query, QWidget *parent)
-{
-    return common::printRegisterByDate(kraveRegister(), session, sessionBook(session), query, parent);
-}
-
-ui::ResponseCode printRegisterBG(data::Session &session, const QString &query, QWidget *parent)
-{
-    return common::printRegisterBG(kraveRegister(), session, sessionBook(session), query, parent);
-}
-
-ui::ResponseCode printRegisterOfMatings(data::Session &session, const QString &query, QWidget *parent)
-{
-    return common::printRegisterOfMatings(kraveRegister(), session, sessionBook(session), query, parent);
+    return common::registerPrintValues(kraveRegister(), common::cattle::registerBookOf<Knjige>(session));
 }
 
 ui::ResponseCode printRegister(data::Session &session, const QString &query, QWidget *parent)
 {
     if (session.access<Knjige>().open())
         session.access<Knjige>().close();
-    return common::printRegister(kraveRegister(), session, sessionBook(session), query, parent);
+    return common::printRegister(kraveRegister(), session, common::cattle::registerBookOf<Knjige>(session), query, parent);
 }
 
 common::ereports::CentralReport eRegisterRow()
@@ -147,14 +111,7 @@ common::ereports::CentralReport eRegisterRow()
 
 void posaljiERegistar(data::Session &session, QString *code, QWidget *parent)
 {
-    common::sendRegisterWithCode(kraveRegister(), session, sessionBook(session), code, parent);
-}
-
-// ---- export ----
-
-ui::ResponseCode exportRegister(data::Session &session, const QString &query, QWidget *parent)
-{
-    return common::exportRegister(kraveRegister(), session, sessionBook(session), query, parent);
+    common::sendRegisterWithCode(kraveRegister(), session, common::cattle::registerBookOf<Knjige>(session), code, parent);
 }
 
 } // namespace krave
