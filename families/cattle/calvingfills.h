@@ -220,6 +220,21 @@ void calvingRegisterEntries(ui::FormWindow &form, const std::optional<ui::FieldL
     form.entry(QString(), P::REGISTAR2, QStringLiteral("@s14"));
 }
 
+// The calving's parity, bull, calf and register (book, year, number, the
+// printed register and the calf's tattoo) on the calving service's write.
+template<class Calving>
+void putCalvingRegister(CalvingWrite &w, const Calving &p)
+{
+    w.parity = p.PARITET;
+    w.bull = p.BIK_OS;
+    w.calf = p.ID_TELETA;
+    w.book = p.KNJIGA;
+    w.year = p.GODREG;
+    w.number = p.REGBR;
+    w.printed = p.REGISTAR2;
+    w.calfTattoo = p.TBRT;
+}
+
 // The calving service's write for a list's row write: insert, change or delete.
 CalvingWriteKind calvingWriteKind(ui::RowWrite write);
 

@@ -9,6 +9,10 @@
 #include "common/birthregister/heifers.h"
 #include "common/calvingregister/registerlist.h"
 #include "common/calvingregister/registerrun.h"
+#include "common/calvingregister/registertables.h"
+#include "platform/data/session.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/procedureregistry.h"
 
 namespace common::cattle {
 
@@ -44,5 +48,45 @@ struct RegisterListShape
     bool district = false;
 };
 common::RegisterListOptions registerListOptions(const RegisterListShape &shape);
+
+// The book in the session's `Books` buffer as the register prints it: its code
+// and its name, each clipped as the register's texts are.
+template<class Books>
+common::RegisterBook registerBookOf(data::Session &session)
+{
+    const Books &book = session.template record<Books>();
+    return {common::registerText(book.KNJIGA), common::registerText(book.NAZIV1)};
+}
+
+// One of the register engine's runs (a print or the export) of a program's register.
+using RegisterRun = ui::ResponseCode (*)(const common::RegisterProgram &, data::Session &, const common::RegisterBook &,
+                                         const QString &, QWidget *);
+
+// `Run` started by name (by another list, or the menu): the `Program`'s
+// register over the book in the session's `Books` buffer, with no list's
+// query; nothing without a session.
+template<const common::RegisterProgram &(*Program)(), class Books, RegisterRun Run>
+ui::ResponseCode registerRunByName(const ui::ProcedureCall &call)
+{
+    return call.session ? Run(Program(), *call.session, registerBookOf<Books>(*call.session), QString(), call.caller)
+                        : ui::ResponseCode::Cancelled;
+}
+
+// The register's list KnjigaRegistra (the program's `Window`) and its three
+// prints started by name: RegistarPoDatumu, IspisRegistraPriplodjavanja and
+// IspisRegistraBG, over the `Program`'s register and the `Books` buffer's book.
+template<class Window, const common::RegisterProgram &(*Program)(), class Books>
+void registerCalvingRegisterList(ui::ProcedureRegistry &r)
+{
+    using K = ui::ProcedureKind;
+    using S = ui::SessionUse;
+    r.add(QStringLiteral("KnjigaRegistra"), K::ListWindow, S::CallersSession, &ui::ListWindow::run<Window>);
+    r.add(QStringLiteral("RegistarPoDatumu"), K::Report, S::CallersSession,
+          &registerRunByName<Program, Books, &common::printRegisterByDate>);
+    r.add(QStringLiteral("IspisRegistraPriplodjavanja"), K::Report, S::CallersSession,
+          &registerRunByName<Program, Books, &common::printRegisterOfMatings>);
+    r.add(QStringLiteral("IspisRegistraBG"), K::Report, S::CallersSession,
+          &registerRunByName<Program, Books, &common::printRegisterBG>);
+}
 
 } // namespace common::cattle

@@ -1,6 +1,7 @@
 #pragma once
 // The small lists of the animal register both cattle programs keep alike,
-// templates over the program's record types: the retagged animals
+// templates over the program's record types: the pens ("BOKSOVI",
+// BrowseBoksovi and its chooser), the retagged animals
 // ("REMARKIRANA GRLA", BrowseRemark), one owner's holdings ("HID brojevi",
 // BrowseHIDovi) and every holding with its owner and place ("Spisak HID
 // brojeva"). The program gives what it writes its own way.
@@ -36,6 +37,37 @@ ui::ListDeclaration retaggedAnimalsList(const char *idPicture)
     d.order(QStringLiteral("&2) NOVI"), REMARK::Key::PO_DRUGOM);
     d.order(QStringLiteral("&3) DATUM"), REMARK::Key::PO_DATUMU);
     d.action({.name = QStringLiteral("print"), .text = QStringLiteral("ISPIS"), .procedure = QStringLiteral("IspisRemarkiranih")});
+    return d;
+}
+
+// What one program's list of the pens writes its own way.
+struct PenListLook
+{
+    const char *nameHeader;    // the pen's name (an empty one is the field's own)
+    ui::LocatorKind locator;   // finds a pen in the order of its code
+    const char *animalsText;   // the chooser's button that shows the highlighted pen's animals
+};
+
+// The pens ("BOKSOVI"): the code and the name in the order of the code. With
+// `choose`, the button `animalsText` shows the animals of the highlighted pen
+// (VidiGrlaBoks, the pen in the BOKSOVI buffer); else a pen is changed in
+// UpdateBOKSOVI and "ISPIS" prints them (IspisBoksova).
+template<class BOKSOVI>
+ui::ListDeclaration penList(bool choose, const PenListLook &look)
+{
+    ui::ListDeclaration d;
+    d.title = QStringLiteral("BOKSOVI");
+    d.template table<BOKSOVI>();
+    d.column(QStringLiteral("ŠIFRA"), BOKSOVI::Field::SIFRABOKSA, QStringLiteral("@s5"));
+    d.column(QString::fromUtf8(look.nameHeader), BOKSOVI::Field::NAZIV, QStringLiteral("@s30"));
+    d.order(QStringLiteral("&1) ŠIFRA"), BOKSOVI::Key::PO_SIFRI, look.locator);
+    if (choose) {
+        d.action({.name = QStringLiteral("animals"), .text = QString::fromUtf8(look.animalsText),
+                  .procedure = QStringLiteral("VidiGrlaBoks"), .withCurrentRow = true});
+    } else {
+        d.form = QStringLiteral("UpdateBOKSOVI");
+        d.action({.name = QStringLiteral("print"), .text = QStringLiteral("ISPIS"), .procedure = QStringLiteral("IspisBoksova")});
+    }
     return d;
 }
 

@@ -28,20 +28,6 @@ namespace {
 
 using P = Promene::F;
 
-QString registerClipped(const QString &value)
-{
-    return common::registerText(value);
-}
-
-// The prints and the export started by name (by another list): no list's query.
-template<ui::ResponseCode (*Run)(const common::RegisterProgram &, data::Session &, const common::RegisterBook &,
-                                 const QString &, QWidget *)>
-ui::ResponseCode registerByName(const ui::ProcedureCall &call)
-{
-    return call.session ? Run(govedaRegister(), *call.session, registerBook(*call.session), QString(), call.caller)
-                        : ui::ResponseCode::Cancelled;
-}
-
 // Goveda's e-register row over EIRKRAVE_KOD: the 37 columns from the calving
 // joined with its dam, the owner recorded with it, his place and its regional
 // service (all found, or the calving is not sent), the bull and the book
@@ -116,8 +102,7 @@ const common::RegisterProgram &govedaRegister()
 
 common::RegisterBook registerBook(data::Session &session)
 {
-    const Knjige &book = session.record<Knjige>();
-    return {registerClipped(book.KNJIGA), registerClipped(book.NAZIV1)};
+    return common::cattle::registerBookOf<Knjige>(session);
 }
 
 ui::ListDeclaration registerListDeclaration(data::Session *s)
@@ -150,11 +135,7 @@ void registerCalvingRegisterProcedures(ui::ProcedureRegistry &r)
 {
     using K = ui::ProcedureKind;
     using S = ui::SessionUse;
-    r.add(QStringLiteral("KnjigaRegistra"), K::ListWindow, S::CallersSession, &ui::ListWindow::run<KnjigaRegistra>);
-    r.add(QStringLiteral("RegistarPoDatumu"), K::Report, S::CallersSession, &registerByName<&common::printRegisterByDate>);
-    r.add(QStringLiteral("IspisRegistraPriplodjavanja"), K::Report, S::CallersSession,
-          &registerByName<&common::printRegisterOfMatings>);
-    r.add(QStringLiteral("IspisRegistraBG"), K::Report, S::CallersSession, &registerByName<&common::printRegisterBG>);
+    common::cattle::registerCalvingRegisterList<KnjigaRegistra, &govedaRegister, Knjige>(r);
     // The export started by a list of calvings takes that list's query.
     r.add(QStringLiteral("ExportKnjigeRegistar"), K::Process, S::CallersSession, [](const ui::ProcedureCall &call) {
         if (!call.session)

@@ -95,14 +95,7 @@ common::CalvingSaveResult saveCalving(data::Session &session, common::CalvingSav
     w.followUps = followUps;
     w.followUpsOnDelete = true;
     w.cow = p.IDG;
-    w.parity = p.PARITET;
-    w.bull = p.BIK_OS;
-    w.calf = p.ID_TELETA;
-    w.book = p.KNJIGA;
-    w.year = p.GODREG;
-    w.number = p.REGBR;
-    w.printed = p.REGISTAR2;
-    w.calfTattoo = p.TBRT;
+    common::cattle::putCalvingRegister(w, p);
     w.calfRegister = calfRegister;
     return service.save(w, registerLockDay(), calvingUser());
 }

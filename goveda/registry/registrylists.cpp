@@ -3,6 +3,7 @@
 #include "animallist.h"
 #include "govedaregistryprints.h"
 
+#include "families/cattle/registrylists.h"
 #include "common/owners/queryaction.h"
 #include "goveda_dict/tables/AVlasnici.h"
 #include "goveda_dict/tables/BIKOVI.h"
@@ -117,21 +118,9 @@ ui::ListDeclaration ownersAnimalPickerDeclaration(const QString &owner)
 
 ui::ListDeclaration penListDeclaration(bool choose)
 {
-    ui::ListDeclaration d;
-    d.title = u"BOKSOVI"_s;
-    d.table<BOKSOVI>();
-    d.column(u"ŠIFRA"_s, BOKSOVI::Field::SIFRABOKSA, u"@s5"_s);
-    d.column(u"NAZIV"_s, BOKSOVI::Field::NAZIV, u"@s30"_s);
+    ui::ListDeclaration d = common::cattle::penList<BOKSOVI>(
+        choose, {.nameHeader = "NAZIV", .locator = ui::LocatorKind::Step, .animalsText = "PREGLED BOKSA"});
     readOnlyColumns(d);
-    d.order(u"&1) ŠIFRA"_s, BOKSOVI::Key::PO_SIFRI, ui::LocatorKind::Step);
-    if (choose) {
-        // The highlighted pen in the BOKSOVI buffer.
-        d.action({.name = u"animals"_s, .text = u"PREGLED BOKSA"_s, .procedure = u"VidiGrlaBoks"_s,
-                  .withCurrentRow = true});
-    } else {
-        d.form = u"UpdateBOKSOVI"_s;
-        d.action({.name = u"print"_s, .text = u"ISPIS"_s, .procedure = u"IspisBoksova"_s});
-    }
     return d;
 }
 

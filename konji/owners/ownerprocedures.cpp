@@ -6,10 +6,9 @@
 #include "ownerlist.h"
 #include "ownerprints.h"
 
-#include "common/letters/letterprint.h"
-#include "common/letters/letterqueue.h"
 #include "common/owners/inactivebreeders.h"
 #include "common/owners/inactivebreederswindow.h"
+#include "common/owners/ownercontracts.h"
 #include "rudiv_dict/tables/MESTA.h"
 #include "rudiv_dict/tables/VLASNICI.h"
 #include "platform/data/session.h"
@@ -31,19 +30,6 @@ ui::ResponseCode runPrint(report::ViewReport &print, const ui::ProcedureCall &ca
     return reportui::runReport(print.controller(), print.request(), call.caller);
 }
 
-// The list's merged contracts, each whole over its pages.
-ui::ResponseCode printContracts(const ui::ProcedureCall &call)
-{
-    // No session, no letters: nothing to print.
-    if (!call.session)
-        return ui::ResponseCode::Cancelled;
-    const common::LetterQueue &queue = call.session->attachment<common::LetterQueue>();
-    if (queue.isEmpty())
-        return ui::ResponseCode::Cancelled;
-    common::LetterPrint print(call.name, queue.documents());
-    return reportui::runReport(print.controller(), print.request(), call.caller);
-}
-
 } // namespace
 
 void registerOwnerProcedures(ui::ProcedureRegistry &r)
@@ -55,7 +41,7 @@ void registerOwnerProcedures(ui::ProcedureRegistry &r)
               [name = QString::fromLatin1(reserved)](const ui::ProcedureCall &) {
                   return ui::ProcedureRegistry::notDefined(name);
               });
-    r.add(u"IspisUgovora"_s, K::Report, S::CallersSession, &printContracts);
+    r.add(u"IspisUgovora"_s, K::Report, S::CallersSession, &common::printQueuedLetters);
     registerApplicationChoice(r);
     registerOfficialForms(r);
 

@@ -6,6 +6,7 @@
 #include "krave_dict/tables/Knjige.h"
 #include "krave_dict/tables/Promene.h"
 
+#include "families/cattle/calvingfills.h"
 #include "families/cattle/registerfills.h"
 #include "common/calvingregister/filenamedialog.h"
 #include "common/calvingregister/registerlist.h"
@@ -35,17 +36,6 @@
 
 namespace krave {
 
-namespace {
-
-using P = Promene::F;
-
-QString bookText(const QString &value)
-{
-    return common::registerText(value);
-}
-
-} // namespace
-
 const common::RegisterProgram &kraveRegister()
 {
     static const common::RegisterProgram program = [] {
@@ -62,16 +52,6 @@ const common::RegisterProgram &kraveRegister()
     return program;
 }
 
-namespace {
-
-common::RegisterBook sessionBook(data::Session &session)
-{
-    const Knjige &book = session.record<Knjige>();
-    return {bookText(book.KNJIGA), bookText(book.NAZIV1)};
-}
-
-} // namespace
-
 // ---- KnjigaRegistra ----
 
 KnjigaRegistra::KnjigaRegistra(const ui::ProcedureCall &call)
@@ -86,33 +66,16 @@ void KnjigaRegistra::declare(ui::ListDeclaration &declaration)
 
 data::Result writeRegisterRow(data::Session &s, ui::RowWrite write, qint32 storedDay, int ownerAssistant)
 {
-    Promene &p = s.record<Promene>();
     common::CalvingSave service(s, calvingTables());
-    if (write == ui::RowWrite::Insert) {
-        // A row added here belongs to the register's book.
-        p.KNJIGA = s.record<Knjige>().KNJIGA;
-        p.RECID = service.newRowId(ui::AppState::instance().today());
-    }
+    common::cattle::primeRegisterRow<Promene, Knjige>(s, service, write);
     common::CalvingWrite w;
-    w.kind = write == ui::RowWrite::Insert   ? common::CalvingWriteKind::Insert
-             : write == ui::RowWrite::Change ? common::CalvingWriteKind::Change
-                                             : common::CalvingWriteKind::Delete;
+    w.kind = common::cattle::calvingWriteKind(write);
     w.storedDay = storedDay;
-    w.day = write == ui::RowWrite::Delete ? storedDay : p.DATUM_T;
+    w.day = write == ui::RowWrite::Delete ? storedDay : s.record<Promene>().DATUM_T;
     w.ownerAssistant = ownerAssistant;
     w.followUps = false;   // the calving row as typed, as the table manager writes it
-    data::TableRelations &relations = s.relations(Promene::def());
-    w.writeRow = [&relations, write] {
-        return write == ui::RowWrite::Insert   ? relations.insert()
-               : write == ui::RowWrite::Change ? relations.update()
-                                               : relations.remove();
-    };
-    const common::CalvingSaveResult r = service.save(w, registerLockDay(), calvingUser());
-    if (r.saved())
-        return {};
-    data::Error refused(r.result ? data::BackEndError : r.result.error().code(), r.message);
-    refused.setMessage({QString(), r.message});
-    return refused;
+    w.writeRow = common::cattle::calvingRowWriter(s.relations(Promene::def()), write);
+    return common::cattle::registerRowOutcome(service.save(w, registerLockDay(), calvingUser()));
 }
 
 ui::ListDeclaration registerListDeclaration(data::Session *s)
@@ -129,29 +92,14 @@ ui::ListDeclaration registerListDeclaration(data::Session *s)
 
 common::RegisterPrintValues registerPrintValues(data::Session &session)
 {
-    return common::registerPrintValues(kraveRegister(), sessionBook(session));
-}
-
-ui::ResponseCode printRegisterByDate(data::Session &session, const QString &query, QWidget *parent)
-{
-    return common::printRegisterByDate(kraveRegister(), session, sessionBook(session), query, parent);
-}
-
-ui::ResponseCode printRegisterBG(data::Session &session, const QString &query, QWidget *parent)
-{
-    return common::printRegisterBG(kraveRegister(), session, sessionBook(session), query, parent);
-}
-
-ui::ResponseCode printRegisterOfMatings(data::Session &session, const QString &query, QWidget *parent)
-{
-    return common::printRegisterOfMatings(kraveRegister(), session, sessionBook(session), query, parent);
+    return common::registerPrintValues(kraveRegister(), common::cattle::registerBookOf<Knjige>(session));
 }
 
 ui::ResponseCode printRegister(data::Session &session, const QString &query, QWidget *parent)
 {
     if (session.access<Knjige>().open())
         session.access<Knjige>().close();
-    return common::printRegister(kraveRegister(), session, sessionBook(session), query, parent);
+    return common::printRegister(kraveRegister(), session, common::cattle::registerBookOf<Knjige>(session), query, parent);
 }
 
 common::ereports::CentralReport eRegisterRow()
@@ -163,14 +111,7 @@ common::ereports::CentralReport eRegisterRow()
 
 void posaljiERegistar(data::Session &session, QString *code, QWidget *parent)
 {
-    common::sendRegisterWithCode(kraveRegister(), session, sessionBook(session), code, parent);
-}
-
-// ---- export ----
-
-ui::ResponseCode exportRegister(data::Session &session, const QString &query, QWidget *parent)
-{
-    return common::exportRegister(kraveRegister(), session, sessionBook(session), query, parent);
+    common::sendRegisterWithCode(kraveRegister(), session, common::cattle::registerBookOf<Knjige>(session), code, parent);
 }
 
 } // namespace krave

@@ -51,12 +51,6 @@ common::RegisterPrintValues registerPrintValues(data::Session &session);
 // IzborIspisaRegistra: the register of matings, or the Latin register for a
 // book whose name holds "_".
 ui::ResponseCode printRegister(data::Session &session, const QString &query, QWidget *parent);
-// Each print as its procedure runs it, with the list's query.
-ui::ResponseCode printRegisterByDate(data::Session &session, const QString &query, QWidget *parent);
-ui::ResponseCode printRegisterOfMatings(data::Session &session, const QString &query, QWidget *parent);
-ui::ResponseCode printRegisterBG(data::Session &session, const QString &query, QWidget *parent);
-// ExportKnjigeRegistar with the list's query.
-ui::ResponseCode exportRegister(data::Session &session, const QString &query, QWidget *parent);
 
 // PosaljiERegistar: sends the session's book for the period under `*code`;
 // a failure is shown and leaves "." in `*code`.

@@ -2,6 +2,10 @@
 
 #include "calvingregister.h"
 
+#include "krave_dict/tables/Knjige.h"
+
+#include "families/cattle/registerfills.h"
+
 #include "platform/data/session.h"
 #include "platform/ui/procedureregistry.h"
 
@@ -12,7 +16,7 @@ namespace {
 using K = ui::ProcedureKind;
 using S = ui::SessionUse;
 
-// The prints and the export started by name (by another list): no list's query.
+// The register's print chosen by the book, started by name (by another list): no list's query.
 template<ui::ResponseCode (*Run)(data::Session &, const QString &, QWidget *)>
 ui::ResponseCode startedByName(const ui::ProcedureCall &call)
 {
@@ -23,13 +27,9 @@ ui::ResponseCode startedByName(const ui::ProcedureCall &call)
 
 void registerCalvingRegisterProcedures(ui::ProcedureRegistry &r)
 {
-    r.add(QStringLiteral("KnjigaRegistra"), K::ListWindow, S::CallersSession, &ui::ListWindow::run<KnjigaRegistra>);
+    common::cattle::registerCalvingRegisterList<KnjigaRegistra, &kraveRegister, Knjige>(r);
     r.add(QStringLiteral("IzborIspisaRegistra"), K::Report, S::CallersSession, &startedByName<&printRegister>);
-    r.add(QStringLiteral("RegistarPoDatumu"), K::Report, S::CallersSession, &startedByName<&printRegisterByDate>);
-    r.add(QStringLiteral("IspisRegistraPriplodjavanja"), K::Report, S::CallersSession,
-          &startedByName<&printRegisterOfMatings>);
-    r.add(QStringLiteral("IspisRegistraBG"), K::Report, S::CallersSession, &startedByName<&printRegisterBG>);
-    r.add(QStringLiteral("ExportKnjigeRegistar"), K::Process, S::CallersSession, &startedByName<&exportRegister>);
+    r.add(QStringLiteral("ExportKnjigeRegistar"), K::Process, S::CallersSession, &common::cattle::registerRunByName<&kraveRegister, Knjige, &common::exportRegister>);
 }
 
 } // namespace krave

@@ -313,16 +313,9 @@ bool UpdateTelenja::save()
     w.writeRow = [this, insert] { return insert ? relations().insert() : relations().update(); };
     w.cow = cow.IDG;
     w.cowShareTo100 = m_shareTo100;
-    w.parity = p.PARITET;
-    w.bull = p.BIK_OS;
     w.cowSire = cow.OTAC;
     w.damSire = common::calvingFormText(cow.IDM).isEmpty() ? QString() : s.record<Majke>().OTAC;
-    w.calf = p.ID_TELETA;
-    w.book = p.KNJIGA;
-    w.year = p.GODREG;
-    w.number = p.REGBR;
-    w.printed = p.REGISTAR2;
-    w.calfTattoo = p.TBRT;
+    common::cattle::putCalvingRegister(w, p);
     const common::CalvingSaveResult r = service.save(w, registerLockDay(), calvingUser());
     if (!r.saved()) {
         showError(QString(), r.message);

@@ -50,21 +50,8 @@ ui::ListDeclaration remarkListDeclaration()
 
 ui::ListDeclaration penListDeclaration(bool choose)
 {
-    ui::ListDeclaration d;
-    d.title = QStringLiteral("BOKSOVI");
-    d.table<BOKSOVI>();
-    d.column(QStringLiteral("ŠIFRA"), BOKSOVI::Field::SIFRABOKSA, QStringLiteral("@s5"));
-    d.column(BOKSOVI::Field::NAZIV).picture = QStringLiteral("@s30");
-    d.order(QStringLiteral("&1) ŠIFRA"), BOKSOVI::Key::PO_SIFRI, ui::LocatorKind::Contains);
-    if (choose) {
-        // The highlighted pen in the BOKSOVI buffer.
-        d.action({.name = QStringLiteral("animals"), .text = QStringLiteral("PREGLED BOKSOVA"),
-                  .procedure = QStringLiteral("VidiGrlaBoks"), .withCurrentRow = true});
-    } else {
-        d.form = QStringLiteral("UpdateBOKSOVI");
-        d.action({.name = QStringLiteral("print"), .text = QStringLiteral("ISPIS"), .procedure = QStringLiteral("IspisBoksova")});
-    }
-    return d;
+    return common::cattle::penList<BOKSOVI>(
+        choose, {.nameHeader = "", .locator = ui::LocatorKind::Contains, .animalsText = "PREGLED BOKSOVA"});
 }
 
 ui::ListDeclaration penAnimalsDeclaration()

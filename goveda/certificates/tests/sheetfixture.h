@@ -11,40 +11,21 @@
 #include "goveda_dict/tables/Promene.h"
 #include "goveda_dict/tables/VLASNICI.h"
 
-#include "platform/core/daynumber.h"
-#include "platform/ui/appstate.h"
-#include "platform/ui/messagebox.h"
-
-#include <memory>
+#include "families/cattle/tests/support/dataroottest.h"
 
 namespace govedatest {
 
-class SheetTest : public EngineTest
+class SheetTest : public cattletest::DataRootTest<EngineTest>
 {
 protected:
-    void SetUp() override
+    void seed() override
     {
-        EngineTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        qputenv("HERDBOOK_DATA_ROOT", folder.path().toUtf8());
-        state = std::make_unique<ui::AppState>();
-        messages = std::make_unique<ui::MessageRecorder>(1);
         datatest::insertRow<goveda::MESTA>(*session, [](goveda::MESTA &m) {
             m.SH_MESTA = QStringLiteral("00001");
             m.NAZIV = QStringLiteral("Čonoplja");
         });
         owner(QStringLiteral("0001"), QStringLiteral("Petrović Ana"));
     }
-    void TearDown() override
-    {
-        messages.reset();
-        state.reset();
-        qunsetenv("HERDBOOK_DATA_ROOT");
-        EngineTest::TearDown();
-    }
-
-    static qint32 day(int y, int m, int d) { return core::dayNumber(y, m, d); }
 
     void owner(const QString &code, const QString &name)
     {
@@ -97,8 +78,6 @@ protected:
         });
     }
 
-    std::unique_ptr<ui::AppState> state;
-    std::unique_ptr<ui::MessageRecorder> messages;
     qint32 matbr = 0;
     int recid = 0;
 };

@@ -8,10 +8,8 @@
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/VLASNICI.h"
-#include "platform/core/daynumber.h"
+#include "families/cattle/tests/support/dataroottest.h"
 #include "platform/data/statement.h"
-#include "platform/ui/appstate.h"
-#include "platform/ui/messagebox.h"
 
 #include <gtest/gtest.h>
 
@@ -19,34 +17,18 @@
 
 namespace certificatestest {
 
-class CertificatesTest : public kravetest::EngineTest
+class CertificatesTest : public cattletest::DataRootTest<kravetest::EngineTest>
 {
 protected:
-    void SetUp() override
+    void seed() override
     {
-        EngineTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        qputenv("HERDBOOK_DATA_ROOT", folder.path().toUtf8());
         herd = kravetest::Herd([this]() -> data::Session & { return *session; });
         herd.ownerDefaults = [](krave::VLASNICI &v) { v.GOVEDA = 1; };
-        state = std::make_unique<ui::AppState>();
         state->setSetting(QStringLiteral("NAZIVFIRME"), QStringLiteral("PS Sombor"));
         state->setSetting(QStringLiteral("IspisOcena"), QStringLiteral("DA"));
-        messages = std::make_unique<ui::MessageRecorder>(1);
         herd.place(QStringLiteral("00001"), QStringLiteral("Čonoplja"))
             .owner(QStringLiteral("0001"), QStringLiteral("Petrović Ana"), QStringLiteral("00001"));
     }
-
-    void TearDown() override
-    {
-        messages.reset();
-        state.reset();
-        qunsetenv("HERDBOOK_DATA_ROOT");
-        EngineTest::TearDown();
-    }
-
-    static qint32 day(int y, int m, int d) { return core::dayNumber(y, m, d); }
 
     krave::GRLA animal(const QString &id)
     {
@@ -76,8 +58,6 @@ protected:
     }
 
     kravetest::Herd herd;
-    std::unique_ptr<ui::AppState> state;
-    std::unique_ptr<ui::MessageRecorder> messages;
 };
 
 } // namespace certificatestest
