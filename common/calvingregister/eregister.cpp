@@ -63,6 +63,24 @@ data::Result freeCode(data::Session &session, const ereports::CentralReport &row
     return {};
 }
 
+// The column a row without its codeColumn takes the code in: the one it gives
+// the code, else its one blank column ("" when it has none, or more than one).
+QString codeColumnOf(const ereports::CentralReport &row)
+{
+    using C = ereports::CentralColumn;
+    if (const QString given = ereports::columnOfKind(row, C::Code); !given.isEmpty())
+        return given;
+    QString blank;
+    for (const C &c : row.columns) {
+        if (c.kind != C::Blank)
+            continue;
+        if (!blank.isEmpty())
+            return QString();
+        blank = c.column;
+    }
+    return blank;
+}
+
 } // namespace
 
 ERegisterOutcome sendERegister(data::Session &session, ereports::CentralReport row, const QString &bookColumn,
@@ -72,6 +90,12 @@ ERegisterOutcome sendERegister(data::Session &session, ereports::CentralReport r
 {
     ERegisterOutcome out;
     out.code = code;
+    if (row.codeColumn.isEmpty())
+        row.codeColumn = codeColumnOf(row);
+    if (row.codeColumn.isEmpty()) {
+        out.error = QString::fromLatin1(row.table->label) + QStringLiteral(": ?");
+        return out;
+    }
     for (ereports::CentralColumn &c : row.columns)
         if (c.column == row.codeColumn)
             c.kind = ereports::CentralColumn::Code;

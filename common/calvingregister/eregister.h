@@ -39,7 +39,9 @@ struct ERegisterOutcome
 };
 
 // Sends the register of `book` for the period under `code`. `row` is the
-// program's register row over its central table with the code; `bookColumn`
+// program's register row over its central table with the code: in its
+// codeColumn or, when it names none, in the one column it leaves blank (a row
+// without either is not sent); `bookColumn`
 // the source's expression of the calving's book (Krave's "p.KNJIGA"). With
 // `listed`, only the calvings whose `rowIdColumn` (the source's expression of
 // the calving's row id, "p.RECID") it names are sent.

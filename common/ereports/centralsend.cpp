@@ -209,8 +209,10 @@ SendOutcome send(data::Session &session, const CentralReport &report, const Orga
                                              : QStringLiteral("NAZIVOOO = :org_name AND IDOOO = :org_id");
     if (code) {
         // The code must be new for the organisation.
+        const QString codeColumn = report.codeColumn.isEmpty() ? columnOfKind(report, CentralColumn::Code)
+                                                               : report.codeColumn;
         data::Statement s(session, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 AND %3 = :e_code")
-                                       .arg(table, mine, report.codeColumn));
+                                       .arg(table, mine, codeColumn));
         bindValues(s, s.sql(), run.values);
         data::Result r = s.exec();
         if (r && s.next() && s.value(0).toInt() > 0) {
@@ -322,34 +324,18 @@ QString centralName(const data::TableDef &table, const QString &name)
     return cut;
 }
 
-data::Result periodFromEiperiodi(data::Session &session, const QString &kind, Period *period)
-{
-    const data::TableDef *table = session.dictionary().table("EIPERIODI");
-    if (!table)
-        return data::Error(data::RecordNotFound, QStringLiteral("EIPERIODI"));
-    data::TableAccess &access = session.access(*table);
-    if (data::Result r = access.open(); !r)
-        return r;
-    const data::Dialect &dialect = session.dialect();
-    data::Statement s(session, QStringLiteral("SELECT GODINA, ODDATUMA, DODATUMA FROM {EIPERIODI} WHERE %1 = %2")
-                                   .arg(dialect.fold(QStringLiteral("IZVESTAJ")), dialect.fold(QStringLiteral(":kind"))));
-    s.bind(QStringLiteral("kind"), kind);
-    data::Result r = s.exec();
-    if (r && !s.next())
-        r = data::Error(data::RecordNotFound, kind);
-    if (r && period) {
-        period->year = s.value(0).toInt();
-        period->from = s.value(1).toInt();
-        period->to = s.value(2).toInt();
-    }
-    access.close();
-    return r;
-}
-
 QString periodText(const Period &period)
 {
     const core::Picture &d6 = core::Picture::cached(QStringLiteral("@d6."));
     return d6.format(QVariant(period.from)) + QLatin1Char('-') + d6.format(QVariant(period.to));
+}
+
+QString columnOfKind(const CentralReport &report, CentralColumn::Kind kind)
+{
+    for (const CentralColumn &c : report.columns)
+        if (c.kind == kind)
+            return c.column;
+    return QString();
 }
 
 QString insertStatement(data::Session &session, const CentralReport &report)
@@ -367,7 +353,8 @@ QString insertStatement(data::Session &session, const CentralReport &report)
 QString deleteStatement(const CentralReport &report, int earlierIds)
 {
     if (report.byPeriodMark)
-        return QStringLiteral("DELETE FROM %1 WHERE IDOOO = :org_id AND OZNAKAPERIODA = :e_mark").arg(tableRef(*report.table));
+        return QStringLiteral("DELETE FROM %1 WHERE IDOOO = :org_id AND %2 = :e_mark")
+            .arg(tableRef(*report.table), columnOfKind(report, CentralColumn::PeriodMark));
     QString number = QStringLiteral("IDOOO = :org_id");
     if (earlierIds > 0) {
         QStringList was;

@@ -106,10 +106,13 @@ struct CentralReport
     QString where;         // conditions over the source; :e_od, :e_do, :e_god name the period
     QString regionMark;    // the service's region mark ("l.NS_BG"); rows marked "BG" are not sent
     bool byYear = false;   // the period replace finds the period's rows by GODINA, else by ODDATUMA/DODATUMA
-    QString codeColumn = QStringLiteral("KOD_OZNAKA");   // the marked send's code
+    // The column a marked send finds its code in; empty: the column the report
+    // gives the code (CentralColumn::Code).
+    QString codeColumn = QString();
     QStringList sourceTables;   // labels of the tables the source reads (opened before a send)
     bool byNumberOnly = false;  // the table has no NAZIVOOO: the marked send knows the rows by IDOOO alone
-    // The period replace finds the organisation's rows by IDOOO and OZNAKAPERIODA (a request period).
+    // The period replace finds the organisation's rows by IDOOO and the column
+    // the report gives the period's mark (CentralColumn::PeriodMark: a request period).
     bool byPeriodMark = false;
     // The step numbers a failed delete, insert or stamp tells.
     int deleteStep = 1;
@@ -156,9 +159,6 @@ struct SendOutcome
 // The organisation's name as the table's NAZIVOOO column holds it.
 QString centralName(const data::TableDef &table, const QString &name);
 
-// Reads the period row of the report kind from EIPERIODI; RecordNotFound when none.
-data::Result periodFromEiperiodi(data::Session &session, const QString &kind, Period *period);
-
 // "dd.mm.yyyy-dd.mm.yyyy".
 QString periodText(const Period &period);
 
@@ -177,6 +177,9 @@ SendOutcome replacePeriod(data::Session &session, const CentralReport &report, c
 SendOutcome sendMarked(data::Session &session, const CentralReport &report, const Organisation &organisation,
                        const Period &period, const QString &code, const QList<SendGuard> &guards = {},
                        const StepHook &hook = {}, const SendTexts &texts = {});
+
+// The name of the report's first column of `kind` ("" when none).
+QString columnOfKind(const CentralReport &report, CentralColumn::Kind kind);
 
 // The statements the sends run (for the benchmarks and the tests).
 QString insertStatement(data::Session &session, const CentralReport &report);

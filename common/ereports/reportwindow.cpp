@@ -73,10 +73,9 @@ protected:
     {
         m_organisation = organisationFromSettings(m_d.organisationIdSetting);
         m_name = centralName(*m_d.report.table, m_organisation.name);
-        const auto period = m_d.period ? m_d.period : [kind = m_d.kind](data::Session &s, Period *p) {
-            return periodFromEiperiodi(s, kind, p);
-        };
-        if (const data::Result r = period(*session(), &m_period); !r) {
+        const data::Result r = m_d.period ? m_d.period(*session(), &m_period)
+                                          : data::Result(data::Error(data::RecordNotFound, m_d.title));
+        if (!r) {
             ui::MessageBox::show(r.code() == data::RecordNotFound ? m_d.texts.noPeriod : preparationMessage(r));
             return 1;
         }

@@ -16,12 +16,11 @@ namespace common::ereports {
 
 struct ReportWindowDeclaration
 {
-    QString kind;              // the report kind of the period row ("ZL")
     QString title;             // the window's title
     QString caption;           // the send question's caption
     QString question;          // the send question
     CentralReport report;
-    // The period; by default EIPERIODI's row of `kind`.
+    // The period the window works in (RecordNotFound: none is set; none given: the same).
     std::function<data::Result(data::Session &, Period *)> period;
     // The list's columns, orders and query fields (the range and the send are the window's).
     std::function<void(ui::ListDeclaration &)> list;

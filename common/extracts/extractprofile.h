@@ -152,6 +152,9 @@ struct ExtractProfile
     QString firstCalvers = {};
     QString orderHead = {};
     QString orderLines = {};
+    // An owner line's own counts (besides BROJ_GRLA), 0 on a new line that
+    // starts its own code empty (OwnerLineRule::ownCodes).
+    QStringList orderLineCounts = {};
     QString certified = {};
     // The pedigree orders' head (BROJ, BROJGRLA) and items (BROJ, RB, ID, SH_ODG,
     // DATUM_PROD and the item's own columns, `pedigreeItem`).

@@ -158,14 +158,22 @@ int fillOrderOwners(data::Session &session, const ExtractProfile &profile, qint3
         r = openTables(session, {profile.orderLines, o.table, profile.places.table});
     int added = 0;
     if (r) {
+        // The line's own code empty, its own counts and its certification 0.
+        QString ownColumns = QStringLiteral(", KOD");
+        QString ownValues = QStringLiteral(", ''");
+        for (const QString &count : profile.orderLineCounts) {
+            ownColumns += QStringLiteral(", ") + count;
+            ownValues += QStringLiteral(", 0");
+        }
+        ownColumns += QStringLiteral(", OVEREN, DATUM_OVERE");
+        ownValues += QStringLiteral(", 0, 0");
         QString sql = QStringLiteral(
             "INSERT INTO {orderLines} (BROJ, SH_VLASNIKA, NAPOMENA, BROJ_GRLA%2) SELECT :order, [v.code], '', 0%3 "
             "FROM {owners} v%1 WHERE COALESCE([v.inactive|0], 0) = 0 AND [v.keepsKind|1] = 1")
                           .arg(profile.places.table.isEmpty() ? QString()
                                : knownPlace                  ? QStringLiteral(" INNER JOIN {places} m ON [m.code] = [v.place]")
                                                              : QStringLiteral(" LEFT JOIN {places} m ON [m.code] = [v.place]"),
-                               rule.ownCodes ? QStringLiteral(", KOD, UKUPNO_B, UKUPNO_C, OVEREN, DATUM_OVERE") : QString(),
-                               rule.ownCodes ? QStringLiteral(", '', 0, 0, 0, 0") : QString());
+                               rule.ownCodes ? ownColumns : QString(), rule.ownCodes ? ownValues : QString());
         if (fill.office)
             sql += QStringLiteral(" AND [m.office] = :office");
         data::Statement s(session, orderSql(profile)(sql));

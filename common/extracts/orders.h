@@ -37,7 +37,8 @@ struct OwnerFill
 };
 // What a new line takes besides the owner: with `knownPlace`, an owner whose place is not
 // among the places gets none; with `ownCodes`, the line's own code, counts and
-// certification start empty and 0 (KOD, UKUPNO_B, UKUPNO_C, OVEREN, DATUM_OVERE).
+// certification start empty and 0 (KOD, the profile's orderLineCounts, OVEREN,
+// DATUM_OVERE).
 struct OwnerLineRule
 {
     bool knownPlace = false;

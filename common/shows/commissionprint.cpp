@@ -133,6 +133,7 @@ ui::ResponseCode runCommissionPrint(data::Session &session, const CommissionPrin
     if (sendOn) {
         CentralRows rows;
         rows.table = run.central;
+        rows.codeColumn = run.codeColumn;
         rows.organisationId = run.organisationId;
         rows.rows = printed;
         const SendResult sent = sendRows(session, rows, QDateTime::fromString(code, QStringLiteral("yyyy-MM-dd-hhmmss")),

@@ -67,6 +67,7 @@ struct CommissionPrintRun
     QString pdfSubject;
     QString pdfKeywords;
     const data::TableDef *central = nullptr;   // the central table of the sent rows
+    QString codeColumn;                        // its column of the send's code
     QString organisationId;
     // A pass under `code` ("" not sent, "." failed); the central row of each
     // printed animal appended to `sent` when given.

@@ -29,7 +29,7 @@ QString sendCode(const QDateTime &at);
 struct CentralRows
 {
     const data::TableDef *table = nullptr;       // the central table
-    QString codeColumn = QStringLiteral("KOD_OZNAKA");
+    QString codeColumn;                          // the column of the send's code
     QString organisationColumn = QStringLiteral("IDOOO");
     QString organisationId;
     QList<QVariantMap> rows;                     // column name -> value (day numbers for dates)

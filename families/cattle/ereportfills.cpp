@@ -88,7 +88,7 @@ common::ereports::HerdReportProfile herdReportProfile()
 common::ereports::ReportWindowDeclaration calvingRegisterWindow(const common::ereports::CentralReport &report)
 {
     common::ereports::ReportWindowDeclaration w;
-    w.kind = QStringLiteral("REG");
+    w.period = common::ereports::eiperiodiPeriod(QStringLiteral("REG"));
     w.title = QStringLiteral("e-Izveštaji (registri telenja)");
     w.caption = QStringLiteral("e-izvestaji (Registri telenja)");
     w.question = QStringLiteral("Slanje svih registara telenja u GOO?");

@@ -370,6 +370,7 @@ ui::ResponseCode printCommissionRecord(data::Session &session, const sh::Commiss
 {
     sh::CommissionPrintRun run;
     run.central = &EIKZKRAVE_KOD::def();
+    run.codeColumn = QStringLiteral("KOD_OZNAKA");
     run.organisationId = setting(settings::kRegistrationNumber);
     run.pass = [&](const QString &code, QList<QVariantMap> *sent) {
         return commissionPass(session, variant, selection, query, code, sent);

@@ -1,6 +1,7 @@
 #include "ereport.h"
 
 #include "families/cattle/commissionereport.h"
+#include "families/cattle/ereports/herdreports.h"
 #include "goveda_dict/tables/EIKZKRAVE.h"
 
 namespace goveda {
@@ -22,7 +23,7 @@ common::ereports::CentralReport commissionEReport()
 common::ereports::ReportWindowDeclaration commissionEReportWindow()
 {
     common::ereports::ReportWindowDeclaration w;
-    w.kind = QStringLiteral("KZ");
+    w.period = common::ereports::eiperiodiPeriod(QStringLiteral("KZ"));
     w.title = QStringLiteral("e-Izvestaji (Komisijski zapisnici)");
     w.caption = QStringLiteral("e-izvestaji (Komisijski zapisnici)");
     w.question = QStringLiteral("Slanje svih komisijskih zapisnika u GOO?");

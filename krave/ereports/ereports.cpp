@@ -121,7 +121,7 @@ ReportWindowDeclaration culledWindow()
 ReportWindowDeclaration commissionWindow()
 {
     ReportWindowDeclaration w;
-    w.kind = QStringLiteral("KZ");
+    w.period = common::ereports::eiperiodiPeriod(QStringLiteral("KZ"));
     w.title = QStringLiteral("e-Izvestaji (Komisijski zapisnici)");
     w.caption = QStringLiteral("e-izvestaji (Komisijski zapisnici)");
     w.question = QStringLiteral("Slanje svih komisijskih zapisnika u GOO?");
@@ -170,7 +170,7 @@ ReportWindowDeclaration registerWindow()
 ReportWindowDeclaration lactationWindow()
 {
     ReportWindowDeclaration w;
-    w.kind = QStringLiteral("ZL");
+    w.period = common::ereports::eiperiodiPeriod(QStringLiteral("ZL"));
     w.title = QStringLiteral("e-Izvestaji (Laktacije)");
     w.caption = QStringLiteral("e-izvestaji (Laktacije)");
     w.question = QStringLiteral("Slanje svih laktacija u GOO?");

@@ -5,6 +5,7 @@
 
 #include "common/frame/copiesdialog.h"
 #include "common/frame/perioddialogs.h"
+#include "families/cattle/ereports/herdreports.h"
 #include "krave/youngstock/kraveyoungstockprints.h"
 #include "krave_dict/tables/EIZL_KOD.h"
 #include "krave_dict/tables/GRLA.h"

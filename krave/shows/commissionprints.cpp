@@ -375,6 +375,7 @@ ui::ResponseCode printCommissionRecord(data::Session &session, const CommissionV
     common::shows::CommissionPrintRun run;
     run.sends = regional;
     run.central = &EIKZKRAVE_KOD::def();
+    run.codeColumn = QStringLiteral("KOD_OZNAKA");
     run.organisationId = setting(settings::kRegistrationNumber);
     run.pass = [&](const QString &code, QList<QVariantMap> *sent) {
         return CommissionPass(session, form, selection, query, code, sent).take();

@@ -4,11 +4,11 @@
 #include "common/roles/rolesql.h"
 
 #include "platform/core/picture.h"
+#include "platform/data/dialect.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/tabledef.h"
-
 
 #include <initializer_list>
 
@@ -250,7 +250,7 @@ ReportWindowDeclaration culledWindow(const data::TableDef &central, const Culled
                                      const CulledWindowLook &look)
 {
     ReportWindowDeclaration w;
-    w.kind = QStringLiteral("Izlucena");
+    w.period = eiperiodiPeriod(QStringLiteral("Izlucena"));
     w.title = QStringLiteral("e-Izvestaji (Izlucena grla)");
     w.caption = QStringLiteral("e-izvestaji (Izlucena grla)");
     w.question = QStringLiteral("Slanje svih izlucenih grla u GOO?");
@@ -305,6 +305,35 @@ ReportWindowDeclaration culledWindow(const data::TableDef &central, const Culled
                  {QStringLiteral("PARITET"), QStringLiteral("EII:PARITET"), QStringLiteral("@n-7")}});
     };
     return w;
+}
+
+data::Result periodFromEiperiodi(data::Session &session, const QString &kind, Period *period)
+{
+    const data::TableDef *table = session.dictionary().table("EIPERIODI");
+    if (!table)
+        return data::Error(data::RecordNotFound, QStringLiteral("EIPERIODI"));
+    data::TableAccess &access = session.access(*table);
+    if (data::Result r = access.open(); !r)
+        return r;
+    const data::Dialect &dialect = session.dialect();
+    data::Statement s(session, QStringLiteral("SELECT GODINA, ODDATUMA, DODATUMA FROM {EIPERIODI} WHERE %1 = %2")
+                                   .arg(dialect.fold(QStringLiteral("IZVESTAJ")), dialect.fold(QStringLiteral(":kind"))));
+    s.bind(QStringLiteral("kind"), kind);
+    data::Result r = s.exec();
+    if (r && !s.next())
+        r = data::Error(data::RecordNotFound, kind);
+    if (r && period) {
+        period->year = s.value(0).toInt();
+        period->from = s.value(1).toInt();
+        period->to = s.value(2).toInt();
+    }
+    access.close();
+    return r;
+}
+
+std::function<data::Result(data::Session &, Period *)> eiperiodiPeriod(const QString &kind)
+{
+    return [kind](data::Session &session, Period *period) { return periodFromEiperiodi(session, kind, period); };
 }
 
 } // namespace common::ereports

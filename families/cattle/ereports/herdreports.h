@@ -3,7 +3,8 @@
 // the period and the animals culled in the period, the latter from a work
 // table filled when its window opens. The program's profile names its tables
 // and the columns the engine joins and selects on; the central columns and the
-// work table's values are the program's declaration.
+// work table's values are the program's declaration. The cattle's report
+// windows take their period from the central period table EIPERIODI.
 
 #include "common/ereports/reportwindow.h"
 
@@ -104,5 +105,10 @@ struct CulledWindowLook
 // when it opens it says which animals a required culling reason left out.
 ReportWindowDeclaration culledWindow(const data::TableDef &central, const CulledSelection &selection,
                                      const CulledWindowLook &look);
+
+// Reads the period row of the report kind ("ZL") from EIPERIODI; RecordNotFound when none.
+data::Result periodFromEiperiodi(data::Session &session, const QString &kind, Period *period);
+// A report window's period: EIPERIODI's row of `kind`.
+std::function<data::Result(data::Session &, Period *)> eiperiodiPeriod(const QString &kind);
 
 } // namespace common::ereports

@@ -7,6 +7,7 @@
 #include "common/frame/copiesdialog.h"
 #include "common/frame/perioddialogs.h"
 #include "common/roles/rolemap.h"
+#include "families/cattle/ereports/herdreports.h"
 
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"

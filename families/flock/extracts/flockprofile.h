@@ -58,6 +58,8 @@ ExtractProfile flockExtractProfile(const QString &male)
                   .place = columnOf(h, H::Field::HIDMESTO)};
     p.orderHead = labelOf(T::OrderHead::def());
     p.orderLines = labelOf(T::OrderLines::def());
+    p.orderLineCounts = {columnOf(T::OrderLines::def(), T::OrderLines::Field::UKUPNO_B),
+                         columnOf(T::OrderLines::def(), T::OrderLines::Field::UKUPNO_C)};
     p.sent = labelOf(T::Sent::def());
     p.certified = labelOf(T::Certified::def());
     return p;

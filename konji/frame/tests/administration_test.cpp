@@ -307,14 +307,7 @@ TEST_P(RudivSchemaSteps, AFailedFixIsToldInPlaceOfItsSuccess)
 {
     createWithout(rudiv::ZDREBLJ::def(), {u"OKLJUC"_s, u"MKLJUC"_s});
     exec(u"INSERT INTO {ZDREBLJ} (MAJKA_CIP, DATUM_R, RECNO) VALUES ('941000001', 80000, 'r1')"_s);
-    if (isPostgres()) {
-        exec(u"CREATE OR REPLACE FUNCTION pg_temp.hb_fail_now() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'forced'; "
-             "END $$ LANGUAGE plpgsql"_s);
-        exec(u"CREATE TRIGGER hb_fail BEFORE UPDATE ON {ZDREBLJ} FOR EACH ROW EXECUTE FUNCTION pg_temp.hb_fail_now()"_s);
-    } else {
-        exec(u"CREATE TRIGGER hb_fail BEFORE UPDATE ON %1 BEGIN SELECT RAISE(ABORT, 'forced'); END"_s.arg(
-            QString::fromLatin1(rudiv::ZDREBLJ::def().sqlName)));
-    }
+    refuseStatements(u"ZDREBLJ"_s, u"UPDATE"_s, QString(), u"forced"_s);
     const data::SchemaUpgrade::Outcome out = common::upgradeSchema(rudiv::schemaSteps(), *session);
     ASSERT_TRUE(out.result) << out.result.text().toStdString();
     const QStringList told = linesOf(out, 10);

@@ -286,20 +286,7 @@ TEST_P(RudivCentralHorses, AParentsNewOriginRecordCarriesHisAncestors)
 // sire's record is still written and the form goes on.
 TEST_P(RudivCentralHorses, AFailedInsertOfAParentsRecordIsTold)
 {
-    const QString table =
-        data::Statement(*session, u"SELECT 1 FROM {POREKLO}"_s).sql().section(u" FROM "_s, 1).trimmed();
-    const bool inSchema = table.contains(u'.');
-    const QString schema = inSchema ? table.section(u'.', 0, 0) + u'.' : QString();
-    const QString when = u"NEW.IME_GRLA = 'Grlo 3'"_s;
-    if (isPostgres()) {
-        exec(u"CREATE OR REPLACE FUNCTION %1refuse_origin() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'odbijeno'; "
-             u"END $$ LANGUAGE plpgsql"_s.arg(schema));
-        exec(u"CREATE TRIGGER refuse_origin BEFORE INSERT ON %1 FOR EACH ROW WHEN (%2) EXECUTE FUNCTION %3refuse_origin()"_s
-                 .arg(table, when, schema));
-    } else {
-        exec(u"CREATE TRIGGER %1refuse_origin BEFORE INSERT ON %2 WHEN %3 BEGIN SELECT RAISE(ABORT, 'odbijeno'); END"_s
-                 .arg(schema, inSchema ? table.section(u'.', 1) : table, when));
-    }
+    refuseStatements(u"POREKLO"_s, u"INSERT"_s, u"NEW.IME_GRLA = 'Grlo 3'"_s, u"odbijeno"_s);
     callWindow(u"UpdateKONJI"_s, RequestCode::Insert, [&](ui::WindowController &c) {
         ui::FormWindow &f = uitest::asForm(c);
         uitest::enter(f, KONJI::Field::MIKROCIP, u"941000000000001"_s);

@@ -5,6 +5,7 @@
 #include "kravetestsupport.h"
 
 #include "krave/ereports/ereports.h"
+#include "families/cattle/ereports/herdreports.h"
 #include "families/cattle/tests/reviews/ereportcentralrows.h"
 #include "families/cattle/tests/reviews/ereportregisterrows.h"
 #include "krave_dict/tables/BIKOVI.h"

@@ -128,23 +128,6 @@ protected:
         const data::Result r = st.exec();
         ASSERT_TRUE(r) << sql.toStdString() << " " << r.text().toStdString();
     }
-    // The database refuses the updates of `label`'s rows that `when` names (over OLD and NEW).
-    void refuseUpdates(const QString &label, const QString &when)
-    {
-        const QString table =
-            data::Statement(*session, u"SELECT 1 FROM {%1}"_s.arg(label)).sql().section(u" FROM "_s, 1).trimmed();
-        const bool inSchema = table.contains(u'.');
-        const QString schema = inSchema ? table.section(u'.', 0, 0) + u'.' : QString();
-        if (isPostgres()) {
-            exec(u"CREATE OR REPLACE FUNCTION %1refuse_register() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; "
-                 u"END $$ LANGUAGE plpgsql"_s.arg(schema));
-            exec(u"CREATE TRIGGER refuse_register BEFORE UPDATE ON %1 FOR EACH ROW WHEN (%2)"
-                 u" EXECUTE FUNCTION %3refuse_register()"_s.arg(table, when, schema));
-        } else {
-            exec(u"CREATE TRIGGER %1refuse_register BEFORE UPDATE ON %2 WHEN %3 BEGIN SELECT RAISE(ABORT, 'refused'); END"_s
-                     .arg(schema, inSchema ? table.section(u'.', 1) : table, when));
-        }
-    }
     // Litters and matings of book `code` from September to December 2024.
     void littersAcrossOctober(const QString &code)
     {
@@ -387,7 +370,7 @@ TEST_P(SvinjeBookRegisters, AFailedWriteLeavesEveryRecordAndTheBookAsTheyWere)
     for (const char *t : {"A", "B", "C"})
         litter(QString::fromLatin1(t), day(2024, 3, 1), u"0412"_s);
     const QStringList before = litters();
-    refuseUpdates(u"SPRAS"_s, u"NEW.TETOVIRM = 'B' AND NEW.REDBR <> 0"_s);
+    refuseStatements(u"SPRAS"_s, u"UPDATE"_s, u"NEW.TETOVIRM = 'B' AND NEW.REDBR <> 0"_s);
     const br::NumberingOutcome out = walk(Register::Farrowings, u"0412"_s, day(2024, 3, 1), day(2024, 3, 31));
     EXPECT_FALSE(out.ok());
     EXPECT_TRUE(out.result.text().startsWith(u"#Z "_s)) << out.result.text().toStdString();

@@ -100,11 +100,7 @@ TEST_P(NeverShown, AFailingFillLeavesNoRows)
     EXPECT_EQ(count("BEZSMOTRE"), 4);
     // A boar whose tattoo the work table cannot take stops the whole fill.
     exec(u"DELETE FROM {BEZSMOTRE}"_s);
-    if (isPostgres())
-        exec(u"ALTER TABLE {BEZSMOTRE} ADD CONSTRAINT kratak CHECK (TETOVIR <> '8')"_s);
-    else
-        exec(u"CREATE TEMP TRIGGER kratak BEFORE INSERT ON {BEZSMOTRE} WHEN NEW.TETOVIR = '8' "
-             "BEGIN SELECT RAISE(ABORT, 'kratak'); END"_s);
+    refuseStatements(u"BEZSMOTRE"_s, u"INSERT"_s, u"NEW.TETOVIR = '8'"_s, u"kratak"_s);
     EXPECT_FALSE(svinje::fillNeverShown(*session, u"0001"_s, day(2023, 10, 1), day(2024, 9, 30)));
     EXPECT_EQ(count("BEZSMOTRE"), 0);
 }

@@ -191,20 +191,14 @@ TEST_P(SvinjeResults, ARefusedWriteLeavesTheResultsRowsAsTheyWere)
 {
     young(7);
     result(7, 112);
-    if (std::string(GetParam()) == "postgres") {
-        exec(u"CREATE OR REPLACE FUNCTION hb_refuse() RETURNS trigger AS 'BEGIN RAISE EXCEPTION ''refused''; END' "
-             "LANGUAGE plpgsql"_s);
-        exec(u"CREATE TRIGGER hb_refuse BEFORE UPDATE ON {ODABRANO} FOR EACH ROW EXECUTE FUNCTION hb_refuse()"_s);
-    } else {
-        exec(u"CREATE TRIGGER hb_refuse BEFORE UPDATE ON {ODABRANO} BEGIN SELECT RAISE(ABORT, 'refused'); END"_s);
-    }
+    refuseStatements(u"ODABRANO"_s, u"UPDATE"_s);
     const TransferOutcome out = transfer();
     ASSERT_EQ(out.messages.size(), 1);
     EXPECT_TRUE(out.messages.first().startsWith(u"Error:"_s));
     EXPECT_TRUE(out.messages.first().endsWith(u" Tetovir:7 ID:RS7"_s));
     EXPECT_EQ(out.created, 0);
     EXPECT_EQ(values(u"SELECT COUNT(*) FROM {SVINJE} WHERE ID = 'RS7'"_s), QStringList{u"0"_s});
-    exec(u"DROP TRIGGER hb_refuse"_s + (std::string(GetParam()) == "postgres" ? u" ON {ODABRANO}"_s : QString()));
+    allowStatements(u"ODABRANO"_s);
     EXPECT_EQ(marked(), QStringList{u"7|0|0|0"_s});
 }
 

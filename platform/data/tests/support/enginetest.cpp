@@ -107,6 +107,50 @@ void DatabaseTest::exec(const QString &sql, const QVariantMap &values)
     ASSERT_TRUE(r) << sql.toStdString() << ": " << r.text().toStdString();
 }
 
+void DatabaseTest::refuseStatements(const QString &label, const QString &event, const QString &when,
+                                    const QString &message)
+{
+    static QAtomicInt triggers;
+    const QString name = QStringLiteral("hb_refuse_%1").arg(triggers.fetchAndAddRelaxed(1) + 1);
+    const QString table = tableName(label);
+    const bool inSchema = table.contains(QLatin1Char('.'));
+    const QString schema = inSchema ? table.section(QLatin1Char('.'), 0, 0) + QLatin1Char('.') : QString();
+    const QString text = QString(message).replace(QLatin1Char('\''), QStringLiteral("''"));
+    if (isPostgres()) {
+        exec(QStringLiteral("CREATE OR REPLACE FUNCTION %1%2() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION '%3'; "
+                            "END $$ LANGUAGE plpgsql")
+                 .arg(schema, name, text));
+        exec(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW%4 EXECUTE FUNCTION %5%1()")
+                 .arg(name, event, table, when.isEmpty() ? QString() : QStringLiteral(" WHEN (%1)").arg(when), schema));
+    } else {
+        exec(QStringLiteral("CREATE TRIGGER %1%2 BEFORE %3 ON %4%5 BEGIN SELECT RAISE(ABORT, '%6'); END")
+                 .arg(schema, name, event, inSchema ? table.section(QLatin1Char('.'), 1) : table,
+                      when.isEmpty() ? QString() : QStringLiteral(" WHEN %1").arg(when), text));
+    }
+    m_refusals.append({label, name});
+}
+
+void DatabaseTest::allowStatements(const QString &label)
+{
+    const QString table = tableName(label);
+    const QString schema = table.contains(QLatin1Char('.')) ? table.section(QLatin1Char('.'), 0, 0) + QLatin1Char('.')
+                                                            : QString();
+    for (qsizetype i = m_refusals.size() - 1; i >= 0; --i) {
+        if (m_refusals[i].first != label)
+            continue;
+        const QString &name = m_refusals[i].second;
+        exec(isPostgres() ? QStringLiteral("DROP TRIGGER %1 ON %2").arg(name, table)
+                          : QStringLiteral("DROP TRIGGER %1%2").arg(schema, name));
+        m_refusals.removeAt(i);
+    }
+}
+
+QString DatabaseTest::tableName(const QString &label)
+{
+    const data::Statement probe(*session, QStringLiteral("SELECT 1 FROM {%1}").arg(label));
+    return probe.sql().section(QStringLiteral(" FROM "), 1).trimmed();
+}
+
 QStringList DatabaseTest::rows(const QString &sql, const QVariantMap &values)
 {
     data::Statement s(*session, sql);

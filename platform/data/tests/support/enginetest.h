@@ -7,6 +7,8 @@
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 
+#include <QtCore/QList>
+#include <QtCore/QString>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QVariantMap>
 
@@ -59,6 +61,14 @@ protected:
     void exec(const QString &sql, const QVariantMap &values = {});
     // The rows of a query, each as its values joined with '|'.
     QStringList rows(const QString &sql, const QVariantMap &values = {});
+    // Makes the database refuse `event` ("INSERT", "UPDATE" or "DELETE") on the
+    // rows of the table `label` that `when` names (over NEW and OLD; empty: every
+    // row) with `message`: a trigger (over a function on PostgreSQL) in the
+    // table's schema, until allowStatements(label) or the end of the test.
+    void refuseStatements(const QString &label, const QString &event, const QString &when = QString(),
+                          const QString &message = QStringLiteral("refused"));
+    // Lifts every refusal of the table `label`.
+    void allowStatements(const QString &label);
 
     const data::Dictionary &dictionary() const { return m_dictionary; }
 
@@ -68,7 +78,12 @@ protected:
     QTemporaryDir folder;
 
 private:
+    // The table `label` as the session's statements name it (its schema, or
+    // the attached database on SQLite, before a dot when it has one).
+    QString tableName(const QString &label);
+
     const data::Dictionary &m_dictionary;
+    QList<std::pair<QString, QString>> m_refusals;   // the table's label and the trigger's name
 };
 
 std::string engineName(const ::testing::TestParamInfo<const char *> &info);
