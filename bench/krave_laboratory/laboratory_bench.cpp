@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "../support/capi.h"
+#include "../support/laboratoryfile.h"
 
 namespace {
 
@@ -103,28 +104,11 @@ data::Session &bigSession()
                                   .replace(QStringLiteral("CALVING"), QString::number(kCalving)));
         benchRun(c, QStringLiteral("COMMIT"));
     }
-    resultLines << QStringLiteral("BARCODE;IDG;NAPOMENA;PROT;X;MM;Y;");
-    for (int i = 0; i < kCows; ++i)
-        for (int k = 0; k < kSamples; ++k)
-            resultLines << QStringLiteral("B%1%2;RS%3;;3.20;0;4.10;0;")
-                               .arg(i, 7, 10, QLatin1Char('0'))
-                               .arg(k, 2, 10, QLatin1Char('0'))
-                               .arg(i, 10, 10, QLatin1Char('0'));
+    resultLines = benchsupport::laboratoryResultLines(kCows, kSamples);
     return *session;
 }
 
-// Puts the data back as it was before an import.
-void resetBooked(data::Session &s)
-{
-    data::Connection &c = s.connection();
-    benchRun(c, QStringLiteral("BEGIN IMMEDIATE"));
-    benchRun(c, QStringLiteral("DELETE FROM PROMENE WHERE BCODE <> ''"));
-    benchRun(c, QStringLiteral("DELETE FROM ZLAKTAC"));
-    benchRun(c, QStringLiteral("UPDATE UPARENO SET MM = 0, PROTEINI = 0, PREUZET = 0, UKNJIZEN = 0"));
-    benchRun(c, QStringLiteral("UPDATE GRLA SET ZADNJAKONTROLA = 0, ZADNJALAKT = 0, JUTRO = 0, VECE = 0"));
-    benchRun(c, QStringLiteral("UPDATE VLASNICI SET POSLEDNJAKONTROLA = 0"));
-    benchRun(c, QStringLiteral("COMMIT"));
-}
+void resetBooked(data::Session &s) { benchsupport::resetLaboratoryBooking(s); }
 
 void BM_Import(benchmark::State &state)
 {

@@ -31,6 +31,7 @@
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 
+#include "../support/laboratoryfile.h"
 #include "../support/libpq.h"
 
 #include <QtWidgets/QApplication>
@@ -127,30 +128,11 @@ data::Session &bigSession()
             if (!c.exec(QStringLiteral("ANALYZE ") + session->access(*t).sqlName()))
                 qFatal("cannot analyse the benchmark tables");
     }
-    resultLines << QStringLiteral("BARCODE;IDG;NAPOMENA;PROT;X;MM;Y;");
-    for (int i = 0; i < kCows; ++i)
-        for (int k = 0; k < kSamples; ++k)
-            resultLines << QStringLiteral("B%1%2;RS%3;;3.20;0;4.10;0;")
-                               .arg(i, 7, 10, QLatin1Char('0'))
-                               .arg(k, 2, 10, QLatin1Char('0'))
-                               .arg(i, 10, 10, QLatin1Char('0'));
+    resultLines = benchsupport::laboratoryResultLines(kCows, kSamples);
     return *session;
 }
 
-// Puts the rows back as they were before an import.
-void resetBooked(data::Session &s)
-{
-    data::Connection &c = s.connection();
-    if (!c.begin())
-        qFatal("cannot begin the reset");
-    run(s, QStringLiteral("DELETE FROM {Promene} WHERE BCODE <> ''"));
-    run(s, QStringLiteral("DELETE FROM {ZLaktac}"));
-    run(s, QStringLiteral("UPDATE {UPARENO} SET MM = 0, PROTEINI = 0, PREUZET = 0, UKNJIZEN = 0"));
-    run(s, QStringLiteral("UPDATE {GRLA} SET ZADNJAKONTROLA = 0, ZADNJALAKT = 0, JUTRO = 0, VECE = 0"));
-    run(s, QStringLiteral("UPDATE {VLASNICI} SET POSLEDNJAKONTROLA = 0"));
-    if (!c.commit())
-        qFatal("cannot commit the reset");
-}
+void resetBooked(data::Session &s) { benchsupport::resetLaboratoryBooking(s); }
 
 void importOnce(data::Session &s)
 {
