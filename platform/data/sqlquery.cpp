@@ -166,6 +166,14 @@ struct SqlQuery::Private
             out.swap(link->pendingControls);
         return out;
     }
+    // The same as one text for PQexec, each statement ended by "; ".
+    QByteArray takePendingText()
+    {
+        QByteArray text;
+        for (const QByteArray &control : takePending())
+            text += control + "; ";
+        return text;
+    }
 
     Result pipeline(const std::vector<QByteArray> &before, const QByteArray &after, const QByteArray &undo);
 
@@ -367,10 +375,7 @@ Result SqlQuery::prepare(const QString &sql)
         // to prepare fails the transaction from there on, after the savepoint
         // a caller goes back to.
         if (!link.pendingControls.empty()) {
-            QByteArray held;
-            for (const QByteArray &control : d->takePending())
-                held += control + "; ";
-            PGresult *r = PQexec(d->pg, held.constData());
+            PGresult *r = PQexec(d->pg, d->takePendingText().constData());
             const ExecStatusType status = PQresultStatus(r);
             if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
                 d->prepareError = d->pgError(r, "Unable to begin transaction");
@@ -436,10 +441,7 @@ Result SqlQuery::exec(const QString &sql)
         d->dropStatement();
         d->sizeValues(0);
         // What the connection held back runs first, in the same round trip.
-        QByteArray text;
-        for (const QByteArray &control : d->takePending())
-            text += control + "; ";
-        text += sql.toUtf8();
+        const QByteArray text = d->takePendingText() + sql.toUtf8();
         PGresult *r = PQexec(d->pg, text.constData());
         const ExecStatusType status = PQresultStatus(r);
         if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
