@@ -8,7 +8,9 @@ For each pair (koze/ against ovce/, goveda/ against krave/) it prints:
     the .cpp and .h files under the program's folder, its tests folders left out;
   - the mirror's lines (tests included) that stand again in its model as part of
     a run of six or more consecutive lines, and the model's that stand again in
-    the mirror, each as a count and a share of that side's lines.
+    the mirror, each as a count and a share of that side's lines; and of those,
+    the lines that hold code or a comment: not a blank line, a line of braces alone, an
+    #include, #pragma once, a namespace's opening or closing or a using-directive.
 Lines are compared with their leading and trailing white space stripped, after
 the mirror's names are written as the model's (koze -> ovce, goat -> sheep,
 goveda -> krave, in each case spelling) and one literal's spellings are written
@@ -79,17 +81,33 @@ def windows(lines):
     return (tuple(lines[i:i + MIN_RUN]) for i in range(len(lines) - MIN_RUN + 1))
 
 
-def repeated_lines(lines, known):
-    """How many of lines lie in a run of MIN_RUN or more consecutive lines that
-    stands in the other program. known holds every MIN_RUN-line window of the
-    other program's files: a longer run is made of such windows, one after the
-    other, so the lines covered by matching windows are the lines of such runs."""
+# Lines that only give a file its shape: a run of them says nothing about code written twice.
+STRUCTURE = re.compile(r'^(?:[{}();,]*|#include\b.*|#pragma once|namespace\b[^=]*\{?|'
+                       r'\}\s*//\s*namespace\b.*|using namespace\b.*)$')
+
+
+def holds_code(line):
+    """Whether a normalised line is more than the shape of a file."""
+    return not STRUCTURE.match(line)
+
+
+def covered_lines(lines, known):
+    """Which of lines lie in a run of MIN_RUN or more consecutive lines that
+    stands in the other program (a list of bools)."""
     covered = [False] * len(lines)
     for start, window in enumerate(windows(lines)):
         if window in known:
             for i in range(start, start + MIN_RUN):
                 covered[i] = True
-    return sum(covered)
+    return covered
+
+
+def repeated_lines(lines, known):
+    """How many of lines lie in a run of MIN_RUN or more consecutive lines that
+    stands in the other program. known holds every MIN_RUN-line window of the
+    other program's files: a longer run is made of such windows, one after the
+    other, so the lines covered by matching windows are the lines of such runs."""
+    return sum(covered_lines(lines, known))
 
 
 def load(folder, renames=()):
@@ -104,20 +122,23 @@ def own_lines(folder):
 
 
 def repetition(side, other):
-    """(repeated lines, all lines, [(repeated, path)] of every file with any) of side in other."""
+    """(repeated lines, of them code, all lines, [(repeated, path)] of every file with any)
+    of side in other."""
     known = set()
     for lines in other.values():
         known.update(windows(lines))
     per_file = []
-    total = repeated = 0
+    total = repeated = code = 0
     for rel, lines in side.items():
-        count = repeated_lines(lines, known)
+        covered = covered_lines(lines, known)
+        count = sum(covered)
         total += len(lines)
         repeated += count
+        code += sum(1 for line, hit in zip(lines, covered) if hit and holds_code(line))
         if count:
             per_file.append((count, rel))
     per_file.sort(key=lambda item: (-item[0], item[1]))
-    return repeated, total, per_file
+    return repeated, code, total, per_file
 
 
 def share(part, whole):
@@ -138,9 +159,10 @@ def report(root, top, out):
         for name, side, other_name, other, folder in (
                 (mirror, mirror_files, model, model_files, mirror),
                 (model, model_files, mirror, mirror_files, model)):
-            repeated, total, per_file = repetition(side, other)
+            repeated, code, total, per_file = repetition(side, other)
             print(f"  {name} in {other_name}: {repeated} of {total} lines "
-                  f"({share(repeated, total):.1f} %)", file=out)
+                  f"({share(repeated, total):.1f} %); {code} of them code "
+                  f"({share(code, total):.1f} %)", file=out)
             for count, rel in per_file[:top]:
                 print(f"    {count:6d}  {folder}/{rel}", file=out)
 

@@ -65,6 +65,21 @@ class RunDetection(unittest.TestCase):
             with self.subTest(name):
                 self.assertEqual(self.count(strip(lines), strip(model)), expected)
 
+    def test_the_lines_that_only_shape_a_file_are_told_from_code(self):
+        cases = [
+            ("", False), ("}", False), ("};", False), ("});", False), ("{", False),
+            ('#include "families/flock/flockprofile.h"', False), ("#include <QtCore/QString>", False),
+            ("#pragma once", False), ("namespace {", False), ("namespace ovce {", False),
+            ("namespace ovce", False), ("} // namespace ovce", False), ("}  // namespace", False),
+            ("using namespace Qt::StringLiterals;", False),
+            ("namespace ui = platform::ui;", True), ("using V = VLASNICI::Field;", True),
+            ("return;", True), ("protected:", True), ("// the owner's flock", True),
+            ("} else {", True), ("x = f();", True), ("#define OVCE_TEST(name) TEST(Ovce, name)", True),
+        ]
+        for line, code in cases:
+            with self.subTest(line):
+                self.assertEqual(mirrorrepetition.holds_code(line), code)
+
     def test_an_empty_or_short_file_repeats_nothing(self):
         self.assertEqual(self.count([], ["a"] * 10), 0)
         self.assertEqual(self.count(["a"] * 5, ["a"] * 10), 0)
@@ -124,20 +139,20 @@ class WholeTree(unittest.TestCase):
         self.assertEqual(run(self.root), [
             "koze against ovce",
             "  own code lines: koze 10, ovce 12",
-            "  koze in ovce: 12 of 18 lines (66.7 %)",
-            "  ovce in koze: 6 of 18 lines (33.3 %)",
+            "  koze in ovce: 12 of 18 lines (66.7 %); 8 of them code (44.4 %)",
+            "  ovce in koze: 6 of 18 lines (33.3 %); 4 of them code (22.2 %)",
             "goveda against krave",
             "  own code lines: goveda 7, krave 3",
-            "  goveda in krave: 0 of 7 lines (0.0 %)",
-            "  krave in goveda: 0 of 10 lines (0.0 %)",
+            "  goveda in krave: 0 of 7 lines (0.0 %); 0 of them code (0.0 %)",
+            "  krave in goveda: 0 of 10 lines (0.0 %); 0 of them code (0.0 %)",
         ])
 
     def test_top_lists_the_files_with_most_repeated_lines_first(self):
         lines = run(self.root, "--top", "1")
         self.assertEqual(lines[2:6], [
-            "  koze in ovce: 12 of 18 lines (66.7 %)",
+            "  koze in ovce: 12 of 18 lines (66.7 %); 8 of them code (44.4 %)",
             "         6  koze/milk/milk.cpp",
-            "  ovce in koze: 6 of 18 lines (33.3 %)",
+            "  ovce in koze: 6 of 18 lines (33.3 %); 4 of them code (22.2 %)",
             "         6  ovce/milk/milkrecording.cpp",
         ])
         self.assertEqual(run(self.root, "--top", "1"), lines)
