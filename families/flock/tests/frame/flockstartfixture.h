@@ -397,19 +397,19 @@ protected:
         steps.addCentralRow();
         if (steps.withTheRow)
             steps.withTheRow();
-        EXPECT_EQ(setViewSwitch(steps.session(), true), ui::ResponseCode::Completed);
-        EXPECT_EQ(this->messageTexts().last(), QString::fromUtf8("Dozvoljen je uvid ROO i GOO u matične listove!"));
-        steps.expectStored(1);
-        ASSERT_EQ(startAtTheNextMinute(), common::Main::Outcome::Opened);
-        EXPECT_EQ(main->frame()->windowTitle(), title + QStringLiteral(" ***"));
-        if (steps.whileTicked)
-            steps.whileTicked();
-
-        EXPECT_EQ(setViewSwitch(steps.session(), false), ui::ResponseCode::Completed);
-        EXPECT_EQ(this->messageTexts().last(), QString::fromUtf8("Nije dozvoljen uvid ROO i GOO u matične listove!"));
-        steps.expectStored(0);
-        ASSERT_EQ(startAtTheNextMinute(), common::Main::Outcome::Opened);
-        EXPECT_EQ(main->frame()->windowTitle(), title);
+        if (this->HasFatalFailure())
+            return;
+        for (const bool tick : {true, false}) {
+            SCOPED_TRACE(tick);
+            EXPECT_EQ(setViewSwitch(steps.session(), tick), ui::ResponseCode::Completed);
+            EXPECT_EQ(this->messageTexts().last(), QString::fromUtf8(tick ? "Dozvoljen je uvid ROO i GOO u matične listove!"
+                                                                          : "Nije dozvoljen uvid ROO i GOO u matične listove!"));
+            steps.expectStored(tick ? 1 : 0);
+            ASSERT_EQ(startAtTheNextMinute(), common::Main::Outcome::Opened);
+            EXPECT_EQ(main->frame()->windowTitle(), tick ? title + QStringLiteral(" ***") : title);
+            if (tick && steps.whileTicked)
+                steps.whileTicked();
+        }
     }
 
     // The messages so far that contain `text` (UTF-8).
