@@ -6,6 +6,7 @@
 
 #include "kozeenginetest.h"
 
+#include "families/flock/tests/dictionary/flockbesidesteps.h"
 #include "families/flock/tests/dictionary/flockshowordercases.h"
 
 #include "koze_dict/tables/AINC.h"
@@ -131,11 +132,7 @@ TEST_P(KozeBesideOvce, ShareSettingsLettersAndContractsAndKeepTheirOwnersApart)
         u.NAZIVUGOVORA = u"Kontrola"_s;
     });
 
-    data::TableAccess &settingsRows = session->access<koze::Paramet>();
-    ASSERT_TRUE(settingsRows.open());
-    session->record<koze::Paramet>().RB = 2;
-    ASSERT_TRUE(settingsRows.fetch(koze::Paramet::Key::Po_RB));
-    EXPECT_EQ(session->record<koze::Paramet>().PODACI, u"Zadruga"_s);
+    ASSERT_NO_FATAL_FAILURE(flockdictionarytest::expectSettingsRow<koze::Paramet>(*session, 2, u"Zadruga"_s));
 
     data::TableAccess &letters = session->access<koze::PISMA>();
     ASSERT_TRUE(letters.open());
@@ -156,15 +153,7 @@ TEST_P(KozeBesideOvce, ShareSettingsLettersAndContractsAndKeepTheirOwnersApart)
         v.IME = u"Ovčar"_s;
     });
     datatest::insertRow<sheep::Ovce>(*sheep, [](sheep::Ovce &o) { o.ACS = u"RS1"_s; });
-    data::TableAccess &owners = session->access<koze::VLASNICI>();
-    ASSERT_TRUE(owners.open());
-    qint64 n = -1;
-    ASSERT_TRUE(owners.count({}, {}, &n));
-    EXPECT_EQ(n, 0);
-    EXPECT_TRUE(datatest::insertRow<koze::VLASNICI>(*session, [](koze::VLASNICI &v) {
-        v.SH_VLASNIKA = u"0001"_s;
-        v.IME = u"Kozar"_s;
-    }));
+    ASSERT_NO_FATAL_FAILURE(flockdictionarytest::expectOwnersOfItsOwn<koze::VLASNICI>(*session, u"Kozar"_s));
     EXPECT_TRUE(datatest::insertRow<koze::Ovce>(*session, [](koze::Ovce &o) { o.ACS = u"RS1"_s; }));
     sheep->record<sheep::VLASNICI>().SH_VLASNIKA = u"0001"_s;
     ASSERT_TRUE(sheep->access<sheep::VLASNICI>().fetch(sheep::VLASNICI::Key::PO_SHVLASNIKA));

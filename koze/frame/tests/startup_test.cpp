@@ -55,6 +55,7 @@ struct StartTraits
     static constexpr flockframetest::HiddenItem hiddenItems[] = {{.item = koze::kOldProgramItem, .key = Qt::Key_P}, {.item = koze::kLinkWithCorrectionItem, .key = Qt::Key_S}};
     static constexpr const char *firstStartLog = "1|koze|4.2.40|2026-12-17 09:05:31";
     static constexpr int schemaVersion = 8;
+    static constexpr const char *viewBox = "DOZVOLI_K";   // the goats' own view switch
 };
 
 class KozeStart : public flockframetest::StartFixture<StartTraits>
@@ -153,50 +154,30 @@ TEST_F(KozeStart, ViewMarkAndItsSwitch)
         s->record<koze::Paramet>().PODACI = u"0812"_s;
         ASSERT_TRUE(table.update());
     }
-    auto run = [&](bool check) {
-        onWindow(u"DozvoliUvid"_s, [check](QWidget *w) {
-            w->findChild<QCheckBox *>(u"DOZVOLI_K"_s)->setChecked(check);
-            w->findChild<QPushButton *>(u"OK"_s)->click();
-        });
-        ui::ProcedureCall call;
-        call.session = session();
-        return registry.call(u"DozvoliUvid"_s, ui::RequestCode::None, call, nullptr);
-    };
-    setNow(9, 6);
-    ASSERT_EQ(start(), common::Main::Outcome::Opened);
-    EXPECT_EQ(run(true), ui::ResponseCode::Cancelled);
-    EXPECT_EQ(messageTexts().last(), u8("Došlo je do greške promena nije evidentirana"));
-
-    addCentralRow(u"0812"_s, 0, 1);
-    // The sheep's switch alone marks nothing.
-    setNow(9, 7);
-    ASSERT_EQ(start(), common::Main::Outcome::Opened);
-    EXPECT_EQ(main->frame()->windowTitle(), u"KOZE 4.2.40 - PSS Sombor"_s);
-
-    EXPECT_EQ(run(true), ui::ResponseCode::Completed);
-    EXPECT_EQ(messageTexts().last(), u8("Dozvoljen je uvid ROO i GOO u matične listove!"));
-    EXPECT_EQ(centralSwitches(u"0812"_s), (std::pair{1, 1}));
-    setNow(9, 8);
-    ASSERT_EQ(start(), common::Main::Outcome::Opened);
-    EXPECT_EQ(main->frame()->windowTitle(), u"KOZE 4.2.40 - PSS Sombor ***"_s);
-
-    // Opened again, the box shows what is stored.
-    bool ticked = false;
-    onWindow(u"DozvoliUvid"_s, [&ticked](QWidget *w) {
-        ticked = w->findChild<QCheckBox *>(u"DOZVOLI_K"_s)->isChecked();
-        w->findChild<QPushButton *>(u"Cancel"_s)->click();
+    viewMarkFollowsItsSwitch({
+        .session = session,
+        .addCentralRow = [this] { addCentralRow(u"0812"_s, 0, 1); },
+        .expectStored = [this](int goats) { EXPECT_EQ(centralSwitches(u"0812"_s), (std::pair{goats, 1})); },
+        // The sheep's switch alone marks nothing.
+        .withTheRow =
+            [this] {
+                ASSERT_EQ(startAtTheNextMinute(), common::Main::Outcome::Opened);
+                EXPECT_EQ(main->frame()->windowTitle(), u"KOZE 4.2.40 - PSS Sombor"_s);
+            },
+        // Opened again, the box shows what is stored.
+        .whileTicked =
+            [&] {
+                bool ticked = false;
+                onWindow(u"DozvoliUvid"_s, [&ticked](QWidget *w) {
+                    ticked = w->findChild<QCheckBox *>(u"DOZVOLI_K"_s)->isChecked();
+                    w->findChild<QPushButton *>(u"Cancel"_s)->click();
+                });
+                ui::ProcedureCall call;
+                call.session = session();
+                EXPECT_EQ(registry.call(u"DozvoliUvid"_s, ui::RequestCode::None, call, nullptr), ui::ResponseCode::Cancelled);
+                EXPECT_TRUE(ticked);
+            },
     });
-    ui::ProcedureCall call;
-    call.session = session();
-    EXPECT_EQ(registry.call(u"DozvoliUvid"_s, ui::RequestCode::None, call, nullptr), ui::ResponseCode::Cancelled);
-    EXPECT_TRUE(ticked);
-
-    EXPECT_EQ(run(false), ui::ResponseCode::Completed);
-    EXPECT_EQ(messageTexts().last(), u8("Nije dozvoljen uvid ROO i GOO u matične listove!"));
-    EXPECT_EQ(centralSwitches(u"0812"_s), (std::pair{0, 1}));
-    setNow(9, 9);
-    ASSERT_EQ(start(), common::Main::Outcome::Opened);
-    EXPECT_EQ(main->frame()->windowTitle(), u"KOZE 4.2.40 - PSS Sombor"_s);
 }
 
 // The version database lists the program's own version only: the start asks

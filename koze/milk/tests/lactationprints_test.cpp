@@ -9,6 +9,7 @@
 #include "checkedpages.h"
 #include "koze_dict/tables/MESTA.h"
 #include "families/flock/lactationlists/seasonwindows.h"
+#include "families/flock/tests/milkrecording/flockmilkselect.h"
 #include "reportgolden.h"
 
 using namespace Qt::StringLiterals;
@@ -56,18 +57,7 @@ protected:
     // Loads the lactation and its goat into the windows' buffers.
     void select(int year, int number)
     {
-        koze::KPROIZ &l = windows->record<koze::KPROIZ>();
-        l = koze::KPROIZ();
-        l.ID = u"RS0000000001"_s;
-        l.GODINA = qint16(year);
-        l.RBLAKT = qint16(number);
-        ASSERT_TRUE(windows->access<koze::KPROIZ>().open());
-        ASSERT_TRUE(windows->access<koze::KPROIZ>().fetch(koze::KPROIZ::Key::PO_ID));
-        koze::Ovce &o = windows->record<koze::Ovce>();
-        o = koze::Ovce();
-        o.ACS = u"RS0000000001"_s;
-        ASSERT_TRUE(windows->access<koze::Ovce>().open());
-        ASSERT_TRUE(windows->access<koze::Ovce>().fetch(koze::Ovce::Key::PO_ACS));
+        flockmilktest::selectLactation<koze::KPROIZ, koze::Ovce>(*windows, "RS0000000001", year, number);
     }
 };
 

@@ -389,11 +389,8 @@ TEST_P(KozeOwners, FarmFileCarriesTheGoatsMarkAndAsksOverTheCowsFile)
 // registration while it is 1 to 999, else as none.
 TEST_P(KozeOwners, LinkIsRowTwoReadAtTheNextStart)
 {
-    for (auto [id, name] : {std::pair{3, "OOO Zlatibor"}, std::pair{999, "OOO Sjenica"}, std::pair{1000, "OOO Veliko"}})
-        ASSERT_TRUE(datatest::insertRow<OOO>(*session, [&](OOO &o) {
-            o.IDOOO = qint16(id);
-            o.NAZIV = QString::fromLatin1(name);
-        }));
+    addOrganisations({{3, "OOO Zlatibor"}, {999, "OOO Sjenica"}, {1000, "OOO Veliko"}});
+    ASSERT_FALSE(HasFatalFailure());
     const struct
     {
         const char *name;
@@ -401,13 +398,7 @@ TEST_P(KozeOwners, LinkIsRowTwoReadAtTheNextStart)
         const char *registered;
     } cases[] = {{"OOO Sjenica", "999", "OOO Sjenica"}, {"OOO Veliko", "0", ""}, {"OOO Zlatibor", "3", "OOO Zlatibor"}};
     for (const auto &c : cases) {
-        callWindow(u"PoveziSaGOO"_s, RequestCode::None, [&](ui::WindowController &w) {
-            auto &list = asList(w);
-            for (int i = 0; i < list.list()->rowCount(); ++i)
-                if (list.list()->row(i)->texts.value(0).trimmed() == QString::fromLatin1(c.name))
-                    list.list()->setCurrentIndex(i);
-            list.runAction(u"link"_s);
-        });
+        linkTo(QString::fromLatin1(c.name));
         EXPECT_TRUE(shown().last().startsWith(u": Registrovano za "_s + QString::fromLatin1(c.name)))
             << shown().last().toStdString();
         ui::AppState next;
@@ -497,27 +488,20 @@ protected:
         exec(u"UPDATE {VLASNICI} SET IME = 'Zadruga Stara planina', SHASIST = 3 WHERE SH_VLASNIKA = '0002'"_s);
         exec(u"UPDATE {METODE} SET OPISW = 'Odabir po proizvodnji mleka' WHERE SHMETODE = 2"_s);
         exec(u"UPDATE {MESTA} SET OPSTINA = 'Babušnica' WHERE SH_MESTA = '20'"_s);
-        const struct
-        {
-            const char *id, *breed, *sex, *book;
-            int yearling, culled, leftOut;
-        } goats[] = {{"RS01", "Balkanska", "Z", "HB123", 0, 0, 0}, {"RS02", "Balkanska", "Z", "rb55", 0, 0, 0},
-                     {"RS03", "Balkanska", "Z", "Rb56", 0, 0, 0},  {"RS04", "Balkanska", "Z", "", 0, 0, 0},
-                     {"RS05", "Balkanska", "M", "HB7", 1, 0, 0},   {"RS06", "Balkanska", "M", "HB9", 0, 0, 0},
-                     {"RS07", "Alpina", "Z", " RB1", 0, 0, 0},     {"RS08", "Alpina", "Z", "", 1, 0, 0},
-                     {"RS09", "Sanska", "Z", "HB1", 0, 0, 0},      {"RS10", "Balkanska", "Z", "HB2", 0, 70001, 0},
-                     {"RS11", "Alpina", "Z", "HB3", 0, 0, 1},      {"RS12", "Alpina", "M", "", 0, 0, 0}};
-        for (const auto &g : goats)
-            ASSERT_TRUE(datatest::insertRow<Ovce>(*session, [&](Ovce &r) {
-                r.ACS = QString::fromLatin1(g.id);
-                r.SH_VLASNIKA = u"0001"_s;
-                r.RASA = QString::fromLatin1(g.breed);
-                r.POL = QString::fromLatin1(g.sex);
-                r.HB = QString::fromLatin1(g.book);
-                r.SILJEZE = quint8(g.yearling);
-                r.DATUMIZL = g.culled;
-                r.IZBACISASMOTRE = quint8(g.leftOut);
-            }));
+        const ApplicationAnimal goats[] = {
+            {.id = "RS01", .breed = "Balkanska", .sex = "Z", .book = "HB123"},
+            {.id = "RS02", .breed = "Balkanska", .sex = "Z", .book = "rb55"},
+            {.id = "RS03", .breed = "Balkanska", .sex = "Z", .book = "Rb56"},
+            {.id = "RS04", .breed = "Balkanska", .sex = "Z"},
+            {.id = "RS05", .breed = "Balkanska", .sex = "M", .book = "HB7", .yearling = 1},
+            {.id = "RS06", .breed = "Balkanska", .sex = "M", .book = "HB9"},
+            {.id = "RS07", .breed = "Alpina", .sex = "Z", .book = " RB1"},
+            {.id = "RS08", .breed = "Alpina", .sex = "Z", .yearling = 1},
+            {.id = "RS09", .breed = "Sanska", .sex = "Z", .book = "HB1"},
+            {.id = "RS10", .breed = "Balkanska", .sex = "Z", .book = "HB2", .culled = 70001},
+            {.id = "RS11", .breed = "Alpina", .sex = "Z", .book = "HB3", .leftOut = 1},
+            {.id = "RS12", .breed = "Alpina", .sex = "M"}};
+        addApplicationAnimals(goats);
     }
 
     QString form(common::ApplicationForm form, const char *owner, const QString &breed = QString())

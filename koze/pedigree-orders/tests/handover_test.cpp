@@ -17,18 +17,13 @@
 
 #include "families/flock/extracts/flockhandover.h"
 #include "families/flock/tests/extracts/flockhandoverfixture.h"
+#include "families/flock/tests/registry/flocktakeoveranswers.h"
 #include "common/owners/registrylink.h"
 #include "common/registry/codetakeoverwindow.h"
 #include "common/registry/takeover.h"
 #include "koze_dict/tables/AVLASNICI.h"
 
 #include <QtCore/QRegularExpression>
-#include <QtCore/QTimer>
-#include <QtWidgets/QApplication>
-#include <QtWidgets/QDialog>
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QLineEdit>
-#include <QtWidgets/QPushButton>
 
 using namespace Qt::StringLiterals;
 
@@ -398,32 +393,12 @@ TEST_P(KozeHandOver, TheWindowRefusesAnEmptyCodeAndTellsAMissingBreeder)
 {
     ASSERT_TRUE(handOver().result);
     common::codeTakeOverEntry() = {};
-    QStringList labels;
-    int attempts = 0;
-    std::function<void()> fill = [&] {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!dialog || dialog->objectName() != u"UvozOOO"_s) {
-            QTimer::singleShot(10, fill);
-            return;
-        }
-        if (labels.isEmpty()) {
-            labels << dialog->windowTitle();
-            for (QLabel *l : dialog->findChildren<QLabel *>())
-                if (!l->text().isEmpty())
-                    labels << l->text();
-        }
-        dialog->findChild<QLineEdit *>(u"owner"_s)->setText(u"0005"_s);
-        dialog->findChild<QLineEdit *>(u"code"_s)->setText(++attempts == 1 ? QString() : kCode);
-        for (QPushButton *b : dialog->findChildren<QPushButton *>())
-            if (b->text() == u"&OK"_s)
-                b->click();
-        if (attempts == 1)
-            QTimer::singleShot(0, fill);
-    };
-    QTimer::singleShot(0, fill);
+    const flocktakeovertest::TakeOverAnswers answers(
+        u"UvozOOO"_s, {{.owner = u"0005"_s, .code = QString()}, {.owner = u"0005"_s, .code = kCode}});
     EXPECT_EQ(callProcedure(u"UvozOOO"_s, u"Frame"_s), ui::ResponseCode::Completed);
     uitest::settle();
-    EXPECT_EQ(attempts, 2);
+    EXPECT_EQ(answers.answered(), 2);
+    const QStringList &labels = answers.texts();
     EXPECT_TRUE(labels.contains(u"UVOZ PODATAKA (koze)"_s)) << lines(labels);
     EXPECT_TRUE(labels.contains(u"VLASNIK:"_s)) << lines(labels);
     EXPECT_TRUE(labels.contains(u"ODGAJIVAČ:"_s)) << lines(labels);

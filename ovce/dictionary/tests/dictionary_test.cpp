@@ -6,6 +6,7 @@
 
 #include "ovceenginetest.h"
 
+#include "families/flock/tests/dictionary/flockbesidesteps.h"
 #include "families/flock/tests/dictionary/flockshowordercases.h"
 
 #include "ovce_dict/tables/NUPLAT.h"
@@ -259,11 +260,7 @@ TEST_P(OvceBesideKrave, ShareSettingsAndPricesAndKeepTheirOwnersApart)
         p.RB = 2;
         p.PODACI = QStringLiteral("Zadruga");
     });
-    data::TableAccess &settingsRows = session->access<ovce::Paramet>();
-    ASSERT_TRUE(settingsRows.open());
-    session->record<ovce::Paramet>().RB = 2;
-    ASSERT_TRUE(settingsRows.fetch(ovce::Paramet::Key::Po_RB));
-    EXPECT_EQ(session->record<ovce::Paramet>().PODACI, QStringLiteral("Zadruga"));
+    ASSERT_NO_FATAL_FAILURE(flockdictionarytest::expectSettingsRow<ovce::Paramet>(*session, 2, QStringLiteral("Zadruga")));
 
     datatest::insertRow<ovce::USLUGE>(*session, [](ovce::USLUGE &u) {
         u.ARTIKAL = QStringLiteral("101");
@@ -281,15 +278,7 @@ TEST_P(OvceBesideKrave, ShareSettingsAndPricesAndKeepTheirOwnersApart)
         v.SH_VLASNIKA = QStringLiteral("0001");
         v.IME = QStringLiteral("Kravar");
     });
-    data::TableAccess &owners = session->access<ovce::VLASNICI>();
-    ASSERT_TRUE(owners.open());
-    qint64 n = -1;
-    ASSERT_TRUE(owners.count({}, {}, &n));
-    EXPECT_EQ(n, 0);
-    EXPECT_TRUE(datatest::insertRow<ovce::VLASNICI>(*session, [](ovce::VLASNICI &v) {
-        v.SH_VLASNIKA = QStringLiteral("0001");
-        v.IME = QStringLiteral("Ovčar");
-    }));
+    ASSERT_NO_FATAL_FAILURE(flockdictionarytest::expectOwnersOfItsOwn<ovce::VLASNICI>(*session, QStringLiteral("Ovčar")));
     krave->record<krave::VLASNICI>().SH_VLASNIKA = QStringLiteral("0001");
     ASSERT_TRUE(krave->access<krave::VLASNICI>().fetch(krave::VLASNICI::Key::Po_ShVlasnika));
     EXPECT_EQ(krave->record<krave::VLASNICI>().IME, QStringLiteral("Kravar"));

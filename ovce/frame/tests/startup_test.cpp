@@ -33,7 +33,6 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QPointer>
 #include <QtGui/QAction>
-#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtTest/QTest>
@@ -56,6 +55,7 @@ struct StartTraits
     static constexpr flockframetest::HiddenItem hiddenItems[] = {{.item = ovce::kLinkWithCorrectionItem, .key = Qt::Key_S}};
     static constexpr const char *firstStartLog = "1|ovce|2.0.1|2026-12-17 09:05:31";
     static constexpr int schemaVersion = 1;
+    static constexpr const char *viewBox = "DOZVOLI_O";
 };
 
 class OvceStart : public flockframetest::StartFixture<StartTraits>
@@ -113,35 +113,11 @@ TEST_F(OvceStart, ViewMarkAndItsSwitch)
     shell.registerWith(812, QStringLiteral("PSS Sombor"));
     ASSERT_EQ(start(), common::Main::Outcome::Opened);
     shell.setSetting(1, QStringLiteral("0812"));
-
-    auto run = [this](bool check) {
-        onWindow(QStringLiteral("DozvoliUvid"), [check](QWidget *w) {
-            w->findChild<QCheckBox *>(QStringLiteral("DOZVOLI_O"))->setChecked(check);
-            w->findChild<QPushButton *>(QStringLiteral("OK"))->click();
-        });
-        ui::ProcedureCall call;
-        call.session = std::shared_ptr<data::Session>(shell.session());
-        return registry.call(QStringLiteral("DozvoliUvid"), ui::RequestCode::None, call, nullptr);
-    };
-    drawing.setNow(QDateTime(QDate(2026, 12, 17), QTime(9, 6, 0)));
-    ASSERT_EQ(start(), common::Main::Outcome::Opened);
-    EXPECT_EQ(run(true), ui::ResponseCode::Cancelled);
-    EXPECT_EQ(messageTexts().last(), u8("Došlo je do greške promena nije evidentirana"));
-
-    addCentralRow(QStringLiteral("0812"), 0);
-    EXPECT_EQ(run(true), ui::ResponseCode::Completed);
-    EXPECT_EQ(messageTexts().last(), u8("Dozvoljen je uvid ROO i GOO u matične listove!"));
-    EXPECT_EQ(centralSwitch(QStringLiteral("0812")), 1);
-    drawing.setNow(QDateTime(QDate(2026, 12, 17), QTime(9, 7, 0)));
-    ASSERT_EQ(start(), common::Main::Outcome::Opened);
-    EXPECT_EQ(main->frame()->windowTitle(), QStringLiteral("OVCE 2.0.1 - PSS Sombor ***"));
-
-    EXPECT_EQ(run(false), ui::ResponseCode::Completed);
-    EXPECT_EQ(messageTexts().last(), u8("Nije dozvoljen uvid ROO i GOO u matične listove!"));
-    EXPECT_EQ(centralSwitch(QStringLiteral("0812")), 0);
-    drawing.setNow(QDateTime(QDate(2026, 12, 17), QTime(9, 8, 0)));
-    ASSERT_EQ(start(), common::Main::Outcome::Opened);
-    EXPECT_EQ(main->frame()->windowTitle(), QStringLiteral("OVCE 2.0.1 - PSS Sombor"));
+    viewMarkFollowsItsSwitch({
+        .session = [this] { return std::shared_ptr<data::Session>(shell.session()); },
+        .addCentralRow = [this] { addCentralRow(QStringLiteral("0812"), 0); },
+        .expectStored = [this](int allowed) { EXPECT_EQ(centralSwitch(QStringLiteral("0812")), allowed); },
+    });
 }
 
 // A newer version listed for the program's code: its notes, the question, a

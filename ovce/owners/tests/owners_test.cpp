@@ -563,21 +563,11 @@ TEST_P(OvcePrints, ContractFillsEveryMarkerAndPrintsTheQueue)
 // the file refuses is told and leaves the link as it was.
 TEST_P(OvcePrints, LinkToTheRegistryKeepsRowTwo)
 {
-    for (auto [id, name] : {std::pair{3, "OOO Zlatibor"}, std::pair{5, "OOO Sjenica"}})
-        ASSERT_TRUE(datatest::insertRow<OOO>(*session, [&](OOO &o) {
-            o.IDOOO = qint16(id);
-            o.NAZIV = QString::fromLatin1(name);
-        }));
+    addOrganisations({{3, "OOO Zlatibor"}, {5, "OOO Sjenica"}});
+    ASSERT_FALSE(HasFatalFailure());
     const auto link = [&](const QString &name) {
-        callWindow(u"PoveziSaGOO"_s, RequestCode::None, [&](ui::WindowController &c) {
-            auto &w = asList(c);
-            EXPECT_EQ(column(w, 0), (QStringList{u"OOO Zlatibor"_s, u"OOO Sjenica"_s}));
-            for (int i = 0; i < w.list()->rowCount(); ++i)
-                if (w.list()->row(i)->texts.value(0).trimmed() == name)
-                    w.list()->setCurrentIndex(i);
-            w.runAction(u"link"_s);
-            EXPECT_FALSE(w.isOpen());
-        });
+        linkTo(name, [](ui::ListWindow &w) { EXPECT_EQ(column(w, 0), (QStringList{u"OOO Zlatibor"_s, u"OOO Sjenica"_s})); },
+               [](ui::ListWindow &w) { EXPECT_FALSE(w.isOpen()); });
     };
     const auto stored = [&] {
         data::TableAccess &file = windows->access<GOOLOG>();
@@ -648,26 +638,18 @@ protected:
              u"NACINDRZANJA = 'Pašnjački' WHERE SH_VLASNIKA = '0001'"_s);
         exec(u"UPDATE {METODE} SET OPISW = 'Odabir po proizvodnji mleka' WHERE SHMETODE = 2"_s);
         exec(u"UPDATE {HIDOVI} SET HIDADRESA = 'Adresa ' || HID, HIDMESTO = 'Mesto ' || HID"_s);
-        const struct
-        {
-            const char *id, *breed, *sex, *book;
-            int yearling, culled, leftOut;
-        } sheep[] = {{"RS01", "Pramenka", "Z", "HB123", 0, 0, 0}, {"RS02", "Pramenka", "Z", "rb55", 0, 0, 0},
-                     {"RS03", "Pramenka", "Z", "", 0, 0, 0},      {"RS04", "Pramenka", "M", "", 1, 0, 0},
-                     {"RS05", "Pramenka", "M", "HB9", 0, 0, 0},   {"RS06", "Cigaja", "Z", "", 0, 0, 0},
-                     {"RS07", "Cigaja", "Z", "RB1", 0, 0, 0},     {"RS08", "Virtemberg", "Z", "HB1", 0, 0, 0},
-                     {"RS09", "Pramenka", "Z", "HB2", 0, 70000, 0}, {"RS10", "Cigaja", "Z", "HB3", 0, 0, 1}};
-        for (const auto &o : sheep)
-            ASSERT_TRUE(datatest::insertRow<Ovce>(*session, [&](Ovce &r) {
-                r.ACS = QString::fromLatin1(o.id);
-                r.SH_VLASNIKA = u"0001"_s;
-                r.RASA = QString::fromLatin1(o.breed);
-                r.POL = QString::fromLatin1(o.sex);
-                r.HB = QString::fromLatin1(o.book);
-                r.SILJEZE = quint8(o.yearling);
-                r.DATUMIZL = o.culled;
-                r.IZBACISASMOTRE = quint8(o.leftOut);
-            }));
+        const ApplicationAnimal sheep[] = {
+            {.id = "RS01", .breed = "Pramenka", .sex = "Z", .book = "HB123"},
+            {.id = "RS02", .breed = "Pramenka", .sex = "Z", .book = "rb55"},
+            {.id = "RS03", .breed = "Pramenka", .sex = "Z"},
+            {.id = "RS04", .breed = "Pramenka", .sex = "M", .yearling = 1},
+            {.id = "RS05", .breed = "Pramenka", .sex = "M", .book = "HB9"},
+            {.id = "RS06", .breed = "Cigaja", .sex = "Z"},
+            {.id = "RS07", .breed = "Cigaja", .sex = "Z", .book = "RB1"},
+            {.id = "RS08", .breed = "Virtemberg", .sex = "Z", .book = "HB1"},
+            {.id = "RS09", .breed = "Pramenka", .sex = "Z", .book = "HB2", .culled = 70000},
+            {.id = "RS10", .breed = "Cigaja", .sex = "Z", .book = "HB3", .leftOut = 1}};
+        addApplicationAnimals(sheep);
     }
 };
 

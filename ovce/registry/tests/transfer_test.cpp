@@ -14,6 +14,8 @@
 
 #include "ovce/registry/transfer.h"
 
+#include "families/flock/tests/registry/flocktakeoveranswers.h"
+
 #include "common/owners/registrylink.h"
 #include "common/registry/takeover.h"
 #include "ovce_dict/dictionary.h"
@@ -21,12 +23,6 @@
 
 #include "platform/data/exec.h"
 #include "platform/data/statement.h"
-
-#include <QtCore/QTimer>
-#include <QtWidgets/QApplication>
-#include <QtWidgets/QDialog>
-#include <QtWidgets/QLineEdit>
-#include <QtWidgets/QPushButton>
 
 using namespace Qt::StringLiterals;
 
@@ -197,23 +193,10 @@ protected:
     // time with `code` when the first was empty).
     void typeAndOk(const QString &firstCode, const QString &code)
     {
-        int attempts = 0;
-        std::function<void()> fill = [&] {
-            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            if (!dialog || dialog->objectName() != u"UvozOOO"_s) {
-                QTimer::singleShot(10, fill);
-                return;
-            }
-            dialog->findChild<QLineEdit *>(u"owner"_s)->setText(u"0001"_s);
-            dialog->findChild<QLineEdit *>(u"breeder"_s)->setText(u"0002"_s);
-            dialog->findChild<QLineEdit *>(u"code"_s)->setText(++attempts == 1 ? firstCode : code);
-            for (QPushButton *b : dialog->findChildren<QPushButton *>())
-                if (b->text() == u"&OK"_s)
-                    b->click();
-            if (attempts == 1 && firstCode != code)
-                QTimer::singleShot(0, fill);
-        };
-        QTimer::singleShot(0, fill);
+        QList<flocktakeovertest::TakeOverAnswers::Answer> answers{{.owner = u"0001"_s, .breeder = u"0002"_s, .code = firstCode}};
+        if (firstCode != code)
+            answers.append({.owner = u"0001"_s, .breeder = u"0002"_s, .code = code});
+        const flocktakeovertest::TakeOverAnswers answering(u"UvozOOO"_s, answers);
         ui::ProcedureCall caller;
         caller.name = u"Frame"_s;
         caller.session = windows;

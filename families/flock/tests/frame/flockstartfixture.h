@@ -10,7 +10,8 @@
 // key (hiddenItems), for the first start's test the start-log row it writes
 // (firstStartLog) and its item of the central registry's menu (gooItem), and
 // for the schema's test its steps (schemaUpgrade) and the version they record
-// (schemaVersion); a program's fixture sets what it needs before a shared
+// (schemaVersion), and for the view mark's test the box of its own view
+// switch in DozvoliUvid (viewBox); a program's fixture sets what it needs before a shared
 // test's first start in prepareStart(), and checks what its own first start
 // makes besides in firstStartMakesItsOwn(); what the program's namespace
 // gives of these its traits declare with HERDBOOK_FLOCK_START_PARTS. The
@@ -39,6 +40,7 @@
 #include <QtCore/QStringList>
 #include <QtGui/QAction>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
@@ -347,6 +349,69 @@ protected:
         EXPECT_TRUE(help->isVisible());
     }
 
+    // DozvoliUvid on `session`: the program's own view box (P::viewBox)
+    // ticked or cleared and OK pressed.
+    ui::ResponseCode setViewSwitch(const std::shared_ptr<data::Session> &session, bool tick)
+    {
+        this->onWindow(QStringLiteral("DozvoliUvid"), [tick](QWidget *w) {
+            w->findChild<QCheckBox *>(QLatin1String(P::viewBox))->setChecked(tick);
+            w->findChild<QPushButton *>(QStringLiteral("OK"))->click();
+        });
+        ui::ProcedureCall call;
+        call.session = session;
+        return this->registry.call(QStringLiteral("DozvoliUvid"), ui::RequestCode::None, call, nullptr);
+    }
+
+    // A start at the next minute from 9:05 on the test's day.
+    common::Main::Outcome startAtTheNextMinute()
+    {
+        drawing.setNow(QDateTime(QDate(2026, 12, 17), QTime(9, ++viewMinute, 0)));
+        return start();
+    }
+
+    // What the view mark's test takes of the program, once it has started
+    // registered with 812 "PSS Sombor" and row 1 holds "0812": the session
+    // DozvoliUvid runs on, the central row 0812 with the program's switch
+    // clear, the program's switch (and what goes with it) expected as stored,
+    // and what the program checks besides once the row is there and once the
+    // switch is ticked.
+    struct ViewMarkSteps
+    {
+        std::function<std::shared_ptr<data::Session>()> session;
+        std::function<void()> addCentralRow;
+        std::function<void(int)> expectStored;
+        std::function<void()> withTheRow = {};
+        std::function<void()> whileTicked = {};
+    };
+
+    // The view mark follows the program's switch: without the central row
+    // the write fails and is told; DozvoliUvid stores 1 for a ticked box and
+    // 0 for a clear one, each told, and the next start's title says so.
+    void viewMarkFollowsItsSwitch(const ViewMarkSteps &steps)
+    {
+        const QString title = P::titlePrefix + QStringLiteral("PSS Sombor");
+        ASSERT_EQ(startAtTheNextMinute(), common::Main::Outcome::Opened);
+        EXPECT_EQ(setViewSwitch(steps.session(), true), ui::ResponseCode::Cancelled);
+        EXPECT_EQ(this->messageTexts().last(), QString::fromUtf8("Došlo je do greške promena nije evidentirana"));
+
+        steps.addCentralRow();
+        if (steps.withTheRow)
+            steps.withTheRow();
+        if (this->HasFatalFailure())
+            return;
+        for (const bool tick : {true, false}) {
+            SCOPED_TRACE(tick);
+            EXPECT_EQ(setViewSwitch(steps.session(), tick), ui::ResponseCode::Completed);
+            EXPECT_EQ(this->messageTexts().last(), QString::fromUtf8(tick ? "Dozvoljen je uvid ROO i GOO u matične listove!"
+                                                                          : "Nije dozvoljen uvid ROO i GOO u matične listove!"));
+            steps.expectStored(tick ? 1 : 0);
+            ASSERT_EQ(startAtTheNextMinute(), common::Main::Outcome::Opened);
+            EXPECT_EQ(main->frame()->windowTitle(), tick ? title + QStringLiteral(" ***") : title);
+            if (tick && steps.whileTicked)
+                steps.whileTicked();
+        }
+    }
+
     // The messages so far that contain `text` (UTF-8).
     QStringList shown(const char *text) const { return this->messageTexts().filter(QString::fromUtf8(text)); }
 
@@ -355,6 +420,7 @@ protected:
     std::unique_ptr<common::Main> main;
     QString offeredDatabase;
     int updaterRuns = 0;
+    int viewMinute = 5;   // the view mark's test's last start, 9:05
 };
 
 } // namespace flockframetest

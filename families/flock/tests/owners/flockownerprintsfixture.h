@@ -5,7 +5,8 @@
 // (RS0003, RS0001, RS0004, RS0002: the prints take the first ones by
 // identifier), his contract U1 "Ugovor o kontroli" of 5 March 2023 and his
 // method 2 "Čista rasa"; the pseudo-owner 999 in place 20, active and keeping
-// the program's animals. With it, the active owners' lists of the program.
+// the program's animals. With it, the active owners' lists of the program and
+// the animals of owner 0001 the application forms count.
 
 #include "flockownersfixture.h"
 
@@ -18,9 +19,25 @@
 
 #include <QtCore/QString>
 
+#include <span>
+
 #include <gtest/gtest.h>
 
 namespace flockownerstest {
+
+// An animal of owner 0001 as the application forms count it: its breed, sex
+// and herd-book number, a yearling or not, its culling day, left out of the
+// shows or not.
+struct ApplicationAnimal
+{
+    const char *id;
+    const char *breed;
+    const char *sex;
+    const char *book = "";
+    int yearling = 0;
+    qint32 culled = 0;
+    int leftOut = 0;
+};
 
 template<class Base, class P>
 class OwnerPrintsFixture : public Base
@@ -81,6 +98,23 @@ protected:
                 *this->windows, c.kind, QString::fromLatin1(c.place), QString::fromUtf8(c.query));
             report::testing::expectMatchesGolden(this->rendered(*print), this->golden(c.file));
         }
+    }
+
+    // Owner 0001's animals, in the program's animal table.
+    void addApplicationAnimals(std::span<const ApplicationAnimal> animals)
+    {
+        using Animal = typename P::Animal;
+        for (const ApplicationAnimal &a : animals)
+            ASSERT_TRUE(datatest::insertRow<Animal>(*this->session, [&](Animal &r) {
+                r.ACS = QString::fromLatin1(a.id);
+                r.SH_VLASNIKA = QStringLiteral("0001");
+                r.RASA = QString::fromLatin1(a.breed);
+                r.POL = QString::fromLatin1(a.sex);
+                r.HB = QString::fromLatin1(a.book);
+                r.SILJEZE = quint8(a.yearling);
+                r.DATUMIZL = a.culled;
+                r.IZBACISASMOTRE = quint8(a.leftOut);
+            }));
     }
 };
 

@@ -38,6 +38,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <tuple>
 #include <utility>
 
@@ -293,6 +294,35 @@ protected:
             w.list()->refresh();
             ASSERT_TRUE(moveTo(w, u"0001"_s));
             w.runAction(u"contract"_s);
+        });
+    }
+
+    // The central registry's organisations, each by its number and name.
+    void addOrganisations(std::initializer_list<std::pair<int, const char *>> organisations)
+    {
+        using OOO = typename P::OOO;
+        for (const auto &[id, name] : organisations)
+            ASSERT_TRUE(datatest::insertRow<OOO>(*this->session, [&](OOO &o) {
+                o.IDOOO = qint16(id);
+                o.NAZIV = QString::fromLatin1(name);
+            }));
+    }
+
+    // "PoveziSaGOO" linked to the organisation `name`: its row highlighted
+    // and "link" run; `before` and `after` see the list around the link.
+    void linkTo(const QString &name, const std::function<void(ui::ListWindow &)> &before = {},
+                const std::function<void(ui::ListWindow &)> &after = {})
+    {
+        callWindow(QStringLiteral("PoveziSaGOO"), ui::RequestCode::None, [&](ui::WindowController &c) {
+            auto &list = asList(c);
+            if (before)
+                before(list);
+            for (int i = 0; i < list.list()->rowCount(); ++i)
+                if (list.list()->row(i)->texts.value(0).trimmed() == name)
+                    list.list()->setCurrentIndex(i);
+            list.runAction(QStringLiteral("link"));
+            if (after)
+                after(list);
         });
     }
 
