@@ -466,22 +466,34 @@ StepResult RegistryShows::removeShowYear(const QString &owner, int year)
             animals << animal;
         }
     }
-    for (const Animal &animal : std::as_const(animals)) {
-        if (animal.years[0] == year)
-            continue;
-        const qsizetype k = animal.years.indexOf(year, 1);
-        if (k < 1)
-            continue;
-        const ClassSlotColumns &slot = a.classes[k];
-        const ClassSlotColumns &before = a.classes[k - 1];
-        // The latest show number becomes the slot's before it.
-        data::Statement st(m_session, QStringLiteral("UPDATE %1 SET %2 = COALESCE(%3, 0), %4 = 0, %5 = 0, %6 = '' WHERE %7 = :id")
-                                          .arg(t(a.table), a.showNumber, before.number, slot.year, slot.number, slot.klass,
-                                               a.identifier));
-        st.bind(QStringLiteral("id"), animal.identifier);
-        if (st.exec())
-            out.rows += std::max(0, st.rowsAffected());
-    }
+    // All of the owner's animals or none: a refused change undoes the others and is told.
+    int rows = 0;
+    out.result = data::Transaction::run(m_session, [&]() -> data::Result {
+        rows = 0;
+        for (const Animal &animal : std::as_const(animals)) {
+            if (animal.years[0] == year)
+                continue;
+            const qsizetype k = animal.years.indexOf(year, 1);
+            if (k < 1)
+                continue;
+            const ClassSlotColumns &slot = a.classes[k];
+            const ClassSlotColumns &before = a.classes[k - 1];
+            // The latest show number becomes the slot's before it.
+            data::Statement st(m_session,
+                               QStringLiteral("UPDATE %1 SET %2 = COALESCE(%3, 0), %4 = 0, %5 = 0, %6 = '' WHERE %7 = :id")
+                                   .arg(t(a.table), a.showNumber, before.number, slot.year, slot.number, slot.klass,
+                                        a.identifier));
+            st.bind(QStringLiteral("id"), animal.identifier);
+            if (data::Result r = st.exec(); !r)
+                return r;
+            rows += std::max(0, st.rowsAffected());
+        }
+        return {};
+    });
+    if (out.result)
+        out.rows = rows;
+    else
+        out.message = out.result.text();
     return out;
 }
 

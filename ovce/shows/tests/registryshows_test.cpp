@@ -387,6 +387,26 @@ TEST_P(OvceRegistryShows, TakesAShowYearOutOfTheFirstSlotAfterTheFirstThatHoldsI
     EXPECT_EQ(storedAnimal(u"RS05"_s).GOD2, 2020);
 }
 
+TEST_P(OvceRegistryShows, AShowYearIsTakenOutOfAllTheOwnersSheepOrNoneAndARefusalIsTold)
+{
+    const auto withSlots = [](QList<int> years) {
+        return [years](Ovce &o) {
+            qint16 *god[] = {&o.GOD1, &o.GOD2, &o.GOD3};
+            for (qsizetype i = 0; i < years.size(); ++i)
+                *god[i] = qint16(years[i]);
+        };
+    };
+    addSheep(u"RS01"_s, u"01"_s, u"V1"_s, 0, withSlots({2018, 2020}));
+    addSheep(u"RS02"_s, u"02"_s, u"V1"_s, 0, withSlots({2019, 2020}));
+    refuseStatements(u"OVCE"_s, u"UPDATE"_s, u"NEW.ACS = 'RS02'"_s, u"zaključano"_s);
+    const common::shows::StepResult r = shows->removeShowYear(u"V1"_s, 2020);
+    EXPECT_FALSE(r.ok());
+    EXPECT_TRUE(r.message.contains(u"zaključano"_s)) << r.message.toStdString();
+    EXPECT_EQ(r.rows, 0);
+    EXPECT_EQ(storedAnimal(u"RS01"_s).GOD2, 2020);
+    EXPECT_EQ(storedAnimal(u"RS02"_s).GOD2, 2020);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, OvceRegistryShows, HB_ENGINES);
 
 } // namespace
