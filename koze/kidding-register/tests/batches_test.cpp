@@ -159,17 +159,8 @@ TEST_P(KozeBatches, TheSiresByTattooAndTheWeightsAndKeys)
 TEST_P(KozeBatches, TheKeysTellTheirEndAfterAFailedStepToo)
 {
     kid(u"k"_s, day(2025, 1, 10));
-    // Every write of a kidding fails on the windows' connection.
-    if (isPostgres()) {
-        ASSERT_TRUE(data::exec(*windows, u"CREATE OR REPLACE FUNCTION pg_temp.kb_refuse() RETURNS trigger AS $$ BEGIN "
-                                         "RAISE EXCEPTION 'odbijeno'; END $$ LANGUAGE plpgsql"_s));
-        ASSERT_TRUE(data::exec(*windows, u"CREATE TRIGGER kb_refuse BEFORE UPDATE ON {PJAG} FOR EACH ROW "
-                                         "EXECUTE FUNCTION pg_temp.kb_refuse()"_s));
-    } else {
-        ASSERT_TRUE(data::exec(*windows, u"CREATE TRIGGER kb_refuse BEFORE UPDATE ON %1 BEGIN "
-                                         "SELECT RAISE(ABORT, 'odbijeno'); END"_s
-                                             .arg(QString::fromLatin1(PJAG::def().sqlName))));
-    }
+    // Every change of a kidding fails, on the windows' connection too.
+    refuseStatements(u"PJAG"_s, u"UPDATE"_s, {}, u"odbijeno"_s);
     ASSERT_TRUE(data::exec(*session, u"UPDATE {Ovce} SET KLJUC = 77 WHERE ACS = 'RK0000000001'"_s));
     const auto start = [&] {
         return callWindow<ui::WindowController>(u"UpisKljucevaURegistar"_s, ui::RequestCode::None, {});

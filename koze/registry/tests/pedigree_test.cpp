@@ -337,14 +337,7 @@ TEST_P(KozeCentralPedigree, AFailedSendLeavesTheCentralTableAsItWas)
     goat(u"A3"_s, {{"O_ID", "PS"}, {"M_ID", "PD"}});
     ASSERT_TRUE(common::sendCentralPedigree(*session, goatCentralPedigree(), 5, kToday - 1));
     const QStringList before = centralRows();
-    if (isPostgres()) {
-        exec(u"CREATE OR REPLACE FUNCTION pg_temp.kz_fail() RETURNS trigger LANGUAGE plpgsql AS "
-             "$$ BEGIN IF NEW.id = 'A3' THEN RAISE EXCEPTION 'injected'; END IF; RETURN NEW; END $$"_s);
-        exec(u"CREATE TRIGGER kz_fail BEFORE INSERT ON {POREKLO_O} FOR EACH ROW EXECUTE FUNCTION pg_temp.kz_fail()"_s);
-    } else {
-        exec(u"CREATE TRIGGER DRVC_000.kz_fail BEFORE INSERT ON %1 WHEN NEW.ID = 'A3' "
-             "BEGIN SELECT RAISE(ABORT, 'injected'); END"_s.arg(QString::fromLatin1(POREKLO_O::def().sqlName)));
-    }
+    refuseStatements(u"POREKLO_O"_s, u"INSERT"_s, u"NEW.ID = 'A3'"_s, u"injected"_s);
     const data::Result r = common::sendCentralPedigree(*session, goatCentralPedigree(), 5, kToday);
     EXPECT_FALSE(r);
     EXPECT_EQ(centralRows(), before);

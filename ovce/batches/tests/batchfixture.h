@@ -105,19 +105,7 @@ protected:
     // Every `event` on `table` whose new row passes `when` fails from now on.
     void failOn(const QString &table, const QString &event, const QString &when)
     {
-        static int n = 0;
-        ++n;
-        if (isPostgres()) {
-            exec(u"CREATE OR REPLACE FUNCTION pg_temp.ot_refuse() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'odbijeno'; "
-                 "END $$ LANGUAGE plpgsql"_s);
-            exec(u"CREATE TRIGGER ot_refuse_%1 BEFORE %2 ON {%3} FOR EACH ROW WHEN (%4) EXECUTE FUNCTION pg_temp.ot_refuse()"_s
-                     .arg(n)
-                     .arg(event, table, when));
-        } else {
-            const data::TableDef *t = ovce::dictionary().table(table.toLatin1().constData());
-            exec(u"CREATE TRIGGER ot_refuse_%1 BEFORE %2 ON %3 WHEN %4 BEGIN SELECT RAISE(ABORT, 'odbijeno'); END"_s.arg(n).arg(
-                event, QString::fromLatin1(t->sqlName), when));
-        }
+        refuseStatements(table, event, when, u"odbijeno"_s);
     }
 
     common::reviews::RegisterBatchProgram program;

@@ -101,15 +101,7 @@ TEST_P(OvceCentralPedigree, AFailedSendLeavesTheRowsItFound)
     const common::CentralPedigreeDeclaration &d = ovce::sheepCentralPedigree();
     ASSERT_TRUE(common::sendCentralPedigree(*session, d, 5, kToday - 1));
     const QStringList before = centralRows();
-    if (isPostgres()) {
-        exec(u"CREATE OR REPLACE FUNCTION hb_fail() RETURNS trigger LANGUAGE plpgsql AS "
-             "$$ BEGIN IF NEW.id = 'A3' THEN RAISE EXCEPTION 'injected'; END IF; RETURN NEW; END $$"_s);
-        exec(u"CREATE TRIGGER hb_fail BEFORE INSERT ON {POREKLO_O} FOR EACH ROW EXECUTE FUNCTION hb_fail()"_s);
-    } else {
-        // A trigger of the central file's own schema.
-        exec(u"CREATE TRIGGER DRVC_000.hb_fail BEFORE INSERT ON POREKLO_O WHEN NEW.ID = 'A3' "
-             "BEGIN SELECT RAISE(ABORT, 'injected'); END"_s);
-    }
+    refuseStatements(u"POREKLO_O"_s, u"INSERT"_s, u"NEW.ID = 'A3'"_s, u"injected"_s);
     const data::Result r = common::sendCentralPedigree(*session, d, 5, kToday);
     EXPECT_FALSE(r);
     EXPECT_TRUE(r.text().contains(u"injected"_s)) << r.text().toStdString();

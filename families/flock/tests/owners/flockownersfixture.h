@@ -225,23 +225,7 @@ protected:
     }
 
     // Makes the database refuse updates of the table `label`.
-    void refuseUpdates(const QString &label)
-    {
-        using namespace Qt::StringLiterals;
-        const QString table =
-            data::Statement(*this->session, u"SELECT 1 FROM {%1}"_s.arg(label)).sql().section(u" FROM "_s, 1).trimmed();
-        const bool inSchema = table.contains(u'.');
-        const QString schema = inSchema ? table.section(u'.', 0, 0) + u'.' : QString();
-        if (this->isPostgres()) {
-            this->exec(u"CREATE OR REPLACE FUNCTION %1refuse_write() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; "
-                       u"END $$ LANGUAGE plpgsql"_s.arg(schema));
-            this->exec(u"CREATE TRIGGER refuse_write BEFORE UPDATE ON %1 FOR EACH ROW EXECUTE FUNCTION %2refuse_write()"_s.arg(
-                table, schema));
-        } else {
-            this->exec(u"CREATE TRIGGER %1refuse_write BEFORE UPDATE ON %2 BEGIN SELECT RAISE(ABORT, 'refused'); END"_s.arg(
-                schema, inSchema ? table.section(u'.', 1) : table));
-        }
-    }
+    void refuseUpdates(const QString &label) { this->refuseStatements(label, QStringLiteral("UPDATE")); }
 
     // A print's pages as text; the print is to complete.
     static QString rendered(report::ViewReport &print)

@@ -121,29 +121,15 @@ protected:
     }
 
     // Every statement of `event` on `table` fails from now on; with `when`
-    // (a condition over NEW or OLD), only for the rows it holds for. The
-    // triggers are named ot_fail_1, ot_fail_2, ... in the order made.
+    // (a condition over NEW or OLD), only for the rows it holds for, until
+    // allowStatements(table).
     void failOn(const QString &table, const QString &event, const QString &when = {})
     {
-        using namespace Qt::StringLiterals;
-        const QString condition = when.isEmpty() ? QString() : u" WHEN ("_s + when + u')';
-        const int n = ++m_triggers;
-        if (this->isPostgres()) {
-            exec(u"CREATE OR REPLACE FUNCTION pg_temp.ot_fail_now() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'forced'; "
-                 "END $$ LANGUAGE plpgsql"_s);
-            exec(u"CREATE TRIGGER ot_fail_%1 BEFORE %2 ON {%3} FOR EACH ROW%4 EXECUTE FUNCTION pg_temp.ot_fail_now()"_s
-                     .arg(n)
-                     .arg(event, table, condition));
-        } else {
-            const data::TableDef *t = P::dictionary().table(table.toLatin1().constData());
-            exec(u"CREATE TRIGGER ot_fail_%1 BEFORE %2 ON %3%4 BEGIN SELECT RAISE(ABORT, 'forced'); END"_s.arg(n).arg(
-                event, QString::fromLatin1(t->sqlName), condition));
-        }
+        this->refuseStatements(table, event, when, QStringLiteral("forced"));
     }
 
 private:
     int m_births = 0;
-    int m_triggers = 0;   // the triggers failOn() made, each named by its number
 };
 
 } // namespace flockregistrytest

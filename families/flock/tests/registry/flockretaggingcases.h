@@ -189,9 +189,6 @@ public:
         const QStringList before = references(kOld);
         for (const FailingStep &c : steps) {
             SCOPED_TRACE(c.table);
-            const qsizetype i = &c - steps.data();
-            if (this->isPostgres())
-                exec(u"DROP TRIGGER IF EXISTS ot_fail_%1 ON {%2}"_s.arg(QString::number(i), QString::fromLatin1(c.table)));
             failOn(QString::fromLatin1(c.table), QString::fromLatin1(c.event));
             EXPECT_TRUE(change(u"MenjajID"_s, kOld, {kNew}));
             EXPECT_EQ(references(kOld), before);
@@ -202,10 +199,7 @@ public:
             EXPECT_TRUE(shownMessages().last().contains(u" #%1 "_s.arg(c.step, 2, 10, QLatin1Char('0'))))
                 << shownMessages().last().toStdString();
             // The next case fails further on: this table takes its statements again.
-            if (this->isPostgres())
-                exec(u"DROP FUNCTION pg_temp.ot_fail_now() CASCADE"_s);
-            else
-                exec(u"DROP TRIGGER ot_fail_%1"_s.arg(i + 1));
+            this->allowStatements(QString::fromLatin1(c.table));
         }
     }
 
