@@ -145,6 +145,25 @@ bool takeCowsBreed(Calving &calving, const Animal &cow)
     return true;
 }
 
+// Which breed a calving form, leaving the breed, tells to be typed as "HF"
+// ("RHF rasu treba uneti kao HF"): none, "RHF" as typed, or in any letter case.
+enum class RhfWarning { None, Upper, AnyCase };
+
+// A calving form leaving its breed: an empty one takes the cow's in the
+// session's `Animal` buffer (the form shows it again), and "RHF" is told as
+// `rhf` says. The breed is never refused.
+template<class Calving, class Animal>
+bool calvingBreedAccepted(ui::FormWindow &form, RhfWarning rhf)
+{
+    Calving &p = form.record<Calving>();
+    if (takeCowsBreed(p, form.session()->template record<Animal>()))
+        form.refresh();
+    const QString breed = calvingFormText(p.RASA);
+    if (rhf != RhfWarning::None && (rhf == RhfWarning::AnyCase ? breed.toUpper() : breed) == QLatin1String("RHF"))
+        calvingWarning(QStringLiteral("RHF rasu treba uneti kao HF"), 1, form.window());
+    return true;
+}
+
 // "BIK_OS:" of a calving form over `field`: the bull's herd-book number in
 // "@s20", picked from "BrowseBikovi" (the bulls by PO_HB), the bull's name
 // beside it; the form adds what else it shows and checks.

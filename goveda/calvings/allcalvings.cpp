@@ -171,7 +171,9 @@ void UpdateSvaTelenja::declare()
     entry(QStringLiteral("Ime teleta"), P::IME_GRLA, QStringLiteral("@s20"));
     entry(QStringLiteral("RASA"), P::RASA, QStringLiteral("@s25"))
         .lookup(ui::fieldOf<Rase>(Rase::F::RASA), Rase::Key::Po_Rasi, QStringLiteral("BrowseRase"))
-        .onAccepted([this](ui::FormField &) { return breedAccepted(); });
+        .onAccepted([this](ui::FormField &) {
+            return common::cattle::calvingBreedAccepted<Promene, GRLA>(*this, common::cattle::RhfWarning::None);
+        });
     const std::pair<int, int> shares[] = {{P::GR1, P::GPR1}, {P::GR2, P::GPR2}, {P::GR3, P::GPR3}, {P::GR4, P::GPR4}};
     int n = 0;
     for (const auto &[breed, share] : shares) {
@@ -189,13 +191,6 @@ bool UpdateSvaTelenja::bullAccepted()
         ui::MessageBox::beep();
         allCalvingsWarning(QStringLiteral("Bik je isti kao kod majke !"), window());
     }
-    return true;
-}
-
-bool UpdateSvaTelenja::breedAccepted()
-{
-    if (common::cattle::takeCowsBreed(record<Promene>(), session()->record<GRLA>()))
-        refresh();
     return true;
 }
 

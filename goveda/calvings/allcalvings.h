@@ -42,7 +42,6 @@ protected:
 
 private:
     bool bullAccepted();
-    bool breedAccepted();
     qint32 m_storedDay = 0;
 };
 

@@ -228,7 +228,7 @@ void UpdateTelenja::declare()
     entry(QStringLiteral("ID Teleta"), P::ID_TELETA, QStringLiteral("@s14"));
     entry(QStringLiteral("TETOVIR"), P::TBRT, QStringLiteral("@s5"));
     entry(QStringLiteral("RASA"), P::RASA, QStringLiteral("@s19")).onAccepted([this](ui::FormField &) {
-        return breedAccepted();
+        return common::cattle::calvingBreedAccepted<Promene, GRLA>(*this, common::cattle::RhfWarning::Upper);
     });
     common::cattle::calvingRegisterEntries<Promene, Knjige>(*this);
     common::cattle::calvingOwnerEntry<Promene, AVlasnici>(*this, QStringLiteral("VLASNIK U REGISTRU"));
@@ -285,16 +285,6 @@ bool UpdateTelenja::bullAccepted()
         p.ID_BIKA = found.ID;
         refresh();
     }
-    return true;
-}
-
-bool UpdateTelenja::breedAccepted()
-{
-    Promene &p = record<Promene>();
-    if (common::cattle::takeCowsBreed(p, session()->record<GRLA>()))
-        refresh();
-    if (common::calvingFormText(p.RASA) == QLatin1String("RHF"))
-        calvingWarning(QStringLiteral("RHF rasu treba uneti kao HF"), 1, window());
     return true;
 }
 

@@ -48,7 +48,6 @@ protected:
 private:
     bool dateAccepted();
     bool bullAccepted();
-    bool breedAccepted();
     qint32 m_storedDay = 0;
 };
 

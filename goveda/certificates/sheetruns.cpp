@@ -3,7 +3,7 @@
 #include "femalesheet.h"
 
 #include "common/certificates/runrows.h"
-#include "common/owners/owneroptions.h"
+#include "families/cattle/certificatewalks.h"
 #include "goveda/breeding/bullsheet.h"
 
 #include "goveda_dict/tables/GRLA.h"
@@ -109,12 +109,6 @@ bool animalCurrent(data::Session &session, const QString &id)
     return common::makeRunRowCurrent<GRLA>(session, u"SELECT * FROM {GRLA} WHERE IDG = :id"_s, {{u"id"_s, id}});
 }
 
-bool outsideId4(const GRLA &g, const QString &from, const QString &to)
-{
-    const QString number = g.CS4.trimmed();
-    return number < from || number > to;
-}
-
 bool isOrganisations(const QString &owner) { return owner.trimmed() == u"999"_s; }
 
 } // namespace
@@ -188,20 +182,7 @@ common::PdfRunWindow::Work sheetRunWork(SheetRun run, common::PdfRunWindow &wind
         break;
     case SheetRun::Organisation:
         work.walk = [s, w](const Visit &visit, QString *error) {
-            // With "Sa RB brojem" an animal with a register number alone counts too.
-            const bool byNumber = common::ownerOptions().withNumber;
-            const QString from = w->from();
-            const QString to = w->to();
-            return walkRunRows<GRLA>(
-                *s, u"SELECT * FROM {GRLA} ORDER BY IDG"_s, {},
-                [&](const GRLA &g) {
-                    const bool numbered = !g.HB.trimmed().isEmpty() || (byNumber && !g.RB.trimmed().isEmpty());
-                    if (outsideId4(g, from, to) || isOrganisations(g.SH_VLASNIKA) || g.STATUS.trimmed() == u"I"_s
-                        || !numbered || g.JUNICA == 1 || g.FLAG2 == 1)
-                        return true;
-                    return visit(g.IDG);
-                },
-                error);
+            return common::cattle::walkOrganisationAnimals<GRLA>(*s, w->from(), w->to(), visit, error);
         };
         break;
     case SheetRun::PedigreeOrder:
@@ -213,22 +194,12 @@ common::PdfRunWindow::Work sheetRunWork(SheetRun run, common::PdfRunWindow &wind
         break;
     case SheetRun::FromAnimal:
         work.walk = [s, w](const Visit &visit, QString *error) {
-            return walkRunRows<GRLA>(
-                *s, u"SELECT * FROM {GRLA} WHERE IDG >= :from ORDER BY IDG"_s, {{u"from"_s, w->from()}},
-                [&](const GRLA &g) {
-                    if (g.STATUS.trimmed() == u"I"_s || g.HB.trimmed().isEmpty())
-                        return true;
-                    return visit(g.IDG);
-                },
-                error);
+            return common::cattle::walkAnimalsFrom<GRLA>(*s, w->from(), visit, error);
         };
         break;
     case SheetRun::Request:
         work.walk = [s](const Visit &visit, QString *error) {
-            return walkRunRows<ZAHTEVHBS>(
-                *s, u"SELECT * FROM {ZAHTEVHBS} WHERE BROJ = :n ORDER BY SH_VLASNIKA, ID4, IDG"_s,
-                {{u"n"_s, s->record<ZAHTEVHB>().BROJ}}, [&](const ZAHTEVHBS &item) { return visit(item.IDG); },
-                error);
+            return common::cattle::walkRequestAnimals<ZAHTEVHBS, ZAHTEVHB>(*s, visit, error);
         };
         break;
     }

@@ -5,7 +5,6 @@
 #include "ownerprints.h"
 
 #include "families/cattle/ownerletters.h"
-#include "common/letters/markerhelp.h"
 #include "goveda_dict/tables/MESTA.h"
 #include "goveda_dict/tables/PISMA.h"
 #include "goveda_dict/tables/VLASNICI.h"
@@ -14,11 +13,6 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/reportui/reportrunner.h"
-
-#include <QtWidgets/QDialog>
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QPushButton>
-#include <QtWidgets/QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -33,23 +27,6 @@ template<class Window>
 ui::ResponseCode openOwnerList(const ui::ProcedureCall &call)
 {
     return (new Window(call))->execute();
-}
-
-// A help window: its lines under the title and "&OK", which closes it.
-ui::ResponseCode showHelp(const ui::ProcedureCall &call, const QString &title, const QStringList &lines)
-{
-    QDialog dialog(call.caller);
-    dialog.setObjectName(call.name);
-    dialog.setWindowTitle(title);
-    auto *layout = new QVBoxLayout(&dialog);
-    for (const QString &line : lines)
-        layout->addWidget(new QLabel(line));
-    auto *ok = new QPushButton(u"&OK"_s);
-    ok->setToolTip(u"Accept operation"_s);
-    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
-    layout->addWidget(ok, 0, Qt::AlignCenter);
-    dialog.exec();
-    return ui::ResponseCode::Completed;
 }
 
 // The owner prints on the caller's owner (the data sheet) or place (the
@@ -98,12 +75,8 @@ void registerOwnerProcedures(ui::ProcedureRegistry &r)
           [](const ui::ProcedureCall &call) { return runOwnerPrint(call, OwnerPrint::Kind::OwnerData); });
 
     common::cattle::registerLetterTemplates<PISMA>(r);
-    r.add(u"ObjasniPismo"_s, K::PlainWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
-        return showHelp(call, QString::fromUtf8(common::kContractHelpTitle), common::contractMarkerHelp());
-    });
-    r.add(u"ObjasniPismo1"_s, K::PlainWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
-        return showHelp(call, QString::fromUtf8(common::kLetterHelpTitle), common::letterMarkerHelp());
-    });
+    common::cattle::registerMarkerHelp(r,
+                                       {.name = common::cattle::MarkerHelpName::Procedure, .okTip = u"Accept operation"_s});
     r.add(u"IspisPisma"_s, K::Report, S::CallersSession, &common::cattle::printLetterQueue);
     r.add(u"IspisUgovora"_s, K::Report, S::CallersSession, &common::cattle::printLetterQueue);
 }

@@ -6,11 +6,13 @@
 #include "owneranimals.h"
 #include "ownerorigins.h"
 
+#include "families/cattle/animalnotes.h"
 #include "families/cattle/ownerfills.h"
 #include "common/owners/originlist.h"
 #include "common/shows/textblocks.h"
 #include "goveda_dict/tables/MESTA.h"
 #include "goveda_dict/tables/PIZVEST.h"
+#include "goveda_dict/tables/RNAP.h"
 #include "goveda_dict/tables/VLASNICI.h"
 #include "goveda_dict/tables/GRLA.h"
 
@@ -145,7 +147,8 @@ void registerOwnerAnimalProcedures(ui::ProcedureRegistry &r)
     });
     r.add(u"IspisGrla_Vlasnik"_s, K::Report, S::CallersSession, &printOwnerAnimals);
     r.add(u"NapomenaZaGrlo"_s, K::ListWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
-        return ui::ListWindow::run(call, animalNoteDeclaration(call.session->record<GRLA>().IDG.trimmed()));
+        return ui::ListWindow::run(
+            call, common::cattle::animalNotesList<RNAP>(call.session->record<GRLA>().IDG.trimmed(), u"@s14"_s));
     });
     r.add(ui::FormWindow::procedure<UpdateRNAP>(u"UpdateRNAP"_s));
     r.add(u"BrowsePIzvest"_s, K::ListWindow, S::OwnSession,

@@ -5,13 +5,13 @@
 #include "common/shows/textblocks.h"
 #include "families/cattle/animalcolumns.h"
 #include "families/cattle/owneranimalslist.h"
+#include "families/cattle/owneranimalsprint.h"
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/Majke.h"
 #include "goveda_dict/tables/MESTA.h"
 #include "goveda_dict/tables/PIZVEST.h"
 #include "goveda_dict/tables/Promene.h"
-#include "goveda_dict/tables/RNAP.h"
 #include "goveda_dict/tables/VLASNICI.h"
 
 #include "platform/data/condition.h"
@@ -319,33 +319,21 @@ report::ColumnReport ownerAnimalsColumns(const VLASNICI &owner, const MESTA &pla
 {
     using report::Item;
     ui::AppState &state = ui::AppState::instance();
-    const data::View::OrderColumn cs4{0, F::CS4};
-    return {
-        .name = u"IspisGrla_Vlasnik"_s,
-        .orientation = QPageLayout::Landscape,
-        .headerHeight = 30,
-        .header = {Item::text(0, 0, state.setting(u"NAZIVFIRME"_s)), Item::text(0, 4, state.setting(u"ADRESA"_s)),
-                   Item::text(0, 8, state.setting(u"MESTO"_s)), report::titleText(120, 4, u"EVIDENCIJA GRLA"_s),
-                   Item::text(60, 14, owner.IME.trimmed()), Item::text(120, 14, owner.ADRESA.trimmed()),
-                   Item::text(190, 14, place.NAZIV.trimmed())},
-        .titleY = 22,
-        .columns = {{u"RB"_s, u"RB"_s, u"@s10"_s, 0},              {u"IME GRLA"_s, u"IME_GRLA"_s, u"@s20"_s, 15},
-                    {u"ID"_s, u"IDG"_s, u"@s14"_s, 45},            {u"TETOVIR"_s, u"TETOVIR_GR"_s, u"@s13"_s, 66},
-                    {u"HB"_s, u"HB"_s, u"@s10"_s, 86},             {u"DATUM"_s, u"DATUM"_s, u"@D5"_s, 101},
-                    {u"RASA"_s, u"RASA"_s, u"@s10"_s, 116},        {u"KL."_s, u"KLASA"_s, u"@s3"_s, 131},
-                    {u"POL"_s, u"POL"_s, u"@s1"_s, 137},           {u"OTAC"_s, u"OTAC"_s, u"@s15"_s, 142},
-                    {u"TM"_s, u"TM"_s, u"@s13"_s, 163},            {u"IDM"_s, u"IDMAJKE"_s, u"@s14"_s, 181},
-                    {u"IME BIKA"_s, u"BIK:IME_BIKA"_s, u"@s15"_s, 201}, {u"ID4"_s, u"CS4"_s, u"@n04"_s, 223},
-                    {u"Datum T"_s, u"DATUM_T"_s, u"@D5b"_s, 231},  {u"Datum O"_s, u"DATUMOSEMENJAVANJA"_s, u"@D5b"_s, 246},
-                    {u"SP dana"_s, u"SPDANA"_s, u"@n-4b"_s, 261, 12}},
-        .countText = u"Ukupno grla:"_s,
-        .footer = report::pageNumberFooter(u"Strana"_s),
-        .orders = {{.name = u"PO ID"_s, .columns = {{0, F::IDG}}},
-                   {.name = u"PO ID4"_s, .columns = {cs4}},
-                   {.name = u"PO TETOVIRU"_s, .columns = {{0, F::TETOVIR_GR}}},
-                   {.name = u"PO DATUMU RODJENJA"_s, .columns = {{0, F::DATUM}, cs4}},
-                   {.name = u"HB BROJU"_s, .columns = {{0, F::HB}, cs4}},
-                   {.name = u"PO DATUMU POSLEDNJEG TELENJA"_s, .columns = {{0, F::DATUM_T}, cs4}}}};
+    return common::cattle::ownerAnimalsReport<GRLA>(
+        30,
+        {Item::text(0, 0, state.setting(u"NAZIVFIRME"_s)), Item::text(0, 4, state.setting(u"ADRESA"_s)),
+         Item::text(0, 8, state.setting(u"MESTO"_s)), report::titleText(120, 4, u"EVIDENCIJA GRLA"_s),
+         Item::text(60, 14, owner.IME.trimmed()), Item::text(120, 14, owner.ADRESA.trimmed()),
+         Item::text(190, 14, place.NAZIV.trimmed())},
+        {{u"RB"_s, u"RB"_s, u"@s10"_s, 0},              {u"IME GRLA"_s, u"IME_GRLA"_s, u"@s20"_s, 15},
+         {u"ID"_s, u"IDG"_s, u"@s14"_s, 45},            {u"TETOVIR"_s, u"TETOVIR_GR"_s, u"@s13"_s, 66},
+         {u"HB"_s, u"HB"_s, u"@s10"_s, 86},             {u"DATUM"_s, u"DATUM"_s, u"@D5"_s, 101},
+         {u"RASA"_s, u"RASA"_s, u"@s10"_s, 116},        {u"KL."_s, u"KLASA"_s, u"@s3"_s, 131},
+         {u"POL"_s, u"POL"_s, u"@s1"_s, 137},           {u"OTAC"_s, u"OTAC"_s, u"@s15"_s, 142},
+         {u"TM"_s, u"TM"_s, u"@s13"_s, 163},            {u"IDM"_s, u"IDMAJKE"_s, u"@s14"_s, 181},
+         {u"IME BIKA"_s, u"BIK:IME_BIKA"_s, u"@s15"_s, 201}, {u"ID4"_s, u"CS4"_s, u"@n04"_s, 223},
+         {u"Datum T"_s, u"DATUM_T"_s, u"@D5b"_s, 231},  {u"Datum O"_s, u"DATUMOSEMENJAVANJA"_s, u"@D5b"_s, 246},
+         {u"SP dana"_s, u"SPDANA"_s, u"@n-4b"_s, 261, 12}});
 }
 
 } // namespace
@@ -368,25 +356,10 @@ QStringList OwnerAnimalsPrint::orders()
 OwnerAnimalsPrint::OwnerAnimalsPrint(data::Session &session, const QString &order, const QString &query, qint32 today)
     : d(std::make_unique<Private>(session, ownerAnimalsColumns(session.record<VLASNICI>(), session.record<MESTA>())))
 {
-    using C = data::Condition;
-    data::View &view = d->print.view();
-    view.join(BIKOVI::def(), data::View::Join::LeftOuter, {{F::OTAC, BIKOVI::Field::HB}});
-    // The owner's active animals, never those of the pseudo-owner 999.
-    const QString owner = session.record<VLASNICI>().SH_VLASNIKA.trimmed();
-    d->print.setBaseFilter(C::compare(0, F::SH_VLASNIKA, C::Op::Equal, owner)
-                           && C::sql(u"{t0}.SH_VLASNIKA <> :none AND COALESCE({t0}.STATUS, '') <> :culled"_s,
-                                     {{u"none"_s, u"999"_s}, {u"culled"_s, u"I"_s}}));
-    d->columns.applyOrder(view, order);
-    d->print.onRecord([today](report::ReportEngine &engine, const report::Row &row) {
-        const QString dam = row.value(u"IDM"_s).toString().trimmed();
-        engine.setValue(u"IDMAJKE"_s, dam.isEmpty() ? row.value(u"IDM2"_s).toString().trimmed() : dam);
-        const qint32 calving = row.value(u"DATUM_T"_s).toInt();
-        const qint32 insemination = row.value(u"DATUM_O"_s).toInt();
-        // An insemination before the last calving belongs to the service period before.
-        const qint32 counted = insemination >= calving ? insemination : 0;
-        engine.setValue(u"DATUMOSEMENJAVANJA"_s, counted);
-        engine.setValue(u"SPDANA"_s, calving == 0 ? 0 : (counted != 0 ? counted : today) - calving);
-    });
+    // The dam's second identifier trimmed.
+    common::cattle::prepareOwnerAnimalsPrint<GRLA, BIKOVI>(
+        d->print, d->columns, session.record<VLASNICI>().SH_VLASNIKA, order, today,
+        {.secondDam = common::cattle::SecondDamId::Trimmed, .serviceDays = &common::cattle::serviceDaysToDate});
     d->print.request().pendingFilter = query;
 }
 
@@ -396,35 +369,7 @@ report::ReportController &OwnerAnimalsPrint::controller() { return d->print.cont
 
 report::ReportRequest &OwnerAnimalsPrint::request() { return d->print.request(); }
 
-// ---- the animal's note and the selection report's texts ----
-
-void UpdateRNAP::declare()
-{
-    setTable<RNAP>(u"Form RNAP"_s);
-    addTab(u"&1) General"_s);
-    memo(u"Napomena"_s, RNAP::Field::NAPOMENA);
-}
-
-void UpdateRNAP::primeRecord()
-{
-    record<RNAP>().IDG = record<GRLA>().IDG;
-}
-
-ui::ListDeclaration animalNoteDeclaration(const QString &animal)
-{
-    ui::ListDeclaration d;
-    d.table<RNAP>();
-    d.title = u"NAPOMENA"_s;
-    d.form = u"UpdateRNAP"_s;
-    d.column(u"IDG"_s, RNAP::Field::IDG, u"@s14"_s);
-    d.column(u"Napomena"_s, RNAP::Field::NAPOMENA, u"@s254"_s);
-    for (ui::ListColumn &c : d.columns)
-        c.editable = false;
-    d.order(u"&1) IDG"_s, RNAP::Key::PO_IDG);
-    d.value(u"GRLO"_s, [animal] { return animal; });
-    d.filter = u"RNA:IDG = GRLO"_s;
-    return d;
-}
+// ---- the selection report's texts ----
 
 ui::ListDeclaration textSetsDeclaration()
 {

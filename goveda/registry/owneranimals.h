@@ -9,6 +9,9 @@
 // UpdatePIZVEST).
 
 #include "common/owners/owneranimalswindow.h"
+#include "families/cattle/animalnotes.h"
+#include "goveda_dict/tables/GRLA.h"
+#include "goveda_dict/tables/RNAP.h"
 
 #include "platform/data/error.h"
 #include "platform/ui/form/formwindow.h"
@@ -79,18 +82,13 @@ private:
     std::unique_ptr<Private> d;
 };
 
-class UpdateRNAP : public ui::FormWindow
+class UpdateRNAP : public common::cattle::AnimalNoteForm<RNAP, GRLA>
 {
     Q_OBJECT
 public:
-    using FormWindow::FormWindow;
-
-protected:
-    void declare() override;
-    void primeRecord() override;
+    explicit UpdateRNAP(const ui::ProcedureCall &call) : AnimalNoteForm(call, common::cattle::AnimalNoteEntry::Memo) {}
 };
 
-ui::ListDeclaration animalNoteDeclaration(const QString &animal);
 ui::ListDeclaration textSetsDeclaration();
 
 } // namespace goveda

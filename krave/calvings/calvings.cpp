@@ -167,7 +167,7 @@ void UpdateTelenja::declare()
     entry(QStringLiteral("ID Teleta"), P::ID_TELETA, QStringLiteral("@s13"));
     entry(QStringLiteral("TETOVIR"), P::TBRT, QStringLiteral("@s5"));
     entry(QStringLiteral("RASA"), P::RASA, QStringLiteral("@s25")).onAccepted([this](ui::FormField &) {
-        return breedAccepted();
+        return common::cattle::calvingBreedAccepted<Promene, GRLA>(*this, common::cattle::RhfWarning::AnyCase);
     });
     entry(QString(), P::GR1, QStringLiteral("@s3"));
     entry(QString(), P::GPR1, QStringLiteral("@n6.2b"));
@@ -231,16 +231,6 @@ bool UpdateTelenja::bullAccepted()
         calvingWarning(QStringLiteral("Bik nije povezan sa GOO, nije mu dodeljen kljuc!"), 1, window());
         return false;
     }
-    return true;
-}
-
-bool UpdateTelenja::breedAccepted()
-{
-    Promene &p = record<Promene>();
-    if (common::cattle::takeCowsBreed(p, session()->record<GRLA>()))
-        refresh();
-    if (common::calvingFormText(p.RASA).toUpper() == QLatin1String("RHF"))
-        calvingWarning(QStringLiteral("RHF rasu treba uneti kao HF"), 1, window());
     return true;
 }
 

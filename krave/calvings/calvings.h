@@ -62,7 +62,6 @@ protected:
 private:
     bool dateAccepted();
     bool bullAccepted();
-    bool breedAccepted();
     void decideBreed();
     QWidget *m_crossMark = nullptr;
     qint32 m_storedDay = 0;

@@ -59,7 +59,7 @@ void UpdateSvaTelenja::declare()
     entry(QStringLiteral("TETOVIR"), P::TBRT, QStringLiteral("@s5"));
     entry(QStringLiteral("Ime teleta"), P::IME_GRLA, QStringLiteral("@s20"));
     entry(QStringLiteral("RASA"), P::RASA, QStringLiteral("@s25")).onAccepted([this](ui::FormField &) {
-        return breedAccepted();
+        return common::cattle::calvingBreedAccepted<Promene, GRLA>(*this, common::cattle::RhfWarning::None);
     });
     const std::pair<int, int> shares[] = {{P::GR1, P::GPR1}, {P::GR2, P::GPR2}, {P::GR3, P::GPR3}, {P::GR4, P::GPR4}};
     for (const auto &[breed, share] : shares) {
@@ -89,14 +89,6 @@ bool UpdateSvaTelenja::bullAccepted()
         ui::MessageBox::beep();
         registerFormWarning(QStringLiteral("Bik je isti kao kod majke !"), window());
     }
-    return true;
-}
-
-bool UpdateSvaTelenja::breedAccepted()
-{
-    Promene &p = record<Promene>();
-    if (common::cattle::takeCowsBreed(p, session()->record<GRLA>()))
-        refresh();
     return true;
 }
 

@@ -26,7 +26,6 @@ protected:
 
 private:
     bool bullAccepted();
-    bool breedAccepted();
     qint32 m_storedDay = 0;
 };
 

@@ -3,7 +3,7 @@
 #include "certificates.h"
 
 #include "common/certificates/runrows.h"
-#include "common/owners/owneroptions.h"
+#include "families/cattle/certificatewalks.h"
 
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/MESTA.h"
@@ -104,24 +104,8 @@ bool CertificatePdfRunWindow::walk(const common::PdfRun::Visit &visit, QString *
     case Kind::HerdBookNumbers:
         return common::walkRunRows<ZAHB>(m_session, QStringLiteral("SELECT * FROM {ZAHB} ORDER BY RASA, ID4, ID"), {},
                               [&](const ZAHB &z) { return visit(z.ID); }, error);
-    case Kind::Organisation: {
-        // The extract animals of every owner: herd-book cows (or with a register number,
-        // as the owners' list says), neither heifers, culled nor left out, owner "999" aside.
-        const bool byNumber = common::ownerOptions().withNumber;
-        const QString from = this->from();
-        const QString to = this->to();
-        return common::walkRunRows<GRLA>(
-            m_session, QStringLiteral("SELECT * FROM {GRLA} ORDER BY IDG"), {},
-            [&](const GRLA &g) {
-                const QString number = g.CS4.trimmed();
-                const bool numbered = !g.HB.trimmed().isEmpty() || (byNumber && !g.RB.trimmed().isEmpty());
-                if (number < from || number > to || g.SH_VLASNIKA.trimmed() == QLatin1String("999")
-                    || g.STATUS.trimmed() == QLatin1String("I") || !numbered || g.JUNICA == 1 || g.FLAG2 == 1)
-                    return true;
-                return visit(g.IDG);
-            },
-            error);
-    }
+    case Kind::Organisation:
+        return common::cattle::walkOrganisationAnimals<GRLA>(m_session, from(), to(), visit, error);
     case Kind::Code: {
         // The organisation's rows of the code in the order of the central key; the animal's
         // number is checked once the animal is read.
@@ -152,20 +136,9 @@ bool CertificatePdfRunWindow::walk(const common::PdfRun::Visit &visit, QString *
                               {{QStringLiteral("f"), from()}, {QStringLiteral("t"), to()}},
                               [&](const GRLA &g) { return visit(g.IDG); }, error);
     case Kind::FromAnimal:
-        return common::walkRunRows<GRLA>(
-            m_session, QStringLiteral("SELECT * FROM {GRLA} WHERE IDG >= :from ORDER BY IDG"),
-            {{QStringLiteral("from"), from()}},
-            [&](const GRLA &g) {
-                if (g.STATUS.trimmed() == QLatin1String("I") || g.HB.trimmed().isEmpty())
-                    return true;
-                return visit(g.IDG);
-            },
-            error);
+        return common::cattle::walkAnimalsFrom<GRLA>(m_session, from(), visit, error);
     case Kind::Request:
-        return common::walkRunRows<ZAHTEVHBS>(
-            m_session, QStringLiteral("SELECT * FROM {ZAHTEVHBS} WHERE BROJ = :n ORDER BY SH_VLASNIKA, ID4, IDG"),
-            {{QStringLiteral("n"), m_session.record<ZAHTEVHB>().BROJ}},
-            [&](const ZAHTEVHBS &item) { return visit(item.IDG); }, error);
+        return common::cattle::walkRequestAnimals<ZAHTEVHBS, ZAHTEVHB>(m_session, visit, error);
     case Kind::Owner: {
         const QString from = this->from();
         const QString to = this->to();

@@ -10,7 +10,6 @@
 #include "common/applications/subsidysettings.h"
 #include "families/cattle/ownerletters.h"
 #include "common/letters/letterprint.h"
-#include "common/letters/markerhelp.h"
 #include "common/letters/letterqueue.h"
 #include "common/owners/ownerexportrun.h"
 #include "krave_dict/tables/IZVSTAV.h"
@@ -26,14 +25,10 @@
 #include "platform/ui/richtext/richtextcontrol.h"
 
 #include <QtCore/QDir>
-#include <QtWidgets/QDialog>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QFormLayout>
-#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QPushButton>
 #include <QtWidgets/QTextEdit>
-#include <QtWidgets/QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -43,22 +38,6 @@ namespace {
 
 using K = ui::ProcedureKind;
 using S = ui::SessionUse;
-
-// ---- Instructions --------------------------------------------------------
-
-ui::ResponseCode showInstructions(const ui::ProcedureCall &call, const QString &title, const QStringList &lines)
-{
-    QDialog dialog(call.caller);
-    dialog.setWindowTitle(title);
-    auto *layout = new QVBoxLayout(&dialog);
-    for (const QString &line : lines)
-        layout->addWidget(new QLabel(line));
-    auto *ok = new QPushButton(u"&OK"_s);
-    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
-    layout->addWidget(ok, 0, Qt::AlignCenter);
-    dialog.exec();
-    return ui::ResponseCode::Completed;
-}
 
 // ---- Prints --------------------------------------------------------------
 
@@ -144,12 +123,7 @@ ui::ResponseCode runOwnerPrint(data::Session &session, bool byPlace, const QStri
 void registerLetterProcedures(ui::ProcedureRegistry &r)
 {
     common::cattle::registerLetterTemplates<PISMA>(r);
-    r.add(u"ObjasniPismo"_s, K::PlainWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
-        return showInstructions(call, QString::fromUtf8(common::kContractHelpTitle), common::contractMarkerHelp());
-    });
-    r.add(u"ObjasniPismo1"_s, K::PlainWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
-        return showInstructions(call, QString::fromUtf8(common::kLetterHelpTitle), common::letterMarkerHelp());
-    });
+    common::cattle::registerMarkerHelp(r, {.name = common::cattle::MarkerHelpName::None, .okTip = QString()});
     r.add(u"IspisUgovora"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
         return printContract(call, call.session->record<VLASNICI>().SH_UGOVORA);
     });

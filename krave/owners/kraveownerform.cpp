@@ -4,11 +4,9 @@
 
 #include "common/owners/ownerengine.h"
 #include "krave_dict/tables/Asist.h"
-#include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/METODE.h"
 #include "krave_dict/tables/NACINDRZ.h"
-#include "krave_dict/tables/RNAP.h"
 #include "krave_dict/tables/Ugovori.h"
 #include "krave_dict/tables/VLASNICI.h"
 #include "platform/ui/form/formfield.h"
@@ -106,18 +104,6 @@ void UpdatePodesVla::declare()
 void UpdatePodesVla::primeRecord()
 {
     record<VLASNICI>().GOVEDA = 1;
-}
-
-void UpdateRNAP::declare()
-{
-    setTable<RNAP>(QStringLiteral("Form RNAP"));
-    addTab(QStringLiteral("&1) General"));
-    entry(QStringLiteral("Napomena"), RNAP::Field::NAPOMENA, QStringLiteral("@s254"));
-}
-
-void UpdateRNAP::primeRecord()
-{
-    record<RNAP>().IDG = record<GRLA>().IDG;
 }
 
 } // namespace krave

@@ -8,8 +8,11 @@
 // documents under the data folder). The full form computes the milking
 // interval from the two milking times.
 
+#include "families/cattle/animalnotes.h"
 #include "families/cattle/ownerform.h"
 
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/RNAP.h"
 #include "krave_dict/tables/VLANAPOM.h"
 #include "krave_dict/tables/VLASNICI.h"
 
@@ -57,16 +60,12 @@ public:
     using OwnerNoteForm::OwnerNoteForm;
 };
 
-// The note of one animal (`UpdateRNAP`); a new note is the caller's animal's.
-class UpdateRNAP : public ui::FormWindow
+// The note of one animal (`UpdateRNAP`), typed on one line.
+class UpdateRNAP : public common::cattle::AnimalNoteForm<RNAP, GRLA>
 {
     Q_OBJECT
 public:
-    using FormWindow::FormWindow;
-
-protected:
-    void declare() override;
-    void primeRecord() override;
+    explicit UpdateRNAP(const ui::ProcedureCall &call) : AnimalNoteForm(call, common::cattle::AnimalNoteEntry::Line) {}
 };
 
 } // namespace krave

@@ -14,7 +14,6 @@
 #include "krave_dict/tables/AVlasnici.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/MESTA.h"
-#include "krave_dict/tables/RNAP.h"
 #include "krave_dict/tables/Sluzbe.h"
 #include "krave_dict/tables/Trezor.h"
 #include "krave_dict/tables/VLANAPOM.h"
@@ -388,23 +387,6 @@ ui::ListDeclaration ownerSettingsDeclaration()
                       ui::MessageBox::show(r.text(), QStringLiteral("UPIS U TOKU..."), ui::MessageIcon::Exclamation,
                                            QStringLiteral("&OK"), 1, true, list.window());
               }});
-    return d;
-}
-
-// ---- notes ----
-
-ui::ListDeclaration animalNotesDeclaration()
-{
-    ui::ListDeclaration d;
-    d.table<RNAP>();
-    d.title = QStringLiteral("NAPOMENA");
-    d.form = QStringLiteral("UpdateRNAP");
-    d.column(QStringLiteral("IDG"), RNAP::Field::IDG, QStringLiteral("@s12"));
-    d.column(QStringLiteral("Napomena"), RNAP::Field::NAPOMENA, QStringLiteral("@s254"));
-    for (ui::ListColumn &c : d.columns)
-        c.editable = false;
-    d.order(QStringLiteral("&1) IDG"), RNAP::Key::PO_IDG);
-    d.filter = QStringLiteral("RNA:IDG = GRLO");   // GRLO: the caller's animal
     return d;
 }
 

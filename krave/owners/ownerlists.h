@@ -63,7 +63,6 @@ ui::ListDeclaration ownerPickerDeclaration(bool secondHandle);
 ui::ListDeclaration placePickerDeclaration();
 ui::ListDeclaration financeOwnersDeclaration();
 ui::ListDeclaration ownerSettingsDeclaration();
-ui::ListDeclaration animalNotesDeclaration();
 ui::ListDeclaration inactiveBreedersDeclaration();
 
 // The lists that need a window of their own for what they show under the grid.

@@ -2,6 +2,7 @@
 
 #include "owneranimals.h"
 
+#include "families/cattle/owneranimalsprint.h"
 #include "families/cattle/ownerlistlayout.h"
 #include "krave_dict/tables/Asist.h"
 #include "krave_dict/tables/BIKOVI.h"
@@ -61,32 +62,17 @@ report::ColumnReport ownerAnimals(const VLASNICI &owner, const MESTA &place)
     QList<Item> header = firmLines();
     header << report::titleText(120, 4, u"EVIDENCIJA GRLA"_s) << Item::text(60, 12, owner.IME.trimmed())
            << Item::text(120, 12, owner.ADRESA.trimmed()) << Item::text(190, 12, place.NAZIV.trimmed());
-    using V = data::View::OrderColumn;
-    return report::ColumnReport{
-        .name = u"IspisGrla_Vlasnik"_s,
-        .orientation = QPageLayout::Landscape,
-        .headerHeight = 28,
-        .header = header,
-        .titleY = 22,
-        .columns = {{u"ID"_s, u"IDG"_s, u"@s13"_s, 0},           {u"Tetovir"_s, u"TETOVIR_GR"_s, u"@s13"_s, 22},
-                    {u"HB"_s, u"HB"_s, u"@s10"_s, 44},           {u"Ime grla"_s, u"IME_GRLA"_s, u"@s20"_s, 61},
-                    {u"Datum"_s, u"DATUM"_s, u"@d5b"_s, 91},     {u"Rasa"_s, u"RASA"_s, u"@s3"_s, 106},
-                    {u"KL."_s, u"KLASA"_s, u"@s3"_s, 113},       {u"S"_s, u"STATUS"_s, u"@s1"_s, 120},
-                    {u"Otac"_s, u"OTAC"_s, u"@s15"_s, 124},      {u""_s, u"BIK:IME_BIKA"_s, u"@s15"_s, 146},
-                    {u"Tetovir M"_s, u"TM"_s, u"@s13"_s, 168},   {u"ID Majke"_s, u"IDMAJKE"_s, u"@s12"_s, 190},
-                    {u"RB"_s, u"RB"_s, u"@s10"_s, 210},          {u"ID4"_s, u"CS4"_s, u"@s4"_s, 226},
-                    {u"Datum T"_s, u"DATUM_T"_s, u"@d5b"_s, 234}, {u"Datum O"_s, u"DATUMOSEMENJAVANJA"_s, u"@d5b"_s, 249},
-                    {u"SP dana"_s, u"SPDANA"_s, u"@n-5b"_s, 264, 12}},
-        .countText = u"Ukupno grla:"_s,
-        .footer = report::pageNumberFooter(u"Strana"_s),
-        .orders = {{u"PO ID"_s, -1, {V{0, GRLA::Field::IDG, false}}},
-                   {u"PO ID4"_s, -1, {V{0, GRLA::Field::CS4, false}}},
-                   {u"PO TETOVIRU"_s, -1, {V{0, GRLA::Field::TETOVIR_GR, false}}},
-                   {u"PO DATUMU RODJENJA"_s, -1, {V{0, GRLA::Field::DATUM, false}, V{0, GRLA::Field::CS4, false}}},
-                   {u"HB BROJU"_s, -1, {V{0, GRLA::Field::HB, false}, V{0, GRLA::Field::CS4, false}}},
-                   {u"PO DATUMU POSLEDNJEG TELENJA"_s, -1,
-                    {V{0, GRLA::Field::DATUM_T, false}, V{0, GRLA::Field::CS4, false}}}},
-    };
+    return common::cattle::ownerAnimalsReport<GRLA>(
+        28, header,
+        {{u"ID"_s, u"IDG"_s, u"@s13"_s, 0},           {u"Tetovir"_s, u"TETOVIR_GR"_s, u"@s13"_s, 22},
+         {u"HB"_s, u"HB"_s, u"@s10"_s, 44},           {u"Ime grla"_s, u"IME_GRLA"_s, u"@s20"_s, 61},
+         {u"Datum"_s, u"DATUM"_s, u"@d5b"_s, 91},     {u"Rasa"_s, u"RASA"_s, u"@s3"_s, 106},
+         {u"KL."_s, u"KLASA"_s, u"@s3"_s, 113},       {u"S"_s, u"STATUS"_s, u"@s1"_s, 120},
+         {u"Otac"_s, u"OTAC"_s, u"@s15"_s, 124},      {u""_s, u"BIK:IME_BIKA"_s, u"@s15"_s, 146},
+         {u"Tetovir M"_s, u"TM"_s, u"@s13"_s, 168},   {u"ID Majke"_s, u"IDMAJKE"_s, u"@s12"_s, 190},
+         {u"RB"_s, u"RB"_s, u"@s10"_s, 210},          {u"ID4"_s, u"CS4"_s, u"@s4"_s, 226},
+         {u"Datum T"_s, u"DATUM_T"_s, u"@d5b"_s, 234}, {u"Datum O"_s, u"DATUMOSEMENJAVANJA"_s, u"@d5b"_s, 249},
+         {u"SP dana"_s, u"SPDANA"_s, u"@n-5b"_s, 264, 12}});
 }
 
 report::ColumnReport inactiveBreeders()
@@ -175,24 +161,15 @@ OwnerRegisterPrint::OwnerRegisterPrint(data::Session &session, Kind kind, const 
         });
         break;
     }
-    case Kind::OwnerAnimals: {
-        view.join(BIKOVI::def(), J::LeftOuter, {{GRLA::Field::OTAC, BIKOVI::Field::HB}});
-        const QString owner = session.record<VLASNICI>().SH_VLASNIKA.trimmed();
-        d->print.setBaseFilter(C::compare(0, GRLA::Field::SH_VLASNIKA, C::Op::Equal, owner) &&
-                               C::sql(u"{t0}.SH_VLASNIKA <> :none AND COALESCE({t0}.STATUS, '') <> :culled"_s,
-                                      {{u"none"_s, u"999"_s}, {u"culled"_s, u"I"_s}}));
-        d->columns.applyOrder(view, order);
-        d->print.onRecord([today](report::ReportEngine &engine, const report::Row &row) {
-            const QString dam = row.value(u"IDM"_s).toString().trimmed();
-            engine.setValue(u"IDMAJKE"_s, dam.isEmpty() ? row.value(u"IDM2"_s).toString() : dam);
-            const qint32 calving = row.value(u"DATUM_T"_s).toInt();
-            const qint32 insemination = row.value(u"DATUM_O"_s).toInt();
-            const qint32 counted = insemination >= calving ? insemination : 0;
-            engine.setValue(u"DATUMOSEMENJAVANJA"_s, counted);
-            engine.setValue(u"SPDANA"_s, int(servicePeriodDays(today, calving, counted)));
-        });
+    case Kind::OwnerAnimals:
+        // The dam's second identifier as read, the service period in Krave's own days.
+        common::cattle::prepareOwnerAnimalsPrint<GRLA, BIKOVI>(
+            d->print, d->columns, session.record<VLASNICI>().SH_VLASNIKA, order, today,
+            {.secondDam = common::cattle::SecondDamId::AsRead,
+             .serviceDays = [](qint32 day, qint32 calving, qint32 insemination) {
+                 return int(servicePeriodDays(day, calving, insemination));
+             }});
         break;
-    }
     case Kind::InactiveBreeders: {
         view.join(MESTA::def(), J::LeftOuter, {{VLASNICI::Field::SH_MESTA, MESTA::Field::SH_MESTA}});
         view.orderByKey(VLASNICI::Key::Po_Imenu);

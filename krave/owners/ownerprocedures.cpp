@@ -6,9 +6,11 @@
 #include "ownerprints.h"
 #include "ownerwindows.h"
 
+#include "families/cattle/animalnotes.h"
 #include "families/cattle/ownerform.h"
 #include "krave/registry/updategrla.h"
 #include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/RNAP.h"
 #include "krave_dict/tables/VLANAPOM.h"
 #include "krave_dict/tables/VLASNICI.h"
 #include "platform/data/session.h"
@@ -57,9 +59,8 @@ void registerOwnerProcedures(ui::ProcedureRegistry &r)
         return ui::ListWindow::run(call, ownerLivingAnimalsDeclaration(call.session->record<VLASNICI>().SH_VLASNIKA.trimmed()));
     });
     addOwnerProcedure(r, "NapomenaZaGrlo", K::ListWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
-        ui::ListDeclaration d = animalNotesDeclaration();
-        d.value(QStringLiteral("GRLO"), [id = call.session->record<GRLA>().IDG.trimmed()] { return id; });
-        return ui::ListWindow::run(call, std::move(d));
+        return ui::ListWindow::run(call, common::cattle::animalNotesList<RNAP>(call.session->record<GRLA>().IDG.trimmed(),
+                                                                              QStringLiteral("@s12")));
     });
     r.add(ui::FormWindow::procedure<UpdateRNAP>(QStringLiteral("UpdateRNAP")));
     addOwnerProcedure(r, "UnosNapomene", K::PlainWindow, S::CallersSession, &openOwnerWindow<RemarkDialog>);

@@ -52,22 +52,8 @@ void CodeListFixture::SetUp()
     common::setProfile(profile);
     goveda::registerProcedures(registry);
     goveda::registerCodeListProcedures(registry);
-    for (const char *name : kForeign) {
-        const QString n = QString::fromLatin1(name);
-        // A placeholder the program registers itself gives way to the recording one.
-        registry.remove(n);
-        registry.add(n, ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession,
-                     [this, n](const ui::ProcedureCall &call) {
-                         QString entry = n;
-                         if (!call.session->record<goveda::MESTA>().SH_MESTA.isEmpty())
-                             entry += u" "_s + call.session->record<goveda::MESTA>().SH_MESTA;
-                         called << entry;
-                         return ui::ResponseCode::Completed;
-                     });
-    }
-    registry.setSessionFactory([this](const QString &) { return session; });
-    frame = std::make_unique<ui::Frame>(ui::FrameDeclaration{}, registry);
-    frame->resize(1200, 760);
+    // A placeholder the program registers itself gives way to the recording one.
+    standInForeign<goveda::MESTA>(kForeign, 1200, 760);
 
     // A few rows in the lists the others link to.
     using namespace goveda;

@@ -61,7 +61,6 @@ protected:
     // the folder HERDBOOK_SCREENSHOTS names, when it names one.
     static void fitsTheScreen(ui::WindowController &window, const QString &name);
 
-    QStringList called;          // the other parts' procedures called, with what they work on
     QByteArray previousRoot;
 };
 

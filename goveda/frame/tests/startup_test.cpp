@@ -176,24 +176,12 @@ TEST_F(GovedaStart, CancelledConnectionEndsAndLogsAKnownOrganisation)
 TEST_F(GovedaStart, SettingsAndLockedPeriodWindows)
 {
     ASSERT_EQ(start(), common::Main::Outcome::Opened);
-    main->frame()->action(QStringLiteral("BrowseParamet"))->trigger();
-    QWidget *list = main->frame()->findChild<QWidget *>(QStringLiteral("BrowseParamet"));
-    ASSERT_TRUE(list);
-    EXPECT_EQ(list->windowTitle(), u8("PODEŠAVANJE"));
-    auto *table = list->findChild<QTableView *>(QStringLiteral("list"));
-    ASSERT_TRUE(table);
-    ASSERT_EQ(table->model()->rowCount(), 33);
-    EXPECT_EQ(table->model()->index(1, 1).data().toString(), QStringLiteral("Naziv firme"));
+    QWidget *list = nullptr;
+    QTableView *table = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openSettings(list, table));
     EXPECT_LE(list->window()->frameGeometry().width(), 1366);
     EXPECT_LE(list->window()->frameGeometry().height(), 768);
-    onWindow(QStringLiteral("UpdateParamet"), [](QWidget *w) {
-        w->findChild<QLineEdit *>(QStringLiteral("PODACI"))->setText(u8("PSS Sombor"));
-        for (QPushButton *b : w->findChildren<QPushButton *>())
-            if (b->text() == QLatin1String("&OK"))
-                b->click();
-    });
-    table->setCurrentIndex(table->model()->index(1, 0));
-    list->findChild<QPushButton *>(QStringLiteral("change"))->click();
+    changeSecondSetting(list, table, u8("PSS Sombor"));
     EXPECT_EQ(main->frame()->windowTitle(), QStringLiteral("GOVEDA-001 3.1.27 - "));
     const QByteArray shots = qgetenv("HERDBOOK_SCREENSHOTS");
     if (!shots.isEmpty())

@@ -78,21 +78,7 @@ void CodeListFixture::SetUp()
     state->setOrganisationName(QStringLiteral("Poljoprivredna stručna služba Novi Sad"));
 
     krave::registerCodeListProcedures(registry);
-    for (const char *name : kForeign) {
-        const QString n = QString::fromLatin1(name);
-        registry.add(n, ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession,
-                     [this, n](const ui::ProcedureCall &call) {
-                         QString entry = n;
-                         // What the print works on: the current place or organisation.
-                         if (!call.session->record<krave::MESTA>().SH_MESTA.isEmpty())
-                             entry += QStringLiteral(" ") + call.session->record<krave::MESTA>().SH_MESTA;
-                         called << entry;
-                         return ui::ResponseCode::Completed;
-                     });
-    }
-    registry.setSessionFactory([this](const QString &) { return session; });
-    frame = std::make_unique<ui::Frame>(ui::FrameDeclaration{}, registry);
-    frame->resize(1200, 800);
+    standInForeign<krave::MESTA>(kForeign, 1200, 800);
     frame->open();
 
     // The code lists with a few rows each.

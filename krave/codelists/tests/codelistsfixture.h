@@ -78,8 +78,6 @@ protected:
             r.SH_MESTA = place;
         };
     }
-
-    QStringList called;          // procedures of other parts called, with their request
 };
 
 } // namespace codelists_test

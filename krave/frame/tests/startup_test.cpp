@@ -609,26 +609,16 @@ TEST_F(StartTest, AdministratorsProceduresRefuseOtherUsers)
 TEST_F(StartTest, SettingsWindowChangeTakesEffectAtTheNextStart)
 {
     ASSERT_EQ(start(), common::Main::Outcome::Opened);
-    main->frame()->action(QStringLiteral("BrowseParamet"))->trigger();
-    QWidget *list = main->frame()->findChild<QWidget *>(QStringLiteral("BrowseParamet"));
-    ASSERT_TRUE(list);
-    EXPECT_EQ(list->windowTitle(), u8("PODEŠAVANJE"));
-    auto *table = list->findChild<QTableView *>(QStringLiteral("list"));
-    ASSERT_EQ(rows(table), 33);
-    EXPECT_EQ(cell(table, 1, 1), QStringLiteral("Naziv firme"));
+    QWidget *list = nullptr;
+    QTableView *table = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openSettings(list, table));
     EXPECT_EQ(cell(table, 0, 0), QStringLiteral("1"));
     auto *notice = list->findChild<QLabel *>(QStringLiteral("notice"));
     ASSERT_TRUE(notice);
     EXPECT_EQ(notice->text(), u8("IZMENE KOJE STE UNELI BIĆE AKTIVIRANE TEK PRI SLEDEĆEM ULASKU U PROGRAM!"));
 
     QString title;
-    onWindow(QStringLiteral("UpdateParamet"), [&title](QWidget *w) {
-        title = w->windowTitle();
-        w->findChild<QLineEdit *>(QStringLiteral("PODACI"))->setText(u8("PSS Sombor"));
-        formButton(w, "&OK")->click();
-    });
-    choose(table, 1);
-    list->findChild<QPushButton *>(QStringLiteral("change"))->click();
+    changeSecondSetting(list, table, u8("PSS Sombor"), [&title](QWidget *w) { title = w->windowTitle(); });
     EXPECT_EQ(title, QStringLiteral("Record Will Be Changed"));
     EXPECT_EQ(cell(table, 1, 2), u8("PSS Sombor"));
     EXPECT_EQ(state->organisationName(), QString());

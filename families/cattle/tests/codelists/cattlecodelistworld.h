@@ -4,10 +4,10 @@
 // managers under the program's name (the error manager, the application
 // state, the program's INI file in the folder), every message box recorded
 // and answered with its first button, and the registry and frame the windows
-// call other procedures through. P names the program's dictionary
-// (dictionary()) and its name (name, e.g. "Krave"). The program's fixture
-// derives from it, opens it in its SetUp (openWorld()) and adds its rows,
-// procedures and frame.
+// call other procedures through, with recorded stand-ins of the procedures
+// other parts own. P names the program's dictionary (dictionary()) and its
+// name (name, e.g. "Krave"). The program's fixture derives from it, opens it
+// in its SetUp (openWorld()) and adds its rows, procedures and frame.
 
 #include "cattlecodelistentry.h"
 
@@ -54,6 +54,31 @@ protected:
         messages = std::make_unique<ui::MessageRecorder>(1);
     }
 
+    // Each procedure of another part named in `names` stands in the registry,
+    // in place of any of that name the program registered: called, it records
+    // its name in `called` (with the place in the caller's MESTA buffer after
+    // it, where there is one) and completes. Then the frame, `width` by
+    // `height`, over the registry and the world's session.
+    template<class MESTA, class Names>
+    void standInForeign(const Names &names, int width, int height)
+    {
+        for (const char *name : names) {
+            const QString n = QString::fromLatin1(name);
+            registry.remove(n);
+            registry.add(n, ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession,
+                         [this, n](const ui::ProcedureCall &call) {
+                             QString entry = n;
+                             if (!call.session->template record<MESTA>().SH_MESTA.isEmpty())
+                                 entry += QStringLiteral(" ") + call.session->template record<MESTA>().SH_MESTA;
+                             called << entry;
+                             return ui::ResponseCode::Completed;
+                         });
+        }
+        registry.setSessionFactory([this](const QString &) { return session; });
+        frame = std::make_unique<ui::Frame>(ui::FrameDeclaration{}, registry);
+        frame->resize(width, height);
+    }
+
     // The messages of the set-up forgotten: the tests see only their own.
     void forgetMessages()
     {
@@ -85,6 +110,7 @@ protected:
     std::unique_ptr<ui::MessageRecorder> messages;
     ui::ProcedureRegistry registry;
     std::unique_ptr<ui::Frame> frame;   // the windows call other procedures through its registry
+    QStringList called;                 // the other parts' procedures called, with what they work on
 };
 
 } // namespace cattletest

@@ -10,6 +10,13 @@
 //
 // StartFixture adds what a test of the start itself wants: the services as
 // they stand at a start, no updater, and the user "marko" at "PC7".
+//
+// The settings window both programs' start tests change a setting in:
+//
+//     QWidget *list = nullptr;
+//     QTableView *table = nullptr;
+//     ASSERT_NO_FATAL_FAILURE(openSettings(list, table));
+//     changeSecondSetting(list, table, u"PSS Sombor"_s);
 
 #include "common/frame/main.h"
 #include "common/frame/services.h"
@@ -22,9 +29,14 @@
 #include "platform/ui/frame.h"
 
 #include <QtCore/QString>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableView>
+#include <QtWidgets/QWidget>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace cattletest {
@@ -83,6 +95,43 @@ protected:
         session->template record<Paramet>().PODACI = value;
         ASSERT_TRUE(table.update());
         table.close();
+    }
+
+    // The settings list "PODEŠAVANJE" opened from the started frame's menu,
+    // with its table: 33 rows, "Naziv firme" the second one's text.
+    void openSettings(QWidget *&list, QTableView *&table)
+    {
+        main->frame()->action(QStringLiteral("BrowseParamet"))->trigger();
+        list = main->frame()->template findChild<QWidget *>(QStringLiteral("BrowseParamet"));
+        ASSERT_TRUE(list);
+        EXPECT_EQ(list->windowTitle(), QString::fromUtf8("PODEŠAVANJE"));
+        table = list->template findChild<QTableView *>(QStringLiteral("list"));
+        ASSERT_TRUE(table);
+        ASSERT_EQ(table->model()->rowCount(), 33);
+        EXPECT_EQ(table->model()->index(1, 1).data().toString(), QStringLiteral("Naziv firme"));
+    }
+
+    // The second setting's value changed to `value` through the list's
+    // "change" and its form "UpdateParamet" (`seen` sees the form first).
+    void changeSecondSetting(QWidget *list, QTableView *table, const QString &value,
+                             const std::function<void(QWidget *form)> &seen = {})
+    {
+        this->onWindow(QStringLiteral("UpdateParamet"), [value, seen](QWidget *w) {
+            if (seen)
+                seen(w);
+            w->findChild<QLineEdit *>(QStringLiteral("PODACI"))->setText(value);
+            QPushButton *ok = nullptr;
+            for (QPushButton *b : w->findChildren<QPushButton *>())
+                if (!ok && b->text() == QLatin1String("&OK"))
+                    ok = b;
+            if (!ok) {
+                ADD_FAILURE() << "no button &OK";
+                return;
+            }
+            ok->click();
+        });
+        table->setCurrentIndex(table->model()->index(1, 0));
+        list->template findChild<QPushButton *>(QStringLiteral("change"))->click();
     }
 
     std::unique_ptr<common::Main> main;
