@@ -61,10 +61,10 @@ struct FormLayout
 };
 
 const FormLayout kForms[] = {
-    {OwnerForm::ApplicationF, "IspisPrijaveF", false, true},
-    {OwnerForm::ApplicationFA, "IspisPrijaveFA", false, false},
-    {OwnerForm::ApplicationP, "IspisPrijaveP", true, true},
-    {OwnerForm::ApplicationPA, "IspisPrijavePA", true, false},
+    {.form = OwnerForm::ApplicationF, .name = "IspisPrijaveF", .legal = false, .breedLine = true},
+    {.form = OwnerForm::ApplicationFA, .name = "IspisPrijaveFA", .legal = false, .breedLine = false},
+    {.form = OwnerForm::ApplicationP, .name = "IspisPrijaveP", .legal = true, .breedLine = true},
+    {.form = OwnerForm::ApplicationPA, .name = "IspisPrijavePA", .legal = true, .breedLine = false},
 };
 
 const FormLayout &layoutOf(OwnerForm form)

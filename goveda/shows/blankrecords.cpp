@@ -258,12 +258,12 @@ private:
 const QList<BlankRecordMember> &blankRecordMembers()
 {
     static const QList<BlankRecordMember> members{
-        {u"ZapisnikKraveMS"_s, false, -1, QString(), u"Republička selekcijska sužba"_s},
-        {u"BlankoZapisnikK"_s, false, 0, u"K"_s, u"Glavna odgajivačka organizacija"_s},
-        {u"BlankoZapisnikJ"_s, false, 1, u"J"_s, u"Glavna odgajivačka organizacija"_s},
-        {u"BlankoZapisnikKV"_s, true, 0, u"K"_s, u"Glavna odgajivačka organizacija"_s},
-        {u"BlankoZapisnikJV"_s, true, 1, u"J"_s, u"Glavna odgajivačka organizacija"_s},
-        {u"BlankoZapisnikKJV"_s, true, -1, QString(), u"Glavna odgajivačka organizacija"_s},
+        {.name = u"ZapisnikKraveMS"_s, .ofOwner = false, .heifers = -1, .mark = QString(), .thirdCaption = u"Republička selekcijska sužba"_s},
+        {.name = u"BlankoZapisnikK"_s, .ofOwner = false, .heifers = 0, .mark = u"K"_s, .thirdCaption = u"Glavna odgajivačka organizacija"_s},
+        {.name = u"BlankoZapisnikJ"_s, .ofOwner = false, .heifers = 1, .mark = u"J"_s, .thirdCaption = u"Glavna odgajivačka organizacija"_s},
+        {.name = u"BlankoZapisnikKV"_s, .ofOwner = true, .heifers = 0, .mark = u"K"_s, .thirdCaption = u"Glavna odgajivačka organizacija"_s},
+        {.name = u"BlankoZapisnikJV"_s, .ofOwner = true, .heifers = 1, .mark = u"J"_s, .thirdCaption = u"Glavna odgajivačka organizacija"_s},
+        {.name = u"BlankoZapisnikKJV"_s, .ofOwner = true, .heifers = -1, .mark = QString(), .thirdCaption = u"Glavna odgajivačka organizacija"_s},
     };
     return members;
 }

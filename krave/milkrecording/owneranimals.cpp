@@ -142,19 +142,19 @@ protected:
         d.showTotals(u"@n6"_s, QString(), false);
         d.queryFromColumns(u"BrowseGRLAByGRL:Po_Vlasniku"_s);
         d.queryButton = u"&UPIT"_s;
-        const struct { const char *name, *text, *procedure; bool withQuery, reread, inMenu; } buttons[] = {
-            {"damMilk", "PROIZVODNJA MLEKA (Majke)", "LaktacijeMajke", false, true, true},
-            {"milk", "PROIZVODNJA &MLEKA", "Laktacija", false, false, true},
-            {"calves", "PROIZVODNJA &TELADI", "Telenja", false, false, true},
-            {"inseminations", "&OSEMENJEVANJE", "BrowseOsemen", false, false, true},
-            {"certificate", "MATIČNI LIST", "MListPoRasi", false, false, true},
-            {"print", "ISPIS", "IspisGrla_Vlasnik", true, false, false},
-            {"table1", "TABELA 1", "IspisTabele1", true, false, true},
-            {"linear", "LINEARNE OCENE", "LOPoRasi", false, false, true},
-            {"closed", "ZAKLJUČENE LAKTACIJE", "BrowseZakLakG", false, true, true},
-            {"young", "PODMLADAK", "BrowsePodmladG", false, false, true},
-            {"blankCard", "BLANKO KARTON (O)", "BlankoKartonO", false, false, true},
-            {"treatments", "&LEČENJE", "BrowseLecenje", false, false, true},
+        const struct { const char *name, *text, *procedure; bool withQuery = false, reread = false, inMenu = false; } buttons[] = {
+            {.name = "damMilk", .text = "PROIZVODNJA MLEKA (Majke)", .procedure = "LaktacijeMajke", .reread = true, .inMenu = true},
+            {.name = "milk", .text = "PROIZVODNJA &MLEKA", .procedure = "Laktacija", .inMenu = true},
+            {.name = "calves", .text = "PROIZVODNJA &TELADI", .procedure = "Telenja", .inMenu = true},
+            {.name = "inseminations", .text = "&OSEMENJEVANJE", .procedure = "BrowseOsemen", .inMenu = true},
+            {.name = "certificate", .text = "MATIČNI LIST", .procedure = "MListPoRasi", .inMenu = true},
+            {.name = "print", .text = "ISPIS", .procedure = "IspisGrla_Vlasnik", .withQuery = true},
+            {.name = "table1", .text = "TABELA 1", .procedure = "IspisTabele1", .withQuery = true, .inMenu = true},
+            {.name = "linear", .text = "LINEARNE OCENE", .procedure = "LOPoRasi", .inMenu = true},
+            {.name = "closed", .text = "ZAKLJUČENE LAKTACIJE", .procedure = "BrowseZakLakG", .reread = true, .inMenu = true},
+            {.name = "young", .text = "PODMLADAK", .procedure = "BrowsePodmladG", .inMenu = true},
+            {.name = "blankCard", .text = "BLANKO KARTON (O)", .procedure = "BlankoKartonO", .inMenu = true},
+            {.name = "treatments", .text = "&LEČENJE", .procedure = "BrowseLecenje", .inMenu = true},
         };
         for (const auto &b : buttons) {
             const QString procedure = QString::fromLatin1(b.procedure);

@@ -193,25 +193,25 @@ const common::cattle::OwnerAnimalsLook &ownerAnimalsLook()
 // Buttons: the animal's procedures by name, with the highlighted animal in the buffers.
 void declareAnimalButtons(ui::ListDeclaration &d)
 {
-    const struct { const char *name, *text, *procedure; bool needsRows, withQuery; int menu; } buttons[] = {
-        {"damMilk", "PROIZVODNJA MLEKA (Majke)", "LaktacijeMajke", true, false, 6},
-        {"milk", "PROIZVODNJA &MLEKA", "Laktacija", true, false, 1},
-        {"calves", "PROIZVODNJA &TELADI", "Telenja", true, false, 2},
-        {"inseminations", "&OSEMENJEVANJE", "BrowseOsemen", true, false, 5},
-        {"treatments", "&LEČENJE", "BrowseLecenje", true, false, 10},
-        {"certificate", "MATIČNI LIST", "MListPoRasi", true, false, 3},
-        {"loHf", "L.O. HF", "IspisVlasnikLOHF", true, false, 11},
-        {"loSim", "L.O. SIM", "IspisVlasnikLOSIM", true, false, 12},
-        {"cards", "KARTONI OSEMENJAVANJA", "IzaberiKartonO", false, true, -1},
-        {"blankCard", "BLANKO KARTON (L)", "BlankoKartonLek", true, false, 13},
-        {"pedigree", "POREKLO", "IspisGrlaRodoslov", true, true, 9},
-        {"print", "ISPIS", "IspisGrla_Vlasnik", false, true, -1},
-        {"table1", "TABELA 1", "IzborTabele1", true, true, 7},
-        {"linear", "LINEARNE OCENE", "LOPoRasi", true, false, 8},
-        {"closed", "ZAKLJUČENE LAKTACIJE", "BrowseZakLakG", true, false, 4},
-        {"sheets", "PROIZVODNI LISTOVI", "VrtiPrListoveZaPDF", true, true, 14},
-        {"note", "", "NapomenaZaGrlo", true, false, 15},
-        {"certificates", "MATIČNI LISTOVI", "IspisML_pdf", true, false, -1},
+    const struct { const char *name, *text, *procedure; bool needsRows = false, withQuery = false; int menu = -1; } buttons[] = {
+        {.name = "damMilk", .text = "PROIZVODNJA MLEKA (Majke)", .procedure = "LaktacijeMajke", .needsRows = true, .menu = 6},
+        {.name = "milk", .text = "PROIZVODNJA &MLEKA", .procedure = "Laktacija", .needsRows = true, .menu = 1},
+        {.name = "calves", .text = "PROIZVODNJA &TELADI", .procedure = "Telenja", .needsRows = true, .menu = 2},
+        {.name = "inseminations", .text = "&OSEMENJEVANJE", .procedure = "BrowseOsemen", .needsRows = true, .menu = 5},
+        {.name = "treatments", .text = "&LEČENJE", .procedure = "BrowseLecenje", .needsRows = true, .menu = 10},
+        {.name = "certificate", .text = "MATIČNI LIST", .procedure = "MListPoRasi", .needsRows = true, .menu = 3},
+        {.name = "loHf", .text = "L.O. HF", .procedure = "IspisVlasnikLOHF", .needsRows = true, .menu = 11},
+        {.name = "loSim", .text = "L.O. SIM", .procedure = "IspisVlasnikLOSIM", .needsRows = true, .menu = 12},
+        {.name = "cards", .text = "KARTONI OSEMENJAVANJA", .procedure = "IzaberiKartonO", .withQuery = true},
+        {.name = "blankCard", .text = "BLANKO KARTON (L)", .procedure = "BlankoKartonLek", .needsRows = true, .menu = 13},
+        {.name = "pedigree", .text = "POREKLO", .procedure = "IspisGrlaRodoslov", .needsRows = true, .withQuery = true, .menu = 9},
+        {.name = "print", .text = "ISPIS", .procedure = "IspisGrla_Vlasnik", .withQuery = true},
+        {.name = "table1", .text = "TABELA 1", .procedure = "IzborTabele1", .needsRows = true, .withQuery = true, .menu = 7},
+        {.name = "linear", .text = "LINEARNE OCENE", .procedure = "LOPoRasi", .needsRows = true, .menu = 8},
+        {.name = "closed", .text = "ZAKLJUČENE LAKTACIJE", .procedure = "BrowseZakLakG", .needsRows = true, .menu = 4},
+        {.name = "sheets", .text = "PROIZVODNI LISTOVI", .procedure = "VrtiPrListoveZaPDF", .needsRows = true, .withQuery = true, .menu = 14},
+        {.name = "note", .text = "", .procedure = "NapomenaZaGrlo", .needsRows = true, .menu = 15},
+        {.name = "certificates", .text = "MATIČNI LISTOVI", .procedure = "IspisML_pdf", .needsRows = true},
     };
     for (const auto &b : buttons) {
         const QString procedure = QString::fromLatin1(b.procedure);
