@@ -118,24 +118,7 @@ protected:
         });
     }
     // Every statement of `event` on `table` fails from now on, on every connection.
-    void failOn(const QString &table, const QString &event)
-    {
-        static int n = 0;
-        ++n;
-        if (isPostgres()) {
-            exec(u"CREATE OR REPLACE FUNCTION pg_temp.tov_fail_now() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'forced'; "
-                 "END $$ LANGUAGE plpgsql"_s);
-            exec(u"CREATE TRIGGER tov_fail_%1 BEFORE %2 ON {%3} FOR EACH ROW EXECUTE FUNCTION pg_temp.tov_fail_now()"_s.arg(n).arg(event, table));
-        } else {
-            // A trigger of every connection stands in its table's database file.
-            const data::TableDef *t = goveda::dictionary().table(table.toLatin1().constData());
-            const QString database = session->settings().databaseOf(QString::fromLatin1(t->connection));
-            const QString schema = database.isEmpty() || database == session->settings().organisationDatabase()
-                ? QString() : u'"' + database + u"\"."_s;
-            exec(u"CREATE TRIGGER %1tov_fail_%2 BEFORE %3 ON %4 BEGIN SELECT RAISE(ABORT, 'forced'); END"_s
-                     .arg(schema).arg(n).arg(event, QString::fromLatin1(t->sqlName)));
-        }
-    }
+    void failOn(const QString &table, const QString &event) { refuseStatements(table, event, {}, u"forced"_s); }
     // The animals', calvings' and inseminations' bulls.
     QStringList uses()
     {

@@ -85,19 +85,7 @@ protected:
     // (over OLD and NEW).
     void refuseUpdates(const QString &label, const QString &when)
     {
-        const QString table =
-            data::Statement(*session, u"SELECT 1 FROM {%1}"_s.arg(label)).sql().section(u" FROM "_s, 1).trimmed();
-        const bool inSchema = table.contains(u'.');
-        const QString schema = inSchema ? table.section(u'.', 0, 0) + u'.' : QString();
-        if (isPostgres()) {
-            exec(u"CREATE OR REPLACE FUNCTION %1refuse_register() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; "
-                 u"END $$ LANGUAGE plpgsql"_s.arg(schema));
-            exec(u"CREATE TRIGGER refuse_register BEFORE UPDATE ON %1 FOR EACH ROW WHEN (%2)"
-                 u" EXECUTE FUNCTION %3refuse_register()"_s.arg(table, when, schema));
-        } else {
-            exec(u"CREATE TRIGGER %1refuse_register BEFORE UPDATE ON %2 WHEN %3 BEGIN SELECT RAISE(ABORT, 'refused'); END"_s
-                     .arg(schema, inSchema ? table.section(u'.', 1) : table, when));
-        }
+        refuseStatements(label, u"UPDATE"_s, when, u"refused"_s);
     }
 };
 

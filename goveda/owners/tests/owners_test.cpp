@@ -175,24 +175,10 @@ protected:
     // Makes the database refuse updates of the animals.
     void refuseAnimalUpdates(bool refuse)
     {
-        const QString table = data::Statement(*session, u"SELECT 1 FROM {GRLA}"_s).sql().section(u" FROM "_s, 1).trimmed();
-        const bool inSchema = table.contains(u'.');
-        const QString schema = inSchema ? table.section(u'.', 0, 0) + u'.' : QString();
-        if (isPostgres()) {
-            if (refuse) {
-                exec(u"CREATE OR REPLACE FUNCTION %1refuse_write() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; "
-                     u"END $$ LANGUAGE plpgsql"_s.arg(schema));
-                exec(u"CREATE TRIGGER refuse_write BEFORE UPDATE ON %1 FOR EACH ROW EXECUTE FUNCTION %2refuse_write()"_s
-                         .arg(table, schema));
-            } else {
-                exec(u"DROP TRIGGER refuse_write ON %1"_s.arg(table));
-            }
-        } else if (refuse) {
-            exec(u"CREATE TRIGGER %1refuse_write BEFORE UPDATE ON %2 BEGIN SELECT RAISE(ABORT, 'refused'); END"_s
-                     .arg(schema, inSchema ? table.section(u'.', 1) : table));
-        } else {
-            exec(u"DROP TRIGGER %1refuse_write"_s.arg(schema));
-        }
+        if (refuse)
+            refuseStatements(u"GRLA"_s, u"UPDATE"_s);
+        else
+            allowStatements(u"GRLA"_s);
     }
 
     QStringList messageTexts() const

@@ -287,9 +287,7 @@ TEST_P(GovedaOwnerAnimalsTest, TheRefreshFailureIsToldAndTheListOpens)
 {
     herd();
     // The animals' table refuses every change: the statement cannot run.
-    if (GetParam() != std::string("sqlite"))
-        GTEST_SKIP() << "the refusing trigger is written for the embedded engine";
-    exec(u"CREATE TRIGGER zzz_refuse BEFORE UPDATE ON {GRLA} BEGIN SELECT RAISE(ABORT, 'refused'); END"_s);
+    refuseStatements(u"GRLA"_s, u"UPDATE"_s);
     bool opened = false;
     run<OwnerAnimals>(u"BrowseGRLAByGRL:Po_Vlasniku"_s, RequestCode::None, [&](OwnerAnimals &w) {
         opened = true;

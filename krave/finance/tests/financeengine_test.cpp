@@ -104,19 +104,7 @@ protected:
     // The database refuses inserts into the postings.
     void refusePostings()
     {
-        const QString table = data::Statement(*session, u"SELECT 1 FROM {FPromene}"_s).sql().section(u" FROM "_s, 1).trimmed();
-        if (isPostgres()) {
-            const QString schema = table.contains(u'.') ? table.section(u'.', 0, 0) + u'.' : QString();
-            exec(u"CREATE FUNCTION %1refuse_posting() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; END $$ "
-                 u"LANGUAGE plpgsql"_s.arg(schema));
-            exec(u"CREATE TRIGGER refuse_posting BEFORE INSERT ON %1 FOR EACH ROW EXECUTE FUNCTION %2refuse_posting()"_s
-                     .arg(table, schema));
-        } else {
-            const bool inSchema = table.contains(u'.');
-            const QString trigger = inSchema ? table.section(u'.', 0, 0) + u".refuse_posting"_s : u"refuse_posting"_s;
-            exec(u"CREATE TRIGGER %1 BEFORE INSERT ON %2 BEGIN SELECT RAISE(ABORT, 'refused'); END"_s
-                     .arg(trigger, inSchema ? table.section(u'.', 1) : table));
-        }
+        refuseStatements(u"FPromene"_s, u"INSERT"_s);
     }
 };
 

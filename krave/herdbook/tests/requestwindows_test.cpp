@@ -197,18 +197,7 @@ TEST_P(RequestWindowTest, AFailedSendKeepsTheListOpen)
     ASSERT_TRUE(w);
     // The central side refuses the lines: the send fails.
     ASSERT_TRUE(session->access<krave::HBBROJ>().open());
-    data::Connection &conn = session->connection();
-    const data::TableDef &central = krave::HBBROJ::def();
-    const QString table = conn.tableName(QString::fromUtf8(central.connection), QString::fromUtf8(central.sqlName));
-    if (isPostgres()) {
-        exec(u"CREATE OR REPLACE FUNCTION pg_temp.hb_fail_now() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'forced'; "
-             "END $$ LANGUAGE plpgsql"_s);
-        exec(u"CREATE TRIGGER hb_fail BEFORE INSERT ON %1 FOR EACH ROW EXECUTE FUNCTION pg_temp.hb_fail_now()"_s.arg(table));
-    } else {
-        const qsizetype dot = table.indexOf(u'.');
-        exec(u"CREATE TRIGGER %1.hb_fail BEFORE INSERT ON %2 BEGIN SELECT RAISE(ABORT, 'forced'); END"_s.arg(
-            table.left(dot), table.mid(dot + 1)));
-    }
+    refuseStatements(u"HBBROJ"_s, u"INSERT"_s, {}, u"forced"_s);
     w->list()->refresh();
     ASSERT_TRUE(shown(w, u"send"_s));
     w->button(u"send"_s)->click();

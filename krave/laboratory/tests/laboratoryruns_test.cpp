@@ -401,10 +401,7 @@ TEST_P(LaboratoryRunsTest, CleanFileOfTwoLinesIsArchivedNeverOverwritingAndClosi
 
 TEST_P(LaboratoryRunsTest, AFailedWriteLeavesNoTraceOfItsSample)
 {
-    if (isPostgres())
-        GTEST_SKIP() << "the write failure is injected with an SQLite trigger";
-    ASSERT_TRUE(data::exec(*session, u"CREATE TRIGGER refuse_b2 BEFORE INSERT ON PROMENE WHEN NEW.BCODE = 'B2' "
-                                     "BEGIN SELECT RAISE(ABORT, 'refused'); END"_s));
+    refuseStatements(u"Promene"_s, u"INSERT"_s, u"NEW.BCODE = 'B2'"_s);
     const LabImport r = import({u"B1;RS0000000001;;3.1;0;4.0;0;"_s, u"B2;RS0000000002;;3.1;0;4.0;0;"_s});
     ASSERT_TRUE(r.result) << r.result.text().toStdString();
     EXPECT_EQ(r.booked, 1);

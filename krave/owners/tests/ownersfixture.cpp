@@ -56,28 +56,7 @@ ui::ResponseCode OwnersTest::call(const QString &name, ui::RequestCode request)
 
 void OwnersTest::refuseWrites(const QString &table, const QString &operation)
 {
-    // The table's name as statements give it (schema-qualified on a server).
-    const QString qualified = data::Statement(*session, QStringLiteral("SELECT 1 FROM {%1}").arg(table))
-                                  .sql()
-                                  .section(QStringLiteral(" FROM "), 1)
-                                  .trimmed();
-    if (isPostgres()) {
-        const QString schema = qualified.contains(QLatin1Char('.')) ? qualified.section(QLatin1Char('.'), 0, 0) + QLatin1Char('.')
-                                                                     : QString();
-        exec(QStringLiteral("CREATE FUNCTION %1refuse_write() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; END $$ "
-                            "LANGUAGE plpgsql")
-                 .arg(schema));
-        exec(QStringLiteral("CREATE TRIGGER refuse_write BEFORE %1 ON %2 FOR EACH ROW EXECUTE FUNCTION %3refuse_write()")
-                 .arg(operation, qualified, schema));
-    } else {
-        // SQLite names the schema on the trigger, never on its table.
-        const bool inSchema = qualified.contains(QLatin1Char('.'));
-        const QString trigger = inSchema ? qualified.section(QLatin1Char('.'), 0, 0) + QStringLiteral(".refuse_write")
-                                         : QStringLiteral("refuse_write");
-        const QString on = inSchema ? qualified.section(QLatin1Char('.'), 1) : qualified;
-        exec(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 BEGIN SELECT RAISE(ABORT, 'refused'); END")
-                 .arg(trigger, operation, on));
-    }
+    refuseStatements(table, operation);
 }
 
 QVariant OwnersTest::value(const QString &table, const QString &column, const QString &where, const QVariantMap &values)

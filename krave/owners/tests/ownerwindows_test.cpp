@@ -229,8 +229,7 @@ TEST_P(OwnerWindowsTest, DeactivatingCullsTheLiveAnimalsWithTheOwnerRow)
     EXPECT_EQ(value(QStringLiteral("VLASNICI"), QStringLiteral("NEAKTIVAN"), QStringLiteral("SH_VLASNIKA = '0001'")).toInt(), 0);
     EXPECT_EQ(count(QStringLiteral("GRLA"), QStringLiteral("STATUS = 'I'")), 1);
 
-    exec(isPostgres() ? QStringLiteral("DROP TRIGGER refuse_write ON %1").arg(data::Statement(*session, QStringLiteral("SELECT 1 FROM {GRLA}")).sql().section(QStringLiteral(" FROM "), 1).trimmed())
-                      : QStringLiteral("DROP TRIGGER refuse_write"));
+    allowStatements(QStringLiteral("GRLA"));
     EXPECT_EQ(deactivate(), ResponseCode::Completed) << messageTexts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(value(QStringLiteral("VLASNICI"), QStringLiteral("NEAKTIVAN"), QStringLiteral("SH_VLASNIKA = '0001'")).toInt(), 1);
     EXPECT_EQ(rows(QStringLiteral("SELECT IDG, STATUS, NACINIZLUCENJA, DATIM_IZLUCENJA FROM {GRLA} ORDER BY IDG")).join(QLatin1Char(' ')),

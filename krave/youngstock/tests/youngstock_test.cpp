@@ -200,11 +200,7 @@ TEST_P(YoungStockTest, TransferCases)
 // A failing insert writes nothing and says so.
 TEST_P(YoungStockTest, FailedInsertWritesNothing)
 {
-    if (session->dialect().engine() != data::Engine::Sqlite)
-        GTEST_SKIP() << "the failure is forced with an SQLite trigger";
-    data::Statement trigger(*session, QStringLiteral("CREATE TRIGGER refuse_grla BEFORE INSERT ON GRLA"
-                                                     " BEGIN SELECT RAISE(ABORT, 'refused'); END"));
-    ASSERT_TRUE(trigger.exec());
+    refuseStatements(QStringLiteral("GRLA"), QStringLiteral("INSERT"));
     calf(QStringLiteral("T1"), QStringLiteral("RSFAIL"), 1);
     current(QStringLiteral("T1"));
     const common::TransferResult r = common::transferCalf(*windows, ownerTransferRules(), kToday, birthTables());

@@ -107,16 +107,9 @@ TEST_P(ReviewsWithHerd, PlaceCorrectionFollowsTheOwners)
 // A step that fails names itself and leaves the earlier steps undone.
 TEST_P(ReviewsWithHerd, PlaceCorrectionFailureChangesNothing)
 {
-    if (std::string(GetParam()) != "sqlite")
-        GTEST_SKIP() << "the failing step is made with an SQLite trigger";
     ASSERT_TRUE(data::Statement(*session, QStringLiteral("UPDATE {GRLA} SET SH_MESTA = 'OLD'")).exec());
     ASSERT_TRUE(data::Statement(*session, QStringLiteral("UPDATE {ZLaktac} SET SH_VLASNIKA = 'O1', SH_MESTA = 'OLD'")).exec());
-    {
-        const data::Result trigger = session->connection().exec(
-            QStringLiteral("CREATE TRIGGER zlaktac_refuses BEFORE UPDATE ON ") + session->access<krave::ZLaktac>().sqlName()
-            + QStringLiteral(" BEGIN SELECT RAISE(ABORT, 'refused'); END"));
-        ASSERT_TRUE(trigger) << trigger.text().toStdString();
-    }
+    refuseStatements(QStringLiteral("ZLaktac"), QStringLiteral("UPDATE"));
     const data::Result r = krave::correctPlaces(*session);
     ASSERT_FALSE(r);
     EXPECT_TRUE(r.text().contains(QStringLiteral("#C "))) << r.text().toStdString();
