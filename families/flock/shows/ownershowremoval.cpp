@@ -22,7 +22,8 @@ QString showYearMissingText()
     return u"Godina smotre mora biti uneta."_s;
 }
 
-ShowYearRemoval removeOwnersShowYear(data::Session &session, const FlockShowColumns &a, const QString &owner, int year)
+ShowYearRemoval removeOwnersShowYear(data::Session &session, const FlockShowColumns &a, const QString &owner, int year,
+                                     OwnerMatch match)
 {
     ShowYearRemoval out;
     if (year == 0) {
@@ -41,8 +42,9 @@ ShowYearRemoval removeOwnersShowYear(data::Session &session, const FlockShowColu
     };
     QList<Animal> animals;
     {
-        data::Statement st(session, u"SELECT %1, %2 FROM {%3} WHERE UPPER(%4) = UPPER(:owner) ORDER BY %1"_s.arg(
-                                        a.identifier, years.join(u", "_s), a.table, a.owner));
+        const QString where = match == OwnerMatch::AnyCase ? u"UPPER(%1) = UPPER(:owner)"_s : u"%1 = :owner"_s;
+        data::Statement st(session, u"SELECT %1, %2 FROM {%3} WHERE %4 ORDER BY %1"_s.arg(
+                                        a.identifier, years.join(u", "_s), a.table, where.arg(a.owner)));
         st.bind(u"owner"_s, owner.trimmed());
         if (out.result = st.exec(); !out.result)
             return out;

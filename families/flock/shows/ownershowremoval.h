@@ -4,9 +4,10 @@
 // the year is emptied (year, class and number) and the latest show number
 // falls back to the number of the slot before it; an animal whose first slot
 // holds the year keeps all its slots. The owner is compared as the register's
-// key compares it (without regard to case or trailing blanks); only the slot
-// columns and the latest number are written, all in one transaction, so a
-// failure leaves every animal as it was. Year 0 is refused.
+// key compares it (without regard to case or trailing blanks), or as typed
+// with `OwnerMatch::AsTyped`; only the slot columns and the latest number are
+// written, all in one transaction, so a failure leaves every animal as it
+// was. Year 0 is refused.
 //
 //   const common::shows::ShowYearRemoval r = common::shows::removeOwnersShowYear(session, columns, u"0001"_s, 2024);
 
@@ -35,8 +36,11 @@ struct ShowYearRemoval
 // The refusal of year 0.
 QString showYearMissingText();
 
+// How the owner's code finds the owner's animals.
+enum class OwnerMatch { AnyCase, AsTyped };
+
 ShowYearRemoval removeOwnersShowYear(data::Session &session, const FlockShowColumns &columns, const QString &owner,
-                                     int year);
+                                     int year, OwnerMatch match = OwnerMatch::AnyCase);
 
 // `name`'s window "OBRISI SMOTRU VLASNIKA": the owner's code and the year, the
 // question, the removal; a refusal or failure is told. `animals` is told of

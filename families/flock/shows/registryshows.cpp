@@ -1,6 +1,7 @@
 #include "registryshows.h"
 
 #include "flockslots_p.h"
+#include "ownershowremoval.h"
 #include "common/shows/showsteps_p.h"
 
 #include "platform/core/clock.h"
@@ -433,67 +434,13 @@ TakeResult RegistryShows::take(const RegistrySelection &selection, const std::fu
 
 StepResult RegistryShows::removeShowYear(const QString &owner, int year)
 {
+    // The sheep register finds the owner's animals by the code as typed.
+    const ShowYearRemoval removal = removeOwnersShowYear(m_session, m_profile.animals, owner, year, OwnerMatch::AsTyped);
     StepResult out;
-    const FlockShowColumns &a = m_profile.animals;
-    if (year == 0) {
-        out.result = data::Error(data::BackEndError, QStringLiteral("Godina smotre mora biti uneta."));
+    out.result = removal.result;
+    if (!out.result)
         out.message = out.result.text();
-        return out;
-    }
-    QStringList years;
-    for (const ClassSlotColumns &c : a.classes)
-        years << c.year;
-    if (years.size() < 2)
-        return out;
-    struct Animal
-    {
-        QString identifier;
-        QList<int> years;
-    };
-    QList<Animal> animals;
-    {
-        data::Statement st(m_session, QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = :owner ORDER BY %1")
-                                          .arg(a.identifier, years.join(QStringLiteral(", ")), t(a.table), a.owner));
-        st.bind(QStringLiteral("owner"), owner.trimmed());
-        if (out.result = st.exec(); !out.result) {
-            out.message = out.result.text();
-            return out;
-        }
-        while (st.next()) {
-            Animal animal{st.value(0).toString().trimmed(), {}};
-            for (int i = 0; i < years.size(); ++i)
-                animal.years << st.value(1 + i).toInt();
-            animals << animal;
-        }
-    }
-    // All of the owner's animals or none: a refused change undoes the others and is told.
-    int rows = 0;
-    out.result = data::Transaction::run(m_session, [&]() -> data::Result {
-        rows = 0;
-        for (const Animal &animal : std::as_const(animals)) {
-            if (animal.years[0] == year)
-                continue;
-            const qsizetype k = animal.years.indexOf(year, 1);
-            if (k < 1)
-                continue;
-            const ClassSlotColumns &slot = a.classes[k];
-            const ClassSlotColumns &before = a.classes[k - 1];
-            // The latest show number becomes the slot's before it.
-            data::Statement st(m_session,
-                               QStringLiteral("UPDATE %1 SET %2 = COALESCE(%3, 0), %4 = 0, %5 = 0, %6 = '' WHERE %7 = :id")
-                                   .arg(t(a.table), a.showNumber, before.number, slot.year, slot.number, slot.klass,
-                                        a.identifier));
-            st.bind(QStringLiteral("id"), animal.identifier);
-            if (data::Result r = st.exec(); !r)
-                return r;
-            rows += std::max(0, st.rowsAffected());
-        }
-        return {};
-    });
-    if (out.result)
-        out.rows = rows;
-    else
-        out.message = out.result.text();
+    out.rows = removal.changed;
     return out;
 }
 

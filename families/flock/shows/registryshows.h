@@ -240,7 +240,8 @@ public:
     // (culled ones too): the first slot after the first that holds the year
     // is emptied and the latest show number becomes that of the slot before
     // it; an animal whose first slot holds the year keeps it. Year 0 is
-    // refused. `rows` of the result: the animals written.
+    // refused. `rows` of the result: the animals written. All of them or
+    // none: a refused change leaves every animal as it was and is told.
     StepResult removeShowYear(const QString &owner, int year);
 
 private:
