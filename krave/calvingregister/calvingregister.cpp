@@ -109,9 +109,4 @@ common::ereports::CentralReport eRegisterRow()
     return row;
 }
 
-void posaljiERegistar(data::Session &session, QString *code, QWidget *parent)
-{
-    common::sendRegisterWithCode(kraveRegister(), session, common::cattle::registerBookOf<Knjige>(session), code, parent);
-}
-
 } // namespace krave

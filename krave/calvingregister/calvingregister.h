@@ -52,8 +52,4 @@ common::RegisterPrintValues registerPrintValues(data::Session &session);
 // book whose name holds "_".
 ui::ResponseCode printRegister(data::Session &session, const QString &query, QWidget *parent);
 
-// PosaljiERegistar: sends the session's book for the period under `*code`;
-// a failure is shown and leaves "." in `*code`.
-void posaljiERegistar(data::Session &session, QString *code, QWidget *parent);
-
 } // namespace krave
