@@ -76,7 +76,7 @@ void registerReviewProcedures(ui::ProcedureRegistry &registry)
     registry.add(QStringLiteral("EIRegistri"), ProcedureKind::ListWindow, SessionUse::OwnSession,
                  [](const ui::ProcedureCall &call) { return common::ereports::runReportWindow(call, ereports::registerWindow()); });
     // An empty working year is the current one.
-    const common::reviews::WorkingYear year{QStringLiteral("GODINA"), true};
+    const common::reviews::WorkingYear year{.setting = QStringLiteral("GODINA"), .currentWhenEmpty = true};
     // The culled animals' window sets the shared period to the working year's
     // production year (1 October before it to 30 September) as it opens.
     registry.add(QStringLiteral("EIIzlucena"), ProcedureKind::ListWindow, SessionUse::OwnSession,
