@@ -18,11 +18,14 @@ QSize ListHeader::sizeHint() const
     return m_hint;
 }
 
+// The hint is forgotten before the model is set, not after: setting it lays
+// out the new model's titles (the grid asks for the hint when the sections
+// are made), and that hint is the one to keep.
 void ListHeader::setModel(QAbstractItemModel *model)
 {
     disconnect(m_titles);
-    QHeaderView::setModel(model);
     forgetHint();
+    QHeaderView::setModel(model);
     if (model)
         m_titles = connect(model, &QAbstractItemModel::headerDataChanged, this, [this] { forgetHint(); });
 }

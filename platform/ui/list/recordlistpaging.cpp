@@ -179,13 +179,18 @@ namespace {
 
 // The rows held become `before` and then `page`, in the order they are
 // shown. The rows already held are refilled in place, so that a list read
-// again at the same size makes and lets go of no row.
+// again at the same size makes and lets go of no row; the rows added are
+// made empty and only take their values.
 void holdRows(std::deque<ListRow> &rows, std::vector<data::ViewRow> before, std::vector<data::ViewRow> page)
 {
+    size_t held = rows.size();
     rows.resize(before.size() + page.size());
     auto at = rows.begin();
-    const auto refill = [&at](data::ViewRow &values) {
-        *at = ListRow();
+    const auto refill = [&at, &held](data::ViewRow &values) {
+        if (held > 0) {
+            *at = ListRow();
+            --held;
+        }
         at->values = std::move(values);
         ++at;
     };

@@ -16,6 +16,8 @@
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStyledItemDelegate>
 
+#include <utility>
+
 namespace ui {
 
 RecordListView::RecordListView(data::Session &session, const ListDeclaration &declaration, QObject *parent)
@@ -23,17 +25,22 @@ RecordListView::RecordListView(data::Session &session, const ListDeclaration &de
 {
     d->session = &session;
     d->decl = declaration;
-    d->scope.addTable(0, *d->decl.primary);
-    for (size_t j = 0; j < d->decl.joins.size(); ++j)
-        d->scope.addTable(int(j) + 1, *d->decl.joins[j].table);
-    for (const auto &v : d->decl.values)
+    // Read through a const reference: the declaration's lists stay shared
+    // with the caller's instead of being copied on a first non-const access.
+    const ListDeclaration &decl = d->decl;
+    d->scope.addTable(0, *decl.primary);
+    for (size_t j = 0; j < decl.joins.size(); ++j)
+        d->scope.addTable(int(j) + 1, *decl.joins[j].table);
+    for (const auto &v : decl.values)
         d->scope.addValue(v.first, v.second);
-    for (const auto &e : d->decl.expressions)
+    for (const auto &e : decl.expressions)
         d->scope.addExpression(e.first, e.second);
-    d->fixedFilter = data::FilterExpression::parse(d->decl.filter, d->scope);
+    d->fixedFilter = data::FilterExpression::parse(decl.filter, d->scope);
     if (!d->fixedFilter.isValid())
-        qWarning("RecordListView: filter \"%s\": %s", qPrintable(d->decl.filter), qPrintable(d->fixedFilter.errorText()));
-    for (const ListColumn &c : d->decl.columns) {
+        qWarning("RecordListView: filter \"%s\": %s", qPrintable(decl.filter), qPrintable(d->fixedFilter.errorText()));
+    d->pictures.reserve(decl.columns.size());
+    d->computed.reserve(decl.columns.size());
+    for (const ListColumn &c : decl.columns) {
         d->pictures << core::Picture::parse(c.picture);
         data::FilterExpression e;
         if (c.field < 0 && !c.expression.isEmpty()) {
@@ -43,9 +50,10 @@ RecordListView::RecordListView(data::Session &session, const ListDeclaration &de
         }
         d->computed << e;
     }
-    if (d->decl.orders.isEmpty())
-        d->decl.orders.append({QString(), d->decl.primary->primaryKey(), LocatorKind::None});
-    for (const ListSortOrder &o : d->decl.orders) {
+    if (decl.orders.isEmpty())
+        d->decl.orders.append({QString(), decl.primary->primaryKey(), LocatorKind::None});
+    d->orderFilters.reserve(decl.orders.size());
+    for (const ListSortOrder &o : decl.orders) {
         data::FilterExpression e = data::FilterExpression::parse(o.filter, d->scope);
         if (!e.isValid())
             qWarning("RecordListView: filter of \"%s\": %s", qPrintable(o.tab), qPrintable(e.errorText()));
@@ -73,13 +81,14 @@ QTableView *RecordListView::table() const
     auto *t = new QTableView;
     d->table = t;
     t->setObjectName(QStringLiteral("list"));
+    const ListDeclaration &decl = d->decl;
     // The header before the model: a header is tied to its model by many connections.
     bool grouped = false;
-    for (const ListColumn &c : d->decl.columns)
+    for (const ListColumn &c : decl.columns)
         grouped = grouped || !c.group.isEmpty();
     if (grouped) {
         QStringList groups;
-        for (const ListColumn &c : d->decl.columns)
+        for (const ListColumn &c : decl.columns)
             groups << c.group;
         t->setHorizontalHeader(new Internal::ColumnGroupHeader(groups, t));
     } else {
@@ -94,14 +103,14 @@ QTableView *RecordListView::table() const
     t->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + 4);
     t->setWordWrap(false);
-    t->setEditTriggers(d->decl.editInPlace ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                                           : QAbstractItemView::NoEditTriggers);
+    t->setEditTriggers(decl.editInPlace ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                                        : QAbstractItemView::NoEditTriggers);
     t->horizontalHeader()->setSectionsMovable(true);
     t->horizontalHeader()->setHighlightSections(false);
     // Digits are wider than the average character: pictures mostly show them.
     const int charWidth = qMax(t->fontMetrics().averageCharWidth(), t->fontMetrics().horizontalAdvance(u'0'));
-    for (int c = 0; c < d->decl.columns.size(); ++c) {
-        const ListColumn &col = d->decl.columns[c];
+    for (int c = 0; c < decl.columns.size(); ++c) {
+        const ListColumn &col = decl.columns[c];
         const int chars = col.width > 0 ? col.width : qMax(d->pictures[c].width(), 2);
         const int header = t->fontMetrics().horizontalAdvance(col.header) + 12;
         t->setColumnWidth(c, qMax(header, (chars + 1) * charWidth + 8));
@@ -207,7 +216,7 @@ void RecordListView::refreshOrder()
         }
         v->orderBy(columns);
     } else {
-        const int key = d->decl.orders[d->order].key;
+        const int key = std::as_const(d->decl).orders[d->order].key;
         if (key >= 0) {
             v->orderByKey(key);
             const data::KeyDef &k = d->decl.primary->keys[key];
@@ -391,7 +400,7 @@ int RecordListView::locatorColumn() const
 {
     if (!d->headerOrder.isEmpty() || d->orderColumns.isEmpty())
         return d->orderColumns.isEmpty() ? -1 : 0;
-    const int field = d->decl.orders[d->order].locatorField;
+    const int field = std::as_const(d->decl).orders[d->order].locatorField;
     if (field < 0)
         return 0;
     return int(d->orderColumns.indexOf(qMakePair(0, field)));

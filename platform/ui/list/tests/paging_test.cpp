@@ -7,6 +7,7 @@
 #include "platform/data/connection.h"
 
 #include <QtCore/QAbstractItemModel>
+#include <QtGui/QStandardItemModel>
 #include <QtSql/QSqlDriver>
 #include <QtSql/QSqlQuery>
 #include <QtWidgets/QHeaderView>
@@ -190,8 +191,8 @@ TEST_F(PagingTest, ReadingOnAfterALocateSendsOneStatementAPage)
 }
 
 // The header's height is laid out once, not at every page the grid resets
-// to, and laid out anew when its font changes.
-TEST_F(PagingTest, TheHeaderKeepsItsHeightOverPagesAndFollowsItsFont)
+// to, and laid out anew when its font or its model's titles change.
+TEST_F(PagingTest, TheHeaderKeepsItsHeightOverPagesAndFollowsItsFontAndTitles)
 {
     ui::RecordListView &list = *w->list();
     QHeaderView *header = list.table()->horizontalHeader();
@@ -209,6 +210,16 @@ TEST_F(PagingTest, TheHeaderKeepsItsHeightOverPagesAndFollowsItsFont)
     EXPECT_EQ(header->sizeHint().height(), larger);
     header->setFont(QFont());
     EXPECT_LT(header->sizeHint().height(), larger);
+
+    // Another model of as many columns, its titles three lines high, and back.
+    const int shown = header->sizeHint().height();
+    QStandardItemModel taller(0, list.model()->columnCount());
+    for (int c = 0; c < taller.columnCount(); ++c)
+        taller.setHeaderData(c, Qt::Horizontal, QStringLiteral("A\nB\nC"));
+    header->setModel(&taller);
+    EXPECT_GT(header->sizeHint().height(), shown);
+    header->setModel(list.model());
+    EXPECT_EQ(header->sizeHint().height(), shown);
 }
 
 } // namespace
