@@ -148,8 +148,9 @@ Frame::Frame(const FrameDeclaration &declaration, ProcedureRegistry &registry, Q
                 subAction->setStatusTip(entry.tip);
                 subAction->setVisible(!entry.isHidden);
                 subAction->setEnabled(!entry.isDisabled);
-                d->menus.insert(normalisedKey(entry.key()), sub);
-                d->actions.insert(normalisedKey(entry.key()), subAction);
+                const QString key = normalisedKey(entry.key());
+                d->menus.insert(key, sub);
+                d->actions.insert(key, subAction);
                 for (const MenuEntry &child : entry.children)
                     addEntry(child, sub);
                 return;
@@ -163,7 +164,8 @@ Frame::Frame(const FrameDeclaration &declaration, ProcedureRegistry &registry, Q
             action->setStatusTip(entry.tip);
             action->setVisible(!entry.isHidden);
             action->setEnabled(!entry.isDisabled);
-            action->setObjectName(entry.key());
+            const QString key = entry.key();
+            action->setObjectName(key);
             if (entry.standard != StandardAction::None) {
                 const StandardAction standard = entry.standard;
                 connect(action, &QAction::triggered, this,
@@ -177,7 +179,7 @@ Frame::Frame(const FrameDeclaration &declaration, ProcedureRegistry &registry, Q
                 intoMenu->addAction(action);
             else if (intoBar)
                 intoBar->addAction(action);
-            d->actions.insert(normalisedKey(entry.key()), action);
+            d->actions.insert(normalisedKey(key), action);
         };
     for (const MenuEntry &entry : declaration.menu)
         addEntry(entry, menuBar());
