@@ -272,7 +272,10 @@ void BM_RawStart(benchmark::State &state)
     bool told = false;
     const ui::FrameDeclaration declaration = koze::frameDeclaration();
     const QString title = QString::fromUtf8(koze::kFrameTitle);
-    const QString programLabel = koze::profile().connectionLabel;
+    const common::Profile profile = koze::profile();
+    const QString programLabel = profile.connectionLabel;
+    // The icons Koze draws into its frame, drawn alike.
+    const benchsupport::RawFrameIcons icons{profile.programIcon, profile.toolbarIcon, profile.iconButtons};
     for (auto _ : state) {
         {
             const benchsupport::ConfirmOnShow confirm(QLatin1String(benchsupport::kRawConnectionWindow));
@@ -308,7 +311,7 @@ void BM_RawStart(benchmark::State &state)
             sqlite3_close(db);
         wait.reset();
         benchmark::DoNotOptimize(read);
-        QMainWindow *frame = benchsupport::openRawFrame(declaration, title);
+        QMainWindow *frame = benchsupport::openRawFrame(declaration, title, icons);
         state.PauseTiming();
         delete frame;
         QApplication::processEvents();
