@@ -25,6 +25,8 @@
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QToolBar>
 
+#include <utility>
+
 namespace ui {
 
 namespace {
@@ -36,7 +38,19 @@ const QString kMainSection = QStringLiteral("Main");
 QString normalisedKey(QString key)
 {
     key.remove(QLatin1Char('&'));
-    return key.trimmed().toCaseFolded();
+    key = std::move(key).trimmed();
+    // Plain ASCII, nearly every key, folds to its letters' lower case.
+    bool upper = false;
+    for (const QChar c : std::as_const(key)) {
+        if (c.unicode() >= 0x80)
+            return std::move(key).toCaseFolded();
+        upper = upper || (c.unicode() >= 'A' && c.unicode() <= 'Z');
+    }
+    if (upper)
+        for (QChar &c : key)
+            if (c.unicode() >= 'A' && c.unicode() <= 'Z')
+                c = QChar(char16_t(c.unicode() + ('a' - 'A')));
+    return key;
 }
 
 
