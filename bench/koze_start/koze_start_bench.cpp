@@ -8,8 +8,9 @@
 // windows on the screen made of plain Qt widgets: the connection window
 // confirmed the same way and the "Initializing Database" notice
 // (support/rawstartwindows.h), then a main window with the frame's menu bar,
-// toolbar and workspace shown and painted (support/rawframe.h). Target:
-// within 1.2 times the raw.
+// toolbar and workspace and Koze's window and button icons, opened maximised
+// as a first start opens the frame, shown and painted (support/rawframe.h).
+// Target: within 1.2 times the raw.
 //
 // The statements are those of one untimed start, taken from SQLite itself (a
 // trace on every connection opened while it runs), with their values written
