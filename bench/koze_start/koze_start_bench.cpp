@@ -8,8 +8,9 @@
 // windows on the screen made of plain Qt widgets: the connection window
 // confirmed the same way and the "Initializing Database" notice
 // (support/rawstartwindows.h), then a main window with the frame's menu bar,
-// toolbar and workspace shown and painted (support/rawframe.h). Target:
-// within 1.2 times the raw.
+// toolbar and workspace and Koze's window and button icons, opened maximised
+// as a first start opens the frame, shown and painted (support/rawframe.h).
+// Target: within 1.2 times the raw.
 //
 // The statements are those of one untimed start, taken from SQLite itself (a
 // trace on every connection opened while it runs), with their values written
@@ -272,7 +273,10 @@ void BM_RawStart(benchmark::State &state)
     bool told = false;
     const ui::FrameDeclaration declaration = koze::frameDeclaration();
     const QString title = QString::fromUtf8(koze::kFrameTitle);
-    const QString programLabel = koze::profile().connectionLabel;
+    const common::Profile profile = koze::profile();
+    const QString programLabel = profile.connectionLabel;
+    // The icons Koze draws into its frame, drawn alike.
+    const benchsupport::RawFrameIcons icons{profile.programIcon, profile.toolbarIcon, profile.iconButtons};
     for (auto _ : state) {
         {
             const benchsupport::ConfirmOnShow confirm(QLatin1String(benchsupport::kRawConnectionWindow));
@@ -308,7 +312,7 @@ void BM_RawStart(benchmark::State &state)
             sqlite3_close(db);
         wait.reset();
         benchmark::DoNotOptimize(read);
-        QMainWindow *frame = benchsupport::openRawFrame(declaration, title);
+        QMainWindow *frame = benchsupport::openRawFrame(declaration, title, icons);
         state.PauseTiming();
         delete frame;
         QApplication::processEvents();

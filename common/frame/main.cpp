@@ -13,7 +13,6 @@
 #include "versioncheck.h"
 
 #include "platform/core/dataroot.h"
-#include "platform/core/inifile.h"
 #include "platform/core/installationsettings.h"
 #include "platform/data/session.h"
 #include "platform/ui/appstate.h"
@@ -31,7 +30,6 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 
-#include <optional>
 
 namespace common {
 
@@ -89,11 +87,11 @@ void prepareInstallation(core::InstallationSettings &installation, const QString
         registerCurrentVersion(installation, folder);
 }
 
-// An unlock key's combination from the installation settings' file `ini`
-// (section "UnlockKeys"), its default when they name none.
-QKeySequence unlockKeySequence(const core::IniFile &ini, const UnlockKey &unlock)
+// An unlock key's combination from the installation settings (section
+// "UnlockKeys"), its default when they name none.
+QKeySequence unlockKeySequence(const core::InstallationSettings &installation, const UnlockKey &unlock)
 {
-    const QString typed = ini.value(QStringLiteral("UnlockKeys"), unlock.setting).trimmed();
+    const QString typed = installation.value(QStringLiteral("UnlockKeys"), unlock.setting).trimmed();
     return QKeySequence(typed.isEmpty() ? unlock.defaultKeys : typed, QKeySequence::PortableText);
 }
 
@@ -252,13 +250,13 @@ Main::Outcome Main::start()
 
     // Forms ask the login what the user may do with them.
     ui::setFormAccessCheck(&formAccess);
-    openFrame(rights);
+    openFrame(rights, installation);
     if (d->session)
         applyFrameRights(*d->frame, logIn(*d->session, state, d->frame.get()));
     return Outcome::Opened;
 }
 
-void Main::openFrame(const FrameRights &rights)
+void Main::openFrame(const FrameRights &rights, const core::InstallationSettings &installation)
 {
     ui::AppState &state = ui::AppState::instance();
     const Profile &p = d->profile;
@@ -292,14 +290,9 @@ void Main::openFrame(const FrameRights &rights)
         connect(hiddenKey, &QShortcut::activated, &frame, [&frame] { unlockHiddenItems(frame); });
     }
 
-    // The installation settings are read once for all the keys.
-    std::optional<core::IniFile> installationIni;
-    if (!p.unlockKeys.isEmpty()) {
-        installationIni.emplace(core::InstallationSettings().path(), core::CodePage::Utf8);
-        installationIni->load();
-    }
+    // The keys come from the installation settings the start has loaded.
     for (const UnlockKey &unlock : p.unlockKeys) {
-        const QKeySequence keys = unlockKeySequence(*installationIni, unlock);
+        const QKeySequence keys = unlockKeySequence(installation, unlock);
         if (keys.isEmpty())
             continue;
         auto *shortcut = new QShortcut(keys, &frame);

@@ -13,6 +13,10 @@
 #include <functional>
 #include <memory>
 
+namespace core {
+class InstallationSettings;
+} // namespace core
+
 namespace ui {
 class Frame;
 class ProcedureRegistry;
@@ -55,7 +59,7 @@ public:
                               bool viewAllowed);
 
 private:
-    void openFrame(const FrameRights &rights);
+    void openFrame(const FrameRights &rights, const core::InstallationSettings &installation);
 
     struct Private;
     std::unique_ptr<Private> d;

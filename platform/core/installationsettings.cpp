@@ -153,4 +153,9 @@ void InstallationSettings::setDataRoot(const QString &root)
     d->ini.setValue(QStringLiteral("Data"), QStringLiteral("Root"), root);
 }
 
+QString InstallationSettings::value(const QString &section, const QString &key) const
+{
+    return d->ini.value(section, key);
+}
+
 } // namespace core

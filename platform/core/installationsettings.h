@@ -66,6 +66,9 @@ public:
     QString dataRoot() const;
     void setDataRoot(const QString &root);
 
+    // Any other value of the file, as loaded or set since; empty when missing.
+    QString value(const QString &section, const QString &key) const;
+
 private:
     struct Private;
     std::unique_ptr<Private> d;

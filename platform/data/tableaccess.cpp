@@ -186,6 +186,7 @@ struct TableAccess::Private
         *out = kept.back().query.get();
         return {};
     }
+    std::vector<QString> fetchSql;   // fetch()'s statement of each key, made once while open
     QString insertSql;
     std::unique_ptr<SqlQuery> insertQuery;   // the hot path of bulk inserts, kept while open
 
@@ -506,12 +507,20 @@ struct TableAccess::Private
     }
 
     // Reads the first row of `body` (a SELECT without its keyword) as the
-    // current row; RecordNotFound with `notFound` when there is none.
-    Result readOne(const QString &body, const QVariantList &params, const QString &notFound)
+    // current row; RecordNotFound with the text `notFound` gives when there is none.
+    template<class NotFound>
+    Result readOne(const QString &body, const QVariantList &params, NotFound &&notFound)
     {
         SqlQuery *q = nullptr;
         if (Result r = prepareAndRun(conn->dialect().selectLimited(body, 1), params, &q); !r)
             return r;
+        return readFirst(q, notFound);
+    }
+
+    // The first row `q` ran into, read as the current row.
+    template<class NotFound>
+    Result readFirst(SqlQuery *q, NotFound &&notFound)
+    {
         const bool found = q->next();
         Result loaded;
         if (found)
@@ -520,7 +529,7 @@ struct TableAccess::Private
             hasRow = false;
         q->finish();
         if (!found)
-            return Error(RecordNotFound, notFound);
+            return Error(RecordNotFound, notFound());
         return loaded;
     }
 
@@ -790,17 +799,20 @@ Result TableAccess::open()
             conn->setChecked(d->name, true);
     }
 
-    d->columns.clear();
     d->kept.clear();
-    QStringList cols;
-    for (int i = 0; i < t.fieldCount; ++i)
-        cols << d->column(i);
-    d->columns.assign(cols.cbegin(), cols.cend());
-    d->selectList = cols.join(QLatin1String(", "));
-    QStringList marks;
-    for (int i = 0; i < t.fieldCount; ++i)
-        marks << QStringLiteral("?");
-    d->insertSql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(d->name, d->selectList, marks.join(QLatin1String(", ")));
+    d->fetchSql.clear();
+    // The quoted columns depend on the declaration and the engine alone: made
+    // by the first opening, kept by the next.
+    if (d->columns.size() != size_t(t.fieldCount)) {
+        d->columns.clear();
+        QStringList cols;
+        for (int i = 0; i < t.fieldCount; ++i)
+            cols << d->column(i);
+        d->columns.assign(cols.cbegin(), cols.cend());
+        d->selectList = cols.join(QLatin1String(", "));
+    }
+    // The insert's text is made by the first insert.
+    d->insertSql.clear();
     d->opens = 1;
     d->hasRow = false;
     d->key = -1;
@@ -856,10 +868,20 @@ Result TableAccess::fetch(int key)
     const QList<int> fields = d->keyFields(key);
     const QVariantList params = d->bufferValues(fields);
     d->resetRead(key, 0, true);
-    QString body = d->selectList + QLatin1String(" FROM ") + d->name + QLatin1String(" WHERE ") + d->equalTo(fields);
-    if (!d->def->keys[key].isUnique())
-        body += QLatin1String(" ORDER BY ") + Internal::orderBy(d->orderColumns(), true);
-    return d->readOne(body, params, QStringLiteral("No row of %1 has this key value.").arg(label()));
+    // A key's read is the same text every time: made once while open.
+    if (d->fetchSql.size() <= size_t(key))
+        d->fetchSql.resize(size_t(key) + 1);
+    QString &sql = d->fetchSql[size_t(key)];
+    if (sql.isEmpty()) {
+        QString body = d->selectList + QLatin1String(" FROM ") + d->name + QLatin1String(" WHERE ") + d->equalTo(fields);
+        if (!d->def->keys[key].isUnique())
+            body += QLatin1String(" ORDER BY ") + Internal::orderBy(d->orderColumns(), true);
+        sql = d->conn->dialect().selectLimited(body, 1);
+    }
+    SqlQuery *q = nullptr;
+    if (Result r = d->prepareAndRun(sql, params, &q); !r)
+        return r;
+    return d->readFirst(q, [this] { return QStringLiteral("No row of %1 has this key value.").arg(label()); });
 }
 
 Result TableAccess::lookup(int key, const QList<int> &fields)
@@ -976,7 +998,7 @@ Result TableAccess::fetch(const Position &position)
         where = d->imageCondition(&params);
     }
     return d->readOne(d->selectList + QLatin1String(" FROM ") + d->name + QLatin1String(" WHERE ") + where, params,
-                      QStringLiteral("The row of %1 is no longer there.").arg(label()));
+                      [this] { return QStringLiteral("The row of %1 is no longer there.").arg(label()); });
 }
 
 bool TableAccess::hasCurrentRow() const { return d->hasRow; }
@@ -1034,6 +1056,13 @@ Result TableAccess::insert()
         }
     }
     if (!d->insertQuery) {
+        if (d->insertSql.isEmpty()) {
+            QStringList marks;
+            for (int i = 0; i < t.fieldCount; ++i)
+                marks << QStringLiteral("?");
+            d->insertSql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                               .arg(d->name, d->selectList, marks.join(QLatin1String(", ")));
+        }
         d->insertQuery = d->conn->newQuery();
         if (Result e = d->insertQuery->prepare(d->insertSql); !e) {
             d->insertQuery.reset();

@@ -25,6 +25,8 @@
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QToolBar>
 
+#include <utility>
+
 namespace ui {
 
 namespace {
@@ -36,7 +38,19 @@ const QString kMainSection = QStringLiteral("Main");
 QString normalisedKey(QString key)
 {
     key.remove(QLatin1Char('&'));
-    return key.trimmed().toCaseFolded();
+    key = std::move(key).trimmed();
+    // Plain ASCII, nearly every key, folds to its letters' lower case.
+    bool upper = false;
+    for (const QChar c : std::as_const(key)) {
+        if (c.unicode() >= 0x80)
+            return std::move(key).toCaseFolded();
+        upper = upper || (c.unicode() >= 'A' && c.unicode() <= 'Z');
+    }
+    if (upper)
+        for (QChar &c : key)
+            if (c.unicode() >= 'A' && c.unicode() <= 'Z')
+                c = QChar(char16_t(c.unicode() + ('a' - 'A')));
+    return key;
 }
 
 
@@ -148,8 +162,9 @@ Frame::Frame(const FrameDeclaration &declaration, ProcedureRegistry &registry, Q
                 subAction->setStatusTip(entry.tip);
                 subAction->setVisible(!entry.isHidden);
                 subAction->setEnabled(!entry.isDisabled);
-                d->menus.insert(normalisedKey(entry.key()), sub);
-                d->actions.insert(normalisedKey(entry.key()), subAction);
+                const QString key = normalisedKey(entry.key());
+                d->menus.insert(key, sub);
+                d->actions.insert(key, subAction);
                 for (const MenuEntry &child : entry.children)
                     addEntry(child, sub);
                 return;
@@ -163,7 +178,8 @@ Frame::Frame(const FrameDeclaration &declaration, ProcedureRegistry &registry, Q
             action->setStatusTip(entry.tip);
             action->setVisible(!entry.isHidden);
             action->setEnabled(!entry.isDisabled);
-            action->setObjectName(entry.key());
+            const QString key = entry.key();
+            action->setObjectName(key);
             if (entry.standard != StandardAction::None) {
                 const StandardAction standard = entry.standard;
                 connect(action, &QAction::triggered, this,
@@ -177,7 +193,7 @@ Frame::Frame(const FrameDeclaration &declaration, ProcedureRegistry &registry, Q
                 intoMenu->addAction(action);
             else if (intoBar)
                 intoBar->addAction(action);
-            d->actions.insert(normalisedKey(entry.key()), action);
+            d->actions.insert(normalisedKey(key), action);
         };
     for (const MenuEntry &entry : declaration.menu)
         addEntry(entry, menuBar());
