@@ -30,8 +30,9 @@ inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.
 
 namespace svinje_codelists_test {
 
-using uitest::asForm;
-using uitest::asList;
+// A list, its forms and their pickers driven as a user drives them
+// (platform/ui/tests/support/codelistdriver.h).
+using namespace uitest;
 
 class CodeListFixture : public svinjetest::EngineTest
 {
@@ -83,16 +84,6 @@ protected:
         return uitest::callAndAct<ui::WindowController>(
             name, act, [&] { return registry.call(name, request, caller, frame.get()); });
     }
-
-    // The drivers of a list, its forms and their pickers
-    // (platform/ui/tests/support/codelistdriver.h), as the tests call them.
-    static constexpr auto &actOn = uitest::actOn;
-    static constexpr auto &withForm = uitest::withForm;
-    static constexpr auto &withPicker = uitest::withPicker;
-    static constexpr auto &click = uitest::click;
-    static constexpr auto &enter = uitest::enter;
-    static constexpr auto &moveTo = uitest::moveTo;
-    static constexpr auto &column = uitest::column;
 
     // "caption: text" of every message so far.
     QStringList shown() const
