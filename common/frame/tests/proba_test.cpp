@@ -8,6 +8,7 @@
 #include "common/schema/schemasteps.h"
 #include "common/frame/connectionwindow.h"
 #include "common/frame/main.h"
+#include "common/frame/tests/startdatabases.h"
 
 #include "proba_dict/dictionary.h"
 #include "proba_dict/proba.h"
@@ -34,7 +35,7 @@
 
 namespace {
 
-class ProbaStart : public ShellFixture, public ::testing::WithParamInterface<const char *>
+class ProbaStart : public ShellFixture, public shelltest::StartDatabases, public ::testing::WithParamInterface<const char *>
 {
 protected:
     void SetUp() override
@@ -56,11 +57,7 @@ protected:
         if (!base.isEmpty()) {
             data::Session session(proba::dictionary(), settings());
             if (session.connect()) {
-                for (const QString &schema : settings().databases) {
-                    if (!session.connection().exec(
-                            QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(schema.toLower())))
-                        ADD_FAILURE() << "schema " << schema.toStdString() << " stays";
-                }
+                dropSchemas(session, settings());
             }
         }
         ShellFixture::TearDown();
@@ -70,35 +67,11 @@ protected:
     // schemas of this run's own.
     void preparePostgres()
     {
-        const QString url = qEnvironmentVariable("HERDBOOK_PG_URL");
-        if (url.isEmpty())
-            GTEST_SKIP() << "HERDBOOK_PG_URL is not set: PostgreSQL test skipped";
-        const QUrl address(url);
-        server = QStringLiteral("postgres://%1:%2%3").arg(address.host()).arg(address.port()).arg(address.path());
-        login = address.userName(QUrl::FullyDecoded);
-        password = address.password(QUrl::FullyDecoded);
-        const qint64 pid = QCoreApplication::applicationPid();
-        organisation = 100 + int(pid % 800);
-        base = QStringLiteral("p%1").arg(pid);
-        using D = core::InstallationSettings::Database;
-        installation->setDefaultServer(server);
-        for (const auto &[which, suffix] : {std::pair{D::Central, "_cen"}, std::pair{D::Registry, "_goo"},
-                                            std::pair{D::Transit, "_tr"}, std::pair{D::Version, "_ver"}})
-            installation->setDatabase(which, {server, base + QLatin1String(suffix), login, password});
-        ASSERT_TRUE(installation->save());
-        ASSERT_TRUE(common::writeOrganisationNumber(common::dataFolder(), organisation));
+        preparePostgresSchemas(*installation, QStringLiteral("p"));
     }
 
     // What every session of the program connects with (as the start makes it).
-    data::ConnectionSettings settings() const
-    {
-        common::ConnectionEntry entry;
-        entry.server = server;
-        entry.login = login;
-        entry.password = password;
-        entry.organisation = organisation;
-        return common::connectionSettings(entry, *installation, common::dataFolder());
-    }
+    data::ConnectionSettings settings() const { return startSettings(*installation); }
 
     // Makes PROBNA again without `without`, as an older program made it, with one row.
     void makeOldProbna(data::Session &session, const QStringList &without)
@@ -152,10 +125,6 @@ protected:
         return main->start();
     }
 
-    QString server = QStringLiteral("local");
-    QString login, password;
-    int organisation = 1;          // the embedded default's
-    QString base;                  // the PostgreSQL schemas' stem
     std::unique_ptr<core::InstallationSettings> installation;
     std::unique_ptr<common::Main> main;
     QString offeredDatabase;

@@ -22,6 +22,8 @@
 #include "common/codelists/assistantsprint.h"
 #include "common/codelists/placesprint.h"
 
+#include "common/codelists/tests/codelistformrounds.h"
+
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
 #include "platform/ui/form/formfield.h"
@@ -49,21 +51,11 @@ protected:
     }
 };
 
-struct FormCase
-{
-    const char *list, *form, *table;
-    QList<QPair<int, QString>> entries;   // a new row's fields
-    int nameColumn;
-    QString name;                         // as the list shows the new row
-    int renamed;                          // the field a change gives another value
-    QString newName;
-};
-
 // Each code list adds a row through its form, refuses the same code again
 // (in other letters too), changes the row and deletes it.
 TEST_P(RudivCodeLists, FormsAddChangeAndDeleteAndRefuseACodeTheListHas)
 {
-    const FormCase cases[] = {
+    const codelisttest::FormRound cases[] = {
         {"BrowseAsist", "UpdateAsist", "Asist", {{Asist::F::SHASIST, u"3"_s}, {Asist::F::NAZIV, u"Jović Jana"_s}},
          1, u"Jović Jana"_s, Asist::F::NAZIV, u"Jović Jelena"_s},
         {"BrowseMesta", "UpdateMesta", "MESTA",
@@ -84,43 +76,17 @@ TEST_P(RudivCodeLists, FormsAddChangeAndDeleteAndRefuseACodeTheListHas)
          {{METODE::F::SHMETODE, u"2"_s}, {METODE::F::OPISMETODE, u"Ukrštanje"_s}}, 1, u"Ukrštanje"_s,
          METODE::F::OPISMETODE, u"Oplemenjivanje"_s},
     };
-    for (const FormCase &c : cases) {
-        SCOPED_TRACE(c.list);
-        const int before = count(c.table);
-        callWindow(QString::fromLatin1(c.list), RequestCode::None, [&](ui::WindowController &w) {
-            ui::ListWindow &list = asList(w);
-            const auto fill = [&](ui::FormWindow &form) {
-                for (const auto &[field, text] : c.entries)
-                    enter(form, field, text);
-            };
-            withForm(list, u"insert"_s, QString::fromLatin1(c.form), [&](ui::FormWindow &form) {
-                fill(form);
-                EXPECT_TRUE(form.pressOk());
-            });
-            EXPECT_EQ(count(c.table), before + 1);
-            withForm(list, u"insert"_s, QString::fromLatin1(c.form), [&](ui::FormWindow &form) {
-                fill(form);
-                const QString code = c.entries.value(0).second;
-                enter(form, c.entries.value(0).first, code == code.toUpper() ? code.toLower() : code.toUpper());
-                EXPECT_FALSE(form.pressOk());
-            });
-            EXPECT_EQ(count(c.table), before + 1);
-            ASSERT_TRUE(moveTo(list, c.name, c.nameColumn)) << column(list, c.nameColumn).join(u',').toStdString();
-            withForm(list, u"view"_s, QString::fromLatin1(c.form), [&](ui::FormWindow &form) {
-                EXPECT_TRUE(form.field(c.renamed)->isReadOnly());
-            });
-            withForm(list, u"change"_s, QString::fromLatin1(c.form), [&](ui::FormWindow &form) {
-                enter(form, c.renamed, c.newName);
-                EXPECT_TRUE(form.pressOk());
-            });
-            ASSERT_TRUE(moveTo(list, c.newName, c.nameColumn)) << column(list, c.nameColumn).join(u',').toStdString();
-            click(list, u"delete"_s);
-        });
-        EXPECT_EQ(count(c.table), before);
-        EXPECT_TRUE(shown().join(u'\n').contains(u"duplicate entry"_s, Qt::CaseInsensitive))
-            << shown().join(u'\n').toStdString();
-        answerMessages(1);
-    }
+    codelisttest::runFormRounds(
+        cases, {.count = [this](const char *table) { return count(table); },
+                .open = [this](const QString &name, const auto &act) { callWindow(name, RequestCode::None, act); },
+                .shown = [this] { return shown(); },
+                .forget = [this] { answerMessages(1); },
+                // A form opened to view leaves its fields alone.
+                .beforeChange = [](ui::ListWindow &list, const codelisttest::FormRound &c) {
+                    withForm(list, u"view"_s, QString::fromLatin1(c.form), [&](ui::FormWindow &form) {
+                        EXPECT_TRUE(form.field(c.renamed)->isReadOnly());
+                    });
+                }});
 }
 
 // Opened to pick, a list answers completed with the chosen row in its

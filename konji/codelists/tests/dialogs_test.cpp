@@ -12,6 +12,7 @@
 #include "konji/frame/rudivperioddialogs.h"
 
 #include "common/frame/copiesdialog.h"
+#include "common/frame/tests/shelldialogchecks.h"
 #include "common/frame/dateentry.h"
 
 #include "platform/core/daynumber.h"
@@ -32,6 +33,10 @@ using ui::ResponseCode;
 
 namespace {
 
+using shelldialogtest::date;
+using shelldialogtest::press;
+using shelldialogtest::prompts;
+
 class RudivDialogs : public CodeListFixture
 {
 protected:
@@ -46,22 +51,6 @@ protected:
         ui::AppState::instance().setNumberOfCopies(0);
         CodeListFixture::TearDown();
     }
-
-    static common::DateEntry *date(ui::WindowController &w, const char *name)
-    {
-        return w.widget()->findChild<common::DateEntry *>(QLatin1String(name));
-    }
-    static void press(ui::WindowController &w, const char *button)
-    {
-        w.widget()->findChild<QPushButton *>(QLatin1String(button))->click();
-    }
-    static QStringList prompts(ui::WindowController &w)
-    {
-        QStringList out;
-        for (const QLabel *l : w.widget()->findChildren<QLabel *>())
-            out << l->text();
-        return out;
-    }
 };
 
 // OdDoDatuma: Cancel after typing answers cancelled (the caller stops) and
@@ -69,25 +58,10 @@ protected:
 // before it starts.
 TEST_P(RudivDialogs, ThePeriodIsTakenAsTypedAndCancelKeepsTheDates)
 {
-    const qint32 june = core::dayNumber(2025, 6, 1), may = core::dayNumber(2025, 5, 1);
-    EXPECT_EQ(callWindow(u"OdDoDatuma"_s, RequestCode::None, [&](ui::WindowController &w) {
-                  EXPECT_EQ(w.widget()->window()->windowTitle(), u"ODREDI PERIOD"_s);
-                  EXPECT_EQ(prompts(w), (QStringList{u"OD DATUMA"_s, u"DO DATUMA"_s}));
-                  EXPECT_TRUE(w.widget()->findChild<QPushButton *>(u"ODDATUMACalendar"_s));
-                  date(w, "ODDATUMA")->setDay(june);
-                  press(w, "cancel");
-              }),
-              ResponseCode::Cancelled);
-    EXPECT_EQ(state->period().from, june);
-    EXPECT_EQ(callWindow(u"OdDoDatuma"_s, RequestCode::None, [&](ui::WindowController &w) {
-                  EXPECT_EQ(date(w, "ODDATUMA")->day(), june);
-                  date(w, "DODATUMA")->setDay(may);
-                  press(w, "ok");
-              }),
-              ResponseCode::Completed);
-    EXPECT_EQ(state->period().from, june);
-    EXPECT_EQ(state->period().to, may);
-    EXPECT_TRUE(shown().isEmpty()) << shown().join(u'\n').toStdString();
+    shelldialogtest::expectThePeriodTakenAsTyped(
+        {.call = [this](const QString &name, const auto &act) { return callWindow(name, RequestCode::None, act); },
+         .shown = [this] { return shown(); }},
+        *state);
 }
 
 // IzborBrojaKopija: 1 at first (from 0); 3 and OK is what the prints take and

@@ -20,6 +20,7 @@
 #include "rudiv_dict/tables/VLASNICI.h"
 
 #include "common/finance/balanceswindows.h"
+#include "common/finance/tests/financewindowsfixture.h"
 #include "common/finance/slipwindows.h"
 #include "common/letters/letterqueue.h"
 #include "platform/exchange/rtfreader.h"
@@ -52,7 +53,7 @@ using namespace rudiv;
 using ui::RequestCode;
 using ui::ResponseCode;
 
-class RudivFinanceWindowsTest : public rudivtest::EngineTest
+class RudivFinanceWindowsTest : public financetest::FinanceWindowsFixture<rudivtest::EngineTest>
 {
 protected:
     void SetUp() override
@@ -60,24 +61,11 @@ protected:
         EngineTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        windows = newSession();
-        ASSERT_TRUE(windows->connect());
-        clock = std::make_unique<core::FixedClock>(QDateTime(QDate(2024, 6, 1), QTime(10, 0)));
-        clockGuard = std::make_unique<core::ClockOverride>(*clock);
-        errors = std::make_unique<ui::ErrorManager>();
-        state = std::make_unique<ui::AppState>();
-        state->setProgramName(u"Rudiv"_s);
-        ini = std::make_unique<ui::IniManager>(folder.filePath(u"Rudiv.INI"_s));
-        messages = std::make_unique<ui::MessageRecorder>(1);
-        ui::ProcedureRegistry mine;
-        registerFinanceProcedures(mine);
-        m_names = mine.names();
-        m_names << u"OdDoDatuma"_s;
-        ui::ProcedureRegistry &program = ui::ProcedureRegistry::program();
-        for (const QString &n : m_names)
-            program.remove(n);
-        registerFinanceProcedures(program);
+        openFinanceWindows(u"Rudiv"_s, &registerFinanceProcedures, {u"OdDoDatuma"_s});
+        if (HasFatalFailure())
+            return;
         // The shell's period dialog: the period the test set.
+        ui::ProcedureRegistry &program = ui::ProcedureRegistry::program();
         program.add(u"OdDoDatuma"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession,
                     [](const ui::ProcedureCall &) { return ResponseCode::Completed; });
         for (const data::TableDef *t : {&FPromene::def(), &FNalog::def(), &VLASNICI::def(), &MESTA::def(), &NUPLAT::def(),
@@ -90,33 +78,8 @@ protected:
 
     void TearDown() override
     {
-        for (const QString &n : m_names)
-            ui::ProcedureRegistry::program().remove(n);
-        QApplication::processEvents();
-        messages.reset();
-        ini.reset();
-        state.reset();
-        errors.reset();
-        clockGuard.reset();
-        windows.reset();
+        closeFinanceWindows();
         EngineTest::TearDown();
-    }
-
-    template<class W>
-    ResponseCode run(const QString &name, RequestCode request, const std::function<void(W &)> &act)
-    {
-        ui::ProcedureCall caller;
-        caller.name = u"Test"_s;
-        caller.session = windows;
-        return uitest::callAndAct<W>(name, act, [&] { return ui::ProcedureRegistry::program().call(name, request, caller, nullptr); });
-    }
-
-    QStringList messageTexts() const
-    {
-        QStringList out;
-        for (const ui::MessageRequest &m : messages->messages())
-            out << m.text;
-        return out;
     }
 
     // A line typed on the card of owner 0001 with `owner`'s code typed over his.
@@ -132,17 +95,6 @@ protected:
         });
         return saved;
     }
-
-    std::shared_ptr<data::Session> windows;
-    std::unique_ptr<core::FixedClock> clock;
-    std::unique_ptr<core::ClockOverride> clockGuard;
-    std::unique_ptr<ui::ErrorManager> errors;
-    std::unique_ptr<ui::AppState> state;
-    std::unique_ptr<ui::IniManager> ini;
-    std::unique_ptr<ui::MessageRecorder> messages;
-
-private:
-    QStringList m_names;
 };
 
 TEST_P(RudivFinanceWindowsTest, ACardLineNeedsAKnownOwnerAndMakesItsOrderOnce)

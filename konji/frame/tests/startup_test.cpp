@@ -16,6 +16,7 @@
 
 #include "common/frame/connectionwindow.h"
 #include "common/frame/main.h"
+#include "common/frame/tests/startdatabases.h"
 
 #include "platform/core/dataroot.h"
 #include "platform/core/installationsettings.h"
@@ -48,7 +49,7 @@ QString logRow(const rudiv::DRVLOG &row)
         .join(u'|');
 }
 
-class RudivStart : public RudivFixture, public ::testing::WithParamInterface<const char *>
+class RudivStart : public RudivFixture, public shelltest::StartDatabases, public ::testing::WithParamInterface<const char *>
 {
 protected:
     void SetUp() override
@@ -69,11 +70,7 @@ protected:
         if (!base.isEmpty()) {
             data::Session session(rudiv::dictionary(), settings());
             if (session.connect()) {
-                for (const QString &schema : settings().databases) {
-                    if (!session.connection().exec(
-                            QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(schema.toLower())))
-                        ADD_FAILURE() << "schema " << schema.toStdString() << " stays";
-                }
+                dropSchemas(session, settings());
                 if (!ownRole.isEmpty())
                     (void)session.connection().exec(QStringLiteral("DROP ROLE IF EXISTS ") + ownRole);
             }
@@ -87,38 +84,16 @@ protected:
     // schemas of this run's own.
     void preparePostgres()
     {
-        const QString url = qEnvironmentVariable("HERDBOOK_PG_URL");
-        if (url.isEmpty())
-            GTEST_SKIP() << "HERDBOOK_PG_URL is not set: PostgreSQL test skipped";
-        const QUrl address(url);
-        server = QStringLiteral("postgres://%1:%2%3").arg(address.host()).arg(address.port()).arg(address.path());
-        login = address.userName(QUrl::FullyDecoded);
-        password = address.password(QUrl::FullyDecoded);
-        const qint64 pid = QCoreApplication::applicationPid();
-        organisation = 100 + int(pid % 800);
-        base = QStringLiteral("kn%1").arg(pid);
-        using D = core::InstallationSettings::Database;
-        installation->setDefaultServer(server);
-        for (const auto &[which, suffix] : {std::pair{D::Central, "_cen"}, std::pair{D::Registry, "_goo"},
-                                            std::pair{D::Transit, "_tr"}, std::pair{D::Version, "_ver"}})
-            installation->setDatabase(which, {server, base + QLatin1String(suffix), login, password});
-        ASSERT_TRUE(installation->save());
-        ASSERT_TRUE(common::writeOrganisationNumber(common::dataFolder(), organisation));
+        preparePostgresSchemas(*installation, QStringLiteral("kn"));
+        if (IsSkipped() || HasFatalFailure())
+            return;
         // The version database lists this version: the start offers no update.
         ASSERT_TRUE(rudiv::shellTables().registerVersion(
             settings(), common::VersionRow{QStringLiteral("konji"), QStringLiteral("1.3.29"), 0, QString()}));
     }
 
     // What every session of the program connects with (as the start makes it).
-    data::ConnectionSettings settings() const
-    {
-        common::ConnectionEntry entry;
-        entry.server = server;
-        entry.login = login;
-        entry.password = password;
-        entry.organisation = organisation;
-        return common::connectionSettings(entry, *installation, common::dataFolder());
-    }
+    data::ConnectionSettings settings() const { return startSettings(*installation); }
 
     std::unique_ptr<data::Session> session() const
     {
@@ -196,12 +171,8 @@ protected:
         return QStringLiteral("KONJI-%1 1.3.29 - ").arg(organisation, 3, 10, QLatin1Char('0')) + name;
     }
 
-    QString server = QStringLiteral("local");
-    QString login, password;
     QString typedLogin, typedPassword;   // typed in place of the fixture's login
     QString ownRole;                     // a PostgreSQL login the test made
-    int organisation = 1;                // the embedded default's
-    QString base;                        // the PostgreSQL schemas' stem
     std::unique_ptr<core::InstallationSettings> installation;
     std::unique_ptr<common::Main> main;
     QString offeredDatabase;

@@ -34,6 +34,7 @@ namespace {
 
 using flockdialogtest::date;
 using flockdialogtest::press;
+using shelldialogtest::prompts;
 
 class OvceDialogs : public CodeListFixture
 {
@@ -43,14 +44,6 @@ protected:
         ui::AppState::instance().setNumberOfCopies(0);
         CodeListFixture::TearDown();
     }
-
-    static QStringList prompts(ui::WindowController &w)
-    {
-        QStringList out;
-        for (const QLabel *l : w.widget()->findChildren<QLabel *>())
-            out << l->text();
-        return out;
-    }
 };
 
 // OdDoDatuma: Cancel after typing answers cancelled (the caller stops) and
@@ -58,25 +51,10 @@ protected:
 // ends before it starts.
 TEST_P(OvceDialogs, ThePeriodIsTakenAsTypedAndCancelSaysCancelled)
 {
-    const qint32 june = core::dayNumber(2025, 6, 1), may = core::dayNumber(2025, 5, 1);
-    EXPECT_EQ(callWindow(u"OdDoDatuma"_s, RequestCode::None, [&](ui::WindowController &w) {
-                  EXPECT_EQ(w.widget()->window()->windowTitle(), u"ODREDI PERIOD"_s);
-                  EXPECT_EQ(prompts(w), (QStringList{u"OD DATUMA"_s, u"DO DATUMA"_s}));
-                  EXPECT_TRUE(w.widget()->findChild<QPushButton *>(u"ODDATUMACalendar"_s));
-                  date(w, "ODDATUMA")->setDay(june);
-                  press(w, "cancel");
-              }),
-              ResponseCode::Cancelled);
-    EXPECT_EQ(state->period().from, june);
-    EXPECT_EQ(callWindow(u"OdDoDatuma"_s, RequestCode::None, [&](ui::WindowController &w) {
-                  EXPECT_EQ(date(w, "ODDATUMA")->day(), june);
-                  date(w, "DODATUMA")->setDay(may);
-                  press(w, "ok");
-              }),
-              ResponseCode::Completed);
-    EXPECT_EQ(state->period().from, june);
-    EXPECT_EQ(state->period().to, may);
-    EXPECT_TRUE(shown().isEmpty()) << shown().join(u'\n').toStdString();
+    shelldialogtest::expectThePeriodTakenAsTyped(
+        {.call = [this](const QString &name, const auto &act) { return callWindow(name, RequestCode::None, act); },
+         .shown = [this] { return shown(); }},
+        *state);
 }
 
 // OdDoDatumaRasa: a breed that is not in the breeds opens them to pick from;

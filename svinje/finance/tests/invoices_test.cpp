@@ -18,6 +18,7 @@
 #include "common/finance/invoiceprint.h"
 #include "common/finance/invoicerangedialog.h"
 #include "common/finance/slipprint.h"
+#include "common/finance/tests/financewindowsfixture.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/exec.h"
@@ -52,7 +53,7 @@ using svinje::Fakture;
 using svinje::StavkeF;
 using ui::RequestCode;
 
-class SvinjeInvoicesTest : public svinjetest::EngineTest
+class SvinjeInvoicesTest : public financetest::FinanceWindowsFixture<svinjetest::EngineTest>
 {
 protected:
     void SetUp() override
@@ -60,22 +61,9 @@ protected:
         EngineTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        windows = newSession();
-        ASSERT_TRUE(windows->connect());
-        clock = std::make_unique<core::FixedClock>(QDateTime(QDate(2024, 6, 1), QTime(10, 0)));
-        clockGuard = std::make_unique<core::ClockOverride>(*clock);
-        errors = std::make_unique<ui::ErrorManager>();
-        state = std::make_unique<ui::AppState>();
-        state->setProgramName(u"Svinje"_s);
-        ini = std::make_unique<ui::IniManager>(folder.filePath(u"Svinje.INI"_s));
-        messages = std::make_unique<ui::MessageRecorder>(1);
-        ui::ProcedureRegistry mine;
-        svinje::registerFinanceProcedures(mine);
-        m_names = mine.names();
-        ui::ProcedureRegistry &program = ui::ProcedureRegistry::program();
-        for (const QString &n : m_names)
-            program.remove(n);
-        svinje::registerFinanceProcedures(program);
+        openFinanceWindows(u"Svinje"_s, &svinje::registerFinanceProcedures);
+        if (HasFatalFailure())
+            return;
         for (const data::TableDef *t : {&Fakture::def(), &StavkeF::def(), &svinje::Usluge::def(), &svinje::VLASNICI::def(),
                                         &svinje::MESTA::def()})
             ASSERT_TRUE(session->access(*t).open().ok()) << t->label;
@@ -95,33 +83,8 @@ protected:
 
     void TearDown() override
     {
-        for (const QString &n : m_names)
-            ui::ProcedureRegistry::program().remove(n);
-        QApplication::processEvents();
-        messages.reset();
-        ini.reset();
-        state.reset();
-        errors.reset();
-        clockGuard.reset();
-        windows.reset();
+        closeFinanceWindows();
         EngineTest::TearDown();
-    }
-
-    template<class W>
-    ui::ResponseCode run(const QString &name, RequestCode request, const std::function<void(W &)> &act)
-    {
-        ui::ProcedureCall caller;
-        caller.name = u"Test"_s;
-        caller.session = windows;
-        return uitest::callAndAct<W>(name, act, [&] { return ui::ProcedureRegistry::program().call(name, request, caller, nullptr); });
-    }
-
-    QStringList messageTexts() const
-    {
-        QStringList out;
-        for (const ui::MessageRequest &m : messages->messages())
-            out << m.text;
-        return out;
     }
 
     // A new invoice of `owner` with `number` typed, through the invoices' form.
@@ -192,17 +155,6 @@ protected:
         EXPECT_EQ(print.runTo(text, request), report::ReportOutcome::Completed);
         return text.text();
     }
-
-    std::shared_ptr<data::Session> windows;
-    std::unique_ptr<core::FixedClock> clock;
-    std::unique_ptr<core::ClockOverride> clockGuard;
-    std::unique_ptr<ui::ErrorManager> errors;
-    std::unique_ptr<ui::AppState> state;
-    std::unique_ptr<ui::IniManager> ini;
-    std::unique_ptr<ui::MessageRecorder> messages;
-
-private:
-    QStringList m_names;
 };
 
 TEST_P(SvinjeInvoicesTest, TheNumberIsTypedAndATakenOneRefused)

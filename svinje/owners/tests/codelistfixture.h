@@ -6,6 +6,7 @@
 
 #include "svinje/dictionary/tests/svinjeenginetest.h"
 
+#include "codelistdriver.h"
 #include "windowdriver.h"
 
 #include "platform/ui/appstate.h"
@@ -29,8 +30,9 @@ inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.
 
 namespace svinje_codelists_test {
 
-inline ui::ListWindow &asList(ui::WindowController &c) { return *qobject_cast<ui::ListWindow *>(&c); }
-inline ui::FormWindow &asForm(ui::WindowController &c) { return *qobject_cast<ui::FormWindow *>(&c); }
+// A list, its forms and their pickers driven as a user drives them
+// (platform/ui/tests/support/codelistdriver.h).
+using namespace uitest;
 
 class CodeListFixture : public svinjetest::EngineTest
 {
@@ -81,72 +83,6 @@ protected:
         caller.frame = frame.get();
         return uitest::callAndAct<ui::WindowController>(
             name, act, [&] { return registry.call(name, request, caller, frame.get()); });
-    }
-
-    // Acts on the window `name` that `call` opens (a form from its list, a picker from its form).
-    static void actOn(const QString &name, const std::function<void(ui::WindowController &)> &act,
-                      const std::function<void()> &call)
-    {
-        uitest::callAndAct<ui::WindowController>(name, act, [&] {
-            call();
-            return ui::ResponseCode::None;
-        });
-    }
-
-    static void withForm(ui::ListWindow &list, const QString &button, const QString &form,
-                         const std::function<void(ui::FormWindow &)> &act)
-    {
-        actOn(form, [&](ui::WindowController &c) { act(asForm(c)); }, [&] { click(list, button); });
-    }
-
-    static void withPicker(ui::FormWindow &form, const QString &button, const QString &picker,
-                           const std::function<void(ui::ListWindow &)> &act)
-    {
-        actOn(picker, [&](ui::WindowController &c) { act(asList(c)); },
-              [&] { form.widget()->window()->findChild<QPushButton *>(button)->click(); });
-    }
-
-    // Clicks a list's button by object name, asserting that it is there and enabled.
-    static void click(ui::ListWindow &list, const QString &button)
-    {
-        QPushButton *b = list.button(button);
-        ASSERT_TRUE(b) << button.toStdString();
-        ASSERT_TRUE(b->isEnabled()) << button.toStdString();
-        b->click();
-        QApplication::processEvents();
-    }
-
-    // Types into the form's entry of `field` and leaves it; whether it was accepted.
-    static bool enter(ui::FormWindow &form, int field, const QString &text)
-    {
-        ui::FormField *f = form.field(field);
-        EXPECT_TRUE(f) << field;
-        if (!f)
-            return false;
-        f->typeText(text);
-        return f->accept();
-    }
-
-    // Highlights the list's row whose column shows `text`.
-    static bool moveTo(ui::ListWindow &list, const QString &text, int column)
-    {
-        ui::RecordListView &rows = *list.list();
-        for (int i = 0; i < rows.rowCount(); ++i) {
-            if (rows.row(i)->texts.value(column).trimmed() == text) {
-                rows.setCurrentIndex(i);
-                return true;
-            }
-        }
-        return false;
-    }
-
-    static QStringList column(const ui::ListWindow &list, int column)
-    {
-        QStringList out;
-        const ui::RecordListView &rows = *list.list();
-        for (int i = 0; i < rows.rowCount(); ++i)
-            out << rows.row(i)->texts.value(column).trimmed();
-        return out;
     }
 
     // "caption: text" of every message so far.

@@ -21,6 +21,8 @@
 
 #include "common/codelists/placesprint.h"
 
+#include "common/codelists/tests/codelistformrounds.h"
+
 #include "platform/data/statement.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
@@ -111,68 +113,29 @@ TEST_P(SvinjeCodeLists, EveryListOpensWithItsRows)
     EXPECT_TRUE(shown().isEmpty()) << shown().join(u'\n').toStdString();
 }
 
-struct FormCase
-{
-    const char *list, *form, *table;
-    QList<QPair<int, QString>> entries;   // a new row's fields
-    QString again;                        // the first field of a second row that is refused
-    int nameColumn;
-    QString name;                         // as the list shows the new row
-    int renamed;                          // the field a change gives another value
-    QString newName;
-};
-
 // Each code list adds a row through its form, refuses the same code again,
 // changes the row and deletes it.
 TEST_P(SvinjeCodeLists, FormsAddChangeAndDeleteAndRefuseACodeTheListHas)
 {
-    const FormCase cases[] = {
+    const codelisttest::FormRound cases[] = {
         {"BrowseSluzbe", "UpdateSluzbe", "Sluzbe", {{Sluzbe::F::SH_SLUZBE, u"3"_s}, {Sluzbe::F::NAZIV1, u"PSS Kučevo"_s}},
-         u"3"_s, 2, u"PSS Kučevo"_s, Sluzbe::F::NAZIV1, u"PSS Golubac"_s},
+         2, u"PSS Kučevo"_s, Sluzbe::F::NAZIV1, u"PSS Golubac"_s},
         {"BrowseMetode", "UpdateMETODE", "METODE",
-         {{METODE::F::SHMETODE, u"2"_s}, {METODE::F::OPISMETODE, u"Ukrštanje"_s}}, u"2"_s, 1, u"Ukrštanje"_s,
+         {{METODE::F::SHMETODE, u"2"_s}, {METODE::F::OPISMETODE, u"Ukrštanje"_s}}, 1, u"Ukrštanje"_s,
          METODE::F::OPISMETODE, u"Oplemenjivanje"_s},
-        {"BrowseRase", "UpdateRase", "Rase", {{Rase::F::RASA, u"DUROK"_s}}, u"durok"_s, 0, u"DUROK"_s, Rase::F::RASA,
+        {"BrowseRase", "UpdateRase", "Rase", {{Rase::F::RASA, u"DUROK"_s}}, 0, u"DUROK"_s, Rase::F::RASA,
          u"PIETREN"_s},
         {"BrowseMesta", "UpdateMesta", "MESTA",
          {{MESTA::F::SH_MESTA, u"13"_s}, {MESTA::F::NAZIV, u"Veliko Gradište"_s}, {MESTA::F::SH_SLUZBE, u"2"_s}},
-         u"13"_s, 1, u"Veliko Gradište"_s, MESTA::F::NAZIV, u"Gradište"_s},
+         1, u"Veliko Gradište"_s, MESTA::F::NAZIV, u"Gradište"_s},
         {"BrowseAsist", "UpdateAsist", "Asist", {{Asist::F::SHASIST, u"3"_s}, {Asist::F::NAZIV, u"Jović Jana"_s}},
-         u"3"_s, 1, u"Jović Jana"_s, Asist::F::NAZIV, u"Jović Jelena"_s},
+         1, u"Jović Jana"_s, Asist::F::NAZIV, u"Jović Jelena"_s},
     };
-    for (const FormCase &c : cases) {
-        SCOPED_TRACE(c.list);
-        const int before = count(c.table);
-        callWindow(QString::fromLatin1(c.list), RequestCode::None, [&](ui::WindowController &w) {
-            ui::ListWindow &list = asList(w);
-            const auto fill = [&](ui::FormWindow &form) {
-                for (const auto &[field, text] : c.entries)
-                    enter(form, field, text);
-            };
-            withForm(list, u"insert"_s, QString::fromLatin1(c.form), [&](ui::FormWindow &form) {
-                fill(form);
-                EXPECT_TRUE(form.pressOk());
-            });
-            EXPECT_EQ(count(c.table), before + 1);
-            withForm(list, u"insert"_s, QString::fromLatin1(c.form), [&](ui::FormWindow &form) {
-                fill(form);
-                enter(form, c.entries.value(0).first, c.again);
-                EXPECT_FALSE(form.pressOk());
-            });
-            EXPECT_EQ(count(c.table), before + 1);
-            ASSERT_TRUE(moveTo(list, c.name, c.nameColumn));
-            withForm(list, u"change"_s, QString::fromLatin1(c.form), [&](ui::FormWindow &form) {
-                enter(form, c.renamed, c.newName);
-                EXPECT_TRUE(form.pressOk());
-            });
-            ASSERT_TRUE(moveTo(list, c.newName, c.nameColumn)) << column(list, c.nameColumn).join(u',').toStdString();
-            click(list, u"delete"_s);
-        });
-        EXPECT_EQ(count(c.table), before);
-        EXPECT_TRUE(shown().join(u'\n').contains(u"duplicate entry"_s, Qt::CaseInsensitive))
-            << shown().join(u'\n').toStdString();
-        answerMessages(1);
-    }
+    codelisttest::runFormRounds(
+        cases, {.count = [this](const char *table) { return count(table); },
+                .open = [this](const QString &name, const auto &act) { callWindow(name, RequestCode::None, act); },
+                .shown = [this] { return shown(); },
+                .forget = [this] { answerMessages(1); }});
 }
 
 // The place's office is a looked-up code: its two name lines beside it, the

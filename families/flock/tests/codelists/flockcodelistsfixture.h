@@ -10,6 +10,8 @@
 
 #include "families/flock/tests/frame/flockwindowsfixture.h"
 
+#include "platform/ui/tests/support/codelistdriver.h"
+
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listwindow.h"
@@ -27,8 +29,8 @@
 
 namespace flockcodeliststest {
 
-inline ui::ListWindow &asList(ui::WindowController &c) { return *qobject_cast<ui::ListWindow *>(&c); }
-inline ui::FormWindow &asForm(ui::WindowController &c) { return *qobject_cast<ui::FormWindow *>(&c); }
+using uitest::asForm;
+using uitest::asList;
 
 // A picker of the code lists: the list, the row chosen by the text of its
 // column, the value of the caller's buffer it hands back, and that value
@@ -77,73 +79,15 @@ protected:
         return this->template callAs<ui::WindowController>(QStringLiteral("BrowseTest"), name, request, act);
     }
 
-    // Acts on the window `name` that `call` opens (a form from its list, a picker from its form).
-    static void actOn(const QString &name, const std::function<void(ui::WindowController &)> &act,
-                      const std::function<void()> &call)
-    {
-        uitest::callAndAct<ui::WindowController>(name, act, [&] {
-            call();
-            return ui::ResponseCode::None;
-        });
-    }
-
-    // A list's button that opens `form`, acting on the form.
-    static void withForm(ui::ListWindow &list, const QString &button, const QString &form,
-                         const std::function<void(ui::FormWindow &)> &act)
-    {
-        actOn(form, [&](ui::WindowController &c) { act(asForm(c)); }, [&] { click(list, button); });
-    }
-
-    // The form's button that opens the list `picker`, acting on the list.
-    static void withPicker(ui::FormWindow &form, const QString &button, const QString &picker,
-                           const std::function<void(ui::ListWindow &)> &act)
-    {
-        actOn(picker, [&](ui::WindowController &c) { act(asList(c)); },
-              [&] { form.widget()->window()->findChild<QPushButton *>(button)->click(); });
-    }
-
-    // Clicks a list's button by object name, asserting that it is there and enabled.
-    static void click(ui::ListWindow &list, const QString &button)
-    {
-        QPushButton *b = list.button(button);
-        ASSERT_TRUE(b) << button.toStdString();
-        ASSERT_TRUE(b->isEnabled()) << button.toStdString();
-        b->click();
-        QApplication::processEvents();
-    }
-
-    // Types into the form's entry of `field` and leaves it; whether it was accepted.
-    static bool enter(ui::FormWindow &form, int field, const QString &text)
-    {
-        ui::FormField *f = form.field(field);
-        EXPECT_TRUE(f) << field;
-        if (!f)
-            return false;
-        f->typeText(text);
-        return f->accept();
-    }
-
-    // Highlights the list's row whose column shows `text`.
-    static bool moveTo(ui::ListWindow &list, const QString &text, int column)
-    {
-        ui::RecordListView &rows = *list.list();
-        for (int i = 0; i < rows.rowCount(); ++i) {
-            if (rows.row(i)->texts.value(column).trimmed() == text) {
-                rows.setCurrentIndex(i);
-                return true;
-            }
-        }
-        return false;
-    }
-
-    static QStringList column(const ui::ListWindow &list, int column)
-    {
-        QStringList out;
-        const ui::RecordListView &rows = *list.list();
-        for (int i = 0; i < rows.rowCount(); ++i)
-            out << rows.row(i)->texts.value(column).trimmed();
-        return out;
-    }
+    // The drivers of a list, its forms and their pickers
+    // (platform/ui/tests/support/codelistdriver.h), as the tests call them.
+    static constexpr auto &actOn = uitest::actOn;
+    static constexpr auto &withForm = uitest::withForm;
+    static constexpr auto &withPicker = uitest::withPicker;
+    static constexpr auto &click = uitest::click;
+    static constexpr auto &enter = uitest::enter;
+    static constexpr auto &moveTo = uitest::moveTo;
+    static constexpr auto &column = uitest::column;
 
     // "caption: text" of every message so far.
     QStringList shown() const { return this->shownWithCaptions(); }

@@ -8,25 +8,16 @@
 // (Finance, whose tables the fixture opens), its animals' and letters'
 // records (Animal, Letters) and its services' table (services).
 
-#include "platform/ui/tests/support/windowdriver.h"
+#include "common/finance/tests/financewindowsfixture.h"
 
-#include "platform/core/clock.h"
 #include "platform/data/session.h"
 #include "platform/data/tabledef.h"
 #include "platform/data/tableaccess.h"
-#include "platform/ui/appstate.h"
-#include "platform/ui/errormanager.h"
-#include "platform/ui/inimanager.h"
-#include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
-#include <QtCore/QDate>
-#include <QtCore/QDateTime>
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
-#include <QtCore/QTime>
-#include <QtWidgets/QApplication>
 
 #include <gtest/gtest.h>
 
@@ -43,7 +34,7 @@ inline void PrintTo(const QString &text, std::ostream *out)
 namespace flockfinancetest {
 
 template<class P>
-class FinanceFixture : public P::Engine
+class FinanceFixture : public financetest::FinanceWindowsFixture<typename P::Engine>
 {
 protected:
     using Engine = typename P::Engine;
@@ -54,23 +45,11 @@ protected:
         Engine::SetUp();
         if (this->IsSkipped() || this->HasFatalFailure())
             return;
-        windows = this->newSession();
-        ASSERT_TRUE(windows->connect());
-        clock = std::make_unique<core::FixedClock>(QDateTime(QDate(2024, 6, 1), QTime(10, 0)));
-        clockGuard = std::make_unique<core::ClockOverride>(*clock);
-        errors = std::make_unique<ui::ErrorManager>();
-        state = std::make_unique<ui::AppState>();
-        state->setProgramName(P::name);
-        ini = std::make_unique<ui::IniManager>(this->folder.filePath(P::name + u".INI"_s));
-        messages = std::make_unique<ui::MessageRecorder>(1);
-        ui::ProcedureRegistry mine;
-        P::registerFinance(mine);
-        m_names = mine.names();
-        m_names << u"OdDoDatuma"_s << u"BrowseVLASNICI"_s << u"SelectMESTA"_s;
+        this->openFinanceWindows(P::name, &P::registerFinance,
+                                 {u"OdDoDatuma"_s, u"BrowseVLASNICI"_s, u"SelectMESTA"_s});
+        if (this->HasFatalFailure())
+            return;
         ui::ProcedureRegistry &program = ui::ProcedureRegistry::program();
-        for (const QString &n : m_names)
-            program.remove(n);
-        P::registerFinance(program);
         // The places' picker stands in below, where the program's finance has its own.
         program.remove(u"SelectMESTA"_s);
         const auto standIn = [this](const QString &name, const std::function<ui::ResponseCode()> &answer) {
@@ -83,7 +62,7 @@ protected:
         standIn(u"OdDoDatuma"_s, [this] { return periodAnswer; });
         standIn(u"BrowseVLASNICI"_s, [this] { return ownerPickerAnswer; });
         standIn(u"SelectMESTA"_s, [this] {
-            windows->template record<typename P::Finance::MESTA>().SH_MESTA = u"11000"_s;
+            this->windows->template record<typename P::Finance::MESTA>().SH_MESTA = u"11000"_s;
             return ui::ResponseCode::Completed;
         });
         for (const data::TableDef *t : tables())
@@ -106,62 +85,14 @@ protected:
 
     void TearDown() override
     {
-        for (const QString &n : m_names)
-            ui::ProcedureRegistry::program().remove(n);
-        QApplication::processEvents();
-        messages.reset();
-        ini.reset();
-        state.reset();
-        errors.reset();
-        clockGuard.reset();
-        windows.reset();
+        this->closeFinanceWindows();
         Engine::TearDown();
     }
 
-    // Runs procedure `name` with `request` from the windows' session and acts
-    // once on its window W.
-    template<class W>
-    ui::ResponseCode run(const QString &name, ui::RequestCode request, const std::function<void(W &)> &act)
-    {
-        ui::ProcedureCall caller;
-        caller.name = QStringLiteral("Test");
-        caller.session = windows;
-        return uitest::callAndAct<W>(name, act, [&] {
-            return ui::ProcedureRegistry::program().call(name, request, caller, nullptr);
-        });
-    }
-
-    QStringList messageTexts() const
-    {
-        QStringList out;
-        for (const ui::MessageRequest &m : messages->messages())
-            out << m.text;
-        return out;
-    }
-
-    // The working period from `from` to `to`.
-    void setPeriod(qint32 from, qint32 to)
-    {
-        ui::Period period = state->period();
-        period.from = from;
-        period.to = to;
-        state->setPeriod(period);
-    }
-
-    std::shared_ptr<data::Session> windows;
-    std::unique_ptr<core::FixedClock> clock;
-    std::unique_ptr<core::ClockOverride> clockGuard;
-    std::unique_ptr<ui::ErrorManager> errors;
-    std::unique_ptr<ui::AppState> state;
-    std::unique_ptr<ui::IniManager> ini;
-    std::unique_ptr<ui::MessageRecorder> messages;
     // The stand-ins' calls, in order, and what the owners' picker answers.
     QStringList called;
     ui::ResponseCode periodAnswer = ui::ResponseCode::Completed;
     ui::ResponseCode ownerPickerAnswer = ui::ResponseCode::Cancelled;
-
-private:
-    QStringList m_names;
 };
 
 } // namespace flockfinancetest
