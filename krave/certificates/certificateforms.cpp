@@ -50,6 +50,33 @@ QList<QRectF> backBoxes()
             QRectF(148, 118, 124, 58)};
 }
 
+// What a breed's form has of its own: the key, the two sides, the front's
+// title and the names of the blank forms' art.
+struct BreedSheet
+{
+    QString key;
+    FormItems front;
+    FormItems back;
+    QString title;
+    QString frontArtName;
+    QString backArtName;
+};
+
+common::CertificateForm breedForm(const QString &name, const BreedSheet &sheet)
+{
+    common::CertificateForm form;
+    form.name = name;
+    form.progressTitle = QStringLiteral("Report GRLA");
+    form.key = sheet.key;
+    form.front = sheet.front.items;
+    form.back = sheet.back.items;
+    form.frontArt = formArt(sheet.title, frontBoxes());
+    form.backArt = formArt(QString(), backBoxes());
+    form.frontArtName = sheet.frontArtName;
+    form.backArtName = sheet.backArtName;
+    return form;
+}
+
 } // namespace
 
 namespace {
@@ -237,17 +264,12 @@ FormItems simmentalBack()
 
 common::CertificateForm simmentalForm(const QString &name)
 {
-    common::CertificateForm form;
-    form.name = name;
-    form.progressTitle = QStringLiteral("Report GRLA");
-    form.key = QStringLiteral("SIM");
-    form.front = simmentalFront().items;
-    form.back = simmentalBack().items;
-    form.frontArt = formArt(QStringLiteral("МАТИЧНИ ЛИСТ КРАВЕ СИМЕНТАЛСКЕ РАСЕ бр."), frontBoxes());
-    form.backArt = formArt(QString(), backBoxes());
-    form.frontArtName = QStringLiteral("simmlp");
-    form.backArtName = QStringLiteral("simmlz");
-    return form;
+    return breedForm(name, {.key = QStringLiteral("SIM"),
+                            .front = simmentalFront(),
+                            .back = simmentalBack(),
+                            .title = QStringLiteral("МАТИЧНИ ЛИСТ КРАВЕ СИМЕНТАЛСКЕ РАСЕ бр."),
+                            .frontArtName = QStringLiteral("simmlp"),
+                            .backArtName = QStringLiteral("simmlz")});
 }
 
 namespace {
@@ -443,17 +465,12 @@ FormItems holsteinBack()
 
 common::CertificateForm holsteinForm(const QString &name)
 {
-    common::CertificateForm form;
-    form.name = name;
-    form.progressTitle = QStringLiteral("Report GRLA");
-    form.key = QStringLiteral("HF");
-    form.front = holsteinFront().items;
-    form.back = holsteinBack().items;
-    form.frontArt = formArt(QStringLiteral("МАТИЧНИ ЛИСТ КРАВЕ ХОЛШТАЈН ФРИЗИЈСКЕ РАСЕ бр."), frontBoxes());
-    form.backArt = formArt(QString(), backBoxes());
-    form.frontArtName = QStringLiteral("hfmlp");
-    form.backArtName = QStringLiteral("hfmlz");
-    return form;
+    return breedForm(name, {.key = QStringLiteral("HF"),
+                            .front = holsteinFront(),
+                            .back = holsteinBack(),
+                            .title = QStringLiteral("МАТИЧНИ ЛИСТ КРАВЕ ХОЛШТАЈН ФРИЗИЈСКЕ РАСЕ бр."),
+                            .frontArtName = QStringLiteral("hfmlp"),
+                            .backArtName = QStringLiteral("hfmlz")});
 }
 
 namespace {
@@ -643,17 +660,12 @@ FormItems otherBreedsBack()
 
 common::CertificateForm otherBreedsForm(const QString &name)
 {
-    common::CertificateForm form;
-    form.name = name;
-    form.progressTitle = QStringLiteral("Report GRLA");
-    form.key = QStringLiteral("OST");
-    form.front = otherBreedsFront().items;
-    form.back = otherBreedsBack().items;
-    form.frontArt = formArt(QStringLiteral("МАТИЧНИ ЛИСТ КРАВЕ БРАОН СВИС РАСЕ бр."), frontBoxes());
-    form.backArt = formArt(QString(), backBoxes());
-    form.frontArtName = QStringLiteral("bsmlp");
-    form.backArtName = QStringLiteral("bsmlz");
-    return form;
+    return breedForm(name, {.key = QStringLiteral("OST"),
+                            .front = otherBreedsFront(),
+                            .back = otherBreedsBack(),
+                            .title = QStringLiteral("МАТИЧНИ ЛИСТ КРАВЕ БРАОН СВИС РАСЕ бр."),
+                            .frontArtName = QStringLiteral("bsmlp"),
+                            .backArtName = QStringLiteral("bsmlz")});
 }
 
 } // namespace krave
