@@ -4,6 +4,8 @@
 
 #include <QtGui/QPainter>
 
+#include <array>
+
 namespace krave {
 
 namespace {
@@ -48,6 +50,35 @@ QList<QRectF> backBoxes()
 {
     return {QRectF(3, 15, 60, 110), QRectF(65, 15, 125, 95), QRectF(192, 15, 80, 95), QRectF(65, 108, 80, 70),
             QRectF(148, 118, 124, 58)};
+}
+
+// A lactation table: each value's numbered fields, one column a value, one
+// row a lactation.
+struct LactationValue
+{
+    const char *pattern;
+    const char *picture;
+};
+
+// The dam's lactations: their number, days, milk, fat and protein (kg and %).
+constexpr LactationValue kDamLactation[] = {
+    {.pattern = "MAT:ML%1", .picture = "@n1b"},     {.pattern = "MAT:MDAN%1", .picture = "@n4B"},
+    {.pattern = "MAT:MML%1", .picture = "@n6B"},    {.pattern = "MAT:MMM%1", .picture = "@n6B"},
+    {.pattern = "MAT:MMMP%1", .picture = "@n6.2B"}, {.pattern = "MAT:MPR%1", .picture = "@n6B"},
+    {.pattern = "MAT:MPR%1P", .picture = "@n6.2B"}};
+// The dam's dam's, in the same columns.
+constexpr LactationValue kDamDamLactation[] = {
+    {.pattern = "MAT:MMLG%1", .picture = "@n1b"},    {.pattern = "MAT:MMDG%1", .picture = "@n4B"},
+    {.pattern = "MAT:MMMLG%1", .picture = "@n6B"},   {.pattern = "MAT:MMMMG%1", .picture = "@n6B"},
+    {.pattern = "MAT:MMMMG%1P", .picture = "@n6.2B"}, {.pattern = "MAT:MMP%1", .picture = "@n6B"},
+    {.pattern = "MAT:MMP%1P", .picture = "@n6.2B"}};
+
+// The table's columns at `xs`, its rows at `ys`.
+void lactationRows(FormItems &f, const LactationValue (&values)[7], const QList<double> &ys,
+                   const std::array<double, 7> &xs)
+{
+    for (size_t i = 0; i < xs.size(); ++i)
+        f.rows(values[i].pattern, xs[i], ys, values[i].picture);
 }
 
 // What a breed's form has of its own: the key, the two sides, the front's
@@ -138,21 +169,9 @@ FormItems simmentalFront()
     f.rows("MAT:PRG%1_305", 67, own305, "@n6B");
     f.rows("MAT:PRG%1P_305", 80, own305, "@n6.2B");
     const QList<double> dam{116, 122, 127, 133, 138, 143, 149, 155, 160};
-    f.rows("MAT:ML%1", 97, dam, "@n1b");
-    f.rows("MAT:MDAN%1", 107, dam, "@n4B");
-    f.rows("MAT:MML%1", 119, dam, "@n6B");
-    f.rows("MAT:MMM%1", 132, dam, "@n6B");
-    f.rows("MAT:MMMP%1", 145, dam, "@n6.2B");
-    f.rows("MAT:MPR%1", 158, dam, "@n6B");
-    f.rows("MAT:MPR%1P", 170, dam, "@n6.2B");
+    lactationRows(f, kDamLactation, dam, {97, 107, 119, 132, 145, 158, 170});
     const QList<double> damDam{122, 127, 132, 138, 144, 149, 155, 160};
-    f.rows("MAT:MMLG%1", 188, damDam, "@n1b");
-    f.rows("MAT:MMDG%1", 198, damDam, "@n4B");
-    f.rows("MAT:MMMLG%1", 210, damDam, "@n6B");
-    f.rows("MAT:MMMMG%1", 223, damDam, "@n6B");
-    f.rows("MAT:MMMMG%1P", 235, damDam, "@n6.2B");
-    f.rows("MAT:MMP%1", 247, damDam, "@n6B");
-    f.rows("MAT:MMP%1P", 258, damDam, "@n6.2B");
+    lactationRows(f, kDamDamLactation, damDam, {188, 198, 210, 223, 235, 247, 258});
     f.add("GRL:DATUM1", 46, 165, "@d5b");
     f.add("GRL:DATUM2", 74, 165, "@d5b");
     f.add("OKVIR", 6, 176, "@n3.1b");
@@ -331,13 +350,7 @@ FormItems holsteinFront()
     f.add("MAT:MAJKAID", 122, 98, "@s13");
     f.add("GRL:IDM2", 158, 98, "@s13");
     const QList<double> dam{114, 119, 125, 130, 136, 142, 147, 153, 158};
-    f.rows("MAT:ML%1", 101, dam, "@n1b");
-    f.rows("MAT:MDAN%1", 108, dam, "@n4B");
-    f.rows("MAT:MML%1", 119, dam, "@n6B");
-    f.rows("MAT:MMM%1", 130, dam, "@n6B");
-    f.rows("MAT:MMMP%1", 143, dam, "@n6.2B");
-    f.rows("MAT:MPR%1", 154, dam, "@n6B");
-    f.rows("MAT:MPR%1P", 167, dam, "@n6.2B");
+    lactationRows(f, kDamLactation, dam, {101, 108, 119, 130, 143, 154, 167});
     f.add("MAJ:OKVIR", 98, 175, "@n3.1b");
     f.add("MAJ:FORMA", 108, 175, "@n3.1b");
     f.add("MAJ:MUSKULOZ", 124, 175, "@n3.1b");
@@ -351,13 +364,7 @@ FormItems holsteinFront()
     f.add("MAT:MMDEO", 248, 103, "@s1", F::Normal, 6);
     f.add("MAT:MMID", 208, 108, "@s13");
     const QList<double> damDam{119, 125, 130, 136, 142, 147, 153, 158};
-    f.rows("MAT:MMLG%1", 185, damDam, "@n1b");
-    f.rows("MAT:MMDG%1", 195, damDam, "@n4B");
-    f.rows("MAT:MMMLG%1", 207, damDam, "@n6B");
-    f.rows("MAT:MMMMG%1", 220, damDam, "@n6B");
-    f.rows("MAT:MMMMG%1P", 232, damDam, "@n6.2B");
-    f.rows("MAT:MMP%1", 244, damDam, "@n6B");
-    f.rows("MAT:MMP%1P", 255, damDam, "@n6.2B");
+    lactationRows(f, kDamDamLactation, damDam, {185, 195, 207, 220, 232, 244, 255});
     f.add("DATUMOCENE", 182, 181, "@d5b");
     f.text("Red.br. na smotri", 196, 181);
     f.add("GRL:RBNASMOTRI", 215, 181, "@n6b");
@@ -532,13 +539,7 @@ FormItems otherBreedsFront()
     f.add("MAT:MAJKAID", 127, 96, "@s13");
     f.add("GRL:IDM2", 160, 96, "@s13");
     const QList<double> dam{111, 117, 122, 128, 132, 138, 143, 148, 153};
-    f.rows("MAT:ML%1", 101, dam, "@n1b");
-    f.rows("MAT:MDAN%1", 111, dam, "@n4B");
-    f.rows("MAT:MML%1", 125, dam, "@n6B");
-    f.rows("MAT:MMM%1", 136, dam, "@n6B");
-    f.rows("MAT:MMMP%1", 147, dam, "@n6.2B");
-    f.rows("MAT:MPR%1", 158, dam, "@n6B");
-    f.rows("MAT:MPR%1P", 170, dam, "@n6.2B");
+    lactationRows(f, kDamLactation, dam, {101, 111, 125, 136, 147, 158, 170});
     f.add("MAJ:OKVIR", 99, 168, "@n3.1b");
     f.add("MAJ:MUSKULOZ", 111, 168, "@n3.1b");
     f.add("MAJ:FORMA", 151, 168, "@n3.1b");
@@ -552,13 +553,7 @@ FormItems otherBreedsFront()
     f.add("MAT:MMDEO", 250, 101, "@s1", F::Normal, 8);
     f.add("MAT:MMID", 213, 107, "@s13");
     const QList<double> damDam{117, 122, 127, 133, 138, 143, 148, 153};
-    f.rows("MAT:MMLG%1", 187, damDam, "@n1b");
-    f.rows("MAT:MMDG%1", 199, damDam, "@n4B");
-    f.rows("MAT:MMMLG%1", 211, damDam, "@n6B");
-    f.rows("MAT:MMMMG%1", 222, damDam, "@n6B");
-    f.rows("MAT:MMMMG%1P", 232, damDam, "@n6.2B");
-    f.rows("MAT:MMP%1", 244, damDam, "@n6B");
-    f.rows("MAT:MMP%1P", 255, damDam, "@n6.2B");
+    lactationRows(f, kDamDamLactation, damDam, {187, 199, 211, 222, 232, 244, 255});
     f.add("DATUMOCENE", 182, 174, "@d5b");
     f.text("Red.br. na smotri", 196, 174);
     f.add("GRL:RBNASMOTRI", 215, 174, "@n6b");
