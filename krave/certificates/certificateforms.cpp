@@ -81,6 +81,23 @@ void lactationRows(FormItems &f, const LactationValue (&values)[7], const QList<
         f.rows(values[i].pattern, xs[i], ys, values[i].picture);
 }
 
+// The animal's own lactations, each value whole (rows `own`) and in 305 days
+// (rows `own305`) in one column of `xs`: milk, fat and protein, kg and %.
+void ownLactationRows(FormItems &f, const QList<double> &own, const QList<double> &own305,
+                      const std::array<double, 5> &xs)
+{
+    const struct { const char *main, *per305, *picture; } values[] = {
+        {.main = "MAT:MLG%1", .per305 = "MAT:MLG%1_305", .picture = "@n6B"},
+        {.main = "MAT:MMG%1", .per305 = "MAT:MMG%1_305", .picture = "@n6B"},
+        {.main = "MAT:MMG%1P", .per305 = "MAT:MMG%1P_305", .picture = "@n6.2B"},
+        {.main = "MAT:PRG%1", .per305 = "MAT:PRG%1_305", .picture = "@n6B"},
+        {.main = "MAT:PRG%1P", .per305 = "MAT:PRG%1P_305", .picture = "@n6.2B"}};
+    for (size_t i = 0; i < xs.size(); ++i) {
+        f.rows(values[i].main, xs[i], own, values[i].picture);
+        f.rows(values[i].per305, xs[i], own305, values[i].picture);
+    }
+}
+
 // What a breed's form has of its own: the key, the two sides, the front's
 // title and the names of the blank forms' art.
 struct BreedSheet
@@ -321,14 +338,7 @@ FormItems holsteinFront()
     const QList<double> own{103, 114, 126, 136, 147};
     const QList<double> own305{109, 120, 131, 142, 153};
     f.rows("MAT:DG%1", 17, own, "@n4B");
-    for (const auto &[main, per305, x, picture] :
-         std::initializer_list<std::tuple<const char *, const char *, double, const char *>>{
-             {"MAT:MLG%1", "MAT:MLG%1_305", 32, "@n6B"}, {"MAT:MMG%1", "MAT:MMG%1_305", 44, "@n6B"},
-             {"MAT:MMG%1P", "MAT:MMG%1P_305", 56, "@n6.2B"}, {"MAT:PRG%1", "MAT:PRG%1_305", 69, "@n6B"},
-             {"MAT:PRG%1P", "MAT:PRG%1P_305", 83, "@n6.2B"}}) {
-        f.rows(main, x, own, picture);
-        f.rows(per305, x, own305, picture);
-    }
+    ownLactationRows(f, own, own305, {32, 44, 56, 69, 83});
     f.add("GRL:DATUM1", 48, 164, "@d5b");
     f.add("GRL:DATUM2", 79, 164, "@d5b");
     f.add("OKVIR", 13, 175, "@n3.1b");
@@ -510,14 +520,7 @@ FormItems otherBreedsFront()
     const QList<double> own{101, 111, 122, 132, 143};
     const QList<double> own305{107, 117, 128, 138, 148};
     f.rows("MAT:DG%1", 21, own, "@n4B");
-    for (const auto &[main, per305, x, picture] :
-         std::initializer_list<std::tuple<const char *, const char *, double, const char *>>{
-             {"MAT:MLG%1", "MAT:MLG%1_305", 33, "@n6B"}, {"MAT:MMG%1", "MAT:MMG%1_305", 48, "@n6B"},
-             {"MAT:MMG%1P", "MAT:MMG%1P_305", 60, "@n6.2B"}, {"MAT:PRG%1", "MAT:PRG%1_305", 72, "@n6B"},
-             {"MAT:PRG%1P", "MAT:PRG%1P_305", 84, "@n6.2B"}}) {
-        f.rows(main, x, own, picture);
-        f.rows(per305, x, own305, picture);
-    }
+    ownLactationRows(f, own, own305, {33, 48, 60, 72, 84});
     f.add("GRL:DATUM1", 50, 158, "@d5b");
     f.add("GRL:DATUM2", 80, 158, "@d5b");
     f.add("OKVIR", 13, 168, "@n3.1b");
