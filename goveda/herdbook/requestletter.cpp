@@ -6,6 +6,8 @@
 
 #include "govedanumberrequests.h"
 
+#include "goveda/requests/requestcolumns.h"
+
 #include "goveda_dict/tables/MESTA.h"
 #include "goveda_dict/tables/Sluzbe.h"
 #include "goveda_dict/tables/VLASNICI.h"
@@ -34,16 +36,7 @@ QString withoutTrailing(QString text)
     return text;
 }
 
-struct LetterColumn
-{
-    const char *title1;
-    const char *title2;
-    const char *field;
-    const char *picture;
-    double from;
-};
-
-const LetterColumn kLetterColumns[] = {
+const RequestColumn kLetterColumns[] = {
     {"Редни", "број", "RB", "@n-14", 0},
     {"ИД број", nullptr, "ID", "@s19", 12},
     {"Тетовир број", nullptr, "TETOVIR", "@s19", 40},
@@ -89,16 +82,7 @@ std::unique_ptr<report::ViewReport> govedaRequestLetter(data::Session &session, 
         .add(Item::box(0, 30, 285, 13))
         .add(Item::text(14, 30.5, u"ПОДАЦИ О ГРЛУ"_s));
     report::Band &detail = def.addBand(report::Band::detail(6));
-    for (const LetterColumn &c : kLetterColumns) {
-        top.add(Item::text(c.from + 1, 35, QString::fromUtf8(c.title1)));
-        if (c.title2)
-            top.add(Item::text(c.from + 1, 39, QString::fromUtf8(c.title2)));
-        if (c.from > 0) {
-            top.add(Item::line(c.from, 34, c.from, 43));
-            detail.add(Item::line(c.from, 0, c.from, 6));
-        }
-        detail.add(Item::field(c.from + 1, 1, QString::fromLatin1(c.field), QString::fromLatin1(c.picture)));
-    }
+    addRequestColumns(top, detail, kLetterColumns, 35);
     detail.add(Item::line(0, 6, 285, 6));
 
     report::Band &close = def.addBand(report::Band::groupFooter(u"group"_s, 70));

@@ -1,5 +1,7 @@
 #include "govedarequestprints.h"
 
+#include "requestcolumns.h"
+
 #include "families/cattle/requestprints.h"
 
 #include "goveda_dict/tables/HBBROJ.h"
@@ -34,16 +36,7 @@ namespace {
 using report::Item;
 using common::requests::RequestPrint;
 
-struct FormColumn
-{
-    const char *title1;
-    const char *title2;
-    const char *field;
-    const char *picture;
-    double from;
-};
-
-const FormColumn kFormColumns[] = {
+const RequestColumn kFormColumns[] = {
     {"Редни", "број", "RB", "@N7", 0},
     {"ИД број", nullptr, "IDG", "@s14", 14},
     {"Тетовир број", nullptr, "TETOVIR_GR", "@s13", 36},
@@ -80,16 +73,7 @@ std::unique_ptr<report::ViewReport> requestForm(data::Session &s, const data::Ta
         .add(Item::box(0, 29, 275, 13))
         .add(Item::text(15, 29.5, u"ПОДАЦИ О ГРЛУ"_s));
     report::Band &detail = def.addBand(report::Band::detail(6));
-    for (const FormColumn &c : kFormColumns) {
-        top.add(Item::text(c.from + 1, 34, QString::fromUtf8(c.title1)));
-        if (c.title2)
-            top.add(Item::text(c.from + 1, 38, QString::fromUtf8(c.title2)));
-        if (c.from > 0) {
-            top.add(Item::line(c.from, 33, c.from, 42));
-            detail.add(Item::line(c.from, 0, c.from, 6));
-        }
-        detail.add(Item::field(c.from + 1, 1, QString::fromLatin1(c.field), QString::fromLatin1(c.picture)));
-    }
+    addRequestColumns(top, detail, kFormColumns, 34);
     detail.add(Item::line(275, 0, 275, 6)).add(Item::line(0, 6, 275, 6));
 
     report::Band &close = def.addBand(report::Band::groupFooter(u"breed"_s, 81));

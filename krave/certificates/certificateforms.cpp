@@ -4,6 +4,8 @@
 
 #include <QtGui/QPainter>
 
+#include <array>
+
 namespace krave {
 
 namespace {
@@ -48,6 +50,79 @@ QList<QRectF> backBoxes()
 {
     return {QRectF(3, 15, 60, 110), QRectF(65, 15, 125, 95), QRectF(192, 15, 80, 95), QRectF(65, 108, 80, 70),
             QRectF(148, 118, 124, 58)};
+}
+
+// A lactation table: each value's numbered fields, one column a value, one
+// row a lactation.
+struct LactationValue
+{
+    const char *pattern;
+    const char *picture;
+};
+
+// The dam's lactations: their number, days, milk, fat and protein (kg and %).
+constexpr LactationValue kDamLactation[] = {
+    {.pattern = "MAT:ML%1", .picture = "@n1b"},     {.pattern = "MAT:MDAN%1", .picture = "@n4B"},
+    {.pattern = "MAT:MML%1", .picture = "@n6B"},    {.pattern = "MAT:MMM%1", .picture = "@n6B"},
+    {.pattern = "MAT:MMMP%1", .picture = "@n6.2B"}, {.pattern = "MAT:MPR%1", .picture = "@n6B"},
+    {.pattern = "MAT:MPR%1P", .picture = "@n6.2B"}};
+// The dam's dam's, in the same columns.
+constexpr LactationValue kDamDamLactation[] = {
+    {.pattern = "MAT:MMLG%1", .picture = "@n1b"},    {.pattern = "MAT:MMDG%1", .picture = "@n4B"},
+    {.pattern = "MAT:MMMLG%1", .picture = "@n6B"},   {.pattern = "MAT:MMMMG%1", .picture = "@n6B"},
+    {.pattern = "MAT:MMMMG%1P", .picture = "@n6.2B"}, {.pattern = "MAT:MMP%1", .picture = "@n6B"},
+    {.pattern = "MAT:MMP%1P", .picture = "@n6.2B"}};
+
+// The table's columns at `xs`, its rows at `ys`.
+void lactationRows(FormItems &f, const LactationValue (&values)[7], const QList<double> &ys,
+                   const std::array<double, 7> &xs)
+{
+    for (size_t i = 0; i < xs.size(); ++i)
+        f.rows(values[i].pattern, xs[i], ys, values[i].picture);
+}
+
+// The animal's own lactations, each value whole (rows `own`) and in 305 days
+// (rows `own305`) in one column of `xs`: milk, fat and protein, kg and %.
+void ownLactationRows(FormItems &f, const QList<double> &own, const QList<double> &own305,
+                      const std::array<double, 5> &xs)
+{
+    const struct { const char *main, *per305, *picture; } values[] = {
+        {.main = "MAT:MLG%1", .per305 = "MAT:MLG%1_305", .picture = "@n6B"},
+        {.main = "MAT:MMG%1", .per305 = "MAT:MMG%1_305", .picture = "@n6B"},
+        {.main = "MAT:MMG%1P", .per305 = "MAT:MMG%1P_305", .picture = "@n6.2B"},
+        {.main = "MAT:PRG%1", .per305 = "MAT:PRG%1_305", .picture = "@n6B"},
+        {.main = "MAT:PRG%1P", .per305 = "MAT:PRG%1P_305", .picture = "@n6.2B"}};
+    for (size_t i = 0; i < xs.size(); ++i) {
+        f.rows(values[i].main, xs[i], own, values[i].picture);
+        f.rows(values[i].per305, xs[i], own305, values[i].picture);
+    }
+}
+
+// What a breed's form has of its own: the key, the two sides, the front's
+// title and the names of the blank forms' art.
+struct BreedSheet
+{
+    QString key;
+    FormItems front;
+    FormItems back;
+    QString title;
+    QString frontArtName;
+    QString backArtName;
+};
+
+common::CertificateForm breedForm(const QString &name, const BreedSheet &sheet)
+{
+    common::CertificateForm form;
+    form.name = name;
+    form.progressTitle = QStringLiteral("Report GRLA");
+    form.key = sheet.key;
+    form.front = sheet.front.items;
+    form.back = sheet.back.items;
+    form.frontArt = formArt(sheet.title, frontBoxes());
+    form.backArt = formArt(QString(), backBoxes());
+    form.frontArtName = sheet.frontArtName;
+    form.backArtName = sheet.backArtName;
+    return form;
 }
 
 } // namespace
@@ -111,21 +186,9 @@ FormItems simmentalFront()
     f.rows("MAT:PRG%1_305", 67, own305, "@n6B");
     f.rows("MAT:PRG%1P_305", 80, own305, "@n6.2B");
     const QList<double> dam{116, 122, 127, 133, 138, 143, 149, 155, 160};
-    f.rows("MAT:ML%1", 97, dam, "@n1b");
-    f.rows("MAT:MDAN%1", 107, dam, "@n4B");
-    f.rows("MAT:MML%1", 119, dam, "@n6B");
-    f.rows("MAT:MMM%1", 132, dam, "@n6B");
-    f.rows("MAT:MMMP%1", 145, dam, "@n6.2B");
-    f.rows("MAT:MPR%1", 158, dam, "@n6B");
-    f.rows("MAT:MPR%1P", 170, dam, "@n6.2B");
+    lactationRows(f, kDamLactation, dam, {97, 107, 119, 132, 145, 158, 170});
     const QList<double> damDam{122, 127, 132, 138, 144, 149, 155, 160};
-    f.rows("MAT:MMLG%1", 188, damDam, "@n1b");
-    f.rows("MAT:MMDG%1", 198, damDam, "@n4B");
-    f.rows("MAT:MMMLG%1", 210, damDam, "@n6B");
-    f.rows("MAT:MMMMG%1", 223, damDam, "@n6B");
-    f.rows("MAT:MMMMG%1P", 235, damDam, "@n6.2B");
-    f.rows("MAT:MMP%1", 247, damDam, "@n6B");
-    f.rows("MAT:MMP%1P", 258, damDam, "@n6.2B");
+    lactationRows(f, kDamDamLactation, damDam, {188, 198, 210, 223, 235, 247, 258});
     f.add("GRL:DATUM1", 46, 165, "@d5b");
     f.add("GRL:DATUM2", 74, 165, "@d5b");
     f.add("OKVIR", 6, 176, "@n3.1b");
@@ -237,17 +300,12 @@ FormItems simmentalBack()
 
 common::CertificateForm simmentalForm(const QString &name)
 {
-    common::CertificateForm form;
-    form.name = name;
-    form.progressTitle = QStringLiteral("Report GRLA");
-    form.key = QStringLiteral("SIM");
-    form.front = simmentalFront().items;
-    form.back = simmentalBack().items;
-    form.frontArt = formArt(QStringLiteral("МАТИЧНИ ЛИСТ КРАВЕ СИМЕНТАЛСКЕ РАСЕ бр."), frontBoxes());
-    form.backArt = formArt(QString(), backBoxes());
-    form.frontArtName = QStringLiteral("simmlp");
-    form.backArtName = QStringLiteral("simmlz");
-    return form;
+    return breedForm(name, {.key = QStringLiteral("SIM"),
+                            .front = simmentalFront(),
+                            .back = simmentalBack(),
+                            .title = QStringLiteral("МАТИЧНИ ЛИСТ КРАВЕ СИМЕНТАЛСКЕ РАСЕ бр."),
+                            .frontArtName = QStringLiteral("simmlp"),
+                            .backArtName = QStringLiteral("simmlz")});
 }
 
 namespace {
@@ -280,14 +338,7 @@ FormItems holsteinFront()
     const QList<double> own{103, 114, 126, 136, 147};
     const QList<double> own305{109, 120, 131, 142, 153};
     f.rows("MAT:DG%1", 17, own, "@n4B");
-    for (const auto &[main, per305, x, picture] :
-         std::initializer_list<std::tuple<const char *, const char *, double, const char *>>{
-             {"MAT:MLG%1", "MAT:MLG%1_305", 32, "@n6B"}, {"MAT:MMG%1", "MAT:MMG%1_305", 44, "@n6B"},
-             {"MAT:MMG%1P", "MAT:MMG%1P_305", 56, "@n6.2B"}, {"MAT:PRG%1", "MAT:PRG%1_305", 69, "@n6B"},
-             {"MAT:PRG%1P", "MAT:PRG%1P_305", 83, "@n6.2B"}}) {
-        f.rows(main, x, own, picture);
-        f.rows(per305, x, own305, picture);
-    }
+    ownLactationRows(f, own, own305, {32, 44, 56, 69, 83});
     f.add("GRL:DATUM1", 48, 164, "@d5b");
     f.add("GRL:DATUM2", 79, 164, "@d5b");
     f.add("OKVIR", 13, 175, "@n3.1b");
@@ -309,13 +360,7 @@ FormItems holsteinFront()
     f.add("MAT:MAJKAID", 122, 98, "@s13");
     f.add("GRL:IDM2", 158, 98, "@s13");
     const QList<double> dam{114, 119, 125, 130, 136, 142, 147, 153, 158};
-    f.rows("MAT:ML%1", 101, dam, "@n1b");
-    f.rows("MAT:MDAN%1", 108, dam, "@n4B");
-    f.rows("MAT:MML%1", 119, dam, "@n6B");
-    f.rows("MAT:MMM%1", 130, dam, "@n6B");
-    f.rows("MAT:MMMP%1", 143, dam, "@n6.2B");
-    f.rows("MAT:MPR%1", 154, dam, "@n6B");
-    f.rows("MAT:MPR%1P", 167, dam, "@n6.2B");
+    lactationRows(f, kDamLactation, dam, {101, 108, 119, 130, 143, 154, 167});
     f.add("MAJ:OKVIR", 98, 175, "@n3.1b");
     f.add("MAJ:FORMA", 108, 175, "@n3.1b");
     f.add("MAJ:MUSKULOZ", 124, 175, "@n3.1b");
@@ -329,13 +374,7 @@ FormItems holsteinFront()
     f.add("MAT:MMDEO", 248, 103, "@s1", F::Normal, 6);
     f.add("MAT:MMID", 208, 108, "@s13");
     const QList<double> damDam{119, 125, 130, 136, 142, 147, 153, 158};
-    f.rows("MAT:MMLG%1", 185, damDam, "@n1b");
-    f.rows("MAT:MMDG%1", 195, damDam, "@n4B");
-    f.rows("MAT:MMMLG%1", 207, damDam, "@n6B");
-    f.rows("MAT:MMMMG%1", 220, damDam, "@n6B");
-    f.rows("MAT:MMMMG%1P", 232, damDam, "@n6.2B");
-    f.rows("MAT:MMP%1", 244, damDam, "@n6B");
-    f.rows("MAT:MMP%1P", 255, damDam, "@n6.2B");
+    lactationRows(f, kDamDamLactation, damDam, {185, 195, 207, 220, 232, 244, 255});
     f.add("DATUMOCENE", 182, 181, "@d5b");
     f.text("Red.br. na smotri", 196, 181);
     f.add("GRL:RBNASMOTRI", 215, 181, "@n6b");
@@ -443,17 +482,12 @@ FormItems holsteinBack()
 
 common::CertificateForm holsteinForm(const QString &name)
 {
-    common::CertificateForm form;
-    form.name = name;
-    form.progressTitle = QStringLiteral("Report GRLA");
-    form.key = QStringLiteral("HF");
-    form.front = holsteinFront().items;
-    form.back = holsteinBack().items;
-    form.frontArt = formArt(QStringLiteral("МАТИЧНИ ЛИСТ КРАВЕ ХОЛШТАЈН ФРИЗИЈСКЕ РАСЕ бр."), frontBoxes());
-    form.backArt = formArt(QString(), backBoxes());
-    form.frontArtName = QStringLiteral("hfmlp");
-    form.backArtName = QStringLiteral("hfmlz");
-    return form;
+    return breedForm(name, {.key = QStringLiteral("HF"),
+                            .front = holsteinFront(),
+                            .back = holsteinBack(),
+                            .title = QStringLiteral("МАТИЧНИ ЛИСТ КРАВЕ ХОЛШТАЈН ФРИЗИЈСКЕ РАСЕ бр."),
+                            .frontArtName = QStringLiteral("hfmlp"),
+                            .backArtName = QStringLiteral("hfmlz")});
 }
 
 namespace {
@@ -486,14 +520,7 @@ FormItems otherBreedsFront()
     const QList<double> own{101, 111, 122, 132, 143};
     const QList<double> own305{107, 117, 128, 138, 148};
     f.rows("MAT:DG%1", 21, own, "@n4B");
-    for (const auto &[main, per305, x, picture] :
-         std::initializer_list<std::tuple<const char *, const char *, double, const char *>>{
-             {"MAT:MLG%1", "MAT:MLG%1_305", 33, "@n6B"}, {"MAT:MMG%1", "MAT:MMG%1_305", 48, "@n6B"},
-             {"MAT:MMG%1P", "MAT:MMG%1P_305", 60, "@n6.2B"}, {"MAT:PRG%1", "MAT:PRG%1_305", 72, "@n6B"},
-             {"MAT:PRG%1P", "MAT:PRG%1P_305", 84, "@n6.2B"}}) {
-        f.rows(main, x, own, picture);
-        f.rows(per305, x, own305, picture);
-    }
+    ownLactationRows(f, own, own305, {33, 48, 60, 72, 84});
     f.add("GRL:DATUM1", 50, 158, "@d5b");
     f.add("GRL:DATUM2", 80, 158, "@d5b");
     f.add("OKVIR", 13, 168, "@n3.1b");
@@ -515,13 +542,7 @@ FormItems otherBreedsFront()
     f.add("MAT:MAJKAID", 127, 96, "@s13");
     f.add("GRL:IDM2", 160, 96, "@s13");
     const QList<double> dam{111, 117, 122, 128, 132, 138, 143, 148, 153};
-    f.rows("MAT:ML%1", 101, dam, "@n1b");
-    f.rows("MAT:MDAN%1", 111, dam, "@n4B");
-    f.rows("MAT:MML%1", 125, dam, "@n6B");
-    f.rows("MAT:MMM%1", 136, dam, "@n6B");
-    f.rows("MAT:MMMP%1", 147, dam, "@n6.2B");
-    f.rows("MAT:MPR%1", 158, dam, "@n6B");
-    f.rows("MAT:MPR%1P", 170, dam, "@n6.2B");
+    lactationRows(f, kDamLactation, dam, {101, 111, 125, 136, 147, 158, 170});
     f.add("MAJ:OKVIR", 99, 168, "@n3.1b");
     f.add("MAJ:MUSKULOZ", 111, 168, "@n3.1b");
     f.add("MAJ:FORMA", 151, 168, "@n3.1b");
@@ -535,13 +556,7 @@ FormItems otherBreedsFront()
     f.add("MAT:MMDEO", 250, 101, "@s1", F::Normal, 8);
     f.add("MAT:MMID", 213, 107, "@s13");
     const QList<double> damDam{117, 122, 127, 133, 138, 143, 148, 153};
-    f.rows("MAT:MMLG%1", 187, damDam, "@n1b");
-    f.rows("MAT:MMDG%1", 199, damDam, "@n4B");
-    f.rows("MAT:MMMLG%1", 211, damDam, "@n6B");
-    f.rows("MAT:MMMMG%1", 222, damDam, "@n6B");
-    f.rows("MAT:MMMMG%1P", 232, damDam, "@n6.2B");
-    f.rows("MAT:MMP%1", 244, damDam, "@n6B");
-    f.rows("MAT:MMP%1P", 255, damDam, "@n6.2B");
+    lactationRows(f, kDamDamLactation, damDam, {187, 199, 211, 222, 232, 244, 255});
     f.add("DATUMOCENE", 182, 174, "@d5b");
     f.text("Red.br. na smotri", 196, 174);
     f.add("GRL:RBNASMOTRI", 215, 174, "@n6b");
@@ -643,17 +658,12 @@ FormItems otherBreedsBack()
 
 common::CertificateForm otherBreedsForm(const QString &name)
 {
-    common::CertificateForm form;
-    form.name = name;
-    form.progressTitle = QStringLiteral("Report GRLA");
-    form.key = QStringLiteral("OST");
-    form.front = otherBreedsFront().items;
-    form.back = otherBreedsBack().items;
-    form.frontArt = formArt(QStringLiteral("МАТИЧНИ ЛИСТ КРАВЕ БРАОН СВИС РАСЕ бр."), frontBoxes());
-    form.backArt = formArt(QString(), backBoxes());
-    form.frontArtName = QStringLiteral("bsmlp");
-    form.backArtName = QStringLiteral("bsmlz");
-    return form;
+    return breedForm(name, {.key = QStringLiteral("OST"),
+                            .front = otherBreedsFront(),
+                            .back = otherBreedsBack(),
+                            .title = QStringLiteral("МАТИЧНИ ЛИСТ КРАВЕ БРАОН СВИС РАСЕ бр."),
+                            .frontArtName = QStringLiteral("bsmlp"),
+                            .backArtName = QStringLiteral("bsmlz")});
 }
 
 } // namespace krave

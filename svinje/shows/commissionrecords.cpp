@@ -136,34 +136,29 @@ std::unique_ptr<report::ViewReport> sowsRecord(data::Session &session, const QSt
            << Item::text(20, 30, u"Грло"_s) << Item::text(104, 30, u"Ук. број прасади за сва легла"_s)
            << Item::text(131, 30, u"Просечан број по леглу"_s) << Item::text(161, 30, u"отац"_s)
            << Item::text(201, 30, u"мајка"_s);
-    const report::ColumnReport layout{
-        .name = u"IspisKZ_Krmace"_s,
-        .orientation = QPageLayout::Landscape,
-        .headerHeight = 50,
-        .header = header,
-        .titleY = 35,
-        .columns = {{u"Редни\nброј"_s, u"KZSK:REDBR"_s, u"@n4"_s, 0, 8},
-                    {u"Тетовир\nброј"_s, u"KZSK:TETOVIR"_s, u"@s9"_s, 9},
-                    {u"ХБ / РБ\nброј"_s, u"KZSK:HBRB"_s, u"@s19"_s, 24},
-                    {u"ИД број"_s, u"KZSK:IDBROJ"_s, u"@s18"_s, 45},
-                    {u"Датум\nрођења"_s, u"KZSK:DATUM_R"_s, u"@d5"_s, 68},
-                    {u"Датум послед.\nпрашења"_s, u"KZSK:DATUM_PP"_s, u"@d5b"_s, 82},
-                    {u"Број\nлегала"_s, u"KZSK:BROJ_LEGALA"_s, u"@n2b"_s, 96, 7},
-                    {u"опрашено\nживо"_s, u"KZSK:UK_ZIVO"_s, u"@n3b"_s, 104, 8},
-                    {u"\nмртво"_s, u"KZSK:UK_MRTVO"_s, u"@n3b"_s, 113, 8},
-                    {u"\nзалучено"_s, u"KZSK:UK_ZAL"_s, u"@n3b"_s, 122, 8},
-                    {u"\nживо"_s, u"KZSK:PROS_ZIVO"_s, u"@n6.2b"_s, 131, 9},
-                    {u"\nзалучено"_s, u"KZSK:PROS_ZAL"_s, u"@n6.2b"_s, 141, 9},
-                    {u"Оцена\nекстеријера"_s, u"KZSK:OCENA_EXT"_s, u"@n6.2b"_s, 151, 9},
-                    {u"Тетовир\nброј"_s, u"KZSK:TETOVIR_O"_s, u"@s9"_s, 161},
-                    {u"ХБ / РБ\nброј"_s, u"KZSK:HBRB_O"_s, u"@s19"_s, 175},
-                    {u"Класа"_s, u"KZSK:KLASA_O"_s, u"@s3"_s, 194},
-                    {u"Тетовир\nброј"_s, u"KZSK:TETOVIR_M"_s, u"@s9"_s, 201},
-                    {u"ХБ / РБ\nброј"_s, u"KZSK:HBRB_M"_s, u"@s19"_s, 215},
-                    {u"Класа"_s, u"KZSK:KLASA_M"_s, u"@s3"_s, 234},
-                    {u"Примедба"_s, u"KZSK:PRIMEDBA"_s, u"@s29"_s, 241},
-                    {u"Klasa"_s, u"KZSK:KLASA"_s, u"@s3"_s, 268}},
-        .footer = report::pageNumberFooter(u"Strana"_s, 262)};
+    const report::ColumnReport layout = commissionPage(
+        u"IspisKZ_Krmace"_s, header,
+        {{u"Редни\nброј"_s, u"KZSK:REDBR"_s, u"@n4"_s, 0, 8},
+         {u"Тетовир\nброј"_s, u"KZSK:TETOVIR"_s, u"@s9"_s, 9},
+         {u"ХБ / РБ\nброј"_s, u"KZSK:HBRB"_s, u"@s19"_s, 24},
+         {u"ИД број"_s, u"KZSK:IDBROJ"_s, u"@s18"_s, 45},
+         {u"Датум\nрођења"_s, u"KZSK:DATUM_R"_s, u"@d5"_s, 68},
+         {u"Датум послед.\nпрашења"_s, u"KZSK:DATUM_PP"_s, u"@d5b"_s, 82},
+         {u"Број\nлегала"_s, u"KZSK:BROJ_LEGALA"_s, u"@n2b"_s, 96, 7},
+         {u"опрашено\nживо"_s, u"KZSK:UK_ZIVO"_s, u"@n3b"_s, 104, 8},
+         {u"\nмртво"_s, u"KZSK:UK_MRTVO"_s, u"@n3b"_s, 113, 8},
+         {u"\nзалучено"_s, u"KZSK:UK_ZAL"_s, u"@n3b"_s, 122, 8},
+         {u"\nживо"_s, u"KZSK:PROS_ZIVO"_s, u"@n6.2b"_s, 131, 9},
+         {u"\nзалучено"_s, u"KZSK:PROS_ZAL"_s, u"@n6.2b"_s, 141, 9},
+         {u"Оцена\nекстеријера"_s, u"KZSK:OCENA_EXT"_s, u"@n6.2b"_s, 151, 9},
+         {u"Тетовир\nброј"_s, u"KZSK:TETOVIR_O"_s, u"@s9"_s, 161},
+         {u"ХБ / РБ\nброј"_s, u"KZSK:HBRB_O"_s, u"@s19"_s, 175},
+         {u"Класа"_s, u"KZSK:KLASA_O"_s, u"@s3"_s, 194},
+         {u"Тетовир\nброј"_s, u"KZSK:TETOVIR_M"_s, u"@s9"_s, 201},
+         {u"ХБ / РБ\nброј"_s, u"KZSK:HBRB_M"_s, u"@s19"_s, 215},
+         {u"Класа"_s, u"KZSK:KLASA_M"_s, u"@s3"_s, 234},
+         {u"Примедба"_s, u"KZSK:PRIMEDBA"_s, u"@s29"_s, 241},
+         {u"Klasa"_s, u"KZSK:KLASA"_s, u"@s3"_s, 268}});
     QList<Item> summary = sowSummary(tally);
     summary << commissionBlock(68, tally)
             << organisationBlock(68, u"Достављено Главној одгајивачкој организацији дана"_s);
@@ -182,29 +177,24 @@ std::unique_ptr<report::ViewReport> giltsRecord(data::Session &session, const QS
            << Item::text(20, 23, u"о одржаној селекцијској смотри назимица на којој су дана %1 одабрана и оцењена  "
                                  "грла расе %2"_s.arg(day(h.order.DATUM, "@d5"), h.order.RASA.trimmed()))
            << Item::text(20, 30, u"Грло"_s) << Item::text(150, 30, u"отац"_s) << Item::text(200, 30, u"мајка"_s);
-    const report::ColumnReport layout{
-        .name = u"IspisKZ_Nazimice"_s,
-        .orientation = QPageLayout::Landscape,
-        .headerHeight = 50,
-        .header = header,
-        .titleY = 35,
-        .columns = {{u"Редни\nброј"_s, u"KZSNZ:REDBR"_s, u"@n5"_s, 0, 9},
-                    {u"Тетовир\nброј"_s, u"KZSNZ:TETOVIR"_s, u"@s9"_s, 10},
-                    {u"ИД број"_s, u"KZSNZ:IDBROJ"_s, u"@s18"_s, 25},
-                    {u"Фарма\nпорекла"_s, u"KZSNZ:FARMA"_s, u"@s19"_s, 48},
-                    {u"Датум\nрођења"_s, u"KZSNZ:DATUM_R"_s, u"@d5"_s, 70},
-                    {u"Број\nсиса"_s, u"KZSNZ:BROJ_SISA"_s, u"@n2b"_s, 84, 7},
-                    {u"Оцена\nекс."_s, u"KZSNZ:OCENA_EXT"_s, u"@n6.2b"_s, 92, 9},
-                    {u"Датум послед.\nприпуста"_s, u"KZSNZ:DATUM_PP"_s, u"@d5"_s, 103},
-                    {u"Тетовир број\nнераста"_s, u"KZSNZ:TETOVIR_NER"_s, u"@s9"_s, 125},
-                    {u"Тетовир\nброј"_s, u"KZSNZ:TETOVIR_O"_s, u"@s9"_s, 145},
-                    {u"ХБ / РБ\nброј"_s, u"KZSNZ:HBRB_O"_s, u"@s19"_s, 160},
-                    {u"Класа"_s, u"KZSNZ:KLASA_O"_s, u"@s3"_s, 180},
-                    {u"Тетовир\nброј"_s, u"KZSNZ:TETOVIR_M"_s, u"@s9"_s, 188},
-                    {u"ХБ / РБ\nброј"_s, u"KZSNZ:HBRB_M"_s, u"@s19"_s, 203},
-                    {u"Класа"_s, u"KZSNZ:KLASA_M"_s, u"@s3"_s, 223},
-                    {u"Primedba"_s, u"KZSNZ:PRIMEDBA"_s, u"@s29"_s, 231}},
-        .footer = report::pageNumberFooter(u"Strana"_s, 262)};
+    const report::ColumnReport layout = commissionPage(
+        u"IspisKZ_Nazimice"_s, header,
+        {{u"Редни\nброј"_s, u"KZSNZ:REDBR"_s, u"@n5"_s, 0, 9},
+         {u"Тетовир\nброј"_s, u"KZSNZ:TETOVIR"_s, u"@s9"_s, 10},
+         {u"ИД број"_s, u"KZSNZ:IDBROJ"_s, u"@s18"_s, 25},
+         {u"Фарма\nпорекла"_s, u"KZSNZ:FARMA"_s, u"@s19"_s, 48},
+         {u"Датум\nрођења"_s, u"KZSNZ:DATUM_R"_s, u"@d5"_s, 70},
+         {u"Број\nсиса"_s, u"KZSNZ:BROJ_SISA"_s, u"@n2b"_s, 84, 7},
+         {u"Оцена\nекс."_s, u"KZSNZ:OCENA_EXT"_s, u"@n6.2b"_s, 92, 9},
+         {u"Датум послед.\nприпуста"_s, u"KZSNZ:DATUM_PP"_s, u"@d5"_s, 103},
+         {u"Тетовир број\nнераста"_s, u"KZSNZ:TETOVIR_NER"_s, u"@s9"_s, 125},
+         {u"Тетовир\nброј"_s, u"KZSNZ:TETOVIR_O"_s, u"@s9"_s, 145},
+         {u"ХБ / РБ\nброј"_s, u"KZSNZ:HBRB_O"_s, u"@s19"_s, 160},
+         {u"Класа"_s, u"KZSNZ:KLASA_O"_s, u"@s3"_s, 180},
+         {u"Тетовир\nброј"_s, u"KZSNZ:TETOVIR_M"_s, u"@s9"_s, 188},
+         {u"ХБ / РБ\nброј"_s, u"KZSNZ:HBRB_M"_s, u"@s19"_s, 203},
+         {u"Класа"_s, u"KZSNZ:KLASA_M"_s, u"@s3"_s, 223},
+         {u"Primedba"_s, u"KZSNZ:PRIMEDBA"_s, u"@s29"_s, 231}});
     QList<Item> summary = giltSummary(tally);
     summary << commissionBlock(50, tally)
             << organisationBlock(50, u"Доставњено Главној одгајивачкој организацији дана"_s);
@@ -376,31 +366,26 @@ std::unique_ptr<report::ViewReport> sowsRecordOfOrganisation(data::Session &sess
            << Item::text(90, 23, u"о одржаној селекцијској смотри крмача"_s)
            << Item::text(20, 30, u"Грло"_s) << Item::text(118, 30, u"Ук. број прасади за сва легла"_s)
            << Item::text(145, 30, u"Просечан број по леглу"_s);
-    const report::ColumnReport layout{
-        .name = u"IspisKZ_KrmaceROO"_s,
-        .orientation = QPageLayout::Landscape,
-        .headerHeight = 50,
-        .header = header,
-        .titleY = 35,
-        .columns = {{u"Редни\nброј"_s, u"KZSK:REDBR"_s, u"@n4"_s, 0, 8},
-                    {u"Тетовир\nброј"_s, u"KZSK:TETOVIR"_s, u"@s9"_s, 9},
-                    {u"ХБ / РБ\nброј"_s, u"KZSK:HBRB"_s, u"@s19"_s, 24},
-                    {u"ИД број"_s, u"KZSK:IDBROJ"_s, u"@s18"_s, 45},
-                    {u"Раса"_s, u"KZSK:RASA"_s, u"@s20"_s, 68},
-                    {u"Датум\nрођења"_s, u"KZSK:DATUM_R"_s, u"@d5"_s, 96},
-                    {u"Датум послед.\nпрашења"_s, u"KZSK:DATUM_PP"_s, u"@d5b"_s, 110},
-                    {u"Број\nлегала"_s, u"KZSK:BROJ_LEGALA"_s, u"@n2b"_s, 124, 7},
-                    {u"опрашено\nживо"_s, u"KZSK:UK_ZIVO"_s, u"@n3b"_s, 132, 8},
-                    {u"\nмртво"_s, u"KZSK:UK_MRTVO"_s, u"@n3b"_s, 141, 8},
-                    {u"\nзалучено"_s, u"KZSK:UK_ZAL"_s, u"@n3b"_s, 150, 8},
-                    {u"\nживо"_s, u"KZSK:PROS_ZIVO"_s, u"@n6.2b"_s, 159, 9},
-                    {u"\nзалучено"_s, u"KZSK:PROS_ZAL"_s, u"@n6.2b"_s, 169, 9},
-                    {u"Оцена\nекстеријера"_s, u"KZSK:OCENA_EXT"_s, u"@n6.2b"_s, 179, 9},
-                    {u"Klasa"_s, u"KZSK:KLASA"_s, u"@s3"_s, 192},
-                    {u"Примедба"_s, u"KZSK:PRIMEDBA"_s, u"@s29"_s, 200},
-                    {u"Шифра\nвласника"_s, u"VLA:SIFRA"_s, u"@s4"_s, 246},
-                    {u"Датум\nсмотре"_s, u"KZN:DATUM"_s, u"@d5"_s, 260}},
-        .footer = report::pageNumberFooter(u"Strana"_s, 262)};
+    const report::ColumnReport layout = commissionPage(
+        u"IspisKZ_KrmaceROO"_s, header,
+        {{u"Редни\nброј"_s, u"KZSK:REDBR"_s, u"@n4"_s, 0, 8},
+         {u"Тетовир\nброј"_s, u"KZSK:TETOVIR"_s, u"@s9"_s, 9},
+         {u"ХБ / РБ\nброј"_s, u"KZSK:HBRB"_s, u"@s19"_s, 24},
+         {u"ИД број"_s, u"KZSK:IDBROJ"_s, u"@s18"_s, 45},
+         {u"Раса"_s, u"KZSK:RASA"_s, u"@s20"_s, 68},
+         {u"Датум\nрођења"_s, u"KZSK:DATUM_R"_s, u"@d5"_s, 96},
+         {u"Датум послед.\nпрашења"_s, u"KZSK:DATUM_PP"_s, u"@d5b"_s, 110},
+         {u"Број\nлегала"_s, u"KZSK:BROJ_LEGALA"_s, u"@n2b"_s, 124, 7},
+         {u"опрашено\nживо"_s, u"KZSK:UK_ZIVO"_s, u"@n3b"_s, 132, 8},
+         {u"\nмртво"_s, u"KZSK:UK_MRTVO"_s, u"@n3b"_s, 141, 8},
+         {u"\nзалучено"_s, u"KZSK:UK_ZAL"_s, u"@n3b"_s, 150, 8},
+         {u"\nживо"_s, u"KZSK:PROS_ZIVO"_s, u"@n6.2b"_s, 159, 9},
+         {u"\nзалучено"_s, u"KZSK:PROS_ZAL"_s, u"@n6.2b"_s, 169, 9},
+         {u"Оцена\nекстеријера"_s, u"KZSK:OCENA_EXT"_s, u"@n6.2b"_s, 179, 9},
+         {u"Klasa"_s, u"KZSK:KLASA"_s, u"@s3"_s, 192},
+         {u"Примедба"_s, u"KZSK:PRIMEDBA"_s, u"@s29"_s, 200},
+         {u"Шифра\nвласника"_s, u"VLA:SIFRA"_s, u"@s4"_s, 246},
+         {u"Датум\nсмотре"_s, u"KZN:DATUM"_s, u"@d5"_s, 260}});
     QList<Item> summary = sowSummary(tally);
     summary << commissionBlock(68, tally)
             << organisationBlock(68, u"Достављено Главној одгајивачкој организацији дана"_s);
@@ -419,26 +404,21 @@ std::unique_ptr<report::ViewReport> giltsRecordOfOrganisation(data::Session &ses
     QList<Item> header = rooLetterhead(session, office);
     header << report::titleText(100, 16, u"КОМИСИЈСКИ ЗАПИСНИК"_s)
            << Item::text(90, 23, u"о одржаној селекцијској смотри назимица"_s) << Item::text(20, 30, u"Грло"_s);
-    const report::ColumnReport layout{
-        .name = u"IspisKZ_NazimiceROO"_s,
-        .orientation = QPageLayout::Landscape,
-        .headerHeight = 50,
-        .header = header,
-        .titleY = 35,
-        .columns = {{u"Редни\nброј"_s, u"KZSNZ:REDBR"_s, u"@n5"_s, 0, 9},
-                    {u"Тетовир\nброј"_s, u"KZSNZ:TETOVIR"_s, u"@s9"_s, 10},
-                    {u"ИД број"_s, u"KZSNZ:IDBROJ"_s, u"@s18"_s, 25},
-                    {u"Фарма\nпорекла"_s, u"KZSNZ:FARMA"_s, u"@s19"_s, 48},
-                    {u"Раса"_s, u"KZSNZ:RASA"_s, u"@s20"_s, 70},
-                    {u"Датум\nрођења"_s, u"KZSNZ:DATUM_R"_s, u"@d5"_s, 98},
-                    {u"Број\nсиса"_s, u"KZSNZ:BROJ_SISA"_s, u"@n2b"_s, 112, 7},
-                    {u"Индекс"_s, u"SVI:SI"_s, u"@n3b"_s, 121, 10},
-                    {u"Оцена\nекс."_s, u"KZSNZ:OCENA_EXT"_s, u"@n6.2b"_s, 133, 9},
-                    {u"Датум послед.\nприпуста"_s, u"KZSNZ:DATUM_PP"_s, u"@d5b"_s, 145},
-                    {u"Primedba"_s, u"KZSNZ:PRIMEDBA"_s, u"@s29"_s, 168},
-                    {u"Власник\nшифра"_s, u"VLA:SIFRA"_s, u"@s4"_s, 220},
-                    {u"Датум\nсмотре"_s, u"KZN:DATUM"_s, u"@d5"_s, 240}},
-        .footer = report::pageNumberFooter(u"Strana"_s, 262)};
+    const report::ColumnReport layout = commissionPage(
+        u"IspisKZ_NazimiceROO"_s, header,
+        {{u"Редни\nброј"_s, u"KZSNZ:REDBR"_s, u"@n5"_s, 0, 9},
+         {u"Тетовир\nброј"_s, u"KZSNZ:TETOVIR"_s, u"@s9"_s, 10},
+         {u"ИД број"_s, u"KZSNZ:IDBROJ"_s, u"@s18"_s, 25},
+         {u"Фарма\nпорекла"_s, u"KZSNZ:FARMA"_s, u"@s19"_s, 48},
+         {u"Раса"_s, u"KZSNZ:RASA"_s, u"@s20"_s, 70},
+         {u"Датум\nрођења"_s, u"KZSNZ:DATUM_R"_s, u"@d5"_s, 98},
+         {u"Број\nсиса"_s, u"KZSNZ:BROJ_SISA"_s, u"@n2b"_s, 112, 7},
+         {u"Индекс"_s, u"SVI:SI"_s, u"@n3b"_s, 121, 10},
+         {u"Оцена\nекс."_s, u"KZSNZ:OCENA_EXT"_s, u"@n6.2b"_s, 133, 9},
+         {u"Датум послед.\nприпуста"_s, u"KZSNZ:DATUM_PP"_s, u"@d5b"_s, 145},
+         {u"Primedba"_s, u"KZSNZ:PRIMEDBA"_s, u"@s29"_s, 168},
+         {u"Власник\nшифра"_s, u"VLA:SIFRA"_s, u"@s4"_s, 220},
+         {u"Датум\nсмотре"_s, u"KZN:DATUM"_s, u"@d5"_s, 240}});
     QList<Item> summary = giltSummary(tally);
     summary << commissionBlock(50, tally)
             << organisationBlock(50, u"Доставњено Главној одгајивачкој организацији дана"_s);

@@ -206,34 +206,29 @@ std::unique_ptr<report::ViewReport> sowsPeriodRecord(data::Session &session, Sow
            << Item::text(131, 30, u"Просечан број по леглу"_s) << Item::text(161, 30, u"отац"_s)
            << Item::text(201, 30, u"мајка"_s);
     const QString hb = u"@s%1"_s.arg(hbWidth);
-    report::ColumnReport layout{
-        .name = first ? u"KomisijskiKrmace1"_s : u"NoviKomisijskiK"_s,
-        .orientation = QPageLayout::Landscape,
-        .headerHeight = 50,
-        .header = header,
-        .titleY = 35,
-        .columns = {{u"Редни\nброј"_s, u"REDBR"_s, u"@n4"_s, 0, 8},
-                    {u"Тетовир\nброј"_s, u"SVI:TETOVIR"_s, u"@s9"_s, 9},
-                    {u"ХБ / РБ\nброј"_s, u"HB_GRLA"_s, hb, 24},
-                    {u"ИД број"_s, u"SVI:ID"_s, u"@s18"_s, 45},
-                    {u"Датум\nрођења"_s, u"SVI:DATUM"_s, u"@d6"_s, 68},
-                    {u"Датум послед.\nпрашења"_s, u"DATUM_PR"_s, u"@d6b"_s, 82},
-                    {u"Број\nлегала"_s, u"BROJ_LEGALA"_s, u"@n2b"_s, 96, 7},
-                    {u"опрашено\nживо"_s, u"ZIVO"_s, u"@n3b"_s, 104, 8},
-                    {u"\nмртво"_s, u"MRTVO"_s, u"@n3b"_s, 113, 8},
-                    {u"\nзалучено"_s, u"ODBIJENO"_s, u"@n3b"_s, 122, 8},
-                    {u"\nживо"_s, u"ZIVO_P"_s, u"@n6.2b"_s, 131, 9},
-                    {u"\nзалучено"_s, u"ODBIJENO_P"_s, u"@n6.2b"_s, 141, 9},
-                    {u"Оцена\nекстеријера"_s, u"OCENA"_s, u"@n6.2b"_s, 151, 9},
-                    {u"Тетовир\nброј"_s, u"TET_O"_s, u"@s9"_s, 161},
-                    {u"ХБ / РБ\nброј"_s, u"HB_O"_s, hb, 175},
-                    {u"Класа"_s, u"KLASA_O"_s, u"@s3"_s, 194},
-                    {u"Тетовир\nброј"_s, u"TET_M"_s, u"@s9"_s, 201},
-                    {u"ХБ / РБ\nброј"_s, u"HB_M"_s, hb, 215},
-                    {u"Класа"_s, u"KLASA_M"_s, u"@s3"_s, 234},
-                    {u"Примедба"_s, u"SVI:PRIMEDBA"_s, u"@s20"_s, 241},
-                    {u"Klasa"_s, u"KLASA"_s, u"@s3"_s, 268}},
-        .footer = report::pageNumberFooter(u"Strana"_s, 262)};
+    report::ColumnReport layout = commissionPage(
+        first ? u"KomisijskiKrmace1"_s : u"NoviKomisijskiK"_s, header,
+        {{u"Редни\nброј"_s, u"REDBR"_s, u"@n4"_s, 0, 8},
+         {u"Тетовир\nброј"_s, u"SVI:TETOVIR"_s, u"@s9"_s, 9},
+         {u"ХБ / РБ\nброј"_s, u"HB_GRLA"_s, hb, 24},
+         {u"ИД број"_s, u"SVI:ID"_s, u"@s18"_s, 45},
+         {u"Датум\nрођења"_s, u"SVI:DATUM"_s, u"@d6"_s, 68},
+         {u"Датум послед.\nпрашења"_s, u"DATUM_PR"_s, u"@d6b"_s, 82},
+         {u"Број\nлегала"_s, u"BROJ_LEGALA"_s, u"@n2b"_s, 96, 7},
+         {u"опрашено\nживо"_s, u"ZIVO"_s, u"@n3b"_s, 104, 8},
+         {u"\nмртво"_s, u"MRTVO"_s, u"@n3b"_s, 113, 8},
+         {u"\nзалучено"_s, u"ODBIJENO"_s, u"@n3b"_s, 122, 8},
+         {u"\nживо"_s, u"ZIVO_P"_s, u"@n6.2b"_s, 131, 9},
+         {u"\nзалучено"_s, u"ODBIJENO_P"_s, u"@n6.2b"_s, 141, 9},
+         {u"Оцена\nекстеријера"_s, u"OCENA"_s, u"@n6.2b"_s, 151, 9},
+         {u"Тетовир\nброј"_s, u"TET_O"_s, u"@s9"_s, 161},
+         {u"ХБ / РБ\nброј"_s, u"HB_O"_s, hb, 175},
+         {u"Класа"_s, u"KLASA_O"_s, u"@s3"_s, 194},
+         {u"Тетовир\nброј"_s, u"TET_M"_s, u"@s9"_s, 201},
+         {u"ХБ / РБ\nброј"_s, u"HB_M"_s, hb, 215},
+         {u"Класа"_s, u"KLASA_M"_s, u"@s3"_s, 234},
+         {u"Примедба"_s, u"SVI:PRIMEDBA"_s, u"@s20"_s, 241},
+         {u"Klasa"_s, u"KLASA"_s, u"@s3"_s, 268}});
     SummaryTexts texts = SummaryTexts::cyrillic();
     if (first)
         texts.moreThanEight = u"Више од 8"_s;
@@ -297,29 +292,24 @@ std::unique_ptr<report::ViewReport> giltsPeriodRecord(data::Session &session, co
     auto breed = std::make_shared<QString>();
     QList<Item> header = periodHeader(choice, u"КОМИСИЈСКИ ЗАПИСНИК ЗА НАЗИМИЦЕ"_s, breed);
     header << Item::text(20, 30, u"Грло"_s) << Item::text(131, 30, u"отац"_s) << Item::text(181, 30, u"мајка"_s);
-    const report::ColumnReport layout{
-        .name = u"NoviKomisijskiNaz"_s,
-        .orientation = QPageLayout::Landscape,
-        .headerHeight = 50,
-        .header = header,
-        .titleY = 35,
-        .columns = {{u"Редни\nброј"_s, u"REDBR"_s, u"@n4"_s, 0, 8},
-                    {u"Тетовир\nброј"_s, u"SVI:TETOVIR"_s, u"@s9"_s, 9},
-                    {u"ИД број"_s, u"SVI:ID"_s, u"@s18"_s, 24},
-                    {u"Фарма\nпорекла"_s, u"SVI:SH_ODG"_s, u"@s4"_s, 47},
-                    {u"Датум\nрођења"_s, u"SVI:DATUM"_s, u"@d6"_s, 58},
-                    {u"Број\nсиса"_s, u"SVI:BROJ_SISA"_s, u"@n2b"_s, 72, 7},
-                    {u"Оцена\nекс."_s, u"OCENA"_s, u"@n6.2b"_s, 80, 9},
-                    {u"Датум послед.\nприпуста"_s, u"DATUM_PR"_s, u"@d6b"_s, 91},
-                    {u"Тетовир број\nнераста"_s, u"TET_NERASTA"_s, u"@s9"_s, 112},
-                    {u"Тетовир\nброј"_s, u"TET_O"_s, u"@s9"_s, 131},
-                    {u"ХБ / РБ\nброј"_s, u"HB_O"_s, u"@s19"_s, 145},
-                    {u"Класа"_s, u"KLASA_O"_s, u"@s3"_s, 171},
-                    {u"Тетовир\nброј"_s, u"TET_M"_s, u"@s9"_s, 181},
-                    {u"ХБ / РБ\nброј"_s, u"HB_M"_s, u"@s19"_s, 195},
-                    {u"Класа"_s, u"KLASA_M"_s, u"@s3"_s, 221},
-                    {u"Primedba"_s, u"SVI:PRIMEDBA"_s, u"@s20"_s, 231}},
-        .footer = report::pageNumberFooter(u"Strana"_s, 262)};
+    const report::ColumnReport layout = commissionPage(
+        u"NoviKomisijskiNaz"_s, header,
+        {{u"Редни\nброј"_s, u"REDBR"_s, u"@n4"_s, 0, 8},
+         {u"Тетовир\nброј"_s, u"SVI:TETOVIR"_s, u"@s9"_s, 9},
+         {u"ИД број"_s, u"SVI:ID"_s, u"@s18"_s, 24},
+         {u"Фарма\nпорекла"_s, u"SVI:SH_ODG"_s, u"@s4"_s, 47},
+         {u"Датум\nрођења"_s, u"SVI:DATUM"_s, u"@d6"_s, 58},
+         {u"Број\nсиса"_s, u"SVI:BROJ_SISA"_s, u"@n2b"_s, 72, 7},
+         {u"Оцена\nекс."_s, u"OCENA"_s, u"@n6.2b"_s, 80, 9},
+         {u"Датум послед.\nприпуста"_s, u"DATUM_PR"_s, u"@d6b"_s, 91},
+         {u"Тетовир број\nнераста"_s, u"TET_NERASTA"_s, u"@s9"_s, 112},
+         {u"Тетовир\nброј"_s, u"TET_O"_s, u"@s9"_s, 131},
+         {u"ХБ / РБ\nброј"_s, u"HB_O"_s, u"@s19"_s, 145},
+         {u"Класа"_s, u"KLASA_O"_s, u"@s3"_s, 171},
+         {u"Тетовир\nброј"_s, u"TET_M"_s, u"@s9"_s, 181},
+         {u"ХБ / РБ\nброј"_s, u"HB_M"_s, u"@s19"_s, 195},
+         {u"Класа"_s, u"KLASA_M"_s, u"@s3"_s, 221},
+         {u"Primedba"_s, u"SVI:PRIMEDBA"_s, u"@s20"_s, 231}});
     QList<Item> summary = giltSummary(tally);
     summary << commissionBlock(50, tally)
             << organisationBlock(50, u"Доставњено Главној одгајивачкој организацији дана"_s);

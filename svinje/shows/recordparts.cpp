@@ -161,4 +161,16 @@ QList<Item> boarsClosing(const std::shared_ptr<Tally> &tally)
     return footer;
 }
 
+report::ColumnReport commissionPage(const QString &name, const QList<report::Item> &header,
+                                    const QList<report::Column> &columns)
+{
+    return {.name = name,
+            .orientation = QPageLayout::Landscape,
+            .headerHeight = 50,
+            .header = header,
+            .titleY = 35,
+            .columns = columns,
+            .footer = report::pageNumberFooter(u"Strana"_s, 262)};
+}
+
 } // namespace svinje::records

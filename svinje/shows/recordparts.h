@@ -3,6 +3,7 @@
 // (classes, parity, litters; the commission and the organisations'
 // signatures), the printed dates, the class and score rows a count goes to.
 
+#include "platform/report/columnreport.h"
 #include "platform/report/item.h"
 #include "platform/report/reportdefinition.h"
 
@@ -60,6 +61,11 @@ QList<report::Item> organisationBlock(double y, const QString &delivered,
                                       const SummaryTexts &texts = SummaryTexts::cyrillic());
 QList<report::Item> commissionBlock(double y, const std::shared_ptr<Tally> &tally,
                                     const SummaryTexts &texts = SummaryTexts::cyrillic());
+// The landscape page of a record over `columns`: a header of 50 mm (the
+// letterhead and titles in `header`), the column titles at 35, "Strana" and
+// the page number at 262 in the footer.
+report::ColumnReport commissionPage(const QString &name, const QList<report::Item> &header,
+                                    const QList<report::Column> &columns);
 report::ReportDefinition withSummary(report::ReportDefinition def, double height, const QList<report::Item> &items);
 QList<report::Item> sowSummary(const std::shared_ptr<Tally> &tally, const SummaryTexts &texts = SummaryTexts::cyrillic());
 QList<report::Item> giltSummary(const std::shared_ptr<Tally> &tally);

@@ -266,23 +266,48 @@ void addColumnTitles(report::Band &band, const QList<std::tuple<double, double, 
     }
 }
 
-report::ReportDefinition latinLayout(const QString &breed, const FlockRegisterWords &w)
+// A landscape print on the register's margins.
+report::ReportDefinition landscapeReport(const QString &name)
 {
-    const ui::AppState &state = ui::AppState::instance();
-    report::ReportDefinition r(u"IspisRegistraJagnjenja"_s);
+    report::ReportDefinition r(name);
     r.page.orientation = QPageLayout::Landscape;
     r.page.margins = QMarginsF(6, 6, 6, 6);
-    report::Band &header = pageHeader(r, 34);
+    return r;
+}
+
+// What the register's heading says in the layout's own script.
+struct RegisterHeading
+{
+    QString title;
+    QString breed;
+    QString from, to;   // the words before the period's two days
+    QString datePicture;
+    QString pageNumber;
+};
+
+// The firm, its place and address on the left; the title, the period and
+// the breed; the sheet's number under the breed.
+void addRegisterHeading(report::Band &header, const RegisterHeading &h)
+{
+    const ui::AppState &state = ui::AppState::instance();
     header.add(Item::text(0, 0, core::clipped(state.setting(u"NAZIVFIRME"_s))));
-    header.add(report::titleText(110, 0, w.latinTitle));
-    header.add(Item::text(230, 0, breed));
+    header.add(report::titleText(110, 0, h.title));
+    header.add(Item::text(230, 0, h.breed));
     header.add(Item::text(0, 5, core::clipped(state.setting(u"MESTO"_s))));
-    header.add(Item::text(110, 6, u"od"_s));
-    header.add(Item::field(118, 6, u"ODDATUMA"_s, u"@D5"_s));
-    header.add(Item::text(138, 6, u"do"_s));
-    header.add(Item::field(146, 6, u"DODATUMA"_s, u"@D5"_s));
+    header.add(Item::text(110, 6, h.from));
+    header.add(Item::field(118, 6, u"ODDATUMA"_s, h.datePicture));
+    header.add(Item::text(138, 6, h.to));
+    header.add(Item::field(146, 6, u"DODATUMA"_s, h.datePicture));
     header.add(Item::text(0, 10, core::clipped(state.setting(u"ADRESA"_s))));
-    header.add(Item::pageNumber(250, 10, u"@pList broj <<#p"_s));
+    header.add(Item::pageNumber(250, 10, h.pageNumber));
+}
+
+report::ReportDefinition latinLayout(const QString &breed, const FlockRegisterWords &w)
+{
+    report::ReportDefinition r = landscapeReport(u"IspisRegistraJagnjenja"_s);
+    report::Band &header = pageHeader(r, 34);
+    addRegisterHeading(header, {.title = w.latinTitle, .breed = breed, .from = u"od"_s, .to = u"do"_s,
+                                .datePicture = u"@D5"_s, .pageNumber = u"@pList broj <<#p"_s});
     addColumnTitles(header, {{0, 18, u"Redni\nbroj"_s}, {12, 18, u"Broj\nregistra"_s}, {30, 18, u"Reg. odg.\norg."_s},
                              {42, 18, u"Šifra\nvlasnika"_s}, {54, 18, u"Vlasnik"_s}, {92, 18, u"Adresa"_s},
                              {140, 18, w.latinTattoo}, {158, 18, w.latinSex},
@@ -326,9 +351,7 @@ QList<Item> cyrillicLetterhead(double y)
 report::ReportDefinition cyrillicLayout(const FlockRegisterWords &w)
 {
     const ui::AppState &state = ui::AppState::instance();
-    report::ReportDefinition r(u"IspisRegistraJagnjenjaBG"_s);
-    r.page.orientation = QPageLayout::Landscape;
-    r.page.margins = QMarginsF(6, 6, 6, 6);
+    report::ReportDefinition r = landscapeReport(u"IspisRegistraJagnjenjaBG"_s);
     report::Band &header = pageHeader(r, 44);
     for (const Item &item : cyrillicLetterhead(0))
         header.add(item);
@@ -382,21 +405,10 @@ report::ReportDefinition cyrillicLayout(const FlockRegisterWords &w)
 
 report::ReportDefinition newerLayout(const QString &breed, const FlockRegisterWords &w)
 {
-    const ui::AppState &state = ui::AppState::instance();
-    report::ReportDefinition r(u"IspisRegistraJagnjenjaNov"_s);
-    r.page.orientation = QPageLayout::Landscape;
-    r.page.margins = QMarginsF(6, 6, 6, 6);
+    report::ReportDefinition r = landscapeReport(u"IspisRegistraJagnjenjaNov"_s);
     report::Band &header = pageHeader(r, 36);
-    header.add(Item::text(0, 0, core::clipped(state.setting(u"NAZIVFIRME"_s))));
-    header.add(report::titleText(110, 0, w.cyrillicTitle));
-    header.add(Item::text(230, 0, breed));
-    header.add(Item::text(0, 5, core::clipped(state.setting(u"MESTO"_s))));
-    header.add(Item::text(110, 6, u"од"_s));
-    header.add(Item::field(118, 6, u"ODDATUMA"_s, u"@d5"_s));
-    header.add(Item::text(138, 6, u"до"_s));
-    header.add(Item::field(146, 6, u"DODATUMA"_s, u"@d5"_s));
-    header.add(Item::text(0, 10, core::clipped(state.setting(u"ADRESA"_s))));
-    header.add(Item::pageNumber(250, 10, u"@pЛист број <<#p"_s));
+    addRegisterHeading(header, {.title = w.cyrillicTitle, .breed = breed, .from = u"од"_s, .to = u"до"_s,
+                                .datePicture = u"@d5"_s, .pageNumber = u"@pЛист број <<#p"_s});
     addColumnTitles(header, {{0, 18, u"Редни\nброј"_s}, {12, 14, u"О Д Г А Ј И В А Ч"_s}, {12, 18, u"Име и презиме\nМесто"_s},
                              {72, 14, w.newerYoung}, {72, 18, u"Тетовир\nИД број"_s}, {104, 18, u"Пол\nТип"_s},
                              {112, 18, u"Датум\nзалуч."_s}, {128, 14, u"ТЕЖИНА (кг)"_s},
@@ -461,21 +473,10 @@ bool servicePlanned(data::Session &session, const QString &dam, qint32 lambing, 
     return st.exec() && st.next() && st.value(0).toInt() > 0;
 }
 
-void addTitles(report::Band &band, const QList<std::tuple<double, double, QString>> &titles)
-{
-    for (const auto &[x, y, text] : titles) {
-        const QStringList lines = text.split(u'\n');
-        for (int i = 0; i < lines.size(); ++i)
-            band.add(Item::text(x, y + 4 * i, lines.at(i)));
-    }
-}
-
 report::ReportDefinition extractLayout(bool shortForm, const FlockRegisterWords &w)
 {
     const ui::AppState &state = ui::AppState::instance();
-    report::ReportDefinition r(shortForm ? u"IzvodRegistraNov_Skracen"_s : u"IzvodRegistraNov"_s);
-    r.page.orientation = QPageLayout::Landscape;
-    r.page.margins = QMarginsF(6, 6, 6, 6);
+    report::ReportDefinition r = landscapeReport(shortForm ? u"IzvodRegistraNov_Skracen"_s : u"IzvodRegistraNov"_s);
     r.addGroup({.name = u"rasa"_s, .fields = {u"RASA"_s}, .restartPageNumbers = w.extractPagesPerBreed});
     report::Band &header = r.addBand(report::Band::pageHeader(38));
     header.add(Item::text(0, 0, core::clipped(state.setting(u"NAZIVFIRME"_s))));
@@ -492,7 +493,7 @@ report::ReportDefinition extractLayout(bool shortForm, const FlockRegisterWords 
     header.add(Item::pageNumber(220, 6, u"@pList broj <<#p"_s));
     report::Band &detail = r.addBand(report::Band::detail(shortForm ? 6 : 10));
     if (shortForm) {
-        addTitles(header, {{0, 24, u"Redni\nbroj"_s}, {14, 22, w.extractYoung}, {14, 26, u"Tetovir"_s},
+        addColumnTitles(header, {{0, 24, u"Redni\nbroj"_s}, {14, 22, w.extractYoung}, {14, 26, u"Tetovir"_s},
                            {40, 26, u"Pol"_s}, {46, 26, u"ID broj"_s}, {78, 26, u"Int. oznaka"_s},
                            {110, 22, w.extractBirth}, {110, 26, u"Datum"_s}, {126, 26, u"Tip"_s},
                            {134, 22, u"O T A C"_s}, {134, 26, u"Tetovir"_s}, {160, 26, u"ID broj"_s},
@@ -515,7 +516,7 @@ report::ReportDefinition extractLayout(bool shortForm, const FlockRegisterWords 
         detail.add(Item::field(254, 0, u"HBMAJKE"_s, u"@s15"_s));
         detail.add(Item::field(272, 0, u"PRIMEDBA"_s, u"@s20"_s));
     } else {
-        addTitles(header, {{0, 24, u"Redni\nbroj"_s}, {12, 20, u"O D G A J I V A Č"_s},
+        addColumnTitles(header, {{0, 24, u"Redni\nbroj"_s}, {12, 20, u"O D G A J I V A Č"_s},
                            {12, 24, u"Ime i prezime\nMesto"_s}, {76, 20, w.extractYoung},
                            {76, 24, u"Tetovir\nID broj"_s}, {110, 24, u"Pol\nOcena"_s},
                            {118, 20, w.extractBirth}, {118, 24, u"Int. oznaka\nDatum"_s},

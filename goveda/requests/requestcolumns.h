@@ -1,0 +1,29 @@
+#pragma once
+// The columns of Goveda's Cyrillic request forms: a title of one or two
+// lines in the page header over each column, the column's field in the
+// detail, the rules between the columns in both.
+
+#include <span>
+
+namespace report {
+struct Band;
+}
+
+namespace goveda {
+
+struct RequestColumn
+{
+    const char *title1;
+    const char *title2;   // nullptr: a title of one line
+    const char *field;
+    const char *picture;
+    double from;          // the column's left edge; the first column has no rule
+};
+
+// Adds the titles to `top` at `titleY` (the second line 4 lower), the rules
+// from 1 above them to 8 below them, and the fields with their rules to the
+// 6 high `detail`.
+void addRequestColumns(report::Band &top, report::Band &detail, std::span<const RequestColumn> columns,
+                       double titleY);
+
+} // namespace goveda
