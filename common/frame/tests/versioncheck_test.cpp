@@ -1,4 +1,5 @@
 #include "shellfixture.h"
+#include "versioncheckfakes.h"
 
 #include "common/frame/main.h"
 #include "common/frame/services.h"
@@ -15,6 +16,9 @@
 #include <QtWidgets/QTextBrowser>
 
 namespace {
+
+using versiontest::FakeCheckFile;
+using versiontest::FakeVersionDatabase;
 
 struct VersionOrder
 {
@@ -47,47 +51,6 @@ INSTANTIATE_TEST_SUITE_P(
                            .arg(QLatin1String(info.param.a).trimmed(), QLatin1String(info.param.b));
         return name.replace(u'.', u'_').toStdString();
     });
-
-// The version database as the test lays it out; counts what the check does.
-class FakeVersionDatabase : public common::VersionDatabase
-{
-public:
-    bool reachable = true;
-    QList<common::VersionRow> rows;
-    QStringList blocked;
-    QList<common::UpdateRequest> requests;
-    int opens = 0;
-
-    bool open() override
-    {
-        ++opens;
-        return reachable;
-    }
-    void close() override {}
-    QList<common::VersionRow> versions(const QString &program) override
-    {
-        QList<common::VersionRow> mine;
-        for (const common::VersionRow &row : rows) {
-            if (row.program == program)
-                mine << row;
-        }
-        return mine;
-    }
-    bool addRequest(const common::UpdateRequest &request) override
-    {
-        requests << request;
-        return true;
-    }
-    bool isBlocked(const QString &computer) override { return blocked.contains(computer); }
-};
-
-class FakeCheckFile : public common::VersionCheckFile
-{
-public:
-    std::optional<qint32> day = 0;
-    std::optional<qint32> lastOffered() override { return day; }
-    void setLastOffered(qint32 d) override { day = d; }
-};
 
 common::VersionRow row(const char *program, const char *version, const char *notes = "")
 {

@@ -3,45 +3,15 @@
 
 #include "govedafixture.h"
 
+#include "common/frame/tests/versioncheckfakes.h"
 #include "common/frame/versioncheck.h"
 
 #include "platform/core/daynumber.h"
 
 namespace {
 
-class ListedVersions : public common::VersionDatabase
-{
-public:
-    QList<common::VersionRow> rows;
-    QStringList blocked;
-    QList<common::UpdateRequest> requests;
-
-    bool open() override { return true; }
-    void close() override {}
-    QList<common::VersionRow> versions(const QString &program) override
-    {
-        QList<common::VersionRow> mine;
-        for (const common::VersionRow &row : rows) {
-            if (row.program == program)
-                mine << row;
-        }
-        return mine;
-    }
-    bool addRequest(const common::UpdateRequest &request) override
-    {
-        requests << request;
-        return true;
-    }
-    bool isBlocked(const QString &computer) override { return blocked.contains(computer); }
-};
-
-class DayFile : public common::VersionCheckFile
-{
-public:
-    std::optional<qint32> day = 0;
-    std::optional<qint32> lastOffered() override { return day; }
-    void setLastOffered(qint32 d) override { day = d; }
-};
+using ListedVersions = versiontest::FakeVersionDatabase;
+using DayFile = versiontest::FakeCheckFile;
 
 struct VersionCase
 {
