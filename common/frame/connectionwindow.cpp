@@ -254,16 +254,21 @@ void storeConnectionEntry(const ConnectionEntry &entry)
     // The file names the server and the login: readable by its owner alone,
     // also when an older one was left readable by others (the new file takes
     // the permissions of the one it replaces).
-    constexpr QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-    if (QFileInfo::exists(path))
-        QFile::setPermissions(path, ownerOnly);
+    core::IniFile::restrictToOwner(path);
+    QFile file(path);
+    const bool present = file.open(QIODevice::ReadOnly);
+    const QByteArray stored = present ? file.readAll() : QByteArray();
+    file.close();
     core::IniFile ini(path);
-    ini.load();
+    ini.fromBytes(stored);
     ini.setValue(kServer, kServer, data::ConnectionSettings::withoutCredentials(entry.server));
     ini.setValue(kName, kName, entry.login);
     ini.setValue(kServerPort, kServerPort, entry.port);
+    // A file that holds these values already is left as it is.
+    if (present && ini.toBytes() == stored)
+        return;
     if (ini.save())
-        QFile::setPermissions(path, ownerOnly);
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 data::ConnectionSettings connectionSettings(const ConnectionEntry &entry,

@@ -99,10 +99,11 @@ QKeySequence unlockKeySequence(const core::InstallationSettings &installation, c
 // (a folder that cannot be made is not reported: what needs it says so).
 void createWorkingFolders(const Profile &p)
 {
-    const bool newMlist = !QDir(core::DataRoot::mlist()).exists();
-    const QStringList species = !p.mlistFoldersOnlyWithNewMlist || newMlist ? p.mlistFolders : QStringList();
+    const QStringList species = !p.mlistFoldersOnlyWithNewMlist || !QDir(core::DataRoot::mlist()).exists()
+                                    ? p.mlistFolders
+                                    : QStringList();
     if (!p.ownMlistFolder.isEmpty())
-        QDir().mkpath(core::DataRoot::mlistFolder(p.ownMlistFolder));
+        core::DataRoot::makeFolder(core::DataRoot::mlistFolder(p.ownMlistFolder));
     if (p.xmlFolder) {
         core::DataRoot::createFolders(species);
         return;
@@ -114,7 +115,7 @@ void createWorkingFolders(const Profile &p)
     for (const QString &name : species)
         wanted << core::DataRoot::mlistFolder(name);
     for (const QString &path : wanted)
-        QDir().mkpath(path);
+        core::DataRoot::makeFolder(path);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtCore/QMutex>
 #include <QtCore/QStandardPaths>
 
@@ -89,13 +90,18 @@ bool DataRoot::createFolders(const QStringList &species, QString *failedPath)
     for (const QString &name : species)
         wanted << mlistFolder(name);
     for (const QString &path : wanted) {
-        if (!QDir().mkpath(path)) {
+        if (!makeFolder(path)) {
             if (failedPath)
                 *failedPath = QDir::toNativeSeparators(path);
             return false;
         }
     }
     return true;
+}
+
+bool DataRoot::makeFolder(const QString &path)
+{
+    return QFileInfo(path).isDir() || QDir().mkpath(path);
 }
 
 // Windows paths in the programs name the root as C:\Tolvenk in any case;

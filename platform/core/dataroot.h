@@ -42,6 +42,10 @@ public:
     // the running program writes into) when missing. False, with the folder
     // that could not be made in `failedPath`, when one cannot be created.
     static bool createFolders(const QStringList &species = {}, QString *failedPath = nullptr);
+    // Makes the folder `path` (and its parents) when it is missing; true when
+    // it is there afterwards. A folder that is there already is only looked
+    // at, not made again.
+    static bool makeFolder(const QString &path);
 
     // The local path of a path written as on Windows: "C:\Tolvenk\XML\a.xml"
     // (any case, either slash) becomes <root>/XML/a.xml, the known folder

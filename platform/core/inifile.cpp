@@ -1,6 +1,7 @@
 #include "platform/core/inifile.h"
 
-#include <QtCore/QDir>
+#include "platform/core/dataroot.h"
+
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSaveFile>
@@ -309,14 +310,15 @@ CodePage IniFile::codePage() const
 
 bool IniFile::load()
 {
+    // Opened first: whether the file is there is asked only when it cannot be.
     QFile file(d->path);
-    if (!file.exists()) {
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (QFileInfo::exists(d->path))
+            return false;
         d->lines.clear();
         d->bom = Bom::None;
         return true;
     }
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
     fromBytes(file.readAll());
     return true;
 }
@@ -326,7 +328,7 @@ bool IniFile::save() const
     if (d->path.isEmpty())
         return false;
     const QFileInfo info(d->path);
-    if (!QDir().mkpath(info.absolutePath()))
+    if (!DataRoot::makeFolder(info.absolutePath()))
         return false;
     const QByteArray bytes = toBytes();
     // A file that already holds this content is left as it is: a program
@@ -351,6 +353,39 @@ bool IniFile::save() const
         return false;
     file.write(bytes);
     return file.commit();
+}
+
+namespace {
+
+constexpr QFileDevice::Permissions kOwnerReadWrite = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+// Read from the file's status alone (no check of the running user's access).
+bool openToOthers(const QFileInfo &info)
+{
+    for (const QFileDevice::Permission p :
+         {QFileDevice::ExeOwner, QFileDevice::ReadGroup, QFileDevice::WriteGroup, QFileDevice::ExeGroup,
+          QFileDevice::ReadOther, QFileDevice::WriteOther, QFileDevice::ExeOther}) {
+        if (info.permission(p))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool IniFile::isOpenToOthers(const QString &path)
+{
+    return openToOthers(QFileInfo(path));
+}
+
+bool IniFile::restrictToOwner(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.permission(kOwnerReadWrite) && !openToOthers(info))
+        return true;
+    if (!info.exists())
+        return true;
+    return QFile::setPermissions(path, kOwnerReadWrite);
 }
 
 bool IniFile::contains(const QString &section, const QString &key) const

@@ -30,6 +30,14 @@ public:
     // Writes the file (creating its folder); false when it could not be written.
     bool save() const;
 
+    // Whether the file at `path` lets anyone but its owner at it (or lets its
+    // owner execute it); false for a missing file.
+    static bool isOpenToOthers(const QString &path);
+    // Leaves an existing file at `path` readable and writable by its owner
+    // alone, changing its permissions only when they are not that already;
+    // false when they could not be changed.
+    static bool restrictToOwner(const QString &path);
+
     // Values are read as Windows reads them: blanks around the key and the
     // value ignored, one pair of enclosing quotes removed; the first of
     // repeated sections or keys counts.

@@ -64,9 +64,8 @@ QString InstallationSettings::path() const
 
 bool InstallationSettings::load()
 {
-    QFile file(path());
-    if (file.exists() && (file.permissions() & ~(kOwnerOnly | QFileDevice::ReadUser | QFileDevice::WriteUser)))
-        file.setPermissions(kOwnerOnly);
+    if (IniFile::isOpenToOthers(path()))
+        QFile::setPermissions(path(), kOwnerOnly);
     return d->ini.load();
 }
 
@@ -76,7 +75,7 @@ bool InstallationSettings::save() const
     // keeps the permissions of a file it replaces; one that others could
     // read is closed to them first, so no moment exists in which another
     // user could read the credentials.
-    if (QFileInfo::exists(path()) && !QFile::setPermissions(path(), kOwnerOnly))
+    if (!IniFile::restrictToOwner(path()))
         return false;
     if (!d->ini.save())
         return false;

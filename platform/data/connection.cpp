@@ -8,6 +8,7 @@
 #include "querylink.h"
 #include "sqlquery.h"
 
+#include "platform/core/dataroot.h"
 #include "platform/core/serbiantext.h"
 
 #include <QtCore/QDir>
@@ -250,12 +251,15 @@ Result prepareDatabase(QSqlDatabase &db, const QString &name, const ConnectionSe
         // only before it starts).
         static const bool journalInMemory = sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, -1) == SQLITE_OK;
         Q_UNUSED(journalInMemory);
-        if (!QDir().mkpath(s.dataFolder))
-            return Error(BackEndError, QStringLiteral("The data folder %1 cannot be created.").arg(s.dataFolder));
-        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         const QString file = !s.mainFile.isEmpty() ? s.mainFile
                                                    : QDir(s.dataFolder).filePath(s.organisationDatabase() + QLatin1String(".db"));
-        createPrivately(file);
+        // A database file already in the data folder shows the folder is there.
+        const bool inFolder = s.mainFile.isEmpty() && !s.dataFolder.isEmpty() && QFileInfo(file).isFile();
+        if (!inFolder && !core::DataRoot::makeFolder(s.dataFolder))
+            return Error(BackEndError, QStringLiteral("The data folder %1 cannot be created.").arg(s.dataFolder));
+        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        if (!inFolder)
+            createPrivately(file);
         db.setDatabaseName(file);
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(s.busyTimeoutMs));
         break;

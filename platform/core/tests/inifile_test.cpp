@@ -261,6 +261,44 @@ TEST(IniFile, NewFilesAreReadableByTheOwnerOnly)
     EXPECT_EQ(QFile(path).permissions() & (ownerOnly | others), ownerOnly);
 }
 
+// A file others can reach is closed to them, one its owner cannot read or
+// write is opened to him again; a file that is his alone is not touched.
+TEST(IniFile, RestrictsAFileToItsOwnerOnlyWhenItIsNotAlready)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    using P = QFileDevice;
+    const auto ownerOnly = P::ReadOwner | P::WriteOwner;
+    const auto all = ownerOnly | P::ExeOwner | P::ReadGroup | P::WriteGroup | P::ExeGroup | P::ReadOther
+                     | P::WriteOther | P::ExeOther;
+    const struct { QFileDevice::Permissions given; bool open; } cases[] = {
+        {ownerOnly, false},
+        {P::ReadOwner, false},
+        {ownerOnly | P::ReadGroup | P::ReadOther, true},
+        {ownerOnly | P::WriteOther, true},
+        {ownerOnly | P::ExeOwner, true},
+        {P::ReadOwner | P::ExeGroup, true},
+    };
+    const QString path = dir.filePath("LOGIN_DRVK.INI");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.given));
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        ASSERT_TRUE(QFile::setPermissions(path, c.given));
+        EXPECT_EQ(IniFile::isOpenToOthers(path), c.open);
+        EXPECT_TRUE(IniFile::restrictToOwner(path));
+        EXPECT_EQ(QFile(path).permissions() & all, ownerOnly);
+        EXPECT_FALSE(IniFile::isOpenToOthers(path));
+        ASSERT_TRUE(QFile::remove(path));
+    }
+    // A missing file is neither open nor made.
+    EXPECT_FALSE(IniFile::isOpenToOthers(path));
+    EXPECT_TRUE(IniFile::restrictToOwner(path));
+    EXPECT_FALSE(QFileInfo::exists(path));
+}
+
 // A save that would write what the file holds already leaves the file alone
 // (no rewrite, no sync of the disk); a changed value is written.
 TEST(IniFile, ASaveWithNothingChangedLeavesTheFileAlone)
