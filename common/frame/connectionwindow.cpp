@@ -255,17 +255,13 @@ void storeConnectionEntry(const ConnectionEntry &entry)
     // also when an older one was left readable by others (the new file takes
     // the permissions of the one it replaces).
     core::IniFile::restrictToOwner(path);
-    QFile file(path);
-    const bool present = file.open(QIODevice::ReadOnly);
-    const QByteArray stored = present ? file.readAll() : QByteArray();
-    file.close();
     core::IniFile ini(path);
-    ini.fromBytes(stored);
+    ini.load();
     ini.setValue(kServer, kServer, data::ConnectionSettings::withoutCredentials(entry.server));
     ini.setValue(kName, kName, entry.login);
     ini.setValue(kServerPort, kServerPort, entry.port);
     // A file that holds these values already is left as it is.
-    if (present && ini.toBytes() == stored)
+    if (ini.holdsWhatWasLoaded())
         return;
     if (ini.save())
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);

@@ -8,6 +8,7 @@
 #include <QtCore/QStringDecoder>
 #include <QtCore/QStringEncoder>
 
+#include <optional>
 #include <vector>
 
 namespace core {
@@ -201,6 +202,7 @@ struct IniFile::Private
     CodePage codePage;
     Bom bom = Bom::None;
     std::vector<Line> lines;
+    std::optional<QByteArray> loaded;   // the bytes the last load() read; none for a missing file
 
     bool unicodeFile() const { return bom != Bom::None || codePage == CodePage::Utf8; }
 
@@ -317,10 +319,17 @@ bool IniFile::load()
             return false;
         d->lines.clear();
         d->bom = Bom::None;
+        d->loaded.reset();
         return true;
     }
-    fromBytes(file.readAll());
+    d->loaded = file.readAll();
+    fromBytes(*d->loaded);
     return true;
+}
+
+bool IniFile::holdsWhatWasLoaded() const
+{
+    return d->loaded && toBytes() == *d->loaded;
 }
 
 bool IniFile::save() const

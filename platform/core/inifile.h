@@ -29,6 +29,9 @@ public:
     bool load();
     // Writes the file (creating its folder); false when it could not be written.
     bool save() const;
+    // Whether the last load() read a file that holds just what save() would
+    // write now (nothing to write); false after a load of a missing file.
+    bool holdsWhatWasLoaded() const;
 
     // Whether the file at `path` lets anyone but its owner at it (or lets its
     // owner execute it); false for a missing file.

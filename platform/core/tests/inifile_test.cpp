@@ -261,6 +261,28 @@ TEST(IniFile, NewFilesAreReadableByTheOwnerOnly)
     EXPECT_EQ(QFile(path).permissions() & (ownerOnly | others), ownerOnly);
 }
 
+// After a load, the file holds what a save would write until a value changes;
+// a missing file holds nothing.
+TEST(IniFile, TellsWhetherItStillHoldsWhatWasLoaded)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("LOGIN.INI"));
+    IniFile missing(path);
+    ASSERT_TRUE(missing.load());
+    EXPECT_FALSE(missing.holdsWhatWasLoaded());
+    missing.setValue(QStringLiteral("Server"), QStringLiteral("Server"), QStringLiteral("db1"));
+    ASSERT_TRUE(missing.save());
+
+    IniFile ini(path);
+    ASSERT_TRUE(ini.load());
+    EXPECT_TRUE(ini.holdsWhatWasLoaded());
+    ini.setValue(QStringLiteral("Server"), QStringLiteral("Server"), QStringLiteral("db1"));
+    EXPECT_TRUE(ini.holdsWhatWasLoaded()) << "the same value again";
+    ini.setValue(QStringLiteral("Server"), QStringLiteral("Server"), QStringLiteral("db2"));
+    EXPECT_FALSE(ini.holdsWhatWasLoaded());
+}
+
 // A file others can reach is closed to them, one its owner cannot read or
 // write is opened to him again; a file that is his alone is not touched.
 TEST(IniFile, RestrictsAFileToItsOwnerOnlyWhenItIsNotAlready)
