@@ -60,7 +60,7 @@ common::DrawnForm bullSelectionForm(const BullSelectionTexts &texts)
         {138, "Кратко образложење препоруке:", texts.justification}};
     for (const auto &b : blocks) {
         captionedBox(page, b.y, 29, QString::fromUtf8(b.caption));
-        page.texts << FormText{4, b.y + 5, b.text, 8, false, 172, 23};
+        page.texts << FormText{.x = 4, .y = b.y + 5, .text = b.text, .width = 172, .height = 23};
     }
     captionedBox(page, 168, 11, u"Напомена:"_s);
     page.values << formValue(4, 173, "GRL:NAPOMENA", "@s50");

@@ -47,15 +47,15 @@ using common::ownerButton;
 
 // The register's buttons in the order they stand; those in the pop-up menu stand there in this order too.
 const OwnerButton kRegisterButtons[] = {
-    {.name = "extract", .text = "IZVOD", .procedure = "IzborVrsteIzvoda", .needsRows = true, .withQuery = true},
-    {.name = "supplement", .text = "DOPUNA IZV.", .procedure = "IzborVrsteDopune", .needsRows = true, .withQuery = true},
+    {.name = "extract", .text = "IZVOD", .procedure = "IzborVrsteIzvoda", .withQuery = true},
+    {.name = "supplement", .text = "DOPUNA IZV.", .procedure = "IzborVrsteDopune", .withQuery = true},
     {.name = "markers", .text = "!", .procedure = "ObjasniPismo", .needsRows = false, .inMenu = false},
     {.name = "registration", .text = "PRIJAVA", .procedure = "IzborPrijave"},
     {.name = "subsidy", .text = "PRIJAVA PODSTICAJ", .procedure = "PrijavaPodsticajaPoVrsti"},
     {.name = "subsidyList", .text = "SPISAK PODSTICAJ", .procedure = "SpisakPodsticajaPoVrsti"},
     {.name = "landRequest", .text = "ZAHTEV ZEM.", .procedure = "IspisZahtevZem"},
     {.name = "coordination", .text = "KOORDINACIJA", .procedure = "IspisKoordinacija"},
-    {.name = "export", .text = "EKSPORT -> VLASNICI", .procedure = "ExportVlasnici", .needsRows = true, .withQuery = true},
+    {.name = "export", .text = "EKSPORT -> VLASNICI", .procedure = "ExportVlasnici", .withQuery = true},
     {.name = "workSheet", .text = "RADNI LIST", .procedure = "RadniListVlasnik", .needsRows = false, .inMenu = false},
     {.name = "ownerData", .text = "Podaci o vlasniku", .procedure = "IspisPodatakaV"},
     {.name = "farmList", .text = "FARM LIST", .procedure = "IspisFarmListaM"},
@@ -64,7 +64,7 @@ const OwnerButton kRegisterButtons[] = {
     {.name = "holdings", .text = "&HIDovi", .procedure = "BrowseHIDovi", .inMenu = false},
     {.name = "youngStock", .text = "VIDI PODMLADAK", .procedure = "BrowsePodmladV"},
     {.name = "calvings", .text = "PREGLED TELENJA", .procedure = "TelenjaPoVlasnicima", .inMenu = false},
-    {.name = "tattoo", .text = "SPISAK ZA TETOVIRANJE", .procedure = "SpisakTetoviranja", .needsRows = true, .withQuery = true},
+    {.name = "tattoo", .text = "SPISAK ZA TETOVIRANJE", .procedure = "SpisakTetoviranja", .withQuery = true},
     {.name = "inseminations", .text = "PREGLED OSEMENJAVANJA", .procedure = "OsemenGazdinstvo"},
     {.name = "invoices", .text = "FAKTURE", .procedure = "BrowseFakture"},
 };
@@ -86,8 +86,8 @@ void BrowseVLASNICI::declare(ui::ListDeclaration &declaration)
     // The print of each tab, with the list's query.
     const auto onTab = [this](int tab) { return [this, tab] { return list() && list()->order() == tab; }; };
     const OwnerButton prints[] = {{.name = "printName", .text = "ISPIS", .procedure = "IspisVlasnikaIme", .needsRows = false, .withQuery = true, .inMenu = false},
-                                  {"printCode", "ISPIS", "IspisVlasnikaSifra", true, true},
-                                  {"printPlace", "ISPIS", "IspisVlasnikaMesto", true, true}};
+                                  {.name = "printCode", .text = "ISPIS", .procedure = "IspisVlasnikaSifra", .withQuery = true},
+                                  {.name = "printPlace", .text = "ISPIS", .procedure = "IspisVlasnikaMesto", .withQuery = true}};
     for (int tab = 0; tab < 3; ++tab)
         d.action(ownerButton(prints[tab])).visible = onTab(tab);
     d.action(placeAction());

@@ -17,7 +17,7 @@ const common::FlockOwnerSetup &OwnerTables::setup()
     static const common::FlockOwnerSetup setup = [] {
         common::FlockOwnerSetup s = common::flockOwnerSetup(
             ownerProfile(), {"goats", "VIDI KOZE", "KOORDINACIJA KOZE"},
-            {{"worksheet", "&RADNI LIST", "IspisRLKoze2", true, false, true, 13}});
+            {{.name = "worksheet", .text = "&RADNI LIST", .procedure = "IspisRLKoze2", .menuOrder = 13}});
         s.application = u"PrijavaVlasnikaGOO"_s;
         // Krave's farm file has the same name: the copy asks before it replaces one the cows' program wrote.
         s.farmFile = u"regfarmK"_s;

@@ -214,7 +214,9 @@ void registerByCode(ui::ProcedureRegistry &registry)
     registry.add(u"IzvodPoKodu"_s, ProcedureKind::ListWindow, SessionUse::CallersSession,
                  &ui::ListWindow::run<IzvodPoKodu>);
     const struct { const char16_t *name; bool certified, oneOwner; } prints[] = {
-        {u"IspisIzvodaPoKodu", false, false}, {u"IspisIzvodaPoKodu1", false, true}, {u"IzvodPoKoduKopija", true, false}};
+        {.name = u"IspisIzvodaPoKodu", .certified = false, .oneOwner = false},
+        {.name = u"IspisIzvodaPoKodu1", .certified = false, .oneOwner = true},
+        {.name = u"IzvodPoKoduKopija", .certified = true, .oneOwner = false}};
     for (const auto &p : prints) {
         const QString name = QString::fromUtf16(p.name);
         const bool certified = p.certified, oneOwner = p.oneOwner;

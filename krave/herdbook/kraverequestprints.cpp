@@ -190,7 +190,8 @@ std::unique_ptr<report::ViewReport> requestForm(data::Session &s, const data::Ta
 // identifier first, the sire "HB,name", the show's date in the header.
 std::unique_ptr<report::ViewReport> letter(data::Session &s, bool byOwner, qint32 showDate)
 {
-    FormOptions o{byOwner ? u"IspisHBZahtevaVL"_s : u"IspisHBZahteva"_s, u","_s, false, true, 50, true};
+    FormOptions o{.name = byOwner ? u"IspisHBZahtevaVL"_s : u"IspisHBZahteva"_s, .sireSeparator = u","_s,
+                  .confirmationFirst = true, .regionalFromRow = true};
     o.columns = {
         {u"Редни"_s, u"број"_s, u"RB"_s, u"@n7"_s, 0, 14},
         {u"ИД број"_s, {}, u"ID"_s, u"@s13"_s, 14, 36},
@@ -234,9 +235,12 @@ std::unique_ptr<report::ViewReport> requestReport(data::Session &s, RequestPrint
 {
     const QString lines = kind == RequestPrint::AllLines ? u"IspisZahtevaHBS"_s : u"IspisZahtevaHBV"_s;
     const FormOptions options = kind == RequestPrint::Central
-                                    ? FormOptions{u"IspisZahtevaHBGOO"_s, u","_s, true, false, 60}
-                                    : kind == RequestPrint::Request ? FormOptions{u"IspisZahtevaHB"_s, u" "_s, true, true, 50}
-                                                                    : FormOptions{lines, u","_s, false, false, 50};
+                                    ? FormOptions{.name = u"IspisZahtevaHBGOO"_s, .sireSeparator = u","_s, .codeInFooter = true,
+                                                  .firmWidth = 60}
+                                    : kind == RequestPrint::Request
+                                          ? FormOptions{.name = u"IspisZahtevaHB"_s, .sireSeparator = u" "_s, .codeInFooter = true,
+                                                        .confirmationFirst = true}
+                                          : FormOptions{.name = lines, .sireSeparator = u","_s};
     return common::cattle::requestPrint<HBBROJ, ZAHTEVHBS, ZAHTEVHB, ZAHTEVHBV, VLASNICI, MESTA>(
         s, kind,
         {.word = u"KRAVE"_s, .address = "Adresa", .place = "Mesto", .headerHeight = 40, .titleY = 32, .titleTop = 14,

@@ -75,19 +75,20 @@ void BrowseVLASNICI::declare(ui::ListDeclaration &declaration)
 
     // The print of the tab, each with the list's query.
     const auto onTab = [this](int tab) { return [this, tab] { return list() && list()->order() == tab; }; };
-    ui::ListAction &byName = d.action(ownerButton({"printName", "ISPIS", "IspisVlasnikaIme", false, true}));
+    ui::ListAction &byName = d.action(
+        ownerButton({.name = "printName", .text = "ISPIS", .procedure = "IspisVlasnikaIme", .needsRows = false, .withQuery = true}));
     byName.visible = onTab(0);
     byName.inMenu = false;
-    d.action(ownerButton({"printCode", "ISPIS", "IspisVlasnikaSifra", true, true}))
+    d.action(ownerButton({.name = "printCode", .text = "ISPIS", .procedure = "IspisVlasnikaSifra", .withQuery = true}))
         .menuOrder = 1;
     d.actions.last().visible = onTab(1);
-    d.action(ownerButton({"printPlace", "ISPIS", "IspisVlasnikaMesto", true, true}))
+    d.action(ownerButton({.name = "printPlace", .text = "ISPIS", .procedure = "IspisVlasnikaMesto", .withQuery = true}))
         .menuOrder = 2;
     d.actions.last().visible = onTab(2);
     d.action(placeAction());
-    d.action(ownerButton({"supplement", "DOPUNA IZV.", "IzvodDopuna", true, true}))
+    d.action(ownerButton({.name = "supplement", .text = "DOPUNA IZV.", .procedure = "IzvodDopuna", .withQuery = true}))
         .menuOrder = 14;
-    d.action(ownerButton({"extract", "IZVOD", "Ispis1Izvoda2", true, true}))
+    d.action(ownerButton({.name = "extract", .text = "IZVOD", .procedure = "Ispis1Izvoda2", .withQuery = true}))
         .menuOrder = 5;
     d.action({.name = QStringLiteral("workSheet"), .text = QStringLiteral("RADNI LIST sa barkodom"),
               .run = [](ui::ListWindow &list, const data::FilterExpression &) {
@@ -99,13 +100,14 @@ void BrowseVLASNICI::declare(ui::ListDeclaration &declaration)
                       list.callProcedure(QStringLiteral("IspisUplatniceRL"));
               },
               .withCurrentRow = true, .menuOrder = 6});
-    d.action(ownerButton({"heifers", "RADNI LIST (junice)", "RadniListVlasnik", false}))
+    d.action(ownerButton({.name = "heifers", .text = "RADNI LIST (junice)", .procedure = "RadniListVlasnik", .needsRows = false}))
         .inMenu = false;
-    d.action(ownerButton({"contract", "UGOVOR", "IspisUgovora", false})).inMenu = false;
+    d.action(ownerButton({.name = "contract", .text = "UGOVOR", .procedure = "IspisUgovora", .needsRows = false})).inMenu = false;
     d.action(ownerButton({"labContract", "UGOVOR KVIRN", "IspisLUgovora"}))
         .menuOrder = 13;
     {
-        ui::ListAction &markers = d.action(ownerButton({"markers", "!", "ObjasniPismo", false}));
+        ui::ListAction &markers =
+            d.action(ownerButton({.name = "markers", .text = "!", .procedure = "ObjasniPismo", .needsRows = false}));
         markers.inMenu = false;
         markers.tooltip = QStringLiteral("Oznake u tekstu ugovora");
     }
@@ -114,9 +116,9 @@ void BrowseVLASNICI::declare(ui::ListDeclaration &declaration)
     d.actions.last().tooltip = QStringLiteral("Prijava za evidenciju proizvodjaca");
     d.action(ownerButton({"subsidy", "PRIJAVA PODSTICAJ", "IspisPodsticaj"}))
         .menuOrder = 3;
-    d.action(ownerButton({"tattoo", "SPISAK ZA TETOVIRANJE", "SpisakTetoviranja", true, true}))
+    d.action(ownerButton({.name = "tattoo", .text = "SPISAK ZA TETOVIRANJE", .procedure = "SpisakTetoviranja", .withQuery = true}))
         .menuOrder = 8;
-    d.action(ownerButton({"export", "EKSPORT -> VLASNICI", "ExportVlasnici", true, true}))
+    d.action(ownerButton({.name = "export", .text = "EKSPORT -> VLASNICI", .procedure = "ExportVlasnici", .withQuery = true}))
         .menuOrder = 4;
     d.action(ownerButton({"animals", "VIDI GRLA", "BrowseGRLAByGRL:Po_Vlasniku"}))
         .inMenu = false;
