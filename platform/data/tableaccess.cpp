@@ -189,6 +189,7 @@ struct TableAccess::Private
     std::vector<QString> fetchSql;   // fetch()'s statement of each key, made once while open
     QString insertSql;
     std::unique_ptr<SqlQuery> insertQuery;   // the hot path of bulk inserts, kept while open
+    int insertOpening = -1;                  // the connection's opening it was prepared on
 
     // The current row as read or written (raw values): image(). A row the
     // last insert wrote is kept as a copy of the buffer (`inserted`) and
@@ -1055,6 +1056,10 @@ Result TableAccess::insert()
                 return r;
         }
     }
+    // A connection opened again since (a lost server connection made again)
+    // has none of the statements prepared on the one before.
+    if (d->insertQuery && d->insertOpening != d->conn->openings())
+        d->insertQuery.reset();
     if (!d->insertQuery) {
         if (d->insertSql.isEmpty()) {
             QStringList marks;
@@ -1068,6 +1073,7 @@ Result TableAccess::insert()
             d->insertQuery.reset();
             return e;
         }
+        d->insertOpening = d->conn->openings();
     }
     SqlQuery *q = d->insertQuery.get();
     for (int i = 0; i < t.fieldCount; ++i)

@@ -457,6 +457,38 @@ TEST_P(TableAccessTest, ADroppedWorkTableIsMadeAgainByTheNextOpen)
     EXPECT_TRUE(w.drop());
 }
 
+// A table left open while its connection is closed and opened again (a lost
+// server connection made again) goes on writing and reading: its kept insert
+// and look-ups are prepared anew on the new connection.
+TEST_P(TableAccessTest, AnOpenTableWritesAndReadsAfterItsConnectionIsOpenedAgain)
+{
+    session->setName(names::WorkName, QStringLiteral("zzz_reopened"));
+    data::TableAccess &w = session->access<WORK2>();
+    ASSERT_TRUE(w.open());
+    session->record<WORK2>().REC_ID = QStringLiteral("r1");
+    ASSERT_TRUE(w.insert());
+    session->record<WORK2>().REC_ID = QStringLiteral("r1");
+    ASSERT_TRUE(w.fetch(WORK2::Key::Po_Rec));
+
+    session->connection().close();
+    ASSERT_TRUE(session->connect());
+    session->record<WORK2>().REC_ID = QStringLiteral("r2");
+    const data::Result inserted = w.insert();
+    EXPECT_TRUE(inserted) << inserted.text().toStdString();
+    session->record<WORK2>().REC_ID = QStringLiteral("r1");
+    const data::Result fetched = w.fetch(WORK2::Key::Po_Rec);
+    EXPECT_TRUE(fetched) << fetched.text().toStdString();
+    {
+        data::Statement count(*session, QStringLiteral("SELECT COUNT(*) FROM {WORK2}"));
+        ASSERT_TRUE(count.exec());
+        ASSERT_TRUE(count.next());
+        EXPECT_EQ(count.value(0).toInt(), 2);
+    }
+    w.close();
+    const data::Result dropped = w.drop();
+    EXPECT_TRUE(dropped) << dropped.text().toStdString();
+}
+
 // A field of any record buffer by its index, as the database would take it back.
 TEST_P(TableAccessTest, FieldValuesOfARecordByIndex)
 {
