@@ -39,11 +39,6 @@ std::optional<int> askRecipient(QWidget *parent)
     return number->text().toInt();
 }
 
-ui::ProcedureRegistry &registryOf(const ui::ProcedureCall &call)
-{
-    return call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
-}
-
 } // namespace
 
 QColor lockedColour()
@@ -118,7 +113,7 @@ void cullAfterHandOver(const ui::ProcedureCall &call, const ExtractProfile &prof
     if (ui::MessageBox::show(question, u"IZLUČI GRLA"_s, ui::MessageIcon::Question, u"Da|Ne"_s, 2, false, call.caller)
         != 1)
         return;
-    if (registryOf(call).call(look.cullingWindow, ui::RequestCode::None, call, call.caller) == ui::ResponseCode::Completed)
+    if (ui::ProcedureRegistry::forCall(call).call(look.cullingWindow, ui::RequestCode::None, call, call.caller) == ui::ResponseCode::Completed)
         return;
     // The window closed without a choice: culled the usual way.
     int culled = 0;

@@ -107,6 +107,11 @@ std::optional<int> askCopies(ui::ProcedureRegistry &registry, const ui::Procedur
     return answered(response, *answer);
 }
 
+std::optional<int> askCopies(const ui::ProcedureCall &call, const QString &procedure)
+{
+    return askCopies(ui::ProcedureRegistry::forCall(call), call, call.caller, procedure);
+}
+
 std::optional<int> askCopies(ui::WindowController &window, const QString &procedure)
 {
     auto answer = std::make_shared<CopiesAnswer>();

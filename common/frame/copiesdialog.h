@@ -6,7 +6,7 @@
 // program's (ui::AppState::numberOfCopies()). The dialog hands the number
 // chosen back through the call, and a print goes on only when it is completed:
 //
-//   const std::optional<int> copies = common::askCopies(registry, call, window);
+//   const std::optional<int> copies = common::askCopies(call);
 //   if (!copies)
 //       return;
 //   request.copies = *copies;
@@ -46,6 +46,9 @@ struct CopiesAnswer
 // procedure in its place that hands no number back leaves the program's last one.
 std::optional<int> askCopies(ui::ProcedureRegistry &registry, const ui::ProcedureCall &caller, QWidget *window,
                              const QString &procedure = QStringLiteral("IzborBrojaKopija"));
+// The same for a procedure on its call: through its frame's registry (the
+// program's without a frame), over its calling window.
+std::optional<int> askCopies(const ui::ProcedureCall &call, const QString &procedure = QStringLiteral("IzborBrojaKopija"));
 // The same, called from a window on its session.
 std::optional<int> askCopies(ui::WindowController &window,
                              const QString &procedure = QStringLiteral("IzborBrojaKopija"));

@@ -41,11 +41,6 @@ PeriodDialogPolicy g_policy;
 NamedPeriodDialogs g_named;
 std::atomic<int> g_lastSerialNumber{0};
 
-ui::ProcedureRegistry &registryOf(const ui::ProcedureCall &call)
-{
-    return call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
-}
-
 // The lookups installed, else those the program makes on the caller's session.
 PeriodLookups lookups(const std::shared_ptr<data::Session> &session = nullptr)
 {
@@ -68,7 +63,7 @@ std::optional<QString> chooseBreed(const QString &current, const ui::ProcedureCa
     const PeriodLookups installed = lookups(call.session);
     if (installed.chooseBreed)
         return installed.chooseBreed(current, call, window);
-    if (registryOf(call).call(QStringLiteral("BrowseRase"), ui::RequestCode::Select, call, window)
+    if (ui::ProcedureRegistry::forCall(call).call(QStringLiteral("BrowseRase"), ui::RequestCode::Select, call, window)
         == ui::ResponseCode::Completed)
         return current;
     return std::nullopt;
@@ -79,7 +74,7 @@ std::optional<int> chooseOrganisation(int current, const ui::ProcedureCall &call
     const PeriodLookups installed = lookups(call.session);
     if (installed.chooseOrganisation)
         return installed.chooseOrganisation(current, call, window);
-    if (registryOf(call).call(QStringLiteral("BrowseSluzbe"), ui::RequestCode::Select, call, window)
+    if (ui::ProcedureRegistry::forCall(call).call(QStringLiteral("BrowseSluzbe"), ui::RequestCode::Select, call, window)
         == ui::ResponseCode::Completed)
         return current;
     return std::nullopt;

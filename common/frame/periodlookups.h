@@ -18,11 +18,6 @@
 
 namespace common {
 
-inline ui::ProcedureRegistry &callersRegistry(const ui::ProcedureCall &call)
-{
-    return call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
-}
-
 // The breed's lookups alone: a breed exists when `Breeds` has it by `key`
 // (or the table does not open), and is chosen in "BrowseRase". With
 // `closeAfterLookup` the table is closed after each lookup.
@@ -43,7 +38,7 @@ PeriodLookups breedLookupsOn(const std::shared_ptr<data::Session> &session, int 
     onData.chooseBreed = [session](const QString &current, const ui::ProcedureCall &call,
                                    QWidget *window) -> std::optional<QString> {
         session->record<Breeds>().RASA = current;
-        if (callersRegistry(call).call(QStringLiteral("BrowseRase"), ui::RequestCode::Select, call, window)
+        if (ui::ProcedureRegistry::forCall(call).call(QStringLiteral("BrowseRase"), ui::RequestCode::Select, call, window)
             != ui::ResponseCode::Completed)
             return std::nullopt;
         return session->record<Breeds>().RASA.trimmed();
@@ -69,7 +64,7 @@ PeriodLookups periodLookupsOn(const std::shared_ptr<data::Session> &session)
     onData.chooseOrganisation = [session](int current, const ui::ProcedureCall &call,
                                           QWidget *window) -> std::optional<int> {
         session->record<Organisations>().SH_SLUZBE = qint16(current);
-        if (callersRegistry(call).call(QStringLiteral("BrowseSluzbe"), ui::RequestCode::Select, call, window)
+        if (ui::ProcedureRegistry::forCall(call).call(QStringLiteral("BrowseSluzbe"), ui::RequestCode::Select, call, window)
             != ui::ResponseCode::Completed)
             return std::nullopt;
         return int(session->record<Organisations>().SH_SLUZBE);

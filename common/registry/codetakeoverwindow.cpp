@@ -27,11 +27,6 @@ namespace {
 // The refusals told at the end, the rest counted.
 constexpr int kRefusalsTold = 15;
 
-ui::ProcedureRegistry &registryOf(const ui::ProcedureCall &call)
-{
-    return call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
-}
-
 QString count(int n)
 {
     return core::Picture::cached(u"@n6"_s).format(n);
@@ -156,7 +151,7 @@ private:
         data::TableAccess &owners = session().access(ownersOf(breeder));
         (void)owners.setSqlValue(takeOver().ownerCode, code);
         const QString picker = breeder ? m_d.breederPicker : m_d.ownerPicker;
-        if (registryOf(m_call).call(picker, ui::RequestCode::Select, m_call, this) == ui::ResponseCode::Completed)
+        if (ui::ProcedureRegistry::forCall(m_call).call(picker, ui::RequestCode::Select, m_call, this) == ui::ResponseCode::Completed)
             edit->setText(owners.sqlValue(takeOver().ownerCode).toString().trimmed());
         else
             edit->setFocus();

@@ -285,7 +285,7 @@ private:
     const TakeOverDeclaration &takeOver() const { return *m_d.takeOver; }
     ui::ProcedureRegistry &registry() const
     {
-        return m_call.frame ? m_call.frame->procedures() : ui::ProcedureRegistry::program();
+        return ui::ProcedureRegistry::forCall(m_call);
     }
 
     // Reads the owner into the owners' buffer (the lists and the holding picker see him there).

@@ -217,8 +217,7 @@ void registerByCode(ui::ProcedureRegistry &registry)
                 const VLASNICI &owner = s.record<VLASNICI>();
                 CodePrintRequest r{.member = m, .code = order.POSLEDNJI_KOD.trimmed(), .ownerId = owner.BPG.trimmed(),
                                    .ownerName = owner.IME.trimmed(), .orderDay = order.DATUM};
-                ui::ProcedureRegistry &procedures = call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
-                return runCodePrint(s, r, [&] { return common::askCopies(procedures, call, call.caller); }, call.caller);
+                return runCodePrint(s, r, [&] { return common::askCopies(call); }, call.caller);
             });
         }
     }

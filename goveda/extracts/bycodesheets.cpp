@@ -68,7 +68,7 @@ void registerCodeSheets(ui::ProcedureRegistry &registry)
                  [](const ui::ProcedureCall &call) {
                      data::Session &s = *call.session;
                      common::PdfRunWindow window(codeSheetsMember(), call.caller);
-                     ui::ProcedureRegistry &procedures = call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
+                     ui::ProcedureRegistry &procedures = ui::ProcedureRegistry::forCall(call);
                      // Each sheet by the animal's sex; a cancelled sheet is the run's stop request.
                      const CodeSheetWriter writer = [&](common::StopRequest &stop, QString *, QString *) {
                          if (procedures.call(u"MlistPoPolu2pdf"_s, ui::RequestCode::None, call, &window)

@@ -70,8 +70,7 @@ ExtractRunOutcome runExtract(data::Session &s, const ExtractRun &run, QWidget *p
 
 ui::ResponseCode runExtractProcedure(const ui::ProcedureCall &call, ExtractRun run)
 {
-    ui::ProcedureRegistry &registry = call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
-    const std::optional<int> asked = common::askCopies(registry, call, call.caller);
+    const std::optional<int> asked = common::askCopies(call);
     if (!asked)
         return ui::ResponseCode::Cancelled;
     run.copies = *asked;

@@ -73,8 +73,7 @@ ui::ResponseCode printSubsidy300(const ui::ProcedureCall &call)
 
 ui::ResponseCode print300(const ui::ProcedureCall &call)
 {
-    ui::ProcedureRegistry &registry = call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
-    const std::optional<int> asked = common::askCopies(registry, call, call.caller);
+    const std::optional<int> asked = common::askCopies(call);
     if (!asked)
         return ui::ResponseCode::Cancelled;
     reportui::OutputTargetDialog target(&ui::AppState::instance().printer(), call.caller);

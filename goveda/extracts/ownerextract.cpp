@@ -51,7 +51,7 @@ ui::ResponseCode chooseByKind(const ui::ProcedureCall &call, const QString &text
     const int button = ui::MessageBox::show(text, caption, icon, u"Tovne|Autohtone|Dojilje"_s, 1, false, call.caller);
     if (button < 1 || button > procedures.size())
         return ui::ResponseCode::Cancelled;
-    ui::ProcedureRegistry &registry = call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
+    ui::ProcedureRegistry &registry = ui::ProcedureRegistry::forCall(call);
     return registry.call(procedures.at(button - 1), ui::RequestCode::None, call, call.caller, call.handed);
 }
 

@@ -167,7 +167,7 @@ private:
         data::Session &s = *call().session;
         s.record<RIZL>().SIFRA = quint8(reason());
         m_checking = true;
-        const bool chosen = common::callersRegistry(call()).call(u"BrowseRIZL"_s, ui::RequestCode::Select, call(), window())
+        const bool chosen = ui::ProcedureRegistry::forCall(call()).call(u"BrowseRIZL"_s, ui::RequestCode::Select, call(), window())
                             == ui::ResponseCode::Completed;
         m_checking = false;
         if (!chosen) {

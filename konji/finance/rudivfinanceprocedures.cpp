@@ -23,7 +23,7 @@ void registerFinanceProcedures(ui::ProcedureRegistry &r)
     r.add(u"IzborVlasnika"_s, K::ListWindow, S::OwnSession, &ui::ListWindow::run<common::LedgerCardOwners<RudivFinance>>);
     // The finance windows' period is the shell's (OdDoDatuma).
     r.add(u"OdrediPeriod"_s, K::Form, S::CallersSession, [](const ui::ProcedureCall &call) {
-        ui::ProcedureRegistry &procedures = call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
+        ui::ProcedureRegistry &procedures = ui::ProcedureRegistry::forCall(call);
         return procedures.call(u"OdDoDatuma"_s, ui::RequestCode::None, call, call.caller);
     });
 }

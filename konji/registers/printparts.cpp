@@ -62,7 +62,7 @@ ui::ResponseCode run(const ui::ProcedureCall &call, report::ViewReport &print, c
 
 bool askPeriod(const ui::ProcedureCall &call)
 {
-    ui::ProcedureRegistry &procedures = call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
+    ui::ProcedureRegistry &procedures = ui::ProcedureRegistry::forCall(call);
     return procedures.call(u"OdDoDatuma"_s, ui::RequestCode::None, call, call.caller) == ui::ResponseCode::Completed;
 }
 

@@ -174,8 +174,7 @@ std::unique_ptr<report::ViewReport> preparedRegisterPrint(const ui::ProcedureCal
     QString key;
     QString name;
     if (isRegister(kind)) {
-        ui::ProcedureRegistry &procedures = call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
-        const std::optional<int> asked = common::askCopies(procedures, call, call.caller);
+        const std::optional<int> asked = common::askCopies(call);
         if (!asked)
             return nullptr;
         copies = std::max(1, *asked);

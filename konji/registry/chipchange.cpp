@@ -312,7 +312,7 @@ ui::ResponseCode runRemarkedPrint(const ui::ProcedureCall &call)
     const std::optional<QString> order = reportui::chooseOrder(RemarkedPrint::orders(), call.caller);
     if (!order)
         return ui::ResponseCode::Cancelled;
-    ui::ProcedureRegistry &procedures = call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
+    ui::ProcedureRegistry &procedures = ui::ProcedureRegistry::forCall(call);
     if (procedures.call(u"OdDoDatuma"_s, ui::RequestCode::None, call, call.caller) != ui::ResponseCode::Completed)
         return ui::ResponseCode::Cancelled;
     const ui::Period period = ui::AppState::instance().period();

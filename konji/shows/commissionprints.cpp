@@ -403,8 +403,7 @@ std::unique_ptr<report::ViewReport> commissionRecordPrint(data::Session &session
 ui::ResponseCode runCommissionRecord(const ui::ProcedureCall &call, ShowForm form, RecordScope scope,
                                      const RecordSelection &selection)
 {
-    ui::ProcedureRegistry &procedures = call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
-    const std::optional<int> asked = common::askCopies(procedures, call, call.caller);
+    const std::optional<int> asked = common::askCopies(call);
     if (!asked)
         return ui::ResponseCode::Cancelled;
     auto print = commissionRecordPrint(*call.session, form, scope, selection);

@@ -224,8 +224,7 @@ void registerByCode(ui::ProcedureRegistry &registry)
                      [name, certified, oneOwner](const ui::ProcedureCall &call) {
                          if (!chooseCodeOrder(call.caller))
                              return ui::ResponseCode::Cancelled;
-                         ui::ProcedureRegistry &r = call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
-                         const std::optional<int> asked = common::askCopies(r, call, call.caller);
+                         const std::optional<int> asked = common::askCopies(call);
                          if (!asked)
                              return ui::ResponseCode::Cancelled;
                          printByCode(*call.session, orderCodePrint(*call.session, name, certified, oneOwner), *asked,

@@ -102,8 +102,7 @@ ui::ResponseCode printSubsidy(const ui::ProcedureCall &call)
 ui::ResponseCode print300(const ui::ProcedureCall &call)
 {
     data::Session &s = *call.session;
-    ui::ProcedureRegistry &registry = call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
-    const std::optional<int> asked = common::askCopies(registry, call, call.caller);
+    const std::optional<int> asked = common::askCopies(call);
     if (!asked)
         return ui::ResponseCode::Cancelled;
     const common::OwnerOptions options = common::ownerOptions();

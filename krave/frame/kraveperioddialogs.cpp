@@ -12,11 +12,6 @@ namespace krave {
 
 namespace {
 
-ui::ProcedureRegistry &registryOf(const ui::ProcedureCall &call)
-{
-    return call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
-}
-
 // The breed table by RAS:Po_Rasi and the regional organisations by SLU:Po_ShSluzbe.
 PeriodLookups onSession(const std::shared_ptr<data::Session> &session)
 {
@@ -45,7 +40,7 @@ PeriodLookups onSession(const std::shared_ptr<data::Session> &session)
     onData.chooseBreed = [session](const QString &current, const ui::ProcedureCall &call,
                                    QWidget *window) -> std::optional<QString> {
         session->record<Rase>().RASA = current;
-        if (registryOf(call).call(QStringLiteral("BrowseRase"), ui::RequestCode::Select, call, window)
+        if (ui::ProcedureRegistry::forCall(call).call(QStringLiteral("BrowseRase"), ui::RequestCode::Select, call, window)
             != ui::ResponseCode::Completed)
             return std::nullopt;
         return session->record<Rase>().RASA.trimmed();
@@ -53,7 +48,7 @@ PeriodLookups onSession(const std::shared_ptr<data::Session> &session)
     onData.chooseOrganisation = [session](int current, const ui::ProcedureCall &call,
                                           QWidget *window) -> std::optional<int> {
         session->record<Sluzbe>().SH_SLUZBE = qint16(current);
-        if (registryOf(call).call(QStringLiteral("BrowseSluzbe"), ui::RequestCode::Select, call, window)
+        if (ui::ProcedureRegistry::forCall(call).call(QStringLiteral("BrowseSluzbe"), ui::RequestCode::Select, call, window)
             != ui::ResponseCode::Completed)
             return std::nullopt;
         return int(session->record<Sluzbe>().SH_SLUZBE);

@@ -45,8 +45,7 @@ QString setting(const QString &name)
 ui::ResponseCode runExtract(const ui::ProcedureCall &call, bool supplement)
 {
     data::Session &s = *call.session;
-    ui::ProcedureRegistry &registry = call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
-    const std::optional<int> asked = common::askCopies(registry, call, call.caller);
+    const std::optional<int> asked = common::askCopies(call);
     if (!asked)
         return ui::ResponseCode::Cancelled;
     ui::AppState &state = ui::AppState::instance();

@@ -55,6 +55,11 @@ ProcedureRegistry &ProcedureRegistry::program()
     return registry;
 }
 
+ProcedureRegistry &ProcedureRegistry::forCall(const ProcedureCall &call)
+{
+    return call.frame ? call.frame->procedures() : program();
+}
+
 bool ProcedureRegistry::add(ProcedureInfo info)
 {
     if (info.name.trimmed().isEmpty() || !info.entry) {

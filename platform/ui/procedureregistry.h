@@ -24,6 +24,8 @@ public:
 
     // The registry of the running program; ProcedureRegistration objects fill it.
     static ProcedureRegistry &program();
+    // The registry a call finds the procedures it calls in: its frame's, else the program's.
+    static ProcedureRegistry &forCall(const ProcedureCall &call);
 
     // Registers a procedure. A second procedure under the same name (names compare
     // without regard to case) is a programmer's error: it is logged and refused.

@@ -382,7 +382,7 @@ namespace {
 
 ui::ProcedureRegistry &procedures(const ui::ProcedureCall &call)
 {
-    return call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
+    return ui::ProcedureRegistry::forCall(call);
 }
 
 // The selection as the opener left it: the book, the owner and his place,

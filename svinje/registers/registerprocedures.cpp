@@ -71,7 +71,7 @@ struct ChoiceWindow
 
 ui::ResponseCode runChoice(const ui::ProcedureCall &call, const ChoiceWindow &window)
 {
-    ui::ProcedureRegistry &registry = call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
+    ui::ProcedureRegistry &registry = ui::ProcedureRegistry::forCall(call);
     if (registry.call(u"OdrediPeriod"_s, ui::RequestCode::None, call, call.caller) != ui::ResponseCode::Completed)
         return ui::ResponseCode::Cancelled;
     const ui::Period opened = ui::AppState::instance().period();

@@ -442,7 +442,7 @@ ui::ResponseCode writeXml(const ui::ProcedureCall &call, XmlVariant variant, con
     if (!call.session)
         return ui::ResponseCode::Cancelled;
     if (variant == XmlVariant::AllBooks) {
-        ui::ProcedureRegistry &registry = call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
+        ui::ProcedureRegistry &registry = ui::ProcedureRegistry::forCall(call);
         if (registry.call(u"OdrediPeriodXML"_s, ui::RequestCode::None, call, call.caller) != ui::ResponseCode::Completed)
             return ui::ResponseCode::Cancelled;
     }

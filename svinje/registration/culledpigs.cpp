@@ -158,7 +158,7 @@ const QString kCulledXmlPath = u"c:\\tolvenk\\xml\\izlucena_grla.XML"_s;
 
 ui::ResponseCode exportCulledPigs(const ui::ProcedureCall &call)
 {
-    ui::ProcedureRegistry &procedures = call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
+    ui::ProcedureRegistry &procedures = ui::ProcedureRegistry::forCall(call);
     if (!call.session
         || procedures.call(u"OdrediPeriod"_s, ui::RequestCode::None, call, call.caller) != ui::ResponseCode::Completed)
         return ui::ResponseCode::Cancelled;
@@ -260,7 +260,7 @@ void registerCulledPigsProcedures(ui::ProcedureRegistry &registry)
     registry.add(u"SpisakIzlucenihSvinja"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
                  [](const ui::ProcedureCall &call) {
                      ui::ProcedureRegistry &procedures =
-                         call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
+                         ui::ProcedureRegistry::forCall(call);
                      if (procedures.call(u"OdrediPeriodOR"_s, ui::RequestCode::None, call, call.caller)
                          != ui::ResponseCode::Completed)
                          return ui::ResponseCode::Cancelled;

@@ -134,7 +134,7 @@ namespace {
 
 ui::ProcedureRegistry &procedures(const ui::ProcedureCall &call)
 {
-    return call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
+    return ui::ProcedureRegistry::forCall(call);
 }
 
 ui::ResponseCode runExtract(const ui::ProcedureCall &call, ExtractKind kind)

@@ -43,7 +43,7 @@ QString g_owner;
 
 ui::ProcedureRegistry &registryFor(const ui::ProcedureCall &call)
 {
-    return call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
+    return ui::ProcedureRegistry::forCall(call);
 }
 
 class OdrediPeriodOR : public common::RegisterDialog

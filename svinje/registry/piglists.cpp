@@ -353,7 +353,7 @@ ui::ResponseCode pigMatings(const ui::ProcedureCall &call)
     if (!call.session)
         return ui::ResponseCode::Cancelled;
     const bool boar = call.session->record<SVINJE>().POL.trimmed() == "M"_L1;
-    ui::ProcedureRegistry &registry = call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
+    ui::ProcedureRegistry &registry = ui::ProcedureRegistry::forCall(call);
     return registry.call(boar ? u"BrowsePripustN"_s : u"BrowsePripustK"_s, ui::RequestCode::None, call, call.caller);
 }
 

@@ -167,14 +167,9 @@ QString escaped(const QString &text)
     return out;
 }
 
-ui::ProcedureRegistry &registryOf(const ui::ProcedureCall &call)
-{
-    return call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
-}
-
 bool askPeriod(const ui::ProcedureCall &call)
 {
-    return registryOf(call).call(u"OdrediPeriod"_s, ui::RequestCode::None, call, call.caller) == ui::ResponseCode::Completed;
+    return ui::ProcedureRegistry::forCall(call).call(u"OdrediPeriod"_s, ui::RequestCode::None, call, call.caller) == ui::ResponseCode::Completed;
 }
 
 ui::ResponseCode printRetags(const ui::ProcedureCall &call)

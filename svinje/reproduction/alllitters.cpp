@@ -2,7 +2,7 @@
 
 #include "litterlists.h"
 #include "litterprint.h"
-#include "registryof.h"
+#include "platform/ui/procedureregistry.h"
 
 #include "svinje_dict/tables/ASVINJE.h"
 #include "svinje_dict/tables/MESTA.h"
@@ -136,7 +136,7 @@ ui::ResponseCode exportAll(const ui::ProcedureCall &call)
     if (!call.session)
         return ui::ResponseCode::Cancelled;
     const QString query = call.handed.query;
-    if (registryOf(call).call(u"IzaberiDatoteku"_s, ui::RequestCode::None, call, call.caller) != ui::ResponseCode::Completed
+    if (ui::ProcedureRegistry::forCall(call).call(u"IzaberiDatoteku"_s, ui::RequestCode::None, call, call.caller) != ui::ResponseCode::Completed
         || exportFileName().trimmed().isEmpty())
         return ui::ResponseCode::Cancelled;
     const QString failure = exportLitters(*call.session, periodSelection(query), exportFileName().trimmed());

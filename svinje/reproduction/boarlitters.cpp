@@ -2,7 +2,7 @@
 
 #include "litterlists.h"
 #include "litterprint.h"
-#include "registryof.h"
+#include "platform/ui/procedureregistry.h"
 
 #include "svinje_dict/tables/PRIPUST.h"
 #include "svinje_dict/tables/SPRAS.h"
@@ -55,7 +55,7 @@ ui::ResponseCode askBoarPeriod(const ui::ProcedureCall &call)
     ui::Period offered = before;
     offered.from = birth;
     state.setPeriod(offered);
-    const ui::ResponseCode r = registryOf(call).call(kDialog, ui::RequestCode::None, call, call.caller);
+    const ui::ResponseCode r = ui::ProcedureRegistry::forCall(call).call(kDialog, ui::RequestCode::None, call, call.caller);
     ui::Period after = state.period();
     if (r == ui::ResponseCode::Completed)
         g_boarFrom = after.from;
@@ -218,7 +218,7 @@ void registerBoarLitters(ui::ProcedureRegistry &registry)
     registry.add(u"IspisEvidencijePP"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
                  [](const ui::ProcedureCall &call) {
                      if (!call.session
-                         || registryOf(call).call(u"OdrediPeriodX"_s, ui::RequestCode::None, call, call.caller)
+                         || ui::ProcedureRegistry::forCall(call).call(u"OdrediPeriodX"_s, ui::RequestCode::None, call, call.caller)
                                 != ui::ResponseCode::Completed)
                          return ui::ResponseCode::Cancelled;
                      const ui::Period period = ui::AppState::instance().period();

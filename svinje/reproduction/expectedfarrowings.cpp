@@ -1,6 +1,6 @@
 #include "expectedfarrowings.h"
 
-#include "registryof.h"
+#include "platform/ui/procedureregistry.h"
 
 #include "svinje_dict/dictionary.h"
 #include "svinje_dict/tables/OCPRAS.h"

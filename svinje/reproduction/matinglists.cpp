@@ -1,7 +1,7 @@
 #include "matinglists.h"
 
 #include "litterlists.h"
-#include "registryof.h"
+#include "platform/ui/procedureregistry.h"
 
 #include "svinje_dict/tables/ASVINJE.h"
 #include "svinje_dict/tables/PRIPUST.h"
@@ -105,7 +105,7 @@ ui::ResponseCode runMatingPrint(const ui::ProcedureCall &call, MatingSide side)
         return ui::ResponseCode::Cancelled;
     // The list's query is taken once: the next print starts without it.
     const QString query = call.handed.query;
-    if (registryOf(call).call(u"OdrediPeriod"_s, ui::RequestCode::None, call, call.caller) != ui::ResponseCode::Completed)
+    if (ui::ProcedureRegistry::forCall(call).call(u"OdrediPeriod"_s, ui::RequestCode::None, call, call.caller) != ui::ResponseCode::Completed)
         return ui::ResponseCode::Cancelled;
     const ui::Period period = ui::AppState::instance().period();
     const auto print = matingPrint(*call.session, side, period.from, period.to, query);

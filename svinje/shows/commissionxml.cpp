@@ -296,7 +296,7 @@ namespace {
 
 ui::ProcedureRegistry &xmlRegistryOf(const ui::ProcedureCall &call)
 {
-    return call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
+    return ui::ProcedureRegistry::forCall(call);
 }
 
 ui::ResponseCode runSummary(const ui::ProcedureCall &call, bool byBreed)

@@ -652,11 +652,6 @@ QString commissionExport(data::Session &session, CommissionExportKind kind, cons
 
 namespace {
 
-ui::ProcedureRegistry &registryOf(const ui::ProcedureCall &call)
-{
-    return call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
-}
-
 // "ODREDI PERIOD": the end date and the show's day of the report.
 class OdrediPeriodDo : public common::RegisterDialog
 {
@@ -791,7 +786,7 @@ using MakePeriodRecord = std::function<std::unique_ptr<report::ViewReport>(data:
 ui::ResponseCode runPeriodRecord(const ui::ProcedureCall &call, const QString &name, const QString &dialog,
                                  const MakePeriodRecord &make)
 {
-    if (!call.session || registryOf(call).call(dialog, ui::RequestCode::None, call, call.caller) != ui::ResponseCode::Completed)
+    if (!call.session || ui::ProcedureRegistry::forCall(call).call(dialog, ui::RequestCode::None, call, call.caller) != ui::ResponseCode::Completed)
         return ui::ResponseCode::Cancelled;
     data::Session &session = *call.session;
     const PeriodRecordChoice choice = choiceOf(session, call.handed);
@@ -813,7 +808,7 @@ ui::ResponseCode runExport(const ui::ProcedureCall &call, CommissionExportKind k
         return ui::ResponseCode::Cancelled;
     data::Session &session = *call.session;
     PeriodRecordChoice choice = choiceOf(session, call.handed);
-    if (registryOf(call).call(u"IzaberiDatoteku"_s, ui::RequestCode::None, call, call.caller) != ui::ResponseCode::Completed
+    if (ui::ProcedureRegistry::forCall(call).call(u"IzaberiDatoteku"_s, ui::RequestCode::None, call, call.caller) != ui::ResponseCode::Completed
         || exportFileName().trimmed().isEmpty())
         return ui::ResponseCode::Cancelled;
     const QString path = exportFileName().trimmed();

@@ -326,7 +326,7 @@ void registerMeasuringRequest(ui::ProcedureRegistry &registry)
                      if (!call.session)
                          return ui::ResponseCode::Cancelled;
                      ui::ProcedureRegistry &procedures =
-                         call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
+                         ui::ProcedureRegistry::forCall(call);
                      if (procedures.call(u"OdrediPeriod"_s, ui::RequestCode::None, call, call.caller)
                          != ui::ResponseCode::Completed)
                          return ui::ResponseCode::Cancelled;

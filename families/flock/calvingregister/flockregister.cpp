@@ -843,7 +843,7 @@ ui::ResponseCode runFlockExtract(const ui::ProcedureCall &call, const FlockRegis
                                  const std::function<std::unique_ptr<report::ViewReport>(const FlockExtractRequest &)> &makePrint)
 {
     const QString query = call.handed.query;
-    if (callersRegistry(call).call(u"OdDoDatuma"_s, ui::RequestCode::None, call, call.caller)
+    if (ui::ProcedureRegistry::forCall(call).call(u"OdDoDatuma"_s, ui::RequestCode::None, call, call.caller)
         != ui::ResponseCode::Completed)
         return ui::ResponseCode::Cancelled;
     if (data::Result r = fillFlockMissingOwners(*call.session, tables); !r) {
@@ -1023,7 +1023,7 @@ ui::ResponseCode runFlockRegisterPrint(const ui::ProcedureCall &call, FlockRegis
 {
     int copies = 1;
     if (layout != FlockRegisterLayout::Latin) {
-        const std::optional<int> asked = common::askCopies(callersRegistry(call), call, call.caller);
+        const std::optional<int> asked = common::askCopies(call);
         if (!asked)
             return ui::ResponseCode::Cancelled;
         copies = *asked;
@@ -1067,7 +1067,7 @@ ui::ResponseCode runFlockRegisterExport(const ui::ProcedureCall &call,
                                                                          bool *)> &write)
 {
     const QString query = call.handed.query;
-    if (callersRegistry(call).call(u"IzaberiDatoteku"_s, ui::RequestCode::None, call, call.caller)
+    if (ui::ProcedureRegistry::forCall(call).call(u"IzaberiDatoteku"_s, ui::RequestCode::None, call, call.caller)
             != ui::ResponseCode::Completed
         || exportFileName().isEmpty())
         return ui::ResponseCode::Cancelled;
@@ -1205,7 +1205,7 @@ void registerFlockRegisterEntry(ui::ProcedureRegistry &registry, const FlockRegi
         return (new DuplicatesWindow(call, periodDuplicates(*call.session, tables, call.caller), false, notice))->execute();
     });
     registry.add(u"ProveraDuplihID"_s, K::PlainWindow, S::OwnSession, [tables, notice](const ui::ProcedureCall &call) {
-        if (ui::ProcedureRegistry &r = call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
+        if (ui::ProcedureRegistry &r = ui::ProcedureRegistry::forCall(call);
             r.call(u"OdDoDatuma"_s, ui::RequestCode::None, call, call.caller) != ui::ResponseCode::Completed)
             return ui::ResponseCode::Cancelled;
         return (new DuplicatesWindow(call, periodDuplicates(*call.session, tables, call.caller), true, notice))->execute();

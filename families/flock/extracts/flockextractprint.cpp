@@ -489,8 +489,7 @@ void registerFlockExtractPrints(ui::ProcedureRegistry &registry, const FlockPrin
                                  return ui::ResponseCode::Cancelled;
                              byOwnerCode = order->compare(u"PO SIFRI VLASNIKA"_s, Qt::CaseInsensitive) == 0;
                          }
-                         ui::ProcedureRegistry &procedures = call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
-                         const std::optional<int> asked = common::askCopies(procedures, call, call.caller);
+                         const std::optional<int> asked = common::askCopies(call);
                          if (!asked)
                              return ui::ResponseCode::Cancelled;
                          FlockByCodePrint print(*call.session, profile, kind, call.caller);

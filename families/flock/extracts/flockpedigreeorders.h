@@ -318,7 +318,7 @@ struct FlockPedigreeOrders
         read(MESTA::def(), MESTA::Key::PO_SIFRI);
         office.SH_SLUZBE = place.SH_SLUZBE;
         read(Sluzbe::def(), Sluzbe::Key::PO_SHSLUZBE);
-        ui::ProcedureRegistry &registry = call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
+        ui::ProcedureRegistry &registry = ui::ProcedureRegistry::forCall(call);
         const QString sheet = words().sheetDispatcher.isEmpty() ? flockpedigree::itemSheet(words(), animal.POL, office.NS_BG)
                                                                 : words().sheetDispatcher;
         return registry.call(sheet, ui::RequestCode::None, call, call.caller, call.handed);
@@ -362,7 +362,7 @@ struct FlockPedigreeOrders
     {
         if (!call.session)
             return ui::ResponseCode::Cancelled;
-        ui::ProcedureRegistry &registry = call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
+        ui::ProcedureRegistry &registry = ui::ProcedureRegistry::forCall(call);
         return registry.call(flockpedigree::requestProcedure(call.session->record<PEDO_N>().NS_BG), ui::RequestCode::None,
                              call, call.caller, call.handed);
     }

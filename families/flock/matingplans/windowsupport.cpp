@@ -118,7 +118,7 @@ ui::ResponseCode runPrint(const ui::ProcedureCall &call, report::ViewReport &pri
 
 ui::ProcedureRegistry &planRegistry(const ui::ProcedureCall &call)
 {
-    return call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
+    return ui::ProcedureRegistry::forCall(call);
 }
 
 KeyWatch::KeyWatch(QWidget *window, QKeyCombination key, std::function<void()> pressed)

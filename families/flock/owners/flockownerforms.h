@@ -64,7 +64,7 @@ void registerFlockOwnerForms(ui::ProcedureRegistry &r)
         });
     // The priced request asks its figures first; its copies are its run's alone.
     r.add(QStringLiteral("IspisPodsticajAP"), K::Report, S::CallersSession, [owner](const ui::ProcedureCall &call) {
-        ui::ProcedureRegistry &procedures = call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
+        ui::ProcedureRegistry &procedures = ui::ProcedureRegistry::forCall(call);
         if (procedures.call(QStringLiteral("PostavkePodsticaj"), ui::RequestCode::None, call, call.caller)
             != ui::ResponseCode::Completed)
             return ui::ResponseCode::Cancelled;

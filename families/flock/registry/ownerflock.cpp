@@ -128,7 +128,7 @@ void OwnerFlock::registerShowChoice(ui::ProcedureRegistry &registry, const Flock
                      const ShowSupplement *handed = call.handed.valueAs<ShowSupplement>();
                      const bool supplement = handed && handed->ticked;
                      runShowChoice(profile.showChoice, supplement, call.caller, [&call](const QString &name) {
-                         ui::ProcedureRegistry &r = call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
+                         ui::ProcedureRegistry &r = ui::ProcedureRegistry::forCall(call);
                          (void)r.call(name, ui::RequestCode::None, call, call.caller, {.query = call.handed.query});
                      });
                      return ui::ResponseCode::Completed;

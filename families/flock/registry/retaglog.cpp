@@ -182,7 +182,7 @@ void registerFlockRetagLogPrint(ui::ProcedureRegistry &registry, const FlockReta
                      if (!order)
                          return ui::ResponseCode::Cancelled;
                      ui::ProcedureRegistry &procedures =
-                         call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
+                         ui::ProcedureRegistry::forCall(call);
                      if (procedures.call(u"OdDoDatuma"_s, ui::RequestCode::None, call, call.caller) !=
                          ui::ResponseCode::Completed)
                          return ui::ResponseCode::Cancelled;

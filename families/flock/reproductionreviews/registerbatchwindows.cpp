@@ -227,7 +227,7 @@ void registerRegisterBatches(ui::ProcedureRegistry &registry, const RegisterBatc
     add(p->birthScores, K::Process, S::OwnSession, [p](const ui::ProcedureCall &call) {
         if (!call.session)
             return ui::ResponseCode::Cancelled;
-        ui::ProcedureRegistry &registry = call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
+        ui::ProcedureRegistry &registry = ui::ProcedureRegistry::forCall(call);
         if (registry.call(p->periodDialog, ui::RequestCode::None, call, call.caller) != ui::ResponseCode::Completed)
             return ui::ResponseCode::Cancelled;
         tell(runStatements(*call.session, call.name, QStringLiteral("Caption"),

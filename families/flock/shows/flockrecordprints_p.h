@@ -224,7 +224,7 @@ ui::ResponseCode printRecord(const ui::ProcedureCall &call, bool autochthonous)
     using namespace Qt::StringLiterals;
     if (!call.session)
         return ui::ResponseCode::Cancelled;
-    const std::optional<int> asked = common::askCopies(common::callersRegistry(call), call, call.caller);
+    const std::optional<int> asked = common::askCopies(call);
     if (!asked)
         return ui::ResponseCode::Cancelled;
     auto print = commissionRecordPrint<T>(*call.session, autochthonous);
