@@ -164,22 +164,11 @@ TEST_P(GovedaYoungStockTest, TransferCases)
 // tables as they were.
 TEST_P(GovedaYoungStockTest, FailedTransferChangesNeitherTable)
 {
-    if (session->dialect().engine() != data::Engine::Sqlite)
-        GTEST_SKIP() << "the failure is forced with an SQLite trigger";
-    const auto sqlName = [this](const char *pattern) {
-        data::Statement st(*session, u"SELECT name FROM sqlite_master WHERE type = 'table' AND name LIKE '%1'"_s
-                                         .arg(QString::fromLatin1(pattern)));
-        EXPECT_TRUE(st.exec());
-        return st.next() ? st.value(0).toString() : QString();
-    };
     const struct { const char *table; const char *event; const char *tattoo; int number; } cases[] = {
-        {"%grla", "INSERT", "T1", 1}, {"%podmlad", "UPDATE", "T2", 2}};
+        {"GRLA", "INSERT", "T1", 1}, {"Podmlad", "UPDATE", "T2", 2}};
     for (const auto &c : cases) {
-        const QString table = sqlName(c.table);
-        ASSERT_FALSE(table.isEmpty()) << c.table;
-        data::Statement trigger(*session, u"CREATE TRIGGER refuse_%1 BEFORE %2 ON %3 BEGIN SELECT RAISE(ABORT, 'refused'); END"_s
-                                              .arg(c.number).arg(QString::fromLatin1(c.event), table));
-        ASSERT_TRUE(trigger.exec());
+        const QString table = QString::fromLatin1(c.table);
+        refuseStatements(table, QString::fromLatin1(c.event));
         const QString tattoo = QString::fromLatin1(c.tattoo);
         const QString id = u"RSFAIL"_s + tattoo;
         calf(tattoo, id, c.number);
@@ -189,8 +178,7 @@ TEST_P(GovedaYoungStockTest, FailedTransferChangesNeitherTable)
         EXPECT_EQ(r.message, common::kTransferFailedMessage);
         EXPECT_EQ(animal(id), QString()) << c.event;
         EXPECT_EQ(transferred(tattoo), u"0"_s) << c.event;
-        data::Statement drop(*session, u"DROP TRIGGER refuse_%1"_s.arg(c.number));
-        ASSERT_TRUE(drop.exec());
+        allowStatements(table);
     }
 }
 
