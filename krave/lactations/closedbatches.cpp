@@ -206,20 +206,32 @@ RecomputeResult recomputeClosedLactations(data::Session &session, const Recomput
     // early keeps what it rewrote. Between, the write lock is let go only as
     // often as other workstations need it to change rows meanwhile: well
     // within the time they wait for it, not after a fixed number of rows.
+    // A commit the database refuses (another workstation held its read past
+    // the wait) loses the rows rewritten since the last one: the run ends
+    // there and tells it, counting only the rows kept.
     const int lockMs = qBound(100, session.connection().settings().busyTimeoutMs / 10, 1000);
     QElapsedTimer held;
     bool open = session.begin().ok();
     held.start();
-    const auto commitPending = [&] {
-        if (open)
-            (void)session.commit();
+    int kept = 0;
+    const auto commitPending = [&]() -> data::Result {
+        if (!open) {
+            kept = out.recomputed;
+            return {};
+        }
         open = false;
+        if (data::Result r = session.commit(); !r) {   // rolled back with it
+            out.recomputed = kept;
+            return r;
+        }
+        kept = out.recomputed;
+        return {};
     };
-    struct CommitAtEnd
-    {
-        std::function<void()> commit;
-        ~CommitAtEnd() { commit(); }
-    } atEnd{commitPending};
+    const auto ended = [&]() -> RecomputeResult {
+        if (data::Result r = commitPending(); !r && out.result)
+            out.result = r;
+        return out;
+    };
     qint64 done = 0;
     for (const Stored &stored : std::as_const(rows)) {
         ++done;
@@ -255,15 +267,16 @@ RecomputeResult recomputeClosedLactations(data::Session &session, const Recomput
         row.figures = computed.lactation;
         row.closingDateKept = row.figures.closingDate == stored.date;
         if (out.result = store.writeClosed(row, lac::LactationStore::Write::RefreshExisting); !out.result)
-            return out;
+            return ended();
         ++out.recomputed;
         if (held.hasExpired(lockMs)) {
-            commitPending();
+            if (out.result = commitPending(); !out.result)
+                return out;
             open = session.begin().ok();
             held.start();
         }
     }
-    return out;
+    return ended();
 }
 
 } // namespace krave

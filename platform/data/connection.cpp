@@ -491,9 +491,12 @@ Result Connection::execGuarded(SqlQuery &query)
     }
     if (Result r = begin(); !r)
         return r;
-    const Result r = query.exec();
-    r ? (void)commit() : (void)rollback();
-    return r;
+    if (Result r = query.exec(); !r) {
+        (void)rollback();
+        return r;
+    }
+    // A savepoint the server will not let go of fails the statement too.
+    return commit();
 }
 
 // Transaction statements run often (a savepoint per booked item in a batch):

@@ -12,10 +12,13 @@
 #include "krave_dict/tables/ZLaktac.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/session.h"
+#include "platform/data/statement.h"
 #include "platform/ui/windowcontroller.h"
 
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -38,6 +41,27 @@ protected:
         herd.calving(u"K1"_s, kHerdCalving, 1);
         herd.calving(u"K1"_s, kHerdCalving + 400, 2);
     }
+
+    // K1's two closed lactations, each of 250 days with its test days: lactation 1
+    // plausible (305-day milk above the whole), lactation 2 not.
+    void twoClosedLactations()
+    {
+        testDay(u"K1"_s, kHerdCalving + 1 + 100, 1, 10, 10);
+        testDay(u"K1"_s, closing1, 1, 8, 8, u"Z"_s);
+        testDay(u"K1"_s, kHerdCalving + 400 + 1 + 100, 2, 10, 10);
+        testDay(u"K1"_s, closing2, 2, 8, 8, u"Z"_s);
+        herd.lactation(u"K1"_s, 1, [&](ZLaktac &z) {
+            z.DATUM = closing1; z.BRDANA = 250; z.TRAJANJE = 250; z.LIT = 6000; z.LIT_S = 7300; z.MM = 4.1; z.MM_S = 4.1;
+            z.PRO_PROC = 3.3; z.PRO_PROC_S = 3.3; z.SH_VLASNIKA = u"0001"_s;
+        });
+        herd.lactation(u"K1"_s, 2, [&](ZLaktac &z) {
+            z.DATUM = closing2; z.BRDANA = 250; z.TRAJANJE = 250; z.LIT = 6000; z.LIT_S = 5900; z.MM = 4.1; z.MM_S = 4.1;
+            z.PRO_PROC = 3.3; z.PRO_PROC_S = 3.3; z.SH_VLASNIKA = u"0001"_s;
+        });
+    }
+
+    const qint32 closing1 = kHerdCalving + 1 + 250;
+    const qint32 closing2 = kHerdCalving + 400 + 1 + 250;
 };
 
 INSTANTIATE_TEST_SUITE_P(Engines, BatchesTest, KRAVE_ENGINES);
@@ -91,21 +115,7 @@ TEST_P(BatchesTest, RebuildWindowAsksForAChoiceThenRuns)
 
 TEST_P(BatchesTest, RecomputationTakesThePeriodAndOnlyTheImplausibleWhenAsked)
 {
-    const qint32 closing1 = kHerdCalving + 1 + 250;
-    testDay(u"K1"_s, kHerdCalving + 1 + 100, 1, 10, 10);
-    testDay(u"K1"_s, closing1, 1, 8, 8, u"Z"_s);
-    const qint32 closing2 = kHerdCalving + 400 + 1 + 250;
-    testDay(u"K1"_s, kHerdCalving + 400 + 1 + 100, 2, 10, 10);
-    testDay(u"K1"_s, closing2, 2, 8, 8, u"Z"_s);
-    // Lactation 1 plausible (250 days, 305-day milk above the whole), lactation 2 not.
-    herd.lactation(u"K1"_s, 1, [&](ZLaktac &z) {
-        z.DATUM = closing1; z.BRDANA = 250; z.TRAJANJE = 250; z.LIT = 6000; z.LIT_S = 7300; z.MM = 4.1; z.MM_S = 4.1;
-        z.PRO_PROC = 3.3; z.PRO_PROC_S = 3.3; z.SH_VLASNIKA = u"0001"_s;
-    });
-    herd.lactation(u"K1"_s, 2, [&](ZLaktac &z) {
-        z.DATUM = closing2; z.BRDANA = 250; z.TRAJANJE = 250; z.LIT = 6000; z.LIT_S = 5900; z.MM = 4.1; z.MM_S = 4.1;
-        z.PRO_PROC = 3.3; z.PRO_PROC_S = 3.3; z.SH_VLASNIKA = u"0001"_s;
-    });
+    twoClosedLactations();
     RecomputeResult r = recomputeClosedLactations(*session, {closing1, closing2, true});
     ASSERT_TRUE(r.result) << r.result.text().toStdString();
     EXPECT_EQ(r.recomputed, 1);
@@ -134,6 +144,49 @@ TEST_P(BatchesTest, RecomputationTakesThePeriodAndOnlyTheImplausibleWhenAsked)
     r = recomputeClosedLactations(*session, {closing1 - 1, closing2, false});
     EXPECT_TRUE(r.missingAnimal);
     EXPECT_EQ(r.recomputed, 0);
+}
+
+// A commit the database refuses (another workstation's read held past the
+// run's wait on SQLite, a check made at the commit on PostgreSQL) undoes what
+// the run rewrote since its last commit: the run tells the failure and counts
+// none of those rows; once the database lets it, the same run rewrites them.
+TEST_P(BatchesTest, ARecomputationWhoseCommitIsRefusedTellsItAndKeepsTheRowsAsTheyWere)
+{
+    twoClosedLactations();
+    data::ConnectionSettings quick = session->settings();
+    quick.busyTimeoutMs = 300;
+    data::Session batch(session->dictionary(), quick);
+    ASSERT_TRUE(batch.connect());
+    const QString table = data::Statement(*session, u"SELECT 1 FROM {ZLaktac}"_s).sql().section(u" FROM "_s, 1).trimmed();
+    const QString schema = table.contains(u'.') ? table.section(u'.', 0, 0) + u'.' : QString();
+    std::unique_ptr<data::Session> reader;
+    std::unique_ptr<data::Statement> held;
+    if (isPostgres()) {
+        exec(u"CREATE FUNCTION %1hb_refuse_commit() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; END $$ "
+             "LANGUAGE plpgsql"_s.arg(schema));
+        exec(u"CREATE CONSTRAINT TRIGGER hb_refuse_commit AFTER UPDATE ON %1 DEFERRABLE INITIALLY DEFERRED "
+             "FOR EACH ROW EXECUTE FUNCTION %2hb_refuse_commit()"_s.arg(table, schema));
+    } else {
+        reader = newSession();
+        ASSERT_TRUE(reader->connect());
+        held = std::make_unique<data::Statement>(*reader, u"SELECT IDG FROM {ZLaktac}"_s);
+        ASSERT_TRUE(held->exec());
+        ASSERT_TRUE(held->next());
+    }
+    RecomputeResult r = recomputeClosedLactations(batch, {closing1, closing2, false});
+    EXPECT_FALSE(r.result);
+    EXPECT_EQ(r.recomputed, 0);
+    held.reset();
+    if (isPostgres())
+        exec(u"DROP TRIGGER hb_refuse_commit ON %1"_s.arg(table));
+    EXPECT_EQ(closed(u"K1"_s, 1, u"LIT"_s).toInt(), 6000);
+    EXPECT_EQ(closed(u"K1"_s, 2, u"LIT"_s).toInt(), 6000);
+
+    r = recomputeClosedLactations(batch, {closing1, closing2, false});
+    EXPECT_TRUE(r.result) << r.result.text().toStdString();
+    EXPECT_EQ(r.recomputed, 2);
+    EXPECT_EQ(closed(u"K1"_s, 1, u"LIT"_s).toInt(), 4700);
+    EXPECT_EQ(closed(u"K1"_s, 2, u"LIT"_s).toInt(), 4700);
 }
 
 TEST_P(BatchesTest, LactationsInProgressAndTheirTotals)
