@@ -16,6 +16,7 @@
 #include <QtCore/QDir>
 
 #include <deque>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -412,12 +413,21 @@ struct TableAccess::Private
         return {};
     }
 
-    // The quoted column names, made once the table is open.
+    // The quoted column names, made once the table is open. A declared name
+    // of ASCII letters is handed to the dialect from a buffer of its own, so
+    // that only the quoted name is allocated.
     QString column(int field) const
     {
         if (size_t(field) < columns.size())
             return columns[size_t(field)];
-        return conn->dialect().quote(QString::fromUtf8(def->fields[field].column));
+        const char *name = def->fields[field].column;
+        const qsizetype size = qstrlen(name);
+        char16_t letters[64];
+        if (size > qsizetype(std::size(letters)) || !isAscii(name, int(size)))
+            return conn->dialect().quote(QString::fromUtf8(name, size));
+        for (qsizetype i = 0; i < size; ++i)
+            letters[i] = char16_t(name[i]);
+        return conn->dialect().quote(QString::fromRawData(reinterpret_cast<const QChar *>(letters), size));
     }
 
     QString label() const { return QString::fromUtf8(def->label); }
@@ -474,8 +484,10 @@ struct TableAccess::Private
     QList<int> keyFields(int k, int count = -1) const
     {
         const KeyDef &kd = def->keys[k];
+        const int n = count < 0 ? kd.componentCount : count;
         QList<int> fields;
-        for (int c = 0; c < (count < 0 ? kd.componentCount : count); ++c)
+        fields.reserve(n);
+        for (int c = 0; c < n; ++c)
             fields << kd.components[c].field;
         return fields;
     }
@@ -493,6 +505,7 @@ struct TableAccess::Private
     QVariantList bufferValues(const QList<int> &fields) const
     {
         QVariantList values;
+        values.reserve(fields.size());
         for (int f : fields)
             values << stored(f, ptrs[size_t(f)]);
         return values;
