@@ -100,11 +100,28 @@ QString Dialect::createIndex(const QString &indexName, const QString &qualifiedT
     return indexStatement(unique, quote(indexName), qualifiedTable, columns, where);
 }
 
+QString Internal::quotedIdentifier(QStringView identifier, char16_t open, char16_t close)
+{
+    const qsizetype doubled = identifier.count(QChar(close));
+    QString s;
+    s.reserve(identifier.size() + doubled + 2);
+    s.append(QChar(open));
+    if (doubled == 0) {
+        s.append(identifier);
+    } else {
+        for (const QChar c : identifier) {
+            s.append(c);
+            if (c == QChar(close))
+                s.append(c);
+        }
+    }
+    s.append(QChar(close));
+    return s;
+}
+
 QString Dialect::quote(const QString &identifier) const
 {
-    QString s = identifier;
-    s.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + s + QLatin1Char('"');
+    return Internal::quotedIdentifier(identifier, u'"', u'"');
 }
 
 QString Dialect::columnType(const FieldDef &f) const

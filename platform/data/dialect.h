@@ -206,4 +206,12 @@ protected:
                                   const QString &where);
 };
 
+namespace Internal {
+
+// `identifier` between `open` and `close`, a `close` inside it doubled: made
+// in one allocation (statements are written from many quoted names).
+QString quotedIdentifier(QStringView identifier, char16_t open, char16_t close);
+
+} // namespace Internal
+
 } // namespace data

@@ -4,9 +4,7 @@ namespace data {
 
 QString SqlServerDialect::quote(const QString &identifier) const
 {
-    QString s = identifier;
-    s.replace(QLatin1Char(']'), QLatin1String("]]"));
-    return QLatin1Char('[') + s + QLatin1Char(']');
+    return Internal::quotedIdentifier(identifier, u'[', u']');
 }
 
 QString SqlServerDialect::tableName(const QString &database, const QString &table, bool organisation) const

@@ -16,6 +16,7 @@
 #include <QtCore/QDir>
 
 #include <deque>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -29,24 +30,32 @@ bool isLarge(const FieldDef &f) { return f.type == FieldType::Memo || f.type == 
 bool isText(const FieldDef &f) { return f.maxChars > 0; }
 
 // The class of a column type, to compare the catalogue with a declaration.
-enum class TypeClass { Number, Text, Date, Time, Binary, Unknown };
+enum class TypeClass { Number, Text, Date, Time, Binary, Unknown, Missing };
+
+// The class of a type's text `t`, its letters compared as `cs` says (the
+// caller gives a lower-case text, or ASCII letters compared in either case).
+template<class View>
+TypeClass classOfText(View t, Qt::CaseSensitivity cs)
+{
+    const auto has = [&](const char *word) { return t.contains(QLatin1StringView(word), cs); };
+    if (has("char") || has("text") || has("clob"))
+        return TypeClass::Text;
+    if (has("blob") || has("bytea") || has("binary"))
+        return TypeClass::Binary;
+    if (t.startsWith(QLatin1StringView("date"), cs))
+        return TypeClass::Date;
+    if (t.startsWith(QLatin1StringView("time"), cs))
+        return TypeClass::Time;
+    if (has("int") || has("float") || has("double") || has("real") || has("numeric") || has("decimal")
+        || has("money") || has("bit"))
+        return TypeClass::Number;
+    return TypeClass::Unknown;
+}
 
 TypeClass classOf(const QString &sqlType)
 {
     const QString t = sqlType.toLower();
-    if (t.contains(QLatin1String("char")) || t.contains(QLatin1String("text")) || t.contains(QLatin1String("clob")))
-        return TypeClass::Text;
-    if (t.contains(QLatin1String("blob")) || t.contains(QLatin1String("bytea")) || t.contains(QLatin1String("binary")))
-        return TypeClass::Binary;
-    if (t.startsWith(QLatin1String("date")))
-        return TypeClass::Date;
-    if (t.startsWith(QLatin1String("time")))
-        return TypeClass::Time;
-    if (t.contains(QLatin1String("int")) || t.contains(QLatin1String("float")) || t.contains(QLatin1String("double"))
-        || t.contains(QLatin1String("real")) || t.contains(QLatin1String("numeric")) || t.contains(QLatin1String("decimal"))
-        || t.contains(QLatin1String("money")) || t.contains(QLatin1String("bit")))
-        return TypeClass::Number;
-    return TypeClass::Unknown;
+    return classOfText(QStringView(t), Qt::CaseSensitive);
 }
 
 TypeClass classOf(const FieldDef &f)
@@ -87,18 +96,105 @@ bool sameStored(const QVariant &stored, const QVariant &value)
     return false;
 }
 
-// Whether a table exists and, when it does, its columns (lower-case name ->
-// type), as the connection's tableExists and columns answer them. On the
-// embedded engine one read of the catalogue answers both: the table found in
-// the same catalogue by the same name, its columns as table_info gives them
-// (a table has at least one column, so no row means no table).
-std::optional<QHash<QString, QString>> existingColumns(Connection &conn, const QString &connection,
-                                                       const QString &table)
+// Whether a column of class `have` holds a field declared of class `want`.
+bool fits(TypeClass have, TypeClass want, bool datesMayBeText)
 {
+    return have == want || have == TypeClass::Unknown || (want == TypeClass::Text && have == TypeClass::Text)
+           || (datesMayBeText && (want == TypeClass::Date || want == TypeClass::Time) && have == TypeClass::Text);
+}
+
+bool isAscii(const char *bytes, int size)
+{
+    for (int i = 0; i < size; ++i)
+        if (static_cast<unsigned char>(bytes[i]) >= 0x80)
+            return false;
+    return true;
+}
+
+// What the catalogue holds of each field a table declares: the class of its
+// column's type, Missing where it has no column of that name (letter case
+// aside); the catalogue's type, in lower case, of a column whose class does
+// not fit the declaration's.
+struct Catalogued
+{
+    std::vector<TypeClass> have;
+    std::vector<QString> unfit;
+
+    explicit Catalogued(const TableDef &t)
+        : have(size_t(t.fieldCount), TypeClass::Missing)
+        , unfit(size_t(t.fieldCount))
+    {
+    }
+
+    // Notes the column of `field`, of class `cls`; `lowerType` gives its
+    // type's text, asked for only when the class does not fit.
+    template<class LowerType>
+    void note(const TableDef &t, int field, TypeClass cls, bool datesMayBeText, LowerType &&lowerType)
+    {
+        have[size_t(field)] = cls;
+        unfit[size_t(field)] = fits(cls, classOf(t.fields[field]), datesMayBeText) ? QString() : lowerType();
+    }
+
+    // The catalogue's columns as a lower-case name -> lower-case type map.
+    static Catalogued of(const TableDef &t, const QHash<QString, QString> &columns, bool datesMayBeText)
+    {
+        Catalogued out(t);
+        for (int i = 0; i < t.fieldCount; ++i) {
+            auto it = columns.constFind(QString::fromUtf8(t.fields[i].column).toLower());
+            if (it != columns.constEnd())
+                out.note(t, i, classOf(it.value()), datesMayBeText, [&] { return it.value(); });
+        }
+        return out;
+    }
+};
+
+// The declared field whose column is `name` (a lower-case text), -1 when none
+// is; `guess` is looked at first (the catalogue lists a table's columns in the
+// order they were made, mostly the declaration's).
+int fieldNamed(const TableDef &t, const QString &name, int guess)
+{
+    for (int n = 0; n < t.fieldCount; ++n) {
+        const int i = (guess + n) % t.fieldCount;
+        if (QString::fromUtf8(t.fields[i].column).toLower() == name)
+            return i;
+    }
+    return -1;
+}
+
+// The same for a name of `size` ASCII bytes, compared in place with a
+// declared name of ASCII letters; one that is not is compared as a text.
+int fieldNamedAscii(const TableDef &t, const char *name, int size, int guess)
+{
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c; };
+    for (int n = 0; n < t.fieldCount; ++n) {
+        const int i = (guess + n) % t.fieldCount;
+        const char *column = t.fields[i].column;
+        int k = 0;
+        while (k < size && column[k] && lower(column[k]) == lower(name[k]))
+            ++k;
+        if (k == size && column[k] == 0)
+            return i;
+        if (!isAscii(column, int(qstrlen(column)))
+            && QString::fromUtf8(column).toLower() == QString::fromLatin1(name, size).toLower())
+            return i;
+    }
+    return -1;
+}
+
+// Whether a table exists and, when it does, what the catalogue holds of the
+// fields `t` declares, as the connection's tableExists and columns answer
+// them. On the embedded engine one read of the catalogue answers both: the
+// table found in the same catalogue by the same name, its columns as
+// table_info gives them (a table has at least one column, so no row means no
+// table), each read where SQLite keeps it.
+std::optional<Catalogued> existingColumns(Connection &conn, const QString &connection, const QString &table,
+                                          const TableDef &t)
+{
+    const bool datesMayBeText = conn.dialect().datesMayBeText();
     if (conn.settings().engine != Engine::Sqlite) {
         if (!conn.tableExists(connection, table))
             return std::nullopt;
-        return conn.columns(connection, table);
+        return Catalogued::of(t, conn.columns(connection, table), datesMayBeText);
     }
     QString master = QStringLiteral("sqlite_master");
     QString schema = QStringLiteral("main");
@@ -129,13 +225,34 @@ std::optional<QHash<QString, QString>> existingColumns(Connection &conn, const Q
             return q->value(column).toString().toLower();
         return v.kind == SqlQuery::RawValue::Text ? QString::fromUtf8(v.bytes, v.size).toLower() : QString();
     };
-    QHash<QString, QString> columns;
-    while (q->next())
-        columns.insert(text(0), text(1));
+    // A name and a type of ASCII letters (all of the declared ones) are
+    // compared where SQLite keeps them; any other as a lower-case text.
+    const auto ascii = [q](int column, SqlQuery::RawValue *v) {
+        return q->rawValue(column, v) && v->kind == SqlQuery::RawValue::Text && isAscii(v->bytes, v->size);
+    };
+    Catalogued out(t);
+    bool any = false;
+    int guess = 0;
+    while (q->next()) {
+        any = true;
+        SqlQuery::RawValue name, type;
+        const bool asciiName = ascii(0, &name);
+        const int field = asciiName ? fieldNamedAscii(t, name.bytes, name.size, guess) : fieldNamed(t, text(0), guess);
+        if (field < 0)
+            continue;
+        guess = (field + 1) % t.fieldCount;
+        if (ascii(1, &type)) {
+            out.note(t, field, classOfText(QLatin1StringView(type.bytes, type.size), Qt::CaseInsensitive),
+                     datesMayBeText, [&] { return text(1); });
+        } else {
+            const QString lowerType = text(1);
+            out.note(t, field, classOf(lowerType), datesMayBeText, [&] { return lowerType; });
+        }
+    }
     q->finish();
-    if (columns.isEmpty())
+    if (!any)
         return std::nullopt;
-    return columns;
+    return out;
 }
 
 } // namespace
@@ -296,12 +413,21 @@ struct TableAccess::Private
         return {};
     }
 
-    // The quoted column names, made once the table is open.
+    // The quoted column names, made once the table is open. A declared name
+    // of ASCII letters is handed to the dialect from a buffer of its own, so
+    // that only the quoted name is allocated.
     QString column(int field) const
     {
         if (size_t(field) < columns.size())
             return columns[size_t(field)];
-        return conn->dialect().quote(QString::fromUtf8(def->fields[field].column));
+        const char *name = def->fields[field].column;
+        const qsizetype size = qstrlen(name);
+        char16_t letters[64];
+        if (size > qsizetype(std::size(letters)) || !isAscii(name, int(size)))
+            return conn->dialect().quote(QString::fromUtf8(name, size));
+        for (qsizetype i = 0; i < size; ++i)
+            letters[i] = char16_t(name[i]);
+        return conn->dialect().quote(QString::fromRawData(reinterpret_cast<const QChar *>(letters), size));
     }
 
     QString label() const { return QString::fromUtf8(def->label); }
@@ -358,8 +484,10 @@ struct TableAccess::Private
     QList<int> keyFields(int k, int count = -1) const
     {
         const KeyDef &kd = def->keys[k];
+        const int n = count < 0 ? kd.componentCount : count;
         QList<int> fields;
-        for (int c = 0; c < (count < 0 ? kd.componentCount : count); ++c)
+        fields.reserve(n);
+        for (int c = 0; c < n; ++c)
             fields << kd.components[c].field;
         return fields;
     }
@@ -377,6 +505,7 @@ struct TableAccess::Private
     QVariantList bufferValues(const QList<int> &fields) const
     {
         QVariantList values;
+        values.reserve(fields.size());
         for (int f : fields)
             values << stored(f, ptrs[size_t(f)]);
         return values;
@@ -736,12 +865,12 @@ Result TableAccess::open()
     if (temporary || !conn->isChecked(d->name)) {
         // A table compared with its declaration has its columns read with
         // its existence, in one look at the catalogue.
-        std::optional<QHash<QString, QString>> found;
+        std::optional<Catalogued> found;
         bool exists;
         if (t.workTable) {
             exists = conn->tableExists(connection, raw);
         } else {
-            found = existingColumns(*conn, connection, raw);
+            found = existingColumns(*conn, connection, raw, t);
             exists = found.has_value();
         }
         if (!exists) {
@@ -770,27 +899,20 @@ Result TableAccess::open()
             // Compare the catalogue with the declaration: add what is missing,
             // refuse columns of another kind.
             // A table another workstation created meanwhile is read now.
-            const QHash<QString, QString> cols = found ? *std::move(found) : conn->columns(connection, raw);
+            const Catalogued cols = found ? *std::move(found)
+                                          : Catalogued::of(t, conn->columns(connection, raw),
+                                                           conn->dialect().datesMayBeText());
             QStringList missing;
             for (int i = 0; i < t.fieldCount; ++i) {
                 const FieldDef &f = t.fields[i];
-                const QString c = QString::fromUtf8(f.column).toLower();
-                auto it = cols.constFind(c);
-                if (it == cols.constEnd()) {
+                if (cols.have[size_t(i)] == TypeClass::Missing) {
                     missing << conn->dialect().addColumn(d->name, f, Dialect::isNoCaseColumn(t, i));
                     continue;
                 }
-                const TypeClass have = classOf(it.value());
-                const TypeClass want = classOf(f);
-                const bool compatible = have == want || have == TypeClass::Unknown
-                                        || (want == TypeClass::Text && have == TypeClass::Text)
-                                        || (conn->dialect().datesMayBeText()
-                                            && (want == TypeClass::Date || want == TypeClass::Time)
-                                            && have == TypeClass::Text);
-                if (!compatible)
+                if (!fits(cols.have[size_t(i)], classOf(f), conn->dialect().datesMayBeText()))
                     return Error(BadDeclaration,
                                  QStringLiteral("The column %1 of %2 is %3, which does not match the declaration.")
-                                     .arg(c, label(), it.value()));
+                                     .arg(QString::fromUtf8(f.column).toLower(), label(), cols.unfit[size_t(i)]));
             }
             for (const QString &sql : missing)
                 if (Result r = conn->exec(sql); !r)
