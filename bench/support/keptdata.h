@@ -14,6 +14,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <span>
 
 namespace benchsupport {
 
@@ -51,6 +52,14 @@ inline std::unique_ptr<data::Session> keptSession(const data::Dictionary &dictio
 
 // Opens `tables` (made when missing); one that cannot be opened ends the benchmark.
 inline void openTables(data::Session &session, std::initializer_list<const data::TableDef *> tables)
+{
+    for (const data::TableDef *t : tables)
+        if (!session.access(*t).open())
+            qFatal("cannot open the benchmark table %s", t->label);
+}
+
+// The same over a benchmark's list of tables.
+inline void openTables(data::Session &session, std::span<const data::TableDef *const> tables)
 {
     for (const data::TableDef *t : tables)
         if (!session.access(*t).open())

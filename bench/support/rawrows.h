@@ -14,15 +14,15 @@
 namespace benchsupport {
 
 // Runs `sql` on `query` (of the benchmark's connection) with the values in order;
-// a failure skips the benchmark with the driver's text.
+// a failure skips the benchmark with `failure`, or without one the driver's text.
 inline std::vector<QVariantList> rawRows(benchmark::State &state, QSqlQuery query, const QString &sql,
-                                         const QVariantList &values = {})
+                                         const QVariantList &values = {}, const char *failure = nullptr)
 {
     query.prepare(sql);
     for (int i = 0; i < values.size(); ++i)
         query.bindValue(i, values[i]);
     if (!query.exec())
-        state.SkipWithError(qPrintable(query.lastError().text()));
+        state.SkipWithError(failure ? failure : qPrintable(query.lastError().text()));
     const int columns = query.record().count();
     std::vector<QVariantList> rows;
     while (query.next()) {
