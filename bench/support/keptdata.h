@@ -12,6 +12,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
 #include <span>
@@ -71,6 +72,17 @@ inline void commitFill(data::Transaction &fill)
 {
     if (data::Result r = fill.commit(); !r)
         qFatal("cannot fill the benchmark tables: %s", qPrintable(r.text()));
+}
+
+// The INSERT ... SELECT ... FROM n `insert` over the numbers [0, count),
+// `batch` numbers to a transaction (a large fill in steps the file can take).
+inline void fillInBatches(data::Session &session, int count, int batch, const QString &insert)
+{
+    for (int from = 0; from < count; from += batch) {
+        data::Transaction fill(session);
+        run(session, numbers(std::min(batch, count - from), from) + insert);
+        commitFill(fill);
+    }
 }
 
 } // namespace benchsupport
