@@ -10,6 +10,7 @@
 // Target: within 1.5 times the raw side. The file is built once in the build
 // folder (bench-data-breeding/).
 
+#include "bench/support/keptdata.h"
 #include "common/breeding/serviceperiod.h"
 #include "krave/breeding/breedingprints.h"
 #include "krave_dict/dictionary.h"
@@ -48,18 +49,11 @@ data::Session &bigSession()
 {
     if (session)
         return *session;
-    const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bench-data-breeding"));
-    QDir().mkpath(folder);
-    const bool exists = QFile::exists(QDir(folder).filePath(QStringLiteral("DRVC_001.db")));
-    data::ConnectionSettings s = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
-    s.setOrganisation(1);
-    s.dataFolder = folder;
-    session = std::make_unique<data::Session>(krave::dictionary(), s);
-    for (const data::TableDef *t : {&krave::GRLA::def(), &krave::VLASNICI::def(), &krave::MESTA::def(),
-                                    &krave::Osemen::def(), &krave::Promene::def()})
-        if (!session->access(*t).open())
-            qFatal("cannot open the benchmark tables");
-    if (!exists) {
+    bool fresh = false;
+    session = benchsupport::keptSession(krave::dictionary(), QStringLiteral("bench-data-breeding"), &fresh);
+    benchsupport::openTables(*session, {&krave::GRLA::def(), &krave::VLASNICI::def(), &krave::MESTA::def(),
+                                        &krave::Osemen::def(), &krave::Promene::def()});
+    if (fresh) {
         const auto run = [](const QString &sql) {
             data::Statement st(*session, sql);
             if (data::Result r = st.exec(); !r)

@@ -6,6 +6,7 @@
 // as plain prepared queries in one transaction. Target: within 1.5 times the
 // raw run. The file is built once in the build folder (bench-data-ereports/).
 
+#include "bench/support/keptdata.h"
 #include "common/ereports/centralsend.h"
 #include "krave/ereports/ereports.h"
 #include "krave_dict/dictionary.h"
@@ -44,18 +45,11 @@ data::Session &bigSession()
 {
     if (session)
         return *session;
-    const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bench-data-ereports"));
-    QDir().mkpath(folder);
-    const bool exists = QFile::exists(QDir(folder).filePath(QStringLiteral("DRVC_001.db")));
-    data::ConnectionSettings s = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
-    s.setOrganisation(1);
-    s.dataFolder = folder;
-    session = std::make_unique<data::Session>(krave::dictionary(), s);
-    for (const data::TableDef *t : {&krave::GRLA::def(), &krave::VLASNICI::def(), &krave::MESTA::def(),
-                                    &krave::Sluzbe::def(), &krave::ZLaktac::def(), &krave::EIZL::def()})
-        if (!session->access(*t).open())
-            qFatal("cannot open the benchmark tables");
-    if (!exists) {
+    bool fresh = false;
+    session = benchsupport::keptSession(krave::dictionary(), QStringLiteral("bench-data-ereports"), &fresh);
+    benchsupport::openTables(*session, {&krave::GRLA::def(), &krave::VLASNICI::def(), &krave::MESTA::def(),
+                                        &krave::Sluzbe::def(), &krave::ZLaktac::def(), &krave::EIZL::def()});
+    if (fresh) {
         const auto run = [](const QString &sql) {
             data::Statement st(*session, sql);
             if (data::Result r = st.exec(); !r)

@@ -8,6 +8,7 @@
 // Target: within 2 times the raw run. The file is built once in the build
 // folder (bench-data-extracts/); each run's central rows are deleted untimed.
 
+#include "bench/support/keptdata.h"
 #include "common/extracts/orders.h"
 #include "krave/extracts/kraveorderwindows.h"
 #include "krave/herdbook/kraveextractprofile.h"
@@ -53,20 +54,13 @@ data::Session &bigSession()
     if (session)
         return *session;
     output = std::make_unique<QTemporaryDir>();
-    const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bench-data-extracts"));
-    QDir().mkpath(folder);
-    const bool exists = QFile::exists(QDir(folder).filePath(QStringLiteral("DRVC_001.db")));
-    data::ConnectionSettings s = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
-    s.setOrganisation(1);
-    s.dataFolder = folder;
-    session = std::make_unique<data::Session>(krave::dictionary(), s);
-    for (const data::TableDef *t : {&krave::GRLA::def(), &krave::VLASNICI::def(), &krave::MESTA::def(),
-                                    &krave::Sluzbe::def(), &krave::BIKOVI::def(), &krave::Osemen::def(),
-                                    &krave::Promene::def(), &krave::IZVNAL::def(), &krave::IZVSTAV::def(),
-                                    &krave::EIIZVODKRAVE::def()})
-        if (!session->access(*t).open())
-            qFatal("cannot open the benchmark tables");
-    if (!exists) {
+    bool fresh = false;
+    session = benchsupport::keptSession(krave::dictionary(), QStringLiteral("bench-data-extracts"), &fresh);
+    benchsupport::openTables(*session, {&krave::GRLA::def(), &krave::VLASNICI::def(), &krave::MESTA::def(),
+                                        &krave::Sluzbe::def(), &krave::BIKOVI::def(), &krave::Osemen::def(),
+                                        &krave::Promene::def(), &krave::IZVNAL::def(), &krave::IZVSTAV::def(),
+                                        &krave::EIIZVODKRAVE::def()});
+    if (fresh) {
         const auto run = [](const QString &sql) {
             data::Statement st(*session, sql);
             if (data::Result r = st.exec(); !r)

@@ -14,6 +14,7 @@
 //   the raw keyset query after the last row read.
 // The file is built once in the build folder (bench-data-herdbook/).
 
+#include "bench/support/keptdata.h"
 #include "bench/support/rawrows.h"
 #include "common/requests/requestlines.h"
 #include "krave/herdbook/kravefirstcalvers.h"
@@ -56,15 +57,10 @@ std::unique_ptr<data::Session> session;
 
 void run(const QString &sql)
 {
-    data::Statement st(*session, sql);
-    if (data::Result r = st.exec(); !r)
-        qFatal("%s: %s", qPrintable(sql.left(60)), qPrintable(r.text()));
+    benchsupport::run(*session, sql);
 }
 
-QString numbers(int count)
-{
-    return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(count - 1);
-}
+using benchsupport::numbers;
 
 const rq::Selection kSelection{.service = 1, .breed = QStringLiteral("HF"), .withoutLinear = false,
                                .firstCalversOnly = true, .from = kFrom, .to = kTo};
@@ -73,13 +69,8 @@ data::Session &bigSession()
 {
     if (session)
         return *session;
-    const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bench-data-herdbook"));
-    QDir().mkpath(folder);
-    const bool exists = QFile::exists(QDir(folder).filePath(QStringLiteral("DRVC_001.db")));
-    data::ConnectionSettings s = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
-    s.setOrganisation(1);
-    s.dataFolder = folder;
-    session = std::make_unique<data::Session>(krave::dictionary(), s);
+    bool fresh = false;
+    session = benchsupport::keptSession(krave::dictionary(), QStringLiteral("bench-data-herdbook"), &fresh);
     // Every table the fill reads or writes (made when missing).
     const rq::RequestProfile profile = krave::herdbook::requestProfile(session->dialect());
     QStringList labels{profile.lines, profile.events};
@@ -90,7 +81,7 @@ data::Session &bigSession()
         if (!t || !session->access(*t).open())
             qFatal("cannot open %s", qPrintable(label));
     }
-    if (!exists) {
+    if (fresh) {
         data::Transaction tx(*session);
         run(QStringLiteral("INSERT INTO {Rase} (RASA, IDRASE) VALUES ('HF', 7), ('SIM', 8)"));
         run(numbers(10) + QStringLiteral("INSERT INTO {MESTA} (SH_MESTA, NAZIV, SH_SLUZBE) "
