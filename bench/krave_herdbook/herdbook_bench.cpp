@@ -15,6 +15,7 @@
 // The file is built once in the build folder (bench-data-herdbook/).
 
 #include "bench/support/keptdata.h"
+#include "bench/support/requestfill.h"
 #include "bench/support/rawrows.h"
 #include "common/requests/requestlines.h"
 #include "krave/herdbook/kravefirstcalvers.h"
@@ -76,11 +77,7 @@ data::Session &bigSession()
     QStringList labels{profile.lines, profile.events};
     labels += profile.sourceTables;
     labels += QStringList{QStringLiteral("Asist"), QStringLiteral("Trezor"), QStringLiteral("Sluzbe")};   // the list's joins
-    for (const QString &label : labels) {
-        const data::TableDef *t = session->dictionary().table(label.toLatin1().constData());
-        if (!t || !session->access(*t).open())
-            qFatal("cannot open %s", qPrintable(label));
-    }
+    benchsupport::requests::openLabelled(*session, labels);
     if (fresh) {
         data::Transaction tx(*session);
         run(QStringLiteral("INSERT INTO {Rase} (RASA, IDRASE) VALUES ('HF', 7), ('SIM', 8)"));
@@ -114,17 +111,8 @@ void BM_Fill(benchmark::State &state)
 {
     data::Session &s = bigSession();
     const rq::RequestProfile profile = krave::herdbook::requestProfile(s.dialect());
-    int rows = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        clearLines();
-        state.ResumeTiming();
-        const rq::StepResult r = rq::fillLines(s, profile, QStringLiteral("1234"), 1, kSelection);
-        if (!r.ok())
-            state.SkipWithError(qPrintable(r.message()));
-        rows = r.rows;
-    }
-    state.counters["lines"] = rows;
+    benchsupport::requests::fill(state, clearLines,
+                                 [&] { return rq::fillLines(s, profile, QStringLiteral("1234"), 1, kSelection); });
 }
 
 void BM_RawFill(benchmark::State &state)
@@ -132,24 +120,14 @@ void BM_RawFill(benchmark::State &state)
     data::Session &s = bigSession();
     const rq::RequestProfile profile = krave::herdbook::requestProfile(s.dialect());
     const QString sql = data::Statement(s, rq::fillStatement(s, profile, kSelection)).sql();
-    int rows = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        clearLines();
-        state.ResumeTiming();
-        QSqlQuery q = s.connection().query();
-        q.prepare(sql);
-        q.bindValue(QStringLiteral(":broj"), 1);
-        q.bindValue(QStringLiteral(":org_id"), QStringLiteral("1234"));
-        q.bindValue(QStringLiteral(":sluzba"), 1);
-        q.bindValue(QStringLiteral(":rasa"), QStringLiteral("HF"));
-        q.bindValue(QStringLiteral(":od"), kFrom);
-        q.bindValue(QStringLiteral(":do"), kTo);
-        if (!q.exec())
-            state.SkipWithError(qPrintable(q.lastError().text()));
-        rows = q.numRowsAffected();
-    }
-    state.counters["lines"] = rows;
+    benchsupport::requests::rawFill(state, s, sql,
+                                    {{QStringLiteral(":broj"), 1},
+                                     {QStringLiteral(":org_id"), QStringLiteral("1234")},
+                                     {QStringLiteral(":sluzba"), 1},
+                                     {QStringLiteral(":rasa"), QStringLiteral("HF")},
+                                     {QStringLiteral(":od"), kFrom},
+                                     {QStringLiteral(":do"), kTo}},
+                                    clearLines);
 }
 
 // ---- the first-calver list ----
