@@ -12,6 +12,7 @@
 // folder (bench-data-goveda-breeders/), 5,000 rows to a transaction.
 
 #include "bench/support/keptdata.h"
+#include "bench/support/rawrows.h"
 #include "common/breeders/breedersxml.h"
 #include "goveda/breeders/breedersexport.h"
 #include "goveda/breeders/govedabreederslist.h"
@@ -173,13 +174,7 @@ void BM_RawFill(benchmark::State &state)
         + u" FROM {GRLA} g JOIN {VLASNICI} v ON v.SH_VLASNIKA = g.SH_VLASNIKA "
           "WHERE COALESCE(g.STATUS, '') <> 'I' AND v.NEAKTIVAN = 0 GROUP BY g.SH_VLASNIKA, COALESCE(g.RASA, '')"_s);
     const QString clear = sqlOf(u"DELETE FROM {QSpisak}"_s);
-    for (auto _ : state) {
-        for (const QString &sql : {clear, insert}) {
-            QSqlQuery q = s.connection().query();
-            if (!q.exec(sql))
-                state.SkipWithError(qPrintable(q.lastError().text()));
-        }
-    }
+    benchsupport::rawStatements(state, s, {clear, insert});
 }
 
 QString xmlPath(const char *name)

@@ -13,6 +13,7 @@
 // (bench-data-ovce-extracts/); each run's central rows are deleted untimed.
 
 #include "bench/support/flockextract.h"
+#include "bench/support/rawrows.h"
 #include "ovce/extracts/breeders.h"
 #include "ovce/extracts/extractprint.h"
 #include "ovce_dict/dictionary.h"
@@ -205,13 +206,7 @@ void BM_RawBreedersList(benchmark::State &state)
     const QString clear = data::Statement(s, u"DELETE FROM {QSpisak}"_s).sql();
     if (!ovce::extracts::fillBreeders(s, QString()))
         qFatal("cannot make the work table");
-    for (auto _ : state) {
-        for (const QString &sql : {clear, insert}) {
-            QSqlQuery q = s.connection().query();
-            if (!q.exec(sql))
-                state.SkipWithError(qPrintable(q.lastError().text()));
-        }
-    }
+    benchsupport::rawStatements(state, s, {clear, insert});
 }
 
 BENCHMARK(BM_BreedersList)->Unit(benchmark::kMillisecond)->Iterations(3);
