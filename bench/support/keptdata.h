@@ -11,6 +11,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QList>
 
 #include <algorithm>
 #include <initializer_list>
@@ -65,6 +66,23 @@ inline void openTables(data::Session &session, std::span<const data::TableDef *c
     for (const data::TableDef *t : tables)
         if (!session.access(*t).open())
             qFatal("cannot open the benchmark table %s", t->label);
+}
+
+// The records `select` reads from the benchmark's data, each read into an R;
+// one that cannot be read ends the benchmark with `failure`.
+template<class R>
+QList<R> readRecords(data::Session &session, const QString &select, const char *failure)
+{
+    QList<R> out;
+    data::Statement st(session, select);
+    if (st.exec())
+        while (st.next()) {
+            R r;
+            if (!st.readInto(r))
+                qFatal("%s", failure);
+            out.append(r);
+        }
+    return out;
 }
 
 // Commits the fill's transaction; a failure ends the benchmark.
