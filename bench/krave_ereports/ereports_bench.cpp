@@ -6,6 +6,7 @@
 // as plain prepared queries in one transaction. Target: within 1.5 times the
 // raw run. The file is built once in the build folder (bench-data-ereports/).
 
+#include "bench/support/centralsend.h"
 #include "bench/support/keptdata.h"
 #include "common/ereports/centralsend.h"
 #include "krave/ereports/ereports.h"
@@ -87,12 +88,7 @@ void BM_Send(benchmark::State &state)
 {
     data::Session &s = bigSession();
     const er::CentralReport report = krave::ereports::lactationReport();
-    for (auto _ : state) {
-        const er::SendOutcome out = er::replacePeriod(s, report, kOrganisation, kPeriod);
-        if (!out.sent || out.rows == 0)
-            state.SkipWithError(qPrintable(QStringLiteral("send failed: ") + out.message));
-        benchmark::DoNotOptimize(out.rows);
-    }
+    benchsupport::central::send(state, s, report, kOrganisation, kPeriod);
 }
 
 // The values the two statements name, bound by name to the plain query.
@@ -106,9 +102,7 @@ void bindRaw(QSqlQuery &q, const QString &sql)
         {QStringLiteral("e_do"), kPeriod.to},
         {QStringLiteral("e_oddo"), er::periodText(kPeriod)},
     };
-    for (auto it = values.cbegin(); it != values.cend(); ++it)
-        if (QRegularExpression(QLatin1Char(':') + it.key() + QStringLiteral("\\b")).match(sql).hasMatch())
-            q.bindValue(QLatin1Char(':') + it.key(), it.value());
+    benchsupport::central::bindNamed(q, sql, values);
 }
 
 // The same delete and INSERT ... SELECT, their table names resolved once,
@@ -117,23 +111,7 @@ void BM_RawSend(benchmark::State &state)
 {
     data::Session &s = bigSession();
     const er::CentralReport report = krave::ereports::lactationReport();
-    const QString remove = data::Statement(s, er::deleteStatement(report)).sql();
-    const QString insert = data::Statement(s, er::insertStatement(s, report)).sql();
-    QSqlQuery q = s.connection().query();
-    for (auto _ : state) {
-        bool ok = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
-        ok = ok && q.prepare(remove);
-        bindRaw(q, remove);
-        ok = ok && q.exec();
-        ok = ok && q.prepare(insert);
-        bindRaw(q, insert);
-        ok = ok && q.exec();
-        const int rows = q.numRowsAffected();
-        ok = ok && q.exec(QStringLiteral("COMMIT"));
-        if (!ok || rows == 0)
-            state.SkipWithError("raw send failed");
-        benchmark::DoNotOptimize(rows);
-    }
+    benchsupport::central::rawSend(state, s, report, bindRaw, benchsupport::central::RawFailure::Plain);
 }
 
 BENCHMARK(BM_Send)->Unit(benchmark::kMillisecond)->Iterations(3);

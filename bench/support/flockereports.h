@@ -15,6 +15,7 @@
 // males and births it holds, its organisation and species, the kinds of its
 // request periods, the data folder and a session.
 
+#include "bench/support/centralsend.h"
 #include "bench/support/keptdata.h"
 #include "families/flock/ereports/requestperiods.h"
 #include "platform/core/daynumber.h"
@@ -166,9 +167,8 @@ inline void rawSend(benchmark::State &state, data::Session &s, const er::Request
         for (int i = 0; ok && i < statements.size(); ++i) {
             const QString &sql = statements.at(i);
             ok = q.prepare(sql);
-            for (auto it = values.cbegin(); ok && it != values.cend(); ++it)
-                if (QRegularExpression(QLatin1Char(':') + it.key() + QStringLiteral("\\b")).match(sql).hasMatch())
-                    q.bindValue(QLatin1Char(':') + it.key(), it.value());
+            if (ok)
+                central::bindNamed(q, sql, values);
             ok = ok && q.exec();
             if (i == statements.size() - 2)
                 rows = q.numRowsAffected();
