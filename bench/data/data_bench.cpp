@@ -12,6 +12,7 @@
 // handle, their values made as UTF-8 before the timed loop.
 // The million-row file is built once in the build folder (bench-data/).
 
+#include "bench/support/keptdata.h"
 #include "benchdict_dict/benchdict.h"
 #include "benchdict_dict/dictionary.h"
 #include "platform/data/connection.h"
@@ -455,9 +456,5 @@ BENCHMARK(BM_TableAccessInsert)->Unit(benchmark::kMillisecond)->Iterations(3);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    session.reset();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv, session);
 }

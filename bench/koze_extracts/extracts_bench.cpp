@@ -11,6 +11,7 @@
 // (bench-data-koze-extracts/), among 100,000 goats of 2,000 owners; each run's central rows
 // are deleted untimed.
 
+#include "bench/support/keptdata.h"
 #include "bench/support/flockextract.h"
 #include "koze/extracts/extractprints.h"
 #include "koze_dict/dictionary.h"
@@ -167,9 +168,5 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    session.reset();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv, session);
 }

@@ -480,9 +480,5 @@ int main(int argc, char **argv)
     period.to = kReport;
     state.setPeriod(period);
     state.setSetting(u"NAZIVFIRME"_s, u"PSS Mačva"_s);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    session.reset();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv, session);
 }

@@ -13,6 +13,7 @@
 // Target: within 1.5 times the raw side. The file is built once in the build
 // folder (bench-data-registers/).
 
+#include "bench/support/keptdata.h"
 #include "common/birthregister/birthregister.h"
 #include "common/reproductionreviews/reviewstatements.h"
 #include "krave/registers/calvingregisterprofile.h"
@@ -361,9 +362,5 @@ BENCHMARK(BM_RawQuarterlyList)->Unit(benchmark::kMillisecond)->Iterations(2);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    session.reset();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv, session);
 }

@@ -13,6 +13,7 @@
 //
 // The file is built once in the build folder (bench-data-milkrecording/).
 
+#include "bench/support/keptdata.h"
 #include "common/milkrecording/farmlist.h"
 #include "families/cattle/milkrecording/worklistreport.h"
 #include "krave/milkrecording/kravemilkrecordingprofile.h"
@@ -290,9 +291,5 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    session.reset();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv, session);
 }

@@ -12,6 +12,7 @@
 // Target: within 2 times the raw side. The file is built once in the build folder
 // (bench-data-ovce-extracts/); each run's central rows are deleted untimed.
 
+#include "bench/support/keptdata.h"
 #include "bench/support/flockextract.h"
 #include "bench/support/rawrows.h"
 #include "ovce/extracts/breeders.h"
@@ -218,9 +219,5 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    session.reset();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv, session);
 }

@@ -23,7 +23,6 @@
 #include "platform/data/statement.h"
 
 #include <QtCore/QList>
-#include <QtCore/QRegularExpression>
 #include <QtCore/QStringList>
 #include <QtCore/QVariantMap>
 #include <QtSql/QSqlError>
@@ -187,11 +186,7 @@ inline void rawSend(benchmark::State &state, data::Session &s, const er::Request
 // The program's run: the session let go at the end.
 inline int runBenchmarks(int argc, char **argv, std::unique_ptr<data::Session> &session)
 {
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    session.reset();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv, session);
 }
 
 } // namespace benchsupport::ereports

@@ -235,11 +235,7 @@ template<class P>
 int runBenchmarks(int argc, char **argv)
 {
     common::setRegistryLink({.organisation = 1, .reachable = true});
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    P::session.reset();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv, P::session);
 }
 
 } // namespace benchsupport::owners

@@ -238,11 +238,7 @@ void rawLinkOverwrite(benchmark::State &state)
 template<class P>
 int runBenchmarks(int argc, char **argv)
 {
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    P::session.reset();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv, P::session);
 }
 
 } // namespace pedigree

@@ -13,6 +13,8 @@
 #include <QtCore/QFile>
 #include <QtCore/QList>
 
+#include <benchmark/benchmark.h>
+
 #include <algorithm>
 #include <initializer_list>
 #include <memory>
@@ -101,6 +103,19 @@ inline void fillInBatches(data::Session &session, int count, int batch, const QS
         run(session, numbers(std::min(batch, count - from), from) + insert);
         commitFill(fill);
     }
+}
+
+// A benchmark program's run over its kept file: the benchmarks its command
+// line names, then its session let go (its connection before the application
+// object).
+template<class Kept>
+int runBenchmarks(int argc, char **argv, Kept &session)
+{
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    session.reset();
+    return 0;
 }
 
 } // namespace benchsupport

@@ -13,6 +13,7 @@
 // The million-row file is built once in the build folder (bench-ui-data/).
 // Run: build/bench/bench/ui/bench_ui
 
+#include "bench/support/keptdata.h"
 #include "uibench_dict/dictionary.h"
 #include "uibench_dict/uibench.h"
 
@@ -453,9 +454,5 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    session.reset();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv, session);
 }
