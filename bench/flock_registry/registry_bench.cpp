@@ -242,10 +242,5 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     ui::AppState state;
     bigSession();   // the file made (or opened) before anything is timed
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    window.reset();
-    session.reset();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv, window, session);
 }

@@ -452,10 +452,5 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ui::AppState appState;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    session.reset();
-    inseminationSession.reset();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv, session, inseminationSession);
 }

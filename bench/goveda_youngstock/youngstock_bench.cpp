@@ -14,6 +14,7 @@
 // Target: within 1.5 times the raw side. The file is built once in the build
 // folder (bench-data-goveda-youngstock/).
 
+#include "bench/support/keptdata.h"
 #include "goveda/youngstock/govedabreedingreviews.h"
 #include "goveda/youngstock/duecalving.h"
 #include "goveda/youngstock/serviceperiods.h"
@@ -282,9 +283,5 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ui::AppState state;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    herdSession.reset();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv, herdSession);
 }

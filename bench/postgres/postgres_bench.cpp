@@ -20,6 +20,7 @@
 // anew for each run) and kept.
 // Run: see bench/postgres/README.md.
 
+#include "bench/support/keptdata.h"
 #include "pgdata_dict/benchdict.h"
 #include "pgdata_dict/dictionary.h"
 #include "pglist_dict/dictionary.h"
@@ -649,10 +650,5 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     if (serverUrl().isEmpty())
         std::fprintf(stderr, "HERDBOOK_PG_URL is not set: the PostgreSQL benchmarks are skipped.\n");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    listSession.reset();
-    dataSession.reset();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv, listSession, dataSession);
 }

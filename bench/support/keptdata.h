@@ -106,15 +106,15 @@ inline void fillInBatches(data::Session &session, int count, int batch, const QS
 }
 
 // A benchmark program's run over its kept file: the benchmarks its command
-// line names, then its session let go (its connection before the application
-// object).
-template<class Kept>
-int runBenchmarks(int argc, char **argv, Kept &session)
+// line names, then what it keeps let go in the order given (a window before
+// its session, the session's connection before the application object).
+template<class... Kept>
+int runBenchmarks(int argc, char **argv, Kept &...kept)
 {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    session.reset();
+    (kept.reset(), ...);
     return 0;
 }
 
