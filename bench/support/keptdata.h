@@ -12,6 +12,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QList>
+#include <QtCore/QStringList>
 
 #include <benchmark/benchmark.h>
 
@@ -84,6 +85,17 @@ QList<R> readRecords(data::Session &session, const QString &select, const char *
                 qFatal("%s", failure);
             out.append(r);
         }
+    return out;
+}
+
+// The first values of the rows `select` reads from the benchmark's data, as texts.
+inline QStringList readTexts(data::Session &session, const QString &select)
+{
+    QStringList out;
+    data::Statement st(session, select);
+    if (st.exec())
+        while (st.next())
+            out << st.value(0).toString();
     return out;
 }
 
