@@ -107,17 +107,12 @@ data::Session &herd()
 {
     if (herdSession)
         return *herdSession;
-    const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bench-data-goveda-youngstock"));
-    QDir().mkpath(folder);
-    const bool made = QFile::exists(QDir(folder).filePath(QStringLiteral("DRVC_001.db")));
-    data::ConnectionSettings settings = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
-    settings.setOrganisation(1);
-    settings.dataFolder = folder;
-    herdSession = std::make_unique<data::Session>(goveda::dictionary(), settings);
+    bool fresh = false;
+    herdSession = benchsupport::keptSession(goveda::dictionary(), QStringLiteral("bench-data-goveda-youngstock"), &fresh);
     for (const char *label : {"GRLA", "VLASNICI", "MESTA", "Osemen", "Promene"})
         if (!herdSession->access(labelled(label)).open())
             qFatal("cannot open %s", label);
-    if (!made)
+    if (fresh)
         fill(*herdSession);
     return *herdSession;
 }

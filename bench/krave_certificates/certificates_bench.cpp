@@ -48,17 +48,12 @@ data::Session &benchSession()
     const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bench-data-certificates"));
     outFolder = QDir(folder).filePath(QStringLiteral("pdf"));
     QDir().mkpath(outFolder);
-    const bool exists = QFile::exists(QDir(folder).filePath(QStringLiteral("DRVC_001.db")));
-    data::ConnectionSettings s = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
-    s.setOrganisation(1);
-    s.dataFolder = folder;
-    session = std::make_unique<data::Session>(krave::dictionary(), s);
-    for (const data::TableDef *t : {&krave::GRLA::def(), &krave::ZLaktac::def(), &krave::Promene::def(),
-                                    &krave::Osemen::def(), &krave::BIKOVI::def(), &krave::VLASNICI::def(),
-                                    &krave::MESTA::def(), &krave::RIZL::def()})
-        if (!session->access(*t).open())
-            qFatal("cannot open the benchmark tables");
-    if (!exists) {
+    bool fresh = false;
+    session = benchsupport::keptSession(krave::dictionary(), QStringLiteral("bench-data-certificates"), &fresh);
+    benchsupport::openTables(*session, {&krave::GRLA::def(), &krave::ZLaktac::def(), &krave::Promene::def(),
+                                        &krave::Osemen::def(), &krave::BIKOVI::def(), &krave::VLASNICI::def(),
+                                        &krave::MESTA::def(), &krave::RIZL::def()});
+    if (fresh) {
         data::Connection &c = session->connection();
         const auto run = [&c](const QString &sql) {
             if (!c.exec(sql))

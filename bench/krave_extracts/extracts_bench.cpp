@@ -61,14 +61,8 @@ data::Session &bigSession()
                                         &krave::Promene::def(), &krave::IZVNAL::def(), &krave::IZVSTAV::def(),
                                         &krave::EIIZVODKRAVE::def()});
     if (fresh) {
-        const auto run = [](const QString &sql) {
-            data::Statement st(*session, sql);
-            if (data::Result r = st.exec(); !r)
-                qFatal("%s: %s", qPrintable(sql.left(60)), qPrintable(r.text()));
-        };
-        const auto numbers = [](int count) {
-            return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(count - 1);
-        };
+        const auto run = [](const QString &sql) { benchsupport::run(*session, sql); };
+        using benchsupport::numbers;
         data::Transaction tx(*session);
         run(numbers(20) + QStringLiteral("INSERT INTO {Sluzbe} (SH_SLUZBE, NAZIV1, MATBROJ) SELECT i, 'Služba ' || i, 'M' || i FROM n"));
         run(numbers(300) + QStringLiteral("INSERT INTO {MESTA} (SH_MESTA, NAZIV, SH_SLUZBE) "
