@@ -7,6 +7,7 @@
 
 #include "bench/support/rawgrid.h"
 #include "platform/core/picture.h"
+#include "platform/data/session.h"
 #include "platform/data/tabledef.h"
 #include "platform/ui/list/recordlistview.h"
 
@@ -76,6 +77,18 @@ void open(benchmark::State &state, NewList newList)
         auto list = newList();
         if (!list->open() || list->rowCount() == 0)
             state.SkipWithError("open failed");
+    }
+}
+
+// The list of `declaration` made anew each turn with its grid, and opened.
+inline void openWithGrid(benchmark::State &state, data::Session &session, const ui::ListDeclaration &declaration)
+{
+    for (auto _ : state) {
+        ui::RecordListView list(session, declaration);
+        list.table();
+        if (!list.open())
+            state.SkipWithError("open failed");
+        benchmark::DoNotOptimize(list.rowCount());
     }
 }
 

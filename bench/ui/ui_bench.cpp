@@ -14,6 +14,7 @@
 // Run: build/bench/bench/ui/bench_ui
 
 #include "bench/support/keptdata.h"
+#include "bench/support/listpairs.h"
 #include "uibench_dict/dictionary.h"
 #include "uibench_dict/uibench.h"
 
@@ -156,13 +157,7 @@ void BM_ListOpen(benchmark::State &state)
 {
     data::Session &s = bigSession();
     const ui::ListDeclaration d = animals();
-    for (auto _ : state) {
-        ui::RecordListView list(s, d);
-        list.table();
-        if (!list.open())
-            state.SkipWithError("open failed");
-        benchmark::DoNotOptimize(list.rowCount());
-    }
+    benchsupport::lists::openWithGrid(state, s, d);
 }
 
 void BM_ListOpenShown(benchmark::State &state)
