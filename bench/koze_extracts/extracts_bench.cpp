@@ -118,13 +118,7 @@ data::Session &bigSession()
 
 void loadLine(data::Session &s)
 {
-    s.record<koze::IZVNAL>().BROJ = 1;
-    if (!s.access<koze::IZVNAL>().fetch(koze::IZVNAL::Key::PO_BROJU))
-        qFatal("no order");
-    s.record<koze::IZVSTAV>().BROJ = 1;
-    s.record<koze::IZVSTAV>().SH_VLASNIKA = u"9999"_s;
-    if (!s.access<koze::IZVSTAV>().fetch(koze::IZVSTAV::Key::PO_BROJU))
-        qFatal("no order line");
+    benchsupport::loadFlockLine<koze::IZVNAL, koze::IZVSTAV>(s);
 }
 
 void BM_PrintAndSend(benchmark::State &state)

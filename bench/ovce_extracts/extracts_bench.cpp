@@ -131,13 +131,7 @@ data::Session &bigSession()
 
 void loadLine(data::Session &s)
 {
-    s.record<ovce::IZVNAL>().BROJ = 1;
-    if (!s.access<ovce::IZVNAL>().fetch(ovce::IZVNAL::Key::PO_BROJU))
-        qFatal("no order");
-    s.record<ovce::IZVSTAV>().BROJ = 1;
-    s.record<ovce::IZVSTAV>().SH_VLASNIKA = u"9999"_s;
-    if (!s.access<ovce::IZVSTAV>().fetch(ovce::IZVSTAV::Key::PO_BROJU))
-        qFatal("no order line");
+    benchsupport::loadFlockLine<ovce::IZVNAL, ovce::IZVSTAV>(s);
 }
 
 void BM_PrintAndSend(benchmark::State &state)
