@@ -38,18 +38,6 @@ struct Program
     static inline std::unique_ptr<data::Session> session;
 };
 
-namespace o = benchsupport::pedigree;
-
-void BM_LinkFill(benchmark::State &state) { o::linkFill<Program>(state); }
-void BM_RawLinkFill(benchmark::State &state) { o::rawLinkFill<Program>(state); }
-void BM_LinkOverwrite(benchmark::State &state) { o::linkOverwrite<Program>(state); }
-void BM_RawLinkOverwrite(benchmark::State &state) { o::rawLinkOverwrite<Program>(state); }
-
-BENCHMARK(BM_LinkFill)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_RawLinkFill)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_LinkOverwrite)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_RawLinkOverwrite)->Unit(benchmark::kMillisecond)->Iterations(1);
-
 } // namespace
 
 int main(int argc, char **argv)

@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include <benchmark/benchmark.h>
 
@@ -234,10 +235,19 @@ void rawLinkOverwrite(benchmark::State &state)
     runRawFlockLinks(state, bigSession<P>(), rawStatements<P>(false), reset<P>);
 }
 
-// The program's run; the session let go at the end.
+// The program's run: its four benchmarks BM_LinkFill, BM_RawLinkFill,
+// BM_LinkOverwrite and BM_RawLinkOverwrite registered (one iteration each, in
+// milliseconds) and run, the session let go at the end.
 template<class P>
 int runBenchmarks(int argc, char **argv)
 {
+    using Benchmark = void (*)(benchmark::State &);
+    const std::pair<const char *, Benchmark> all[] = {{"BM_LinkFill", &linkFill<P>},
+                                                      {"BM_RawLinkFill", &rawLinkFill<P>},
+                                                      {"BM_LinkOverwrite", &linkOverwrite<P>},
+                                                      {"BM_RawLinkOverwrite", &rawLinkOverwrite<P>}};
+    for (const auto &[name, run] : all)
+        benchmark::RegisterBenchmark(name, run)->Unit(benchmark::kMillisecond)->Iterations(1);
     return benchsupport::runBenchmarks(argc, argv, P::session);
 }
 
