@@ -52,16 +52,9 @@ namespace {
 
 std::unique_ptr<data::Session> openBenchSession(const char *name, const QList<const data::TableDef *> &tables, bool *made)
 {
-    const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(name));
-    QDir().mkpath(folder);
-    *made = !QFile::exists(QDir(folder).filePath(QStringLiteral("DRVC_001.db")));
-    data::ConnectionSettings s = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
-    s.setOrganisation(1);
-    s.dataFolder = folder;
-    auto session = std::make_unique<data::Session>(goveda::dictionary(), s);
+    auto session = benchsupport::keptSession(goveda::dictionary(), QString::fromLatin1(name), made);
     for (const data::TableDef *t : tables)
-        if (!session->access(*t).open())
-            qFatal("cannot open the benchmark tables");
+        benchsupport::openTables(*session, {t});
     return session;
 }
 
