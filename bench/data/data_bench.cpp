@@ -12,6 +12,8 @@
 // handle, their values made as UTF-8 before the timed loop.
 // The million-row file is built once in the build folder (bench-data/).
 
+#include "bench/support/animalrow.h"
+#include "bench/support/keptdata.h"
 #include "benchdict_dict/benchdict.h"
 #include "benchdict_dict/dictionary.h"
 #include "platform/data/connection.h"
@@ -60,16 +62,7 @@ data::ConnectionSettings settingsFor(const QString &folder)
 
 void fillRow(ANIMAL &a, int i)
 {
-    a.IDG = QStringLiteral("RS%1").arg(i * 7 % kRows, 10, 10, QLatin1Char('0'));
-    a.MATBR = i;
-    a.SH_VLASNIKA = QString::number(i % 5000);
-    a.IME = QStringLiteral("Krava %1").arg(i);
-    a.TETOVIR_GR = QString::number(i);
-    a.RASA = QStringLiteral("HF");
-    a.POL = QStringLiteral("Ž");
-    a.DATUM = 70000 + i % 9000;
-    a.TEZINA = 500 + i % 100;
-    a.LAKT = qint16(i % 9);
+    benchsupport::fillAnimalRow(a, i, kRows);
 }
 
 std::unique_ptr<data::Session> session;   // released before the application
@@ -455,9 +448,5 @@ BENCHMARK(BM_TableAccessInsert)->Unit(benchmark::kMillisecond)->Iterations(3);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    session.reset();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv, session);
 }

@@ -17,6 +17,7 @@
 // bench-data-koze-registry/).
 
 #include "bench/support/keptdata.h"
+#include "bench/support/listpairs.h"
 #include "bench/support/rawrows.h"
 #include "families/flock/registry/flockregister.h"
 #if defined(HERDBOOK_BENCH_GOATS)
@@ -73,7 +74,7 @@ data::Session &bigSession()
     using namespace benchsupport;
     bool fresh = false;
     session = keptSession(flock::dictionary(), QStringLiteral(FLOCK_DATA), &fresh);
-    openTables(*session, {kViewTables[0], kViewTables[1], kViewTables[2], kViewTables[3], kViewTables[4]});
+    openTables(*session, kViewTables);
     if (fresh) {
         data::Session &s = *session;
         data::Transaction fill(s);
@@ -115,15 +116,7 @@ QString rawFrom()
 // The raw keyset query of one page: the same joins and columns as the list's view.
 QString rawSql(const QString &order, const QString &where = QString())
 {
-    static QString select;
-    if (select.isEmpty()) {
-        QStringList columns;
-        for (int t = 0; t < 5; ++t)
-            for (int f = 0; f < kViewTables[t]->fieldCount; ++f)
-                if (kViewTables[t]->fields[f].type != data::FieldType::Memo && kViewTables[t]->fields[f].type != data::FieldType::Blob)
-                    columns << QStringLiteral("t%1.\"%2\"").arg(t).arg(QString::fromLatin1(kViewTables[t]->fields[f].column));
-        select = QStringLiteral("SELECT ") + columns.join(QLatin1String(", "));
-    }
+    static const QString select = benchsupport::lists::viewColumns(kViewTables);
     return select + rawFrom() + where + QStringLiteral(" ORDER BY ") + order + QStringLiteral(" LIMIT %1").arg(kPage);
 }
 
@@ -144,17 +137,7 @@ int rawQuery(benchmark::State &state, const QString &sql, const QVariantList &va
 }
 
 // BrowseOvce's own declaration (the window's declare), without opening a window.
-class DeclaredList : public common::flock::FlockRegister
-{
-public:
-    DeclaredList() : FlockRegister(ui::ProcedureCall{}, FLOCK_PROFILE) {}
-    ui::ListDeclaration declaration()
-    {
-        ui::ListDeclaration d;
-        declare(d);
-        return d;
-    }
-};
+using DeclaredList = benchsupport::lists::DeclaredList<common::flock::FlockRegister>;
 
 std::unique_ptr<DeclaredList> window;
 
@@ -162,57 +145,35 @@ std::unique_ptr<DeclaredList> window;
 std::unique_ptr<ui::RecordListView> newList()
 {
     if (!window)
-        window = std::make_unique<DeclaredList>();
+        window = std::make_unique<DeclaredList>(ui::ProcedureCall{}, FLOCK_PROFILE);
     static const ui::ListDeclaration declaration = window->declaration();
     auto list = std::make_unique<ui::RecordListView>(bigSession(), declaration);
     list->setTotalsEnabled(false);
     return list;
 }
 
-QString containsText(int i)
-{
-    return QString::number(1000 + (i * 7919) % 9000);   // four digits somewhere in the tattoo
-}
+using benchsupport::lists::containsText;   // four digits somewhere in the tattoo
 
 void BM_ListOpen(benchmark::State &state)
 {
-    for (auto _ : state) {
-        auto list = newList();
-        if (!list->open() || list->rowCount() == 0)
-            state.SkipWithError("open failed");
-    }
+    benchsupport::lists::open(state, newList);
 }
 
 void BM_RawOpen(benchmark::State &state)
 {
-    const QString sql = rawSql(QStringLiteral("t0.TETOVIR COLLATE HB_SR, t0.ACS COLLATE HB_SR"));
-    for (auto _ : state)
-        rawQuery(state, sql);
+    benchsupport::lists::rawOpen(state, rawQuery, rawSql(QStringLiteral("t0.TETOVIR COLLATE HB_SR, t0.ACS COLLATE HB_SR")));
 }
 
 void BM_ListChangeTab(benchmark::State &state)
 {
-    auto list = newList();
-    if (!list->open())
-        state.SkipWithError("open failed");
-    int tab = 0;
-    for (auto _ : state) {
-        tab = tab == 1 ? 0 : 1;   // identifier, tattoo
-        list->setOrder(tab);
-        if (list->rowCount() == 0)
-            state.SkipWithError("tab failed");
-    }
+    benchsupport::lists::changeTab(state, newList, 1, 0);   // identifier, tattoo
 }
 
 void BM_RawChangeTab(benchmark::State &state)
 {
     const QString tattoo = rawSql(QStringLiteral("t0.TETOVIR COLLATE HB_SR, t0.ACS COLLATE HB_SR"));
     const QString id = rawSql(QStringLiteral("t0.ACS COLLATE HB_SR"));
-    int tab = 0;
-    for (auto _ : state) {
-        tab = tab == 1 ? 0 : 1;
-        rawQuery(state, tab == 1 ? id : tattoo);
-    }
+    benchsupport::lists::rawChangeTab(state, rawQuery, id, tattoo);
 }
 
 // TOTAL ticked: the page read again with the four counters.
@@ -243,14 +204,7 @@ void BM_RawCount(benchmark::State &state)
 
 void BM_ListContains(benchmark::State &state)
 {
-    auto list = newList();
-    if (!list->open())
-        state.SkipWithError("open failed");
-    int i = 0;
-    for (auto _ : state) {
-        if (!list->locate(containsText(i++)))
-            state.SkipWithError("contains found nothing");
-    }
+    benchsupport::lists::locate(state, newList, containsText, "contains found nothing");
 }
 
 // The first page of the tattoos holding the text.
@@ -258,10 +212,7 @@ void BM_RawContains(benchmark::State &state)
 {
     const QString sql = rawSql(QStringLiteral("t0.TETOVIR COLLATE HB_SR, t0.ACS COLLATE HB_SR"),
                                QStringLiteral("WHERE t0.TETOVIR LIKE '%' || ? || '%'"));
-    int i = 0;
-    for (auto _ : state)
-        if (rawQuery(state, sql, {containsText(i++)}) == 0)
-            state.SkipWithError("contains found nothing");
+    benchsupport::lists::rawFind(state, rawQuery, sql, containsText, "contains found nothing");
 }
 
 // Where the list's contains time goes: the same page with the tattoo folded
@@ -270,10 +221,7 @@ void BM_RawContainsFolded(benchmark::State &state)
 {
     const QString sql = rawSql(QStringLiteral("t0.TETOVIR COLLATE HB_SR, t0.ACS COLLATE HB_SR"),
                                QStringLiteral("WHERE instr(hb_fold(t0.TETOVIR), hb_fold(?)) > 0"));
-    int i = 0;
-    for (auto _ : state)
-        if (rawQuery(state, sql, {containsText(i++)}) == 0)
-            state.SkipWithError("contains found nothing");
+    benchsupport::lists::rawFind(state, rawQuery, sql, containsText, "contains found nothing");
 }
 
 BENCHMARK(BM_ListOpen)->Unit(benchmark::kMillisecond);
@@ -294,10 +242,5 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     ui::AppState state;
     bigSession();   // the file made (or opened) before anything is timed
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    window.reset();
-    session.reset();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv, window, session);
 }

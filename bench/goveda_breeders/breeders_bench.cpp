@@ -11,6 +11,8 @@
 // Target: within 2 times the raw side. The file is built once in the build
 // folder (bench-data-goveda-breeders/), 5,000 rows to a transaction.
 
+#include "bench/support/keptdata.h"
+#include "bench/support/rawrows.h"
 #include "common/breeders/breedersxml.h"
 #include "goveda/breeders/breedersexport.h"
 #include "goveda/breeders/govedabreederslist.h"
@@ -53,21 +55,13 @@ std::shared_ptr<data::Session> session;
 
 void run(const QString &sql)
 {
-    data::Statement st(*session, sql);
-    if (data::Result r = st.exec(); !r)
-        qFatal("%s: %s", qPrintable(sql.left(60)), qPrintable(r.text()));
+    benchsupport::run(*session, sql);
 }
 
 // INSERT ... SELECT over the numbers [0, count), a transaction per batch.
 void insertNumbers(int count, const QString &insert)
 {
-    for (int from = 0; from < count; from += kBatch) {
-        const int to = std::min(count, from + kBatch) - 1;
-        data::Transaction tx(*session);
-        run(u"WITH RECURSIVE n(i) AS (SELECT %1 UNION ALL SELECT i + 1 FROM n WHERE i < %2) "_s.arg(from).arg(to) + insert);
-        if (data::Result r = tx.commit(); !r)
-            qFatal("cannot fill the benchmark tables: %s", qPrintable(r.text()));
-    }
+    benchsupport::fillInBatches(*session, count, kBatch, insert);
 }
 
 // Eleven breeds with a central number and one without.
@@ -80,21 +74,14 @@ data::Session &bigSession()
 {
     if (session)
         return *session;
-    const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath(u"bench-data-goveda-breeders"_s);
-    QDir().mkpath(folder);
-    const bool exists = QFile::exists(QDir(folder).filePath(u"DRVC_001.db"_s));
-    data::ConnectionSettings s = data::ConnectionSettings::fromServerEntry(u"local"_s);
-    s.setOrganisation(1);
-    s.dataFolder = folder;
-    session = std::make_shared<data::Session>(goveda::dictionary(), s);
+    bool fresh = false;
+    session = benchsupport::keptSession(goveda::dictionary(), u"bench-data-goveda-breeders"_s, &fresh);
     if (!session->connect())
         qFatal("cannot connect");
-    for (const data::TableDef *t : {&goveda::GRLA::def(), &goveda::VLASNICI::def(), &goveda::MESTA::def(),
-                                    &goveda::Sluzbe::def(), &goveda::Rase::def(), &goveda::Osemen::def(),
-                                    &goveda::Promene::def()})
-        if (!session->access(*t).open())
-            qFatal("cannot open the benchmark tables");
-    if (!exists) {
+    benchsupport::openTables(*session, {&goveda::GRLA::def(), &goveda::VLASNICI::def(), &goveda::MESTA::def(),
+                                        &goveda::Sluzbe::def(), &goveda::Rase::def(), &goveda::Osemen::def(),
+                                        &goveda::Promene::def()});
+    if (fresh) {
         insertNumbers(20, u"INSERT INTO {Sluzbe} (SH_SLUZBE, NAZIV1) SELECT i, 'Služba ' || i FROM n"_s);
         insertNumbers(300, u"INSERT INTO {MESTA} (SH_MESTA, NAZIV, OPSTINA, SH_SLUZBE) "
                            "SELECT printf('%05d', i), 'Mesto ' || i, 'Opština ' || (i % 60), i % 20 FROM n"_s);
@@ -187,13 +174,7 @@ void BM_RawFill(benchmark::State &state)
         + u" FROM {GRLA} g JOIN {VLASNICI} v ON v.SH_VLASNIKA = g.SH_VLASNIKA "
           "WHERE COALESCE(g.STATUS, '') <> 'I' AND v.NEAKTIVAN = 0 GROUP BY g.SH_VLASNIKA, COALESCE(g.RASA, '')"_s);
     const QString clear = sqlOf(u"DELETE FROM {QSpisak}"_s);
-    for (auto _ : state) {
-        for (const QString &sql : {clear, insert}) {
-            QSqlQuery q = s.connection().query();
-            if (!q.exec(sql))
-                state.SkipWithError(qPrintable(q.lastError().text()));
-        }
-    }
+    benchsupport::rawStatements(state, s, {clear, insert});
 }
 
 QString xmlPath(const char *name)
@@ -288,9 +269,5 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    session.reset();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv, session);
 }

@@ -18,6 +18,7 @@
 // The files are built once in the build folder (bench-data-goveda/,
 // bench-data-goveda-inseminations/).
 
+#include "bench/support/keptdata.h"
 #include "goveda/breeding/bullsheet.h"
 #include "goveda/breeding/govedabulls.h"
 #include "goveda/breeding/inseminations.h"
@@ -66,34 +67,22 @@ std::unique_ptr<data::Session> session;
 
 void run(const QString &sql)
 {
-    data::Statement st(*session, sql);
-    if (data::Result r = st.exec(); !r)
-        qFatal("%s: %s", qPrintable(sql.left(60)), qPrintable(r.text()));
+    benchsupport::run(*session, sql);
 }
 
-QString numbers(int count)
-{
-    return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(count - 1);
-}
+using benchsupport::numbers;
 
 data::Session &bigSession()
 {
     if (session)
         return *session;
-    const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bench-data-goveda"));
-    QDir().mkpath(folder);
-    const bool exists = QFile::exists(QDir(folder).filePath(QStringLiteral("DRVC_001.db")));
-    data::ConnectionSettings s = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
-    s.setOrganisation(1);
-    s.dataFolder = folder;
-    session = std::make_unique<data::Session>(goveda::dictionary(), s);
-    for (const data::TableDef *t : {&goveda::GRLA::def(), &goveda::Promene::def(), &goveda::Osemen::def(),
-                                    &goveda::BIKOVI::def(), &goveda::GBIKOVI::def(), &goveda::MAJPOR::def(),
-                                    &goveda::PRIPUST::def(), &goveda::SMOTRAS::def(), &goveda::VLASNICI::def(),
-                                    &goveda::MESTA::def()})
-        if (!session->access(*t).open())
-            qFatal("cannot open %s", t->label);
-    if (!exists) {
+    bool fresh = false;
+    session = benchsupport::keptSession(goveda::dictionary(), QStringLiteral("bench-data-goveda"), &fresh);
+    benchsupport::openTables(*session, {&goveda::GRLA::def(), &goveda::Promene::def(), &goveda::Osemen::def(),
+                                        &goveda::BIKOVI::def(), &goveda::GBIKOVI::def(), &goveda::MAJPOR::def(),
+                                        &goveda::PRIPUST::def(), &goveda::SMOTRAS::def(), &goveda::VLASNICI::def(),
+                                        &goveda::MESTA::def()});
+    if (fresh) {
         data::Transaction tx(*session);
         run(QStringLiteral("INSERT INTO {MESTA} (SH_MESTA, NAZIV) VALUES ('P1', 'Novi Sad')"));
         run(numbers(5000) + QStringLiteral("INSERT INTO {VLASNICI} (SH_VLASNIKA, IME, SH_MESTA) "
@@ -366,19 +355,12 @@ data::Session &inseminationsFile()
 {
     if (inseminationSession)
         return *inseminationSession;
-    const QString folder =
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bench-data-goveda-inseminations"));
-    QDir().mkpath(folder);
-    const bool exists = QFile::exists(QDir(folder).filePath(QStringLiteral("DRVC_001.db")));
-    data::ConnectionSettings cs = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
-    cs.setOrganisation(1);
-    cs.dataFolder = folder;
-    inseminationSession = std::make_unique<data::Session>(goveda::dictionary(), cs);
+    bool fresh = false;
+    inseminationSession =
+        benchsupport::keptSession(goveda::dictionary(), QStringLiteral("bench-data-goveda-inseminations"), &fresh);
     data::Session &s = *inseminationSession;
-    for (const data::TableDef *t : kAllTables)
-        if (!s.access(*t).open())
-            qFatal("cannot open %s", t->label);
-    if (!exists) {
+    benchsupport::openTables(s, kAllTables);
+    if (fresh) {
         auto fill = [&s](const QString &sql) {
             data::Statement st(s, sql);
             if (data::Result r = st.exec(); !r)
@@ -470,10 +452,5 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ui::AppState appState;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    session.reset();
-    inseminationSession.reset();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv, session, inseminationSession);
 }

@@ -15,6 +15,8 @@
 // The SQLite files are built once in the build folder (bench-data-goveda-*/).
 
 #include "bench/support/rawrows.h"
+#include "bench/support/keptdata.h"
+#include "bench/support/rawsheet.h"
 #include "goveda/certificates/femalesheet.h"
 #include "goveda/herdbook/govedafirstcalvers.h"
 #include "goveda_dict/dictionary.h"
@@ -50,16 +52,9 @@ namespace {
 
 std::unique_ptr<data::Session> openBenchSession(const char *name, const QList<const data::TableDef *> &tables, bool *made)
 {
-    const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(name));
-    QDir().mkpath(folder);
-    *made = !QFile::exists(QDir(folder).filePath(QStringLiteral("DRVC_001.db")));
-    data::ConnectionSettings s = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
-    s.setOrganisation(1);
-    s.dataFolder = folder;
-    auto session = std::make_unique<data::Session>(goveda::dictionary(), s);
+    auto session = benchsupport::keptSession(goveda::dictionary(), QString::fromLatin1(name), made);
     for (const data::TableDef *t : tables)
-        if (!session->access(*t).open())
-            qFatal("cannot open the benchmark tables");
+        benchsupport::openTables(*session, {t});
     return session;
 }
 
@@ -124,16 +119,7 @@ data::Session &sheetSession()
 
 QList<goveda::GRLA> cows(data::Session &s)
 {
-    QList<goveda::GRLA> out;
-    data::Statement st(s, QStringLiteral("SELECT * FROM {GRLA} WHERE IDG LIKE 'C%' ORDER BY IDG"));
-    if (st.exec())
-        while (st.next()) {
-            goveda::GRLA g;
-            if (!st.readInto(g))
-                qFatal("cannot read an animal");
-            out.append(g);
-        }
-    return out;
+    return benchsupport::readRecords<goveda::GRLA>(s, QStringLiteral("SELECT * FROM {GRLA} WHERE IDG LIKE 'C%' ORDER BY IDG"), "cannot read an animal");
 }
 
 void EngineSheets(benchmark::State &state)
@@ -146,8 +132,7 @@ void EngineSheets(benchmark::State &state)
             const report::Row row = goveda::assembleFemaleSheet(s, cow, {});
             report::PdfReportWriter writer;
             writer.setFileName(QDir(outFolder).filePath(QStringLiteral("e_%1.PDF").arg(cow.IDG)));
-            writer.setDocumentInfo({.title = QStringLiteral("MATICNI LIST"), .author = {}, .subject = QStringLiteral("MaticniList"),
-                                    .keywords = {}, .creator = QStringLiteral("Grla"), .producer = QStringLiteral("MaticniList")});
+            writer.setDocumentInfo(benchsupport::sheetDocumentInfo());
             if (!common::printCertificate(form, row, writer))
                 state.SkipWithError("a sheet was not written");
         }
@@ -169,14 +154,7 @@ void RawSheets(benchmark::State &state)
     inseminations.prepare(QStringLiteral("SELECT * FROM %1 WHERE IDG = ? ORDER BY DATUM_O").arg(name(goveda::Osemen::def())));
     bull.prepare(QStringLiteral("SELECT * FROM %1 WHERE HB = ?").arg(name(goveda::BIKOVI::def())));
     owner.prepare(QStringLiteral("SELECT * FROM %1 WHERE SH_VLASNIKA = ?").arg(name(goveda::VLASNICI::def())));
-    const auto readAll = [](QSqlQuery &q, const QString &key) {
-        q.addBindValue(key);
-        q.exec();
-        int n = 0;
-        while (q.next())
-            n += q.value(0).toString().size();
-        return n;
-    };
+    const auto readAll = benchsupport::readKeyed;
     for (auto _ : state) {
         for (const goveda::GRLA &cow : herd) {
             const QString dam = cow.IDM, grandDam = QStringLiteral("G") + cow.IDG.mid(1);
@@ -187,21 +165,13 @@ void RawSheets(benchmark::State &state)
             sink += readAll(inseminations, cow.IDG);
             benchmark::DoNotOptimize(sink);
             QPdfWriter pdf(QDir(outFolder).filePath(QStringLiteral("r_%1.PDF").arg(cow.IDG)));
-            pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-            pdf.setResolution(1200);
-            pdf.setTitle(QStringLiteral("MATICNI LIST"));
-            pdf.setCreator(QStringLiteral("Grla"));
+            benchsupport::startRawSheet(pdf, QPageLayout::Portrait, QStringLiteral("Grla"));
             QPainter p(&pdf);
             p.scale(1200 / 25.4, 1200 / 25.4);   // millimetres
             const QPointF origin(6, 6);
             form.frontArt(p, QRectF(origin, QSizeF(194, 275)));
-            for (const report::Item &item : form.front) {
-                QFont font(item.font_.family);
-                font.setPixelSize(qMax(1, int(item.font_.points * 0.3528 + 0.5)));
-                font.setBold(item.font_.bold);
-                p.setFont(font);
-                p.drawText(origin + item.rect.topLeft() + QPointF(0, 3), item.textOrField.left(8));
-            }
+            for (const report::Item &item : form.front)
+                benchsupport::drawRawText(p, origin, item, 8);
         }
     }
     state.SetItemsProcessed(state.iterations() * herd.size());

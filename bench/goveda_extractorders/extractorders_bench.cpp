@@ -332,10 +332,5 @@ int main(int argc, char **argv)
     state.setSetting(QStringLiteral("MATICNIBROJ"), QStringLiteral("0812345"));
     state.setSetting(QStringLiteral("NAZIVFIRME"), QStringLiteral("PSS Šabac"));
     state.setSetting(QStringLiteral("GODINA"), QStringLiteral("2025"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    session.reset();
-    output.reset();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv, session, output);
 }

@@ -48,20 +48,10 @@ constexpr qint32 kFrom = kTo - 364;
 
 std::shared_ptr<data::Session> session;
 
-void run(const QString &sql)
-{
-    benchsupport::run(*session, sql);
-}
-
 // INSERT ... SELECT over the numbers [0, count), a transaction per batch.
 void insertNumbers(int count, const QString &insert)
 {
-    for (int from = 0; from < count; from += kBatch) {
-        const int to = std::min(count, from + kBatch) - 1;
-        data::Transaction tx(*session);
-        run(numbers(to - from + 1, from) + insert);
-        benchsupport::commitFill(tx);
-    }
+    benchsupport::fillInBatches(*session, count, kBatch, insert);
 }
 
 data::Session &bigSession()
@@ -151,9 +141,5 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    session.reset();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv, session);
 }

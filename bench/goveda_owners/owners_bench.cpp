@@ -7,7 +7,10 @@
 // the list folds it). Target: within 1.5 times the raw side.
 // The file is built once in the build folder (bench-data-goveda-owners/).
 
+#include "bench/support/keptdata.h"
+#include "bench/support/listpairs.h"
 #include "bench/support/rawgrid.h"
+#include "bench/support/rawrows.h"
 #include "goveda/owners/ownerlists.h"
 #include "goveda_dict/dictionary.h"
 #include "goveda_dict/tables/Asist.h"
@@ -16,16 +19,13 @@
 #include "goveda_dict/tables/Trezor.h"
 #include "goveda_dict/tables/VLASNICI.h"
 #include "common/owners/ownerregister.h"
-#include "platform/core/picture.h"
 #include "platform/data/connection.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/ui/list/recordlistview.h"
 
-#include <QtCore/QDir>
 #include <QtSql/QSqlQuery>
-#include <QtSql/QSqlRecord>
 #include <QtWidgets/QApplication>
 
 #include <benchmark/benchmark.h>
@@ -40,33 +40,16 @@ std::unique_ptr<data::Session> session;
 const data::TableDef *const kViewTables[] = {&goveda::VLASNICI::def(), &goveda::Asist::def(), &goveda::MESTA::def(),
                                              &goveda::Trezor::def(), &goveda::Sluzbe::def()};
 
-void run(const QString &sql)
-{
-    data::Statement st(*session, sql);
-    if (data::Result r = st.exec(); !r)
-        qFatal("%s: %s", qPrintable(sql.left(60)), qPrintable(r.text()));
-}
-
-QString numbers(int count)
-{
-    return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(count - 1);
-}
-
 data::Session &bigSession()
 {
     if (session)
         return *session;
-    const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bench-data-goveda-owners"));
-    QDir().mkpath(folder);
-    const bool exists = QFile::exists(QDir(folder).filePath(QStringLiteral("DRVC_001.db")));
-    data::ConnectionSettings s = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
-    s.setOrganisation(1);
-    s.dataFolder = folder;
-    session = std::make_unique<data::Session>(goveda::dictionary(), s);
-    for (const data::TableDef *t : kViewTables)
-        if (!session->access(*t).open())
-            qFatal("cannot open %s", t->label);
-    if (!exists) {
+    using benchsupport::numbers;
+    const auto run = [](const QString &sql) { benchsupport::run(*session, sql); };
+    bool fresh = false;
+    session = benchsupport::keptSession(goveda::dictionary(), QStringLiteral("bench-data-goveda-owners"), &fresh);
+    benchsupport::openTables(*session, kViewTables);
+    if (fresh) {
         data::Transaction tx(*session);
         run(numbers(20) + QStringLiteral("INSERT INTO {Sluzbe} (SH_SLUZBE, NAZIV1) SELECT i, 'Sluzba ' || i FROM n"));
         run(numbers(40) + QStringLiteral("INSERT INTO {Trezor} (SHTREZORA, NAZIV) SELECT i, 'Trezor ' || i FROM n"));
@@ -79,8 +62,7 @@ data::Session &bigSession()
                 "SELECT printf('%05d', i), 'Vlasnik ' || ((i * 7919) % 100000), printf('%05d', i % 300), 'Ulica ' || i, "
                 "CASE WHEN i % 20 = 0 THEN 0 ELSE 1 END, CASE WHEN i % 10 = 0 THEN 1 ELSE 0 END, 80000 + i % 400, "
                 "i % 50 FROM n"));
-        if (data::Result r = tx.commit(); !r)
-            qFatal("cannot fill the benchmark tables: %s", qPrintable(r.text()));
+        benchsupport::commitFill(tx);
         run(QStringLiteral("ANALYZE"));
     }
     return *session;
@@ -91,16 +73,10 @@ QString rawSql(const QString &where)
 {
     static QString select;
     if (select.isEmpty()) {
-        QStringList columns;
         QStringList t;
-        for (int i = 0; i < 5; ++i) {
-            t << bigSession().access(*kViewTables[i]).sqlName();
-            for (int f = 0; f < kViewTables[i]->fieldCount; ++f)
-                if (kViewTables[i]->fields[f].type != data::FieldType::Memo &&
-                    kViewTables[i]->fields[f].type != data::FieldType::Blob)
-                    columns << QStringLiteral("t%1.\"%2\"").arg(i).arg(QString::fromLatin1(kViewTables[i]->fields[f].column));
-        }
-        select = QStringLiteral("SELECT ") + columns.join(QLatin1String(", ")) +
+        for (const data::TableDef *def : kViewTables)
+            t << bigSession().access(*def).sqlName();
+        select = benchsupport::lists::viewColumns(kViewTables) +
                  QStringLiteral(" FROM %1 t0 LEFT JOIN %2 t1 ON t1.SHASIST = t0.SHASIST "
                                 "LEFT JOIN %3 t2 ON t2.SH_MESTA = t0.SH_MESTA "
                                 "LEFT JOIN %4 t3 ON t3.SHTREZORA = t2.SHTREZORA "
@@ -114,22 +90,8 @@ QString rawSql(const QString &where)
 
 int rawPage(benchmark::State &state, const QString &sql, const QVariantList &values = {})
 {
-    QSqlQuery q = bigSession().connection().query();
-    q.prepare(sql);
-    for (int i = 0; i < values.size(); ++i)
-        q.bindValue(i, values[i]);
-    if (!q.exec())
-        state.SkipWithError("raw query failed");
-    const int columns = q.record().count();
-    std::vector<QVariantList> page;
-    while (q.next()) {
-        QVariantList row;
-        row.reserve(columns);
-        for (int c = 0; c < columns; ++c)
-            row << q.value(c);
-        page.push_back(std::move(row));
-    }
-    q.finish();
+    const std::vector<QVariantList> page =
+        benchsupport::rawRows(state, bigSession().connection().query(), sql, values, "raw query failed");
     benchmark::DoNotOptimize(page.size());
     return int(page.size());
 }
@@ -146,19 +108,11 @@ std::unique_ptr<ui::RecordListView> newList()
     return std::make_unique<ui::RecordListView>(bigSession(), registerDeclaration());
 }
 
-// Four digits somewhere in the names.
-QString containsText(int i)
-{
-    return QString::number(1000 + (i * 7919) % 9000);
-}
+using benchsupport::lists::containsText;   // four digits somewhere in the names
 
 void BM_ListOpen(benchmark::State &state)
 {
-    for (auto _ : state) {
-        auto list = newList();
-        if (!list->open() || list->rowCount() == 0)
-            state.SkipWithError("open failed");
-    }
+    benchsupport::lists::open(state, newList);
 }
 
 // The list's open makes its grid and the first row current: the raw side
@@ -166,9 +120,7 @@ void BM_ListOpen(benchmark::State &state)
 void BM_RawOpen(benchmark::State &state)
 {
     const QString sql = rawSql(QString());
-    std::vector<benchsupport::RawGridColumn> columns;
-    for (const ui::ListColumn &c : registerDeclaration().columns)
-        columns.push_back({c.header, c.width > 0 ? c.width : core::Picture::parse(c.picture).width()});
+    const std::vector<benchsupport::RawGridColumn> columns = benchsupport::lists::gridColumns(registerDeclaration());
     for (auto _ : state) {
         QSqlQuery q = bigSession().connection().query();
         q.prepare(sql);
@@ -179,30 +131,19 @@ void BM_RawOpen(benchmark::State &state)
 // The page alone, without a grid.
 void BM_RawPage(benchmark::State &state)
 {
-    const QString sql = rawSql(QString());
-    for (auto _ : state)
-        rawPage(state, sql);
+    benchsupport::lists::rawOpen(state, rawPage, rawSql(QString()));
 }
 
 void BM_ListLocate(benchmark::State &state)
 {
-    auto list = newList();
-    if (!list->open())
-        state.SkipWithError("open failed");
-    int i = 0;
-    for (auto _ : state)
-        if (!list->locate(containsText(i++)))
-            state.SkipWithError("locate found nothing");
+    benchsupport::lists::locate(state, newList, containsText, "locate found nothing");
 }
 
 // The first page of the names holding the text, folded as the list folds it.
 void BM_RawLocate(benchmark::State &state)
 {
-    const QString sql = rawSql(QStringLiteral("AND instr(hb_fold(t0.IME), hb_fold(?)) > 0"));
-    int i = 0;
-    for (auto _ : state)
-        if (rawPage(state, sql, {containsText(i++)}) == 0)
-            state.SkipWithError("raw locate found nothing");
+    benchsupport::lists::rawFind(state, rawPage, rawSql(QStringLiteral("AND instr(hb_fold(t0.IME), hb_fold(?)) > 0")),
+                                 containsText, "raw locate found nothing");
 }
 
 BENCHMARK(BM_ListOpen)->Unit(benchmark::kMillisecond);
@@ -217,9 +158,5 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    session.reset();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv, session);
 }

@@ -16,6 +16,9 @@
 // Target: within 1.5 times the raw page plus the raw COUNT statement.
 // The million-animal file is built once in the build folder (bench-data-goveda-registry/).
 
+#include "bench/support/keptdata.h"
+#include "bench/support/listpairs.h"
+#include "bench/support/rawrows.h"
 #include "goveda/registry/animallist.h"
 #include "goveda_dict/dictionary.h"
 #include "goveda_dict/tables/Asist.h"
@@ -34,9 +37,7 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/procedure.h"
 
-#include <QtCore/QDir>
 #include <QtSql/QSqlQuery>
-#include <QtSql/QSqlRecord>
 #include <QtWidgets/QApplication>
 
 #include <benchmark/benchmark.h>
@@ -52,33 +53,16 @@ const data::TableDef *const kViewTables[] = {&goveda::GRLA::def(),  &goveda::BIK
                                              &goveda::VLASNICI::def(), &goveda::Asist::def(), &goveda::MESTA::def(),
                                              &goveda::Trezor::def(), &goveda::Sluzbe::def()};
 
-void run(const QString &sql)
-{
-    data::Statement st(*session, sql);
-    if (data::Result r = st.exec(); !r)
-        qFatal("%s: %s", qPrintable(sql.left(60)), qPrintable(r.text()));
-}
-
-QString numbers(int count)
-{
-    return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(count - 1);
-}
-
 data::Session &bigSession()
 {
     if (session)
         return *session;
-    const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bench-data-goveda-registry"));
-    QDir().mkpath(folder);
-    const bool exists = QFile::exists(QDir(folder).filePath(QStringLiteral("DRVC_001.db")));
-    data::ConnectionSettings s = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
-    s.setOrganisation(1);
-    s.dataFolder = folder;
-    session = std::make_unique<data::Session>(goveda::dictionary(), s);
-    for (const data::TableDef *t : kViewTables)
-        if (!session->access(*t).open())
-            qFatal("cannot open %s", t->label);
-    if (!exists) {
+    using benchsupport::numbers;
+    const auto run = [](const QString &sql) { benchsupport::run(*session, sql); };
+    bool fresh = false;
+    session = benchsupport::keptSession(goveda::dictionary(), QStringLiteral("bench-data-goveda-registry"), &fresh);
+    benchsupport::openTables(*session, kViewTables);
+    if (fresh) {
         data::Transaction tx(*session);
         run(numbers(4) + QStringLiteral("INSERT INTO {Sluzbe} (SH_SLUZBE, NAZIV1) SELECT i + 1, 'Sluzba ' || i FROM n"));
         run(numbers(20) + QStringLiteral("INSERT INTO {Trezor} (SHTREZORA, NAZIV) SELECT i, 'Trezor ' || i FROM n"));
@@ -101,8 +85,7 @@ data::Session &bigSession()
                 "CASE WHEN i % 4 = 0 THEN 'ANGUS' ELSE 'SIMENTALAC' END, 'Grlo ' || i, 70000 + i % 9000, "
                 "'K' || (i % 3), 2000 + i % 20, i, 'HB' || (i % 500), printf('RS%010d', (i * 11) % 1000000), "
                 "i % 50 = 0, 'SIM', 75, 'ANG', 25 FROM n"));
-        if (data::Result r = tx.commit(); !r)
-            qFatal("cannot fill the benchmark tables: %s", qPrintable(r.text()));
+        benchsupport::commitFill(tx);
         run(QStringLiteral("ANALYZE"));
     }
     return *session;
@@ -128,15 +111,7 @@ QString rawFrom()
 // The raw keyset query of one page: the same joins and columns as the list's view.
 QString rawSql(const QString &order, const QString &where = QString())
 {
-    static QString select;
-    if (select.isEmpty()) {
-        QStringList columns;
-        for (int t = 0; t < 8; ++t)
-            for (int f = 0; f < kViewTables[t]->fieldCount; ++f)
-                if (kViewTables[t]->fields[f].type != data::FieldType::Memo && kViewTables[t]->fields[f].type != data::FieldType::Blob)
-                    columns << QStringLiteral("t%1.\"%2\"").arg(t).arg(QString::fromLatin1(kViewTables[t]->fields[f].column));
-        select = QStringLiteral("SELECT ") + columns.join(QLatin1String(", "));
-    }
+    static const QString select = benchsupport::lists::viewColumns(kViewTables);
     return select + rawFrom() + where + QStringLiteral(" ORDER BY ") + order + QStringLiteral(" LIMIT %1").arg(kPage);
 }
 
@@ -153,39 +128,15 @@ QString rawCountSql(const QString &where = QString())
 
 int rawQuery(benchmark::State &state, const QString &sql, const QVariantList &values = {})
 {
-    QSqlQuery q = bigSession().connection().query();
-    q.prepare(sql);
-    for (int i = 0; i < values.size(); ++i)
-        q.bindValue(i, values[i]);
-    if (!q.exec())
-        state.SkipWithError("raw query failed");
     // Every value of the page is read, as the list's view reads them.
-    const int columns = q.record().count();
-    std::vector<QVariantList> page;
-    while (q.next()) {
-        QVariantList row;
-        row.reserve(columns);
-        for (int c = 0; c < columns; ++c)
-            row << q.value(c);
-        page.push_back(std::move(row));
-    }
-    q.finish();
+    const std::vector<QVariantList> page =
+        benchsupport::rawRows(state, bigSession().connection().query(), sql, values, "raw query failed");
     benchmark::DoNotOptimize(page.size());
     return int(page.size());
 }
 
 // BrowseGrla's own declaration (the window's declare), without opening a window.
-class DeclaredList : public goveda::BrowseGrla
-{
-public:
-    DeclaredList() : goveda::BrowseGrla(ui::ProcedureCall{}) {}
-    ui::ListDeclaration declaration()
-    {
-        ui::ListDeclaration d;
-        declare(d);
-        return d;
-    }
-};
+using DeclaredList = benchsupport::lists::DeclaredList<goveda::BrowseGrla>;
 
 // The window whose declaration the lists use: its values (the book tab) ask it.
 std::unique_ptr<DeclaredList> window;
@@ -194,69 +145,40 @@ std::unique_ptr<DeclaredList> window;
 std::unique_ptr<ui::RecordListView> newList()
 {
     if (!window)
-        window = std::make_unique<DeclaredList>();
+        window = std::make_unique<DeclaredList>(ui::ProcedureCall{});
     static const ui::ListDeclaration declaration = window->declaration();
     auto list = std::make_unique<ui::RecordListView>(bigSession(), declaration);
     list->setTotalsEnabled(false);
     return list;
 }
 
-QString containsText(int i)
-{
-    return QString::number(1000 + (i * 7919) % 9000);   // four digits somewhere in the identifier
-}
+using benchsupport::lists::containsText;   // four digits somewhere in the identifier
 
 void BM_ListOpen(benchmark::State &state)
 {
-    for (auto _ : state) {
-        auto list = newList();
-        if (!list->open() || list->rowCount() == 0)
-            state.SkipWithError("open failed");
-    }
+    benchsupport::lists::open(state, newList);
 }
 
 void BM_RawOpen(benchmark::State &state)
 {
-    const QString sql = rawSql(QStringLiteral("t0.IDG COLLATE HB_SR"));
-    for (auto _ : state)
-        rawQuery(state, sql);
+    benchsupport::lists::rawOpen(state, rawQuery, rawSql(QStringLiteral("t0.IDG COLLATE HB_SR")));
 }
 
 void BM_ListChangeTab(benchmark::State &state)
 {
-    auto list = newList();
-    if (!list->open())
-        state.SkipWithError("open failed");
-    int tab = 0;
-    for (auto _ : state) {
-        tab = tab == 1 ? 2 : 1;   // tattoo, owner
-        list->setOrder(tab);
-        if (list->rowCount() == 0)
-            state.SkipWithError("tab failed");
-    }
+    benchsupport::lists::changeTab(state, newList, 1, 2);   // tattoo, owner
 }
 
 void BM_RawChangeTab(benchmark::State &state)
 {
     const QString tattoo = rawSql(QStringLiteral("t0.TETOVIR_GR COLLATE HB_SR, t0.IDG COLLATE HB_SR"));
     const QString owner = rawSql(QStringLiteral("t0.SH_VLASNIKA COLLATE HB_SR, t0.TETOVIR_GR COLLATE HB_SR, t0.IDG COLLATE HB_SR"));
-    int tab = 0;
-    for (auto _ : state) {
-        tab = tab == 1 ? 2 : 1;
-        rawQuery(state, tab == 1 ? tattoo : owner);
-    }
+    benchsupport::lists::rawChangeTab(state, rawQuery, tattoo, owner);
 }
 
 void BM_ListContains(benchmark::State &state)
 {
-    auto list = newList();
-    if (!list->open())
-        state.SkipWithError("open failed");
-    int i = 0;
-    for (auto _ : state) {
-        if (!list->locate(containsText(i++)))
-            state.SkipWithError("contains found nothing");
-    }
+    benchsupport::lists::locate(state, newList, containsText, "contains found nothing");
 }
 
 // The first page of the identifiers holding the text, folded as the list folds it.
@@ -264,10 +186,7 @@ void BM_RawContains(benchmark::State &state)
 {
     const QString sql = rawSql(QStringLiteral("t0.IDG COLLATE HB_SR"),
                                QStringLiteral("WHERE instr(hb_fold(t0.IDG), hb_fold(?)) > 0"));
-    int i = 0;
-    for (auto _ : state)
-        if (rawQuery(state, sql, {containsText(i++)}) == 0)
-            state.SkipWithError("contains found nothing");
+    benchsupport::lists::rawFind(state, rawQuery, sql, containsText, "contains found nothing");
 }
 
 // Where the list's contains time goes: the raw page with the test written as
@@ -356,10 +275,5 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ui::AppState state;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    window.reset();
-    session.reset();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv, window, session);
 }

@@ -16,6 +16,7 @@
 #include "platform/data/tableaccess.h"
 #include "platform/ui/appstate.h"
 #include "bench/support/keptdata.h"
+#include "bench/support/requestfill.h"
 
 #include <QtSql/QSqlError>
 #include <QtSql/QSqlQuery>
@@ -54,11 +55,7 @@ data::Session &bigSession()
     const rq::RequestProfile profile = goveda::govedaRequestProfile(session->dialect());
     QStringList labels{profile.lines, profile.events, QStringLiteral("Rase")};
     labels += profile.sourceTables;
-    for (const QString &label : labels) {
-        const data::TableDef *t = session->dictionary().table(label.toLatin1().constData());
-        if (!t || !session->access(*t).open())
-            qFatal("cannot open %s", qPrintable(label));
-    }
+    benchsupport::requests::openLabelled(*session, labels);
     if (fresh) {
         data::Transaction tx(*session);
         run(QStringLiteral("INSERT INTO {Rase} (RASA, IDRASE) VALUES ('ANGUS', 12), ('SIM', 8)"));
@@ -94,17 +91,9 @@ void BM_Fill(benchmark::State &state)
 {
     data::Session &s = bigSession();
     const rq::RequestProfile profile = goveda::govedaRequestProfile(s.dialect());
-    int rows = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        clearLines(profile);
-        state.ResumeTiming();
-        const rq::StepResult r = rq::fillLines(s, profile, QStringLiteral("0812"), 1, kSelection);
-        if (!r.ok())
-            state.SkipWithError(qPrintable(r.message()));
-        rows = r.rows;
-    }
-    state.counters["lines"] = rows;
+    benchsupport::requests::fill(
+        state, [&] { clearLines(profile); },
+        [&] { return rq::fillLines(s, profile, QStringLiteral("0812"), 1, kSelection); });
 }
 
 void BM_RawFill(benchmark::State &state)
@@ -112,24 +101,14 @@ void BM_RawFill(benchmark::State &state)
     data::Session &s = bigSession();
     const rq::RequestProfile profile = goveda::govedaRequestProfile(s.dialect());
     const QString sql = data::Statement(s, rq::fillStatement(s, profile, kSelection)).sql();
-    int rows = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        clearLines(profile);
-        state.ResumeTiming();
-        QSqlQuery q = s.connection().query();
-        q.prepare(sql);
-        q.bindValue(QStringLiteral(":broj"), 1);
-        q.bindValue(QStringLiteral(":org_id"), QStringLiteral("0812"));
-        q.bindValue(QStringLiteral(":sluzba"), 1);
-        q.bindValue(QStringLiteral(":rasa"), QStringLiteral("ANGUS"));
-        q.bindValue(QStringLiteral(":od"), kFrom);
-        q.bindValue(QStringLiteral(":do"), kTo);
-        if (!q.exec())
-            state.SkipWithError(qPrintable(q.lastError().text()));
-        rows = q.numRowsAffected();
-    }
-    state.counters["lines"] = rows;
+    benchsupport::requests::rawFill(state, s, sql,
+                                    {{QStringLiteral(":broj"), 1},
+                                     {QStringLiteral(":org_id"), QStringLiteral("0812")},
+                                     {QStringLiteral(":sluzba"), 1},
+                                     {QStringLiteral(":rasa"), QStringLiteral("ANGUS")},
+                                     {QStringLiteral(":od"), kFrom},
+                                     {QStringLiteral(":do"), kTo}},
+                                    [&] { clearLines(profile); });
 }
 
 BENCHMARK(BM_Fill)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -142,9 +121,5 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ui::AppState state;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    session.reset();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv, session);
 }

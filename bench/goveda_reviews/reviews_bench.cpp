@@ -7,6 +7,7 @@
 //   the connection with their values bound; target 1.5.
 // The file is built once in the build folder (bench-data-goveda-reviews/).
 
+#include "bench/support/keptdata.h"
 #include "goveda/reviews/reviewprocedures.h"
 #include "goveda_dict/dictionary.h"
 #include "goveda_dict/tables/GRLA.h"
@@ -43,15 +44,10 @@ std::unique_ptr<data::Session> session;
 
 void run(const QString &sql)
 {
-    data::Statement st(*session, sql);
-    if (data::Result r = st.exec(); !r)
-        qFatal("%s: %s", qPrintable(sql.left(60)), qPrintable(r.text()));
+    benchsupport::run(*session, sql);
 }
 
-QString numbers(int count)
-{
-    return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(count - 1);
-}
+using benchsupport::numbers;
 
 hc::ControlYear year()
 {
@@ -62,18 +58,11 @@ data::Session &bigSession()
 {
     if (session)
         return *session;
-    const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bench-data-goveda-reviews"));
-    QDir().mkpath(folder);
-    const bool exists = QFile::exists(QDir(folder).filePath(QStringLiteral("DRVC_001.db")));
-    data::ConnectionSettings s = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
-    s.setOrganisation(1);
-    s.dataFolder = folder;
-    session = std::make_unique<data::Session>(goveda::dictionary(), s);
-    for (const data::TableDef *t : {&goveda::GRLA::def(), &goveda::Promene::def(), &goveda::Osemen::def(),
-                                    &goveda::VLASNICI::def(), &goveda::MESTA::def()})
-        if (!session->access(*t).open())
-            qFatal("cannot open %s", t->label);
-    if (!exists) {
+    bool fresh = false;
+    session = benchsupport::keptSession(goveda::dictionary(), QStringLiteral("bench-data-goveda-reviews"), &fresh);
+    benchsupport::openTables(*session, {&goveda::GRLA::def(), &goveda::Promene::def(), &goveda::Osemen::def(),
+                                        &goveda::VLASNICI::def(), &goveda::MESTA::def()});
+    if (fresh) {
         // The day numbers go in as text: the SQL's printf patterns would take .arg()'s place markers.
         const QString from = QString::number(year().from);
         data::Transaction tx(*session);
@@ -178,9 +167,5 @@ BENCHMARK(BM_RawTurnover)->Unit(benchmark::kMillisecond)->Iterations(1);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    session.reset();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv, session);
 }

@@ -12,6 +12,7 @@
 // Target: within 2 times the raw side. The file is built once in the build
 // folder (bench-data-goveda-shows/).
 
+#include "bench/support/centralsend.h"
 #include "goveda/shows/ereport.h"
 #include "goveda/shows/govedashows.h"
 #include "goveda_dict/dictionary.h"
@@ -30,7 +31,6 @@
 #include "platform/data/tableaccess.h"
 #include "bench/support/keptdata.h"
 
-#include <QtCore/QRegularExpression>
 #include <QtSql/QSqlError>
 #include <QtSql/QSqlQuery>
 #include <QtWidgets/QApplication>
@@ -212,12 +212,7 @@ void BM_Send(benchmark::State &state)
 {
     data::Session &s = bigSession();
     const er::CentralReport report = goveda::commissionEReport();
-    for (auto _ : state) {
-        const er::SendOutcome out = er::replacePeriod(s, report, kOrganisation, kPeriod);
-        if (!out.sent || out.rows == 0)
-            state.SkipWithError(qPrintable(QStringLiteral("send failed: ") + out.message));
-        benchmark::DoNotOptimize(out.rows);
-    }
+    benchsupport::central::send(state, s, report, kOrganisation, kPeriod);
 }
 
 // The values the two statements name, bound by name to the plain query.
@@ -228,32 +223,14 @@ void bindRaw(QSqlQuery &q, const QString &sql)
         {QStringLiteral("org_id"), kOrganisation.id},
         {QStringLiteral("e_god"), kPeriod.year},
     };
-    for (auto it = values.cbegin(); it != values.cend(); ++it)
-        if (QRegularExpression(QLatin1Char(':') + it.key() + QStringLiteral("\\b")).match(sql).hasMatch())
-            q.bindValue(QLatin1Char(':') + it.key(), it.value());
+    benchsupport::central::bindNamed(q, sql, values);
 }
 
 void BM_RawSend(benchmark::State &state)
 {
     data::Session &s = bigSession();
     const er::CentralReport report = goveda::commissionEReport();
-    const QString remove = data::Statement(s, er::deleteStatement(report)).sql();
-    const QString insert = data::Statement(s, er::insertStatement(s, report)).sql();
-    QSqlQuery q = s.connection().query();
-    for (auto _ : state) {
-        bool ok = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
-        ok = ok && q.prepare(remove);
-        bindRaw(q, remove);
-        ok = ok && q.exec();
-        ok = ok && q.prepare(insert);
-        bindRaw(q, insert);
-        ok = ok && q.exec();
-        const int rows = q.numRowsAffected();
-        ok = ok && q.exec(QStringLiteral("COMMIT"));
-        if (!ok || rows == 0)
-            state.SkipWithError(qPrintable(QStringLiteral("raw send failed: ") + q.lastError().text()));
-        benchmark::DoNotOptimize(rows);
-    }
+    benchsupport::central::rawSend(state, s, report, bindRaw, benchsupport::central::RawFailure::WithDriverText);
 }
 
 BENCHMARK(BM_Number)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -267,9 +244,5 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    session.reset();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv, session);
 }

@@ -14,6 +14,7 @@
 // Target: within 1.5 times the raw side. The file is built once in the build
 // folder (bench-data-goveda-youngstock/).
 
+#include "bench/support/keptdata.h"
 #include "goveda/youngstock/govedabreedingreviews.h"
 #include "goveda/youngstock/duecalving.h"
 #include "goveda/youngstock/serviceperiods.h"
@@ -106,17 +107,12 @@ data::Session &herd()
 {
     if (herdSession)
         return *herdSession;
-    const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bench-data-goveda-youngstock"));
-    QDir().mkpath(folder);
-    const bool made = QFile::exists(QDir(folder).filePath(QStringLiteral("DRVC_001.db")));
-    data::ConnectionSettings settings = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
-    settings.setOrganisation(1);
-    settings.dataFolder = folder;
-    herdSession = std::make_unique<data::Session>(goveda::dictionary(), settings);
+    bool fresh = false;
+    herdSession = benchsupport::keptSession(goveda::dictionary(), QStringLiteral("bench-data-goveda-youngstock"), &fresh);
     for (const char *label : {"GRLA", "VLASNICI", "MESTA", "Osemen", "Promene"})
         if (!herdSession->access(labelled(label)).open())
             qFatal("cannot open %s", label);
-    if (!made)
+    if (fresh)
         fill(*herdSession);
     return *herdSession;
 }
@@ -282,9 +278,5 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ui::AppState state;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    herdSession.reset();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv, herdSession);
 }

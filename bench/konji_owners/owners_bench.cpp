@@ -9,6 +9,7 @@
 // The file is built once in the build folder (bench-data-konji-owners/).
 
 #include "bench/support/keptdata.h"
+#include "bench/support/listpairs.h"
 #include "bench/support/rawrows.h"
 #include "konji/owners/ownerlist.h"
 #include "rudiv_dict/dictionary.h"
@@ -118,11 +119,7 @@ std::unique_ptr<ui::RecordListView> newList()
     return std::make_unique<ui::RecordListView>(bigSession(), registerDeclaration());
 }
 
-// Four digits somewhere in the names.
-QString containsText(int i)
-{
-    return QString::number(1000 + (i * 7919) % 9000);
-}
+using benchsupport::lists::containsText;   // four digits somewhere in the names
 
 // The list's open: its first page and its count.
 void BM_ListOpen(benchmark::State &state)
@@ -182,9 +179,5 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ui::AppState state;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    session.reset();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv, session);
 }

@@ -25,6 +25,7 @@
 
 #include "bench/support/keptdata.h"
 #include "bench/support/rawrename.h"
+#include "bench/support/listpairs.h"
 #include "bench/support/rawrows.h"
 
 #include "platform/ui/appstate.h"
@@ -97,12 +98,7 @@ QString rawFrom()
 
 QString rawSql(const QString &where)
 {
-    QStringList columns;
-    for (int t = 0; t < 3; ++t)
-        for (int f = 0; f < kViewTables[t]->fieldCount; ++f)
-            if (kViewTables[t]->fields[f].type != data::FieldType::Memo && kViewTables[t]->fields[f].type != data::FieldType::Blob)
-                columns << u"t%1.\"%2\""_s.arg(t).arg(QString::fromLatin1(kViewTables[t]->fields[f].column));
-    return u"SELECT "_s + columns.join(u", "_s) + rawFrom() + where + u" ORDER BY t0.MIKROCIP COLLATE HB_SR LIMIT %1"_s.arg(kPage);
+    return benchsupport::lists::viewColumns(kViewTables) + rawFrom() + where + u" ORDER BY t0.MIKROCIP COLLATE HB_SR LIMIT %1"_s.arg(kPage);
 }
 
 int rawQuery(benchmark::State &state, const QString &sql, const QVariantList &values = {})
@@ -113,46 +109,29 @@ int rawQuery(benchmark::State &state, const QString &sql, const QVariantList &va
 }
 
 // BrowseKonji's own declaration, without opening a window.
-class DeclaredList : public rudiv::HorseList
-{
-public:
-    DeclaredList() : rudiv::HorseList(ui::ProcedureCall{}, Kind::Register) {}
-    ui::ListDeclaration declaration()
-    {
-        ui::ListDeclaration d;
-        declare(d);
-        return d;
-    }
-};
+using DeclaredList = benchsupport::lists::DeclaredList<rudiv::HorseList>;
 
 std::unique_ptr<DeclaredList> window;
 
-QString containsText(int i)
+using benchsupport::lists::containsText;   // four digits somewhere in the chip
+
+std::unique_ptr<ui::RecordListView> newList()
 {
-    return QString::number(1000 + (i * 7919) % 9000);   // four digits somewhere in the chip
+    if (!window)
+        window = std::make_unique<DeclaredList>(ui::ProcedureCall{}, rudiv::HorseList::Kind::Register);
+    static const ui::ListDeclaration declaration = window->declaration();
+    return std::make_unique<ui::RecordListView>(bigSession(), declaration);
 }
 
 void BM_ListContains(benchmark::State &state)
 {
-    if (!window)
-        window = std::make_unique<DeclaredList>();
-    static const ui::ListDeclaration declaration = window->declaration();
-    ui::RecordListView list(bigSession(), declaration);
-    if (!list.open())
-        state.SkipWithError("open failed");
-    int i = 0;
-    for (auto _ : state)
-        if (!list.locate(containsText(i++)))
-            state.SkipWithError("contains found nothing");
+    benchsupport::lists::locate(state, newList, containsText, "contains found nothing");
 }
 
 void BM_RawContains(benchmark::State &state)
 {
-    const QString sql = rawSql(u"WHERE instr(hb_fold(t0.MIKROCIP), hb_fold(?)) > 0"_s);
-    int i = 0;
-    for (auto _ : state)
-        if (rawQuery(state, sql, {containsText(i++)}) == 0)
-            state.SkipWithError("contains found nothing");
+    benchsupport::lists::rawFind(state, rawQuery, rawSql(u"WHERE instr(hb_fold(t0.MIKROCIP), hb_fold(?)) > 0"_s), containsText,
+                                 "contains found nothing");
 }
 
 // The horse changed there and back, and its log.
@@ -196,10 +175,5 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ui::AppState state;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    window.reset();
-    session.reset();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv, window, session);
 }

@@ -8,6 +8,7 @@
 // folder (bench-data-koze-breeders/).
 
 #include "bench/support/keptdata.h"
+#include "bench/support/rawrows.h"
 #include "koze/breeders/breeders.h"
 #include "koze_dict/dictionary.h"
 #include "koze_dict/tables/MESTA.h"
@@ -53,17 +54,13 @@ data::Session &bigSession()
                                                  "printf('%05d', i % 300), CASE WHEN i % 25 = 0 THEN 1 ELSE 0 END FROM n"_s);
             benchsupport::commitFill(fill);
         }
-        for (int from = 0; from < kGoats; from += kBatch) {
-            data::Transaction fill(s);
-            run(benchsupport::numbers(kBatch, from)
-                + u"INSERT INTO {Ovce} (ACS, TETOVIR, SH_VLASNIKA, POL, RASA, HB, DATUMIZL, SILJEZE, TEZINAJAG, "
+        benchsupport::fillInBatches(s, kGoats, kBatch,
+                u"INSERT INTO {Ovce} (ACS, TETOVIR, SH_VLASNIKA, POL, RASA, HB, DATUMIZL, SILJEZE, TEZINAJAG, "
                   "TEZINAZALUC, VUNA) SELECT printf('RS%010d', i), printf('%07d', i), printf('%04d', i % 5000), "
                   "CASE WHEN i % 3 = 0 THEN 'M' ELSE 'Ž' END, CASE WHEN i % 7 = 0 THEN 'SANSKA' ELSE 'ALPINA' END, "
                   "CASE i % 4 WHEN 0 THEN '' WHEN 1 THEN 'HB-' || i WHEN 2 THEN 'RB-' || i ELSE 'H' || i END, "
                   "CASE WHEN i % 11 = 0 THEN 80000 ELSE 0 END, CASE WHEN i % 5 = 0 THEN 1 ELSE 0 END, "
                   "(i % 9) * 0.5, 10 + i % 13, (i % 6) * 100.25 FROM n"_s);
-            benchsupport::commitFill(fill);
-        }
     }
     return *session;
 }
@@ -103,13 +100,7 @@ void BM_RawBreedersList(benchmark::State &state)
     if (!koze::fillBreeders(s, QString()))
         qFatal("cannot make the work table");
     const QString clear = data::Statement(s, u"DELETE FROM {QSpisak}"_s).sql();
-    for (auto _ : state) {
-        for (const QString &sql : {clear, insert}) {
-            QSqlQuery q = s.connection().query();
-            if (!q.exec(sql))
-                state.SkipWithError(qPrintable(q.lastError().text()));
-        }
-    }
+    benchsupport::rawStatements(state, s, {clear, insert});
 }
 
 BENCHMARK(BM_BreedersList)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -122,9 +113,5 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ui::AppState state;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    session.reset();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv, session);
 }

@@ -11,6 +11,7 @@
 // (bench-data-koze-extracts/), among 100,000 goats of 2,000 owners; each run's central rows
 // are deleted untimed.
 
+#include "bench/support/keptdata.h"
 #include "bench/support/flockextract.h"
 #include "koze/extracts/extractprints.h"
 #include "koze_dict/dictionary.h"
@@ -117,13 +118,7 @@ data::Session &bigSession()
 
 void loadLine(data::Session &s)
 {
-    s.record<koze::IZVNAL>().BROJ = 1;
-    if (!s.access<koze::IZVNAL>().fetch(koze::IZVNAL::Key::PO_BROJU))
-        qFatal("no order");
-    s.record<koze::IZVSTAV>().BROJ = 1;
-    s.record<koze::IZVSTAV>().SH_VLASNIKA = u"9999"_s;
-    if (!s.access<koze::IZVSTAV>().fetch(koze::IZVSTAV::Key::PO_BROJU))
-        qFatal("no order line");
+    benchsupport::loadFlockLine<koze::IZVNAL, koze::IZVSTAV>(s);
 }
 
 void BM_PrintAndSend(benchmark::State &state)
@@ -167,9 +162,5 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    session.reset();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv, session);
 }

@@ -143,9 +143,5 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     ui::AppState state;
     bigSession();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    session.reset();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv, session);
 }

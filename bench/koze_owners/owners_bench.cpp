@@ -17,15 +17,8 @@
 
 namespace {
 
-struct Program
+struct Program : benchsupport::owners::RegisterTables<koze::OwnerTables>
 {
-    using Register = common::FlockOwnerRegister<koze::OwnerTables>;
-    using VLASNICI = koze::VLASNICI;
-    using Asist = koze::Asist;
-    using Ugovori = koze::Ugovori;
-    using MESTA = koze::MESTA;
-    using Trezor = koze::Trezor;
-    using Sluzbe = koze::Sluzbe;
     static constexpr int kOwners = 100000;
     static const data::Dictionary &dictionary() { return koze::dictionary(); }
     static QString folder() { return QStringLiteral("bench-data-koze-owners"); }

@@ -26,63 +26,24 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-constexpr int kGoats = 300000;
-// Three in four of these numbers are kidding rows: 1,000,000.
-constexpr int kKiddingNumbers = 1333334;
-
-std::unique_ptr<data::Session> session;
-
-data::Session &bigSession()
+struct Program
 {
-    if (session)
-        return *session;
-    bool fresh = false;
-    session = benchsupport::keptSession(koze::dictionary(), u"bench-data-koze-pedigree"_s, &fresh);
-    benchsupport::openTables(*session, {&koze::Ovce::def(), &koze::PJAG::def()});
-    if (fresh)
-        benchsupport::fillFlock(*session, koze::Ovce::def(), koze::PJAG::def(), kGoats, kKiddingNumbers,
-                                u"SANSKA"_s, u"KOZE_POCETNO"_s);
-    return *session;
-}
-
-void reset()
-{
-    benchsupport::resetFlock(bigSession(), koze::Ovce::def(), u"KOZE_POCETNO"_s);
-}
-
-QStringList rawStatements(bool fill)
-{
-    return benchsupport::rawFlockLinkStatements(bigSession().access(koze::Ovce::def()).sqlName(),
-                                                bigSession().access(koze::PJAG::def()).sqlName(), fill);
-}
-
-void BM_LinkFill(benchmark::State &state)
-{
-    benchsupport::runFlockLinks(state, bigSession(), koze::goatPedigreeLinks(), common::LinkMode::Fill, reset);
-}
-void BM_RawLinkFill(benchmark::State &state) { benchsupport::runRawFlockLinks(state, bigSession(), rawStatements(true), reset); }
-void BM_LinkOverwrite(benchmark::State &state)
-{
-    benchsupport::runFlockLinks(state, bigSession(), koze::goatPedigreeLinks(), common::LinkMode::Overwrite, reset);
-}
-void BM_RawLinkOverwrite(benchmark::State &state)
-{
-    benchsupport::runRawFlockLinks(state, bigSession(), rawStatements(false), reset);
-}
-
-BENCHMARK(BM_LinkFill)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_RawLinkFill)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_LinkOverwrite)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_RawLinkOverwrite)->Unit(benchmark::kMillisecond)->Iterations(1);
+    using Animals = koze::Ovce;
+    using Births = koze::PJAG;
+    static constexpr int kAnimals = 300000;
+    static constexpr int kBirthNumbers = 1333334;   // three in four of them kidding rows: 1,000,000
+    static const data::Dictionary &dictionary() { return koze::dictionary(); }
+    static QString folder() { return u"bench-data-koze-pedigree"_s; }
+    static QString breed() { return u"SANSKA"_s; }
+    static QString copy() { return u"KOZE_POCETNO"_s; }
+    static const common::PedigreeLinkDeclaration &links() { return koze::goatPedigreeLinks(); }
+    static inline std::unique_ptr<data::Session> session;
+};
 
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    session.reset();
-    return 0;
+    return benchsupport::pedigree::runBenchmarks<Program>(argc, argv);
 }

@@ -119,12 +119,7 @@ data::Session &sheetSession()
 
 QStringList does(data::Session &s)
 {
-    QStringList out;
-    data::Statement st(s, QStringLiteral("SELECT ACS FROM {Ovce} WHERE ACS LIKE 'K%' ORDER BY TETOVIR, ACS"));
-    if (st.exec())
-        while (st.next())
-            out << st.value(0).toString();
-    return out;
+    return benchsupport::readTexts(s, QStringLiteral("SELECT ACS FROM {Ovce} WHERE ACS LIKE 'K%' ORDER BY TETOVIR, ACS"));
 }
 
 // The register's run over the does' tattoos, as its window's OK starts it.

@@ -15,6 +15,7 @@
 #include "platform/data/statement.h"
 #include "platform/ui/appstate.h"
 #include "bench/support/keptdata.h"
+#include "bench/support/requestfill.h"
 
 #include <QtSql/QSqlError>
 #include <QtSql/QSqlQuery>
@@ -58,11 +59,7 @@ data::Session &bigSession()
     const rq::RequestProfile p = profile();
     QStringList labels{p.lines, p.owners, p.head};
     labels += p.sourceTables;
-    for (const QString &label : labels) {
-        const data::TableDef *t = session->dictionary().table(label.toLatin1().constData());
-        if (!t || !session->access(*t).open())
-            qFatal("cannot open %s", qPrintable(label));
-    }
+    benchsupport::requests::openLabelled(*session, labels);
     if (fresh) {
         data::Transaction tx(*session);
         run(QStringLiteral("INSERT INTO {Sluzbe} (SH_SLUZBE, MATBROJ) VALUES (1, 'ROO-1'), (2, 'ROO-2')"));
@@ -102,17 +99,8 @@ void BM_Request(benchmark::State &state)
 {
     data::Session &s = bigSession();
     const rq::RequestProfile p = profile();
-    int rows = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        clearRequest(p);
-        state.ResumeTiming();
-        const rq::StepResult r = rq::fillRequestLines(s, p, QString(), 1, kSelection, false);
-        if (!r.ok())
-            state.SkipWithError(qPrintable(r.message()));
-        rows = r.rows;
-    }
-    state.counters["lines"] = rows;
+    benchsupport::requests::fill(
+        state, [&] { clearRequest(p); }, [&] { return rq::fillRequestLines(s, p, QString(), 1, kSelection, false); });
 }
 
 void BM_RawLines(benchmark::State &state)
@@ -120,24 +108,14 @@ void BM_RawLines(benchmark::State &state)
     data::Session &s = bigSession();
     const rq::RequestProfile p = profile();
     const QString sql = data::Statement(s, rq::fillStatement(s, p, kSelection)).sql();
-    int rows = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        clearRequest(p);
-        state.ResumeTiming();
-        QSqlQuery q = s.connection().query();
-        q.prepare(sql);
-        q.bindValue(QStringLiteral(":broj"), 1);
-        q.bindValue(QStringLiteral(":org_id"), QString());
-        q.bindValue(QStringLiteral(":sluzba"), -1);
-        q.bindValue(QStringLiteral(":vlasnik"), QString());
-        q.bindValue(QStringLiteral(":od"), kFrom);
-        q.bindValue(QStringLiteral(":do"), kTo);
-        if (!q.exec())
-            state.SkipWithError(qPrintable(q.lastError().text()));
-        rows = q.numRowsAffected();
-    }
-    state.counters["lines"] = rows;
+    benchsupport::requests::rawFill(state, s, sql,
+                                    {{QStringLiteral(":broj"), 1},
+                                     {QStringLiteral(":org_id"), QString()},
+                                     {QStringLiteral(":sluzba"), -1},
+                                     {QStringLiteral(":vlasnik"), QString()},
+                                     {QStringLiteral(":od"), kFrom},
+                                     {QStringLiteral(":do"), kTo}},
+                                    [&] { clearRequest(p); });
 }
 
 BENCHMARK(BM_Request)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -150,9 +128,5 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ui::AppState state;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    session.reset();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv, session);
 }

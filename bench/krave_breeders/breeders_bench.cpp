@@ -13,6 +13,7 @@
 // Target: within 2 times the raw side. The file is built once in the build
 // folder (bench-data-breeders/), a few thousand rows to a transaction.
 
+#include "bench/support/keptdata.h"
 #include "bench/support/rawgrid.h"
 #include "krave/breeders/breedersexport.h"
 #include "krave/breeders/kravebreederslist.h"
@@ -68,21 +69,13 @@ std::shared_ptr<data::Session> session;
 
 void run(const QString &sql)
 {
-    data::Statement st(*session, sql);
-    if (data::Result r = st.exec(); !r)
-        qFatal("%s: %s", qPrintable(sql.left(60)), qPrintable(r.text()));
+    benchsupport::run(*session, sql);
 }
 
 // INSERT ... SELECT over the numbers [0, count), a transaction per batch.
 void insertNumbers(int count, const QString &insert)
 {
-    for (int from = 0; from < count; from += kBatch) {
-        const int to = std::min(count, from + kBatch) - 1;
-        data::Transaction tx(*session);
-        run(u"WITH RECURSIVE n(i) AS (SELECT %1 UNION ALL SELECT i + 1 FROM n WHERE i < %2) "_s.arg(from).arg(to) + insert);
-        if (data::Result r = tx.commit(); !r)
-            qFatal("cannot fill the benchmark tables: %s", qPrintable(r.text()));
-    }
+    benchsupport::fillInBatches(*session, count, kBatch, insert);
 }
 
 const QString kBreed = u"CASE (i / 5000) % 10 WHEN 5 THEN 'SIM' WHEN 6 THEN 'SIM' WHEN 7 THEN 'SIM' WHEN 8 THEN 'BS' "
@@ -92,21 +85,14 @@ data::Session &bigSession()
 {
     if (session)
         return *session;
-    const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath(u"bench-data-breeders"_s);
-    QDir().mkpath(folder);
-    const bool exists = QFile::exists(QDir(folder).filePath(u"DRVC_001.db"_s));
-    data::ConnectionSettings s = data::ConnectionSettings::fromServerEntry(u"local"_s);
-    s.setOrganisation(1);
-    s.dataFolder = folder;
-    session = std::make_shared<data::Session>(krave::dictionary(), s);
+    bool fresh = false;
+    session = benchsupport::keptSession(krave::dictionary(), u"bench-data-breeders"_s, &fresh);
     if (!session->connect())
         qFatal("cannot connect");
-    for (const data::TableDef *t : {&krave::GRLA::def(), &krave::VLASNICI::def(), &krave::MESTA::def(), &krave::Sluzbe::def(),
-                                    &krave::Asist::def(), &krave::Trezor::def(), &krave::Rase::def(), &krave::ZLaktac::def(),
-                                    &krave::Osemen::def(), &krave::Promene::def()})
-        if (!session->access(*t).open())
-            qFatal("cannot open the benchmark tables");
-    if (!exists) {
+    benchsupport::openTables(*session, {&krave::GRLA::def(), &krave::VLASNICI::def(), &krave::MESTA::def(), &krave::Sluzbe::def(),
+                                        &krave::Asist::def(), &krave::Trezor::def(), &krave::Rase::def(), &krave::ZLaktac::def(),
+                                        &krave::Osemen::def(), &krave::Promene::def()});
+    if (fresh) {
         insertNumbers(20, u"INSERT INTO {Sluzbe} (SH_SLUZBE, NAZIV1) SELECT i, 'Služba ' || i FROM n"_s);
         insertNumbers(300, u"INSERT INTO {MESTA} (SH_MESTA, NAZIV, OPSTINA, SH_SLUZBE, SHTREZORA) "
                            "SELECT printf('%05d', i), 'Mesto ' || i, 'Opština ' || (i % 60), i % 20, i % 40 FROM n"_s);
@@ -494,9 +480,5 @@ int main(int argc, char **argv)
     period.to = kReport;
     state.setPeriod(period);
     state.setSetting(u"NAZIVFIRME"_s, u"PSS Mačva"_s);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    session.reset();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv, session);
 }

@@ -10,6 +10,7 @@
 // Target: within 1.5 times the raw side. The file is built once in the build
 // folder (bench-data-breeding/).
 
+#include "bench/support/keptdata.h"
 #include "common/breeding/serviceperiod.h"
 #include "krave/breeding/breedingprints.h"
 #include "krave_dict/dictionary.h"
@@ -48,26 +49,13 @@ data::Session &bigSession()
 {
     if (session)
         return *session;
-    const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bench-data-breeding"));
-    QDir().mkpath(folder);
-    const bool exists = QFile::exists(QDir(folder).filePath(QStringLiteral("DRVC_001.db")));
-    data::ConnectionSettings s = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
-    s.setOrganisation(1);
-    s.dataFolder = folder;
-    session = std::make_unique<data::Session>(krave::dictionary(), s);
-    for (const data::TableDef *t : {&krave::GRLA::def(), &krave::VLASNICI::def(), &krave::MESTA::def(),
-                                    &krave::Osemen::def(), &krave::Promene::def()})
-        if (!session->access(*t).open())
-            qFatal("cannot open the benchmark tables");
-    if (!exists) {
-        const auto run = [](const QString &sql) {
-            data::Statement st(*session, sql);
-            if (data::Result r = st.exec(); !r)
-                qFatal("%s: %s", qPrintable(sql.left(60)), qPrintable(r.text()));
-        };
-        const auto numbers = [](int count) {
-            return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(count - 1);
-        };
+    bool fresh = false;
+    session = benchsupport::keptSession(krave::dictionary(), QStringLiteral("bench-data-breeding"), &fresh);
+    benchsupport::openTables(*session, {&krave::GRLA::def(), &krave::VLASNICI::def(), &krave::MESTA::def(),
+                                        &krave::Osemen::def(), &krave::Promene::def()});
+    if (fresh) {
+        const auto run = [](const QString &sql) { benchsupport::run(*session, sql); };
+        using benchsupport::numbers;
         data::Transaction tx(*session);
         run(numbers(300) + QStringLiteral("INSERT INTO {MESTA} (SH_MESTA, NAZIV, SH_SLUZBE) "
                                           "SELECT printf('%05d', i), 'Mesto ' || i, i % 20 FROM n"));
@@ -222,9 +210,5 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ui::AppState state;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    session.reset();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv, session);
 }

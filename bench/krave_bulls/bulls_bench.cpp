@@ -6,6 +6,7 @@
 // Target: within 1.5 times the raw statements.
 // The file is built once in the build folder (bench-data-bulls/).
 
+#include "bench/support/keptdata.h"
 #include "krave/bulls/cowbulls.h"
 #include "krave_dict/dictionary.h"
 #include "krave_dict/tables/BIKOVI.h"
@@ -41,18 +42,11 @@ data::Session &bigSession()
 {
     if (session)
         return *session;
-    const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bench-data-bulls"));
-    QDir().mkpath(folder);
-    const bool exists = QFile::exists(QDir(folder).filePath(QStringLiteral("DRVC_001.db")));
-    data::ConnectionSettings s = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
-    s.setOrganisation(1);
-    s.dataFolder = folder;
-    session = std::make_unique<data::Session>(krave::dictionary(), s);
-    for (const data::TableDef *t : {&krave::GRLA::def(), &krave::Promene::def(), &krave::Osemen::def(), &krave::ZLaktac::def(),
-                                    &krave::BIKOVI::def(), &krave::GBIKOVI::def(), &krave::centralCopyTable(), &krave::bullCheckTable()})
-        if (!session->access(*t).open())
-            qFatal("cannot open the benchmark tables");
-    if (!exists) {
+    bool fresh = false;
+    session = benchsupport::keptSession(krave::dictionary(), QStringLiteral("bench-data-bulls"), &fresh);
+    benchsupport::openTables(*session, {&krave::GRLA::def(), &krave::Promene::def(), &krave::Osemen::def(), &krave::ZLaktac::def(),
+                                        &krave::BIKOVI::def(), &krave::GBIKOVI::def(), &krave::centralCopyTable(), &krave::bullCheckTable()});
+    if (fresh) {
         data::Connection &c = session->connection();
         must(c.exec(QStringLiteral("BEGIN IMMEDIATE")));
         must(c.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 999999) "

@@ -13,6 +13,7 @@
 // Target: within 1.5 times the raw side. The file is built once in the build
 // folder (bench-data-registers/).
 
+#include "bench/support/keptdata.h"
 #include "common/birthregister/birthregister.h"
 #include "common/reproductionreviews/reviewstatements.h"
 #include "krave/registers/calvingregisterprofile.h"
@@ -59,34 +60,20 @@ const qint32 kYearTo = core::dayNumber(2024, 9, 30);
 
 std::unique_ptr<data::Session> session;
 
-void run(data::Session &s, const QString &sql)
-{
-    data::Statement st(s, sql);
-    if (data::Result r = st.exec(); !r)
-        qFatal("%s: %s", qPrintable(sql.left(80)), qPrintable(r.text()));
-}
+using benchsupport::run;
 
 data::Session &bigSession()
 {
     if (session)
         return *session;
-    const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bench-data-registers"));
-    QDir().mkpath(folder);
-    const bool exists = QFile::exists(QDir(folder).filePath(QStringLiteral("DRVC_001.db")));
-    data::ConnectionSettings settings = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
-    settings.setOrganisation(1);
-    settings.dataFolder = folder;
-    session = std::make_unique<data::Session>(krave::dictionary(), settings);
+    bool fresh = false;
+    session = benchsupport::keptSession(krave::dictionary(), QStringLiteral("bench-data-registers"), &fresh);
     data::Session &s = *session;
-    for (const data::TableDef *t : {&krave::GRLA::def(), &krave::VLASNICI::def(), &krave::MESTA::def(), &krave::Sluzbe::def(),
-                                    &krave::Osemen::def(), &krave::Promene::def(), &krave::Knjige::def(), &krave::Rase::def(),
-                                    &krave::BIKOVI::def(), &krave::PSPLOD::def()})
-        if (!s.access(*t).open())
-            qFatal("cannot open the benchmark tables");
-    if (!exists) {
-        const auto numbers = [](int count) {
-            return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(count - 1);
-        };
+    benchsupport::openTables(s, {&krave::GRLA::def(), &krave::VLASNICI::def(), &krave::MESTA::def(), &krave::Sluzbe::def(),
+                                 &krave::Osemen::def(), &krave::Promene::def(), &krave::Knjige::def(), &krave::Rase::def(),
+                                 &krave::BIKOVI::def(), &krave::PSPLOD::def()});
+    if (fresh) {
+        using benchsupport::numbers;
         data::Transaction tx(s);
         run(s, numbers(20) + QStringLiteral("INSERT INTO {Sluzbe} (SH_SLUZBE, NAZIV1, MATBROJ, MESTO) "
                                             "SELECT i, 'Sluzba ' || i, printf('%04d', i), 'Mesto' FROM n"));
@@ -361,9 +348,5 @@ BENCHMARK(BM_RawQuarterlyList)->Unit(benchmark::kMillisecond)->Iterations(2);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    session.reset();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv, session);
 }

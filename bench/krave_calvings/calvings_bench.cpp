@@ -14,6 +14,7 @@
 
 #include <QtWidgets/QWidget>
 
+#include "bench/support/keptdata.h"
 #include "krave/calvings/kravecalvinglists.h"
 #include "krave_dict/dictionary.h"
 #include "krave_dict/owners.h"
@@ -47,18 +48,11 @@ data::Session &bigSession()
 {
     if (session)
         return *session;
-    const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bench-data-calvings"));
-    QDir().mkpath(folder);
-    const bool exists = QFile::exists(QDir(folder).filePath(QStringLiteral("DRVC_001.db")));
-    data::ConnectionSettings s = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
-    s.setOrganisation(1);
-    s.dataFolder = folder;
-    session = std::make_unique<data::Session>(krave::dictionary(), s);
-    for (const data::TableDef *t : {&krave::Promene::def(), &krave::GRLA::def(), &krave::VLASNICI::def(), &krave::MESTA::def(),
-                                    &krave::BIKOVI::def(), &krave::Asist::def(), &krave::Trezor::def(), &krave::Sluzbe::def()})
-        if (!session->access(*t).open())
-            qFatal("cannot open the benchmark tables");
-    if (!exists) {
+    bool fresh = false;
+    session = benchsupport::keptSession(krave::dictionary(), QStringLiteral("bench-data-calvings"), &fresh);
+    benchsupport::openTables(*session, {&krave::Promene::def(), &krave::GRLA::def(), &krave::VLASNICI::def(), &krave::MESTA::def(),
+                                        &krave::BIKOVI::def(), &krave::Asist::def(), &krave::Trezor::def(), &krave::Sluzbe::def()});
+    if (fresh) {
         data::Connection &c = session->connection();
         const auto fill = [&c](const QString &sql) {
             if (data::Result r = c.exec(sql); !r)
@@ -205,9 +199,5 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    session.reset();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv, session);
 }

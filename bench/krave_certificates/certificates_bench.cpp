@@ -6,6 +6,8 @@
 // with QPainter on QPdfWriter. Target: within 2 times the raw work.
 // The SQLite file is built once in the build folder (bench-data-certificates/).
 
+#include "bench/support/keptdata.h"
+#include "bench/support/rawsheet.h"
 #include "krave/certificates/certificateassembly.h"
 #include "krave/certificates/certificateforms.h"
 #include "krave_dict/dictionary.h"
@@ -46,17 +48,12 @@ data::Session &benchSession()
     const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bench-data-certificates"));
     outFolder = QDir(folder).filePath(QStringLiteral("pdf"));
     QDir().mkpath(outFolder);
-    const bool exists = QFile::exists(QDir(folder).filePath(QStringLiteral("DRVC_001.db")));
-    data::ConnectionSettings s = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
-    s.setOrganisation(1);
-    s.dataFolder = folder;
-    session = std::make_unique<data::Session>(krave::dictionary(), s);
-    for (const data::TableDef *t : {&krave::GRLA::def(), &krave::ZLaktac::def(), &krave::Promene::def(),
-                                    &krave::Osemen::def(), &krave::BIKOVI::def(), &krave::VLASNICI::def(),
-                                    &krave::MESTA::def(), &krave::RIZL::def()})
-        if (!session->access(*t).open())
-            qFatal("cannot open the benchmark tables");
-    if (!exists) {
+    bool fresh = false;
+    session = benchsupport::keptSession(krave::dictionary(), QStringLiteral("bench-data-certificates"), &fresh);
+    benchsupport::openTables(*session, {&krave::GRLA::def(), &krave::ZLaktac::def(), &krave::Promene::def(),
+                                        &krave::Osemen::def(), &krave::BIKOVI::def(), &krave::VLASNICI::def(),
+                                        &krave::MESTA::def(), &krave::RIZL::def()});
+    if (fresh) {
         data::Connection &c = session->connection();
         const auto run = [&c](const QString &sql) {
             if (!c.exec(sql))
@@ -100,16 +97,7 @@ data::Session &benchSession()
 
 QList<krave::GRLA> cows(data::Session &s)
 {
-    QList<krave::GRLA> out;
-    data::Statement st(s, QStringLiteral("SELECT * FROM {GRLA} WHERE IDG LIKE 'C%' ORDER BY IDG"));
-    if (st.exec())
-        while (st.next()) {
-            krave::GRLA g;
-            if (!st.readInto(g))
-                qFatal("a cow of the benchmark could not be read");
-            out.append(g);
-        }
-    return out;
+    return benchsupport::readRecords<krave::GRLA>(s, QStringLiteral("SELECT * FROM {GRLA} WHERE IDG LIKE 'C%' ORDER BY IDG"), "a cow of the benchmark could not be read");
 }
 
 void EngineCertificates(benchmark::State &state)
@@ -123,8 +111,7 @@ void EngineCertificates(benchmark::State &state)
             const report::Row row = krave::assembleCertificate(s, cow, krave::CertificateFamily::Simmental, context);
             report::PdfReportWriter writer;
             writer.setFileName(QDir(outFolder).filePath(QStringLiteral("e_%1.PDF").arg(cow.IDG)));
-            writer.setDocumentInfo({.title = QStringLiteral("MATICNI LIST"), .author = {}, .subject = QStringLiteral("MaticniList"),
-                                    .keywords = {}, .creator = QStringLiteral("Grla"), .producer = QStringLiteral("MaticniList")});
+            writer.setDocumentInfo(benchsupport::sheetDocumentInfo());
             if (!common::printCertificate(form, row, writer))
                 state.SkipWithError("a certificate was not written");
         }
@@ -145,14 +132,7 @@ void RawCertificates(benchmark::State &state)
     calvings.prepare(QStringLiteral("SELECT * FROM PROMENE WHERE IDG = ? ORDER BY DATUM_T"));
     inseminations.prepare(QStringLiteral("SELECT * FROM OSEMEN WHERE IDG = ? ORDER BY DATUM_O"));
     bull.prepare(QStringLiteral("SELECT IME_BIKA FROM BIKOVI WHERE HB = ?"));
-    const auto readAll = [](QSqlQuery &q, const QString &key) {
-        q.addBindValue(key);
-        q.exec();
-        int n = 0;
-        while (q.next())
-            n += q.value(0).toString().size();
-        return n;
-    };
+    const auto readAll = benchsupport::readKeyed;
     for (auto _ : state) {
         for (const krave::GRLA &cow : herd) {
             const QString dam = cow.IDM, grandDam = QStringLiteral("G") + cow.IDG.mid(1);
@@ -162,10 +142,7 @@ void RawCertificates(benchmark::State &state)
             sink += readAll(calvings, cow.IDG) * 2 + readAll(inseminations, cow.IDG);
             benchmark::DoNotOptimize(sink);
             QPdfWriter pdf(QDir(outFolder).filePath(QStringLiteral("r_%1.PDF").arg(cow.IDG)));
-            pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF()));
-            pdf.setResolution(1200);
-            pdf.setTitle(QStringLiteral("MATICNI LIST"));
-            pdf.setCreator(QStringLiteral("Grla"));
+            benchsupport::startRawSheet(pdf, QPageLayout::Landscape, QStringLiteral("Grla"));
             QPainter p(&pdf);
             p.scale(1200 / 25.4, 1200 / 25.4);   // millimetres
             for (int side = 0; side < 2; ++side) {
@@ -174,13 +151,8 @@ void RawCertificates(benchmark::State &state)
                 const QPointF origin(6, side == 0 ? 6 : 3);
                 (side == 0 ? form.frontArt : form.backArt)(p, QRectF(origin + QPointF(side == 0 ? 0 : 6, side == 0 ? 0 : 3),
                                                                     QSizeF(side == 0 ? 275 : 270, 190)));
-                for (const report::Item &item : side == 0 ? form.front : form.back) {
-                    QFont font(item.font_.family);
-                    font.setPixelSize(qMax(1, int(item.font_.points * 0.3528 + 0.5)));
-                    font.setBold(item.font_.bold);
-                    p.setFont(font);
-                    p.drawText(origin + item.rect.topLeft() + QPointF(0, 3), item.textOrField.left(8));
-                }
+                for (const report::Item &item : side == 0 ? form.front : form.back)
+                    benchsupport::drawRawText(p, origin, item, 8);
             }
         }
     }

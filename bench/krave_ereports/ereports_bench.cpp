@@ -6,6 +6,8 @@
 // as plain prepared queries in one transaction. Target: within 1.5 times the
 // raw run. The file is built once in the build folder (bench-data-ereports/).
 
+#include "bench/support/centralsend.h"
+#include "bench/support/keptdata.h"
 #include "common/ereports/centralsend.h"
 #include "krave/ereports/ereports.h"
 #include "krave_dict/dictionary.h"
@@ -21,7 +23,6 @@
 #include "platform/data/tableaccess.h"
 
 #include <QtCore/QDir>
-#include <QtCore/QRegularExpression>
 #include <QtSql/QSqlQuery>
 #include <QtWidgets/QApplication>
 
@@ -44,26 +45,13 @@ data::Session &bigSession()
 {
     if (session)
         return *session;
-    const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bench-data-ereports"));
-    QDir().mkpath(folder);
-    const bool exists = QFile::exists(QDir(folder).filePath(QStringLiteral("DRVC_001.db")));
-    data::ConnectionSettings s = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
-    s.setOrganisation(1);
-    s.dataFolder = folder;
-    session = std::make_unique<data::Session>(krave::dictionary(), s);
-    for (const data::TableDef *t : {&krave::GRLA::def(), &krave::VLASNICI::def(), &krave::MESTA::def(),
-                                    &krave::Sluzbe::def(), &krave::ZLaktac::def(), &krave::EIZL::def()})
-        if (!session->access(*t).open())
-            qFatal("cannot open the benchmark tables");
-    if (!exists) {
-        const auto run = [](const QString &sql) {
-            data::Statement st(*session, sql);
-            if (data::Result r = st.exec(); !r)
-                qFatal("%s: %s", qPrintable(sql.left(60)), qPrintable(r.text()));
-        };
-        const auto numbers = [](int count) {
-            return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(count - 1);
-        };
+    bool fresh = false;
+    session = benchsupport::keptSession(krave::dictionary(), QStringLiteral("bench-data-ereports"), &fresh);
+    benchsupport::openTables(*session, {&krave::GRLA::def(), &krave::VLASNICI::def(), &krave::MESTA::def(),
+                                        &krave::Sluzbe::def(), &krave::ZLaktac::def(), &krave::EIZL::def()});
+    if (fresh) {
+        const auto run = [](const QString &sql) { benchsupport::run(*session, sql); };
+        using benchsupport::numbers;
         data::Transaction tx(*session);
         run(numbers(20) + QStringLiteral("INSERT INTO {Sluzbe} (SH_SLUZBE, NAZIV1, MATBROJ, NS_BG) "
                                          "SELECT i, 'Služba ' || i, 'M' || i, CASE WHEN i = 19 THEN 'BG' ELSE '' END FROM n"));
@@ -93,12 +81,7 @@ void BM_Send(benchmark::State &state)
 {
     data::Session &s = bigSession();
     const er::CentralReport report = krave::ereports::lactationReport();
-    for (auto _ : state) {
-        const er::SendOutcome out = er::replacePeriod(s, report, kOrganisation, kPeriod);
-        if (!out.sent || out.rows == 0)
-            state.SkipWithError(qPrintable(QStringLiteral("send failed: ") + out.message));
-        benchmark::DoNotOptimize(out.rows);
-    }
+    benchsupport::central::send(state, s, report, kOrganisation, kPeriod);
 }
 
 // The values the two statements name, bound by name to the plain query.
@@ -112,9 +95,7 @@ void bindRaw(QSqlQuery &q, const QString &sql)
         {QStringLiteral("e_do"), kPeriod.to},
         {QStringLiteral("e_oddo"), er::periodText(kPeriod)},
     };
-    for (auto it = values.cbegin(); it != values.cend(); ++it)
-        if (QRegularExpression(QLatin1Char(':') + it.key() + QStringLiteral("\\b")).match(sql).hasMatch())
-            q.bindValue(QLatin1Char(':') + it.key(), it.value());
+    benchsupport::central::bindNamed(q, sql, values);
 }
 
 // The same delete and INSERT ... SELECT, their table names resolved once,
@@ -123,23 +104,7 @@ void BM_RawSend(benchmark::State &state)
 {
     data::Session &s = bigSession();
     const er::CentralReport report = krave::ereports::lactationReport();
-    const QString remove = data::Statement(s, er::deleteStatement(report)).sql();
-    const QString insert = data::Statement(s, er::insertStatement(s, report)).sql();
-    QSqlQuery q = s.connection().query();
-    for (auto _ : state) {
-        bool ok = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
-        ok = ok && q.prepare(remove);
-        bindRaw(q, remove);
-        ok = ok && q.exec();
-        ok = ok && q.prepare(insert);
-        bindRaw(q, insert);
-        ok = ok && q.exec();
-        const int rows = q.numRowsAffected();
-        ok = ok && q.exec(QStringLiteral("COMMIT"));
-        if (!ok || rows == 0)
-            state.SkipWithError("raw send failed");
-        benchmark::DoNotOptimize(rows);
-    }
+    benchsupport::central::rawSend(state, s, report, bindRaw, benchsupport::central::RawFailure::Plain);
 }
 
 BENCHMARK(BM_Send)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -151,9 +116,5 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    session.reset();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv, session);
 }

@@ -8,6 +8,7 @@
 // Target: within 2 times the raw run. The file is built once in the build
 // folder (bench-data-extracts/); each run's central rows are deleted untimed.
 
+#include "bench/support/keptdata.h"
 #include "common/extracts/orders.h"
 #include "krave/extracts/kraveorderwindows.h"
 #include "krave/herdbook/kraveextractprofile.h"
@@ -53,28 +54,15 @@ data::Session &bigSession()
     if (session)
         return *session;
     output = std::make_unique<QTemporaryDir>();
-    const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bench-data-extracts"));
-    QDir().mkpath(folder);
-    const bool exists = QFile::exists(QDir(folder).filePath(QStringLiteral("DRVC_001.db")));
-    data::ConnectionSettings s = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
-    s.setOrganisation(1);
-    s.dataFolder = folder;
-    session = std::make_unique<data::Session>(krave::dictionary(), s);
-    for (const data::TableDef *t : {&krave::GRLA::def(), &krave::VLASNICI::def(), &krave::MESTA::def(),
-                                    &krave::Sluzbe::def(), &krave::BIKOVI::def(), &krave::Osemen::def(),
-                                    &krave::Promene::def(), &krave::IZVNAL::def(), &krave::IZVSTAV::def(),
-                                    &krave::EIIZVODKRAVE::def()})
-        if (!session->access(*t).open())
-            qFatal("cannot open the benchmark tables");
-    if (!exists) {
-        const auto run = [](const QString &sql) {
-            data::Statement st(*session, sql);
-            if (data::Result r = st.exec(); !r)
-                qFatal("%s: %s", qPrintable(sql.left(60)), qPrintable(r.text()));
-        };
-        const auto numbers = [](int count) {
-            return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(count - 1);
-        };
+    bool fresh = false;
+    session = benchsupport::keptSession(krave::dictionary(), QStringLiteral("bench-data-extracts"), &fresh);
+    benchsupport::openTables(*session, {&krave::GRLA::def(), &krave::VLASNICI::def(), &krave::MESTA::def(),
+                                        &krave::Sluzbe::def(), &krave::BIKOVI::def(), &krave::Osemen::def(),
+                                        &krave::Promene::def(), &krave::IZVNAL::def(), &krave::IZVSTAV::def(),
+                                        &krave::EIIZVODKRAVE::def()});
+    if (fresh) {
+        const auto run = [](const QString &sql) { benchsupport::run(*session, sql); };
+        using benchsupport::numbers;
         data::Transaction tx(*session);
         run(numbers(20) + QStringLiteral("INSERT INTO {Sluzbe} (SH_SLUZBE, NAZIV1, MATBROJ) SELECT i, 'Služba ' || i, 'M' || i FROM n"));
         run(numbers(300) + QStringLiteral("INSERT INTO {MESTA} (SH_MESTA, NAZIV, SH_SLUZBE) "
@@ -331,10 +319,5 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    session.reset();
-    output.reset();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv, session, output);
 }

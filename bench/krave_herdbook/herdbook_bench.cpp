@@ -14,6 +14,8 @@
 //   the raw keyset query after the last row read.
 // The file is built once in the build folder (bench-data-herdbook/).
 
+#include "bench/support/keptdata.h"
+#include "bench/support/requestfill.h"
 #include "bench/support/rawrows.h"
 #include "common/requests/requestlines.h"
 #include "krave/herdbook/kravefirstcalvers.h"
@@ -56,15 +58,10 @@ std::unique_ptr<data::Session> session;
 
 void run(const QString &sql)
 {
-    data::Statement st(*session, sql);
-    if (data::Result r = st.exec(); !r)
-        qFatal("%s: %s", qPrintable(sql.left(60)), qPrintable(r.text()));
+    benchsupport::run(*session, sql);
 }
 
-QString numbers(int count)
-{
-    return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(count - 1);
-}
+using benchsupport::numbers;
 
 const rq::Selection kSelection{.service = 1, .breed = QStringLiteral("HF"), .withoutLinear = false,
                                .firstCalversOnly = true, .from = kFrom, .to = kTo};
@@ -73,24 +70,15 @@ data::Session &bigSession()
 {
     if (session)
         return *session;
-    const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bench-data-herdbook"));
-    QDir().mkpath(folder);
-    const bool exists = QFile::exists(QDir(folder).filePath(QStringLiteral("DRVC_001.db")));
-    data::ConnectionSettings s = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
-    s.setOrganisation(1);
-    s.dataFolder = folder;
-    session = std::make_unique<data::Session>(krave::dictionary(), s);
+    bool fresh = false;
+    session = benchsupport::keptSession(krave::dictionary(), QStringLiteral("bench-data-herdbook"), &fresh);
     // Every table the fill reads or writes (made when missing).
     const rq::RequestProfile profile = krave::herdbook::requestProfile(session->dialect());
     QStringList labels{profile.lines, profile.events};
     labels += profile.sourceTables;
     labels += QStringList{QStringLiteral("Asist"), QStringLiteral("Trezor"), QStringLiteral("Sluzbe")};   // the list's joins
-    for (const QString &label : labels) {
-        const data::TableDef *t = session->dictionary().table(label.toLatin1().constData());
-        if (!t || !session->access(*t).open())
-            qFatal("cannot open %s", qPrintable(label));
-    }
-    if (!exists) {
+    benchsupport::requests::openLabelled(*session, labels);
+    if (fresh) {
         data::Transaction tx(*session);
         run(QStringLiteral("INSERT INTO {Rase} (RASA, IDRASE) VALUES ('HF', 7), ('SIM', 8)"));
         run(numbers(10) + QStringLiteral("INSERT INTO {MESTA} (SH_MESTA, NAZIV, SH_SLUZBE) "
@@ -123,17 +111,8 @@ void BM_Fill(benchmark::State &state)
 {
     data::Session &s = bigSession();
     const rq::RequestProfile profile = krave::herdbook::requestProfile(s.dialect());
-    int rows = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        clearLines();
-        state.ResumeTiming();
-        const rq::StepResult r = rq::fillLines(s, profile, QStringLiteral("1234"), 1, kSelection);
-        if (!r.ok())
-            state.SkipWithError(qPrintable(r.message()));
-        rows = r.rows;
-    }
-    state.counters["lines"] = rows;
+    benchsupport::requests::fill(state, clearLines,
+                                 [&] { return rq::fillLines(s, profile, QStringLiteral("1234"), 1, kSelection); });
 }
 
 void BM_RawFill(benchmark::State &state)
@@ -141,24 +120,14 @@ void BM_RawFill(benchmark::State &state)
     data::Session &s = bigSession();
     const rq::RequestProfile profile = krave::herdbook::requestProfile(s.dialect());
     const QString sql = data::Statement(s, rq::fillStatement(s, profile, kSelection)).sql();
-    int rows = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        clearLines();
-        state.ResumeTiming();
-        QSqlQuery q = s.connection().query();
-        q.prepare(sql);
-        q.bindValue(QStringLiteral(":broj"), 1);
-        q.bindValue(QStringLiteral(":org_id"), QStringLiteral("1234"));
-        q.bindValue(QStringLiteral(":sluzba"), 1);
-        q.bindValue(QStringLiteral(":rasa"), QStringLiteral("HF"));
-        q.bindValue(QStringLiteral(":od"), kFrom);
-        q.bindValue(QStringLiteral(":do"), kTo);
-        if (!q.exec())
-            state.SkipWithError(qPrintable(q.lastError().text()));
-        rows = q.numRowsAffected();
-    }
-    state.counters["lines"] = rows;
+    benchsupport::requests::rawFill(state, s, sql,
+                                    {{QStringLiteral(":broj"), 1},
+                                     {QStringLiteral(":org_id"), QStringLiteral("1234")},
+                                     {QStringLiteral(":sluzba"), 1},
+                                     {QStringLiteral(":rasa"), QStringLiteral("HF")},
+                                     {QStringLiteral(":od"), kFrom},
+                                     {QStringLiteral(":do"), kTo}},
+                                    clearLines);
 }
 
 // ---- the first-calver list ----
@@ -311,9 +280,5 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ui::AppState state;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    session.reset();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv, session);
 }

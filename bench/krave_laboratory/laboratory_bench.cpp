@@ -7,6 +7,7 @@
 // writes, in its order, through the sqlite3 C API, storing the same rows.
 // The file is built once in the build folder (bench-data-laboratory/).
 
+#include "bench/support/keptdata.h"
 #include "common/laboratory/laboratoryimport.h"
 #include "common/lactation/lactationstore.h"
 #include "krave/laboratory/laboratoryprofile.h"
@@ -58,23 +59,16 @@ data::Session &bigSession()
 {
     if (session)
         return *session;
-    const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bench-data-laboratory"));
-    QDir().mkpath(folder);
-    const bool exists = QFile::exists(QDir(folder).filePath(QStringLiteral("DRVC_001.db")));
-    data::ConnectionSettings s = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
-    s.setOrganisation(1);
-    s.dataFolder = folder;
-    session = std::make_unique<data::Session>(krave::dictionary(), s);
-    for (const data::TableDef *t : {&krave::GRLA::def(), &krave::Promene::def(), &krave::ZLaktac::def(),
-                                    &krave::UPARENO::def(), &krave::VLASNICI::def(), &krave::FMLEKO::def(),
-                                    &krave::FMAST::def()})
-        if (!session->access(*t).open())
-            qFatal("cannot open the benchmark tables");
+    bool fresh = false;
+    session = benchsupport::keptSession(krave::dictionary(), QStringLiteral("bench-data-laboratory"), &fresh);
+    benchsupport::openTables(*session, {&krave::GRLA::def(), &krave::Promene::def(), &krave::ZLaktac::def(),
+                                        &krave::UPARENO::def(), &krave::VLASNICI::def(), &krave::FMLEKO::def(),
+                                        &krave::FMAST::def()});
     data::Connection &c = session->connection();
     const QString cows = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ")
                              .arg(kCows - 1);   // the only marker: the statements below carry printf's own %
 
-    if (!exists) {
+    if (fresh) {
         benchRun(c, QStringLiteral("BEGIN IMMEDIATE"));
         benchRun(c, QStringLiteral("INSERT INTO FMLEKO (DINTERVAL, JF, JK, VF, VK) VALUES (9, 1.9, -0.04, 1.9, -0.04), "
                                    "(11, 2.0, -0.05, 2.0, -0.05), (13, 2.1, -0.05, 2.1, -0.05)"));

@@ -10,6 +10,9 @@
 
 #include <QtWidgets/QWidget>
 
+#include "bench/support/keptdata.h"
+#include "bench/support/listpairs.h"
+#include "bench/support/rawrows.h"
 #include "common/lactationlists/closedlactationlist.h"
 #include "krave/lactations/closedlists.h"
 #include "krave_dict/dictionary.h"
@@ -23,9 +26,7 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/list/recordlistview.h"
 
-#include <QtCore/QDir>
 #include <QtSql/QSqlQuery>
-#include <QtSql/QSqlRecord>
 #include <QtWidgets/QApplication>
 
 #include <benchmark/benchmark.h>
@@ -44,19 +45,12 @@ data::Session &bigSession()
 {
     if (session)
         return *session;
-    const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bench-data-closed"));
-    QDir().mkpath(folder);
-    const bool exists = QFile::exists(QDir(folder).filePath(QStringLiteral("DRVC_001.db")));
-    data::ConnectionSettings s = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
-    s.setOrganisation(1);
-    s.dataFolder = folder;
-    session = std::make_unique<data::Session>(krave::dictionary(), s);
-    for (const data::TableDef *t : {&krave::ZLaktac::def(), &krave::GRLA::def(), &krave::VLASNICI::def(),
-                                    &krave::MESTA::def(), &krave::BIKOVI::def(), &krave::Asist::def(),
-                                    &krave::Trezor::def(), &krave::Sluzbe::def()})
-        if (!session->access(*t).open())
-            qFatal("cannot open the benchmark tables");
-    if (!exists) {
+    bool fresh = false;
+    session = benchsupport::keptSession(krave::dictionary(), QStringLiteral("bench-data-closed"), &fresh);
+    benchsupport::openTables(*session, {&krave::ZLaktac::def(), &krave::GRLA::def(), &krave::VLASNICI::def(),
+                                        &krave::MESTA::def(), &krave::BIKOVI::def(), &krave::Asist::def(),
+                                        &krave::Trezor::def(), &krave::Sluzbe::def()});
+    if (fresh) {
         data::Connection &c = session->connection();
         const auto run = [&c](const QString &sql) {
             if (data::Result r = c.exec(sql); !r)
@@ -108,15 +102,10 @@ QString rawSql(const QString &order, const QString &where = QString())
 {
     static QString select;
     if (select.isEmpty()) {
-        QStringList columns;
-        const data::TableDef *tables[] = {&krave::ZLaktac::def(), &krave::GRLA::def(), &krave::BIKOVI::def(),
-                                          &krave::VLASNICI::def(), &krave::Asist::def(), &krave::MESTA::def(),
-                                          &krave::Trezor::def(), &krave::Sluzbe::def()};
-        for (int t = 0; t < 8; ++t)
-            for (int f = 0; f < tables[t]->fieldCount; ++f)
-                if (tables[t]->fields[f].type != data::FieldType::Memo && tables[t]->fields[f].type != data::FieldType::Blob)
-                    columns << QStringLiteral("t%1.\"%2\"").arg(t).arg(QString::fromLatin1(tables[t]->fields[f].column));
-        select = QStringLiteral("SELECT ") + columns.join(QLatin1String(", ")) + QLatin1String(kRawFrom);
+        const data::TableDef *const tables[] = {&krave::ZLaktac::def(), &krave::GRLA::def(), &krave::BIKOVI::def(),
+                                                &krave::VLASNICI::def(), &krave::Asist::def(), &krave::MESTA::def(),
+                                                &krave::Trezor::def(), &krave::Sluzbe::def()};
+        select = benchsupport::lists::viewColumns(tables) + QLatin1String(kRawFrom);
     }
     return select + where + QStringLiteral(" ORDER BY ") + order + QStringLiteral(" LIMIT %1").arg(kPage);
 }
@@ -128,22 +117,8 @@ QVariantList filterValues()
 
 void rawQuery(benchmark::State &state, const QString &sql, const QVariantList &values)
 {
-    QSqlQuery q = bigSession().connection().query();
-    q.prepare(sql);
-    for (int i = 0; i < values.size(); ++i)
-        q.bindValue(i, values[i]);
-    if (!q.exec())
-        state.SkipWithError("raw query failed");
-    const int columns = q.record().count();
-    std::vector<QVariantList> page;
-    while (q.next()) {
-        QVariantList row;
-        row.reserve(columns);
-        for (int c = 0; c < columns; ++c)
-            row << q.value(c);
-        page.push_back(std::move(row));
-    }
-    q.finish();
+    const std::vector<QVariantList> page =
+        benchsupport::rawRows(state, bigSession().connection().query(), sql, values, "raw query failed");
     benchmark::DoNotOptimize(page.size());
 }
 
@@ -211,16 +186,7 @@ void BM_RawCount(benchmark::State &state)
 
 void BM_ListChangeTab(benchmark::State &state)
 {
-    List l = newList();
-    if (!l.view->open())
-        state.SkipWithError("open failed");
-    int tab = 0;
-    for (auto _ : state) {
-        tab = 1 - tab;
-        l.view->setOrder(tab);
-        if (l.view->rowCount() == 0)
-            state.SkipWithError("tab failed");
-    }
+    benchsupport::lists::changeTab(state, [] { return newList().view; }, 1, 0);
 }
 
 // The second tab takes the chosen breed alone.
@@ -239,17 +205,14 @@ void BM_RawChangeTab(benchmark::State &state)
     }
 }
 
+QString locateTarget(int i)
+{
+    return QStringLiteral("rs%1").arg((i * 7919) % kAnimals, 10, 10, QLatin1Char('0'));
+}
+
 void BM_ListLocate(benchmark::State &state)
 {
-    List l = newList();
-    if (!l.view->open())
-        state.SkipWithError("open failed");
-    int i = 0;
-    for (auto _ : state) {
-        const QString target = QStringLiteral("rs%1").arg((i++ * 7919) % kAnimals, 10, 10, QLatin1Char('0'));
-        if (!l.view->locate(target))
-            state.SkipWithError("locate failed");
-    }
+    benchsupport::lists::locate(state, [] { return newList().view; }, locateTarget, "locate failed");
 }
 
 // A located list shows the rows before the located one too: two pages.
@@ -260,7 +223,7 @@ void BM_RawLocate(benchmark::State &state)
                                   QStringLiteral("AND t0.IDG < ? COLLATE HB_SR"));
     int i = 0;
     for (auto _ : state) {
-        const QString target = QStringLiteral("rs%1").arg((i++ * 7919) % kAnimals, 10, 10, QLatin1Char('0'));
+        const QString target = locateTarget(i++);
         QVariantList values = filterValues();
         values << target;
         rawQuery(state, after, values);
@@ -284,9 +247,5 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ui::AppState state;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    session.reset();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv, session);
 }

@@ -7,6 +7,7 @@
 // through the sqlite3 C API.
 // The file is built once in the build folder (bench-data-lactations/).
 
+#include "bench/support/keptdata.h"
 #include "common/lactation/lactation.h"
 #include "krave/lactations/closedbatches.h"
 #include "krave_dict/dictionary.h"
@@ -46,17 +47,10 @@ data::Session &bigSession()
 {
     if (session)
         return *session;
-    const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bench-data-lactations"));
-    QDir().mkpath(folder);
-    const bool exists = QFile::exists(QDir(folder).filePath(QStringLiteral("DRVC_001.db")));
-    data::ConnectionSettings s = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
-    s.setOrganisation(1);
-    s.dataFolder = folder;
-    session = std::make_unique<data::Session>(krave::dictionary(), s);
-    for (const data::TableDef *t : {&krave::GRLA::def(), &krave::Promene::def(), &krave::ZLaktac::def()})
-        if (!session->access(*t).open())
-            qFatal("cannot open the benchmark tables");
-    if (!exists) {
+    bool fresh = false;
+    session = benchsupport::keptSession(krave::dictionary(), QStringLiteral("bench-data-lactations"), &fresh);
+    benchsupport::openTables(*session, {&krave::GRLA::def(), &krave::Promene::def(), &krave::ZLaktac::def()});
+    if (fresh) {
         data::Connection &c = session->connection();
         const auto run = [&c](const QString &sql) {
             if (data::Result r = c.exec(sql); !r)

@@ -9,6 +9,7 @@
 // Target: within 2 times the raw run. The files are built once in the build folder
 // (bench-data-linear/).
 
+#include "bench/support/keptdata.h"
 #include "krave/linear/scorereport.h"
 #include "krave/linear/kravetakeover.h"
 #include "krave/lineartraits/lineartraits.h"
@@ -50,33 +51,21 @@ std::unique_ptr<data::Session> session;
 
 void run(const QString &sql)
 {
-    data::Statement st(*session, sql);
-    if (data::Result r = st.exec(); !r)
-        qFatal("%s: %s", qPrintable(sql.left(60)), qPrintable(r.text()));
+    benchsupport::run(*session, sql);
 }
 
-QString numbers(int count)
-{
-    return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(count - 1);
-}
+using benchsupport::numbers;
 
 data::Session &benchSession()
 {
     if (session)
         return *session;
-    const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bench-data-linear"));
-    QDir().mkpath(folder);
-    const bool exists = QFile::exists(QDir(folder).filePath(QStringLiteral("DRVC_001.db")));
-    data::ConnectionSettings s = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
-    s.setOrganisation(1);
-    s.dataFolder = folder;
-    session = std::make_unique<data::Session>(krave::dictionary(), s);
-    for (const data::TableDef *t : {&krave::GRLA::def(), &krave::VLASNICI::def(), &krave::MESTA::def(),
-                                    &krave::BIKOVI::def(), &krave::LOCENZ::def(), &krave::LOCENK::def(),
-                                    &krave::LOCENO::def(), &krave::LOCENG::def(), &krave::EILOHF::def()})
-        if (!session->access(*t).open())
-            qFatal("cannot open the benchmark tables");
-    if (exists)
+    bool fresh = false;
+    session = benchsupport::keptSession(krave::dictionary(), QStringLiteral("bench-data-linear"), &fresh);
+    benchsupport::openTables(*session, {&krave::GRLA::def(), &krave::VLASNICI::def(), &krave::MESTA::def(),
+                                        &krave::BIKOVI::def(), &krave::LOCENZ::def(), &krave::LOCENK::def(),
+                                        &krave::LOCENO::def(), &krave::LOCENG::def(), &krave::EILOHF::def()});
+    if (!fresh)
         return *session;
     data::Transaction tx(*session);
     run(numbers(10) + QStringLiteral("INSERT INTO {MESTA} (SH_MESTA, NAZIV, SH_SLUZBE) SELECT printf('%05d', i), "
@@ -297,9 +286,5 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    session.reset();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv, session);
 }

@@ -13,6 +13,7 @@
 //
 // The file is built once in the build folder (bench-data-milkrecording/).
 
+#include "bench/support/keptdata.h"
 #include "common/milkrecording/farmlist.h"
 #include "families/cattle/milkrecording/worklistreport.h"
 #include "krave/milkrecording/kravemilkrecordingprofile.h"
@@ -56,26 +57,18 @@ data::Session &bigSession()
     if (session)
         return *session;
     folder = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bench-data-milkrecording"));
-    QDir().mkpath(folder);
-    const bool exists = QFile::exists(QDir(folder).filePath(QStringLiteral("DRVC_001.db")));
-    data::ConnectionSettings s = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
-    s.setOrganisation(1);
-    s.dataFolder = folder;
-    session = std::make_unique<data::Session>(krave::dictionary(), s);
-    for (const data::TableDef *t : {&krave::GRLA::def(), &krave::VLASNICI::def(), &krave::MESTA::def(), &krave::RNAP::def(),
-                                    &krave::Promene::def(), &krave::Osemen::def(), &krave::BIKOVI::def(),
-                                    &krave::FPromene::def(), &krave::VLANAPOM::def()})
-        if (!session->access(*t).open())
-            qFatal("cannot open the benchmark tables");
-    if (!exists) {
+    bool fresh = false;
+    session = benchsupport::keptSession(krave::dictionary(), QStringLiteral("bench-data-milkrecording"), &fresh);
+    benchsupport::openTables(*session, {&krave::GRLA::def(), &krave::VLASNICI::def(), &krave::MESTA::def(), &krave::RNAP::def(),
+                                        &krave::Promene::def(), &krave::Osemen::def(), &krave::BIKOVI::def(),
+                                        &krave::FPromene::def(), &krave::VLANAPOM::def()});
+    if (fresh) {
         const auto run = [](const QString &sql) {
             data::Statement st(*session, sql);
             if (data::Result r = st.exec(); !r)
                 qFatal("%s: %s", qPrintable(sql.left(400)), qPrintable(r.text()));
         };
-        const auto numbers = [](int count) {
-            return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(count - 1);
-        };
+        using benchsupport::numbers;
         // Each statement commits on its own: within one transaction a statement
         // that rewrites pages an earlier one wrote journals them past the spill
         // size to a temporary file, which fails here ("database or disk is full").
@@ -290,9 +283,5 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    session.reset();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv, session);
 }

@@ -7,19 +7,19 @@
 // (bench/support/rawgrid.h). Target: within 1.5 times the raw side.
 // The file is built once in the build folder (bench-data-owners/).
 
+#include "bench/support/keptdata.h"
+#include "bench/support/listpairs.h"
 #include "bench/support/rawgrid.h"
+#include "bench/support/rawrows.h"
 #include "krave/owners/ownerlists.h"
 #include "krave_dict/dictionary.h"
 #include "krave_dict/owners.h"
 #include "platform/data/connection.h"
 #include "platform/data/session.h"
-#include "platform/core/picture.h"
 #include "platform/data/tableaccess.h"
 #include "platform/ui/list/recordlistview.h"
 
-#include <QtCore/QDir>
 #include <QtSql/QSqlQuery>
-#include <QtSql/QSqlRecord>
 #include <QtWidgets/QApplication>
 
 #include <benchmark/benchmark.h>
@@ -35,18 +35,11 @@ data::Session &bigSession()
 {
     if (session)
         return *session;
-    const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bench-data-owners"));
-    QDir().mkpath(folder);
-    const bool exists = QFile::exists(QDir(folder).filePath(QStringLiteral("DRVC_001.db")));
-    data::ConnectionSettings s = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
-    s.setOrganisation(1);
-    s.dataFolder = folder;
-    session = std::make_unique<data::Session>(krave::dictionary(), s);
-    for (const data::TableDef *t : {&krave::VLASNICI::def(), &krave::MESTA::def(), &krave::Asist::def(), &krave::Trezor::def(),
-                                    &krave::Sluzbe::def()})
-        if (!session->access(*t).open())
-            qFatal("cannot open the benchmark tables");
-    if (!exists) {
+    bool fresh = false;
+    session = benchsupport::keptSession(krave::dictionary(), QStringLiteral("bench-data-owners"), &fresh);
+    benchsupport::openTables(*session, {&krave::VLASNICI::def(), &krave::MESTA::def(), &krave::Asist::def(),
+                                        &krave::Trezor::def(), &krave::Sluzbe::def()});
+    if (fresh) {
         data::Connection &c = session->connection();
         const auto run = [&c](const QString &sql) {
             if (!c.exec(sql))
@@ -71,14 +64,9 @@ QString rawSql(const QString &order, const QString &where)
 {
     static QString select;
     if (select.isEmpty()) {
-        QStringList columns;
-        const data::TableDef *tables[] = {&krave::VLASNICI::def(), &krave::Asist::def(), &krave::MESTA::def(),
-                                          &krave::Trezor::def(), &krave::Sluzbe::def()};
-        for (int t = 0; t < 5; ++t)
-            for (int f = 0; f < tables[t]->fieldCount; ++f)
-                if (tables[t]->fields[f].type != data::FieldType::Memo && tables[t]->fields[f].type != data::FieldType::Blob)
-                    columns << QStringLiteral("t%1.\"%2\"").arg(t).arg(QString::fromLatin1(tables[t]->fields[f].column));
-        select = QStringLiteral("SELECT ") + columns.join(QLatin1String(", ")) +
+        const data::TableDef *const tables[] = {&krave::VLASNICI::def(), &krave::Asist::def(), &krave::MESTA::def(),
+                                                &krave::Trezor::def(), &krave::Sluzbe::def()};
+        select = benchsupport::lists::viewColumns(tables) +
                  QStringLiteral(" FROM VLASNICI t0 LEFT JOIN ASIST t1 ON t1.SHASIST = t0.SHASIST "
                                 "LEFT JOIN MESTA t2 ON t2.SH_MESTA = t0.SH_MESTA "
                                 "LEFT JOIN TREZOR t3 ON t3.SHTREZORA = t2.SHTREZORA "
@@ -90,22 +78,8 @@ QString rawSql(const QString &order, const QString &where)
 
 void rawPage(benchmark::State &state, const QString &sql, const QVariantList &values = {})
 {
-    QSqlQuery q = bigSession().connection().query();
-    q.prepare(sql);
-    for (int i = 0; i < values.size(); ++i)
-        q.bindValue(i, values[i]);
-    if (!q.exec())
-        state.SkipWithError("raw query failed");
-    const int columns = q.record().count();
-    std::vector<QVariantList> page;
-    while (q.next()) {
-        QVariantList row;
-        row.reserve(columns);
-        for (int c = 0; c < columns; ++c)
-            row << q.value(c);
-        page.push_back(std::move(row));
-    }
-    q.finish();
+    const std::vector<QVariantList> page =
+        benchsupport::rawRows(state, bigSession().connection().query(), sql, values, "raw query failed");
     benchmark::DoNotOptimize(page.size());
 }
 
@@ -126,14 +100,9 @@ QString target(int i)
     return QStringLiteral("vlasnik %1").arg((i * 7919) % kOwners);
 }
 
-
 void BM_ListOpen(benchmark::State &state)
 {
-    for (auto _ : state) {
-        auto list = newList();
-        if (!list->open() || list->rowCount() == 0)
-            state.SkipWithError("open failed");
-    }
+    benchsupport::lists::open(state, newList);
 }
 
 // What opening costs besides reading the page: the list object itself
@@ -162,9 +131,7 @@ void BM_ListReread(benchmark::State &state)
 void BM_RawOpen(benchmark::State &state)
 {
     const QString sql = rawSql(QStringLiteral("t0.IME COLLATE HB_SR, t0.SH_VLASNIKA COLLATE HB_SR"), QString());
-    std::vector<benchsupport::RawGridColumn> columns;
-    for (const ui::ListColumn &c : registerDeclaration().columns)
-        columns.push_back({c.header, c.width > 0 ? c.width : core::Picture::parse(c.picture).width()});
+    const std::vector<benchsupport::RawGridColumn> columns = benchsupport::lists::gridColumns(registerDeclaration());
     for (auto _ : state) {
         QSqlQuery q = bigSession().connection().query();
         q.prepare(sql);
@@ -175,20 +142,12 @@ void BM_RawOpen(benchmark::State &state)
 // The page alone, without a grid: what the list's re-read is compared with.
 void BM_RawPage(benchmark::State &state)
 {
-    const QString sql = rawSql(QStringLiteral("t0.IME COLLATE HB_SR, t0.SH_VLASNIKA COLLATE HB_SR"), QString());
-    for (auto _ : state)
-        rawPage(state, sql);
+    benchsupport::lists::rawOpen(state, rawPage, rawSql(QStringLiteral("t0.IME COLLATE HB_SR, t0.SH_VLASNIKA COLLATE HB_SR"), QString()));
 }
 
 void BM_ListLocate(benchmark::State &state)
 {
-    auto list = newList();
-    if (!list->open())
-        state.SkipWithError("open failed");
-    int i = 0;
-    for (auto _ : state)
-        if (!list->locate(target(i++)))
-            state.SkipWithError("locate failed");
+    benchsupport::lists::locate(state, newList, target, "locate failed");
 }
 
 // A located list shows the rows before the located one too: the raw side
@@ -221,9 +180,5 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    session.reset();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv, session);
 }

@@ -6,6 +6,9 @@
 // Target: within 1.5 times the raw query.
 // The million-animal file is built once in the build folder (bench-data-registry/).
 
+#include "bench/support/keptdata.h"
+#include "bench/support/listpairs.h"
+#include "bench/support/rawrows.h"
 #include "krave/registry/animallistquery.h"
 #include "krave/registry/browsegrla.h"
 #include "krave_dict/dictionary.h"
@@ -18,9 +21,7 @@
 #include "platform/data/view.h"
 #include "platform/ui/list/recordlistview.h"
 
-#include <QtCore/QDir>
 #include <QtSql/QSqlQuery>
-#include <QtSql/QSqlRecord>
 #include <QtWidgets/QApplication>
 
 #include <benchmark/benchmark.h>
@@ -36,18 +37,11 @@ data::Session &bigSession()
 {
     if (session)
         return *session;
-    const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bench-data-registry"));
-    QDir().mkpath(folder);
-    const bool exists = QFile::exists(QDir(folder).filePath(QStringLiteral("DRVC_001.db")));
-    data::ConnectionSettings s = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
-    s.setOrganisation(1);
-    s.dataFolder = folder;
-    session = std::make_unique<data::Session>(krave::dictionary(), s);
-    for (const data::TableDef *t : {&krave::GRLA::def(), &krave::VLASNICI::def(), &krave::MESTA::def(), &krave::BIKOVI::def(),
-                                    &krave::Asist::def(), &krave::Trezor::def(), &krave::Sluzbe::def()})
-        if (!session->access(*t).open())
-            qFatal("cannot open the benchmark tables");
-    if (!exists) {
+    bool fresh = false;
+    session = benchsupport::keptSession(krave::dictionary(), QStringLiteral("bench-data-registry"), &fresh);
+    benchsupport::openTables(*session, {&krave::GRLA::def(), &krave::VLASNICI::def(), &krave::MESTA::def(), &krave::BIKOVI::def(),
+                                        &krave::Asist::def(), &krave::Trezor::def(), &krave::Sluzbe::def()});
+    if (fresh) {
         data::Connection &c = session->connection();
         const auto fill = [](data::Result r) {
             if (!r)
@@ -77,15 +71,10 @@ QString rawSql(const QString &order, const QString &where)
 {
     static QString select;
     if (select.isEmpty()) {
-        QStringList columns;
-        const data::TableDef *tables[] = {&krave::GRLA::def(), &krave::BIKOVI::def(), &krave::Majke::def(),
-                                          &krave::VLASNICI::def(), &krave::Asist::def(), &krave::MESTA::def(),
-                                          &krave::Trezor::def(), &krave::Sluzbe::def()};
-        for (int t = 0; t < 8; ++t)
-            for (int f = 0; f < tables[t]->fieldCount; ++f)
-                if (tables[t]->fields[f].type != data::FieldType::Memo && tables[t]->fields[f].type != data::FieldType::Blob)
-                    columns << QStringLiteral("t%1.\"%2\"").arg(t).arg(QString::fromLatin1(tables[t]->fields[f].column));
-        select = QStringLiteral("SELECT ") + columns.join(QLatin1String(", ")) +
+        const data::TableDef *const tables[] = {&krave::GRLA::def(), &krave::BIKOVI::def(), &krave::Majke::def(),
+                                                &krave::VLASNICI::def(), &krave::Asist::def(), &krave::MESTA::def(),
+                                                &krave::Trezor::def(), &krave::Sluzbe::def()};
+        select = benchsupport::lists::viewColumns(tables) +
                  QStringLiteral(" FROM GRLA t0 LEFT JOIN BIKOVI t1 ON t1.HB = t0.OTAC LEFT JOIN GRLA t2 ON t2.IDG = t0.IDM "
                                 "LEFT JOIN VLASNICI t3 ON t3.SH_VLASNIKA = t0.SH_VLASNIKA "
                                 "LEFT JOIN ASIST t4 ON t4.SHASIST = t3.SHASIST LEFT JOIN MESTA t5 ON t5.SH_MESTA = t3.SH_MESTA "
@@ -97,26 +86,10 @@ QString rawSql(const QString &order, const QString &where)
 
 void rawPage(benchmark::State &state, const QString &sql, const QVariantList &values = {})
 {
-    QSqlQuery q = bigSession().connection().query();
-    q.prepare(sql);
-    for (int i = 0; i < values.size(); ++i)
-        q.bindValue(i, values[i]);
-    if (!q.exec())
-        state.SkipWithError("raw query failed");
     // Every value of the page is read, as the list's view reads them.
-    const int columns = q.record().count();
-    int rows = 0;
-    std::vector<QVariantList> page;
-    while (q.next()) {
-        QVariantList values;
-        values.reserve(columns);
-        for (int c = 0; c < columns; ++c)
-            values << q.value(c);
-        page.push_back(std::move(values));
-        ++rows;
-    }
-    q.finish();
-    benchmark::DoNotOptimize(rows);
+    const std::vector<QVariantList> page =
+        benchsupport::rawRows(state, bigSession().connection().query(), sql, values, "raw query failed");
+    benchmark::DoNotOptimize(page.size());
 }
 
 std::unique_ptr<ui::RecordListView> newList()
@@ -127,56 +100,34 @@ std::unique_ptr<ui::RecordListView> newList()
 
 void BM_ListOpen(benchmark::State &state)
 {
-    for (auto _ : state) {
-        auto list = newList();
-        if (!list->open() || list->rowCount() == 0)
-            state.SkipWithError("open failed");
-    }
+    benchsupport::lists::open(state, newList);
 }
 
 void BM_RawOpen(benchmark::State &state)
 {
-    const QString sql = rawSql(QStringLiteral("t0.IDG COLLATE HB_SR"), QString());
-    for (auto _ : state)
-        rawPage(state, sql);
+    benchsupport::lists::rawOpen(state, rawPage, rawSql(QStringLiteral("t0.IDG COLLATE HB_SR"), QString()));
 }
 
 void BM_ListChangeTab(benchmark::State &state)
 {
-    auto list = newList();
-    if (!list->open())
-        state.SkipWithError("open failed");
-    int tab = 0;
-    for (auto _ : state) {
-        tab = tab == 1 ? 2 : 1;   // tattoo, owner
-        list->setOrder(tab);
-        if (list->rowCount() == 0)
-            state.SkipWithError("tab failed");
-    }
+    benchsupport::lists::changeTab(state, newList, 1, 2);   // tattoo, owner
 }
 
 void BM_RawChangeTab(benchmark::State &state)
 {
     const QString tattoo = rawSql(QStringLiteral("t0.TETOVIR_GR COLLATE HB_SR, t0.IDG COLLATE HB_SR"), QString());
     const QString owner = rawSql(QStringLiteral("t0.SH_VLASNIKA COLLATE HB_SR, t0.TETOVIR_GR COLLATE HB_SR, t0.IDG COLLATE HB_SR"), QString());
-    int tab = 0;
-    for (auto _ : state) {
-        tab = tab == 1 ? 2 : 1;
-        rawPage(state, tab == 1 ? tattoo : owner);
-    }
+    benchsupport::lists::rawChangeTab(state, rawPage, tattoo, owner);
+}
+
+QString locateTarget(int i)
+{
+    return QStringLiteral("rs%1").arg((i * 7919) % kAnimals, 10, 10, QLatin1Char('0'));
 }
 
 void BM_ListLocate(benchmark::State &state)
 {
-    auto list = newList();
-    if (!list->open())
-        state.SkipWithError("open failed");
-    int i = 0;
-    for (auto _ : state) {
-        const QString target = QStringLiteral("rs%1").arg((i++ * 7919) % kAnimals, 10, 10, QLatin1Char('0'));
-        if (!list->locate(target))
-            state.SkipWithError("locate failed");
-    }
+    benchsupport::lists::locate(state, newList, locateTarget, "locate failed");
 }
 
 // A located list shows the rows before the located one too: the raw side
@@ -187,7 +138,7 @@ void BM_RawLocate(benchmark::State &state)
     const QString before = rawSql(QStringLiteral("t0.IDG COLLATE HB_SR DESC"), QStringLiteral("WHERE t0.IDG < ? COLLATE HB_SR"));
     int i = 0;
     for (auto _ : state) {
-        const QString target = QStringLiteral("rs%1").arg((i++ * 7919) % kAnimals, 10, 10, QLatin1Char('0'));
+        const QString target = locateTarget(i++);
         rawPage(state, after, {target});
         rawPage(state, before, {target});
     }
@@ -199,7 +150,7 @@ void BM_ViewLocate(benchmark::State &state)
     krave::AnimalListQuery q(bigSession());
     int i = 0;
     for (auto _ : state) {
-        if (!q.locate(QStringLiteral("rs%1").arg((i++ * 7919) % kAnimals, 10, 10, QLatin1Char('0')), kPage))
+        if (!q.locate(locateTarget(i++), kPage))
             state.SkipWithError("locate failed");
     }
 }
@@ -229,9 +180,5 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    session.reset();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv, session);
 }

@@ -9,6 +9,7 @@
 // Target: within 2 times the raw side. The file is built once in the build
 // folder (bench-data-shows/).
 
+#include "bench/support/keptdata.h"
 #include "common/shows/classdetermination.h"
 #include "common/shows/showengine.h"
 #include "krave/shows/kraveshowprofile.h"
@@ -40,31 +41,21 @@ std::unique_ptr<data::Session> session;
 
 void run(const QString &sql)
 {
-    data::Statement st(*session, sql);
-    if (data::Result r = st.exec(); !r)
-        qFatal("%s: %s", qPrintable(sql.left(60)), qPrintable(r.text()));
+    benchsupport::run(*session, sql);
 }
 
-QString numbers(int count)
-{
-    return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(count - 1);
-}
+using benchsupport::numbers;
 
 data::Session &bigSession()
 {
     if (session)
         return *session;
-    const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bench-data-shows"));
-    QDir().mkpath(folder);
-    const bool exists = QFile::exists(QDir(folder).filePath(QStringLiteral("DRVC_001.db")));
-    data::ConnectionSettings s = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
-    s.setOrganisation(1);
-    s.dataFolder = folder;
-    session = std::make_unique<data::Session>(krave::dictionary(), s);
+    bool fresh = false;
+    session = benchsupport::keptSession(krave::dictionary(), QStringLiteral("bench-data-shows"), &fresh);
     sh::ShowEngine engine(*session, krave::showProfile());
     if (!engine.open() || !session->access<krave::Podmlad>().open() || !session->access<krave::ZLaktac>().open())
         qFatal("cannot open the benchmark tables");
-    if (!exists) {
+    if (fresh) {
         data::Transaction tx(*session);
         // Animals of one place: four in five with a closed lactation, the others
         // heifers with a dam of a class, a tenth of those with a young-stock row.

@@ -12,7 +12,9 @@
 // Target: within 2 times the raw side. The file is built once in the build folder
 // (bench-data-ovce-extracts/); each run's central rows are deleted untimed.
 
+#include "bench/support/keptdata.h"
 #include "bench/support/flockextract.h"
+#include "bench/support/rawrows.h"
 #include "ovce/extracts/breeders.h"
 #include "ovce/extracts/extractprint.h"
 #include "ovce_dict/dictionary.h"
@@ -129,13 +131,7 @@ data::Session &bigSession()
 
 void loadLine(data::Session &s)
 {
-    s.record<ovce::IZVNAL>().BROJ = 1;
-    if (!s.access<ovce::IZVNAL>().fetch(ovce::IZVNAL::Key::PO_BROJU))
-        qFatal("no order");
-    s.record<ovce::IZVSTAV>().BROJ = 1;
-    s.record<ovce::IZVSTAV>().SH_VLASNIKA = u"9999"_s;
-    if (!s.access<ovce::IZVSTAV>().fetch(ovce::IZVSTAV::Key::PO_BROJU))
-        qFatal("no order line");
+    benchsupport::loadFlockLine<ovce::IZVNAL, ovce::IZVSTAV>(s);
 }
 
 void BM_PrintAndSend(benchmark::State &state)
@@ -205,13 +201,7 @@ void BM_RawBreedersList(benchmark::State &state)
     const QString clear = data::Statement(s, u"DELETE FROM {QSpisak}"_s).sql();
     if (!ovce::extracts::fillBreeders(s, QString()))
         qFatal("cannot make the work table");
-    for (auto _ : state) {
-        for (const QString &sql : {clear, insert}) {
-            QSqlQuery q = s.connection().query();
-            if (!q.exec(sql))
-                state.SkipWithError(qPrintable(q.lastError().text()));
-        }
-    }
+    benchsupport::rawStatements(state, s, {clear, insert});
 }
 
 BENCHMARK(BM_BreedersList)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -223,9 +213,5 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    session.reset();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv, session);
 }

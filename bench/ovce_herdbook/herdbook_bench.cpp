@@ -21,6 +21,7 @@
 #include "platform/data/statement.h"
 #include "platform/ui/appstate.h"
 #include "bench/support/keptdata.h"
+#include "bench/support/requestfill.h"
 
 #include <QtCore/QHash>
 #include <QtSql/QSqlError>
@@ -68,11 +69,7 @@ data::Session &bigSession()
     const rq::RequestProfile p = profile();
     QStringList labels{p.lines, p.owners, p.head, p.centralLines, p.centralStatus, QStringLiteral("OVCEGOO")};
     labels += p.sourceTables;
-    for (const QString &label : labels) {
-        const data::TableDef *t = session->dictionary().table(label.toLatin1().constData());
-        if (!t || !session->access(*t).open())
-            qFatal("cannot open %s", qPrintable(label));
-    }
+    benchsupport::requests::openLabelled(*session, labels);
     if (fresh) {
         data::Transaction tx(*session);
         run(QStringLiteral("INSERT INTO {Sluzbe} (SH_SLUZBE, MATBROJ) VALUES (1, 'ROO-1'), (2, 'ROO-2')"));
@@ -118,17 +115,9 @@ void BM_Fill(benchmark::State &state)
 {
     data::Session &s = bigSession();
     const rq::RequestProfile p = profile();
-    int rows = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        run(QStringLiteral("DELETE FROM {%1}").arg(p.lines));
-        state.ResumeTiming();
-        const rq::StepResult r = rq::fillLines(s, p, kOrg, 1, kSelection);
-        if (!r.ok())
-            state.SkipWithError(qPrintable(r.message()));
-        rows = r.rows;
-    }
-    state.counters["lines"] = rows;
+    benchsupport::requests::fill(
+        state, [&] { run(QStringLiteral("DELETE FROM {%1}").arg(p.lines)); },
+        [&] { return rq::fillLines(s, p, kOrg, 1, kSelection); });
 }
 
 void BM_RawFill(benchmark::State &state)
@@ -136,24 +125,14 @@ void BM_RawFill(benchmark::State &state)
     data::Session &s = bigSession();
     const rq::RequestProfile p = profile();
     const QString sql = data::Statement(s, rq::fillStatement(s, p, kSelection)).sql();
-    int rows = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        run(QStringLiteral("DELETE FROM {%1}").arg(p.lines));
-        state.ResumeTiming();
-        QSqlQuery q = s.connection().query();
-        q.prepare(sql);
-        q.bindValue(QStringLiteral(":broj"), 1);
-        q.bindValue(QStringLiteral(":org_id"), kOrg);
-        q.bindValue(QStringLiteral(":sluzba"), -1);
-        q.bindValue(QStringLiteral(":vlasnik"), QString());
-        q.bindValue(QStringLiteral(":od"), kFrom);
-        q.bindValue(QStringLiteral(":do"), kTo);
-        if (!q.exec())
-            state.SkipWithError(qPrintable(q.lastError().text()));
-        rows = q.numRowsAffected();
-    }
-    state.counters["lines"] = rows;
+    benchsupport::requests::rawFill(state, s, sql,
+                                    {{QStringLiteral(":broj"), 1},
+                                     {QStringLiteral(":org_id"), kOrg},
+                                     {QStringLiteral(":sluzba"), -1},
+                                     {QStringLiteral(":vlasnik"), QString()},
+                                     {QStringLiteral(":od"), kFrom},
+                                     {QStringLiteral(":do"), kTo}},
+                                    [&] { run(QStringLiteral("DELETE FROM {%1}").arg(p.lines)); });
 }
 
 // Puts back what a fetch writes.
@@ -264,9 +243,5 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ui::AppState state;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    session.reset();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv, session);
 }

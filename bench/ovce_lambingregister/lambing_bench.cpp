@@ -11,6 +11,7 @@
 // The file is built once in the build folder (bench-data-ovce-lambings/).
 
 #include "bench/support/keptdata.h"
+#include "bench/support/listpairs.h"
 #include "bench/support/rawrows.h"
 #include "families/flock/calvings/flockbirthlists.h"
 #include "families/flock/calvings/flockbirthsave.h"
@@ -118,11 +119,7 @@ qint32 locatedDay(int i)
 
 void BM_ListOpen(benchmark::State &state)
 {
-    for (auto _ : state) {
-        auto list = newList();
-        if (!list->open() || list->rowCount() == 0)
-            state.SkipWithError("open failed");
-    }
+    benchsupport::lists::open(state, newList);
 }
 
 void BM_RawOpen(benchmark::State &state)
@@ -134,14 +131,9 @@ void BM_RawOpen(benchmark::State &state)
 
 void BM_ListLocate(benchmark::State &state)
 {
-    auto list = newList();
-    if (!list->open())
-        state.SkipWithError("open failed");
     const core::Picture &d5 = core::Picture::cached(QStringLiteral("@d5"));
-    int i = 0;
-    for (auto _ : state)
-        if (!list->locate(d5.format(locatedDay(i++))))
-            state.SkipWithError("locate found nothing");
+    benchsupport::lists::locate(
+        state, newList, [&d5](int i) { return d5.format(locatedDay(i)); }, "locate found nothing");
 }
 
 void BM_RawLocate(benchmark::State &state)
@@ -244,9 +236,5 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     ui::AppState state;
     bigSession();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    session.reset();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv, session);
 }

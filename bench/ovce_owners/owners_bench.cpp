@@ -11,26 +11,13 @@
 #include "bench/support/flockowners.h"
 #include "ovce/owners/ovceowners.h"
 #include "ovce_dict/dictionary.h"
-#include "ovce_dict/tables/Asist.h"
-#include "ovce_dict/tables/MESTA.h"
-#include "ovce_dict/tables/Sluzbe.h"
-#include "ovce_dict/tables/Trezor.h"
-#include "ovce_dict/tables/Ugovori.h"
-#include "ovce_dict/tables/VLASNICI.h"
 
 #include <QtWidgets/QApplication>
 
 namespace {
 
-struct Program
+struct Program : benchsupport::owners::RegisterTables<ovce::OwnerTables>
 {
-    using Register = common::FlockOwnerRegister<ovce::OwnerTables>;
-    using VLASNICI = ovce::VLASNICI;
-    using Asist = ovce::Asist;
-    using Ugovori = ovce::Ugovori;
-    using MESTA = ovce::MESTA;
-    using Trezor = ovce::Trezor;
-    using Sluzbe = ovce::Sluzbe;
     static constexpr int kOwners = 50000;
     static const data::Dictionary &dictionary() { return ovce::dictionary(); }
     static QString folder() { return QStringLiteral("bench-data-ovce-owners"); }

@@ -24,61 +24,24 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-constexpr int kSheep = 200000;
-
-std::unique_ptr<data::Session> session;
-
-data::Session &bigSession()
+struct Program
 {
-    if (session)
-        return *session;
-    bool fresh = false;
-    session = benchsupport::keptSession(ovce::dictionary(), u"bench-data-ovce-pedigree"_s, &fresh);
-    benchsupport::openTables(*session, {&ovce::Ovce::def(), &ovce::PJAG::def()});
-    if (fresh)
-        benchsupport::fillFlock(*session, ovce::Ovce::def(), ovce::PJAG::def(), kSheep, kSheep - 2000, u"PRAMENKA"_s,
-                                u"OVCE_POCETNO"_s);
-    return *session;
-}
-
-void reset()
-{
-    benchsupport::resetFlock(bigSession(), ovce::Ovce::def(), u"OVCE_POCETNO"_s);
-}
-
-QStringList rawStatements(bool fill)
-{
-    return benchsupport::rawFlockLinkStatements(bigSession().access(ovce::Ovce::def()).sqlName(),
-                                                bigSession().access(ovce::PJAG::def()).sqlName(), fill);
-}
-
-void BM_LinkFill(benchmark::State &state)
-{
-    benchsupport::runFlockLinks(state, bigSession(), ovce::sheepPedigreeLinks(), common::LinkMode::Fill, reset);
-}
-void BM_RawLinkFill(benchmark::State &state) { benchsupport::runRawFlockLinks(state, bigSession(), rawStatements(true), reset); }
-void BM_LinkOverwrite(benchmark::State &state)
-{
-    benchsupport::runFlockLinks(state, bigSession(), ovce::sheepPedigreeLinks(), common::LinkMode::Overwrite, reset);
-}
-void BM_RawLinkOverwrite(benchmark::State &state)
-{
-    benchsupport::runRawFlockLinks(state, bigSession(), rawStatements(false), reset);
-}
-
-BENCHMARK(BM_LinkFill)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_RawLinkFill)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_LinkOverwrite)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_RawLinkOverwrite)->Unit(benchmark::kMillisecond)->Iterations(1);
+    using Animals = ovce::Ovce;
+    using Births = ovce::PJAG;
+    static constexpr int kAnimals = 200000;
+    static constexpr int kBirthNumbers = kAnimals - 2000;
+    static const data::Dictionary &dictionary() { return ovce::dictionary(); }
+    static QString folder() { return u"bench-data-ovce-pedigree"_s; }
+    static QString breed() { return u"PRAMENKA"_s; }
+    static QString copy() { return u"OVCE_POCETNO"_s; }
+    static const common::PedigreeLinkDeclaration &links() { return ovce::sheepPedigreeLinks(); }
+    static inline std::unique_ptr<data::Session> session;
+};
 
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    session.reset();
-    return 0;
+    return benchsupport::pedigree::runBenchmarks<Program>(argc, argv);
 }

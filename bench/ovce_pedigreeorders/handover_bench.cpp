@@ -17,6 +17,7 @@
 #include "platform/data/tabledef.h"
 #include "platform/ui/appstate.h"
 #include "bench/support/keptdata.h"
+#include "bench/support/requestfill.h"
 
 #include <QtSql/QSqlError>
 #include <QtSql/QSqlQuery>
@@ -54,11 +55,7 @@ data::Session &bigSession()
     QStringList labels = kSources + kTransfers;
     labels << QStringLiteral("Rase") << QStringLiteral("VLASNICI") << QStringLiteral("MESTA") << QStringLiteral("PEDO_N")
            << QStringLiteral("PEDO") << QStringLiteral("EIPEDN") << QStringLiteral("EIPEDS");
-    for (const QString &label : std::as_const(labels)) {
-        const data::TableDef *t = session->dictionary().table(label.toLatin1().constData());
-        if (!t || !session->access(*t).open())
-            qFatal("cannot open %s", qPrintable(label));
-    }
+    benchsupport::requests::openLabelled(*session, labels);
     if (fresh) {
         data::Transaction tx(*session);
         run(QStringLiteral("INSERT INTO {Rase} (RASA, IDRASE) VALUES ('PRAMENKA', 7)"));
@@ -207,9 +204,5 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ui::AppState state;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    session.reset();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv, session);
 }

@@ -9,6 +9,7 @@
 //
 // The SQLite file is built once in the build folder (bench-data-ovce-sheets/).
 
+#include "bench/support/keptdata.h"
 #include "bench/support/rawsheet.h"
 
 #include "ovce/pedigree-sheets/sheets.h"
@@ -118,12 +119,7 @@ data::Session &sheetSession()
 
 QStringList ewes(data::Session &s)
 {
-    QStringList out;
-    data::Statement st(s, QStringLiteral("SELECT ACS FROM {Ovce} WHERE ACS LIKE 'E%' ORDER BY ACS"));
-    if (st.exec())
-        while (st.next())
-            out << st.value(0).toString();
-    return out;
+    return benchsupport::readTexts(s, QStringLiteral("SELECT ACS FROM {Ovce} WHERE ACS LIKE 'E%' ORDER BY ACS"));
 }
 
 void EngineSheets(benchmark::State &state)

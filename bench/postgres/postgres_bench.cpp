@@ -20,6 +20,9 @@
 // anew for each run) and kept.
 // Run: see bench/postgres/README.md.
 
+#include "bench/support/animalrow.h"
+#include "bench/support/keptdata.h"
+#include "bench/support/listpairs.h"
 #include "pgdata_dict/benchdict.h"
 #include "pgdata_dict/dictionary.h"
 #include "pglist_dict/dictionary.h"
@@ -127,13 +130,7 @@ void BM_ListOpen(benchmark::State &state)
         return;
     data::Session &s = listRows();
     const ui::ListDeclaration d = animals();
-    for (auto _ : state) {
-        ui::RecordListView list(s, d);
-        list.table();
-        if (!list.open())
-            state.SkipWithError("open failed");
-        benchmark::DoNotOptimize(list.rowCount());
-    }
+    benchsupport::lists::openWithGrid(state, s, d);
 }
 
 void BM_LibpqOpen(benchmark::State &state)
@@ -483,16 +480,7 @@ void BM_LibpqLocate50(benchmark::State &state)
 
 void fillRow(pgdata::ANIMAL &a, int i)
 {
-    a.IDG = QStringLiteral("RS%1").arg(i * 7 % kRows, 10, 10, QLatin1Char('0'));
-    a.MATBR = i;
-    a.SH_VLASNIKA = QString::number(i % 5000);
-    a.IME = QStringLiteral("Krava %1").arg(i);
-    a.TETOVIR_GR = QString::number(i);
-    a.RASA = QStringLiteral("HF");
-    a.POL = QStringLiteral("Ž");
-    a.DATUM = 70000 + i % 9000;
-    a.TEZINA = 500 + i % 100;
-    a.LAKT = qint16(i % 9);
+    benchsupport::fillAnimalRow(a, i, kRows);
 }
 
 // A session over an empty insert table, made anew (outside the timing).
@@ -649,10 +637,5 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     if (serverUrl().isEmpty())
         std::fprintf(stderr, "HERDBOOK_PG_URL is not set: the PostgreSQL benchmarks are skipped.\n");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    listSession.reset();
-    dataSession.reset();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv, listSession, dataSession);
 }

@@ -15,7 +15,6 @@
 
 #include "bench/support/financebench.h"
 #include "platform/data/connection.h"
-#include "platform/data/exec.h"
 #include "platform/data/session.h"
 
 #include <benchmark/benchmark.h>
@@ -40,57 +39,43 @@ void fill(data::Connection &c)
                                         "CASE WHEN i % 11 = 0 THEN 'I' ELSE 'A' END, CASE WHEN i % 4 = 0 THEN 1 ELSE 0 END FROM n")});
 }
 
-template<class P>
-data::Session &bigSession()
+// The cattle's kind of the shared finance benchmarks (financebench.h).
+struct Cattle
 {
-    return finance::financeSession<P>(&fill<P>);
-}
-
-template<class P>
-void slips(benchmark::State &state)
-{
-    finance::runSlips(state, bigSession<P>(), P::profile());
-}
-
-template<class P>
-void rawSlips(benchmark::State &state)
-{
-    const QString t = P::prefix();
-    finance::runRawSlips(state, bigSession<P>().connection(),
-                         {t + QStringLiteral("STUPLAT"),
-                          QStringLiteral("SELECT SH_VLASNIKA, SUM(CASE WHEN JUNICA <> 0 THEN 0 ELSE 1 END), "
-                               "SUM(CASE WHEN JUNICA <> 0 THEN 1 ELSE 0 END) FROM ") + t + QStringLiteral("GRLA WHERE STATUS <> 'I' GROUP BY SH_VLASNIKA"),
-                          QStringLiteral("SELECT v.SH_VLASNIKA, v.IME, v.ADRESA, v.SH_MESTA, v.BROJUGOVORA, m.PTT, m.NAZIV FROM ") + t + QStringLiteral("VLASNICI v "
-                                "LEFT JOIN ") + t + QStringLiteral("MESTA m ON m.SH_MESTA = v.SH_MESTA WHERE v.NEAKTIVAN = 0 AND v.GOVEDA <> 0 "
-                                "ORDER BY v.SH_VLASNIKA"),
-                          QStringLiteral("krava:%1 junica:%2")});
-}
-
-template<class P>
-void balances(benchmark::State &state)
-{
-    data::Session &s = bigSession<P>();
-    for (auto _ : state) {
-        if (!P::fillBalanceTable(s, kFrom, kTo).isEmpty())
-            state.SkipWithError("balances failed");
-        state.PauseTiming();
-        (void)data::exec(s, QStringLiteral("DELETE FROM {FStanja}"));
-        state.ResumeTiming();
+    template<class P>
+    static void fill(data::Connection &c)
+    {
+        cattlefinance::fill<P>(c);
     }
-}
 
-template<class P>
-void rawBalances(benchmark::State &state)
-{
-    finance::runRawBalances(state, bigSession<P>().connection(), P::prefix());
-}
+    template<class P>
+    static finance::RawSlipStatements rawSlipStatements()
+    {
+        const QString t = P::prefix();
+        return {t + QStringLiteral("STUPLAT"),
+                QStringLiteral("SELECT SH_VLASNIKA, SUM(CASE WHEN JUNICA <> 0 THEN 0 ELSE 1 END), "
+                     "SUM(CASE WHEN JUNICA <> 0 THEN 1 ELSE 0 END) FROM ") + t + QStringLiteral("GRLA WHERE STATUS <> 'I' GROUP BY SH_VLASNIKA"),
+                QStringLiteral("SELECT v.SH_VLASNIKA, v.IME, v.ADRESA, v.SH_MESTA, v.BROJUGOVORA, m.PTT, m.NAZIV FROM ") + t + QStringLiteral("VLASNICI v "
+                      "LEFT JOIN ") + t + QStringLiteral("MESTA m ON m.SH_MESTA = v.SH_MESTA WHERE v.NEAKTIVAN = 0 AND v.GOVEDA <> 0 "
+                      "ORDER BY v.SH_VLASNIKA"),
+                QStringLiteral("krava:%1 junica:%2")};
+    }
+
+    template<class P>
+    static QString fillBalances(data::Session &s)
+    {
+        return P::fillBalanceTable(s, kFrom, kTo);
+    }
+
+    static QString clearBalances() { return QStringLiteral("DELETE FROM {FStanja}"); }
+};
 
 // The program's benchmarks BM_Slips, BM_RawSlips, BM_Balances and
 // BM_RawBalances, run.
 template<class P>
 int runBenchmarks(int argc, char **argv)
 {
-    return finance::runFinance<P>(argc, argv, &slips<P>, &rawSlips<P>, &balances<P>, &rawBalances<P>);
+    return finance::KindBenchmarks<Cattle, P>::run(argc, argv);
 }
 
 } // namespace benchsupport::cattlefinance

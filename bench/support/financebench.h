@@ -6,8 +6,10 @@
 // balances; P names the dictionary, the data folder, its tables (Owners,
 // Places, Animals, Slips, Postings) and a session.
 
+#include "bench/support/keptdata.h"
 #include "common/finance/slips.h"
 #include "platform/data/connection.h"
+#include "platform/data/exec.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 
@@ -84,18 +86,10 @@ data::Session &financeSession(void (*fill)(data::Connection &))
     std::unique_ptr<data::Session> &session = P::session;
     if (session)
         return *session;
-    const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath(P::folder());
-    QDir().mkpath(folder);
-    const bool exists = QFile::exists(QDir(folder).filePath(QStringLiteral("DRVC_001.db")));
-    data::ConnectionSettings s = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
-    s.setOrganisation(1);
-    s.dataFolder = folder;
-    session = std::make_unique<data::Session>(P::dictionary(), s);
-    for (const data::TableDef *t : {&P::Owners::def(), &P::Places::def(), &P::Animals::def(), &P::Slips::def(),
-                                    &P::Postings::def()})
-        if (!session->access(*t).open())
-            qFatal("cannot open the benchmark tables");
-    if (!exists)
+    bool fresh = false;
+    session = keptSession(P::dictionary(), P::folder(), &fresh);
+    openTables(*session, {&P::Owners::def(), &P::Places::def(), &P::Animals::def(), &P::Slips::def(), &P::Postings::def()});
+    if (fresh)
         fill(session->connection());
     return *session;
 }
@@ -225,5 +219,39 @@ int runFinance(int argc, char **argv, Benchmark slips, Benchmark rawSlips, Bench
     P::session.reset();
     return 0;
 }
+
+// A kind of program's (the flock's, the cattle's) four finance benchmarks for
+// the program P. K names its file's fill (fill<P>), its raw slips' statements
+// (rawSlipStatements<P>()), its balances' fill (fillBalances<P>(s)) and the
+// statement that empties the balances' work table (clearBalances()).
+template<class K, class P>
+struct KindBenchmarks
+{
+    static data::Session &session() { return financeSession<P>(&K::template fill<P>); }
+
+    static void slips(benchmark::State &state) { runSlips(state, session(), P::profile()); }
+
+    static void rawSlips(benchmark::State &state)
+    {
+        runRawSlips(state, session().connection(), K::template rawSlipStatements<P>());
+    }
+
+    static void balances(benchmark::State &state)
+    {
+        data::Session &s = session();
+        for (auto _ : state) {
+            if (!K::template fillBalances<P>(s).isEmpty())
+                state.SkipWithError("balances failed");
+            state.PauseTiming();
+            (void)data::exec(s, K::clearBalances());
+            state.ResumeTiming();
+        }
+    }
+
+    static void rawBalances(benchmark::State &state) { runRawBalances(state, session().connection(), P::prefix()); }
+
+    // BM_Slips, BM_RawSlips, BM_Balances and BM_RawBalances, run.
+    static int run(int argc, char **argv) { return runFinance<P>(argc, argv, &slips, &rawSlips, &balances, &rawBalances); }
+};
 
 } // namespace benchsupport::finance

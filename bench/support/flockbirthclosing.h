@@ -171,11 +171,7 @@ int runBenchmarks(int argc, char **argv)
 {
     ui::AppState state;
     bigSession<P>();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    P::session.reset();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv, P::session);
 }
 
 } // namespace benchsupport::birthclosing

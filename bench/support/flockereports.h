@@ -15,6 +15,7 @@
 // males and births it holds, its organisation and species, the kinds of its
 // request periods, the data folder and a session.
 
+#include "bench/support/centralsend.h"
 #include "bench/support/keptdata.h"
 #include "families/flock/ereports/requestperiods.h"
 #include "platform/core/daynumber.h"
@@ -22,7 +23,6 @@
 #include "platform/data/statement.h"
 
 #include <QtCore/QList>
-#include <QtCore/QRegularExpression>
 #include <QtCore/QStringList>
 #include <QtCore/QVariantMap>
 #include <QtSql/QSqlError>
@@ -166,9 +166,8 @@ inline void rawSend(benchmark::State &state, data::Session &s, const er::Request
         for (int i = 0; ok && i < statements.size(); ++i) {
             const QString &sql = statements.at(i);
             ok = q.prepare(sql);
-            for (auto it = values.cbegin(); ok && it != values.cend(); ++it)
-                if (QRegularExpression(QLatin1Char(':') + it.key() + QStringLiteral("\\b")).match(sql).hasMatch())
-                    q.bindValue(QLatin1Char(':') + it.key(), it.value());
+            if (ok)
+                central::bindNamed(q, sql, values);
             ok = ok && q.exec();
             if (i == statements.size() - 2)
                 rows = q.numRowsAffected();
@@ -187,11 +186,7 @@ inline void rawSend(benchmark::State &state, data::Session &s, const er::Request
 // The program's run: the session let go at the end.
 inline int runBenchmarks(int argc, char **argv, std::unique_ptr<data::Session> &session)
 {
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    session.reset();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv, session);
 }
 
 } // namespace benchsupport::ereports

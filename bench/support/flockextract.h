@@ -17,6 +17,20 @@
 
 namespace benchsupport {
 
+// Order 1 and its line of owner 9999 into the session's records `Order` and
+// `Line`, as the print finds them; either missing ends the benchmark.
+template<class Order, class Line>
+void loadFlockLine(data::Session &s)
+{
+    s.record<Order>().BROJ = 1;
+    if (!s.access<Order>().fetch(Order::Key::PO_BROJU))
+        qFatal("no order");
+    s.record<Line>().BROJ = 1;
+    s.record<Line>().SH_VLASNIKA = QStringLiteral("9999");
+    if (!s.access<Line>().fetch(Line::Key::PO_BROJU))
+        qFatal("no order line");
+}
+
 // The central rows and the line's code and counts as they were before the send.
 inline void clearFlockSent(data::Session &s)
 {

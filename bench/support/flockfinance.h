@@ -13,7 +13,6 @@
 #include "bench/support/financebench.h"
 #include "common/finance/balanceswindows.h"
 #include "platform/data/connection.h"
-#include "platform/data/exec.h"
 #include "platform/data/session.h"
 
 #include <benchmark/benchmark.h>
@@ -32,57 +31,43 @@ void fill(data::Connection &c)
                                         "CASE WHEN i % 11 = 0 THEN 80000 ELSE 0 END, CASE WHEN i % 4 = 0 THEN 1 ELSE 0 END FROM n")});
 }
 
-template<class P>
-data::Session &bigSession()
+// The flock's kind of the shared finance benchmarks (financebench.h).
+struct Flock
 {
-    return finance::financeSession<P>(&fill<P>);
-}
-
-template<class P>
-void slips(benchmark::State &state)
-{
-    finance::runSlips(state, bigSession<P>(), P::profile());
-}
-
-template<class P>
-void rawSlips(benchmark::State &state)
-{
-    const QString t = P::prefix();
-    finance::runRawSlips(state, bigSession<P>().connection(),
-                         {t + QStringLiteral("SUPLAT"),
-                          QStringLiteral("SELECT SH_VLASNIKA, SUM(CASE WHEN SILJEZE <> 0 THEN 0 ELSE 1 END), "
-                               "SUM(CASE WHEN SILJEZE <> 0 THEN 1 ELSE 0 END) FROM ") + t + QStringLiteral("OVCE WHERE COALESCE(DATUMIZL, 0) = 0 "
-                               "GROUP BY SH_VLASNIKA"),
-                          QStringLiteral("SELECT v.SH_VLASNIKA, v.IME, v.ADRESA, v.SH_MESTA, v.BROJUGOVORA, m.PTT, m.NAZIV FROM ") + t + QStringLiteral("VLASNICI v "
-                                "LEFT JOIN ") + t + QStringLiteral("MESTA m ON m.SH_MESTA = v.SH_MESTA WHERE v.NEAKTIVAN = 0 ORDER BY v.SH_VLASNIKA"),
-                          QStringLiteral("ovaca:%1 siljezadi:%2")});
-}
-
-template<class P>
-void balances(benchmark::State &state)
-{
-    data::Session &s = bigSession<P>();
-    for (auto _ : state) {
-        if (!common::fillBalanceTable<typename P::Finance>(s, kFrom, kTo).isEmpty())
-            state.SkipWithError("balances failed");
-        state.PauseTiming();
-        (void)data::exec(s, QStringLiteral("DELETE FROM {FSTANJA}"));
-        state.ResumeTiming();
+    template<class P>
+    static void fill(data::Connection &c)
+    {
+        finance::fill<P>(c);
     }
-}
 
-template<class P>
-void rawBalances(benchmark::State &state)
-{
-    finance::runRawBalances(state, bigSession<P>().connection(), P::prefix());
-}
+    template<class P>
+    static RawSlipStatements rawSlipStatements()
+    {
+        const QString t = P::prefix();
+        return {t + QStringLiteral("SUPLAT"),
+                QStringLiteral("SELECT SH_VLASNIKA, SUM(CASE WHEN SILJEZE <> 0 THEN 0 ELSE 1 END), "
+                     "SUM(CASE WHEN SILJEZE <> 0 THEN 1 ELSE 0 END) FROM ") + t + QStringLiteral("OVCE WHERE COALESCE(DATUMIZL, 0) = 0 "
+                     "GROUP BY SH_VLASNIKA"),
+                QStringLiteral("SELECT v.SH_VLASNIKA, v.IME, v.ADRESA, v.SH_MESTA, v.BROJUGOVORA, m.PTT, m.NAZIV FROM ") + t + QStringLiteral("VLASNICI v "
+                      "LEFT JOIN ") + t + QStringLiteral("MESTA m ON m.SH_MESTA = v.SH_MESTA WHERE v.NEAKTIVAN = 0 ORDER BY v.SH_VLASNIKA"),
+                QStringLiteral("ovaca:%1 siljezadi:%2")};
+    }
+
+    template<class P>
+    static QString fillBalances(data::Session &s)
+    {
+        return common::fillBalanceTable<typename P::Finance>(s, kFrom, kTo);
+    }
+
+    static QString clearBalances() { return QStringLiteral("DELETE FROM {FSTANJA}"); }
+};
 
 // The program's benchmarks BM_Slips, BM_RawSlips, BM_Balances and
 // BM_RawBalances, run.
 template<class P>
 int runBenchmarks(int argc, char **argv)
 {
-    return finance::runFinance<P>(argc, argv, &slips<P>, &rawSlips<P>, &balances<P>, &rawBalances<P>);
+    return KindBenchmarks<Flock, P>::run(argc, argv);
 }
 
 } // namespace benchsupport::finance

@@ -150,11 +150,7 @@ int runBenchmarks(int argc, char **argv)
     p.breed = P::breed();
     state.setPeriod(p);
     bigSession<P>();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    P::session.reset();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv, P::session);
 }
 
 } // namespace benchsupport::milklists

@@ -2,7 +2,8 @@
 // A flock program's owner register over its owners against the raw engine on
 // the same SQLite file, for a program P that names its dictionary, the
 // register's window class (Register), its VLASNICI, Asist, Ugovori, MESTA,
-// Trezor and Sluzbe, the number of owners, the data folder and a session:
+// Trezor and Sluzbe (RegisterTables gives them from the program's owner
+// tables), the number of owners, the data folder and a session:
 // - listOpen<P> / rawOpen<P>: the register's own list (its declaration: five
 //   tables joined, the owners' filter with "Samo aktivni", its columns through
 //   their pictures, its row colours and its total "Aktivnih u GOO") opened on
@@ -16,9 +17,10 @@
 // folder, in P::folder().
 
 #include "bench/support/keptdata.h"
+#include "bench/support/listpairs.h"
 #include "bench/support/rawgrid.h"
 #include "common/owners/registrylink.h"
-#include "platform/core/picture.h"
+#include "families/flock/owners/flockowners.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -38,6 +40,20 @@ namespace benchsupport::owners {
 inline constexpr int kPlaces = 300;
 inline constexpr int kPage = 100;   // what the list reads at a time
 inline const QString kPlace = QStringLiteral("00007");
+
+// The register's window and the tables its view joins, as the body names
+// them, from the record types of a program's owner windows (its OwnerTables).
+template<class Tables>
+struct RegisterTables
+{
+    using Register = common::FlockOwnerRegister<Tables>;
+    using VLASNICI = typename Tables::Owners;
+    using Asist = typename Tables::Assistants;
+    using Ugovori = typename Tables::Contracts;
+    using MESTA = typename Tables::Places;
+    using Trezor = typename Tables::Districts;
+    using Sluzbe = typename Tables::Offices;
+};
 
 // The view's tables in the order the register joins them.
 template<class P>
@@ -166,9 +182,7 @@ template<class P>
 void rawOpen(benchmark::State &state)
 {
     const RawTab raw = rawTab<P>(int(state.range(0)));
-    std::vector<benchsupport::RawGridColumn> columns;
-    for (const ui::ListColumn &c : registerDeclaration<P>().columns)
-        columns.push_back({c.header, c.width > 0 ? c.width : core::Picture::parse(c.picture).width()});
+    const std::vector<benchsupport::RawGridColumn> columns = lists::gridColumns(registerDeclaration<P>());
     for (auto _ : state) {
         QSqlQuery q = bigSession<P>().connection().query();
         q.prepare(raw.page);
@@ -205,9 +219,7 @@ template<class P>
 void rawLocate(benchmark::State &state)
 {
     const RawTab raw = rawTab<P>(1, QStringLiteral("AND t0.SH_VLASNIKA COLLATE HB_SR >= ? "));
-    std::vector<benchsupport::RawGridColumn> columns;
-    for (const ui::ListColumn &c : registerDeclaration<P>().columns)
-        columns.push_back({c.header, c.width > 0 ? c.width : core::Picture::parse(c.picture).width()});
+    const std::vector<benchsupport::RawGridColumn> columns = lists::gridColumns(registerDeclaration<P>());
     int i = 0;
     for (auto _ : state) {
         QSqlQuery q = bigSession<P>().connection().query();
@@ -223,11 +235,7 @@ template<class P>
 int runBenchmarks(int argc, char **argv)
 {
     common::setRegistryLink({.organisation = 1, .reachable = true});
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    P::session.reset();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv, P::session);
 }
 
 } // namespace benchsupport::owners

@@ -14,6 +14,8 @@
 #include <QtSql/QSqlQuery>
 
 #include <functional>
+#include <memory>
+#include <utility>
 
 #include <benchmark/benchmark.h>
 
@@ -175,5 +177,80 @@ inline void runFlockLinks(benchmark::State &state, data::Session &session, const
         benchmark::DoNotOptimize(out.ambiguous);
     }
 }
+
+// A flock program's linking benchmarks, for a program P that names its
+// register and birth records (Animals, Births), its dictionary, the data
+// folder, the number of animals and of birth numbers, the breed, the name of
+// the register's copy, its link declaration (links()) and a session.
+namespace pedigree {
+
+template<class P>
+data::Session &bigSession()
+{
+    std::unique_ptr<data::Session> &session = P::session;
+    if (session)
+        return *session;
+    bool fresh = false;
+    session = keptSession(P::dictionary(), P::folder(), &fresh);
+    openTables(*session, {&P::Animals::def(), &P::Births::def()});
+    if (fresh)
+        fillFlock(*session, P::Animals::def(), P::Births::def(), P::kAnimals, P::kBirthNumbers, P::breed(), P::copy());
+    return *session;
+}
+
+template<class P>
+void reset()
+{
+    resetFlock(bigSession<P>(), P::Animals::def(), P::copy());
+}
+
+template<class P>
+QStringList rawStatements(bool fill)
+{
+    return rawFlockLinkStatements(bigSession<P>().access(P::Animals::def()).sqlName(),
+                                  bigSession<P>().access(P::Births::def()).sqlName(), fill);
+}
+
+template<class P>
+void linkFill(benchmark::State &state)
+{
+    runFlockLinks(state, bigSession<P>(), P::links(), common::LinkMode::Fill, reset<P>);
+}
+
+template<class P>
+void rawLinkFill(benchmark::State &state)
+{
+    runRawFlockLinks(state, bigSession<P>(), rawStatements<P>(true), reset<P>);
+}
+
+template<class P>
+void linkOverwrite(benchmark::State &state)
+{
+    runFlockLinks(state, bigSession<P>(), P::links(), common::LinkMode::Overwrite, reset<P>);
+}
+
+template<class P>
+void rawLinkOverwrite(benchmark::State &state)
+{
+    runRawFlockLinks(state, bigSession<P>(), rawStatements<P>(false), reset<P>);
+}
+
+// The program's run: its four benchmarks BM_LinkFill, BM_RawLinkFill,
+// BM_LinkOverwrite and BM_RawLinkOverwrite registered (one iteration each, in
+// milliseconds) and run, the session let go at the end.
+template<class P>
+int runBenchmarks(int argc, char **argv)
+{
+    using Benchmark = void (*)(benchmark::State &);
+    const std::pair<const char *, Benchmark> all[] = {{"BM_LinkFill", &linkFill<P>},
+                                                      {"BM_RawLinkFill", &rawLinkFill<P>},
+                                                      {"BM_LinkOverwrite", &linkOverwrite<P>},
+                                                      {"BM_RawLinkOverwrite", &rawLinkOverwrite<P>}};
+    for (const auto &[name, run] : all)
+        benchmark::RegisterBenchmark(name, run)->Unit(benchmark::kMillisecond)->Iterations(1);
+    return benchsupport::runBenchmarks(argc, argv, P::session);
+}
+
+} // namespace pedigree
 
 } // namespace benchsupport

@@ -11,9 +11,15 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QList>
+#include <QtCore/QStringList>
 
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
+#include <span>
 
 namespace benchsupport {
 
@@ -57,11 +63,71 @@ inline void openTables(data::Session &session, std::initializer_list<const data:
             qFatal("cannot open the benchmark table %s", t->label);
 }
 
+// The same over a benchmark's list of tables.
+inline void openTables(data::Session &session, std::span<const data::TableDef *const> tables)
+{
+    for (const data::TableDef *t : tables)
+        if (!session.access(*t).open())
+            qFatal("cannot open the benchmark table %s", t->label);
+}
+
+// The records `select` reads from the benchmark's data, each read into an R;
+// one that cannot be read ends the benchmark with `failure`.
+template<class R>
+QList<R> readRecords(data::Session &session, const QString &select, const char *failure)
+{
+    QList<R> out;
+    data::Statement st(session, select);
+    if (st.exec())
+        while (st.next()) {
+            R r;
+            if (!st.readInto(r))
+                qFatal("%s", failure);
+            out.append(r);
+        }
+    return out;
+}
+
+// The first values of the rows `select` reads from the benchmark's data, as texts.
+inline QStringList readTexts(data::Session &session, const QString &select)
+{
+    QStringList out;
+    data::Statement st(session, select);
+    if (st.exec())
+        while (st.next())
+            out << st.value(0).toString();
+    return out;
+}
+
 // Commits the fill's transaction; a failure ends the benchmark.
 inline void commitFill(data::Transaction &fill)
 {
     if (data::Result r = fill.commit(); !r)
         qFatal("cannot fill the benchmark tables: %s", qPrintable(r.text()));
+}
+
+// The INSERT ... SELECT ... FROM n `insert` over the numbers [0, count),
+// `batch` numbers to a transaction (a large fill in steps the file can take).
+inline void fillInBatches(data::Session &session, int count, int batch, const QString &insert)
+{
+    for (int from = 0; from < count; from += batch) {
+        data::Transaction fill(session);
+        run(session, numbers(std::min(batch, count - from), from) + insert);
+        commitFill(fill);
+    }
+}
+
+// A benchmark program's run over its kept file: the benchmarks its command
+// line names, then what it keeps let go in the order given (a window before
+// its session, the session's connection before the application object).
+template<class... Kept>
+int runBenchmarks(int argc, char **argv, Kept &...kept)
+{
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    (kept.reset(), ...);
+    return 0;
 }
 
 } // namespace benchsupport

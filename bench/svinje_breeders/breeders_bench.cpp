@@ -55,17 +55,13 @@ data::Session &bigSession()
                                                  "CASE WHEN i % 25 = 0 THEN 1 ELSE 0 END FROM n"_s);
             benchsupport::commitFill(fill);
         }
-        for (int from = 0; from < kPigs; from += kBatch) {
-            data::Transaction fill(s);
-            run(benchsupport::numbers(kBatch, from)
-                + u"INSERT INTO {SVINJE} (SH_VLASNIKA, SH_ODG, ID, TETOVIR, POL, HB, RB, RASA, STATUS) "
+        benchsupport::fillInBatches(s, kPigs, kBatch,
+                u"INSERT INTO {SVINJE} (SH_VLASNIKA, SH_ODG, ID, TETOVIR, POL, HB, RB, RASA, STATUS) "
                   "SELECT printf('%04d', i % 5000), printf('%04d', i % 5000), printf('RS%010d', i), '' || i, "
                   "CASE WHEN i % 4 = 0 THEN 'M' ELSE 'Ž' END, CASE i % 5 WHEN 0 THEN '' WHEN 2 THEN '-' "
                   "WHEN 3 THEN 'N' || i ELSE 'H' || i END, CASE WHEN i % 3 = 0 THEN 'R' || i ELSE '' END, "
                   "CASE i % 3 WHEN 0 THEN 'LANDRAS' WHEN 1 THEN 'JORKSIR' ELSE 'DUROK' END, "
                   "CASE WHEN i % 13 = 0 THEN 'I' ELSE '' END FROM n"_s);
-            benchsupport::commitFill(fill);
-        }
         // A litter of every odd pig (a sow) up to 400,000, and one young animal of each.
         for (int from = 0; from < kLitters; from += kBatch) {
             data::Transaction fill(s);
@@ -148,9 +144,5 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ui::AppState state;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    session.reset();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv, session);
 }

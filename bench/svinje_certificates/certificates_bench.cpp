@@ -22,6 +22,7 @@
 #include "platform/report/reportdefinition.h"
 
 #include "bench/support/keptdata.h"
+#include "bench/support/rawsheet.h"
 
 #include <QtCore/QDir>
 #include <QtGui/QImage>
@@ -79,16 +80,7 @@ data::Session &benchSession()
 
 QList<svinje::SVINJE> sows(data::Session &s)
 {
-    QList<svinje::SVINJE> out;
-    data::Statement st(s, QStringLiteral("SELECT * FROM {SVINJE} WHERE TETOVIR LIKE 'S%' ORDER BY ID"));
-    if (st.exec())
-        while (st.next()) {
-            svinje::SVINJE p;
-            if (!st.readInto(p))
-                qFatal("a sow of the benchmark could not be read");
-            out.append(p);
-        }
-    return out;
+    return benchsupport::readRecords<svinje::SVINJE>(s, QStringLiteral("SELECT * FROM {SVINJE} WHERE TETOVIR LIKE 'S%' ORDER BY ID"), "a sow of the benchmark could not be read");
 }
 
 void EngineCertificates(benchmark::State &state)
@@ -153,11 +145,7 @@ void RawCertificates(benchmark::State &state)
                                 p.drawRect(item.rect.translated(6, top));
                                 continue;
                             }
-                            QFont font(item.font_.family);
-                            font.setPixelSize(qMax(1, int(item.font_.points * 0.3528 + 0.5)));
-                            font.setBold(item.font_.bold);
-                            p.setFont(font);
-                            p.drawText(QPointF(6, top) + item.rect.topLeft() + QPointF(0, 3), item.textOrField.left(12));
+                            benchsupport::drawRawText(p, QPointF(6, top), item, 12);
                         }
                         top += band.height;
                     }

@@ -28,11 +28,10 @@
 #include "platform/ui/procedure.h"
 
 #include "bench/support/keptdata.h"
+#include "bench/support/listpairs.h"
 #include "bench/support/rawrows.h"
 
-#include <QtCore/QDir>
 #include <QtSql/QSqlQuery>
-#include <QtSql/QSqlRecord>
 #include <QtWidgets/QApplication>
 
 #include <benchmark/benchmark.h>
@@ -95,15 +94,7 @@ QString rawFrom()
 
 QString rawSql(const QString &order, const QString &where = QString())
 {
-    static QString select;
-    if (select.isEmpty()) {
-        QStringList columns;
-        for (int t = 0; t < 3; ++t)
-            for (int f = 0; f < kViewTables[t]->fieldCount; ++f)
-                if (kViewTables[t]->fields[f].type != data::FieldType::Memo && kViewTables[t]->fields[f].type != data::FieldType::Blob)
-                    columns << QStringLiteral("t%1.\"%2\"").arg(t).arg(QString::fromLatin1(kViewTables[t]->fields[f].column));
-        select = QStringLiteral("SELECT ") + columns.join(QLatin1String(", "));
-    }
+    static const QString select = benchsupport::lists::viewColumns(kViewTables);
     return select + rawFrom() + where + QStringLiteral(" ORDER BY ") + order + QStringLiteral(" LIMIT %1").arg(kPage);
 }
 
@@ -114,93 +105,53 @@ int rawQuery(benchmark::State &state, const QString &sql, const QVariantList &va
     return int(page.size());
 }
 
-class DeclaredList : public svinje::BrowseSvinje
-{
-public:
-    DeclaredList() : svinje::BrowseSvinje(ui::ProcedureCall{}) {}
-    ui::ListDeclaration declaration()
-    {
-        ui::ListDeclaration d;
-        declare(d);
-        return d;
-    }
-};
+using DeclaredList = benchsupport::lists::DeclaredList<svinje::BrowseSvinje>;
 
 std::unique_ptr<DeclaredList> window;
 
 std::unique_ptr<ui::RecordListView> newList()
 {
     if (!window)
-        window = std::make_unique<DeclaredList>();
+        window = std::make_unique<DeclaredList>(ui::ProcedureCall{});
     static const ui::ListDeclaration declaration = window->declaration();
     return std::make_unique<ui::RecordListView>(bigSession(), declaration);
 }
 
-QString containsText(int i)
-{
-    return QString::number(1000 + (i * 7919) % 9000);
-}
+using benchsupport::lists::containsText;
 
 void BM_ListOpen(benchmark::State &state)
 {
-    for (auto _ : state) {
-        auto list = newList();
-        if (!list->open() || list->rowCount() == 0)
-            state.SkipWithError("open failed");
-    }
+    benchsupport::lists::open(state, newList);
 }
 
 void BM_RawOpen(benchmark::State &state)
 {
-    const QString sql = rawSql(QStringLiteral("t0.TETOVIR COLLATE HB_SR, t0.SH_VLASNIKA COLLATE HB_SR, t0.ID COLLATE HB_SR"));
-    for (auto _ : state)
-        rawQuery(state, sql);
+    benchsupport::lists::rawOpen(
+        state, rawQuery, rawSql(QStringLiteral("t0.TETOVIR COLLATE HB_SR, t0.SH_VLASNIKA COLLATE HB_SR, t0.ID COLLATE HB_SR")));
 }
 
 void BM_ListChangeTab(benchmark::State &state)
 {
-    auto list = newList();
-    if (!list->open())
-        state.SkipWithError("open failed");
-    int tab = 0;
-    for (auto _ : state) {
-        tab = tab == 1 ? 2 : 1;   // owner, identifier
-        list->setOrder(tab);
-        if (list->rowCount() == 0)
-            state.SkipWithError("tab failed");
-    }
+    benchsupport::lists::changeTab(state, newList, 1, 2);   // owner, identifier
 }
 
 void BM_RawChangeTab(benchmark::State &state)
 {
     const QString owner = rawSql(QStringLiteral("t0.SH_VLASNIKA COLLATE HB_SR, t0.ID COLLATE HB_SR"));
     const QString id = rawSql(QStringLiteral("t0.ID COLLATE HB_SR"));
-    int tab = 0;
-    for (auto _ : state) {
-        tab = tab == 1 ? 2 : 1;
-        rawQuery(state, tab == 1 ? owner : id);
-    }
+    benchsupport::lists::rawChangeTab(state, rawQuery, owner, id);
 }
 
 void BM_ListContains(benchmark::State &state)
 {
-    auto list = newList();
-    if (!list->open())
-        state.SkipWithError("open failed");
-    int i = 0;
-    for (auto _ : state)
-        if (!list->locate(containsText(i++)))
-            state.SkipWithError("contains found nothing");
+    benchsupport::lists::locate(state, newList, containsText, "contains found nothing");
 }
 
 void BM_RawContains(benchmark::State &state)
 {
     const QString sql = rawSql(QStringLiteral("t0.TETOVIR COLLATE HB_SR, t0.SH_VLASNIKA COLLATE HB_SR, t0.ID COLLATE HB_SR"),
                                QStringLiteral("WHERE instr(hb_fold(t0.TETOVIR), hb_fold(?)) > 0"));
-    int i = 0;
-    for (auto _ : state)
-        if (rawQuery(state, sql, {containsText(i++)}) == 0)
-            state.SkipWithError("contains found nothing");
+    benchsupport::lists::rawFind(state, rawQuery, sql, containsText, "contains found nothing");
 }
 
 // The owner of 20,000 pigs: their litter counts and last farrowings.
@@ -244,10 +195,5 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ui::AppState state;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    window.reset();
-    session.reset();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv, window, session);
 }

@@ -186,9 +186,5 @@ int main(int argc, char **argv)
     year.from = kYearFrom;
     year.to = kYearTo;
     state.setPeriod(year);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    session.reset();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv, session);
 }

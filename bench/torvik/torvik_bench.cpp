@@ -6,6 +6,9 @@
 // (same joins, columns, range and order). Target: within 1.5 times the raw.
 // The million-animal file is built once in the build folder (bench-data-torvik/).
 
+#include "bench/support/keptdata.h"
+#include "bench/support/listpairs.h"
+#include "bench/support/rawrows.h"
 #include "torvik/parts/farm.h"
 #include "torvik/parts/lists.h"
 
@@ -19,9 +22,7 @@
 #include "platform/data/tableaccess.h"
 #include "platform/ui/list/recordlistview.h"
 
-#include <QtCore/QDir>
 #include <QtSql/QSqlQuery>
-#include <QtSql/QSqlRecord>
 #include <QtWidgets/QApplication>
 
 #include <benchmark/benchmark.h>
@@ -37,17 +38,10 @@ data::Session &bigSession()
 {
     if (session)
         return *session;
-    const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bench-data-torvik"));
-    QDir().mkpath(folder);
-    const bool exists = QFile::exists(QDir(folder).filePath(QStringLiteral("DRVC_001.db")));
-    data::ConnectionSettings s = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
-    s.setOrganisation(1);
-    s.dataFolder = folder;
-    session = std::make_unique<data::Session>(krave::dictionary(), s);
-    for (const data::TableDef *t : {&krave::GRLA::def(), &krave::BIKOVI::def()})
-        if (!session->access(*t).open())
-            qFatal("cannot open the benchmark tables");
-    if (!exists) {
+    bool fresh = false;
+    session = benchsupport::keptSession(krave::dictionary(), QStringLiteral("bench-data-torvik"), &fresh);
+    benchsupport::openTables(*session, {&krave::GRLA::def(), &krave::BIKOVI::def()});
+    if (fresh) {
         data::Connection &c = session->connection();
         const auto fill = [](data::Result r) {
             if (!r)
@@ -71,13 +65,8 @@ const QString kFrom = QStringLiteral(" FROM GRLA t0 LEFT JOIN BIKOVI t1 ON t1.HB
 // The raw keyset page: the same joins and columns as the list's view.
 QString rawPage(const QString &where)
 {
-    QStringList columns;
-    const data::TableDef *tables[] = {&krave::GRLA::def(), &krave::BIKOVI::def(), &krave::Majke::def()};
-    for (int t = 0; t < 3; ++t)
-        for (int f = 0; f < tables[t]->fieldCount; ++f)
-            if (tables[t]->fields[f].type != data::FieldType::Memo && tables[t]->fields[f].type != data::FieldType::Blob)
-                columns << QStringLiteral("t%1.\"%2\"").arg(t).arg(QString::fromLatin1(tables[t]->fields[f].column));
-    return QStringLiteral("SELECT ") + columns.join(QLatin1String(", ")) + kFrom + where
+    const data::TableDef *const tables[] = {&krave::GRLA::def(), &krave::BIKOVI::def(), &krave::Majke::def()};
+    return benchsupport::lists::viewColumns(tables) + kFrom + where
            + QStringLiteral(" ORDER BY t0.SH_VLASNIKA COLLATE HB_SR, t0.CS4 COLLATE HB_SR, t0.IDG COLLATE HB_SR LIMIT %1")
                  .arg(kPage);
 }
@@ -92,22 +81,8 @@ QString rawCounts(const QString &where)
 
 void runRaw(benchmark::State &state, const QString &sql, const QVariantList &values)
 {
-    QSqlQuery q = bigSession().connection().query();
-    q.prepare(sql);
-    for (int i = 0; i < values.size(); ++i)
-        q.bindValue(i, values[i]);
-    if (!q.exec())
-        state.SkipWithError("raw query failed");
-    const int columns = q.record().count();
-    std::vector<QVariantList> rows;
-    while (q.next()) {
-        QVariantList row;
-        row.reserve(columns);
-        for (int c = 0; c < columns; ++c)
-            row << q.value(c);
-        rows.push_back(std::move(row));
-    }
-    q.finish();
+    std::vector<QVariantList> rows =
+        benchsupport::rawRows(state, bigSession().connection().query(), sql, values, "raw query failed");
     benchmark::DoNotOptimize(rows);
 }
 

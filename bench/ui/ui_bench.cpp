@@ -13,6 +13,8 @@
 // The million-row file is built once in the build folder (bench-ui-data/).
 // Run: build/bench/bench/ui/bench_ui
 
+#include "bench/support/keptdata.h"
+#include "bench/support/listpairs.h"
 #include "uibench_dict/dictionary.h"
 #include "uibench_dict/uibench.h"
 
@@ -155,13 +157,7 @@ void BM_ListOpen(benchmark::State &state)
 {
     data::Session &s = bigSession();
     const ui::ListDeclaration d = animals();
-    for (auto _ : state) {
-        ui::RecordListView list(s, d);
-        list.table();
-        if (!list.open())
-            state.SkipWithError("open failed");
-        benchmark::DoNotOptimize(list.rowCount());
-    }
+    benchsupport::lists::openWithGrid(state, s, d);
 }
 
 void BM_ListOpenShown(benchmark::State &state)
@@ -453,9 +449,5 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    session.reset();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv, session);
 }
