@@ -127,14 +127,6 @@ QString listedPlace(const ui::ProcedureCall &call, const QString &fallback)
     return fallback;
 }
 
-ui::RowColours flockOwnerColours(const OwnerProfile &profile, bool inactive, qint32 centralId)
-{
-    ui::RowColours c;
-    if (const std::optional<quint32> rgb = ownerLinkColour(profile, inactive, centralId, registryLink().reachable))
-        c.text = c.selectedBackground = QColor::fromRgb(*rgb);
-    return c;
-}
-
 void tellApplication(const data::Result &result, bool sent, QWidget *parent)
 {
     if (!result) {
