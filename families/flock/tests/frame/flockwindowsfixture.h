@@ -87,6 +87,15 @@ protected:
         messages = std::make_unique<ui::MessageRecorder>(answer);
     }
 
+    // The texts of the messages shown so far.
+    QStringList shownMessages() const
+    {
+        QStringList out;
+        for (const ui::MessageRequest &m : messages->messages())
+            out << m.text;
+        return out;
+    }
+
     // The messages shown so far, each as "caption: text".
     QStringList shownWithCaptions() const
     {
