@@ -8,7 +8,7 @@
 // profile's species flag with the window's "active" switch, the count of the
 // active owners linked to the registry ("UKVLAGOO"), the rows coloured by
 // ownerLinkColour, and the query-by-example. The window adds its own values
-// (AKTIVNI, MESTO) and buttons.
+// (AKTIVNI, MESTO) and buttons; showLinkedCount puts the count below its list.
 //
 //     ui::ListDeclaration d = common::linkedOwnerRegisterRows<VLASNICI, MESTA, Asist, Ugovori, Trezor, Sluzbe>(
 //         ownerProfile(), {.nameKey = VLASNICI::Key::Po_Imenu, ...});
@@ -23,6 +23,10 @@
 #include <QtGui/QColor>
 
 #include <functional>
+
+class QLabel;
+
+namespace ui { class ListWindow; }
 
 namespace common {
 
@@ -100,5 +104,10 @@ ui::ListDeclaration linkedOwnerRegisterRows(const OwnerProfile &profile, const L
     d.queryButton = u"UPIT"_s;
     return d;
 }
+
+// "Aktivnih u GOO" with the count "UKVLAGOO" of the register's rows below its
+// list, shown at once and again whenever the list's totals change (a count
+// the database could not read leaves the one shown); the count's label.
+QLabel *showLinkedCount(ui::ListWindow &window);
 
 } // namespace common

@@ -21,11 +21,6 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 
-#include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QPushButton>
-#include <QtWidgets/QStyle>
-#include <QtWidgets/QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -117,26 +112,8 @@ int BrowseVlasnici::startup()
 {
     if (const int level = OwnerRegisterWindow::startup(); level != 0)
         return level;
-    auto *below = new QHBoxLayout;
-    below->addWidget(new QLabel(u"Aktivnih u GOO"_s));
-    m_linked = new QLabel;
-    m_linked->setObjectName(u"UKVLAGOO"_s);
-    below->addWidget(m_linked);
-    below->addStretch();
-    bottomArea()->insertLayout(0, below);
-    const auto showLinked = [this] {
-        // A count the database could not read leaves the one shown.
-        const QVariant count = list()->total(u"UKVLAGOO"_s);
-        if (count.isValid())
-            m_linked->setText(QString::number(count.toLongLong()));
-    };
-    connect(list(), &ui::RecordListView::totalsChanged, this, showLinked);
-    showLinked();
-    if (QPushButton *farm = button(u"farmFile"_s)) {
-        farm->setToolTip(farm->text());
-        farm->setText(QString());
-        farm->setIcon(farm->style()->standardIcon(QStyle::SP_DriveNetIcon));
-    }
+    m_linked = common::showLinkedCount(*this);
+    common::showFarmFileButtonAsIcon(*this, u"farmFile"_s);
     return 0;
 }
 
