@@ -15,6 +15,7 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/tests/support/windowdriver.h"
 
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
@@ -109,9 +110,7 @@ protected:
         c.session = shared;
         c.frame = frame.get();
         culledList(c);
-        QApplication::processEvents();
-        const QList<QMdiSubWindow *> subs = frame->mdiArea()->subWindowList();
-        return subs.isEmpty() ? nullptr : dynamic_cast<ui::ListWindow *>(ui::WindowController::of(subs.last()->widget()));
+        return uitest::lastListInFrame(*frame);
     }
 
     // Presses "&ISPIS" and answers one copy.

@@ -26,6 +26,11 @@
 
 class QEvent;
 
+namespace ui {
+class Frame;
+class ListWindow;
+} // namespace ui
+
 namespace uitest {
 
 // What a procedure that `caller` calls next, handing it nothing, receives:
@@ -39,6 +44,11 @@ ui::ProcedureHandover handedToNextCall(data::Session &session);
 QList<QWidget *> visibleTopLevels();
 // Lets the events a closing window posted run.
 void settle();
+
+// The list window that `frame` shows last, once the events posted so far have
+// run (a procedure started in the frame leaves its window there); null when
+// the frame shows none, or another kind of window last.
+ui::ListWindow *lastListInFrame(const ui::Frame &frame);
 
 // Calls `look` from the event loop whenever the windows on the screen may
 // have changed: a widget shown, drawn, activated, given the focus, hidden or
