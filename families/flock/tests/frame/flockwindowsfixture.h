@@ -90,10 +90,7 @@ protected:
     // The texts of the messages shown so far.
     QStringList shownMessages() const
     {
-        QStringList out;
-        for (const ui::MessageRequest &m : messages->messages())
-            out << m.text;
-        return out;
+        return uitest::messageTexts(*messages);
     }
 
     // The messages shown so far, each as "caption: text".

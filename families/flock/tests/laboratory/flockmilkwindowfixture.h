@@ -109,10 +109,7 @@ protected:
 
     QStringList shownMessages() const
     {
-        QStringList out;
-        for (const ui::MessageRequest &m : messages->messages())
-            out << m.text;
-        return out;
+        return uitest::messageTexts(*messages);
     }
 
     // The lactation lists open after their period window, here answered at once.

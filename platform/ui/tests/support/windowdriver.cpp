@@ -2,6 +2,7 @@
 
 #include "platform/ui/frame.h"
 #include "platform/ui/list/listwindow.h"
+#include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/windowcontroller.h"
 
@@ -55,6 +56,14 @@ QList<QWidget *> visibleTopLevels()
 void settle()
 {
     QApplication::processEvents();
+}
+
+QStringList messageTexts(const ui::MessageRecorder &recorder)
+{
+    QStringList out;
+    for (const ui::MessageRequest &m : recorder.messages())
+        out << m.text;
+    return out;
 }
 
 ui::ListWindow *lastListInFrame(const ui::Frame &frame)

@@ -19,6 +19,7 @@
 #include <QtCore/QPointer>
 #include <QtCore/QSet>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <QtWidgets/QWidget>
 
 #include <functional>
@@ -29,6 +30,7 @@ class QEvent;
 namespace ui {
 class Frame;
 class ListWindow;
+class MessageRecorder;
 } // namespace ui
 
 namespace uitest {
@@ -44,6 +46,9 @@ ui::ProcedureHandover handedToNextCall(data::Session &session);
 QList<QWidget *> visibleTopLevels();
 // Lets the events a closing window posted run.
 void settle();
+
+// The texts of the message boxes `recorder` recorded, in order.
+QStringList messageTexts(const ui::MessageRecorder &recorder);
 
 // The list window that `frame` shows last, once the events posted so far have
 // run (a procedure started in the frame leaves its window there); null when
