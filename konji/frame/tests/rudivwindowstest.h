@@ -21,8 +21,6 @@
 
 #include <QtCore/QStringList>
 
-#include <functional>
-
 namespace rudivtest {
 
 class WindowsTest : public uitest::FrameWindowsTest<EngineTest>
@@ -34,14 +32,6 @@ protected:
     {
         closeWindows();
         EngineTest::TearDown();
-    }
-
-    // Calls a procedure as another window does, acting on its window once it
-    // is open (left open, it is cancelled); the response.
-    ui::ResponseCode callWindow(const QString &name, ui::RequestCode request,
-                                const std::function<void(ui::WindowController &)> &act = {})
-    {
-        return callAs<ui::WindowController>(QStringLiteral("BrowseTest"), name, request, act);
     }
 
     // "caption: text" of every message so far.

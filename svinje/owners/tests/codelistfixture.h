@@ -61,14 +61,6 @@ protected:
         EngineTest::TearDown();
     }
 
-    // Calls a procedure as another window does, acts on its window once it is
-    // open (left open, it is cancelled); the response.
-    ui::ResponseCode callWindow(const QString &name, ui::RequestCode request,
-                                const std::function<void(ui::WindowController &)> &act = {})
-    {
-        return callAs<ui::WindowController>(QStringLiteral("BrowseTest"), name, request, act);
-    }
-
     // "caption: text" of every message so far.
     QStringList shown() const { return shownWithCaptions(); }
 

@@ -90,6 +90,14 @@ protected:
         return callAndAct<W>(name, act, [&] { return registry.call(name, request, caller, frame.get()); });
     }
 
+    // Calls the procedure `name` as a list of the program does ("BrowseTest"),
+    // acting on its window once it is open (left open, it is cancelled); the response.
+    ui::ResponseCode callWindow(const QString &name, ui::RequestCode request,
+                                const std::function<void(ui::WindowController &)> &act = {})
+    {
+        return callAs<ui::WindowController>(QStringLiteral("BrowseTest"), name, request, act);
+    }
+
     // Forgets the messages so far; from now on each is answered with button `answer`.
     void answerMessages(int answer = 1)
     {
