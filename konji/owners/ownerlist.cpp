@@ -21,7 +21,6 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 
-
 using namespace Qt::StringLiterals;
 
 namespace rudiv {

@@ -152,8 +152,9 @@ FlockOwnerSetup flockOwnerSetup(const OwnerProfile &profile, const FlockOwnerBut
 
 // The owner profile of the small ruminants' shared layouts: the owners as
 // common/owners/linkedownerprofile.h takes them (the flag OVCEKOZE, the
-// holding in the central registry IDPO_O, no overdue control); the animals in the herd while they have no culling date, culled with
-// "Prekid kontrole" when their owner stops.
+// holding in the central registry IDPO_O, no overdue control); the animals
+// in the herd while they have no culling date, culled with "Prekid kontrole"
+// when their owner stops.
 template<class Owners, class Animals>
 OwnerProfile flockOwnerProfile(const QString &program)
 {

@@ -55,7 +55,6 @@ protected:
     }
 };
 
-
 template<class T>
 class FlockOwnerForm : public FlockOwnerFormBase
 {

@@ -21,7 +21,6 @@
 #include "platform/core/daynumber.h"
 #include "platform/data/statement.h"
 
-
 namespace svinje_shows_test {
 
 using namespace Qt::StringLiterals;

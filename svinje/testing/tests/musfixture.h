@@ -22,7 +22,6 @@
 #include "platform/core/daynumber.h"
 #include "platform/data/statement.h"
 
-
 namespace svinje_testing_test {
 
 using namespace Qt::StringLiterals;

@@ -214,7 +214,6 @@ protected:
         return uitest::callAndAct<W>(name, act, [&] { return registry.call(name, request, c, frame.get()); });
     }
 
-
     // The animal the caller stands on (the form of one dam finds her there),
     // in the session's buffer.
     void currentAnimal(const QString &acs)

@@ -243,7 +243,6 @@ protected:
         return uitest::callAndAct<W>(name, act, [&] { return registry.call(name, request, c, frame.get()); });
     }
 
-
     // A print's whole text, run to its end.
     QString rendered(report::ViewReport &print)
     {
