@@ -44,6 +44,8 @@ using internal::failed;
 using internal::lockBook;
 using internal::openTables;
 using internal::requireRoles;
+using internal::startClosing;
+using internal::startDeletion;
 
 // The roles every book operation reads: the birth rows' register columns
 // and the book table.
@@ -261,24 +263,10 @@ ClosingOutcome closeRegister(data::Session &session, const RegisterProfile &prof
     ClosingOutcome out;
     const RegisterTables &t = profile.tables;
     const BirthRoles &b = t.births;
-    data::Result opened = requireRegister(t);
-    if (opened)
-        opened = openTables(session, {b.table, t.books.table});
-    if (!opened) {
-        out.refusal = ClosingRefusal::Failed;
-        out.result = opened;
-        return out;
-    }
     Book book;
-    if (!readBook(session, profile, request.book, &book, &out.result)) {
-        out.refusal = out.result ? ClosingRefusal::NoBook : ClosingRefusal::Failed;
+    int year = 0;
+    if (!startClosing(session, profile, request, requireRegister(t), &out, &book, &year))
         return out;
-    }
-    const int year = livestockYear(request.from, profile.yearStart);
-    if (year != livestockYear(request.to, profile.yearStart)) {
-        out.refusal = ClosingRefusal::YearsDiffer;
-        return out;
-    }
     out.year = request.year;
     qint32 last = request.lastNumber;
     if (out.year < year) {
@@ -335,16 +323,9 @@ DeletionOutcome deleteNumbers(data::Session &session, const RegisterProfile &pro
     DeletionOutcome out;
     const RegisterTables &t = profile.tables;
     const BirthRoles &b = t.births;
-    out.result = requireRegister(t);
-    if (out.result)
-        out.result = openTables(session, {b.table, t.books.table});
-    if (!out.result)
-        return out;
     Book book;
-    if (!readBook(session, profile, request.book, &book, &out.result)) {
-        out.bookFound = out.result.ok() ? false : true;
+    if (!startDeletion(session, profile, request, requireRegister(t), &out, &book))
         return out;
-    }
     const QString code = book.code;
     // A deletion from the first day of a livestock year falls back to the year
     // before, whose numbers are all that remain.

@@ -166,24 +166,10 @@ ClosingOutcome closeFlaggedRegister(data::Session &session, const RegisterProfil
     ClosingOutcome out;
     const RegisterTables &t = profile.tables;
     const BirthRoles &b = t.births;
-    data::Result opened = requireFlagged(t, rules);
-    if (opened)
-        opened = openTables(session, {b.table, t.books.table});
-    if (!opened) {
-        out.refusal = ClosingRefusal::Failed;
-        out.result = opened;
-        return out;
-    }
     Book book;
-    if (!readBook(session, profile, request.book, &book, &out.result)) {
-        out.refusal = out.result ? ClosingRefusal::NoBook : ClosingRefusal::Failed;
+    int year = 0;
+    if (!startClosing(session, profile, request, requireFlagged(t, rules), &out, &book, &year))
         return out;
-    }
-    const int year = livestockYear(request.from, profile.yearStart);
-    if (year != livestockYear(request.to, profile.yearStart)) {
-        out.refusal = ClosingRefusal::YearsDiffer;
-        return out;
-    }
     const QString code = book.code;
     out.result = data::Transaction::run(session, [&]() -> data::Result {
         if (data::Result r = holdBook(session, t.books, code); !r)
@@ -263,16 +249,9 @@ DeletionOutcome clearFlaggedNumbers(data::Session &session, const RegisterProfil
     DeletionOutcome out;
     const RegisterTables &t = profile.tables;
     const BirthRoles &b = t.births;
-    out.result = requireFlagged(t, rules);
-    if (out.result)
-        out.result = openTables(session, {b.table, t.books.table});
-    if (!out.result)
-        return out;
     Book book;
-    if (!readBook(session, profile, request.book, &book, &out.result)) {
-        out.bookFound = !out.result.ok();
+    if (!startDeletion(session, profile, request, requireFlagged(t, rules), &out, &book))
         return out;
-    }
     out.year = book.year;
     out.bookNumber = book.number;
     out.result = data::Transaction::run(session, [&]() -> data::Result {

@@ -96,4 +96,44 @@ QString assignments(const QList<QPair<QString, QString>> &columnValues)
     return parts.join(QStringLiteral(", "));
 }
 
+bool startClosing(data::Session &session, const RegisterProfile &profile, const ClosingRequest &request,
+                  const data::Result &required, ClosingOutcome *out, Book *book, int *year)
+{
+    const RegisterTables &t = profile.tables;
+    data::Result opened = required;
+    if (opened)
+        opened = openTables(session, {t.births.table, t.books.table});
+    if (!opened) {
+        out->refusal = ClosingRefusal::Failed;
+        out->result = opened;
+        return false;
+    }
+    if (!readBook(session, profile, request.book, book, &out->result)) {
+        out->refusal = out->result ? ClosingRefusal::NoBook : ClosingRefusal::Failed;
+        return false;
+    }
+    *year = livestockYear(request.from, profile.yearStart);
+    if (*year != livestockYear(request.to, profile.yearStart)) {
+        out->refusal = ClosingRefusal::YearsDiffer;
+        return false;
+    }
+    return true;
+}
+
+bool startDeletion(data::Session &session, const RegisterProfile &profile, const DeletionRequest &request,
+                   const data::Result &required, DeletionOutcome *out, Book *book)
+{
+    const RegisterTables &t = profile.tables;
+    out->result = required;
+    if (out->result)
+        out->result = openTables(session, {t.births.table, t.books.table});
+    if (!out->result)
+        return false;
+    if (!readBook(session, profile, request.book, book, &out->result)) {
+        out->bookFound = !out->result.ok();
+        return false;
+    }
+    return true;
+}
+
 } // namespace common::birthregister::internal

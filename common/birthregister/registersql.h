@@ -57,4 +57,17 @@ QString assignedBook(const BirthRoles &births);
 // for a SET list whose roles may name one column twice.
 QString assignments(const QList<QPair<QString, QString>> &columnValues);
 
+// The first steps of a closing, after the roles it needs were checked
+// (`required`): the births and books opened, the book read, the period within
+// one livestock year. True with the book and the period's year; false with the
+// refusal (and the failure) in `out`.
+bool startClosing(data::Session &session, const RegisterProfile &profile, const ClosingRequest &request,
+                  const data::Result &required, ClosingOutcome *out, Book *book, int *year);
+
+// The first steps of a deletion, after the roles it needs were checked
+// (`required`): the births and books opened, the book read. True with the
+// book; false with the failure, and whether the book was found, in `out`.
+bool startDeletion(data::Session &session, const RegisterProfile &profile, const DeletionRequest &request,
+                   const data::Result &required, DeletionOutcome *out, Book *book);
+
 } // namespace common::birthregister::internal

@@ -6,6 +6,8 @@
 #include "platform/ui/messagebox.h"
 
 #include <QtCore/QDir>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QStyle>
 
 namespace common {
 
@@ -33,6 +35,15 @@ void writeFarmFile(ui::ListWindow &list, const QString &localName, const QString
     ui::MessageBox::show(QStringLiteral("Kreiran je registracioni fajl. %1  Korisnik treba da ga kopira u folder TorvikOOO.")
                              .arg(QDir::toNativeSeparators(target)),
                          QString(), ui::MessageIcon::Information, QStringLiteral("&OK"), 1, false, list.window());
+}
+
+void showFarmFileButtonAsIcon(ui::ListWindow &list, const QString &name)
+{
+    if (QPushButton *farm = list.button(name)) {
+        farm->setToolTip(farm->text());
+        farm->setText(QString());
+        farm->setIcon(farm->style()->standardIcon(QStyle::SP_DriveNetIcon));
+    }
 }
 
 } // namespace common

@@ -16,4 +16,8 @@ namespace common {
 void writeFarmFile(ui::ListWindow &list, const QString &localName, const QString &copy, const FarmHandOff &record,
                    bool asksOverOthers = false);
 
+// The register's button `name` of that action shown as the network drive's
+// icon, its text as its tip; nothing when the register has no such button.
+void showFarmFileButtonAsIcon(ui::ListWindow &list, const QString &name);
+
 } // namespace common

@@ -5,6 +5,7 @@
 
 #include "common/letters/letterqueue.h"
 #include "common/owners/farmfileaction.h"
+#include "common/owners/linkedownerregister.h"
 #include "common/owners/ownerengine.h"
 #include "common/owners/queryaction.h"
 #include "rudiv_dict/tables/Asist.h"
@@ -20,12 +21,6 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 
-#include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QPushButton>
-#include <QtWidgets/QStyle>
-#include <QtWidgets/QVBoxLayout>
-
 using namespace Qt::StringLiterals;
 
 namespace rudiv {
@@ -34,7 +29,6 @@ namespace {
 
 using V = VLASNICI::Field;
 using M = MESTA::Field;
-using J = data::View::Join;
 
 constexpr int placeTab = 2;
 
@@ -49,14 +43,6 @@ const common::OwnerButton kRegisterButtons[] = {
     {.name = "landRequest", .text = "ZAHTEV ZEM.", .procedure = "IspisZahtevZem", .menuOrder = 7},
     {.name = "holdings", .text = "&HIDovi", .procedure = "BrowseHIDovi", .menuOrder = 9},
 };
-
-ui::RowColours linkColours(bool inactive, qint32 centralId)
-{
-    ui::RowColours c;
-    if (const std::optional<quint32> rgb = common::ownerLinkColour(ownerProfile(), inactive, centralId, centralReached()))
-        c.text = c.selectedBackground = QColor::fromRgb(*rgb);
-    return c;
-}
 
 // "ePRIJAVA" is offered only to an organisation with a number while the registry answered at start.
 bool applicationsTaken()
@@ -82,60 +68,17 @@ BrowseVlasnici::BrowseVlasnici(const ui::ProcedureCall &call) : common::OwnerReg
 
 ui::ListDeclaration ownerRegisterRows(const OwnerRegisterValues &values)
 {
-    ui::ListDeclaration d;
-    d.table<VLASNICI>();
-    d.title = u"EVIDENCIJA VLASNIKA"_s;
-    d.form = u"UpdateVLASNICI"_s;
-    d.storeSortOrder = true;
-    d.join(Asist::def(), J::LeftOuter, {{V::SHASIST, Asist::Field::SHASIST}});
-    d.join(Ugovori::def(), J::LeftOuter, {{V::SH_UGOVORA, Ugovori::Field::SH_UGOVORA}});
-    const int places = d.join(MESTA::def(), J::LeftOuter, {{V::SH_MESTA, M::SH_MESTA}});
-    d.join(Trezor::def(), J::LeftOuter, {{M::SHTREZORA, Trezor::Field::SHTREZORA}}, places);
-    d.join(Sluzbe::def(), J::LeftOuter, {{M::SH_SLUZBE, Sluzbe::Field::SH_SLUZBE}}, places);
-    d.column(u"Šifra"_s, V::SH_VLASNIKA, u"@s4"_s);
-    d.column(u"ID"_s, V::IDPO_O, u"@n08b"_s);
-    d.column(u"Prezime i ime"_s, V::IME, u"@s25"_s);
-    d.column(u"Mesto"_s, M::NAZIV, u"@s25"_s, places);
-    d.column(u"Adresa"_s, V::ADRESA, u"@s25"_s);
-    d.column(u"Telefon"_s, V::TELEFON1, u"@s10"_s);
-    d.column(u"JMBG"_s, V::JMBG, u"@s13"_s);
-    d.column(u"Broj"_s, V::BROJUGOVORA, u"@s8"_s).group = u"U G O V O R"_s;
-    d.column(u"Datum"_s, V::DATUMUGOVORA, u"@d5b"_s).group = u"U G O V O R"_s;
-    d.column(u"BPG"_s, V::BPG, u"@s12"_s);
-    d.column(u"PIB"_s, V::PIB, u"@s9"_s);
-    d.column(u"RACUN"_s, V::RACUN, u"@s20"_s);
-    d.column(u"Banka"_s, V::BANKA, u"@s25"_s);
-    for (ui::ListColumn &c : d.columns)
-        c.editable = false;
-
-    d.order(u"&1) Ime"_s, VLASNICI::Key::Po_Imenu, ui::LocatorKind::Contains);
-    d.order(u"&2) Šifra"_s, VLASNICI::Key::PO_SHVLASNIKA);
-    d.order(u"&3) Mesto"_s, VLASNICI::Key::PO_SHMESTA).filter = u"VLA:SH_MESTA = MESTO"_s;
+    ui::ListDeclaration d = common::linkedOwnerRegisterRows<VLASNICI, MESTA, Asist, Ugovori, Trezor, Sluzbe>(
+        ownerProfile(), {.nameKey = VLASNICI::Key::Po_Imenu,
+                         .codeKey = VLASNICI::Key::PO_SHVLASNIKA,
+                         .placeKey = VLASNICI::Key::PO_SHMESTA,
+                         .nameLocator = ui::LocatorKind::Contains,
+                         .storeSortOrder = true,
+                         .registryReached = &centralReached});
     if (values.active)
         d.value(u"AKTIVNI"_s, [active = values.active] { return active() ? 1 : 0; });
     if (values.place)
         d.value(u"MESTO"_s, [place = values.place] { return place(); });
-    d.filter = common::ownerListFilter(ownerProfile(), false) + u" AND (AKTIVNI = 0 OR VLA:NEAKTIVAN = 0)"_s;
-    // A count over the list's filter, range and query: no row is read for it.
-    d.total(u"UKVLAGOO"_s, ui::ListTotal::Count).where = u"VLA:IDPO_O <> 0 AND VLA:NEAKTIVAN = 0"_s;
-    d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
-        return linkColours(list.view().value(row, 0, V::NEAKTIVAN).toInt() != 0,
-                           list.view().value(row, 0, V::IDPO_O).toInt());
-    };
-    d.query(u"BrowseVLASNICI"_s,
-            {{u"Šifra vlasnika"_s, u"UPPER(VLA:Sh_Vlasnika)"_s, u"@s4"_s},
-             {u"Prezime i ime"_s, u"UPPER(VLA:Ime)"_s, u"@s25"_s},
-             {u"Naziv mesta"_s, u"UPPER(MES:NAZIV)"_s, u"@s25"_s},
-             {u"Banka"_s, u"UPPER(VLA:Banka)"_s, u"@s25"_s},
-             {u"Sifra asistenta"_s, u"UPPER(ASI:ShAsist)"_s, u"@n03"_s},
-             {u"Ime asistenta"_s, u"UPPER(ASI:NAZIV)"_s, u"@s30"_s},
-             {u"Sifra trezora"_s, u"UPPER(TRE:ShTrezora)"_s, u"@n03"_s},
-             {u"Naziv trezora"_s, u"UPPER(TRE:NAZIV)"_s, u"@s30"_s},
-             {u"Neaktivan"_s, u"UPPER(VLA:Neaktivan)"_s, u"@n3"_s},
-             {u"ID GOO"_s, u"UPPER(VLA:IDPO_O)"_s, u"@n05"_s},
-             {u"SIFRA ROO"_s, u"UPPER(MES:Sh_Sluzbe)"_s, u"@n02"_s}});
-    d.queryButton = u"UPIT"_s;
-
     return d;
 }
 
@@ -168,26 +111,8 @@ int BrowseVlasnici::startup()
 {
     if (const int level = OwnerRegisterWindow::startup(); level != 0)
         return level;
-    auto *below = new QHBoxLayout;
-    below->addWidget(new QLabel(u"Aktivnih u GOO"_s));
-    m_linked = new QLabel;
-    m_linked->setObjectName(u"UKVLAGOO"_s);
-    below->addWidget(m_linked);
-    below->addStretch();
-    bottomArea()->insertLayout(0, below);
-    const auto showLinked = [this] {
-        // A count the database could not read leaves the one shown.
-        const QVariant count = list()->total(u"UKVLAGOO"_s);
-        if (count.isValid())
-            m_linked->setText(QString::number(count.toLongLong()));
-    };
-    connect(list(), &ui::RecordListView::totalsChanged, this, showLinked);
-    showLinked();
-    if (QPushButton *farm = button(u"farmFile"_s)) {
-        farm->setToolTip(farm->text());
-        farm->setText(QString());
-        farm->setIcon(farm->style()->standardIcon(QStyle::SP_DriveNetIcon));
-    }
+    m_linked = common::showLinkedCount(*this);
+    common::showFarmFileButtonAsIcon(*this, u"farmFile"_s);
     return 0;
 }
 

@@ -2,6 +2,8 @@
 
 #include "konji/frame/rudivprofile.h"
 
+#include "common/owners/linkedownerprofile.h"
+
 #include "rudiv_dict/tables/KONJI.h"
 #include "rudiv_dict/tables/VLASNICI.h"
 
@@ -12,20 +14,8 @@ namespace rudiv {
 const common::OwnerProfile &ownerProfile()
 {
     static const common::OwnerProfile profile = [] {
-        using V = VLASNICI::Field;
         using K = KONJI::Field;
-        common::OwnerProfile p;
-        p.program = QStringLiteral("Rudiv");
-        p.owners = &VLASNICI::def();
-        p.code = V::SH_VLASNIKA;
-        p.name = V::IME;
-        p.place = V::SH_MESTA;
-        p.inactive = V::NEAKTIVAN;
-        p.lastControl = V::POSLEDNJAKONTROLA;
-        p.speciesFlag = V::OVCEKOZE;
-        p.speciesFlags = {V::OVCEKOZE};
-        p.overdueDays = 0;
-        p.centralId = V::IDPO_O;
+        common::OwnerProfile p = common::linkedOwnerProfile<VLASNICI>(QStringLiteral("Rudiv"));
         p.animals = &KONJI::def();
         p.animalId = K::MIKROCIP;
         p.animalOwner = K::SH_VLASNIKA;

@@ -15,6 +15,7 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/form/formaccess.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/tests/support/windowdriver.h"
 
 #include <QtCore/QCryptographicHash>
 #include <QtSql/QSqlQuery>
@@ -179,10 +180,7 @@ protected:
 
     QStringList shownTexts() const
     {
-        QStringList out;
-        for (const ui::MessageRequest &m : messages->messages())
-            out << m.text;
-        return out;
+        return uitest::messageTexts(*messages);
     }
 };
 

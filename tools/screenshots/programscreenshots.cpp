@@ -56,7 +56,10 @@ QWidget *inFront(QWidget *frame)
     return over;
 }
 
-// Runs `act` once the window `objectName` is open.
+} // namespace
+
+namespace screenshots {
+
 void whenOpen(const QString &objectName, const std::function<void(QWidget *)> &act)
 {
     auto *poll = new QTimer;
@@ -74,10 +77,6 @@ void whenOpen(const QString &objectName, const std::function<void(QWidget *)> &a
     });
     poll->start();
 }
-
-} // namespace
-
-namespace screenshots {
 
 int run(int argc, char **argv, const common::Profile &profile, const Program &pictured)
 {

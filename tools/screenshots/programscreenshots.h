@@ -11,6 +11,8 @@
 
 #include <functional>
 
+class QWidget;
+
 namespace common { struct Profile; }
 namespace data { class Session; }
 namespace ui { class ProcedureRegistry; }
@@ -25,6 +27,10 @@ struct Program
     std::function<void(ui::ProcedureRegistry &)> registerEverything;
     std::function<bool(data::Session &)> addSampleRows;
 };
+
+// Runs `act` on the window `objectName` once it is open, laid out and
+// painted (looked for every 50 ms, then 300 ms given to it).
+void whenOpen(const QString &objectName, const std::function<void(QWidget *)> &act);
 
 // The main() of a program's screenshots: answers the process's exit code.
 int run(int argc, char **argv, const common::Profile &profile, const Program &pictured);

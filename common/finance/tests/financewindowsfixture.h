@@ -94,10 +94,7 @@ protected:
     // The texts of the messages shown so far, in order.
     QStringList messageTexts() const
     {
-        QStringList out;
-        for (const ui::MessageRequest &m : messages->messages())
-            out << m.text;
-        return out;
+        return uitest::messageTexts(*messages);
     }
 
     // The working period from `from` to `to`.

@@ -84,10 +84,7 @@ protected:
 
     QStringList shownMessages() const
     {
-        QStringList out;
-        for (const ui::MessageRequest &m : messages->messages())
-            out << m.text;
-        return out;
+        return uitest::messageTexts(*messages);
     }
 
     std::shared_ptr<data::Session> windows;

@@ -12,9 +12,6 @@
 #include <QtGui/QShortcut>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QStyle>
-#include <QtWidgets/QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -78,20 +75,7 @@ int FlockOwnerRegisterBase::startup()
         updateButtons();
     });
 
-    auto *below = new QHBoxLayout;
-    below->addWidget(new QLabel(u"Aktivnih u GOO"_s));
-    m_linked = new QLabel;
-    m_linked->setObjectName(u"UKVLAGOO"_s);
-    below->addWidget(m_linked);
-    below->addStretch();
-    bottomArea()->insertLayout(0, below);
-    const auto showLinked = [this] {
-        // A count the database could not read leaves the one shown.
-        const QVariant count = list()->total(u"UKVLAGOO"_s);
-        if (count.isValid())
-            m_linked->setText(QString::number(count.toLongLong()));
-    };
-    connect(list(), &ui::RecordListView::totalsChanged, this, showLinked);
+    m_linked = showLinkedCount(*this);
     // The third tab's place, until one is chosen: the owner's the list stands on elsewhere.
     const auto keepPlace = [this] {
         if (list()->order() == placeTab)
@@ -102,13 +86,8 @@ int FlockOwnerRegisterBase::startup()
     connect(list(), &ui::RecordListView::currentChanged, this, keepPlace);
     connect(list(), &ui::RecordListView::rowsReloaded, this, keepPlace);
     connect(list(), &ui::RecordListView::orderChanged, this, [this] { updateButtons(); });
-    if (QPushButton *farm = button(u"farmFile"_s)) {
-        farm->setToolTip(farm->text());
-        farm->setText(QString());
-        farm->setIcon(farm->style()->standardIcon(QStyle::SP_DriveNetIcon));
-    }
+    showFarmFileButtonAsIcon(*this, u"farmFile"_s);
     keepPlace();
-    showLinked();
     updateButtons();
     return 0;
 }
@@ -125,14 +104,6 @@ QString listedPlace(const ui::ProcedureCall &call, const QString &fallback)
     if (auto *list = qobject_cast<FlockOwnerRegisterBase *>(ui::WindowController::of(call.caller)))
         return list->place();
     return fallback;
-}
-
-ui::RowColours flockOwnerColours(const OwnerProfile &profile, bool inactive, qint32 centralId)
-{
-    ui::RowColours c;
-    if (const std::optional<quint32> rgb = ownerLinkColour(profile, inactive, centralId, registryLink().reachable))
-        c.text = c.selectedBackground = QColor::fromRgb(*rgb);
-    return c;
 }
 
 void tellApplication(const data::Result &result, bool sent, QWidget *parent)

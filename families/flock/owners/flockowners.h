@@ -30,6 +30,8 @@
 #include "common/owners/holdinglistwindow.h"
 #include "common/owners/inactivebreeders.h"
 #include "common/owners/inactivebreederswindow.h"
+#include "common/owners/linkedownerprofile.h"
+#include "common/owners/linkedownerregister.h"
 #include "common/owners/organisationlink.h"
 #include "common/owners/ownerengine.h"
 #include "common/owners/ownercontracts.h"
@@ -148,27 +150,16 @@ struct FlockOwnerButtonWords
 FlockOwnerSetup flockOwnerSetup(const OwnerProfile &profile, const FlockOwnerButtonWords &words,
                                 const QList<OwnerButton> &afterMilking = {});
 
-// The owner profile of the small ruminants' shared layouts: the flag
-// OVCEKOZE, the holding in the central registry IDPO_O, no overdue control;
-// the animals in the herd while they have no culling date, culled with
-// "Prekid kontrole" when their owner stops.
+// The owner profile of the small ruminants' shared layouts: the owners as
+// common/owners/linkedownerprofile.h takes them (the flag OVCEKOZE, the
+// holding in the central registry IDPO_O, no overdue control); the animals
+// in the herd while they have no culling date, culled with "Prekid kontrole"
+// when their owner stops.
 template<class Owners, class Animals>
 OwnerProfile flockOwnerProfile(const QString &program)
 {
-    using V = typename Owners::Field;
     using A = typename Animals::Field;
-    OwnerProfile p;
-    p.program = program;
-    p.owners = &Owners::def();
-    p.code = V::SH_VLASNIKA;
-    p.name = V::IME;
-    p.place = V::SH_MESTA;
-    p.inactive = V::NEAKTIVAN;
-    p.lastControl = V::POSLEDNJAKONTROLA;
-    p.speciesFlag = V::OVCEKOZE;
-    p.speciesFlags = {V::OVCEKOZE};
-    p.overdueDays = 0;
-    p.centralId = V::IDPO_O;
+    OwnerProfile p = linkedOwnerProfile<Owners>(program);
     p.animals = &Animals::def();
     p.animalId = A::ACS;
     p.animalOwner = A::SH_VLASNIKA;
@@ -220,10 +211,6 @@ private:
 // The place IspisVlasnikaMesto prints: the one the calling register's third
 // tab lists; `fallback` (the places' buffer) when it is called from elsewhere.
 QString listedPlace(const ui::ProcedureCall &call, const QString &fallback);
-
-// The register's row colours: the profile's colour of an inactive owner, or
-// of an active one without a holding while the registry was reachable.
-ui::RowColours flockOwnerColours(const OwnerProfile &profile, bool inactive, qint32 centralId);
 
 // "ePRIJAVA"'s answer shown over `parent`: a refusal (a beep first for an
 // unregistered office), "Prijava je registrovana." when sent, else nothing.

@@ -16,63 +16,17 @@ protected:
 
     void declare(ui::ListDeclaration &declaration) override
     {
-        using namespace Qt::StringLiterals;
-        using V = typename Owners::Field;
         using M = typename Places::Field;
-        using J = data::View::Join;
-        using Assistants = typename T::Assistants;
-        using Contracts = typename T::Contracts;
-        using Districts = typename T::Districts;
-        using Offices = typename T::Offices;
-        const OwnerProfile &profile = *setup().profile;
-        ui::ListDeclaration d;
-        d.template table<Owners>();
-        d.title = u"EVIDENCIJA VLASNIKA"_s;
-        d.form = u"UpdateVLASNICI"_s;
-        d.join(Assistants::def(), J::LeftOuter, {{V::SHASIST, Assistants::Field::SHASIST}});
-        d.join(Contracts::def(), J::LeftOuter, {{V::SH_UGOVORA, Contracts::Field::SH_UGOVORA}});
-        const int places = d.join(Places::def(), J::LeftOuter, {{V::SH_MESTA, M::SH_MESTA}});
-        d.join(Districts::def(), J::LeftOuter, {{M::SHTREZORA, Districts::Field::SHTREZORA}}, places);
-        d.join(Offices::def(), J::LeftOuter, {{M::SH_SLUZBE, Offices::Field::SH_SLUZBE}}, places);
-        d.column(u"Šifra"_s, V::SH_VLASNIKA, u"@s4"_s);
-        d.column(u"ID"_s, V::IDPO_O, u"@n08b"_s);
-        d.column(u"Prezime i ime"_s, V::IME, u"@s25"_s);
-        d.column(u"Mesto"_s, M::NAZIV, u"@s25"_s, places);
-        d.column(u"Adresa"_s, V::ADRESA, u"@s25"_s);
-        d.column(u"Telefon"_s, V::TELEFON1, u"@s10"_s);
-        d.column(u"JMBG"_s, V::JMBG, u"@s13"_s);
-        d.column(u"Broj"_s, V::BROJUGOVORA, u"@s8"_s).group = u"U G O V O R"_s;
-        d.column(u"Datum"_s, V::DATUMUGOVORA, u"@d5b"_s).group = u"U G O V O R"_s;
-        d.column(u"BPG"_s, V::BPG, u"@s12"_s);
-        d.column(u"PIB"_s, V::PIB, u"@s9"_s);
-        d.column(u"RACUN"_s, V::RACUN, u"@s20"_s);
-        d.column(u"Banka"_s, V::BANKA, u"@s25"_s);
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
-
-        d.order(u"&1) Ime"_s, Owners::Key::PO_IMENU);
-        d.order(u"&2) Šifra"_s, Owners::Key::PO_SHVLASNIKA);
-        d.order(u"&3) Mesto"_s, Owners::Key::PO_SHMESTA).filter = u"VLA:SH_MESTA = MESTO"_s;
-        d.filter = ownerListFilter(profile, false) + u" AND (AKTIVNI = 0 OR VLA:NEAKTIVAN = 0)"_s;
-        d.total(u"UKVLAGOO"_s, ui::ListTotal::Count).where = u"VLA:IDPO_O <> 0 AND VLA:NEAKTIVAN = 0"_s;
-        d.rowColours = [&profile](const ui::RecordListView &list, const data::ViewRow &row) {
-            return flockOwnerColours(profile, list.view().value(row, 0, V::NEAKTIVAN).toInt() != 0,
-                                     list.view().value(row, 0, V::IDPO_O).toInt());
-        };
-        d.query(u"BrowseVLASNICI"_s,
-                {{u"Šifra vlasnika"_s, u"UPPER(VLA:Sh_Vlasnika)"_s, u"@s4"_s},
-                 {u"Prezime i ime"_s, u"UPPER(VLA:Ime)"_s, u"@s25"_s},
-                 {u"Naziv mesta"_s, u"UPPER(MES:NAZIV)"_s, u"@s25"_s},
-                 {u"Banka"_s, u"UPPER(VLA:Banka)"_s, u"@s25"_s},
-                 {u"Sifra asistenta"_s, u"UPPER(ASI:ShAsist)"_s, u"@n03"_s},
-                 {u"Ime asistenta"_s, u"UPPER(ASI:NAZIV)"_s, u"@s30"_s},
-                 {u"Sifra trezora"_s, u"UPPER(TRE:ShTrezora)"_s, u"@n03"_s},
-                 {u"Naziv trezora"_s, u"UPPER(TRE:NAZIV)"_s, u"@s30"_s},
-                 {u"Neaktivan"_s, u"UPPER(VLA:Neaktivan)"_s, u"@n3"_s},
-                 {u"ID GOO"_s, u"UPPER(VLA:IDPO_O)"_s, u"@n05"_s},
-                 {u"SIFRA ROO"_s, u"UPPER(MES:Sh_Sluzbe)"_s, u"@n02"_s}});
-        d.queryButton = u"UPIT"_s;
-        m_placeField = V::SH_MESTA;
+        ui::ListDeclaration d =
+            linkedOwnerRegisterRows<Owners, Places, typename T::Assistants, typename T::Contracts,
+                                    typename T::Districts, typename T::Offices>(
+                *setup().profile, {.nameKey = Owners::Key::PO_IMENU,
+                                   .codeKey = Owners::Key::PO_SHVLASNIKA,
+                                   .placeKey = Owners::Key::PO_SHMESTA,
+                                   .nameLocator = ui::LocatorKind::Incremental,
+                                   .storeSortOrder = false,
+                                   .registryReached = [] { return registryLink().reachable; }});
+        m_placeField = Owners::Field::SH_MESTA;
         declareActions(d, Places::def(), M::SH_MESTA);
         declaration = std::move(d);
     }
@@ -100,7 +54,6 @@ protected:
                               setup().farmAsksOverOthers);
     }
 };
-
 
 template<class T>
 class FlockOwnerForm : public FlockOwnerFormBase

@@ -183,10 +183,7 @@ protected:
 
     QStringList messageTexts() const
     {
-        QStringList out;
-        for (const ui::MessageRequest &m : messages->messages())
-            out << m.text;
-        return out;
+        return uitest::messageTexts(*messages);
     }
 
     static QString shown(const ui::RecordListView &list)

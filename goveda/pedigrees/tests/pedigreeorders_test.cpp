@@ -9,6 +9,7 @@
 #include "goveda/dictionary/tests/govedaenginetest.h"
 
 #include "families/cattle/tests/extracts/printedtext.h"
+#include "families/cattle/tests/frame/cattlewindowfixture.h"
 #include "goveda/extracts/govedaextractprofile.h"
 #include "goveda/pedigrees/govedapedigreeorders.h"
 #include "goveda/registry/herdchanges.h"
@@ -381,28 +382,21 @@ TEST_P(GovedaPedigreeOrderTest, TheRequestPrintsEveryItemUnderTheStoredCount)
 
 // ---- the windows ----
 
-class GovedaPedigreeWindowTest : public GovedaPedigreeOrderTest
+// Goveda's windows over the orders' world (families/cattle/tests/frame/cattlewindowfixture.h).
+struct PedigreeWindows
+{
+    using Engine = GovedaPedigreeOrderTest;
+    static inline const QString name = u"Goveda"_s;
+};
+
+class GovedaPedigreeWindowTest : public cattletest::WindowFixture<PedigreeWindows>
 {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        GovedaPedigreeOrderTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        errors = std::make_unique<ui::ErrorManager>();
-        state = std::make_unique<ui::AppState>();
-        state->setProgramName(u"Goveda"_s);
         state->setOrganisationNumber(7);
-        ini = std::make_unique<ui::IniManager>(folder.filePath(u"Goveda.INI"_s));
-        ui::ProcedureRegistry mine;
-        goveda::registerPedigreeProcedures(mine);
-        names = mine.names();
-        for (const QString &n : names)
-            ui::ProcedureRegistry::program().remove(n);
-        goveda::registerPedigreeProcedures(ui::ProcedureRegistry::program());
-        forms = newSession();
-        ASSERT_TRUE(forms->connect());
-        forms->record<goveda::PEDN>().BROJ = 12;
+        own(&goveda::registerPedigreeProcedures);
+        windows->record<goveda::PEDN>().BROJ = 12;
         ui::MessageBox::setResponder([this](const ui::MessageRequest &r) {
             told << r.text;
             return answers.value(r.caption, 1);
@@ -410,37 +404,24 @@ protected:
         previousQuestion = ex::orderparts::recipientQuestion();
         ex::orderparts::recipientQuestion() = [this](QWidget *) { return recipient; };
     }
-    void TearDown() override
+    void finish() override
     {
         if (previousQuestion)
             ex::orderparts::recipientQuestion() = previousQuestion;
         ui::MessageBox::setResponder({});
-        for (const QString &n : names)
-            ui::ProcedureRegistry::program().remove(n);
-        QApplication::processEvents();
-        forms.reset();
-        ini.reset();
-        state.reset();
-        errors.reset();
-        GovedaPedigreeOrderTest::TearDown();
     }
     ui::ResponseCode handOverActing(const std::function<void(ui::WindowController &)> &act)
     {
         return uitest::callAndAct<ui::WindowController>(u"IzluciPedigre"_s, act, [this] {
             ui::ProcedureCall caller;
             caller.name = u"Test"_s;
-            caller.session = forms;
+            caller.session = windows;
             return ui::ProcedureRegistry::program().call(u"IzvozGrlaPoNalogu"_s, ui::RequestCode::None, caller, nullptr);
         });
     }
 
     core::FixedClock clock{QDateTime(QDate(2025, 8, 1), QTime(10, 0))};
     core::ClockOverride clockOverride{clock};
-    std::unique_ptr<ui::ErrorManager> errors;
-    std::unique_ptr<ui::AppState> state;
-    std::unique_ptr<ui::IniManager> ini;
-    std::shared_ptr<data::Session> forms;
-    QStringList names;
     QStringList told;
     QHash<QString, int> answers;
     std::optional<int> recipient = 9;
@@ -487,7 +468,7 @@ TEST_P(GovedaPedigreeWindowTest, TheOtherMainOrganisationsRequestIsNotWritten)
     ui::MessageRecorder messages(1);
     ui::ProcedureCall caller;
     caller.name = u"Test"_s;
-    caller.session = forms;
+    caller.session = windows;
     EXPECT_EQ(ui::ProcedureRegistry::program().call(u"IspisPedigreBG"_s, ui::RequestCode::None, caller, nullptr),
               ui::ResponseCode::Cancelled);
     ASSERT_FALSE(messages.messages().isEmpty());
@@ -501,10 +482,10 @@ TEST_P(GovedaPedigreeWindowTest, DeletingAnOrderAsksWithItsItemsAndTakesThem)
     const auto remove = [this] {
         ui::ProcedureCall caller;
         caller.name = u"Test"_s;
-        caller.session = forms;
-        forms->record<goveda::PEDN>().BROJ = 12;
-        EXPECT_TRUE(forms->access<goveda::PEDN>().open());
-        EXPECT_TRUE(forms->access<goveda::PEDN>().fetch(goveda::PEDN::Key::PO_BROJU));
+        caller.session = windows;
+        windows->record<goveda::PEDN>().BROJ = 12;
+        EXPECT_TRUE(windows->access<goveda::PEDN>().open());
+        EXPECT_TRUE(windows->access<goveda::PEDN>().fetch(goveda::PEDN::Key::PO_BROJU));
         return ui::ProcedureRegistry::program().call(u"UpdatePEDN"_s, ui::RequestCode::Delete, caller, nullptr);
     };
     answers.insert(u"BRISANJE NALOGA"_s, 2);

@@ -4,6 +4,7 @@
 // gene, the return of culled animals and the lock of the events list.
 
 #include "goveda/dictionary/tests/govedaenginetest.h"
+#include "families/cattle/tests/frame/cattlewindowfixture.h"
 #include "families/cattle/tests/registry/takeoverdialoganswers.h"
 #include "goveda/registry/govedaanimalprofile.h"
 #include "goveda/registry/herdchanges.h"
@@ -493,57 +494,34 @@ TEST_P(GovedaHerdChangeTest, OwnerChangeRequestPrintsTheOrdersItemsInCyrillic)
 
 // ---- the windows, as the user drives them ----
 
-class GovedaHerdWindowTest : public GovedaTakeOverTest
+// Goveda's windows over the take-over's world (families/cattle/tests/frame/cattlewindowfixture.h).
+struct HerdWindows
+{
+    using Engine = GovedaTakeOverTest;
+    static inline const QString name = u"Goveda"_s;
+};
+
+class GovedaHerdWindowTest : public cattletest::WindowFixture<HerdWindows>
 {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        GovedaTakeOverTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        errors = std::make_unique<ui::ErrorManager>();
-        state = std::make_unique<ui::AppState>();
-        state->setProgramName(u"Goveda"_s);
         state->setOrganisationNumber(7);
-        ini = std::make_unique<ui::IniManager>(folder.filePath(u"Goveda.INI"_s));
-        ui::ProcedureRegistry mine;
-        registerHerdChangeProcedures(mine);
-        names = mine.names();
-        for (const QString &n : names)
-            ui::ProcedureRegistry::program().remove(n);
-        registerHerdChangeProcedures(ui::ProcedureRegistry::program());
-        forms = newSession();
-        ASSERT_TRUE(forms->connect());
+        own(&registerHerdChangeProcedures);
         ui::MessageBox::setResponder([this](const ui::MessageRequest &r) {
             told << r.text;
             return r.caption == u"DUPLI ID"_s || r.caption == u"PROMENA VLASNIKA"_s ? r.defaultButton : 1;
         });
     }
-    void TearDown() override
-    {
-        ui::MessageBox::setResponder({});
-        for (const QString &n : names)
-            ui::ProcedureRegistry::program().remove(n);
-        QApplication::processEvents();
-        forms.reset();
-        ini.reset();
-        state.reset();
-        errors.reset();
-        GovedaTakeOverTest::TearDown();
-    }
+    void finish() override { ui::MessageBox::setResponder({}); }
     ui::ResponseCode call(const QString &name)
     {
         ui::ProcedureCall caller;
         caller.name = u"Test"_s;
-        caller.session = forms;
+        caller.session = windows;
         return ui::ProcedureRegistry::program().call(name, ui::RequestCode::None, caller, nullptr);
     }
 
-    std::shared_ptr<data::Session> forms;
-    std::unique_ptr<ui::ErrorManager> errors;
-    std::unique_ptr<ui::AppState> state;
-    std::unique_ptr<ui::IniManager> ini;
-    QStringList names;
     QStringList told;
 };
 

@@ -26,18 +26,12 @@ void CodeListFixture::SetUp()
     EngineTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
         return;
-    windows = newSession();
-    ASSERT_TRUE(windows->connect());
-    errors = std::make_unique<ui::ErrorManager>();
-    state = std::make_unique<ui::AppState>();
-    state->setProgramName(u"Rudiv"_s);
+    openManagers();
+    if (HasFatalFailure())
+        return;
     state->setOrganisationName(u"OOO Ljubičevo"_s);
-    ini = std::make_unique<ui::IniManager>(folder.filePath(u"Rudiv.INI"_s));
-    messages = std::make_unique<ui::MessageRecorder>(1);
     rudiv::registerCodeListProcedures(registry);
-    registry.setSessionFactory([this](const QString &) { return windows; });
-    frame = std::make_unique<ui::Frame>(ui::FrameDeclaration{}, registry);
-    frame->resize(1200, 760);
+    openFrame(1200, 760);
 
     using namespace rudiv;
     data::Session &s = *session;
@@ -106,45 +100,6 @@ void CodeListFixture::SetUp()
     }));
     // Messages of the test only.
     answerMessages();
-}
-
-void CodeListFixture::TearDown()
-{
-    uitest::settle();
-    frame.reset();
-    uitest::settle();
-    messages.reset();
-    ini.reset();
-    state.reset();
-    errors.reset();
-    windows.reset();
-    EngineTest::TearDown();
-}
-
-ui::ResponseCode CodeListFixture::callWindow(const QString &name, ui::RequestCode request,
-                                             const std::function<void(ui::WindowController &)> &act)
-{
-    ui::ProcedureCall caller;
-    caller.name = u"BrowseTest"_s;
-    caller.session = windows;
-    caller.frame = frame.get();
-    return uitest::callAndAct<ui::WindowController>(
-        name, act, [&] { return registry.call(name, request, caller, frame.get()); });
-}
-
-void CodeListFixture::answerMessages(int answer)
-{
-    // One recorder at a time: the old one puts back what was before it.
-    messages.reset();
-    messages = std::make_unique<ui::MessageRecorder>(answer);
-}
-
-QStringList CodeListFixture::shown() const
-{
-    QStringList list;
-    for (const ui::MessageRequest &m : messages->messages())
-        list << m.caption + u": "_s + m.text;
-    return list;
 }
 
 } // namespace rudiv_codelists_test

@@ -55,19 +55,13 @@ void OwnersFixture::SetUp()
     EngineTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
         return;
-    windows = newSession();
-    ASSERT_TRUE(windows->connect());
-    errors = std::make_unique<ui::ErrorManager>();
-    state = std::make_unique<ui::AppState>();
-    state->setProgramName(u"Rudiv"_s);
+    openManagers();
+    if (HasFatalFailure())
+        return;
     state->setSetting(u"CENTRALNA"_s, u"1"_s);
-    ini = std::make_unique<ui::IniManager>(folder.filePath(u"Rudiv.INI"_s));
-    messages = std::make_unique<ui::MessageRecorder>(1);
     rudiv::registerCodeListProcedures(registry);
     rudiv::registerOwnerProcedures(registry);
-    registry.setSessionFactory([this](const QString &) { return windows; });
-    frame = std::make_unique<ui::Frame>(ui::FrameDeclaration{}, registry);
-    frame->resize(1366, 768);
+    openFrame(1366, 768);
 
     using namespace rudiv;
     data::Session &s = *session;
@@ -108,44 +102,6 @@ void OwnersFixture::SetUp()
             r.IZBORSMOTRE = QString::fromLatin1(form);
         }));
     answerMessages();
-}
-
-void OwnersFixture::TearDown()
-{
-    uitest::settle();
-    frame.reset();
-    uitest::settle();
-    messages.reset();
-    ini.reset();
-    state.reset();
-    errors.reset();
-    windows.reset();
-    EngineTest::TearDown();
-}
-
-ui::ResponseCode OwnersFixture::callWindow(const QString &name, ui::RequestCode request,
-                                           const std::function<void(ui::WindowController &)> &act)
-{
-    ui::ProcedureCall caller;
-    caller.name = u"BrowseTest"_s;
-    caller.session = windows;
-    caller.frame = frame.get();
-    return uitest::callAndAct<ui::WindowController>(name, act,
-                                                    [&] { return registry.call(name, request, caller, frame.get()); });
-}
-
-void OwnersFixture::answerMessages(int answer)
-{
-    messages.reset();
-    messages = std::make_unique<ui::MessageRecorder>(answer);
-}
-
-QStringList OwnersFixture::shown() const
-{
-    QStringList list;
-    for (const ui::MessageRequest &m : messages->messages())
-        list << m.caption + u": "_s + m.text;
-    return list;
 }
 
 QStringList OwnersFixture::column(const ui::ListWindow &list, int column)

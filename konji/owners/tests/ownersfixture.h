@@ -6,22 +6,14 @@
 // code-list procedures, a frame the windows call through, every message
 // answered and recorded.
 
-#include "konji/dictionary/tests/rudivenginetest.h"
-#include "windowdriver.h"
+#include "konji/frame/tests/rudivwindowstest.h"
 
-#include "platform/ui/appstate.h"
-#include "platform/ui/errormanager.h"
 #include "platform/ui/form/formwindow.h"
-#include "platform/ui/frame.h"
-#include "platform/ui/inimanager.h"
 #include "platform/ui/list/listwindow.h"
-#include "platform/ui/messagebox.h"
-#include "platform/ui/procedureregistry.h"
 
 namespace report { class ViewReport; }
 
 #include <functional>
-#include <memory>
 
 inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
 
@@ -46,29 +38,15 @@ QString rendered(report::ViewReport &print);
 void expectPrint(report::ViewReport &print, const QString &golden);
 ui::FormWindow &asForm(ui::WindowController &c);
 
-class OwnersFixture : public rudivtest::EngineTest
+class OwnersFixture : public rudivtest::WindowsTest
 {
 protected:
     void SetUp() override;
-    void TearDown() override;
-
-    ui::ResponseCode callWindow(const QString &name, ui::RequestCode request,
-                                const std::function<void(ui::WindowController &)> &act = {});
-    QStringList shown() const;   // "caption: text" of every message so far
-    void answerMessages(int answer = 1);
 
     static QStringList column(const ui::ListWindow &list, int column);
     static bool moveTo(ui::ListWindow &list, const QString &code, int column = 0);
     // The codes of the fixture's owners that `keep` takes, in code order.
     static QStringList owners(const std::function<bool(const FixtureOwner &)> &keep);
-
-    std::shared_ptr<data::Session> windows;
-    std::unique_ptr<ui::ErrorManager> errors;
-    std::unique_ptr<ui::AppState> state;
-    std::unique_ptr<ui::IniManager> ini;
-    std::unique_ptr<ui::MessageRecorder> messages;
-    ui::ProcedureRegistry registry;
-    std::unique_ptr<ui::Frame> frame;
 };
 
 } // namespace rudiv_owners_test

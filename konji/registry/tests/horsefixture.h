@@ -7,10 +7,9 @@
 // every message answered and recorded. Procedures the windows start by name
 // and no part here provides are recorded stubs (`started`).
 
-#include "konji/dictionary/tests/rudivenginetest.h"
+#include "konji/frame/tests/rudivwindowstest.h"
 
 #include "codelistdriver.h"
-#include "windowdriver.h"
 
 #include "rudiv_dict/tables/HIDOVI.h"
 #include "rudiv_dict/tables/KONJI.h"
@@ -20,17 +19,10 @@
 #include "rudiv_dict/tables/VLASNICI.h"
 #include "rudiv_dict/tables/ZDREBLJ.h"
 
-#include "platform/ui/appstate.h"
-#include "platform/ui/errormanager.h"
 #include "platform/ui/form/formwindow.h"
-#include "platform/ui/frame.h"
-#include "platform/ui/inimanager.h"
 #include "platform/ui/list/listwindow.h"
-#include "platform/ui/messagebox.h"
-#include "platform/ui/procedureregistry.h"
 
 #include <functional>
-#include <memory>
 
 inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
 
@@ -69,7 +61,7 @@ inline QList<Horse> fortyHorses()
     return out;
 }
 
-class HorseFixture : public rudivtest::EngineTest
+class HorseFixture : public rudivtest::WindowsTest
 {
 protected:
     // The procedures of the parts under test.
@@ -80,13 +72,9 @@ protected:
         EngineTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        windows = newSession();
-        ASSERT_TRUE(windows->connect());
-        errors = std::make_unique<ui::ErrorManager>();
-        state = std::make_unique<ui::AppState>();
-        state->setProgramName(u"Rudiv"_s);
-        ini = std::make_unique<ui::IniManager>(folder.filePath(u"Rudiv.INI"_s));
-        answerMessages();
+        openManagers();
+        if (HasFatalFailure())
+            return;
         registerParts(registry);
         // What the windows start by name and no part here provides.
         for (const char *name : {"BrowseMere", "BrowseOcene", "IspisMLista", "BrowseZdrebljenja", "BrowsePripusti",
@@ -98,9 +86,7 @@ protected:
             if (!registry.contains(n))
                 stubOut(n);
         }
-        registry.setSessionFactory([this](const QString &) { return windows; });
-        frame = std::make_unique<ui::Frame>(ui::FrameDeclaration{}, registry);
-        frame->resize(1366, 768);
+        openFrame(1366, 768);
         addRows(*session);
     }
 
@@ -113,19 +99,6 @@ protected:
                          started << name;
                          return stub ? stub(name, call) : ui::ResponseCode::Cancelled;
                      });
-    }
-
-    void TearDown() override
-    {
-        uitest::settle();
-        frame.reset();
-        uitest::settle();
-        messages.reset();
-        ini.reset();
-        state.reset();
-        errors.reset();
-        windows.reset();
-        EngineTest::TearDown();
     }
 
     void addRows(data::Session &s)
@@ -194,40 +167,6 @@ protected:
             }));
     }
 
-    // Calls a procedure as another window does, acting on its window once it
-    // is open (left open, it is cancelled); the response.
-    ui::ResponseCode callWindow(const QString &name, ui::RequestCode request,
-                                const std::function<void(ui::WindowController &)> &act = {})
-    {
-        ui::ProcedureCall caller;
-        caller.name = u"BrowseTest"_s;
-        caller.session = windows;
-        caller.frame = frame.get();
-        return uitest::callAndAct<ui::WindowController>(
-            name, act, [&] { return registry.call(name, request, caller, frame.get()); });
-    }
-
-    // Forgets the messages so far; from now on each is answered with button `answer`.
-    void answerMessages(int answer = 1)
-    {
-        messages.reset();
-        messages = std::make_unique<ui::MessageRecorder>(answer);
-    }
-    QStringList shown() const
-    {
-        QStringList list;
-        for (const ui::MessageRequest &m : messages->messages())
-            list << m.caption + u": "_s + m.text;
-        return list;
-    }
-
-    std::shared_ptr<data::Session> windows;
-    std::unique_ptr<ui::ErrorManager> errors;
-    std::unique_ptr<ui::AppState> state;
-    std::unique_ptr<ui::IniManager> ini;
-    std::unique_ptr<ui::MessageRecorder> messages;
-    ui::ProcedureRegistry registry;
-    std::unique_ptr<ui::Frame> frame;
     QStringList started;
     // What a stub answers (and does: a picker fills its buffer); null: cancelled.
     std::function<ui::ResponseCode(const QString &name, const ui::ProcedureCall &call)> stub;

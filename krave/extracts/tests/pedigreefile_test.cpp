@@ -34,8 +34,6 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QMdiArea>
-#include <QtWidgets/QMdiSubWindow>
 
 using namespace Qt::StringLiterals;
 using krave::extracts::PedigreeLine;
@@ -273,9 +271,7 @@ TEST_P(PedigreeFileTest, TheListAsksTheBreedAndOfficeThenShowsItsAnimalsAndCount
                 registry.find(u"PedigreFajl"_s)->entry(c);
                 return ui::ResponseCode::Completed;
             });
-        QApplication::processEvents();
-        const QList<QMdiSubWindow *> subs = frame.mdiArea()->subWindowList();
-        return subs.isEmpty() ? nullptr : dynamic_cast<ui::ListWindow *>(ui::WindowController::of(subs.last()->widget()));
+        return uitest::lastListInFrame(frame);
     };
     ui::ListWindow *w = open(u"SIM"_s, u"12"_s);
     ASSERT_TRUE(w);

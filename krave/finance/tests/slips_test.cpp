@@ -7,6 +7,7 @@
 #include "common/finance/financeengine.h"
 #include "common/finance/slipprint.h"
 #include "common/finance/slips.h"
+#include "common/finance/tests/quarterslip.h"
 #include "krave/finance/kravefinance.h"
 #include "krave/finance/kravefinanceprocedures.h"
 #include "krave/finance/slipprints.h"
@@ -94,18 +95,7 @@ protected:
 
     common::SlipOrder order(double price, bool heifers)
     {
-        common::SlipOrder o;
-        o.number = 12;
-        o.day = core::dayNumber(2024, 3, 15);
-        o.period = u"I kvartal 2024"_s;
-        o.price = common::money(price, 4);
-        o.account = u"160-1234-56"_s;
-        o.purpose1 = u"Selekcija"_s;
-        o.code = u"189"_s;
-        o.currency = u"RSD"_s;
-        o.model = u"97"_s;
-        o.chargeYoung = heifers;
-        return o;
+        return financetest::quarterSlipOrder(price, heifers);
     }
 
     QStringList slips()

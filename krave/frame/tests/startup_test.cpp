@@ -1,5 +1,7 @@
 #include "kravefixture.h"
 
+#include "common/frame/tests/startdatabases.h"
+
 #include "families/cattle/tests/frame/cattlestartchecks.h"
 
 #include "families/cattle/dictionary/schemasteps.h"
@@ -789,28 +791,19 @@ TEST_F(StartTest, OwnerBoundFormsOpenOnlyForTheRecordsAssistant)
 // The same program on a PostgreSQL server named in the connection window:
 // credentials go separately, a wrong password ends the start with the
 // driver's message, the right one opens the frame and writes the start log.
-TEST_F(StartTest, PostgresServerWrongPasswordThenConnected)
+class PostgresStartTest : public StartTest, public shelltest::StartDatabases
 {
-    const QString url = qEnvironmentVariable("HERDBOOK_PG_URL");
-    if (url.isEmpty())
-        GTEST_SKIP() << "HERDBOOK_PG_URL is not set: PostgreSQL test skipped";
-    const QUrl address(url);
-    const QString server =
-        QStringLiteral("postgres://%1:%2%3").arg(address.host()).arg(address.port()).arg(address.path());
-    const QString user = address.userName(QUrl::FullyDecoded);
-    const QString password = address.password(QUrl::FullyDecoded);
-    const qint64 pid = QCoreApplication::applicationPid();
-    const int organisation = 100 + int(pid % 800);
-    const QString base = QStringLiteral("k%1").arg(pid);
+};
 
+TEST_F(PostgresStartTest, ServerWrongPasswordThenConnected)
+{
     core::InstallationSettings installation;
-    installation.setDefaultServer(server);
-    using D = core::InstallationSettings::Database;
-    for (const auto &[which, suffix] : {std::pair{D::Central, "_cen"}, std::pair{D::Registry, "_goo"},
-                                        std::pair{D::Transit, "_tr"}, std::pair{D::Version, "_ver"}})
-        installation.setDatabase(which, {server, base + QLatin1String(suffix), user, password});
-    ASSERT_TRUE(installation.save());
-    ASSERT_TRUE(common::writeOrganisationNumber(common::dataFolder(), organisation));
+    preparePostgresSchemas(installation, QStringLiteral("k"));
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    const QString url = qEnvironmentVariable("HERDBOOK_PG_URL");
+    const QUrl address(url);
+    const QString user = login;
     messages.setAnswer(2); // no update from the (empty) version database
 
     Answer wrong;

@@ -99,10 +99,7 @@ protected:
 
     QStringList texts() const
     {
-        QStringList out;
-        for (const ui::MessageRequest &m : messages->messages())
-            out << m.text;
-        return out;
+        return uitest::messageTexts(*messages);
     }
 
     kravetest::Herd herd;

@@ -9,6 +9,7 @@
 #include "krave_dict/tables/ZLaktac.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/windowcontroller.h"
+#include "platform/ui/tests/support/windowdriver.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
@@ -118,10 +119,7 @@ qint64 LactationsTest::count(const QString &sql, const QVariantMap &values)
 
 QStringList LactationsTest::texts() const
 {
-    QStringList out;
-    for (const ui::MessageRequest &m : messages->messages())
-        out << m.text;
-    return out;
+    return uitest::messageTexts(*messages);
 }
 
 void LactationsTest::position(const QString &recid)

@@ -14,6 +14,7 @@
 #include "platform/core/daynumber.h"
 #include "platform/data/tableaccess.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/tests/support/windowdriver.h"
 
 #include <memory>
 
@@ -76,10 +77,7 @@ protected:
 
     QStringList texts() const
     {
-        QStringList out;
-        for (const ui::MessageRequest &m : messages->messages())
-            out << m.text;
-        return out;
+        return uitest::messageTexts(*messages);
     }
 
     krave::GRLA animal(const QString &id)

@@ -199,10 +199,7 @@ protected:
 
     QStringList texts() const
     {
-        QStringList out;
-        for (const ui::MessageRequest &m : messages->messages())
-            out << m.text;
-        return out;
+        return uitest::messageTexts(*messages);
     }
 
     QVariant value(const QString &id, const QString &column)

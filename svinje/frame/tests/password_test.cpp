@@ -13,6 +13,7 @@
 #include "platform/data/session.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/tests/support/windowdriver.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTimer>
@@ -39,10 +40,7 @@ protected:
 
     QStringList texts() const
     {
-        QStringList out;
-        for (const ui::MessageRequest &m : messages.messages())
-            out << m.text;
-        return out;
+        return uitest::messageTexts(messages);
     }
 };
 

@@ -7,6 +7,7 @@
 #include "svinje/dictionary/tests/svinjeenginetest.h"
 
 #include "codelistdriver.h"
+#include "framewindowstest.h"
 #include "windowdriver.h"
 
 #include "platform/ui/appstate.h"
@@ -34,7 +35,7 @@ namespace svinje_codelists_test {
 // (platform/ui/tests/support/codelistdriver.h).
 using namespace uitest;
 
-class CodeListFixture : public svinjetest::EngineTest
+class CodeListFixture : public uitest::FrameWindowsTest<svinjetest::EngineTest>
 {
 protected:
     // The procedures of the test's world.
@@ -45,75 +46,29 @@ protected:
         EngineTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        windows = newSession();
-        ASSERT_TRUE(windows->connect());
-        errors = std::make_unique<ui::ErrorManager>();
-        state = std::make_unique<ui::AppState>();
-        state->setProgramName(QStringLiteral("Svinje"));
+        openManagers(QStringLiteral("Svinje"));
+        if (HasFatalFailure())
+            return;
         state->setOrganisationName(QStringLiteral("OOO Požarevac"));
-        ini = std::make_unique<ui::IniManager>(folder.filePath(QStringLiteral("Svinje.INI")));
         registerProcedures(registry);
-        registry.setSessionFactory([this](const QString &) { return windows; });
-        frame = std::make_unique<ui::Frame>(ui::FrameDeclaration{}, registry);
-        frame->resize(1200, 760);
+        openFrame(1200, 760);
         answerMessages();
     }
 
     void TearDown() override
     {
-        uitest::settle();
-        frame.reset();
-        uitest::settle();
-        messages.reset();
-        ini.reset();
-        state.reset();
-        errors.reset();
-        windows.reset();
+        closeWindows();
         EngineTest::TearDown();
     }
 
-    // Calls a procedure as another window does, acts on its window once it is
-    // open (left open, it is cancelled); the response.
-    ui::ResponseCode callWindow(const QString &name, ui::RequestCode request,
-                                const std::function<void(ui::WindowController &)> &act = {})
-    {
-        ui::ProcedureCall caller;
-        caller.name = QStringLiteral("BrowseTest");
-        caller.session = windows;
-        caller.frame = frame.get();
-        return uitest::callAndAct<ui::WindowController>(
-            name, act, [&] { return registry.call(name, request, caller, frame.get()); });
-    }
-
     // "caption: text" of every message so far.
-    QStringList shown() const
-    {
-        QStringList list;
-        for (const ui::MessageRequest &m : messages->messages())
-            list << m.caption + QStringLiteral(": ") + m.text;
-        return list;
-    }
-
-    // Forgets the messages so far; from now on each is answered with button `answer`.
-    void answerMessages(int answer = 1)
-    {
-        // One recorder at a time: the old one puts back what was before it.
-        messages.reset();
-        messages = std::make_unique<ui::MessageRecorder>(answer);
-    }
+    QStringList shown() const { return shownWithCaptions(); }
 
     int count(const char *label)
     {
         return rows(QStringLiteral("SELECT COUNT(*) FROM {%1}").arg(QLatin1String(label))).value(0).toInt();
     }
 
-    std::shared_ptr<data::Session> windows;   // the windows' session
-    std::unique_ptr<ui::ErrorManager> errors;
-    std::unique_ptr<ui::AppState> state;
-    std::unique_ptr<ui::IniManager> ini;
-    std::unique_ptr<ui::MessageRecorder> messages;
-    ui::ProcedureRegistry registry;
-    std::unique_ptr<ui::Frame> frame;
 };
 
 } // namespace svinje_codelists_test

@@ -5,6 +5,7 @@
 // and read rows as text.
 
 #include "svinje/owners/tests/codelistfixture.h"
+#include "svinje/dictionary/tests/svinjerows.h"
 
 #include "svinje/shows/pigshows.h"
 #include "svinje/shows/showprocedures.h"
@@ -19,8 +20,6 @@
 
 #include "platform/core/daynumber.h"
 #include "platform/data/statement.h"
-
-#include <cmath>
 
 namespace svinje_shows_test {
 
@@ -81,19 +80,7 @@ protected:
     void litter(const QString &owner, const QString &tattoo, qint32 day,
                 const std::function<void(svinje::SPRAS &)> &more = {})
     {
-        ASSERT_TRUE(datatest::insertRow<svinje::SPRAS>(*session, [&](svinje::SPRAS &l) {
-            l.SH_VLAM = owner;
-            l.TETOVIRM = tattoo;
-            l.DATUM = day;
-            l.RECNO = u"%1-%2-%3"_s.arg(owner, tattoo).arg(day);
-            l.REDBR = 1;
-            l.KNJIGA = u"RP"_s;
-            l.LEGLO = 2;
-            l.ZIVIH = 10;
-            l.MRTVIH = 1;
-            if (more)
-                more(l);
-        }));
+        svinjetest::addLitter(*session, owner, tattoo, day, more);
     }
 
     void mating(const QString &owner, const QString &sow, qint32 day, const QString &boarOwner, const QString &boar,
@@ -124,26 +111,7 @@ protected:
 
     // The rows of `sql`, values joined by "|": numbers with at most two
     // decimals, NULL as nothing.
-    QStringList values(const QString &sql)
-    {
-        QStringList out;
-        data::Statement st(*session, sql);
-        EXPECT_TRUE(st.exec()) << sql.toStdString();
-        while (st.next()) {
-            QStringList row;
-            for (int i = 0; i < st.columnCount(); ++i) {
-                const QVariant v = st.value(i);
-                if (v.isNull())
-                    row << QString();
-                else if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float)
-                    row << QString::number(std::round(v.toDouble() * 100) / 100);
-                else
-                    row << v.toString().trimmed();
-            }
-            out << row.join(u'|');
-        }
-        return out;
-    }
+    QStringList values(const QString &sql) { return svinjetest::rowValues(*session, sql); }
 };
 
 } // namespace svinje_shows_test

@@ -6,6 +6,7 @@
 // matings.
 
 #include "svinje/owners/tests/codelistfixture.h"
+#include "svinje/dictionary/tests/svinjerows.h"
 
 #include "svinje/testing/musforms.h"
 #include "svinje/testing/testingprocedures.h"
@@ -20,8 +21,6 @@
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/statement.h"
-
-#include <cmath>
 
 namespace svinje_testing_test {
 
@@ -98,43 +97,12 @@ protected:
     void litter(const QString &owner, const QString &tattoo, qint32 day,
                 const std::function<void(svinje::SPRAS &)> &more = {})
     {
-        ASSERT_TRUE(datatest::insertRow<svinje::SPRAS>(*session, [&](svinje::SPRAS &l) {
-            l.SH_VLAM = owner;
-            l.TETOVIRM = tattoo;
-            l.DATUM = day;
-            l.RECNO = u"%1-%2-%3"_s.arg(owner, tattoo).arg(day);
-            l.REDBR = 1;
-            l.KNJIGA = u"RP"_s;
-            l.LEGLO = 2;
-            l.ZIVIH = 10;
-            l.MRTVIH = 1;
-            if (more)
-                more(l);
-        }));
+        svinjetest::addLitter(*session, owner, tattoo, day, more);
     }
 
     // The rows of `sql`, values joined by "|": numbers with at most two
     // decimals, NULL as nothing.
-    QStringList values(const QString &sql)
-    {
-        QStringList out;
-        data::Statement st(*session, sql);
-        EXPECT_TRUE(st.exec());
-        while (st.next()) {
-            QStringList row;
-            for (int i = 0; i < st.columnCount(); ++i) {
-                const QVariant v = st.value(i);
-                if (v.isNull())
-                    row << QString();
-                else if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float)
-                    row << QString::number(std::round(v.toDouble() * 100) / 100);
-                else
-                    row << v.toString().trimmed();
-            }
-            out << row.join(u'|');
-        }
-        return out;
-    }
+    QStringList values(const QString &sql) { return svinjetest::rowValues(*session, sql); }
 
     int asked = 0;
 };

@@ -113,10 +113,7 @@ protected:
 
     QStringList messageTexts() const
     {
-        QStringList out;
-        for (const ui::MessageRequest &m : messages->messages())
-            out << m.text;
-        return out;
+        return uitest::messageTexts(*messages);
     }
 
     std::shared_ptr<data::Session> lists;

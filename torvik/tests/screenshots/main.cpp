@@ -8,6 +8,8 @@
 #include "torvik/parts/torvikprocedures.h"
 #include "torvik/parts/torvikprofile.h"
 
+#include "tools/screenshots/programscreenshots.h"
+
 #include "common/frame/main.h"
 #include "common/owners/farmhandoff.h"
 
@@ -83,23 +85,6 @@ bool addCows()
     return true;
 }
 
-void whenOpen(const QString &objectName, const std::function<void(QWidget *)> &act)
-{
-    auto *poll = new QTimer;
-    poll->setInterval(50);
-    QObject::connect(poll, &QTimer::timeout, [poll, objectName, act] {
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (w->isVisible() && w->objectName() == objectName) {
-                poll->stop();
-                poll->deleteLater();
-                QTimer::singleShot(300, w, [w, act] { act(w); });
-                return;
-            }
-        }
-    });
-    poll->start();
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -131,7 +116,7 @@ int main(int argc, char **argv)
     program.start();
     ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
     torvik::registerTorvikProcedures(registry);
-    whenOpen(QStringLiteral("LoginSQLWindow"), [](QWidget *w) {
+    screenshots::whenOpen(QStringLiteral("LoginSQLWindow"), [](QWidget *w) {
         if (auto *button = w->findChild<QPushButton *>(QStringLiteral("connect")))
             button->click();
     });

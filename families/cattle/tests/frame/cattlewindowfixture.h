@@ -156,10 +156,7 @@ protected:
     // The texts of the message boxes shown so far, in order.
     QStringList messageTexts() const
     {
-        QStringList out;
-        for (const ui::MessageRequest &m : messages->messages())
-            out << m.text;
-        return out;
+        return uitest::messageTexts(*messages);
     }
 
     std::shared_ptr<data::Session> windows;

@@ -11,6 +11,7 @@
 // (flock(), a span of FlockAnimal) and the first female's tattoo (damTattoo),
 // which every birth row of the fixture carries.
 
+#include "families/flock/tests/frame/flockwindowsfixture.h"
 #include "platform/ui/tests/support/windowdriver.h"
 
 #include "families/flock/calvings/flockbirthrules.h"
@@ -86,9 +87,15 @@ struct BirthTables
 };
 
 template<class P>
-class BirthFixture : public P::Engine
+class BirthFixture : public flockframetest::WindowsFixture<P>
 {
 protected:
+    using Windows = flockframetest::WindowsFixture<P>;
+    using Windows::frame;
+    using Windows::messages;
+    using Windows::registry;
+    using Windows::state;
+    using Windows::windows;
     using Engine = typename P::Engine;
     using Animal = typename P::Animal;
     using Births = typename P::Births;
@@ -101,32 +108,21 @@ protected:
         clock = std::make_unique<core::FixedClock>(QDateTime(QDate(2025, 3, 1), P::clockTime), 11);
         clockGuard = std::make_unique<core::ClockOverride>(*clock);
         common::setFlockStartupShift(5);
-        windows = this->newSession();
-        ASSERT_TRUE(windows->connect());
-        errors = std::make_unique<ui::ErrorManager>();
-        state = std::make_unique<ui::AppState>();
-        state->setProgramName(P::name);
-        ini = std::make_unique<ui::IniManager>(this->folder.filePath(P::name + QStringLiteral(".INI")));
-        messages = std::make_unique<ui::MessageRecorder>(1);
-        P::registerProcedures(registry);
-        registry.add(QStringLiteral("OdDoDatuma"), ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
-                     [this](const ui::ProcedureCall &) { return periodAnswer; });
-        registry.setSessionFactory([this](const QString &) { return windows; });
-        frame = std::make_unique<ui::Frame>(ui::FrameDeclaration{}, registry);
-        frame->resize(1366, 768);
+        this->openWindows(
+            [this](ui::ProcedureRegistry &r) {
+                P::registerProcedures(r);
+                r.add(QStringLiteral("OdDoDatuma"), ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                      [this](const ui::ProcedureCall &) { return periodAnswer; });
+            },
+            1366, 768);
+        if (this->HasFatalFailure())
+            return;
         flock();
     }
 
     void TearDown() override
     {
-        uitest::settle();
-        frame.reset();
-        uitest::settle();
-        messages.reset();
-        ini.reset();
-        state.reset();
-        errors.reset();
-        windows.reset();
+        this->closeWindows();
         clockGuard.reset();
         Engine::TearDown();
     }
@@ -218,14 +214,6 @@ protected:
         return uitest::callAndAct<W>(name, act, [&] { return registry.call(name, request, c, frame.get()); });
     }
 
-    QStringList shownMessages() const
-    {
-        QStringList out;
-        for (const ui::MessageRequest &m : messages->messages())
-            out << m.text;
-        return out;
-    }
-
     // The animal the caller stands on (the form of one dam finds her there),
     // in the session's buffer.
     void currentAnimal(const QString &acs)
@@ -272,13 +260,6 @@ protected:
     ui::ResponseCode periodAnswer = ui::ResponseCode::Completed;   // what the period dialog answers
     std::unique_ptr<core::FixedClock> clock;
     std::unique_ptr<core::ClockOverride> clockGuard;
-    std::shared_ptr<data::Session> windows;
-    std::unique_ptr<ui::ErrorManager> errors;
-    std::unique_ptr<ui::AppState> state;
-    std::unique_ptr<ui::IniManager> ini;
-    std::unique_ptr<ui::MessageRecorder> messages;
-    ui::ProcedureRegistry registry;
-    std::unique_ptr<ui::Frame> frame;
 };
 
 } // namespace flockbirthtest

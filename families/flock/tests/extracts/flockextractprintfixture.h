@@ -20,6 +20,7 @@
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/tests/support/windowdriver.h"
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -175,10 +176,7 @@ protected:
 
     QStringList messageTexts() const
     {
-        QStringList out;
-        for (const ui::MessageRequest &m : messages->messages())
-            out << m.text;
-        return out;
+        return uitest::messageTexts(*messages);
     }
 
     core::FixedClock clock;

@@ -21,6 +21,7 @@
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/tests/support/windowdriver.h"
 #include "platform/ui/windowcontroller.h"
 
 #include <QtCore/QList>
@@ -28,8 +29,6 @@
 #include <QtGui/QShortcut>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
-#include <QtWidgets/QMdiArea>
-#include <QtWidgets/QMdiSubWindow>
 
 #include <gtest/gtest.h>
 
@@ -122,9 +121,7 @@ protected:
         c.session = shared;
         c.frame = frame.get();
         registry.find(name)->entry(c);
-        QApplication::processEvents();
-        const QList<QMdiSubWindow *> subs = frame->mdiArea()->subWindowList();
-        return subs.isEmpty() ? nullptr : dynamic_cast<ui::ListWindow *>(ui::WindowController::of(subs.last()->widget()));
+        return uitest::lastListInFrame(*frame);
     }
 
     struct Line

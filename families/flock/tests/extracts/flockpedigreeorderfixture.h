@@ -223,10 +223,7 @@ protected:
     // The texts of the messages shown so far.
     QStringList shownMessages() const
     {
-        QStringList out;
-        for (const ui::MessageRequest &m : messages->messages())
-            out << m.text;
-        return out;
+        return uitest::messageTexts(*messages);
     }
 
     std::shared_ptr<data::Session> windows;

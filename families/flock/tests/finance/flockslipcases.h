@@ -7,6 +7,7 @@
 // run, and SlipsCases, its fixture with the slips' flock.
 
 #include "flockinvoicecases.h"
+#include "common/finance/tests/quarterslip.h"
 
 namespace flockfinancetest {
 
@@ -44,18 +45,7 @@ protected:
 
     common::SlipOrder order(bool yearlings, double price = 150)
     {
-        common::SlipOrder o;
-        o.number = 12;
-        o.day = core::dayNumber(2024, 3, 15);
-        o.period = u"I kvartal 2024"_s;
-        o.price = common::money(price, 4);
-        o.account = u"160-1234-56"_s;
-        o.purpose1 = u"Selekcija"_s;
-        o.code = u"189"_s;
-        o.currency = u"RSD"_s;
-        o.model = u"97"_s;
-        o.chargeYoung = yearlings;
-        return o;
+        return financetest::quarterSlipOrder(price, yearlings);
     }
 
     QStringList slips()

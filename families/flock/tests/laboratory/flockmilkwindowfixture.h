@@ -20,6 +20,7 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "checkedpages.h"
+#include "framewindowstest.h"
 #include "windowdriver.h"
 
 #include <QtWidgets/QTableView>
@@ -27,25 +28,25 @@
 namespace flockmilktest {
 
 template<class Base, class W>
-class MilkWindowTest : public Base
+class MilkWindowTest : public uitest::FrameWindowsTest<Base>
 {
 protected:
+    using Windows = uitest::FrameWindowsTest<Base>;
+    using Windows::frame;
+    using Windows::messages;
+    using Windows::registry;
+    using Windows::windows;
+
     void SetUp() override
     {
         Base::SetUp();
         if (this->IsSkipped() || this->HasFatalFailure())
             return;
-        windows = this->newSession();
-        ASSERT_TRUE(windows->connect());
-        errors = std::make_unique<ui::ErrorManager>();
-        state = std::make_unique<ui::AppState>();
-        state->setProgramName(W::program());
-        ini = std::make_unique<ui::IniManager>(this->folder.filePath(W::program() + QStringLiteral(".INI")));
-        messages = std::make_unique<ui::MessageRecorder>(1);
+        this->openManagers(W::program());
+        if (this->HasFatalFailure())
+            return;
         W::registerProcedures(registry);
-        registry.setSessionFactory([this](const QString &) { return windows; });
-        frame = std::make_unique<ui::Frame>(ui::FrameDeclaration{}, registry);
-        frame->resize(1366, 768);
+        this->openFrame(1366, 768);
         common::laboratory::SeasonWindowState &m = W::windowState();
         m.owner = QStringLiteral("0001");
         m.controlDate = day(2024, 3, 20);
@@ -53,14 +54,7 @@ protected:
 
     void TearDown() override
     {
-        uitest::settle();
-        frame.reset();
-        uitest::settle();
-        messages.reset();
-        ini.reset();
-        state.reset();
-        errors.reset();
-        windows.reset();
+        this->closeWindows();
         Base::TearDown();
     }
 
@@ -107,14 +101,6 @@ protected:
         return out;
     }
 
-    QStringList shownMessages() const
-    {
-        QStringList out;
-        for (const ui::MessageRequest &m : messages->messages())
-            out << m.text;
-        return out;
-    }
-
     // The lactation lists open after their period window, here answered at once.
     void periodAnswered()
     {
@@ -123,13 +109,6 @@ protected:
                       [](const ui::ProcedureCall &) { return ui::ResponseCode::Completed; }});
     }
 
-    std::shared_ptr<data::Session> windows;
-    std::unique_ptr<ui::ErrorManager> errors;
-    std::unique_ptr<ui::AppState> state;
-    std::unique_ptr<ui::IniManager> ini;
-    std::unique_ptr<ui::MessageRecorder> messages;
-    ui::ProcedureRegistry registry;
-    std::unique_ptr<ui::Frame> frame;
 };
 
 } // namespace flockmilktest

@@ -11,6 +11,7 @@
 // placeName), the owners' names (ownerPrefix), the breeds and the two males
 // (their numbers and tattoos, the first's licence).
 
+#include "families/flock/tests/frame/flockwindowsfixture.h"
 #include "platform/ui/tests/support/windowdriver.h"
 
 #include "families/flock/matingplans/matingplanprofile.h"
@@ -60,9 +61,15 @@ inline qint32 day(int y, int m, int d)
 }
 
 template<class T>
-class PlanFixture : public T::Engine
+class PlanFixture : public flockframetest::WindowsFixture<T>
 {
 protected:
+    using Windows = flockframetest::WindowsFixture<T>;
+    using Windows::frame;
+    using Windows::messages;
+    using Windows::registry;
+    using Windows::state;
+    using Windows::windows;
     using Traits = T;
     using Engine = typename T::Engine;
     using Animal = typename T::Animal;
@@ -81,32 +88,18 @@ protected:
             return;
         clock = std::make_unique<core::FixedClock>(QDateTime(QDate(2025, 3, 1), QTime(10, 30)), 11);
         clockGuard = std::make_unique<core::ClockOverride>(*clock);
-        windows = this->newSession();
-        ASSERT_TRUE(windows->connect());
-        errors = std::make_unique<ui::ErrorManager>();
-        state = std::make_unique<ui::AppState>();
-        state->setProgramName(T::name);
-        state->setSetting(u"GODINA"_s, u"2025"_s);
-        state->setSetting(u"NAZIVFIRME"_s, T::firm);
-        ini = std::make_unique<ui::IniManager>(this->folder.filePath(T::name + u".INI"_s));
-        messages = std::make_unique<ui::MessageRecorder>(1);
-        T::registerPlans(registry);
-        registry.setSessionFactory([this](const QString &) { return windows; });
-        frame = std::make_unique<ui::Frame>(ui::FrameDeclaration{}, registry);
-        frame->resize(1366, 768);
+        this->openWindows(&T::registerPlans, 1366, 768, [](ui::AppState &s) {
+            s.setSetting(u"GODINA"_s, u"2025"_s);
+            s.setSetting(u"NAZIVFIRME"_s, T::firm);
+        });
+        if (this->HasFatalFailure())
+            return;
         flock();
     }
 
     void TearDown() override
     {
-        uitest::settle();
-        frame.reset();
-        uitest::settle();
-        messages.reset();
-        ini.reset();
-        state.reset();
-        errors.reset();
-        windows.reset();
+        this->closeWindows();
         clockGuard.reset();
         Engine::TearDown();
     }
@@ -167,21 +160,21 @@ protected:
     // The male and the owner as the owner's flock leaves them in the session's buffers.
     void currentAnimal(const QString &acs)
     {
-        data::TableAccess &t = windows->access<Animal>();
+        data::TableAccess &t = windows->template access<Animal>();
         ASSERT_TRUE(t.open());
-        windows->record<Animal>().ACS = acs;
+        windows->template record<Animal>().ACS = acs;
         ASSERT_TRUE(t.fetch(Animal::Key::PO_ACS));
     }
 
     void currentOwner(const QString &code)
     {
-        data::TableAccess &t = windows->access<VLASNICI>();
+        data::TableAccess &t = windows->template access<VLASNICI>();
         ASSERT_TRUE(t.open());
-        windows->record<VLASNICI>().SH_VLASNIKA = code;
+        windows->template record<VLASNICI>().SH_VLASNIKA = code;
         ASSERT_TRUE(t.fetch(VLASNICI::Key::PO_SHVLASNIKA));
-        data::TableAccess &m = windows->access<MESTA>();
+        data::TableAccess &m = windows->template access<MESTA>();
         ASSERT_TRUE(m.open());
-        windows->record<MESTA>().SH_MESTA = T::placeCode;
+        windows->template record<MESTA>().SH_MESTA = T::placeCode;
         ASSERT_TRUE(m.fetch(MESTA::Key::PO_SIFRI));
     }
 
@@ -250,14 +243,6 @@ protected:
         return uitest::callAndAct<W>(name, act, [&] { return registry.call(name, request, c, frame.get()); });
     }
 
-    QStringList shownMessages() const
-    {
-        QStringList out;
-        for (const ui::MessageRequest &m : messages->messages())
-            out << m.text;
-        return out;
-    }
-
     // A print's whole text, run to its end.
     QString rendered(report::ViewReport &print)
     {
@@ -288,13 +273,6 @@ protected:
 
     std::unique_ptr<core::FixedClock> clock;
     std::unique_ptr<core::ClockOverride> clockGuard;
-    std::shared_ptr<data::Session> windows;
-    std::unique_ptr<ui::ErrorManager> errors;
-    std::unique_ptr<ui::AppState> state;
-    std::unique_ptr<ui::IniManager> ini;
-    std::unique_ptr<ui::MessageRecorder> messages;
-    ui::ProcedureRegistry registry;
-    std::unique_ptr<ui::Frame> frame;
 };
 
 // The plans' windows over a program's plan fixture Base: the first owner and

@@ -217,10 +217,7 @@ protected:
     // The texts of the messages shown so far.
     QStringList shown() const
     {
-        QStringList out;
-        for (const ui::MessageRequest &m : messages->messages())
-            out << m.text;
-        return out;
+        return uitest::messageTexts(*messages);
     }
 
     QLocale locale;

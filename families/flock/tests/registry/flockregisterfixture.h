@@ -58,15 +58,6 @@ protected:
     {
         return this->template callAs<W>(QStringLiteral("Frame"), name, request, act);
     }
-
-    // The texts of the messages shown so far.
-    QStringList shownMessages() const
-    {
-        QStringList out;
-        for (const ui::MessageRequest &m : this->messages->messages())
-            out << m.text;
-        return out;
-    }
 };
 
 template<class P>

@@ -1,7 +1,7 @@
 // The culled list window numbers its print on from "Poslednji red. br." typed
 // in the period dialog it opens with.
 
-#include "reviewsfixture.h"
+#include "reviewwindowsfixture.h"
 
 #include "krave/frame/kraveperioddialogs.h"
 #include "krave/registry/reviews/kraveculledprint.h"
@@ -15,6 +15,7 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/tests/support/windowdriver.h"
 
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
@@ -31,7 +32,7 @@ namespace {
 
 // The window in a frame of its own, with the real period dialog; every message
 // box is answered "2" (the list is not sent) and the print goes to text.
-class CulledWindowTest : public reviewstest::HerdTest
+class CulledWindowTest : public reviewstest::HerdWindowsTest
 {
 protected:
     void SetUp() override
@@ -39,13 +40,7 @@ protected:
         HerdTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        errors = std::make_unique<ui::ErrorManager>();
-        state = std::make_unique<ui::AppState>();
-        state->setProgramName(QStringLiteral("Krave"));
-        state->setSetting(QStringLiteral("Godina"), QStringLiteral("2025"));
-        state->setSetting(QStringLiteral("SpojHFiRHF"), QStringLiteral("NE"));
-        ini = std::make_unique<ui::IniManager>(folder.filePath(QStringLiteral("Krave.INI")));
-        shared = std::shared_ptr<data::Session>(newSession(1).release());
+        openManagers();
         ui::MessageBox::setResponder([](const ui::MessageRequest &) { return 2; });
         krave::PeriodLookups lookups;
         lookups.breedExists = [](const QString &breed) { return breed == u"HF"; };
@@ -57,22 +52,14 @@ protected:
         krave::setPeriodLookups(lookups);
         krave::registerPeriodDialogs(registry);
         setCulledPrintOutput(&text);
-        frame = std::make_unique<ui::Frame>(ui::FrameDeclaration{}, registry);
-        frame->resize(1000, 700);
-        frame->open();
+        openFrame();
     }
     void TearDown() override
     {
         setCulledPrintOutput(nullptr);
-        frame.reset();
-        QApplication::processEvents();
+        closeWindows();
         krave::setPeriodLookups({});
         krave::setLastSerialNumber(0);
-        ui::MessageBox::setResponder({});
-        shared.reset();
-        ini.reset();
-        state.reset();
-        errors.reset();
         HerdTest::TearDown();
     }
 
@@ -109,9 +96,7 @@ protected:
         c.session = shared;
         c.frame = frame.get();
         culledList(c);
-        QApplication::processEvents();
-        const QList<QMdiSubWindow *> subs = frame->mdiArea()->subWindowList();
-        return subs.isEmpty() ? nullptr : dynamic_cast<ui::ListWindow *>(ui::WindowController::of(subs.last()->widget()));
+        return uitest::lastListInFrame(*frame);
     }
 
     // Presses "&ISPIS" and answers one copy.
@@ -135,12 +120,6 @@ protected:
         return rows;
     }
 
-    std::unique_ptr<ui::ErrorManager> errors;
-    std::unique_ptr<ui::AppState> state;
-    std::unique_ptr<ui::IniManager> ini;
-    std::shared_ptr<data::Session> shared;
-    ui::ProcedureRegistry registry;
-    std::unique_ptr<ui::Frame> frame;
     report::TextRenderer text;
 };
 

@@ -1,4 +1,4 @@
-#include "reviewsfixture.h"
+#include "reviewwindowsfixture.h"
 
 #include "krave/registry/reviews/reviewprocedures.h"
 #include "krave/registry/reviews/reviewwindows.h"
@@ -28,7 +28,7 @@ namespace {
 // The reviews' windows in a frame of their own, over the standard herd; every
 // message box is answered "1" and recorded; the period dialog is a stub that
 // chooses HF of organisation 1.
-class ReviewWindowsTest : public reviewstest::HerdTest
+class ReviewWindowsTest : public reviewstest::HerdWindowsTest
 {
 protected:
     void SetUp() override
@@ -36,13 +36,7 @@ protected:
         HerdTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        errors = std::make_unique<ui::ErrorManager>();
-        state = std::make_unique<ui::AppState>();
-        state->setProgramName(QStringLiteral("Krave"));
-        state->setSetting(QStringLiteral("Godina"), QStringLiteral("2025"));
-        state->setSetting(QStringLiteral("SpojHFiRHF"), QStringLiteral("NE"));
-        ini = std::make_unique<ui::IniManager>(folder.filePath(QStringLiteral("Krave.INI")));
-        shared = std::shared_ptr<data::Session>(newSession(1).release());
+        openManagers();
         ui::MessageBox::setResponder([this](const ui::MessageRequest &r) {
             messages << r.text;
             return 1;
@@ -57,20 +51,12 @@ protected:
                          return ui::ResponseCode::Completed;
                      });
         krave::registerReviewProcedures(registry);
-        frame = std::make_unique<ui::Frame>(ui::FrameDeclaration{}, registry);
-        frame->resize(1000, 700);
-        frame->open();
+        openFrame();
     }
     void TearDown() override
     {
-        frame.reset();
-        QApplication::processEvents();
-        ui::MessageBox::setResponder({});
-        shared.reset();
-        ini.reset();
-        state.reset();
-        errors.reset();
-        ReviewsTest::TearDown();
+        closeWindows();
+        HerdTest::TearDown();
     }
     ui::ListWindow *start(ui::ResponseCode (*procedure)(const ui::ProcedureCall &), const QString &name)
     {
@@ -86,12 +72,6 @@ protected:
         return sub ? dynamic_cast<ui::ListWindow *>(ui::WindowController::of(sub->widget())) : nullptr;
     }
 
-    std::unique_ptr<ui::ErrorManager> errors;
-    std::unique_ptr<ui::AppState> state;
-    std::unique_ptr<ui::IniManager> ini;
-    std::shared_ptr<data::Session> shared;
-    ui::ProcedureRegistry registry;
-    std::unique_ptr<ui::Frame> frame;
     QStringList messages;
     QPair<qint32, qint32> periodOffered;
 };

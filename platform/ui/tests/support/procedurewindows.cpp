@@ -25,10 +25,7 @@ ProcedureWindows::~ProcedureWindows()
 
 QStringList ProcedureWindows::texts() const
 {
-    QStringList out;
-    for (const ui::MessageRequest &m : m_messages->messages())
-        out << m.text;
-    return out;
+    return messageTexts(*m_messages);
 }
 
 } // namespace uitest

@@ -1,10 +1,16 @@
 #include "windowdriver.h"
 
+#include "platform/ui/frame.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/windowcontroller.h"
 
 #include <QtCore/QEvent>
 #include <QtCore/QMetaObject>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QWidget>
 
 #include <utility>
@@ -50,6 +56,21 @@ QList<QWidget *> visibleTopLevels()
 void settle()
 {
     QApplication::processEvents();
+}
+
+QStringList messageTexts(const ui::MessageRecorder &recorder)
+{
+    QStringList out;
+    for (const ui::MessageRequest &m : recorder.messages())
+        out << m.text;
+    return out;
+}
+
+ui::ListWindow *lastListInFrame(const ui::Frame &frame)
+{
+    QApplication::processEvents();
+    const QList<QMdiSubWindow *> subs = frame.mdiArea()->subWindowList();
+    return subs.isEmpty() ? nullptr : dynamic_cast<ui::ListWindow *>(ui::WindowController::of(subs.last()->widget()));
 }
 
 WindowEvents::WindowEvents(std::function<void()> look) : m_look(std::move(look))

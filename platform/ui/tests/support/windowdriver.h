@@ -19,12 +19,19 @@
 #include <QtCore/QPointer>
 #include <QtCore/QSet>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <QtWidgets/QWidget>
 
 #include <functional>
 #include <memory>
 
 class QEvent;
+
+namespace ui {
+class Frame;
+class ListWindow;
+class MessageRecorder;
+} // namespace ui
 
 namespace uitest {
 
@@ -39,6 +46,14 @@ ui::ProcedureHandover handedToNextCall(data::Session &session);
 QList<QWidget *> visibleTopLevels();
 // Lets the events a closing window posted run.
 void settle();
+
+// The texts of the message boxes `recorder` recorded, in order.
+QStringList messageTexts(const ui::MessageRecorder &recorder);
+
+// The list window that `frame` shows last, once the events posted so far have
+// run (a procedure started in the frame leaves its window there); null when
+// the frame shows none, or another kind of window last.
+ui::ListWindow *lastListInFrame(const ui::Frame &frame);
 
 // Calls `look` from the event loop whenever the windows on the screen may
 // have changed: a widget shown, drawn, activated, given the focus, hidden or
