@@ -1,12 +1,12 @@
 #pragma once
-// The show windows on each engine (common/shows/tests/flockwindowsfixture.h):
+// The show windows on each engine (families/flock/tests/shows/flockshowwindowsfixture.h):
 // Ovce's show procedures, the working year 2021 of organisation M12.
 
 #include "showsfixture.h"
 
 #include "ovce/shows/showprocedures.h"
 
-#include "common/shows/tests/flockwindowsfixture.h"
+#include "families/flock/tests/shows/flockshowwindowsfixture.h"
 
 namespace ovce_shows_test {
 
@@ -18,6 +18,6 @@ struct WindowsProgram
     static void registerProcedures(ui::ProcedureRegistry &registry) { ovce::registerShowProcedures(registry); }
 };
 
-using ShowWindowsTest = common_shows_test::FlockShowWindowsTest<ShowsTest, WindowsProgram>;
+using ShowWindowsTest = flockshowstest::FlockShowWindowsTest<ShowsTest, WindowsProgram>;
 
 } // namespace ovce_shows_test

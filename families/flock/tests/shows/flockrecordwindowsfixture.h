@@ -4,7 +4,7 @@
 // the items and a head read back, and a head inserted and numbered through
 // the record list's form as the user does it.
 //
-// Base is the program's show windows fixture (common_shows_test::FlockShowWindowsTest
+// Base is the program's show windows fixture (flockshowstest::FlockShowWindowsTest
 // over the program's shows fixture); P names the heads' and items' records
 // (Heads, Items), the show year (year, shown on 10 May), the breed of the
 // heads and items (breed) and what the program's heads carry besides (fillHead).

@@ -14,7 +14,7 @@
 #include "platform/ui/procedureregistry.h"
 #include "windowdriver.h"
 
-namespace common_shows_test {
+namespace flockshowstest {
 
 template<class Base, class Program>
 class FlockShowWindowsTest : public Base
@@ -95,4 +95,4 @@ protected:
     std::unique_ptr<ui::Frame> frame;
 };
 
-} // namespace common_shows_test
+} // namespace flockshowstest
