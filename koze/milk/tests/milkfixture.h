@@ -2,9 +2,9 @@
 // Koze's milk recording on each engine: three owners (the first with its
 // laboratory number and a 10-hour interval, the second with neither, the
 // third milking 16 hours apart), goats with their kiddings, the factor bands
-// from 9 and 11 hours, and the helpers of common/laboratory/tests/flockmilkfixture.h.
+// from 9 and 11 hours, and the helpers of families/flock/tests/laboratory/flockmilkfixture.h.
 
-#include "common/laboratory/tests/flockmilkfixture.h"
+#include "families/flock/tests/laboratory/flockmilkfixture.h"
 #include "families/flock/tests/milkrecording/flockmilktesttables.h"
 #include "koze/dictionary/tests/kozeenginetest.h"
 

@@ -2,9 +2,9 @@
 // Ovce's milk recording on each engine: two owners (the first with its
 // laboratory number and a 14-hour interval, the second with neither), three
 // ewes with their lambings, the factor bands from 10 and 12 hours, and the
-// helpers of common/laboratory/tests/flockmilkfixture.h.
+// helpers of families/flock/tests/laboratory/flockmilkfixture.h.
 
-#include "common/laboratory/tests/flockmilkfixture.h"
+#include "families/flock/tests/laboratory/flockmilkfixture.h"
 #include "families/flock/tests/milkrecording/flockmilktesttables.h"
 #include "ovce/dictionary/tests/ovceenginetest.h"
 

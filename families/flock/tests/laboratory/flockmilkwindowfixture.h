@@ -7,7 +7,7 @@
 // control day of 20 March 2024.
 
 #include "families/flock/laboratory/seasonwindows.h"
-#include "common/laboratory/tests/flockmilkfixture.h"
+#include "families/flock/tests/laboratory/flockmilkfixture.h"
 
 #include "platform/ui/appstate.h"
 #include "platform/ui/errormanager.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The record types a flock program's milk fixture names
-// (common/laboratory/tests/flockmilkfixture.h reads them), in one line of the
+// (families/flock/tests/laboratory/flockmilkfixture.h reads them), in one line of the
 // program's struct:
 //
 //   struct Sheep : flockmilktest::MilkTestTables<ovcetest::EngineTest, ovce::VLASNICI, ovce::Ovce, ovce::PJAG,

@@ -14,7 +14,7 @@
 // (total, narrowedTotal). The suite's underQuery(list) checks the narrowed
 // list further.
 
-#include "common/laboratory/tests/flockmilkfixture.h"
+#include "families/flock/tests/laboratory/flockmilkfixture.h"
 
 #include "checkedpages.h"
 #include "families/flock/milkrecording/seasonsamples.h"
