@@ -10,7 +10,10 @@ For each pair (koze/ against ovce/, goveda/ against krave/) it prints:
     a run of six or more consecutive lines, and the model's that stand again in
     the mirror, each as a count and a share of that side's lines; and of those,
     the lines that hold code or a comment: not a blank line, a line of braces alone, an
-    #include, #pragma once, a namespace's opening or closing or a using-directive.
+    #include, #pragma once, a namespace's opening or closing or a using-directive;
+    and the mirror's code lines that stand in runs of six or more code lines of the
+    model when those lines that only shape a file are passed over on both sides
+    (a share of all the side's lines, as the others).
 Lines are compared with their leading and trailing white space stripped, after
 the mirror's names are written as the model's (koze -> ovce, goat -> sheep,
 goveda -> krave, in each case spelling) and one literal's spellings are written
@@ -121,24 +124,32 @@ def own_lines(folder):
                for rel in code_files(folder, with_tests=False))
 
 
+def code_lines_of(lines):
+    return [line for line in lines if holds_code(line)]
+
+
 def repetition(side, other):
-    """(repeated lines, of them code, all lines, [(repeated, path)] of every file with any)
-    of side in other."""
+    """(repeated lines, of them code, in code runs, all lines, [(repeated, path)] of every
+    file with any) of side in other. The code runs are runs of MIN_RUN lines that hold
+    code, the lines that only shape a file passed over in both programs."""
     known = set()
+    known_code = set()
     for lines in other.values():
         known.update(windows(lines))
+        known_code.update(windows(code_lines_of(lines)))
     per_file = []
-    total = repeated = code = 0
+    total = repeated = code = code_runs = 0
     for rel, lines in side.items():
         covered = covered_lines(lines, known)
         count = sum(covered)
         total += len(lines)
         repeated += count
         code += sum(1 for line, hit in zip(lines, covered) if hit and holds_code(line))
+        code_runs += repeated_lines(code_lines_of(lines), known_code)
         if count:
             per_file.append((count, rel))
     per_file.sort(key=lambda item: (-item[0], item[1]))
-    return repeated, code, total, per_file
+    return repeated, code, code_runs, total, per_file
 
 
 def share(part, whole):
@@ -159,10 +170,11 @@ def report(root, top, out):
         for name, side, other_name, other, folder in (
                 (mirror, mirror_files, model, model_files, mirror),
                 (model, model_files, mirror, mirror_files, model)):
-            repeated, code, total, per_file = repetition(side, other)
+            repeated, code, code_runs, total, per_file = repetition(side, other)
             print(f"  {name} in {other_name}: {repeated} of {total} lines "
                   f"({share(repeated, total):.1f} %); {code} of them code "
-                  f"({share(code, total):.1f} %)", file=out)
+                  f"({share(code, total):.1f} %); {code_runs} in runs of {MIN_RUN} code lines "
+                  f"({share(code_runs, total):.1f} %)", file=out)
             for count, rel in per_file[:top]:
                 print(f"    {count:6d}  {folder}/{rel}", file=out)
 

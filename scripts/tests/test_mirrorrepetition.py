@@ -80,6 +80,28 @@ class RunDetection(unittest.TestCase):
             with self.subTest(line):
                 self.assertEqual(mirrorrepetition.holds_code(line), code)
 
+    def test_code_runs_pass_over_the_lines_that_only_shape_a_file(self):
+        code = [f"x{i} = f({i});" for i in range(8)]
+        model = {"a.cpp": ["#include <a>", "", "namespace {"] + code[:4] + ["}", ""] + code[4:] + ["}"]}
+        cases = [
+            # the same code, other blank lines and braces between: a run of eight code lines
+            ("other shape around the same code", code[:2] + ["", "{"] + code[2:] + ["}"], 8, 8),
+            ("six code lines with structure between", [code[0], "", code[1], "}", code[2]] + code[3:6], 6, 6),
+            # five code lines are not a run, whatever stands between them
+            ("five code lines", ["#include <b>"] + code[:5] + ["", "", "", ""], 0, 0),
+            # structure alone repeats as lines, never as code
+            ("structure alone", ["}", "", "}", "", "namespace {", ""], 6, 0),
+        ]
+        for name, lines, repeated, in_code_runs in cases:
+            with self.subTest(name):
+                side = {"b.cpp": mirrorrepetition.normalised(lines)}
+                other = {k: mirrorrepetition.normalised(v) for k, v in model.items()}
+                other["c.cpp"] = ["}", "", "}", "", "namespace {", ""]
+                got = mirrorrepetition.repetition(side, other)
+                self.assertEqual(got[2], in_code_runs)
+                if name == "structure alone":
+                    self.assertEqual(got[0], repeated)
+
     def test_an_empty_or_short_file_repeats_nothing(self):
         self.assertEqual(self.count([], ["a"] * 10), 0)
         self.assertEqual(self.count(["a"] * 5, ["a"] * 10), 0)
@@ -139,20 +161,20 @@ class WholeTree(unittest.TestCase):
         self.assertEqual(run(self.root), [
             "koze against ovce",
             "  own code lines: koze 10, ovce 12",
-            "  koze in ovce: 12 of 18 lines (66.7 %); 8 of them code (44.4 %)",
-            "  ovce in koze: 6 of 18 lines (33.3 %); 4 of them code (22.2 %)",
+            "  koze in ovce: 12 of 18 lines (66.7 %); 8 of them code (44.4 %); 0 in runs of 6 code lines (0.0 %)",
+            "  ovce in koze: 6 of 18 lines (33.3 %); 4 of them code (22.2 %); 0 in runs of 6 code lines (0.0 %)",
             "goveda against krave",
             "  own code lines: goveda 7, krave 3",
-            "  goveda in krave: 0 of 7 lines (0.0 %); 0 of them code (0.0 %)",
-            "  krave in goveda: 0 of 10 lines (0.0 %); 0 of them code (0.0 %)",
+            "  goveda in krave: 0 of 7 lines (0.0 %); 0 of them code (0.0 %); 0 in runs of 6 code lines (0.0 %)",
+            "  krave in goveda: 0 of 10 lines (0.0 %); 0 of them code (0.0 %); 0 in runs of 6 code lines (0.0 %)",
         ])
 
     def test_top_lists_the_files_with_most_repeated_lines_first(self):
         lines = run(self.root, "--top", "1")
         self.assertEqual(lines[2:6], [
-            "  koze in ovce: 12 of 18 lines (66.7 %); 8 of them code (44.4 %)",
+            "  koze in ovce: 12 of 18 lines (66.7 %); 8 of them code (44.4 %); 0 in runs of 6 code lines (0.0 %)",
             "         6  koze/milk/milk.cpp",
-            "  ovce in koze: 6 of 18 lines (33.3 %); 4 of them code (22.2 %)",
+            "  ovce in koze: 6 of 18 lines (33.3 %); 4 of them code (22.2 %); 0 in runs of 6 code lines (0.0 %)",
             "         6  ovce/milk/milkrecording.cpp",
         ])
         self.assertEqual(run(self.root, "--top", "1"), lines)
