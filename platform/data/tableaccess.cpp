@@ -99,7 +99,7 @@ bool sameStored(const QVariant &stored, const QVariant &value)
 // Whether a column of class `have` holds a field declared of class `want`.
 bool fits(TypeClass have, TypeClass want, bool datesMayBeText)
 {
-    return have == want || have == TypeClass::Unknown || (want == TypeClass::Text && have == TypeClass::Text)
+    return have == want || have == TypeClass::Unknown
            || (datesMayBeText && (want == TypeClass::Date || want == TypeClass::Time) && have == TypeClass::Text);
 }
 
