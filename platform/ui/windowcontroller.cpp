@@ -125,9 +125,7 @@ void WindowController::finishOn(QAbstractButton *button, ResponseCode response)
 
 ResponseCode WindowController::callProcedure(const QString &name, RequestCode request, ProcedureHandover handed)
 {
-    ProcedureRegistry &registry = m_call.frame ? m_call.frame->procedures()
-                                               : ProcedureRegistry::program();
-    return registry.call(name, request, m_call, m_window ? m_window.data() : m_content.data(), std::move(handed));
+    return ProcedureRegistry::forCall(m_call).call(name, request, m_call, m_window ? m_window.data() : m_content.data(), std::move(handed));
 }
 
 int WindowController::startup()
