@@ -12,12 +12,16 @@
 #include "platform/ui/procedureregistry.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QPointer>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QMainWindow>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPushButton>
 
 #include <cstdio>
@@ -60,22 +64,80 @@ QWidget *inFront(QWidget *frame)
 
 namespace screenshots {
 
-void whenOpen(const QString &objectName, const std::function<void(QWidget *)> &act)
+void whenReady(const std::function<bool()> &ready, const std::function<void()> &act)
 {
     auto *poll = new QTimer;
     poll->setInterval(50);
-    QObject::connect(poll, &QTimer::timeout, [poll, objectName, act] {
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (w->isVisible() && w->objectName() == objectName) {
-                poll->stop();
-                poll->deleteLater();
-                // Laid out and painted first.
-                QTimer::singleShot(300, w, [w, act] { act(w); });
-                return;
-            }
-        }
+    QObject::connect(poll, &QTimer::timeout, [poll, ready, act] {
+        if (!ready())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        // Laid out and painted first.
+        QTimer::singleShot(300, act);
     });
     poll->start();
+}
+
+void whenOpen(const QString &objectName, const std::function<void(QWidget *)> &act)
+{
+    auto found = std::make_shared<QPointer<QWidget>>();
+    whenReady(
+        [objectName, found] {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                if (w->isVisible() && w->objectName() == objectName) {
+                    *found = w;
+                    return true;
+                }
+            }
+            return false;
+        },
+        [found, act] {
+            if (*found)
+                act(*found);
+        });
+}
+
+QMdiSubWindow *activeWindow(QWidget *frame)
+{
+    auto *window = qobject_cast<ui::Frame *>(frame);
+    return window && window->mdiArea() ? window->mdiArea()->activeSubWindow() : nullptr;
+}
+
+void connectWhenAsked(const QString &folder, const QString &prefix)
+{
+    whenOpen(QStringLiteral("LoginSQLWindow"), [folder, prefix](QWidget *w) {
+        const QString path = QDir(folder).filePath(prefix + QStringLiteral("-connection.png"));
+        if (!w->grab().save(path))
+            ++failures;
+        std::printf("%s\n", qPrintable(path));
+        if (auto *button = w->findChild<QPushButton *>(QStringLiteral("connect")))
+            button->click();
+    });
+}
+
+bool saveWithMenu(QWidget *frame, const QString &title, const QString &path)
+{
+    auto *window = qobject_cast<QMainWindow *>(frame);
+    QMenuBar *bar = window ? window->menuBar() : nullptr;
+    if (!bar)
+        return false;
+    for (QAction *action : bar->actions()) {
+        QMenu *menu = action->menu();
+        if (!menu || action->text().remove(QLatin1Char('&')) != title)
+            continue;
+        // Opened under its title as a click on the menu bar opens it.
+        menu->popup(bar->mapToGlobal(bar->actionGeometry(action).bottomLeft()));
+        QApplication::processEvents();
+        QPixmap picture = frame->grab();
+        QPainter painter(&picture);
+        painter.drawPixmap(menu->mapToGlobal(QPoint(0, 0)) - frame->mapToGlobal(QPoint(0, 0)), menu->grab());
+        painter.end();
+        menu->hide();
+        std::printf("%s\n", qPrintable(path));
+        return picture.save(path);
+    }
+    return false;
 }
 
 int run(int argc, char **argv, const common::Profile &profile, const Program &pictured)
@@ -97,10 +159,7 @@ int run(int argc, char **argv, const common::Profile &profile, const Program &pi
     pictured.registerEverything(registry);
 
     // The connection window offers the embedded database: Connect as a user would.
-    whenOpen(QStringLiteral("LoginSQLWindow"), [](QWidget *w) {
-        if (auto *button = w->findChild<QPushButton *>(QStringLiteral("connect")))
-            button->click();
-    });
+    connectWhenAsked(folder, pictured.prefix);
     common::Main main(profile, registry);
     main.setShowSplash(false);
     if (main.start() != common::Main::Outcome::Opened)
@@ -150,22 +209,31 @@ int run(int argc, char **argv, const common::Profile &profile, const Program &pi
 
     QTimer::singleShot(500, frame, [frame, pictured] {
         save(frame, pictured.prefix + QStringLiteral("-frame.png"));
+        if (!pictured.menu.isEmpty()
+            && !saveWithMenu(frame, pictured.menu, QDir(folder).filePath(pictured.prefix + QStringLiteral("-menu.png"))))
+            ++failures;
         frame->startProcedure(pictured.mainList);
-    });
-    QTimer::singleShot(1500, frame, [frame, pictured] {
-        save(frame, pictured.prefix + QStringLiteral("-animal-list.png"));
-        whenOpen(pictured.mainForm + QStringLiteral("Window"), [frame, pictured](QWidget *form) {
-            save(frame, pictured.prefix + QStringLiteral("-animal-form.png"), form);
-            form->close();
-            QApplication::exit(failures == 0 ? 0 : 1);
-        });
-        QMdiSubWindow *list = frame->mdiArea() ? frame->mdiArea()->activeSubWindow() : nullptr;
-        QPushButton *insert = list ? list->findChild<QPushButton *>(QStringLiteral("insert")) : nullptr;
-        if (!insert) {
-            QApplication::exit(1);
-            return;
-        }
-        insert->click();
+        // The list once it is open with its Insert button, then its form adding a row.
+        whenReady(
+            [frame] {
+                QMdiSubWindow *list = activeWindow(frame);
+                return list && list->findChild<QPushButton *>(QStringLiteral("insert"));
+            },
+            [frame, pictured] {
+                save(frame, pictured.prefix + QStringLiteral("-animal-list.png"));
+                whenOpen(pictured.mainForm + QStringLiteral("Window"), [frame, pictured](QWidget *form) {
+                    save(frame, pictured.prefix + QStringLiteral("-animal-form.png"), form);
+                    form->close();
+                    QApplication::exit(failures == 0 ? 0 : 1);
+                });
+                QMdiSubWindow *list = activeWindow(frame);
+                QPushButton *insert = list ? list->findChild<QPushButton *>(QStringLiteral("insert")) : nullptr;
+                if (!insert) {
+                    QApplication::exit(1);
+                    return;
+                }
+                insert->click();
+            });
     });
     return QApplication::exec();
 }

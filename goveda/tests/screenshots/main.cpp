@@ -13,5 +13,5 @@ int main(int argc, char **argv)
 {
     return screenshots::run(argc, argv, goveda::profile(),
                             {QStringLiteral("goveda"), QStringLiteral("BrowseGrla"), QStringLiteral("UpdateGRLA"),
-                             &govedatest::registerEverything, &govedatest::addSampleRows});
+                             &govedatest::registerEverything, &govedatest::addSampleRows, QString::fromUtf8("Matični podaci")});
 }

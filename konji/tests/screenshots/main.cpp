@@ -13,5 +13,5 @@ int main(int argc, char **argv)
 {
     return screenshots::run(argc, argv, rudiv::profile(),
                             {QStringLiteral("rudiv"), QStringLiteral("BrowseKonji"), QStringLiteral("UpdateKONJI"),
-                             &rudivtest::registerEverything, &rudivtest::addSampleRows});
+                             &rudivtest::registerEverything, &rudivtest::addSampleRows, QString::fromUtf8("Matični podaci")});
 }

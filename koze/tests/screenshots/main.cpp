@@ -14,5 +14,5 @@ int main(int argc, char **argv)
     return screenshots::run(argc, argv, koze::profile(),
                             {QStringLiteral("koze"), QStringLiteral("BrowseParamet"), QStringLiteral("UpdateParamet"),
                              &flockprogramtest::registerEverything<kozetest::KozeProgram>,
-                             &flockprogramtest::addSampleRows<kozetest::KozeProgram>});
+                             &flockprogramtest::addSampleRows<kozetest::KozeProgram>, QString::fromUtf8("Matični podaci")});
 }

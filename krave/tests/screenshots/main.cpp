@@ -14,5 +14,5 @@ int main(int argc, char **argv)
 {
     return screenshots::run(argc, argv, krave::profile(),
                             {QStringLiteral("krave"), QStringLiteral("BrowseGrla"), QStringLiteral("UpdateGRLA"),
-                             &kravetest::registerEverything, &kravetest::addSampleRows});
+                             &kravetest::registerEverything, &kravetest::addSampleRows, QString::fromUtf8("Matični podaci")});
 }

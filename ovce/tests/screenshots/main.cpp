@@ -19,5 +19,5 @@ int main(int argc, char **argv)
     return screenshots::run(argc, argv, ovce::profile(),
                             {QStringLiteral("ovce"), QStringLiteral("BrowseOvce"), QStringLiteral("UpdateOvce"),
                              &flockprogramtest::registerEverything<ovcetest::OvceProgram>,
-                             &flockprogramtest::addSampleRows<ovcetest::OvceProgram>});
+                             &flockprogramtest::addSampleRows<ovcetest::OvceProgram>, QString::fromUtf8("Matični podaci")});
 }

@@ -13,5 +13,5 @@ int main(int argc, char **argv)
 {
     return screenshots::run(argc, argv, svinje::profile(),
                             {QStringLiteral("svinje"), QStringLiteral("BrowseSvinje"), QStringLiteral("UpdateSVINJE"),
-                             &svinjetest::registerEverything, &svinjetest::addSampleRows});
+                             &svinjetest::registerEverything, &svinjetest::addSampleRows, QString::fromUtf8("Matični podaci")});
 }

@@ -49,7 +49,7 @@ TEST_P(FarmRoleTest, AFarmLoginSeesOnlyItsOwnersAnimalsAndChangesNothing)
     const QString grla = session->access(krave::GRLA::def()).sqlName();
     const QString promene = session->access(krave::Promene::def()).sqlName();
     role = QStringLiteral("farma_0012_t%1").arg(QCoreApplication::applicationPid());
-    // The README's statements, for this test's schema.
+    // The farm login's statements of the users' guide, for this test's schema.
     for (const QString &sql : {
              QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD 'farma'"),
              QStringLiteral("GRANT USAGE ON SCHEMA %2 TO %1"),

@@ -2,6 +2,7 @@
 // over a farm of a few cows. Runs offscreen on a scratch data root: the
 // hand-off file that Krave's owners list leaves there, Krave's database made
 // on the first start, and the farm's cows written as Krave would.
+// The connection window and the frame with its menu open are pictured first.
 //   torvik_screenshots <folder>
 
 #include "torvik/parts/farm.h"
@@ -31,7 +32,6 @@
 #include <QtCore/QTimer>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QPushButton>
 
 #include <cstdio>
 
@@ -116,10 +116,7 @@ int main(int argc, char **argv)
     program.start();
     ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
     torvik::registerTorvikProcedures(registry);
-    screenshots::whenOpen(QStringLiteral("LoginSQLWindow"), [](QWidget *w) {
-        if (auto *button = w->findChild<QPushButton *>(QStringLiteral("connect")))
-            button->click();
-    });
+    screenshots::connectWhenAsked(folder, QStringLiteral("torvik"));
     common::Main main(profile, registry);
     main.setShowSplash(false);
     if (main.start() != common::Main::Outcome::Opened)
@@ -127,8 +124,15 @@ int main(int argc, char **argv)
     ui::Frame *frame = main.frame();
     int failures = 0;
     QTimer::singleShot(500, frame, [&] {
+        const QString framePath = QDir(folder).filePath(QStringLiteral("torvik-frame.png"));
+        if (!frame->grab().save(framePath))
+            ++failures;
+        std::printf("%s\n", qPrintable(framePath));
+        if (!screenshots::saveWithMenu(frame, QStringLiteral("File"), QDir(folder).filePath(QStringLiteral("torvik-menu.png"))))
+            ++failures;
         frame->startProcedure(QStringLiteral("BrowseKrave"));
-        QTimer::singleShot(1200, frame, [&] {
+        // The cows list once it is open in the frame.
+        screenshots::whenReady([frame] { return screenshots::activeWindow(frame) != nullptr; }, [&] {
             QPixmap picture = frame->grab();
             const QString path = QDir(folder).filePath(QStringLiteral("torvik-cows.png"));
             if (!picture.save(path))
