@@ -66,32 +66,62 @@ foreach(case
 endforeach()
 
 # A project laid out as ours: an engine in common/ including a flock header
-# stops the configuration, naming the include; the same include from Koze
-# configures.
-function(configure_sample name includer expect_failure)
+# stops the configuration, naming the include, whichever way the include is
+# spelt; the same include from Koze configures. A link to the family's library,
+# plain or inside a generator expression, is refused the same way.
+function(configure_sample name includer include expect_failure)
     set(dir ${WORK}/${name})
     file(REMOVE_RECURSE ${dir})
     file(MAKE_DIRECTORY ${dir}/cmake ${dir}/common/shows ${dir}/families/flock/shows ${dir}/koze/shows)
     file(COPY ${HERDBOOK_ROOT}/cmake/Layers.cmake ${HERDBOOK_ROOT}/cmake/FamilyColumns.cmake DESTINATION ${dir}/cmake)
     file(COPY ${HERDBOOK_ROOT}/scripts/familycolumns.py DESTINATION ${dir}/scripts)
     file(WRITE ${dir}/families/flock/shows/flocksummary.h "#pragma once\n")
-    file(WRITE ${dir}/${includer} "#include \"families/flock/shows/flocksummary.h\"\nint used() { return 0; }\n")
+    file(WRITE ${dir}/families/flock/shows/flocksummary.cpp "int summary() { return 0; }\n")
+    file(WRITE ${dir}/families/flock/shows/CMakeLists.txt "add_library(flock_shows STATIC flocksummary.cpp)\n")
+    set(link "")
+    if(include MATCHES "^link (.*)")
+        set(link "target_link_libraries(sample PRIVATE ${CMAKE_MATCH_1})\n")
+        set(include "")
+    endif()
+    file(WRITE ${dir}/${includer} "${include}\nint used() { return 0; }\n")
     get_filename_component(folder ${includer} DIRECTORY)
-    file(WRITE ${dir}/${folder}/CMakeLists.txt "add_library(sample STATIC ${dir}/${includer})\n")
+    file(WRITE ${dir}/${folder}/CMakeLists.txt "add_library(sample STATIC ${dir}/${includer})\n${link}")
     file(WRITE ${dir}/CMakeLists.txt "cmake_minimum_required(VERSION 3.20)\nproject(sample CXX)\n"
-        "include(cmake/Layers.cmake)\nadd_subdirectory(${folder})\nherdbook_check_layers()\n")
+        "include(cmake/Layers.cmake)\nadd_subdirectory(families/flock/shows)\nadd_subdirectory(${folder})\n"
+        "herdbook_check_layers()\n")
     execute_process(COMMAND ${CMAKE_COMMAND} -S ${dir} -B ${dir}/build
         RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(link)
+        set(expected "sample \\(common\\) links flock_shows \\(family:flock\\)")
+    else()
+        set(expected "${includer} \\(common\\) includes families/flock/shows/flocksummary.h")
+    endif()
     if(expect_failure)
-        if(rc EQUAL 0 OR NOT err MATCHES "${includer} \\(common\\) includes families/flock/shows/flocksummary.h")
-            message(SEND_ERROR "${name}: the engine's include was not refused:\n${err}")
+        if(rc EQUAL 0 OR NOT err MATCHES "${expected}")
+            message(SEND_ERROR "${name}: the engine's use was not refused:\n${err}")
         endif()
     elseif(NOT rc EQUAL 0)
         message(SEND_ERROR "${name}: refused:\n${err}")
     endif()
 endfunction()
-configure_sample(engine common/shows/showengine.cpp ON)
-configure_sample(program koze/shows/showprofile.cpp OFF)
+set(header families/flock/shows/flocksummary.h)
+foreach(case
+        "engine|#include \"${header}\""
+        "engine_angle|#include <${header}>"
+        "engine_up|#include \"../../${header}\""
+        "engine_here_up|#include \"./../../${header}\""
+        "engine_spaced|#  include<${header}>"
+        "engine_link|link flock_shows"
+        "engine_genex_link|link $<BUILD_INTERFACE:flock_shows>"
+        "engine_nested_genex_link|link $<$<CONFIG:Debug>:flock_shows>")
+    string(REPLACE "|" ";" parts "${case}")
+    list(GET parts 0 name)
+    list(GET parts 1 include)
+    configure_sample(${name} common/shows/showengine.cpp "${include}" ON)
+endforeach()
+configure_sample(program koze/shows/showprofile.cpp "#include \"${header}\"" OFF)
+configure_sample(program_up koze/shows/showprofile.cpp "#include \"../../${header}\"" OFF)
+configure_sample(program_link koze/shows/showprofile.cpp "link $<BUILD_INTERFACE:flock_shows>" OFF)
 
 # The same project with a flock column: the engine whose SQL names it stops the
 # configuration, naming the line, unless the pending list holds it; a listed
