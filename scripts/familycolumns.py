@@ -7,7 +7,10 @@ read from their .dict sources (nothing generated), so that the configuration
 can run this before anything is built. Then every source of common/ (its tests
 and the test dictionaries' folder left out) is read for its string literals:
 a family's column named as a whole word in a literal that is SQL, or that is a
-column's name alone (a role's or a profile's default), is a hit:
+column's name alone (a role's or a profile's default), is a hit; so is one read
+or written through a record's typed field in the code outside the literals
+(`row.ACS`, `owner->ACS`, `&Table::ACS`), as a template over the programs'
+record types would:
 
     common/reproductionreviews/reviewstatements.cpp:165: KRAVAPRE (cattle)
 
@@ -268,6 +271,42 @@ def sql_like(literal):
     return bool(SQL_WORDS.search(literal)) and not re.search(r"[a-zčćšžđ]{3,}\s+[a-zčćšžđ]{3,}", literal)
 
 
+# A record's field reached by name: a member after "." or "->", or a field
+# named through its table or its field list ("&Table::NAME", "F::NAME"); a
+# type (after "typename", or before "::" or a template's brackets) is none.
+TYPED_ACCESS = re.compile(r"(?:\.|->)\s*([A-Z_][A-Z0-9_]*)\b"
+                          r"|&\s*(?:[A-Za-z_]\w*\s*::\s*)+([A-Z_][A-Z0-9_]*)\b"
+                          r"|(?<!typename )(?<![&:])\b(?:[A-Za-z_]\w*::)+([A-Z_][A-Z0-9_]*)\b(?!\s*(?:::|<|>))")
+
+
+def code_text(text, found):
+    """The source with its literals and comments blanked (their lines kept), so
+    that what is left is code."""
+    chars = list(text)
+    for body, _, _, at in found:
+        end = text.find(body, at) + len(body) if body else at + 1
+        for k in range(at, min(end + 1, len(chars))):
+            if chars[k] != "\n":
+                chars[k] = " "
+    blanked = "".join(chars)
+    blanked = re.sub(r"//[^\n]*", lambda m: " " * len(m.group(0)), blanked)
+    return re.sub(r"/\*.*?\*/", lambda m: re.sub(r"[^\n]", " ", m.group(0)), blanked, flags=re.S)
+
+
+def typed_hits(text, found, families):
+    """The family's columns the code reaches through a record's typed field."""
+    code = code_text(text, found)
+    hits = []
+    for m in TYPED_ACCESS.finditer(code):
+        word = m.group(1) or m.group(2) or m.group(3)
+        if len(word) == 1:
+            continue
+        for family, columns in families.items():
+            if word in columns:
+                hits.append((code.count("\n", 0, m.start()) + 1, word, family))
+    return hits
+
+
 def scan_file(path, families):
     """The hits of one source: (line, column, family)."""
     with open(path, encoding="utf-8", errors="replace") as f:
@@ -294,7 +333,7 @@ def scan_file(path, families):
             for family, columns in families.items():
                 if word in columns:
                     hits.append((line + body.count("\n", 0, m.start()), word, family))
-    return hits
+    return hits + typed_hits(text, found, families)
 
 
 def engine_sources(root):

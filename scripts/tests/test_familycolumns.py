@@ -174,6 +174,22 @@ class Hits(Tree):
             with self.subTest(name):
                 self.assertEqual(self.scan(source), want)
 
+    def test_a_familys_column_through_a_typed_field_is_a_hit(self):
+        cases = [
+            ("a field written and read", ['row.DATUMJ = owner.DATUMJ;', 'x = r.ACS;'], [(1, "DATUMJ"), (2, "ACS")]),
+            ("through a pointer", ['if (r->ACS.isEmpty())'], [(1, "ACS")]),
+            ("a pointer to a member", ['viewSwitch<Central, &Central::BIKOSEM>();'], [(1, "BIKOSEM")]),
+            ("a field's index", ['this->entry(u"Datum"_s, F::DATUMJ, u"@d5"_s);'], [(1, "DATUMJ")]),
+            ("a type named like a column", ['using ACS = typename T::ACS;', 'T::ACS::def();'], []),
+            ("everybody's column", ['row.IDG = owner.IDG;'], []),
+            ("in a comment", ['// row.DATUMJ = 0;', '/* r->ACS */'], []),
+            ("in a literal", ['label(u"Polje r.ACS nije upisano"_s);'], []),
+            ("after a literal on its line", ['f(u"x"_s, row.ACS);'], [(1, "ACS")]),
+        ]
+        for name, source, want in cases:
+            with self.subTest(name):
+                self.assertEqual(self.scan(source), want)
+
     def test_tests_and_the_small_herd_are_left_out(self):
         source = ['q.exec("SELECT ACS FROM X");']
         write(self.root, "common/engine/tests/engine_test.cpp", source)
