@@ -241,6 +241,8 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ui::AppState state;
-    bigSession();   // the file made (or opened) before anything is timed
+    // The file made (or opened) before anything is timed, not to list the names.
+    if (!benchsupport::listingOnly(argc, argv))
+        bigSession();
     return benchsupport::runBenchmarks(argc, argv, window, session);
 }

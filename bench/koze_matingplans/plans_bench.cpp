@@ -142,6 +142,7 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ui::AppState state;
-    bigSession();
+    if (!benchsupport::listingOnly(argc, argv))
+        bigSession();
     return benchsupport::runBenchmarks(argc, argv, session);
 }

@@ -116,11 +116,22 @@ public:
     // The current row's value of column `c` as it is stored.
     CValue value(int c) const
     {
+        CValue v;
+        readValue(c, v);
+        return v;
+    }
+    // The same into `v`, whose text buffer is reused when it holds one.
+    void readValue(int c, CValue &v) const
+    {
         switch (sqlite3_column_type(m_stmt, c)) {
-        case SQLITE_INTEGER: return std::int64_t(sqlite3_column_int64(m_stmt, c));
-        case SQLITE_FLOAT: return sqlite3_column_double(m_stmt, c);
-        case SQLITE_NULL: return {};
-        default: return std::string(text(c));
+        case SQLITE_INTEGER: v = std::int64_t(sqlite3_column_int64(m_stmt, c)); return;
+        case SQLITE_FLOAT: v = sqlite3_column_double(m_stmt, c); return;
+        case SQLITE_NULL: v = std::monostate(); return;
+        default:
+            if (auto *t = std::get_if<std::string>(&v))
+                t->assign(text(c));
+            else
+                v = std::string(text(c));
         }
     }
     void readRow(CRow &row) const
@@ -128,7 +139,7 @@ public:
         const int columns = sqlite3_column_count(m_stmt);
         row.resize(size_t(columns));
         for (int c = 0; c < columns; ++c)
-            row[size_t(c)] = value(c);
+            readValue(c, row[size_t(c)]);
     }
 
     // Runs a statement that returns no rows; false (and the benchmark skipped) when it fails.
@@ -151,15 +162,19 @@ public:
             qFatal("C API run: %s", sqlite3_errmsg(m_db));
     }
 
-    // Runs a query and reads every value of its rows into `rows`.
+    // Runs a query and reads every value of its rows into `rows`. The rows
+    // and their text buffers of the run before are kept and written over, as
+    // a page buffer is: a run allocates only where a row or a text grew.
     void rows(benchmark::State &state, std::vector<CRow> &rows)
     {
-        rows.clear();
+        size_t n = 0;
         int rc;
         while ((rc = sqlite3_step(m_stmt)) == SQLITE_ROW) {
-            rows.emplace_back();
-            readRow(rows.back());
+            if (n == rows.size())
+                rows.emplace_back();
+            readRow(rows[n++]);
         }
+        rows.resize(n);
         if (rc != SQLITE_DONE)
             state.SkipWithError(sqlite3_errmsg(m_db));
         sqlite3_reset(m_stmt);

@@ -170,7 +170,8 @@ template<class P>
 int runBenchmarks(int argc, char **argv)
 {
     ui::AppState state;
-    bigSession<P>();
+    if (!listingOnly(argc, argv))
+        bigSession<P>();
     return benchsupport::runBenchmarks(argc, argv, P::session);
 }
 

@@ -149,7 +149,8 @@ int runBenchmarks(int argc, char **argv)
     p.regionalOffice = QStringLiteral("1");
     p.breed = P::breed();
     state.setPeriod(p);
-    bigSession<P>();
+    if (!listingOnly(argc, argv))
+        bigSession<P>();
     return benchsupport::runBenchmarks(argc, argv, P::session);
 }
 

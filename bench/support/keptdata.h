@@ -20,6 +20,7 @@
 #include <initializer_list>
 #include <memory>
 #include <span>
+#include <string_view>
 
 namespace benchsupport {
 
@@ -115,6 +116,19 @@ inline void fillInBatches(data::Session &session, int count, int batch, const QS
         run(session, numbers(std::min(batch, count - from), from) + insert);
         commitFill(fill);
     }
+}
+
+// Whether the command line only asks for the benchmarks' names
+// (--benchmark_list_tests): the kept files are then neither made nor opened.
+// Asked before benchmark::Initialize, which takes its arguments off the line.
+inline bool listingOnly(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg(argv[i]);
+        if (arg == "--benchmark_list_tests" || arg == "--benchmark_list_tests=true" || arg == "--benchmark_list_tests=1")
+            return true;
+    }
+    return false;
 }
 
 // A benchmark program's run over its kept file: the benchmarks its command

@@ -150,8 +150,12 @@ BENCHMARK(BM_RawLocate)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    // Asked before the benchmark library takes its arguments off the line.
+    const bool listing = benchsupport::listingOnly(argc, argv);
     benchmark::Initialize(&argc, argv);
-    bigSession();   // the million animals are there before anything is timed
+    // The million animals are there before anything is timed (not made to list the names).
+    if (!listing)
+        bigSession();
     benchmark::RunSpecifiedBenchmarks();
     session.reset();
     return 0;
