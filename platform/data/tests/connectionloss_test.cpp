@@ -70,18 +70,7 @@ protected:
         return scalar(*admin, QStringLiteral("SELECT COUNT(*) FROM {PLACES} WHERE SIFRA = :s"), {{QStringLiteral("s"), code}});
     }
 
-    // Ends the server's session of `session` from the second connection and
-    // waits until its backend is gone (the client then reads the end).
-    void endServerSession()
-    {
-        const qint64 pid = scalar(*session, QStringLiteral("SELECT pg_backend_pid()"));
-        ASSERT_GT(pid, 0);
-        ASSERT_EQ(scalar(*admin, QStringLiteral("SELECT CASE WHEN pg_terminate_backend(:p) THEN 1 ELSE 0 END"),
-                         {{QStringLiteral("p"), pid}}),
-                  1);
-        while (scalar(*admin, QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = :p"), {{QStringLiteral("p"), pid}}) != 0)
-            QCoreApplication::processEvents();
-    }
+    void endServerSession() { datatest::endServerSession(*session, *admin); }
 
     std::unique_ptr<data::Session> admin;
 };

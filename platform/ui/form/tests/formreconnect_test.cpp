@@ -7,6 +7,8 @@
 
 #include "formtest_dict/tables/MESTA.h"
 
+#include "enginetest.h"
+
 #include "platform/data/connection.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -79,16 +81,7 @@ protected:
         return scalar(*admin, u"SELECT COUNT(*) FROM {MESTA} WHERE SH_MESTA = :s"_s, {{u"s"_s, code}});
     }
 
-    // Ends the server's session of the form's session and waits until its
-    // backend is gone.
-    void endServerSession()
-    {
-        const qint64 pid = scalar(*session, u"SELECT pg_backend_pid()"_s);
-        ASSERT_GT(pid, 0);
-        ASSERT_EQ(scalar(*admin, u"SELECT CASE WHEN pg_terminate_backend(:p) THEN 1 ELSE 0 END"_s, {{u"p"_s, pid}}), 1);
-        while (scalar(*admin, u"SELECT COUNT(*) FROM pg_stat_activity WHERE pid = :p"_s, {{u"p"_s, pid}}) != 0)
-            QCoreApplication::processEvents();
-    }
+    void endServerSession() { datatest::endServerSession(*session, *admin); }
 
     static ui::FormField &fieldOf(FormWindow &form, const QString &prompt)
     {
