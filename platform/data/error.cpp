@@ -1,5 +1,7 @@
 #include "error.h"
 
+#include <iterator>
+
 namespace data {
 
 PlatformMessage Error::message() const
@@ -72,68 +74,61 @@ PlatformMessage textWithNul(const QString &fieldLabel)
             QStringLiteral("%1 sadrži znak NUL (kod 0), koji se ne upisuje u bazu i po kome se ne traži.").arg(what)};
 }
 
+namespace {
+
+// What each failure tells the user (in the order of EngineFailure); %1 is
+// the file or the server.
+struct Wording
+{
+    const char *title;
+    const char *said;
+};
+const Wording kFailures[] = {
+    {"Greška baze podataka",
+     "Baza podataka \"%1\" je zauzeta: drugi program ili druga radna stanica upravo upisuje u nju. Ništa nije upisano. "
+     "Sačekajte da završi (ili zatvorite drugi program koji je koristi), pa pokušajte ponovo."},
+    {"Greška baze podataka",
+     "Baza podataka \"%1\" ne može da primi nove podatke: disk je pun. Ništa nije upisano. Oslobodite prostor na disku, "
+     "pa pokušajte ponovo."},
+    {"Oštećena baza podataka",
+     "Datoteka baze podataka \"%1\" je oštećena. Program u nju ništa ne upisuje. Zatvorite program, vratite poslednju "
+     "rezervnu kopiju te datoteke na njeno mesto, pa pokrenite program ponovo."},
+    {"Greška baze podataka",
+     "U bazu podataka \"%1\" ne može da se upisuje: datoteka ili njen folder su samo za čitanje. Ništa nije upisano. "
+     "Proverite prava pristupa datoteci, pa pokušajte ponovo."},
+    {"Greška baze podataka",
+     "Datoteka baze podataka \"%1\" ne može da se otvori. Proverite da li folder postoji i da li imate pravo pristupa, "
+     "pa pokušajte ponovo."},
+    {"Greška baze podataka",
+     "Disk nije dozvolio čitanje ili upis datoteke baze podataka \"%1\". Proverite disk (ili mrežni folder), pa "
+     "pokušajte ponovo."},
+    {"Prekid veze sa serverom",
+     "Veza sa serverom %1 je prekinuta (server je ponovo pokrenut ili je mreža bila u prekidu). Ono što je bilo "
+     "započeto nije upisano; uneti podaci su ostali u prozoru. Pokušajte ponovo."},
+    {"Prekid veze sa serverom",
+     "Veza sa serverom %1 je prekinuta i ne može ponovo da se uspostavi. Ništa nije upisano; uneti podaci su ostali u "
+     "prozoru. Proverite da li server radi i da li je mreža u redu, pa pokušajte ponovo."},
+    {"Prekid veze sa serverom",
+     "Veza sa serverom %1 je bila prekinuta i ponovo je uspostavljena. Zapis nije sačuvan; uneti podaci su ostali u "
+     "prozoru. Sačuvajte ih ponovo."},
+    {"Prekid veze sa serverom",
+     "Veza sa serverom %1 je bila prekinuta dok je zapis čuvan i ponovo je uspostavljena, ali nije moguće utvrditi da li "
+     "je zapis sačuvan. Uneti podaci su ostali u prozoru: proverite u listi da li je zapis tu pre nego što ga sačuvate "
+     "ponovo."},
+};
+static_assert(std::size(kFailures) == size_t(EngineFailure::WriteUnknown) + 1, "a wording for each failure");
+
+} // namespace
+
 PlatformMessage engineFailure(EngineFailure failure, const QString &place, const QString &engineText,
                               const QString &engineCode)
 {
-    QString said;
-    QString title = QStringLiteral("Greška baze podataka");
-    switch (failure) {
-    case EngineFailure::Locked:
-        said = QStringLiteral("Baza podataka \"%1\" je zauzeta: drugi program ili druga radna stanica upravo upisuje u "
-                              "nju. Ništa nije upisano. Sačekajte da završi (ili zatvorite drugi program koji je "
-                              "koristi), pa pokušajte ponovo.").arg(place);
-        break;
-    case EngineFailure::Full:
-        said = QStringLiteral("Baza podataka \"%1\" ne može da primi nove podatke: disk je pun. Ništa nije upisano. "
-                              "Oslobodite prostor na disku, pa pokušajte ponovo.").arg(place);
-        break;
-    case EngineFailure::Damaged:
-        title = QStringLiteral("Oštećena baza podataka");
-        said = QStringLiteral("Datoteka baze podataka \"%1\" je oštećena. Program u nju ništa ne upisuje. Zatvorite "
-                              "program, vratite poslednju rezervnu kopiju te datoteke na njeno mesto, pa pokrenite "
-                              "program ponovo.").arg(place);
-        break;
-    case EngineFailure::ReadOnly:
-        said = QStringLiteral("U bazu podataka \"%1\" ne može da se upisuje: datoteka ili njen folder su samo za "
-                              "čitanje. Ništa nije upisano. Proverite prava pristupa datoteci, pa pokušajte ponovo.")
-                   .arg(place);
-        break;
-    case EngineFailure::CannotOpen:
-        said = QStringLiteral("Datoteka baze podataka \"%1\" ne može da se otvori. Proverite da li folder postoji i da "
-                              "li imate pravo pristupa, pa pokušajte ponovo.").arg(place);
-        break;
-    case EngineFailure::InputOutput:
-        said = QStringLiteral("Disk nije dozvolio čitanje ili upis datoteke baze podataka \"%1\". Proverite disk "
-                              "(ili mrežni folder), pa pokušajte ponovo.").arg(place);
-        break;
-    case EngineFailure::ConnectionLost:
-        title = QStringLiteral("Prekid veze sa serverom");
-        said = QStringLiteral("Veza sa serverom %1 je prekinuta (server je ponovo pokrenut ili je mreža bila u "
-                              "prekidu). Ono što je bilo započeto nije upisano; uneti podaci su ostali u prozoru. "
-                              "Pokušajte ponovo.").arg(place);
-        break;
-    case EngineFailure::ServerAway:
-        title = QStringLiteral("Prekid veze sa serverom");
-        said = QStringLiteral("Veza sa serverom %1 je prekinuta i ne može ponovo da se uspostavi. Ništa nije upisano; "
-                              "uneti podaci su ostali u prozoru. Proverite da li server radi i da li je mreža u redu, "
-                              "pa pokušajte ponovo.").arg(place);
-        break;
-    case EngineFailure::WriteNotStored:
-        title = QStringLiteral("Prekid veze sa serverom");
-        said = QStringLiteral("Veza sa serverom %1 je bila prekinuta i ponovo je uspostavljena. Zapis nije sačuvan; "
-                              "uneti podaci su ostali u prozoru. Sačuvajte ih ponovo.").arg(place);
-        break;
-    case EngineFailure::WriteUnknown:
-        title = QStringLiteral("Prekid veze sa serverom");
-        said = QStringLiteral("Veza sa serverom %1 je bila prekinuta dok je zapis čuvan i ponovo je uspostavljena, ali "
-                              "nije moguće utvrditi da li je zapis sačuvan. Uneti podaci su ostali u prozoru: proverite "
-                              "u listi da li je zapis tu pre nego što ga sačuvate ponovo.").arg(place);
-        break;
-    }
+    const Wording &w = kFailures[size_t(failure)];
+    const QString said = QString::fromUtf8(w.said).arg(place);
     QString engine = engineText.trimmed();
     if (!engineCode.isEmpty())
         engine += QStringLiteral(" # ") + engineCode;
-    return {title, engine.isEmpty() ? said : said + u'\n' + engine};
+    return {QString::fromUtf8(w.title), engine.isEmpty() ? said : said + u'\n' + engine};
 }
 
 PlatformMessage storedDespiteLoss(const QString &server)
