@@ -178,8 +178,14 @@ DatabaseOpening::Outcome DatabaseOpening::run(QWidget *parent)
         m_session.reset();
         ui::MessageBox::beep();
         ui::MessageBox::beep();
-        ui::MessageBox::show(connectionFailureText(opened.code(), opened.text(), opened.error().sqlState(), &m_settings),
-                             QString(), ui::MessageIcon::Error, QStringLiteral("&OK"), 1, false, parent);
+        // A failure of the embedded file (damaged, locked, read-only) is
+        // said in the user's words, naming the file; a server's as before.
+        const bool fileSaid = m_settings.engine == data::Engine::Sqlite && opened.error().hasMessage();
+        ui::MessageBox::show(fileSaid ? opened.error().message().text
+                                      : connectionFailureText(opened.code(), opened.text(), opened.error().sqlState(),
+                                                              &m_settings),
+                             fileSaid ? opened.error().message().title : QString(), ui::MessageIcon::Error,
+                             QStringLiteral("&OK"), 1, false, parent);
         return Outcome::Failed;
     }
     if (m_entry.organisation != 0)

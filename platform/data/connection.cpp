@@ -1,6 +1,7 @@
 #include "connection.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <unordered_map>
 
 #include "dialect.h"
@@ -12,6 +13,7 @@
 #include "platform/core/serbiantext.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QHash>
@@ -45,6 +47,28 @@ struct Connection::Private
     std::unordered_multimap<QString, std::unique_ptr<SqlQuery>> lent;
     QSet<QString> checked;
     QSet<QString> present;
+    // The server connection went (PostgreSQL, SQL Server); a file failed its
+    // check or a statement found it damaged (SQLite): nothing is written then.
+    bool lost = false;
+    std::optional<Error> damage;
+    std::optional<PlatformMessage> notice;
+
+    // Whether the server connection is gone: known from a failed statement,
+    // or, before a transaction begins, seen by reading what the server sent
+    // while the connection was idle (a server that ended the session sends
+    // its farewell and closes; nothing is sent to find that out).
+    bool foundLost()
+    {
+        if (lost || !open || !link || !link->pg)
+            return lost;
+        // What came is read and parsed: a farewell is heard (farewell()).
+        if (PQstatus(link->pg) == CONNECTION_OK && PQtransactionStatus(link->pg) == PQTRANS_IDLE
+            && PQconsumeInput(link->pg))
+            (void)PQisBusy(link->pg);
+        if (PQstatus(link->pg) != CONNECTION_OK)
+            lost = true;
+        return lost;
+    }
 
     ~Private() { qDeleteAll(cache); }
 
@@ -73,6 +97,94 @@ namespace {
 
 // SQLite's cache_size in KiB when negative: 64 MiB a database file.
 constexpr int kSqliteCacheKiB = -65536;
+
+// How long the check of the embedded files may take when a connection
+// opens: a file's quick check reads every page (about a second for 1 GB
+// on a local disk); one that takes longer is checked as far as it got, so
+// that a large file on a slow disk still opens in seconds.
+constexpr qint64 kSqliteCheckMs = 3000;
+
+// The failures of SQLite a user meets, by the engine's primary code.
+std::optional<messages::EngineFailure> sqliteFailure(int code)
+{
+    switch (code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return messages::EngineFailure::Locked;
+    case SQLITE_FULL:
+        return messages::EngineFailure::Full;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return messages::EngineFailure::Damaged;
+    case SQLITE_READONLY:
+        return messages::EngineFailure::ReadOnly;
+    case SQLITE_CANTOPEN:
+        return messages::EngineFailure::CannotOpen;
+    case SQLITE_IOERR:
+        return messages::EngineFailure::InputOutput;
+    default:
+        return std::nullopt;
+    }
+}
+
+// An SQLite failure of `file` in the user's words; BackEndError, or
+// DatabaseDamaged for a damaged file.
+Error sqliteFileError(int code, const QString &text, const QString &file)
+{
+    const std::optional<messages::EngineFailure> failure = sqliteFailure(code);
+    const QString native = QString::number(code);
+    Error e(failure == messages::EngineFailure::Damaged ? DatabaseDamaged : BackEndError, text, native);
+    if (failure)
+        e.setMessage(messages::engineFailure(*failure, QDir::toNativeSeparators(file), text, native));
+    return e;
+}
+
+// The server a message names: host, with the port where one is given.
+QString serverPlace(const ConnectionSettings &s)
+{
+    return s.port > 0 ? QStringLiteral("%1:%2").arg(s.host).arg(s.port) : s.host;
+}
+
+QString sqliteMainFile(const ConnectionSettings &s)
+{
+    return !s.mainFile.isEmpty() ? s.mainFile
+                                 : QDir(s.dataFolder).filePath(s.organisationDatabase() + QLatin1String(".db"));
+}
+
+// SQLite's quick check of one attached file (`schema`), within what is
+// left of `budget`: a damaged file is refused before anything is written to
+// it; a check cut short by the time passes.
+Result checkSqliteFile(sqlite3 *h, const QString &schema, const QString &file, QElapsedTimer &clock)
+{
+    if (clock.elapsed() >= kSqliteCheckMs)
+        return {};
+    sqlite3_progress_handler(h, 4096, [](void *c) -> int {
+        return static_cast<QElapsedTimer *>(c)->elapsed() >= kSqliteCheckMs ? 1 : 0;
+    }, &clock);
+    const QByteArray sql = "PRAGMA \"" + schema.toUtf8() + "\".quick_check(1)";
+    sqlite3_stmt *st = nullptr;
+    int rc = sqlite3_prepare_v2(h, sql.constData(), int(sql.size()), &st, nullptr);
+    QString verdict;
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(st);
+        if (rc == SQLITE_ROW) {
+            verdict = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
+            rc = SQLITE_OK;
+        } else if (rc == SQLITE_DONE) {
+            rc = SQLITE_OK;
+        }
+    }
+    const QString text = QString::fromUtf8(sqlite3_errmsg(h));
+    sqlite3_finalize(st);
+    sqlite3_progress_handler(h, 0, nullptr, nullptr);
+    if (rc == SQLITE_INTERRUPT)
+        return {};
+    if (rc != SQLITE_OK)
+        return sqliteFileError(rc, text, file);
+    if (!verdict.isEmpty() && verdict != QLatin1String("ok"))
+        return sqliteFileError(SQLITE_CORRUPT, verdict, file);
+    return {};
+}
 
 // The Serbian case-insensitive order of keys flagged so: trailing blanks
 // ignored, letters folded to upper case, č ć after c, đ after d, š after s,
@@ -221,7 +333,63 @@ Connection::~Connection()
 const ConnectionSettings &Connection::settings() const { return d->settings; }
 const Dialect &Connection::dialect() const { return *d->dialect; }
 Engine Connection::engine() const { return d->settings.engine; }
-bool Connection::isOpen() const { return d->open; }
+bool Connection::isOpen() const { return d->open && !d->lost; }
+bool Connection::isLost() const { return d->lost; }
+
+QString Connection::place() const
+{
+    return d->settings.engine == Engine::Sqlite ? QDir::toNativeSeparators(sqliteMainFile(d->settings))
+                                                : serverPlace(d->settings);
+}
+
+std::optional<PlatformMessage> Connection::takeNotice()
+{
+    std::optional<PlatformMessage> notice;
+    notice.swap(d->notice);
+    return notice;
+}
+
+// A lost connection made again; when the server does not answer, the user
+// hears that it stays away (and the engine's words why).
+Result Connection::reopen()
+{
+    close();
+    Result r = openAnew();
+    if (r)
+        return r;
+    Error e(ConnectionLost, r.text(), r.error().sqlState());
+    e.setMessage(messages::engineFailure(messages::EngineFailure::ServerAway, place(), r.text(), r.error().sqlState()));
+    return e;
+}
+
+bool Connection::reopenedAfter(Result *failed)
+{
+    if (failed->code() != ConnectionLost || d->depth > 0)
+        return false;
+    if (Result r = reopen(); !r) {
+        *failed = r;
+        return false;
+    }
+    return true;
+}
+
+Result Connection::settleLostWrite(const Result &failed, const std::function<std::optional<bool>()> &stored)
+{
+    if (failed.code() != ConnectionLost || d->depth > 0)
+        return failed;
+    if (Result r = reopen(); !r)
+        return r;
+    const std::optional<bool> found = stored();
+    if (found && *found) {
+        d->notice = messages::storedDespiteLoss(place());
+        return {};
+    }
+    Error e(ConnectionLost, failed.text(), failed.error().sqlState());
+    e.setMessage(messages::engineFailure(found ? messages::EngineFailure::WriteNotStored
+                                               : messages::EngineFailure::WriteUnknown,
+                                         place(), failed.text(), failed.error().sqlState()));
+    return e;
+}
 int Connection::openings() const { return d->openings; }
 int Connection::transactionDepth() const { return d->depth; }
 
@@ -315,8 +483,14 @@ Result setUpSqlite(Connection &c, QSqlDatabase &db, const ConnectionSettings &s)
 {
     // Rollback journal, so that one transaction spans the attached files;
     // a page cache of 64 MiB a file (SQLite keeps 2 MiB by default), which
-    // large statements over a big herd need not to read pages again.
-    Result r = c.exec(QStringLiteral("PRAGMA journal_mode = DELETE"));
+    // large statements over a big herd need not to read pages again. Each
+    // file is checked before anything is written to it.
+    QElapsedTimer checking;
+    checking.start();
+    sqlite3 *h = sqliteHandle(db);
+    Result r = checkSqliteFile(h, QStringLiteral("main"), sqliteMainFile(s), checking);
+    if (r)
+        r = c.exec(QStringLiteral("PRAGMA journal_mode = DELETE"));
     if (r)
         r = c.exec(QStringLiteral("PRAGMA cache_size = %1").arg(kSqliteCacheKiB));
     QSet<QString> attached;
@@ -329,12 +503,15 @@ Result setUpSqlite(Connection &c, QSqlDatabase &db, const ConnectionSettings &s)
         const QString file = QDir(s.dataFolder).filePath(it.value() + QLatin1String(".db"));
         createPrivately(file);
         q.addBindValue(file);
-        if (!q.exec())
-            r = c.errorOf(q.lastError());
-        else
+        if (!q.exec()) {
+            const int code = q.lastError().nativeErrorCode().toInt();
+            r = sqliteFailure(code) ? Result(sqliteFileError(code, q.lastError().text().trimmed(), file))
+                                    : Result(c.errorOf(q.lastError()));
+        } else if (r = checkSqliteFile(h, it.value(), file, checking); r) {
             r = c.exec(QStringLiteral("PRAGMA %1.journal_mode = DELETE").arg(c.dialect().quote(it.value())));
-        if (r)
-            r = c.exec(QStringLiteral("PRAGMA %1.cache_size = %2").arg(c.dialect().quote(it.value())).arg(kSqliteCacheKiB));
+            if (r)
+                r = c.exec(QStringLiteral("PRAGMA %1.cache_size = %2").arg(c.dialect().quote(it.value())).arg(kSqliteCacheKiB));
+        }
     }
     return r;
 }
@@ -385,10 +562,33 @@ Result setUpPostgres(Connection &c, QSqlDatabase &db, const ConnectionSettings &
 
 } // namespace
 
+// The server's notices: a FATAL one is its farewell before it ends the
+// session (a restart, a failover, an administrator); the others are shown
+// on the standard error as libpq shows them.
+void Connection::farewell(void *connection, const ::pg_result *notice)
+{
+    const char *severity = PQresultErrorField(notice, PG_DIAG_SEVERITY_NONLOCALIZED);
+    if (severity && (qstrcmp(severity, "FATAL") == 0 || qstrcmp(severity, "PANIC") == 0))
+        static_cast<Private *>(connection)->lost = true;
+    else
+        fprintf(stderr, "%s", PQresultErrorMessage(notice));
+}
+
 Result Connection::open()
 {
-    if (d->open)
-        return {};
+    if (d->open) {
+        if (d->depth > 0 && d->lost)
+            return lostError();
+        if (d->depth > 0 || !d->foundLost())
+            return {};
+        // The lost connection's statements and temporary tables went with it.
+        return reopen();
+    }
+    return openAnew();
+}
+
+Result Connection::openAnew()
+{
     ++d->openings;
     const ConnectionSettings &s = d->settings;
     if (Result r = prepareDatabase(d->db, d->name, s); !r)
@@ -412,6 +612,7 @@ Result Connection::open()
             return Error(BackEndError, QStringLiteral("The PostgreSQL driver gave no handle."));
         }
         d->link->pg = *static_cast<pg_conn *const *>(handle.constData());
+        PQsetNoticeReceiver(d->link->pg, &farewell, d.get());
     }
 
     if (s.engine == Engine::Sqlite) {
@@ -457,6 +658,15 @@ void Connection::close()
     d->db = QSqlDatabase();
     QSqlDatabase::removeDatabase(d->name);
     d->open = false;
+    d->lost = false;
+    d->damage.reset();
+}
+
+Error Connection::lostError() const
+{
+    Error e(ConnectionLost, QStringLiteral("no connection to the server"));
+    e.setMessage(messages::engineFailure(messages::EngineFailure::ConnectionLost, place(), e.text(), QString()));
+    return e;
 }
 
 QString Connection::tableName(const QString &dictionaryConnection, const QString &table) const
@@ -474,11 +684,15 @@ Result Connection::exec(const QString &sql)
 {
     if (!d->open)
         return Error(TableNotOpen, QStringLiteral("The connection is not open."));
+    if (d->damage)
+        return *d->damage;
     return newQuery()->exec(sql);
 }
 
 Result Connection::execGuarded(SqlQuery &query)
 {
+    if (d->damage)
+        return *d->damage;
     if (d->depth == 0 || !d->dialect->failedStatementEndsTransaction())
         return query.exec();
     const QString name = QStringLiteral("hb_sp%1").arg(d->depth);
@@ -518,6 +732,24 @@ Result Connection::begin()
 {
     if (!d->open)
         return Error(TableNotOpen, QStringLiteral("The connection is not open."));
+    if (d->damage)
+        return *d->damage;
+    if (d->depth == 0 && d->foundLost())
+        if (Result r = reopen(); !r)
+            return r;
+    Result r = beginOnce();
+    // A transaction that could not begin for the lost connection did
+    // nothing: it begins on the connection made again.
+    if (!r && d->depth == 0 && r.code() == ConnectionLost) {
+        if (Result again = reopen(); !again)
+            return again;
+        r = beginOnce();
+    }
+    return r;
+}
+
+Result Connection::beginOnce()
+{
     Result r;
     if (d->depth == 0) {
         if (d->settings.engine == Engine::Sqlite) {
@@ -532,7 +764,7 @@ Result Connection::begin()
             if (const QString wait = d->dialect->transactionLockWait(d->settings.busyTimeoutMs); !wait.isEmpty())
                 sql += QLatin1String("; ") + wait;
             r = exec(sql);
-            if (!r && PQtransactionStatus(d->link->pg) != PQTRANS_IDLE)
+            if (!r && !d->lost && PQtransactionStatus(d->link->pg) != PQTRANS_IDLE)
                 (void)d->db.rollback();
         } else if (!d->db.transaction()) {
             r = errorOf(d->db.lastError());
@@ -595,6 +827,8 @@ Result Connection::rollback()
             d->link->pendingControls.clear();
         if (d->settings.engine == Engine::Sqlite)
             r = control(QStringLiteral("ROLLBACK"));
+        else if (d->lost)
+            r = lostError();   // the server ended the transaction with its session
         else if (!d->db.rollback())
             r = errorOf(d->db.lastError());
     } else {
@@ -686,12 +920,31 @@ Error Connection::errorOf(const QSqlError &e) const
             return Error(DuplicateKey, text, QStringLiteral("23000"));
         if (lower.contains(QLatin1String("no such table")))
             return Error(TableMissing, text, QStringLiteral("42S02"));
+        if (bool number = false; native.toInt(&number), number && sqliteFailure(native.toInt())) {
+            Error failure = sqliteFileError(native.toInt(), text, sqliteMainFile(d->settings));
+            // What a damaged file still holds may be read; nothing is written to it.
+            if (failure.code() == DatabaseDamaged && d->open)
+                d->damage = failure;
+            return failure;
+        }
         return Error(BackEndError, text, native);
     case Engine::Postgres:
         if (native.startsWith(QLatin1String("23505")) || native == QLatin1String("23000"))
             return Error(DuplicateKey, text, native);
         if (native == QLatin1String("42P01"))
             return Error(TableMissing, text, native);
+        // The server ended the session (a restart, a failover, an
+        // administrator) or the network dropped it: libpq's connection is
+        // bad, or the server said why before it closed.
+        if (d->open && d->link && d->link->pg
+            && (d->lost || PQstatus(d->link->pg) == CONNECTION_BAD || native.startsWith(QLatin1String("08"))
+                || native == QLatin1String("57P01") || native == QLatin1String("57P02")
+                || native == QLatin1String("57P03"))) {
+            d->lost = true;
+            Error lost(ConnectionLost, text, native);
+            lost.setMessage(messages::engineFailure(messages::EngineFailure::ConnectionLost, place(), text, native));
+            return lost;
+        }
         return Error(BackEndError, text, native);
     case Engine::SqlServer:
         if (native.contains(QLatin1String("2627")) || native.contains(QLatin1String("2601"))

@@ -8,9 +8,12 @@
 #include "connectionsettings.h"
 #include "error.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 class QSqlError;
+struct pg_result;
 class QSqlQuery;
 
 namespace data {
@@ -27,9 +30,35 @@ public:
     Connection(const Connection &) = delete;
     Connection &operator=(const Connection &) = delete;
 
+    // Opens the connection. Open already, it answers at once, unless its
+    // server connection was lost outside a transaction: then it is closed
+    // and opened again with the same settings (the login and password kept
+    // in memory only, as given).
     Result open();
     void close();
+    // Open and not known to have lost its server connection.
     bool isOpen() const;
+    // The server connection went (a statement failed for it, or it was found
+    // closed before the next transaction): open() makes it again once no
+    // transaction is left.
+    bool isLost() const;
+    // A read that failed because the server connection was lost, outside a
+    // transaction: true when the connection was opened again and the read
+    // may run once more (on its new statements); otherwise `failed` says
+    // why, in the user's words (a server that stays away).
+    bool reopenedAfter(Result *failed);
+    // A write whose answer the lost connection took (outside a transaction,
+    // so it was committed whole or not at all): the connection is opened
+    // again and `stored` (a read by the row's key on the new connection) says
+    // whether it was stored. Stored, it answers success and keeps the
+    // notice for the window; not stored, the user is told so and to save
+    // again; a server that stays away is told too.
+    // `stored` answers nothing when it could not read.
+    Result settleLostWrite(const Result &failed, const std::function<std::optional<bool>()> &stored);
+    // What the last settled write left the window to tell (once).
+    std::optional<PlatformMessage> takeNotice();
+    // The server (host:port) or the embedded file, as a message names it.
+    QString place() const;
     // How many times it has been opened: a query made before the last open
     // belongs to a database handle that is gone.
     int openings() const;
@@ -91,6 +120,11 @@ public:
 
 private:
     Result control(const QString &sql);
+    Result beginOnce();
+    Result openAnew();
+    static void farewell(void *connection, const ::pg_result *notice);
+    Result reopen();
+    Error lostError() const;
     struct Private;
     std::unique_ptr<Private> d;
 };

@@ -1,5 +1,7 @@
 #include "error.h"
 
+#include <iterator>
+
 namespace data {
 
 PlatformMessage Error::message() const
@@ -70,6 +72,70 @@ PlatformMessage textWithNul(const QString &fieldLabel)
     const QString what = fieldLabel.isEmpty() ? QStringLiteral("Tekst") : QStringLiteral("Vrednost polja %1").arg(fieldLabel);
     return {QStringLiteral("Neispravna vrednost"),
             QStringLiteral("%1 sadrži znak NUL (kod 0), koji se ne upisuje u bazu i po kome se ne traži.").arg(what)};
+}
+
+namespace {
+
+// What each failure tells the user (in the order of EngineFailure); %1 is
+// the file or the server.
+struct Wording
+{
+    const char *title;
+    const char *said;
+};
+const Wording kFailures[] = {
+    {"Greška baze podataka",
+     "Baza podataka \"%1\" je zauzeta: drugi program ili druga radna stanica upravo upisuje u nju. Ništa nije upisano. "
+     "Sačekajte da završi (ili zatvorite drugi program koji je koristi), pa pokušajte ponovo."},
+    {"Greška baze podataka",
+     "Baza podataka \"%1\" ne može da primi nove podatke: disk je pun. Ništa nije upisano. Oslobodite prostor na disku, "
+     "pa pokušajte ponovo."},
+    {"Oštećena baza podataka",
+     "Datoteka baze podataka \"%1\" je oštećena. Program u nju ništa ne upisuje. Zatvorite program, vratite poslednju "
+     "rezervnu kopiju te datoteke na njeno mesto, pa pokrenite program ponovo."},
+    {"Greška baze podataka",
+     "U bazu podataka \"%1\" ne može da se upisuje: datoteka ili njen folder su samo za čitanje. Ništa nije upisano. "
+     "Proverite prava pristupa datoteci, pa pokušajte ponovo."},
+    {"Greška baze podataka",
+     "Datoteka baze podataka \"%1\" ne može da se otvori. Proverite da li folder postoji i da li imate pravo pristupa, "
+     "pa pokušajte ponovo."},
+    {"Greška baze podataka",
+     "Disk nije dozvolio čitanje ili upis datoteke baze podataka \"%1\". Proverite disk (ili mrežni folder), pa "
+     "pokušajte ponovo."},
+    {"Prekid veze sa serverom",
+     "Veza sa serverom %1 je prekinuta (server je ponovo pokrenut ili je mreža bila u prekidu). Ono što je bilo "
+     "započeto nije upisano; uneti podaci su ostali u prozoru. Pokušajte ponovo."},
+    {"Prekid veze sa serverom",
+     "Veza sa serverom %1 je prekinuta i ne može ponovo da se uspostavi. Ništa nije upisano; uneti podaci su ostali u "
+     "prozoru. Proverite da li server radi i da li je mreža u redu, pa pokušajte ponovo."},
+    {"Prekid veze sa serverom",
+     "Veza sa serverom %1 je bila prekinuta i ponovo je uspostavljena. Zapis nije sačuvan; uneti podaci su ostali u "
+     "prozoru. Sačuvajte ih ponovo."},
+    {"Prekid veze sa serverom",
+     "Veza sa serverom %1 je bila prekinuta dok je zapis čuvan i ponovo je uspostavljena, ali nije moguće utvrditi da li "
+     "je zapis sačuvan. Uneti podaci su ostali u prozoru: proverite u listi da li je zapis tu pre nego što ga sačuvate "
+     "ponovo."},
+};
+static_assert(std::size(kFailures) == size_t(EngineFailure::WriteUnknown) + 1, "a wording for each failure");
+
+} // namespace
+
+PlatformMessage engineFailure(EngineFailure failure, const QString &place, const QString &engineText,
+                              const QString &engineCode)
+{
+    const Wording &w = kFailures[size_t(failure)];
+    const QString said = QString::fromUtf8(w.said).arg(place);
+    QString engine = engineText.trimmed();
+    if (!engineCode.isEmpty())
+        engine += QStringLiteral(" # ") + engineCode;
+    return {QString::fromUtf8(w.title), engine.isEmpty() ? said : said + u'\n' + engine};
+}
+
+PlatformMessage storedDespiteLoss(const QString &server)
+{
+    return {QStringLiteral("Prekid veze sa serverom"),
+            QStringLiteral("Veza sa serverom %1 je bila prekinuta dok je zapis čuvan. Veza je ponovo uspostavljena i "
+                           "zapis je sačuvan.").arg(server)};
 }
 
 } // namespace messages

@@ -25,6 +25,8 @@ enum ErrorCode : int {
     ChangedByOther = 89,       // the row changed since it was read
     BackEndError = 90,         // any other error of the database; text is the driver's
     ValueOutOfRange = 91,      // a value its field cannot hold (a number past its range, a date past 9999)
+    ConnectionLost = 92,       // the server's connection went; nothing of the failed write is known stored
+    DatabaseDamaged = 93,      // an embedded database file fails its check; nothing is written to it
 };
 
 // A message of the platform as a user sees it (title and text).
@@ -49,6 +51,7 @@ public:
 
     // The message the platform shows for this error (title and text filled in).
     PlatformMessage message() const;
+    bool hasMessage() const { return m_hasMessage; }
     void setMessage(PlatformMessage message) { m_message = std::move(message); m_hasMessage = true; }
 
 private:
@@ -91,6 +94,27 @@ PlatformMessage valueOutOfRange(const QString &fieldLabel, const QString &range)
 // A text holding the character NUL, which no engine stores or compares as
 // written; `fieldLabel` names the field (empty: a value of a statement).
 PlatformMessage textWithNul(const QString &fieldLabel);
+
+// A failure of the engine as the user meets it: what happened and what to do
+// in Serbian, then the engine's own words and code on a line of their own.
+// `place` names the file (embedded) or the server.
+enum class EngineFailure {
+    Locked,          // another program or workstation holds the file
+    Full,            // the disk (or the file's allowed size) is full
+    Damaged,         // the file fails its check
+    ReadOnly,        // the file or its folder may not be written
+    CannotOpen,      // the file cannot be opened at all
+    InputOutput,     // the disk failed a read or a write
+    ConnectionLost,  // the server's connection went; opened again for the next step
+    ServerAway,      // the server's connection went and cannot be made again
+    WriteNotStored,  // opened again after a write whose answer was lost: it was not stored
+    WriteUnknown,    // opened again, but whether that write was stored could not be read
+};
+PlatformMessage engineFailure(EngineFailure failure, const QString &place, const QString &engineText,
+                              const QString &engineCode);
+// A write whose answer the lost connection took, found stored once the
+// connection was opened again.
+PlatformMessage storedDespiteLoss(const QString &server);
 } // namespace messages
 
 } // namespace data

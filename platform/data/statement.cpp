@@ -208,6 +208,25 @@ Result Statement::createMissingTables()
 
 Result Statement::exec()
 {
+    Result r = execOnce();
+    // A read (never a change, whose answer may be all that was lost) that
+    // the lost server connection failed outside a transaction runs again on
+    // the connection made anew.
+    if (!r && r.code() == ConnectionLost && isRead() && d->session->connection().reopenedAfter(&r)) {
+        d->giveBack();
+        d->query.reset();
+        r = execOnce();
+    }
+    return r;
+}
+
+bool Statement::isRead() const
+{
+    return d->text.trimmed().left(6).compare(QLatin1String("SELECT"), Qt::CaseInsensitive) == 0;
+}
+
+Result Statement::execOnce()
+{
     d->readTable = nullptr;
     if (hasPositional(d->text))
         return Error(BackEndError, QStringLiteral("A statement takes named parameters only."));

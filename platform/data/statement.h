@@ -51,6 +51,8 @@ public:
     QString sql() const;
 
 private:
+    Result execOnce();
+    bool isRead() const;
     struct Private;
     std::unique_ptr<Private> d;
 };

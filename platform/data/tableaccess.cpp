@@ -626,14 +626,18 @@ struct TableAccess::Private
         return q->exec();
     }
 
+    // Prepares and runs a read; one that the lost server connection failed
+    // outside a transaction is read again on the connection made anew.
     Result prepareAndRun(const QString &sql, const QVariantList &params, SqlQuery **out)
     {
-        Error e;
-        SqlQuery *q = conn->prepared(sql, &e);
-        if (!q)
-            return e;
-        *out = q;
-        return run(q, params);
+        for (int attempt = 0;; ++attempt) {
+            Error e;
+            SqlQuery *q = conn->prepared(sql, &e);
+            Result r = q ? run(q, params) : Result(e);
+            *out = q;
+            if (r || attempt > 0 || !conn->reopenedAfter(&r))
+                return r;
+        }
     }
 
     // Reads the first row of `body` (a SELECT without its keyword) as the
@@ -678,6 +682,37 @@ struct TableAccess::Private
         *affected = q->numRowsAffected();
         q->finish();
         return {};
+    }
+
+    // Whether the table holds a row with the primary key of `values` (in
+    // declaration order; all of them without a primary key) and, where
+    // `sameValues`, every value of it but memos and blobs as `values` would
+    // be stored. Nothing when it cannot be read.
+    std::optional<bool> holds(const QVariantList &values, bool sameValues)
+    {
+        const int pk = def->primaryKey();
+        QList<int> fields;
+        if (pk >= 0)
+            fields = keyFields(pk);
+        else
+            for (int i = 0; i < def->fieldCount; ++i)
+                if (!isLarge(def->fields[i]))
+                    fields << i;
+        QVariantList keyValues;
+        for (int f : fields)
+            keyValues << values.value(f);
+        SqlQuery *q = nullptr;
+        if (Result r = prepareAndRun(selectWhere(selectList, fields), keyValues, &q); !r)
+            return std::nullopt;
+        bool found = false;
+        while (!found && q->next()) {
+            const QVariantList row = readRow(*q);
+            found = true;
+            for (int i = 0; found && sameValues && i < def->fieldCount; ++i)
+                found = isLarge(def->fields[i]) || sameStored(row.value(i), values.value(i));
+        }
+        q->finish();
+        return found;
     }
 
     // Reads the next page in the current direction after `after` (empty: from
@@ -1009,6 +1044,14 @@ Result TableAccess::fetch(int key)
 
 Result TableAccess::lookup(int key, const QList<int> &fields)
 {
+    Result r = lookupOnce(key, fields);
+    if (!r && d->conn && d->conn->reopenedAfter(&r))
+        r = lookupOnce(key, fields);
+    return r;
+}
+
+Result TableAccess::lookupOnce(int key, const QList<int> &fields)
+{
     if (Result r = d->canRead(key); !r)
         return r;
     d->resetRead(key, 0, true);
@@ -1134,6 +1177,10 @@ Result TableAccess::insert()
         return d->textAppend();
     if (Result r = d->checkBuffers(); !r)
         return r;
+    // A server connection found lost before anything is sent is made again.
+    if (d->conn->transactionDepth() == 0)
+        if (Result r = d->conn->open(); !r)
+            return r;
     const TableDef &t = *d->def;
     // Auto-numbered keys: a blank last component gets the highest value of the
     // rows with the same leading components, plus one, inside one transaction.
@@ -1209,12 +1256,12 @@ Result TableAccess::insert()
             (void)tx->rollback();   // the insert's error is the one reported
         if (r.code() == DuplicateKey)
             return d->duplicateKey(r, duplicatedKeyLabel(false));
-        return r;
+        return settleLostWrite(r, Write::Insert);
     }
     q->finish();
     if (tx)
         if (Result c = tx->commit(); !c)
-            return c;
+            return settleLostWrite(c, Write::Insert);
     d->keepInserted();
     d->hasRow = true;
     d->loadRefusal = {};
@@ -1255,9 +1302,13 @@ Result TableAccess::update()
         changed = q->next() ? 1 : 0;
         q->finish();
     } else {
+        if (d->conn->transactionDepth() == 0)
+            if (Result r = d->conn->open(); !r)
+                return r;
         const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(d->name, sets.join(QLatin1String(", ")), where);
         if (Result r = d->write(sql, params, &changed); !r)
-            return r.code() == DuplicateKey ? Result(d->duplicateKey(r, duplicatedKeyLabel(true))) : r;
+            return r.code() == DuplicateKey ? Result(d->duplicateKey(r, duplicatedKeyLabel(true)))
+                                            : settleLostWrite(r, Write::Update, d->image());
     }
     if (changed == 0)
         return d->changedByOther();
@@ -1271,11 +1322,14 @@ Result TableAccess::remove()
 {
     if (Result r = d->canWrite("deletion"); !r)
         return r;
+    if (d->conn->transactionDepth() == 0)
+        if (Result r = d->conn->open(); !r)
+            return r;
     QVariantList params;
     const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2").arg(d->name, d->imageCondition(&params));
     int deleted = 0;
     if (Result r = d->write(sql, params, &deleted); !r)
-        return r;
+        return settleLostWrite(r, Write::Remove, d->image());
     if (deleted == 0)
         return d->changedByOther();
     d->hasRow = false;
@@ -1333,10 +1387,15 @@ Result TableAccess::count(const QList<int> &fields, const QVariantList &values, 
     if (d->opens == 0)
         return d->notOpen();
     SqlQuery *q = nullptr;
-    if (Result r = d->keptQuery('C', fields, {}, [&] { return d->selectWhere(QStringLiteral("COUNT(*)"), fields); }, &q); !r)
-        return r;
-    if (Result r = d->run(q, values); !r)
-        return r;
+    for (int attempt = 0;; ++attempt) {
+        Result r = d->keptQuery('C', fields, {}, [&] { return d->selectWhere(QStringLiteral("COUNT(*)"), fields); }, &q);
+        if (r)
+            r = d->run(q, values);
+        if (r)
+            break;
+        if (attempt > 0 || !d->conn->reopenedAfter(&r))
+            return r;
+    }
     *count = q->next() ? q->value(0).toLongLong() : 0;
     q->finish();
     return {};
@@ -1390,6 +1449,36 @@ Result TableAccess::updateRows(const QList<int> &fields, const QVariantList &whe
     if (n != 0)
         d->session->changed(Change{d->def, Change::Changed, {}});
     return r;
+}
+
+Result TableAccess::settleLostWrite(const Result &failed, Write write, const QVariantList &before)
+{
+    if (failed.code() != ConnectionLost || !d->conn || d->conn->transactionDepth() > 0)
+        return failed;
+    const QVariantList values = d->bufferValues();
+    Result r = d->conn->settleLostWrite(failed, [&]() -> std::optional<bool> {
+        if (write != Write::Remove)
+            return d->holds(values, true);
+        const std::optional<bool> held = d->holds(before, false);
+        return held ? std::optional<bool>(!*held) : std::nullopt;
+    });
+    if (!r)
+        return r;
+    const TableDef &t = *d->def;
+    const int pk = t.primaryKey();
+    if (write == Write::Remove) {
+        d->hasRow = false;
+        d->page.clear();
+        d->session->changed(Change{&t, Change::Deleted, d->primaryValues(before)});
+        return {};
+    }
+    // The row as stored is the current row, the image a next change compares with.
+    (void)fetch(Position{d->primaryValues(values)});
+    if (write == Write::Insert)
+        d->session->changed(Change{&t, Change::Inserted, pk < 0 ? values : d->primaryValues(values)});
+    else
+        d->session->changed(Change{&t, Change::Changed, d->primaryValues(before)});
+    return {};
 }
 
 Result TableAccess::loadRow(const QVariantList &values) { return d->loadBuffer(values); }

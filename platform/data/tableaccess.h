@@ -122,9 +122,20 @@ public:
     Result setSqlValue(int field, const QVariant &value);
     bool isBlank(int field) const;
     class Connection *connection() const;
+    // A write of this table whose answer a lost server connection took,
+    // outside any transaction (so it was stored whole or not at all): the
+    // connection is made again and the row, read by its key, tells whether
+    // the write was stored. Stored, the row as stored is the current row and
+    // success is answered (the connection keeps a notice for the window);
+    // otherwise the error says so, and the buffer keeps what was typed.
+    // `before` is the row as read before a change or a delete. Any other
+    // failure comes back as it is.
+    enum class Write { Insert, Update, Remove };
+    Result settleLostWrite(const Result &failed, Write write, const QVariantList &before = {});
 
 private:
     QString duplicatedKeyLabel(bool changing);
+    Result lookupOnce(int key, const QList<int> &fields);
     struct Private;
     std::unique_ptr<Private> d;
 };

@@ -369,14 +369,20 @@ void TableRelations::close()
     d->access->close();
 }
 
+// A relation write is one transaction: the lost server connection rolled it
+// back whole, or took only the commit's answer, which the row's key tells.
 Result TableRelations::insert()
 {
-    Transaction tx(*d->session);
-    if (!tx.started())
-        return tx.started();
-    if (Result r = d->access->insert(); !r)
-        return r;
-    return tx.commit();
+    Result r;
+    {
+        Transaction tx(*d->session);
+        if (!tx.started())
+            return tx.started();
+        r = d->access->insert();
+        if (r)
+            r = tx.commit();
+    }
+    return d->access->settleLostWrite(r, TableAccess::Write::Insert);
 }
 
 // After a refused or failed write the current row is again the row as read,
@@ -395,17 +401,21 @@ static void restoreCurrentRow(TableAccess &a, const QVariantList &before)
 
 Result TableRelations::update()
 {
-    Transaction tx(*d->session);
-    if (!tx.started())
-        return tx.started();
     const QVariantList before = d->access->currentRow();
-    if (Result r = updateRow(*d->session, *d->access); !r) {
-        (void)tx.rollback();   // the change's error is the one reported
-        if (d->access->hasCurrentRow())
+    Result r;
+    {
+        Transaction tx(*d->session);
+        if (!tx.started())
+            return tx.started();
+        r = updateRow(*d->session, *d->access);
+        if (!r)
+            (void)tx.rollback();   // the change's error is the one reported
+        else
+            r = tx.commit();
+        if (!r && d->access->hasCurrentRow())
             restoreCurrentRow(*d->access, before);
-        return r;
     }
-    return tx.commit();
+    return d->access->settleLostWrite(r, TableAccess::Write::Update, before);
 }
 
 Result TableRelations::remove()
@@ -415,13 +425,15 @@ Result TableRelations::remove()
         return tx.started();
     const QVariantList before = d->access->currentRow();
     const bool had = d->access->hasCurrentRow();
-    if (Result r = removeRow(*d->session, *d->access); !r) {
+    Result r = removeRow(*d->session, *d->access);
+    if (!r)
         (void)tx.rollback();   // the delete's error is the one reported
-        if (had)
-            restoreCurrentRow(*d->access, before);
+    else
+        r = tx.commit();
+    if (r || !had)
         return r;
-    }
-    return tx.commit();
+    restoreCurrentRow(*d->access, before);
+    return d->access->settleLostWrite(r, TableAccess::Write::Remove, before);
 }
 
 } // namespace data

@@ -246,19 +246,26 @@ struct View::Private
 
     // Prepares (once per connection), binds and runs a statement; nullptr
     // with the error when that fails.
+    // A read the lost server connection failed outside a transaction is read
+    // again on the connection made anew.
     SqlQuery *run(const QString &sql, const QVariantList &params, Error *error)
     {
         Connection &c = session->connection();
-        SqlQuery *q = c.prepared(sql, error);
-        if (!q)
-            return nullptr;
-        for (int i = 0; i < params.size(); ++i)
-            q->bindValue(i, params[i]);
-        if (Result r = q->exec(); !r) {
-            *error = r.error();
-            return nullptr;
+        for (int attempt = 0;; ++attempt) {
+            SqlQuery *q = c.prepared(sql, error);
+            Result r = q ? Result() : Result(*error);
+            if (q) {
+                for (int i = 0; i < params.size(); ++i)
+                    q->bindValue(i, params[i]);
+                r = q->exec();
+            }
+            if (r)
+                return q;
+            if (attempt > 0 || !c.reopenedAfter(&r)) {
+                *error = r.error();
+                return nullptr;
+            }
         }
-        return q;
     }
 
     Result query(const QString &extraWhere, const QVariantList &extraParams, bool forward, int rows)

@@ -357,6 +357,40 @@ TEST_P(ProbaStart, AServerWithoutTheProgramsDatabaseSaysWhichOneItLookedFor)
     EXPECT_TRUE(texts.first().endsWith(QStringLiteral(" # 90"))) << texts.first().toStdString();
 }
 
+// A damaged embedded file at start (here the version database, which every
+// session of the program attaches): the start says in Serbian which file is
+// damaged and that its last copy must be put back, writes nothing to it, and ends.
+TEST_P(ProbaStart, ADamagedVersionDatabaseIsNamedAndLeftAsItWas)
+{
+    if (!base.isEmpty())
+        GTEST_SKIP() << "the version database is an embedded file";
+    ASSERT_EQ(start(proba::profile()), common::Main::Outcome::Opened) << messageTexts().join(u'|').toStdString();
+    main.reset();
+    const QString file = QDir(common::dataFolder()).filePath(QStringLiteral("VERZIJE.db"));
+    QByteArray before;
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite)) << file.toStdString();
+        ASSERT_EQ(f.write(QByteArray(100, 'x')), 100);   // its header: no database any more
+        f.close();
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        before = f.readAll();
+    }
+    const qsizetype said = messages.messages().size();
+    EXPECT_EQ(start(proba::profile()), common::Main::Outcome::Halted);
+    const QStringList texts = messageTexts().mid(said);
+    ASSERT_EQ(texts.size(), 1) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(texts.first().startsWith(
+        QStringLiteral("Datoteka baze podataka \"%1\" je oštećena. Program u nju ništa ne upisuje. Zatvorite program, "
+                       "vratite poslednju rezervnu kopiju te datoteke na njeno mesto, pa pokrenite program ponovo.\n")
+            .arg(QDir::toNativeSeparators(file))))
+        << texts.first().toStdString();
+    EXPECT_TRUE(texts.first().contains(QStringLiteral("file is not a database"))) << "the engine's words after";
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), before) << "nothing is written to a damaged file";
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, ProbaStart, ::testing::Values("sqlite", "postgres"),
                          [](const ::testing::TestParamInfo<const char *> &info) { return std::string(info.param); });
 

@@ -3,6 +3,7 @@
 #include "formaccess.h"
 #include "recordvalue.h"
 
+#include "platform/data/connection.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/tabledef.h"
@@ -813,10 +814,20 @@ bool FormWindow::save()
 {
     const data::Result r = m_request == RequestCode::Insert ? relations().insert() : relations().update();
     if (!r) {
+        // The typed values stay in the form, to be saved again.
         showError(r.error().message().title, r.error().message().text);
         return false;
     }
+    tellSettledWrite();
     return true;
+}
+
+// A save whose answer the lost server connection took, found stored once
+// the connection was made again, is told to the user.
+void FormWindow::tellSettledWrite()
+{
+    if (const std::optional<data::PlatformMessage> notice = relations().access().connection()->takeNotice())
+        MessageBox::show(notice->text, notice->title, MessageIcon::Information, QStringLiteral("&OK"), 1, false, window());
 }
 
 bool FormWindow::deleteRow()
@@ -825,6 +836,7 @@ bool FormWindow::deleteRow()
         showError(r.error().message().title, r.error().message().text);
         return false;
     }
+    tellSettledWrite();
     return true;
 }
 

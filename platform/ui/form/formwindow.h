@@ -186,6 +186,8 @@ protected:
     // whose insert must take a number in the same transaction overrides it.
     virtual bool save();
     void showError(const QString &title, const QString &text);
+    // What a save or deletion settled after a lost server connection left to tell.
+    void tellSettledWrite();
 
     int startup() override;
     void afterOpen() override;

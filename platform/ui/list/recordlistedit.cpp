@@ -5,6 +5,7 @@
 
 #include "listvalues.h"
 
+#include "platform/data/connection.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/tablerelations.h"
@@ -128,10 +129,14 @@ bool RecordListView::commitEdit()
                            : d->editNew ? relations.insert()
                                         : relations.update();
     if (!r) {
+        // The pending values stay in the row, to be saved again.
         const data::PlatformMessage m = r.error().message();
         MessageBox::show(m.text, m.title, MessageIcon::Exclamation);
         return false;
     }
+    // A save whose answer the lost server connection took, found stored.
+    if (const std::optional<data::PlatformMessage> notice = a.connection()->takeNotice())
+        MessageBox::show(notice->text, notice->title, MessageIcon::Information);
     d->editRow = -1;
     d->editNew = false;
     d->pending.clear();

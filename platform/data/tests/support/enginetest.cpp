@@ -20,6 +20,23 @@ std::string engineName(const ::testing::TestParamInfo<const char *> &info)
     return info.param;
 }
 
+void endServerSession(data::Session &session, data::Session &other)
+{
+    const auto scalar = [](data::Session &on, const QString &sql, qint64 pid) -> qint64 {
+        data::Statement s(on, sql);
+        if (pid != 0)
+            s.bind(QStringLiteral("p"), pid);
+        const data::Result r = s.exec();
+        EXPECT_TRUE(r) << sql.toStdString() << ": " << r.text().toStdString();
+        return r && s.next() ? s.value(0).toLongLong() : -1;
+    };
+    const qint64 pid = scalar(session, QStringLiteral("SELECT pg_backend_pid()"), 0);
+    ASSERT_GT(pid, 0);
+    ASSERT_EQ(scalar(other, QStringLiteral("SELECT CASE WHEN pg_terminate_backend(:p) THEN 1 ELSE 0 END"), pid), 1);
+    while (scalar(other, QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = :p"), pid) != 0)
+        QCoreApplication::processEvents();
+}
+
 bool TestDatabases::prepare(const std::string &engine, const data::Dictionary &dictionary, const QString &folder)
 {
     m_folder = folder;

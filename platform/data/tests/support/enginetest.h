@@ -88,6 +88,10 @@ private:
 
 std::string engineName(const ::testing::TestParamInfo<const char *> &info);
 
+// PostgreSQL: ends the server's session of `session` from `other` (as a
+// restart or an administrator ends it) and waits until its backend is gone.
+void endServerSession(data::Session &session, data::Session &other);
+
 // Inserts one row of `Record` through its table manager (opened when needed):
 // the session's record buffer blank, then `fill(record)`. A refused insert
 // fails the test with the table and the reason, and answers false.

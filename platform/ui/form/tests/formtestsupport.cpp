@@ -34,11 +34,17 @@ ui::FormWindow *openForm(const QString &name)
 }
 } // namespace
 
+data::ConnectionSettings FormFixture::databaseSettings() const
+{
+    data::ConnectionSettings s = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
+    s.setOrganisation(1);
+    return s;
+}
+
 void FormFixture::SetUp()
 {
     ASSERT_TRUE(folder.isValid());
-    settings = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
-    settings.setOrganisation(1);
+    settings = databaseSettings();
     settings.dataFolder = folder.path();
     settings.busyTimeoutMs = 2000;
     session = std::shared_ptr<data::Session>(newSession());

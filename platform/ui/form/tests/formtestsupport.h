@@ -38,6 +38,8 @@ class FormFixture : public ::testing::Test
 protected:
     void SetUp() override;
     void TearDown() override;
+    // The database the test works on: a fresh SQLite one in `folder`.
+    virtual data::ConnectionSettings databaseSettings() const;
 
     // Calls `name` with `request` on the test's session, as a list's button
     // does, runs `act` once the form's window is open and cancels the form if

@@ -4,6 +4,11 @@
 
 #include "listfixture.h"
 
+#include "enginetest.h"
+#include "platform/data/connection.h"
+
+#include <QtCore/QAtomicInt>
+#include <QtCore/QCoreApplication>
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtCore/QAbstractItemModel>
@@ -225,6 +230,67 @@ TEST_F(EditInPlaceTest, DeleteIsConfirmedAndAListOpenedToViewEditsNothing)
     EXPECT_EQ((new SvePromene(call(QStringLiteral("SvePromene"), ui::RequestCode::View)))->execute(),
               ui::ResponseCode::Completed);
     EXPECT_EQ(stored(QStringLiteral("M01")).NAZIV, QStringLiteral("Mesto 01"));
+}
+
+// A list kept open with a pending change while the PostgreSQL server ends its
+// session (a restart, a failover): the row is written once when it is left.
+class EditInPlaceOnServerTest : public EditInPlaceTest
+{
+protected:
+    void SetUp() override
+    {
+        if (qEnvironmentVariable("HERDBOOK_PG_URL").isEmpty())
+            GTEST_SKIP() << "HERDBOOK_PG_URL is not set: PostgreSQL test skipped";
+        static QAtomicInt schemas;
+        m_schema = QStringLiteral("l%1_%2_org").arg(QCoreApplication::applicationPid()).arg(schemas.fetchAndAddRelaxed(1));
+        EditInPlaceTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        admin = std::make_unique<data::Session>(listtest::dictionary(), settings);
+        ASSERT_TRUE(admin->connect());
+    }
+
+    void TearDown() override
+    {
+        if (m_schema.isEmpty())
+            return;
+        admin.reset();
+        EditInPlaceTest::TearDown();
+        data::Connection c(settings, QStringLiteral("drop_") + m_schema);
+        ASSERT_TRUE(c.open());
+        EXPECT_TRUE(c.exec(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(m_schema)));
+    }
+
+    data::ConnectionSettings databaseSettings() const override
+    {
+        data::ConnectionSettings s = data::ConnectionSettings::fromPostgresUrl(qEnvironmentVariable("HERDBOOK_PG_URL"));
+        s.databases.insert(QStringLiteral("VezaSQL"), m_schema);
+        return s;
+    }
+
+    QString m_schema;
+    std::unique_ptr<data::Session> admin;
+};
+
+TEST_F(EditInPlaceOnServerTest, APendingChangeAndANewRowAreWrittenOnceAfterTheServerEndedTheSession)
+{
+    ui::ListWindow *w = openList();
+    ui::RecordListView &list = *w->list();
+    ASSERT_TRUE(list.setCellText(0, Broj, QStringLiteral("40")));
+    datatest::endServerSession(*session, *admin);
+    ASSERT_TRUE(list.commitEdit());
+    EXPECT_EQ(stored(QStringLiteral("M01")).BROJ, 40);
+    EXPECT_EQ(list.row(0)->texts[Dvostruko], QStringLiteral("80")) << "read again after the loss";
+
+    list.insertInPlace();
+    const int row = list.currentIndex();
+    ASSERT_TRUE(list.setCellText(row, Sifra, QStringLiteral("M70")));
+    ASSERT_TRUE(list.setCellText(row, Naziv, QStringLiteral("Novi Kneževac")));
+    datatest::endServerSession(*session, *admin);
+    ASSERT_TRUE(list.commitEdit());
+    EXPECT_EQ(stored(QStringLiteral("M70")).NAZIV, QStringLiteral("Novi Kneževac"));
+    EXPECT_EQ(count(MESTA::def()), 31);
+    EXPECT_EQ(messages.messages().size(), 0);
 }
 
 } // namespace

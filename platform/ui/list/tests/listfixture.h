@@ -58,8 +58,7 @@ protected:
         state->setProgramName(QStringLiteral("Krave"));
         state->setUserName(QStringLiteral("tester"));
         ini = std::make_unique<ui::IniManager>(scratch.filePath(QStringLiteral("Krave.INI")));
-        settings = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
-        settings.setOrganisation(1);
+        settings = databaseSettings();
         settings.dataFolder = scratch.path();
         session = std::make_shared<data::Session>(listtest::dictionary(), settings);
         ASSERT_TRUE(session->connect());
@@ -68,6 +67,14 @@ protected:
         frame = std::make_unique<ui::Frame>(ui::FrameDeclaration{}, registry);
         frame->resize(900, 700);
         frame->open();
+    }
+
+    // The database the test works on: a fresh SQLite one in `scratch`.
+    virtual data::ConnectionSettings databaseSettings() const
+    {
+        data::ConnectionSettings s = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
+        s.setOrganisation(1);
+        return s;
     }
 
     void TearDown() override

@@ -1,0 +1,232 @@
+// A PostgreSQL server that ends a session under an open program (a restart,
+// a failover, an administrator): the server's session is ended from a second
+// connection, which is the same loss to the client. Reads after it are read
+// again on a connection made anew; a save after it stores the row once, or
+// says it did not and leaves the typed values in the buffer.
+
+#include "datatestsupport.h"
+
+#include "platform/data/connection.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/data/tablerelations.h"
+#include "platform/data/view.h"
+#include "testdict_dict/tables/PLACES.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtSql/QSqlQuery>
+
+#include <functional>
+
+using namespace testdict;
+using data::Result;
+
+namespace {
+
+class ConnectionLossTest : public datatest::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        if (!isPostgres())
+            GTEST_SKIP() << "a lost server connection is PostgreSQL's";
+        admin = newSession();
+        ASSERT_TRUE(admin->connect());
+        ASSERT_TRUE(places().open());
+        addPlace(QStringLiteral("NS"), QStringLiteral("Novi Sad"));
+    }
+
+    void TearDown() override
+    {
+        admin.reset();
+        EngineTest::TearDown();
+    }
+
+    data::TableAccess &places() { return session->access<PLACES>(); }
+    PLACES &place() { return session->record<PLACES>(); }
+
+    void addPlace(const QString &code, const QString &name)
+    {
+        place().SIFRA = code;
+        place().NAZIV = name;
+        const Result r = places().insert();
+        ASSERT_TRUE(r) << r.text().toStdString();
+    }
+
+    qint64 scalar(data::Session &on, const QString &sql, const QVariantMap &values = {})
+    {
+        data::Statement s(on, sql);
+        s.bind(values);
+        const Result r = s.exec();
+        EXPECT_TRUE(r) << sql.toStdString() << ": " << r.text().toStdString();
+        return r && s.next() ? s.value(0).toLongLong() : -1;
+    }
+
+    qint64 placesNamed(const QString &code)
+    {
+        return scalar(*admin, QStringLiteral("SELECT COUNT(*) FROM {PLACES} WHERE SIFRA = :s"), {{QStringLiteral("s"), code}});
+    }
+
+    void endServerSession() { datatest::endServerSession(*session, *admin); }
+
+    std::unique_ptr<data::Session> admin;
+};
+
+// Each read after the loss works without anyone doing anything.
+TEST_P(ConnectionLossTest, AReadAfterTheServerEndedTheSessionIsReadAgain)
+{
+    struct Case
+    {
+        const char *what;
+        std::function<QString()> read;
+    };
+    const Case cases[] = {
+        {"a key read", [this] {
+             place().SIFRA = QStringLiteral("NS");
+             const Result r = places().fetch(PLACES::Key::Po_Sifri);
+             return r ? place().NAZIV : r.error().message().text;
+         }},
+        {"a key order", [this] {
+             const Result r = places().first(PLACES::Key::Po_Sifri);
+             return r ? place().NAZIV : r.error().message().text;
+         }},
+        {"a look-up", [this] {
+             place().SIFRA = QStringLiteral("NS");
+             place().NAZIV.clear();
+             const Result r = places().lookup(PLACES::Key::Po_Sifri, {PLACES::Field::NAZIV});
+             return r ? place().NAZIV : r.error().message().text;
+         }},
+        {"a list's page", [this] {
+             data::View v(*session, PLACES::def());
+             v.orderByKey(PLACES::Key::Po_Sifri);
+             const Result r = v.first(10);
+             return r ? v.page().at(0).values.value(PLACES::Field::NAZIV).toString() : r.error().message().text;
+         }},
+        {"a statement", [this] {
+             data::Statement s(*session, QStringLiteral("SELECT NAZIV FROM {PLACES} WHERE SIFRA = :s"));
+             s.bind(QStringLiteral("s"), QStringLiteral("NS"));
+             const Result r = s.exec();
+             return r && s.next() ? s.value(0).toString().trimmed() : r.error().message().text;
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        endServerSession();
+        EXPECT_EQ(c.read(), QStringLiteral("Novi Sad"));
+        EXPECT_TRUE(session->connection().isOpen());
+    }
+}
+
+// A form kept open over the loss: its save stores the row once.
+TEST_P(ConnectionLossTest, ASaveAfterTheServerEndedTheSessionStoresTheRowOnce)
+{
+    data::TableRelations &rel = session->relations<PLACES>();
+    endServerSession();
+    place().SIFRA = QStringLiteral("SU");
+    place().NAZIV = QStringLiteral("Subotica");
+    const Result inserted = rel.insert();
+    ASSERT_TRUE(inserted) << inserted.error().message().text.toStdString();
+    EXPECT_EQ(placesNamed(QStringLiteral("SU")), 1);
+
+    // A change and a deletion after a loss each find the row as read.
+    endServerSession();
+    place().NAZIV = QStringLiteral("Szabadka");
+    const Result changed = rel.update();
+    ASSERT_TRUE(changed) << changed.error().message().text.toStdString();
+    EXPECT_EQ(scalar(*admin, QStringLiteral("SELECT COUNT(*) FROM {PLACES} WHERE NAZIV = 'Szabadka'")), 1);
+
+    endServerSession();
+    const Result removed = rel.remove();
+    ASSERT_TRUE(removed) << removed.error().message().text.toStdString();
+    EXPECT_EQ(placesNamed(QStringLiteral("SU")), 0);
+    EXPECT_FALSE(session->connection().takeNotice()) << "nothing was lost: nothing to tell";
+}
+
+// The server ends the session while the row is being written: the
+// transaction went whole, the user is told the row was not stored, the
+// buffer keeps it, and saving again stores it once.
+TEST_P(ConnectionLossTest, AWriteCutOffMidwayIsNotStoredAndItsValuesStay)
+{
+    const QString table = places().sqlName();
+    const QString schema = table.section(QLatin1Char('.'), 0, 0);
+    exec(QStringLiteral("CREATE FUNCTION %1.hb_cut_off() RETURNS trigger AS $$ BEGIN "
+                        "PERFORM pg_terminate_backend(pg_backend_pid()); PERFORM pg_sleep(5); RETURN NEW; END $$ LANGUAGE plpgsql")
+             .arg(schema));
+    exec(QStringLiteral("CREATE TRIGGER hb_cut_off BEFORE INSERT ON %1 FOR EACH ROW EXECUTE FUNCTION %2.hb_cut_off()")
+             .arg(table, schema));
+    data::TableRelations &rel = session->relations<PLACES>();
+    place().SIFRA = QStringLiteral("KI");
+    place().NAZIV = QStringLiteral("Kikinda");
+    const Result cut = rel.insert();
+    ASSERT_EQ(cut.code(), data::ConnectionLost) << cut.text().toStdString();
+    const QString said = cut.error().message().text;
+    EXPECT_TRUE(said.startsWith(QStringLiteral("Veza sa serverom %1 je bila prekinuta i ponovo je uspostavljena. Zapis nije "
+                                               "sačuvan; uneti podaci su ostali u prozoru. Sačuvajte ih ponovo.\n")
+                                    .arg(session->connection().place())))
+        << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("terminating connection"))) << "the engine's words after: " << said.toStdString();
+    EXPECT_EQ(place().SIFRA, QStringLiteral("KI"));
+    EXPECT_EQ(place().NAZIV, QStringLiteral("Kikinda"));
+    EXPECT_EQ(placesNamed(QStringLiteral("KI")), 0);
+
+    data::Statement drop(*admin, QStringLiteral("DROP TRIGGER hb_cut_off ON %1").arg(table));
+    ASSERT_TRUE(drop.exec());
+    const Result again = rel.insert();
+    ASSERT_TRUE(again) << again.error().message().text.toStdString();
+    EXPECT_EQ(placesNamed(QStringLiteral("KI")), 1);
+}
+
+// A server that stays away: the message names it, the buffer keeps what was
+// typed, and once the server answers again the save goes through.
+TEST_P(ConnectionLossTest, AServerThatStaysAwayIsNamedAndTheTypedRowKept)
+{
+    // A login of the test's own, refused by the server while it "stays away".
+    const QString role = QStringLiteral("hb_loss_%1").arg(QCoreApplication::applicationPid());
+    const QString schema = places().sqlName().section(QLatin1Char('.'), 0, 0);
+    for (const QString &sql : {QStringLiteral("DROP ROLE IF EXISTS %1").arg(role),
+                               QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD 'hb_loss'").arg(role),
+                               QStringLiteral("GRANT USAGE ON SCHEMA %1 TO %2").arg(schema, role),
+                               QStringLiteral("GRANT ALL ON ALL TABLES IN SCHEMA %1 TO %2").arg(schema, role)}) {
+        data::Statement s(*admin, sql);
+        ASSERT_TRUE(s.exec()) << sql.toStdString();
+    }
+    data::ConnectionSettings own = settings;
+    own.user = role;
+    own.password = QStringLiteral("hb_loss");
+    session = std::make_unique<data::Session>(testdict::dictionary(), own);
+    ASSERT_TRUE(session->connect());
+    ASSERT_TRUE(places().open());
+
+    data::Statement refuse(*admin, QStringLiteral("ALTER ROLE %1 NOLOGIN").arg(role));
+    ASSERT_TRUE(refuse.exec());
+    endServerSession();
+    place().SIFRA = QStringLiteral("ZR");
+    place().NAZIV = QStringLiteral("Zrenjanin");
+    const Result away = session->relations<PLACES>().insert();
+    ASSERT_EQ(away.code(), data::ConnectionLost);
+    EXPECT_TRUE(away.error().message().text.startsWith(
+        QStringLiteral("Veza sa serverom %1 je prekinuta i ne može ponovo da se uspostavi. Ništa nije upisano; uneti podaci "
+                       "su ostali u prozoru.")
+            .arg(session->connection().place())))
+        << away.error().message().text.toStdString();
+    EXPECT_EQ(place().NAZIV, QStringLiteral("Zrenjanin"));
+
+    data::Statement allow(*admin, QStringLiteral("ALTER ROLE %1 LOGIN").arg(role));
+    ASSERT_TRUE(allow.exec());
+    const Result saved = session->relations<PLACES>().insert();
+    EXPECT_TRUE(saved) << saved.error().message().text.toStdString();
+    EXPECT_EQ(placesNamed(QStringLiteral("ZR")), 1);
+
+    session.reset();
+    for (const QString &sql : {QStringLiteral("DROP OWNED BY %1").arg(role), QStringLiteral("DROP ROLE %1").arg(role)}) {
+        data::Statement s(*admin, sql);
+        EXPECT_TRUE(s.exec()) << sql.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, ConnectionLossTest, HB_ENGINES);
+
+} // namespace

@@ -1,0 +1,225 @@
+// The embedded engine's failures as the user meets them: a damaged file is
+// refused when opened and never written to, and a locked, full, read-only or
+// damaged file is said in Serbian first, naming the file, with the engine's
+// own words after.
+
+#include "platform/data/connection.h"
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "testdict_dict/dictionary.h"
+#include "testdict_dict/tables/CENTRAL.h"
+#include "testdict_dict/tables/PLACES.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <functional>
+
+using namespace testdict;
+using data::Result;
+
+namespace {
+
+class EngineFailureTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        settings = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
+        settings.setOrganisation(1);
+        settings.dataFolder = folder.path();
+        settings.busyTimeoutMs = 100;
+    }
+
+    std::unique_ptr<data::Session> newSession() { return std::make_unique<data::Session>(testdict::dictionary(), settings); }
+
+    QString fileOf(const QString &dictionaryConnection) const
+    {
+        return QDir(folder.path()).filePath(settings.databaseOf(dictionaryConnection) + QStringLiteral(".db"));
+    }
+
+    // Enough rows of both tables that each file has pages beyond its first few.
+    void fill()
+    {
+        std::unique_ptr<data::Session> s = newSession();
+        data::TableAccess &places = s->access<PLACES>();
+        data::TableAccess &central = s->access<CENTRAL>();
+        ASSERT_TRUE(places.open());
+        ASSERT_TRUE(central.open());
+        data::Transaction tx(*s);
+        for (int i = 0; i < 3000; ++i) {
+            s->record<PLACES>().SIFRA = QStringLiteral("P%1").arg(i, 4, 10, QLatin1Char('0'));
+            s->record<PLACES>().NAZIV = QStringLiteral("Mesto broj %1 u okrugu").arg(i);
+            ASSERT_TRUE(places.insert());
+            s->record<CENTRAL>().OOO = 1;
+            s->record<CENTRAL>().IDG = QStringLiteral("RS%1").arg(i, 10, 10, QLatin1Char('0'));
+            ASSERT_TRUE(central.insert());
+        }
+        ASSERT_TRUE(tx.commit());
+    }
+
+    static QByteArray bytesOf(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    // Writes `bytes` over the file at `offset`; with `announce` the file's
+    // change counter moves too, as another program's write would move it, so
+    // that an open connection reads its pages again.
+    static void overwrite(const QString &path, qint64 offset, const QByteArray &bytes, bool announce = false)
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.seek(offset));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+        if (announce) {
+            ASSERT_TRUE(f.seek(24));
+            QByteArray counter = f.read(4);
+            counter[3] = char(counter[3] + 1);
+            ASSERT_TRUE(f.seek(24));
+            ASSERT_EQ(f.write(counter), 4);
+        }
+    }
+
+    static QByteArray garbage(int size) { return QByteArray(size, char(0x5A)); }
+
+    QString damagedSaid(const QString &file) const
+    {
+        return QStringLiteral("Datoteka baze podataka \"%1\" je oštećena. Program u nju ništa ne upisuje. Zatvorite program, "
+                              "vratite poslednju rezervnu kopiju te datoteke na njeno mesto, pa pokrenite program ponovo.\n")
+            .arg(QDir::toNativeSeparators(file));
+    }
+
+    QTemporaryDir folder;
+    data::ConnectionSettings settings;
+};
+
+TEST_F(EngineFailureTest, ADamagedFileIsRefusedWhenOpenedNamedAndLeftAsItWas)
+{
+    struct Case
+    {
+        const char *what;
+        const char *connection;
+        qint64 offset;      // where the damage is written
+        int size;
+        const char *engineSays;
+    };
+    const Case cases[] = {
+        {"a damaged page of the organisation's file", "VezaSQL", 6 * 4096, 4096, "Page"},
+        {"the organisation's file is no database", "VezaSQL", 0, 100, "file is not a database"},
+        {"a damaged page of an attached file", "VezaCentralna", 6 * 4096, 4096, "Page"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(folder.path()).removeRecursively();
+        QDir().mkpath(folder.path());
+        fill();
+        const QString file = fileOf(QString::fromLatin1(c.connection));
+        ASSERT_GT(QFileInfo(file).size(), c.offset + c.size);
+        overwrite(file, c.offset, garbage(c.size));
+        const QByteArray before = bytesOf(file);
+
+        std::unique_ptr<data::Session> s = newSession();
+        const Result opened = s->connect();
+        ASSERT_EQ(opened.code(), data::DatabaseDamaged) << opened.text().toStdString();
+        const QString said = opened.error().message().text;
+        EXPECT_TRUE(said.startsWith(damagedSaid(file))) << said.toStdString();
+        EXPECT_TRUE(said.contains(QLatin1String(c.engineSays))) << "the engine's words after: " << said.toStdString();
+        EXPECT_FALSE(s->access<PLACES>().open());
+        s.reset();
+        EXPECT_EQ(bytesOf(file), before) << "nothing is written to a damaged file";
+    }
+}
+
+TEST_F(EngineFailureTest, EngineFailuresAreSaidInSerbianNamingTheFileWithTheEngineWordsAfter)
+{
+    const QString file = QDir::toNativeSeparators(fileOf(QStringLiteral("VezaSQL")));
+    struct Case
+    {
+        const char *what;
+        // Brings the failure about on the open session (or from outside it).
+        std::function<void(data::Session &, sqlite3 **other)> cause;
+        int code;
+        QString said;
+        const char *engineSays;
+    };
+    const Case cases[] = {
+        {"another program holds the file",
+         [&](data::Session &, sqlite3 **other) {
+             ASSERT_EQ(sqlite3_open(file.toUtf8().constData(), other), SQLITE_OK);
+             ASSERT_EQ(sqlite3_exec(*other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+         },
+         data::BackEndError,
+         QStringLiteral("Baza podataka \"%1\" je zauzeta: drugi program ili druga radna stanica upravo upisuje u nju. Ništa "
+                        "nije upisano. Sačekajte da završi (ili zatvorite drugi program koji je koristi), pa pokušajte ponovo.\n")
+             .arg(file),
+         "database is locked"},
+        {"the disk is full",
+         [](data::Session &s, sqlite3 **) {
+             ASSERT_TRUE(s.connection().exec(QStringLiteral("PRAGMA max_page_count = 1")));
+         },
+         data::BackEndError,
+         QStringLiteral("Baza podataka \"%1\" ne može da primi nove podatke: disk je pun. Ništa nije upisano. Oslobodite "
+                        "prostor na disku, pa pokušajte ponovo.\n")
+             .arg(file),
+         "database or disk is full"},
+        {"the file may only be read",
+         [](data::Session &s, sqlite3 **) { ASSERT_TRUE(s.connection().exec(QStringLiteral("PRAGMA query_only = 1"))); },
+         data::BackEndError,
+         QStringLiteral("U bazu podataka \"%1\" ne može da se upisuje: datoteka ili njen folder su samo za čitanje. Ništa "
+                        "nije upisano. Proverite prava pristupa datoteci, pa pokušajte ponovo.\n")
+             .arg(file),
+         "readonly"},
+        {"the file is damaged under the open program",
+         [&](data::Session &, sqlite3 **) {
+             // Every page past the schema's: the read meets the damage wherever the rows lie.
+             overwrite(file, 2 * 4096, garbage(int(QFileInfo(file).size() - 2 * 4096)), true);
+         },
+         data::DatabaseDamaged, damagedSaid(file), "malformed"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(folder.path()).removeRecursively();
+        QDir().mkpath(folder.path());
+        fill();
+        std::unique_ptr<data::Session> s = newSession();
+        data::TableAccess &places = s->access<PLACES>();
+        ASSERT_TRUE(places.open());
+        sqlite3 *other = nullptr;
+        c.cause(*s, &other);
+        // A read of every row, then a new one written.
+        Result r = places.first(PLACES::Key::Po_Sifri);
+        while (r)
+            r = places.next();
+        if (r.code() == data::RecordNotFound) {
+            s->record<PLACES>().SIFRA = QStringLiteral("NOVO");
+            s->record<PLACES>().NAZIV = QString(30, QLatin1Char('x'));
+            r = places.insert();
+            for (int i = 0; r && i < 1000; ++i) {   // a full file still takes rows into its pages' room
+                s->record<PLACES>().SIFRA = QStringLiteral("N%1").arg(i);
+                r = places.insert();
+            }
+        }
+        ASSERT_EQ(r.code(), c.code) << r.text().toStdString();
+        const QString said = r.error().message().text;
+        EXPECT_TRUE(said.startsWith(c.said)) << said.toStdString();
+        EXPECT_TRUE(said.contains(QLatin1String(c.engineSays))) << "the engine's words after: " << said.toStdString();
+        if (c.code == data::DatabaseDamaged) {
+            const QByteArray before = bytesOf(file);
+            s->record<PLACES>().SIFRA = QStringLiteral("JOS");
+            EXPECT_EQ(places.insert().code(), data::DatabaseDamaged) << "nothing more is written to it";
+            EXPECT_EQ(bytesOf(file), before);
+        }
+        s.reset();
+        if (other)
+            sqlite3_close(other);
+    }
+}
+
+} // namespace
