@@ -22,17 +22,15 @@ DateEntry::DateEntry(QWidget *parent)
 
 qint32 DateEntry::day(bool *ok) const
 {
-    const QString typed = text().trimmed();
-    if (typed.isEmpty()) {
-        if (ok)
-            *ok = true;
-        return 0;
-    }
-    bool read = false;
-    const qint32 value = picture().deformatDate(typed, &read);
+    const core::TypedValue typed = read(objectName());
     if (ok)
-        *ok = read;
-    return read ? value : 0;
+        *ok = typed.ok();
+    return typed.day();
+}
+
+core::TypedValue DateEntry::read(QStringView field) const
+{
+    return core::readTyped(field, text(), picture());
 }
 
 void DateEntry::setDay(qint32 day)

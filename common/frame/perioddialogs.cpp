@@ -3,6 +3,9 @@
 #include "copiesdialog.h"
 #include "dateentry.h"
 
+#include "platform/core/decimal.h"
+#include "platform/core/picture.h"
+#include "platform/core/typedvalue.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 #include "platform/ui/appstate.h"
@@ -15,7 +18,6 @@
 
 #include <QtCore/QMutex>
 #include <QtCore/QMutexLocker>
-#include <QtGui/QIntValidator>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
@@ -129,7 +131,14 @@ private:
     bool checkOrganisation();
     void lookUpOrganisation();
     void showOrganisationName();
-    int organisationCode() const { return m_organisation->text().trimmed().toInt(); }
+    // The code typed, 0 when blank or when it does not read (OK then refuses it).
+    int organisationCode() const { return numberOf(m_organisation); }
+    static const core::Picture &wholeNumber() { return core::Picture::cached(QStringLiteral("@n-6")); }
+    static int numberOf(const QLineEdit *entry)
+    {
+        const core::TypedValue read = core::readTyped(QString(), entry->text(), wholeNumber());
+        return read ? int(read.number().toInteger()) : 0;
+    }
     void accept();
     void cancel();
     // Takes the values on the screen into the program's period (dates that do
@@ -225,7 +234,6 @@ int PeriodDialog::startup()
         const int row = grid->rowCount();
         m_organisation = new QLineEdit(m_page);
         m_organisation->setObjectName(QStringLiteral("SH_SLUZBE"));
-        m_organisation->setValidator(new QIntValidator(0, 32767, m_organisation));
         m_organisation->setText(QString::number(period.regionalOffice.trimmed().toInt()));
         auto *prompt = new QLabel(m_layout == Layout::SetSP ? u8("STRUČNA SLUŽBA:") : u8("ŠIFRA ROO"), m_page);
         prompt->setBuddy(m_organisation);
@@ -253,7 +261,6 @@ int PeriodDialog::startup()
         const int row = grid->rowCount() - 2;
         m_serial = new QLineEdit(m_page);
         m_serial->setObjectName(QStringLiteral("RB_BS"));
-        m_serial->setValidator(new QIntValidator(0, 32767, m_serial));
         m_serial->setText(QStringLiteral("0"));
         auto *serialPrompt = new QLabel(u8("Poslednji red. br.:"), m_page);
         serialPrompt->setBuddy(m_serial);
@@ -397,10 +404,23 @@ void PeriodDialog::accept()
     for (common::DateEntry *entry : {m_report, m_from, m_to}) {
         if (!entry)
             continue;
-        bool ok = false;
-        entry->day(&ok);
-        if (!ok) {
-            refuse(entry, u8("%1: „%2“ nije ispravan datum.").arg(promptOf(entry), entry->text().trimmed()));
+        if (const core::TypedValue day = entry->read(promptOf(entry)); !day) {
+            refuse(entry, day.refusal);
+            return;
+        }
+    }
+    // The code and the number are whole numbers the fields can hold.
+    for (QLineEdit *entry : {m_organisation, m_serial}) {
+        if (!entry)
+            continue;
+        const core::TypedValue number = core::readTyped(promptOf(entry), entry->text(), wholeNumber());
+        if (!number) {
+            refuse(entry, number.refusal);
+            return;
+        }
+        if (number.number() < core::Decimal(0) || number.number() > core::Decimal(32767)) {
+            refuse(entry, u8("%1: „%2“ nije u dozvoljenom opsegu (od 0 do 32767).")
+                              .arg(core::fieldNameOf(promptOf(entry)), entry->text().trimmed()));
             return;
         }
     }
@@ -443,13 +463,17 @@ void PeriodDialog::store()
     take(m_to, period.to);
     if (m_breed)
         period.breed = m_breed->text().trimmed();
-    if (m_organisation) {
+    // A code or number that does not read keeps its old value, as a date does.
+    const auto reads = [](const QLineEdit *entry) {
+        return entry && core::readTyped(QString(), entry->text(), wholeNumber()).ok();
+    };
+    if (reads(m_organisation)) {
         const int code = organisationCode();
         period.regionalOffice = code == 0 ? QString() : QString::number(code);
     }
     state.setPeriod(period);
-    if (m_serial) {
-        setLastSerialNumber(m_serial->text().trimmed().toInt());
+    if (reads(m_serial)) {
+        setLastSerialNumber(numberOf(m_serial));
         // Also as the process-wide value "RB_BS", where the prints of other
         // windows (the culled animals' list) read the number to go on from.
         state.setSetting(QStringLiteral("RB_BS"), QString::number(lastSerialNumber()));

@@ -10,6 +10,7 @@
 #include <QtCore/QLocale>
 #include <QtCore/QTime>
 
+#include <algorithm>
 #include <vector>
 
 namespace core {
@@ -641,55 +642,141 @@ QVariant Picture::deformat(const QString &text) const
 }
 
 // Accepts what formatNumber writes and what a person types: blanks, fill
-// characters and currency anywhere at the edges, a sign as '-' before or
-// after or as parentheses, grouping or not. A single mark that is not the
+// characters, signs and currency at the edges (a sign as '-' before or after
+// or as parentheses), grouping or not. Blanks inside the number refuse it,
+// unless the picture itself groups with blanks.
+//
+// Which mark is the decimal one: where both '.' and ',' stand, the last one
+// (once) is the decimal mark and the other groups (1.000,5 and 1,000.5 are
+// 1000.5); a mark repeated groups (1.000.000). A single mark that is not the
 // picture's decimal mark groups digits when three digits follow it (1,234 in
-// @n10.2), and is a decimal mark otherwise (3,5 in @n10.2 is 3.5), since
-// people here type decimals with a comma.
-Decimal Picture::deformatNumber(QStringView text) const
+// @n10.2) and is a decimal mark otherwise (3,5 in @n10.2 is 3.5), since people
+// here type decimals with a comma. A picture without places has no decimal
+// mark: a mark before three digits groups (1.000 is a thousand), any other is
+// a fraction and refused unless it is zero (2,5 is refused, 2,0 is 2). Grouped
+// digits stand in threes after the first group.
+Decimal Picture::deformatNumber(QStringView text, NumberFault *fault) const
 {
+    const auto refuse = [fault](NumberFault why) {
+        if (fault)
+            *fault = why;
+        return Decimal::invalid();
+    };
+    if (fault)
+        *fault = NumberFault::None;
     QString t = text.toString();
     for (const QString &currency : {m_leadCurrency, m_trailCurrency}) {
         if (!currency.isEmpty())
             t.remove(currency, Qt::CaseInsensitive);
     }
+    const auto isBlank = [](QChar c) { return c == u' ' || c == QChar(0xA0) || c == QChar(0x202F) || c == u'\t'; };
+    const auto isMark = [](QChar c) { return c == u'.' || c == u','; };
+
+    // The body runs from the first digit or mark to the last; what stands
+    // around it may only be blanks, fill asterisks and signs.
+    qsizetype first = 0;
+    while (first < t.size() && !isDigit(t[first]) && !isMark(t[first]))
+        ++first;
+    qsizetype last = t.size() - 1;
+    while (last >= first && !isDigit(t[last]) && !isMark(t[last]))
+        --last;
     bool negative = false;
-    QString kept;
-    for (qsizetype i = 0; i < t.size(); ++i) {
-        const QChar c = t[i];
-        if (isDigit(c) || c == u'.' || c == u',') {
-            kept.append(c);
-        } else if (c == u'-') {
-            const bool between = i > 0 && i + 1 < t.size() && isDigit(t[i - 1]) && isDigit(t[i + 1]);
-            if (!(between && m_grouping == u'-'))
+    const auto edge = [&](QStringView part) {
+        for (const QChar c : part) {
+            if (c == u'-' || c == u'(')
                 negative = true;
-        } else if (c == u'(' || c == u')') {
-            negative = negative || c == u'(';
-        } else if (c == u' ' || c == u'*' || c == u'+' || c == QChar(0xA0)) {
-            continue;
+            else if (!(isBlank(c) || c == u'*' || c == u'+' || c == u')'))
+                return false;
+        }
+        return true;
+    };
+    if (!edge(QStringView(t).left(first)) || !edge(QStringView(t).mid(last + 1)))
+        return refuse(NumberFault::Unreadable);
+    if (first > last) {
+        if (t.trimmed().isEmpty() || t.trimmed() == u"*")
+            return Decimal(0).rounded(m_places);
+        return refuse(NumberFault::Unreadable);
+    }
+
+    // Inside the body: digits, '.' and ',', and the picture's own blank or
+    // hyphen grouping between digits (kept as 'g').
+    QString kept;
+    for (qsizetype i = first; i <= last; ++i) {
+        const QChar c = t[i];
+        if (isDigit(c) || isMark(c)) {
+            kept.append(c);
+        } else if ((isBlank(c) && m_grouping == u' ') || (c == u'-' && m_grouping == u'-')) {
+            if (!isDigit(t[i - 1]) || !isDigit(t[i + 1]))
+                return refuse(isBlank(c) ? NumberFault::BlanksInside : NumberFault::Unreadable);
+            kept.append(u'g');
+        } else if (isBlank(c)) {
+            return refuse(NumberFault::BlanksInside);
         } else {
-            return Decimal::invalid();
+            return refuse(NumberFault::Unreadable);
         }
     }
-    if (kept.isEmpty())
-        return t.trimmed().isEmpty() || t.trimmed() == u"*" ? Decimal(0).rounded(m_places) : Decimal::invalid();
 
-    const QChar other = m_decimalMark == u'.' ? QChar(u',') : QChar(u'.');
-    if (kept.count(other) == 1 && !kept.contains(m_decimalMark)) {
-        const qsizetype at = kept.indexOf(other);
-        if (kept.size() - at - 1 == 3 && (m_places == 0 || m_grouping == other))
-            kept.remove(at, 1);
+    // Which mark, if any, is the decimal one.
+    const qsizetype dots = kept.count(u'.');
+    const qsizetype commas = kept.count(u',');
+    qsizetype decimalAt = -1;
+    if (dots > 0 && commas > 0) {
+        const qsizetype lastDot = kept.lastIndexOf(u'.');
+        const qsizetype lastComma = kept.lastIndexOf(u',');
+        const QChar mark = lastDot > lastComma ? QChar(u'.') : QChar(u',');
+        if (kept.count(mark) > 1)
+            return refuse(NumberFault::BadGrouping);
+        decimalAt = qMax(lastDot, lastComma);
+    } else if (dots + commas == 1) {
+        const qsizetype at = kept.indexOf(dots ? u'.' : u',');
+        const QChar mark = kept[at];
+        const bool threeFollow = kept.size() - at - 1 == 3
+                                 && std::all_of(kept.begin() + at + 1, kept.end(), [](QChar c) { return isDigit(c); });
+        bool groups;
+        if (m_places == 0)
+            groups = threeFollow;
         else
-            kept[at] = u'.';
+            groups = mark != m_decimalMark && threeFollow && m_grouping == mark;
+        if (!groups)
+            decimalAt = at;
     }
-    Decimal d = Decimal::fromString(kept);
+
+    // The whole part: groups of three after the first, which may carry the
+    // leading zeros of a zero fill.
+    const QString whole = decimalAt >= 0 ? kept.left(decimalAt) : kept;
+    const QString fraction = decimalAt >= 0 ? kept.mid(decimalAt + 1) : QString();
+    for (const QChar c : fraction) {
+        if (!isDigit(c))
+            return refuse(NumberFault::BadGrouping);
+    }
+    QString digits;
+    const QStringList groups = QString(whole).replace(u',', u'g').replace(u'.', u'g').split(u'g');
+    for (qsizetype i = 0; i < groups.size(); ++i) {
+        const QString &group = groups[i];
+        if (groups.size() > 1) {
+            if (i == 0) {
+                qsizetype significant = group.size();
+                for (qsizetype j = 0; j < group.size() && group[j] == u'0' && significant > 1; ++j)
+                    --significant;
+                if (group.isEmpty() || significant > 3)
+                    return refuse(NumberFault::BadGrouping);
+            } else if (group.size() != 3) {
+                return refuse(NumberFault::BadGrouping);
+            }
+        }
+        digits += group;
+    }
+    if (digits.isEmpty() && fraction.isEmpty())
+        return refuse(NumberFault::Unreadable);
+
+    Decimal d = Decimal::fromString(fraction.isEmpty() ? digits : (digits.isEmpty() ? QStringLiteral("0") : digits) + u'.' + fraction);
     if (!d.isValid())
-        return d;
+        return refuse(NumberFault::Unreadable);
     if (negative)
         d = -d;
     // A whole-number picture takes whole numbers: 2,5 is refused, never made 3.
     if (m_places == 0 && d.rounded(0) != d)
-        return Decimal::invalid();
+        return refuse(NumberFault::NotWhole);
     return d.rounded(m_places);
 }
 

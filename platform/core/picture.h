@@ -30,6 +30,14 @@ class Picture
 public:
     enum class Kind { Invalid, Number, Date, Time, Text, Pattern };
     enum class Sign : quint8 { None, LeadingMinus, TrailingMinus, Parentheses };
+    // Why typed text is not a number of the picture.
+    enum class NumberFault : quint8 {
+        None,
+        Unreadable,     // a letter or a sign where none may stand, or no digit
+        BlanksInside,   // "2 5": a blank between digits of a picture that does not group with blanks
+        BadGrouping,    // grouping marks not in threes, or two decimal marks ("1.2.3,4,5")
+        NotWhole,       // a fraction in a picture without places ("2,5" in @n3)
+    };
 
     Picture() = default;
     // An invalid Picture (kind() == Invalid) when `text` is not a picture.
@@ -68,7 +76,8 @@ public:
     // as typed, cut to the picture's size.
     QVariant deformat(const QString &text) const;
     // Typed forms; `ok` (optional) says whether the text could be read.
-    Decimal deformatNumber(QStringView text) const;          // invalid Decimal on failure
+    // An invalid Decimal on failure, and `fault` (optional) says why.
+    Decimal deformatNumber(QStringView text, NumberFault *fault = nullptr) const;
     qint32 deformatDate(QStringView text, bool *ok = nullptr) const;
     qint32 deformatTime(QStringView text, bool *ok = nullptr) const;
 

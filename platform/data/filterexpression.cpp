@@ -432,6 +432,15 @@ struct Evaluator
 
 // ---- SQL ------------------------------------------------------------------------------
 
+// How many equalities of one side with a value an OR chain gathers into one
+// IN list (see Renderer::disjunction).
+constexpr size_t kListedFrom = 8;
+// The longest flat run of AND or OR terms in SQL (see Renderer::joinedRuns).
+constexpr qsizetype kRunLength = 16;
+// The most terms of an AND or OR chain that the engine's planner sees one by
+// one (see Renderer::opaqueWhenLong).
+constexpr qsizetype kOpaqueFrom = 64;
+
 struct Renderer
 {
     const Dialect &dialect;
@@ -602,8 +611,21 @@ struct Renderer
     // NULL branch (see collectNullRejected).
     QString conjunction(const Node &n, const QSet<ColumnId> &rejected)
     {
-        if (n.hasColumns && n.kind == Node::And)
-            return QStringLiteral("(%1 AND %2)").arg(conjunction(*n.kids[0], rejected), conjunction(*n.kids[1], rejected));
+        if (n.hasColumns && n.kind == Node::And) {
+            std::vector<const Node *> terms;
+            runTerms(n, Node::And, &terms);
+            QStringList parts;
+            parts.reserve(qsizetype(terms.size()));
+            for (const Node *t : terms)
+                parts << conjunct(*t, rejected);
+            return opaqueWhenLong(joinedRuns(parts, QStringLiteral(" AND ")), parts.size());
+        }
+        return conjunct(n, rejected);
+    }
+
+    // One conjunct of an AND chain.
+    QString conjunct(const Node &n, const QSet<ColumnId> &rejected)
+    {
         if (n.hasColumns && n.kind == Node::Compare) {
             const Node &a = *n.kids[0], &b = *n.kids[1];
             if (a.kind == Node::Column && !b.hasColumns && rejected.contains({a.table, a.field}))
@@ -614,82 +636,143 @@ struct Renderer
         return condition(n);
     }
 
-    // The OR terms of `n` (nested ORs flattened), in their order.
-    static void orTerms(const Node &n, std::vector<const Node *> *out)
+    // The terms of a chain of `kind` (AND or OR) at `n`, nested chains of
+    // the same kind flattened, in their order.
+    static void runTerms(const Node &n, Node::Kind kind, std::vector<const Node *> *out)
     {
-        if (n.kind == Node::Or && n.hasColumns) {
-            orTerms(*n.kids[0], out);
-            orTerms(*n.kids[1], out);
+        if (n.kind == kind && n.hasColumns) {
+            runTerms(*n.kids[0], kind, out);
+            runTerms(*n.kids[1], kind, out);
         } else {
             out->push_back(&n);
         }
     }
 
-    // An OR chain. Terms that are a bare column equal to a value, rendered
-    // as the plain "column = value", are gathered per column into one
-    // "column IN (...)" once a column has kIn of them: a long pick list
-    // turned into a filter is then one lookup per row on every engine, where
-    // SQLite would weigh every OR term in turn (40,000 terms took it 17 s).
+    // Parts joined by `op` in flat runs of at most kRunLength, and runs of
+    // runs above them. SQLite's parser reads a flat run without nesting but
+    // makes each of its terms one level of the expression tree (1,000 at
+    // most), and each pair of parentheses one level of its own stack; short
+    // runs keep both shallow at any length (40,000 terms: four levels of
+    // parentheses, under 70 of the tree).
+    static QString joinedRuns(QStringList parts, const QString &op)
+    {
+        while (parts.size() > 1) {
+            QStringList runs;
+            runs.reserve(parts.size() / kRunLength + 1);
+            for (qsizetype i = 0; i < parts.size(); i += kRunLength) {
+                const QStringList run = parts.mid(i, kRunLength);
+                runs << (run.size() == 1 ? run.first() : QLatin1Char('(') + run.join(op) + QLatin1Char(')'));
+            }
+            parts = runs;
+        }
+        return parts.isEmpty() ? QString() : parts.first();
+    }
+
+    // A long chain as one test the engine's planner does not take apart.
+    // SQLite weighs every term of a WHERE clause's ANDs and ORs against every
+    // other on the same column (40,000 "column >= value" took it 50 s); such
+    // a chain can use no index anyway. NULL is false here as everywhere in a
+    // filter (see NOT).
+    static QString opaqueWhenLong(const QString &sql, qsizetype terms)
+    {
+        if (terms <= kOpaqueFrom)
+            return sql;
+        return QStringLiteral("(CASE WHEN %1 THEN 1 ELSE 0 END = 1)").arg(sql);
+    }
+
+    // Whether `sql` is one operand: nothing outside its parentheses and
+    // quotes joins or compares ("(c IS NULL OR c = :f1)" is no "c = :f1").
+    static bool isOneOperand(const QString &sql)
+    {
+        int depth = 0;
+        bool quoted = false;
+        for (qsizetype i = 0; i < sql.size(); ++i) {
+            const QChar c = sql[i];
+            if (quoted) {
+                quoted = c != u'\'';
+                continue;
+            }
+            if (c == u'\'')
+                quoted = true;
+            else if (c == u'(')
+                ++depth;
+            else if (c == u')' && --depth < 0)
+                return false;
+            else if (depth == 0 && (c == u' ' || c == u'=' || c == u'<' || c == u'>'))
+                return false;
+        }
+        return depth == 0 && !quoted;
+    }
+
+    // An OR chain. Terms that compare one value with a value bound once,
+    // rendered as the plain "x = value" (a column, UPPER(column), a part of
+    // a text ...), are gathered per x into one "x IN (...)" once an x has kListedFrom
+    // of them: a long pick list turned into a filter is then one lookup per
+    // row on every engine, where SQLite would weigh every OR term in turn
+    // (40,000 terms took it 17 s).
     QString disjunction(const Node &n)
     {
-        constexpr size_t kIn = 8;
         std::vector<const Node *> terms;
-        orTerms(n, &terms);
+        runTerms(n, Node::Or, &terms);
         struct Listed
         {
-            QString column;
+            QString left;
             QStringList values;
         };
         std::vector<Listed> lists;
         QStringList others;
-        QHash<QString, size_t> byColumn;
-        QList<QPair<QString, QString>> rendered;   // term SQL, its column when a plain "column = value"
+        QHash<QString, size_t> byLeft;
+        struct Rendered
+        {
+            QString sql;
+            QString left;    // x of a plain "(x = :fN)", else empty
+            QString value;   // its ":fN"
+        };
+        std::vector<Rendered> rendered;
+        rendered.reserve(terms.size());
         for (const Node *t : terms) {
-            const Node *col = nullptr;
-            const Node *value = nullptr;
-            if (t->kind == Node::Compare && t->cmp == Node::Eq) {
-                const Node &a = *t->kids[0], &b = *t->kids[1];
-                if (a.kind == Node::Column && !b.hasColumns)
-                    col = &a, value = &b;
-                else if (b.kind == Node::Column && !a.hasColumns)
-                    col = &b, value = &a;
-            }
-            if (!col) {
-                rendered.append({condition(*t), QString()});
-                continue;
-            }
             const qsizetype before = params.size();
-            const QString sql = columnAgainstConstant(*col, Node::Eq, *value);
-            const QString c = column(*col);
-            // One value bound and the plain test: "(column = :fN)".
-            const bool plain = params.size() == before + 1
-                               && sql == QStringLiteral("(%1 = :f%2)").arg(c).arg(before);
-            rendered.append({sql, plain ? c : QString()});
+            Rendered r{condition(*t), QString(), QString()};
+            const bool equality = t->kind == Node::Compare && t->cmp == Node::Eq
+                                  && t->kids[0]->hasColumns != t->kids[1]->hasColumns;
+            if (equality && params.size() == before + 1) {
+                const QString value = QStringLiteral(":f%1").arg(before);
+                const QString tail = QStringLiteral(" = ") + value + QLatin1Char(')');
+                // One value bound, once, at the end of the plain test.
+                if (r.sql.startsWith(QLatin1Char('(')) && r.sql.endsWith(tail) && r.sql.count(value) == 1) {
+                    const QString left = r.sql.mid(1, r.sql.size() - 1 - tail.size());
+                    if (isOneOperand(left)) {
+                        r.left = left;
+                        r.value = value;
+                    }
+                }
+            }
+            rendered.push_back(std::move(r));
         }
         QHash<QString, int> counts;
-        for (const auto &[sql, c] : rendered)
-            if (!c.isEmpty())
-                ++counts[c];
-        for (const auto &[sql, c] : rendered) {
-            if (c.isEmpty() || size_t(counts.value(c)) < kIn) {
-                others << sql;
+        for (const Rendered &r : rendered)
+            if (!r.left.isEmpty())
+                ++counts[r.left];
+        for (Rendered &r : rendered) {
+            if (r.left.isEmpty() || size_t(counts.value(r.left)) < kListedFrom) {
+                others << std::move(r.sql);
                 continue;
             }
-            auto it = byColumn.constFind(c);
-            if (it == byColumn.constEnd()) {
-                it = byColumn.insert(c, lists.size());
-                lists.push_back({c, {}});
+            auto it = byLeft.constFind(r.left);
+            if (it == byLeft.constEnd()) {
+                it = byLeft.insert(r.left, lists.size());
+                lists.push_back({r.left, {}});
             }
-            // The value's parameter, as the term bound it.
-            lists[*it].values << sql.mid(c.size() + 4, sql.size() - c.size() - 5);
+            lists[*it].values << r.value;
         }
         QStringList parts;
         for (const Listed &l : lists)
-            parts << QStringLiteral("(%1 IN (%2))").arg(l.column, l.values.join(QStringLiteral(", ")));
-        parts << others;
-        if (parts.size() == 1)
-            return parts.first();
-        return QLatin1Char('(') + parts.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+            parts << QStringLiteral("(%1 IN (%2))").arg(l.left, l.values.join(QStringLiteral(", ")));
+        if (others.size() > kOpaqueFrom)
+            parts << opaqueWhenLong(joinedRuns(others, QStringLiteral(" OR ")), others.size());
+        else
+            parts << others;
+        return joinedRuns(parts, QStringLiteral(" OR "));
     }
 
     // A bare column against a value without columns: the column as it is, so
@@ -869,13 +952,121 @@ int sqlWeight(const Node &n)
 
 constexpr int kSqlBudget = 85;
 
+// The terms of a chain of `kind` (AND or OR) at `n`, as Renderer::runTerms.
+void chainTerms(const Node &n, Node::Kind kind, std::vector<const Node *> *out)
+{
+    if (n.kind == kind && n.hasColumns) {
+        chainTerms(*n.kids[0], kind, out);
+        chainTerms(*n.kids[1], kind, out);
+    } else {
+        out->push_back(&n);
+    }
+}
+
+// The levels of parentheses a chain of `terms` takes in runs of kRunLength.
+int runLevels(size_t terms)
+{
+    int levels = 0;
+    for (size_t left = terms; left > 1; left = (left + size_t(kRunLength) - 1) / size_t(kRunLength))
+        ++levels;
+    return levels;
+}
+
 int sqlCost(const Node &n)
 {
     int deepest = 0;
+    if ((n.kind == Node::And || n.kind == Node::Or) && n.hasColumns) {
+        // A chain renders as short flat runs, its cost by their levels.
+        std::vector<const Node *> terms;
+        chainTerms(n, n.kind, &terms);
+        for (const Node *t : terms)
+            deepest = std::max(deepest, sqlCost(*t));
+        return deepest + sqlWeight(n) * (runLevels(terms.size()) + (qsizetype(terms.size()) > kOpaqueFrom ? 1 : 0));
+    }
     for (const NodePtr &k : n.kids)
         deepest = std::max(deepest, sqlCost(*k));
     return deepest + sqlWeight(n);
 }
+
+// What an equality's side with columns is made of, when it binds no value
+// of its own ("c0.5", "Upper(c0.5)"); empty otherwise. Equalities of one
+// such side with a value become one IN list in an OR chain.
+QString listedSide(const Node &n)
+{
+    if (!n.hasColumns)
+        return QString();
+    if (n.kind == Node::Column)
+        return QStringLiteral("c%1.%2").arg(n.table).arg(n.field);
+    QString key = QString::number(int(n.kind)) + QLatin1Char('(');
+    for (const NodePtr &k : n.kids) {
+        const QString kid = listedSide(*k);
+        if (kid.isEmpty())
+            return QString();
+        key += kid + QLatin1Char(',');
+    }
+    return key + QLatin1Char(')');
+}
+
+// How many values the SQL of `n` binds at most, each place a value stands
+// counted (SUB's bounds and INSTRING's text sought stand in it more than
+// once), as Renderer writes it; and how many of them stand outside IN lists.
+struct BoundValues
+{
+    qint64 all = 0;
+    qint64 loose = 0;
+    BoundValues &operator+=(const BoundValues &o)
+    {
+        all += o.all;
+        loose += o.loose;
+        return *this;
+    }
+};
+
+BoundValues boundValues(const Node &n)
+{
+    if (!n.hasColumns)
+        return {1, 1};
+    if (n.kind == Node::And || n.kind == Node::Or) {
+        std::vector<const Node *> terms;
+        chainTerms(n, n.kind, &terms);
+        BoundValues sum;
+        QHash<QString, qint64> listed;   // equalities of one side with a value, per side
+        for (const Node *t : terms) {
+            const bool equality = n.kind == Node::Or && t->kind == Node::Compare && t->cmp == Node::Eq
+                                  && t->kids[0]->hasColumns != t->kids[1]->hasColumns;
+            const QString side = equality ? listedSide(*t->kids[t->kids[0]->hasColumns ? 0 : 1]) : QString();
+            if (!side.isEmpty())
+                ++listed[side];
+            sum += boundValues(*t);
+        }
+        for (auto it = listed.cbegin(); it != listed.cend(); ++it)
+            if (it.value() >= qint64(kListedFrom))
+                sum.loose -= it.value();
+        return sum;
+    }
+    BoundValues sum;
+    for (size_t i = 0; i < n.kids.size(); ++i) {
+        const Node &k = *n.kids[i];
+        int times = 1;
+        if (n.kind == Node::Sub && i > 0)
+            times = k.hasColumns ? 6 : 2;         // a bound, tested and used
+        else if (n.kind == Node::InString)
+            times = i == 0 ? 2 : (i == 2 ? 0 : (i == 3 && k.hasColumns ? 3 : 1));   // the step is not followed in SQL
+        const BoundValues kid = boundValues(k);
+        sum.all += kid.all * times;
+        sum.loose += kid.loose * times;
+    }
+    return sum;
+}
+
+// The most values one filter may bind: PostgreSQL takes at most 65,535 in a
+// statement, which leaves room for what the list binds besides (a page's
+// keys, a locator).
+constexpr qint64 kMaxBoundValues = 60000;
+// The most of them outside IN lists: SQLite's time to compile a statement
+// grows with the square of their number (5,000 take it under a second,
+// 40,000 fifty).
+constexpr qint64 kMaxLooseValues = 5000;
 
 // How deep a text may nest (parentheses, NOT, signs, named expressions) and
 // how deep its tree may grow: enough for any filter a person writes, and far
@@ -1088,6 +1279,8 @@ private:
     }
 
     const Token &peek() const { return m_tokens[m_pos]; }
+    // The text from `from` up to the next token, as written.
+    QStringView termText(qsizetype from) const { return QStringView(m_text).mid(from, peek().at - from).trimmed(); }
     Token take() { return m_tokens[m_pos < m_tokens.size() - 1 ? m_pos++ : m_pos]; }
     bool isWord(const char *word) const
     {
@@ -1172,12 +1365,17 @@ private:
         if (!first || !isWord("OR"))
             return first;
         std::vector<NodePtr> parts{asCondition(first)};
+        QSet<QStringView> seen{termText(at)};
         while (isWord("OR")) {
             take();
+            const qsizetype from = peek().at;
             NodePtr right = andExpr();
             if (!right)
                 return nullptr;
-            parts.push_back(asCondition(right));
+            // A term written again adds nothing (a pick list with repeats).
+            if (!seen.contains(termText(from)))
+                parts.push_back(asCondition(right));
+            seen.insert(termText(from));
         }
         return checked(std::const_pointer_cast<Node>(joined(Node::Or, parts, 0, parts.size())), at);
     }
@@ -1189,12 +1387,16 @@ private:
         if (!first || !isWord("AND"))
             return first;
         std::vector<NodePtr> parts{asCondition(first)};
+        QSet<QStringView> seen{termText(at)};
         while (isWord("AND")) {
             take();
+            const qsizetype from = peek().at;
             NodePtr right = notExpr();
             if (!right)
                 return nullptr;
-            parts.push_back(asCondition(right));
+            if (!seen.contains(termText(from)))
+                parts.push_back(asCondition(right));
+            seen.insert(termText(from));
         }
         return checked(std::const_pointer_cast<Node>(joined(Node::And, parts, 0, parts.size())), at);
     }
@@ -1609,6 +1811,20 @@ FilterExpression FilterExpression::parse(const QString &text, const FilterScope 
     if (sqlCost(*root) > kSqlBudget) {
         e.m_valid = false;
         e.m_error = QStringLiteral("the expression is nested too deeply for the database");
+        return e;
+    }
+    if (const BoundValues values = boundValues(*root); values.all > kMaxBoundValues || values.loose > kMaxLooseValues) {
+        e.m_valid = false;
+        e.m_error = values.all > kMaxBoundValues
+                        ? QStringLiteral("Uslov je predugačak za bazu podataka: traži %1 vrednosti, a baza ih u jednom "
+                                         "upitu prima najviše %2. Podelite ga na manje uslove.")
+                              .arg(values.all)
+                              .arg(kMaxBoundValues)
+                        : QStringLiteral("Uslov je predugačak za bazu podataka: traži %1 vrednosti izvan spiskova "
+                                         "(„polje = vrednost“ ponovljenih), a baza ih u jednom upitu prima najviše %2. "
+                                         "Podelite ga na manje uslove.")
+                              .arg(values.loose)
+                              .arg(kMaxLooseValues);
         return e;
     }
     e.m_root = root;

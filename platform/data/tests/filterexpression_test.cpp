@@ -311,6 +311,59 @@ TEST_P(FilterExpressionTest, ALongPickListIsOneListOfValuesWithTheRowsOfItsTerms
     EXPECT_EQ(memoryRows(e).join(u' '), expected);
 }
 
+TEST_P(FilterExpressionTest, LongChainsOfEveryShapeGiveTheSameRowsOnEveryEngine)
+{
+    // A chain of n terms of one shape, of which one (in the middle) finds the
+    // shape's rows and the others none (or, in an AND, every row): the same
+    // rows in SQL and in memory at any length, or a refusal in Serbian when
+    // parsed, never an engine's own error (SQLite's 1,000 levels of
+    // expression, PostgreSQL's 65,535 values). A pick list of identifiers
+    // has a test of its own (ALongPickListIsOneListOfValuesWithTheRowsOfItsTerms).
+    const QString refused = QStringLiteral("Uslov je predugačak za bazu podataka");
+    const struct
+    {
+        const char *name;
+        const char *joiner;
+        const char *filler;   // %1: the term's number
+        const char *finder;
+        const char *expected;
+        int refusedFrom;      // the length from which the chain is refused; 0: never
+    } shapes[] = {
+        {"contains", " OR ", "INSTRING('Q%1', ANI:OVL_LICE, 1, 1)", "INSTRING('Petro', ANI:OVL_LICE, 1, 1)", "RS001", 5000},
+        {"upper", " OR ", "UPPER(ANI:OVL_LICE) = 'X%1'", "UPPER(ANI:OVL_LICE) = 'IVIĆ'", "AB005", 0},
+        {"part of a text", " OR ", "SUB(ANI:IDG, 3, 3) = '%1'", "SUB(ANI:IDG, 3, 3) = '006'", "SR006", 5000},
+        {"at least", " OR ", "ANI:TEZINA >= 100000 + %1", "ANI:TEZINA >= 500", "RS004", 40000},
+        {"pairs", " OR ", "(ANI:KAT = 9 AND ANI:VLASNIK = %1)", "(ANI:KAT = 2 AND ANI:VLASNIK = 2)", "RS002 SR006", 5000},
+        {"past the range", " OR ", "ANI:KAT = 100000 + %1", "ANI:KAT = 3", "RS004", 0},
+        {"dates", " OR ", "ANI:ROD = ODDATUMA + %1 + 2000", "ANI:ROD = ODDATUMA", "RS004", 0},
+        {"all of", " AND ", "ANI:KAT < 1000 + %1", "ANI:KAT >= 2", "RS002 RS004 SR006", 40000},
+        {"none of", " AND ", "NOT INSTRING('Q%1', ANI:OVL_LICE)", "ANI:KAT = 1", "AB005 RS001", 5000},
+    };
+    for (const auto &shape : shapes) {
+        for (const int length : {1, 999, 1000, 5000, 40000}) {
+            // A chain refused at one length is refused at every greater one.
+            if (shape.refusedFrom && length > shape.refusedFrom)
+                break;
+            SCOPED_TRACE(std::string(shape.name) + " x " + std::to_string(length));
+            QStringList terms;
+            terms.reserve(length);
+            const QString filler = QString::fromUtf8(shape.filler);
+            for (int i = 0; i < length - 1; ++i)
+                terms << filler.arg(i);
+            terms.insert(terms.size() / 2, QString::fromUtf8(shape.finder));
+            const FilterExpression e = FilterExpression::parse(terms.join(QString::fromUtf8(shape.joiner)), scope);
+            if (shape.refusedFrom && length >= shape.refusedFrom) {
+                EXPECT_FALSE(e.isValid());
+                EXPECT_TRUE(e.errorText().startsWith(refused)) << e.errorText().toStdString();
+                continue;
+            }
+            ASSERT_TRUE(e.isValid()) << e.errorText().toStdString();
+            EXPECT_EQ(memoryRows(e).join(u' ').toStdString(), shape.expected);
+            EXPECT_EQ(sqlRows(e).join(u' ').toStdString(), shape.expected);
+        }
+    }
+}
+
 TEST_P(FilterExpressionTest, ValuesPastAColumnsRangeAndFractionsGiveOneAnswerOrARefusal)
 {
     // Each text gives the same rows in SQL on every engine and in memory, or

@@ -6,6 +6,7 @@
 #include "platform/core/daynumber.h"
 #include "platform/core/decimal.h"
 #include "platform/core/picture.h"
+#include "platform/core/typedvalue.h"
 #include "platform/core/serbiantext.h"
 #include "platform/data/tabledef.h"
 #include "platform/ui/calendardialog.h"
@@ -546,32 +547,15 @@ QString FormField::name() const
     return text;
 }
 
-// What a field of this picture says when its text cannot be read back.
+// What a field of this picture says when its text cannot be read back: the
+// platform's refusal of a typed value, naming the field.
 QString FormField::unreadableText() const
 {
-    const QString typed = m_widget && qobject_cast<QLineEdit *>(m_widget) ? static_cast<QLineEdit *>(m_widget.data())->text().trimmed()
+    const QString typed = m_widget && qobject_cast<QLineEdit *>(m_widget) ? static_cast<QLineEdit *>(m_widget.data())->text()
                                                                        : QString();
-    switch (m_picture.kind()) {
-    case core::Picture::Kind::Date:
-        return QStringLiteral("%1: „%2“ nije ispravan datum. Upišite datum kao %3.")
-            .arg(name(), typed, m_picture.format(qint64(core::dayNumber(2025, 10, 15))).trimmed());
-    case core::Picture::Kind::Time:
-        return QStringLiteral("%1: „%2“ nije ispravno vreme.").arg(name(), typed);
-    case core::Picture::Kind::Number: {
-        // A fraction in a whole-number field is named as such, not as too wide.
-        if (m_picture.places() == 0) {
-            const core::Decimal read = core::Picture::cached(QStringLiteral("@n-40.20")).deformatNumber(typed);
-            if (read.isValid() && read.rounded(0) != read)
-                return QStringLiteral("%1: „%2“ nije ceo broj: polje prima samo cele brojeve.").arg(name(), typed);
-        }
-        return QStringLiteral("%1: „%2“ ne staje u polje (najviše %3 znakova, %4 decimala).")
-            .arg(name(), typed)
-            .arg(m_picture.width())
-            .arg(m_picture.places());
-    }
-    default:
-        return QStringLiteral("%1: „%2“ nije ispravna vrednost.").arg(name(), typed);
-    }
+    if (const core::TypedValue read = core::readTyped(name(), typed, m_picture); !read)
+        return read.refusal;
+    return QStringLiteral("%1: „%2“ nije ispravna vrednost.").arg(name(), typed.trimmed());
 }
 
 // What is wrong with the entry's text before it is read through the picture:

@@ -4,6 +4,7 @@
 
 #include "formtestsupport.h"
 
+#include "platform/core/daynumber.h"
 #include "platform/core/decimal.h"
 
 #include <QtTest/QTest>
@@ -105,6 +106,67 @@ TEST_F(FormRangeTest, CharactersAndLengthsTheFieldDoesNotTakeAreRefused)
             EXPECT_EQ(form.record<MESTA>().NAZIV, held.NAZIV);
         }
     });
+}
+
+} // namespace
+
+namespace {
+
+// A date or number that does not read is refused naming the field, never
+// taken as no date or as another number, and OK saves nothing while such a
+// text stands; once mended the record takes what was typed. A Serbian
+// thousands separator reads as one.
+TEST_F(FormRangeTest, MistypedDatesAndNumbersAreRefusedAndNothingIsStored)
+{
+    addTrezor(7, u"Južnobački"_s);
+    const struct { const char *prompt, *typed, *message; } cases[] = {
+        {"Smotra", "31.02.2025", "Smotra: „31.02.2025“ nije ispravan datum. Upišite datum kao 15/10/2025."},
+        {"Smotra", "15.13.2025", "Smotra: „15.13.2025“ nije ispravan datum. Upišite datum kao 15/10/2025."},
+        {"Smotra", "x", "Smotra: „x“ nije ispravan datum. Upišite datum kao 15/10/2025."},
+        {"Smotra", "0.0.0", "Smotra: „0.0.0“ nije ispravan datum. Upišite datum kao 15/10/2025."},
+        {"Okrug", "2 5", "Okrug: „2 5“ nije ispravan broj: unutar broja ne sme da stoji razmak."},
+        {"Cena", "1 000,50", "Cena: „1 000,50“ nije ispravan broj: unutar broja ne sme da stoji razmak."},
+        {"Cena", "1.000.00", "Cena: „1.000.00“ nije ispravan broj: hiljade se odvajaju po tri cifre (1.000.000), "
+                             "a decimale jednim zarezom (1.000,5)."},
+    };
+    const ResponseCode response = runForm(u"UpdateMesta"_s, RequestCode::Insert, [&](FormWindow &form) {
+        ui::FormField *code = form.fieldByPrompt(u"Šifra"_s);
+        ASSERT_NE(code, nullptr);
+        code->typeText(u"24000"_s);
+        ASSERT_TRUE(code->accept());
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(c.prompt) + " = " + c.typed);
+            ui::FormField *f = form.fieldByPrompt(QString::fromUtf8(c.prompt));
+            ASSERT_NE(f, nullptr);
+            const MESTA held = form.record<MESTA>();
+            // Typed as a person types: in the field, having left the one before.
+            f->setFocus();
+            f->typeText(QString::fromUtf8(c.typed));
+            const qsizetype before = shown().size();
+            EXPECT_FALSE(f->accept());
+            ASSERT_EQ(shown().size(), before + 1);
+            EXPECT_EQ(shown().last(), u"Neispravna vrednost: "_s + QString::fromUtf8(c.message));
+            EXPECT_EQ(f->displayText(), QString::fromUtf8(c.typed));
+            EXPECT_EQ(form.record<MESTA>().DATUMSMOTRE, held.DATUMSMOTRE);
+            EXPECT_EQ(form.record<MESTA>().SHTREZORA, held.SHTREZORA);
+            EXPECT_EQ(form.record<MESTA>().CENA, held.CENA);
+            // OK reads the field again and saves nothing.
+            EXPECT_FALSE(form.pressOk());
+            MESTA row;
+            EXPECT_FALSE(readMesto(u"24000"_s, &row));
+            f->typeText(QString());
+        }
+        form.fieldByPrompt(u"Smotra"_s)->typeText(u"15.10.2025"_s);
+        form.fieldByPrompt(u"Okrug"_s)->typeText(u" 7 "_s);
+        form.fieldByPrompt(u"Cena"_s)->typeText(u"1.000,5"_s);
+        EXPECT_TRUE(form.pressOk()) << shown().join(u'\n').toStdString();
+    });
+    EXPECT_EQ(response, ResponseCode::Completed);
+    MESTA row;
+    ASSERT_TRUE(readMesto(u"24000"_s, &row));
+    EXPECT_EQ(row.DATUMSMOTRE, core::dayNumber(2025, 10, 15));
+    EXPECT_EQ(row.SHTREZORA, 7);
+    EXPECT_EQ(row.CENA, core::Decimal::fromString(u"1000.50"));
 }
 
 } // namespace

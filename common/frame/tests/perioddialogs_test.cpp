@@ -1,0 +1,106 @@
+// The period dialogs refuse a date or number that does not read, naming the
+// field, and write nothing while one stands; a Serbian thousands separator
+// reads as one.
+
+#include "probaprofile.h"
+#include "programfixture.h"
+
+#include "common/frame/dateentry.h"
+#include "common/frame/perioddialogs.h"
+
+#include "platform/core/daynumber.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/procedure.h"
+
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class PeriodDialogReading : public ProgramFixture
+{
+protected:
+    common::Profile programProfile() const override { return proba::profile(); }
+    void registerProgram(ui::ProcedureRegistry &registry) const override
+    {
+        common::registerPeriodDialogs(registry, {}, u"HF"_s);
+    }
+    void TearDown() override
+    {
+        common::setLastSerialNumber(0);
+        ProgramFixture::TearDown();
+    }
+
+    // Calls `name` as a window does, `act` working in it once it is open.
+    ui::ResponseCode call(const QString &name, std::function<void(QWidget *)> act)
+    {
+        onWindow(name, std::move(act));
+        ui::ProcedureCall caller;
+        caller.name = u"Caller"_s;
+        return registry.call(name, ui::RequestCode::None, caller, nullptr);
+    }
+
+    static QLineEdit *entry(QWidget *w, const QString &name) { return w->findChild<QLineEdit *>(name); }
+    static void press(QWidget *w, const char *button) { w->findChild<QPushButton *>(QLatin1String(button))->click(); }
+};
+
+TEST_F(PeriodDialogReading, AMistypedDateOrNumberIsRefusedNamingTheFieldAndNothingIsWritten)
+{
+    const struct { const char *entry, *typed, *message; } cases[] = {
+        {"ODDATUMA", "31.02.2025", "OD DATUMA: „31.02.2025“ nije ispravan datum. Upišite datum kao 15/10/25."},
+        {"DODATUMA", "15.13.2025", "DO DATUMA: „15.13.2025“ nije ispravan datum. Upišite datum kao 15/10/25."},
+        {"DANAS", "x", "DATUM IZVEŠTAJA: „x“ nije ispravan datum. Upišite datum kao 15/10/25."},
+        {"SH_SLUZBE", "2 5", "ŠIFRA ROO: „2 5“ nije ispravan broj: unutar broja ne sme da stoji razmak."},
+        {"SH_SLUZBE", "1,5", "ŠIFRA ROO: „1,5“ nije ceo broj: polje prima samo cele brojeve."},
+        {"RB_BS", "abc", "Poslednji red. br.: „abc“ nije ispravan broj."},
+        {"RB_BS", "40.000", "Poslednji red. br.: „40.000“ nije u dozvoljenom opsegu (od 0 do 32767)."},
+    };
+    ui::Period before = state->period();
+    before.regionalOffice = u"12"_s;
+    state->setPeriod(before);
+    common::setLastSerialNumber(5);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.entry) + " = " + c.typed);
+        const qsizetype said = messageTexts().size();
+        bool stayedOpen = false;
+        EXPECT_EQ(call(u"UnosPeriodaIns"_s,
+                       [&](QWidget *w) {
+                           QLineEdit *e = entry(w, QString::fromLatin1(c.entry));
+                           ASSERT_NE(e, nullptr);
+                           e->setText(QString::fromUtf8(c.typed));
+                           press(w, "ok");
+                           stayedOpen = w->isVisible();
+                           EXPECT_EQ(e->text(), QString::fromUtf8(c.typed));   // kept to be mended
+                           press(w, "cancel");
+                       }),
+                  ui::ResponseCode::Cancelled);
+        EXPECT_TRUE(stayedOpen);
+        ASSERT_EQ(messageTexts().size(), said + 1);
+        EXPECT_EQ(messageTexts().last(), QString::fromUtf8(c.message));
+        const ui::Period after = state->period();
+        EXPECT_EQ(after.from, before.from);
+        EXPECT_EQ(after.to, before.to);
+        EXPECT_EQ(after.reportDate, before.reportDate);
+        EXPECT_EQ(after.regionalOffice, before.regionalOffice);
+        EXPECT_EQ(common::lastSerialNumber(), 5);
+    }
+
+    // Good values still read, a thousand typed the Serbian way among them.
+    EXPECT_EQ(call(u"UnosPeriodaIns"_s,
+                   [&](QWidget *w) {
+                       entry(w, u"ODDATUMA"_s)->setText(u"1.3.2026"_s);
+                       entry(w, u"DODATUMA"_s)->setText(u" 311226 "_s);
+                       entry(w, u"SH_SLUZBE"_s)->setText(u" 7 "_s);
+                       entry(w, u"RB_BS"_s)->setText(u"1.000"_s);
+                       press(w, "ok");
+                   }),
+              ui::ResponseCode::Completed);
+    EXPECT_EQ(state->period().from, core::dayNumber(2026, 3, 1));
+    EXPECT_EQ(state->period().to, core::dayNumber(2026, 12, 31));
+    EXPECT_EQ(state->period().regionalOffice, u"7"_s);
+    EXPECT_EQ(common::lastSerialNumber(), 1000);
+}
+
+} // namespace

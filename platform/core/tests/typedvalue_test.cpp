@@ -1,0 +1,84 @@
+#include "platform/core/clock.h"
+#include "platform/core/daynumber.h"
+#include "platform/core/typedvalue.h"
+#include "qtprint.h"
+
+#include <gtest/gtest.h>
+
+using namespace core;
+
+namespace {
+
+// One typed text through one field: what it reads as, or the whole refusal.
+struct TypedCase
+{
+    const char *field;
+    const char *picture;
+    const char *typed;
+    const char *value;     // what it reads as (a date as yyyy-mm-dd), or "" when refused
+    const char *refusal;   // the message, or "" when read
+};
+
+class ReadTyped : public ::testing::TestWithParam<TypedCase>
+{
+protected:
+    FixedClock clock{QDateTime(QDate(2025, 10, 15), QTime(9, 0))};
+    ClockOverride guard{clock};
+};
+
+QString shown(const Picture &picture, const TypedValue &read)
+{
+    if (!read)
+        return QString();
+    switch (picture.kind()) {
+    case Picture::Kind::Date:
+        return read.day() == 0 ? QStringLiteral("0") : dateOf(read.day()).toString(Qt::ISODate);
+    case Picture::Kind::Time:
+        return read.clock() == 0 ? QStringLiteral("0") : timeOf(read.clock()).toString(Qt::ISODate);
+    case Picture::Kind::Number:
+        return read.number().toString();
+    default:
+        return read.value.toString();
+    }
+}
+
+} // namespace
+
+TEST_P(ReadTyped, ReadsOrRefusesNamingTheField)
+{
+    const TypedCase c = GetParam();
+    const Picture picture = Picture::parse(QString::fromUtf8(c.picture));
+    const TypedValue read = readTyped(QString::fromUtf8(c.field), QString::fromUtf8(c.typed), picture);
+    EXPECT_EQ(shown(picture, read), QString::fromUtf8(c.value)) << c.picture << " '" << c.typed << "'";
+    EXPECT_EQ(read.refusal, QString::fromUtf8(c.refusal)) << c.picture << " '" << c.typed << "'";
+    if (!read) {
+        EXPECT_TRUE(read.value.isNull());
+        EXPECT_EQ(read.day(), 0);
+        EXPECT_FALSE(read.number().isValid());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Dates, ReadTyped, ::testing::Values(
+    TypedCase{"Od datuma:", "@d6.", "15.10.2025", "2025-10-15", ""},
+    TypedCase{"&Od datuma:", "@d6.", "  ", "0", ""},
+    TypedCase{"Od datuma", "@d6.", "31.02.2025", "",
+              "Od datuma: „31.02.2025“ nije ispravan datum. Upišite datum kao 15.10.2025."},
+    TypedCase{"Datum", "@d6.", "15.13.2025", "", "Datum: „15.13.2025“ nije ispravan datum. Upišite datum kao 15.10.2025."},
+    TypedCase{"Datum", "@d5", " x ", "", "Datum: „x“ nije ispravan datum. Upišite datum kao 15/10/25."},
+    TypedCase{"Vreme", "@t1", "25:00", "", "Vreme: „25:00“ nije ispravno vreme. Upišite vreme kao 15:30."},
+    TypedCase{"Vreme", "@t1", "930", "09:30:00", ""}));
+
+INSTANTIATE_TEST_SUITE_P(Numbers, ReadTyped, ::testing::Values(
+    TypedCase{"Broj grla", "@n5", "1.000", "1000", ""},
+    TypedCase{"Broj grla", "@n5", "2 5", "",
+              "Broj grla: „2 5“ nije ispravan broj: unutar broja ne sme da stoji razmak."},
+    TypedCase{"Broj grla", "@n5", "2,5", "", "Broj grla: „2,5“ nije ceo broj: polje prima samo cele brojeve."},
+    TypedCase{"Broj grla", "@n5", "1.000,5", "", "Broj grla: „1.000,5“ nije ceo broj: polje prima samo cele brojeve."},
+    TypedCase{"Broj grla", "@n5", "12a", "", "Broj grla: „12a“ nije ispravan broj."},
+    TypedCase{"Broj grla", "@n3", "1.000", "", "Broj grla: „1.000“ ne staje u polje (najviše 3 znakova, 0 decimala)."},
+    TypedCase{"Iznos:", "@n-12.2", "1.000,5", "1000.50", ""},
+    TypedCase{"Iznos:", "@n-14.2", "-1.234.567,891", "-1234567.89", ""},
+    TypedCase{"Iznos:", "@n-12.2", "12.34.5", "",
+              "Iznos: „12.34.5“ nije ispravan broj: hiljade se odvajaju po tri cifre (1.000.000), a decimale "
+              "jednim zarezom (1.000,5)."},
+    TypedCase{"Iznos:", "@n-12.2", "", "0.00", ""}));

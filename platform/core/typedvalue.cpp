@@ -1,0 +1,107 @@
+#include "platform/core/typedvalue.h"
+
+#include "platform/core/daynumber.h"
+
+namespace core {
+
+QString fieldNameOf(QStringView prompt)
+{
+    QString text;
+    for (qsizetype i = 0; i < prompt.size(); ++i) {
+        if (prompt[i] == u'&' && i + 1 < prompt.size() && prompt[i + 1] == u'&') {
+            text += u'&';
+            ++i;
+        } else if (prompt[i] != u'&') {
+            text += prompt[i];
+        }
+    }
+    text = text.trimmed();
+    while (text.endsWith(u':'))
+        text.chop(1);
+    return text.trimmed();
+}
+
+namespace {
+
+QString numberRefusal(const QString &field, const QString &typed, const Picture &picture, Picture::NumberFault fault)
+{
+    switch (fault) {
+    case Picture::NumberFault::BlanksInside:
+        return QStringLiteral("%1: „%2“ nije ispravan broj: unutar broja ne sme da stoji razmak.").arg(field, typed);
+    case Picture::NumberFault::BadGrouping:
+        return QStringLiteral("%1: „%2“ nije ispravan broj: hiljade se odvajaju po tri cifre (1.000.000), "
+                              "a decimale jednim zarezom (1.000,5).")
+            .arg(field, typed);
+    case Picture::NumberFault::NotWhole:
+        return QStringLiteral("%1: „%2“ nije ceo broj: polje prima samo cele brojeve.").arg(field, typed);
+    case Picture::NumberFault::None:
+        break;
+    case Picture::NumberFault::Unreadable:
+        return QStringLiteral("%1: „%2“ nije ispravan broj.").arg(field, typed);
+    }
+    return QStringLiteral("%1: „%2“ ne staje u polje (najviše %3 znakova, %4 decimala).")
+        .arg(field, typed)
+        .arg(picture.width())
+        .arg(picture.places());
+}
+
+} // namespace
+
+TypedValue readTyped(QStringView fieldPrompt, QStringView typedText, const Picture &picture)
+{
+    const QString field = fieldNameOf(fieldPrompt);
+    const QString typed = typedText.trimmed().toString();
+    TypedValue out;
+    switch (picture.kind()) {
+    case Picture::Kind::Number: {
+        Picture::NumberFault fault = Picture::NumberFault::None;
+        const Decimal d = picture.deformatNumber(typedText, &fault);
+        if (!d.isValid()) {
+            out.refusal = numberRefusal(field, typed, picture, fault);
+            return out;
+        }
+        // A number wider than its picture would show as "####".
+        const QString shown = picture.format(d).trimmed();
+        if (!shown.isEmpty() && shown.count(u'#') == shown.size()) {
+            out.refusal = numberRefusal(field, typed, picture, Picture::NumberFault::None);
+            return out;
+        }
+        out.value = QVariant::fromValue(d);
+        return out;
+    }
+    case Picture::Kind::Date: {
+        bool ok = false;
+        const qint32 day = picture.deformatDate(typedText, &ok);
+        if (!ok) {
+            out.refusal = QStringLiteral("%1: „%2“ nije ispravan datum. Upišite datum kao %3.")
+                              .arg(field, typed, picture.format(qint64(dayNumber(2025, 10, 15))).trimmed());
+            return out;
+        }
+        out.value = day;
+        return out;
+    }
+    case Picture::Kind::Time: {
+        bool ok = false;
+        const qint32 clock = picture.deformatTime(typedText, &ok);
+        if (!ok) {
+            out.refusal = QStringLiteral("%1: „%2“ nije ispravno vreme. Upišite vreme kao %3.")
+                              .arg(field, typed, picture.format(qint64(clockValue(15, 30))).trimmed());
+            return out;
+        }
+        out.value = clock;
+        return out;
+    }
+    case Picture::Kind::Text:
+    case Picture::Kind::Pattern:
+        out.value = picture.deformat(typedText.toString());
+        if (out.value.isNull())
+            out.refusal = QStringLiteral("%1: „%2“ nije ispravna vrednost.").arg(field, typed);
+        return out;
+    case Picture::Kind::Invalid:
+        break;
+    }
+    out.value = typedText.toString();
+    return out;
+}
+
+} // namespace core

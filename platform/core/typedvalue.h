@@ -1,0 +1,45 @@
+#pragma once
+// Reading what a person typed into a date, time or number field, with the
+// message that refuses it. Every window that reads a typed value calls this,
+// so that a mistyped value is refused in the same words everywhere and never
+// becomes "no date" or another number:
+//
+//   const core::TypedValue from = core::readTyped(u"Od datuma", edit->text(), core::Picture::cached(u"@d6."_s));
+//   if (!from) { show(from.refusal); return; }   // "Od datuma: „31.02.2025“ nije ispravan datum. ..."
+//   period.from = from.day();
+//
+// Blank text reads as zero (no date, no time, 0); a window that requires a
+// value checks for that itself.
+
+#include "platform/core/decimal.h"
+#include "platform/core/picture.h"
+
+#include <QtCore/QString>
+#include <QtCore/QVariant>
+
+namespace core {
+
+struct TypedValue
+{
+    // What the picture reads (a Decimal, a day number, a clock value, the
+    // digits of a pattern, a text); null when refused.
+    QVariant value;
+    // "<field>: ..." in Serbian, naming the field and the text typed; empty when read.
+    QString refusal;
+
+    bool ok() const { return refusal.isEmpty(); }
+    explicit operator bool() const { return ok(); }
+    qint32 day() const { return ok() ? value.toInt() : 0; }
+    qint32 clock() const { return ok() ? value.toInt() : 0; }
+    Decimal number() const { return ok() ? value.value<Decimal>() : Decimal::invalid(); }
+};
+
+// Reads `typed` through `picture` for the field `field` (a prompt: an
+// accelerator mark and a trailing colon are left out of the message). A number
+// must also fit the picture's width.
+TypedValue readTyped(QStringView field, QStringView typed, const Picture &picture);
+
+// The field's name as a message names it: "&Od datuma:" -> "Od datuma".
+QString fieldNameOf(QStringView prompt);
+
+} // namespace core

@@ -1,0 +1,53 @@
+// A window's entry read as a date or number: a refusal is shown naming the
+// field, the cursor goes back into the entry and its text stays as typed.
+
+#include "platform/ui/messagebox.h"
+#include "platform/ui/typedentry.h"
+
+#include "platform/core/clock.h"
+#include "platform/core/daynumber.h"
+
+#include <QtTest/QTest>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QVBoxLayout>
+#include <QtWidgets/QWidget>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TEST(TypedEntry, ARefusalIsShownNamingTheFieldAndTheCursorGoesBack)
+{
+    core::FixedClock clock{QDateTime(QDate(2025, 10, 15), QTime(9, 0))};
+    core::ClockOverride guard{clock};
+    ui::MessageRecorder messages;
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *from = new QLineEdit(&window);
+    auto *count = new QLineEdit(&window);
+    layout->addWidget(from);
+    layout->addWidget(count);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    count->setFocus();
+
+    from->setText(u"31.02.2025"_s);
+    const core::TypedValue refused = ui::readEntry(from, u"&Od datuma:", core::Picture::cached(u"@d6."_s));
+    EXPECT_FALSE(refused);
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(messages.messages().last().text, u"Od datuma: „31.02.2025“ nije ispravan datum. Upišite datum kao 15.10.2025."_s);
+    EXPECT_EQ(messages.messages().last().caption, u"Neispravna vrednost"_s);
+    EXPECT_EQ(from->text(), u"31.02.2025"_s);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return from->hasFocus(); }));
+
+    count->setText(u"1.000"_s);
+    const core::TypedValue read = ui::readEntry(count, u"Broj grla", core::Picture::cached(u"@n6"_s));
+    EXPECT_TRUE(read);
+    EXPECT_EQ(read.number(), core::Decimal(1000));
+    EXPECT_EQ(messages.messages().size(), 1);   // nothing said of a value that reads
+}
+
+} // namespace

@@ -1,0 +1,25 @@
+#include "platform/ui/typedentry.h"
+
+#include "platform/ui/messagebox.h"
+
+#include <QtWidgets/QLineEdit>
+
+namespace ui {
+
+void showRefusal(QLineEdit *entry, const QString &refusal)
+{
+    MessageBox::show(refusal, QStringLiteral("Neispravna vrednost"), MessageIcon::Exclamation, QStringLiteral("&OK"), 1,
+                     true, entry ? entry->window() : nullptr);
+    if (entry)
+        entry->setFocus(Qt::OtherFocusReason);
+}
+
+core::TypedValue readEntry(QLineEdit *entry, QStringView field, const core::Picture &picture)
+{
+    core::TypedValue read = core::readTyped(field, entry ? entry->text() : QString(), picture);
+    if (!read)
+        showRefusal(entry, read.refusal);
+    return read;
+}
+
+} // namespace ui

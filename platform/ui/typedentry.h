@@ -1,0 +1,26 @@
+#pragma once
+// A typed date, time or number read from a window's entry, refused in the
+// platform's words: the message names the field, the cursor goes back into the
+// entry and the text stays as typed, to be mended. A window reads all its
+// entries before it stores anything, and stores nothing when one is refused:
+//
+//   const core::TypedValue from = ui::readEntry(m_from, u"Od datuma", core::Picture::cached(u"@d6."_s));
+//   if (!from)
+//       return;                    // refused and told
+//   period.from = from.day();      // 0 when the entry is blank
+//
+// The reading itself (no window) is core::readTyped.
+
+#include "platform/core/typedvalue.h"
+
+class QLineEdit;
+
+namespace ui {
+
+core::TypedValue readEntry(QLineEdit *entry, QStringView field, const core::Picture &picture);
+
+// The refusal as readEntry shows it, in a box over `entry`'s window, the
+// cursor put back into `entry`.
+void showRefusal(QLineEdit *entry, const QString &refusal);
+
+} // namespace ui
