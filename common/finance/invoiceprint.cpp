@@ -1,6 +1,7 @@
 #include "invoiceprint.h"
 
 #include "financeengine.h"
+#include "vatrows.h"
 
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
@@ -107,7 +108,8 @@ report::ReportDefinition invoiceDefinition(const FinanceProfile &profile, bool b
         Item::field(168, 0, u"STA:IZNOSSAPDV"_s, u"@n-12.2"_s),
     };
     const QList<int> &rates = batch && !profile.rangeVatRates.isEmpty() ? profile.rangeVatRates : profile.vatRates;
-    Band &totals = r.addBand(Band::groupFooter(u"invoice"_s, 14 + 4 * rates.size()));
+    const int vatLines = int(rates.size()) + kUnlabelledVatRows;
+    Band &totals = r.addBand(Band::groupFooter(u"invoice"_s, 14 + 4 * vatLines));
     totals.add(Item::text(110, 2, u"UKUPNO"_s).bold());
     const auto amount = [totalsOf](const std::function<core::Decimal(const InvoiceTotals &)> &part) {
         return [totalsOf, part](const report::ValueScope &v) {
@@ -115,14 +117,10 @@ report::ReportDefinition invoiceDefinition(const FinanceProfile &profile, bool b
         };
     };
     totals.add(Item::computed(168, 2, amount([](const InvoiceTotals &t) { return t.net; }), u"@n-12.2"_s));
-    // The whole VAT of the invoice, whatever its lines' rates, beside the last label.
-    double y = 6;
-    for (int rate : rates) {
-        totals.add(Item::text(110, y, u"PDV %1%"_s.arg(rate)));
-        y += 4;
-    }
-    if (!rates.isEmpty())
-        totals.add(Item::computed(168, y - 4, amount([](const InvoiceTotals &t) { return t.vat; }), u"@n-12.2b"_s));
+    // Each rate's base under the lines' amounts and its VAT under their VAT.
+    totals.items << vatRowItems(rates, {.labelX = 110, .baseX = 128, .vatX = 148, .top = 6, .picture = u"@n-12.2b"_s},
+                                [totalsOf](const report::ValueScope &v) { return totalsOf(v.value(u"STA:BROJ"_s).toInt()); });
+    const double y = 6 + 4 * vatLines;
     totals.add(Item::line(110, y + 1, 190, y + 1));
     totals.add(Item::text(110, y + 2, u"UKUPNO ZA NAPLATU"_s).bold());
     totals.add(Item::computed(168, y + 2, amount([](const InvoiceTotals &t) { return t.gross; }), u"@n-12.2"_s).bold());

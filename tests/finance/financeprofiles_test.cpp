@@ -345,8 +345,9 @@ protected:
                         return l.simplified();
                 return QString();
             };
-            // The whole VAT beside "PDV 20%", the 18 % of the second line too; "PDV 10%" has no figure.
-            EXPECT_TRUE(lineWith(u"PDV 20%"_s).endsWith(u"PDV 20% | 58.00"_s)) << lineWith(u"PDV 20%"_s).toStdString();
+            // Each rate beside its own label, the 18 % no label names on a line of its own; "PDV 10%" has no figure.
+            EXPECT_TRUE(lineWith(u"PDV 20%"_s).endsWith(u"PDV 20% | 200.00 | 40.00"_s)) << lineWith(u"PDV 20%"_s).toStdString();
+            EXPECT_TRUE(lineWith(u"PDV 18%"_s).endsWith(u"PDV 18% | 100.00 | 18.00"_s)) << lineWith(u"PDV 18%"_s).toStdString();
             EXPECT_TRUE(lineWith(u"PDV 10%"_s).endsWith(u"PDV 10%"_s)) << lineWith(u"PDV 10%"_s).toStdString();
             EXPECT_TRUE(lineWith(u"UKUPNO ZA NAPLATU"_s).endsWith(u"358.00"_s)) << lineWith(u"UKUPNO ZA NAPLATU"_s).toStdString();
             exec(u"DELETE FROM {StavkeF}"_s);
