@@ -25,7 +25,7 @@ using report::Item;
 
 namespace common {
 
-const QString kSlipAmount = u"@n_13`2b"_s;
+const QString kSlipAmount = u"@n_14`2b"_s;
 const QString kSlipPurpose = u"Troškovi selekcije"_s;
 
 Item slipFormPicture(double x, double y, double w, double h)
@@ -75,11 +75,11 @@ QList<Item> slipInvoiceTotals(const QString &group, const QString &net, const QS
                               const QList<int> &labels, const std::function<InvoiceTotals(const report::ValueScope &)> &totalsOf)
 {
     const auto sum = [&group](double x, double y, const QString &field) {
-        return Item::total(x, y, report::TotalKind::Sum, field, u"@n_13`2"_s).over(report::TotalScope::Group, group);
+        return Item::total(x, y, report::TotalKind::Sum, field, u"@n_14`2"_s).over(report::TotalScope::Group, group);
     };
     // The rates' lines under "Ukupno": each rate's base left of its label, its VAT right of it.
     QList<Item> items{Item::text(148, 2, u"Ukupno"_s), sum(163, 2, net)};
-    items << vatRowItems(labels, {.labelX = 146, .baseX = 122, .vatX = 163, .top = 6, .picture = u"@n_13`2b"_s}, totalsOf);
+    items << vatRowItems(labels, {.labelX = 146, .baseX = 122, .vatX = 163, .top = 6, .picture = u"@n_14`2b"_s}, totalsOf);
     const double dy = 4 * kUnlabelledVatRows;
     items << QList<Item>{
             Item::line(130, 14 + dy, 194, 14 + dy),
@@ -210,7 +210,7 @@ report::ReportDefinition slipInvoicesDefinition(bool single, const std::function
         Item::field(102, 1, u"OSNOVICA"_s, u"@n_12`2"_s).width(24).align(report::Align::Right),
         Item::field(128, 1, u"IZNOSPDVA"_s, u"@n_12`2"_s).width(22).align(report::Align::Right),
         Item::field(152, 1, u"STU:CENA"_s, u"@n_12`2"_s).width(21).align(report::Align::Right),
-        Item::field(176, 1, u"STU:IZNOS"_s, u"@n_12`2"_s).width(18).align(report::Align::Right)};
+        Item::field(174, 1, u"STU:IZNOS"_s, u"@n_12`2"_s).width(20).align(report::Align::Right)};
     // The slip at its fixed place of the owner's page, taking no room from the lines.
     Band &slip = r.addBand(Band::detail(kInvoiceSlipHeight, u"slip"_s)).at(6, 200);
     slip.items = invoiceSlipFrame();
@@ -392,16 +392,18 @@ report::ReportDefinition proformaDefinition(const FinanceProfile &profile, const
     }
     header.add(Item::text(4, 87, u"ROK ZA PLAĆANJE:"_s));
     header.add(Item::field(35, 87, u"FAK:VALUTA"_s, u"@d6.b"_s));
-    // Amounts end at their column's right edge, so that nine digits stay apart.
+    // Amounts end at their column's right edge, 23 mm apart, so that nine digits
+    // with their points stay apart (the columns stand a little left of where
+    // the old form had them, which left no room for such amounts).
     const auto amount = [](double x, double right, const QString &field, const QString &picture) {
         return Item::field(x, 1, field, picture).width(right - x).align(report::Align::Right);
     };
     r.addBand(Band::detail(6)).items = {
         Item::box(0, 0, 194, 6, 0.1), Item::field(1, 1, u"STA:ARTIKAL"_s, u"@s5"_s), Item::field(11, 1, u"USL:NAZIV"_s, u"@s25"_s),
-        amount(60, 81, u"STA:KOLICINA"_s, u"@n_10`2"_s), Item::field(82, 1, u"USL:JM"_s, u"@s3"_s),
-        amount(88, 109, u"STA:CENA"_s, u"@n_12`2"_s), amount(110, 130, u"STA:IZNOS"_s, u"@n_12`2"_s),
-        amount(131, 152, u"STA:IZNOSPDV"_s, u"@n_12`2"_s), amount(153, 173, u"STA:CENAPDV"_s, u"@n_12`2"_s),
-        amount(174, 194, u"STA:IZNOSSAPDV"_s, u"@n_12`2"_s)};
+        amount(52, 72, u"STA:KOLICINA"_s, u"@n_10`2"_s), Item::field(74, 1, u"USL:JM"_s, u"@s3"_s),
+        amount(80, 102, u"STA:CENA"_s, u"@n_14`2"_s), amount(103, 125, u"STA:IZNOS"_s, u"@n_14`2"_s),
+        amount(126, 148, u"STA:IZNOSPDV"_s, u"@n_14`2"_s), amount(149, 171, u"STA:CENAPDV"_s, u"@n_14`2"_s),
+        amount(172, 194, u"STA:IZNOSSAPDV"_s, u"@n_14`2"_s)};
     // The totals of the invoice after its last line, each rate's base and VAT beside its label.
     Band &totals = r.addBand(Band::groupFooter(u"invoice"_s, 52 + 4 * kUnlabelledVatRows));
     totals.items = slipInvoiceTotals(u"invoice"_s, u"STA:IZNOS"_s, u"STA:IZNOSSAPDV"_s, u"RACUN"_s, profile.vatRates,

@@ -20,7 +20,7 @@
 
 namespace common {
 
-// Amounts on the slips: ten places, two decimals, a decimal comma, blank when zero.
+// Amounts on the slips: up to 999.999.999,99 with its points, two decimals, a decimal comma, blank when zero.
 extern const QString kSlipAmount;
 // The purpose the slips and their invoices name.
 extern const QString kSlipPurpose;
