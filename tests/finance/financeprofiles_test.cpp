@@ -15,6 +15,7 @@
 #include "common/finance/financeengine.h"
 #include "common/finance/invoiceprint.h"
 #include "common/finance/slips.h"
+#include "common/finance/tests/slippagecheck.h"
 #include "goveda/finance/govedafinance.h"
 #include "goveda_dict/dictionary.h"
 #include "konji/dictionary/tests/rudivenginetest.h"
@@ -26,6 +27,7 @@
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
+#include "platform/report/tests/support/reportgolden.h"
 #include "platform/report/textrenderer.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +51,7 @@ struct KraveSide
     static const common::FinanceProfile &profile() { return krave::financeProfile(); }
     static const data::Dictionary &dictionary() { return krave::dictionary(); }
     static constexpr data::NameVar balancesName = krave::names::FstanjaName;
+    static constexpr char name[] = "krave";
     static constexpr char animalKey[] = "IDG";
 };
 
@@ -58,6 +61,7 @@ struct GovedaSide
     static const common::FinanceProfile &profile() { return goveda::financeProfile(); }
     static const data::Dictionary &dictionary() { return goveda::dictionary(); }
     static constexpr data::NameVar balancesName = goveda::names::FstanjaName;
+    static constexpr char name[] = "goveda";
     static constexpr char animalKey[] = "IDG";
 };
 
@@ -67,6 +71,7 @@ struct RudivSide
     static const common::FinanceProfile &profile() { return rudiv::financeProfile(); }
     static const data::Dictionary &dictionary() { return rudiv::dictionary(); }
     static constexpr data::NameVar balancesName = rudiv::names::FstanjaName;
+    static constexpr char name[] = "rudiv";
     static constexpr char animalKey[] = "MIKROCIP";
 };
 
@@ -354,6 +359,36 @@ protected:
         }
     }
 
+    // An invoice with lines at 20 %, 10 % and 0 % on the program's tables, as
+    // the invoice and as the invoice with its slip: each rate's base and VAT
+    // beside its own label, the bases summing to the total without VAT; the
+    // slip inside its frame of 194 x 87 mm.
+    void invoiceOfThreeRatesPrintsAsText()
+    {
+        common::FinanceOrganisation firm;
+        firm.name = u"Savez odgajivača"_s;
+        firm.place = u"Novi Sad"_s;
+        firm.account = u"160-1234-56"_s;
+        firm.vatNumber = u"123456789"_s;
+        invoice(9, u"0001"_s, 0, core::dayNumber(2024, 3, 15));
+        line(9, u"a"_s, "120", "20", "3");
+        line(9, u"b"_s, "110", "10", "2");
+        line(9, u"c"_s, "50", "0", "4");
+        const QString golden = QStringLiteral(HERDBOOK_TEST_DATA "/") + QString::fromLatin1(Side::name);
+        report::TextRenderer text;
+        common::InvoicePrint print(*this->session, profile(), firm, 9);
+        ASSERT_EQ(print.print().runTo(text), report::ReportOutcome::Completed);
+        report::testing::expectMatchesGolden(text.text(), golden + u"_invoice.txt"_s);
+        common::ProformaPrint proforma(*this->session, profile(), firm, 9);
+        report::PageCollector pages;
+        ASSERT_EQ(proforma.print().runTo(pages), report::ReportOutcome::Completed);
+        ASSERT_EQ(pages.pages.size(), 1);
+        EXPECT_EQ(financetest::slipPageFaults(pages.pages[0]).join(u'\n').toStdString(), std::string());
+        report::TextRenderer slip;
+        ASSERT_EQ(proforma.print().runTo(slip), report::ReportOutcome::Completed);
+        report::testing::expectMatchesGolden(slip.text(), golden + u"_proforma.txt"_s);
+    }
+
     void proformaInvoiceWithItsSlip()
     {
         common::FinanceOrganisation firm;
@@ -445,6 +480,7 @@ FINANCE_CASE(invoicePrintTitleByDateAndTheVatOfEveryRate)
 FINANCE_CASE(invoiceListsOfAPeriod)
 FINANCE_CASE(batchPrintTakesTheRangeAndThePeriod)
 FINANCE_CASE(proformaInvoiceWithItsSlip)
+FINANCE_CASE(invoiceOfThreeRatesPrintsAsText)
 
 // An organisation keeping both programs has one database: each program's
 // finance sees its own rows only.
