@@ -8,6 +8,7 @@
 #include "common/finance/slipprint.h"
 #include "common/finance/slips.h"
 #include "common/finance/tests/quarterslip.h"
+#include "common/finance/tests/slippagecheck.h"
 #include "krave/finance/kravefinance.h"
 #include "krave/finance/kravefinanceprocedures.h"
 #include "krave/finance/slipprints.h"
@@ -310,6 +311,36 @@ TEST_P(SlipsTest, SlipPrintsAsText)
     report::PageCollector invoices;
     ASSERT_TRUE(printSlips(*session, SlipPrint::Invoices, 12, QString(), QString(), invoices));
     EXPECT_EQ(invoices.pages.size(), 4);
+}
+
+// The invoice of a slip row with its slip at (6, 200): the frame measures
+// 194 x 87 mm and every amount stands inside it and in its column, up to
+// 999.999.999,99, in the VAT system and outside it; a slip row without the
+// payee's account is refused, nothing printed.
+TEST_P(SlipsTest, TheInvoicesSlipKeepsItsFrameAndItsAmountsInside)
+{
+    state->setSetting(u"NAZIVFIRME"_s, u"Savez odgajivača"_s);
+    state->setSetting(u"Mesto"_s, u"Novi Sad"_s);
+    ASSERT_TRUE(common::SlipEngine(*session, financeProfile()).createSlips(order(1000, true), {}).ok());
+    storeOrder(core::dayNumber(2024, 3, 15));
+    for (const char *eppdv : {"", "123456789"}) {
+        state->setSetting(u"EPPDV"_s, QString::fromLatin1(eppdv));
+        for (const double amount : {3000.0, 999999.99, 999999999.99}) {
+            exec(u"UPDATE {STUPLAT} SET IZNOS = :a WHERE BROJ = 12 AND SH_VLASNIKA = '0001'"_s, {{u"a"_s, amount}});
+            report::PageCollector pages;
+            ASSERT_TRUE(printSlips(*session, SlipPrint::OneInvoice, 12, u"0001"_s, QString(), pages));
+            ASSERT_EQ(pages.pages.size(), 1);
+            EXPECT_EQ(financetest::slipPageFaults(pages.pages[0]).join(u'\n').toStdString(), std::string())
+                << amount << " EPPDV " << eppdv;
+        }
+    }
+    exec(u"UPDATE {STUPLAT} SET RACUN = '' WHERE BROJ = 12 AND SH_VLASNIKA = '0004'"_s);
+    common::SlipPrint refused(*session, financeProfile(), financeOrganisation(), SlipPrint::PlainA4, 12);
+    EXPECT_TRUE(refused.refusal().contains(u"\"TEKUCI RACUN\""_s))
+        << refused.refusal().toStdString();
+    report::PageCollector none;
+    EXPECT_FALSE(printSlips(*session, SlipPrint::PlainA4, 12, QString(), QString(), none));
+    EXPECT_TRUE(none.pages.isEmpty());
 }
 
 bool haveZbar()
