@@ -387,6 +387,20 @@ protected:
         report::TextRenderer slip;
         ASSERT_EQ(proforma.print().runTo(slip), report::ReportOutcome::Completed);
         report::testing::expectMatchesGolden(slip.text(), golden + u"_proforma.txt"_s);
+        // Nine digits keep every column and total apart and within the sheet.
+        invoice(10, u"0001"_s, 0, core::dayNumber(2024, 3, 15));
+        line(10, u"d"_s, "899999999.99", "20", "1");
+        line(10, u"e"_s, "9999999.99", "10", "10");
+        report::PageCollector large;
+        common::InvoicePrint big(*this->session, profile(), firm, 10);
+        ASSERT_EQ(big.print().runTo(large), report::ReportOutcome::Completed);
+        ASSERT_EQ(large.pages.size(), 1);
+        EXPECT_EQ(report::layoutFaults(large.pages[0]).join(u'\n').toStdString(), std::string());
+        EXPECT_FALSE(report::TextRenderer::renderPage(large.pages[0], {}).contains(u"###"_s));
+        report::PageCollector largeSlip;
+        common::ProformaPrint bigSlip(*this->session, profile(), firm, 10);
+        ASSERT_EQ(bigSlip.print().runTo(largeSlip), report::ReportOutcome::Completed);
+        EXPECT_EQ(financetest::slipPageFaults(largeSlip.pages.value(0)).join(u'\n').toStdString(), std::string());
     }
 
     void proformaInvoiceWithItsSlip()
