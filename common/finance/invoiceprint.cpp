@@ -92,7 +92,7 @@ report::ReportDefinition invoiceDefinition(const FinanceProfile &profile, bool b
         header.items.insert(7, Item::field(24, 20, u"MATBROJ"_s, u"@s10"_s));
     }
     const struct { const char *title; double x; } titles[] = {
-        {"Šifra", 1}, {"Opis", 12}, {"Količina", 50}, {"Cena", 79}, {"PDV %", 87}, {"Cena sa PDVom", 97},
+        {"Šifra", 1}, {"Opis", 12}, {"Količina", 50}, {"Cena", 76}, {"PDV %", 85}, {"Cena sa PDVom", 97},
         {"Iznos", 132}, {"PDV", 158}, {"Ukupno", 178}};
     for (const auto &t : titles)
         header.add(Item::text(t.x, 56, QString::fromUtf8(t.title)).bold());
