@@ -4,6 +4,7 @@
 
 #include "common/letters/letterqueue.h"
 #include "common/letters/templatemerge.h"
+#include "platform/core/clippedtext.h"
 #include "platform/core/picture.h"
 #include "platform/core/serbiantext.h"
 #include "platform/data/dialect.h"
@@ -28,22 +29,22 @@ QList<exchange::TemplateMarker> ownerBalanceMarkers(const OwnerBalanceValues &va
 {
     const core::Picture &amount = core::Picture::cached(u"@n-12.2"_s);
     QList<exchange::TemplateMarker> markers{
-        {u"P:IME"_s, core::rightTrimmed(values.name)},
+        {u"P:IME"_s, core::clipped(values.name)},
         {u"P:Duguje"_s, amount.format(values.debit)},
         {u"P:Potrazuje"_s, amount.format(values.credit)},
         {u"P:Saldo"_s, amount.format(values.balance)},
-        {u"P:Adresa"_s, core::rightTrimmed(values.address)},
-        {u"P:MESTO"_s, core::rightTrimmed(values.place)},
-        {u"P:JMBG"_s, core::rightTrimmed(values.personalNumber)},
-        {u"P:BPG"_s, core::rightTrimmed(values.holding)},
-        {u"P:PIB"_s, core::rightTrimmed(values.taxNumber)},
-        {u"P:DATUM"_s, core::rightTrimmed(core::Picture::cached(u"@d5"_s).format(documentDate))},
+        {u"P:Adresa"_s, core::clipped(values.address)},
+        {u"P:MESTO"_s, core::clipped(values.place)},
+        {u"P:JMBG"_s, core::clipped(values.personalNumber)},
+        {u"P:BPG"_s, core::clipped(values.holding)},
+        {u"P:PIB"_s, core::clipped(values.taxNumber)},
+        {u"P:DATUM"_s, core::clipped(core::Picture::cached(u"@d5"_s).format(documentDate))},
     };
     if (capitals == BalanceCapitals::Also)
         markers += {{u"P:DUGUJE"_s, amount.format(values.debit)},
                     {u"P:POTRAZUJE"_s, amount.format(values.credit)},
                     {u"P:SALDO"_s, amount.format(values.balance)},
-                    {u"P:ADRESA"_s, core::rightTrimmed(values.address)}};
+                    {u"P:ADRESA"_s, core::clipped(values.address)}};
     return markers;
 }
 
@@ -69,7 +70,9 @@ bool mergeOwnerBalanceLetter(data::Session &session, const FinanceProfile &profi
     data::Result read;
     const QVariant text = data::scalar(session, u"SELECT TEKST FROM {PISMA} WHERE %1 = %2"_s.arg(d.fold(u"NAZIVPISMA"_s), d.fold(u":n"_s)),
                                        {{u"n"_s, templateName}}, &read);
-    if (!read)
+    // No template of that name: no letter (an empty one would count as made
+    // and mark the row, so the real letter would then be refused).
+    if (!read || text.isNull() || text.toString().trimmed().isEmpty())
         return false;
     queue.add(merge.mergeRtf(text.toString().toLatin1(), ownerBalanceMarkers(values, documentDate, capitals)));
     return true;

@@ -5,7 +5,7 @@
 // "P:Adresa", "P:MESTO", "P:JMBG", "P:BPG", "P:PIB", "P:DATUM"; how they match
 // (whole words, letter case) is the program's merge rule. Amounts are right-
 // aligned in 12 characters with two decimals, the date in "@d5", texts
-// without trailing blanks.
+// without trailing white space.
 
 #include "financeprofile.h"
 
@@ -49,8 +49,10 @@ QList<exchange::TemplateMarker> ownerBalanceMarkers(const OwnerBalanceValues &va
                                                     BalanceCapitals capitals = BalanceCapitals::No);
 
 // Merges `owner`'s row with the template named `templateName` (found without
-// regard to case; a name no template has gives an empty letter) into the
-// queue. False when the row or the template could not be read.
+// regard to case) into the queue: the one way every program makes an owner's
+// balance letter, each declaring its merge rule and its markers' capitals.
+// False, and nothing added, when the row or the template could not be read or
+// no template has that name.
 bool mergeOwnerBalanceLetter(data::Session &session, const FinanceProfile &profile, const TemplateMerge &merge,
                              LetterQueue &queue, const QString &owner, const QString &templateName, qint32 documentDate,
                              BalanceCapitals capitals = BalanceCapitals::No);

@@ -358,6 +358,10 @@ ui::ResponseCode printBalances(const ui::ProcedureCall &call)
     return reportui::runReport(balances.print().controller(), request, call.caller);
 }
 
+// What an opening date that does not read is refused with (%1: the text typed, %2: today as an example).
+inline constexpr char kOpeningDateNotRead[] =
+    "\"Unesi datum početnog stanja\": \"%1\" nije ispravan datum.\nUpišite datum kao dd/mm/gg, na primer %2.";
+
 // `SetKreirajPS`: asks the opening date (the period's start) and runs the opening balance.
 template<class R>
 ui::ResponseCode createOpeningBalance(const ui::ProcedureCall &call)
@@ -374,16 +378,25 @@ ui::ResponseCode createOpeningBalance(const ui::ProcedureCall &call)
     row->addWidget(day);
     auto *ok = ui::namedButton(QStringLiteral("&OK"), QStringLiteral("ok"), &dialog);
     auto *cancel = ui::namedButton(QStringLiteral("&Cancel"), QStringLiteral("cancel"), &dialog);
-    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    qint32 opening = 0;
+    // A date that does not read is refused with its field named; the dialog stays for another try.
+    QObject::connect(ok, &QPushButton::clicked, &dialog, [&] {
+        bool read = false;
+        opening = picture.deformatDate(day->text(), &read);
+        if (read && opening > 0) {
+            dialog.accept();
+            return;
+        }
+        ui::MessageBox::show(QString::fromUtf8(kOpeningDateNotRead).arg(day->text().trimmed(), picture.format(ui::AppState::instance().today())),
+                             title, ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true, &dialog);
+        day->setFocus();
+        day->selectAll();
+    });
     QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
     auto *layout = new QVBoxLayout(&dialog);
     layout->addLayout(row);
     layout->addLayout(ui::buttonRow({ok, cancel}));
     if (dialog.exec() != QDialog::Accepted || !call.session)
-        return ui::ResponseCode::Cancelled;
-    bool read = false;
-    const qint32 opening = picture.deformatDate(day->text(), &read);
-    if (!read || opening <= 0)
         return ui::ResponseCode::Cancelled;
     // The date typed stays the start of the period for the windows opened later.
     ui::Period period = ui::AppState::instance().period();

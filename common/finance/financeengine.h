@@ -66,6 +66,9 @@ QString invoicePostingOrder(qint32 number);
 // "FFF-FAK0000123": the posting row's identity.
 QString invoicePostingRecno(qint32 number);
 
+// What an invoice line of quantity 0 is refused with.
+inline constexpr char kZeroQuantityLine[] = "Količina stavke ne sme biti 0: takva stavka ne naplaćuje ništa.\nUpišite količinu ili odustanite od stavke.";
+
 // The refusal of a change to posted invoice `number`.
 QString postedInvoiceText(qint32 number);
 

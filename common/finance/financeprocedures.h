@@ -42,6 +42,8 @@ ui::ResponseCode printSlips(const ui::ProcedureCall &call, SlipPrintKind kind, b
     const QString owner =
         kind == SlipPrintKind::OneInvoice ? call.session->record<typename R::STUPLAT>().SH_VLASNIKA.trimmed() : QString();
     SlipPrint slips(*call.session, R::profile(), R::organisation(), kind, call.session->record<typename R::NUPLAT>().BROJ, owner);
+    if (common::refuseSlipPrint(slips.refusal(), call.caller))
+        return ui::ResponseCode::Cancelled;
     report::ReportRequest request{.pendingFilter = query};
     return reportui::runReport(slips.print().controller(), request, call.caller);
 }
@@ -127,6 +129,8 @@ void registerInvoiceWindows(ui::ProcedureRegistry &r)
         if (!call.session)
             return ui::ResponseCode::Cancelled;
         ProformaPrint proforma(*call.session, R::profile(), R::organisation(), call.session->record<Fakture>().BROJ);
+        if (refuseSlipPrint(proforma.refusal(), call.caller))
+            return ui::ResponseCode::Cancelled;
         return reportui::runReport(proforma.print().controller(), proforma.print().request(), call.caller);
     });
 }

@@ -198,6 +198,13 @@ protected:
     // The line and its invoice's totals change together.
     bool save() override
     {
+        // A line of no quantity charges nothing: a slip of the finger, refused with a word.
+        if (money(record<StavkeF>().KOLICINA, 4).isZero()) {
+            showError(QString(), QString::fromUtf8(kZeroQuantityLine));
+            if (ui::FormField *f = field(StavkeF::Field::KOLICINA))
+                f->widget()->setFocus();
+            return false;
+        }
         const qint32 number = record<StavkeF>().BROJ;
         const data::Result r = data::Transaction::run(*session(), [&]() -> data::Result {
             data::Result saved = formRequest() == ui::RequestCode::Insert ? relations().insert() : relations().update();

@@ -1,6 +1,7 @@
 #include "invoiceprint.h"
 
 #include "financeengine.h"
+#include "vatrows.h"
 
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
@@ -91,41 +92,48 @@ report::ReportDefinition invoiceDefinition(const FinanceProfile &profile, bool b
         header.items.insert(7, Item::field(24, 20, u"MATBROJ"_s, u"@s10"_s));
     }
     const struct { const char *title; double x; } titles[] = {
-        {"Šifra", 1}, {"Opis", 12}, {"Količina", 62}, {"Cena", 80}, {"PDV %", 95}, {"Cena sa PDVom", 106},
-        {"Iznos", 136}, {"PDV", 152}, {"Ukupno", 172}};
+        {"Šifra", 1}, {"Opis", 12}, {"Količina", 50}, {"Cena", 76}, {"PDV %", 85}, {"Cena sa PDVom", 97},
+        {"Iznos", 132}, {"PDV", 158}, {"Ukupno", 178}};
     for (const auto &t : titles)
         header.add(Item::text(t.x, 56, QString::fromUtf8(t.title)).bold());
+    // Amounts end at their column's right edge, wide enough for 999,999,999.99.
+    const auto column = [](double right, double y, Item item) {
+        item.width(22).align(report::Align::Right);
+        item.rect.moveTopLeft(QPointF(right - 22, y));
+        return item;
+    };
     r.addBand(Band::detail(5)).items = {
         Item::field(1, 0, u"STA:ARTIKAL"_s, u"@s5"_s),
         Item::field(12, 0, u"USL:NAZIV"_s, u"@s30"_s),
-        Item::field(60, 0, u"STA:KOLICINA"_s, u"@n-12.2"_s),
-        Item::field(76, 0, u"STA:CENA"_s, u"@n-12.2"_s),
-        Item::field(97, 0, u"STA:STOPA"_s, u"@n2"_s),
-        Item::field(108, 0, u"STA:CENAPDV"_s, u"@n-12.2"_s),
-        Item::field(128, 0, u"STA:IZNOS"_s, u"@n-12.2"_s),
-        Item::field(148, 0, u"STA:IZNOSPDV"_s, u"@n-12.2"_s),
-        Item::field(168, 0, u"STA:IZNOSSAPDV"_s, u"@n-12.2"_s),
+        column(64, 0, Item::field(0, 0, u"STA:KOLICINA"_s, u"@n-15.2"_s)),
+        column(87, 0, Item::field(0, 0, u"STA:CENA"_s, u"@n-15.2"_s)),
+        Item::field(88, 0, u"STA:STOPA"_s, u"@n2"_s),
+        column(117, 0, Item::field(0, 0, u"STA:CENAPDV"_s, u"@n-15.2"_s)),
+        column(141, 0, Item::field(0, 0, u"STA:IZNOS"_s, u"@n-15.2"_s)),
+        column(165, 0, Item::field(0, 0, u"STA:IZNOSPDV"_s, u"@n-15.2"_s)),
+        column(190, 0, Item::field(0, 0, u"STA:IZNOSSAPDV"_s, u"@n-15.2"_s)),
     };
     const QList<int> &rates = batch && !profile.rangeVatRates.isEmpty() ? profile.rangeVatRates : profile.vatRates;
-    Band &totals = r.addBand(Band::groupFooter(u"invoice"_s, 14 + 4 * rates.size()));
+    const int vatLines = int(rates.size()) + kUnlabelledVatRows;
+    Band &totals = r.addBand(Band::groupFooter(u"invoice"_s, 14 + 4 * vatLines));
     totals.add(Item::text(110, 2, u"UKUPNO"_s).bold());
     const auto amount = [totalsOf](const std::function<core::Decimal(const InvoiceTotals &)> &part) {
         return [totalsOf, part](const report::ValueScope &v) {
             return QVariant(part(totalsOf(v.value(u"STA:BROJ"_s).toInt())).rounded(2).toString());
         };
     };
-    totals.add(Item::computed(168, 2, amount([](const InvoiceTotals &t) { return t.net; }), u"@n-12.2"_s));
-    // The whole VAT of the invoice, whatever its lines' rates, beside the last label.
-    double y = 6;
-    for (int rate : rates) {
-        totals.add(Item::text(110, y, u"PDV %1%"_s.arg(rate)));
-        y += 4;
-    }
-    if (!rates.isEmpty())
-        totals.add(Item::computed(168, y - 4, amount([](const InvoiceTotals &t) { return t.vat; }), u"@n-12.2b"_s));
+    totals.add(column(190, 2, Item::computed(0, 0, amount([](const InvoiceTotals &t) { return t.net; }), u"@n-15.2"_s)));
+    // Each rate's base under the lines' amounts and its VAT under their VAT.
+    QList<Item> vatItems = vatRowItems(rates, {.labelX = 100, .baseX = 119, .vatX = 143, .top = 6, .picture = u"@n-15.2b"_s},
+                                       [totalsOf](const report::ValueScope &v) { return totalsOf(v.value(u"STA:BROJ"_s).toInt()); });
+    for (Item &i : vatItems)
+        if (i.rect.left() > 100)
+            i.width(22).align(report::Align::Right);
+    totals.items << vatItems;
+    const double y = 6 + 4 * vatLines;
     totals.add(Item::line(110, y + 1, 190, y + 1));
     totals.add(Item::text(110, y + 2, u"UKUPNO ZA NAPLATU"_s).bold());
-    totals.add(Item::computed(168, y + 2, amount([](const InvoiceTotals &t) { return t.gross; }), u"@n-12.2"_s).bold());
+    totals.add(column(190, y + 2, Item::computed(0, 0, amount([](const InvoiceTotals &t) { return t.gross; }), u"@n-15.2"_s)).bold());
     r.addBand(Band::pageFooter(30)).items = {
         Item::text(0, 0, u"Uplatu izvršiti bezgotovinski na tekući račun broj"_s),
         Item::field(85, 0, u"RACUN"_s, u"@s25"_s),

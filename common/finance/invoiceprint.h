@@ -28,6 +28,7 @@ struct FinanceOrganisation
     QString name, address, place, phones, taxNumber, registrationNumber, account;
     QString vatNumber;         // EPPDV
     bool inVatSystem = true;   // false: the foot says the firm is outside the VAT system
+    QString accountSetting = QStringLiteral("TEKUCI RACUN");   // the setting of `account`, as its list names it
 };
 
 // The organisation from the settings rows 2, 3, 4, 7, 8, 1, 10 and 9 (name,

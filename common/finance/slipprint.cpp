@@ -2,16 +2,22 @@
 
 #include "financeengine.h"
 #include "slips.h"
+#include "vatrows.h"
 
 #include "platform/core/picture.h"
 #include "platform/report/reportengine.h"
 
+#include "platform/data/exec.h"
 #include "platform/data/session.h"
 #include "platform/data/tabledef.h"
 #include "platform/data/view.h"
 #include "platform/report/reportdefinition.h"
+#include "platform/ui/messagebox.h"
 
+#include <QtCore/QHash>
 #include <QtGui/QImage>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 using report::Band;
@@ -19,13 +25,27 @@ using report::Item;
 
 namespace common {
 
-const QString kSlipAmount = u"@n_13`2b"_s;
+const QString kSlipAmount = u"@n_14`2b"_s;
 const QString kSlipPurpose = u"Troškovi selekcije"_s;
 
 Item slipFormPicture(double x, double y, double w, double h)
 {
     const QImage picture(u"uplatnica.jpg"_s);
     return picture.isNull() ? Item::box(x, y, w, h, 0.1) : Item::image(x, y, w, h, picture);
+}
+
+QList<Item> invoiceSlipFrame()
+{
+    QList<Item> items{Item::box(0, 0, kInvoiceSlipWidth, kInvoiceSlipHeight, 0.1)};
+    const QImage picture(u"uplatnica.jpg"_s);
+    if (!picture.isNull())
+        items.append(Item::image(3, 3, kInvoiceSlipWidth - 6, kInvoiceSlipHeight - 6, picture));
+    return items;
+}
+
+Item slipAmountItem(double x, double y, const QString &field, double right)
+{
+    return Item::field(x, y, field, kSlipAmount).width(right - x).align(report::Align::Right);
 }
 
 void slipInvoiceHeader(Band &header, bool proforma, bool registrationNumber)
@@ -51,22 +71,25 @@ void slipInvoiceHeader(Band &header, bool proforma, bool registrationNumber)
         header.add(Item::text(t.x, 95, QString::fromUtf8(t.title)).bold());
 }
 
-QList<Item> slipInvoiceTotals(const QString &group, const QString &net, const QString &vat, const QString &gross,
-                              const QString &account)
+QList<Item> slipInvoiceTotals(const QString &group, const QString &net, const QString &gross, const QString &account,
+                              const QList<int> &labels, const std::function<InvoiceTotals(const report::ValueScope &)> &totalsOf)
 {
     const auto sum = [&group](double x, double y, const QString &field) {
-        return Item::total(x, y, report::TotalKind::Sum, field, u"@n_13`2"_s).over(report::TotalScope::Group, group);
+        return Item::total(x, y, report::TotalKind::Sum, field, u"@n_14`2"_s).over(report::TotalScope::Group, group);
     };
-    return QList<Item>{
-            Item::text(148, 2, u"Ukupno"_s), sum(163, 2, net), Item::text(146, 6, u"PDV 10%"_s),
-            Item::text(146, 10, u"PDV 20%"_s), sum(163, 10, vat),
-            Item::line(130, 14, 194, 14),
-            Item::text(131, 16, u"Ukupno za naplatu"_s).bold(), sum(171, 16, gross).bold(),
-            Item::text(4, 19, u"Uplatu izvršiti bezgotovinski na tekući račun broj"_s), Item::field(79, 19, account, u"@s25"_s),
-            Item::field(4, 25, u"USISTEMU"_s, u"@s60"_s),
-            Item::text(4, 30, u"Napomena o poreskom oslobođenju: NEMA"_s),
-            Item::text(4, 35, u"Reklamacije primamo u roku od tri dana. Za sve sporove nadležan je sud u mestu isporučioca robe i usluga."_s),
-            Item::text(18, 41, u"IZDAO:"_s), Item::line(3, 50, 43, 50)};
+    // The rates' lines under "Ukupno": each rate's base left of its label, its VAT right of it.
+    QList<Item> items{Item::text(148, 2, u"Ukupno"_s), sum(163, 2, net)};
+    items << vatRowItems(labels, {.labelX = 146, .baseX = 122, .vatX = 163, .top = 6, .picture = u"@n_14`2b"_s}, totalsOf);
+    const double dy = 4 * kUnlabelledVatRows;
+    items << QList<Item>{
+            Item::line(130, 14 + dy, 194, 14 + dy),
+            Item::text(131, 16 + dy, u"Ukupno za naplatu"_s).bold(), sum(171, 16 + dy, gross).bold(),
+            Item::text(4, 19 + dy, u"Uplatu izvršiti bezgotovinski na tekući račun broj"_s), Item::field(79, 19 + dy, account, u"@s25"_s),
+            Item::field(4, 25 + dy, u"USISTEMU"_s, u"@s60"_s),
+            Item::text(4, 30 + dy, u"Napomena o poreskom oslobođenju: NEMA"_s),
+            Item::text(4, 35 + dy, u"Reklamacije primamo u roku od tri dana. Za sve sporove nadležan je sud u mestu isporučioca robe i usluga."_s),
+            Item::text(18, 41 + dy, u"IZDAO:"_s), Item::line(3, 50 + dy, 43, 50 + dy)};
+    return items;
 }
 
 namespace {
@@ -81,6 +104,8 @@ struct SlipLayout
     At payer[3], purpose[3], recipient[3], code, currency, amount, account, model, reference;
     // The receipt part (x < 0: none).
     At rCode, rCurrency, rAmount, rAccount, rModel, rReference, rPayer[3], rPurpose[3];
+    // Where the amount's box and the receipt's end.
+    double amountRight = 0, rAmountRight = 0;
 };
 
 const SlipLayout &plainA4Layout()
@@ -88,7 +113,7 @@ const SlipLayout &plainA4Layout()
     static const SlipLayout l{{{8, 16}, {8, 22}, {8, 27}}, {{8, 40}, {8, 46}, {8, 51}}, {{8, 63}, {8, 68}, {8, 74}},
                               {73, 15}, {73, 25}, {109, 15}, {88, 25}, {73, 35}, {89, 35},
                               {142, 15}, {142, 25}, {178, 15}, {157, 25}, {143, 35}, {157, 35},
-                              {{140, 49}, {140, 53}, {140, 58}}, {{140, 68}, {140, 72}, {140, 76}}};
+                              {{140, 49}, {140, 53}, {140, 58}}, {{140, 68}, {140, 72}, {140, 76}}, 136, 198};
     return l;
 }
 
@@ -96,7 +121,7 @@ const SlipLayout &prePrintedLayout()
 {
     static const SlipLayout l{{{10, 10}, {10, 14}, {10, 18}}, {{10, 32}, {10, 36}, {10, 40}}, {{10, 51}, {10, 55}, {10, 59}},
                               {111, 14}, {128, 14}, {173, 14}, {114, 26}, {111, 40}, {130, 40},
-                              {}, {}, {}, {}, {}, {}, {}, {}};
+                              {}, {}, {}, {}, {}, {}, {}, {}, 202, 0};
     return l;
 }
 
@@ -105,7 +130,7 @@ const SlipLayout &invoiceSlipLayout()
     static const SlipLayout l{{{5, 15}, {5, 19}, {5, 23}}, {{5, 37}, {5, 41}, {5, 45}}, {{5, 59}, {5, 63}, {5, 67}},
                               {68, 12}, {68, 22}, {105, 12}, {83, 22}, {69, 31}, {83, 31},
                               {135, 12}, {135, 22}, {172, 12}, {150, 22}, {135, 31}, {150, 31},
-                              {{131, 45}, {131, 49}, {131, 53}}, {{131, 63}, {131, 67}, {131, 71}}};
+                              {{131, 45}, {131, 49}, {131, 53}}, {{131, 63}, {131, 67}, {131, 71}}, 129, 191};
     return l;
 }
 
@@ -130,8 +155,11 @@ QList<Item> slipItems(const SlipLayout &l, double dy = 0)
                                              {l.rCurrency, "STU:VAL", "@s3"}, {l.rAccount, "STU:RACUN", "@s22"},
                                              {l.rModel, "STU:MODEL", "@s2"}, {l.rReference, "STU:POZIV", "@s20"}})
         put(at, QString::fromLatin1(field), QString::fromLatin1(picture));
-    put(l.amount, u"STU:IZNOS"_s, kSlipAmount);
-    put(l.rAmount, u"STU:IZNOS"_s, kSlipAmount);
+    // The amounts end inside their boxes whatever their size.
+    if (l.amount.x >= 0)
+        items.append(slipAmountItem(l.amount.x, l.amount.y + dy, u"STU:IZNOS"_s, l.amountRight));
+    if (l.rAmount.x >= 0)
+        items.append(slipAmountItem(l.rAmount.x, l.rAmount.y + dy, u"STU:IZNOS"_s, l.rAmountRight));
     return items;
 }
 
@@ -149,7 +177,7 @@ report::ReportDefinition slipsDefinition(bool plain)
 }
 
 // The invoice of each slip row, a page per owner, the slip at (6, 200) of the page.
-report::ReportDefinition slipInvoicesDefinition(bool single)
+report::ReportDefinition slipInvoicesDefinition(bool single, const std::function<InvoiceTotals(const report::ValueScope &)> &totalsOf)
 {
     report::ReportDefinition r(single ? u"Ispis1FaktUpl"_s : u"IspisFaktUpl"_s);
     r.page.margins = {6, 6, 6, 0};
@@ -178,16 +206,18 @@ report::ReportDefinition slipInvoicesDefinition(bool single)
     r.addBand(Band::detail(6)).items = {
         Item::box(0, 0, 194, 6, 0.1), Item::text(5, 1, u"TS"_s), Item::text(15, 1, kSlipPurpose),
         Item::field(50, 1, u"KOLICINA"_s, u"@n5"_s), Item::text(66, 1, u"kom"_s),
-        Item::field(72, 1, u"CENA"_s, u"@n_12`2"_s), Item::field(96, 1, u"OSNOVICA"_s, u"@n_12`2"_s),
-        Item::field(122, 1, u"IZNOSPDVA"_s, u"@n_12`2"_s), Item::field(146, 1, u"STU:CENA"_s, u"@n_12`2"_s),
-        Item::field(170, 1, u"STU:IZNOS"_s, u"@n_12`2"_s)};
-    // The totals and then the slip at its fixed place: the header (100) and the line (6) stand above.
-    Band &totals = r.addBand(Band::groupFooter(u"owner"_s, 176));
-    totals.items = slipInvoiceTotals(u"owner"_s, u"OSNOVICA"_s, u"IZNOSPDVA"_s, u"STU:IZNOS"_s, u"NUP:RACUN"_s);
-    const double slipTop = 200 - 6 - 106;
-    totals.add(slipFormPicture(3, slipTop + 3, 188, 81));
-    for (Item &i : slipItems(invoiceSlipLayout(), slipTop))
-        totals.add(std::move(i));
+        Item::field(78, 1, u"CENA"_s, u"@n_12`2"_s).width(22).align(report::Align::Right),
+        Item::field(102, 1, u"OSNOVICA"_s, u"@n_12`2"_s).width(24).align(report::Align::Right),
+        Item::field(128, 1, u"IZNOSPDVA"_s, u"@n_12`2"_s).width(22).align(report::Align::Right),
+        Item::field(152, 1, u"STU:CENA"_s, u"@n_12`2"_s).width(21).align(report::Align::Right),
+        Item::field(174, 1, u"STU:IZNOS"_s, u"@n_12`2"_s).width(20).align(report::Align::Right)};
+    // The slip at its fixed place of the owner's page, taking no room from the lines.
+    Band &slip = r.addBand(Band::detail(kInvoiceSlipHeight, u"slip"_s)).at(6, 200);
+    slip.items = invoiceSlipFrame();
+    for (Item &i : slipItems(invoiceSlipLayout()))
+        slip.add(std::move(i));
+    Band &totals = r.addBand(Band::groupFooter(u"owner"_s, 54 + 4 * kUnlabelledVatRows));
+    totals.items = slipInvoiceTotals(u"owner"_s, u"OSNOVICA"_s, u"STU:IZNOS"_s, u"NUP:RACUN"_s, {10, 20}, totalsOf);
     return r;
 }
 
@@ -236,10 +266,38 @@ SlipPrint::SlipPrint(data::Session &session, const FinanceProfile &profile, cons
     const data::TableDef &places = *d.table(profile.places.toLatin1().constData());
     const data::TableDef &orders = *d.table(profile.slipOrders.toLatin1().constData());
     const bool invoices = kind == SlipPrintKind::Invoices || kind == SlipPrintKind::OneInvoice;
+    if (kind != SlipPrintKind::List) {
+        // A slip without the payee's account cannot be paid: none is printed.
+        data::Result read;
+        const QVariant blank = data::scalar(session,
+                                            u"SELECT COUNT(*) FROM {"_s + profile.slips
+                                                + u"} WHERE BROJ = :broj AND COALESCE(TRIM(RACUN), '') = ''"_s,
+                                            {{u"broj"_s, order}}, &read);
+        if (read && blank.toInt() > 0)
+            m_refusal = u"Uplatnice naloga %1 nemaju račun primaoca, pa se ne štampaju.\nUpišite podešavanje \"%2\" i račun u nalog,"
+                        u" pa napravite uplatnice ponovo."_s.arg(order).arg(organisation.accountSetting);
+    }
+    // Each owner's invoice sums his slip rows of the order, at 20 % in the VAT system.
+    auto owed = std::make_shared<QHash<QString, QHash<int, SlipInvoiceAmounts>>>();
+    const auto totalsOf = [owed, inVat = organisation.inVatSystem](const report::ValueScope &v) {
+        InvoiceTotals t;
+        for (const SlipInvoiceAmounts &a : owed->value(v.value(u"STU:SH_VLASNIKA"_s).toString())) {
+            t.net += a.net;
+            t.vat += a.vat;
+            t.gross += a.net + a.vat;
+            if (inVat) {
+                VatShare &share = t.byRate[core::Decimal(20)];
+                share.net += a.net;
+                share.vat += a.vat;
+                share.gross += a.net + a.vat;
+            }
+        }
+        return t;
+    };
     m_print = std::make_unique<report::ViewReport>(session, slips,
                                                    kind == SlipPrintKind::List ? slipListDefinition()
-                                                   : invoices                 ? slipInvoicesDefinition(kind == SlipPrintKind::OneInvoice)
-                                                                              : slipsDefinition(kind == SlipPrintKind::PlainA4));
+                                                   : invoices ? slipInvoicesDefinition(kind == SlipPrintKind::OneInvoice, totalsOf)
+                                                              : slipsDefinition(kind == SlipPrintKind::PlainA4));
     data::View &v = m_print->view();
     using J = data::View::Join;
     const int o = v.join(owners, J::LeftOuter, {{slips.fieldIndex("SH_VLASNIKA"), owners.fieldIndex("SH_VLASNIKA")}});
@@ -270,9 +328,10 @@ SlipPrint::SlipPrint(data::Session &session, const FinanceProfile &profile, cons
     const bool inVat = organisation.inVatSystem;
     const qint32 switchDay = profile.titleSwitchDay;
     const QString place = organisation.place;
-    m_print->onRecord([inVat, switchDay, place](report::ReportEngine &e, const report::Row &row) {
+    m_print->onRecord([inVat, switchDay, place, owed](report::ReportEngine &e, const report::Row &row) {
         const SlipInvoiceAmounts a = slipInvoiceAmounts(money(row.value(u"STU:IZNOS"_s).toDouble()),
                                                         money(row.value(u"STU:CENA"_s).toDouble(), 4), inVat);
+        (*owed)[row.value(u"STU:SH_VLASNIKA"_s).toString()][row.value(u"STU:RBR"_s).toInt()] = a;
         e.setValue(u"OSNOVICA"_s, a.net.toDouble());
         e.setValue(u"IZNOSPDVA"_s, a.vat.toDouble());
         e.setValue(u"CENA"_s, a.netPrice.toDouble());
@@ -293,9 +352,17 @@ SlipPrint::SlipPrint(data::Session &session, const FinanceProfile &profile, cons
 
 SlipPrint::~SlipPrint() = default;
 
+bool refuseSlipPrint(const QString &refusal, QWidget *parent)
+{
+    if (refusal.isEmpty())
+        return false;
+    ui::MessageBox::show(refusal, u"ISPIS UPLATNICE"_s, ui::MessageIcon::Exclamation, u"&OK"_s, 1, true, parent);
+    return true;
+}
+
 namespace {
 
-report::ReportDefinition proformaDefinition(const FinanceProfile &profile)
+report::ReportDefinition proformaDefinition(const FinanceProfile &profile, const std::function<InvoiceTotals(qint32)> &totalsOf)
 {
     const bool asInvoice = profile.invoiceWithSlipIsInvoice;
     const int digits = profile.slipInvoiceNumberDigits;
@@ -325,24 +392,31 @@ report::ReportDefinition proformaDefinition(const FinanceProfile &profile)
     }
     header.add(Item::text(4, 87, u"ROK ZA PLAĆANJE:"_s));
     header.add(Item::field(35, 87, u"FAK:VALUTA"_s, u"@d6.b"_s));
+    // Amounts end at their column's right edge, 23 mm apart, so that nine digits
+    // with their points stay apart (the columns stand a little left of where
+    // the old form had them, which left no room for such amounts).
+    const auto amount = [](double x, double right, const QString &field, const QString &picture) {
+        return Item::field(x, 1, field, picture).width(right - x).align(report::Align::Right);
+    };
     r.addBand(Band::detail(6)).items = {
         Item::box(0, 0, 194, 6, 0.1), Item::field(1, 1, u"STA:ARTIKAL"_s, u"@s5"_s), Item::field(11, 1, u"USL:NAZIV"_s, u"@s25"_s),
-        Item::field(56, 1, u"STA:KOLICINA"_s, u"@n_10`2"_s), Item::field(82, 1, u"USL:JM"_s, u"@s3"_s),
-        Item::field(86, 1, u"STA:CENA"_s, u"@n_12`2"_s), Item::field(104, 1, u"STA:IZNOS"_s, u"@n_12`2"_s),
-        Item::field(125, 1, u"STA:IZNOSPDV"_s, u"@n_12`2"_s), Item::field(148, 1, u"STA:CENAPDV"_s, u"@n_12`2"_s),
-        Item::field(168, 1, u"STA:IZNOSSAPDV"_s, u"@n_12`2"_s)};
-    // The totals of the invoice after its last line: the whole VAT, of every
-    // rate, beside "PDV 20%".
-    Band &totals = r.addBand(Band::groupFooter(u"invoice"_s, 52));
-    totals.items = slipInvoiceTotals(u"invoice"_s, u"STA:IZNOS"_s, u"STA:IZNOSPDV"_s, u"STA:IZNOSSAPDV"_s, u"RACUN"_s);
+        amount(52, 72, u"STA:KOLICINA"_s, u"@n_10`2"_s), Item::field(74, 1, u"USL:JM"_s, u"@s3"_s),
+        amount(80, 102, u"STA:CENA"_s, u"@n_14`2"_s), amount(103, 125, u"STA:IZNOS"_s, u"@n_14`2"_s),
+        amount(126, 148, u"STA:IZNOSPDV"_s, u"@n_14`2"_s), amount(149, 171, u"STA:CENAPDV"_s, u"@n_14`2"_s),
+        amount(172, 194, u"STA:IZNOSSAPDV"_s, u"@n_14`2"_s)};
+    // The totals of the invoice after its last line, each rate's base and VAT beside its label.
+    Band &totals = r.addBand(Band::groupFooter(u"invoice"_s, 52 + 4 * kUnlabelledVatRows));
+    totals.items = slipInvoiceTotals(u"invoice"_s, u"STA:IZNOS"_s, u"STA:IZNOSSAPDV"_s, u"RACUN"_s, profile.vatRates,
+                                     [totalsOf](const report::ValueScope &v) { return totalsOf(v.value(u"STA:BROJ"_s).toInt()); });
     // The slip at its fixed place of the invoice's first page, with the amount to pay; the lines
     // that would reach it go on on the next page.
-    Band &slip = r.addBand(Band::detail(87, u"slip"_s)).at(6, 200);
+    Band &slip = r.addBand(Band::detail(kInvoiceSlipHeight, u"slip"_s)).at(6, 200);
     slip.visibleWhen = [](const report::ValueScope &scope) { return scope.value(u"UPLATNICA"_s).toBool(); };
-    slip.items = {slipFormPicture(0, 0, 188, 81),
+    slip.items = invoiceSlipFrame();
+    slip.items << QList<Item>{
                   Item::field(5, 15, u"VLA:IME"_s, u"@s30"_s), Item::field(5, 19, u"VLA:ADRESA"_s, u"@s30"_s),
                   Item::field(5, 23, u"MES:NAZIV"_s, u"@s30"_s),
-                  Item::field(105, 12, u"ZANAPLATU"_s, kSlipAmount), Item::field(172, 12, u"ZANAPLATU"_s, kSlipAmount),
+                  slipAmountItem(105, 12, u"ZANAPLATU"_s, 129), slipAmountItem(172, 12, u"ZANAPLATU"_s, 191),
                   Item::text(67, 22, u"RSD"_s), Item::text(133, 22, u"RSD"_s),
                   Item::field(83, 22, u"RACUN"_s, u"@s22"_s), Item::field(150, 22, u"RACUN"_s, u"@s22"_s),
                   invoiceNumberItem(83, 31, digits, suffix), invoiceNumberItem(150, 31, digits, suffix),
@@ -366,7 +440,20 @@ ProformaPrint::ProformaPrint(data::Session &session, const FinanceProfile &profi
     const data::TableDef &owners = *d.table(profile.owners.toLatin1().constData());
     const data::TableDef &places = *d.table(profile.places.toLatin1().constData());
     const bool asInvoice = profile.invoiceWithSlipIsInvoice;
-    report::ReportDefinition definition = proformaDefinition(profile);
+    if (organisation.account.trimmed().isEmpty())
+        m_refusal = u"Podešavanje \"%1\" je prazno: faktura sa uplatnicom se ne štampa bez računa primaoca.\n"
+                    u"Upišite račun organizacije u podešavanja i pokušajte ponovo."_s.arg(organisation.accountSetting);
+    // The totals of the invoice printed, summed from its stored lines once.
+    auto cache = std::make_shared<QHash<qint32, InvoiceTotals>>();
+    const auto totalsOf = [&session, profile, cache](qint32 invoice) {
+        if (!cache->contains(invoice)) {
+            InvoiceTotals t;
+            (void)FinanceEngine(session, profile).invoiceTotals(invoice, &t);
+            cache->insert(invoice, t);
+        }
+        return cache->value(invoice);
+    };
+    report::ReportDefinition definition = proformaDefinition(profile, totalsOf);
     if (profile.invoiceWithSlipGroupsThousands)
         // Without the blank fill a decimal comma's amount takes the point between thousands.
         for (report::Band &band : definition.bands)

@@ -10,6 +10,7 @@
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtCore/QStringList>
 #include <QtCore/QUuid>
 
@@ -62,18 +63,82 @@ bool payableAccount(const QString &account)
     return rest == 1;
 }
 
-QString paymentQrText(const QString &account, const QString &name, const QString &place, const QString &purpose,
-                      const QString &paymentCode)
+namespace {
+
+// The banks' special characters beside letters, digits and the blank.
+bool paymentCharacter(QChar c)
 {
+    static const QString specials = u"!()/@}:[~#*;]$+<^%,=_\"&->`.?{'"_s;
+    if (c == u' ' || (c >= u'0' && c <= u'9') || specials.contains(c))
+        return true;
+    if (!c.isLetter())
+        return false;
+    const QChar::Script script = c.script();
+    return script == QChar::Script_Latin || script == QChar::Script_Cyrillic;
+}
+
+// The first character of `value` a bank would not take, or a null character.
+QChar foreignCharacter(const QString &value)
+{
+    for (const QChar c : value)
+        if (!paymentCharacter(c))
+            return c;
+    return {};
+}
+
+QString shownCharacter(QChar c)
+{
+    return c.isPrint() ? QString(c) : u"U+%1"_s.arg(c.unicode(), 4, 16, QChar(u'0')).toUpper();
+}
+
+constexpr char kNotPrinted[] = " Uplatnica sa QR kodom se ne štampa; ispravite podešavanje i pokušajte ponovo.";
+
+} // namespace
+
+PaymentCode paymentCode(const QString &account, const QString &name, const QString &place, const QString &purpose,
+                        const PaymentCodeSettings &settings, const QString &paymentCodeNumber, const core::Decimal &amount)
+{
+    const QString tail = QString::fromUtf8(kNotPrinted);
+    const auto refused = [&tail](const QString &why) { return PaymentCode{QString(), why + tail}; };
     if (!payableAccount(account))
-        return {};
-    // A "|" in a setting's value would end its field, so it stands as a
-    // blank; the value goes without trailing blanks. A slip without a
-    // reference number carries no reference tag at all: the payers' banks
-    // refuse a tag without a value.
-    const auto value = [](QString setting) { return core::rightTrimmed(setting.replace(u'|', u' ')); };
-    return u"K:PR|V:01|C:1|R:"_s + formatRacuna(account) + u"|N:"_s + value(name) + u"\r,\r"_s + value(place)
-           + u"|I:RSD0,00|SF:"_s + paymentCode + u"|S:"_s + purpose;
+        return refused(u"Podešavanje \"%1\" nije ispravan broj računa (18 cifara sa kontrolnim brojem)."_s.arg(settings.account));
+    // A "|" would end the field: it stands as a blank; trailing blanks go.
+    const auto value = [](QString setting) { return core::rightTrimmed(setting.replace(u'|', u' ')).trimmed(); };
+    const QString payee = value(name);
+    const QString town = value(place);
+    if (payee.isEmpty())
+        return refused(u"Podešavanje \"%1\" je prazno: QR kod mora da nosi naziv primaoca."_s.arg(settings.name));
+    for (const auto &[text, setting] : {std::pair{payee, settings.name}, {town, settings.place}})
+        if (const QChar c = foreignCharacter(text); !c.isNull())
+            return refused(u"Podešavanje \"%1\" sadrži znak \"%2\" koji banke ne primaju u QR kodu."_s.arg(setting, shownCharacter(c)));
+    if (payee.size() > kPaymentNameLength)
+        return refused(u"Podešavanje \"%1\" ima %2 znakova, a QR kod prima najviše %3."_s.arg(settings.name).arg(payee.size()).arg(kPaymentNameLength));
+    QString payeeLines = payee;
+    if (!town.isEmpty() && payee.size() + 2 + town.size() <= kPaymentNameLength)
+        payeeLines += u"\r\n"_s + town;
+    const QString amountText = u"RSD"_s + amount.rounded(2).toString(2, u',');
+    static const QRegularExpression amountForm(u"^RSD[0-9]{1,15},[0-9]{0,2}$"_s);
+    if (amount < core::Decimal(0) || amountText.size() > kPaymentAmountLength || !amountForm.match(amountText).hasMatch())
+        return refused(u"Iznos %1 se ne može upisati u QR kod."_s.arg(amountText));
+    static const QRegularExpression codeForm(u"^[12][0-9]{2}$"_s);
+    if (!codeForm.match(paymentCodeNumber).hasMatch())
+        return refused(u"Šifra plaćanja \"%1\" nije trocifrena šifra koja počinje sa 1 ili 2."_s.arg(paymentCodeNumber));
+    const QString why = value(purpose);
+    if (why.size() > kPaymentPurposeLength || !foreignCharacter(why).isNull())
+        return refused(u"Svrha uplate \"%1\" ne može u QR kod (najviše %2 dozvoljenih znakova)."_s.arg(why).arg(kPaymentPurposeLength));
+    // A slip without a reference number carries no reference tag, nor an
+    // empty purpose a purpose tag: the payers' banks refuse a tag without a value.
+    QString text = u"K:PR|V:01|C:1|R:"_s + formatRacuna(account) + u"|N:"_s + payeeLines + u"|I:"_s + amountText + u"|SF:"_s
+                   + paymentCodeNumber;
+    if (!why.isEmpty())
+        text += u"|S:"_s + why;
+    return {text, QString()};
+}
+
+QString paymentQrText(const QString &account, const QString &name, const QString &place, const QString &purpose,
+                      const QString &paymentCodeNumber)
+{
+    return paymentCode(account, name, place, purpose, {}, paymentCodeNumber).text;
 }
 
 SlipInvoiceAmounts slipInvoiceAmounts(const core::Decimal &amount, const core::Decimal &price, bool inVatSystem)

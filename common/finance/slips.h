@@ -56,9 +56,45 @@ QString formatRacuna(const QString &account);
 // the control digits of the first sixteen (the number leaves 1 divided by 97).
 bool payableAccount(const QString &account);
 
-// The payment QR text of a slip without an amount and without a reference
-// number: empty when the account is not payable (payableAccount). The name
-// and the place go without trailing blanks, a "|" in them as a blank.
+// The settings a payment code is made from, as their list names them, for the
+// message that refuses a value the payers' banks would not take.
+struct PaymentCodeSettings
+{
+    QString account = QStringLiteral("TEKUCI RACUN");
+    QString name = QStringLiteral("Naziv firme");
+    QString place = QStringLiteral("Mesto");
+};
+
+// A payment QR text, or why there is none.
+struct PaymentCode
+{
+    QString text;      // empty when refused
+    QString refusal;   // what the user is told: the setting and what is wrong with it
+};
+
+// The longest values the banks take: the payee's name and place together
+// (their lines joined by CR LF), the purpose, the amount with its currency.
+inline constexpr int kPaymentNameLength = 70;
+inline constexpr int kPaymentPurposeLength = 35;
+inline constexpr int kPaymentAmountLength = 18;
+
+// The payment QR text of a slip without a reference number, every field
+// checked against the payers' banks' rules before it is made: the tags
+// K, V, C, R, N, I, SF, S in that order; the account payable (payableAccount)
+// in its 18-digit form; the payee's name (required, at most 70 characters)
+// and, on a second line after CR LF, his place when both fit in 70 (a place
+// that does not fit is left out: the name alone identifies the payee); the
+// amount as "RSD" with a decimal comma; a three-digit payment code starting
+// with 1 or 2; a purpose of at most 35 characters. Names, places and purposes
+// may hold Latin and Cyrillic letters, digits, blanks and the banks' special
+// characters; a "|" (it would end the field) stands as a blank and trailing
+// blanks go. A value that breaks a rule gives no text and a Serbian refusal
+// naming the setting it comes from.
+PaymentCode paymentCode(const QString &account, const QString &name, const QString &place, const QString &purpose,
+                        const PaymentCodeSettings &settings = {}, const QString &paymentCodeNumber = QStringLiteral("189"),
+                        const core::Decimal &amount = core::Decimal(0));
+
+// paymentCode()'s text alone: empty when refused.
 QString paymentQrText(const QString &account, const QString &name, const QString &place, const QString &purpose,
                       const QString &paymentCode = QStringLiteral("189"));
 

@@ -141,6 +141,8 @@ protected:
     bool save() override
     {
         NUPLAT &order = record<NUPLAT>();
+        if (order.KREIRAJ != 0 && order.ZAKLJUCAN == 0 && !confirmChargeWithoutPrice())
+            return false;
         const data::Result r = data::Transaction::run(*session(), [&]() -> data::Result {
             if (formRequest() == ui::RequestCode::Insert && order.BROJ == 0) {
                 data::Result read;
@@ -166,6 +168,26 @@ protected:
     }
 
 private:
+    // A charge at price 0 makes no slip but deletes the order's slips, those
+    // corrected by hand too: asked first. False keeps the form open, nothing saved.
+    bool confirmChargeWithoutPrice()
+    {
+        const NUPLAT &order = record<NUPLAT>();
+        if (order.BROJ == 0 || !money(order.CENA, 4).isZero())
+            return true;
+        data::Result read;
+        const int slips = data::scalar(*session(), QStringLiteral("SELECT COUNT(*) FROM {%1} WHERE BROJ = :broj").arg(R::profile().slips),
+                                       {{QStringLiteral("broj"), order.BROJ}}, &read)
+                              .toInt();
+        if (!read || slips == 0)
+            return true;
+        return ui::MessageBox::ask(QStringLiteral("Cena po grlu je 0: nove uplatnice se neće napraviti, a postojeće uplatnice naloga"
+                                                  " %1 (ukupno %2), i one ispravljene ručno, biće obrisane.\nObrisati ih?")
+                                       .arg(order.BROJ)
+                                       .arg(slips),
+                                   QStringLiteral("KREIRAJ UPLATNICE"), QStringLiteral("&Da|&Ne"), 2, window());
+    }
+
     void lockChanged()
     {
         NUPLAT &order = record<NUPLAT>();

@@ -63,6 +63,8 @@ ui::ResponseCode printOrdersSlips(const ui::ProcedureCall &call, common::SlipPri
                               : QString();
     common::SlipPrint slips(*call.session, F::profile(), F::organisation(), kind,
                             call.session->template record<typename F::NUPLAT>().BROJ, owner);
+    if (common::refuseSlipPrint(slips.refusal(), call.caller))
+        return ui::ResponseCode::Cancelled;
     report::ReportRequest request{.pendingFilter = query};
     return reportui::runReport(slips.print().controller(), request, call.caller);
 }
@@ -74,6 +76,8 @@ ui::ResponseCode printInvoicesProforma(const ui::ProcedureCall &call)
         return ui::ResponseCode::Cancelled;
     common::ProformaPrint proforma(*call.session, F::profile(), F::organisation(),
                                    call.session->template record<typename F::Fakture>().BROJ);
+    if (common::refuseSlipPrint(proforma.refusal(), call.caller))
+        return ui::ResponseCode::Cancelled;
     return reportui::runReport(proforma.print().controller(), proforma.print().request(), call.caller);
 }
 

@@ -2,6 +2,7 @@
 
 #include "kravefinance.h"
 
+#include "common/finance/balanceletter.h"
 #include "common/finance/balancesprint.h"
 #include "krave/letters/contracts.h"
 
@@ -22,18 +23,7 @@ void KraveBalances::nameWorkTable(data::Session &session)
 bool KraveBalances::mergeLetter(data::Session &s, common::LetterQueue &queue, const QString &owner,
                                 const QString &templateName, qint32 documentDate)
 {
-    data::View v(s, FStanja::def());
-    common::joinBalances<KraveBalances>(v);
-    v.setFilter(data::Condition::compare(0, FStanja::Field::SH_VLASNIKA, data::Condition::Op::Equal, owner));
-    if (!v.open() || !v.first(1) || v.page().empty())
-        return false;
-    v.load(v.page().front());
-    const FStanja &balance = s.record<FStanja>();
-    const BalanceLetterValues values{balance.IME, common::money(balance.DUGUJE), common::money(balance.POTRAZUJE),
-                                     common::money(balance.SALDO)};
-    (void)krave::mergeLetter(s, queue, templateName,
-                             balanceLetterMarkers(values, s.record<VLASNICI>(), s.record<MESTA>(), documentDate));
-    return true;
+    return common::mergeOwnerBalanceLetter(s, financeProfile(), krave::letterMerge(), queue, owner, templateName, documentDate);
 }
 
 QString fillBalanceTable(data::Session &session, qint32 from, qint32 to)

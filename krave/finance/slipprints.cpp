@@ -90,13 +90,15 @@ struct QrSlipPrint
     report::ViewReport print;
 };
 
-// The QR text of the organisation's slip; empty (and `refusal`) when the account cannot be paid to.
+// The QR text of the organisation's slip; empty (and `refusal`, naming the
+// setting that breaks the banks' rules) when no bank would take it.
 QString organisationQrText(QString *refusal)
 {
-    const QString text = common::paymentQrText(slipSetting("TekuciRacun"), slipSetting("NAZIVFIRME"), slipSetting("Mesto"), common::kSlipPurpose);
-    if (text.isEmpty() && refusal)
-        *refusal = u"Podešavanje \"TEKUCI RACUN\" nije ispravan broj računa: uplatnica sa QR kodom se ne štampa."_s;
-    return text;
+    const common::PaymentCode code = common::paymentCode(slipSetting("TekuciRacun"), slipSetting("NAZIVFIRME"), slipSetting("Mesto"),
+                                                         common::kSlipPurpose);
+    if (code.text.isEmpty() && refusal)
+        *refusal = code.refusal;
+    return code.text;
 }
 
 } // namespace
@@ -105,6 +107,8 @@ bool printSlips(data::Session &session, SlipPrint kind, qint32 order, const QStr
                 report::PageSink &output)
 {
     common::SlipPrint slips(session, financeProfile(), financeOrganisation(), kind, order, owner);
+    if (!slips.refusal().isEmpty())
+        return false;
     report::ReportRequest request{.pendingFilter = query};
     return slips.print().runTo(output, request) == report::ReportOutcome::Completed;
 }
@@ -112,6 +116,8 @@ bool printSlips(data::Session &session, SlipPrint kind, qint32 order, const QStr
 bool printProformaSlip(data::Session &session, qint32 number, report::PageSink &output)
 {
     common::ProformaPrint proforma(session, financeProfile(), financeOrganisation(), number);
+    if (!proforma.refusal().isEmpty())
+        return false;
     return proforma.print().runTo(output) == report::ReportOutcome::Completed;
 }
 

@@ -15,6 +15,7 @@
 #include "common/finance/financeengine.h"
 #include "common/finance/invoiceprint.h"
 #include "common/finance/slips.h"
+#include "common/finance/tests/slippagecheck.h"
 #include "goveda/finance/govedafinance.h"
 #include "goveda_dict/dictionary.h"
 #include "konji/dictionary/tests/rudivenginetest.h"
@@ -26,6 +27,7 @@
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
+#include "platform/report/tests/support/reportgolden.h"
 #include "platform/report/textrenderer.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +51,7 @@ struct KraveSide
     static const common::FinanceProfile &profile() { return krave::financeProfile(); }
     static const data::Dictionary &dictionary() { return krave::dictionary(); }
     static constexpr data::NameVar balancesName = krave::names::FstanjaName;
+    static constexpr char name[] = "krave";
     static constexpr char animalKey[] = "IDG";
 };
 
@@ -58,6 +61,7 @@ struct GovedaSide
     static const common::FinanceProfile &profile() { return goveda::financeProfile(); }
     static const data::Dictionary &dictionary() { return goveda::dictionary(); }
     static constexpr data::NameVar balancesName = goveda::names::FstanjaName;
+    static constexpr char name[] = "goveda";
     static constexpr char animalKey[] = "IDG";
 };
 
@@ -67,6 +71,7 @@ struct RudivSide
     static const common::FinanceProfile &profile() { return rudiv::financeProfile(); }
     static const data::Dictionary &dictionary() { return rudiv::dictionary(); }
     static constexpr data::NameVar balancesName = rudiv::names::FstanjaName;
+    static constexpr char name[] = "rudiv";
     static constexpr char animalKey[] = "MIKROCIP";
 };
 
@@ -345,12 +350,57 @@ protected:
                         return l.simplified();
                 return QString();
             };
-            // The whole VAT beside "PDV 20%", the 18 % of the second line too; "PDV 10%" has no figure.
-            EXPECT_TRUE(lineWith(u"PDV 20%"_s).endsWith(u"PDV 20% | 58.00"_s)) << lineWith(u"PDV 20%"_s).toStdString();
+            // Each rate beside its own label, the 18 % no label names on a line of its own; "PDV 10%" has no figure.
+            EXPECT_TRUE(lineWith(u"PDV 20%"_s).endsWith(u"PDV 20% | 200.00 | 40.00"_s)) << lineWith(u"PDV 20%"_s).toStdString();
+            EXPECT_TRUE(lineWith(u"PDV 18%"_s).endsWith(u"PDV 18% | 100.00 | 18.00"_s)) << lineWith(u"PDV 18%"_s).toStdString();
             EXPECT_TRUE(lineWith(u"PDV 10%"_s).endsWith(u"PDV 10%"_s)) << lineWith(u"PDV 10%"_s).toStdString();
             EXPECT_TRUE(lineWith(u"UKUPNO ZA NAPLATU"_s).endsWith(u"358.00"_s)) << lineWith(u"UKUPNO ZA NAPLATU"_s).toStdString();
             exec(u"DELETE FROM {StavkeF}"_s);
         }
+    }
+
+    // An invoice with lines at 20 %, 10 % and 0 % on the program's tables, as
+    // the invoice and as the invoice with its slip: each rate's base and VAT
+    // beside its own label, the bases summing to the total without VAT; the
+    // slip inside its frame of 194 x 87 mm.
+    void invoiceOfThreeRatesPrintsAsText()
+    {
+        common::FinanceOrganisation firm;
+        firm.name = u"Savez odgajivača"_s;
+        firm.place = u"Novi Sad"_s;
+        firm.account = u"160-1234-56"_s;
+        firm.vatNumber = u"123456789"_s;
+        invoice(9, u"0001"_s, 0, core::dayNumber(2024, 3, 15));
+        line(9, u"a"_s, "120", "20", "3");
+        line(9, u"b"_s, "110", "10", "2");
+        line(9, u"c"_s, "50", "0", "4");
+        const QString golden = QStringLiteral(HERDBOOK_TEST_DATA "/") + QString::fromLatin1(Side::name);
+        report::TextRenderer text;
+        common::InvoicePrint print(*this->session, profile(), firm, 9);
+        ASSERT_EQ(print.print().runTo(text), report::ReportOutcome::Completed);
+        report::testing::expectMatchesGolden(text.text(), golden + u"_invoice.txt"_s);
+        common::ProformaPrint proforma(*this->session, profile(), firm, 9);
+        report::PageCollector pages;
+        ASSERT_EQ(proforma.print().runTo(pages), report::ReportOutcome::Completed);
+        ASSERT_EQ(pages.pages.size(), 1);
+        EXPECT_EQ(financetest::slipPageFaults(pages.pages[0]).join(u'\n').toStdString(), std::string());
+        report::TextRenderer slip;
+        ASSERT_EQ(proforma.print().runTo(slip), report::ReportOutcome::Completed);
+        report::testing::expectMatchesGolden(slip.text(), golden + u"_proforma.txt"_s);
+        // Nine digits keep every column and total apart and within the sheet.
+        invoice(10, u"0001"_s, 0, core::dayNumber(2024, 3, 15));
+        line(10, u"d"_s, "899999999.99", "20", "1");
+        line(10, u"e"_s, "9999999.99", "10", "10");
+        report::PageCollector large;
+        common::InvoicePrint big(*this->session, profile(), firm, 10);
+        ASSERT_EQ(big.print().runTo(large), report::ReportOutcome::Completed);
+        ASSERT_EQ(large.pages.size(), 1);
+        EXPECT_EQ(report::layoutFaults(large.pages[0]).join(u'\n').toStdString(), std::string());
+        EXPECT_FALSE(report::TextRenderer::renderPage(large.pages[0], {}).contains(u"###"_s));
+        report::PageCollector largeSlip;
+        common::ProformaPrint bigSlip(*this->session, profile(), firm, 10);
+        ASSERT_EQ(bigSlip.print().runTo(largeSlip), report::ReportOutcome::Completed);
+        EXPECT_EQ(financetest::slipPageFaults(largeSlip.pages.value(0)).join(u'\n').toStdString(), std::string());
     }
 
     void proformaInvoiceWithItsSlip()
@@ -444,6 +494,7 @@ FINANCE_CASE(invoicePrintTitleByDateAndTheVatOfEveryRate)
 FINANCE_CASE(invoiceListsOfAPeriod)
 FINANCE_CASE(batchPrintTakesTheRangeAndThePeriod)
 FINANCE_CASE(proformaInvoiceWithItsSlip)
+FINANCE_CASE(invoiceOfThreeRatesPrintsAsText)
 
 // An organisation keeping both programs has one database: each program's
 // finance sees its own rows only.

@@ -119,8 +119,15 @@ TEST_P(BalanceLettersTest, ARowHasOneLetterAndSviTakesTheQuery)
     EXPECT_EQ(letter(3), u"Za Jovanović Jovan"_s);
     EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, LET_FLAG FROM {FStanja} ORDER BY SH_VLASNIKA"_s),
               (QStringList{u"0001|1"_s, u"0002|0"_s}));
-    // An unknown template gives an empty letter, still made.
-    EXPECT_EQ(letters().mergeRow(u"0002"_s, u"nema"_s), Outcome::Made);
+    // An unknown template makes no letter: none counted, the row not marked,
+    // so the real letter is made afterwards.
+    const qsizetype made = queue.documents().size();
+    EXPECT_EQ(letters().mergeRow(u"0002"_s, u"nema"_s), Outcome::Failed);
+    EXPECT_EQ(letters().mergeAll(u"nema"_s, data::FilterExpression()), 0);
+    EXPECT_EQ(queue.documents().size(), made);
+    EXPECT_EQ(rows(u"SELECT LET_FLAG FROM {FStanja} WHERE SH_VLASNIKA = '0002'"_s), QStringList{u"0"_s});
+    EXPECT_EQ(letters().mergeRow(u"0002"_s, u"A"_s), Outcome::Made);
+    EXPECT_EQ(letter(int(made)), u"Za Jovanović Jovan"_s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, BalanceLettersTest, HB_ENGINES);

@@ -175,9 +175,10 @@ TEST_P(RudivFinanceTest, InvoicesPrintUnderTheTitleOfTheirDay)
     exec(u"UPDATE {VLASNICI} SET PIB = '101234567', JMBG = '0101970710011' WHERE SH_VLASNIKA = '0001'"_s);
     for (auto [number, day] : {std::pair{41, core::dayNumber(2022, 4, 30)}, std::pair{42, core::dayNumber(2022, 5, 1)}}) {
         exec(u"INSERT INTO {Fakture} (BROJ, SH_VLASNIKA, OPIS, DATUM, VALUTA, IZNOS, IZNOSPDV, PROKNJIZENO) "
-             u"VALUES (:n, '0001', 'Usluge', :d, :v, 400, 60, 0)"_s,
+             u"VALUES (:n, '0001', 'Usluge', :d, :v, 6460, 605.45, 0)"_s,
              {{u"n"_s, number}, {u"d"_s, day}, {u"v"_s, day + 15}});
-        for (auto [key, rate, net, vat] : {std::tuple{"a", 20, 300.0, 60.0}, std::tuple{"b", 0, 100.0, 0.0}})
+        for (auto [key, rate, net, vat] :
+             {std::tuple{"a", 20, 300.0, 60.0}, std::tuple{"b", 0, 100.0, 0.0}, std::tuple{"c", 10, 5454.55, 545.45}})
             exec(u"INSERT INTO {StavkeF} (BROJ, SH_VLASNIKA, DATUM, OPIS, ARTIKAL, KOLICINA, CENA, CENAPDV, IZNOSPDV, IZNOS, "
                  u"IZNOSSAPDV, STOPA, RECNO) VALUES (:n, '0001', :d, 'Pregled', 'A1', 3, :c, :cp, :pdv, :net, :gross, :s, :r)"_s,
                  {{u"n"_s, number}, {u"d"_s, day}, {u"c"_s, net / 3}, {u"cp"_s, (net + vat) / 3}, {u"pdv"_s, vat}, {u"net"_s, net},

@@ -45,6 +45,38 @@ TEST_P(KozeSlipsTest, ACorrectedDebitIsPricedByItsHeads)
     EXPECT_EQ(correct(0, 0, 600), QStringList{u"0|0|600|100"_s});
 }
 
+// Charging at price 0 makes no slip and would delete the order's slips, one
+// corrected by hand among them: the form asks first, and "Ne" keeps them
+// and the order as they were.
+TEST_P(KozeSlipsTest, ChargingAtPriceZeroAsksBeforeDeletingTheSlips)
+{
+    ASSERT_NO_FATAL_FAILURE(storeOrderWithSlips());
+    exec(u"UPDATE {STUPLAT} SET IZNOS = 777 WHERE BROJ = 12 AND SH_VLASNIKA = '0017'"_s);   // corrected by hand
+    const QStringList before = rows(u"SELECT SH_VLASNIKA, IZNOS FROM {STUPLAT} WHERE BROJ = 12 ORDER BY SH_VLASNIKA"_s);
+    ASSERT_FALSE(before.isEmpty());
+    const auto charge = [this](int answer) {
+        messages->setAnswer(answer);
+        bool saved = false;
+        run<ui::FormWindow>(u"UpdateNUPLAT"_s, RequestCode::Change, [&](ui::FormWindow &f) {
+            f.field(NUPLAT::Field::CENA)->setEditValue(0);
+            f.field(NUPLAT::Field::KREIRAJ)->setEditValue(1);
+            saved = f.pressOk();
+        });
+        return saved;
+    };
+    EXPECT_FALSE(charge(2));
+    ASSERT_EQ(messageTexts().size(), 1);
+    EXPECT_TRUE(messageTexts().value(0).contains(u"ispravljene ručno"_s)) << messageTexts().value(0).toStdString();
+    EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, IZNOS FROM {STUPLAT} WHERE BROJ = 12 ORDER BY SH_VLASNIKA"_s), before);
+    EXPECT_NE(rows(u"SELECT CENA FROM {NUPLAT} WHERE BROJ = 12"_s), QStringList{u"0"_s});
+    EXPECT_TRUE(charge(1));
+    EXPECT_EQ(messageTexts().size(), 2);
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {STUPLAT} WHERE BROJ = 12"_s), QStringList{u"0"_s});
+    // With no slip left nothing is asked.
+    EXPECT_TRUE(charge(2));
+    EXPECT_EQ(messageTexts().size(), 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, KozeSlipsTest, HB_ENGINES);
 
 } // namespace

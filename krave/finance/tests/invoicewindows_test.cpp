@@ -120,7 +120,7 @@ TEST(InvoiceBuyerLines, TaxAndHoldingNumbers)
     }
 }
 
-TEST_P(InvoiceWindowsTest, InvoicePrintTitleByDateAndTheWholeVat)
+TEST_P(InvoiceWindowsTest, InvoicePrintTitleByDateAndTheVatOfEachRate)
 {
     state->setSetting(u"NAZIVFIRME"_s, u"Savez odgajivača"_s);
     exec(u"INSERT INTO {Usluge} (ARTIKAL, NAZIV, JM, CENA, STOPA) VALUES ('B2', 'Savet', 'kom', 55, 10)"_s);
@@ -146,7 +146,7 @@ TEST_P(InvoiceWindowsTest, InvoicePrintTitleByDateAndTheWholeVat)
         EXPECT_EQ(page.contains(u"OVO NIJE FISKALNI RAČUN"_s), d.newTitle);
         EXPECT_TRUE(page.contains(u"Savez odgajivača NIJE U SISTEMU PDVa!"_s));
         EXPECT_TRUE(page.contains(u"Petrović Petar"_s));
-        // The VAT of every rate, summed from the lines, beside "PDV 20%"; "PDV 10%" has no figure.
+        // Each rate's base and VAT, summed from its lines, beside its own label.
         const QStringList lines = page.split(u'\n');
         const auto lineWith = [&](const QString &label) {
             for (const QString &l : lines)
@@ -154,8 +154,8 @@ TEST_P(InvoiceWindowsTest, InvoicePrintTitleByDateAndTheWholeVat)
                     return l.simplified();
             return QString();
         };
-        EXPECT_TRUE(lineWith(u"PDV 20%"_s).endsWith(u"PDV 20% | 45.00"_s)) << lineWith(u"PDV 20%"_s).toStdString();
-        EXPECT_TRUE(lineWith(u"PDV 10%"_s).endsWith(u"PDV 10%"_s)) << lineWith(u"PDV 10%"_s).toStdString();
+        EXPECT_TRUE(lineWith(u"PDV 20%"_s).endsWith(u"PDV 20% | 200.00 | 40.00"_s)) << lineWith(u"PDV 20%"_s).toStdString();
+        EXPECT_TRUE(lineWith(u"PDV 10%"_s).endsWith(u"PDV 10% | 50.00 | 5.00"_s)) << lineWith(u"PDV 10%"_s).toStdString();
         EXPECT_TRUE(lineWith(u"UKUPNO ZA NAPLATU"_s).endsWith(u"295.00"_s)) << lineWith(u"UKUPNO ZA NAPLATU"_s).toStdString();
     }
     // An invoice without lines prints nothing.

@@ -8,6 +8,7 @@
 #include "common/finance/slipprint.h"
 #include "common/finance/slips.h"
 #include "common/finance/tests/quarterslip.h"
+#include "common/finance/tests/slippagecheck.h"
 #include "krave/finance/kravefinance.h"
 #include "krave/finance/kravefinanceprocedures.h"
 #include "krave/finance/slipprints.h"
@@ -34,6 +35,8 @@
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
+
+#include <QtCore/QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -205,9 +208,10 @@ TEST(SlipAccounts, EighteenDigitForm)
 }
 
 // The payment QR payload from the settings, byte for byte in UTF-8: the
-// account in its 18-digit form, the name and the place without trailing
-// blanks and a "|" in them as a blank (it would end the field), no amount
-// and no reference tag (a slip without a reference number has none).
+// account in its 18-digit form, the name and the place on two lines joined by
+// CR LF, without outer blanks and a "|" in them as a blank (it would end the
+// field), no amount and no reference tag (a slip without a reference number
+// has none).
 TEST(SlipQrPayload, SettingsGiveThePayloadByteForByte)
 {
     const struct
@@ -215,19 +219,19 @@ TEST(SlipQrPayload, SettingsGiveThePayloadByteForByte)
         const char *what, *account, *name, *place, *payload;
     } cases[] = {
         {"dashed account", "160-1234-60", "Savez odgajivača Šumadije", "Čačak",
-         "K:PR|V:01|C:1|R:160000000000123460|N:Savez odgajivača Šumadije\r,\rČačak|I:RSD0,00|SF:189|"
+         "K:PR|V:01|C:1|R:160000000000123460|N:Savez odgajivača Šumadije\r\nČačak|I:RSD0,00|SF:189|"
          "S:Troškovi selekcije"},
         {"eighteen digits already", "160000000001234595", "Savez", "Novi Sad",
-         "K:PR|V:01|C:1|R:160000000001234595|N:Savez\r,\rNovi Sad|I:RSD0,00|SF:189|S:Troškovi selekcije"},
+         "K:PR|V:01|C:1|R:160000000001234595|N:Savez\r\nNovi Sad|I:RSD0,00|SF:189|S:Troškovi selekcije"},
         {"blanks in the account", " 160 0000000012345 95 ", "Savez", "Novi Sad",
-         "K:PR|V:01|C:1|R:160000000001234595|N:Savez\r,\rNovi Sad|I:RSD0,00|SF:189|S:Troškovi selekcije"},
+         "K:PR|V:01|C:1|R:160000000001234595|N:Savez\r\nNovi Sad|I:RSD0,00|SF:189|S:Troškovi selekcije"},
         {"trailing blanks", "160-1234-60", "Savez   ", "Novi Sad  ",
-         "K:PR|V:01|C:1|R:160000000000123460|N:Savez\r,\rNovi Sad|I:RSD0,00|SF:189|S:Troškovi selekcije"},
+         "K:PR|V:01|C:1|R:160000000000123460|N:Savez\r\nNovi Sad|I:RSD0,00|SF:189|S:Troškovi selekcije"},
         {"bar in the name", "160-1234-60", "Savez|Udruženje odgajivača", "Novi Sad",
-         "K:PR|V:01|C:1|R:160000000000123460|N:Savez Udruženje odgajivača\r,\rNovi Sad|I:RSD0,00|SF:189|"
+         "K:PR|V:01|C:1|R:160000000000123460|N:Savez Udruženje odgajivača\r\nNovi Sad|I:RSD0,00|SF:189|"
          "S:Troškovi selekcije"},
         {"bars in the place", "160-1234-60", "Savez", "|Novi Sad|21000|",
-         "K:PR|V:01|C:1|R:160000000000123460|N:Savez\r,\r Novi Sad 21000|I:RSD0,00|SF:189|S:Troškovi selekcije"},
+         "K:PR|V:01|C:1|R:160000000000123460|N:Savez\r\nNovi Sad 21000|I:RSD0,00|SF:189|S:Troškovi selekcije"},
     };
     for (const auto &c : cases) {
         const QString payload = common::paymentQrText(QString::fromUtf8(c.account), QString::fromUtf8(c.name),
@@ -309,6 +313,36 @@ TEST_P(SlipsTest, SlipPrintsAsText)
     EXPECT_EQ(invoices.pages.size(), 4);
 }
 
+// The invoice of a slip row with its slip at (6, 200): the frame measures
+// 194 x 87 mm and every amount stands inside it and in its column, up to
+// 999.999.999,99, in the VAT system and outside it; a slip row without the
+// payee's account is refused, nothing printed.
+TEST_P(SlipsTest, TheInvoicesSlipKeepsItsFrameAndItsAmountsInside)
+{
+    state->setSetting(u"NAZIVFIRME"_s, u"Savez odgajivača"_s);
+    state->setSetting(u"Mesto"_s, u"Novi Sad"_s);
+    ASSERT_TRUE(common::SlipEngine(*session, financeProfile()).createSlips(order(1000, true), {}).ok());
+    storeOrder(core::dayNumber(2024, 3, 15));
+    for (const char *eppdv : {"", "123456789"}) {
+        state->setSetting(u"EPPDV"_s, QString::fromLatin1(eppdv));
+        for (const double amount : {3000.0, 999999.99, 999999999.99}) {
+            exec(u"UPDATE {STUPLAT} SET IZNOS = :a WHERE BROJ = 12 AND SH_VLASNIKA = '0001'"_s, {{u"a"_s, amount}});
+            report::PageCollector pages;
+            ASSERT_TRUE(printSlips(*session, SlipPrint::OneInvoice, 12, u"0001"_s, QString(), pages));
+            ASSERT_EQ(pages.pages.size(), 1);
+            EXPECT_EQ(financetest::slipPageFaults(pages.pages[0]).join(u'\n').toStdString(), std::string())
+                << amount << " EPPDV " << eppdv;
+        }
+    }
+    exec(u"UPDATE {STUPLAT} SET RACUN = '' WHERE BROJ = 12 AND SH_VLASNIKA = '0004'"_s);
+    common::SlipPrint refused(*session, financeProfile(), financeOrganisation(), SlipPrint::PlainA4, 12);
+    EXPECT_TRUE(refused.refusal().contains(u"\"TEKUCI RACUN\""_s))
+        << refused.refusal().toStdString();
+    report::PageCollector none;
+    EXPECT_FALSE(printSlips(*session, SlipPrint::PlainA4, 12, QString(), QString(), none));
+    EXPECT_TRUE(none.pages.isEmpty());
+}
+
 bool haveZbar()
 {
     return !QStandardPaths::findExecutable(u"zbarimg"_s).isEmpty();
@@ -324,7 +358,7 @@ TEST_P(SlipsTest, PrintedQrCodeScansBackToThePayload)
     QString refusal;
     ASSERT_TRUE(printQrSlip(*session, u"0001"_s, pages, &refusal)) << refusal.toStdString();
     ASSERT_EQ(pages.pages.size(), 1);
-    const QByteArray payload = u"K:PR|V:01|C:1|R:160000000000123460|N:Savez odgajivača Šumadije\r,\rČačak|I:RSD0,00|"
+    const QByteArray payload = u"K:PR|V:01|C:1|R:160000000000123460|N:Savez odgajivača Šumadije\r\nČačak|I:RSD0,00|"
                                u"SF:189|S:Troškovi selekcije"_s.toUtf8();
     EXPECT_TRUE(report::TextRenderer::renderPage(pages.pages[0], {}).contains(u"Petrović Petar"_s));
     if (!haveZbar())
@@ -350,6 +384,137 @@ TEST_P(SlipsTest, PrintedQrCodeScansBackToThePayload)
         EXPECT_TRUE(refusal.contains(u"TEKUCI RACUN"_s)) << bad.toStdString();
         EXPECT_TRUE(none.pages.isEmpty());
     }
+}
+
+// What the payers' banks would refuse in a payment QR text, read the way a
+// bank reads it: one fault a line, none for a text they take.
+QStringList bankRuleFaults(const QString &payload)
+{
+    QStringList faults;
+    const QStringList fields = payload.split(u'|');
+    const QStringList order{u"K"_s, u"V"_s, u"C"_s, u"R"_s, u"N"_s, u"I"_s, u"SF"_s, u"S"_s};
+    int at = 0;
+    static const QString specials = u"!()/@}:[~#*;]$+<^%,=_\"&->`.?{' "_s;
+    const auto allowed = [](const QString &text, bool lines) {
+        for (const QChar c : text)
+            if (!(c.isDigit() && c.unicode() < 128) && !specials.contains(c) && !(lines && (c == u'\r' || c == u'\n'))
+                && !(c.isLetter() && (c.script() == QChar::Script_Latin || c.script() == QChar::Script_Cyrillic)))
+                return false;
+        return true;
+    };
+    for (const QString &field : fields) {
+        const qsizetype colon = field.indexOf(u':');
+        const QString tag = field.left(colon);
+        const QString value = colon < 0 ? QString() : field.mid(colon + 1);
+        const qsizetype place = order.indexOf(tag, at);
+        if (colon < 0 || place < 0) {
+            faults << u"tag out of order: "_s + field;
+            continue;
+        }
+        at = int(place) + 1;
+        if (value.isEmpty())
+            faults << u"empty "_s + tag;
+        if (tag == u"K"_s && value != u"PR"_s)
+            faults << u"K"_s;
+        if (tag == u"V"_s && value != u"01"_s)
+            faults << u"V"_s;
+        if (tag == u"C"_s && value != u"1"_s)
+            faults << u"C"_s;
+        if (tag == u"R"_s) {
+            int rest = 0;
+            for (const QChar c : value)
+                rest = (rest * 10 + c.digitValue()) % 97;
+            if (value.size() != 18 || !QRegularExpression(u"^[0-9]{18}$"_s).match(value).hasMatch() || rest != 1)
+                faults << u"R: "_s + value;
+        }
+        if (tag == u"N"_s) {
+            if (value.size() > 70)
+                faults << u"N longer than 70: %1"_s.arg(value.size());
+            const QString joined = QString(value).remove(u"\r\n"_s);
+            if (value.split(u"\r\n"_s).size() > 3 || joined.contains(u'\r') || joined.contains(u'\n'))
+                faults << u"N lines"_s;
+            if (!allowed(value, true))
+                faults << u"N characters"_s;
+        }
+        if (tag == u"I"_s && (value.size() > 18 || !QRegularExpression(u"^RSD[0-9]+,[0-9]{0,2}$"_s).match(value).hasMatch()))
+            faults << u"I: "_s + value;
+        if (tag == u"SF"_s && !QRegularExpression(u"^[12][0-9]{2}$"_s).match(value).hasMatch())
+            faults << u"SF: "_s + value;
+        if (tag == u"S"_s && (value.size() > 35 || !allowed(value, false)))
+            faults << u"S: "_s + value;
+    }
+    for (const QString &required : {u"K"_s, u"V"_s, u"C"_s, u"R"_s, u"N"_s, u"I"_s, u"SF"_s})
+        if (!payload.startsWith(required + u':') && !payload.contains(u'|' + required + u':'))
+            faults << u"missing "_s + required;
+    return faults;
+}
+
+// The organisation's name and place through the slip with its QR code: each
+// printed code is one the banks take, its payee's lines joined by CR LF, the
+// place left out when both would not fit in 70 characters; a value no bank
+// takes refuses the slip with a message naming its setting, nothing printed.
+TEST_P(SlipsTest, PayeeNameAndPlaceGiveACodeTheBanksTakeOrTheSlipIsRefused)
+{
+    const QString a64(64, u'a'), a70(70, u'b'), a71(71, u'c');
+    const struct
+    {
+        const char *what;
+        QString name, place;
+        QString payee;     // N's value; empty: refused
+        QString setting;   // the setting the refusal names
+    } cases[] = {
+        {"empty name", QString(), u"Novi Sad"_s, QString(), u"Naziv firme"_s},
+        {"blank name", u"   "_s, u"Novi Sad"_s, QString(), u"Naziv firme"_s},
+        {"name and place", u"Savez odgajivača"_s, u"Novi Sad"_s, u"Savez odgajivača\r\nNovi Sad"_s, QString()},
+        {"70 characters", a70, u"Novi Sad"_s, a70, QString()},
+        {"the settings' widest", a64, QString(64, u'p'), a64, QString()},
+        {"71 characters", a71, u"Novi Sad"_s, QString(), u"Naziv firme"_s},
+        {"Serbian letters", u"Udruženje čćžšđ ČĆŽŠĐ"_s, u"Đakovo"_s, u"Udruženje čćžšđ ČĆŽŠĐ\r\nĐakovo"_s, QString()},
+        {"Cyrillic", u"Савез одгајивача"_s, u"Чачак"_s, u"Савез одгајивача\r\nЧачак"_s, QString()},
+        {"a quote", u"Udruženje \"Simentalac\""_s, u"Sombor"_s, u"Udruženje \"Simentalac\"\r\nSombor"_s, QString()},
+        {"a tab in the name", u"Savez\todgajivača"_s, u"Sombor"_s, QString(), u"Naziv firme"_s},
+        {"a sign in the place", u"Savez"_s, u"Sombor §1"_s, QString(), u"Mesto"_s},
+    };
+    state->setSetting(u"TekuciRacun"_s, u"160-1234-60"_s);
+    for (const auto &c : cases) {
+        state->setSetting(u"NAZIVFIRME"_s, c.name);
+        state->setSetting(u"Mesto"_s, c.place);
+        report::PageCollector pages;
+        QString refusal;
+        const bool printed = printQrSlip(*session, u"0001"_s, pages, &refusal);
+        if (c.payee.isEmpty()) {
+            EXPECT_FALSE(printed) << c.what;
+            EXPECT_TRUE(pages.pages.isEmpty()) << c.what;
+            EXPECT_TRUE(refusal.contains(u'"' + c.setting + u'"')) << c.what << ": " << refusal.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(printed) << c.what << ": " << refusal.toStdString();
+        ASSERT_EQ(pages.pages.size(), 1);
+        QString payload;
+        for (const report::PlacedItem &item : pages.pages[0].items)
+            if (item.kind == report::PlacedItem::Kind::QrCode)
+                payload = item.text;
+        EXPECT_EQ(bankRuleFaults(payload), QStringList()) << c.what << ": " << payload.toStdString();
+        const qsizetype n = payload.indexOf(u"|N:"_s) + 3;
+        EXPECT_EQ(payload.mid(n, payload.indexOf(u"|I:"_s) - n), c.payee) << c.what;
+    }
+}
+
+// The refusals the other fields give, before anything is made.
+TEST(SlipQrPayload, FieldsOutsideTheBanksRulesAreRefused)
+{
+    const struct { const char *what; QString code, purpose; } cases[] = {
+        {"payment code of two digits", u"18"_s, u"x"_s},
+        {"payment code from 3", u"389"_s, u"x"_s},
+        {"purpose of 36 characters", u"189"_s, QString(36, u'x')},
+        {"purpose with a line end", u"189"_s, u"a\nb"_s},
+    };
+    for (const auto &c : cases) {
+        const common::PaymentCode code = common::paymentCode(u"160-1234-60"_s, u"Savez"_s, u"Novi Sad"_s, c.purpose, {}, c.code);
+        EXPECT_TRUE(code.text.isEmpty()) << c.what;
+        EXPECT_FALSE(code.refusal.isEmpty()) << c.what;
+    }
+    EXPECT_EQ(bankRuleFaults(common::paymentCode(u"160-1234-60"_s, u"Savez"_s, u"Novi Sad"_s, QString(35, u'x')).text), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SlipsTest, HB_ENGINES);

@@ -12,6 +12,8 @@
 
 #include "platform/ui/procedureregistry.h"
 
+#include <QtCore/QRegularExpression>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -132,12 +134,12 @@ QStringList vatLines(const QString &text)
 {
     QStringList out;
     for (const QString &line : text.split(u'\n'))
-        if (line.contains(u"PDV 10%"_s) || line.contains(u"PDV 20%"_s) || line.contains(u"za naplatu"_s, Qt::CaseInsensitive))
+        if (line.contains(QRegularExpression(u"PDV [0-9]+%"_s)) || line.contains(u"za naplatu"_s, Qt::CaseInsensitive))
             out << line.section(u" | "_s, 1).trimmed();
     return out;
 }
 
-TEST_P(OvceInvoicesTest, TheVatOfEveryRateStandsBesideTheSecondLabel)
+TEST_P(OvceInvoicesTest, EachRatesBaseAndVatStandBesideItsOwnLabel)
 {
     exec(u"INSERT INTO {USLUGE} (ARTIKAL, NAZIV, JM, CENA, STOPA) VALUES ('C3', 'Stara stopa', 'kom', 118, 18)"_s);
     exec(u"INSERT INTO {FAKTURE} (BROJ, SH_VLASNIKA, OPIS, DATUM, PROKNJIZENO) VALUES (8, '0017', 'Usluge', :d, 0)"_s,
@@ -145,9 +147,12 @@ TEST_P(OvceInvoicesTest, TheVatOfEveryRateStandsBesideTheSecondLabel)
     ASSERT_TRUE(addLine(8, 1, u"C3"_s));
     ASSERT_TRUE(addLine(8, 1));
     common::InvoicePrint invoice(*session, ovce::financeProfile(), ovce::OvceFinance::organisation(), 8);
-    EXPECT_EQ(vatLines(render(invoice.print())), (QStringList{u"PDV 10%"_s, u"PDV 20% | 38.00"_s, u"UKUPNO ZA NAPLATU | 238.00"_s}));
+    // The 18 % no label names stands on a line of its own.
+    EXPECT_EQ(vatLines(render(invoice.print())), (QStringList{u"PDV 10%"_s, u"PDV 20% | 100.00 | 20.00"_s, u"PDV 18% | 100.00 | 18.00"_s,
+                                                             u"UKUPNO ZA NAPLATU | 238.00"_s}));
     common::ProformaPrint proforma(*session, ovce::financeProfile(), ovce::OvceFinance::organisation(), 8);
-    EXPECT_EQ(vatLines(render(proforma.print())), (QStringList{u"PDV 10%"_s, u"PDV 20% | 38,00"_s, u"Ukupno za naplatu | 238,00"_s}));
+    EXPECT_EQ(vatLines(render(proforma.print())), (QStringList{u"PDV 10%"_s, u"100,00 | PDV 20% | 20,00"_s, u"100,00 | PDV 18% | 18,00"_s,
+                                                              u"Ukupno za naplatu | 238,00"_s}));
 }
 
 // The invoice with its slip, of one line, of three and of more than its first
@@ -174,8 +179,8 @@ TEST_P(OvceInvoicesTest, InvoiceWithSlipKeepsTheSlipAtItsPlaceOnTheFirstPage)
         const QString text = render(print.print());
         report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/") + QString::fromLatin1(c.golden));
         const QString firstPage = text.section(u"=== page 2"_s, 0, 0);
-        EXPECT_TRUE(firstPage.contains(u"\n 200.0 | [box 6.0,200.0 188.0x81.0]\n"_s)) << c.lines << text.toStdString();
-        EXPECT_EQ(text.count(u"[box 6.0,200.0 188.0x81.0]"_s), 1) << c.lines;
+        EXPECT_TRUE(firstPage.contains(u"\n 200.0 | [box 6.0,200.0 194.0x87.0]\n"_s)) << c.lines << text.toStdString();
+        EXPECT_EQ(text.count(u"[box 6.0,200.0 194.0x87.0]"_s), 1) << c.lines;
         // The slip's amount, on the payer's half and the counterfoil, is the amount to pay.
         const QString toPay = text.section(u"Ukupno za naplatu | "_s, 1).section(u'\n', 0, 0);
         ASSERT_FALSE(toPay.isEmpty()) << text.toStdString();

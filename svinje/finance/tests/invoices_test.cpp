@@ -19,6 +19,7 @@
 #include "common/finance/invoicerangedialog.h"
 #include "common/finance/slipprint.h"
 #include "common/finance/tests/financewindowsfixture.h"
+#include "common/finance/tests/slippagecheck.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/exec.h"
@@ -241,6 +242,7 @@ TEST_P(SvinjeInvoicesTest, InvoicesPrintAsText)
     ASSERT_TRUE(addInvoice(41, u"0017"_s, core::dayNumber(2024, 3, 15)));
     ASSERT_TRUE(addItem(41, u"A1"_s, 3));
     ASSERT_TRUE(addItem(41, u"B2"_s, 20));
+    ASSERT_TRUE(addItem(41, u"C3"_s, 2));   // at 0 %: each rate beside its own label
     ASSERT_TRUE(addInvoice(42, u"0018"_s, core::dayNumber(2024, 3, 20)));
     ASSERT_TRUE(addItem(42, u"C3"_s, 1));
     ASSERT_TRUE(addInvoice(43, u"0018"_s, core::dayNumber(2024, 5, 2)));   // after the range's dates
@@ -259,12 +261,54 @@ TEST_P(SvinjeInvoicesTest, InvoicesPrintAsText)
     report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/invoicerange.txt"));
     common::ProformaPrint withSlip(*session, svinje::financeProfile(), firm, 41);
     const QString slip = render(withSlip.print());
-    EXPECT_TRUE(slip.contains(u"1.460,00"_s)) << slip.toStdString();
+    EXPECT_TRUE(slip.contains(u"4.460,00"_s)) << slip.toStdString();
     report::testing::expectMatchesGolden(slip, QStringLiteral(HERDBOOK_TEST_DATA "/invoiceslip.txt"));
     // With a VAT number the line stays empty.
     state->setSetting(u"EPPDV"_s, u"123456789"_s);
     common::InvoicePrint registered(*session, svinje::financeProfile(), svinje::SvinjeFinance::organisation(), 41);
     EXPECT_FALSE(render(registered.print()).contains(u"NIJE U SISTEMU PDVa"_s));
+}
+
+// An item of no quantity charges nothing: refused with a word, nothing saved.
+TEST_P(SvinjeInvoicesTest, AnItemOfNoQuantityIsRefused)
+{
+    ASSERT_TRUE(addInvoice(1));
+    EXPECT_FALSE(addItem(1, u"A1"_s, 0));
+    EXPECT_EQ(messageTexts(), QStringList{QString::fromUtf8(common::kZeroQuantityLine)});
+    EXPECT_EQ(items(), QStringList());
+    ASSERT_TRUE(addItem(1, u"A1"_s, 1));
+    const QString recno = rows(u"SELECT RECNO FROM {StavkeF}"_s).value(0);
+    EXPECT_FALSE(changeItem(1, recno, [](ui::FormWindow &f) { f.field(StavkeF::Field::KOLICINA)->setEditValue(0); }));
+    EXPECT_EQ(items(), QStringList{u"1|A1|1|100|120|100|20|120|20"_s});
+}
+
+// Nine-digit amounts up to 999.999.999,99 keep the invoice's columns apart and
+// stay inside the slip's frame of 194 x 87 mm, on the payer's half and the
+// receipt alike.
+TEST_P(SvinjeInvoicesTest, NineDigitAmountsStayInTheirColumnsAndTheSlipsFrame)
+{
+    exec(u"INSERT INTO {Usluge} (ARTIKAL, NAZIV, JM, CENA, STOPA) VALUES ('D4', 'Veliki iznos', 'kom', 999999.99, 0)"_s);
+    const struct { const char *what; double quantity; const char *toPay; } cases[] = {
+        {"one unit", 1, "999.999,99"},
+        {"a thousand units", 1000, "999.999.990,00"},
+        {"the largest amount", 1000, "999.999.999,99"},
+    };
+    qint32 number = 60;
+    for (const auto &c : cases) {
+        ++number;
+        ASSERT_TRUE(addInvoice(number));
+        ASSERT_TRUE(addItem(number, u"D4"_s, c.quantity)) << messageTexts().join(u'|').toStdString();
+        exec(u"UPDATE {StavkeF} SET IZNOS = :g, IZNOSSAPDV = :g WHERE BROJ = :b"_s,
+             {{u"g"_s, QString::fromLatin1(c.toPay).remove(u'.').replace(u',', u'.').toDouble()}, {u"b"_s, number}});
+        common::ProformaPrint print(*session, svinje::financeProfile(), svinje::SvinjeFinance::organisation(), number);
+        ASSERT_TRUE(print.refusal().isEmpty());
+        report::PageCollector pages;
+        ASSERT_EQ(print.print().runTo(pages), report::ReportOutcome::Completed);
+        ASSERT_EQ(pages.pages.size(), 1);
+        EXPECT_EQ(financetest::slipPageFaults(pages.pages[0]).join(u'\n').toStdString(), std::string()) << c.what;
+        const QString toPay = QString::fromUtf8(c.toPay);
+        EXPECT_TRUE(report::TextRenderer::renderPage(pages.pages[0], {}).contains(toPay + u" | "_s + toPay)) << c.what;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SvinjeInvoicesTest, HB_ENGINES);

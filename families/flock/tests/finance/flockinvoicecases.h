@@ -201,17 +201,20 @@ protected:
         state->setSetting(u"ADRESA"_s, u"Trg 1"_s);
         state->setSetting(u"MESTO"_s, u"Novi Sad"_s);
         state->setSetting(u"TEKUCIRACUN"_s, u"160-1234-56"_s);
-        exec(u"INSERT INTO {%1} (ARTIKAL, NAZIV, JM, CENA, STOPA) VALUES ('B2', 'Savet', 'kom', 120, 10)"_s.arg(T::services));
+        exec(u"INSERT INTO {%1} (ARTIKAL, NAZIV, JM, CENA, STOPA) VALUES ('B2', 'Savet', 'kom', 120, 10), "
+             u"('C0', 'Oslobođeno', 'kom', 50, 0)"_s.arg(T::services));
         exec(u"INSERT INTO {FAKTURE} (BROJ, SH_VLASNIKA, OPIS, DATUM, VALUTA, PROKNJIZENO) VALUES (7, '0017', 'Usluge', :d, :v, 0)"_s,
              {{u"d"_s, core::dayNumber(2024, 3, 15)}, {u"v"_s, core::dayNumber(2024, 3, 30)}});
         ASSERT_TRUE(addLine(7, 3));
         ASSERT_TRUE(addLine(7, 1, u"B2"_s));
-        // Outside the VAT system; VAT on a line of each rate.
+        ASSERT_TRUE(addLine(7, 2, u"C0"_s));
+        // Outside the VAT system; lines at 20 %, 10 % and 0 %, each rate's base
+        // and VAT beside its own label.
         common::InvoicePrint invoice(*session, Finance::profile(), Finance::organisation(), 7);
         const QString text = render(invoice.print());
         EXPECT_TRUE(text.contains(T::firm + u" NIJE U SISTEMU PDVa!"_s)) << text.toStdString();
         report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/invoice.txt"));
-        // The invoice with its slip: the slip carries the amount to pay, 480.
+        // The invoice with its slip: the slip carries the amount to pay, 580.
         common::ProformaPrint proforma(*session, Finance::profile(), Finance::organisation(), 7);
         const QString slip = render(proforma.print());
         EXPECT_TRUE(slip.contains(T::firm + u" nije u sistemu PDVa."_s));

@@ -229,6 +229,43 @@ protected:
         EXPECT_EQ(opening(), expected);
     }
 
+    // The opening balance's dialog refuses a date that does not read, naming
+    // its field, and stays open; the date typed next is taken.
+    void anOpeningDateThatDoesNotReadIsRefusedByItsField()
+    {
+        const qint32 d = core::dayNumber(2025, 1, 1);
+        posting("N1", d - 100, "0017", 100, 0, "1");
+        QStringList refused;
+        bool stayed = false;
+        uitest::WindowEvents events([&] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!dialog || dialog->objectName() != u"SetKreirajPS"_s)
+                return;
+            auto *day = dialog->findChild<QLineEdit *>(u"day"_s);
+            auto *ok = dialog->findChild<QPushButton *>(u"ok"_s);
+            for (const QString &typed : {u"31/02/25"_s, u"nije datum"_s}) {
+                day->setText(typed);
+                ok->click();
+            }
+            stayed = dialog->isVisible();
+            refused = messageTexts();
+            day->setText(u"01/01/25"_s);
+            ok->click();
+        });
+        ui::ProcedureCall caller;
+        caller.session = windows;
+        EXPECT_EQ(ui::ProcedureRegistry::program().call(u"SetKreirajPS"_s, RequestCode::None, caller, nullptr),
+                  ui::ResponseCode::Completed);
+        events.stop();
+        EXPECT_TRUE(stayed);
+        ASSERT_EQ(refused.size(), 2);
+        for (const QString &text : refused)
+            EXPECT_TRUE(text.startsWith(u"\"Unesi datum početnog stanja\""_s)) << text.toStdString();
+        EXPECT_TRUE(refused.value(1).contains(u"\"nije datum\""_s));
+        EXPECT_EQ(ui::AppState::instance().period().from, d);
+        EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {FPROMENE} WHERE NALOG = 'Q2025'"_s), QStringList{u"2"_s});
+    }
+
     void ledgerPrintsAsText()
     {
         state->setSetting(u"NAZIVFIRME"_s, T::firm);
