@@ -106,8 +106,8 @@ data::Result countStock(data::Session &session, const BreedersXmlProfile &p, qin
         "WHERE %14 AND g.%10 IN (SELECT %15 FROM {%8}) "
         "GROUP BY g.%10, r.%11"_s
             .arg(Internal::countWhen(adult), Internal::countWhen(heifer + pregnant),
-                 Internal::countWhen(heifer + born + u" <= :age2"_s),
-                 Internal::countWhen(heifer + born + u" <= :age1 AND "_s + born + u" > :age2"_s),
+                 Internal::countWhen(heifer + born + u" < :age2"_s),
+                 Internal::countWhen(heifer + born + u" < :age1 AND "_s + born + u" > :age2"_s),
                  Internal::countWhen(heifer + born + u" <= :age0 AND "_s + born + u" > :age1"_s), a.table, p.breeds.table, p.work,
                  p.countBulls ? Internal::countWhen(u"COALESCE(g.%1, '') = :male"_s.arg(a.sex)) : u"0"_s)
             .arg(a.owner, p.breeds.number, p.breeds.code, a.breed,
@@ -139,8 +139,8 @@ data::Result countStock(data::Session &session, const BreedersXmlProfile &p, qin
         u"SELECT c.%8, r.%9, %1, %2, %3, %4 FROM {%5} c JOIN {%6} r ON r.%10 = c.%11 "
         "WHERE %12 AND c.%8 IN (SELECT %13 FROM {%7}) GROUP BY c.%8, r.%9"_s
             .arg(Internal::countWhen(u"COALESCE(c.%1, '') <> :male AND "_s.arg(b.sex) + day + u" > :age0"_s),
-                 Internal::countWhen(male + day + u" <= :age1"_s),
-                 Internal::countWhen(male + day + u" <= :age0 AND "_s + day + u" > :age1"_s),
+                 Internal::countWhen(male + day + u" < :age1"_s),
+                 Internal::countWhen(male + day + u" < :age0 AND "_s + day + u" > :age1"_s),
                  Internal::countWhen(male + day + u" > :age0"_s), b.table, p.breeds.table, p.work, b.owner, p.breeds.number)
             .arg(p.breeds.code, b.breed, kept, p.workOwner);
     return readCounts(session, p, calves, calfValues, reportDate, {FemaleCalves, Males12, Males6To12, MaleCalves}, counts);

@@ -22,18 +22,21 @@ class Session;
 namespace common::breeders {
 
 // The counts of one breed of one owner, in the order of the file's elements.
-// The ages are the profile's three limits (`ageDays`, youngest first).
+// The ages are the profile's three limits (`ageDays`, youngest first), in
+// days at the report date; the limits compare strictly as the main
+// organisation counts, so an animal exactly at the second or third limit (a
+// male exactly at the first) is in no age class.
 enum StockClass {
     Adult,           // adult females
     Bulls,           // males not culled (0 unless the profile counts them)
     Pregnant,        // pregnant young females (also in their age class)
-    Young24,         // young females of the third age and older
-    Young12To24,     // young females from the second age to the third
-    Young6To12,      // young females from the first age to the second
-    FemaleCalves,    // females born below the first age
-    Males12,         // young males of the second age and older
-    Males6To12,      // young males from the first age to the second
-    MaleCalves,      // males born below the first age
+    Young24,         // young females older than the third age
+    Young12To24,     // young females older than the second age, younger than the third
+    Young6To12,      // young females of the first age or older, younger than the second
+    FemaleCalves,    // females younger than the first age
+    Males12,         // young males older than the second age
+    Males6To12,      // young males older than the first age, younger than the second
+    MaleCalves,      // males younger than the first age
     StockClassCount
 };
 using BreedCounts = std::array<int, StockClassCount>;

@@ -274,7 +274,9 @@ SendOutcome send(data::Session &session, const CentralReport &report, const Orga
     if (!report.candidates.isEmpty()) {
         // Counted after the commit: a failed count leaves the send as it is.
         data::Statement count(session, QStringLiteral("SELECT COUNT(*) FROM ") + report.candidates);
-        bindValues(count, count.sql(), run.values);
+        QVariantMap values = run.values;
+        values.insert(report.candidateValues);
+        bindValues(count, count.sql(), values);
         if (count.exec() && count.next())
             run.out.leftOut = qMax(0, count.value(0).toInt() - rows);
     }

@@ -19,6 +19,7 @@
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <QtCore/QVariantMap>
 
 #include <functional>
 
@@ -126,6 +127,8 @@ struct CentralReport
     // FROM): counted after the commit, their number less the rows sent is told as
     // left out (no owner, place, office, breed, sire or dam). Empty: not counted.
     QString candidates = QString();
+    // Values the candidates' conditions name beyond the period's (a status, a breed).
+    QVariantMap candidateValues = {};
 };
 
 // The texts the sends show.

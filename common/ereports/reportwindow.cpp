@@ -146,10 +146,23 @@ private:
         Organisation organisation = m_organisation;
         if (m_refusal.isEmpty()) {
             // Rows of the period sent under the organisation's name with an
-            // earlier or no number would stay beside the new ones (or refuse
-            // them): they go with the rest once the user says they are his.
-            organisation.earlierIds =
-                confirmedEarlierNumbers(earlierNumbers(*session(), m_d.report, m_organisation, m_period));
+            // earlier or no number would stay beside the new ones (the same
+            // animal counted twice, or the central key refusing the send):
+            // they go with the rest once the user says they are his, and a
+            // number he disowns stops the send before anything is written.
+            const QStringList earlier = earlierNumbers(*session(), m_d.report, m_organisation, m_period);
+            QString disowned;
+            organisation.earlierIds = confirmedEarlierNumbers(earlier, &disowned);
+            if (!disowned.isNull()) {
+                ui::MessageBox::show(
+                    QStringLiteral("Izveštaj nije poslat: u GOO za ovaj period ostaju slogovi pod nazivom \"%1\" "
+                                   "poslati %2, pa bi ista grla bila prijavljena dva puta.\n"
+                                   "Ako su to ranija slanja ove organizacije, pošaljite ponovo i odgovorite \"Da\"; "
+                                   "ako nisu, proverite naziv i matični broj u podešavanjima i javite se GOO.")
+                        .arg(m_name, underNumber(disowned)),
+                    m_d.caption, ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false, widget());
+                return;
+            }
         }
         QList<SendGuard> guards;
         guards << [this] { return m_refusal; };
@@ -173,25 +186,36 @@ private:
         if (!outcome.sent) {
             ui::MessageBox::show(outcome.message, m_d.caption, ui::MessageIcon::Error, QStringLiteral("&OK"), 1,
                                  outcome.failedStep > 0, widget());
+        } else if (outcome.leftOut > 0) {
+            ui::MessageBox::show(m_d.texts.leftOut.arg(outcome.leftOut), m_d.caption, ui::MessageIcon::Exclamation,
+                                 QStringLiteral("&OK"), 1, false, widget());
         }
         list()->refresh();
         list()->first();
     }
 
-    // The earlier numbers the user says are the organisation's own, one question each.
-    QStringList confirmedEarlierNumbers(const QStringList &numbers)
+    static QString underNumber(const QString &n)
+    {
+        return n.isEmpty() ? QStringLiteral("bez matičnog broja") : QStringLiteral("pod matičnim brojem %1").arg(n);
+    }
+
+    // The earlier numbers the user says are the organisation's own, one
+    // question each; the first he answers "Ne" ends the questions and is put
+    // in `disowned` (left null while he owns every one).
+    QStringList confirmedEarlierNumbers(const QStringList &numbers, QString *disowned)
     {
         QStringList mine;
         for (const QString &n : numbers) {
-            const QString under = n.isEmpty() ? QStringLiteral("bez matičnog broja")
-                                              : QStringLiteral("pod matičnim brojem %1").arg(n);
             const QString text = QStringLiteral("U GOO za ovaj period postoje slogovi pod nazivom \"%1\" poslati %2.\n"
                                                 "Da li su to ranija slanja ove organizacije? Ako jesu, zamenjuju se novim.")
-                                     .arg(m_name, under);
+                                     .arg(m_name, underNumber(n));
             if (ui::MessageBox::show(text, m_d.caption, ui::MessageIcon::Question, QStringLiteral("Da|Ne"), 2, false,
                                      widget())
-                == 1)
-                mine << n;
+                != 1) {
+                *disowned = n.isNull() ? QStringLiteral("") : n;
+                return mine;
+            }
+            mine << n;
         }
         return mine;
     }

@@ -68,7 +68,9 @@ bool updateEndsProgram(VersionCheck::Result result, AfterUpdate after)
     using R = VersionCheck::Result;
     switch (after) {
     case AfterUpdate::EndProgram:
-        return result == R::UpdaterStarted;
+        // A blocked computer's accepted update is recorded and ends the
+        // program as a started updater does: only the updater is withheld.
+        return result == R::UpdaterStarted || result == R::Blocked;
     case AfterUpdate::EndAlways:
         return result == R::UpdaterStarted || result == R::Blocked || result == R::UpdaterFailed;
     case AfterUpdate::GoOn:

@@ -74,8 +74,10 @@ CowSheet cowSheet(const CowFacts &cow, const WorkListRules &rules, qint32 day)
     s.closed = cow.lastClosed == cow.lactation && cow.lactation != 0;
     s.parity = s.closed && !rules.parityWhenClosed ? 0 : cow.lactation;
     s.calvingDate = s.closed || rules.parityWhenClosed ? 0 : cow.lastCalving;
-    // Stored in 16 bits, as the sheet always kept it.
-    s.dayOfLactation = qint16(day - cow.lastCalving);
+    // Stored in 16 bits, as the sheet always kept it. A cow that never
+    // calved is in no lactation: counting from day 0 would print a day in
+    // the tens of thousands.
+    s.dayOfLactation = cow.lastCalving > 0 ? qint16(day - cow.lastCalving) : 0;
 
     for (const ControlRow &c : cow.controls) {
         if (c.date < 1)
@@ -332,7 +334,9 @@ const OwnerSheet &WorkListData::owner(const QString &code, bool withBalance, qin
         }
     }
     o.milking = milkingToSample(last);
-    o.barcode = ownerBarcodeText(number);
+    // An owner without a laboratory number gets no pooled-sample code: a
+    // label reading 000000 would send the sample to nobody.
+    o.barcode = number > 0 ? ownerBarcodeText(number) : QString();
     if (journal) {
         data::Statement s(m_session, QStringLiteral("SELECT %1, %2 FROM {%3} WHERE %4 = :o AND %5 >= :d")
                                          .arg(name(j.debit), name(j.credit), name(j.table), name(j.owner), name(j.date)));

@@ -102,6 +102,8 @@ data::Result moveColumns(data::Session &session, const std::vector<AnimalProfile
                           .arg(QString::fromLatin1(c.table->label), column(*c.table, c.field));
         if ((repeat || c.narrowedOnRename) && c.repeatOnlyWhereZero >= 0)
             sql += QStringLiteral(" AND %1 = 0").arg(column(*c.table, c.repeatOnlyWhereZero));
+        if (c.onlyWhereBlank >= 0)
+            sql += QStringLiteral(" AND COALESCE(%1, '') = ''").arg(column(*c.table, c.onlyWhereBlank));
         if (data::Result r = run(session, sql, oldId, newId); !r)
             return r;
     }

@@ -61,6 +61,8 @@ struct AnimalProfile
         int repeatOnlyWhereZero = -1;  // a field of `table`: a repeated change moves only its rows holding 0
         bool repeated = true;          // false: a repeated change leaves the column (the animal's own row)
         bool narrowedOnRename = false; // `repeatOnlyWhereZero` narrows the rename too
+        int onlyWhereBlank = -1;       // a text field of `table`: only its rows where it is blank move
+                                       // (a line sent away keeps the identifier it was sent under)
     };
     std::vector<RenamedColumn> renamedColumns;
     // The catalogue names the animal's own identifier column too, and the

@@ -37,13 +37,6 @@ const core::Picture &dayPicture()
     return core::Picture::cached(QStringLiteral("@d6.b"));
 }
 
-qint32 enteredDay(const QString &text)
-{
-    bool ok = false;
-    const qint32 day = dayPicture().deformatDate(text, &ok);
-    return ok ? day : 0;
-}
-
 // What the window keeps while the program runs: the identifiers of the last
 // change, the last new owner and holding of a take-over.
 QString &keptOldId()
@@ -183,12 +176,41 @@ int ReturnCulledWindow::startup()
     return 0;
 }
 
+// A day that does not read (31.02.2025, 15.13.2025, a letter) or none at all
+// is refused and the window stays: read as day 0 it would bring back every
+// animal culled without a date. After the statement the user hears how many
+// animals came back.
 void ReturnCulledWindow::run()
 {
+    const QString typed = m_day->text().trimmed();
+    bool ok = false;
+    const qint32 day = typed.isEmpty() ? 0 : dayPicture().deformatDate(typed, &ok);
+    if (!ok || day <= 0) {
+        ui::MessageBox::show(typed.isEmpty()
+                                 ? QStringLiteral("Datum izlučenja: unesite dan kada su grla greškom izlučena.")
+                                 : QStringLiteral("Datum izlučenja: \"%1\" nije ispravan datum. "
+                                                  "Unesite ga u obliku dd.mm.gggg (na primer 15.10.2025).")
+                                       .arg(typed),
+                             QStringLiteral("Vrati greškom izlučena grla"), ui::MessageIcon::Exclamation,
+                             QStringLiteral("&OK"), 1, true, window());
+        m_day->setFocus();
+        m_day->selectAll();
+        return;
+    }
     m_bar->setValue(1);
-    const data::Result r = returnCulled(*session(), m_kind, enteredDay(m_day->text()));
-    if (!r)
+    int rows = 0;
+    const data::Result r = returnCulled(*session(), m_kind, day, &rows);
+    m_bar->setValue(2);
+    if (!r) {
         tell(QStringLiteral("%1# %2").arg(r.code()).arg(r.text()), window());
+    } else {
+        session()->changed({m_kind.animals, data::Change::Changed, {}});
+        const QString shown = dayPicture().format(day).trimmed();
+        ui::MessageBox::show(rows > 0 ? QStringLiteral("Vraćeno je u stado grla izlučenih %1: %2.").arg(shown).arg(rows)
+                                      : QStringLiteral("Nijedno grlo nije izlučeno %1: ništa nije vraćeno.").arg(shown),
+                             QStringLiteral("Vrati greškom izlučena grla"), ui::MessageIcon::Information,
+                             QStringLiteral("&OK"), 1, false, window());
+    }
     finish(r ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled);
 }
 
@@ -358,6 +380,19 @@ private:
         const QString holding = m_holding->text().trimmed();
         if (owner.isEmpty() || holding.isEmpty()) {
             ui::MessageBox::show(m_d.missingText, QString(), ui::MessageIcon::None, QStringLiteral("&OK"), 1, true, this);
+            return;
+        }
+        // A whole code whose check digits disagree was mistyped: it would
+        // name another order's animals, or none.
+        const QString typed = m_code->text().trimmed();
+        if (typed.size() >= 11 && !issuedCodeChecks(typed)) {
+            ui::MessageBox::show(QStringLiteral("Kod prenosa %1 nije ispravan: kontrolne cifre se ne slažu. "
+                                                "Proverite kod koji ste dobili od organizacije koja predaje grla "
+                                                "i unesite ga ponovo.")
+                                     .arg(typed),
+                                 QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true, this);
+            m_code->setFocus();
+            m_code->selectAll();
             return;
         }
         keptOwner() = owner;

@@ -419,7 +419,7 @@ private:
                     written = false;
                 }
             }
-            if (exists)
+            if (exists && (replace || d.keptCountsAsPresent))
                 ++out.alreadyPresent;
             // Written, or kept on "Ne": either way the animal gets the rows it
             // lacks; a kept one counts as taken over where the program says so.

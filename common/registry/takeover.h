@@ -107,8 +107,10 @@ struct TakeOverDeclaration
     std::vector<TakeOverTable> tables;
 
     // Whether an animal already present and kept on "Ne" counts as taken
-    // over too (it counts as already present either way).
+    // over too, and whether it counts as already present (one overwritten
+    // on "Da" counts as present either way).
     bool keptCountsAsTakenOver = true;
+    bool keptCountsAsPresent = true;
 
     // The transfer code: its length and where the issuing organisation's
     // number stands in it (three digits). With `recipients` the rows may name

@@ -27,6 +27,10 @@ common::TakeOverDeclaration takeOverDeclaration(const data::Dictionary &dictiona
     // The sending side culls what it hands over with "Prekid kontrole"; a sold animal lives again too.
     d.revivingWays = {u"Prekid kontrole"_s};
     d.revivingWayBeginnings = {u"Prodaja"_s};
+    // An animal kept on "Ne" still gets the rows it lacks: it counts as taken
+    // over; only one overwritten on "Da" counts as already present.
+    d.keptCountsAsTakenOver = true;
+    d.keptCountsAsPresent = false;
 
     d.tables.resize(TakenOverCattleTables);
     common::TakeOverTable &events = d.tables[TakenOverEvents];

@@ -1,14 +1,10 @@
 #include "govedaanimalprofile.h"
 
+#include "families/cattle/identifiers/identifierfollowers.h"
+
 #include "goveda_dict/dictionary.h"
 #include "goveda_dict/tables/GRLA.h"
-#include "goveda_dict/tables/LECENJE.h"
 #include "goveda_dict/tables/Majke.h"
-#include "goveda_dict/tables/Osemen.h"
-#include "goveda_dict/tables/PRIPUST.h"
-#include "goveda_dict/tables/Podmlad.h"
-#include "goveda_dict/tables/Promene.h"
-#include "goveda_dict/tables/RNAP.h"
 #include "goveda_dict/tables/RASE_GOVEDA.h"
 #include "goveda_dict/tables/REMARK.h"
 
@@ -46,15 +42,8 @@ common::AnimalProfile cattle()
     s.retagNew = REMARK::Field::ID2;
     s.retagDate = REMARK::Field::DATUM;
     s.centralBreeds = &RASE_GOVEDA::def();
-    // What follows a new identifier: the animal's events (and a calf's
-    // identifier in its dam's calvings), inseminations, treatments, note,
-    // matings as bull and as cow and its young-stock row. Requests, extracts,
-    // shows and what was sent to the central database keep the identifier
-    // they were made under.
-    s.renamedColumns = {{&Promene::def(), Promene::Field::IDG},     {&Promene::def(), Promene::Field::ID_TELETA},
-                        {&Osemen::def(), Osemen::Field::IDG},       {&LECENJE::def(), LECENJE::Field::IDG},
-                        {&RNAP::def(), RNAP::Field::IDG},           {&PRIPUST::def(), PRIPUST::Field::IDG},
-                        {&PRIPUST::def(), PRIPUST::Field::ID_KRAVE}, {&Podmlad::def(), Podmlad::Field::IDG}};
+    // What follows a new identifier is the cattle family's, as in Krave.
+    s.renamedColumns = common::cattle::renamedColumns(dictionary());
     return s;
 }
 

@@ -24,10 +24,7 @@ namespace {
 
 common::TakeOverDeclaration cattleHandedOver()
 {
-    common::TakeOverDeclaration d = common::cattle::takeOverDeclaration(dictionary(), animalProfile());
-    // An animal kept on "Ne" was already here: it is not counted as taken over.
-    d.keptCountsAsTakenOver = false;
-    return d;
+    return common::cattle::takeOverDeclaration(dictionary(), animalProfile());
 }
 
 } // namespace

@@ -50,8 +50,11 @@ void UpdateBIKOVI::declare()
 {
     setTable(u"Form BIKOVI"_s);
     addTab(u"&1) General"_s);
-    entry(u"HB u GOO:"_s, F::DEO, u"@s1"_s);
-    entry(u""_s, F::HB, u"@s15"_s);
+    // The one-character part of the main herd-book has a label of its own,
+    // so that "HB u GOO" names the number and a number typed into the part
+    // is refused under the part's name.
+    entry(u"Deo:"_s, F::DEO, u"@s1"_s);
+    entry(u"HB u GOO:"_s, F::HB, u"@s15"_s);
     entry(u"ISPIS HB BROJA:"_s, F::HB_GOO, u"@s15"_s);
     addControl(note(u"Ovaj HB  broj ce biti prikazan\nu svim vasim izvestajima!"_s));
     entry(u"IME BIKA:"_s, F::IME_BIKA, u"@s30"_s);

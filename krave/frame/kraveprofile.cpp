@@ -88,6 +88,8 @@ common::Profile profile()
     p.rights.shownByHiddenKey = {s(kHiddenHelpItem)};
     p.hiddenWhenNamed = s(kOldVersionItem);
     p.frameReady = &common::connectPrintSetup;
+    // Asked for by hand, a current version is still offered the update.
+    p.offerUpdateWhenCurrent = true;
 
     p.settingRows = {
         {1, "Maticni broj", settings::kRegistrationNumber, 10, false},

@@ -52,6 +52,7 @@ private:
     QLabel *m_stop = nullptr;     // shown when the lactation is the cow's last closed one
     double m_interval = 0;
     bool m_finalCheck = false;
+    bool m_toldNoCalving = false;   // the missing calving is said once
 };
 
 } // namespace krave

@@ -1,5 +1,7 @@
 #include "ownerlists.h"
 
+#include <QtCore/QDir>
+
 #include "families/cattle/ownerfills.h"
 
 #include "kraveowners.h"
@@ -211,8 +213,11 @@ void BrowseVLASNICI::writeFarmFile()
                              ui::MessageIcon::Error, QStringLiteral("&OK"), 1, false, window());
         return;
     }
-    ui::MessageBox::show(QStringLiteral("Kreiran je registracioni fajl. c:/tolvenk/regfarmk.tbl  Korisnik treba da ga "
-                                        "kopira u folder TorvikOOO."),
+    // The message names the file where it was written, and how the farm
+    // program finds it (it takes it from there when it starts without a farm).
+    ui::MessageBox::show(QStringLiteral("Kreiran je registracioni fajl %1.  Program za farmu ga preuzima odatle kada se "
+                                        "pokrene bez farme.")
+                             .arg(QDir::toNativeSeparators(target)),
                          QString(), ui::MessageIcon::Information, QStringLiteral("&OK"), 1, false, window());
 }
 

@@ -319,4 +319,46 @@ TEST_F(VersionCheckTest, MenuUpdateEndsTheProgramWhenTheUpdaterStarted)
     EXPECT_EQ(halts, 1);
 }
 
+// A computer on the block list that answers Yes from the menu: the request
+// is recorded, the updater is not started, and the program ends as it does
+// after a started updater.
+TEST_F(VersionCheckTest, MenuUpdateOnABlockedComputerRecordsTheRequestAndEnds)
+{
+    struct Blocked : FakeVersionDatabase
+    {
+        QList<common::UpdateRequest> *recorded = nullptr;
+        bool isBlocked(const QString &) override { return true; }
+        bool addRequest(const common::UpdateRequest &request) override
+        {
+            recorded->append(request);
+            return true;
+        }
+    };
+    QList<common::UpdateRequest> recorded;
+    int halts = 0;
+    int starts = 0;
+    common::services().versionDatabase = [&recorded](const core::InstallationSettings &) -> std::unique_ptr<common::VersionDatabase> {
+        auto made = std::make_unique<Blocked>();
+        made->rows = {row("proba", "1.0.4")};
+        made->recorded = &recorded;
+        return made;
+    };
+    common::services().halt = [&halts] { ++halts; };
+    common::services().startUpdater = [&starts] {
+        ++starts;
+        return true;
+    };
+    common::Main main(proba::profile(), registry);
+    main.setShowSplash(false);
+    ASSERT_EQ(main.start(), common::Main::Outcome::Opened);
+    const int startsAtStart = starts;
+    const qsizetype recordedAtStart = recorded.size();
+    messages.setAnswer(1);
+    closeNotesSoon();
+    main.frame()->action(QStringLiteral("ProveraVerzije"))->trigger();
+    EXPECT_EQ(halts, 1);
+    EXPECT_EQ(starts, startsAtStart);
+    EXPECT_EQ(recorded.size(), recordedAtStart + 1);
+}
+
 } // namespace

@@ -118,11 +118,15 @@ TEST(WorkListRules, NothingRecordedPrintsBlank)
     EXPECT_TRUE(b.bullBreed.isEmpty());
 }
 
-TEST(WorkListRules, DayOfLactationIsSixteenBits)
+// Kept in sixteen bits as the sheet always kept it; a cow that never calved
+// is in no lactation and gets no day (counted from day 0 it would wrap).
+TEST(WorkListRules, DayOfLactationIsSixteenBitsAndNoneWithoutACalving)
 {
     CowFacts c = cowInMilk();
+    c.lastCalving = 1;
+    EXPECT_EQ(cowSheet(c, {}, 80001).dayOfLactation, qint16(80000));
     c.lastCalving = 0;
-    EXPECT_EQ(cowSheet(c, {}, 80000).dayOfLactation, qint16(80000));
+    EXPECT_EQ(cowSheet(c, {}, 80000).dayOfLactation, 0);
 }
 
 TEST(WorkListRules, BarcodeTexts)

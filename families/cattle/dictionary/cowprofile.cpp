@@ -1,4 +1,5 @@
 #include "cowprofile.h"
+#include "families/cattle/identifiers/identifierfollowers.h"
 
 #include "krave_dict/dictionary.h"
 #include "krave_dict/tables/GRLA.h"
@@ -39,6 +40,7 @@ common::AnimalProfile cows()
     s.retagNew = REMARK::Field::ID2;
     s.retagDate = REMARK::Field::DATUM;
     s.centralBreeds = &RASE_GOVEDA::def();
+    s.renamedColumns = common::cattle::renamedColumns(dictionary());
     return s;
 }
 

@@ -255,6 +255,22 @@ ReportWindowDeclaration culledWindow(const data::TableDef &central, const Culled
     w.caption = QStringLiteral("e-izvestaji (Izlucena grla)");
     w.question = QStringLiteral("Slanje svih izlucenih grla u GOO?");
     w.report = culledReport(central, selection.tables);
+    // Every animal the selection and the send could take, found or not its
+    // owner, place and office: those the joins leave out are told after the
+    // send. A region marked "BG" stays home on purpose, and an unlisted
+    // reason is told when the window opens, so neither counts.
+    const HerdReportProfile &t = selection.tables;
+    QString candidates = sql(t, QStringLiteral("{$animals} g LEFT JOIN {$owners} v ON v.$ownerCode = g.$animalOwner"
+                                               " LEFT JOIN {$places} m ON m.$placeCode = v.$ownerPlace"
+                                               " LEFT JOIN {$offices} l ON l.$officeCode = m.$placeOffice WHERE "))
+                         + culledCondition(selection);
+    if (!t.officeRegionMark.isEmpty())
+        candidates += sql(t, QStringLiteral(" AND COALESCE(l.$officeRegionMark, '') <> 'BG'"));
+    if (selection.reasonRequired)
+        candidates += sql(t, QStringLiteral(" AND EXISTS (SELECT 1 FROM {$reasons} r WHERE r.$reasonCode = g.$animalReason)"));
+    w.report.candidates = candidates;
+    w.report.candidateValues = {{QStringLiteral("e_rasa"), selection.breed}, {QStringLiteral("e_sluzba"), selection.office},
+                                {QStringLiteral("culled"), t.culledStatus}};
     w.organisationIdSetting = look.organisationIdSetting;
     w.countCaption = QStringLiteral("Ukupno grla:");
     w.periodCaption = [](const Period &p) {

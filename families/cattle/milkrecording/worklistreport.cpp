@@ -243,7 +243,8 @@ void WorkListReport::Private::cowBlock(Band &b)
     }
     if (has(QStringLiteral("DANLAKTACIJE"))) {
         b.add(Item::text(id, 13, QStringLiteral("Dan")).points(6));
-        b.add(cow(id + 8, 13, QStringLiteral("DANLAKTACIJE"), dayPicture).points(8));
+        // Blank for a cow that never calved (its day is 0 then).
+        b.add(cow(id + 8, 13, QStringLiteral("DANLAKTACIJE"), dayPicture + QLatin1Char('B')).points(8));
     }
     if (has(QStringLiteral("LITZ"))) {
         b.add(Item::text(id, 17, QStringLiteral("Pre:")).points(6));
@@ -317,7 +318,7 @@ void WorkListReport::Private::closingBlock(Band &f)
         f.add(Item::code39(10, 10, 48, 10, QStringLiteral("BCKVIRN")).valueFrom([rows, balance, since, code = names.owner](const report::ValueScope &s) {
             return QVariant(rows->owner(s.row().value(code).toString(), balance, since).barcode);
         }));
-        f.add(Item::field(10, 21, names.ownerBarcodeNumber, QStringLiteral("@n_6")).points(8));
+        f.add(Item::field(10, 21, names.ownerBarcodeNumber, QStringLiteral("@n_6B")).points(8));
         f.add(Item::text(66, 10, QStringLiteral("ZBIRNI UZORAK")).points(10).bold());
         if (hu)
             f.add(Item::text(66, 15, QStringLiteral("Atlag tejminta")).points(8).italic());

@@ -84,8 +84,9 @@ protected:
         animal(u"A2"_s, u"0001"_s, u"Angus"_s, 0, 2000, u"M"_s);            // a bull: 01 and 02
         animal(u"A3"_s, u"0001"_s, u"Angus"_s, 1, 183);                      // 06
         animal(u"A4"_s, u"0001"_s, u"Angus"_s, 1, 182);                      // none
-        animal(u"A5"_s, u"0001"_s, u"Angus"_s, 1, 365, u"Ž"_s, u"H5"_s);     // 05
-        animal(u"A6"_s, u"0001"_s, u"Angus"_s, 1, 730, u"Ž"_s, QString(), u"R6"_s);   // 04
+        // The age limits compare strictly: exactly 365 or 730 days old is in no class.
+        animal(u"A5"_s, u"0001"_s, u"Angus"_s, 1, 365, u"Ž"_s, u"H5"_s);     // none
+        animal(u"A6"_s, u"0001"_s, u"Angus"_s, 1, 730, u"Ž"_s, QString(), u"R6"_s);   // none
         animal(u"A7"_s, u"0001"_s, u"Angus"_s, 1, 366);                      // 05 and, pregnant, 03
         animal(u"A8"_s, u"0001"_s, u"Hereford"_s, 0, 2000, u"Ž"_s, QString(), QString(), u"I"_s);
         animal(u"A9"_s, u"0001"_s, u"Nepoznata"_s, 0, 2000);
@@ -93,9 +94,9 @@ protected:
         insemination(u"A5"_s, kReport - 40, u"-"_s);
         calf(1, u"0001"_s, u"Angus"_s, u"Ž"_s, 182);                         // 07
         calf(2, u"0001"_s, u"Angus"_s, u"Ž"_s, 183);                         // none
-        calf(3, u"0001"_s, u"Angus"_s, u"M"_s, 183);                         // 09
+        calf(3, u"0001"_s, u"Angus"_s, u"M"_s, 183);                         // none
         calf(4, u"0001"_s, u"Angus"_s, u"M"_s, 182);                         // 10
-        calf(5, u"0001"_s, u"Angus"_s, u"M"_s, 365);                         // 08
+        calf(5, u"0001"_s, u"Angus"_s, u"M"_s, 365);                         // none
         calf(6, u"0001"_s, u"Angus"_s, u"M"_s, 100, u"M"_s);                 // dead: none
         calf(7, u"0001"_s, u"Angus"_s, u"M"_s, 100, QString(), u"U"_s);      // gone: none
         // 0002: one Hereford cow; 0003 is inactive.
@@ -255,20 +256,19 @@ TEST_P(GovedaBreedersTest, WritesTheXmlFileByteForByte)
     common::breeders::StockCounts counts;
     ASSERT_TRUE(common::breeders::countStock(*session, breedersXmlProfile(), kReport, counts));
     //                 cows bulls pregnant 24 12-24 6-12 calves_f m12 m6-12 calves_m
-    EXPECT_EQ(counts[u"0001"_s][252], (BreedCounts{2, 1, 1, 1, 2, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(counts[u"0001"_s][252], (BreedCounts{2, 1, 1, 0, 1, 1, 1, 0, 0, 1}));
     QByteArray bytes;
     ASSERT_TRUE(common::breeders::breedersXml(*session, breedersXmlProfile(),
                                               {u"OOO \"Kraljevo\""_s, kReport - 364, kReport}, bytes));
-    const QHash<QString, int> angus{{u"01-252"_s, 2}, {u"02-252"_s, 1}, {u"03-252"_s, 1}, {u"04-252"_s, 1},
-                                    {u"05-252"_s, 2}, {u"06-252"_s, 1}, {u"07-252"_s, 1}, {u"08-252"_s, 1},
-                                    {u"09-252"_s, 1}, {u"10-252"_s, 1}};
+    const QHash<QString, int> angus{{u"01-252"_s, 2}, {u"02-252"_s, 1}, {u"03-252"_s, 1}, {u"05-252"_s, 1},
+                                    {u"06-252"_s, 1}, {u"07-252"_s, 1}, {u"10-252"_s, 1}};
     const QString expected = cattletest::xmlBreedersFile(
         kReport - 364, kReport,
         breeder(1,
                   {u"ROO Kraljevo"_s, u"OOO &quot;Kraljevo&quot;"_s, u"BPG:"_s, u"HID:"_s, u"JMBG:"_s, u"MB:"_s,
                    u"PIB:"_s, u"Ana &amp; &lt;Đokić&gt;"_s, QString(), u"Čačak"_s, u"Čačak"_s, u"064111"_s,
                    u"011222"_s, QString()},
-                  angus, {12, 0, 0, 0, 0, 0, 0}, 12)
+                  angus, {8, 0, 0, 0, 0, 0, 0}, 8)
         + breeder(2,
                   {u"ROO Kraljevo"_s, u"OOO &quot;Kraljevo&quot;"_s, u"BPG:"_s, u"HID:"_s, u"JMBG:"_s, u"MB:"_s,
                    u"PIB:"_s, u"Bora"_s, QString(), u"Čačak"_s, u"Čačak"_s, u"064333"_s, QString(), QString()},

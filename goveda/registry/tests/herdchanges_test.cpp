@@ -5,6 +5,7 @@
 
 #include "goveda/dictionary/tests/govedaenginetest.h"
 #include "families/cattle/tests/frame/cattlewindowfixture.h"
+#include "families/cattle/tests/registry/identifierchangecases.h"
 #include "families/cattle/tests/registry/takeoverdialoganswers.h"
 #include "goveda/registry/govedaanimalprofile.h"
 #include "goveda/registry/herdchanges.h"
@@ -170,7 +171,7 @@ TEST_P(GovedaHerdChangeTest, IdentifierChangeRenamesTheCatalogueAndKeepsTheDocum
     ASSERT_TRUE(datatest::insertRow<PRIPUST>(*session, [](PRIPUST &p) { p.IDG = u"OLD1"_s; p.ID_KRAVE = u"CALF2"_s; p.DATUM = 1; }));
     ASSERT_TRUE(datatest::insertRow<PRIPUST>(*session, [](PRIPUST &p) { p.IDG = u"BULL9"_s; p.ID_KRAVE = u"OLD1"_s; p.DATUM = 2; }));
     ASSERT_TRUE(datatest::insertRow<Podmlad>(*session, [](Podmlad &p) { p.IDG = u"OLD1"_s; p.KNJIGA = u"K"_s; p.REGBR = 1; }));
-    ASSERT_TRUE(datatest::insertRow<ZAHTEVHBS>(*session, [](ZAHTEVHBS &z) { z.BROJ = 1; z.IDG = u"OLD1"_s; }));
+    ASSERT_TRUE(datatest::insertRow<ZAHTEVHBS>(*session, [](ZAHTEVHBS &z) { z.BROJ = 1; z.IDG = u"OLD1"_s; z.KOD = u"K-1"_s; }));
 
     const common::AnimalIdChange::Result r =
         common::AnimalIdChange::rename(*session, animalProfile(), u"OLD1"_s, u"NEW12345"_s, 777);
@@ -188,6 +189,18 @@ TEST_P(GovedaHerdChangeTest, IdentifierChangeRenamesTheCatalogueAndKeepsTheDocum
     // A request sent under the old identifier stays a document of it.
     EXPECT_EQ(rows(u"SELECT IDG FROM {ZAHTEVHBS}"_s), QStringList({u"OLD1"_s}));
     EXPECT_EQ(rows(u"SELECT ID1, ID2, DATUM FROM {REMARK}"_s), QStringList({u"OLD1|NEW12345|777"_s}));
+}
+
+// The cases both cattle programs share: the animal's history follows it,
+// what was sent or recorded at a show keeps the old identifier.
+TEST_P(GovedaHerdChangeTest, IdentifierChangeMovesTheFamilysTablesAsKraveDoes)
+{
+    animal({.id = u"OLD1"_s});
+    cattletest::expectIdentifierCases(*session, [&] {
+        const common::AnimalIdChange::Result r =
+            common::AnimalIdChange::rename(*session, animalProfile(), u"OLD1"_s, u"NEW12345"_s, 777);
+        ASSERT_EQ(r.outcome, Outcome::Renamed) << r.message.toStdString();
+    });
 }
 
 TEST_P(GovedaHerdChangeTest, IdentifierChangeRefusesOrGoesThroughWithoutALogRowRefused)
@@ -311,16 +324,16 @@ protected:
     QStringList asked;
 };
 
-TEST_P(GovedaTakeOverTest, ImportCountsKeptAnimalsAsPresentAndRevivesSoldOnes)
+TEST_P(GovedaTakeOverTest, ImportCountsKeptAnimalsAsTakenOverAndRevivesSoldOnes)
 {
     const common::TakeOverResult r = common::takeOverAnimals(*session, cattleTakeOver(), request(false));
     ASSERT_TRUE(r.result) << r.result.text().toStdString();
     EXPECT_FALSE(r.ownerMove);
     EXPECT_EQ(asked, QStringList({u"S1"_s}));
     EXPECT_EQ(r.underCode, 4);
-    EXPECT_EQ(r.takenOver, 3);        // S1 kept on "Ne" is not taken over ...
-    EXPECT_EQ(r.alreadyPresent, 1);   // ... it was here already
-    EXPECT_EQ(common::takeOverMessage(r), u"Preuzeto je 3 grla.  Postoje u bazi od pre 1 !"_s);
+    EXPECT_EQ(r.takenOver, 4);        // S1 kept on "Ne" gets its rows: taken over ...
+    EXPECT_EQ(r.alreadyPresent, 0);   // ... and, not overwritten, not counted as present
+    EXPECT_EQ(common::takeOverMessage(r), u"Preuzeto je 4 grla.  Postoje u bazi od pre 0 !"_s);
     EXPECT_EQ(rows(u"SELECT IDG, HB, SH_VLASNIKA, SH_MESTA, SH_SLUZBE, HID, IDM, IDM2, STATUS, DATIM_IZLUCENJA,"
                    " SIFRA_RIZL FROM {GRLA} ORDER BY IDG"_s),
               QStringList({u"S1|LOCAL|0001|P1|0||DAM1|DAM1|Ž|0|4"_s,
@@ -526,7 +539,8 @@ protected:
 };
 
 // The code as the user got it; a missing holding is refused first; the
-// animal present is asked about ("Ne" the default) and counted as present.
+// animal present is asked about ("Ne" the default) and, kept, counted as
+// taken over and not as present.
 TEST_P(GovedaHerdWindowTest, TakeOverWindowAsksAndCountsExactly)
 {
     const QString code = common::issuedCode(QString::fromLatin1(kCode));
@@ -535,8 +549,25 @@ TEST_P(GovedaHerdWindowTest, TakeOverWindowAsksAndCountsExactly)
     EXPECT_EQ(call(u"UvozGrlaizOOO"_s), ui::ResponseCode::Completed);
     EXPECT_EQ(told, QStringList({u"Nisu uneti podaci o novom vlasniku i HIDu!"_s,
                                  u"Grlo:S1 vec postoji u bazi, zelite li preuzeti uvezene podatke?"_s,
-                                 u"Preuzeto je 3 grla.  Postoje u bazi od pre 1 !"_s}));
+                                 u"Preuzeto je 4 grla.  Postoje u bazi od pre 0 !"_s}));
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {GRLA} WHERE HID = 'RS777'"_s), QStringList({u"3"_s}));
+}
+
+// A code mistyped in one digit fails its check digits: the window says so
+// and stays, nothing is taken over; the code typed right then goes through.
+TEST_P(GovedaHerdWindowTest, TakeOverWindowRefusesACodeWhoseCheckDigitsDisagree)
+{
+    const QString code = common::issuedCode(QString::fromLatin1(kCode));
+    QString typo = code;
+    typo[1] = typo[1] == u'9' ? u'8' : QChar(typo[1].unicode() + 1);
+    ASSERT_FALSE(common::issuedCodeChecks(typo));
+    cattletest::TakeOverDialogAnswers answers({{.code = typo, .owner = u"0002"_s, .holding = u"RS777"_s},
+                                               {.code = code, .owner = u"0002"_s, .holding = u"RS777"_s}});
+    EXPECT_EQ(call(u"UvozGrlaizOOO"_s), ui::ResponseCode::Completed);
+    ASSERT_EQ(told.size(), 3) << told.join(u'\n').toStdString();
+    EXPECT_EQ(told.at(0), u"Kod prenosa %1 nije ispravan: kontrolne cifre se ne slažu. Proverite kod koji ste dobili "
+                          "od organizacije koja predaje grla i unesite ga ponovo."_s.arg(typo));
+    EXPECT_EQ(told.at(2), u"Preuzeto je 4 grla.  Postoje u bazi od pre 0 !"_s);
 }
 
 // An empty or short code names no animals: the closing message alone, 0 and 0.

@@ -330,8 +330,10 @@ TEST_P(GovedaEReportWindowTest, CulledWindowSendsItsSelection)
 
 // A period sent before the organisation's number was set, then sent again
 // under it: the rows of the empty number are the organisation's once the user
-// says so and are replaced, where before the send failed on the central key;
-// another organisation of the same name keeps its rows when the user says "Ne".
+// says so and are replaced, where before the send failed on the central key.
+// A number the user disowns ("Ne") stops the send before anything is written:
+// sent beside those rows, the same calving would stand twice (or the central
+// key would refuse it with the driver's raw text). Owned, they are replaced.
 // "POSLATO:" writes the sending day with dashes.
 TEST_P(GovedaEReportWindowTest, ResendReplacesTheRowsOfAnEarlierNumberTheUserOwns)
 {
@@ -350,28 +352,68 @@ TEST_P(GovedaEReportWindowTest, ResendReplacesTheRowsOfAnEarlierNumberTheUserOwn
         r.DODATUMA = to;
         r.ID_TELETA = QStringLiteral("DRUGA");
     });
+    const QString all = QStringLiteral("SELECT ID_TELETA, COALESCE(IDOOO, '') FROM {EIRKRAVE} ORDER BY ID_TELETA");
+    const QStringList sentBefore = rows(all);
+    ASSERT_EQ(sentBefore, (QStringList{QStringLiteral("DRUGA|0999999"), QStringLiteral("T5|")}));
+    const QString question = QStringLiteral("U GOO za ovaj period postoje slogovi pod nazivom \"%1\" poslati %2.\n"
+                                            "Da li su to ranija slanja ove organizacije? Ako jesu, zamenjuju se novim.");
+    const QStringList questions{QStringLiteral("Slanje svih registara telenja u GOO?"),
+                                question.arg(kName, QStringLiteral("bez matičnog broja")),
+                                question.arg(kName, QStringLiteral("pod matičnim brojem 0999999"))};
     QStringList asked;
+    bool ownAll = false;
     ui::MessageBox::setResponder([&](const ui::MessageRequest &m) {
         asked << m.text;
-        return m.text.contains(QStringLiteral("0999999")) ? 2 : 1;
+        return !ownAll && m.text.contains(QStringLiteral("0999999")) ? 2 : 1;
     });
     ui::ListWindow *w = start(QStringLiteral("EIRegistri"));
     ASSERT_TRUE(w);
     w->button(QStringLiteral("send"))->click();
     QApplication::processEvents();
+    ASSERT_EQ(asked.size(), 4) << asked.join(u'\n').toStdString();
+    EXPECT_EQ(asked.mid(0, 3), questions);
+    EXPECT_TRUE(asked.last().startsWith(QStringLiteral("Izveštaj nije poslat: ")));
+    EXPECT_TRUE(asked.last().contains(QStringLiteral("pod matičnim brojem 0999999")));
+    EXPECT_FALSE(asked.last().contains(QStringLiteral("Transaction Error")));
+    EXPECT_EQ(rows(all), sentBefore);
+
+    asked.clear();
+    ownAll = true;
+    w->button(QStringLiteral("send"))->click();
+    QApplication::processEvents();
     ui::MessageBox::setResponder({});
-    const QString question = QStringLiteral("U GOO za ovaj period postoje slogovi pod nazivom \"%1\" poslati %2.\n"
-                                            "Da li su to ranija slanja ove organizacije? Ako jesu, zamenjuju se novim.");
-    EXPECT_EQ(asked, (QStringList{QStringLiteral("Slanje svih registara telenja u GOO?"),
-                                  question.arg(kName, QStringLiteral("bez matičnog broja")),
-                                  question.arg(kName, QStringLiteral("pod matičnim brojem 0999999"))}));
-    EXPECT_EQ(rows(QStringLiteral("SELECT ID_TELETA, COALESCE(IDOOO, '') FROM {EIRKRAVE} ORDER BY ID_TELETA")),
-              (QStringList{QStringLiteral("DRUGA|0999999"), QStringLiteral("T5|%1").arg(kId)}));
+    EXPECT_EQ(asked, questions);
+    EXPECT_EQ(rows(all), (QStringList{QStringLiteral("T5|%1").arg(kId)}));
     ASSERT_EQ(w->list()->totalRows(), 1);
     const QLabel *status = w->widget()->window()->findChild<QLabel *>(QStringLiteral("status"));
     ASSERT_TRUE(status);
     EXPECT_TRUE(status->text().endsWith(QStringLiteral("POSLATO: ") + QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy"))))
         << status->text().toStdString();
+}
+
+// A culled cow whose owner has no place is not sent (the send needs the
+// place's regional organisation): after the send the user hears how many
+// were left out and why, here one of two.
+TEST_P(GovedaEReportWindowTest, CulledSendTellsTheCowsItLeftOut)
+{
+    definePeriod("Izlucena");
+    owner("0005", "Bez mesta", "", "B5");
+    culled("RS5", "0001", from, 3);
+    culled("RS7", "0005", from + 10, 3);
+    culled("RS8", "0003", from + 20, 3);   // "BG": stays home on purpose, not counted
+    QStringList asked;
+    ui::MessageBox::setResponder([&](const ui::MessageRequest &m) {
+        asked << m.text;
+        return 1;
+    });
+    ui::ListWindow *w = start(QStringLiteral("EIIzlucena"));
+    ASSERT_TRUE(w);
+    w->button(QStringLiteral("send"))->click();
+    QApplication::processEvents();
+    ui::MessageBox::setResponder({});
+    EXPECT_EQ(rows(QStringLiteral("SELECT ID FROM {EIIZLUCEN} ORDER BY ID")), QStringList{QStringLiteral("RS5")});
+    EXPECT_EQ(asked, (QStringList{QStringLiteral("Slanje svih izlucenih grla u GOO?"),
+                                  QStringLiteral("Izostavljeno slogova: 1 (bez vlasnika, mesta, službe, rase, oca ili majke).")}));
 }
 
 // Opening the culled animals' window sets the shared period to the working

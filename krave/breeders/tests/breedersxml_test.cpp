@@ -92,22 +92,24 @@ protected:
         cow(u"K2"_s, u"HF"_s, u"I"_s);   // culled
         cow(u"K3"_s, u"SIM"_s);
         cow(u"K4"_s, u"JER"_s);          // a breed the file does not name
-        heifer(u"J1"_s, 730);
-        heifer(u"J2"_s, 729);
-        heifer(u"J3"_s, 365);
-        heifer(u"J4"_s, 364);
-        heifer(u"J5"_s, 183);
-        heifer(u"J6"_s, 182);
+        // The limits compare strictly: a heifer exactly 730 or 365 days old,
+        // or 182 and younger, is in no age class; a calf exactly 183 or 365.
+        heifer(u"J1"_s, 730);   // none
+        heifer(u"J2"_s, 729);   // 12-24
+        heifer(u"J3"_s, 365);   // none
+        heifer(u"J4"_s, 364);   // 6-12
+        heifer(u"J5"_s, 183);   // 6-12
+        heifer(u"J6"_s, 182);   // none
         heifer(u"J7"_s, 800, u"0002"_s, u"BS"_s);
         herd.insemination(u"J2"_s, kXmlReport - 100, [](Osemen &o) { o.NALAZ = u"+"_s; });
         herd.insemination(u"J4"_s, 0, [](Osemen &o) { o.NALAZ = u"+"_s; });              // undated
         herd.insemination(u"J3"_s, kXmlReport - 50, [](Osemen &o) { o.NALAZ = u"-"_s; });   // not pregnant
-        calf(u"Ž"_s, 182);
-        calf(u"Ž"_s, 183);
-        calf(u"M"_s, 365);
-        calf(u"M"_s, 364);
-        calf(u"M"_s, 183);
-        calf(u"M"_s, 182);
+        calf(u"Ž"_s, 182);   // a female calf
+        calf(u"Ž"_s, 183);   // none
+        calf(u"M"_s, 365);   // none
+        calf(u"M"_s, 364);   // 6-12
+        calf(u"M"_s, 183);   // none
+        calf(u"M"_s, 182);   // a male calf
         calf(u"M"_s, 10, u"M"_s);         // dead
         calf(u"M"_s, 10, QString(), u"U"_s);
         ASSERT_TRUE(fillBreedersList(*session, kXmlReport, QString()));
@@ -118,13 +120,13 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(Engines, BreedersXmlTest, KRAVE_ENGINES);
 
-TEST_P(BreedersXmlTest, CountsEachBoundaryDayInOneClass)
+TEST_P(BreedersXmlTest, CountsTheBoundaryDaysInNoClassAsTheMainOrganisationReadsThem)
 {
     ASSERT_NO_FATAL_FAILURE(stock());
     common::breeders::StockCounts counts;
     ASSERT_TRUE(common::breeders::countStock(*session, breedersXmlProfile(), kXmlReport, counts));
     //                  cows bulls pregnant 24 12-24 6-12 calves_f m12 m6-12 calves_m
-    EXPECT_EQ(counts[u"0001"_s][151], (BreedCounts{1, 0, 1, 1, 2, 2, 1, 1, 2, 1}));
+    EXPECT_EQ(counts[u"0001"_s][151], (BreedCounts{1, 0, 1, 0, 1, 2, 1, 0, 1, 1}));
     EXPECT_EQ(counts[u"0001"_s][227], (BreedCounts{1, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(counts[u"0001"_s][999], (BreedCounts{1, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(counts[u"0002"_s][145], (BreedCounts{0, 0, 0, 1, 0, 0, 0, 0, 0, 0}));
@@ -150,8 +152,8 @@ TEST_P(BreedersXmlTest, WritesTheFileByteForByte)
                   {u"ROO Čačak"_s, u"Udruženje &quot;Čačak&quot;"_s, u"BPG:123"_s, u"HID:"_s, u"JMBG:"_s, u"MB:"_s,
                    u"PIB:"_s, u"Ana &amp; &lt;Đokić&gt;"_s, u"Put &quot;1&quot; &apos;a&apos;"_s, u"Čačak"_s,
                    u"Čačak"_s, QString(), QString(), QString()},
-                  {1, 0, 1, 1, 2, 2, 1, 1, 2, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                   0, 0, 0, 12, 0, 0, 0, 12})
+                  {1, 0, 1, 0, 1, 2, 1, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                   0, 0, 0, 8, 0, 0, 0, 8})
         + breeder(2,
                   {u"ROO Čačak"_s, u"Udruženje &quot;Čačak&quot;"_s, u"BPG:"_s, u"HID:"_s, u"JMBG:"_s, u"MB:"_s,
                    u"PIB:"_s, u"Bora"_s, QString(), u"Čačak"_s, u"Čačak"_s, QString(), QString(), QString()},

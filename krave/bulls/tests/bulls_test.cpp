@@ -4,6 +4,7 @@
 // unlinked numbers, the central pairing and the removal of unused bulls;
 // each change all or nothing.
 
+#include <QtCore/QRegularExpression>
 #include "windowdriver.h"
 
 #include "krave/bulls/bullcheck.h"
@@ -151,6 +152,28 @@ TEST_P(BullsTest, KeylessInsertIsRefused)
                                 [](UpdateBIKOVI &form) { EXPECT_FALSE(cattletest::enterBullNumber<BIKOVI>(form, u"555"_s)); }),
               ResponseCode::Cancelled);
     EXPECT_EQ(rows(u"SELECT HB FROM {BIKOVI}"_s), QStringList());
+}
+
+// "HB u GOO:" labels the herd-book number; the one-character part has its
+// own label, and a number typed there is refused under that label.
+TEST_P(BullsTest, HerdBookLabelNamesTheNumberAndThePartIsRefusedByItsOwnName)
+{
+    windows = newSession();
+    ASSERT_TRUE(windows->connect());
+    run<UpdateBIKOVI>(u"UpdateBIKOVI"_s, RequestCode::Insert, [](UpdateBIKOVI &form) {
+        EXPECT_EQ(form.fieldByPrompt(u"HB u GOO:"_s), form.field(BIKOVI::F::HB));
+        ui::FormField *part = form.field(BIKOVI::F::DEO);
+        ASSERT_TRUE(part);
+        EXPECT_EQ(part->prompt(), u"Deo:"_s);
+        part->typeText(u"12345"_s);
+        (void)part->accept();
+        EXPECT_FALSE(form.pressOk());
+    });
+    QStringList told;
+    for (const ui::MessageRequest &m : messages->messages())
+        told << m.text;
+    EXPECT_FALSE(told.filter(QRegularExpression(u"^Deo: .*12345"_s)).isEmpty()) << told.join(u'\n').toStdString();
+    EXPECT_TRUE(told.filter(u"HB u GOO"_s).isEmpty()) << told.join(u'\n').toStdString();
 }
 
 TEST_P(BullsTest, ChangedNumberReachesEveryRecordInOneTransaction)

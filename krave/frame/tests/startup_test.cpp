@@ -423,6 +423,41 @@ TEST_F(StartTest, NewerVersionInTheVersionDatabaseIsOfferedBeforeTheConnection)
     EXPECT_EQ(session->record<krave::LVERX>().STARA, QStringLiteral("3.1.29"));
 }
 
+// File / Update with the version current: the update is still offered and
+// "Da" starts the updater and ends the program; on a computer of the block
+// list "Da" starts nothing and ends the program all the same.
+TEST_F(StartTest, MenuUpdateOffersACurrentVersionAndEndsABlockedComputer)
+{
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    int halts = 0;
+    int updaters = 0;
+    common::services().halt = [&halts] { ++halts; };
+    common::services().startUpdater = [&updaters] {
+        ++updaters;
+        return true;
+    };
+    onWindow(QStringLiteral("PokaziVer"), [](QWidget *w) { w->close(); });
+    messages.setAnswer(1);
+    main->frame()->action(QStringLiteral("ProveraVerzije"))->trigger();
+    EXPECT_TRUE(messageTexts().contains(u8("Vaš program je ažuran. Koristite poslednju verziju programa.")));
+    EXPECT_TRUE(messageTexts().contains(u8("Želite li preuzeti poslednju verziju programa ?")));
+    EXPECT_EQ(updaters, 1);
+    EXPECT_EQ(halts, 1);
+
+    {
+        auto session = localSession();
+        data::TableAccess &blocked = session->access<krave::BLLIST>();
+        ASSERT_TRUE(blocked.open());
+        blocked.clearBuffer();
+        session->record<krave::BLLIST>().COMP_NAME = QStringLiteral("marko-PC7-");
+        ASSERT_TRUE(blocked.insert());
+    }
+    onWindow(QStringLiteral("PokaziVer"), [](QWidget *w) { w->close(); });
+    main->frame()->action(QStringLiteral("ProveraVerzije"))->trigger();
+    EXPECT_EQ(updaters, 1);
+    EXPECT_EQ(halts, 2);
+}
+
 // The organisation's name in the title and the login, as settings changed
 // between starts make them; a change takes effect at the next start.
 TEST_F(StartTest, SettingsTakeEffectAtTheNextStartAndLoginDecidesRights)

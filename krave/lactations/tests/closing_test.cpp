@@ -273,4 +273,33 @@ TEST_P(ClosingTest, SingleMorningSampleIsEstimatedToTwentyFourHours)
     EXPECT_NEAR(saved.first().section(u'|', 1, 1).toDouble(), 13.0, 1e-6);
 }
 
+// A cow that never calved has no day in milk: the date, the milking and the
+// factors each ask for it, and the user hears once what is missing.
+TEST_P(ClosingTest, CowThatNeverCalvedGetsNoDayInMilkAndOneMessage)
+{
+    datatest::insertRow<FMLEKO>(*session, [](FMLEKO &f) {
+        f.DINTERVAL = 0;
+        f.GINTERVAL = 24;
+        f.JF = 2.0;
+        f.VF = 2.0;
+    });
+    datatest::insertRow<FMAST>(*session, [](FMAST &f) {
+        f.DINTERVAL = 0;
+        f.F_ = 1.0;
+    });
+    exec(u"UPDATE {GRLA} SET DATUM_T = 0 WHERE IDG = 'K1'"_s);
+    position(testDay(u"K1"_s, core::dayNumber(2025, 5, 1), 1, 0, 11));
+    const qint32 day = core::dayNumber(2025, 6, 3);
+    run<UpdateLaktacija>(u"UpdateLaktacija"_s, RequestCode::Insert, [&](UpdateLaktacija &f) {
+        type(f.fieldByPrompt(u"DATUM:"_s), core::Picture::cached(u"@d6b"_s).format(day).trimmed());
+        EXPECT_EQ(f.record().UKDANA, 0);
+        type(f.fieldByPrompt(u"VECE:"_s), u"10"_s);
+        EXPECT_EQ(f.record().UKDANA, 0);
+        EXPECT_EQ(f.fieldByPrompt(u"Dan kontrole:"_s)->displayText().trimmed(), u"0"_s);
+    });
+    const QStringList said = texts().filter(u"nema datum teljenja"_s);
+    EXPECT_EQ(said.size(), 1) << texts().join(u'\n').toStdString();
+    EXPECT_TRUE(texts().filter(u"faktoru"_s).isEmpty()) << texts().join(u'\n').toStdString();
+}
+
 } // namespace

@@ -19,6 +19,7 @@
 #include "krave_dict/tables/VLANAPOM.h"
 #include "krave_dict/tables/VLASNICI.h"
 #include "platform/core/daynumber.h"
+#include "platform/data/exec.h"
 #include "platform/data/session.h"
 #include "platform/report/painterrenderer.h"
 #include "platform/report/page.h"
@@ -299,10 +300,9 @@ TEST_P(WorkListsTest, PerPlaceListStartsEachOwnerOnANewPage)
     EXPECT_FALSE(text.contains(u"=== page 4"_s));
 }
 
-// Nothing on the sheet runs into another text, and the day of lactation
-// shows whatever its sixteen bits hold: a cow in milk without a calving date
-// counts from day zero, which wraps to five digits. The Serbian sheet as a
-// whole is kept in a checked-in file.
+// Nothing on the sheet runs into another text, and a cow that never calved
+// gets no day of lactation (counted from day zero it would wrap to five
+// digits). The Serbian sheet as a whole is kept in a checked-in file.
 TEST_P(WorkListsTest, SheetPrintsEveryItemClearOfTheOthers)
 {
     reportui::installBarcodeEncoders();   // as the program does at start
@@ -331,7 +331,8 @@ TEST_P(WorkListsTest, SheetPrintsEveryItemClearOfTheOthers)
             text.addPage(page);
         text.end();
         EXPECT_FALSE(text.text().contains(u"#"_s)) << text.text().toStdString();
-        EXPECT_EQ(text.text().contains(u"Dan | 16,078"_s), day) << text.text().toStdString();
+        EXPECT_FALSE(text.text().contains(u"16,078"_s)) << text.text().toStdString();
+        EXPECT_EQ(text.text().contains(u"Dan |"_s), day) << text.text().toStdString();
         if (QString::fromLatin1(procedure) == u"RList"_s)
             report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/worksheet_owner.txt"));
     }
@@ -358,6 +359,23 @@ TEST_P(WorkListsTest, BarCodesDecodeToTheEarTagAndTheOwner)
         d = d.trimmed();
     EXPECT_TRUE(decoded.contains(u"1234567890"_s)) << out.toStdString();
     EXPECT_TRUE(decoded.contains(u"000042"_s)) << out.toStdString();
+
+    // An owner without a laboratory number gets no pooled-sample code at all
+    // (a label reading 000000 would send the sample to nobody), and no 0 under it.
+    ASSERT_TRUE(data::exec(*session, u"UPDATE {VLASNICI} SET IDPO_G = 0"_s));
+    common::WorkListReport unnumbered(*session, *workListVariant(u"RList"_s), request(), milkRecordingProfile());
+    ASSERT_TRUE(unnumbered.prepare());
+    report::PageCollector again;
+    ASSERT_EQ(unnumbered.runTo(again), report::ReportOutcome::Completed);
+    ASSERT_FALSE(again.pages.isEmpty());
+    ASSERT_TRUE(report::pageImage(again.pages.first(), 300).save(file));
+    const QString without = report::testing::runTool(
+        u"zbarimg"_s, {u"-q"_s, u"--raw"_s, u"-Sdisable"_s, u"-Scode39.enable"_s, file}, &code);
+    QStringList symbols = without.split(u'\n', Qt::SkipEmptyParts);
+    for (QString &d : symbols)
+        d = d.trimmed();
+    EXPECT_TRUE(symbols.contains(u"1234567890"_s)) << without.toStdString();
+    EXPECT_FALSE(symbols.contains(u"000000"_s)) << without.toStdString();
 }
 
 TEST_P(WorkListsTest, OwnersListChoosesTheVariantByLanguage)

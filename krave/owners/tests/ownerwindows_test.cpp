@@ -503,7 +503,10 @@ TEST_P(OwnerWindowsTest, FarmFileForTheHighlightedOwnerReplacesTheLastAndTellsAF
     const DataRootHere here(root.path());
     const QString copy = root.filePath(QStringLiteral("regfarmk.tbl"));
     const QString local = windows->localFilePath(QStringLiteral("regfarmK"));
-    const QString done = QStringLiteral("Kreiran je registracioni fajl. c:/tolvenk/regfarmk.tbl  Korisnik treba da ga kopira u folder TorvikOOO.");
+    // The message names the file where it was written, not a folder of another system.
+    const QString done = QStringLiteral("Kreiran je registracioni fajl %1.  Program za farmu ga preuzima odatle kada se "
+                                        "pokrene bez farme.")
+                             .arg(QDir::toNativeSeparators(copy));
     const QString failed = QStringLiteral("Greska prilikom kreiranja registracionog fajla!");
     bool opened = false;
     run<BrowseVLASNICI>(QStringLiteral("BrowseVLASNICI"), RequestCode::None, [&](BrowseVLASNICI &w) {

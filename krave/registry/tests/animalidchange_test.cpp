@@ -1,10 +1,11 @@
-// Renaming an animal: every table that refers to it follows, the offspring's
+// Renaming an animal: its history follows it, the offspring's
 // dam references move, the re-tagging is recorded (when the log already
 // holds the old identifier, the rename goes through without a row); refusals
 // leave every table as it was.
 
 #include "registrytestsupport.h"
 
+#include "families/cattle/tests/registry/identifierchangecases.h"
 #include "krave/registry/kraveanimalidchange.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/Osemen.h"
@@ -96,6 +97,17 @@ TEST_P(AnimalIdChangeTest, RenamesEverywhereAndRecordsTheRetagging)
     ASSERT_TRUE(session->access<krave::REMARK>().fetch(krave::REMARK::Key::PO_PRVOM));
     EXPECT_EQ(rem.ID2, QStringLiteral("NEW42"));
     EXPECT_EQ(rem.DATUM, 90000);
+}
+
+// The cases both cattle programs share: the animal's history follows it,
+// what was sent or recorded at a show keeps the old identifier.
+TEST_P(AnimalIdChangeTest, MovesTheFamilysTablesAsGovedaDoes)
+{
+    herd.animal(QStringLiteral("OLD1"), {});
+    cattletest::expectIdentifierCases(*session, [&] {
+        const AnimalIdChange::Result r = AnimalIdChange::rename(*session, QStringLiteral("OLD1"), QStringLiteral("NEW12345"), 90000);
+        ASSERT_EQ(r.outcome, AnimalIdChange::Outcome::Renamed) << r.message.toStdString();
+    });
 }
 
 struct Refusal

@@ -602,12 +602,36 @@ TEST_F(RegistryUiTest, CulledInErrorReturnedAndHoldingsFilledFromTheMenu)
     st.bind(QStringLiteral("d"), core::dayNumber(2024, 2, 29));
     st.bind(QStringLiteral("id"), QStringLiteral("CULL3"));
     ASSERT_TRUE(st.exec());
+    // An animal culled without a date: a day that does not read must not bring it back.
+    data::Statement undated(*session, QStringLiteral("UPDATE {GRLA} SET STATUS = 'I', DATIM_IZLUCENJA = 0 WHERE IDG = :id"));
+    undated.bind(QStringLiteral("id"), QStringLiteral("DRY5"));
+    ASSERT_TRUE(undated.exec());
     EXPECT_EQ(run<ReturnCulledWindow>(QStringLiteral("VratiIzlucenaGrla"), RequestCode::None, [&](ReturnCulledWindow &w) {
+                  for (const char *typed : {"31.02.2025", "15.13.2025", "x", ""}) {
+                      w.day()->setText(QString::fromLatin1(typed));
+                      w.run();
+                      ASSERT_FALSE(messages->messages().isEmpty()) << typed;
+                      EXPECT_TRUE(messages->messages().last().text.startsWith(QStringLiteral("Datum izlučenja: ")))
+                          << typed << " " << messages->messages().last().text.toStdString();
+                      if (*typed) {
+                          EXPECT_TRUE(messages->messages().last().text.contains(QString::fromLatin1(typed))) << typed;
+                      }
+                      EXPECT_EQ(value(QStringLiteral("DRY5"), QStringLiteral("STATUS")).toString(), QStringLiteral("I")) << typed;
+                      EXPECT_EQ(value(QStringLiteral("CULL3"), QStringLiteral("STATUS")).toString(), QStringLiteral("I")) << typed;
+                  }
                   w.day()->setText(QStringLiteral("29.02.2024"));
                   w.run();
               }),
               ResponseCode::Completed);
     EXPECT_EQ(value(QStringLiteral("CULL3"), QStringLiteral("STATUS")).toString(), QStringLiteral("Ž"));
+    EXPECT_EQ(value(QStringLiteral("DRY5"), QStringLiteral("STATUS")).toString(), QStringLiteral("I"));
+    EXPECT_EQ(messages->messages().last().text, QStringLiteral("Vraćeno je u stado grla izlučenih 29.02.2024: 1."));
+    {
+        data::Statement back(*session, QStringLiteral("UPDATE {GRLA} SET STATUS = 'Ž' WHERE IDG = 'DRY5'"));
+        ASSERT_TRUE(back.exec());
+    }
+    messages.reset();
+    messages = std::make_unique<ui::MessageRecorder>(1);
 
     data::Statement owner(*session, QStringLiteral("UPDATE {VLASNICI} SET HID = :h WHERE SH_VLASNIKA = :o"));
     owner.bind(QStringLiteral("h"), QStringLiteral("HX"));

@@ -178,12 +178,13 @@ TEST_P(TakeOverTest, SecondTakeOverReplacesEventsAndAsksForEveryAnimal)
 {
     ASSERT_TRUE(takeOverAnimals(*session, request(false)).result);
     ASSERT_TRUE(data::Statement(*session, QStringLiteral("UPDATE {GRLA} SET HB = 'LOCAL'")).exec());
-    // Answered "Ne": the rows stay, the animals still count as taken over.
+    // Answered "Ne": the rows stay, the animals still count as taken over
+    // and, not overwritten, not as already present.
     TakeOverResult again = takeOverAnimals(*session, request(false));
     ASSERT_TRUE(again.result);
     EXPECT_EQ(asked.size(), 3);
     EXPECT_EQ(again.takenOver, 3);
-    EXPECT_EQ(again.alreadyPresent, 3);
+    EXPECT_EQ(again.alreadyPresent, 0);
     EXPECT_EQ(again.inseminations, 0);
     EXPECT_EQ(again.lactations, 0);
     EXPECT_EQ(rows(*session, QStringLiteral("SELECT COUNT(*) FROM {Promene}")), QStringList({"2"}));
