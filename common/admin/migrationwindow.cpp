@@ -75,13 +75,15 @@ protected:
                                     .arg(m_declaration.folderExample));
         hint->setWordWrap(true);
         layout->addWidget(hint);
-        // What is read there: the flat exports of the old files, not the old
-        // program's own indexed files.
+        // What is read in the folder chosen: the flat exports of the old
+        // files, which the user makes there first; the old program's own
+        // indexed files are not read.
         const QStringList files = OldDataMigration(*session(), m_declaration).fileNames();
-        auto *reads = new QLabel(QStringLiteral("Čitaju se ravni izvozi starih datoteka, ne same datoteke starog programa: "
-                                                "za svaku datoteku njeni zapisi jedan za drugim u datoteci <ime>.dat i, "
-                                                "za memo polja, datoteka <ime>.mem pored nje. Izvoz se pravi iz starog "
-                                                "programa, u folder koji ovde birate. Datoteke: %1.")
+        auto *reads = new QLabel(QStringLiteral("U izabranom folderu preuzimaju se izvezene datoteke starog programa: "
+                                                "zapisi svake datoteke jedan za drugim u datoteci <ime>.dat, a memo polja "
+                                                "u datoteci <ime>.mem pored nje. Indeksirane datoteke starog programa se "
+                                                "ne čitaju: pre preuzimanja ih iz starog programa izvezite u taj folder. "
+                                                "Datoteke: %1.")
                                      .arg(files.join(QStringLiteral(", "))));
         reads->setObjectName(QStringLiteral("filesRead"));
         reads->setWordWrap(true);

@@ -380,4 +380,16 @@ data::Result addServiceBooks(data::Session &session, const RegisterProfile &prof
     return addMissingBooks(session, profile, added);
 }
 
+QString closingSummary(int numbered, qint32 firstNumber)
+{
+    if (numbered <= 0 || firstNumber <= 0)
+        return QStringLiteral("Registar je zaključen: u periodu nema grla bez broja registra, ništa nije numerisano.");
+    if (numbered == 1)
+        return QStringLiteral("Registar je zaključen: numerisano je 1 grlo, brojem %1.").arg(firstNumber);
+    return QStringLiteral("Registar je zaključen: numerisano je %1 grla, od broja %2 do broja %3.")
+        .arg(numbered)
+        .arg(firstNumber)
+        .arg(qint64(firstNumber) + numbered - 1);
+}
+
 } // namespace common::birthregister

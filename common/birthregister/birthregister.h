@@ -225,6 +225,11 @@ inline const QString kYearsDiffer = QStringLiteral("Datumi zaključenja registra
 inline const QString kCheckLastNumber =
     QStringLiteral("Proveri poslednji zakljuceni broj u podacima za izabranu knjigu!");
 
+// What a closing that went through tells the user: how many rows it numbered
+// and from which number to which, or that the period held none to number.
+// Every program's closing window shows it, so a closing never ends silent.
+QString closingSummary(int numbered, qint32 firstNumber);
+
 struct ClosingRequest
 {
     QString book = QString();

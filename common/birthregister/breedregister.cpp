@@ -105,6 +105,27 @@ data::Result givenTattoos(data::Session &session, const BreedRegister &r, const 
     return {};
 }
 
+// A tattoo as the run's format reads it: its number and the year digits
+// beside it, so that "1" of a run without leading zeros and "00001" of a
+// five-digit run are one tattoo. A tattoo that does not read so stands as
+// its text.
+QString tattooKey(const QString &tattoo, const FlockTattooFormat &format)
+{
+    const QString text = tattoo.trimmed();
+    QString digits = text;
+    QString year;
+    if (format.withYear && digits.size() > 2) {
+        year = format.yearBefore ? digits.left(2) : digits.right(2);
+        digits = format.yearBefore ? digits.mid(2) : digits.chopped(2);
+    }
+    const bool allDigits = !digits.isEmpty() && std::all_of(digits.cbegin(), digits.cend(), [](QChar c) {
+        return c >= u'0' && c <= u'9';
+    });
+    bool ok = false;
+    const qulonglong number = allDigits ? digits.toULongLong(&ok) : 0;
+    return ok ? year + u'|' + QString::number(number) : text;
+}
+
 QVariantMap periodValues(const BreedPeriod &p)
 {
     return {{QStringLiteral("breed"), p.breed}, {QStringLiteral("from"), p.from}, {QStringLiteral("to"), p.to}};
@@ -148,6 +169,18 @@ data::Result shownMaximum(data::Session &session, const BreedRegister &r, const 
     if (!result)
         return failed(result, QStringLiteral("#A "));
     return maximumOf(session, r, breed, from, from, maximum);
+}
+
+data::Result shownMaximum(data::Session &session, const BreedRegister &r, const BreedPeriod &period,
+                          qint32 *maximum)
+{
+    *maximum = 0;
+    data::Result result = requireBreedRegister(r);
+    if (result)
+        result = openTables(session, {r.profile.tables.births.table});
+    if (!result)
+        return failed(result, QStringLiteral("#A "));
+    return maximumOf(session, r, period.breed, period.from, std::max(period.from, period.to), maximum);
 }
 
 BreedClosing closeBreedRegister(data::Session &session, const BreedRegister &r, const BreedPeriod &period,
@@ -386,9 +419,12 @@ FlockTattooOutcome assignFlockTattoos(data::Session &session, const BreedRegiste
                 rows.append({st.value(0).toString(), st.value(1).toInt()});
             }
         }
-        QSet<QString> taken;
-        if (data::Result e = givenTattoos(session, r, request.period, &taken); !e)
+        QSet<QString> carried;
+        if (data::Result e = givenTattoos(session, r, request.period, &carried); !e)
             return failed(e, QStringLiteral("#T "));
+        QSet<QString> taken;
+        for (const QString &t : std::as_const(carried))
+            taken.insert(tattooKey(t, format));
         data::RepeatedStatement write(session, QStringLiteral("UPDATE {%1} SET %2 = :tattoo WHERE %3 = :key")
                                                    .arg(b.table, b.tattoo, b.rowId));
         for (int i = 0; i < rows.size(); ++i) {
@@ -401,10 +437,10 @@ FlockTattooOutcome assignFlockTattoos(data::Session &session, const BreedRegiste
                 if (next > 9999)
                     format.digits = 5;
                 tattoo = flockTattooText(next, format, rows.at(i).day, r.profile.yearStart);
-                if (!taken.contains(tattoo))
+                if (!taken.contains(tattooKey(tattoo, format)))
                     break;
             }
-            taken.insert(tattoo);
+            taken.insert(tattooKey(tattoo, format));
             if (data::Result w = write.exec({{QStringLiteral("tattoo"), tattoo}, {QStringLiteral("key"), rows.at(i).key}}); !w)
                 return failed(w, QStringLiteral("#T "));
             ++given;

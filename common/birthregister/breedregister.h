@@ -55,6 +55,12 @@ struct BreedPeriod
 // breed, whatever its day (0 without one); a failure is marked "#A ".
 data::Result shownMaximum(data::Session &session, const BreedRegister &r, const QString &breed, qint32 from,
                           qint32 *maximum);
+// The highest number given in the register years the period touches: the
+// number the closing of that period checks its typed start against, so the
+// window shows what OK enforces (a period that runs into the next register
+// year counts that year's numbers too).
+data::Result shownMaximum(data::Session &session, const BreedRegister &r, const BreedPeriod &period,
+                          qint32 *maximum);
 
 inline const QString kStartBelowMaximum =
     QStringLiteral("Poslednji upisani broj (%1) je manji od najvećeg broja u registru (%2)!");

@@ -18,7 +18,6 @@ namespace {
 struct Gathered
 {
     OffspringYear year;
-    qint64 thousandths = 0;
     double weights = 0;
 };
 
@@ -54,11 +53,6 @@ QList<OffspringYear> offspringYears(data::Session &session, const OffspringProfi
             ++(male ? y.male : y.female)[counted];
         ++y.young;
         ++y.byType[type == p.single ? 0 : type == p.twins ? 1 : type == p.triplets ? 2 : 3];
-        qint64 share = 1000;
-        for (const LitterShare &s : p.shares)
-            if (s.type == type)
-                share = s.thousandths;
-        g.thousandths += share;
         g.weights += statement.value(5).toDouble();
         const QString letter = use.left(1).toUpper();
         const int side = male ? 0 : 1;
@@ -70,7 +64,9 @@ QList<OffspringYear> offspringYears(data::Session &session, const OffspringProfi
             ++y.breeding[side];
     }
     for (auto &[year, g] : years) {
-        g.year.litters = int((g.thousandths + 500) / 1000);
+        // In sixths, so that the halves and thirds are exact.
+        const qint64 sixths = 6 * qint64(g.year.young) - 3 * qint64(g.year.byType[1]) - 2 * qint64(g.year.byType[2]);
+        g.year.litters = int((sixths + 3) / 6);
         g.year.averageWeight = g.year.young ? g.weights / g.year.young : 0;
         out.append(g.year);
     }

@@ -3,9 +3,11 @@
 // pedigree sheet: every row of the litter register whose sire identifier is
 // his is one young of the year it is registered under, counted by class and
 // sex, by litter type, by use and sex, with its birth weight. The litters
-// are the young's litter shares summed (twins count half a litter each, an
-// unknown type a whole one), rounded to whole litters with halves up, so
-// that a lone twin is one litter. Read only: the years are gathered in memory.
+// (mated and given birth) are the young less half the twins and a third of
+// the triplets (3 single, 4 twin and 3 triplet young give 10 - 2 - 1 = 7;
+// any other type is not reduced), computed exactly and rounded to whole
+// litters with halves up, so that a lone twin is one litter. Read only: the
+// years are gathered in memory.
 //
 //     const QList<common::OffspringYear> years = common::offspringYears(session, profile, ramId);
 
@@ -31,7 +33,6 @@ struct OffspringProfile
     // empty or exactly one of these.
     QStringList firstClassUses;
     QString single, twins, triplets;    // the litter types counted apart; any other is the fourth column
-    QList<LitterShare> shares;          // per young; a type not listed counts as a whole litter
     QString breeding, slaughtered, died; // uses by their first letter in capitals; any other is breeding
 };
 

@@ -6,6 +6,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QtEndian>
 
 #include <cmath>
@@ -220,9 +221,25 @@ bool FlatOldFileReader::open(const QString &folder, const OldFileLayout &layout,
         return false;
     }
     d->recordSize = layout.recordSize;
+    // A layout whose fields do not fill the record the old program wrote is
+    // not known whole: its records would be read shifted, so none is read.
+    int fieldBytes = 0;
+    for (int i = 0; i < layout.fieldCount; ++i)
+        fieldBytes += layout.fields[i].type == OldType::Memo ? 0 : layout.fields[i].size;
+    if (fieldBytes != layout.recordSize) {
+        *error = QStringLiteral("%1: datoteka nije preuzeta, raspored njenih zapisa nije poznat u celini "
+                                "(zapis ima %2 bajtova, poznata polja %3).")
+                     .arg(QFileInfo(d->file.fileName()).fileName())
+                     .arg(layout.recordSize)
+                     .arg(fieldBytes);
+        d->file.close();
+        return false;
+    }
     if (d->file.size() % layout.recordSize != 0) {
-        *error = QStringLiteral("%1: the size is not a whole number of %2-byte records.")
+        *error = QStringLiteral("%1: datoteka nije preuzeta, njena veličina (%2 bajtova) nije ceo broj zapisa "
+                                "od %3 bajtova.")
                      .arg(d->file.fileName())
+                     .arg(d->file.size())
                      .arg(layout.recordSize);
         d->file.close();
         return false;

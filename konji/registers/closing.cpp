@@ -182,6 +182,8 @@ private:
             tell(br::kNoBookChosen, true);
         else if (out.refusal == br::ClosingRefusal::YearsDiffer)
             tell(br::kYearsDiffer, true);
+        else if (out.ok())
+            ui::MessageBox::show(br::closingSummary(out.numbered, out.firstNumber), QString(), ui::MessageIcon::Information);
     }
 
     void clear(const QString &code, const ui::Period &p)

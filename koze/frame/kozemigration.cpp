@@ -13,6 +13,7 @@
 
 #include <QtCore/QDir>
 
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -41,40 +42,69 @@ struct OldFile
     const char *table;      // the dictionary label of the table it feeds
     const char *prefix;     // the old declaration's name
     bool codeList;          // it lies in the shared code-list folder
+    int recordSize;         // bytes of a record, as the old program wrote them
     const char *lacks;      // comma-separated fields only the new table has
     std::initializer_list<OldTypeOf> types;
+    // The old record field by field where it holds fields this program's
+    // table does not keep (they are read and not carried); empty: the
+    // table's fields, less `lacks`, with `types`.
+    std::initializer_list<OldField> whole = {};
 };
 
+constexpr OldType Sh = OldType::Short;
+constexpr OldType L = OldType::Long;
+constexpr OldType B = OldType::Byte;
+
+// A file whose fields do not fill its record size (the show records KZAPK
+// and KZAPK_N: the new tables keep only the few fields this program uses and
+// the old layout is known by its size alone) is refused by the reader, by
+// name, and never read shifted.
 const OldFile kFiles[] = {
-    {"asist", "Asist", "INASI", true, "", {}},
-    {"knjige", "Knjige", "INKNJ", false, "", {}},
-    {"KZAPK", "KZAPO", "INKZO", false, "", {{"REDBR", OldType::ULong, 4}}},
-    {"KZAPK_N", "KZAPO_N", "INKNO", false, "",
+    // The password was 20 characters; the new column is wide enough for its hash.
+    {"asist", "Asist", "INASI", true, 54, "", {{"LOZINKA", S, 20}}},
+    {"knjige", "Knjige", "INKNJ", false, 43, "", {}},
+    {"KZAPK", "KZAPO", "INKZO", false, 239, "", {{"REDBR", OldType::ULong, 4}}},
+    {"KZAPK_N", "KZAPO_N", "INKNO", false, 139, "",
      {{"STARO", OldType::ULong, 4}, {"NOVO", OldType::ULong, 4}, {"IZLUCENO", OldType::ULong, 4}}},
-    {"KZAPK_n_", "KZAPO_N_NS", "INKNONS", false, "DATUMSTRIZE",
+    {"KZAPK_n_", "KZAPO_N_NS", "INKNONS", false, 159, "DATUMSTRIZE",
      {{"STARO", OldType::ULong, 4}, {"NOVO", OldType::ULong, 4}, {"IZLUCENO", OldType::ULong, 4}}},
-    {"KZAPK_ns", "KZAPO_NS", "INKZONS", false, "HID,HIDADRESA,HIDMESTO",
+    {"KZAPK_ns", "KZAPO_NS", "INKZONS", false, 346, "HID,HIDADRESA,HIDMESTO",
      {{"REDBR", OldType::ULong, 4}, {"NAPOMENA", Z, 31}, {"STARI_ID", Z, 21}}},
-    {"mesta", "MESTA", "INMES", true, "", {}},
-    {"metode", "METODE", "INMET", true, "OPISHF,OPISSIM,OPISW,OPISC,OPISIDF", {}},
-    {"kproiz", "KPROIZ", "INKPR", false, "", {}},
-    {"koze", "Ovce", "INOVC", false, "", {}},   // its own order below
-    {"pedk", "PEDO", "INPO", false, "DEO,MDEO,ODEO,KLJUC,MKLJUC,OKLJUC",
-     {{"BROJ", OldType::ULong, 4}, {"RBSMOTRA", OldType::ULong, 4}, {"RB", OldType::UShort, 2}}},
-    {"pedk_n", "PEDO_N", "INPNO", false, "DATUM_PRODAJE,SH_VLASNIKA,VREDNOST,PLACENO",
+    {"mesta", "MESTA", "INMES", true, 72, "", {},
+     {{"SH_MESTA", S, 5}, {"NAZIV", S, 25}, {"SH_SLUZBE", Sh, 2}, {"PTT", S, 5}, {"DANKONTROLE", Sh, 2},
+      {"NEDELJAKONTROLE", Sh, 2}, {"SHTREZORA", Sh, 2}, {"DATUMSMOTRE", L, 4}, {"OPSTINA", S, 25}}},
+    {"metode", "METODE", "INMET", true, 32, "OPISHF,OPISSIM,OPISW,OPISC,OPISIDF", {}},
+    // ID is made from the owner and the tattoo.
+    {"kproiz", "KPROIZ", "INKPR", false, 91, "ID", {}},
+    {"koze", "Ovce", "INOVC", false, 2941, "", {}},   // its own order below
+    // MESTO_V was 30 characters; the new column keeps 29.
+    {"pedk", "PEDO", "INPO", false, 508, "DEO,MDEO,ODEO,KLJUC,MKLJUC,OKLJUC",
+     {{"BROJ", OldType::ULong, 4}, {"RBSMOTRA", OldType::ULong, 4}, {"RB", OldType::UShort, 2}, {"MESTO_V", S, 30}}},
+    {"pedk_n", "PEDO_N", "INPNO", false, 364, "DATUM_PRODAJE,SH_VLASNIKA,VREDNOST,PLACENO",
      {{"BROJ", OldType::ULong, 4}, {"BROJGRLA", OldType::ULong, 4}}},
-    {"pizvest", "PIZVEST", "INPIZ", false, "", {}},
-    {"pjar", "PJAG", "INPJAR", false, "MATBROJ_OOO,INT_OZNAKA,MKLJUC,OKLJUC", {{"BROJ_REGISTRA", S, 6}}},
-    {"rase", "Rase", "INRAS", false, "", {}},
-    {"sluzbe", "Sluzbe", "INSLU", true, "MATBROJ,TELEFON,EMAIL", {}},
-    {"trezor", "Trezor", "INTRE", true, "", {}},
-    {"usluge", "Usluge", "INUSL", true, "", {}},
-    {"vlasnici", "VLASNICI", "INVLA", true,
-     "MATBROJ,DIREKTOR,HIDADRESA,EMAIL,RASA1,RASA2,RASA3,HID1,HID2,HID3,ADRESA_HID1,ADRESA_HID2,ADRESA_HID3,"
-     "MESTO_HID1,MESTO_HID2,MESTO_HID3,DATUMRASKIDA,RAZLOGRASKIDA",
-     {}},
-    {"kmleko", "KMLEKO", "INKML", false, "", {}},
-    {"upareno", "UPARENO", "INUPA", false, "", {{"IDG", S, 12}}},
+    {"pizvest", "PIZVEST", "INPIZ", false, 8193, "", {}},
+    // RECNO is numbered by the take-over.
+    {"pjar", "PJAG", "INPJAR", false, 239, "MATBROJ_OOO,INT_OZNAKA,MKLJUC,OKLJUC,RECNO", {{"BROJ_REGISTRA", S, 6}}},
+    {"rase", "Rase", "INRAS", false, 29, "", {}},
+    {"sluzbe", "Sluzbe", "INSLU", true, 150, "", {},
+     {{"SH_SLUZBE", Sh, 2}, {"NAZIV1", S, 30}, {"NAZIV2", S, 30}, {"MESTO", S, 20}, {"ADRESA", S, 25}, {"OLICE", S, 30},
+      {"GODINA", Sh, 2}, {"GOTOVO", B, 1}, {"IDROO_O", L, 4}, {"IDROO_G", L, 4}, {"NS_BG", S, 2}}},
+    {"trezor", "Trezor", "INTRE", true, 82, "", {}},
+    {"usluge", "Usluge", "INUSL", true, 54, "", {}},
+    {"vlasnici", "VLASNICI", "INVLA", true, 612, "", {},
+     {{"SH_VLASNIKA", S, 4},   {"IME", S, 25},          {"JMBG", S, 13},         {"SH_MESTA", S, 5},
+      {"ADRESA", S, 25},       {"BPG", S, 12},          {"PIB", S, 13},          {"RACUN", S, 20},
+      {"BANKA", S, 25},        {"TELEFON1", S, 10},     {"TELEFON2", S, 10},     {"SH_UGOVORA", S, 5},
+      {"JMBGFILE", S, 64},     {"BPGFILE", S, 64},      {"RACUNFILE", S, 64},    {"BROJUGOVORA", S, 8},
+      {"DATUMUGOVORA", L, 4},  {"NEAKTIVAN", B, 1},     {"LK", S, 10},           {"SUP", S, 25},
+      {"SHASIST", Sh, 2},      {"IMEOCA", S, 20},       {"HID", S, 12},          {"SHMETODE", Sh, 2},
+      {"NACINDRZANJA", S, 60}, {"SISTEMMUZE", S, 60},   {"DATUMSMOTREO", L, 4},  {"DATUMSMOTREK", L, 4},
+      {"INTERVAL", OldType::Real, 8}, {"POSLEDNJAKONTROLA", L, 4}, {"JMUZA", L, 4}, {"VMUZA", L, 4},
+      {"POSLEDNJAMUZA", S, 5}, {"GOVEDA", B, 1},        {"OVCEKOZE", B, 1},      {"SVINJE", B, 1},
+      {"KONJI", B, 1},         {"SHKVIRN", L, 4},       {"IDPO_O", L, 4},        {"IDPO_G", L, 4}}},
+    // ID is made from the owner and the tattoo.
+    {"kmleko", "KMLEKO", "INKML", false, 172, "ID", {}},
+    {"upareno", "UPARENO", "INUPA", false, 90, "", {{"IDG", S, 12}}},
 };
 
 // The goat record's own order: the register's columns to MMMM, the block the
@@ -89,6 +119,13 @@ const OldField kGoatBlock[] = {{"LAKTBR", OldType::Short, 2},   {"LAKTDANA", Old
                                {"SILJEZE", OldType::Byte, 1},   {"IZBACISASMOTRE", OldType::Byte, 1}};
 const OldTypeOf kGoatTypes[] = {{"BROJ_REGISTRA", S, 6}, {"JAG_BR_REG", S, 6}, {"SLIKA", Z, 255},
                                 {"STARI_ID", Z, 21},     {"NAZIVOOO_SMOTRA", Z, 31}};
+
+// A text that lives as long as the program (the layouts keep its address).
+const char *keptText(const QString &text)
+{
+    static std::deque<QByteArray> texts;
+    return texts.emplace_back(text.toLatin1()).constData();
+}
 
 bool listed(const char *names, const char *name)
 {
@@ -138,13 +175,24 @@ common::OldLayoutSet makeLayouts()
         if (qstrcmp(file.file, "koze") == 0) {
             goatFields(*t, fields);
             out.add(file.prefix, file.file, file.table, std::move(fields),
-                    "LAKTBR,LAKTDANA,MLEKAKG,MMPROC,PROTPROC,DEO,NAPOMENA");
+                    "LAKTBR,LAKTDANA,MLEKAKG,MMPROC,PROTPROC,DEO,NAPOMENA", file.recordSize);
+            continue;
+        }
+        if (file.whole.size() > 0) {
+            // The old fields the table does not keep are read and not carried.
+            QStringList skipped;
+            for (const OldField &f : file.whole) {
+                fields.push_back(f);
+                if (t->fieldIndex(f.name) < 0)
+                    skipped << QString::fromLatin1(f.name);
+            }
+            out.add(file.prefix, file.file, file.table, std::move(fields), keptText(skipped.join(u',')), file.recordSize);
             continue;
         }
         for (int i = 0; i < t->fieldCount; ++i)
             if (!listed(file.lacks, t->fields[i].name))
                 fields.push_back(oldFieldOf(t->fields[i], file.types));
-        out.add(file.prefix, file.file, file.table, std::move(fields));
+        out.add(file.prefix, file.file, file.table, std::move(fields), "", file.recordSize);
     }
     return out;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // A breed register's periods closed in every order, for the programs' tests:
-// each closing from the highest number the window shows, raised to the
-// refusal's highest where the period runs into numbers given already; after
-// each order no number is given twice within a register year.
+// each closing from the highest number the window shows for its period, which
+// the closing never refuses; after each order no number is given twice within
+// a register year.
 
 #include "common/birthregister/breedregister.h"
 #include "platform/data/exec.h"
@@ -40,11 +40,12 @@ inline void closeInEveryOrder(data::Session &session, const common::birthregiste
                                    {{QStringLiteral("breed"), breed}}));
             for (const int i : order) {
                 const br::BreedPeriod period{.breed = breed, .from = set.at(i).from, .to = set.at(i).to};
+                // The number the window shows for the period is the one the
+                // closing checks: closed from it, it is never refused.
                 qint32 shown = 0;
-                ASSERT_TRUE(br::shownMaximum(session, r, breed, period.from, &shown));
-                br::BreedClosing out = br::closeBreedRegister(session, r, period, shown);
-                if (out.belowMaximum)
-                    out = br::closeBreedRegister(session, r, period, out.maximum);
+                ASSERT_TRUE(br::shownMaximum(session, r, period, &shown));
+                const br::BreedClosing out = br::closeBreedRegister(session, r, period, shown);
+                EXPECT_FALSE(out.belowMaximum) << "shown " << shown << ", checked " << out.maximum;
                 ASSERT_TRUE(out.ok()) << out.result.text().toStdString();
             }
             data::Statement st(session, QStringLiteral("SELECT %2, %3 FROM {%1} WHERE %4 = :breed AND %3 <> 0")

@@ -121,7 +121,10 @@ protected:
         addRow(QStringLiteral("POSLEDNJI UPISANI BROJ:"), {m_last, m_maximum});
         addButtons([this] { accept(); });
         finishLayout();
+        // The highest number of the register years the period touches: the
+        // one OK checks the typed number against.
         connect(m_from, &QLineEdit::editingFinished, this, [this] { showMaximum(); });
+        connect(m_to, &QLineEdit::editingFinished, this, [this] { showMaximum(); });
         if (!book().isEmpty())
             showMaximum();
         return 0;
@@ -131,7 +134,8 @@ private:
     void showMaximum()
     {
         qint32 shown = 0;
-        const data::Result r = br::shownMaximum(*session(), m_w.reg(), book(), m_from->day(), &shown);
+        const br::BreedPeriod period{.breed = book(), .from = m_from->day(), .to = m_to->day()};
+        const data::Result r = br::shownMaximum(*session(), m_w.reg(), period, &shown);
         if (!r)
             ui::MessageBox::show(registerFailureText(r));
         m_maximum->setText(core::Picture::cached(QStringLiteral("@n7")).format(shown));
@@ -153,7 +157,9 @@ private:
             m_last->setFocus(Qt::OtherFocusReason);
             return;
         }
-        Q_UNUSED(done);
+        if (done == ui::ResponseCode::Completed && out.ok())
+            ui::MessageBox::show(br::closingSummary(out.numbered, out.firstNumber), QString(),
+                                 ui::MessageIcon::Information);
         finish(ui::ResponseCode::Completed);
     }
 

@@ -61,7 +61,6 @@ OffspringProfile offspring(const data::TableDef &litters)
             .single = u"J"_s,
             .twins = u"B"_s,
             .triplets = u"T"_s,
-            .shares = litterShares(),
             .breeding = u"P"_s,
             .slaughtered = u"Z"_s,
             .died = u"U"_s};

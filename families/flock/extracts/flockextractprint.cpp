@@ -239,8 +239,20 @@ bool FlockExtractPrint::startup()
     m_send = ui::MessageBox::show(u"Konacna vrezija izvoda, zelite li je automatski poslati i u GOO?"_s, u"eIzvod"_s,
                                   ui::MessageIcon::Question, u"Da|Ne"_s, 2, false, m_parent)
              == 1;
-    if (m_send)
-        m_code = flockExtractCode(order.number, core::Clock::current().today(), core::Clock::current().clockNow());
+    // Not sent again, a line sent before keeps its code: the pages carry it.
+    // The code as stored, whatever the buffer holds.
+    {
+        data::Statement stored(m_session, u"SELECT KOD, BROJ_GRLA FROM {%1} WHERE BROJ = :broj AND SH_VLASNIKA = :owner"_s
+                                              .arg(m_profile.tables->orderLines));
+        stored.bind(u"broj"_s, order.number);
+        stored.bind(u"owner"_s, line.owner.trimmed());
+        if (stored.exec() && stored.next()) {
+            m_keptCode = core::clipped(stored.value(0));
+            m_keptAnimals = stored.value(1).toInt();
+        }
+    }
+    m_code = m_send ? flockExtractCode(order.number, core::Clock::current().today(), core::Clock::current().clockNow())
+                    : m_keptCode;
     data::Result r;
     m_parts->lines = flockExtractRows(m_session, *m_profile.tables,
                                       {.owner = line.owner, .cutOff = order.cutOff, .supplement = m_supplement}, &r);
@@ -304,7 +316,10 @@ void FlockExtractPrint::shutdown()
     // "Ne" sends nothing and leaves the line as it stands: a line sent before
     // keeps its code and counts, which the central rows are filed under.
     QString message = u"Ovaj izvod nije poslat u GOO nema kod i ne moze se overiti!"_s;
-    if (m_tried && !m_sent) {
+    if (!m_tried && !m_keptCode.isEmpty()) {
+        message = u"Ovaj izvod nije ponovo poslat u GOO, zadržava oznaku pod kojom je ranije poslat:"_s + m_keptCode
+                  + u" Ukupno grla:"_s + QString::number(m_keptAnimals);
+    } else if (m_tried && !m_sent) {
         message = u"Došlo je do greške prilikom slanja eIzvoda"_s;
     } else if (m_sent) {
         message = u"Uspešno je poslan i eIzvod pod oznakom:"_s + core::clipped(m_code) + u" Ukupno grla:"_s + QString::number(m_rows);

@@ -138,6 +138,8 @@ private:
     bool m_sent = false;
     int m_rows = 0;
     QString m_code;
+    QString m_keptCode;      // the code the owner's line was sent under before
+    int m_keptAnimals = 0;
 };
 
 enum class ByCode { Central, Certified, WholeOrder };

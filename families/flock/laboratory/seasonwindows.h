@@ -22,6 +22,7 @@
 
 #include "common/frame/dateentry.h"
 #include "platform/core/dataroot.h"
+#include "platform/core/daynumber.h"
 #include "platform/core/picture.h"
 #include "platform/data/exec.h"
 #include "platform/data/filterexpression.h"
@@ -250,16 +251,29 @@ private:
 
     void accept()
     {
+        // A date that does not read is refused, naming the field: the
+        // controls would be stored without their day.
+        bool read = false;
+        const qint32 day = m_date->day(&read);
+        if (!read || (day != 0 && !core::dateOf(day).isValid())) {
+            ui::MessageBox::show(QString::fromUtf8("Datum kontrole „%1“ nije ispravan datum. Upišite postojeći datum "
+                                                   "(na primer 15.03.2026).")
+                                     .arg(m_date->text().trimmed()),
+                                 QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true, window());
+            m_date->setFocus(Qt::OtherFocusReason);
+            m_date->selectAll();
+            return;
+        }
         SeasonWindowState &state = *declared<T>().state;
         state.owner = m_code->text().trimmed();
-        state.controlDate = picture().deformatDate(m_date->text());
+        state.controlDate = day;
         readSeasonOwner<T>(*session(), state.owner);
         finish(ui::ResponseCode::Completed);
     }
 
     QLabel *m_name = nullptr;
     QLineEdit *m_code = nullptr;
-    QLineEdit *m_date = nullptr;
+    common::DateEntry *m_date = nullptr;
     QString m_checked;
 };
 

@@ -252,6 +252,10 @@ QByteArray flockOwnerContract(data::Session &session)
 
 } // namespace common
 
+#include <QtCore/QRegularExpression>
+#include <QtGui/QRegularExpressionValidator>
+#include <QtWidgets/QLineEdit>
+
 #include "flockownerwindows_p.h"
 
 namespace common {

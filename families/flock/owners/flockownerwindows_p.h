@@ -155,7 +155,12 @@ protected:
     int startup() override
     {
         m_inactiveAtOpen = this->template record<Owners>().NEAKTIVAN != 0;
-        return FlockOwnerFormBase::startup();
+        const int level = FlockOwnerFormBase::startup();
+        // The personal (or registration) number is digits only.
+        if (ui::FormField *jmbg = this->field(V::JMBG))
+            if (auto *edit = qobject_cast<QLineEdit *>(jmbg->widget()))
+                edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,13}")), edit));
+        return level;
     }
 
     bool save() override

@@ -2,8 +2,10 @@
 
 #include "common/registry/ancestorpositions.h"
 #include "platform/core/daynumber.h"
+#include "platform/data/exec.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
+#include "platform/data/tabledef.h"
 #include "platform/data/tablerelations.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/messagebox.h"
@@ -385,6 +387,10 @@ void FlockForm::onRefresh()
     if (formRequest() == ui::RequestCode::Change && !m_oldOwnerKept) {
         m_oldOwner = text(m_profile.owner);
         m_oldOwnerKept = true;
+        const data::TableDef &t = access().def();
+        m_loaded.clear();
+        for (int i = 0; i < t.fieldCount; ++i)
+            m_loaded << access().sqlValue(i);
     }
     if (!m_parentsKept) {
         m_sireFrom = {text(m_profile.fields.sireTattoo), text(m_profile.sire)};
@@ -647,8 +653,54 @@ data::Result FlockForm::writeIdentifierIntoBirth()
     return births.update();
 }
 
+QString FlockForm::duplicateRefusal()
+{
+    // The unique key whose values another animal holds already; on a change,
+    // a key the form left as it was read is not the one.
+    const data::TableDef &t = access().def();
+    for (int k = 0; k < t.keyCount; ++k) {
+        const data::KeyDef &key = t.keys[k];
+        if (!key.isUnique())
+            continue;
+        QStringList where, named;
+        QVariantMap values;
+        bool unchanged = formRequest() == ui::RequestCode::Change && !m_loaded.isEmpty();
+        for (int c = 0; c < key.componentCount; ++c) {
+            const int f = key.components[c].field;
+            const QVariant value = access().sqlValue(f);
+            unchanged = unchanged && m_loaded.value(f) == value;
+            const QString param = u"v%1"_s.arg(c);
+            where << u"%1 = :%2"_s.arg(QString::fromLatin1(t.fields[f].column), param);
+            values.insert(param, value);
+            const ui::FormField *shown = field(f);
+            const QString name = shown ? shown->name() : QString::fromLatin1(t.fields[f].name);
+            named << u"%1 „%2“"_s.arg(name, value.toString().trimmed());
+        }
+        if (unchanged)
+            continue;
+        data::Result read;
+        const QVariant n = data::scalar(*session(), u"SELECT COUNT(*) FROM {%1} WHERE %2"_s.arg(QString::fromLatin1(t.label),
+                                                                                                where.join(u" AND "_s)),
+                                        values, &read);
+        if (read && n.toInt() > 0)
+            return u"Grlo nije snimljeno: grlo sa podatkom %1 već postoji. Upišite drugu vrednost."_s.arg(named.join(u", "_s));
+    }
+    return u"Grlo nije snimljeno: grlo sa istim ključnim podacima već postoji."_s;
+}
+
 bool FlockForm::save()
 {
+    // The identifier keys the animal: a new one without it could not be told
+    // from another (an animal stored without one before keeps being changed).
+    if (isInsert() && text(m_profile.identifier).isEmpty()) {
+        const ui::FormField *id = field(m_profile.identifier);
+        const QString name = id ? id->name() : QString::fromLatin1(access().def().fields[m_profile.identifier].name);
+        showError(u"Grlo nije snimljeno"_s,
+                  u"Polje %1 nije popunjeno: upišite identifikacioni broj grla."_s.arg(name));
+        if (id && id->widget())
+            id->widget()->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
     const QString owner = text(m_profile.owner);
     const bool moved = m_variant == Variant::Register && formRequest() == ui::RequestCode::Change && owner != m_oldOwner;
     const bool births = moved
@@ -664,7 +716,10 @@ bool FlockForm::save()
         return isInsert() ? relations().insert() : relations().update();
     });
     if (!r) {
-        showError(r.error().message().title, r.error().message().text);
+        if (r.error().code() == data::DuplicateKey)
+            showError(u"Grlo već postoji"_s, duplicateRefusal());
+        else
+            showError(r.error().message().title, r.error().message().text);
         return false;
     }
     return true;

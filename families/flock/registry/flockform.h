@@ -139,6 +139,9 @@ private:
     Variant m_variant;
     QString m_oldOwner;
     bool m_oldOwnerKept = false;
+    QVariantList m_loaded;   // a changed animal's values as the form read them
+    // The Serbian refusal of a duplicate key, naming its fields and values.
+    QString duplicateRefusal();
     // Each side's parent (tattoo, identifier) the ancestors in the record came from.
     std::pair<QString, QString> m_sireFrom, m_damFrom;
     bool m_parentsKept = false;

@@ -167,6 +167,9 @@ protected:
         auto *page = new QWidget;
         page->setWindowTitle(u"ODREDI PERIOD"_s);
         auto *edit = new QDateEdit(core::dateOf(period.to).isValid() ? core::dateOf(period.to) : QDate::currentDate(), page);
+        // The limit is the date the dialog shows, also when the show has no date yet.
+        period.to = core::dayNumber(edit->date());
+        state.setPeriod(period);
         edit->setObjectName(u"limit"_s);
         edit->setDisplayFormat(u"dd/MM/yy"_s);
         edit->setCalendarPopup(true);
@@ -274,9 +277,14 @@ protected:
         const KZAPO_N_NS head = this->record();
         data::Session &session = *this->session();
         FlockRecords records(session, T::recordProfile(), core::Clock::current());
-        if (!records.open())
+        const bool taking = r == ui::RequestCode::Insert && m_take->isChecked();
+        if (!records.open()) {
+            if (taking)
+                ui::MessageBox::show(u"Grla nisu preuzeta za zapisnik: tabele grla i zapisnika se ne mogu otvoriti."_s,
+                                     QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false, this->window());
             return true;
-        if (r == ui::RequestCode::Insert && m_take->isChecked()) {
+        }
+        if (taking) {
             if (head.CLAN1.trimmed() == u"!"_s) {
                 (void)records.rebuildFromShows(keyOf(head), head.DATUM);
             } else {
@@ -285,9 +293,14 @@ protected:
                                          ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, this->window());
                 else
                     (void)this->callProcedure(u"SetPreuzimanjeKZ"_s);
-                const RecordRun run = records.takeOver(keyOf(head), head.DATUM, ui::AppState::instance().period().to);
+                const qint32 bornBy = ui::AppState::instance().period().to;
+                const RecordRun run = records.takeOver(keyOf(head), head.DATUM, bornBy);
                 if (!run.ok())
                     ui::MessageBox::show(run.message, QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false, this->window());
+                else
+                    ui::MessageBox::show(takeOverText(head, run, bornBy), QString(),
+                                         run.written > 0 ? ui::MessageIcon::Information : ui::MessageIcon::Exclamation,
+                                         u"&OK"_s, 1, false, this->window());
             }
             session.changed({&KZAPO_NS::def(), data::Change::Inserted, {}});
         }
@@ -307,6 +320,26 @@ protected:
     }
 
 private:
+    // What a take-over that went through tells: how many animals it took, or
+    // why it took none.
+    static QString takeOverText(const KZAPO_N_NS &head, const RecordRun &run, qint32 bornBy)
+    {
+        using namespace Qt::StringLiterals;
+        if (run.written > 0)
+            return u"Za zapisnik je preuzeto %1 grla."_s.arg(run.written);
+        const QString owner = head.SH_VLASNIKA.trimmed(), breed = head.RASA.trimmed();
+        if (run.read == 0)
+            return u"Nijedno grlo nije preuzeto: vlasnik %1 nema grla rase %2 koja nisu izlučena niti izbačena sa smotre."_s
+                .arg(owner, breed);
+        if (head.OZNAKA != 0)
+            return u"Nijedno grlo nije preuzeto: sva grla vlasnika %1 rase %2 (%3) su već bila na smotri."_s
+                .arg(owner, breed)
+                .arg(run.read);
+        return u"Nijedno grlo nije preuzeto: nijedno od %1 grla vlasnika %2 rase %3 nije rođeno do %4."_s
+            .arg(run.read)
+            .arg(owner, breed, core::dateOf(bornBy).toString(u"dd.MM.yyyy"_s));
+    }
+
     ui::FormField *m_finished = nullptr;
     ui::FormField *m_takeField = nullptr;
     ui::FormField *m_numberField = nullptr;

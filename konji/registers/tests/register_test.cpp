@@ -371,6 +371,7 @@ TEST_P(RudivRegister, TheClosingAndDeletionWindowsAskThenRun)
         << shown().join(u'\n').toStdString();
     EXPECT_FALSE(shown().join(u'\n').contains(br::kYearsDiffer)) << shown().join(u'\n').toStdString();
     EXPECT_EQ(numbers(), QStringList{u"a|2024|1"_s});
+    EXPECT_TRUE(shown().join(u'\n').contains(u"Registar je zaključen: numerisano je 1 grlo, brojem 1."_s));
     answerMessages(1);
     state->setPeriod(p);
     // The deletion opens on the working dates.

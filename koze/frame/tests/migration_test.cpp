@@ -13,6 +13,8 @@
 
 #include "koze_dict/dictionary.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QMap>
 #include <QtCore/QTemporaryDir>
 
@@ -32,6 +34,20 @@ const OldFileLayout &layoutOf(const char *file)
             return *l;
     ADD_FAILURE() << file;
     return *koze::oldFileLayouts().first();
+}
+
+int fieldBytes(const OldFileLayout &layout)
+{
+    int bytes = 0;
+    for (int i = 0; i < layout.fieldCount; ++i)
+        bytes += layout.fields[i].type == common::OldType::Memo ? 0 : layout.fields[i].size;
+    return bytes;
+}
+
+// Whether the layout's fields fill the old record (else the file is refused).
+bool knownWhole(const OldFileLayout &layout)
+{
+    return fieldBytes(layout) == layout.recordSize;
 }
 
 // One old record of `file`: every field empty or 0 but those named.
@@ -110,6 +126,123 @@ TEST(KozeOldFiles, EveryOldFieldHasItsColumnAndTheGoatRecordItsOrder)
     EXPECT_STREQ(goats.fields[goats.fieldCount - 1].name, "DEO");
 }
 
+// Each of the 21 old files at the record size the old program wrote: its
+// fields fill the record exactly, and three whole records written back to
+// back are read as three, each with its own values (none shifted into the
+// next).
+TEST(KozeOldFiles, EachFileIsReadAtItsOldRecordSize)
+{
+    const struct
+    {
+        const char *file;
+        int bytes;
+        const char *text;    // a text field whose value tells the records apart
+        const char *last;    // non-null: the record's last field (a text), read back as written
+    } files[] = {
+        {"asist", 54, "LOZINKA", nullptr},     {"knjige", 43, "NAZIV1", nullptr},
+        {"KZAPK", 239, nullptr, nullptr},        {"KZAPK_N", 139, nullptr, nullptr},
+        {"KZAPK_n_", 159, "SH_VLASNIKA", nullptr}, {"KZAPK_ns", 346, "TETOVIR", nullptr},
+        {"mesta", 72, "MESTO", nullptr},         {"metode", 32, "OPISMETODE", nullptr},
+        {"kproiz", 91, "TETOVIR", nullptr},      {"koze", 2941, "TETOVIR", "DEO"},
+        {"pedk", 508, "SH_VLASNIKA", nullptr},   {"pedk_n", 364, "SH_VLASNIKA", nullptr},
+        {"pizvest", 8193, nullptr, nullptr},     {"pjar", 239, "TETOVIR", nullptr},
+        {"rase", 29, "RASA", nullptr},           {"sluzbe", 150, "NAZIV", nullptr},
+        {"trezor", 82, "NAZIV", nullptr},        {"usluge", 54, "NAZIV", nullptr},
+        {"vlasnici", 612, "IME", nullptr},       {"kmleko", 172, "TETOVIR", nullptr},
+        {"upareno", 90, "TETOVIR", nullptr},
+    };
+    ASSERT_EQ(std::size(files), size_t(koze::oldFileLayouts().size()));
+    QTemporaryDir folder;
+    for (const auto &f : files) {
+        SCOPED_TRACE(f.file);
+        const OldFileLayout &layout = layoutOf(f.file);
+        EXPECT_EQ(layout.recordSize, f.bytes);
+        if (qstrcmp(f.file, "KZAPK") == 0 || qstrcmp(f.file, "KZAPK_N") == 0) {
+            // Their new tables keep a few of the old fields: the file is
+            // refused by name, never read shifted.
+            EXPECT_FALSE(knownWhole(layout));
+            QFile out(QDir(folder.path()).filePath(QString::fromLatin1(f.file) + u".dat"_s));
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(QByteArray(3 * f.bytes, ' '));
+            out.close();
+            common::FlatOldFileReader reader;
+            QString error;
+            EXPECT_FALSE(reader.open(folder.path(), layout, &error));
+            EXPECT_TRUE(error.startsWith(QString::fromLatin1(f.file) + u".dat: datoteka nije preuzeta"_s))
+                << error.toStdString();
+            continue;
+        }
+        if (fieldBytes(layout) != f.bytes) {
+            QStringList listed;
+            for (int i = 0; i < layout.fieldCount; ++i)
+                listed << u"%1:%2"_s.arg(QLatin1String(layout.fields[i].name)).arg(layout.fields[i].size);
+            ADD_FAILURE() << fieldBytes(layout) << " bytes of fields: " << listed.join(u' ').toStdString();
+            continue;
+        }
+        int marked = f.text ? common::oldFieldIndex(layout, f.text) : -1;
+        if (marked < 0)   // the first text of the record
+            for (int i = 0; i < layout.fieldCount && marked < 0; ++i)
+                if (layout.fields[i].type == common::OldType::String || layout.fields[i].type == common::OldType::CString)
+                    marked = i;
+        ASSERT_GE(marked, 0);
+        const int last = layout.fieldCount - 1;
+        QByteArray bytes;
+        for (int r = 1; r <= 3; ++r) {
+            QVariantList v;
+            for (int i = 0; i < layout.fieldCount; ++i) {
+                const common::OldType t = layout.fields[i].type;
+                const bool text = t == common::OldType::String || t == common::OldType::CString || t == common::OldType::Memo;
+                v << (text ? QVariant(QString()) : QVariant(0));
+            }
+            v[marked] = u"R%1"_s.arg(r);
+            const common::OldType lastType = layout.fields[last].type;
+            if (last != marked && (lastType == common::OldType::String || lastType == common::OldType::CString))
+                v[last] = u"%1"_s.arg(r);
+            bytes += common::encodeOldRecord(layout, v);
+        }
+        ASSERT_EQ(bytes.size(), 3 * f.bytes);
+        QFile out(QDir(folder.path()).filePath(QString::fromLatin1(f.file) + u".dat"_s));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+        out.close();
+        common::FlatOldFileReader reader;
+        QString error;
+        ASSERT_TRUE(reader.open(folder.path(), layout, &error)) << error.toStdString();
+        EXPECT_EQ(reader.recordCount(), 3);
+        QByteArray record;
+        QStringList memos;
+        for (int r = 1; r <= 3; ++r) {
+            ASSERT_TRUE(reader.next(&record, &memos));
+            const QVariantList values = common::decodeOldRecord(layout, record, memos);
+            ASSERT_EQ(values.size(), layout.fieldCount);
+            EXPECT_EQ(values[marked].toString(), u"R%1"_s.arg(r));
+            if (f.last) {
+                EXPECT_EQ(values[last].toString(), u"%1"_s.arg(r));
+            }
+        }
+        EXPECT_FALSE(reader.next(&record, &memos));
+        reader.close();
+    }
+}
+
+// A layout whose fields do not fill the record the old program wrote is not
+// known whole: its file is refused by name, with why, and never read shifted.
+TEST(KozeOldFiles, AFileWhoseLayoutIsNotKnownWholeIsRefusedByName)
+{
+    const common::OldField fields[] = {{"A", common::OldType::String, 10}};
+    const OldFileLayout partial{"INX", "stari", 12, "Asist", fields, 1, ""};
+    QTemporaryDir folder;
+    QFile out(QDir(folder.path()).filePath(u"stari.dat"_s));
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(QByteArray(24, ' '));
+    out.close();
+    common::FlatOldFileReader reader;
+    QString error;
+    EXPECT_FALSE(reader.open(folder.path(), partial, &error));
+    EXPECT_TRUE(error.contains(u"stari.dat"_s)) << error.toStdString();
+    EXPECT_TRUE(error.contains(u"12"_s) && error.contains(u"10"_s)) << error.toStdString();
+}
+
 TEST(KozeOldFiles, TheCodeListsLieInTheGrlaFolder)
 {
     EXPECT_EQ(koze::codeListFolder(u"D:\\Dravena\\Ovce  "_s), u"D:\\Dravena\\grla"_s);
@@ -132,7 +265,8 @@ protected:
     {
         QMap<QString, QList<QByteArray>> files;
         for (const OldFileLayout *l : koze::oldFileLayouts())
-            files[QString::fromLatin1(l->file)] = {oldRecord(l->file, {})};
+            if (knownWhole(*l))
+                files[QString::fromLatin1(l->file)] = {oldRecord(l->file, {})};
         for (auto it = given.cbegin(); it != given.cend(); ++it)
             files[it.key()] = it.value();
         return files;
@@ -176,7 +310,11 @@ TEST_P(KozeMigration, EveryFileIsTakenOverByItsRulesAndTheIdentifiersRepaired)
     for (const common::MigrationFileSummary &f : out.files)
         EXPECT_EQ(f.refused, 0) << f.file.toStdString() << ": " << f.errors.join(u' ').toStdString();
     for (const OldFileLayout *l : koze::oldFileLayouts())
-        EXPECT_GE(count(l->table), 1) << l->table;
+        if (knownWhole(*l)) {
+            EXPECT_GE(count(l->table), 1) << l->table;
+        } else {
+            EXPECT_EQ(count(l->table), 0) << l->table;
+        }
     // The code lists from "grla" beside the goats' folder, the rest from it.
     EXPECT_EQ(folders.value(u"vlasnici"_s), koze::codeListFolder(goatsFolder()));
     EXPECT_EQ(folders.value(u"asist"_s), koze::codeListFolder(goatsFolder()));
@@ -199,6 +337,35 @@ TEST_P(KozeMigration, EveryFileIsTakenOverByItsRulesAndTheIdentifiersRepaired)
     ASSERT_TRUE(again.result);
     EXPECT_EQ(count("Ovce"), 3);
     EXPECT_EQ(rows(u"SELECT SH_VLASNIKA FROM {VLASNICI}"_s), QStringList{u"0123"_s});
+}
+
+// Three whole 54-byte assistants as the old program wrote them (code, name
+// of 30, administrator, password of 20, view-only), read from the file by
+// the flat reader: three assistants, each password its own, hashed.
+TEST_P(KozeMigration, ThreeOldAssistantsAreThreeAssistants)
+{
+    QByteArray file;
+    for (int r = 1; r <= 3; ++r) {
+        QByteArray record(2, '\0');
+        record[0] = char(r);
+        record += QByteArray("Asistent ").append(QByteArray::number(r)).leftJustified(30, ' ');
+        record += char(r == 1 ? 1 : 0);
+        record += QByteArray("lozinka").append(QByteArray::number(r)).leftJustified(20, ' ');
+        record += char(0);
+        ASSERT_EQ(record.size(), 54);
+        file += record;
+    }
+    ASSERT_TRUE(QDir().mkpath(koze::codeListFolder(goatsFolder())));
+    QFile out(QDir(koze::codeListFolder(goatsFolder())).filePath(u"asist.dat"_s));
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(file);
+    out.close();
+    common::OldDataMigration m(*session, koze::oldFileMigration());
+    m.setPasswordHasher([](const QString &typed) { return u"#"_s + typed; });
+    const common::MigrationResult done = m.run(goatsFolder());
+    ASSERT_TRUE(done.result) << done.result.text().toStdString();
+    EXPECT_EQ(rows(u"SELECT SHASIST, NAZIV, ADMIN, LOZINKA FROM {Asist} ORDER BY SHASIST"_s),
+              (QStringList{u"1|Asistent 1|1|#lozinka1"_s, u"2|Asistent 2|0|#lozinka2"_s, u"3|Asistent 3|0|#lozinka3"_s}));
 }
 
 // Owners entered before the run stay, goats or none, and keep their flags.

@@ -82,6 +82,29 @@ TEST_P(KozeMilkWindows, ARepeatedNumberOrBarcodeIsRefused)
     EXPECT_EQ(column(u"SELECT BCODE FROM {UPARENO} ORDER BY BCODE"_s), (QStringList{u"B001"_s, u"B100"_s}));
 }
 
+// The pairing's day: a date that does not read (a day the month lacks, a
+// month past 12, letters) is refused naming the field, and the window keeps
+// the day chosen before; a real date is kept.
+TEST_P(KozeMilkWindows, ThePairingDialogRefusesADateThatDoesNotRead)
+{
+    GoatWindows::windowState().controlDate = day(2024, 3, 20);
+    callWindow<ui::WindowController>(u"SetUpari"_s, RequestCode::None, [&](ui::WindowController &w) {
+        auto *date = w.widget()->findChild<QLineEdit *>(u"date"_s);
+        auto *ok = w.widget()->findChild<QPushButton *>(u"ok"_s);
+        ASSERT_TRUE(date && ok);
+        for (const QString &typed : {u"31.02.2026"_s, u"15.13.2026"_s, u"abc"_s}) {
+            date->setText(typed);
+            ok->click();
+            EXPECT_EQ(shownMessages().value(shownMessages().size() - 1),
+                      u"Datum kontrole „%1“ nije ispravan datum. Upišite postojeći datum (na primer 15.03.2026)."_s.arg(typed));
+            EXPECT_EQ(GoatWindows::windowState().controlDate, day(2024, 3, 20)) << typed.toStdString();
+        }
+        date->setText(u"28.02.2026"_s);
+        ok->click();
+    });
+    EXPECT_EQ(GoatWindows::windowState().controlDate, day(2026, 2, 28));
+}
+
 // Two workstations saving samples of one owner's day: the number this form
 // drew for a refused OK is taken by the other workstation meanwhile; the
 // next OK draws a free one and both samples are saved.

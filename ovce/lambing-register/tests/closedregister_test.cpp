@@ -253,6 +253,60 @@ TEST_P(OvceClosedRegister, TheClosingWindowShowsTheMaximumAndRefusesALowerStart)
     EXPECT_TRUE(shownMessages().join(u" "_s).contains(u"manji od najvećeg"_s)) << shownMessages().join(u"/"_s).toStdString();
     EXPECT_EQ(numbers(), (QStringList{u"a|7"_s, u"b|8"_s}));
     EXPECT_EQ(common::breedRegisterValues().lastNumber, 7);
+    // The closing that went through says what it numbered.
+    EXPECT_EQ(shownMessages().last(), u"Registar je zaključen: numerisano je 1 grlo, brojem 8."_s);
+}
+
+TEST(BreedClosingSummary, SaysHowManyItNumberedAndFromWhichNumber)
+{
+    EXPECT_EQ(br::closingSummary(0, 0),
+              u"Registar je zaključen: u periodu nema grla bez broja registra, ništa nije numerisano."_s);
+    EXPECT_EQ(br::closingSummary(1, 8), u"Registar je zaključen: numerisano je 1 grlo, brojem 8."_s);
+    EXPECT_EQ(br::closingSummary(3, 11), u"Registar je zaključen: numerisano je 3 grla, od broja 11 do broja 13."_s);
+}
+
+// Two closings through the window, in either order, the second period running
+// from September into the next register year: each time the number the window
+// shows is the one its OK accepts, and no number is given twice in a year.
+TEST_P(OvceClosedRegister, TheClosingWindowShowsTheNumberItsOkChecksInEitherOrder)
+{
+    young(u"a"_s, day(2024, 9, 20));    // register year 2024
+    young(u"b"_s, day(2024, 10, 5));    // register year 2025
+    young(u"c"_s, day(2024, 11, 5));
+    struct Period
+    {
+        qint32 from, to;
+    };
+    const Period across{day(2024, 9, 1), day(2024, 10, 31)};
+    const Period later{day(2024, 11, 1), day(2024, 12, 31)};
+    const struct
+    {
+        QList<Period> order;
+        QStringList shown;
+        QStringList numbers;
+    } cases[] = {
+        {{later, across}, {u"0"_s, u"1"_s}, {u"a|2"_s, u"b|3"_s, u"c|1"_s}},
+        {{across, later}, {u"0"_s, u"2"_s}, {u"a|1"_s, u"b|2"_s, u"c|3"_s}},
+    };
+    for (const auto &c : cases) {
+        ASSERT_TRUE(data::exec(*session, u"UPDATE {PJAG} SET BROJ_REGISTRA = 0"_s));
+        QStringList shown;
+        for (const Period &p : c.order) {
+            workingPeriod(p.from, p.to);
+            const qsizetype before = shownMessages().size();
+            callWindow<ui::WindowController>(u"SetZakljuciRegistar"_s, RequestCode::None, [&](ui::WindowController &w) {
+                const QString maximum = w.widget()->findChild<QLabel *>(u"maximum"_s)->text().trimmed();
+                shown << maximum;
+                w.widget()->findChild<QLineEdit *>(u"last"_s)->setText(maximum);
+                w.widget()->findChild<QPushButton *>(u"ok"_s)->click();
+            });
+            const QStringList told = shownMessages().mid(before);
+            ASSERT_EQ(told.size(), 1) << told.join(u"/"_s).toStdString();
+            EXPECT_TRUE(told.first().startsWith(u"Registar je zaključen"_s)) << told.first().toStdString();
+        }
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(numbers(), c.numbers);
+    }
 }
 
 TEST_P(OvceClosedRegister, TheTattooWindowAsksAboutNumberedLambsAndKeepsTheNextNumber)
@@ -344,6 +398,32 @@ TEST_P(OvceClosedRegister, TwoTattooRunsWithARestartBetweenGiveNoTattooTwice)
     EXPECT_EQ(second.given, 2);
     EXPECT_EQ(tattoos(), (QStringList{u"a|00001"_s, u"b|00002"_s, u"c|00003"_s, u"d|00004"_s}));
     EXPECT_EQ(second.next, 5u);
+}
+
+// A run without leading zeros, then a five-digit run from the same first
+// number: the tattoos are compared as numbers, so 1 and 2 are not given again
+// as 00001 and 00002; with the year, its digits are read apart from the number.
+TEST_P(OvceClosedRegister, TattooRunsOfTwoFormatsCompareTheirNumbers)
+{
+    young(u"a"_s, day(2024, 3, 1));
+    young(u"b"_s, day(2024, 3, 2));
+    young(u"c"_s, day(2024, 4, 1));
+    const auto run = [&](qint32 from, qint32 to, const br::FlockTattooFormat &format) {
+        const br::FlockTattooRequest request{.period = {.breed = kBreed, .from = from, .to = to}, .first = 1,
+                                             .format = format};
+        const br::FlockTattooOutcome out = br::assignFlockTattoos(*session, ovce::lambingRegister(), request);
+        EXPECT_TRUE(out.result) << out.result.text().toStdString();
+        return out.given;
+    };
+    EXPECT_EQ(run(day(2024, 3, 1), day(2024, 3, 31), {.leadingZeros = false}), 2);
+    EXPECT_EQ(run(day(2024, 4, 1), day(2024, 4, 30), {.digits = 5}), 1);
+    EXPECT_EQ(tattoos(), (QStringList{u"a|1"_s, u"b|2"_s, u"c|00003"_s}));
+    // With the year after the number, "124" is number 1 of 2024: passed over.
+    young(u"d"_s, day(2024, 10, 2));
+    young(u"e"_s, day(2024, 5, 2));
+    ASSERT_TRUE(data::exec(*session, u"UPDATE {PJAG} SET TETOVIR = '124' WHERE RECNO = 'a'"_s));
+    EXPECT_EQ(run(day(2024, 5, 1), day(2024, 10, 31), {.digits = 5, .withYear = true}), 2);
+    EXPECT_EQ(tattoos().mid(3), (QStringList{u"d|0000325"_s, u"e|0000224"_s}));
 }
 
 // Two workstations closing overlapping periods of one register year at the

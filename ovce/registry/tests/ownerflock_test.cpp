@@ -215,6 +215,30 @@ TEST_P(OvceOwnerFlock, FlockFormTakesTheBreedByTheTattooAndWritesTheIdentifierBa
         form.pressCancel();
     });
     EXPECT_EQ(rows(u"SELECT ACS FROM {PJAG} WHERE RECNO = 'A2'"_s), QStringList{QString()});
+    // The refusal in Serbian, naming the field and the value.
+    const QString refused = shownMessages().join(u'\n');
+    EXPECT_TRUE(refused.contains(u"„RSN4“ već postoji. Upišite drugu vrednost."_s)) << refused.toStdString();
+    EXPECT_FALSE(refused.contains(u"duplicate"_s)) << refused.toStdString();
+}
+
+// Two animals without an identifier: the identifier keys the animal, so
+// neither is taken and the refusal names the field (never the English
+// duplicate-key text for the second).
+TEST_P(OvceOwnerFlock, AnimalsWithoutAnIdentifierAreRefusedNamingTheField)
+{
+    const QStringList before = rows(u"SELECT ACS FROM {Ovce} ORDER BY ACS"_s);
+    for (const QString &tattoo : {u"W1"_s, u"W2"_s}) {
+        callWindow<FlockForm>(u"UpdateOvceV"_s, RequestCode::Insert, [&](FlockForm &form) {
+            type(form, SF::TETOVIR, tattoo);
+            type(form, SF::SH_VLASNIKA, u"0001"_s);
+            EXPECT_FALSE(form.pressOk());
+            form.pressCancel();
+        });
+        const QString told = shownMessages().value(shownMessages().size() - 1);
+        EXPECT_TRUE(told.startsWith(u"Polje "_s) && told.endsWith(u" nije popunjeno: upišite identifikacioni broj grla."_s))
+            << told.toStdString();
+    }
+    EXPECT_EQ(rows(u"SELECT ACS FROM {Ovce} ORDER BY ACS"_s), before);
 }
 
 TEST_P(OvceOwnerFlock, FlockFormsBreederPickTakesTheLambOverKeepingTheBreeder)

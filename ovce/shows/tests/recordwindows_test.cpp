@@ -101,6 +101,7 @@ TEST_P(OvceRecordWindows, ANewHeadTakesTheOwnersSheepBornByTheLimitAndAChangedOn
             EXPECT_FALSE(form.window()->findChild<QCheckBox *>(u"KREIRAJRB"_s)->isVisible());
         });
     EXPECT_EQ(itemRows(), (QStringList{u"0 01 2 0"_s, u"0 03 2 0"_s}));
+    EXPECT_TRUE(shownMessages().contains(u"Za zapisnik je preuzeto 2 grla."_s)) << shownMessages().join(u'\n').toStdString();
     // RS01 leaves the register: numbered all the same, and told.
     ASSERT_TRUE(data::Statement(*session, u"DELETE FROM {Ovce} WHERE ACS = 'RS01'"_s).exec());
     numberHead([](ui::FormWindow &form) { form.window()->findChild<QLineEdit *>(u"PRVIRB"_s)->setText(u"50"_s); });
@@ -108,6 +109,17 @@ TEST_P(OvceRecordWindows, ANewHeadTakesTheOwnersSheepBornByTheLimitAndAChangedOn
     EXPECT_EQ(head(0).GOTOV, 1);
     EXPECT_EQ(storedAnimal(u"RS03"_s).RBNASMOTRI, 51);
     EXPECT_TRUE(shownMessages().contains(u"Numerisana su grla kojih nema u matičnoj evidenciji:\nRS01"_s))
+        << shownMessages().join(u'\n').toStdString();
+}
+
+// A take-over that finds no animal says why: here the limit is before every
+// birth of the owner's sheep.
+TEST_P(OvceRecordWindows, ATakeOverThatTakesNoAnimalSaysWhy)
+{
+    insertHeadTaking(u"10/05/21"_s, [](QDateEdit &limit) { limit.setDate(QDate(2000, 1, 1)); });
+    EXPECT_TRUE(itemRows().isEmpty());
+    EXPECT_TRUE(shownMessages().contains(
+        u"Nijedno grlo nije preuzeto: nijedno od 3 grla vlasnika V1 rase Pramenka nije rođeno do 01.01.2000."_s))
         << shownMessages().join(u'\n').toStdString();
 }
 

@@ -135,11 +135,13 @@ protected:
 
     // A line sent before, as `line` reads it: "Da" with no output chosen, then
     // a print answered "Ne", send nothing and leave it as sent, each telling
-    // that the extract was not sent; the text the "Ne" print rendered.
+    // the code the line keeps; the "Ne" print carries that code (its text is
+    // returned).
     QString expectACancelAndNeKeepTheLineAsSent(const std::function<QString()> &line)
     {
         const QString sent = QStringLiteral("STARI|9|4|5");
-        const QString notSent = QStringLiteral("Ovaj izvod nije poslat u GOO nema kod i ne moze se overiti!");
+        const QString notSent = QStringLiteral("Ovaj izvod nije ponovo poslat u GOO, zadržava oznaku pod kojom je ranije "
+                                               "poslat:STARI Ukupno grla:9");
         Run run = print(1, false, true);
         EXPECT_EQ(run.outcome, report::ReportOutcome::Cancelled);
         EXPECT_EQ(this->rows(QStringLiteral("SELECT COUNT(*) FROM {EIZVODO}")), QStringList{QStringLiteral("0")});
@@ -150,6 +152,8 @@ protected:
         EXPECT_EQ(this->rows(QStringLiteral("SELECT COUNT(*) FROM {EIZVODO}")), QStringList{QStringLiteral("0")});
         EXPECT_EQ(line(), sent);
         EXPECT_EQ(messageTexts().last(), notSent);
+        EXPECT_EQ(run.code, QStringLiteral("STARI"));
+        EXPECT_TRUE(run.text.contains(QStringLiteral("STARI"))) << run.text.toStdString();
         return run.text;
     }
 
