@@ -62,6 +62,24 @@ QString failureText(const data::Result &r)
     return QString::number(r.code()) + r.text();
 }
 
+// What a closing did: how many foalings it numbered and with which
+// numbers, or that it found none to number and where to look.
+QString closingText(const QString &book, const ui::Period &p, const br::ClosingOutcome &out)
+{
+    const core::Picture day = core::Picture::cached(u"@d6."_s);
+    const QString period = day.format(p.from).trimmed() + u" - "_s + day.format(p.to).trimmed();
+    if (out.numbered == 0)
+        return u"U knjizi %1 za period %2 nema nenumerisanih ždrebljenja: nijedno nije numerisano. Proverite knjigu "
+               u"i period i da li su ždrebljenjima određene knjige registra (\"1) Odredi knjige registra\")."_s
+            .arg(book, period);
+    const QString numbers = out.numbered == 1 ? u"broj %1"_s.arg(out.firstNumber)
+                                              : u"brojevi %1 - %2"_s.arg(out.firstNumber).arg(out.firstNumber + out.numbered - 1);
+    return u"Zaključen je registar %1 za period %2. Numerisano ždrebljenja: %3 (%4, godina %5)."_s.arg(book, period)
+        .arg(out.numbered)
+        .arg(numbers)
+        .arg(out.year);
+}
+
 void tell(const QString &text, bool beep = false)
 {
     ui::MessageBox::show(text, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, beep);
@@ -182,6 +200,9 @@ private:
             tell(br::kNoBookChosen, true);
         else if (out.refusal == br::ClosingRefusal::YearsDiffer)
             tell(br::kYearsDiffer, true);
+        else if (out.ok())
+            ui::MessageBox::show(closingText(code, p, out), u"ZAKLJUČI REGISTAR"_s, ui::MessageIcon::Information,
+                                 u"&OK"_s, 1, false, page());
     }
 
     void clear(const QString &code, const ui::Period &p)

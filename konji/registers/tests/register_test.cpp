@@ -371,6 +371,15 @@ TEST_P(RudivRegister, TheClosingAndDeletionWindowsAskThenRun)
         << shown().join(u'\n').toStdString();
     EXPECT_FALSE(shown().join(u'\n').contains(br::kYearsDiffer)) << shown().join(u'\n').toStdString();
     EXPECT_EQ(numbers(), QStringList{u"a|2024|1"_s});
+    // Every closing says what it numbered, also when it found nothing to number.
+    EXPECT_TRUE(shown().join(u'\n').contains(u"ZAKLJUČI REGISTAR: Zaključen je registar 05-12 za period 01.10.2023 - "
+                                              u"03.06.2024. Numerisano ždrebljenja: 1 (broj 1, godina 2024)."_s))
+        << shown().join(u'\n').toStdString();
+    callWindow(u"ZakljuciRegistar"_s, ui::RequestCode::None, [&](ui::WindowController &c) { fill(c, u"05-12"_s); });
+    EXPECT_TRUE(shown().last().startsWith(u"ZAKLJUČI REGISTAR: U knjizi 05-12 za period 01.10.2023 - 03.06.2024 nema "
+                                          u"nenumerisanih ždrebljenja"_s))
+        << shown().last().toStdString();
+    EXPECT_EQ(numbers(), QStringList{u"a|2024|1"_s});
     answerMessages(1);
     state->setPeriod(p);
     // The deletion opens on the working dates.
