@@ -23,6 +23,8 @@
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/reportui/outputtargetdialog.h"
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace rudiv {
@@ -166,7 +168,7 @@ void secondPage(report::ReportDefinition &def, const QImage &photo)
         {"Isp.H", "ISPRAVNOST"},  {"Izd.H", "IZDASNOST"}};
     for (int i = 0; i < 10; ++i)
         grades << Column{14 + 15.0 * i, grade[i].title, u"OCE:"_s + QString::fromLatin1(grade[i].field), "@n5.1b", 12};
-    grades << Column{166, "UK.", u"OCE:UKBODOVA"_s, "@n6.1b", 14};
+    grades << Column{166, "UK.", u"UKUPNO"_s, "@n6.1b", 14};
     table(def, u"GRADE"_s, u"Ocene:"_s, grades);
 
     QList<Column> measures = {{0, "God.", u"MER:GODINA"_s, "@n04b", 10}};
@@ -206,6 +208,17 @@ template<class T>
 QList<T> latest(const QList<T> &list, int rows)
 {
     return list.size() <= rows ? list : list.mid(list.size() - rows);
+}
+
+// The row's total as the sheet prints it: the ten grades summed and cut to
+// a whole number (76.5 prints 76.0); the stored total is the form's own,
+// typed by hand, and may differ. The grades carry one decimal, so the sum is
+// counted in tenths first and a sum such as 75.99999 stays 76.
+int gradeTotal(const OCENE &g)
+{
+    const double sum = g.RASNI_TIP + g.GLAVA + g.VRAT + g.PREDNJI_DEO + g.SREDNJI_DEO + g.ZADNJI_DEO + g.PREDNJE_NOGE
+                       + g.ZADNJE_NOGE + g.ISPRAVNOST + g.IZDASNOST;
+    return int(std::llround(sum * 10) / 10);
 }
 
 template<class Record>
@@ -270,8 +283,11 @@ common::SheetContent herdBookSheetContent(data::Session &session)
     common::SheetSection grades{u"GRADEHEAD"_s, u"GRADE"_s, {}, {}};
     for (const OCENE &g : latest(rowsOf<OCENE>(session, u"SELECT * FROM {OCENE} WHERE MIKROCIP = :c ORDER BY GODINA"_s,
                                                chip),
-                                 10))
-        grades.rows << recordRow(g, u"OCE"_s);
+                                 10)) {
+        report::Row line = recordRow(g, u"OCE"_s);
+        line.set(u"UKUPNO"_s, gradeTotal(g));
+        grades.rows << line;
+    }
     common::SheetSection measures{u"MEASUREHEAD"_s, u"MEASURE"_s, {}, {}};
     for (const MERE &m : latest(rowsOf<MERE>(session, u"SELECT * FROM {MERE} WHERE MIKROCIP = :c ORDER BY GODINA"_s,
                                              chip),

@@ -197,6 +197,13 @@ void walkPedigree(data::Session &session, const data::TableDef &table, void *buf
                     }
                     continue;
                 }
+                // A picked horse's slot names another horse than before: what
+                // the registry does not give must not stay from the previous one.
+                if (pickedHorse) {
+                    set("_CIP", QString());
+                    set("_GOD", 0);
+                    set("_MESTO", QString());
+                }
                 set("_IME", row.IME_GRLA);
                 if (!row.MIKROCIP.isEmpty())
                     set("_CIP", row.MIKROCIP.left(20));

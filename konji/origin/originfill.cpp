@@ -17,30 +17,44 @@ using namespace Qt::StringLiterals;
 
 namespace rudiv {
 
+QString unknownParentSql(const QString &column)
+{
+    // Constant words only: the column is the statement's own.
+    return u"UPPER(%1) LIKE 'NEPOZNAT%' OR UPPER(%1) IN ('NN', 'N.N.', 'N. N.')"_s.arg(column);
+}
+
 QStringList originMergeSql(const data::Session &session)
 {
     const data::Dialect &d = session.dialect();
     // A horse without a name has no record to be kept under.
     const QString same = u"P.IME_GRLA = K.IME_GRLA "_s + d.noCaseCollation() + u" AND K.IME_GRLA <> ''"_s;
     QStringList out;
-    // A parent's name the register leaves empty keeps the record's own. A
-    // parent the register names otherwise is another horse: the previous
-    // parent's chip, year, place and ancestors go first, and the completion
-    // below gives the new parent's from its own record.
+    // A parent's name the register leaves empty, or gives as a word for an
+    // unknown parent ("Nepoznata"), keeps the record's own name and pedigree.
+    // Another name is set; when that parent has an origin record of its own
+    // it is another horse, whose chip, year, place and ancestors the
+    // completion below gives, so the previous parent's go first. A name
+    // without a record of its own (a corrected spelling, a parent not
+    // recorded yet) keeps what was typed: nothing could refill it.
     const QStringList ancestors = common::ancestry::positions(1, 3, common::ancestry::LetterOrder::DamFirst);
     for (const auto &[side, parent] : {std::pair{"M", "MAJKA_IME"}, std::pair{"O", "OTAC_IME"}}) {
         const QString s = QLatin1String(side);
         const QString name = s + u"_IME"_s;
+        const QString given = u"K."_s + QLatin1String(parent);
+        const QString unknown = unknownParentSql(given);
         QStringList cleared{s + u"_CIP = ''"_s, s + u"_GOD = 0"_s, s + u"_MESTO = ''"_s};
         for (const QString &x : ancestors)
             cleared << u"%1%2_IME = ''"_s.arg(s, x) << u"%1%2_CIP = ''"_s.arg(s, x) << u"%1%2_GOD = 0"_s.arg(s, x)
                     << u"%1%2_MESTO = ''"_s.arg(s, x);
         out << d.update(u"{POREKLO}"_s, u"P"_s, cleared.join(u", "_s),
-                        u"%1 AND COALESCE(K.%2, '') <> '' AND COALESCE(P.%3, '') <> '' AND NOT (P.%3 = K.%2 %4)"_s.arg(
-                            same, QLatin1String(parent), name, d.noCaseCollation()),
+                        u"%1 AND COALESCE(%2, '') <> '' AND COALESCE(P.%3, '') <> '' AND NOT (P.%3 = %2 %4)"
+                        u" AND NOT (%5) AND EXISTS (SELECT 1 FROM {POREKLO} AS R WHERE R.IME_GRLA = %2 %4)"_s.arg(
+                            same, given, name, d.noCaseCollation(), unknown),
                         u"{KONJI} AS K"_s);
-        out << d.update(u"{POREKLO}"_s, u"P"_s, u"%1 = K.%2"_s.arg(name, QLatin1String(parent)),
-                        u"%1 AND COALESCE(K.%2, '') <> ''"_s.arg(same, QLatin1String(parent)), u"{KONJI} AS K"_s);
+        out << d.update(u"{POREKLO}"_s, u"P"_s, u"%1 = %2"_s.arg(name, given),
+                        u"%1 AND COALESCE(%2, '') <> '' AND (COALESCE(P.%3, '') = '' OR NOT (%4))"_s.arg(
+                            same, given, name, unknown),
+                        u"{KONJI} AS K"_s);
     }
     // The birth's year from its day number; none without a birth day.
     const QString year = u"CASE WHEN COALESCE(K.DATUM, 0) = 0 THEN 0 ELSE %1 END"_s.arg(

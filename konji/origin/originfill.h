@@ -21,9 +21,14 @@ class ProcedureRegistry;
 
 namespace rudiv {
 
+// The condition that a parent's name (the SQL column `column`) is a word for
+// an unknown parent: "Nepoznat", "Nepoznata", "Nepoznato", "NN", "N.N.", in
+// any case.
+QString unknownParentSql(const QString &column);
 // The merge's statements: the parents' names of the horses' records (a parent
-// renamed first losing the previous parent's chip, year, place and
-// ancestors), then the records of the horses that have none.
+// renamed to a horse with an origin record of its own first losing the
+// previous parent's chip, year, place and ancestors; a word for an unknown
+// parent changing nothing), then the records of the horses that have none.
 QStringList originMergeSql(const data::Session &session);
 // The 118 completions in their order: chips, names, years and places, each
 // on the dam's side, then the sire's; the parent's own value first, then its

@@ -100,7 +100,7 @@ RegisterXml litterXml(data::Session &session, const XmlRequest &request, const L
 {
     const bool menu = request.variant == XmlVariant::AllBooks;
     RegisterXml xml{.root = declared.root, .comment = QString(), .record = declared.record,
-                    .attribute = u"redni_broj"_s, .records = {}};
+                    .attribute = u"redni_broj"_s, .records = {}, .failure = {}};
     const QString period = picture("@d6-", request.from) + u"_"_s + picture("@d6-", request.to);
     xml.comment = menu ? period : clipped(request.bookName) + u"_"_s + period;
     QString where = u"p.%1 >= :from AND p.%1 <= :to"_s.arg(declared.day);
@@ -135,8 +135,10 @@ RegisterXml litterXml(data::Session &session, const XmlRequest &request, const L
     st.bind(u"to"_s, request.to);
     if (!menu)
         st.bind(u"book"_s, request.book.trimmed());
-    if (!st.exec())
+    if (const data::Result r = st.exec(); !r) {
+        xml.failure = r.text();
         return xml;
+    }
     int running = 0;
     LitterRow row;
     row.values.resize(C::Count);
@@ -334,6 +336,12 @@ QString saveRegisterXml(const QString &windowsPath, const QByteArray &bytes)
     return file.errorString() + u"\n"_s + windowsPath;
 }
 
+QString readFailureText(const QString &windowsPath, const QString &engineText)
+{
+    return u"Podaci za datoteku %1 nisu pročitani, pa datoteka nije kreirana. Pokušajte ponovo; ako se greška ponovi, "
+           u"javite je podršci.\n\n%2"_s.arg(QDir::toNativeSeparators(core::DataRoot::resolve(windowsPath)), engineText);
+}
+
 QString writtenFileText(const QString &words, const QString &windowsPath)
 {
     return words + QDir::toNativeSeparators(core::DataRoot::resolve(windowsPath));
@@ -372,7 +380,7 @@ RegisterXml matingXml(data::Session &session, const XmlRequest &request)
     const bool menu = request.variant == XmlVariant::AllBooks;
     const QString period = picture("@d6-", request.from) + u"_"_s + picture("@d6-", request.to);
     RegisterXml xml{.root = u"registar_pripusta"_s, .comment = menu ? period : clipped(request.bookName) + u"_"_s + period,
-                    .record = u"pripust"_s, .attribute = u"redni_broj"_s, .records = {}};
+                    .record = u"pripust"_s, .attribute = u"redni_broj"_s, .records = {}, .failure = {}};
     QString where = u"p.DATUM >= :from AND p.DATUM <= :to"_s;
     QString order = u"p.DATUM, p.SH_V, p.TETOVIR_K"_s;
     if (!menu)
@@ -393,8 +401,10 @@ RegisterXml matingXml(data::Session &session, const XmlRequest &request)
     st.bind(u"to"_s, request.to);
     if (!menu)
         st.bind(u"book"_s, request.book.trimmed());
-    if (!st.exec())
+    if (const data::Result r = st.exec(); !r) {
+        xml.failure = r.text();
         return xml;
+    }
     // The rows are read whole first: the cycle's reads use the same connection.
     QList<QVariantList> rows;
     while (st.next()) {
@@ -457,9 +467,10 @@ ui::ResponseCode writeXml(const ui::ProcedureCall &call, XmlVariant variant, con
     ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, call.caller);
     progress.setWindowTitle(u"IZVOZ u XML"_s);
     progress.show();
-    const QByteArray bytes = registerXmlBytes(build(*call.session, request));
+    const RegisterXml xml = build(*call.session, request);
     const QString path = registerXmlPath(stem, request);
-    const QString failure = saveRegisterXml(path, bytes);
+    const QString failure =
+        xml.failure.isEmpty() ? saveRegisterXml(path, registerXmlBytes(xml)) : readFailureText(path, xml.failure);
     progress.close();
     if (!failure.isEmpty()) {
         ui::MessageBox::show(failure, QString(), ui::MessageIcon::Exclamation);

@@ -29,9 +29,27 @@ struct RegisterXml
         QList<QPair<QString, QString>> children;
     };
     QList<Record> records;
+    // Why the records could not be read (the engine's words); a file is
+    // then not written. Empty when every record was read.
+    QString failure;
 };
 
 QByteArray registerXmlBytes(const RegisterXml &xml);
+
+// A file's bytes as read from the database, or why its rows could not be
+// read: a file made of a failed read would hold only its root and look whole,
+// so a writer that gets a failure writes nothing and tells it.
+struct FileBytes
+{
+    QByteArray bytes;
+    QString failure;   // the engine's words; empty when every row was read
+
+    bool ok() const { return failure.isEmpty(); }
+};
+
+// The message of a file that was not made because its rows could not be read:
+// what happened, what to do, then the engine's own words.
+QString readFailureText(const QString &windowsPath, const QString &engineText);
 
 // Writes `bytes` to the file the Windows path names (its folder made where
 // missing); the failure's text, empty when the file is complete.

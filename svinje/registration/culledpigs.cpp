@@ -166,7 +166,8 @@ ui::ResponseCode exportCulledPigs(const ui::ProcedureCall &call)
     progress.setWindowTitle(u"IZVOZ u XML"_s);
     progress.show();
     const ui::Period p = ui::AppState::instance().period();
-    const QString failure = saveRegisterXml(kCulledXmlPath, culledPigsXml(*call.session, p.from, p.to));
+    const FileBytes file = culledPigsXml(*call.session, p.from, p.to);
+    const QString failure = file.ok() ? saveRegisterXml(kCulledXmlPath, file.bytes) : readFailureText(kCulledXmlPath, file.failure);
     progress.close();
     if (!failure.isEmpty()) {
         ui::MessageBox::show(failure, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, call.caller);
@@ -179,11 +180,11 @@ ui::ResponseCode exportCulledPigs(const ui::ProcedureCall &call)
 
 } // namespace
 
-QByteArray culledPigsXml(data::Session &session, qint32 from, qint32 to)
+FileBytes culledPigsXml(data::Session &session, qint32 from, qint32 to)
 {
     const QString period = core::dateOf(from).toString(u"dd-MM-yyyy"_s) + u"_"_s + core::dateOf(to).toString(u"dd-MM-yyyy"_s);
     RegisterXml xml{.root = u"izlucena_grla"_s, .comment = period, .record = u"izlucenje"_s, .attribute = u"rb"_s,
-                    .records = {}};
+                    .records = {}, .failure = {}};
     data::Statement st(session,
                        u"SELECT s.DATUM_I, s.TETOVIR, s.RASA, s.POL, s.ID, s.HB, s.RB, s.SH_RAZLOGAI, v.SIFRA, v.IME,"
                        u" l.IDROO, (SELECT COUNT(*) FROM {SPRAS} p WHERE p.SH_VLAM = s.SH_VLASNIKA"
@@ -195,30 +196,30 @@ QByteArray culledPigsXml(data::Session &session, qint32 from, qint32 to)
                        u" ORDER BY s.SH_VLASNIKA, s.ID"_s);
     st.bind(u"od"_s, from);
     st.bind(u"do"_s, to);
-    if (st.exec()) {
-        int running = 0;
-        while (st.next()) {
-            const auto text = [&](int i) { return core::clipped(st.value(i)); };
-            const QString kind = text(3) == u"M"_s              ? u"nerast"_s
-                                 : st.value(11).toLongLong() > 0 ? u"krmača"_s
-                                                                 : u"nazimica"_s;
-            const QString number = (text(5).isEmpty() ? u"RB:"_s + text(6) : u"HB:"_s + text(5)).left(10);
-            RegisterXml::Record r;
-            r.attribute = u"%1"_s.arg(++running, 6);
-            r.children = {{u"datum_skartiranja"_s, core::Picture::cached(u"@d6.b"_s).format(st.value(0).toLongLong())},
-                          {u"tetovir"_s, text(1)},
-                          {u"rasa"_s, text(2)},
-                          {u"kategorija"_s, kind},
-                          {u"id"_s, text(4)},
-                          {u"hb_rb_n"_s, number},
-                          {u"razlog"_s, u"%1"_s.arg(st.value(7).toInt(), 3)},
-                          {u"odgajivac_sifra"_s, text(8).left(4).trimmed()},
-                          {u"odgajivac"_s, text(9)},
-                          {u"id_roo"_s, u"%1"_s.arg(st.value(10).toInt(), 2, 10, QChar(u'0'))}};
-            xml.records.append(r);
-        }
+    if (const data::Result r = st.exec(); !r)
+        return {.bytes = {}, .failure = r.text()};
+    int running = 0;
+    while (st.next()) {
+        const auto text = [&](int i) { return core::clipped(st.value(i)); };
+        const QString kind = text(3) == u"M"_s              ? u"nerast"_s
+                             : st.value(11).toLongLong() > 0 ? u"krmača"_s
+                                                             : u"nazimica"_s;
+        const QString number = (text(5).isEmpty() ? u"RB:"_s + text(6) : u"HB:"_s + text(5)).left(10);
+        RegisterXml::Record r;
+        r.attribute = u"%1"_s.arg(++running, 6);
+        r.children = {{u"datum_skartiranja"_s, core::Picture::cached(u"@d6.b"_s).format(st.value(0).toLongLong())},
+                      {u"tetovir"_s, text(1)},
+                      {u"rasa"_s, text(2)},
+                      {u"kategorija"_s, kind},
+                      {u"id"_s, text(4)},
+                      {u"hb_rb_n"_s, number},
+                      {u"razlog"_s, u"%1"_s.arg(st.value(7).toInt(), 3)},
+                      {u"odgajivac_sifra"_s, text(8).left(4).trimmed()},
+                      {u"odgajivac"_s, text(9)},
+                      {u"id_roo"_s, u"%1"_s.arg(st.value(10).toInt(), 2, 10, QChar(u'0'))}};
+        xml.records.append(r);
     }
-    return registerXmlBytes(xml);
+    return {.bytes = registerXmlBytes(xml), .failure = {}};
 }
 
 std::unique_ptr<report::ViewReport> culledPigsPrint(data::Session &session, int service, qint32 from, qint32 to,

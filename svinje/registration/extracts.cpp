@@ -107,7 +107,7 @@ QByteArray extractXml(const QList<ExtractRow> &rows, const QString &ownerName, c
 {
     RegisterXml xml{.root = u"izvod"_s,
                     .comment = core::clipped(ownerName) + u"_"_s + u"%1"_s.arg(ownerCode.trimmed().toInt(), 3, 10, QLatin1Char('0')),
-                    .record = u"grlo"_s, .attribute = u"redni_broj"_s, .records = {}};
+                    .record = u"grlo"_s, .attribute = u"redni_broj"_s, .records = {}, .failure = {}};
     int running = 0;
     for (const ExtractRow &r : rows) {
         RegisterXml::Record record;

@@ -22,12 +22,12 @@ QString twoDigits(int n)
 
 } // namespace
 
-QByteArray firstFarrowingXml(data::Session &session, const FirstFarrowingSelection &selection)
+FileBytes firstFarrowingXml(data::Session &session, const FirstFarrowingSelection &selection)
 {
     const QString period = core::dateOf(selection.from).toString(u"dd-MM-yyyy"_s) + u"_"_s
                            + core::dateOf(selection.to).toString(u"dd-MM-yyyy"_s);
     RegisterXml xml{.root = u"prvopraskinje"_s, .comment = u"prvopraskinje_"_s + period,
-                    .record = u"prvopraskinja"_s, .attribute = u"redni_broj"_s, .records = {}};
+                    .record = u"prvopraskinja"_s, .attribute = u"redni_broj"_s, .records = {}, .failure = {}};
     const bool oneOwner = !selection.owner.trimmed().isEmpty();
     data::Statement st(session,
                        u"SELECT s.TETOVIR, s.ID, s.RASA, p.DATUM, v.SIFRA, v.IME, l.IDROO FROM {SPRAS} p"
@@ -45,22 +45,22 @@ QByteArray firstFarrowingXml(data::Session &session, const FirstFarrowingSelecti
     st.bind(u"sluzba"_s, selection.service);
     if (oneOwner)
         st.bind(u"vlasnik"_s, selection.owner.trimmed());
-    if (st.exec()) {
-        int running = 0;
-        while (st.next()) {
-            RegisterXml::Record r;
-            r.attribute = QString::number(++running);
-            r.children = {{u"krmaca_tetovir"_s, core::clipped(st.value(0))},
-                          {u"krmaca_id"_s, core::clipped(st.value(1))},
-                          {u"krmaca_rasa"_s, core::clipped(st.value(2))},
-                          {u"datum_zprasenja"_s, core::dateOf(st.value(3).toInt()).toString(u"dd.MM.yyyy"_s)},
-                          {u"odgajivac"_s, core::clipped(st.value(4))},
-                          {u"odgajivac_ime"_s, core::clipped(st.value(5))},
-                          {u"id_roo"_s, twoDigits(st.value(6).toInt())}};
-            xml.records.append(r);
-        }
+    if (const data::Result r = st.exec(); !r)
+        return {.bytes = {}, .failure = r.text()};
+    int running = 0;
+    while (st.next()) {
+        RegisterXml::Record r;
+        r.attribute = QString::number(++running);
+        r.children = {{u"krmaca_tetovir"_s, core::clipped(st.value(0))},
+                      {u"krmaca_id"_s, core::clipped(st.value(1))},
+                      {u"krmaca_rasa"_s, core::clipped(st.value(2))},
+                      {u"datum_zprasenja"_s, core::dateOf(st.value(3).toInt()).toString(u"dd.MM.yyyy"_s)},
+                      {u"odgajivac"_s, core::clipped(st.value(4))},
+                      {u"odgajivac_ime"_s, core::clipped(st.value(5))},
+                      {u"id_roo"_s, twoDigits(st.value(6).toInt())}};
+        xml.records.append(r);
     }
-    return registerXmlBytes(xml);
+    return {.bytes = registerXmlBytes(xml), .failure = {}};
 }
 
 QString firstFarrowingXmlPath(const FirstFarrowingSelection &selection, int officeNumber)

@@ -4,6 +4,8 @@
 // the file for the main organisation ("prvopraskinje_roo_<office>.XML", or
 // "prvopraskinje_<owner>.XML").
 
+#include "svinje/registers/registerxml.h"
+
 #include <QtCore/QByteArray>
 #include <memory>
 #include <QtCore/QString>
@@ -27,7 +29,8 @@ struct FirstFarrowingSelection
 FirstFarrowingSelection firstFarrowingSelection();
 void setFirstFarrowingSelection(int service, const QString &owner);
 
-QByteArray firstFarrowingXml(data::Session &session, const FirstFarrowingSelection &selection);
+// The file's bytes; a failed read gives none and the engine's words.
+FileBytes firstFarrowingXml(data::Session &session, const FirstFarrowingSelection &selection);
 
 // The file's name; `officeNumber` is the office's number at the main organisation.
 QString firstFarrowingXmlPath(const FirstFarrowingSelection &selection, int officeNumber);
@@ -44,7 +47,7 @@ std::unique_ptr<report::ViewReport> culledPigsPrint(data::Session &session, int 
                                                     const QString &order, const QString &query);
 // "izlucena_grla": the pigs culled from `from` to `to` (status "I"), each with
 // its category (boar, sow with a litter, gilt), number, reason and owner.
-QByteArray culledPigsXml(data::Session &session, qint32 from, qint32 to);
+FileBytes culledPigsXml(data::Session &session, qint32 from, qint32 to);
 // SpisakIzlucenihSvinja, IspisIzlucenihSvinja and XMLIzlucenaGrla, the culled pigs of the period dialog's organisation and period.
 void registerCulledPigsProcedures(ui::ProcedureRegistry &registry);
 

@@ -201,7 +201,8 @@ ui::ResponseCode writeFirstFarrowings(const ui::ProcedureCall &call)
     if (s.access<Sluzbe>().open() && s.access<Sluzbe>().fetch(Sluzbe::def().primaryKey()))
         number = office.IDROO;
     const QString path = firstFarrowingXmlPath(selection, number);
-    const QString failure = saveRegisterXml(path, firstFarrowingXml(s, selection));
+    const FileBytes file = firstFarrowingXml(s, selection);
+    const QString failure = file.ok() ? saveRegisterXml(path, file.bytes) : readFailureText(path, file.failure);
     if (!failure.isEmpty()) {
         ui::MessageBox::show(failure, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, call.caller);
         return ui::ResponseCode::Cancelled;

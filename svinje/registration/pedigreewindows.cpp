@@ -385,8 +385,8 @@ ui::ResponseCode writeXml(const ui::ProcedureCall &call)
     progress.setCancellable(false);
     progress.setRange(qMax(0, ex::pedigreeItemCount(s, pedigreeOrderProfile(), quint32(order.BROJ))));
     progress.show();
-    const QByteArray bytes = pedigreeOrderXml(s, order, code);
-    const QString failure = saveRegisterXml(path, bytes);
+    const FileBytes file = pedigreeOrderXml(s, order, code);
+    const QString failure = file.ok() ? saveRegisterXml(path, file.bytes) : readFailureText(path, file.failure);
     progress.close();
     if (!failure.isEmpty()) {
         say(failure, call.caller, ui::MessageIcon::Exclamation);

@@ -66,7 +66,7 @@ IdentifierParts splitIdentifier(const QString &identifier, const QString &letter
     return out;
 }
 
-QByteArray requestXml(data::Session &session, RequestSex sex, XmlScope scope, qint32 number, const QString &owner,
+FileBytes requestXml(data::Session &session, RequestSex sex, XmlScope scope, qint32 number, const QString &owner,
                       const QString &letterPosition)
 {
     const QString name = element(sex);
@@ -86,24 +86,26 @@ QByteArray requestXml(data::Session &session, RequestSex sex, XmlScope scope, qi
     xml.setEncoding(u"windows-1250"_s);
     xml.setRoot(name);
     int running = 0;
-    if (s.exec()) {
-        while (s.next()) {
-            const IdentifierParts id = splitIdentifier(s.value(1).toString(), letterPosition);
-            xml.addRecord(name);
-            xml.addAttribute(name, u"redni_broj"_s, QString::number(++running));
-            xml.addField(name, u"tetovir"_s, trimmedRight(s.value(0).toString()));
-            xml.addField(name, u"id_slovo"_s, id.letter);
-            xml.addField(name, u"id_broj"_s, id.number);
-            xml.addField(name, u"rasa"_s, trimmedRight(s.value(2).toString()));
-            xml.addField(name, date, dateText(s.value(3).toInt()));
-            xml.addField(name, u"odgajivac"_s, trimmedRight(s.value(4).toString()));
-        }
+    if (const data::Result r = s.exec(); !r)
+        return {.bytes = {}, .failure = r.text()};
+    while (s.next()) {
+        const IdentifierParts id = splitIdentifier(s.value(1).toString(), letterPosition);
+        xml.addRecord(name);
+        xml.addAttribute(name, u"redni_broj"_s, QString::number(++running));
+        xml.addField(name, u"tetovir"_s, trimmedRight(s.value(0).toString()));
+        xml.addField(name, u"id_slovo"_s, id.letter);
+        xml.addField(name, u"id_broj"_s, id.number);
+        xml.addField(name, u"rasa"_s, trimmedRight(s.value(2).toString()));
+        xml.addField(name, date, dateText(s.value(3).toInt()));
+        xml.addField(name, u"odgajivac"_s, trimmedRight(s.value(4).toString()));
     }
     if (running > 0)
-        return xml.toBytes();
+        return {.bytes = xml.toBytes(), .failure = {}};
     // A request without lines: the declaration and the empty root.
-    return core::encodeText(u"<?xml version=\"1.0\" encoding=\"windows-1250\" ?>\r\n<%1>\r\n</%1>\r\n"_s.arg(name),
-                            core::CodePage::Cp1250);
+    return {.bytes = core::encodeText(
+                u"<?xml version=\"1.0\" encoding=\"windows-1250\" ?>\r\n<%1>\r\n</%1>\r\n"_s.arg(name),
+                core::CodePage::Cp1250),
+            .failure = {}};
 }
 
 QString requestXmlPath(RequestSex sex, XmlScope scope, const QString &code)
@@ -138,7 +140,8 @@ ui::ResponseCode writeRequestXml(const ui::ProcedureCall &call)
     ui::ProcessDeclaration process{.procedure = call.name, .look = ui::ProcessWindow::Look::ExecutingQuery,
                                    .text = u"IZVOZ u XML"_s, .cancellable = false, .doneText = QString()};
     ui::runProcess(process, [&](ui::ProcessRun &) {
-        failure = saveRegisterXml(path, requestXml(s, sex, scope, head.BROJ, line.SH_VLASNIKA, letter));
+        const FileBytes file = requestXml(s, sex, scope, head.BROJ, line.SH_VLASNIKA, letter);
+        failure = file.ok() ? saveRegisterXml(path, file.bytes) : readFailureText(path, file.failure);
         return data::Result();
     }, call.caller);
     if (!failure.isEmpty()) {

@@ -7,6 +7,8 @@
 
 #include "requests.h"
 
+#include "svinje/registers/registerxml.h"
+
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
 
@@ -28,8 +30,9 @@ IdentifierParts splitIdentifier(const QString &identifier, const QString &letter
 
 enum class XmlScope { Owner, Request };
 
-// The file of a request's lines (one owner's, or all in owner and identifier order).
-QByteArray requestXml(data::Session &session, RequestSex sex, XmlScope scope, qint32 number, const QString &owner,
+// The file of a request's lines (one owner's, or all in owner and identifier
+// order); a failed read gives no bytes and the engine's words.
+FileBytes requestXml(data::Session &session, RequestSex sex, XmlScope scope, qint32 number, const QString &owner,
                       const QString &letterPosition);
 
 // "c:\tolvenk\xml\registracija_<z|m>_grla_<odg|roo>_<code>.XML".

@@ -255,49 +255,49 @@ QString pedigreeXmlPath(qint32 order, const QString &producerCode)
     return u"c:\\tolvenk\\xml\\pedigre_%1_%2.XML"_s.arg(order, 6, 10, QChar(u'0')).arg(core::clipped(producerCode));
 }
 
-QByteArray pedigreeOrderXml(data::Session &session, const PEDNS &order, const QString &producerCode)
+FileBytes pedigreeOrderXml(data::Session &session, const PEDNS &order, const QString &producerCode)
 {
     const QString code = core::clipped(producerCode);
     RegisterXml xml{.root = u"pedigre"_s, .comment = code + u"_"_s + u"%1"_s.arg(order.BROJ, 6, 10, QChar(u'0')),
-                    .record = u"pedigre"_s, .attribute = u"redni_broj"_s, .records = {}};
-    if (!session.access<PEDSS>().open())
-        return registerXmlBytes(xml);
+                    .record = u"pedigre"_s, .attribute = u"redni_broj"_s, .records = {}, .failure = {}};
+    if (data::Result r = session.access<PEDSS>().open(); !r)
+        return {.bytes = {}, .failure = r.text()};
     data::Statement st(session, u"SELECT TETOVIR, ID, RASA, HBRB, DATUMR, KATEGORIJA, TETOVIR_O, HBRB_O, TETOVIR_M, "
                                 "HBRB_M, DATUM_PRI, TETOVIR_NER, RASA_NER, HBRB_NER FROM {PEDSS} WHERE BROJ = :broj "
                                 "ORDER BY %1"_s
                                     .arg(session.dialect().fold(u"TETOVIR"_s)));
     st.bind(u"broj"_s, order.BROJ);
-    if (st.exec()) {
-        int running = 0;
-        while (st.next()) {
-            const auto text = [&st](int i) { return core::clipped(st.value(i)); };
-            RegisterXml::Record r;
-            r.attribute = QString::number(++running);
-            r.children = {{u"tetovir"_s, text(0)},
-                          {u"id"_s, text(1)},
-                          {u"broj_potvrde"_s, QString()},
-                          {u"rasa"_s, text(2)},
-                          {u"hb_rb_n"_s, text(3)},
-                          {u"datum_rodjenja"_s, xmlDay(st.value(4).toInt())},
-                          {u"kategorija"_s, text(5)},
-                          {u"tetovir_oca"_s, text(6)},
-                          {u"hb_rb_oca"_s, text(7)},
-                          {u"tetovir_majke"_s, text(8)},
-                          {u"hb_rb_n_majke"_s, text(9)},
-                          {u"datum_pripusta"_s, xmlDay(st.value(10).toInt())},
-                          {u"tetovir_nerasta"_s, text(11)},
-                          {u"rasa_nerasta"_s, text(12)},
-                          {u"hb_rb__nerasta"_s, text(13)},
-                          {u"sifra_odgajivaca"_s, code},
-                          {u"ime_odgajivaca"_s, core::clipped(order.NAZIV_PED)},
-                          {u"adresa_odgajivaca"_s, core::clipped(order.ADRESA_PED)},
-                          {u"ime_vlasnika"_s, core::clipped(order.NAZIV_V)},
-                          {u"adresa_vlasnika"_s, core::clipped(order.ADRESA_V)},
-                          {u"mesto_vlasnika"_s, core::clipped(order.MESTO_V)}};
-            xml.records.append(r);
-        }
+    if (const data::Result r = st.exec(); !r)
+        return {.bytes = {}, .failure = r.text()};
+    int running = 0;
+    while (st.next()) {
+        const auto text = [&st](int i) { return core::clipped(st.value(i)); };
+        RegisterXml::Record r;
+        r.attribute = QString::number(++running);
+        r.children = {{u"tetovir"_s, text(0)},
+                      {u"id"_s, text(1)},
+                      {u"broj_potvrde"_s, QString()},
+                      {u"rasa"_s, text(2)},
+                      {u"hb_rb_n"_s, text(3)},
+                      {u"datum_rodjenja"_s, xmlDay(st.value(4).toInt())},
+                      {u"kategorija"_s, text(5)},
+                      {u"tetovir_oca"_s, text(6)},
+                      {u"hb_rb_oca"_s, text(7)},
+                      {u"tetovir_majke"_s, text(8)},
+                      {u"hb_rb_n_majke"_s, text(9)},
+                      {u"datum_pripusta"_s, xmlDay(st.value(10).toInt())},
+                      {u"tetovir_nerasta"_s, text(11)},
+                      {u"rasa_nerasta"_s, text(12)},
+                      {u"hb_rb__nerasta"_s, text(13)},
+                      {u"sifra_odgajivaca"_s, code},
+                      {u"ime_odgajivaca"_s, core::clipped(order.NAZIV_PED)},
+                      {u"adresa_odgajivaca"_s, core::clipped(order.ADRESA_PED)},
+                      {u"ime_vlasnika"_s, core::clipped(order.NAZIV_V)},
+                      {u"adresa_vlasnika"_s, core::clipped(order.ADRESA_V)},
+                      {u"mesto_vlasnika"_s, core::clipped(order.MESTO_V)}};
+        xml.records.append(r);
     }
-    return registerXmlBytes(xml);
+    return {.bytes = registerXmlBytes(xml), .failure = {}};
 }
 
 std::unique_ptr<report::ViewReport> pedigreeRequestPrint(data::Session &session, const PEDNS &order,

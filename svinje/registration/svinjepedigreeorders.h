@@ -9,6 +9,8 @@
 #include "svinje_dict/tables/PEDNS.h"
 #include "svinje_dict/tables/PEDSS.h"
 
+#include "svinje/registers/registerxml.h"
+
 #include "common/extracts/extractprofile.h"
 
 #include "platform/data/error.h"
@@ -51,8 +53,9 @@ data::Result addHoldingPigs(data::Session &session, qint32 order, const QString 
 // "c:\tolvenk\xml\pedigre_000012_ABCD.XML": the number in six digits and the
 // breeder's code in the producers' register.
 QString pedigreeXmlPath(qint32 order, const QString &producerCode);
-// The order's lines in tattoo order under the order's head and the breeder's code.
-QByteArray pedigreeOrderXml(data::Session &session, const PEDNS &order, const QString &producerCode);
+// The order's lines in tattoo order under the order's head and the breeder's
+// code; a failed read gives no bytes and the engine's words.
+FileBytes pedigreeOrderXml(data::Session &session, const PEDNS &order, const QString &producerCode);
 
 // "ЗАХТЕВ ЗА ИЗДАВАЊЕ ПОТВРДЕ О ПОРЕКЛУ" of the order: its lines in tattoo
 // order, two rows each, under the breeder's name and place.

@@ -90,8 +90,9 @@ bool PigCertificateRunWindow::start()
         return found;
     };
     work.write = [this](const QVariant &, common::StopRequest &stop, QString *path, QString *error) {
-        return writeCertificatePdf(m_session, m_session.record<SVINJE>(), m_session.record<MESTA>().NAZIV,
-                                   m_session.record<VLASNICI>().IME, &stop, path, error);
+        const VLASNICI &owner = m_session.record<VLASNICI>();
+        return writeCertificatePdf(m_session, m_session.record<SVINJE>(), ownerPlaceName(m_session, owner), owner.IME,
+                                   &stop, path, error);
     };
     setWork(std::move(work));
     return PdfRunWindow::start();

@@ -477,8 +477,9 @@ ui::ResponseCode printCertificateOf(const ui::ProcedureCall &call, PigCertificat
     common::SheetPrint print;
     print.procedure = procedureOf(kind);
     print.output = common::SheetOutput::Preview;
-    // The preview's PDF goes to the pig's own file (the owner and place in their buffers).
-    print.file = certificateFile(session.record<MESTA>().NAZIV, session.record<VLASNICI>().IME, pig.TETOVIR);
+    // The preview's PDF asks for its file, as the boar's does; the owner's
+    // files without a question are the PDF run's (Svinje2PDF).
+    print.file = QString();
     print.info = {.title = QString(), .author = QString(), .subject = u"MatListK"_s, .keywords = QString(),
                   .creator = u"Svinje"_s, .producer = QString()};
     print.progressTitle = u"Report SPRAS"_s;
@@ -597,6 +598,30 @@ QString certificateFileName(const QString &place, const QString &owner, const QS
     return prefix + common::certificatePath(QString(), nameParts(place, owner, tattoo), pigFileNaming(127 - prefix.size()));
 }
 
+VLASNICI ownerOfPig(data::Session &session, const SVINJE &pig)
+{
+    const VLASNICI &held = session.record<VLASNICI>();
+    if (held.SH_VLASNIKA.trimmed() == pig.SH_VLASNIKA.trimmed() || pig.SH_VLASNIKA.trimmed().isEmpty())
+        return held;
+    VLASNICI owner;
+    data::Statement st(session, u"SELECT * FROM {VLASNICI} WHERE SH_VLASNIKA = :v"_s);
+    st.bind(u"v"_s, pig.SH_VLASNIKA.trimmed());
+    if (st.exec() && st.next())
+        (void)st.readInto(owner);
+    return owner;
+}
+
+QString ownerPlaceName(data::Session &session, const VLASNICI &owner)
+{
+    const MESTA &held = session.record<MESTA>();
+    const QString code = owner.SH_MESTA.trimmed();
+    if (code.isEmpty() || held.SH_MESTA.trimmed() == code)
+        return held.SH_MESTA.trimmed() == code ? held.NAZIV : QString();
+    data::Statement st(session, u"SELECT NAZIV FROM {MESTA} WHERE SH_MESTA = :m"_s);
+    st.bind(u"m"_s, code);
+    return st.exec() && st.next() ? st.value(0).toString() : QString();
+}
+
 QString certificateFile(const QString &place, const QString &owner, const QString &tattoo)
 {
     const QString folder = core::DataRoot::mlistFolder(u"SVINJE"_s);
@@ -659,8 +684,9 @@ void registerCertificateProcedures(ui::ProcedureRegistry &r)
         data::Session &session = *call.session;
         common::StopRequest stop;
         QString path, error;
-        if (!writeCertificatePdf(session, session.record<SVINJE>(), session.record<MESTA>().NAZIV,
-                                 session.record<VLASNICI>().IME, &stop, &path, &error)) {
+        const VLASNICI owner = ownerOfPig(session, session.record<SVINJE>());
+        if (!writeCertificatePdf(session, session.record<SVINJE>(), ownerPlaceName(session, owner), owner.IME, &stop,
+                                 &path, &error)) {
             ui::MessageBox::show(u"ERROR:("_s + error + u")\nCan't create target file "_s + path, u"Target OpenFile"_s,
                                  ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, call.caller);
             return ui::ResponseCode::Cancelled;

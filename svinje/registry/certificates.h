@@ -33,6 +33,7 @@ class ProcedureRegistry;
 namespace svinje {
 
 class SVINJE;
+class VLASNICI;
 
 enum class PigCertificate { Sow, Gilt, Boar };
 
@@ -64,6 +65,13 @@ namespace svinje {
 // place_owner_tattoo.PDF, the Serbian letters to ASCII, "," and ";" blanks,
 // "/" "_", made safe and cut to 127 characters with ".PDF" kept.
 QString certificateFileName(const QString &place, const QString &owner, const QString &tattoo);
+// The pig's owner: the row the caller holds when it is his, else the one his
+// code names (an empty row when there is none).
+VLASNICI ownerOfPig(data::Session &session, const SVINJE &pig);
+// The name of the owner's place: the place row the caller holds when it is
+// the owner's, else the one his place code names (empty without one), so a
+// file is never named by another owner's place or by none.
+QString ownerPlaceName(data::Session &session, const VLASNICI &owner);
 // The same file under the program's certificate folder of the data root.
 QString certificateFile(const QString &place, const QString &owner, const QString &tattoo);
 

@@ -66,7 +66,12 @@ QVariantMap readParent(data::Session &session, const char *first, const QString 
 
 } // namespace
 
-PigForm::PigForm(const ui::ProcedureCall &call, Variant variant) : ui::FormWindow(call), m_variant(variant) {}
+PigForm::PigForm(const ui::ProcedureCall &call, Variant variant) : ui::FormWindow(call), m_variant(variant)
+{
+    // The form empties the buffer of a new row: what the caller primed is kept here.
+    if (call.request == ui::RequestCode::Insert && call.session)
+        m_primedOwner = call.session->record<SVINJE>().SH_VLASNIKA.trimmed();
+}
 
 void PigForm::declare()
 {
@@ -226,6 +231,13 @@ void PigForm::primeRecord()
     SVINJE &pig = record<SVINJE>();
     pig.POL = u"Ž"_s;
     pig.STATUS = u"Ž"_s;
+    // A pig inserted among one owner's pigs starts with that owner, and a new
+    // pig's breeder is its owner also when the owner is never typed: a boar
+    // left without his breeder would be offered under no breeder's boars.
+    if (!m_primedOwner.isEmpty()) {
+        pig.SH_VLASNIKA = m_primedOwner;
+        pig.SH_ODG = m_primedOwner;
+    }
 }
 
 void PigForm::onRefresh()

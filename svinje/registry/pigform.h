@@ -42,6 +42,7 @@ private:
     void showByStatus();
 
     Variant m_variant;
+    QString m_primedOwner;   // the owner a new pig's caller gave it (one owner's pigs)
     QString m_oldOwner;
     QString m_oldTattoo;
     QList<ui::FormField *> m_culling;

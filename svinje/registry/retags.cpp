@@ -192,14 +192,12 @@ ui::ResponseCode exportRetags(const ui::ProcedureCall &call)
     ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, call.caller);
     progress.setWindowTitle(u"IZVOZ u XML"_s);
     progress.show();
-    const QByteArray bytes = retaggedXml(*call.session, ui::AppState::instance().period());
-    const QString path = core::DataRoot::resolve(kRetaggedXmlPath);
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    const FileBytes xml = retaggedXml(*call.session, ui::AppState::instance().period());
+    const QString failure =
+        xml.ok() ? saveRegisterXml(kRetaggedXmlPath, xml.bytes) : readFailureText(kRetaggedXmlPath, xml.failure);
     progress.close();
-    if (!written) {
-        ui::MessageBox::show(file.errorString() + u"\n"_s + kRetaggedXmlPath, QString(), ui::MessageIcon::Exclamation);
+    if (!failure.isEmpty()) {
+        ui::MessageBox::show(failure, QString(), ui::MessageIcon::Exclamation);
         return ui::ResponseCode::Cancelled;
     }
     ui::MessageBox::show(u"Kreirana je datoteka: "_s + kRetaggedXmlPath);
@@ -271,7 +269,7 @@ std::unique_ptr<report::ViewReport> retaggedPrint(data::Session &session, const 
     return print;
 }
 
-QByteArray retaggedXml(data::Session &session, const ui::Period &period)
+FileBytes retaggedXml(data::Session &session, const ui::Period &period)
 {
     QString xml = u"<?xml version=\"1.0\" encoding=\"windows-1250\" ?>\r\n<remarkirana_grla>\r\n"_s;
     xml += u"<!-- %1_%2 -->\r\n"_s.arg(day(period.from, u"-"_s), day(period.to, u"-"_s));
@@ -282,25 +280,25 @@ QByteArray retaggedXml(data::Session &session, const ui::Period &period)
                                 "WHERE r.DATUM >= :from AND r.DATUM <= :to ORDER BY r.ID_STARI"_s);
     st.bind({{u"from"_s, period.from}, {u"to"_s, period.to}});
     int number = 0;
-    if (st.exec()) {
-        while (st.next()) {
-            xml += u" <remarkirano redni_broj=\"%1\">\r\n"_s.arg(++number);
-            const QString values[] = {core::clipped(st.value(0)), core::clipped(st.value(1)),
-                                      day(st.value(2).toInt(), u"."_s), core::clipped(st.value(3)),
-                                      core::clipped(st.value(4))};
-            const char *const tags[] = {"stari_id", "novi_id", "datum_remarkiranja", "sifra_vlasnika", "vlasnik"};
-            for (int i = 0; i < 5; ++i) {
-                const QString tag = QString::fromLatin1(tags[i]);
-                if (values[i].isEmpty())
-                    xml += u"  <%1/>\r\n"_s.arg(tag);
-                else
-                    xml += u"  <%1>\r\n%2\r\n  </%1>\r\n"_s.arg(tag, escaped(values[i]));
-            }
-            xml += u" </remarkirano>\r\n"_s;
+    if (const data::Result r = st.exec(); !r)
+        return {.bytes = {}, .failure = r.text()};
+    while (st.next()) {
+        xml += u" <remarkirano redni_broj=\"%1\">\r\n"_s.arg(++number);
+        const QString values[] = {core::clipped(st.value(0)), core::clipped(st.value(1)),
+                                  day(st.value(2).toInt(), u"."_s), core::clipped(st.value(3)),
+                                  core::clipped(st.value(4))};
+        const char *const tags[] = {"stari_id", "novi_id", "datum_remarkiranja", "sifra_vlasnika", "vlasnik"};
+        for (int i = 0; i < 5; ++i) {
+            const QString tag = QString::fromLatin1(tags[i]);
+            if (values[i].isEmpty())
+                xml += u"  <%1/>\r\n"_s.arg(tag);
+            else
+                xml += u"  <%1>\r\n%2\r\n  </%1>\r\n"_s.arg(tag, escaped(values[i]));
         }
+        xml += u" </remarkirano>\r\n"_s;
     }
     xml += u"</remarkirana_grla>\r\n"_s;
-    return core::encodeText(xml, core::CodePage::Cp1250);
+    return {.bytes = core::encodeText(xml, core::CodePage::Cp1250), .failure = {}};
 }
 
 void registerRetags(ui::ProcedureRegistry &registry)

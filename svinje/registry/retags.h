@@ -5,6 +5,8 @@
 // does), the print IspisRemark and the export RemarkiranaGrla2XML of a
 // period's re-tags into remarkirana_grla.XML.
 
+#include "svinje/registers/registerxml.h"
+
 #include "common/registry/animalprofile.h"
 
 #include <QtCore/QByteArray>
@@ -27,8 +29,9 @@ const common::AnimalProfile &pigProfile();
 std::unique_ptr<report::ViewReport> retaggedPrint(data::Session &session, const QString &order, const ui::Period &period,
                                                   const QString &query);
 
-// The export file's bytes (code page 1250, CR LF) of the re-tags of the period.
-QByteArray retaggedXml(data::Session &session, const ui::Period &period);
+// The export file's bytes (code page 1250, CR LF) of the re-tags of the
+// period; a failed read gives none and the engine's words.
+FileBytes retaggedXml(data::Session &session, const ui::Period &period);
 
 inline const QString kRetaggedXmlPath = QStringLiteral("c:\\tolvenk\\xml\\remarkirana_grla.XML");
 

@@ -265,7 +265,8 @@ QByteArray pigTable1Xml(const PigTable1 &table, const PigTable1Holding &holding)
                     .comment = core::clipped(holding.name) + u"_"_s + u"%1"_s.arg(number ? producer : 0, 3, 10, QChar(u'0')),
                     .record = u"grlo"_s,
                     .attribute = u"redni_broj"_s,
-                    .records = {}};
+                    .records = {},
+                    .failure = {}};
     int running = 0;
     for (const sh::Table1Line &l : table.table.lines) {
         RegisterXml::Record r;

@@ -167,7 +167,9 @@ data::Result importPigs(data::Session &s, const PigReceipt &in, const QString &c
         SPRAS::def(), XXSPRAS::def(),
         {{u"SH_VLAM"_s, u":n"_s}, {u"SH_VLAO"_s, u":n"_s}, {u"KNJIGA"_s, u"'XX'"_s}, {u"VANREGISTRA"_s, u"1"_s},
          {u"RECNO"_s, u":recno"_s}},
-        {u"DATUM_TET"_s, u"IDM"_s, u"IDO"_s, u"MBROJ_M"_s, u"MBROJ_O"_s, u"MKLJUC"_s, u"OKLJUC"_s},
+        // The parents' identifiers come along: they hold in every organisation,
+        // where the tattoos name the parents only under the sending owner.
+        {u"DATUM_TET"_s, u"MBROJ_M"_s, u"MBROJ_O"_s, u"MKLJUC"_s, u"OKLJUC"_s},
         u"y.KOD = :k AND y.SH_VLAM = :v AND y.TETOVIRM = :t AND y.DATUM = :d AND y.RECNO = :r"_s);
     const QString matingInsert = copyStatement(
         PRIPUST::def(), XXPRIPUST::def(),

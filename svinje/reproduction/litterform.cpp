@@ -82,7 +82,7 @@ void LitterForm::declare()
         entry(u"RASA:"_s, F::ORASA, u"@s20"_s);
         date(u"DATUM PRAŠENJA:"_s, F::DATUM, u"@D5"_s).onAccepted([this](ui::FormField &) { return farrowingAccepted(); });
         date(u"DATUM PRIPUSTA:"_s, F::DATUMP, u"@D5B"_s);
-        date(QString(), F::PRIPUSTDAT, u"@D5B"_s);
+        date(u"DRUGI PRIPUST:"_s, F::PRIPUSTDAT, u"@D5B"_s);
         m_gestation = new QLabel;
         m_gestation->setObjectName(u"BROJDANA"_s);
         addControl(m_gestation);
@@ -343,6 +343,26 @@ void LitterForm::pickBoar()
         return;
     takeScreen();
     pickBoarOf(record<SPRAS>().SH_VLAO);
+}
+
+// A new litter names its boar, and its males and females are of the
+// piglets born alive; the refusal puts the cursor where the fault is.
+bool LitterForm::validate()
+{
+    if (m_variant != Variant::Sow)
+        return true;
+    const SPRAS &l = record<SPRAS>();
+    auto refuse = [this](const QString &text, int fieldIndex) {
+        warn(text, widget());
+        if (ui::FormField *f = field(fieldIndex))
+            f->setFocus();
+        return false;
+    };
+    if (formRequest() == ui::RequestCode::Insert && (l.SH_VLAO.trimmed().isEmpty() || l.TETOVIRO.trimmed().isEmpty()))
+        return refuse(kNoBoarRefusal, l.SH_VLAO.trimmed().isEmpty() ? int(F::SH_VLAO) : int(F::TETOVIRO));
+    if (const QString counts = litterCountsRefusal(l.ZIVIH, l.UKM, l.UKZ); !counts.isEmpty())
+        return refuse(counts, F::UKM);
+    return true;
 }
 
 // The book and the register years, stamped on every completion.

@@ -35,6 +35,7 @@ protected:
     void declare() override;
     void primeRecord() override;
     void onRefresh() override;
+    bool validate() override;
     void beforeSave() override;
     bool save() override;
     void shutdown() override;

@@ -80,6 +80,17 @@ TattooRanges tattooRanges(qint32 firstMale, int males, int females)
     return r;
 }
 
+QString litterCountsRefusal(int bornAlive, int males, int females)
+{
+    if (males + females <= bornAlive)
+        return QString();
+    return QStringLiteral("Muških (%1) i ženskih (%2) je zajedno više od živorođenih (%3). Ispravite broj muških, "
+                          "ženskih ili živorođenih.")
+        .arg(males)
+        .arg(females)
+        .arg(bornAlive);
+}
+
 int daysToWeaning(int typed, qint32 farrowing, qint32 weaning)
 {
     return typed == 0 && weaning != 0 ? weaning - farrowing : typed;

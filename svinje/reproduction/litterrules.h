@@ -40,6 +40,13 @@ struct TattooRanges
 };
 TattooRanges tattooRanges(qint32 firstMale, int males, int females);
 
+// The males and females of a litter are piglets born alive: more of them
+// than were born alive is refused with this text (empty when they fit).
+QString litterCountsRefusal(int bornAlive, int males, int females);
+// A new litter names its sire.
+inline const QString kNoBoarRefusal =
+    QStringLiteral("Nerast nije unet. Unesite odgajivača i tetovir nerasta ili ga izaberite dugmetom pored tetovira.");
+
 // The days from farrowing to weaning where none are typed; `typed` otherwise.
 int daysToWeaning(int typed, qint32 farrowing, qint32 weaning);
 

@@ -153,7 +153,7 @@ RegisterXml commissionXml(data::Session &session, CommissionFile file, const Com
     const FileShape shape = shapeOf(file);
     RegisterXml xml{.root = QString::fromLatin1(shape.root),
                     .comment = u"godina_smotre_%1"_s.arg(choice.year, 4, 10, QLatin1Char('0')),
-                    .record = QString::fromLatin1(shape.record), .attribute = u"rb"_s, .records = {}};
+                    .record = QString::fromLatin1(shape.record), .attribute = u"rb"_s, .records = {}, .failure = {}};
     QList<Child> children = childrenOf(file);
     for (const Child &c : kOwnersAndOrder)
         children.append(c);
@@ -175,8 +175,10 @@ RegisterXml commissionXml(data::Session &session, CommissionFile file, const Com
                        "ORDER BY l.GODINA, l.SH_VLASNIKA, l.OZNAKA, l.TIP, l.RASA, l.REDBR, l.TETOVIR"_s
                            .arg(columns.join(u", "_s), QLatin1String(shape.lines), pig, where));
     st.bind({{u"godina"_s, choice.year}, {u"sluzba"_s, choice.office}});
-    if (!st.exec())
+    if (const data::Result r = st.exec(); !r) {
+        xml.failure = r.text();
         return xml;
+    }
     while (st.next()) {
         RegisterXml::Record r;
         r.attribute = whole(st.value(0), 6);
@@ -203,7 +205,9 @@ QString writeCommissionXml(data::Session &session, const CommissionXmlChoice &ch
     for (CommissionFile f : {CommissionFile::Sows, CommissionFile::FirstFarrowing, CommissionFile::Gilts,
                              CommissionFile::Boars}) {
         const RegisterXml xml = commissionXml(session, f, choice, counts);
-        if (const QString failure = saveRegisterXml(commissionXmlPath(f, choice.office), registerXmlBytes(xml));
+        const QString path = commissionXmlPath(f, choice.office);
+        if (const QString failure = xml.failure.isEmpty() ? saveRegisterXml(path, registerXmlBytes(xml))
+                                                          : readFailureText(path, xml.failure);
             !failure.isEmpty())
             return failure;
         if (written)

@@ -38,6 +38,7 @@
 #include "platform/ui/procedureregistry.h"
 
 #include <QtCore/QHash>
+#include <QtCore/QSaveFile>
 #include <QtWidgets/QLabel>
 #include <QtCore/QMutex>
 
@@ -575,9 +576,13 @@ QString dotted(qint32 d)
 QString commissionExport(data::Session &session, CommissionExportKind kind, const PeriodRecordChoice &choice,
                          const QString &path)
 {
+    // Written beside its name and put in its place at the end: a failed read
+    // or write leaves no file that looks whole (the one before stays).
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
     exchange::DelimitedWriter out(exchange::DelimitedFormat::rawLines());
-    if (!out.open(path))
-        return out.errorString();
+    out.setDevice(&file);
     const auto line = [&out](const QStringList &values) { return out.writeLine(values.join(u'\t') + u'\t'); };
     bool written = line({u"rb"_s, u"tetovir"_s, u"hb"_s, u"rb"_s, u"datum"_s, u"datum_pr"_s, u"si"_s,
                          u"broj_lagala"_s, u"zivo"_s, u"mrtvo"_s, u"odbijeno"_s, u"zivo_p"_s, u"odbijeno_p"_s,
@@ -594,18 +599,14 @@ QString commissionExport(data::Session &session, CommissionExportKind kind, cons
     if (!choice.query.trimmed().isEmpty()) {
         QString error;
         const std::optional<C> query = report::filterLanguage(view)(choice.query, &error);
-        if (!query) {
-            (void)out.close();
+        if (!query)
             return error;
-        }
         where = where && *query;
     }
     view.setFilter(where);
     view.orderByKey(SVINJE::Key::PO_V_TET);
-    if (data::Result r = view.open(); !r) {
-        (void)out.close();
+    if (data::Result r = view.open(); !r)
         return r.text();
-    }
     const auto litters = ownersLitters(session, choice.owner, std::numeric_limits<qint32>::min(), choice.to);
     data::RepeatedStatement parents(
         session, u"SELECT TETOVIR, HB, RB, SI, KLASA FROM {SVINJE} WHERE SH_ODG = :odg AND TETOVIR = :tetovir"_s);
@@ -621,10 +622,8 @@ QString commissionExport(data::Session &session, CommissionExportKind kind, cons
     };
     constexpr int kPage = 500;
     for (data::Result r = view.first(kPage);; r = view.next(kPage)) {
-        if (!r) {
-            (void)out.close();
+        if (!r)
             return r.text();
-        }
         for (const data::ViewRow &row : view.page()) {
             const auto value = [&](int f) { return view.value(row, 0, f); };
             const auto text = [&](int f) { return value(f).toString().trimmed(); };
@@ -647,6 +646,8 @@ QString commissionExport(data::Session &session, CommissionExportKind kind, cons
     }
     if (!out.close() || !written)
         return out.errorString();
+    if (!file.commit())
+        return file.errorString();
     return QString();
 }
 

@@ -1,5 +1,7 @@
 #include "measuringrequest.h"
 
+#include "svinje/registers/registerxml.h"
+
 #include "svinje_dict/tables/MESTA.h"
 #include "svinje_dict/tables/ODABRANO.h"
 #include "svinje_dict/tables/VLASNICI.h"
@@ -80,7 +82,8 @@ struct Animal
     QString damFarm;
 };
 
-QList<Animal> animalsOf(data::Session &session, const QString &owner, qint32 from, qint32 to)
+QList<Animal> animalsOf(data::Session &session, const QString &owner, qint32 from, qint32 to,
+                        QString *failure = nullptr)
 {
     QList<Animal> out;
     const data::Dialect &sql = session.dialect();
@@ -94,8 +97,11 @@ QList<Animal> animalsOf(data::Session &session, const QString &owner, qint32 fro
                                 "AND COALESCE(a.SALIRAN, 0) = 0 "
                                 "ORDER BY a.ORASA, a.MRASA, a.POL, a.TETOVIR, a.DATUM"_s);
     st.bind({{u"owner"_s, owner}, {u"from"_s, from}, {u"to"_s, to}});
-    if (!st.exec())
+    if (const data::Result r = st.exec(); !r) {
+        if (failure)
+            *failure = r.text();
         return out;
+    }
     while (st.next()) {
         Animal a;
         if (!st.readInto(a.row))
@@ -281,7 +287,7 @@ MeasuringFiles measuringFiles(data::Session &session, const QString &owner, cons
     (void)xml.setRoot(u"spisak_saliranje"_s);
     xml.addComment(ownerName.trimmed());
     const QString ownFarm = farm.trimmed();
-    for (const Animal &a : animalsOf(session, owner, from, to)) {
+    for (const Animal &a : animalsOf(session, owner, from, to, &files.failure)) {
         const ODABRANO &r = a.row;
         lines << QStringList{ownFarm, u" "_s, QString::number(r.TETOVIR), r.ID.trimmed(), dayText(r.DATUM),
                              a.sireFarm.leftJustified(3), u" "_s, r.TETOVIRO.trimmed(), r.O_KLASA.trimmed(),
@@ -314,6 +320,8 @@ MeasuringFiles measuringFiles(data::Session &session, const QString &owner, cons
 
 QString writeMeasuringFiles(const MeasuringFiles &files)
 {
+    if (!files.failure.isEmpty())
+        return readFailureText(files.xmlPath, files.failure);
     if (const QString error = writeWhole(files.textPath, files.text); !error.isEmpty())
         return error;
     return writeWhole(files.xmlPath, files.xml);

@@ -28,6 +28,7 @@ struct MeasuringFiles
     QByteArray text;    // code page 1250, CR LF
     QByteArray xml;
     int lines = 0;      // animals written
+    QString failure;    // why the animals could not be read (no file is written then)
 };
 
 // The files' names for `ownerName` on `today`.
@@ -39,7 +40,8 @@ MeasuringFiles measuringFiles(data::Session &session, const QString &owner, cons
                               const QString &farm, qint32 from, qint32 to, qint32 today);
 
 // Writes both files (beside their names first, then renamed); an empty text
-// when done, else what failed.
+// when done, else what failed (also the read of the animals: nothing is
+// written then).
 QString writeMeasuringFiles(const MeasuringFiles &files);
 
 // The request's print for the owner in the session's VLASNICI buffer and

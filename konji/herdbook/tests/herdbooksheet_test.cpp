@@ -1,5 +1,6 @@
 // The herd-book sheet on every engine, against its checked-in renderings: a
-// mare's sheet (her three foalings by date, grades that total 75.0 and 76.5,
+// mare's sheet (her three foalings by date, grades that sum to 75.0 under a
+// stored total typed otherwise and to 76.5, printed as whole numbers,
 // two years of measures, both parents' pedigrees) and a stallion's (his
 // matings, mare's chip only), each two pages; its PDF file named after the
 // owner's place, the owner and the chip, made safe, replaced by a second print.
@@ -84,7 +85,7 @@ protected:
                 z.OTAC_CIP = QString::fromLatin1(f.sire);
                 z.RECNO = u"R%1"_s.arg(++n);
             }));
-        for (auto [year, grade, last, total] : {std::tuple{2021, 7.5, 7.5, 75.0}, std::tuple{2019, 7.5, 9.0, 76.5}})
+        for (auto [year, grade, last, total] : {std::tuple{2021, 7.5, 7.5, 70.0}, std::tuple{2019, 7.5, 9.0, 76.5}})
             ASSERT_TRUE(datatest::insertRow<OCENE>(*session, [&](OCENE &o) {
                 o.MIKROCIP = mare;
                 o.GODINA = qint16(year);
@@ -179,7 +180,7 @@ TEST_P(RudivHerdBookSheet, ThePdfFileIsNamedSafelyAndReplaced)
     if (report::testing::toolAvailable(u"pdftotext"_s)) {
         const QString text = report::testing::runTool(u"pdftotext"_s, {file, u"-"_s});
         for (const QString &expected : {u"MATIČNI LIST"_s, u"Kobila Mara"_s, u"Daleki Predak"_s, u"Stara Kobila"_s,
-                                        u"76.5"_s, u"75.0"_s, u"Treće"_s})
+                                        u"76.0"_s, u"75.0"_s, u"Treće"_s})
             EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
         EXPECT_EQ(text.count(u'\f'), 2);
     }

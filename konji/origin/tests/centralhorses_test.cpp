@@ -75,10 +75,11 @@ protected:
 
 // A new record picked as 101: its identity (sex 2 a mare, register number
 // 57), its keys, and the 30 slots over the registry's gaps, against what was
-// typed before: an empty chip or year 0 keeps the typed one, a name is
-// always replaced (by an empty one too), a place of a slot found is never
-// written; a slot the horse's pedigree does not know is emptied whole, its
-// place too, so nothing typed for another horse stays in its pedigree.
+// typed before: every slot names the picked horse's ancestor alone, so an
+// ancestor the registry knows without a chip or a year leaves it empty and
+// every found slot's place is emptied ("Grlo 4" never beside the chip typed
+// for another horse); a slot the horse's pedigree does not know is emptied
+// whole, so nothing typed for another horse stays in its pedigree.
 TEST_P(RudivCentralHorses, TheWalkFillsTheSlotsOverTheGaps)
 {
     callWindow(u"UpdatePOREKLO"_s, RequestCode::Insert, [&](ui::WindowController &c) {
@@ -104,7 +105,7 @@ TEST_P(RudivCentralHorses, TheWalkFillsTheSlotsOverTheGaps)
         EXPECT_EQ((QList<qint32>{r.KLJUC, r.OKLJUC, r.MKLJUC}), (QList<qint32>{101, 102, 103}));
         expectSlots(POREKLO::def(), &r,
                     {{"O", "Grlo 2", "941000000000002", 2014},   {"M", "Grlo 3", "12345678901234567890", 2014},
-                     {"OO", "Grlo 4", "LOKALNI", 2008},           {"OM", "Grlo 5", "941000000000005", 1999},
+                     {"OO", "Grlo 4", "", 2008},                  {"OM", "Grlo 5", "941000000000005", 0},
                      {"MO", "", "", 0},                           {"MM", "", "941000000000007", 2008},
                      {"OOO", "Grlo 8", "941000000000008", 2002},  {"OOM", "Grlo 9", "941000000000009", 2002},
                      {"OMO", "Grlo 10", "941000000000010", 2002}, {"OMM", "", "", 0},
@@ -119,7 +120,7 @@ TEST_P(RudivCentralHorses, TheWalkFillsTheSlotsOverTheGaps)
                      {"MMOO", "Grlo 28", "941000000000028", 1996}, {"MMOM", "Grlo 29", "941000000000029", 1996},
                      {"MMMO", "Grlo 30", "941000000000030", 1996}, {"MMMM", "Grlo 31", "941000000000031", 1996}});
         EXPECT_EQ(r.MOOO_MESTO, QString());
-        EXPECT_EQ(r.O_MESTO, u"Lipica"_s);
+        EXPECT_EQ(r.O_MESTO, QString());
         EXPECT_TRUE(f.pressOk());
     });
     EXPECT_TRUE(shown().isEmpty()) << shown().join(u'\n').toStdString();

@@ -3,7 +3,8 @@
 // its year and its place cut to 30, parents' values carried over two
 // generations in one run, a NULL of the great-great-grandparents filled), a
 // parent's name the register leaves empty keeping the record's own, a
-// renamed parent bringing the new one's chip, year and ancestors, a
+// renamed parent bringing the new one's chip, year and ancestors, a typed
+// pedigree kept under an unknown parent or a corrected spelling, a
 // filled column never changed, a second run changing nothing, duplicate
 // names listed with nothing run, and "Ne" changing nothing.
 
@@ -115,9 +116,10 @@ TEST_P(RudivOriginFill, TheRegisterAndTheParentsRecordsFillTheOrigins)
         EXPECT_EQ(column(u"Conversano 2"_s, e.column), e.value ? QString::fromUtf8(e.value) : chip);
     }
     // The register names a dam but no sire, or a sire but no dam; a parent
-    // renamed is another horse: the new one's chip, year and ancestors, none
-    // of the previous parent's.
-    EXPECT_EQ(column(u"Maestoso 1"_s, "M_IME"), u"Nepoznata"_s);
+    // renamed to a horse with a record of its own is another horse: the new
+    // one's chip, year and ancestors, none of the previous parent's. An
+    // unknown dam ("Nepoznata") keeps the record's own.
+    EXPECT_EQ(column(u"Maestoso 1"_s, "M_IME"), u"X"_s);
     EXPECT_EQ(column(u"Maestoso 1"_s, "O_IME"), u"Stari Otac"_s);
     EXPECT_EQ(column(u"Favory 8"_s, "M_IME"), u"Stara Majka"_s);
     EXPECT_EQ(column(u"Favory 8"_s, "O_IME"), u"Pastuv Sava"_s);
@@ -133,6 +135,44 @@ TEST_P(RudivOriginFill, TheRegisterAndTheParentsRecordsFillTheOrigins)
     const QStringList once = table();
     run();
     EXPECT_EQ(table(), once);
+}
+
+// A pedigree typed into a record is never lost to a name nothing could
+// refill it from: the register's word for an unknown parent keeps the side
+// whole, and a corrected spelling without a record of its own takes the new
+// name and keeps the rest.
+TEST_P(RudivOriginFill, ATypedPedigreeStaysWhenNothingCouldRefillIt)
+{
+    exec(u"UPDATE {POREKLO} SET M_CIP = 'TIP1', M_GOD = 2001, M_MESTO = 'Ravnica', MM_IME = 'Baka', "
+         "MOO_CIP = 'TIP2' WHERE IME_GRLA = 'Maestoso 1'"_s);
+    ASSERT_TRUE(datatest::insertRow<POREKLO>(*session, [](POREKLO &p) {
+        p.IME_GRLA = u"Tulipan 6"_s;
+        p.M_IME = u"Kobila Mara"_s;
+        p.O_IME = u"Pastuv Sava"_s;
+        p.O_CIP = u"TIP3"_s;
+        p.O_GOD = 2002;
+        p.O_MESTO = u"Brdo"_s;
+        p.OO_IME = u"Deda Sava"_s;
+        p.OMO_GOD = 1980;
+    }));
+    exec(u"UPDATE {KONJI} SET OTAC_IME = 'Pastuv Savić' WHERE IME_GRLA = 'Tulipan 6'"_s);
+    exec(u"UPDATE {KONJI} SET MAJKA_IME = 'NEPOZNATA' WHERE IME_GRLA = 'Maestoso 1'"_s);
+    answerMessages();
+    for (int pass = 0; pass < 2; ++pass) {   // each run offered keeps it
+        run();
+        const struct { const char *horse, *column, *value; } expected[] = {
+            {"Maestoso 1", "M_IME", "X"},           {"Maestoso 1", "M_CIP", "TIP1"},
+            {"Maestoso 1", "M_GOD", "2001"},        {"Maestoso 1", "M_MESTO", "Ravnica"},
+            {"Maestoso 1", "MM_IME", "Baka"},       {"Maestoso 1", "MOO_CIP", "TIP2"},
+            {"Tulipan 6", "O_IME", "Pastuv Savić"}, {"Tulipan 6", "O_CIP", "TIP3"},
+            {"Tulipan 6", "O_GOD", "2002"},         {"Tulipan 6", "O_MESTO", "Brdo"},
+            {"Tulipan 6", "OO_IME", "Deda Sava"},   {"Tulipan 6", "OMO_GOD", "1980"},
+            {"Tulipan 6", "M_CIP", "688000000000777"},
+        };
+        for (const auto &e : expected)
+            EXPECT_EQ(column(QString::fromUtf8(e.horse), e.column), QString::fromUtf8(e.value))
+                << "pass " << pass << ": " << e.horse << " " << e.column;
+    }
 }
 
 TEST_P(RudivOriginFill, DuplicateNamesAreListedAndNothingRuns)

@@ -372,6 +372,10 @@ TEST_P(RudivRegister, TheClosingAndDeletionWindowsAskThenRun)
     EXPECT_FALSE(shown().join(u'\n').contains(br::kYearsDiffer)) << shown().join(u'\n').toStdString();
     EXPECT_EQ(numbers(), QStringList{u"a|2024|1"_s});
     EXPECT_TRUE(shown().join(u'\n').contains(u"Registar je zaključen: numerisano je 1 grlo, brojem 1."_s));
+    // Every closing says what it numbered, also when it found nothing to number.
+    callWindow(u"ZakljuciRegistar"_s, ui::RequestCode::None, [&](ui::WindowController &c) { fill(c, u"05-12"_s); });
+    EXPECT_TRUE(shown().last().contains(u"ništa nije numerisano"_s)) << shown().last().toStdString();
+    EXPECT_EQ(numbers(), QStringList{u"a|2024|1"_s});
     answerMessages(1);
     state->setPeriod(p);
     // The deletion opens on the working dates.

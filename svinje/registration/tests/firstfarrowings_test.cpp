@@ -111,13 +111,13 @@ TEST_P(SvinjeFirstFarrowings, TheFileHoldsTheOfficesFirstLittersOfSowsNotYetInTh
 {
     FirstFarrowingSelection s{day(2025, 1, 1), day(2025, 6, 30), 2, QString()};
     EXPECT_EQ(firstFarrowingXmlPath(s, 5), u"c:\\tolvenk\\xml\\prvopraskinje_roo_05.XML"_s);
-    expectRegisterFile(firstFarrowingXml(*session, s), u"prvopraskinje_roo_05.XML"_s);
+    expectRegisterFile(firstFarrowingXml(*session, s).bytes, u"prvopraskinje_roo_05.XML"_s);
     s.owner = u"77"_s;
     EXPECT_EQ(firstFarrowingXmlPath(s, 5), u"c:\\tolvenk\\xml\\prvopraskinje_77.XML"_s);
-    expectRegisterFile(firstFarrowingXml(*session, s), u"prvopraskinje_77.XML"_s);
+    expectRegisterFile(firstFarrowingXml(*session, s).bytes, u"prvopraskinje_77.XML"_s);
     // An owner of another office: nothing, the root and the comment.
     s.owner = u"90"_s;
-    expectRegisterFile(firstFarrowingXml(*session, s), u"prvopraskinje_90.XML"_s);
+    expectRegisterFile(firstFarrowingXml(*session, s).bytes, u"prvopraskinje_90.XML"_s);
 }
 
 // The dialog keeps the period, the office and the owner; the file follows them.
@@ -139,6 +139,24 @@ TEST_P(SvinjeFirstFarrowings, TheDialogsSelectionNamesAndFillsTheFile)
     QFile written(core::DataRoot::resolve(u"c:\\tolvenk\\xml\\prvopraskinje_roo_05.XML"_s));
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     expectRegisterFile(written.readAll(), u"prvopraskinje_roo_05.XML"_s);
+}
+
+// Litters that cannot be read make no file and the writer says so.
+TEST_P(SvinjeFirstFarrowings, AFailedReadMakesNoFileAndSaysSo)
+{
+    setFirstFarrowingSelection(2, QString());
+    ui::Period period = state->period();
+    period.from = day(2025, 1, 1);
+    period.to = day(2025, 6, 30);
+    state->setPeriod(period);
+    const QString path = core::DataRoot::resolve(u"c:\\tolvenk\\xml\\prvopraskinje_roo_05.XML"_s);
+    QFile::remove(path);
+    exec(u"ALTER TABLE {SPRAS} RENAME COLUMN LEGLO TO LEGLO_X"_s);
+    EXPECT_EQ(callWindow(u"Prvopraskinje2XML"_s, ui::RequestCode::None), ui::ResponseCode::Cancelled);
+    ASSERT_FALSE(shown().isEmpty());
+    EXPECT_TRUE(shown().last().contains(u"nisu pročitani, pa datoteka nije kreirana"_s)) << shown().last().toStdString();
+    EXPECT_FALSE(QFile::exists(path));
+    exec(u"ALTER TABLE {SPRAS} RENAME COLUMN LEGLO_X TO LEGLO"_s);
 }
 
 // The list shows every first litter of the office in the period, a sow with a
@@ -265,7 +283,7 @@ TEST_P(SvinjeFirstFarrowings, TheCulledFileByteForByte)
     exec(u"DELETE FROM {SPRAS} WHERE TETOVIRM = '3'"_s);
     QFile expected(QStringLiteral(HERDBOOK_TEST_DATA "/izlucena_grla.XML"));
     ASSERT_TRUE(expected.open(QIODevice::ReadOnly));
-    EXPECT_EQ(culledPigsXml(*session, day(2025, 1, 1), day(2025, 6, 30)), expected.readAll());
+    EXPECT_EQ(culledPigsXml(*session, day(2025, 1, 1), day(2025, 6, 30)).bytes, expected.readAll());
 }
 
 // The request prints by owner the sows the file holds, the parents' numbers

@@ -310,7 +310,25 @@ TEST_P(SvinjePedigreeOrders, ThePrintAndTheFileAreWhole)
     empty.BROJ = 13;
     empty.SH_VLASNIKA = u"B"_s;
     EXPECT_EQ(pedigreeXmlPath(13, QString()), u"c:\\tolvenk\\xml\\pedigre_000013_.XML"_s);
-    expectRegisterFile(pedigreeOrderXml(*windows, empty, QString()), u"pedigre_000013_.XML"_s);
+    expectRegisterFile(pedigreeOrderXml(*windows, empty, QString()).bytes, u"pedigre_000013_.XML"_s);
+}
+
+// Lines that cannot be read make no file and the writer says so.
+TEST_P(SvinjePedigreeOrders, AFailedReadMakesNoFileAndSaysSo)
+{
+    PEDNS order;
+    order.BROJ = 12;
+    order.SH_VLASNIKA = u"A"_s;
+    windows->record<PEDNS>() = order;
+    const QString path = core::DataRoot::resolve(u"c:\\tolvenk\\xml\\pedigre_000012_ABCD.XML"_s);
+    QFile::remove(path);
+    // The lines' table goes from under the windows' session, which holds it open.
+    ASSERT_TRUE(windows->access<PEDSS>().open());
+    exec(u"DROP TABLE {PEDSS}"_s);
+    EXPECT_EQ(callWindow(u"Pedigre2XML"_s, RequestCode::None), ResponseCode::Cancelled);
+    ASSERT_FALSE(shown().isEmpty());
+    EXPECT_TRUE(shown().last().contains(u"nisu pročitani, pa datoteka nije kreirana"_s)) << shown().last().toStdString();
+    EXPECT_FALSE(QFile::exists(path));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SvinjePedigreeOrders, HB_ENGINES);

@@ -92,11 +92,11 @@ protected:
 
 TEST_P(SvinjeRequestXml, FilesOfOneOwnerOfARequestAndOfAnEmptyOneAreWrittenWhole)
 {
-    expectRegisterFile(requestXml(*session, RequestSex::Female, XmlScope::Owner, 4, u"A"_s, QString()),
+    expectRegisterFile(requestXml(*session, RequestSex::Female, XmlScope::Owner, 4, u"A"_s, QString()).bytes,
                        u"registracija_z_grla_odg_0017.XML"_s);
-    expectRegisterFile(requestXml(*session, RequestSex::Female, XmlScope::Request, 4, QString(), QString()),
+    expectRegisterFile(requestXml(*session, RequestSex::Female, XmlScope::Request, 4, QString(), QString()).bytes,
                        u"registracija_z_grla_roo_05.XML"_s);
-    expectRegisterFile(requestXml(*session, RequestSex::Male, XmlScope::Request, 4, QString(), u"1"_s),
+    expectRegisterFile(requestXml(*session, RequestSex::Male, XmlScope::Request, 4, QString(), u"1"_s).bytes,
                        u"registracija_m_grla_roo_empty.XML"_s);
 }
 
@@ -110,13 +110,31 @@ TEST_P(SvinjeRequestXml, TheWriterNamesItsFileByTheOfficeAndTellsItOnceWritten)
     }
     QFile written(core::DataRoot::resolve(u"c:\\tolvenk\\xml\\registracija_z_grla_roo_05.XML"_s));
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    EXPECT_EQ(written.readAll(), requestXml(*session, RequestSex::Female, XmlScope::Request, 4, QString(), QString()));
+    EXPECT_EQ(written.readAll(), requestXml(*session, RequestSex::Female, XmlScope::Request, 4, QString(), QString()).bytes);
 
     windows->record<ZAHTEVHBVZ>().BROJ = 4;
     windows->record<ZAHTEVHBVZ>().SH_VLASNIKA = u"B"_s;
     windows->record<ZAHTEVHBVZ>().SH_ODG = u"0031"_s;
     EXPECT_EQ(callWindow(u"ZahtevHBZOdg2XML"_s, ui::RequestCode::None), ui::ResponseCode::Completed);
     EXPECT_EQ(shown().last(), u": Kreirana je datoteka: "_s + QDir::toNativeSeparators(core::DataRoot::resolve(u"c:\\tolvenk\\xml\\registracija_z_grla_odg_0031.XML"_s)));
+}
+
+// Lines that cannot be read make no file, not even one holding only its
+// root, and the writer says so instead of naming a file.
+TEST_P(SvinjeRequestXml, AFailedReadMakesNoFileAndSaysSo)
+{
+    windows->record<ZAHTEVHBZ>().BROJ = 4;
+    windows->record<ZAHTEVHBZ>().SH_SLUZBE = 2;
+    const QString path = core::DataRoot::resolve(u"c:\\tolvenk\\xml\\registracija_z_grla_roo_05.XML"_s);
+    QFile::remove(path);
+    exec(u"ALTER TABLE {ZAHTEVHBSZ} RENAME COLUMN RASA TO RASA_X"_s);
+    EXPECT_EQ(callWindow(u"ZahtevHBZRoo2XML"_s, ui::RequestCode::None), ui::ResponseCode::Cancelled);
+    ASSERT_FALSE(shown().isEmpty());
+    EXPECT_TRUE(shown().last().contains(u"nisu pročitani, pa datoteka nije kreirana"_s)) << shown().last().toStdString();
+    EXPECT_FALSE(shown().last().contains(u"Kreirana je"_s));
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_FALSE(requestXml(*session, RequestSex::Female, XmlScope::Owner, 4, u"A"_s, QString()).ok());
+    exec(u"ALTER TABLE {ZAHTEVHBSZ} RENAME COLUMN RASA_X TO RASA"_s);
 }
 
 // The request, one owner's request and the owners (three owners of 2, 1 and 0

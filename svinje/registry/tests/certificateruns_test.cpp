@@ -2,13 +2,16 @@
 // compared as text ("1500" inside 100..200, "99" outside), the culled pigs
 // and the extract's pigs as the boxes say, no file for a boar, the list's
 // query, and a folder that cannot be made told for every pig while the run
-// goes on; the preview's PDF written to the pig's own file and told.
+// goes on; one pig's file named by its owner and his place; the preview's
+// PDF written to the file asked for.
 
 #include "pigfixture.h"
 
 #include "platform/report/tests/support/reportgolden.h"
 
 #include "svinje/registry/certificateruns.h"
+
+#include "svinje_dict/tables/MESTA.h"
 
 #include "platform/ui/reportui/outputtargetdialog.h"
 
@@ -47,6 +50,11 @@ protected:
         exec(u"UPDATE {SVINJE} SET HB = 'HB-1' WHERE TETOVIR IN ('101', '140')"_s);
         exec(u"UPDATE {SVINJE} SET RB = 'RB-1' WHERE TETOVIR = '116'"_s);
         exec(u"UPDATE {SVINJE} SET RB = 'RB-2', IZBACI = 1 WHERE TETOVIR = '119'"_s);
+        ASSERT_TRUE(datatest::insertRow<MESTA>(*session, [](MESTA &m) {
+            m.SH_MESTA = u"12000"_s;
+            m.NAZIV = u"Požarevac"_s;
+        }));
+        exec(u"UPDATE {VLASNICI} SET SH_MESTA = '12000' WHERE SH_VLASNIKA = '0001'"_s);
     }
     void TearDown() override
     {
@@ -147,13 +155,17 @@ TEST_P(SvinjeCertificateRuns, OnePigsFileAFemaleOnly)
         st.bind(u"t"_s, QString::fromLatin1(tattoo));
         ASSERT_TRUE(st.exec() && st.next());
         ASSERT_TRUE(st.readInto(windows->record<SVINJE>()));
-        windows->record<VLASNICI>().IME = u"Petrović Marko"_s;
+        // The caller holds another owner's row: the pig's owner and his place name the file.
+        windows->record<VLASNICI>() = VLASNICI();
+        windows->record<VLASNICI>().SH_VLASNIKA = u"0002"_s;
+        windows->record<VLASNICI>().IME = u"Farma Dubravica"_s;
         ui::ProcedureCall caller;
         caller.session = windows;
         caller.frame = frame.get();
         EXPECT_EQ(registry.call(u"MatListSvinjePdf"_s, ui::RequestCode::None, caller, frame.get()),
                   ui::ResponseCode::Completed);
-        const QString file = root.path() + u"/MLIST/SVINJE/_Petrovic Marko_"_s + QString::fromLatin1(tattoo) + u".PDF"_s;
+        const QString file =
+            root.path() + u"/MLIST/SVINJE/Pozarevac_Petrovic Marko_"_s + QString::fromLatin1(tattoo) + u".PDF"_s;
         EXPECT_EQ(QFile::exists(file), written) << tattoo;
         // The female's pages are images only, as a scanned paper's.
         if (written && report::testing::toolAvailable(u"pdftotext"_s) && report::testing::toolAvailable(u"pdfimages"_s)) {
@@ -163,25 +175,26 @@ TEST_P(SvinjeCertificateRuns, OnePigsFileAFemaleOnly)
     }
 }
 
-// The certificate's preview: "PDF datoteka" writes the pig's own file
-// without asking for a name, and says where it went.
-TEST_P(SvinjeCertificateRuns, ThePreviewsPdfIsThePigsOwnFileAndIsTold)
+// The certificate's preview: "PDF datoteka" asks for the file's name, as the
+// boar's certificate does, and writes the file chosen, not one of its own.
+TEST_P(SvinjeCertificateRuns, ThePreviewsPdfAsksForItsFile)
 {
     data::Statement st(*windows, u"SELECT * FROM {SVINJE} WHERE TETOVIR = '101'"_s);
     ASSERT_TRUE(st.exec() && st.next());
     ASSERT_TRUE(st.readInto(windows->record<SVINJE>()));
     windows->record<VLASNICI>().IME = u"Petrović Marko"_s;
-    const QString file = root.path() + u"/MLIST/SVINJE/_Petrovic Marko_101.PDF"_s;
-    QStringList asked;
+    const QString file = root.path() + u"/izabrana/sow 101.pdf"_s;
+    QDir().mkpath(root.path() + u"/izabrana"_s);
+    int asked = 0;
     QTimer answer;
     QObject::connect(&answer, &QTimer::timeout, [&] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (auto *chooser = qobject_cast<reportui::OutputTargetDialog *>(modal)) {
+        if (auto *chooser = qobject_cast<reportui::OutputTargetDialog *>(QApplication::activeModalWidget())) {
+            chooser->setPdfFileAsker([&](const QString &) {
+                ++asked;
+                return file;
+            });
             chooser->pdfButton()->setChecked(true);
             chooser->accept();
-        } else if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
-            asked << dialog->windowTitle();
-            dialog->reject();
         }
     });
     answer.start(5);
@@ -192,10 +205,9 @@ TEST_P(SvinjeCertificateRuns, ThePreviewsPdfIsThePigsOwnFileAndIsTold)
               ui::ResponseCode::Completed)
         << shown().join(u'\n').toStdString();
     answer.stop();
-    EXPECT_TRUE(asked.isEmpty()) << "no file name is asked";
+    EXPECT_EQ(asked, 1);
     EXPECT_TRUE(QFile::exists(file)) << shown().join(u'\n').toStdString();
-    EXPECT_TRUE(shown().join(u'\n').contains(u"Kreirana je datoteka: "_s + QDir::toNativeSeparators(file)))
-        << shown().join(u'\n').toStdString();
+    EXPECT_TRUE(QDir(root.path() + u"/MLIST/SVINJE"_s).isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SvinjeCertificateRuns, HB_ENGINES);

@@ -160,6 +160,26 @@ TEST_P(SvinjeRegister, NewPigTakesItsOwnerAsBreederAndItsCodesAreLookedUp)
     EXPECT_EQ(pigValue(u"201"_s, u"SH_VLASNIKA || '/' || SH_ODG || '/' || SH_RAZLOGAI"_s), u"0002/0002/7"_s);
 }
 
+// A boar entered among one owner's pigs starts with that owner, given by the
+// list and never typed, and has him as his breeder, so the litters' boar
+// picker, which lists a breeder's males, offers him at once.
+TEST_P(SvinjeRegister, APigEnteredUnderItsOwnersListHasThatOwnerAsBreeder)
+{
+    windows->record<SVINJE>() = SVINJE();
+    windows->record<SVINJE>().SH_VLASNIKA = u"0002"_s;
+    EXPECT_EQ(callWindow(u"UpdateSVINJEV"_s, RequestCode::Insert, [&](ui::WindowController &w) {
+                  ui::FormWindow &form = asForm(w);
+                  EXPECT_EQ(form.record<SVINJE>().SH_VLASNIKA, u"0002"_s);
+                  EXPECT_EQ(form.record<SVINJE>().SH_ODG, u"0002"_s);
+                  EXPECT_TRUE(enter(form, F::TETOVIR, u"301"_s));
+                  EXPECT_TRUE(enter(form, F::ID, u"RS9301"_s));
+                  EXPECT_TRUE(enter(form, F::POL, u"M"_s));
+                  EXPECT_TRUE(form.pressOk());
+              }),
+              ResponseCode::Completed);
+    EXPECT_EQ(pigValue(u"301"_s, u"SH_VLASNIKA || '/' || SH_ODG || '/' || POL"_s), u"0002/0002/M"_s);
+}
+
 TEST_P(SvinjeRegister, SowsOwnerChangeMovesHerLittersAndMatingsOnDa)
 {
     ASSERT_EQ(sowRows(), u"2|2|0|0|0001"_s);

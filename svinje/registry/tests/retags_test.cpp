@@ -110,7 +110,7 @@ TEST_P(SvinjeRetags, PeriodsPrintAndExportFile)
     ui::Period year;
     year.from = core::dayNumber(2025, 1, 1);
     year.to = core::dayNumber(2025, 12, 31);
-    const QByteArray xml = retaggedXml(*windows, year);
+    const QByteArray xml = retaggedXml(*windows, year).bytes;
     QFile expected(QStringLiteral(HERDBOOK_TEST_DATA "/remarkirana_grla.XML"));
     ASSERT_TRUE(expected.open(QIODevice::ReadOnly));
     EXPECT_EQ(xml, expected.readAll());
@@ -118,7 +118,7 @@ TEST_P(SvinjeRetags, PeriodsPrintAndExportFile)
     exec(u"UPDATE {REMARK} SET DATUM = 0 WHERE ID_STARI = 'RS6000'"_s);
     ui::Period open = year;
     open.from = 0;
-    EXPECT_TRUE(retaggedXml(*windows, open).contains("  <datum_remarkiranja/>\r\n"));
+    EXPECT_TRUE(retaggedXml(*windows, open).bytes.contains("  <datum_remarkiranja/>\r\n"));
 
     state->setSetting(u"MESTO"_s, u"Požarevac"_s);
     core::FixedClock clock(QDateTime(QDate(2026, 2, 2), QTime(8, 15)));

@@ -91,6 +91,7 @@ protected:
                 l.RECNO = u"R%1"_s.arg(i);
                 l.KNJIGA = u"0412"_s;
                 l.IDM = u"RS10"_s;
+                l.IDO = u"RS12"_s;
             }));
         const struct
         {
@@ -158,7 +159,7 @@ protected:
     {
         QStringList all;
         for (const char *sql : {"SELECT SH_VLASNIKA, SH_ODG, TETOVIR, ID, HB, RAZLOG, MB FROM {SVINJE} ORDER BY ID",
-                                "SELECT SH_VLAM, SH_VLAO, TETOVIRM, TETOVIRO, KNJIGA, VANREGISTRA, IDM FROM {SPRAS} ORDER BY DATUM",
+                                "SELECT SH_VLAM, SH_VLAO, TETOVIRM, TETOVIRO, KNJIGA, VANREGISTRA, IDM, IDO FROM {SPRAS} ORDER BY DATUM",
                                 "SELECT SH_V, SH_O, TETOVIR_K, TETOVIR_O, KNJIGA, VANREGISTRA FROM {PRIPUST} ORDER BY DATUM"})
             all << rowsOf(*other, QString::fromLatin1(sql));
         return all;
@@ -215,8 +216,11 @@ TEST_P(SvinjeTransfers, TheOrdersPigsGoOverWithTheirLittersAndMatingsOnce)
     EXPECT_FALSE(in.holdingTransfer);
     EXPECT_EQ(in.underCode, 2);
     EXPECT_EQ(in.taken, 2);
+    // The litters keep the dam's and the sire's identifiers: they name the
+    // parents in every organisation, where the tattoos name them only under
+    // an owner.
     const QStringList expected{u"N|N|10|RS10|H10|Razlog koji je duži|"_s, u"N|N|12|RS12|H12|Razlog koji je duži|"_s,
-                               u"N|N|10|12|XX|1|"_s, u"N|N|10|12|XX|1|"_s, u"N|N|10|12|XX|1"_s};
+                               u"N|N|10|12|XX|1|RS10|RS12"_s, u"N|N|10|12|XX|1|RS10|RS12"_s, u"N|N|10|12|XX|1"_s};
     EXPECT_EQ(received(), expected);
     const QStringList numbers = rowsOf(*other, u"SELECT RECNO FROM {SPRAS} ORDER BY RECNO"_s);
     ASSERT_EQ(numbers.size(), 2);

@@ -125,6 +125,7 @@ TEST_P(SvinjeLitters, ANewLitterIsFilledWarnedNumberedAndStamped)
         EXPECT_EQ(form.record<SPRAS>().DATUMP, kFarrowing - 105);
         EXPECT_EQ(form.record<SPRAS>().TETOVIRO.trimmed(), u"103"_s);
         EXPECT_EQ(form.widget()->window()->findChild<QLabel *>(u"BROJDANA"_s)->text(), u"105"_s);
+        EXPECT_TRUE(enter(form, F::ZIVIH, u"8"_s));
         EXPECT_TRUE(enter(form, F::UKM, u"3"_s));
         EXPECT_TRUE(enter(form, F::UKZ, u"4"_s));
         EXPECT_TRUE(enter(form, F::MTETOD, u"101"_s));
@@ -140,6 +141,53 @@ TEST_P(SvinjeLitters, ANewLitterIsFilledWarnedNumberedAndStamped)
     EXPECT_EQ(v.mid(0, 10), (QStringList{QString::number(kFarrowing - 105), u"103"_s, u"101"_s, u"103"_s, u"104"_s,
                                          u"107"_s, u"28"_s, u"RP05"_s, u"2024"_s, u"2024"_s}));
     EXPECT_EQ(v.value(10).size(), 15);
+}
+
+// A new litter is refused without its boar, and a litter whose males and
+// females outnumber the piglets born alive; the form stays open with the
+// cursor on the fault and nothing is written. Every input has its prompt.
+TEST_P(SvinjeLitters, ALitterWithoutItsBoarOrWithMorePigletsThanBornIsRefused)
+{
+    const QString countsRefused = u": Muških (6) i ženskih (5) je zajedno više od živorođenih (10). Ispravite broj "
+                                  u"muških, ženskih ili živorođenih."_s;
+    const struct
+    {
+        const char *breeder, *boar, *alive, *males, *females;
+        bool saved;
+        int focused;
+        QString message;
+    } cases[] = {
+        {"", "", "10", "5", "5", false, F::SH_VLAO, u": "_s + kNoBoarRefusal},
+        {"0001", "", "10", "5", "5", false, F::TETOVIRO, u": "_s + kNoBoarRefusal},
+        {"0001", "103", "10", "6", "5", false, F::UKM, countsRefused},
+        {"0001", "103", "11", "6", "5", true, -1, QString()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.breeder) + "/" + c.boar + " " + c.alive + " " + c.males + "+" + c.females);
+        exec(u"DELETE FROM {SPRAS}"_s);
+        const qsizetype before = shown().size();
+        withLitterForm(u"insert"_s, [&](ui::FormWindow &form) {
+            for (const ui::FormField *f : form.fields()) {
+                if (f->kind() == ui::FieldKind::Entry || f->kind() == ui::FieldKind::Date) {
+                    EXPECT_FALSE(f->prompt().isEmpty()) << f->fieldIndex();
+                }
+            }
+            EXPECT_TRUE(enter(form, F::DATUM, u"01.06.2024"_s));
+            EXPECT_TRUE(enter(form, F::SH_VLAO, QString::fromLatin1(c.breeder)));
+            EXPECT_TRUE(enter(form, F::TETOVIRO, QString::fromLatin1(c.boar)));
+            EXPECT_TRUE(enter(form, F::ZIVIH, QString::fromLatin1(c.alive)));
+            EXPECT_TRUE(enter(form, F::UKM, QString::fromLatin1(c.males)));
+            EXPECT_TRUE(enter(form, F::UKZ, QString::fromLatin1(c.females)));
+            EXPECT_EQ(form.pressOk(), c.saved);
+            if (!c.saved) {
+                EXPECT_EQ(shown().mid(before), QStringList{c.message});
+                ASSERT_TRUE(form.field(c.focused));
+                EXPECT_EQ(form.widget()->window()->focusWidget(), form.field(c.focused)->widget());
+                form.pressCancel();
+            }
+        });
+        EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {SPRAS}"_s), QStringList{c.saved ? u"1"_s : u"0"_s});
+    }
 }
 
 TEST_P(SvinjeLitters, ASowTypedAsTheBoarOpensTheBreedersBoars)

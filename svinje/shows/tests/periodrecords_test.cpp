@@ -18,6 +18,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtCore/QFile>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -259,6 +260,18 @@ TEST_P(PeriodRecords, TheTextExportsAreWrittenByteForByte)
     EXPECT_FALSE(svinje::commissionExport(*session, svinje::CommissionExportKind::Sows, choice(0, kShowDay, false),
                                           QDir(folder).filePath(u"nema/expkomkrm.txt"_s))
                      .isEmpty());
+    // A query that cannot be read leaves the file of the export before as it
+    // was, and makes none where there was none.
+    svinje::PeriodRecordChoice bad = choice(0, kShowDay, false);
+    bad.query = u"SVI:NEMA_POLJA = 1"_s;
+    const QString before = QDir(folder).filePath(u"expkomkrm.txt"_s);
+    const qint64 size = QFileInfo(before).size();
+    EXPECT_FALSE(svinje::commissionExport(*session, svinje::CommissionExportKind::Sows, bad, before).isEmpty());
+    EXPECT_EQ(QFileInfo(before).size(), size);
+    EXPECT_FALSE(svinje::commissionExport(*session, svinje::CommissionExportKind::Sows, bad,
+                                          QDir(folder).filePath(u"novi.txt"_s))
+                     .isEmpty());
+    EXPECT_FALSE(QFile::exists(QDir(folder).filePath(u"novi.txt"_s)));
     QDir(folder).removeRecursively();
     // The boars' export is not provided.
     EXPECT_EQ(callWindow(u"expkomner"_s, ui::RequestCode::None), ui::ResponseCode::Cancelled);
