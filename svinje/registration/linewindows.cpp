@@ -14,7 +14,6 @@
 #include "common/requests/requestwindows.h"
 
 #include "platform/data/statement.h"
-#include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
 #include <QtWidgets/QLabel>
@@ -166,12 +165,9 @@ private:
             return;
         data::Session &s = *w.session();
         const typename T::Owners &o = s.record<typename T::Owners>();
-        const common::requests::StepResult r =
-            common::requests::clearOwnerLines(s, requestProfile(s.dialect(), T::sex), o.BROJ, o.SH_VLASNIKA);
-        if (!r.ok())
-            ui::MessageBox::show(u"Stavke zahteva nisu obrisane. Pokušajte ponovo; ako se greška ponovi, javite je "
-                                 u"podršci.\n\n"_s + r.message(),
-                                 u"BRISANJE STAVKI"_s, ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, w.window());
+        wp::reportFailure(
+            common::requests::clearOwnerLines(s, requestProfile(s.dialect(), T::sex), o.BROJ, o.SH_VLASNIKA),
+            w.window());
     }
 
     bool m_clearShown = false;
