@@ -271,7 +271,7 @@ SlipPrint::SlipPrint(data::Session &session, const FinanceProfile &profile, cons
         data::Result read;
         const QVariant blank = data::scalar(session,
                                             u"SELECT COUNT(*) FROM {"_s + profile.slips
-                                                + u"} WHERE BROJ = :broj AND COALESCE(TRIM(RACUN), '') = ''"_s,
+                                                + u"} WHERE BROJ = :broj AND COALESCE(LTRIM(RTRIM(RACUN)), '') = ''"_s,
                                             {{u"broj"_s, order}}, &read);
         if (read && blank.toInt() > 0)
             m_refusal = u"Uplatnice naloga %1 nemaju račun primaoca, pa se ne štampaju.\nUpišite podešavanje \"%2\" i račun u nalog,"

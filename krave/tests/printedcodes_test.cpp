@@ -128,11 +128,12 @@ TEST_F(PrintedCodes, TheWorkSheetWithItsSlipScansBackToTheCowsTheOwnerAndThePaym
     // The slip's QR code: the payment order to the organisation's account, as
     // the payers' banks read it: the account in 18 digits, no amount and no
     // reference tag without a reference, nothing after the purpose.
-    const QStringList slip = scanned(pdfs[1], {u"-Sdisable"_s, u"-Sqrcode.enable"_s, u"-Sbinary"_s});
-    ASSERT_EQ(slip.size(), 1) << slip.join(u' ').toStdString();
-    EXPECT_EQ(slip[0], u"K:PR|V:01|C:1|R:160000000000123460|N:Savez odgajivača Šumadije\r,\rČačak|I:RSD0,00|SF:189|"
-                       u"S:Troškovi selekcije"_s)
-        << slip[0].toStdString();
+    // The payee's two lines (CR LF between them) come back as two lines of the scan.
+    const QString slip = scanned(pdfs[1], {u"-Sdisable"_s, u"-Sqrcode.enable"_s, u"-Sbinary"_s}).join(u"\r\n"_s);
+    EXPECT_EQ(slip.count(u"K:PR|"_s), 1) << slip.toStdString();
+    EXPECT_EQ(slip, u"K:PR|V:01|C:1|R:160000000000123460|N:Savez odgajivača Šumadije\r\nČačak|I:RSD0,00|SF:189|"
+                    u"S:Troškovi selekcije"_s)
+        << slip.toStdString();
 }
 
 } // namespace

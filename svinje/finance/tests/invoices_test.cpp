@@ -311,6 +311,22 @@ TEST_P(SvinjeInvoicesTest, NineDigitAmountsStayInTheirColumnsAndTheSlipsFrame)
     }
 }
 
+// A fresh installation has no account: the invoice with its slip is refused,
+// naming the setting, rather than printed with a blank payee's account.
+TEST_P(SvinjeInvoicesTest, TheInvoiceWithItsSlipIsRefusedWithoutTheAccount)
+{
+    ASSERT_TRUE(addInvoice(41));
+    ASSERT_TRUE(addItem(41, u"A1"_s, 1));
+    state->setSetting(u"TEKUCIRACUN"_s, QString());
+    current(41);
+    ui::ProcedureCall caller;
+    caller.session = windows;
+    EXPECT_EQ(ui::ProcedureRegistry::program().call(u"FakturaUplatnica"_s, RequestCode::None, caller, nullptr),
+              ui::ResponseCode::Cancelled);
+    ASSERT_EQ(messageTexts().size(), 1);
+    EXPECT_TRUE(messageTexts().value(0).contains(u"\"TEKUCI RACUN\""_s)) << messageTexts().value(0).toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, SvinjeInvoicesTest, HB_ENGINES);
 
 } // namespace
