@@ -134,10 +134,11 @@ int BrowseVLASNICI::startup()
     return 0;
 }
 
-// The message names the file where it was written.
+// The message names the file where it was written and where it goes (no
+// folder of that name exists on the farm's computer to name).
 static QString farmFileMessage(const QString &written)
 {
-    return u"Kreiran je registracioni fajl. %1  Korisnik treba da ga kopira u folder TorvikOOO."_s.arg(
+    return u"Kreiran je registracioni fajl %1.  Korisnik treba da ga kopira u folder podataka programa za farmu."_s.arg(
         QDir::toNativeSeparators(written));
 }
 

@@ -119,11 +119,12 @@ TEST_F(PrintedCodes, TheWorkSheetWithItsSlipScansBackToTheCowsTheOwnerAndThePaym
     for (const QString &pdf : std::as_const(pdfs))
         ASSERT_TRUE(QFileInfo(pdf).size() > 0) << pdf.toStdString();
 
-    // The work sheet of the first owner: his cows' ear tags and his number in Code 39.
+    // The work sheet of the first owner: his cows' ear tags in Code 39; he has
+    // no laboratory number, so no pooled-sample code (000000 would name nobody).
     const QStringList sheet = scanned(pdfs[0], {u"-Sdisable"_s, u"-Scode39.enable"_s});
     EXPECT_TRUE(sheet.contains(u"100000001"_s)) << sheet.join(u' ').toStdString();
     EXPECT_TRUE(sheet.contains(u"100000002"_s)) << sheet.join(u' ').toStdString();
-    EXPECT_TRUE(sheet.contains(u"000000"_s)) << sheet.join(u' ').toStdString();
+    EXPECT_FALSE(sheet.contains(u"000000"_s)) << sheet.join(u' ').toStdString();
 
     // The slip's QR code: the payment order to the organisation's account, as
     // the payers' banks read it: the account in 18 digits, no amount and no

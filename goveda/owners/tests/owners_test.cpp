@@ -685,7 +685,7 @@ TEST_P(GovedaOwnersTest, FarmHandOffReadsBackAsTheFarmProgramReadsItAndRefusesAL
         EXPECT_EQ(*read, (common::FarmHandOff{0, u"0007"_s, u"Farma Zlatibor"_s, u"Goveda"_s}));
         // The message names the file where it was written.
         EXPECT_EQ(messageTexts().value(messageTexts().size() - 1),
-                  u"Kreiran je registracioni fajl. %1  Korisnik treba da ga kopira u folder TorvikOOO."_s.arg(
+                  u"Kreiran je registracioni fajl %1.  Korisnik treba da ga kopira u folder podataka programa za farmu."_s.arg(
                       QDir::toNativeSeparators(copy)));
         QFile before(copy);
         ASSERT_TRUE(before.open(QIODevice::ReadOnly));

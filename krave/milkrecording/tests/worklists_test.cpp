@@ -338,44 +338,49 @@ TEST_P(WorkListsTest, SheetPrintsEveryItemClearOfTheOthers)
     }
 }
 
+// The Code 39 symbols zbarimg reads on the first page of the sheet as it
+// stands now, one a row; `ok` false when the sheet did not print.
+QStringList decodedSymbols(data::Session &session, const common::WorkListRequest &request, const QString &file,
+                           bool *ok)
+{
+    *ok = false;
+    common::WorkListReport report(session, *workListVariant(u"RList"_s), request, milkRecordingProfile());
+    if (!report.prepare())
+        return {};
+    report::PageCollector pages;
+    if (report.runTo(pages) != report::ReportOutcome::Completed || pages.pages.isEmpty()
+        || !report::pageImage(pages.pages.first(), 300).save(file))
+        return {};
+    *ok = true;
+    int code = -1;
+    QStringList decoded = report::testing::runTool(
+        u"zbarimg"_s, {u"-q"_s, u"--raw"_s, u"-Sdisable"_s, u"-Scode39.enable"_s, file}, &code)
+                              .split(u'\n', Qt::SkipEmptyParts);
+    for (QString &d : decoded)
+        d = d.trimmed();
+    return decoded;
+}
+
 TEST_P(WorkListsTest, BarCodesDecodeToTheEarTagAndTheOwner)
 {
     reportui::installBarcodeEncoders();
-    common::WorkListReport report(*session, *workListVariant(u"RList"_s), request(), milkRecordingProfile());
-    ASSERT_TRUE(report.prepare());
-    report::PageCollector pages;
-    ASSERT_EQ(report.runTo(pages), report::ReportOutcome::Completed);
-    ASSERT_FALSE(pages.pages.isEmpty());
     if (!report::testing::toolAvailable(u"zbarimg"_s))
         GTEST_SKIP() << "zbarimg is not installed (zbar-tools); the symbols were not decoded";
     QTemporaryDir dir;
     const QString file = dir.filePath(u"sheet.png"_s);
-    ASSERT_TRUE(report::pageImage(pages.pages.first(), 300).save(file));
-    int code = -1;
-    const QString out = report::testing::runTool(
-        u"zbarimg"_s, {u"-q"_s, u"--raw"_s, u"-Sdisable"_s, u"-Scode39.enable"_s, file}, &code);
-    QStringList decoded = out.split(u'\n', Qt::SkipEmptyParts);
-    for (QString &d : decoded)
-        d = d.trimmed();
-    EXPECT_TRUE(decoded.contains(u"1234567890"_s)) << out.toStdString();
-    EXPECT_TRUE(decoded.contains(u"000042"_s)) << out.toStdString();
+    bool printed = false;
+    QStringList decoded = decodedSymbols(*session, request(), file, &printed);
+    ASSERT_TRUE(printed);
+    EXPECT_TRUE(decoded.contains(u"1234567890"_s)) << decoded.join(u' ').toStdString();
+    EXPECT_TRUE(decoded.contains(u"000042"_s)) << decoded.join(u' ').toStdString();
 
     // An owner without a laboratory number gets no pooled-sample code at all
-    // (a label reading 000000 would send the sample to nobody), and no 0 under it.
+    // (a label reading 000000 would send the sample to nobody).
     ASSERT_TRUE(data::exec(*session, u"UPDATE {VLASNICI} SET IDPO_G = 0"_s));
-    common::WorkListReport unnumbered(*session, *workListVariant(u"RList"_s), request(), milkRecordingProfile());
-    ASSERT_TRUE(unnumbered.prepare());
-    report::PageCollector again;
-    ASSERT_EQ(unnumbered.runTo(again), report::ReportOutcome::Completed);
-    ASSERT_FALSE(again.pages.isEmpty());
-    ASSERT_TRUE(report::pageImage(again.pages.first(), 300).save(file));
-    const QString without = report::testing::runTool(
-        u"zbarimg"_s, {u"-q"_s, u"--raw"_s, u"-Sdisable"_s, u"-Scode39.enable"_s, file}, &code);
-    QStringList symbols = without.split(u'\n', Qt::SkipEmptyParts);
-    for (QString &d : symbols)
-        d = d.trimmed();
-    EXPECT_TRUE(symbols.contains(u"1234567890"_s)) << without.toStdString();
-    EXPECT_FALSE(symbols.contains(u"000000"_s)) << without.toStdString();
+    decoded = decodedSymbols(*session, request(), file, &printed);
+    ASSERT_TRUE(printed);
+    EXPECT_TRUE(decoded.contains(u"1234567890"_s)) << decoded.join(u' ').toStdString();
+    EXPECT_FALSE(decoded.contains(u"000000"_s)) << decoded.join(u' ').toStdString();
 }
 
 TEST_P(WorkListsTest, OwnersListChoosesTheVariantByLanguage)
