@@ -5,8 +5,11 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QMutex>
 #include <QtCore/QSaveFile>
+#include <QtCore/QTemporaryFile>
 
+#include <filesystem>
 #include <optional>
+#include <system_error>
 
 namespace core {
 namespace {
@@ -303,6 +306,39 @@ bool copyWholeFile(const QString &from, const QString &to, QString *message)
     target.cancelWriting();
     if (message)
         *message = target.message();
+    return false;
+}
+
+QString temporaryFileBeside(const QString &path, QString *message)
+{
+    const QFileInfo target(path);
+    QTemporaryFile file(target.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX").arg(target.fileName())));
+    file.setAutoRemove(false);
+    if (!file.open()) {
+        if (message)
+            *message = writeFailureMessage(path, classify(path, file.error(), file.errorString()), file.errorString());
+        return QString();
+    }
+    // The file keeps the earlier file's permissions, or a new file's usual
+    // ones (a temporary file is its owner's alone).
+    file.setPermissions(target.exists() ? QFile::permissions(path)
+                                        : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
+                                              | QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    return file.fileName();
+}
+
+bool replaceWithFile(const QString &from, const QString &to, QString *message)
+{
+    std::error_code error;
+    std::filesystem::rename(std::filesystem::path(from.toStdU16String()), std::filesystem::path(to.toStdU16String()),
+                            error);
+    if (!error)
+        return true;
+    QFile::remove(from);
+    if (message) {
+        const QString text = QString::fromLocal8Bit(error.message());
+        *message = writeFailureMessage(to, classify(to, QFileDevice::RenameError, text), text);
+    }
     return false;
 }
 

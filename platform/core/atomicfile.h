@@ -87,6 +87,15 @@ bool writeWholeFile(const QString &path, const QByteArray &bytes, QString *messa
 // Copies `from` to `to` (a new file or one replaced) whole or not at all.
 bool copyWholeFile(const QString &from, const QString &to, QString *message = nullptr);
 
+// For writers that take only a file name (a printer printing to a PDF file):
+// a new, empty temporary file beside `path`, to be put in its place by
+// replaceWithFile(). Empty, with the message, when none can be made there.
+QString temporaryFileBeside(const QString &path, QString *message = nullptr);
+// Puts the finished file `from` in the place of `to` in one step, an earlier
+// `to` replaced. False, with the message, when it cannot: `from` is removed
+// and `to` stays as it was.
+bool replaceWithFile(const QString &from, const QString &to, QString *message = nullptr);
+
 namespace testing {
 
 // While one lives, every AtomicFile opened fails once it has taken `bytes`

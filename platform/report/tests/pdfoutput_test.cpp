@@ -3,6 +3,7 @@
 #include "platform/core/atomicfile.h"
 #include "platform/report/reportservices.h"
 #include "platform/report/pdfreportwriter.h"
+#include "platform/report/printeroutput.h"
 #include "platform/report/reportengine.h"
 #include "platform/report/rowsource.h"
 #include "platform/report/safefilename.h"
@@ -13,6 +14,8 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
+
+#include <QtPrintSupport/QPrinter>
 
 #include <gtest/gtest.h>
 
@@ -233,6 +236,43 @@ TEST(PdfReportWriter, RefusedWriteLeavesTheEarlierFileOrNone)
     EXPECT_TRUE(writer.wroteFile());
     if (toolAvailable(QStringLiteral("qpdf")))
         expectValidPdf(path);
+}
+
+// A printer printing to a PDF file writes it whole: the earlier file is
+// replaced only by a finished document, and no temporary file is left; a
+// folder that does not exist fails the job before a page is drawn.
+TEST(PrinterOutput, PrintToFileReplacesTheEarlierFileWhole)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("stampa.pdf"));
+    ASSERT_TRUE(core::writeWholeFile(path, "%PDF-1.4 the earlier print\n"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    const ReportDefinition def = placesList();
+    {
+        PrinterOutput output(&printer);
+        ReportEngine engine(def, output);
+        for (const Row &row : placesRows())
+            ASSERT_TRUE(engine.addRecord(row)) << engine.errorString().toStdString();
+        ASSERT_TRUE(engine.finish()) << engine.errorString().toStdString();
+    }
+    EXPECT_EQ(printer.outputFileName(), path);
+    EXPECT_GT(QFileInfo(path).size(), 1000);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    if (toolAvailable(QStringLiteral("qpdf")))
+        expectValidPdf(path);
+
+    const QString missing = dir.filePath(QStringLiteral("nema/stampa.pdf"));
+    printer.setOutputFileName(missing);
+    PrinterOutput output(&printer);
+    ReportEngine engine(def, output);
+    bool ok = true;
+    for (const Row &row : placesRows())
+        ok = ok && engine.addRecord(row);
+    EXPECT_FALSE(ok && engine.finish());
+    EXPECT_TRUE(engine.errorString().contains(QStringLiteral("ne postoji"))) << engine.errorString().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("nema"))));
 }
 
 struct SafeNameCase
