@@ -13,6 +13,17 @@
 
 namespace common {
 
+namespace {
+
+// Only a login that succeeded (or the program's own user where nobody logs
+// in) carries the administrator's flag.
+bool isAdministrator(const ui::Login &login)
+{
+    return login.administrator;
+}
+
+} // namespace
+
 void applyFrameRights(ui::Frame &frame, const FrameRights &rights)
 {
     const FrameRightsKeys &keys = profile().rights;
@@ -36,7 +47,7 @@ void applyFrameRights(ui::Frame &frame, const FrameRights &rights)
 
 void unlockHiddenItems(ui::Frame &frame)
 {
-    if (!profile().hiddenUnlockKey || !ui::AppState::instance().login().administrator)
+    if (!profile().hiddenUnlockKey || !isAdministrator(ui::AppState::instance().login()))
         return;
     const FrameRightsKeys &keys = profile().rights;
     for (const QString &item : keys.lockedForOthers)
@@ -45,21 +56,39 @@ void unlockHiddenItems(ui::Frame &frame)
         frame.setItemVisible(item, true);
 }
 
+bool isAdministratorProcedure(const QString &procedure)
+{
+    // The forms of the settings, the rights and the locked periods, which
+    // only their (administrator's) lists open.
+    static const QStringList forms{QStringLiteral("UpdateParamet"), QStringLiteral("UpdatePrava"),
+                                   QStringLiteral("UpdateZPER")};
+    const QString name = procedure.trimmed();
+    if (name.isEmpty())
+        return false;
+    return forms.contains(name, Qt::CaseInsensitive)
+           || profile().rights.administratorProcedures.contains(name, Qt::CaseInsensitive);
+}
+
 ui::FormAccess formAccess(const ui::FormAccessQuery &query)
 {
     const ui::Login login = ui::AppState::instance().login();
+    // "Samo pregled" never locks an administrator out of his own windows.
+    if (isAdministratorProcedure(query.procedure))
+        return isAdministrator(login) ? ui::FormAccess::Full : ui::FormAccess::Refused;
     if (query.ownerBound && !login.administrator && query.request != ui::RequestCode::Insert
         && query.session) {
         const int assistant = profile().tables.bufferedAssistant(*query.session);
         if (!login.confirmed || QString::number(assistant) != login.user.trimmed())
             return ui::FormAccess::Refused;
     }
-    return login.readOnly ? ui::FormAccess::ViewOnly : ui::FormAccess::Full;
+    // Without a login nothing is changed.
+    const bool nobody = !login.confirmed && !login.administrator;
+    return nobody || login.readOnly ? ui::FormAccess::ViewOnly : ui::FormAccess::Full;
 }
 
 bool administratorMayProceed()
 {
-    if (ui::AppState::instance().login().administrator)
+    if (isAdministrator(ui::AppState::instance().login()))
         return true;
     ui::MessageBox::show(QString::fromUtf8("Nemate pravo pristupa podacima!"), QString(),
                          ui::MessageIcon::Exclamation);

@@ -112,8 +112,10 @@ template<class Records>
 void registerLockedPeriodWindows(ui::ProcedureRegistry &registry)
 {
     using namespace Qt::StringLiterals;
+    // An administrator's window (framerights.h): the registry asks the rights
+    // before it opens.
     registry.add(u"BrowseZPER"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
-                 &ui::ListWindow::run<detail::BrowseZPER<Records>>);
+                 &ui::ListWindow::run<detail::BrowseZPER<Records>>, ui::DataUse::Writes);
     registry.add(ui::FormWindow::procedure<detail::UpdateZPER<Records>>(u"UpdateZPER"_s));
 }
 

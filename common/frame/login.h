@@ -5,7 +5,8 @@
 // administrator reaches everything; another assistant works without the
 // menus the profile keeps for administrators; a view-only assistant sees every form in view
 // mode; a failed or cancelled login leaves nobody logged in, in the
-// restricted frame. Without the setting every user is administrator 99.
+// restricted frame, where nothing changes data (framerights.h). Without the
+// setting every user is administrator 99.
 
 class QWidget;
 

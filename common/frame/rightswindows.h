@@ -180,7 +180,8 @@ void registerRightsList(ui::ProcedureRegistry &registry)
     registry.add(u"PravaAsistenata"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
                  [](const ui::ProcedureCall &call) {
                      return (new AssistantList<Records>(call, u"UpdatePrava"_s, true))->execute();
-                 });
+                 },
+                 ui::DataUse::Writes);
     registry.add(ui::FormWindow::procedure<UpdatePrava<Records>>(u"UpdatePrava"_s));
     registry.add(u"IspisAsist"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
                  [](const ui::ProcedureCall &) { return ui::ProcedureRegistry::notDefined(u"IspisAsist"_s); });

@@ -86,8 +86,10 @@ void registerSettingsWindows(ui::ProcedureRegistry &registry)
 {
     using namespace Qt::StringLiterals;
     using namespace detail;
+    // An administrator's window (framerights.h): the registry asks the rights
+    // before it opens.
     registry.add(u"BrowseParamet"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
-                 &ui::ListWindow::run<BrowseParamet<Records>>);
+                 &ui::ListWindow::run<BrowseParamet<Records>>, ui::DataUse::Writes);
     registry.add(ui::FormWindow::procedure<UpdateParamet<Records>>(u"UpdateParamet"_s));
 }
 

@@ -28,7 +28,7 @@ ui::MenuEntry fileMenu()
         printSetupItem(),
         item("Update (ažuriranje poslednje verzije programa)", "AzuriranjePrograma"),
         item("Promena lozinke", "PromenaLozinke"),
-        item("Preuzmi podatke iz stare verzije", "PreuzmiStariProgram").hide(),
+        item("Preuzmi podatke iz stare verzije", kOldVersionItem).hide(),
         item("Postavke programa", "BrowseParamet"),
         item("Uvid za ROO i GOO u matične listove", "DozvoliUvid"),
         item("Zaključani periodi", "BrowseZPER"),
@@ -120,6 +120,14 @@ void prepareFrame(ui::Frame &frame)
 {
     frame.setItemEnabled(s(menus::kOstalo), false);
     common::connectPrintSetup(frame);
+}
+
+const QStringList &administratorItems()
+{
+    static const QStringList names{QStringLiteral("BrowseParamet"), QStringLiteral("BrowseZPER"),
+                                   QStringLiteral("PravaAsistenata"), QStringLiteral("ZZZErrorcode47"),
+                                   QString::fromLatin1(kOldVersionItem)};
+    return names;
 }
 
 } // namespace goveda

@@ -6,6 +6,7 @@
 // message, so the whole menu exists from the start.
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 namespace ui { struct FrameDeclaration; }
 namespace ui { class Frame; }
@@ -24,6 +25,11 @@ inline constexpr char kInseminationLettersItem[] = "DopisiOsemen";
 inline constexpr char kFrameTitle[] = "EVIDENCIJA TOVNIH GRLA";
 
 ui::FrameDeclaration frameDeclaration();
+
+// The items only an administrator may start (common/frame/framerights.h):
+// the settings, the locked periods, the users' rights, the schema conversion
+// and the migration.
+const QStringList &administratorItems();
 
 // Once the frame is made: "Ostalo" waits for the first unlock key, and
 // "&Print Setup ..." opens the page set-up of the printer every print uses.

@@ -67,6 +67,7 @@ common::Profile profile()
     };
     p.iconButtons = {QStringLiteral("BrowseGrla"), QStringLiteral("BrowseVLASNICI"), QStringLiteral("IzborBoksa")};
     p.frame = &frameDeclaration;
+    p.rights.administratorProcedures = administratorItems();
     p.frameReady = &prepareFrame;
     p.versionCheckProcedure = QStringLiteral("AzuriranjePrograma");
     p.exactVersion = true;

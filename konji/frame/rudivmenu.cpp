@@ -146,4 +146,10 @@ void prepareFrame(ui::Frame &frame)
     closeWindowsAtSessionEnd(frame);
 }
 
+const QStringList &administratorItems()
+{
+    static const QStringList names{QStringLiteral("BrowseParamet"), QStringLiteral("ZZZErrorcode47")};
+    return names;
+}
+
 } // namespace rudiv

@@ -6,6 +6,7 @@
 // message, so the whole menu exists from the start.
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 namespace ui {
 class Frame;
@@ -26,6 +27,10 @@ inline constexpr char kOwnerList[] = "BrowseVlasnici";
 inline constexpr char kEReportsEntry[] = "eIzveštaji";
 
 ui::FrameDeclaration frameDeclaration();
+
+// The items only an administrator may start (common/frame/framerights.h):
+// the settings and the schema conversion.
+const QStringList &administratorItems();
 
 // Once the frame is made: "&Print Setup ..." opens the page set-up of the
 // printer every print uses, and a log-off closes the windows in order.

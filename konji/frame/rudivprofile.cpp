@@ -45,6 +45,7 @@ common::Profile profile()
     };
     p.iconButtons = {QString::fromLatin1(kOwnerList)};
     p.frame = &frameDeclaration;
+    p.rights.administratorProcedures = administratorItems();
     p.frameReady = &prepareFrame;
 
     // File / Update; the version is current only while the version database

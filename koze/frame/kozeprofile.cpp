@@ -44,6 +44,7 @@ common::Profile profile()
         dictionary(), kCheckRow);
     // An update accepted at the start ends the program; after the menu's check it goes on.
     p.afterUpdate = common::AfterUpdate::GoOn;
+    p.rights.administratorProcedures << QString::fromLatin1(kOldProgramItem);
     p.acceptedUpdateEndsStart = true;
     return p;
 }

@@ -173,16 +173,10 @@ ui::FrameDeclaration frameDeclaration()
 
 const QStringList &administratorProcedures()
 {
-    // The program settings and the locked periods stay open to every user:
-    // the rights over the data are the assistants' own (their animals).
-    static const QStringList names{QStringLiteral("PravaAsistenata"), QStringLiteral("UpdatePrava"),
-                                   QStringLiteral("ZZZErrorcode47"), QStringLiteral("PreuzmiStariProgram")};
+    static const QStringList names{QStringLiteral("BrowseParamet"), QStringLiteral("BrowseZPER"),
+                                   QStringLiteral("PravaAsistenata"), QStringLiteral("ZZZErrorcode47"),
+                                   QString::fromLatin1(kOldVersionItem)};
     return names;
-}
-
-bool isAdministratorProcedure(const QString &procedure)
-{
-    return administratorProcedures().contains(procedure.trimmed(), Qt::CaseInsensitive);
 }
 
 } // namespace krave

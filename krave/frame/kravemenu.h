@@ -37,10 +37,9 @@ inline constexpr char kFrameTitle[] = "EVIDENCIJA GRLA";
 
 ui::FrameDeclaration frameDeclaration();
 
-// The procedures only an administrator may start: the settings, the locked
-// periods, the users' rights and the schema conversion.
+// The items only an administrator may start (common/frame/framerights.h):
+// the settings, the locked periods, the users' rights, the schema conversion
+// and the migration.
 const QStringList &administratorProcedures();
-
-bool isAdministratorProcedure(const QString &procedure);
 
 } // namespace krave

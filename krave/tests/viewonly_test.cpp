@@ -41,8 +41,9 @@ protected:
             return;
         ui::setFormAccessCheck(&common::formAccess);
         // The rows the program keeps whatever its users do (the locked
-        // periods' list makes its rows when missing), as a running program has them.
-        logIn(false);
+        // periods' list, an administrator's, makes its rows when missing), as a
+        // running program has them.
+        logIn(false, true);
         callAndPressOk(QStringLiteral("BrowseZPER"), ui::RequestCode::Select);
         logIn(true);
         // Every question answered with its first button ("Da", "DA", "&Yes", "&OK").
@@ -55,11 +56,12 @@ protected:
         KraveWindows::TearDown();
     }
 
-    void logIn(bool readOnly)
+    void logIn(bool readOnly, bool administrator = false)
     {
         ui::Login login;
         login.user = QStringLiteral("1");
         login.confirmed = true;
+        login.administrator = administrator;
         login.readOnly = readOnly;
         state->setLogin(login);
     }

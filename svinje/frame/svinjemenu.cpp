@@ -209,4 +209,11 @@ void prepareFrame(ui::Frame &frame)
     common::connectPrintSetup(frame);
 }
 
+const QStringList &administratorItems()
+{
+    static const QStringList names{QStringLiteral("BrowseParamet"), QStringLiteral("ZZZErrorcode47"),
+                                   QString::fromLatin1(kOldProgramItem)};
+    return names;
+}
+
 } // namespace svinje

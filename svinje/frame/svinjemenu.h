@@ -6,6 +6,8 @@
 // answers with the "procedure not defined" message, so the whole menu exists
 // from the start.
 
+#include <QtCore/QStringList>
+
 namespace ui {
 class Frame;
 struct FrameDeclaration;
@@ -25,6 +27,10 @@ inline constexpr char kOwnersButton[] = "BrowseVlasnici";
 inline constexpr char kFrameTitle[] = "SVINJE";
 
 ui::FrameDeclaration frameDeclaration();
+
+// The items only an administrator may start (common/frame/framerights.h):
+// the settings, the schema conversion and the migration.
+const QStringList &administratorItems();
 
 // Once the frame is made: "&Print Setup ..." opens the page set-up of the
 // printer every print uses.

@@ -77,6 +77,7 @@ common::Profile profile()
     p.toolbarIcon = &toolbarIcon;
     p.iconButtons = {QString::fromLatin1(kPigsButton), QString::fromLatin1(kOwnersButton)};
     p.frame = &frameDeclaration;
+    p.rights.administratorProcedures = administratorItems();
     p.frameReady = &prepareFrame;
 
     // Versions compare component by component. At start only a newer version

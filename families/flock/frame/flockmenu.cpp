@@ -256,4 +256,9 @@ ui::FrameDeclaration flockFrameDeclaration(const FlockMenuDeclaration &d)
     return frame;
 }
 
+QStringList flockAdministratorItems()
+{
+    return {QStringLiteral("BrowseParamet"), QStringLiteral("ZZZErrorcode47")};
+}
+
 } // namespace common

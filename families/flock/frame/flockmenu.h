@@ -12,6 +12,7 @@
 #include "platform/ui/menudeclaration.h"
 
 #include <QtCore/QList>
+#include <QtCore/QStringList>
 
 namespace common {
 
@@ -68,5 +69,10 @@ struct FlockMenuDeclaration
 };
 
 ui::FrameDeclaration flockFrameDeclaration(const FlockMenuDeclaration &d);
+
+// The items only an administrator may start (common/frame/framerights.h):
+// the settings and the schema conversion of both programs' menus (a program adds
+// the items only it has).
+QStringList flockAdministratorItems();
 
 } // namespace common

@@ -1,5 +1,7 @@
 #include "flockshell.h"
 
+#include "flockmenu.h"
+
 #include "common/frame/drawnicons.h"
 #include "common/frame/profile.h"
 #include "common/frame/ruminantsettings.h"
@@ -17,6 +19,7 @@ void declareFlockShell(Profile &p)
     // Everybody works as the administrator: the program has no users' login.
     p.userLogin = false;
     p.hiddenUnlockKey = false;
+    p.rights.administratorProcedures = flockAdministratorItems();
     p.settingRows = ruminantSettingRows();
     p.organisationNameRow = 2;
     // The rows are shared with the other programs of the organisation: no

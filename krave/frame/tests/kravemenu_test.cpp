@@ -185,10 +185,12 @@ TEST_F(KraveMenuTest, RightsDecideMenusAndHiddenKeyWorksForAdministratorsOnly)
     EXPECT_TRUE(enabled("toolbar:BrowseUpareno"));
     for (const char *open : {"File", "Edit", "Kontrole mlečnosti", "Linearne ocene", "Registri telenja",
                              "Laktacije", "Smotre", "e-Izveštaji", "Window", "PedigreNalozi",
-                             "IzvodiNalozi", "BrowseZahtevHB", "ProveraVerzije", "BrowseParamet", "BrowseZPER"})
+                             "IzvodiNalozi", "BrowseZahtevHB", "ProveraVerzije"})
         EXPECT_TRUE(enabled(open)) << open;
-    for (const char *administrators : {"ZZZErrorcode47", "PravaAsistenata", "PreuzmiStariProgram"})
-        EXPECT_FALSE(enabled(administrators)) << administrators;
+    const auto administrators = {"BrowseParamet", "BrowseZPER", "ZZZErrorcode47", "PravaAsistenata",
+                                 "PreuzmiStariProgram"};
+    for (const char *item : administrators)
+        EXPECT_FALSE(enabled(item)) << item;
 
     // Logged in, not an administrator: Ctrl+O opens nothing.
     ui::Login user;
@@ -200,10 +202,11 @@ TEST_F(KraveMenuTest, RightsDecideMenusAndHiddenKeyWorksForAdministratorsOnly)
     EXPECT_TRUE(enabled("Help"));
     EXPECT_FALSE(enabled("Ostalo"));
     EXPECT_FALSE(visible("Finansije"));
-    EXPECT_TRUE(enabled("BrowseParamet"));
-    EXPECT_FALSE(enabled("PreuzmiStariProgram"));
+    for (const char *item : administrators)
+        EXPECT_FALSE(enabled(item)) << item;
     QTest::keyClick(&frame, Qt::Key_O, Qt::ControlModifier);
     EXPECT_FALSE(enabled("Ostalo"));
+    EXPECT_FALSE(enabled("BrowseParamet"));
     EXPECT_FALSE(visible(krave::kHiddenHelpItem));
 
     // An administrator: everything, and Ctrl+O shows the hidden help item.
@@ -212,8 +215,8 @@ TEST_F(KraveMenuTest, RightsDecideMenusAndHiddenKeyWorksForAdministratorsOnly)
     common::applyFrameRights(frame, {true, true});
     EXPECT_TRUE(enabled("Ostalo"));
     EXPECT_TRUE(visible("Finansije"));
-    EXPECT_TRUE(enabled("BrowseParamet"));
-    EXPECT_TRUE(enabled("PravaAsistenata"));
+    for (const char *item : administrators)
+        EXPECT_TRUE(enabled(item)) << item;
     EXPECT_FALSE(visible(krave::kHiddenHelpItem));
     QTest::keyClick(&frame, Qt::Key_O, Qt::ControlModifier);
     EXPECT_TRUE(visible(krave::kHiddenHelpItem));

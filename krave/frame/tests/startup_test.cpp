@@ -8,6 +8,7 @@
 #include "common/frame/connectionwindow.h"
 #include "common/frame/framerights.h"
 #include "common/frame/main.h"
+#include "krave/admin/kraveadminprocedures.h"
 #include "krave/frame/kravemenu.h"
 #include "krave/frame/kravelockedperiods.h"
 #include "common/frame/services.h"
@@ -451,9 +452,9 @@ TEST_F(StartTest, SettingsTakeEffectAtTheNextStartAndLoginDecidesRights)
     EXPECT_FALSE(enabled("Matični podaci"));
     EXPECT_FALSE(enabled("Ostalo"));
     EXPECT_FALSE(visible("Finansije"));
-    // The File menu's settings and locked periods stay open; the schema steps do not.
-    EXPECT_TRUE(enabled("BrowseParamet"));
-    EXPECT_TRUE(enabled("BrowseZPER"));
+    // The File menu's settings, locked periods and schema steps are closed.
+    EXPECT_FALSE(enabled("BrowseParamet"));
+    EXPECT_FALSE(enabled("BrowseZPER"));
     EXPECT_FALSE(enabled("ZZZErrorcode47"));
     EXPECT_TRUE(messages.messages().isEmpty());
 
@@ -472,7 +473,7 @@ TEST_F(StartTest, SettingsTakeEffectAtTheNextStartAndLoginDecidesRights)
     EXPECT_TRUE(enabled("Matični podaci"));
     EXPECT_FALSE(enabled("Ostalo"));
     EXPECT_FALSE(visible("Finansije"));
-    EXPECT_TRUE(enabled("BrowseParamet"));
+    EXPECT_FALSE(enabled("BrowseParamet"));
     EXPECT_FALSE(enabled("PreuzmiStariProgram"));
 
     // An administrator without a password.
@@ -584,27 +585,136 @@ TEST_F(StartTest, LockDateRefusesChangeAtOnce)
     EXPECT_EQ(state->lockDate(QStringLiteral("RegistarZakljucanDo")), core::dayNumber(2026, 12, 31));
 }
 
-TEST_F(StartTest, AdministratorsProceduresRefuseOtherUsers)
+// The settings, the users' rights, the locked periods, the schema conversion
+// and the migration are the administrator's: for an assistant who is none, and
+// after a failed or cancelled login, each item is disabled and, started as the
+// frame starts it, refuses before a window opens. A failed or cancelled login
+// changes nothing else either: forms open to view, procedures that write refuse.
+TEST_F(StartTest, AdministratorsItemsAreClosedToOtherUsersAndWithoutALogin)
+{
+    // The schema conversion and the migration too, as the program's main registers them.
+    krave::registerAdminProcedures(registry);
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    setSetting(30, QStringLiteral("DA"));
+    addAssistant(5, "Jovanović Ana", common::hashPassword(QStringLiteral("tajna")), false);
+    addAssistant(7, "Petrović Đorđe", QString(), true);
+
+    struct Case
+    {
+        const char *who;
+        const char *code;
+        const char *password;
+        bool cancel;
+        bool loggedIn;
+    };
+    const Case cases[] = {
+        {"an assistant who is no administrator", "5", "tajna", false, true},
+        {"a wrong password", "5", "pogresna", false, false},
+        {"a cancelled login", "", "", true, false},
+    };
+    ASSERT_FALSE(krave::administratorProcedures().isEmpty());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.who);
+        answerLogin(QLatin1String(c.code), QLatin1String(c.password), c.cancel);
+        ASSERT_EQ(start(), common::Main::Outcome::Opened);
+        ASSERT_EQ(state->login().confirmed, c.loggedIn);
+        for (const QString &item : krave::administratorProcedures()) {
+            SCOPED_TRACE(item.toStdString());
+            ASSERT_TRUE(main->frame()->action(item));
+            EXPECT_FALSE(main->frame()->action(item)->isEnabled());
+            const qsizetype before = messages.messages().size();
+            EXPECT_EQ(main->frame()->startProcedure(item), ui::ResponseCode::Cancelled);
+            ASSERT_EQ(messages.messages().size(), before + 1);
+            EXPECT_EQ(messages.messages().last().text, u8("Nemate pravo pristupa podacima!"));
+            EXPECT_TRUE(main->frame()->findChildren<QMdiSubWindow *>().isEmpty());
+        }
+        // The forms of those windows refuse too, whoever calls them.
+        for (const char *form : {"UpdateParamet", "UpdatePrava", "UpdateZPER"}) {
+            ui::FormAccessQuery query;
+            query.procedure = QLatin1String(form);
+            query.request = ui::RequestCode::Change;
+            EXPECT_EQ(ui::formAccessCheck()(query), ui::FormAccess::Refused) << form;
+        }
+        if (c.loggedIn)
+            continue;
+        // Without a login: an ordinary form only views, a procedure that writes refuses.
+        ui::FormAccessQuery query;
+        query.procedure = QStringLiteral("UpdateAsist");
+        query.request = ui::RequestCode::Change;
+        EXPECT_EQ(ui::formAccessCheck()(query), ui::FormAccess::ViewOnly);
+        const qsizetype before = messages.messages().size();
+        EXPECT_EQ(main->frame()->startProcedure(QStringLiteral("UkloniOznakuIzvoda")), ui::ResponseCode::Cancelled);
+        ASSERT_EQ(messages.messages().size(), before + 1);
+        EXPECT_EQ(messages.messages().last().text, u8("Nemate pravo pristupa podacima!"));
+    }
+
+    // The administrator reaches each of them.
+    answerLogin(QStringLiteral("7"), QString());
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    for (const char *item : {"BrowseParamet", "BrowseZPER", "PravaAsistenata"}) {
+        const qsizetype before = messages.messages().size();
+        EXPECT_TRUE(enabled(item)) << item;
+        main->frame()->action(QLatin1String(item))->trigger();
+        EXPECT_EQ(messages.messages().size(), before) << item;
+        EXPECT_TRUE(main->frame()->findChild<QWidget *>(QLatin1String(item))) << item;
+    }
+}
+
+// An administrator marked "Samo pregled" still changes the settings and the
+// rights, and unticks the mark himself; elsewhere his forms open to view.
+TEST_F(StartTest, AdministratorWhoMayOnlyLookUnticksItHimself)
 {
     ASSERT_EQ(start(), common::Main::Outcome::Opened);
-    ui::Login user;
-    user.user = QStringLiteral("5");
-    user.confirmed = true;
-    state->setLogin(user);
-    for (const char *procedure : {"PravaAsistenata"}) {
-        const qsizetype before = messages.messages().size();
-        main->frame()->startProcedure(QLatin1String(procedure));
-        ASSERT_EQ(messages.messages().size(), before + 1) << procedure;
-        EXPECT_EQ(messages.messages().last().text, u8("Nemate pravo pristupa podacima!")) << procedure;
+    setSetting(30, QStringLiteral("DA"));
+    addAssistant(7, "Petrović Đorđe", QString(), true, true);
+    answerLogin(QStringLiteral("7"), QString());
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    ASSERT_TRUE(state->login().administrator);
+    ASSERT_TRUE(state->login().readOnly);
+
+    main->frame()->action(QStringLiteral("PravaAsistenata"))->trigger();
+    QWidget *rights = main->frame()->findChild<QWidget *>(QStringLiteral("PravaAsistenata"));
+    ASSERT_TRUE(rights);
+    QString title;
+    onWindow(QStringLiteral("UpdatePrava"), [&title](QWidget *w) {
+        title = w->windowTitle();
+        auto *viewOnly = w->findChild<QCheckBox *>(QStringLiteral("READONLY"));
+        ASSERT_TRUE(viewOnly);
+        EXPECT_TRUE(viewOnly->isChecked());
+        EXPECT_TRUE(viewOnly->isEnabled());
+        viewOnly->setChecked(false);
+        formButton(w, "&OK")->click();
+    });
+    choose(rights->findChild<QTableView *>(QStringLiteral("list")), 0);
+    rights->findChild<QPushButton *>(QStringLiteral("change"))->click();
+    EXPECT_EQ(title, QStringLiteral("Record Will Be Changed"));
+    {
+        auto session = localSession();
+        data::TableAccess &asist = session->access<krave::Asist>();
+        ASSERT_TRUE(asist.open());
+        session->record<krave::Asist>().SHASIST = 7;
+        ASSERT_TRUE(asist.fetch(krave::Asist::Key::Po_ShAsist));
+        EXPECT_EQ(session->record<krave::Asist>().READONLY, 0);
+        EXPECT_EQ(session->record<krave::Asist>().ADMIN, 1);
     }
-    EXPECT_TRUE(main->frame()->findChildren<QMdiSubWindow *>().isEmpty());
-    // The program settings and the locked periods are open to every user.
-    for (const char *procedure : {"BrowseZPER", "BrowseParamet"}) {
-        const qsizetype before = messages.messages().size();
-        main->frame()->startProcedure(QLatin1String(procedure));
-        EXPECT_EQ(messages.messages().size(), before) << procedure;
-        EXPECT_TRUE(main->frame()->findChild<QWidget *>(QLatin1String(procedure))) << procedure;
-    }
+
+    // The settings open for a change as well.
+    QWidget *list = nullptr;
+    QTableView *table = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openSettings(list, table));
+    changeSecondSetting(list, table, u8("PSS Sombor"), [&title](QWidget *w) { title = w->windowTitle(); });
+    EXPECT_EQ(title, QStringLiteral("Record Will Be Changed"));
+    EXPECT_EQ(cell(table, 1, 2), u8("PSS Sombor"));
+
+    // Until the next start his other forms still open to view.
+    ui::FormAccessQuery query;
+    query.procedure = QStringLiteral("UpdateAsist");
+    query.request = ui::RequestCode::Change;
+    EXPECT_EQ(ui::formAccessCheck()(query), ui::FormAccess::ViewOnly);
+    answerLogin(QStringLiteral("7"), QString());
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    EXPECT_FALSE(state->login().readOnly);
+    EXPECT_EQ(ui::formAccessCheck()(query), ui::FormAccess::Full);
 }
 
 // A setting changed in the settings window is written at once and read at the next start.
@@ -785,7 +895,7 @@ TEST_F(StartTest, OwnerBoundFormsOpenOnlyForTheRecordsAssistant)
     state->setLogin(ui::Login{});
     EXPECT_EQ(common::formAccess(query), ui::FormAccess::Refused) << "nobody logged in";
     query.ownerBound = false;
-    EXPECT_EQ(common::formAccess(query), ui::FormAccess::Full);
+    EXPECT_EQ(common::formAccess(query), ui::FormAccess::ViewOnly) << "nobody logged in changes nothing";
 }
 
 // The same program on a PostgreSQL server named in the connection window:
