@@ -5,6 +5,10 @@
 // A program registers them over its record types (shelltables.h): registerSettingsWindows<Records>().
 
 #include "framerights.h"
+#include "profile.h"
+
+#include "platform/data/exec.h"
+#include "platform/ui/messagebox.h"
 
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listwindow.h"
@@ -76,6 +80,42 @@ protected:
             return level;
         helpButton()->setEnabled(false);
         return 0;
+    }
+
+    // The login is switched on only while an assistant can log in as the
+    // administrator: otherwise nobody could open the settings and rights again.
+    bool validate() override
+    {
+        const Profile &p = profile();
+        const auto &row = record<typename Records::Settings>();
+        if (!p.userLogin || row.PODACI.trimmed().toUpper() != u"DA" || !isLoginRow(p, row.RB))
+            return true;
+        data::Result read;
+        const QVariant administrators = data::scalar(
+            *session(),
+            u"SELECT COUNT(*) FROM {"_s + QLatin1String(Records::Assistants::def().label) + u"} WHERE ADMIN = 1"_s, {},
+            &read);
+        if (read && administrators.toInt() > 0)
+            return true;
+        ui::MessageBox::show(read ? noAdministratorText() : noAdministratorText() + u"\n("_s + read.text() + u")"_s,
+                             u"PODEŠAVANJE"_s, ui::MessageIcon::Exclamation);
+        return false;
+    }
+
+private:
+    static bool isLoginRow(const Profile &p, int number)
+    {
+        for (const SettingRow &row : p.settingRows) {
+            if (row.number == number && row.name && p.loginSetting == QLatin1String(row.name))
+                return true;
+        }
+        return false;
+    }
+    static QString noAdministratorText()
+    {
+        return u"Prijavljivanje se ne može uključiti: nijedan asistent nema administratorska prava, pa posle "
+               u"sledećeg ulaska niko ne bi mogao da otvori podešavanja i prava. Upišite asistenta sa "
+               u"administratorskim pravima i lozinkom (Asistenti, Prava asistenata), pa uključite prijavljivanje."_s;
     }
 };
 

@@ -787,6 +787,56 @@ TEST_F(StartTest, SettingsWindowChangeTakesEffectAtTheNextStart)
     EXPECT_FALSE(visible("PreuzmiStariProgram"));
 }
 
+// The login is switched on in the settings only while an assistant can log
+// in as the administrator: otherwise nobody could open the settings again.
+TEST_F(StartTest, LoginIsSwitchedOnOnlyWhileAnAdministratorCanLogIn)
+{
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    QWidget *list = nullptr;
+    QTableView *table = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openSettings(list, table));
+    int loginRow = -1;
+    for (int r = 0; r < table->model()->rowCount(); ++r) {
+        if (cell(table, r, 0) == QStringLiteral("30"))
+            loginRow = r;
+    }
+    ASSERT_GE(loginRow, 0);
+    const auto stored = [this] {
+        auto session = localSession();
+        data::TableAccess &t = session->access<krave::Paramet>();
+        EXPECT_TRUE(t.open());
+        session->record<krave::Paramet>().RB = 30;
+        EXPECT_TRUE(t.fetch(krave::Paramet::Key::Po_RB));
+        return session->record<krave::Paramet>().PODACI.trimmed();
+    };
+    const auto switchOn = [&] {
+        bool stayedOpen = false;
+        onWindow(QStringLiteral("UpdateParamet"), [&stayedOpen](QWidget *w) {
+            w->findChild<QLineEdit *>(QStringLiteral("PODACI"))->setText(QStringLiteral("da"));
+            formButton(w, "&OK")->click();
+            stayedOpen = w->isVisible();
+            if (stayedOpen)
+                formButton(w, "&Cancel")->click();
+        });
+        table->setCurrentIndex(table->model()->index(loginRow, 0));
+        list->findChild<QPushButton *>(QStringLiteral("change"))->click();
+        return stayedOpen;
+    };
+
+    // An assistant without the administrator's rights is no way back in.
+    addAssistant(7, "Petrović Đorđe", QString(), false);
+    const qsizetype before = messages.messages().size();
+    EXPECT_TRUE(switchOn());
+    ASSERT_EQ(messages.messages().size(), before + 1);
+    EXPECT_TRUE(messages.messages().last().text.startsWith(u8("Prijavljivanje se ne može uključiti")))
+        << messages.messages().last().text.toStdString();
+    EXPECT_NE(stored().toUpper(), QStringLiteral("DA"));
+
+    addAssistant(8, "Šošić Žika", QStringLiteral("tajna"), true);
+    EXPECT_FALSE(switchOn());
+    EXPECT_EQ(stored().toUpper(), QStringLiteral("DA"));
+}
+
 // Users' rights: an administrator adds a user with a password and rights; a
 // change without a password keeps it; an assistant added in the code list has
 // no password and no rights, and logs in with an empty password.
