@@ -27,6 +27,18 @@ QRect fitted(QRect rect, const QRect &bounds)
     return rect;
 }
 
+// The room the desktop's frame takes around a top-level window: what it is
+// once the window is shown, and before that (the window manager draws it
+// only then) a title bar and borders as the usual desktops draw them, so that
+// a window sized to the screen keeps its bottom row of buttons in sight.
+QSize decorationOf(const QWidget *window)
+{
+    const QSize known = window->frameGeometry().size() - window->size();
+    if (known.width() > 0 || known.height() > 0)
+        return known.expandedTo(QSize(0, 0));
+    return QSize(8, 38);
+}
+
 } // namespace
 
 void moveInsideDesktop(QWidget *window)
@@ -84,8 +96,8 @@ void fitToDesktop(QWidget *window, QSize wanted)
     if (!wanted.isValid())
         wanted = window->sizeHint();
     // A top-level window's frame is drawn outside its size: keep room for it.
-    const QSize decoration = window->isWindow() ? window->frameGeometry().size() - window->size() : QSize();
-    const QSize room = area.size() - decoration.expandedTo(QSize(0, 0));
+    const QSize decoration = window->isWindow() ? decorationOf(window) : QSize(0, 0);
+    const QSize room = area.size() - decoration;
     QSize size = wanted.expandedTo(window->minimumSizeHint()).expandedTo(window->minimumSize()).boundedTo(room);
     // A row of buttons that wraps needs more height the narrower the window is.
     if (window->hasHeightForWidth())

@@ -238,4 +238,18 @@ TEST(Desktop, KeepsWindowsInsideTheVisibleArea)
     EXPECT_TRUE(top.screen()->availableGeometry().contains(top.frameGeometry()));
 }
 
+// A window sized to a screen's height before it is shown keeps room for the
+// title bar the desktop adds when it shows it: its last row stays in sight.
+TEST(Desktop, AWindowSizedBeforeItIsShownLeavesRoomForItsTitleBar)
+{
+    QWidget tall;
+    tall.setMinimumSize(200, 100);
+    const QRect area = ui::availableArea(&tall);
+    ASSERT_FALSE(area.isEmpty());
+    ui::fitToDesktop(&tall, QSize(area.width() * 2, area.height() * 2));
+    EXPECT_LE(tall.width(), area.width() - 8);
+    EXPECT_LE(tall.height(), area.height() - 38);
+    EXPECT_GE(tall.height(), 100);
+}
+
 } // namespace
