@@ -664,8 +664,15 @@ void Connection::close()
 
 Error Connection::lostError() const
 {
-    Error e(ConnectionLost, QStringLiteral("no connection to the server"));
-    e.setMessage(messages::engineFailure(messages::EngineFailure::ConnectionLost, place(), e.text(), QString()));
+    return lostWith(QStringLiteral("no connection to the server"), QString());
+}
+
+// The connection is known lost from now on; the error says so to the user.
+Error Connection::lostWith(const QString &text, const QString &native) const
+{
+    d->lost = true;
+    Error e(ConnectionLost, text, native);
+    e.setMessage(messages::engineFailure(messages::EngineFailure::ConnectionLost, place(), text, native));
     return e;
 }
 
@@ -686,6 +693,10 @@ Result Connection::exec(const QString &sql)
         return Error(TableNotOpen, QStringLiteral("The connection is not open."));
     if (d->damage)
         return *d->damage;
+    // Nothing is sent yet: a connection found lost is made again first.
+    if (d->depth == 0 && d->foundLost())
+        if (Result r = reopen(); !r)
+            return r;
     return newQuery()->exec(sql);
 }
 
@@ -940,10 +951,7 @@ Error Connection::errorOf(const QSqlError &e) const
             && (d->lost || PQstatus(d->link->pg) == CONNECTION_BAD || native.startsWith(QLatin1String("08"))
                 || native == QLatin1String("57P01") || native == QLatin1String("57P02")
                 || native == QLatin1String("57P03"))) {
-            d->lost = true;
-            Error lost(ConnectionLost, text, native);
-            lost.setMessage(messages::engineFailure(messages::EngineFailure::ConnectionLost, place(), text, native));
-            return lost;
+            return lostWith(text, native);
         }
         return Error(BackEndError, text, native);
     case Engine::SqlServer:
@@ -952,6 +960,10 @@ Error Connection::errorOf(const QSqlError &e) const
             return Error(DuplicateKey, text, QStringLiteral("23000"));
         if (native.contains(QLatin1String("208")) || native.startsWith(QLatin1String("42S02")))
             return Error(TableMissing, text, native);
+        // ODBC's communication link failure: the server or the network went.
+        if (d->open && native.contains(QLatin1String("08S01"))) {
+            return lostWith(text, native);
+        }
         return Error(BackEndError, text, native);
     }
     return Error(BackEndError, text, native);
