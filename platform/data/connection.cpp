@@ -1,7 +1,6 @@
 #include "connection.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <unordered_map>
 
 #include "dialect.h"
@@ -52,6 +51,8 @@ struct Connection::Private
     bool lost = false;
     std::optional<Error> damage;
     std::optional<PlatformMessage> notice;
+    // libpq's receiver of the server's notices before farewell() took them.
+    PQnoticeReceiver noticeReceiver = nullptr;
 
     // Whether the server connection is gone: known from a failed statement,
     // or, before a transaction begins, seen by reading what the server sent
@@ -563,15 +564,17 @@ Result setUpPostgres(Connection &c, QSqlDatabase &db, const ConnectionSettings &
 } // namespace
 
 // The server's notices: a FATAL one is its farewell before it ends the
-// session (a restart, a failover, an administrator); the others are shown
-// on the standard error as libpq shows them.
+// session (a restart, a failover, an administrator). Each goes on to the
+// receiver there was (libpq's own hands it to the driver's notice processor
+// kept on the notice itself).
 void Connection::farewell(void *connection, const ::pg_result *notice)
 {
+    auto *d = static_cast<Private *>(connection);
     const char *severity = PQresultErrorField(notice, PG_DIAG_SEVERITY_NONLOCALIZED);
     if (severity && (qstrcmp(severity, "FATAL") == 0 || qstrcmp(severity, "PANIC") == 0))
-        static_cast<Private *>(connection)->lost = true;
-    else
-        fprintf(stderr, "%s", PQresultErrorMessage(notice));
+        d->lost = true;
+    if (d->noticeReceiver)
+        d->noticeReceiver(nullptr, notice);
 }
 
 Result Connection::open()
@@ -612,7 +615,7 @@ Result Connection::openAnew()
             return Error(BackEndError, QStringLiteral("The PostgreSQL driver gave no handle."));
         }
         d->link->pg = *static_cast<pg_conn *const *>(handle.constData());
-        PQsetNoticeReceiver(d->link->pg, &farewell, d.get());
+        d->noticeReceiver = PQsetNoticeReceiver(d->link->pg, &farewell, d.get());
     }
 
     if (s.engine == Engine::Sqlite) {
