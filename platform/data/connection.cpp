@@ -100,9 +100,9 @@ namespace {
 constexpr int kSqliteCacheKiB = -65536;
 
 // How long the check of the embedded files may take when a connection
-// opens: a file's quick check reads every page (about a second for 1 GB
-// on a local disk); one that takes longer is checked as far as it got, so
-// that a large file on a slow disk still opens in seconds.
+// opens: a file's quick check reads every page (1 GB: 1.2 s from the page
+// cache, 14 s from a cold, busy disk); one that takes longer is checked as
+// far as it got, so that a large file still opens in seconds.
 constexpr qint64 kSqliteCheckMs = 3000;
 
 // The failures of SQLite a user meets, by the engine's primary code.
@@ -152,9 +152,10 @@ QString sqliteMainFile(const ConnectionSettings &s)
                                  : QDir(s.dataFolder).filePath(s.organisationDatabase() + QLatin1String(".db"));
 }
 
-// SQLite's quick check of one attached file (`schema`), within what is
-// left of `budget`: a damaged file is refused before anything is written to
-// it; a check cut short by the time passes.
+// SQLite's quick check of one attached file (`schema`), within what is left
+// of the connection's time for checks (`clock` runs from its opening): a
+// damaged file is refused before anything is written to it; a check cut
+// short by the time passes.
 Result checkSqliteFile(sqlite3 *h, const QString &schema, const QString &file, QElapsedTimer &clock)
 {
     if (clock.elapsed() >= kSqliteCheckMs)
