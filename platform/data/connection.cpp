@@ -1,7 +1,6 @@
 #include "connection.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <unordered_map>
 
 #include "dialect.h"
@@ -52,6 +51,8 @@ struct Connection::Private
     bool lost = false;
     std::optional<Error> damage;
     std::optional<PlatformMessage> notice;
+    // libpq's receiver of the server's notices before farewell() took them.
+    PQnoticeReceiver noticeReceiver = nullptr;
 
     // Whether the server connection is gone: known from a failed statement,
     // or, before a transaction begins, seen by reading what the server sent
@@ -99,9 +100,9 @@ namespace {
 constexpr int kSqliteCacheKiB = -65536;
 
 // How long the check of the embedded files may take when a connection
-// opens: a file's quick check reads every page (about a second for 1 GB
-// on a local disk); one that takes longer is checked as far as it got, so
-// that a large file on a slow disk still opens in seconds.
+// opens: a file's quick check reads every page (1 GB: 1.2 s from the page
+// cache, 14 s from a cold, busy disk); one that takes longer is checked as
+// far as it got, so that a large file still opens in seconds.
 constexpr qint64 kSqliteCheckMs = 3000;
 
 // The failures of SQLite a user meets, by the engine's primary code.
@@ -151,9 +152,10 @@ QString sqliteMainFile(const ConnectionSettings &s)
                                  : QDir(s.dataFolder).filePath(s.organisationDatabase() + QLatin1String(".db"));
 }
 
-// SQLite's quick check of one attached file (`schema`), within what is
-// left of `budget`: a damaged file is refused before anything is written to
-// it; a check cut short by the time passes.
+// SQLite's quick check of one attached file (`schema`), within what is left
+// of the connection's time for checks (`clock` runs from its opening): a
+// damaged file is refused before anything is written to it; a check cut
+// short by the time passes.
 Result checkSqliteFile(sqlite3 *h, const QString &schema, const QString &file, QElapsedTimer &clock)
 {
     if (clock.elapsed() >= kSqliteCheckMs)
@@ -563,15 +565,17 @@ Result setUpPostgres(Connection &c, QSqlDatabase &db, const ConnectionSettings &
 } // namespace
 
 // The server's notices: a FATAL one is its farewell before it ends the
-// session (a restart, a failover, an administrator); the others are shown
-// on the standard error as libpq shows them.
+// session (a restart, a failover, an administrator). Each goes on to the
+// receiver there was (libpq's own hands it to the driver's notice processor
+// kept on the notice itself).
 void Connection::farewell(void *connection, const ::pg_result *notice)
 {
+    auto *d = static_cast<Private *>(connection);
     const char *severity = PQresultErrorField(notice, PG_DIAG_SEVERITY_NONLOCALIZED);
     if (severity && (qstrcmp(severity, "FATAL") == 0 || qstrcmp(severity, "PANIC") == 0))
-        static_cast<Private *>(connection)->lost = true;
-    else
-        fprintf(stderr, "%s", PQresultErrorMessage(notice));
+        d->lost = true;
+    if (d->noticeReceiver)
+        d->noticeReceiver(nullptr, notice);
 }
 
 Result Connection::open()
@@ -612,7 +616,7 @@ Result Connection::openAnew()
             return Error(BackEndError, QStringLiteral("The PostgreSQL driver gave no handle."));
         }
         d->link->pg = *static_cast<pg_conn *const *>(handle.constData());
-        PQsetNoticeReceiver(d->link->pg, &farewell, d.get());
+        d->noticeReceiver = PQsetNoticeReceiver(d->link->pg, &farewell, d.get());
     }
 
     if (s.engine == Engine::Sqlite) {
@@ -664,8 +668,15 @@ void Connection::close()
 
 Error Connection::lostError() const
 {
-    Error e(ConnectionLost, QStringLiteral("no connection to the server"));
-    e.setMessage(messages::engineFailure(messages::EngineFailure::ConnectionLost, place(), e.text(), QString()));
+    return lostWith(QStringLiteral("no connection to the server"), QString());
+}
+
+// The connection is known lost from now on; the error says so to the user.
+Error Connection::lostWith(const QString &text, const QString &native) const
+{
+    d->lost = true;
+    Error e(ConnectionLost, text, native);
+    e.setMessage(messages::engineFailure(messages::EngineFailure::ConnectionLost, place(), text, native));
     return e;
 }
 
@@ -686,6 +697,10 @@ Result Connection::exec(const QString &sql)
         return Error(TableNotOpen, QStringLiteral("The connection is not open."));
     if (d->damage)
         return *d->damage;
+    // Nothing is sent yet: a connection found lost is made again first.
+    if (d->depth == 0 && d->foundLost())
+        if (Result r = reopen(); !r)
+            return r;
     return newQuery()->exec(sql);
 }
 
@@ -940,10 +955,7 @@ Error Connection::errorOf(const QSqlError &e) const
             && (d->lost || PQstatus(d->link->pg) == CONNECTION_BAD || native.startsWith(QLatin1String("08"))
                 || native == QLatin1String("57P01") || native == QLatin1String("57P02")
                 || native == QLatin1String("57P03"))) {
-            d->lost = true;
-            Error lost(ConnectionLost, text, native);
-            lost.setMessage(messages::engineFailure(messages::EngineFailure::ConnectionLost, place(), text, native));
-            return lost;
+            return lostWith(text, native);
         }
         return Error(BackEndError, text, native);
     case Engine::SqlServer:
@@ -952,6 +964,10 @@ Error Connection::errorOf(const QSqlError &e) const
             return Error(DuplicateKey, text, QStringLiteral("23000"));
         if (native.contains(QLatin1String("208")) || native.startsWith(QLatin1String("42S02")))
             return Error(TableMissing, text, native);
+        // ODBC's communication link failure: the server or the network went.
+        if (d->open && native.contains(QLatin1String("08S01"))) {
+            return lostWith(text, native);
+        }
         return Error(BackEndError, text, native);
     }
     return Error(BackEndError, text, native);

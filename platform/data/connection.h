@@ -125,6 +125,7 @@ private:
     static void farewell(void *connection, const ::pg_result *notice);
     Result reopen();
     Error lostError() const;
+    Error lostWith(const QString &text, const QString &native) const;
     struct Private;
     std::unique_ptr<Private> d;
 };

@@ -227,6 +227,77 @@ TEST_P(ConnectionLossTest, AServerThatStaysAwayIsNamedAndTheTypedRowKept)
     }
 }
 
+// The answer of a write that reached the server was lost (the commit went
+// through, the reply did not): the row read by its key on the new connection
+// tells whether it was stored. Here another connection stores (or does not)
+// what the write would have, and the lost answer is handed in as the server
+// would have given it.
+TEST_P(ConnectionLossTest, AWriteWhoseAnswerWasLostIsFoundStoredOrNotByItsKey)
+{
+    using Write = data::TableAccess::Write;
+    struct Case
+    {
+        const char *what;
+        Write write;
+        const char *storedBy;   // what the other connection runs first (nothing: not stored)
+        bool stored;
+    };
+    const Case cases[] = {
+        {"an insert that was stored", Write::Insert, "INSERT INTO {PLACES} (SIFRA, NAZIV) VALUES ('SO', 'Sombor')", true},
+        {"an insert that was not", Write::Insert, nullptr, false},
+        {"a change that was stored", Write::Update, "UPDATE {PLACES} SET NAZIV = 'Sombor' WHERE SIFRA = 'SO'", true},
+        {"a change that was not", Write::Update, nullptr, false},
+        {"a deletion that was stored", Write::Remove, "DELETE FROM {PLACES} WHERE SIFRA = 'SO'", true},
+    };
+    const Result lost(data::Error(data::ConnectionLost, QStringLiteral("server closed the connection unexpectedly")));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        data::Statement clear(*admin, QStringLiteral("DELETE FROM {PLACES} WHERE SIFRA = 'SO'"));
+        ASSERT_TRUE(clear.exec());
+        QVariantList before;
+        if (c.write != Write::Insert) {
+            addPlace(QStringLiteral("SO"), QStringLiteral("Zombor"));
+            before = places().currentRow();
+            place().NAZIV = QStringLiteral("Sombor");
+        } else {
+            place().SIFRA = QStringLiteral("SO");
+            place().NAZIV = QStringLiteral("Sombor");
+        }
+        if (c.storedBy) {
+            data::Statement store(*admin, QString::fromUtf8(c.storedBy));
+            ASSERT_TRUE(store.exec());
+        }
+        endServerSession();
+        const Result settled = places().settleLostWrite(lost, c.write, before);
+        const std::optional<data::PlatformMessage> notice = session->connection().takeNotice();
+        if (c.stored) {
+            ASSERT_TRUE(settled) << settled.error().message().text.toStdString();
+            ASSERT_TRUE(notice);
+            EXPECT_EQ(notice->text, QStringLiteral("Veza sa serverom %1 je bila prekinuta dok je zapis čuvan. Veza je ponovo "
+                                                   "uspostavljena i zapis je sačuvan.")
+                                        .arg(session->connection().place()));
+            EXPECT_EQ(places().hasCurrentRow(), c.write != Write::Remove);
+        } else {
+            EXPECT_EQ(settled.code(), data::ConnectionLost);
+            EXPECT_TRUE(settled.error().message().text.contains(QStringLiteral("Zapis nije sačuvan")))
+                << settled.error().message().text.toStdString();
+            EXPECT_FALSE(notice);
+            EXPECT_EQ(place().NAZIV, QStringLiteral("Sombor")) << "the typed value stays";
+        }
+    }
+    // A change found stored made the row as stored the current one: the next change goes through.
+    addPlace(QStringLiteral("SO"), QStringLiteral("Zombor"));
+    const QVariantList before = places().currentRow();
+    place().NAZIV = QStringLiteral("Sombor");
+    data::Statement store(*admin, QStringLiteral("UPDATE {PLACES} SET NAZIV = 'Sombor' WHERE SIFRA = 'SO'"));
+    ASSERT_TRUE(store.exec());
+    endServerSession();
+    ASSERT_TRUE(places().settleLostWrite(lost, Write::Update, before));
+    place().NAZIV = QStringLiteral("Apatin");
+    const Result next = places().update();
+    EXPECT_TRUE(next) << next.error().message().text.toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, ConnectionLossTest, HB_ENGINES);
 
 } // namespace
