@@ -162,13 +162,7 @@ data::Result startCollides(data::Session &session, const BreedRegister &r, const
 data::Result shownMaximum(data::Session &session, const BreedRegister &r, const QString &breed, qint32 from,
                           qint32 *maximum)
 {
-    *maximum = 0;
-    data::Result result = requireBreedRegister(r);
-    if (result)
-        result = openTables(session, {r.profile.tables.births.table});
-    if (!result)
-        return failed(result, QStringLiteral("#A "));
-    return maximumOf(session, r, breed, from, from, maximum);
+    return shownMaximum(session, r, BreedPeriod{.breed = breed, .from = from, .to = from}, maximum);
 }
 
 data::Result shownMaximum(data::Session &session, const BreedRegister &r, const BreedPeriod &period,

@@ -182,8 +182,16 @@ protected:
         addPeriodRows(QStringLiteral("OD DATUMA"), QStringLiteral("DO DATUMA"));
         addButtons([this] {
             const br::BreedPeriod period = keepPeriod();
-            (void)runStatement(QStringLiteral("BrisanjeRegistraRase"),
-                               [&] { return br::deleteBreedNumbers(*session(), m_w.reg(), period); });
+            int cleared = 0;
+            data::Result result;
+            (void)runStatement(QStringLiteral("BrisanjeRegistraRase"), [&] {
+                result = br::deleteBreedNumbers(*session(), m_w.reg(), period, &cleared);
+                return result;
+            });
+            // As a closing says what it numbered, the deletion says what it cleared.
+            if (result)
+                ui::MessageBox::show(QStringLiteral("Obrisani su brojevi registra za %1 grla.").arg(cleared),
+                                     QString(), ui::MessageIcon::Information);
             finish(ui::ResponseCode::Completed);
         });
         finishLayout();

@@ -43,6 +43,7 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/processwindow.h"
 #include "platform/ui/reportui/orderdialog.h"
 #include "platform/ui/reportui/reportrunner.h"
 #include "platform/ui/windowcontroller.h"
@@ -294,7 +295,16 @@ protected:
                 else
                     (void)this->callProcedure(u"SetPreuzimanjeKZ"_s);
                 const qint32 bornBy = ui::AppState::instance().period().to;
-                const RecordRun run = records.takeOver(keyOf(head), head.DATUM, bornBy);
+                ui::ProcessWindow progress(ui::ProcessWindow::Look::ProcessingRecords, this->window());
+                progress.setWindowTitle(u"Preuzimanje podataka za zapisnik..."_s);
+                progress.setCancellable(false);
+                progress.show();
+                const core::Picture &six = core::Picture::cached(u"@n6"_s);
+                const RecordRun run = records.takeOver(keyOf(head), head.DATUM, bornBy, [&](int read, int written) {
+                    progress.setText(u"%1   %2"_s.arg(six.format(written), six.format(read)));
+                    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                });
+                progress.close();
                 if (!run.ok())
                     ui::MessageBox::show(run.message, QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false, this->window());
                 else

@@ -300,6 +300,7 @@ QMap<QString, QList<QByteArray>> goatFiles()
           oldRecord("vlasnici", {{"SH_VLASNIKA", "0124"}, {"OVCEKOZE", 1}}),
           oldRecord("vlasnici", {{"SH_VLASNIKA", "0125"}, {"OVCEKOZE", 0}})}},
         {u"asist"_s, {oldRecord("asist", {{"LOZINKA", "tajna"}})}},
+        {u"pedk"_s, {oldRecord("pedk", {{"SH_VLA", "0123"}, {"MESTO_V", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123"}})}},
     };
 }
 
@@ -331,6 +332,9 @@ TEST_P(KozeMigration, EveryFileIsTakenOverByItsRulesAndTheIdentifiersRepaired)
     // 0124 has no goat, 0125 was the cattle's; the empty record's owner neither.
     EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, OVCEKOZE FROM {VLASNICI}"_s), QStringList{u"0123|1"_s});
     EXPECT_EQ(rows(u"SELECT LOZINKA FROM {Asist}"_s), QStringList{u"#tajna"_s});
+    // The owner's place of a pedigree order was 30 characters: it keeps 29.
+    EXPECT_EQ(rows(u"SELECT MESTO_V FROM {PEDO} WHERE SH_VLA = '0123'"_s),
+              QStringList{u"ABCDEFGHIJKLMNOPQRSTUVWXYZ012"_s});
 
     // A second run adds nothing.
     const common::MigrationResult again = migrate(everyFile(goatFiles()));

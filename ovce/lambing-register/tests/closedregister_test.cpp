@@ -257,6 +257,20 @@ TEST_P(OvceClosedRegister, TheClosingWindowShowsTheMaximumAndRefusesALowerStart)
     EXPECT_EQ(shownMessages().last(), u"Registar je zaključen: numerisano je 1 grlo, brojem 8."_s);
 }
 
+// The deletion window clears the breed and period and says how many it cleared.
+TEST_P(OvceClosedRegister, TheDeletionWindowSaysHowManyNumbersItCleared)
+{
+    young(u"a"_s, day(2024, 3, 1), u"0001"_s, u"E1"_s, 1);
+    young(u"b"_s, day(2024, 3, 2), u"0001"_s, u"E1"_s, 2);
+    young(u"o"_s, day(2024, 4, 2), u"0001"_s, u"E1"_s, 3);
+    workingPeriod(day(2024, 3, 1), day(2024, 3, 31));
+    callWindow<ui::WindowController>(u"SetBrisanjeRegistra"_s, RequestCode::None, [&](ui::WindowController &w) {
+        w.widget()->findChild<QPushButton *>(u"ok"_s)->click();
+    });
+    EXPECT_EQ(numbers(), (QStringList{u"a|0"_s, u"b|0"_s, u"o|3"_s}));
+    EXPECT_EQ(shownMessages().value(shownMessages().size() - 1), u"Obrisani su brojevi registra za 2 grla."_s);
+}
+
 TEST(BreedClosingSummary, SaysHowManyItNumberedAndFromWhichNumber)
 {
     EXPECT_EQ(br::closingSummary(0, 0),
