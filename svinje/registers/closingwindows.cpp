@@ -402,11 +402,16 @@ private:
         static const QStringList questions{u"Brisanje registra prašenja?"_s, u"Brisanje registra prasadi?"_s,
                                            u"Brisanje registra zalučenja?"_s, u"Brisanje registra pripusta?"_s};
         if (ui::MessageBox::ask(questions.at(int(reg)), u"BRISANJE REGISTRA"_s, u"Da|Ne"_s, 2, page())) {
+            br::ClearOutcome out;
             run([&]() -> data::Result {
-                return br::clearNumbers(*session(), registerProfile(), numberedRegister(reg), registerBook(), m_from->day(),
-                                        m_to->day(), reg == Register::Farrowings)
-                    .result;
+                out = br::clearNumbers(*session(), registerProfile(), numberedRegister(reg), registerBook(),
+                                       m_from->day(), m_to->day(), reg == Register::Farrowings);
+                return out.result;
             });
+            // A deletion that ran says how many numbers it took back.
+            if (out.ok())
+                ui::MessageBox::show(u"Broj obrisanih brojeva registra: %1."_s.arg(out.cleared), u"BRISANJE REGISTRA"_s,
+                                     ui::MessageIcon::Information, u"&OK"_s, 1, false, page());
         }
         finish(ui::ResponseCode::Completed);
     }

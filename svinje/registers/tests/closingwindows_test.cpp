@@ -202,6 +202,8 @@ TEST_P(SvinjeClosingWindows, TheDeletionAsksAndTheAssignmentGivesTheBooks)
     answerMessages(1);
     erase();
     EXPECT_TRUE(shown().join(u'\n').contains(u"Brisanje registra prašenja?"_s));
+    EXPECT_EQ(shown().value(shown().size() - 1), u"BRISANJE REGISTRA: Broj obrisanih brojeva registra: 1."_s)
+        << shown().join(u'\n').toStdString();
     EXPECT_EQ(numbers("REDBR"), QStringList({u"A:0"_s, u"B:0"_s}));
     EXPECT_EQ(rows(u"SELECT GODINA, REDBR FROM {Knjige} WHERE KNJIGA = '0412'"_s), QStringList{u"0|0"_s});
 
