@@ -63,6 +63,15 @@ void tell(const QString &text)
     ui::MessageBox::show(text, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, true);
 }
 
+// Every closing that ran says what it numbered; a refusal or a failure has
+// told its own message already.
+void tellSummary(const br::NumberingOutcome &out, QWidget *parent)
+{
+    if (out.ok())
+        ui::MessageBox::show(closingSummary(out.numbered, out.firstNumber), u"ZAKLJUČI REGISTAR"_s,
+                             ui::MessageIcon::Information, u"&OK"_s, 1, false, parent);
+}
+
 QString dayText(qint32 day)
 {
     return core::Picture::cached(u"@d5"_s).format(day);
@@ -229,14 +238,18 @@ protected:
     }
 
     // The walk closing of the window's book, period and first number.
+    // The walk closing of the window's book, period and first number; it
+    // says what it numbered.
     void walk(Register reg, br::BookWrite write, const QString &name)
     {
+        br::NumberingOutcome out;
         run([&]() -> data::Result {
-            return br::closeByWalk(*session(), registerProfile(), numberedRegister(reg),
-                                   {.book = registerBook(), .from = m_from->day(), .to = m_to->day(),
-                                    .first = m_number, .write = write, .name = name})
-                .result;
+            out = br::closeByWalk(*session(), registerProfile(), numberedRegister(reg),
+                                  {.book = registerBook(), .from = m_from->day(), .to = m_to->day(),
+                                   .first = m_number, .write = write, .name = name});
+            return out.result;
         });
+        tellSummary(out, page());
     }
 
     common::DateEntry *m_from = nullptr;
@@ -348,6 +361,8 @@ private:
                 tell(br::kYearsDiffer);
             else if (out.refusal == br::SetRefusal::Collision)
                 tell(br::collisionMessage(out.windowNext, out.lastNumber));
+            else if (out.refusal == br::SetRefusal::None)
+                tellSummary(out, page());
         } else {
             walk(reg, reg == Register::Weanings ? br::BookWrite::Always : br::BookWrite::None, QString());
         }
@@ -387,11 +402,16 @@ private:
         static const QStringList questions{u"Brisanje registra prašenja?"_s, u"Brisanje registra prasadi?"_s,
                                            u"Brisanje registra zalučenja?"_s, u"Brisanje registra pripusta?"_s};
         if (ui::MessageBox::ask(questions.at(int(reg)), u"BRISANJE REGISTRA"_s, u"Da|Ne"_s, 2, page())) {
+            br::ClearOutcome out;
             run([&]() -> data::Result {
-                return br::clearNumbers(*session(), registerProfile(), numberedRegister(reg), registerBook(), m_from->day(),
-                                        m_to->day(), reg == Register::Farrowings)
-                    .result;
+                out = br::clearNumbers(*session(), registerProfile(), numberedRegister(reg), registerBook(),
+                                       m_from->day(), m_to->day(), reg == Register::Farrowings);
+                return out.result;
             });
+            // A deletion that ran says how many numbers it took back.
+            if (out.ok())
+                ui::MessageBox::show(u"Broj obrisanih brojeva registra: %1."_s.arg(out.cleared), u"BRISANJE REGISTRA"_s,
+                                     ui::MessageIcon::Information, u"&OK"_s, 1, false, page());
         }
         finish(ui::ResponseCode::Completed);
     }
@@ -468,6 +488,18 @@ ui::ResponseCode assignBooks(const ui::ProcedureCall &call)
 }
 
 } // namespace
+
+QString closingSummary(int numbered, qint32 firstNumber)
+{
+    if (numbered <= 0)
+        return u"Nijedan zapis nije numerisan: u izabranoj knjizi i periodu nema zapisa bez broja registra. Proverite "
+               u"knjigu i period i da li su zapisima određene knjige registra (\"1.) Odredi knjige registra\")."_s;
+    // A walk across the start of a livestock year starts the new year's numbers
+    // again, so only the first number is told.
+    if (numbered == 1)
+        return u"Numerisan je jedan zapis, brojem %1."_s.arg(firstNumber);
+    return u"Numerisano zapisa: %1, od broja %2."_s.arg(numbered).arg(firstNumber);
+}
 
 int regionalService()
 {

@@ -32,6 +32,7 @@
 #include "platform/ui/frame.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/processwindow.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/reportui/orderdialog.h"
 #include "platform/ui/reportui/reportrunner.h"
@@ -320,7 +321,8 @@ std::unique_ptr<report::ViewReport> matingRegisterPrint(data::Session &session, 
     return print;
 }
 
-QString exportRegionalMatings(data::Session &session, const MatingSelection &selection, const QString &path)
+QString exportRegionalMatings(data::Session &session, const MatingSelection &selection, const QString &path,
+                              ui::ProcessRun *progress)
 {
     data::View view(session, PRIPUST::def());
     const Partners p = joinPartners(view);
@@ -336,6 +338,12 @@ QString exportRegionalMatings(data::Session &session, const MatingSelection &sel
     view.orderByKey(PRIPUST::Key::PO_DATUMU);
     if (data::Result r = view.open(); !r)
         return r.text();
+    if (progress) {
+        qint64 total = 0;
+        if (data::Result r = view.count(&total); !r)
+            return r.text();
+        progress->setRange(total);
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
@@ -351,6 +359,11 @@ QString exportRegionalMatings(data::Session &session, const MatingSelection &sel
         if (!r)
             return r.text();
         for (const data::ViewRow &row : view.page()) {
+            if (progress) {
+                if (!progress->keepGoing())
+                    return progress->stopped().text();
+                progress->step();
+            }
             auto col = [&](int table, int f) { return view.value(row, table, f); };
             const MatingValues v = values.of({.sowOwner = col(0, MF::SH_V).toString(),
                                               .sow = col(0, MF::TETOVIR_K).toString(),
@@ -436,12 +449,22 @@ ui::ResponseCode exportText(const ui::ProcedureCall &call)
     if (procedures(call).call(u"IzaberiDatoteku"_s, ui::RequestCode::None, call, call.caller) != ui::ResponseCode::Completed
         || exportFileName().trimmed().isEmpty())
         return ui::ResponseCode::Cancelled;
-    const QString failure = exportRegionalMatings(*call.session, s, exportFileName().trimmed());
-    if (failure.isEmpty())
-        return ui::ResponseCode::Completed;
-    ui::MessageBox::show(u"Greška pri upisu u datoteku "_s + exportFileName().trimmed() + u": "_s + failure, QString(),
-                         ui::MessageIcon::Exclamation);
-    return ui::ResponseCode::Cancelled;
+    // Under "Processing Records" with its Cancel; a cancelled or failed export
+    // leaves no part of a file.
+    const QString path = exportFileName().trimmed();
+    const ui::ProcessDeclaration process{
+        .procedure = u"Pripust2txtROO"_s, .doneText = u"Kreirana je datoteka: "_s + path,
+        .cancelledText = u"Izvoz je prekinut: datoteka "_s + path + u" nije upisana."_s,
+        .failedMessage = [path](const data::Result &r) {
+            return u"Greška pri upisu u datoteku "_s + path + u": "_s + r.text();
+        },
+        .failedIcon = ui::MessageIcon::Exclamation};
+    return ui::runProcess(process, [&](ui::ProcessRun &run) -> data::Result {
+        const QString failure = exportRegionalMatings(*call.session, s, path, &run);
+        if (run.isCancelled())
+            return run.stopped();
+        return failure.isEmpty() ? data::Result() : data::Result(data::Error(-1, failure));
+    }, call.caller);
 }
 
 } // namespace

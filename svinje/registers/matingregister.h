@@ -14,7 +14,7 @@
 
 namespace data { class Session; }
 namespace report { class ViewReport; }
-namespace ui { class ProcedureRegistry; }
+namespace ui { class ProcedureRegistry; class ProcessRun; }
 
 namespace svinje {
 
@@ -43,7 +43,10 @@ std::unique_ptr<report::ViewReport> matingRegisterPrint(data::Session &session, 
 
 // The regional organisation's matings of the period to `path`, tab-separated
 // with a heading line; the failure's text, empty when the file is complete.
-QString exportRegionalMatings(data::Session &session, const MatingSelection &selection, const QString &path);
+// `progress`, when given, runs over the matings; a cancel there leaves the
+// file as it was before, as a failure does.
+QString exportRegionalMatings(data::Session &session, const MatingSelection &selection, const QString &path,
+                              ui::ProcessRun *progress = nullptr);
 
 void registerMatingRegister(ui::ProcedureRegistry &registry);
 

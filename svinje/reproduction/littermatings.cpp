@@ -8,6 +8,7 @@
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/processwindow.h"
 #include "platform/ui/procedureregistry.h"
 
 #include <QtCore/QSet>
@@ -16,7 +17,7 @@ using namespace Qt::StringLiterals;
 
 namespace svinje {
 
-LitterMatingsOutcome createMatingsFromLitters(data::Session &session, int failAt)
+LitterMatingsOutcome createMatingsFromLitters(data::Session &session, int failAt, ui::ProcessRun *progress)
 {
     LitterMatingsOutcome out;
     data::TableAccess &matings = session.access<PRIPUST>();
@@ -54,7 +55,11 @@ LitterMatingsOutcome createMatingsFromLitters(data::Session &session, int failAt
             made.insert(key);
             rows.push_back(m);
         }
+        if (progress)
+            progress->setRange(qint64(rows.size()));
         for (const PRIPUST &m : rows) {
+            if (progress)
+                progress->step();
             if (++out.created == failAt)
                 return data::Error(-1, u"#"_s);
             session.record<PRIPUST>() = m;
@@ -74,13 +79,19 @@ void registerLitterMatings(ui::ProcedureRegistry &registry)
                  [](const ui::ProcedureCall &call) {
                      if (!call.session)
                          return ui::ResponseCode::Cancelled;
-                     const LitterMatingsOutcome out = createMatingsFromLitters(*call.session);
-                     if (out.result)
-                         return ui::ResponseCode::Completed;
-                     // Nothing was added: the failure is told with the driver's words.
-                     ui::MessageBox::show(u"Pripusti nisu kreirani: "_s + out.result.text(), QString(),
-                                          ui::MessageIcon::Exclamation);
-                     return ui::ResponseCode::Cancelled;
+                     // The run's window; nothing added is told with the driver's words.
+                     const ui::ProcessDeclaration process{
+                         .procedure = u"KreirajPripusteIzPrasenja"_s, .title = u"ODREDI KNJIGE REGISTRA..."_s,
+                         .cancellable = false, .doneText = u"Kreirano pripusta: %1"_s,
+                         .failedMessage = [](const data::Result &r) {
+                             return u"Pripusti nisu kreirani: "_s + r.text();
+                         },
+                         .failedIcon = ui::MessageIcon::Exclamation};
+                     return ui::runProcess(process, [&](ui::ProcessRun &run) -> data::Result {
+                         const LitterMatingsOutcome out = createMatingsFromLitters(*call.session, 0, &run);
+                         run.count(0, out.created);
+                         return out.result;
+                     }, call.caller);
                  });
 }
 

@@ -8,7 +8,7 @@
 #include "platform/data/error.h"
 
 namespace data { class Session; }
-namespace ui { class ProcedureRegistry; }
+namespace ui { class ProcedureRegistry; class ProcessRun; }
 
 namespace svinje {
 
@@ -18,8 +18,10 @@ struct LitterMatingsOutcome
     int created = 0;
 };
 
-// `failAt` n > 0 fails the n-th addition (the tests of all-or-none).
-LitterMatingsOutcome createMatingsFromLitters(data::Session &session, int failAt = 0);
+// `failAt` n > 0 fails the n-th addition (the tests of all-or-none); `progress`,
+// when given, runs over the matings to add.
+LitterMatingsOutcome createMatingsFromLitters(data::Session &session, int failAt = 0,
+                                              ui::ProcessRun *progress = nullptr);
 
 void registerLitterMatings(ui::ProcedureRegistry &registry);
 

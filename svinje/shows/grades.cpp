@@ -24,6 +24,7 @@
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/processwindow.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/reportui/reportrunner.h"
 
@@ -165,8 +166,10 @@ GradeCount transferGrades(data::Session &session)
     return out;
 }
 
-GradeCount classesFromLastShow(data::Session &session)
+GradeCount classesFromLastShow(data::Session &session, ui::ProcessRun *progress)
 {
+    if (progress)
+        progress->setRange(6);
     GradeCount out;
     if (!(out.result = session.begin()))
         return out;
@@ -175,6 +178,8 @@ GradeCount classesFromLastShow(data::Session &session)
     if ((out.result = count.exec()) && count.next())
         out.rows = count.value(0).toInt();
     for (int n = 1; n <= 6 && out.result; ++n) {
+        if (progress)
+            progress->step();
         const QString k = QString::number(n);
         data::Statement st(session, u"UPDATE {SVINJE} SET KLASA = KLASA%1, OCENAEXT = EXT%1 "
                                     "WHERE COALESCE(STATUS, '') <> 'I' AND GOD%1 <> 0"_s.arg(k));
@@ -257,12 +262,17 @@ void registerGrades(ui::ProcedureRegistry &registry)
                                                  call.caller)
                                 != 1)
                          return ui::ResponseCode::Cancelled;
-                     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-                     const GradeCount done = classesFromLastShow(*call.session);
-                     QGuiApplication::restoreOverrideCursor();
-                     tell(done.result ? u"Upisana klasa za grla: %1"_s.arg(done.rows) : done.result.text(),
-                          u"UPISAVANJE KLASE SA POSLEDNJE SMOTRE"_s, call.caller);
-                     return done.result ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
+                     // The six slots under the run's window, then the count or the failure.
+                     const ui::ProcessDeclaration process{
+                         .procedure = u"UpisiKlasuSaSmotre"_s, .title = u"UPISAVANJE KLASE SA POSLEDNJE SMOTRE"_s,
+                         .cancellable = false, .caption = u"UPISAVANJE KLASE SA POSLEDNJE SMOTRE"_s,
+                         .doneText = u"Upisana klasa za grla: %1"_s,
+                         .failedMessage = [](const data::Result &r) { return r.text(); }};
+                     return ui::runProcess(process, [&](ui::ProcessRun &run) -> data::Result {
+                         const GradeCount done = classesFromLastShow(*call.session, &run);
+                         run.count(0, done.rows);
+                         return done.result;
+                     }, call.caller);
                  });
 }
 

@@ -10,7 +10,7 @@
 
 namespace data { class Session; }
 namespace report { class ViewReport; }
-namespace ui { class ProcedureRegistry; }
+namespace ui { class ProcedureRegistry; class ProcessRun; }
 
 namespace svinje {
 
@@ -24,8 +24,9 @@ struct GradeCount
 // slot's year (a lower slot first); one transaction.
 GradeCount transferGrades(data::Session &session);
 // Each living pig with a show takes the class and exterior score of its
-// highest filled slot, an empty class too; one transaction.
-GradeCount classesFromLastShow(data::Session &session);
+// highest filled slot, an empty class too; one transaction. `progress`, when
+// given, takes a step before each of the six slots.
+GradeCount classesFromLastShow(data::Session &session, ui::ProcessRun *progress = nullptr);
 // The grades of the pig `id`, under a list's query.
 std::unique_ptr<report::ViewReport> gradesPrint(data::Session &session, const QString &id, const QString &query);
 

@@ -116,12 +116,20 @@ TEST_P(SvinjeClosingWindows, AHoldingsClosingShowsItsFirstNumberAndNumbersOnOk)
     EXPECT_EQ(numbers("REDBR"), QStringList({u"A:1"_s, u"B:2"_s, u"C:1"_s}));
     EXPECT_EQ(rows(u"SELECT NAZIV, GODINA, REDBR FROM {Knjige} WHERE KNJIGA = '0412'"_s),
               QStringList{u"Ilić Jovan|2025|1"_s});
+    // The closing says how many it numbered and from which number.
+    EXPECT_EQ(shown().value(shown().size() - 1), u"ZAKLJUČI REGISTAR: Numerisano zapisa: 3, od broja 1."_s)
+        << shown().join(u'\n').toStdString();
 
-    // Opened again: the owner and register of the last use, 3 and the warning.
+    // Opened again: the owner and register of the last use, 3 and the warning;
+    // a closing that finds nothing to number says so.
     callWindow(u"SetZakljuciReg"_s, RequestCode::None, [&](ui::WindowController &w) {
         EXPECT_EQ(label(w, "first"), u"3"_s);
         EXPECT_EQ(label(w, "warning"), u"U zadatom periodu ima unetih brojava registra!"_s);
+        ok(w);
     });
+    EXPECT_TRUE(shown().value(shown().size() - 1).startsWith(u"ZAKLJUČI REGISTAR: Nijedan zapis nije numerisan"_s))
+        << shown().join(u'\n').toStdString();
+    EXPECT_EQ(numbers("REDBR"), QStringList({u"A:1"_s, u"B:2"_s, u"C:1"_s}));
 }
 
 TEST_P(SvinjeClosingWindows, AnOrganisationsClosingMakesItsBooksAndTellsTheCollision)
@@ -149,7 +157,17 @@ TEST_P(SvinjeClosingWindows, AnOrganisationsClosingMakesItsBooksAndTellsTheColli
     const QString told = shown().join(u'\n');
     EXPECT_TRUE(told.contains(u"Zaključi registar prasadi? RP05 od 01/02/25 do 28/02/25"_s)) << told.toStdString();
     EXPECT_TRUE(told.contains(u"NAREDNI:13 POSLEDNJI:11"_s)) << told.toStdString();
+    EXPECT_FALSE(told.contains(u"Numerisan"_s)) << told.toStdString();
     EXPECT_TRUE(numbers("REGPRAS").contains(u"Q1:0"_s));
+
+    // The farrowing closing of the book says what it numbered.
+    callWindow(u"SetZakljuciRegROO"_s, RequestCode::None, [&](ui::WindowController &w) {
+        choose(w, u"5"_s, u"Prasenja"_s);
+        ok(w);
+    });
+    EXPECT_EQ(shown().value(shown().size() - 1), u"ZAKLJUČI REGISTAR: Numerisan je jedan zapis, brojem 1."_s)
+        << shown().join(u'\n').toStdString();
+    EXPECT_TRUE(numbers("REDBR").contains(u"Q1:1"_s));
 }
 
 TEST_P(SvinjeClosingWindows, TheDeletionAsksAndTheAssignmentGivesTheBooks)
@@ -184,6 +202,8 @@ TEST_P(SvinjeClosingWindows, TheDeletionAsksAndTheAssignmentGivesTheBooks)
     answerMessages(1);
     erase();
     EXPECT_TRUE(shown().join(u'\n').contains(u"Brisanje registra prašenja?"_s));
+    EXPECT_EQ(shown().value(shown().size() - 1), u"BRISANJE REGISTRA: Broj obrisanih brojeva registra: 1."_s)
+        << shown().join(u'\n').toStdString();
     EXPECT_EQ(numbers("REDBR"), QStringList({u"A:0"_s, u"B:0"_s}));
     EXPECT_EQ(rows(u"SELECT GODINA, REDBR FROM {Knjige} WHERE KNJIGA = '0412'"_s), QStringList{u"0|0"_s});
 

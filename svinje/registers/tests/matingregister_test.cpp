@@ -23,6 +23,8 @@
 #include "platform/core/daynumber.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
+#include "platform/ui/processwindow.h"
+#include "svinje/reproduction/alllitters.h"
 #include "registerfiles.h"
 #include "reportgolden.h"
 
@@ -242,7 +244,7 @@ TEST_P(SvinjeMatingRegister, TheMatingRegistersPrintWhole)
 
 // The organisation's matings without the owners who keep their own: tabs
 // between the fields, a tab in a remark a blank, CR LF; a file that cannot be
-// written is told.
+// written is told; a cancelled export leaves the file before it.
 TEST_P(SvinjeMatingRegister, TheRegionalTextFileIsWrittenByteForByte)
 {
     const QString path = folder.filePath(u"export.txt"_s);
@@ -253,6 +255,39 @@ TEST_P(SvinjeMatingRegister, TheRegionalTextFileIsWrittenByteForByte)
     EXPECT_FALSE(svinje::exportRegionalMatings(*windows, selection(svinje::MatingRegister::Regional),
                                                folder.filePath(u"export.txt/inside.txt"_s))
                      .isEmpty());
+
+    // A cancelled export leaves the file of the one before, not a part of one.
+    ASSERT_TRUE(written.seek(0));
+    const QByteArray before = written.readAll();
+    written.close();
+    QString failure;
+    (void)ui::runProcess({.procedure = u"Pripust2txtROO"_s}, [&](ui::ProcessRun &run) -> data::Result {
+        run.window().cancel();
+        failure = svinje::exportRegionalMatings(*windows, selection(svinje::MatingRegister::Regional),
+                                                folder.filePath(u"cancelled.txt"_s), &run);
+        return run.stopped();
+    });
+    EXPECT_FALSE(failure.isEmpty());
+    EXPECT_FALSE(QFile::exists(folder.filePath(u"cancelled.txt"_s)));
+    QFile again(path);
+    ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+    EXPECT_EQ(again.readAll(), before);
+}
+
+// From the list's button: the file's name asked, the run in its window, and
+// the file made told with its name.
+TEST_P(SvinjeMatingRegister, TheTextExportTellsTheFileItMade)
+{
+    const QString path = folder.filePath(u"izvoz.txt"_s);
+    registry.add(u"IzaberiDatoteku"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                 [path](const ui::ProcedureCall &) {
+                     svinje::setExportFileName(path);
+                     return ui::ResponseCode::Completed;
+                 });
+    EXPECT_EQ(callWindow(u"Pripust2txtROO"_s, ui::RequestCode::None), ui::ResponseCode::Completed);
+    EXPECT_TRUE(QFile::exists(path));
+    ASSERT_FALSE(shown().isEmpty());
+    EXPECT_TRUE(shown().last().endsWith(u"Kreirana je datoteka: "_s + path)) << shown().join(u'\n').toStdString();
 }
 
 // Each list's rows: the book's numbered ones, every one of the book, the

@@ -1,7 +1,7 @@
 // The matings made from litters on every engine: a missing mating created
 // once however often it runs, a litter without mating date getting one
 // dated 0, the kind of service by breeder and present owner, and a failed
-// addition leaving no mating at all.
+// addition leaving no mating at all; the menu's run telling its count.
 
 #include "litterfixture.h"
 
@@ -65,6 +65,15 @@ TEST_P(SvinjeLitterMatings, AFailedAdditionLeavesNone)
     const LitterMatingsOutcome out = createMatingsFromLitters(*session, 3);
     EXPECT_FALSE(out.result);
     EXPECT_EQ(count("PRIPUST"), 1);
+}
+
+// From the menu the run has its window and says how many matings it made.
+TEST_P(SvinjeLitterMatings, TheMenuRunTellsWhatItMade)
+{
+    EXPECT_EQ(callWindow(u"KreirajPripusteIzPrasenja"_s, ui::RequestCode::None), ui::ResponseCode::Completed);
+    ASSERT_FALSE(shown().isEmpty());
+    EXPECT_TRUE(shown().last().endsWith(u"Kreirano pripusta: 4"_s)) << shown().join(u'\n').toStdString();
+    EXPECT_EQ(count("PRIPUST"), 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SvinjeLitterMatings, HB_ENGINES);

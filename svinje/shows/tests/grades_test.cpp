@@ -67,6 +67,23 @@ TEST_P(Grades, TheLatestShowsClassGoesToEveryLivingPig)
               (QStringList{u"1|II|0"_s, u"2||4"_s, u"3|II|0"_s, u"4|Ia|2"_s}));
 }
 
+// From the menu: "Ne" changes nothing; "Da" runs the slots in the run's
+// window and tells how many pigs took their class.
+TEST_P(Grades, TheMenuRunAsksThenTellsHowManyPigsTookTheirClass)
+{
+    showSlots();
+    const QString classes = u"SELECT TETOVIR, KLASA, OCENAEXT FROM {SVINJE} ORDER BY TETOVIR"_s;
+    const QStringList before = values(classes);
+    answerMessages(2);
+    EXPECT_EQ(callWindow(u"UpisiKlasuSaSmotre"_s, RequestCode::None), ui::ResponseCode::Cancelled);
+    EXPECT_EQ(values(classes), before);
+    answerMessages(1);
+    EXPECT_EQ(callWindow(u"UpisiKlasuSaSmotre"_s, RequestCode::None), ui::ResponseCode::Completed);
+    EXPECT_EQ(values(classes), (QStringList{u"1|II|0"_s, u"2||4"_s, u"3|II|0"_s, u"4|Ia|2"_s}));
+    EXPECT_EQ(shown().value(shown().size() - 1), u"UPISAVANJE KLASE SA POSLEDNJE SMOTRE: Upisana klasa za grla: 2"_s)
+        << shown().join(u'\n').toStdString();
+}
+
 TEST_P(Grades, TheFormKeepsTheClassAndThePigsIdAndThePrintShowsTheRows)
 {
     pig(u"0001"_s, u"1"_s, u"Ž"_s, [](svinje::SVINJE &p) { p.MB = u"MB1"_s; });
