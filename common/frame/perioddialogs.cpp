@@ -141,8 +141,8 @@ private:
     }
     void accept();
     void cancel();
-    // Takes the values on the screen into the program's period (dates that do
-    // not read as dates keep their old values).
+    // Takes the values on the screen into the program's period (a date, code
+    // or number that does not read keeps its old value).
     void store();
 
     Layout m_layout;
@@ -386,8 +386,9 @@ void PeriodDialog::showOrganisationName()
     m_organisationName->setText(name.value_or(QString()));
 }
 
-// OK: every date must read as a date and the period must not start after it
-// ends; otherwise the dialog stays open with the cursor in the field at fault.
+// OK: every date must read as a date, the code and the serial number as whole
+// numbers the fields hold, and the period must not start after it ends;
+// otherwise the dialog stays open with the cursor in the field at fault.
 void PeriodDialog::accept()
 {
     // The prompt of an entry, without its colon, to name it in a message.

@@ -733,10 +733,14 @@ Decimal Picture::deformatNumber(QStringView text, NumberFault *fault) const
         const bool threeFollow = kept.size() - at - 1 == 3
                                  && std::all_of(kept.begin() + at + 1, kept.end(), [](QChar c) { return isDigit(c); });
         bool groups;
-        if (m_places == 0)
+        if (m_places == 0) {
+            // Refused below when no digit other than 0 stands before it (.500, 0.500).
             groups = threeFollow;
-        else
-            groups = mark != m_decimalMark && threeFollow && m_grouping == mark;
+        } else {
+            // A thousand's group needs a digit other than 0 before it: 0,500 is a half.
+            const bool thousands = std::any_of(kept.begin(), kept.begin() + at, [](QChar c) { return c != u'0' && c != u'g'; });
+            groups = mark != m_decimalMark && threeFollow && thousands && m_grouping == mark;
+        }
         if (!groups)
             decimalAt = at;
     }
@@ -758,7 +762,7 @@ Decimal Picture::deformatNumber(QStringView text, NumberFault *fault) const
                 qsizetype significant = group.size();
                 for (qsizetype j = 0; j < group.size() && group[j] == u'0' && significant > 1; ++j)
                     --significant;
-                if (group.isEmpty() || significant > 3)
+                if (group.isEmpty() || significant > 3 || group.count(u'0') == group.size())
                     return refuse(NumberFault::BadGrouping);
             } else if (group.size() != 3) {
                 return refuse(NumberFault::BadGrouping);

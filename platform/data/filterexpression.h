@@ -31,6 +31,9 @@
 //   parsed, never wrapped, turned floating or left to the engine's error.
 //   x % -1 is 0; % takes whole numbers only. Nesting is limited to 200
 //   levels, and to what the engines' SQL parsers take of the text's SQL.
+// - Chains of AND and OR run at any length; a text that would bind more
+//   values than the engines take in one statement is refused when parsed,
+//   with a message in Serbian (see the README).
 // - A comparison of a column with a value it cannot hold (past its type's
 //   range, a fraction against whole numbers) is decided as in memory, never
 //   left to the engine. SUB takes whole numbers for its start and length,

@@ -278,6 +278,10 @@ INSTANTIATE_TEST_SUITE_P(Numbers, PictureDeformat, ::testing::Values(
     ReadCase{"@n10.2", "1.000,5,5", ""},
     ReadCase{"@n10_", "1 23", ""},
     ReadCase{"@n012.", "00001.234", "1234"},
+    ReadCase{"@n-9", "0.500", ""},              // neither a fraction nor five hundred
+    ReadCase{"@n-9", "0.000", ""},
+    ReadCase{"@n-9", "0.000.500", ""},
+    ReadCase{"@n10.2", "0,500", "0.50"},
     ReadCase{"@n-5", "5-3", ""},
     ReadCase{"@n-5", "5a", ""}),
     [](const auto &info) { return caseName(info.param.picture, info.index); });
