@@ -127,6 +127,8 @@ data::Result OldDataMigration::Private::migrateFile(const QString &folder, const
     QStringList memos;
     qint64 running = 0;
     const int memoFields = oldMemoCount(layout);
+    const QString shownName = declaration.shownNames.value(QString::fromLatin1(layout.file),
+                                                          QString::fromLatin1(layout.file));
     while (reader->next(&bytes, &memos)) {
         const qint64 number = running++;
         ++summary.read;
@@ -156,7 +158,7 @@ data::Result OldDataMigration::Private::migrateFile(const QString &folder, const
                     summary.errors << QStringLiteral("%1. zapis: %2").arg(number + 1).arg(record.refusal);
             }
             if (progress)
-                progress(QString::fromLatin1(layout.file), summary.read, total);
+                progress(shownName, summary.read, total);
             continue;
         }
         fill(row, layout, values);
@@ -188,7 +190,7 @@ data::Result OldDataMigration::Private::migrateFile(const QString &folder, const
                 return r;
             }
         if (progress)
-            progress(QString::fromLatin1(layout.file), summary.read, total);
+            progress(shownName, summary.read, total);
     }
     reader->close();
     return {};

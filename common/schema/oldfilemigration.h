@@ -7,6 +7,7 @@
 
 #include "platform/data/error.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QStringList>
 #include <QtCore/QVariantList>
 
@@ -127,6 +128,9 @@ struct OldFileMigration
     QString recordMark;
     // The example the migration window gives of an old program's folder.
     QString folderExample;
+    // The name the progress shows of a file (by its short name) where that
+    // is not the short name itself.
+    QHash<QString, QString> shownNames;
 
     bool declared() const { return bool(layouts) && dictionary; }
 };

@@ -320,6 +320,8 @@ common::OldFileMigration oldFileMigration()
     m.finish = [state](data::Session &session) { return fixUp(session, *state); };
     m.recordMark = QStringLiteral("ACS");
     m.folderExample = QStringLiteral("D:\\Dravena\\Ovce");
+    // The progress shows the file KZAPK_n_ under the name of the records it holds.
+    m.shownNames.insert(QStringLiteral("KZAPK_n_"), QStringLiteral("KZAPK_n_ns"));
     return m;
 }
 

@@ -54,7 +54,7 @@ void goatForm(FlockForm &form, bool flock)
     // The milk yield stands in the wool's column.
     form.pedigreeTabs(flock ? u"Poreko (detalji)"_s : u"Poreklo (detalji)"_s, "Mleko", "@n10.2");
     // The flock's form keeps no yield on the show's tab.
-    form.showTab(!flock);
+    form.showTab(flock ? QString() : u"PROIZVODNJA MLEKA:"_s);
 }
 
 common::flock::FlockProfile makeProfile()

@@ -50,7 +50,7 @@ void sheepForm(FlockForm &form, bool flock)
     common::flock::flockGeneralFromLicence<Ovce>(form, flock, kGeneralTab);
     form.measuresTab(u"Telesne mere i ocene"_s, u"Tip jagnjenja:"_s, u"Broj jagnjenja:"_s);
     form.pedigreeTabs(flock ? u"Poreko (detalji)"_s : u"Poreklo (detalji)"_s, "Vuna", "@n3");
-    form.showTab(true);
+    form.showTab(u"PROIZVODNJA VUNE:"_s);
 }
 
 common::flock::FlockProfile makeProfile()

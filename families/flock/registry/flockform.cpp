@@ -26,6 +26,9 @@ namespace {
 
 namespace anc = common::ancestry;
 
+// The tip a field's control shows, set when the form declares the field.
+constexpr const char *kTip = "fieldTip";
+
 // A parent's tattoo field of a position: the parents' own stand apart.
 int parentTattooField(const FlockProfile &p, const data::TableDef &table, const QString &position)
 {
@@ -304,21 +307,29 @@ void FlockForm::pedigreeTabs(const QString &detailsTitle, const char *yieldTitle
                        });
 }
 
-void FlockForm::showTab(bool woolFields)
+void FlockForm::showTab(const QString &yieldHeading)
 {
     const data::TableDef &t = *m_profile.animals;
     const auto f = [&t](const char *name) { return t.fieldIndex(name); };
+    const auto heading = [this](const QString &text) {
+        auto *label = new QLabel(text);
+        label->setObjectName(text);
+        addControl(label);
+    };
     addTab(u"Smotra"_s);
     entry(u"Redni broj na poslednjoj smotri:"_s, f("RBNASMOTRI"), u"@n6"_s);
     date(u"Datum poslednje smotre:"_s, f("DATUMSMOTRE"), u"@d5b"_s);
-    entry(u"Naziv OOO Smotra:"_s, f("NAZIVOOO_SMOTRA"), u"@s30"_s);
-    entry(u"Smotra IDOOO:"_s, f("SMOTRAIDOOO"), u"@n04B"_s);
-    if (woolFields) {
+    entry(u"Naziv OOO Smotra:"_s, f("NAZIVOOO_SMOTRA"), u"@s30"_s)
+        .setProperty(kTip, u"Naziv OOO gde je uradjena smotra, ako smotra nije u vasoj OOO."_s);
+    entry(u"Smotra IDOOO:"_s, f("SMOTRAIDOOO"), u"@n04B"_s).setProperty(kTip, u"ID OOO (gde je uradjena smotra) u GOO"_s);
+    if (!yieldHeading.isEmpty()) {
+        heading(yieldHeading);
         entry(u"(Kg):"_s, f("VUNA"), u"@n10.2B"_s);
         entry(u"Dužina pramena:"_s, f("DUZINA"), u"@n-7B"_s);
         entry(u"Finoća u mikronima:"_s, f("FINOCA"), u"@n-7B"_s);
         entry(u"Sortiment:"_s, f("SORTIMENT"), u"@s15"_s);
     }
+    heading(u"OCENA ZA:"_s);
     entry(u"Tip:"_s, f("OCENATIP"), u"@n4.1b"_s);
     entry(u"Oblik:"_s, f("OCENAOBLIK"), u"@n4.1b"_s);
     entry(u"Masa grla (kg):"_s, f("MASA"), u"@n3b"_s);
@@ -352,9 +363,12 @@ int FlockForm::startup()
 {
     if (const int level = FormWindow::startup(); level != 0)
         return level;
-    for (ui::FormField *f : fields())
+    for (ui::FormField *f : fields()) {
         if (f->property("noPicker").toBool() && f->lookupButton())
             f->lookupButton()->hide();
+        if (const QString tip = f->property(kTip).toString(); !tip.isEmpty() && f->widget())
+            f->widget()->setToolTip(tip);
+    }
     // A pick with the owner's lookup button (the register's form) or the
     // breeder's (the flock's, where the profile says so) takes the young
     // animal over too, without its breed and keeping the breeder.

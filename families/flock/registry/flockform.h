@@ -97,11 +97,11 @@ public:
     // first, the details in the program's titles of the yield column and the
     // mass's picture, the dam's protein and fat after them.
     void pedigreeTabs(const QString &detailsTitle, const char *yieldTitle, const char *massPicture);
-    // The show's tab: the last show's number, day and organisation, the wool's
-    // figures where `woolFields`, the scores, mass, class and remark, the
-    // box that keeps the animal off the commission's record, and on the
-    // flock's form the photograph.
-    void showTab(bool woolFields);
+    // The show's tab: the last show's number, day and organisation, the
+    // yield's figures under `yieldHeading` (none where it is empty), the
+    // scores, mass, class and remark, the box that keeps the animal off the
+    // commission's record, and on the flock's form the photograph.
+    void showTab(const QString &yieldHeading);
     // A copy of the identifier to select and copy from: what is typed there
     // gives way to the identifier when the box is left.
     void identifierCopy();

@@ -343,6 +343,26 @@ TEST_P(KozeMigration, EveryFileIsTakenOverByItsRulesAndTheIdentifiersRepaired)
     EXPECT_EQ(rows(u"SELECT SH_VLASNIKA FROM {VLASNICI}"_s), QStringList{u"0123"_s});
 }
 
+// The progress names each file by its short name, but KZAPK_n_, which it
+// shows as KZAPK_n_ns; it tells every record of the file.
+TEST_P(KozeMigration, TheProgressNamesTheFileItReads)
+{
+    QMap<QString, qint64> told;
+    common::OldDataMigration m(*session, koze::oldFileMigration());
+    m.setReader(std::make_unique<MemoryReader>(
+        everyFile({{u"KZAPK_n_"_s, {oldRecord("KZAPK_n_", {}), oldRecord("KZAPK_n_", {})}}}), &folders));
+    m.setPasswordHasher([](const QString &typed) { return u"#"_s + typed; });
+    m.setProgress([&](const QString &file, qint64 done, qint64 total) {
+        EXPECT_LE(done, total) << file.toStdString();
+        told[file] = done;
+    });
+    ASSERT_TRUE(m.run(goats.path()).result);
+    EXPECT_EQ(told.value(u"KZAPK_n_ns"_s), 2);
+    EXPECT_FALSE(told.contains(u"KZAPK_n_"_s));
+    EXPECT_EQ(told.value(u"koze"_s), 1);
+    EXPECT_EQ(told.value(u"vlasnici"_s), 1);
+}
+
 // Three whole 54-byte assistants as the old program wrote them (code, name
 // of 30, administrator, password of 20, view-only), read from the file by
 // the flat reader: three assistants, each password its own, hashed.

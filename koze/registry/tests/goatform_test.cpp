@@ -17,6 +17,7 @@
 #include "platform/ui/form/formfield.h"
 
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 
 using namespace Qt::StringLiterals;
@@ -127,6 +128,30 @@ TEST_P(KozeGoatForm, KidIsTakenOverByTheTypedOwnerWithBreedAndBreeder)
         EXPECT_EQ(f.record<Ovce>().BROJJAGNJADI, 3);
         f.pressCancel();
     });
+}
+
+// The show's tab names the milk's figures (on the register's form only, the
+// flock's keeps none) and the scores, and tells what the show's organisation
+// fields are for.
+TEST_P(KozeGoatForm, ShowTabNamesItsGroupsAndTipsTheShowsOrganisation)
+{
+    const struct
+    {
+        const char *form;
+        bool milk;
+    } cases[] = {{"UpdateOvce", true}, {"UpdateOvceV", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.form);
+        runForm(QString::fromLatin1(c.form), RequestCode::Insert, [&](UpdateOvce &f) {
+            EXPECT_EQ(f.widget()->findChild<QLabel *>(u"PROIZVODNJA MLEKA:"_s) != nullptr, c.milk);
+            EXPECT_EQ(f.field(GF::VUNA) != nullptr, c.milk);
+            EXPECT_NE(f.widget()->findChild<QLabel *>(u"OCENA ZA:"_s), nullptr);
+            EXPECT_EQ(f.field(GF::NAZIVOOO_SMOTRA)->widget()->toolTip(),
+                      u"Naziv OOO gde je uradjena smotra, ako smotra nije u vasoj OOO."_s);
+            EXPECT_EQ(f.field(GF::SMOTRAIDOOO)->widget()->toolTip(), u"ID OOO (gde je uradjena smotra) u GOO"_s);
+            f.pressCancel();
+        });
+    }
 }
 
 TEST_P(KozeGoatForm, APickedOwnerTakesTheKidWithoutBreedOrBreeder)

@@ -15,6 +15,7 @@
 #include "platform/ui/list/listwindow.h"
 
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include "platform/ui/form/formfield.h"
 
@@ -257,6 +258,23 @@ TEST_P(OvceSheepForm, LambIsTakenOverWithoutBreedAndBreederByTheOwnersPicker)
         EXPECT_EQ(o.ODGAJIVAC, u"0002"_s);      // the breeder as it was
         form.pressCancel();
     });
+}
+
+// The show's tab names its groups, the wool's figures and the scores, and
+// tells what the show's organisation fields are for.
+TEST_P(OvceSheepForm, ShowTabNamesItsGroupsAndTipsTheShowsOrganisation)
+{
+    runForm(RequestCode::View, [&](UpdateOvce &form) {
+        for (const QString &heading : {u"PROIZVODNJA VUNE:"_s, u"OCENA ZA:"_s}) {
+            const auto *label = form.widget()->findChild<QLabel *>(heading);
+            ASSERT_NE(label, nullptr) << heading.toStdString();
+            EXPECT_EQ(label->text(), heading);
+        }
+        EXPECT_EQ(form.field(SF::NAZIVOOO_SMOTRA)->widget()->toolTip(),
+                  u"Naziv OOO gde je uradjena smotra, ako smotra nije u vasoj OOO."_s);
+        EXPECT_EQ(form.field(SF::SMOTRAIDOOO)->widget()->toolTip(), u"ID OOO (gde je uradjena smotra) u GOO"_s);
+        form.pressCancel();
+    }, u"RSO"_s);
 }
 
 TEST_P(OvceSheepForm, HoldingAndPenAreLookedUpAndPicked)
