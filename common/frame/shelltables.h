@@ -25,6 +25,7 @@
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 
+#include <QtCore/QDebug>
 #include <QtCore/QFileInfo>
 #include <QtCore/QList>
 #include <QtCore/QMap>
@@ -114,6 +115,23 @@ struct ShellTables
 
 namespace detail {
 
+// The version database's failure to open as the user or the log is told it:
+// what happened and what to do, then the engine's words and code. Empty for
+// a result that is no failure.
+inline QString versionDatabaseFailure(const data::Result &failure)
+{
+    if (failure)
+        return QString();
+    QString text = QStringLiteral("Provera verzije programa nije urađena: baza verzija nije dostupna. "
+                                  "Program radi dalje; proverite vezu sa serverom verzija i podešavanja "
+                                  "instalacije, pa proverite verziju iz menija.\n");
+    if (failure.error().hasMessage())
+        return text + failure.error().message().text;
+    const QString code = failure.error().sqlState().isEmpty() ? QString::number(failure.code())
+                                                               : failure.error().sqlState();
+    return text + failure.text() + QStringLiteral(" # ") + code;
+}
+
 template<class Versions, class Requests, class BlockList>
 class VersionTables : public VersionDatabase
 {
@@ -123,7 +141,19 @@ public:
     {
     }
 
-    bool open() override { return bool(m_session.access<Versions>().open()); }
+    // A failure is kept (unreachableReason()) and written to the program's
+    // log, so that a check counted as unreachable says why.
+    bool open() override
+    {
+        m_failure = m_session.access<Versions>().open();
+        if (!m_failure)
+            qWarning("%s", qPrintable(unreachableReason()));
+        return bool(m_failure);
+    }
+
+    // Why the last open() failed, in Serbian, the engine's words after; empty
+    // while it worked.
+    QString unreachableReason() const { return versionDatabaseFailure(m_failure); }
 
     void close() override
     {
@@ -190,6 +220,7 @@ public:
 
 private:
     data::Session m_session;
+    data::Result m_failure;
 };
 
 // Row 1 of the check file keeps the day; a file made here starts with the day 0.

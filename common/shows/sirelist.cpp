@@ -2,6 +2,7 @@
 
 #include "common/roles/rolemap.h"
 #include "platform/core/clock.h"
+#include "platform/core/atomicfile.h"
 #include "platform/core/codepage.h"
 #include "platform/core/picture.h"
 #include "platform/data/session.h"
@@ -14,7 +15,6 @@
 #include "platform/ui/appstate.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QSet>
 
 #include <algorithm>
@@ -127,15 +127,10 @@ QString sireListText(const QList<SireLine> &lines)
     return text;
 }
 
-bool writeSireList(const QString &path, const QString &text)
+bool writeSireList(const QString &path, const QString &text, QString *message)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = core::encodeText(text, core::CodePage::Cp1250);
-    if (file.write(bytes) != bytes.size())
-        return false;
-    return file.commit();
+    // Whole or not at all: a failed write leaves the earlier list as it was.
+    return core::writeWholeFile(path, core::encodeText(text, core::CodePage::Cp1250), message);
 }
 
 struct SireListPrint::Data

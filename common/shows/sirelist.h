@@ -54,8 +54,9 @@ QList<SireLine> sireLines(data::Session &session, const SireListProfile &p, cons
                           const QSet<QString> *offspring = nullptr);
 // The file's text: the header line and a line per sire, each ending CR LF.
 QString sireListText(const QList<SireLine> &lines);
-// Writes the text in code page 1250; false when it could not be written whole.
-bool writeSireList(const QString &path, const QString &text);
+// Writes the text in code page 1250, whole or not at all; false when it could
+// not be written, `message` (when given) naming the file and the cause.
+bool writeSireList(const QString &path, const QString &text, QString *message = nullptr);
 // The print of the lines by sire tattoo and owner.
 class SireListPrint
 {

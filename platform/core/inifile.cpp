@@ -1,10 +1,10 @@
 #include "platform/core/inifile.h"
 
+#include "platform/core/atomicfile.h"
 #include "platform/core/dataroot.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
 #include <QtCore/QStringDecoder>
 #include <QtCore/QStringEncoder>
 
@@ -332,13 +332,16 @@ bool IniFile::holdsWhatWasLoaded() const
     return d->loaded && toBytes() == *d->loaded;
 }
 
-bool IniFile::save() const
+bool IniFile::save(QString *message) const
 {
     if (d->path.isEmpty())
         return false;
     const QFileInfo info(d->path);
-    if (!DataRoot::makeFolder(info.absolutePath()))
+    if (!DataRoot::makeFolder(info.absolutePath())) {
+        if (message)
+            *message = writeFailureMessage(d->path, WriteFailure::FolderMissing, QString());
         return false;
+    }
     const QByteArray bytes = toBytes();
     // A file that already holds this content is left as it is: a program
     // saves its settings at every start, and a rewrite would sync the disk
@@ -349,19 +352,23 @@ bool IniFile::save() const
             return true;
     }
     // A new file is made readable by its owner alone before anything is
-    // written to it (INI files may name servers and logins); QSaveFile then
-    // gives the file it writes the permissions of the file it replaces.
-    if (!info.exists()) {
+    // written to it (INI files may name servers and logins); the whole-file
+    // write then gives the file it writes the permissions of the file it
+    // replaces.
+    const bool existed = info.exists();
+    if (!existed) {
         QFile created(d->path);
         if (created.open(QIODevice::WriteOnly | QIODevice::NewOnly,
                          QFileDevice::ReadOwner | QFileDevice::WriteOwner))
             created.close();
     }
-    QSaveFile file(d->path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(bytes);
-    return file.commit();
+    // Whole or not at all: a full disk leaves the earlier settings as they
+    // were, and no empty file where there was none.
+    if (writeWholeFile(d->path, bytes, message))
+        return true;
+    if (!existed)
+        QFile::remove(d->path);
+    return false;
 }
 
 namespace {

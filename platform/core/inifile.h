@@ -27,8 +27,10 @@ public:
     CodePage codePage() const;
     // Reads the file; a missing file is an empty INI file (returns true).
     bool load();
-    // Writes the file (creating its folder); false when it could not be written.
-    bool save() const;
+    // Writes the file whole (creating its folder); false when it could not
+    // be written, the earlier file then as it was and `message` (when given)
+    // saying why in Serbian, the system's words after.
+    bool save(QString *message = nullptr) const;
     // Whether the last load() read a file that holds just what save() would
     // write now (nothing to write); false after a load of a missing file.
     bool holdsWhatWasLoaded() const;

@@ -46,6 +46,9 @@ struct Connection::Private
     std::unordered_multimap<QString, std::unique_ptr<SqlQuery>> lent;
     QSet<QString> checked;
     QSet<QString> present;
+    // Work tables of this opening, and those a lost connection took.
+    QSet<QString> temporaries;
+    QSet<QString> lostTemporaries;
     // The server connection went (PostgreSQL, SQL Server); a file failed its
     // check or a statement found it damaged (SQLite): nothing is written then.
     bool lost = false;
@@ -355,6 +358,9 @@ std::optional<PlatformMessage> Connection::takeNotice()
 // hears that it stays away (and the engine's words why).
 Result Connection::reopen()
 {
+    // The work tables go with the server's session.
+    d->lostTemporaries.unite(d->temporaries);
+    d->temporaries.clear();
     close();
     Result r = openAnew();
     if (r)
@@ -923,7 +929,40 @@ QSqlQuery Connection::query() const
     return q;
 }
 
+void Connection::noteTemporaryTable(const QString &name)
+{
+    d->temporaries.insert(name);
+    d->lostTemporaries.remove(name);   // made again: it holds what is written from now on
+}
+
+namespace {
+
+// A statement missed a work table that went with the lost server connection.
+Error lostWorkTable(const Error &missing, const QString &table, const QString &server)
+{
+    Error e(missing.code(), missing.text(), missing.sqlState());
+    e.setMessage({QStringLiteral("Radna tabela je izgubljena"),
+                  QStringLiteral("Veza sa serverom %1 je prekinuta i ponovo uspostavljena, a privremena radna tabela "
+                                 "%2 nestala je sa prekinutom vezom: njeni redovi više ne postoje i ništa nije "
+                                 "upisano na osnovu njih. Zatvorite ovaj prozor i pokrenite obradu ponovo.\n%3 # %4")
+                      .arg(server, table, missing.text(), missing.sqlState())});
+    return e;
+}
+
+} // namespace
+
 Error Connection::errorOf(const QSqlError &e) const
+{
+    Error found = errorOfEngine(e);
+    if (found.code() == TableMissing && !d->lostTemporaries.isEmpty()) {
+        for (const QString &table : std::as_const(d->lostTemporaries))
+            if (found.text().contains(table, Qt::CaseInsensitive))
+                return lostWorkTable(found, table, place());
+    }
+    return found;
+}
+
+Error Connection::errorOfEngine(const QSqlError &e) const
 {
     const QString native = e.nativeErrorCode();
     const QString text = e.text().trimmed();

@@ -113,6 +113,11 @@ public:
     // Tables already checked against their declaration on this connection.
     bool isChecked(const QString &qualifiedName) const;
     void setChecked(const QString &qualifiedName, bool checked);
+    // A work table (a temporary table, `#name`) made or found on this
+    // opening. When the server connection goes and is made again, such
+    // tables went with it: a statement that then misses one is told so in
+    // Serbian (what was lost and what to do), not as a plain missing table.
+    void noteTemporaryTable(const QString &name);
     // Tables a statement found in the catalogue (not checked against their
     // declaration); a table no longer checked is no longer known either.
     bool isKnownPresent(const QString &qualifiedName) const;
@@ -126,6 +131,7 @@ private:
     Result reopen();
     Error lostError() const;
     Error lostWith(const QString &text, const QString &native) const;
+    Error errorOfEngine(const QSqlError &error) const;
     struct Private;
     std::unique_ptr<Private> d;
 };

@@ -7,6 +7,7 @@
 #include "session.h"
 #include "sqlquery.h"
 
+#include "platform/core/atomicfile.h"
 #include "platform/core/codepage.h"
 
 #include <QtCore/QDate>
@@ -23,6 +24,27 @@
 namespace data {
 
 namespace {
+
+// A text file's line that could not be written: the file and the cause in
+// Serbian, what to do, then the system's words.
+Error textFileFailure(const QString &path, const QFile &file)
+{
+    const QString text = file.errorString();
+    const QString lower = text.toLower();
+    core::WriteFailure why = core::WriteFailure::Other;
+    if (file.error() == QFileDevice::ResourceError || lower.contains(QLatin1String("no space"))
+        || lower.contains(QLatin1String("quota")))
+        why = core::WriteFailure::DiskFull;
+    else if (file.error() == QFileDevice::PermissionsError || lower.contains(QLatin1String("permission"))
+             || lower.contains(QLatin1String("read-only")))
+        why = core::WriteFailure::NoRight;
+    else if (!QFileInfo(QFileInfo(path).absolutePath()).isDir())
+        why = core::WriteFailure::FolderMissing;
+    Error e(BackEndError, text);
+    e.setMessage({QStringLiteral("Datoteka nije upisana"), core::writeFailureMessage(path, why, text)});
+    return e;
+}
+
 
 constexpr int kPageRows = 64;
 
@@ -400,15 +422,26 @@ struct TableAccess::Private
         return Internal::fromSql(def->fields[0], ptrs[0], core::decodeText(lines[lineIndex++], core::CodePage::Cp1250));
     }
 
+    // A line is added at the end (the file grows as a log does); a line the
+    // disk takes only in part is taken back, so the next line starts on a
+    // line of its own, and the failure is told.
     Result textAppend()
     {
         QFile f(textPath);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
-            return Error(BackEndError, f.errorString());
+        // Unbuffered: a refused write is seen here, not when the file closes.
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+            return textFileFailure(textPath, f);
         QByteArray line = core::encodeText(Internal::toSql(def->fields[0], ptrs[0]).toString(), core::CodePage::Cp1250);
         line += "\r\n";
-        if (f.write(line) != line.size())
-            return Error(BackEndError, f.errorString());
+        const qint64 before = f.size();
+        if (f.write(line) != line.size()) {
+            const Error failed = textFileFailure(textPath, f);
+            f.unsetError();
+            if (f.size() != before && !f.resize(before))
+                qWarning("Text file %s keeps part of a line: %s", qPrintable(textPath), qPrintable(f.errorString()));
+            linesRead = false;
+            return failed;
+        }
         linesRead = false;
         return {};
     }
@@ -955,6 +988,8 @@ Result TableAccess::open()
         }
         if (!temporary)
             conn->setChecked(d->name, true);
+        else
+            conn->noteTemporaryTable(raw);
     }
 
     d->kept.clear();
@@ -1346,7 +1381,7 @@ Result TableAccess::removeAll()
     if (d->textFile) {
         QFile f(d->textPath);
         d->linesRead = false;
-        return f.open(QIODevice::WriteOnly | QIODevice::Truncate) ? Result() : Result(Error(BackEndError, f.errorString()));
+        return f.open(QIODevice::WriteOnly | QIODevice::Truncate) ? Result() : Result(textFileFailure(d->textPath, f));
     }
     return d->conn->exec(QStringLiteral("DELETE FROM ") + d->name);
 }

@@ -2,6 +2,7 @@
 #include "common/extracts/sqltables.h"
 
 #include "platform/core/clippedtext.h"
+#include "platform/core/atomicfile.h"
 #include "platform/core/codepage.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/dialect.h"
@@ -12,7 +13,6 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QHash>
-#include <QtCore/QSaveFile>
 
 #include <algorithm>
 
@@ -429,15 +429,13 @@ QString flockIdFileName(const QString &folder, const QString &owner, const QStri
 
 data::Result writeFlockIdFile(const QString &path, const QString &owner, const QString &code, const QStringList &ids)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return data::Error(data::BackEndError, u"%1: %2"_s.arg(path, file.errorString()));
     QString text = core::clipped(owner) + u'-' + core::clipped(code) + u"\r\n"_s;
     for (const QString &id : ids)
         text += id.left(20) + u"\r\n"_s;
-    file.write(core::encodeText(text, core::CodePage::Cp1250));
-    if (!file.commit())
-        return data::Error(data::BackEndError, u"%1: %2"_s.arg(path, file.errorString()));
+    // Whole or not at all; the message names the file and the cause.
+    QString message;
+    if (!core::writeWholeFile(path, core::encodeText(text, core::CodePage::Cp1250), &message))
+        return data::Error(data::BackEndError, message);
     return {};
 }
 

@@ -1,5 +1,6 @@
 #include "flockexport.h"
 
+#include "platform/core/atomicfile.h"
 #include "platform/core/codepage.h"
 #include "platform/core/picture.h"
 #include "platform/data/condition.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/processwindow.h"
 
 #include <QtCore/QDir>
-#include <QtCore/QSaveFile>
 
 using namespace Qt::StringLiterals;
 
@@ -37,12 +37,15 @@ data::Result writeEmptyRoot(const FlockXmlLayout &layout, const QString &path)
     const QString text = u"<?xml version=\"1.0\" encoding=\"%1\" ?>\r\n<%2/>\r\n"_s
                              .arg(core::codePageName(codePage), exchange::XmlDocument::validName(layout.root));
     const QByteArray bytes = core::encodeText(text, codePage);
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    core::AtomicFile file(path);
+    if (file.open() && file.write(bytes) == bytes.size() && file.commit())
         return {};
+    file.cancelWriting();
+    // The frame of every failed XML export, the cause told in Serbian.
+    const QString told = file.message().isEmpty() ? file.errorString() : file.message();
     return data::Error(data::BackEndError, u"ERROR:(%1) %2\nCan't create target file %3"_s
-                                               .arg(int(file.error()))
-                                               .arg(file.errorString(), path));
+                                               .arg(int(file.fileError()))
+                                               .arg(told, path));
 }
 
 } // namespace

@@ -1,7 +1,9 @@
+#include "platform/core/atomicfile.h"
 #include "platform/core/inifile.h"
 #include "qtprint.h"
 
 #include <QtCore/QDateTime>
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
@@ -352,4 +354,40 @@ TEST(IniFile, ASaveWithNothingChangedLeavesTheFileAlone)
     IniFile again(path);
     ASSERT_TRUE(again.load());
     EXPECT_EQ(again.value("Server", "Name"), QStringLiteral("db1"));
+}
+
+// A save the disk cannot take keeps the earlier file as it was (a new one is
+// not left behind empty) and says why in Serbian, the system's words after.
+TEST(IniFile, AFailedSaveKeepsTheEarlierFileAndSaysWhy)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const bool existed : {true, false}) {
+        SCOPED_TRACE(existed);
+        const QString path = dir.filePath(existed ? QStringLiteral("Krave.INI") : QStringLiteral("Novi.INI"));
+        IniFile ini(path);
+        ini.setValue(QStringLiteral("Server"), QStringLiteral("Server"), QStringLiteral("db1"));
+        QByteArray earlier;
+        if (existed) {
+            ASSERT_TRUE(ini.save());
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            earlier = f.readAll();
+        }
+        ini.setValue(QStringLiteral("Server"), QStringLiteral("Server"), QStringLiteral("db2.farma.rs"));
+        QString message;
+        {
+            const core::testing::WriteLimit full(5);
+            EXPECT_FALSE(ini.save(&message));
+        }
+        EXPECT_TRUE(message.startsWith(QStringLiteral("Datoteka "))) << message.toStdString();
+        EXPECT_TRUE(message.contains(QStringLiteral("No space left on device"))) << message.toStdString();
+        EXPECT_EQ(QFileInfo::exists(path), existed);
+        if (existed) {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), earlier);
+        }
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Krave.INI")});
 }

@@ -12,6 +12,7 @@
 #include "platform/data/tablerelations.h"
 #include "platform/data/view.h"
 #include "testdict_dict/tables/PLACES.h"
+#include "testdict_dict/tables/WORK.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtSql/QSqlQuery>
@@ -296,6 +297,68 @@ TEST_P(ConnectionLossTest, AWriteWhoseAnswerWasLostIsFoundStoredOrNotByItsKey)
     place().NAZIV = QStringLiteral("Apatin");
     const Result next = places().update();
     EXPECT_TRUE(next) << next.error().message().text.toStdString();
+}
+
+// A work table (a temporary table of the session) goes with the server's
+// session: a list, a batch or a statement over it afterwards is told so in
+// Serbian, naming the table, not as a table that was never there; opened
+// again, the table is made anew and works.
+TEST_P(ConnectionLossTest, AWorkTableLostWithTheConnectionIsToldAndMadeAgainWhenOpened)
+{
+    const QString name = QStringLiteral("#tmp_rad");
+    session->setName(names::WorkName, name);
+    data::TableAccess &work = session->access<WORK>();
+    ASSERT_TRUE(work.open());
+    for (const char *id : {"A1", "A2"}) {
+        session->record<WORK>().REC_ID = QString::fromLatin1(id);
+        session->record<WORK>().R_LONG = 1;
+        ASSERT_TRUE(work.insert());
+    }
+    endServerSession();
+
+    struct Case
+    {
+        const char *what;
+        std::function<Result()> run;
+    };
+    const Case cases[] = {
+        {"a list's page", [this] {
+             data::View v(*session, WORK::def());
+             v.orderByKey(WORK::Key::Po_Rec);
+             return v.first(10);
+         }},
+        {"a key order", [&work] { return work.first(WORK::Key::Po_Rec); }},
+        {"a batch's row", [this, &work] {
+             session->record<WORK>().REC_ID = QStringLiteral("A3");
+             return work.insert();
+         }},
+        {"a statement", [this] {
+             data::Statement st(*session, QStringLiteral("UPDATE {WORK} SET R_LONG = 2"));
+             return st.exec();
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const Result r = c.run();
+        ASSERT_FALSE(r);
+        EXPECT_EQ(r.code(), data::TableMissing);
+        EXPECT_EQ(r.error().message().title, QStringLiteral("Radna tabela je izgubljena"));
+        const QString text = r.error().message().text;
+        EXPECT_TRUE(text.contains(QStringLiteral("privremena radna tabela %1 nestala je").arg(name))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("pokrenite obradu ponovo"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("\"%1\" does not exist").arg(name)) && text.endsWith(QStringLiteral("# 42P01")))
+            << "the engine's words after: " << text.toStdString();
+    }
+
+    // Opened again by the procedure that fills it: made anew, empty, and working.
+    while (work.isOpen())
+        work.close();
+    ASSERT_TRUE(work.open());
+    session->record<WORK>().REC_ID = QStringLiteral("B1");
+    ASSERT_TRUE(work.insert());
+    EXPECT_TRUE(work.first(WORK::Key::Po_Rec));
+    EXPECT_EQ(session->record<WORK>().REC_ID, QStringLiteral("B1"));
+    EXPECT_EQ(work.next().code(), data::RecordNotFound);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ConnectionLossTest, HB_ENGINES);

@@ -27,6 +27,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtSql/QSqlQuery>
 
@@ -704,6 +705,33 @@ TEST(TextFileAccess, AppendsAndReadsLinesInCodePage1250)
     EXPECT_EQ(t.next().code(), data::RecordNotFound);
     ASSERT_TRUE(t.removeAll());
     EXPECT_EQ(t.first(0).code(), data::RecordNotFound);
+}
+
+} // namespace
+
+namespace {
+
+// A text file's line the disk cannot take (here the system's full device) is
+// refused with a Serbian message that names the file and the cause, the
+// system's words after; nothing is said to be written.
+TEST(TextFileAccess, ALineTheDiskCannotTakeIsRefusedWithItsCause)
+{
+    if (!QFileInfo(QStringLiteral("/dev/full")).exists())
+        GTEST_SKIP() << "no full device on this system";
+    QTemporaryDir dir;
+    data::ConnectionSettings s = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
+    s.dataFolder = dir.path();
+    data::Session session(testdict::dictionary(), s);
+    session.setName(names::TxtName, QStringLiteral("/dev/full"));
+    data::TableAccess &t = session.access<TXT>();
+    ASSERT_TRUE(t.open());
+    session.record<TXT>().RED = QStringLiteral("1;Đura");
+    const Result r = t.insert();
+    ASSERT_FALSE(r);
+    const QString said = r.error().message().text;
+    EXPECT_TRUE(said.startsWith(QStringLiteral("Datoteka /dev/full nije upisana: "))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("No space left on device"))) << said.toStdString();
+    EXPECT_EQ(r.error().message().title, QStringLiteral("Datoteka nije upisana"));
 }
 
 } // namespace

@@ -84,6 +84,8 @@ std::vector<data::ViewRow> readBefore(RecordListView::Private &d, const QVariant
     int from = 0;
     bool fromAnchor = false;
     data::Result r = readBeside(*d.view, d.orderColumns, anchor, false, &from, &fromAnchor);
+    if (!d.readWorked(r))
+        return rows;   // told; the rows before are read again when asked for
     if (!r || d.view->page().empty()) {
         d.atStart = true;
         return rows;
@@ -223,8 +225,11 @@ void RecordListView::reloadRows(const QVariantList &positionValues)
             currentRow = int(d->view->page().size()) - 1;
         }
     }
-    if (!r)
-        qWarning("RecordListView: %s", qPrintable(r.text()));
+    if (!d->readWorked(r)) {
+        // Nothing is shown that was not read; the next read starts afresh.
+        d->atStart = true;
+        d->atEnd = true;
+    }
     // The page before the row is read before the grid hears of the rows:
     // it takes them all at once.
     std::vector<data::ViewRow> page;
@@ -253,6 +258,8 @@ int RecordListView::fetchAfter()
     int from = 0;
     bool fromAnchor = false;
     data::Result r = readBeside(*d->view, d->orderColumns, anchor, true, &from, &fromAnchor);
+    if (!d->readWorked(r))
+        return 0;   // told; the rows after are read again when asked for
     if (!r) {
         d->atEnd = true;
         return 0;
@@ -329,6 +336,7 @@ void RecordListView::refresh()
 {
     if (!d->opened)
         return;
+    d->readFailureTold = false;   // asked again: a failure is told again
     const ListRow *row = d->held(currentIndex());
     const QVariantList stay = row && !row->isNew ? orderValues(row->values) : QVariantList();
     refreshOrder();
@@ -340,6 +348,7 @@ void RecordListView::refreshToBuffers()
 {
     if (!d->opened)
         return;
+    d->readFailureTold = false;   // asked again: a failure is told again
     refreshOrder();
     refreshFromView();
     reloadRows(bufferOrderValues());
@@ -357,9 +366,9 @@ void RecordListView::last()
     if (d->editRow >= 0 && !commitEdit())
         return;
     d->model->beginReset();
-    data::Result r = d->view->last(kPage);
+    const data::Result r = d->view->last(kPage);
     d->atEnd = true;
-    d->atStart = d->view->atStart();
+    d->atStart = d->readWorked(r) ? d->view->atStart() : true;
     holdRows(d->rows, {}, d->view->page());
     d->model->endReset();
     if (!d->rows.empty())

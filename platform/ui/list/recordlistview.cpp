@@ -8,6 +8,7 @@
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/tabledef.h"
+#include "platform/ui/messagebox.h"
 
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTimer>
@@ -137,12 +138,48 @@ QTableView *RecordListView::table() const
     return t;
 }
 
+namespace Internal {
+
+data::PlatformMessage readFailureMessage(const data::Result &failure)
+{
+    const QString what = QStringLiteral("Redovi spiska nisu pročitani.");
+    if (failure.error().hasMessage()) {
+        // The engine's failure already says what happened and what to do.
+        const data::PlatformMessage m = failure.error().message();
+        return {m.title, what + QLatin1Char('\n') + m.text};
+    }
+    const QString code = failure.error().sqlState().isEmpty() ? QString::number(failure.code())
+                                                               : failure.error().sqlState();
+    return {QStringLiteral("Spisak nije pročitan"),
+            what + QStringLiteral(" Baza podataka nije dala redove. Osvežite spisak (ili ga zatvorite i otvorite "
+                                  "ponovo); ako se greška ponovi, javite je administratoru.\n")
+                + failure.text() + QStringLiteral(" # ") + code};
+}
+
+} // namespace Internal
+
+bool RecordListView::Private::readWorked(const data::Result &r)
+{
+    if (r || r.code() == data::RecordNotFound) {
+        readFailureTold = false;
+        return true;
+    }
+    if (readFailureTold)
+        return false;
+    readFailureTold = true;
+    const data::PlatformMessage m = Internal::readFailureMessage(r);
+    MessageBox::show(m.text, m.title, MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false, table.data());
+    return false;
+}
+
 data::Result RecordListView::open()
 {
     d->opened = true;
     refreshOrder();
-    if (data::Result r = d->view->open(); !r)
+    if (data::Result r = d->view->open(); !r) {
+        d->readWorked(r);
         return r;
+    }
     refreshFromView();
     reloadRows({});
     return {};
@@ -240,8 +277,8 @@ void RecordListView::refreshOrder()
                                    && d->query.condition(dialect) && d->locatorFilter.condition(dialect);
     v->setFilter(filter);
     // Opened at once: row values are read through the view that reads them.
-    if (data::Result r = v->open(); !r)
-        qWarning("RecordListView: %s", qPrintable(r.text()));
+    // A failure is told; the next read opens the view again.
+    d->readWorked(v->open());
     d->view = std::move(v);
 }
 
@@ -313,9 +350,10 @@ void RecordListView::refreshFromView()
     } else if (d->decl.countRows) {
         QApplication::setOverrideCursor(Qt::WaitCursor);   // while the database counts
         qint64 n = 0;
-        if (d->view->count(&n))
-            d->total = n;
+        const data::Result r = d->view->count(&n);
         QApplication::restoreOverrideCursor();
+        if (d->readWorked(r))
+            d->total = n;
     }
     if (!d->decl.totals.isEmpty())
         emit totalsChanged();
@@ -386,10 +424,8 @@ void RecordListView::computeTotals()
             wanted << v;
     }
     QVariantList values;
-    if (data::Result r = d->view->totals(wanted, &values); !r) {
-        qWarning("RecordListView: totals: %s", qPrintable(r.text()));
+    if (!d->readWorked(d->view->totals(wanted, &values)))
         return;
-    }
     d->total = values.value(0).toLongLong();
     for (int i = 0; i < d->decl.totals.size(); ++i)
         if (at[i] >= 0)

@@ -33,6 +33,10 @@ QStyledItemDelegate *rowColourDelegate(RecordListView *list, QObject *parent);
 // The selected text's colour, made readable on the selection's background.
 void keepSelectedTextReadable(QPalette &palette);
 
+// What the user is told when the rows could not be read: what happened and
+// what to do in Serbian, then the engine's words.
+data::PlatformMessage readFailureMessage(const data::Result &failure);
+
 } // namespace Internal
 
 // The grid's model: the rows held by the list, read further at either end.
@@ -98,6 +102,9 @@ struct RecordListView::Private
     int editRow = -1;
     bool editNew = false;
     QMap<int, QString> pending;
+    // A failed read was told and no read has worked since: the scrolling
+    // that asks again and again tells it once.
+    bool readFailureTold = false;
 
     const data::TableDef &tableDef(int t) const { return t == 0 ? *decl.primary : *decl.joins[size_t(t - 1)].table; }
     data::TableAccess &primaryAccess() const;
@@ -107,6 +114,11 @@ struct RecordListView::Private
         return index >= 0 && index < int(rows.size()) ? &rows[size_t(index)] : nullptr;
     }
     const data::FilterExpression &orderFilter() const { return orderFilters[order]; }
+
+    // A read's outcome: a failure is shown (once until a read works again),
+    // a read that worked lets the next failure be told. An end of the rows
+    // (RecordNotFound) is no failure. True when the read worked.
+    bool readWorked(const data::Result &r);
 };
 
 } // namespace ui

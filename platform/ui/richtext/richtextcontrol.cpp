@@ -3,6 +3,7 @@
 #include "findreplacedialog.h"
 #include "paragraphdialog.h"
 
+#include "platform/core/atomicfile.h"
 #include "platform/ui/filedialogs.h"
 #include "platform/ui/messagebox.h"
 
@@ -376,12 +377,9 @@ bool RichTextControl::openFile(const QString &path)
 
 bool RichTextControl::saveFile(const QString &path)
 {
-    QFile file(path);
-    const QByteArray bytes = rtf();
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
-        d->error = file.errorString();
+    // Whole or not at all: a failed save leaves the earlier file as it was.
+    if (!core::writeWholeFile(path, rtf(), &d->error))
         return false;
-    }
     d->fileName = path;
     d->edit->document()->setModified(false);
     return true;

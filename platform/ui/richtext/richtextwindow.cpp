@@ -65,7 +65,14 @@ void RichTextWindow::closeEvent(QCloseEvent *event)
         if (path.isEmpty())
             path = FileDialogs::saveFile(QStringLiteral("Save"), QString(),
                                          QStringLiteral("Rich Text Format (*.rtf)"), this);
-        if (path.isEmpty() || !m_editor->saveFile(path)) {
+        if (path.isEmpty()) {
+            event->ignore();
+            return;
+        }
+        if (!m_editor->saveFile(path)) {
+            // The window stays open with the text, and says why.
+            MessageBox::show(m_editor->errorString(), QStringLiteral("Save"), MessageIcon::Exclamation,
+                             QStringLiteral("&OK"), 1, false, this);
             event->ignore();
             return;
         }

@@ -223,3 +223,66 @@ TEST_F(PagingTest, TheHeaderKeepsItsHeightOverPagesAndFollowsItsFontAndTitles)
 }
 
 } // namespace
+
+// A read that fails (here: the table is gone from under the list) is told in
+// Serbian with the engine's words, once however often the grid asks again,
+// keeps the rows already shown, and reads on once the table is back; asking
+// for the rows again tells a failure again.
+TEST_F(PagingTest, AFailedReadIsToldOnceAndTheListReadsOnWhenItWorksAgain)
+{
+    ui::RecordListView &list = *w->list();
+    list.first();
+    ASSERT_EQ(list.rowCount(), 100);
+    const QStringList shown = column(list, 0);
+    StatementCount statements(*session);
+    const auto away = [&] {
+        ASSERT_EQ(sqlite3_exec(statements.db(), "ALTER TABLE MESTA RENAME TO MESTA_DRUGDE", nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+    };
+    const auto back = [&] {
+        ASSERT_EQ(sqlite3_exec(statements.db(), "ALTER TABLE MESTA_DRUGDE RENAME TO MESTA", nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+    };
+    const qsizetype before = messages.messages().size();
+    const auto told = [&] { return messages.messages().size() - before; };
+
+    away();
+    EXPECT_EQ(list.fetchAfter(), 0);
+    EXPECT_EQ(list.fetchAfter(), 0);
+    list.setCurrentIndex(list.rowCount() - 1);
+    list.nextRecord();
+    QApplication::processEvents();
+    ASSERT_EQ(told(), 1);
+    const ui::MessageRequest &m = messages.messages().back();
+    EXPECT_EQ(m.caption, QStringLiteral("Spisak nije pročitan"));
+    EXPECT_TRUE(m.text.startsWith(QStringLiteral("Redovi spiska nisu pročitani."))) << m.text.toStdString();
+    EXPECT_TRUE(m.text.contains(QStringLiteral("no such table"))) << m.text.toStdString();
+    EXPECT_EQ(column(list, 0), shown) << "the rows read stay";
+    EXPECT_FALSE(list.atEnd());
+
+    back();
+    EXPECT_EQ(list.fetchAfter(), 100);
+    EXPECT_EQ(list.rowCount(), 200);
+    EXPECT_EQ(told(), 1);
+
+    // Another failure is another message.
+    away();
+    EXPECT_EQ(list.fetchAfter(), 0);
+    EXPECT_EQ(told(), 2);
+    back();
+    EXPECT_EQ(list.fetchAfter(), 100);
+
+    // Read again while the table is away: told, nothing shown; again: told again.
+    away();
+    list.refresh();
+    EXPECT_EQ(told(), 3);
+    EXPECT_EQ(list.rowCount(), 0);
+    list.refresh();
+    EXPECT_EQ(told(), 4);
+    back();
+    list.refresh();
+    EXPECT_EQ(told(), 4);
+    EXPECT_EQ(list.rowCount(), 100);
+    list.first();
+    EXPECT_EQ(column(list, 0), shown);
+}

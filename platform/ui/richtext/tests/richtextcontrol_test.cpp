@@ -2,10 +2,13 @@
 #include "platform/ui/richtext/richtextcontrol.h"
 #include "platform/ui/richtext/richtextwindow.h"
 
+#include "platform/core/atomicfile.h"
 #include "platform/exchange/richtext.h"
 #include "platform/ui/filedialogs.h"
 #include "platform/ui/messagebox.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 #include <QtGui/QAction>
@@ -375,6 +378,46 @@ TEST(RichTextWindow, OpensAFileAndNamesIt)
     window.editor()->textEdit()->insertPlainText(QStringLiteral("x"));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("napomene.rtf* - Rich Text Editor"));
     EXPECT_FALSE(window.openFile(dir.filePath(QStringLiteral("missing.rtf"))));
+}
+
+// A save the disk cannot take leaves the earlier file whole and says why in
+// Serbian; a window closed with such a save stays open with its text.
+TEST(RichTextWindow, AFailedSaveKeepsTheEarlierFileAndTheText)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("napomene.rtf"));
+    QByteArray earlier;
+    {
+        RichTextControl writer;
+        writer.setRtf(templateRtf);
+        ASSERT_TRUE(writer.saveFile(path));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        earlier = f.readAll();
+    }
+    ui::RichTextWindow window;
+    window.show();
+    ASSERT_TRUE(window.openFile(path));
+    window.editor()->textEdit()->insertPlainText(QString::fromUtf8("Duža napomena o izmenama"));
+    {
+        const core::testing::WriteLimit full(10);
+        ui::MessageRecorder recorder(1); // Yes, save
+        EXPECT_FALSE(window.close());
+        ASSERT_EQ(recorder.messages().size(), 2);
+        const QString said = recorder.messages().at(1).text;
+        EXPECT_TRUE(said.startsWith(QStringLiteral("Datoteka ")) && said.contains(path)) << said.toStdString();
+        EXPECT_TRUE(said.contains(QStringLiteral("No space left on device"))) << said.toStdString();
+        EXPECT_FALSE(window.editor()->saveFile(path));
+    }
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), earlier);
+    EXPECT_TRUE(window.editor()->document()->toPlainText().contains(QString::fromUtf8("Duža napomena")));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("napomene.rtf")}) << "nothing left beside";
+    {
+        ui::MessageRecorder recorder(1);
+        EXPECT_TRUE(window.close());
+    }
 }
 
 } // namespace
