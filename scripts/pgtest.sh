@@ -66,9 +66,19 @@ herdbook_pg_report() {
 
 herdbook_pg_stop() {
     if [ -n "$herdbook_pg_dir" ] && [ -d "$herdbook_pg_dir/data" ]; then
-        local as=()
+        local as=() bin=$herdbook_pg_bin
         [ "$(id -u)" -eq 0 ] && as=(runuser -u postgres --)
-        "${as[@]}" "$herdbook_pg_bin/pg_ctl" -D "$herdbook_pg_dir/data" -m fast stop >/dev/null 2>&1 || true
+        # A shell that did not start the server (its folder named by hand) finds pg_ctl itself.
+        [ -n "$bin" ] || bin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1)
+        if ! "${as[@]}" "$bin/pg_ctl" -D "$herdbook_pg_dir/data" -m fast -w stop >/dev/null 2>&1; then
+            # The folder stays while its server may still run: it is the server's data.
+            if [ -f "$herdbook_pg_dir/data/postmaster.pid" ]; then
+                echo "== PostgreSQL test server in $herdbook_pg_dir did not stop: its folder is kept." >&2
+                herdbook_pg_dir=""
+                unset HERDBOOK_PG_URL
+                return 0
+            fi
+        fi
     fi
     [ -n "$herdbook_pg_dir" ] && rm -rf "$herdbook_pg_dir"
     herdbook_pg_dir=""
