@@ -253,6 +253,7 @@ data::Result ImportRun::run(const LineSource &next, const ImportOptions &options
     m_booked = m_failed = m_dataLines = 0;
     m_created = 0;
     m_formatRefused = false;
+    m_completed = false;
     m_rows = std::make_unique<Rows>(m_session, m_tables);
     m_store = std::make_unique<lac::LactationStore>(m_session, m_tables.lactation);
     if (data::Result r = loadFactors(m_session, m_tables, &m_milkFactors, &m_fatFactors); !r)
@@ -263,6 +264,8 @@ data::Result ImportRun::run(const LineSource &next, const ImportOptions &options
             return r;
     }
     LineWalk walk;
+    qint64 stored = 0;
+    walk.committed = [this, &stored] { stored = m_booked; };
     const data::Result r = walkResultLines(
         m_session, next, options.commitEvery,
         [this](const FileLine &line) { fail(line.number, Failure::CheckFailed, QString(), QString(), line.refusal); },
@@ -270,6 +273,9 @@ data::Result ImportRun::run(const LineSource &next, const ImportOptions &options
         [this](const QString &text, bool beep) { tell(text, beep); }, &walk);
     m_formatRefused = walk.formatRefused;
     m_dataLines = walk.dataLines;
+    m_completed = r && !walk.stopped;
+    if (!r)
+        m_booked = stored;   // the batch that failed was rolled back
     return r;
 }
 
@@ -279,7 +285,19 @@ data::Result walkResultLines(data::Session &session, const LineSource &next, int
                              const std::function<bool(qint64)> &progress,
                              const std::function<void(const QString &, bool)> &tell, LineWalk *walk)
 {
-    *walk = {};
+    walk->formatRefused = walk->stopped = false;
+    walk->dataLines = 0;
+    // A commit that fails (a full disk) leaves nothing of its batch.
+    const auto commit = [&session, walk]() -> data::Result {
+        if (data::Result r = session.commit(); !r) {
+            if (session.inTransaction())
+                (void)session.rollback();
+            return r;
+        }
+        if (walk->committed)
+            walk->committed();
+        return {};
+    };
     if (data::Result r = session.begin(); !r)
         return r;
     int inBatch = 0;
@@ -302,15 +320,18 @@ data::Result walkResultLines(data::Session &session, const LineSource &next, int
         }
         if (++inBatch >= commitEvery) {
             inBatch = 0;
-            if (data::Result r = session.commit(); !r)
+            if (data::Result r = commit(); !r)
                 return r;
             if (data::Result r = session.begin(); !r)
                 return r;
         }
-        if (progress && !progress(line.number - 1))
+        if (progress && !progress(line.number - 1)) {
+            // Stopped with lines left: the file was not read to its end.
+            walk->stopped = next(&line);
             break;
+        }
     }
-    return session.commit();
+    return commit();
 }
 
 void ImportRun::fail(int lineNumber, int kind, const QString &barcode, const QString &animal, const QString &reason)

@@ -160,6 +160,8 @@ struct LineWalk
 {
     bool formatRefused = false;
     qint64 dataLines = 0;
+    bool stopped = false;              // the progress stopped the walk with lines left unread
+    std::function<void()> committed;   // called after each batch is committed
 };
 data::Result walkResultLines(data::Session &session, const LineSource &next, int commitEvery,
                              const std::function<void(const FileLine &line)> &refused,
@@ -207,13 +209,19 @@ public:
     // The same over lines held in memory (the header first).
     data::Result run(const QStringList &lines, const ImportOptions &options);
 
+    // The samples booked: while the run goes, so far; after a run that failed,
+    // those of the batches committed before the failure (the rest were rolled back).
     qint64 booked() const { return m_booked; }
     qint64 failed() const { return m_failed; }
     qint64 dataLines() const { return m_dataLines; }
     bool formatRefused() const { return m_formatRefused; }
     const QList<Failure> &failures() const { return m_failures; }
-    // The file may go to the archive: no failed line and more than one data line.
-    bool archivable() const { return !m_formatRefused && m_failed == 0 && m_dataLines > 1; }
+    // The file may go to the archive: the run read it to its end and stored
+    // it, with no failed line and more than one data line.
+    bool archivable() const
+    {
+        return m_completed && !m_formatRefused && m_failed == 0 && m_dataLines > 1;
+    }
 
     // For the step after a booked line.
     data::Session &session() { return m_session; }
@@ -251,6 +259,7 @@ private:
     int m_created = 0;
     int m_protocol = 0;
     bool m_formatRefused = false;
+    bool m_completed = false;
 };
 
 // The re-entry: a test-day row for every pairing that has none, in the

@@ -359,6 +359,7 @@ data::Result SeasonImportRun::run(const LineSource &next, const SeasonImportOpti
     m_failures.clear();
     m_booked = m_dataLines = 0;
     m_formatRefused = false;
+    m_completed = false;
     if (options.retroactive && options.controlDate == 0)
         return data::Error(data::BadDeclaration, QStringLiteral("the retroactive import needs its control date"));
     m_rows = std::make_unique<Rows>(m_session, m_profile);
@@ -374,6 +375,8 @@ data::Result SeasonImportRun::run(const LineSource &next, const SeasonImportOpti
         if (data::Result r = t->access.open(); !r)
             return r;
     LineWalk walk;
+    qint64 stored = 0;
+    walk.committed = [this, &stored] { stored = m_booked; };
     const data::Result r = walkResultLines(
         m_session, next, 500,
         [this](const FileLine &line) { fail(line.number, Failure::CheckFailed, QString(), QString(), line.refusal); },
@@ -381,6 +384,9 @@ data::Result SeasonImportRun::run(const LineSource &next, const SeasonImportOpti
         [this](const QString &text, bool beep) { tell(text, beep); }, &walk);
     m_formatRefused = walk.formatRefused;
     m_dataLines = walk.dataLines;
+    m_completed = r && !walk.stopped;
+    if (!r)
+        m_booked = stored;   // the batch that failed was rolled back
     return r;
 }
 

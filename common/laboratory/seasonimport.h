@@ -208,13 +208,18 @@ public:
     data::Result run(const LineSource &next, const SeasonImportOptions &options);
     data::Result run(const QStringList &lines, const SeasonImportOptions &options);
 
+    // The lines booked: so far while the run goes; after a run that failed,
+    // those of the batches committed before the failure.
     qint64 booked() const { return m_booked; }
     qint64 failed() const { return qint64(m_failures.size()); }
     qint64 dataLines() const { return m_dataLines; }
     bool formatRefused() const { return m_formatRefused; }
     const QList<Failure> &failures() const { return m_failures; }
     // No refused line and more than one data line read.
-    bool archivable() const { return !m_formatRefused && m_failures.isEmpty() && m_dataLines > 1; }
+    bool archivable() const
+    {
+        return m_completed && !m_formatRefused && m_failures.isEmpty() && m_dataLines > 1;
+    }
 
 private:
     struct Rows;
@@ -237,6 +242,7 @@ private:
     qint64 m_booked = 0;
     qint64 m_dataLines = 0;
     bool m_formatRefused = false;
+    bool m_completed = false;
 };
 
 } // namespace common::laboratory

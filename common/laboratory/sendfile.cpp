@@ -1,5 +1,6 @@
 #include "sendfile.h"
 
+#include "platform/core/atomicfile.h"
 #include "platform/core/codepage.h"
 #include "platform/data/session.h"
 #include "platform/data/view.h"
@@ -8,7 +9,6 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
 
 namespace common::laboratory {
 
@@ -17,6 +17,12 @@ namespace {
 data::Result fileError(const QString &path, const QString &reason)
 {
     return data::Error(data::AccessDenied, QStringLiteral("%1: %2").arg(path, reason));
+}
+
+// A file that could not be written: the file and the cause are in the message.
+data::Result writeError(const core::AtomicFile &file)
+{
+    return data::Error(data::AccessDenied, file.message());
 }
 
 QByteArray crlfLine(const QString &text)
@@ -39,11 +45,12 @@ data::Result writeSendFile(data::Session &session, const QString &path, qint32 f
               fCode = upa.fieldIndex(u.barcode.constData());
     const int fMilk = upa.fieldIndex(u.milk.constData()), fOwner = upa.fieldIndex(u.owner.constData());
 
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return fileError(path, file.errorString());
+    // Written whole: a run that fails leaves the earlier file as it was.
+    core::AtomicFile file(path);
+    if (!file.open())
+        return writeError(file);
     if (file.write(crlfLine(tables.sendHeader)) < 0)
-        return fileError(path, file.errorString());
+        return writeError(file);
 
     data::View view(session, upa);
     const int owners = view.join(vla, data::View::Join::LeftOuter, {{fOwner, vla.fieldIndex(tables.owners.code.constData())}});
@@ -74,10 +81,11 @@ data::Result writeSendFile(data::Session &session, const QString &path, qint32 f
                                               : sendDaysInMilk(date, view.value(row, animals, calving).toInt(),
                                                                rules.dayLimit));
             if (file.write(crlfLine(text)) < 0)
-                return fileError(path, file.errorString());
+                return writeError(file);
             ++*lines;
+            // A stopped run keeps the lines written so far.
             if (progress && !progress(*lines))
-                return {};
+                return file.commit() ? data::Result() : writeError(file);
         }
         if (view.atEnd())
             break;
@@ -85,27 +93,27 @@ data::Result writeSendFile(data::Session &session, const QString &path, qint32 f
     }
     if (!r && r.code() != data::RecordNotFound)
         return r;
-    if (!file.flush())
-        return fileError(path, file.errorString());
-    return {};
+    return file.commit() ? data::Result() : writeError(file);
 }
 
 data::Result writeBarcodeFile(const QString &path, const QList<Failure> &failures, qint64 *lines)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return fileError(path, file.errorString());
+    core::AtomicFile file(path);
+    if (!file.open())
+        return writeError(file);
     qint64 n = 0;
     for (const Failure &f : failures) {
         if (!f.reason.startsWith(QLatin1String("Nema")))
             continue;
         if (file.write(crlfLine(f.barcode.left(13).trimmed())) < 0)
-            return fileError(path, file.errorString());
+            return writeError(file);
         ++n;
     }
+    if (!file.commit())
+        return writeError(file);
     if (lines)
         *lines = n;
-    return file.flush() ? data::Result() : fileError(path, file.errorString());
+    return {};
 }
 
 data::Result archiveResultFile(const QString &path, const QString &folder, QString *archived)
@@ -119,8 +127,9 @@ data::Result archiveResultFile(const QString &path, const QString &folder, QStri
                                            .arg(source.completeBaseName())
                                            .arg(n)
                                            .arg(source.suffix().isEmpty() ? QString() : QLatin1Char('.') + source.suffix()));
-    if (!QFile::copy(path, target))
-        return fileError(target, QStringLiteral("the copy failed"));
+    // The copy stands whole or not at all before the result file goes.
+    if (QString message; !core::copyWholeFile(path, target, &message))
+        return data::Error(data::AccessDenied, message);
     if (archived)
         *archived = target;
     if (!QFile::remove(path))

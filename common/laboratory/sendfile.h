@@ -34,7 +34,9 @@ struct SendFileRules
 // condition over the pairings and their owners as the list joins them, in
 // animal and date order (or the rules' key's), into `path` (replaced).
 // `progress` is asked after every line; false stops the pass with the lines
-// written so far kept. A file that cannot be written is an error.
+// written so far kept. The file is written whole: one that cannot be written
+// (a full disk, no right, no folder) or a pass whose rows cannot be read is an
+// error naming the file and the cause, and leaves the earlier file as it was.
 data::Result writeSendFile(data::Session &session, const QString &path, qint32 from, qint32 to,
                            const data::Condition &query, const std::function<bool(qint64 written)> &progress,
                            qint64 *lines, const LaboratoryProfile &profile, const SendFileRules &rules = {});

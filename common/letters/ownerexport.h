@@ -6,6 +6,7 @@
 // line that holds a comma or a double quote is enclosed in quotes, inner
 // quotes doubled), the small ruminants' bare.
 
+#include "platform/core/atomicfile.h"
 #include "platform/core/picture.h"
 #include "platform/data/condition.h"
 #include "platform/data/error.h"
@@ -181,16 +182,13 @@ data::Result replaceWithOwnerExport(data::Session &session, const QString &path,
         QFile::remove(partial);
         return r;
     }
-    if (QFile::exists(path) && !QFile::remove(path)) {
-        QFile::remove(partial);
-        return data::Error(data::FileCreationError,
-                           QStringLiteral("%1 se ne može zameniti").arg(QDir::toNativeSeparators(path)));
-    }
-    if (!QFile::rename(partial, path)) {
-        QFile::remove(partial);
-        return data::Error(data::FileCreationError,
-                           QStringLiteral("%1 se ne može upisati").arg(QDir::toNativeSeparators(path)));
-    }
+    // The older file is replaced in one step, never removed first: a copy that
+    // fails leaves it as it was.
+    QString message;
+    const bool replaced = core::copyWholeFile(partial, path, &message);
+    QFile::remove(partial);
+    if (!replaced)
+        return data::Error(data::FileCreationError, message);
     return {};
 }
 

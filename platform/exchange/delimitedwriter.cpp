@@ -1,13 +1,13 @@
 #include "delimitedwriter.h"
 
-#include <QtCore/QFile>
+#include "platform/core/atomicfile.h"
 
 namespace exchange {
 
 struct DelimitedWriter::Private
 {
     DelimitedFormat format;
-    QFile file;
+    std::unique_ptr<core::AtomicFile> file;   // put in place by close()
     QIODevice *device = nullptr;
     int lines = 0;
     QList<int> unmappable;
@@ -20,11 +20,7 @@ DelimitedWriter::DelimitedWriter(const DelimitedFormat &format)
     d->format = format;
 }
 
-DelimitedWriter::~DelimitedWriter()
-{
-    if (d->file.isOpen())
-        d->file.close();
-}
+DelimitedWriter::~DelimitedWriter() = default;   // a file never closed is not written
 
 const DelimitedFormat &DelimitedWriter::format() const
 {
@@ -33,23 +29,23 @@ const DelimitedFormat &DelimitedWriter::format() const
 
 bool DelimitedWriter::open(const QString &path)
 {
-    if (d->file.isOpen())
-        d->file.close();
-    d->file.setFileName(path);
-    if (!d->file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        d->error = d->file.errorString();
-        d->device = nullptr;
-        return false;
-    }
-    d->device = &d->file;
+    d->file = std::make_unique<core::AtomicFile>(path);
     d->lines = 0;
     d->unmappable.clear();
     d->error.clear();
+    if (!d->file->open()) {
+        d->error = d->file->message();
+        d->file.reset();
+        d->device = nullptr;
+        return false;
+    }
+    d->device = d->file.get();
     return true;
 }
 
 void DelimitedWriter::setDevice(QIODevice *device)
 {
+    d->file.reset();
     d->device = device;
     d->lines = 0;
     d->unmappable.clear();
@@ -95,7 +91,7 @@ bool DelimitedWriter::writeLine(const QString &line)
     QByteArray bytes = core::encodeText(text, d->format.codePage);
     bytes.append("\r\n", 2);
     if (d->device->write(bytes) != bytes.size()) {
-        d->error = d->device->errorString();
+        d->error = d->file ? d->file->message() : d->device->errorString();
         return false;
     }
     return true;
@@ -104,15 +100,22 @@ bool DelimitedWriter::writeLine(const QString &line)
 bool DelimitedWriter::close()
 {
     bool good = d->error.isEmpty();
-    if (d->file.isOpen()) {
-        if (!d->file.flush()) {
-            d->error = d->file.errorString();
+    if (d->file) {
+        if (good && !d->file->commit()) {
+            d->error = d->file->message();
             good = false;
         }
-        d->file.close();
+        // A file with a failed line is not put in place: the earlier one stays.
+        d->file.reset();
     }
     d->device = nullptr;
     return good;
+}
+
+void DelimitedWriter::cancel()
+{
+    d->file.reset();
+    d->device = nullptr;
 }
 
 int DelimitedWriter::lineCount() const

@@ -27,8 +27,10 @@ public:
 
     const DelimitedFormat &format() const;
 
-    // Creates the file (an existing one is replaced). False, with
-    // errorString(), when it cannot be created.
+    // Starts the file: its lines go to a temporary file beside it, which
+    // replaces an existing file only when close() finds every line written.
+    // False, with errorString() (the file and the cause, in Serbian, then the
+    // system's words), when it cannot be created.
     bool open(const QString &path);
     // Writes to a device that is already open (tests, in-memory buffers).
     void setDevice(QIODevice *device);
@@ -39,8 +41,12 @@ public:
     bool writeFields(const QStringList &values);
     // One line written as it is (raw-line files; the separator plays no part).
     bool writeLine(const QString &line);
-    // Flushes and closes a file opened by open(). False when a write failed.
+    // Puts a file opened by open() in place. False when a write failed: the
+    // earlier file then stays as it was and nothing new is left. A writer
+    // destroyed without close() leaves nothing either.
     bool close();
+    // Drops the file being written; the earlier one stays.
+    void cancel();
 
     // Lines written so far (the header included).
     int lineCount() const;

@@ -1,8 +1,8 @@
 #include "xmldocument.h"
 
 #include "platform/core/codepage.h"
+#include "targetfile_p.h"
 
-#include <QtCore/QFile>
 #include <QtCore/QList>
 #include <QtCore/QRegularExpression>
 
@@ -236,6 +236,8 @@ struct XmlDocument::Private
 {
     QString path;
     bool created = false;
+    // The file being written, put in place by close() once it is whole.
+    std::unique_ptr<core::AtomicFile> file;
     QString version = QStringLiteral("1.0");
     QString encoding;
     Output output{.codePage = core::CodePage::Cp1250, .asciiOnly = true, .inlineValues = false};
@@ -245,11 +247,10 @@ struct XmlDocument::Private
     // The first name or version refused: the document is not written.
     QString refused;
 
-    void fail(const QFile &file, const QString &what)
+    void fail(const QString &what)
     {
-        error = QStringLiteral("ERROR:(%1) %2\n%3 %4")
-                    .arg(int(file.error()))
-                    .arg(file.errorString(), what, path);
+        error = Internal::targetFileError(*file, what);
+        file.reset();
     }
 
     // Takes `name` made valid, or refuses it (false, with the reason).
@@ -292,10 +293,13 @@ bool XmlDocument::open(const QString &path)
     d->items.clear();
     d->error.clear();
     d->refused.clear();
-    QFile file(path);
-    d->created = file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    // The target is made now, so that a file that cannot be written is told
+    // before the document is built; it replaces an earlier file only when
+    // close() has written it whole.
+    d->file = std::make_unique<core::AtomicFile>(path);
+    d->created = d->file->open();
     if (!d->created)
-        d->fail(file, QStringLiteral("Can't create target file"));
+        d->fail(QStringLiteral("Can't create target file"));
     return d->created;
 }
 
@@ -425,20 +429,16 @@ bool XmlDocument::close()
         return false;
     d->created = false;
     if (!unwritable.isEmpty()) {
+        // A refused document leaves nothing new: the earlier file stays.
         d->error = unwritable;
+        d->file.reset();
         return false;
     }
-    if (bytes.isEmpty())
-        return true;
-    QFile file(d->path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        d->fail(file, QStringLiteral("Can't open target file"));
+    if (d->file->write(bytes) != bytes.size() || !d->file->commit()) {
+        d->fail(QStringLiteral("Can't open target file"));
         return false;
     }
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        d->fail(file, QStringLiteral("Can't open target file"));
-        return false;
-    }
+    d->file.reset();
     return true;
 }
 

@@ -40,7 +40,8 @@ public:
     XmlDocument(const XmlDocument &) = delete;
     XmlDocument &operator=(const XmlDocument &) = delete;
 
-    // Creates the file empty now (an existing one is replaced). False, with
+    // Makes the file's temporary file beside it now; the file itself (an
+    // existing one replaced) is written by close(), whole. False, with
     // errorMessage(), when it cannot be created; the document can still be
     // built, and close() then writes nothing.
     bool open(const QString &path);
@@ -86,9 +87,11 @@ public:
     // or when the document cannot be written: no root, or a name the code
     // page lacks).
     QByteArray toBytes() const;
-    // Writes the file and forgets the document. Nothing is written when no item
-    // was added (the file stays empty). False, with errorMessage(), when the
-    // file cannot be opened for writing or the document cannot be written.
+    // Writes the file and forgets the document; a document without items
+    // leaves the file empty. False, with errorMessage(), when the file cannot
+    // be written or the document cannot be (no root, a name the code page
+    // lacks): an earlier file of that name then stays as it was, and no new
+    // file is left. A document never closed writes nothing.
     bool close();
 
     // The message for the caption "Target OpenFile":

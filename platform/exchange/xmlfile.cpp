@@ -2,7 +2,7 @@
 
 #include "platform/exchange/xmldocument.h"
 
-#include <QtCore/QSaveFile>
+#include "targetfile_p.h"
 
 namespace exchange {
 
@@ -15,22 +15,13 @@ bool writeXmlFile(const XmlDocument &document, const QString &path, QString *err
             *error = QStringLiteral("Can't create target file ") + path;
         return false;
     }
-    QSaveFile file(path);
-    const auto fail = [&] {
-        if (error)
-            *error = QStringLiteral("ERROR:(%1) %2\nCan't create target file %3")
-                         .arg(int(file.error()))
-                         .arg(file.errorString(), path);
-        file.cancelWriting();
-        return false;
-    };
-    if (!file.open(QIODevice::WriteOnly))
-        return fail();
-    if (file.write(bytes) != bytes.size())
-        return fail();
-    if (!file.commit())
-        return fail();
-    return true;
+    core::AtomicFile file(path);
+    if (file.open() && file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    file.cancelWriting();
+    if (error)
+        *error = Internal::targetFileError(file, QStringLiteral("Can't create target file"));
+    return false;
 }
 
 } // namespace exchange

@@ -3,6 +3,8 @@
 #include "platform/report/painterrenderer.h"
 #include "platform/report/pagesetup.h"
 
+#include "platform/core/atomicfile.h"
+
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
 #include <QtGui/QPainter>
@@ -32,6 +34,37 @@ void keepPageBuffers()
 #endif
 }
 
+// The PDF file being written, whole or not at all. It keeps the last bytes
+// written: the document information is appended after Qt's trailer, which
+// names the objects the update refers to.
+class PdfFile : public core::AtomicFile
+{
+public:
+    using AtomicFile::AtomicFile;
+
+    QByteArray tail;
+
+protected:
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        const qint64 written = AtomicFile::writeData(data, size);
+        if (written > 0) {
+            tail.append(data, written);
+            if (tail.size() > 2 * kTail)
+                tail.remove(0, tail.size() - kTail);
+        }
+        return written;
+    }
+
+private:
+    static constexpr qsizetype kTail = 4096;
+};
+
+// The update that sets the document information of a PDF file whose last
+// bytes are `tail` and whose size is `size`; empty when the file does not end
+// with the trailer this writer can amend.
+QByteArray documentInfoUpdate(const QByteArray &tail, qint64 size, const PdfDocumentInfo &info);
+
 } // namespace
 
 struct PdfReportWriter::Private
@@ -41,10 +74,32 @@ struct PdfReportWriter::Private
     bool scanCopy = false;
     int scanDpi = 200;
     int resolution = 1200;
+    std::unique_ptr<PdfFile> file;
     std::unique_ptr<QPdfWriter> writer;
     std::unique_ptr<QPainter> painter;
     bool firstPage = true;
+    bool leaveNothingWhenBlank = false;
+    bool written = false;
+    bool cancelled = false;   // the pages that still come are dropped
     QString error;
+
+    // Why the file could not be written: the file's own failure when it has
+    // one, otherwise `fallback`.
+    void fail(const QString &fallback)
+    {
+        const QString message = file ? file->message() : QString();
+        error = message.isEmpty() ? fallback : message;
+    }
+    void drop()
+    {
+        if (painter && painter->isActive())
+            painter->end();
+        painter.reset();
+        writer.reset();
+        if (file)
+            file->cancelWriting();
+        file.reset();
+    }
 };
 
 PdfReportWriter::PdfReportWriter()
@@ -54,8 +109,7 @@ PdfReportWriter::PdfReportWriter()
 
 PdfReportWriter::~PdfReportWriter()
 {
-    if (d->painter && d->painter->isActive())
-        d->painter->end();
+    d->drop();
 }
 
 void PdfReportWriter::setFileName(const QString &fileName) { d->fileName = fileName; }
@@ -63,6 +117,13 @@ QString PdfReportWriter::fileName() const { return d->fileName; }
 void PdfReportWriter::setDocumentInfo(const PdfDocumentInfo &info) { d->info = info; }
 PdfDocumentInfo PdfReportWriter::documentInfo() const { return d->info; }
 bool PdfReportWriter::isScanCopy() const { return d->scanCopy; }
+void PdfReportWriter::setLeaveNothingWhenBlank(bool on) { d->leaveNothingWhenBlank = on; }
+bool PdfReportWriter::wroteFile() const { return d->written; }
+void PdfReportWriter::cancel()
+{
+    d->drop();
+    d->cancelled = true;
+}
 
 void PdfReportWriter::setScanCopy(bool on, int dpi)
 {
@@ -79,14 +140,23 @@ void PdfReportWriter::configureOutput(const QString &reportName)
 bool PdfReportWriter::begin(const QString &reportName, const QSizeF &sheetMm)
 {
     configureOutput(reportName);
+    d->drop();
     d->error.clear();
+    d->written = false;
+    d->cancelled = false;
     if (d->fileName.isEmpty()) {
         d->error = QStringLiteral("No PDF file was named.");
         return false;
     }
-    QFile::remove(d->fileName);
+    // The earlier file of that name stays until this one is whole.
+    d->file = std::make_unique<PdfFile>(d->fileName);
+    if (!d->file->open()) {
+        d->fail(QString());
+        d->file.reset();
+        return false;
+    }
     keepPageBuffers();
-    d->writer = std::make_unique<QPdfWriter>(d->fileName);
+    d->writer = std::make_unique<QPdfWriter>(d->file.get());
     d->writer->setResolution(d->resolution);
     d->writer->setTitle(d->info.title);
     d->writer->setCreator(d->info.creator);
@@ -97,6 +167,8 @@ bool PdfReportWriter::begin(const QString &reportName, const QSizeF &sheetMm)
 
 bool PdfReportWriter::addPage(const Page &page)
 {
+    if (d->cancelled)
+        return true;
     if (!d->writer)
         return false;
     const QPageLayout layout = pageLayoutFor(page.sheetMm);
@@ -104,14 +176,20 @@ bool PdfReportWriter::addPage(const Page &page)
         d->writer->setPageLayout(layout);
         d->painter = std::make_unique<QPainter>();
         if (!d->painter->begin(d->writer.get())) {
-            d->error = QStringLiteral("The file %1 could not be written.").arg(d->fileName);
-            d->painter.reset();
+            d->fail(QStringLiteral("Datoteka %1 nije upisana.").arg(d->fileName));
+            d->drop();
             return false;
         }
         d->firstPage = false;
     } else {
         d->writer->setPageLayout(layout);
         d->writer->newPage();
+    }
+    // A disk that filled up stops the report at the page it refused.
+    if (d->file->failure() != core::WriteFailure::None) {
+        d->fail(QString());
+        d->drop();
+        return false;
     }
     const double k = d->resolution / 25.4;
     if (d->scanCopy) {
@@ -127,21 +205,48 @@ bool PdfReportWriter::addPage(const Page &page)
 
 bool PdfReportWriter::end()
 {
+    if (d->cancelled)
+        return true;
     if (!d->writer)
         return false;
+    if (d->firstPage && d->leaveNothingWhenBlank) {
+        // Nothing printed: no blank file, and the earlier one stays.
+        d->drop();
+        return true;
+    }
     if (d->firstPage) {
         // A report without pages still leaves a valid (blank) document.
         d->painter = std::make_unique<QPainter>();
         if (!d->painter->begin(d->writer.get())) {
-            d->error = QStringLiteral("The file %1 could not be written.").arg(d->fileName);
+            d->fail(QStringLiteral("Datoteka %1 nije upisana.").arg(d->fileName));
+            d->drop();
             return false;
         }
         d->firstPage = false;
     }
-    d->painter->end();
+    const bool painted = d->painter->end();
     d->painter.reset();
     d->writer.reset();
-    return writePdfDocumentInfo(d->fileName, d->info, &d->error);
+    const QString unwritten = QStringLiteral("Datoteka %1 nije upisana.").arg(d->fileName);
+    if (!painted || d->file->failure() != core::WriteFailure::None) {
+        d->fail(unwritten);
+        d->drop();
+        return false;
+    }
+    const QByteArray update = documentInfoUpdate(d->file->tail, d->file->size(), d->info);
+    if (update.isEmpty()) {
+        d->error = QStringLiteral("Datoteka %1 nije upisana: PDF dokument nije završen kako treba.").arg(d->fileName);
+        d->drop();
+        return false;
+    }
+    if (d->file->write(update) != update.size() || !d->file->commit()) {
+        d->fail(unwritten);
+        d->drop();
+        return false;
+    }
+    d->file.reset();
+    d->written = true;
+    return true;
 }
 
 QString PdfReportWriter::errorString() const { return d->error; }
@@ -172,19 +277,14 @@ QByteArray pdfString(const QString &text)
 
 } // namespace
 
+namespace {
+
 // The file ends with Qt's classic cross-reference table and trailer; an
 // incremental update adds a new information dictionary and a trailer that
 // points to it, leaving every byte written before untouched.
-bool writePdfDocumentInfo(const QString &fileName, const PdfDocumentInfo &info, QString *error)
+QByteArray documentInfoUpdate(const QByteArray &tail, qint64 size, const PdfDocumentInfo &info)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadWrite)) {
-        if (error)
-            *error = QStringLiteral("The file %1 could not be opened.").arg(fileName);
-        return false;
-    }
-    const QByteArray tail = file.size() > 4096 ? (file.seek(file.size() - 4096), file.read(4096)) : file.readAll();
-    const QString text = QString::fromLatin1(tail);
+    const QString text = QString::fromLatin1(tail.right(4096));
     static const QRegularExpression sizeRe(QStringLiteral("/Size\\s+(\\d+)"));
     static const QRegularExpression rootRe(QStringLiteral("/Root\\s+(\\d+\\s+\\d+\\s+R)"));
     static const QRegularExpression startRe(QStringLiteral("startxref\\s+(\\d+)"));
@@ -196,15 +296,12 @@ bool writePdfDocumentInfo(const QString &fileName, const PdfDocumentInfo &info, 
             found = it.next().captured(1);
         return found;
     };
-    const QString size = last(sizeRe), root = last(rootRe), start = last(startRe);
-    if (trailerAt < 0 || size.isEmpty() || root.isEmpty() || start.isEmpty()) {
-        if (error)
-            *error = QStringLiteral("The file %1 is not a PDF file this writer can complete.").arg(fileName);
-        return false;
-    }
-    const int object = size.toInt();
+    const QString objects = last(sizeRe), root = last(rootRe), start = last(startRe);
+    if (trailerAt < 0 || objects.isEmpty() || root.isEmpty() || start.isEmpty())
+        return QByteArray();
+    const int object = objects.toInt();
     QByteArray update = "\n";
-    const qint64 objectOffset = file.size() + update.size();
+    const qint64 objectOffset = size + update.size();
     update += QByteArray::number(object) + " 0 obj\n<<\n";
     update += "/Title " + pdfString(info.title) + "\n";
     update += "/Author " + pdfString(info.author) + "\n";
@@ -213,19 +310,36 @@ bool writePdfDocumentInfo(const QString &fileName, const PdfDocumentInfo &info, 
     update += "/Creator " + pdfString(info.creator) + "\n";
     update += "/Producer " + pdfString(info.producer) + "\n";
     update += ">>\nendobj\n";
-    const qint64 xrefOffset = file.size() + update.size();
+    const qint64 xrefOffset = size + update.size();
     update += "xref\n" + QByteArray::number(object) + " 1\n";
     update += QByteArray::number(objectOffset).rightJustified(10, '0') + " 00000 n\r\n";
     update += "trailer\n<<\n/Size " + QByteArray::number(object + 1) + "\n/Root " + root.toLatin1()
               + "\n/Info " + QByteArray::number(object) + " 0 R\n/Prev " + start.toLatin1()
               + "\n>>\nstartxref\n" + QByteArray::number(xrefOffset) + "\n%%EOF\n";
-    file.seek(file.size());
-    if (file.write(update) != update.size()) {
+    return update;
+}
+
+} // namespace
+
+bool writePdfDocumentInfo(const QString &fileName, const PdfDocumentInfo &info, QString *error)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
         if (error)
-            *error = QStringLiteral("The file %1 could not be completed.").arg(fileName);
+            *error = QStringLiteral("Datoteka %1 nije otvorena.\n(%2)").arg(fileName, file.errorString());
         return false;
     }
-    return true;
+    QByteArray bytes = file.readAll();
+    file.close();
+    const QByteArray update = documentInfoUpdate(bytes.right(4096), bytes.size(), info);
+    if (update.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("The file %1 is not a PDF file this writer can complete.").arg(fileName);
+        return false;
+    }
+    // The amended file replaces the old one whole.
+    bytes += update;
+    return core::writeWholeFile(fileName, bytes, error);
 }
 
 } // namespace report

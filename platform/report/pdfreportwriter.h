@@ -4,6 +4,13 @@
 // text layer. The document information (title, author, subject, keywords,
 // creator, producer) is written as given.
 //
+// The file is written whole or not at all: the pages go to a temporary file
+// beside it, which takes the file's place when end() has written every byte.
+// Until then an earlier file of that name stays as it was; a write that fails
+// (a full disk, no right to write, a missing folder) or a run that is
+// cancelled leaves nothing new, and errorString() names the file and the
+// cause.
+//
 // ConfigureOutput: a procedure overrides configureOutput to choose the file
 // name and the document information just before the file is opened; the
 // default names the document after the report.
@@ -37,6 +44,14 @@ public:
     // Image-only pages at `dpi`.
     void setScanCopy(bool on, int dpi = 200);
     bool isScanCopy() const;
+    // A report that ends without a page writes no (blank) file; the earlier
+    // file stays. Off by default: a fixed PDF output always leaves a document.
+    void setLeaveNothingWhenBlank(bool on);
+    // The last run put its file in place.
+    bool wroteFile() const;
+    // Drops what this run has written, and the pages that still come; the
+    // earlier file stays. The next begin() starts afresh.
+    void cancel();
 
     // ConfigureOutput, called when the report's output opens. The default sets
     // the title to the report's name when no title was given.
@@ -53,8 +68,9 @@ private:
 };
 
 // Replaces the document information of a finished PDF file by appending an
-// update to it (the pages stay as written). False when the file is not a PDF
-// this writer can amend.
+// update to it (the pages stay as written; the amended file replaces the old
+// one whole). False when the file is not a PDF this writer can amend or cannot
+// be written.
 bool writePdfDocumentInfo(const QString &fileName, const PdfDocumentInfo &info, QString *error = nullptr);
 
 } // namespace report

@@ -3,6 +3,9 @@
 #include "platform/report/painterrenderer.h"
 #include "platform/report/pagesetup.h"
 
+#include "platform/core/atomicfile.h"
+
+#include <QtCore/QFile>
 #include <QtGui/QPainter>
 #include <QtPrintSupport/QPrinter>
 
@@ -16,7 +19,35 @@ struct PrinterOutput::Private
     bool first = true;
     QString name;
     QString error;
+    // Printing to a PDF file: the file the user named and the temporary file
+    // beside it that the printer writes, put in its place when whole.
+    QString target;
+    QString temporary;
+
+    void restoreTarget()
+    {
+        if (temporary.isEmpty())
+            return;
+        printer->setOutputFileName(target);
+        QFile::remove(temporary);
+        temporary.clear();
+    }
 };
+
+namespace {
+
+// Qt's PDF engine does not tell a failed write; a file that ends without its
+// trailer's end mark was not written whole.
+bool endsLikeAPdf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < 16)
+        return false;
+    file.seek(file.size() - 16);
+    return file.read(16).contains("%%EOF");
+}
+
+} // namespace
 
 PrinterOutput::PrinterOutput(QPrinter *printer, int copies)
     : d(std::make_unique<Private>())
@@ -29,6 +60,7 @@ PrinterOutput::~PrinterOutput()
 {
     if (d->painter && d->painter->isActive())
         d->painter->end();
+    d->restoreTarget();
 }
 
 bool PrinterOutput::begin(const QString &reportName, const QSizeF &)
@@ -38,6 +70,16 @@ bool PrinterOutput::begin(const QString &reportName, const QSizeF &)
     d->printer->setDocName(reportName);
     d->printer->setCopyCount(d->copies);
     d->printer->setFullPage(true);
+    d->restoreTarget();
+    d->error.clear();
+    if (d->printer->outputFormat() == QPrinter::PdfFormat && !d->printer->outputFileName().isEmpty()) {
+        // The earlier file of that name stays until this one is whole.
+        d->target = d->printer->outputFileName();
+        d->temporary = core::temporaryFileBeside(d->target, &d->error);
+        if (d->temporary.isEmpty())
+            return false;
+        d->printer->setOutputFileName(d->temporary);
+    }
     return true;
 }
 
@@ -62,11 +104,26 @@ bool PrinterOutput::addPage(const Page &page)
 
 bool PrinterOutput::end()
 {
+    bool ended = true;
     if (d->painter)
-        d->painter->end();
+        ended = d->painter->end();
     d->painter.reset();
     d->printer->setCopyCount(1);
-    return true;
+    if (d->temporary.isEmpty())
+        return ended;
+    if (d->first) {
+        d->restoreTarget();   // no page: nothing new, the earlier file stays
+        return ended;
+    }
+    const QString temporary = d->temporary;
+    d->temporary.clear();
+    d->printer->setOutputFileName(d->target);
+    if (!ended || !endsLikeAPdf(temporary)) {
+        QFile::remove(temporary);
+        d->error = core::writeFailureMessage(d->target, core::WriteFailure::Other, QString());
+        return false;
+    }
+    return core::replaceWithFile(temporary, d->target, &d->error);
 }
 
 QString PrinterOutput::errorString() const { return d->error; }

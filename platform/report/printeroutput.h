@@ -1,6 +1,9 @@
 #pragma once
 // Sends a report's pages to a printer, with the copy count of this print job;
-// the printer's copy count is set back to 1 when the job ends.
+// the printer's copy count is set back to 1 when the job ends. A printer that
+// prints to a PDF file writes it whole: into a temporary file beside it, which
+// takes the file's place when the job ends complete; until then an earlier
+// file of that name stays, and a failed job leaves nothing new.
 
 #include "platform/report/page.h"
 

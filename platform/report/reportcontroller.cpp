@@ -8,7 +8,6 @@
 #include "platform/report/reportengine.h"
 #include "platform/report/rowsource.h"
 
-#include <QtCore/QFile>
 
 namespace report {
 
@@ -133,6 +132,7 @@ bool ReportController::prepare(ReportRequest &request)
         d->target = choice->target;
         if (choice->target == OutputChoice::Target::Pdf) {
             d->pdf->setFileName(choice->fileName);
+            d->pdf->setLeaveNothingWhenBlank(true);
             if (d->info)
                 d->pdf->setDocumentInfo(*d->info);
             d->output = d->pdf;
@@ -207,6 +207,10 @@ bool ReportController::processRows(int maxRows)
 ReportOutcome ReportController::complete()
 {
     ReportOutcome outcome = ReportOutcome::Completed;
+    // A cancelled run puts no PDF of the user's choice in place: the earlier
+    // file stays as it was. (A fixed output keeps the pages printed so far.)
+    if (d->cancelled && d->output == d->pdf && !d->fixed)
+        d->pdf->cancel();
     if (d->engine && !d->failed) {
         if (!d->engine->finish()) {
             d->failed = true;
@@ -216,8 +220,12 @@ ReportOutcome ReportController::complete()
     // A report without a page (no row, nothing printed when empty) leaves no
     // blank file and no empty preview behind.
     d->printedNothing = !d->failed && !d->cancelled && d->engine && d->engine->pagesCompleted() == 0;
-    if ((d->cancelled || d->printedNothing) && d->output == d->pdf && !d->fixed)
-        QFile::remove(d->pdf->fileName());
+    // A failed run leaves no half-written file, and the earlier file of that
+    // name stays as it was.
+    if (d->failed) {
+        if (auto *pdf = dynamic_cast<PdfReportWriter *>(d->output))
+            pdf->cancel();
+    }
     if (d->failed)
         outcome = ReportOutcome::Failed;
     else if (d->cancelled)

@@ -5,11 +5,16 @@
 #include "common/laboratory/laboratory.h"
 #include "common/laboratory/sendfile.h"
 
+#include "platform/core/atomicfile.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/exchange/tests/generateddevice.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -414,4 +419,48 @@ TEST(LaboratorySendFile, NameAndLines)
     const Case cases[] = {{1000, 1001, 0}, {2200, 1000, 1200}, {2201, 1000, 0}, {80000, 0, 0}, {1000, 1000, 0}};
     for (const Case &c : cases)
         EXPECT_EQ(sendDaysInMilk(c.sample, c.calving), c.days) << c.sample << " " << c.calving;
+}
+
+// The bar-code file and the archive's copy are written whole: a disk that
+// fills up leaves the earlier bar-code file as it was, and the result file in
+// its place with no copy beside the archive's files; both say which file and why.
+TEST(LaboratoryFiles, FullDiskLeavesTheEarlierFiles)
+{
+    QTemporaryDir dir;
+    const QString barcodes = dir.filePath(QStringLiteral("_barkod.txt"));
+    const QByteArray earlier = "B0000\r\n";
+    ASSERT_TRUE(core::writeWholeFile(barcodes, earlier));
+    QList<Failure> failures;
+    for (int i = 0; i < 500; ++i)
+        failures.append({QString::number(i), QStringLiteral("B%1").arg(i, 5, 10, QLatin1Char('0')), QString(),
+                         QStringLiteral("Nema uparenog uzorka"), Failure::CheckFailed, QString()});
+    const QString results = dir.filePath(QStringLiteral("rezultati.txt"));
+    ASSERT_TRUE(core::writeWholeFile(results, QByteArray(20000, 'x')));
+    const QString archive = dir.filePath(QStringLiteral("arhiva"));
+    ASSERT_TRUE(QDir().mkpath(archive));
+    {
+        const core::testing::WriteLimit full(1000);
+        qint64 lines = -1;
+        const data::Result written = writeBarcodeFile(barcodes, failures, &lines);
+        EXPECT_FALSE(written);
+        EXPECT_TRUE(written.text().startsWith(QStringLiteral("Datoteka %1 nije upisana: na disku nema dovoljno mesta")
+                                                  .arg(QDir::toNativeSeparators(barcodes))))
+            << written.text().toStdString();
+        EXPECT_EQ(lines, -1);
+        const data::Result archived = archiveResultFile(results, archive);
+        EXPECT_FALSE(archived);
+        EXPECT_TRUE(archived.text().contains(QStringLiteral("na disku nema dovoljno mesta"))) << archived.text().toStdString();
+    }
+    QFile file(barcodes);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), earlier);
+    EXPECT_TRUE(QFileInfo::exists(results));
+    EXPECT_TRUE(QDir(archive).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+
+    // With room the archive takes the file whole and the result file goes.
+    QString copy;
+    ASSERT_TRUE(archiveResultFile(results, archive, &copy));
+    EXPECT_EQ(QFileInfo(copy).size(), 20000);
+    EXPECT_FALSE(QFileInfo::exists(results));
 }

@@ -173,6 +173,59 @@ TEST_P(SmallFlockLaboratory, BooksTestDaysAndClosesTheLactationInTheFlocksTables
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {MLK_ZAKLJUCENE}"_s), QStringList({u"0"_s}));
 }
 
+// An import the database refuses half way (a full disk) counts none of the
+// samples of the batch it rolled back as booked, and its file may not go to
+// the archive; neither may a file the user stopped before its end.
+TEST_P(SmallFlockLaboratory, RefusedOrStoppedImportDoesNotCountItsFileAsBooked)
+{
+    using namespace smallherd;
+    datatest::insertRow<MLK_UZORCI>(*session, [](MLK_UZORCI &u) {
+        u.BARKOD = u"B0003"_s;
+        u.ACS = kEwe;
+        u.DATUM = kLambing + 60;
+        u.KOLICINA = 1.0;
+        u.MUZA = u"Jutro"_s;
+        u.STATUS = u"A"_s;
+        u.SH_VLASNIKA = u"007"_s;
+    });
+    exec(u"UPDATE {MLK_UZORCI} SET STATUS = 'A'"_s);   // no closing: each run may book them again
+    const QStringList file = {resultFile().at(0), resultFile().at(1), u"B0003;%1;;3.50;;6.00;"_s.arg(kEwe),
+                              resultFile().at(2)};
+    const QString booked = u"SELECT COUNT(*) FROM {MLK_KONTROLE} WHERE DATUM_K > 0"_s;
+    core::FixedClock clock(QDateTime(QDate(2024, 3, 5), QTime(10, 0)), 7);
+
+    refuseStatements(u"MLK_UZORCI"_s, u"UPDATE"_s, u"TRIM(NEW.BARKOD) = 'B0003'"_s, u"database or disk is full"_s);
+    lab::ImportOptions options;
+    options.again = true;
+    options.commitEvery = 2;
+    {
+        lab::ImportRun run(*session, clock, flockProfile());
+        const data::Result r = run.run(file, options);
+        EXPECT_FALSE(r);
+        EXPECT_TRUE(r.text().contains(u"database or disk is full"_s)) << r.text().toStdString();
+        EXPECT_EQ(run.booked(), 0);   // B0001 went with its batch
+        EXPECT_FALSE(run.archivable());
+        EXPECT_EQ(rows(booked), QStringList({u"0"_s}));
+    }
+    allowStatements(u"MLK_UZORCI"_s);
+    {
+        lab::ImportRun run(*session, clock, flockProfile());
+        run.setProgress([](qint64 line) { return line < 1; });   // stopped after its first sample
+        ASSERT_TRUE(run.run(file, options));
+        EXPECT_EQ(run.booked(), 1);
+        EXPECT_FALSE(run.archivable());
+    }
+    {
+        // Stopped at its last line, the file was read whole.
+        lab::ImportRun run(*session, clock, flockProfile());
+        run.setProgress([](qint64 line) { return line < 3; });
+        ASSERT_TRUE(run.run(file, options));
+        EXPECT_EQ(run.booked(), 3);
+        EXPECT_TRUE(run.archivable());
+    }
+    EXPECT_EQ(rows(booked), QStringList({u"3"_s}));
+}
+
 // A profile that leaves a role unfilled that the run needs is refused, and
 // nothing is written.
 struct Unfilled

@@ -57,7 +57,7 @@ TEST(XmlDocument, MatchesTheExpectedFileByteForByte)
     const QString path = dir.filePath(QStringLiteral("poreklo.XML"));
     XmlDocument xml;
     ASSERT_TRUE(xml.open(path)) << xml.errorMessage().toStdString();
-    EXPECT_EQ(readFileBytes(path), QByteArray()); // created empty at once
+    EXPECT_FALSE(QFile::exists(path)); // written only when closed, whole
     buildPedigree(xml);
     ASSERT_TRUE(xml.close()) << xml.errorMessage().toStdString();
 
@@ -307,7 +307,7 @@ TEST(XmlDocument, RefusesNamesThatAreNotXml)
         EXPECT_TRUE(xml.toBytes().isEmpty());
         EXPECT_FALSE(xml.close());
         EXPECT_TRUE(xml.errorMessage().contains(QStringLiteral("is not a valid XML element name")));
-        EXPECT_EQ(readFileBytes(path), QByteArray());
+        EXPECT_FALSE(QFile::exists(path)); // a refused document leaves no file
     }
     {
         // A refused record alone is no empty success either.
@@ -365,7 +365,7 @@ TEST(XmlDocument, RefusesAVersionXmlCannotDeclare)
         EXPECT_TRUE(xml.toBytes().isEmpty());
         EXPECT_FALSE(xml.close());
         EXPECT_EQ(xml.errorMessage(), QStringLiteral("\"%1\" is not an XML version.").arg(QString::fromUtf8(version)));
-        EXPECT_EQ(readFileBytes(path), QByteArray());
+        EXPECT_FALSE(QFile::exists(path)); // a refused document leaves no file
     }
     XmlDocument xml;
     EXPECT_TRUE(xml.setVersion(QStringLiteral("1.1")));

@@ -1,16 +1,25 @@
 #include "platform/report/pdfbatch.h"
+
+#include "platform/core/atomicfile.h"
 #include "platform/report/reportservices.h"
 #include "platform/report/pdfreportwriter.h"
+#include "platform/report/printeroutput.h"
 #include "platform/report/reportengine.h"
 #include "platform/report/rowsource.h"
 #include "platform/report/safefilename.h"
 #include "reporttestsupport.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 
+#include <QtPrintSupport/QPrinter>
+
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace report;
 using namespace report::testing;
@@ -144,6 +153,126 @@ TEST(PdfReportWriter, UnwritableFileIsReported)
         ok = engine.addRecord(row) && ok;
     EXPECT_FALSE(ok && engine.finish());
     EXPECT_FALSE(engine.errorString().isEmpty());
+}
+
+// A PDF the disk refuses (at its first bytes, mid-way through its pages, in
+// its last bytes) leaves the earlier file of that name byte for byte, or no
+// file where there was none, and the error names the file and the cause. The
+// same report with room enough writes a valid PDF over it.
+TEST(PdfReportWriter, RefusedWriteLeavesTheEarlierFileOrNone)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("mesta.pdf"));
+    qint64 whole = 0;
+    for (const bool scan : {false, true}) {
+        PdfReportWriter writer;
+        writer.setFileName(path);
+        writer.setScanCopy(scan);
+        ASSERT_TRUE(writePdf(placesList(), placesRows(), writer));
+        whole = std::max(whole, QFileInfo(path).size());
+    }
+    ASSERT_GT(whole, 1000);
+    QFile::remove(path);
+    struct Case
+    {
+        const char *name;
+        bool earlier;
+        bool scan;
+        qint64 room;
+    };
+    const Case cases[] = {
+        {"first write, nothing taken", false, false, 0},
+        {"first write, half taken", false, false, 2000},
+        {"over an earlier file, half taken", true, false, 2000},
+        {"scan copy over an earlier file", true, true, 5000},
+        {"over an earlier file, the last bytes refused", true, false, -200},
+    };
+    const QByteArray earlier = "%PDF-1.4 the earlier list\n";
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.earlier) {
+            ASSERT_TRUE(core::writeWholeFile(path, earlier));
+        }
+        PdfReportWriter writer;
+        writer.setFileName(path);
+        writer.setScanCopy(c.scan);
+        {
+            // A negative room counts back from the size of the whole file.
+            std::optional<core::testing::WriteLimit> full;
+            if (c.room < 0) {
+                PdfReportWriter probe;
+                probe.setFileName(dir.filePath(QStringLiteral("probe.pdf")));
+                ASSERT_TRUE(writePdf(placesList(), placesRows(), probe));
+                full.emplace(QFileInfo(probe.fileName()).size() + c.room);
+                QFile::remove(probe.fileName());
+            } else {
+                full.emplace(c.room);
+            }
+            const ReportDefinition def = placesList();
+            ReportEngine engine(def, writer);
+            bool ok = true;
+            for (const Row &row : placesRows())
+                ok = ok && engine.addRecord(row);
+            EXPECT_FALSE(ok && engine.finish());
+            EXPECT_TRUE(engine.errorString().startsWith(QStringLiteral("Datoteka %1 nije upisana: na disku nema dovoljno mesta")
+                                                            .arg(QDir::toNativeSeparators(path))))
+                << engine.errorString().toStdString();
+            EXPECT_TRUE(engine.errorString().contains(QStringLiteral("(No space left on device)")));
+        }
+        QFile file(path);
+        if (c.earlier) {
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), earlier);
+        } else {
+            EXPECT_FALSE(file.exists());
+        }
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), c.earlier ? 1 : 0);
+        QFile::remove(path);
+    }
+    ASSERT_TRUE(core::writeWholeFile(path, earlier));
+    PdfReportWriter writer;
+    writer.setFileName(path);
+    ASSERT_TRUE(writePdf(placesList(), placesRows(), writer));
+    EXPECT_TRUE(writer.wroteFile());
+    if (toolAvailable(QStringLiteral("qpdf")))
+        expectValidPdf(path);
+}
+
+// A printer printing to a PDF file writes it whole: the earlier file is
+// replaced only by a finished document, and no temporary file is left; a
+// folder that does not exist fails the job before a page is drawn.
+TEST(PrinterOutput, PrintToFileReplacesTheEarlierFileWhole)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("stampa.pdf"));
+    ASSERT_TRUE(core::writeWholeFile(path, "%PDF-1.4 the earlier print\n"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    const ReportDefinition def = placesList();
+    {
+        PrinterOutput output(&printer);
+        ReportEngine engine(def, output);
+        for (const Row &row : placesRows())
+            ASSERT_TRUE(engine.addRecord(row)) << engine.errorString().toStdString();
+        ASSERT_TRUE(engine.finish()) << engine.errorString().toStdString();
+    }
+    EXPECT_EQ(printer.outputFileName(), path);
+    EXPECT_GT(QFileInfo(path).size(), 1000);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    if (toolAvailable(QStringLiteral("qpdf")))
+        expectValidPdf(path);
+
+    const QString missing = dir.filePath(QStringLiteral("nema/stampa.pdf"));
+    printer.setOutputFileName(missing);
+    PrinterOutput output(&printer);
+    ReportEngine engine(def, output);
+    bool ok = true;
+    for (const Row &row : placesRows())
+        ok = ok && engine.addRecord(row);
+    EXPECT_FALSE(ok && engine.finish());
+    EXPECT_TRUE(engine.errorString().contains(QStringLiteral("ne postoji"))) << engine.errorString().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("nema"))));
 }
 
 struct SafeNameCase

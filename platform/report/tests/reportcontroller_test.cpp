@@ -1,5 +1,7 @@
 #include "platform/report/reportcontroller.h"
 
+#include "platform/core/atomicfile.h"
+
 #include "platform/report/page.h"
 #include "platform/report/recordprocessor.h"
 #include "platform/report/reportengine.h"
@@ -8,10 +10,14 @@
 #include "reporttestsupport.h"
 
 #include <QtPrintSupport/QPrinter>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace report;
 using namespace report::testing;
@@ -253,11 +259,13 @@ TEST(ReportController, PrinterCopiesThroughPreviewAndCounterOfRunningReports)
 }
 
 // The PDF choice writes the file the user named; its document is named after
-// the report. A cancelled run leaves no half-written file behind.
+// the report. A cancelled run leaves no half-written file behind: the file
+// the first run wrote stays as it was.
 TEST(ReportController, PdfChoiceWritesTheNamedFile)
 {
     QTemporaryDir dir;
     const ReportDefinition def = culledCowsForm();
+    QByteArray written;
     for (const bool cancel : {false, true}) {
         MemoryRowSource source = culledSource();
         CulledProcessor processor(source);
@@ -271,10 +279,66 @@ TEST(ReportController, PdfChoiceWritesTheNamedFile)
         ReportRequest request;
         EXPECT_EQ(controller.run(request), cancel ? ReportOutcome::Cancelled : ReportOutcome::Completed);
         EXPECT_EQ(controller.chosenTarget(), OutputChoice::Target::Pdf);
-        EXPECT_EQ(QFileInfo::exists(chooser.choice->fileName), !cancel);
+        QFile file(chooser.choice->fileName);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        if (cancel)
+            EXPECT_EQ(file.readAll(), written);
+        else
+            written = file.readAll();
+        EXPECT_GT(written.size(), 1000);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
         if (!cancel && toolAvailable(QStringLiteral("pdfinfo"))) {
             const QString info = runTool(QStringLiteral("pdfinfo"), {chooser.choice->fileName});
             EXPECT_TRUE(info.contains(QStringLiteral("IspisIzlucenih"))) << info.toStdString();
+        }
+    }
+}
+
+// A PDF the disk refuses half way, and one with nothing to print, leave the
+// file the user named as it was; the refusal fails the run naming the file
+// and the cause.
+TEST(ReportController, RefusedOrEmptyPdfLeavesTheEarlierFile)
+{
+    struct Case
+    {
+        const char *name;
+        QString filter;
+        qint64 room;   // bytes the disk takes (-1: enough)
+        ReportOutcome outcome;
+    };
+    const Case cases[] = {
+        {"the disk fills up", QString(), 3000, ReportOutcome::Failed},
+        {"no row to print", QStringLiteral("MESTO_VLASNIKA=Nigde"), -1, ReportOutcome::Completed},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("spisak.pdf"));
+        const QByteArray earlier = "%PDF-1.4 the earlier list\n";
+        ASSERT_TRUE(core::writeWholeFile(path, earlier));
+        const ReportDefinition def = culledCowsForm();
+        MemoryRowSource source = culledSource();
+        CulledProcessor processor(source);
+        CulledReport controller(def, processor);
+        FixedChooser chooser;
+        chooser.choice = OutputChoice{OutputChoice::Target::Pdf, path};
+        controller.setOutputChooser(&chooser);
+        ReportRequest request{c.filter, 1};
+        std::optional<core::testing::WriteLimit> full;
+        if (c.room >= 0)
+            full.emplace(c.room);
+        EXPECT_EQ(controller.run(request), c.outcome);
+        full.reset();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), earlier);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+        if (c.outcome == ReportOutcome::Failed) {
+            EXPECT_TRUE(controller.errorString().startsWith(
+                QStringLiteral("Datoteka %1 nije upisana: na disku nema dovoljno mesta").arg(QDir::toNativeSeparators(path))))
+                << controller.errorString().toStdString();
+        } else {
+            EXPECT_TRUE(controller.printedNothing());
         }
     }
 }
