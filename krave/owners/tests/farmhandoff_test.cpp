@@ -16,6 +16,17 @@ namespace {
 
 using common::FarmHandOff;
 
+const FarmHandOff kAna{1, QStringLiteral("0001"), QStringLiteral("Ana"), QStringLiteral("Krave")};
+const FarmHandOff kBora{1, QStringLiteral("0002"), QStringLiteral("Bora"), QStringLiteral("Krave")};
+
+// A hand-off file in a folder of its own and the copy made of it.
+struct HandOffFolder
+{
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("regfarmK.tbl"));
+    QString target = dir.filePath(QStringLiteral("regfarmk_copy.tbl"));
+};
+
 TEST(FarmHandOffFile, ReadsBackWhatWasWrittenAndTheLastWriteWins)
 {
     QTemporaryDir dir;
@@ -64,12 +75,13 @@ TEST(FarmHandOffFile, MissingOrForeignFilesReadAsNothing)
 
 TEST(FarmHandOffFile, CopyReplacesTheOlderOneOrFails)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("regfarmK.tbl"));
-    const QString target = dir.filePath(QStringLiteral("regfarmk_copy.tbl"));
-    const FarmHandOff first{1, QStringLiteral("0001"), QStringLiteral("Ana"), QStringLiteral("Krave")};
-    const FarmHandOff second{1, QStringLiteral("0002"), QStringLiteral("Bora"), QStringLiteral("Krave")};
+    HandOffFolder folder;
+    ASSERT_TRUE(folder.dir.isValid());
+    const QTemporaryDir &dir = folder.dir;
+    const QString &path = folder.path;
+    const QString &target = folder.target;
+    const FarmHandOff &first = kAna;
+    const FarmHandOff &second = kBora;
     ASSERT_TRUE(common::writeFarmHandOff(path, first));
     ASSERT_TRUE(common::copyFarmHandOff(path, target));
     EXPECT_EQ(common::readFarmHandOff(target), first);
@@ -88,12 +100,13 @@ TEST(FarmHandOffFile, CopyReplacesTheOlderOneOrFails)
 // Serbian, and the earlier file and the earlier copy stay whole.
 TEST(FarmHandOffFile, AFailedWriteOrCopyLeavesTheEarlierFiles)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("regfarmK.tbl"));
-    const QString target = dir.filePath(QStringLiteral("regfarmk_copy.tbl"));
-    const FarmHandOff first{1, QStringLiteral("0001"), QStringLiteral("Ana"), QStringLiteral("Krave")};
-    const FarmHandOff second{1, QStringLiteral("0002"), QStringLiteral("Bora"), QStringLiteral("Krave")};
+    HandOffFolder folder;
+    ASSERT_TRUE(folder.dir.isValid());
+    const QTemporaryDir &dir = folder.dir;
+    const QString &path = folder.path;
+    const QString &target = folder.target;
+    const FarmHandOff &first = kAna;
+    const FarmHandOff &second = kBora;
     ASSERT_TRUE(common::writeFarmHandOff(path, first));
     ASSERT_TRUE(common::copyFarmHandOff(path, target));
     const QStringList before = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
