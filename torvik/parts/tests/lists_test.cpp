@@ -48,6 +48,24 @@ QString label(const ui::WindowController &w, const char *name)
     return l ? l->text() : QStringLiteral("<none>");
 }
 
+// A morning sample of cow RS0000001201's second lactation: 10 kg, milk
+// factor 2, covariance 0.01, 4 % fat with fat factor 1, on `day` with the
+// stored day of the control `days`.
+void morningSample(Promene &p, qint32 day, qint16 days)
+{
+    p = Promene();
+    p.IDG = QStringLiteral("RS0000001201");
+    p.DATUM_L = day;
+    p.RBR = 2;
+    p.JV = QStringLiteral("Jutro");
+    p.JUTRO = 10;
+    p.FAKTOR = 2;
+    p.KOVARIJANSA = 0.01;
+    p.UKDANA = days;
+    p.MM = 4;
+    p.FAKTORMAST = 1;
+}
+
 class ListsTest : public TorvikTest
 {
 protected:
@@ -324,18 +342,9 @@ TEST_P(ListsTest, TestDayFormDerivesTheDaysFiguresFromTheStoredFactors)
     const qint32 first = core::dayNumber(2011, 10, 1);
     const qint32 before = core::dayNumber(2011, 9, 30);
     for (const qint32 day : {first, before}) {
-        Promene &p = lists->record<Promene>();
-        p = Promene();
-        p.IDG = QStringLiteral("RS0000001201");
-        p.DATUM_L = day;
-        p.RBR = 2;
-        p.JV = QStringLiteral("Jutro");
-        p.JUTRO = 10;
-        p.FAKTOR = 2;
-        p.KOVARIJANSA = 0.01;
-        p.UKDANA = 158;
-        p.MM = 4;
-        p.FAKTORMAST = 1;
+        // Calved 158 days before the control, as the stored day says.
+        exec(QStringLiteral("UPDATE {GRLA} SET DATUM_T = :t WHERE IDG = 'RS0000001201'"), {{QStringLiteral("t"), day - 158}});
+        morningSample(lists->record<Promene>(), day, 158);
         run<torvik::UpdateLaktacija>(QStringLiteral("UpdateLaktacija"), RequestCode::View, [&](torvik::UpdateLaktacija &f) {
             EXPECT_EQ(f.field(Promene::F::JV)->widget()->isEnabled(), day == first);
             f.rederive();
@@ -354,6 +363,33 @@ TEST_P(ListsTest, TestDayFormDerivesTheDaysFiguresFromTheStoredFactors)
     }
     // Nothing of it was stored.
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {Promene}")), QStringList{QStringLiteral("0")});
+}
+
+// A cow that never calved is in no lactation: the day an older test day holds
+// for her (counted from day 0) is neither shown nor derived with, and the form
+// says once why, however often it derives.
+TEST_P(ListsTest, TestDayOfACowThatNeverCalvedCountsNoDay)
+{
+    // Stored as an older test day holds it, and highlighted as the list leaves it.
+    Promene stored;
+    herd.event(QStringLiteral("RS0000001201"), [&](Promene &p) {
+        morningSample(p, core::dayNumber(2025, 6, 3), 16387);
+        p.RECID = QStringLiteral("T000001");
+        stored = p;
+    });
+    lists->record<Promene>() = stored;
+    bool opened = false;
+    const ui::ResponseCode response = run<torvik::UpdateLaktacija>(QStringLiteral("UpdateLaktacija"), RequestCode::View, [&](torvik::UpdateLaktacija &f) {
+        opened = true;
+        EXPECT_EQ(f.record<Promene>().UKDANA, 0);
+        EXPECT_EQ(f.fieldByPrompt(QStringLiteral("Dan kontrole:"))->displayText().trimmed(), QStringLiteral("0"));
+        f.rederive();
+        f.rederive();
+        // 0.01 x (0 - 158) + 10 x 2
+        EXPECT_DOUBLE_EQ(f.record<Promene>().MLEKAKG24, 18.42);
+    });
+    EXPECT_TRUE(opened) << int(response) << " " << messageTexts().join(u'\n').toStdString();
+    EXPECT_EQ(messageTexts().filter(QStringLiteral("nema datum teljenja")).size(), 1) << messageTexts().join(u'\n').toStdString();
 }
 
 TEST_P(ListsTest, KravesCommitShowsOnRefreshWhileTheListsAreOpen)
