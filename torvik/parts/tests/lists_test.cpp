@@ -99,6 +99,19 @@ protected:
             .animal(QStringLiteral("RS0000009912"), QStringLiteral("0099"), cow("9912", 1, 0));
     }
 
+    // A morning sample stored for cow RS0000001201 and highlighted as the
+    // test-day list leaves it.
+    void highlightSample(qint32 day, qint16 days)
+    {
+        Promene stored;
+        herd.event(QStringLiteral("RS0000001201"), [&](Promene &p) {
+            morningSample(p, day, days);
+            p.RECID = QStringLiteral("T%1").arg(day);
+            stored = p;
+        });
+        lists->record<Promene>() = stored;
+    }
+
     // Opens the cows list and acts on it.
     void cows(const std::function<void(ui::ListWindow &)> &act)
     {
@@ -344,8 +357,10 @@ TEST_P(ListsTest, TestDayFormDerivesTheDaysFiguresFromTheStoredFactors)
     for (const qint32 day : {first, before}) {
         // Calved 158 days before the control, as the stored day says.
         exec(QStringLiteral("UPDATE {GRLA} SET DATUM_T = :t WHERE IDG = 'RS0000001201'"), {{QStringLiteral("t"), day - 158}});
-        morningSample(lists->record<Promene>(), day, 158);
+        highlightSample(day, 158);
+        bool opened = false;
         run<torvik::UpdateLaktacija>(QStringLiteral("UpdateLaktacija"), RequestCode::View, [&](torvik::UpdateLaktacija &f) {
+            opened = true;
             EXPECT_EQ(f.field(Promene::F::JV)->widget()->isEnabled(), day == first);
             f.rederive();
             const Promene &r = f.record<Promene>();
@@ -360,9 +375,11 @@ TEST_P(ListsTest, TestDayFormDerivesTheDaysFiguresFromTheStoredFactors)
             }
             EXPECT_FALSE(f.stopShown());   // lactation 2 is not the last closed one (1)
         });
+        EXPECT_TRUE(opened) << messageTexts().join(u'\n').toStdString();
     }
-    // Nothing of it was stored.
-    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {Promene}")), QStringList{QStringLiteral("0")});
+    // Nothing of it was stored: the rows keep no 24-hour figures and the other milking.
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {Promene} WHERE MLEKAKG24 = 0 AND VECE = 0")),
+              QStringList{QStringLiteral("2")});
 }
 
 // A cow that never calved is in no lactation: the day an older test day holds
@@ -370,14 +387,8 @@ TEST_P(ListsTest, TestDayFormDerivesTheDaysFiguresFromTheStoredFactors)
 // says once why, however often it derives.
 TEST_P(ListsTest, TestDayOfACowThatNeverCalvedCountsNoDay)
 {
-    // Stored as an older test day holds it, and highlighted as the list leaves it.
-    Promene stored;
-    herd.event(QStringLiteral("RS0000001201"), [&](Promene &p) {
-        morningSample(p, core::dayNumber(2025, 6, 3), 16387);
-        p.RECID = QStringLiteral("T000001");
-        stored = p;
-    });
-    lists->record<Promene>() = stored;
+    // As an older test day of hers holds it.
+    highlightSample(core::dayNumber(2025, 6, 3), 16387);
     bool opened = false;
     const ui::ResponseCode response = run<torvik::UpdateLaktacija>(QStringLiteral("UpdateLaktacija"), RequestCode::View, [&](torvik::UpdateLaktacija &f) {
         opened = true;
