@@ -12,12 +12,12 @@
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/tabledef.h"
+#include "platform/core/atomicfile.h"
 #include "platform/core/codepage.h"
 #include "platform/exchange/xmldocument.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
 
 #include <algorithm>
 
@@ -297,9 +297,8 @@ data::Result saveBreedersXml(data::Session &session, const BreedersXmlProfile &p
     if (data::Result r = breedersXml(session, profile, run, bytes); !r)
         return r;
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return data::Error(data::FileCreationError, file.errorString());
+    if (QString message; !core::writeWholeFile(path, bytes, &message))
+        return data::Error(data::FileCreationError, message);
     return {};
 }
 

@@ -1,10 +1,12 @@
 #include "farmhandoff.h"
 
+#include "platform/core/atomicfile.h"
 #include "platform/data/connection.h"
 #include "platform/data/connectionsettings.h"
 
 #include <QtCore/QAtomicInt>
 #include <QtCore/QDeadlineTimer>
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtSql/QSqlDatabase>
@@ -76,20 +78,43 @@ data::Result writeFarmHandOff(const QString &path, const FarmHandOff &record)
 {
     const QFileInfo file(path);
     if (file.isDir())
-        return data::Error(data::FileCreationError, QStringLiteral("%1 is a folder").arg(path));
+        return data::Error(data::FileCreationError,
+                           core::writeFailureMessage(path, core::WriteFailure::Other, QStringLiteral("Is a directory")));
     // The connection would make a missing folder; the file goes only where the caller's folder is.
     if (!QFileInfo(file.absolutePath()).isDir())
-        return data::Error(data::FileCreationError, QStringLiteral("%1: no such folder").arg(file.absolutePath()));
-    std::unique_ptr<data::Connection> c = farmFileConnection(path);
-    if (data::Result r = c->open(); !r)
-        return r;
-    if (data::Result r = c->begin(); !r)
-        return r;
-    if (data::Result r = writeFarmRow(*c, record); !r) {
-        (void)c->rollback();
-        return r;
+        return data::Error(data::FileCreationError, core::writeFailureMessage(path, core::WriteFailure::FolderMissing, {}));
+    // The file is built beside its place, from the earlier one when there is
+    // one (a file of another making then stays refused), and takes its place
+    // only when the whole row is in: a failed write leaves the earlier file.
+    QString message;
+    const QString temporary = core::temporaryFileBeside(path, &message);
+    if (temporary.isEmpty())
+        return data::Error(data::FileCreationError, message);
+    data::Result written;
+    if (file.exists() && !core::copyWholeFile(path, temporary, &message)) {
+        // Told as the hand-off file's own: the temporary file is no name the user knows.
+        written = data::Error(data::FileCreationError,
+                              message.replace(QDir::toNativeSeparators(temporary), QDir::toNativeSeparators(path)));
+    } else {
+        std::unique_ptr<data::Connection> c = farmFileConnection(temporary);
+        written = c->open();
+        if (written)
+            written = c->begin();
+        if (written) {
+            written = writeFarmRow(*c, record);
+            if (written)
+                written = c->commit();
+            else
+                (void)c->rollback();
+        }
     }
-    return c->commit();
+    if (!written) {
+        QFile::remove(temporary);
+        return written;
+    }
+    if (!core::replaceWithFile(temporary, path, &message))
+        return data::Error(data::FileCreationError, message);
+    return {};
 }
 
 namespace {
@@ -207,26 +232,16 @@ data::Result copyFarmHandOff(const QString &path, const QString &destination)
 {
     QFile source(path);
     if (!source.open(QIODevice::ReadOnly))
-        return data::Error(data::AccessDenied, QStringLiteral("%1: %2").arg(path, source.errorString()));
+        return data::Error(data::AccessDenied, QStringLiteral("Datoteka %1 ne može da se pročita; proverite da li postoji. (%2)")
+                                                   .arg(QDir::toNativeSeparators(path), source.errorString()));
     const QByteArray bytes = source.readAll();
-    // Written whole beside the destination first, so a copy that cannot be written leaves the older one.
-    const QString part = destination + QStringLiteral(".part");
-    {
-        QFile out(part);
-        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size() || !out.flush())
-            return data::Error(data::FileCreationError, QStringLiteral("%1: %2").arg(destination, out.errorString()));
-    }
-    if (QFileInfo::exists(destination) && !QFile::remove(destination)) {
-        QFile::remove(part);
-        return data::Error(data::AccessDenied, QStringLiteral("%1 cannot be replaced").arg(destination));
-    }
-    if (!QFile::rename(part, destination)) {
-        QFile::remove(part);
-        return data::Error(data::FileCreationError, QStringLiteral("%1 cannot be written").arg(destination));
-    }
+    // Written whole or not at all: a copy that cannot be written leaves the older one.
+    if (QString message; !core::writeWholeFile(destination, bytes, &message))
+        return data::Error(data::FileCreationError, message);
     QFile check(destination);
     if (!check.open(QIODevice::ReadOnly) || check.readAll() != bytes)
-        return data::Error(data::FileCreationError, QStringLiteral("%1 differs from the file written").arg(destination));
+        return data::Error(data::FileCreationError,
+                           QStringLiteral("Datoteka %1 se ne slaže sa upisanom; ponovite kopiranje.").arg(QDir::toNativeSeparators(destination)));
     return {};
 }
 

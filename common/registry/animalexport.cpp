@@ -60,9 +60,14 @@ data::Result AnimalExport::write(data::View &view, const QString &path, const QS
             break;
         r = view.next(500);
     }
+    // Rows that could not all be read make no file: the earlier one stays.
+    if (!r && r.code() != data::RecordNotFound) {
+        writer.cancel();
+        return r;
+    }
     if (!writer.close())
         return data::Error(data::BackEndError, writer.errorString());
-    return r.code() == data::RecordNotFound ? data::Result() : r;
+    return {};
 }
 
 } // namespace common

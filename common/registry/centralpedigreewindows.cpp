@@ -1,5 +1,6 @@
 #include "centralpedigreewindows.h"
 
+#include "platform/core/atomicfile.h"
 #include "platform/core/clock.h"
 #include "platform/core/picture.h"
 #include "platform/data/session.h"
@@ -49,8 +50,12 @@ protected:
     {
         setWindowTitle(m_ids ? m_w.idTitle : m_w.dataTitle);
         m_log = QDir(m_w.logFolder ? m_w.logFolder() : QString()).filePath(m_ids ? m_d.idLog : m_d.dataLog);
-        QFile empty(m_log);
-        (void)empty.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        // The log starts empty at every opening (an earlier one is replaced);
+        // where none can be made the take-over could not keep its log either.
+        if (QString message; !core::writeWholeFile(m_log, QByteArray(), &message)) {
+            ui::MessageBox::show(message, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, window());
+            return -1;
+        }
         auto *w = new QWidget;
         auto *ok = ui::namedButton(u"&OK"_s, u"ok"_s, w);
         auto *cancel = ui::namedButton(u"&Cancel"_s, u"cancel"_s, w);

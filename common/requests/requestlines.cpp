@@ -1,6 +1,7 @@
 #include "requestlines.h"
 
 #include "common/roles/rolemap.h"
+#include "platform/core/picture.h"
 #include "platform/data/dialect.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
@@ -327,6 +328,41 @@ StepResult refreshLines(data::Session &session, const RequestProfile &profile, q
         QStringLiteral("%1.%2 = l.%3 AND l.BROJ = :broj").arg(profile.animalAlias, profile.animalIdentifier, profile.lineAnimal),
         profile.source);
     return run(session, QStringLiteral("#"), sql, {{QStringLiteral("broj"), number}});
+}
+
+int requestLineCount(data::Session &session, const RequestProfile &profile, qint32 number, data::Result *error)
+{
+    data::Statement s(session, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE BROJ = :broj").arg(tableRef(profile.lines)));
+    s.bind(QStringLiteral("broj"), number);
+    data::Result r = s.exec();
+    const int count = r && s.next() ? s.value(0).toInt() : -1;
+    if (error)
+        *error = r;
+    return count;
+}
+
+QString emptyFillText(const Selection &selection, int filled)
+{
+    if (filled > 0)
+        return QStringLiteral("Na zahtev nije upisano nijedno grlo: sva izabrana grla (%1) već su na drugim zahtevima, "
+                              "pa su uklonjena sa ovog.")
+            .arg(filled);
+    QStringList rules{QStringLiteral("vlasnik aktivan i iz službe %1").arg(selection.service),
+                      QStringLiteral("rasa %1").arg(selection.breed.trimmed()),
+                      QStringLiteral("bez HB i RB broja"), QStringLiteral("nije izlučeno ni junica")};
+    if (!selection.withoutLinear)
+        rules << QStringLiteral("linearno ocenjeno");
+    if (selection.firstCalversOnly) {
+        const auto date = [](qint32 day) { return core::Picture::cached(QStringLiteral("@d6.")).format(QVariant(day)).trimmed(); };
+        rules << QStringLiteral("prvi put se telilo od %1 do %2").arg(date(selection.from), date(selection.to));
+    }
+    QString text = QStringLiteral("Na zahtev nije upisano nijedno grlo: u registru nema grla koje ispunjava uslove "
+                                  "zahteva (%1).")
+                       .arg(rules.join(QStringLiteral(", ")));
+    if (!selection.withoutLinear)
+        text += QStringLiteral("\nDa bi se uzela i grla bez linearne ocene, označite \"BEZ LINEARNE OCENE\" na novom zahtevu.");
+    text += QStringLiteral("\nGrla se mogu dodati na zahtev i pojedinačno.");
+    return text;
 }
 
 StepResult fillRequest(data::Session &session, const RequestProfile &profile, const QString &organisationId,

@@ -73,6 +73,13 @@ StepResult setLastCalving(data::Session &session, const RequestProfile &profile,
 StepResult rebuildOwners(data::Session &session, const RequestProfile &profile, qint32 number, DoneMarks marks);
 StepResult refreshLines(data::Session &session, const RequestProfile &profile, qint32 number);
 
+// The lines the request `number` holds; -1 and `error` set when they cannot be counted.
+int requestLineCount(data::Session &session, const RequestProfile &profile, qint32 number, data::Result *error = nullptr);
+// What the user is told when an automatic fill leaves the request without a
+// line: why none was taken (`filled` lines were taken before those on other
+// requests were removed), and what to do.
+QString emptyFillText(const Selection &selection, int filled);
+
 // Composite operations, one transaction each.
 // The automatic fill of a new request, then (when asked beforehand) the removal of the
 // animals that stand on another request, the last calvings and the owner rows.

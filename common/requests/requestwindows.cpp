@@ -290,11 +290,14 @@ protected:
                                   head.number("DODATUMA")};
         const bool remove = windowparts::removeFromOthers(ui::MessageIcon::Question, window());
         data::Session &s = *session();
-        reportFailure(underProgress(u"UpdateZAHTEVHB"_s, window(), [&] {
-                          return fillRequest(s, profileOf(s), organisationId(), number, day, selection,
-                                             remove);
-                      }),
-                      window());
+        const StepResult filled = underProgress(u"UpdateZAHTEVHB"_s, window(), [&] {
+            return fillRequest(s, profileOf(s), organisationId(), number, day, selection, remove);
+        });
+        reportFailure(filled, window());
+        // A request left without a line says why none was taken.
+        if (filled.ok() && requestLineCount(s, profileOf(s), number) == 0)
+            ui::MessageBox::show(emptyFillText(selection, filled.rows), u"PREUZIMANJE GRLA"_s, ui::MessageIcon::Exclamation,
+                                 u"&OK"_s, 1, false, window());
         return true;
     }
 };

@@ -6,6 +6,7 @@
 #include "common/milkrecording/farmlist.h"
 #include "families/cattle/farmlist.h"
 #include "goveda_dict/tables/Knjige.h"
+#include "platform/core/atomicfile.h"
 #include "platform/data/session.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/messagebox.h"
@@ -48,10 +49,9 @@ data::Result exportFarmList(data::Session &session, const QString &path,
         QFile::remove(partial);
         return r;
     }
-    if ((QFile::exists(path) && !QFile::remove(path)) || !QFile::rename(partial, path)) {
-        QFile::remove(partial);
-        return data::Error(data::FileCreationError, u"%1 se ne može upisati"_s.arg(QDir::toNativeSeparators(path)));
-    }
+    // Put in place in one step: a file that cannot go there leaves the older one.
+    if (QString message; !core::replaceWithFile(partial, path, &message))
+        return data::Error(data::FileCreationError, message);
     return {};
 }
 

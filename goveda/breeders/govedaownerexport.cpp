@@ -5,6 +5,7 @@
 #include "goveda_dict/tables/MESTA.h"
 #include "goveda_dict/tables/Sluzbe.h"
 #include "goveda_dict/tables/VLASNICI.h"
+#include "platform/core/atomicfile.h"
 #include "platform/report/safefilename.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/procedureregistry.h"
@@ -31,15 +32,10 @@ data::Result exportOwners(data::Session &session, const QString &path, const QSt
         QFile::remove(partial);
         return r;
     }
-    // The finished file takes the place of an older one.
-    if (QFile::exists(path) && !QFile::remove(path)) {
-        QFile::remove(partial);
-        return data::Error(data::FileCreationError, u"%1 se ne može zameniti"_s.arg(QDir::toNativeSeparators(path)));
-    }
-    if (!QFile::rename(partial, path)) {
-        QFile::remove(partial);
-        return data::Error(data::FileCreationError, u"%1 se ne može upisati"_s.arg(QDir::toNativeSeparators(path)));
-    }
+    // The finished file takes the place of an older one in one step: a file
+    // that cannot be put there leaves the older one as it was.
+    if (QString message; !core::replaceWithFile(partial, path, &message))
+        return data::Error(data::FileCreationError, message);
     return {};
 }
 

@@ -15,6 +15,7 @@
 #include "goveda_dict/tables/EIIZVODKRAVE.h"
 #include "goveda_dict/tables/IZVNAL.h"
 #include "goveda_dict/tables/VLASNICI.h"
+#include "platform/core/atomicfile.h"
 #include "platform/core/codepage.h"
 #include "platform/core/dataroot.h"
 #include "platform/data/filterexpression.h"
@@ -32,7 +33,6 @@
 #include "platform/ui/reportui/orderdialog.h"
 
 #include <QtCore/QDir>
-#include <QtCore/QSaveFile>
 
 using namespace Qt::StringLiterals;
 
@@ -162,15 +162,11 @@ data::Result writeIdentifierFile(const QString &path, const QString &owner, cons
                                  const QList<ex::ExtractLine> &lines)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return data::Error(data::FileCreationError, file.errorString());
     QString text = owner.trimmed() + u"-"_s + code.trimmed() + u"\r\n"_s;
     for (const ex::ExtractLine &l : lines)
         text += l.id + u"\r\n"_s;
-    const QByteArray bytes = core::encodeText(text, core::CodePage::Cp1250);
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return data::Error(data::AccessDenied, file.errorString());
+    if (QString message; !core::writeWholeFile(path, core::encodeText(text, core::CodePage::Cp1250), &message))
+        return data::Error(data::FileCreationError, message);
     return {};
 }
 

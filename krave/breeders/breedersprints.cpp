@@ -15,6 +15,7 @@
 #include "krave_dict/tables/Sluzbe.h"
 #include "krave_dict/tables/Trezor.h"
 #include "krave_dict/tables/VLASNICI.h"
+#include "platform/core/atomicfile.h"
 #include "platform/core/codepage.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/filterexpression.h"
@@ -31,7 +32,6 @@
 #include "platform/ui/procedureregistry.h"
 
 #include <QtCore/QDir>
-#include <QtCore/QSaveFile>
 
 using namespace Qt::StringLiterals;
 
@@ -287,10 +287,9 @@ data::Result exportBreedersText(data::Session &session, const QString &query, co
     view.close();
     if (!r)
         return r;
-    QSaveFile out(file);
     const QByteArray bytes = core::encodeText(lines.join(u"\r\n"_s) + u"\r\n"_s, core::CodePage::Cp1250);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
-        return data::Error(data::FileCreationError, out.errorString());
+    if (QString message; !core::writeWholeFile(file, bytes, &message))
+        return data::Error(data::FileCreationError, message);
     return {};
 }
 

@@ -54,9 +54,11 @@ protected:
 
 private:
     void showMilking();
+    void noDayWithoutCalving();
     QWidget *m_stop = nullptr;
     QWidget *m_morning = nullptr;
     bool m_warned = false;
+    bool m_toldNoCalving = false;   // the missing calving is said once
 };
 
 class UpdateTelenja : public ui::FormWindow

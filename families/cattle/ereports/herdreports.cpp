@@ -136,6 +136,15 @@ CentralReport culledReport(const data::TableDef &central, const HerdReportProfil
     r.regionMark = regionMarkOf(t);
     r.sourceTables = {t.animals, t.owners, t.places, t.offices};
     r.columns = t.culledColumns;
+    // Every row of the work table, found or not its owner, place and office:
+    // those the joins leave out are told after the send. A region marked "BG"
+    // stays home on purpose and does not count.
+    r.candidates = sql(t, QStringLiteral("{$culledWork} s JOIN {$animals} g ON g.$animalIdentifier = s.$workAnimal"
+                                         " LEFT JOIN {$owners} v ON v.$ownerCode = g.$animalOwner"
+                                         " LEFT JOIN {$places} m ON m.$placeCode = v.$ownerPlace"
+                                         " LEFT JOIN {$offices} l ON l.$officeCode = m.$placeOffice"));
+    if (!t.officeRegionMark.isEmpty())
+        r.candidates += sql(t, QStringLiteral(" WHERE COALESCE(l.$officeRegionMark, '') <> 'BG'"));
     return r;
 }
 

@@ -1,6 +1,7 @@
 #include "pedigreefile.h"
 #include "common/extracts/extractsql.h"
 
+#include "platform/core/atomicfile.h"
 #include "platform/core/dataroot.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/dialect.h"
@@ -253,11 +254,9 @@ data::Result writePedigreeFile(const QString &path, const PedigreeSelection &sel
         QFile::remove(target);
         return outcome;
     }
-    QFile::remove(path);
-    if (!QFile::rename(target, path)) {
-        QFile::remove(target);
-        return data::Error(data::AccessDenied, u"Datoteka %1 nije zamenjena."_s.arg(QDir::toNativeSeparators(path)));
-    }
+    // In one step: a file that cannot be put in place leaves the older one.
+    if (QString message; !core::replaceWithFile(target, path, &message))
+        return data::Error(data::AccessDenied, message);
     return {};
 }
 

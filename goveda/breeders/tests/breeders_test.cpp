@@ -4,6 +4,7 @@
 // the minimum printed too); the XML file byte for byte with bulls counted, the
 // age classes consecutive, the housing elements by word and one record per owner.
 
+#include "platform/core/atomicfile.h"
 #include "windowdriver.h"
 
 #include "families/cattle/tests/breeders/cattlebreederslistrun.h"
@@ -283,7 +284,18 @@ TEST_P(GovedaBreedersTest, WritesTheXmlFileByteForByte)
     QFile saved(path);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.readAll(), bytes);
+    saved.close();
     cattletest::expectWellFormedXml(path);
+    {
+        // A disk that fills midway: the earlier file stays whole and the user is told why.
+        const core::testing::WriteLimit full(100);
+        const data::Result failed = common::breeders::saveBreedersXml(*session, breedersXmlProfile(),
+                                                                      {u"OOO \"Kraljevo\""_s, kReport - 364, kReport}, path);
+        ASSERT_FALSE(failed);
+        EXPECT_TRUE(failed.text().contains(u"nema dovoljno mesta"_s)) << failed.text().toStdString();
+    }
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), bytes);
 }
 
 TEST(GovedaBreedersHousing, EveryElementWhoseWordsTheWayOfKeepingHolds)

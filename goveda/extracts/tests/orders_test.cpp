@@ -5,6 +5,7 @@
 // herd kind with their counts (an inactive owner's animals are not counted);
 // the prints of the three families per herd kind with their sends.
 
+#include "platform/core/atomicfile.h"
 #include "goveda/dictionary/tests/govedaenginetest.h"
 #include "goveda/extracts/govedaextractprofile.h"
 #include "goveda/extracts/bycode.h"
@@ -434,6 +435,16 @@ TEST_P(GovedaOrderTest, ByCodeTheCentralRowsArePrintedAsTheyWereSent)
     EXPECT_EQ(QFileInfo(path).fileName(), u"Jović_Ana_"_s + code + u"_IZVOD_GOVEDA.txt"_s);
     ASSERT_TRUE(gx::writeIdentifierFile(path, one.ownerName, code, print.lines));
     QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("Jovi\xE6/Ana-") + code.toLatin1() + "\r\nRS0002000001\r\nRS0002000003\r\n");
+    file.close();
+    {
+        // A disk that takes nothing: the file written before stays, the user is told why.
+        const core::testing::WriteLimit full(0);
+        const data::Result failed = gx::writeIdentifierFile(path, one.ownerName, code, {});
+        ASSERT_FALSE(failed);
+        EXPECT_TRUE(failed.text().contains(u"nema dovoljno mesta"_s)) << failed.text().toStdString();
+    }
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("Jovi\xE6/Ana-") + code.toLatin1() + "\r\nRS0002000001\r\nRS0002000003\r\n");
     file.close();

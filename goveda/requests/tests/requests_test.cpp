@@ -373,6 +373,57 @@ TEST_P(GovedaRequestFormsTest, NewRequestKeepsTheWholeBreedAndTakesItsAnimals)
     EXPECT_EQ(lines(1), (QStringList{u"G01"_s, u"G02"_s, u"G03"_s})) << texts().join(u'|').toStdString();
 }
 
+// A new request that takes no animal says why: none met its conditions (the
+// linear evaluation named when it was asked for), or every one stood on another
+// request and was removed from this one. One that takes animals says nothing.
+TEST_P(GovedaRequestFormsTest, NewRequestThatTakesNoAnimalSaysWhy)
+{
+    request(5, true, false);   // G01, G02, G03 on request 5
+    datatest::insertRow<goveda::Rase>(*session, [](goveda::Rase &r) { r.RASA = u"HEREFORD"_s; r.IDRASE = 7; });
+    const struct
+    {
+        const char *name;
+        const char *breed;
+        int withoutLinear;
+        int answer;   // to "Ukloni sa spiska ...": 1 Da, 2 Ne
+        int lines;
+        QStringList said;   // parts of the message; none: no message
+    } cases[] = {
+        {"a breed without animals", "HEREFORD", 0, 2, 0,
+         {u"nije upisano nijedno grlo"_s, u"rasa HEREFORD"_s, u"linearno ocenjeno"_s, u"BEZ LINEARNE OCENE"_s}},
+        {"every animal on another request", "ANGUS", 0, 1, 0, {u"sva izabrana grla (2) već su na drugim zahtevima"_s}},
+        {"animals taken", "ANGUS", 1, 2, 3, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        procedures->setAnswer(c.answer);
+        const qsizetype before = texts().size();
+        windows->record<goveda::ZAHTEVHB>() = goveda::ZAHTEVHB();
+        qint32 number = 0;
+        form(u"UpdateZAHTEVHB"_s, [&](ui::FormWindow &f) {
+            using F = goveda::ZAHTEVHB::Field;
+            f.field(F::SH_SLUZBE)->typeText(u"1"_s);
+            EXPECT_TRUE(f.field(F::SH_SLUZBE)->accept());
+            f.field(F::RASA)->typeText(QString::fromLatin1(c.breed));
+            EXPECT_TRUE(f.field(F::RASA)->accept());
+            f.field(F::PREUZMIROO)->setEditValue(1);
+            f.field(F::BEZLO)->setEditValue(c.withoutLinear);
+            EXPECT_TRUE(f.pressOk());
+            number = windows->record<goveda::ZAHTEVHB>().BROJ;
+        });
+        ASSERT_GT(number, 0);
+        EXPECT_EQ(lines(number).size(), c.lines);
+        const QStringList said = texts().mid(before).filter(u"nije upisano"_s);
+        if (c.said.isEmpty()) {
+            EXPECT_TRUE(said.isEmpty()) << said.join(u'|').toStdString();
+            continue;
+        }
+        ASSERT_EQ(said.size(), 1) << texts().mid(before).join(u'|').toStdString();
+        for (const QString &part : c.said)
+            EXPECT_TRUE(said.first().contains(part)) << said.first().toStdString();
+    }
+}
+
 // An item of another breed is warned about with the request's whole breed and
 // kept; one of the request's breed passes without a word.
 TEST_P(GovedaRequestFormsTest, AnItemOfAnotherBreedIsWarnedAboutAndKept)

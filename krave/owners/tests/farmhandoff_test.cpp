@@ -4,6 +4,7 @@
 // makes no file; a copy that cannot be made is a failure.
 
 #include "common/owners/farmhandoff.h"
+#include "platform/core/atomicfile.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -14,6 +15,17 @@
 namespace {
 
 using common::FarmHandOff;
+
+const FarmHandOff kAna{1, QStringLiteral("0001"), QStringLiteral("Ana"), QStringLiteral("Krave")};
+const FarmHandOff kBora{1, QStringLiteral("0002"), QStringLiteral("Bora"), QStringLiteral("Krave")};
+
+// A hand-off file in a folder of its own and the copy made of it.
+struct HandOffFolder
+{
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("regfarmK.tbl"));
+    QString target = dir.filePath(QStringLiteral("regfarmk_copy.tbl"));
+};
 
 TEST(FarmHandOffFile, ReadsBackWhatWasWrittenAndTheLastWriteWins)
 {
@@ -63,12 +75,13 @@ TEST(FarmHandOffFile, MissingOrForeignFilesReadAsNothing)
 
 TEST(FarmHandOffFile, CopyReplacesTheOlderOneOrFails)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("regfarmK.tbl"));
-    const QString target = dir.filePath(QStringLiteral("regfarmk_copy.tbl"));
-    const FarmHandOff first{1, QStringLiteral("0001"), QStringLiteral("Ana"), QStringLiteral("Krave")};
-    const FarmHandOff second{1, QStringLiteral("0002"), QStringLiteral("Bora"), QStringLiteral("Krave")};
+    HandOffFolder folder;
+    ASSERT_TRUE(folder.dir.isValid());
+    const QTemporaryDir &dir = folder.dir;
+    const QString &path = folder.path;
+    const QString &target = folder.target;
+    const FarmHandOff &first = kAna;
+    const FarmHandOff &second = kBora;
     ASSERT_TRUE(common::writeFarmHandOff(path, first));
     ASSERT_TRUE(common::copyFarmHandOff(path, target));
     EXPECT_EQ(common::readFarmHandOff(target), first);
@@ -81,6 +94,37 @@ TEST(FarmHandOffFile, CopyReplacesTheOlderOneOrFails)
     ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("taken.tbl/inner")));
     EXPECT_FALSE(common::copyFarmHandOff(path, dir.filePath(QStringLiteral("taken.tbl"))));
     EXPECT_FALSE(common::copyFarmHandOff(path, dir.filePath(QStringLiteral("none/regfarmk.tbl"))));
+}
+
+// A disk that takes no more bytes: the write and the copy fail saying why, in
+// Serbian, and the earlier file and the earlier copy stay whole.
+TEST(FarmHandOffFile, AFailedWriteOrCopyLeavesTheEarlierFiles)
+{
+    HandOffFolder folder;
+    ASSERT_TRUE(folder.dir.isValid());
+    const QTemporaryDir &dir = folder.dir;
+    const QString &path = folder.path;
+    const QString &target = folder.target;
+    const FarmHandOff &first = kAna;
+    const FarmHandOff &second = kBora;
+    ASSERT_TRUE(common::writeFarmHandOff(path, first));
+    ASSERT_TRUE(common::copyFarmHandOff(path, target));
+    const QStringList before = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    {
+        const core::testing::WriteLimit full(100);
+        const data::Result copied = common::copyFarmHandOff(path, target);
+        ASSERT_FALSE(copied);
+        EXPECT_TRUE(copied.text().contains(QStringLiteral("nije upisana"))) << copied.text().toStdString();
+        EXPECT_TRUE(copied.text().contains(QStringLiteral("nema dovoljno mesta"))) << copied.text().toStdString();
+        const data::Result written = common::writeFarmHandOff(path, second);
+        ASSERT_FALSE(written);
+        EXPECT_TRUE(written.text().contains(QStringLiteral("Datoteka %1 nije upisana").arg(QDir::toNativeSeparators(path))))
+            << written.text().toStdString();
+    }
+    EXPECT_EQ(common::readFarmHandOff(path), first);
+    EXPECT_EQ(common::readFarmHandOff(target), first);
+    // Nothing half-written is left beside them.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), before);
 }
 
 } // namespace

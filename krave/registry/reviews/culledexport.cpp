@@ -1,11 +1,11 @@
 #include "culledexport.h"
 
+#include "platform/core/atomicfile.h"
 #include "platform/core/codepage.h"
 #include "platform/core/picture.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 
-#include <QtCore/QSaveFile>
 
 #include <array>
 
@@ -63,10 +63,9 @@ CulledExportResult writeCulledExport(data::Session &session, const QString &path
                                      const std::function<bool(int, int)> &progress)
 {
     CulledExportResult out;
-    QSaveFile file(path);
-    file.setDirectWriteFallback(true);
+    core::AtomicFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        out.result = data::Error(data::AccessDenied, file.errorString());
+        out.result = data::Error(data::AccessDenied, file.message());
         return out;
     }
     auto writeLine = [&](const QStringList &values) {
@@ -74,7 +73,7 @@ CulledExportResult writeCulledExport(data::Session &session, const QString &path
         return file.write(bytes) == bytes.size();
     };
     if (!writeLine(culledExportHeader())) {
-        out.result = data::Error(data::AccessDenied, file.errorString());
+        out.result = data::Error(data::AccessDenied, file.message());
         file.cancelWriting();
         return out;
     }
@@ -141,7 +140,7 @@ CulledExportResult writeCulledExport(data::Session &session, const QString &path
             line << date(calving[n]);
         line << cow.manner << cow.owner << cow.place;
         if (!writeLine(line)) {
-            out.result = data::Error(data::AccessDenied, file.errorString());
+            out.result = data::Error(data::AccessDenied, file.message());
             break;
         }
         ++out.lines;
@@ -155,7 +154,7 @@ CulledExportResult writeCulledExport(data::Session &session, const QString &path
         return out;
     }
     if (!file.commit())
-        out.result = data::Error(data::AccessDenied, file.errorString());
+        out.result = data::Error(data::AccessDenied, file.message());
     return out;
 }
 

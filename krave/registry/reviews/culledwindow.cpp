@@ -10,6 +10,7 @@
 #include "kraveherdcount.h"
 #include "sqlhelpers.h"
 
+#include "common/ereports/centralsend.h"
 #include "families/cattle/herdcountfills.h"
 #include "common/frame/copiesdialog.h"
 #include "krave/frame/kraveperioddialogs.h"
@@ -192,12 +193,16 @@ private:
                 send.organisationName = Internal::setting("NAZIVFIRME");
                 send.organisationId = Internal::setting("MaticniBrojOOO");
                 int sent = 0;
-                if (const data::Result r = sendCulledToCentral(*session(), send, &sent); !r) {
+                int leftOut = 0;
+                if (const data::Result r = sendCulledToCentral(*session(), send, &sent, &leftOut); !r) {
                     ui::MessageBox::show(QStringLiteral("Slanje u GOO nije uspelo, ništa nije poslato: ") + r.text(),
                                          QStringLiteral("eIzlucena"), ui::MessageIcon::Error);
                     code = QStringLiteral(".");
                 } else {
                     code = send.code;
+                    if (leftOut > 0)
+                        ui::MessageBox::show(common::ereports::SendTexts().leftOut.arg(leftOut), QStringLiteral("eIzlucena"),
+                                             ui::MessageIcon::Exclamation);
                 }
             }
         }

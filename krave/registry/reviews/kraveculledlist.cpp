@@ -113,7 +113,7 @@ data::Result culledReportYear(data::Session &session, int *year)
 
 // A marked send: the culled cows' e-report rows under the send's code, which
 // no earlier send of the organisation may hold, in one transaction.
-data::Result sendCulledToCentral(data::Session &session, const CentralSend &send, int *rows)
+data::Result sendCulledToCentral(data::Session &session, const CentralSend &send, int *rows, int *leftOut)
 {
     using common::ereports::CentralColumn;
     common::ereports::CentralReport report = ereports::culledReport();
@@ -123,6 +123,8 @@ data::Result sendCulledToCentral(data::Session &session, const CentralSend &send
         session, report, {send.organisationName, send.organisationId}, {send.year, send.from, send.to}, send.code);
     if (rows)
         *rows = out.sent ? out.rows : 0;
+    if (leftOut)
+        *leftOut = out.sent ? out.leftOut : 0;
     if (!out.sent)
         return data::Error(data::BackEndError, out.message);
     return {};

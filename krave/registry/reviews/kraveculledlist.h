@@ -65,7 +65,9 @@ data::Result culledReportYear(data::Session &session, int *year);
 // owner, place and regional organisation are found, leaving out organisations
 // marked "BG", under the send's code (refused when the organisation already
 // sent that code); in one transaction on the session's connection, so either
-// every row is there or none. `rows` gets the number sent (0 after a failure).
-data::Result sendCulledToCentral(data::Session &session, const CentralSend &send, int *rows = nullptr);
+// every row is there or none. `rows` gets the number sent (0 after a failure),
+// `leftOut` the listed cows the send left out (no owner, place or office found).
+data::Result sendCulledToCentral(data::Session &session, const CentralSend &send, int *rows = nullptr,
+                                 int *leftOut = nullptr);
 
 } // namespace krave::reviews

@@ -240,7 +240,13 @@ void FormField::build()
         edit->setMinimumWidth(width);
         if (m_picture.isValid() && m_picture.width() > 0 && m_picture.width() <= 40)
             edit->setMaximumWidth(width + 2 * edit->fontMetrics().averageCharWidth());
+        connect(edit, &QLineEdit::textEdited, this, [this] { m_typedSinceChecked = true; });
         connect(edit, &QLineEdit::editingFinished, this, [this] {
+            m_typedSinceChecked = false;
+            if (m_checkedOnLeave) {
+                m_checkedOnLeave = false;
+                return;
+            }
             // Leaving for Cancel does not check the field.
             if (m_form->cancelButton() && QApplication::focusWidget() == static_cast<QWidget *>(m_form->cancelButton())) {
                 take(true);

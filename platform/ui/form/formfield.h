@@ -208,6 +208,8 @@ private:
     bool m_noHistory = false;
     bool m_readOnly = false;
     bool m_digitsOnly = false;
+    bool m_typedSinceChecked = false;   // typed into since the line edit last finished its editing
+    bool m_checkedOnLeave = false;      // this leaving was checked already (the form's focus-out check)
     bool m_viewMode = false;
     QVariant m_default;
     FieldLookup m_lookup;

@@ -662,10 +662,23 @@ bool FormWindow::acceptField(FormField &field, bool allPass)
         d->justRefused = true;
         QTimer::singleShot(0, this, [this] { d->justRefused = false; });
     }
-    if (!ok)
+    if (!ok) {
         field.setFocus();
-    else if (!allPass)
+    } else if (!allPass) {
+        // A field the cursor was sent back to keeps what was typed there to
+        // be mended: the refresh would put its record value over it (the
+        // cursor's way back leaves this field).
+        QHash<FormField *, QString> typed;
+        for (FormField *f : m_fields) {
+            bool readable = true;
+            if (f != &field && (f->kind() == FieldKind::Entry || f->kind() == FieldKind::Date) && !f->isReadOnly()
+                && (!f->refusedText().isEmpty() || (f->widgetValue(&readable), !readable)))
+                typed.insert(f, static_cast<QLineEdit *>(f->widget())->text());
+        }
         refresh();
+        for (auto it = typed.cbegin(); it != typed.cend(); ++it)
+            static_cast<QLineEdit *>(it.key()->widget())->setText(it.value());
+    }
     return ok;
 }
 
@@ -882,6 +895,26 @@ bool FormWindow::eventFilter(QObject *watched, QEvent *event)
         for (FormField *f : m_fields) {
             if (f->kind() == FieldKind::Memo && f->widget() == watched && f->take())
                 f->commit();
+        }
+        // The line edit finishes its editing only when typed into since it
+        // last did: an entry refused and left again by the user, untouched,
+        // is checked here, so a second Tab does not pass what OK refuses. Only
+        // the user's leaving counts: the cursor sent back to a refused field
+        // leaves the other one unchecked.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (!d->accepting && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+                              || reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason)) {
+            for (FormField *f : m_fields) {
+                if ((f->kind() == FieldKind::Entry || f->kind() == FieldKind::Date) && f->widget() == watched
+                    && !f->m_typedSinceChecked && !f->m_checkedOnLeave && !f->isReadOnly() && !f->refusedText().isEmpty()
+                    && !(cancelButton() && QApplication::focusWidget() == static_cast<QWidget *>(cancelButton()))) {
+                    // The line edit's own check of this leaving, if it makes one, is not made twice.
+                    f->m_checkedOnLeave = true;
+                    QTimer::singleShot(0, f, [f] { f->m_checkedOnLeave = false; });
+                    acceptField(*f, false);
+                    break;
+                }
+            }
         }
     }
     if (event->type() == QEvent::KeyPress) {

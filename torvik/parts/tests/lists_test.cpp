@@ -48,6 +48,24 @@ QString label(const ui::WindowController &w, const char *name)
     return l ? l->text() : QStringLiteral("<none>");
 }
 
+// A morning sample of cow RS0000001201's second lactation: 10 kg, milk
+// factor 2, covariance 0.01, 4 % fat with fat factor 1, on `day` with the
+// stored day of the control `days`.
+void morningSample(Promene &p, qint32 day, qint16 days)
+{
+    p = Promene();
+    p.IDG = QStringLiteral("RS0000001201");
+    p.DATUM_L = day;
+    p.RBR = 2;
+    p.JV = QStringLiteral("Jutro");
+    p.JUTRO = 10;
+    p.FAKTOR = 2;
+    p.KOVARIJANSA = 0.01;
+    p.UKDANA = days;
+    p.MM = 4;
+    p.FAKTORMAST = 1;
+}
+
 class ListsTest : public TorvikTest
 {
 protected:
@@ -79,6 +97,19 @@ protected:
                 g.STATUS = QStringLiteral("I");
             })
             .animal(QStringLiteral("RS0000009912"), QStringLiteral("0099"), cow("9912", 1, 0));
+    }
+
+    // A morning sample stored for cow RS0000001201 and highlighted as the
+    // test-day list leaves it.
+    void highlightSample(qint32 day, qint16 days)
+    {
+        Promene stored;
+        herd.event(QStringLiteral("RS0000001201"), [&](Promene &p) {
+            morningSample(p, day, days);
+            p.RECID = QStringLiteral("T%1").arg(day);
+            stored = p;
+        });
+        lists->record<Promene>() = stored;
     }
 
     // Opens the cows list and acts on it.
@@ -324,19 +355,12 @@ TEST_P(ListsTest, TestDayFormDerivesTheDaysFiguresFromTheStoredFactors)
     const qint32 first = core::dayNumber(2011, 10, 1);
     const qint32 before = core::dayNumber(2011, 9, 30);
     for (const qint32 day : {first, before}) {
-        Promene &p = lists->record<Promene>();
-        p = Promene();
-        p.IDG = QStringLiteral("RS0000001201");
-        p.DATUM_L = day;
-        p.RBR = 2;
-        p.JV = QStringLiteral("Jutro");
-        p.JUTRO = 10;
-        p.FAKTOR = 2;
-        p.KOVARIJANSA = 0.01;
-        p.UKDANA = 158;
-        p.MM = 4;
-        p.FAKTORMAST = 1;
+        // Calved 158 days before the control, as the stored day says.
+        exec(QStringLiteral("UPDATE {GRLA} SET DATUM_T = :t WHERE IDG = 'RS0000001201'"), {{QStringLiteral("t"), day - 158}});
+        highlightSample(day, 158);
+        bool opened = false;
         run<torvik::UpdateLaktacija>(QStringLiteral("UpdateLaktacija"), RequestCode::View, [&](torvik::UpdateLaktacija &f) {
+            opened = true;
             EXPECT_EQ(f.field(Promene::F::JV)->widget()->isEnabled(), day == first);
             f.rederive();
             const Promene &r = f.record<Promene>();
@@ -351,9 +375,32 @@ TEST_P(ListsTest, TestDayFormDerivesTheDaysFiguresFromTheStoredFactors)
             }
             EXPECT_FALSE(f.stopShown());   // lactation 2 is not the last closed one (1)
         });
+        EXPECT_TRUE(opened) << messageTexts().join(u'\n').toStdString();
     }
-    // Nothing of it was stored.
-    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {Promene}")), QStringList{QStringLiteral("0")});
+    // Nothing of it was stored: the rows keep no 24-hour figures and the other milking.
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {Promene} WHERE MLEKAKG24 = 0 AND VECE = 0")),
+              QStringList{QStringLiteral("2")});
+}
+
+// A cow that never calved is in no lactation: the day an older test day holds
+// for her (counted from day 0) is neither shown nor derived with, and the form
+// says once why, however often it derives.
+TEST_P(ListsTest, TestDayOfACowThatNeverCalvedCountsNoDay)
+{
+    // As an older test day of hers holds it.
+    highlightSample(core::dayNumber(2025, 6, 3), 16387);
+    bool opened = false;
+    const ui::ResponseCode response = run<torvik::UpdateLaktacija>(QStringLiteral("UpdateLaktacija"), RequestCode::View, [&](torvik::UpdateLaktacija &f) {
+        opened = true;
+        EXPECT_EQ(f.record<Promene>().UKDANA, 0);
+        EXPECT_EQ(f.fieldByPrompt(QStringLiteral("Dan kontrole:"))->displayText().trimmed(), QStringLiteral("0"));
+        f.rederive();
+        f.rederive();
+        // 0.01 x (0 - 158) + 10 x 2
+        EXPECT_DOUBLE_EQ(f.record<Promene>().MLEKAKG24, 18.42);
+    });
+    EXPECT_TRUE(opened) << int(response) << " " << messageTexts().join(u'\n').toStdString();
+    EXPECT_EQ(messageTexts().filter(QStringLiteral("nema datum teljenja")).size(), 1) << messageTexts().join(u'\n').toStdString();
 }
 
 TEST_P(ListsTest, KravesCommitShowsOnRefreshWhileTheListsAreOpen)

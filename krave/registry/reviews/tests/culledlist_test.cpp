@@ -1,3 +1,4 @@
+#include "platform/core/atomicfile.h"
 #include "reviewsfixture.h"
 
 #include "krave/registry/reviews/culledexport.h"
@@ -129,6 +130,45 @@ TEST_P(CulledListTest, OrganisationsMarkedBgAreNotSent)
     EXPECT_EQ(centralRows(), 0);
 }
 
+// The send counts the listed cows it could not send (their owner, place or
+// office no longer found) so the user can be told; an office marked "BG"
+// stays home on purpose and is no such cow.
+TEST_P(CulledListTest, SendCountsTheListedCowsItLeftOut)
+{
+    const struct
+    {
+        const char *name;
+        const char *change;
+        const char *undo;
+        int sent;
+        int leftOut;
+    } cases[] = {
+        {"all found", "", "", 2, 0},
+        {"C7's owner gone since the list was made", "UPDATE {GRLA} SET SH_VLASNIKA = 'NN' WHERE IDG = 'RS0000000007'",
+         "UPDATE {GRLA} SET SH_VLASNIKA = 'O1' WHERE IDG = 'RS0000000007'", 1, 1},
+        {"the place's office not in the code list", "UPDATE {MESTA} SET SH_SLUZBE = 99 WHERE SH_MESTA = 'P1'",
+         "UPDATE {MESTA} SET SH_SLUZBE = 1 WHERE SH_MESTA = 'P1'", 0, 2},
+        {"office marked BG", "UPDATE {Sluzbe} SET NS_BG = 'BG' WHERE SH_SLUZBE = 1",
+         "UPDATE {Sluzbe} SET NS_BG = '' WHERE SH_SLUZBE = 1", 0, 0},
+    };
+    // The list made once; what changes after it changes under the send.
+    ASSERT_TRUE(fillCulledList(*session, query()));
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (*c.change)
+            exec(QString::fromLatin1(c.change));
+        int sent = -1;
+        int leftOut = -1;
+        const data::Result r = sendCulledToCentral(*session, send(QStringLiteral("K%1").arg(++n)), &sent, &leftOut);
+        ASSERT_TRUE(r) << r.text().toStdString();
+        EXPECT_EQ(sent, c.sent);
+        EXPECT_EQ(leftOut, c.leftOut);
+        if (*c.undo)
+            exec(QString::fromLatin1(c.undo));
+    }
+}
+
 TEST_P(CulledListTest, FailedSendLeavesNoRows)
 {
     ASSERT_TRUE(fillCulledList(*session, query()));
@@ -225,4 +265,22 @@ TEST_P(CulledListTest, ExportReportsAFileThatCannotBeWritten)
     const CulledExportResult r = writeCulledExport(*session, folder.filePath(QStringLiteral("missing/IZLUCENO_HF_01.txt")));
     EXPECT_FALSE(r.result);
     EXPECT_EQ(r.lines, 0);
+
+    // A disk that fills midway: the earlier file stays as it was and the user is told why in Serbian.
+    const QString path = folder.filePath(culledExportFileName(QStringLiteral("HF"), 1));
+    const QByteArray earlier = "the earlier export\r\n";
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write(earlier);
+    }
+    {
+        const core::testing::WriteLimit full(1000);
+        const CulledExportResult failed = writeCulledExport(*session, path);
+        ASSERT_FALSE(failed.result);
+        EXPECT_TRUE(failed.result.text().contains(QStringLiteral("nema dovoljno mesta"))) << failed.result.text().toStdString();
+    }
+    QFile kept(path);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), earlier);
 }

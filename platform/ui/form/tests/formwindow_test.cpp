@@ -429,6 +429,36 @@ TEST_F(FormWindowTest, DateRetypedAfterItsRefusalIsSaved)
     }
 }
 
+// A text longer than its field is refused however often Tab leaves it, not
+// only the first time after typing: the second Tab does not pass what OK
+// would refuse. A text that fits leaves with Tab at once.
+TEST_F(FormWindowTest, TooLongTextIsRefusedOnEveryTab)
+{
+    QStringList refusals;
+    QWidget *after = nullptr;
+    const ResponseCode response = runForm(u"UpdateMesta"_s, RequestCode::Insert, [&](FormWindow &form) {
+        EXPECT_TRUE(enter(form, u"Šifra"_s, u"21000"_s));
+        auto *edit = static_cast<QLineEdit *>(fieldOf(form, u"Naziv mesta"_s).widget());
+        edit->setFocus();
+        QTest::keyClicks(edit, QString(30, u'x'));
+        for (int tab = 0; tab < 2; ++tab) {
+            QTest::keyClick(edit, Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), edit) << "Tab " << tab + 1 << " text " << edit->text().toStdString();
+        }
+        refusals = shown();
+        edit->selectAll();
+        QTest::keyClicks(edit, u"Novi Sad"_s);
+        QTest::keyClick(edit, Qt::Key_Tab);
+        after = QApplication::focusWidget();
+        EXPECT_NE(after, edit);
+        QTest::mouseClick(form.okButton(), Qt::LeftButton);
+    });
+    EXPECT_EQ(response, ResponseCode::Completed) << shown().join(u'\n').toStdString();
+    ASSERT_EQ(refusals.size(), 2) << refusals.join(u'\n').toStdString();
+    for (const QString &r : refusals)
+        EXPECT_TRUE(r.contains(u"je duže nego što polje prima"_s)) << r.toStdString();
+}
+
 // Enter goes from field to field and, from the last, to OK, which the next
 // Enter presses: the lookup's button beside a field is for the mouse and never
 // takes the focus (Enter there would open the list again).
