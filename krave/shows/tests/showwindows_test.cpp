@@ -134,8 +134,27 @@ TEST_P(ShowWindowsTest, NumberingWaitsForEveryOrderOfTheOrganisation)
     });
 }
 
+// The titles of the windows shown while it lives.
+class ShownWindows : public QObject
+{
+public:
+    ShownWindows() { qApp->installEventFilter(this); }
+    ~ShownWindows() override { qApp->removeEventFilter(this); }
+    QStringList titles;
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (auto *w = qobject_cast<QWidget *>(object); w && w->isWindow())
+                titles << w->windowTitle();
+        return false;
+    }
+};
+
 TEST_P(ShowWindowsTest, NewOrderTakesTheOwnersAnimalsWithItself)
 {
+    ShownWindows shown;
     currentShow(1);
     windows->record<SMOTRAN>() = SMOTRAN();
     open<ui::FormWindow>(QStringLiteral("UpdateSMOTRAN"), ui::RequestCode::Insert, [&](ui::FormWindow &form) {
@@ -157,6 +176,8 @@ TEST_P(ShowWindowsTest, NewOrderTakesTheOwnersAnimalsWithItself)
     EXPECT_EQ(rows(QStringLiteral("SELECT SH_VLASNIKA, DATUM FROM {SMOTRAN} WHERE SH_VLASNIKA = '0012'")),
               QStringList{QStringLiteral("0012|%1").arg(visit)});
     EXPECT_EQ(rows(QStringLiteral("SELECT IDG, REDBR FROM {SMOTRAS} ORDER BY IDG")), (QStringList{"C1|0", "C2|0"}));
+    // The take-over says what it is doing while it runs.
+    EXPECT_TRUE(shown.titles.contains(QStringLiteral("PREUZIMANJE GRLA"))) << shown.titles.join(u'|').toStdString();
 }
 
 TEST_P(ShowWindowsTest, FailedTakeOverStoresNeitherOrderNorLines)
