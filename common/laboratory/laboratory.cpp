@@ -307,7 +307,10 @@ CheckResult checkTestDay(const CheckInput &in, const CheckPolicy &policy, core::
         r.daysInMilk = in.date - calving;
         if (in.date < calving && number == in.number)
             r.status = 1;
-    } else if (in.number == in.currentNumber && in.date < in.lastCalving) {
+    } else if (in.lastCalving <= 0 || (in.number == in.currentNumber && in.date < in.lastCalving)) {
+        // A cow that never calved is in no lactation: counted from day 0 its
+        // days in milk would run to tens of thousands and its 24-hour yield
+        // with them, so the sample is refused as a calving-date error.
         r.status = 1;
         r.beep = true;
     } else {

@@ -28,6 +28,7 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/windowcontroller.h"
 
@@ -353,8 +354,14 @@ private:
         take();
         const CommissionSelection sel = commissionSelectionOf<T>();
         const CommissionVariant *variant = T::variantFor(m_scope, sel);
-        if (!variant)
+        if (!variant) {
+            // A breed of the code list that no commission record is kept for.
+            ui::MessageBox::show(QStringLiteral("Za rasu „%1“ se ne vodi komisijski zapisnik: upišite drugu rasu.")
+                                     .arg(sel.breed.trimmed()),
+                                 QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true, window());
+            m_breed->setFocus();
             return;
+        }
         if (m_scope == CommissionScope::Regional)
             (void)found(Sluzbe::def(), Sluzbe::Key::Po_ShSluzbe, Sluzbe::Field::SH_SLUZBE, sel.office);
         callProcedure(variant->list);

@@ -317,7 +317,20 @@ protected:
         const data::Result r = data::Transaction::run(*session(), [&]() -> data::Result {
             if (!taken.ok())
                 return taken.result;
-            taken = engine.takeOver({order.GODINA, order.OZNAKA, order.SH_VLASNIKA.trimmed()}, order.DATUM, scope);
+            // The animals are taken over under a small window that says so;
+            // what went wrong is told once it has closed.
+            const ui::ProcessDeclaration look{.procedure = QStringLiteral("UpdateSMOTRAN"),
+                                              .title = QStringLiteral("PREUZIMANJE GRLA"),
+                                              .look = ui::ProcessWindow::Look::ExecutingQuery,
+                                              .text = QStringLiteral("PREUZIMANJE U TOKU..."),
+                                              .cancellable = false,
+                                              .doneText = QString(),
+                                              .cancelledText = QString(),
+                                              .failedMessage = [](const data::Result &) { return QString(); }};
+            (void)ui::runProcess(look, [&](ui::ProcessRun &) {
+                taken = engine.takeOver({order.GODINA, order.OZNAKA, order.SH_VLASNIKA.trimmed()}, order.DATUM, scope);
+                return data::Result();
+            }, window());
             if (!taken.ok())
                 return taken.result;
             record<SMOTRAN>() = order;

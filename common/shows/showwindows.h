@@ -27,6 +27,7 @@
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/processwindow.h"
 #include "platform/ui/procedureregistry.h"
 
 #include <QtGui/QShortcut>

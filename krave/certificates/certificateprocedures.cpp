@@ -192,7 +192,7 @@ ui::ResponseCode printBlankRecord(const ui::ProcedureCall &call, const BlankReco
 }
 
 // IspisGrlaRodoslov: the print and the pedigree XML file; the file's path is
-// shown at the end, also after a cancel.
+// shown at the end, also after a cancel, once the file is written.
 ui::ResponseCode printPedigree(const ui::ProcedureCall &call)
 {
     PedigreeReport pedigree(*call.session, call.handed.query);
@@ -202,12 +202,15 @@ ui::ResponseCode printPedigree(const ui::ProcedureCall &call)
         return ui::ResponseCode::Cancelled;
     }
     const bool printed = pedigree.run(call.caller);
-    if (!pedigree.xmlError().isEmpty())
+    if (!pedigree.xmlError().isEmpty()) {
+        // The file was not written: its path alone would read as though it were.
         ui::MessageBox::show(pedigree.xmlError(), exchange::XmlDocument::errorCaption(), ui::MessageIcon::Exclamation,
                              QStringLiteral("&OK"), 1, false, call.caller);
-    // The file's path as it is on this machine, wherever the data folder lies.
-    ui::MessageBox::show(QDir::toNativeSeparators(PedigreeReport::xmlPath()), QString(), ui::MessageIcon::None,
-                         QStringLiteral("OK"), 1, false, call.caller);
+    } else {
+        // The file's path as it is on this machine, wherever the data folder lies.
+        ui::MessageBox::show(QDir::toNativeSeparators(PedigreeReport::xmlPath()), QString(), ui::MessageIcon::None,
+                             QStringLiteral("OK"), 1, false, call.caller);
+    }
     return printed ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
 }
 

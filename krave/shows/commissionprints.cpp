@@ -185,10 +185,12 @@ void addPageHeader(report::ReportDefinition &def, const PrintForm &form, const Q
     heading(x[6], {QStringLiteral("Датум"), form.group == QStringLiteral("BS") && wide ? QStringLiteral("посл.") : QStringLiteral("последњег"),
                    QStringLiteral("телења"), QStringLiteral("и В.О.")});
     heading(x[7], {QStringLiteral("Број"), QStringLiteral("матичног"), QStringLiteral("листа")});
-    if (wide)
+    if (wide) {
         heading(x[8], {QStringLiteral("Власник и место"), QStringLiteral("ХИД (број; адреса и место)"),
                        form.group == QStringLiteral("BS") ? QString() : QStringLiteral("Напомена")});
-    else
+        // Over the show date at the right of the third line.
+        header.add(Item::text(x[9] - 18, top + 9, QStringLiteral("Датум смотре")).points(7));
+    } else
         heading(x[8], {QStringLiteral("Власник"), QStringLiteral("Место"), QStringLiteral("Примедба")});
 }
 

@@ -243,6 +243,13 @@ TEST(LaboratoryCheck, CalvingDateAndLastControls)
     before.date = before.lastCalving - 1;
     EXPECT_EQ(checkTestDay(before, CheckPolicy::of(Caller::Import), fixedClock()).status, 1);
 
+    // A cow that never calved gets no days in milk counted from day 0.
+    CheckInput neverCalved = sample();
+    neverCalved.lastCalving = 0;
+    const CheckResult refused = checkTestDay(neverCalved, CheckPolicy::of(Caller::Import), fixedClock());
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.daysInMilk, 0);
+
     CheckInput same = sample();
     same.date = same.lastCalving;
     const CheckResult zero = checkTestDay(same, CheckPolicy::of(Caller::Import), fixedClock());

@@ -135,7 +135,8 @@ TEST_P(PedigreeTest, AnAnimalWithoutADamShowsNoMilkOfRowsWithoutAnIdentifier)
 }
 
 // The message at the end names the file where it was written, also when the
-// output choice was cancelled.
+// output choice was cancelled; a file that could not be written is told as
+// such, and its path is not shown as though it stood there.
 TEST_P(PedigreeTest, TheEndMessageNamesTheFileWhereItIs)
 {
     herd.animal(QStringLiteral("RS1"), QStringLiteral("0001"));
@@ -149,14 +150,31 @@ TEST_P(PedigreeTest, TheEndMessageNamesTheFileWhereItIs)
             if (auto *dialog = qobject_cast<QDialog *>(top); dialog && dialog->isVisible())
                 dialog->reject();   // the output choice: nothing printed
     });
-    poll.start();
-    ui::ProcedureCall caller;
-    caller.session = std::shared_ptr<data::Session>(session.get(), [](data::Session *) {});
-    registry.call(QStringLiteral("IspisGrlaRodoslov"), ui::RequestCode::None, caller, nullptr);
-    poll.stop();
-    ASSERT_FALSE(messages->messages().isEmpty());
-    EXPECT_EQ(messages->messages().last().text, QDir::toNativeSeparators(PedigreeReport::xmlPath()));
-    EXPECT_TRUE(QFileInfo::exists(messages->messages().last().text));
+    const QString path = QDir::toNativeSeparators(PedigreeReport::xmlPath());
+    for (const bool writable : {true, false}) {
+        SCOPED_TRACE(writable);
+        QFile::remove(PedigreeReport::xmlPath());
+        if (!writable) {
+            ASSERT_TRUE(QDir().mkpath(PedigreeReport::xmlPath()));   // a folder in the file's place
+        }
+        const qsizetype before = messages->messages().size();
+        poll.start();
+        ui::ProcedureCall caller;
+        caller.session = std::shared_ptr<data::Session>(session.get(), [](data::Session *) {});
+        registry.call(QStringLiteral("IspisGrlaRodoslov"), ui::RequestCode::None, caller, nullptr);
+        poll.stop();
+        ASSERT_GT(messages->messages().size(), before);
+        const QString last = messages->messages().last().text;
+        if (writable) {
+            EXPECT_EQ(last, path);
+            EXPECT_TRUE(QFileInfo(last).isFile());
+        } else {
+            EXPECT_TRUE(last.contains(QStringLiteral("Can't create target file "))) << last.toStdString();
+            for (qsizetype i = before; i < messages->messages().size(); ++i)
+                EXPECT_NE(messages->messages().at(i).text, path);
+        }
+    }
+    QDir().rmdir(PedigreeReport::xmlPath());
 }
 
 TEST_P(PedigreeTest, OwnerWithoutAnimalsAndTheWritersError)

@@ -129,6 +129,7 @@ TEST_P(CommissionPrintTest, PrintedRowsAreTheRowsSentUnderTheFooterCode)
     EXPECT_FALSE(printedText.contains(QStringLiteral("SIM1")));
     EXPECT_TRUE(printedText.contains(QStringLiteral("2025-10-05-143005")));
     EXPECT_TRUE(printedText.contains(QStringLiteral("КОМИСИЈСКИ ЗАПИСНИК")));
+    EXPECT_TRUE(printedText.contains(QStringLiteral("Датум смотре")));   // the heading over the show date
     EXPECT_TRUE(printedText.contains(QStringLiteral("RB:RB2")));   // no herd-book number: the register's
     EXPECT_TRUE(printedText.contains(QStringLiteral("Junica")));
     EXPECT_TRUE(printedText.contains(QStringLiteral("Укупно грла: | 6"))) << printedText.toStdString();

@@ -28,12 +28,15 @@
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/processwindow.h"
 #include "platform/ui/procedureregistry.h"
 
 #include <QtGui/QShortcut>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
 namespace {
@@ -134,8 +137,29 @@ TEST_P(ShowWindowsTest, NumberingWaitsForEveryOrderOfTheOrganisation)
     });
 }
 
+// The progress windows shown while it lives: title and text.
+class ShownWindows : public QObject
+{
+public:
+    ShownWindows() { qApp->installEventFilter(this); }
+    ~ShownWindows() override { qApp->removeEventFilter(this); }
+    QStringList titles;
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (auto *w = dynamic_cast<ui::ProcessWindow *>(object)) {
+                const QLabel *text = w->findChild<QLabel *>(QStringLiteral("textLabel"));
+                titles << w->windowTitle() + u'|' + (text ? text->text() : QString());
+            }
+        return false;
+    }
+};
+
 TEST_P(ShowWindowsTest, NewOrderTakesTheOwnersAnimalsWithItself)
 {
+    ShownWindows shown;
     currentShow(1);
     windows->record<SMOTRAN>() = SMOTRAN();
     open<ui::FormWindow>(QStringLiteral("UpdateSMOTRAN"), ui::RequestCode::Insert, [&](ui::FormWindow &form) {
@@ -157,6 +181,27 @@ TEST_P(ShowWindowsTest, NewOrderTakesTheOwnersAnimalsWithItself)
     EXPECT_EQ(rows(QStringLiteral("SELECT SH_VLASNIKA, DATUM FROM {SMOTRAN} WHERE SH_VLASNIKA = '0012'")),
               QStringList{QStringLiteral("0012|%1").arg(visit)});
     EXPECT_EQ(rows(QStringLiteral("SELECT IDG, REDBR FROM {SMOTRAS} ORDER BY IDG")), (QStringList{"C1|0", "C2|0"}));
+    // The take-over says what it is doing while it runs.
+    EXPECT_TRUE(shown.titles.contains(QStringLiteral("PREUZIMANJE GRLA|PREUZIMANJE U TOKU...")))
+        << shown.titles.join(u';').toStdString();
+}
+
+// A breed no commission record is kept for opens no list: the dialog says why
+// and stays open.
+TEST_P(ShowWindowsTest, SelectionOfABreedWithoutARecordSaysSo)
+{
+    currentShow(1);
+    open<ui::WindowController>(QStringLiteral("SetKomisijskiZapisnikROO"), ui::RequestCode::None,
+                               [&](ui::WindowController &w) {
+                                   auto *breed = w.window()->findChild<QLineEdit *>(QStringLiteral("breed"));
+                                   ASSERT_TRUE(breed);
+                                   breed->setText(QStringLiteral("XY"));
+                                   w.window()->findChild<QPushButton *>(QStringLiteral("ok"))->click();
+                                   EXPECT_TRUE(w.window()->isVisible());
+                                   w.window()->findChild<QPushButton *>(QStringLiteral("cancel"))->click();
+                               });
+    EXPECT_TRUE(texts().contains(QStringLiteral("Za rasu „XY“ se ne vodi komisijski zapisnik: upišite drugu rasu.")))
+        << texts().join(u';').toStdString();
 }
 
 TEST_P(ShowWindowsTest, FailedTakeOverStoresNeitherOrderNorLines)
