@@ -188,6 +188,8 @@ struct Profile
     QString updateButtons = QStringLiteral("Da|Ne");
     int outdatedUpdateDefault = 1;
     bool upToDateBeforeNotes = false;
+    // A line under the version in File / Update's waiting window (empty: none).
+    QString updateWaitLabel;
     // At start the update is asked with the exclamation icon (false: the
     // question icon).
     bool startUpdateExclamation = false;

@@ -27,7 +27,7 @@ QString u8(const char *text)
 class WaitWindow : public QDialog
 {
 public:
-    WaitWindow(const QString &version, QWidget *parent)
+    WaitWindow(const QString &version, const QString &label, QWidget *parent)
         : QDialog(parent)
     {
         setObjectName(QStringLiteral("ProveraVerzijeWait"));
@@ -35,6 +35,8 @@ public:
         auto *layout = new QVBoxLayout(this);
         layout->addWidget(new QLabel(u8("Provera poslednje verzije u toku..."), this));
         layout->addWidget(new QLabel(version, this));
+        if (!label.isEmpty())
+            layout->addWidget(new QLabel(label, this));
         show();
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
@@ -230,7 +232,7 @@ VersionCheck::Result VersionCheck::onDemand(QWidget *parent)
     }
     bool reachable = false;
     {
-        WaitWindow wait(d->version, parent);
+        WaitWindow wait(d->version, profile().updateWaitLabel, parent);
         reachable = d->database->open();
     }
     if (!reachable) {

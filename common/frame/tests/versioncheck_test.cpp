@@ -12,6 +12,7 @@
 
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTextBrowser>
 
@@ -317,6 +318,39 @@ INSTANTIATE_TEST_SUITE_P(
         AskingCase{"PigsBehind", &pigsWay, true, "3.1.30", 0, "Ažuriranje programa", "&Da|&Ne", 2},
         AskingCase{"PigsUnreachable", &pigsWay, false, "3.1.30", -1, "AŽURIRANJE programa", "&Da|&Ne", 2}),
     [](const ::testing::TestParamInfo<AskingCase> &info) { return std::string(info.param.name); });
+
+// File / Update's waiting window shows the version, and the program's label
+// where it has one, while the version server is asked.
+TEST_F(VersionCheckTest, WaitingWindowWhileTheServerIsAsked)
+{
+    struct Watched : FakeVersionDatabase
+    {
+        QStringList seen;
+        bool open() override
+        {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->isVisible() && w->objectName() == u"ProveraVerzijeWait")
+                    for (const QLabel *label : w->findChildren<QLabel *>())
+                        seen << label->text();
+            return FakeVersionDatabase::open();
+        }
+    };
+    messages.setAnswer(2);
+    for (const char *label : {"", "KOZE"}) {
+        common::Profile p = common::profile();
+        p.updateWaitLabel = QString::fromUtf8(label);
+        common::setProfile(p);
+        Watched watched;
+        watched.rows = {row("krave", "3.1.30")};
+        common::VersionCheck made(watched, QStringLiteral("krave"), QStringLiteral("3.1.29"));
+        made.setNotesViewer([](const common::VersionRow &, QWidget *) {});
+        EXPECT_EQ(made.onDemand(), Result::Declined);
+        QStringList expected{QStringLiteral("Provera poslednje verzije u toku..."), QStringLiteral("3.1.29")};
+        if (*label)
+            expected << QString::fromUtf8(label);
+        EXPECT_EQ(watched.seen, expected);
+    }
+}
 
 // At start the question comes with the question icon, or the exclamation
 // icon where the program asks so.
