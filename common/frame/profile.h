@@ -178,6 +178,21 @@ struct Profile
     // is listed (component by component): a version newer than every listed
     // one asks nothing (false: it is offered without notes).
     bool offerOnlyNewerAtStart = false;
+    // How File / Update asks where a program words it otherwise: the caption
+    // and buttons of the offer made without the version server, the buttons
+    // of the offers after the comparison and their default for a version
+    // behind (1: the first), and, for a current version, the "up to date"
+    // message before its notes (false: the notes first).
+    QString offlineUpdateCaption = QString::fromUtf8("AŽURIRANJE PROGRAMA");
+    QString offlineUpdateButtons = QStringLiteral("&Yes|&No");
+    QString updateButtons = QStringLiteral("Da|Ne");
+    int outdatedUpdateDefault = 1;
+    bool upToDateBeforeNotes = false;
+    // A line under the version in File / Update's waiting window (empty: none).
+    QString updateWaitLabel;
+    // At start the update is asked with the exclamation icon (false: the
+    // question icon).
+    bool startUpdateExclamation = false;
     // At start an accepted update ends the program whatever follows it: a
     // blocked computer, and an updater that did not start (told first), end
     // it too. afterUpdate then says only what the menu's check does.

@@ -27,7 +27,7 @@ QString u8(const char *text)
 class WaitWindow : public QDialog
 {
 public:
-    WaitWindow(const QString &version, QWidget *parent)
+    WaitWindow(const QString &version, const QString &label, QWidget *parent)
         : QDialog(parent)
     {
         setObjectName(QStringLiteral("ProveraVerzijeWait"));
@@ -35,6 +35,8 @@ public:
         auto *layout = new QVBoxLayout(this);
         layout->addWidget(new QLabel(u8("Provera poslednje verzije u toku..."), this));
         layout->addWidget(new QLabel(version, this));
+        if (!label.isEmpty())
+            layout->addWidget(new QLabel(label, this));
         show();
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
@@ -206,8 +208,9 @@ VersionCheck::Result VersionCheck::atStart(VersionCheckFile &file, QWidget *pare
         d->notesViewer(*notes, parent);
     file.setLastOffered(today);
     const bool accepted = ui::MessageBox::show(u8(kUpdateQuestion), u8("Ažuriranje programa"),
-                                               ui::MessageIcon::Question, QStringLiteral("&Yes|&No"),
-                                               2, false, parent)
+                                               profile().startUpdateExclamation ? ui::MessageIcon::Exclamation
+                                                                                : ui::MessageIcon::Question,
+                                               QStringLiteral("&Yes|&No"), 2, false, parent)
                           == 1;
     Result result = Result::Declined;
     if (accepted && (!d->beforeUpdate || d->beforeUpdate())) {
@@ -229,13 +232,13 @@ VersionCheck::Result VersionCheck::onDemand(QWidget *parent)
     }
     bool reachable = false;
     {
-        WaitWindow wait(d->version, parent);
+        WaitWindow wait(d->version, profile().updateWaitLabel, parent);
         reachable = d->database->open();
     }
     if (!reachable) {
         // Without the server nothing is recorded and no block list consulted.
-        if (ui::MessageBox::show(u8(kUpdateQuestion), u8("AŽURIRANJE PROGRAMA"),
-                                 ui::MessageIcon::Question, QStringLiteral("&Yes|&No"), 2, false, parent)
+        if (ui::MessageBox::show(u8(kUpdateQuestion), profile().offlineUpdateCaption,
+                                 ui::MessageIcon::Question, profile().offlineUpdateButtons, 2, false, parent)
             != 1)
             return Result::Declined;
         if (d->beforeUpdate && !d->beforeUpdate())
@@ -250,17 +253,24 @@ VersionCheck::Result VersionCheck::onDemand(QWidget *parent)
         computerName(state.userName(), state.workstationName(), state.organisationName());
     Result result = Result::Declined;
     if (verdict.current) {
-        // One answer: the version is current (its notes when it has any); no
-        // update is offered for the version already in use.
-        if (d->notesViewer && !verdict.next->notes.trimmed().isEmpty())
-            d->notesViewer(*verdict.next, parent);
+        // The version is current: its notes (when it has any) and the "up to
+        // date" message, in the program's order; the update is offered again
+        // only where the program does so.
+        const auto showNotes = [&] {
+            if (d->notesViewer && !verdict.next->notes.trimmed().isEmpty())
+                d->notesViewer(*verdict.next, parent);
+        };
+        if (!profile().upToDateBeforeNotes)
+            showNotes();
         ui::MessageBox::show(u8("Vaš program je ažuran. Koristite poslednju verziju programa."),
                              QString(), ui::MessageIcon::Information, QStringLiteral("&OK"), 1,
                              false, parent);
+        if (profile().upToDateBeforeNotes)
+            showNotes();
         result = Result::Current;
         if (profile().offerUpdateWhenCurrent
             && ui::MessageBox::show(u8(kUpdateQuestion), u8("Ažuriranje programa"), ui::MessageIcon::Question,
-                                    QStringLiteral("Da|Ne"), 2, false, parent)
+                                    profile().updateButtons, 2, false, parent)
                    == 1
             && (!d->beforeUpdate || d->beforeUpdate()))
             result = startUpdate(computer, true, profile().afterUpdate != AfterUpdate::EndAlways);
@@ -269,8 +279,8 @@ VersionCheck::Result VersionCheck::onDemand(QWidget *parent)
         if (const std::optional<VersionRow> notes = notesOfOffer(verdict); notes && d->notesViewer)
             d->notesViewer(*notes, parent);
         const bool accepted = ui::MessageBox::show(u8(kUpdateQuestion), u8("Ažuriranje programa"),
-                                                   ui::MessageIcon::Question, QStringLiteral("Da|Ne"),
-                                                   1, false, parent)
+                                                   ui::MessageIcon::Question, profile().updateButtons,
+                                                   profile().outdatedUpdateDefault, false, parent)
                               == 1;
         if (accepted && (!d->beforeUpdate || d->beforeUpdate())) {
             d->database->addRequest(prepared);

@@ -46,6 +46,7 @@ common::Profile profile()
     p.afterUpdate = common::AfterUpdate::GoOn;
     p.rights.administratorProcedures << QString::fromLatin1(kOldProgramItem);
     p.acceptedUpdateEndsStart = true;
+    p.updateWaitLabel = QStringLiteral("KOZE");
     return p;
 }
 

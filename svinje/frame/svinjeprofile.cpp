@@ -89,6 +89,11 @@ common::Profile profile()
     p.acceptedUpdateEndsStart = true;
     p.afterUpdate = common::AfterUpdate::GoOn;
     p.blockList = true;
+    p.startUpdateExclamation = true;
+    p.offlineUpdateCaption = QString::fromUtf8("AŽURIRANJE programa");
+    p.updateButtons = QStringLiteral("&Yes|&No");
+    p.outdatedUpdateDefault = 2;
+    p.upToDateBeforeNotes = true;
 
     // Everybody works as the administrator: the program has no users' login.
     p.userLogin = false;

@@ -12,6 +12,7 @@
 
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTextBrowser>
 
@@ -230,6 +231,143 @@ TEST_F(VersionCheckTest, OnDemandAnswersEachCaseOnce)
     EXPECT_EQ(messages.messages().last().caption, QString::fromUtf8("AŽURIRANJE PROGRAMA"));
     EXPECT_EQ(database.requests.size(), 1);
     EXPECT_EQ(updaterStarts, 2);
+}
+
+// How File / Update asks, in each program's way: where the notes of a
+// current version come (before or after the "up to date" message), and the
+// caption, buttons and default of the question that ends each case.
+struct AskingCase
+{
+    const char *name;
+    void (*declare)(common::Profile &);
+    bool reachable;
+    const char *listed;      // the version listed with its notes
+    int toldBeforeNotes;     // messages shown before the notes window (-1: none opens)
+    const char *caption;     // of the last question
+    const char *buttons;     // as shown: the standard Yes and No read "&Da" and "&Ne"
+    int defaultButton;
+};
+
+void PrintTo(const AskingCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+// The cattle's, the horses' and the farm's way is the default.
+void cattleWay(common::Profile &p)
+{
+    p.offerUpdateWhenCurrent = true;
+}
+
+void flockWay(common::Profile &p)
+{
+    p.offerUpdateWhenCurrent = true;
+    p.offlineUpdateCaption = QString::fromUtf8("AŽURIRANJE programa");
+    p.offlineUpdateButtons = QStringLiteral("Da|Ne");
+    p.upToDateBeforeNotes = true;
+}
+
+void pigsWay(common::Profile &p)
+{
+    p.offerUpdateWhenCurrent = true;
+    p.offlineUpdateCaption = QString::fromUtf8("AŽURIRANJE programa");
+    p.updateButtons = QStringLiteral("&Yes|&No");
+    p.outdatedUpdateDefault = 2;
+    p.upToDateBeforeNotes = true;
+}
+
+class OnDemandAsking : public VersionCheckTest, public ::testing::WithParamInterface<AskingCase>
+{
+};
+
+TEST_P(OnDemandAsking, InTheProgramsWords)
+{
+    const AskingCase &c = GetParam();
+    common::Profile p = common::profile();
+    c.declare(p);
+    common::setProfile(p);
+    database.rows = {row("krave", c.listed, "Novo")};
+    database.reachable = c.reachable;
+    messages.setAnswer(2);
+    int toldBeforeNotes = -1;
+    auto made = check();
+    made->setNotesViewer([&](const common::VersionRow &, QWidget *) {
+        toldBeforeNotes = int(messages.messages().size());
+    });
+    made->onDemand();
+    EXPECT_EQ(toldBeforeNotes, c.toldBeforeNotes);
+    ASSERT_FALSE(messages.messages().isEmpty());
+    const ui::MessageRequest &question = messages.messages().last();
+    EXPECT_EQ(question.text, QString::fromUtf8(common::kUpdateQuestion));
+    EXPECT_EQ(question.caption, QString::fromUtf8(c.caption));
+    EXPECT_EQ(question.buttons, QString::fromUtf8(c.buttons).split(u'|'));
+    EXPECT_EQ(question.defaultButton, c.defaultButton);
+    EXPECT_EQ(updaterStarts, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, OnDemandAsking,
+    ::testing::Values(
+        AskingCase{"CattleCurrent", &cattleWay, true, "3.1.29", 0, "Ažuriranje programa", "Da|Ne", 2},
+        AskingCase{"CattleBehind", &cattleWay, true, "3.1.30", 0, "Ažuriranje programa", "Da|Ne", 1},
+        AskingCase{"CattleUnreachable", &cattleWay, false, "3.1.30", -1, "AŽURIRANJE PROGRAMA", "&Da|&Ne", 2},
+        AskingCase{"FlockCurrent", &flockWay, true, "3.1.29", 1, "Ažuriranje programa", "Da|Ne", 2},
+        AskingCase{"FlockBehind", &flockWay, true, "3.1.30", 0, "Ažuriranje programa", "Da|Ne", 1},
+        AskingCase{"FlockUnreachable", &flockWay, false, "3.1.30", -1, "AŽURIRANJE programa", "Da|Ne", 2},
+        AskingCase{"PigsCurrent", &pigsWay, true, "3.1.29", 1, "Ažuriranje programa", "&Da|&Ne", 2},
+        AskingCase{"PigsBehind", &pigsWay, true, "3.1.30", 0, "Ažuriranje programa", "&Da|&Ne", 2},
+        AskingCase{"PigsUnreachable", &pigsWay, false, "3.1.30", -1, "AŽURIRANJE programa", "&Da|&Ne", 2}),
+    [](const ::testing::TestParamInfo<AskingCase> &info) { return std::string(info.param.name); });
+
+// File / Update's waiting window shows the version, and the program's label
+// where it has one, while the version server is asked.
+TEST_F(VersionCheckTest, WaitingWindowWhileTheServerIsAsked)
+{
+    struct Watched : FakeVersionDatabase
+    {
+        QStringList seen;
+        bool open() override
+        {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->isVisible() && w->objectName() == u"ProveraVerzijeWait")
+                    for (const QLabel *label : w->findChildren<QLabel *>())
+                        seen << label->text();
+            return FakeVersionDatabase::open();
+        }
+    };
+    messages.setAnswer(2);
+    for (const char *label : {"", "KOZE"}) {
+        common::Profile p = common::profile();
+        p.updateWaitLabel = QString::fromUtf8(label);
+        common::setProfile(p);
+        Watched watched;
+        watched.rows = {row("krave", "3.1.30")};
+        common::VersionCheck made(watched, QStringLiteral("krave"), QStringLiteral("3.1.29"));
+        made.setNotesViewer([](const common::VersionRow &, QWidget *) {});
+        EXPECT_EQ(made.onDemand(), Result::Declined);
+        QStringList expected{QStringLiteral("Provera poslednje verzije u toku..."), QStringLiteral("3.1.29")};
+        if (*label)
+            expected << QString::fromUtf8(label);
+        EXPECT_EQ(watched.seen, expected);
+    }
+}
+
+// At start the question comes with the question icon, or the exclamation
+// icon where the program asks so.
+TEST_F(VersionCheckTest, StartQuestionIcon)
+{
+    database.rows = {row("krave", "3.1.30")};
+    messages.setAnswer(2);
+    for (const bool exclamation : {false, true}) {
+        common::Profile p = common::profile();
+        p.startUpdateExclamation = exclamation;
+        common::setProfile(p);
+        file.day = core::dayNumber(2026, 12, 1);
+        EXPECT_EQ(check()->atStart(file), Result::Declined);
+        ASSERT_FALSE(messages.messages().isEmpty());
+        EXPECT_EQ(messages.messages().last().icon,
+                  exclamation ? ui::MessageIcon::Exclamation : ui::MessageIcon::Question);
+    }
 }
 
 TEST(VersionComputerName, JoinedTrimmedAndCut)

@@ -16,6 +16,9 @@ void declareFlockShell(Profile &p)
     p.exactVersion = true;
     p.offerUpdateWhenCurrent = true;
     p.blockList = false;
+    p.offlineUpdateCaption = QString::fromUtf8("AŽURIRANJE programa");
+    p.offlineUpdateButtons = QStringLiteral("Da|Ne");
+    p.upToDateBeforeNotes = true;
     // Everybody works as the administrator: the program has no users' login.
     p.userLogin = false;
     p.hiddenUnlockKey = false;

@@ -20,6 +20,7 @@
 #include "common/frame/connectionwindow.h"
 #include "families/flock/tests/frame/flockstartfixture.h"
 #include "common/frame/registration.h"
+#include "common/frame/services.h"
 #include "common/frame/versioncheck.h"
 
 #include "platform/core/dataroot.h"
@@ -181,8 +182,8 @@ TEST_F(KozeStart, ViewMarkAndItsSwitch)
 }
 
 // The version database lists the program's own version only: the start asks
-// nothing and keeps no day; on demand the program is told current, sees the
-// notes and may still fetch the updater, "Ne" preselected, with no request.
+// nothing and keeps no day; on demand the program is told current, then sees
+// the notes, and may still fetch the updater, "Ne" preselected, with no request.
 TEST_F(KozeStart, CurrentVersion)
 {
     listVersion(u"kozesql"_s, u"4.2.40"_s);
@@ -191,8 +192,9 @@ TEST_F(KozeStart, CurrentVersion)
     EXPECT_FALSE(lastQuestion());
     EXPECT_EQ(checkedDay(), 0);
 
-    onWindow(u"PokaziVer"_s, [&notesShown](QWidget *w) {
+    onWindow(u"PokaziVer"_s, [this, &notesShown](QWidget *w) {
         notesShown = true;
+        EXPECT_EQ(shown("Vaš program je ažuran. Koristite poslednju verziju programa.").size(), 1);
         w->close();
     });
     messages.setAnswer(1);
@@ -204,6 +206,27 @@ TEST_F(KozeStart, CurrentVersion)
     EXPECT_EQ(lastQuestion()->defaultButton, 2);
     EXPECT_EQ(updaterRuns, 1);
     EXPECT_TRUE(shell.updateRequests().isEmpty());
+}
+
+// Without the version server File / Update offers the updater all the same:
+// under "AŽURIRANJE programa", with "Da" and "Ne", "Ne" preselected.
+TEST_F(KozeStart, UpdateWithoutTheVersionServer)
+{
+    listVersion(u"kozesql"_s, u"4.2.40"_s);
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    common::services().versionDatabase = [](const core::InstallationSettings &) {
+        return std::unique_ptr<common::VersionDatabase>();
+    };
+    messages.setAnswer(1);
+    ui::ProcedureCall call;
+    registry.call(u"ProveraVerzije"_s, ui::RequestCode::None, call, main->frame());
+    ASSERT_TRUE(lastQuestion());
+    EXPECT_EQ(lastQuestion()->caption, u8("AŽURIRANJE programa"));
+    EXPECT_EQ(lastQuestion()->buttons, (QStringList{u"Da"_s, u"Ne"_s}));
+    EXPECT_EQ(lastQuestion()->defaultButton, 2);
+    EXPECT_EQ(updaterRuns, 1);
+    EXPECT_TRUE(shell.updateRequests().isEmpty());
+    EXPECT_TRUE(main->frame()->isVisible());
 }
 
 // A later version listed for "kozesql": the start shows its notes, keeps the

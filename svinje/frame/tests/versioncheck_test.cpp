@@ -112,6 +112,7 @@ protected:
     {
         onWindow(QStringLiteral("PokaziVer"), [this](QWidget *w) {
             notes << w->findChild<QTextBrowser *>(QStringLiteral("notes"))->toPlainText();
+            toldBeforeNotes << int(messages.messages().size());
             w->findChild<QPushButton *>(QStringLiteral("ok"))->click();
         });
     }
@@ -120,6 +121,7 @@ protected:
     int updaterRuns = 0;
     int halts = 0;
     QStringList notes;
+    QList<int> toldBeforeNotes;    // for each notes window, the messages shown before it
     const qint32 today = core::dayNumber(2026, 12, 17);
     const QString request = QStringLiteral("marko-PC7-|dediro|2.1.28|%1|%2").arg(today).arg(core::clockValue(9, 5, 31));
 };
@@ -171,6 +173,7 @@ TEST_P(SvinjeStartCheck, OnceADayBeforeTheConnection)
     if (!c.messages.isEmpty()) {
         const ui::MessageRequest &question = messages.messages().first();
         EXPECT_EQ(question.caption, u8("Ažuriranje programa"));
+        EXPECT_EQ(question.icon, ui::MessageIcon::Exclamation);
         EXPECT_EQ(question.defaultButton, 2);
     }
 }
@@ -207,6 +210,7 @@ struct OnDemandCase
     QStringList messages;
     const char *caption;           // of the question
     bool requestRecorded;
+    QList<int> toldBeforeNotes;    // messages shown before each notes window
 };
 
 void PrintTo(const OnDemandCase &c, std::ostream *os)
@@ -234,7 +238,12 @@ TEST_P(SvinjeUpdateItem, OffersTheUpdaterAndLeavesTheProgramRunning)
         text = text.left(40);
     EXPECT_EQ(told, c.messages);
     ASSERT_FALSE(messages.messages().isEmpty());
-    EXPECT_EQ(messages.messages().last().caption, u8(c.caption));
+    EXPECT_EQ(toldBeforeNotes, c.toldBeforeNotes);
+    const ui::MessageRequest &question = messages.messages().last();
+    EXPECT_EQ(question.caption, u8(c.caption));
+    // Yes and No (shown as "&Da" and "&Ne"), No the default, in every case.
+    EXPECT_EQ(question.buttons, (QStringList{QStringLiteral("&Da"), QStringLiteral("&Ne")}));
+    EXPECT_EQ(question.defaultButton, 2);
     EXPECT_EQ(requests(), c.requestRecorded ? QStringList{request} : QStringList());
     EXPECT_EQ(updaterRuns, 1);
     EXPECT_EQ(halts, 0);
@@ -244,12 +253,13 @@ TEST_P(SvinjeUpdateItem, OffersTheUpdaterAndLeavesTheProgramRunning)
 const QString current = u8("Vaš program je ažuran. Koristite poslednju verziju programa.").left(40);
 
 INSTANTIATE_TEST_SUITE_P(Cases, SvinjeUpdateItem, testing::Values(
+    // Current: the message first, then the notes of the own version.
     OnDemandCase{"CurrentWithANewerOneRegistered", {"2.1.28", "2.1.100"}, true, {"Novo u 2.1.28"},
-                 {current, asked}, "Ažuriranje programa", false},
+                 {current, asked}, "Ažuriranje programa", false, {1}},
     OnDemandCase{"BehindShowsTheNewerNotes", {"2.1.27", "2.1.100"}, true, {"Novo u 2.1.100"}, {asked},
-                 "Ažuriranje programa", true},
-    OnDemandCase{"NewerThanEveryRegistered", {"2.1.9"}, true, {}, {asked}, "Ažuriranje programa", true},
-    OnDemandCase{"Unreachable", {"2.1.100"}, false, {}, {asked}, "AŽURIRANJE PROGRAMA", false}),
+                 "Ažuriranje programa", true, {0}},
+    OnDemandCase{"NewerThanEveryRegistered", {"2.1.9"}, true, {}, {asked}, "Ažuriranje programa", true, {}},
+    OnDemandCase{"Unreachable", {"2.1.100"}, false, {}, {asked}, "AŽURIRANJE programa", false, {}}),
     [](const testing::TestParamInfo<OnDemandCase> &info) { return std::string(info.param.name); });
 
 } // namespace
