@@ -13,6 +13,7 @@
 #include "platform/report/reportcontroller.h"
 #include "platform/report/reportdefinition.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/reportui/reportrunner.h"
 
@@ -43,15 +44,25 @@ report::ReportDefinition formOf(data::Session &session, const common::shows::Tab
 
 } // namespace
 
-common::shows::Table1 ownerTable1(data::Session &session, const QString &owner, qint32 day, QStringList *holdings)
+common::shows::Table1 ownerTable1(data::Session &session, const QString &owner, qint32 day, QStringList *holdings,
+                                  data::Result *failure)
 {
+    // A read that fails gives no table: an empty one would pass for an owner without horses.
+    auto failed = [failure](const data::Result &r) {
+        if (failure)
+            *failure = r;
+        return common::shows::Table1{};
+    };
+    if (failure)
+        *failure = data::Result();
     if (holdings) {
         holdings->clear();
         data::Statement st(session, u"SELECT HID FROM {HIDOVI} WHERE SH_VLASNIKA = :owner ORDER BY HID"_s);
         st.bind(u"owner"_s, owner.trimmed());
-        if (st.exec())
-            while (holdings->size() < 5 && st.next())
-                holdings->append(st.value(0).toString().trimmed());
+        if (const data::Result r = st.exec(); !r)
+            return failed(r);
+        while (holdings->size() < 5 && st.next())
+            holdings->append(st.value(0).toString().trimmed());
     }
     // Each living horse with the category the show's head would give it on `day`.
     common::shows::OwnerHeads heads(session, showProfile());
@@ -61,17 +72,18 @@ common::shows::Table1 ownerTable1(data::Session &session, const QString &owner, 
     data::Statement st(session, u"SELECT MIKROCIP, BROJ_GME, BROJ_REGISTRA, RB_SMOTRA, POL, DATUM FROM {KONJI} "
                                 u"WHERE SH_VLASNIKA = :owner AND COALESCE(STATUS_GRLA, '') <> 'I' ORDER BY MIKROCIP"_s);
     st.bind(u"owner"_s, owner.trimmed());
-    if (st.exec())
-        while (st.next()) {
-            common::shows::Table1Animal a;
-            a.id = st.value(0).toString().trimmed();
-            a.herdBook = st.value(1).toString().trimmed();
-            a.registerNumber = st.value(2).toString().trimmed();
-            a.showNumber = st.value(3).toInt();
-            a.sex = st.value(4).toString().trimmed();
-            a.born = st.value(5).toInt();
-            animals.append(a);
-        }
+    if (const data::Result r = st.exec(); !r)
+        return failed(r);
+    while (st.next()) {
+        common::shows::Table1Animal a;
+        a.id = st.value(0).toString().trimmed();
+        a.herdBook = st.value(1).toString().trimmed();
+        a.registerNumber = st.value(2).toString().trimmed();
+        a.showNumber = st.value(3).toInt();
+        a.sex = st.value(4).toString().trimmed();
+        a.born = st.value(5).toInt();
+        animals.append(a);
+    }
     for (const common::shows::Table1Animal &a : animals)
         for (const auto &[column, value] : heads.rowFill({0, 0, owner.trimmed(), QString()}, day, a.id))
             if (column == heads.profile().rows.category)
@@ -90,9 +102,10 @@ common::shows::Table1 ownerTable1(data::Session &session, const QString &owner, 
 bool renderOwnerTable1(data::Session &session, report::PageSink &sink)
 {
     QStringList holdings;
-    const common::shows::Table1 table =
-        ownerTable1(session, session.record<VLASNICI>().SH_VLASNIKA, ui::AppState::instance().today(), &holdings);
-    return common::shows::renderTable1(formOf(session, table, holdings), table, sink);
+    data::Result failure;
+    const common::shows::Table1 table = ownerTable1(session, session.record<VLASNICI>().SH_VLASNIKA,
+                                                    ui::AppState::instance().today(), &holdings, &failure);
+    return failure && common::shows::renderTable1(formOf(session, table, holdings), table, sink);
 }
 
 void registerTable1(ui::ProcedureRegistry &registry)
@@ -100,8 +113,15 @@ void registerTable1(ui::ProcedureRegistry &registry)
     registry.add(u"IspisTabela1K"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, [](const ui::ProcedureCall &call) {
         data::Session &s = *call.session;
         QStringList holdings;
+        data::Result failure;
         const common::shows::Table1 table =
-            ownerTable1(s, s.record<VLASNICI>().SH_VLASNIKA, ui::AppState::instance().today(), &holdings);
+            ownerTable1(s, s.record<VLASNICI>().SH_VLASNIKA, ui::AppState::instance().today(), &holdings, &failure);
+        if (!failure) {
+            ui::MessageBox::show(u"Tabela 1 nije napravljena: podaci o grlima vlasnika nisu pročitani. Pokušajte "
+                                 u"ponovo; ako se greška ponovi, javite je administratoru.\n"_s + failure.text(),
+                                 u"TABELA 1"_s, ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, call.caller);
+            return ui::ResponseCode::Cancelled;
+        }
         const report::ReportDefinition definition = formOf(s, table, holdings);
         report::MemoryRowSource rows = common::shows::table1Rows(table);
         common::shows::Table1Lines processor(rows);

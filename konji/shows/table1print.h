@@ -9,16 +9,18 @@
 
 #include <QtCore/QStringList>
 
-namespace data { class Session; }
+namespace data { class Result; class Session; }
 namespace report { class PageSink; }
 namespace ui { class ProcedureRegistry; }
 
 namespace rudiv {
 
-// The owner's table on `day` and his first five holding identifiers.
-common::shows::Table1 ownerTable1(data::Session &session, const QString &owner, qint32 day, QStringList *holdings = nullptr);
+// The owner's table on `day` and his first five holding identifiers; a read
+// that fails gives an empty table and its result in `failure`.
+common::shows::Table1 ownerTable1(data::Session &session, const QString &owner, qint32 day, QStringList *holdings = nullptr,
+                                  data::Result *failure = nullptr);
 
-// The form onto `sink`; false when nothing printed.
+// The form onto `sink`; false when nothing printed or the horses were not read.
 bool renderOwnerTable1(data::Session &session, report::PageSink &sink);
 
 void registerTable1(ui::ProcedureRegistry &registry);
