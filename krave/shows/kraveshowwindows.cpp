@@ -31,29 +31,9 @@
 
 namespace krave {
 
-namespace {
-
-QMap<QString, int> &startNumbers()
-{
-    static QMap<QString, int> numbers;
-    return numbers;
-}
-
-} // namespace
-
 common::shows::OrderKey orderKey(const SMOTRAN &order)
 {
     return {order.GODINA, order.OZNAKA, order.SH_VLASNIKA.trimmed()};
-}
-
-QMap<QString, int> supplementStartNumbers()
-{
-    return startNumbers();
-}
-
-void setSupplementStartNumbers(const QMap<QString, int> &numbers)
-{
-    startNumbers() = numbers;
 }
 
 void KraveShows::printOrders(data::Session &session, QWidget *caller)
@@ -67,11 +47,13 @@ void KraveShows::number(ui::ListWindow &orders, int office)
     const SMOTRAO &show = s.record<SMOTRAO>();
     QMap<QString, int> starts;   // a main show numbers from 1
     if (show.OZNAKA > 0) {
-        if (orders.callProcedure(QStringLiteral("OdrediPrviRB")) != ui::ResponseCode::Completed) {
+        const ui::ProcedureResult confirmed = orders.callForAnswer(QStringLiteral("OdrediPrviRB"));
+        if (!confirmed.completed()) {
             orders.finish(ui::ResponseCode::Cancelled);
             return;
         }
-        starts = supplementStartNumbers();
+        if (const auto *numbers = confirmed.valueAs<QMap<QString, int>>())
+            starts = *numbers;
     }
     common::shows::ShowEngine engine(s, showProfile());
     common::shows::StepResult r;

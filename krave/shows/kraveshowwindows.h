@@ -34,18 +34,14 @@ namespace krave {
 
 common::shows::OrderKey orderKey(const SMOTRAN &order);
 
-// The start numbers of a supplement's groups, kept for the program as the
-// dialog "REDNI BROJEVI ZA DOPUNU SMOTRE" last left them.
-QMap<QString, int> supplementStartNumbers();
-void setSupplementStartNumbers(const QMap<QString, int> &numbers);
-
 // The tables of Krave's show windows (common/shows/showwindows.h).
 struct KraveShows : common::cattle::ShowRecords<SMOTRAO, SMOTRAN, SMOTRAS, VLASNICI, MESTA, Sluzbe, GRLA>
 {
     static common::shows::ShowProfile profile() { return showProfile(); }
     static void printOrders(data::Session &session, QWidget *caller);
     // A main show numbers every group from 1; a supplement from the start
-    // numbers OdrediPrviRB proposes and the user confirmed.
+    // numbers OdrediPrviRB proposes and the user confirmed (its answer, a
+    // QMap<QString, int> of group and last number).
     static void number(ui::ListWindow &orders, int office);
     static void lineColumns(ui::ListOf<SMOTRAS> &d, ui::ViewTable<GRLA> animal, ui::ViewTable<VLASNICI> owner);
     static void printWorkingRecord(data::Session &session, const QString &query, QWidget *caller);

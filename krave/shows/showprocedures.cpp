@@ -34,7 +34,8 @@ using K = ui::ProcedureKind;
 using S = ui::SessionUse;
 
 // OdrediPrviRB: the last numbers given in the working year in the organisation
-// (every mark), proposed as the supplement's start numbers and kept as edited.
+// (every mark), proposed as the supplement's start numbers; it answers them as
+// edited (a QMap<QString, int> of group and number).
 class StartNumbersDialog : public ui::WindowController
 {
 public:
@@ -47,7 +48,8 @@ protected:
         common::shows::ShowEngine engine(s, showProfile());
         (void)engine.open();
         const QMap<QString, int> last = engine.lastNumbers(s.record<SMOTRAO>().GODINA, s.record<Sluzbe>().SH_SLUZBE);
-        setSupplementStartNumbers(last);
+        m_numbers = last;
+        answer(m_numbers);
         auto *page = new QWidget;
         page->setWindowTitle(QStringLiteral("REDNI BROJEVI ZA DOPUNU SMOTRE"));
         auto *form = new QFormLayout;
@@ -60,10 +62,9 @@ protected:
             spin->setObjectName(group);
             spin->setRange(0, 999999);
             spin->setValue(last.value(group));
-            connect(spin, &QSpinBox::valueChanged, this, [group](int value) {
-                QMap<QString, int> numbers = supplementStartNumbers();
-                numbers[group] = value;
-                setSupplementStartNumbers(numbers);
+            connect(spin, &QSpinBox::valueChanged, this, [this, group](int value) {
+                m_numbers[group] = value;
+                answer(m_numbers);
             });
             form->addRow(QStringLiteral("POSLEDNJI UPISANI REDNI BROJ %1:").arg(shown), spin);
         }
@@ -83,6 +84,9 @@ protected:
         finishOn(cancel, ui::ResponseCode::Cancelled);
         return 0;
     }
+
+private:
+    QMap<QString, int> m_numbers;
 };
 
 // SetPreuzmiOcene: OK takes the register's scores over for the order's lines without them.

@@ -1,8 +1,9 @@
 #pragma once
 // What a procedure is started with and what it answers: the request code a
 // caller passes (insert, change, delete, select, view), what the caller hands
-// over with the call, the response it gets back (completed or cancelled), and
-// the session the procedure works in.
+// over with the call, the response it gets back (completed or cancelled) with
+// the value it answers where the two agree on one, and the session the
+// procedure works in.
 
 #include <QtCore/QString>
 
@@ -44,8 +45,28 @@ struct ProcedureHandover
 {
     QString query = {};
     std::any value = {};
+    // Where the caller wants an answer beside the response (the numbers a
+    // dialog confirmed, the year a window was asked for), the place the
+    // called procedure puts it; null when the caller wants none.
+    std::shared_ptr<std::any> answer = {};
 
     // The value handed over when it is a T, else null.
+    template<class T>
+    const T *valueAs() const
+    {
+        return std::any_cast<T>(&value);
+    }
+};
+
+// What a called procedure ended with: its response and the value it
+// answered, if any (empty when it answered none).
+struct ProcedureResult
+{
+    ResponseCode response = ResponseCode::Cancelled;
+    std::any value = {};
+
+    bool completed() const { return response == ResponseCode::Completed; }
+    // The answered value when it is a T, else null.
     template<class T>
     const T *valueAs() const
     {
@@ -71,6 +92,14 @@ struct ProcedureCall
     // Called by another procedure: its window is modal to the caller and the call returns
     // when it ends, with its response.
     bool startedFromFrame() const { return caller == nullptr && frame != nullptr; }
+    // Puts `value` where the caller takes the procedure's answer; nothing when
+    // the caller asked for none. The last value put before the procedure ends
+    // is its answer.
+    void answer(std::any value) const
+    {
+        if (handed.answer)
+            *handed.answer = std::move(value);
+    }
 };
 
 // Whether a procedure changes the organisation's or the central data. Work

@@ -128,6 +128,16 @@ ResponseCode WindowController::callProcedure(const QString &name, RequestCode re
     return ProcedureRegistry::forCall(m_call).call(name, request, m_call, m_window ? m_window.data() : m_content.data(), std::move(handed));
 }
 
+ProcedureResult WindowController::callForAnswer(const QString &name, RequestCode request, ProcedureHandover handed)
+{
+    auto answer = std::make_shared<std::any>();
+    handed.answer = answer;
+    ProcedureResult result;
+    result.response = callProcedure(name, request, std::move(handed));
+    result.value = std::move(*answer);
+    return result;
+}
+
 int WindowController::startup()
 {
     return 0;

@@ -84,6 +84,13 @@ public:
     {
         return callProcedure(name, RequestCode::None, std::move(handed));
     }
+    // Calls another procedure as above and returns its response with the value
+    // it answered (see answer()).
+    ProcedureResult callForAnswer(const QString &name, RequestCode request = RequestCode::None,
+                                  ProcedureHandover handed = {});
+    // What this window answers its caller beside its response; the last value
+    // given before the window ends counts. Nothing when the caller wants none.
+    void answer(std::any value) { m_call.answer(std::move(value)); }
 
     // A report or process window counts among the running reports while open.
     void setCountsAsRunningReport(bool counts) { m_countsAsReport = counts; }

@@ -6,6 +6,7 @@
 
 #include "kravetestsupport.h"
 #include "krave/frame/tests/kravewindowtest.h"
+#include "codelistdriver.h"
 #include "windowdriver.h"
 
 #include "common/frame/clientinstaller.h"
@@ -38,6 +39,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QSpinBox>
 
 namespace {
 
@@ -298,6 +300,51 @@ TEST_P(ShowWindowsTest, LineFormOffersTheScoresOfTheBreed)
         form.field(SMOTRAS::Field::JUNICA)->accept();
         EXPECT_TRUE(form.field(SMOTRAS::Field::VIME)->isVisible());
     });
+}
+
+// A supplement numbers from the start numbers its dialog answers as the user
+// left them: 7 typed for HF gives the first HF line 8; Cancel numbers nothing.
+TEST_P(ShowWindowsTest, SupplementNumbersFromTheStartNumbersItsDialogAnswers)
+{
+    datatest::insertRow<SMOTRAO>(*session, [](SMOTRAO &s) {
+        s.GODINA = 2025;
+        s.OZNAKA = 1;
+        s.OPIS = QStringLiteral("Dopuna");
+    });
+    datatest::insertRow<SMOTRAN>(*session, [this](SMOTRAN &n) {
+        n.GODINA = 2025;
+        n.OZNAKA = 1;
+        n.SH_VLASNIKA = QStringLiteral("0012");
+        n.DATUM = visit;
+        n.ZAVRSEN = 1;
+    });
+    datatest::insertRow<SMOTRAS>(*session, [](SMOTRAS &l) {
+        l.GODINA = 2025;
+        l.OZNAKA = 1;
+        l.SH_VLASNIKA = QStringLiteral("0012");
+        l.IDG = QStringLiteral("C1");
+        l.RASA = QStringLiteral("HF");
+        l.SH_SLUZBE = 1;
+    });
+    SMOTRAO &show = windows->record<SMOTRAO>();
+    show.GODINA = 2025;
+    show.OZNAKA = 1;
+    ASSERT_TRUE(windows->access<SMOTRAO>().open());
+    ASSERT_TRUE(windows->access<SMOTRAO>().fetch(SMOTRAO::Key::PO_OZNACI));
+    for (const bool accept : {false, true}) {
+        open<BrowseSmotreN>(QStringLiteral("BrowseSmotreN"), ui::RequestCode::None, [&](BrowseSmotreN &w) {
+            w.chooseOffice(1);
+            uitest::actOn(QStringLiteral("OdrediPrviRB"), [&](ui::WindowController &starts) {
+                auto *hf = starts.widget()->findChild<QSpinBox *>(QStringLiteral("HF"));
+                ASSERT_TRUE(hf);
+                hf->setValue(7);
+                starts.widget()->findChild<QPushButton *>(accept ? QStringLiteral("ok") : QStringLiteral("cancel"))->click();
+            }, [&] { uitest::click(w, QStringLiteral("number")); });
+        });
+        EXPECT_EQ(rows(QStringLiteral("SELECT REDBR FROM {SMOTRAS} WHERE OZNAKA = 1")),
+                  QStringList{accept ? QStringLiteral("8") : QStringLiteral("0")})
+            << accept;
+    }
 }
 
 // Both menu names of the client installer ask Krave's question (the question

@@ -245,6 +245,53 @@ TEST_F(FrameTest, CalledProcedureReceivesWhatItsCallerHandedAndAMenuStartNothing
     EXPECT_FALSE(received[5].hasValue);
 }
 
+// A called procedure answers a value beside its response to the caller that
+// asks for one: the last value it gave counts, a cancelled call still carries
+// what was given, a plain call gives no place to answer in, and a procedure it
+// calls in turn answers into nothing of its caller's.
+TEST_F(FrameTest, CalledProcedureAnswersItsCallerAValue)
+{
+    registry.add(QStringLiteral("DajGodinu"), ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &call) {
+                     call.answer(2025);
+                     call.answer(2026);
+                     return call.request == ui::RequestCode::Delete ? ui::ResponseCode::Cancelled
+                                                                    : ui::ResponseCode::Completed;
+                 });
+    bool innerHadPlace = true;
+    registry.add(QStringLiteral("DajPaProsledi"), ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                 [&](const ui::ProcedureCall &call) {
+                     const ui::ResponseCode inner = registry.call(QStringLiteral("Ispitaj"), ui::RequestCode::None, call, call.caller);
+                     call.answer(QStringLiteral("spoljni"));
+                     return inner;
+                 });
+    registry.add(QStringLiteral("Ispitaj"), ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                 [&](const ui::ProcedureCall &call) {
+                     innerHadPlace = call.handed.answer != nullptr;
+                     call.answer(QStringLiteral("unutrasnji"));
+                     return ui::ResponseCode::Completed;
+                 });
+
+    ui::Frame &f = openFrame();
+    f.startProcedure(QStringLiteral("UpdateDemo"));
+    ui::WindowController *window = f.activeController();
+    ASSERT_TRUE(window);
+    const ui::ProcedureResult year = window->callForAnswer(QStringLiteral("DajGodinu"));
+    EXPECT_TRUE(year.completed());
+    ASSERT_TRUE(year.valueAs<int>());
+    EXPECT_EQ(*year.valueAs<int>(), 2026);
+    const ui::ProcedureResult cancelled = window->callForAnswer(QStringLiteral("DajGodinu"), ui::RequestCode::Delete);
+    EXPECT_FALSE(cancelled.completed());
+    EXPECT_TRUE(cancelled.valueAs<int>());
+    EXPECT_EQ(window->callProcedure(QStringLiteral("DajGodinu")), ui::ResponseCode::Completed);
+
+    const ui::ProcedureResult outer = window->callForAnswer(QStringLiteral("DajPaProsledi"));
+    EXPECT_FALSE(innerHadPlace);
+    ASSERT_TRUE(outer.valueAs<QString>());
+    EXPECT_EQ(*outer.valueAs<QString>(), QStringLiteral("spoljni"));
+    EXPECT_FALSE(window->callForAnswer(QStringLiteral("NemaTakve")).value.has_value());
+}
+
 TEST_F(FrameTest, WindowPlacementSurvivesRestart)
 {
     {
