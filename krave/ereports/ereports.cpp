@@ -4,7 +4,7 @@
 #include "families/cattle/ereportfills.h"
 #include "families/cattle/ereports/herdreports.h"
 
-#include "krave/registry/calvingrow.h"
+#include "krave/frame/calvingrow.h"
 #include "krave_dict/tables/EIIZLUCEN.h"
 #include "krave_dict/tables/EIKZKRAVE.h"
 #include "krave_dict/tables/EIRKRAVE.h"

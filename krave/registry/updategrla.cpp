@@ -1,6 +1,6 @@
 #include "updategrla.h"
 
-#include "calvingrow.h"
+#include "krave/frame/calvingrow.h"
 #include "families/cattle/registryform.h"
 #include "families/cattle/dictionary/linearscores.h"
 #include "kraveregisternumber.h"

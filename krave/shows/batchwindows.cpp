@@ -37,10 +37,10 @@ namespace {
 using K = ui::ProcedureKind;
 using S = ui::SessionUse;
 
+// SIFRAMESTA: the last place used, for the next batch.
 QString &placeCode()
 {
-    static QString code;   // SIFRAMESTA: the last place used
-    return code;
+    return ui::AppState::instance().keptInput<QString>(QStringLiteral("krave.showbatches.place"));
 }
 
 void tell(const common::shows::StepResult &r, QWidget *parent)

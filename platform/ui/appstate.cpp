@@ -9,6 +9,7 @@
 #include <QtPrintSupport/QPrinter>
 
 #include <atomic>
+#include <map>
 
 namespace ui {
 
@@ -28,6 +29,8 @@ struct AppState::Private
     QHash<QString, QString> settings;
     QHash<QString, qint32> lockDates;
     QHash<QString, bool> keptSwitches;
+    // Node-based, so that a kept input's reference outlives later insertions.
+    std::map<QString, std::any> keptInputs;
     Login login;
     Period period;
     QString userName, workstationName;
@@ -214,6 +217,12 @@ void AppState::setKeptSwitch(const QString &name, bool on)
 {
     QMutexLocker lock(&d->mutex);
     d->keptSwitches.insert(name.trimmed().toCaseFolded(), on);
+}
+
+std::any &AppState::keptSlot(const QString &name)
+{
+    QMutexLocker lock(&d->mutex);
+    return d->keptInputs[name.trimmed().toCaseFolded()];
 }
 
 RunningReportGuard::RunningReportGuard(AppState &state)

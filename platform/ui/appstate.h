@@ -2,9 +2,9 @@
 // The process-wide values of a running program, one copy for all windows:
 // program and connection values, the organisation, its settings and lock
 // dates, the logged-in user, the period that the period dialogs keep, the
-// number of copies the copies dialog offers next, the switches other dialogs
-// keep for their next opening, the user and workstation names, and the
-// running-reports counter. What a window hands to a print or export it starts
+// number of copies the copies dialog offers next, the switches and inputs
+// other dialogs keep for their next opening, the user and workstation names,
+// and the running-reports counter. What a window hands to a print or export it starts
 // is passed to that call, never kept here.
 //
 // Values are guarded by a lock, so a worker may read them; the running-reports
@@ -12,6 +12,7 @@
 
 #include <QtCore/QString>
 
+#include <any>
 #include <memory>
 
 class QPrinter;
@@ -102,6 +103,19 @@ public:
     // as the program runs, by name (without regard to case); off until set.
     bool keptSwitch(const QString &name) const;
     void setKeptSwitch(const QString &name, bool on);
+    // What a window keeps of its last input for its next opening (the place
+    // typed, the book chosen, the year asked for), by name (without regard to
+    // case), for as long as the program runs: a T, made as T{} on first use.
+    // The reference stays valid while the state lives; the windows' thread
+    // only. A new state (the next start, a test) keeps nothing of the last.
+    template<class T>
+    T &keptInput(const QString &name)
+    {
+        std::any &slot = keptSlot(name);
+        if (!std::any_cast<T>(&slot))
+            slot = T{};
+        return *std::any_cast<T>(&slot);
+    }
 
     // The desktop session's user and workstation names.
     QString userName() const;
@@ -125,6 +139,8 @@ public:
     void setCloseRequested(bool requested);
 
 private:
+    std::any &keptSlot(const QString &name);
+
     struct Private;
     std::unique_ptr<Private> d;
 };

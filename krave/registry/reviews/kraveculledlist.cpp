@@ -2,7 +2,7 @@
 
 #include "sqlhelpers.h"
 
-#include "krave/registry/calvingrow.h"
+#include "krave/frame/calvingrow.h"
 #include "krave/ereports/ereports.h"
 
 #include "families/cattle/herdcounts/culledlist.h"

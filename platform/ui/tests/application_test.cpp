@@ -131,6 +131,35 @@ TEST(AppState, KeepsTheProcessWideValues)
     EXPECT_EQ(state.runningReports(), 0);
 }
 
+// A window's last input lives in the state that runs it: by name without
+// regard to case, made empty on first use, its reference valid while other
+// inputs are added, and nothing of it in the next state (the next start).
+TEST(AppState, KeepsAWindowsLastInputForItsNextOpeningOnly)
+{
+    struct Choice
+    {
+        QString book;
+        int year = 0;
+    };
+    {
+        ui::AppState state;
+        QString &place = state.keptInput<QString>(QStringLiteral("Smotre.SifraMesta"));
+        EXPECT_TRUE(place.isEmpty());
+        place = QStringLiteral("P07");
+        Choice &choice = state.keptInput<Choice>(QStringLiteral("Registar"));
+        choice.year = 2026;
+        for (int i = 0; i < 500; ++i)
+            state.keptInput<int>(QStringLiteral("ostalo%1").arg(i)) = i;
+        EXPECT_EQ(place, QStringLiteral("P07"));
+        EXPECT_EQ(state.keptInput<QString>(QStringLiteral(" smotre.sifRAmesta ")), QStringLiteral("P07"));
+        EXPECT_EQ(state.keptInput<Choice>(QStringLiteral("REGISTAR")).year, 2026);
+        EXPECT_EQ(state.keptInput<int>(QStringLiteral("ostalo499")), 499);
+    }
+    ui::AppState next;
+    EXPECT_TRUE(next.keptInput<QString>(QStringLiteral("Smotre.SifraMesta")).isEmpty());
+    EXPECT_EQ(next.keptInput<Choice>(QStringLiteral("Registar")).year, 0);
+}
+
 TEST(IniManager, KeepsPlacementPerProcedureAndTheMaximisedState)
 {
     QTemporaryDir scratch;
