@@ -20,12 +20,6 @@
 
 namespace common {
 
-RegisterWindowValues &registerWindowValues()
-{
-    static RegisterWindowValues values;
-    return values;
-}
-
 QString registerFailureText(const data::Result &result)
 {
     return QString::number(result.code()) + result.text();
@@ -37,10 +31,27 @@ namespace br = common::birthregister;
 using K = ui::ProcedureKind;
 using S = ui::SessionUse;
 
-// The closing with the window's values; the refusals keep the window open.
-ui::ResponseCode closeBook(const RegisterWindows &w, const ui::ProcedureCall &call, QWidget *parent)
+// What the register windows keep of their last input for their next opening
+// (the book chosen, the next tattoo number), in the program's state.
+RegisterWindowValues &keptInput()
 {
-    const RegisterWindowValues &v = registerWindowValues();
+    return ui::AppState::instance().keptInput<RegisterWindowValues>(QStringLiteral("calvingregister.windows"));
+}
+
+// A run called by its name takes the values its caller hands over with the
+// call, which become the windows' last input; without them the last input stands.
+RegisterWindowValues &valuesOf(const ui::ProcedureCall &call)
+{
+    RegisterWindowValues &kept = keptInput();
+    if (const auto *handed = call.handed.valueAs<RegisterWindowValues>())
+        kept = *handed;
+    return kept;
+}
+
+// The closing with the window's values; the refusals keep the window open.
+ui::ResponseCode closeBook(const RegisterWindows &w, const ui::ProcedureCall &call, QWidget *parent,
+                          const RegisterWindowValues &v)
+{
     const ui::Period period = ui::AppState::instance().period();
     br::ClosingOutcome out;
     const ui::ProcessDeclaration process{.procedure = QStringLiteral("ZakljucivanjeRegistra"),
@@ -83,7 +94,7 @@ public:
 protected:
     int startup() override
     {
-        RegisterWindowValues &v = registerWindowValues();
+        RegisterWindowValues &v = keptInput();
         v.book = QStringLiteral("...");
         v.year = 0;
         v.lastNumber = 0;
@@ -141,7 +152,7 @@ private:
     {
         showWarning(false);
         okButton()->show();
-        RegisterWindowValues &v = registerWindowValues();
+        RegisterWindowValues &v = keptInput();
         v.book = book();
         br::Book b;
         const bool found = br::readBook(*session(), m_w.profile(), v.book, &b);
@@ -161,7 +172,7 @@ private:
 
     void accept()
     {
-        RegisterWindowValues &v = registerWindowValues();
+        RegisterWindowValues &v = keptInput();
         v.book = book();
         v.year = m_year->text().trimmed().toInt();
         v.lastNumber = m_number->text().trimmed().toInt();
@@ -170,7 +181,7 @@ private:
         p.from = m_from->day();
         p.to = m_to->day();
         state.setPeriod(p);
-        if (closeBook(m_w, call(), page()) == ui::ResponseCode::Completed)
+        if (closeBook(m_w, call(), page(), v) == ui::ResponseCode::Completed)
             finish(ui::ResponseCode::Completed);
     }
 
@@ -185,9 +196,9 @@ private:
     RegisterWindows m_w;
 };
 
-ui::ResponseCode deleteNumbers(const RegisterWindows &w, const ui::ProcedureCall &call, QWidget *parent)
+ui::ResponseCode deleteNumbers(const RegisterWindows &w, const ui::ProcedureCall &call, QWidget *parent,
+                          const RegisterWindowValues &v)
 {
-    const RegisterWindowValues &v = registerWindowValues();
     const ui::Period period = ui::AppState::instance().period();
     const ui::ProcessDeclaration process{.procedure = QStringLiteral("ObrisiBrojeveRegistra"),
                                          .title = QStringLiteral("OBRADA U TOKU"), .cancellable = false,
@@ -200,7 +211,6 @@ ui::ResponseCode deleteNumbers(const RegisterWindows &w, const ui::ProcedureCall
         const br::DeletionOutcome out = br::deleteNumbers(
             *call.session, w.profile(),
             {.book = v.book, .from = period.from, .to = period.to, .alsoTypedByHand = v.alsoTypedByHand});
-        registerWindowValues().year = out.year;
         run.step();
         return out.result;
     }, parent);
@@ -217,7 +227,7 @@ public:
 protected:
     int startup() override
     {
-        RegisterWindowValues &v = registerWindowValues();
+        RegisterWindowValues &v = keptInput();
         v.alsoTypedByHand = false;
         const ui::Period p = ui::AppState::instance().period();
         addBookRow(QStringLiteral("KNJIGA"), v.book);
@@ -236,7 +246,7 @@ protected:
 private:
     void accept()
     {
-        RegisterWindowValues &v = registerWindowValues();
+        RegisterWindowValues &v = keptInput();
         v.book = book();
         v.alsoTypedByHand = m_typed->isChecked();
         ui::AppState &state = ui::AppState::instance();
@@ -244,7 +254,7 @@ private:
         p.from = m_from->day();
         p.to = m_to->day();
         state.setPeriod(p);
-        (void)deleteNumbers(m_w, call(), page());
+        (void)deleteNumbers(m_w, call(), page(), v);
         finish(ui::ResponseCode::Completed);
     }
 
@@ -256,9 +266,10 @@ private:
 
 // ---- tattoo numbers ----
 
-ui::ResponseCode giveTattoos(const RegisterWindows &w, const ui::ProcedureCall &call, QWidget *parent)
+// The tattoo numbers from `v`'s first on; `v` keeps the next free one.
+ui::ResponseCode giveTattoos(const RegisterWindows &w, const ui::ProcedureCall &call, QWidget *parent,
+                             RegisterWindowValues &v)
 {
-    RegisterWindowValues &v = registerWindowValues();
     const ui::Period period = ui::AppState::instance().period();
     const br::RegisterProfile profile = w.profile();
     br::TattooOutcome out;
@@ -296,7 +307,7 @@ public:
 protected:
     int startup() override
     {
-        RegisterWindowValues &v = registerWindowValues();
+        RegisterWindowValues &v = keptInput();
         v.allBooks = true;
         const ui::Period p = ui::AppState::instance().period();
         m_all = new QCheckBox(QStringLiteral("SVE KNJIGE"), page());
@@ -324,7 +335,7 @@ protected:
 private:
     void accept()
     {
-        RegisterWindowValues &v = registerWindowValues();
+        RegisterWindowValues &v = keptInput();
         v.allBooks = m_all->isChecked();
         v.book = book();
         v.firstTattoo = m_first->text().trimmed().toUInt();
@@ -333,7 +344,7 @@ private:
         p.from = m_from->day();
         p.to = m_to->day();
         state.setPeriod(p);
-        (void)giveTattoos(m_w, call(), page());
+        (void)giveTattoos(m_w, call(), page(), v);
         finish(ui::ResponseCode::Completed);
     }
 
@@ -344,9 +355,9 @@ private:
     RegisterWindows m_w;
 };
 
-ui::ResponseCode clearTattoos(const RegisterWindows &w, const ui::ProcedureCall &call, QWidget *parent)
+ui::ResponseCode clearTattoos(const RegisterWindows &w, const ui::ProcedureCall &call, QWidget *parent,
+                          const RegisterWindowValues &v)
 {
-    const RegisterWindowValues &v = registerWindowValues();
     const ui::Period period = ui::AppState::instance().period();
     const ui::ProcessDeclaration process{.procedure = QStringLiteral("BrisanjeTetovira"),
                                          .look = ui::ProcessWindow::Look::ExecutingQuery, .cancellable = false,
@@ -368,7 +379,7 @@ protected:
     int startup() override
     {
         const ui::Period p = ui::AppState::instance().period();
-        m_first = numberEntry("first", registerWindowValues().firstTattoo, 5);
+        m_first = numberEntry("first", keptInput().firstTattoo, 5);
         addRow(QStringLiteral("OD TETOVI BROJA:"), {m_first});
         m_from = dateEntry("from", p.from);
         addRow(QStringLiteral("OD DATUMA:"), {m_from});
@@ -382,13 +393,13 @@ protected:
 private:
     void accept()
     {
-        registerWindowValues().firstTattoo = m_first->text().trimmed().toUInt();
+        keptInput().firstTattoo = m_first->text().trimmed().toUInt();
         ui::AppState &state = ui::AppState::instance();
         ui::Period p = state.period();
         p.from = m_from->day();
         p.to = m_to->day();
         state.setPeriod(p);
-        (void)clearTattoos(m_w, call(), page());
+        (void)clearTattoos(m_w, call(), page(), keptInput());
         finish(ui::ResponseCode::Completed);
     }
 
@@ -398,9 +409,9 @@ private:
     RegisterWindows m_w;
 };
 
-ui::ResponseCode createHeifers(const RegisterWindows &w, const ui::ProcedureCall &call, QWidget *parent)
+ui::ResponseCode createHeifers(const RegisterWindows &w, const ui::ProcedureCall &call, QWidget *parent,
+                          const RegisterWindowValues &v)
 {
-    const RegisterWindowValues &v = registerWindowValues();
     br::HeiferOutcome out;
     const ui::ProcessDeclaration process{.procedure = QStringLiteral("KreiranjeJunica"),
                                          .title = QStringLiteral("PRENOS U TOKU..."), .cancellable = false,
@@ -431,7 +442,7 @@ public:
 protected:
     int startup() override
     {
-        RegisterWindowValues &v = registerWindowValues();
+        RegisterWindowValues &v = keptInput();
         v.heiferAge = 1;
         v.correctNumbers = false;
         m_until = dateEntry("until", ui::AppState::instance().period().to);
@@ -459,14 +470,14 @@ protected:
 private:
     void accept()
     {
-        RegisterWindowValues &v = registerWindowValues();
+        RegisterWindowValues &v = keptInput();
         v.heiferAge = m_ages->checkedId() < 0 ? 1 : m_ages->checkedId();
         v.correctNumbers = m_correct->isChecked();
         ui::AppState &state = ui::AppState::instance();
         ui::Period p = state.period();
         p.to = m_until->day();
         state.setPeriod(p);
-        (void)createHeifers(m_w, call(), page());
+        (void)createHeifers(m_w, call(), page(), v);
         finish(ui::ResponseCode::Completed);
     }
 
@@ -483,22 +494,22 @@ void registerClosingWindows(ui::ProcedureRegistry &r, const RegisterWindows &w)
     r.add(QStringLiteral("ZakljuciRegistar"), K::Form, S::OwnSession,
           [w](const ui::ProcedureCall &call) { return (new ZakljuciRegistar(call, w))->execute(); }, ui::DataUse::Writes);
     r.add(QStringLiteral("ZakljucivanjeRegistra"), K::Process, S::CallersSession, [w](const ui::ProcedureCall &call) {
-        return call.session ? closeBook(w, call, call.caller) : ui::ResponseCode::Cancelled;
+        return call.session ? closeBook(w, call, call.caller, valuesOf(call)) : ui::ResponseCode::Cancelled;
     }, ui::DataUse::Writes);
     r.add(QStringLiteral("SetBrisanjeRegistra"), K::Form, S::OwnSession,
           [w](const ui::ProcedureCall &call) { return (new SetBrisanjeRegistra(call, w))->execute(); }, ui::DataUse::Writes);
     r.add(QStringLiteral("ObrisiBrojeveRegistra"), K::Process, S::CallersSession, [w](const ui::ProcedureCall &call) {
-        return call.session ? deleteNumbers(w, call, call.caller) : ui::ResponseCode::Cancelled;
+        return call.session ? deleteNumbers(w, call, call.caller, valuesOf(call)) : ui::ResponseCode::Cancelled;
     }, ui::DataUse::Writes);
     r.add(QStringLiteral("SetDodelaTetovira"), K::Form, S::OwnSession,
           [w](const ui::ProcedureCall &call) { return (new SetDodelaTetovira(call, w))->execute(); }, ui::DataUse::Writes);
     r.add(QStringLiteral("DodelaTetovira"), K::Process, S::CallersSession, [w](const ui::ProcedureCall &call) {
-        return call.session ? giveTattoos(w, call, call.caller) : ui::ResponseCode::Cancelled;
+        return call.session ? giveTattoos(w, call, call.caller, valuesOf(call)) : ui::ResponseCode::Cancelled;
     }, ui::DataUse::Writes);
     r.add(QStringLiteral("ObrisiTetovireIzRegistra"), K::Form, S::OwnSession,
           [w](const ui::ProcedureCall &call) { return (new ObrisiTetovireIzRegistra(call, w))->execute(); }, ui::DataUse::Writes);
     r.add(QStringLiteral("BrisanjeTetovira"), K::Process, S::CallersSession, [w](const ui::ProcedureCall &call) {
-        return call.session ? clearTattoos(w, call, call.caller) : ui::ResponseCode::Cancelled;
+        return call.session ? clearTattoos(w, call, call.caller, valuesOf(call)) : ui::ResponseCode::Cancelled;
     }, ui::DataUse::Writes);
 }
 
@@ -507,7 +518,7 @@ void registerHeiferWindows(ui::ProcedureRegistry &r, const RegisterWindows &w)
     r.add(QStringLiteral("SetKreiranjaJunica"), K::Form, S::OwnSession,
           [w](const ui::ProcedureCall &call) { return (new SetKreiranjaJunica(call, w))->execute(); }, ui::DataUse::Writes);
     r.add(QStringLiteral("KreiranjeJunica"), K::Process, S::CallersSession, [w](const ui::ProcedureCall &call) {
-        return call.session ? createHeifers(w, call, call.caller) : ui::ResponseCode::Cancelled;
+        return call.session ? createHeifers(w, call, call.caller, valuesOf(call)) : ui::ResponseCode::Cancelled;
     }, ui::DataUse::Writes);
 }
 

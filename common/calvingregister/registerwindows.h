@@ -19,8 +19,12 @@ namespace ui { class ProcedureRegistry; }
 
 namespace common {
 
-// The register windows' values, one copy for the program's run: the chosen
-// book, the last number, the first tattoo number, the check boxes.
+// What a register window runs with: the chosen book, the last number, the
+// first tattoo number, the check boxes. The windows keep it in the program's
+// state for their next opening (the book and the next tattoo number stay); a
+// caller of a run by its name (ZakljucivanjeRegistra, ObrisiBrojeveRegistra,
+// DodelaTetovira, BrisanjeTetovira, KreiranjeJunica) hands it over with the
+// call (ProcedureHandover::value).
 struct RegisterWindowValues
 {
     QString book = QString();
@@ -32,7 +36,6 @@ struct RegisterWindowValues
     bool correctNumbers = false;
     int heiferAge = 1;
 };
-RegisterWindowValues &registerWindowValues();
 
 struct RegisterWindows
 {

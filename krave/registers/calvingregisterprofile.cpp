@@ -42,9 +42,4 @@ br::HeiferRules heiferRules()
     return common::cattle::heiferRules();
 }
 
-RegisterWindowValues &registerWindowValues()
-{
-    return common::registerWindowValues();
-}
-
 } // namespace krave

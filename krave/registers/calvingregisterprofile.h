@@ -15,8 +15,4 @@ common::birthregister::RegisterProfile calvingRegisterProfile(bool crossbreeds);
 common::birthregister::RegisterProfile calvingRegisterProfile();
 common::birthregister::HeiferRules heiferRules();
 
-// The register windows' values, one copy for the program's run.
-using RegisterWindowValues = common::RegisterWindowValues;
-RegisterWindowValues &registerWindowValues();
-
 } // namespace krave
