@@ -315,6 +315,23 @@ TEST_P(QuarterlyListTest, NumbersTheInseminationsSinceTheLastCalving)
               QStringList{"5|5|4|3"});
 }
 
+// The insemination whose bull the organisation does not know is left out of
+// the list, and the list says so; one of the quarter before is no part of it.
+TEST_P(QuarterlyListTest, TellsTheInseminationsLeftOut)
+{
+    qint32 from = 0, to = 0;
+    ASSERT_TRUE(rv::quarterPeriod(2024, 4, &from, &to));
+    data::Result counted;
+    const int left = rv::inseminationsLeftOut(*session, QStringLiteral("EIOSEMEN_L"), {2024, 4, from, to},
+                                              krave::registers::reviewTables(), &counted);
+    ASSERT_TRUE(counted) << counted.text().toStdString();
+    EXPECT_EQ(left, 1);
+    EXPECT_EQ(rv::leftOutMessage(left),
+              QStringLiteral("Izostavljeno osemenjavanja: 1 (grlo, bik, rasa, vlasnik, mesto vlasnika ili njegova regionalna"
+                             " organizacija nisu u evidenciji). Dopunite te podatke i napravite spisak ponovo."));
+    EXPECT_TRUE(rv::leftOutMessage(0).isEmpty());
+}
+
 TEST_P(QuarterlyListTest, SendsEveryRowOnceUnderItsCode)
 {
     rv::SendOutcome out = rv::sendList(*session, QStringLiteral("EIOSEMEN_L"), QStringLiteral("EIOSEMEN"), QStringLiteral("K1"));
