@@ -8,6 +8,7 @@
 #include <QtCore/QRegularExpression>
 #include <QtCore/QVariantMap>
 
+#include <algorithm>
 #include <utility>
 
 namespace common {
@@ -109,10 +110,17 @@ ERegisterOutcome sendERegister(data::Session &session, ereports::CentralReport r
         {QStringLiteral("e_do"), period.to},
         {QStringLiteral("e_book"), book.trimmed()},
     };
-    // The statements: one over the book, or one for each slice of the listed calvings.
+    // The statements: one over the book, or one for each slice of the listed
+    // calvings; beside each the count of its candidates (none without them).
     QList<std::pair<QString, QVariantMap>> statements;
+    QStringList candidates;
+    const QString bookCandidates =
+        row.candidates.isEmpty() ? QString()
+                                 : QStringLiteral("SELECT COUNT(*) FROM ") + row.candidates + QStringLiteral(" AND ")
+                                       + bookColumn + QStringLiteral(" = :e_book");
     if (!listed) {
         statements.append({ereports::insertStatement(session, row), {}});
+        candidates << bookCandidates;
     } else {
         for (qsizetype first = 0; first < listed->size(); first += kListedPerStatement) {
             const QStringList slice = listed->mid(first, kListedPerStatement);
@@ -123,8 +131,10 @@ ERegisterOutcome sendERegister(data::Session &session, ereports::CentralReport r
                 names << QStringLiteral(":e_row%1").arg(i);
                 ids.insert(QStringLiteral("e_row%1").arg(i), slice[i]);
             }
-            part.where += QStringLiteral(" AND %1 IN (%2)").arg(rowIdColumn, names.join(QStringLiteral(", ")));
+            const QString among = QStringLiteral(" AND %1 IN (%2)").arg(rowIdColumn, names.join(QStringLiteral(", ")));
+            part.where += among;
             statements.append({ereports::insertStatement(session, part), ids});
+            candidates << (bookCandidates.isEmpty() ? QString() : bookCandidates + among);
         }
     }
     data::Result r = session.access(*row.table).open();
@@ -155,13 +165,34 @@ ERegisterOutcome sendERegister(data::Session &session, ereports::CentralReport r
         return out;
     }
     out.sent = true;
+    // Counted after the commit: a failed count leaves the send as it is.
+    int candidateCount = 0;
+    bool counted = true;
+    for (qsizetype i = 0; i < candidates.size() && counted; ++i) {
+        if (candidates[i].isEmpty()) {
+            counted = false;
+            break;
+        }
+        data::Statement s(session, candidates[i]);
+        bindUsed(s, candidates[i], values);
+        bindUsed(s, candidates[i], statements[i].second);
+        counted = s.exec() && s.next();
+        if (counted)
+            candidateCount += s.value(0).toInt();
+    }
+    if (counted)
+        out.leftOut = std::max(0, candidateCount - out.rows);
     return out;
 }
 
-QString eRegisterClosingMessage(const QString &code, bool sendOn)
+QString eRegisterClosingMessage(const QString &code, bool sendOn, int leftOut)
 {
     if (code == QLatin1String("."))
         return QStringLiteral("Došlo je do greške prilikom slanja eRegistra");
+    if (sendOn && leftOut > 0)
+        return QStringLiteral("Uspešno je poslan i eRegistar pod oznakom: ") + code.trimmed()
+               + QStringLiteral("\nNije poslato telenja: %1 (bez majke, vlasnika u registru, mesta ili službe u evidenciji).")
+                     .arg(leftOut);
     if (sendOn)
         return QStringLiteral("Uspešno je poslan i eRegistar pod oznakom: ") + code.trimmed();
     return QStringLiteral("Ovaj registar nije poslat u GOO nema kod i ne moze se overiti!");

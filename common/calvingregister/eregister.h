@@ -36,6 +36,7 @@ struct ERegisterOutcome
     int rows = 0;
     QString error;   // the driver's text of a failed send
     QString code;    // the code the rows were sent under
+    int leftOut = 0; // calvings the row's joins left out (CentralReport::candidates; a "BG" region does not count)
 };
 
 // Sends the register of `book` for the period under `code`. `row` is the
@@ -52,7 +53,8 @@ ERegisterOutcome sendERegister(data::Session &session, ereports::CentralReport r
                                const QString &rowIdColumn = QString());
 
 // The message at the end of the register's print: the code "." after a
-// failed send, the send switched on (a success), or no send.
-QString eRegisterClosingMessage(const QString &code, bool sendOn);
+// failed send, the send switched on (a success, with the calvings it left out
+// when there were any), or no send.
+QString eRegisterClosingMessage(const QString &code, bool sendOn, int leftOut = 0);
 
 } // namespace common

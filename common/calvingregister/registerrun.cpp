@@ -146,13 +146,14 @@ ui::ResponseCode printRegisterOfMatings(const RegisterProgram &program, data::Se
         return ui::ResponseCode::Cancelled;
     }
     QString code;
+    int leftOut = 0;
     if (sendOn) {
         // Exactly the calvings the register lists go, under the code its foot prints.
         RegisterPrint listing(session, program.tables, RegisterPrint::Kind::Breeding, values, query);
         const std::optional<QStringList> listed = listing.listedCalvings(program.tables.rowId);
         code = eRegisterCode(core::Clock::current().now());
         if (listed)
-            sendRegisterWithCode(program, session, book, &code, parent, *listed);
+            sendRegisterWithCode(program, session, book, &code, parent, *listed, &leftOut);
         else
             code = QStringLiteral(".");
     }
@@ -163,7 +164,8 @@ ui::ResponseCode printRegisterOfMatings(const RegisterProgram &program, data::Se
         done = runOntoChosen(print.controller(), print.request(), *choice, parent);
     }
     registerCopiesBackToOne();
-    ui::MessageBox::show(eRegisterClosingMessage(code, sendOn), QString(), ui::MessageIcon::Information,
+    ui::MessageBox::show(eRegisterClosingMessage(code, sendOn, leftOut), QString(),
+                         leftOut > 0 ? ui::MessageIcon::Exclamation : ui::MessageIcon::Information,
                          QStringLiteral("&OK"), 1, false, parent);
     return done;
 }
@@ -177,7 +179,7 @@ ui::ResponseCode printRegister(const RegisterProgram &program, data::Session &se
 }
 
 void sendRegisterWithCode(const RegisterProgram &program, data::Session &session, const RegisterBook &book,
-                          QString *code, QWidget *parent, const std::optional<QStringList> &listed)
+                          QString *code, QWidget *parent, const std::optional<QStringList> &listed, int *leftOut)
 {
     const ui::AppState &state = ui::AppState::instance();
     const ereports::Organisation organisation{runSetting(program.organisationName),
@@ -197,8 +199,11 @@ void sendRegisterWithCode(const RegisterProgram &program, data::Session &session
                                                    organisation, period, *code, book.code, listed,
                                                    QStringLiteral("p.") + program.tables.rowId);
         run.setProgress(1);
-        if (out.sent)
+        if (out.sent) {
             *code = out.code;
+            if (leftOut)
+                *leftOut = out.leftOut;
+        }
         if (!out.sent) {
             failure = out.error.isEmpty() ? QStringLiteral(".") : out.error;
             return data::Error(data::BackEndError, failure);

@@ -8,9 +8,15 @@
 
 namespace common::reviews {
 
-QString addedMessage(int written)
+QStringList addedMessages(const AddedInseminations &outcome)
 {
-    return QStringLiteral("Uspesno je dopisano %1 osemenjavanja").arg(written, 7);
+    QStringList out{QStringLiteral("Uspesno je dopisano %1 osemenjavanja").arg(outcome.cows, 7)};
+    if (outcome.refused > 0)
+        out << QStringLiteral("Nije dopisano %1 osemenjavanja: baza podataka ih je odbila (%2). Proverite podatke tih grla"
+                              " i pokrenite dopisivanje ponovo.")
+                   .arg(outcome.refused)
+                   .arg(outcome.refusal);
+    return out;
 }
 
 namespace {
@@ -118,8 +124,12 @@ AddedInseminations addInseminations(data::Session &session, const ReviewTables &
         }
         int written = 0;
         for (const auto &[on, finding] : rows) {
-            if (insertOne(access, o, cow, on, finding))
+            if (const data::Result r = insertOne(access, o, cow, on, finding); r) {
                 ++written;
+            } else {
+                if (out.refused++ == 0)
+                    out.refusal = r.text();
+            }
         }
         out.written += written;
         if (written > 0)

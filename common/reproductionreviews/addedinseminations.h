@@ -33,13 +33,17 @@ inline constexpr int kAllOffices = 99;
 
 struct AddedInseminations
 {
-    data::Result result;          // a failed read; a refused row is skipped
+    data::Result result;          // a failed read; a refused row is skipped and counted
     int written = 0;              // inseminations written
     int cows = 0;                 // cows that got at least one
+    int refused = 0;              // inseminations the database refused
+    QString refusal{};            // the database's words on the first of them
 };
 
-// "Uspesno je dopisano       3 osemenjavanja"
-QString addedMessage(int written);
+// What the run tells the user, each a message of its own: "Uspesno je
+// dopisano       3 osemenjavanja" counting the cows that got inseminations,
+// then, when the database refused some, how many and its words.
+QStringList addedMessages(const AddedInseminations &outcome);
 
 // The cows that are no heifers (where the animals keep it) and not culled (of
 // the regional office of their own place unless

@@ -24,6 +24,8 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
 namespace krave {
@@ -133,6 +135,47 @@ void Telenja::declare(ui::ListDeclaration &declaration)
     d.action({.name = QStringLiteral("print"), .text = QStringLiteral("&ISPIS"),
               .procedure = QStringLiteral("Ispis1Kartona")});
     declaration = std::move(d);
+}
+
+int Telenja::startup()
+{
+    if (const int refused = ListWindow::startup())
+        return refused;
+    auto *top = new QHBoxLayout;
+    addAnimalLine(top, session()->record<GRLA>());
+    top->addStretch();
+    topArea()->addLayout(top);
+    auto *below = new QHBoxLayout;
+    addCalvingOrder(*this, below);
+    below->addStretch();
+    bottomArea()->insertLayout(0, below);
+    return 0;
+}
+
+void addAnimalLine(QBoxLayout *row, const GRLA &animal)
+{
+    for (const auto &[picture, value] :
+         {std::pair{"@s13", animal.IDG}, {"@s13", animal.TETOVIR_GR}, {"@s20", animal.IME_GRLA}}) {
+        auto *label = new QLabel(core::Picture::cached(QString::fromLatin1(picture)).format(value));
+        label->setObjectName(QStringLiteral("animal"));
+        row->addWidget(label);
+    }
+}
+
+QLabel *addCalvingOrder(ui::ListWindow &list, QBoxLayout *row)
+{
+    auto *order = new QLabel;
+    order->setObjectName(QStringLiteral("NALOG"));
+    row->addWidget(order);
+    const auto show = [&list, order] {
+        const ui::ListRow *current = list.list()->current();
+        order->setText(core::Picture::cached(QStringLiteral("@s10"))
+                           .format(current ? list.list()->view().value(current->values, 0, Promene::F::NALOG) : QVariant()));
+    };
+    QObject::connect(list.list(), &ui::RecordListView::currentChanged, order, show);
+    QObject::connect(list.list(), &ui::RecordListView::rowsReloaded, order, show);
+    show();
+    return order;
 }
 
 void Telenja::primeRecord()

@@ -12,6 +12,8 @@
 #include "platform/ui/list/listwindow.h"
 
 namespace data { class Session; }
+class QBoxLayout;
+class QLabel;
 
 namespace krave {
 
@@ -30,6 +32,13 @@ common::CalvingUser calvingUser();
 // The day the calving register is locked to (0: not locked).
 qint32 registerLockDay();
 
+// What the lists of one cow's calvings show beside the rows: the animal the
+// list is about (identifier, tattoo, name; labels named "animal") added to
+// `row`, and a label named "NALOG" with the order of the highlighted calving,
+// following the highlight.
+void addAnimalLine(QBoxLayout *row, const GRLA &animal);
+QLabel *addCalvingOrder(ui::ListWindow &list, QBoxLayout *row);
+
 // Before a calving form shows a change or a delete: the register's lock and
 // the user's rights over the cow's owner. A refusal is shown; true when refused.
 bool calvingRequestRefused(ui::RequestCode request, qint32 storedDay, int ownerAssistant);
@@ -43,6 +52,8 @@ public:
 protected:
     void declare(ui::ListDeclaration &d) override;
     void primeRecord() override;
+    // The cow above the list, the highlighted calving's order below it.
+    int startup() override;
 };
 
 class UpdateTelenja : public ui::FormWindow

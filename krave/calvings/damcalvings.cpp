@@ -10,11 +10,15 @@
 #include "common/calvingregister/calvinglists.h"
 #include "common/calvings/calvingform.h"
 #include "families/cattle/calvingfills.h"
+#include "platform/core/picture.h"
 #include "platform/data/tablerelations.h"
 #include "platform/data/session.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
+
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
 
 namespace krave {
 
@@ -45,6 +49,19 @@ void VidiMajke::declare(ui::ListDeclaration &declaration)
     declaration = std::move(d);
 }
 
+int VidiMajke::startup()
+{
+    if (const int refused = ListWindow::startup())
+        return refused;
+    auto *top = new QHBoxLayout;
+    auto *tattoo = new QLabel(core::Picture::cached(QStringLiteral("@s13")).format(session()->record<GRLA>().TM));
+    tattoo->setObjectName(QStringLiteral("TM"));
+    top->addWidget(tattoo);
+    top->addStretch();
+    topArea()->addLayout(top);
+    return 0;
+}
+
 // ---- TelenjaMajke, VidiTelenja ----
 
 CowCalvings::CowCalvings(const ui::ProcedureCall &call, Of of) : ui::ListWindow(call), m_of(of) {}
@@ -68,6 +85,22 @@ void CowCalvings::declare(ui::ListDeclaration &declaration)
     d.filter = QStringLiteral("PRO:IDG = KRAVA AND PRO:DATUM_T <> 0");
     common::colourDeadCalves(d, P::STATUS_T, QStringLiteral("M"));
     declaration = std::move(d);
+}
+
+int CowCalvings::startup()
+{
+    if (const int refused = ListWindow::startup())
+        return refused;
+    auto *row = new QHBoxLayout;
+    if (m_of == Of::Dam)
+        addAnimalLine(row, session()->record<GRLA>());
+    addCalvingOrder(*this, row);
+    row->addStretch();
+    if (m_of == Of::Dam)
+        topArea()->addLayout(row);
+    else
+        bottomArea()->insertLayout(0, row);
+    return 0;
 }
 
 // ---- IzborTelenja ----

@@ -18,6 +18,8 @@ public:
 
 protected:
     void declare(ui::ListDeclaration &d) override;
+    // The dam's tattoo as the calf's record holds it, above the list.
+    int startup() override;
 };
 
 // The calvings of one cow in the two narrow variants: of the dam candidate or
@@ -31,6 +33,9 @@ public:
 
 protected:
     void declare(ui::ListDeclaration &d) override;
+    // The dam's calvings name the calf above them; both show the highlighted
+    // calving's order.
+    int startup() override;
 
 private:
     Of m_of;

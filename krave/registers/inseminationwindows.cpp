@@ -132,8 +132,11 @@ private:
                                        });
             return out.result;
         }, page());
-        if (out.result)
-            ui::MessageBox::show(rv::addedMessage(out.written));
+        if (out.result) {
+            const QStringList told = rv::addedMessages(out);
+            for (qsizetype i = 0; i < told.size(); ++i)
+                ui::MessageBox::show(told.at(i), QString(), i == 0 ? ui::MessageIcon::Information : ui::MessageIcon::Exclamation);
+        }
         finish(ui::ResponseCode::Completed);
     }
 

@@ -174,6 +174,14 @@ int PenAnimalsWindow::startup()
     below->addWidget(new QLabel(core::Picture::cached(QStringLiteral("@s5")).format(pen.SIFRABOKSA)));
     below->addWidget(new QLabel(core::Picture::cached(QStringLiteral("@s30")).format(pen.NAZIV)));
     below->addStretch();
+    // The legend: a heifer's row is blue.
+    for (const auto &[text, colour] : {std::pair{"Junice", "#0000ff"}, {"Bik- priplod", ""}, {"Bikovi", ""}}) {
+        auto *label = new QLabel(QString::fromUtf8(text));
+        label->setObjectName(QStringLiteral("legend"));
+        if (*colour)
+            label->setStyleSheet(QStringLiteral("color: %1").arg(QLatin1String(colour)));
+        below->addWidget(label);
+    }
     bottomArea()->insertLayout(0, below);
     return 0;
 }

@@ -32,6 +32,7 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
 #include <utility>
@@ -151,6 +152,18 @@ void UpdateGRLA::declareGeneralTab()
     entry(QStringLiteral("NAPOMENA:"), F::NAPOMENA, QStringLiteral("@s50"));
 }
 
+// A group's heading among the fields of a tab: the fields after it, up to the
+// next heading, belong to the group.
+void UpdateGRLA::heading(const QString &text)
+{
+    auto *label = new QLabel(text);
+    label->setObjectName(text);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    addControl(label);
+}
+
 void UpdateGRLA::declareScoresTab()
 {
     addTab(QStringLiteral("Ocene"));
@@ -161,37 +174,46 @@ void UpdateGRLA::declareScoresTab()
         field(F::O2)->setEnabled(!on);
         return true;
     });
+    heading(QStringLiteral("Ocene"));
     date(QStringLiteral("Datum ocene"), F::DATUMOCENE);
     for (const auto &[label, f] : {std::pair{"Okvir", F::OKVIR}, {"Forma", F::FORMA}, {"Muskuloz", F::MUSKULOZ},
                                    {"Vime", F::VIME}, {"O1", F::O1}, {"O2", F::O2}})
         entry(QString::fromUtf8(label), f, QStringLiteral("@n4.1b"));
-    const struct { const char *label; int one, two; const char *picture; } measures[] = {
-        {"Visina grebena", F::VGREBENA1, F::VGREBENA2, "@n6.1b"}, {"Visina krsta", F::VKRSTA1, F::VKRSTA2, "@n6.1b"},
-        {"Dužina tela", F::DTELA1, F::DTELA2, "@n6.1b"}, {"Dubina grudi", F::DGRUDI1, F::DGRUDI2, "@n6.1b"},
-        {"Obim grudi", F::OGRUDI1, F::OGRUDI2, "@n6.1b"}, {"Širina karlice", F::SKARLICE1, F::SKARLICE2, "@n6.1b"},
-        {"Telesna masa", F::TMASA1, F::TMASA2, "@n6.1b"}, {"L.br.", F::LAKTM1, F::LAKTM2, "@n2b"},
-        {"Trajanje min", F::TMIN1, F::TMIN2, "@n4b"}, {"sec", F::TSEC1, F::TSEC2, "@n4b"},
-        {"Mleka, kg", F::MLEKA1, F::MLEKA2, "@n6.2b"}, {"Min. protok", F::MINPROTOK1, F::MINPROTOK2, "@n6.2b"},
-        {"Prvih 3 min %", F::PRVIH1, F::PRVIH2, "@n6.2b"}, {"Max. min prot", F::MAXPROTOK1, F::MAXPROTOK2, "@n6.2b"},
-        {"Izmuženo", F::IZMUZENO1, F::IZMUZENO2, "@n6.2b"}, {"Pred. četv. %", F::PRED1, F::PRED2, "@n6.2b"},
+    // Two sets of each group, the set's number after the label.
+    struct Measure { const char *label; int one, two; const char *picture; };
+    const auto group = [this](const char *title, int dayOne, int dayTwo, std::initializer_list<Measure> measures) {
+        heading(QString::fromUtf8(title));
+        date(QStringLiteral("Datum 1"), dayOne);
+        date(QStringLiteral("Datum 2"), dayTwo);
+        for (const Measure &m : measures) {
+            entry(QString::fromUtf8(m.label).arg(1), m.one, QString::fromLatin1(m.picture));
+            entry(QString::fromUtf8(m.label).arg(2), m.two, QString::fromLatin1(m.picture));
+        }
     };
-    date(QStringLiteral("Datum (mere 1)"), F::DATUM1);
-    date(QStringLiteral("Datum (mere 2)"), F::DATUM2);
-    date(QStringLiteral("Datum (muznost 1)"), F::DATUMM1);
-    date(QStringLiteral("Datum (muznost 2)"), F::DATUMM2);
-    for (const auto &m : measures) {
-        entry(QString::fromUtf8(m.label) + QStringLiteral(" 1"), m.one, QString::fromLatin1(m.picture));
-        entry(QString::fromUtf8(m.label) + QStringLiteral(" 2"), m.two, QString::fromLatin1(m.picture));
-    }
+    group("Telesne mere", F::DATUM1, F::DATUM2,
+          {{"Visina grebena %1", F::VGREBENA1, F::VGREBENA2, "@n6.1b"}, {"Visina krsta %1", F::VKRSTA1, F::VKRSTA2, "@n6.1b"},
+           {"Dužina tela %1", F::DTELA1, F::DTELA2, "@n6.1b"}, {"Dubina grudi %1", F::DGRUDI1, F::DGRUDI2, "@n6.1b"},
+           {"Obim grudi %1", F::OGRUDI1, F::OGRUDI2, "@n6.1b"}, {"Širina karlice %1", F::SKARLICE1, F::SKARLICE2, "@n6.1b"},
+           {"Telesna masa %1", F::TMASA1, F::TMASA2, "@n6.1b"}});
+    group("Muznost", F::DATUMM1, F::DATUMM2,
+          {{"L.br. %1", F::LAKTM1, F::LAKTM2, "@n2b"}, {"Trajanje %1, min", F::TMIN1, F::TMIN2, "@n4b"},
+           {"Trajanje %1, sec", F::TSEC1, F::TSEC2, "@n4b"}, {"Mleka, kg %1", F::MLEKA1, F::MLEKA2, "@n6.2b"},
+           {"Min. protok %1", F::MINPROTOK1, F::MINPROTOK2, "@n6.2b"},
+           {"Prvih 3 min % %1", F::PRVIH1, F::PRVIH2, "@n6.2b"},
+           {"Max. min prot %1", F::MAXPROTOK1, F::MAXPROTOK2, "@n6.2b"},
+           {"Izmuženo %1", F::IZMUZENO1, F::IZMUZENO2, "@n6.2b"}, {"Pred. četv. % %1", F::PRED1, F::PRED2, "@n6.2b"}});
 }
 
 void UpdateGRLA::declareCulledTab()
 {
     addTab(QStringLiteral("Izl."));
+    heading(QStringLiteral("Životna proizvodnja"));
     for (const auto &[label, f] : {std::pair{"Ukupno laktacija", F::UKLAKT}, {"Mleka, kg", F::UKMLEKA},
-                                   {"Mlečne masti, kg", F::UKMM}, {"Ukupno telenja", F::UKTELENJA},
-                                   {"Ukupno teladi", F::UKTELADI}, {"Ukupno potomstva za priplod", F::UKPRIPLOD},
-                                   {"Ukupno potomstva za tov", F::UKTOV}})
+                                   {"Mlečne masti, kg", F::UKMM}})
+        entry(QString::fromUtf8(label), f, QStringLiteral("@n7b"));
+    heading(QStringLiteral("Plodnost"));
+    for (const auto &[label, f] : {std::pair{"Ukupno telenja", F::UKTELENJA}, {"Ukupno teladi", F::UKTELADI},
+                                   {"Ukupno potomstva za priplod", F::UKPRIPLOD}, {"Ukupno potomstva za tov", F::UKTOV}})
         entry(QString::fromUtf8(label), f, QStringLiteral("@n7b"));
 }
 
@@ -211,6 +233,13 @@ void UpdateGRLA::declareLinearTabs()
         {"Lin. ocene SIM", LinearFamily::Simmental},
         {"Lin. ocene BS", LinearFamily::BrownSwiss},
     };
+    // The trait groups of the HF and SIM tabs, each by its first trait.
+    struct TraitGroup { LinearFamily family; int first; const char *heading; };
+    const TraitGroup traitGroups[] = {
+        {LinearFamily::Holstein, F::VISINAKRSTA, "OKVIR"},     {LinearFamily::Holstein, F::VEZAPVIMENA, "VIME"},
+        {LinearFamily::Simmental, F::VISINAKRSTAS, "OKVIR"},   {LinearFamily::Simmental, F::POLOZAJNOGU, "NOGE"},
+        {LinearFamily::Simmental, F::DUZINAPVIMENA, "VIME"},
+    };
     auto twin = [this](ui::FormField &f) -> ui::FormField & {
         return f.onAccepted([this](ui::FormField &accepted) { return twinAccepted(accepted); });
     };
@@ -218,8 +247,13 @@ void UpdateGRLA::declareLinearTabs()
         addTab(QString::fromLatin1(tab.name));
         twin(date(QStringLiteral("Datum ocenjivanja"), F::DATUMLO));
         twin(entry(QStringLiteral("OTK"), F::OTK, QStringLiteral("@n1b")));
-        for (const LinearItem &item : linearTraits(tab.family))
+        for (const LinearItem &item : linearTraits(tab.family)) {
+            for (const TraitGroup &g : traitGroups)
+                if (g.family == tab.family && g.first == item.field)
+                    heading(QString::fromLatin1(g.heading));
             twin(entry(QString::fromUtf8(item.label), item.field, QStringLiteral("@n1b")));
+        }
+        heading(QStringLiteral("EKSTERIJERNE GREŠKE (defekti)"));
         for (const LinearItem &item : linearDefects(tab.family))
             twin(checkBox(QString::fromUtf8(item.label), item.field));
         if (tab.family == LinearFamily::Simmental)

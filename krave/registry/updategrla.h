@@ -40,6 +40,7 @@ private:
     void declareCulledTab();
     void declareOtherTab();
     void declareLinearTabs();
+    void heading(const QString &text);
     bool idAccepted();
     bool sireAccepted();
     bool statusAccepted();

@@ -14,6 +14,7 @@
 #include "krave_dict/tables/Osemen.h"
 #include "krave_dict/tables/Promene.h"
 #include "platform/core/clippedtext.h"
+#include "platform/core/picture.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/view.h"
@@ -23,6 +24,8 @@
 #include "platform/ui/procedureregistry.h"
 
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QVBoxLayout>
 
 namespace krave {
 
@@ -64,6 +67,21 @@ void BrowseOsemen::addOverBull(ui::ListOf<Osemen> &d, ui::ViewTable<BIKOVI> bull
         }
         return c;
     };
+}
+
+int BrowseOsemen::startup()
+{
+    if (const int refused = InseminationListWindow::startup())
+        return refused;
+    reproduction::showAnimalIdentifier(*this, session()->record<GRLA>().IDG);
+    return 0;
+}
+
+void reproduction::showAnimalIdentifier(ui::ListWindow &list, const QString &identifier)
+{
+    auto *label = new QLabel(core::Picture::cached(QStringLiteral("@s13")).format(identifier));
+    label->setObjectName(QStringLiteral("IDG"));
+    list.topArea()->addWidget(label);
 }
 
 // ---- UpdateOsemen ----

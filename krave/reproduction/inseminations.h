@@ -28,6 +28,7 @@ public:
 
 protected:
     void addOverBull(ui::ListOf<Osemen> &d, ui::ViewTable<BIKOVI> bull) override;
+    int startup() override;
 };
 
 class UpdateOsemen : public ui::FormWindow

@@ -3,7 +3,8 @@
 
 #include "platform/ui/procedure.h"
 
-namespace ui { class ProcedureRegistry; }
+namespace ui { class ListWindow; class ProcedureRegistry; }
+class QString;
 
 namespace krave::reproduction {
 
@@ -13,5 +14,8 @@ void registerTreatments(ui::ProcedureRegistry &registry);        // BrowseLecenj
 void registerInseminationPrints(ui::ProcedureRegistry &registry); // IspisOsemenjavanja, IspisSvihOsemen, OsemenGazdinstvo, IspisOsemenGazd
 void registerCards(ui::ProcedureRegistry &registry);             // IzaberiKartonO and the six cards
 void registerInseminationChecks(ui::ProcedureRegistry &registry); // UpisKontrolaOsemenjavanja
+
+// The identifier of the animal whose rows a list shows, above the list (a label named "IDG").
+void showAnimalIdentifier(ui::ListWindow &list, const QString &identifier);
 
 } // namespace krave::reproduction

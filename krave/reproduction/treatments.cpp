@@ -30,6 +30,14 @@ void BrowseLecenje::primeRecord()
     session()->record<LECENJE>().IDG = core::clipped(session()->record<GRLA>().IDG);
 }
 
+int BrowseLecenje::startup()
+{
+    if (const int refused = ListWindow::startup())
+        return refused;
+    reproduction::showAnimalIdentifier(*this, session()->record<GRLA>().IDG);
+    return 0;
+}
+
 // ---- UpdateLECENJE ----
 
 namespace {

@@ -19,6 +19,7 @@ public:
 protected:
     void declare(ui::ListDeclaration &d) override;
     void primeRecord() override;
+    int startup() override;
 };
 
 // The treatment form over the engine of common/reproduction, on Krave's tables.

@@ -162,6 +162,15 @@ CentralReport calvingRegisterReport(const data::TableDef &central, const QString
     r.where = sql(t, QStringLiteral("p.$birthDate >= :e_od AND p.$birthDate <= :e_do AND p.$birthRegisterNumber <> 0 AND %1"))
                   .arg(calvingCondition);
     r.regionMark = regionMarkOf(t);
+    // Every numbered birth of the period, found or not its mother, owner, place
+    // and office: those the joins leave out are told after the send. A region
+    // marked "BG" stays home on purpose and does not count.
+    r.candidates = sql(t, QStringLiteral("{$births} p LEFT JOIN {$owners} v ON v.$ownerCode = p.$birthOwner"
+                                         " LEFT JOIN {$places} m ON m.$placeCode = v.$ownerPlace"
+                                         " LEFT JOIN {$offices} l ON l.$officeCode = m.$placeOffice WHERE "))
+                   + r.where;
+    if (!t.officeRegionMark.isEmpty())
+        r.candidates += sql(t, QStringLiteral(" AND COALESCE(l.$officeRegionMark, '') <> 'BG'"));
     r.sourceTables = {t.births, t.animals, t.owners, t.places, t.offices};
     for (const QString &optional : {t.sires, t.books}) {
         if (!optional.isEmpty())

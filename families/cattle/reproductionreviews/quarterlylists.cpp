@@ -437,6 +437,15 @@ private:
         });
         for (const QString &message : failures)
             ui::MessageBox::show(message);
+        // The inseminations of the period that the list could not take are told.
+        if (m_kind == ListKind::Inseminations && failures.isEmpty()) {
+            data::Result counted;
+            const QString leftOut = leftOutMessage(inseminationsLeftOut(s, table, period, m_profile.tables, &counted));
+            if (!counted)
+                ui::MessageBox::show(QString::number(counted.code()) + counted.text());
+            else if (!leftOut.isEmpty())
+                ui::MessageBox::show(leftOut, QString(), ui::MessageIcon::Exclamation);
+        }
         return true;
     }
 

@@ -9,6 +9,8 @@
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace common::reviews {
@@ -223,6 +225,32 @@ QList<QPair<QString, QVariant>> listValues(const ListPeriod &period, const QStri
 QString listColumns(ListKind kind, const QString &dayEnding)
 {
     return withEnding(QString::fromLatin1(kind == ListKind::Matings ? kMatingColumns : kInseminationColumns), dayEnding);
+}
+
+int inseminationsLeftOut(data::Session &session, const QString &work, const ListPeriod &period, const ReviewTables &t,
+                         data::Result *result)
+{
+    const ReviewServices &o = t.services;
+    data::Result r;
+    const int all = data::scalar(session,
+                                 QStringLiteral("SELECT COUNT(*) FROM {%1} WHERE %2 >= :from AND %2 <= :to").arg(o.table, o.day),
+                                 {{QStringLiteral("from"), period.from}, {QStringLiteral("to"), period.to}}, &r)
+                        .toInt();
+    int listed = 0;
+    if (r)
+        listed = data::scalar(session, QStringLiteral("SELECT COUNT(*) FROM {%1}").arg(work), {}, &r).toInt();
+    if (result)
+        *result = r;
+    return r ? std::max(0, all - listed) : 0;
+}
+
+QString leftOutMessage(int count)
+{
+    if (count <= 0)
+        return {};
+    return QStringLiteral("Izostavljeno osemenjavanja: %1 (grlo, bik, rasa, vlasnik, mesto vlasnika ili njegova"
+                          " regionalna organizacija nisu u evidenciji). Dopunite te podatke i napravite spisak ponovo.")
+        .arg(count);
 }
 
 QList<LabelledStatement> inseminationList(const data::Dialect &d, const QString &work, const ListPeriod &period,

@@ -66,6 +66,14 @@ QList<LabelledStatement> inseminationList(const data::Dialect &dialect, const QS
                                           const QString &code, const QString &organisation,
                                           const ReviewTables &t, const QString &dayEnding = QStringLiteral("VN"));
 
+// The inseminations of the period that `work` (filled by inseminationList)
+// leaves out, because their cow, bull, breed, owner, place or office is not
+// in the organisation's tables; `result` tells a failed count.
+int inseminationsLeftOut(data::Session &session, const QString &work, const ListPeriod &period, const ReviewTables &t,
+                         data::Result *result = nullptr);
+// What the list tells of them: "Izostavljeno osemenjavanja: 1 (...)"; empty for none.
+QString leftOutMessage(int count);
+
 // Marks "a", "b", "d" into `work` (the e-report row of a mating): the cow,
 // the bull whose ID the mating names (none: empty bull fields), her last
 // calving and parity on the first day of the bull's stay, the calving

@@ -285,6 +285,11 @@ TEST_P(CalvingRegisterTest, ERegisterSendsTheNumberedJoinedCalvingsOfTheBook)
         common::sendERegister(*session, eRegisterRow(), QStringLiteral("p.KNJIGA"), org, period, code, QStringLiteral("H05"));
     ASSERT_TRUE(out.sent) << out.error.toStdString();
     EXPECT_EQ(out.rows, 2);
+    // The unknown owner's is told as left out; Bora's stays home on purpose and is not.
+    EXPECT_EQ(out.leftOut, 1);
+    EXPECT_EQ(common::eRegisterClosingMessage(out.code, true, out.leftOut),
+              QStringLiteral("Uspešno je poslan i eRegistar pod oznakom: %1\nNije poslato telenja: 1 (bez majke, vlasnika u"
+                             " registru, mesta ili službe u evidenciji).").arg(code));
     // Not sent: Bora's ("BG"), the unnumbered one, another book's, one before the period, an unknown owner's.
     EXPECT_EQ(rows(QStringLiteral("SELECT M_ID, REGBR, COALESCE(O_IME, ''), O_HB, KOD_OZNAKA, IDOOO, ODGAJIVAC, DATUM_VINTREL"
                                   " FROM {EIRKRAVE_KOD} ORDER BY REGBR")),
@@ -299,6 +304,15 @@ TEST_P(CalvingRegisterTest, ERegisterSendsTheNumberedJoinedCalvingsOfTheBook)
     EXPECT_FALSE(failed.sent);
     EXPECT_FALSE(failed.error.isEmpty());
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {EIRKRAVE_KOD}")), QStringList{QStringLiteral("2")});
+
+    // The calvings a printed register lists: the same two go, the same one is told.
+    const QStringList listed = rows(QStringLiteral("SELECT RECID FROM {Promene} WHERE KNJIGA = 'H05'"));
+    const common::ERegisterOutcome again =
+        common::sendERegister(*session, eRegisterRow(), QStringLiteral("p.KNJIGA"), org, period,
+                              QStringLiteral("2025-10-05-101502"), QStringLiteral("H05"), listed, QStringLiteral("p.RECID"));
+    ASSERT_TRUE(again.sent) << again.error.toStdString();
+    EXPECT_EQ(again.rows, 2);
+    EXPECT_EQ(again.leftOut, 1);
 }
 
 TEST_P(CalvingRegisterTest, ERegisterOnlyWithThePermissionByte)

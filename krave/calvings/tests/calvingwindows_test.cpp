@@ -33,6 +33,7 @@
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 
 namespace {
 
@@ -246,6 +247,54 @@ TEST_P(CalvingWindowsTest, ListsOfACowsCalvingsHoldCalvingsOnly)
     EXPECT_EQ(rowsOf(QStringLiteral("VidiTelenja")), 0);
     windows->record<Osemen>().IDG = QStringLiteral("COW");
     EXPECT_EQ(rowsOf(QStringLiteral("VidiTelenja")), 1);
+}
+
+// The lists of one cow's calvings show what they are about: the cow's own
+// list and the dam's list (from the dam picker, which shows the dam's tattoo
+// as the calf records it) name the animal of the GRLA buffer; each shows the
+// order the highlighted calving was recorded under, following the highlight.
+TEST_P(CalvingWindowsTest, ListsOfACowsCalvingsShowTheAnimalAndTheHighlightedCalvingsOrder)
+{
+    herd.animal(QStringLiteral("NAMED"), QStringLiteral("0001"), [](GRLA &g) {
+        g.TETOVIR_GR = QStringLiteral("T-17");
+        g.IME_GRLA = QStringLiteral("Milka");
+        g.TM = QStringLiteral("T-3");
+    });
+    herd.calving(QStringLiteral("NAMED"), kWindowDay - 400, 1, [](Promene &p) { p.NALOG = QStringLiteral("TELE"); });
+    herd.calving(QStringLiteral("NAMED"), kWindowDay, 2, [](Promene &p) { p.NALOG = QStringLiteral("PRENOS"); });
+    current(QStringLiteral("NAMED"));
+    windows->record<Majke>().IDG = QStringLiteral("NAMED");
+    windows->record<Osemen>().IDG = QStringLiteral("NAMED");
+    const QStringList named{QStringLiteral("NAMED"), QStringLiteral("T-17"), QStringLiteral("Milka")};
+    const struct {
+        const char *list;
+        QStringList animal;
+    } cases[] = {{"Telenja", named}, {"TelenjaMajke", named}, {"VidiTelenja", {}}};
+    for (const auto &c : cases) {
+        const QString name = QString::fromLatin1(c.list);
+        bool opened = false;
+        run<ui::ListWindow>(name, RequestCode::None, [&](ui::ListWindow &list) {
+            opened = true;
+            QStringList animal;
+            for (const QLabel *l : list.widget()->findChildren<QLabel *>(QStringLiteral("animal")))
+                animal << l->text().trimmed();
+            EXPECT_EQ(animal, c.animal) << c.list;
+            const QLabel *order = list.widget()->findChild<QLabel *>(QStringLiteral("NALOG"));
+            ASSERT_TRUE(order) << c.list;
+            ASSERT_EQ(list.list()->rowCount(), 2) << c.list;
+            for (const auto &[row, text] : {std::pair{0, "TELE"}, {1, "PRENOS"}, {0, "TELE"}}) {
+                list.list()->setCurrentIndex(row);
+                EXPECT_EQ(order->text().trimmed(), QString::fromLatin1(text)) << c.list << " row " << row;
+            }
+        });
+        EXPECT_TRUE(opened) << c.list;
+    }
+    QString damTattoo;
+    run<ui::ListWindow>(QStringLiteral("VidiMajke"), RequestCode::Select, [&](ui::ListWindow &list) {
+        if (const QLabel *l = list.widget()->findChild<QLabel *>(QStringLiteral("TM")))
+            damTattoo = l->text().trimmed();
+    });
+    EXPECT_EQ(damTattoo, QStringLiteral("T-3"));
 }
 
 } // namespace

@@ -315,6 +315,23 @@ TEST_P(QuarterlyListTest, NumbersTheInseminationsSinceTheLastCalving)
               QStringList{"5|5|4|3"});
 }
 
+// The insemination whose bull the organisation does not know is left out of
+// the list, and the list says so; one of the quarter before is no part of it.
+TEST_P(QuarterlyListTest, TellsTheInseminationsLeftOut)
+{
+    qint32 from = 0, to = 0;
+    ASSERT_TRUE(rv::quarterPeriod(2024, 4, &from, &to));
+    data::Result counted;
+    const int left = rv::inseminationsLeftOut(*session, QStringLiteral("EIOSEMEN_L"), {2024, 4, from, to},
+                                              krave::registers::reviewTables(), &counted);
+    ASSERT_TRUE(counted) << counted.text().toStdString();
+    EXPECT_EQ(left, 1);
+    EXPECT_EQ(rv::leftOutMessage(left),
+              QStringLiteral("Izostavljeno osemenjavanja: 1 (grlo, bik, rasa, vlasnik, mesto vlasnika ili njegova regionalna"
+                             " organizacija nisu u evidenciji). Dopunite te podatke i napravite spisak ponovo."));
+    EXPECT_TRUE(rv::leftOutMessage(0).isEmpty());
+}
+
 TEST_P(QuarterlyListTest, SendsEveryRowOnceUnderItsCode)
 {
     rv::SendOutcome out = rv::sendList(*session, QStringLiteral("EIOSEMEN_L"), QStringLiteral("EIOSEMEN"), QStringLiteral("K1"));
@@ -414,7 +431,8 @@ TEST_P(ReviewsTest, InseminationsAddedByRuleFromASeededSource)
     ASSERT_TRUE(out.result) << out.result.text().toStdString();
     EXPECT_EQ(out.written, 5);
     EXPECT_EQ(out.cows, 3);
-    EXPECT_EQ(rv::addedMessage(out.written), QStringLiteral("Uspesno je dopisano       5 osemenjavanja"));
+    // The message counts the cows, each once whether she got one or two.
+    EXPECT_EQ(rv::addedMessages(out), QStringList{QStringLiteral("Uspesno je dopisano       3 osemenjavanja")});
     const QStringList added = rows(QStringLiteral("SELECT IDG, DATUM_O, NALAZ, BIK_OS FROM {Osemen} WHERE BIK_OS = 'B7'"
                                                   " ORDER BY IDG, DATUM_O"));
     ASSERT_EQ(added.size(), 5);
@@ -435,6 +453,34 @@ TEST_P(ReviewsTest, InseminationsAddedByRuleFromASeededSource)
     // Run again: every cow now has an insemination after her calving.
     EXPECT_EQ(rv::addInseminations(*session, krave::registers::reviewTables(), krave::registers::inseminationRule(), until,
                                                             rv::kAllOffices, clock).written, 0);
+}
+
+// Rows the database refuses are neither counted as added nor passed over in
+// silence: the run tells how many and the database's words.
+TEST_P(ReviewsTest, InseminationsAddedByRuleTellTheRefusedOnes)
+{
+    const qint32 until = dayOf(2024, 6, 30);
+    for (const auto &[id, daysBefore] : {std::pair{"RS0100", 100}, {"RS0200", 200}, {"RS0300", 300}}) {
+        cow(QString::fromLatin1(id));
+        calving(QString::fromLatin1(id), until - daysBefore, 2, [](Promene &p) { p.BIK_OS = QStringLiteral("B7"); });
+    }
+    ASSERT_TRUE(session->access<Osemen>().open());
+    refuseStatements(QStringLiteral("Osemen"), QStringLiteral("INSERT"), QStringLiteral("NEW.IDG = 'RS0200'"),
+                     QStringLiteral("odbijeno"));
+    core::FixedClock clock(QDateTime(QDate(2024, 7, 1), QTime(8, 0)), 7);
+    const rv::AddedInseminations out = rv::addInseminations(*session, krave::registers::reviewTables(),
+                                                            krave::registers::inseminationRule(), until, rv::kAllOffices, clock);
+    ASSERT_TRUE(out.result) << out.result.text().toStdString();
+    EXPECT_EQ(out.written, 3);
+    EXPECT_EQ(out.cows, 2);
+    EXPECT_EQ(out.refused, 2);
+    EXPECT_EQ(rows(QStringLiteral("SELECT DISTINCT IDG FROM {Osemen} ORDER BY IDG")),
+              (QStringList{QStringLiteral("RS0100"), QStringLiteral("RS0300")}));
+    const QStringList told = rv::addedMessages(out);
+    ASSERT_EQ(told.size(), 2);
+    EXPECT_EQ(told.at(0), QStringLiteral("Uspesno je dopisano       2 osemenjavanja"));
+    EXPECT_TRUE(told.at(1).startsWith(QStringLiteral("Nije dopisano 2 osemenjavanja: baza podataka ih je odbila ("))) << told.at(1).toStdString();
+    EXPECT_TRUE(told.at(1).contains(QStringLiteral("odbijeno"))) << told.at(1).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ReviewsTest, KRAVE_ENGINES);

@@ -29,6 +29,7 @@
 #include <QtCore/QTimer>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QTabWidget>
 
 namespace {
@@ -160,6 +161,60 @@ TEST_P(AnimalFormTest, LifetimeTotalsOfACulledCowCountOnlyCalvings)
         EXPECT_EQ(animalValue(id, QStringLiteral("UKTELADI")).toInt(), c.calves) << c.id;
         EXPECT_EQ(animalValue(id, QStringLiteral("UKTELENJA")).toInt(), c.parity) << c.id;
     }
+}
+
+// The scores, the culled animal's totals, the linear traits and the defects
+// stand in their groups: each heading on its tab, followed by its group's first field.
+TEST_P(AnimalFormTest, GroupsOfTheScoreCulledAndLinearTabsHaveTheirHeadings)
+{
+    herd.animal(QStringLiteral("GRP"), {}, [](GRLA &g) {
+        g.RASA = QStringLiteral("HF");
+        g.SH_VLASNIKA = QStringLiteral("0001");
+        g.STATUS = QStringLiteral("I");
+    });
+    position(QStringLiteral("GRP"));
+    const struct {
+        UpdateGRLA::Tab tab;
+        const char *heading;
+        int first;
+    } cases[] = {
+        {UpdateGRLA::Scores, "Ocene", F::DATUMOCENE},
+        {UpdateGRLA::Scores, "Telesne mere", F::DATUM1},
+        {UpdateGRLA::Scores, "Muznost", F::DATUMM1},
+        {UpdateGRLA::Culled, "Životna proizvodnja", F::UKLAKT},
+        {UpdateGRLA::Culled, "Plodnost", F::UKTELENJA},
+        {UpdateGRLA::LinearHolstein, "OKVIR", F::VISINAKRSTA},
+        {UpdateGRLA::LinearHolstein, "VIME", F::VEZAPVIMENA},
+        {UpdateGRLA::LinearSimmental, "OKVIR", F::VISINAKRSTAS},
+        {UpdateGRLA::LinearSimmental, "NOGE", F::POLOZAJNOGU},
+        {UpdateGRLA::LinearSimmental, "VIME", F::DUZINAPVIMENA},
+        {UpdateGRLA::LinearHolstein, "EKSTERIJERNE GREŠKE (defekti)", linearDefects(LinearFamily::Holstein).first().field},
+        {UpdateGRLA::LinearSimmental, "EKSTERIJERNE GREŠKE (defekti)", linearDefects(LinearFamily::Simmental).first().field},
+        {UpdateGRLA::LinearBrownSwiss, "EKSTERIJERNE GREŠKE (defekti)", linearDefects(LinearFamily::BrownSwiss).first().field},
+    };
+    run(RequestCode::View, [&](UpdateGRLA &form) {
+        for (const auto &c : cases) {
+            const QString heading = QString::fromUtf8(c.heading);
+            QWidget *page = form.tabs()->widget(c.tab);
+            int following = -1;
+            bool found = false;
+            for (ui::FormField *f : form.fields()) {
+                if (!page->isAncestorOf(f->widget()))
+                    continue;
+                if (found && f->kind() != ui::FieldKind::Control) {
+                    following = f->fieldIndex();
+                    break;
+                }
+                const auto *label = qobject_cast<const QLabel *>(f->widget());
+                found = found || (label && label->text() == heading);
+            }
+            EXPECT_TRUE(found) << c.heading << " on tab " << c.tab;
+            EXPECT_EQ(following, c.first) << c.heading << " on tab " << c.tab;
+        }
+        // The two sets of a group are told apart by their number.
+        EXPECT_EQ(onTab(form, UpdateGRLA::Scores, F::TMIN2)->prompt(), QStringLiteral("Trajanje 2, min"));
+        EXPECT_EQ(onTab(form, UpdateGRLA::Scores, F::PRVIH1)->prompt(), QStringLiteral("Prvih 3 min % 1"));
+    });
 }
 
 // Each breed's tab takes the scoring date, OTK, the scorer and every trait,

@@ -478,6 +478,10 @@ TEST_F(RegistryUiTest, PensOfTheFormAndTheAnimalsOfAPen)
         EXPECT_EQ(w.list()->row(0)->texts.value(0).trimmed(), QStringLiteral("DAM1"));
         EXPECT_EQ(w.tabs()->count(), 2);
         EXPECT_TRUE(w.shownTotals().isEmpty());   // nothing counted while TOTAL is off
+        QStringList legend;
+        for (const QLabel *l : w.widget()->findChildren<QLabel *>(QStringLiteral("legend")))
+            legend << l->text();
+        EXPECT_EQ(legend, (QStringList{QStringLiteral("Junice"), QStringLiteral("Bik- priplod"), QStringLiteral("Bikovi")}));
         w.totalBox()->setChecked(true);
         EXPECT_EQ(w.shownTotals(), (QList<qint64>{1, 1, 1, 0}));
     });

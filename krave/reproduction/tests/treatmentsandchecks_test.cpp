@@ -25,6 +25,7 @@
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/windowcontroller.h"
 
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QPushButton>
 
@@ -198,13 +199,20 @@ TEST_P(TreatmentsAndChecksTest, AnimalListsOpenTheAnimalsRows)
     herd.insemination(QStringLiteral("T1"), kCheckDay, [](Osemen &o) { o.BIK_OS = QStringLiteral("B1"); });
     herd.insemination(QStringLiteral("T2"), kCheckDay, [](Osemen &o) { o.BIK_OS = QStringLiteral("B1"); });
     current(QStringLiteral("T1"));
-    run<ui::ListWindow>(QStringLiteral("BrowseOsemen"), RequestCode::None, [](ui::ListWindow &list) {
+    // Each names the animal above its rows.
+    const auto shownAnimal = [](ui::ListWindow &list) {
+        const QLabel *id = list.widget()->findChild<QLabel *>(QStringLiteral("IDG"));
+        return id ? id->text().trimmed() : QString();
+    };
+    run<ui::ListWindow>(QStringLiteral("BrowseOsemen"), RequestCode::None, [&](ui::ListWindow &list) {
         EXPECT_EQ(list.list()->rowCount(), 1);
         EXPECT_TRUE(list.button(QStringLiteral("print"))->isEnabled());
+        EXPECT_EQ(shownAnimal(list), QStringLiteral("T1"));
     });
-    run<ui::ListWindow>(QStringLiteral("BrowseLecenje"), RequestCode::None, [](ui::ListWindow &list) {
+    run<ui::ListWindow>(QStringLiteral("BrowseLecenje"), RequestCode::None, [&](ui::ListWindow &list) {
         EXPECT_EQ(list.list()->rowCount(), 0);
         EXPECT_FALSE(list.button(QStringLiteral("print"))->isEnabled());
+        EXPECT_EQ(shownAnimal(list), QStringLiteral("T1"));
     });
     // The locators work within the animal: on the insemination date, on the serial number.
     herd.insemination(QStringLiteral("T1"), kCheckDay + 40, [](Osemen &o) { o.BIK_OS = QStringLiteral("B1"); });
