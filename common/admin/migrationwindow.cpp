@@ -9,6 +9,7 @@
 #include "common/frame/profile.h"
 
 #include "platform/data/session.h"
+#include "platform/ui/appstate.h"
 #include "platform/ui/buttonrow.h"
 #include "platform/ui/enterkeynavigator.h"
 #include "platform/ui/filedialogs.h"
@@ -35,8 +36,7 @@ const QString kMigrationTitle = QStringLiteral("Preuzimanje podataka iz starog p
 // The folder last used: the window shows it when opened again in the same run.
 QString &backupPath()
 {
-    static QString path;
-    return path;
+    return ui::AppState::instance().keptInput<QString>(QStringLiteral("migration.backupPath"));
 }
 
 class MigrationWindow : public ui::WindowController

@@ -4,6 +4,7 @@
 #include "codelistvalues.h"
 #include "placelists.h"
 
+#include "platform/ui/appstate.h"
 #include "platform/ui/list/listdeclaration.h"
 #include "platform/ui/list/listwindow.h"
 
@@ -11,8 +12,7 @@ namespace common {
 
 CodeListValues &codeListValues()
 {
-    static CodeListValues values;
-    return values;
+    return ui::AppState::instance().keptInput<CodeListValues>(QStringLiteral("codelists.codeListValues"));
 }
 
 void addCodeListButtons(ui::ListDeclaration &d, const QList<CodeListButton> &buttons, bool picking,

@@ -4,6 +4,7 @@
 
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
+#include "platform/ui/appstate.h"
 #include "platform/ui/buttonrow.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/processwindow.h"
@@ -23,14 +24,12 @@ namespace {
 // The owners of the last change, kept while the program runs.
 QString &keptCurrentOwner()
 {
-    static QString code;
-    return code;
+    return ui::AppState::instance().keptInput<QString>(QStringLiteral("registry.ownerchange.keptCurrentOwner"));
 }
 
 QString &keptNewOwner()
 {
-    static QString code;
-    return code;
+    return ui::AppState::instance().keptInput<QString>(QStringLiteral("registry.ownerchange.keptNewOwner"));
 }
 
 } // namespace

@@ -41,23 +41,19 @@ const core::Picture &dayPicture()
 // change, the last new owner and holding of a take-over.
 QString &keptOldId()
 {
-    static QString id;
-    return id;
+    return ui::AppState::instance().keptInput<QString>(QStringLiteral("registry.keptOldId"));
 }
 QString &keptNewId()
 {
-    static QString id;
-    return id;
+    return ui::AppState::instance().keptInput<QString>(QStringLiteral("registry.keptNewId"));
 }
 QString &keptOwner()
 {
-    static QString value;
-    return value;
+    return ui::AppState::instance().keptInput<QString>(QStringLiteral("registry.keptOwner"));
 }
 QString &keptHolding()
 {
-    static QString value;
-    return value;
+    return ui::AppState::instance().keptInput<QString>(QStringLiteral("registry.keptHolding"));
 }
 
 void tell(const QString &text, QWidget *parent)

@@ -60,8 +60,7 @@ qint32 readDate(const QString &text)
 
 QString &exportFileName()
 {
-    static QString name;
-    return name;
+    return ui::AppState::instance().keptInput<QString>(QStringLiteral("krave.registry.exportFileName"));
 }
 
 // ---- IzaberiDatoteku2 ----
