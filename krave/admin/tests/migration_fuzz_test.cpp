@@ -1,5 +1,6 @@
-// Old files damaged at random (records cut, bytes flipped or inserted, a file
-// that ends inside a record), taken over as the migration takes them over:
+// Old files and their memo files damaged at random (records cut, bytes
+// flipped or inserted, a file that ends inside a record, a memo's length past
+// its file), taken over as the migration takes them over:
 // no file crashes or stalls it, every record it refuses is told by its number
 // or its animal, and its tables hold exactly the rows it says it wrote.
 //
@@ -60,6 +61,13 @@ TEST_P(OldFolderFuzz, EveryRefusedRecordIsToldAndTheTablesHoldWhatTheSummarySays
     {
         const char *name, *table;
         QByteArray seed;
+        QByteArray memoSeed = {};   // the memo file beside it: each memo's length (4 bytes) and text
+    };
+    const auto memo = [](const QByteArray &text) {
+        QByteArray out;
+        for (int shift = 0; shift < 32; shift += 8)
+            out += char((quint32(text.size()) >> shift) & 0xff);
+        return out + text;
     };
     const qint32 born = core::dayNumber(2015, 3, 9);
     const QList<File> files = {
@@ -72,6 +80,8 @@ TEST_P(OldFolderFuzz, EveryRefusedRecordIsToldAndTheTablesHoldWhatTheSummarySays
         {"bikovi", "BIKOVI",
          recordsOf("bikovi", {{{"HB", "B1"}, {"RASA", "HOLSTEIN"}}, {{"HB", "B2"}, {"RASA", "montafon"}},
                               {{"HB", "B3"}, {"RASA", "SIMENTALSKA"}}})},
+        {"pisma", "PISMA", recordsOf("pisma", {{{"NAZIVPISMA", "UGOVOR"}}, {{"NAZIVPISMA", "OPOMENA"}}, {{"NAZIVPISMA", "POZIV"}}}),
+         memo("Po\x9atovani {IME},\r\nu prilogu je ugovor.") + memo(QByteArray()) + memo(QByteArray(300, 'x'))},
     };
     const QRegularExpression named(QStringLiteral("^(\\d+\\. zapis: |\\s*\\S[^#]*#)"));
     fuzzing::Mutator random(90113);
@@ -90,6 +100,12 @@ TEST_P(OldFolderFuzz, EveryRefusedRecordIsToldAndTheTablesHoldWhatTheSummarySays
             QFile out(krave::FlatOldFileReader::filePath(oldFolder(), layout));
             ASSERT_TRUE(out.open(QIODevice::WriteOnly));
             ASSERT_EQ(out.write(bytes), bytes.size());
+            if (!f.memoSeed.isEmpty()) {
+                const QByteArray memos = random.chance(80) ? random.mutate(f.memoSeed) : f.memoSeed;
+                QFile memoFile(krave::FlatOldFileReader::memoFilePath(oldFolder(), layout));
+                ASSERT_TRUE(memoFile.open(QIODevice::WriteOnly));
+                ASSERT_EQ(memoFile.write(memos), memos.size());
+            }
         }
         krave::OldDataMigration migration(*session, krave::oldFileMigration());
         watchdog.arm("old folder " + std::to_string(i));
@@ -114,6 +130,8 @@ TEST_P(OldFolderFuzz, EveryRefusedRecordIsToldAndTheTablesHoldWhatTheSummarySays
             EXPECT_EQ(summary->errors.size(), qMin<qint64>(summary->refused, 20));
             for (const QString &e : summary->errors)
                 EXPECT_TRUE(named.match(e).hasMatch()) << "a refusal that names no record: " << e.toStdString();
+            for (const QString &m : summary->memosNotRead)
+                EXPECT_FALSE(m.trimmed().isEmpty()) << "a record without its memos that is not named";
             EXPECT_EQ(count(f.table), summary->written);
             written += summary->written;
         }
