@@ -247,7 +247,7 @@ TEST_P(SmallFlockLaboratory, DamagedResultFilesTellEveryRefusedLineAndBookSample
     core::FixedClock clock(QDateTime(QDate(2024, 3, 5), QTime(10, 0)), 7);
     fuzzing::Mutator random(52711);
     fuzzing::Watchdog watchdog(std::chrono::seconds(30));
-    const int tries = qEnvironmentVariableIsSet("HERDBOOK_FUZZ_ROUNDS") ? qEnvironmentVariableIntValue("HERDBOOK_FUZZ_ROUNDS") : 60;
+    const int tries = fuzzing::rounds(60);
     qint64 booked = 0;
     for (int i = 0; i < tries; ++i) {
         exec(u"DELETE FROM {MLK_KONTROLE} WHERE DATUM_K > 0"_s);

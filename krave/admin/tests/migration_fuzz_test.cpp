@@ -48,11 +48,6 @@ protected:
     }
 };
 
-int fuzzRounds(int normal)
-{
-    return qEnvironmentVariableIsSet("HERDBOOK_FUZZ_ROUNDS") ? qEnvironmentVariableIntValue("HERDBOOK_FUZZ_ROUNDS") : normal;
-}
-
 } // namespace
 
 TEST_P(OldFolderFuzz, EveryRefusedRecordIsToldAndTheTablesHoldWhatTheSummarySays)
@@ -86,7 +81,7 @@ TEST_P(OldFolderFuzz, EveryRefusedRecordIsToldAndTheTablesHoldWhatTheSummarySays
     const QRegularExpression named(QStringLiteral("^(\\d+\\. zapis: |\\s*\\S[^#]*#)"));
     fuzzing::Mutator random(90113);
     fuzzing::Watchdog watchdog(std::chrono::seconds(60));
-    const int tries = fuzzRounds(40);
+    const int tries = fuzzing::rounds(40);
     qint64 written = 0;
     for (int i = 0; i < tries; ++i) {
         QDir(oldFolder()).removeRecursively();

@@ -37,11 +37,6 @@ protected:
     }
 };
 
-int rounds(int normal)
-{
-    return qEnvironmentVariableIsSet("HERDBOOK_FUZZ_ROUNDS") ? qEnvironmentVariableIntValue("HERDBOOK_FUZZ_ROUNDS") : normal;
-}
-
 } // namespace
 
 TEST_P(DRegisterFuzz, EveryRefusedLineIsToldByNumberAndEveryWrittenNumberIsOneOfTheFile)
@@ -56,7 +51,7 @@ TEST_P(DRegisterFuzz, EveryRefusedLineIsToldByNumberAndEveryWrittenNumberIsOneOf
     const QString path = folder.filePath(u"DREG.TXT"_s);
     fuzzing::Mutator random(6151);
     fuzzing::Watchdog watchdog(std::chrono::seconds(30));
-    const int tries = rounds(120);
+    const int tries = fuzzing::rounds(120);
     int written = 0;
     for (int i = 0; i < tries; ++i) {
         exec(u"UPDATE {GRLA} SET REGISTAR2 = '' WHERE IDG <> 'RS0000000008'"_s);
