@@ -111,7 +111,12 @@ public:
         }
     }
     // In the test: whether the child still runs.
-    bool running() const { return m_pid > 0 && ::waitpid(m_pid, nullptr, WNOHANG) == 0; }
+    bool running()
+    {
+        if (m_pid > 0 && ::waitpid(m_pid, nullptr, WNOHANG) == m_pid)
+            m_pid = -1;   // ended, and reaped: never signalled again
+        return m_pid > 0;
+    }
     // In the test: kills the child with SIGKILL and waits until it is gone.
     void kill()
     {
@@ -158,7 +163,6 @@ template<class Base>
 class Killing : public Base
 {
 protected:
-
     // The SQL name of the table `label` on `session`, and its name alone.
     static QString sqlName(data::Session &session, const char *label)
     {
