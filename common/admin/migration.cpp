@@ -180,8 +180,10 @@ data::Result OldDataMigration::Private::migrateFile(const QString &folder, const
         } else {
             ++summary.refused;
             if (summary.errors.size() < kRefusalsKept) {
+                // Named by its animal, or by its place in the file where it has none.
                 const QString id = idField >= 0 ? values[idField].toString() : QString();
-                summary.errors << (id.isEmpty() ? r.text() : id + QLatin1Char('#') + r.text());
+                summary.errors << (id.trimmed().isEmpty() ? QStringLiteral("%1. zapis: %2").arg(number + 1).arg(r.text())
+                                                : id + QLatin1Char('#') + r.text());
             }
         }
         if (declaration.afterRecord)

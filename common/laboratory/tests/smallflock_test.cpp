@@ -4,10 +4,12 @@
 // it after), on every engine, through the flock's profile alone.
 
 #include "common/laboratory/laboratoryimport.h"
+#include "common/laboratory/sendfile.h"
 
 #include "common/smallherd/support/flockmilk.h"
 #include "enginetest.h"
 #include "platform/core/clock.h"
+#include "platform/core/tests/fuzzing.h"
 #include "smallherd_dict/dictionary.h"
 #include "smallherd_dict/tables/MLK_FAKTORI.h"
 #include "smallherd_dict/tables/MLK_FAKTORIMASTI.h"
@@ -16,7 +18,10 @@
 #include "smallherd_dict/tables/MLK_UZORCI.h"
 #include "smallherd_dict/tables/MLK_ZAKLJUCENE.h"
 
+#include <QtCore/QFile>
+
 #include <functional>
+#include <string>
 
 using namespace Qt::StringLiterals;
 namespace lab = common::laboratory;
@@ -224,6 +229,76 @@ TEST_P(SmallFlockLaboratory, RefusedOrStoppedImportDoesNotCountItsFileAsBooked)
         EXPECT_TRUE(run.archivable());
     }
     EXPECT_EQ(rows(booked), QStringList({u"3"_s}));
+}
+
+// Result files damaged at random (cut, flipped bytes, long lines, NUL bytes
+// and other encodings, fields left out), booked as the import books a file:
+// no file crashes or stalls the run, every line it refuses is told with its
+// number, and a sample is booked whole (its test day, its pairing marked) or
+// not at all. HERDBOOK_FUZZ_ROUNDS sets how many files are tried.
+TEST_P(SmallFlockLaboratory, DamagedResultFilesTellEveryRefusedLineAndBookSamplesWhole)
+{
+    const QList<QByteArray> seeds = {
+        u"BARCODE;ID;NAPOMENA;PROTEINI;X;MM;\r\nB0001;%1;;3.50;;6.00;\r\nB0002;%1;;3,50;;6.00;\r\n"_s.arg(kEwe).toLatin1(),
+        u"BARCODE;ID;NAPOMENA;PROTEINI;X;MM\nB0002;%1;K;3.41;x;4.02\nB0009;RS1;;3;;4\n\nB0001;%1;;;;;\n"_s.arg(kEwe).toLatin1(),
+        "H\rB0001;" + kEwe.toLatin1() + ";;101;;-2;\r" + QByteArray(2100, 'x') + "\rB0002;;;3.5;;6;\r",
+    };
+    const QString path = folder.filePath(u"rezultati.txt"_s);
+    core::FixedClock clock(QDateTime(QDate(2024, 3, 5), QTime(10, 0)), 7);
+    fuzzing::Mutator random(52711);
+    fuzzing::Watchdog watchdog(std::chrono::seconds(30));
+    const int tries = fuzzing::rounds(60);
+    qint64 booked = 0;
+    for (int i = 0; i < tries; ++i) {
+        exec(u"DELETE FROM {MLK_KONTROLE} WHERE DATUM_K > 0"_s);
+        exec(u"DELETE FROM {MLK_ZAKLJUCENE}"_s);
+        exec(u"UPDATE {MLK_UZORCI} SET PREUZET = 0, UKNJIZEN = 0, MAST = 0, PROTEIN = 0"_s);
+        const QByteArray bytes = random.mutate(seeds[random.below(int(seeds.size()))], seeds);
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(f.write(bytes), bytes.size());
+        }
+        lab::ResultFileReader reader;
+        ASSERT_TRUE(reader.open(path));
+        QList<int> refusedByReader;   // the header aside, which is passed over whatever it holds
+        int lastLine = 0;
+        const lab::LineSource next = [&](lab::FileLine *line) {
+            if (!reader.next(line))
+                return false;
+            lastLine = line->number;
+            if (!line->refusal.isEmpty() && line->number > 1)
+                refusedByReader << line->number;
+            return true;
+        };
+        lab::ImportRun run(*session, clock, flockProfile());
+        watchdog.arm("result file " + std::to_string(i));
+        const data::Result r = run.run(next, {});
+        watchdog.disarm();
+        ASSERT_TRUE(r) << "input " << i << ": " << r.text().toStdString();
+        SCOPED_TRACE("input " + std::to_string(i));
+        QList<int> told;
+        for (const lab::Failure &f : run.failures()) {
+            if (f.line.startsWith(u"ZL:"_s))
+                continue;   // the closing's protocol rows
+            bool number = false;
+            const int line = f.line.trimmed().toInt(&number);
+            ASSERT_TRUE(number) << f.line.toStdString();
+            EXPECT_GE(line, 2);
+            EXPECT_LE(line, lastLine);
+            EXPECT_FALSE(f.reason.trimmed().isEmpty()) << "line " << line;
+            told << line;
+        }
+        for (int line : std::as_const(refusedByReader))
+            EXPECT_TRUE(told.contains(line)) << "line " << line << " the file gave as no text is not told";
+        EXPECT_LE(run.booked() + qint64(told.size()), run.dataLines());
+        const QString count = QString::number(run.booked());
+        EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {MLK_KONTROLE} WHERE DATUM_K > 0"_s), QStringList{count});
+        EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {MLK_UZORCI} WHERE UKNJIZEN = 1 AND PREUZET = 1"_s), QStringList{count});
+        booked += run.booked();
+    }
+    // Most damage leaves some lines whole: some samples are booked.
+    EXPECT_GT(booked, 0);
 }
 
 // A profile that leaves a role unfilled that the run needs is refused, and

@@ -20,6 +20,7 @@
 #include "koze_dict/tables/Sluzbe.h"
 #include "koze_dict/tables/VLASNICI.h"
 
+#include "families/flock/tests/ereports/flockkilledsends.h"
 #include "families/flock/tests/ereports/flocksendfixture.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
@@ -99,6 +100,15 @@ FLOCK_SEND_CASES(BuildersTest)
 FLOCK_COMMISSION_SEND_CASE(BuildersTest, CommissionCase)
 
 FLOCK_PAIRING_SEND_CASE(BuildersTest, PairingCase)
+
+// The sends killed part-way, each in a child process of its own.
+class KilledSends : public flockkilltest::KilledSendFixture<SendTraits, koze::KozeTables>
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(Engines, KilledSends, HB_ENGINES);
+
+FLOCK_KILLED_SEND_CASES(KilledSends)
 
 TEST_P(BuildersTest, TheGuardsRefuseLockedRecordedUnregisteredOwnersAndBadMarks)
 {

@@ -17,6 +17,7 @@
 
 #include "families/flock/extracts/flockhandover.h"
 #include "families/flock/tests/extracts/flockhandoverfixture.h"
+#include "families/flock/tests/extracts/flockkilledhandover.h"
 #include "families/flock/tests/registry/flocktakeoveranswers.h"
 #include "common/owners/registrylink.h"
 #include "common/registry/codetakeoverwindow.h"
@@ -409,5 +410,14 @@ TEST_P(KozeHandOver, TheWindowRefusesAnEmptyCodeAndTellsAMissingBreeder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, KozeHandOver, HB_ENGINES);
+
+// The hand-over killed part-way, in a child process of its own.
+class KilledHandOver : public flockkilltest::Killing<flockhandovertest::HandOverFixture<GoatHandOver>>
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(Engines, KilledHandOver, HB_ENGINES);
+
+FLOCK_KILLED_HAND_OVER_CASE(KilledHandOver, GoatHandOver)
 
 } // namespace

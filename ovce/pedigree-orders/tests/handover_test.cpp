@@ -18,6 +18,7 @@
 
 #include "families/flock/extracts/flockhandover.h"
 #include "families/flock/tests/extracts/flockhandoverfixture.h"
+#include "families/flock/tests/extracts/flockkilledhandover.h"
 #include "common/owners/registrylink.h"
 #include "common/registry/takeover.h"
 #include "ovce/dictionary/tests/ovceenginetest.h"
@@ -220,5 +221,14 @@ TEST_P(OvceHandOver, CullingAnsweredDaCullsTheSoldSheepNeLeavesThem)
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OvceHandOver, HB_ENGINES);
+
+// The hand-over killed part-way, in a child process of its own.
+class KilledHandOver : public flockkilltest::Killing<flockhandovertest::HandOverFixture<SheepHandOver>>
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(Engines, KilledHandOver, HB_ENGINES);
+
+FLOCK_KILLED_HAND_OVER_CASE(KilledHandOver, SheepHandOver)
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <QtCore/QByteArray>
 #include <QtCore/QList>
+#include <QtCore/QtGlobal>
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,13 @@
 #include <thread>
 
 namespace fuzzing {
+
+// How many inputs a test tries: `normal` in the suite, HERDBOOK_FUZZ_ROUNDS
+// when set (a longer run by hand).
+inline int rounds(int normal)
+{
+    return qEnvironmentVariableIsSet("HERDBOOK_FUZZ_ROUNDS") ? qEnvironmentVariableIntValue("HERDBOOK_FUZZ_ROUNDS") : normal;
+}
 
 class Mutator
 {
