@@ -181,9 +181,12 @@ data::Result OldDataMigration::Private::migrateFile(const QString &folder, const
             ++summary.refused;
             if (summary.errors.size() < kRefusalsKept) {
                 // Named by its animal, or by its place in the file where it has none.
+                // The data layer's own Serbian words where it gave them (a value
+                // its field cannot hold), else the engine's.
+                const QString why = r.error().hasMessage() ? r.error().message().text : r.text();
                 const QString id = idField >= 0 ? values[idField].toString() : QString();
-                summary.errors << (id.trimmed().isEmpty() ? QStringLiteral("%1. zapis: %2").arg(number + 1).arg(r.text())
-                                                : id + QLatin1Char('#') + r.text());
+                summary.errors << (id.trimmed().isEmpty() ? QStringLiteral("%1. zapis: %2").arg(number + 1).arg(why)
+                                                : id + QLatin1Char('#') + why);
             }
         }
         if (declaration.afterRecord)

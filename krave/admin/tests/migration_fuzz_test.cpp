@@ -123,8 +123,12 @@ TEST_P(OldFolderFuzz, EveryRefusedRecordIsToldAndTheTablesHoldWhatTheSummarySays
             }
             EXPECT_EQ(summary->read, summary->written + summary->refused + summary->skippedByRule);
             EXPECT_EQ(summary->errors.size(), qMin<qint64>(summary->refused, 20));
-            for (const QString &e : summary->errors)
+            for (const QString &e : summary->errors) {
                 EXPECT_TRUE(named.match(e).hasMatch()) << "a refusal that names no record: " << e.toStdString();
+                // The data layer's own refusals are told in Serbian.
+                EXPECT_FALSE(e.contains(QStringLiteral("The value of")) || e.contains(QStringLiteral("holds the character")))
+                    << e.toStdString();
+            }
             for (const QString &m : summary->memosNotRead)
                 EXPECT_FALSE(m.trimmed().isEmpty()) << "a record without its memos that is not named";
             EXPECT_EQ(count(f.table), summary->written);
