@@ -20,6 +20,7 @@
 #include "ovce/pedigree/pedigreeprocedures.h"
 
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
 #include <QtCore/QFile>
@@ -169,6 +170,14 @@ TEST_P(OvceCentralPedigree, TheListSendsAfterItsQuestionAndTheFormOnlyShows)
     windows.state.setSetting(u"IDOOO"_s, u"5"_s);
     EXPECT_TRUE(windows.call<ui::ListWindow>(u"SveOvcePoreklo"_s, ui::RequestCode::None, shared, [](ui::ListWindow &l) {
         EXPECT_EQ(l.window()->windowTitle(), u"OVCE - poreklo"_s);
+        // Only the list's own buttons and Close show (its insert, change and
+        // delete still reach the form, which refuses them).
+        QStringList shown;
+        for (QPushButton *b : l.window()->findChildren<QPushButton *>())
+            if (b->isVisibleTo(l.window()))
+                shown << b->text();
+        EXPECT_EQ(shown, (QStringList{u"SLANJE PODATAKA"_s, u"OBRIŠI"_s, u"&VIDI GRLO"_s, u"PREUZMI ID BROJEVE"_s,
+                                      u"PREUZMI OSTALO"_s, u"&UPIT"_s, u"&Close"_s}));
         EXPECT_EQ(l.list()->rowCount(), 1);
         l.button(u"send"_s)->click();
         EXPECT_EQ(l.list()->rowCount(), 3);
@@ -183,6 +192,17 @@ TEST_P(OvceCentralPedigree, TheListSendsAfterItsQuestionAndTheFormOnlyShows)
                                                        for (QLabel *l : w.window()->findChildren<QLabel *>())
                                                            shown << l->text();
                                                        EXPECT_TRUE(shown.contains(u"OOO Devet"_s)) << shown.join(u',').toStdString();
+                                                       // The day of the send carries its tip, on the field and on its prompt.
+                                                       auto *sent = w.window()->findChild<QLineEdit *>(u"DATUM_SIN"_s);
+                                                       ASSERT_NE(sent, nullptr);
+                                                       EXPECT_EQ(sent->toolTip(), u"Datum postavljanja"_s);
+                                                       EXPECT_TRUE(sent->isReadOnly());
+                                                       bool prompted = false;
+                                                       for (QLabel *l : w.window()->findChildren<QLabel *>())
+                                                           if (l->buddy() == sent)
+                                                               prompted = l->text() == u"AŽURIRANO:"_s
+                                                                          && l->toolTip() == u"Datum postavljanja"_s;
+                                                       EXPECT_TRUE(prompted);
                                                    }));
     ui::ProcedureCall caller;
     caller.session = shared;
