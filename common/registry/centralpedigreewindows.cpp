@@ -87,7 +87,10 @@ private:
             progress,
             [&](ui::ProcessRun &run) -> data::Result {
                 auto shown = [&](const TakeOverCount &c) {
-                    run.setText(u"%1 %2   %3"_s.arg(m_ids ? m_w.idCountPrompt : m_w.dataCountPrompt).arg(c.written).arg(c.animals));
+                    run.setText(u"%1 %2   %3   %4"_s.arg(m_ids ? m_w.idCountPrompt : m_w.dataCountPrompt)
+                                    .arg(c.written, 8)
+                                    .arg(c.animals, 8)
+                                    .arg(c.tattoo));
                     if (c.animals % 100 == 0)
                         (void)run.keepGoing();
                     return true;
