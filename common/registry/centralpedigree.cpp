@@ -119,9 +119,10 @@ data::Result takeOver(data::Session &session, const CentralPedigreeDeclaration &
     data::Transaction tx(session);
     for (const QVariantList &row : rows) {
         ++counted.animals;
+        const AnimalValue at = [&](const QString &c) { return row.at(columns.indexOf(c)); };
+        counted.tattoo = at(d.tattoo).toString().trimmed();
         if (keepGoing && !keepGoing(counted))
             return data::Error(data::BackEndError, QString());
-        const AnimalValue at = [&](const QString &c) { return row.at(columns.indexOf(c)); };
         QVariantMap changes;
         QStringList animalLines;
         const int writtenBefore = counted.written;

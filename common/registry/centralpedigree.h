@@ -72,6 +72,7 @@ struct TakeOverCount
     int animals = 0;     // animals read
     int ambiguous = 0;   // positions left for disagreeing central rows
     int changedMeanwhile = 0;   // animals left: filled by another workstation since they were read
+    QString tattoo;             // the tattoo of the animal in hand
 };
 
 // The organisation's rows replaced by its animals' pedigrees of today, in one transaction.

@@ -59,6 +59,8 @@ protected:
         auto *w = new QWidget;
         auto *ok = ui::namedButton(u"&OK"_s, u"ok"_s, w);
         auto *cancel = ui::namedButton(u"&Cancel"_s, u"cancel"_s, w);
+        ok->setToolTip(u"Accept operation"_s);
+        cancel->setToolTip(u"Cancel Operation"_s);
         auto *layout = new QVBoxLayout(w);
         layout->addWidget(new QLabel(m_ids ? m_w.idText : m_w.dataText, w));
         layout->addLayout(ui::buttonRow({ok, cancel}));
@@ -85,7 +87,10 @@ private:
             progress,
             [&](ui::ProcessRun &run) -> data::Result {
                 auto shown = [&](const TakeOverCount &c) {
-                    run.setText(u"%1 %2   %3"_s.arg(m_ids ? m_w.idCountPrompt : m_w.dataCountPrompt).arg(c.written).arg(c.animals));
+                    run.setText(u"%1 %2   %3   %4"_s.arg(m_ids ? m_w.idCountPrompt : m_w.dataCountPrompt)
+                                    .arg(c.written, 8)
+                                    .arg(c.animals, 8)
+                                    .arg(c.tattoo));
                     if (c.animals % 100 == 0)
                         (void)run.keepGoing();
                     return true;
@@ -136,7 +141,13 @@ protected:
                                                             : core::Picture::cached(f.picture).format(v).trimmed(), w);
             value->setReadOnly(true);
             value->setObjectName(f.field);
-            form->addRow(f.prompt, value);
+            auto *prompt = new QLabel(f.prompt, w);
+            prompt->setBuddy(value);
+            if (!f.tip.isEmpty()) {
+                value->setToolTip(f.tip);
+                prompt->setToolTip(f.tip);
+            }
+            form->addRow(prompt, value);
         }
         if (m_w.formNames)
             for (const QString &name : m_w.formNames(*session())) {
@@ -146,6 +157,8 @@ protected:
             }
         auto *ok = ui::namedButton(u"&OK"_s, u"ok"_s, w);
         auto *cancel = ui::namedButton(u"&Cancel"_s, u"cancel"_s, w);
+        ok->setToolTip(u"Accept data and close the window"_s);
+        cancel->setToolTip(u"Cancel operation"_s);
         auto *layout = new QVBoxLayout(w);
         layout->addLayout(form);
         layout->addLayout(ui::buttonRow({ok, cancel}));
@@ -182,10 +195,10 @@ protected:
         l.action({.name = u"send"_s, .text = m_w.sendButton,
                   .run = [this](ui::ListWindow &list, const data::FilterExpression &) { send(list); },
                   .needsRows = false, .inMenu = false});
-        l.action({.name = u"delete"_s, .text = m_w.deleteButton,
+        l.action({.name = u"deleteSent"_s, .text = m_w.deleteButton,
                   .run = [this](ui::ListWindow &list, const data::FilterExpression &) { remove(list); },
                   .needsRows = false, .inMenu = false});
-        l.action({.name = u"view"_s, .text = m_w.viewButton,
+        l.action({.name = u"viewRow"_s, .text = m_w.viewButton,
                   .run = [this](ui::ListWindow &list, const data::FilterExpression &) {
                       (void)list.list()->loadCurrent();
                       list.callProcedure(m_w.form, ui::RequestCode::View);
@@ -195,10 +208,20 @@ protected:
         l.action({.name = u"data"_s, .text = m_w.dataButton, .procedure = m_w.dataTakeOver, .withCurrentRow = true});
     }
 
+    int startup() override
+    {
+        if (const int r = ui::ListWindow::startup(); r != 0)
+            return r;
+        for (const QString &name : m_w.hiddenButtons)
+            if (QPushButton *b = button(name))
+                b->hide();
+        return 0;
+    }
+
 private:
     void send(ui::ListWindow &list)
     {
-        if (ui::MessageBox::show(m_w.sendQuestion, m_w.sendCaption, ui::MessageIcon::Exclamation, u"Da|Ne"_s, 1, false,
+        if (ui::MessageBox::show(m_w.sendQuestion, m_w.sendCaption, m_w.questionIcon, u"Da|Ne"_s, 1, false,
                                  list.window())
             != 1)
             return;
@@ -216,7 +239,7 @@ private:
 
     void remove(ui::ListWindow &list)
     {
-        if (ui::MessageBox::show(m_w.deleteQuestion, m_w.deleteCaption, ui::MessageIcon::Exclamation, u"Da|Ne"_s, 1, false,
+        if (ui::MessageBox::show(m_w.deleteQuestion, m_w.deleteCaption, m_w.questionIcon, u"Da|Ne"_s, 1, false,
                                  list.window())
             != 1)
             return;

@@ -8,6 +8,7 @@
 #include "centralpedigree.h"
 
 #include "platform/ui/list/listdeclaration.h"
+#include "platform/ui/messagebox.h"
 
 namespace common {
 
@@ -17,17 +18,22 @@ struct CentralPedigreeWindows
     // The list's columns and tabs, the program's (the organisation's and the
     // holder's names joined in).
     std::function<void(ui::ListDeclaration &)> columns;
-    // The form's fields: prompt, the central field's name, its picture.
+    // The form's fields: prompt, the central field's name, its picture and
+    // the tip shown over the field and its prompt.
     struct FormField
     {
-        QString prompt, field, picture;
+        QString prompt, field, picture, tip = {};
     };
     QList<FormField> formFields;
     // The names shown below the fields (the sending organisation's, the
     // holder's), read for the row in the central table's buffer.
     std::function<QStringList(data::Session &)> formNames;
     QString sendButton, deleteButton, viewButton, idButton, dataButton;
+    // The list's own buttons left off (by name: "view", "insert", "close" ...).
+    QStringList hiddenButtons;
     QString sendQuestion, sendCaption, sendTitle, deleteQuestion, deleteCaption;
+    // The icon of the send's and the deletion's questions.
+    ui::MessageIcon questionIcon = ui::MessageIcon::Exclamation;
     QString idTitle, idText, idProgressTitle, idCountPrompt;
     QString dataTitle, dataText, dataProgressTitle, dataCountPrompt;
     // The organisation's number in the registry.

@@ -40,8 +40,15 @@ void registerPedigreeProcedures(ui::ProcedureRegistry &registry)
     // Both linking runs start at once, without a question.
     common::flock::registerFlockPedigreeLinks(registry, &goatPedigreeLinks, {.askBeforeLinking = false});
     common::flock::registerFlockRegistryFills(registry, &goatRegistryAncestry);
-    static const common::CentralPedigreeWindows windows =
-        common::flock::sharedFlockCentralWindows<POREKLO_O, OOO, pkpo>(u"KOZE - poreklo"_s);
+    // The central list's questions ask with the question icon; a value typed
+    // into a tab moves to the first row at or after it; "&VIDI GRLO" is its view.
+    static const common::CentralPedigreeWindows windows = [] {
+        common::CentralPedigreeWindows w = common::flock::sharedFlockCentralWindows<POREKLO_O, OOO, pkpo>(
+            u"KOZE - poreklo"_s, ui::LocatorKind::Incremental);
+        w.hiddenButtons = {u"view"_s};
+        w.questionIcon = ui::MessageIcon::Question;
+        return w;
+    }();
     common::registerCentralPedigree(registry, goatCentralPedigree(), windows);
 
     using K = ui::ProcedureKind;

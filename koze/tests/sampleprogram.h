@@ -9,6 +9,8 @@
 #include "koze/frame/kozeprofile.h"
 #include "koze/parts.h"
 #include "koze_dict/dictionary.h"
+#include "koze_dict/tables/KMLEKO.h"
+#include "koze_dict/tables/KPROIZ.h"
 #include "koze_dict/tables/OOOSIFRE.h"
 
 #include "families/flock/tests/frame/flockprogramundertest.h"
@@ -32,6 +34,8 @@ struct KozeProgram
                 // The pedigree request of another main organisation than Novi Sad.
                 QStringLiteral("IspisPEDOBG")};
     }
+    using Lactations = koze::KPROIZ;
+    using TestDays = koze::KMLEKO;
     HERDBOOK_FLOCK_PROGRAM_PARTS(koze, Koze);
 };
 

@@ -65,8 +65,13 @@ void registerPedigreeProcedures(ui::ProcedureRegistry &registry)
         common::registryKeysProcedure(u"PreuzmiKljuceve"_s, common::ereports::flockRegistryKeys<Ovce, OVCEGOO>()));
     common::registerKinshipChecks(registry, sheepKinshipChecks());
     // The windows are kept for the program's life: the procedures hold them.
-    static const common::CentralPedigreeWindows centralWindows =
-        common::flock::sharedFlockCentralWindows<POREKLO_O, OOO, pkpo>(u"OVCE - poreklo"_s);
+    // The central list shows its own buttons and Close; the tabs' texts filter it.
+    static const common::CentralPedigreeWindows centralWindows = [] {
+        common::CentralPedigreeWindows w =
+            common::flock::sharedFlockCentralWindows<POREKLO_O, OOO, pkpo>(u"OVCE - poreklo"_s);
+        w.hiddenButtons = {u"view"_s, u"insert"_s, u"change"_s, u"delete"_s, u"help"_s};
+        return w;
+    }();
     common::registerCentralPedigree(registry, sheepCentralPedigree(), centralWindows);
 }
 

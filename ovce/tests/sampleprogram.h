@@ -9,6 +9,8 @@
 #include "ovce/frame/ovceprofile.h"
 #include "ovce/parts.h"
 #include "ovce_dict/dictionary.h"
+#include "ovce_dict/tables/KMLEKO.h"
+#include "ovce_dict/tables/KPROIZ.h"
 #include "ovce_dict/tables/OOOSIFRE.h"
 
 #include "families/flock/tests/frame/flockprogramundertest.h"
@@ -22,6 +24,8 @@ struct OvceProgram
     static constexpr char marks[] = "RS";
     static constexpr char breed[] = "Pramenka";
     static QStringList placeholders() { return {}; }
+    using Lactations = ovce::KPROIZ;
+    using TestDays = ovce::KMLEKO;
     HERDBOOK_FLOCK_PROGRAM_PARTS(ovce, Ovce);
 };
 

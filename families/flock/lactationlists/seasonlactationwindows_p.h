@@ -60,12 +60,32 @@ protected:
         primeSeasonTestDay<T>(*session(), session()->template record<typename T::TestDay>());
     }
 
+    // The lactation is computed again under "UPIS LAKTACIJE...", whose bar
+    // goes in three steps; what the computation tells is said over it.
     void shutdown() override
     {
         if (m_opened) {
-            QWidget *parent = window();
-            (void)recomputeSeasonLactation<T>(*session(), seasonDeclared<T>().workingYear(),
-                                              [parent](const QString &text, bool beep) { seasonMessage(text, beep, parent); });
+            const ui::ProcessDeclaration progress{.title = QStringLiteral("UPIS LAKTACIJE..."),
+                                                  .cancellable = false,
+                                                  .doneText = QString()};
+            (void)ui::runProcess(progress, [this](ui::ProcessRun &run) -> data::Result {
+                run.setRange(3);
+                QWidget *over = &run.window();
+                bool told = false;
+                const data::Result r = recomputeSeasonLactation<T>(
+                    *session(), seasonDeclared<T>().workingYear(),
+                    [over, &told](const QString &text, bool beep) {
+                        told = true;
+                        seasonMessage(text, beep, over);
+                    },
+                    [&run](int step) {
+                        run.setProgress(step);
+                        (void)run.keepGoing();
+                    });
+                // A refused write was told in the computation's own words;
+                // a failed read is told by the window's failure message.
+                return told ? data::Result() : r;
+            }, window());
         }
         ui::ListWindow::shutdown();
     }

@@ -139,7 +139,7 @@ std::unique_ptr<MemoryReport> seasonSheetReport(const SeasonSheet &sheet, const 
     h.add(Item::text(48, 24, header.id).points(8).bold());
     h.add(Item::box(0, 30, 280, 22, 0.2));
     const struct { double x; const char *top, *bottom; } titles[] = {
-        {1, "DATUM", ""},  {17, "BROJ DANA", ""},       {17, "kontrolni", "period"}, {31, "", "od poč. lakt."},
+        {1, "DATUM", ""},  {17, "BROJ DANA", ""},       {17, "kontrolni", "period"}, {31, "od poč.", "laktacije"},
         {47, "KOLIČINA MLEKA (kg)", ""}, {47, "", "veče"}, {65, "", "jutro"}, {83, "", "svega"},
         {101, "proteini", " % "}, {114, "mm", " % "}, {127, "ZA KONTROLNI PERIOD (kg)", ""}, {127, "", "mleka"},
         {145, "", "proteina"}, {163, "", "mm"}, {181, "OD POČETKA LAKTACIJE (kg)", ""}, {181, "", "mleka"},

@@ -34,6 +34,7 @@
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/processwindow.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/reportui/reportrunner.h"
 
@@ -156,21 +157,33 @@ data::Result readSeasonTestDays(data::Session &s, const QString &id, int year, Q
     return {};
 }
 
+// How far a recomputation got, of its three steps: 1 begun, 2 the births
+// read, 3 the test days read.
+using SeasonReached = std::function<void(int step)>;
+
 // Computes the lactation in the session's buffer again (a test-day window
 // closing): the buffer gets the yields, the length and the per cents; the
 // row is written when it is of the working year, not frozen and has milk.
 // The animal is found by its identifier, so an owner change loses nothing.
 template<class T>
-data::Result recomputeSeasonLactation(data::Session &s, int workingYear, const SeasonTell &tell)
+data::Result recomputeSeasonLactation(data::Session &s, int workingYear, const SeasonTell &tell,
+                                      const SeasonReached &reached = {})
 {
     using L = typename T::Lactation;
     L &l = s.template record<L>();
+    if (reached)
+        reached(1);
     QList<qint32> births;
     if (data::Result r = readSeasonBirths<T>(s, l.ID, &births); !r)
         return r;
+    if (reached)
+        reached(2);
     QList<SeasonSheetDay> read;
-    if (data::Result r = readSeasonTestDays<T>(s, l.ID, l.GODINA, &read); !r)
-        return r;
+    if (!births.isEmpty())
+        if (data::Result r = readSeasonTestDays<T>(s, l.ID, l.GODINA, &read); !r)
+            return r;
+    if (reached && !births.isEmpty())
+        reached(3);
     QList<SeasonTestDay> days;
     for (const SeasonSheetDay &d : read)
         days.append({d.date, d.total, d.protein, d.fat});

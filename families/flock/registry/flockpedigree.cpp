@@ -189,7 +189,7 @@ CentralPedigreeWindows flockCentralWindowTexts(const QString &listTitle)
                     {u"DATUM IZL:"_s, u"DATUM_IZL"_s, u"@D5"_s}, {u"ID OCA:"_s, u"ID_O"_s, u"@s20"_s},
                     {u"ID MAJKE:"_s, u"ID_M"_s, u"@s20"_s},   {u"TETOVIR O:"_s, u"TETOVIR_O"_s, u"@s19"_s},
                     {u"TETOVIR M:"_s, u"TETOVIR_M"_s, u"@s19"_s}, {u"VLASNIK:"_s, u"IDPKPO"_s, u"@n-14"_s},
-                    {u"AŽURIRANO:"_s, u"DATUM_SIN"_s, u"@d5"_s}};
+                    {u"AŽURIRANO:"_s, u"DATUM_SIN"_s, u"@d5"_s, u"Datum postavljanja"_s}};
     w.sendButton = u"SLANJE PODATAKA"_s;
     w.deleteButton = u"OBRIŠI"_s;
     w.viewButton = u"&VIDI GRLO"_s;

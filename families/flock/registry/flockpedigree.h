@@ -127,11 +127,13 @@ CentralPedigreeDeclaration sharedFlockCentralPedigree(const data::TableDef &cent
 // and the holder's from `Holdings`; the organisation the session's setting
 // IDOOO, the logs in the data root.
 CentralPedigreeWindows flockCentralWindowTexts(const QString &listTitle);
+// The tabs' locators are `locator`.
 template<class Central, class Organisations, class Holdings>
-CentralPedigreeWindows sharedFlockCentralWindows(const QString &listTitle)
+CentralPedigreeWindows sharedFlockCentralWindows(const QString &listTitle,
+                                                 ui::LocatorKind locator = ui::LocatorKind::Contains)
 {
     CentralPedigreeWindows w = flockCentralWindowTexts(listTitle);
-    w.columns = [](ui::ListDeclaration &l) {
+    w.columns = [locator](ui::ListDeclaration &l) {
         using PF = typename Central::Field;
         const int organisation =
             l.join(Organisations::def(), data::View::Join::LeftOuter, {{PF::IDOOO, Organisations::Field::IDOOO}});
@@ -147,8 +149,8 @@ CentralPedigreeWindows sharedFlockCentralWindows(const QString &listTitle)
         l.column(QStringLiteral("NAZIV OOO"), Organisations::Field::NAZIV, QStringLiteral("@s80"), organisation).width = 30;
         l.column(QStringLiteral("Azurirano"), PF::DATUM_SIN, QStringLiteral("@d5")).alignment = Qt::AlignRight;
         l.column(QStringLiteral("VLASNIK"), Holdings::Field::IME, QStringLiteral("@s80"), holder).width = 30;
-        l.order(QStringLiteral("&1) ID"), Central::Key::PO_ID, ui::LocatorKind::Contains);
-        l.order(QStringLiteral("&2) TETOVIR"), Central::Key::PO_GOM, ui::LocatorKind::Contains);
+        l.order(QStringLiteral("&1) ID"), Central::Key::PO_ID, locator);
+        l.order(QStringLiteral("&2) TETOVIR"), Central::Key::PO_GOM, locator);
     };
     w.formNames = [](data::Session &session) {
         const Central &row = session.record<Central>();

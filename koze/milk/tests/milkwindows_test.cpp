@@ -10,6 +10,7 @@
 #include "families/flock/tests/milkrecording/flockmilkselect.h"
 
 #include "families/flock/tests/milkrecording/flockmilkwindowscases.h"
+#include "families/flock/tests/milkrecording/flockprocesswatch.h"
 
 #include "koze/milk/milk_p.h"
 #include "koze/milk/milkruns.h"
@@ -208,13 +209,16 @@ TEST_P(KozeMilkWindows, TheClosedListsTestDaysAreReadOnlyAndRecomputeOnClosing)
     testDay("T1", "RS0000000001", k + 30, 2.0);
     lactation("RS0000000001", 2024, 1, "Z");
     select("RS0000000001", 2024, 1);
+    flockmilktest::ProcessWatch watch(*messages);
     callWindow<ui::ListWindow>(u"VidiKMLEKO"_s, RequestCode::None, [&](ui::ListWindow &list) {
+        EXPECT_TRUE(watch.shown.isEmpty());   // computed once, on closing
         EXPECT_EQ(list.widget()->window()->windowTitle(), u"KONTROLE MLEKA (koze)"_s);
         EXPECT_EQ(list.list()->rowCount(), 1);
         EXPECT_FALSE(list.button(u"insert"_s) && list.button(u"insert"_s)->isVisibleTo(list.widget()));
         EXPECT_TRUE(list.button(u"print"_s)->isEnabled());
     });
     EXPECT_EQ(column(u"SELECT DUZINA_LAK, MLEKA_KG FROM {KPROIZ}"_s), QStringList{u"30|60"_s});
+    EXPECT_EQ(watch.shown, QStringList{u"UPIS LAKTACIJE...|3|100% Completed"_s});
 }
 
 struct TestDayCase

@@ -23,6 +23,7 @@
 
 #include <QtCore/QFile>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
 #include <QtCore/QAbstractItemModel>
 
 using namespace Qt::StringLiterals;
@@ -397,13 +398,32 @@ TEST_P(KozeCentralPedigree, AGoatFilledMeanwhileIsLeft)
               (QStringList{u"B1//TYPED"_s, u"B2/C-KS/C-KD"_s}));
 }
 
-// The list as the menu opens it, titled for the goats.
+// The list as the menu opens it, titled for the goats: its buttons (the
+// form's insert, change and delete among them, "&VIDI GRLO" its only view),
+// the send's and the deletion's questions with the question icon.
 TEST_P(KozeCentralPedigree, TheListIsTheGoats)
 {
     state->setSetting(u"IDOOO"_s, u"5"_s);
+    messages->setAnswer(2);   // "Ne": nothing sent, nothing deleted
     callWindow<ui::ListWindow>(u"SveOvcePoreklo"_s, ui::RequestCode::None, [](ui::ListWindow &l) {
         EXPECT_EQ(l.window()->windowTitle(), u"KOZE - poreklo"_s);
+        QStringList shown;
+        for (QPushButton *b : l.window()->findChildren<QPushButton *>())
+            if (b->isVisibleTo(l.window()))
+                shown << b->text();
+        EXPECT_EQ(shown, (QStringList{u"&Insert"_s, u"&Change"_s, u"&Delete"_s, u"SLANJE PODATAKA"_s, u"OBRIŠI"_s,
+                                      u"&VIDI GRLO"_s, u"PREUZMI ID BROJEVE"_s, u"PREUZMI OSTALO"_s, u"&UPIT"_s,
+                                      u"C&lose"_s, u"&Help"_s}));
+        l.button(u"send"_s)->click();
+        l.button(u"deleteSent"_s)->click();
     });
+    ASSERT_EQ(messages->messages().size(), 2);
+    for (const ui::MessageRequest &m : messages->messages()) {
+        EXPECT_EQ(m.icon, ui::MessageIcon::Question) << m.text.toStdString();
+        EXPECT_EQ(m.buttons, (QStringList{u"Da"_s, u"Ne"_s}));
+    }
+    EXPECT_EQ(messages->messages().at(0).caption, u"SLANJE"_s);
+    EXPECT_EQ(messages->messages().at(1).caption, u"BRISANJE"_s);
 }
 
 // The owners in registration: this organisation's rows without a registry ID.

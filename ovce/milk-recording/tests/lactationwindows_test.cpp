@@ -7,6 +7,7 @@
 
 #include "families/flock/tests/milkrecording/flockmilkselect.h"
 #include "families/flock/tests/milkrecording/flockmilkwindowscases.h"
+#include "families/flock/tests/milkrecording/flockprocesswatch.h"
 
 #include "ovce/milk-recording/milkrecording_p.h"
 
@@ -119,6 +120,7 @@ TEST_P(OvceLactationWindows, ClosingTheTestDaysRecomputesTheWorkingYearsLactatio
     lactation("RS0000000001", 2024, 2, "A");
     data::Statement move(*session, u"UPDATE {Ovce} SET SH_VLASNIKA = '0002' WHERE ACS = 'RS0000000001'"_s);
     ASSERT_TRUE(move.exec());
+    flockmilktest::ProcessWatch watch(*messages);
     for (const int year : {2023, 2024}) {
         select("RS0000000001", year, year == 2023 ? 1 : 2);
         callWindow<ui::ListWindow>(u"BrowseKMLEKO"_s, RequestCode::None, [&](ui::ListWindow &list) {
@@ -128,8 +130,12 @@ TEST_P(OvceLactationWindows, ClosingTheTestDaysRecomputesTheWorkingYearsLactatio
     }
     EXPECT_EQ(column(u"SELECT GODINA, DUZINA_LAK, MLEKA_KG, MM_PROC, PROT_PROC FROM {KPROIZ} ORDER BY GODINA"_s),
               (QStringList{u"2023|0|0|0|0"_s, u"2024|30|60|5|4"_s}));
-    // Last year's test day lies before the latest lambing: the user is told, nothing is written.
+    // Last year's test day lies before the latest lambing: the user is told,
+    // over the progress window, and nothing is written.
     EXPECT_EQ(shownMessages(), QStringList{u"Datum početka laktacije nije dobar! (Proverite datum jarenja)"_s});
+    EXPECT_EQ(watch.shown,
+              (QStringList{u"UPIS LAKTACIJE...|3|100% Completed|Datum početka laktacije nije dobar! (Proverite datum jarenja)"_s,
+                           u"UPIS LAKTACIJE...|3|100% Completed"_s}));
 
     // A frozen remark keeps the row; the read-only view recomputes too.
     data::Statement freeze(*session, u"UPDATE {KPROIZ} SET PRIMEDBA = 'z', MLEKA_KG = 1 WHERE GODINA = 2024"_s);
@@ -147,8 +153,11 @@ TEST_P(OvceLactationWindows, WithoutALambingTheRecomputationSaysSoAndWritesNothi
     day("T1", "RS0000000003", "0002", ovce_milk_test::day(2024, 3, 1), 1.0, 1.0);
     lactation("RS0000000003", 2024, 1, "A");
     select("RS0000000003", 2024, 1);
+    flockmilktest::ProcessWatch watch(*messages);
     callWindow<ui::ListWindow>(u"BrowseKMLEKO"_s, RequestCode::None, {});
     EXPECT_EQ(shownMessages(), QStringList{u"Nema podataka o datumu jarenja!"_s});
+    // The progress window stops at its second step, the births read, and says so over it.
+    EXPECT_EQ(watch.shown, QStringList{u"UPIS LAKTACIJE...|2|66% Completed|Nema podataka o datumu jarenja!"_s});
     EXPECT_EQ(column(u"SELECT MLEKA_KG FROM {KPROIZ}"_s), QStringList{u"0"_s});
 }
 

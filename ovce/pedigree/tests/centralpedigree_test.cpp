@@ -16,10 +16,14 @@
 #include "platform/data/fieldvalue.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
+#include "platform/ui/processwindow.h"
+#include "platform/ui/windowcontroller.h"
 #include "platform/ui/tests/support/procedurewindows.h"
 #include "ovce/pedigree/pedigreeprocedures.h"
 
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
 #include <QtCore/QFile>
@@ -169,6 +173,14 @@ TEST_P(OvceCentralPedigree, TheListSendsAfterItsQuestionAndTheFormOnlyShows)
     windows.state.setSetting(u"IDOOO"_s, u"5"_s);
     EXPECT_TRUE(windows.call<ui::ListWindow>(u"SveOvcePoreklo"_s, ui::RequestCode::None, shared, [](ui::ListWindow &l) {
         EXPECT_EQ(l.window()->windowTitle(), u"OVCE - poreklo"_s);
+        // Only the list's own buttons and Close show (its insert, change and
+        // delete still reach the form, which refuses them).
+        QStringList shown;
+        for (QPushButton *b : l.window()->findChildren<QPushButton *>())
+            if (b->isVisibleTo(l.window()))
+                shown << b->text();
+        EXPECT_EQ(shown, (QStringList{u"SLANJE PODATAKA"_s, u"OBRIŠI"_s, u"&VIDI GRLO"_s, u"PREUZMI ID BROJEVE"_s,
+                                      u"PREUZMI OSTALO"_s, u"&UPIT"_s, u"&Close"_s}));
         EXPECT_EQ(l.list()->rowCount(), 1);
         l.button(u"send"_s)->click();
         EXPECT_EQ(l.list()->rowCount(), 3);
@@ -183,6 +195,17 @@ TEST_P(OvceCentralPedigree, TheListSendsAfterItsQuestionAndTheFormOnlyShows)
                                                        for (QLabel *l : w.window()->findChildren<QLabel *>())
                                                            shown << l->text();
                                                        EXPECT_TRUE(shown.contains(u"OOO Devet"_s)) << shown.join(u',').toStdString();
+                                                       // The day of the send carries its tip, on the field and on its prompt.
+                                                       auto *sent = w.window()->findChild<QLineEdit *>(u"DATUM_SIN"_s);
+                                                       ASSERT_NE(sent, nullptr);
+                                                       EXPECT_EQ(sent->toolTip(), u"Datum postavljanja"_s);
+                                                       EXPECT_TRUE(sent->isReadOnly());
+                                                       bool prompted = false;
+                                                       for (QLabel *l : w.window()->findChildren<QLabel *>())
+                                                           if (l->buddy() == sent)
+                                                               prompted = l->text() == u"AŽURIRANO:"_s
+                                                                          && l->toolTip() == u"Datum postavljanja"_s;
+                                                       EXPECT_TRUE(prompted);
                                                    }));
     ui::ProcedureCall caller;
     caller.session = shared;
@@ -190,6 +213,60 @@ TEST_P(OvceCentralPedigree, TheListSendsAfterItsQuestionAndTheFormOnlyShows)
               ui::ResponseCode::Cancelled);
     EXPECT_EQ(windows.texts(), (QStringList{u"Slanje podataka u zajednicku bazu?"_s,
                                             u"This form cannot be used to insert a record"_s}));
+}
+
+// The progress windows' titles and texts as they close.
+class ProgressTexts : public QObject
+{
+public:
+    ProgressTexts() { QApplication::instance()->installEventFilter(this); }
+    ~ProgressTexts() override { QApplication::instance()->removeEventFilter(this); }
+    QStringList seen;
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (auto *w = qobject_cast<ui::ProcessWindow *>(object); w && event->type() == QEvent::Hide)
+            if (const QLabel *text = w->findChild<QLabel *>(u"textLabel"_s))
+                seen << w->windowTitle() + u'|' + text->text();
+        return false;
+    }
+};
+
+// The identifiers' take-over as the list's button opens it: its words and
+// tips, the progress telling what was written, the sheep read and the tattoo
+// in hand, the count told at the end, the log in the data folder.
+TEST_P(OvceCentralPedigree, TheTakeOverWindowTellsItsCountsAndTheTattooInHand)
+{
+    sheep(u"B1"_s, {{"TETOVIR", "K1"}, {"TETOVIR_O", "KS"}});
+    sheep(u"B2"_s, {{"TETOVIR", "K2"}, {"O_ID", "KEEP"}, {"M_ID", "KEEPM"}});
+    central({{"ID", "C1"}, {"TETOVIR", "K1"}, {"TETOVIR_O", "KS"}, {"ID_O", "C-KS"}, {"IDOOO", 9}});
+    const QByteArray root = qgetenv("HERDBOOK_DATA_ROOT");
+    qputenv("HERDBOOK_DATA_ROOT", folder.path().toUtf8());
+    std::shared_ptr<data::Session> shared = newSession();
+    ASSERT_TRUE(shared->connect());
+    uitest::ProcedureWindows windows(folder.filePath(u"Ovce.INI"_s), &ovce::registerPedigreeProcedures);
+    ProgressTexts progress;
+    EXPECT_TRUE(windows.call<ui::WindowController>(u"PreuzimanjeID_O"_s, ui::RequestCode::None, shared,
+                                                   [](ui::WindowController &w) {
+                                                       EXPECT_EQ(w.window()->windowTitle(),
+                                                                 u"Preuzimanje ID brojeva u poreklu - ovce"_s);
+                                                       auto *ok = w.window()->findChild<QPushButton *>(u"ok"_s);
+                                                       auto *cancel = w.window()->findChild<QPushButton *>(u"cancel"_s);
+                                                       ASSERT_TRUE(ok && cancel);
+                                                       EXPECT_EQ(ok->toolTip(), u"Accept operation"_s);
+                                                       EXPECT_EQ(cancel->toolTip(), u"Cancel Operation"_s);
+                                                       ok->click();
+                                                   }));
+    qputenv("HERDBOOK_DATA_ROOT", root);
+    // K1's sire from the central row, its dam's empty one written too; K2 looked up for nothing.
+    EXPECT_EQ(progress.seen, QStringList{u"Upis ID brojeva...|Upisano ID brojeva:        2          2   K2"_s});
+    EXPECT_EQ(windows.texts(),
+              QStringList{u"Upisano ID brojeva u poreklo:2. Kreirana je datoteka UpisaniID_poreklo.txt"_s});
+    EXPECT_EQ(file(folder.filePath(u"UpisaniID_poreklo.txt"_s)),
+              QByteArray("VLASNIK;TETOVIR;ID_O;ID_M;ID_OO,ID_OM;ID_MO;ID_MM\r\n"
+                         "A001;K1;--O:C-KS\r\n"
+                         "A001;K1;--M:\r\n"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OvceCentralPedigree, HB_ENGINES);
