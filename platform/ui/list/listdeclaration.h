@@ -102,7 +102,12 @@ struct ListSortOrder
 // pop-up menu. It receives the list's current query, to apply to its view.
 struct ListAction
 {
-    QString name{};            // the button's object name (button(name)); empty: "action<n>"
+    // The button's object name (button(name)); empty: "action<n>". A name of
+    // the list's own buttons ("view", "change", "delete") makes the action
+    // take that button's place in button(), as a list with its own "&VIDI
+    // GRLO" in place of the form's View wants; any other action needs a name
+    // of its own, or hiding the list's button by name hides the action.
+    QString name{};
     QString text{};            // "&ISPIS"
     // Called by name (on the list's session) when there is no `run`.
     QString procedure{};
