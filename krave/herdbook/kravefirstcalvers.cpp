@@ -115,6 +115,7 @@ void declareFirstCalverList(ui::ListDeclaration &declaration)
                                                       .offList = u"@n1"_s,
                                                       .anyLetterCase = false});
     profile.report = &firstCalverPrint;
+    profile.birthPicture = profile.calvingPicture = u"@d5"_s;   // dd/mm/yy
     common::cattle::declareFirstCalverList<FirstCalverTables>(declaration, profile);
 }
 
@@ -126,7 +127,7 @@ std::unique_ptr<report::ViewReport> firstCalverPrint(data::Session &s, bool extr
     ui::AppState &state = ui::AppState::instance();
     const ui::Period p = state.period();
     const QString firm = state.setting(u"NAZIVFIRME"_s);
-    const QString period = shown(u"@d6"_s, p.from) + u" do "_s + shown(u"@d6"_s, p.to);
+    const QString period = shown(u"@d5"_s, p.from) + u" do "_s + shown(u"@d5"_s, p.to);
     QList<report::Column> columns{{u"RB"_s, u"RBR"_s, u"@n4"_s, 0},
                                   {u"ID"_s, u"IDG"_s, u"@s13"_s, 8},
                                   {u"HB broj"_s, u"GRL:HB"_s, u"@s10"_s, 32},
