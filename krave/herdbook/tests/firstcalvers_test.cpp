@@ -211,4 +211,9 @@ TEST_P(FirstCalversTest, RequestLetterAndFirstCalverPrints)
     EXPECT_TRUE(printed.contains(u"M1 "_s));                     // the first-calver prints prefer the first dam ID
     report::testing::expectMatchesGolden(l, QStringLiteral(HERDBOOK_TEST_DATA "/request_letter.txt"));
     report::testing::expectMatchesGolden(printed, QStringLiteral(HERDBOOK_TEST_DATA "/first_calvers.txt"));
+
+    // The extract from the calving register: one block a producer, with its certification.
+    auto extract = krave::herdbook::firstCalverPrint(*shared, true);
+    extract->request().pendingFilter = u"GRL:FLAG2 <> 1"_s;
+    report::testing::expectMatchesGolden(text(*extract), QStringLiteral(HERDBOOK_TEST_DATA "/first_calvers_extract.txt"));
 }
