@@ -288,4 +288,13 @@ TEST_P(RequestWindowTest, TheRequestFormPrintsABlockPerBreed)
     EXPECT_GT(all.indexOf(u"ПОДАТКЕ ПОТВРЂУЈЕ"_s), all.indexOf(u"ПОДАТКЕ ОВЕРАВА"_s));
     report::testing::expectMatchesGolden(request, QStringLiteral(HERDBOOK_TEST_DATA "/request.txt"));
     report::testing::expectMatchesGolden(all, QStringLiteral(HERDBOOK_TEST_DATA "/request_lines.txt"));
+    // The owners on the request and the central rows keep their pages too.
+    exec(u"INSERT INTO {ZAHTEVHBV} (BROJ, SH_VLASNIKA, UKGRLA) SELECT BROJ, SH_VLASNIKA, COUNT(*) FROM {ZAHTEVHBS} "
+         "WHERE BROJ = 3 GROUP BY BROJ, SH_VLASNIKA"_s);
+    EXPECT_TRUE(text(krave::herdbook::RequestPrint::ByOwner).contains(u"VLASNICI NA ZAHTEVU"_s));
+    exec(u"INSERT INTO {HBBROJ} (BROJ, IDOOO, SH_VLASNIKA, VLASNIK, IDG, RASA, OTAC, OTAC_IME, KOD, HIDMESTO, HIDADRESA, "
+         "RB_SMOTRA) SELECT BROJ, :org, SH_VLASNIKA, VLASNIK, IDG, RASA, OTAC, OTAC_IME, KOD, HIDMESTO, HIDADRESA, RB_SMOTRA "
+         "FROM {ZAHTEVHBS} WHERE BROJ = 3"_s,
+         {{u"org"_s, ui::AppState::instance().setting(u"MaticniBrojOOO"_s).trimmed()}});
+    EXPECT_TRUE(text(krave::herdbook::RequestPrint::Central).contains(u"RS02"_s));
 }
