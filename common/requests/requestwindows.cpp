@@ -86,7 +86,7 @@ protected:
         d.join(*t->breeds, J::LeftOuter, {{f("RASA"), breedField(codes().breedCode)}});
         d.order(u"&1) BROJ"_s, h.primaryKey());   // by number
         d.column(u"BROJ"_s, f("BROJ"), u"@n05"_s);
-        d.column(u"DATUM"_s, f("DATUM"), u"@d6"_s);
+        d.column(u"DATUM"_s, f("DATUM"), u"@d5"_s);
         d.column(u"ROO"_s, f("SH_SLUZBE"), u"@n02"_s);
         if (const int name = officeField(codes().officeName); name >= 0)
             d.column(u"NAZIV ROO"_s, name, u"@s30"_s, office);
@@ -94,8 +94,8 @@ protected:
         d.column(u"RASA"_s, f("RASA"), u"@s25"_s);
         d.column(u"VLASNIKA"_s, f("UKVLASNIKA"), u"@n6"_s).group = u"U K U P N O"_s;
         d.column(u"GRLA"_s, f("UKGRLA"), u"@n6"_s).group = u"U K U P N O"_s;
-        d.column(u"SLANJE"_s, f("DATUMS"), u"@d6b"_s).group = u"D A T U M"_s;
-        d.column(u"PREUZIMANJE"_s, f("DATUMP"), u"@d6b"_s).group = u"D A T U M"_s;
+        d.column(u"SLANJE"_s, f("DATUMS"), u"@d5b"_s).group = u"D A T U M"_s;
+        d.column(u"PREUZIMANJE"_s, f("DATUMP"), u"@d5b"_s).group = u"D A T U M"_s;
         d.column(u"KOD"_s, f("KOD"), u"@s30"_s);
         windowparts::readOnly(d);
         const int processedField = f("OBRADJEN"), takenField = f("PREUZET"), codeField = f("KOD");

@@ -119,14 +119,14 @@ requests::RequestWindowFields requestWindowFields(const QString &breedPicture)
     w.lineColumns = {{u"ID 4"_s, u"ID4"_s, u"@s4"_s},
                      {u"IDG"_s, u"IDG"_s, u"@s13"_s},
                      {u"TETOVIR"_s, u"TETOVIR_GR"_s, u"@s13"_s},
-                     {u"DATUM R"_s, u"DATUMR"_s, u"@d6"_s},
+                     {u"DATUM R"_s, u"DATUMR"_s, u"@d5"_s},
                      {u"RASA"_s, u"RASA"_s, u"@s25"_s},
                      {u"HB BROJ"_s, u"OTAC"_s, u"@s15"_s, sire},
                      {u"KLJUC"_s, u"OKLJUC"_s, u"@n9"_s, sire},
                      {u"ID MAJKE"_s, u"IDM"_s, u"@s13"_s},
                      {u"RB SMOTRA"_s, u"RB_SMOTRA"_s, u"@n06b"_s},
-                     {u"DATUM T"_s, u"DATUM_T"_s, u"@d6b"_s},
-                     {u"DATUM LO"_s, u"DATUM_LO"_s, u"@d6b"_s}};
+                     {u"DATUM T"_s, u"DATUM_T"_s, u"@d5b"_s},
+                     {u"DATUM LO"_s, u"DATUM_LO"_s, u"@d5b"_s}};
     w.ownerLineOrders = {{u"&1) ID4"_s, u"PO_ID4"_s, u"ID4"_s}};
     w.allLineOrders = {{u"&1) RASA-RB"_s, u"PO_RBSMOTRA"_s, u"RASA"_s}, {u"2) ID4"_s, u"PO_BROJ_ID4"_s, u"ID4"_s}};
     w.lineOwnerName = u"VLASNIK"_s;
@@ -150,7 +150,7 @@ requests::RequestWindowFields requestWindowFields(const QString &breedPicture)
                        {u"IDG"_s, u"IDG"_s, u"@s13"_s},
                        {u"TETOVIR GRLA"_s, u"TETOVIR_GR"_s, u"@s13"_s},
                        {u"IME GRLA"_s, u"IME_GRLA"_s, u"@s20"_s},
-                       {u"DATUM R"_s, u"DATUM"_s, u"@d6"_s, {}, Qt::AlignHCenter},
+                       {u"DATUM R"_s, u"DATUM"_s, u"@d5"_s, {}, Qt::AlignHCenter},
                        {u"RASA"_s, u"RASA"_s, breedPicture}};
     w.animalOwner = u"SH_VLASNIKA"_s;
     w.animalStatus = u"STATUS"_s;
@@ -161,13 +161,13 @@ requests::RequestWindowFields requestWindowFields(const QString &breedPicture)
                         {u"IDG"_s, u"IDG"_s, u"@s13"_s},
                         {u"DEO"_s, u"DEO"_s, u"@s1"_s, {}, Qt::AlignHCenter},
                         {u"BROJ U GME"_s, u"HB"_s, u"@s13"_s},
-                        {u"DATUM R"_s, u"DATUMR"_s, u"@d6"_s},
+                        {u"DATUM R"_s, u"DATUMR"_s, u"@d5"_s},
                         {u"RASA"_s, u"RASA"_s, u"@s25"_s},
                         {u"HB BROJ"_s, u"OTAC"_s, u"@s15"_s, sire},
                         {u"KLJUC"_s, u"OKLJUC"_s, u"@n-14"_s, sire},
                         {u"ID MAJKE"_s, u"IDM"_s, u"@s13"_s},
                         {u"RB SMOTRA"_s, u"RB_SMOTRA"_s, u"@n7"_s},
-                        {u"DATUM T"_s, u"DATUM_T"_s, u"@d6b"_s},
+                        {u"DATUM T"_s, u"DATUM_T"_s, u"@d5b"_s},
                         {u"VLASNIK"_s, u"VLASNIK"_s, u"@s50"_s}};
     w.centralRefused = u"ODBIJEN"_s;
     w.centralPart = u"DEO"_s;

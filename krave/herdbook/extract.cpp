@@ -16,6 +16,7 @@
 #include "platform/report/columnreport.h"
 #include "platform/report/reportengine.h"
 #include "platform/report/row.h"
+#include "platform/report/valuescope.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/frame.h"
@@ -93,6 +94,30 @@ ui::ResponseCode runExtract(const ui::ProcedureCall &call, bool supplement)
     return printed;
 }
 
+// The column titles, in the letterhead of the owner and, from the second page on, in the page header.
+void addColumnTitles(report::Band &band, double y)
+{
+    const struct { double x; const char16_t *lines[3]; } titles[] = {
+        {0, {u"Редни", u"број", u""}},
+        {9, {u"Име грла/тетовир", u"број", u""}},
+        {40, {u"ИД број", u"", u""}},
+        {62, {u"Датум", u"рођења", u""}},
+        {75, {u"Ред.бр.", u"смотра", u""}},
+        {85, {u"Број и део", u"у ГМЕ", u""}},
+        {109, {u"Бр.рег.", u"телади", u""}},
+        {131, {u"Отац: ХБ,име", u"Мајка: тетовир број / број и део у ГМЕ", u"Ид број мајке"}},
+        {197, {u"Датум", u"последњег", u"осемен."}},
+        {210, {u"Датум", u"последњег", u"телења"}},
+        {223, {u"Раса", u"", u""}},
+        {233, {u"Одгајивач-Власник", u"Место", u""}},
+    };
+    for (const auto &t : titles)
+        for (int i = 0; i < 3; ++i)
+            if (*t.lines[i])
+                band.add(Item::text(t.x, y + i * 3, QString::fromUtf16(t.lines[i])).points(6));
+    band.add(Item::line(0, y + 9, 277, y + 9));
+}
+
 } // namespace
 
 std::unique_ptr<report::ViewReport> extractReport(data::Session &s, const QList<ex::ExtractLine> &lines, bool supplement,
@@ -101,27 +126,31 @@ std::unique_ptr<report::ViewReport> extractReport(data::Session &s, const QList<
     report::ReportDefinition def(supplement ? u"IzvodDopuna"_s : u"Ispis1Izvoda2"_s);
     def.page.orientation = QPageLayout::Landscape;
     def.addGroup({.name = u"owner"_s, .fields = {u"SH_VLASNIKA"_s}});
-    const struct { const char16_t *title; const char16_t *field; const char16_t *picture; double x; } columns[] = {
-        {u"Редни број", u"MATBR", u"@n05b", 0}, {u"Име грла/тетовир број", u"IME_GRLA", u"@s20", 12},
-        {u"ИД број", u"IDG", supplement ? u"@s13" : u"@s12", 48}, {u"Датум рођења", u"DATUM", u"@d6", 74},
-        {u"Ред.бр. смотра", u"RBNASMOTRI", u"@n6b", 90}, {u"Број и део у ГМЕ", u"XHBRB", u"@s15", 104},
-        {u"Бр.рег. телади", u"XREGISTAR", u"@s14", 130}, {u"Отац: ХБ,име", u"XBIK", supplement ? u"@s35" : u"@s50", 156},
-        {u"Мајка", u"XMAJKA", u"@s25", 200}, {u"Ид број мајке", u"XIDMAJKE", u"@s13", 236},
-        {u"Датум последњег осемен.", u"XDATUMOS", u"@d6b", 260}, {u"Датум последњег телења", u"XDATUMTT", u"@d6b", 276},
-    };
-    report::Band &head = def.addBand(report::Band::groupHeader(u"owner"_s, 30));
+    // The first page carries the titles in the letterhead; every later one in its header.
+    report::Band &page = def.addBand(report::Band::pageHeader(11));
+    addColumnTitles(page, 0);
+    page.visibleWhen = [](const report::ValueScope &scope) { return scope.pageNumber() > 1; };
+    ui::AppState &state = ui::AppState::instance();
+    const qint32 reportDay = state.period().reportDate ? state.period().reportDate : state.today();
+    report::Band &head = def.addBand(report::Band::groupHeader(u"owner"_s, 36));
     head.add(Item::text(0, 0, setting(u"NAZIVFIRME"_s)).bold());
     head.add(Item::text(0, 5, setting(u"Adresa"_s) + u", "_s + setting(u"Mesto"_s)));
     head.add(Item::text(0, 10, setting(u"Telefoni"_s)));
-    head.add(Item::text(230, 0, u"ДАТУМ: "_s + core::Picture::cached(u"@d6"_s).format(ui::AppState::instance().period().reportDate)));
+    head.add(Item::text(230, 0, u"ДАТУМ: "_s + core::Picture::cached(u"@d5"_s).format(reportDay)));
     head.add(report::titleText(80, 10, u"ИЗВОД ИЗ ГЛАВНЕ МАТИЧНЕ ЕВИДЕНЦИЈЕ ЗА      ГРЛА ГОВЕДА"_s));
     head.add(Item::field(0, 17, u"VLA:IME"_s, u"@s40"_s));
-    report::Band &detail = def.addBand(report::Band::detail(9));
-    for (const auto &c : columns) {
-        head.add(Item::text(c.x, 24, QString::fromUtf16(c.title)).points(6));
-        detail.add(Item::field(c.x, 0, QString::fromUtf16(c.field), QString::fromUtf16(c.picture)).points(7));
-    }
-    detail.add(Item::field(12, 4, u"TETOVIR_GR"_s, u"@s13"_s).points(7));
+    addColumnTitles(head, 25);
+    report::Band &detail = def.addBand(report::Band::detail(11));
+    const struct { double x, y; const char16_t *field, *picture; } fields[] = {
+        {0, 0, u"MATBR", u"@n05b"}, {9, 0, u"IME_GRLA", u"@s20"}, {9, 3.5, u"TETOVIR_GR", u"@s13"},
+        {40, 0, u"IDG", supplement ? u"@s13" : u"@s12"}, {62, 0, u"DATUM", u"@d5"}, {75, 0, u"RBNASMOTRI", u"@n6b"},
+        {85, 0, u"XHBRB", u"@s17"}, {109, 0, u"XREGISTAR", u"@s14"}, {131, 0, u"XBIK", supplement ? u"@s35" : u"@s50"},
+        {131, 3.5, u"XMAJKA", u"@s38"}, {131, 7, u"XIDMAJKE", u"@s13"}, {197, 0, u"XDATUMOS", u"@d5b"},
+        {210, 0, u"XDATUMTT", u"@d5b"}, {223, 0, u"XRASA", u"@s4"}, {233, 0, u"XVLASNIK", u"@s25"},
+        {233, 3.5, u"XMESTO", u"@s25"},
+    };
+    for (const auto &f : fields)
+        detail.add(Item::field(f.x, f.y, QString::fromUtf16(f.field), QString::fromUtf16(f.picture)).points(7));
     report::Band &close = def.addBand(report::Band::groupFooter(u"owner"_s, 30));
     close.add(Item::text(10, 4, u"Основна одгајивачка организација"_s));
     close.add(Item::text(180, 4, u"Главна одгајивачка организација"_s));
@@ -162,6 +191,9 @@ std::unique_ptr<report::ViewReport> extractReport(data::Session &s, const QList<
         e.setValue(u"XIDMAJKE"_s, l.damId);
         e.setValue(u"XDATUMOS"_s, l.lastInsemination);
         e.setValue(u"XDATUMTT"_s, l.lastCalving);
+        e.setValue(u"XRASA"_s, l.breed);
+        e.setValue(u"XVLASNIK"_s, l.owner);
+        e.setValue(u"XMESTO"_s, l.place);
     });
     return print;
 }

@@ -115,6 +115,7 @@ void declareFirstCalverList(ui::ListDeclaration &declaration)
                                                       .offList = u"@n1"_s,
                                                       .anyLetterCase = false});
     profile.report = &firstCalverPrint;
+    profile.birthPicture = profile.calvingPicture = u"@d5"_s;   // dd/mm/yy
     common::cattle::declareFirstCalverList<FirstCalverTables>(declaration, profile);
 }
 
@@ -126,17 +127,18 @@ std::unique_ptr<report::ViewReport> firstCalverPrint(data::Session &s, bool extr
     ui::AppState &state = ui::AppState::instance();
     const ui::Period p = state.period();
     const QString firm = state.setting(u"NAZIVFIRME"_s);
-    const QString period = shown(u"@d6"_s, p.from) + u" do "_s + shown(u"@d6"_s, p.to);
+    const QString period = shown(u"@d5"_s, p.from) + u" do "_s + shown(u"@d5"_s, p.to);
+    // Seven points, so that the calf's columns of the extract stay on the sheet beside the cow's.
     QList<report::Column> columns{{u"RB"_s, u"RBR"_s, u"@n4"_s, 0},
-                                  {u"ID"_s, u"IDG"_s, u"@s13"_s, 8},
-                                  {u"HB broj"_s, u"GRL:HB"_s, u"@s10"_s, 32},
-                                  {u"Rasa"_s, u"GRL:RASA"_s, u"@s5"_s, 50},
-                                  {u"Registarski broj"_s, u"GREGISTAR"_s, u"@s15"_s, 60},
-                                  {u"Tetovir broj"_s, u"GRL:TETOVIR_GR"_s, u"@s13"_s, 88},
-                                  {u"Datum\nrođenja"_s, u"GRL:DATUM"_s, u"@d6"_s, 112},
-                                  {u"ID majke"_s, u"IDMAJKE"_s, u"@s13"_s, 128},
-                                  {u"Otac"_s, u"GRL:OTAC"_s, u"@s15"_s, 152},
-                                  {u"Tetovir majke"_s, u"GRL:TM"_s, u"@s13"_s, 180}};
+                                  {u"ID"_s, u"IDG"_s, u"@s13"_s, 6},
+                                  {u"HB broj"_s, u"GRL:HB"_s, u"@s10"_s, 25},
+                                  {u"Rasa"_s, u"GRL:RASA"_s, u"@s5"_s, 40},
+                                  {u"Registarski\nbroj"_s, u"GREGISTAR"_s, u"@s15"_s, 48},
+                                  {u"Tetovir broj"_s, u"GRL:TETOVIR_GR"_s, u"@s13"_s, 67},
+                                  {u"Datum\nrođenja"_s, u"GRL:DATUM"_s, u"@d6"_s, 85},
+                                  {u"ID majke"_s, u"IDMAJKE"_s, u"@s13"_s, 99},
+                                  {u"Otac"_s, u"GRL:OTAC"_s, u"@s15"_s, 118},
+                                  {u"Tetovir majke"_s, u"GRL:TM"_s, u"@s13"_s, 138}};
     QList<Item> header{Item::text(0, 0, firm).bold()};
     if (extract) {
         header << Item::text(0, 4, state.setting(u"Adresa"_s).trimmed() + u", "_s + state.setting(u"Mesto"_s).trimmed()
@@ -146,25 +148,30 @@ std::unique_ptr<report::ViewReport> firstCalverPrint(data::Session &s, bool extr
                << report::titleText(60, 14, u"I Z V O D  I Z  R E G I S T R A  T E LJ E NJ A"_s)
                << Item::text(0, 19, u"PROIZVOĐAČ:"_s) << Item::field(25, 19, u"PROIZV"_s, u"@s40"_s)
                << Item::text(200, 19, u"datum: "_s + shown(u"@d6"_s, p.reportDate ? p.reportDate : state.today()));
-        columns << report::Column{u"Datum\nteljenja"_s, u"DATUM_T"_s, u"@d6"_s, 204}
-                << report::Column{u"Otac"_s, u"BIK_OS"_s, u"@s10"_s, 220}
-                << report::Column{u"Registarski broj"_s, u"PREGISTAR"_s, u"@s15"_s, 238}
-                << report::Column{u"Tetovir\nbr."_s, u"TBRT"_s, u"@s5"_s, 262}
-                << report::Column{u"ID teleta"_s, u"ID_TELETA"_s, u"@s13"_s, 272}
-                << report::Column{u"POL"_s, u"POL"_s, u"@s1"_s, 296}
-                << report::Column{u"Masa"_s, u"TTT"_s, u"@n3"_s, 302};
+        columns << report::Column{u"Datum\nteljenja"_s, u"DATUM_T"_s, u"@d6"_s, 156}
+                << report::Column{u"Otac"_s, u"BIK_OS"_s, u"@s10"_s, 170}
+                << report::Column{u"Registarski\nbroj"_s, u"PREGISTAR"_s, u"@s15"_s, 185}
+                << report::Column{u"Tetovir\nbr."_s, u"TBRT"_s, u"@s5"_s, 205}
+                << report::Column{u"ID teleta"_s, u"ID_TELETA"_s, u"@s13"_s, 214}
+                << report::Column{u"POL"_s, u"POL"_s, u"@s1"_s, 234}
+                << report::Column{u"Masa"_s, u"TTT"_s, u"@n3"_s, 242};
     } else {
         header << report::titleText(60, 5, u"SPISAK PRVOTELKI "_s + period)
                << Item::text(200, 5, u"datum: "_s + shown(u"@d6"_s, p.reportDate ? p.reportDate : state.today()));
-        columns << report::Column{u"Datum\nteljenja"_s, u"DATUM_T"_s, u"@d6"_s, 204}
-                << report::Column{u"VLASNIK"_s, u"VLA:IME"_s, u"@s25"_s, 220}
-                << report::Column{u"MESTO"_s, u"MES:NAZIV"_s, u"@s25"_s, 270};
+        columns << report::Column{u"Datum\nteljenja"_s, u"DATUM_T"_s, u"@d6"_s, 156}
+                << report::Column{u"VLASNIK"_s, u"VLA:IME"_s, u"@s25"_s, 170}
+                << report::Column{u"MESTO"_s, u"MES:NAZIV"_s, u"@s25"_s, 205};
     }
+    for (report::Column &c : columns)
+        c.font.points = 7;
+    report::FontSpec titles;
+    titles.points = 7;
     const report::ColumnReport cr{.name = extract ? u"IspisPrvotelki"_s : u"IspisSpiskaPrvotel"_s,
                                   .orientation = QPageLayout::Landscape,
                                   .headerHeight = 34,
                                   .header = header,
                                   .titleY = 25,
+                                  .titleFont = titles,
                                   .columns = columns};
     report::ReportDefinition def = cr.definition();
     if (extract) {

@@ -54,7 +54,7 @@ const QList<FormColumn> &formColumns()
         {u"Редни"_s, u"број"_s, u"RB"_s, u"@n7"_s, 0, 14},
         {u"ИД број"_s, {}, u"IDG"_s, u"@s13"_s, 14, 36},
         {u"Тетовир број"_s, {}, u"TETOVIR_GR"_s, u"@s13"_s, 36, 60},
-        {u"Датум"_s, u"рођења"_s, u"DATUMR"_s, u"@d6"_s, 60, 74},
+        {u"Датум"_s, u"рођења"_s, u"DATUMR"_s, u"@d5"_s, 60, 74},
         {u"Редни број у"_s, u"регистру телади"_s, u"REGISTAR"_s, u"@s20"_s, 74, 98},
         {u"Отац"_s, u"ХБ број и име"_s, u"OTACTEXT"_s, u"@s25"_s, 98, 134},
         {u"ИД мајке"_s, {}, u"IDM"_s, u"@s13"_s, 134, 158},
@@ -103,9 +103,10 @@ std::unique_ptr<report::ViewReport> requestForm(data::Session &s, const data::Ta
     top.add(Item::text(14, 30.5, u"ПОДАЦИ О ГРЛУ"_s));
     report::Band &detail = def.addBand(report::Band::detail(6));
     for (const FormColumn &c : o.columns) {
-        top.add(Item::text(c.from + 1, 35, c.title1));
+        // Seven points, so that the longest title stays inside its column.
+        top.add(Item::text(c.from + 1, 35, c.title1).points(7));
         if (!c.title2.isEmpty())
-            top.add(Item::text(c.from + 1, 39, c.title2));
+            top.add(Item::text(c.from + 1, 39, c.title2).points(7));
         if (c.from > 0)
             top.add(Item::line(c.from, 34, c.from, 43));
         detail.add(Item::field(c.from + 1, 1, c.field, c.picture));
@@ -196,7 +197,7 @@ std::unique_ptr<report::ViewReport> letter(data::Session &s, bool byOwner, qint3
         {u"Редни"_s, u"број"_s, u"RB"_s, u"@n7"_s, 0, 14},
         {u"ИД број"_s, {}, u"ID"_s, u"@s13"_s, 14, 36},
         {u"Тетовир број"_s, {}, u"TETOVIR"_s, u"@s13"_s, 36, 60},
-        {u"Датум"_s, u"рођења"_s, u"DATUM"_s, u"@d6"_s, 60, 74},
+        {u"Датум"_s, u"рођења"_s, u"DATUM"_s, u"@d5"_s, 60, 74},
         {u"Ред.бр."_s, u"смотра"_s, u"RBSMOTRA"_s, u"@n6b"_s, 74, 86},
         {u"ВЛАСНИК"_s, {}, u"VLA:IME"_s, u"@s25"_s, 86, 121},
         {u"МЕСТО  И АДРЕСА ХИДа"_s, {}, u"MESTOADRESAHID"_s, u"@s35"_s, 121, 173},
@@ -244,7 +245,7 @@ std::unique_ptr<report::ViewReport> requestReport(data::Session &s, RequestPrint
     return common::cattle::requestPrint<HBBROJ, ZAHTEVHBS, ZAHTEVHB, ZAHTEVHBV, VLASNICI, MESTA>(
         s, kind,
         {.word = u"KRAVE"_s, .address = "Adresa", .place = "Mesto", .headerHeight = 40, .titleY = 32, .titleTop = 14,
-         .numberTop = 21, .datePicture = u"@d6"_s},
+         .numberTop = 21, .datePicture = u"@d5"_s},
         [&](const data::TableDef &table) { return requestForm(s, table, options); });
 }
 

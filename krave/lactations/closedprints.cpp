@@ -14,6 +14,7 @@
 #include "krave_dict/tables/ZLaktac.h"
 #include "krave_dict/dictionary.h"
 #include "platform/core/clock.h"
+#include "platform/core/picture.h"
 #include "platform/data/condition.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
@@ -21,6 +22,7 @@
 #include "platform/data/view.h"
 #include "platform/report/item.h"
 #include "platform/report/reportengine.h"
+#include "platform/report/valuescope.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/errormanager.h"
@@ -225,12 +227,12 @@ std::unique_ptr<report::ViewReport> instituteLactationReview(data::Session &s, c
     for (int i = 0; i < letterhead.size(); ++i)
         header.add(Item::text(190, 5.0 * i, letterhead[i].trimmed()));
     header.add(Item::text(110, 14, u"P R E G L E D"_s).points(12).bold());
-    header.add(Item::text(80, 21, u"završenih laktacija u"_s));
-    header.add(Item::text(112, 21, u"vremenu od"_s));
-    header.add(Item::field(128, 21, u"ODDATUMA"_s, u"@d6."_s));
-    header.add(Item::text(148, 21, u"do"_s));
-    header.add(Item::field(154, 21, u"DODATUMA"_s, u"@d6."_s));
-    header.add(Item::text(174, 21, u"(proizvodnja mleka)"_s));
+    // One line, so that its words and dates keep their spaces whatever the font's widths.
+    header.add(Item::computed(80, 21, [](const ValueScope &v) {
+        const core::Picture &day = core::Picture::cached(u"@d6."_s);
+        return QVariant(u"završenih laktacija u vremenu od "_s + day.format(v.value(u"ODDATUMA"_s)) + u" do "_s
+                        + day.format(v.value(u"DODATUMA"_s)) + u" (proizvodnja mleka)"_s);
+    }));
     header.add(Item::text(230, 21, u"Datum:"_s));
     header.add(Item::field(242, 21, u"DANAS"_s, u"@d6."_s));
     header.add(Item::text(265, 21, u"Strana"_s));

@@ -22,6 +22,7 @@
 #include "platform/data/tableaccess.h"
 #include "platform/data/view.h"
 #include "platform/report/item.h"
+#include "platform/report/pagecheck.h"
 #include "platform/report/recordprocessor.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/reportdefinition.h"
@@ -33,6 +34,8 @@
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/reportui/reportrunner.h"
 #include "platform/core/clock.h"
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -202,37 +205,60 @@ ReportDefinition scoreDefinition(const ScoreReportProfile &profile)
     }
     // Group headings over the runs of traits of one group; trait headings read upwards.
     const auto traits = linearTraits(profile.scheme);
+    const bool extras = profile.owner && hf;
+    // The traits share what the sheet leaves them (with the owner's two columns after them).
+    const double traitWidth =
+        std::min(kTraitWidth, (287 - kTraitsX - 4) / double(traits.size() + (extras ? 2 : 0)));
+    // The headed group of a trait: the one its own group names first ("НОГЕ И ..." is
+    // the legs'); a trait of none stays under the heading before it.
+    auto headedGroup = [&](std::size_t i) {
+        const QString own = text(traits[i].facts->formGroup);
+        for (int g = 0; g < 3; ++g)
+            if (own.startsWith(text(kCyrillic.groups[g])))
+                return g;
+        return -1;
+    };
     for (std::size_t i = 0; i < traits.size();) {
-        const QString group = text(traits[i].facts->formGroup);
-        std::size_t end = i;
-        while (end < traits.size() && text(traits[end].facts->formGroup) == group)
+        const int g = headedGroup(i);
+        std::size_t end = i + 1;
+        while (end < traits.size() && (headedGroup(end) == g || headedGroup(end) < 0))
             ++end;
-        for (int g = 0; g < 3; ++g) {
-            if (group != text(kCyrillic.groups[g]))
-                continue;
+        if (g >= 0) {
             // The Holstein report of the office spells its udder group in Latin.
             const QString shown = hf && g == 2 ? u"VIME"_s : text(t.groups[g]);
-            header.add(Item::text(kTraitsX + kTraitWidth * double(i), 18, shown).points(7).bold());
-            header.add(Item::line(kTraitsX + kTraitWidth * double(i), 22, kTraitsX + kTraitWidth * double(end), 22, 0.1));
+            // A group of few traits takes its heading in smaller letters, within its own columns.
+            report::FontSpec font;
+            font.bold = true;
+            for (font.points = 7; font.points > 4 && report::textWidthMm(shown, font) > traitWidth * double(end - i);)
+                font.points -= 0.5;
+            header.add(Item::text(kTraitsX + traitWidth * double(i), 18, shown).font(font));
+            header.add(Item::line(kTraitsX + traitWidth * double(i), 22, kTraitsX + traitWidth * double(end), 22, 0.1));
         }
         i = end;
     }
     for (std::size_t i = 0; i < traits.size(); ++i) {
         const QStringList lines = (profile.owner ? traits[i].latinHeading() : traits[i].heading()).split(u'\n');
         for (int l = 0; l < lines.size(); ++l)
-            header.add(Item::text(kTraitsX + kTraitWidth * double(i) + 1.2 * l, 58, lines[l]).points(5).rotated(90));
+            header.add(Item::text(kTraitsX + traitWidth * double(i) + 1.2 * l, 58, lines[l]).points(5).rotated(90));
     }
-    double after = kTraitsX + kTraitWidth * double(traits.size()) + 1;
-    const bool extras = profile.owner && hf;
+    double after = kTraitsX + traitWidth * double(traits.size()) + 1;
     if (extras) {
         header.add(Item::text(after, 58, u"OCENA TELESNE KONDICIJE"_s).points(5).rotated(90));
-        header.add(Item::text(after + kTraitWidth, 58, u"KLASA PRVOTELKE"_s).points(5).rotated(90));
+        header.add(Item::text(after + traitWidth, 58, u"KLASA PRVOTELKE"_s).points(5).rotated(90));
     }
     const double extrasX = after;
     if (extras)
-        after += kTraitWidth * 2 + 10;
-    header.add(Item::text(after, 48, text(t.evaluators)).points(6));
-    header.add(Item::text(after, 52, text(t.breeder)).points(6));
+        after += traitWidth * 2 + 10;
+    // Beside the traits while thirty letters fit there; after a long row of traits
+    // (the Holstein scheme's) on the line's second row, under the animal and its sire.
+    const bool besideTraits = after + 40 <= 287;
+    if (besideTraits) {
+        header.add(Item::text(after, 48, text(t.evaluators)).points(6));
+        header.add(Item::text(after, 52, text(t.breeder)).points(6));
+    } else {
+        header.add(Item::text(9, 56, text(t.evaluators)).points(6));
+        header.add(Item::text(53, 56, text(t.breeder)).points(6));
+    }
     header.add(Item::line(0, 59.5, 287, 59.5, 0.1));
 
     Band &detail = def.addBand(Band::detail(8));
@@ -244,16 +270,22 @@ ReportDefinition scoreDefinition(const ScoreReportProfile &profile)
     detail.add(Item::field(88, 0, u"DATUMT"_s, u"@d5b"_s).points(6));
     detail.add(Item::field(100, 0, u"GRL:DATUMLO"_s, u"@d5b"_s).points(6));
     for (std::size_t i = 0; i < traits.size(); ++i)
-        detail.add(Item::field(kTraitsX + kTraitWidth * double(i), 0, u"GRL:"_s + QLatin1String(traits[i].field()),
+        detail.add(Item::field(kTraitsX + traitWidth * double(i), 0, u"GRL:"_s + QLatin1String(traits[i].field()),
                                u"@n1b"_s)
                        .points(6));
     if (extras) {
         detail.add(Item::field(extrasX, 0, u"GRL:UGLATOST"_s, u"@n1b"_s).points(6));
-        detail.add(Item::field(extrasX + kTraitWidth, 0, u"GRL:LINKLASA"_s, u"@s10"_s).points(6));
+        detail.add(Item::field(extrasX + traitWidth, 0, u"GRL:LINKLASA"_s, u"@s10"_s).points(6));
     }
-    detail.add(Item::field(after, 0, u"GRL:IMEOCENJIVACA"_s, u"@s30"_s).points(6));
-    detail.add(Item::field(after, 4, u"VLA:IME"_s, u"@s30"_s).points(6));
-    detail.add(Item::field(53, 4, u"MES:NAZIV"_s, u"@s25"_s).points(6));
+    if (besideTraits) {
+        detail.add(Item::field(after, 0, u"GRL:IMEOCENJIVACA"_s, u"@s30"_s).points(6));
+        detail.add(Item::field(after, 4, u"VLA:IME"_s, u"@s30"_s).points(6));
+        detail.add(Item::field(53, 4, u"MES:NAZIV"_s, u"@s25"_s).points(6));
+    } else {
+        detail.add(Item::field(9, 4, u"GRL:IMEOCENJIVACA"_s, u"@s30"_s).points(6));
+        detail.add(Item::field(53, 4, u"VLA:IME"_s, u"@s30"_s).points(6));
+        detail.add(Item::field(92, 4, u"MES:NAZIV"_s, u"@s25"_s).points(6));
+    }
 
     Band &end = def.addBand(Band::reportFooter(40));
     end.add(Item::text(0, 8, text(t.evaluatorsEnd)));

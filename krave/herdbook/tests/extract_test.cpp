@@ -16,6 +16,8 @@
 #include "platform/core/daynumber.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
+#include "checkedpages.h"
+#include "reportgolden.h"
 #include "platform/ui/appstate.h"
 
 using namespace Qt::StringLiterals;
@@ -61,6 +63,10 @@ protected:
             })
             .animal(u"A1"_s, u"0001"_s, [](krave::GRLA &g) {
                 g.HB = u"1234"_s;
+                g.IME_GRLA = u"Lepa"_s;
+                g.RASA = u"HF"_s;
+                g.DATUM = core::dayNumber(2022, 5, 4);
+                g.MATBR = 12;
                 g.FLAG3 = 1;
                 g.CS4 = u"0001"_s;
                 g.IDM = u"DAM"_s;
@@ -123,14 +129,25 @@ TEST_P(ExtractTest, LinesOfTheSupplementAndTheirSend)
                    "ORDER BY REDBR"_s, {{u"m"_s, first.mark}}),
               (QStringList{u"1|A1|HB-1234|RB-44|GOO-1|Bor|H01 2020    15"_s, u"2|A2|RB-987|OWN-5||Kosovac|          0"_s}));
 
-    // The printed lines are the sent ones, under the mark.
+    // The printed lines are the sent ones, under the mark, with every column of the extract.
     ui::AppState state;
+    state.setSetting(u"NAZIVFIRME"_s, u"PSS Mačva"_s);
+    state.setSetting(u"Adresa"_s, u"Vojvode Mišića 1"_s);
+    state.setSetting(u"Mesto"_s, u"Šabac"_s);
+    state.setSetting(u"NazivGOO"_s, u"Glavna organizacija"_s);
+    state.setSetting(u"MestoGOO"_s, u"Beograd"_s);
+    ui::Period period;
+    period.from = core::dayNumber(2025, 1, 1);
+    period.to = period.reportDate = core::dayNumber(2025, 8, 1);
+    state.setPeriod(period);
     session->record<krave::VLASNICI>().SH_VLASNIKA = u"0001"_s;
     auto print = krave::herdbook::extractReport(*session, lines, true, first.mark, 0);
-    report::TextRenderer text;
+    report::testing::CheckedPages text;
     ASSERT_EQ(print->runTo(text), report::ReportOutcome::Completed);
+    EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
     const QString t = text.text();
     for (const QString &shown : {u"HB-1234"_s, u"RB-987"_s, u"GOO-1,Bor"_s, u"OWN-5"_s, first.mark})
         EXPECT_TRUE(t.contains(shown)) << shown.toStdString();
     EXPECT_FALSE(t.contains(u"A3"_s));
+    report::testing::expectMatchesGolden(t, QStringLiteral(HERDBOOK_TEST_DATA "/supplement.txt"));
 }

@@ -20,6 +20,8 @@
 #include "platform/core/daynumber.h"
 #include "platform/data/statement.h"
 #include "platform/report/textrenderer.h"
+#include "checkedpages.h"
+#include "reportgolden.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/errormanager.h"
@@ -182,8 +184,9 @@ TEST_P(FirstCalversTest, RequestLetterAndFirstCalverPrints)
 {
     ASSERT_TRUE(krave::herdbook::fillFromFirstCalvers(*shared, {1, from, to, true, false, 0}).ok());
     auto text = [](report::ViewReport &print) {
-        report::TextRenderer out;
+        report::testing::CheckedPages out;
         EXPECT_EQ(print.runTo(out), report::ReportOutcome::Completed);
+        EXPECT_TRUE(out.faults.isEmpty()) << out.faults.join(u'\n').toStdString();
         return out.text();
     };
     auto letter = krave::herdbook::requestLetter(*shared, false, 0, u"PO ID4"_s);
@@ -195,6 +198,9 @@ TEST_P(FirstCalversTest, RequestLetterAndFirstCalverPrints)
     EXPECT_TRUE(l.contains(u"R-2"_s));
     EXPECT_EQ(l.count(u"МолимоВас да"_s), 1);
 
+    ui::Period period = state->period();
+    period.reportDate = to;
+    state->setPeriod(period);
     auto list = krave::herdbook::firstCalverPrint(*shared, false);
     list->request().pendingFilter = u"GRL:FLAG2 <> 1"_s;
     const QString printed = text(*list);
@@ -203,4 +209,11 @@ TEST_P(FirstCalversTest, RequestLetterAndFirstCalverPrints)
     for (const char *id : {"A2", "A3", "A4"})
         EXPECT_FALSE(printed.contains(QString::fromLatin1(id) + u' ')) << id;
     EXPECT_TRUE(printed.contains(u"M1 "_s));                     // the first-calver prints prefer the first dam ID
+    report::testing::expectMatchesGolden(l, QStringLiteral(HERDBOOK_TEST_DATA "/request_letter.txt"));
+    report::testing::expectMatchesGolden(printed, QStringLiteral(HERDBOOK_TEST_DATA "/first_calvers.txt"));
+
+    // The extract from the calving register: one block a producer, with its certification.
+    auto extract = krave::herdbook::firstCalverPrint(*shared, true);
+    extract->request().pendingFilter = u"GRL:FLAG2 <> 1"_s;
+    report::testing::expectMatchesGolden(text(*extract), QStringLiteral(HERDBOOK_TEST_DATA "/first_calvers_extract.txt"));
 }

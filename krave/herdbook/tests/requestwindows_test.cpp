@@ -26,6 +26,8 @@
 #include "platform/data/tabledef.h"
 #include "platform/data/tableaccess.h"
 #include "platform/report/textrenderer.h"
+#include "checkedpages.h"
+#include "reportgolden.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/errormanager.h"
@@ -265,8 +267,9 @@ TEST_P(RequestWindowTest, TheRequestFormPrintsABlockPerBreed)
              {{u"id"_s, QString::fromLatin1(id)}});
     auto text = [&](krave::herdbook::RequestPrint kind) {
         auto print = krave::herdbook::requestReport(*shared, kind);
-        report::TextRenderer out;
+        report::testing::CheckedPages out;
         EXPECT_EQ(print->runTo(out), report::ReportOutcome::Completed);
+        EXPECT_TRUE(out.faults.isEmpty()) << out.faults.join(u'\n').toStdString();
         return out.text();
     };
     const QString request = text(krave::herdbook::RequestPrint::Request);
@@ -283,4 +286,15 @@ TEST_P(RequestWindowTest, TheRequestFormPrintsABlockPerBreed)
     EXPECT_TRUE(all.contains(u"HB1,Bik Jedan Sa Dugim Im"_s)) << all.toStdString();
     EXPECT_FALSE(all.contains(u"K-3"_s));
     EXPECT_GT(all.indexOf(u"ПОДАТКЕ ПОТВРЂУЈЕ"_s), all.indexOf(u"ПОДАТКЕ ОВЕРАВА"_s));
+    report::testing::expectMatchesGolden(request, QStringLiteral(HERDBOOK_TEST_DATA "/request.txt"));
+    report::testing::expectMatchesGolden(all, QStringLiteral(HERDBOOK_TEST_DATA "/request_lines.txt"));
+    // The owners on the request and the central rows keep their pages too.
+    exec(u"INSERT INTO {ZAHTEVHBV} (BROJ, SH_VLASNIKA, UKGRLA) SELECT BROJ, SH_VLASNIKA, COUNT(*) FROM {ZAHTEVHBS} "
+         "WHERE BROJ = 3 GROUP BY BROJ, SH_VLASNIKA"_s);
+    EXPECT_TRUE(text(krave::herdbook::RequestPrint::ByOwner).contains(u"VLASNICI NA ZAHTEVU"_s));
+    exec(u"INSERT INTO {HBBROJ} (BROJ, IDOOO, SH_VLASNIKA, VLASNIK, IDG, RASA, OTAC, OTAC_IME, KOD, HIDMESTO, HIDADRESA, "
+         "RB_SMOTRA) SELECT BROJ, :org, SH_VLASNIKA, VLASNIK, IDG, RASA, OTAC, OTAC_IME, KOD, HIDMESTO, HIDADRESA, RB_SMOTRA "
+         "FROM {ZAHTEVHBS} WHERE BROJ = 3"_s,
+         {{u"org"_s, ui::AppState::instance().setting(u"MaticniBrojOOO"_s).trimmed()}});
+    EXPECT_TRUE(text(krave::herdbook::RequestPrint::Central).contains(u"RS02"_s));
 }

@@ -15,6 +15,7 @@
 #include "krave_dict/tables/ZLaktac.h"
 #include "platform/core/daynumber.h"
 #include "platform/report/textrenderer.h"
+#include "checkedpages.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/procedureregistry.h"
 
@@ -215,8 +216,9 @@ TEST_P(ClosedPrintsTest, InstituteReviewCountsTheClasses)
         lactation(id, 1, kPrintFrom, 5000, u"0002"_s);
         lactation(id, 2, kPrintTo, 6000, u"0002"_s);
         auto print = instituteLactationReview(*forms, id, {u"Institut"_s});
-        report::TextRenderer text(report::TextRenderer::Options{.graphics = false});
+        report::testing::CheckedPages text;
         ASSERT_EQ(print->runTo(text), report::ReportOutcome::Completed);
+        EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
         EXPECT_TRUE(text.text().contains(QString::fromLatin1(c.row))) << c.klasa << qPrintable(text.text());
         EXPECT_TRUE(text.text().contains(u"ukupno | 11.000 |"_s));
         EXPECT_TRUE(text.text().contains(u"prosečno | 300 | 5.500 |"_s));

@@ -4,6 +4,8 @@
 
 #include "krave/linear/linearprocedures.h"
 #include "krave/linear/scorereport.h"
+#include "checkedpages.h"
+#include "reportgolden.h"
 
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/EILOBS.h"
@@ -67,9 +69,10 @@ protected:
                    QString *after = nullptr)
     {
         krave::linear::ScoreReport print(*session, profile, values, code);
-        report::TextRenderer text;
+        report::testing::CheckedPages text;
         print.controller().setFixedOutput(&text);
         EXPECT_EQ(print.controller().run(print.request()), report::ReportOutcome::Completed);
+        EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
         if (sent)
             *sent = print.sent();
         if (after)
@@ -83,6 +86,7 @@ protected:
 TEST_P(ScoreReportTest, TheHolsteinReportTakesHfAndRhfOfTheOfficeAndPeriod)
 {
     const QString out = render(LinearScheme::Holstein);
+    report::testing::expectMatchesGolden(out, QStringLiteral(HERDBOOK_TEST_DATA "/holstein_scores.txt"));
     EXPECT_TRUE(out.contains(u"ЛИНЕАРНА ОЦЕНА ПРВОТЕЛКИ ХФ РАСЕ"_s)) << qPrintable(out);
     EXPECT_TRUE(out.contains(u"RS100"_s));
     EXPECT_TRUE(out.contains(u"RS200"_s));

@@ -4,6 +4,7 @@
 // print that stops early as a failure and goes on, `printText()` as a fatal
 // one (ASSERT_NO_FATAL_FAILURE(cattletest::printText(controller, &text))).
 
+#include "platform/report/pagecheck.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
 
@@ -13,10 +14,23 @@
 
 namespace cattletest {
 
+// The text of the pages, each page looked at as a reader of the paper would:
+// a text running off the sheet or into another text fails the test.
+class CheckedText : public report::TextRenderer
+{
+public:
+    bool addPage(const report::Page &page) override
+    {
+        const QStringList faults = report::layoutFaults(page);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+        return TextRenderer::addPage(page);
+    }
+};
+
 // Runs the print into text; its outcome.
 inline report::ReportOutcome runToText(report::ReportController &controller, QString *text)
 {
-    report::TextRenderer out;
+    CheckedText out;
     controller.setFixedOutput(&out);
     controller.setCountsAsRunning(false);
     report::ReportRequest request;
