@@ -257,7 +257,7 @@ VersionCheck::Result VersionCheck::onDemand(QWidget *parent)
         // date" message, in the program's order; the update is offered again
         // only where the program does so.
         const auto showNotes = [&] {
-            if (d->notesViewer && !verdict.next->notes.trimmed().isEmpty())
+            if (d->notesViewer && (profile().emptyNotesOfCurrent || !verdict.next->notes.trimmed().isEmpty()))
                 d->notesViewer(*verdict.next, parent);
         };
         if (!profile().upToDateBeforeNotes)
