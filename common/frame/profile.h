@@ -191,6 +191,9 @@ struct Profile
     // On demand, a current version whose notes are empty still opens the
     // notes window (false: the window opens only for notes to show).
     bool emptyNotesOfCurrent = false;
+    // On demand too, notesWhenNothingFollows opens the empty notes window
+    // (false: only at start).
+    bool emptyNotesOnDemand = true;
     // A line under the version in File / Update's waiting window (empty: none).
     QString updateWaitLabel;
     // At start the update is asked with the exclamation icon (false: the

@@ -276,7 +276,8 @@ VersionCheck::Result VersionCheck::onDemand(QWidget *parent)
             result = startUpdate(computer, true, profile().afterUpdate != AfterUpdate::EndAlways);
     } else {
         const UpdateRequest prepared = request(computer);
-        if (const std::optional<VersionRow> notes = notesOfOffer(verdict); notes && d->notesViewer)
+        if (const std::optional<VersionRow> notes = notesOfOffer(verdict);
+            notes && d->notesViewer && (verdict.next || profile().emptyNotesOnDemand))
             d->notesViewer(*notes, parent);
         const bool accepted = ui::MessageBox::show(u8(kUpdateQuestion), u8("Ažuriranje programa"),
                                                    ui::MessageIcon::Question, profile().updateButtons,

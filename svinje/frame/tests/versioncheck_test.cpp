@@ -4,8 +4,9 @@
 // version table's key read gives (the next version as text, empty ones when
 // nothing follows, none when another program's row follows), and at start a
 // "Yes" ends the program (also when the computer is blocked or the updater
-// does not start); File / Update says when the program is current, still
-// offers the updater, and leaves the program running.
+// does not start); File / Update says when the program is current, opens
+// its notes window (also without notes), still offers the updater, and
+// leaves the program running.
 
 #include "svinjefixture.h"
 
@@ -52,7 +53,8 @@ protected:
     }
 
     // The version database holds these rows, "version" of the program or
-    // "program version" of another one; each version's notes name it.
+    // "program version" of another one; each version's notes name it, but
+    // for a version marked "!", which has none.
     static void listVersions(const QStringList &versions)
     {
         auto session = versionSession();
@@ -64,8 +66,11 @@ protected:
             table.clearBuffer();
             const QStringList parts = version.split(u' ');
             row.SH_PROG = parts.size() > 1 ? parts[0] : QStringLiteral("dediro");
-            row.VERZIJA = parts.last();
-            row.OPIS = QStringLiteral("<p>Novo u %1</p>").arg(parts.last());
+            QString listed = parts.last();
+            const bool withoutNotes = listed.endsWith(u'!');
+            listed.remove(u'!');
+            row.VERZIJA = listed;
+            row.OPIS = withoutNotes ? QString() : QStringLiteral("<p>Novo u %1</p>").arg(listed);
             ASSERT_TRUE(table.insert());
         }
     }
@@ -266,8 +271,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, SvinjeUpdateItem, testing::Values(
                  {current, asked}, "Ažuriranje programa", false, {1}},
     OnDemandCase{"BehindShowsTheNextNotes", {"2.1.27", "2.1.29", "krave 3.1.100"}, true, {"Novo u 2.1.29"}, {asked},
                  "Ažuriranje programa", true, {0}},
+    OnDemandCase{"CurrentWithoutNotesStillShowsTheNotesWindow", {"2.1.28!", "krave 3.1.100"}, true, {""},
+                 {current, asked}, "Ažuriranje programa", false, {1}},
     OnDemandCase{"NotListedAnotherProgramFollows", {"2.1.100", "krave 3.1.100"}, true, {}, {asked},
                  "Ažuriranje programa", true, {}},
+    // Unlike the start, nothing after the own place shows no notes window.
+    OnDemandCase{"NotListedNothingFollows", {"2.1.27"}, true, {}, {asked}, "Ažuriranje programa", true, {}},
     OnDemandCase{"Unreachable", {"2.1.29"}, false, {}, {asked}, "AŽURIRANJE programa", false, {}}),
     [](const testing::TestParamInfo<OnDemandCase> &info) { return std::string(info.param.name); });
 
