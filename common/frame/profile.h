@@ -188,6 +188,12 @@ struct Profile
     QString updateButtons = QStringLiteral("Da|Ne");
     int outdatedUpdateDefault = 1;
     bool upToDateBeforeNotes = false;
+    // On demand, a current version whose notes are empty still opens the
+    // notes window (false: the window opens only for notes to show).
+    bool emptyNotesOfCurrent = false;
+    // On demand too, notesWhenNothingFollows opens the empty notes window
+    // (false: only at start).
+    bool emptyNotesOnDemand = true;
     // A line under the version in File / Update's waiting window (empty: none).
     QString updateWaitLabel;
     // At start the update is asked with the exclamation icon (false: the

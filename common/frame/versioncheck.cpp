@@ -257,7 +257,7 @@ VersionCheck::Result VersionCheck::onDemand(QWidget *parent)
         // date" message, in the program's order; the update is offered again
         // only where the program does so.
         const auto showNotes = [&] {
-            if (d->notesViewer && !verdict.next->notes.trimmed().isEmpty())
+            if (d->notesViewer && (profile().emptyNotesOfCurrent || !verdict.next->notes.trimmed().isEmpty()))
                 d->notesViewer(*verdict.next, parent);
         };
         if (!profile().upToDateBeforeNotes)
@@ -276,7 +276,8 @@ VersionCheck::Result VersionCheck::onDemand(QWidget *parent)
             result = startUpdate(computer, true, profile().afterUpdate != AfterUpdate::EndAlways);
     } else {
         const UpdateRequest prepared = request(computer);
-        if (const std::optional<VersionRow> notes = notesOfOffer(verdict); notes && d->notesViewer)
+        if (const std::optional<VersionRow> notes = notesOfOffer(verdict);
+            notes && d->notesViewer && (verdict.next || profile().emptyNotesOnDemand))
             d->notesViewer(*notes, parent);
         const bool accepted = ui::MessageBox::show(u8(kUpdateQuestion), u8("Ažuriranje programa"),
                                                    ui::MessageIcon::Question, profile().updateButtons,

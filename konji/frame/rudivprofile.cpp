@@ -54,6 +54,7 @@ common::Profile profile()
     p.versionCheckProcedure = QStringLiteral("AzuriranjePrograma");
     p.exactVersion = true;
     p.notesWhenNothingFollows = true;
+    p.emptyNotesOfCurrent = true;
     p.offerUpdateWhenCurrent = true;
     p.blockList = true;
     p.afterUpdate = common::AfterUpdate::EndAlways;

@@ -80,12 +80,19 @@ common::Profile profile()
     p.rights.administratorProcedures = administratorItems();
     p.frameReady = &prepareFrame;
 
-    // Versions compare component by component. At start only a newer version
-    // is offered, and once the user said yes the program ends (blocked, or the
-    // updater not started, alike); File / Update leaves it running.
+    // The version is current only while the version database lists exactly
+    // ("dediro", "2.1.28"); otherwise the notes follow the table's key read
+    // (the next version's as text, none when another program's row follows;
+    // when nothing follows, empty ones at start and none on File / Update).
+    // A current version's notes window opens on File / Update also without
+    // notes. Once the user said yes at start the program ends (blocked, or
+    // the updater not started, alike); File / Update leaves it running.
     p.versionCheckProcedure = QStringLiteral("AzuriranjePrograma");
+    p.exactVersion = true;
+    p.notesWhenNothingFollows = true;
+    p.emptyNotesOnDemand = false;
+    p.emptyNotesOfCurrent = true;
     p.offerUpdateWhenCurrent = true;
-    p.offerOnlyNewerAtStart = true;
     p.acceptedUpdateEndsStart = true;
     p.afterUpdate = common::AfterUpdate::GoOn;
     p.blockList = true;

@@ -82,7 +82,6 @@ struct GiltLines
         leadingColumns(d);
         d.column(u"DATUM PP"_s, F::DATUM_PP, u"@d5"_s);
         d.column(u"NERAST"_s, F::TETOVIR_NER, u"@s9"_s);
-        d.column(u"SISA"_s, F::BROJ_SISA, u"@n2"_s);
         d.column(u"OCENA EXT"_s, F::OCENA_EXT, u"@n5.2b"_s);
         d.column(u"OTAC"_s, F::TETOVIR_O, u"@s9"_s);
         d.column(u"MAJKA"_s, F::TETOVIR_M, u"@s9"_s);
@@ -101,14 +100,12 @@ struct BoarLines
     {
         using F = Line::F;
         leadingColumns(d);
-        d.column(u"OSEM UK"_s, F::OSEM_UK, u"@n4"_s);
-        d.column(u"OPRAS UK"_s, F::OPRAS_UK, u"@n4"_s);
-        d.column(u"PROC UK"_s, F::PROC_UK, u"@n6.2b"_s);
-        d.column(u"LZIVO UK"_s, F::LZIVO_UK, u"@n5.2b"_s);
+        d.column(u"BROJ DOZVOLE"_s, F::BROJ_DOZVOLE, u"@s19"_s);
+        d.column(u"OSEMEN."_s, F::OSEM_UK, u"@n_5"_s);
+        d.column(u"OPRAS."_s, F::OPRAS_UK, u"@n_5"_s);
         d.column(u"OCENA EXT"_s, F::OCENA_EXT, u"@n5.2b"_s);
-        d.column(u"POREKLO"_s, F::POREKLO, u"@n5.2b"_s);
-        d.column(u"PLODNOST"_s, F::PLODNOST, u"@n5.2b"_s);
-        d.column(u"KLASA"_s, F::KLASA, u"@s3"_s);
+        d.column(u"POREKLO"_s, F::POREKLO, u"@n5.2B"_s);
+        d.column(u"PLODN."_s, F::PLODNOST, u"@n5.2B"_s);
     }
 };
 

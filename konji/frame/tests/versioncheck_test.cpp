@@ -232,8 +232,8 @@ protected:
     void closeEvent(QCloseEvent *event) override { event->ignore(); }
 };
 
-// File / Update while the version is current: its notes, the message that it
-// is current, and on "Da" the update of this computer (looked up in the block
+// File / Update while the version is current: its notes (the window opens
+// also when they are empty), the message that it is current, and on "Da" the update of this computer (looked up in the block
 // list, no request recorded), after which the program ends. While not current,
 // "Da" closes the windows first: one kept open cancels the update.
 TEST_F(RudivVersion, OnDemandClosesTheWindowsFirstAndEnds)
@@ -247,6 +247,7 @@ TEST_F(RudivVersion, OnDemandClosesTheWindowsFirstAndEnds)
         return true;
     };
     Listed listed = listing({QStringLiteral("konji 1.3.29")});
+    listed.rows.first().notes.clear();
     common::services().versionDatabase = [&listed](const core::InstallationSettings &) { return std::make_unique<ListedVersions>(listed); };
     ui::Frame frame(rudiv::frameDeclaration(), registry);
     frame.show();

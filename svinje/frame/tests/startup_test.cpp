@@ -16,6 +16,7 @@
 
 #include "common/frame/connectionwindow.h"
 #include "common/frame/services.h"
+#include "common/frame/versionstore.h"
 
 #include "platform/core/dataroot.h"
 #include "platform/core/installationsettings.h"
@@ -303,6 +304,8 @@ TEST_F(SvinjeStart, PostgresPasswordWithCommasAndQuotesConnects)
          {std::pair{D::Central, "_cen"}, std::pair{D::Registry, "_goo"}, std::pair{D::Version, "_ver"}})
         installation.setDatabase(which, {server, base + QLatin1String(suffix), user, password});
     ASSERT_TRUE(installation.save());
+    // The version database lists this version: the start offers no update.
+    ASSERT_TRUE(common::registerCurrentVersion(installation, common::dataFolder()));
     ASSERT_TRUE(common::writeOrganisationNumber(common::dataFolder(), organisation));
 
     const QString role = base + QStringLiteral("_user");

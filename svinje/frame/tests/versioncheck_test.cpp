@@ -1,9 +1,12 @@
 // Svinje's version check on the embedded version database, the clock fixed
-// and the updater a stub: versions compare component by component; at start
-// only a newer version is offered, and a "Yes" ends the program (also when the
-// computer is blocked or the updater does not start); File / Update says when
-// the program is current, still offers the updater, and leaves the program
-// running.
+// and the updater a stub: the version is current only while ("dediro",
+// "2.1.28") is listed; otherwise the update is offered with the notes the
+// version table's key read gives (the next version as text, empty ones when
+// nothing follows, none when another program's row follows), and at start a
+// "Yes" ends the program (also when the computer is blocked or the updater
+// does not start); File / Update says when the program is current, opens
+// its notes window (also without notes), still offers the updater, and
+// leaves the program running.
 
 #include "svinjefixture.h"
 
@@ -49,8 +52,9 @@ protected:
         main.reset();
     }
 
-    // The version database lists these versions of the program (and a row of
-    // another program, which is never offered); each version's notes name it.
+    // The version database holds these rows, "version" of the program or
+    // "program version" of another one; each version's notes name it, but
+    // for a version marked "!", which has none.
     static void listVersions(const QStringList &versions)
     {
         auto session = versionSession();
@@ -58,12 +62,15 @@ protected:
         ASSERT_TRUE(table.open());
         ASSERT_TRUE(table.removeAll());
         svinje::LVER &row = session->record<svinje::LVER>();
-        for (const QString &version : versions + QStringList{QStringLiteral("krave 3.1.100")}) {
+        for (const QString &version : versions) {
             table.clearBuffer();
             const QStringList parts = version.split(u' ');
             row.SH_PROG = parts.size() > 1 ? parts[0] : QStringLiteral("dediro");
-            row.VERZIJA = parts.last();
-            row.OPIS = QStringLiteral("<p>Novo u %1</p>").arg(parts.last());
+            QString listed = parts.last();
+            const bool withoutNotes = listed.endsWith(u'!');
+            listed.remove(u'!');
+            row.VERZIJA = listed;
+            row.OPIS = withoutNotes ? QString() : QStringLiteral("<p>Novo u %1</p>").arg(listed);
             ASSERT_TRUE(table.insert());
         }
     }
@@ -183,22 +190,28 @@ const QString asked = kQuestion.left(40);
 const QString failed = u8("Program za ažuriranje nije mogao da se pokrene.").left(40);
 
 INSTANTIATE_TEST_SUITE_P(Cases, SvinjeStartCheck, testing::Values(
-    StartCase{"SameVersionIsSilent", {"2.1.28", "2.1.100"}, false, 1, false, true, O::Opened, {}, {}, false, 0, false},
-    // 2.1.100 is newer than 2.1.28 though it comes before it as text.
-    StartCase{"NewerOfferedWithItsNotesNoGoesOn", {"2.1.27", "2.1.100"}, false, 2, false, true, O::Opened,
-              {"Novo u 2.1.100"}, {asked}, false, 0, true},
-    StartCase{"TheNearestNewerIsShown", {"2.1.100", "2.1.29"}, false, 2, false, true, O::Opened,
-              {"Novo u 2.1.29"}, {asked}, false, 0, true},
-    // 2.1.9 and 2.1.3 come after 2.1.28 as text, but are older.
-    StartCase{"OnlyOlderOnesAskNothing", {"2.1.9", "2.1.3", "1.9"}, false, 1, false, true, O::Opened, {}, {}, false,
-              0, false},
-    StartCase{"YesRecordsStartsTheUpdaterAndEnds", {"2.1.100"}, false, 1, false, true, O::Halted,
-              {"Novo u 2.1.100"}, {asked}, true, 1, true},
-    StartCase{"YesOnABlockedComputerEndsWithoutTheUpdater", {"2.1.100"}, false, 1, true, true, O::Halted,
-              {"Novo u 2.1.100"}, {asked}, true, 0, true},
-    StartCase{"YesWithAnUpdaterThatFailsIsToldAndEnds", {"2.1.100"}, false, 1, false, false, O::Halted,
-              {"Novo u 2.1.100"}, {asked, failed}, true, 1, true},
-    StartCase{"CheckedTodayAsksNothing", {"2.1.100"}, true, 1, false, true, O::Opened, {}, {}, false, 0, false}),
+    StartCase{"SameVersionIsSilent", {"2.1.28", "2.1.100", "krave 3.1.100"}, false, 1, false, true, O::Opened, {}, {},
+              false, 0, false},
+    // Versions follow as text: 2.1.100 comes before 2.1.28, so the row after
+    // the program's own place is another program's and no notes are shown.
+    StartCase{"NotListedAnotherProgramFollowsNoGoesOn", {"2.1.27", "2.1.100", "krave 3.1.100"}, false, 2, false, true,
+              O::Opened, {}, {asked}, false, 0, true},
+    StartCase{"TheNextAsTextIsShown", {"2.1.100", "2.1.29", "2.1.3", "krave 3.1.100"}, false, 2, false, true,
+              O::Opened, {"Novo u 2.1.29"}, {asked}, false, 0, true},
+    // 2.1.9 comes after 2.1.28 as text: offered although it is older.
+    StartCase{"AnOlderOneAfterItAsTextIsOffered", {"2.1.9", "1.9", "krave 3.1.100"}, false, 2, false, true,
+              O::Opened, {"Novo u 2.1.9"}, {asked}, false, 0, true},
+    // Only an older row and nothing after it: the question with empty notes.
+    StartCase{"NothingFollowsShowsEmptyNotes", {"2.1.27"}, false, 2, false, true, O::Opened, {""}, {asked}, false, 0,
+              true},
+    StartCase{"YesRecordsStartsTheUpdaterAndEnds", {"2.1.29", "krave 3.1.100"}, false, 1, false, true, O::Halted,
+              {"Novo u 2.1.29"}, {asked}, true, 1, true},
+    StartCase{"YesOnABlockedComputerEndsWithoutTheUpdater", {"2.1.29", "krave 3.1.100"}, false, 1, true, true,
+              O::Halted, {"Novo u 2.1.29"}, {asked}, true, 0, true},
+    StartCase{"YesWithAnUpdaterThatFailsIsToldAndEnds", {"2.1.29", "krave 3.1.100"}, false, 1, false, false,
+              O::Halted, {"Novo u 2.1.29"}, {asked, failed}, true, 1, true},
+    StartCase{"CheckedTodayAsksNothing", {"2.1.29", "krave 3.1.100"}, true, 1, false, true, O::Opened, {}, {}, false,
+              0, false}),
     [](const testing::TestParamInfo<StartCase> &info) { return std::string(info.param.name); });
 
 struct OnDemandCase
@@ -254,12 +267,17 @@ const QString current = u8("Vaš program je ažuran. Koristite poslednju verziju
 
 INSTANTIATE_TEST_SUITE_P(Cases, SvinjeUpdateItem, testing::Values(
     // Current: the message first, then the notes of the own version.
-    OnDemandCase{"CurrentWithANewerOneRegistered", {"2.1.28", "2.1.100"}, true, {"Novo u 2.1.28"},
+    OnDemandCase{"CurrentWithANewerOneRegistered", {"2.1.28", "2.1.29", "krave 3.1.100"}, true, {"Novo u 2.1.28"},
                  {current, asked}, "Ažuriranje programa", false, {1}},
-    OnDemandCase{"BehindShowsTheNewerNotes", {"2.1.27", "2.1.100"}, true, {"Novo u 2.1.100"}, {asked},
+    OnDemandCase{"BehindShowsTheNextNotes", {"2.1.27", "2.1.29", "krave 3.1.100"}, true, {"Novo u 2.1.29"}, {asked},
                  "Ažuriranje programa", true, {0}},
-    OnDemandCase{"NewerThanEveryRegistered", {"2.1.9"}, true, {}, {asked}, "Ažuriranje programa", true, {}},
-    OnDemandCase{"Unreachable", {"2.1.100"}, false, {}, {asked}, "AŽURIRANJE programa", false, {}}),
+    OnDemandCase{"CurrentWithoutNotesStillShowsTheNotesWindow", {"2.1.28!", "krave 3.1.100"}, true, {""},
+                 {current, asked}, "Ažuriranje programa", false, {1}},
+    OnDemandCase{"NotListedAnotherProgramFollows", {"2.1.100", "krave 3.1.100"}, true, {}, {asked},
+                 "Ažuriranje programa", true, {}},
+    // Unlike the start, nothing after the own place shows no notes window.
+    OnDemandCase{"NotListedNothingFollows", {"2.1.27"}, true, {}, {asked}, "Ažuriranje programa", true, {}},
+    OnDemandCase{"Unreachable", {"2.1.29"}, false, {}, {asked}, "AŽURIRANJE programa", false, {}}),
     [](const testing::TestParamInfo<OnDemandCase> &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -3,7 +3,7 @@
 // and the commission record's button for finished orders only; the show
 // list of an order counts its lines, deletes them all after Ctrl+D and its
 // question, and stores the order's number of lines when it closes, whatever
-// query it shows.
+// query it shows. Each category's list has its own columns.
 
 #include "showfixture.h"
 
@@ -11,10 +11,12 @@
 #include "svinje_dict/tables/Rase.h"
 
 #include "platform/ui/form/formfield.h"
+#include "platform/ui/list/recordlistview.h"
 
 #include <QtGui/QShortcut>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QTableView>
 
 namespace svinje_shows_test {
 namespace {
@@ -127,6 +129,37 @@ TEST_P(ShowWindows, TheShowListCountsDeletesAllAndStoresTheOrdersLines)
         c.widget()->window()->findChild<QShortcut *>(u"deleteAllKey"_s)->activated();
         EXPECT_FALSE(asList(c).button(u"deleteAll"_s)->isVisible());
     });
+}
+
+// Each category's show list has its own columns, in their order.
+TEST_P(ShowWindows, EachShowListHasItsCategorysColumns)
+{
+    const QStringList leading{u"Red.br."_s, u"TETOVIR"_s, u"HBRB"_s, u"ID"_s, u"DATUM R"_s};
+    const struct
+    {
+        const char *type, *list;
+        QStringList columns;
+    } cases[] = {
+        {"Krmače", "SmotraKrmace",
+         {u"DATUM PP"_s, u"LEGALA"_s, u"OCENA EXT"_s, u"OTAC"_s, u"MAJKA"_s, u"PRIMEDBA"_s, u"KLASA"_s}},
+        {"Nazimice", "SmotraNazimice",
+         {u"DATUM PP"_s, u"NERAST"_s, u"OCENA EXT"_s, u"OTAC"_s, u"MAJKA"_s, u"PRIMEDBA"_s}},
+        {"Nerastovi", "SmotraNerastovi",
+         {u"BROJ DOZVOLE"_s, u"OSEMEN."_s, u"OPRAS."_s, u"OCENA EXT"_s, u"POREKLO"_s, u"PLODN."_s}},
+    };
+    for (const auto &c : cases) {
+        windows->record<svinje::KZNAL>() = order(QString::fromUtf8(c.type));
+        bool opened = false;
+        callWindow(QString::fromLatin1(c.list), RequestCode::None, [&](ui::WindowController &w) {
+            opened = true;
+            const QAbstractItemModel *model = asList(w).list()->table()->model();
+            QStringList heads;
+            for (int i = 0; i < model->columnCount(); ++i)
+                heads << model->headerData(i, Qt::Horizontal).toString();
+            EXPECT_EQ(heads, leading + c.columns) << c.list;
+        });
+        EXPECT_TRUE(opened) << c.list;
+    }
 }
 
 TEST_P(ShowWindows, TheOrdersListShowsItsYearAndTheRecordOfFinishedOrders)
