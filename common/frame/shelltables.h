@@ -125,8 +125,7 @@ inline QString versionDatabaseFailure(const data::Result &failure, const QString
         return QString();
     QString text;
     if (failure.code() == data::DatabaseDamaged)
-        text = QStringLiteral("Provera verzije programa nije urađena: baza verzija je oštećena. Program radi dalje; "
-                              "kad vratite njenu rezervnu kopiju, proverite verziju iz menija.\n");
+        text = QStringLiteral("Provera verzije programa nije urađena: baza verzija je oštećena.\n");
     else if (server.isEmpty())
         text = QStringLiteral("Provera verzije programa nije urađena: baza verzija nije dostupna. "
                               "Program radi dalje; proverite vezu sa serverom verzija i podešavanja "

@@ -135,8 +135,7 @@ TEST_F(VersionCheckOnTables, SaysWhyTheVersionDatabaseDidNotOpen)
         QStringList said;       // the lines of the message, in order (the engine's last)
     } cases[] = {
         {"a damaged file", versionSettings(folder.path()), true,
-         {QString::fromUtf8("Provera verzije programa nije urađena: baza verzija je oštećena. Program radi dalje; kad "
-                            "vratite njenu rezervnu kopiju, proverite verziju iz menija."),
+         {QString::fromUtf8("Provera verzije programa nije urađena: baza verzija je oštećena."),
           QString::fromUtf8("Datoteka baze podataka \"%1\" je oštećena. Program u nju ništa ne upisuje. Zatvorite "
                             "program, vratite poslednju rezervnu kopiju te datoteke na njeno mesto, pa pokrenite "
                             "program ponovo.")
