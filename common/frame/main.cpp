@@ -20,6 +20,7 @@
 #include "platform/ui/form/formaccess.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/menudeclaration.h"
+#include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
 #include <QtCore/QDir>
@@ -62,7 +63,9 @@ void prepareInstallation(core::InstallationSettings &installation, const QString
     const bool firstStart = !QFileInfo::exists(installation.path());
     if (firstStart) {
         installation.setDefaultServer(QStringLiteral("local"));
-        installation.save();
+        // The program starts on the embedded default all the same.
+        if (QString why; !installation.save(&why))
+            ui::MessageBox::show(why, QStringLiteral("Podešavanja instalacije"), ui::MessageIcon::Exclamation);
     }
     const QString defaultServer = installation.defaultServer().trimmed();
     const bool embedded = defaultServer.isEmpty()

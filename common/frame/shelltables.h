@@ -116,15 +116,25 @@ struct ShellTables
 namespace detail {
 
 // The version database's failure to open as the user or the log is told it:
-// what happened and what to do, then the engine's words and code. Empty for
-// a result that is no failure.
-inline QString versionDatabaseFailure(const data::Result &failure)
+// what happened and what to do, then the engine's words and code (a damaged
+// file is named by the engine's message). `server` names the version server
+// (empty: an embedded file). Empty for a result that is no failure.
+inline QString versionDatabaseFailure(const data::Result &failure, const QString &server = QString())
 {
     if (failure)
         return QString();
-    QString text = QStringLiteral("Provera verzije programa nije urađena: baza verzija nije dostupna. "
-                                  "Program radi dalje; proverite vezu sa serverom verzija i podešavanja "
-                                  "instalacije, pa proverite verziju iz menija.\n");
+    QString text;
+    if (failure.code() == data::DatabaseDamaged)
+        text = QStringLiteral("Provera verzije programa nije urađena: baza verzija je oštećena.\n");
+    else if (server.isEmpty())
+        text = QStringLiteral("Provera verzije programa nije urađena: baza verzija nije dostupna. "
+                              "Program radi dalje; proverite vezu sa serverom verzija i podešavanja "
+                              "instalacije, pa proverite verziju iz menija.\n");
+    else
+        text = QStringLiteral("Provera verzije programa nije urađena: baza verzija na serveru %1 nije dostupna. "
+                              "Program radi dalje; proverite da li server radi, vezu sa njim i podešavanja "
+                              "instalacije, pa proverite verziju iz menija.\n")
+                   .arg(server);
     if (failure.error().hasMessage())
         return text + failure.error().message().text;
     const QString code = failure.error().sqlState().isEmpty() ? QString::number(failure.code())
@@ -132,17 +142,26 @@ inline QString versionDatabaseFailure(const data::Result &failure)
     return text + failure.text() + QStringLiteral(" # ") + code;
 }
 
+// The server a version database's settings name: host, with the port where
+// one is given; empty for the embedded engine.
+inline QString versionServer(const data::ConnectionSettings &settings)
+{
+    if (settings.engine == data::Engine::Sqlite)
+        return QString();
+    return settings.port > 0 ? QStringLiteral("%1:%2").arg(settings.host).arg(settings.port) : settings.host;
+}
+
 template<class Versions, class Requests, class BlockList>
 class VersionTables : public VersionDatabase
 {
 public:
     VersionTables(const data::Dictionary &dictionary, const data::ConnectionSettings &settings)
-        : m_session(dictionary, settings)
+        : m_session(dictionary, settings), m_server(versionServer(settings))
     {
     }
 
-    // A failure is kept (unreachableReason()) and written to the program's
-    // log, so that a check counted as unreachable says why.
+    // A failure is kept (failure()) and written to the program's log, so
+    // that a check counted as unreachable says why.
     bool open() override
     {
         m_failure = m_session.access<Versions>().open();
@@ -153,7 +172,9 @@ public:
 
     // Why the last open() failed, in Serbian, the engine's words after; empty
     // while it worked.
-    QString unreachableReason() const { return versionDatabaseFailure(m_failure); }
+    QString unreachableReason() const { return versionDatabaseFailure(m_failure, m_server); }
+    QString failure() const override { return unreachableReason(); }
+    bool damaged() const override { return m_failure.code() == data::DatabaseDamaged; }
 
     void close() override
     {
@@ -220,6 +241,7 @@ public:
 
 private:
     data::Session m_session;
+    QString m_server;
     data::Result m_failure;
 };
 

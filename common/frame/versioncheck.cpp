@@ -42,6 +42,15 @@ public:
     }
 };
 
+// Why the version database did not open, as the check tells it.
+void tellFailure(const VersionDatabase &database, QWidget *parent)
+{
+    const QString why = database.failure();
+    if (!why.isEmpty())
+        ui::MessageBox::show(why, u8("Ažuriranje programa"), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1,
+                             false, parent);
+}
+
 } // namespace
 
 VersionVerdict judgeVersion(const QList<VersionRow> &listed, const QString &version)
@@ -192,8 +201,11 @@ VersionCheck::Result VersionCheck::atStart(VersionCheckFile &file, QWidget *pare
     const qint32 today = state.today();
     if (!lastOffered || *lastOffered == today)
         return Result::Skipped;
-    if (!d->database->open())
+    if (!d->database->open()) {
+        if (d->database->damaged())
+            tellFailure(*d->database, parent);
         return Result::Unreachable;
+    }
     const VersionVerdict verdict = profile().exactVersion
         ? judgeVersionExactly(d->database->versions(d->program), d->version)
         : judgeVersion(d->database->versions(d->program), d->version);
@@ -237,6 +249,7 @@ VersionCheck::Result VersionCheck::onDemand(QWidget *parent)
     }
     if (!reachable) {
         // Without the server nothing is recorded and no block list consulted.
+        tellFailure(*d->database, parent);
         if (ui::MessageBox::show(u8(kUpdateQuestion), profile().offlineUpdateCaption,
                                  ui::MessageIcon::Question, profile().offlineUpdateButtons, 2, false, parent)
             != 1)

@@ -48,6 +48,12 @@ public:
     virtual ~VersionDatabase() = default;
     // False when the version server cannot be reached.
     virtual bool open() = 0;
+    // Why the last open() failed, as the user is told it: what happened and
+    // what to do in Serbian, then the engine's words; empty when not known.
+    virtual QString failure() const { return QString(); }
+    // Whether that failure is a damaged database file, which is told also at
+    // start, where a server out of reach is not.
+    virtual bool damaged() const { return false; }
     virtual void close() = 0;
     // Every version listed for `program`.
     virtual QList<VersionRow> versions(const QString &program) = 0;
@@ -128,9 +134,10 @@ public:
     bool settled() const;
 
     // The check at start: at most once a day, silent when the server cannot
-    // be reached.
+    // be reached; a damaged version database is told (and nothing written to it).
     Result atStart(VersionCheckFile &file, QWidget *parent = nullptr);
-    // File / Update: asks even when this version is current.
+    // File / Update: asks even when this version is current; a version
+    // database that cannot be opened is told before the offer made without it.
     Result onDemand(QWidget *parent = nullptr);
 
 private:

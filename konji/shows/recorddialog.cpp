@@ -12,6 +12,7 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/typedentry.h"
 #include "platform/ui/windowcontroller.h"
 
 #include <QtCore/QMutex>
@@ -172,7 +173,13 @@ private:
     // closes completed after it or after either message.
     void accept()
     {
-        LastChoice last{m_day->day(), m_mark->text().trimmed().toInt(), m_breed->text().trimmed(),
+        // A report date that does not read is refused naming the field, never printed as no date.
+        const core::TypedValue day = m_day->read(u"DATUM IZVEŠTAJA");
+        if (!day) {
+            ui::showRefusal(m_day, day.refusal);
+            return;
+        }
+        LastChoice last{day.day(), m_mark->text().trimmed().toInt(), m_breed->text().trimmed(),
                         m_office->text().trimmed().toInt()};
         {
             QMutexLocker lock(&g_lastMutex);

@@ -3,6 +3,7 @@
 #include "platform/core/dataroot.h"
 #include "platform/core/inifile.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
@@ -69,17 +70,30 @@ bool InstallationSettings::load()
     return d->ini.load();
 }
 
-bool InstallationSettings::save() const
+bool InstallationSettings::save(QString *message) const
 {
     // The INI writer makes a new file owner-only before writing to it and
     // keeps the permissions of a file it replaces; one that others could
     // read is closed to them first, so no moment exists in which another
     // user could read the credentials.
+    const auto refused = [&](const QString &why) {
+        if (message)
+            *message = why;
+        return false;
+    };
+    const QString shown = QDir::toNativeSeparators(path());
     if (!IniFile::restrictToOwner(path()))
+        return refused(QStringLiteral("Datoteka %1 nije upisana: pravo čitanja ne može da joj se ograniči na "
+                                      "vlasnika, a ona čuva prijave na servere. Ranija datoteka ostala je "
+                                      "nepromenjena; proverite prava pristupa toj datoteci.")
+                           .arg(shown));
+    if (!d->ini.save(message))
         return false;
-    if (!d->ini.save())
-        return false;
-    return QFile::setPermissions(path(), kOwnerOnly);
+    if (!QFile::setPermissions(path(), kOwnerOnly))
+        return refused(QStringLiteral("Datoteka %1 je upisana, ali pravo čitanja ne može da joj se ograniči na "
+                                      "vlasnika. Proverite prava pristupa toj datoteci.")
+                           .arg(shown));
+    return true;
 }
 
 QString InstallationSettings::defaultServer() const

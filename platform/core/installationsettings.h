@@ -43,8 +43,10 @@ public:
     // Reads the file; a missing file leaves the defaults and returns true. A
     // file that others may read is made owner-only on the way.
     bool load();
-    // Writes the file, owner-only, creating its folder; false on failure.
-    bool save() const;
+    // Writes the file, owner-only, creating its folder; false on failure,
+    // the earlier file then as it was and `message` (when given) saying why
+    // in Serbian, the system's words after.
+    bool save(QString *message = nullptr) const;
 
     QString defaultServer() const;
     void setDefaultServer(const QString &server);

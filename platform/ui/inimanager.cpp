@@ -1,9 +1,12 @@
 #include "inimanager.h"
 
 #include "platform/core/inifile.h"
+#include "platform/ui/messagebox.h"
 
 #include <QtCore/QMutex>
 #include <QtCore/QMutexLocker>
+#include <QtCore/QThread>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
 namespace ui {
@@ -24,6 +27,24 @@ const QString kKind = QStringLiteral("Kind");
 
 QString kindOf(const QWidget *window) { return QString::fromLatin1(window->metaObject()->className()); }
 
+// The user is told in the program's own thread, where a box can open.
+void tellUnsaved(const QString &why)
+{
+    const QString text = QStringLiteral("Podešavanja programa (položaji prozora, izbori u listama) nisu sačuvana. "
+                                        "Program radi dalje; ova poruka se ne ponavlja dok upis ponovo ne uspe.\n")
+                         + why;
+    auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
+    if (!app)
+        return;
+    if (QThread::currentThread() == app->thread()) {
+        MessageBox::show(text, QStringLiteral("Podešavanja programa"), MessageIcon::Exclamation);
+        return;
+    }
+    QMetaObject::invokeMethod(
+        app, [text] { MessageBox::show(text, QStringLiteral("Podešavanja programa"), MessageIcon::Exclamation); },
+        Qt::QueuedConnection);
+}
+
 } // namespace
 
 struct IniManager::Private
@@ -33,11 +54,26 @@ struct IniManager::Private
     core::IniFile file;
     explicit Private(const QString &path) : file(path) {}
 
-    void save()
+    // A failed write is told once, until a write works again: every window
+    // that moves writes the file, and a full disk would otherwise say so at
+    // each move. Returns what to tell (empty: nothing), to be told once the
+    // lock is let go (the box runs a loop of its own that may write again).
+    QString save()
     {
-        if (!file.path().isEmpty() && !file.save())
-            qWarning("IniManager: cannot write %s", qPrintable(file.path()));
+        if (file.path().isEmpty())
+            return QString();
+        QString why;
+        if (file.save(&why)) {
+            failureTold = false;
+            return QString();
+        }
+        qWarning("%s", qPrintable(why));
+        if (failureTold)
+            return QString();
+        failureTold = true;
+        return why.isEmpty() ? QStringLiteral("Datoteka %1 nije upisana.").arg(file.path()) : why;
     }
+    bool failureTold = false;
 };
 
 IniManager::IniManager(const QString &path)
@@ -89,16 +125,19 @@ int IniManager::fetchInt(const QString &section, const QString &key, int default
 
 void IniManager::update(const QString &section, const QString &key, const QString &value)
 {
-    QMutexLocker lock(&d->mutex);
-    d->file.setValue(section, key, value);
-    d->save();
+    QString unsaved;
+    {
+        QMutexLocker lock(&d->mutex);
+        d->file.setValue(section, key, value);
+        unsaved = d->save();
+    }
+    if (!unsaved.isEmpty())
+        tellUnsaved(unsaved);
 }
 
 void IniManager::update(const QString &section, const QString &key, int value)
 {
-    QMutexLocker lock(&d->mutex);
-    d->file.setValue(section, key, value);
-    d->save();
+    update(section, key, QString::number(value));
 }
 
 bool IniManager::fetchWindow(const QString &procedure, QWidget *window) const
@@ -139,14 +178,19 @@ void IniManager::updateWindow(const QString &procedure, const QWidget *window)
                            : QRect(window->pos(), window->size());
     if (!rect.isValid())
         return;
-    QMutexLocker lock(&d->mutex);
-    d->file.setValue(procedure, kX, rect.x());
-    d->file.setValue(procedure, kY, rect.y());
-    d->file.setValue(procedure, kWidth, rect.width());
-    d->file.setValue(procedure, kHeight, rect.height());
-    d->file.setValue(procedure, kMaximize, maximised ? 1 : 0);
-    d->file.setValue(procedure, kKind, kindOf(window));
-    d->save();
+    QString unsaved;
+    {
+        QMutexLocker lock(&d->mutex);
+        d->file.setValue(procedure, kX, rect.x());
+        d->file.setValue(procedure, kY, rect.y());
+        d->file.setValue(procedure, kWidth, rect.width());
+        d->file.setValue(procedure, kHeight, rect.height());
+        d->file.setValue(procedure, kMaximize, maximised ? 1 : 0);
+        d->file.setValue(procedure, kKind, kindOf(window));
+        unsaved = d->save();
+    }
+    if (!unsaved.isEmpty())
+        tellUnsaved(unsaved);
 }
 
 bool IniManager::reload()

@@ -1,5 +1,7 @@
 #include "messagebox.h"
 
+#include <QtCore/QElapsedTimer>
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMessageBox>
@@ -16,6 +18,60 @@ MessageBox::Responder &responder()
     static MessageBox::Responder instance;
     return instance;
 }
+
+MessageBox::KeyClock &keyClock()
+{
+    static MessageBox::KeyClock instance;
+    return instance;
+}
+
+qint64 keyClockNow()
+{
+    if (keyClock())
+        return keyClock()();
+    static const QElapsedTimer steady = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return steady.elapsed();
+}
+
+// While it lives, the keys that reach `box` in the first moment after it
+// opened are dropped: a key pressed, its release and the shortcut a letter
+// would trigger (a box presses the button whose letter is typed).
+class TypedOnKeys : public QObject
+{
+public:
+    explicit TypedOnKeys(QWidget &box)
+        : m_box(box), m_opened(keyClockNow())
+    {
+        qApp->installEventFilter(this);
+    }
+    ~TypedOnKeys() override { qApp->removeEventFilter(this); }
+    TypedOnKeys(const TypedOnKeys &) = delete;
+    TypedOnKeys &operator=(const TypedOnKeys &) = delete;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
+            return false;
+        const auto *widget = qobject_cast<QWidget *>(watched);
+        if (!widget || widget->window() != &m_box)
+            return false;
+        if (keyClockNow() - m_opened >= MessageBox::keyPauseMs)
+            return false;
+        // An accepted override also keeps the key from any shortcut.
+        event->accept();
+        return true;
+    }
+
+private:
+    QWidget &m_box;
+    qint64 m_opened;
+};
 
 std::atomic<int> g_beeps{0};
 std::atomic<int> g_shown{0};
@@ -100,6 +156,7 @@ int MessageBox::show(const MessageRequest &given, QWidget *parent)
         box.setDefaultButton(button);
     // Closing the box with Esc or its close button answers the last button.
     box.setEscapeButton(created.last());
+    const TypedOnKeys typedOn(box);
     box.exec();
     const int index = int(created.indexOf(box.clickedButton()));
     return index < 0 ? int(created.size()) : index + 1;
@@ -130,6 +187,11 @@ int MessageBox::beepCount()
 int MessageBox::shownCount()
 {
     return g_shown.load();
+}
+
+void MessageBox::setKeyClock(KeyClock clock)
+{
+    keyClock() = std::move(clock);
 }
 
 MessageRecorder::MessageRecorder(int answer)

@@ -56,6 +56,15 @@ public:
     // Counts the messages shown (or answered by a responder) since the program
     // started: whoever needs to know whether a step said anything.
     static int shownCount();
+
+    // A box often opens while the user types on (a refusal as a field is
+    // left): for this long after it opens it takes no key, so that what was
+    // typed on neither closes it nor lands in the field after it.
+    static constexpr int keyPauseMs = 500;
+    // The time the pause is measured on, in milliseconds, steadily rising
+    // (tests); an empty function goes back to the steady clock.
+    using KeyClock = std::function<qint64()>;
+    static void setKeyClock(KeyClock clock);
 };
 
 // Installs a responder for the lifetime of the guard and records every message.

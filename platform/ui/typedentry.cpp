@@ -22,4 +22,11 @@ core::TypedValue readEntry(QLineEdit *entry, QStringView field, const core::Pict
     return read;
 }
 
+QString typedRefusal(QStringView field, QStringView typed, const core::Picture &picture)
+{
+    if (const core::TypedValue read = core::readTyped(field, typed, picture); !read)
+        return read.refusal;
+    return QStringLiteral("%1: „%2“ nije ispravna vrednost.").arg(core::fieldNameOf(field), typed.trimmed());
+}
+
 } // namespace ui

@@ -19,6 +19,11 @@ namespace ui {
 
 core::TypedValue readEntry(QLineEdit *entry, QStringView field, const core::Picture &picture);
 
+// Why `typed`, which a reader of `picture` refused, is no value of `field`:
+// core::readTyped's refusal, naming the field and what it takes, or, where
+// that reads it, "<field>: „<typed>“ nije ispravna vrednost.".
+QString typedRefusal(QStringView field, QStringView typed, const core::Picture &picture);
+
 // The refusal as readEntry shows it, in a box over `entry`'s window, the
 // cursor put back into `entry`.
 void showRefusal(QLineEdit *entry, const QString &refusal);

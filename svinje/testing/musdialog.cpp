@@ -11,6 +11,7 @@
 
 #include "platform/ui/calendardialog.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/typedentry.h"
 #include "platform/ui/windowcontroller.h"
 
 #include <QtWidgets/QGridLayout>
@@ -19,6 +20,8 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
+
+#include <utility>
 #include "platform/data/session.h"
 
 using namespace Qt::StringLiterals;
@@ -69,6 +72,8 @@ protected:
         connect(m_office, &QLineEdit::editingFinished, this, [this] { checkOffice(); });
         connect(lookup, &QPushButton::clicked, this, [this] { pickOffice(); });
         connect(ok, &QPushButton::clicked, this, [this] {
+            if (!readable())
+                return;
             take();
             finish(ui::ResponseCode::Completed);
         });
@@ -133,6 +138,19 @@ private:
     void showName()
     {
         m_officeName->setText(session() ? officeName(*session(), m_office->text().trimmed().toInt()) : QString());
+    }
+
+    // The dates and the office's code as typed: one that does not read is
+    // refused naming its field, and the dialog stays.
+    bool readable()
+    {
+        for (const auto &[entry, field] : {std::pair{m_from, u"od datuma"_s}, std::pair{m_to, u"do datuma"_s}}) {
+            if (const core::TypedValue day = entry->read(field); !day) {
+                ui::showRefusal(entry, day.refusal);
+                return false;
+            }
+        }
+        return bool(ui::readEntry(m_office, u"SIFRA R.O.O.", core::Picture::cached(u"@n4"_s)));
     }
 
     void take()

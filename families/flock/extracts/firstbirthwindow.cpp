@@ -8,6 +8,7 @@
 #include "platform/ui/enterkeynavigator.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/typedentry.h"
 #include "platform/ui/windowcontroller.h"
 
 #include <QtWidgets/QCheckBox>
@@ -16,6 +17,8 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -79,6 +82,14 @@ protected:
         layout->addLayout(buttons);
         setWidget(page);
         QObject::connect(ok, &QPushButton::clicked, ok, [this] {
+            // A date that does not read is refused naming its field, never
+            // taken as the period's earlier day.
+            for (const auto &[entry, field] : {std::pair{m_from, u"OD DANA"_s}, std::pair{m_to, u"DO DANA"_s}}) {
+                if (const core::TypedValue day = entry->read(field); !day) {
+                    ui::showRefusal(entry, day.refusal);
+                    return;
+                }
+            }
             mark();
             finish(ui::ResponseCode::Completed);
         });

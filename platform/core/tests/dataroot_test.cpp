@@ -1,3 +1,4 @@
+#include "platform/core/atomicfile.h"
 #include "platform/core/dataroot.h"
 #include "platform/core/installationsettings.h"
 #include "qtprint.h"
@@ -137,4 +138,42 @@ TEST_F(IsolatedRoot, InstallationSettingsAreOwnerOnlyAndRoundTrip)
     InstallationSettings third;
     ASSERT_TRUE(third.load());
     EXPECT_FALSE(QFile(path).permissions() & QFileDevice::ReadOther);
+}
+
+// Settings the disk cannot take are not written, and the caller learns why:
+// the file named with the cause in Serbian and the system's words, the
+// earlier settings left whole.
+TEST_F(IsolatedRoot, InstallationSettingsThatCannotBeWrittenSayWhy)
+{
+    {
+        InstallationSettings settings;
+        settings.setDefaultServer("postgres://db1:5433");
+        ASSERT_TRUE(settings.save());
+    }
+    const QString path = DataRoot::installationSettingsPath();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    InstallationSettings settings;
+    ASSERT_TRUE(settings.load());
+    settings.setDefaultServer("postgres://db2:5433");
+    QString why;
+    {
+        const core::testing::WriteLimit full(8);
+        EXPECT_FALSE(settings.save(&why));
+    }
+    EXPECT_EQ(why, QStringLiteral("Datoteka %1 nije upisana: na disku nema dovoljno mesta. Oslobodite prostor na "
+                                  "disku i pokušajte ponovo. Ranija datoteka tog imena ostala je nepromenjena.\n"
+                                  "(No space left on device)")
+                       .arg(QDir::toNativeSeparators(path)));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    file.close();
+    // With room again the same settings are written.
+    EXPECT_TRUE(settings.save());
+    InstallationSettings again;
+    ASSERT_TRUE(again.load());
+    EXPECT_EQ(again.defaultServer(), "postgres://db2:5433");
 }

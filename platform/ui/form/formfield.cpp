@@ -12,6 +12,7 @@
 #include "platform/ui/calendardialog.h"
 #include "platform/ui/controlkind.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/typedentry.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QButtonGroup>
@@ -559,9 +560,7 @@ QString FormField::unreadableText() const
 {
     const QString typed = m_widget && qobject_cast<QLineEdit *>(m_widget) ? static_cast<QLineEdit *>(m_widget.data())->text()
                                                                        : QString();
-    if (const core::TypedValue read = core::readTyped(name(), typed, m_picture); !read)
-        return read.refusal;
-    return QStringLiteral("%1: „%2“ nije ispravna vrednost.").arg(name(), typed.trimmed());
+    return typedRefusal(name(), typed, m_picture);
 }
 
 // What is wrong with the entry's text before it is read through the picture:

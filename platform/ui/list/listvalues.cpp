@@ -5,6 +5,7 @@
 #include "platform/core/picture.h"
 #include "platform/core/serbiantext.h"
 #include "platform/data/tabledef.h"
+#include "platform/ui/typedentry.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QDateTime>
@@ -125,6 +126,21 @@ QVariant editedValue(const data::FieldDef &field, const core::Picture &picture, 
     default:
         return qlonglong(std::llround(n.toDouble()));
     }
+}
+
+QString editedRefusal(const data::FieldDef &field, const core::Picture &picture, const QString &header,
+                      const QString &text)
+{
+    // Read as editedValue reads it: through the column's picture where it is
+    // of the field's kind, else the field's own.
+    const auto ofKind = [&picture](core::Picture::Kind kind, QStringView standard) {
+        return picture.isValid() && picture.kind() == kind ? picture : core::Picture::parse(standard);
+    };
+    if (field.type == data::FieldType::Date || field.meaning == data::FieldMeaning::DayNumber)
+        return typedRefusal(header, text, ofKind(core::Picture::Kind::Date, u"@d6."));
+    if (field.type == data::FieldType::Time || field.meaning == data::FieldMeaning::ClockValue)
+        return typedRefusal(header, text, ofKind(core::Picture::Kind::Time, u"@t4"));
+    return typedRefusal(header, text, picture);
 }
 
 } // namespace ui::Internal

@@ -17,5 +17,9 @@ QVariant displayValue(const data::FieldDef &field, const QVariant &stored);
 QVariant locatorValue(const data::FieldDef &field, const core::Picture &picture, const QString &text);
 // An edited cell's text as the value to store in the field (as bound to SQL).
 QVariant editedValue(const data::FieldDef &field, const core::Picture &picture, const QString &text, bool *ok);
+// Why editedValue refused `text`, naming the column `header` and what the
+// field takes.
+QString editedRefusal(const data::FieldDef &field, const core::Picture &picture, const QString &header,
+                      const QString &text);
 
 } // namespace ui::Internal

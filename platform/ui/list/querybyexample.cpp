@@ -7,6 +7,7 @@
 #include "platform/ui/fitscrollarea.h"
 #include "platform/ui/inimanager.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/typedentry.h"
 
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialog>
@@ -77,7 +78,7 @@ QString QueryByExample::textOf(const QList<Entry> &entries, QString *error) cons
             const QVariant v = picture.deformat(e.value);
             if (!v.isValid()) {
                 if (error)
-                    *error = QStringLiteral("%1: „%2“ nije ispravna vrednost.").arg(f.title, e.value.trimmed());
+                    *error = typedRefusal(f.title, e.value, picture);
                 return QString();
             }
             literal = v.canConvert<core::Decimal>() && v.typeId() == qMetaTypeId<core::Decimal>()

@@ -112,7 +112,7 @@ bool RecordListView::commitEdit()
         bool ok = true;
         const QVariant value = Internal::editedValue(field, d->pictures[it.key()], it.value(), &ok);
         if (!ok) {
-            MessageBox::show(QStringLiteral("%1: „%2“ nije ispravna vrednost.").arg(c.header, it.value()),
+            MessageBox::show(Internal::editedRefusal(field, d->pictures[it.key()], c.header, it.value()),
                              QStringLiteral("Neispravna vrednost"), MessageIcon::Exclamation);
             return false;
         }

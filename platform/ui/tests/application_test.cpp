@@ -4,9 +4,11 @@
 #include "platform/ui/desktop.h"
 #include "platform/ui/errormanager.h"
 #include "platform/ui/inimanager.h"
+#include "platform/ui/messagebox.h"
 
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
+#include "platform/core/atomicfile.h"
 #include "platform/core/inifile.h"
 
 #include <QtCore/QDir>
@@ -217,6 +219,51 @@ TEST(IniManager, AWindowTakesOnlyThePlacementOfItsOwnKind)
     QMdiSubWindow kept;
     ASSERT_TRUE(earlier.fetchWindow(QStringLiteral("BrowseMesta"), &kept));
     EXPECT_EQ(kept.size(), QSize(640, 480));
+}
+
+// A change the INI file cannot take (a full disk) is told once in Serbian,
+// naming the file and why, the earlier file left as it was; the windows that
+// move on are not told again until a write works, and a later failure is told
+// afresh.
+TEST(IniManager, AFailedWriteIsToldOnceUntilOneWorks)
+{
+    QTemporaryDir scratch;
+    const QString path = scratch.filePath(QStringLiteral("Ovce.INI"));
+    ui::MessageRecorder messages;
+    ui::IniManager ini(path);
+    ini.update(QStringLiteral("Main"), QStringLiteral("XPos"), 10);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    {
+        const core::testing::WriteLimit full(4);
+        ini.update(QStringLiteral("Main"), QStringLiteral("XPos"), 20);
+        ini.update(QStringLiteral("Main"), QStringLiteral("YPos"), 30);
+        ASSERT_EQ(messages.messages().size(), 1);
+        const ui::MessageRequest &told = messages.messages().first();
+        EXPECT_EQ(told.caption, QStringLiteral("Podešavanja programa"));
+        EXPECT_EQ(told.icon, ui::MessageIcon::Exclamation);
+        EXPECT_EQ(told.text,
+                  QStringLiteral("Podešavanja programa (položaji prozora, izbori u listama) nisu sačuvana. Program "
+                                 "radi dalje; ova poruka se ne ponavlja dok upis ponovo ne uspe.\n"
+                                 "Datoteka %1 nije upisana: na disku nema dovoljno mesta. Oslobodite prostor na disku "
+                                 "i pokušajte ponovo. Ranija datoteka tog imena ostala je nepromenjena.\n"
+                                 "(No space left on device)")
+                      .arg(QDir::toNativeSeparators(path)));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), before);
+        file.close();
+    }
+    // Room again: the values kept meanwhile are written with the next change.
+    ini.update(QStringLiteral("Main"), QStringLiteral("Width"), 640);
+    EXPECT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(ui::IniManager(path).fetchInt(QStringLiteral("Main"), QStringLiteral("YPos")), 30);
+    {
+        const core::testing::WriteLimit full(4);
+        ini.update(QStringLiteral("Main"), QStringLiteral("Height"), 480);
+        EXPECT_EQ(messages.messages().size(), 2);
+    }
 }
 
 TEST(CalendarDialog, SelectsADayNumber)

@@ -3,7 +3,9 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
+#include <QtCore/QPointer>
 #include <QtCore/QTimer>
+#include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtPrintSupport/QPrintDialog>
 #include <QtPrintSupport/QPrinter>
@@ -241,6 +243,79 @@ TEST(DialogTexts, QtsOwnDialogsAreInSerbian)
         boxButtons << b->text();
     boxButtons.sort();
     EXPECT_EQ(boxButtons, (QStringList{QStringLiteral("&Da"), QStringLiteral("&Ne"), QString::fromUtf8("Otkaži")}));
+}
+
+// The time a box's pause on keys is measured on, set by the test while it lives.
+class KeyTime
+{
+public:
+    KeyTime()
+    {
+        ui::MessageBox::setKeyClock([this] { return now; });
+    }
+    ~KeyTime() { ui::MessageBox::setKeyClock({}); }
+    KeyTime(const KeyTime &) = delete;
+    KeyTime &operator=(const KeyTime &) = delete;
+    qint64 now = 1000;
+};
+
+// Runs `act` on the message box as soon as it is up (polled: it opens in a loop of its own).
+void onBox(std::function<void(QMessageBox &)> act)
+{
+    auto *poll = new QTimer;
+    poll->setInterval(1);
+    QObject::connect(poll, &QTimer::timeout, [poll, act] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); box && box->isVisible()) {
+            poll->stop();
+            poll->deleteLater();
+            act(*box);
+        }
+    });
+    poll->start();
+}
+
+// A key typed on as a box opens neither answers nor closes it; after the
+// pause the same key does what it always did: Space and Enter press the
+// default button, Escape answers the last one, a button's letter presses it.
+TEST(MessageBoxDialog, KeysTypedOnAsItOpensAreNotTaken)
+{
+    const struct
+    {
+        const char *name;
+        Qt::Key key;
+        int answer;
+    } cases[] = {
+        {"Space", Qt::Key_Space, 1},
+        {"Enter", Qt::Key_Return, 1},
+        {"Escape", Qt::Key_Escape, 2},
+        {"the other button's letter", Qt::Key_N, 2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        KeyTime time;
+        bool openAfterTypedOn = false;
+        bool closedAfterPause = false;
+        onBox([&](QMessageBox &box) {
+            const QPointer<QMessageBox> alive(&box);
+            const auto typedAt = [&box] { return box.focusWidget() ? box.focusWidget() : &box; };
+            QTest::keyClick(typedAt(), c.key);
+            QTest::keyClicks(typedAt(), QStringLiteral("dn "));
+            QCoreApplication::processEvents();
+            openAfterTypedOn = alive && box.isVisible() && !box.clickedButton();
+            if (!alive)
+                return;
+            time.now += ui::MessageBox::keyPauseMs;
+            QTest::keyClick(typedAt(), c.key);
+            closedAfterPause = QTest::qWaitFor([&] { return !alive || !box.isVisible(); }, 60000);
+            if (alive && box.isVisible())
+                box.buttons().first()->click();   // never left hanging
+        });
+        const int answer = ui::MessageBox::show(QStringLiteral("Polje nije ispravno."), QStringLiteral("Pažnja"),
+                                                ui::MessageIcon::Exclamation, QStringLiteral("&Da|&Ne"), 1);
+        EXPECT_TRUE(openAfterTypedOn);
+        EXPECT_TRUE(closedAfterPause);
+        EXPECT_EQ(answer, c.answer);
+    }
 }
 
 } // namespace

@@ -6,9 +6,7 @@
 // before a window opens; so do the forms of those windows. An administrator
 // marked "Samo pregled" still opens each of them for a change.
 
-#include "programundertest.h"
-
-#include "programwindows.h"
+#include "programstart.h"
 
 #include "common/frame/framerights.h"
 #include "common/frame/main.h"
@@ -68,38 +66,9 @@ struct Who
     common::FrameRights rights;
 };
 
-class ProgramRights : public ::testing::Test, protected uitest::ProgramWindows
+class ProgramRights : public programtest::ProgramStartedAsMain
 {
 protected:
-    void SetUp() override
-    {
-        const programtest::ProgramUnderTest &program = programUnderTest();
-        ASSERT_TRUE(openProgram(program.dictionary(), program.name, &programtest::registerAsMainDoes,
-                                program.addSampleRows));
-        // The frame as the program's main opens it; its windows work on the
-        // small organisation database.
-        common::services().useDatabase = false;
-        common::services().versionDatabase = nullptr;
-        start = std::make_unique<common::Main>(program.profile(), ui::ProcedureRegistry::program());
-        start->setShowSplash(false);
-        ASSERT_EQ(start->start(), common::Main::Outcome::Opened);
-        ui::ProcedureRegistry::program().setSessionFactory([this](const QString &) { return session; });
-        if (program.prepareFrame)
-            program.prepareFrame(*start->frame());
-    }
-
-    void TearDown() override
-    {
-        if (start && start->frame())
-            start->frame()->mdiArea()->closeAllSubWindows();
-        QApplication::processEvents();
-        start.reset();
-        ui::ProcedureRegistry::program().setSessionFactory({});
-        ui::setFormAccessCheck({});
-        common::resetServices();
-        closeProgram();
-    }
-
     // The user of `who`, as the login leaves him, and the frame's menus as it grants them.
     void logInAs(const Who &who)
     {
@@ -118,8 +87,6 @@ protected:
     }
 
     int openWindows() const { return int(start->frame()->mdiArea()->subWindowList().size()); }
-
-    std::unique_ptr<common::Main> start;
 };
 
 // Every window of the shell that the menu offers is declared an administrator's.

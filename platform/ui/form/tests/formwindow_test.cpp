@@ -12,8 +12,12 @@
 
 #include <QtGui/QFocusEvent>
 #include <QtTest/QTest>
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -427,6 +431,87 @@ TEST_F(FormWindowTest, DateRetypedAfterItsRefusalIsSaved)
         messages.reset();
         messages = std::make_unique<ui::MessageRecorder>(1);
     }
+}
+
+// A refusal opens as the user types on: the keys typed at once after it
+// (its button's letter, Space, Enter, the next field's value) neither close
+// it nor reach the field after the refused one; Enter pressed a moment later
+// closes it and the cursor is back in the refused field, its text kept.
+TEST_F(FormWindowTest, KeysTypedOnAsARefusalOpensAreNotTaken)
+{
+    qint64 now = 1000;
+    ui::MessageBox::setKeyClock([&now] { return now; });
+    const struct
+    {
+        const char *name;
+        const char *field;
+        const char *typed;
+        const char *next;     // the field after it, which must stay as it was
+    } cases[] = {
+        {"a date that does not exist", "Smotra", "31.02.2024", "Aktivno"},
+        {"a name longer than its field", "Naziv mesta", "Poljoprivredno dobro Kovin doo", "Okrug"},
+    };
+    int code = 22000;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QString refusal;
+        bool openAfterTypedOn = false;
+        bool closedByEnter = false;
+        const QPointer<QTimer> poll = new QTimer;
+        poll->setInterval(1);
+        QObject::connect(poll, &QTimer::timeout, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            poll->stop();
+            poll->deleteLater();
+            const QPointer<QMessageBox> alive(box);
+            refusal = box->text();
+            // The keys go where the user's keys go: to the box, the window in front.
+            const auto typedAt = [box] { return box->focusWidget() ? box->focusWidget() : box; };
+            for (const Qt::Key key : {Qt::Key_O, Qt::Key_Space, Qt::Key_1, Qt::Key_2, Qt::Key_Return})
+                QTest::keyClick(typedAt(), key);
+            QCoreApplication::processEvents();
+            openAfterTypedOn = alive && box->isVisible();
+            if (!alive)
+                return;
+            now += ui::MessageBox::keyPauseMs;
+            QTest::keyClick(typedAt(), Qt::Key_Return);
+            closedByEnter = QTest::qWaitFor([&] { return !alive || !box->isVisible(); }, 60000);
+            if (alive && box->isVisible())
+                box->buttons().first()->click();   // never left hanging
+        });
+        poll->start();
+        const QString key = QString::number(code++);
+        runForm(u"UpdateMesta"_s, RequestCode::Insert, [&](FormWindow &form) {
+            QApplication::setActiveWindow(form.window());
+            EXPECT_TRUE(enter(form, u"Šifra"_s, key));
+            messages.reset();   // the refusal's own box, not a recorder
+            auto *edit = static_cast<QLineEdit *>(fieldOf(form, QString::fromUtf8(c.field)).widget());
+            QWidget *next = fieldOf(form, QString::fromUtf8(c.next)).widget();
+            const auto nextValue = [next] {
+                if (auto *box = qobject_cast<QCheckBox *>(next))
+                    return QString::number(box->checkState());
+                return static_cast<QLineEdit *>(next)->text();
+            };
+            const QString nextBefore = nextValue();
+            edit->setFocus();
+            QTest::keyClicks(edit, QString::fromUtf8(c.typed));
+            QTest::keyClick(edit, Qt::Key_Tab);
+            EXPECT_TRUE(openAfterTypedOn);
+            EXPECT_TRUE(closedByEnter);
+            EXPECT_TRUE(refusal.startsWith(QString::fromUtf8(c.field))) << refusal.toStdString();
+            EXPECT_EQ(form.window()->focusWidget(), edit);
+            EXPECT_EQ(edit->text(), QString::fromUtf8(c.typed));
+            EXPECT_EQ(nextValue(), nextBefore);
+            // The form is cancelled under a recorder again.
+            messages = std::make_unique<ui::MessageRecorder>(1);
+        });
+        delete poll.data();   // a box that never opened leaves no poll behind
+        MESTA row;
+        EXPECT_FALSE(readMesto(key, &row)) << "nothing stored";
+    }
+    ui::MessageBox::setKeyClock({});
 }
 
 // A text longer than its field is refused however often Tab leaves it, not

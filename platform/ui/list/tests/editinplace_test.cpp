@@ -132,6 +132,43 @@ TEST_F(EditInPlaceTest, InsertsAndChangesRowsInTheGridWithComputedColumnsAfterwa
     EXPECT_EQ(messages.messages().size(), 0);
 }
 
+// A date or number that does not read is refused naming its column and why;
+// nothing is written and the edit stays open to be mended.
+TEST_F(EditInPlaceTest, AValueThatDoesNotReadIsRefusedNamingItsColumn)
+{
+    ui::ListWindow *w = openList();
+    ui::RecordListView &list = *w->list();
+    const MESTA before = stored(QStringLiteral("M02"));
+    const struct
+    {
+        Column column;
+        const char *typed;
+        const char *refusal;
+    } cases[] = {
+        {Smotra, "31.02.2024", "SMOTRA: „31.02.2024“ nije ispravan datum. Upišite datum kao 15.10.2025."},
+        {Smotra, "15.13.2024", "SMOTRA: „15.13.2024“ nije ispravan datum. Upišite datum kao 15.10.2025."},
+        {Smotra, "x", "SMOTRA: „x“ nije ispravan datum. Upišite datum kao 15.10.2025."},
+        {Broj, "2 5", "BROJ: „2 5“ nije ispravan broj: unutar broja ne sme da stoji razmak."},
+        {Broj, "1,5", "BROJ: „1,5“ nije ceo broj: polje prima samo cele brojeve."},
+        {Broj, "1.000.00", "BROJ: „1.000.00“ nije ispravan broj: hiljade se odvajaju po tri cifre (1.000.000), a "
+                           "decimale jednim zarezom (1.000,5)."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        const qsizetype said = messages.messages().size();
+        list.setCellText(1, c.column, QString::fromUtf8(c.typed));
+        EXPECT_FALSE(list.commitEdit());
+        ASSERT_EQ(messages.messages().size(), said + 1);
+        EXPECT_EQ(messages.messages().last().text, QString::fromUtf8(c.refusal));
+        EXPECT_EQ(messages.messages().last().caption, QStringLiteral("Neispravna vrednost"));
+        EXPECT_TRUE(list.isEditing());
+        list.cancelEdit();
+        const MESTA after = stored(QStringLiteral("M02"));
+        EXPECT_EQ(after.BROJ, before.BROJ);
+        EXPECT_EQ(after.SMOTRA, before.SMOTRA);
+    }
+}
+
 TEST_F(EditInPlaceTest, RefusedValuesKeepTheEditUntilCancelled)
 {
     ui::ListWindow *w = openList();

@@ -77,9 +77,36 @@ TEST_F(QueryByExampleTest, EntriesBecomeAFilterTextForEachKindOfField)
         else
             EXPECT_EQ(shown.size(), 30);
     }
-    QString error;
-    EXPECT_TRUE(q.textOf({{2, Op::Equal, QStringLiteral("31.02.2024x")}}, &error).isEmpty());
-    EXPECT_EQ(error, QStringLiteral("SMOTRA: „31.02.2024x“ nije ispravna vrednost."));
+}
+
+// A date or number that does not read makes no query: it is refused naming
+// the field and why.
+TEST_F(QueryByExampleTest, AValueThatDoesNotReadIsRefusedNamingTheField)
+{
+    ui::ListWindow *w = open(new ui::ListWindow(call(QStringLiteral("BrowseMesta")), places(QStringLiteral("Mesta"))));
+    const ui::QueryByExample &q = *w->queryByExample();
+    const struct
+    {
+        int field;
+        const char *typed;
+        const char *refusal;
+    } cases[] = {
+        {2, "31.02.2024", "SMOTRA: „31.02.2024“ nije ispravan datum. Upišite datum kao 15.10.2025."},
+        {2, "15.13.2024", "SMOTRA: „15.13.2024“ nije ispravan datum. Upišite datum kao 15.10.2025."},
+        {2, "31.02.2024x", "SMOTRA: „31.02.2024x“ nije ispravan datum. Upišite datum kao 15.10.2025."},
+        {1, "x", "OKRUG: „x“ nije ispravan broj."},
+        {1, "2 5", "OKRUG: „2 5“ nije ispravan broj: unutar broja ne sme da stoji razmak."},
+        {1, "1,5", "OKRUG: „1,5“ nije ceo broj: polje prima samo cele brojeve."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        QString error;
+        // Beside a value that reads, so that the whole query is refused, not one term dropped.
+        EXPECT_TRUE(q.textOf({{0, Op::Contains, QStringLiteral("a")}, {c.field, Op::Equal, QString::fromUtf8(c.typed)}},
+                             &error)
+                        .isEmpty());
+        EXPECT_EQ(error, QString::fromUtf8(c.refusal));
+    }
 }
 
 TEST_F(QueryByExampleTest, TheQueryFormFiltersTheListAndSavesQueriesForItsFamily)
@@ -130,7 +157,7 @@ TEST_F(QueryByExampleTest, TheQueryFormFiltersTheListAndSavesQueriesForItsFamily
     EXPECT_TRUE(w->currentQuery().isEmpty());
     EXPECT_EQ(w->list()->rowCount(), 30);
     ASSERT_FALSE(messages.messages().isEmpty());
-    EXPECT_EQ(messages.messages().last().text, QStringLiteral("OKRUG: „x“ nije ispravna vrednost."));
+    EXPECT_EQ(messages.messages().last().text, QStringLiteral("OKRUG: „x“ nije ispravan broj."));
 
     w->queryByExample()->remove(QStringLiteral("Drugi okrug"));
     EXPECT_TRUE(other->queryByExample()->savedNames().isEmpty());

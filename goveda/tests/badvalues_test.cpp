@@ -1,0 +1,40 @@
+// Dates and numbers that do not read, typed into Goveda's animal form, the
+// window that returns animals culled by mistake and a period window, the
+// program started as its main starts it: each is refused naming the field,
+// and nothing is stored.
+
+#include "programbadvalues.h"
+
+namespace {
+
+using GovedaBadValues = programtest::ProgramBadValues;
+
+TEST_F(GovedaBadValues, EachIsRefusedNamingTheFieldAndNothingIsStored)
+{
+    expectRefused({
+        {"UpdateGRLA", "Datum smotre:", "31.02.2023",
+         "Datum smotre: „31.02.2023“ nije ispravan datum. Upišite datum kao 15/10/25."},
+        {"UpdateGRLA", "Datum smotre:", "15.13.2023",
+         "Datum smotre: „15.13.2023“ nije ispravan datum. Upišite datum kao 15/10/25."},
+        {"UpdateGRLA", "RB na smotri", "2 5",
+         "RB na smotri: „2 5“ nije ispravan broj: unutar broja ne sme da stoji razmak."},
+        {"UpdateGRLA", "GODINA", "1,5",
+         "GODINA: „1,5“ nije ceo broj: polje prima samo cele brojeve."},
+        {"UpdateGRLA", "GODINA", "x",
+         "GODINA: „x“ nije ispravan broj: znak „x“ polje ne prima."},
+        {"VratiIzlucenaGrla", "day", "31.02.2025",
+         "Datum izlučenja: \"31.02.2025\" nije ispravan datum. Unesite ga u obliku dd.mm.gggg (na primer 15.10.2025)."},
+        {"VratiIzlucenaGrla", "day", "15.13.2025",
+         "Datum izlučenja: \"15.13.2025\" nije ispravan datum. Unesite ga u obliku dd.mm.gggg (na primer 15.10.2025)."},
+        {"UnosPeriodaIns", "ODDATUMA", "31.02.2025",
+         "OD DATUMA: „31.02.2025“ nije ispravan datum. Upišite datum kao 15/10/25."},
+        {"UnosPeriodaIns", "DODATUMA", "x",
+         "DO DATUMA: „x“ nije ispravan datum. Upišite datum kao 15/10/25."},
+        {"UnosPeriodaIns", "SH_SLUZBE", "1,5",
+         "ŠIFRA ROO: „1,5“ nije ceo broj: polje prima samo cele brojeve."},
+        {"UnosPeriodaIns", "RB_BS", "40.000",
+         "Poslednji red. br.: „40.000“ nije u dozvoljenom opsegu (od 0 do 32767)."},
+    });
+}
+
+} // namespace

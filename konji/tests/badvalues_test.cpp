@@ -1,0 +1,31 @@
+// Dates and numbers that do not read, typed into Rudiv's owner form, the commission record dialog and
+// the period window, the program started as its main starts it: each is refused naming the field, and
+// nothing is stored in any table.
+
+#include "programbadvalues.h"
+
+namespace {
+
+using RudivBadValues = programtest::ProgramBadValues;
+
+TEST_F(RudivBadValues, EachIsRefusedNamingTheFieldAndNothingIsStored)
+{
+    expectRefused({
+        {"UpdateVLASNICI", "Datum ugovora:", "31.02.2024",
+         "Datum ugovora: „31.02.2024“ nije ispravan datum. Upišite datum kao 15/10/25."},
+        {"UpdateVLASNICI", "Datum raskida ugovora:", "15.13.2024",
+         "Datum raskida ugovora: „15.13.2024“ nije ispravan datum. Upišite datum kao 15/10/25."},
+        {"UpdateVLASNICI", "Šifra metode:", "2 5",
+         "Šifra metode: „2 5“ nije ispravan broj: unutar broja ne sme da stoji razmak."},
+        {"SetKomisijskiZapisnikROO", "DATUMIZVESTAJA", "31.02.2025",
+         "DATUM IZVEŠTAJA: „31.02.2025“ nije ispravan datum. Upišite datum kao 15/10/25."},
+        {"SetKomisijskiZapisnikROO", "DATUMIZVESTAJA", "x",
+         "DATUM IZVEŠTAJA: „x“ nije ispravan datum. Upišite datum kao 15/10/25."},
+        {"OdDoDatuma", "ODDATUMA", "31.02.2025",
+         "OD DATUMA: „31.02.2025“ nije ispravan datum. Upišite datum kao 15/10/25."},
+        {"OdDoDatuma", "DODATUMA", "15.13.2025",
+         "DO DATUMA: „15.13.2025“ nije ispravan datum. Upišite datum kao 15/10/25."},
+    });
+}
+
+} // namespace

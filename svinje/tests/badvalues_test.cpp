@@ -1,0 +1,31 @@
+// Dates and numbers that do not read, typed into Svinje's mating form, the MUS forms' dialog and the
+// period window, the program started as its main starts it: each is refused naming the field, and
+// nothing is stored in any table.
+
+#include "programbadvalues.h"
+
+namespace {
+
+using SvinjeBadValues = programtest::ProgramBadValues;
+
+TEST_F(SvinjeBadValues, EachIsRefusedNamingTheFieldAndNothingIsStored)
+{
+    expectRefused({
+        {"UpdatePripustK", "DATUM:", "31.02.2024",
+         "DATUM: „31.02.2024“ nije ispravan datum. Upišite datum kao 15/10/25."},
+        {"UpdatePripustK", "PRASADI", "2 5",
+         "PRASADI: „2 5“ nije ispravan broj: unutar broja ne sme da stoji razmak."},
+        {"UpdatePripustK", "RB PRAŠENJA", "1,5",
+         "RB PRAŠENJA: „1,5“ nije ceo broj: polje prima samo cele brojeve."},
+        {"OdrediMUS", "from", "31.02.2025",
+         "od datuma: „31.02.2025“ nije ispravan datum. Upišite datum kao 15/10/25."},
+        {"OdrediMUS", "office", "x",
+         "SIFRA R.O.O.: „x“ nije ispravan broj."},
+        {"UnosPeriodaIns", "ODDATUMA", "15.13.2025",
+         "OD DATUMA: „15.13.2025“ nije ispravan datum. Upišite datum kao 15/10/25."},
+        {"UnosPeriodaIns", "RB_BS", "abc",
+         "Poslednji red. br.: „abc“ nije ispravan broj."},
+    });
+}
+
+} // namespace
