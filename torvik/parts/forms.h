@@ -31,9 +31,11 @@ public:
 protected:
     void declare() override;
     void onRefresh() override;
+    void afterOpen() override;
 
 private:
     void showCulling(const QString &status);
+    void clearCullingWay();
 };
 
 class UpdateLaktacija : public ui::FormWindow
@@ -80,6 +82,7 @@ public:
 
 protected:
     void declare() override;
+    void afterOpen() override;
 };
 
 void registerForms(ui::ProcedureRegistry &registry);
