@@ -195,6 +195,7 @@ void UpdateGRLA_M::declare()
 
     addTab(u"Ocene"_s);
     checkBox(u"TRAJNO OCENJENO"_s, F::OCENJENO);
+    heading(u"Linearna ocena"_s);
     date(u"Datum ocene"_s, F::DATUMOCENE, u"@d6b"_s);
     for (const auto &[label, f] : {std::pair{"Okvir", F::OKVIR}, {"Forma", F::FORMA}, {"Muskuloz", F::MUSKULOZ},
                                    {"Vime", F::VIME}, {"TG", F::O1}, {"TG 2", F::O2}})
@@ -210,19 +211,32 @@ void UpdateGRLA_M::declare()
         {"Prvih 3 min %", F::PRVIH1, F::PRVIH2, "@n6.2b"}, {"Max. min prot", F::MAXPROTOK1, F::MAXPROTOK2, "@n6.2b"},
         {"Izmuženo", F::IZMUZENO1, F::IZMUZENO2, "@n6.2b"}, {"Pred. četv. %", F::PRED1, F::PRED2, "@n6.2b"},
     };
-    date(u"Datum (mere 1)"_s, F::DATUM1, u"@d6b"_s);
-    date(u"Datum (mere 2)"_s, F::DATUM2, u"@d6b"_s);
-    date(u"Datum (muznost 1)"_s, F::DATUMM1, u"@d6b"_s);
-    date(u"Datum (muznost 2)"_s, F::DATUMM2, u"@d6b"_s);
+    // The body measures (the first seven), then the milkability tests.
+    constexpr int bodyMeasures = 7;
+    int at = 0;
     for (const auto &m : measures) {
+        if (at == 0) {
+            heading(u"Telesne mere"_s);
+            date(u"Datum (mere 1)"_s, F::DATUM1, u"@d6b"_s);
+            date(u"Datum (mere 2)"_s, F::DATUM2, u"@d6b"_s);
+        } else if (at == bodyMeasures) {
+            heading(u"Muznost"_s);
+            date(u"Datum (muznost 1)"_s, F::DATUMM1, u"@d6b"_s);
+            date(u"Datum (muznost 2)"_s, F::DATUMM2, u"@d6b"_s);
+        }
+        ++at;
         entry(QString::fromUtf8(m.label) + u" 1"_s, m.one, QString::fromLatin1(m.picture));
         entry(QString::fromUtf8(m.label) + u" 2"_s, m.two, QString::fromLatin1(m.picture));
     }
 
     addTab(u"Izl."_s);
+    heading(u"Životna proizvodnja"_s);
     for (const auto &[label, f] : {std::pair{"Ukupno laktacija", F::UKLAKT}, {"Mleka, kg", F::UKMLEKA},
-                                   {"Mlečne masti, kg", F::UKMM}, {"Ukupno telenja", F::UKTELENJA},
-                                   {"Ukupno teladi", F::UKTELADI}, {"Ukupno potomstva za priplod", F::UKPRIPLOD},
+                                   {"Mlečne masti, kg", F::UKMM}})
+        entry(QString::fromUtf8(label), f, u"@n7b"_s);
+    heading(u"Plodnost"_s);
+    for (const auto &[label, f] : {std::pair{"Ukupno telenja", F::UKTELENJA}, {"Ukupno teladi", F::UKTELADI},
+                                   {"Ukupno potomstva za priplod", F::UKPRIPLOD},
                                    {"Ukupno potomstva za tov", F::UKTOV}})
         entry(QString::fromUtf8(label), f, u"@n7b"_s);
 
@@ -244,10 +258,21 @@ void UpdateGRLA_M::declare()
         date(u"Datum ocenjivanja"_s, F::DATUMLO, u"@d6b"_s);
         for (const krave::LinearItem &item : krave::linearTraits(tab.family))
             entry(QString::fromUtf8(item.label), item.field, u"@n1b"_s);
+        heading(u"EKSTERIJERNE GREŠKE (defekti)"_s);
         for (const krave::LinearItem &item : krave::linearDefects(tab.family))
             checkBox(QString::fromUtf8(item.label), item.field);
         entry(u"Ime ocenjivaca:"_s, F::IMEOCENJIVACA, u"@s30"_s);
     }
+}
+
+void UpdateGRLA_M::heading(const QString &text)
+{
+    auto *label = new QLabel(text);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    addControl(label);
+    m_headings << label;
 }
 
 void UpdateGRLA_M::onRefresh()
@@ -271,6 +296,9 @@ void UpdateGRLA_M::afterOpen()
 {
     using F = GRLA::F;
     FormWindow::afterOpen();
+    // A heading is no control: the view leaves it as it reads.
+    for (QWidget *h : std::as_const(m_headings))
+        h->setEnabled(true);
     // The options and check boxes stay clickable in the view: a status chosen
     // shows or hides the culling controls at once, "NOS" sets the two scores
     // aside; the stored row is shown again at the next opening.

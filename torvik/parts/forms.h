@@ -36,6 +36,10 @@ protected:
 private:
     void showCulling(const QString &status);
     void clearCullingWay();
+    // A heading over the fields that follow it on its tab.
+    void heading(const QString &text);
+
+    QList<QWidget *> m_headings;
 };
 
 class UpdateLaktacija : public ui::FormWindow
