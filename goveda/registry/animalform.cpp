@@ -30,6 +30,7 @@
 #include "platform/ui/procedureregistry.h"
 
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -150,6 +151,7 @@ void UpdateGRLA::declareScoresTab()
 {
     addTab(u"Ocene"_s);
     checkBox(u"TRAJNO OCENJENO"_s, F::OCENJENO);
+    heading(u"Linearna ocena"_s);
     date(u"Datum ocene"_s, F::DATUMOCENE, u"@d5b"_s);
     for (const auto &[label, f] : {std::pair{"Okvir", F::OKVIR}, {"Forma", F::FORMA}, {"Muskuloz", F::MUSKULOZ},
                                    {"Vime", F::VIME}, {"TG", F::O1}, {"V", F::O2}})
@@ -158,6 +160,7 @@ void UpdateGRLA::declareScoresTab()
         refresh();
         return true;
     });
+    heading(u"Telesne mere"_s);
     date(u"Datum (mere 1)"_s, F::DATUM1, u"@d5b"_s);
     date(u"Datum (mere 2)"_s, F::DATUM2, u"@d5b"_s);
     const struct { const char *label; int one, two; } measures[] = {
@@ -175,6 +178,8 @@ void UpdateGRLA::declareScoresTab()
 void UpdateGRLA::declareCulledTab()
 {
     addTab(u"Izl."_s);
+    heading(u"Životna proizvodnja"_s);
+    heading(u"Plodnost"_s);
     for (const auto &[label, f] : {std::pair{"Ukupno telenja", F::UKTELENJA}, {"Ukupno teladi", F::UKTELADI},
                                    {"Ukupno potomstva za priplod", F::UKPRIPLOD},
                                    {"Ukupno potomstva za tov", F::UKTOV}})
@@ -193,15 +198,18 @@ void UpdateGRLA::declareBullTab()
     entry(u"BROJ DOZVOLE:"_s, F::BROJDOZVOLE, u"@s30"_s);
     date(u"VAŽI DO:"_s, F::DATUMDOZVOLE, u"@d5b"_s);
     entry(u"KRVNA GRUPA:"_s, F::KRVNAGRUPA, u"@s9"_s);
+    heading(u"PERFORMANS TEST:"_s);
     entry(u"GODINA:"_s, F::GODINA, u"@n04"_s);
     for (const auto &[label, f] : {std::pair{"MASA ROĐENJE:", F::MASARODJENJE}, {"MASA 4 mes.:", F::MASA4MES},
                                    {"MASA 12 mes.:", F::MASA12MES}})
         entry(QString::fromUtf8(label), f, u"@n10.2"_s);
     entry(u"DNEVNI PRIRAST (gr)"_s, F::DNEVNIPRIRAST, u"@n5"_s);
+    heading(u"PROGENI TEST NA MESNATOST:"_s);
     for (const auto &[label, f] : {std::pair{"PDP:", F::PDP}, {"PZP:", F::PZP}, {"RTP:", F::RTP},
                                    {"KONFORMACIJA:", F::KONFORMACIJA}})
         entry(QString::fromUtf8(label), f, u"@n10.2"_s);
     entry(u"BR. SINOVA:"_s, F::BROJSIN, u"@n-7"_s);
+    heading(u"PROGENI TEST NA TOVNOST:"_s);
     for (const auto &[label, f] : {std::pair{"MASA KLANJE:", F::MASAKLANJE}, {"RANDMAN:", F::RANDMAN},
                                    {"RPV:", F::TOV_RPV}})
         entry(QString::fromUtf8(label), f, u"@n10.2"_s);
@@ -398,9 +406,23 @@ bool UpdateGRLA::validate()
     return true;
 }
 
+void UpdateGRLA::heading(const QString &text)
+{
+    auto *label = new QLabel(text);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    label->setObjectName(text);
+    addControl(label);
+    m_headings << label;
+}
+
 void UpdateGRLA::afterOpen()
 {
     AnimalRegisterForm::afterOpen();
+    // A heading is no control: a view leaves it as it reads.
+    for (QWidget *h : std::as_const(m_headings))
+        h->setEnabled(true);
     if (!isViewMode()) {
         applySexRule();
         refresh();

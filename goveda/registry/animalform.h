@@ -46,6 +46,10 @@ private:
     bool statusAccepted();
     void applySexRule();
     void recomputeLifetime();
+    // A heading over the fields that follow it on its tab.
+    void heading(const QString &text);
+
+    QList<QWidget *> m_headings;
 
     QString m_filledFor;      // the identifier a calving last filled the form for
     bool m_sexChosen = false; // the sex was accepted on the form (the bull tab follows it)

@@ -122,6 +122,21 @@ QList<ui::QueryField> animalQueryFields()
     });
 }
 
+QList<ui::QueryField> penQueryFields()
+{
+    QList<ui::QueryField> out = common::cattle::animalQueryFields({
+        {"GRL:IDM", {{"TETOVIR Majke", "GRL:TM", "@s12"}}},
+        {"GRL:DATIM_IZLUCENJA", {{"CS4", "GRL:CS4", "@N04B"}}},
+        {"GRL:NOS", {{"REG. BR. 2", "GRL:REGISTAR2", "@s14"}}},
+        {"GRL:RBNASMOTRI",
+         {{"Red. br. na lin. smotri", "GRL:DATUMUNOSA", "@n6"}, {"Datum lin. ocene", "GRL:DATUMLO", "@d5b"}}},
+        {"GRL:DEOGME", {{"BOKS", "GRL:SIFRABOKSA", "@s5"}}},
+    });
+    // The pen's list asks by no holding.
+    out.removeIf([](const ui::QueryField &f) { return f.field == "GRL:HID"_L1; });
+    return out;
+}
+
 ui::ListDeclaration animalListDeclaration()
 {
     using J = data::View::Join;

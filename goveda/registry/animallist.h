@@ -35,6 +35,10 @@ void joinAnimalViewTables(data::View &view);
 
 // The thirty-nine fields of the animal list's query-by-example.
 QList<ui::QueryField> animalQueryFields();
+// The query items of the animals of a pen (their saved queries are the animal
+// list's): the shared ones with the identifier's last four digits, the second
+// register number, the linear evaluation's number and date and the pen, no holding.
+QList<ui::QueryField> penQueryFields();
 
 // The list's declaration over the animal view: its joins, columns, tabs,
 // colours and query (the pen's animals start from it too).

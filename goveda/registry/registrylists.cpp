@@ -223,7 +223,7 @@ void PenAnimalsWindow::declare(ui::ListDeclaration &d)
         c.selectedBackground = c.text;
         return c;
     };
-    d.query(u"BrowseGrla"_s, animalQueryFields());
+    d.query(u"BrowseGrla"_s, penQueryFields());
     auto start = [](const char *text, const char *procedure, bool needsRows = true) {
         ui::ListAction a;
         a.text = QString::fromUtf8(text);

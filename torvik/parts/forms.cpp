@@ -20,9 +20,13 @@
 #include "platform/ui/procedureregistry.h"
 
 #include <QtCore/QEvent>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QStyle>
 
 using namespace Qt::StringLiterals;
@@ -84,6 +88,30 @@ void readOwnerPlace(data::Session &session, const QString &owner)
     if (!places.fetch(MESTA::Key::PO_SIFRI))
         m = MESTA();
     places.close();
+}
+
+// The buttons of an option or the box of a check box, which a view leaves
+// clickable: what is clicked shows, nothing of it is stored.
+QList<QAbstractButton *> clickable(ui::FormField &field)
+{
+    QList<QAbstractButton *> out;
+    if (auto *box = qobject_cast<QCheckBox *>(field.widget()))
+        out << box;
+    else if (field.widget())
+        for (QRadioButton *radio : field.widget()->findChildren<QRadioButton *>())
+            out << radio;
+    for (QAbstractButton *b : out)
+        b->setEnabled(true);
+    return out;
+}
+
+// The clicked option's text (the options of these forms store their texts).
+QString clickedOption(const QList<QAbstractButton *> &buttons)
+{
+    for (const QAbstractButton *b : buttons)
+        if (b->isChecked())
+            return b->text();
+    return QString();
 }
 
 } // namespace
@@ -167,6 +195,7 @@ void UpdateGRLA_M::declare()
 
     addTab(u"Ocene"_s);
     checkBox(u"TRAJNO OCENJENO"_s, F::OCENJENO);
+    heading(u"Linearna ocena"_s);
     date(u"Datum ocene"_s, F::DATUMOCENE, u"@d6b"_s);
     for (const auto &[label, f] : {std::pair{"Okvir", F::OKVIR}, {"Forma", F::FORMA}, {"Muskuloz", F::MUSKULOZ},
                                    {"Vime", F::VIME}, {"TG", F::O1}, {"TG 2", F::O2}})
@@ -182,19 +211,32 @@ void UpdateGRLA_M::declare()
         {"Prvih 3 min %", F::PRVIH1, F::PRVIH2, "@n6.2b"}, {"Max. min prot", F::MAXPROTOK1, F::MAXPROTOK2, "@n6.2b"},
         {"Izmuženo", F::IZMUZENO1, F::IZMUZENO2, "@n6.2b"}, {"Pred. četv. %", F::PRED1, F::PRED2, "@n6.2b"},
     };
-    date(u"Datum (mere 1)"_s, F::DATUM1, u"@d6b"_s);
-    date(u"Datum (mere 2)"_s, F::DATUM2, u"@d6b"_s);
-    date(u"Datum (muznost 1)"_s, F::DATUMM1, u"@d6b"_s);
-    date(u"Datum (muznost 2)"_s, F::DATUMM2, u"@d6b"_s);
+    // The body measures (the first seven), then the milkability tests.
+    constexpr int bodyMeasures = 7;
+    int at = 0;
     for (const auto &m : measures) {
+        if (at == 0) {
+            heading(u"Telesne mere"_s);
+            date(u"Datum (mere 1)"_s, F::DATUM1, u"@d6b"_s);
+            date(u"Datum (mere 2)"_s, F::DATUM2, u"@d6b"_s);
+        } else if (at == bodyMeasures) {
+            heading(u"Muznost"_s);
+            date(u"Datum (muznost 1)"_s, F::DATUMM1, u"@d6b"_s);
+            date(u"Datum (muznost 2)"_s, F::DATUMM2, u"@d6b"_s);
+        }
+        ++at;
         entry(QString::fromUtf8(m.label) + u" 1"_s, m.one, QString::fromLatin1(m.picture));
         entry(QString::fromUtf8(m.label) + u" 2"_s, m.two, QString::fromLatin1(m.picture));
     }
 
     addTab(u"Izl."_s);
+    heading(u"Životna proizvodnja"_s);
     for (const auto &[label, f] : {std::pair{"Ukupno laktacija", F::UKLAKT}, {"Mleka, kg", F::UKMLEKA},
-                                   {"Mlečne masti, kg", F::UKMM}, {"Ukupno telenja", F::UKTELENJA},
-                                   {"Ukupno teladi", F::UKTELADI}, {"Ukupno potomstva za priplod", F::UKPRIPLOD},
+                                   {"Mlečne masti, kg", F::UKMM}})
+        entry(QString::fromUtf8(label), f, u"@n7b"_s);
+    heading(u"Plodnost"_s);
+    for (const auto &[label, f] : {std::pair{"Ukupno telenja", F::UKTELENJA}, {"Ukupno teladi", F::UKTELADI},
+                                   {"Ukupno potomstva za priplod", F::UKPRIPLOD},
                                    {"Ukupno potomstva za tov", F::UKTOV}})
         entry(QString::fromUtf8(label), f, u"@n7b"_s);
 
@@ -216,10 +258,21 @@ void UpdateGRLA_M::declare()
         date(u"Datum ocenjivanja"_s, F::DATUMLO, u"@d6b"_s);
         for (const krave::LinearItem &item : krave::linearTraits(tab.family))
             entry(QString::fromUtf8(item.label), item.field, u"@n1b"_s);
+        heading(u"EKSTERIJERNE GREŠKE (defekti)"_s);
         for (const krave::LinearItem &item : krave::linearDefects(tab.family))
             checkBox(QString::fromUtf8(item.label), item.field);
         entry(u"Ime ocenjivaca:"_s, F::IMEOCENJIVACA, u"@s30"_s);
     }
+}
+
+void UpdateGRLA_M::heading(const QString &text)
+{
+    auto *label = new QLabel(text);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    addControl(label);
+    m_headings << label;
 }
 
 void UpdateGRLA_M::onRefresh()
@@ -237,6 +290,55 @@ void UpdateGRLA_M::onRefresh()
     const bool nos = cow.NOS != 0;
     field(GRLA::F::O1)->setEnabled(!nos);
     field(GRLA::F::O2)->setEnabled(!nos);
+}
+
+void UpdateGRLA_M::afterOpen()
+{
+    using F = GRLA::F;
+    FormWindow::afterOpen();
+    // A heading is no control: the view leaves it as it reads.
+    for (QWidget *h : std::as_const(m_headings))
+        h->setEnabled(true);
+    // The options and check boxes stay clickable in the view: a status chosen
+    // shows or hides the culling controls at once, "NOS" sets the two scores
+    // aside; the stored row is shown again at the next opening.
+    for (ui::FormField *f : fields()) {
+        if (f->kind() != ui::FieldKind::OptionGroup && f->kind() != ui::FieldKind::CheckBox)
+            continue;
+        const QList<QAbstractButton *> buttons = clickable(*f);
+        if (f->fieldIndex() == F::STATUS && f->ref().table == &GRLA::def()) {
+            for (QAbstractButton *b : buttons)
+                connect(b, &QAbstractButton::clicked, this, [this, buttons] {
+                    const QString status = clickedOption(buttons);
+                    showCulling(status);
+                    if (status != u"I")
+                        clearCullingWay();
+                });
+        } else if (f->fieldIndex() == F::NOS && f->ref().table == &GRLA::def()) {
+            auto *box = static_cast<QCheckBox *>(buttons.value(0));
+            connect(box, &QCheckBox::toggled, this, [this](bool nos) {
+                field(GRLA::F::O1)->setEnabled(!nos);
+                field(GRLA::F::O2)->setEnabled(!nos);
+            });
+        }
+    }
+}
+
+// "Način izlučenja" cleared on the screen (a status other than culled).
+void UpdateGRLA_M::clearCullingWay()
+{
+    if (QWidget *group = field(GRLA::F::NACINIZLUCENJA)->widget()) {
+        const QList<QRadioButton *> radios = group->findChildren<QRadioButton *>();
+        if (radios.isEmpty())
+            return;
+        QButtonGroup *buttons = radios.first()->group();
+        if (buttons)
+            buttons->setExclusive(false);
+        for (QRadioButton *r : radios)
+            r->setChecked(false);
+        if (buttons)
+            buttons->setExclusive(true);
+    }
 }
 
 void UpdateGRLA_M::showCulling(const QString &status)
@@ -354,6 +456,19 @@ void UpdateLaktacija::showMilking()
 void UpdateLaktacija::afterOpen()
 {
     FormWindow::afterOpen();
+    // The view is left with "&Cancel"; the milking sampled and the status stay
+    // clickable, and the milking chosen is the one the figures are derived
+    // from (in the record only, as the derived figures).
+    if (okButton())
+        okButton()->setEnabled(false);
+    clickable(*field(Promene::F::STATUS_L));
+    const QList<QAbstractButton *> milkings = clickable(*field(Promene::F::JV));
+    for (QAbstractButton *b : milkings)
+        connect(b, &QAbstractButton::clicked, this, [this, milkings] {
+            record<Promene>().JV = clickedOption(milkings);
+            showMilking();
+        });
+    showMilking();
     m_morning = field(Promene::F::JUTRO)->widget();
     if (m_morning)
         m_morning->installEventFilter(this);
@@ -443,6 +558,11 @@ void UpdateTelenja::declare()
 void UpdateTelenja::afterOpen()
 {
     FormWindow::afterOpen();
+    // Left with "&Cancel"; the course of calving and the calf's sex stay clickable.
+    if (okButton())
+        okButton()->setEnabled(false);
+    clickable(*field(Promene::F::TOK));
+    clickable(*field(Promene::F::POL));
     if (QWidget *mark = field(Promene::F::OZNAKA)->widget())
         mark->setToolTip(u"U-Uginulo\nI-Izluceno\nP-Pobacaj"_s);
 }
@@ -464,6 +584,14 @@ void UpdateOsemen::declare()
     entry(u"POTVRDA"_s, F::BRPOTVRDE, u"@s10"_s);
     entry(u"IZVOĐAČ"_s, F::NAZIVIZVODJACA, u"@s30"_s);
     entry(u"IME LICA"_s, F::IMELICA, u"@s30"_s);
+}
+
+void UpdateOsemen::afterOpen()
+{
+    FormWindow::afterOpen();
+    // The view is left with "&Cancel".
+    if (okButton())
+        okButton()->setEnabled(false);
 }
 
 void registerForms(ui::ProcedureRegistry &registry)

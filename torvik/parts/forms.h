@@ -31,9 +31,15 @@ public:
 protected:
     void declare() override;
     void onRefresh() override;
+    void afterOpen() override;
 
 private:
     void showCulling(const QString &status);
+    void clearCullingWay();
+    // A heading over the fields that follow it on its tab.
+    void heading(const QString &text);
+
+    QList<QWidget *> m_headings;
 };
 
 class UpdateLaktacija : public ui::FormWindow
@@ -80,6 +86,7 @@ public:
 
 protected:
     void declare() override;
+    void afterOpen() override;
 };
 
 void registerForms(ui::ProcedureRegistry &registry);

@@ -255,6 +255,8 @@ common::Profile profile()
     p.blockList = false;
     p.hiddenUnlockKey = false;
     p.afterUpdate = common::AfterUpdate::EndProgram;
+    // File > Update offers the download also to a current version ("Ne" the default).
+    p.offerUpdateWhenCurrent = true;
     p.organisationSettings = false;
     p.organisationName = [] { return farm().name.trimmed(); };
     p.organisationNumber = &organisationFromHandOff;

@@ -332,6 +332,54 @@ TEST_P(GovedaRegisterTest, TheThreePrintsAsText)
 // calvings the register lists (not the pseudo-owner's dam's); "Ne" or a
 // cancelled output sends nothing; a second print in the same second sends
 // under the next second's code.
+// The two refresh batches ask their question first; "Ne" (the default, and a
+// closed box) changes nothing, "Da" runs them.
+TEST_P(GovedaRegisterTest, RefreshBatchesAskFirstAndOnlyDaRunsThem)
+{
+    own(&registerCalvingProcedures);
+    auto write = [&](const QString &sql) {
+        data::Statement st(*session, sql);
+        ASSERT_TRUE(st.exec()) << sql.toStdString();
+    };
+    write(u"UPDATE {GRLA} SET DATUM_T = 7, STATUS = '%1', IDM = '', IDM2 = 'COW3' WHERE IDG = 'COW1'"_s.arg(u"Ž"_s));
+    const struct { const char *name, *question, *caption; } batches[] = {
+        {"UpisPoslednjihPodataka", "Upis poslednjih podataka telenja,osemenjavanja i laktacija u maticnu evidenciju?",
+         "UPIS PODATAKA"},
+        {"UpisIDaMajki", "Upis IDa majke kod grla za grla čije su majke u bazi?", "UPIS IDa MAJKE"},
+    };
+    auto call = [&](const char *name) {
+        ui::ProcedureCall caller;
+        caller.name = u"Test"_s;
+        caller.session = windows;
+        return ui::ProcedureRegistry::program().call(QString::fromLatin1(name), RequestCode::None, caller, nullptr);
+    };
+    auto cow = [&] {
+        QStringList out;
+        for (const char *column : {"DATUM_T", "IDM", "IDM2"})
+            out << rows(u"SELECT %1 FROM {GRLA} WHERE IDG = 'COW1'"_s.arg(QLatin1String(column))).value(0);
+        return out.join(u'|');
+    };
+    messages->setAnswer(2);   // "Ne"
+    for (const auto &b : batches) {
+        EXPECT_EQ(call(b.name), ResponseCode::Cancelled) << b.name;
+        ASSERT_FALSE(messages->messages().isEmpty());
+        const ui::MessageRequest &asked = messages->messages().last();
+        EXPECT_EQ(asked.text, QString::fromUtf8(b.question));
+        EXPECT_EQ(asked.caption, QString::fromLatin1(b.caption));
+        EXPECT_EQ(asked.icon, ui::MessageIcon::Question) << b.name;
+        EXPECT_EQ(asked.buttons, (QStringList{u"Da"_s, u"Ne"_s}));
+        EXPECT_EQ(asked.defaultButton, 2);
+    }
+    EXPECT_EQ(cow(), u"7||COW3"_s);
+    const QString last = rows(u"SELECT MAX(DATUM_T) FROM {Promene} WHERE IDG = 'COW1'"_s).value(0);
+    ASSERT_NE(last, u"7"_s);
+    messages->setAnswer(1);   // "Da"
+    for (const auto &b : batches)
+        call(b.name);
+    // Her last calving, and her dam held aside is in the register now.
+    EXPECT_EQ(cow(), last + u"|COW3|"_s);
+}
+
 TEST_P(GovedaRegisterTest, TheERegisterIsSentOnlyAfterDaAndTheChosenOutput)
 {
     allowSending(1);

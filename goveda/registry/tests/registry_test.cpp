@@ -515,6 +515,34 @@ TEST_P(GovedaRegistryTest, AnimalsOfAPenLeaveCulledOnesOut)
         EXPECT_EQ(ids, (QStringList{u"A1"_s, u"B4"_s, u"C5"_s}));
         w.totalBox()->setChecked(true);
         EXPECT_EQ(w.shownTotals(), (QList<qint64>{3, 3, 3, 0}));
+        // Its own query items, under the animal list's saved queries.
+        QStringList items;
+        for (const ui::QueryField &f : w.declaration().queryFields)
+            items << f.title + u' ' + f.field + u' ' + f.picture;
+        EXPECT_EQ(items,
+                  (QStringList{u"ID Grla GRL:IDG @s12"_s, u"TETOVIR Grla GRL:TETOVIR_GR @s12"_s,
+                               u"Ime vlasnika VLA:IME @s25"_s, u"HB GRL:HB @s10"_s, u"RB GRL:RB @s10"_s,
+                               u"IME Grla GRL:IME_GRLA @s20"_s, u"DATUM GRL:DATUM @D5"_s, u"RASA GRL:RASA @s25"_s,
+                               u"KLASA GRL:KLASA @s3"_s, u"STATUS GRL:STATUS @s1"_s, u"OTAC GRL:OTAC @s15"_s,
+                               u"ID Majke GRL:IDM @s12"_s, u"TETOVIR Majke GRL:TM @s12"_s, u"Knjiga GRL:KNJIGA @s3"_s,
+                               u"GODINA REGISTRA GRL:GODREG @n04"_s, u"REG. BR. GRL:REGBR @n_5b"_s,
+                               u"DATUM ZADNJEG TELENJA GRL:DATUM_T @d5"_s, u"HB Majke GRL:HBMAJKE @s10"_s,
+                               u"SIFRA SLUZBE SLU:SH_SLUZBE @n02"_s, u"PARITET GRL:RBR @n2"_s,
+                               u"Sifra trezora TRE:SHTREZORA @n03"_s, u"Naziv trezora TRE:NAZIV @s30"_s,
+                               u"Sifra asistenta ASI:SHASIST @n03"_s, u"Ime asistenta ASI:NAZIV @s30"_s,
+                               u"Junica (1/0) GRL:JUNICA @n3"_s, u"Datum izlucenja GRL:DATIM_IZLUCENJA @d5"_s,
+                               u"CS4 GRL:CS4 @N04B"_s, u"SIFRA MESTA GRL:SH_MESTA @s5"_s,
+                               u"Neaktivan vlasnik VLA:NEAKTIVAN @n3"_s, u"NOS (1/0) GRL:NOS @n3"_s,
+                               u"REG. BR. 2 GRL:REGISTAR2 @s14"_s, u"Red. br. na smotri GRL:RBNASMOTRI @n6"_s,
+                               u"Red. br. na lin. smotri GRL:DATUMUNOSA @n6"_s, u"Datum lin. ocene GRL:DATUMLO @d5b"_s,
+                               u"Datum smotre GRL:DATUMOCENE @d5b"_s, u"PROMENA VLASNIKA (1/0) GRL:FLAG_PROMENA @n3"_s,
+                               u"IZBACI SA IZVODA (1/0) GRL:FLAG2 @n3"_s, u"DEO GME GRL:DEOGME @s1"_s,
+                               u"BOKS GRL:SIFRABOKSA @s5"_s}));
+        EXPECT_EQ(w.declaration().queryFamily, u"BrowseGrla"_s);
+        // A query on the identifier's last four digits narrows the pen.
+        exec(u"UPDATE {GRLA} SET CS4 = '0005' WHERE IDG = 'B4'"_s);
+        EXPECT_TRUE(w.setQuery(u"GRL:CS4 = '0005'"_s));
+        EXPECT_EQ(list.rowCount(), 1);
     });
 }
 

@@ -23,6 +23,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTableView>
 
 namespace {
@@ -32,6 +33,15 @@ using krave::GRLA;
 using krave::Promene;
 using ui::RequestCode;
 using ui::ResponseCode;
+
+// The radio button of an option field by its text.
+QRadioButton *option(const ui::FormField *field, const char *text)
+{
+    for (QRadioButton *r : field->widget()->findChildren<QRadioButton *>())
+        if (r->text() == QString::fromUtf8(text))
+            return r;
+    return nullptr;
+}
 
 // The values of one column of the list's rows, in order.
 QStringList column(const ui::ListWindow &w, int field, int table = 0)
@@ -348,6 +358,75 @@ TEST_P(ListsTest, CowFormShowsTheBreedsTabsAndCullingControls)
             EXPECT_EQ(f.field(GRLA::F::SIFRA_RIZL)->isVisible(), c.reason) << c.status;
         });
     }
+}
+
+// The views keep their options and check boxes clickable: what is clicked
+// shows at once and nothing of it is stored; the test-day, calving and
+// insemination views are left with Cancel alone.
+TEST_P(ListsTest, ViewsShowWhatIsClickedAndStoreNothing)
+{
+    highlight(QStringLiteral("RS0000001201"));
+    run<torvik::UpdateGRLA_M>(QStringLiteral("UpdateGRLA_M"), RequestCode::View, [&](torvik::UpdateGRLA_M &f) {
+        using F = GRLA::F;
+        EXPECT_TRUE(f.okButton()->isEnabled());
+        EXPECT_FALSE(f.isTabVisible(torvik::UpdateGRLA_M::Culled));
+        QRadioButton *culled = option(f.field(F::STATUS), "I");
+        ASSERT_TRUE(culled && culled->isEnabled());
+        culled->click();
+        EXPECT_TRUE(f.isTabVisible(torvik::UpdateGRLA_M::Culled));
+        EXPECT_TRUE(f.field(F::SIFRA_RIZL)->isVisible());
+        EXPECT_TRUE(f.field(F::DATIM_IZLUCENJA)->isVisible());
+        EXPECT_TRUE(f.field(F::NACINIZLUCENJA)->row()->isEnabled());
+        option(f.field(F::NACINIZLUCENJA), "Uginula")->click();
+        option(f.field(F::STATUS), "Ž")->click();
+        EXPECT_FALSE(f.isTabVisible(torvik::UpdateGRLA_M::Culled));
+        EXPECT_FALSE(f.field(F::SIFRA_RIZL)->isVisible());
+        EXPECT_FALSE(f.field(F::DATIM_IZLUCENJA)->isVisible());
+        EXPECT_FALSE(f.field(F::NACINIZLUCENJA)->row()->isEnabled());
+        EXPECT_EQ(f.field(F::NACINIZLUCENJA)->displayText(), QString());
+        auto *nos = qobject_cast<QCheckBox *>(f.field(F::NOS)->widget());
+        ASSERT_TRUE(nos && nos->isEnabled());
+        nos->click();
+        EXPECT_FALSE(f.field(F::O1)->row()->isEnabled());
+        EXPECT_FALSE(f.field(F::O2)->row()->isEnabled());
+        nos->click();
+        EXPECT_TRUE(f.field(F::O1)->row()->isEnabled());
+        culled->click();
+        f.okButton()->click();
+    });
+    EXPECT_EQ(lists->record<GRLA>().STATUS.trimmed(), u8("Ž"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT STATUS FROM {GRLA} WHERE IDG = 'RS0000001201'")), QStringList{u8("Ž")});
+
+    const qint32 day = core::dayNumber(2011, 10, 1);
+    exec(QStringLiteral("UPDATE {GRLA} SET DATUM_T = :t WHERE IDG = 'RS0000001201'"), {{QStringLiteral("t"), day - 158}});
+    highlight(QStringLiteral("RS0000001201"));
+    highlightSample(day, 158);
+    run<torvik::UpdateLaktacija>(QStringLiteral("UpdateLaktacija"), RequestCode::View, [&](torvik::UpdateLaktacija &f) {
+        using F = Promene::F;
+        EXPECT_FALSE(f.okButton()->isEnabled());
+        EXPECT_TRUE(option(f.field(F::STATUS_L), "Z")->isEnabled());
+        EXPECT_TRUE(f.field(F::JUTRO)->row()->isEnabled());
+        EXPECT_FALSE(f.field(F::VECE)->row()->isEnabled());
+        QRadioButton *evening = option(f.field(F::JV), "Veče");
+        ASSERT_TRUE(evening && evening->isEnabled());
+        evening->click();
+        EXPECT_FALSE(f.field(F::JUTRO)->row()->isEnabled());
+        EXPECT_TRUE(f.field(F::VECE)->row()->isEnabled());
+        // The evening sample is the one derived from now: 0.01 x 0 + 0 x 2.
+        f.rederive();
+        EXPECT_DOUBLE_EQ(f.record<Promene>().MLEKAKG24, 0);
+        EXPECT_DOUBLE_EQ(f.record<Promene>().JUTRO, 0);
+    });
+    EXPECT_EQ(rows(QStringLiteral("SELECT JV FROM {Promene} WHERE IDG = 'RS0000001201'")), QStringList{u8("Jutro")});
+
+    run<torvik::UpdateTelenja>(QStringLiteral("UpdateTelenja"), RequestCode::View, [&](torvik::UpdateTelenja &f) {
+        EXPECT_FALSE(f.okButton()->isEnabled());
+        EXPECT_TRUE(option(f.field(Promene::F::TOK), "P")->isEnabled());
+        EXPECT_TRUE(option(f.field(Promene::F::POL), "M")->isEnabled());
+        EXPECT_FALSE(option(f.field(Promene::F::STATUS_T), "M")->isEnabled());
+    });
+    run<torvik::UpdateOsemen>(QStringLiteral("UpdateOsemen"), RequestCode::View,
+                              [&](torvik::UpdateOsemen &f) { EXPECT_FALSE(f.okButton()->isEnabled()); });
 }
 
 TEST_P(ListsTest, TestDayFormDerivesTheDaysFiguresFromTheStoredFactors)

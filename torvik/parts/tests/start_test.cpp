@@ -46,12 +46,14 @@ QString u8(const char *text)
     return QString::fromUtf8(text);
 }
 
-// A version database that lists another version of Torvik and records requests.
+// A version database that lists one version of Torvik (another one unless
+// told) and records requests.
 class OtherVersion : public common::VersionDatabase
 {
 public:
-    explicit OtherVersion(QList<common::UpdateRequest> *requests, int *opened)
-        : m_requests(requests), m_opened(opened)
+    explicit OtherVersion(QList<common::UpdateRequest> *requests, int *opened,
+                          QString listed = QStringLiteral("2.3.38"))
+        : m_requests(requests), m_opened(opened), m_listed(std::move(listed))
     {
     }
     bool open() override
@@ -62,7 +64,7 @@ public:
     void close() override {}
     QList<common::VersionRow> versions(const QString &program) override
     {
-        return {{program, QStringLiteral("2.3.38"), 46000, QStringLiteral("Novo")}};
+        return {{program, m_listed, 46000, QStringLiteral("Novo")}};
     }
     bool addRequest(const common::UpdateRequest &request) override
     {
@@ -74,6 +76,7 @@ public:
 private:
     QList<common::UpdateRequest> *m_requests;
     int *m_opened;
+    QString m_listed;
 };
 
 class NoCheckYet : public common::VersionCheckFile
@@ -327,6 +330,53 @@ TEST_F(StartTest, DailyOfferRecordsTheRequestAndStartsTheUpdaterOnYes)
     EXPECT_EQ(requests.first().program, QStringLiteral("torvik"));
     EXPECT_EQ(requests.first().oldVersion, QStringLiteral("2.3.37"));
     EXPECT_TRUE(updaterStarted);
+}
+
+// File > Update on the current version: its notes, the word that it is
+// current, and the download offered all the same with "Ne" the default; "Da"
+// starts the updater and ends the program, recording no request.
+TEST_F(StartTest, UpdateByHandOnTheCurrentVersionStillOffersTheDownload)
+{
+    makeCowsDatabase(1);
+    handOff(1, QStringLiteral("0012"));
+    QList<common::UpdateRequest> requests;
+    int opened = 0;
+    bool updaterStarted = false;
+    bool halted = false;
+    common::services().versionDatabase = [&](const core::InstallationSettings &) {
+        return std::make_unique<OtherVersion>(&requests, &opened, QStringLiteral("2.3.37"));
+    };
+    common::services().versionCheckFile = [] { return std::make_unique<NoCheckYet>(); };
+    common::services().startUpdater = [&] {
+        updaterStarted = true;
+        return true;
+    };
+    common::services().halt = [&] { halted = true; };
+    int notesShown = 0;
+    ASSERT_EQ(start(), common::Main::Outcome::Opened) << messageTexts().join(u'\n').toStdString();
+    EXPECT_TRUE(messageTexts().isEmpty());   // the start's check: current, nothing asked
+    for (const int answer : {2, 1}) {
+        onWindow(QStringLiteral("PokaziVer"), [&](QWidget *w) {
+            ++notesShown;
+            w->close();
+        });
+        messages.setAnswer(answer);
+        const qsizetype before = messages.messages().size();
+        ui::ProcedureCall caller;
+        caller.name = QStringLiteral("Test");
+        registry.call(QStringLiteral("AzuriranjePrograma"), ui::RequestCode::None, caller, nullptr);
+        ASSERT_EQ(messages.messages().size(), before + 2) << messageTexts().join(u'\n').toStdString();
+        EXPECT_EQ(messages.messages()[before].text, u8("Vaš program je ažuran. Koristite poslednju verziju programa."));
+        const ui::MessageRequest &offer = messages.messages()[before + 1];
+        EXPECT_EQ(offer.text, u8("Želite li preuzeti poslednju verziju programa ?"));
+        EXPECT_EQ(offer.caption, u8("Ažuriranje programa"));
+        EXPECT_EQ(offer.buttons, (QStringList{QStringLiteral("Da"), QStringLiteral("Ne")}));
+        EXPECT_EQ(offer.defaultButton, 2);
+        EXPECT_EQ(updaterStarted, answer == 1);
+        EXPECT_EQ(halted, answer == 1);
+    }
+    EXPECT_EQ(notesShown, 2);
+    EXPECT_TRUE(requests.isEmpty());
 }
 
 TEST_F(StartTest, UnderARemoteDisplayNoCheckAndTwoItemsHidden)
