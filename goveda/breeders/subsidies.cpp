@@ -183,8 +183,7 @@ bool sucklersChecked(const QWidget *caller)
 
 common::SubsidyCalculation &subsidyCalculation()
 {
-    static common::SubsidyCalculation values;
-    return values;
+    return ui::AppState::instance().keptInput<common::SubsidyCalculation>(QStringLiteral("goveda.subsidies.subsidyCalculation"));
 }
 
 namespace Internal {

@@ -62,8 +62,7 @@ ui::ResponseCode deleteOwner(const ui::ProcedureCall &call)
 
 QString &workSheetRemark()
 {
-    static QString remark;
-    return remark;
+    return ui::AppState::instance().keptInput<QString>(QStringLiteral("krave.owners.workSheetRemark"));
 }
 
 RemarkDialog::RemarkDialog(const ui::ProcedureCall &call) : ui::WindowController(call, ui::ProcedureKind::PlainWindow) {}

@@ -14,6 +14,7 @@
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/report/viewreport.h"
+#include "platform/ui/appstate.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/procedureregistry.h"
@@ -41,8 +42,7 @@ QString holdingIn(const QString &owner)
 // The form's own breed, kept while the boars' list is open.
 QString &chosenBreed()
 {
-    static QString breed;
-    return breed;
+    return ui::AppState::instance().keptInput<QString>(QStringLiteral("svinje.mus.chosenBreed"));
 }
 
 class Mus2Window : public MusWindow

@@ -35,8 +35,7 @@ using report::Item;
 // organisation are the program's own).
 QString &chosenOwner()
 {
-    static QString owner;
-    return owner;
+    return ui::AppState::instance().keptInput<QString>(QStringLiteral("svinje.mus.chosenOwner"));
 }
 
 QVariant blankWithoutDivisor(const QVariant &v)

@@ -23,8 +23,7 @@ namespace common {
 
 BreedRegisterValues &breedRegisterValues()
 {
-    static BreedRegisterValues values;
-    return values;
+    return ui::AppState::instance().keptInput<BreedRegisterValues>(QStringLiteral("flock.breedregister.breedRegisterValues"));
 }
 
 namespace breedwindows {

@@ -22,6 +22,7 @@
 #include "platform/report/reportengine.h"
 #include "platform/report/row.h"
 #include "platform/report/viewrowsource.h"
+#include "platform/ui/appstate.h"
 #include "platform/ui/calendardialog.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/processwindow.h"
@@ -220,8 +221,7 @@ data::Result fillFlockMissingOwners(data::Session &session, const FlockRegisterT
 
 bool &flockOnlyTagged()
 {
-    static bool onlyTagged = false;
-    return onlyTagged;
+    return ui::AppState::instance().keptInput<bool>(QStringLiteral("flock.register.flockOnlyTagged"));
 }
 
 QString flockRegisterOffice()
@@ -1043,8 +1043,7 @@ namespace {
 // "Odredi naziv datoteke za eksport": the name, primed with EKSPORT.TXT each time.
 QString &exportFileName()
 {
-    static QString name;
-    return name;
+    return ui::AppState::instance().keptInput<QString>(QStringLiteral("flock.register.exportFileName"));
 }
 const QColor kNoKeys(Qt::red);
 const QColor kNotWeaned(Qt::blue);

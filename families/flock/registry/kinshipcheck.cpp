@@ -14,6 +14,7 @@
 #include "platform/report/reportdefinition.h"
 #include "platform/report/valuescope.h"
 #include "platform/report/viewreport.h"
+#include "platform/ui/appstate.h"
 #include "platform/ui/buttonrow.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
@@ -84,8 +85,7 @@ int indexOf(const data::TableDef &t, const QString &name)
 // The owner code the last input window of either check chose: the next one starts with it.
 QString &lastOwner()
 {
-    static QString owner;
-    return owner;
+    return ui::AppState::instance().keptInput<QString>(QStringLiteral("flock.kinship.lastOwner"));
 }
 
 } // namespace
