@@ -479,6 +479,7 @@ TEST_P(YoungStockTest, OwnerPrintAsText)
     EXPECT_TRUE(t.contains(QStringLiteral("H05")));
     EXPECT_TRUE(t.contains(QStringLiteral("Strana   1"))) << t.toStdString();
     EXPECT_LT(t.indexOf(QStringLiteral("RSA")), t.indexOf(QStringLiteral("RSB")));
+    report::testing::expectMatchesGolden(t, QStringLiteral(HERDBOOK_TEST_DATA "/owner_young_stock.txt"));
     // The list's query narrows it.
     auto queried = ownerYoungStockPrint(*windows, youngStockTables());
     report::ReportRequest request;
