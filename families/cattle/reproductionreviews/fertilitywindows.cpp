@@ -204,7 +204,8 @@ std::unique_ptr<report::ViewReport> fertilityPrint(data::Session &s, const Worki
     report::ColumnReport columns{
         .name = QStringLiteral("IspisPlodnosti"),
         .orientation = QPageLayout::Landscape,
-        .headerHeight = 40,
+        // Room for the three lines of the column headings under the title.
+        .headerHeight = 48,
         .header = {Item::text(0, 0, Internal::formatted(QStringLiteral("@s40"), Internal::setting("NAZIVFIRME"))),
                    Item::text(0, 5, QStringLiteral("Organizacija:")),
                    Item::field(25, 5, office + o.name, QStringLiteral("@s30")),

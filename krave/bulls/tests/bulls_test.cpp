@@ -30,6 +30,8 @@
 #include "platform/data/exec.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
+#include "reportgolden.h"
+#include "platform/core/clock.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 #include "platform/ui/form/formfield.h"
@@ -483,6 +485,8 @@ TEST_P(BullsTest, PrintListsTheDifferingNumbers)
     herd.animal(u"RS03"_s, u"0001"_s, [](GRLA &g) { g.OTAC = u"C1"_s; });
     centralBull(1, u"C1"_s);
     common::buildBullCheck(*session, cowBulls(), common::CheckScope::All, 90000, {});
+    core::FixedClock clock{QDateTime(QDate(2025, 6, 15), QTime(9, 30))};
+    const core::ClockOverride fixed(clock);
     BullCheckPrint print(*session);
     report::TextRenderer text;
     print.controller().setFixedOutput(&text);
@@ -493,6 +497,8 @@ TEST_P(BullsTest, PrintListsTheDifferingNumbers)
     EXPECT_TRUE(out.contains(u"STRANGER"_s)) << out.toStdString();
     // Entered as the central number: never printed.
     EXPECT_FALSE(out.contains(u"C1 "_s)) << out.toStdString();
+    // A number no bull has prints with the bull's columns empty.
+    report::testing::expectMatchesGolden(out, QStringLiteral(HERDBOOK_TEST_DATA "/bull_check.txt"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, BullsTest, KRAVE_ENGINES);

@@ -27,6 +27,7 @@
 #include "platform/data/tableaccess.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
+#include "reportgolden.h"
 #include "krave/calvingregister/calvingregisterprocedures.h"
 #include "krave/frame/kraveprofile.h"
 #include "platform/core/clock.h"
@@ -238,6 +239,7 @@ TEST_P(CalvingRegisterTest, RegisterOfMatingsInCyrillicGroupedByYear)
     EXPECT_TRUE(text.contains(QStringLiteral("2025-10-05-101500")));   // the e-register's code at the foot
     EXPECT_TRUE(text.contains(QStringLiteral("05/10/25, Čačak")));
     EXPECT_TRUE(text.contains(QStringLiteral("Регионална организација")));
+    report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/register_breeding.txt"));
 }
 
 TEST_P(CalvingRegisterTest, LatinRegisterAndByDateKeepThePseudoOwnersDams)
@@ -247,12 +249,14 @@ TEST_P(CalvingRegisterTest, LatinRegisterAndByDateKeepThePseudoOwnersDams)
     EXPECT_TRUE(bg.contains(QStringLiteral("Registar priplođavanja i ocene teladi")));
     EXPECT_EQ(pages, 3);
     EXPECT_TRUE(bg.contains(QStringLiteral("Mila, T2, -----")));
+    report::testing::expectMatchesGolden(bg, QStringLiteral(HERDBOOK_TEST_DATA "/register_book.txt"));
     EXPECT_TRUE(bg.contains(QStringLiteral(",HBX")));
     EXPECT_FALSE(bg.contains(QStringLiteral("TOV")));
     EXPECT_FALSE(bg.contains(QStringLiteral("2025-10-05-101500")));
 
     const QString byDate = printed(Kind::ByDate, QString(), &pages);
     EXPECT_TRUE(byDate.contains(QStringLiteral("Mila, T2,")));
+    report::testing::expectMatchesGolden(byDate, QStringLiteral(HERDBOOK_TEST_DATA "/register_by_date.txt"));
     EXPECT_FALSE(byDate.contains(QStringLiteral("-----")));
     EXPECT_FALSE(byDate.contains(QStringLiteral("Zvezdan")));          // the sire's herd-book number only
     EXPECT_TRUE(byDate.contains(QStringLiteral("M.P.")));

@@ -29,6 +29,7 @@
 #include "platform/data/tableaccess.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
+#include "reportgolden.h"
 #include "platform/ui/form/formaccess.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/list/listwindow.h"
@@ -419,6 +420,7 @@ TEST_P(CalvingPeriodTest, PrintsAsText)
     };
     EXPECT_TRUE(lineOf(QStringLiteral("CALF1")).contains(QStringLiteral(" | 1 | COW | HB1 | "))) << lineOf(QStringLiteral("CALF1")).toStdString();
     EXPECT_TRUE(lineOf(QStringLiteral("DEAD1")).contains(QStringLiteral(" | 2 | COW | HB1 | "))) << lineOf(QStringLiteral("DEAD1")).toStdString();
+    report::testing::expectMatchesGolden(all, QStringLiteral(HERDBOOK_TEST_DATA "/all_calvings.txt"));
 
     const QString queried = print(CalvingListPrint::Kind::Calvings, CalvingScope::All, QStringLiteral("VLA:SH_VLASNIKA = '0002'"));
     EXPECT_TRUE(queried.contains(QStringLiteral("DEAD1")));

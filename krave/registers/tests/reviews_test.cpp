@@ -33,6 +33,9 @@
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
 #include "platform/ui/appstate.h"
+#include "reportgolden.h"
+
+#include <QtCore/QLocale>
 
 namespace {
 
@@ -362,6 +365,15 @@ TEST_P(QuarterlyListTest, PrintsInCyrillicNumberingRowsAndPagesPerOffice)
                                                     " VOBROJ, DATUMOTVN, GODINA, KVARTAL) VALUES ('K1', 4, 'RC Kraljevo',"
                                                     " :day, '0009', 'RS0009', 1, :due, 2024, 4)"),
                            {{QStringLiteral("day"), dayOf(2024, 7, 20)}, {QStringLiteral("due"), dayOf(2024, 7, 20) + 280}}));
+    // The footer's date and time in a fixed moment and format.
+    core::FixedClock clock{QDateTime(QDate(2025, 1, 10), QTime(8, 15))};
+    const core::ClockOverride fixed(clock);
+    struct CLocale
+    {
+        QLocale before;
+        CLocale() { QLocale::setDefault(QLocale::c()); }
+        ~CLocale() { QLocale::setDefault(before); }
+    } cLocale;
     auto print = krave::registers::inseminationListPrint(*session, false, QStringLiteral("K1"));
     report::TextRenderer text;
     report::ReportRequest request;
@@ -378,12 +390,20 @@ TEST_P(QuarterlyListTest, PrintsInCyrillicNumberingRowsAndPagesPerOffice)
     EXPECT_TRUE(second.contains(QStringLiteral("| 1 | RS0009"))) << second.toStdString();
     EXPECT_TRUE(out.contains(QStringLiteral("| 5 | RS0001 | HF"))) << out.toStdString();
     EXPECT_TRUE(out.contains(QStringLiteral("K1")));
+    report::testing::expectMatchesGolden(out, QStringLiteral(HERDBOOK_TEST_DATA "/insemination_list.txt"));
 }
 
 TEST_P(ReviewsTest, FertilityPrintPutsEveryServiceOnItsOwnPagesNumberedOn)
 {
     ui::AppState state;
     state.setSetting(QStringLiteral("Godina"), QStringLiteral("2024"));
+    state.setSetting(QStringLiteral("NAZIVFIRME"), QStringLiteral("PSS Čačak"));
+    state.setSetting(QStringLiteral("ADRESA"), QStringLiteral("Ulica 1"));
+    state.setSetting(QStringLiteral("MESTO"), QStringLiteral("Čačak"));
+    ui::Period period = state.period();
+    period.from = dayOf(2023, 10, 1);
+    period.to = dayOf(2024, 9, 30);
+    state.setPeriod(period);
     herd->office(4, QStringLiteral("RC Kraljevo"));
     ASSERT_TRUE(session->access<GODOBR>().open());
     for (const auto &[breed, office] : {std::pair{"HF", 3}, std::pair{"SIM", 3}, std::pair{"HF", 4}}) {
@@ -406,6 +426,7 @@ TEST_P(ReviewsTest, FertilityPrintPutsEveryServiceOnItsOwnPagesNumberedOn)
     EXPECT_TRUE(second.contains(QStringLiteral("RC Kraljevo")));
     EXPECT_FALSE(second.contains(QStringLiteral("SIM")));
     EXPECT_TRUE(second.contains(QStringLiteral("| 5 |"))) << second.toStdString();   // calves in all
+    report::testing::expectMatchesGolden(out, QStringLiteral(HERDBOOK_TEST_DATA "/fertility_review.txt"));
 }
 
 TEST_P(ReviewsTest, InseminationsAddedByRuleFromASeededSource)

@@ -14,12 +14,14 @@
 #include "krave_dict/tables/LECENJE.h"
 #include "krave_dict/tables/Osemen.h"
 #include "krave_dict/tables/Promene.h"
+#include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/core/picture.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
+#include "reportgolden.h"
 
 namespace {
 
@@ -87,6 +89,7 @@ TEST_P(ReproductionPrintTest, CalvingCardHoldsNineCalvings)
     EXPECT_TRUE(card.contains(QStringLiteral("NN")));
     EXPECT_FALSE(card.contains(QStringLiteral("NN,")));
     EXPECT_LT(card.indexOf(QStringLiteral("CALF01")), card.indexOf(QStringLiteral("CALF09")));
+    report::testing::expectMatchesGolden(card, QStringLiteral(HERDBOOK_TEST_DATA "/calving_card.txt"));
 }
 
 // A line per insemination; the calving columns are those of the calving of
@@ -102,6 +105,7 @@ TEST_P(ReproductionPrintTest, CardTableShowsTheCalvingOfEachInsemination)
     EXPECT_EQ(table.count(QStringLiteral("CALF")), 1);       // the later insemination has no calving
     EXPECT_TRUE(table.contains(QStringLiteral("K  1011991")));   // book, number in five, year: no separators
     EXPECT_TRUE(table.contains(QStringLiteral("OSEMENJAVANJE")));   // the empty block
+    report::testing::expectMatchesGolden(table, QStringLiteral(HERDBOOK_TEST_DATA "/card_table.txt"));
     // An animal without inseminations gets no table card, while her blank card prints.
     herd.animal(QStringLiteral("COW4"), QStringLiteral("0001"));
     current(QStringLiteral("COW4"));
@@ -122,6 +126,9 @@ TEST_P(ReproductionPrintTest, OwnerCardsLeaveCulledAnimalsOut)
 // Both limits of the period count; the caller's query narrows one run only.
 TEST_P(ReproductionPrintTest, PeriodListUsesTheCallersQueryOnce)
 {
+    // The footers' date and time in a fixed moment.
+    core::FixedClock clock{QDateTime(QDate(2015, 3, 2), QTime(10, 5))};
+    const core::ClockOverride fixed(clock);
     ui::Period period;
     period.from = kPrintDay + 130;
     period.to = kPrintDay + 200;
@@ -135,6 +142,7 @@ TEST_P(ReproductionPrintTest, PeriodListUsesTheCallersQueryOnce)
     EXPECT_FALSE(all.contains(QStringLiteral("COW1")));
     EXPECT_TRUE(all.contains(QStringLiteral("Čačak")));
     EXPECT_TRUE(all.contains(QStringLiteral("UKUPNO:")));
+    report::testing::expectMatchesGolden(all, QStringLiteral(HERDBOOK_TEST_DATA "/period_inseminations.txt"));
     // The holding's print in the order of the bull, with the cow's sire.
     period.from = kPrintDay;
     period.to = kPrintDay + 6000;
@@ -143,6 +151,7 @@ TEST_P(ReproductionPrintTest, PeriodListUsesTheCallersQueryOnce)
     const QString byBull = print(Print::HoldingInseminations, {QString(), QStringLiteral("po biku")});
     EXPECT_LT(byBull.indexOf(QStringLiteral("COW3")), byBull.indexOf(QStringLiteral("COW2")));
     EXPECT_TRUE(byBull.contains(QStringLiteral("Bor")));
+    report::testing::expectMatchesGolden(byBull, QStringLiteral(HERDBOOK_TEST_DATA "/holding_inseminations.txt"));
     const QString queried = print(Print::HoldingInseminations, {QStringLiteral("OSE:BIK_OS = 'B2'"), QStringLiteral("Po datumu")});
     EXPECT_FALSE(queried.contains(QStringLiteral("COW3")));
     EXPECT_TRUE(queried.contains(QStringLiteral("COW2")));

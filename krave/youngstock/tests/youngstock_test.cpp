@@ -31,6 +31,7 @@
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/report/textrenderer.h"
+#include "reportgolden.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
@@ -478,6 +479,7 @@ TEST_P(YoungStockTest, OwnerPrintAsText)
     EXPECT_TRUE(t.contains(QStringLiteral("H05")));
     EXPECT_TRUE(t.contains(QStringLiteral("Strana   1"))) << t.toStdString();
     EXPECT_LT(t.indexOf(QStringLiteral("RSA")), t.indexOf(QStringLiteral("RSB")));
+    report::testing::expectMatchesGolden(t, QStringLiteral(HERDBOOK_TEST_DATA "/owner_young_stock.txt"));
     // The list's query narrows it.
     auto queried = ownerYoungStockPrint(*windows, youngStockTables());
     report::ReportRequest request;
@@ -490,7 +492,8 @@ TEST_P(YoungStockTest, OwnerPrintAsText)
 }
 
 // The institute's review: two lines per calf in register order within the
-// book and period, the dam's tattoo, the page footer's breed.
+// book and period (both ends in, the day after out), the dam's tattoo, the
+// letterhead's four lines, the page footer's breed; the whole page as checked in.
 TEST_P(YoungStockTest, InstitutePrintAsText)
 {
     calf(QStringLiteral("T2"), QStringLiteral("RS2"), 2, [](Podmlad &p) {
@@ -501,13 +504,34 @@ TEST_P(YoungStockTest, InstitutePrintAsText)
         p.IME_GRLA = QStringLiteral("Prva");
         p.OCENA = QStringLiteral("Dobro");
     });
-    calf(QStringLiteral("T3"), QStringLiteral("RS3"), 3, [](Podmlad &p) { p.DATUM = kToday + 5; });
+    calf(QStringLiteral("T3"), QStringLiteral("RS3"), 3, [](Podmlad &p) { p.DATUM = kToday + 1; });
+    calf(QStringLiteral("T4"), QStringLiteral("RS4"), 4, [](Podmlad &p) {
+        p.DATUM = kToday;
+        p.RASA = QStringLiteral("SIM");
+        p.POL = QStringLiteral("M");
+        p.TOK = QStringLiteral("N");
+        p.TTT = 41;
+        p.TTT120 = 152;
+        p.BRDANA = 281;
+        p.ANOMALIJE = QStringLiteral("A3");
+        p.OSTALO = QStringLiteral("rep");
+        p.DATUM_ISPORUKE = kToday;
+        p.TTT_KL = 160;
+    });
+    calf(QStringLiteral("X1"), QStringLiteral("RSX"), 5, [](Podmlad &p) { p.KNJIGA = QStringLiteral("H06"); });
+    state->setSetting(QStringLiteral("NAZIVFIRME"), QStringLiteral("PSS Čačak"));
+    state->setSetting(QStringLiteral("ADRESA"), QStringLiteral("Ulica 1"));
+    state->setSetting(QStringLiteral("MESTO"), QStringLiteral("Čačak"));
     ui::Period p = state->period();
     p.from = kToday - 30;
     p.to = kToday;
+    p.reportDate = kToday;
     state->setPeriod(p);
     windows->record<Knjige>().KNJIGA = QStringLiteral("H05");
-    auto print = institutePrint(*windows, {QStringLiteral("Institut za stočarstvo")}, youngStockTables());
+    auto print = institutePrint(*windows,
+                                {QStringLiteral("Institut za stočarstvo"), QStringLiteral("Odeljenje za selekciju"),
+                                 QStringLiteral("Autoput 16"), QStringLiteral("Zemun")},
+                                youngStockTables());
     report::TextRenderer text;
     ASSERT_EQ(print->runTo(text), report::ReportOutcome::Completed) << print->controller().errorString().toStdString();
     const QString t = text.text();
@@ -520,6 +544,9 @@ TEST_P(YoungStockTest, InstitutePrintAsText)
     EXPECT_FALSE(t.contains(QStringLiteral("RS3")));
     EXPECT_TRUE(t.contains(QStringLiteral("Rasa:"))) << t.toStdString();
     EXPECT_TRUE(t.contains(QStringLiteral("SIM")));   // the breed of the page's last calf
+    EXPECT_TRUE(t.contains(QStringLiteral("RS4")));     // born on the period's last day
+    EXPECT_FALSE(t.contains(QStringLiteral("RSX")));    // another book
+    report::testing::expectMatchesGolden(t, QStringLiteral(HERDBOOK_TEST_DATA "/institute_review.txt"));
 }
 
 } // namespace
