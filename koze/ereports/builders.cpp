@@ -67,6 +67,7 @@ const common::ereports::RequestProfile &requestProfile()
     static const common::ereports::RequestProfile profile = [] {
         common::ereports::RequestProfile p = common::ereports::smallRuminantProfile(QStringLiteral("Koze"), tables());
         p.kindsCaseSensitive = true;
+        p.listedKind = QStringLiteral("VRSTA");
         for (common::ereports::RequestKind &k : p.kinds) {
             if (k.code == QLatin1String("3"))
                 k.mark = common::ereports::MarkUse::Year;

@@ -47,6 +47,7 @@ struct RequestProfile
     QString ownerHolding = QStringLiteral("BPG");
     QList<RequestKind> kinds;
     bool kindsCaseSensitive = false;   // "s" is not the kind "S"
+    QString listedKind = QStringLiteral("GRLA");   // the field the list's column "VRSTA" shows
 
     const RequestKind *kind(const QString &code) const;
 };

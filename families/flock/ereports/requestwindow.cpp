@@ -45,7 +45,7 @@ protected:
         d.countRows = true;
         d.order(QStringLiteral("&1) OZNAKA"), t.keyIndex("PO_PERIODU"));
         d.column(QStringLiteral("OZNAKA"), f("OZNAKAPERIODA"), QStringLiteral("@s7"));
-        d.column(QStringLiteral("VRSTA"), f("GRLA"), QStringLiteral("@s4"));
+        d.column(QStringLiteral("VRSTA"), f(m_d.profile->listedKind.toLatin1().constData()), QStringLiteral("@s4"));
         ui::ListColumn &name = d.computed(QStringLiteral("NAZIV IZVESTAJA"), QString(), QStringLiteral("@s30"));
         const int kindField = f("VRSTA");
         name.value = [profile = m_d.profile, kindField](const ui::RecordListView &list, const data::ViewRow &row) {

@@ -23,19 +23,22 @@ protected:
         this->setTable(u"Form KZAPO_NS"_s);
         this->addTab(u"&1) General"_s);
         this->entry(u"REDBR:"_s, F::REDBR, u"@n13"_s);
+        if (words.formTattooFirst)
+            this->entry(u"TETOVIR"_s, F::TETOVIR, u"@s12"_s);
         ui::FieldLookup animal = ui::codeLookup<Ovce>(Ovce::Field::ACS, Ovce::Key::PO_ACS, u"IzaberiOvcuVID"_s);
         this->entry(u"ACS"_s, F::ID, u"@s20"_s).lookup(animal).onAccepted([this](ui::FormField &) { return animalAccepted(); });
-        this->entry(u"TETOVIR"_s, F::TETOVIR, u"@s12"_s);
+        if (!words.formTattooFirst)
+            this->entry(u"TETOVIR"_s, F::TETOVIR, u"@s12"_s);
         this->entry(u"Tip:"_s, F::OCENATIP, u"@n4.1b"_s);
         this->entry(u"Oblik:"_s, F::OCENAOBLIK, u"@n4.1b"_s);
-        this->entry(u"Težina (kg):"_s, F::MASA, u"@n7.2b"_s);
-        this->entry(words.formYield, F::VUNA_MLEKO, u"@n7.2b"_s);
+        this->entry(u"Težina (kg):"_s, F::MASA, words.itemAmountPicture);
+        this->entry(words.formYield, F::VUNA_MLEKO, words.itemAmountPicture);
         this->optionGroup(F::KLASA,
                           {{u"E"_s, u"E"_s}, {u"I"_s, u"I"_s}, {u"IA"_s, u"IA"_s}, {u"II"_s, u"II"_s}, {u"III"_s, u"III"_s},
                            {u"---"_s, QString()}},
                           u"KLASA"_s);
         this->entry(u"HB"_s, F::HB, u"@s13"_s);
-        this->date(u"DATUMR:"_s, F::DATUMR, u"@d6."_s);
+        this->date(u"DATUMR:"_s, F::DATUMR, words.itemDatePicture);
         this->entry(u"REGBR:"_s, F::REGBR, u"@s20"_s);
         this->entry(u"TETOVIR O"_s, F::TETOVIR_O, u"@s15"_s);
         this->entry(u"TETOVIR M:"_s, F::TETOVIR_M, u"@s15"_s);
@@ -43,10 +46,10 @@ protected:
         this->entry(u"HB M:"_s, F::HB_M, u"@s15"_s);
         this->entry(u"ID O:"_s, F::ID_O, u"@s20"_s);
         this->entry(u"ID M:"_s, F::ID_M, u"@s20"_s);
-        this->date(u"DATUM PJ:"_s, F::DATUM_PJ, u"@d6.b"_s);
+        this->date(u"DATUM PJ:"_s, F::DATUM_PJ, words.itemBlankDatePicture);
         this->entry(u"NAPOMENA:"_s, F::NAPOMENA, u"@s30"_s);
         this->entry(u"STARI ID:"_s, F::STARI_ID, u"@s20"_s);
-        this->date(u"DATUM REMARKIRANJA"_s, F::DATUM_REMARK, u"@d6.b"_s);
+        this->date(u"DATUM REMARKIRANJA"_s, F::DATUM_REMARK, words.itemBlankDatePicture);
         this->optionGroup(F::VRSTA, {{words.grownFemale, 1}, {u"ŠILJEŽE"_s, 2}, {words.grownMale, 3}, {u"PODMLADAK"_s, 4}},
                           u"Kategorija"_s);
         this->optionGroup(F::POL, {{u"Ž"_s, u"Ž"_s}, {u"M"_s, u"M"_s}}, u"POL"_s);

@@ -176,15 +176,15 @@ protected:
         d.column(u"TETOVIR"_s, F::TETOVIR.index, u"@s12"_s);
         d.column(u"ACS"_s, F::ID.index, u"@s20"_s);
         d.column(u"HB"_s, F::HB.index, u"@s13"_s);
-        d.column(u"DATUM R"_s, F::DATUMR.index, u"@d6."_s);
+        d.column(u"DATUM R"_s, F::DATUMR.index, words.itemDatePicture);
         d.column(u"BROJ REGISTRA"_s, F::REGBR.index, u"@s20"_s);
         d.column(u"TETOVIR O"_s, F::TETOVIR_O.index, u"@s15"_s);
         d.column(u"TETOVIR M"_s, F::TETOVIR_M.index, u"@s15"_s);
         d.column(u"TIP"_s, F::OCENATIP.index, u"@n4.1b"_s).group = u"OCENE"_s;
         d.column(u"OBLIK"_s, F::OCENAOBLIK.index, u"@n4.1b"_s).group = u"OCENE"_s;
         d.column(u"KLASA"_s, F::KLASA.index, u"@s3"_s);
-        d.column(words.itemsYield, F::VUNA_MLEKO.index, u"@n7.2b"_s);
-        d.column(u"MASA"_s, F::MASA.index, u"@n7.2b"_s);
+        d.column(words.itemsYield, F::VUNA_MLEKO.index, words.itemAmountPicture);
+        d.column(u"MASA"_s, F::MASA.index, words.itemAmountPicture);
         for (ui::ListColumn &c : d.columns)
             c.editable = false;
         d.value(u"z_godina"_s, [head] { return head.GODINA; });
@@ -193,16 +193,16 @@ protected:
         d.value(u"z_rasa"_s, [head] { return head.RASA.trimmed(); });
         d.filter = u"KZONS:GODINA = z_godina AND KZONS:OZNAKA = z_oznaka AND KZONS:SH_VLASNIKA = z_vlasnik AND KZONS:RASA = z_rasa"_s;
         d.query(words.itemsQueryName, {{u"POL"_s, u"UPPER(KZONS:POL)"_s, u"@s1"_s},
-                                       {u"DATUM RODJENJA"_s, u"KZONS:DATUMR"_s, u"@d6."_s},
+                                       {u"DATUM RODJENJA"_s, u"KZONS:DATUMR"_s, words.itemDatePicture},
                                        {u"TETOVIR_O"_s, u"UPPER(KZONS:TETOVIR_O)"_s, u"@s15"_s},
                                        {u"TETOVIR_M"_s, u"UPPER(KZONS:TETOVIR_M)"_s, u"@s15"_s},
                                        {u"KLASA"_s, u"UPPER(KZONS:KLASA)"_s, u"@s3"_s},
-                                       {u"VUNA"_s, u"KZONS:VUNA_MLEKO"_s, u"@n7.2"_s},
+                                       {u"VUNA"_s, u"KZONS:VUNA_MLEKO"_s, words.itemQueryAmountPicture},
                                        {u"VRSTA"_s, u"KZONS:VRSTA"_s, u"@n3"_s},
                                        {u"RASA"_s, u"UPPER(KZONS:RASA)"_s, u"@s25"_s},
                                        {u"HB"_s, u"UPPER(KZONS:HB)"_s, u"@s13"_s},
                                        {u"BROJ REGISTRA"_s, u"UPPER(KZONS:REGBR)"_s, u"@s20"_s},
-                                       {u"MASA"_s, u"KZONS:MASA"_s, u"@n7.2"_s}});
+                                       {u"MASA"_s, u"KZONS:MASA"_s, words.itemQueryAmountPicture}});
         d.total(u"UKUPNOGRLA"_s, ui::ListTotal::Count).caption = u"UKUPNO:"_s;
         const QString captions[] = {words.grownFemales + u":"_s, u"ŠILJEŽAD:"_s, words.grownMales + u":"_s, u"PODMLADAK:"_s};
         for (int c = 1; c <= 4; ++c) {

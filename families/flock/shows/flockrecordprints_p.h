@@ -71,7 +71,7 @@ std::unique_ptr<report::ViewReport> commissionRecordPrint(data::Session &session
         const char *pictures[3];
     } columns[] = {{0, {"", "REDBR", ""}, {"", "@n6", ""}},
                    {10, {"TETOVIR", "ID", "HB"}, {"@s12", "@s20", "@s13"}},
-                   {50, {"DATUMR", "REGBR", "KATEGORIJA"}, {"@d6.", "@s20", "@s20"}},
+                   {50, {"DATUMR", "REGBR", "KATEGORIJA"}, {"", "@s20", "@s20"}},   // the birth day as the items show it
                    {88, {"MASA", "VUNA_MLEKO", "KLASA"}, {"@n10.2B", "@n10.2B", "@s3"}},
                    {108, {"", "POL", ""}, {"", "@s1", ""}},
                    {116, {"TETOVIR_O", "ID_O", "HB_O"}, {"@s15", "@s20", "@s15"}},
@@ -83,7 +83,7 @@ std::unique_ptr<report::ViewReport> commissionRecordPrint(data::Session &session
         for (int line = 0; line < 3; ++line)
             if (*c.fields[line])
                 item.add(Item::field(c.x + 1, 1 + 5.5 * line, QString::fromLatin1(c.fields[line]),
-                                     QString::fromLatin1(c.pictures[line]))
+                                     *c.pictures[line] ? QString::fromLatin1(c.pictures[line]) : words.itemDatePicture)
                              .points(7)
                              .width(c.x == 184 ? 40 : 0));
 

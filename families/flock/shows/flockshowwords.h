@@ -29,6 +29,12 @@ struct FlockShowWords
     QString itemsYield;            // the item list's yield column
     QString formYield;             // the item form's yield prompt
     bool headShearingDay = false;  // the head form shows the shearing day
+    // The items: the form's tattoo before the identifier or after it; the
+    // pictures of the weight and yield in the list and the form and in the
+    // list's query, and of the dates (filled, blank when 0).
+    bool formTattooFirst = false;
+    QString itemAmountPicture = QStringLiteral("@n7.2b"), itemQueryAmountPicture = QStringLiteral("@n7.2");
+    QString itemDatePicture = QStringLiteral("@d6."), itemBlankDatePicture = QStringLiteral("@d6.b");
     // The categories 1 to 4 (the grown female, the young, the grown male, the
     // young stock) as the list and the form name them; category 2 older than
     // a year is "DVISKA".

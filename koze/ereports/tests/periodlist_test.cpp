@@ -58,7 +58,16 @@ INSTANTIATE_TEST_SUITE_P(Engines, PeriodList, HB_ENGINES);
 
 TEST_P(PeriodList, TheCurrentGoatPeriodsAreSentAndTheirRowsViewed)
 {
-    onPeriod(u"1"_s, [](ui::ListWindow &list) { EXPECT_EQ(list.list()->totalRows(), 3); });
+    onPeriod(u"1"_s, [](ui::ListWindow &list) {
+        EXPECT_EQ(list.list()->totalRows(), 3);
+        // "VRSTA" shows the period's kind beside the kind's name.
+        QStringList shown;
+        list.list()->first();
+        for (int i = 0; i < 3; ++i, list.list()->nextRecord())
+            shown << list.list()->columnValue(1, list.list()->current()->values).toString().trimmed() + u'|'
+                         + list.list()->columnValue(2, list.list()->current()->values).toString().trimmed();
+        EXPECT_EQ(shown, (QStringList{u"1|Kontrola pruduktivnosti"_s, u"I|Izlucena grla"_s, u"L|Laktacije"_s}));
+    });
     windows->setAnswer(1);
     onPeriod(u"I"_s, [](ui::ListWindow &list) { list.button(u"send"_s)->click(); });
     EXPECT_TRUE(windows->texts().contains(u"Slanje izvestaja?"_s));

@@ -243,6 +243,7 @@ TEST_P(KozeShowWindows, ListsARecordsItemsInTheGoatsWordsAndRefusesTheFormOfAFin
             EXPECT_EQ(w.tabs()->tabText(0), u"&1) TETOVIR"_s);
             EXPECT_EQ(w.tabs()->tabToolTip(0), u"Po tetoviru samo za unos"_s);
             EXPECT_EQ(column(w, 1), (QStringList{u"KOZA"_s, u"JARAC"_s, u"DVISKA"_s}));
+            EXPECT_EQ(column(w, 5).first(), u"01/03/19"_s) << "the birth day with a two-digit year";
             EXPECT_TRUE(headings(w).contains(u"MLEKO"_s));
             w.callUpdate(ui::RequestCode::Change);
             press(w, Qt::Key_S);
@@ -266,7 +267,13 @@ TEST_P(KozeShowWindows, TheItemFormFillsAGoatOfTheRecordsBreedOnly)
     callList(u"KZapisniciOvceNS"_s, [&](ui::ListWindow &heads) {
         openFrom(heads, u"items"_s, u"ZapisnikO_NS"_s, [&](ui::ListWindow &w) {
             uitest::withForm(w, u"insert"_s, u"UpdateKZAPO_NS"_s, [&](ui::FormWindow &form) {
+                // The tattoo stands before the identifier; the birth day has a two-digit year.
+                const QList<ui::FormField *> &fields = form.fields();
+                EXPECT_LT(fields.indexOf(form.field(KZAPO_NS::Field::TETOVIR)), fields.indexOf(form.field(KZAPO_NS::Field::ID)));
                 EXPECT_TRUE(uitest::enter(form, KZAPO_NS::Field::ID, u"RS05"_s));
+                EXPECT_EQ(form.field(KZAPO_NS::Field::DATUMR)->displayText(), u"01/03/19"_s);
+                form.field(KZAPO_NS::Field::MASA)->typeText(u"123456"_s);
+                EXPECT_TRUE(form.field(KZAPO_NS::Field::MASA)->accept()) << "six whole places";
                 form.pressOk();
             });
             uitest::withForm(w, u"insert"_s, u"UpdateKZAPO_NS"_s, [&](ui::FormWindow &form) {
@@ -276,7 +283,7 @@ TEST_P(KozeShowWindows, TheItemFormFillsAGoatOfTheRecordsBreedOnly)
             });
         });
     });
-    EXPECT_EQ(itemRows(u"TETOVIR, VRSTA, VUNA_MLEKO, KLASA"_s), QStringList{u"05 2 280 I"_s});
+    EXPECT_EQ(itemRows(u"TETOVIR, VRSTA, VUNA_MLEKO, KLASA, MASA"_s), QStringList{u"05 2 280 I 123456"_s});
     EXPECT_TRUE(shownMessages().contains(u"Rasa grla nije ista kao na komisijskom zapisniku!"_s));
 }
 
