@@ -311,6 +311,7 @@ TEST_P(PlanWindows, TheUnmatedListAsksTheYearAndQuarterAndCountsItsEwes)
                 EXPECT_EQ(list.list()->rowCount(), rowsShown);
                 EXPECT_EQ(child<QLabel>(list, u"UK"_s)->text().trimmed(), QString::number(rowsShown));
                 EXPECT_EQ(list.button(u"print"_s)->isEnabled(), rowsShown > 0);
+                EXPECT_EQ(list.list()->model()->index(0, 2).data().toString().trimmed(), u"01/01/22"_s);
             },
             [&] {
                 return uitest::callAndAct<ui::WindowController>(
