@@ -129,7 +129,7 @@ protected:
         d.order(QStringLiteral("&1) ID"), w.key);
         d.column(QStringLiteral("ID"), w.id, QStringLiteral("@s19"));
         d.column(QStringLiteral("TETOVIR"), w.tattoo, QStringLiteral("@s10"));
-        d.column(QStringLiteral("DATUM"), w.day, QStringLiteral("@d6b"));
+        d.column(QStringLiteral("DATUM"), w.day, QStringLiteral("@d5b"));
         d.total(QStringLiteral("UK"), ui::ListTotal::Count);
         d.action({.name = QStringLiteral("print"), .text = QStringLiteral("ISPIS"), .procedure = m_p.names.unplannedPrint});
         d.prepare(m_p.names.yearQuarter, [this] {

@@ -113,7 +113,7 @@ protected:
         d.primary = m_p.work;
         d.form = m_p.names.selectionForm;
         d.deleteThroughForm = false;
-        d.order(QStringLiteral("&1) ID"), w.key);
+        d.order(QStringLiteral("&1) ID"), w.key, ui::LocatorKind::Contains).locatorField = w.id;
         d.column(QStringLiteral("ID"), w.id, QStringLiteral("@s20"));
         d.column(QStringLiteral("TETOVIR"), w.tattoo, QStringLiteral("@s12"));
         d.column(QStringLiteral("DATUM R."), w.show, QStringLiteral("@d6b"));
@@ -240,7 +240,9 @@ protected:
         put(s, m_p.work, w.male, latest.male);
         put(s, m_p.work, w.day, latest.from);
         if (pairedElsewhere(latest, period)) {
-            ui::MessageBox::beep();
+            ui::MessageBox::show(QStringLiteral("Grlo %1 je u ovom periodu već spareno sa %2 od %3! Izaberite drugo grlo.")
+                                     .arg(id.trimmed(), latest.male.trimmed(), picture("@d6.").format(latest.from)),
+                                 QString(), ui::MessageIcon::None, QStringLiteral("&OK"), 1, true, window());
             return false;
         }
         put(s, m_p.work, w.lastBirth,
@@ -290,8 +292,9 @@ protected:
         d.value(QStringLiteral("MALESEX"), [&f] { return f.male; });
         d.filter = QStringLiteral("%1 = OWNER AND %2 = 0 AND %3 <> MALESEX")
                        .arg(filterField(a, f.owner), filterField(a, f.cullingDate), filterField(a, f.fields.sex));
-        d.order(QStringLiteral("&1) TETOVIR"), f.byOwnerTattoo).locatorField = f.fields.tattoo;
-        d.order(QStringLiteral("2) ID"), f.byOwnerIdentifier).locatorField = f.identifier;
+        // Both locators narrow the owner's females to the typed text.
+        d.order(QStringLiteral("&1) TETOVIR"), f.byOwnerTattoo, ui::LocatorKind::Contains).locatorField = f.fields.tattoo;
+        d.order(QStringLiteral("2) ID"), f.byOwnerIdentifier, ui::LocatorKind::Contains).locatorField = f.identifier;
         d.column(QStringLiteral("TETOVIR"), f.fields.tattoo, QStringLiteral("@s12"));
         d.column(QStringLiteral("ID"), f.identifier, QStringLiteral("@s20"));
         d.column(QStringLiteral("HB"), f.fields.herdbook, QStringLiteral("@s13"));

@@ -66,7 +66,7 @@ protected:
         d.column(QStringLiteral("VLASNIK"), f.owner, QStringLiteral("@s4"));
         d.column(QStringLiteral("TETOVIR"), f.tattoo, QStringLiteral("@s12"));
         d.column(QStringLiteral("RASA"), fl.fields.breed, QStringLiteral("@s25"), female);
-        d.column(QStringLiteral("DATUM R"), fl.birth, QStringLiteral("@d6"), female);
+        d.column(QStringLiteral("DATUM R"), fl.birth, QStringLiteral("@d5"), female);
         const int from = f.from, born = fl.birth;
         const bool blankUnborn = m_p.ageBlankWithoutBirth;
         // The age on the from-day; none for a female without a birth day when the program says so.
@@ -108,7 +108,7 @@ protected:
         auto *row = new QHBoxLayout;
         row->addWidget(new QLabel(m_p.words.maleLabel));
         row->addWidget(new QLabel(get(*session(), m_p.periods, m_p.period.male).toString()));
-        row->addWidget(new QLabel(picture("@d6").format(get(*session(), m_p.flock->animals, m_p.flock->birth))));
+        row->addWidget(new QLabel(picture("@d5").format(get(*session(), m_p.flock->animals, m_p.flock->birth))));
         totalLabel(*this, QStringLiteral("UKGRLA"), "@n-7", row);
         row->addStretch();
         topArea()->addLayout(row);

@@ -17,10 +17,12 @@
 #include "reportgolden.h"
 
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTabBar>
 
 #include <gtest/gtest.h>
 
@@ -153,6 +155,73 @@ TEST_P(PlanWindows, AnEweAddedByHandIsStoredAfterTheKinshipMessage)
     EXPECT_EQ(shownMessages(), QStringList{u"O O - Srodstvo? R1"_s});
 }
 
+TEST_P(PlanWindows, AnEwePairedWithAnotherRamInThePeriodIsRefusedByHandNamingThatPairing)
+{
+    ASSERT_TRUE(animal({"RS0000000802", "K2", "0001", "Ž", day(2022, 1, 1)}));
+    ASSERT_TRUE(planned(u"RS0000000011"_s, 2025, 2, day(2025, 2, 1), u"RS0000000802"_s, u"0001"_s, u"K2"_s));
+    currentAnimal(ram);
+    ASSERT_TRUE(period(ram, 2025, 2, day(2025, 1, 1), day(2025, 3, 31)));
+    windows->record<ovce::SPARN>().ID = ram;
+    windows->record<ovce::SPARN>().GODINA = 2025;
+    windows->record<ovce::SPARN>().KVARTAL = 2;
+    windows->record<ovce::SPARN>().ODDANA = day(2025, 1, 1);
+    ASSERT_TRUE(windows->access<ovce::SPARN>().open());
+    ASSERT_TRUE(windows->access<ovce::SPARN>().fetch(ovce::SPARN::Key::PO_ID));
+    uitest::callAndAct<ui::ListWindow>(
+        u"IzaberiSparivanje"_s,
+        [&](ui::ListWindow &list) {
+            uitest::callAndAct<ui::FormWindow>(
+                u"UpdateT1"_s,
+                [&](ui::FormWindow &form) {
+                    ASSERT_TRUE(typeAndAccept(form, ovce::T1::Field::ID, u"RS0000000802"_s));
+                    EXPECT_FALSE(form.pressOk());
+                    form.pressCancel();
+                },
+                [&] { return list.callUpdate(RequestCode::Insert); });
+            EXPECT_TRUE(list.list()->isEmpty());
+        },
+        [&] { return registry.call(u"IzaberiSparivanje"_s, RequestCode::None, caller(), frame.get()); });
+    EXPECT_EQ(shownMessages(),
+              QStringList{u"Grlo RS0000000802 je u ovom periodu već spareno sa RS0000000011 od 01.02.2025! Izaberite drugo grlo."_s});
+}
+
+// The selection list and the ewe picker narrow their rows to the typed text.
+TEST_P(PlanWindows, TheSelectionAndTheEwePickerNarrowToTheTypedText)
+{
+    for (int i = 0; i < 12; ++i)
+        ASSERT_TRUE(animal({QStringLiteral("RS%1").arg(700 + i, 10, 10, QLatin1Char('0')).toLatin1().constData(),
+                           QStringLiteral("M%1").arg(i).toLatin1().constData(), "0001", "Ž", day(2022, 1, 1)}));
+    currentAnimal(ram);
+    const auto narrowed = [](ui::ListWindow &list, int tab, const QString &text) {
+        list.tabs()->setCurrentIndex(tab);
+        QApplication::processEvents();
+        list.list()->locate(text);
+        QApplication::processEvents();
+        return list.list()->rowCount();
+    };
+    callWindow<ui::FormWindow>(u"UpdateSPARN"_s, RequestCode::Insert, [&](ui::FormWindow &form) {
+        ASSERT_TRUE(typeAndAccept(form, N::KVARTAL, u"2"_s));
+        choose(form, [&](ui::ListWindow &list) {
+            EXPECT_EQ(narrowed(list, 0, u"0000709"_s), 1);
+            EXPECT_EQ(narrowed(list, 0, u"000071"_s), 2);
+            list.finish(ui::ResponseCode::Cancelled);
+        });
+        form.pressCancel();
+    });
+    windows->record<ovce::AVLASNICI>().SH_VLASNIKA = u"0001"_s;
+    const struct { int tab; const char *text; int rows; } cases[] = {
+        {0, "M1", 3},               // M1, M10, M11
+        {0, "m1", 3},               // the case folded
+        {1, "RS0000000705", 1},
+        {1, "", 12},
+    };
+    for (const auto &c : cases)
+        callWindow<ui::ListWindow>(u"IzaberiAOvcu"_s, RequestCode::Select, [&](ui::ListWindow &list) {
+            EXPECT_EQ(narrowed(list, c.tab, QString::fromLatin1(c.text)), c.rows) << c.text;
+            list.finish(ui::ResponseCode::Cancelled);
+        });
+}
+
 TEST_P(PlanWindows, APeriodsEwesHideTheirDeleteAllUntilCtrlD)
 {
     ASSERT_TRUE(animal({"RS0000000901", "P1", "0001", "Ž", day(2024, 1, 1) - 299}));
@@ -165,6 +234,10 @@ TEST_P(PlanWindows, APeriodsEwesHideTheirDeleteAllUntilCtrlD)
     windows->record<ovce::SPARN>().ODDANA = day(2024, 1, 1);
     callWindow<ui::ListWindow>(u"SpareneOvce"_s, RequestCode::None, [&](ui::ListWindow &list) {
         EXPECT_EQ(child<QLabel>(list, u"UKGRLA"_s)->text().trimmed(), u"1"_s);
+        // Born 299 days before the from-day, on a two-digit year.
+        const QAbstractItemModel *model = list.list()->model();
+        EXPECT_EQ(model->index(0, 4).data().toString().trimmed(), u"08/03/23"_s);
+        EXPECT_EQ(model->index(0, 5).data().toString().trimmed(), u"299"_s);
         deleteAllAfterCtrlD(list);
         EXPECT_FALSE(list.button(u"print"_s)->isEnabled());
     });
@@ -238,6 +311,7 @@ TEST_P(PlanWindows, TheUnmatedListAsksTheYearAndQuarterAndCountsItsEwes)
                 EXPECT_EQ(list.list()->rowCount(), rowsShown);
                 EXPECT_EQ(child<QLabel>(list, u"UK"_s)->text().trimmed(), QString::number(rowsShown));
                 EXPECT_EQ(list.button(u"print"_s)->isEnabled(), rowsShown > 0);
+                EXPECT_EQ(list.list()->model()->index(0, 2).data().toString().trimmed(), u"01/01/22"_s);
             },
             [&] {
                 return uitest::callAndAct<ui::WindowController>(
