@@ -196,7 +196,7 @@ TEST_P(BatchesTest, RecomputationStoresEveryFigureOfEachLactation)
     ASSERT_TRUE(r.result) << r.result.text().toStdString();
     EXPECT_EQ(r.recomputed, 4);
 
-    // Days counted from the herd's calving, per cents to four places.
+    // Days counted from the herd's calving, per cents to four places, NULL told from an empty text.
     const QStringList dates{u"DATUM_O"_s, u"DATUM_T"_s, u"DATUM_L"_s, u"DATUM"_s};
     const QStringList reals{u"MM"_s, u"PRO_PROC"_s, u"MM_S"_s, u"PRO_PROC_S"_s};
     const QStringList columns{u"IDG"_s, u"RBR"_s, u"SH_VLASNIKA"_s, u"RASA"_s, u"BIK_OS"_s, u"DATUM_O"_s,
@@ -210,7 +210,9 @@ TEST_P(BatchesTest, RecomputationStoresEveryFigureOfEachLactation)
         QStringList line;
         for (int c = 0; c < columns.size(); ++c) {
             const QVariant v = st.value(c);
-            if (dates.contains(columns[c]))
+            if (v.isNull())
+                line << u"NULL"_s;
+            else if (dates.contains(columns[c]))
                 line << (v.toInt() ? QString::number(v.toInt() - h) : u"0"_s);
             else if (reals.contains(columns[c]))
                 line << QString::number(v.toDouble(), 'f', 4);
