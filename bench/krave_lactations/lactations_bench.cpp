@@ -2,7 +2,7 @@
 // (550,000 rows of events: a calving and ten test days each) against the raw
 // engine on the same SQLite file: one ordered pass over the same test days and
 // calvings, the same crediting, and the same rows written by one prepared
-// UPDATE in a transaction. Target: within 2 times the raw run; within 1.5 times
+// UPDATE in a transaction. Target: within 2 times the raw run; within 1.3 times
 // the strict C API side (BM_CApi): the engine's own statements, in its order,
 // through the sqlite3 C API.
 // The file is built once in the build folder (bench-data-lactations/).

@@ -6,9 +6,9 @@
 // - the data layer's first page of 50 rows and a locate (bench/data's table,
 //   1,000,000 animals), BM_View... against BM_Libpq..., the view's values
 //   made only when asked for, as in bench/data;
-// - 100,000 inserts through the table manager in one transaction, each under
-//   the savepoint the data layer keeps, BM_TableAccessInsert against
-//   BM_LibpqInsert.
+// - 100,000 inserts through the table manager in one transaction that a
+//   refused insert ends (no savepoint of their own), BM_TableAccessInsert
+//   against BM_LibpqInsert: BEGIN, one INSERT a row, COMMIT.
 // The libpq sides send the statements the data layer sends, in the same
 // order, prepared once (PQprepare) and run with PQexecPrepared over UTF-8
 // buffers made before the timed loop, every value of every row read; nothing
@@ -56,6 +56,9 @@
 namespace {
 
 constexpr int kRows = 1000000;
+// Where the page-down pair starts: a tenth into the rows, so that every row
+// count the table is made with leaves pages to go down before the end.
+constexpr int kPageDownStart = kRows / 10;
 constexpr int kListPage = 100;
 constexpr int kViewPage = 50;
 constexpr int kInserts = 100000;
@@ -320,10 +323,10 @@ void BM_ListPageDown(benchmark::State &state)
         return;
     const std::unique_ptr<ui::RecordListView> opened = openList(state);
     ui::RecordListView &list = *opened;
-    list.locate(idg(100000));
+    list.locate(idg(kPageDownStart));
     for (auto _ : state) {
         if (list.fetchAfter() == 0)
-            list.locate(idg(100000));
+            list.locate(idg(kPageDownStart));
         state.PauseTiming();
         list.setCurrentIndex(list.rowCount() - 1);
         QApplication::processEvents();   // rows let go at the far end
@@ -339,7 +342,7 @@ void BM_LibpqPageDown(benchmark::State &state)
     Pq pq;
     PqStatement next(pq, "page_after", listSql("WHERE t0.\"idg\" > $1 ORDER BY t0.\"idg\" ASC LIMIT 100"));
     std::vector<std::string> values;
-    for (int i = 100000; i < kRows - kListPage; i += kListPage)
+    for (int i = kPageDownStart; i < kRows - kListPage; i += kListPage)
         values.push_back(idg(i).toStdString());
     size_t k = 0;
     for (auto _ : state)
@@ -503,7 +506,8 @@ void BM_TableAccessInsert(benchmark::State &state)
         data::TableAccess &t = session->access<pgdata::ANIMAL>();
         pgdata::ANIMAL &a = session->record<pgdata::ANIMAL>();
         state.ResumeTiming();
-        if (!session->begin())
+        // A refused insert ends the fill: its inserts carry no savepoint.
+        if (!session->begin(data::OnFailure::EndsIt))
             state.SkipWithError("begin failed");
         for (int i = 0; i < kInserts; ++i) {
             fillRow(a, i);
@@ -576,7 +580,6 @@ void BM_LibpqInsert(benchmark::State &state)
         auto insert = std::make_unique<PqStatement>(
             *pq, "insert_row",
             QStringLiteral("INSERT INTO \"pgbench_insert\".\"animal\" (%1) VALUES (%2)").arg(dataColumns(), marks.join(QLatin1String(", "))));
-        PGconn *conn = pq->conn;
         const char *base = rows.bytes.data();
         state.ResumeTiming();
         pq->run("BEGIN");
@@ -584,24 +587,7 @@ void BM_LibpqInsert(benchmark::State &state)
         for (int i = 0; i < kInserts; ++i) {
             for (int f = 0; f < rows.fields; ++f)
                 values[size_t(f)] = base + rows.at[size_t(i) * size_t(rows.fields) + size_t(f)];
-            // The savepoint, the insert and its release in one round trip.
-            PQenterPipelineMode(conn);
-            PQsendQueryParams(conn, "SAVEPOINT hb_sp1", 0, nullptr, nullptr, nullptr, nullptr, 0);
-            PQsendQueryPrepared(conn, "insert_row", rows.fields, values.data(), nullptr, nullptr, 0);
-            PQsendQueryParams(conn, "RELEASE SAVEPOINT hb_sp1", 0, nullptr, nullptr, nullptr, nullptr, 0);
-            PQpipelineSync(conn);
-            for (;;) {
-                PGresult *r = PQgetResult(conn);
-                if (!r)
-                    continue;   // the end of one statement's results
-                const ExecStatusType s = PQresultStatus(r);
-                PQclear(r);
-                if (s == PGRES_FATAL_ERROR || s == PGRES_PIPELINE_ABORTED)
-                    state.SkipWithError("libpq insert failed");
-                if (s == PGRES_PIPELINE_SYNC)
-                    break;
-            }
-            PQexitPipelineMode(conn);
+            PQclear(insert->exec(values));
         }
         pq->run("COMMIT");
         state.PauseTiming();

@@ -43,6 +43,9 @@ namespace {
 
 constexpr int kRows = 1000000;
 constexpr int kPage = 100;
+// Where the page-down pairs start: a tenth into the rows, so that every row
+// count the table is made with leaves pages to go down before the end.
+constexpr int kPageDownStart = kRows / 10;
 
 std::unique_ptr<data::Session> session;   // released before the application
 
@@ -394,10 +397,10 @@ void BM_ListPageDown(benchmark::State &state)
     list.table();
     if (!list.open())
         state.SkipWithError("open failed");
-    list.locate(idg(100000));
+    list.locate(idg(kPageDownStart));
     for (auto _ : state) {
         if (list.fetchAfter() == 0)
-            list.locate(idg(100000));
+            list.locate(idg(kPageDownStart));
         state.PauseTiming();
         list.setCurrentIndex(list.rowCount() - 1);
         QApplication::processEvents();   // rows let go at the far end
@@ -409,7 +412,7 @@ void BM_RawPageDown(benchmark::State &state)
 {
     bigSession();
     Raw next(pageAfter());
-    int i = 100000;
+    int i = kPageDownStart;
     for (auto _ : state) {
         benchmark::DoNotOptimize(next.run({idg(i)}));
         i = (i + kPage) % (kRows - kPage);
@@ -420,7 +423,7 @@ void BM_CApiPageDown(benchmark::State &state)
 {
     bigSession();
     CApi next(pageAfter());
-    static const std::vector<std::string> targets = idgs(100000, kPage, kRows - kPage, kTargets);
+    static const std::vector<std::string> targets = idgs(kPageDownStart, kPage, kRows - kPage, kTargets);
     size_t i = 0;
     for (auto _ : state)
         benchmark::DoNotOptimize(next.run(state, targets[i++ % targets.size()]));

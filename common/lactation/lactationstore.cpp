@@ -15,6 +15,7 @@
 #include <iterator>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace common::lactation {
 
@@ -52,6 +53,30 @@ double realValue(const QVariant &v)
     default: return v.isNull() ? 0 : v.toDouble();
     }
 }
+
+bool sameBytes(QByteArrayView a, QByteArrayView b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
+}
+
+// Texts of a column that holds few spellings (a status), each made once
+// for a run over many rows: a row whose bytes match one made before shares it.
+class TrimmedTexts
+{
+public:
+    const QString &of(QByteArrayView bytes)
+    {
+        for (const auto &[raw, text] : m_made)
+            if (sameBytes(raw, bytes))
+                return text;
+        if (m_made.size() >= 16)
+            m_made.clear();
+        return m_made.emplace_back(bytes.toByteArray(), QString::fromUtf8(bytes).trimmed()).second;
+    }
+
+private:
+    std::vector<std::pair<QByteArray, QString>> m_made;
+};
 
 class ClosedBuffer
 {
@@ -255,7 +280,8 @@ QString LactationStore::historyKey(const QString &animal)
 data::Result LactationStore::histories(const QString &animalCondition, const QVariantMap &values,
                                        QHash<QString, AnimalHistory> *out) const
 {
-    out->clear();
+    if (!out->isEmpty())   // room the caller made stays
+        out->clear();
     const EventColumns &e = m_tables.events;
     if (!m_eventsRefused)
         return m_eventsRefused;
@@ -272,32 +298,48 @@ data::Result LactationStore::histories(const QString &animalCondition, const QVa
         st.bind(it.key(), it.value());
     if (data::Result r = st.exec(); !r)
         return r;
-    QString lastId, lastKey;
+    // Read as the engine gives them: numbers without a QVariant, the animal
+    // compared by its bytes (its key made only where the animal changes), a
+    // status text made once for each spelling, an animal's test days
+    // gathered in one list kept for the whole pass and moved into its history
+    // at once.
+    QByteArray lastId;
     AnimalHistory *h = nullptr;
+    TrimmedTexts statuses;
+    std::vector<TestDay> days;
+    const auto keepDays = [&] {
+        if (!h || days.empty())
+            return;
+        h->testDays.reserve(h->testDays.size() + qsizetype(days.size()));
+        for (TestDay &t : days)
+            h->testDays.append(std::move(t));
+        days.clear();
+    };
     while (st.next()) {
-        const QString id = st.value(0).toString();
-        if (!h || id != lastId) {
-            lastId = id;
-            lastKey = historyKey(id);
-            h = &(*out)[lastKey];
+        const QByteArrayView id = st.utf8(0);
+        if (!h || !sameBytes(id, lastId)) {
+            keepDays();
+            lastId.resize(id.size());
+            std::copy(id.begin(), id.end(), lastId.begin());
+            h = &(*out)[historyKey(QString::fromUtf8(id))];
         }
-        if (const qint32 date = wholeValue(st.value(1)); date > 0) {
-            TestDay t;
+        if (const qint32 date = qint32(st.integer(1)); date > 0) {
+            TestDay &t = days.emplace_back();
             t.date = date;
-            t.number = wholeValue(st.value(2));
-            t.morning = realValue(st.value(3));
-            t.noon = realValue(st.value(4));
-            t.evening = realValue(st.value(5));
-            t.fat = realValue(st.value(6));
-            t.fatCorrected = realValue(st.value(7));
-            t.protein = realValue(st.value(8));
-            t.status = st.value(9).toString().trimmed();
-            h->testDays.append(t);
+            t.number = int(qint32(st.integer(2)));
+            t.morning = st.real(3);
+            t.noon = st.real(4);
+            t.evening = st.real(5);
+            t.fat = st.real(6);
+            t.fatCorrected = st.real(7);
+            t.protein = st.real(8);
+            t.status = statuses.of(st.utf8(9));
         }
-        if (const qint32 calved = wholeValue(st.value(10)); calved > 0)
-            h->calvings.append({calved, wholeValue(st.value(11)), wholeValue(st.value(12)),
-                                st.value(13).toString().trimmed()});
+        if (const qint32 calved = qint32(st.integer(10)); calved > 0)
+            h->calvings.append({calved, int(qint32(st.integer(11))), qint32(st.integer(12)),
+                                QString::fromUtf8(st.utf8(13)).trimmed()});
     }
+    keepDays();
     // Calvings in calving-date order; rows of one date keep their order.
     for (AnimalHistory &a : *out)
         std::stable_sort(a.calvings.begin(), a.calvings.end(),
@@ -434,35 +476,57 @@ data::Result LactationStore::writeClosed(const ClosedRow &closed, Write mode, bo
                 return r;
             }
         }
-        const QVariant values[] = {closed.breed,
-                                   f.bull,
-                                   f.inseminationDate,
-                                   shortColumn(f.ageAtInsemination.years),
-                                   shortColumn(f.ageAtInsemination.months),
-                                   f.calvingDate,
-                                   shortColumn(f.ageAtCalving.years),
-                                   shortColumn(f.ageAtCalving.months),
-                                   f.start,
-                                   wholeColumn(f.length),
-                                   wholeColumn(f.milk),
-                                   f.fatPercent,
-                                   wholeColumn(f.fatKg),
-                                   f.proteinPercent,
-                                   wholeColumn(f.proteinKg),
-                                   f.closingDate,
-                                   wholeColumn(f.duration),
-                                   wholeColumn(f.milkStd),
-                                   f.fatPercentStd,
-                                   wholeColumn(f.fatKgStd),
-                                   f.proteinPercentStd,
-                                   wholeColumn(f.proteinKgStd)};
-        static_assert(std::size(values) == std::size(written));
+        // Bound as the values themselves, as a QVariant of each would bind: a
+        // null text as NULL, numbers as they are.
+        struct Bound
+        {
+            enum Kind { Text, Whole, Real } kind;
+            const QString *text = nullptr;
+            qint64 whole = 0;
+            double real = 0;
+        };
+        const auto text = [](const QString &t) { return Bound{.kind = Bound::Text, .text = &t}; };
+        const auto whole = [](qint64 v) { return Bound{.kind = Bound::Whole, .whole = v}; };
+        const auto real = [](double v) { return Bound{.kind = Bound::Real, .real = v}; };
+        const Bound values[] = {text(closed.breed),
+                                text(f.bull),
+                                whole(f.inseminationDate),
+                                whole(shortColumn(f.ageAtInsemination.years)),
+                                whole(shortColumn(f.ageAtInsemination.months)),
+                                whole(f.calvingDate),
+                                whole(shortColumn(f.ageAtCalving.years)),
+                                whole(shortColumn(f.ageAtCalving.months)),
+                                whole(f.start),
+                                whole(wholeColumn(f.length)),
+                                whole(wholeColumn(f.milk)),
+                                real(f.fatPercent),
+                                whole(wholeColumn(f.fatKg)),
+                                real(f.proteinPercent),
+                                whole(wholeColumn(f.proteinKg)),
+                                whole(f.closingDate),
+                                whole(wholeColumn(f.duration)),
+                                whole(wholeColumn(f.milkStd)),
+                                real(f.fatPercentStd),
+                                whole(wholeColumn(f.fatKgStd)),
+                                real(f.proteinPercentStd),
+                                whole(wholeColumn(f.proteinKgStd)),
+                                text(closed.animal),
+                                whole(f.number)};
+        static_assert(std::size(values) == std::size(written) + 2);
         int at = 0;
-        for (int i = 0; i < int(std::size(values)); ++i)
-            if (!closed.closingDateKept || i != closingDateAt)
-                refresh->bindValue(at++, values[i]);
-        refresh->bindValue(at++, closed.animal);
-        refresh->bindValue(at, f.number);
+        for (int i = 0; i < int(std::size(values)); ++i) {
+            if (closed.closingDateKept && i == closingDateAt)
+                continue;
+            const Bound &v = values[i];
+            if (v.kind == Bound::Whole)
+                refresh->bindInteger(at++, v.whole);
+            else if (v.kind == Bound::Real)
+                refresh->bindReal(at++, v.real);
+            else if (v.text->isNull())
+                refresh->bindNull(at++);
+            else
+                refresh->bindText(at++, *v.text);
+        }
         const data::Result result = refresh->exec();
         // Prepared still, but holding nothing open between the runs.
         refresh->finish();

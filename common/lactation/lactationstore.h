@@ -151,7 +151,8 @@ public:
 
     // The histories of every animal that `animalCondition` (an SQL condition
     // on the events' columns, its values bound from `values`) takes, read in one ordered
-    // pass: keyed by the identifier, trimmed and in capitals. For the runs
+    // pass: keyed by the identifier, trimmed and in capitals (into `out`
+    // emptied first, keeping the room reserved in an empty one). For the runs
     // over many animals: the test days carry their figures and status, not
     // the sampled milking, owner, place or tattoo.
     data::Result histories(const QString &animalCondition, const QVariantMap &values,

@@ -41,8 +41,9 @@ data::Result animalFactsOf(data::Session &s, const QString &condition, const QVa
     if (data::Result r = st.exec(); !r)
         return r;
     while (st.next()) {
-        out->insert(lac::LactationStore::historyKey(st.value(0).toString()),
-                    {st.value(1).toInt(), st.value(2).toString().trimmed(), st.value(3).toString().trimmed()});
+        out->insert(lac::LactationStore::historyKey(QString::fromUtf8(st.utf8(0))),
+                    {qint32(st.integer(1)), QString::fromUtf8(st.utf8(2)).trimmed(),
+                     QString::fromUtf8(st.utf8(3)).trimmed()});
     }
     return {};
 }
@@ -185,11 +186,12 @@ RecomputeResult recomputeClosedLactations(data::Session &session, const Recomput
         if (out.result = st.exec(); !out.result)
             return out;
         while (st.next()) {
-            Stored s{st.value(0).toString().trimmed(), st.value(1).toInt(), st.value(2).toInt(), {}};
-            s.figures = {st.value(3).toDouble(), st.value(4).toDouble(), st.value(5).toDouble(),
-                         st.value(6).toDouble(), st.value(7).toInt(),    st.value(8).toInt(),
-                         st.value(9).toDouble(), st.value(10).toDouble()};
-            rows.append(s);
+            Stored &s = rows.emplace_back();
+            s.animal = QString::fromUtf8(st.utf8(0)).trimmed();
+            s.number = int(st.integer(1));
+            s.date = qint32(st.integer(2));
+            s.figures = {st.real(3), st.real(4), st.real(5), st.real(6), int(st.integer(7)), int(st.integer(8)),
+                         st.real(9), st.real(10)};
         }
     }
     // The test days and calvings of the period's animals, in one ordered pass.
@@ -198,6 +200,8 @@ RecomputeResult recomputeClosedLactations(data::Session &session, const Recomput
     const QVariantMap values{{u"od"_s, options.from}, {u"do"_s, options.to}};
     QHash<QString, lac::AnimalHistory> histories;
     QHash<QString, AnimalFacts> animals;
+    histories.reserve(rows.size());
+    animals.reserve(rows.size());
     if (out.result = store.histories(inPeriod, values, &histories); !out.result)
         return out;
     if (out.result = animalFactsOf(session, inPeriod, values, &animals); !out.result)

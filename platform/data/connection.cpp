@@ -39,6 +39,11 @@ struct Connection::Private
     bool open = false;
     int openings = 0;
     int depth = 0;
+    // What a refused write does to each open level, outermost first; the
+    // level (from 1) whose refused write a commit is to answer, and that refusal.
+    std::vector<OnFailure> levels;
+    int failedAt = 0;
+    Error failure;
     // The statements of the data layer on this opening (on SQLite, their handle).
     std::shared_ptr<Internal::QueryLink> link;
     QHash<QString, SqlQuery *> cache;
@@ -714,6 +719,16 @@ Result Connection::execGuarded(SqlQuery &query)
 {
     if (d->damage)
         return *d->damage;
+    if (d->depth > 0 && d->levels.back() == OnFailure::EndsIt) {
+        // No savepoint: the caller rolls back after a refusal, and a commit
+        // in spite of it keeps nothing either (on every engine alike).
+        Result r = query.exec();
+        if (!r && d->failedAt == 0) {
+            d->failedAt = d->depth;
+            d->failure = r.error();
+        }
+        return r;
+    }
     if (d->depth == 0 || !d->dialect->failedStatementEndsTransaction())
         return query.exec();
     const QString name = QStringLiteral("hb_sp%1").arg(d->depth);
@@ -749,7 +764,7 @@ Result Connection::control(const QString &sql)
     return r;
 }
 
-Result Connection::begin()
+Result Connection::begin(OnFailure onFailure)
 {
     if (!d->open)
         return Error(TableNotOpen, QStringLiteral("The connection is not open."));
@@ -766,6 +781,8 @@ Result Connection::begin()
             return again;
         r = beginOnce();
     }
+    if (r)
+        d->levels.push_back(onFailure);
     return r;
 }
 
@@ -810,6 +827,13 @@ Result Connection::commit()
 {
     if (d->depth == 0)
         return Error(BackEndError, QStringLiteral("No transaction is open."));
+    if (d->failedAt > 0) {
+        // A write that ended the transaction's purpose was refused: what
+        // ran is undone, and the refusal is the answer.
+        const Error failure = d->failure;
+        (void)rollback();
+        return failure;
+    }
     Result r;
     if (d->depth == 1) {
         // The releases held back are sent first: one that fails fails the commit.
@@ -834,6 +858,7 @@ Result Connection::commit()
         }
     }
     --d->depth;
+    d->levels.pop_back();
     return r;
 }
 
@@ -869,7 +894,13 @@ Result Connection::rollback()
             }
         }
     }
+    // Undone back to before the refused write: the level's refusal is over.
+    if (d->failedAt >= d->depth) {
+        d->failedAt = 0;
+        d->failure = Error();
+    }
     --d->depth;
+    d->levels.pop_back();
     return r;
 }
 

@@ -73,8 +73,9 @@ public:
     bool isOrganisation(const QString &dictionaryConnection) const;
 
     // Transactions. A begin() inside a transaction starts a savepoint; each
-    // begin() is matched by one commit() or rollback().
-    Result begin();
+    // begin() is matched by one commit() or rollback(). `onFailure` tells
+    // what a refused write does to the transaction begun (see execGuarded).
+    Result begin(OnFailure onFailure = OnFailure::GoesOn);
     Result commit();
     Result rollback();
     int transactionDepth() const;
@@ -82,10 +83,12 @@ public:
     // Runs SQL that takes no parameters and returns no rows (DDL).
     Result exec(const QString &sql);
     // Runs a prepared statement of the data layer that may be refused (a
-    // write). Inside a transaction, on an engine whose transaction a failed
-    // statement ends, it runs under a savepoint, so that the transaction goes
-    // on after a refusal (on PostgreSQL sent with the statement in one round
-    // trip); otherwise as it is.
+    // write). Inside a transaction that goes on after a refusal, on an engine
+    // whose transaction a failed statement ends, it runs under a savepoint
+    // (on PostgreSQL sent with the statement in one round trip); otherwise
+    // as it is. Inside one that a refusal ends (OnFailure::EndsIt) it runs
+    // without one, and once one is refused the transaction keeps nothing:
+    // its commit rolls it back and answers that refusal.
     Result execGuarded(SqlQuery &query);
 
     // A prepared statement kept by the connection (generated SQL only), valid

@@ -117,4 +117,10 @@ PlatformMessage engineFailure(EngineFailure failure, const QString &place, const
 PlatformMessage storedDespiteLoss(const QString &server);
 } // namespace messages
 
+// What a refused write does to the transaction it runs in.
+enum class OnFailure {
+    GoesOn,   // the caller may go on after it: each write keeps the transaction usable
+    EndsIt,   // it ends the transaction's purpose: the caller only rolls back
+};
+
 } // namespace data

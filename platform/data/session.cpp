@@ -149,11 +149,11 @@ QString Session::nameOf(const TableDef &t) const
     return core::rightTrimmed(name(NameVar{t.nameVariable}));
 }
 
-Result Session::begin()
+Result Session::begin(OnFailure onFailure)
 {
     if (Result r = connect(); !r)
         return r;
-    return d->connection->begin();
+    return d->connection->begin(onFailure);
 }
 
 Result Session::commit()

@@ -69,8 +69,9 @@ public:
     // name in force (right-trimmed). Empty while a run-time name is not set.
     QString nameOf(const TableDef &table) const;
 
-    // Transactions of the session (nested ones are savepoints).
-    Result begin();
+    // Transactions of the session (nested ones are savepoints); `onFailure`
+    // as Connection::begin takes it.
+    Result begin(OnFailure onFailure = OnFailure::GoesOn);
     Result commit();
     Result rollback();
     bool inTransaction() const;
@@ -146,7 +147,10 @@ public:
         return transaction.commit();
     }
 
-    explicit Transaction(Session &session) : m_session(session), m_result(session.begin()) {}
+    explicit Transaction(Session &session, OnFailure onFailure = OnFailure::GoesOn)
+        : m_session(session), m_result(session.begin(onFailure))
+    {
+    }
     ~Transaction()
     {
         if (m_result && !m_done)

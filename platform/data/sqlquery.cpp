@@ -853,27 +853,32 @@ bool SqlQuery::rawValue(int column, RawValue *out) const
 {
     if (d->query || d->rows || !d->stmt || !d->onRow || d->rowPending || column < 0 || column >= d->columns)
         return false;
-    switch (sqlite3_column_type(d->stmt, column)) {
+    // The column taken once (its connection's lock once, where every
+    // sqlite3_column_* call takes it again: a run over many rows reads
+    // millions of values) and its kind and contents read from the value: the
+    // connection is used by this one thread while the row is read.
+    sqlite3_value *value = sqlite3_column_value(d->stmt, column);
+    switch (sqlite3_value_type(value)) {
     case SQLITE_INTEGER:
         out->kind = RawValue::Integer;
-        out->integer = sqlite3_column_int64(d->stmt, column);
+        out->integer = sqlite3_value_int64(value);
         return true;
     case SQLITE_FLOAT:
         out->kind = RawValue::Real;
-        out->real = sqlite3_column_double(d->stmt, column);
+        out->real = sqlite3_value_double(value);
         return true;
     case SQLITE_NULL:
         out->kind = RawValue::Null;
         return true;
     case SQLITE_BLOB:
         out->kind = RawValue::Blob;
-        out->bytes = static_cast<const char *>(sqlite3_column_blob(d->stmt, column));
-        out->size = sqlite3_column_bytes(d->stmt, column);
+        out->bytes = static_cast<const char *>(sqlite3_value_blob(value));
+        out->size = sqlite3_value_bytes(value);
         return true;
     default:
         out->kind = RawValue::Text;
-        out->bytes = reinterpret_cast<const char *>(sqlite3_column_text(d->stmt, column));
-        out->size = sqlite3_column_bytes(d->stmt, column);
+        out->bytes = reinterpret_cast<const char *>(sqlite3_value_text(value));
+        out->size = sqlite3_value_bytes(value);
         return true;
     }
 }
@@ -900,15 +905,17 @@ void SqlQuery::appendRow(Internal::ViewPage &page) const
     for (int i = 0; i < n; ++i) {
         Page::Kind kind = Page::Null;
         quint64 number = 0;
-        const int type = onRow && i < d->columns ? sqlite3_column_type(d->stmt, i) : SQLITE_NULL;
+        // Each column taken once and read from its value, as rawValue() reads it.
+        sqlite3_value *value = onRow && i < d->columns ? sqlite3_column_value(d->stmt, i) : nullptr;
+        const int type = value ? sqlite3_value_type(value) : SQLITE_NULL;
         switch (type) {
         case SQLITE_INTEGER:
             kind = Page::Integer;
-            number = quint64(sqlite3_column_int64(d->stmt, i));
+            number = quint64(sqlite3_value_int64(value));
             break;
         case SQLITE_FLOAT: {
             kind = Page::Real;
-            const double real = sqlite3_column_double(d->stmt, i);
+            const double real = sqlite3_value_double(value);
             std::memcpy(&number, &real, sizeof number);
             break;
         }
@@ -916,9 +923,9 @@ void SqlQuery::appendRow(Internal::ViewPage &page) const
             break;
         default: {
             // A text's bytes (UTF-8 as stored) or a blob's, read before their length.
-            const char *p = type == SQLITE_BLOB ? static_cast<const char *>(sqlite3_column_blob(d->stmt, i))
-                                                : reinterpret_cast<const char *>(sqlite3_column_text(d->stmt, i));
-            const int size = sqlite3_column_bytes(d->stmt, i);
+            const char *p = type == SQLITE_BLOB ? static_cast<const char *>(sqlite3_value_blob(value))
+                                                : reinterpret_cast<const char *>(sqlite3_value_text(value));
+            const int size = sqlite3_value_bytes(value);
             kind = type == SQLITE_BLOB ? Page::Blob : Page::Text;
             number = Page::place(page.bytes.size(), size);
             if (size > 0)

@@ -39,6 +39,8 @@ struct Statement::Private
     const TableDef *readTable = nullptr;
     std::vector<int> readFields;
     std::vector<void *> readPointers;
+    // The text utf8() last made where the engine gave no bytes of its own.
+    QByteArray utf8;
 
     ~Private() { giveBack(); }
 
@@ -297,6 +299,48 @@ bool Statement::next()
 QVariant Statement::value(int column) const
 {
     return d->query ? d->query->value(column) : QVariant();
+}
+
+qint64 Statement::integer(int column) const
+{
+    SqlQuery::RawValue v;
+    if (d->query && d->query->rawValue(column, &v)) {
+        if (v.kind == SqlQuery::RawValue::Integer)
+            return v.integer;
+        if (v.kind == SqlQuery::RawValue::Null)
+            return 0;
+    }
+    return value(column).toLongLong();
+}
+
+double Statement::real(int column) const
+{
+    SqlQuery::RawValue v;
+    if (d->query && d->query->rawValue(column, &v)) {
+        switch (v.kind) {
+        case SqlQuery::RawValue::Real: return v.real;
+        case SqlQuery::RawValue::Integer: return double(v.integer);
+        case SqlQuery::RawValue::Null: return 0;
+        default: break;
+        }
+    }
+    return value(column).toDouble();
+}
+
+QByteArrayView Statement::utf8(int column) const
+{
+    SqlQuery::RawValue v;
+    if (d->query && d->query->rawValue(column, &v)) {
+        if (v.kind == SqlQuery::RawValue::Text || v.kind == SqlQuery::RawValue::Blob)
+            return QByteArrayView(v.bytes, v.size);
+        if (v.kind == SqlQuery::RawValue::Null)
+            return {};
+    }
+    const QVariant text = value(column);
+    if (text.isNull())
+        return {};
+    d->utf8 = text.toString().toUtf8();
+    return d->utf8.isNull() ? QByteArrayView("", 0) : QByteArrayView(d->utf8);
 }
 
 int Statement::columnCount() const

@@ -9,6 +9,7 @@
 
 #include "error.h"
 
+#include <QtCore/QByteArrayView>
 #include <QtCore/QVariantMap>
 
 #include <memory>
@@ -36,6 +37,15 @@ public:
     bool next();
     QVariant value(int column) const;
     QVariant value(const QString &column) const;
+    // The current row's value of `column` as a whole number, a real or a
+    // text's UTF-8, read as the engine gave it without a QVariant where it
+    // can (SQLite: a run over many rows reads its columns so). NULL reads 0
+    // or a null text (an empty one is empty, not null); a value of another
+    // kind is converted as value()'s would be. The text stays valid until
+    // the next row.
+    qint64 integer(int column) const;
+    double real(int column) const;
+    QByteArrayView utf8(int column) const;
     // The result's columns (0 before exec() or for a statement without rows).
     int columnCount() const;
     // Loads the current row into a record buffer: columns matched to fields by

@@ -8,7 +8,9 @@
 #include "krave/lactations/closedbatches.h"
 #include "krave/lactations/entryorders.h"
 #include "krave/lactations/inprogress.h"
+#include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/Nalozi.h"
+#include "krave_dict/tables/Promene.h"
 #include "krave_dict/tables/ZLaktac.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/session.h"
@@ -144,6 +146,91 @@ TEST_P(BatchesTest, RecomputationTakesThePeriodAndOnlyTheImplausibleWhenAsked)
     r = recomputeClosedLactations(*session, {closing1 - 1, closing2, false});
     EXPECT_TRUE(r.missingAnimal);
     EXPECT_EQ(r.recomputed, 0);
+}
+
+// Every column a recomputation writes, over cows that take each of its paths:
+// a service with its sire, the noon milking, fractional yields, two test days on
+// one date, a test day before the calving, a later second closing test day, a
+// stored closing date that is not the earliest, a short lactation carried on to
+// 305 days; beside them rows it leaves as stored (reopened, no calving, outside
+// the period). The whole table after the run, as the run has always stored it.
+TEST_P(BatchesTest, RecomputationStoresEveryFigureOfEachLactation)
+{
+    twoClosedLactations();
+    const qint32 h = kHerdCalving;
+    const auto closedRow = [&](const QString &id, int number, qint32 date) {
+        herd.lactation(id, number, [&](ZLaktac &z) {
+            z.DATUM = date; z.BRDANA = 1; z.TRAJANJE = 1; z.LIT = 1; z.LIT_S = 1; z.MM = 1; z.MM_S = 1;
+            z.PRO_PROC = 1; z.PRO_PROC_S = 1; z.RASA = u"X"_s; z.SH_VLASNIKA = u"0001"_s;
+        });
+    };
+    cow(u"K2"_s, h - 800, 1, [](GRLA &g) { g.RASA = u"SIM"_s; });
+    herd.calving(u"K2"_s, h + 10, 1, [&](Promene &p) { p.DAT_OS = h - 270; p.BIK_OS = u"BIK 7"_s; });
+    testDay(u"K2"_s, h + 5, 1, 20, 20);
+    testDay(u"K2"_s, h + 41, 1, 14.6, 12.9, u"A"_s, [](Promene &p) { p.PODNE = 2.5; p.MM = 3.87; p.MMKOR = 3.91; p.PROTEINI = 3.18; });
+    testDay(u"K2"_s, h + 81, 1, 13.3, 11.7, u"A"_s, [](Promene &p) { p.MM = 4.05; p.PROTEINI = 3.27; });
+    testDay(u"K2"_s, h + 81, 1, 9, 8, u"A"_s, [](Promene &p) { p.MM = 4.44; p.PROTEINI = 3.41; });
+    testDay(u"K2"_s, h + 200, 1, 10.15, 9.85, u"A"_s, [](Promene &p) { p.MM = 4.21; p.PROTEINI = 3.36; });
+    testDay(u"K2"_s, h + 318, 1, 7.45, 6.8, u"A"_s, [](Promene &p) { p.MM = 4.5; p.PROTEINI = 3.52; });
+    testDay(u"K2"_s, h + 360, 1, 6.2, 5.95, u"Z"_s, [](Promene &p) { p.MM = 4.62; p.PROTEINI = 3.6; });
+    testDay(u"K2"_s, h + 390, 1, 5, 5, u"Z"_s);
+    closedRow(u"K2"_s, 1, h + 370);
+    cow(u"K3"_s, h - 700, 1, [](GRLA &g) { g.RASA = u"BS"_s; });
+    herd.calving(u"K3"_s, h + 20, 1);
+    testDay(u"K3"_s, h + 60, 1, 12.35, 11.15, u"A"_s, [](Promene &p) { p.MM = 3.66; p.PROTEINI = 3.05; });
+    testDay(u"K3"_s, h + 150, 1, 10.05, 9.4, u"Z"_s, [](Promene &p) { p.MM = 3.98; p.PROTEINI = 3.22; });
+    closedRow(u"K3"_s, 1, h + 150);
+    cow(u"K4"_s, h - 700, 1);
+    herd.calving(u"K4"_s, h + 20, 1);
+    testDay(u"K4"_s, h + 90, 1, 10, 10);
+    closedRow(u"K4"_s, 1, h + 90);
+    cow(u"K5"_s, h - 700, 1);
+    testDay(u"K5"_s, h + 90, 1, 10, 10, u"Z"_s);
+    closedRow(u"K5"_s, 1, h + 90);
+    cow(u"K6"_s, h - 700, 1);
+    herd.calving(u"K6"_s, h + 20, 1);
+    testDay(u"K6"_s, h + 1200, 1, 10, 10, u"Z"_s);
+    closedRow(u"K6"_s, 1, h + 1200);
+
+    const RecomputeResult r = recomputeClosedLactations(*session, {h, h + 1000, false});
+    ASSERT_TRUE(r.result) << r.result.text().toStdString();
+    EXPECT_EQ(r.recomputed, 4);
+
+    // Days counted from the herd's calving, per cents to four places, NULL told from an empty text.
+    const QStringList dates{u"DATUM_O"_s, u"DATUM_T"_s, u"DATUM_L"_s, u"DATUM"_s};
+    const QStringList reals{u"MM"_s, u"PRO_PROC"_s, u"MM_S"_s, u"PRO_PROC_S"_s};
+    const QStringList columns{u"IDG"_s, u"RBR"_s, u"SH_VLASNIKA"_s, u"RASA"_s, u"BIK_OS"_s, u"DATUM_O"_s,
+                              u"GOD_O"_s, u"MES_O"_s, u"DATUM_T"_s, u"GOD_T"_s, u"MES_T"_s, u"DATUM_L"_s,
+                              u"BRDANA"_s, u"LIT"_s, u"MM"_s, u"KGMM"_s, u"PRO_PROC"_s, u"KGPRO"_s, u"DATUM"_s,
+                              u"TRAJANJE"_s, u"LIT_S"_s, u"MM_S"_s, u"KGMM_S"_s, u"PRO_PROC_S"_s, u"KGPRO_S"_s};
+    data::Statement st(*session, u"SELECT %1 FROM {ZLaktac} ORDER BY IDG, RBR"_s.arg(columns.join(u", "_s)));
+    ASSERT_TRUE(st.exec());
+    QStringList stored{columns.join(u'|')};
+    while (st.next()) {
+        QStringList line;
+        for (int c = 0; c < columns.size(); ++c) {
+            const QVariant v = st.value(c);
+            if (v.isNull())
+                line << u"NULL"_s;
+            else if (dates.contains(columns[c]))
+                line << (v.toInt() ? QString::number(v.toInt() - h) : u"0"_s);
+            else if (reals.contains(columns[c]))
+                line << QString::number(v.toDouble(), 'f', 4);
+            else
+                line << v.toString().trimmed();
+        }
+        stored << line.join(u'|');
+    }
+    const QStringList expected{
+        u"IDG|RBR|SH_VLASNIKA|RASA|BIK_OS|DATUM_O|GOD_O|MES_O|DATUM_T|GOD_T|MES_T|DATUM_L|BRDANA|LIT|MM|KGMM|PRO_PROC|KGPRO|DATUM|TRAJANJE|LIT_S|MM_S|KGMM_S|PRO_PROC_S|KGPRO_S"_s,
+        u"K1|1|0001|HF||0|-211|8|0|2|12|1|250|4700|4.0000|188|3.0000|141|251|250|5580|4.0000|223|3.0000|167"_s,
+        u"K1|2|0001|HF||0|-211|8|400|4|1|401|250|4700|4.0000|188|3.0000|141|651|250|5580|4.0000|223|3.0000|167"_s,
+        u"K2|1|0001|SIM|BIK 7|-270|1|5|10|2|2|11|349|7134|3.9809|284|3.3361|238|360|305|6219|3.9847|247|3.3236|206"_s,
+        u"K3|1|0001|BS||0|-212|7|20|1|11|21|129|2850|4.0000|114|3.0877|88|150|129|6273|3.9996|250|3.1662|198"_s,
+        u"K4|1|0001|X||0|0|0|0|0|0|0|1|1|1.0000|0|1.0000|0|90|1|1|1.0000|0|1.0000|0"_s,
+        u"K5|1|0001|X||0|0|0|0|0|0|0|1|1|1.0000|0|1.0000|0|90|1|1|1.0000|0|1.0000|0"_s,
+        u"K6|1|0001|X||0|0|0|0|0|0|0|1|1|1.0000|0|1.0000|0|1200|1|1|1.0000|0|1.0000|0"_s};
+    EXPECT_EQ(stored.join(u'\n').toStdString(), expected.join(u'\n').toStdString());
 }
 
 // A commit the database refuses (another workstation's read held past the

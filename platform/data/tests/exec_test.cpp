@@ -158,6 +158,56 @@ TEST_P(ExecTest, TransactionRunCommitsOnSuccessAndRollsBackEveryStepOnFailure)
     EXPECT_EQ(places(), 5);
 }
 
+// A transaction whose purpose a refused write ends sends its writes without
+// a savepoint of their own: once one is refused its commit keeps nothing and
+// answers the refusal, on every engine alike. Nested in one that goes on, it
+// takes only its own work with it; a transaction that goes on, nested in it,
+// stays usable after a refusal as before.
+TEST_P(ExecTest, ATransactionThatARefusedWriteEndsKeepsNothingOnceOneIsRefused)
+{
+    data::TableAccess &p = session->access<PLACES>();
+    const auto add = [&](const char *code) {
+        p.clearBuffer();
+        session->record<PLACES>().SIFRA = QString::fromLatin1(code);
+        return p.insert();
+    };
+    ASSERT_TRUE(session->begin(data::OnFailure::EndsIt));
+    ASSERT_TRUE(add("4"));
+    ASSERT_TRUE(add("5"));
+    ASSERT_TRUE(session->commit());
+    EXPECT_EQ(places(), 5);
+
+    ASSERT_TRUE(session->begin(data::OnFailure::EndsIt));
+    ASSERT_TRUE(add("6"));
+    EXPECT_EQ(add("1").code(), data::DuplicateKey);
+    const Result refused = session->commit();
+    EXPECT_EQ(refused.code(), data::DuplicateKey) << refused.text().toStdString();
+    EXPECT_FALSE(session->inTransaction());
+    EXPECT_EQ(places(), 5);
+
+    ASSERT_TRUE(session->begin());
+    ASSERT_TRUE(add("7"));
+    {
+        data::Transaction inner(*session, data::OnFailure::EndsIt);
+        ASSERT_TRUE(inner.started());
+        ASSERT_TRUE(add("8"));
+        EXPECT_EQ(add("2").code(), data::DuplicateKey);
+        EXPECT_EQ(inner.commit().code(), data::DuplicateKey);
+    }
+    EXPECT_TRUE(add("9")) << "the outer transaction goes on";
+    ASSERT_TRUE(session->commit());
+    EXPECT_EQ(places(), 7);
+    EXPECT_EQ(data::scalar(*session, QStringLiteral("SELECT COUNT(*) FROM {PLACES} WHERE SIFRA = '8'")).toInt(), 0);
+
+    ASSERT_TRUE(session->begin(data::OnFailure::EndsIt));
+    ASSERT_TRUE(session->begin());
+    EXPECT_EQ(add("3").code(), data::DuplicateKey);
+    EXPECT_TRUE(add("10")) << "a nested transaction that goes on";
+    ASSERT_TRUE(session->commit());
+    ASSERT_TRUE(session->commit());
+    EXPECT_EQ(places(), 8);
+}
+
 TEST_P(ExecTest, TransactionRunInsideATransactionUndoesOnlyItsOwnWork)
 {
     ASSERT_TRUE(session->begin());
