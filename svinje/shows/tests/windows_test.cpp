@@ -1,5 +1,5 @@
 // The show windows on every engine: a new order's form takes the owner's
-// pigs in after its question; the orders' list keeps its year, its total
+// pigs in after its question; the orders' list opens on the working year, its total
 // and the commission record's button for finished orders only; the show
 // list of an order counts its lines, deletes them all after Ctrl+D and its
 // question, and stores the order's number of lines when it closes, whatever
@@ -16,6 +16,7 @@
 #include <QtGui/QShortcut>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QSpinBox>
 #include <QtWidgets/QTableView>
 
 namespace svinje_shows_test {
@@ -190,6 +191,15 @@ TEST_P(ShowWindows, TheOrdersListShowsItsYearAndTheRecordOfFinishedOrders)
         EXPECT_EQ(opened, 1);
         ASSERT_TRUE(list.setQuery(u"UPPER(KZN:TIP) = 'NERASTOVI'"_s));
         EXPECT_EQ(label(c, u"total"_s), u"UKUPNO GRLA: 3"_s);
+        ASSERT_TRUE(list.setQuery(QString()));
+        // Another year lists its own orders, for this window only.
+        c.widget()->window()->findChild<QSpinBox *>(u"year"_s)->setValue(2023);
+        EXPECT_EQ(label(c, u"total"_s), u"UKUPNO GRLA: 9"_s);
+    });
+    // The next opening starts from the working year again.
+    callWindow(u"BrowseSmotreNalozi"_s, RequestCode::None, [&](ui::WindowController &c) {
+        EXPECT_EQ(c.widget()->window()->findChild<QSpinBox *>(u"year"_s)->value(), 2024);
+        EXPECT_EQ(column(asList(c), 0), (QStringList{u"0001"_s, u"0002"_s}));
     });
 }
 
