@@ -272,7 +272,9 @@ private:
             return PigShows(*session()).takeIn(order, period.from, period.to, progress);
         });
         if (!out.ok())
-            showError(u"PREUZIMANJE GRLA"_s, out.result.text());
+            showError(u"PREUZIMANJE GRLA"_s, u"Grla nisu preuzeta na zapisnik: nalog je upisan bez stavki. "
+                                             "Grla unesite na listi naloga (STAVKE SMOTRE).\n"_s
+                                               + out.result.text());
     }
 
     void runClosing(const KZNAL &order)
@@ -286,7 +288,9 @@ private:
         const ShowOutcome out =
             withProgress([&](const PigShows::Progress &progress) { return PigShows(*session()).close(order, progress); });
         if (!out.ok()) {
-            showError(u"KREIRAJ REDNE BROJEVE"_s, out.result.text());
+            showError(u"KREIRAJ REDNE BROJEVE"_s, u"Zapisnik nije zaključen: redni brojevi i ocene nisu upisani. "
+                                                 "Pokušajte ponovo sa KREIRAJ REDNI BROJ.\n"_s
+                                                   + out.result.text());
             return;
         }
         record<KZNAL>().GOTOV = 1;
