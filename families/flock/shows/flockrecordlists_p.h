@@ -342,7 +342,7 @@ private:
         if (!fill && answer != 1)
             return;
         // The pass counts the items written in its progress window.
-        ui::ProcessWindow progress(ui::ProcessWindow::Look::ProcessingRecords, window());
+        ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, window());
         progress.setWindowTitle(u"UNOS SMOTRE..."_s);
         progress.setCancellable(false);
         progress.setText(u"%1"_s.arg(0, 7));

@@ -295,7 +295,7 @@ protected:
                 else
                     (void)this->callProcedure(u"SetPreuzimanjeKZ"_s);
                 const qint32 bornBy = ui::AppState::instance().period().to;
-                ui::ProcessWindow progress(ui::ProcessWindow::Look::ProcessingRecords, this->window());
+                ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, this->window());
                 progress.setWindowTitle(u"Preuzimanje podataka za zapisnik..."_s);
                 progress.setCancellable(false);
                 progress.show();
@@ -315,7 +315,7 @@ protected:
             session.changed({&KZAPO_NS::def(), data::Change::Inserted, {}});
         }
         if (r == ui::RequestCode::Change && m_number->isChecked() && head.GODINA == workingYear()) {
-            ui::ProcessWindow progress(ui::ProcessWindow::Look::ProcessingRecords, this->window());
+            ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, this->window());
             progress.setWindowTitle(u"Preuzimanje podataka za zapisnik..."_s);
             progress.setCancellable(false);
             progress.show();
