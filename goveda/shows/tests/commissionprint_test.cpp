@@ -24,6 +24,7 @@
 #include "platform/core/daynumber.h"
 #include "platform/report/page.h"
 #include "platform/report/reportcontroller.h"
+#include "platform/report/tests/support/reportgolden.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
@@ -185,6 +186,7 @@ TEST_P(GovedaCommissionPrintTest, AutochthonousRecordGroupsByOwnerAndSendsThePri
     // Each owner's closing band counts its own animals: all, bulls, cows, breeding animals, calves.
     EXPECT_TRUE(printedText.contains(u"| 4 | 1 | 1 | 1 | 1\n"_s)) << printedText.toStdString();
     EXPECT_TRUE(printedText.contains(u"| 1 | 0 | 1 | 0 | 0\n"_s));
+    report::testing::expectMatchesGolden(printedText, QStringLiteral(HERDBOOK_TEST_DATA "/autochthonousrecord.txt"));
 }
 
 TEST_P(GovedaCommissionPrintTest, FailureOnTheFifthRowLeavesNoRowAndTheFooterADot)
