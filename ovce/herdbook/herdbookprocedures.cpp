@@ -10,6 +10,7 @@
 #include "platform/data/tableaccess.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/processwindow.h"
 
 using namespace Qt::StringLiterals;
 
@@ -17,7 +18,8 @@ namespace ovce {
 
 namespace {
 
-// Every sheep's special-request mark cleared after "Da".
+// Every sheep's special-request mark cleared after "Da", the culled ones' too,
+// under the small window "PONISTI POSEBAN HB ZAHTEV" while the statement runs.
 ui::ResponseCode clearSpecialMarks(const ui::ProcedureCall &call)
 {
     if (ui::MessageBox::show(u"Ukloni oznaku poseban zahtev za HB kod svih grla"_s, u"UKLONI OZNAKU"_s,
@@ -25,17 +27,16 @@ ui::ResponseCode clearSpecialMarks(const ui::ProcedureCall &call)
         != 1)
         return ui::ResponseCode::Completed;
     data::Session &s = *call.session;
-    data::Result r = s.access<Ovce>().open();
-    if (r) {
+    const ui::ProcessDeclaration clearing{
+        .procedure = call.name, .title = u"PONISTI POSEBAN HB ZAHTEV"_s, .look = ui::ProcessWindow::Look::ExecutingQuery,
+        .cancellable = false, .doneText = u"Uklonjena je oznaka poseban zahtev za HB kod svih grla."_s,
+        .failedMessage = [](const data::Result &r) { return QString::number(r.code()) + u" # "_s + r.text(); }};
+    ui::runProcess(clearing, [&](ui::ProcessRun &) -> data::Result {
+        if (data::Result r = s.access<Ovce>().open(); !r)
+            return r;
         data::Statement u(s, u"UPDATE {Ovce} SET FLAG2 = 0"_s);
-        r = u.execInTransaction();
-    }
-    if (r)
-        ui::MessageBox::show(u"Uklonjena je oznaka poseban zahtev za HB kod svih grla."_s, QString(),
-                             ui::MessageIcon::Information, u"&OK"_s, 1, false, call.caller);
-    else
-        ui::MessageBox::show(QString::number(r.code()) + u" # "_s + r.text(), QString(), ui::MessageIcon::Error,
-                             u"&OK"_s, 1, false, call.caller);
+        return u.execInTransaction();
+    }, call.caller);
     return ui::ResponseCode::Completed;
 }
 

@@ -49,7 +49,8 @@ void registerMilkRecordingProcedures(ui::ProcedureRegistry &registry)
          .texts = {.species = u"OVCE"_s, .pdfApplication = u"Ovce"_s, .lactationsSubject = u"IspisMlekAOVCE"_s},
          .testDaysTitle = u"KONTROLE MLEKA (OVCE)"_s,
          .lactationsTitle = u"PROIZVODNJA MLEKA (OVCE)"_s,
-         .closed = {.parentsById = false, .printsListQuery = true},
+         // An end before the start is told, and the window stays open.
+         .closed = {.parentsById = false, .refusedPeriod = u"\"Do datuma\" je pre \"Od datuma\"!"_s, .printsListQuery = true},
          .samplesInChosenOrder = false,
          .samplesWithRunningSum = false});
     registry.add({u"IspisRLKoze"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, &printControlSheet});

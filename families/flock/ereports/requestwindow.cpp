@@ -52,9 +52,9 @@ protected:
             const RequestKind *k = profile->kind(list.view().value(row, 0, kindField).toString());
             return QVariant(k ? k->name : QString());
         };
-        d.column(QStringLiteral("OD DATUMA"), f("ODDATUMA"), QStringLiteral("@d6b")).group = QStringLiteral("PERIOD");
-        d.column(QStringLiteral("DO DATUMA"), f("DODATUMA"), QStringLiteral("@d6b")).group = QStringLiteral("PERIOD");
-        d.column(QStringLiteral("ROK"), f("ROK"), QStringLiteral("@d6b"));
+        d.column(QStringLiteral("OD DATUMA"), f("ODDATUMA"), QStringLiteral("@d5b")).group = QStringLiteral("PERIOD");
+        d.column(QStringLiteral("DO DATUMA"), f("DODATUMA"), QStringLiteral("@d5b")).group = QStringLiteral("PERIOD");
+        d.column(QStringLiteral("ROK"), f("ROK"), QStringLiteral("@d5b"));
         d.column(QStringLiteral("NAPOMENA"), f("NAPOMENA"), QStringLiteral("@s49"));
         d.column(QStringLiteral("DATUM"), f("DATUMSLANJA"), QStringLiteral("@d17b")).group = QStringLiteral("POSLATO");
         d.column(QStringLiteral("VREME"), f("VREME"), QStringLiteral("@t7b")).group = QStringLiteral("POSLATO");

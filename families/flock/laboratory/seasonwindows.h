@@ -82,6 +82,7 @@ struct SeasonImport
     qint64 failed = 0;
     bool formatRefused = false;
     bool archived = false;
+    data::Result archiving;   // the move into the archive, where it was tried
     QString archivedPath;
     QList<Failure> failures;
 };
@@ -117,8 +118,10 @@ SeasonImport importSeasonFile(data::Session &session, const SeasonProfile &profi
         return out;
     if (out.result = fillFailureTable<Work>(session, name, tableName, out.failures); !out.result)
         return out;
-    if (run.archivable())
-        out.archived = bool(archiveResultFile(path, archiveFolder, &out.archivedPath));
+    if (run.archivable()) {
+        out.archiving = archiveResultFile(path, archiveFolder, &out.archivedPath);
+        out.archived = bool(out.archiving);
+    }
     return out;
 }
 
@@ -359,6 +362,12 @@ ui::ResponseCode runSeasonImport(const ui::ProcedureCall &call)
     if (outcome.archived)
         ui::MessageBox::show(state.resultFile.trimmed() + QStringLiteral(" je kopirana u arhivu."), QString(),
                              ui::MessageIcon::Information, QStringLiteral("&OK"), 1, false, call.caller);
+    else if (!outcome.archiving)
+        // The results are booked; the file stays where it was, and a later
+        // import passes its lines over.
+        seasonTell(state.resultFile.trimmed() + QString::fromUtf8(" nije premeštena u arhivu, ostaje gde je bila: ")
+                       + outcome.archiving.text(),
+                   true, call.caller);
     return ui::ResponseCode::Completed;
 }
 

@@ -568,7 +568,8 @@ protected:
         });
     }
 
-    // The owner row takes the number of lines the list shows; a failure is not reported.
+    // The owner row takes the number of lines the list shows; a failure is
+    // told (the driver's code, " # ", its text) and the window closes.
     void shutdown() override
     {
         if (m_opened) {
@@ -577,7 +578,7 @@ protected:
             data::Statement u(s, u"UPDATE {ZAHTEVHBV} SET UKGRLA = (SELECT COUNT(*) FROM {ZAHTEVHBS} l WHERE l.BROJ = :b "
                                  "AND l.SH_VLASNIKA = :v) WHERE BROJ = :b AND SH_VLASNIKA = :v"_s);
             u.bind({{u"b"_s, owner.number("BROJ")}, {u"v"_s, owner.text("SH_VLASNIKA")}});
-            (void)u.execInTransaction();
+            windowparts::reportCoded({u.execInTransaction(), QString()}, u" # "_s, window());
         }
         ListWindow::shutdown();
     }

@@ -30,6 +30,7 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/list/recordlistview.h"
 
+#include <QtCore/QAbstractItemModel>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -67,6 +68,11 @@ TEST_P(PeriodList, OnlyTheOrganisationsCurrentSheepPeriodsAreListed)
 {
     onPeriod(u"1"_s, [](ui::ListWindow &list) {
         EXPECT_EQ(list.list()->totalRows(), 3);
+        // The period and the deadline on a two-digit year, no deadline blank.
+        const QAbstractItemModel *model = list.list()->model();
+        EXPECT_EQ(model->index(0, 3).data().toString().trimmed(), u"01/01/24"_s);
+        EXPECT_EQ(model->index(0, 4).data().toString().trimmed(), u"31/12/24"_s);
+        EXPECT_EQ(model->index(0, 5).data().toString().trimmed(), QString());
         EXPECT_TRUE(list.button(u"send"_s)->isEnabled());
         EXPECT_TRUE(list.button(u"items"_s)->isEnabled());
     });

@@ -29,12 +29,17 @@
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
+#include "platform/ui/processwindow.h"
 
+#include <QtCore/QEvent>
 #include <QtGui/QShortcut>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using namespace ovce;
@@ -130,12 +135,37 @@ TEST_P(HerdBookWindows, ALineAddedByItsTattooIsFilledFromTheSheep)
               QStringList{u"4|0001|A1|T1|Ž|PRAMENKA|HB-O|A|1"_s});
 }
 
+// The titles of the process windows shown while it is installed.
+class ShownProcessWindows : public QObject
+{
+public:
+    ShownProcessWindows() { qApp->installEventFilter(this); }
+    ~ShownProcessWindows() override { qApp->removeEventFilter(this); }
+
+    QStringList titles;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Show)
+            if (auto *w = dynamic_cast<ui::ProcessWindow *>(o))
+                titles << w->windowTitle();
+        return false;
+    }
+};
+
+// "Ne" changes nothing and shows no window; "Da" clears every mark, the culled
+// sheep's too, under the step's own window, and says so.
 TEST_P(HerdBookWindows, TheSpecialMarksAreClearedOnlyOnDa)
 {
     exec(u"UPDATE {Ovce} SET FLAG2 = 1"_s);
+    exec(u"UPDATE {Ovce} SET DATUMIZL = 100 WHERE ACS = 'A1'"_s);
     for (const int answer : {2, 1}) {
+        ShownProcessWindows shown;
         callAnswered(u"PonistiPosebanHBZahtev"_s, answer);
         EXPECT_EQ(rows(u"SELECT SUM(FLAG2) FROM {Ovce}"_s), QStringList{answer == 1 ? u"0"_s : u"2"_s});
+        EXPECT_EQ(shown.titles, answer == 1 ? QStringList{u"PONISTI POSEBAN HB ZAHTEV"_s} : QStringList{});
+        EXPECT_EQ(windows->texts().contains(u"Uklonjena je oznaka poseban zahtev za HB kod svih grla."_s), answer == 1);
     }
 }
 
@@ -176,6 +206,25 @@ TEST_P(HerdBookWindows, TheHiddenClearAllDeletesTheOwnersLinesOfAnUnfetchedReque
     EXPECT_TRUE(pressClear(false));
     EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, ID FROM {ZAHTEVHBS}"_s), QStringList{u"0002|B1"_s});
     EXPECT_EQ(rows(u"SELECT UKGRLA FROM {ZAHTEVHBV} WHERE SH_VLASNIKA = '0001'"_s), QStringList{u"0"_s});
+}
+
+// The owner row refusing its count when the owner's lines close: the driver's
+// text is told, the window closes and the row keeps its count.
+TEST_P(HerdBookWindows, AnOwnersCountThatCannotBeWrittenIsTold)
+{
+    datatest::insertRow<ZAHTEVHBS>(*session, [](ZAHTEVHBS &l) { l.BROJ = 4; l.SH_VLASNIKA = u"0001"_s; l.ID = u"A1"_s; });
+    datatest::insertRow<ZAHTEVHBV>(*session, [](ZAHTEVHBV &v) { v.BROJ = 4; v.SH_VLASNIKA = u"0001"_s; v.UKGRLA = 7; });
+    refuseStatements(u"ZAHTEVHBV"_s, u"UPDATE"_s, QString(), u"count refused"_s);
+    shared->record<ZAHTEVHB>().BROJ = 4;
+    shared->record<ZAHTEVHBV>().BROJ = 4;
+    shared->record<ZAHTEVHBV>().SH_VLASNIKA = u"0001"_s;
+    EXPECT_TRUE(windows->call<ui::ListWindow>(u"BrowseHBS"_s, ui::RequestCode::None, shared, [](ui::ListWindow &) {}));
+    const QStringList told = windows->texts();
+    EXPECT_TRUE(std::any_of(told.cbegin(), told.cend(), [](const QString &t) {
+        return t.contains(u" # "_s) && t.contains(u"count refused"_s);
+    })) << told.join(u'\n').toStdString();
+    allowStatements(u"ZAHTEVHBV"_s);
+    EXPECT_EQ(rows(u"SELECT UKGRLA FROM {ZAHTEVHBV}"_s), QStringList{u"7"_s});
 }
 
 // The owner's sheep to pick a line from: only that owner's, a yearling green

@@ -192,8 +192,18 @@ protected:
         EXPECT_EQ(first.booked, 1);                                                                                              \
         EXPECT_FALSE(first.archived);                                                                                            \
         writeFile(QStringLiteral("again.txt"), {header, line("B007"), line("B008")});                                            \
+        /* An archive that cannot be made keeps the file where it was, and says why. */                                          \
+        const QString folderOfArchive = archive;                                                                                 \
+        archive = writeFile(QStringLiteral("taken"), {QStringLiteral("not a folder")});                                          \
+        const common::laboratory::SeasonImport blocked = import(again);                                                          \
+        EXPECT_EQ(blocked.booked, 1);                                                                                            \
+        EXPECT_FALSE(blocked.archived);                                                                                          \
+        EXPECT_FALSE(blocked.archiving.ok());                                                                                    \
+        EXPECT_TRUE(QFileInfo::exists(again));                                                                                   \
+        archive = folderOfArchive;                                                                                               \
+        /* Read again, its lines all stored, it is archived. */                                                                  \
         const common::laboratory::SeasonImport second = import(again);                                                           \
-        EXPECT_EQ(second.booked, 1);                                                                                             \
+        EXPECT_EQ(second.booked, 0);                                                                                             \
         EXPECT_TRUE(second.failures.isEmpty());                                                                                  \
         EXPECT_TRUE(second.archived);                                                                                            \
         EXPECT_FALSE(QFileInfo::exists(again));                                                                                  \
