@@ -13,6 +13,7 @@
 #include "platform/ui/procedure.h"
 #include "platform/ui/windowcontroller.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtGui/QFont>
@@ -188,7 +189,14 @@ void LoginSQL::connectPressed()
     }
     m_entry = typed;
     m_connected = true;
-    storeConnectionEntry(m_entry);
+    // What is typed is offered again at the next start only once it is
+    // written; the connection does not depend on it.
+    if (QString why; !storeConnectionEntry(m_entry, &why))
+        ui::MessageBox::show(QStringLiteral("Server, korisničko ime i port nisu sačuvani za sledeće pokretanje; "
+                                            "veza sa bazom se ipak uspostavlja.\n")
+                                 + why,
+                             QStringLiteral("Veza sa bazom podataka"), ui::MessageIcon::Exclamation,
+                             QStringLiteral("&OK"), 1, false, window());
     finish(ui::ResponseCode::Completed);
 }
 
@@ -248,7 +256,7 @@ ConnectionEntry initialConnectionEntry(const core::InstallationSettings &install
     return entry;
 }
 
-void storeConnectionEntry(const ConnectionEntry &entry)
+bool storeConnectionEntry(const ConnectionEntry &entry, QString *message)
 {
     const QString path = core::DataRoot::loginIniPath(profile().loginIniFile);
     // The file names the server and the login: readable by its owner alone,
@@ -262,9 +270,14 @@ void storeConnectionEntry(const ConnectionEntry &entry)
     ini.setValue(kServerPort, kServerPort, entry.port);
     // A file that holds these values already is left as it is.
     if (ini.holdsWhatWasLoaded())
-        return;
-    if (ini.save())
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        return true;
+    if (!ini.save(message)) {
+        if (message && message->isEmpty())
+            *message = QStringLiteral("Datoteka %1 nije upisana.").arg(QDir::toNativeSeparators(path));
+        return false;
+    }
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return true;
 }
 
 data::ConnectionSettings connectionSettings(const ConnectionEntry &entry,

@@ -4,7 +4,8 @@
 // INI file, LOGIN_DRVK.INI for most programs),
 // or the installation's default server, and the organisation's database named
 // by the local organisation-number file; the user types the password. Connect
-// stores server, login name and port again (never the password).
+// stores server, login name and port again (never the password); a file that
+// cannot be written is told, and the connection is made all the same.
 //
 // The server entry chooses the engine: "local" is the embedded database in the
 // data folder, "postgres://host[:port]" a PostgreSQL server, anything else an
@@ -42,8 +43,10 @@ QString organisationDatabase(int organisation);
 // default server; the organisation from the number file in `dataFolder`.
 ConnectionEntry initialConnectionEntry(const core::InstallationSettings &installation,
                                        const QString &dataFolder);
-// Writes server, login name and port to the login INI file.
-void storeConnectionEntry(const ConnectionEntry &entry);
+// Writes server, login name and port to the login INI file; false when it
+// could not be written, the earlier file then as it was and `message` (when
+// given) naming the file and the cause in Serbian.
+bool storeConnectionEntry(const ConnectionEntry &entry, QString *message = nullptr);
 // The organisation's number file in `dataFolder`: its number, 0 when none.
 int readOrganisationNumber(const QString &dataFolder);
 bool writeOrganisationNumber(const QString &dataFolder, int organisation);

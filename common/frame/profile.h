@@ -163,10 +163,11 @@ struct Profile
     bool blockList = true;           // a blocked computer does not start the updater
     bool hiddenUnlockKey = true;     // Ctrl+O opens the locked menus for an administrator
     QList<UnlockKey> unlockKeys;     // further keys of the installation (none: none)
-    // The version counts as current only while the version database lists
-    // exactly this version's text (false: versions compare component by
-    // component, and a listed later version alone does not make it outdated).
-    bool exactVersion = false;
+    // The version table's key orders versions without regard to letter case:
+    // 3.1.29b comes before 3.1.29C, and a listed "3.1.29A" is the version
+    // offered to 3.1.29a (false: upper case sorts first). Only the exact text
+    // makes a version current either way.
+    bool versionKeyIgnoresCase = false;
     // The notes window follows the version table's key read: with no later
     // version of this program listed, an empty notes window still opens
     // unless a row of a program after this one in the key's order follows.
@@ -174,10 +175,6 @@ struct Profile
     // On demand, a current version is still offered the updater after its
     // notes and the "up to date" message (no request is recorded).
     bool offerUpdateWhenCurrent = false;
-    // At start the update is offered only when a version newer than this one
-    // is listed (component by component): a version newer than every listed
-    // one asks nothing (false: it is offered without notes).
-    bool offerOnlyNewerAtStart = false;
     // How File / Update asks where a program words it otherwise: the caption
     // and buttons of the offer made without the version server, the buttons
     // of the offers after the comparison and their default for a version

@@ -2,7 +2,6 @@
 
 #include "profile.h"
 #include "versionnotes.h"
-#include "versionnumber.h"
 
 #include "platform/core/clock.h"
 #include "platform/ui/appstate.h"
@@ -53,34 +52,25 @@ void tellFailure(const VersionDatabase &database, QWidget *parent)
 
 } // namespace
 
-VersionVerdict judgeVersion(const QList<VersionRow> &listed, const QString &version)
+VersionVerdict judgeVersion(const QList<VersionRow> &listed, const QString &version, bool ignoreCase)
 {
+    const auto keyed = [ignoreCase](const QString &text) {
+        const QString trimmed = text.trimmed();
+        return ignoreCase ? trimmed.toUpper() : trimmed;
+    };
     VersionVerdict verdict;
+    const QString own = version.trimmed();
+    const QString wanted = keyed(version);
     for (const VersionRow &row : listed) {
-        const int order = compareVersions(row.version, version);
-        if (order == 0) {
+        if (row.version.trimmed() == own) {
             verdict.current = true;
             verdict.next = row;
             return verdict;
         }
-        if (order > 0 && (!verdict.next || compareVersions(row.version, verdict.next->version) < 0))
-            verdict.next = row;
-    }
-    return verdict;
-}
-
-VersionVerdict judgeVersionExactly(const QList<VersionRow> &listed, const QString &version)
-{
-    VersionVerdict verdict;
-    const QString wanted = version.trimmed();
-    for (const VersionRow &row : listed) {
-        const QString listedVersion = row.version.trimmed();
-        if (listedVersion == wanted) {
-            verdict.current = true;
-            verdict.next = row;
-            return verdict;
-        }
-        if (listedVersion > wanted && (!verdict.next || listedVersion < verdict.next->version.trimmed()))
+        // A row the key holds equal (another letter case) is the one read at
+        // this version's place: another version, offered with its notes.
+        const QString listedVersion = keyed(row.version);
+        if (listedVersion >= wanted && (!verdict.next || listedVersion < keyed(verdict.next->version)))
             verdict.next = row;
     }
     return verdict;
@@ -110,6 +100,12 @@ struct VersionCheck::Private
     std::function<void(const VersionRow &, QWidget *)> notesViewer;
     std::function<bool()> beforeUpdate;
     bool blockList = true;
+
+    // What the version database says of this version.
+    VersionVerdict verdict() const
+    {
+        return judgeVersion(database->versions(program), version, profile().versionKeyIgnoresCase);
+    }
 };
 
 VersionCheck::VersionCheck(VersionDatabase &database, const QString &program, const QString &version)
@@ -206,11 +202,8 @@ VersionCheck::Result VersionCheck::atStart(VersionCheckFile &file, QWidget *pare
             tellFailure(*d->database, parent);
         return Result::Unreachable;
     }
-    const VersionVerdict verdict = profile().exactVersion
-        ? judgeVersionExactly(d->database->versions(d->program), d->version)
-        : judgeVersion(d->database->versions(d->program), d->version);
-    // Nothing newer listed counts as current where only a newer version is offered.
-    if (verdict.current || (!verdict.next && profile().offerOnlyNewerAtStart)) {
+    const VersionVerdict verdict = d->verdict();
+    if (verdict.current) {
         d->database->close();
         return Result::Current;
     }
@@ -259,9 +252,7 @@ VersionCheck::Result VersionCheck::onDemand(QWidget *parent)
         return startUpdate(QString(), false, profile().afterUpdate != AfterUpdate::EndAlways);
     }
 
-    const VersionVerdict verdict = profile().exactVersion
-        ? judgeVersionExactly(d->database->versions(d->program), d->version)
-        : judgeVersion(d->database->versions(d->program), d->version);
+    const VersionVerdict verdict = d->verdict();
     const QString computer =
         computerName(state.userName(), state.workstationName(), state.organisationName());
     Result result = Result::Declined;

@@ -79,18 +79,18 @@ public:
     virtual void setLastOffered(qint32 day) = 0;
 };
 
-// What the version database says of `version`: current when it is listed;
-// otherwise the next listed version after it (whose notes are shown), or
-// nothing when none is listed after it.
+// What the version database says of `version`: current while a row holds
+// exactly this version's text (trimmed, letter case counting); otherwise the
+// first row at or after it in the version table's key order (whose notes are
+// shown), or nothing when none follows. The key orders versions as text, in
+// upper case where it ignores letter case (`ignoreCase`), so 3.1.100 comes
+// before 3.1.29 and there a listed 3.1.29A is the version offered to 3.1.29a.
 struct VersionVerdict
 {
     bool current = false;
     std::optional<VersionRow> next;
 };
-VersionVerdict judgeVersion(const QList<VersionRow> &listed, const QString &version);
-// The same with the exact rule: current only when a row holds exactly this
-// version's text; otherwise the first row after it in the key's (text) order.
-VersionVerdict judgeVersionExactly(const QList<VersionRow> &listed, const QString &version);
+VersionVerdict judgeVersion(const QList<VersionRow> &listed, const QString &version, bool ignoreCase = false);
 
 // The name under which a computer asks for updates and is blocked: the desktop
 // user, the workstation and the organisation's name joined by hyphens, each

@@ -15,6 +15,7 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/processwindow.h"
+#include "platform/ui/typedentry.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
@@ -178,19 +179,12 @@ int ReturnCulledWindow::startup()
 // animals came back.
 void ReturnCulledWindow::run()
 {
-    const QString typed = m_day->text().trimmed();
-    bool ok = false;
-    const qint32 day = typed.isEmpty() ? 0 : dayPicture().deformatDate(typed, &ok);
-    if (!ok || day <= 0) {
-        ui::MessageBox::show(typed.isEmpty()
-                                 ? QStringLiteral("Datum izlučenja: unesite dan kada su grla greškom izlučena.")
-                                 : QStringLiteral("Datum izlučenja: \"%1\" nije ispravan datum. "
-                                                  "Unesite ga u obliku dd.mm.gggg (na primer 15.10.2025).")
-                                       .arg(typed),
-                             QStringLiteral("Vrati greškom izlučena grla"), ui::MessageIcon::Exclamation,
-                             QStringLiteral("&OK"), 1, true, window());
-        m_day->setFocus();
-        m_day->selectAll();
+    const core::TypedValue read = ui::readEntry(m_day, u"Datum izlučenja", dayPicture());
+    if (!read)
+        return;
+    const qint32 day = read.day();
+    if (day <= 0) {
+        ui::showRefusal(m_day, QStringLiteral("Datum izlučenja: unesite dan kada su grla greškom izlučena."));
         return;
     }
     m_bar->setValue(1);

@@ -70,7 +70,7 @@ common::Profile profile()
     p.rights.administratorProcedures = administratorItems();
     p.frameReady = &prepareFrame;
     p.versionCheckProcedure = QStringLiteral("AzuriranjePrograma");
-    p.exactVersion = true;
+    p.versionKeyIgnoresCase = true;
     p.offerUpdateWhenCurrent = true;
 
     // Everybody works as the administrator: the program has no users' login.

@@ -52,7 +52,6 @@ common::Profile profile()
     // lists exactly ("konji", "1.3.29"). An accepted update ends the program,
     // also on a blocked computer and when the updater did not start.
     p.versionCheckProcedure = QStringLiteral("AzuriranjePrograma");
-    p.exactVersion = true;
     p.notesWhenNothingFollows = true;
     p.emptyNotesOfCurrent = true;
     p.offerUpdateWhenCurrent = true;

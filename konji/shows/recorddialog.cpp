@@ -179,8 +179,15 @@ private:
             ui::showRefusal(m_day, day.refusal);
             return;
         }
-        LastChoice last{day.day(), m_mark->text().trimmed().toInt(), m_breed->text().trimmed(),
-                        m_office->text().trimmed().toInt()};
+        // So are a mark and an office that do not read, never taken as 0.
+        const core::TypedValue mark = ui::readEntry(m_mark, u"OZNAKA SMOTRE", core::Picture::cached(u"@n1"_s));
+        if (!mark)
+            return;
+        const core::TypedValue office = ui::readEntry(m_office, u"ŠIFRA ROO", core::Picture::cached(u"@n2"_s));
+        if (!office)
+            return;
+        LastChoice last{day.day(), int(mark.number().toInteger()), m_breed->text().trimmed(),
+                        int(office.number().toInteger())};
         {
             QMutexLocker lock(&g_lastMutex);
             g_last = last;

@@ -1,6 +1,6 @@
-// Dates and numbers that do not read, typed into Rudiv's owner form, the commission record dialog and
-// the period window, the program started as its main starts it: each is refused naming the field, and
-// nothing is stored in any table.
+// Dates and numbers that do not read, typed into Rudiv's owner form, the commission record dialog
+// (its date, mark and office) and the period window, the program started as its main starts it: each
+// is refused naming the field, and nothing is stored in any table.
 
 #include "programbadvalues.h"
 
@@ -21,6 +21,14 @@ TEST_F(RudivBadValues, EachIsRefusedNamingTheFieldAndNothingIsStored)
          "DATUM IZVEŠTAJA: „31.02.2025“ nije ispravan datum. Upišite datum kao 15/10/25."},
         {"SetKomisijskiZapisnikROO", "DATUMIZVESTAJA", "x",
          "DATUM IZVEŠTAJA: „x“ nije ispravan datum. Upišite datum kao 15/10/25."},
+        {"SetKomisijskiZapisnikROO", "GLOOZNAKA", "x",
+         "OZNAKA SMOTRE: „x“ nije ispravan broj."},
+        {"SetKomisijskiZapisnikROO", "GLOOZNAKA", "12",
+         "OZNAKA SMOTRE: „12“ ne staje u polje (najviše 1 znakova, 0 decimala)."},
+        {"SetKomisijskiZapisnikROO", "SIFRAROO", "1,5",
+         "ŠIFRA ROO: „1,5“ nije ceo broj: polje prima samo cele brojeve."},
+        {"SetKomisijskiZapisnikROO", "SIFRAROO", "2 5",
+         "ŠIFRA ROO: „2 5“ nije ispravan broj: unutar broja ne sme da stoji razmak."},
         {"OdDoDatuma", "ODDATUMA", "31.02.2025",
          "OD DATUMA: „31.02.2025“ nije ispravan datum. Upišite datum kao 15/10/25."},
         {"OdDoDatuma", "DODATUMA", "15.13.2025",

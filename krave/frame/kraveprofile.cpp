@@ -88,7 +88,13 @@ common::Profile profile()
     p.rights.shownByHiddenKey = {s(kHiddenHelpItem)};
     p.hiddenWhenNamed = s(kOldVersionItem);
     p.frameReady = &common::connectPrintSetup;
-    // Asked for by hand, a current version is still offered the update.
+    // The version is current only while the version database lists exactly
+    // ("krave", "3.1.29"); otherwise the notes of the next version in the
+    // key's text order (letter case aside) are shown, none when no version of
+    // Krave follows. Asked for by hand, a current version opens its notes window
+    // also without notes and is still offered the update.
+    p.versionKeyIgnoresCase = true;
+    p.emptyNotesOfCurrent = true;
     p.offerUpdateWhenCurrent = true;
 
     p.settingRows = {

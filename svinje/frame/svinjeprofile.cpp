@@ -82,13 +82,14 @@ common::Profile profile()
 
     // The version is current only while the version database lists exactly
     // ("dediro", "2.1.28"); otherwise the notes follow the table's key read
-    // (the next version's as text, none when another program's row follows;
-    // when nothing follows, empty ones at start and none on File / Update).
+    // (the next version's as text, letter case aside, none when another
+    // program's row follows; when nothing follows, empty ones at start and
+    // none on File / Update).
     // A current version's notes window opens on File / Update also without
     // notes. Once the user said yes at start the program ends (blocked, or
     // the updater not started, alike); File / Update leaves it running.
     p.versionCheckProcedure = QStringLiteral("AzuriranjePrograma");
-    p.exactVersion = true;
+    p.versionKeyIgnoresCase = true;
     p.notesWhenNothingFollows = true;
     p.emptyNotesOnDemand = false;
     p.emptyNotesOfCurrent = true;

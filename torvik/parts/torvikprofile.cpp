@@ -255,7 +255,12 @@ common::Profile profile()
     p.blockList = false;
     p.hiddenUnlockKey = false;
     p.afterUpdate = common::AfterUpdate::EndProgram;
-    // File > Update offers the download also to a current version ("Ne" the default).
+    // The version is current only while the version database lists exactly
+    // ("torvik", "2.3.37"), letter case counting; otherwise the notes of the
+    // next version as text are shown, none when no version of Torvik follows.
+    // File > Update opens a current version's notes window also without notes
+    // and offers the download all the same ("Ne" the default).
+    p.emptyNotesOfCurrent = true;
     p.offerUpdateWhenCurrent = true;
     p.organisationSettings = false;
     p.organisationName = [] { return farm().name.trimmed(); };

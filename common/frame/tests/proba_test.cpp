@@ -13,8 +13,10 @@
 #include "proba_dict/dictionary.h"
 #include "proba_dict/proba.h"
 
+#include "platform/core/atomicfile.h"
 #include "platform/core/dataroot.h"
 #include "platform/core/daynumber.h"
+#include "platform/core/inifile.h"
 #include "platform/core/installationsettings.h"
 #include "platform/data/connection.h"
 #include "platform/data/connectionsettings.h"
@@ -289,6 +291,47 @@ TEST_P(ProbaStart, ACancelledConnectionLogsTheStartOnlyWhenTheProfileSaysSo)
         EXPECT_TRUE(messages.messages().isEmpty()) << messageTexts().join(u'|').toStdString();
         clock.setNow(clock.now().addSecs(1));
     }
+}
+
+// A login file that cannot be written (here a full disk) is told with the
+// file and the cause; the connection is made all the same, and the earlier
+// file stays as it was.
+TEST_P(ProbaStart, ALoginFileThatCannotBeWrittenIsToldAndTheConnectionStillMade)
+{
+    ASSERT_EQ(start(proba::profile()), common::Main::Outcome::Opened) << messageTexts().join(u'|').toStdString();
+    const QString path = core::DataRoot::loginIniPath(proba::profile().loginIniFile);
+    {
+        // An older login name, so that the next connection has something to write.
+        core::IniFile ini(path);
+        ASSERT_TRUE(ini.load());
+        ini.setValue(QStringLiteral("Name"), QStringLiteral("Name"), QStringLiteral("stari"));
+        ASSERT_TRUE(ini.save());
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    closeWindows();
+    main.reset();
+    const qsizetype said = messages.messages().size();
+    onWindow(QStringLiteral("LoginSQL"), [this](QWidget *w) {
+        w->findChild<QLineEdit *>(QStringLiteral("GLO_NAME"))->setText(login);
+        w->findChild<QLineEdit *>(QStringLiteral("GLO_PASSWORD"))->setText(password);
+        const core::testing::WriteLimit full(4);
+        w->findChild<QPushButton *>(QStringLiteral("connect"))->click();
+    });
+    main = std::make_unique<common::Main>(proba::profile(), registry);
+    EXPECT_EQ(main->start(), common::Main::Outcome::Opened);
+    const QStringList texts = messageTexts().mid(said);
+    ASSERT_EQ(texts.size(), 1) << texts.join(u'|').toStdString();
+    EXPECT_EQ(texts.first(),
+              QStringLiteral("Server, korisničko ime i port nisu sačuvani za sledeće pokretanje; veza sa bazom se ipak "
+                             "uspostavlja.\nDatoteka %1 nije upisana: na disku nema dovoljno mesta. Oslobodite prostor "
+                             "na disku i pokušajte ponovo. Ranija datoteka tog imena ostala je nepromenjena.\n"
+                             "(No space left on device)")
+                  .arg(QDir::toNativeSeparators(path)));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
 }
 
 // The steps' trigger is the profile's: declared but not run at the start, the

@@ -5,7 +5,6 @@
 #include "common/frame/services.h"
 #include "common/frame/versioncheck.h"
 #include "common/frame/versionnotes.h"
-#include "common/frame/versionnumber.h"
 
 #include "platform/core/daynumber.h"
 #include "platform/ui/frame.h"
@@ -21,42 +20,61 @@ namespace {
 using versiontest::FakeCheckFile;
 using versiontest::FakeVersionDatabase;
 
-struct VersionOrder
-{
-    const char *a;
-    const char *b;
-    int order;
-};
-
-class CompareVersions : public ::testing::TestWithParam<VersionOrder>
-{
-};
-
-TEST_P(CompareVersions, ComponentByComponent)
-{
-    const VersionOrder c = GetParam();
-    EXPECT_EQ(common::compareVersions(QLatin1String(c.a), QLatin1String(c.b)), c.order);
-    EXPECT_EQ(common::compareVersions(QLatin1String(c.b), QLatin1String(c.a)), -c.order);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Versions, CompareVersions,
-    ::testing::Values(VersionOrder{"3.1.100", "3.1.29", 1}, VersionOrder{"3.1.29", "3.1.29", 0},
-                      VersionOrder{"3.1.29", "3.1.30", -1}, VersionOrder{"3.2", "3.1.99", 1},
-                      VersionOrder{"3.1", "3.1.0", 0}, VersionOrder{" 3.1.29 ", "3.1.29", 0},
-                      VersionOrder{"10.0.0", "9.9.9", 1}, VersionOrder{"3.1.29b", "3.1.29", 1},
-                      VersionOrder{"3.1.029", "3.1.29", 0}),
-    [](const ::testing::TestParamInfo<VersionOrder> &info) {
-        QString name = QStringLiteral("%1_%2_vs_%3")
-                           .arg(info.index)
-                           .arg(QLatin1String(info.param.a).trimmed(), QLatin1String(info.param.b));
-        return name.replace(u'.', u'_').toStdString();
-    });
-
 common::VersionRow row(const char *program, const char *version, const char *notes = "")
 {
     return {QLatin1String(program), QLatin1String(version), 0, QString::fromUtf8(notes)};
 }
+
+// The verdict on a version: current only for a row of exactly its text,
+// otherwise the first row at or after it in the key's text order (in upper
+// case where the key ignores letter case).
+struct VerdictCase
+{
+    const char *name;
+    QStringList listed;
+    const char *version;
+    bool ignoreCase;
+    bool current;
+    const char *next;              // the version offered (empty: none follows)
+};
+
+void PrintTo(const VerdictCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class JudgeVersion : public ::testing::TestWithParam<VerdictCase>
+{
+};
+
+TEST_P(JudgeVersion, ExactTextAndTheNextInKeyOrder)
+{
+    const VerdictCase &c = GetParam();
+    QList<common::VersionRow> listed;
+    for (const QString &version : c.listed)
+        listed << common::VersionRow{QStringLiteral("krave"), version, 0, QString()};
+    const common::VersionVerdict verdict =
+        common::judgeVersion(listed, QLatin1String(c.version), c.ignoreCase);
+    EXPECT_EQ(verdict.current, c.current);
+    EXPECT_EQ(verdict.next ? verdict.next->version.trimmed() : QString(),
+              c.current ? QLatin1String(c.version).trimmed() : QLatin1String(c.next));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Verdicts, JudgeVersion,
+    ::testing::Values(
+        VerdictCase{"Listed", {"3.1.28", "3.1.29", "3.1.30"}, "3.1.29", false, true, ""},
+        VerdictCase{"ListedWithBlanks", {" 3.1.29 "}, "3.1.29", false, true, ""},
+        VerdictCase{"SameNumberOtherText", {"3.1.029", "3.1.28"}, "3.1.29", false, false, ""},
+        VerdictCase{"NextAsText", {"3.1.100", "3.1.4", "3.1.30"}, "3.1.29", false, false, "3.1.30"},
+        VerdictCase{"OlderAfterItAsText", {"3.1.100", "3.1.3"}, "3.1.29", false, false, "3.1.3"},
+        VerdictCase{"CaseCounts", {"3.1.29A"}, "3.1.29a", false, false, ""},
+        VerdictCase{"CaseAsideKeyEqualIsOffered", {"3.1.29A", "3.1.30"}, "3.1.29a", true, false, "3.1.29A"},
+        VerdictCase{"CaseAsideExactIsCurrent", {"3.1.29a", "3.1.30"}, " 3.1.29a", true, true, ""},
+        VerdictCase{"CaseCountsInTheOrder", {"3.1.29b", "3.1.29C"}, "3.1.29", false, false, "3.1.29C"},
+        VerdictCase{"CaseAsideInTheOrder", {"3.1.29C", "3.1.29b"}, "3.1.29", true, false, "3.1.29b"},
+        VerdictCase{"NothingListed", {}, "3.1.29", true, false, ""}),
+    [](const ::testing::TestParamInfo<VerdictCase> &info) { return std::string(info.param.name); });
 
 class VersionCheckTest : public ShellFixture
 {
@@ -394,7 +412,7 @@ TEST_F(VersionCheckTest, StartOffersNewerVersionAndHaltsOnlyWhenUpdaterStarted)
     auto install = [this] {
         common::services().versionDatabase = [this](const core::InstallationSettings &) -> std::unique_ptr<common::VersionDatabase> {
             auto made = std::make_unique<FakeVersionDatabase>();
-            made->rows = {row("proba", "1.0.100", "<p><b>Novo:</b> izvodi u PDF-u</p>")};
+            made->rows = {row("proba", "1.0.4", "<p><b>Novo:</b> izvodi u PDF-u</p>")};
             return made;
         };
         common::services().versionCheckFile = [] { return std::make_unique<FakeCheckFile>(); };

@@ -11,6 +11,8 @@
 #include <QtCore/QStringList>
 
 #include <optional>
+#include <ostream>
+#include <string>
 
 namespace versiontest {
 
@@ -54,5 +56,27 @@ public:
     std::optional<qint32> lastOffered() override { return day; }
     void setLastOffered(qint32 d) override { day = d; }
 };
+
+// A program's start over a version listing: the versions listed, whether
+// the update is asked for and the texts of the notes windows shown.
+struct ListingCase
+{
+    const char *name;
+    QStringList listed;
+    bool asked;
+    QStringList notes;
+};
+
+inline void PrintTo(const ListingCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+// The name of a listing's case, for INSTANTIATE_TEST_SUITE_P.
+template<class Info>
+std::string listingName(const Info &info)
+{
+    return info.param.name;
+}
 
 } // namespace versiontest

@@ -13,7 +13,6 @@ void declareFlockShell(Profile &p)
 {
     p.folderBase = core::DataRoot::UserBase::AppData;
     p.programIcon = &icons::recordCard;
-    p.exactVersion = true;
     p.offerUpdateWhenCurrent = true;
     p.blockList = false;
     p.offlineUpdateCaption = QString::fromUtf8("AŽURIRANJE programa");

@@ -11,6 +11,7 @@
 #include "platform/data/statement.h"
 #include "platform/report/reportengine.h"
 #include "platform/report/row.h"
+#include "platform/ui/typedentry.h"
 #include "platform/ui/windowcontroller.h"
 
 #include <QtWidgets/QButtonGroup>
@@ -139,12 +140,20 @@ protected:
     }
 
 private:
+    // A date that does not read is refused naming the field and the window
+    // stays: taken as no date, it would become the program's working date and
+    // the application would print undated.
     void print()
     {
+        const core::TypedValue day = m_day->read(u"DATUM PRIJAVE");
+        if (!day) {
+            ui::showRefusal(m_day, day.refusal);
+            return;
+        }
         ui::AppState &state = ui::AppState::instance();
         ui::Period p = state.period();
         p.breed = m_breed->text().trimmed();
-        p.workingDate = m_day->day();
+        p.workingDate = day.day();
         state.setPeriod(p);
         callProcedure(applicationFormName(m_setup, applicationForm(m_person->checkedId() == 0, m_autochthonous->isChecked())));
         finish(ui::ResponseCode::Completed);

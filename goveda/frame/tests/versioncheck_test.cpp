@@ -111,6 +111,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, GovedaVersion, testing::Values(
     VersionCase{"OnlyTheNewer", {"goveda 3.1.28"}, 2, false, true, R::Declined, {"3.1.28"}, 0, 0},
     // Text order, as the key reads: "3.1.3" comes after "3.1.27".
     VersionCase{"NewerByText", {"goveda 3.1.3"}, 2, false, true, R::Declined, {"3.1.3"}, 0, 0},
+    // The key compares in upper case: "3.1.27a" comes before "3.1.27B".
+    VersionCase{"LetterCaseAside", {"goveda 3.1.27B", "goveda 3.1.27a"}, 2, false, true, R::Declined, {"3.1.27a"}, 0,
+                0},
     VersionCase{"OtherProgramsOnly", {"krave 3.1.29", "ovce 4.0.1"}, 2, false, true, R::Declined, {}, 0, 0},
     VersionCase{"AcceptedStartsTheUpdater", {"goveda 3.1.28"}, 1, false, true, R::UpdaterStarted, {"3.1.28"}, 1, 1},
     VersionCase{"ListedComputerRecordsAndStartsNothing", {"goveda 3.1.28"}, 1, true, true, R::Blocked, {"3.1.28"}, 1, 0},

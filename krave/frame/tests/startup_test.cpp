@@ -1,6 +1,7 @@
 #include "kravefixture.h"
 
 #include "common/frame/tests/startdatabases.h"
+#include "common/frame/tests/versioncheckfakes.h"
 
 #include "families/cattle/tests/frame/cattlestartchecks.h"
 
@@ -44,6 +45,7 @@
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QTableView>
+#include <QtWidgets/QTextBrowser>
 #include <QtWidgets/QPushButton>
 
 namespace {
@@ -387,7 +389,7 @@ TEST_F(StartTest, NewerVersionInTheVersionDatabaseIsOfferedBeforeTheConnection)
         ASSERT_TRUE(versions.remove());
         versions.clearBuffer();
         session->record<krave::LVER>().SH_PROG = QStringLiteral("krave");
-        session->record<krave::LVER>().VERZIJA = QStringLiteral("3.1.100");
+        session->record<krave::LVER>().VERZIJA = QStringLiteral("3.1.30");
         session->record<krave::LVER>().OPIS = QStringLiteral("Izvodi u PDF-u");
         ASSERT_TRUE(versions.insert());
     }
@@ -423,6 +425,58 @@ TEST_F(StartTest, NewerVersionInTheVersionDatabaseIsOfferedBeforeTheConnection)
     EXPECT_EQ(session->record<krave::LVERX>().STARA, QStringLiteral("3.1.29"));
 }
 
+// The start's check reads the version table by its key: current only for a
+// row of exactly "3.1.29", otherwise the next version as text (letter case
+// aside) is offered with its notes, and without notes when no version of
+// Krave follows.
+// The versions listed are of "krave", or "program version" of another one.
+using StartVersionCase = versiontest::ListingCase;
+
+class StartVersionCheck : public StartTest, public testing::WithParamInterface<StartVersionCase>
+{
+};
+
+TEST_P(StartVersionCheck, ExactVersionAndTheNextAsText)
+{
+    const StartVersionCase &c = GetParam();
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    {
+        auto session = localSession();
+        data::TableAccess &versions = session->access<krave::LVER>();
+        ASSERT_TRUE(versions.open());
+        ASSERT_TRUE(versions.removeAll());
+        krave::LVER &row = session->record<krave::LVER>();
+        for (const QString &listed : c.listed) {
+            const QStringList parts = listed.split(u' ');
+            versions.clearBuffer();
+            row.SH_PROG = parts.size() > 1 ? parts.first() : QStringLiteral("krave");
+            row.VERZIJA = parts.last();
+            row.OPIS = QStringLiteral("Novo u ") + parts.last();
+            ASSERT_TRUE(versions.insert());
+        }
+    }
+    QStringList notes;
+    onWindow(QStringLiteral("PokaziVer"), [&notes](QWidget *w) {
+        notes << w->findChild<QTextBrowser *>(QStringLiteral("notes"))->toPlainText();
+        w->findChild<QPushButton *>(QStringLiteral("ok"))->click();
+    });
+    messages.setAnswer(2); // No
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    EXPECT_EQ(notes, c.notes);
+    EXPECT_EQ(messageTexts(), c.asked ? QStringList{u8("Želite li preuzeti poslednju verziju programa ?")}
+                                      : QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Listings, StartVersionCheck,
+    testing::Values(
+        StartVersionCase{"ListedIsCurrent", {"3.1.28", "3.1.29", "3.1.30"}, false, {}},
+        StartVersionCase{"SameNumberOtherTextIsNotCurrent", {"3.1.029"}, true, {}},
+        StartVersionCase{"TheNextAsTextIsShown", {"3.1.100", "3.1.30", "3.1.4"}, true, {"Novo u 3.1.30"}},
+        StartVersionCase{"NoVersionOfKraveFollows", {"3.1.100", "3.1.28", "ovce 4.0.1"}, true, {}},
+        StartVersionCase{"LetterCaseAsideInTheOrder", {"3.1.29C", "3.1.29b"}, true, {"Novo u 3.1.29b"}}),
+    versiontest::listingName<testing::TestParamInfo<StartVersionCase>>);
+
 // File / Update with the version current: the update is still offered and
 // "Da" starts the updater and ends the program; on a computer of the block
 // list "Da" starts nothing and ends the program all the same.
@@ -436,9 +490,15 @@ TEST_F(StartTest, MenuUpdateOffersACurrentVersionAndEndsABlockedComputer)
         ++updaters;
         return true;
     };
-    onWindow(QStringLiteral("PokaziVer"), [](QWidget *w) { w->close(); });
+    // The version the first start listed has no notes: its window opens all the same.
+    int notesWindows = 0;
+    onWindow(QStringLiteral("PokaziVer"), [&notesWindows](QWidget *w) {
+        ++notesWindows;
+        w->close();
+    });
     messages.setAnswer(1);
     main->frame()->action(QStringLiteral("ProveraVerzije"))->trigger();
+    EXPECT_EQ(notesWindows, 1);
     EXPECT_TRUE(messageTexts().contains(u8("Vaš program je ažuran. Koristite poslednju verziju programa.")));
     EXPECT_TRUE(messageTexts().contains(u8("Želite li preuzeti poslednju verziju programa ?")));
     EXPECT_EQ(updaters, 1);

@@ -201,6 +201,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, SvinjeStartCheck, testing::Values(
     // 2.1.9 comes after 2.1.28 as text: offered although it is older.
     StartCase{"AnOlderOneAfterItAsTextIsOffered", {"2.1.9", "1.9", "krave 3.1.100"}, false, 2, false, true,
               O::Opened, {"Novo u 2.1.9"}, {asked}, false, 0, true},
+    // The key compares in upper case: 2.1.28a comes before 2.1.28B.
+    StartCase{"LetterCaseAsideInTheKeysOrder", {"2.1.28B", "2.1.28a", "krave 3.1.100"}, false, 2, false, true,
+              O::Opened, {"Novo u 2.1.28a"}, {asked}, false, 0, true},
     // Only an older row and nothing after it: the question with empty notes.
     StartCase{"NothingFollowsShowsEmptyNotes", {"2.1.27"}, false, 2, false, true, O::Opened, {""}, {asked}, false, 0,
               true},

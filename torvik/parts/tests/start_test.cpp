@@ -10,6 +10,7 @@
 #include "common/frame/connectionwindow.h"
 #include "common/frame/main.h"
 #include "common/frame/tests/programfixture.h"
+#include "common/frame/tests/versioncheckfakes.h"
 #include "common/frame/versioncheck.h"
 #include "common/owners/farmhandoff.h"
 #include "families/cattle/dictionary/schemasteps.h"
@@ -38,6 +39,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTextBrowser>
 
 namespace {
 
@@ -46,13 +48,14 @@ QString u8(const char *text)
     return QString::fromUtf8(text);
 }
 
-// A version database that lists one version of Torvik (another one unless
-// told) and records requests.
+// A version database that lists versions of Torvik (one other version unless
+// told), each with notes naming it but for a version marked "!", and records
+// requests.
 class OtherVersion : public common::VersionDatabase
 {
 public:
     explicit OtherVersion(QList<common::UpdateRequest> *requests, int *opened,
-                          QString listed = QStringLiteral("2.3.38"))
+                          QStringList listed = {QStringLiteral("2.3.38")})
         : m_requests(requests), m_opened(opened), m_listed(std::move(listed))
     {
     }
@@ -64,7 +67,14 @@ public:
     void close() override {}
     QList<common::VersionRow> versions(const QString &program) override
     {
-        return {{program, m_listed, 46000, QStringLiteral("Novo")}};
+        QList<common::VersionRow> rows;
+        for (QString version : m_listed) {
+            const bool withoutNotes = version.endsWith(u'!');
+            version.remove(u'!');
+            rows << common::VersionRow{program, version, 46000,
+                                       withoutNotes ? QString() : QStringLiteral("Novo u ") + version};
+        }
+        return rows;
     }
     bool addRequest(const common::UpdateRequest &request) override
     {
@@ -76,7 +86,7 @@ public:
 private:
     QList<common::UpdateRequest> *m_requests;
     int *m_opened;
-    QString m_listed;
+    QStringList m_listed;
 };
 
 class NoCheckYet : public common::VersionCheckFile
@@ -332,8 +342,52 @@ TEST_F(StartTest, DailyOfferRecordsTheRequestAndStartsTheUpdaterOnYes)
     EXPECT_TRUE(updaterStarted);
 }
 
-// File > Update on the current version: its notes, the word that it is
-// current, and the download offered all the same with "Ne" the default; "Da"
+// The daily check reads the version table by its key: current only for a
+// row of exactly "2.3.37", otherwise the next version as text (letter case
+// counting) is offered with its notes, and without notes when no version of
+// Torvik follows.
+using DailyCase = versiontest::ListingCase;
+
+class DailyCheck : public StartTest, public testing::WithParamInterface<DailyCase>
+{
+};
+
+TEST_P(DailyCheck, ExactVersionAndTheNextAsText)
+{
+    const DailyCase &c = GetParam();
+    makeCowsDatabase(1);
+    handOff(1, QStringLiteral("0012"));
+    QList<common::UpdateRequest> requests;
+    int opened = 0;
+    common::services().versionDatabase = [&](const core::InstallationSettings &) {
+        return std::make_unique<OtherVersion>(&requests, &opened, c.listed);
+    };
+    common::services().versionCheckFile = [] { return std::make_unique<NoCheckYet>(); };
+    QStringList notes;
+    onWindow(QStringLiteral("PokaziVer"), [&notes](QWidget *w) {
+        notes << w->findChild<QTextBrowser *>(QStringLiteral("notes"))->toPlainText();
+        w->close();
+    });
+    messages.setAnswer(2);
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(notes, c.notes);
+    EXPECT_EQ(messageTexts(), c.asked ? QStringList{u8("Želite li preuzeti poslednju verziju programa ?")}
+                                      : QStringList());
+    EXPECT_TRUE(requests.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Listings, DailyCheck,
+    testing::Values(DailyCase{"ListedIsCurrent", {"2.3.36", "2.3.37", "2.3.38"}, false, {}},
+                    DailyCase{"SameNumberOtherTextIsNotCurrent", {"2.3.037"}, true, {}},
+                    DailyCase{"TheNextAsTextIsShown", {"2.3.100", "2.3.4"}, true, {"Novo u 2.3.4"}},
+                    DailyCase{"NoVersionOfTorvikFollows", {"2.3.100", "2.3.36"}, true, {}},
+                    DailyCase{"LetterCaseCountsInTheOrder", {"2.3.37b", "2.3.37C"}, true, {"Novo u 2.3.37C"}}),
+    versiontest::listingName<testing::TestParamInfo<DailyCase>>);
+
+// File > Update on the current version: its notes window (also without
+// notes), the word that it is current, and the download offered all the same with "Ne" the default; "Da"
 // starts the updater and ends the program, recording no request.
 TEST_F(StartTest, UpdateByHandOnTheCurrentVersionStillOffersTheDownload)
 {
@@ -344,7 +398,7 @@ TEST_F(StartTest, UpdateByHandOnTheCurrentVersionStillOffersTheDownload)
     bool updaterStarted = false;
     bool halted = false;
     common::services().versionDatabase = [&](const core::InstallationSettings &) {
-        return std::make_unique<OtherVersion>(&requests, &opened, QStringLiteral("2.3.37"));
+        return std::make_unique<OtherVersion>(&requests, &opened, QStringList{QStringLiteral("2.3.37!")});
     };
     common::services().versionCheckFile = [] { return std::make_unique<NoCheckYet>(); };
     common::services().startUpdater = [&] {

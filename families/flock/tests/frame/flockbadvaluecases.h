@@ -1,7 +1,7 @@
 #pragma once
 // The dates and numbers that do not read which Ovce and Koze refuse alike,
-// naming the field, in the animal form, the first births' marking dialog and
-// the period window (each program's badvalues_test.cpp types them).
+// naming the field, in the animal form, the first births' marking dialog, the
+// registration dialog and the period window (each program's badvalues_test.cpp types them).
 
 #include "badvalues.h"
 
@@ -22,6 +22,10 @@ inline std::vector<uitest::BadValue> flockBadValues()
          "OD DANA: „31.02.2025“ nije ispravan datum. Upišite datum kao 15/10/25."},
         {"ObeleziPrvoJagZaDopunu", "DODATUMA", "x",
          "DO DANA: „x“ nije ispravan datum. Upišite datum kao 15/10/25."},
+        {"IzborPrijave", "DANAS", "31.02.2025",
+         "DATUM PRIJAVE: „31.02.2025“ nije ispravan datum. Upišite datum kao 15/10/25."},
+        {"IzborPrijave", "DANAS", "x",
+         "DATUM PRIJAVE: „x“ nije ispravan datum. Upišite datum kao 15/10/25."},
         {"OdDoDatuma", "ODDATUMA", "31.02.2025",
          "OD DATUMA: „31.02.2025“ nije ispravan datum. Upišite datum kao 15/10/25."},
         {"OdDoDatuma", "DODATUMA", "x",
