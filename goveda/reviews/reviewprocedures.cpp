@@ -37,6 +37,13 @@ common::herdcounts::HerdCountProfile herdCountProfile()
     return p;
 }
 
+common::herdcounts::CountNames countNames()
+{
+    common::herdcounts::CountNames n = common::cattle::countNames();
+    n.look = {.breedWidth = 25, .blankZeros = true, .openHeifersFirst = true, .officeOnTheRight = true};
+    return n;
+}
+
 namespace {
 
 // The cattle layout's tables with Goveda's matings.
@@ -90,11 +97,11 @@ void registerReviewProcedures(ui::ProcedureRegistry &registry)
     common::reviews::registerFertilityReview(registry, year, reviewTables());
     common::reviews::registerReproductionReview(registry, year, reviewTables());
     common::herdcounts::registerHoldingCount(registry, {.profile = herdCountProfile(),
-                                                        .names = common::cattle::countNames(),
+                                                        .names = countNames(),
                                                         .dayDialog = QStringLiteral("IzaberiDan"),
                                                         .yearSetting = QStringLiteral("GODINA")});
     common::herdcounts::registerOfficeCount(registry, {.profile = herdCountProfile(),
-                                                       .names = common::cattle::countNames(),
+                                                       .names = countNames(),
                                                        .yearSetting = QStringLiteral("GODINA")});
     common::herdcounts::registerHealthReview(registry, common::cattle::healthTables());
     common::reviews::registerQuarterlyLists(registry, quarterlyListProfile());

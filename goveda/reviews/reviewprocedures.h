@@ -3,6 +3,7 @@
 // menus call them by.
 
 #include "families/cattle/herdcounts/herdcount.h"
+#include "families/cattle/herdcounts/herdcountprint.h"
 #include "families/cattle/reproductionreviews/quarterlylists.h"
 
 namespace ui { class ProcedureRegistry; }
@@ -11,6 +12,10 @@ namespace goveda {
 
 // Goveda's herd counts: their work tables and the calves they count.
 common::herdcounts::HerdCountProfile herdCountProfile();
+// The cattle layout's names with Goveda's prints: the whole breed, zeros
+// blank, per holding the heifers not yet inseminated first, per office the
+// office at the right of the heading.
+common::herdcounts::CountNames countNames();
 
 // Goveda's quarterly lists: day numbers end in "CL", the natural matings are
 // listed too, and the rows are numbered before the print and the send.

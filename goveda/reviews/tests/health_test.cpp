@@ -26,6 +26,8 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/procedureregistry.h"
 
+#include "reportgolden.h"
+
 namespace {
 
 const qint32 kFrom = core::dayNumber(2025, 1, 1);
@@ -132,4 +134,7 @@ TEST_P(GovedaHealthTest, TheListAndPrintShowThePeriodsTreatmentsOfTheBreedAndSer
     EXPECT_EQ(printed.count(QStringLiteral("Mastitis")), 3) << printed.toStdString();
     EXPECT_EQ(printed.count(QStringLiteral(" | / | 3 | Mastitis")), 3) << printed.toStdString();
     EXPECT_FALSE(printed.contains(QStringLiteral("Mastitis 1")));
+    // The whole print: the period, breed and service in the heading, each
+    // treatment with the animal's count of treatments in the period.
+    report::testing::expectMatchesGolden(printed, QStringLiteral(HERDBOOK_TEST_DATA "/health.txt"));
 }
