@@ -61,6 +61,8 @@
 
 using namespace Qt::StringLiterals;
 
+#include "reportgolden.h"
+
 namespace {
 
 using namespace goveda;
@@ -561,6 +563,7 @@ TEST_P(GovedaOwnersTest, InactiveOwnersAreThoseWhoseContractEndedInThePeriod)
     EXPECT_FALSE(text.text().contains(u"Prvi dan"_s));
     EXPECT_FALSE(text.text().contains(u"Samo oznaka"_s));
     EXPECT_TRUE(text.text().contains(u"OSNOVNA ODGAJIVAČKA ORGANIZACIJA"_s));
+    report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/inactive_owners.txt"));
 
     // A cancelled period opens no list.
     stub(u"OdrediPeriod"_s, ResponseCode::Cancelled);
