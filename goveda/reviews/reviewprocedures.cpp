@@ -50,6 +50,7 @@ namespace {
 common::reviews::ReviewTables cattleTables()
 {
     common::reviews::ReviewTables t = common::cattle::reviewTables();
+    t.fertility.cowsAfterTheirSum = true;
     t.matings = {.table = u"PRIPUST"_s, .animal = u"ID_KRAVE"_s, .bullId = u"IDG"_s, .from = u"ODDANA"_s,
                  .to = u"DODANA"_s, .checkDay = u"DATUMK"_s, .finding = u"NALAZ"_s, .expectedAfter = 290};
     return t;
