@@ -44,6 +44,13 @@ common::herdcounts::CountNames countNames()
     return n;
 }
 
+common::herdcounts::HealthTables healthTables()
+{
+    common::herdcounts::HealthTables t = common::cattle::healthTables();
+    t.herdBookUnderIdentifier = true;
+    return t;
+}
+
 namespace {
 
 // The cattle layout's tables with Goveda's matings.
@@ -104,7 +111,7 @@ void registerReviewProcedures(ui::ProcedureRegistry &registry)
     common::herdcounts::registerOfficeCount(registry, {.profile = herdCountProfile(),
                                                        .names = countNames(),
                                                        .yearSetting = QStringLiteral("GODINA")});
-    common::herdcounts::registerHealthReview(registry, common::cattle::healthTables());
+    common::herdcounts::registerHealthReview(registry, healthTables());
     common::reviews::registerQuarterlyLists(registry, quarterlyListProfile());
     common::herdcounts::registerCulledList(registry, ereports::culledListProfile());
 }

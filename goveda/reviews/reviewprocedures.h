@@ -3,6 +3,7 @@
 // menus call them by.
 
 #include "families/cattle/herdcounts/herdcount.h"
+#include "families/cattle/herdcounts/healthreview.h"
 #include "families/cattle/herdcounts/herdcountprint.h"
 #include "families/cattle/reproductionreviews/quarterlylists.h"
 
@@ -16,6 +17,9 @@ common::herdcounts::HerdCountProfile herdCountProfile();
 // blank, per holding the heifers not yet inseminated first, per office the
 // office at the right of the heading.
 common::herdcounts::CountNames countNames();
+// The cattle layout's health review with the herd-book number printed under
+// the identifier.
+common::herdcounts::HealthTables healthTables();
 
 // Goveda's quarterly lists: day numbers end in "CL", the natural matings are
 // listed too, and the rows are numbered before the print and the send.
