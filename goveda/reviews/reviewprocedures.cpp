@@ -81,6 +81,8 @@ common::reviews::QuarterlyListProfile quarterlyListProfile()
     p.identifierCaption = QStringLiteral("IDG");
     p.matings = true;
     p.numberRows = true;
+    p.rowNumberHeading = QStringLiteral("ред.\nброј");
+    p.serviceNumberHeading = QStringLiteral("бр.\nВО");
     return p;
 }
 
