@@ -176,8 +176,20 @@ INSTANTIATE_TEST_SUITE_P(Engines, GovedaHerdCountTest, HB_ENGINES);
 TEST_P(GovedaHerdCountTest, CountsPerHoldingEqualTheHandCount)
 {
     hc::HerdCount count(*session, goveda::herdCountProfile());
+    // The progress window is told the files' opening, then the work, and each step done.
+    QStringList told;
+    int done = -1;
+    count.setProgress([&](int d, const QString &text) {
+        EXPECT_GT(d, done);
+        done = d;
+        if (!text.isEmpty())
+            told << text;
+    });
     ASSERT_TRUE(count.countByHolding(R, hc::controlYear(QStringLiteral("2025"), R)))
         << count.errors().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(told, (QStringList{QStringLiteral("Open Files..."), QStringLiteral("Obrada u toku...")}));
+    EXPECT_EQ(done, 4);
+    count.setProgress({});
     EXPECT_EQ(rows(kCounts, 14).join(QLatin1Char('/')).toStdString(), kExpected.join(QLatin1Char('/')).toStdString());
     // The working year's days are in the calendar, once.
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*), MIN(DAN), MAX(DAN) FROM {DANI}"), 3),
@@ -240,7 +252,18 @@ TEST_P(GovedaHerdCountTest, CountsPerOfficeWithTheTurnoverEqualTheHandCount)
 {
     hc::HerdCount count(*session, goveda::herdCountProfile());
     const hc::ControlYear year = hc::controlYear(QStringLiteral("2025"), R);
+    QStringList told;
+    int done = -1;
+    count.setProgress([&](int d, const QString &text) {
+        EXPECT_GT(d, done);
+        done = d;
+        if (!text.isEmpty())
+            told << text;
+    });
     ASSERT_TRUE(count.countByOffice(year)) << count.errors().join(QLatin1Char('\n')).toStdString();
+    // Six statements after the opening: the bar ends within its range of 8.
+    EXPECT_EQ(told, (QStringList{QStringLiteral("Open Files..."), QStringLiteral("Obrada u toku...")}));
+    EXPECT_EQ(done, 7);
     EXPECT_EQ(rows(QStringLiteral("SELECT RASA, SH_SLUZBE, BIKOVA, KRAVAPOSLE, JUNICEO, JUNICES, JUNADM, JUNADZ,"
                                   " TELADM, TELADZ, TOV, UKUPNO, HRDANI FROM {GODOBR} ORDER BY RASA, SH_SLUZBE"), 13)
                   .join(QLatin1Char('/')).toStdString(),
