@@ -402,6 +402,7 @@ TEST_P(RegisterTest, OwnerListsByCodeAndByPlaceAndTheOwnersDataSheet)
         EXPECT_TRUE(sheet.contains(QString::fromLatin1(value))) << value << sheet.toStdString();
     EXPECT_FALSE(sheet.contains(u"RS444"_s));
     EXPECT_FALSE(sheet.contains(u"Vlasnik"_s));
+    report::testing::expectMatchesGolden(sheet, QStringLiteral(HERDBOOK_TEST_DATA "/owner_data_sheet.txt"));
 }
 
 TEST_P(RegisterTest, WorkSheetsByTheBilingualSetting)
