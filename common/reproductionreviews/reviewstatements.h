@@ -120,6 +120,9 @@ struct FertilityColumns
     QString stillborn{}, stillbornPercent{};
     QString twins{}, triplets{}, secondCalvings{};
     QString calved{}, calvedPercent{}, notCalved{}, notCalvedPercent{};
+    // The print shows the number of cows after the opening number, the first
+    // calvers and the entries it sums (else right after the breed).
+    bool cowsAfterTheirSum = false;
 };
 
 struct ReviewTables

@@ -42,7 +42,8 @@ std::unique_ptr<report::ViewReport> workSheets(data::Session &session, const Wor
         {.name = perPlace ? u"RadniListVlasnikM"_s : u"RadniListVlasnik"_s,
          .firm = request.firm,
          .remark = request.remark,
-         .animalHeading = perPlace ? u"PODATCI O JUNICI"_s : u"PODATCI O GRLU"_s},
+         .animalHeading = perPlace ? u"PODATCI O JUNICI"_s : u"PODATCI O GRLU"_s,
+         .identifierUnderTattoo = true},
         {.place = request.place, .owner = request.owner},
         [](data::View &view) { view.orderByKey(GRLA::Key::Po_vlasniku_cs4); });
 }

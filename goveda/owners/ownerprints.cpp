@@ -61,7 +61,10 @@ report::ColumnReport inactiveOwners()
     QList<Item> header = organisationLines();
     header << report::titleText(60, 12, u"SPISAK NEAKTIVNIH ODGAJIVAČA"_s) << Item::text(180, 0, u"TOVNA GRLA"_s)
            << Item::box(0, 18, 198, 10);
-    return common::cattle::inactiveOwnersPrint(header, u"@n4"_s);
+    report::ColumnReport r = common::cattle::inactiveOwnersPrint(header, u"@n4"_s);
+    // The page number follows the word "Page".
+    r.footer << Item::text(168, 2, u"Page"_s);
+    return r;
 }
 
 // The data sheet of one owner: a caption and its values on each line.

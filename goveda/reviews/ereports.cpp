@@ -3,12 +3,15 @@
 #include "families/cattle/ereportfills.h"
 #include "families/cattle/herdcountfills.h"
 #include "families/cattle/ereports/herdreports.h"
+#include "families/cattle/herdcounts/culledprint.h"
 
 #include "goveda_dict/tables/EIIZLUCEN.h"
 #include "goveda_dict/tables/EIRKRAVE.h"
 
 #include "platform/core/picture.h"
 #include "platform/data/session.h"
+
+#include <QtCore/QHash>
 
 namespace goveda::ereports {
 
@@ -24,6 +27,25 @@ const char kCalvingRow[] = "p.DATUM_T > 0";
 QString dayText(qint32 day)
 {
     return core::Picture::cached(QStringLiteral("@d6")).format(QVariant(day));
+}
+
+// The culled list's print with the culling date after the way of culling,
+// just before its reason: the last calving, its number and the way move left
+// into its place.
+common::herdcounts::CulledPrintLayout culledPrintLayout()
+{
+    common::herdcounts::CulledPrintLayout p = common::cattle::culledPrintLayout();
+    const QHash<QString, double> titleAt = {{QStringLiteral("Датум посл. Т"), 62}, {QStringLiteral("Т по реду"), 76},
+                                            {QStringLiteral("Начин излучења"), 83}, {QStringLiteral("Датум излучења"), 107}};
+    for (common::herdcounts::CulledPrintTitle &t : p.titles)
+        if (titleAt.contains(t.text))
+            t.x = titleAt.value(t.text);
+    const QHash<QString, double> fieldAt = {{QStringLiteral("DATUMT"), 63}, {QStringLiteral("TEL"), 76},
+                                            {QStringLiteral("NACINIZLUCENJA"), 84}, {QStringLiteral("DATUMI"), 108}};
+    for (report::Item &item : p.detail)
+        if (fieldAt.contains(item.textOrField))
+            item.rect.moveLeft(fieldAt.value(item.textOrField));
+    return p;
 }
 
 } // namespace
@@ -42,6 +64,7 @@ common::herdcounts::CulledListProfile culledListProfile()
     p.organisationIdSetting = QStringLiteral("MATICNIBROJ");
     p.staffSetting = QStringLiteral("KADAR2");
     p.queryFamily = QStringLiteral("BrowseGrla");
+    p.print = culledPrintLayout();
     return p;
 }
 

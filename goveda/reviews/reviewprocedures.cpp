@@ -37,12 +37,27 @@ common::herdcounts::HerdCountProfile herdCountProfile()
     return p;
 }
 
+common::herdcounts::CountNames countNames()
+{
+    common::herdcounts::CountNames n = common::cattle::countNames();
+    n.look = {.breedWidth = 25, .blankZeros = true, .openHeifersFirst = true, .officeOnTheRight = true};
+    return n;
+}
+
+common::herdcounts::HealthTables healthTables()
+{
+    common::herdcounts::HealthTables t = common::cattle::healthTables();
+    t.herdBookUnderIdentifier = true;
+    return t;
+}
+
 namespace {
 
 // The cattle layout's tables with Goveda's matings.
 common::reviews::ReviewTables cattleTables()
 {
     common::reviews::ReviewTables t = common::cattle::reviewTables();
+    t.fertility.cowsAfterTheirSum = true;
     t.matings = {.table = u"PRIPUST"_s, .animal = u"ID_KRAVE"_s, .bullId = u"IDG"_s, .from = u"ODDANA"_s,
                  .to = u"DODANA"_s, .checkDay = u"DATUMK"_s, .finding = u"NALAZ"_s, .expectedAfter = 290};
     return t;
@@ -66,6 +81,8 @@ common::reviews::QuarterlyListProfile quarterlyListProfile()
     p.identifierCaption = QStringLiteral("IDG");
     p.matings = true;
     p.numberRows = true;
+    p.rowNumberHeading = QStringLiteral("ред.\nброј");
+    p.serviceNumberHeading = QStringLiteral("бр.\nВО");
     return p;
 }
 
@@ -90,13 +107,13 @@ void registerReviewProcedures(ui::ProcedureRegistry &registry)
     common::reviews::registerFertilityReview(registry, year, reviewTables());
     common::reviews::registerReproductionReview(registry, year, reviewTables());
     common::herdcounts::registerHoldingCount(registry, {.profile = herdCountProfile(),
-                                                        .names = common::cattle::countNames(),
+                                                        .names = countNames(),
                                                         .dayDialog = QStringLiteral("IzaberiDan"),
                                                         .yearSetting = QStringLiteral("GODINA")});
     common::herdcounts::registerOfficeCount(registry, {.profile = herdCountProfile(),
-                                                       .names = common::cattle::countNames(),
+                                                       .names = countNames(),
                                                        .yearSetting = QStringLiteral("GODINA")});
-    common::herdcounts::registerHealthReview(registry, common::cattle::healthTables());
+    common::herdcounts::registerHealthReview(registry, healthTables());
     common::reviews::registerQuarterlyLists(registry, quarterlyListProfile());
     common::herdcounts::registerCulledList(registry, ereports::culledListProfile());
 }

@@ -3,6 +3,8 @@
 // menus call them by.
 
 #include "families/cattle/herdcounts/herdcount.h"
+#include "families/cattle/herdcounts/healthreview.h"
+#include "families/cattle/herdcounts/herdcountprint.h"
 #include "families/cattle/reproductionreviews/quarterlylists.h"
 
 namespace ui { class ProcedureRegistry; }
@@ -11,6 +13,13 @@ namespace goveda {
 
 // Goveda's herd counts: their work tables and the calves they count.
 common::herdcounts::HerdCountProfile herdCountProfile();
+// The cattle layout's names with Goveda's prints: the whole breed, zeros
+// blank, per holding the heifers not yet inseminated first, per office the
+// office at the right of the heading.
+common::herdcounts::CountNames countNames();
+// The cattle layout's health review with the herd-book number printed under
+// the identifier.
+common::herdcounts::HealthTables healthTables();
 
 // Goveda's quarterly lists: day numbers end in "CL", the natural matings are
 // listed too, and the rows are numbered before the print and the send.

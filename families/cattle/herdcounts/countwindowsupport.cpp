@@ -29,9 +29,15 @@ void runCount(data::Session &session, const HerdCountProfile &profile, QWidget *
     progress.setProcedureName(procedure);
     progress.setCancellable(false);
     progress.setRange(8);
-    progress.setText(QStringLiteral("Obrada u toku..."));
+    progress.setText(QStringLiteral("Open Files..."));
     progress.run([&](ui::ProcessWindow &w) {
+        counter.setProgress([&w](int done, const QString &text) {
+            if (!text.isEmpty())
+                w.setText(text);
+            w.setProgress(done);
+        });
         count(counter);
+        counter.setProgress({});
         w.setProgress(8);
         return false;
     });

@@ -158,12 +158,15 @@ ReportDefinition healthPrintDefinition(const data::Dictionary &dictionary, const
     header.add(Item::field(112, 22, QStringLiteral("ODDATUMA"), QStringLiteral("@d6.")));
     header.add(Item::text(132, 22, QStringLiteral("DO")));
     header.add(Item::field(138, 22, QStringLiteral("DODATUMA"), QStringLiteral("@d6.")));
+    const bool stacked = t.herdBookUnderIdentifier;
     const struct { double x; const char *top; const char *bottom; } titles[] = {
-        {0, "Red.br", ""}, {12, "ID broj grla", ""}, {36, "HB broj grla", ""}, {56, "Datum", "rođenja"},
+        {0, "Red.br", ""}, {12, "ID broj grla", stacked ? "HB broj grla" : ""}, {36, stacked ? "" : "HB broj grla", ""},
+        {56, "Datum", "rođenja"},
         {72, "Red.br.", "telenja"}, {86, "Datum", "posl. telenja"}, {106, "Datum", "intervencije"},
         {124, "Red. br./", "uk. broj interv."}, {150, "Dijagnoza", ""}, {230, "Prezime i ime,", "mesto vlasnika"}};
     for (const auto &t : titles) {
-        header.add(Item::text(t.x, 30, QString::fromUtf8(t.top)).points(7));
+        if (*t.top)
+            header.add(Item::text(t.x, 30, QString::fromUtf8(t.top)).points(7));
         if (*t.bottom)
             header.add(Item::text(t.x, 34, QString::fromUtf8(t.bottom)).points(7));
     }
@@ -172,7 +175,8 @@ ReportDefinition healthPrintDefinition(const data::Dictionary &dictionary, const
     Band &detail = r.addBand(Band::detail(9));
     detail.add(Item::field(0, 1, QStringLiteral("REDBR"), QStringLiteral("@n5")).width(9).align(Align::Right));
     detail.add(Item::field(12, 1, treated(t.treatments.animal), QStringLiteral("@s13")));
-    detail.add(Item::field(36, 1, animal(t.animals.herdBook), QStringLiteral("@s10")));
+    detail.add(stacked ? Item::field(12, 5, animal(t.animals.herdBook), QStringLiteral("@s10"))
+                       : Item::field(36, 1, animal(t.animals.herdBook), QStringLiteral("@s10")));
     detail.add(Item::field(56, 1, animal(t.animals.birthDay), QStringLiteral("@d5")));
     if (!t.animals.parity.isEmpty())
         detail.add(Item::field(72, 1, animal(t.animals.parity), QStringLiteral("@n2b")).width(8).align(Align::Right));

@@ -55,6 +55,9 @@ struct HealthTables
     {
         QString table, code, name;
     } offices;
+    // The print shows the herd-book number under the identifier (else in a
+    // column of its own).
+    bool herdBookUnderIdentifier = false;
 };
 
 // The roles `tables` needs and leaves empty ("treatments.animal", joined by

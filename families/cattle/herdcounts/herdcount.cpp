@@ -151,19 +151,30 @@ bool HerdCount::countByOffice(const ControlYear &year)
     m_errors.clear();
     if (!step(unfilledRole()))
         return false;
+    advance(0, QStringLiteral("Open Files..."));
     bool ok = step(data::openWorkTable(m_session, *table(m_profile.officeCount), m_profile.officeTable));
     ok = step(data::openWorkTable(m_session, *table(m_profile.turnover), m_profile.turnoverTable)) && ok;
     if (!ok)
         return false;
     ok = step(ensureCalendar(year.from, year.to)) && ok;
+    advance(1, QStringLiteral("Obrada u toku..."));
+    int done = 1;
     ok = step(fillCategories(year.to, false)) && ok;
+    advance(++done);
     ok = step(fillTurnover(year.from, year.to)) && ok;
+    advance(++done);
     ok = step(applyFeedingDays()) && ok;
-    if (m_profile.officeCountsGrownApart)
+    advance(++done);
+    if (m_profile.officeCountsGrownApart) {
         ok = step(countGrownPerOffice(year.to)) && ok;
+        advance(++done);
+    }
     ok = step(recomputeTotals(false)) && ok;
-    if (m_profile.officeCountsGrownApart)
+    advance(++done);
+    if (m_profile.officeCountsGrownApart) {
         ok = step(dropEmptyRows()) && ok;
+        advance(++done);
+    }
     return ok;
 }
 
@@ -172,13 +183,18 @@ bool HerdCount::countByHolding(qint32 reference, const ControlYear &year)
     m_errors.clear();
     if (!step(unfilledRole()))
         return false;
+    advance(0, QStringLiteral("Open Files..."));
     if (!step(data::openWorkTable(m_session, *table(m_profile.holdingCount), m_profile.holdingTable)))
         return false;
+    advance(1);
     bool ok = true;
     if (m_profile.holdingFillsCalendar && year.year > 0)
         ok = step(ensureCalendar(year.from, year.to));
+    advance(2, QStringLiteral("Obrada u toku..."));
     ok = step(fillCategories(reference, true)) && ok;
+    advance(3);
     ok = step(recomputeTotals(true)) && ok;
+    advance(4);
     return ok;
 }
 

@@ -12,6 +12,8 @@
 #include <QtCore/QStringList>
 #include <QtCore/QVariantMap>
 
+#include <functional>
+
 namespace data {
 class Session;
 struct TableDef;
@@ -141,6 +143,11 @@ public:
     // The steps' failures, as the driver told them.
     QStringList errors() const { return m_errors; }
 
+    // Told as a count goes on: the steps done (of 8) and, when it changes,
+    // the step's text ("Open Files...", then "Obrada u toku...").
+    using Progress = std::function<void(int done, const QString &text)>;
+    void setProgress(Progress progress) { m_progress = std::move(progress); }
+
     // Drops the work tables the counts made (when their window closes).
     void dropWorkTables(bool holding);
 
@@ -169,6 +176,12 @@ private:
     data::Session &m_session;
     HerdCountProfile m_profile;
     QStringList m_errors;
+    Progress m_progress;
+    void advance(int done, const QString &text = QString()) const
+    {
+        if (m_progress)
+            m_progress(done, text);
+    }
 };
 
 // UKUPNO as the sum of the category columns (used by the in-place edit).

@@ -52,12 +52,25 @@ ReportDefinition herdCountPrintDefinition(const HerdCountProfile &profile, const
                    .detailHeight = 6,
                    .detailY = 1};
     const auto big = [](Item item) { return item.points(11).bold(); };
+    const CountNames::PrintLook &look = names.look;
+    const double breedSpan = look.breedWidth > 3 ? 2.0 * look.breedWidth - 5 : 20;
     if (holding) {
         r.header << Item::field(0, 5, QStringLiteral("ADRESAFIRME"), QStringLiteral("@s50"))
                  << Item::field(0, 10, QStringLiteral("MESTOFIRME"), QStringLiteral("@s50"))
                  << big(Item::text(40, 17, QStringLiteral("BROJNO STANJE GOVEDA U KONTROLISANIM ZAPATIMA NA DAN")))
                  << big(Item::field(190, 17, QStringLiteral("NADAN"), QStringLiteral("@d6.")));
         r.columns << Column{.title = QStringLiteral("VLASNIK"), .field = rowName(tableOf(dictionary, profile.owners), names.ownerName), .picture = QStringLiteral("@s25")};
+    } else if (look.officeOnTheRight) {
+        const data::TableDef &offices = tableOf(dictionary, names.offices);
+        r.header << Item::field(0, 5, QStringLiteral("ADRESAFIRME"), QStringLiteral("@s40"))
+                 << Item::field(0, 10, QStringLiteral("MESTOFIRME"), QStringLiteral("@s40"))
+                 << Item::text(150, 0, QStringLiteral("Organizacija:"))
+                 << Item::field(175, 0, rowName(offices, names.officeName), QStringLiteral("@s30"))
+                 << Item::field(175, 5, rowName(offices, names.officePlace), QStringLiteral("@s20"))
+                 << big(Item::text(20, 17, QStringLiteral("BROJNO STANJE GOVEDA U")))
+                 << big(Item::field(75, 17, QStringLiteral("GODINA"), QStringLiteral("@n_4")))
+                 << big(Item::text(88, 17, QStringLiteral("GODINI U KONTROLISANIM ZAPATIMA NA DAN")))
+                 << big(Item::field(185, 17, QStringLiteral("NADAN"), QStringLiteral("@d6.")));
     } else {
         r.header << Item::text(0, 5, QStringLiteral("Organizacija:"))
                  << Item::field(25, 5, QStringLiteral("ADRESAFIRME"), QStringLiteral("@s40"))
@@ -71,23 +84,35 @@ ReportDefinition herdCountPrintDefinition(const HerdCountProfile &profile, const
     }
     // The counts: 16 mm apart, right-aligned in 14; the total and the feeding days wider.
     double x = holding ? 60 : 0;
-    r.columns << Column{.title = QStringLiteral("RASA"), .field = prefix + QStringLiteral("RASA"), .picture = QStringLiteral("@s3"), .x = x};
-    x += 20;
-    const struct { const char *title; const char *field; } counts[] = {
-        {"Bikova", "BIKOVA"}, {"Krava", "KRAVAPOSLE"}, {"Junica\nSteonih", "JUNICES"}, {"\nPred vo", "JUNICEO"},
-        {"Junad od 6-12 meseci\nM", "JUNADM"}, {"\nŽ", "JUNADZ"}, {"Telad do 6 meseci\nM", "TELADM"}, {"\nŽ", "TELADZ"},
-        {"Tov", "TOV"}};
-    for (const auto &c : counts) {
+    r.columns << Column{.title = QStringLiteral("RASA"), .field = prefix + QStringLiteral("RASA"),
+                        .picture = QStringLiteral("@s%1").arg(look.breedWidth), .x = x};
+    x += breedSpan;
+    struct Count { const char *title; const char *field; bool blank; };
+    // Per holding the zeros of the bulls, heifers and fattening animals are
+    // left blank, per office every zero.
+    const bool some = look.blankZeros && holding, all = look.blankZeros && !holding;
+    QList<Count> counts = {{"Bikova", "BIKOVA", some || all}, {"Krava", "KRAVAPOSLE", all}};
+    if (holding && look.openHeifersFirst)
+        counts << Count{"Junica\nPred vo", "JUNICEO", some} << Count{"\nSteonih", "JUNICES", some};
+    else
+        counts << Count{"Junica\nSteonih", "JUNICES", some || all} << Count{"\nPred vo", "JUNICEO", some || all};
+    counts << Count{"Junad od 6-12 meseci\nM", "JUNADM", all} << Count{"\nŽ", "JUNADZ", all}
+           << Count{"Telad do 6 meseci\nM", "TELADM", all} << Count{"\nŽ", "TELADZ", all}
+           << Count{"Tov", "TOV", some || all};
+    for (const Count &c : counts) {
         r.columns << Column{.title = QString::fromUtf8(c.title), .field = prefix + QString::fromLatin1(c.field),
-                            .picture = QStringLiteral("@n7"), .x = x, .width = 14};
+                            .picture = c.blank ? QStringLiteral("@n7b") : QStringLiteral("@n7"), .x = x, .width = 14};
         x += 16;
     }
     r.columns << Column{.title = QStringLiteral("Ukupno\ngoveda"), .field = prefix + QStringLiteral("UKUPNO"),
-                        .picture = QStringLiteral("@n7"), .x = x, .width = 16};
+                        .picture = all ? QStringLiteral("@n7b") : QStringLiteral("@n7"), .x = x, .width = 16};
     x += 18;
     if (!holding) {
-        r.columns << Column{.title = QStringLiteral("Prosečno krava\n(hr. dana)"), .field = prefix + QStringLiteral("HRDANI"),
-                            .picture = QStringLiteral("@n9"), .x = x, .width = 18};
+        // Goveda's form heads the average on three lines.
+        const QString average = look.officeOnTheRight ? QStringLiteral("Prosečno\nkrava\n(hr. dana)")
+                                                      : QStringLiteral("Prosečno krava\n(hr. dana)");
+        r.columns << Column{.title = average, .field = prefix + QStringLiteral("HRDANI"),
+                            .picture = all ? QStringLiteral("@n9b") : QStringLiteral("@n9"), .x = x, .width = 18};
         x += 20;
     }
     r.header << Item::line(0, 40, x, 40, 0.2);

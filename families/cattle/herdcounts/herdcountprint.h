@@ -53,6 +53,19 @@ struct CountNames
     QString nameSetting;
     QString addressSetting;
     QString placeSetting;
+    // What the programs print apart (the defaults are Krave's forms).
+    struct PrintLook
+    {
+        int breedWidth = 3;            // characters of the breed on the print
+        // Per office every count, per holding the bulls, heifers and
+        // fattening animals print blank when 0.
+        bool blankZeros = false;
+        bool openHeifersFirst = false; // per holding: "Pred vo" before "Steonih"
+        // Per office: the organisation's name, address and place on the left,
+        // "Organizacija:" with the office's name and place on the right.
+        bool officeOnTheRight = false;
+    };
+    PrintLook look = PrintLook();
 };
 
 // The first name the print (`holding` or per office) needs that `names` or

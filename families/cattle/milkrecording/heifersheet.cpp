@@ -36,28 +36,45 @@ report::ReportDefinition heiferSheetDefinition(const HeiferSheetLayout &layout, 
     h.add(Item::text(50, 24, u"Mesto:"_s));
     h.add(Item::field(65, 24, n.placeName, u"@s25"_s));
     const double y = 32;
-    h.add(Item::text(20, y, layout.animalHeading).bold().points(8));
-    h.add(Item::text(105, y, u"OSEMENJAVANJE"_s).bold().points(8));
-    h.add(Item::text(150, y, u"TELENJE"_s).bold().points(8));
-    h.add(Item::text(185, y, u"NAPOMENA"_s).bold().points(8));
-    const QList<std::pair<double, QString>> titles = {
-        {0, u"ID"_s}, {25, u"Tetovir broj"_s}, {48, u"Rasa"_s}, {56, u"Datum r."_s}, {70, u"Ime grla"_s}, {98, u"N"_s},
-        {104, u"DATUM"_s}, {118, u"Bik os."_s}, {140, u"N"_s}, {146, u"DATUM"_s}, {160, u"Pol"_s}, {166, u"TTT"_s},
-        {174, u"TETOVIR"_s}};
+    const bool stacked = layout.identifierUnderTattoo;
+    h.add(Item::text(stacked ? 10 : 20, y, layout.animalHeading).bold().points(8));
+    h.add(Item::text(stacked ? 90 : 105, y, u"OSEMENJAVANJE"_s).bold().points(8));
+    h.add(Item::text(stacked ? 140 : 150, y, u"TELENJE"_s).bold().points(8));
+    h.add(Item::text(stacked ? 182 : 185, y, u"NAPOMENA"_s).bold().points(8));
+    const QList<std::pair<double, QString>> titles =
+        stacked ? QList<std::pair<double, QString>>{{0, u"Tetovir broj"_s}, {26, u"Rasa"_s}, {46, u"Ime grla"_s},
+                                                   {70, u"Datum r."_s}, {86, u"DATUM"_s}, {100, u"Bik os."_s},
+                                                   {122, u"DATUM"_s}, {136, u"Pol"_s}, {142, u"TTT"_s},
+                                                   {150, u"TETOVIR"_s}, {166, u"ID"_s}}
+                : QList<std::pair<double, QString>>{{0, u"ID"_s}, {25, u"Tetovir broj"_s}, {48, u"Rasa"_s},
+                                                   {56, u"Datum r."_s}, {70, u"Ime grla"_s}, {98, u"N"_s},
+                                                   {104, u"DATUM"_s}, {118, u"Bik os."_s}, {140, u"N"_s},
+                                                   {146, u"DATUM"_s}, {160, u"Pol"_s}, {166, u"TTT"_s},
+                                                   {174, u"TETOVIR"_s}};
     for (const auto &[x, title] : titles)
         h.add(Item::text(x, y + 6, title).points(7));
     h.add(Item::line(0, y + 11, 198, y + 11));
     Band &d = def.addBand(Band::detail(6));
-    d.add(Item::field(0, 0, n.identifier, u"@s13"_s).points(8));
-    d.add(Item::field(25, 0, n.tattoo, u"@s13"_s).points(8));
-    d.add(Item::field(48, 0, n.breed, u"@s3"_s).points(8));
-    d.add(Item::field(56, 0, n.birth, u"@D5"_s).points(8));
-    d.add(Item::field(70, 0, n.name, u"@s20"_s).points(8));
-    d.add(Item::box(97, 0, 6, 5));
-    d.add(Item::field(104, 0, u"DATUMO"_s, u"@d5b"_s).points(8));
-    d.add(Item::field(118, 0, u"BIKOS"_s, u"@s15"_s).points(8));
-    d.add(Item::text(136, 0, u" + "_s).points(8));
-    d.add(Item::text(136, 2.8, u" - "_s).points(8));
+    if (stacked) {
+        d.add(Item::field(0, 0, n.tattoo, u"@s13"_s).points(8));
+        d.add(Item::field(0, 2.8, n.identifier, u"@s13"_s).points(7));
+        d.add(Item::field(26, 0, n.breed, u"@s12"_s).points(8));
+        d.add(Item::field(46, 0, n.name, u"@s15"_s).points(8));
+        d.add(Item::field(70, 0, n.birth, u"@D5"_s).points(8));
+        d.add(Item::field(86, 0, u"DATUMO"_s, u"@d5b"_s).points(8));
+        d.add(Item::field(100, 0, u"BIKOS"_s, u"@s15"_s).points(8));
+    } else {
+        d.add(Item::field(0, 0, n.identifier, u"@s13"_s).points(8));
+        d.add(Item::field(25, 0, n.tattoo, u"@s13"_s).points(8));
+        d.add(Item::field(48, 0, n.breed, u"@s3"_s).points(8));
+        d.add(Item::field(56, 0, n.birth, u"@D5"_s).points(8));
+        d.add(Item::field(70, 0, n.name, u"@s20"_s).points(8));
+        d.add(Item::box(97, 0, 6, 5));
+        d.add(Item::field(104, 0, u"DATUMO"_s, u"@d5b"_s).points(8));
+        d.add(Item::field(118, 0, u"BIKOS"_s, u"@s15"_s).points(8));
+        d.add(Item::text(136, 0, u" + "_s).points(8));
+        d.add(Item::text(136, 2.8, u" - "_s).points(8));
+    }
     d.add(Item::line(0, 5.8, 198, 5.8, 0.1));
     Band &f = def.addBand(Band::groupFooter(u"owner"_s, 30));
     f.add(Item::text(0, 6, u"Kontrolu izvršio"_s));

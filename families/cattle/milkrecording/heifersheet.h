@@ -32,6 +32,10 @@ struct HeiferSheetLayout
     QString firm;                                           // the organisation's name
     QString remark;                                         // under each owner's signatures
     QString animalHeading;                                  // over the animal's columns (the program's word)
+    // The identifier under the tattoo, the calf's "ID" among the calving's
+    // columns and no boxes for the findings (else the identifier first and a
+    // box before each date).
+    bool identifierUnderTattoo = false;
 };
 
 // The sheet, its items naming the animals' and owners' fields by `names`.

@@ -180,12 +180,14 @@ std::unique_ptr<report::ViewReport> fertilityPrint(data::Session &s, const Worki
     const data::TableDef &services = *s.dictionary().table(o.table.toLatin1().constData());
     const QString office = filterPrefix(services);
     const ui::Period p = ui::AppState::instance().period();
+    // The number of cows before or after the three numbers it sums.
+    const bool after = tables.fertility.cowsAfterTheirSum;
     const QList<report::Column> cols = {
         {QStringLiteral("RASA"), QStringLiteral("RASA"), QStringLiteral("@s25"), 0},
-        {QStringLiteral("Broj\nkrava\nn=100%"), QStringLiteral("BROJKRAVA"), QStringLiteral("@n7"), 30},
-        {QStringLiteral("Poc.st."), QStringLiteral("KRAVAPRE"), QStringLiteral("@n-14"), 44},
-        {QStringLiteral("Prvotel."), QStringLiteral("KRAVEULAZ"), QStringLiteral("@n-14"), 62},
-        {QStringLiteral("Ulaz"), QStringLiteral("KRAVAPOSLE"), QStringLiteral("@n-14"), 80},
+        {QStringLiteral("Broj\nkrava\nn=100%"), QStringLiteral("BROJKRAVA"), QStringLiteral("@n7"), after ? 84.0 : 30.0},
+        {QStringLiteral("Poc.st."), QStringLiteral("KRAVAPRE"), QStringLiteral("@n-14"), after ? 30.0 : 44.0},
+        {QStringLiteral("Prvotel."), QStringLiteral("KRAVEULAZ"), QStringLiteral("@n-14"), after ? 48.0 : 62.0},
+        {QStringLiteral("Ulaz"), QStringLiteral("KRAVAPOSLE"), QStringLiteral("@n-14"), after ? 66.0 : 80.0},
         {QStringLiteral("Proizvedeno teladi\nM"), QStringLiteral("TELADIM"), QStringLiteral("@n7"), 98},
         {QStringLiteral("\nŽ"), QStringLiteral("TELADIZ"), QStringLiteral("@n7"), 110},
         {QStringLiteral("\nUkupno"), QStringLiteral("UKUPNO"), QStringLiteral("@n7"), 122},

@@ -155,16 +155,17 @@ private:
     QLineEdit *m_quarter = nullptr;
 };
 
-QList<report::Column> printColumns(ListKind kind, const QString &number, const QString &e)
+QList<report::Column> printColumns(const QuarterlyListProfile &profile, ListKind kind, const QString &number)
 {
+    const QString &e = profile.dayEnding;
     if (kind == ListKind::Inseminations)
-        return {{QStringLiteral("ред.\nбр."), number, QStringLiteral("@n-7"), 0},
+        return {{profile.rowNumberHeading, number, QStringLiteral("@n-7"), 0},
                 {QStringLiteral("ИД број грла\nБрој и део ГМЕ"), QStringLiteral("ID"), QStringLiteral("@s13"), 14},
                 {QStringLiteral("РАСА"), QStringLiteral("RASA"), QStringLiteral("@s3"), 40},
                 {QStringLiteral("Датум\nпоследњег Т."), QStringLiteral("DATUMPTELENJA") + e, QStringLiteral("@d5b"), 50},
                 {QStringLiteral("ред.бр.\nтељења"), QStringLiteral("RBTELENJA"), QStringLiteral("@n3b"), 68},
                 {QStringLiteral("Датум\nВО"), QStringLiteral("DATUMVO") + e, QStringLiteral("@d5"), 80},
-                {QStringLiteral("ВО\nброј"), QStringLiteral("VOBROJ"), QStringLiteral("@n3b"), 96},
+                {profile.serviceNumberHeading, QStringLiteral("VOBROJ"), QStringLiteral("@n3b"), 96},
                 {QStringLiteral("ХБ број и име бика"), QStringLiteral("BIKHB"), QStringLiteral("@s15"), 106},
                 {QStringLiteral("Датум\nпретх. ВО"), QStringLiteral("DATUMPREVO") + e, QStringLiteral("@d5b"), 150},
                 {QStringLiteral("Датум\nпрегл.\nстеоности"), QStringLiteral("DATUMKONTROLE") + e, QStringLiteral("@d5b"), 166},
@@ -224,7 +225,7 @@ std::unique_ptr<report::ViewReport> quarterlyListPrint(data::Session &s, const Q
                    Item::field(160, 16, QStringLiteral("GODINA"), QStringLiteral("@n04")).bold(),
                    Item::text(172, 16, QStringLiteral("ГОДИНЕ")).bold()},
         .titleY = 24,
-        .columns = printColumns(kind, number, e),
+        .columns = printColumns(profile, kind, number),
         .detailHeight = 9,
         .footer = {Item::text(0, 2, QStringLiteral("Date: %1   Time: %2")
                                         .arg(QLocale().toString(core::Clock::current().now().date(), QLocale::ShortFormat),

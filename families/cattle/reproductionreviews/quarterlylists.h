@@ -30,6 +30,10 @@ struct QuarterlyListProfile
     // REDBR is numbered in the print's order before the print and the send,
     // and printed; otherwise the print numbers the rows itself.
     bool numberRows = false;
+    // The insemination print's headings of the row number and of the
+    // insemination's number in the service period.
+    QString rowNumberHeading = QStringLiteral("ред.\nбр.");
+    QString serviceNumberHeading = QStringLiteral("ВО\nброј");
     ReviewTables tables;
 };
 

@@ -19,6 +19,8 @@
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
 
+#include "reportgolden.h"
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -161,6 +163,13 @@ TEST_P(GovedaApplicationsTest, FormsPrintTheOwnerAndTheCounts)
     EXPECT_TRUE(autochthonous.contains(u"АУТОХТОНИХ РАСА"_s));
     EXPECT_TRUE(autochthonous.contains(u"Petrović Jovanović Ana"_s));
     EXPECT_FALSE(autochthonous.contains(u"Раса:"_s));
+    // Each of the four forms whole: the natural person's name split, the
+    // legal person's numbers, the breed line on the beef breeds' forms only.
+    const struct { OwnerForm form; const char *expected; } forms[] = {
+        {OwnerForm::ApplicationF, "/application_f.txt"}, {OwnerForm::ApplicationFA, "/application_fa.txt"},
+        {OwnerForm::ApplicationP, "/application_p.txt"}, {OwnerForm::ApplicationPA, "/application_pa.txt"}};
+    for (const auto &f : forms)
+        report::testing::expectMatchesGolden(printed(f.form), QStringLiteral(HERDBOOK_TEST_DATA) + QString::fromLatin1(f.expected));
 }
 
 TEST(GovedaApplicationChoice, PersonAndAutochthonousPickTheForm)

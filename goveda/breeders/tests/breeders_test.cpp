@@ -29,6 +29,7 @@
 #include "platform/data/statement.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
+#include "reportgolden.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/errormanager.h"
 #include "platform/ui/list/listwindow.h"
@@ -207,16 +208,17 @@ TEST_P(GovedaBreedersTest, ListFromTheMinimumPrintsAndWritesEveryRowWithTheQuery
         .alsoInList =
             [&shared](ui::ListWindow &) {
                 // The prints read the list's work table: the rows below the minimum too.
-                for (BreedersPrint kind : {BreedersPrint::Lines, BreedersPrint::Programme}) {
-                    auto print = breedersPrint(*shared, kind, QString());
+                // The lines with the phones ("064111, 011222", the second only
+                // when there), the programme with the breeding goal; both with
+                // the sums and the organisation at the end.
+                const struct { BreedersPrint kind; const char *expected; } prints[] = {
+                    {BreedersPrint::Lines, "/breeders_lines.txt"}, {BreedersPrint::Programme, "/breeders_programme.txt"}};
+                for (const auto &p : prints) {
+                    auto print = breedersPrint(*shared, p.kind, QString());
                     report::TextRenderer text(report::TextRenderer::Options{.graphics = false});
                     EXPECT_EQ(print->runTo(text), report::ReportOutcome::Completed);
-                    EXPECT_TRUE(text.text().contains(u"Bora"_s)) << qPrintable(text.text());
-                    EXPECT_TRUE(text.text().contains(u"OSNOVNA ODGAJIVAČKA ORGANIZACIJA:"_s));
-                    if (kind == BreedersPrint::Lines) {
-                        EXPECT_TRUE(text.text().contains(u"064111, 011222"_s)) << qPrintable(text.text());
-                        EXPECT_TRUE(text.text().contains(u"00002"_s)) << qPrintable(text.text());
-                    }
+                    report::testing::expectMatchesGolden(text.text(),
+                                                         QStringLiteral(HERDBOOK_TEST_DATA) + QString::fromLatin1(p.expected));
                 }
                 // With the list's query only the matching rows.
                 auto print = breedersPrint(*shared, BreedersPrint::Lines, u"QSP:ukupno >= 2"_s);

@@ -15,6 +15,7 @@
 #include "platform/data/session.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
+#include "reportgolden.h"
 
 #include <gtest/gtest.h>
 
@@ -79,17 +80,12 @@ TEST_P(GovedaSamplingTest, CountsTheCowsOfThePlacesActiveOwners)
               (QStringList{u"0001|2|0|"_s, u"0005|1|0|"_s}));
     const common::SamplingFirm firm{u"OOO Kraljevo"_s, u"Glavna 1"_s, u"Kraljevo"_s};
     auto schedule = common::samplingSchedule(*session, milkRecordingProfile(), firm, 50000);
-    const QString t = text(*schedule);
-    EXPECT_TRUE(t.contains(u"RASPORED UZORKOVANJA MLEKA"_s));
-    EXPECT_TRUE(t.contains(u"| 1 | Ana"_s)) << qPrintable(t);
-    EXPECT_TRUE(t.contains(u"| 2 | Eva"_s)) << qPrintable(t);
-    EXPECT_TRUE(t.contains(u"| 3"_s)) << qPrintable(t);   // the total of cows
+    // The lines numbered, the report date, the total of the cows.
+    report::testing::expectMatchesGolden(text(*schedule), QStringLiteral(HERDBOOK_TEST_DATA "/sampling_schedule.txt"));
+    // The active owners of the place who keep cattle (not Ceca, inactive, nor
+    // Eva, who keeps none).
     auto delivered = common::deliveredSamples(*session, milkRecordingProfile(), firm, u"00001"_s, u"Preljina"_s, 50000);
-    const QString d = text(*delivered);
-    EXPECT_TRUE(d.contains(u"Ana"_s));
-    EXPECT_TRUE(d.contains(u"Bora"_s));
-    EXPECT_FALSE(d.contains(u"Ceca"_s));
-    EXPECT_FALSE(d.contains(u"Eva"_s)) << qPrintable(d);
+    report::testing::expectMatchesGolden(text(*delivered), QStringLiteral(HERDBOOK_TEST_DATA "/delivered_samples.txt"));
 }
 
 } // namespace

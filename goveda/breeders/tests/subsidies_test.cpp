@@ -30,6 +30,8 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include "reportgolden.h"
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -138,10 +140,13 @@ TEST_P(GovedaSubsidiesTest, FormsOverTheirDrawings)
     for (const char *want : {"OOO Čačak", "Petrović Ana 0001", "0000000000123", "000000000045", "GOVEDA", "Čačak/Preljina",
                              "| RS1 | RS2 | RS3", "064111"})
         EXPECT_TRUE(t.contains(QString::fromUtf8(want))) << want << "\n" << qPrintable(t);
+    report::testing::expectMatchesGolden(t, QStringLiteral(HERDBOOK_TEST_DATA "/land_request.txt"));
     t = form(F::Coordination);
     EXPECT_TRUE(t.contains(u"[drawing koogoveda"_s));
     EXPECT_TRUE(t.contains(u"Glavna 1"_s));
+    report::testing::expectMatchesGolden(t, QStringLiteral(HERDBOOK_TEST_DATA "/coordination.txt"));
     t = form(F::Subsidy);
+    report::testing::expectMatchesGolden(t, QStringLiteral(HERDBOOK_TEST_DATA "/subsidy.txt"));
     EXPECT_TRUE(t.contains(u"[drawing Podsticaj2023"_s));
     EXPECT_EQ(t.count(u"2024"_s), 2);
     EXPECT_TRUE(t.contains(u"Čačak, Preljina"_s)) << qPrintable(t);
@@ -151,6 +156,7 @@ TEST_P(GovedaSubsidiesTest, FormsOverTheirDrawings)
     t = form(F::SucklerSubsidy);
     EXPECT_TRUE(t.contains(u"[drawing podsticaj2015d"_s));
     EXPECT_TRUE(t.contains(u"Čačak, Preljina, Glavna 1"_s)) << qPrintable(t);
+    report::testing::expectMatchesGolden(t, QStringLiteral(HERDBOOK_TEST_DATA "/subsidy_sucklers.txt"));
     // No working year: blank on the quality animals' request, 0000 on the suckler one.
     state->setSetting(u"GODINA"_s, QString());
     const QRegularExpression year(u"(^|\\| )0000( \\||$)"_s, QRegularExpression::MultilineOption);
@@ -164,11 +170,13 @@ TEST_P(GovedaSubsidiesTest, PricedRowsMultiplyTheAnimalsByThePrice)
     calc.animals = 37;
     QString t = form(F::SubsidyCalculated, calc);
     EXPECT_TRUE(t.contains(u"1. | GOVEDA - tovna | 37 | 25,000.00 | 925,000.00"_s)) << qPrintable(t);
+    report::testing::expectMatchesGolden(t, QStringLiteral(HERDBOOK_TEST_DATA "/subsidy_priced.txt"));
     t = form(F::SucklerSubsidyCalculated, calc);
     EXPECT_TRUE(t.contains(u"37 | 25,000.00 | 925,000.00"_s)) << qPrintable(t);
     EXPECT_TRUE(t.contains(u"Čačak, Preljina"_s));
     EXPECT_TRUE(t.contains(u"Glavna 1"_s));
     calc.copies = 3;
+    report::testing::expectMatchesGolden(t, QStringLiteral(HERDBOOK_TEST_DATA "/subsidy_sucklers_priced.txt"));
     EXPECT_EQ(officialFormReport(*session, F::SubsidyCalculated, calc)->request().copies, 3);
     EXPECT_EQ(officialFormReport(*session, F::Subsidy, calc)->request().copies, 1);
 }
@@ -182,6 +190,7 @@ TEST_P(GovedaSubsidiesTest, SucklerCowsListLeavesOutBullsHeifersCulledAndOtherKi
     for (const char *out : {"A3", "A4", "A5", "A6", "A7"})
         EXPECT_FALSE(t.contains(QString::fromLatin1(out))) << out;
     EXPECT_TRUE(t.contains(u"Ukupno grla: | 2"_s)) << qPrintable(t);
+    report::testing::expectMatchesGolden(t, QStringLiteral(HERDBOOK_TEST_DATA "/suckler_cows.txt"));
     auto filtered = sucklerCowsReport(*session, u"GRL:IDG = 'A2'"_s);
     const QString only = text(*filtered);
     EXPECT_FALSE(only.contains(u"A1"_s));

@@ -17,6 +17,7 @@
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
+#include "reportgolden.h"
 #include "platform/ui/procedureregistry.h"
 
 #include <gtest/gtest.h>
@@ -112,6 +113,7 @@ TEST_P(GovedaWorkSheetTest, OwnersSheetHasEveryLivingAnimalWithItsCurrentInsemin
     EXPECT_TRUE(sheet.contains(u"BULLB"_s));     // the latest not negative
     for (const char *never : {"BULLA", "BULLC", "BULLD", "BULLE", "BULLF"})
         EXPECT_FALSE(sheet.contains(QString::fromLatin1(never))) << never;
+    report::testing::expectMatchesGolden(sheet, QStringLiteral(HERDBOOK_TEST_DATA "/worksheet_owner.txt"));
 }
 
 TEST_P(GovedaWorkSheetTest, PlacesSheetsHaveTheHeifersOfActiveOwnersOnly)
@@ -123,6 +125,7 @@ TEST_P(GovedaWorkSheetTest, PlacesSheetsHaveTheHeifersOfActiveOwnersOnly)
     EXPECT_TRUE(sheet.contains(u"BULLB"_s));
     for (const char *out : {"RS02", "RS03", "RS04", "Bora"})
         EXPECT_FALSE(sheet.contains(QString::fromLatin1(out))) << out;
+    report::testing::expectMatchesGolden(sheet, QStringLiteral(HERDBOOK_TEST_DATA "/worksheet_place.txt"));
 }
 
 TEST_P(GovedaWorkSheetTest, FarmListTakesTheDamsSecondIdentifierWhenTheFirstIsEmpty)
@@ -136,6 +139,7 @@ TEST_P(GovedaWorkSheetTest, FarmListTakesTheDamsSecondIdentifierWhenTheFirstIsEm
     EXPECT_TRUE(list.contains(u"Gromko"_s));
     EXPECT_FALSE(list.contains(u"RS03"_s));
     EXPECT_FALSE(list.contains(u"RS04"_s));
+    report::testing::expectMatchesGolden(list, QStringLiteral(HERDBOOK_TEST_DATA "/farmlist_owner.txt"));
 }
 
 TEST_P(GovedaWorkSheetTest, PlacesListInItsThreeOrders)
@@ -166,6 +170,7 @@ TEST_P(GovedaWorkSheetTest, PlacesListInItsThreeOrders)
     common::PlacesPrint<MESTA, Sluzbe> print(*session, u"PO_SIFRI"_s);
     const QString t = text(print.print);
     EXPECT_TRUE(t.contains(u"SPISAK MESTA"_s) && t.contains(u"PSS Niš"_s));
+    report::testing::expectMatchesGolden(t, QStringLiteral(HERDBOOK_TEST_DATA "/places_by_code.txt"));
 }
 
 TEST_P(GovedaWorkSheetTest, BullSelectionOfTheChosenAnimalWithItsTextSet)
@@ -178,6 +183,7 @@ TEST_P(GovedaWorkSheetTest, BullSelectionOfTheChosenAnimalWithItsTextSet)
                               "Prosek iznad"})
         EXPECT_TRUE(form.contains(QString::fromUtf8(value))) << value << form.toStdString();
     EXPECT_FALSE(form.contains(u"RS01"_s));
+    report::testing::expectMatchesGolden(form, QStringLiteral(HERDBOOK_TEST_DATA "/bull_selection.txt"));
     // No text set: the three boxes stay empty, the form is printed.
     auto empty = bullSelectionReport(*session, u"RS02"_s, {});
     const QString plain = text(*empty);

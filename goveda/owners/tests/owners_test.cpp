@@ -61,6 +61,8 @@
 
 using namespace Qt::StringLiterals;
 
+#include "reportgolden.h"
+
 namespace {
 
 using namespace goveda;
@@ -400,6 +402,7 @@ TEST_P(RegisterTest, OwnerListsByCodeAndByPlaceAndTheOwnersDataSheet)
         EXPECT_TRUE(sheet.contains(QString::fromLatin1(value))) << value << sheet.toStdString();
     EXPECT_FALSE(sheet.contains(u"RS444"_s));
     EXPECT_FALSE(sheet.contains(u"Vlasnik"_s));
+    report::testing::expectMatchesGolden(sheet, QStringLiteral(HERDBOOK_TEST_DATA "/owner_data_sheet.txt"));
 }
 
 TEST_P(RegisterTest, WorkSheetsByTheBilingualSetting)
@@ -561,6 +564,7 @@ TEST_P(GovedaOwnersTest, InactiveOwnersAreThoseWhoseContractEndedInThePeriod)
     EXPECT_FALSE(text.text().contains(u"Prvi dan"_s));
     EXPECT_FALSE(text.text().contains(u"Samo oznaka"_s));
     EXPECT_TRUE(text.text().contains(u"OSNOVNA ODGAJIVAČKA ORGANIZACIJA"_s));
+    report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/inactive_owners.txt"));
 
     // A cancelled period opens no list.
     stub(u"OdrediPeriod"_s, ResponseCode::Cancelled);

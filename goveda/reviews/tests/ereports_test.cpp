@@ -53,6 +53,8 @@
 
 using namespace common::ereports;
 
+#include "reportgolden.h"
+
 namespace {
 
 const QString kName = QStringLiteral("PSS Mačva");
@@ -527,6 +529,9 @@ TEST_P(GovedaCulledListTest, PrintNumbersOnAndTheSendTakesEveryRowButBGOnes)
     EXPECT_TRUE(out.contains(QStringLiteral("| 18 | RS6"))) << out.toStdString();
     EXPECT_FALSE(out.contains(QStringLiteral("RS5")));
     EXPECT_TRUE(out.contains(mark)) << out.toStdString();
+    // The whole print, the send's mark (made of the moment of the send) aside.
+    report::testing::expectMatchesGolden(QString(out).replace(mark, QStringLiteral("<mark>")),
+                                         QStringLiteral(HERDBOOK_TEST_DATA "/culled.txt"));
 }
 
 TEST_P(GovedaCulledListTest, NoSendOnNoOrWithoutCopies)

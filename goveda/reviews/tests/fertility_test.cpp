@@ -34,6 +34,8 @@
 
 #include <QtCore/QDateTime>
 
+#include "reportgolden.h"
+
 namespace {
 
 namespace rv = common::reviews;
@@ -186,4 +188,5 @@ TEST_P(GovedaFertilityTest, TheWindowPresetsTheCurrentYearWhenNoneIsSet)
     EXPECT_TRUE(printed.contains(QStringLiteral("PREGLED PLODNOSTI KRAVA U 2025 GODINI U KONTROLISANIM ZAPATIMA")))
         << printed.toStdString();
     EXPECT_TRUE(printed.contains(QStringLiteral("ROO Sombor")));
+    report::testing::expectMatchesGolden(printed, QStringLiteral(HERDBOOK_TEST_DATA "/fertility.txt"));
 }

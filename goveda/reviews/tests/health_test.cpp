@@ -26,6 +26,8 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/procedureregistry.h"
 
+#include "reportgolden.h"
+
 namespace {
 
 const qint32 kFrom = core::dayNumber(2025, 1, 1);
@@ -71,6 +73,7 @@ protected:
             g.IDG = QString::fromLatin1(id);
             g.SH_VLASNIKA = QString::fromLatin1(owner);
             g.RASA = QString::fromLatin1(breed);
+            g.HB = QStringLiteral("HB-") + g.IDG;
         });
     }
     void treatment(const char *id, int rb, qint32 day)
@@ -117,7 +120,7 @@ TEST_P(GovedaHealthTest, TheListAndPrintShowThePeriodsTreatmentsOfTheBreedAndSer
         QStringLiteral("PregledZdrStanja"),
         [&](ui::ListWindow &list) {
             EXPECT_EQ(list.list()->rowCount(), 3);
-            common::herdcounts::HealthPrint print(*list.session(), common::cattle::healthTables(),
+            common::herdcounts::HealthPrint print(*list.session(), goveda::healthTables(),
                                                   {QStringLiteral("PSS"), QStringLiteral("Sombor"), QStringLiteral("ROO 1"),
                                                    {kFrom, kTo, QStringLiteral("ANGUS"), 1}});
             report::TextRenderer text;
@@ -132,4 +135,8 @@ TEST_P(GovedaHealthTest, TheListAndPrintShowThePeriodsTreatmentsOfTheBreedAndSer
     EXPECT_EQ(printed.count(QStringLiteral("Mastitis")), 3) << printed.toStdString();
     EXPECT_EQ(printed.count(QStringLiteral(" | / | 3 | Mastitis")), 3) << printed.toStdString();
     EXPECT_FALSE(printed.contains(QStringLiteral("Mastitis 1")));
+    // The whole print: the period, breed and service in the heading, each
+    // treatment with the animal's count of treatments in the period and its
+    // herd-book number under its identifier.
+    report::testing::expectMatchesGolden(printed, QStringLiteral(HERDBOOK_TEST_DATA "/health.txt"));
 }

@@ -14,6 +14,7 @@
 #include "goveda_dict/tables/MESTA.h"
 #include "goveda_dict/tables/Osemen.h"
 #include "goveda_dict/tables/Promene.h"
+#include "goveda_dict/tables/Sluzbe.h"
 #include "goveda_dict/tables/VLASNICI.h"
 
 #include "families/cattle/herdcountfills.h"
@@ -24,6 +25,7 @@
 #include "platform/data/statement.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
+#include "reportgolden.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/errormanager.h"
 #include "platform/ui/inimanager.h"
@@ -174,8 +176,20 @@ INSTANTIATE_TEST_SUITE_P(Engines, GovedaHerdCountTest, HB_ENGINES);
 TEST_P(GovedaHerdCountTest, CountsPerHoldingEqualTheHandCount)
 {
     hc::HerdCount count(*session, goveda::herdCountProfile());
+    // The progress window is told the files' opening, then the work, and each step done.
+    QStringList told;
+    int done = -1;
+    count.setProgress([&](int d, const QString &text) {
+        EXPECT_GT(d, done);
+        done = d;
+        if (!text.isEmpty())
+            told << text;
+    });
     ASSERT_TRUE(count.countByHolding(R, hc::controlYear(QStringLiteral("2025"), R)))
         << count.errors().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(told, (QStringList{QStringLiteral("Open Files..."), QStringLiteral("Obrada u toku...")}));
+    EXPECT_EQ(done, 4);
+    count.setProgress({});
     EXPECT_EQ(rows(kCounts, 14).join(QLatin1Char('/')).toStdString(), kExpected.join(QLatin1Char('/')).toStdString());
     // The working year's days are in the calendar, once.
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*), MIN(DAN), MAX(DAN) FROM {DANI}"), 3),
@@ -213,8 +227,9 @@ TEST_P(GovedaHerdCountTest, TheWindowAsksTheDayListsAndPrintsIt)
         QStringLiteral("PregledBrojnoStanjeGaz"),
         [&](ui::ListWindow &list) {
             EXPECT_EQ(list.list()->rowCount(), 2);
-            hc::HerdCountPrint print(*list.session(), goveda::herdCountProfile(), common::cattle::countNames(),
-                                    {QStringLiteral("PSS Mačva"), QString(), QString(), 0, R}, true);
+            hc::HerdCountPrint print(*list.session(), goveda::herdCountProfile(), goveda::countNames(),
+                                    {QStringLiteral("PSS Mačva"), QStringLiteral("Glavna 1"), QStringLiteral("Šabac"), 0, R},
+                                    true);
             report::TextRenderer text;
             report::ReportRequest request;
             EXPECT_EQ(print.runTo(text, request), report::ReportOutcome::Completed);
@@ -222,12 +237,10 @@ TEST_P(GovedaHerdCountTest, TheWindowAsksTheDayListsAndPrintsIt)
         },
         [&] { return registry.call(QStringLiteral("PregledBrojnoStanjeGaz"), ui::RequestCode::None, caller, nullptr); });
     registry.remove(QStringLiteral("IzaberiDan"));
-    EXPECT_TRUE(printed.contains(QStringLiteral("BROJNO STANJE GOVEDA U KONTROLISANIM ZAPATIMA NA DAN"))) << printed.toStdString();
-    EXPECT_TRUE(printed.contains(QStringLiteral("30.06.25")) || printed.contains(QStringLiteral("30.06.2025")))
-        << printed.toStdString();
-    EXPECT_TRUE(printed.contains(QStringLiteral("Petrović Marko")));
-    EXPECT_TRUE(printed.contains(QStringLiteral("Jović Ana")));
-    EXPECT_FALSE(printed.contains(QStringLiteral("Neaktivni")));
+    // The whole breed, the owners of the count (not the inactive one), the
+    // heifers not yet inseminated before the pregnant ones, the zeros of the
+    // bulls, heifers and fattening animals blank.
+    report::testing::expectMatchesGolden(printed, QStringLiteral(HERDBOOK_TEST_DATA "/herdcount_holding.txt"));
 }
 
 // Per office on 30 September of the working year (92 days after the day
@@ -239,7 +252,18 @@ TEST_P(GovedaHerdCountTest, CountsPerOfficeWithTheTurnoverEqualTheHandCount)
 {
     hc::HerdCount count(*session, goveda::herdCountProfile());
     const hc::ControlYear year = hc::controlYear(QStringLiteral("2025"), R);
+    QStringList told;
+    int done = -1;
+    count.setProgress([&](int d, const QString &text) {
+        EXPECT_GT(d, done);
+        done = d;
+        if (!text.isEmpty())
+            told << text;
+    });
     ASSERT_TRUE(count.countByOffice(year)) << count.errors().join(QLatin1Char('\n')).toStdString();
+    // Six statements after the opening: the bar ends within its range of 8.
+    EXPECT_EQ(told, (QStringList{QStringLiteral("Open Files..."), QStringLiteral("Obrada u toku...")}));
+    EXPECT_EQ(done, 7);
     EXPECT_EQ(rows(QStringLiteral("SELECT RASA, SH_SLUZBE, BIKOVA, KRAVAPOSLE, JUNICEO, JUNICES, JUNADM, JUNADZ,"
                                   " TELADM, TELADZ, TOV, UKUPNO, HRDANI FROM {GODOBR} ORDER BY RASA, SH_SLUZBE"), 13)
                   .join(QLatin1Char('/')).toStdString(),
@@ -255,6 +279,11 @@ TEST_P(GovedaHerdCountTest, TheOfficeCountListsCorrectsAndPrintsTheWorkingYear)
     ui::AppState state;
     ui::IniManager ini(folder.filePath(QStringLiteral("Goveda.INI")));
     state.setSetting(QStringLiteral("GODINA"), QStringLiteral("2025"));
+    datatest::insertRow<goveda::Sluzbe>(*session, [](goveda::Sluzbe &o) {
+        o.SH_SLUZBE = 1;
+        o.NAZIV1 = QStringLiteral("RC Mačva");
+        o.MESTO = QStringLiteral("Bogatić");
+    });
     std::shared_ptr<data::Session> shared(newSession().release());
     ASSERT_TRUE(shared->connect());
     ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
@@ -270,15 +299,17 @@ TEST_P(GovedaHerdCountTest, TheOfficeCountListsCorrectsAndPrintsTheWorkingYear)
             data::Session &s = *list.session();
             // A correction in place is printed as it stands.
             ASSERT_TRUE(data::Statement(s, QStringLiteral("UPDATE {GODOBR} SET TOV = 7, UKUPNO = 18 WHERE RASA = 'ANGUS'")).exec());
-            hc::HerdCountPrint print(s, goveda::herdCountProfile(), common::cattle::countNames(), {QStringLiteral("PSS"), QString(), QString(), 2025, core::dayNumber(2025, 9, 30)}, false);
+            hc::HerdCountPrint print(s, goveda::herdCountProfile(), goveda::countNames(),
+                                    {QStringLiteral("PSS"), QStringLiteral("Glavna 1"), QStringLiteral("Šabac"), 2025,
+                                     core::dayNumber(2025, 9, 30)},
+                                    false);
             report::TextRenderer text;
             report::ReportRequest request;
             EXPECT_EQ(print.runTo(text, request), report::ReportOutcome::Completed);
             printed = text.text();
         },
         [&] { return registry.call(QStringLiteral("PregledBrojnoStanje"), ui::RequestCode::None, caller, nullptr); });
-    EXPECT_TRUE(printed.contains(QStringLiteral("GODINI U KONTROLISANIM ZAPATIMA NA DAN"))) << printed.toStdString();
-    EXPECT_TRUE(printed.contains(QStringLiteral("2025")));
-    EXPECT_TRUE(printed.contains(QStringLiteral("30.09.25")) || printed.contains(QStringLiteral("30.09.2025")));
-    EXPECT_TRUE(printed.contains(QStringLiteral("18"))) << printed.toStdString();
+    // The organisation at the left, the office at the right, the working
+    // year's 30 September, the correction as it stands, every zero blank.
+    report::testing::expectMatchesGolden(printed, QStringLiteral(HERDBOOK_TEST_DATA "/herdcount_office.txt"));
 }

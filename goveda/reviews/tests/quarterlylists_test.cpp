@@ -49,6 +49,8 @@
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPushButton>
 
+#include "reportgolden.h"
+
 namespace {
 
 namespace rv = common::reviews;
@@ -243,6 +245,8 @@ TEST_P(GovedaQuarterlyListTest, NumberedListIsSentOnceAndPrintedBackByItsCode)
     ui::AppState state;
     state.setSetting(QStringLiteral("NAZIVFIRME"), QStringLiteral("PSS Sombor"));
     rv::setChosenQuarter({2024, 4});
+    core::FixedClock clock(QDateTime(QDate(2025, 1, 15), QTime(10, 0)));
+    core::ClockOverride fixed(clock);
     auto print = rv::quarterlyListPrint(*session, profile, rv::ListKind::Inseminations, true, QStringLiteral("K3"));
     report::TextRenderer text;
     report::ReportRequest request;
@@ -251,6 +255,7 @@ TEST_P(GovedaQuarterlyListTest, NumberedListIsSentOnceAndPrintedBackByItsCode)
     EXPECT_TRUE(out.contains(QStringLiteral("СПИСАК ОСЕМЕЊЕНИХ ГРЛА ЗА | 4 | КВАРТАЛ | 2024 | ГОДИНЕ"))) << out.toStdString();
     EXPECT_TRUE(out.contains(QStringLiteral("| 4 | RS0003"))) << out.toStdString();
     EXPECT_FALSE(out.contains(QStringLiteral("RS0009")));
+    report::testing::expectMatchesGolden(out, QStringLiteral(HERDBOOK_TEST_DATA "/quarterly_inseminations.txt"));
 }
 
 TEST_P(GovedaQuarterlyListTest, MatingPrintShowsTheStayOfTheBull)
@@ -260,6 +265,8 @@ TEST_P(GovedaQuarterlyListTest, MatingPrintShowsTheStayOfTheBull)
     const rv::QuarterlyListProfile profile = goveda::quarterlyListProfile();
     ASSERT_TRUE(rv::numberListRows(*session, QStringLiteral("EIPRIPUST_L"), rv::ListKind::Matings, profile.dayEnding));
     rv::setChosenQuarter({2024, 4});
+    core::FixedClock clock(QDateTime(QDate(2025, 1, 15), QTime(10, 0)));
+    core::ClockOverride fixed(clock);
     auto print = rv::quarterlyListPrint(*session, profile, rv::ListKind::Matings, false, QStringLiteral("K4"));
     report::TextRenderer text;
     report::ReportRequest request;
@@ -269,6 +276,7 @@ TEST_P(GovedaQuarterlyListTest, MatingPrintShowsTheStayOfTheBull)
     EXPECT_TRUE(out.contains(QStringLiteral("| 1 | RS0001"))) << out.toStdString();
     EXPECT_TRUE(out.contains(QStringLiteral("01/07/24"))) << out.toStdString();
     EXPECT_TRUE(out.contains(QStringLiteral("31/08/24"))) << out.toStdString();
+    report::testing::expectMatchesGolden(out, QStringLiteral(HERDBOOK_TEST_DATA "/quarterly_matings.txt"));
 }
 
 namespace {

@@ -15,11 +15,14 @@
 
 #include "families/cattle/reproductionreviews/reproductionwindows.h"
 
+#include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/tableaccess.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
+
+#include "reportgolden.h"
 
 namespace {
 
@@ -111,6 +114,8 @@ TEST_P(GovedaReproductionTest, IntervalsPerCowEqualTheHandCount)
 
     ui::AppState state;
     state.setSetting(QStringLiteral("NAZIVFIRME"), QStringLiteral("PSS Sombor"));
+    core::FixedClock clock(QDateTime(QDate(2025, 3, 10), QTime(9, 0)));
+    core::ClockOverride useClock(clock);
     auto print = rv::reproductionPrint(*session, goveda::reviewTables());
     report::TextRenderer text;
     report::ReportRequest request;
@@ -118,4 +123,5 @@ TEST_P(GovedaReproductionTest, IntervalsPerCowEqualTheHandCount)
     const QString out = text.text();
     EXPECT_TRUE(out.contains(QStringLiteral("PREGLED REPRODUKTIVNOG STANJA GOVEDA U KONTROLISANIM ZAPATIMA")));
     EXPECT_TRUE(out.contains(QStringLiteral("| 2 | RS0002"))) << out.toStdString();
+    report::testing::expectMatchesGolden(out, QStringLiteral(HERDBOOK_TEST_DATA "/reproduction.txt"));
 }

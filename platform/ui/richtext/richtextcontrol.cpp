@@ -188,6 +188,7 @@ void RichTextControl::buildFileBar()
     d->bulletStyle = new QComboBox(this);
     for (const char *name : bulletStyleNames)
         d->bulletStyle->addItem(QString::fromLatin1(name));
+    d->bulletStyle->setToolTip(QStringLiteral("Bullets styles"));
     d->fileBar->addWidget(d->bulletStyle);
     connect(d->bulletStyle, &QComboBox::activated, this, &RichTextControl::applyBulletStyle);
 }
@@ -196,18 +197,21 @@ void RichTextControl::buildFileBar()
 void RichTextControl::buildFormatBar()
 {
     d->fontName = new QFontComboBox(this);
+    d->fontName->setToolTip(QStringLiteral("Font name"));
     d->formatBar->addWidget(d->fontName);
     connect(d->fontName, &QFontComboBox::textActivated, this, &RichTextControl::applyFontFamily);
     d->fontSize = new QComboBox(this);
     d->fontSize->setEditable(true);
     for (int size : fontSizes())
         d->fontSize->addItem(QString::number(size));
+    d->fontSize->setToolTip(QStringLiteral("Font size"));
     d->formatBar->addWidget(d->fontSize);
     connect(d->fontSize, &QComboBox::textActivated, this, &RichTextControl::applyFontSize);
     d->charset = new QComboBox(this);
     for (const auto &c : charsets)
         d->charset->addItem(QString::fromLatin1(c.name), c.charset);
     d->charset->setCurrentIndex(d->charset->findData(exchange::DefaultFontCharset));
+    d->charset->setToolTip(QStringLiteral("Font charset"));
     d->formatBar->addWidget(d->charset);
     connect(d->charset, &QComboBox::activated, this, &RichTextControl::applyCharsetIndex);
     d->formatBar->addSeparator();

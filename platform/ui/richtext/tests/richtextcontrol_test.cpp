@@ -262,6 +262,11 @@ TEST(RichTextControl, ToolbarChoicesAreTheStandardOnes)
                                                "Bullets and numbering|Bold|Italic|Underline"));
     EXPECT_EQ(editor.textColorButton()->text(), QStringLiteral("Font color"));
     EXPECT_EQ(editor.backgroundColorButton()->text(), QStringLiteral("Highlight"));
+    // The lists are named by their tips.
+    EXPECT_EQ(QStringList({editor.bulletStyleBox()->toolTip(), editor.fontNameBox()->toolTip(),
+                           editor.fontSizeBox()->toolTip(), editor.charsetBox()->toolTip()})
+                  .join(u'|'),
+              QStringLiteral("Bullets styles|Font name|Font size|Font charset"));
 }
 
 // The dialogs behind the tools speak Serbian.
