@@ -105,10 +105,11 @@ std::unique_ptr<report::ViewReport> flockBreedersPrint(data::Session &session, c
     QList<report::Column> cols{
         {u"Redni\nbroj"_s, u"RB"_s, u"@N5"_s, 0, 10},
         {detailed ? u"ODGAJIVAČ\n(prezime i ime)"_s : u"ODGAJIVAČ (prezime\ni ime, telefon)"_s, u"VLA:IME"_s, u"@s25"_s, 12},
-        {detailed ? u"ADRESA"_s : u"ADRESA I BROJ REGIST.\nGAZDINSTVA"_s, u"MES:NAZIV"_s, u"@s25"_s, 60},
-        {w.femalesPrinted + u"\nsa HB"_s, u"QSP:JSAHB"_s, u"@n5"_s, 108, 11}, {u"\nbez HB"_s, u"QSP:JBEZHB"_s, u"@n5"_s, 120, 11},
-        {w.malesPrinted + u"\nsa HB"_s, u"QSP:KSAHB"_s, u"@n5"_s, 132, 11}, {u"\nbez HB"_s, u"QSP:KBEZHB"_s, u"@n5"_s, 144, 11},
-        {w.youngPrinted + u"\nsa HB"_s, u"QSP:SSAHB"_s, u"@n5"_s, 156, 11}, {u"\nbez HB"_s, u"QSP:SBEZHB"_s, u"@n5"_s, 168, 11},
+        {detailed ? u"ADRESA"_s : u"ADRESA I BROJ\nREGISTROVANOG\nGAZDINSTVA"_s, u"MES:NAZIV"_s, u"@s25"_s, 60},
+        // Each category over its two columns, "sa HB brojem" and "bez HB broja" on two lines each.
+        {w.femalesPrinted + u"\nsa HB\nbrojem"_s, u"QSP:JSAHB"_s, u"@n5"_s, 108, 11}, {u"\nbez HB\nbroja"_s, u"QSP:JBEZHB"_s, u"@n5"_s, 120, 11},
+        {w.malesPrinted + u"\nsa HB\nbrojem"_s, u"QSP:KSAHB"_s, u"@n5"_s, 132, 11}, {u"\nbez HB\nbroja"_s, u"QSP:KBEZHB"_s, u"@n5"_s, 144, 11},
+        {w.youngPrinted + u"\nsa HB\nbrojem"_s, u"QSP:SSAHB"_s, u"@n5"_s, 156, 11}, {u"\nbez HB\nbroja"_s, u"QSP:SBEZHB"_s, u"@n5"_s, 168, 11},
         {u"Ukupno"_s, u"QSP:UKUPNO"_s, u"@n5"_s, 180, 11}};
     if (detailed)
         cols << report::Column{u"Masa R"_s, u"QSP:TEZINAR"_s, u"@n10.2"_s, 192, 16}
@@ -125,7 +126,7 @@ std::unique_ptr<report::ViewReport> flockBreedersPrint(data::Session &session, c
     const report::ColumnReport columns{
         .name = detailed ? u"IspisOdgajivacaD"_s : u"IspisOdgajivaca"_s,
         .orientation = detailed ? QPageLayout::Landscape : QPageLayout::Portrait,
-        .headerHeight = 36,
+        .headerHeight = 41,
         .header = header,
         .titleY = 25,
         .columns = cols,

@@ -10,6 +10,8 @@
 #include "platform/ui/reportui/reportprogresswindow.h"
 #include "platform/ui/reportui/reportrunner.h"
 
+#include <QtWidgets/QPushButton>
+
 namespace common {
 
 namespace {
@@ -70,6 +72,9 @@ bool writeCertificateFile(const CertificateForm &form, const report::Row &row, c
     report::ReportOutcome outcome;
     if (parent) {
         reportui::ReportProgressWindow window(parent);
+        // The button stops the whole run of sheets, and says so.
+        if (auto *cancel = window.findChild<QPushButton *>())
+            cancel->setText(QStringLiteral("PREKINI KREIRANJE PDFa"));
         outcome = window.run(controller, request);
     } else {
         outcome = controller.run(request);

@@ -3,7 +3,7 @@
 // user chooses: the bands HEADER1, DETAIL1 and (when printsBack()) DETAIL2
 // of the row, the document information every program's sheets carry
 // ("MATICNI LIST"), the progress window under the form's `progressTitle` whose
-// Cancel ends the certificate and raises the run's stop request.
+// "PREKINI KREIRANJE PDFa" ends the certificate and raises the run's stop request.
 //
 //     QString error;
 //     if (!writeCertificateFile(form, row, path, &run.stopRequest(), window, &error)) ...

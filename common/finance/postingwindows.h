@@ -18,12 +18,16 @@
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/processwindow.h"
 
 #include <QtCore/QLocale>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QVBoxLayout>
+
+#include <algorithm>
+#include <optional>
 
 namespace common {
 
@@ -84,12 +88,24 @@ protected:
     bool save() override
     {
         const FNalog &order = record<FNalog>();
+        // The invoices' payments are posted under a small progress window.
+        std::optional<ui::ProcessWindow> progress;
+        if (order.PROKNJIZENO != 0) {
+            progress.emplace(ui::ProcessWindow::Look::ExecutingQuery, window());
+            progress->setWindowTitle(QStringLiteral("SAČEKAJ MALO ..."));
+            progress->setText(QStringLiteral("Knjižim fakture ..."));
+            progress->setCancellable(false);
+            progress->setRange(std::max<qint64>(0, qint64(order.DOBROJA) - order.ODBROJA));
+            progress->show();
+        }
         const data::Result r = data::Transaction::run(*session(), [&]() -> data::Result {
             data::Result saved = formRequest() == ui::RequestCode::Insert ? relations().insert() : relations().update();
             if (!saved || order.PROKNJIZENO == 0)
                 return saved;
             return AccountsEngine(*session(), R::profile()).postInvoicePayments(order.NALOG, order.ODBROJA, order.DOBROJA);
         });
+        if (progress)
+            progress->close();
         if (!r) {
             showError(QStringLiteral("Knjiženje faktura"), r.error().message().text.isEmpty() ? r.text() : r.error().message().text);
             return false;

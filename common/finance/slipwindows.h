@@ -21,6 +21,7 @@
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/processwindow.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
@@ -253,7 +254,14 @@ protected:
                   .withCurrentRow = true});
         d.action({.name = QStringLiteral("list"), .text = QStringLiteral("SPISAK"), .procedure = QStringLiteral("IspisSpisakUpl")});
         ui::ListAction &post = d.action(QStringLiteral("KNJIŽENJE"), [this, order](ui::ListWindow &list, const data::FilterExpression &) {
+            // The two steps (the old debits out, the slips' debits in) under a small progress window.
+            ui::ProcessWindow progress(ui::ProcessWindow::Look::ProcessingRecords, list.window());
+            progress.setWindowTitle(QStringLiteral("KREIRAM ZADUŽENJE..."));
+            progress.setCancellable(false);
+            progress.setRange(2);
+            progress.show();
             const QString failed = postSlipCharges(*session(), R::profile(), order.BROJ, order.DATUM, order.PERIOD);
+            progress.close();
             if (!failed.isEmpty()) {
                 QApplication::beep();
                 ui::MessageBox::show(failed, QStringLiteral("KNJIŽENJE"), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true,

@@ -22,10 +22,10 @@ QString remoteHelpCommand()
     return command.isEmpty() ? QStringLiteral("quickassist.exe") : command;
 }
 
-ui::ResponseCode remoteHelp(const ui::ProcedureCall &call)
+ui::ResponseCode remoteHelp(const ui::ProcedureCall &call, ui::MessageIcon icon)
 {
     const QString caption = QStringLiteral("POMOC NA DALJINU");
-    if (ui::MessageBox::show(QString::fromUtf8("Pokreni pomoć na daljinu?"), caption, ui::MessageIcon::Question,
+    if (ui::MessageBox::show(QString::fromUtf8("Pokreni pomoć na daljinu?"), caption, icon,
                              QStringLiteral("Pokreni|Odustani"), 1, false, call.caller)
         != 1)
         return ui::ResponseCode::Cancelled;
@@ -71,9 +71,10 @@ void registerRemoteHelpChoice(ui::ProcedureRegistry &registry, const QList<Remot
                  });
 }
 
-void registerRemoteHelp(ui::ProcedureRegistry &registry)
+void registerRemoteHelp(ui::ProcedureRegistry &registry, ui::MessageIcon icon)
 {
-    registry.add(QStringLiteral("PomocNaDaljinu"), ui::ProcedureKind::Process, ui::SessionUse::OwnSession, &remoteHelp);
+    registry.add(QStringLiteral("PomocNaDaljinu"), ui::ProcedureKind::Process, ui::SessionUse::OwnSession,
+                 [icon](const ui::ProcedureCall &call) { return remoteHelp(call, icon); });
 }
 
 } // namespace common

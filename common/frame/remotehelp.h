@@ -3,6 +3,7 @@
 // installation's remote-help program is started without waiting for it, and
 // a start that failed is told.
 
+#include "platform/ui/messagebox.h"
 #include "platform/ui/procedure.h"
 
 #include <QtCore/QList>
@@ -20,8 +21,9 @@ QString remoteHelpCommand();
 using RemoteHelpStarter = std::function<bool(const QString &command)>;
 RemoteHelpStarter &remoteHelpStarter();
 
-ui::ResponseCode remoteHelp(const ui::ProcedureCall &call);
-void registerRemoteHelp(ui::ProcedureRegistry &registry);
+// The question shows `icon` (a program may warn rather than ask).
+ui::ResponseCode remoteHelp(const ui::ProcedureCall &call, ui::MessageIcon icon = ui::MessageIcon::Question);
+void registerRemoteHelp(ui::ProcedureRegistry &registry, ui::MessageIcon icon = ui::MessageIcon::Question);
 
 // A remote-help tool the user chooses by its button: the installation's
 // command (section "RemoteHelp", key `setting`), else `defaultCommand`.

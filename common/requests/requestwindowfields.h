@@ -54,6 +54,8 @@ struct RequestWindowFields
     // and breed with the animal register's columns they are copied from when
     // the animal is chosen (the breed is checked against the request's).
     QString identifierPrompt;
+    // Told, with the driver's text after it, when a new line cannot be filled from the animal.
+    QString lineNotFilled = QStringLiteral("Podaci o grlu nisu preuzeti! ");
     QString lineTattoo, lineBirth, lineBreed;
     QString animalTattoo, animalBirth, animalBreed;
 

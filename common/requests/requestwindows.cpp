@@ -700,7 +700,7 @@ protected:
             const StepResult r = replaceAnimalLine(s, profileOf(s), organisationId(), h.number("BROJ"),
                                                    h.number("DATUM"), lineValue(m_animal));
             if (!r.ok())
-                ui::MessageBox::show(u"Podaci o grlu nisu preuzeti! "_s + r.result.text(), QString(),
+                ui::MessageBox::show(windowFields().lineNotFilled + r.result.text(), QString(),
                                      ui::MessageIcon::Error, u"&OK"_s, 1, false, window());
         }
         return true;

@@ -17,8 +17,10 @@
 
 namespace common::shows {
 
+// `pageWord` (when given, "Page") stands before the page number.
 template<class T>
-std::unique_ptr<report::ViewReport> showOrdersReport(data::Session &session, const QString &organisation)
+std::unique_ptr<report::ViewReport> showOrdersReport(data::Session &session, const QString &organisation,
+                                                     const QString &pageWord = QString())
 {
     using SMOTRAN = typename T::SMOTRAN;
     using SMOTRAO = typename T::SMOTRAO;
@@ -47,6 +49,8 @@ std::unique_ptr<report::ViewReport> showOrdersReport(data::Session &session, con
         .countText = QStringLiteral("Ukupno gazdinstava:"),
         .footer = report::dateTimeFooter(ui::AppState::instance().today(), core::Clock::current().now().time()),
     };
+    if (!pageWord.isEmpty())
+        columns.footer.append(Item::text(168, 2, pageWord));
     report::ReportDefinition def = columns.definition();
     for (report::Band &band : def.bands)
         if (band.kind == report::BandKind::ReportFooter)
@@ -70,9 +74,10 @@ std::unique_ptr<report::ViewReport> showOrdersReport(data::Session &session, con
 }
 
 template<class T>
-ui::ResponseCode printShowOrders(data::Session &session, const QString &organisation, QWidget *parent)
+ui::ResponseCode printShowOrders(data::Session &session, const QString &organisation, QWidget *parent,
+                                 const QString &pageWord = QString())
 {
-    const std::unique_ptr<report::ViewReport> print = showOrdersReport<T>(session, organisation);
+    const std::unique_ptr<report::ViewReport> print = showOrdersReport<T>(session, organisation, pageWord);
     return reportui::runReport(print->controller(), print->request(), parent);
 }
 

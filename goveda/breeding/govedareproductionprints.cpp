@@ -13,7 +13,7 @@ const common::reproduction::PrintProfile &reproductionPrintProfile()
 {
     static const common::reproduction::PrintProfile profile{
         .tables = common::cattle::reproductionPrintTables(dictionary()),
-        .allInPeriod = false, .allIdPicture = u"@s14"_s, .holdingIdPicture = u"@s14"_s, .calvingBullWidth = 15};
+        .allInPeriod = false, .allOwnerFirst = true, .allIdPicture = u"@s14"_s, .holdingIdPicture = u"@s14"_s, .calvingBullWidth = 15};
     return profile;
 }
 

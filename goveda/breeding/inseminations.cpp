@@ -129,8 +129,8 @@ ui::ListOf<PRIPUST> matingsOf(bool bull)
         d.title = u"BIK: PRIPUSTI"_s;
         d.form = u"UpdatePRIPUST"_s;
         d.column(u"IDG"_s, P::ID_KRAVE, u"@s14"_s);
-        d.column(u"OD DANA"_s, P::ODDANA, u"@d5b"_s);
-        d.column(u"DO DANA"_s, P::DODANA, u"@d5b"_s);
+        d.column(u"OD DANA"_s, P::ODDANA, u"@d5b"_s).group = u"P E R I O D"_s;
+        d.column(u"DO DANA"_s, P::DODANA, u"@d5b"_s).group = u"P E R I O D"_s;
         d.column(u"DATUM K"_s, P::DATUMK, u"@d5b"_s);
         d.column(u"NALAZ"_s, P::NALAZ, u"@s1"_s);
         d.order(u"&1) ID"_s, PRIPUST::Key::PO_IDG).locatorField = P::DATUM;

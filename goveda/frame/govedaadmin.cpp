@@ -23,7 +23,7 @@ void registerAdministration(ui::ProcedureRegistry &registry)
                  &common::schemaConversion);
     registry.add(QStringLiteral("PreuzmiStariProgram"), ProcedureKind::PlainWindow, SessionUse::OwnSession,
                  &common::oldDataMigration);
-    common::registerRemoteHelp(registry);
+    common::registerRemoteHelp(registry, ui::MessageIcon::Exclamation);
     // The work-list prints by place are not defined in this program.
     for (const char *procedure : {"RListDM", "RListM"}) {
         const QString name = QString::fromLatin1(procedure);

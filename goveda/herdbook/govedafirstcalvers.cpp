@@ -116,7 +116,9 @@ std::unique_ptr<report::ViewReport> govedaFirstCalverPrint(data::Session &sessio
                << Item::text(230, 9, u"datum: "_s + today)
                << Item::text(60, 13, u"SPISAK PRVOTELKI ZA OSTVARIVANJE REGRESA "_s + period)
                << report::titleText(60, 18, u"I Z V O D  I Z  R E G I S T R A  T E LJ E NJ A"_s)
-               << Item::text(0, 24, u"PROIZVOĐAČ:"_s) << Item::field(25, 24, u"PROIZV"_s, u"@s40"_s);
+               << Item::text(0, 23, u"PROIZVOĐAČ:"_s) << Item::field(25, 23, u"PROIZV"_s, u"@s40"_s)
+               << Item::text(80, 27, u"PODACI O PRVOTELKI"_s).points(7)
+               << Item::text(235, 27, u"PODACI O TELETU"_s).points(7);
         columns << report::Column{u"Datum\nteljenja"_s, u"DATUM_T"_s, u"@d5"_s, 198}
                 << report::Column{u"Otac\nHB broj"_s, u"BIK_OS"_s, u"@s10"_s, 212}
                 << report::Column{u"Registarski broj"_s, u"PREGISTAR"_s, u"@s15"_s, 228}
@@ -126,17 +128,21 @@ std::unique_ptr<report::ViewReport> govedaFirstCalverPrint(data::Session &sessio
                 << report::Column{u"Masa"_s, u"TTT"_s, u"@n2"_s, 288};
     } else {
         header << Item::field(0, 0, u"NAZIVFIRME"_s, u"@s35"_s) << Item::text(230, 0, u"datum: "_s + today)
-               << report::titleText(60, 6, u"SPISAK PRVOTELKI "_s + period);
+               << report::titleText(60, 6, u"SPISAK PRVOTELKI "_s + period)
+               << Item::text(80, 25, u"PODACI O PRVOTELKI"_s).points(7)
+               << Item::text(235, 25, u"PODACI O VLASNIKU"_s).points(7);
         columns << report::Column{u"Datum\nteljenja"_s, u"DATUM_T"_s, u"@d5"_s, 198}
                 << report::Column{u"VLASNIK"_s, u"VLA:IME"_s, u"@s25"_s, 214}
                 << report::Column{u"MESTO"_s, u"MES:NAZIV"_s, u"@s25"_s, 252};
     }
+    // The list's pages carry no footer; the extract's are numbered.
     const report::ColumnReport cr{.name = extract ? u"IspisPrvotelki"_s : u"IspisSpiskaPrvotel"_s,
                                   .orientation = QPageLayout::Landscape,
-                                  .headerHeight = 38,
+                                  .headerHeight = extract ? 39.0 : 38.0,
                                   .header = header,
-                                  .titleY = 29,
-                                  .columns = columns};
+                                  .titleY = extract ? 30.0 : 29.0,
+                                  .columns = columns,
+                                  .footer = extract ? report::pageNumberFooter() : QList<Item>{}};
     report::ReportDefinition def = cr.definition();
     if (extract) {
         def.addGroup({.name = u"producer"_s, .fields = {u"SH_VLASNIKA"_s}, .pageBreakAfter = true});

@@ -27,7 +27,9 @@ struct GovedaRequestTables
     }
     static common::requests::RequestWindowFields windowFields()
     {
-        return common::cattle::requestWindowFields(QString::fromLatin1(breedPicture));
+        common::requests::RequestWindowFields w = common::cattle::requestWindowFields(QString::fromLatin1(breedPicture));
+        w.lineNotFilled = QStringLiteral("Ponovite unos, grska pri preuzimanju! ");
+        return w;
     }
     static void print(data::Session &session, common::requests::RequestPrint kind, const data::FilterExpression &query,
                       QWidget *caller)

@@ -21,6 +21,7 @@
 #include "platform/report/reportengine.h"
 #include "platform/report/row.h"
 #include "platform/report/viewreport.h"
+#include "platform/ui/reportui/reportrunner.h"
 
 namespace goveda {
 
@@ -144,9 +145,16 @@ ui::ResponseCode printWorkingRecord(data::Session &session, const QString &query
         [&](const QString &order) { return workingRecord(session, order, query); }, parent);
 }
 
+std::unique_ptr<report::ViewReport> showOrdersReport(data::Session &session)
+{
+    return common::shows::showOrdersReport<GovedaShows>(session, settingText(settings::kOrganisationName),
+                                                        QStringLiteral("Page"));
+}
+
 ui::ResponseCode printShowOrders(data::Session &session, QWidget *parent)
 {
-    return common::shows::printShowOrders<GovedaShows>(session, settingText(settings::kOrganisationName), parent);
+    const std::unique_ptr<report::ViewReport> print = showOrdersReport(session);
+    return reportui::runReport(print->controller(), print->request(), parent);
 }
 
 } // namespace goveda

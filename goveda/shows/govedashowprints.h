@@ -27,6 +27,8 @@ YearsAndMonths ageAtVisit(qint32 birth, qint32 visit);
 // The working record of the order in the SMOTRAN buffer, "PO DATUMU RODJENJA" or "PO ID4".
 std::unique_ptr<report::ViewReport> workingRecord(data::Session &session, const QString &order, const QString &query);
 ui::ResponseCode printWorkingRecord(data::Session &session, const QString &query, QWidget *parent);
+// The show's orders (the SMOTRAO buffer) of the regional organisation in the Sluzbe buffer.
+std::unique_ptr<report::ViewReport> showOrdersReport(data::Session &session);
 ui::ResponseCode printShowOrders(data::Session &session, QWidget *parent);
 
 } // namespace goveda

@@ -417,7 +417,8 @@ ui::ResponseCode printWorkingRecord(data::Session &session, const QString &query
 
 ui::ResponseCode printShowOrders(data::Session &session, QWidget *parent)
 {
-    return common::shows::printShowOrders<KraveShows>(session, setting(settings::kOrganisationName), parent);
+    return common::shows::printShowOrders<KraveShows>(session, setting(settings::kOrganisationName), parent,
+                                                  QStringLiteral("Page"));
 }
 
 } // namespace krave

@@ -4,6 +4,7 @@
 #include "dialect.h"
 #include "session.h"
 #include "statement.h"
+#include "tableaccess.h"
 #include "tabledef.h"
 
 namespace data {
@@ -47,6 +48,27 @@ Result lockForWrite(Session &session, const TableDef &table)
     const QString lock = session.dialect().lockTableForWrite(
         connection.tableName(QString::fromLatin1(table.connection), QString::fromLatin1(table.sqlName)));
     return lock.isEmpty() ? Result() : connection.exec(lock);
+}
+
+QStringList columnNames(const TableDef &table)
+{
+    QStringList out;
+    out.reserve(table.fieldCount);
+    for (int i = 0; i < table.fieldCount; ++i)
+        out << QString::fromUtf8(table.fields[i].column ? table.fields[i].column : table.fields[i].name);
+    return out;
+}
+
+Result openWorkTable(Session &session, const TableDef &table, const QString &name)
+{
+    session.setName(NameVar{table.nameVariable}, name);
+    return session.access(table).open();
+}
+
+void dropWorkTable(Session &session, const TableDef &table)
+{
+    if (const Result r = session.access(table).drop(); !r)
+        qWarning("%s was not dropped: %s", table.label, qPrintable(r.text()));
 }
 
 } // namespace data

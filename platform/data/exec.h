@@ -10,6 +10,7 @@
 #include "error.h"
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <QtCore/QVariant>
 #include <QtCore/QVariantMap>
 
@@ -31,5 +32,15 @@ QVariant scalar(Session &session, const QString &sql, const QVariantMap &values 
 // drawer's (SQLite's write transactions exclude each other already: nothing
 // is sent there). A lock statement takes no parameters.
 Result lockForWrite(Session &session, const TableDef &table);
+
+// The SQL column names of a table's fields, in declaration order.
+QStringList columnNames(const TableDef &table);
+
+// Opens the work table `table` under `name` (creating it) and leaves it open.
+Result openWorkTable(Session &session, const TableDef &table, const QString &name);
+
+// Closes and drops a work table of the session. A table left behind is only
+// noted in the log: the next fill empties or creates it again.
+void dropWorkTable(Session &session, const TableDef &table);
 
 } // namespace data

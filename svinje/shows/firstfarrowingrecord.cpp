@@ -239,7 +239,10 @@ void registerFirstFarrowingRecord(ui::ProcedureRegistry &registry)
                      if (done != ui::ResponseCode::Completed)
                          return done;
                      if (const data::Result r = writeSlotNumbers(session, *numbers); !r) {
-                         ui::MessageBox::show(r.text(), u"KOMISIJSKI ZAPISNIK"_s, ui::MessageIcon::Exclamation,
+                         ui::MessageBox::show(u"Zapisnik je odštampan, ali redni brojevi nisu upisani u "
+                                              "evidenciju grla. Odštampajte zapisnik ponovo.\n"_s
+                                                  + r.text(),
+                                              u"KOMISIJSKI ZAPISNIK"_s, ui::MessageIcon::Exclamation,
                                               u"&OK"_s, 1, false, call.caller);
                          return ui::ResponseCode::Cancelled;
                      }

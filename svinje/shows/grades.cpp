@@ -250,7 +250,10 @@ void registerGrades(ui::ProcedureRegistry &registry)
                      QGuiApplication::setOverrideCursor(Qt::WaitCursor);
                      const GradeCount done = transferGrades(*call.session);
                      QGuiApplication::restoreOverrideCursor();
-                     tell(done.result ? u"Preneto ocena: %1"_s.arg(done.rows) : done.result.text(),
+                     tell(done.result ? u"Preneto ocena: %1"_s.arg(done.rows)
+                                      : u"Ocene nisu prenete, tabela ocena je ostala kakva je bila. "
+                                        "Proverite vezu sa bazom i pokrenite prenos ponovo.\n"_s
+                                            + done.result.text(),
                           u"PRENOS OCENA..."_s, call.caller);
                      return done.result ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
                  });
@@ -267,7 +270,11 @@ void registerGrades(ui::ProcedureRegistry &registry)
                          .procedure = u"UpisiKlasuSaSmotre"_s, .title = u"UPISAVANJE KLASE SA POSLEDNJE SMOTRE"_s,
                          .cancellable = false, .caption = u"UPISAVANJE KLASE SA POSLEDNJE SMOTRE"_s,
                          .doneText = u"Upisana klasa za grla: %1"_s,
-                         .failedMessage = [](const data::Result &r) { return r.text(); }};
+                         .failedMessage = [](const data::Result &r) {
+                             return u"Klasa nije upisana, matična evidencija je ostala kakva je bila. "
+                                    "Proverite vezu sa bazom i pokrenite upis ponovo.\n"_s
+                                 + r.text();
+                         }};
                      return ui::runProcess(process, [&](ui::ProcessRun &run) -> data::Result {
                          const GradeCount done = classesFromLastShow(*call.session, &run);
                          run.count(0, done.rows);

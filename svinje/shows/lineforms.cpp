@@ -245,7 +245,9 @@ private:
             m_filled = tattoo.trimmed();
             refresh();
         } else if (!r) {
-            showError(T::title(), r.text());
+            showError(T::title(), u"Podaci grla nisu preuzeti u stavku. Proverite vezu sa bazom i potvrdite "
+                                  "tetovir ponovo.\n"_s
+                                      + r.text());
         }
     }
 

@@ -200,8 +200,8 @@ private:
                                  u"Da|Ne"_s, 1, false, window())
             == 1) {
             if (data::Result r = PigShows(*session()).deleteLines(m_order); !r)
-                ui::MessageBox::show(r.text(), u"BRISANJE"_s, ui::MessageIcon::Exclamation, u"OK"_s, 1, false,
-                                     window());
+                ui::MessageBox::show(u"Stavke zapisnika nisu obrisane. Pokušajte ponovo.\n"_s + r.text(), u"BRISANJE"_s,
+                                     ui::MessageIcon::Exclamation, u"OK"_s, 1, false, window());
             list()->refresh();
         }
         m_deleteShown = false;

@@ -43,8 +43,6 @@ namespace {
 using K = KZNAL::Field;
 using report::Item;
 
-int g_listYear = 0;
-
 int workingYear()
 {
     return ui::AppState::instance().setting(u"Godina"_s).trimmed().toInt();
@@ -59,9 +57,8 @@ protected:
     void declare(ui::ListDeclaration &declaration) override
     {
         using J = data::View::Join;
-        if (g_listYear == 0)
-            g_listYear = workingYear();
-        m_year = g_listYear;
+        // Every opening starts from the working year; the year typed serves this window only.
+        m_year = workingYear();
         ui::ListOf<KZNAL> d;
         d.title = u"SMOTRE"_s;
         d.form = u"UpdateKZNAL"_s;
@@ -138,7 +135,6 @@ protected:
         bottomArea()->addWidget(m_total);
         connect(m_yearBox, &QSpinBox::valueChanged, this, [this](int year) {
             m_year = year;
-            g_listYear = year;
             list()->refresh();
         });
         connect(list(), &ui::RecordListView::totalsChanged, this, &OrderList::showTotal);
@@ -210,7 +206,7 @@ protected:
         o.OZNAKA = 0;
         o.TIP = u"Krmače"_s;
         if (o.GODINA == 0)
-            o.GODINA = qint16(g_listYear != 0 ? g_listYear : workingYear());
+            o.GODINA = qint16(workingYear());
     }
 
     int startup() override
@@ -276,7 +272,9 @@ private:
             return PigShows(*session()).takeIn(order, period.from, period.to, progress);
         });
         if (!out.ok())
-            showError(u"PREUZIMANJE GRLA"_s, out.result.text());
+            showError(u"PREUZIMANJE GRLA"_s, u"Grla nisu preuzeta na zapisnik: nalog je upisan bez stavki. "
+                                             "Grla unesite na listi naloga (STAVKE SMOTRE).\n"_s
+                                               + out.result.text());
     }
 
     void runClosing(const KZNAL &order)
@@ -290,7 +288,9 @@ private:
         const ShowOutcome out =
             withProgress([&](const PigShows::Progress &progress) { return PigShows(*session()).close(order, progress); });
         if (!out.ok()) {
-            showError(u"KREIRAJ REDNE BROJEVE"_s, out.result.text());
+            showError(u"KREIRAJ REDNE BROJEVE"_s, u"Zapisnik nije zaključen: redni brojevi i ocene nisu upisani. "
+                                                 "Pokušajte ponovo sa KREIRAJ REDNI BROJ.\n"_s
+                                                   + out.result.text());
             return;
         }
         record<KZNAL>().GOTOV = 1;

@@ -62,8 +62,10 @@ protected:
         d.prepare(u"OdrediPeriod"_s, [this] {
             const ui::Period period = ui::AppState::instance().period();
             if (data::Result r = fillBoarResults(*session(), period.from, period.to); !r) {
-                ui::MessageBox::show(r.text(), u"Obrada u toku..."_s, ui::MessageIcon::Exclamation, u"&OK"_s, 1, true,
-                                     widget());
+                ui::MessageBox::show(u"Rezultati nerastova nisu izračunati. Proverite vezu sa bazom i otvorite "
+                                     "pregled ponovo.\n"_s
+                                         + r.text(),
+                                     u"Obrada u toku..."_s, ui::MessageIcon::Exclamation, u"&OK"_s, 1, true, widget());
                 return false;
             }
             return true;

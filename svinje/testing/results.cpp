@@ -48,7 +48,11 @@ namespace {
 
 using R = REZTEST::Field;
 
-qint32 g_testDay = 0;
+// The test day chosen last in this run of the program; 0 until one is chosen.
+qint32 &chosenTestDay()
+{
+    return ui::AppState::instance().keptInput<qint32>(u"svinje.testing.testDay"_s);
+}
 
 // "UNOS DATUMA TESTA": today when no day was chosen yet.
 class TestDayDialog : public ui::WindowController
@@ -59,13 +63,13 @@ public:
 protected:
     int startup() override
     {
-        if (g_testDay == 0)
-            g_testDay = ui::AppState::instance().today();
+        if (chosenTestDay() == 0)
+            chosenTestDay() = ui::AppState::instance().today();
         auto *page = new QWidget;
         page->setWindowTitle(u"UNOS DATUMA TESTA"_s);
         m_day = new common::DateEntry;
         m_day->setObjectName(u"day"_s);
-        m_day->setDay(g_testDay);
+        m_day->setDay(chosenTestDay());
         auto *calendar = new QPushButton(u"..."_s);
         calendar->setObjectName(u"dayCalendar"_s);
         calendar->setAutoDefault(false);
@@ -77,8 +81,8 @@ protected:
         setWidget(page);
         connect(calendar, &QPushButton::clicked, this, [this] {
             take();
-            if (const std::optional<qint32> d = ui::CalendarDialog::selectDate(g_testDay, window())) {
-                g_testDay = *d;
+            if (const std::optional<qint32> d = ui::CalendarDialog::selectDate(chosenTestDay(), window())) {
+                chosenTestDay() = *d;
                 m_day->setDay(*d);
             }
         });
@@ -95,7 +99,7 @@ private:
     {
         bool ok = false;
         if (const qint32 d = m_day->day(&ok); ok)
-            g_testDay = d;
+            chosenTestDay() = d;
     }
 
     common::DateEntry *m_day = nullptr;
@@ -133,7 +137,7 @@ protected:
     {
         REZTEST &r = record<REZTEST>();
         r.SH_VLAM = record<VLASNICI>().SH_VLASNIKA;
-        r.DATUM_T = g_testDay;
+        r.DATUM_T = chosenTestDay();
     }
 
     // The tattoo's picker button beside its entry.
@@ -209,7 +213,7 @@ protected:
         d.table<REZTEST>();
         d.prepare(u"IzaberiDatumTesta"_s, {});
         d.value(u"VLASNIK"_s, [this] { return m_owner; });
-        d.value(u"DATUMTESTA"_s, [] { return g_testDay; });
+        d.value(u"DATUMTESTA"_s, [] { return chosenTestDay(); });
         d.filter = u"REZ:SH_VLAM = VLASNIK AND REZ:DATUM_T = DATUMTESTA"_s;
         d.form = u"UpdateREZTEST"_s;
         d.column(u"TETOVIR M"_s, R::TETOVIRM, u"@s9"_s);
@@ -238,7 +242,7 @@ protected:
     {
         if (const int level = ListWindow::startup(); level != 0)
             return level;
-        auto *head = new QLabel(u"%1   %2  %3"_s.arg(core::Picture::cached(u"@d6."_s).format(g_testDay), m_owner, m_name));
+        auto *head = new QLabel(u"%1   %2  %3"_s.arg(core::Picture::cached(u"@d6."_s).format(chosenTestDay()), m_owner, m_name));
         head->setObjectName(u"owner"_s);
         topArea()->addWidget(head);
         return 0;
@@ -253,7 +257,7 @@ protected:
             progress.setWindowTitle(u"PRENOS U MATIČNU EVIDENCIJU..."_s);
             progress.setCountsAsRunningReport(false);
             progress.show();
-            outcome = transferResults(*session(), {m_owner, m_place, g_testDay});
+            outcome = transferResults(*session(), {m_owner, m_place, chosenTestDay()});
         }
         for (const QString &m : outcome.messages)
             ui::MessageBox::show(m);
@@ -366,12 +370,12 @@ QString resultBreed(const QString &sire, const QString &dam)
 
 qint32 testDay()
 {
-    return g_testDay;
+    return chosenTestDay();
 }
 
 void setTestDay(qint32 day)
 {
-    g_testDay = day;
+    chosenTestDay() = day;
 }
 
 TransferOutcome transferResults(data::Session &session, const TransferRun &run)

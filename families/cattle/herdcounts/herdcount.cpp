@@ -24,29 +24,6 @@ data::Result run(data::Session &session, const QString &sql, const QVariantMap &
     return data::exec(session, sql, values);
 }
 
-// The SQL column names of a table's fields, in declaration order.
-QStringList columnsOf(const data::TableDef &table)
-{
-    QStringList out;
-    for (int i = 0; i < table.fieldCount; ++i)
-        out << QString::fromUtf8(table.fields[i].column ? table.fields[i].column : table.fields[i].name);
-    return out;
-}
-
-data::Result openWorkTable(data::Session &session, const data::TableDef &table, const QString &name)
-{
-    session.setName(data::NameVar{table.nameVariable}, name);
-    return session.access(table).open();
-}
-
-// A table left behind is only noted in the log: the next fill empties or
-// creates it again.
-void dropWorkTable(data::Session &session, const data::TableDef &table)
-{
-    if (const data::Result r = session.access(table).drop(); !r)
-        qWarning("%s was not dropped: %s", table.label, qPrintable(r.text()));
-}
-
 } // namespace
 
 HerdCount::HerdCount(data::Session &session, HerdCountProfile profile)
@@ -174,8 +151,8 @@ bool HerdCount::countByOffice(const ControlYear &year)
     m_errors.clear();
     if (!step(unfilledRole()))
         return false;
-    bool ok = step(openWorkTable(m_session, *table(m_profile.officeCount), m_profile.officeTable));
-    ok = step(openWorkTable(m_session, *table(m_profile.turnover), m_profile.turnoverTable)) && ok;
+    bool ok = step(data::openWorkTable(m_session, *table(m_profile.officeCount), m_profile.officeTable));
+    ok = step(data::openWorkTable(m_session, *table(m_profile.turnover), m_profile.turnoverTable)) && ok;
     if (!ok)
         return false;
     ok = step(ensureCalendar(year.from, year.to)) && ok;
@@ -195,7 +172,7 @@ bool HerdCount::countByHolding(qint32 reference, const ControlYear &year)
     m_errors.clear();
     if (!step(unfilledRole()))
         return false;
-    if (!step(openWorkTable(m_session, *table(m_profile.holdingCount), m_profile.holdingTable)))
+    if (!step(data::openWorkTable(m_session, *table(m_profile.holdingCount), m_profile.holdingTable)))
         return false;
     bool ok = true;
     if (m_profile.holdingFillsCalendar && year.year > 0)
@@ -210,7 +187,7 @@ void HerdCount::dropWorkTables(bool holding)
     for (const QString &label : holding ? QStringList{m_profile.holdingCount}
                                         : QStringList{m_profile.officeCount, m_profile.turnover}) {
         if (const data::TableDef *t = table(label))
-            dropWorkTable(m_session, *t);
+            data::dropWorkTable(m_session, *t);
     }
 }
 
@@ -356,7 +333,7 @@ CountStatement HerdCount::categoriesStatement(qint32 reference, bool holding) co
         value.insert(QStringLiteral("SH_VLASNIKA"), QStringLiteral("c.GRP"));
     else
         value.insert(QStringLiteral("SH_SLUZBE"), QStringLiteral("c.GRP"));
-    const QStringList columns = columnsOf(target);
+    const QStringList columns = data::columnNames(target);
     QStringList values;
     for (const QString &column : columns)
         values << value.value(column.toUpper(), QStringLiteral("0"));

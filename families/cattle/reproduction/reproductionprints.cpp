@@ -117,10 +117,13 @@ QList<Item> animalHeader(data::Session &s, const Tables &t, const QString &title
             Item::text(110, 13, QStringLiteral("Datum rodjenja")), Item::text(135, 13, shown(QStringLiteral("@D5"), value(s, t.animals, t.a.birth)))};
 }
 
+// The date and time of the printing and the page number after "Strana".
 QList<Item> dateTimeFooter()
 {
     ui::AppState &state = ui::AppState::instance();
-    return report::dateTimeFooter(state.today(), state.clock().now().time());
+    QList<Item> items = report::dateTimeFooter(state.today(), state.clock().now().time());
+    items.append(Item::text(165, 2, QStringLiteral("Strana")));
+    return items;
 }
 
 std::unique_ptr<report::ViewReport> columnPrint(data::Session &s, const data::TableDef &primary,
@@ -238,8 +241,8 @@ std::unique_ptr<report::ViewReport> allInseminations(data::Session &s, const Tab
                     {QStringLiteral("Nalaz"), N(t.inseminations, t.i.finding), QStringLiteral("@s5"), 85},
                     {QStringLiteral("HB bika"), N(t.inseminations, t.i.bull), QStringLiteral("@s20"), 100},
                     {QStringLiteral("Ime bika"), ref(t.bulls, t.b.name), QStringLiteral("@s25"), 140},
-                    {QStringLiteral("Mesto"), ref(t.places, t.m.name), QStringLiteral("@s25"), 190},
-                    {QStringLiteral("Vlasnik"), ref(t.owners, t.o.name), QStringLiteral("@s25"), 235}},
+                    {QStringLiteral("Mesto"), ref(t.places, t.m.name), QStringLiteral("@s25"), profile.allOwnerFirst ? 235.0 : 190.0},
+                    {QStringLiteral("Vlasnik"), ref(t.owners, t.o.name), QStringLiteral("@s25"), profile.allOwnerFirst ? 190.0 : 235.0}},
         .countText = QStringLiteral("UKUPNO:"),
         .countPicture = QStringLiteral("@N8"),
         .footer = dateTimeFooter()};
@@ -268,7 +271,7 @@ std::unique_ptr<report::ViewReport> holdingInseminations(data::Session &s, const
                           Item::text(105, 6, shown(QStringLiteral("@d6."), ui::AppState::instance().period().from)),
                           Item::text(125, 6, QStringLiteral("DO")),
                           Item::text(132, 6, shown(QStringLiteral("@d6."), ui::AppState::instance().period().to)),
-                          Item::text(20, 12, QStringLiteral("P L O T K I NJ A")).points(7),
+                          Item::text(35, 12, QStringLiteral("P L O T K I NJ A")).points(7),
                           Item::text(75, 12, QStringLiteral("O T A C  P L O T K I NJ E")).points(7),
                           Item::text(150, 12, QStringLiteral("P R I P L O D NJ A K")).points(7),
                           Item::text(235, 12, QStringLiteral("POTVRDE")).points(7)};
@@ -277,8 +280,8 @@ std::unique_ptr<report::ViewReport> holdingInseminations(data::Session &s, const
         .orientation = QPageLayout::Landscape,
         .header = header,
         .columns = {{QStringLiteral("R.br."), QStringLiteral("RBR"), QStringLiteral("@N_5"), 0, 9},
-                    {QStringLiteral("ID"), ref(t.inseminations, t.i.animal), profile.holdingIdPicture, 10},
-                    {QStringLiteral("DATUM VO"), ref(t.inseminations, t.i.day), QStringLiteral("@D5"), 33},
+                    {QStringLiteral("DATUM VO"), ref(t.inseminations, t.i.day), QStringLiteral("@D5"), 10},
+                    {QStringLiteral("ID"), ref(t.inseminations, t.i.animal), profile.holdingIdPicture, 25},
                     {QStringLiteral("HB"), ref(t.animals, t.a.herdBook), QStringLiteral("@s10"), 48},
                     {QStringLiteral("Datum rođenja"), ref(t.animals, t.a.birth), QStringLiteral("@D5"), 64},
                     {QStringLiteral("HB"), ref(t.animals, t.a.sire), QStringLiteral("@s15"), 80},

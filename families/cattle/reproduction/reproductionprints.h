@@ -101,6 +101,8 @@ struct PrintProfile
     // IspisSvihOsemen: only the period's inseminations, with the count line
     // (else every insemination the caller's query leaves, no count).
     bool allInPeriod = true;
+    // IspisSvihOsemen: the owner's column before the place's (else after it).
+    bool allOwnerFirst = false;
     // The animal's identifier in IspisSvihOsemen and in IspisOsemenGazd.
     QString allIdPicture = QStringLiteral("@s13");
     QString holdingIdPicture = QStringLiteral("@s12");

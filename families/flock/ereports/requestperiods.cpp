@@ -100,15 +100,21 @@ data::Result readRequestPeriod(data::Session &session, const RequestProfile &pro
 }
 
 QString requestRefusal(data::Session &session, const RequestProfile &profile, const RequestPeriod &period,
-                       const RequestTexts &texts)
+                       const RequestTexts &texts, QString *checkFailure)
 {
+    auto failedCheck = [checkFailure](const QString &message) {
+        if (!checkFailure)
+            return message;
+        *checkFailure = message;
+        return QString();
+    };
     if (period.locked)
         return texts.locked;
     if (period.confirmed)
         return texts.confirmed;
     const data::TableDef *owners = session.dictionary().table(profile.owners.toLatin1().constData());
     if (!owners)
-        return QString::number(int(data::BadDeclaration)) + QStringLiteral("#R ") + profile.owners;
+        return failedCheck(QString::number(int(data::BadDeclaration)) + QStringLiteral("#R ") + profile.owners);
     data::Result r = session.access(*owners).open();
     QString first;
     if (r) {
@@ -119,7 +125,7 @@ QString requestRefusal(data::Session &session, const RequestProfile &profile, co
             first = s.value(0).toString();
     }
     if (!r)
-        return QString::number(r.code()) + QStringLiteral("#R ") + r.text();
+        return failedCheck(QString::number(r.code()) + QStringLiteral("#R ") + r.text());
     while (!first.isEmpty() && first.back().isSpace())
         first.chop(1);
     return first.isEmpty() ? QString() : texts.unregistered + first;

@@ -80,10 +80,11 @@ data::Result readRequestPeriod(data::Session &session, const RequestProfile &pro
 void markParts(const QString &mark, int *year, int *quarter);
 
 // The refusal of a send of `period` (empty: allowed): locked, confirmed, then
-// the lowest active owner without a holding number; a failed owners check
-// refuses with its error ("<code>#R <text>").
+// the lowest active owner without a holding number. A failed owners check
+// gives its error ("<code>#R <text>"): into `checkFailure` when given, the
+// send then allowed as with no such owner; else as the refusal.
 QString requestRefusal(data::Session &session, const RequestProfile &profile, const RequestPeriod &period,
-                       const RequestTexts &texts = {});
+                       const RequestTexts &texts = {}, QString *checkFailure = nullptr);
 
 // Whether `mark` holds what `use` reads of it.
 bool markFits(MarkUse use, const QString &mark);

@@ -105,7 +105,12 @@ private:
     {
         RequestPeriod period;
         if (fetch(&period)) {
-            if (const QString refusal = requestRefusal(*session(), *m_d.profile, period); !refusal.isEmpty()) {
+            // A failed owners check is told and the send still offered.
+            QString checkFailure;
+            const QString refusal = requestRefusal(*session(), *m_d.profile, period, {}, &checkFailure);
+            if (!checkFailure.isEmpty())
+                ui::MessageBox::show(checkFailure, QStringLiteral("e-Izvestaji"), ui::MessageIcon::Exclamation);
+            if (!refusal.isEmpty()) {
                 QApplication::beep();
                 ui::MessageBox::show(refusal, QStringLiteral("e-Izvestaji"), ui::MessageIcon::Exclamation);
             } else if (ui::MessageBox::show(QStringLiteral("Slanje izvestaja?"), QStringLiteral("e-Izvestaji"),

@@ -338,16 +338,28 @@ private:
         const KZAPO_N_NS &h = session()->record<KZAPO_N_NS>();
         FlockRecords records(*session(), T::recordProfile(), core::Clock::current());
         const RecordKey key = keyOf(h);
-        if (name == u"fill"_s && (answer == 1 || answer == 2))
-            records.fillShowData(key, h.DATUM, answer == 1 ? WeightFill::WithoutWeight : WeightFill::Every);
-        else if (answer != 1)
+        const bool fill = name == u"fill"_s && (answer == 1 || answer == 2);
+        if (!fill && answer != 1)
             return;
+        // The pass counts the items written in its progress window.
+        ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, window());
+        progress.setWindowTitle(u"UNOS SMOTRE..."_s);
+        progress.setCancellable(false);
+        progress.setText(u"%1"_s.arg(0, 7));
+        progress.show();
+        const FlockRecords::ToolProgress counted = [&progress](int written) {
+            progress.setText(u"%1"_s.arg(written, 7));
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        };
+        if (fill)
+            records.fillShowData(key, h.DATUM, answer == 1 ? WeightFill::WithoutWeight : WeightFill::Every, counted);
         else if (name == u"weights"_s)
-            records.takeWeightAndWool(key);
+            records.takeWeightAndWool(key, counted);
         else if (name == u"registers"_s)
-            records.takeRegisterNumbers(key);
+            records.takeRegisterNumbers(key, counted);
         else if (name == u"categories"_s)
-            records.checkCategories(key, h.DATUM);
+            records.checkCategories(key, h.DATUM, counted);
+        progress.close();
         session()->changed({&KZAPO_NS::def(), data::Change::Changed, {}});
     }
 

@@ -33,7 +33,7 @@ std::unique_ptr<report::ViewReport> commissionRecordPrint(data::Session &session
         .add(Item::text(200, 5, session.record<Sluzbe>().NAZIV1.trimmed()))
         .add(Item::text(220, 20, u"М.П."_s))
         .add(Item::text(120, 22, supplement))
-        .add(Item::text(95, 27, u"К О М И С И Ј С К И   З А П И С Н И К"_s).points(12).bold())
+        .add(Item::text(95, 27, u"К О М И С И Ј С К И  З А П И С Н И К"_s).points(12).bold())
         .add(Item::text(20, 35, u"селекцијске смотре %1 %2 расе одржане дана %3"_s.arg(
                                     words.printSpecies, head.RASA.trimmed(), core::Picture::cached(u"@D5"_s).format(head.DATUM))))
         .add(Item::text(20, 40, u"код одгајивача %1, адреса %2 место %3"_s.arg(session.record<VLASNICI>().IME.trimmed(),
@@ -134,7 +134,8 @@ std::unique_ptr<report::ViewReport> commissionRecordPrint(data::Session &session
         if (autochthonous) {
             // The items' holdings first, before each item prints; a failure is told and the print goes on.
             FlockRecords records(*s, T::recordProfile(), core::Clock::current());
-            (void)records.fillHoldings(keyOf(head), true, QString());
+            if (const StepResult filled = records.fillHoldings(keyOf(head), true, QString()); !filled.ok())
+                ui::MessageBox::show(filled.message, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, nullptr);
         }
         const QString oldId = row.value(u"STARI_ID"_s).toString().trimmed();
         const QString id = row.value(u"ID"_s).toString().trimmed();

@@ -223,17 +223,19 @@ public:
     QList<std::pair<QString, QVariant>> itemFill(const RecordKey &record, qint32 day, const QString &identifier);
 
     // The hidden tools over a record's items, by category and tattoo; each
-    // writes item by item and answers the items written.
+    // writes item by item, tells `progress` the items written so far after
+    // each, and answers the items written.
+    using ToolProgress = std::function<void(int written)>;
     //
     // Empty scores, class, weight (`weights`) and wool made up; males are left alone.
-    RecordRun fillShowData(const RecordKey &record, qint32 day, WeightFill weights);
+    RecordRun fillShowData(const RecordKey &record, qint32 day, WeightFill weights, const ToolProgress &progress = {});
     // The weight of the last measurement (or the register's) and the wool of
     // the year's production row (or the register's), from the sheep.
-    RecordRun takeWeightAndWool(const RecordKey &record);
+    RecordRun takeWeightAndWool(const RecordKey &record, const ToolProgress &progress = {});
     // The register number as the register holds it (with thousands grouped).
-    RecordRun takeRegisterNumbers(const RecordKey &record);
+    RecordRun takeRegisterNumbers(const RecordKey &record, const ToolProgress &progress = {});
     // The category again by the category rule (every item written).
-    RecordRun checkCategories(const RecordKey &record, qint32 day);
+    RecordRun checkCategories(const RecordKey &record, qint32 day, const ToolProgress &progress = {});
 
     // The register text of an item: the number in six places, a blank, the
     // year in four digits (blank when 0).

@@ -126,7 +126,7 @@ std::optional<QVariantList> firstRow(data::Session &session, const QString &sql,
 
 } // namespace
 
-RecordRun FlockRecords::fillShowData(const RecordKey &record, qint32 day, WeightFill weights)
+RecordRun FlockRecords::fillShowData(const RecordKey &record, qint32 day, WeightFill weights, const ToolProgress &progress)
 {
     RecordRun out;
     const FlockRecordProfile &p = m_profile;
@@ -210,11 +210,13 @@ RecordRun FlockRecords::fillShowData(const RecordKey &record, qint32 day, Weight
         }
         if (pass.write(item, readCategory))
             ++out.written;
+        if (progress)
+            progress(out.written);
     }
     return out;
 }
 
-RecordRun FlockRecords::takeWeightAndWool(const RecordKey &record)
+RecordRun FlockRecords::takeWeightAndWool(const RecordKey &record, const ToolProgress &progress)
 {
     RecordRun out;
     const FlockRecordProfile &p = m_profile;
@@ -245,11 +247,13 @@ RecordRun FlockRecords::takeWeightAndWool(const RecordKey &record)
                 item.weight = (*sheep)[3 + 2 * m].toDouble();
         if (pass.write(item, item.category))
             ++out.written;
+        if (progress)
+            progress(out.written);
     }
     return out;
 }
 
-RecordRun FlockRecords::takeRegisterNumbers(const RecordKey &record)
+RecordRun FlockRecords::takeRegisterNumbers(const RecordKey &record, const ToolProgress &progress)
 {
     RecordRun out;
     const FlockRecordProfile &p = m_profile;
@@ -275,11 +279,13 @@ RecordRun FlockRecords::takeRegisterNumbers(const RecordKey &record)
             item.identifier = (*sheep)[2].toString().trimmed();
         if (pass.write(item, item.category, p.registerNumbersTakeIdentifier))
             ++out.written;
+        if (progress)
+            progress(out.written);
     }
     return out;
 }
 
-RecordRun FlockRecords::checkCategories(const RecordKey &record, qint32 day)
+RecordRun FlockRecords::checkCategories(const RecordKey &record, qint32 day, const ToolProgress &progress)
 {
     RecordRun out;
     const FlockRecordProfile &p = m_profile;
@@ -301,6 +307,8 @@ RecordRun FlockRecords::checkCategories(const RecordKey &record, qint32 day)
                                      (*sheep)[1].toInt(), (*sheep)[2].toInt(), day);
         if (pass.write(item, readCategory))
             ++out.written;
+        if (progress)
+            progress(out.written);
     }
     return out;
 }

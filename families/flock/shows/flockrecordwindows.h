@@ -295,7 +295,7 @@ protected:
                 else
                     (void)this->callProcedure(u"SetPreuzimanjeKZ"_s);
                 const qint32 bornBy = ui::AppState::instance().period().to;
-                ui::ProcessWindow progress(ui::ProcessWindow::Look::ProcessingRecords, this->window());
+                ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, this->window());
                 progress.setWindowTitle(u"Preuzimanje podataka za zapisnik..."_s);
                 progress.setCancellable(false);
                 progress.show();
@@ -315,7 +315,16 @@ protected:
             session.changed({&KZAPO_NS::def(), data::Change::Inserted, {}});
         }
         if (r == ui::RequestCode::Change && m_number->isChecked() && head.GODINA == workingYear()) {
-            const RecordRun run = records.number(keyOf(head), head.DATUM, head.DATUMSTRIZE, m_first->text().toInt());
+            ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, this->window());
+            progress.setWindowTitle(u"Preuzimanje podataka za zapisnik..."_s);
+            progress.setCancellable(false);
+            progress.show();
+            const RecordRun run = records.number(keyOf(head), head.DATUM, head.DATUMSTRIZE, m_first->text().toInt(),
+                                                 [&progress](int numbered) {
+                                                     progress.setText(u"%1"_s.arg(numbered, 6));
+                                                     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                                                 });
+            progress.close();
             if (!run.message.isEmpty())
                 ui::MessageBox::show(run.message, QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false, this->window());
             // The items numbered whose animal the register lacks: their show

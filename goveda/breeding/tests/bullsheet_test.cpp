@@ -17,9 +17,13 @@
 
 #include "platform/core/daynumber.h"
 #include "platform/report/textrenderer.h"
+#include "platform/ui/reportui/reportprogresswindow.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QPushButton>
 
 using namespace Qt::StringLiterals;
 
@@ -343,6 +347,29 @@ TEST_P(BullSheetTest, PdfFileStaysInItsFolderAndIsReplaced)
     ASSERT_TRUE(QDir(bullSheetFolder()).removeRecursively());
     EXPECT_FALSE(writeBullSheetPdf(*session, b, u"P"_s, u"O"_s, &stop, nullptr, &path, &error));
     EXPECT_FALSE(error.isEmpty());
+}
+
+// The PDF's progress window offers to stop the whole run of sheets; its
+// button ends this sheet and raises the run's stop request.
+TEST_P(BullSheetTest, StoppingThePdfRunFromItsProgressWindow)
+{
+    const GRLA b = animal(u"RS-STOP"_s, [](GRLA &) {});
+    ASSERT_TRUE(QDir().mkpath(bullSheetFolder()));
+    QWidget parent;
+    QString button;
+    QTimer::singleShot(0, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *progress = qobject_cast<reportui::ReportProgressWindow *>(w)) {
+                if (auto *cancel = progress->findChild<QPushButton *>())
+                    button = cancel->text();
+                progress->pressCancel();
+            }
+    });
+    QString path, error;
+    common::StopRequest stop;
+    EXPECT_TRUE(writeBullSheetPdf(*session, b, u"Sid"_s, u"Ana"_s, &stop, &parent, &path, &error)) << error.toStdString();
+    EXPECT_EQ(button, u"PREKINI KREIRANJE PDFa"_s);
+    EXPECT_TRUE(stop.raised());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, BullSheetTest, HB_ENGINES);

@@ -23,11 +23,13 @@
 #include "goveda_dict/tables/VLASNICI.h"
 
 #include "families/cattle/reproduction/reproductionprocedures.h"
+#include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/core/picture.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 #include "platform/report/reportcontroller.h"
+#include "platform/report/tests/support/reportgolden.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/list/listwindow.h"
@@ -220,10 +222,13 @@ TEST_P(GovedaReproductionPrintTest, OwnerCardsLeaveCulledAnimalsOut)
                                                   {Print::CardTable, Print::CalvingCard}, {u"Šara"_s});
 }
 
-// Every insemination whatever its date (no period, no count), or those of the
-// list's query; the holding's of the period, both ends in, in the order chosen.
+// Every insemination whatever its date (no period, no count; the owner before
+// the place), or those of the list's query; the holding's of the period, both
+// ends in, in the order chosen.
 TEST_P(GovedaReproductionPrintTest, AllAndHoldingInseminations)
 {
+    core::FixedClock clock(QDateTime(QDate(2016, 3, 1), QTime(9, 30)));
+    core::ClockOverride fixed(clock);
     period(kPrintDay + 130, kPrintDay + 200);
     const QString all = print(Print::AllInseminations);
     for (const char *id : {"COW1", "COW2", "COW3"})
@@ -231,6 +236,7 @@ TEST_P(GovedaReproductionPrintTest, AllAndHoldingInseminations)
     EXPECT_FALSE(all.contains(u"UKUPNO:"_s));
     EXPECT_TRUE(all.contains(u"Čačak"_s));
     EXPECT_LT(all.indexOf(u"COW1"_s), all.indexOf(u"COW3"_s));
+    report::testing::expectMatchesGolden(all, QStringLiteral(HERDBOOK_TEST_DATA "/allinseminations.txt"));
     const QString queried = print(Print::AllInseminations, {u"OSE:IDG = 'COW2'"_s, QString()});
     EXPECT_TRUE(queried.contains(u"COW2"_s));
     EXPECT_FALSE(queried.contains(u"COW1"_s));
@@ -246,6 +252,9 @@ TEST_P(GovedaReproductionPrintTest, AllAndHoldingInseminations)
     EXPECT_LT(byId.indexOf(u"COW1"_s), byId.indexOf(u"COW2"_s));
     EXPECT_LT(byId.indexOf(u"COW2"_s), byId.indexOf(u"COW3"_s));
     EXPECT_TRUE(byId.contains(u"Vihor"_s));   // COW1's sire
+    // The whole page: the running number and the date before the cow, the
+    // cow's sire from the bulls, the bull of the insemination.
+    report::testing::expectMatchesGolden(byId, QStringLiteral(HERDBOOK_TEST_DATA "/holdinginseminations.txt"));
     const QString byBull = print(Print::HoldingInseminations, {QString(), u"Po biku"_s});
     EXPECT_LT(byBull.indexOf(u"COW3"_s), byBull.indexOf(u"COW2"_s));
     const QString narrowed = print(Print::HoldingInseminations, {u"OSE:BIK_OS = 'B2'"_s, u"Po datumu"_s});
@@ -264,6 +273,17 @@ TEST_P(GovedaReproductionPrintTest, AnimalInseminationsAndTreatmentSheet)
             EXPECT_TRUE(list.contains(u"OSEMENJAVANJE"_s));
             EXPECT_TRUE(sheet.contains(u"Terapija 2"_s));
         });
+}
+
+// The animal's insemination list as a whole: its header with the owner, the
+// lines by date, and the footer with the date, the time and "Strana".
+TEST_P(GovedaReproductionPrintTest, AnimalInseminationsPage)
+{
+    core::FixedClock clock(QDateTime(QDate(2016, 3, 1), QTime(9, 30)));
+    core::ClockOverride fixed(clock);
+    current(u"COW1"_s);
+    report::testing::expectMatchesGolden(print(Print::AnimalInseminations),
+                                         QStringLiteral(HERDBOOK_TEST_DATA "/animalinseminations.txt"));
 }
 
 // The owners' list starts the holding's list: the period first (declined,

@@ -331,6 +331,7 @@ TEST_P(GovedaExtract300Test, ThePrintIsSentUnderTheMarkOfItsFooters)
                                  u"Главна одгајивачка организација"_s})
         EXPECT_TRUE(t.contains(shown)) << shown.toStdString();
     EXPECT_FALSE(t.contains(u"HB:"_s));
+    report::testing::expectMatchesGolden(t, QStringLiteral(HERDBOOK_TEST_DATA "/extract300.txt"));
 }
 
 TEST_P(GovedaExtract300Test, NothingIsSentOnACancelOrWithoutThePermission)

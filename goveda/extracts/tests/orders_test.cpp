@@ -35,6 +35,7 @@
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/report/reportcontroller.h"
+#include "platform/report/tests/support/reportgolden.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/errormanager.h"
 #include "platform/ui/form/formfield.h"
@@ -355,6 +356,7 @@ TEST_P(GovedaOrderTest, AnOrdersExtractIsPrintedPerOwnerAndSentWithItsCode)
     EXPECT_FALSE(t.contains(u"RS0003000001"_s));    // the inactive owner
     EXPECT_EQ(t.count(u"Strana"_s), 2);              // each owner on a page of his own
     EXPECT_EQ(t.count(u"  1"_s) >= 2, true);
+    report::testing::expectMatchesGolden(t, QStringLiteral(HERDBOOK_TEST_DATA "/orderextract.txt"));
 
     // Sent again in the same second: another code.
     const gx::OrderRun again = gx::runOrder(*shared, *gx::extractMember(u"IspisIzvodaPoNalogu"_s), std::nullopt, true);

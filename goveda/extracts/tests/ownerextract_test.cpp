@@ -16,10 +16,12 @@
 #include "goveda_dict/tables/Promene.h"
 #include "goveda_dict/tables/VLASNICI.h"
 
+#include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "common/extracts/markbatch.h"
+#include "platform/report/tests/support/reportgolden.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
@@ -170,6 +172,8 @@ TEST_P(GovedaOwnerExtractTest, EachKindsLinesAndValues)
 
 TEST_P(GovedaOwnerExtractTest, ThePrintedExtractWithItsCountAndDate)
 {
+    core::FixedClock clock(QDateTime(QDate(2025, 9, 1), QTime(8, 0)));
+    core::ClockOverride fixed(clock);
     for (qint32 signature : {core::dayNumber(2025, 9, 1), 0}) {
         const gx::ExtractKind &kind = *gx::extractKind(u"Ispis1Izvoda2"_s);
         const auto out = gx::ownerExtractLines(*shared, u"0001"_s, kind, false);
@@ -186,6 +190,8 @@ TEST_P(GovedaOwnerExtractTest, ThePrintedExtractWithItsCountAndDate)
         EXPECT_EQ(t.count(u"[drawing logo"_s), 1);
         EXPECT_TRUE(t.contains(u"Institut za stočarstvo"_s));
         EXPECT_EQ(t.contains(u"Beograd 01.09.2025"_s), signature != 0) << t.toStdString();
+        if (signature != 0)
+            report::testing::expectMatchesGolden(t, QStringLiteral(HERDBOOK_TEST_DATA "/ownerextract.txt"));
     }
 }
 

@@ -326,6 +326,7 @@ TEST_F(GovedaRights, RemoteHelpStartsTheCommandAfterPokreniAndReportsAFailedStar
     ASSERT_EQ(messages.messages().size(), 1);
     EXPECT_EQ(messages.messages()[0].text, u8("Pokreni pomoć na daljinu?"));
     EXPECT_EQ(messages.messages()[0].buttons, (QStringList{QStringLiteral("Pokreni"), QStringLiteral("Odustani")}));
+    EXPECT_EQ(messages.messages()[0].icon, ui::MessageIcon::Exclamation);
 
     messages.setAnswer(1);
     EXPECT_EQ(help->entry(call), ui::ResponseCode::Completed);

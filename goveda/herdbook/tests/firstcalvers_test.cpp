@@ -18,9 +18,11 @@
 
 #include "families/cattle/tests/extracts/cattleframefixture.h"
 
+#include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
+#include "platform/report/tests/support/reportgolden.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
@@ -216,6 +218,8 @@ TEST_P(GovedaFirstCalversTest, ALockedCalvingsEditIsRefused)
 
 TEST_P(GovedaFirstCalversTest, ThePrintsFromTheListAndAlone)
 {
+    core::FixedClock clock(QDateTime(QDate(2025, 3, 10), QTime(9, 0)));
+    core::ClockOverride fixed(clock);
     herd();
     // From the list: its mark and the user's query.
     QString list = printed(false, u"GRL:FLAG2 <> 1 AND (GRL:SH_VLASNIKA = '0002')"_s);
@@ -224,6 +228,7 @@ TEST_P(GovedaFirstCalversTest, ThePrintsFromTheListAndAlone)
     EXPECT_FALSE(list.contains(u"C1 "_s));
     EXPECT_FALSE(list.contains(u"C6 "_s));
     EXPECT_TRUE(list.contains(u"C4-M2"_s));   // the dam's second identifier when the first is blank
+    report::testing::expectMatchesGolden(list, QStringLiteral(HERDBOOK_TEST_DATA "/firstcalverslist.txt"));
     // Alone: the prints' own filter, with the cows taken off the list.
     list = printed(false, QString());
     for (const char *id : {"C1 ", "C2 ", "C4 ", "C6 ", "C7 "})
@@ -234,6 +239,7 @@ TEST_P(GovedaFirstCalversTest, ThePrintsFromTheListAndAlone)
     // The extract: one group per owner on pages of its own, rows from 1 again.
     const QString extract = printed(true, u"GRL:FLAG2 <> 1"_s);
     EXPECT_EQ(pages, 2) << extract.toStdString();
+    report::testing::expectMatchesGolden(extract, QStringLiteral(HERDBOOK_TEST_DATA "/firstcalversextract.txt"));
     EXPECT_EQ(extract.count(u"Podatke overava poljoprivredna"_s), 2);
     EXPECT_TRUE(extract.contains(u"Petrović Marko,  Bogatić"_s)) << extract.toStdString();
     EXPECT_TRUE(extract.contains(u"Jovanović Ana,  Bogatić"_s));

@@ -18,6 +18,7 @@
 
 #include "platform/core/daynumber.h"
 #include "platform/data/statement.h"
+#include "platform/report/tests/support/reportgolden.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
@@ -194,6 +195,7 @@ TEST_P(GovedaNumberRequestsTest, TheLetterGroupsNumbersAndTitles)
     EXPECT_TRUE(text.contains(u"K1 2024    12"_s)) << text.toStdString();
     EXPECT_TRUE(text.contains(u"ROO Šabac"_s));
     EXPECT_EQ(text.count(u"Strana | 1"_s), 2) << text.toStdString();   // each group from page 1
+    report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/numberrequest.txt"));
 
     // By breed and owner, the autochthonous title, the date the caller hands.
     text = printed({.byOwner = true, .autochthonous = true, .date = core::dayNumber(2025, 3, 4), .order = u"PO ID4"_s},

@@ -29,6 +29,7 @@
 #include "common/requests/centralexchange.h"
 #include "common/requests/holdingsfill.h"
 #include "platform/core/daynumber.h"
+#include "platform/report/tests/support/reportgolden.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
@@ -307,6 +308,8 @@ TEST_P(GovedaRequestsTest, TheFormPrintsOneListPerBreedWithItsTitleSireAndCode)
         EXPECT_TRUE(text.contains(u"ROO Šabac"_s));
         EXPECT_EQ(text.contains(sent.code), kind != RequestPrint::AllLines);
     }
+    // The whole form: each breed's closing sentence counts that breed's lines.
+    report::testing::expectMatchesGolden(printed(RequestPrint::Request), QStringLiteral(HERDBOOK_TEST_DATA "/requestform.txt"));
     const QString one = printed(RequestPrint::OneOwner, &pages);
     EXPECT_TRUE(one.contains(u"G03"_s) && one.contains(u"G20"_s));
     EXPECT_FALSE(one.contains(u"G01"_s));

@@ -12,6 +12,7 @@
 #include "goveda_dict/tables/VLASNICI.h"
 
 #include "platform/core/daynumber.h"
+#include "platform/report/tests/support/reportgolden.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
@@ -132,6 +133,7 @@ TEST_P(GovedaBlankRecordsTest, PlaceMembersPrintTheLivingAnimalsOfActiveOwners)
     EXPECT_FALSE(all.contains(u"7.5"_s));   // no scores unless chosen
     EXPECT_TRUE(all.contains(u"Ukupno grla: | 3"_s));
     EXPECT_TRUE(all.contains(u"Ukupno grla: | 1"_s));
+    report::testing::expectMatchesGolden(all, QStringLiteral(HERDBOOK_TEST_DATA "/blankrecordplace.txt"));
     const QString cows = print(u"BlankoZapisnikK"_s);
     EXPECT_FALSE(cows.contains(u"H1"_s));
     EXPECT_TRUE(cows.contains(u"C1"_s));

@@ -13,6 +13,7 @@
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/MESTA.h"
 #include "goveda_dict/tables/SMOTRAN.h"
+#include "goveda_dict/tables/SMOTRAO.h"
 #include "goveda_dict/tables/SMOTRAS.h"
 #include "goveda_dict/tables/Sluzbe.h"
 #include "goveda_dict/tables/VLASNICI.h"
@@ -24,6 +25,7 @@
 #include "platform/core/daynumber.h"
 #include "platform/report/page.h"
 #include "platform/report/reportcontroller.h"
+#include "platform/report/tests/support/reportgolden.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
@@ -185,6 +187,7 @@ TEST_P(GovedaCommissionPrintTest, AutochthonousRecordGroupsByOwnerAndSendsThePri
     // Each owner's closing band counts its own animals: all, bulls, cows, breeding animals, calves.
     EXPECT_TRUE(printedText.contains(u"| 4 | 1 | 1 | 1 | 1\n"_s)) << printedText.toStdString();
     EXPECT_TRUE(printedText.contains(u"| 1 | 0 | 1 | 0 | 0\n"_s));
+    report::testing::expectMatchesGolden(printedText, QStringLiteral(HERDBOOK_TEST_DATA "/autochthonousrecord.txt"));
 }
 
 TEST_P(GovedaCommissionPrintTest, FailureOnTheFifthRowLeavesNoRowAndTheFooterADot)
@@ -207,6 +210,26 @@ TEST_P(GovedaCommissionPrintTest, CancelledOutputOrNoSendLeavesNoRow)
               u"Ovaj komisijski zapisnik nije poslat u GOO nema kod i ne moze se overiti!"_s);
     EXPECT_TRUE(central().isEmpty());
     EXPECT_TRUE(printedText.contains(u"Vlasnik 0001"_s));
+}
+
+// The show's orders of one regional organisation, with the owners' count,
+// the animals' sum and the page footer.
+TEST_P(GovedaCommissionPrintTest, ShowOrdersOfOneOrganisationWithTheirTotals)
+{
+    for (const auto &[owner, animals] : {std::pair{u"0001"_s, 4}, {u"0002"_s, 1}, {u"0009"_s, 7}})
+        ASSERT_TRUE(datatest::insertRow<goveda::SMOTRAN>(*session, [&](goveda::SMOTRAN &n) {
+            n.GODINA = 2025;
+            n.SH_VLASNIKA = owner;
+            n.DATUM = kShowDay;
+            n.UKGRLA = animals;
+        }));
+    session->record<goveda::SMOTRAO>().GODINA = 2025;
+    session->record<goveda::SMOTRAO>().OZNAKA = 0;
+    session->record<goveda::Sluzbe>().SH_SLUZBE = 1;
+    session->record<goveda::Sluzbe>().NAZIV1 = u"ROO 1"_s;
+    report::TextRenderer text;
+    ASSERT_EQ(goveda::showOrdersReport(*session)->runTo(text), report::ReportOutcome::Completed);
+    report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/showorders.txt"));
 }
 
 TEST_P(GovedaCommissionPrintTest, HoldingRecordTakesTheOrganisationOfTheOwnersPlace)
@@ -249,6 +272,7 @@ TEST_P(GovedaCommissionPrintTest, WorkingRecordListsTheOrdersAnimalsByBreedAndSh
     EXPECT_FALSE(printed.contains(u"B1"_s));
     EXPECT_TRUE(printed.contains(u"DAM2"_s));   // "EXP": the second dam identifier
     EXPECT_TRUE(printed.contains(u"SMOTRA - RADNA VERZIJA"_s));
+    report::testing::expectMatchesGolden(printed, QStringLiteral(HERDBOOK_TEST_DATA "/workingrecord.txt"));
     report::TextRenderer narrowed;
     ASSERT_EQ(goveda::workingRecord(*session, u"PO DATUMU RODJENJA"_s, u"SS:JUNICA = 1"_s)->runTo(narrowed),
               report::ReportOutcome::Completed);

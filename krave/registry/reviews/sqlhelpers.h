@@ -8,11 +8,6 @@
 #include <QtCore/QStringList>
 #include <QtCore/QVariantMap>
 
-namespace data {
-class Session;
-struct TableDef;
-}
-
 namespace krave::reviews::Internal {
 
 // Statements with named values: data::exec and data::scalar (platform/data/exec.h).
@@ -21,12 +16,8 @@ inline data::Result run(data::Session &session, const QString &sql, const QVaria
 {
     return data::exec(session, sql, values, rows);
 }
-// The SQL column names of a table's fields, in declaration order.
-QStringList columns(const data::TableDef &table);
-// Opens a work table under `name` (creating it) and leaves it open.
-data::Result openWorkTable(data::Session &session, const data::TableDef &table, const QString &name);
-// Closes and drops a work table of the session. A table left behind is only
-// noted in the log: the next fill empties or creates it again.
-void dropWorkTable(data::Session &session, const data::TableDef &table);
+// Work tables: data::openWorkTable and data::dropWorkTable (platform/data/exec.h).
+using data::dropWorkTable;
+using data::openWorkTable;
 
 } // namespace krave::reviews::Internal

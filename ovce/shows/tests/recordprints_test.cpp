@@ -1,7 +1,8 @@
 // The commission record prints as text on every engine: a supplement's record
 // of 25 items with its category counts, an identification change and the main
 // organisation's signature for breed 23; the autochthonous record with its
-// holdings filled before it prints; the year's heads by owner's name.
+// holdings filled before it prints, a refused fill told for each item; the
+// year's heads by owner's name.
 
 #include "showsfixture.h"
 
@@ -20,6 +21,7 @@
 #include "platform/report/tests/support/reportgolden.h"
 #include "platform/report/textrenderer.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/messagebox.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +52,17 @@ struct RecordPrintsTraits
 
 class OvceRecordPrints : public flockshowstest::RecordPrintsFixture<ShowsTest, RecordPrintsTraits>
 {
+protected:
+    // V1's autochthonous record of `items` ewes, the first of them on holding H1, in the buffers.
+    void holdingRecord(int items)
+    {
+        addHolding(u"V1"_s, u"H1"_s, u"Salaš 5"_s);
+        addSheep(u"RS01"_s, u"01"_s, u"V1"_s, 0, [](Ovce &o) { o.HID = u"H1"_s; });
+        addHead(0, u"Cigaja"_s, u"V1"_s, 1);
+        for (int n = 1; n <= items; ++n)
+            addItem(0, u"Cigaja"_s, n, 1, day(2021, 3, 1));
+        select(0, u"Cigaja"_s);
+    }
 };
 
 TEST_P(OvceRecordPrints, PrintsASupplementsRecordWithItsCountsAndTheMainOrganisationsSignature)
@@ -71,16 +84,31 @@ TEST_P(OvceRecordPrints, PrintsTheAutochthonousRecordWithTheHoldingsFilledFirst)
 {
     core::FixedClock clock(QDateTime(QDate(2023, 6, 2), QTime(9, 30)));
     core::ClockOverride fixed(clock);
-    addHolding(u"V1"_s, u"H1"_s, u"Salaš 5"_s);
-    addSheep(u"RS01"_s, u"01"_s, u"V1"_s, 0, [](Ovce &o) { o.HID = u"H1"_s; });
-    addHead(0, u"Cigaja"_s, u"V1"_s, 1);
-    addItem(0, u"Cigaja"_s, 1, 1, day(2021, 3, 1));
-    select(0, u"Cigaja"_s);
+    holdingRecord(1);
     const QString text = render(flock::commissionRecordPrint<ovce::OvceShows>(*session, true));
     report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/record_autochthonous.txt"));
     data::Statement st(*session, u"SELECT HID FROM {KZAPO_NS}"_s);
     ASSERT_TRUE(st.exec() && st.next());
     EXPECT_EQ(st.value(0).toString().trimmed(), u"H1"_s);
+}
+
+TEST_P(OvceRecordPrints, TellsARefusedHoldingFillForEachItemAndStillPrintsThem)
+{
+    core::FixedClock clock(QDateTime(QDate(2023, 6, 2), QTime(9, 30)));
+    core::ClockOverride fixed(clock);
+    holdingRecord(2);
+    refuseStatements(u"KZAPO_NS"_s, u"UPDATE"_s, QString(), u"forced"_s);
+    QStringList shown;
+    ui::MessageBox::setResponder([&shown](const ui::MessageRequest &m) {
+        shown << m.text;
+        return 1;
+    });
+    const QString text = render(flock::commissionRecordPrint<ovce::OvceShows>(*session, true));
+    ui::MessageBox::setResponder({});
+    ASSERT_EQ(shown.size(), 2) << shown.join(u'\n').toStdString();
+    for (const QString &m : shown)
+        EXPECT_TRUE(m.contains(u"# "_s) && m.contains(u"forced"_s)) << m.toStdString();
+    EXPECT_TRUE(text.contains(u"RS01"_s) && text.contains(u"RS02"_s));
 }
 
 TEST_P(OvceRecordPrints, PrintsTheYearsHeadsByOwnerNameWithTheirTotals)

@@ -1,8 +1,10 @@
 // The commission record windows on every engine: the heads of a show year
 // with their totals and buttons, a new head that takes the owner's sheep, a
 // changed head that numbers its record, a record's items with their category
-// words and counts written into the head, the hidden "OBRIŠI SVE", and the
-// item form refusing a finished record and filling a new item from the sheep.
+// words and counts written into the head, the hidden "OBRIŠI SVE", a hidden
+// tool counting in its progress window (as the take-over and the numbering
+// do), and the item form refusing a finished record and filling a new item
+// from the sheep.
 
 #include "windowsfixture.h"
 
@@ -90,6 +92,7 @@ TEST_P(OvceRecordWindows, ListsTheYearsHeadsWithTheirTotalsAndAnEmptyYearWithout
 
 TEST_P(OvceRecordWindows, ANewHeadTakesTheOwnersSheepBornByTheLimitAndAChangedOneNumbersItsRecord)
 {
+    flockshowstest::ClosedProgressWindows progress;
     // The limit: born by 1 January 2021 (RS02, born in November 2020, too).
     insertHeadTaking(
         u"10/05/21"_s,
@@ -110,6 +113,9 @@ TEST_P(OvceRecordWindows, ANewHeadTakesTheOwnersSheepBornByTheLimitAndAChangedOn
     EXPECT_EQ(storedAnimal(u"RS03"_s).RBNASMOTRI, 51);
     EXPECT_TRUE(shownMessages().contains(u"Numerisana su grla kojih nema u matičnoj evidenciji:\nRS01"_s))
         << shownMessages().join(u'\n').toStdString();
+    // The take-over and the numbering each count in their progress window: 2 taken of 3 read, 2 numbered.
+    EXPECT_EQ(progress.seen, (QStringList{u"Preuzimanje podataka za zapisnik...: 2 3"_s,
+                                          u"Preuzimanje podataka za zapisnik...: 2"_s}));
 }
 
 // A take-over that finds no animal says why: here the limit is before every
@@ -155,6 +161,26 @@ TEST_P(OvceRecordWindows, ListsARecordsItemsWithTheirCategoriesAndWritesTheCount
     });
     EXPECT_EQ(itemRows(), QStringList{u"1 04 3 0"_s});
     EXPECT_EQ(head(0).UKUPNO, 0);
+}
+
+// A hidden tool of the items list, once revealed, counts the items it writes
+// in its progress window and hides again.
+TEST_P(OvceRecordWindows, AHiddenToolCountsTheItemsItWritesAndHidesAgain)
+{
+    addHead(0, false);
+    addItem(0, u"01"_s, u"RS01"_s, 1, day(2019, 3, 1));
+    addItem(0, u"02"_s, u"RS02"_s, 2, show - 365);
+    flockshowstest::ClosedProgressWindows progress;
+    callList(u"KZapisniciOvceNS"_s, [&](ui::ListWindow &heads) {
+        openFrom(heads, u"items"_s, u"ZapisnikO_NS"_s, [&](ui::ListWindow &w) {
+            press(w, Qt::Key_K);
+            ASSERT_TRUE(w.button(u"categories"_s)->isVisible());
+            w.runAction(u"categories"_s);
+            EXPECT_FALSE(w.button(u"categories"_s)->isVisible());
+        });
+    });
+    EXPECT_TRUE(shownMessages().contains(u"Koriguj kategorije grla?"_s)) << shownMessages().join(u'\n').toStdString();
+    EXPECT_EQ(progress.seen, QStringList{u"UNOS SMOTRE...: 2"_s});
 }
 
 TEST_P(OvceRecordWindows, TheItemFormRefusesAFinishedRecordAndFillsANewItemFromTheSheep)

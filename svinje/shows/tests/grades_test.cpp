@@ -2,7 +2,8 @@
 // (the lower of two slots of one year) and a second run adds nothing; the
 // latest show's class and score go to every living pig, an empty class too;
 // the form keeps the chosen class and the pig's ID as the row's number; the
-// print is compared whole with its rendering.
+// print is compared whole with its rendering; the menu runs tell their
+// count, or their failure in Serbian with nothing changed.
 
 #include "showfixture.h"
 
@@ -82,6 +83,33 @@ TEST_P(Grades, TheMenuRunAsksThenTellsHowManyPigsTookTheirClass)
     EXPECT_EQ(values(classes), (QStringList{u"1|II|0"_s, u"2||4"_s, u"3|II|0"_s, u"4|Ia|2"_s}));
     EXPECT_EQ(shown().value(shown().size() - 1), u"UPISAVANJE KLASE SA POSLEDNJE SMOTRE: Upisana klasa za grla: 2"_s)
         << shown().join(u'\n').toStdString();
+}
+
+// From the menu the transfer tells how many rows it added; a transfer or a
+// class write the database refuses says so in Serbian before the engine's
+// words, and leaves every row as it was.
+TEST_P(Grades, TheMenuRunsTellTheirCountOrTheirFailure)
+{
+    showSlots();
+    EXPECT_EQ(callWindow(u"PrenosOcena"_s, RequestCode::None), ui::ResponseCode::Completed);
+    EXPECT_EQ(shown().value(shown().size() - 1), u"PRENOS OCENA...: Preneto ocena: 4"_s);
+    EXPECT_EQ(callWindow(u"PrenosOcena"_s, RequestCode::None), ui::ResponseCode::Completed);
+    EXPECT_EQ(shown().value(shown().size() - 1), u"PRENOS OCENA...: Preneto ocena: 0"_s);
+
+    exec(u"DROP TABLE {OCENES}"_s);
+    EXPECT_EQ(callWindow(u"PrenosOcena"_s, RequestCode::None), ui::ResponseCode::Cancelled);
+    EXPECT_TRUE(shown().value(shown().size() - 1).startsWith(
+        u"PRENOS OCENA...: Ocene nisu prenete, tabela ocena je ostala kakva je bila."_s))
+        << shown().join(u'\n').toStdString();
+
+    const QString classes = u"SELECT TETOVIR, KLASA, OCENAEXT FROM {SVINJE} ORDER BY TETOVIR"_s;
+    const QStringList before = values(classes);
+    exec(u"ALTER TABLE {SVINJE} DROP COLUMN EXT6"_s);
+    answerMessages(1);
+    EXPECT_NE(callWindow(u"UpisiKlasuSaSmotre"_s, RequestCode::None), ui::ResponseCode::Completed);
+    EXPECT_TRUE(shown().join(u'\n').contains(u"Klasa nije upisana, matična evidencija je ostala kakva je bila."_s))
+        << shown().join(u'\n').toStdString();
+    EXPECT_EQ(values(classes), before);
 }
 
 TEST_P(Grades, TheFormKeepsTheClassAndThePigsIdAndThePrintShowsTheRows)

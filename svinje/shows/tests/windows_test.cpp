@@ -1,6 +1,7 @@
 // The show windows on every engine: a new order's form takes the owner's
-// pigs in after its question; the orders' list keeps its year, its total
-// and the commission record's button for finished orders only; the show
+// pigs in after its question, and a refused intake or closing is told in
+// Serbian; the orders' list opens on the working year, its total and the
+// commission record's button for finished orders only; the show
 // list of an order counts its lines, deletes them all after Ctrl+D and its
 // question, and stores the order's number of lines when it closes, whatever
 // query it shows. Each category's list has its own columns.
@@ -16,6 +17,7 @@
 #include <QtGui/QShortcut>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QSpinBox>
 #include <QtWidgets/QTableView>
 
 namespace svinje_shows_test {
@@ -79,6 +81,49 @@ TEST_P(ShowWindows, ANewOrderTakesTheOwnersPigsAfterItsQuestion)
     EXPECT_EQ(values(u"SELECT TETOVIR, REDBR FROM {KZSTA_K} ORDER BY REDBR"_s),
               (QStringList{u"10|1"_s, u"20|2"_s, u"30|3"_s}));
     EXPECT_EQ(values(u"SELECT GOTOV FROM {KZNAL}"_s), QStringList{u"1"_s});
+}
+
+// An intake or a closing the database refuses says in Serbian what stayed
+// and what to do, before the engine's words; the order keeps its head and
+// stays open, its lines as they were.
+TEST_P(ShowWindows, ARefusedIntakeIsToldInSerbianAndKeepsTheOrder)
+{
+    // Litters the intake cannot read.
+    exec(u"ALTER TABLE {SPRAS} DROP COLUMN KOMZ"_s);
+    windows->record<svinje::KZNAL>() = svinje::KZNAL();
+    windows->record<svinje::KZNAL>().GODINA = 2024;
+    callWindow(u"UpdateKZNAL"_s, RequestCode::Insert, [&](ui::WindowController &c) {
+        ui::FormWindow &form = asForm(c);
+        EXPECT_TRUE(enter(form, svinje::KZNAL::Field::RASA, u"LANDRAS"_s));
+        EXPECT_TRUE(enter(form, svinje::KZNAL::Field::SH_VLASNIKA, u"0001"_s));
+        EXPECT_TRUE(enter(form, svinje::KZNAL::Field::DATUM, u"15.03.2024"_s));
+        form.widget()->window()->findChild<QCheckBox *>(u"PREUZMIGRLA"_s)->setChecked(true);
+        EXPECT_TRUE(form.pressOk());
+    });
+    EXPECT_TRUE(shown().join(u'\n').contains(u"PREUZIMANJE GRLA: Grla nisu preuzeta na zapisnik: nalog je upisan "
+                                              "bez stavki. Grla unesite na listi naloga (STAVKE SMOTRE).\n"_s))
+        << shown().join(u'\n').toStdString();
+    EXPECT_EQ(values(u"SELECT GODINA, TIP, GOTOV FROM {KZNAL}"_s), QStringList{u"2024|Krmače|0"_s});
+}
+
+TEST_P(ShowWindows, ARefusedClosingIsToldInSerbianAndLeavesTheOrderOpen)
+{
+    const svinje::KZNAL o = order(u"Krmače"_s);
+    ASSERT_TRUE(svinje::PigShows(*session).takeIn(o).ok());
+    // Grades that take no row of the closing.
+    exec(u"CREATE TABLE {OCENES} (ID VARCHAR(19))"_s);
+    windows->record<svinje::KZNAL>() = o;
+    answerMessages();
+    callWindow(u"UpdateKZNAL"_s, RequestCode::Change, [&](ui::WindowController &c) {
+        ui::FormWindow &form = asForm(c);
+        form.widget()->window()->findChild<QCheckBox *>(u"KREIRAJRB"_s)->setChecked(true);
+        EXPECT_TRUE(form.pressOk());
+    });
+    EXPECT_TRUE(shown().join(u'\n').contains(u"KREIRAJ REDNE BROJEVE: Zapisnik nije zaključen: redni brojevi i "
+                                              "ocene nisu upisani. Pokušajte ponovo sa KREIRAJ REDNI BROJ.\n"_s))
+        << shown().join(u'\n').toStdString();
+    EXPECT_EQ(values(u"SELECT GOTOV FROM {KZNAL}"_s), QStringList{u"0"_s});
+    EXPECT_EQ(values(u"SELECT DISTINCT REDBR FROM {KZSTA_K}"_s), QStringList{u"0"_s});
 }
 
 TEST_P(ShowWindows, TheShowListCountsDeletesAllAndStoresTheOrdersLines)
@@ -190,6 +235,15 @@ TEST_P(ShowWindows, TheOrdersListShowsItsYearAndTheRecordOfFinishedOrders)
         EXPECT_EQ(opened, 1);
         ASSERT_TRUE(list.setQuery(u"UPPER(KZN:TIP) = 'NERASTOVI'"_s));
         EXPECT_EQ(label(c, u"total"_s), u"UKUPNO GRLA: 3"_s);
+        ASSERT_TRUE(list.setQuery(QString()));
+        // Another year lists its own orders, for this window only.
+        c.widget()->window()->findChild<QSpinBox *>(u"year"_s)->setValue(2023);
+        EXPECT_EQ(label(c, u"total"_s), u"UKUPNO GRLA: 9"_s);
+    });
+    // The next opening starts from the working year again.
+    callWindow(u"BrowseSmotreNalozi"_s, RequestCode::None, [&](ui::WindowController &c) {
+        EXPECT_EQ(c.widget()->window()->findChild<QSpinBox *>(u"year"_s)->value(), 2024);
+        EXPECT_EQ(column(asList(c), 0), (QStringList{u"0001"_s, u"0002"_s}));
     });
 }
 

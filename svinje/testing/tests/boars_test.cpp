@@ -1,7 +1,8 @@
 // The boars' counting on every engine, as form MUS 2 and the insemination
 // centres' results use it: the mating and litter windows, each condition of
 // the form, the sow-or-gilt test, the rates (above 100 % too) and litter
-// sizes, the boars' list of a breed, and the results' print whole.
+// sizes, the boars' list of a breed, and the results' print whole; a fill
+// the database refuses is told in Serbian and opens no list.
 
 #include "musfixture.h"
 
@@ -249,6 +250,33 @@ TEST_P(SvinjeBoars, TheResultsListAndItsPrintWithAQuery)
         EXPECT_EQ(column(w, 4), (QStringList{u"Vlasnik 0002"_s, u"Vlasnik 0003"_s}));
         EXPECT_EQ(column(w, 7), (QStringList{u"100.00"_s, u"50.00"_s}));
     });
+}
+
+// A form whose litters the database cannot read opens no list and says in
+// Serbian what to do, before the engine's words.
+TEST_P(SvinjeBoars, AFailedFillIsToldAndOpensNoList)
+{
+    registry.add(u"OdrediPeriod"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &) { return ui::ResponseCode::Completed; });
+    pig(u"0001"_s, u"9"_s, u"PIETREN"_s);
+    litter(u"0001"_s, u"9"_s, kFrom + 5);
+    exec(u"ALTER TABLE {SPRAS} DROP COLUMN ZIVIH"_s);
+    const struct
+    {
+        const char *procedure;
+        QString told;
+    } cases[] = {
+        {"OOO_MUS1", u"OBRADA U TOKU...: Obrazac nije izračunat. Proverite vezu sa bazom i otvorite obrazac ponovo.\n"_s},
+        {"OOO_MUS2", u"OBRADA U TOKU...: Obrazac nije izračunat. Proverite vezu sa bazom i otvorite obrazac ponovo.\n"_s},
+        {"RezultatiNerastovaVO", u"Obrada u toku...: Rezultati nerastova nisu izračunati. Proverite vezu sa bazom i "
+                                 "otvorite pregled ponovo.\n"_s},
+    };
+    for (const auto &c : cases) {
+        bool opened = false;
+        callWindow(QString::fromLatin1(c.procedure), RequestCode::None, [&](ui::WindowController &) { opened = true; });
+        EXPECT_FALSE(opened) << c.procedure;
+        EXPECT_TRUE(shown().value(shown().size() - 1).startsWith(c.told)) << shown().join(u'\n').toStdString();
+    }
 }
 
 TEST_P(SvinjeBoars, TwoFormsOfOneNameNeverMeet)

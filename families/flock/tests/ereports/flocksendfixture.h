@@ -229,6 +229,13 @@ protected:
         for (const char *kind : P::kinds)
             EXPECT_EQ(requestRefusal(*this->session, P::profile(), period(QString::fromLatin1(kind))), texts.unregistered + unregistered)
                 << kind;
+        // An owners check that fails is told apart, and the send is then allowed.
+        RequestProfile broken = P::profile();
+        broken.ownerHolding = QStringLiteral("NO_SUCH_COLUMN");
+        QString failure;
+        EXPECT_EQ(requestRefusal(*this->session, broken, period(QString::fromLatin1(P::kinds[0])), texts, &failure), QString());
+        EXPECT_TRUE(failure.contains(QStringLiteral("#R "))) << failure.toStdString();
+        EXPECT_TRUE(requestRefusal(*this->session, broken, period(QString::fromLatin1(P::kinds[0]))).contains(QStringLiteral("#R ")));
     }
 
     // Each kind's send, made twice, gives the same one row; a send failing

@@ -17,15 +17,20 @@
 #include "common/laboratory/failurewindows.h"
 #include "families/flock/laboratory/seasonwindows.h"
 #include "families/flock/laboratory/smallruminantprofile.h"
+#include "platform/core/tests/fuzzing.h"
 #include "platform/report/columnreport.h"
 #include "platform/report/viewreport.h"
 #include "reportgolden.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+
+#include <chrono>
+#include <string>
 
 namespace flockmilktest {
 
@@ -209,4 +214,56 @@ protected:
         /* ... and the lactation counts all three. */                                                                            \
         EXPECT_EQ(column(QStringLiteral("SELECT RBLAKT, DATUMZ FROM {KPROIZ} WHERE GODINA = 2024 AND ID = 'RS0000000001'")),     \
                   QStringList{QStringLiteral("3|%1").arg(flockmilktest::day(2024, 3, 23))});                                     \
+    }                                                                                                                            \
+                                                                                                                                 \
+    /* Result files damaged at random (bytes flipped, cut, repeated, lines from */                                               \
+    /* other files): none crashes or stalls the import, every line it refuses is */                                              \
+    /* told with its number and a reason, and a sample is booked whole (its test */                                              \
+    /* day written and its pairing marked) or not at all. HERDBOOK_FUZZ_ROUNDS */                                                \
+    /* sets how many files are tried. */                                                                                         \
+    TEST_P(Suite, DamagedResultFilesTellEveryRefusedLineAndBookSamplesWhole)                                                     \
+    {                                                                                                                            \
+        QList<QByteArray> seeds;                                                                                                 \
+        for (const char *barcode : {"B001", "B006", "B007", "B008"})                                                             \
+            seeds << (P::header + u'\n' + line(barcode) + QStringLiteral("\r\n") + line("B999") + u'\n').toLatin1();             \
+        seeds << (P::header + u'\n' + line("B001", "3,45") + u'\n' + QString(300, u'x') + u'\n' + line("B006")).toLatin1();      \
+        const QString path = this->folder.filePath(QStringLiteral("fuzz.txt"));                                                  \
+        fuzzing::Mutator random(40213);                                                                                          \
+        fuzzing::Watchdog watchdog(std::chrono::seconds(30));                                                                    \
+        const int tries = fuzzing::rounds(40);                                                                                   \
+        qint64 booked = 0;                                                                                                       \
+        for (int i = 0; i < tries; ++i) {                                                                                        \
+            data::Statement clear(*session, QStringLiteral("DELETE FROM {KMLEKO}"));                                             \
+            ASSERT_TRUE(clear.exec());                                                                                           \
+            data::Statement unmark(*session, QStringLiteral("UPDATE {UPARENO} SET PREUZET = 0"));                                \
+            ASSERT_TRUE(unmark.exec());                                                                                          \
+            const QByteArray bytes = random.mutate(seeds[random.below(int(seeds.size()))], seeds);                               \
+            {                                                                                                                    \
+                QFile f(path);                                                                                                   \
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));                                                 \
+                ASSERT_EQ(f.write(bytes), bytes.size());                                                                         \
+            }                                                                                                                    \
+            const int lastLine = int(bytes.count('\n') + bytes.count('\r') + 1);                                                 \
+            SCOPED_TRACE("input " + std::to_string(i));                                                                          \
+            watchdog.arm("result file " + std::to_string(i));                                                                    \
+            const common::laboratory::SeasonImport r = import(path);                                                             \
+            watchdog.disarm();                                                                                                   \
+            ASSERT_TRUE(r.result) << r.result.text().toStdString();                                                              \
+            for (const common::laboratory::Failure &f : r.failures) {                                                            \
+                bool number = false;                                                                                             \
+                const int at = f.line.trimmed().toInt(&number);                                                                  \
+                ASSERT_TRUE(number) << f.line.toStdString();                                                                     \
+                EXPECT_GE(at, 2);                                                                                                \
+                EXPECT_LE(at, lastLine);                                                                                         \
+                EXPECT_FALSE(f.reason.trimmed().isEmpty()) << "line " << at;                                                     \
+            }                                                                                                                    \
+            const QString count = QString::number(r.booked);                                                                     \
+            EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM {KMLEKO}")), QStringList{count});                              \
+            EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM {UPARENO} WHERE PREUZET = 1")), QStringList{count});           \
+            booked += r.booked;                                                                                                  \
+            /* An archived file leaves the folder: the next try writes it anew. */                                               \
+            QDir(archive).remove(QStringLiteral("fuzz.txt"));                                                                    \
+        }                                                                                                                        \
+        /* Most damage leaves some lines whole: some samples are booked. */                                                      \
+        EXPECT_GT(booked, 0);                                                                                                    \
     }
