@@ -209,6 +209,8 @@ private:
     Pairing &pairing() const { return record<Pairing>(); }
 
     // The owner's animals with the tattoo: exactly one gives the identifier.
+    // Where several share it, the one the identifier already names (picked
+    // or typed after the mark) stays, so that her sample can be saved.
     bool tattooAccepted()
     {
         Pairing &u = pairing();
@@ -217,8 +219,15 @@ private:
         const bool read = s.access<Animal>().open()
                           && s.access<Animal>().selectRows({Animal::F::SH_VLASNIKA.index, Animal::F::TETOVIR.index},
                                                            {u.SH_VLASNIKA, u.TETOVIR}, &rows);
+        const auto idOf = [](const QVariantList &row) { return row.value(Animal::F::ACS.index).toString(); };
+        if (read && rows.size() > 1 && !u.IDG.trimmed().isEmpty()
+            && std::any_of(rows.cbegin(), rows.cend(),
+                           [&](const QVariantList &row) { return idOf(row).trimmed() == u.IDG.trimmed(); })) {
+            refresh();
+            return true;
+        }
         const bool one = read && rows.size() == 1;
-        u.IDG = one ? rows.front().value(Animal::F::ACS.index).toString() : noAnimalMark();
+        u.IDG = one ? idOf(rows.front()) : noAnimalMark();
         refresh();
         if (!one)
             QApplication::beep();

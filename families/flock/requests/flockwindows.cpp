@@ -650,10 +650,14 @@ protected:
 
 private:
     // The owner's animal of the typed tattoo, or the one picked; a cancelled pick stays in the field.
+    // A new line's animal, once found or picked under this tattoo, stays: OK's pass over the fields
+    // must not trade a picked animal for another of the owner's with the same tattoo.
     bool tattooAccepted()
     {
         const QString tattoo = record().text("TETOVIR").trimmed();
         if (tattoo.isEmpty())
+            return true;
+        if (formRequest() == ui::RequestCode::Insert && !m_animal.isEmpty() && tattoo == m_animalTattoo)
             return true;
         data::Session &s = *session();
         const Row animal = animalRecord();
@@ -684,8 +688,10 @@ private:
         if (formRequest() != ui::RequestCode::Insert)
             return;
         data::Session &s = *session();
-        if (m_animal.isEmpty() || record().text("TETOVIR").trimmed() == animalRecord().text("TETOVIR").trimmed())
+        if (m_animal.isEmpty() || record().text("TETOVIR").trimmed() == animalRecord().text("TETOVIR").trimmed()) {
             m_animal = animalRecord().text("ACS");
+            m_animalTattoo = record().text("TETOVIR").trimmed();
+        }
         const QVariantMap line = animalLineValues(s, profileOf(s, FlockRequestKind::Regular), QString(),
                                                   record().number("BROJ"), m_animal);
         const data::TableDef &lines = *t->lines;
@@ -696,7 +702,8 @@ private:
         }
     }
 
-    QString m_animal;   // the animal of a new line, once found or picked
+    QString m_animal;         // the animal of a new line, once found or picked
+    QString m_animalTattoo;   // the tattoo it was found or picked under
 };
 
 // The owner's animals, culled ones in grey, yearlings in green.

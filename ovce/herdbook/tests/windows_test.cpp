@@ -154,6 +154,32 @@ protected:
     }
 };
 
+// Two of the owner's sheep with one tattoo: the one picked is the line's, also
+// after OK has accepted the tattoo once more.
+TEST_P(HerdBookWindows, ASheepPickedUnderATattooAnotherSharesStaysOnTheLine)
+{
+    exec(u"UPDATE {Ovce} SET TETOVIR = 'T1'"_s);
+    shared->record<ZAHTEVHBV>().BROJ = 4;
+    shared->record<ZAHTEVHBV>().SH_VLASNIKA = u"0001"_s;
+    shared->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    EXPECT_TRUE(windows->call<ui::FormWindow>(u"UpdateZAHTEVHBS"_s, ui::RequestCode::Insert, shared, [&](ui::FormWindow &form) {
+        uitest::callAndAct<ui::ListWindow>(
+            u"IzaberiOvcuVT"_s,
+            [](ui::ListWindow &picker) {
+                for (int row = 0; row < picker.list()->rowCount(); ++row)
+                    if (picker.list()->row(row)->texts.value(1).trimmed() == u"A2"_s)
+                        picker.list()->setCurrentIndex(row);
+                picker.button(u"select"_s)->click();
+            },
+            [&] {
+                form.window()->findChild<QPushButton *>(u"TETOVIRLookup"_s)->click();
+                return ui::ResponseCode::Completed;
+            });
+        form.pressOk();
+    }));
+    EXPECT_EQ(rows(u"SELECT ID, TETOVIR FROM {ZAHTEVHBS}"_s), QStringList{u"A2|T1"_s});
+}
+
 // "Ne" changes nothing and shows no window; "Da" clears every mark, the culled
 // sheep's too, under the step's own window, and says so.
 TEST_P(HerdBookWindows, TheSpecialMarksAreClearedOnlyOnDa)

@@ -66,7 +66,15 @@ struct PairedSample
             EXPECT_EQ(idOf(form), QStringLiteral("! ID"));                                                                   \
             type(form, P::Pairings::F::TETOVIR, tattoo(2));                                                                  \
             EXPECT_EQ(idOf(form), QStringLiteral("RS0000000002"));                                                           \
+            /* The shared tattoo's female named by her identifier keeps it, and her sample is saved. */                     \
+            type(form, P::Pairings::F::TETOVIR, tattoo(1));                                                                  \
+            EXPECT_EQ(idOf(form), QStringLiteral("! ID"));                                                                   \
+            type(form, P::Pairings::F::IDG, QStringLiteral("RS0000000004"));                                                 \
+            type(form, P::Pairings::F::BCODE, QStringLiteral("B200"));                                                       \
+            EXPECT_FALSE(form.pressOk()); /* saved, and the form stays open for the next sample */                           \
         });                                                                                                                  \
+        EXPECT_EQ(column(QStringLiteral("SELECT BCODE, IDG, TETOVIR FROM {UPARENO} WHERE BCODE = 'B200'")),                   \
+                  QStringList{QStringLiteral("B200|RS0000000004|") + tattoo(1)});                                            \
     }                                                                                                                        \
                                                                                                                              \
     TEST_P(Suite, TheImportWindowsRetroactiveModeShowsOnCtrlLAndNeedsItsDate)                                                 \
