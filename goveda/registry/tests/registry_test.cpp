@@ -583,6 +583,10 @@ TEST_P(GovedaRegistryTest, PrintsOfTheAnimalsThePensAndTheAnimalsOfAPen)
     exec(u"UPDATE {GRLA} SET SH_VLASNIKA = '' WHERE IDG = 'B3'"_s);   // no owner: printed all the same
     const QStringList ids = {u"TA1"_s, u"TA2"_s, u"TB3"_s, u"TB4"_s, u"TC5"_s};
     EXPECT_EQ(RegistryPrint::orders(RegistryPrint::Kind::Animals).size(), 6);
+    // The organisation's lines in 25 characters each.
+    state->setSetting(u"NAZIVFIRME"_s, u"Poljoprivredna stručna služba Čačak"_s);
+    state->setSetting(u"ADRESA"_s, u"Cara Dušana 115, drugi sprat"_s);
+    state->setSetting(u"MESTO"_s, u"Čačak"_s);
     const QString byId = print(RegistryPrint::Kind::Animals, u"PO RS"_s);
     EXPECT_EQ(orderIn(byId, ids), ids);
     EXPECT_TRUE(byId.contains(u"Ukupno grla na spisku:"_s));
