@@ -171,11 +171,12 @@ void finishWithoutNumberList(ui::ListDeclaration &l, const WithoutNumberProfile 
     l.action({.name = u"print"_s, .text = u"&ISPIS"_s, .run = handQueryTo(u"IspisTelenjaBez"_s), .needsRows = false});
 }
 
-report::ReportDefinition withoutNumberReport(const QString &idPicture)
+report::ReportDefinition withoutNumberReport(const WithoutNumberProfile &profile)
 {
     const ui::AppState &state = ui::AppState::instance();
     const ui::Period p = state.period();
-    const auto day = [](qint32 d) { return core::Picture::cached(u"@d6."_s).format(d); };
+    const QString &date = profile.printDatePicture;
+    const auto day = [&date](qint32 d) { return core::Picture::cached(date).format(d).trimmed(); };
     QStringList address;
     for (const char *name : {"Adresa", "Mesto", "Telefoni"}) {
         const QString v = state.setting(QString::fromLatin1(name)).trimmed();
@@ -183,20 +184,20 @@ report::ReportDefinition withoutNumberReport(const QString &idPicture)
             address << v;
     }
     const QList<report::Column> cols = {
-        {u"RB"_s, u"REDNI"_s, u"@n04"_s, 0},
-        {u"ID"_s, u"IDG"_s, idPicture, 10},
+        {u"RB"_s, u"REDNI"_s, profile.printNumberPicture, 0},
+        {u"ID"_s, u"IDG"_s, profile.idPicture, 10},
         {u"PODACI O GRLU\nHB broj"_s, u"GRL:HB"_s, u"@s10"_s, 36},
         {u"\nTetovir broj"_s, u"GRL:TETOVIR_GR"_s, u"@s13"_s, 56},
-        {u"\nDatum rođenja"_s, u"GRL:DATUM"_s, u"@d6."_s, 80},
+        {u"\nDatum rođenja"_s, u"GRL:DATUM"_s, date, 80},
         {u"\nOtac"_s, u"GRL:OTAC"_s, u"@s15"_s, 100},
         {u"\nTetovir majke"_s, u"GRL:TM"_s, u"@s13"_s, 126},
-        {u"PODACI O TELETU\nDatum teljenja"_s, u"DATUM_T"_s, u"@d6."_s, 150},
+        {u"PODACI O TELETU\nDatum teljenja"_s, u"DATUM_T"_s, date, 150},
         {u"\nOtac"_s, u"BIK_OS"_s, u"@s15"_s, 172},
         {u"\nRegistarski broj"_s, u"REGISTAR"_s, u"@s14"_s, 198},
         {u"\nTetovir"_s, u"TBRT"_s, u"@s5"_s, 224},
-        {u"\nID teleta"_s, u"ID_TELETA"_s, u"@s13"_s, 236},
+        {u"\nID teleta"_s, u"ID_TELETA"_s, profile.printCalfIdPicture, 236},
         {u"\nPOL"_s, u"POL"_s, u"@s1"_s, 260},
-        {u"\nMASA"_s, u"TTT"_s, u"@n3"_s, 268},
+        {u"\nMASA"_s, u"TTT"_s, profile.printWeightPicture, 268},
         {u"VLASNIK\nPrezime i ime"_s, u"VLA:IME"_s, u"@s25"_s, 280},
         {u"\nMesto"_s, u"MES:NAZIV"_s, u"@s25"_s, 326}};
     report::ColumnReport columns{

@@ -258,6 +258,12 @@ struct WithoutNumberProfile
     QString idPicture = QStringLiteral("@s13");      // the cow's
     QString damIdPicture = QStringLiteral("@s12");   // her dam's
     QString calfIdPicture = QStringLiteral("@s13");
+    // The print's pictures: its dates (the period's and the report day's
+    // too), the running number, the calf's identifier and its weight.
+    QString printDatePicture = QStringLiteral("@d6.");
+    QString printNumberPicture = QStringLiteral("@n04");
+    QString printCalfIdPicture = QStringLiteral("@s13");
+    QString printWeightPicture = QStringLiteral("@n3");
     bool districtQuery = true;   // the query asks the place's district too
     bool upperQuery = false;     // every text item compared in capitals (else the owner's name only)
     std::function<data::Result(ui::RecordListView &, ui::RowWrite, const data::ViewRow *)> writeRow;
@@ -330,19 +336,19 @@ ui::ListDeclaration withoutNumberList(const WithoutNumberProfile &profile)
 }
 
 // "TELENJA KOJA NISU ZAVEDENA U REGISTAR" over the program's period.
-report::ReportDefinition withoutNumberReport(const QString &idPicture);
+report::ReportDefinition withoutNumberReport(const WithoutNumberProfile &profile);
 // Numbers the lines and the register texts of the print.
 void numberWithoutNumberLines(report::ViewReport &print);
 
 template<class R>
-std::unique_ptr<report::ViewReport> withoutNumberPrint(data::Session &s, const QString &idPicture,
+std::unique_ptr<report::ViewReport> withoutNumberPrint(data::Session &s, const WithoutNumberProfile &profile,
                                                        const QString &query = QString())
 {
     using C = data::Condition;
     using P = typename R::Promene::Field;
     namespace T = WithoutNumberView;
     const ui::Period p = ui::AppState::instance().period();
-    auto print = std::make_unique<report::ViewReport>(s, R::Promene::def(), withoutNumberReport(idPicture));
+    auto print = std::make_unique<report::ViewReport>(s, R::Promene::def(), withoutNumberReport(profile));
     joinWithoutNumberTables<R>(print->view());
     print->view().orderByKey(R::Promene::Key::Po_DatumT);
     print->setBaseFilter(C::between(T::Calving, P::DATUM_T, p.from, p.to)

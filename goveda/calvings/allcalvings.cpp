@@ -113,6 +113,11 @@ const common::cattle::WithoutNumberProfile &withoutNumberProfile()
         p.idPicture = QStringLiteral("@s14");
         p.damIdPicture = QStringLiteral("@s14");
         p.calfIdPicture = QStringLiteral("@s14");
+        // The print: dates on a two-digit year, the running number without zeros.
+        p.printDatePicture = QStringLiteral("@d5");
+        p.printNumberPicture = QStringLiteral("@N_4");
+        p.printCalfIdPicture = QStringLiteral("@s12");
+        p.printWeightPicture = QStringLiteral("@n2");
         p.districtQuery = false;
         p.upperQuery = true;
         p.writeRow = &writeWithoutNumber;
@@ -134,7 +139,7 @@ std::unique_ptr<report::ViewReport> calvingListPrint(data::Session &session, com
 
 std::unique_ptr<report::ViewReport> withoutNumberPrint(data::Session &session, const QString &query)
 {
-    return common::cattle::withoutNumberPrint<CalvingListRecords>(session, withoutNumberProfile().idPicture, query);
+    return common::cattle::withoutNumberPrint<CalvingListRecords>(session, withoutNumberProfile(), query);
 }
 
 // ---- UpdateSvaTelenja ----

@@ -24,10 +24,17 @@ common::CalvingSave::RowIdSource &rowIdSource()
 
 } // namespace
 
-// The cattle layout's map, as it stands.
+// The cattle layout's map. A calving here only warns of a bull that is the
+// cow's or her dam's sire: the kinship mark is the kinship check's alone
+// (ProveriIncest), which tells a dam on file (2) from none (1).
 const common::CalvingTables &calvingTables()
 {
-    return common::cattle::calvingTables();
+    static const common::CalvingTables tables = [] {
+        common::CalvingTables t = common::cattle::calvingTables();
+        t.animals.inbreedingMark.clear();
+        return t;
+    }();
+    return tables;
 }
 
 common::CalvingSave calvingService(data::Session &session)

@@ -176,6 +176,7 @@ ui::ListDeclaration animalListDeclaration()
             return v.toInt() != 0 ? common::cattle::styleIcon(QStyle::SP_DialogCancelButton) : QIcon();
         };
         in.value = [](const ui::RecordListView &, const data::ViewRow &) { return QVariant(); };
+        in.tip = u"SRODSTVO"_s;
     }
     {
         ui::ListColumn &breed = d.computed(QString(), QString(), u"@s1"_s);
@@ -184,6 +185,7 @@ ui::ListDeclaration animalListDeclaration()
                                  animalCell(list, row, AnimalView::Animal, F::RASA).toString());
         };
         breed.icon = &common::cattle::sireBreedIcon;
+        breed.tip = u"RAZLICITA RASA"_s;
     }
     d.column(u"TM"_s, F::TM, u"@s13"_s);
     d.column(u"IDM"_s, F::IDM, u"@s12"_s);

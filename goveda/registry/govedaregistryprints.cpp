@@ -41,8 +41,9 @@ report::ColumnReport animalRegister()
         .name = u"IspisGrla"_s,
         .orientation = QPageLayout::Landscape,
         .headerHeight = 30,
-        .header = {Item::text(0, 0, organisation()), Item::text(0, 4, state.setting(u"ADRESA"_s)),
-                   Item::text(0, 8, state.setting(u"MESTO"_s)), report::titleText(110, 8, u"EVIDENCIJA GRLA"_s)},
+        // The organisation's name, address and place in 25 characters each.
+        .header = {Item::text(0, 0, organisation().left(25)), Item::text(0, 4, state.setting(u"ADRESA"_s).left(25)),
+                   Item::text(0, 8, state.setting(u"MESTO"_s).left(25)), report::titleText(110, 8, u"EVIDENCIJA GRLA"_s)},
         .titleY = 24,
         .columns = {{u"ID"_s, u"IDG"_s, u"@s14"_s, 0},         {u"TETOVIR"_s, u"TETOVIR_GR"_s, u"@s13"_s, 22},
                     {u"HB"_s, u"HB"_s, u"@s10"_s, 44},          {u"IME GRLA"_s, u"IME_GRLA"_s, u"@s20"_s, 61},

@@ -158,7 +158,7 @@ void OwnerAnimals::declareRegister(ui::ListDeclaration &d)
                          ownerCell(list, row, OwnerAnimal, F::IDOTAC2).toString());
     };
     d.column(u"ID MAJKE"_s, F::IDM, u"@s14"_s);
-    d.column(u"DATUM T"_s, F::DATUM_T, u"@D5b"_s);   // the last calving
+    d.column(u"DATUM T"_s, F::DATUM_T, u"@D5b"_s).tip = u"DATUM POSLEDNJEG TELENJA"_s;   // the last calving
     {
         ui::ListColumn &c = d.column(u"In."_s, F::TELE, u"@s1"_s);
         c.value = [](const ui::RecordListView &list, const data::ViewRow &row) -> QVariant {

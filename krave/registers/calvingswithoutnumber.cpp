@@ -94,7 +94,7 @@ namespace registers {
 
 std::unique_ptr<report::ViewReport> withoutNumberPrint(data::Session &s)
 {
-    return common::cattle::withoutNumberPrint<WithoutNumberRecords>(s, withoutNumberProfile().idPicture);
+    return common::cattle::withoutNumberPrint<WithoutNumberRecords>(s, withoutNumberProfile());
 }
 
 void registerWithoutNumberProcedures(ui::ProcedureRegistry &r)

@@ -36,6 +36,7 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "reportgolden.h"
 
 #include <QtWidgets/QApplication>
 
@@ -266,12 +267,16 @@ TEST_P(GovedaReproductionPrintTest, AllAndHoldingInseminations)
 // treatments in serial order.
 TEST_P(GovedaReproductionPrintTest, AnimalInseminationsAndTreatmentSheet)
 {
+    // The footer's date and time in a fixed moment.
+    core::FixedClock clock{QDateTime(QDate(2025, 3, 2), QTime(10, 5))};
+    const core::ClockOverride fixed(clock);
     cattletest::expectAnimalInseminationsAndTreatments<LECENJE>(
         *session, [this] { current(u"COW1"_s); }, [this](Print kind) { return print(kind); }, kPrintDay,
         [](LECENJE &l) { l.LECENJE = u"Terapija %1"_s.arg(l.RB); },
         [](const QString &list, const QString &sheet) {
             EXPECT_TRUE(list.contains(u"OSEMENJAVANJE"_s));
             EXPECT_TRUE(sheet.contains(u"Terapija 2"_s));
+            report::testing::expectMatchesGolden(sheet, QStringLiteral(HERDBOOK_TEST_DATA "/treatment_sheet.txt"));
         });
 }
 

@@ -21,6 +21,7 @@
 #include "goveda_dict/tables/Rase.h"
 #include "goveda_dict/tables/VLASNICI.h"
 
+#include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/core/picture.h"
 #include "platform/data/session.h"
@@ -28,6 +29,7 @@
 #include "platform/data/tableaccess.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
+#include "reportgolden.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/list/listwindow.h"
@@ -285,6 +287,9 @@ TEST_P(GovedaAllCalvingsTest, TheCalvingsWhoseSireIsKeptWithAnId)
 
 TEST_P(GovedaAllCalvingsTest, TheThreePrintsAsText)
 {
+    // The pages' date and time in a fixed moment.
+    core::FixedClock clock{QDateTime(QDate(2025, 1, 5), QTime(10, 15))};
+    const core::ClockOverride fixed(clock);
     const QString all = printed(CalvingListKind::All);
     EXPECT_TRUE(all.contains(u"SPISAK TELENJA"_s));
     EXPECT_TRUE(all.contains(u"A1 2023    45"_s));
@@ -292,6 +297,7 @@ TEST_P(GovedaAllCalvingsTest, TheThreePrintsAsText)
     EXPECT_TRUE(all.contains(u"UKUPNO TELENJA:"_s));
     EXPECT_TRUE(all.contains(u"NOBODY"_s));
     EXPECT_FALSE(all.contains(u"R5"_s));
+    report::testing::expectMatchesGolden(all, QStringLiteral(HERDBOOK_TEST_DATA "/all_calvings.txt"));
     // A query narrows the print; the next print without one has the whole period.
     const QString queried = printed(CalvingListKind::All, u"VLA:IME = 'Bora'"_s);
     EXPECT_TRUE(queried.contains(u"COW3"_s));
@@ -307,6 +313,7 @@ TEST_P(GovedaAllCalvingsTest, TheThreePrintsAsText)
     EXPECT_TRUE(owner.contains(u"COW1"_s));
     EXPECT_FALSE(owner.contains(u"COW3"_s));
     EXPECT_FALSE(owner.contains(u"UKUPNO TELENJA:"_s));
+    report::testing::expectMatchesGolden(owner, QStringLiteral(HERDBOOK_TEST_DATA "/owner_calvings.txt"));
 
     const QString sire = printed(CalvingListKind::SireInRecords);
     EXPECT_TRUE(sire.contains(u"TELENJA (OTAC U EVIDENCIJI OOO)"_s));
@@ -314,10 +321,14 @@ TEST_P(GovedaAllCalvingsTest, TheThreePrintsAsText)
     EXPECT_TRUE(sire.contains(u"BULLID1"_s));
     EXPECT_TRUE(sire.contains(u"datum: 05/01/25"_s)) << sire.toStdString();
     EXPECT_FALSE(sire.contains(u"COW3"_s));
+    report::testing::expectMatchesGolden(sire, QStringLiteral(HERDBOOK_TEST_DATA "/calvings_sire_in_records.txt"));
 }
 
 TEST_P(GovedaAllCalvingsTest, TheCalvingsWithoutARegisterNumber)
 {
+    // The pages' date and time in a fixed moment.
+    core::FixedClock clock{QDateTime(QDate(2025, 1, 5), QTime(10, 15))};
+    const core::ClockOverride fixed(clock);
     // A book with number 0 is listed; numbered, hand-designated, "999"'s cow not.
     calving(u"R6"_s, u"COW1"_s, core::dayNumber(2024, 3, 1), [](Promene &p) {
         p.KNJIGA = u"A05"_s;
@@ -353,6 +364,7 @@ TEST_P(GovedaAllCalvingsTest, TheCalvingsWithoutARegisterNumber)
     EXPECT_TRUE(text.text().contains(u"TELENJA KOJA NISU ZAVEDENA U REGISTAR"_s));
     EXPECT_TRUE(text.text().contains(u"NOBODY"_s));
     EXPECT_FALSE(text.text().contains(u"COW1"_s));
+    report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/calvings_without_number.txt"));
 }
 
 // The insemination that led to the calving: the latest's date, the

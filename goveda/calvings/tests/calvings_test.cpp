@@ -418,6 +418,8 @@ TEST_P(GovedaCalvingsTest, TheCalvingFormSavesANewCalvingWithItsFollowUps)
     const QString today = u"%1"_s.arg(ui::AppState::instance().today() % 100000, 5, 10, QLatin1Char('0'));
     EXPECT_EQ(row(u"SELECT RECID FROM {Promene} WHERE IDG = 'COW'"_s), today + u"1234567009"_s);
     EXPECT_EQ(cow(), u"3|%1|0"_s.arg(kDay));
+    // The bull of the dam's sire is told only: the kinship mark is the kinship check's.
+    EXPECT_EQ(row(u"SELECT TELE FROM {GRLA} WHERE IDG = 'COW'"_s), u"0"_s);
     EXPECT_EQ(calf(), u"A05|2025|37|"_s);
     EXPECT_EQ(youngStock(), u"CALF"_s);
 }

@@ -30,6 +30,7 @@
 #include "platform/report/reportdefinition.h"
 #include "platform/report/viewreport.h"
 #include "platform/report/textrenderer.h"
+#include "reportgolden.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
@@ -304,6 +305,9 @@ TEST_P(GovedaRegisterTest, TheInPlaceEditGoesThroughTheLock)
 
 TEST_P(GovedaRegisterTest, TheThreePrintsAsText)
 {
+    // The pages' date and time in a fixed moment.
+    core::FixedClock clock{QDateTime(QDate(2025, 1, 5), QTime(10, 15))};
+    const core::ClockOverride fixed(clock);
     int pages = 0;
     const QString cyrillic = printed(Kind::Breeding, u"2025-01-05-101500"_s, &pages);
     EXPECT_TRUE(cyrillic.contains(u"Регистар приплођавања и оцене телади"_s));
@@ -317,15 +321,18 @@ TEST_P(GovedaRegisterTest, TheThreePrintsAsText)
     EXPECT_TRUE(cyrillic.contains(u"Petar Petrović"_s));
     EXPECT_TRUE(cyrillic.contains(u"Direktor Jovan"_s));
     EXPECT_TRUE(cyrillic.contains(u"05/01/25, Šabac"_s));
+    report::testing::expectMatchesGolden(cyrillic, QStringLiteral(HERDBOOK_TEST_DATA "/register_breeding.txt"));
 
     const QString latin = printed(Kind::Book);
     EXPECT_TRUE(latin.contains(u"Registar priplođavanja i ocene teladi"_s));
     EXPECT_TRUE(latin.contains(u"Mila"_s));
+    report::testing::expectMatchesGolden(latin, QStringLiteral(HERDBOOK_TEST_DATA "/register_book.txt"));
 
     const QString byDate = printed(Kind::ByDate);
     EXPECT_TRUE(byDate.contains(u"Mila"_s));
     // In calving-date order: February's before March's.
     EXPECT_LT(byDate.indexOf(u"Mila"_s), byDate.indexOf(u"Cvetka"_s));
+    report::testing::expectMatchesGolden(byDate, QStringLiteral(HERDBOOK_TEST_DATA "/register_by_date.txt"));
 }
 
 // The e-register goes on "Da" once the output is chosen, with exactly the
@@ -456,6 +463,9 @@ namespace {
 
 TEST_P(GovedaRegisterTest, TheProductionSheetAsText)
 {
+    // The pages' date and time in a fixed moment.
+    core::FixedClock clock{QDateTime(QDate(2025, 1, 5), QTime(10, 15))};
+    const core::ClockOverride fixed(clock);
     state->setSetting(u"TELEFONI"_s, u"015/123-456, 015/123-457, 015/123-458"_s);
     data::Statement st(*session, u"UPDATE {Promene} SET DATUM_K = :k, NALAZ_K = '+', TBRT = 'T9' WHERE RECID = 'R1'"_s);
     st.bind(u"k"_s, core::dayNumber(2023, 7, 15));
@@ -488,6 +498,7 @@ TEST_P(GovedaRegisterTest, TheProductionSheetAsText)
     EXPECT_FALSE(lineOf(u"01/01/23"_s).contains(u"neg"_s));
     EXPECT_LT(text.text().indexOf(u"01/01/23"_s), text.text().indexOf(u"10/03/24"_s));   // the oldest first
     EXPECT_TRUE(text.text().contains(u"Ana"_s));
+    report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/production_sheet.txt"));
     const QString organisation = common::sheetOrganisationLine(
         {u"PSS Šabac"_s, u"Šabac"_s, u"Glavna 1"_s, u"015/123-456, 015/123-457, 015/123-458"_s});
     EXPECT_EQ(organisation.size(), 60);

@@ -38,11 +38,13 @@
 #include "common/registry/registerbatches.h"
 #include "common/registry/transfercode.h"
 
+#include "platform/core/clock.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
+#include "reportgolden.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/errormanager.h"
 #include "platform/ui/inimanager.h"
@@ -411,6 +413,54 @@ TEST_P(GovedaHerdChangeTest, HoldingsWrittenForAllOrMissingAndRegisteredOnlyWhen
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {HIDOVI}"_s), QStringList({u"2"_s}));
 }
 
+// The re-tagged animals and the holdings, each in an order of its own; the
+// holdings' print follows the list's query.
+TEST_P(GovedaHerdChangeTest, RetaggedAndHoldingsListsPrintInTheChosenOrder)
+{
+    core::FixedClock clock{QDateTime(QDate(2025, 3, 2), QTime(10, 5))};
+    const core::ClockOverride fixed(clock);
+    const auto retagged = [&](const QString &oldId, const QString &newId, qint32 day) {
+        ASSERT_TRUE(datatest::insertRow<REMARK>(*session, [&](REMARK &r) {
+            r.ID1 = oldId;
+            r.ID2 = newId;
+            r.DATUM = day;
+        }));
+    };
+    retagged(u"RS0002"_s, u"RS0101"_s, 45000);
+    retagged(u"RS0001"_s, u"RS0102"_s, 44000);
+    const auto holding = [&](const QString &owner, const QString &hid, const QString &place) {
+        ASSERT_TRUE(datatest::insertRow<HIDOVI>(*session, [&](HIDOVI &h) {
+            h.SH_VLASNIKA = owner;
+            h.HID = hid;
+            h.HIDADRESA = u"Put "_s + hid;
+            h.HIDMESTO = place;
+        }));
+    };
+    holding(u"0002"_s, u"H200"_s, u"Arilje"_s);
+    holding(u"0001"_s, u"H300"_s, u"Zlatibor"_s);
+    holding(u"0001"_s, u"H100"_s, u"Kosjerić"_s);
+    const auto print = [&](HerdListPrint::Kind kind, const QString &order, const QString &query = QString()) {
+        HerdListPrint p(*session, kind, order, query);
+        report::TextRenderer out;
+        p.controller().setFixedOutput(&out);
+        EXPECT_EQ(p.controller().run(p.request()), report::ReportOutcome::Completed);
+        return out.text();
+    };
+    const QString byNew = print(HerdListPrint::Kind::Retagged, u"PO DRUGOM CSu"_s);
+    EXPECT_LT(byNew.indexOf(u"RS0101"_s), byNew.indexOf(u"RS0102"_s));
+    report::testing::expectMatchesGolden(byNew, QStringLiteral(HERDBOOK_TEST_DATA "/retagged.txt"));
+    const QString byDay = print(HerdListPrint::Kind::Retagged, u"PO DATUMU"_s);
+    EXPECT_LT(byDay.indexOf(u"RS0102"_s), byDay.indexOf(u"RS0101"_s));
+
+    const QString byPlace = print(HerdListPrint::Kind::Holdings, u"PO MESTU HIDa"_s);
+    EXPECT_LT(byPlace.indexOf(u"H200"_s), byPlace.indexOf(u"H100"_s));
+    EXPECT_LT(byPlace.indexOf(u"H100"_s), byPlace.indexOf(u"H300"_s));
+    report::testing::expectMatchesGolden(byPlace, QStringLiteral(HERDBOOK_TEST_DATA "/holdings.txt"));
+    const QString queried = print(HerdListPrint::Kind::Holdings, u"PO HIDu"_s, u"VLA:IME = 'Ana'"_s);
+    EXPECT_TRUE(queried.contains(u"H100"_s));
+    EXPECT_FALSE(queried.contains(u"H200"_s));
+}
+
 // ---- batches ----
 
 TEST_P(GovedaHerdChangeTest, KinshipMarksAreRecomputed)
@@ -495,6 +545,7 @@ TEST_P(GovedaHerdChangeTest, OwnerChangeRequestPrintsTheOrdersItemsInCyrillic)
     print.controller().setFixedOutput(&out);
     ASSERT_EQ(print.controller().run(print.request()), report::ReportOutcome::Completed);
     const QString text = out.text();
+    report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/owner_change_request.txt"));
     for (const QString &expected : {u"ЗАХТЕВ"_s, u"ЗА ПРОМЕНУ ВЛАСНИКА НА ПЕДИГРЕУ"_s,
                                     u"Молимо вас да извршите промену власника за 2 грла говеда Angus расе"_s,
                                     u"OOO Morava"_s, u"Petar Petrović,Čačak"_s, u"Marko,Valjevo"_s, u"ПИБ: 101"_s,

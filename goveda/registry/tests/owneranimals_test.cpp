@@ -35,6 +35,7 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "reportgolden.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -42,6 +43,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
 
+#include <QtCore/QAbstractItemModel>
 #include <QtCore/QThread>
 
 using namespace Qt::StringLiterals;
@@ -220,6 +222,9 @@ TEST_P(GovedaOwnerAnimalsTest, RegisterCountsColoursIconsButtonsAndLocator)
         EXPECT_EQ(rowOf(list, u"M5"_s)->shown.value(hb).toInt(), 1);
         EXPECT_EQ(rowOf(list, u"C1"_s)->shown.value(in).toInt(), 0);
         EXPECT_EQ(rowOf(list, u"M5"_s)->texts.value(dam).trimmed(), u"RB:"_s);
+        EXPECT_EQ(list.model()->headerData(in - 1, Qt::Horizontal).toString(), u"DATUM T"_s);
+        EXPECT_EQ(list.model()->headerData(in - 1, Qt::Horizontal, Qt::ToolTipRole).toString(),
+                  u"DATUM POSLEDNJEG TELENJA"_s);
         // The last calving refreshed from the calvings; none gives no date.
         EXPECT_EQ(rows(u"SELECT IDG, DATUM_T FROM {GRLA} WHERE SH_VLASNIKA = '0001' ORDER BY IDG"_s),
                   (QStringList{u"C1|1200"_s, u"H2|0"_s, u"H3|0"_s, u"M4|0"_s, u"M5|0"_s}));
@@ -353,6 +358,7 @@ TEST_P(GovedaOwnerAnimalsTest, ThePrintOfTheOwnersAnimalsInItsSixOrders)
     }
     const QString text = print(u"PO ID"_s);
     EXPECT_TRUE(text.contains(u"Ukupno grla:"_s)) << text.toStdString();
+    report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/owners_animals.txt"));
     // Service-period days: to the insemination, to today when it came before the calving; none without a calving.
     auto line = [&](const QString &tattoo) {
         for (const QString &l : text.split(u'\n'))
@@ -545,10 +551,16 @@ TEST_P(GovedaOwnerAnimalsTest, TableOneTakesTheCalvesOnceAndFollowsTheQuery)
     for (const QString &t : {u"Произвођач:"_s, u"Ana"_s, u"Čačak,Put 1"_s, u"RS123"_s, u"Телад (мушка)"_s,
                              u"Списак грла говеда у систему уматичења на газдинству"_s, u"CALFM"_s, u"Strana"_s})
         EXPECT_TRUE(printed.contains(t)) << t.toStdString() << printed.toStdString();
+    report::testing::expectMatchesGolden(printed, QStringLiteral(HERDBOOK_TEST_DATA "/table1_land.txt"));
+    // The change of owner's form over its own table: the owner's animals, a flag each, summed.
+    error.clear();
+    const Table1 owners = readHoldingTable1(*windows, HoldingTable1::ChangeOfOwner, QString(), {.today = kToday}, &error);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
     report::TextRenderer change(report::TextRenderer::Options{.graphics = false});
-    ASSERT_EQ(printHoldingTable1(*windows, HoldingTable1::ChangeOfOwner, land, nullptr, &change), ResponseCode::Completed);
+    ASSERT_EQ(printHoldingTable1(*windows, HoldingTable1::ChangeOfOwner, owners, nullptr, &change), ResponseCode::Completed);
     EXPECT_TRUE(change.text().contains(u"OOO Morava"_s));
     EXPECT_TRUE(change.text().contains(u"Списак грла говеда на газдинству"_s));
+    report::testing::expectMatchesGolden(change.text(), QStringLiteral(HERDBOOK_TEST_DATA "/table1_change_of_owner.txt"));
 }
 
 TEST_P(GovedaOwnerAnimalsTest, TableOneReadsUnderAWindowWithABarForTheAnimalsAndOneForTheCalvings)
@@ -689,6 +701,7 @@ TEST_P(GovedaOwnerAnimalsTest, TheOriginListShowsSiresDamsAndTheDamsDam)
                              u"Ukupno grla:"_s, u"* - junica"_s})
         EXPECT_TRUE(printed.contains(t)) << t.toStdString();
     EXPECT_FALSE(printed.contains(u" 0 "_s + u"|"_s)) << printed.toStdString();   // the milk cells stay empty
+    report::testing::expectMatchesGolden(printed, QStringLiteral(HERDBOOK_TEST_DATA "/origin_list.txt"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, GovedaOwnerAnimalsTest, HB_ENGINES);

@@ -39,17 +39,20 @@
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
+#include "reportgolden.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
+#include <QtGui/QIcon>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabBar>
 
+#include <QtCore/QAbstractItemModel>
 #include <QtCore/QFile>
 #include <QtCore/QThread>
 
@@ -252,6 +255,20 @@ TEST_P(GovedaRegistryTest, AnimalListTabsLocatorsColoursTotalsAndButtons)
         EXPECT_EQ(column(u"B3"_s, 15), u"ID9"_s);
         EXPECT_EQ(column(u"B4"_s, 15), u"ID10"_s);
         EXPECT_EQ(column(u"C5"_s, 15), u"NOBULL"_s);
+        // The two mark columns name themselves in their tips and show their marks only.
+        const QAbstractItemModel &model = *list.model();
+        EXPECT_EQ(model.headerData(16, Qt::Horizontal, Qt::ToolTipRole).toString(), u"SRODSTVO"_s);
+        EXPECT_EQ(model.headerData(17, Qt::Horizontal, Qt::ToolTipRole).toString(), u"RAZLICITA RASA"_s);
+        for (int i = 0; i < list.rowCount(); ++i) {
+            const QString id = list.row(i)->texts.value(0).trimmed();
+            const QModelIndex breedMark = model.index(i, 17);
+            EXPECT_EQ(model.data(model.index(i, 16)).toString(), QString()) << id.toStdString();
+            EXPECT_EQ(model.data(breedMark).toString(), QString()) << id.toStdString();
+            // The unknown sire is marked.
+            if (id == u"C5"_s) {
+                EXPECT_FALSE(model.data(breedMark, Qt::DecorationRole).value<QIcon>().isNull());
+            }
+        }
 
         // Tabs 1 and 2 filter by "contains"; 3 and 4 position.
         list.setOrder(0);
@@ -550,6 +567,9 @@ using cattletest::orderIn;
 
 TEST_P(GovedaRegistryTest, PrintsOfTheAnimalsThePensAndTheAnimalsOfAPen)
 {
+    // The footers' date and time in a fixed moment.
+    core::FixedClock clock{QDateTime(QDate(2025, 3, 2), QTime(10, 5))};
+    const core::ClockOverride fixed(clock);
     auto print = [&](RegistryPrint::Kind kind, const QString &order, const QString &query = QString(), qint32 today = 0) {
         RegistryPrint p(*session, kind, order, query, today);
         report::TextRenderer text;
@@ -563,10 +583,15 @@ TEST_P(GovedaRegistryTest, PrintsOfTheAnimalsThePensAndTheAnimalsOfAPen)
     exec(u"UPDATE {GRLA} SET SH_VLASNIKA = '' WHERE IDG = 'B3'"_s);   // no owner: printed all the same
     const QStringList ids = {u"TA1"_s, u"TA2"_s, u"TB3"_s, u"TB4"_s, u"TC5"_s};
     EXPECT_EQ(RegistryPrint::orders(RegistryPrint::Kind::Animals).size(), 6);
+    // The organisation's lines in 25 characters each.
+    state->setSetting(u"NAZIVFIRME"_s, u"Poljoprivredna stručna služba Čačak"_s);
+    state->setSetting(u"ADRESA"_s, u"Cara Dušana 115, drugi sprat"_s);
+    state->setSetting(u"MESTO"_s, u"Čačak"_s);
     const QString byId = print(RegistryPrint::Kind::Animals, u"PO RS"_s);
     EXPECT_EQ(orderIn(byId, ids), ids);
     EXPECT_TRUE(byId.contains(u"Ukupno grla na spisku:"_s));
     EXPECT_TRUE(byId.contains(u"EVIDENCIJA GRLA"_s));
+    report::testing::expectMatchesGolden(byId, QStringLiteral(HERDBOOK_TEST_DATA "/animal_register.txt"));
     EXPECT_EQ(orderIn(print(RegistryPrint::Kind::Animals, u"PO RS(4)"_s), {u"TC5"_s, u"TB4"_s, u"TA1"_s}),
               (QStringList{u"TC5"_s, u"TB4"_s, u"TA1"_s}));
     EXPECT_EQ(orderIn(print(RegistryPrint::Kind::Animals, u"PO DATUMU"_s), {u"TC5"_s, u"TB4"_s, u"TA1"_s}),
@@ -580,7 +605,9 @@ TEST_P(GovedaRegistryTest, PrintsOfTheAnimalsThePensAndTheAnimalsOfAPen)
     const QString narrowed = print(RegistryPrint::Kind::Animals, u"PO RS"_s, u"VLA:IME = 'Bora'"_s);
     EXPECT_EQ(orderIn(narrowed, ids).filter(u"missing"_s).size(), 3);
 
-    EXPECT_TRUE(print(RegistryPrint::Kind::Pens, QString()).contains(u"Prvi"_s));
+    const QString pens = print(RegistryPrint::Kind::Pens, QString());
+    EXPECT_TRUE(pens.contains(u"Prvi"_s));
+    report::testing::expectMatchesGolden(pens, QStringLiteral(HERDBOOK_TEST_DATA "/pens.txt"));
 
     // The pen's living animals, with their ages in months.
     exec(u"UPDATE {GRLA} SET STATUS = 'i' WHERE IDG = 'B3'"_s);
@@ -593,6 +620,7 @@ TEST_P(GovedaRegistryTest, PrintsOfTheAnimalsThePensAndTheAnimalsOfAPen)
     EXPECT_FALSE(byAge.contains(u"B3 "_s));   // culled as "i"
     EXPECT_TRUE(byAge.contains(u"A1 | 0009 | 2 |"_s)) << byAge.toStdString();   // 45 days old: 2 months
     EXPECT_TRUE(byAge.contains(u"Ukupno grla na spisku: | 3"_s));
+    report::testing::expectMatchesGolden(byAge, QStringLiteral(HERDBOOK_TEST_DATA "/pen_animals.txt"));
     // By sex ("M" before "Ž"), then age.
     EXPECT_EQ(orderIn(print(RegistryPrint::Kind::PenAnimals, u"Po Polu"_s), {u"A1 "_s, u"C5 "_s, u"B4 "_s}),
               (QStringList{u"C5 "_s, u"B4 "_s, u"A1 "_s}));
@@ -603,6 +631,9 @@ TEST_P(GovedaRegistryTest, PrintsOfTheAnimalsThePensAndTheAnimalsOfAPen)
 
 TEST_P(GovedaRegistryTest, BlankCardsForOneAnimalAndForTheLivingAnimalsOfAnOwner)
 {
+    // The footers' date and time in a fixed moment.
+    core::FixedClock clock{QDateTime(QDate(2025, 3, 2), QTime(10, 5))};
+    const core::ClockOverride fixed(clock);
     auto render = [&](BlankCard card) {
         const std::unique_ptr<report::ViewReport> print = blankCard(*session, card);
         report::TextRenderer text;
@@ -625,7 +656,10 @@ TEST_P(GovedaRegistryTest, BlankCardsForOneAnimalAndForTheLivingAnimalsOfAnOwner
     const QString one = render(BlankCard::Insemination);
     EXPECT_TRUE(one.contains(u"000042"_s)) << one.toStdString();   // the register serial number
     EXPECT_TRUE(one.contains(u"04.03.2023"_s));
-    EXPECT_TRUE(render(BlankCard::Treatment).contains(u"TB4"_s));
+    report::testing::expectMatchesGolden(one, QStringLiteral(HERDBOOK_TEST_DATA "/insemination_card.txt"));
+    const QString treatment = render(BlankCard::Treatment);
+    EXPECT_TRUE(treatment.contains(u"TB4"_s));
+    report::testing::expectMatchesGolden(treatment, QStringLiteral(HERDBOOK_TEST_DATA "/treatment_card.txt"));
     // The owner's living animals, by the short identifier, a page each; the culled one not.
     exec(u"UPDATE {GRLA} SET STATUS = 'I' WHERE IDG = 'B3'"_s);
     session->record<VLASNICI>().SH_VLASNIKA = u"0002"_s;
@@ -634,6 +668,7 @@ TEST_P(GovedaRegistryTest, BlankCardsForOneAnimalAndForTheLivingAnimalsOfAnOwner
     EXPECT_EQ(orderIn(owners, {u"TC5"_s, u"TB4"_s}), (QStringList{u"TC5"_s, u"TB4"_s}));
     EXPECT_FALSE(owners.contains(u"TB3"_s));
     EXPECT_TRUE(owners.contains(u"=== page 2"_s));
+    report::testing::expectMatchesGolden(owners, QStringLiteral(HERDBOOK_TEST_DATA "/owners_insemination_cards.txt"));
 }
 
 TEST_P(GovedaRegistryTest, ExportWritesTheAnimalsOfTheQueryByteForByte)

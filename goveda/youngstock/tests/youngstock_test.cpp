@@ -30,7 +30,9 @@
 #include "platform/data/dialect.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
+#include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
+#include "reportgolden.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
@@ -263,6 +265,7 @@ TEST_P(GovedaYoungStockTest, TattooListAsText)
     for (const char *left : {"BEFORE", "AFTER", "MALE", "DEAD", "OTHER"})
         EXPECT_FALSE(t.contains(QString::fromLatin1(left))) << left;
     EXPECT_LT(t.indexOf(u"FIRST"_s), t.indexOf(u"LAST"_s));
+    report::testing::expectMatchesGolden(t, QStringLiteral(HERDBOOK_TEST_DATA "/tattoo_list.txt"));
 }
 
 // The institute's review: the book's calves of the period with a running number.
@@ -273,6 +276,9 @@ TEST_P(GovedaYoungStockTest, InstitutePrintNumbersItsRows)
     calf(u"OUT"_s, u"RS00000000OUT"_s, 9, [](Podmlad &p) { p.DATUM = kToday + 5; });
     windows->record<Knjige>().KNJIGA = u"A05"_s;
     setPeriod(kToday - 30, kToday);
+    ui::Period reported = state->period();
+    reported.reportDate = kToday;   // the page's "Datum:"
+    state->setPeriod(reported);
     auto print = common::institutePrint(*windows, {u"Institut"_s}, youngStockTables());
     report::TextRenderer text;
     ASSERT_EQ(print->runTo(text), report::ReportOutcome::Completed) << print->controller().errorString().toStdString();
@@ -284,6 +290,40 @@ TEST_P(GovedaYoungStockTest, InstitutePrintNumbersItsRows)
     const QString born = core::Picture::cached(u"@d5"_s).format(kToday - 30);
     EXPECT_TRUE(t.contains(u"| 1 | "_s + born)) << t.toStdString();
     EXPECT_TRUE(t.contains(u"| 2 | "_s + born)) << t.toStdString();
+    report::testing::expectMatchesGolden(t, QStringLiteral(HERDBOOK_TEST_DATA "/institute_review.txt"));
+}
+
+// The owner's young stock on paper: every calf of the owner, transferred,
+// culled and dead-born too, narrowed only by the list's query.
+TEST_P(GovedaYoungStockTest, OwnerPrintListsEveryCalfOfTheOwnerAndFollowsTheQuery)
+{
+    calf(u"A"_s, u"RS000000000A"_s, 1);
+    calf(u"DEAD"_s, u"RS00000DEAD"_s, 2, [](Podmlad &p) { p.STATUS_T = u"M"_s; });
+    calf(u"SOLD"_s, u"RS00000SOLD"_s, 3, [](Podmlad &p) {
+        p.IZLUCEN = 1;
+        p.PRENETO = 1;
+        p.POL = u"M"_s;
+    });
+    calf(u"OTHER"_s, u"RS0000OTHER"_s, 4, [](Podmlad &p) { p.SH_VLASNIKA = u"0002"_s; });
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    windows->record<VLASNICI>().IME = u"Ana Anić"_s;
+    const auto print = [&](const QString &query) {
+        auto report = common::ownerYoungStockPrint(*windows, youngStockTables());
+        report::ReportRequest request = report->request();
+        request.pendingFilter = query;
+        report::TextRenderer text;
+        EXPECT_EQ(report->runTo(text, request), report::ReportOutcome::Completed)
+            << report->controller().errorString().toStdString();
+        return text.text();
+    };
+    const QString all = print(QString());
+    for (const char *listed : {"RS000000000A", "RS00000DEAD", "RS00000SOLD", "Ana Anić", "Strana"})
+        EXPECT_TRUE(all.contains(QString::fromUtf8(listed))) << listed << all.toStdString();
+    EXPECT_FALSE(all.contains(u"OTHER"_s));
+    report::testing::expectMatchesGolden(all, QStringLiteral(HERDBOOK_TEST_DATA "/owner_young_stock.txt"));
+    const QString males = print(u"POD:POL = 'M'"_s);
+    EXPECT_TRUE(males.contains(u"RS00000SOLD"_s));
+    EXPECT_FALSE(males.contains(u"RS000000000A"_s));
 }
 
 // Cows due to calve: the list's calving day and the print's are one

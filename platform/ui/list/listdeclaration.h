@@ -78,6 +78,7 @@ struct ListColumn
     Qt::Alignment alignment;   // 0: numbers and dates right, texts left
     std::function<QIcon(const QVariant &value)> icon;   // an icon column
     bool editable = true;      // edited in place (field columns of the primary table only)
+    QString tip{};             // the header's tool tip ("RAZLICITA RASA")
 };
 
 // What a list's own row writer is asked to do.

@@ -132,7 +132,8 @@ QVariant RecordListModel::data(const QModelIndex &index, int role) const
     const ListColumn &column = m_list->declaration().columns[index.column()];
     switch (role) {
     case Qt::DisplayRole:
-        return row->texts[index.column()];
+        // An icon column shows its mark only: the value behind it is what picks the icon.
+        return column.icon ? QString() : row->texts[index.column()];
     case Qt::EditRole:
         return row->texts[index.column()].trimmed();
     case Qt::TextAlignmentRole: {
@@ -156,10 +157,14 @@ QVariant RecordListModel::data(const QModelIndex &index, int role) const
 
 QVariant RecordListModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
-        return QVariant();
     const auto &columns = m_list->declaration().columns;
-    return section < columns.size() ? QVariant(columns[section].header) : QVariant();
+    if (orientation != Qt::Horizontal || section >= columns.size())
+        return QVariant();
+    if (role == Qt::DisplayRole)
+        return columns[section].header;
+    if (role == Qt::ToolTipRole && !columns[section].tip.isEmpty())
+        return columns[section].tip;
+    return QVariant();
 }
 
 Qt::ItemFlags RecordListModel::flags(const QModelIndex &index) const
