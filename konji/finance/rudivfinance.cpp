@@ -28,6 +28,9 @@ const common::FinanceProfile &financeProfile()
         p.adultWord = QStringLiteral("krava");
         p.youngWord = QStringLiteral("junica");
         p.purposeAdultWord = QStringLiteral("konja");
+        // A letter that cannot be made is told, so a row is never left
+        // without its letter unnoticed.
+        p.reportFailedLetters = true;
         return p;
     }();
     return profile;

@@ -71,7 +71,10 @@ protected:
         const QString owner = session()->record<VLASNICI>().SH_VLASNIKA.trimmed();
         d.prepare(QString(), [this, owner] {
             if (data::Result r = fillApplication(*session(), owner); !r) {
-                ui::MessageBox::show(r.text(), u"OBRADA U TOKU.."_s, ui::MessageIcon::Exclamation, u"&OK"_s, 1, true,
+                ui::MessageBox::show(u"Grla vlasnika nisu prebrojana, prijava se ne otvara. Proverite vezu sa bazom "
+                                     "i otvorite prijavu ponovo.\n"_s
+                                         + r.text(),
+                                     u"OBRADA U TOKU.."_s, ui::MessageIcon::Exclamation, u"&OK"_s, 1, true,
                                      widget());
                 return false;
             }

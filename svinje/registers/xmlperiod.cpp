@@ -11,15 +11,14 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QPushButton>
 
-#include <atomic>
-
 using namespace Qt::StringLiterals;
 
 namespace svinje {
 
 namespace {
 
-std::atomic_bool g_onlyNumbered{false};
+// The switch "SAMO SA DODELJENIM BROJEM REGISTRA" as chosen last in this run.
+constexpr char kOnlyNumbered[] = "svinje.registersXml.onlyNumbered";
 
 class OdrediPeriodXML : public common::RegisterDialog
 {
@@ -71,12 +70,12 @@ private:
 
 bool onlyNumberedRecords()
 {
-    return g_onlyNumbered.load();
+    return ui::AppState::instance().keptSwitch(QLatin1String(kOnlyNumbered));
 }
 
 void setOnlyNumberedRecords(bool only)
 {
-    g_onlyNumbered.store(only);
+    ui::AppState::instance().setKeptSwitch(QLatin1String(kOnlyNumbered), only);
 }
 
 void registerXmlPeriodDialog(ui::ProcedureRegistry &registry)

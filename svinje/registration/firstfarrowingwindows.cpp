@@ -25,7 +25,6 @@
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/reportui/reportrunner.h"
 
-#include <QtCore/QMutex>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -37,9 +36,16 @@ namespace svinje {
 
 namespace {
 
-QMutex g_mutex;
-int g_service = 0;
-QString g_owner;
+// The service and owner chosen last in this run of the program.
+int &keptService()
+{
+    return ui::AppState::instance().keptInput<int>(u"svinje.firstFarrowing.service"_s);
+}
+
+QString &keptOwner()
+{
+    return ui::AppState::instance().keptInput<QString>(u"svinje.firstFarrowing.owner"_s);
+}
 
 ui::ProcedureRegistry &registryFor(const ui::ProcedureCall &call)
 {
@@ -216,18 +222,16 @@ ui::ResponseCode writeFirstFarrowings(const ui::ProcedureCall &call)
 
 FirstFarrowingSelection firstFarrowingSelection()
 {
-    QMutexLocker lock(&g_mutex);
     FirstFarrowingSelection s;
-    s.service = g_service;
-    s.owner = g_owner;
+    s.service = keptService();
+    s.owner = keptOwner();
     return s;
 }
 
 void setFirstFarrowingSelection(int service, const QString &owner)
 {
-    QMutexLocker lock(&g_mutex);
-    g_service = service;
-    g_owner = owner.trimmed();
+    keptService() = service;
+    keptOwner() = owner.trimmed();
 }
 
 void registerFirstFarrowingProcedures(ui::ProcedureRegistry &registry)

@@ -327,7 +327,7 @@ protected:
         d.column(u"TETOVIR"_s, F::TETOVIR, u"@s9"_s);
         d.column(u"HB"_s, F::HB, u"@s19"_s);
         d.column(u"RB"_s, F::RB, u"@s19"_s);
-        d.column(u"DATUM"_s, F::DATUM, u"@d6"_s);
+        d.column(u"DATUM"_s, F::DATUM, u"@d5"_s);
         d.column(u"RASA"_s, F::RASA, u"@s20"_s);
         d.column(u"KLJUČ"_s, F::KLJUC, u"@n-14b"_s);
         for (ui::ListColumn &c : d.columns)

@@ -197,7 +197,10 @@ protected:
         });
         progress.close();
         if (!batch)
-            say(batch.text(), window(), ui::MessageIcon::Exclamation);
+            say(u"Na nalog je stavljeno %1 grla, ostala grla gazdinstva nisu. Nalog je sačuvan: dodajte ostala "
+                "grla na stavkama naloga.\n"_s.arg(added)
+                    + batch.text(),
+                window(), ui::MessageIcon::Exclamation);
         head.BROJGRLA = ex::pedigreeItemCount(*session(), pedigreeOrderProfile(), quint32(head.BROJ));
         return true;
     }

@@ -241,8 +241,11 @@ data::Result addHoldingPigs(data::Session &session, qint32 order, const QString 
         insert.bind(u"tetner"_s, line.TETOVIR_NER);
         insert.bind(u"rasaner"_s, line.RASA_NER);
         insert.bind(u"hbrbner"_s, line.HBRB_NER);
-        if (data::Result r = insert.exec(); !r)
+        if (data::Result r = insert.exec(); !r) {
+            // The lines added so far stay on the order: its count names them.
+            (void)common::extracts::recountPedigreeOrder(session, pedigreeOrderProfile(), quint32(order));
             return r;
+        }
         ++*added;
         if (progress)
             progress(*added);

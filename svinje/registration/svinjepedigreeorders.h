@@ -46,7 +46,8 @@ data::Result fillPedigreeLine(data::Session &session, const QString &breeder, co
 
 // Every pig of the breeder that is not culled, in tattoo order, as a line of
 // order `order` (a tattoo the order has already is passed over); the order's
-// count follows. `progress` gets the lines added so far.
+// count follows, also when a line is refused (the lines before it stay).
+// `progress` gets the lines added so far.
 data::Result addHoldingPigs(data::Session &session, qint32 order, const QString &breeder, int *added,
                             const std::function<void(int)> &progress = {});
 

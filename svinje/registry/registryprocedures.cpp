@@ -62,7 +62,8 @@ ui::ResponseCode runClearSupplementMarks(const ui::ProcedureCall &call)
     const data::Result r = clearSupplementMarks(*call.session);
     progress.close();
     if (!r)
-        ui::MessageBox::show(u"%1# %2"_s.arg(r.code()).arg(r.text()));
+        ui::MessageBox::show(u"Oznake za dopunu izvoda nisu uklonjene, nijedno grlo nije promenjeno. Proverite vezu "
+                             "sa bazom i pokrenite uklanjanje ponovo.\n%1# %2"_s.arg(r.code()).arg(r.text()));
     return ui::ResponseCode::Completed;
 }
 

@@ -23,7 +23,6 @@
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/reportui/reportrunner.h"
 
-#include <QtCore/QMutex>
 #include <QtWidgets/QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -34,8 +33,11 @@ namespace {
 
 using F = SPRAS::Field;
 
-QMutex g_exportMutex;
-QString g_exportFile;
+// The export file named last in this run of the program.
+QString &keptExportFile()
+{
+    return ui::AppState::instance().keptInput<QString>(u"svinje.litters.exportFile"_s);
+}
 
 LitterSelection periodSelection(const QString &query, bool unweanedOnly = false)
 {
@@ -151,14 +153,12 @@ ui::ResponseCode exportAll(const ui::ProcedureCall &call)
 
 QString exportFileName()
 {
-    QMutexLocker lock(&g_exportMutex);
-    return g_exportFile;
+    return keptExportFile();
 }
 
 void setExportFileName(const QString &name)
 {
-    QMutexLocker lock(&g_exportMutex);
-    g_exportFile = name;
+    keptExportFile() = name;
 }
 
 void registerAllLitters(ui::ProcedureRegistry &registry)

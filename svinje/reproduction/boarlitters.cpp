@@ -29,8 +29,6 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
 
-#include <atomic>
-
 using namespace Qt::StringLiterals;
 
 namespace svinje {
@@ -39,7 +37,11 @@ namespace {
 
 using F = SPRAS::Field;
 
-std::atomic<qint32> g_boarFrom{0};
+// The start of the boar's period chosen last in this run of the program.
+qint32 &keptBoarFrom()
+{
+    return ui::AppState::instance().keptInput<qint32>(u"svinje.boarLitters.from"_s);
+}
 
 // The shell's period dialog that OdrediPeriodRodj shows.
 const QString kDialog = u"OdrediPeriodRodj.period"_s;
@@ -49,7 +51,7 @@ const QString kDialog = u"OdrediPeriodRodj.period"_s;
 ui::ResponseCode askBoarPeriod(const ui::ProcedureCall &call)
 {
     const qint32 birth = call.session ? call.session->record<SVINJE>().DATUM : 0;
-    g_boarFrom = birth;
+    keptBoarFrom() = birth;
     ui::AppState &state = ui::AppState::instance();
     const ui::Period before = state.period();
     ui::Period offered = before;
@@ -58,7 +60,7 @@ ui::ResponseCode askBoarPeriod(const ui::ProcedureCall &call)
     const ui::ResponseCode r = ui::ProcedureRegistry::forCall(call).call(kDialog, ui::RequestCode::None, call, call.caller);
     ui::Period after = state.period();
     if (r == ui::ResponseCode::Completed)
-        g_boarFrom = after.from;
+        keptBoarFrom() = after.from;
     after.from = before.from;
     state.setPeriod(after);
     return r;
@@ -198,7 +200,7 @@ std::unique_ptr<report::ViewReport> naturalMatingsPrint(data::Session &session, 
 
 qint32 boarPeriodStart()
 {
-    return g_boarFrom;
+    return keptBoarFrom();
 }
 
 void registerBoarLitters(ui::ProcedureRegistry &registry)

@@ -40,7 +40,6 @@
 #include <QtCore/QHash>
 #include <QtCore/QSaveFile>
 #include <QtWidgets/QLabel>
-#include <QtCore/QMutex>
 
 #include <array>
 #include <limits>
@@ -357,9 +356,16 @@ std::unique_ptr<report::ViewReport> giltsPeriodRecord(data::Session &session, co
 
 namespace {
 
-QMutex g_matingsMutex;
-qint32 g_matingsFrom = 0;
-qint32 g_matingsTo = 0;
+// The matings' period chosen last in this run of the program; 0 until chosen.
+qint32 &keptMatingsFrom()
+{
+    return ui::AppState::instance().keptInput<qint32>(u"svinje.boarsRecord.matingsFrom"_s);
+}
+
+qint32 &keptMatingsTo()
+{
+    return ui::AppState::instance().keptInput<qint32>(u"svinje.boarsRecord.matingsTo"_s);
+}
 
 // One boar's figures of a group: matings, litters, piglets alive and dead.
 struct BoarGroup
@@ -437,15 +443,13 @@ void readBoarGroups(data::Session &session, const PeriodRecordChoice &choice, co
 BoarPeriods boarPeriods()
 {
     const ui::Period p = ui::AppState::instance().period();
-    QMutexLocker lock(&g_matingsMutex);
-    return {p.from, p.to, g_matingsFrom, g_matingsTo};
+    return {p.from, p.to, keptMatingsFrom(), keptMatingsTo()};
 }
 
 void setMatingPeriod(qint32 from, qint32 to)
 {
-    QMutexLocker lock(&g_matingsMutex);
-    g_matingsFrom = from;
-    g_matingsTo = to;
+    keptMatingsFrom() = from;
+    keptMatingsTo() = to;
 }
 
 std::unique_ptr<report::ViewReport> boarsPeriodRecord(data::Session &session, const PeriodRecordChoice &choice,

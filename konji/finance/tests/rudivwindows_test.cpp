@@ -207,6 +207,33 @@ TEST_P(RudivFinanceWindowsTest, BalancesWithLettersToAllUnderTheQuery)
     EXPECT_EQ(letters, (QStringList{u"Ilić Jovan:      -250.50"_s, u"Marić Mara:        40.00"_s}));
 }
 
+TEST_P(RudivFinanceWindowsTest, ALetterThatCannotBeMadeIsTold)
+{
+    ASSERT_TRUE(session->access<PISMA>().open().ok());
+    const qint32 from = core::dayNumber(2024, 1, 1), to = core::dayNumber(2024, 12, 31);
+    exec(u"INSERT INTO {FPromene} (NALOG, DATUM, OPIS, SH_VLASNIKA, DUGUJE, POTRAZUJE, COMP, RECNO) "
+         u"VALUES ('B1', :d, 'stavka', '0001', 10, 0, 0, '1')"_s,
+         {{u"d"_s, from + 10}});
+    // A template without text makes no letter.
+    exec(u"INSERT INTO {PISMA} (NAZIVPISMA, TEKST) VALUES ('Prazno', '')"_s);
+    ui::Period period = state->period();
+    period.from = from;
+    period.to = to;
+    state->setPeriod(period);
+    for (const bool all : {false, true}) {
+        SCOPED_TRACE(all ? "to all" : "to the highlighted row");
+        const qsizetype before = messages->messages().size();
+        run<ui::ListWindow>(u"BrowseFStanja"_s, RequestCode::None, [&](ui::ListWindow &w) {
+            ASSERT_EQ(w.list()->rowCount(), 1);
+            w.widget()->window()->findChild<QCheckBox *>(u"all"_s)->setChecked(all);
+            dynamic_cast<common::BalancesList<RudivFinance> &>(w).createLetters(all);
+        });
+        EXPECT_EQ(uitest::messageTexts(*messages).mid(before),
+                  QStringList{all ? u"Nije kreirano pisama: 1"_s : u"Pismo nije kreirano!"_s});
+        EXPECT_TRUE(windows->attachment<common::LetterQueue>().documents().isEmpty());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, RudivFinanceWindowsTest, HB_ENGINES);
 
 } // namespace

@@ -195,6 +195,31 @@ TEST_P(SvinjePedigreeOrders, ANewOrderIsNumberedAndTakesTheBreedersLivingPigs)
     EXPECT_EQ(count("PEDSS"), 4) << shown().join(u'\n').toStdString();
 }
 
+TEST_P(SvinjePedigreeOrders, ABatchThatIsRefusedOnTheWayKeepsTheOrderAndSaysWhatToDo)
+{
+    // The third line of the batch is refused by the database.
+    ASSERT_TRUE(session->access<PEDSS>().open().ok());
+    const QString table = session->access<PEDSS>().sqlName();
+    if (isPostgres()) {
+        exec(u"CREATE OR REPLACE FUNCTION pg_temp.hb_third_line() RETURNS trigger AS $$ BEGIN "
+             "IF (SELECT COUNT(*) FROM %1) >= 2 THEN RAISE EXCEPTION 'forced'; END IF; RETURN NEW; END $$ "
+             "LANGUAGE plpgsql"_s.arg(table));
+        exec(u"CREATE TRIGGER hb_third_line BEFORE INSERT ON %1 FOR EACH ROW EXECUTE FUNCTION pg_temp.hb_third_line()"_s
+                 .arg(table));
+    } else {
+        exec(u"CREATE TRIGGER hb_third_line BEFORE INSERT ON %1 WHEN (SELECT COUNT(*) FROM %1) >= 2 "
+             "BEGIN SELECT RAISE(ABORT, 'forced'); END"_s.arg(table));
+    }
+    answerMessages();
+    EXPECT_EQ(addOrder(u"0"_s, u"A"_s, true), QStringList{u"000001"_s});
+    ASSERT_EQ(shown().size(), 1);
+    EXPECT_TRUE(shown().first().contains(u"Na nalog je stavljeno 2 grla, ostala grla gazdinstva nisu. Nalog je "
+                                         "sačuvan: dodajte ostala grla na stavkama naloga.\n"_s))
+        << shown().first().toStdString();
+    EXPECT_EQ(rows(u"SELECT BROJ, BROJGRLA FROM {PEDNS}"_s), QStringList{u"1|2"_s});
+    EXPECT_EQ(count("PEDSS"), 2);
+}
+
 TEST_P(SvinjePedigreeOrders, ALineMadeInTheFormTakesOneMatingAndItsCountGoesBackOnClose)
 {
     ASSERT_TRUE(datatest::insertRow<PEDNS>(*session, [](PEDNS &h) {

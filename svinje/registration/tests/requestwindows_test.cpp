@@ -19,6 +19,7 @@
 #include "svinje_dict/tables/ZAHTEVHBVM.h"
 #include "svinje_dict/tables/ZAHTEVHBVZ.h"
 
+#include "platform/core/daynumber.h"
 #include "platform/data/statement.h"
 
 #include <QtGui/QShortcut>
@@ -237,6 +238,7 @@ TEST_P(SvinjeRequestWindows, PickersOfferTheOwnersAnimalsOfTheirSex)
             s.POL = QString::fromLatin1(sex);
             s.STATUS = QString::fromLatin1(status);
             s.HB = u"HB-1"_s;
+            s.DATUM = core::dayNumber(2023, 3, 5);
         }));
     windows->record<ZAHTEVHBVZ>().SH_VLASNIKA = u"A"_s;
     windows->record<ZAHTEVHBVM>().SH_VLASNIKA = u"A"_s;
@@ -248,6 +250,9 @@ TEST_P(SvinjeRequestWindows, PickersOfferTheOwnersAnimalsOfTheirSex)
     for (const auto &c : cases)
         callWindow(QString::fromLatin1(c.picker), RequestCode::Select, [&](ui::WindowController &p) {
             EXPECT_EQ(column(asList(p), 0), c.ids) << c.picker;
+            if (c.ids.first() == u"RSA31"_s) {   // the birth on a two-digit year
+                EXPECT_EQ(column(asList(p), 4), (QStringList{u"05/03/23"_s, u"05/03/23"_s}));
+            }
             p.finish(ResponseCode::Cancelled);
         });
 }

@@ -464,6 +464,24 @@ TEST_P(SvinjeRegister, SupplementMarksAreClearedButOnCulledPigs)
     callWindow(u"UkloniOznakuDopuneIzvoda"_s, RequestCode::None);
     EXPECT_EQ(rows(u"SELECT TETOVIR FROM {SVINJE} WHERE DOPUNAIZVODA = 1"_s), QStringList{u"140"_s});
     EXPECT_EQ(shown(), QStringList{u"DOPUNA IZVODA: Ukloni kod svih grla oznaku za dopunu izvoda?"_s});
+
+    // A clearing the database refuses is told, and leaves every mark as it was.
+    exec(u"UPDATE {SVINJE} SET DOPUNAIZVODA = 1"_s);
+    const QString table = session->access<SVINJE>().sqlName();
+    if (isPostgres()) {
+        exec(u"CREATE OR REPLACE FUNCTION pg_temp.hb_fail_now() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'forced'; "
+             "END $$ LANGUAGE plpgsql"_s);
+        exec(u"CREATE TRIGGER hb_fail_marks BEFORE UPDATE ON %1 FOR EACH ROW EXECUTE FUNCTION pg_temp.hb_fail_now()"_s.arg(table));
+    } else {
+        exec(u"CREATE TRIGGER hb_fail_marks BEFORE UPDATE ON %1 BEGIN SELECT RAISE(ABORT, 'forced'); END"_s.arg(table));
+    }
+    answerMessages(1);
+    callWindow(u"UkloniOznakuDopuneIzvoda"_s, RequestCode::None);
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {SVINJE} WHERE DOPUNAIZVODA = 1"_s), QStringList{u"40"_s});
+    ASSERT_EQ(shown().size(), 2);
+    EXPECT_TRUE(shown().at(1).startsWith(u": Oznake za dopunu izvoda nisu uklonjene, nijedno grlo nije promenjeno. "
+                                         "Proverite vezu sa bazom i pokrenite uklanjanje ponovo.\n"_s))
+        << shown().at(1).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SvinjeRegister, HB_ENGINES);
