@@ -25,7 +25,9 @@
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/core/clock.h"
 #include "platform/report/reportcontroller.h"
+#include "platform/report/tests/support/reportgolden.h"
 #include "platform/report/textrenderer.h"
 
 #include <QtWidgets/QApplication>
@@ -357,6 +359,8 @@ TEST_P(GovedaInseminationsTest, AllInseminationsOfTheOrganisation)
 // them or those of the list's query.
 TEST_P(GovedaInseminationsTest, MatingPrintWithAndWithoutQuery)
 {
+    core::FixedClock clock(QDateTime(QDate(2016, 3, 1), QTime(9, 30)));
+    core::ClockOverride fixed(clock);
     animal(u"BULL"_s, [](GRLA &g) {
         g.POL = u"M"_s;
         g.IME_GRLA = u"Bruno"_s;
@@ -394,6 +398,7 @@ TEST_P(GovedaInseminationsTest, MatingPrintWithAndWithoutQuery)
     for (const char *text : {"COW1", "HB111", "LIMUZIN", "SIREHB", "Vihor", "ANGUS", "COW2", "UNKNOWN9"})
         EXPECT_TRUE(all.contains(QString::fromLatin1(text))) << text;
     EXPECT_LT(all.indexOf(u"COW1"_s), all.indexOf(u"COW2"_s));
+    report::testing::expectMatchesGolden(all, QStringLiteral(HERDBOOK_TEST_DATA "/matingprint.txt"));
     const QString one = print(u"PRI:ID_KRAVE = 'COW2'"_s);
     EXPECT_TRUE(one.contains(u"COW2"_s));
     EXPECT_FALSE(one.contains(u"COW1"_s));
