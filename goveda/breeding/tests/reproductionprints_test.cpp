@@ -208,6 +208,7 @@ TEST_P(GovedaReproductionPrintTest, CardShowsTheCalvingOfEachInsemination)
     EXPECT_TRUE(card.contains(u"A    72023"_s));   // book, number in five, year
     EXPECT_TRUE(card.contains(u"OSEMENJAVANJE"_s));   // the empty grid
     EXPECT_TRUE(card.contains(u"IV"_s));
+    report::testing::expectMatchesGolden(card, QStringLiteral(HERDBOOK_TEST_DATA "/inseminationcard.txt"));
     // A cow without calvings: her lines with blank calving columns.
     current(u"COW2"_s);
     EXPECT_TRUE(print(Print::CardTable).contains(u"B2,Grom"_s));
