@@ -292,6 +292,8 @@ TEST_P(GovedaSentExtractsTest, BothFirstCalverLayoutsAreSentWithCodeNine)
         EXPECT_EQ(text.count(u"[drawing logo"_s), 2);
         for (const QString &shown : {u"B-1,Jupiter"_s, u"RB-7"_s, u"Jović Ana"_s, u"Bogatić"_s, u"Centar"_s})
             EXPECT_TRUE(text.contains(shown)) << shown.toStdString();
+        if (procedure == u"IspisIzvodaPrvotelki"_s)
+            report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/firstcalversextract.txt"));
     }
     // Two runs in one second: two marks.
     EXPECT_EQ(marks, (QStringList{u"2025-09-01-093015"_s, u"2025-09-01-093016"_s}));
