@@ -164,6 +164,7 @@ TEST_P(GovedaReproductionPrintTest, CalvingCardHoldsNineCalvings)
     EXPECT_TRUE(card.contains(u"B1,Bor"_s));
     EXPECT_FALSE(card.contains(u"NN,"_s));
     EXPECT_LT(card.indexOf(u"CALF01"_s), card.indexOf(u"CALF09"_s));
+    report::testing::expectMatchesGolden(card, QStringLiteral(HERDBOOK_TEST_DATA "/calvingcard.txt"));
     // A calving's bull found in the register by its number's first 15 characters.
     bull(u"HB0000000000077"_s, u"Dugi"_s, u"ANGUS"_s);
     animal(u"COW5"_s);
