@@ -13,6 +13,7 @@
 #include "goveda_dict/tables/PRIPUST.h"
 #include "goveda_dict/tables/Promene.h"
 
+#include "platform/core/picture.h"
 #include "platform/data/filterexpression.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
@@ -21,6 +22,8 @@
 #include "platform/ui/procedureregistry.h"
 
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QLabel>
 
 using namespace Qt::StringLiterals;
 
@@ -60,6 +63,30 @@ const common::KinshipRules &cattleKinship()
     static const common::KinshipRules rules{Qt::CaseSensitive, u"Bik je isti kao kod babe ! (MO_HB)"_s};
     return rules;
 }
+
+// ---- BrowseOsemen ----
+
+namespace {
+
+// The family's list, with the animal's identifier shown above its rows.
+class InseminationsOfAnimal : public common::cattle::InseminationListWindow<Osemen, BIKOVI, GRLA>
+{
+public:
+    using InseminationListWindow::InseminationListWindow;
+
+protected:
+    int startup() override
+    {
+        if (const int r = InseminationListWindow::startup(); r != 0)
+            return r;
+        auto *animal = new QLabel(core::Picture::cached(u"@s13"_s).format(session()->record<GRLA>().IDG));
+        animal->setObjectName(u"animal"_s);
+        topArea()->addWidget(animal);
+        return 0;
+    }
+};
+
+} // namespace
 
 // ---- UpdateOsemen ----
 
@@ -206,7 +233,7 @@ void registerInseminationProcedures(ui::ProcedureRegistry &r)
     using K = ui::ProcedureKind;
     using S = ui::SessionUse;
     r.add(u"BrowseOsemen"_s, K::ListWindow, S::CallersSession,
-          &ui::ListWindow::run<common::cattle::InseminationListWindow<Osemen, BIKOVI, GRLA>>);
+          &ui::ListWindow::run<InseminationsOfAnimal>);
     r.add(ui::FormWindow::procedure<UpdateOsemen>(u"UpdateOsemen"_s));
 
     common::cattle::registerInseminatorList<OSEMIZV>(r);

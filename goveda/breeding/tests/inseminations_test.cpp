@@ -30,6 +30,7 @@
 #include "platform/report/tests/support/reportgolden.h"
 #include "platform/report/textrenderer.h"
 
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include "platform/ui/list/recordlistview.h"
@@ -238,6 +239,22 @@ TEST_P(GovedaInseminationsTest, OneInseminationADay)
     EXPECT_TRUE(insert(u"SIRE"_s, kDay + 1));
     EXPECT_EQ(rows(u"SELECT IDG, BIK_OS FROM {Osemen} ORDER BY DATUM_O"_s),
               (QStringList{u"D1|OTHER"_s, u"D1|SIRE"_s}));
+}
+
+// The list names its animal and holds only that animal's inseminations.
+TEST_P(GovedaInseminationsTest, TheListShowsItsAnimal)
+{
+    cow(u"D2"_s);
+    EXPECT_TRUE(insert(u"OTHER"_s, kDay));
+    cow(u"D1"_s);
+    EXPECT_TRUE(insert(u"SIRE"_s, kDay));
+    EXPECT_TRUE(insert(u"SIRE"_s, kDay + 1));
+    run<ui::ListWindow>(u"BrowseOsemen"_s, RequestCode::None, [&](ui::ListWindow &list) {
+        const QLabel *animal = list.widget()->findChild<QLabel *>(u"animal"_s);
+        ASSERT_TRUE(animal);
+        EXPECT_EQ(animal->text().trimmed(), u"D1"_s);
+        EXPECT_EQ(list.list()->rowCount(), 2);
+    });
 }
 
 // "M" opens the bull's matings, any other sex the female's.
