@@ -189,12 +189,31 @@ ui::ListOf<PRIPUST> matingsOf(bool bull)
     return d;
 }
 
+// The matings' list with the animal it belongs to shown above its rows (the
+// bull, or the female whose every row names her).
+class MatingsList : public ui::ListWindow
+{
+public:
+    using ListWindow::ListWindow;
+
+protected:
+    int startup() override
+    {
+        if (const int r = ListWindow::startup(); r != 0)
+            return r;
+        auto *animal = new QLabel(core::Picture::cached(u"@s14"_s).format(session()->record<GRLA>().IDG));
+        animal->setObjectName(u"animal"_s);
+        topArea()->addWidget(animal);
+        return 0;
+    }
+};
+
 ui::ResponseCode runMatings(const ui::ProcedureCall &call, bool bull)
 {
     ui::ListOf<PRIPUST> d = matingsOf(bull);
     data::Session *s = call.session.get();
     d.value(u"GRLO"_s, [s] { return withoutTrailingBlanks(s->record<GRLA>().IDG); });
-    return ui::ListWindow::run(call, std::move(d));
+    return (new MatingsList(call, std::move(d)))->execute();
 }
 
 } // namespace

@@ -267,10 +267,14 @@ TEST_P(GovedaInseminationsTest, MatingsListBySex)
         animal(QString::fromLatin1(c.id), [&](GRLA &g) { g.POL = QString::fromLatin1(c.sex); });
         current(QString::fromLatin1(c.id));
         QString title;
+        QString shown;
         run<ui::ListWindow>(u"PripustPoPolu"_s, RequestCode::None, [&](ui::ListWindow &list) {
             title = list.window()->windowTitle();
+            if (const QLabel *animal = list.widget()->findChild<QLabel *>(u"animal"_s))
+                shown = animal->text().trimmed();
         });
         EXPECT_EQ(title, QString::fromUtf8(c.title)) << c.id;
+        EXPECT_EQ(shown, QString::fromLatin1(c.id));   // the animal the list belongs to
     }
 }
 
