@@ -68,23 +68,30 @@ const common::KinshipRules &cattleKinship()
 
 namespace {
 
-// The family's list, with the animal's identifier shown above its rows.
-class InseminationsOfAnimal : public common::cattle::InseminationListWindow<Osemen, BIKOVI, GRLA>
+// A list of `Base` with the identifier of the animal in the GRLA buffer
+// shown above its rows, `Width` characters wide.
+template<class Base, int Width>
+class AnimalShownList : public Base
 {
 public:
-    using InseminationListWindow::InseminationListWindow;
+    using Base::Base;
 
 protected:
     int startup() override
     {
-        if (const int r = InseminationListWindow::startup(); r != 0)
+        if (const int r = Base::startup(); r != 0)
             return r;
-        auto *animal = new QLabel(core::Picture::cached(u"@s13"_s).format(session()->record<GRLA>().IDG));
+        auto *animal = new QLabel(core::Picture::cached(u"@s%1"_s.arg(Width)).format(this->session()->template record<GRLA>().IDG));
         animal->setObjectName(u"animal"_s);
-        topArea()->addWidget(animal);
+        this->topArea()->addWidget(animal);
         return 0;
     }
 };
+
+// The family's inseminations list of the animal.
+using InseminationsOfAnimal = AnimalShownList<common::cattle::InseminationListWindow<Osemen, BIKOVI, GRLA>, 13>;
+// The matings' list of the animal it belongs to (the bull, or the female whose every row names her).
+using MatingsList = AnimalShownList<ui::ListWindow, 14>;
 
 } // namespace
 
@@ -188,25 +195,6 @@ ui::ListOf<PRIPUST> matingsOf(bool bull)
         d.action({.name = u"print"_s, .text = u"&ISPIS"_s, .procedure = u"IspisPripustaK"_s});
     return d;
 }
-
-// The matings' list with the animal it belongs to shown above its rows (the
-// bull, or the female whose every row names her).
-class MatingsList : public ui::ListWindow
-{
-public:
-    using ListWindow::ListWindow;
-
-protected:
-    int startup() override
-    {
-        if (const int r = ListWindow::startup(); r != 0)
-            return r;
-        auto *animal = new QLabel(core::Picture::cached(u"@s14"_s).format(session()->record<GRLA>().IDG));
-        animal->setObjectName(u"animal"_s);
-        topArea()->addWidget(animal);
-        return 0;
-    }
-};
 
 ui::ResponseCode runMatings(const ui::ProcedureCall &call, bool bull)
 {
