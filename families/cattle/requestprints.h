@@ -64,6 +64,9 @@ std::unique_ptr<report::ViewReport> requestOwnersList(data::Session &s, const Re
     using C = data::Condition;
     const ZAHTEVHB head = s.template record<ZAHTEVHB>();
     const ui::AppState &state = ui::AppState::instance();
+    // The date and time of the printing, and the page number after "Page".
+    QList<Item> footer = report::dateTimeFooter(state.today(), state.clock().now().time());
+    footer.append(Item::text(168, 2, u"Page"_s));
     const report::ColumnReport columns{
         .name = u"IspisZahtevaHBVrek"_s,
         .headerHeight = look.headerHeight,
@@ -80,11 +83,11 @@ std::unique_ptr<report::ViewReport> requestOwnersList(data::Session &s, const Re
                     {u"MESTO I ADRESA"_s, u"ADRMES"_s, u"@s60"_s, 75},
                     {u"UKUPNO GRLA"_s, u"UKGRLA"_s, u"@n-14"_s, 165}},
         .countText = u"UKUPNO:"_s,
-        .footer = report::dateTimeFooter(state.today(), state.clock().now().time())};
+        .footer = footer};
     report::ReportDefinition def = columns.definition();
     for (report::Band &b : def.bands) {
         if (b.kind == report::BandKind::ReportFooter)
-            b.add(Item::total(165, 0, report::TotalKind::Sum, u"UKGRLA"_s, u"@n-14"_s));
+            b.add(Item::total(165, 2, report::TotalKind::Sum, u"UKGRLA"_s, u"@n-14"_s));   // on the count's line
     }
     auto print = std::make_unique<report::ViewReport>(s, ZAHTEVHBV::def(), def);
     data::View &v = print->view();

@@ -13,6 +13,7 @@
 #include "goveda_dict/tables/PRIPUST.h"
 #include "goveda_dict/tables/Promene.h"
 
+#include "platform/core/picture.h"
 #include "platform/data/filterexpression.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
@@ -21,6 +22,8 @@
 #include "platform/ui/procedureregistry.h"
 
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QLabel>
 
 using namespace Qt::StringLiterals;
 
@@ -60,6 +63,37 @@ const common::KinshipRules &cattleKinship()
     static const common::KinshipRules rules{Qt::CaseSensitive, u"Bik je isti kao kod babe ! (MO_HB)"_s};
     return rules;
 }
+
+// ---- BrowseOsemen ----
+
+namespace {
+
+// A list of `Base` with the identifier of the animal in the GRLA buffer
+// shown above its rows, `Width` characters wide.
+template<class Base, int Width>
+class AnimalShownList : public Base
+{
+public:
+    using Base::Base;
+
+protected:
+    int startup() override
+    {
+        if (const int r = Base::startup(); r != 0)
+            return r;
+        auto *animal = new QLabel(core::Picture::cached(u"@s%1"_s.arg(Width)).format(this->session()->template record<GRLA>().IDG));
+        animal->setObjectName(u"animal"_s);
+        this->topArea()->addWidget(animal);
+        return 0;
+    }
+};
+
+// The family's inseminations list of the animal.
+using InseminationsOfAnimal = AnimalShownList<common::cattle::InseminationListWindow<Osemen, BIKOVI, GRLA>, 13>;
+// The matings' list of the animal it belongs to (the bull, or the female whose every row names her).
+using MatingsList = AnimalShownList<ui::ListWindow, 14>;
+
+} // namespace
 
 // ---- UpdateOsemen ----
 
@@ -167,7 +201,7 @@ ui::ResponseCode runMatings(const ui::ProcedureCall &call, bool bull)
     ui::ListOf<PRIPUST> d = matingsOf(bull);
     data::Session *s = call.session.get();
     d.value(u"GRLO"_s, [s] { return withoutTrailingBlanks(s->record<GRLA>().IDG); });
-    return ui::ListWindow::run(call, std::move(d));
+    return (new MatingsList(call, std::move(d)))->execute();
 }
 
 } // namespace
@@ -206,7 +240,7 @@ void registerInseminationProcedures(ui::ProcedureRegistry &r)
     using K = ui::ProcedureKind;
     using S = ui::SessionUse;
     r.add(u"BrowseOsemen"_s, K::ListWindow, S::CallersSession,
-          &ui::ListWindow::run<common::cattle::InseminationListWindow<Osemen, BIKOVI, GRLA>>);
+          &ui::ListWindow::run<InseminationsOfAnimal>);
     r.add(ui::FormWindow::procedure<UpdateOsemen>(u"UpdateOsemen"_s));
 
     common::cattle::registerInseminatorList<OSEMIZV>(r);

@@ -21,6 +21,7 @@ br::BreedingReviews breedingReviews()
     p.bullWidth = 20;
     p.guardDays = 1500;
     p.officeAddress = false;
+    p.pregnantServedHeading = QStringLiteral("Osemen.\npo\nredu");
     QStringList query = br::servicePeriodQueryFields(p.texts.identifier);
     query.removeAll(QStringLiteral("SIFRA ASISTENTA"));
     p.pregnantQuery = query;

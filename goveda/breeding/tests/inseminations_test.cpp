@@ -25,9 +25,12 @@
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/core/clock.h"
 #include "platform/report/reportcontroller.h"
+#include "platform/report/tests/support/reportgolden.h"
 #include "platform/report/textrenderer.h"
 
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include "platform/ui/list/recordlistview.h"
@@ -238,6 +241,22 @@ TEST_P(GovedaInseminationsTest, OneInseminationADay)
               (QStringList{u"D1|OTHER"_s, u"D1|SIRE"_s}));
 }
 
+// The list names its animal and holds only that animal's inseminations.
+TEST_P(GovedaInseminationsTest, TheListShowsItsAnimal)
+{
+    cow(u"D2"_s);
+    EXPECT_TRUE(insert(u"OTHER"_s, kDay));
+    cow(u"D1"_s);
+    EXPECT_TRUE(insert(u"SIRE"_s, kDay));
+    EXPECT_TRUE(insert(u"SIRE"_s, kDay + 1));
+    run<ui::ListWindow>(u"BrowseOsemen"_s, RequestCode::None, [&](ui::ListWindow &list) {
+        const QLabel *animal = list.widget()->findChild<QLabel *>(u"animal"_s);
+        ASSERT_TRUE(animal);
+        EXPECT_EQ(animal->text().trimmed(), u"D1"_s);
+        EXPECT_EQ(list.list()->rowCount(), 2);
+    });
+}
+
 // "M" opens the bull's matings, any other sex the female's.
 TEST_P(GovedaInseminationsTest, MatingsListBySex)
 {
@@ -248,10 +267,14 @@ TEST_P(GovedaInseminationsTest, MatingsListBySex)
         animal(QString::fromLatin1(c.id), [&](GRLA &g) { g.POL = QString::fromLatin1(c.sex); });
         current(QString::fromLatin1(c.id));
         QString title;
+        QString shown;
         run<ui::ListWindow>(u"PripustPoPolu"_s, RequestCode::None, [&](ui::ListWindow &list) {
             title = list.window()->windowTitle();
+            if (const QLabel *animal = list.widget()->findChild<QLabel *>(u"animal"_s))
+                shown = animal->text().trimmed();
         });
         EXPECT_EQ(title, QString::fromUtf8(c.title)) << c.id;
+        EXPECT_EQ(shown, QString::fromLatin1(c.id));   // the animal the list belongs to
     }
 }
 
@@ -357,6 +380,8 @@ TEST_P(GovedaInseminationsTest, AllInseminationsOfTheOrganisation)
 // them or those of the list's query.
 TEST_P(GovedaInseminationsTest, MatingPrintWithAndWithoutQuery)
 {
+    core::FixedClock clock(QDateTime(QDate(2016, 3, 1), QTime(9, 30)));
+    core::ClockOverride fixed(clock);
     animal(u"BULL"_s, [](GRLA &g) {
         g.POL = u"M"_s;
         g.IME_GRLA = u"Bruno"_s;
@@ -394,6 +419,7 @@ TEST_P(GovedaInseminationsTest, MatingPrintWithAndWithoutQuery)
     for (const char *text : {"COW1", "HB111", "LIMUZIN", "SIREHB", "Vihor", "ANGUS", "COW2", "UNKNOWN9"})
         EXPECT_TRUE(all.contains(QString::fromLatin1(text))) << text;
     EXPECT_LT(all.indexOf(u"COW1"_s), all.indexOf(u"COW2"_s));
+    report::testing::expectMatchesGolden(all, QStringLiteral(HERDBOOK_TEST_DATA "/matingprint.txt"));
     const QString one = print(u"PRI:ID_KRAVE = 'COW2'"_s);
     EXPECT_TRUE(one.contains(u"COW2"_s));
     EXPECT_FALSE(one.contains(u"COW1"_s));

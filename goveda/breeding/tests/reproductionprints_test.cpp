@@ -165,6 +165,7 @@ TEST_P(GovedaReproductionPrintTest, CalvingCardHoldsNineCalvings)
     EXPECT_TRUE(card.contains(u"B1,Bor"_s));
     EXPECT_FALSE(card.contains(u"NN,"_s));
     EXPECT_LT(card.indexOf(u"CALF01"_s), card.indexOf(u"CALF09"_s));
+    report::testing::expectMatchesGolden(card, QStringLiteral(HERDBOOK_TEST_DATA "/calvingcard.txt"));
     // A calving's bull found in the register by its number's first 15 characters.
     bull(u"HB0000000000077"_s, u"Dugi"_s, u"ANGUS"_s);
     animal(u"COW5"_s);
@@ -209,6 +210,7 @@ TEST_P(GovedaReproductionPrintTest, CardShowsTheCalvingOfEachInsemination)
     EXPECT_TRUE(card.contains(u"A    72023"_s));   // book, number in five, year
     EXPECT_TRUE(card.contains(u"OSEMENJAVANJE"_s));   // the empty grid
     EXPECT_TRUE(card.contains(u"IV"_s));
+    report::testing::expectMatchesGolden(card, QStringLiteral(HERDBOOK_TEST_DATA "/inseminationcard.txt"));
     // A cow without calvings: her lines with blank calving columns.
     current(u"COW2"_s);
     EXPECT_TRUE(print(Print::CardTable).contains(u"B2,Grom"_s));

@@ -29,6 +29,7 @@
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/report/reportservices.h"
+#include "platform/report/tests/support/reportgolden.h"
 #include "platform/report/textrenderer.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/errormanager.h"
@@ -291,6 +292,8 @@ TEST_P(GovedaSentExtractsTest, BothFirstCalverLayoutsAreSentWithCodeNine)
         EXPECT_EQ(text.count(u"[drawing logo"_s), 2);
         for (const QString &shown : {u"B-1,Jupiter"_s, u"RB-7"_s, u"Jović Ana"_s, u"Bogatić"_s, u"Centar"_s})
             EXPECT_TRUE(text.contains(shown)) << shown.toStdString();
+        if (procedure == u"IspisIzvodaPrvotelki"_s)
+            report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/firstcalversextract.txt"));
     }
     // Two runs in one second: two marks.
     EXPECT_EQ(marks, (QStringList{u"2025-09-01-093015"_s, u"2025-09-01-093016"_s}));
@@ -329,6 +332,7 @@ TEST_P(GovedaSentExtractsTest, TheOrganisationsExtractAndItsLines)
     // One page: the first page's headings only.
     EXPECT_TRUE(text.contains(u"Број краве у ГМЕ"_s));
     EXPECT_FALSE(text.contains(u"Број и део у ГМЕ"_s));
+    report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/organisationextract.txt"));
     EXPECT_EQ(rows(u"SELECT ID, DOPUNA, PARITET, POL, OZNAKA FROM {EIIZVODKRAVE} ORDER BY REDBR"_s),
               (QStringList{u"F1|0|0|Z|2025-09-01-093015"_s, u"F2|0|0|Z|2025-09-01-093015"_s, u"F5|0|0|Z|2025-09-01-093015"_s,
                            u"M1|0|0|M|2025-09-01-093015"_s}));

@@ -39,6 +39,7 @@
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/report/reportcontroller.h"
+#include "platform/report/tests/support/reportgolden.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/errormanager.h"
 #include "platform/ui/form/formwindow.h"
@@ -378,6 +379,7 @@ TEST_P(GovedaPedigreeOrderTest, TheRequestPrintsEveryItemUnderTheStoredCount)
     EXPECT_TRUE(text.contains(u"Kupac,Ruma"_s));
     EXPECT_TRUE(text.contains(u"S1"_s) && text.contains(u"S2"_s));
     EXPECT_TRUE(text.contains(u"ПИБ: 777"_s));
+    report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/pedigreerequest.txt"));
 }
 
 // ---- the windows ----

@@ -28,6 +28,7 @@
 
 #include "common/requests/centralexchange.h"
 #include "common/requests/holdingsfill.h"
+#include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/report/tests/support/reportgolden.h"
 #include "platform/report/textrenderer.h"
@@ -272,6 +273,8 @@ TEST_P(GovedaRequestsTest, HoldingsFillOnlyLinesWithoutOne)
 
 TEST_P(GovedaRequestsTest, TheFormPrintsOneListPerBreedWithItsTitleSireAndCode)
 {
+    core::FixedClock clock(QDateTime(QDate(2025, 8, 1), QTime(10, 0)));
+    core::ClockOverride fixed(clock);
     ui::AppState state;
     state.setSetting(u"NAZIVFIRME"_s, u"PSS Mačva"_s);
     state.setSetting(u"MaticniBrojOOO"_s, kOrg);
@@ -315,6 +318,7 @@ TEST_P(GovedaRequestsTest, TheFormPrintsOneListPerBreedWithItsTitleSireAndCode)
     EXPECT_FALSE(one.contains(u"G01"_s));
     const QString owners = printed(RequestPrint::ByOwner);
     EXPECT_TRUE(owners.contains(u"Vlasnik 0001"_s) && owners.contains(u"Vlasnik 0002"_s)) << owners.toStdString();
+    report::testing::expectMatchesGolden(owners, QStringLiteral(HERDBOOK_TEST_DATA "/requestowners.txt"));
     EXPECT_EQ(goveda::requestFormTitle(7447), goveda::requestFormTitle(241));
     EXPECT_NE(goveda::requestFormTitle(0), goveda::requestFormTitle(241));
 }

@@ -25,6 +25,7 @@
 #include "families/cattle/youngstock/youngstocklist.h"
 #include "families/cattle/youngstock/youngstockprocedures.h"
 #include "families/cattle/youngstockfills.h"
+#include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/core/picture.h"
 #include "platform/data/dialect.h"
@@ -332,6 +333,8 @@ TEST_P(GovedaYoungStockTest, OwnerPrintListsEveryCalfOfTheOwnerAndFollowsTheQuer
 // period are left out.
 TEST_P(GovedaYoungStockTest, DueToCalveListAndPrint)
 {
+    core::FixedClock clock(QDateTime(QDate(2025, 11, 20), QTime(9, 0)));
+    core::ClockOverride fixed(clock);
     ASSERT_TRUE(session->access<Osemen>().open());
     const qint32 march1 = core::dayNumber(2025, 3, 1);
     const struct { const char *cow; qint32 day; const char *finding; } inseminations[] = {
@@ -360,6 +363,8 @@ TEST_P(GovedaYoungStockTest, DueToCalveListAndPrint)
         EXPECT_TRUE(t.contains(u"DAM"_s)) << order.toStdString();
         for (const char *left : {"NEGCOW", "MINUS", "EARLY"})
             EXPECT_FALSE(t.contains(QString::fromLatin1(left))) << left << " " << order.toStdString();
+        if (order == dueOrders().first())
+            report::testing::expectMatchesGolden(t, QStringLiteral(HERDBOOK_TEST_DATA "/duecalving.txt"));
     }
     ui::ProcedureCall caller;
     caller.name = u"Test"_s;
@@ -416,6 +421,7 @@ TEST_P(GovedaYoungStockTest, ServicePeriodsAverages)
     ASSERT_EQ(print->runTo(text), report::ReportOutcome::Completed) << print->controller().errorString().toStdString();
     EXPECT_TRUE(text.text().contains(u"30.50"_s)) << text.text().toStdString();
     EXPECT_FALSE(text.text().contains(u"LATE"_s));
+    report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/serviceperiods.txt"));
 
     ui::ProcedureCall caller;
     caller.name = u"Test"_s;
