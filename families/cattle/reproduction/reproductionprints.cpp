@@ -142,8 +142,7 @@ std::unique_ptr<report::ViewReport> treatments(data::Session &s, const Tables &t
         .columns = {{QStringLiteral("Datum"), N(t.treatments, t.l.day), QStringLiteral("@d5"), 0},
                     {QStringLiteral("NALAZ"), N(t.treatments, t.l.finding), QStringLiteral("@s50"), 20},
                     {QStringLiteral("LEČENJE"), N(t.treatments, t.l.treatment), QStringLiteral("@s50"), 105}},
-        // The page number stands after "Strana".
-        .footer = dateTimeFooter() << Item::text(168, 2, QStringLiteral("Strana"))};
+        .footer = dateTimeFooter()};
     auto print = columnPrint(s, t.treatments, columns);
     print->view().orderByKey(t.l.key);
     print->setBaseFilter(C::compare(0, t.l.animal, C::Op::Equal, clip(text(s, t.animals, t.a.identifier))));
