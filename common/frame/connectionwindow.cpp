@@ -264,7 +264,10 @@ bool storeConnectionEntry(const ConnectionEntry &entry, QString *message)
     // the permissions of the one it replaces).
     core::IniFile::restrictToOwner(path);
     core::IniFile ini(path);
-    ini.load();
+    // A file that cannot be read is not replaced: written anew with these
+    // three values alone, it would lose everything else it holds.
+    if (!ini.load(message))
+        return false;
     ini.setValue(kServer, kServer, data::ConnectionSettings::withoutCredentials(entry.server));
     ini.setValue(kName, kName, entry.login);
     ini.setValue(kServerPort, kServerPort, entry.port);

@@ -5,7 +5,8 @@
 // or the installation's default server, and the organisation's database named
 // by the local organisation-number file; the user types the password. Connect
 // stores server, login name and port again (never the password); a file that
-// cannot be written is told, and the connection is made all the same.
+// cannot be read or written is told and left as it was, and the connection is
+// made all the same.
 //
 // The server entry chooses the engine: "local" is the embedded database in the
 // data folder, "postgres://host[:port]" a PostgreSQL server, anything else an
@@ -44,8 +45,8 @@ QString organisationDatabase(int organisation);
 ConnectionEntry initialConnectionEntry(const core::InstallationSettings &installation,
                                        const QString &dataFolder);
 // Writes server, login name and port to the login INI file; false when it
-// could not be written, the earlier file then as it was and `message` (when
-// given) naming the file and the cause in Serbian.
+// could not be read or written, the earlier file then as it was and
+// `message` (when given) naming the file and the cause in Serbian.
 bool storeConnectionEntry(const ConnectionEntry &entry, QString *message = nullptr);
 // The organisation's number file in `dataFolder`: its number, 0 when none.
 int readOrganisationNumber(const QString &dataFolder);

@@ -28,6 +28,7 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/reportui/reportrunner.h"
+#include "platform/ui/typedentry.h"
 #include "platform/ui/windowcontroller.h"
 
 #include <QtWidgets/QButtonGroup>
@@ -304,8 +305,15 @@ private:
         return true;
     }
 
+    // A date that does not read is refused naming the field and the window
+    // stays: taken as no date, the application would print as of another day.
     void print()
     {
+        const core::TypedValue day = m_day->read(u"Datum popunjavanja");
+        if (!day) {
+            ui::showRefusal(m_day, day.refusal);
+            return;
+        }
         const QString breed = m_breed->text().trimmed();
         if (!breed.isEmpty() && !breedKnown(breed) && !pickBreed()) {
             m_breed->setFocus();
@@ -313,8 +321,8 @@ private:
         }
         ui::AppState &state = ui::AppState::instance();
         ui::Period p = state.period();
-        if (const qint32 day = m_day->day(); day != 0)
-            p.reportDate = day;
+        if (day.day() != 0)
+            p.reportDate = day.day();
         p.breed = m_breed->text().trimmed();
         state.setPeriod(p);
         callProcedure(ownerFormName(applicationForm(m_person->checkedId() == 1, m_autochthonous->isChecked())));

@@ -1,7 +1,7 @@
 // Dates and numbers that do not read, typed into Goveda's animal form, the
-// window that returns animals culled by mistake and a period window, the
-// program started as its main starts it: each is refused naming the field,
-// and nothing is stored.
+// window that returns animals culled by mistake, the registration dialog
+// "IZBOR PRIJAVE" and a period window, the program started as its main starts
+// it: each is refused naming the field, and nothing is stored.
 
 #include "programbadvalues.h"
 
@@ -26,6 +26,10 @@ TEST_F(GovedaBadValues, EachIsRefusedNamingTheFieldAndNothingIsStored)
          "Datum izlučenja: „31.02.2025“ nije ispravan datum. Upišite datum kao 15.10.2025."},
         {"VratiIzlucenaGrla", "day", "15.13.2025",
          "Datum izlučenja: „15.13.2025“ nije ispravan datum. Upišite datum kao 15.10.2025."},
+        {"IzborPrijave", "DANAS", "31.02.2025",
+         "Datum popunjavanja: „31.02.2025“ nije ispravan datum. Upišite datum kao 15/10/25."},
+        {"IzborPrijave", "DANAS", "x",
+         "Datum popunjavanja: „x“ nije ispravan datum. Upišite datum kao 15/10/25."},
         {"UnosPeriodaIns", "ODDATUMA", "31.02.2025",
          "OD DATUMA: „31.02.2025“ nije ispravan datum. Upišite datum kao 15/10/25."},
         {"UnosPeriodaIns", "DODATUMA", "x",

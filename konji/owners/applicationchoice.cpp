@@ -6,6 +6,7 @@
 #include "platform/data/tableaccess.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/typedentry.h"
 #include "platform/ui/windowcontroller.h"
 
 #include <QtWidgets/QButtonGroup>
@@ -127,14 +128,21 @@ private:
     }
 
     // The breed is read again at OK, so a breed typed, picked or left as it
-    // opened chooses the form by its own code.
+    // opened chooses the form by its own code. A date that does not read is
+    // refused naming the field and the window stays: taken as no date, the
+    // application would print undated.
     void print()
     {
+        const core::TypedValue day = m_day->read(u"DATUM PRIJAVE");
+        if (!day) {
+            ui::showRefusal(m_day, day.refusal);
+            return;
+        }
         if (!checkBreed())
             return;
         ui::AppState &state = ui::AppState::instance();
         ui::Period p = state.period();
-        p.reportDate = m_day->day();
+        p.reportDate = day.day();
         p.breed = m_breed->text().trimmed();
         state.setPeriod(p);
         const bool lipizzaner = !p.breed.isEmpty() && readBreed(p.breed).value_or(QString()) == u"LIP"_s;

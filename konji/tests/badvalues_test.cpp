@@ -1,6 +1,7 @@
 // Dates and numbers that do not read, typed into Rudiv's owner form, the commission record dialog
-// (its date, mark and office) and the period window, the program started as its main starts it: each
-// is refused naming the field, and nothing is stored in any table.
+// (its date, mark and office), the registration dialog "IZBOR PRIJAVE" and the period window, the
+// program started as its main starts it: each is refused naming the field, and nothing is stored in
+// any table.
 
 #include "programbadvalues.h"
 
@@ -29,6 +30,10 @@ TEST_F(RudivBadValues, EachIsRefusedNamingTheFieldAndNothingIsStored)
          "ŠIFRA ROO: „1,5“ nije ceo broj: polje prima samo cele brojeve."},
         {"SetKomisijskiZapisnikROO", "SIFRAROO", "2 5",
          "ŠIFRA ROO: „2 5“ nije ispravan broj: unutar broja ne sme da stoji razmak."},
+        {"IzborPrijave", "DANAS", "31.02.2025",
+         "DATUM PRIJAVE: „31.02.2025“ nije ispravan datum. Upišite datum kao 15/10/25."},
+        {"IzborPrijave", "DANAS", "15.13.2025",
+         "DATUM PRIJAVE: „15.13.2025“ nije ispravan datum. Upišite datum kao 15/10/25."},
         {"OdDoDatuma", "ODDATUMA", "31.02.2025",
          "OD DATUMA: „31.02.2025“ nije ispravan datum. Upišite datum kao 15/10/25."},
         {"OdDoDatuma", "DODATUMA", "15.13.2025",

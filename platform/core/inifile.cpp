@@ -3,6 +3,7 @@
 #include "platform/core/atomicfile.h"
 #include "platform/core/dataroot.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QStringDecoder>
@@ -310,19 +311,36 @@ CodePage IniFile::codePage() const
     return d->codePage;
 }
 
-bool IniFile::load()
+bool IniFile::load(QString *message)
 {
     // Opened first: whether the file is there is asked only when it cannot be.
     QFile file(d->path);
+    const auto unread = [&] {
+        if (!message)
+            return false;
+        const QFileInfo info(d->path);
+        const QString cause = info.isDir() ? QStringLiteral("na tom mestu je folder. Uklonite ga ili preimenujte, "
+                                                            "pa pokušajte ponovo.")
+                              : !info.isReadable()
+                                  ? QStringLiteral("nemate pravo čitanja te datoteke. Zatražite pravo čitanja.")
+                                  : QStringLiteral("čitanje nije uspelo.");
+        *message = QStringLiteral("Datoteka %1 nije pročitana: %2").arg(QDir::toNativeSeparators(d->path), cause);
+        if (const QString system = file.errorString(); !system.isEmpty())
+            *message += QStringLiteral("\n(%1)").arg(system);
+        return false;
+    };
     if (!file.open(QIODevice::ReadOnly)) {
         if (QFileInfo::exists(d->path))
-            return false;
+            return unread();
         d->lines.clear();
         d->bom = Bom::None;
         d->loaded.reset();
         return true;
     }
-    d->loaded = file.readAll();
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return unread();
+    d->loaded = std::move(bytes);
     fromBytes(*d->loaded);
     return true;
 }
@@ -399,7 +417,7 @@ bool IniFile::restrictToOwner(const QString &path)
     const QFileInfo info(path);
     if (info.permission(kOwnerReadWrite) && !openToOthers(info))
         return true;
-    if (!info.exists())
+    if (!info.isFile())
         return true;
     return QFile::setPermissions(path, kOwnerReadWrite);
 }

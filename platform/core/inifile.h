@@ -26,7 +26,10 @@ public:
     QString path() const;
     CodePage codePage() const;
     // Reads the file; a missing file is an empty INI file (returns true).
-    bool load();
+    // False when one is there but cannot be read (a folder in its place, no
+    // right to read it), `message` (when given) then naming the file and the
+    // cause in Serbian, the system's words after.
+    bool load(QString *message = nullptr);
     // Writes the file whole (creating its folder); false when it could not
     // be written, the earlier file then as it was and `message` (when given)
     // saying why in Serbian, the system's words after.
@@ -39,8 +42,9 @@ public:
     // owner execute it); false for a missing file.
     static bool isOpenToOthers(const QString &path);
     // Leaves an existing file at `path` readable and writable by its owner
-    // alone, changing its permissions only when they are not that already;
-    // false when they could not be changed.
+    // alone, changing its permissions only when they are not that already
+    // (a folder in its place is left as it is); false when they could not
+    // be changed.
     static bool restrictToOwner(const QString &path);
 
     // Values are read as Windows reads them: blanks around the key and the

@@ -29,11 +29,14 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QUrl>
 #include <QtGui/QAction>
 #include <QtTest/QTest>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+
+#include <optional>
 
 namespace {
 
@@ -91,6 +94,27 @@ protected:
         ASSERT_TRUE(conn.exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(name)));
         ASSERT_TRUE(conn.exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(name, columns.join(QLatin1String(", ")))));
         ASSERT_TRUE(conn.exec(QStringLiteral("INSERT INTO %1 (SIFRA, NAZIV) VALUES (7, 'Stara')").arg(name)));
+    }
+
+    // Starts the program again, connecting from the connection window (the
+    // disk full after `writeLimit` bytes while it connects, when given): it
+    // opens, and says what the start said.
+    QStringList connectAgain(std::optional<qint64> writeLimit = std::nullopt)
+    {
+        closeWindows();
+        main.reset();
+        const qsizetype said = messages.messages().size();
+        onWindow(QStringLiteral("LoginSQL"), [this, writeLimit](QWidget *w) {
+            w->findChild<QLineEdit *>(QStringLiteral("GLO_NAME"))->setText(login);
+            w->findChild<QLineEdit *>(QStringLiteral("GLO_PASSWORD"))->setText(password);
+            std::optional<core::testing::WriteLimit> full;
+            if (writeLimit)
+                full.emplace(*writeLimit);
+            w->findChild<QPushButton *>(QStringLiteral("connect"))->click();
+        });
+        main = std::make_unique<common::Main>(proba::profile(), registry);
+        EXPECT_EQ(main->start(), common::Main::Outcome::Opened);
+        return messageTexts().mid(said);
     }
 
     // The last step the database recorded (-1 when it cannot be read).
@@ -311,18 +335,7 @@ TEST_P(ProbaStart, ALoginFileThatCannotBeWrittenIsToldAndTheConnectionStillMade)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray before = file.readAll();
     file.close();
-    closeWindows();
-    main.reset();
-    const qsizetype said = messages.messages().size();
-    onWindow(QStringLiteral("LoginSQL"), [this](QWidget *w) {
-        w->findChild<QLineEdit *>(QStringLiteral("GLO_NAME"))->setText(login);
-        w->findChild<QLineEdit *>(QStringLiteral("GLO_PASSWORD"))->setText(password);
-        const core::testing::WriteLimit full(4);
-        w->findChild<QPushButton *>(QStringLiteral("connect"))->click();
-    });
-    main = std::make_unique<common::Main>(proba::profile(), registry);
-    EXPECT_EQ(main->start(), common::Main::Outcome::Opened);
-    const QStringList texts = messageTexts().mid(said);
+    const QStringList texts = connectAgain(4);
     ASSERT_EQ(texts.size(), 1) << texts.join(u'|').toStdString();
     EXPECT_EQ(texts.first(),
               QStringLiteral("Server, korisničko ime i port nisu sačuvani za sledeće pokretanje; veza sa bazom se ipak "
@@ -332,6 +345,35 @@ TEST_P(ProbaStart, ALoginFileThatCannotBeWrittenIsToldAndTheConnectionStillMade)
                   .arg(QDir::toNativeSeparators(path)));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);
+}
+
+// A login file that cannot be read (here a folder in its place, with a file
+// of its own) is not replaced by the three values alone: told with the file
+// and the cause, left as it was, and the connection is made all the same.
+TEST_P(ProbaStart, ALoginFileThatCannotBeReadIsNotReplacedAndTheConnectionStillMade)
+{
+    ASSERT_EQ(start(proba::profile()), common::Main::Outcome::Opened) << messageTexts().join(u'|').toStdString();
+    const QString path = core::DataRoot::loginIniPath(proba::profile().loginIniFile);
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QDir().mkpath(path));
+    const QString inside = path + QStringLiteral("/ostalo.txt");
+    ASSERT_TRUE(core::writeWholeFile(inside, QByteArrayLiteral("ostalo")));
+    const QFile::Permissions folderRights = QFileInfo(path).permissions();
+    QFile probe(path);
+    ASSERT_FALSE(probe.open(QIODevice::ReadOnly));
+    const QStringList texts = connectAgain();
+    ASSERT_EQ(texts.size(), 1) << texts.join(u'|').toStdString();
+    EXPECT_EQ(texts.first().toStdString(),
+              QStringLiteral("Server, korisničko ime i port nisu sačuvani za sledeće pokretanje; veza sa bazom se ipak "
+                             "uspostavlja.\nDatoteka %1 nije pročitana: na tom mestu je folder. Uklonite ga ili "
+                             "preimenujte, pa pokušajte ponovo.\n(%2)")
+                  .arg(QDir::toNativeSeparators(path), probe.errorString())
+                  .toStdString());
+    EXPECT_TRUE(QFileInfo(path).isDir());
+    EXPECT_EQ(QFileInfo(path).permissions(), folderRights);
+    QFile kept(inside);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArrayLiteral("ostalo"));
 }
 
 // The steps' trigger is the profile's: declared but not run at the start, the

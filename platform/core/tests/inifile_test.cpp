@@ -321,6 +321,12 @@ TEST(IniFile, RestrictsAFileToItsOwnerOnlyWhenItIsNotAlready)
     EXPECT_FALSE(IniFile::isOpenToOthers(path));
     EXPECT_TRUE(IniFile::restrictToOwner(path));
     EXPECT_FALSE(QFileInfo::exists(path));
+    // A folder in the file's place keeps its rights: without them for
+    // others or to be entered, what it holds would be shut away.
+    ASSERT_TRUE(QDir().mkdir(path));
+    const QFileDevice::Permissions folder = QFileInfo(path).permissions();
+    EXPECT_TRUE(IniFile::restrictToOwner(path));
+    EXPECT_EQ(QFileInfo(path).permissions(), folder);
 }
 
 // A save that would write what the file holds already leaves the file alone
