@@ -101,23 +101,60 @@ data::Result AccountsEngine::postInvoicePayments(const QString &order, qint32 fr
 AccountsFailure AccountsEngine::fillBalances(qint32 from, qint32 to) const
 {
     const QString work = table(m_profile.balances);
-    data::Result r = data::exec(m_session,
-                                u"INSERT INTO "_s + work
-                                    + u" (SH_VLASNIKA, IME, DUGUJE, POTRAZUJE, SALDO, LET_FLAG, PROCENAT)"
-                                      u" SELECT p.SH_VLASNIKA, COALESCE(v.IME, ''), SUM(p.DUGUJE), SUM(p.POTRAZUJE), 0, 0, 0"
-                                      u" FROM "_s + table(m_profile.postings) + u" p LEFT JOIN "_s + table(m_profile.owners)
-                                    + u" v ON v.SH_VLASNIKA = p.SH_VLASNIKA"
-                                      u" WHERE p.DATUM >= :od AND p.DATUM <= :do GROUP BY p.SH_VLASNIKA, v.IME"_s,
-                                {{u"od"_s, from}, {u"do"_s, to}});
-    if (!r)
-        return failedAt(" #A ", r);
-    r = data::exec(m_session, u"UPDATE "_s + work + u" SET SALDO = DUGUJE - POTRAZUJE"_s);
-    if (!r)
-        return failedAt(" #B ", r);
-    r = data::exec(m_session, u"UPDATE "_s + work + u" SET PROCENAT = POTRAZUJE / DUGUJE WHERE DUGUJE <> 0"_s);
-    if (!r)
-        return failedAt(" #C ", r);
-    return {};
+    AccountsFailure failure;
+    // One transaction: a failed step leaves no row of sums without their balance.
+    const data::Result r = data::Transaction::run(m_session, [&]() -> data::Result {
+        data::Result done = data::exec(m_session,
+                                       u"INSERT INTO "_s + work
+                                           + u" (SH_VLASNIKA, IME, DUGUJE, POTRAZUJE, SALDO, LET_FLAG, PROCENAT)"
+                                             u" SELECT p.SH_VLASNIKA, COALESCE(v.IME, ''), SUM(p.DUGUJE), SUM(p.POTRAZUJE), 0, 0, 0"
+                                             u" FROM "_s + table(m_profile.postings) + u" p LEFT JOIN "_s + table(m_profile.owners)
+                                           + u" v ON v.SH_VLASNIKA = p.SH_VLASNIKA"
+                                             u" WHERE p.DATUM >= :od AND p.DATUM <= :do GROUP BY p.SH_VLASNIKA, v.IME"_s,
+                                       {{u"od"_s, from}, {u"do"_s, to}});
+        if (!done) {
+            failure = failedAt(" #A ", done);
+            return done;
+        }
+        done = data::exec(m_session, u"UPDATE "_s + work + u" SET SALDO = DUGUJE - POTRAZUJE"_s);
+        if (!done) {
+            failure = failedAt(" #B ", done);
+            return done;
+        }
+        done = data::exec(m_session, u"UPDATE "_s + work + u" SET PROCENAT = POTRAZUJE / DUGUJE WHERE DUGUJE <> 0"_s);
+        if (!done) {
+            failure = failedAt(" #C ", done);
+            return done;
+        }
+        return {};
+    });
+    if (!r && failure.result)
+        failure = failedAt(" #C ", r);   // the commit itself failed
+    return r ? AccountsFailure{} : failure;
+}
+
+namespace {
+
+// What happened and what to do, then the code, the step's tag and the engine's text.
+QString runFailureText(const QString &what, const AccountsFailure &failure)
+{
+    return what + u'\n' + QString::number(failure.result.code()) + failure.tag + failure.result.text();
+}
+
+} // namespace
+
+QString balancesFailureText(const AccountsFailure &failure)
+{
+    return runFailureText(u"Stanja kartica nisu izračunata, spisak je prazan.\n"
+                          "Proverite vezu sa bazom i otvorite stanja ponovo."_s,
+                          failure);
+}
+
+QString openingBalanceFailureText(const AccountsFailure &failure)
+{
+    return runFailureText(u"Početno stanje nije formirano, kartice su ostale kakve su bile.\n"
+                          "Proverite vezu sa bazom i pokrenite formiranje početnog stanja ponovo."_s,
+                          failure);
 }
 
 AccountsFailure AccountsEngine::openingBalance(qint32 day, int *owners) const

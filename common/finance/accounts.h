@@ -29,6 +29,11 @@ struct AccountsFailure
     data::Result result;
 };
 
+// What a failed balances fill, and a failed opening balance, are told with:
+// what happened and what to do, then the code, the step's tag and the engine's text.
+QString balancesFailureText(const AccountsFailure &failure);
+QString openingBalanceFailureText(const AccountsFailure &failure);
+
 class AccountsEngine
 {
 public:
@@ -45,7 +50,8 @@ public:
     // opened by the caller) with one row per owner code that has lines dated
     // `from`..`to`: debit and credit sums, the balance and the paid share. A
     // code without its owner row stands under its code with an empty name.
-    // The steps run in order; the first that fails is returned with its tag.
+    // The steps run in order in one transaction; the first that fails is
+    // returned with its tag and leaves the table as it was.
     AccountsFailure fillBalances(qint32 from, qint32 to) const;
 
     // Closes the accounts at `day` D: removes the earlier opening and transfer

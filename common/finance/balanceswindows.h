@@ -63,18 +63,17 @@ inline constexpr char kLetterNotMade[] = "Pismo nije kreirano!";
 inline constexpr char kLettersNotMade[] = "Nije kreirano pisama: %1";
 
 // Names the balances work table on the session, creates it and fills it with
-// the balances of the period; the failed step's message (error code, tag and
-// text) when a step failed, empty when all went well.
+// the balances of the period; the failure's message (what happened and what to
+// do, then the error code, the step's tag and the text) when a step failed,
+// empty when all went well.
 template<class R>
 QString fillBalanceTable(data::Session &session, qint32 from, qint32 to)
 {
     R::nameWorkTable(session);
     if (data::Result r = session.access<typename R::FStanja>().open(); !r)
-        return r.text();
+        return balancesFailureText({QStringLiteral(" "), r});
     const AccountsFailure failed = AccountsEngine(session, R::profile()).fillBalances(from, to);
-    if (failed.result)
-        return QString();
-    return QString::number(failed.result.code()) + failed.tag + failed.result.text();
+    return failed.result ? QString() : balancesFailureText(failed);
 }
 
 // The balances with the owner, his place and its office (the tables a query
@@ -404,7 +403,7 @@ ui::ResponseCode createOpeningBalance(const ui::ProcedureCall &call)
     ui::AppState::instance().setPeriod(period);
     const AccountsFailure failed = AccountsEngine(*call.session, R::profile()).openingBalance(opening);
     if (!failed.result) {
-        ui::MessageBox::show(QString::number(failed.result.code()) + failed.tag + failed.result.text(), title,
+        ui::MessageBox::show(openingBalanceFailureText(failed), title,
                              ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true, call.caller);
         return ui::ResponseCode::Cancelled;
     }

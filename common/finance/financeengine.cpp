@@ -107,6 +107,19 @@ QString postedInvoiceText(qint32 number)
     return u"Faktura %1 je proknjižena i ne može se menjati.\nPrvo poništite knjiženje (KNJIŽENJE)."_s.arg(number, 7, 10, QChar(u'0'));
 }
 
+QString financeFailureText(const QString &what, const data::Result &failure)
+{
+    if (failure.error().hasMessage())
+        return failure.error().message().text;
+    return what + u'\n' + failure.text();
+}
+
+QString invoiceTotalsNotStoredText(qint32 number)
+{
+    return u"Iznos fakture %1 nije upisan: faktura je zadržala ranije iznose.\n"
+           "Otvorite stavke fakture ponovo i zatvorite ih da se iznos upiše."_s.arg(number, 7, 10, QChar(u'0'));
+}
+
 data::Result FinanceEngine::isPosted(qint32 number, bool *posted) const
 {
     data::Result result;

@@ -69,8 +69,24 @@ QString invoicePostingRecno(qint32 number);
 // What an invoice line of quantity 0 is refused with.
 inline constexpr char kZeroQuantityLine[] = "Količina stavke ne sme biti 0: takva stavka ne naplaćuje ništa.\nUpišite količinu ili odustanite od stavke.";
 
+// What a new invoice, and an invoice line, that could not be written are told with.
+inline constexpr char kInvoiceNotSaved[] =
+    "Faktura nije upisana.\nPodaci su ostali u obrascu: proverite vezu sa bazom i pritisnite OK ponovo.";
+inline constexpr char kInvoiceLineNotSaved[] =
+    "Stavka nije upisana, faktura i njen iznos su ostali kakvi su bili.\n"
+    "Podaci su ostali u obrascu: proverite vezu sa bazom i pritisnite OK ponovo.";
+
 // The refusal of a change to posted invoice `number`.
 QString postedInvoiceText(qint32 number);
+
+// A failed write as the user is told it: `what` (what happened and what to
+// do), then the engine's words on the lines after. A failure that carries a
+// message of its own (a refused relation, a duplicate key, a posted invoice)
+// is told by that message alone.
+QString financeFailureText(const QString &what, const data::Result &failure);
+
+// Closing an invoice's lines could not write its totals (`number`).
+QString invoiceTotalsNotStoredText(qint32 number);
 
 class FinanceEngine
 {

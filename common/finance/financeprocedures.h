@@ -72,7 +72,7 @@ ui::ResponseCode runOpeningBalance(const ui::ProcedureCall &call)
     const AccountsFailure failed = AccountsEngine(*call.session, R::profile()).openingBalance(ui::AppState::instance().period().from);
     if (failed.result)
         return ui::ResponseCode::Completed;
-    ui::MessageBox::show(QString::number(failed.result.code()) + failed.tag + failed.result.text(),
+    ui::MessageBox::show(openingBalanceFailureText(failed),
                          QStringLiteral("KREIRAJ FINANSIJSKO POCETNO STANJE"), ui::MessageIcon::Exclamation, QStringLiteral("&OK"),
                          1, true, call.caller);
     return ui::ResponseCode::Cancelled;

@@ -76,7 +76,7 @@ protected:
         for (int attempt = 0; attempt < Internal::kNumberingAttempts; ++attempt) {
             qint32 number = 0;
             if (data::Result r = engine.nextInvoiceNumber(&number); !r) {
-                showError(r.error().message().title, r.error().message().text);
+                showError(QString(), financeFailureText(QString::fromUtf8(kInvoiceNotSaved), r));
                 return false;
             }
             invoice.BROJ = number;
@@ -85,7 +85,8 @@ protected:
                 return true;
             if (r.code() != data::DuplicateKey) {
                 invoice.BROJ = 0;
-                showError(r.error().message().title, r.error().message().text);
+                showError(r.error().hasMessage() ? r.error().message().title : QString(),
+                          financeFailureText(QString::fromUtf8(kInvoiceNotSaved), r));
                 return false;
             }
             // Another workstation saved this number a moment ago: take the next one.
@@ -213,7 +214,8 @@ protected:
             return FinanceEngine(*session(), R::profile()).storeInvoiceTotals(number);
         });
         if (!r) {
-            showError(r.error().message().title, r.error().message().text);
+            showError(r.error().hasMessage() ? r.error().message().title : QString(),
+                      financeFailureText(QString::fromUtf8(kInvoiceLineNotSaved), r));
             return false;
         }
         return true;

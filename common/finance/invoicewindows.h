@@ -123,7 +123,10 @@ void togglePosting(ui::ListWindow &list)
     const qint32 number = list.session()->record<typename R::Fakture>().BROJ;
     const data::Result r = FinanceEngine(*list.session(), R::profile()).togglePosting(number);
     if (!r)
-        ui::MessageBox::show(QStringLiteral("Knjiženje fakture %1 nije uspelo:\n%2").arg(number, 7, 10, QChar(u'0')).arg(r.text()),
+        ui::MessageBox::show(financeFailureText(QStringLiteral("Knjiženje fakture %1 nije uspelo: faktura i kartica vlasnika su ostale "
+                                                               "kakve su bile.\nProverite vezu sa bazom i pritisnite KNJIŽENJE ponovo.")
+                                                    .arg(number, 7, 10, QChar(u'0')),
+                                                r),
                              QStringLiteral("KNJIŽENJE"), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true,
                              list.window());
     list.list()->refresh();
@@ -315,7 +318,7 @@ protected:
         if (r && !posted)
             r = engine.storeInvoiceTotals(number);
         if (!r)
-            ui::MessageBox::show(QStringLiteral("Iznos fakture nije upisan:\n") + r.text(), QStringLiteral("STAVKE FAKTURE"),
+            ui::MessageBox::show(financeFailureText(invoiceTotalsNotStoredText(number), r), QStringLiteral("STAVKE FAKTURE"),
                                  ui::MessageIcon::Exclamation);
         ListWindow::shutdown();
     }

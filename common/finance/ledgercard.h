@@ -27,6 +27,10 @@ namespace common {
 
 // The order of the lines typed on a card.
 inline constexpr char kCardOrder[] = "ZZ";
+// A typed line that could not be written, nor then its order "ZZ".
+inline constexpr char kCardLineNotSaved[] =
+    "Stavka nije upisana na karticu (ni nalog ZZ za nju).\n"
+    "Podaci su ostali u obrascu: proverite vezu sa bazom i pritisnite OK ponovo.";
 
 template<class R>
 ui::ListDeclaration ledgerCardDeclaration(const QString &owner, qint32 from, qint32 to)
@@ -159,7 +163,8 @@ protected:
             return relations().insert();
         });
         if (!r) {
-            showError(r.error().message().title, r.error().message().text);
+            showError(r.error().hasMessage() ? r.error().message().title : QString(),
+                      financeFailureText(QString::fromUtf8(kCardLineNotSaved), r));
             return false;
         }
         return true;

@@ -282,18 +282,21 @@ data::Result SlipEngine::postCharges(qint32 orderNumber, qint32 orderDay, const 
                            {u"run"_s, run}, {u"broj"_s, orderNumber}});
         if (!done)
             return done;
-        step = 0;
-        // The order row, when missing; its failure does not undo the posting.
+        // Step 3: the order row, when missing; its failure undoes the posting too.
+        step = 3;
         data::Result found;
         const QVariant rows = data::scalar(m_session, u"SELECT COUNT(*) FROM "_s + table(m_profile.orders) + u" WHERE NALOG = :nalog"_s,
                                            {{u"nalog"_s, posting}}, &found);
-        if (found && rows.toInt() == 0)
-            (void)data::Transaction::run(m_session, [&] {
-                return data::exec(m_session, u"INSERT INTO "_s + table(m_profile.orders)
-                                                 + u" (NALOG, DATUM, OPIS, ODBROJA, DOBROJA, PROKNJIZENO)"
-                                                   u" VALUES (:nalog, :datum, :opis, 0, 0, 0)"_s,
-                                  {{u"nalog"_s, posting}, {u"datum"_s, orderDay}, {u"opis"_s, period}});
-            });
+        if (!found)
+            return found;
+        if (rows.toInt() == 0) {
+            done = data::exec(m_session, u"INSERT INTO "_s + table(m_profile.orders)
+                                             + u" (NALOG, DATUM, OPIS, ODBROJA, DOBROJA, PROKNJIZENO)"
+                                               u" VALUES (:nalog, :datum, :opis, 0, 0, 0)"_s,
+                              {{u"nalog"_s, posting}, {u"datum"_s, orderDay}, {u"opis"_s, period}});
+            if (!done)
+                return done;
+        }
         return {};
     });
     if (failedStep)
@@ -309,7 +312,7 @@ QString postSlipCharges(data::Session &session, const FinanceProfile &profile, q
     const data::Result r = SlipEngine(session, profile).postCharges(order, day, period, &step);
     if (r)
         return QString();
-    return u"Transaction Error - "_s + r.error().message().text + u" #"_s + QString::number(step).rightJustified(2, u'0') + u'-'
+    return QString::fromUtf8(kChargesNotPosted) + u"\nTransaction Error - "_s + r.error().message().text + u" #"_s + QString::number(step).rightJustified(2, u'0') + u'-'
            + QString::number(r.code()) + u' ' + r.text();
 }
 

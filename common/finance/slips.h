@@ -108,9 +108,18 @@ struct SlipInvoiceAmounts
 };
 SlipInvoiceAmounts slipInvoiceAmounts(const core::Decimal &amount, const core::Decimal &price, bool inVatSystem);
 
+// What a posting of an order's charges that failed, and an order (with its
+// slips) that could not be saved, are told with before the engine's words.
+inline constexpr char kChargesNotPosted[] =
+    "Zaduženje nije proknjiženo, finansijske kartice su ostale kakve su bile.\n"
+    "Proverite vezu sa bazom i pritisnite KNJIŽENJE ponovo.";
+inline constexpr char kSlipOrderNotSaved[] =
+    "Nalog nije upisan, njegove uplatnice su ostale kakve su bile.\n"
+    "Podaci su ostali u obrascu: proverite vezu sa bazom i pritisnite OK ponovo.";
+
 // Posts the order's charges (SlipEngine::postCharges); the message to tell when
-// it failed ("Transaction Error - ", the step and the driver's text), empty
-// when it went well.
+// it failed (kChargesNotPosted, then "Transaction Error - ", the step and the
+// driver's text), empty when it went well.
 QString postSlipCharges(data::Session &session, const FinanceProfile &profile, qint32 order, qint32 day, const QString &period);
 
 class SlipEngine
@@ -128,8 +137,9 @@ public:
     // Posts the order's slips as the owners' debits under slipPostingOrder()
     // (an order above kLargestPostedSlipOrder is refused, nothing written):
     // the earlier automatic debits of that posting are replaced, typed lines
-    // and credits stay; the order row is added when missing. One transaction.
-    // `failedStep` gets 1 (deletion) or 2 (insertion) when one of them failed.
+    // and credits stay; the order row is added when missing. One transaction:
+    // a failed step changes nothing. `failedStep` gets 1 (deletion), 2
+    // (insertion) or 3 (the order row) when one of them failed.
     data::Result postCharges(qint32 orderNumber, qint32 orderDay, const QString &period, int *failedStep = nullptr) const;
 
     // Deletes every slip row of the order.

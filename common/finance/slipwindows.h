@@ -144,8 +144,9 @@ protected:
         NUPLAT &order = record<NUPLAT>();
         if (order.KREIRAJ != 0 && order.ZAKLJUCAN == 0 && !confirmChargeWithoutPrice())
             return false;
+        const bool numbered = formRequest() == ui::RequestCode::Insert && order.BROJ == 0;
         const data::Result r = data::Transaction::run(*session(), [&]() -> data::Result {
-            if (formRequest() == ui::RequestCode::Insert && order.BROJ == 0) {
+            if (numbered) {
                 data::Result read;
                 const QVariant top = data::scalar(*session(), QStringLiteral("SELECT MAX(BROJ) FROM {%1}").arg(R::profile().slipOrders),
                                                   {}, &read);
@@ -162,7 +163,10 @@ protected:
             return formRequest() == ui::RequestCode::Insert ? relations().insert() : relations().update();
         });
         if (!r) {
-            showError(r.error().message().title, r.error().message().text.isEmpty() ? r.text() : r.error().message().text);
+            if (numbered)
+                order.BROJ = 0;   // numbered again on the next OK: the number was not kept
+            showError(r.error().hasMessage() ? r.error().message().title : QString(),
+                      financeFailureText(QString::fromUtf8(kSlipOrderNotSaved), r));
             return false;
         }
         return true;

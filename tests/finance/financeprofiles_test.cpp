@@ -101,6 +101,8 @@ class FinanceProfileTest : public Side::Base
 protected:
     using Base = typename Side::Base;
     using Base::exec;
+    using Base::allowStatements;
+    using Base::refuseStatements;
     using Base::rows;
     using Base::session;
 
@@ -255,6 +257,52 @@ protected:
         EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, IME, DUGUJE, POTRAZUJE, SALDO, LET_FLAG, PROCENAT FROM {FStanja} ORDER BY SH_VLASNIKA"_s),
                   (QStringList{u"0001|Petrović Petar|200|50|150|0|0.25"_s, u"0002|Jovanović Jovan|0|30|-30|0|0"_s,
                                u"0009||70|0|70|0|0"_s}));
+    }
+
+    // A fill whose balance step the database refuses leaves no row of sums
+    // without its balance, and is told with what to do before the engine's words.
+    void aBalancesFillThatFailsLeavesNoRow()
+    {
+        posting(u"B1"_s, u"0001"_s, 45000, 200, 50, 0, u"1"_s);
+        session->setName(Side::balancesName, u"zzz_fstanja_proba"_s);
+        ASSERT_TRUE(session->access(tableOf(Side::dictionary(), "FStanja")).open().ok());
+        refuseStatements(profile().balances, u"UPDATE"_s);
+        const common::AccountsFailure failed = accounts().fillBalances(44990, 45010);
+        ASSERT_FALSE(failed.result.ok());
+        EXPECT_EQ(failed.tag, u" #B "_s);
+        EXPECT_EQ(rows(u"SELECT SH_VLASNIKA FROM {FStanja}"_s), QStringList());
+        const QString told = common::balancesFailureText(failed);
+        EXPECT_TRUE(told.startsWith(u"Stanja kartica nisu izračunata, spisak je prazan.\n"_s)) << told.toStdString();
+        EXPECT_TRUE(told.endsWith(failed.tag + failed.result.text())) << told.toStdString();
+        // Once the database takes it, the same fill stands whole.
+        allowStatements(profile().balances);
+        ASSERT_TRUE(accounts().fillBalances(44990, 45010).result.ok());
+        EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, SALDO FROM {FStanja}"_s), QStringList{u"0001|150"_s});
+    }
+
+    // The charges' posting is whole or nothing: an order row the database
+    // refuses takes the new debits back with it (the earlier ones stay), and
+    // the message says so before the engine's words.
+    void aChargesPostingWhoseOrderRowIsRefusedPostsNothing()
+    {
+        animal(u"RS01"_s, u"0001"_s, 0);
+        common::SlipOrder order;
+        order.number = 12;
+        order.day = core::dayNumber(2024, 3, 15);
+        order.price = amount("1000");
+        ASSERT_TRUE(common::SlipEngine(*session, profile()).createSlips(order, {}).ok());
+        posting(u"Z2403_0012"_s, u"0001"_s, order.day, 400, 0, 1, u"earlier"_s);
+        refuseStatements(profile().orders, u"INSERT"_s);
+        const QString failed = common::postSlipCharges(*session, profile(), 12, order.day, u"I kvartal 2024"_s);
+        EXPECT_TRUE(failed.startsWith(QString::fromUtf8(common::kChargesNotPosted) + u"\nTransaction Error - "_s))
+            << failed.toStdString();
+        EXPECT_TRUE(failed.contains(u" #03-"_s)) << failed.toStdString();
+        EXPECT_EQ(postings(u"NALOG = 'Z2403_0012'"_s), QStringList{u"Z2403_0012|0001|%1|stavka|400|0|1"_s.arg(order.day)});
+        EXPECT_EQ(rows(u"SELECT NALOG FROM {%1}"_s.arg(profile().orders)), QStringList());
+        allowStatements(profile().orders);
+        EXPECT_EQ(common::postSlipCharges(*session, profile(), 12, order.day, u"I kvartal 2024"_s), QString());
+        EXPECT_EQ(postings(u"NALOG = 'Z2403_0012'"_s), QStringList{u"Z2403_0012|0001|%1|I kvartal 2024|1000|0|1"_s.arg(order.day)});
+        EXPECT_EQ(rows(u"SELECT NALOG FROM {%1}"_s.arg(profile().orders)), QStringList{u"Z2403_0012"_s});
     }
 
     void openingBalanceCountsTheDaysLinesOnce()
@@ -489,6 +537,8 @@ FINANCE_CASE(postingAndTakingItBackSparesTypedLines)
 FINANCE_CASE(invoicePaymentsReplaceTheOrdersComputedCredits)
 FINANCE_CASE(balancesOfAPeriodCountBothEnds)
 FINANCE_CASE(openingBalanceCountsTheDaysLinesOnce)
+FINANCE_CASE(aBalancesFillThatFailsLeavesNoRow)
+FINANCE_CASE(aChargesPostingWhoseOrderRowIsRefusedPostsNothing)
 CATTLE_CASE(slipsCountCowsAndHeifersOfActiveCattleOwners)
 FINANCE_CASE(invoicePrintTitleByDateAndTheVatOfEveryRate)
 FINANCE_CASE(invoiceListsOfAPeriod)

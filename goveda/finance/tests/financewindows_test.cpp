@@ -26,6 +26,7 @@
 #include "common/finance/invoiceprint.h"
 #include "common/finance/ledgercardrequest.h"
 #include "common/finance/slipprint.h"
+#include "common/finance/slips.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
@@ -206,6 +207,35 @@ TEST_P(GovedaFinanceWindowsTest, AnOrderPostsItsInvoicePaymentsAndACardTakesType
         EXPECT_EQ(w.list()->rowCount(), 3);
     });
     EXPECT_TRUE(opened);
+}
+
+// An order whose slips the database refuses is not saved either: the user is
+// told what to do, the form keeps what was typed and saves it all on the next OK.
+TEST_P(GovedaFinanceWindowsTest, AnOrderWhoseSlipsAreRefusedStaysInTheForm)
+{
+    for (const data::TableDef *t : {&GRLA::def(), &NUPLAT::def(), &STUPLAT::def()})
+        ASSERT_TRUE(session->access(*t).open().ok());
+    exec(u"UPDATE {VLASNICI} SET GOVEDA = 1, NEAKTIVAN = 0"_s);
+    exec(u"INSERT INTO {GRLA} (IDG, SH_VLASNIKA, JUNICA, STATUS) VALUES ('RS1', '0001', 0, 'A')"_s);
+    state->setSetting(u"RACUN"_s, u"160-1234-56"_s);
+    refuseStatements(u"STUPLAT"_s, u"INSERT"_s);
+    bool first = true, second = false;
+    run<ui::FormWindow>(u"UpdateNUPLAT"_s, RequestCode::Insert, [&](ui::FormWindow &f) {
+        f.field(NUPLAT::Field::DATUM)->setEditValue(core::dayNumber(2024, 3, 15));
+        f.field(NUPLAT::Field::PERIOD)->setEditValue(u"I kvartal 2024"_s);
+        f.field(NUPLAT::Field::CENA)->setEditValue(1000);
+        first = f.pressOk();
+        EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {NUPLAT}"_s), QStringList{u"0"_s});
+        allowStatements(u"STUPLAT"_s);
+        second = f.pressOk();
+    });
+    EXPECT_FALSE(first);
+    ASSERT_FALSE(messageTexts().isEmpty());
+    EXPECT_TRUE(messageTexts().first().startsWith(QString::fromUtf8(common::kSlipOrderNotSaved) + u'\n'))
+        << messageTexts().join(u'|').toStdString();
+    EXPECT_TRUE(second) << messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(rows(u"SELECT BROJ, PERIOD FROM {NUPLAT}"_s), QStringList{u"1|I kvartal 2024"_s});
+    EXPECT_EQ(rows(u"SELECT BROJ, SH_VLASNIKA, IZNOS FROM {STUPLAT}"_s), QStringList{u"1|0001|1000"_s});
 }
 
 TEST_P(GovedaFinanceWindowsTest, ASlipOrderMakesItsSlipsPrintedThreeAPage)

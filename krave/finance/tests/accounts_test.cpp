@@ -216,6 +216,10 @@ TEST_P(AccountsTest, OpeningBalanceCarriesTheFullBalanceIntoTheNewPeriod)
     EXPECT_FALSE(failed.result.ok());
     EXPECT_EQ(failed.tag, u" #C "_s);
     EXPECT_EQ(qLines(), carried);
+    // Told with what happened and what to do, then the code, the step and the engine's text.
+    const QString told = common::openingBalanceFailureText(failed);
+    EXPECT_TRUE(told.startsWith(u"Početno stanje nije formirano, kartice su ostale kakve su bile.\n"_s)) << told.toStdString();
+    EXPECT_TRUE(told.endsWith(QString::number(failed.result.code()) + u" #C "_s + failed.result.text())) << told.toStdString();
 }
 
 TEST(OpeningBalanceOrders, TheRunsFamilyOnly)

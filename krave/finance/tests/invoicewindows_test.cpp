@@ -107,6 +107,23 @@ TEST_P(InvoiceWindowsTest, PostingButtonTogglesTheOwnersInvoice)
     postingButtonTogglesTheOwnersInvoice(u"FAK0000001|240|FFF-FAK0000001"_s);
 }
 
+// A posting the database refuses leaves the invoice unposted and its card
+// as it was, and is told with what to do before the engine's words.
+TEST_P(InvoiceWindowsTest, APostingThatIsRefusedSaysWhatToDo)
+{
+    ASSERT_TRUE(addInvoice(0));
+    exec(u"UPDATE {Fakture} SET IZNOS = 240 WHERE BROJ = 1"_s);
+    refuseStatements(u"FPromene"_s, u"INSERT"_s);
+    const qsizetype before = messageTexts().size();
+    run<ui::ListWindow>(u"BrowseFakture"_s, RequestCode::None, [](ui::ListWindow &w) { w.button(u"posting"_s)->click(); });
+    ASSERT_EQ(messageTexts().size(), before + 1);
+    EXPECT_TRUE(messageTexts().last().startsWith(u"Knjiženje fakture 0000001 nije uspelo: faktura i kartica vlasnika su ostale "
+                                                 u"kakve su bile.\nProverite vezu sa bazom i pritisnite KNJIŽENJE ponovo.\n"_s))
+        << messageTexts().last().toStdString();
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {FPromene}"_s), QStringList{u"0"_s});
+    EXPECT_EQ(rows(u"SELECT PROKNJIZENO FROM {Fakture}"_s), QStringList{u"0"_s});
+}
+
 TEST(InvoiceBuyerLines, TaxAndHoldingNumbers)
 {
     const struct { const char *pib, *jmbg, *bpg, *tax, *holding; } cases[] = {
@@ -246,6 +263,54 @@ TEST_P(InvoiceWindowsTest, LinesTypedOnACardMakeTheirOrderOnce)
               QStringList{u"ZZ|%1|Direktno knjizenje"_s.arg(core::dayNumber(2009, 1, 1))});
     EXPECT_EQ(rows(u"SELECT NALOG, SH_VLASNIKA, POTRAZUJE FROM {FPromene} ORDER BY DATUM"_s),
               (QStringList{u"ZZ|0001|10.01"_s, u"ZZ|0001|10.01"_s}));
+}
+
+// A typed line whose order "ZZ" the database refuses is not written either;
+// the user is told what to do, the form keeps what was typed and saves it on
+// the next OK once the database takes it.
+TEST_P(InvoiceWindowsTest, ACardLineWhoseOrderIsRefusedStaysInTheForm)
+{
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    refuseStatements(u"FNalog"_s, u"INSERT"_s);
+    bool first = true, second = false;
+    run<UpdateFKartica>(u"UpdateFKartica"_s, RequestCode::Insert, [&](UpdateFKartica &f) {
+        f.field(FPromene::Field::DATUM)->setEditValue(45000);
+        f.field(FPromene::Field::DUGUJE)->setEditValue(25);
+        first = f.pressOk();
+        EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {FPromene}"_s), QStringList{u"0"_s});
+        allowStatements(u"FNalog"_s);
+        second = f.pressOk();
+    });
+    EXPECT_FALSE(first);
+    ASSERT_FALSE(messageTexts().isEmpty());
+    EXPECT_TRUE(messageTexts().first().startsWith(QString::fromUtf8(common::kCardLineNotSaved) + u'\n'))
+        << messageTexts().join(u'|').toStdString();
+    EXPECT_TRUE(second) << messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(rows(u"SELECT NALOG, SH_VLASNIKA, DUGUJE FROM {FPromene}"_s), QStringList{u"ZZ|0001|25"_s});
+    EXPECT_EQ(rows(u"SELECT NALOG FROM {FNalog}"_s), QStringList{u"ZZ"_s});
+}
+
+// Closing the lines writes their totals into the invoice; a write the
+// database refuses is told with what to do, and the invoice keeps its totals.
+TEST_P(InvoiceWindowsTest, LinesThatCannotWriteTheirTotalsSaySoOnClosing)
+{
+    ASSERT_TRUE(addInvoice(0));
+    exec(u"UPDATE {Fakture} SET IZNOS = 77, IZNOSPDV = 7 WHERE BROJ = 1"_s);
+    exec(u"INSERT INTO {StavkeF} (BROJ, SH_VLASNIKA, DATUM, OPIS, ARTIKAL, KOLICINA, CENA, CENAPDV, IZNOSPDV, IZNOS, "
+         u"IZNOSSAPDV, STOPA, RECNO) VALUES (1, '0001', 45000, '', 'A1', 2, 100, 120, 40, 200, 240, 20, 'a')"_s);
+    windows->record<Fakture>().BROJ = 1;
+    windows->record<Fakture>().SH_VLASNIKA = u"0001"_s;
+    refuseStatements(u"Fakture"_s, u"UPDATE"_s);
+    const qsizetype before = messageTexts().size();
+    run<ui::ListWindow>(u"BrowseStavkeFBySTA:Po_Broju"_s, RequestCode::None, [](ui::ListWindow &) {});
+    ASSERT_EQ(messageTexts().size(), before + 1);
+    EXPECT_TRUE(messageTexts().last().startsWith(common::invoiceTotalsNotStoredText(1) + u'\n')) << messageTexts().last().toStdString();
+    EXPECT_TRUE(messageTexts().last().startsWith(u"Iznos fakture 0000001 nije upisan"_s));
+    EXPECT_EQ(rows(u"SELECT IZNOS, IZNOSPDV FROM {Fakture}"_s), QStringList{u"77|7"_s});
+    allowStatements(u"Fakture"_s);
+    run<ui::ListWindow>(u"BrowseStavkeFBySTA:Po_Broju"_s, RequestCode::None, [](ui::ListWindow &) {});
+    EXPECT_EQ(messageTexts().size(), before + 1);
+    EXPECT_EQ(rows(u"SELECT IZNOS, IZNOSPDV FROM {Fakture}"_s), QStringList{u"240|40"_s});
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, InvoiceWindowsTest, HB_ENGINES);
