@@ -16,6 +16,7 @@
 #include "krave_dict/tables/ZLaktac.h"
 #include "platform/core/daynumber.h"
 #include "platform/report/textrenderer.h"
+#include "reportgolden.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
@@ -94,12 +95,21 @@ TEST_P(ReviewsTest, MilkYieldSumsLongAndShortLactationsPerBreedAndOffice)
     EXPECT_EQ(got, (QStringList{u"HF|1|2|705|14000|7000|1|304|5000|100|0"_s, u"SIM|1|0|0|0|0|1|200|3000|100|0"_s,
                                 u"HF|2|0|0|0|0|1|200|3000|100|0"_s}));
     // The print: a block of four lines per row, in office and breed order; the averages divide by all lactations.
+    state->setSetting(u"NAZIVFIRME"_s, u"PS Niš"_s);
+    state->setSetting(u"Adresa"_s, u"Ulica 1"_s);
+    state->setSetting(u"Mesto"_s, u"Niš"_s);
+    state->setSetting(u"Godina"_s, u"2014"_s);
+    ui::Period period = state->period();
+    period.from = p.from;
+    period.to = p.to;
+    state->setPeriod(period);
     auto print = milkYieldReviewPrint(*session);
     report::TextRenderer text(report::TextRenderer::Options{.graphics = false});
     ASSERT_EQ(print->runTo(text), report::ReportOutcome::Completed);
     EXPECT_TRUE(text.text().contains(u"UKUPNO | HF | 3 | 1009 | 19.000 |"_s)) << qPrintable(text.text());
     EXPECT_TRUE(text.text().contains(u"PROSEK | HF | 336 | 6.333 |"_s)) << qPrintable(text.text());
     EXPECT_TRUE(text.text().contains(u"PROSEK | SIM | 200 | 3.000 |"_s)) << qPrintable(text.text());
+    report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/milkyield.txt"));
 }
 
 TEST_P(ReviewsTest, ReviewWindowProposesTheWorkingYearAndOpensTheRowsLactations)
