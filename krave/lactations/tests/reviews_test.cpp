@@ -15,6 +15,8 @@
 #include "krave_dict/tables/QSpisak.h"
 #include "krave_dict/tables/ZLaktac.h"
 #include "platform/core/daynumber.h"
+#include "platform/report/pdfreportwriter.h"
+#include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
 #include "reportgolden.h"
 #include "platform/report/viewreport.h"
@@ -158,6 +160,23 @@ TEST_P(ReviewsTest, BreederSumsTheLactationsOfHisCowsOfTheBreed)
     EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, UKUPNO, UKLAKTACIJA, UKMLEKA, UKDANA, UKMM, RBR FROM {QSpisak} "
                    "ORDER BY SH_VLASNIKA"_s),
               (QStringList{u"0002|3|3|27000|900|300|1"_s, u"0003|1|0|0|0|0|1"_s}));
+    // The printed list, whole, and what a PDF of it says of itself.
+    state->setSetting(u"NAZIVFIRME"_s, u"PS Niš"_s);
+    ui::Period period = state->period();
+    period.from = from;
+    period.to = to;
+    period.breed = u"HF"_s;
+    period.reportDate = to;
+    state->setPeriod(period);
+    auto print = breederProductionPrint(*session);
+    const std::optional<report::PdfDocumentInfo> info = print->controller().documentInfo();
+    ASSERT_TRUE(info.has_value());
+    EXPECT_EQ(info->author, u"Grla"_s);
+    EXPECT_EQ(info->subject, u"IspisOdgajivaca"_s);
+    EXPECT_EQ(info->keywords, u"IspisOdgajivaca"_s);
+    report::TextRenderer text(report::TextRenderer::Options{.graphics = false});
+    ASSERT_EQ(print->runTo(text), report::ReportOutcome::Completed);
+    report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/breederproduction.txt"));
 }
 
 TEST_P(ReviewsTest, BreedersLactationIsDeletedAtOnceUnlessLocked)
