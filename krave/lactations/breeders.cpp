@@ -126,6 +126,9 @@ std::unique_ptr<report::ViewReport> breederProductionPrint(data::Session &s)
                            {u"MESTO"_s, state.setting(u"Mesto"_s).trimmed()}, {u"IZABRANARASA"_s, p.breed.trimmed()},
                            {u"DANAS"_s, p.reportDate ? p.reportDate : state.today()}, {u"ODDATUMA"_s, p.from},
                            {u"DODATUMA"_s, p.to}});
+    // A PDF of the list names its maker and the print it comes from.
+    print->controller().setDocumentInfo({.title = QString(), .author = u"Grla"_s, .subject = u"IspisOdgajivaca"_s,
+                                         .keywords = u"IspisOdgajivaca"_s, .creator = QString(), .producer = QString()});
     return print;
 }
 

@@ -138,7 +138,7 @@ protected:
             const ui::ProcessDeclaration filling{
                 .look = ui::ProcessWindow::Look::ExecutingQuery,
                 .text = u"Obrada u toku..."_s, .cancellable = false, .doneText = QString(),
-                .failedMessage = [](const data::Result &r) { return u"%1 #A %2"_s.arg(r.code()).arg(r.text()); },
+                .failedMessage = [](const data::Result &r) { return u"%1#A %2"_s.arg(r.code()).arg(r.text()); },
                 .failedIcon = ui::MessageIcon::Information};
             ui::runProcess(filling, [&](ui::ProcessRun &) { return fillLactationsInProgress(*s, today); }, window());
             return true;   // a failed fill opens the window with an empty list

@@ -86,7 +86,7 @@ data::Result writeControlCharge(data::Session &session, const ControlCharge &cha
     });
 }
 
-data::Result fillCowsWithoutSample(data::Session &session, const QString &owner, qint32 date, int *cows)
+data::Result fillCowsWithoutSample(data::Session &session, const QString &owner, qint32 date, int *cows, int *left)
 {
     for (data::Result r : {session.access<XBEZ>().open(), session.access<GRLA>().open(), session.access<UPARENO>().open()})
         if (!r)
@@ -101,8 +101,13 @@ data::Result fillCowsWithoutSample(data::Session &session, const QString &owner,
         return r;
     if (cows)
         *cows = added;
-    return data::exec(session, u"DELETE FROM {XBEZ} WHERE IDG IN (SELECT IDG FROM {UPARENO} WHERE SH_VLASNIKA = :o AND DATUM = :d)"_s,
-                      {{u"o"_s, owner}, {u"d"_s, date}});
+    int sampled = 0;
+    const data::Result r = data::exec(
+        session, u"DELETE FROM {XBEZ} WHERE IDG IN (SELECT IDG FROM {UPARENO} WHERE SH_VLASNIKA = :o AND DATUM = :d)"_s,
+        {{u"o"_s, owner}, {u"d"_s, date}}, &sampled);
+    if (r && left)
+        *left = added - sampled;
+    return r;
 }
 
 } // namespace krave

@@ -39,7 +39,9 @@ data::Result writeControlCharge(data::Session &session, const ControlCharge &cha
 
 // Fills the check's work table (opened under its run-time name) with the
 // owner's cows in the herd (neither culled nor heifers) that have no sample
-// paired on `date`; `cows` gets how many cows were looked at.
-data::Result fillCowsWithoutSample(data::Session &session, const QString &owner, qint32 date, int *cows = nullptr);
+// paired on `date`; `cows` gets how many cows were looked at, `left` how many
+// of them are still without a sample.
+data::Result fillCowsWithoutSample(data::Session &session, const QString &owner, qint32 date, int *cows = nullptr,
+                                   int *left = nullptr);
 
 } // namespace krave

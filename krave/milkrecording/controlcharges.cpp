@@ -17,6 +17,7 @@
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/processwindow.h"
 #include "platform/ui/windowcontroller.h"
 
 #include <QtWidgets/QFormLayout>
@@ -63,9 +64,19 @@ protected:
             data::Session &s = *session();
             s.setName(names::XbezName, u"#zzz_bez_k"_s);
             const LaboratoryState::Selection pairing = pairingOf(&s);
-            if (data::Result r = fillCowsWithoutSample(s, pairing.owner, pairing.date); !r)
-                ui::MessageBox::show(QString::number(r.code()) + u"#Z "_s + r.text(), u"PROVERA U TOKU..."_s,
-                                     ui::MessageIcon::Exclamation, u"&OK"_s, 1, true, widget());
+            // The check's window counts the cows looked at and those still without a sample.
+            const ui::ProcessDeclaration look{.procedure = u"BezKontrol"_s, .title = u"PROVERA U TOKU..."_s,
+                                              .cancellable = false, .doneText = QString(),
+                                              .failedMessage = [](const data::Result &r) {
+                                                  return QString::number(r.code()) + u"#Z "_s + r.text();
+                                              }};
+            ui::runProcess(look, [&](ui::ProcessRun &run) {
+                int cows = 0;
+                int left = 0;
+                const data::Result r = fillCowsWithoutSample(s, pairing.owner, pairing.date, &cows, &left);
+                run.setText(u"UKGRLA: %1   UKKONT: %2"_s.arg(cows).arg(left));
+                return r;
+            }, widget());
             return true;
         }, {&XBEZ::def()});
     }

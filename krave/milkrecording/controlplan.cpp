@@ -152,9 +152,15 @@ protected:
             data::Session &s = *session();
             s.setName(names::QspisakName, u"#tmp_qspisak"_s);
             const int office = s.record<Sluzbe>().SH_SLUZBE;
-            if (data::Result r = fillControlPlan(s, office); !r)
-                ui::MessageBox::show(QString::number(r.code()) + u"#A "_s + r.text(), u"PLAN KONTROLE MLEČNOSTI"_s,
-                                     ui::MessageIcon::Exclamation, u"&OK"_s, 1, true, widget());
+            // The plan is filled under the waiting window; a failure is told and the list opens all the same.
+            const ui::ProcessDeclaration filling{
+                .procedure = u"PlanKontrole"_s, .look = ui::ProcessWindow::Look::ExecutingQuery,
+                .text = u"Obrada u toku..."_s, .cancellable = false, .caption = u"PLAN KONTROLE MLEČNOSTI"_s,
+                .doneText = QString(), .failedMessage = [](const data::Result &r) {
+                    return QString::number(r.code()) + u"#A "_s + r.text();
+                },
+                .failedIcon = ui::MessageIcon::Exclamation};
+            ui::runProcess(filling, [&](ui::ProcessRun &) { return fillControlPlan(s, office); }, widget());
             return true;
         }, {&QSpisak::def()});
     }

@@ -178,7 +178,7 @@ public:
 protected:
     void declare(ui::ListDeclaration &d) override
     {
-        d.title = u"UZORCI VLASNIKA"_s;
+        d.title = u"SVE UNETE KONTROLE MLEČNOSTI"_s;
         declareSampleList(d);
         d.orders.first().tab = u"&1) ŠIFRA"_s;
         m_owner = session()->record<QSpisak>().SH_VLASNIKA;
@@ -218,7 +218,7 @@ void registerOwnerSamples(ui::ProcedureRegistry &registry)
     using K = ui::ProcedureKind;
     using S = ui::SessionUse;
     common::DeliveredSamplesList owners;
-    owners.title = u"EVIDENCIJA PREDATIH UZORAKA PO VLASNICIMA"_s;
+    owners.title = u"EVIDENCIJA PREDATIH UZORAKA"_s;
     owners.periodDialog = u"OdrediPeriod"_s;
     owners.workTable = u"#tmp_qspisu"_s;
     using T = common::SampleTable;

@@ -1,5 +1,6 @@
 // The animal's record card and the breeders review's parameters: the check's
-// finding and date as printed, the organisation's line, the dialog keeping
+// finding and date as printed, the organisation's line, the whole card
+// against its checked-in rendering, the dialog keeping
 // what was typed on Cancel and clearing its heifers box on every opening.
 
 #include "lactationstestsupport.h"
@@ -9,6 +10,7 @@
 #include "platform/core/daynumber.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
+#include "reportgolden.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDialog>
@@ -45,6 +47,9 @@ TEST_P(CardsTest, CardPrintsTheCalvingsWithTheirCheck)
     });
     herd.calving(u"K1"_s, calving, 2, [](Promene &p) { p.NALAZ_K = u"+"_s; });
     testDay(u"K1"_s, calving + 30, 2, 10, 10);   // not a calving: not on the card
+    state->setSetting(u"NAZIVFIRME"_s, u"PS Čačak  "_s);
+    state->setSetting(u"Mesto"_s, u"Čačak"_s);
+    state->setSetting(u"Telefoni"_s, u"032/111"_s);   // no address: its place stays between the commas
     auto print = recordCard(*session, [&] {
         GRLA g;
         g.IDG = u"K1"_s;
@@ -57,6 +62,7 @@ TEST_P(CardsTest, CardPrintsTheCalvingsWithTheirCheck)
     EXPECT_TRUE(t.contains(u"| 17/09/21 | neg | 05/04/22 | T1"_s)) << qPrintable(t);
     EXPECT_TRUE(t.contains(u"| 22/09/22 | poz | 10/05/23"_s)) << qPrintable(t);   // no check date: 230 days before
     EXPECT_TRUE(t.contains(u"Vlasnik: | Ana"_s)) << qPrintable(t);
+    report::testing::expectMatchesGolden(t, QStringLiteral(HERDBOOK_TEST_DATA "/recordcard.txt"));
 }
 
 TEST_P(CardsTest, ReviewParametersKeepWhatWasTypedAndClearTheHeifersBox)

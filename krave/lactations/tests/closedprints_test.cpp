@@ -2,7 +2,8 @@
 // engine: the office list's numbers, names, dam data and HF/RHF join; the
 // send under a code that is new for the organisation, the failed send that
 // sends nothing; the per-owner lists and their summaries; the institute's
-// review with its class counts.
+// review with its class counts; each print also against its checked-in
+// rendering.
 
 #include "lactationstestsupport.h"
 
@@ -13,9 +14,11 @@
 #include "krave_dict/tables/Sluzbe.h"
 #include "krave_dict/tables/VLASNICI.h"
 #include "krave_dict/tables/ZLaktac.h"
+#include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/report/textrenderer.h"
 #include "checkedpages.h"
+#include "reportgolden.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/procedureregistry.h"
 
@@ -39,6 +42,8 @@ protected:
         LactationsTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
+        // The prints' date of today stays the same from run to run.
+        clockGuard = std::make_unique<core::ClockOverride>(clock);
         herd.office(1, u"Služba Jug"_s, [](Sluzbe &s) { s.MATBROJ = u"0777"_s; });
         herd.place(u"00002"_s, u"Niš"_s, [](MESTA &m) { m.SH_SLUZBE = 1; });
         herd.owner(u"0002"_s, u"Bora Borić"_s, u"00002"_s, [](VLASNICI &v) { v.BPG = u"BPG2"_s; });
@@ -94,6 +99,15 @@ protected:
         });
     }
 
+    void TearDown() override
+    {
+        clockGuard.reset();
+        LactationsTest::TearDown();
+    }
+
+    core::FixedClock clock{QDateTime(QDate(2025, 2, 3), QTime(9, 0))};
+    std::unique_ptr<core::ClockOverride> clockGuard;
+
     QString render(common::lactation::ClosedLactationPrint &print)
     {
         report::TextRenderer text(report::TextRenderer::Options{.graphics = false});
@@ -120,6 +134,7 @@ TEST_P(ClosedPrintsTest, OfficeListNumbersOnAndTakesTheDamFromWhereItIsKept)
     EXPECT_TRUE(text.contains(u"TD2"_s) && text.contains(u"DAM2"_s) && text.contains(u"HBD2"_s));
     EXPECT_TRUE(text.contains(u"закључено је укупно | 3 | лактација крава | HF"_s)) << qPrintable(text);
     EXPECT_TRUE(text.contains(u"Petar Perić"_s));
+    report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/officelactations.txt"));
 }
 
 TEST_P(ClosedPrintsTest, CentralCopyGoesUnderANewCodeOrNotAtAll)
@@ -201,6 +216,8 @@ TEST_P(ClosedPrintsTest, OwnerListsSumUpPerOwnerAndOrderByMilk)
     EXPECT_TRUE(mine.contains(u"закључено је укупно | 3 | лактација крава"_s)) << qPrintable(mine);
     // The averages of 8,000, 9,000 and 7,000 kg and of their 305-day 7,900, 8,900 and 6,900 kg.
     EXPECT_TRUE(mine.contains(u"8.000"_s) && mine.contains(u"7.900"_s)) << qPrintable(mine);
+    report::testing::expectMatchesGolden(all, QStringLiteral(HERDBOOK_TEST_DATA "/ownerlactations.txt"));
+    report::testing::expectMatchesGolden(mine, QStringLiteral(HERDBOOK_TEST_DATA "/ownerlactations_one.txt"));
 }
 
 TEST_P(ClosedPrintsTest, InstituteReviewCountsTheClasses)
@@ -222,6 +239,8 @@ TEST_P(ClosedPrintsTest, InstituteReviewCountsTheClasses)
         EXPECT_TRUE(text.text().contains(QString::fromLatin1(c.row))) << c.klasa << qPrintable(text.text());
         EXPECT_TRUE(text.text().contains(u"ukupno | 11.000 |"_s));
         EXPECT_TRUE(text.text().contains(u"prosečno | 300 | 5.500 |"_s));
+        if (id == u"I1"_s)
+            report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/institutereview.txt"));
     }
 }
 

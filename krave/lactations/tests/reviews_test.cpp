@@ -15,7 +15,10 @@
 #include "krave_dict/tables/QSpisak.h"
 #include "krave_dict/tables/ZLaktac.h"
 #include "platform/core/daynumber.h"
+#include "platform/report/pdfreportwriter.h"
+#include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
+#include "reportgolden.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
@@ -94,12 +97,21 @@ TEST_P(ReviewsTest, MilkYieldSumsLongAndShortLactationsPerBreedAndOffice)
     EXPECT_EQ(got, (QStringList{u"HF|1|2|705|14000|7000|1|304|5000|100|0"_s, u"SIM|1|0|0|0|0|1|200|3000|100|0"_s,
                                 u"HF|2|0|0|0|0|1|200|3000|100|0"_s}));
     // The print: a block of four lines per row, in office and breed order; the averages divide by all lactations.
+    state->setSetting(u"NAZIVFIRME"_s, u"PS Niš"_s);
+    state->setSetting(u"Adresa"_s, u"Ulica 1"_s);
+    state->setSetting(u"Mesto"_s, u"Niš"_s);
+    state->setSetting(u"Godina"_s, u"2014"_s);
+    ui::Period period = state->period();
+    period.from = p.from;
+    period.to = p.to;
+    state->setPeriod(period);
     auto print = milkYieldReviewPrint(*session);
     report::TextRenderer text(report::TextRenderer::Options{.graphics = false});
     ASSERT_EQ(print->runTo(text), report::ReportOutcome::Completed);
     EXPECT_TRUE(text.text().contains(u"UKUPNO | HF | 3 | 1009 | 19.000 |"_s)) << qPrintable(text.text());
     EXPECT_TRUE(text.text().contains(u"PROSEK | HF | 336 | 6.333 |"_s)) << qPrintable(text.text());
     EXPECT_TRUE(text.text().contains(u"PROSEK | SIM | 200 | 3.000 |"_s)) << qPrintable(text.text());
+    report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/milkyield.txt"));
 }
 
 TEST_P(ReviewsTest, ReviewWindowProposesTheWorkingYearAndOpensTheRowsLactations)
@@ -148,6 +160,23 @@ TEST_P(ReviewsTest, BreederSumsTheLactationsOfHisCowsOfTheBreed)
     EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, UKUPNO, UKLAKTACIJA, UKMLEKA, UKDANA, UKMM, RBR FROM {QSpisak} "
                    "ORDER BY SH_VLASNIKA"_s),
               (QStringList{u"0002|3|3|27000|900|300|1"_s, u"0003|1|0|0|0|0|1"_s}));
+    // The printed list, whole, and what a PDF of it says of itself.
+    state->setSetting(u"NAZIVFIRME"_s, u"PS Niš"_s);
+    ui::Period period = state->period();
+    period.from = from;
+    period.to = to;
+    period.breed = u"HF"_s;
+    period.reportDate = to;
+    state->setPeriod(period);
+    auto print = breederProductionPrint(*session);
+    const std::optional<report::PdfDocumentInfo> info = print->controller().documentInfo();
+    ASSERT_TRUE(info.has_value());
+    EXPECT_EQ(info->author, u"Grla"_s);
+    EXPECT_EQ(info->subject, u"IspisOdgajivaca"_s);
+    EXPECT_EQ(info->keywords, u"IspisOdgajivaca"_s);
+    report::TextRenderer text(report::TextRenderer::Options{.graphics = false});
+    ASSERT_EQ(print->runTo(text), report::ReportOutcome::Completed);
+    report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/breederproduction.txt"));
 }
 
 TEST_P(ReviewsTest, BreedersLactationIsDeletedAtOnceUnlessLocked)

@@ -1,5 +1,6 @@
 // The production sheet and its PDF run on each engine: the sheet's interval
-// kilograms are the closing's, its calving and service figures, the message
+// kilograms are the closing's, its calving and service figures, the whole
+// sheet against its checked-in rendering, the message
 // of a closing test day without its closed row; one PDF per milking cow of
 // the owner under a safe name, cows the query rejects skipped.
 
@@ -14,6 +15,7 @@
 #include "platform/core/daynumber.h"
 #include "platform/data/tableaccess.h"
 #include "platform/report/textrenderer.h"
+#include "reportgolden.h"
 
 #include <QtCore/QFileInfo>
 
@@ -74,6 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Engines, SheetsTest, KRAVE_ENGINES);
 TEST_P(SheetsTest, SheetCreditsTheIntervalsAsTheClosingDoes)
 {
     secondLactation(u"K1"_s, true);
+    state->setSetting(u"NAZIVFIRME"_s, u"PS Čačak  "_s);
     QStringList notes;
     ProductionSheet sheet(*session, u"K1"_s, 2, &notes);
     const QList<double> milk = sheet.intervalMilk();
@@ -89,6 +92,7 @@ TEST_P(SheetsTest, SheetCreditsTheIntervalsAsTheClosingDoes)
     EXPECT_TRUE(t.contains(u"| 29.50 | 29.50 | 4.00 | 4.00 | 1180 | 3.00 | 885 | 561 | 22.42 | 16.82"_s)) << qPrintable(t);
     EXPECT_TRUE(t.contains(u"T77 | broj | CALF1"_s)) << qPrintable(t);
     EXPECT_TRUE(t.contains(u"| 02.06.2023 |"_s)) << qPrintable(t);   // dried off on the closing test day
+    report::testing::expectMatchesGolden(t, QStringLiteral(HERDBOOK_TEST_DATA "/productionsheet.txt"));
 }
 
 TEST_P(SheetsTest, FirstLactationAndAClosingDayWithoutItsRow)

@@ -124,8 +124,10 @@ TEST_P(ControlChargeTest, CowsWithoutSampleLeaveOutHeifersCulledAndPaired)
     sample(u"! ID"_s, day);
     session->setName(names::XbezName, u"#zzz_bez_k"_s);
     int cows = 0;
-    ASSERT_TRUE(fillCowsWithoutSample(*session, u"0001"_s, day, &cows));
+    int unsampled = 0;
+    ASSERT_TRUE(fillCowsWithoutSample(*session, u"0001"_s, day, &cows, &unsampled));
     EXPECT_EQ(cows, 3);
+    EXPECT_EQ(unsampled, 2);
     QStringList left;
     data::Statement s(*session, u"SELECT IDG FROM {XBEZ} ORDER BY CS4, IDG"_s);
     ASSERT_TRUE(s.exec());

@@ -1,5 +1,6 @@
 // The prints of a place and an owner over a small herd, on each engine: the
-// sampling schedule and the delivered-samples record of a place.
+// sampling schedule and the delivered-samples record of a place; the
+// delivered samples by owner, as list and print.
 
 #include "milkrecordingfixture.h"
 
@@ -18,6 +19,9 @@
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/report/viewreport.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
 
 #include <gtest/gtest.h>
 
@@ -283,6 +287,27 @@ TEST_P(OwnerSamplesTest, CountsSamplesAndControlDaysPerOwner)
     print = deliveredSamplesPrint(*session, u"PO SIFRI KVIRN"_s, day(1), day(31), QString());
     const QString byNumber = rendered([&](report::PageSink &sink) { print->runTo(sink); });
     EXPECT_LT(byNumber.indexOf(u"Bora"_s), byNumber.indexOf(u"Ana"_s));
+}
+
+TEST_P(OwnerSamplesTest, TheOwnersListAndAnOwnersSamplesOpenAsTheMenuOpensThem)
+{
+    ownWithCompletedForms([](ui::ProcedureRegistry &) {}, {u"OdrediPeriod"_s});
+    ui::Period p = state->period();
+    p.from = day(1);
+    p.to = day(31);
+    state->setPeriod(p);
+    open<ui::ListWindow>(u"QSpisakUzoraka"_s, [](ui::ListWindow &w) {
+        EXPECT_EQ(w.window()->windowTitle(), u"EVIDENCIJA PREDATIH UZORAKA"_s);
+        EXPECT_EQ(w.list()->rowCount(), 2);
+        w.finish(ui::ResponseCode::Cancelled);
+    });
+    // An owner's samples of the period, under the title of the list of all controls.
+    windows->record<QSpisak>().SH_VLASNIKA = u"0001"_s;
+    open<ui::ListWindow>(u"UzorciVlasnika"_s, [](ui::ListWindow &w) {
+        EXPECT_EQ(w.window()->windowTitle(), u"SVE UNETE KONTROLE MLEČNOSTI"_s);
+        EXPECT_EQ(w.list()->rowCount(), 5);
+        w.finish(ui::ResponseCode::Cancelled);
+    });
 }
 
 TEST_P(OwnerSamplesTest, ControlReportTotalAndMean)

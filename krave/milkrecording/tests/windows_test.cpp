@@ -1,16 +1,20 @@
 // The milk-recording windows driven as a user drives them, on each engine:
 // the owner's animals of the pairing form with its colours and counters, the
-// control plan of a regional organisation, and the placeholder of its print.
+// control plan of a regional organisation, and the placeholder of its print;
+// the cows of a pairing's owner and day still without a sample.
 
 #include "milkrecordingfixture.h"
 #include "windowdriver.h"
 
+#include "krave/laboratory/laboratory_p.h"
 #include "krave/milkrecording/owneranimals.h"
 
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/Sluzbe.h"
+#include "krave_dict/tables/UPARENO.h"
 #include "krave_dict/tables/VLASNICI.h"
+#include "platform/core/daynumber.h"
 #include "platform/data/session.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
@@ -108,6 +112,33 @@ TEST_P(MilkRecordingWindowsTest, ControlPlanListsTheOfficesOwners)
         EXPECT_FALSE(w.button(u"print"_s)->isEnabled());
         w.finish(ui::ResponseCode::Cancelled);
     });
+}
+
+TEST_P(MilkRecordingWindowsTest, CowsWithoutASampleOfThePairingsOwnerAndDay)
+{
+    herd.place(u"00001"_s, u"Čačak"_s).owner(u"0001"_s, u"Ana"_s, u"00001"_s);
+    for (const char *id : {"RS0000000001", "RS0000000002", "RS0000000003"})
+        herd.animal(QString::fromLatin1(id), u"0001"_s, [&](GRLA &g) {
+            g.CS4 = QString::fromLatin1(id).right(4);
+            g.STATUS = u"Ž"_s;
+        });
+    const qint32 day = core::dayNumber(2024, 5, 10);
+    herd.testDay(u"RS0000000002"_s, day, 10, [](UPARENO &u) {
+        u.SH_VLASNIKA = u"0001"_s;
+        u.RB = 1;
+    });
+    Internal::LaboratoryState &lab = Internal::LaboratoryState::instance();
+    const Internal::LaboratoryState kept = lab;
+    lab.owner = u"0001"_s;
+    lab.pairingDate = day;
+    open<ui::ListWindow>(u"BezKontrol"_s, [](ui::ListWindow &w) {
+        EXPECT_EQ(w.window()->windowTitle(), u"GRLA ZA KOJA NIJE UNETA KONTROLA"_s);
+        EXPECT_EQ(w.list()->rowCount(), 2);
+        EXPECT_EQ(w.list()->total(u"UKUPNO"_s).toInt(), 2);
+        w.finish(ui::ResponseCode::Cancelled);
+    });
+    lab = kept;
+    EXPECT_TRUE(messages->messages().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, MilkRecordingWindowsTest, KRAVE_ENGINES);
