@@ -5,6 +5,7 @@
 // an earlier send of the same second keeps its rows.
 
 #include "kravetestsupport.h"
+#include "reportgolden.h"
 
 #include "families/cattle/tests/shows/commissionprintio.h"
 
@@ -242,6 +243,7 @@ TEST_P(CommissionPrintTest, WorkingRecordPerBreedAsText)
     EXPECT_TRUE(printed.contains(QStringLiteral("Укупно грла: | 1")));   // the SIM line
     EXPECT_TRUE(printed.contains(QStringLiteral("MM3")));
     EXPECT_FALSE(printed.contains(QStringLiteral("| EXP")));
+    report::testing::expectMatchesGolden(printed, QStringLiteral(HERDBOOK_TEST_DATA "/workingrecord.txt"));
     report::TextRenderer narrowed;
     ASSERT_TRUE(renderWorkingRecord(*session, QStringLiteral("PO ID4"), QStringLiteral("SS:RASA = 'SIM'"), narrowed));
     EXPECT_FALSE(narrowed.text().contains(QStringLiteral("RS1")));
