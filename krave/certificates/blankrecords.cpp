@@ -237,9 +237,10 @@ report::ReportDefinition blankRecordDefinition(const BlankRecordKind &kind, Blan
     const QList<double> scoreLines = hf ? QList<double>{165} : QList<double>{157, 165, 174};
 
     report::Band &header = def.addBand(report::Band::pageHeader(48));
-    header.add(report::Item::field(0, 2, QStringLiteral("NAZIVFIRME")).points(10).bold().width(66))
-        .add(report::Item::field(0, 7, QStringLiteral("ADRESA")).points(10).bold().width(66))
-        .add(report::Item::field(0, 12, QStringLiteral("MESTO")).points(10).bold().width(66));
+    const double firmX = owner ? 3 : 0;
+    header.add(report::Item::field(firmX, 2, QStringLiteral("NAZIVFIRME")).points(10).bold().width(66))
+        .add(report::Item::field(firmX, 7, QStringLiteral("ADRESA")).points(10).bold().width(66))
+        .add(report::Item::field(firmX, 12, QStringLiteral("MESTO")).points(10).bold().width(66));
     if (kind.animals != BlankRecordKind::Animals::All)
         header.add(blankText(127, 2, kind.animals == BlankRecordKind::Animals::Heifers ? QStringLiteral("JUNICE")
                                                                                        : QStringLiteral("KRAVE"),
@@ -247,7 +248,7 @@ report::ReportDefinition blankRecordDefinition(const BlankRecordKind &kind, Blan
                        .italic()
                        .color(Qt::gray));
     if (kind.breed != BlankRecordKind::Breed::Other)
-        header.add(blankText(265, 2, hf ? QStringLiteral("HF") : QStringLiteral("SIM"), 12, true));
+        header.add(blankText(owner ? 267 : 265, owner ? 1 : 2, hf ? QStringLiteral("HF") : QStringLiteral("SIM"), 12, true));
     header.add(blankText(111, 14, QStringLiteral("KOMISIJSKI ZAPISNIK"), 12, true));
     header.add(report::Item::computed(62, 21, [](const report::ValueScope &scope) -> QVariant {
         return QStringLiteral("o održanoj selekciskoj smotri krava na kojoj su dana ")
@@ -326,19 +327,35 @@ report::ReportDefinition blankRecordDefinition(const BlankRecordKind &kind, Blan
         .add(blankField(ownerX, 13, "VLA:ADRESA", "@s25"));
 
     report::Band &footer = def.addBand(report::Band::groupFooter(QStringLiteral("owner"), 50));
-    footer.add(blankText(0, 3, QStringLiteral("Ukupno grla:")))
-        .add(Item::total(20, 3, report::TotalKind::Count, QStringLiteral("GRL:IDG"), QStringLiteral("@n6")).points(8))
-        .add(blankText(24, 13, QStringLiteral("M.P."))).add(blankText(88, 13, QStringLiteral("M.P.")))
+    if (owner) {
+        // The owner's record: the count in the larger type, the names under the lines in italics.
+        auto italicName = [](double x, double y, const char *field) {
+            return report::Item::field(x, y, QString::fromLatin1(field), QStringLiteral("@s30")).points(8).italic();
+        };
+        footer.add(blankText(2, 3, QStringLiteral("Ukupno grla:"), 10))
+            .add(Item::total(24, 3, report::TotalKind::Count, QStringLiteral("GRL:IDG"), QStringLiteral("@n6")).points(10))
+            .add(blankText(4, 28, QStringLiteral("Osnovna odgajivačka organizacija")).italic())
+            .add(blankText(65, 28, QStringLiteral("Regionalna odgajivačka organizacija")).italic())
+            .add(italicName(1, 32, "NAZIVFIRME")).add(italicName(64, 32, "SLU:NAZIV1"))
+            .add(blankText(202, 2, QStringLiteral("KOMISIJA U SASTAVU:"), 10, true))
+            .add(italicName(209, 16, "SLU:NAZIV1"))
+            .add(italicName(209, 29, "NAZIVFIRME"));
+    } else {
+        footer.add(blankText(0, 3, QStringLiteral("Ukupno grla:")))
+            .add(Item::total(20, 3, report::TotalKind::Count, QStringLiteral("GRL:IDG"), QStringLiteral("@n6")).points(8))
+            .add(blankText(3, 27, QStringLiteral("Osnovna odgajivačka organizacija")).italic())
+            .add(blankText(66, 27, QStringLiteral("Regionalna odgajivačka organizacija")).italic())
+            .add(report::Item::field(3, 31, QStringLiteral("NAZIVFIRME")).points(8).size(51, 4).align(report::Align::Center))
+            .add(report::Item::field(66, 31, QStringLiteral("SLU:NAZIV1")).points(8).size(51, 4).align(report::Align::Center))
+            .add(blankText(202, 2, QStringLiteral("KOMISIJA U SASTAVU:"), 8, true))
+            .add(report::Item::field(202, 16, QStringLiteral("SLU:NAZIV1")).points(8).size(62, 4).align(report::Align::Center))
+            .add(report::Item::field(202, 29, QStringLiteral("NAZIVFIRME")).points(8).size(62, 4).align(report::Align::Center));
+    }
+    // The stamps, the signature lines and the commission's three members, on both.
+    footer.add(blankText(24, 13, QStringLiteral("M.P."))).add(blankText(88, 13, QStringLiteral("M.P.")))
         .add(Item::line(3, 26, 51, 26)).add(Item::line(66, 26, 114, 26))
-        .add(blankText(3, 27, QStringLiteral("Osnovna odgajivačka organizacija")).italic())
-        .add(blankText(66, 27, QStringLiteral("Regionalna odgajivačka organizacija")).italic())
-        .add(report::Item::field(3, 31, QStringLiteral("NAZIVFIRME")).points(8).size(51, 4).align(report::Align::Center))
-        .add(report::Item::field(66, 31, QStringLiteral("SLU:NAZIV1")).points(8).size(51, 4).align(report::Align::Center))
-        .add(blankText(202, 2, QStringLiteral("KOMISIJA U SASTAVU:"), 8, true))
         .add(blankText(202, 9, QStringLiteral("1.)"))).add(Item::line(202, 15, 264, 15))
-        .add(report::Item::field(202, 16, QStringLiteral("SLU:NAZIV1")).points(8).size(62, 4).align(report::Align::Center))
         .add(blankText(202, 23, QStringLiteral("2.)"))).add(Item::line(202, 28, 264, 28))
-        .add(report::Item::field(202, 29, QStringLiteral("NAZIVFIRME")).points(8).size(62, 4).align(report::Align::Center))
         .add(blankText(202, 36, QStringLiteral("3.)"))).add(Item::line(202, 43, 264, 43));
 
     def.addBand(report::Band::pageFooter(6))

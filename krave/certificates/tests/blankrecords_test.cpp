@@ -114,25 +114,12 @@ TEST_P(BlankRecordsTest, OwnersBlockRestartsCountAndPagesWhileNumbersRunOn)
     for (int i = 1; i <= 9; ++i)
         herd.animal(QStringLiteral("P%1").arg(i), i <= 8 ? QStringLiteral("0001") : QStringLiteral("0002"),
                     [i](GRLA &g) { g.RASA = QStringLiteral("HF"); g.CS4 = QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0')); });
-    herd.animal(QStringLiteral("RS1234567890"), QStringLiteral("0002"), [this](GRLA &g) {
-        g.RASA = QStringLiteral("HF");
-        g.CS4 = QStringLiteral("0120");
-        g.IME_GRLA = QStringLiteral("Zvezda");
-        g.TETOVIR_GR = QStringLiteral("T-120");
-        g.HB = QStringLiteral("40412");
-        g.DATUM = day(2019, 3, 4);
-        g.KNJIGA = QStringLiteral("MK");
-        g.GODREG = 2019;
-        g.REGBR = 77;
-        g.OTAC = QStringLiteral("HB-BIK");
-        g.TM = QStringLiteral("T-9");
+    recordedCow(QStringLiteral("RS1234567890"), QStringLiteral("0002"), QStringLiteral("HF"), [](GRLA &g) {
         g.IDM = QStringLiteral("RS0000000001");
         g.HBMAJKE = QStringLiteral("30111");
-        g.DATUM_T = day(2023, 9, 1);
         g.MATBR2 = QStringLiteral("A-7");
         g.JUNICA = 1;
     });
-    herd.lactation(QStringLiteral("RS1234567890"), 2, [](ZLaktac &z) { z.BRDANA = 305; z.LIT = 7100; z.KGMM = 290; });
     const B kind{B::Breed::HolsteinFriesian, B::Animals::All};
     const report::ReportDefinition def = blankRecordDefinition(kind);
     report::TextRenderer text(report::TextRenderer::Options{.graphics = false});

@@ -49,26 +49,13 @@ TEST_P(OwnerRecordsTest, AnOwnersRecordTakesHisAnimalsWhereverTheyStand)
 // the register, and stands its values where the owner's form has them.
 TEST_P(OwnerRecordsTest, AnOwnersRecordTakesTheDamsNumberAndPrintsItsOwnLayout)
 {
-    herd.animal(QStringLiteral("D1"), QStringLiteral("0002"), [](GRLA &g) { g.HB = QStringLiteral("HB-D1"); g.STATUS = QStringLiteral("I"); })
-        .animal(QStringLiteral("RS1234567890"), QStringLiteral("0001"), [this](GRLA &g) {
-            g.RASA = QStringLiteral("SIM");
-            g.CS4 = QStringLiteral("0120");
-            g.IME_GRLA = QStringLiteral("Zvezda");
-            g.TETOVIR_GR = QStringLiteral("T-120");
-            g.HB = QStringLiteral("40412");
-            g.DATUM = day(2019, 3, 4);
-            g.KNJIGA = QStringLiteral("MK");
-            g.GODREG = 2019;
-            g.REGBR = 77;
-            g.OTAC = QStringLiteral("HB-BIK");
-            g.TM = QStringLiteral("T-9");
-            g.IDM = QStringLiteral("D1");
-            g.HBMAJKE = QStringLiteral("STARI");
-            g.DATUM_T = day(2023, 9, 1);
-            g.MATBR = 42;
-            g.OKVIR = 7.5;
-        });
-    herd.lactation(QStringLiteral("RS1234567890"), 2, [](ZLaktac &z) { z.BRDANA = 305; z.LIT = 7100; z.KGMM = 290; });
+    herd.animal(QStringLiteral("D1"), QStringLiteral("0002"), [](GRLA &g) { g.HB = QStringLiteral("HB-D1"); g.STATUS = QStringLiteral("I"); });
+    recordedCow(QStringLiteral("RS1234567890"), QStringLiteral("0001"), QStringLiteral("SIM"), [](GRLA &g) {
+        g.IDM = QStringLiteral("D1");
+        g.HBMAJKE = QStringLiteral("STARI");
+        g.MATBR = 42;
+        g.OKVIR = 7.5;
+    });
     const B kind{B::Breed::Simmental, B::Animals::All};
     BlankRecordValues values{.place = QString(), .showDate = day(2024, 5, 20), .scores = true,
                              .organisation = QStringLiteral("PS Sombor"), .address = QString(), .town = QString()};
