@@ -38,6 +38,8 @@ struct CalvingRegisterList
     QString sex;
     QString breeder;
     int locatorField = -1;
+    QString identifier = QStringLiteral("@s14");   // the dam's and the calf's
+
 };
 
 // The window's list over the program's central register rows EIRKRAVE: its
@@ -52,11 +54,11 @@ void declareCalvingRegisterList(ui::ListDeclaration &d, const CalvingRegisterLis
     d.column(QStringLiteral("GODINA"), F::GODREG, QStringLiteral("@n4b"));
     d.column(QStringLiteral("REG. BR."), F::REGBR, list.number);
     d.column(QStringLiteral("DATUM"), F::DATUM_T, list.day);
-    d.column(QStringLiteral("DATUM O"), F::DATUM_O, QStringLiteral("@d6.b"));
-    d.column(QStringLiteral("M ID"), F::M_ID, QStringLiteral("@s14"));
+    d.column(QStringLiteral("DATUM O"), F::DATUM_O, QStringLiteral("@d6.B"));
+    d.column(QStringLiteral("M ID"), F::M_ID, list.identifier);
     d.column(QStringLiteral("PARITET"), F::PARITET, list.parity);
     d.column(QStringLiteral("OTAC"), F::O_HB, list.sire);
-    d.column(QStringLiteral("ID TELETA"), F::ID_TELETA, QStringLiteral("@s14"));
+    d.column(QStringLiteral("ID TELETA"), F::ID_TELETA, list.identifier);
     d.column(QStringLiteral("TBRT"), F::TBRT, list.calfTattoo);
     d.column(QStringLiteral("RASA"), F::RASA, list.breed);
     d.column(QStringLiteral("POL"), F::POL, list.sex);

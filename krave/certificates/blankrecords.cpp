@@ -12,6 +12,7 @@
 #include "platform/report/valuescope.h"
 
 #include <QtCore/QHash>
+#include <QtCore/QRegularExpression>
 
 #include <optional>
 
@@ -42,9 +43,11 @@ bool passesBreed(BlankRecordKind::Breed breed, const QString &code)
     return false;
 }
 
+// A stored score as the commission wrote it: 85, 7.5 (no trailing zeros, never
+// rounded to a whole number), in the box's three characters.
 QString scoreText(double value)
 {
-    return report::formatValue(value, QStringLiteral("@n3")).trimmed().left(3);
+    return QString::number(value, 'f', 2).remove(QRegularExpression(QStringLiteral("\\.?0+$"))).left(3);
 }
 
 report::Item blankText(double x, double y, const QString &text, double points = 8, bool bold = false)
@@ -140,7 +143,8 @@ QList<report::Row> blankRecordRows(data::Session &session, const BlankRecordKind
         for (const auto &[name, value] : std::initializer_list<std::pair<const char *, QVariant>>{
                  {"GRL:SH_VLASNIKA", g.SH_VLASNIKA}, {"GRL:IME_GRLA", g.IME_GRLA}, {"GRL:TETOVIR_GR", g.TETOVIR_GR},
                  {"GRL:RASA", g.RASA.left(24)}, {"GRL:IDG", g.IDG}, {"GRL:DATUM", g.DATUM}, {"GRL:REGISTAR2", g.REGISTAR2},
-                 {"GRL:OTAC", g.OTAC}, {"GRL:TM", g.TM}, {"GRL:DATUM_T", g.DATUM_T}})
+                 {"GRL:OTAC", g.OTAC}, {"GRL:TM", g.TM}, {"GRL:DATUM_T", g.DATUM_T},
+                 {"GRL:KNJIGA", g.KNJIGA}, {"GRL:GODREG", g.GODREG}, {"GRL:REGBR", g.REGBR}})
             row.set(QString::fromLatin1(name), value);
         const int cs4 = g.CS4.trimmed().toInt();
         row.set(QStringLiteral("CS4"), cs4 ? QStringLiteral("%1").arg(cs4, 4, 10, QLatin1Char('0')) : QString());
@@ -192,7 +196,14 @@ QList<report::Row> blankRecordRows(data::Session &session, const BlankRecordKind
         }
         row.set(QStringLiteral("ZADLAK"), lastLactation.left(20));
         row.set(QStringLiteral("LAKTBR"), lactationNumber);
-        if (!g.IDM2.trimmed().isEmpty()) {
+        if (ofOwner) {
+            // An owner's record takes the dam's own number whenever she is in the register.
+            row.set(QStringLiteral("IDMAJKE"), (!g.IDM2.trimmed().isEmpty() ? g.IDM2 : g.IDM).left(12));
+            row.set(QStringLiteral("HBMAJKE"),
+                    (dam ? dam->HB
+                         : !g.RBMAJKE.trimmed().isEmpty() ? QStringLiteral("RB:") + g.RBMAJKE.trimmed() : g.HBMAJKE)
+                        .left(10));
+        } else if (!g.IDM2.trimmed().isEmpty()) {
             row.set(QStringLiteral("IDMAJKE"), g.IDM2.left(12));
             row.set(QStringLiteral("HBMAJKE"), dam ? dam->HB.left(10) : QString());
         } else {
@@ -211,8 +222,10 @@ QList<report::Row> blankRecordRows(data::Session &session, const BlankRecordKind
     return rows;
 }
 
-report::ReportDefinition blankRecordDefinition(const BlankRecordKind &kind)
+report::ReportDefinition blankRecordDefinition(const BlankRecordKind &kind, BlankRecordLayout layout)
 {
+    // An owner's record stands its values a few millimetres further into their columns.
+    const bool owner = layout == BlankRecordLayout::Owner;
     using report::Item;
     const bool hf = kind.breed == BlankRecordKind::Breed::HolsteinFriesian;
     report::ReportDefinition def(kind.procedureName());
@@ -224,9 +237,10 @@ report::ReportDefinition blankRecordDefinition(const BlankRecordKind &kind)
     const QList<double> scoreLines = hf ? QList<double>{165} : QList<double>{157, 165, 174};
 
     report::Band &header = def.addBand(report::Band::pageHeader(48));
-    header.add(report::Item::field(0, 2, QStringLiteral("NAZIVFIRME")).points(10).bold().width(66))
-        .add(report::Item::field(0, 7, QStringLiteral("ADRESA")).points(10).bold().width(66))
-        .add(report::Item::field(0, 12, QStringLiteral("MESTO")).points(10).bold().width(66));
+    const double firmX = owner ? 3 : 0;
+    header.add(report::Item::field(firmX, 2, QStringLiteral("NAZIVFIRME")).points(10).bold().width(66))
+        .add(report::Item::field(firmX, 7, QStringLiteral("ADRESA")).points(10).bold().width(66))
+        .add(report::Item::field(firmX, 12, QStringLiteral("MESTO")).points(10).bold().width(66));
     if (kind.animals != BlankRecordKind::Animals::All)
         header.add(blankText(127, 2, kind.animals == BlankRecordKind::Animals::Heifers ? QStringLiteral("JUNICE")
                                                                                        : QStringLiteral("KRAVE"),
@@ -234,7 +248,7 @@ report::ReportDefinition blankRecordDefinition(const BlankRecordKind &kind)
                        .italic()
                        .color(Qt::gray));
     if (kind.breed != BlankRecordKind::Breed::Other)
-        header.add(blankText(265, 2, hf ? QStringLiteral("HF") : QStringLiteral("SIM"), 12, true));
+        header.add(blankText(owner ? 267 : 265, owner ? 1 : 2, hf ? QStringLiteral("HF") : QStringLiteral("SIM"), 12, true));
     header.add(blankText(111, 14, QStringLiteral("KOMISIJSKI ZAPISNIK"), 12, true));
     header.add(report::Item::computed(62, 21, [](const report::ValueScope &scope) -> QVariant {
         return QStringLiteral("o održanoj selekciskoj smotri krava na kojoj su dana ")
@@ -271,50 +285,77 @@ report::ReportDefinition blankRecordDefinition(const BlankRecordKind &kind)
     row.add(Item::line(0, 18, 275, 18)).add(Item::line(13, 6, 148, 6)).add(Item::line(13, 12, 72, 12))
         .add(Item::line(102, 12, 148, 12)).add(Item::line(32, 6, 32, 12)).add(Item::line(191, 9, 215, 9))
         .add(Item::line(229, 9, 275, 9));
-    row.add(blankField(1, 7, "RBR", "@n6"))
+    const double nameX = owner ? 15 : 14;
+    const double parentX = owner ? 105 : 103;
+    row.add(blankField(owner ? 0 : 1, 7, "RBR", "@n6"))
         .add(blankField(1, 13, "JUNE", "@s6").italic().color(Qt::gray))
-        .add(blankField(14, 1, "GRL:IME_GRLA", "@s20"))
+        .add(blankField(nameX, 1, "GRL:IME_GRLA", "@s20"))
         .add(blankField(49, 1, "GRL:TETOVIR_GR", "@s13"))
-        .add(blankField(14, 7, "HBRB", "@s10"))
+        .add(blankField(nameX, 7, "HBRB", "@s10"))
         .add(blankField(33, 7, "GRL:RASA", "@s24").width(39))
-        .add(blankField(14, 13, "GRL:IDG", "@s12"))
+        .add(blankField(nameX, 13, "GRL:IDG", "@s12"))
         .add(blankField(46, 13, "CS4").bold())
-        .add(blankField(73, 1, "GRL:DATUM", "@d5"))
-        .add(blankField(73, 7, "REGISTAR"))
-        .add(blankField(73, 13, "GRL:REGISTAR2", "@s14"))
-        .add(blankField(103, 1, "GRL:OTAC", "@s15"))
-        .add(blankField(103, 7, "GRL:TM", "@s13"))
+        .add(blankField(owner ? 80 : 73, 1, "GRL:DATUM", "@d5"));
+    if (owner)
+        row.add(blankField(75, 7, "GRL:KNJIGA", "@s3"))
+            .add(blankField(82, 7, "GRL:GODREG", "@n04b"))
+            .add(blankField(91, 7, "GRL:REGBR", "@n_5b"));
+    else
+        row.add(blankField(73, 7, "REGISTAR"));
+    row.add(blankField(owner ? 75 : 73, 13, "GRL:REGISTAR2", "@s14"))
+        .add(blankField(parentX, 1, "GRL:OTAC", "@s15"))
+        .add(blankField(parentX, 7, "GRL:TM", "@s13"))
         .add(blankField(130, 7, "HBMAJKE", "@s10"))
-        .add(blankField(103, 13, "IDMAJKE", "@s12"));
+        .add(blankField(parentX, 13, "IDMAJKE", "@s12"));
     const QList<std::pair<const char *, double>> scores = hf ? QList<std::pair<const char *, double>>{{"OC_M", 155}, {"OC_V", 172}}
                                                             : QList<std::pair<const char *, double>>{
                                                                   {"OC_O", 150}, {"OC_M", 159}, {"OC_F", 167}, {"OC_V", 176}};
     for (const auto &[field, x] : scores)
         row.add(Item::box(x, 1, 5, 4)).add(blankField(x, 1, field, "@s3", 7).size(5, 4).align(report::Align::Center));
     row.add(Item::box(185, 1, 5, 4)).add(blankField(185, 1, "KL", "@s3", 7).size(5, 4).align(report::Align::Center));
-    row.add(blankField(192, 3, "GRL:DATUM_T", "@d5b"))
-        .add(blankField(210, 9, "LAKTBR", "@n2b", 7))
-        .add(blankField(191, 12, "ZADLAK", "@s20").size(24, 5).align(report::Align::Center))
-        .add(blankField(216, 7, "MBR", "@s6"))
-        .add(blankField(230, 1, "VLA:IME", "@s25"))
-        .add(blankField(230, 5, "TELEFONI", "@s30", 7).color(Qt::gray))
-        .add(blankField(230, 10, "MES:NAZIV", "@s25"))
-        .add(blankField(230, 13, "VLA:ADRESA", "@s25"));
+    const double ownerX = owner ? 232 : 230;
+    row.add(blankField(owner ? 196 : 192, 3, "GRL:DATUM_T", "@d5b"))
+        .add(blankField(210, 9, "LAKTBR", "@n2b", 7));
+    if (owner)
+        row.add(blankField(190, 12, "ZADLAK", "@s15"));
+    else
+        row.add(blankField(191, 12, "ZADLAK", "@s20").size(24, 5).align(report::Align::Center));
+    row.add(blankField(owner ? 217 : 216, 7, "MBR", "@s6"))
+        .add(blankField(ownerX, 1, "VLA:IME", "@s25"))
+        .add(blankField(ownerX, 5, "TELEFONI", "@s30", 7).color(Qt::gray))
+        .add(blankField(ownerX, 10, "MES:NAZIV", "@s25"))
+        .add(blankField(ownerX, 13, "VLA:ADRESA", "@s25"));
 
     report::Band &footer = def.addBand(report::Band::groupFooter(QStringLiteral("owner"), 50));
-    footer.add(blankText(0, 3, QStringLiteral("Ukupno grla:")))
-        .add(Item::total(20, 3, report::TotalKind::Count, QStringLiteral("GRL:IDG"), QStringLiteral("@n6")).points(8))
-        .add(blankText(24, 13, QStringLiteral("M.P."))).add(blankText(88, 13, QStringLiteral("M.P.")))
+    if (owner) {
+        // The owner's record: the count in the larger type, the names under the lines in italics.
+        auto italicName = [](double x, double y, const char *field) {
+            return report::Item::field(x, y, QString::fromLatin1(field), QStringLiteral("@s30")).points(8).italic();
+        };
+        footer.add(blankText(2, 3, QStringLiteral("Ukupno grla:"), 10))
+            .add(Item::total(24, 3, report::TotalKind::Count, QStringLiteral("GRL:IDG"), QStringLiteral("@n6")).points(10))
+            .add(blankText(4, 28, QStringLiteral("Osnovna odgajivačka organizacija")).italic())
+            .add(blankText(65, 28, QStringLiteral("Regionalna odgajivačka organizacija")).italic())
+            .add(italicName(1, 32, "NAZIVFIRME")).add(italicName(64, 32, "SLU:NAZIV1"))
+            .add(blankText(202, 2, QStringLiteral("KOMISIJA U SASTAVU:"), 10, true))
+            .add(italicName(209, 16, "SLU:NAZIV1"))
+            .add(italicName(209, 29, "NAZIVFIRME"));
+    } else {
+        footer.add(blankText(0, 3, QStringLiteral("Ukupno grla:")))
+            .add(Item::total(20, 3, report::TotalKind::Count, QStringLiteral("GRL:IDG"), QStringLiteral("@n6")).points(8))
+            .add(blankText(3, 27, QStringLiteral("Osnovna odgajivačka organizacija")).italic())
+            .add(blankText(66, 27, QStringLiteral("Regionalna odgajivačka organizacija")).italic())
+            .add(report::Item::field(3, 31, QStringLiteral("NAZIVFIRME")).points(8).size(51, 4).align(report::Align::Center))
+            .add(report::Item::field(66, 31, QStringLiteral("SLU:NAZIV1")).points(8).size(51, 4).align(report::Align::Center))
+            .add(blankText(202, 2, QStringLiteral("KOMISIJA U SASTAVU:"), 8, true))
+            .add(report::Item::field(202, 16, QStringLiteral("SLU:NAZIV1")).points(8).size(62, 4).align(report::Align::Center))
+            .add(report::Item::field(202, 29, QStringLiteral("NAZIVFIRME")).points(8).size(62, 4).align(report::Align::Center));
+    }
+    // The stamps, the signature lines and the commission's three members, on both.
+    footer.add(blankText(24, 13, QStringLiteral("M.P."))).add(blankText(88, 13, QStringLiteral("M.P.")))
         .add(Item::line(3, 26, 51, 26)).add(Item::line(66, 26, 114, 26))
-        .add(blankText(3, 27, QStringLiteral("Osnovna odgajivačka organizacija")).italic())
-        .add(blankText(66, 27, QStringLiteral("Regionalna odgajivačka organizacija")).italic())
-        .add(report::Item::field(3, 31, QStringLiteral("NAZIVFIRME")).points(8).size(51, 4).align(report::Align::Center))
-        .add(report::Item::field(66, 31, QStringLiteral("SLU:NAZIV1")).points(8).size(51, 4).align(report::Align::Center))
-        .add(blankText(202, 2, QStringLiteral("KOMISIJA U SASTAVU:"), 8, true))
         .add(blankText(202, 9, QStringLiteral("1.)"))).add(Item::line(202, 15, 264, 15))
-        .add(report::Item::field(202, 16, QStringLiteral("SLU:NAZIV1")).points(8).size(62, 4).align(report::Align::Center))
         .add(blankText(202, 23, QStringLiteral("2.)"))).add(Item::line(202, 28, 264, 28))
-        .add(report::Item::field(202, 29, QStringLiteral("NAZIVFIRME")).points(8).size(62, 4).align(report::Align::Center))
         .add(blankText(202, 36, QStringLiteral("3.)"))).add(Item::line(202, 43, 264, 43));
 
     def.addBand(report::Band::pageFooter(6))

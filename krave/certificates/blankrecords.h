@@ -37,7 +37,11 @@ struct BlankRecordValues
 
 // The rows of the form, in print order (owner, four-digit number, ID).
 QList<report::Row> blankRecordRows(data::Session &session, const BlankRecordKind &kind, const BlankRecordValues &values);
-report::ReportDefinition blankRecordDefinition(const BlankRecordKind &kind);
+// Where the values stand: the place's record or an owner's working record.
+enum class BlankRecordLayout { Place, Owner };
+
+report::ReportDefinition blankRecordDefinition(const BlankRecordKind &kind,
+                                               BlankRecordLayout layout = BlankRecordLayout::Place);
 // The procedure of one owner's record (BlankoSIM_V, BlankoHF_KV, BlankoOst_JV ...).
 QString ownerBlankRecordName(const BlankRecordKind &kind);
 

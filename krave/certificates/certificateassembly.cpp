@@ -318,7 +318,7 @@ CalvingSums putCalvings(report::Row &row, data::Session &session, const GRLA &co
             putMat(row, slotName("OT%1", k), p.OT);
             putMat(row, slotName("OTT%1", k), p.TOK);
             row.set(slotName("OTT%1", k), p.OTT);
-            putMat(row, slotName("REG%1", k), registerText(p.REGISTAR2, p.KNJIGA, p.GODREG, p.REGBR));
+            putMat(row, slotName("REG%1", k), registerText(p.REGISTAR2, p.KNJIGA, p.GODREG, p.REGBR, RegisterZeros::Printed));
             putMat(row, slotName("TID%1", k), (p.TBRT.trimmed() + u'/' + p.ID_TELETA.trimmed()).trimmed());
             putMat(row, slotName("BIK%1", k), p.BIK_OS);
             putMat(row, slotName("IMEBIK%1", k), bullName(session, p.BIK_OS));
@@ -392,12 +392,13 @@ void putLifetime(report::Row &row, const GRLA &cow, CertificateFamily family, La
 
 } // namespace
 
-QString registerText(const QString &registar2, const QString &book, int year, qint32 number)
+QString registerText(const QString &registar2, const QString &book, int year, qint32 number, RegisterZeros zeros)
 {
     if (!registar2.trimmed().isEmpty())
         return registar2.trimmed();
-    return book.trimmed() + u' ' + (year != 0 ? digits(year, 4) : QStringLiteral("    ")) + u' '
-           + (number != 0 ? positions(number, 5) : QStringLiteral("     "));
+    const bool blank = zeros == RegisterZeros::Blank;
+    return book.trimmed() + u' ' + (year != 0 || !blank ? digits(year, 4) : QStringLiteral("    ")) + u' '
+           + (number != 0 || !blank ? positions(number, 5) : QStringLiteral("     "));
 }
 
 CertificateContext certificateContext()

@@ -27,9 +27,14 @@ struct CertificateContext
     QString organisationName;         // NAZIVFIRME
 };
 
+// Whether a register text leaves a year or number of 0 blank (the animal's
+// own) or prints it (a calving's).
+enum class RegisterZeros { Blank, Printed };
+
 // The register text of an animal or a calving: REGISTAR2 when set, else book,
-// year (four digits) and number (five positions, blank when 0).
-QString registerText(const QString &registar2, const QString &book, int year, qint32 number);
+// year (four digits) and number (five positions).
+QString registerText(const QString &registar2, const QString &book, int year, qint32 number,
+                     RegisterZeros zeros = RegisterZeros::Blank);
 
 report::Row assembleCertificate(data::Session &session, const GRLA &cow, CertificateFamily family,
                                 const CertificateContext &context);

@@ -283,9 +283,9 @@ FormItems simmentalBack()
     b.add("UKTELADI", 165, 159, "@n2b", F::Arial12Bold);
     b.add("UKPRIPLOD", 188, 165, "@n2b", F::Arial12Bold);
     b.add("UKTOV", 179, 169, "@n2b", F::Arial12Bold);
-    b.add("GRL:DATIM_IZLUCENJA", 222, 129, "@d6.b", F::Arial12Bold);
+    b.add("GRL:DATIM_IZLUCENJA", 222, 129, "@d6.b");
     b.add("RIZ:RAZLOG", 195, 145, "@s60", F::Arial8Bold);
-    b.add("GRL:NACINIZLUCENJA", 195, 152, "@s15", F::Arial8Bold);
+    b.add("GRL:NACINIZLUCENJA", 195, 152, "@s15");
     b.text("Starost:", 219, 160, F::Arial8);
     b.add("GODSTAR", 229, 160, "@n2b", F::Arial8);
     b.text("godina", 237, 160, F::Arial8);

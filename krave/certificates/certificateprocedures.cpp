@@ -180,7 +180,8 @@ BlankRecordValues ownerRecordValues(data::Session &session, bool scores)
 ui::ResponseCode printBlankRecord(const ui::ProcedureCall &call, const BlankRecordKind &kind,
                                   const BlankRecordValues &values)
 {
-    const report::ReportDefinition def = blankRecordDefinition(kind);
+    const report::ReportDefinition def =
+        blankRecordDefinition(kind, values.owner.isEmpty() ? BlankRecordLayout::Place : BlankRecordLayout::Owner);
     report::MemoryRowSource rows(blankRecordRows(*call.session, kind, values));
     report::RecordProcessor processor(rows);
     BlankRecordPrint print(def, processor, values);

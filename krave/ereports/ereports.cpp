@@ -130,20 +130,20 @@ ReportWindowDeclaration commissionWindow()
     w.list = [](ui::ListDeclaration &d) {
         using F = EIKZKRAVE::Field;
         d.order(QStringLiteral("&1) ROO"), EIKZKRAVE::Key::PO_RB);
-        d.column(QStringLiteral("Red.br."), F::REDBR, QStringLiteral("@n5"));
-        d.column(QStringLiteral("GODINA"), F::GODINA, QStringLiteral("@n4"));
-        d.column(QStringLiteral("O"), F::OZNAKA, QStringLiteral("@n3"));
-        d.column(QStringLiteral("ROO"), F::SH_SLUZBE, QStringLiteral("@n3"));
-        d.column(QStringLiteral("IDG"), F::IDG, QStringLiteral("@s14"));
-        d.column(QStringLiteral("ID 4"), F::ID4, QStringLiteral("@s5"));
-        d.column(QStringLiteral("TETOVIR"), F::TETOVIR_GR, QStringLiteral("@s14"));
-        d.column(QStringLiteral("DATUM"), F::DATUMSMOTRE, QStringLiteral("@d6.b"));
-        d.column(QStringLiteral("RASA"), F::RASA, QStringLiteral("@s4"));
-        d.column(QStringLiteral("KLASA"), F::KLASA, QStringLiteral("@s4"));
+        d.column(QStringLiteral("Red.br."), F::REDBR, QStringLiteral("@n6"));
+        d.column(QStringLiteral("GODINA"), F::GODINA, QStringLiteral("@n04"));
+        d.column(QStringLiteral("O"), F::OZNAKA, QStringLiteral("@n1"));
+        d.column(QStringLiteral("ROO"), F::SH_SLUZBE, QStringLiteral("@n02"));
+        d.column(QStringLiteral("IDG"), F::IDG, QStringLiteral("@s13"));
+        d.column(QStringLiteral("ID 4"), F::ID4, QStringLiteral("@s4"));
+        d.column(QStringLiteral("TETOVIR"), F::TETOVIR_GR, QStringLiteral("@s13"));
+        d.column(QStringLiteral("DATUM"), F::DATUMSMOTRE, QStringLiteral("@d5"));
+        d.column(QStringLiteral("RASA"), F::RASA, QStringLiteral("@s3"));
+        d.column(QStringLiteral("KLASA"), F::KLASA, QStringLiteral("@s3"));
         const std::pair<const char *, int> scores[] = {{"O", F::OKVIR}, {"F", F::FORMA}, {"M", F::MUSKULOZ}, {"V", F::VIME}};
         for (const auto &[h, f] : scores)
-            d.column(QString::fromLatin1(h), f, QStringLiteral("@n4.1b"));
-        d.column(QStringLiteral("VLASNIK"), F::VLASNIK, QStringLiteral("@s30"));
+            d.column(QString::fromLatin1(h), f, QStringLiteral("@n3.1B"));
+        d.column(QStringLiteral("VLASNIK"), F::VLASNIK, QStringLiteral("@s49"));
     };
     return w;
 }
@@ -153,16 +153,17 @@ ReportWindowDeclaration registerWindow()
     ReportWindowDeclaration w = common::cattle::calvingRegisterWindow(registerReport());
     w.periodCaption = fromTo;
     w.list = [](ui::ListDeclaration &d) {
-        common::cattle::declareCalvingRegisterList<EIRKRAVE>(d, {.office = QStringLiteral("@s13"),
-                                                                 .book = QStringLiteral("@s4"),
-                                                                 .number = QStringLiteral("@n7b"),
-                                                                 .day = QStringLiteral("@d6.b"),
-                                                                 .parity = QStringLiteral("@n2"),
-                                                                 .sire = QStringLiteral("@s14"),
-                                                                 .calfTattoo = QStringLiteral("@s6"),
-                                                                 .breed = QStringLiteral("@s4"),
-                                                                 .sex = QStringLiteral("@s2"),
-                                                                 .breeder = QStringLiteral("@s25")});
+        common::cattle::declareCalvingRegisterList<EIRKRAVE>(d, {.office = QStringLiteral("@s10"),
+                                                                 .book = QStringLiteral("@s3"),
+                                                                 .number = QStringLiteral("@n_5b"),
+                                                                 .day = QStringLiteral("@d6."),
+                                                                 .parity = QStringLiteral("@n3"),
+                                                                 .sire = QStringLiteral("@s15"),
+                                                                 .calfTattoo = QStringLiteral("@s5"),
+                                                                 .breed = QStringLiteral("@s19"),
+                                                                 .sex = QStringLiteral("@s1"),
+                                                                 .breeder = QStringLiteral("@s49"),
+                                                                 .identifier = QStringLiteral("@s13")});
     };
     return w;
 }
@@ -179,24 +180,24 @@ ReportWindowDeclaration lactationWindow()
     w.list = [](ui::ListDeclaration &d) {
         using F = EIZL::Field;
         d.order(QStringLiteral("&1) ID"), EIZL::Key::PO_IDG);
-        d.column(QStringLiteral("IDG"), F::IDG, QStringLiteral("@s14"));
-        d.column(QStringLiteral("IDROO"), F::IDROO, QStringLiteral("@s13"));
-        d.column(QStringLiteral("RASA"), F::RASA, QStringLiteral("@s4"));
-        d.column(QStringLiteral("BIK"), F::BIK_OS, QStringLiteral("@s14"));
+        d.column(QStringLiteral("IDG"), F::IDG, QStringLiteral("@s12"));
+        d.column(QStringLiteral("IDROO"), F::IDROO, QStringLiteral("@s10"));
+        d.column(QStringLiteral("RASA"), F::RASA, QStringLiteral("@s25"));
+        d.column(QStringLiteral("BIK"), F::BIK_OS, QStringLiteral("@s10"));
         d.column(QStringLiteral("RB"), F::RBR, QStringLiteral("@n2"));
-        d.column(QStringLiteral("POČETAK"), F::DATUM_L, QStringLiteral("@d6.b"));
-        d.column(QStringLiteral("KRAJ"), F::DATUM, QStringLiteral("@d6.b"));
-        d.column(QStringLiteral("Dana"), F::BRDANA, QStringLiteral("@n3"));
+        d.column(QStringLiteral("POČETAK"), F::DATUM_L, QStringLiteral("@D5"));
+        d.column(QStringLiteral("KRAJ"), F::DATUM, QStringLiteral("@d5"));
+        d.column(QStringLiteral("Dana"), F::BRDANA, QStringLiteral("@n4"));
         auto five = [&d](const QString &group, int lit, int kgmm, int mm, int kgpro, int pro) {
-            d.column(QStringLiteral("Litara"), lit, QStringLiteral("@n6")).group = group;
-            d.column(QStringLiteral("mm kg"), kgmm, QStringLiteral("@n4")).group = group;
-            d.column(QStringLiteral("mm %"), mm, QStringLiteral("@n5.2")).group = group;
-            d.column(QStringLiteral("pro kg"), kgpro, QStringLiteral("@n4")).group = group;
-            d.column(QStringLiteral("pro %"), pro, QStringLiteral("@n5.2")).group = group;
+            d.column(QStringLiteral("Litara"), lit, QStringLiteral("@n6.")).group = group;
+            d.column(QStringLiteral("mm kg"), kgmm, QStringLiteral("@n6.")).group = group;
+            d.column(QStringLiteral("mm %"), mm, QStringLiteral("@n5`2")).group = group;
+            d.column(QStringLiteral("pro kg"), kgpro, QStringLiteral("@n6.")).group = group;
+            d.column(QStringLiteral("pro %"), pro, QStringLiteral("@n5`2")).group = group;
         };
         five(QStringLiteral("LAKTACIJA"), F::LIT, F::KGMM, F::MM, F::KGPRO, F::PRO_PROC);
         five(QStringLiteral("STANDARDIZOVANA 305"), F::LIT_S, F::KGMM_S, F::MM_S, F::KGPRO_S, F::PRO_PROC_S);
-        d.column(QStringLiteral("VLASNIK"), F::VLASNIK, QStringLiteral("@s25"));
+        d.column(QStringLiteral("VLASNIK"), F::VLASNIK, QStringLiteral("@s49"));
     };
     return w;
 }

@@ -49,27 +49,6 @@ void tell(const common::shows::StepResult &r, QWidget *parent)
         ui::MessageBox::show(r.message, QString(), ui::MessageIcon::Error, QStringLiteral("&OK"), 1, false, parent);
 }
 
-// "Executing query..." over one batch.
-common::shows::StepResult runQuery(const QString &procedure, const QString &title,
-                                   const std::function<common::shows::StepResult()> &work, QWidget *parent)
-{
-    common::shows::StepResult out;
-    const ui::ProcessDeclaration process{.procedure = procedure,
-                                         .title = title,
-                                         .look = ui::ProcessWindow::Look::ExecutingQuery,
-                                         .text = QStringLiteral("Obrada u toku..."),
-                                         .cancellable = false,
-                                         .doneText = QString(),
-                                         .cancelledText = QString(),
-                                         .failedMessage = [](const data::Result &) { return QString(); }};
-    (void)ui::runProcess(process, [&](ui::ProcessRun &run) -> data::Result {
-        run.setRange(1);
-        out = work();
-        run.setProgress(1);
-        return {};
-    }, parent);
-    return out;
-}
 
 ui::ResponseCode mastitis(const ui::ProcedureCall &call)
 {
@@ -262,6 +241,27 @@ private:
 };
 
 } // namespace
+
+common::shows::StepResult runQuery(const QString &procedure, const QString &title,
+                                   const std::function<common::shows::StepResult()> &work, QWidget *parent)
+{
+    common::shows::StepResult out;
+    const ui::ProcessDeclaration process{.procedure = procedure,
+                                         .title = title,
+                                         .look = ui::ProcessWindow::Look::ExecutingQuery,
+                                         .text = QStringLiteral("Obrada u toku..."),
+                                         .cancellable = false,
+                                         .doneText = QString(),
+                                         .cancelledText = QString(),
+                                         .failedMessage = [](const data::Result &) { return QString(); }};
+    (void)ui::runProcess(process, [&](ui::ProcessRun &run) -> data::Result {
+        run.setRange(1);
+        out = work();
+        run.setProgress(1);
+        return {};
+    }, parent);
+    return out;
+}
 
 void runClasses(data::Session &session, const QString &place, qint32 day, QWidget *parent)
 {

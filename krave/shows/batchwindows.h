@@ -1,6 +1,10 @@
 #pragma once
 
+#include "common/shows/showengine.h"
+
 #include <QtCore/QString>
+
+#include <functional>
 
 class QWidget;
 namespace data { class Session; }
@@ -12,6 +16,11 @@ namespace krave {
 // PromenaTerminaMuze, DopisiOcenjvacaSet, OceniGrla, OcenjivanjeGrla,
 // InstalacijaSQLClienta (also the frame's InstalacijaSQLKlijenta, both the shell's installer).
 void registerBatchWindows(ui::ProcedureRegistry &registry);
+
+// One batch of statements under the small progress window `title` ("Executing
+// query..." when empty), kept in the INI file under `procedure`.
+common::shows::StepResult runQuery(const QString &procedure, const QString &title,
+                                   const std::function<common::shows::StepResult()> &work, QWidget *parent);
 
 // OcenjivanjeGrla: the classes of the place's animals on `day`, with its progress window.
 void runClasses(data::Session &session, const QString &place, qint32 day, QWidget *parent);

@@ -120,7 +120,7 @@ void UpdateZapisnik::declare()
     entry(QStringLiteral("IME BIKA"), F::IME_BIKA, QStringLiteral("@s30"));
     entry(QStringLiteral("TETOVIR Majke"), F::TM, QStringLiteral("@s13"));
     entry(QStringLiteral("HB Majke"), F::HBMAJKE, QStringLiteral("@s10"));
-    entry(QStringLiteral("DEO majke:"), F::MDEOGME, QStringLiteral("@s1"));
+    entry(QStringLiteral("DEO:"), F::MDEOGME, QStringLiteral("@s1"));
     entry(QStringLiteral("ID Majke"), F::IDM, QStringLiteral("@s13"));
     entry(QStringLiteral("ID Majke 2"), F::IDM2, QStringLiteral("@s13"));
     date(QStringLiteral("DATUM telenja"), F::DATUM_T, QStringLiteral("@d5"));

@@ -1,5 +1,6 @@
 #include "kraveshowwindows.h"
 
+#include "batchwindows.h"
 #include "commissionprints.h"
 
 #include "krave_dict/tables/MESTA.h"
@@ -55,13 +56,19 @@ void KraveShows::number(ui::ListWindow &orders, int office)
         if (const auto *numbers = confirmed.valueAs<QMap<QString, int>>())
             starts = *numbers;
     }
-    common::shows::ShowEngine engine(s, showProfile());
-    common::shows::StepResult r;
-    r.result = engine.open();
-    if (r.ok())
-        r = engine.number({show.GODINA, show.OZNAKA}, office, starts);
-    else
-        r.message = common::shows::windowparts::failureText(r.result);
+    const common::shows::StepResult r = runQuery(
+        QStringLiteral("KreirajRedneBrojeve"), QStringLiteral("OBRADA U TOKU"),
+        [&] {
+            common::shows::ShowEngine engine(s, showProfile());
+            common::shows::StepResult out;
+            out.result = engine.open();
+            if (out.ok())
+                out = engine.number({show.GODINA, show.OZNAKA}, office, starts);
+            else
+                out.message = common::shows::windowparts::failureText(out.result);
+            return out;
+        },
+        orders.window());
     if (!r.ok())
         common::shows::windowparts::showFailure(r.message, orders.window());
 }

@@ -51,9 +51,9 @@ ShowPdfRunWindow::ShowPdfRunWindow(CommissionScope scope, const CommissionSelect
     setWindowTitle(QStringLiteral("ISPIS MATIČNIH LISTOVA U PDF FORMATU..."));
     auto *layout = new QVBoxLayout(this);
     auto *grid = new QGridLayout;
-    m_from = new QLineEdit(QStringLiteral("0"));
+    m_from = new QLineEdit(QStringLiteral("1"));
     m_from->setObjectName(QStringLiteral("ODFAKTURA"));
-    m_to = new QLineEdit(QStringLiteral("9999999"));
+    m_to = new QLineEdit(QStringLiteral("99999"));
     m_to->setObjectName(QStringLiteral("DOFAKTURE"));
     grid->addWidget(new QLabel(QStringLiteral("Od rednog broja")), 0, 0);
     grid->addWidget(m_from, 0, 1);

@@ -8,6 +8,7 @@
 #include "krave_dict/tables/ZLaktac.h"
 #include "platform/report/reportengine.h"
 #include "platform/report/textrenderer.h"
+#include "reportgolden.h"
 
 namespace {
 
@@ -113,6 +114,12 @@ TEST_P(BlankRecordsTest, OwnersBlockRestartsCountAndPagesWhileNumbersRunOn)
     for (int i = 1; i <= 9; ++i)
         herd.animal(QStringLiteral("P%1").arg(i), i <= 8 ? QStringLiteral("0001") : QStringLiteral("0002"),
                     [i](GRLA &g) { g.RASA = QStringLiteral("HF"); g.CS4 = QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0')); });
+    recordedCow(QStringLiteral("RS1234567890"), QStringLiteral("0002"), QStringLiteral("HF"), [](GRLA &g) {
+        g.IDM = QStringLiteral("RS0000000001");
+        g.HBMAJKE = QStringLiteral("30111");
+        g.MATBR2 = QStringLiteral("A-7");
+        g.JUNICA = 1;
+    });
     const B kind{B::Breed::HolsteinFriesian, B::Animals::All};
     const report::ReportDefinition def = blankRecordDefinition(kind);
     report::TextRenderer text(report::TextRenderer::Options{.graphics = false});
@@ -125,13 +132,14 @@ TEST_P(BlankRecordsTest, OwnersBlockRestartsCountAndPagesWhileNumbersRunOn)
     const QString out = text.text();
     // Eight rows of the first owner need two pages, then the second owner starts on page 1.
     EXPECT_TRUE(out.contains(QStringLiteral("Ukupno grla: | 8"))) << out.toStdString();
-    EXPECT_TRUE(out.contains(QStringLiteral("Ukupno grla: | 1")));
+    EXPECT_TRUE(out.contains(QStringLiteral("Ukupno grla: | 2")));
     EXPECT_EQ(out.count(QStringLiteral("Strana | 1")), 2) << out.toStdString();
     EXPECT_EQ(out.count(QStringLiteral("Strana | 2")), 1);
     EXPECT_TRUE(out.contains(QStringLiteral("| 9 | ")));                  // the row number runs on
     EXPECT_TRUE(out.contains(QStringLiteral("KOMISIJSKI ZAPISNIK")));
     EXPECT_TRUE(out.contains(QStringLiteral("o održanoj selekciskoj smotri krava na kojoj su dana 20/05/24, odabrana")));
     EXPECT_TRUE(out.contains(QStringLiteral("HF")));
+    report::testing::expectMatchesGolden(out, QStringLiteral(HERDBOOK_TEST_DATA "/blankrecords_hf.txt"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, BlankRecordsTest, CERTIFICATES_ENGINES);

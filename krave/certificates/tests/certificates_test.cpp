@@ -175,11 +175,21 @@ TEST_P(CertificateOutputTest, ThreeFormsRenderTheirValuesInPlace)
         g.UKMLEKA = 70000;
         g.POLOZAJZSISA = 0;
     });
-    herd.lactation(QStringLiteral("RS10"), 1, [](ZLaktac &z) { z.LIT = 9000; });
-    const struct { const char *key; const char *mbr; const char *milk; } forms[] = {
-        {"SIM", "  13.0 | A-77", " 139.0 | 9,000"},     // MBR 189/7; UKMLEKA 156/136
-        {"HF", "  10.0 | A-77", " 130.0 | 9,000"},      // MBR 206/4; UKMLEKA 154/127
-        {"OST", "  16.0 | A-77", " 134.0 | 70,000"}};    // MBR 192/10; the stored total at 154/131
+    herd.lactation(QStringLiteral("RS10"), 1, [](ZLaktac &z) { z.LIT = 9000; z.KGMM = 360; z.BRDANA = 305; });
+    // A calving in a register without its year and number, a stillborn calf,
+    // and an open insemination after it.
+    herd.calving(QStringLiteral("RS10"), day(2021, 6, 1), 1, [](Promene &p) {
+        p.KNJIGA = QStringLiteral("MK");
+        p.STATUS_T = QStringLiteral("M");
+        p.POL = QStringLiteral("Ž");
+        p.BIK_OS = QStringLiteral("HB100");
+        p.ID_TELETA = QStringLiteral("RS4400000011");
+    });
+    herd.insemination(QStringLiteral("RS10"), day(2022, 1, 1), [](Osemen &o) { o.BIK_OS = QStringLiteral("HB200"); });
+    const struct { const char *key; const char *mbr; const char *milk; const char *page; } forms[] = {
+        {"SIM", "  13.0 | A-77", " 139.0 | 9,000", "certificate_sim.txt"},     // MBR 189/7; UKMLEKA 156/136
+        {"HF", "  10.0 | A-77", " 130.0 | 9,000", "certificate_hf.txt"},       // MBR 206/4; UKMLEKA 154/127
+        {"OST", "  16.0 | A-77", " 134.0 | 70,000", "certificate_other.txt"}};  // MBR 192/10; the stored total at 154/131
     for (const auto &f : forms) {
         report::TextRenderer text(report::TextRenderer::Options{.graphics = false});
         QString error;
@@ -190,6 +200,7 @@ TEST_P(CertificateOutputTest, ThreeFormsRenderTheirValuesInPlace)
         EXPECT_TRUE(out.contains(QString::fromLatin1(f.mbr))) << f.key << "\n" << out.toStdString();
         EXPECT_TRUE(out.contains(QString::fromLatin1(f.milk))) << f.key << "\n" << out.toStdString();
         EXPECT_TRUE(out.contains(QStringLiteral("Petrović Ana"))) << f.key;
+        report::testing::expectMatchesGolden(out, QStringLiteral(HERDBOOK_TEST_DATA "/") + QString::fromLatin1(f.page));
     }
 }
 

@@ -8,11 +8,13 @@
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/VLASNICI.h"
+#include "krave_dict/tables/ZLaktac.h"
 #include "families/cattle/tests/support/dataroottest.h"
 #include "platform/data/statement.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace certificatestest {
@@ -55,6 +57,28 @@ protected:
         if (m.exec() && m.next()) {
             EXPECT_TRUE(m.readInto(session->record<krave::MESTA>()));
         }
+    }
+
+    // A cow with everything a show record prints of her, and her second lactation.
+    void recordedCow(const QString &id, const QString &owner, const QString &breed,
+                     const std::function<void(krave::GRLA &)> &more)
+    {
+        herd.animal(id, owner, [&](krave::GRLA &g) {
+            g.RASA = breed;
+            g.CS4 = QStringLiteral("0120");
+            g.IME_GRLA = QStringLiteral("Zvezda");
+            g.TETOVIR_GR = QStringLiteral("T-120");
+            g.HB = QStringLiteral("40412");
+            g.DATUM = day(2019, 3, 4);
+            g.KNJIGA = QStringLiteral("MK");
+            g.GODREG = 2019;
+            g.REGBR = 77;
+            g.OTAC = QStringLiteral("HB-BIK");
+            g.TM = QStringLiteral("T-9");
+            g.DATUM_T = day(2023, 9, 1);
+            more(g);
+        });
+        herd.lactation(id, 2, [](krave::ZLaktac &z) { z.BRDANA = 305; z.LIT = 7100; z.KGMM = 290; });
     }
 
     kravetest::Herd herd;

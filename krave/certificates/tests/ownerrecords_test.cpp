@@ -5,6 +5,10 @@
 #include "krave/certificates/blankrecords.h"
 #include "krave/certificates/recordchooser.h"
 #include "krave_dict/tables/Rase.h"
+#include "krave_dict/tables/ZLaktac.h"
+#include "platform/report/reportengine.h"
+#include "platform/report/textrenderer.h"
+#include "reportgolden.h"
 #include "windowdriver.h"
 
 #include <QtWidgets/QButtonGroup>
@@ -39,6 +43,43 @@ TEST_P(OwnerRecordsTest, AnOwnersRecordTakesHisAnimalsWhereverTheyStand)
     EXPECT_EQ(ids(B::Animals::All), (QStringList{QStringLiteral("A1"), QStringLiteral("A2")}));
     EXPECT_EQ(ids(B::Animals::Heifers), QStringList{QStringLiteral("A2")});
     EXPECT_EQ(ids(B::Animals::Cows), QStringList{QStringLiteral("A1")});
+}
+
+// An owner's record takes the dam's own herd-book number whenever she is in
+// the register, and stands its values where the owner's form has them.
+TEST_P(OwnerRecordsTest, AnOwnersRecordTakesTheDamsNumberAndPrintsItsOwnLayout)
+{
+    herd.animal(QStringLiteral("D1"), QStringLiteral("0002"), [](GRLA &g) { g.HB = QStringLiteral("HB-D1"); g.STATUS = QStringLiteral("I"); });
+    recordedCow(QStringLiteral("RS1234567890"), QStringLiteral("0001"), QStringLiteral("SIM"), [](GRLA &g) {
+        g.IDM = QStringLiteral("D1");
+        g.HBMAJKE = QStringLiteral("STARI");
+        g.MATBR = 42;
+        g.OKVIR = 7.5;
+    });
+    const B kind{B::Breed::Simmental, B::Animals::All};
+    BlankRecordValues values{.place = QString(), .showDate = day(2024, 5, 20), .scores = true,
+                             .organisation = QStringLiteral("PS Sombor"), .address = QString(), .town = QString()};
+    values.owner = QStringLiteral("0001");
+    const QList<report::Row> rows = blankRecordRows(*session, kind, values);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows.first().value(QStringLiteral("HBMAJKE")).toString(), QStringLiteral("HB-D1"));
+    EXPECT_EQ(rows.first().value(QStringLiteral("IDMAJKE")).toString(), QStringLiteral("D1"));
+    EXPECT_EQ(rows.first().value(QStringLiteral("OC_O")).toString(), QStringLiteral("7.5"));   // as scored, not rounded
+    values.owner.clear();
+    values.place = QStringLiteral("00001");
+    exec(QStringLiteral("UPDATE {GRLA} SET SH_MESTA = '00001'"));
+    EXPECT_EQ(blankRecordRows(*session, kind, values).value(0).value(QStringLiteral("HBMAJKE")).toString(),
+              QStringLiteral("STARI"));   // the place's record keeps the animal's own note of her
+
+    report::TextRenderer text(report::TextRenderer::Options{.graphics = false});
+    const report::ReportDefinition def = blankRecordDefinition(kind, BlankRecordLayout::Owner);
+    report::ReportEngine engine(def, text);
+    engine.setValue(QStringLiteral("NAZIVFIRME"), QStringLiteral("PS Sombor"));
+    ASSERT_TRUE(engine.begin());
+    for (const report::Row &r : rows)
+        ASSERT_TRUE(engine.addRecord(r));
+    ASSERT_TRUE(engine.finish());
+    report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/ownerrecord_sim.txt"));
 }
 
 TEST(OwnerRecordNames, EachKindAndBreedHasItsProcedure)

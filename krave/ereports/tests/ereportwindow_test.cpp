@@ -20,6 +20,7 @@
 #include "krave_dict/tables/Sluzbe.h"
 #include "krave_dict/tables/VLASNICI.h"
 #include "krave_dict/tables/ZLaktac.h"
+
 #include "platform/core/daynumber.h"
 #include "platform/data/statement.h"
 #include "platform/ui/appstate.h"
@@ -36,6 +37,7 @@
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableView>
 
 namespace {
 
@@ -109,6 +111,18 @@ TEST_P(EReportWindowTest, SendReplacesTheListedRowsAndCountsThem)
     ASSERT_GE(messages.messages().size(), 2);
     EXPECT_EQ(messages.messages().at(0).text, QStringLiteral("Slanje svih laktacija u GOO?"));
     EXPECT_EQ(messages.messages().at(0).defaultButton, 2);
+    // The shares show a decimal comma.
+    const QAbstractItemModel *model = w->list()->table()->model();
+    int shares = 0;
+    for (int c = 0; c < model->columnCount(); ++c) {
+        const QString header = model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        if (header != QStringLiteral("mm %") && header != QStringLiteral("pro %"))
+            continue;
+        ++shares;
+        const QString cell = model->index(0, c).data().toString().trimmed();
+        EXPECT_TRUE(cell.contains(u',') && !cell.contains(u'.')) << header.toStdString() << ": " << cell.toStdString();
+    }
+    EXPECT_EQ(shares, 4);
     send->click();
     QApplication::processEvents();
     EXPECT_EQ(w->list()->totalRows(), 2);

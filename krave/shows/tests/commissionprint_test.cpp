@@ -5,6 +5,7 @@
 // an earlier send of the same second keeps its rows.
 
 #include "kravetestsupport.h"
+#include "reportgolden.h"
 
 #include "families/cattle/tests/shows/commissionprintio.h"
 
@@ -205,13 +206,22 @@ TEST_P(CommissionPrintTest, CertificateRunWritesTheRangeInOrdinalOrder)
             *path = written.last();
             return true;
         });
-        window.fromField()->setText(from);
-        window.toField()->setText(to);
+        if (!from.isEmpty())
+            window.fromField()->setText(from);
+        if (!to.isEmpty())
+            window.toField()->setText(to);
         EXPECT_TRUE(window.start());
         return written;
     };
     EXPECT_EQ(run(QStringLiteral("2"), QStringLiteral("4"), QString()), (QStringList{"RS6", "RS1", "RS4"}));
     EXPECT_EQ(run(QStringLiteral("0"), QStringLiteral("9999999"), QStringLiteral("SS:JUNICA = 1")), QStringList{"RS6"});
+    {
+        // The window proposes the whole record: from 1 to 99999.
+        ShowPdfRunWindow window(CommissionScope::Regional, selection, *session, QString());
+        EXPECT_EQ(window.fromField()->text(), QStringLiteral("1"));
+        EXPECT_EQ(window.toField()->text(), QStringLiteral("99999"));
+    }
+    EXPECT_EQ(run(QString(), QString(), QStringLiteral("SS:JUNICA = 1")), QStringList{"RS6"});
     EXPECT_TRUE(run(QStringLiteral("5"), QStringLiteral("2"), QString()).isEmpty());
     exec(QStringLiteral("DELETE FROM {GRLA} WHERE IDG = 'RS1'"));
     EXPECT_EQ(run(QStringLiteral("2"), QStringLiteral("4"), QString()), (QStringList{"RS6", "RS4"}));
@@ -233,6 +243,7 @@ TEST_P(CommissionPrintTest, WorkingRecordPerBreedAsText)
     EXPECT_TRUE(printed.contains(QStringLiteral("Укупно грла: | 1")));   // the SIM line
     EXPECT_TRUE(printed.contains(QStringLiteral("MM3")));
     EXPECT_FALSE(printed.contains(QStringLiteral("| EXP")));
+    report::testing::expectMatchesGolden(printed, QStringLiteral(HERDBOOK_TEST_DATA "/workingrecord.txt"));
     report::TextRenderer narrowed;
     ASSERT_TRUE(renderWorkingRecord(*session, QStringLiteral("PO ID4"), QStringLiteral("SS:RASA = 'SIM'"), narrowed));
     EXPECT_FALSE(narrowed.text().contains(QStringLiteral("RS1")));

@@ -3,6 +3,7 @@
 // list's query narrowing the animals (and so the totals), and the print as text.
 
 #include "kravetestsupport.h"
+#include "reportgolden.h"
 
 #include <QtWidgets/QWidget>
 
@@ -160,6 +161,7 @@ TEST_P(Table1Test, TheListsQueryNarrowsLinesAndTotalsAlike)
     EXPECT_TRUE(printed.contains(QStringLiteral("Приплодни бикови | 1")));
     EXPECT_TRUE(printed.contains(QStringLiteral("Краве | 3")));
     EXPECT_LT(printed.indexOf(QStringLiteral("COW")), printed.indexOf(QStringLiteral("BULL")));
+    report::testing::expectMatchesGolden(printed, QStringLiteral(HERDBOOK_TEST_DATA "/table1_holding.txt"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, Table1Test, KRAVE_ENGINES);
