@@ -6,6 +6,8 @@
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/procedureregistry.h"
 
+#include <QtWidgets/QPushButton>
+
 using namespace Qt::StringLiterals;
 
 namespace common::flock {
@@ -78,6 +80,15 @@ protected:
         for (const auto &f : fields)
             if (f.field >= 0)
                 entry(QString::fromUtf8(f.prompt), f.field).readOnly();
+    }
+
+    int startup() override
+    {
+        const int r = FormWindow::startup();
+        // Nothing here can be changed: the way out is "&IZLAZ", beside OK.
+        if (r == 0 && cancelButton())
+            cancelButton()->setText(u"&IZLAZ"_s);
+        return r;
     }
 
 private:

@@ -39,11 +39,10 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
-#include "platform/ui/processwindow.h"
+#include "progresswindows.h"
 #include "windowdriver.h"
 
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QLabel>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPushButton>
@@ -51,28 +50,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The progress windows shown while it is installed: title and text.
-class ShownProgress : public QObject
-{
-public:
-    ShownProgress() { qApp->installEventFilter(this); }
-    ~ShownProgress() override { qApp->removeEventFilter(this); }
-
-    QStringList shown;
-
-protected:
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        if (e->type() == QEvent::Show) {
-            if (auto *w = dynamic_cast<ui::ProcessWindow *>(o)) {
-                const QLabel *text = w->findChild<QLabel *>(u"textLabel"_s);
-                shown << w->windowTitle() + u'|' + (text ? text->text() : QString());
-            }
-        }
-        return false;
-    }
-};
 
 class RequestWindowTest : public cattletest::FrameFixture<kravetest::EngineTest>
 {
@@ -132,7 +109,7 @@ TEST_P(RequestWindowTest, ARequestIsCreatedSentCheckedAndTakenOver)
     ui::MessageRecorder messages(1);
     ui::ListWindow *w = start(u"BrowseZahtevHB"_s);
     ASSERT_TRUE(w);
-    ShownProgress progress;
+    uitest::ProgressWindows progress;
     const auto created = uitest::callAndAct<ui::FormWindow>(
         u"UpdateZAHTEVHB"_s,
         [](ui::FormWindow &form) {
@@ -151,7 +128,7 @@ TEST_P(RequestWindowTest, ARequestIsCreatedSentCheckedAndTakenOver)
               (QStringList{u"0001|1"_s, u"0002|1"_s}));
     // The fill ran under its progress window, and so does the send below.
     const QString working = u"Executing query...|Obrada u toku... 00:00:00"_s;
-    EXPECT_EQ(progress.shown, QStringList{working});
+    EXPECT_EQ(uitest::ProgressWindows::lines(progress.shown), QStringList{working});
 
     // Not sent: no print, a send; no take-over.
     w->list()->refresh();
@@ -164,7 +141,7 @@ TEST_P(RequestWindowTest, ARequestIsCreatedSentCheckedAndTakenOver)
     EXPECT_EQ(rowsOf(u"SELECT KOD, UKGRLA, UKVLASNIKA FROM {ZAHTEVHB}"_s), QStringList{code + u"|2|2"_s});
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {HBBROJ} WHERE KOD = :k"_s, {{u"k"_s, code}}), QStringList{u"2"_s});
     EXPECT_TRUE(shown(w, u"print"_s));
-    EXPECT_EQ(progress.shown, (QStringList{working, working}));
+    EXPECT_EQ(uitest::ProgressWindows::lines(progress.shown), (QStringList{working, working}));
 
     // The main organisation issues RS01's number and marks the request processed.
     exec(u"UPDATE {HBBROJ} SET HB = 'HB900', DEO = 'A' WHERE IDG = 'RS01'"_s);

@@ -7,6 +7,7 @@
 #include "kravetestsupport.h"
 #include "krave/frame/tests/kravewindowtest.h"
 #include "codelistdriver.h"
+#include "progresswindows.h"
 #include "windowdriver.h"
 
 #include "common/frame/clientinstaller.h"
@@ -29,14 +30,11 @@
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
-#include "platform/ui/processwindow.h"
 #include "platform/ui/procedureregistry.h"
 
 #include <QtGui/QShortcut>
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
-#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
@@ -139,29 +137,9 @@ TEST_P(ShowWindowsTest, NumberingWaitsForEveryOrderOfTheOrganisation)
     });
 }
 
-// The progress windows shown while it lives: title and text.
-class ShownWindows : public QObject
-{
-public:
-    ShownWindows() { qApp->installEventFilter(this); }
-    ~ShownWindows() override { qApp->removeEventFilter(this); }
-    QStringList titles;
-
-protected:
-    bool eventFilter(QObject *object, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show)
-            if (auto *w = dynamic_cast<ui::ProcessWindow *>(object)) {
-                const QLabel *text = w->findChild<QLabel *>(QStringLiteral("textLabel"));
-                titles << w->windowTitle() + u'|' + (text ? text->text() : QString());
-            }
-        return false;
-    }
-};
-
 TEST_P(ShowWindowsTest, NewOrderTakesTheOwnersAnimalsWithItself)
 {
-    ShownWindows shown;
+    uitest::ProgressWindows progress;
     currentShow(1);
     windows->record<SMOTRAN>() = SMOTRAN();
     open<ui::FormWindow>(QStringLiteral("UpdateSMOTRAN"), ui::RequestCode::Insert, [&](ui::FormWindow &form) {
@@ -184,8 +162,8 @@ TEST_P(ShowWindowsTest, NewOrderTakesTheOwnersAnimalsWithItself)
               QStringList{QStringLiteral("0012|%1").arg(visit)});
     EXPECT_EQ(rows(QStringLiteral("SELECT IDG, REDBR FROM {SMOTRAS} ORDER BY IDG")), (QStringList{"C1|0", "C2|0"}));
     // The take-over says what it is doing while it runs.
-    EXPECT_TRUE(shown.titles.contains(QStringLiteral("PREUZIMANJE GRLA|PREUZIMANJE U TOKU...")))
-        << shown.titles.join(u';').toStdString();
+    const QStringList shown = uitest::ProgressWindows::lines(progress.shown);
+    EXPECT_TRUE(shown.contains(QStringLiteral("PREUZIMANJE GRLA|PREUZIMANJE U TOKU..."))) << shown.join(u';').toStdString();
 }
 
 // A breed no commission record is kept for opens no list: the dialog says why

@@ -23,19 +23,16 @@
 #include "families/flock/tests/requests/flockrequestwindows.h"
 #include "families/flock/tests/requests/flocksentrowscases.h"
 #include "procedurewindows.h"
+#include "progresswindows.h"
 
 #include "platform/core/daynumber.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
-#include "platform/ui/processwindow.h"
 
-#include <QtCore/QEvent>
 #include <QtGui/QShortcut>
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
-#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
@@ -135,25 +132,6 @@ TEST_P(HerdBookWindows, ALineAddedByItsTattooIsFilledFromTheSheep)
               QStringList{u"4|0001|A1|T1|Ž|PRAMENKA|HB-O|A|1"_s});
 }
 
-// The titles of the process windows shown while it is installed.
-class ShownProcessWindows : public QObject
-{
-public:
-    ShownProcessWindows() { qApp->installEventFilter(this); }
-    ~ShownProcessWindows() override { qApp->removeEventFilter(this); }
-
-    QStringList titles;
-
-protected:
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        if (e->type() == QEvent::Show)
-            if (auto *w = dynamic_cast<ui::ProcessWindow *>(o))
-                titles << w->windowTitle();
-        return false;
-    }
-};
-
 // Two of the owner's sheep with one tattoo: the one picked is the line's, also
 // after OK has accepted the tattoo once more.
 TEST_P(HerdBookWindows, ASheepPickedUnderATattooAnotherSharesStaysOnTheLine)
@@ -187,10 +165,10 @@ TEST_P(HerdBookWindows, TheSpecialMarksAreClearedOnlyOnDa)
     exec(u"UPDATE {Ovce} SET FLAG2 = 1"_s);
     exec(u"UPDATE {Ovce} SET DATUMIZL = 100 WHERE ACS = 'A1'"_s);
     for (const int answer : {2, 1}) {
-        ShownProcessWindows shown;
+        uitest::ProgressWindows shown;
         callAnswered(u"PonistiPosebanHBZahtev"_s, answer);
         EXPECT_EQ(rows(u"SELECT SUM(FLAG2) FROM {Ovce}"_s), QStringList{answer == 1 ? u"0"_s : u"2"_s});
-        EXPECT_EQ(shown.titles, answer == 1 ? QStringList{u"PONISTI POSEBAN HB ZAHTEV"_s} : QStringList{});
+        EXPECT_EQ(shown.shownTitles(), answer == 1 ? QStringList{u"PONISTI POSEBAN HB ZAHTEV"_s} : QStringList{});
         EXPECT_EQ(windows->texts().contains(u"Uklonjena je oznaka poseban zahtev za HB kod svih grla."_s), answer == 1);
     }
 }

@@ -11,6 +11,7 @@
 #include "platform/ui/list/recordlistview.h"
 
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabBar>
 
 using namespace Qt::StringLiterals;
@@ -81,6 +82,14 @@ TEST_P(OvceCentralSheep, ViewOnlyFormRefusesToWrite)
         form.pressOk();
     });
     EXPECT_EQ(tattoo, u"312"_s);
+    // "&IZLAZ" closes the view as OK does.
+    QString way;
+    EXPECT_EQ(callWindow<ui::FormWindow>(u"VidiOvcuGOO"_s, RequestCode::View, [&](ui::FormWindow &form) {
+                  way = form.cancelButton()->text();
+                  form.cancelButton()->click();
+              }),
+              ResponseCode::Cancelled);
+    EXPECT_EQ(way, u"&IZLAZ"_s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OvceCentralSheep, HB_ENGINES);

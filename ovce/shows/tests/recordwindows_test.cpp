@@ -8,6 +8,8 @@
 
 #include "windowsfixture.h"
 
+#include "progresswindows.h"
+
 #include "ovce_dict/tables/KZAPO_NS.h"
 #include "ovce_dict/tables/KZAPO_N_NS.h"
 #include "ovce_dict/tables/Rase.h"
@@ -92,7 +94,7 @@ TEST_P(OvceRecordWindows, ListsTheYearsHeadsWithTheirTotalsAndAnEmptyYearWithout
 
 TEST_P(OvceRecordWindows, ANewHeadTakesTheOwnersSheepBornByTheLimitAndAChangedOneNumbersItsRecord)
 {
-    flockshowstest::ClosedProgressWindows progress;
+    uitest::ProgressWindows progress;
     // The limit: born by 1 January 2021 (RS02, born in November 2020, too).
     insertHeadTaking(
         u"10/05/21"_s,
@@ -114,8 +116,8 @@ TEST_P(OvceRecordWindows, ANewHeadTakesTheOwnersSheepBornByTheLimitAndAChangedOn
     EXPECT_TRUE(shownMessages().contains(u"Numerisana su grla kojih nema u matičnoj evidenciji:\nRS01"_s))
         << shownMessages().join(u'\n').toStdString();
     // The take-over and the numbering each count in their progress window: 2 taken of 3 read, 2 numbered.
-    EXPECT_EQ(progress.seen, (QStringList{u"Preuzimanje podataka za zapisnik...: 2 3"_s,
-                                          u"Preuzimanje podataka za zapisnik...: 2"_s}));
+    EXPECT_EQ(uitest::ProgressWindows::lines(progress.closed),
+              (QStringList{u"Preuzimanje podataka za zapisnik...|2 3"_s, u"Preuzimanje podataka za zapisnik...|2"_s}));
 }
 
 // A take-over that finds no animal says why: here the limit is before every
@@ -170,7 +172,7 @@ TEST_P(OvceRecordWindows, AHiddenToolCountsTheItemsItWritesAndHidesAgain)
     addHead(0, false);
     addItem(0, u"01"_s, u"RS01"_s, 1, day(2019, 3, 1));
     addItem(0, u"02"_s, u"RS02"_s, 2, show - 365);
-    flockshowstest::ClosedProgressWindows progress;
+    uitest::ProgressWindows progress;
     callList(u"KZapisniciOvceNS"_s, [&](ui::ListWindow &heads) {
         openFrom(heads, u"items"_s, u"ZapisnikO_NS"_s, [&](ui::ListWindow &w) {
             press(w, Qt::Key_K);
@@ -180,7 +182,7 @@ TEST_P(OvceRecordWindows, AHiddenToolCountsTheItemsItWritesAndHidesAgain)
         });
     });
     EXPECT_TRUE(shownMessages().contains(u"Koriguj kategorije grla?"_s)) << shownMessages().join(u'\n').toStdString();
-    EXPECT_EQ(progress.seen, QStringList{u"UNOS SMOTRE...: 2"_s});
+    EXPECT_EQ(uitest::ProgressWindows::lines(progress.closed), QStringList{u"UNOS SMOTRE...|2"_s});
 }
 
 TEST_P(OvceRecordWindows, TheItemFormRefusesAFinishedRecordAndFillsANewItemFromTheSheep)

@@ -1,0 +1,44 @@
+#include "progresswindows.h"
+
+#include "platform/ui/processwindow.h"
+
+#include <QtCore/QEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+
+namespace uitest {
+
+ProgressWindows::ProgressWindows() { QApplication::instance()->installEventFilter(this); }
+
+ProgressWindows::~ProgressWindows() { QApplication::instance()->removeEventFilter(this); }
+
+QStringList ProgressWindows::lines(const QList<Window> &windows)
+{
+    QStringList out;
+    for (const Window &w : windows)
+        out << w.title + QLatin1Char('|') + w.text;
+    return out;
+}
+
+QStringList ProgressWindows::shownTitles() const
+{
+    QStringList out;
+    for (const Window &w : shown)
+        out << w.title;
+    return out;
+}
+
+bool ProgressWindows::eventFilter(QObject *object, QEvent *event)
+{
+    if (event->type() != QEvent::Show && event->type() != QEvent::Hide)
+        return false;
+    auto *window = qobject_cast<ui::ProcessWindow *>(object);
+    if (!window)
+        return false;
+    const auto *text = window->findChild<QLabel *>(QStringLiteral("textLabel"));
+    const Window seen{window->windowTitle(), text && !text->isHidden() ? text->text().simplified() : QString()};
+    (event->type() == QEvent::Show ? shown : closed) << seen;
+    return false;
+}
+
+} // namespace uitest

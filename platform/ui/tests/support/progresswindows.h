@@ -1,0 +1,39 @@
+#pragma once
+// The progress windows (ui::ProcessWindow) a test sees come and go while a
+// ProgressWindows lives: each one's title and text line as it was shown, and
+// its title and the text it showed last as it closed. A text line the window
+// does not show reads empty.
+
+#include <QtCore/QList>
+#include <QtCore/QObject>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+class QEvent;
+
+namespace uitest {
+
+class ProgressWindows : public QObject
+{
+public:
+    struct Window
+    {
+        QString title;
+        QString text;
+    };
+
+    ProgressWindows();
+    ~ProgressWindows() override;
+
+    QList<Window> shown;    // in the order they were shown
+    QList<Window> closed;   // in the order they closed
+
+    // "title|text" for each window of `windows`.
+    static QStringList lines(const QList<Window> &windows);
+    QStringList shownTitles() const;
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override;
+};
+
+} // namespace uitest
