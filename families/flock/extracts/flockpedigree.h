@@ -36,6 +36,11 @@ struct FlockPedigreeWords
     // What "OBRIŠI SVE" and "BREMENITOST" of the items tell they did (%1 the
     // items deleted or marked); empty: only a failure is told.
     QString itemsDeleted, pregnancyMarked;
+    // The items' list: the tip of "BREMENITOST", the pictures of the item's
+    // number and birth day, and the "BREM." column before "DATUM" (else after "POL").
+    QString pregnancyTip = QStringLiteral("Unesi bremenitost za sve sa izabranim pedigreom.");
+    QString itemNumberPicture = QStringLiteral("@n4"), itemDatePicture = QStringLiteral("@d6.b");
+    bool pregnancyBeforeDate = false;
 };
 
 // What a new item takes beside its animal's row.

@@ -24,13 +24,17 @@ protected:
         d.filter = u"PO:BROJ = NALOG"_s;
         d.countRows = true;
         d.order(u"&1) Red.br."_s, PEDO::Key::PO_BROJU, ui::LocatorKind::Incremental).locatorField = F::RB;
-        d.column(u"Red.br."_s, F::RB, u"@n4"_s);
+        const FlockPedigreeWords &w = words();
+        d.column(u"Red.br."_s, F::RB, w.itemNumberPicture);
         d.column(u"TETOVIR"_s, F::TETOVIR, u"@s15"_s);
         d.column(u"ACS"_s, F::ID, u"@s20"_s);
         d.column(u"HB"_s, F::HB, u"@s15"_s);
-        d.column(u"DATUM"_s, F::DATUMR, u"@d6.b"_s);
+        if (w.pregnancyBeforeDate)
+            d.column(u"BREM."_s, F::BREMENITOST, u"@s2"_s);
+        d.column(u"DATUM"_s, F::DATUMR, w.itemDatePicture);
         d.column(u"POL"_s, F::POL, u"@s1"_s);
-        d.column(u"BREM."_s, F::BREMENITOST, u"@s2"_s);
+        if (!w.pregnancyBeforeDate)
+            d.column(u"BREM."_s, F::BREMENITOST, u"@s2"_s);
         d.column(u"VLASNIK"_s, F::SH_VLA, u"@s4"_s);
         d.column(u"NAZIV VLASNIKA"_s, VLASNICI::Field::IME, u"@s25"_s, owner);
         for (ui::ListColumn &c : d.columns)
@@ -44,7 +48,7 @@ protected:
         clear.run = [this](ui::ListWindow &, const data::FilterExpression &) { clearItems(); };
         d.action(std::move(clear));
         ui::ListAction pregnant{.name = u"pregnant"_s, .text = u"BREMENITOST"_s, .needsRows = false, .inMenu = false,
-                                .tooltip = u"Unesi bremenitost za sve sa izabranim pedigreom."_s};
+                                .tooltip = w.pregnancyTip};
         pregnant.visible = [this] { return m_pregnantShown; };
         pregnant.run = [this](ui::ListWindow &, const data::FilterExpression &) { markPregnant(); };
         d.action(std::move(pregnant));

@@ -33,6 +33,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableView>
 
 using namespace Qt::StringLiterals;
 using ui::RequestCode;
@@ -205,6 +206,7 @@ TEST_P(KozeOrders, TheItemsBatchesTellWhatTheyDid)
             p.ID = QString::fromLatin1(i.id);
             p.POL = QString::fromUtf8(i.sex);
             p.BREMENITOST = u"NE"_s;
+            p.DATUMR = core::dayNumber(2023, 2, 1);
         }));
     ASSERT_TRUE(windows->access<PEDO_N>().open());
     windows->record<PEDO_N>().BROJ = 5;
@@ -214,15 +216,27 @@ TEST_P(KozeOrders, TheItemsBatchesTellWhatTheyDid)
             if (shortcut->key() == QKeySequence(Qt::CTRL | key))
                 emit shortcut->activated();
     };
-    QStringList marked;
+    QStringList marked, titles;
+    QString tip, first;
     callList(u"StavkePedigreaO"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        QAbstractItemModel *model = w.list()->table()->model();
+        for (int c = 0; c < model->columnCount(); ++c)
+            titles << model->headerData(c, Qt::Horizontal).toString();
+        first = w.list()->row(0)->texts.join(u'|');
         press(w, Qt::Key_B);
+        tip = w.button(u"pregnant"_s)->toolTip();
         w.button(u"pregnant"_s)->click();
         marked = rows(u"SELECT BROJ, ID, BREMENITOST FROM {PEDO} ORDER BY BROJ, RB"_s);
         press(w, Qt::Key_D);
         w.button(u"clear"_s)->click();
         EXPECT_EQ(w.list()->rowCount(), 0);
     }, u"PedigreNaloziO"_s);
+    // The list's columns: the pregnancy after the herd-book number, the
+    // birth day on a two-digit year.
+    EXPECT_EQ(titles, QStringList({u"Red.br."_s, u"TETOVIR"_s, u"ACS"_s, u"HB"_s, u"BREM."_s, u"DATUM"_s, u"POL"_s,
+                                   u"VLASNIK"_s, u"NAZIV VLASNIKA"_s}));
+    EXPECT_TRUE(first.contains(u"01/02/23"_s)) << qPrintable(first);
+    EXPECT_EQ(tip, u"Unesi bremenitost za sve."_s);
     EXPECT_EQ(lines(marked), lines({u"5|KZ01|DA"_s, u"5|KZ02|NE"_s, u"5|KZ03|DA"_s, u"6|KZ09|NE"_s}));
     EXPECT_EQ(lines(shownMessages()), lines({u"Upisati bremenitost za sva grla?"_s, u"Bremenitost je upisana za grla: 2."_s,
                                              u"Brisanje svih stavki?"_s, u"Obrisano je stavki: 3."_s}));

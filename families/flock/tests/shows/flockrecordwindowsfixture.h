@@ -10,6 +10,7 @@
 // heads and items (breed) and what the program's heads carry besides (fillHead).
 
 #include "flockrecordsfixture.h"
+#include "families/flock/tests/closedprogresswindows.h"
 
 #include "codelistdriver.h"
 #include "platform/core/daynumber.h"
@@ -32,27 +33,7 @@
 
 namespace flockshowstest {
 
-// The progress windows closed while it lives, each as its title, ": " and the
-// text it showed last (empty when its text line is not shown).
-class ClosedProgressWindows : public QObject
-{
-public:
-    ClosedProgressWindows() { qApp->installEventFilter(this); }
-    ~ClosedProgressWindows() override { qApp->removeEventFilter(this); }
-    QStringList seen;
-
-protected:
-    bool eventFilter(QObject *object, QEvent *event) override
-    {
-        if (event->type() == QEvent::Hide && object->objectName() == QStringLiteral("processWindow")) {
-            auto *window = static_cast<QWidget *>(object);
-            const auto *text = window->findChild<QLabel *>(QStringLiteral("textLabel"));
-            seen << window->windowTitle() + QStringLiteral(": ")
-                        + (text && !text->isHidden() ? text->text().simplified() : QString());
-        }
-        return false;
-    }
-};
+using flocktest::ClosedProgressWindows;
 
 template<class Base, class P>
 class RecordWindowsFixture : public Base
