@@ -50,6 +50,7 @@ common::FlockBirthWords makeWords()
     w.serviceFormTyped = true;
     w.damBirthColumn = u"OPIS JARENJA"_s;
     w.damInternalMark = false;
+    w.internalMarkBeforeBreed = true;
     w.bioTestButton = u"&BIOLOŠKI TEST JARČEVA"_s;
     w.kinshipRunDay = u"@d6."_s;
     w.kinshipRunBySireId = true;
