@@ -41,7 +41,9 @@ const common::extracts::FlockPedigreeWords &GoatPedigree::words()
         .pregnancyTip = u"Unesi bremenitost za sve."_s,
         .itemNumberPicture = u"@n6"_s,
         .itemDatePicture = u"@D5"_s,
+        .showNumberPicture = u"@n7"_s,
         .pregnancyBeforeDate = true,
+        .itemIdFirst = true,
     };
     return w;
 }

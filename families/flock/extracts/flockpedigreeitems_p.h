@@ -180,22 +180,34 @@ protected:
         using VF = typename VLASNICI::F;
         setTable(u"Form PEDO"_s);
         addTab(u"&1) General"_s);
-        entry(u"Red.br."_s, F::RB, u"@n4"_s);
+        const FlockPedigreeWords &w = words();
+        entry(u"Red.br."_s, F::RB, w.itemNumberPicture);
         entry(u"Vlasnik:"_s, F::SH_VLA, u"@s4"_s)
             .lookup(ui::codeLookup<VLASNICI>(VLASNICI::Field::SH_VLASNIKA, VLASNICI::Key::PO_SHVLASNIKA,
                                              u"BrowseVLASNICI"_s))
             .show(ui::fieldOf<VLASNICI>(VF::IME), u"@s25"_s);
-        entry(u"TETOVIR"_s, F::TETOVIR, u"@s15"_s);
-        entry(u"HB:"_s, F::HB, u"@s15"_s);
-        ui::FieldLookup animal = ui::codeLookup<Ovce>(Ovce::Field::ACS, Ovce::Key::PO_ACS, u"IzaberiOvcuVID"_s);
-        animal.alsoCopy = {{Ovce::Field::TETOVIR, PEDO::Field::TETOVIR}};
-        entry(u"ID:"_s, F::ID, u"@s20"_s).lookup(animal).onAccepted([this](ui::FormField &) { return animalAccepted(); });
+        // The animal by its identifier, with its picker.
+        const auto identifier = [&] {
+            ui::FieldLookup animal = ui::codeLookup<Ovce>(Ovce::Field::ACS, Ovce::Key::PO_ACS, u"IzaberiOvcuVID"_s);
+            animal.alsoCopy = {{Ovce::Field::TETOVIR, PEDO::Field::TETOVIR}};
+            entry(u"ID:"_s, F::ID, u"@s20"_s).lookup(animal).onAccepted([this](ui::FormField &) { return animalAccepted(); });
+        };
+        if (w.itemIdFirst) {
+            identifier();
+            entry(u"HB:"_s, F::HB, u"@s15"_s);
+            entry(u"TETOVIR"_s, F::TETOVIR, u"@s15"_s);
+        } else {
+            entry(u"TETOVIR"_s, F::TETOVIR, u"@s15"_s);
+            entry(u"HB:"_s, F::HB, u"@s15"_s);
+            identifier();
+        }
+        // The form's days keep their four-digit years, so that no century is lost on OK.
         date(u"DATUM:"_s, F::DATUMR, u"@d6.b"_s);
         entry(u"POL:"_s, F::POL, u"@s1"_s);
         entry(u"RASA:"_s, F::RASA, u"@s25"_s);
         entry(u"Broj registra:"_s, F::REGBR, u"@s20"_s);
         entry(u"Kategorija:"_s, F::KATEGORIJA, u"@s20"_s);
-        entry(u"Red.br. na smotri:"_s, F::RBSMOTRA, u"@n6"_s);
+        entry(u"Red.br. na smotri:"_s, F::RBSMOTRA, w.showNumberPicture);
         entry(u"Godina smotre:"_s, F::GODSMOTRA, u"@n04b"_s);
         optionGroup(F::BREMENITOST, {{u"DA"_s, u"DA"_s}, {u"NE"_s, u"NE"_s}}, u"Bremenitost"_s);
         addTab(u"&2) Poreklo"_s);

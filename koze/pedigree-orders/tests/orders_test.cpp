@@ -169,9 +169,13 @@ TEST_P(KozeOrders, TheItemFormFillsFromTheGoatAndRefusesItTwice)
     ASSERT_TRUE(windows->access<PEDO_N>().open());
     windows->record<PEDO_N>().BROJ = 5;
     ASSERT_TRUE(windows->access<PEDO_N>().fetch(PEDO_N::Key::PO_BROJU));
+    QStringList prompts;
     for (int round = 0; round < 2; ++round)
         callList(u"StavkePedigreaO"_s, RequestCode::None, [&](ui::ListWindow &list) {
             uitest::withForm(list, u"insert"_s, u"UpdatePEDO"_s, [&](ui::FormWindow &form) {
+                if (prompts.isEmpty())
+                    for (const ui::FormField *f : form.fields())
+                        prompts << f->prompt();
                 uitest::enter(form, PEDO::Field::SH_VLA, u"0001"_s);
                 uitest::enter(form, PEDO::Field::ID, u"KZ02"_s);
                 form.pressOk();
@@ -184,6 +188,8 @@ TEST_P(KozeOrders, TheItemFormFillsFromTheGoatAndRefusesItTwice)
               lines({u"1|KZ02|B2|ovca|123 2019|2024|Kupac|45500|NE||0"_s}));
     EXPECT_TRUE(shownMessages().contains(u"Dupli ID broj !"_s));
     EXPECT_EQ(rows(u"SELECT BROJGRLA FROM {PEDO_N}"_s), QStringList{u"1"_s});
+    // The first tab's entries: the identifier, with its picker, before the herd-book number and the tattoo.
+    EXPECT_EQ(prompts.mid(0, 6), (QStringList{u"Red.br."_s, u"Vlasnik:"_s, u"ID:"_s, u"HB:"_s, u"TETOVIR"_s, u"DATUM:"_s}));
 }
 
 // The items' hidden batches tell what they did: Ctrl+B marks the order's does
