@@ -92,6 +92,7 @@ common::FlockRegisterWords makeRegisterWords()
     w.cyrillicWeight = u"на\nјарењу"_s;
     w.newerYoung = u"Ј А Р Е"_s;
     w.newerWeight = u"јарењу\n30 дана"_s;
+    w.newerParentsKeys = false;
     w.extractYoung = u"J A R E"_s;
     w.extractBirth = u"JARENJE"_s;
     w.extractWeights = u"jarenju  30 dana\nDatum  zalučenju"_s;
