@@ -44,6 +44,8 @@ const common::extracts::FlockPedigreeWords &GoatPedigree::words()
         .showNumberPicture = u"@n7"_s,
         .pregnancyBeforeDate = true,
         .itemIdFirst = true,
+        .orderDatePicture = u"@d5"_s,
+        .codeDatePicture = u"@d5b"_s,
     };
     return w;
 }

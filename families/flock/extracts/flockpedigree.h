@@ -45,6 +45,8 @@ struct FlockPedigreeWords
     QString showNumberPicture = QStringLiteral("@n6");
     bool pregnancyBeforeDate = false;
     bool itemIdFirst = false;
+    // The orders' list: the pictures of the order's and sale's days and of the code's day.
+    QString orderDatePicture = QStringLiteral("@d5."), codeDatePicture = QStringLiteral("@d5.b");
 };
 
 // What a new item takes beside its animal's row.

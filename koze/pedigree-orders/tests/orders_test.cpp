@@ -195,6 +195,19 @@ TEST_P(KozeOrders, TheItemFormFillsFromTheGoatAndRefusesItTwice)
 // The items' hidden batches tell what they did: Ctrl+B marks the order's does
 // pregnant (not its buck, not another order's doe), Ctrl+D deletes its items;
 // the order's count follows.
+// The orders' list shows the order's and the sale's days as dd/mm/yy.
+TEST_P(KozeOrders, TheOrdersListShowsItsDaysWithSlashes)
+{
+    ASSERT_TRUE(datatest::insertRow<PEDO_N>(*session, [](PEDO_N &o) {
+        o.BROJ = 5;
+        o.DATUM = core::dayNumber(2025, 3, 14);
+        o.DATUM_PRODAJE = core::dayNumber(2025, 3, 10);
+    }));
+    QString first;
+    callList(u"PedigreNaloziO"_s, RequestCode::None, [&](ui::ListWindow &w) { first = w.list()->row(0)->texts.join(u'|'); });
+    EXPECT_TRUE(first.contains(u"14/03/25"_s) && first.contains(u"10/03/25"_s)) << qPrintable(first);
+}
+
 TEST_P(KozeOrders, TheItemsBatchesTellWhatTheyDid)
 {
     for (const quint32 number : {5u, 6u})
