@@ -20,6 +20,7 @@ struct KozeOrders
     static const common::extracts::ExtractProfile &profile() { return extractProfile(); }
     // The certification and its copy in one transaction.
     static constexpr bool certifiedWithItsCopy = true;
+    static constexpr const char16_t *certifiedCopyText = u"&KOPIJA IZVODA SA KODOM";
 };
 
 } // namespace koze::extracts

@@ -50,6 +50,7 @@ common::FlockBirthWords makeWords()
     w.serviceFormTyped = true;
     w.damBirthColumn = u"OPIS JARENJA"_s;
     w.damInternalMark = false;
+    w.internalMarkBeforeBreed = true;
     w.bioTestButton = u"&BIOLOŠKI TEST JARČEVA"_s;
     w.kinshipRunDay = u"@d6."_s;
     w.kinshipRunBySireId = true;
@@ -91,6 +92,7 @@ common::FlockRegisterWords makeRegisterWords()
     w.cyrillicWeight = u"на\nјарењу"_s;
     w.newerYoung = u"Ј А Р Е"_s;
     w.newerWeight = u"јарењу\n30 дана"_s;
+    w.newerParentsKeys = false;
     w.extractYoung = u"J A R E"_s;
     w.extractBirth = u"JARENJE"_s;
     w.extractWeights = u"jarenju  30 dana\nDatum  zalučenju"_s;

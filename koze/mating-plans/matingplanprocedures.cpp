@@ -72,11 +72,14 @@ common::matingplans::MatingPlanProfile makeProfile()
     sw.maleTattoo = u"TETOVIR JARCA"_s;
     sw.maleTab = u"2) ID JARCA"_s;
     sw.femaleTab = u"3) ID KOZE"_s;
-    // The quarter's and every plan line's lists, and the mating lists, keep the sheep program's words.
+    // The quarter's list (its title, tabs and columns), every plan line's list (its tabs),
+    // and the mating lists keep the sheep program's words.
     sw.otherMaleTab = u"2) ID OVNA"_s;
     sw.otherFemaleTab = u"3) ID OVCE"_s;
     sw.otherMaleId = u"ID OVNA"_s;
     sw.otherFemaleColumn = u"ID OVCE"_s;
+    sw.otherColumnsInAll = false;
+    sw.quarterTitle = u"SPISAK SPARENIH OVACA"_s;
     sw.listMaleId = u" ID OVNA:"_s;
 
     // The does that have not kidded in a period.

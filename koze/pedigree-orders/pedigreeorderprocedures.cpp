@@ -38,6 +38,14 @@ const common::extracts::FlockPedigreeWords &GoatPedigree::words()
         .youngestFirst = false,
         .itemsDeleted = u"Obrisano je stavki: %1."_s,
         .pregnancyMarked = u"Bremenitost je upisana za grla: %1."_s,
+        .pregnancyTip = u"Unesi bremenitost za sve."_s,
+        .itemNumberPicture = u"@n6"_s,
+        .itemDatePicture = u"@D5"_s,
+        .showNumberPicture = u"@n7"_s,
+        .pregnancyBeforeDate = true,
+        .itemIdFirst = true,
+        .orderDatePicture = u"@d5"_s,
+        .codeDatePicture = u"@d5b"_s,
     };
     return w;
 }

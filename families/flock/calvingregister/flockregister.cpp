@@ -441,8 +441,10 @@ report::ReportDefinition newerLayout(const QString &breed, const FlockRegisterWo
     detail.add(Item::field(200, 8, u"IDMAJKE"_s, u"@s15"_s));
     detail.add(Item::field(232, 0, u"NAPOM"_s, u"@s20"_s));
     detail.add(Item::field(256, 0, u"OPIS2"_s, u"@s15"_s));
-    detail.add(Item::field(256, 4, u"OKLJUC"_s, u"@n7b"_s));
-    detail.add(Item::field(256, 8, u"MKLJUC"_s, u"@n7b"_s));
+    if (w.newerParentsKeys) {
+        detail.add(Item::field(256, 4, u"OKLJUC"_s, u"@n7b"_s));
+        detail.add(Item::field(256, 8, u"MKLJUC"_s, u"@n7b"_s));
+    }
     report::Band &close = r.addBand(report::Band::reportFooter(20));
     close.add(Item::text(0, 4, u"Основна одгајивачка организација"_s));
     close.add(Item::text(60, 12, u"М.П."_s));

@@ -63,6 +63,7 @@ struct FlockRegisterWords
     QString cyrillicWeight = QString();    // "на\nјагњењу"
     QString newerYoung = QString();        // "Ј А Г Њ Е"
     QString newerWeight = QString();       // "јагњењу\n30 дана"
+    bool newerParentsKeys = true;          // the newer print shows the parents' central keys under the note
     // The extract for tattooing.
     QString extractYoung = QString();      // "J A G NJ E"
     QString extractBirth = QString();      // "JAGNJENJE"

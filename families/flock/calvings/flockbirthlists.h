@@ -140,8 +140,11 @@ ui::ListDeclaration flockBirthsList()
     d.column(u"TIP"_s, BF::TIP, u"@s1"_s);
     d.column(u"TEZINA"_s, BF::TEZINA, u"@n5.2"_s);
     d.column(w.youngColumn, BF::OPIS1, u"@s8"_s);
+    if (w.internalMarkBeforeBreed)
+        d.column(u"INT OZNAKA"_s, BF::INT_OZNAKA, u"@s20"_s);
     d.column(u"RASA"_s, BF::RASA, u"@s25"_s);
-    d.column(u"INT OZNAKA"_s, BF::INT_OZNAKA, u"@s20"_s);
+    if (!w.internalMarkBeforeBreed)
+        d.column(u"INT OZNAKA"_s, BF::INT_OZNAKA, u"@s20"_s);
     d.column(u"NAPOMENA"_s, BF::MANA, u"@s15"_s);
     d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
         return Internal::weaningColours(list, row, Births::Field::DATUMZ, Births::Field::UPOTREBA);

@@ -47,6 +47,7 @@ struct FlockBirthWords
     QString servicesDay;          // the picture of the kidding day in a male's services
     QString damBirthColumn;       // the birth's description in the dam's births
     bool damInternalMark = false; // the dam's births show the young's international mark
+    bool internalMarkBeforeBreed = false; // the births list shows "INT OZNAKA" before "RASA" (else after)
     QString bioTestButton;        // the births' print of the males' test
     QString kinshipButton;        // the births' kinship run
     QString kinshipRunTitle;      // its small window

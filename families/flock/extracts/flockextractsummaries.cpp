@@ -17,6 +17,7 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/processwindow.h"
 #include "platform/ui/reportui/orderdialog.h"
 #include "platform/ui/reportui/reportrunner.h"
 
@@ -243,7 +244,7 @@ std::unique_ptr<FlockLinesReport> flockOfficesPrint(data::Session &session, cons
 }
 
 std::unique_ptr<exchange::XmlDocument> flockOwnersSummaryXml(data::Session &session, const FlockSummaryProfile &profile,
-                                                             QString *error)
+                                                             QString *error, const std::function<void(int)> &written)
 {
     auto read = profile.lines(session, report::ReportDefinition(u"ExportSpecifikacijaOdgajivacaXML"_s),
                               profile.print->order(session).number, {.onlySent = false});
@@ -269,6 +270,8 @@ std::unique_ptr<exchange::XmlDocument> flockOwnersSummaryXml(data::Session &sess
         add(u"mesto_odgajivaca"_s, core::clipped(row.value(u"MES:NAZIV"_s)));
         add(u"bpg_odgajivaca"_s, u"BPG:"_s + core::clipped(row.value(u"VLA:BPG"_s)));
         add(u"ukupno_grla"_s, core::Picture::cached(u"@n_5"_s).format(row.value(u"IZS:BROJ_GRLA"_s)));
+        if (written)
+            written(number);
     }
     if (!rows.readError().isEmpty() && error)
         *error = rows.readError();
@@ -302,8 +305,28 @@ void registerFlockSummaries(ui::ProcedureRegistry &registry, const FlockSummaryP
                  [&profile](const ui::ProcedureCall &call) {
                      if (!call.session)
                          return ui::ResponseCode::Cancelled;
+                     // The elements are counted in a small window while they are written.
                      QString error;
-                     const auto document = flockOwnersSummaryXml(*call.session, profile, &error);
+                     std::unique_ptr<exchange::XmlDocument> document;
+                     const QString running = u"XML izvoz u toku..."_s;
+                     const auto shown = [&running](int count) {
+                         return running + u"  "_s + core::Picture::cached(u"@n6"_s).format(count);
+                     };
+                     ui::runProcess({.procedure = u"ExportSpecifikacijaOdgajivacaXML"_s,
+                                     .title = u"XML..."_s,
+                                     .look = ui::ProcessWindow::Look::ExecutingQuery,
+                                     .text = shown(0),
+                                     .cancellable = false,
+                                     .doneText = QString(),
+                                     .failedMessage = [](const data::Result &) { return QString(); }},
+                                    [&](ui::ProcessRun &run) -> data::Result {
+                                        document = flockOwnersSummaryXml(*call.session, profile, &error, [&](int count) {
+                                            run.setText(shown(count));
+                                            (void)run.keepGoing();
+                                        });
+                                        return {};
+                                    },
+                                    call.caller);
                      if (!document) {
                          summaryError(u"# "_s + error, call.caller);
                          return ui::ResponseCode::Cancelled;

@@ -109,8 +109,10 @@ struct FlockLinesReport
 std::unique_ptr<FlockLinesReport> flockSubsidyPrint(data::Session &session, const FlockSummaryProfile &profile, bool byCode);
 std::unique_ptr<FlockLinesReport> flockOfficesPrint(data::Session &session, const FlockSummaryProfile &profile, bool byCode);
 // Every line of the order in the order buffer; none, with `error`, when they cannot be read.
+// `written` hears the count of the elements after each one.
 std::unique_ptr<exchange::XmlDocument> flockOwnersSummaryXml(data::Session &session, const FlockSummaryProfile &profile,
-                                                             QString *error = nullptr);
+                                                             QString *error = nullptr,
+                                                             const std::function<void(int)> &written = nullptr);
 QString flockSummaryXmlPath(const FlockSummaryProfile &profile);
 
 // SpecifikacijaIzvod, SpecifikacijaIzvodAP, SpecifikacijaIzvodROO, ExportSpecifikacijaOdgajivacaXML

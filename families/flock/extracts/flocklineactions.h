@@ -2,14 +2,16 @@
 // The prints and exports of a small ruminants' order line (the buttons of
 // `SpisakVlasnikaIzvod`), for a program's `lineActions` of lineorderwindows.h: each
 // brings the current line in, runs its procedure and refreshes the list. "IZVOD SA
-// KODOM" shows only on a coded line, "KOPIJA IZVODA SA KODOM" on a coded, certified one.
+// KODOM" shows only on a coded line, "KOPIJA IZVODA SA KODOM" (`copyText`) on a coded,
+// certified one.
 
 #include "platform/ui/list/listdeclaration.h"
 
 namespace common::extracts {
 
 template<class Window>
-void declareFlockLineActions(Window &w, ui::ListDeclaration &d)
+void declareFlockLineActions(Window &w, ui::ListDeclaration &d,
+                             const QString &copyText = QStringLiteral("KOPIJA IZVODA SA KODOM"))
 {
     using namespace Qt::StringLiterals;
     const auto call = [](const QString &text, const QString &procedure, bool needsRows = true) {
@@ -26,7 +28,7 @@ void declareFlockLineActions(Window &w, ui::ListDeclaration &d)
     xml.name = u"xml"_s;
     xml.tooltip = u"specifikacijaODG.XML"_s;
     d.action(call(u"&PODSTICAJ"_s, u"IspisPodsticajAP"_s));
-    ui::ListAction &copy = d.action(call(u"KOPIJA IZVODA SA KODOM"_s, u"IspisKopijeIzvodaKod"_s, false));
+    ui::ListAction &copy = d.action(call(copyText, u"IspisKopijeIzvodaKod"_s, false));
     copy.name = u"certifiedCopy"_s;
     copy.inMenu = false;
     copy.visible = [&w] { return !w.currentCode().isEmpty() && w.currentCertification() != 0; };

@@ -6,7 +6,7 @@
 // the animals of one owner line (flockownerlist.h). P names its records
 // (IZVNAL, IZVSTAV, VLASNICI and its animals, Animals), its extract profile
 // (profile()), the first births' procedure and button words, and, where the
-// program has it, certifiedWithItsCopy (see lineorderwindows.h).
+// program has it, certifiedWithItsCopy (see lineorderwindows.h) and certifiedCopyText.
 
 #include "families/flock/extracts/flocklineactions.h"
 #include "families/flock/extracts/flockownerlist.h"
@@ -29,11 +29,15 @@ struct FlockOrders : P
         return ui::AppState::instance().setting(QString::fromLatin1(common::ruminantSettings::kRegistrationNumber)).trimmed();
     }
 
-    // The prints and exports of an order's lines.
+    // The prints and exports of an order's lines (the certified copy's button
+    // in P's words where it names them).
     template<class Window>
     static void lineActions(Window &w, ui::ListDeclaration &d)
     {
-        declareFlockLineActions(w, d);
+        if constexpr (requires { P::certifiedCopyText; })
+            declareFlockLineActions(w, d, QString::fromUtf16(P::certifiedCopyText));
+        else
+            declareFlockLineActions(w, d);
     }
 };
 

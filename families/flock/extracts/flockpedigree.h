@@ -36,6 +36,17 @@ struct FlockPedigreeWords
     // What "OBRIŠI SVE" and "BREMENITOST" of the items tell they did (%1 the
     // items deleted or marked); empty: only a failure is told.
     QString itemsDeleted, pregnancyMarked;
+    // The items' list and form: the tip of "BREMENITOST", the pictures of the
+    // item's number, of its birth day in the list and of its number at the show, the
+    // "BREM." column before "DATUM" (else after "POL"), and the form's "ID:",
+    // "HB:", "TETOVIR" (else "TETOVIR", "HB:", "ID:").
+    QString pregnancyTip = QStringLiteral("Unesi bremenitost za sve sa izabranim pedigreom.");
+    QString itemNumberPicture = QStringLiteral("@n4"), itemDatePicture = QStringLiteral("@d6.b");
+    QString showNumberPicture = QStringLiteral("@n6");
+    bool pregnancyBeforeDate = false;
+    bool itemIdFirst = false;
+    // The orders' list: the pictures of the order's and sale's days and of the code's day.
+    QString orderDatePicture = QStringLiteral("@d5."), codeDatePicture = QStringLiteral("@d5.b");
 };
 
 // What a new item takes beside its animal's row.

@@ -24,13 +24,17 @@ protected:
         d.filter = u"PO:BROJ = NALOG"_s;
         d.countRows = true;
         d.order(u"&1) Red.br."_s, PEDO::Key::PO_BROJU, ui::LocatorKind::Incremental).locatorField = F::RB;
-        d.column(u"Red.br."_s, F::RB, u"@n4"_s);
+        const FlockPedigreeWords &w = words();
+        d.column(u"Red.br."_s, F::RB, w.itemNumberPicture);
         d.column(u"TETOVIR"_s, F::TETOVIR, u"@s15"_s);
         d.column(u"ACS"_s, F::ID, u"@s20"_s);
         d.column(u"HB"_s, F::HB, u"@s15"_s);
-        d.column(u"DATUM"_s, F::DATUMR, u"@d6.b"_s);
+        if (w.pregnancyBeforeDate)
+            d.column(u"BREM."_s, F::BREMENITOST, u"@s2"_s);
+        d.column(u"DATUM"_s, F::DATUMR, w.itemDatePicture);
         d.column(u"POL"_s, F::POL, u"@s1"_s);
-        d.column(u"BREM."_s, F::BREMENITOST, u"@s2"_s);
+        if (!w.pregnancyBeforeDate)
+            d.column(u"BREM."_s, F::BREMENITOST, u"@s2"_s);
         d.column(u"VLASNIK"_s, F::SH_VLA, u"@s4"_s);
         d.column(u"NAZIV VLASNIKA"_s, VLASNICI::Field::IME, u"@s25"_s, owner);
         for (ui::ListColumn &c : d.columns)
@@ -44,7 +48,7 @@ protected:
         clear.run = [this](ui::ListWindow &, const data::FilterExpression &) { clearItems(); };
         d.action(std::move(clear));
         ui::ListAction pregnant{.name = u"pregnant"_s, .text = u"BREMENITOST"_s, .needsRows = false, .inMenu = false,
-                                .tooltip = u"Unesi bremenitost za sve sa izabranim pedigreom."_s};
+                                .tooltip = w.pregnancyTip};
         pregnant.visible = [this] { return m_pregnantShown; };
         pregnant.run = [this](ui::ListWindow &, const data::FilterExpression &) { markPregnant(); };
         d.action(std::move(pregnant));
@@ -176,22 +180,34 @@ protected:
         using VF = typename VLASNICI::F;
         setTable(u"Form PEDO"_s);
         addTab(u"&1) General"_s);
-        entry(u"Red.br."_s, F::RB, u"@n4"_s);
+        const FlockPedigreeWords &w = words();
+        entry(u"Red.br."_s, F::RB, w.itemNumberPicture);
         entry(u"Vlasnik:"_s, F::SH_VLA, u"@s4"_s)
             .lookup(ui::codeLookup<VLASNICI>(VLASNICI::Field::SH_VLASNIKA, VLASNICI::Key::PO_SHVLASNIKA,
                                              u"BrowseVLASNICI"_s))
             .show(ui::fieldOf<VLASNICI>(VF::IME), u"@s25"_s);
-        entry(u"TETOVIR"_s, F::TETOVIR, u"@s15"_s);
-        entry(u"HB:"_s, F::HB, u"@s15"_s);
-        ui::FieldLookup animal = ui::codeLookup<Ovce>(Ovce::Field::ACS, Ovce::Key::PO_ACS, u"IzaberiOvcuVID"_s);
-        animal.alsoCopy = {{Ovce::Field::TETOVIR, PEDO::Field::TETOVIR}};
-        entry(u"ID:"_s, F::ID, u"@s20"_s).lookup(animal).onAccepted([this](ui::FormField &) { return animalAccepted(); });
+        // The animal by its identifier, with its picker.
+        const auto identifier = [&] {
+            ui::FieldLookup animal = ui::codeLookup<Ovce>(Ovce::Field::ACS, Ovce::Key::PO_ACS, u"IzaberiOvcuVID"_s);
+            animal.alsoCopy = {{Ovce::Field::TETOVIR, PEDO::Field::TETOVIR}};
+            entry(u"ID:"_s, F::ID, u"@s20"_s).lookup(animal).onAccepted([this](ui::FormField &) { return animalAccepted(); });
+        };
+        if (w.itemIdFirst) {
+            identifier();
+            entry(u"HB:"_s, F::HB, u"@s15"_s);
+            entry(u"TETOVIR"_s, F::TETOVIR, u"@s15"_s);
+        } else {
+            entry(u"TETOVIR"_s, F::TETOVIR, u"@s15"_s);
+            entry(u"HB:"_s, F::HB, u"@s15"_s);
+            identifier();
+        }
+        // The form's days keep their four-digit years, so that no century is lost on OK.
         date(u"DATUM:"_s, F::DATUMR, u"@d6.b"_s);
         entry(u"POL:"_s, F::POL, u"@s1"_s);
         entry(u"RASA:"_s, F::RASA, u"@s25"_s);
         entry(u"Broj registra:"_s, F::REGBR, u"@s20"_s);
         entry(u"Kategorija:"_s, F::KATEGORIJA, u"@s20"_s);
-        entry(u"Red.br. na smotri:"_s, F::RBSMOTRA, u"@n6"_s);
+        entry(u"Red.br. na smotri:"_s, F::RBSMOTRA, w.showNumberPicture);
         entry(u"Godina smotre:"_s, F::GODSMOTRA, u"@n04b"_s);
         optionGroup(F::BREMENITOST, {{u"DA"_s, u"DA"_s}, {u"NE"_s, u"NE"_s}}, u"Bremenitost"_s);
         addTab(u"&2) Poreklo"_s);

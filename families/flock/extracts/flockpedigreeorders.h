@@ -226,12 +226,12 @@ struct FlockPedigreeOrders
         d.form = u"UpdatePEDO_N"_s;
         d.order(u"&1) BROJ"_s, PEDO_N::Key::PO_BROJU, ui::LocatorKind::Incremental);
         d.column(u"BROJ"_s, F::BROJ, u"@n06"_s);
-        d.column(u"ZAHTEVA"_s, F::DATUM, u"@d5."_s).group = u"D A T U M"_s;
-        d.column(u"PRODAJE"_s, F::DATUM_PRODAJE, u"@d5."_s).group = u"D A T U M"_s;
+        d.column(u"ZAHTEVA"_s, F::DATUM, words().orderDatePicture).group = u"D A T U M"_s;
+        d.column(u"PRODAJE"_s, F::DATUM_PRODAJE, words().orderDatePicture).group = u"D A T U M"_s;
         d.column(u"NAZIV"_s, F::NAZIV_PED, u"@s50"_s);
         d.column(u"NOVI VLASNIK"_s, F::NAZIV_V, u"@s30"_s);
         d.column(u"KOD"_s, F::KOD, u"@s15"_s);
-        d.column(u"DATUM KODA"_s, F::DATUM_KODA, u"@d5.b"_s);
+        d.column(u"DATUM KODA"_s, F::DATUM_KODA, words().codeDatePicture);
         d.column(u"VREDNOST"_s, F::VREDNOST, u"@n15.2b"_s);
         ui::ListColumn &paid = d.column(u"PL."_s, F::PLACENO, u"@s1"_s);
         paid.icon = [](const QVariant &v) {

@@ -151,8 +151,11 @@ struct SummaryWords
     QString maleTattoo;           // "TETOVIR OVNA"
     QString maleTab, femaleTab;   // the item lists' second and third tabs
     // The quarter's and every pairing's item lists: their tabs and the male's
-    // and female's columns when they differ from the other lists' (empty tab: the same).
+    // and female's columns when they differ from the other lists' (empty tab: the same);
+    // with `otherColumnsInAll` off the list of every pairing keeps the other lists' columns.
     QString otherMaleTab, otherFemaleTab, otherMaleId, otherFemaleColumn;
+    bool otherColumnsInAll = true;
+    QString quarterTitle;         // the quarter's item list (empty: PlanWords::plannedTitle)
     QString listMaleId;           // the pairing lists' male beside the office (empty: PlanWords::printMaleId)
 };
 

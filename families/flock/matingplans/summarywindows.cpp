@@ -343,14 +343,15 @@ protected:
         if (m_member != ItemList::All)
             m_row = bufferedSummaryRow(*session(), m_p, kinds[int(m_member)]);
         m_choice = chosenSummary();
-        d.title = m_p.words.plannedTitle;
+        const SummaryWords &sw = m_p.summaryWords;
+        d.title = m_member == ItemList::Quarter && !sw.quarterTitle.isEmpty() ? sw.quarterTitle : m_p.words.plannedTitle;
         d.primary = m_p.planned;
         d.headerSorting = true;
         d.storeSortOrder = true;
         d.order(QStringLiteral("&1) GODINA"), pf.byQuarter);
         // The quarter's and every pairing's lists may keep words of their own.
-        const SummaryWords &sw = m_p.summaryWords;
         const bool other = (m_member == ItemList::Quarter || m_member == ItemList::All) && !sw.otherMaleTab.isEmpty();
+        const bool otherColumns = other && (m_member == ItemList::Quarter || sw.otherColumnsInAll);
         d.order(other ? sw.otherMaleTab : sw.maleTab, pf.key, ui::LocatorKind::Contains);
         d.order(other ? sw.otherFemaleTab : sw.femaleTab, pf.byFemale, ui::LocatorKind::Contains);
         int period = -1, female = -1, place = -1;
@@ -368,8 +369,8 @@ protected:
         d.column(QStringLiteral("OD DANA"), pf.from, QStringLiteral("@d5"));
         if (period > 0)
             d.column(QStringLiteral("DO DANA"), m_p.period.to, QStringLiteral("@d5"), period);
-        d.column(other ? sw.otherMaleId : sw.maleId, pf.male, QStringLiteral("@s20"));
-        d.column(other ? sw.otherFemaleColumn : m_p.words.femaleColumn, pf.female, QStringLiteral("@s20"));
+        d.column(otherColumns ? sw.otherMaleId : sw.maleId, pf.male, QStringLiteral("@s20"));
+        d.column(otherColumns ? sw.otherFemaleColumn : m_p.words.femaleColumn, pf.female, QStringLiteral("@s20"));
         if (m_member == ItemList::Office) {
             d.column(m_p.summaryWords.femaleTattoo, f.fields.tattoo, QStringLiteral("@s12"), female);
             d.column(QStringLiteral("VLASNIK"), f.owner, QStringLiteral("@s4"), female);

@@ -241,7 +241,7 @@ protected:
         d.order(u"&1) ID"_s, central.primaryKey()).locatorField = f("ID");
         d.column(u"ID"_s, f("ID"), u"@s20"_s);
         d.column(u"TETOVIR"_s, f("TETOVIR"), u"@s12"_s);
-        d.column(u"KLJUC"_s, f("KLJUC"), u"@n9"_s);
+        d.column(u"KLJUC"_s, f("KLJUC"), u"@n-14"_s);
         d.column(u"DATUM"_s, f("DATUMR"), u"@d5"_s);
         d.column(u"POL"_s, f("POL"), u"@s1"_s);
         d.column(u"VLASNIK"_s, f("VLASNIK"), u"@s25"_s);

@@ -48,7 +48,7 @@ protected:
             d.column(u"ID VLASNIKA"_s, F::ID_VLASNIKA.index, u"@s15"_s);
         d.column(OneOwner ? u"ID"_s : u"ID GRLA"_s, F::ACS.index, u"@s20"_s);
         d.column(u"TETOVIR"_s, F::TETOVIR.index, u"@s15"_s);
-        d.column(u"KLJUC"_s, F::KLJUC.index, u"@n9"_s);
+        d.column(u"KLJUC"_s, F::KLJUC.index, u"@n-14"_s);   // a key of any length shows whole
         d.column(u"ID RASE"_s, F::IDRASE.index, u"@n02"_s);
         d.column(u"MASA"_s, F::MASA.index, u"@n7.2b"_s);
         d.column(words.rowsYield, F::VUNA.index, u"@n7.2b"_s);

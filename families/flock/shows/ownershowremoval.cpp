@@ -6,6 +6,7 @@
 #include "platform/ui/buttonrow.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/processwindow.h"
 #include "platform/ui/windowcontroller.h"
 
 #include <QtWidgets/QFormLayout>
@@ -23,7 +24,7 @@ QString showYearMissingText()
 }
 
 ShowYearRemoval removeOwnersShowYear(data::Session &session, const FlockShowColumns &a, const QString &owner, int year,
-                                     OwnerMatch match)
+                                     OwnerMatch match, const std::function<void(int)> &visited)
 {
     ShowYearRemoval out;
     if (year == 0) {
@@ -59,7 +60,10 @@ ShowYearRemoval removeOwnersShowYear(data::Session &session, const FlockShowColu
     int changed = 0;
     out.result = data::Transaction::run(session, [&]() -> data::Result {
         changed = 0;
+        int seen = 0;
         for (const Animal &animal : std::as_const(animals)) {
+            if (visited)
+                visited(++seen);
             if (animal.years[0] == year)
                 continue;
             const qsizetype k = animal.years.indexOf(year, 1);
@@ -117,9 +121,26 @@ protected:
         setWidget(page);
         connect(ok, &QPushButton::clicked, this, [this, owner, year] {
             if (ui::MessageBox::show(u"Obrisi smotru za unetu godinu kod odabranog vlasnika?"_s, u"BRISANJE SMOTRE"_s,
-                                     ui::MessageIcon::Question, u"Da|Ne"_s, 2, false, window())
+                                     ui::MessageIcon::Exclamation, u"Da|Ne"_s, 2, false, window())
                 == 1) {
-                const ShowYearRemoval r = removeOwnersShowYear(*session(), m_columns, owner->text(), year->text().toInt());
+                // The animals gone through are counted in a small window.
+                ShowYearRemoval r;
+                ui::runProcess({.procedure = u"BrisanjeSmotre"_s,
+                                .title = u"BRISANJE SMOTRE..."_s,
+                                .look = ui::ProcessWindow::Look::ExecutingQuery,
+                                .text = u"0"_s,
+                                .cancellable = false,
+                                .doneText = QString(),
+                                .failedMessage = [](const data::Result &) { return QString(); }},
+                               [&](ui::ProcessRun &run) -> data::Result {
+                                   r = removeOwnersShowYear(*session(), m_columns, owner->text(), year->text().toInt(),
+                                                            OwnerMatch::AnyCase, [&run](int seen) {
+                                                                run.setText(QString::number(seen));
+                                                                (void)run.keepGoing();
+                                                            });
+                                   return {};
+                               },
+                               window());
                 if (!r.result)
                     ui::MessageBox::show(r.result.text(), u"BRISANJE SMOTRE"_s, ui::MessageIcon::Exclamation, u"&OK"_s, 1,
                                          false, window());

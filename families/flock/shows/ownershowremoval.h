@@ -17,6 +17,8 @@
 
 #include <QtCore/QString>
 
+#include <functional>
+
 namespace data {
 class Session;
 }
@@ -39,11 +41,14 @@ QString showYearMissingText();
 // How the owner's code finds the owner's animals.
 enum class OwnerMatch { AnyCase, AsTyped };
 
+// `visited` hears the count of the owner's animals gone through after each one.
 ShowYearRemoval removeOwnersShowYear(data::Session &session, const FlockShowColumns &columns, const QString &owner,
-                                     int year, OwnerMatch match = OwnerMatch::AnyCase);
+                                     int year, OwnerMatch match = OwnerMatch::AnyCase,
+                                     const std::function<void(int)> &visited = nullptr);
 
 // `name`'s window "OBRISI SMOTRU VLASNIKA": the owner's code and the year, the
-// question, the removal; a refusal or failure is told. `animals` is told of
+// question, the removal counting the animals in "BRISANJE SMOTRE..."; a refusal
+// or failure is told. `animals` is told of
 // the change.
 void registerOwnersShowRemoval(ui::ProcedureRegistry &registry, const QString &name, const FlockShowColumns &columns,
                                const data::TableDef *animals);

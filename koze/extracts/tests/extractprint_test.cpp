@@ -428,8 +428,13 @@ TEST_P(KozeExtractPrint, TheOrdersSummariesAndItsOwnersFile)
     // The owners' file: every line, sent or not, the names' entities.
     ASSERT_TRUE(data::exec(*session, u"UPDATE {VLASNICI} SET IME = 'Јовић & \"Син\"' WHERE SH_VLASNIKA = '0002'"_s));
     QString error;
-    const auto xml = ex::flockOwnersSummaryXml(*session, extracts::summaryProfile(), &error);
+    QList<int> counted;   // what the export's window counts as it goes
+    const auto xml = ex::flockOwnersSummaryXml(*session, extracts::summaryProfile(), &error,
+                                               [&counted](int n) { counted << n; });
     ASSERT_TRUE(xml) << error.toStdString();
+    EXPECT_FALSE(counted.isEmpty());
+    for (int i = 0; i < counted.size(); ++i)
+        EXPECT_EQ(counted[i], i + 1);
     QTemporaryDir files;
     const QString path = files.filePath(u"specifikacijaODG.XML"_s);
     ASSERT_TRUE(exchange::writeXmlFile(*xml, path, &error)) << error.toStdString();

@@ -61,6 +61,8 @@ struct BirthsListCase
     static inline const QString dam = u"RK0000000001"_s;
     static inline const QString goneUse = u"Z"_s;
     static inline const QString listTitle = u"JARENJE"_s;
+    static inline const QString listColumns = u"SIFRA|VLASNIK|TETOVIR|ID|BROJ|GODINA|DATUM|POL|TETOVIR O|TETOVIR M|TIP|"
+                                              "TEZINA|JARE|INT OZNAKA|RASA|NAPOMENA"_s;
     static inline const QString progenyButton = u"&BIOLOŠKI TEST JARČEVA"_s;
     using Alias = koze::AOVCE;
     static inline const QString pickerTitle = u"IZABERI JARCA"_s;

@@ -24,6 +24,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabBar>
+#include <QtWidgets/QTableView>
 
 #include <gtest/gtest.h>
 
@@ -157,11 +158,13 @@ TEST_P(Summaries, TheRegionalSummariesPrintAndTheMatingListsAsText)
     }
 }
 
-// Every plan line's list keeps the sheep program's words, a buck's the goats'; each counts its lines.
+// Every plan line's list keeps the sheep program's tabs, a buck's the goats'; each counts its lines.
 TEST_P(Summaries, TheItemListsWordsAndCounts)
 {
+    QStringList columns;
     const auto tabsOf = [&](const QString &name, int *count) {
         QStringList tabs;
+        columns.clear();
         const ui::ProcedureCall c = caller();
         uitest::callAndAct<ui::ListWindow>(
             name,
@@ -169,13 +172,19 @@ TEST_P(Summaries, TheItemListsWordsAndCounts)
                 for (const QTabBar *bar : list.window()->findChildren<QTabBar *>())
                     for (int i = 0; i < bar->count(); ++i)
                         tabs << bar->tabText(i);
+                const QAbstractItemModel *model = list.list()->table()->model();
+                for (int i = 0; i < model->columnCount(); ++i)
+                    columns << model->headerData(i, Qt::Horizontal).toString();
                 *count = list.list()->total(u"UKGRLA"_s).toInt();
             },
             [&] { return registry.call(name, ui::RequestCode::None, c, frame.get()); });
         return tabs;
     };
     int count = 0;
+    // Every plan line's list: the sheep program's tabs over the goats' columns.
     EXPECT_EQ(tabsOf(u"SparivanjeSveStavke"_s, &count), (QStringList{u"&1) GODINA"_s, u"2) ID OVNA"_s, u"3) ID OVCE"_s}));
+    EXPECT_EQ(columns, (QStringList{u"GODINA"_s, u"KVARTAL"_s, u"OD DANA"_s, u"ID JARCA"_s, u"ID KOZE"_s, u"VLASNIK"_s,
+                                    u"TETOVIR"_s}));
     EXPECT_EQ(count, 11);
     ASSERT_TRUE(fillSummary(*windows, profile(), SummaryKind::ByMale));
     koze::SPAR_ON &row = windows->record<koze::SPAR_ON>();
@@ -208,7 +217,17 @@ TEST_P(Summaries, TheQuartersTotalUnderAQueryAndEachFromDaysItems)
                 ASSERT_TRUE(found) << d.from;
                 uitest::callAndAct<ui::ListWindow>(
                     u"VidiSparivanje_kv"_s,
-                    [&](ui::ListWindow &items) { EXPECT_EQ(items.list()->total(u"UKGRLA"_s).toInt(), d.count) << d.from; },
+                    [&](ui::ListWindow &items) {
+                        EXPECT_EQ(items.list()->total(u"UKGRLA"_s).toInt(), d.count) << d.from;
+                        // A quarter's lines keep the sheep program's title and words.
+                        EXPECT_EQ(items.window()->windowTitle(), u"SPISAK SPARENIH OVACA"_s);
+                        const QAbstractItemModel *model = items.list()->table()->model();
+                        QStringList titles;
+                        for (int i = 0; i < model->columnCount(); ++i)
+                            titles << model->headerData(i, Qt::Horizontal).toString();
+                        EXPECT_EQ(titles, (QStringList{u"GODINA"_s, u"KVARTAL"_s, u"OD DANA"_s, u"DO DANA"_s, u"ID OVNA"_s,
+                                                       u"ID OVCE"_s, u"VLASNIK"_s, u"TETOVIR"_s, u"NAPOMENA"_s}));
+                    },
                     [&] {
                         list.runAction(u"items"_s);
                         return ui::ResponseCode::Completed;

@@ -33,6 +33,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableView>
 
 using namespace Qt::StringLiterals;
 using ui::RequestCode;
@@ -168,9 +169,13 @@ TEST_P(KozeOrders, TheItemFormFillsFromTheGoatAndRefusesItTwice)
     ASSERT_TRUE(windows->access<PEDO_N>().open());
     windows->record<PEDO_N>().BROJ = 5;
     ASSERT_TRUE(windows->access<PEDO_N>().fetch(PEDO_N::Key::PO_BROJU));
+    QStringList prompts;
     for (int round = 0; round < 2; ++round)
         callList(u"StavkePedigreaO"_s, RequestCode::None, [&](ui::ListWindow &list) {
             uitest::withForm(list, u"insert"_s, u"UpdatePEDO"_s, [&](ui::FormWindow &form) {
+                if (prompts.isEmpty())
+                    for (const ui::FormField *f : form.fields())
+                        prompts << f->prompt();
                 uitest::enter(form, PEDO::Field::SH_VLA, u"0001"_s);
                 uitest::enter(form, PEDO::Field::ID, u"KZ02"_s);
                 form.pressOk();
@@ -183,11 +188,26 @@ TEST_P(KozeOrders, TheItemFormFillsFromTheGoatAndRefusesItTwice)
               lines({u"1|KZ02|B2|ovca|123 2019|2024|Kupac|45500|NE||0"_s}));
     EXPECT_TRUE(shownMessages().contains(u"Dupli ID broj !"_s));
     EXPECT_EQ(rows(u"SELECT BROJGRLA FROM {PEDO_N}"_s), QStringList{u"1"_s});
+    // The first tab's entries: the identifier, with its picker, before the herd-book number and the tattoo.
+    EXPECT_EQ(prompts.mid(0, 6), (QStringList{u"Red.br."_s, u"Vlasnik:"_s, u"ID:"_s, u"HB:"_s, u"TETOVIR"_s, u"DATUM:"_s}));
 }
 
 // The items' hidden batches tell what they did: Ctrl+B marks the order's does
 // pregnant (not its buck, not another order's doe), Ctrl+D deletes its items;
 // the order's count follows.
+// The orders' list shows the order's and the sale's days as dd/mm/yy.
+TEST_P(KozeOrders, TheOrdersListShowsItsDaysWithSlashes)
+{
+    ASSERT_TRUE(datatest::insertRow<PEDO_N>(*session, [](PEDO_N &o) {
+        o.BROJ = 5;
+        o.DATUM = core::dayNumber(2025, 3, 14);
+        o.DATUM_PRODAJE = core::dayNumber(2025, 3, 10);
+    }));
+    QString first;
+    callList(u"PedigreNaloziO"_s, RequestCode::None, [&](ui::ListWindow &w) { first = w.list()->row(0)->texts.join(u'|'); });
+    EXPECT_TRUE(first.contains(u"14/03/25"_s) && first.contains(u"10/03/25"_s)) << qPrintable(first);
+}
+
 TEST_P(KozeOrders, TheItemsBatchesTellWhatTheyDid)
 {
     for (const quint32 number : {5u, 6u})
@@ -205,6 +225,7 @@ TEST_P(KozeOrders, TheItemsBatchesTellWhatTheyDid)
             p.ID = QString::fromLatin1(i.id);
             p.POL = QString::fromUtf8(i.sex);
             p.BREMENITOST = u"NE"_s;
+            p.DATUMR = core::dayNumber(2023, 2, 1);
         }));
     ASSERT_TRUE(windows->access<PEDO_N>().open());
     windows->record<PEDO_N>().BROJ = 5;
@@ -214,15 +235,27 @@ TEST_P(KozeOrders, TheItemsBatchesTellWhatTheyDid)
             if (shortcut->key() == QKeySequence(Qt::CTRL | key))
                 emit shortcut->activated();
     };
-    QStringList marked;
+    QStringList marked, titles;
+    QString tip, first;
     callList(u"StavkePedigreaO"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        QAbstractItemModel *model = w.list()->table()->model();
+        for (int c = 0; c < model->columnCount(); ++c)
+            titles << model->headerData(c, Qt::Horizontal).toString();
+        first = w.list()->row(0)->texts.join(u'|');
         press(w, Qt::Key_B);
+        tip = w.button(u"pregnant"_s)->toolTip();
         w.button(u"pregnant"_s)->click();
         marked = rows(u"SELECT BROJ, ID, BREMENITOST FROM {PEDO} ORDER BY BROJ, RB"_s);
         press(w, Qt::Key_D);
         w.button(u"clear"_s)->click();
         EXPECT_EQ(w.list()->rowCount(), 0);
     }, u"PedigreNaloziO"_s);
+    // The list's columns: the pregnancy after the herd-book number, the
+    // birth day on a two-digit year.
+    EXPECT_EQ(titles, QStringList({u"Red.br."_s, u"TETOVIR"_s, u"ACS"_s, u"HB"_s, u"BREM."_s, u"DATUM"_s, u"POL"_s,
+                                   u"VLASNIK"_s, u"NAZIV VLASNIKA"_s}));
+    EXPECT_TRUE(first.contains(u"01/02/23"_s)) << qPrintable(first);
+    EXPECT_EQ(tip, u"Unesi bremenitost za sve."_s);
     EXPECT_EQ(lines(marked), lines({u"5|KZ01|DA"_s, u"5|KZ02|NE"_s, u"5|KZ03|DA"_s, u"6|KZ09|NE"_s}));
     EXPECT_EQ(lines(shownMessages()), lines({u"Upisati bremenitost za sva grla?"_s, u"Bremenitost je upisana za grla: 2."_s,
                                              u"Brisanje svih stavki?"_s, u"Obrisano je stavki: 3."_s}));

@@ -2,9 +2,11 @@
 // the goat, slots 2 and 5 lose only 2 with the latest number from slot 1, a
 // year in slot 4 empties the two-character class with the number from slot
 // 3; another owner's goat stays; a lower-case owner code finds the owner's
-// goats; year 0 is refused and a failure leaves every goat as it was.
+// goats, counted in the progress window; year 0 is refused and a failure leaves
+// every goat as it was.
 
 #include "goatrows.h"
+#include "progresswindows.h"
 
 #include "koze/registry/showdeletion.h"
 
@@ -63,7 +65,8 @@ protected:
 TEST_P(KozeShowDeletion, EmptiesTheFirstSlotAfterTheFirstHoldingTheYear)
 {
     const QStringList before = slotsNow();
-    // The window, a lower-case code, "Da".
+    // The window, a lower-case code, "Da"; the progress window counts the owner's three goats.
+    uitest::ProgressWindows progress;
     callWindow<ui::WindowController>(u"ObrisiSmotruVlasnika"_s, ui::RequestCode::None, [](ui::WindowController &w) {
         EXPECT_EQ(w.window()->windowTitle(), u"OBRISI SMOTRU VLASNIKA"_s);
         w.window()->findChild<QLineEdit *>(u"VLASNIK"_s)->setText(u"ab01"_s);
@@ -71,6 +74,11 @@ TEST_P(KozeShowDeletion, EmptiesTheFirstSlotAfterTheFirstHoldingTheYear)
         w.window()->findChild<QPushButton *>(u"ok"_s)->click();
     });
     EXPECT_EQ(shownMessages(), QStringList{u"Obrisi smotru za unetu godinu kod odabranog vlasnika?"_s});
+    ASSERT_EQ(messages->messages().size(), 1);
+    EXPECT_EQ(messages->messages()[0].caption, u"BRISANJE SMOTRE"_s);
+    EXPECT_EQ(messages->messages()[0].icon, ui::MessageIcon::Exclamation);
+    EXPECT_EQ(messages->messages()[0].defaultButton, 2);
+    EXPECT_EQ(uitest::ProgressWindows::lines(progress.closed), QStringList{u"BRISANJE SMOTRE...|3"_s});
     EXPECT_EQ(slotsNow(), (QStringList{before[0],
                                        u"FOUR/43/2020/I/41/2021/I/42/0//0/0//0"_s,
                                        before[2],

@@ -82,7 +82,7 @@ TEST_P(KozeShowWindows, TakesTheOfficesShowOfTheWorkingYearAndTellsTheRowsNoGoat
     addGoat(u"RS003"_s, u"T3"_s, u"V3"_s);
     addRow(u"R1"_s, 2024, u"B1"_s, u"RS001"_s, u"T1"_s, 0, show, 1);
     addRow(u"R1"_s, 2024, u"B1"_s, u"RS999"_s, u"T9"_s, 0, show, 2);
-    addRow(u"R1"_s, 2024, u"B3"_s, u"RS003"_s, u"T3"_s, 0, show, 3);
+    addRow(u"R1"_s, 2024, u"B3"_s, u"RS003"_s, u"T3"_s, 123456789, show, 3);
     addRow(u"R2"_s, 2023, u"B3"_s, u"RS003"_s, u"T3"_s, 0, day(2023, 5, 1), 1);
     callList(u"SmotreROO"_s, [&](ui::ListWindow &w) {
         EXPECT_EQ(w.window()->windowTitle(), u"SMOTRE ROO"_s);
@@ -97,6 +97,12 @@ TEST_P(KozeShowWindows, TakesTheOfficesShowOfTheWorkingYearAndTellsTheRowsNoGoat
             EXPECT_EQ(rows.list()->totalRows(), 3);
             EXPECT_TRUE(headings(rows).contains(u"MLEKO"_s));
             EXPECT_TRUE(headings(rows).contains(u"OBLIK"_s));
+            // A key of nine digits shows whole.
+            const int keyColumn = int(headings(rows).indexOf(u"KLJUC"_s));
+            QStringList keys;
+            for (int i = 0; i < rows.list()->rowCount(); ++i)
+                keys << rows.list()->row(i)->texts.value(keyColumn).trimmed();
+            EXPECT_TRUE(keys.contains(u"123,456,789"_s)) << keys.join(u' ').toStdString();
             // The period mark typed narrows the rows.
             rows.locator()->setText(u"2023"_s);
             emit rows.locator()->textEdited(u"2023"_s);

@@ -37,8 +37,27 @@
 #include <QtCore/QStringList>
 #include <QtGui/QColor>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableView>
+
+#include <gtest/gtest.h>
 
 #include <memory>
+
+namespace flockbirthlisttest {
+
+// The births list's column titles, joined by "|", where the program's case names them (listColumns).
+template<class P>
+void expectListColumns(ui::ListWindow &w)
+{
+    if constexpr (requires { P::listColumns; }) {
+        QStringList titles;
+        for (int c = 0; c < w.list()->table()->model()->columnCount(); ++c)
+            titles << w.list()->table()->model()->headerData(c, Qt::Horizontal).toString();
+        EXPECT_EQ(titles.join(QLatin1Char('|')), P::listColumns);
+    }
+}
+
+} // namespace flockbirthlisttest
 
 #define FLOCK_BIRTHS_LIST_CASE(Suite, P)                                                                                \
     TEST_P(Suite, TheBirthsListLeavesOutUnknownDamsColoursTheRowsAndHandsItsQueryToTheProgenyTest)                      \
@@ -69,6 +88,7 @@
             EXPECT_EQ(w.list()->row(1)->colours.text, QColor(128, 128, 128));                                           \
             EXPECT_FALSE(w.list()->row(2)->colours.text.isValid());                                                     \
             EXPECT_EQ(w.button(QStringLiteral("bioTest"))->text(), P::progenyButton);                                   \
+            flockbirthlisttest::expectListColumns<P>(w);                                                                \
             EXPECT_TRUE(w.button(QStringLiteral("kinship"))->isEnabled());                                              \
         });                                                                                                             \
         /* The progeny test gets the list's query. */                                                                   \

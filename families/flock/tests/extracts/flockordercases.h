@@ -145,6 +145,9 @@ protected:
         EXPECT_FALSE(shown(u"certifiedCopy"_s));
         list.setCurrentIndex(2);
         EXPECT_TRUE(shown(u"certifiedCopy"_s));
+        if constexpr (requires { T::certifiedCopyButton; }) {
+            EXPECT_EQ(w->button(u"certifiedCopy"_s)->text(), T::certifiedCopyButton);
+        }
 
         // A certified line is not prepared again; a coded one only after "Da".
         int opened = 0;

@@ -5,7 +5,7 @@
 // shared session (shared) and the data session (session). The rows of the
 // request's number, of our organisation ("111") and of another, are listed
 // with their counts: all of ours, the entered ones (not refused, with a
-// number, "0" too) and the refused. P names the central and head record types
+// number, "0" too) and the refused; a key of ten digits shows whole. P names the central and head record types
 // (Numbers, Head), the request's number (number), the rows (rows(), a span of
 // SentRow) and the counts' text (counts).
 
@@ -42,17 +42,21 @@ struct SentRow
                 h.ID = QString::fromLatin1(r.id);                                                                       \
                 h.HB = QString::fromLatin1(r.hb);                                                                       \
                 h.ODBIJEN = quint8(r.refused);                                                                          \
+                h.KLJUC = 2000000000; /* a key of ten digits */                                                         \
             }));                                                                                                        \
         shared->record<typename P::Head>().BROJ = P::number;                                                            \
         QString counts;                                                                                                 \
         int shown = 0;                                                                                                  \
+        QString key;                                                                                                    \
         EXPECT_TRUE(windows->call<ui::ListWindow>(QStringLiteral("PoslatZahtevHB"), ui::RequestCode::None, shared,      \
                                                   [&](ui::ListWindow &list) {                                           \
                                                       shown = list.list()->totalRows();                                 \
+                                                      key = list.list()->row(0)->texts.value(2).trimmed();              \
                                                       for (QLabel *label : list.window()->findChildren<QLabel *>())     \
                                                           if (label->text().startsWith(QStringLiteral("Ukupno")))       \
                                                               counts = label->text();                                   \
                                                   }));                                                                  \
         EXPECT_EQ(shown, 4);                                                                                            \
+        EXPECT_EQ(key, QStringLiteral("2,000,000,000")); /* shown whole */                                              \
         EXPECT_EQ(counts, P::counts);                                                                                   \
     }
