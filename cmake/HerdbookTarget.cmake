@@ -170,11 +170,13 @@ endfunction()
 # stays on in builds file by file.
 # Batch size: what a batch saves is the headers its sources share (parsed once)
 # and the inline functions and templates they use (compiled once), so a
-# library's sources go 32 to a batch, and a test program's 16 (the largest
-# programs have about that many; a test batch takes more memory, GoogleTest's
-# templates with the widgets).
+# library's sources go 128 to a batch, which is one batch for every library
+# (the largest, the small ruminants' family, has about a hundred sources: 75
+# compiler seconds and 1.8 GB in one batch, 89 s in three of 32), and a test
+# program's 16 (the largest programs have about that many; a test batch takes
+# more memory, GoogleTest's templates with the widgets).
 option(HERDBOOK_UNITY "Compile each target's sources in batches" ON)
-set(HERDBOOK_UNITY_BATCH 32 CACHE STRING "Sources per unity batch of a library")
+set(HERDBOOK_UNITY_BATCH 128 CACHE STRING "Sources per unity batch of a library")
 set(HERDBOOK_UNITY_TEST_BATCH 16 CACHE STRING "Sources per unity batch of a test program")
 
 set(HERDBOOK_UNITY_SKIP
