@@ -95,9 +95,11 @@ function(herdbook_pch_set kind)
 endfunction()
 
 # herdbook_pch(<target> core|ui|tests)
-# The meta-object compiler's collected output (mocs_compilation.cpp) is compiled
-# without the set when it is empty: for most targets their classes' moc output
-# is included by the sources themselves, and loading a set for an empty file
+# In a build file by file (in batches it is part of the last batch, see
+# herdbook_unity_mocs below) the meta-object compiler's collected output
+# (mocs_compilation.cpp) is compiled without the set when it is empty: for
+# most targets their classes' moc output is included by the sources
+# themselves, and loading a set for an empty file
 # costs as much as compiling a small source. When a header's moc output is
 # included by no source, the collected file holds it (with the header and what
 # it includes) and compiles with the set, a third to a fifth faster.
@@ -168,11 +170,13 @@ endfunction()
 # stays on in builds file by file.
 # Batch size: what a batch saves is the headers its sources share (parsed once)
 # and the inline functions and templates they use (compiled once), so a
-# library's sources go 32 to a batch, and a test program's 16 (the largest
-# programs have about that many; a test batch takes more memory, GoogleTest's
-# templates with the widgets).
+# library's sources go 128 to a batch, which is one batch for every library
+# (the largest, the small ruminants' family, has about a hundred sources: 75
+# compiler seconds and 1.8 GB in one batch, 89 s in three of 32), and a test
+# program's 16 (the largest programs have about that many; a test batch takes
+# more memory, GoogleTest's templates with the widgets).
 option(HERDBOOK_UNITY "Compile each target's sources in batches" ON)
-set(HERDBOOK_UNITY_BATCH 32 CACHE STRING "Sources per unity batch of a library")
+set(HERDBOOK_UNITY_BATCH 128 CACHE STRING "Sources per unity batch of a library")
 set(HERDBOOK_UNITY_TEST_BATCH 16 CACHE STRING "Sources per unity batch of a test program")
 
 set(HERDBOOK_UNITY_SKIP
@@ -183,6 +187,30 @@ set(HERDBOOK_UNITY_SKIP
     krave/registry/updategrla.cpp             # clipped()
 )
 
+# The meta-object compiler's collected output of a target in batches
+# (mocs_compilation.cpp: the moc output of the headers no source includes) is
+# compiled in the target's last batch, in place of a translation unit of its
+# own: a source of the target (<target>_mocs.cpp in its build folder) includes
+# it, and the collected file itself is not compiled. A batch has parsed the
+# headers whose moc output it holds already, so that output costs only its own
+# code (alone it was 0.5 s for an empty file and 2 to 10 s for a library's
+# collected headers). The batches take one source more, so that the included
+# file never makes a batch of its own.
+function(herdbook_unity_mocs target)
+    get_target_property(automoc ${target} AUTOMOC)
+    if(NOT automoc)
+        return()
+    endif()
+    get_target_property(dir ${target} BINARY_DIR)
+    set(collected ${dir}/${target}_autogen/mocs_compilation.cpp)
+    set(wrapper ${dir}/${target}_mocs.cpp)
+    file(CONFIGURE OUTPUT ${wrapper} CONTENT
+        "// The meta-object compiler's collected output of ${target}, compiled in its last batch.\n#include \"${collected}\"\n")
+    target_sources(${target} PRIVATE ${wrapper})
+    set_source_files_properties(${wrapper} TARGET_DIRECTORY ${target} PROPERTIES SKIP_AUTOGEN ON)
+    set_source_files_properties(${collected} TARGET_DIRECTORY ${target} PROPERTIES HEADER_FILE_ONLY ON)
+endfunction()
+
 # herdbook_unity(<target> [TESTS]): TESTS for a test program's batch size.
 function(herdbook_unity target)
     if(HERDBOOK_UNITY)
@@ -190,6 +218,8 @@ function(herdbook_unity target)
         if(ARGV1 STREQUAL "TESTS")
             set(size ${HERDBOOK_UNITY_TEST_BATCH})
         endif()
+        herdbook_unity_mocs(${target})
+        math(EXPR size "${size} + 1")
         foreach(file ${HERDBOOK_UNITY_SKIP})
             set_source_files_properties(${CMAKE_SOURCE_DIR}/${file} TARGET_DIRECTORY ${target}
                 PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
