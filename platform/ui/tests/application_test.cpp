@@ -25,9 +25,11 @@
 
 #include <gtest/gtest.h>
 
+#ifdef __linux__
 #include <linux/capability.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -273,6 +275,7 @@ TEST(IniManager, AFailedWriteIsToldOnceUntilOneWorks)
 // While one lives, this thread reads and writes files by their rights as an
 // ordinary user does, even when the tests run as the superuser (whose right
 // to read any file is laid aside, and given back after).
+#ifdef __linux__
 class OrdinaryRights
 {
 public:
@@ -300,6 +303,11 @@ private:
     __user_cap_data_struct m_kept[2]{};
     bool m_lessened = false;
 };
+#else
+struct OrdinaryRights
+{
+};
+#endif
 
 // An INI file that is there but cannot be read (no right to read it, while it
 // may be written) is not written over with the few values changed since, which
