@@ -24,6 +24,7 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/reportui/reportrunner.h"
+#include "platform/ui/typedentry.h"
 #include "platform/ui/windowcontroller.h"
 
 #include <QtWidgets/QButtonGroup>
@@ -197,12 +198,19 @@ protected:
     }
 
 private:
+    // A date that does not read is refused naming the field and the window
+    // stays: taken as no date, the application would print as of another day.
     void print()
     {
+        const core::TypedValue day = m_day->read(u"Datum popunjavanja");
+        if (!day) {
+            ui::showRefusal(m_day, day.refusal);
+            return;
+        }
         ui::AppState &state = ui::AppState::instance();
         ui::Period p = state.period();
-        if (const qint32 day = m_day->day(); day != 0)
-            p.reportDate = day;
+        if (day.day() != 0)
+            p.reportDate = day.day();
         state.setPeriod(p);
         auto report = applicationReport(*session(), kMembers[qMax(0, m_breed->checkedId())].breed,
                                         m_person->checkedId() == 1, p.reportDate);

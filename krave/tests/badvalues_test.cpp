@@ -1,6 +1,7 @@
 // Dates and numbers that do not read, typed into Krave's animal form, the
-// window that returns animals culled by mistake and a period window: each is
-// refused naming the field, and nothing is stored in any table.
+// window that returns animals culled by mistake, the registration dialog
+// "IZBOR PRIJAVE" and a period window: each is refused naming the field, and
+// nothing is stored in any table.
 
 #include "kravewindows.h"
 
@@ -27,6 +28,10 @@ TEST_F(KraveBadValues, EachIsRefusedNamingTheFieldAndNothingIsStored)
          "Datum izlučenja: „31.02.2025“ nije ispravan datum. Upišite datum kao 15.10.2025."},
         {"VratiIzlucenaGrla", "day", "x",
          "Datum izlučenja: „x“ nije ispravan datum. Upišite datum kao 15.10.2025."},
+        {"IzborPrijave", "DANAS", "31.02.2025",
+         "Datum popunjavanja: „31.02.2025“ nije ispravan datum. Upišite datum kao 15/10/25."},
+        {"IzborPrijave", "DANAS", "x",
+         "Datum popunjavanja: „x“ nije ispravan datum. Upišite datum kao 15/10/25."},
         {"UnosPeriodaIns", "ODDATUMA", "15.13.2025",
          "OD DATUMA: „15.13.2025“ nije ispravan datum. Upišite datum kao 15/10/25."},
         {"UnosPeriodaIns", "SH_SLUZBE", "2 5",

@@ -28,11 +28,8 @@ const QString kKind = QStringLiteral("Kind");
 QString kindOf(const QWidget *window) { return QString::fromLatin1(window->metaObject()->className()); }
 
 // The user is told in the program's own thread, where a box can open.
-void tellUnsaved(const QString &why)
+void tellUnsaved(const QString &text)
 {
-    const QString text = QStringLiteral("Podešavanja programa (položaji prozora, izbori u listama) nisu sačuvana. "
-                                        "Program radi dalje; ova poruka se ne ponavlja dok upis ponovo ne uspe.\n")
-                         + why;
     auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
     if (!app)
         return;
@@ -58,10 +55,23 @@ struct IniManager::Private
     // that moves writes the file, and a full disk would otherwise say so at
     // each move. Returns what to tell (empty: nothing), to be told once the
     // lock is let go (the box runs a loop of its own that may write again).
+    //
+    // A file that could not be read is not written over: saved, it would hold
+    // only the values set since, and lose every other one it holds. The
+    // values are kept in memory for this run, and that is told once.
     QString save()
     {
         if (file.path().isEmpty())
             return QString();
+        if (!unread.isEmpty()) {
+            if (unreadTold)
+                return QString();
+            unreadTold = true;
+            return QStringLiteral("Podešavanja programa (položaji prozora, izbori u listama) ne čuvaju se do "
+                                  "sledećeg pokretanja: datoteka podešavanja nije pročitana, pa se preko nje ne "
+                                  "upisuje. Program radi dalje; ova poruka se ne ponavlja.\n")
+                   + unread;
+        }
         QString why;
         if (file.save(&why)) {
             failureTold = false;
@@ -71,16 +81,34 @@ struct IniManager::Private
         if (failureTold)
             return QString();
         failureTold = true;
-        return why.isEmpty() ? QStringLiteral("Datoteka %1 nije upisana.").arg(file.path()) : why;
+        return QStringLiteral("Podešavanja programa (položaji prozora, izbori u listama) nisu sačuvana. "
+                              "Program radi dalje; ova poruka se ne ponavlja dok upis ponovo ne uspe.\n")
+               + (why.isEmpty() ? QStringLiteral("Datoteka %1 nije upisana.").arg(file.path()) : why);
     }
+
+    // Reads the file; the cause is kept while it cannot be read.
+    bool load()
+    {
+        QString why;
+        if (file.load(&why)) {
+            unread.clear();
+            return true;
+        }
+        qWarning("%s", qPrintable(why));
+        unread = why;
+        return false;
+    }
+
     bool failureTold = false;
+    QString unread; // why the file could not be read (empty: it was read or was not there)
+    bool unreadTold = false;
 };
 
 IniManager::IniManager(const QString &path)
     : d(std::make_unique<Private>(path))
 {
     if (!path.isEmpty())
-        d->file.load();
+        d->load();
     // The newest one is the process's; it hands over to the one before it when it goes.
     d->previous = g_currentIni;
     g_currentIni = this;
@@ -196,7 +224,7 @@ void IniManager::updateWindow(const QString &procedure, const QWidget *window)
 bool IniManager::reload()
 {
     QMutexLocker lock(&d->mutex);
-    return d->file.path().isEmpty() || d->file.load();
+    return d->file.path().isEmpty() || d->load();
 }
 
 } // namespace ui

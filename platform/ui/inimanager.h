@@ -2,7 +2,8 @@
 // The program's INI file as every window uses it: each window keeps its
 // position and size in a section named after its procedure (the frame under
 // "Main"), lists keep their sort order, other modules their own values. Each
-// change is written to the file at once, so it survives a crash.
+// change is written to the file at once, so it survives a crash. A file that
+// cannot be read is not written over: the values live in memory for the run.
 
 #include <QtCore/QString>
 
@@ -41,7 +42,8 @@ public:
     // Stores a window's position and size (its normal ones when maximised).
     void updateWindow(const QString &procedure, const QWidget *window);
 
-    // Reads the file again (another program may have written it).
+    // Reads the file again (another program may have written it); while it
+    // cannot be read, nothing is written to it.
     bool reload();
 
 private:

@@ -25,6 +25,12 @@
 
 #include <gtest/gtest.h>
 
+#ifdef __linux__
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 ui::ProgramInfo krave()
@@ -264,6 +270,85 @@ TEST(IniManager, AFailedWriteIsToldOnceUntilOneWorks)
         ini.update(QStringLiteral("Main"), QStringLiteral("Height"), 480);
         EXPECT_EQ(messages.messages().size(), 2);
     }
+}
+
+// While one lives, this thread reads and writes files by their rights as an
+// ordinary user does, even when the tests run as the superuser (whose right
+// to read any file is laid aside, and given back after).
+#ifdef __linux__
+class OrdinaryRights
+{
+public:
+    OrdinaryRights()
+    {
+        if (geteuid() != 0)
+            return;
+        m_header.version = _LINUX_CAPABILITY_VERSION_3;
+        if (syscall(SYS_capget, &m_header, m_kept) != 0)
+            return;
+        __user_cap_data_struct lessened[2] = {m_kept[0], m_kept[1]};
+        lessened[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        m_lessened = syscall(SYS_capset, &m_header, lessened) == 0;
+    }
+    ~OrdinaryRights()
+    {
+        if (m_lessened)
+            syscall(SYS_capset, &m_header, m_kept);
+    }
+    OrdinaryRights(const OrdinaryRights &) = delete;
+    OrdinaryRights &operator=(const OrdinaryRights &) = delete;
+
+private:
+    __user_cap_header_struct m_header{};
+    __user_cap_data_struct m_kept[2]{};
+    bool m_lessened = false;
+};
+#else
+struct OrdinaryRights
+{
+};
+#endif
+
+// An INI file that is there but cannot be read (no right to read it, while it
+// may be written) is not written over with the few values changed since, which
+// would lose every other one it holds: told once in Serbian, naming the file
+// and why, the values kept for the run, and the file left as it was.
+TEST(IniManager, AFileThatCannotBeReadIsNotWrittenOver)
+{
+    QTemporaryDir scratch;
+    const QString path = scratch.filePath(QStringLiteral("Svinje.INI"));
+    const QByteArray before = "[BrowseGrla]\r\nSortOrder=3\r\n[Main]\r\nXPos=10\r\nYPos=20\r\n";
+    ASSERT_TRUE(core::writeWholeFile(path, before));
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    ui::MessageRecorder messages;
+    {
+        const OrdinaryRights ordinary;
+        QFile probe(path);
+        ASSERT_FALSE(probe.open(QIODevice::ReadOnly));
+        ui::IniManager ini(path);
+        ini.update(QStringLiteral("Main"), QStringLiteral("XPos"), 40);
+        QWidget window;
+        window.setGeometry(30, 40, 320, 200);
+        ini.updateWindow(QStringLiteral("BrowseMesta"), &window);
+        ini.update(QStringLiteral("Main"), QStringLiteral("YPos"), 50);
+        EXPECT_EQ(ini.fetchInt(QStringLiteral("Main"), QStringLiteral("XPos")), 40);
+        ASSERT_EQ(messages.messages().size(), 1);
+        const ui::MessageRequest &told = messages.messages().first();
+        EXPECT_EQ(told.caption, QStringLiteral("Podešavanja programa"));
+        EXPECT_EQ(told.icon, ui::MessageIcon::Exclamation);
+        // The cause is the one the file's rights give; the system's words end it.
+        const QString said = QStringLiteral("Podešavanja programa (položaji prozora, izbori u listama) ne čuvaju se "
+                                            "do sledećeg pokretanja: datoteka podešavanja nije pročitana, pa se "
+                                            "preko nje ne upisuje. Program radi dalje; ova poruka se ne ponavlja.\n"
+                                            "Datoteka %1 nije pročitana: ")
+                                 .arg(QDir::toNativeSeparators(path));
+        EXPECT_TRUE(told.text.startsWith(said)) << told.text.toStdString();
+        EXPECT_TRUE(told.text.endsWith(QStringLiteral("\n(%1)").arg(probe.errorString()))) << told.text.toStdString();
+    }
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
 }
 
 TEST(CalendarDialog, SelectsADayNumber)
