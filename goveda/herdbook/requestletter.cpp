@@ -87,8 +87,7 @@ std::unique_ptr<report::ViewReport> govedaRequestLetter(data::Session &session, 
 
     report::Band &close = def.addBand(report::Band::groupFooter(u"group"_s, 70));
     close.add(Item::text(0, 3, u"МолимоВас да"_s))
-        // The group's rows counted by the engine: the running number has
-        // already moved on to the next group when this footer prints.
+        // The group's rows counted by the engine.
         .add(Item::total(22, 3, report::TotalKind::Count, u"ID"_s, u"@n-14"_s).over(report::TotalScope::Group, u"group"_s))
         .add(Item::text(50, 3, u"грла (навести колико грла) упишете у Главну матичну евиденцију и издате ХБ бројеве"_s))
         .add(Item::text(0, 9, u"РАСА:"_s))

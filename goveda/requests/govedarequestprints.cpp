@@ -78,8 +78,7 @@ std::unique_ptr<report::ViewReport> requestForm(data::Session &s, const data::Ta
 
     report::Band &close = def.addBand(report::Band::groupFooter(u"breed"_s, 81));
     close.add(Item::text(0, 3, u"МолимоВас да"_s))
-        // The breed's lines counted by the engine: the running number has
-        // already moved on to the next breed when this footer prints.
+        // The breed's lines counted by the engine.
         .add(Item::total(22, 3, report::TotalKind::Count, u"IDG"_s, u"@N7"_s).over(report::TotalScope::Group, u"breed"_s))
         .add(Item::text(40, 3, u"грла (навести колико грла) упишете у Главну матичну евиденцију и издате ХБ бројеве"_s))
         .add(Item::text(0, 7, u"РАСА:"_s))

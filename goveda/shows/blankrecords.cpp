@@ -110,7 +110,7 @@ report::ReportDefinition blankDefinition(const BlankRecordMember &member, const 
         detail.add(Item::line(at, 0, at, 6));
     const double l1 = 1, l2 = 7, l3 = 13;
     detail.add(Item::field(1, l1, u"MUSKO"_s, u"@s5"_s))
-        .add(Item::field(1, l2, u"RBR"_s, u"@n6"_s))
+        .add(Item::total(1, l2, report::TotalKind::Count, QString(), u"@n6"_s).over(report::TotalScope::Report))
         .add(Item::field(1, l3, u"JUNE"_s, u"@s6"_s));
     detail.add(Item::field(15, l1, u"GRL:IME_GRLA"_s, u"@s20"_s))
         .add(Item::field(49, l1, u"GRL:TETOVIR_GR"_s, u"@s13"_s))
@@ -316,8 +316,6 @@ std::unique_ptr<report::ViewReport> blankRecord(data::Session &session, const Bl
     print->onRecord([reportDay, ofOwner, scores](report::ReportEngine &e, const report::Row &row) {
         const qint32 day = reportDay != 0 ? reportDay : row.value(u"MES:DATUMSMOTRE"_s).toInt();
         e.setValue(u"DANSMOTRE"_s, day);
-        // The running number over the whole print, this animal counted.
-        e.setValue(u"RBR"_s, e.value(u"RBR"_s).toInt() + 1);
         const QString damId = text(row.value(u"MAJ:IDG"_s));
         e.setValue(u"IDMAJKE"_s, !damId.isEmpty() ? damId : text(row.value(u"GRL:IDM2"_s)));
         const QString damHb = text(row.value(u"MAJ:HB"_s));

@@ -10,6 +10,7 @@
 #include <QtGui/QTextDocument>
 
 #include <algorithm>
+#include <utility>
 
 namespace report {
 namespace {
@@ -56,6 +57,10 @@ struct ReportEngine::Private
     BreakTracker ownTracker;
     BreakTracker *tracker = &ownTracker;
     QHash<QString, QVariant> variables;
+    // The report values as they stood when the current row was last laid out
+    // (after its bands printed): what the footers closing its groups show,
+    // though the procedure has already set the next row's values.
+    QHash<QString, QVariant> rowVariables;
     std::vector<Accumulator> accumulators;
     QString error;
     // What each item of a band needs on every row, worked out when the band
@@ -324,6 +329,10 @@ struct ReportEngine::Private
         }
         if (headerPending)
             placeHeldHeader(row);
+        // A detail band counts its row before it prints: a running count or
+        // sum in it includes the row it stands on.
+        if (band.kind == BandKind::Detail)
+            tally(band, row);
         if (fixed) {
             emitItemsAt(band, *band.fixedAt, row);
             floor = std::min(floor, band.fixedAt->y());
@@ -333,11 +342,18 @@ struct ReportEngine::Private
         }
         pageHasBands = true;
         lastPlaced = row;
-        if (band.kind == BandKind::Detail)
-            tally(band, row);
+        rowVariables = variables;
         if (band.pageBreakAfter)
             return endPage();
         return true;
+    }
+
+    // The row's values as set before it was made current: kept for the footers
+    // that close its groups even when none of its bands prints.
+    bool keepRowValues()
+    {
+        rowVariables = variables;
+        return !failed;
     }
 
     bool placeReportHeader(const Row &row)
@@ -462,11 +478,14 @@ bool ReportEngine::setRecord(const Row &row)
             if (!d->openGroup(i, row))
                 return false;
         }
-        return !d->failed;
+        return d->keepRowValues();
     }
     if (level < 0)
-        return !d->failed;
+        return d->keepRowValues();
     const int n = int(d->def.groups.size());
+    // The groups that end are closed with their last row's values; this row's
+    // own come back before its groups open.
+    QHash<QString, QVariant> incoming = std::exchange(d->variables, d->rowVariables);
     for (int i = n - 1; i >= level; --i) {
         if (!d->closeGroup(i, previous))
             return false;
@@ -478,13 +497,14 @@ bool ReportEngine::setRecord(const Row &row)
     }
     if (newPage && !d->endPage())
         return false;
+    d->variables = std::move(incoming);
     if (restart)
         d->nextNumber = 1;
     for (int i = level; i < n; ++i) {
         if (!d->openGroup(i, row))
             return false;
     }
-    return !d->failed;
+    return d->keepRowValues();
 }
 
 bool ReportEngine::printDetails()

@@ -226,6 +226,42 @@ TEST(ReportEngine, GroupHeaderKeepsWithItsFirstRow)
     }
 }
 
+// A procedure sets each row's values before the row is laid out. A running
+// count in the detail band includes the row it stands on, and the footer
+// closing a group shows that group's last values, not the next group's.
+TEST(ReportEngine, DetailCountIncludesItsRowAndFooterShowsItsGroupsValues)
+{
+    ReportDefinition def(QStringLiteral("Vlasnici"));
+    def.page.size = QPageSize::A6;
+    def.addGroup({.name = QStringLiteral("owner"), .fields = {QStringLiteral("OWNER")}});
+    Band &detail = def.addBand(Band::detail(5));
+    detail.add(Item::total(0, 0, TotalKind::Count, QString(), QStringLiteral("@n3")).over(TotalScope::Report));
+    detail.add(Item::field(10, 0, QStringLiteral("RB"), QStringLiteral("@n3")));
+    detail.add(Item::field(20, 0, QStringLiteral("ANIMAL")));
+    Band &footer = def.addBand(Band::groupFooter(QStringLiteral("owner"), 6));
+    footer.add(Item::field(0, 0, QStringLiteral("OWNER")));
+    footer.add(Item::text(30, 0, QStringLiteral("poslednji:")));
+    footer.add(Item::field(50, 0, QStringLiteral("RB"), QStringLiteral("@n3")));
+    footer.add(Item::field(60, 0, QStringLiteral("LAST")));
+    footer.add(Item::total(80, 0, TotalKind::Count, QString(), QStringLiteral("@n3")));
+
+    TextRenderer text(TextRenderer::Options{.graphics = false});
+    ReportEngine engine(def, text);
+    const QStringList owners{QStringLiteral("Marković"), QStringLiteral("Marković"), QStringLiteral("Marković"),
+                             QStringLiteral("Šekularac"), QStringLiteral("Šekularac"), QStringLiteral("Đurić")};
+    for (int i = 0; i < owners.size(); ++i) {
+        const QString animal = QStringLiteral("RS%1").arg(i + 1);
+        engine.setValue(QStringLiteral("RB"), i + 1);
+        engine.setValue(QStringLiteral("LAST"), animal);
+        ASSERT_TRUE(engine.addRecord(Row{{QStringLiteral("OWNER"), owners.at(i)}, {QStringLiteral("ANIMAL"), animal}}));
+    }
+    ASSERT_TRUE(engine.finish()) << engine.errorString().toStdString();
+    expectMatchesData(text.text(), QStringLiteral("per_row_values.txt"));
+    EXPECT_TRUE(text.text().contains(QStringLiteral("  10.0 | 1 | 1 | RS1\n"))) << text.text().toStdString();
+    EXPECT_TRUE(text.text().contains(QStringLiteral("Marković | poslednji: | 3 | RS3 | 3\n"))) << text.text().toStdString();
+    EXPECT_TRUE(text.text().contains(QStringLiteral("Šekularac | poslednji: | 5 | RS5 | 2\n"))) << text.text().toStdString();
+}
+
 } // namespace
 
 
