@@ -87,10 +87,39 @@ protected:
 
     bool save() override
     {
+        const bool posting = record<FNalog>().PROKNJIZENO != 0;
+        return postAnd(posting, [&]() -> data::Result {
+            data::Result saved = formRequest() == ui::RequestCode::Insert ? relations().insert() : relations().update();
+            if (!saved || !posting)
+                return saved;
+            return postPayments();
+        });
+    }
+
+    // An order only viewed posts its invoices' payments again when OK is
+    // pressed with the box ticked (the box stays editable there); the order
+    // itself is not written.
+    void okPressed() override
+    {
+        if (formRequest() == ui::RequestCode::View && record<FNalog>().PROKNJIZENO != 0)
+            postAnd(true, [this] { return postPayments(); });
+    }
+
+private:
+    data::Result postPayments()
+    {
         const FNalog &order = record<FNalog>();
-        // The invoices' payments are posted under a small progress window.
+        return AccountsEngine(*session(), R::profile()).postInvoicePayments(order.NALOG, order.ODBROJA, order.DOBROJA);
+    }
+
+    // Runs `work` in one transaction, with the invoices' payments posted
+    // under a small progress window when `posting`; a failure is told.
+    template<class Work>
+    bool postAnd(bool posting, Work work)
+    {
+        const FNalog &order = record<FNalog>();
         std::optional<ui::ProcessWindow> progress;
-        if (order.PROKNJIZENO != 0) {
+        if (posting) {
             progress.emplace(ui::ProcessWindow::Look::ExecutingQuery, window());
             progress->setWindowTitle(QStringLiteral("SAČEKAJ MALO ..."));
             progress->setText(QStringLiteral("Knjižim fakture ..."));
@@ -98,12 +127,7 @@ protected:
             progress->setRange(std::max<qint64>(0, qint64(order.DOBROJA) - order.ODBROJA));
             progress->show();
         }
-        const data::Result r = data::Transaction::run(*session(), [&]() -> data::Result {
-            data::Result saved = formRequest() == ui::RequestCode::Insert ? relations().insert() : relations().update();
-            if (!saved || order.PROKNJIZENO == 0)
-                return saved;
-            return AccountsEngine(*session(), R::profile()).postInvoicePayments(order.NALOG, order.ODBROJA, order.DOBROJA);
-        });
+        const data::Result r = data::Transaction::run(*session(), work);
         if (progress)
             progress->close();
         if (!r) {
@@ -113,7 +137,6 @@ protected:
         return true;
     }
 
-private:
     void showInvoiceRange()
     {
         const bool posting = record<FNalog>().PROKNJIZENO != 0;

@@ -62,6 +62,39 @@ protected:
         EXPECT_EQ(rows(u"SELECT RECNO, POTRAZUJE FROM {FPROMENE}"_s), QStringList{u"typed|5"_s});
     }
 
+    // The order form posts the range's payments on OK for an order with the
+    // box ticked, also when it only shows the order; unticked, a view posts
+    // nothing.
+    void viewingAnOrderWithItsBoxTickedPostsItsPayments()
+    {
+        for (const int number : {100, 101})
+            exec(u"INSERT INTO {FAKTURE} (BROJ, SH_VLASNIKA, DATUM, IZNOS, IZNOSPDV, PROKNJIZENO) VALUES (:b, '0017', 45000, :i, 0, 0)"_s,
+                 {{u"b"_s, number}, {u"i"_s, number * 10}});
+        exec(u"INSERT INTO {FNALOG} (NALOG, DATUM, OPIS, ODBROJA, DOBROJA, PROKNJIZENO) "
+             u"VALUES ('U2', 45000, 'Uplate', 100, 101, 0)"_s);
+        const auto view = [&](bool ticked) {
+            exec(u"UPDATE {FNALOG} SET PROKNJIZENO = :p WHERE NALOG = 'U2'"_s, {{u"p"_s, ticked ? 1 : 0}});
+            FNALOG &order = windows->record<FNALOG>();
+            order.NALOG = u"U2"_s;
+            order.DATUM = 45000;
+            order.OPIS = u"Uplate"_s;
+            order.ODBROJA = 100;
+            order.DOBROJA = 101;
+            order.PROKNJIZENO = ticked ? 1 : 0;
+            bool closed = false;
+            run<ui::FormWindow>(u"UpdateFNalog"_s, RequestCode::View, [&](ui::FormWindow &f) { closed = f.pressOk(); });
+            return closed;
+        };
+        ASSERT_TRUE(view(false)) << messageTexts().join(u'|').toStdString();
+        EXPECT_TRUE(rows(u"SELECT OPIS FROM {FPROMENE}"_s).isEmpty());
+        for (int run = 0; run < 2; ++run) {
+            ASSERT_TRUE(view(true)) << messageTexts().join(u'|').toStdString();
+            EXPECT_EQ(rows(u"SELECT NALOG, OPIS, POTRAZUJE, COMP FROM {FPROMENE} ORDER BY OPIS"_s),
+                      (QStringList{u"U2|Uplata 0000100|1000|1"_s, u"U2|Uplata 0000101|1010|1"_s}));
+        }
+        EXPECT_EQ(rows(u"SELECT OPIS, PROKNJIZENO FROM {FNALOG} WHERE NALOG = 'U2'"_s), QStringList{u"Uplate|1"_s});
+    }
+
     void aCardLooksItsOwnerUpAndMakesItsOrderOnce()
     {
         const qint32 day = core::dayNumber(2024, 3, 1);
