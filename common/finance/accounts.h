@@ -34,6 +34,20 @@ struct AccountsFailure
 QString balancesFailureText(const AccountsFailure &failure);
 QString openingBalanceFailureText(const AccountsFailure &failure);
 
+// "OBRIŠI SVE" of an order's lines that the database refused.
+inline constexpr char kOrderLinesNotDeleted[] =
+    "Stavke naloga nisu obrisane: nalog je zadržao sve svoje stavke.\n"
+    "Proverite vezu sa bazom, pritisnite Ctrl+D i OBRIŠI SVE ponovo.";
+
+// A posting order that could not be saved: nothing of it was written; with
+// its invoices' payments asked for, none of them was posted either.
+inline constexpr char kPostingOrderNotSaved[] =
+    "Nalog nije upisan, finansijske kartice su ostale kakve su bile.\n"
+    "Podaci su ostali u obrascu: proverite vezu sa bazom i pritisnite OK ponovo.";
+inline constexpr char kInvoicePaymentsNotPosted[] =
+    "Nalog nije upisan i uplate faktura nisu proknjižene, finansijske kartice su ostale kakve su bile.\n"
+    "Podaci su ostali u obrascu: proverite vezu sa bazom i opseg faktura, pa pritisnite OK ponovo.";
+
 class AccountsEngine
 {
 public:

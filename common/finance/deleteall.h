@@ -3,6 +3,7 @@
 // slips): every row at once, without a question; the button hides until
 // Ctrl+D shows it, and hides again after use. A list keeps one as a member.
 
+#include "financeengine.h"
 #include "platform/data/error.h"
 #include "platform/ui/list/listdeclaration.h"
 #include "platform/ui/list/listwindow.h"
@@ -17,14 +18,17 @@ namespace common::Internal {
 class DeleteAll
 {
 public:
-    // Adds the action to `d`: `remove` deletes the rows, `refresh` redraws the list's buttons.
-    void declare(ui::ListDeclaration &d, std::function<data::Result(ui::ListWindow &)> remove, std::function<void()> refresh)
+    // Adds the action to `d`: `remove` deletes the rows, `refresh` redraws the
+    // list's buttons; a delete that fails is told with `failed` (what stayed
+    // and what to do), then the engine's words.
+    void declare(ui::ListDeclaration &d, const QString &failed, std::function<data::Result(ui::ListWindow &)> remove,
+                 std::function<void()> refresh)
     {
-        ui::ListAction &all = d.action(QStringLiteral("OBRIŠI SVE"), [this, remove, refresh](ui::ListWindow &list,
-                                                                                          const data::FilterExpression &) {
+        ui::ListAction &all = d.action(QStringLiteral("OBRIŠI SVE"), [this, failed, remove, refresh](ui::ListWindow &list,
+                                                                                                  const data::FilterExpression &) {
             const data::Result r = remove(list);
             if (!r)
-                ui::MessageBox::show(r.text(), QStringLiteral("OBRIŠI SVE"), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1,
+                ui::MessageBox::show(financeFailureText(failed, r), QStringLiteral("OBRIŠI SVE"), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1,
                                      true, list.window());
             m_shown = false;
             refresh();

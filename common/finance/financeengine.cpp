@@ -120,6 +120,12 @@ QString invoiceTotalsNotStoredText(qint32 number)
            "Otvorite stavke fakture ponovo i zatvorite ih da se iznos upiše."_s.arg(number, 7, 10, QChar(u'0'));
 }
 
+QString invoiceGoneText(qint32 number)
+{
+    return u"Iznos fakture %1 nije upisan: faktura je u međuvremenu obrisana (sa drugog mesta).\n"
+           "Osvežite spisak faktura i proverite da li fakturu treba upisati ponovo."_s.arg(number, 7, 10, QChar(u'0'));
+}
+
 data::Result FinanceEngine::isPosted(qint32 number, bool *posted) const
 {
     data::Result result;
@@ -145,11 +151,26 @@ data::Result FinanceEngine::storeInvoiceTotals(qint32 number) const
     r = invoiceTotals(number, &t);
     if (!r)
         return r;
-    return data::exec(m_session,
-                      u"UPDATE "_s + table(m_profile.invoices) + u" SET IZNOS = :iznos, IZNOSPDV = :pdv WHERE BROJ = :broj"_s,
-                      {{u"iznos"_s, t.gross.toDouble()},
-                       {u"pdv"_s, (m_profile.vatFieldHoldsNet ? t.net : t.vat).toDouble()},
-                       {u"broj"_s, number}});
+    int rows = 0;
+    r = data::exec(m_session,
+                   u"UPDATE "_s + table(m_profile.invoices) + u" SET IZNOS = :iznos, IZNOSPDV = :pdv WHERE BROJ = :broj"_s,
+                   {{u"iznos"_s, t.gross.toDouble()},
+                    {u"pdv"_s, (m_profile.vatFieldHoldsNet ? t.net : t.vat).toDouble()},
+                    {u"broj"_s, number}},
+                   &rows);
+    if (!r || rows != 0)
+        return r;
+    // No row changed: either the totals were already there (some engines
+    // count only changed rows) or the invoice was deleted meanwhile from
+    // another workplace, which took no totals and must not pass as written.
+    const QVariant there = data::scalar(m_session, u"SELECT COUNT(*) FROM "_s + table(m_profile.invoices) + u" WHERE BROJ = :broj"_s,
+                                        {{u"broj"_s, number}}, &r);
+    if (r && there.toInt() == 0) {
+        data::Error gone(data::RecordNotFound, invoiceGoneText(number));
+        gone.setMessage({u"FAKTURE"_s, gone.text()});
+        return gone;
+    }
+    return r;
 }
 
 data::Result FinanceEngine::togglePosting(qint32 number, bool *posted) const

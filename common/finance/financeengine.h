@@ -85,6 +85,9 @@ QString postedInvoiceText(qint32 number);
 // is told by that message alone.
 QString financeFailureText(const QString &what, const data::Result &failure);
 
+// The totals of invoice `number` found no invoice: it was deleted meanwhile.
+QString invoiceGoneText(qint32 number);
+
 // Closing an invoice's lines could not write its totals (`number`).
 QString invoiceTotalsNotStoredText(qint32 number);
 

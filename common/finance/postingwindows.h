@@ -131,7 +131,8 @@ private:
         if (progress)
             progress->close();
         if (!r) {
-            showError(QStringLiteral("Knjiženje faktura"), r.error().message().text.isEmpty() ? r.text() : r.error().message().text);
+            showError(QStringLiteral("Knjiženje faktura"),
+                      financeFailureText(QString::fromUtf8(order.PROKNJIZENO != 0 ? kInvoicePaymentsNotPosted : kPostingOrderNotSaved), r));
             return false;
         }
         return true;
@@ -184,7 +185,7 @@ protected:
         d.action({.name = QStringLiteral("invoices"), .text = QStringLiteral("FAKTURA"),
                   .procedure = QStringLiteral("BrowseSveFakture"), .withCurrentRow = true});
         const QString postings = QStringLiteral("{%1}").arg(R::profile().postings);
-        m_deleteAll.declare(d, [postings, number = order.NALOG](ui::ListWindow &list) {
+        m_deleteAll.declare(d, QString::fromUtf8(kOrderLinesNotDeleted), [postings, number = order.NALOG](ui::ListWindow &list) {
             return data::exec(*list.session(), QStringLiteral("DELETE FROM %1 WHERE NALOG = :nalog").arg(postings),
                               {{QStringLiteral("nalog"), number}});
         }, [this] { updateButtons(); });

@@ -116,6 +116,10 @@ inline constexpr char kChargesNotPosted[] =
 inline constexpr char kSlipOrderNotSaved[] =
     "Nalog nije upisan, njegove uplatnice su ostale kakve su bile.\n"
     "Podaci su ostali u obrascu: proverite vezu sa bazom i pritisnite OK ponovo.";
+// "OBRIŠI SVE" of an order's slips that the database refused.
+inline constexpr char kSlipsNotDeleted[] =
+    "Uplatnice nisu obrisane: nalog je zadržao sve svoje uplatnice.\n"
+    "Proverite vezu sa bazom, pritisnite Ctrl+D i OBRIŠI SVE ponovo.";
 
 // Posts the order's charges (SlipEngine::postCharges); the message to tell when
 // it failed (kChargesNotPosted, then "Transaction Error - ", the step and the

@@ -275,7 +275,7 @@ protected:
         post.name = QStringLiteral("posting");
         post.tooltip = QStringLiteral("UPISI ZADUZENJE NA FINANSIJSKU KARTICU");
         post.visible = [this] { return session()->record<NUPLAT>().ZAKLJUCAN == 0; };
-        m_deleteAll.declare(d, [number = order.BROJ](ui::ListWindow &list) {
+        m_deleteAll.declare(d, QString::fromUtf8(kSlipsNotDeleted), [number = order.BROJ](ui::ListWindow &list) {
             return SlipEngine(*list.session(), R::profile()).deleteSlips(number);
         }, [this] { updateButtons(); });
     }

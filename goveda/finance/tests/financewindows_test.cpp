@@ -23,6 +23,7 @@
 
 #include "families/cattle/tests/finance/cattlefinancecases.h"
 
+#include "common/finance/accounts.h"
 #include "common/finance/invoiceprint.h"
 #include "common/finance/ledgercardrequest.h"
 #include "common/finance/slipprint.h"
@@ -39,6 +40,7 @@
 #include "platform/ui/procedureregistry.h"
 
 #include <QtGui/QFontMetricsF>
+#include <QtGui/QShortcut>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 #include <QtWidgets/QCheckBox>
@@ -207,6 +209,60 @@ TEST_P(GovedaFinanceWindowsTest, AnOrderPostsItsInvoicePaymentsAndACardTakesType
         EXPECT_EQ(w.list()->rowCount(), 3);
     });
     EXPECT_TRUE(opened);
+}
+
+// An order whose invoice payments the database refuses is not saved either:
+// the user is told what to do, the form keeps what was typed and posts it on
+// the next OK. Its lines' "OBRIŠI SVE" that the database refuses keeps every
+// line and says so; once taken, it deletes them.
+TEST_P(GovedaFinanceWindowsTest, AnOrderAndItsLinesThatAreRefusedSayWhatToDo)
+{
+    const qint32 day = core::dayNumber(2024, 3, 1);
+    exec(u"INSERT INTO {Fakture} (BROJ, SH_VLASNIKA, OPIS, DATUM, VALUTA, IZNOS, IZNOSPDV, PROKNJIZENO) "
+         u"VALUES (3, '0001', 'usluge', :d, :d, 240, 40, 1)"_s, {{u"d"_s, day + 1}});
+    refuseStatements(u"FPromene"_s, u"INSERT"_s);
+    bool first = true, second = false;
+    run<ui::FormWindow>(u"UpdateFNalog"_s, RequestCode::Insert, [&](ui::FormWindow &f) {
+        f.field(FNalog::Field::NALOG)->setEditValue(u"U1"_s);
+        f.field(FNalog::Field::DATUM)->setEditValue(day);
+        f.field(FNalog::Field::PROKNJIZENO)->setEditValue(1);
+        f.field(FNalog::Field::ODBROJA)->setEditValue(1);
+        f.field(FNalog::Field::DOBROJA)->setEditValue(6);
+        first = f.pressOk();
+        EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {FNalog}"_s), QStringList{u"0"_s});
+        EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {FPromene}"_s), QStringList{u"0"_s});
+        allowStatements(u"FPromene"_s);
+        second = f.pressOk();
+    });
+    EXPECT_FALSE(first);
+    ASSERT_FALSE(messageTexts().isEmpty());
+    EXPECT_TRUE(messageTexts().first().startsWith(QString::fromUtf8(common::kInvoicePaymentsNotPosted) + u'\n'))
+        << messageTexts().join(u'|').toStdString();
+    EXPECT_TRUE(second) << messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(rows(u"SELECT NALOG, SH_VLASNIKA, POTRAZUJE FROM {FPromene}"_s), QStringList{u"U1|0001|240"_s});
+
+    windows->record<FNalog>().NALOG = u"U1"_s;
+    const qsizetype before = messageTexts().size();
+    bool opened = false;
+    run<ui::ListWindow>(u"BrowseFPromene"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        opened = true;
+        ASSERT_EQ(w.list()->rowCount(), 1);
+        auto *key = w.widget()->window()->findChild<QShortcut *>(u"deleteAllKey"_s);
+        ASSERT_NE(key, nullptr);
+        refuseStatements(u"FPromene"_s, u"DELETE"_s);
+        emit key->activated();
+        w.button(u"deleteAll"_s)->click();
+        EXPECT_EQ(w.list()->rowCount(), 1);
+        allowStatements(u"FPromene"_s);
+        emit key->activated();
+        w.button(u"deleteAll"_s)->click();
+        EXPECT_EQ(w.list()->rowCount(), 0);
+    });
+    EXPECT_TRUE(opened);
+    ASSERT_EQ(messageTexts().size(), before + 1) << messageTexts().join(u'|').toStdString();
+    EXPECT_TRUE(messageTexts().last().startsWith(QString::fromUtf8(common::kOrderLinesNotDeleted) + u'\n'))
+        << messageTexts().last().toStdString();
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {FPromene}"_s), QStringList{u"0"_s});
 }
 
 // An order whose slips the database refuses is not saved either: the user is

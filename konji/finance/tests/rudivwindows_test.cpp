@@ -154,6 +154,15 @@ TEST_P(RudivFinanceWindowsTest, ALockedOrdersSlipsGoAtOnceWithoutAQuestion)
         EXPECT_FALSE(all->isVisibleTo(w.widget()));
         auto *key = w.widget()->window()->findChild<QShortcut *>(u"deleteAllKey"_s);
         ASSERT_NE(key, nullptr);
+        // A delete the database refuses keeps every slip and says what to do.
+        refuseStatements(u"STUPLAT"_s, u"DELETE"_s);
+        emit key->activated();
+        all->click();
+        EXPECT_EQ(w.list()->rowCount(), 2);
+        ASSERT_EQ(messageTexts().size(), 2);
+        EXPECT_TRUE(messageTexts().last().startsWith(QString::fromUtf8(common::kSlipsNotDeleted) + u'\n'))
+            << messageTexts().last().toStdString();
+        allowStatements(u"STUPLAT"_s);
         emit key->activated();
         ASSERT_TRUE(all->isVisibleTo(w.widget()));
         all->click();
@@ -161,7 +170,7 @@ TEST_P(RudivFinanceWindowsTest, ALockedOrdersSlipsGoAtOnceWithoutAQuestion)
         EXPECT_FALSE(all->isVisibleTo(w.widget()));
     });
     EXPECT_TRUE(opened);
-    EXPECT_EQ(messageTexts().size(), 1);   // the form's refusal alone: nothing was asked
+    EXPECT_EQ(messageTexts().size(), 2);   // the form's refusal and the refused delete: nothing was asked
     EXPECT_EQ(rows(u"SELECT BROJ, RBR FROM {STUPLAT}"_s), QStringList{u"13|1"_s});
 }
 

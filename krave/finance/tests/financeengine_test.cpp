@@ -146,6 +146,17 @@ TEST_P(FinanceEngineTest, TotalsAreSumsOfStoredLinesPerRate)
     exec(u"DELETE FROM {StavkeF} WHERE BROJ = 5"_s);
     ASSERT_TRUE(engine().storeInvoiceTotals(5).ok());
     EXPECT_EQ(rows(u"SELECT IZNOS, IZNOSPDV FROM {Fakture} WHERE BROJ = 5"_s), QStringList{u"0|0"_s});
+    // The same totals again (an engine may count no changed row): written.
+    ASSERT_TRUE(engine().storeInvoiceTotals(5).ok());
+
+    // The invoice deleted meanwhile from another workplace: told, never
+    // reported as written, and no other invoice takes the totals.
+    line(5, u"e"_s, "100", "20", "1");
+    exec(u"DELETE FROM {Fakture} WHERE BROJ = 5"_s);
+    const data::Result gone = engine().storeInvoiceTotals(5);
+    EXPECT_FALSE(gone.ok());
+    EXPECT_EQ(gone.error().message().text, common::invoiceGoneText(5));
+    EXPECT_TRUE(gone.error().message().text.startsWith(u"Iznos fakture 0000005 nije upisan: faktura je u međuvremenu obrisana"_s));
 }
 
 TEST_P(FinanceEngineTest, PostingWritesTheDebitAndTakingItBackSparesTypedRows)

@@ -286,7 +286,8 @@ TEST_P(InvoiceWindowsTest, ACardLineWhoseOrderIsRefusedStaysInTheForm)
     EXPECT_TRUE(messageTexts().first().startsWith(QString::fromUtf8(common::kCardLineNotSaved) + u'\n'))
         << messageTexts().join(u'|').toStdString();
     EXPECT_TRUE(second) << messageTexts().join(u'|').toStdString();
-    EXPECT_EQ(rows(u"SELECT NALOG, SH_VLASNIKA, DUGUJE FROM {FPromene}"_s), QStringList{u"ZZ|0001|25"_s});
+    // The day set keeps its century, though the form shows it on two digits.
+    EXPECT_EQ(rows(u"SELECT NALOG, SH_VLASNIKA, DATUM, DUGUJE FROM {FPromene}"_s), QStringList{u"ZZ|0001|45000|25"_s});
     EXPECT_EQ(rows(u"SELECT NALOG FROM {FNalog}"_s), QStringList{u"ZZ"_s});
 }
 

@@ -504,6 +504,13 @@ bool FormField::take(bool quiet)
 {
     if (!m_widget || !m_ref.isValid() || m_kind == FieldKind::Display || isReadOnly())
         return true;
+    // A date shown on a two-digit year reads back in the year window: a day
+    // outside it that the user has not typed over keeps its century.
+    if (m_picture.kind() == core::Picture::Kind::Date && (m_kind == FieldKind::Entry || m_kind == FieldKind::Date)) {
+        const auto *edit = static_cast<const QLineEdit *>(m_widget.data());
+        if (!edit->isModified() && edit->text() == format(m_ref, m_picture, m_edit))
+            return true;
+    }
     if (const QString refused = refusedText(); !refused.isEmpty()) {
         if (!quiet)
             MessageBox::show(refused, QStringLiteral("Neispravna vrednost"), MessageIcon::Exclamation,

@@ -4,6 +4,7 @@
 #include "formtestsupport.h"
 
 #include "formtest_dict/tables/TREZOR.h"
+#include "formtest_dict/tables/ZPER.h"
 
 #include "platform/core/daynumber.h"
 #include "platform/data/tablerelations.h"
@@ -26,6 +27,7 @@
 using namespace Qt::StringLiterals;
 using formtest::MESTA;
 using formtest::TREZOR;
+using formtest::ZPER;
 using ui::FormWindow;
 using ui::RequestCode;
 using ui::ResponseCode;
@@ -430,6 +432,56 @@ TEST_F(FormWindowTest, DateRetypedAfterItsRefusalIsSaved)
         EXPECT_EQ(row.DATUMSMOTRE, core::dayNumber(2024, 3, 15));
         messages.reset();
         messages = std::make_unique<ui::MessageRecorder>(1);
+    }
+}
+
+// A date on a two-digit year picture keeps its century unless the user types
+// over it: a day outside the year window, shown "13/03/24", saved on OK as it
+// was (or as set by the program), never moved a hundred years; a date typed
+// on two digits reads in the window.
+TEST_F(FormWindowTest, ADateLeftAsShownKeepsItsCentury)
+{
+    const qint32 old = core::dayNumber(1924, 3, 13);
+    const struct { const char *name; qint32 stored; QString typed; qint32 set; qint32 saved; } cases[] = {
+        {"outside the window, left as shown", old, {}, 0, old},
+        {"inside the window, left as shown", core::dayNumber(2024, 3, 13), {}, 0, core::dayNumber(2024, 3, 13)},
+        {"outside the window, set by the program", 0, {}, old, old},
+        {"outside the window, retyped as shown", old, u"13/03/24"_s, 0, core::dayNumber(2024, 3, 13)},
+        {"outside the window, typed anew", old, u"01/02/25"_s, 0, core::dayNumber(2025, 2, 1)},
+    };
+    quint8 rb = 1;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        data::TableAccess &a = session->access<ZPER>();
+        ASSERT_TRUE(a.open());
+        a.clearBuffer();
+        session->record<ZPER>().RB = rb;
+        session->record<ZPER>().OPIS = u"staro"_s;
+        session->record<ZPER>().DATUM = c.stored;
+        ASSERT_TRUE(a.insert());
+        ASSERT_TRUE(a.fetch(ZPER::Key::PO_RB));
+        a.close();
+        QString shownText;
+        const ResponseCode response = runForm(u"UpdateZPER"_s, RequestCode::Change, [&](FormWindow &form) {
+            EXPECT_TRUE(enter(form, u"OPIS:"_s, u"novo"_s));
+            ui::FormField &date = fieldOf(form, u"DATUM:"_s);
+            if (c.set)
+                date.setEditValue(c.set);
+            if (!c.typed.isEmpty())
+                date.typeText(c.typed);
+            shownText = static_cast<QLineEdit *>(date.widget())->text();
+            EXPECT_TRUE(form.pressOk()) << shown().join(u'\n').toStdString();
+        });
+        EXPECT_EQ(response, ResponseCode::Completed);
+        EXPECT_EQ(shownText, c.typed.isEmpty() ? u"13/03/24"_s : c.typed);
+        auto reader = newSession();
+        data::TableAccess &r = reader->access<ZPER>();
+        ASSERT_TRUE(r.open());
+        reader->record<ZPER>().RB = rb;
+        ASSERT_TRUE(r.fetch(ZPER::Key::PO_RB));
+        EXPECT_EQ(reader->record<ZPER>().OPIS, u"novo"_s);
+        EXPECT_EQ(reader->record<ZPER>().DATUM, c.saved);
+        ++rb;
     }
 }
 
