@@ -16,6 +16,7 @@
 #include "platform/ui/calendardialog.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/processwindow.h"
 #include "platform/ui/windowcontroller.h"
 
 #include <QtGui/QIntValidator>
@@ -37,7 +38,8 @@ RegistrationOptions &registrationOptions()
     return options;
 }
 
-QList<common::requests::StepResult> numberShow(data::Session &session, const ShowNumbering &n)
+QList<common::requests::StepResult> numberShow(data::Session &session, const ShowNumbering &n,
+                                               const std::function<void()> &beforeGroup)
 {
     QList<common::requests::StepResult> failed;
     for (const char *table : {"GRLA", "MESTA"}) {
@@ -50,6 +52,8 @@ QList<common::requests::StepResult> numberShow(data::Session &session, const Sho
     const Group groups[] = {{"S", n.firstSIM, "#S "}, {"H", n.firstHF, "#H "}, {"B", n.firstBS, "#B "}};
     const QString first = session.dialect().substring(QStringLiteral("g2.RASA"), QStringLiteral("1"), QStringLiteral("1"));
     for (const Group &g : groups) {
+        if (beforeGroup)
+            beforeGroup();
         // The group's cows ranked by place, owner and identifier in one UPDATE ... FROM.
         data::Statement s(session, session.dialect().update(
             QStringLiteral("{GRLA}"), QStringLiteral("g"), QStringLiteral("DATUMUNOSA = r.rn + :first - 1"),
@@ -67,6 +71,25 @@ QList<common::requests::StepResult> numberShow(data::Session &session, const Sho
             failed << common::requests::StepResult{r, QString::fromLatin1(g.tag)};
     }
     return failed;
+}
+
+void numberShowShowingProgress(data::Session &session, const ShowNumbering &numbering, QWidget *parent)
+{
+    QList<common::requests::StepResult> failed;
+    const ui::ProcessDeclaration run{.procedure = u"UpisRBSaLinearneSmotre"_s,
+                                     .title = u"UPIS REDNIH BROJEVA SA POSLEDNJE LINEARNE SMOTRE..."_s,
+                                     .cancellable = false, .doneText = QString()};
+    (void)ui::runProcess(run, [&](ui::ProcessRun &progress) {
+        progress.setRange(3);
+        failed = numberShow(session, numbering, [&progress] {
+            progress.step();
+            (void)progress.keepGoing();
+        });
+        return data::Result();
+    }, parent);
+    for (const common::requests::StepResult &r : failed)
+        ui::MessageBox::show(QString::number(r.result.code()) + r.tag + r.result.text(), QString(),
+                             ui::MessageIcon::Error, u"&OK"_s, 1, false, parent);
 }
 
 namespace {
@@ -175,9 +198,7 @@ private:
         }
         const ShowNumbering n{m_office->text().toInt(), m_from->day(), m_to->day(), m_sim->text().toInt(),
                               m_hf->text().toInt(), m_bs->text().toInt()};
-        for (const common::requests::StepResult &r : numberShow(*session(), n))
-            ui::MessageBox::show(QString::number(r.result.code()) + r.tag + r.result.text(), QString(),
-                                 ui::MessageIcon::Error, u"&OK"_s, 1, false, window());
+        numberShowShowingProgress(*session(), n, window());
         finish(ui::ResponseCode::Completed);
     }
 
@@ -203,11 +224,9 @@ void registerLinearSerials(ui::ProcedureRegistry &registry)
                      const CodeListValues &v = codeListValues();
                      const ui::Period p = ui::AppState::instance().period();
                      auto first = [](int n) { return n ? n : 1; };
-                     for (const common::requests::StepResult &r :
-                          numberShow(*call.session, {o.office, p.from, p.to, first(v.firstSerialSIM),
-                                                     first(v.firstSerialHF), first(o.firstSerialBS)}))
-                         ui::MessageBox::show(QString::number(r.result.code()) + r.tag + r.result.text(), QString(),
-                                              ui::MessageIcon::Error, u"&OK"_s, 1, false, call.caller);
+                     numberShowShowingProgress(*call.session, {o.office, p.from, p.to, first(v.firstSerialSIM),
+                                                                first(v.firstSerialHF), first(o.firstSerialBS)},
+                                               call.caller);
                      return ui::ResponseCode::Completed;
                  }, ui::DataUse::Writes);
 }

@@ -9,6 +9,10 @@
 
 #include <QtCore/QList>
 
+#include <functional>
+
+class QWidget;
+
 namespace ui { class ProcedureRegistry; }
 
 namespace krave::herdbook {
@@ -25,7 +29,11 @@ struct ShowNumbering
 
 // One statement per group (SIM "#S ", HF "#H ", BS "#B "); the failed ones, the
 // others numbered all the same.
-QList<common::requests::StepResult> numberShow(data::Session &session, const ShowNumbering &numbering);
+// `beforeGroup`, when given, is called before each group's statement.
+QList<common::requests::StepResult> numberShow(data::Session &session, const ShowNumbering &numbering,
+                                               const std::function<void()> &beforeGroup = {});
+// The numbering under its progress window (a step per group), each failed group told after it.
+void numberShowShowingProgress(data::Session &session, const ShowNumbering &numbering, QWidget *parent);
 
 void registerLinearSerials(ui::ProcedureRegistry &registry);
 

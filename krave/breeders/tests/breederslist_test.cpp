@@ -30,6 +30,7 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "reportgolden.h"
 #include "windowdriver.h"
 
 #include <QtCore/QFile>
@@ -162,7 +163,18 @@ TEST_P(BreedersListTest, ListShowsOwnersFromTheMinimumWithTotalsAndExportsTheWho
         .rows = 2,
         // (5500.5 + 0) / 2 owners = 2750.25, shown as 2750.
         .totals = u"Ukupno odgajivača: 2   2   1   1   3   7   1   1   2,750"_s,
-        .alsoInList = {},
+        .alsoInList =
+            [](ui::ListWindow &w) {
+                // The counts stand under their groups' captions, each column's own title below.
+                QStringList headings;
+                for (const ui::ListColumn &c : w.list()->declaration().columns)
+                    headings << (c.group.isEmpty() ? c.header : c.group + u" / "_s + c.header);
+                EXPECT_EQ(headings.mid(4), (QStringList{u"KRAVE / sa HB"_s, u"KRAVE / bez HB"_s, u"JUNICE / sa HB"_s,
+                                                        u"JUNICE / bez HB"_s, u"Ukupno"_s, u"KRAVE PO RASI / HF"_s,
+                                                        u"KRAVE PO RASI / SIM"_s, u"KRAVE PO RASI / B S"_s,
+                                                        u"PROSEK (Lit.)"_s}));
+                EXPECT_EQ(headings.mid(0, 4), (QStringList{u"Sifra"_s, u"Prezime i ime"_s, u"Adresa"_s, u"Mesto"_s}));
+            },
         .xmlPath = &breedersXmlPath,
         .xmlBreeders = 3});
 }
@@ -205,6 +217,9 @@ TEST_P(BreedersListTest, ProgrammePrintsTheGoalOfTheChosenBreed)
     });
     ASSERT_TRUE(data::exec(*session, u"UPDATE {VLASNICI} SET SHMETODE = 4 WHERE SH_VLASNIKA = '0001'"_s));
     ui::AppState state;
+    state.setSetting(u"NAZIVFIRME"_s, u"PSS Mačva"_s);
+    state.setSetting(u"Adresa"_s, u"Vojvode Mišića 1"_s);
+    state.setSetting(u"Mesto"_s, u"Šabac"_s);
     auto printed = [&](const QString &breed, const QString &query) {
         setBreedersReviewParameters({.minimumAnimals = 0, .breed = breed, .heifers = false});
         auto print = breedersPrint(*session, BreedersPrint::Programme, query);
@@ -222,16 +237,19 @@ TEST_P(BreedersListTest, ProgrammePrintsTheGoalOfTheChosenBreed)
         }
         EXPECT_TRUE(text.contains(u"Vlasnik 0005"_s)) << qPrintable(text);
     }
+    report::testing::expectMatchesGolden(printed(u"HF"_s, QString()),
+                                         QStringLiteral(HERDBOOK_TEST_DATA "/breeders_programme.txt"));
     const QString filtered = printed(u"HF"_s, u"QSP:ukupno >= 2"_s);
     EXPECT_FALSE(filtered.contains(u"Vlasnik 0005"_s));
     EXPECT_TRUE(filtered.contains(u"Vlasnik 0002"_s));
     setBreedersReviewParameters({});
-    for (BreedersPrint kind : {BreedersPrint::List, BreedersPrint::Lines}) {
-        auto print = breedersPrint(*session, kind, QString());
+    const struct { BreedersPrint kind; const char *expected; } prints[] = {
+        {BreedersPrint::List, "/breeders_list.txt"}, {BreedersPrint::Lines, "/breeders_lines.txt"}};
+    for (const auto &p : prints) {
+        auto print = breedersPrint(*session, p.kind, QString());
         report::TextRenderer text(report::TextRenderer::Options{.graphics = false});
         EXPECT_EQ(print->runTo(text), report::ReportOutcome::Completed);
-        EXPECT_TRUE(text.text().contains(u"SPISAK ODGAJIVAČA KVALITETNE PRIPLODNE STOKE"_s));
-        EXPECT_TRUE(text.text().contains(u"Vlasnik 0005"_s));
+        report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA) + QString::fromLatin1(p.expected));
     }
 }
 

@@ -24,6 +24,7 @@
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/reportui/outputtargetdialog.h"
 #include "platform/ui/reportui/printpreviewdialog.h"
+#include "reportgolden.h"
 #include "windowdriver.h"
 
 #include <QtCore/QTimer>
@@ -190,6 +191,8 @@ TEST_P(OwnerTable1Test, PrintsTheFirstThreeOfSixHoldings)
         EXPECT_TRUE(printed.contains(u"Čačak,Put 1"_s));
         EXPECT_EQ(printed.contains(u"Списак грла говеда на газдинству"_s), change);
         EXPECT_EQ(printed.contains(u"PSS Mačva"_s), change);
+        report::testing::expectMatchesGolden(printed, QStringLiteral(HERDBOOK_TEST_DATA) +
+                                                          (change ? u"/table1_change_of_owner.txt"_s : u"/table1_land.txt"_s));
     }
 }
 

@@ -7,6 +7,10 @@
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/MESTA.h"
 #include "platform/core/daynumber.h"
+#include "platform/ui/processwindow.h"
+
+#include <QtCore/QEvent>
+#include <QtWidgets/QApplication>
 
 using namespace Qt::StringLiterals;
 
@@ -59,4 +63,26 @@ TEST_P(LinearSerialsTest, GroupsAreNumberedFromTheirFirstNumbers)
                   (QStringList{u"C1|101"_s, u"C2|102"_s, u"C3|103"_s, u"C4|9"_s, u"C5|9"_s, u"C6|9"_s, u"C7|1"_s,
                                u"C8|1"_s}));
     }
+}
+
+// The run as the dialog starts it: under its own progress window, numbering every group.
+TEST_P(LinearSerialsTest, TheRunNumbersUnderItsProgressWindow)
+{
+    struct Shown : QObject
+    {
+        QStringList titles;
+        bool eventFilter(QObject *o, QEvent *e) override
+        {
+            if (e->type() == QEvent::Show)
+                if (auto *w = dynamic_cast<ui::ProcessWindow *>(o))
+                    titles << w->windowTitle();
+            return false;
+        }
+    } shown;
+    qApp->installEventFilter(&shown);
+    krave::herdbook::numberShowShowingProgress(*session, {4, from, to, 1, 101, 1}, nullptr);
+    qApp->removeEventFilter(&shown);
+    EXPECT_EQ(shown.titles, QStringList{u"UPIS REDNIH BROJEVA SA POSLEDNJE LINEARNE SMOTRE..."_s});
+    EXPECT_EQ(rows(u"SELECT IDG, DATUMUNOSA FROM {GRLA} WHERE DATUMUNOSA <> 9 ORDER BY IDG"_s),
+              (QStringList{u"C1|101"_s, u"C2|102"_s, u"C3|103"_s, u"C7|1"_s, u"C8|1"_s}));
 }

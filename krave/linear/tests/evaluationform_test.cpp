@@ -7,6 +7,7 @@
 
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
+#include "reportgolden.h"
 
 using namespace Qt::StringLiterals;
 using krave::LinearScheme;
@@ -52,6 +53,7 @@ TEST_P(EvaluationFormTest, AFilledFormPrintsEachScoreOnItsRowAndTicksTheDefectsP
     EXPECT_TRUE(bs.contains(u"Линеарна оцена грла Браон-свис расе"_s));
     EXPECT_TRUE(bs.contains(u"Jovanović"_s));
     EXPECT_EQ(bs.count(u"=== page"_s), 2);
+    report::testing::expectMatchesGolden(bs, QStringLiteral(HERDBOOK_TEST_DATA "/brownswiss_form.txt"));
 
     // A Holstein form with no defect: page 2 without a tick; the stature blank when not scored.
     exec(u"UPDATE {GRLA} SET DATUMLO = 1, VISINAKRSTA = 0, LINIJALEDJA = 0 WHERE IDG = 'RS100'"_s);
@@ -68,6 +70,7 @@ TEST_P(EvaluationFormTest, TheBlankFormsPrintTheHeaderOnlyAndTheFirstCalversDueF
     const QString blank = render(LinearScheme::Holstein, FormKind::Blank, u"RS100"_s);
     EXPECT_TRUE(blank.contains(u"Glavna 1"_s));
     EXPECT_FALSE(lineOf(blank, u"Висина крста (ВК)"_s).contains(u"8 | Висина крста"_s));
+    report::testing::expectMatchesGolden(blank, QStringLiteral(HERDBOOK_TEST_DATA "/holstein_blank_form.txt"));
 
     auto cow = [&](const char *id, const char *breed, qint32 calving, int parity = 1) {
         herd.animal(QLatin1String(id), u"0001"_s, [&](krave::GRLA &g) {

@@ -110,6 +110,7 @@ TEST_P(ScoreReportTest, BrownSwissPrintsAndSendsItsBackLineFromItsOwnField)
     EXPECT_TRUE(out.contains(u"Линија леђа"_s));
     EXPECT_TRUE(out.contains(u"RS500"_s));
     EXPECT_TRUE(out.contains(u"2024-07-01-101010"_s));
+    report::testing::expectMatchesGolden(out, QStringLiteral(HERDBOOK_TEST_DATA "/brownswiss_scores.txt"));
     EXPECT_EQ(rows(u"SELECT REDBR, ID_GRLA, LINIJALEDJA, KOD, IDOOO, PERIOD FROM {EILOBS}"_s),
               QStringList{u"1|RS500|7|2024-07-01-101010|%1|01.06.2024-30.06.2024"_s.arg(lineartest::kOrganisation)});
 }
@@ -208,7 +209,9 @@ TEST_P(ScoreReportTest, TheOwnersReportsSplitByTheBreedsFirstLetterInLatin)
     EXPECT_FALSE(hf.contains(u"01/03/24"_s));
     EXPECT_TRUE(hf.contains(u"GLAVNA ODGAJIVAČKA SLUŽBA"_s));
     EXPECT_FALSE(hf.contains(u"ЛИНЕАРНА"_s));
+    report::testing::expectMatchesGolden(hf, QStringLiteral(HERDBOOK_TEST_DATA "/owner_holstein_scores.txt"));
     const QString sim = render(ownerScoreReportProfile(LinearScheme::Simmental));
+    report::testing::expectMatchesGolden(sim, QStringLiteral(HERDBOOK_TEST_DATA "/owner_simmental_scores.txt"));
     EXPECT_TRUE(sim.contains(u"RS600"_s));
     EXPECT_FALSE(sim.contains(u"RS100"_s));
     EXPECT_TRUE(sim.contains(u"09/09/23"_s));
