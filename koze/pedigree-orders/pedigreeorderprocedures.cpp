@@ -42,6 +42,7 @@ const common::extracts::FlockPedigreeWords &GoatPedigree::words()
         .itemNumberPicture = u"@n6"_s,
         .itemDatePicture = u"@D5"_s,
         .showNumberPicture = u"@n7"_s,
+        .itemFormDatePicture = u"@D5"_s,
         .pregnancyBeforeDate = true,
         .itemIdFirst = true,
         .orderDatePicture = u"@d5"_s,

@@ -39,10 +39,12 @@ struct FlockPedigreeWords
     // The items' list and form: the tip of "BREMENITOST", the pictures of the
     // item's number, of its birth day in the list and of its number at the show, the
     // "BREM." column before "DATUM" (else after "POL"), and the form's "ID:",
-    // "HB:", "TETOVIR" (else "TETOVIR", "HB:", "ID:").
+    // "HB:", "TETOVIR" (else "TETOVIR", "HB:", "ID:"), and the picture of the
+    // form's birth and sale days.
     QString pregnancyTip = QStringLiteral("Unesi bremenitost za sve sa izabranim pedigreom.");
     QString itemNumberPicture = QStringLiteral("@n4"), itemDatePicture = QStringLiteral("@d6.b");
     QString showNumberPicture = QStringLiteral("@n6");
+    QString itemFormDatePicture = QStringLiteral("@d6.b");
     bool pregnancyBeforeDate = false;
     bool itemIdFirst = false;
     // The orders' list: the pictures of the order's and sale's days and of the code's day.

@@ -201,8 +201,7 @@ protected:
             entry(u"HB:"_s, F::HB, u"@s15"_s);
             identifier();
         }
-        // The form's days keep their four-digit years, so that no century is lost on OK.
-        date(u"DATUM:"_s, F::DATUMR, u"@d6.b"_s);
+        date(u"DATUM:"_s, F::DATUMR, w.itemFormDatePicture);
         entry(u"POL:"_s, F::POL, u"@s1"_s);
         entry(u"RASA:"_s, F::RASA, u"@s25"_s);
         entry(u"Broj registra:"_s, F::REGBR, u"@s20"_s);
@@ -230,7 +229,7 @@ protected:
         entry(u"Mesto:"_s, F::MESTO_V, u"@s30"_s);
         entry(u"OOO:"_s, F::NAZIV_OOO, u"@s50"_s);
         entry(u"ROO:"_s, F::NAZIV_ROO, u"@s30"_s);
-        date(u"Datum prodaje:"_s, F::DATUM_PROD, u"@d6.b"_s);
+        date(u"Datum prodaje:"_s, F::DATUM_PROD, w.itemFormDatePicture);
     }
 
     void primeRecord() override

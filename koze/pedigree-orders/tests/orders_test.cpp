@@ -22,6 +22,7 @@
 #include "codelistdriver.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
+#include "platform/core/picture.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/form/formfield.h"
@@ -170,12 +171,15 @@ TEST_P(KozeOrders, TheItemFormFillsFromTheGoatAndRefusesItTwice)
     windows->record<PEDO_N>().BROJ = 5;
     ASSERT_TRUE(windows->access<PEDO_N>().fetch(PEDO_N::Key::PO_BROJU));
     QStringList prompts;
+    QString saleDay;
     for (int round = 0; round < 2; ++round)
         callList(u"StavkePedigreaO"_s, RequestCode::None, [&](ui::ListWindow &list) {
             uitest::withForm(list, u"insert"_s, u"UpdatePEDO"_s, [&](ui::FormWindow &form) {
                 if (prompts.isEmpty())
                     for (const ui::FormField *f : form.fields())
                         prompts << f->prompt();
+                if (saleDay.isEmpty())
+                    saleDay = form.field(PEDO::Field::DATUM_PROD)->displayText();
                 uitest::enter(form, PEDO::Field::SH_VLA, u"0001"_s);
                 uitest::enter(form, PEDO::Field::ID, u"KZ02"_s);
                 form.pressOk();
@@ -190,6 +194,8 @@ TEST_P(KozeOrders, TheItemFormFillsFromTheGoatAndRefusesItTwice)
     EXPECT_EQ(rows(u"SELECT BROJGRLA FROM {PEDO_N}"_s), QStringList{u"1"_s});
     // The first tab's entries: the identifier, with its picker, before the herd-book number and the tattoo.
     EXPECT_EQ(prompts.mid(0, 6), (QStringList{u"Red.br."_s, u"Vlasnik:"_s, u"ID:"_s, u"HB:"_s, u"TETOVIR"_s, u"DATUM:"_s}));
+    // The form's days on a two-digit year; an untouched day keeps its century on OK.
+    EXPECT_EQ(saleDay, core::Picture::parse(u"@D5"_s).format(qint64(45500)).trimmed());
 }
 
 // The items' hidden batches tell what they did: Ctrl+B marks the order's does

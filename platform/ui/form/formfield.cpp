@@ -462,6 +462,8 @@ QVariant FormField::widgetValue(bool *ok) const
     switch (m_kind) {
     case FieldKind::Entry:
     case FieldKind::Date: {
+        if (showsEditBuffer())
+            return m_edit;
         const QString text = static_cast<QLineEdit *>(m_widget.data())->text();
         if (!m_picture.isValid())
             return text;
@@ -504,13 +506,12 @@ bool FormField::take(bool quiet)
 {
     if (!m_widget || !m_ref.isValid() || m_kind == FieldKind::Display || isReadOnly())
         return true;
-    // A date shown on a two-digit year reads back in the year window: a day
-    // outside it that the user has not typed over keeps its century.
-    if (m_picture.kind() == core::Picture::Kind::Date && (m_kind == FieldKind::Entry || m_kind == FieldKind::Date)) {
-        const auto *edit = static_cast<const QLineEdit *>(m_widget.data());
-        if (!edit->isModified() && edit->text() == format(m_ref, m_picture, m_edit))
-            return true;
-    }
+    // An entry nobody edited keeps its value whole: its text may not hold it
+    // (a date of another century behind a two-digit year, more decimals or
+    // characters than the picture shows), and reading that text back would
+    // store something else.
+    if (showsEditBuffer())
+        return true;
     if (const QString refused = refusedText(); !refused.isEmpty()) {
         if (!quiet)
             MessageBox::show(refused, QStringLiteral("Neispravna vrednost"), MessageIcon::Exclamation,
@@ -548,6 +549,16 @@ bool FormField::take(bool quiet)
     return true;
 }
 
+// The entry shows the edit buffer as showValue() put it there: not edited
+// since, by typing or by a text set in its place.
+bool FormField::showsEditBuffer() const
+{
+    if (m_kind != FieldKind::Entry && m_kind != FieldKind::Date)
+        return false;
+    auto *edit = qobject_cast<QLineEdit *>(m_widget);
+    return edit && !edit->isModified() && edit->text() == format(m_ref, m_picture, m_edit);
+}
+
 QString FormField::name() const
 {
     QString text = m_prompt;
@@ -577,7 +588,7 @@ QString FormField::unreadableText() const
 QString FormField::refusedText() const
 {
     auto *edit = qobject_cast<QLineEdit *>(m_widget);
-    if (!edit || !m_picture.isValid())
+    if (!edit || !m_picture.isValid() || showsEditBuffer())
         return QString();
     const QString typed = edit->text();
     if (m_picture.kind() == core::Picture::Kind::Text) {

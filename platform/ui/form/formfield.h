@@ -196,6 +196,7 @@ private:
     void build();
     void buildOptionWidget();
     QVariant widgetValue(bool *ok) const;
+    bool showsEditBuffer() const;
     QString format(FieldRef ref, const core::Picture &picture, const QVariant &value) const;
     void openCalendar();
 

@@ -676,8 +676,11 @@ bool FormWindow::acceptField(FormField &field, bool allPass)
                 typed.insert(f, static_cast<QLineEdit *>(f->widget())->text());
         }
         refresh();
-        for (auto it = typed.cbegin(); it != typed.cend(); ++it)
-            static_cast<QLineEdit *>(it.key()->widget())->setText(it.value());
+        for (auto it = typed.cbegin(); it != typed.cend(); ++it) {
+            auto *edit = static_cast<QLineEdit *>(it.key()->widget());
+            edit->setText(it.value());
+            edit->setModified(true);
+        }
     }
     return ok;
 }

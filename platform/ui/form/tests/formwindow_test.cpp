@@ -6,6 +6,7 @@
 #include "formtest_dict/tables/TREZOR.h"
 #include "formtest_dict/tables/ZPER.h"
 
+#include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/tablerelations.h"
 #include "platform/ui/form/formaccess.h"
@@ -482,6 +483,66 @@ TEST_F(FormWindowTest, ADateLeftAsShownKeepsItsCentury)
         EXPECT_EQ(reader->record<ZPER>().OPIS, u"novo"_s);
         EXPECT_EQ(reader->record<ZPER>().DATUM, c.saved);
         ++rb;
+    }
+}
+
+// A dd/mm/yy field shows a sale of 1925 as "14/03/25". Changing the row
+// elsewhere, or passing through the date without editing it, stores 1925
+// again; a year the user types goes by the two-digit year's century rule
+// (in 2026 "25" is 2025), the text shown before included.
+TEST_F(FormWindowTest, ADateNotEditedKeepsTheCenturyItWasLoadedWith)
+{
+    core::FixedClock clock{QDateTime(QDate(2026, 12, 29), QTime(9, 0))};
+    core::ClockOverride guard{clock};
+    const qint32 sold = core::dayNumber(1925, 3, 14);
+    {
+        data::TableAccess &a = session->access<ZPER>();
+        ASSERT_TRUE(a.open());
+        auto &r = session->record<ZPER>();
+        r.RB = 1;
+        r.OPIS = u"Prodaja"_s;
+        r.DATUM = sold;
+        ASSERT_TRUE(a.insert());
+        a.close();
+    }
+    const struct { const char *name; QString typed; qint32 stored; } cases[] = {
+        {"passed through", QString(), sold},
+        {"a new date typed", u"01/01/25"_s, core::dayNumber(2025, 1, 1)},
+        {"the shown text typed again", u"14/03/25"_s, core::dayNumber(2025, 3, 14)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            // The row as it was loaded, made the session's current row as a list does.
+            data::TableAccess &a = session->access<ZPER>();
+            ASSERT_TRUE(a.open());
+            session->record<ZPER>().RB = 1;
+            ASSERT_TRUE(a.fetch(ZPER::Key::PO_RB));
+            session->record<ZPER>().DATUM = sold;
+            ASSERT_TRUE(a.update());
+            a.close();
+        }
+        const ResponseCode response = runForm(u"UpdateZPER"_s, RequestCode::Change, [&](FormWindow &form) {
+            QApplication::setActiveWindow(form.window());
+            auto *date = static_cast<QLineEdit *>(fieldOf(form, u"DATUM:"_s).widget());
+            EXPECT_EQ(date->text(), u"14/03/25"_s);
+            date->setFocus();
+            if (!c.typed.isEmpty()) {
+                date->selectAll();
+                QTest::keyClicks(date, c.typed);
+            }
+            QTest::keyClick(date, Qt::Key_Tab);
+            EXPECT_TRUE(enter(form, u"OPIS:"_s, u"Prodaja za priplod"_s));
+            QTest::mouseClick(form.okButton(), Qt::LeftButton);
+        });
+        EXPECT_EQ(response, ResponseCode::Completed) << shown().join(u'\n').toStdString();
+        auto reader = newSession();
+        data::TableAccess &a = reader->access<ZPER>();
+        ASSERT_TRUE(a.open());
+        reader->record<ZPER>().RB = 1;
+        ASSERT_TRUE(a.fetch(ZPER::Key::PO_RB));
+        EXPECT_EQ(reader->record<ZPER>().OPIS, u"Prodaja za priplod"_s);
+        EXPECT_EQ(reader->record<ZPER>().DATUM, c.stored);
     }
 }
 
