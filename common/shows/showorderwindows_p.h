@@ -319,14 +319,8 @@ protected:
                 return taken.result;
             // The animals are taken over under a small window that says so;
             // what went wrong is told once it has closed.
-            const ui::ProcessDeclaration look{.procedure = QStringLiteral("UpdateSMOTRAN"),
-                                              .title = QStringLiteral("PREUZIMANJE GRLA"),
-                                              .look = ui::ProcessWindow::Look::ExecutingQuery,
-                                              .text = QStringLiteral("PREUZIMANJE U TOKU..."),
-                                              .cancellable = false,
-                                              .doneText = QString(),
-                                              .cancelledText = QString(),
-                                              .failedMessage = [](const data::Result &) { return QString(); }};
+            const ui::ProcessDeclaration look = ui::quietProcess(
+                QStringLiteral("UpdateSMOTRAN"), QStringLiteral("PREUZIMANJE GRLA"), QStringLiteral("PREUZIMANJE U TOKU..."));
             (void)ui::runProcess(look, [&](ui::ProcessRun &) {
                 taken = engine.takeOver({order.GODINA, order.OZNAKA, order.SH_VLASNIKA.trimmed()}, order.DATUM, scope);
                 return data::Result();

@@ -89,9 +89,8 @@ void removeUnused(data::Session &session, QWidget *parent)
                              ui::MessageIcon::Question, u"Da|Ne"_s, 2, false, parent) != 1)
         return;
     QStringList failures;
-    ui::ProcessDeclaration process{.procedure = u"UparivanjeBikova"_s, .title = u"OBRADA U TOKU..."_s,
-                                   .cancellable = false, .caption = u"UKLONI BIKOVE"_s, .doneText = QString(),
-                                   .failedMessage = [](const data::Result &) { return QString(); }};
+    const ui::ProcessDeclaration process = ui::quietProcess(u"UparivanjeBikova"_s, u"OBRADA U TOKU..."_s, QString(),
+                                                            ui::ProcessWindow::Look::ProcessingRecords);
     ui::runProcess(process, [&](ui::ProcessRun &run) {
         run.setRange(6);
         return common::removeUnusedBulls(

@@ -246,14 +246,7 @@ common::shows::StepResult runQuery(const QString &procedure, const QString &titl
                                    const std::function<common::shows::StepResult()> &work, QWidget *parent)
 {
     common::shows::StepResult out;
-    const ui::ProcessDeclaration process{.procedure = procedure,
-                                         .title = title,
-                                         .look = ui::ProcessWindow::Look::ExecutingQuery,
-                                         .text = QStringLiteral("Obrada u toku..."),
-                                         .cancellable = false,
-                                         .doneText = QString(),
-                                         .cancelledText = QString(),
-                                         .failedMessage = [](const data::Result &) { return QString(); }};
+    const ui::ProcessDeclaration process = ui::quietProcess(procedure, title, QStringLiteral("Obrada u toku..."));
     (void)ui::runProcess(process, [&](ui::ProcessRun &run) -> data::Result {
         run.setRange(1);
         out = work();

@@ -540,4 +540,17 @@ ResponseCode runProcess(const ProcessDeclaration &process, const ProcessWork &wo
                                                                                        : ResponseCode::Cancelled;
 }
 
+ProcessDeclaration quietProcess(const QString &procedure, const QString &title, const QString &text,
+                                ProcessWindow::Look look)
+{
+    return ProcessDeclaration{.procedure = procedure,
+                              .title = title,
+                              .look = look,
+                              .text = text,
+                              .cancellable = false,
+                              .doneText = QString(),
+                              .cancelledText = QString(),
+                              .failedMessage = [](const data::Result &) { return QString(); }};
+}
+
 } // namespace ui

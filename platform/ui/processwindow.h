@@ -182,6 +182,12 @@ private:
 
 using ProcessWork = std::function<data::Result(ProcessRun &run)>;
 
+// A window that only shows a batch at work: no Cancel, and no message when it
+// ends, the caller telling what came of it (by default under the small
+// "Executing query..." window with `text` on its line).
+ProcessDeclaration quietProcess(const QString &procedure, const QString &title, const QString &text,
+                                ProcessWindow::Look look = ProcessWindow::Look::ExecutingQuery);
+
 // Runs `work` once in a process window, then shows the outcome's message
 // (none when its text is empty). Completed only when the work was done.
 ResponseCode runProcess(const ProcessDeclaration &process, const ProcessWork &work, QWidget *parent = nullptr);

@@ -312,13 +312,7 @@ void registerFlockSummaries(ui::ProcedureRegistry &registry, const FlockSummaryP
                      const auto shown = [&running](int count) {
                          return running + u"  "_s + core::Picture::cached(u"@n6"_s).format(count);
                      };
-                     ui::runProcess({.procedure = u"ExportSpecifikacijaOdgajivacaXML"_s,
-                                     .title = u"XML..."_s,
-                                     .look = ui::ProcessWindow::Look::ExecutingQuery,
-                                     .text = shown(0),
-                                     .cancellable = false,
-                                     .doneText = QString(),
-                                     .failedMessage = [](const data::Result &) { return QString(); }},
+                     ui::runProcess(ui::quietProcess(u"ExportSpecifikacijaOdgajivacaXML"_s, u"XML..."_s, shown(0)),
                                     [&](ui::ProcessRun &run) -> data::Result {
                                         document = flockOwnersSummaryXml(*call.session, profile, &error, [&](int count) {
                                             run.setText(shown(count));

@@ -53,14 +53,8 @@ void tellRefused(const QStringList &refused, QWidget *parent)
 void runInWindow(const QString &procedure, const QString &title, ui::ProcessWindow::Look look,
                  const std::function<void(ui::ProcessRun &)> &work, QWidget *parent)
 {
-    const ui::ProcessDeclaration process{.procedure = procedure,
-                                         .title = title,
-                                         .look = look,
-                                         .text = look == ui::ProcessWindow::Look::ExecutingQuery ? kWorking : QString(),
-                                         .cancellable = false,
-                                         .doneText = QString(),
-                                         .cancelledText = QString(),
-                                         .failedMessage = [](const data::Result &) { return QString(); }};
+    const ui::ProcessDeclaration process = ui::quietProcess(
+        procedure, title, look == ui::ProcessWindow::Look::ExecutingQuery ? kWorking : QString(), look);
     (void)ui::runProcess(process, [&](ui::ProcessRun &run) -> data::Result {
         work(run);
         return {};

@@ -201,14 +201,8 @@ private:
                                  window())
             == 1) {
             QStringList failures;
-            const ui::ProcessDeclaration process{.procedure = procedureName(),
-                                                 .title = QString(),
-                                                 .look = ui::ProcessWindow::Look::ExecutingQuery,
-                                                 .text = QStringLiteral("Obrada u toku..."),
-                                                 .cancellable = false,
-                                                 .doneText = QString(),
-                                                 .cancelledText = QString(),
-                                                 .failedMessage = [](const data::Result &) { return QString(); }};
+            const ui::ProcessDeclaration process =
+                ui::quietProcess(procedureName(), QString(), QStringLiteral("Obrada u toku..."));
             (void)ui::runProcess(process, [&](ui::ProcessRun &run) -> data::Result {
                 run.setRange(2);
                 failures = takeOverShowYields(*session(), year, m_program.tables, m_program.rules,

@@ -125,13 +125,7 @@ protected:
                 == 1) {
                 // The animals gone through are counted in a small window.
                 ShowYearRemoval r;
-                ui::runProcess({.procedure = u"BrisanjeSmotre"_s,
-                                .title = u"BRISANJE SMOTRE..."_s,
-                                .look = ui::ProcessWindow::Look::ExecutingQuery,
-                                .text = u"0"_s,
-                                .cancellable = false,
-                                .doneText = QString(),
-                                .failedMessage = [](const data::Result &) { return QString(); }},
+                ui::runProcess(ui::quietProcess(u"BrisanjeSmotre"_s, u"BRISANJE SMOTRE..."_s, u"0"_s),
                                [&](ui::ProcessRun &run) -> data::Result {
                                    r = removeOwnersShowYear(*session(), m_columns, owner->text(), year->text().toInt(),
                                                             OwnerMatch::AnyCase, [&run](int seen) {
