@@ -177,9 +177,10 @@ TEST_P(BreedRegisterTest, AKilledClosingsStatementEndsOnTheServerWithinSeconds)
         GTEST_SKIP() << "a server's statement: PostgreSQL only";
     const QString waiting = QStringLiteral(
         "SELECT pid FROM pg_stat_activity WHERE datname = current_database() AND pid <> pg_backend_pid()"
-        " AND wait_event_type = 'Lock' AND state = 'active'");
+        " AND wait_event_type = 'Lock' AND state = 'active' AND backend_type = 'client backend'");
     // A third connection watches the server (the holder's own view of it
-    // stays as its transaction first saw it).
+    // stays as its transaction first saw it). Only workstations count: an
+    // autovacuum worker that comes to the locked table waits for it too.
     std::unique_ptr<data::Session> watcher = newSession();
     ASSERT_TRUE(watcher->connect());
     const auto waiters = [&] {
