@@ -19,6 +19,8 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
+#include <algorithm>
+
 #include <QtCore/QEvent>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
@@ -103,6 +105,37 @@ QList<QAbstractButton *> clickable(ui::FormField &field)
     for (QAbstractButton *b : out)
         b->setEnabled(true);
     return out;
+}
+
+// The farm's cow form lays Krave's catalogue out a little differently: its
+// Simmental tab shows polymastia as one more trait after the teat thickness
+// (Krave's form has it as an option of its own), and its Holstein defects
+// name the shoulder defect "Plitka iza plećke" and list the jaw defect after
+// the balance.
+QList<krave::LinearItem> farmLinearTraits(krave::LinearFamily family)
+{
+    QList<krave::LinearItem> items = krave::linearTraits(family);
+    if (family == krave::LinearFamily::Simmental)
+        items.append({"Polimastija", GRLA::F::POLIMASTIJA});
+    return items;
+}
+
+QList<krave::LinearItem> farmLinearDefects(krave::LinearFamily family)
+{
+    QList<krave::LinearItem> items = krave::linearDefects(family);
+    if (family != krave::LinearFamily::Holstein)
+        return items;
+    auto at = [&items](int field) {
+        return std::find_if(items.begin(), items.end(), [field](const krave::LinearItem &i) { return i.field == field; });
+    };
+    if (auto shoulder = at(GRLA::F::PLITKAIZA); shoulder != items.end())
+        shoulder->label = "Plitka iza plećke";
+    if (auto jaw = at(GRLA::F::DEFEKTNAVILICA); jaw != items.end()) {
+        const krave::LinearItem moved = *jaw;
+        items.erase(jaw);
+        items.insert(at(GRLA::F::NEDOSTATAKBAL) + 1, moved);
+    }
+    return items;
 }
 
 // The clicked option's text (the options of these forms store their texts).
@@ -246,8 +279,9 @@ void UpdateGRLA_M::declare()
     checkBox(u"IZBACI SA SPISKA ZA PROMENU VLASNIKA"_s, F::FLAG_PROMENA);
     entry(u"RAZLOG:"_s, F::NEMAPRAVO, u"@s20"_s);
 
-    // The linear-score tabs as Krave's catalogue holds them (the Brown Swiss
-    // traits kept in the Simmental columns).
+    // The linear-score tabs over the columns Krave's catalogue keeps them in
+    // (the Brown Swiss traits in the Simmental columns); every trait and
+    // defect one digit, blank when zero, as the farm reads the scores.
     const struct { const char *name; LinearFamily family; } tabs[] = {
         {"Lin. ocene HF", LinearFamily::Holstein},
         {"Lin. ocene SIM", LinearFamily::Simmental},
@@ -256,11 +290,11 @@ void UpdateGRLA_M::declare()
     for (const auto &tab : tabs) {
         addTab(QString::fromLatin1(tab.name));
         date(u"Datum ocenjivanja"_s, F::DATUMLO, u"@d6b"_s);
-        for (const krave::LinearItem &item : krave::linearTraits(tab.family))
+        for (const krave::LinearItem &item : farmLinearTraits(tab.family))
             entry(QString::fromUtf8(item.label), item.field, u"@n1b"_s);
         heading(u"EKSTERIJERNE GREŠKE (defekti)"_s);
-        for (const krave::LinearItem &item : krave::linearDefects(tab.family))
-            checkBox(QString::fromUtf8(item.label), item.field);
+        for (const krave::LinearItem &item : farmLinearDefects(tab.family))
+            entry(QString::fromUtf8(item.label), item.field, u"@n1b"_s);
         entry(u"Ime ocenjivaca:"_s, F::IMEOCENJIVACA, u"@s30"_s);
     }
 }

@@ -24,6 +24,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTableView>
 
 namespace {
@@ -358,6 +359,51 @@ TEST_P(ListsTest, CowFormShowsTheBreedsTabsAndCullingControls)
             EXPECT_EQ(f.field(GRLA::F::SIFRA_RIZL)->isVisible(), c.reason) << c.status;
         });
     }
+}
+
+// The linear-score tabs in the farm's words and order, every score one digit:
+// the same column under the name each tab gives it (polymastia on the SIM tab
+// is the back line on the BS tab), a defect shown as the digit stored.
+TEST_P(ListsTest, CowFormLinearTabsNameAndPlaceEveryScoreAsTheFarmsFormDoes)
+{
+    exec(QStringLiteral("UPDATE {GRLA} SET POLIMASTIJA = 1, PLITKAIZA = 1, DEFEKTNAVILICA = 2, DEBLJINASISA = 7 "
+                        "WHERE IDG = 'RS0000001201'"));
+    highlight(QStringLiteral("RS0000001201"));
+    run<torvik::UpdateGRLA_M>(QStringLiteral("UpdateGRLA_M"), RequestCode::View, [&](torvik::UpdateGRLA_M &f) {
+        // The prompts of one tab's fields in their order, with the text each shows.
+        auto tab = [&](int index) {
+            QList<std::pair<QString, QString>> out;
+            const QWidget *page = f.tabs()->widget(index);
+            for (const ui::FormField *field : f.fields())
+                if (field->widget() && page->isAncestorOf(field->widget()) && !field->prompt().isEmpty())
+                    out.append({field->prompt(), field->displayText().trimmed()});
+            return out;
+        };
+        auto position = [](const QList<std::pair<QString, QString>> &fields, const char *prompt) {
+            for (int i = 0; i < fields.size(); ++i)
+                if (fields[i].first == u8(prompt))
+                    return i;
+            return -1;
+        };
+        const struct { int tab; const char *prompt; const char *after; const char *shown; } cases[] = {
+            {torvik::UpdateGRLA_M::LinearHolstein, "Plitka iza plećke", "Iskrivljeno lice", "1"},
+            {torvik::UpdateGRLA_M::LinearHolstein, "Defektna vilica", "Nedostatak balansa", "2"},
+            {torvik::UpdateGRLA_M::LinearHolstein, "Upao anus", "Defektna vilica", ""},
+            {torvik::UpdateGRLA_M::LinearSimmental, "Polimastija", "Debljina sisa", "1"},
+            {torvik::UpdateGRLA_M::LinearBrownSwiss, "Linija ledja", "Visina krsta", "1"},
+            {torvik::UpdateGRLA_M::LinearBrownSwiss, "Širina zadnjeg vimena", "Veza prednjeg vimena", "7"},
+        };
+        for (const auto &c : cases) {
+            const QList<std::pair<QString, QString>> fields = tab(c.tab);
+            const int at = position(fields, c.prompt);
+            ASSERT_GE(at, 0) << c.prompt;
+            EXPECT_EQ(at, position(fields, c.after) + 1) << c.prompt;
+            EXPECT_EQ(fields[at].second, u8(c.shown)) << c.prompt;
+        }
+        EXPECT_EQ(position(tab(torvik::UpdateGRLA_M::LinearHolstein), "Plitka iza plećaka"), -1);
+        EXPECT_EQ(tab(torvik::UpdateGRLA_M::LinearSimmental).size(), 20 + 25 + 2);
+        EXPECT_EQ(tab(torvik::UpdateGRLA_M::LinearHolstein).size(), 18 + 32 + 2);
+    });
 }
 
 // The views keep their options and check boxes clickable: what is clicked
