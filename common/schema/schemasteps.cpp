@@ -20,7 +20,7 @@ data::SchemaUpgrade::Outcome upgradeSchema(const SchemaSteps &steps, data::Sessi
 
 std::function<data::SchemaUpgrade::Outcome(data::Session &)> upgradeAtOpening(const SchemaSteps &steps)
 {
-    if (!steps.declared() || !steps.atStart)
+    if (!steps.declared())
         return {};
     return [steps](data::Session &session) { return upgradeSchema(steps, session); };
 }

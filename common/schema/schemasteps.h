@@ -30,9 +30,6 @@ struct SchemaSteps
     QList<VersionSteps> byVersion;
     // The lines the conversion window shows under the version (the usual ones).
     QStringList hints;
-    // When the steps run: at the start, right after the organisation's
-    // database answered; otherwise only from the conversion window.
-    bool atStart = true;
     // Run by the conversion window after the steps, whatever they did, in one
     // transaction (rows the steps' tables keep derived from others, brought up
     // to date); a failure is reported and undoes the whole refresh.
@@ -47,7 +44,7 @@ struct SchemaSteps
 data::SchemaUpgrade::Outcome upgradeSchema(const SchemaSteps &steps, data::Session &session);
 
 // The start's hook for the steps (common::Profile::schemaUpgrade): none when
-// the program has no steps or runs them only from the conversion window.
+// the program has no steps.
 std::function<data::SchemaUpgrade::Outcome(data::Session &)> upgradeAtOpening(const SchemaSteps &steps);
 
 // The steps a version brought; none for another text (the program's own

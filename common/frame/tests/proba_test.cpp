@@ -376,8 +376,8 @@ TEST_P(ProbaStart, ALoginFileThatCannotBeReadIsNotReplacedAndTheConnectionStillM
     EXPECT_EQ(kept.readAll(), QByteArrayLiteral("ostalo"));
 }
 
-// The steps' trigger is the profile's: declared but not run at the start, the
-// database keeps its old table until the runner applies what is pending; a
+// The steps' trigger is the profile's: declared but with no hook at the start,
+// the database keeps its old table until the runner applies what is pending; a
 // version named again runs only its own step, and nothing more is recorded.
 TEST_P(ProbaStart, RunsItsSchemaStepsWhenItsProfileSays)
 {
@@ -388,9 +388,7 @@ TEST_P(ProbaStart, RunsItsSchemaStepsWhenItsProfileSays)
         makeOldProbna(session, both);
     }
     common::Profile profile = proba::profile();
-    profile.schemaSteps.atStart = false;
-    profile.schemaUpgrade = common::upgradeAtOpening(profile.schemaSteps);
-    EXPECT_FALSE(profile.schemaUpgrade);
+    profile.schemaUpgrade = {};
     ASSERT_EQ(start(profile), common::Main::Outcome::Opened) << messageTexts().join(u'|').toStdString();
 
     data::Session session(proba::dictionary(), settings());

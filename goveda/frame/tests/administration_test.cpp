@@ -76,7 +76,6 @@ TEST(GovedaSchemaSteps, NameDeclaredColumnsAndVersions)
         {"2.1.29", {1}}, {"2.1.44", {4}}, {"2.3.25 ", {11}}, {"2.3.35", {12}}, {"3.1.25", {14}}, {"3.1.27", {}}, {"", {}}};
     for (const auto &[version, numbers] : versions)
         EXPECT_EQ(common::stepsOfVersion(steps, QString::fromLatin1(version)), numbers) << version;
-    EXPECT_TRUE(steps.atStart);
 }
 
 // Databases of 2.3.21 and 2.3.32: only the steps from that version on change
