@@ -176,7 +176,8 @@ void BrowseGrla::declare(ui::ListDeclaration &d)
     d.action(QStringLiteral("ZAKLJUČENE LAKTACIJE"), start("BrowseZakLakG"));
     d.action(QStringLiteral("LINEARNE OCENE"), start("LOPoRasi"));
     d.action(common::startWithListQuery(QStringLiteral("M. LISTOVI"), QStringLiteral("IspisSvihML_PDF")));
-    d.action(QStringLiteral("T1"), start("IspisTabele1OOO"));
+    d.action(QStringLiteral("T1"), start("IspisTabele1OOO")).tooltip =
+        QStringLiteral("ISPIS TABELE 1 ZA ZAKUP ZEMLJISTA (za OOO)");
     addBookAction<Knjige>(d);
 
     declareTotals(d);

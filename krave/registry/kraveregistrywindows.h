@@ -60,7 +60,8 @@ public:
     void reject() override;
 
 private:
-    void takeValues();
+    // Stores the entries that read; answers the refusal of the first that does not.
+    QString takeValues();
     QLineEdit *m_from;
     QLineEdit *m_to;
     QLineEdit *m_date;
