@@ -257,6 +257,10 @@ std::unique_ptr<report::ViewReport> quarterlyListPrint(data::Session &s, const Q
     end.add(Item::field(180, 9, QStringLiteral("NAZIVROO"), QStringLiteral("@s30")));
     const data::TableDef &table = *s.dictionary().table(central ? look.central : look.work);
     auto print = std::make_unique<report::ViewReport>(s, table, def);
+    if (profile.namedPdf)
+        print->controller().setDocumentInfo({.title = QString(), .author = ui::AppState::instance().programName(),
+                                             .subject = name, .keywords = QString(), .creator = QString(),
+                                             .producer = QString()});
     if (central) {
         using Op = data::Condition::Op;
         print->setBaseFilter(data::Condition::compare(0, table.fieldIndex("KOD"), Op::Equal, printedCode)
