@@ -50,6 +50,11 @@ TEST_F(KraveBadValues, EachIsRefusedNamingTheFieldAndNothingIsStored)
         {"ObrisiTetovireIzRegistra", "from", "x", "OD DATUMA: „x“ nije ispravan datum. Upišite datum kao 15/10/25."},
         {"SetKreiranjaJunica", "until", "31/04/24",
          "KREIRAJ ZAKLJUČNO SA: „31/04/24“ nije ispravan datum. Upišite datum kao 15/10/25."},
+        {"DopisiOsemen", "office", "O3",
+         "Sifra regionalne odgajivacke organizacije: „O3“ nije ispravan broj."},
+        {"DopisiOsemen", "until", "30/02/25", "Do datuma: „30/02/25“ nije ispravan datum. Upišite datum kao 15/10/25."},
+        {"OdrediKvartalOsemen", "year", "2O25", "GODINA: „2O25“ nije ispravan broj."},
+        {"OdrediKvartalOsemen", "quarter", "x", "KVARTAL: „x“ nije ispravan broj."},
     };
     uitest::expectBadValuesRefused(uitest::windowCallOn(session, nullptr), *messages, cases,
                                    [this] { return uitest::rowsOfEveryTable(*session, krave::dictionary()); });

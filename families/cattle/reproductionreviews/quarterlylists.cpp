@@ -139,9 +139,12 @@ private:
     // the quarter does not name.
     void accept()
     {
-        if (!checkQuarter())
+        // A year or quarter that does not read would name the list's code and its send.
+        const std::optional<qint64> year = typedNumber(m_year, QStringLiteral("GODINA"));
+        const std::optional<qint64> quarter = year ? typedNumber(m_quarter, QStringLiteral("KVARTAL")) : std::nullopt;
+        if (!quarter || !checkQuarter())
             return;
-        const ChosenQuarter q{m_year->text().trimmed().toInt(), m_quarter->text().trimmed().toInt()};
+        const ChosenQuarter q{int(*year), int(*quarter)};
         setChosenQuarter(q);
         ui::AppState &state = ui::AppState::instance();
         ui::Period p = state.period();
