@@ -6,13 +6,14 @@
 
 #include "kraveanimalexport.h"
 #include "kraveanimalidchange.h"
-#include "registerbatch.h"
 #include "registryprocedures_p.h"
 
 #include "common/frame/copiesdialog.h"
 #include "families/cattle/animalexportrun.h"
 #include "families/cattle/dictionary/cowprofile.h"
+#include "families/cattle/holdingfills.h"
 #include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/HIDOVI.h"
 #include "krave_dict/tables/VLASNICI.h"
 #include "platform/core/daynumber.h"
 #include "platform/core/picture.h"
@@ -192,24 +193,9 @@ void PeriodCopiesDialog::reject()
 
 // ---- UpisHIDova ----
 
-ui::ResponseCode fillHoldingIdentifiers(const ui::ProcedureCall &call)
+ui::ResponseCode fillHoldingIdentifiers(const ui::ProcedureCall &call, ui::MessageIcon icon)
 {
-    if (ui::MessageBox::show(QStringLiteral("Upis HID broja za grla kojima nije unet HID?"), QStringLiteral("UPIS HIDova"),
-                             ui::MessageIcon::Exclamation, QStringLiteral("Da|Ne"), 1) != 1)
-        return ui::ResponseCode::Cancelled;
-    data::Result update, insert;
-    RegisterBatch::fillMissingHoldings(*call.session, &update, &insert);
-    // A failure undid both statements: it is told, and nothing was written.
-    if (!update) {
-        ui::MessageBox::show(QStringLiteral("%1#A %2").arg(update.code()).arg(update.text()));
-        return ui::ResponseCode::Cancelled;
-    }
-    if (!insert) {
-        ui::MessageBox::show(QStringLiteral("%1#B %2").arg(insert.code()).arg(insert.text()));
-        return ui::ResponseCode::Cancelled;
-    }
-    ui::MessageBox::show(QStringLiteral("Upisani su HID brojevi kod grla za koje nije unet HID."));
-    return ui::ResponseCode::Completed;
+    return common::runHoldingFill(call, cowProfile(), common::cattle::holdingTables<VLASNICI, HIDOVI>(), icon);
 }
 
 } // namespace krave

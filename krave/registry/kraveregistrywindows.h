@@ -71,7 +71,8 @@ private:
 // "PHOTO" (VidiSliku): the photo of the animal in the session's GRLA buffer.
 using AnimalPhotoWindow = common::cattle::AnimalPhotoWindowOf<GRLA, VLASNICI>;
 
-// UpisHIDova / UpisHIDBrojeva: the batch step behind "Upis HID brojeva".
-ui::ResponseCode fillHoldingIdentifiers(const ui::ProcedureCall &call);
+// UpisHIDova / UpisHIDBrojeva: the batch step behind "Upis HID brojeva", its
+// question with `icon`.
+ui::ResponseCode fillHoldingIdentifiers(const ui::ProcedureCall &call, ui::MessageIcon icon);
 
 } // namespace krave
