@@ -724,6 +724,23 @@ TEST_F(RegistryUiTest, ExportFromTheListWritesTheAnimalsItsQueryShows)
     EXPECT_TRUE(texts().contains(QStringLiteral("Kreirana je datoteka ") + path));
 }
 
+// The pop-up menu offers every button of the list but the two productions,
+// the print and the book choice.
+TEST_F(RegistryUiTest, AnimalListsPopupMenuHoldsItsItems)
+{
+    run<BrowseGrla>(QStringLiteral("BrowseGrla"), RequestCode::None, [&](BrowseGrla &w) {
+        QStringList items;
+        for (int i : w.menuActions())
+            items << w.declaration().actions[i].text;
+        EXPECT_EQ(items, (QStringList{QStringLiteral("L.O. HF"), QStringLiteral("L.O. SIM"), QStringLiteral("EKSPORT -> GRLA"),
+                                      QStringLiteral("KARTON (O)"), QStringLiteral("MATIČNI LIST"),
+                                      QStringLiteral("BLANKO KARTON (O)"), QStringLiteral("MAJKA (proizvodnja mleka)"),
+                                      QStringLiteral("&OSEMENJAVANJE"), QStringLiteral("LEČENJE"),
+                                      QStringLiteral("ZAKLJUČENE LAKTACIJE"), QStringLiteral("LINEARNE OCENE"),
+                                      QStringLiteral("M. LISTOVI"), QStringLiteral("T1")}));
+    });
+}
+
 TEST_F(RegistryUiTest, ExportsAndCertificatesTakeTheListsQuery)
 {
     QStringList handed;
