@@ -140,7 +140,7 @@ protected:
             HerdCountPrint print(*session(), printValues(m_year.year, m_year.to), false);
             report::ReportRequest request;
             reportui::runReport(print.controller(), request, widget());
-        }, .needsRows = false});
+        }, .needsRows = false, .inMenu = false});
         prepareCount(d, {&GODOBR::def(), &OBRTD::def()});
     }
     // The count fills the work tables (in the query window) before the list
@@ -220,7 +220,7 @@ protected:
             print.setQuery(query.condition(session()->dialect()));
             report::ReportRequest request;
             reportui::runReport(print.controller(), request, widget());
-        }, .needsRows = false});
+        }, .needsRows = false, .inMenu = false});
         prepareCount(d, {&GODOBRG::def()});
     }
     bool count(HerdCount &counter) override { return counter.countByHolding(m_day); }

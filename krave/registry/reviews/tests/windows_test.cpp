@@ -131,6 +131,10 @@ TEST_P(ReviewWindowsTest, HerdCountListRecomputesTheTotalAfterAnEdit)
 {
     ui::ListWindow *w = start(&herdCountByOffice, QStringLiteral("PregledBrojnoStanje"));
     ASSERT_TRUE(w);
+    // The turnover is also an item of the pop-up menu; the print is a button only.
+    const QList<int> menu = w->menuActions();
+    ASSERT_EQ(menu.size(), 1);
+    EXPECT_EQ(w->declaration().actions[menu.first()].text, QStringLiteral("&OBRT STADA"));
     ASSERT_EQ(w->list()->rowCount(), 3);
     EXPECT_EQ(w->list()->row(0)->texts.value(11).trimmed(), QStringLiteral("7"));
     w->list()->setCurrentIndex(0);
