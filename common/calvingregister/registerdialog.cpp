@@ -2,6 +2,8 @@
 
 #include "common/frame/dateentry.h"
 #include "platform/core/picture.h"
+#include "platform/core/typedvalue.h"
+#include "platform/ui/messagebox.h"
 
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
@@ -90,6 +92,27 @@ QLineEdit *RegisterDialog::numberEntry(const char *name, qint64 value, int digit
     e->setMaxLength(digits);
     e->setMaximumWidth(90);
     return e;
+}
+
+std::optional<qint32> RegisterDialog::typedDay(DateEntry *entry, const QString &prompt)
+{
+    const core::TypedValue day = entry->read(prompt);
+    if (day)
+        return day.day();
+    ui::MessageBox::show(day.refusal, QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true, m_page);
+    entry->setFocus();
+    return std::nullopt;
+}
+
+std::optional<qint64> RegisterDialog::typedNumber(QLineEdit *entry, const QString &prompt)
+{
+    // Whole numbers without a sign: register years and numbers, tattoo numbers.
+    const core::TypedValue number = core::readTyped(prompt, entry->text(), core::Picture::cached(QStringLiteral("@n_9")));
+    if (number)
+        return number.number().toInteger();
+    ui::MessageBox::show(number.refusal, QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true, m_page);
+    entry->setFocus();
+    return std::nullopt;
 }
 
 DateEntry *RegisterDialog::dateEntry(const char *name, qint32 day)

@@ -17,6 +17,8 @@
 
 namespace common { class DateEntry; }
 
+#include <optional>
+
 class QCheckBox;
 class QGridLayout;
 class QLabel;
@@ -60,6 +62,12 @@ protected:
     void addButtons(const std::function<void()> &accept);
     // Sets up the window (call once every row is in).
     void finishLayout();
+
+    // What was typed into a date or number entry (blank: 0), or nothing when
+    // it does not read: then the refusal naming `prompt` is shown and the
+    // entry takes the focus, so that nothing is run on a mistyped value.
+    std::optional<qint32> typedDay(DateEntry *entry, const QString &prompt);
+    std::optional<qint64> typedNumber(QLineEdit *entry, const QString &prompt);
 
     QString book() const;
     void setBook(const QString &code);

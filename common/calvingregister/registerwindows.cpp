@@ -172,14 +172,20 @@ private:
 
     void accept()
     {
+        const std::optional<qint64> year = typedNumber(m_year, QStringLiteral("Godina registra"));
+        const std::optional<qint64> number = year ? typedNumber(m_number, QStringLiteral("Broj registra")) : std::nullopt;
+        const std::optional<qint32> from = number ? typedDay(m_from, QStringLiteral("Od datuma")) : std::nullopt;
+        const std::optional<qint32> to = from ? typedDay(m_to, QStringLiteral("Do datuma")) : std::nullopt;
+        if (!to)
+            return;
         RegisterWindowValues &v = keptInput();
         v.book = book();
-        v.year = m_year->text().trimmed().toInt();
-        v.lastNumber = m_number->text().trimmed().toInt();
+        v.year = int(*year);
+        v.lastNumber = qint32(*number);
         ui::AppState &state = ui::AppState::instance();
         ui::Period p = state.period();
-        p.from = m_from->day();
-        p.to = m_to->day();
+        p.from = *from;
+        p.to = *to;
         state.setPeriod(p);
         if (closeBook(m_w, call(), page(), v) == ui::ResponseCode::Completed)
             finish(ui::ResponseCode::Completed);
@@ -246,13 +252,18 @@ protected:
 private:
     void accept()
     {
+        // A date that does not read would take out every number up to the other one.
+        const std::optional<qint32> from = typedDay(m_from, QStringLiteral("OD DATUMA"));
+        const std::optional<qint32> to = from ? typedDay(m_to, QStringLiteral("DO DATUMA")) : std::nullopt;
+        if (!to)
+            return;
         RegisterWindowValues &v = keptInput();
         v.book = book();
         v.alsoTypedByHand = m_typed->isChecked();
         ui::AppState &state = ui::AppState::instance();
         ui::Period p = state.period();
-        p.from = m_from->day();
-        p.to = m_to->day();
+        p.from = *from;
+        p.to = *to;
         state.setPeriod(p);
         (void)deleteNumbers(m_w, call(), page(), v);
         finish(ui::ResponseCode::Completed);
@@ -335,14 +346,21 @@ protected:
 private:
     void accept()
     {
+        const std::optional<qint64> first = typedNumber(m_first, QStringLiteral("UNESITE PRVI TETOVIR BROJ"));
+        const std::optional<qint32> from =
+            first ? typedDay(m_from, QStringLiteral("UNESITE DATUM OD KOJEG DODELJUJETE TETOVIRE")) : std::nullopt;
+        const std::optional<qint32> to =
+            from ? typedDay(m_to, QStringLiteral("UNESITE DATUM DO KOJEG DODELJUJETE TETOVIRE")) : std::nullopt;
+        if (!to)
+            return;
         RegisterWindowValues &v = keptInput();
         v.allBooks = m_all->isChecked();
         v.book = book();
-        v.firstTattoo = m_first->text().trimmed().toUInt();
+        v.firstTattoo = quint32(*first);
         ui::AppState &state = ui::AppState::instance();
         ui::Period p = state.period();
-        p.from = m_from->day();
-        p.to = m_to->day();
+        p.from = *from;
+        p.to = *to;
         state.setPeriod(p);
         (void)giveTattoos(m_w, call(), page(), v);
         finish(ui::ResponseCode::Completed);
@@ -393,11 +411,16 @@ protected:
 private:
     void accept()
     {
-        keptInput().firstTattoo = m_first->text().trimmed().toUInt();
+        const std::optional<qint64> first = typedNumber(m_first, QStringLiteral("OD TETOVI BROJA"));
+        const std::optional<qint32> from = first ? typedDay(m_from, QStringLiteral("OD DATUMA")) : std::nullopt;
+        const std::optional<qint32> to = from ? typedDay(m_to, QStringLiteral("DO DATUMA")) : std::nullopt;
+        if (!to)
+            return;
+        keptInput().firstTattoo = quint32(*first);
         ui::AppState &state = ui::AppState::instance();
         ui::Period p = state.period();
-        p.from = m_from->day();
-        p.to = m_to->day();
+        p.from = *from;
+        p.to = *to;
         state.setPeriod(p);
         (void)clearTattoos(m_w, call(), page(), keptInput());
         finish(ui::ResponseCode::Completed);
@@ -470,12 +493,15 @@ protected:
 private:
     void accept()
     {
+        const std::optional<qint32> until = typedDay(m_until, QStringLiteral("KREIRAJ ZAKLJUČNO SA"));
+        if (!until)
+            return;
         RegisterWindowValues &v = keptInput();
         v.heiferAge = m_ages->checkedId() < 0 ? 1 : m_ages->checkedId();
         v.correctNumbers = m_correct->isChecked();
         ui::AppState &state = ui::AppState::instance();
         ui::Period p = state.period();
-        p.to = m_until->day();
+        p.to = *until;
         state.setPeriod(p);
         (void)createHeifers(m_w, call(), page(), v);
         finish(ui::ResponseCode::Completed);

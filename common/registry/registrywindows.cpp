@@ -224,12 +224,13 @@ void offerHoldingWrite(data::Session &session, const AnimalProfile &kind, const 
              parent);
 }
 
-ui::ResponseCode runHoldingFill(const ui::ProcedureCall &call, const AnimalProfile &kind, const HoldingTables &tables)
+ui::ResponseCode runHoldingFill(const ui::ProcedureCall &call, const AnimalProfile &kind, const HoldingTables &tables,
+                                ui::MessageIcon icon)
 {
     if (!call.session)
         return ui::ResponseCode::Cancelled;
     if (ui::MessageBox::show(QStringLiteral("Upis HID broja za grla kojima nije unet HID?"), QStringLiteral("UPIS HIDova"),
-                             ui::MessageIcon::Question, QStringLiteral("Da|Ne"), 1, false, call.caller) != 1)
+                             icon, QStringLiteral("Da|Ne"), 1, false, call.caller) != 1)
         return ui::ResponseCode::Cancelled;
     data::Result update, insert;
     fillMissingHoldings(*call.session, kind, tables, &update, &insert);

@@ -10,6 +10,7 @@
 
 #include <functional>
 
+#include "platform/ui/messagebox.h"
 #include "platform/ui/windowcontroller.h"
 
 // windowcontroller.h's inline accessors need QWidget complete.
@@ -103,8 +104,9 @@ void offerHoldingWrite(data::Session &session, const AnimalProfile &kind, const 
 // UpisHIDova: asks "Upis HID broja za grla kojima nije unet HID?"; on "Da" the
 // fill of the missing identifiers (fillMissingHoldings) runs in one
 // transaction and its text is shown only when it succeeded (a failure is told
-// with "#A " or "#B " and leaves everything as it was).
+// with "#A " or "#B " and leaves everything as it was). `icon` is the question's.
 struct HoldingTables;
-ui::ResponseCode runHoldingFill(const ui::ProcedureCall &call, const AnimalProfile &kind, const HoldingTables &tables);
+ui::ResponseCode runHoldingFill(const ui::ProcedureCall &call, const AnimalProfile &kind, const HoldingTables &tables,
+                                ui::MessageIcon icon = ui::MessageIcon::Question);
 
 } // namespace common

@@ -10,6 +10,7 @@
 #include "platform/data/session.h"
 #include "platform/data/view.h"
 #include "platform/report/columnreport.h"
+#include "platform/report/reportcontroller.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/list/recordlistview.h"
@@ -114,6 +115,9 @@ BullCheckPrint::BullCheckPrint(data::Session &session) : d(std::make_unique<Priv
     view.join(BIKOVI::def(), data::View::Join::LeftOuter, {{XXB::F::UNETO, BIKOVI::F::HB}});
     view.orderByKey(XXB::Key::PO_UNETO);
     d->print.setBaseFilter(data::Condition::sql(u"COALESCE({t0}.UNETO, '') <> COALESCE({t0}.TREBA, '')"_s));
+    // What a PDF of the print says about itself.
+    d->print.controller().setDocumentInfo({.title = u"ZI Zovoro"_s, .author = u"Krave"_s, .subject = u"IspisXXBik"_s,
+                                           .keywords = u"IspisXXBik"_s, .creator = QString(), .producer = QString()});
 }
 
 BullCheckPrint::~BullCheckPrint() = default;

@@ -48,7 +48,7 @@ void pairBulls(data::Session &session, QWidget *parent)
     data::Result read;
     const QList<common::PairingRow> rows = common::pairingRows(session, tables, organisation, &read);
     if (!read)
-        ui::MessageBox::show(QString::number(read.code()) + u" #U "_s + read.text(), u"UPARI BIKOVE"_s,
+        ui::MessageBox::show(QString::number(read.code()) + u"#U "_s + read.text(), u"UPARI BIKOVE"_s,
                              ui::MessageIcon::Error, u"&OK"_s, 1, false, parent);
     int replaced = 0;
     QStringList missing;
@@ -96,7 +96,7 @@ void removeUnused(data::Session &session, QWidget *parent)
         return common::removeUnusedBulls(
             session, cowBulls(),
             [&](const QString &tag, const data::Result &r) {
-                failures << QString::number(r.code()) + u' ' + tag + r.text();
+                failures << QString::number(r.code()) + tag + r.text();
             },
             [&] {
                 run.step();

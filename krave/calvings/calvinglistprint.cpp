@@ -6,6 +6,7 @@
 #include "platform/data/condition.h"
 #include "platform/data/session.h"
 #include "platform/report/columnreport.h"
+#include "platform/report/reportcontroller.h"
 #include "platform/report/reportengine.h"
 #include "platform/report/row.h"
 #include "platform/report/viewreport.h"
@@ -68,6 +69,11 @@ CalvingListPrint::CalvingListPrint(data::Session &session, Kind kind, CalvingSco
     if (kind == Kind::Calvings) {
         d->print = common::cattle::calvingListPrint<CalvingListRecords>(session, calvingListKind(scope), calvingListProfile(),
                                                                 query);
+        // A PDF of every calving of the period names the print and the program.
+        if (scope == CalvingScope::All)
+            d->print->controller().setDocumentInfo({.title = QString(), .author = ui::AppState::instance().programName(),
+                                                    .subject = u"IspisSvaTelenja"_s, .keywords = QString(),
+                                                    .creator = QString(), .producer = QString()});
         return;
     }
     d->print = std::make_unique<report::ViewReport>(

@@ -113,11 +113,17 @@ protected:
 private:
     void accept()
     {
+        // An office or date that does not read would add inseminations to other cows.
+        const std::optional<qint64> typedOffice =
+            typedNumber(m_office, QStringLiteral("Sifra regionalne odgajivacke organizacije"));
+        const std::optional<qint32> until = typedOffice ? typedDay(m_until, QStringLiteral("Do datuma")) : std::nullopt;
+        if (!until)
+            return;
         ui::AppState &state = ui::AppState::instance();
         ui::Period p = state.period();
-        const int office = m_office->text().trimmed().toInt();
+        const int office = int(*typedOffice);
         p.regionalOffice = QString::number(office);
-        p.to = m_until->day();
+        p.to = *until;
         state.setPeriod(p);
         rv::AddedInseminations out;
         const ui::ProcessDeclaration process{.procedure = QStringLiteral("DopisiOsemen"),

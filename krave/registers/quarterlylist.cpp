@@ -18,6 +18,7 @@ common::reviews::QuarterlyListProfile quarterlyListProfile()
     p.organisationIdSetting = QStringLiteral("MaticniBrojOOO");
     p.yearSetting = QStringLiteral("Godina");
     p.identifierCaption = QStringLiteral("IDG");
+    p.namedPdf = true;
     p.tables = reviewTables();
     return p;
 }

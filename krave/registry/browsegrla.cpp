@@ -164,19 +164,25 @@ void BrowseGrla::declare(ui::ListDeclaration &d)
     d.action(QStringLiteral("MATIČNI LIST"), start("MListPoRasi"));
     d.action(QStringLiteral("BLANKO KARTON (O)"), start("BlankoKartonO"));
     d.action(QStringLiteral("MAJKA (proizvodnja mleka)"), start("LaktacijeMajke"));
-    d.action(QStringLiteral("PROIZVODNJA &MLEKA"), start("Laktacija")).needsRows = false;
-    d.action(QStringLiteral("PROIZVODNJA &TELADI"), start("Telenja")).needsRows = false;
+    // The list's own buttons that are no items of its pop-up menu.
+    const auto buttonOnly = [](ui::ListAction &a) {
+        a.needsRows = false;
+        a.inMenu = false;
+    };
+    buttonOnly(d.action(QStringLiteral("PROIZVODNJA &MLEKA"), start("Laktacija")));
+    buttonOnly(d.action(QStringLiteral("PROIZVODNJA &TELADI"), start("Telenja")));
     d.action(QStringLiteral("&OSEMENJAVANJE"), start("BrowseOsemen"));
     d.action(QStringLiteral("LEČENJE"), start("BrowseLecenje"));
-    d.action(QStringLiteral("&ISPIS"), [this](ui::ListWindow &, const data::FilterExpression &query) {
+    buttonOnly(d.action(QStringLiteral("&ISPIS"), [this](ui::ListWindow &, const data::FilterExpression &query) {
         PenListPrint print(*session(), query.text());
         reportui::runReport(print.controller(), print.request(), window());
         list()->refresh();
-    }).needsRows = false;
+    }));
     d.action(QStringLiteral("ZAKLJUČENE LAKTACIJE"), start("BrowseZakLakG"));
     d.action(QStringLiteral("LINEARNE OCENE"), start("LOPoRasi"));
     d.action(common::startWithListQuery(QStringLiteral("M. LISTOVI"), QStringLiteral("IspisSvihML_PDF")));
-    d.action(QStringLiteral("T1"), start("IspisTabele1OOO"));
+    d.action(QStringLiteral("T1"), start("IspisTabele1OOO")).tooltip =
+        QStringLiteral("ISPIS TABELE 1 ZA ZAKUP ZEMLJISTA (za OOO)");
     addBookAction<Knjige>(d);
 
     declareTotals(d);

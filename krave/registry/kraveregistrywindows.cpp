@@ -6,16 +6,18 @@
 
 #include "kraveanimalexport.h"
 #include "kraveanimalidchange.h"
-#include "registerbatch.h"
 #include "registryprocedures_p.h"
 
 #include "common/frame/copiesdialog.h"
 #include "families/cattle/animalexportrun.h"
 #include "families/cattle/dictionary/cowprofile.h"
+#include "families/cattle/holdingfills.h"
 #include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/HIDOVI.h"
 #include "krave_dict/tables/VLASNICI.h"
 #include "platform/core/daynumber.h"
 #include "platform/core/picture.h"
+#include "platform/core/typedvalue.h"
 #include "platform/data/condition.h"
 #include "platform/data/error.h"
 #include "platform/data/session.h"
@@ -54,6 +56,12 @@ qint32 readDate(const QString &text)
     bool ok = false;
     const qint32 day = core::Picture::cached(QStringLiteral("@d6.b")).deformatDate(text, &ok);
     return ok ? day : 0;
+}
+
+// A date typed into one of the dialog's entries, or why it does not read.
+core::TypedValue typedDate(const QString &prompt, const QLineEdit *edit)
+{
+    return core::readTyped(prompt, edit->text(), core::Picture::cached(QStringLiteral("@d6.b")));
 }
 
 } // namespace
@@ -141,20 +149,35 @@ PeriodCopiesDialog::PeriodCopiesDialog(QWidget *parent) : QDialog(parent)
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void PeriodCopiesDialog::takeValues()
+// Keeps what reads: a date that does not read leaves the value it had (never
+// "no date"), and the first such entry's refusal is answered.
+QString PeriodCopiesDialog::takeValues()
 {
     ui::AppState &state = ui::AppState::instance();
     ui::Period period = state.period();
-    period.from = readDate(m_from->text());
-    period.to = readDate(m_to->text());
-    period.reportDate = readDate(m_date->text());
+    QString refusal;
+    const std::pair<QLineEdit *, qint32 ui::Period::*> dates[] = {
+        {m_from, &ui::Period::from}, {m_to, &ui::Period::to}, {m_date, &ui::Period::reportDate}};
+    const QString prompts[] = {QStringLiteral("Od datuma:"), QStringLiteral("Do datuma:"),
+                               QStringLiteral("Datum izveštaja:")};
+    for (int i = 0; i < 3; ++i) {
+        const core::TypedValue day = typedDate(prompts[i], dates[i].first);
+        if (day)
+            period.*dates[i].second = day.day();
+        else if (refusal.isEmpty())
+            refusal = day.refusal;
+    }
     state.setPeriod(period);
     state.setNumberOfCopies(m_copies->value());
+    return refusal;
 }
 
 bool PeriodCopiesDialog::pressOk()
 {
-    takeValues();
+    if (const QString refusal = takeValues(); !refusal.isEmpty()) {
+        ui::MessageBox::show(refusal, windowTitle(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false, this);
+        return false;   // stays open on what was typed
+    }
     const ui::Period period = ui::AppState::instance().period();
     if (period.to < period.from)
         return false;   // stays open, nothing said
@@ -164,30 +187,15 @@ bool PeriodCopiesDialog::pressOk()
 
 void PeriodCopiesDialog::reject()
 {
-    takeValues();   // what was entered stays, as after OK
+    (void)takeValues();   // what was entered and reads stays, as after OK
     QDialog::reject();
 }
 
 // ---- UpisHIDova ----
 
-ui::ResponseCode fillHoldingIdentifiers(const ui::ProcedureCall &call)
+ui::ResponseCode fillHoldingIdentifiers(const ui::ProcedureCall &call, ui::MessageIcon icon)
 {
-    if (ui::MessageBox::show(QStringLiteral("Upis HID broja za grla kojima nije unet HID?"), QStringLiteral("UPIS HIDova"),
-                             ui::MessageIcon::Exclamation, QStringLiteral("Da|Ne"), 1) != 1)
-        return ui::ResponseCode::Cancelled;
-    data::Result update, insert;
-    RegisterBatch::fillMissingHoldings(*call.session, &update, &insert);
-    // A failure undid both statements: it is told, and nothing was written.
-    if (!update) {
-        ui::MessageBox::show(QStringLiteral("%1#A %2").arg(update.code()).arg(update.text()));
-        return ui::ResponseCode::Cancelled;
-    }
-    if (!insert) {
-        ui::MessageBox::show(QStringLiteral("%1#B %2").arg(insert.code()).arg(insert.text()));
-        return ui::ResponseCode::Cancelled;
-    }
-    ui::MessageBox::show(QStringLiteral("Upisani su HID brojevi kod grla za koje nije unet HID."));
-    return ui::ResponseCode::Completed;
+    return common::runHoldingFill(call, cowProfile(), common::cattle::holdingTables<VLASNICI, HIDOVI>(), icon);
 }
 
 } // namespace krave

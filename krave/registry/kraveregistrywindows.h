@@ -60,7 +60,8 @@ public:
     void reject() override;
 
 private:
-    void takeValues();
+    // Stores the entries that read; answers the refusal of the first that does not.
+    QString takeValues();
     QLineEdit *m_from;
     QLineEdit *m_to;
     QLineEdit *m_date;
@@ -70,7 +71,8 @@ private:
 // "PHOTO" (VidiSliku): the photo of the animal in the session's GRLA buffer.
 using AnimalPhotoWindow = common::cattle::AnimalPhotoWindowOf<GRLA, VLASNICI>;
 
-// UpisHIDova / UpisHIDBrojeva: the batch step behind "Upis HID brojeva".
-ui::ResponseCode fillHoldingIdentifiers(const ui::ProcedureCall &call);
+// UpisHIDova / UpisHIDBrojeva: the batch step behind "Upis HID brojeva", its
+// question with `icon`.
+ui::ResponseCode fillHoldingIdentifiers(const ui::ProcedureCall &call, ui::MessageIcon icon);
 
 } // namespace krave

@@ -138,8 +138,12 @@ void registerRegistryProcedures(ui::ProcedureRegistry &r)
     add(r, "BrowseHIDBrojeva", K::ListWindow, S::OwnSession,
         [](const ui::ProcedureCall &call) { return listOf(call, allHoldingsDeclaration()); });
     // One step behind both names the menus use.
-    add(r, "UpisHIDova", K::Process, S::OwnSession, &fillHoldingIdentifiers, ui::DataUse::Writes);
-    add(r, "UpisHIDBrojeva", K::Process, S::OwnSession, &fillHoldingIdentifiers, ui::DataUse::Writes);
+    add(r, "UpisHIDova", K::Process, S::OwnSession,
+        [](const ui::ProcedureCall &call) { return fillHoldingIdentifiers(call, ui::MessageIcon::Exclamation); },
+        ui::DataUse::Writes);
+    add(r, "UpisHIDBrojeva", K::Process, S::OwnSession,
+        [](const ui::ProcedureCall &call) { return fillHoldingIdentifiers(call, ui::MessageIcon::Question); },
+        ui::DataUse::Writes);
     add(r, "BrowseSabloniMera", K::ListWindow, S::OwnSession,
         [](const ui::ProcedureCall &call) { return listOf(call, measureTemplatesDeclaration()); });
     r.add(ui::FormWindow::procedure<UpdateMERESH>(QStringLiteral("UpdateMERESH")));

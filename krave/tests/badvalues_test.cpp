@@ -1,7 +1,7 @@
 // Dates and numbers that do not read, typed into Krave's animal form, the
 // window that returns animals culled by mistake, the registration dialog
-// "IZBOR PRIJAVE" and a period window: each is refused naming the field, and
-// nothing is stored in any table.
+// "IZBOR PRIJAVE", a period window and the calving register's windows: each is
+// refused naming the field, and nothing is stored in any table.
 
 #include "kravewindows.h"
 
@@ -36,6 +36,25 @@ TEST_F(KraveBadValues, EachIsRefusedNamingTheFieldAndNothingIsStored)
          "OD DATUMA: „15.13.2025“ nije ispravan datum. Upišite datum kao 15/10/25."},
         {"UnosPeriodaIns", "SH_SLUZBE", "2 5",
          "ŠIFRA ROO: „2 5“ nije ispravan broj: unutar broja ne sme da stoji razmak."},
+        // The calving register's windows: a mistyped period or number runs nothing
+        // (a deletion from a date that does not read took out every number before).
+        {"ZakljuciRegistar", "from", "32/01/24", "Od datuma: „32/01/24“ nije ispravan datum. Upišite datum kao 15/10/25."},
+        {"ZakljuciRegistar", "to", "x", "Do datuma: „x“ nije ispravan datum. Upišite datum kao 15/10/25."},
+        {"ZakljuciRegistar", "year", "2O24", "Godina registra: „2O24“ nije ispravan broj."},
+        {"ZakljuciRegistar", "number", "1-2", "Broj registra: „1-2“ nije ispravan broj."},
+        {"SetBrisanjeRegistra", "from", "31/02/24", "OD DATUMA: „31/02/24“ nije ispravan datum. Upišite datum kao 15/10/25."},
+        {"SetDodelaTetovira", "first", "5OO",
+         "UNESITE PRVI TETOVIR BROJ: „5OO“ nije ispravan broj."},
+        {"SetDodelaTetovira", "to", "15/13/24",
+         "UNESITE DATUM DO KOJEG DODELJUJETE TETOVIRE: „15/13/24“ nije ispravan datum. Upišite datum kao 15/10/25."},
+        {"ObrisiTetovireIzRegistra", "from", "x", "OD DATUMA: „x“ nije ispravan datum. Upišite datum kao 15/10/25."},
+        {"SetKreiranjaJunica", "until", "31/04/24",
+         "KREIRAJ ZAKLJUČNO SA: „31/04/24“ nije ispravan datum. Upišite datum kao 15/10/25."},
+        {"DopisiOsemen", "office", "O3",
+         "Sifra regionalne odgajivacke organizacije: „O3“ nije ispravan broj."},
+        {"DopisiOsemen", "until", "30/02/25", "Do datuma: „30/02/25“ nije ispravan datum. Upišite datum kao 15/10/25."},
+        {"OdrediKvartalOsemen", "year", "2O25", "GODINA: „2O25“ nije ispravan broj."},
+        {"OdrediKvartalOsemen", "quarter", "x", "KVARTAL: „x“ nije ispravan broj."},
     };
     uitest::expectBadValuesRefused(uitest::windowCallOn(session, nullptr), *messages, cases,
                                    [this] { return uitest::rowsOfEveryTable(*session, krave::dictionary()); });

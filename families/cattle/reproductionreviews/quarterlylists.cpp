@@ -139,9 +139,12 @@ private:
     // the quarter does not name.
     void accept()
     {
-        if (!checkQuarter())
+        // A year or quarter that does not read would name the list's code and its send.
+        const std::optional<qint64> year = typedNumber(m_year, QStringLiteral("GODINA"));
+        const std::optional<qint64> quarter = year ? typedNumber(m_quarter, QStringLiteral("KVARTAL")) : std::nullopt;
+        if (!quarter || !checkQuarter())
             return;
-        const ChosenQuarter q{m_year->text().trimmed().toInt(), m_quarter->text().trimmed().toInt()};
+        const ChosenQuarter q{int(*year), int(*quarter)};
         setChosenQuarter(q);
         ui::AppState &state = ui::AppState::instance();
         ui::Period p = state.period();
@@ -257,6 +260,10 @@ std::unique_ptr<report::ViewReport> quarterlyListPrint(data::Session &s, const Q
     end.add(Item::field(180, 9, QStringLiteral("NAZIVROO"), QStringLiteral("@s30")));
     const data::TableDef &table = *s.dictionary().table(central ? look.central : look.work);
     auto print = std::make_unique<report::ViewReport>(s, table, def);
+    if (profile.namedPdf)
+        print->controller().setDocumentInfo({.title = QString(), .author = ui::AppState::instance().programName(),
+                                             .subject = name, .keywords = QString(), .creator = QString(),
+                                             .producer = QString()});
     if (central) {
         using Op = data::Condition::Op;
         print->setBaseFilter(data::Condition::compare(0, table.fieldIndex("KOD"), Op::Equal, printedCode)

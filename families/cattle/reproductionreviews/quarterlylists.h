@@ -30,6 +30,8 @@ struct QuarterlyListProfile
     // REDBR is numbered in the print's order before the print and the send,
     // and printed; otherwise the print numbers the rows itself.
     bool numberRows = false;
+    // A PDF of the list carries the print's and the program's names.
+    bool namedPdf = false;
     // The insemination print's headings of the row number and of the
     // insemination's number in the service period.
     QString rowNumberHeading = QStringLiteral("ред.\nбр.");

@@ -488,6 +488,10 @@ TEST_P(BullsTest, PrintListsTheDifferingNumbers)
     core::FixedClock clock{QDateTime(QDate(2025, 6, 15), QTime(9, 30))};
     const core::ClockOverride fixed(clock);
     BullCheckPrint print(*session);
+    const std::optional<report::PdfDocumentInfo> info = print.controller().documentInfo();
+    ASSERT_TRUE(info.has_value());
+    EXPECT_EQ(QStringList({info->title, info->author, info->subject, info->keywords, info->creator, info->producer}),
+              QStringList({u"ZI Zovoro"_s, u"Krave"_s, u"IspisXXBik"_s, u"IspisXXBik"_s, QString(), QString()}));
     report::TextRenderer text;
     print.controller().setFixedOutput(&text);
     EXPECT_EQ(print.controller().run(print.request()), report::ReportOutcome::Completed);

@@ -64,6 +64,7 @@ protected:
         herd = kravetest::Herd([this]() -> data::Session & { return *session; });
         herd.animalDefaults = [](GRLA &g) { g.STATUS = QStringLiteral("Ž"); };
         state->setSetting(QStringLiteral("NAZIVFIRME"), QStringLiteral("PS Čačak"));
+        state->setProgramName(QStringLiteral("Krave"));
         state->setSetting(QStringLiteral("ADRESA"), QStringLiteral("Ulica 1  "));
         state->setSetting(QStringLiteral("MESTO"), QStringLiteral("Čačak"));
         state->setSetting(QStringLiteral("TELEFONI"), QStringLiteral("032/111"));
@@ -179,6 +180,12 @@ protected:
         p.to = kTo;
         state->setPeriod(p);
         CalvingListPrint printed(*session, kind, scope, query);
+        if (kind == CalvingListPrint::Kind::Calvings && scope == CalvingScope::All) {
+            // A PDF of every calving of the period names the print and the program.
+            const std::optional<report::PdfDocumentInfo> info = printed.controller().documentInfo();
+            EXPECT_TRUE(info && info->subject == QStringLiteral("IspisSvaTelenja")
+                        && info->author == QStringLiteral("Krave"));
+        }
         report::TextRenderer text;
         printed.controller().setFixedOutput(&text);
         EXPECT_EQ(printed.controller().run(printed.request()), report::ReportOutcome::Completed);

@@ -361,6 +361,7 @@ TEST_P(QuarterlyListTest, PrintsInCyrillicNumberingRowsAndPagesPerOffice)
 {
     ui::AppState state;
     state.setSetting(QStringLiteral("NAZIVFIRME"), QStringLiteral("PSS Čačak"));
+    state.setProgramName(QStringLiteral("Krave"));
     ASSERT_TRUE(data::exec(*session, QStringLiteral("INSERT INTO {EIOSEMEN_L} (KOD, SH_SLUZBE, NAZIVROO, DATUMVOVN, ID4, ID,"
                                                     " VOBROJ, DATUMOTVN, GODINA, KVARTAL) VALUES ('K1', 4, 'RC Kraljevo',"
                                                     " :day, '0009', 'RS0009', 1, :due, 2024, 4)"),
@@ -375,6 +376,11 @@ TEST_P(QuarterlyListTest, PrintsInCyrillicNumberingRowsAndPagesPerOffice)
         ~CLocale() { QLocale::setDefault(before); }
     } cLocale;
     auto print = krave::registers::inseminationListPrint(*session, false, QStringLiteral("K1"));
+    // A PDF of the list names the print and the program.
+    const std::optional<report::PdfDocumentInfo> info = print->controller().documentInfo();
+    ASSERT_TRUE(info.has_value());
+    EXPECT_EQ(info->subject, QStringLiteral("IspisSpiskaOsemenjenih"));
+    EXPECT_EQ(info->author, QStringLiteral("Krave"));
     report::TextRenderer text;
     report::ReportRequest request;
     ASSERT_EQ(print->runTo(text, request), report::ReportOutcome::Completed)

@@ -221,6 +221,9 @@ private:
         values.officeManager = office.manager;
         CulledPrint culledPrint(*session(), common::cattle::culledPrintLayout(), values);
         culledPrint.setQuery(query.condition(session()->dialect()));
+        // A PDF of the list names the report.
+        culledPrint.controller().setDocumentInfo({.title = QString(), .author = QString(), .subject = QStringLiteral("IspisIzlucenih"),
+                                                  .keywords = QString(), .creator = QString(), .producer = QString()});
         report::ReportRequest request{QString(), copies};
         if (report::PageSink *output = culledPrintOutput())
             culledPrint.runTo(*output, request);

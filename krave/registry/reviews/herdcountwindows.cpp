@@ -20,7 +20,7 @@
 #include "platform/data/tabledef.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/ui/appstate.h"
-#include "platform/ui/calendardialog.h"
+#include "platform/ui/procedureregistry.h"
 #include "platform/ui/list/listdeclaration.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
@@ -140,7 +140,7 @@ protected:
             HerdCountPrint print(*session(), printValues(m_year.year, m_year.to), false);
             report::ReportRequest request;
             reportui::runReport(print.controller(), request, widget());
-        }, .needsRows = false});
+        }, .needsRows = false, .inMenu = false});
         prepareCount(d, {&GODOBR::def(), &OBRTD::def()});
     }
     // The count fills the work tables (in the query window) before the list
@@ -220,7 +220,7 @@ protected:
             print.setQuery(query.condition(session()->dialect()));
             report::ReportRequest request;
             reportui::runReport(print.controller(), request, widget());
-        }, .needsRows = false});
+        }, .needsRows = false, .inMenu = false});
         prepareCount(d, {&GODOBRG::def()});
     }
     bool count(HerdCount &counter) override { return counter.countByHolding(m_day); }
@@ -236,18 +236,14 @@ ui::ResponseCode herdCountByOffice(const ui::ProcedureCall &call)
     return (new OfficeCountWindow(call))->execute();
 }
 
-// The day is asked first ("ODREDI DATUM", "Stanje na dan:"); cancelled, no window opens.
+// The day is asked first by "ODREDI DATUM" (IzaberiDan), which leaves its
+// "Stanje na dan:" as the period's end; cancelled, no window opens.
 ui::ResponseCode herdCountByHolding(const ui::ProcedureCall &call)
 {
-    ui::AppState &state = ui::AppState::instance();
-    ui::CalendarDialog dialog(state.period().to, call.caller);
-    dialog.setWindowTitle(QStringLiteral("ODREDI DATUM - Stanje na dan:"));
-    if (dialog.exec() != QDialog::Accepted)
+    if (ui::ProcedureRegistry::forCall(call).call(QStringLiteral("IzaberiDan"), ui::RequestCode::None, call, call.caller)
+        != ui::ResponseCode::Completed)
         return ui::ResponseCode::Cancelled;
-    ui::Period period = state.period();
-    period.to = dialog.selectedDay();
-    state.setPeriod(period);
-    return (new HoldingCountWindow(call, period.to))->execute();
+    return (new HoldingCountWindow(call, ui::AppState::instance().period().to))->execute();
 }
 
 } // namespace krave::reviews

@@ -66,6 +66,9 @@ protected:
                                Internal::officeNames(*session(), m_query.office).name, m_query});
             // The list's query narrows the print; the count per animal stays the period's.
             print.setQuery(query.condition(session()->dialect()));
+            // A PDF of the review names the report.
+            print.controller().setDocumentInfo({.title = QString(), .author = QString(), .subject = QStringLiteral("IspisZdrStanja"),
+                                                .keywords = QString(), .creator = QString(), .producer = QString()});
             report::ReportRequest request;
             reportui::runReport(print.controller(), request, widget());
         }});

@@ -449,6 +449,44 @@ TEST_F(RegistryUiTest, PeriodDialogKeepsThePeriodAndRefusesAnEndBeforeTheStart)
     EXPECT_EQ(ui::AppState::instance().numberOfCopies(), 3);
 }
 
+TEST_F(RegistryUiTest, PeriodDialogRefusesADateThatDoesNotReadAndKeepsWhatWasThere)
+{
+    ui::Period p;
+    p.from = core::dayNumber(2024, 1, 1);
+    p.to = core::dayNumber(2024, 1, 31);
+    state->setPeriod(p);
+    // Each entry in turn holds a date that does not read; the others are good.
+    const struct
+    {
+        int entry;
+        const char *typed;
+        const char *told;
+    } cases[] = {
+        {0, "32.01.2024", "Od datuma: „32.01.2024“ nije ispravan datum."},
+        {1, "31.02.2024", "Do datuma: „31.02.2024“ nije ispravan datum."},
+        {2, "1x.02.2024", "Datum izveštaja: „1x.02.2024“ nije ispravan datum."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        const qsizetype before = texts().size();
+        PeriodCopiesDialog dialog;
+        QLineEdit *entries[] = {dialog.from(), dialog.to(), dialog.reportDate()};
+        entries[c.entry]->setText(QString::fromUtf8(c.typed));
+        EXPECT_FALSE(dialog.pressOk());
+        const QStringList told = texts().mid(before);
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_TRUE(told.at(0).startsWith(QString::fromUtf8(c.told))) << told.at(0).toStdString();
+        // What was typed stays on the screen; the period keeps its dates.
+        EXPECT_EQ(entries[c.entry]->text(), QString::fromUtf8(c.typed));
+        EXPECT_EQ(state->period().from, core::dayNumber(2024, 1, 1));
+        EXPECT_EQ(state->period().to, core::dayNumber(2024, 1, 31));
+        EXPECT_NE(state->period().reportDate, 0);
+        dialog.reject();
+        EXPECT_EQ(state->period().from, core::dayNumber(2024, 1, 1));
+        EXPECT_EQ(state->period().to, core::dayNumber(2024, 1, 31));
+    }
+}
+
 TEST_F(RegistryUiTest, PensOfTheFormAndTheAnimalsOfAPen)
 {
     insert<BOKSOVI>([](BOKSOVI &b) { b.SIFRABOKSA = QStringLiteral("P1"); b.NAZIV = QStringLiteral("Prvi boks"); });
@@ -684,6 +722,23 @@ TEST_F(RegistryUiTest, ExportFromTheListWritesTheAnimalsItsQueryShows)
     EXPECT_TRUE(lines[1].startsWith("HEIF2;") || lines[1].startsWith("CULL3;"));
     EXPECT_TRUE(lines[2].startsWith("HEIF2;") || lines[2].startsWith("CULL3;"));
     EXPECT_TRUE(texts().contains(QStringLiteral("Kreirana je datoteka ") + path));
+}
+
+// The pop-up menu offers every button of the list but the two productions,
+// the print and the book choice.
+TEST_F(RegistryUiTest, AnimalListsPopupMenuHoldsItsItems)
+{
+    run<BrowseGrla>(QStringLiteral("BrowseGrla"), RequestCode::None, [&](BrowseGrla &w) {
+        QStringList items;
+        for (int i : w.menuActions())
+            items << w.declaration().actions[i].text;
+        EXPECT_EQ(items, (QStringList{QStringLiteral("L.O. HF"), QStringLiteral("L.O. SIM"), QStringLiteral("EKSPORT -> GRLA"),
+                                      QStringLiteral("KARTON (O)"), QStringLiteral("MATIČNI LIST"),
+                                      QStringLiteral("BLANKO KARTON (O)"), QStringLiteral("MAJKA (proizvodnja mleka)"),
+                                      QStringLiteral("&OSEMENJAVANJE"), QStringLiteral("LEČENJE"),
+                                      QStringLiteral("ZAKLJUČENE LAKTACIJE"), QStringLiteral("LINEARNE OCENE"),
+                                      QStringLiteral("M. LISTOVI"), QStringLiteral("T1")}));
+    });
 }
 
 TEST_F(RegistryUiTest, ExportsAndCertificatesTakeTheListsQuery)

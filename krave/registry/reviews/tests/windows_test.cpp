@@ -131,6 +131,10 @@ TEST_P(ReviewWindowsTest, HerdCountListRecomputesTheTotalAfterAnEdit)
 {
     ui::ListWindow *w = start(&herdCountByOffice, QStringLiteral("PregledBrojnoStanje"));
     ASSERT_TRUE(w);
+    // The turnover is also an item of the pop-up menu; the print is a button only.
+    const QList<int> menu = w->menuActions();
+    ASSERT_EQ(menu.size(), 1);
+    EXPECT_EQ(w->declaration().actions[menu.first()].text, QStringLiteral("&OBRT STADA"));
     ASSERT_EQ(w->list()->rowCount(), 3);
     EXPECT_EQ(w->list()->row(0)->texts.value(11).trimmed(), QStringLiteral("7"));
     w->list()->setCurrentIndex(0);
@@ -138,6 +142,32 @@ TEST_P(ReviewWindowsTest, HerdCountListRecomputesTheTotalAfterAnEdit)
     ASSERT_TRUE(w->list()->commitEdit());
     QApplication::processEvents();
     EXPECT_EQ(w->list()->row(0)->texts.value(11).trimmed(), QStringLiteral("9"));
+}
+
+// The day of the state is asked by "ODREDI DATUM" first: cancelled, nothing
+// opens; chosen, the holdings are counted on it.
+TEST_P(ReviewWindowsTest, HoldingCountAsksItsDayFirstAndCountsOnIt)
+{
+    ui::ResponseCode answer = ui::ResponseCode::Cancelled;
+    int asked = 0;
+    registry.add(QStringLiteral("IzaberiDan"), ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                 [&](const ui::ProcedureCall &) {
+                     ++asked;
+                     ui::Period p = state->period();
+                     p.to = R;
+                     state->setPeriod(p);
+                     return answer;
+                 });
+    EXPECT_EQ(start(&herdCountByHolding, QStringLiteral("PregledBrojnoStanjeGaz")), nullptr);
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(frame->mdiArea()->subWindowList().isEmpty());
+
+    answer = ui::ResponseCode::Completed;
+    ui::ListWindow *w = start(&herdCountByHolding, QStringLiteral("PregledBrojnoStanjeGaz"));
+    ASSERT_TRUE(w);
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(w->window()->windowTitle(), QStringLiteral("BROJNO STANJE GOVEDA PO GAZDINSTVIMA"));
+    EXPECT_GT(w->list()->rowCount(), 0);
 }
 
 TEST_P(ReviewWindowsTest, KinshipCheckSaysHowManyItMarked)
