@@ -4,9 +4,11 @@
 
 #include "common/admin/columnadditions.h"
 
+#include "platform/data/connection.h"
 #include "platform/data/dialect.h"
 #include "platform/data/session.h"
 #include "platform/data/tabledef.h"
+#include "platform/ui/messagebox.h"
 
 namespace goveda {
 
@@ -107,6 +109,60 @@ void fillHerdKinds(data::UpgradeContext &c)
             values);
 }
 
+/*
+** The herd-book requests' states in the central database: an earlier build
+** kept them under the cows' program's name (KRAVE_HBSTAT). They move to this
+** program's own table: it is made from its declaration (its keys under its own
+** names), every row copied over, and the old table dropped, unless the cows'
+** program sends its own requests to this central database (its KRAVE_HBBROJ
+** beside it): then the old table stays as that program's. A central database
+** that holds both tables already is told and left as it is.
+*/
+const QString kOldRequestStates = QStringLiteral("KRAVE_HBSTAT");
+const QString kCowsRequestLines = QStringLiteral("KRAVE_HBBROJ");
+
+data::Result moveRequestStates(data::UpgradeContext &c)
+{
+    const data::TableDef &states = stepTable("HBSTAT");
+    data::Connection &conn = c.session().connection();
+    const QString central = QString::fromLatin1(states.connection);
+    if (!conn.tableExists(central, kOldRequestStates))
+        return {};
+    const QString fresh = QString::fromLatin1(states.sqlName);
+    if (c.exists(states)) {
+        const QString both = QString::fromUtf8("U centralnoj bazi postoje obe tabele statusa zahteva, %1 i %2: "
+                                               "nijedna nije menjana. Proverite koja od njih sadrži statuse "
+                                               "zahteva ovog programa.")
+                                 .arg(kOldRequestStates, fresh);
+        c.report(both);
+        ui::MessageBox::show(both, QStringLiteral("ERRORCODE 47"), ui::MessageIcon::Exclamation);
+        return {};
+    }
+    const QString from = conn.tableName(central, kOldRequestStates);
+    const QString to = conn.tableName(central, fresh);
+    const QHash<QString, QString> old = conn.columns(central, kOldRequestStates);
+    QStringList shared;
+    for (int i = 0; i < states.fieldCount; ++i)
+        if (old.contains(QString::fromLatin1(states.fields[i].column).toLower()))
+            shared << conn.dialect().quote(QString::fromLatin1(states.fields[i].column));
+    for (const QString &sql : conn.dialect().createTable(states, fresh, conn.settings().databaseOf(central),
+                                                         conn.isOrganisation(central)))
+        if (data::Result r = conn.exec(sql); !r)
+            return r;
+    conn.setChecked(to, false);
+    if (!shared.isEmpty()) {
+        const QString columns = shared.join(QStringLiteral(", "));
+        if (data::Result r = conn.exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3").arg(to, columns, from)); !r)
+            return r;
+    }
+    if (!conn.tableExists(central, kCowsRequestLines)) {
+        if (data::Result r = conn.exec(QStringLiteral("DROP TABLE %1").arg(from)); !r)
+            return r;
+    }
+    c.report(QString::fromUtf8("%1 -> %2# Konverzija uspešno izvršena").arg(kOldRequestStates, fresh));
+    return {};
+}
+
 struct StepOfVersion
 {
     int number;
@@ -198,6 +254,8 @@ QList<StepOfVersion> stepList()
                                            "WHERE ODDANA IS NULL OR ODDANA = 0"));
              return addColumns(c, {{"IZVODI_OVERENI", columnNames({"PARITET"}), QStringLiteral("IZVODI"), {}, {}}});
          }},
+        // Of this build: no earlier version to type in the conversion window.
+        {15, "TOV_HBSTAT", "", &moveRequestStates},
     };
 }
 
@@ -208,7 +266,8 @@ common::SchemaSteps schemaSteps()
     common::SchemaSteps steps;
     steps.steps = &schemaUpgrade;
     for (const StepOfVersion &s : stepList())
-        steps.byVersion << common::VersionSteps{QString::fromLatin1(s.versions), {s.number}};
+        if (*s.versions)
+            steps.byVersion << common::VersionSteps{QString::fromLatin1(s.versions), {s.number}};
     steps.hints = {QStringLiteral("3.1.21 ZAHTEVHB"), QStringLiteral("3.1.23 OSEMEN, PRIPUST"),
                    QStringLiteral("3.1.25 IZVODI_OVERENI")};
     return steps;

@@ -70,7 +70,7 @@ QString done(const char *label, int number, int count)
 TEST(GovedaSchemaSteps, NameDeclaredColumnsAndVersions)
 {
     EXPECT_EQ(goveda::Internal::undeclaredStepColumns(), QStringList());
-    EXPECT_EQ(goveda::schemaUpgrade().programVersion(), 14);
+    EXPECT_EQ(goveda::schemaUpgrade().programVersion(), 15);
     const common::SchemaSteps steps = goveda::schemaSteps();
     const std::pair<const char *, QList<int>> versions[] = {
         {"2.1.29", {1}}, {"2.1.44", {4}}, {"2.3.25 ", {11}}, {"2.3.35", {12}}, {"3.1.25", {14}}, {"3.1.27", {}}, {"", {}}};
@@ -139,7 +139,7 @@ TEST_P(GovedaAdministration, BringsADatabaseOf2_2_28UpToDate)
 
     const data::SchemaUpgrade::Outcome out = common::upgradeSchema(goveda::schemaSteps(), *session);
     ASSERT_TRUE(out.result) << out.result.text().toStdString();
-    EXPECT_EQ(out.applied.size(), 14);
+    EXPECT_EQ(out.applied.size(), 15);
     EXPECT_EQ(linesOf(out, 1), QStringList());
     EXPECT_EQ(linesOf(out, 8), (QStringList{done("GRLA", 1, 2), done("VLASNICI", 2, 2)}));
     EXPECT_EQ(linesOf(out, 9), (QStringList{done("VLASNICI", 1, 2), done("GRLA", 2, 2)}));
@@ -171,7 +171,7 @@ TEST_P(GovedaAdministration, BringsADatabaseOf2_2_28UpToDate)
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {HIDOVI}")), QStringList{QStringLiteral("2")});
     int version = 0;
     ASSERT_TRUE(goveda::schemaUpgrade().recordedVersion(*session, &version));
-    EXPECT_EQ(version, 14);
+    EXPECT_EQ(version, 15);
 }
 
 // Databases of 2.1.28 and 2.3.32: tables whose columns hold another kind of
@@ -200,6 +200,77 @@ TEST_P(GovedaAdministration, RebuildsTablesKeepingBackups)
     EXPECT_EQ(rows(QStringLiteral("SELECT IDG, RB, NALAZ FROM {LECENJE}")), QStringList{QStringLiteral("A1|2|zdrava")});
     EXPECT_EQ(rows(QStringLiteral("SELECT %1 FROM {ZAHTEVHBS}").arg(QLatin1String(numberColumn))),
               QStringList{QStringLiteral("12")});
+}
+
+// A central database an earlier build left: the requests' states under the
+// cows' program's name. The start moves them, every row, to TOV_HBSTAT; the old
+// table goes unless the cows' program keeps its requests there too; a central
+// database that has both tables is told and left as it is.
+TEST_P(GovedaAdministration, MovesTheRequestStatesToTheirOwnCentralTable)
+{
+    const data::TableDef &states = *goveda::dictionary().table("HBSTAT");
+    data::Connection &conn = session->connection();
+    const QString central = QStringLiteral("VezaCentralna");
+    const auto makeCentral = [&](const QString &name, const data::TableDef &layout) {
+        for (const QString &sql : conn.dialect().createTable(layout, name, conn.settings().databaseOf(central), false))
+            ASSERT_TRUE(conn.exec(sql)) << sql.toStdString();
+    };
+    const auto insertOld = [&](const char *org, int number, int processed) {
+        ASSERT_TRUE(conn.exec(QStringLiteral("INSERT INTO %1 (IDOOO, BROJ, OBRADJEN, KOD) VALUES ('%2', %3, %4, 'K%3')")
+                                  .arg(conn.tableName(central, QStringLiteral("KRAVE_HBSTAT")), QLatin1String(org))
+                                  .arg(number)
+                                  .arg(processed)));
+    };
+    const auto upgrade = [&] {
+        const data::SchemaUpgrade::Outcome out = common::upgradeSchema(goveda::schemaSteps(), *session);
+        EXPECT_TRUE(out.result) << out.result.text().toStdString();
+        return linesOf(out, 15);
+    };
+    const QString moved = QStringLiteral("KRAVE_HBSTAT -> TOV_HBSTAT# Konverzija uspešno izvršena");
+    const QString stateRows = QStringLiteral("SELECT IDOOO, BROJ, OBRADJEN, KOD FROM {HBSTAT} ORDER BY BROJ");
+    const QStringList expected{QStringLiteral("101|1|1|K1"), QStringLiteral("101|2|0|K2")};
+    ui::MessageRecorder messages;
+
+    // The old table is this program's alone: it is renamed.
+    makeCentral(QStringLiteral("KRAVE_HBSTAT"), states);
+    insertOld("101", 1, 1);
+    insertOld("101", 2, 0);
+    EXPECT_EQ(upgrade(), QStringList{moved});
+    EXPECT_FALSE(conn.tableExists(central, QStringLiteral("KRAVE_HBSTAT")));
+    EXPECT_EQ(rows(stateRows), expected);
+    // The table serves as declared: a second request's state goes in under its key.
+    auto fresh = newSession();
+    EXPECT_TRUE(fresh->access(states).open());
+    exec(QStringLiteral("INSERT INTO {HBSTAT} (IDOOO, BROJ, OBRADJEN) VALUES ('101', 3, 0)"));
+    EXPECT_FALSE(conn.exec(QStringLiteral("INSERT INTO %1 (IDOOO, BROJ, OBRADJEN) VALUES ('101', 3, 0)")
+                               .arg(conn.tableName(central, QStringLiteral("TOV_HBSTAT")))));
+    EXPECT_TRUE(messages.messages().isEmpty());
+
+    // The cows' program sends its requests to the same central database: the
+    // rows are copied and its table stays as it was.
+    fresh.reset();
+    session->access(states).close();
+    ASSERT_TRUE(conn.exec(QStringLiteral("DROP TABLE %1").arg(conn.tableName(central, QStringLiteral("TOV_HBSTAT")))));
+    makeCentral(QStringLiteral("KRAVE_HBSTAT"), states);
+    makeCentral(QStringLiteral("KRAVE_HBBROJ"), *goveda::dictionary().table("HBBROJ"));
+    insertOld("101", 1, 1);
+    insertOld("101", 2, 0);
+    EXPECT_EQ(common::runStepsAgain(goveda::schemaSteps(), *session, {15}).applied.value(0).lines, QStringList{moved});
+    EXPECT_EQ(rows(stateRows), expected);
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM %1").arg(conn.tableName(central, QStringLiteral("KRAVE_HBSTAT")))),
+              QStringList{QStringLiteral("2")});
+
+    // Both tables: nothing is changed, and the user is told.
+    exec(QStringLiteral("DELETE FROM {HBSTAT} WHERE BROJ = 2"));
+    const data::SchemaUpgrade::Outcome both = common::runStepsAgain(goveda::schemaSteps(), *session, {15});
+    ASSERT_TRUE(both.result) << both.result.text().toStdString();
+    ASSERT_EQ(both.applied.value(0).lines.size(), 1);
+    EXPECT_TRUE(both.applied.value(0).lines[0].contains(QStringLiteral("nijedna nije menjana")));
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(messages.messages()[0].text, both.applied.value(0).lines[0]);
+    EXPECT_EQ(rows(stateRows), QStringList{QStringLiteral("101|1|1|K1")});
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM %1").arg(conn.tableName(central, QStringLiteral("KRAVE_HBSTAT")))),
+              QStringList{QStringLiteral("2")});
 }
 
 // A table that refuses its columns midway (the owners are a view the column
