@@ -10,6 +10,9 @@
 #include "platform/data/tabledef.h"
 #include "platform/ui/messagebox.h"
 
+#include <QtSql/QSqlError>
+#include <QtSql/QSqlQuery>
+
 namespace goveda {
 
 namespace {
@@ -112,34 +115,63 @@ void fillHerdKinds(data::UpgradeContext &c)
 /*
 ** The herd-book requests' states in the central database: an earlier build
 ** kept them under the cows' program's name (KRAVE_HBSTAT). They move to this
-** program's own table: it is made from its declaration (its keys under its own
-** names), every row copied over, and the old table dropped, unless the cows'
-** program sends its own requests to this central database (its KRAVE_HBBROJ
-** beside it): then the old table stays as that program's. A central database
-** that holds both tables already is told and left as it is.
+** program's own table, made from its declaration (its keys under its own
+** names). When the cows' program sends its own requests to this central
+** database (its KRAVE_HBBROJ beside it), the old table is that program's: only
+** the states of the requests this program sent (those of its TOV_HBBROJ) are
+** copied, and the old table stays; otherwise every row moves and the old table
+** goes. A central database that holds both tables, the old one with states the
+** new one lacks, is told and left as it is; one whose states were moved
+** already (by another organisation's start) is passed over.
 */
 const QString kOldRequestStates = QStringLiteral("KRAVE_HBSTAT");
 const QString kCowsRequestLines = QStringLiteral("KRAVE_HBBROJ");
 
+// How many rows `sql` (a count) answers.
+data::Result countOf(data::Connection &conn, const QString &sql, int *count)
+{
+    QSqlQuery q = conn.query();
+    if (!q.exec(sql))
+        return conn.errorOf(q.lastError());
+    *count = q.next() ? q.value(0).toInt() : 0;
+    return {};
+}
+
 data::Result moveRequestStates(data::UpgradeContext &c)
 {
     const data::TableDef &states = stepTable("HBSTAT");
+    const data::TableDef &lines = stepTable("HBBROJ");
     data::Connection &conn = c.session().connection();
     const QString central = QString::fromLatin1(states.connection);
     if (!conn.tableExists(central, kOldRequestStates))
         return {};
+    const bool cowsThere = conn.tableExists(central, kCowsRequestLines);
+    if (cowsThere && !c.exists(lines))
+        return {};   // this program sent no request there: none of the states is its own
     const QString fresh = QString::fromLatin1(states.sqlName);
+    const QString from = conn.tableName(central, kOldRequestStates);
+    const QString to = conn.tableName(central, fresh);
+    const QString ours = cowsThere ? QStringLiteral("EXISTS (SELECT 1 FROM %1 b WHERE b.IDOOO = o.IDOOO AND b.BROJ = o.BROJ)")
+                                         .arg(conn.tableName(central, QString::fromLatin1(lines.sqlName)))
+                                   : QString();
     if (c.exists(states)) {
-        const QString both = QString::fromUtf8("U centralnoj bazi postoje obe tabele statusa zahteva, %1 i %2: "
-                                               "nijedna nije menjana. Proverite koja od njih sadrži statuse "
-                                               "zahteva ovog programa.")
-                                 .arg(kOldRequestStates, fresh);
+        int missing = 0;
+        const QString sql = QStringLiteral("SELECT COUNT(*) FROM %1 o WHERE NOT EXISTS (SELECT 1 FROM %2 n WHERE "
+                                           "n.IDOOO = o.IDOOO AND n.BROJ = o.BROJ)%3")
+                                .arg(from, to, ours.isEmpty() ? QString() : QStringLiteral(" AND ") + ours);
+        if (data::Result r = countOf(conn, sql, &missing); !r)
+            return r;
+        if (missing == 0)
+            return {};
+        const QString both = QString::fromUtf8("U centralnoj bazi postoje obe tabele statusa zahteva, %1 i %2, a u %1 "
+                                               "ima statusa kojih u %2 nema (%3): nijedna tabela nije menjana. "
+                                               "Proverite koja od njih sadrži važeće statuse zahteva.")
+                                 .arg(kOldRequestStates, fresh)
+                                 .arg(missing);
         c.report(both);
         ui::MessageBox::show(both, QStringLiteral("ERRORCODE 47"), ui::MessageIcon::Exclamation);
         return {};
     }
-    const QString from = conn.tableName(central, kOldRequestStates);
-    const QString to = conn.tableName(central, fresh);
     const QHash<QString, QString> old = conn.columns(central, kOldRequestStates);
     QStringList shared;
     for (int i = 0; i < states.fieldCount; ++i)
@@ -152,10 +184,13 @@ data::Result moveRequestStates(data::UpgradeContext &c)
     conn.setChecked(to, false);
     if (!shared.isEmpty()) {
         const QString columns = shared.join(QStringLiteral(", "));
-        if (data::Result r = conn.exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3").arg(to, columns, from)); !r)
+        if (data::Result r = conn.exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3 o%4")
+                                           .arg(to, columns, from,
+                                                ours.isEmpty() ? QString() : QStringLiteral(" WHERE ") + ours));
+            !r)
             return r;
     }
-    if (!conn.tableExists(central, kCowsRequestLines)) {
+    if (!cowsThere) {
         if (data::Result r = conn.exec(QStringLiteral("DROP TABLE %1").arg(from)); !r)
             return r;
     }
