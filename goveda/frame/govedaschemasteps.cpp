@@ -10,6 +10,8 @@
 #include "platform/data/tabledef.h"
 #include "platform/ui/messagebox.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QTimer>
 #include <QtSql/QSqlError>
 #include <QtSql/QSqlQuery>
 
@@ -169,7 +171,11 @@ data::Result moveRequestStates(data::UpgradeContext &c)
                                  .arg(kOldRequestStates, fresh)
                                  .arg(missing);
         c.report(both);
-        ui::MessageBox::show(both, QStringLiteral("ERRORCODE 47"), ui::MessageIcon::Exclamation);
+        // Shown once the step's transaction is over, so that no workstation
+        // waits on the central database while the user reads it.
+        QTimer::singleShot(0, QCoreApplication::instance(), [both] {
+            ui::MessageBox::show(both, QStringLiteral("ERRORCODE 47"), ui::MessageIcon::Exclamation);
+        });
         return {};
     }
     const QHash<QString, QString> old = conn.columns(central, kOldRequestStates);

@@ -34,6 +34,7 @@
 #include <QtCore/QHash>
 #include <QtCore/QFile>
 #include <QtCore/QtEndian>
+#include <QtTest/QTest>
 
 namespace {
 
@@ -280,6 +281,9 @@ TEST_P(GovedaAdministration, MovesTheRequestStatesToTheirOwnCentralTable)
     const QStringList told = step();
     ASSERT_EQ(told.size(), 1);
     EXPECT_TRUE(told[0].contains(QStringLiteral("nijedna tabela nije menjana"))) << told[0].toStdString();
+    // The user reads it once the step is over.
+    EXPECT_TRUE(messages.messages().isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !messages.messages().isEmpty(); }));
     ASSERT_EQ(messages.messages().size(), 1);
     EXPECT_EQ(messages.messages()[0].text, told[0]);
     EXPECT_EQ(rows(stateRows), QStringList{ours[0]});
