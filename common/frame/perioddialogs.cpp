@@ -427,7 +427,9 @@ void PeriodDialog::accept()
     }
     const qint32 from = m_from ? m_from->day() : 0;
     const qint32 to = m_to->day();
-    const bool orderChecked = !isNamed() && (!policy().onlyOdrediPeriodChecksOrder || m_layout == Layout::OdrediPeriod);
+    // SetSP compares no dates: its period is taken as typed.
+    const bool orderChecked = !isNamed() && m_layout != Layout::SetSP
+                              && (!policy().onlyOdrediPeriodChecksOrder || m_layout == Layout::OdrediPeriod);
     if (orderChecked && from != 0 && to != 0 && from > to) {
         if (policy().orderRefusedSilently) {
             m_from->setFocus(Qt::OtherFocusReason);
@@ -602,12 +604,27 @@ void registerFurtherPeriodDialogs(ui::ProcedureRegistry &registry, const PeriodD
         QMutexLocker lock(&g_lookupsMutex);
         g_policy = family;
     }
-    registry.add(QStringLiteral("SetSP"), ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
-                 entryFor(Layout::SetSP));
+    registerServicePeriodDialog(registry, family.firstBreedOfSetSP);
     registry.add(QStringLiteral("IzaberiDan"), ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
                  entryFor(Layout::IzaberiDan));
     registry.add(QStringLiteral("UnosNapomene"), ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
                  [](const ui::ProcedureCall &call) { return (new RemarkDialog(call))->execute(); });
+}
+
+void registerServicePeriodDialog(ui::ProcedureRegistry &registry, const QString &firstBreed,
+                                 std::function<void(const ui::ProcedureCall &)> afterOk)
+{
+    {
+        QMutexLocker lock(&g_lookupsMutex);
+        g_policy.firstBreedOfSetSP = firstBreed;
+    }
+    registry.add(QStringLiteral("SetSP"), ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                 [afterOk = std::move(afterOk)](const ui::ProcedureCall &call) {
+                     const ui::ResponseCode answer = (new PeriodDialog(call, Layout::SetSP))->execute();
+                     if (answer == ui::ResponseCode::Completed && afterOk)
+                         afterOk(call);
+                     return answer;
+                 });
 }
 
 } // namespace common

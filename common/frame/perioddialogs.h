@@ -6,7 +6,7 @@
 // a breed). Each edits the program's period (ui::AppState::period()) and,
 // for the serial number, lastSerialNumber(); the values are written only when
 // the user presses OK, and a period whose start lies after its end is refused
-// (the dialog stays open). The caller opens only when the answer is completed:
+// (the dialog stays open; SetSP takes it as typed). The caller opens only when the answer is completed:
 //
 //   if (registry.call("OdrediPeriod", ui::RequestCode::None, call, window)
 //           != ui::ResponseCode::Completed)
@@ -111,5 +111,14 @@ inline constexpr char kRemark[] = "NAPOMENA";          // UnosNapomene: the rema
 // taken, with a calendar, and today as the report date) and UnosNapomene (a
 // remark of up to 120 characters). Call after registerPeriodDialogs().
 void registerFurtherPeriodDialogs(ui::ProcedureRegistry &registry, const PeriodDialogPolicy &family);
+
+// SetSP alone, for a program whose other dialogs keep their own policy:
+// `firstBreed` is offered while the period has no breed, and `afterOk` (when
+// given) runs on the caller's call once the dialog answered completed (the
+// program brings its buffers in step with the chosen office). SetSP takes the
+// period as typed: it does not compare its start with its end. Call after
+// registerPeriodDialogs().
+void registerServicePeriodDialog(ui::ProcedureRegistry &registry, const QString &firstBreed,
+                                 std::function<void(const ui::ProcedureCall &)> afterOk = {});
 
 } // namespace common

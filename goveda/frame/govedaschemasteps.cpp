@@ -4,9 +4,16 @@
 
 #include "common/admin/columnadditions.h"
 
+#include "platform/data/connection.h"
 #include "platform/data/dialect.h"
 #include "platform/data/session.h"
 #include "platform/data/tabledef.h"
+#include "platform/ui/messagebox.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QTimer>
+#include <QtSql/QSqlError>
+#include <QtSql/QSqlQuery>
 
 namespace goveda {
 
@@ -107,6 +114,96 @@ void fillHerdKinds(data::UpgradeContext &c)
             values);
 }
 
+/*
+** The herd-book requests' states in the central database: an earlier build
+** kept them under the cows' program's name (KRAVE_HBSTAT). They move to this
+** program's own table, made from its declaration (its keys under its own
+** names). When the cows' program sends its own requests to this central
+** database (its KRAVE_HBBROJ beside it), the old table is that program's: only
+** the states of the requests this program sent (those of its TOV_HBBROJ) are
+** copied, and the old table stays; otherwise every row moves and the old table
+** goes. A central database that holds both tables, the old one with states the
+** new one lacks, is told and left as it is; one whose states were moved
+** already (by another organisation's start) is passed over.
+*/
+const QString kOldRequestStates = QStringLiteral("KRAVE_HBSTAT");
+const QString kCowsRequestLines = QStringLiteral("KRAVE_HBBROJ");
+
+// How many rows `sql` (a count) answers.
+data::Result countOf(data::Connection &conn, const QString &sql, int *count)
+{
+    QSqlQuery q = conn.query();
+    if (!q.exec(sql))
+        return conn.errorOf(q.lastError());
+    *count = q.next() ? q.value(0).toInt() : 0;
+    return {};
+}
+
+data::Result moveRequestStates(data::UpgradeContext &c)
+{
+    const data::TableDef &states = stepTable("HBSTAT");
+    const data::TableDef &lines = stepTable("HBBROJ");
+    data::Connection &conn = c.session().connection();
+    const QString central = QString::fromLatin1(states.connection);
+    if (!conn.tableExists(central, kOldRequestStates))
+        return {};
+    const bool cowsThere = conn.tableExists(central, kCowsRequestLines);
+    if (cowsThere && !c.exists(lines))
+        return {};   // this program sent no request there: none of the states is its own
+    const QString fresh = QString::fromLatin1(states.sqlName);
+    const QString from = conn.tableName(central, kOldRequestStates);
+    const QString to = conn.tableName(central, fresh);
+    const QString ours = cowsThere ? QStringLiteral("EXISTS (SELECT 1 FROM %1 b WHERE b.IDOOO = o.IDOOO AND b.BROJ = o.BROJ)")
+                                         .arg(conn.tableName(central, QString::fromLatin1(lines.sqlName)))
+                                   : QString();
+    if (c.exists(states)) {
+        int missing = 0;
+        const QString sql = QStringLiteral("SELECT COUNT(*) FROM %1 o WHERE NOT EXISTS (SELECT 1 FROM %2 n WHERE "
+                                           "n.IDOOO = o.IDOOO AND n.BROJ = o.BROJ)%3")
+                                .arg(from, to, ours.isEmpty() ? QString() : QStringLiteral(" AND ") + ours);
+        if (data::Result r = countOf(conn, sql, &missing); !r)
+            return r;
+        if (missing == 0)
+            return {};
+        const QString both = QString::fromUtf8("U centralnoj bazi postoje obe tabele statusa zahteva, %1 i %2, a u %1 "
+                                               "ima statusa kojih u %2 nema (%3): nijedna tabela nije menjana. "
+                                               "Proverite koja od njih sadrži važeće statuse zahteva.")
+                                 .arg(kOldRequestStates, fresh)
+                                 .arg(missing);
+        c.report(both);
+        // Shown once the step's transaction is over, so that no workstation
+        // waits on the central database while the user reads it.
+        QTimer::singleShot(0, QCoreApplication::instance(), [both] {
+            ui::MessageBox::show(both, QStringLiteral("ERRORCODE 47"), ui::MessageIcon::Exclamation);
+        });
+        return {};
+    }
+    const QHash<QString, QString> old = conn.columns(central, kOldRequestStates);
+    QStringList shared;
+    for (int i = 0; i < states.fieldCount; ++i)
+        if (old.contains(QString::fromLatin1(states.fields[i].column).toLower()))
+            shared << conn.dialect().quote(QString::fromLatin1(states.fields[i].column));
+    for (const QString &sql : conn.dialect().createTable(states, fresh, conn.settings().databaseOf(central),
+                                                         conn.isOrganisation(central)))
+        if (data::Result r = conn.exec(sql); !r)
+            return r;
+    conn.setChecked(to, false);
+    if (!shared.isEmpty()) {
+        const QString columns = shared.join(QStringLiteral(", "));
+        if (data::Result r = conn.exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3 o%4")
+                                           .arg(to, columns, from,
+                                                ours.isEmpty() ? QString() : QStringLiteral(" WHERE ") + ours));
+            !r)
+            return r;
+    }
+    if (!cowsThere) {
+        if (data::Result r = conn.exec(QStringLiteral("DROP TABLE %1").arg(from)); !r)
+            return r;
+    }
+    c.report(QString::fromUtf8("%1 -> %2# Konverzija uspešno izvršena").arg(kOldRequestStates, fresh));
+    return {};
+}
+
 struct StepOfVersion
 {
     int number;
@@ -198,6 +295,8 @@ QList<StepOfVersion> stepList()
                                            "WHERE ODDANA IS NULL OR ODDANA = 0"));
              return addColumns(c, {{"IZVODI_OVERENI", columnNames({"PARITET"}), QStringLiteral("IZVODI"), {}, {}}});
          }},
+        // Of this build: no earlier version to type in the conversion window.
+        {15, "TOV_HBSTAT", "", &moveRequestStates},
     };
 }
 
@@ -208,7 +307,8 @@ common::SchemaSteps schemaSteps()
     common::SchemaSteps steps;
     steps.steps = &schemaUpgrade;
     for (const StepOfVersion &s : stepList())
-        steps.byVersion << common::VersionSteps{QString::fromLatin1(s.versions), {s.number}};
+        if (*s.versions)
+            steps.byVersion << common::VersionSteps{QString::fromLatin1(s.versions), {s.number}};
     steps.hints = {QStringLiteral("3.1.21 ZAHTEVHB"), QStringLiteral("3.1.23 OSEMEN, PRIPUST"),
                    QStringLiteral("3.1.25 IZVODI_OVERENI")};
     return steps;

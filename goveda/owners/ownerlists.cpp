@@ -7,6 +7,7 @@
 #include "govedaownercontract.h"
 
 #include "common/frame/dateentry.h"
+#include "common/owners/farmfileaction.h"
 #include "common/owners/farmhandoff.h"
 #include "common/owners/inactivebreeders.h"
 #include "common/owners/ownerengine.h"
@@ -31,7 +32,6 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
-#include <QtWidgets/QStyle>
 #include <QtWidgets/QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -122,11 +122,7 @@ int BrowseVLASNICI::startup()
 
     makeTaxLine([](const QVariant &tax) { return tax.toString().trimmed(); });
     connect(list(), &ui::RecordListView::orderChanged, this, [this] { updateButtons(); });
-    if (QPushButton *farm = button(u"farmFile"_s)) {
-        farm->setToolTip(farm->text());
-        farm->setText(QString());
-        farm->setIcon(farm->style()->standardIcon(QStyle::SP_DriveNetIcon));
-    }
+    common::showFarmFileButtonAsIcon(*this, u"farmFile"_s);
     if (QPushButton *markers = button(u"markers"_s))
         markers->setToolTip(u"UPUTSTVO ZA ISPIS UGOVORA"_s);
     updateTax();

@@ -62,6 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Tables, GovedaTableFact, testing::Values(
     TableFact{"EIPRIPUST", "TOV_EIPRIPUST", "VezaCentralna", 32},
     TableFact{"YYGRLA", "TOV_YYGRLA", "VezaCentralna", 124},
     TableFact{"HBBROJ", "TOV_HBBROJ", "VezaCentralna", 39},
+    TableFact{"HBSTAT", "TOV_HBSTAT", "VezaCentralna", 5},
     TableFact{"OOOSIFRE", "OOOSIFRE", "VezaCentralna", 38},
     TableFact{"LVER", "LVER", "VezaVerzije", 4},
     TableFact{"MATLIST", nullptr, "VezaSQL", 353},

@@ -34,6 +34,7 @@
 #include <QtCore/QHash>
 #include <QtCore/QFile>
 #include <QtCore/QtEndian>
+#include <QtTest/QTest>
 
 namespace {
 
@@ -70,7 +71,7 @@ QString done(const char *label, int number, int count)
 TEST(GovedaSchemaSteps, NameDeclaredColumnsAndVersions)
 {
     EXPECT_EQ(goveda::Internal::undeclaredStepColumns(), QStringList());
-    EXPECT_EQ(goveda::schemaUpgrade().programVersion(), 14);
+    EXPECT_EQ(goveda::schemaUpgrade().programVersion(), 15);
     const common::SchemaSteps steps = goveda::schemaSteps();
     const std::pair<const char *, QList<int>> versions[] = {
         {"2.1.29", {1}}, {"2.1.44", {4}}, {"2.3.25 ", {11}}, {"2.3.35", {12}}, {"3.1.25", {14}}, {"3.1.27", {}}, {"", {}}};
@@ -138,7 +139,7 @@ TEST_P(GovedaAdministration, BringsADatabaseOf2_2_28UpToDate)
 
     const data::SchemaUpgrade::Outcome out = common::upgradeSchema(goveda::schemaSteps(), *session);
     ASSERT_TRUE(out.result) << out.result.text().toStdString();
-    EXPECT_EQ(out.applied.size(), 14);
+    EXPECT_EQ(out.applied.size(), 15);
     EXPECT_EQ(linesOf(out, 1), QStringList());
     EXPECT_EQ(linesOf(out, 8), (QStringList{done("GRLA", 1, 2), done("VLASNICI", 2, 2)}));
     EXPECT_EQ(linesOf(out, 9), (QStringList{done("VLASNICI", 1, 2), done("GRLA", 2, 2)}));
@@ -170,7 +171,7 @@ TEST_P(GovedaAdministration, BringsADatabaseOf2_2_28UpToDate)
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {HIDOVI}")), QStringList{QStringLiteral("2")});
     int version = 0;
     ASSERT_TRUE(goveda::schemaUpgrade().recordedVersion(*session, &version));
-    EXPECT_EQ(version, 14);
+    EXPECT_EQ(version, 15);
 }
 
 // Databases of 2.1.28 and 2.3.32: tables whose columns hold another kind of
@@ -199,6 +200,93 @@ TEST_P(GovedaAdministration, RebuildsTablesKeepingBackups)
     EXPECT_EQ(rows(QStringLiteral("SELECT IDG, RB, NALAZ FROM {LECENJE}")), QStringList{QStringLiteral("A1|2|zdrava")});
     EXPECT_EQ(rows(QStringLiteral("SELECT %1 FROM {ZAHTEVHBS}").arg(QLatin1String(numberColumn))),
               QStringList{QStringLiteral("12")});
+}
+
+// A central database an earlier build left: the requests' states under the
+// cows' program's name. The start moves them, every row, to TOV_HBSTAT and the
+// old table goes; when the cows' program keeps its requests there too, only
+// this program's states are copied and its table stays. A second start finds
+// them moved; a central database whose old table holds states the new one
+// lacks is told and left as it is.
+TEST_P(GovedaAdministration, MovesTheRequestStatesToTheirOwnCentralTable)
+{
+    const data::TableDef &states = *goveda::dictionary().table("HBSTAT");
+    data::Connection &conn = session->connection();
+    const QString central = QStringLiteral("VezaCentralna");
+    const QString oldStates = conn.tableName(central, QStringLiteral("KRAVE_HBSTAT"));
+    const auto makeCentral = [&](const QString &name, const data::TableDef &layout) {
+        for (const QString &sql : conn.dialect().createTable(layout, name, conn.settings().databaseOf(central), false))
+            ASSERT_TRUE(conn.exec(sql)) << sql.toStdString();
+    };
+    const auto insertOld = [&](const char *org, int number, int processed) {
+        ASSERT_TRUE(conn.exec(QStringLiteral("INSERT INTO %1 (IDOOO, BROJ, OBRADJEN, KOD) VALUES ('%2', %3, %4, 'K%3')")
+                                  .arg(oldStates, QLatin1String(org))
+                                  .arg(number)
+                                  .arg(processed)));
+    };
+    const auto step = [&] {
+        const data::SchemaUpgrade::Outcome out = common::runStepsAgain(goveda::schemaSteps(), *session, {15});
+        EXPECT_TRUE(out.result) << out.result.text().toStdString();
+        return out.applied.value(0).lines;
+    };
+    const auto oldRows = [&] {
+        return rows(QStringLiteral("SELECT IDOOO, BROJ FROM %1 ORDER BY IDOOO, BROJ").arg(oldStates));
+    };
+    const QString moved = QStringLiteral("KRAVE_HBSTAT -> TOV_HBSTAT# Konverzija uspešno izvršena");
+    const QString stateRows = QStringLiteral("SELECT IDOOO, BROJ, OBRADJEN, KOD FROM {HBSTAT} ORDER BY BROJ");
+    const QStringList ours{QStringLiteral("101|1|1|K1"), QStringLiteral("101|2|0|K2")};
+    ui::MessageRecorder messages;
+
+    // The old table is this program's alone: its rows move at the start, and it goes.
+    makeCentral(QStringLiteral("KRAVE_HBSTAT"), states);
+    insertOld("101", 1, 1);
+    insertOld("101", 2, 0);
+    const data::SchemaUpgrade::Outcome start = common::upgradeSchema(goveda::schemaSteps(), *session);
+    ASSERT_TRUE(start.result) << start.result.text().toStdString();
+    EXPECT_EQ(linesOf(start, 15), QStringList{moved});
+    EXPECT_FALSE(conn.tableExists(central, QStringLiteral("KRAVE_HBSTAT")));
+    EXPECT_EQ(rows(stateRows), ours);
+    // The table serves as declared: its key refuses a second state of one request.
+    auto fresh = newSession();
+    EXPECT_TRUE(fresh->access(states).open());
+    fresh.reset();
+    exec(QStringLiteral("INSERT INTO {HBSTAT} (IDOOO, BROJ, OBRADJEN) VALUES ('101', 3, 0)"));
+    EXPECT_FALSE(conn.exec(QStringLiteral("INSERT INTO %1 (IDOOO, BROJ, OBRADJEN) VALUES ('101', 3, 0)")
+                               .arg(conn.tableName(central, QStringLiteral("TOV_HBSTAT")))));
+
+    // The cows' program sends its requests to the same central database: only
+    // the states of this program's requests are copied, and its table stays whole.
+    session->access(states).close();
+    ASSERT_TRUE(conn.exec(QStringLiteral("DROP TABLE %1").arg(conn.tableName(central, QStringLiteral("TOV_HBSTAT")))));
+    makeCentral(QStringLiteral("KRAVE_HBSTAT"), states);
+    makeCentral(QStringLiteral("KRAVE_HBBROJ"), *goveda::dictionary().table("HBBROJ"));
+    insertOld("101", 1, 1);
+    insertOld("101", 2, 0);
+    insertOld("202", 1, 0);   // the cows' program's
+    for (int number : {1, 2})
+        exec(QStringLiteral("INSERT INTO {HBBROJ} (IDOOO, BROJ, RASA, RB_SMOTRA, IDG, KOD) VALUES ('101', :b, 'LIM', 1, 'RS1', 'K')"),
+             {{"b", number}});
+    EXPECT_EQ(step(), QStringList{moved});
+    EXPECT_EQ(rows(stateRows), ours);
+    const QStringList cows{QStringLiteral("101|1"), QStringLiteral("101|2"), QStringLiteral("202|1")};
+    EXPECT_EQ(oldRows(), cows);
+
+    // Another organisation's start: the states are there already, nothing is said.
+    EXPECT_EQ(step(), QStringList());
+    EXPECT_TRUE(messages.messages().isEmpty());
+
+    // A state of this program's missing from the new table: told, nothing changed.
+    exec(QStringLiteral("DELETE FROM {HBSTAT} WHERE BROJ = 2"));
+    const QStringList told = step();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].contains(QStringLiteral("nijedna tabela nije menjana"))) << told[0].toStdString();
+    // The user reads it once the step is over.
+    EXPECT_TRUE(messages.messages().isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !messages.messages().isEmpty(); }));
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(messages.messages()[0].text, told[0]);
+    EXPECT_EQ(rows(stateRows), QStringList{ours[0]});
+    EXPECT_EQ(oldRows(), cows);
 }
 
 // A table that refuses its columns midway (the owners are a view the column

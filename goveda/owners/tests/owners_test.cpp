@@ -683,6 +683,12 @@ TEST_P(GovedaOwnersTest, FarmHandOffReadsBackAsTheFarmProgramReadsItAndRefusesAL
     run<BrowseVLASNICI>(u"BrowseVLASNICI"_s, RequestCode::None, [&](BrowseVLASNICI &w) {
         w.list()->setOrder(1);
         w.list()->setCurrentIndex(0);
+        // The button shows the network drive's icon, its words as its tip.
+        const QPushButton *farm = w.button(u"farmFile"_s);
+        ASSERT_NE(farm, nullptr);
+        EXPECT_EQ(farm->text(), QString());
+        EXPECT_EQ(farm->toolTip(), u"KREIRAJ REGISTRACIONI FAJL ZA FARMU"_s);
+        EXPECT_FALSE(farm->icon().isNull());
         w.runAction(u"farmFile"_s);
         const std::optional<common::FarmHandOff> read = common::readFarmHandOff(copy);
         ASSERT_TRUE(read.has_value()) << messageTexts().join(u'|').toStdString();

@@ -565,6 +565,8 @@ QWidget *FormWindow::buildWindow()
     m_cancel->setToolTip(QStringLiteral("Cancel operation"));
     m_help = new QPushButton(QStringLiteral("&Help"));
     m_help->setObjectName(QStringLiteral("help"));
+    m_help->setToolTip(QStringLiteral("See Help Window"));
+    m_help->setEnabled(false);   // the programs ship no help file
     layout->addLayout(buttonRow({m_ok, m_cancel, m_help}));
     return content;
 }

@@ -660,6 +660,31 @@ TEST_F(FormWindowTest, TooLongTextIsRefusedOnEveryTab)
 // Enter goes from field to field and, from the last, to OK, which the next
 // Enter presses: the lookup's button beside a field is for the mouse and never
 // takes the focus (Enter there would open the list again).
+// The row under the fields: each button with its text and tip; Help stays
+// off, since no help file comes with the programs.
+TEST_F(FormWindowTest, TheButtonsCarryTheirTipsAndHelpStaysOff)
+{
+    struct Button
+    {
+        const char16_t *name, *text, *tip;
+        bool enabled;
+    };
+    const Button buttons[] = {{u"ok", u"&OK", u"Accept data and close the window", true},
+                              {u"cancel", u"&Cancel", u"Cancel operation", true},
+                              {u"help", u"&Help", u"See Help Window", false}};
+    const ResponseCode response = runForm(u"UpdateMestaPlain"_s, RequestCode::Insert, [&](FormWindow &form) {
+        for (const Button &b : buttons) {
+            const auto *button = form.widget()->findChild<QPushButton *>(QString::fromUtf16(b.name));
+            ASSERT_NE(button, nullptr) << QString::fromUtf16(b.name).toStdString();
+            EXPECT_EQ(button->text(), QString::fromUtf16(b.text));
+            EXPECT_EQ(button->toolTip(), QString::fromUtf16(b.tip));
+            EXPECT_EQ(button->isEnabled(), b.enabled) << QString::fromUtf16(b.name).toStdString();
+        }
+        form.pressCancel();
+    });
+    EXPECT_EQ(response, ResponseCode::Cancelled);
+}
+
 TEST_F(FormWindowTest, EnterFromTheLastFieldReachesOk)
 {
     addTrezor(7, u"Južnobački"_s);
