@@ -311,8 +311,9 @@ ReportWindowDeclaration culledWindow(const data::TableDef &central, const Culled
         auto f = [&central](const char *name) { return central.fieldIndex(name); };
         ui::ListSortOrder &byId = d.order(QStringLiteral("&1) ID"), central.keyIndex("PO_ID"),
                                           look.ownerLocator ? ui::LocatorKind::Contains : ui::LocatorKind::Incremental);
-        if (look.ownerLocator)
-            byId.locatorField = f("IDVLASNIKA");
+        // The typed text finds the owner's holding number (the key's
+        // organisation is the list's range).
+        byId.locatorField = f("IDVLASNIKA");
         d.expression(QStringLiteral("ukdana"), QStringLiteral("EII:DATUM_I - EII:DATUM_R"));
         d.column(QStringLiteral("ID"), f("ID"), QStringLiteral("@s14"));
         d.column(QStringLiteral("DATUM R"), f("DATUM_R"), QStringLiteral("@d6.b"));
