@@ -62,6 +62,7 @@ common::requests::NumberRequestListProfile requestListProfile()
 {
     common::requests::NumberRequestListProfile p;
     p.nameTable = &nameRequestTable;
+    p.fillProgress = true;
     p.fill = [](data::Session &s, bool fromRegister, int office) {
         const NumberRequest request = currentRequest(office);
         return fromRegister ? fillFromRegister(s, request) : fillFromFirstCalvers(s, request);

@@ -7,6 +7,7 @@
 #include "platform/core/tests/qtprint.h"
 
 #include "families/cattle/tests/extracts/cattleframefixture.h"
+#include "families/cattle/tests/support/standinprocedures.h"
 
 #include "krave/herdbook/kravefirstcalvers.h"
 #include "krave/herdbook/herdbookprocedures.h"
@@ -30,6 +31,7 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "progresswindows.h"
 #include "windowdriver.h"
 
 #include <QtWidgets/QLabel>
@@ -218,6 +220,42 @@ TEST_P(FirstCalversTest, ListQueryComparesTextsInCapitals)
             EXPECT_EQ(listedIds(w), c.ids);
         }
     });
+}
+
+// The two request lists fill their work table under a small window: the one
+// from first-calvers "OBRADA U TOKU...", the one from the register "Executing
+// query..." past "Open Files..." to "Obrada u toku...".
+TEST_P(FirstCalversTest, RequestListsFillUnderAProgressWindow)
+{
+    krave::registerHerdBookProcedures(ui::ProcedureRegistry::program());
+    cattletest::StandInProcedures standIns;
+    standIns.add(u"SetHBbroja"_s, [](const ui::ProcedureCall &) { return ui::ResponseCode::Completed; });
+    shared->record<krave::Sluzbe>().SH_SLUZBE = 1;
+    ui::ProcedureCall caller;
+    caller.name = u"Test"_s;
+    caller.session = shared;
+    ui::MessageRecorder messages;
+    const struct
+    {
+        const char *name;
+        QStringList shown, closed;
+    } cases[] = {
+        {"ZahtevZaHBizPrvo", {u"OBRADA U TOKU...|"_s}, {u"OBRADA U TOKU...|"_s}},
+        {"BrowseHBizGrla", {u"Executing query...|Open Files..."_s}, {u"Executing query...|Obrada u toku..."_s}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QString::fromLatin1(c.name);
+        uitest::ProgressWindows progress;
+        int rows = -1;
+        uitest::callAndAct<ui::ListWindow>(name, [&](ui::ListWindow &w) { rows = w.list()->rowCount(); },
+                                           [&] { return ui::ProcedureRegistry::program().call(name, ui::RequestCode::None, caller, nullptr); });
+        EXPECT_GT(rows, 0);
+        EXPECT_EQ(uitest::ProgressWindows::lines(progress.shown), c.shown);
+        EXPECT_EQ(uitest::ProgressWindows::lines(progress.closed), c.closed);
+    }
+    for (const ui::MessageRequest &m : messages.messages())
+        ADD_FAILURE() << m.text.toStdString();
 }
 
 TEST_P(FirstCalversTest, RequestLetterAndFirstCalverPrints)
