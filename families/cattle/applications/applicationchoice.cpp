@@ -45,6 +45,8 @@ protected:
         page->setObjectName(u"IzborPrijave"_s);
         page->setWindowTitle(u"IZBOR PRIJAVE"_s);
         auto *grid = new QGridLayout;
+        // Room for the focus frame around an entry, clear of its prompt.
+        grid->setHorizontalSpacing(12);
         int row = 0;
         auto *prompt = new QLabel(u"Datum popunjavanja:"_s, page);
         m_day = new common::DateEntry(page);
