@@ -114,6 +114,7 @@ ReportWindowDeclaration culledWindow()
     look.lactationCount = look.lactationSums = QStringLiteral("@n7b");
     look.calvings = QStringLiteral("@n3b");
     look.owner = QStringLiteral("@s30");
+    look.periodDay = QStringLiteral("@d6.");
     look.queryFamily = QStringLiteral("EIIzlucena");
     return common::ereports::culledWindow(EIIZLUCEN::def(), culledSelection(), look);
 }

@@ -291,8 +291,8 @@ ReportWindowDeclaration culledWindow(const data::TableDef &central, const Culled
                                 {QStringLiteral("culled"), t.culledStatus}};
     w.organisationIdSetting = look.organisationIdSetting;
     w.countCaption = QStringLiteral("Ukupno grla:");
-    w.periodCaption = [](const Period &p) {
-        const core::Picture &day = core::Picture::cached(QStringLiteral("@d6"));
+    w.periodCaption = [picture = look.periodDay](const Period &p) {
+        const core::Picture &day = core::Picture::cached(picture);
         return QStringLiteral("ZA PERIOD OD %1 DO %2").arg(day.format(QVariant(p.from)), day.format(QVariant(p.to)));
     };
     w.prepare = [selection](data::Session &s, const Period &p) { return fillCulledWorkTable(s, selection, p); };

@@ -185,10 +185,10 @@ void seedThree(data::Session &session, const std::function<void(Row &, int)> &fi
 
 } // namespace
 
-// Each list is ranged on the organisation and its period (or year), so typing
-// finds the next part of its key: the owner's holding, the record kind, the
-// regional organisation, the cow.
-TEST_P(EReportWindowTest, ListsLocateOnTheKeyPartAfterTheirRange)
+// Each list shows its period (or year) above it; it is ranged on the
+// organisation and that period, so typing finds the next part of its key: the
+// owner's holding, the record kind, the regional organisation, the cow.
+TEST_P(EReportWindowTest, ListsShowTheirPeriodAndLocateOnTheKeyPartAfterTheirRange)
 {
     seedThree<krave::EIIZLUCEN>(*session, [this](krave::EIIZLUCEN &r, int n) {
         r.ODDATUMA = from;
@@ -216,14 +216,15 @@ TEST_P(EReportWindowTest, ListsLocateOnTheKeyPartAfterTheirRange)
     });
     const struct
     {
-        const char *procedure, *kind;
+        const char *procedure, *kind, *period;
         int field;
         QStringList typed;
     } cases[] = {
-        {"EIIzlucena", "Izlucena", krave::EIIZLUCEN::F::IDVLASNIKA.index, {u"B2"_s, u"B3"_s, u"B1"_s}},
-        {"EIKomisijski", "KZ", krave::EIKZKRAVE::F::OZNAKA.index, {u"2"_s, u"3"_s, u"1"_s}},
-        {"EIRegistri", "REG", krave::EIRKRAVE::F::IDROO.index, {u"R2"_s, u"R3"_s, u"R1"_s}},
-        {"EILaktacije", "ZL", krave::EIZL::F::IDG.index, {u"RS2"_s, u"RS3"_s, u"RS1"_s}},
+        {"EIIzlucena", "Izlucena", "ZA PERIOD OD 01.10.2024 DO 30.09.2025", krave::EIIZLUCEN::F::IDVLASNIKA.index,
+         {u"B2"_s, u"B3"_s, u"B1"_s}},
+        {"EIKomisijski", "KZ", "GODINA: 2025", krave::EIKZKRAVE::F::OZNAKA.index, {u"2"_s, u"3"_s, u"1"_s}},
+        {"EIRegistri", "REG", "01.10.2024 - 30.09.2025", krave::EIRKRAVE::F::IDROO.index, {u"R2"_s, u"R3"_s, u"R1"_s}},
+        {"EILaktacije", "ZL", "01.10.2024 - 30.09.2025", krave::EIZL::F::IDG.index, {u"RS2"_s, u"RS3"_s, u"RS1"_s}},
     };
     ui::MessageRecorder messages(1);
     for (const auto &c : cases) {
@@ -232,10 +233,15 @@ TEST_P(EReportWindowTest, ListsLocateOnTheKeyPartAfterTheirRange)
         ui::ListWindow *w = start(QString::fromLatin1(c.procedure));
         ASSERT_TRUE(w);
         ASSERT_EQ(w->list()->totalRows(), 3);
+        QLabel *period = w->widget()->findChild<QLabel *>(u"period"_s);
+        ASSERT_TRUE(period);
+        EXPECT_EQ(period->text(), QString::fromLatin1(c.period));
         for (const QString &typed : c.typed) {
             ASSERT_TRUE(w->list()->locate(typed)) << typed.toStdString();
             ASSERT_TRUE(w->list()->current());
             EXPECT_EQ(w->list()->view().value(w->list()->current()->values, 0, c.field).toString().trimmed(), typed);
         }
+        w->finish(ui::ResponseCode::Cancelled);
+        QApplication::processEvents();
     }
 }
