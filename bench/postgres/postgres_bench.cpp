@@ -65,7 +65,6 @@ constexpr int kInserts = 100000;
 
 using benchsupport::Pq;
 using benchsupport::PqStatement;
-using benchsupport::readAll;
 using benchsupport::Texts;
 
 QString serverUrl() { return benchsupport::pgServerUrl(); }
@@ -203,11 +202,12 @@ void BM_LibpqGridOpen(benchmark::State &state)
     const std::vector<benchsupport::RawGridColumn> columns{
         {QStringLiteral("IDG"), 13}, {QStringLiteral("IME"), 20}, {QStringLiteral("VLASNIK"), 5}, {QStringLiteral("RASA"), 4},
         {QStringLiteral("DATUM"), 8}, {QStringLiteral("LAKT"), 2}, {QStringLiteral("MLEKO"), 7}};
+    std::vector<benchsupport::CRow> rows;   // every value read, as the other libpq sides read theirs
     for (auto _ : state) {
         auto *model = new PgGridModel(columns);
         QTableView *t = benchsupport::makeRawGrid(model, columns);
         PGresult *r = PQexecPrepared(pq.conn, "grid_first", 0, nullptr, nullptr, nullptr, 0);
-        readAll(r);
+        benchsupport::readRows(r, rows);
         model->reset(r);
         benchsupport::releaseRawGrid(t, model);
     }
@@ -296,24 +296,12 @@ void BM_LibpqLocate(benchmark::State &state)
     Pq pq;
     PqStatement at(pq, "locate_at", listSql("WHERE t0.\"idg\" >= $1 ORDER BY t0.\"idg\" ASC LIMIT 100"));
     PqStatement before(pq, "locate_before", listSql("WHERE t0.\"idg\" < $1 ORDER BY t0.\"idg\" DESC LIMIT 100"));
-    PqStatement after(pq, "locate_after", listSql("WHERE t0.\"idg\" > $1 ORDER BY t0.\"idg\" ASC LIMIT 100"));
-    // Each locate value, and the last row of the page at it: the page after
-    // that row is read next, as the list reads it to have rows below the
-    // current one.
     const std::vector<std::string> values = locateValues(4096);
-    std::vector<std::string> lasts;
-    for (const std::string &v : values) {
-        const char *p = v.c_str();
-        PGresult *r = PQexecPrepared(pq.conn, "locate_at", 1, &p, nullptr, nullptr, 0);
-        lasts.push_back(PQntuples(r) > 0 ? PQgetvalue(r, PQntuples(r) - 1, 0) : "");
-        PQclear(r);
-    }
     size_t k = 0;
     for (auto _ : state) {
-        const size_t i = k++ % values.size();
-        at.run({values[i].c_str()});
-        before.run({values[i].c_str()});
-        after.run({lasts[i].c_str()});
+        const char *value = values[k++ % values.size()].c_str();
+        at.run({value});
+        before.run({value});
     }
 }
 

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "platform/data/connection.h"
+#include "rowvalues.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
@@ -20,7 +21,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 namespace benchsupport {
@@ -41,9 +41,6 @@ inline std::string utf8(const QString &text)
     const QByteArray u = text.toUtf8();
     return std::string(u.constData(), size_t(u.size()));
 }
-
-using CValue = std::variant<std::monostate, std::int64_t, double, std::string>;
-using CRow = std::vector<CValue>;
 
 // One statement prepared once on the handle (outside the timed loop), run
 // and reset inside it.
@@ -127,11 +124,7 @@ public:
         case SQLITE_INTEGER: v = std::int64_t(sqlite3_column_int64(m_stmt, c)); return;
         case SQLITE_FLOAT: v = sqlite3_column_double(m_stmt, c); return;
         case SQLITE_NULL: v = std::monostate(); return;
-        default:
-            if (auto *t = std::get_if<std::string>(&v))
-                t->assign(text(c));
-            else
-                v = std::string(text(c));
+        default: assignText(v, text(c));
         }
     }
     void readRow(CRow &row) const

@@ -1,17 +1,22 @@
 // The strict libpq side the PostgreSQL benchmarks compare with: a connection
 // of its own to the server of HERDBOOK_PG_URL, statements prepared once
 // (PQprepare) and run with PQexecPrepared over UTF-8 texts made before the
-// timed loop, every value of every row read. Nothing of the project or Qt
-// runs in what it times.
+// timed loop, every value of every row read into plain values (a number as a
+// number, a text into a text buffer), as the sqlite3 C API side reads its own
+// (capi.h). Nothing of the project or Qt runs in what it times.
 #pragma once
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
 #include <QtCore/QtGlobal>
 
+#include "rowvalues.h"
+
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 
+#include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <initializer_list>
 #include <string>
@@ -55,22 +60,57 @@ struct Pq
     }
 };
 
-// Every value of every row read: its NULL flag, its bytes and their length.
-inline int readAll(const PGresult *r)
+// The server's catalogue numbers of the types read as numbers, as the data
+// layer reads them (whole numbers, reals and numerics, truth values); every
+// other type is read as its text.
+enum : Oid { kPqBool = 16, kPqInt8 = 20, kPqInt2 = 21, kPqInt4 = 23, kPqFloat4 = 700, kPqFloat8 = 701, kPqNumeric = 1700 };
+
+// Value `c` of row `i` into `v`: NULL as none, a number parsed from its text,
+// any other text's bytes copied into the text buffer `v` holds.
+inline void readPqValue(const PGresult *r, int i, int c, CValue &v)
 {
-    const int rows = PQntuples(r), columns = PQnfields(r);
-    unsigned sum = 0;
-    for (int i = 0; i < rows; ++i)
-        for (int c = 0; c < columns; ++c) {
-            if (PQgetisnull(r, i, c))
-                continue;
-            const char *v = PQgetvalue(r, i, c);
-            const int n = PQgetlength(r, i, c);
-            for (int k = 0; k < n; ++k)
-                sum += unsigned(static_cast<unsigned char>(v[k]));
-        }
-    benchmark::DoNotOptimize(sum);
-    return rows;
+    if (PQgetisnull(r, i, c)) {
+        v = std::monostate();
+        return;
+    }
+    const char *p = PQgetvalue(r, i, c);
+    const int n = PQgetlength(r, i, c);
+    switch (PQftype(r, c)) {
+    case kPqInt2:
+    case kPqInt4:
+    case kPqInt8: {
+        std::int64_t x = 0;
+        std::from_chars(p, p + n, x);
+        v = x;
+        return;
+    }
+    case kPqFloat4:
+    case kPqFloat8:
+    case kPqNumeric: {
+        double x = 0;
+        std::from_chars(p, p + n, x);
+        v = x;
+        return;
+    }
+    case kPqBool: v = std::int64_t(p[0] == 't'); return;
+    default: assignText(v, std::string_view(p, size_t(n)));
+    }
+}
+
+// Every value of every row of `r` read into `rows`. The rows and their text
+// buffers of the run before are kept and written over, as capi.h's are: a
+// run allocates only where a row or a text grew. The number of rows.
+inline int readRows(const PGresult *r, std::vector<CRow> &rows)
+{
+    const int count = PQntuples(r), columns = PQnfields(r);
+    rows.resize(size_t(count));
+    for (int i = 0; i < count; ++i) {
+        CRow &row = rows[size_t(i)];
+        row.resize(size_t(columns));
+        for (int c = 0; c < columns; ++c)
+            readPqValue(r, i, c, row[size_t(c)]);
+    }
+    return count;
 }
 
 // One statement prepared once; its values handed in as UTF-8 C strings (a
@@ -79,6 +119,8 @@ struct PqStatement
 {
     PGconn *conn;
     std::string name;
+    // The rows its last run read, written over by the next.
+    mutable std::vector<CRow> rows;
     PqStatement(const Pq &pq, const char *id, const QString &sql) : conn(pq.conn), name(id)
     {
         PGresult *r = PQprepare(conn, id, sql.toUtf8().constData(), 0, nullptr);
@@ -101,11 +143,11 @@ struct PqStatement
             qFatal("libpq run %s: %s", name.c_str(), PQresultErrorMessage(r));
         return r;
     }
-    // Runs it and reads every value of every row; the number of rows.
+    // Runs it and reads every value of every row into `rows`; the number of rows.
     int run(const std::vector<const char *> &values) const
     {
         PGresult *r = exec(values);
-        const int n = readAll(r);
+        const int n = readRows(r, rows);
         PQclear(r);
         return n;
     }

@@ -3,7 +3,8 @@
 //   against the raw first-page query read into the same grid, set up alike
 //   (BM_RawOpen; BM_RawFirstPage is the query alone);
 // - change tab: the other order, staying on the current row (the page at it
-//   and the page before it), against the same two raw keyset queries;
+//   and the page before it), by name then back by identifier, against the
+//   same raw keyset queries with the row's own values;
 // - locate: a locator value in the middle (the page at it and the one before),
 //   against the same two raw queries;
 // - page down: the next page by key, against the raw next-page query.
@@ -119,7 +120,9 @@ struct CApi
     }
 };
 
-const char *kColumns = "SELECT IDG, IME, SH_VLASNIKA, RASA, DATUM, LAKT, MLEKO FROM ANIMAL ";
+// The raw statements' texts are the list's own, as the data layer writes them on SQLite.
+const char *kColumns = "SELECT t0.\"IDG\", t0.\"IME\", t0.\"SH_VLASNIKA\", t0.\"RASA\", t0.\"DATUM\", t0.\"LAKT\", "
+                       "t0.\"MLEKO\" FROM \"ANIMAL\" t0 ";
 
 QString idg(int i) { return QStringLiteral("RS%1").arg(i, 10, 10, QLatin1Char('0')); }
 
@@ -136,25 +139,44 @@ std::vector<std::string> idgs(int first, int step, int modulo, int count)
 constexpr int kTargets = 1 << 16;   // more than a run of repetitions takes
 
 // The raw keyset queries, the same on the Qt SQL and the C API sides.
-QString firstPage() { return QLatin1String(kColumns) + QStringLiteral("ORDER BY IDG LIMIT %1").arg(kPage); }
-// The page at the row in the other order and the page before it.
-QString tabAt()
+QString firstPage() { return QLatin1String(kColumns) + QStringLiteral("ORDER BY t0.\"IDG\" ASC LIMIT %1").arg(kPage); }
+// By name: the page at a row and the page before it.
+QString nameAt()
 {
     return QLatin1String(kColumns)
-           + QStringLiteral("WHERE IME >= ? AND (IME > ? OR (IME = ? AND IDG >= ?)) ORDER BY IME, IDG LIMIT %1").arg(kPage);
+           + QStringLiteral("WHERE (t0.\"IME\", t0.\"IDG\") >= (?, ?) ORDER BY t0.\"IME\" ASC, t0.\"IDG\" ASC LIMIT %1").arg(kPage);
 }
-QString tabBefore()
+QString nameBefore()
 {
     return QLatin1String(kColumns)
-           + QStringLiteral("WHERE IME <= ? AND (IME < ? OR (IME = ? AND IDG < ?)) ORDER BY IME DESC, IDG DESC LIMIT %1")
-                 .arg(kPage);
+           + QStringLiteral("WHERE (t0.\"IME\", t0.\"IDG\") < (?, ?) ORDER BY t0.\"IME\" DESC, t0.\"IDG\" DESC LIMIT %1").arg(kPage);
 }
-QString locateAt() { return QLatin1String(kColumns) + QStringLiteral("WHERE IDG >= ? ORDER BY IDG LIMIT %1").arg(kPage); }
+// By identifier: the page at a value and the page before it.
+QString locateAt()
+{
+    return QLatin1String(kColumns) + QStringLiteral("WHERE t0.\"IDG\" >= ? ORDER BY t0.\"IDG\" ASC LIMIT %1").arg(kPage);
+}
 QString locateBefore()
 {
-    return QLatin1String(kColumns) + QStringLiteral("WHERE IDG < ? ORDER BY IDG DESC LIMIT %1").arg(kPage);
+    return QLatin1String(kColumns) + QStringLiteral("WHERE t0.\"IDG\" < ? ORDER BY t0.\"IDG\" DESC LIMIT %1").arg(kPage);
 }
-QString pageAfter() { return QLatin1String(kColumns) + QStringLiteral("WHERE IDG > ? ORDER BY IDG LIMIT %1").arg(kPage); }
+QString pageAfter()
+{
+    return QLatin1String(kColumns) + QStringLiteral("WHERE t0.\"IDG\" > ? ORDER BY t0.\"IDG\" ASC LIMIT %1").arg(kPage);
+}
+
+// The row the change-of-tab pairs stand on: its identifier and its name, read
+// from the file (outside the timing), as the list holds them.
+constexpr int kTabRow = 500000;
+QString nameOf(const QString &id)
+{
+    QSqlQuery q = bigSession().connection().query();
+    q.prepare(QStringLiteral("SELECT IME FROM ANIMAL WHERE IDG = ?"));
+    q.addBindValue(id);
+    if (!q.exec() || !q.next())
+        qFatal("no row %s", qPrintable(id));
+    return q.value(0).toString();
+}
 
 void BM_ListOpen(benchmark::State &state)
 {
@@ -314,7 +336,7 @@ void BM_ListChangeTab(benchmark::State &state)
     list.table();
     if (!list.open())
         state.SkipWithError("open failed");
-    list.locate(idg(500000));
+    list.locate(idg(kTabRow));
     int tab = 0;
     for (auto _ : state) {
         tab = 1 - tab;
@@ -323,30 +345,51 @@ void BM_ListChangeTab(benchmark::State &state)
     }
 }
 
+// The list's change of tab, from one order to the other and back: by name at
+// the row (its name and identifier), then by identifier at the same row; at
+// each the page at the row and the page before it.
 void BM_RawChangeTab(benchmark::State &state)
 {
     bigSession();
-    // The page at the row in the other order and the page before it.
-    Raw at(tabAt());
-    Raw before(tabBefore());
-    const QString ime = QStringLiteral("Krava 45678");
-    const QString id = idg(500000);
+    Raw byNameAt(nameAt());
+    Raw byNameBefore(nameBefore());
+    Raw byIdAt(locateAt());
+    Raw byIdBefore(locateBefore());
+    const QString id = idg(kTabRow);
+    const QString ime = nameOf(id);
+    int tab = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(at.run({ime, ime, ime, id}));
-        benchmark::DoNotOptimize(before.run({ime, ime, ime, id}));
+        tab = 1 - tab;
+        if (tab == 1) {
+            benchmark::DoNotOptimize(byNameAt.run({ime, id}));
+            benchmark::DoNotOptimize(byNameBefore.run({ime, id}));
+        } else {
+            benchmark::DoNotOptimize(byIdAt.run({id}));
+            benchmark::DoNotOptimize(byIdBefore.run({id}));
+        }
     }
 }
 
 void BM_CApiChangeTab(benchmark::State &state)
 {
     bigSession();
-    CApi at(tabAt());
-    CApi before(tabBefore());
-    const std::string ime = benchsupport::utf8(QStringLiteral("Krava 45678"));
-    const std::string id = benchsupport::utf8(idg(500000));
+    CApi byNameAt(nameAt());
+    CApi byNameBefore(nameBefore());
+    CApi byIdAt(locateAt());
+    CApi byIdBefore(locateBefore());
+    const QString row = idg(kTabRow);
+    const std::string id = benchsupport::utf8(row);
+    const std::string ime = benchsupport::utf8(nameOf(row));
+    int tab = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(at.run(state, ime, ime, ime, id));
-        benchmark::DoNotOptimize(before.run(state, ime, ime, ime, id));
+        tab = 1 - tab;
+        if (tab == 1) {
+            benchmark::DoNotOptimize(byNameAt.run(state, ime, id));
+            benchmark::DoNotOptimize(byNameBefore.run(state, ime, id));
+        } else {
+            benchmark::DoNotOptimize(byIdAt.run(state, id));
+            benchmark::DoNotOptimize(byIdBefore.run(state, id));
+        }
     }
 }
 

@@ -7,8 +7,8 @@
 #include "breeders_p.h"
 
 #include "families/cattle/applications/applicantsources.h"
+#include "families/cattle/applications/applicationchoice.h"
 #include "families/cattle/applications/applicationform.h"
-#include "common/frame/dateentry.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/HIDOVI.h"
 #include "goveda_dict/tables/METODE.h"
@@ -28,20 +28,7 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/reportui/reportrunner.h"
-#include "platform/ui/typedentry.h"
-#include "platform/ui/windowcontroller.h"
 
-#include <QtWidgets/QButtonGroup>
-#include <QtWidgets/QCheckBox>
-#include <QtWidgets/QGridLayout>
-#include <QtWidgets/QGroupBox>
-#include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QLineEdit>
-#include <QtWidgets/QPushButton>
-#include <QtWidgets/QRadioButton>
-#include <QtWidgets/QToolButton>
-#include <QtWidgets/QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -76,42 +63,7 @@ const FormLayout &layoutOf(OwnerForm form)
     return kForms[0];
 }
 
-// The page's lines from y downwards.
-class FormPage
-{
-public:
-    explicit FormPage(report::Band &band, double y) : m_band(band), m_y(y) {}
-
-    void heading(const QString &text)
-    {
-        m_y += 2;
-        m_band.add(Item::text(4, m_y, text).bold());
-        m_y += 5;
-    }
-    void line(const QString &label, const QString &field, const QString &picture)
-    {
-        apps::labelledLine(m_band, 4, m_y, label, Item::field(0, 0, field, picture), 194);
-        m_y += 5;
-    }
-    // A value on the previous line, from `x`.
-    void beside(double x, const QString &field, const QString &picture)
-    {
-        m_band.add(Item::field(x, m_y - 5, field, picture));
-    }
-    void text(const QString &label, const QString &value)
-    {
-        apps::labelledLine(m_band, 4, m_y, label, Item::text(0, 0, value), 194);
-        m_y += 5;
-    }
-    // A blank to fill in on the holding.
-    void blank(const QString &label) { text(label, QString()); }
-
-private:
-    report::Band &m_band;
-    double m_y;
-};
-
-void applicationPage(FormPage &f, const FormLayout &l)
+void applicationPage(apps::FormPage &f, const FormLayout &l)
 {
     if (l.legal) {
         f.heading(u"ПОДАЦИ О ПРАВНОМ ЛИЦУ"_s);
@@ -169,14 +121,13 @@ report::ReportDefinition formDefinition(const FormLayout &l)
     report::ReportDefinition def(QString::fromLatin1(l.name));
     report::Band &page = def.addBand(report::Band::detail(270));
     page.add(Item::box(0, 0, 198, 268, 0.4));
-    FormPage f(page, 22);
+    apps::FormPage f(page, 22);
     page.add(Item::text(10, 4, u"ПРИЈАВА"_s).bold());
     page.add(Item::text(10, 10, l.breedLine ? u"ЗА УПИС У РЕГИСТАР ОДГАЈИВАЧА КВАЛИТЕТНИХ ПРИПЛОДНИХ ГОВЕДА ТОВНИХ РАСА"_s
                                             : u"ЗА УПИС У РЕГИСТАР ОДГАЈИВАЧА КВАЛИТЕТНИХ ПРИПЛОДНИХ ГОВЕДА АУТОХТОНИХ РАСА"_s)
                  .bold());
     applicationPage(f, l);
-    page.add(Item::text(4, 248, u"Сагласан сам да се подаци из пријаве објаве."_s));
-    page.add(Item::text(10, 258, u"Произвођач"_s)).add(Item::text(130, 258, u"Основна одгајивачка организација"_s));
+    apps::consentAndSignatures(page);
     return def;
 }
 
@@ -221,128 +172,27 @@ std::unique_ptr<report::ViewReport> ownerFormReport(data::Session &s, OwnerForm 
     return print;
 }
 
-namespace {
-
-// "IZBOR PRIJAVE": the date of filling, the kind of person, the breed (from
-// the breeds' list, or empty) and whether it is autochthonous.
-class ApplicationChoice : public ui::WindowController
-{
-public:
-    explicit ApplicationChoice(const ui::ProcedureCall &call) : WindowController(call, ui::ProcedureKind::Form) {}
-
-protected:
-    int startup() override
-    {
-        ui::AppState &state = ui::AppState::instance();
-        auto *page = new QWidget;
-        page->setObjectName(u"IzborPrijave"_s);
-        page->setWindowTitle(u"IZBOR PRIJAVE"_s);
-        auto *layout = new QVBoxLayout(page);
-        auto *grid = new QGridLayout;
-        layout->addLayout(grid);
-        grid->addWidget(new QLabel(u"Datum popunjavanja:"_s), 0, 0);
-        m_day = new common::DateEntry;
-        m_day->setObjectName(u"DANAS"_s);
-        m_day->setDay(state.today());
-        grid->addWidget(m_day, 0, 1);
-        auto *box = new QGroupBox(u"IZABERI..."_s);
-        auto *options = new QHBoxLayout(box);
-        m_person = new QButtonGroup(box);
-        for (const char *text : {"FIZIČKO LICE", "PRAVNO LICE"}) {
-            auto *b = new QRadioButton(QString::fromUtf8(text), box);
-            b->setChecked(m_person->buttons().isEmpty());
-            m_person->addButton(b, int(m_person->buttons().size()));
-            options->addWidget(b);
-        }
-        grid->addWidget(box, 1, 0, 1, 3);
-        grid->addWidget(new QLabel(u"RASA:"_s), 2, 0);
-        m_breed = new QLineEdit(state.period().breed);
-        m_breed->setObjectName(u"RASA"_s);
-        m_breed->setMaxLength(25);
-        grid->addWidget(m_breed, 2, 1);
-        auto *lookup = new QToolButton;
-        lookup->setObjectName(u"breedLookup"_s);
-        lookup->setText(u"..."_s);
-        grid->addWidget(lookup, 2, 2);
-        m_autochthonous = new QCheckBox(u"Autohtona rasa"_s);
-        m_autochthonous->setObjectName(u"AUT_RASA"_s);
-        grid->addWidget(m_autochthonous, 3, 0, 1, 3);
-        grid->addWidget(new QLabel(core::clipped(session()->record<VLASNICI>().IME)), 4, 0, 1, 3);
-        auto *buttons = new QHBoxLayout;
-        auto *ok = new QPushButton(u"&OK"_s);
-        ok->setObjectName(u"ok"_s);
-        ok->setDefault(true);
-        auto *cancel = new QPushButton(u"&Cancel"_s);
-        cancel->setObjectName(u"cancel"_s);
-        auto *help = new QPushButton(u"&Help"_s);
-        help->setObjectName(u"help"_s);
-        buttons->addStretch();
-        for (QPushButton *b : {ok, cancel, help})
-            buttons->addWidget(b);
-        layout->addLayout(buttons);
-        setWidget(page);
-        connect(lookup, &QToolButton::clicked, this, [this] { pickBreed(); });
-        connect(ok, &QPushButton::clicked, this, [this] { print(); });
-        finishOn(cancel, ui::ResponseCode::Cancelled);
-        return 0;
-    }
-
-private:
-    bool breedKnown(const QString &breed)
-    {
-        data::Statement st(*session(), u"SELECT COUNT(*) FROM {Rase} WHERE UPPER(RASA) = UPPER(:rasa)"_s);
-        st.bind(u"rasa"_s, breed);
-        return st.exec() && st.next() && st.value(0).toInt() > 0;
-    }
-
-    // The breeds' list in select mode from the typed breed; a choice replaces it.
-    bool pickBreed()
-    {
-        session()->record<Rase>().RASA = m_breed->text().trimmed();
-        if (callProcedure(u"BrowseRase"_s, ui::RequestCode::Select) != ui::ResponseCode::Completed)
-            return false;
-        m_breed->setText(core::clipped(session()->record<Rase>().RASA));
-        return true;
-    }
-
-    // A date that does not read is refused naming the field and the window
-    // stays: taken as no date, the application would print as of another day.
-    void print()
-    {
-        const core::TypedValue day = m_day->read(u"Datum popunjavanja");
-        if (!day) {
-            ui::showRefusal(m_day, day.refusal);
-            return;
-        }
-        const QString breed = m_breed->text().trimmed();
-        if (!breed.isEmpty() && !breedKnown(breed) && !pickBreed()) {
-            m_breed->setFocus();
-            return;
-        }
-        ui::AppState &state = ui::AppState::instance();
-        ui::Period p = state.period();
-        if (day.day() != 0)
-            p.reportDate = day.day();
-        p.breed = m_breed->text().trimmed();
-        state.setPeriod(p);
-        callProcedure(ownerFormName(applicationForm(m_person->checkedId() == 1, m_autochthonous->isChecked())));
-        finish(ui::ResponseCode::Completed);
-    }
-
-    common::DateEntry *m_day = nullptr;
-    QButtonGroup *m_person = nullptr;
-    QLineEdit *m_breed = nullptr;
-    QCheckBox *m_autochthonous = nullptr;
-};
-
-} // namespace
-
 namespace Internal {
 
 void registerApplications(ui::ProcedureRegistry &registry)
 {
-    registry.add(u"IzborPrijave"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) { return (new ApplicationChoice(call))->execute(); });
+    // "IZBOR PRIJAVE" takes the breed typed (or chosen in the breeds' list)
+    // with its check "Autohtona rasa", and prints the form of the kind of
+    // person and of the check.
+    common::cattle::ApplicationChoiceValues choice;
+    choice.typedBreed.list = u"BrowseRase"_s;
+    choice.typedBreed.known = [](data::Session &s, const QString &breed) {
+        data::Statement st(s, u"SELECT COUNT(*) FROM {Rase} WHERE UPPER(RASA) = UPPER(:rasa)"_s);
+        st.bind(u"rasa"_s, breed);
+        return st.exec() && st.next() && st.value(0).toInt() > 0;
+    };
+    choice.typedBreed.start = [](data::Session &s, const QString &breed) { s.record<Rase>().RASA = breed; };
+    choice.typedBreed.chosen = [](data::Session &s) { return core::clipped(s.record<Rase>().RASA); };
+    choice.ownerName = [](data::Session &s) { return core::clipped(s.record<VLASNICI>().IME); };
+    choice.application = [](const common::cattle::ApplicationChoice &c) {
+        return ownerFormName(applicationForm(c.legalEntity, c.autochthonous));
+    };
+    common::cattle::registerApplicationChoice(registry, std::move(choice));
     for (const FormLayout &l : kForms)
         registry.add(QString::fromLatin1(l.name), ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
                      [form = l.form](const ui::ProcedureCall &call) {

@@ -114,6 +114,7 @@ ReportWindowDeclaration culledWindow()
     look.lactationCount = look.lactationSums = QStringLiteral("@n7b");
     look.calvings = QStringLiteral("@n3b");
     look.owner = QStringLiteral("@s30");
+    look.periodDay = QStringLiteral("@d6.");
     look.queryFamily = QStringLiteral("EIIzlucena");
     return common::ereports::culledWindow(EIIZLUCEN::def(), culledSelection(), look);
 }
@@ -129,7 +130,8 @@ ReportWindowDeclaration commissionWindow()
     w.periodCaption = [](const Period &p) { return QStringLiteral("GODINA: %1").arg(p.year); };
     w.list = [](ui::ListDeclaration &d) {
         using F = EIKZKRAVE::Field;
-        d.order(QStringLiteral("&1) ROO"), EIKZKRAVE::Key::PO_RB);
+        // Ranged on the organisation and the year: typing finds the record kind.
+        d.order(QStringLiteral("&1) ROO"), EIKZKRAVE::Key::PO_RB).locatorField = F::OZNAKA;
         d.column(QStringLiteral("Red.br."), F::REDBR, QStringLiteral("@n6"));
         d.column(QStringLiteral("GODINA"), F::GODINA, QStringLiteral("@n04"));
         d.column(QStringLiteral("O"), F::OZNAKA, QStringLiteral("@n1"));
@@ -163,6 +165,7 @@ ReportWindowDeclaration registerWindow()
                                                                  .breed = QStringLiteral("@s19"),
                                                                  .sex = QStringLiteral("@s1"),
                                                                  .breeder = QStringLiteral("@s49"),
+                                                                 .locatorField = EIRKRAVE::Field::IDROO,
                                                                  .identifier = QStringLiteral("@s13")});
     };
     return w;
@@ -179,7 +182,8 @@ ReportWindowDeclaration lactationWindow()
     w.periodCaption = fromTo;
     w.list = [](ui::ListDeclaration &d) {
         using F = EIZL::Field;
-        d.order(QStringLiteral("&1) ID"), EIZL::Key::PO_IDG);
+        // Ranged on the period and the organisation: typing finds the cow.
+        d.order(QStringLiteral("&1) ID"), EIZL::Key::PO_IDG).locatorField = F::IDG;
         d.column(QStringLiteral("IDG"), F::IDG, QStringLiteral("@s12"));
         d.column(QStringLiteral("IDROO"), F::IDROO, QStringLiteral("@s10"));
         d.column(QStringLiteral("RASA"), F::RASA, QStringLiteral("@s25"));

@@ -1,11 +1,9 @@
 #include "applications.h"
 
-#include "dialogparts.h"
-
 #include "common/applications/applicant.h"
 #include "families/cattle/applications/applicantsources.h"
+#include "families/cattle/applications/applicationchoice.h"
 #include "families/cattle/applications/applicationform.h"
-#include "common/frame/dateentry.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/HIDOVI.h"
 #include "krave_dict/tables/METODE.h"
@@ -24,16 +22,7 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/reportui/reportrunner.h"
-#include "platform/ui/typedentry.h"
-#include "platform/ui/windowcontroller.h"
 
-#include <QtWidgets/QButtonGroup>
-#include <QtWidgets/QGridLayout>
-#include <QtWidgets/QGroupBox>
-#include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QPushButton>
-#include <QtWidgets/QRadioButton>
 
 using namespace Qt::StringLiterals;
 
@@ -69,6 +58,11 @@ const Member &memberOf(ApplicationBreed breed)
 
 using core::clipped;
 
+QString applicationName(const Member &m, bool legalEntity)
+{
+    return u"IspisPrijave"_s + QString::fromUtf16(m.code) + (legalEntity ? u"_P"_s : QString());
+}
+
 } // namespace
 
 const common::applications::ApplicantTables &applicantTables()
@@ -85,67 +79,66 @@ std::unique_ptr<report::ViewReport> applicationReport(data::Session &s, Applicat
                                                      qint32 reportDay)
 {
     const Member &m = memberOf(breed);
-    const QString name = u"IspisPrijave"_s + QString::fromUtf16(m.code) + (legalEntity ? u"_P"_s : QString());
-    report::ReportDefinition def(name);
+    report::ReportDefinition def(applicationName(m, legalEntity));
     report::Band &page = def.addBand(report::Band::detail(270));
     // The form as vector art: its frame, heading and blocks.
     page.add(Item::box(0, 0, 198, 268, 0.4));
     page.add(report::Item::text(10, 4, u"ПРИЈАВА"_s).bold());
     page.add(Item::text(10, 10, u"ЗА УПИС У РЕГИСТАР ОДГАЈИВАЧА КВАЛИТЕТНИХ ПРИПЛОДНИХ ГОВЕДА "_s
                                     + QString::fromUtf16(m.title) + u" РАСЕ"_s).bold());
-    page.add(Item::text(4, 20, legalEntity ? u"ПОДАЦИ О ПРАВНОМ ЛИЦУ"_s : u"ПОДАЦИ О ОДГАЈИВАЧУ"_s).bold());
-    double y = 26;
-    auto row = [&](const QString &label, Item value) {
-        apps::labelledLine(page, 4, y, label, std::move(value), 194);
-        y += 6;
-    };
-    auto field = [](const QString &f, const QString &picture) { return Item::field(0, 0, f, picture); };
+    apps::FormPage f(page, 18);
     if (legalEntity) {
-        row(u"Пун назив:"_s, field(u"VLA:IME"_s, u"@s40"_s));
-        row(u"Директор:"_s, field(u"VLA:DIREKTOR"_s, u"@s30"_s));
-        row(u"Адреса:"_s, field(u"VLA:ADRESA"_s, u"@s25"_s));
-        row(u"Место:"_s, field(u"MES:NAZIV"_s, u"@s25"_s));
-        row(u"Општина:"_s, field(u"MES:OPSTINA"_s, u"@s25"_s));
-        row(u"Регион:"_s, field(u"TRE:NAZIV"_s, u"@s30"_s));
-        row(u"Матични број:"_s, field(u"VLA:JMBG"_s, u"@s13"_s));
-        row(u"ПИБ:"_s, field(u"VLA:PIB"_s, u"@s13"_s));
+        f.heading(u"ПОДАЦИ О ПРАВНОМ ЛИЦУ"_s);
+        f.line(u"Пун назив:"_s, u"VLA:IME"_s, u"@s40"_s);
+        f.line(u"Директор:"_s, u"VLA:DIREKTOR"_s, u"@s30"_s);
+        f.line(u"Адреса:"_s, u"VLA:ADRESA"_s, u"@s25"_s);
+        f.blank(u"Одговорно лице:"_s);
+        f.line(u"Место:"_s, u"MES:NAZIV"_s, u"@s25"_s);
+        f.line(u"Општина:"_s, u"MES:OPSTINA"_s, u"@s25"_s);
+        f.line(u"Регион:"_s, u"TRE:NAZIV"_s, u"@s30"_s);
+        f.line(u"Матични број:"_s, u"VLA:JMBG"_s, u"@s13"_s);
+        f.line(u"ПИБ:"_s, u"VLA:PIB"_s, u"@s13"_s);
     } else {
-        row(u"Име:"_s, field(u"APPIME"_s, u"@s30"_s));
-        row(u"Презиме:"_s, field(u"APPPREZIME"_s, u"@s30"_s));
-        row(u"Адреса:"_s, field(u"VLA:ADRESA"_s, u"@s25"_s));
-        row(u"Место:"_s, field(u"MES:NAZIV"_s, u"@s25"_s));
-        row(u"Општина/Регион:"_s, field(u"OPSTINAREGION"_s, u"@s50"_s));
+        f.heading(u"ПОДАЦИ О ОДГАЈИВАЧУ"_s);
+        f.line(u"Име:"_s, u"APPIME"_s, u"@s30"_s);
+        f.line(u"Презиме:"_s, u"APPPREZIME"_s, u"@s30"_s);
+        f.line(u"Адреса:"_s, u"VLA:ADRESA"_s, u"@s25"_s);
+        f.line(u"Место:"_s, u"MES:NAZIV"_s, u"@s25"_s);
+        f.line(u"Општина/Регион:"_s, u"OPSTINAREGION"_s, u"@s50"_s);
     }
-    row(u"Телефон:"_s, field(u"VLA:TELEFON1"_s, u"@s10"_s));
-    row(u"Мобилни телефон:"_s, field(u"VLA:TELEFON2"_s, u"@s10"_s));
-    row(u"E-mail:"_s, field(u"VLA:EMAIL"_s, u"@s50"_s));
-    y += 3;
-    page.add(Item::text(4, y, u"ПОДАЦИ О ГАЗДИНСТВУ"_s).bold());
-    y += 6;
-    row(u"БПГ:"_s, field(u"VLA:BPG"_s, u"@n012"_s));
-    row(u"Адреса БПГ:"_s, field(u"ADRESABPG"_s, u"@s60"_s));
+    f.line(u"Телефон:"_s, u"VLA:TELEFON1"_s, u"@s10"_s);
+    f.line(u"Мобилни телефон:"_s, u"VLA:TELEFON2"_s, u"@s10"_s);
+    f.line(u"E-mail:"_s, u"VLA:EMAIL"_s, u"@s50"_s);
+    // The association is filled in by hand: its membership and its name.
+    f.blank(u"Члан удружења одгајивача:"_s);
+    f.blank(u"Назив удружења:"_s);
+    f.heading(u"ПОДАЦИ О ГАЗДИНСТВУ"_s);
+    f.line(u"БПГ:"_s, u"VLA:BPG"_s, u"@n012"_s);
+    f.line(u"Адреса БПГ:"_s, u"ADRESABPG"_s, u"@s60"_s);
     for (int i = 1; i <= 3; ++i) {
-        row(u"ХИД %1:"_s.arg(i), field(u"HID_%1"_s.arg(i), u"@s12"_s));
-        row(u"Адреса ХИД %1:"_s.arg(i), field(u"ADRESAHID_%1"_s.arg(i), u"@s60"_s));
+        f.line(u"ХИД %1 (адреса и место):"_s.arg(i), u"HID_%1"_s.arg(i), u"@s12"_s);
+        f.beside(80, u"ADRESAHID_%1"_s.arg(i), u"@s60"_s);
     }
-    y += 3;
-    page.add(Item::text(4, y, u"БРОЈНО СТАЊЕ"_s).bold());
-    y += 6;
+    f.heading(u"БРОЈНО СТАЊЕ"_s);
+    f.blank(u"Приплодни бикови (тестирани и у тесту):"_s);
     const struct { const char16_t *label, *field; } counts[] = {
         {u"Краве:", u"BROJKRAVA"}, {u"   уписане у део Б (ХБ):", u"BROJHB"}, {u"   уписане у део Ц (РБ):", u"BROJRB"},
         {u"Јунице:", u"BROJJUNICA"}, {u"   стеоне јунице:", u"BROJSTEONIHJ"}, {u"Телад:", u"BROJTELADI"},
         {u"Укупно:", u"BROJGRLA"}};
     for (const auto &c : counts)
-        row(QString::fromUtf16(c.label), field(QString::fromUtf16(c.field), u"@n7"_s));
-    y += 3;
-    row(u"Начин држања:"_s, field(u"VLA:NACINDRZANJA"_s, u"@s60"_s));
-    row(u"Систем муже:"_s, field(u"VLA:SISTEMMUZE"_s, u"@s60"_s));
-    row(u"Контролу спроводи:"_s, field(u"ODGAJIVAC"_s, u"@s20"_s));
-    page.add(Item::field(110, y - 6, u"DODATAK"_s, u"@s40"_s));
-    row(u"Одгајивачки програм:"_s, field(u"METODA"_s, u"@s90"_s));
-    row(u"Основна организација:"_s, Item::text(0, 0, ui::AppState::instance().setting(u"NAZIVFIRME"_s)));
-    row(u"Регионална организација:"_s, field(u"SLU:NAZIV1"_s, u"@s30"_s));
-    row(u"Датум попуњавања:"_s, Item::text(0, 0, core::Picture::cached(u"@d6."_s).format(reportDay)));
+        f.line(QString::fromUtf16(c.label), QString::fromUtf16(c.field), u"@n7"_s);
+    f.heading(u"ОДГАЈИВАЧКИ ПРОГРАМ"_s);
+    f.line(u"Начин држања:"_s, u"VLA:NACINDRZANJA"_s, u"@s60"_s);
+    f.line(u"Систем муже:"_s, u"VLA:SISTEMMUZE"_s, u"@s60"_s);
+    f.line(u"Контролу спроводи:"_s, u"ODGAJIVAC"_s, u"@s20"_s);
+    f.beside(110, u"DODATAK"_s, u"@s40"_s);
+    f.line(u"Одгајивачки циљ и методе:"_s, u"METODA"_s, u"@s90"_s);
+    f.heading(u"ОДГАЈИВАЧКА ОРГАНИЗАЦИЈА"_s);
+    f.blank(u"Претходна основна организација:"_s);
+    f.text(u"Основна организација:"_s, ui::AppState::instance().setting(u"NAZIVFIRME"_s));
+    f.line(u"Регионална организација:"_s, u"SLU:NAZIV1"_s, u"@s30"_s);
+    f.text(u"Датум попуњавања:"_s, core::Picture::cached(u"@d6."_s).format(reportDay));
+    apps::consentAndSignatures(page);
 
     auto print = std::make_unique<report::ViewReport>(s, VLASNICI::def(), def);
     common::cattle::selectApplicant<VLASNICI, METODE, MESTA, Sluzbe, Trezor>(*print, s);
@@ -161,78 +154,21 @@ std::unique_ptr<report::ViewReport> applicationReport(data::Session &s, Applicat
     return print;
 }
 
-namespace {
-
-// "IZBOR PRIJAVE".
-class ApplicationChoice : public ui::WindowController
-{
-public:
-    explicit ApplicationChoice(const ui::ProcedureCall &call) : WindowController(call, ui::ProcedureKind::Form) {}
-
-protected:
-    int startup() override
-    {
-        ui::AppState &state = ui::AppState::instance();
-        const DialogPage d = dialogPage(u"IZBOR PRIJAVE"_s);
-        m_day = dateRow(d, 0, u"Datum popunjavanja:"_s, u"DANAS"_s, state.today(), false);
-        auto options = [&](const QString &title, const QStringList &texts, int row) {
-            auto *box = new QGroupBox(title, d.page);
-            auto *layout = new QHBoxLayout(box);
-            auto *group = new QButtonGroup(box);
-            for (int i = 0; i < texts.size(); ++i) {
-                auto *b = new QRadioButton(texts[i], box);
-                b->setChecked(i == 0);
-                group->addButton(b, i);
-                layout->addWidget(b);
-            }
-            d.grid->addWidget(box, row, 0, 1, 3);
-            return group;
-        };
-        m_breed = options(u"IZABERI RASU"_s, {u"HF"_s, u"SIM"_s, u"BS"_s}, 1);
-        m_person = options(u"IZABERI..."_s, {u"FIZIČKO LICE"_s, u"PRAVNO LICE"_s}, 2);
-        d.grid->addWidget(new QLabel(clipped(session()->record<VLASNICI>().IME), d.page), 3, 0, 1, 3);
-        setWidget(d.page);
-        connect(d.ok, &QPushButton::clicked, this, [this] { print(); });
-        finishOn(d.cancel, ui::ResponseCode::Cancelled);
-        return 0;
-    }
-
-private:
-    // A date that does not read is refused naming the field and the window
-    // stays: taken as no date, the application would print as of another day.
-    void print()
-    {
-        const core::TypedValue day = m_day->read(u"Datum popunjavanja");
-        if (!day) {
-            ui::showRefusal(m_day, day.refusal);
-            return;
-        }
-        ui::AppState &state = ui::AppState::instance();
-        ui::Period p = state.period();
-        if (day.day() != 0)
-            p.reportDate = day.day();
-        state.setPeriod(p);
-        auto report = applicationReport(*session(), kMembers[qMax(0, m_breed->checkedId())].breed,
-                                        m_person->checkedId() == 1, p.reportDate);
-        reportui::runReportPreview(report->controller(), report->request(), window());
-        finish(ui::ResponseCode::Completed);
-    }
-
-    common::DateEntry *m_day = nullptr;
-    QButtonGroup *m_breed = nullptr;
-    QButtonGroup *m_person = nullptr;
-};
-
-} // namespace
-
 void registerApplications(ui::ProcedureRegistry &registry)
 {
-    registry.add(u"IzborPrijave"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) { return (new ApplicationChoice(call))->execute(); });
+    // "IZBOR PRIJAVE" offers the three breeds as options and prints the
+    // member of the breed and the kind of person chosen.
+    common::cattle::ApplicationChoiceValues choice;
+    for (const Member &m : kMembers)
+        choice.breedOptions << QString::fromUtf16(m.code);
+    choice.ownerName = [](data::Session &s) { return clipped(s.record<VLASNICI>().IME); };
+    choice.application = [](const common::cattle::ApplicationChoice &c) {
+        return applicationName(kMembers[c.breedOption], c.legalEntity);
+    };
+    common::cattle::registerApplicationChoice(registry, std::move(choice));
     for (const Member &m : kMembers) {
         for (const bool legal : {false, true}) {
-            const QString name = u"IspisPrijave"_s + QString::fromUtf16(m.code) + (legal ? u"_P"_s : QString());
-            registry.add(name, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+            registry.add(applicationName(m, legal), ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
                          [breed = m.breed, legal](const ui::ProcedureCall &call) {
                              const ui::Period p = ui::AppState::instance().period();
                              auto report = applicationReport(*call.session, breed, legal,

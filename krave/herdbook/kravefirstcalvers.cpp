@@ -62,6 +62,7 @@ common::requests::NumberRequestListProfile requestListProfile()
 {
     common::requests::NumberRequestListProfile p;
     p.nameTable = &nameRequestTable;
+    p.fillProgress = true;
     p.fill = [](data::Session &s, bool fromRegister, int office) {
         const NumberRequest request = currentRequest(office);
         return fromRegister ? fillFromRegister(s, request) : fillFromFirstCalvers(s, request);
@@ -113,7 +114,7 @@ void declareFirstCalverList(ui::ListDeclaration &declaration)
                                                       .grade = u"@s5"_s,
                                                       .linearDay = u"@d6"_s,
                                                       .offList = u"@n1"_s,
-                                                      .anyLetterCase = false});
+                                                      .anyLetterCase = true});
     profile.report = &firstCalverPrint;
     profile.birthPicture = profile.calvingPicture = u"@d5"_s;   // dd/mm/yy
     common::cattle::declareFirstCalverList<FirstCalverTables>(declaration, profile);
@@ -162,15 +163,21 @@ std::unique_ptr<report::ViewReport> firstCalverPrint(data::Session &s, bool extr
                 << report::Column{u"VLASNIK"_s, u"VLA:IME"_s, u"@s25"_s, 170}
                 << report::Column{u"MESTO"_s, u"MES:NAZIV"_s, u"@s25"_s, 205};
     }
+    // The column titles under their two groups: the cow's, then the calf's
+    // (the extract) or the owner's (the list).
+    const double titleY = extract ? 30 : 25;
+    header << Item::text(0, titleY - 5, u"PODACI O PRVOTELKI"_s).bold()
+           << (extract ? Item::text(156, titleY - 5, u"PODACI O TELETU"_s) : Item::text(170, titleY - 5, u"PODACI O VLASNIKU"_s))
+                  .bold();
     for (report::Column &c : columns)
         c.font.points = 7;
     report::FontSpec titles;
     titles.points = 7;
     const report::ColumnReport cr{.name = extract ? u"IspisPrvotelki"_s : u"IspisSpiskaPrvotel"_s,
                                   .orientation = QPageLayout::Landscape,
-                                  .headerHeight = 34,
+                                  .headerHeight = titleY + 9,
                                   .header = header,
-                                  .titleY = 25,
+                                  .titleY = titleY,
                                   .titleFont = titles,
                                   .columns = columns};
     report::ReportDefinition def = cr.definition();

@@ -54,14 +54,15 @@ ui::ListDeclaration registryAnimals(bool males)
         c.editable = false;
     d.filter = males ? u"GG:POL = 1"_s : u"GG:POL = 2"_s;
     d.countRows = males;
-    QList<ui::QueryField> query{{u"ID"_s, u"GG:USNAMARKICA"_s, u"@s34"_s},
-                                {u"Naziv OOO"_s, u"GG:REGISTAROOO"_s, u"@s255"_s},
-                                {u"GME deo"_s, u"GG:GME_DEO"_s, u"@s10"_s},
-                                {u"Ime"_s, u"GG:IME"_s, u"@s100"_s},
-                                {u"Rasa"_s, u"GG:RASANAZIV"_s, u"@s255"_s},
+    // The texts are compared in capitals.
+    QList<ui::QueryField> query{{u"ID"_s, u"UPPER(GG:USNAMARKICA)"_s, u"@s34"_s},
+                                {u"Naziv OOO"_s, u"UPPER(GG:REGISTAROOO)"_s, u"@s255"_s},
+                                {u"GME deo"_s, u"UPPER(GG:GME_DEO)"_s, u"@s10"_s},
+                                {u"Ime"_s, u"UPPER(GG:IME)"_s, u"@s100"_s},
+                                {u"Rasa"_s, u"UPPER(GG:RASANAZIV)"_s, u"@s255"_s},
                                 {u"% gena"_s, u"GG:PROCGEN"_s, u"@n6.2"_s}};
     if (males)
-        query << ui::QueryField{u"GME HB"_s, u"GG:GME_HB_STARI"_s, u"@s25"_s};
+        query << ui::QueryField{u"GME HB"_s, u"UPPER(GG:GME_HB_STARI)"_s, u"@s25"_s};
     d.query(males ? u"BrowseBikovi_GOO"_s : u"BrowseGrla_GOO"_s, query);
     d.action({.name = u"view"_s, .text = u"&VIDI GRLO"_s,
               .run = [](ui::ListWindow &list, const data::FilterExpression &) {

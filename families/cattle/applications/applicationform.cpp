@@ -52,4 +52,34 @@ void labelledLine(report::Band &band, double x, double y, const QString &label, 
     band.add(report::Item::line(x + at - 1, y + 4.5, right, y + 4.5, 0.1));
 }
 
+void FormPage::heading(const QString &text)
+{
+    m_y += 2;
+    m_band.add(report::Item::text(4, m_y, text).bold());
+    m_y += 5;
+}
+
+void FormPage::line(const QString &label, const QString &field, const QString &picture)
+{
+    labelledLine(m_band, 4, m_y, label, report::Item::field(0, 0, field, picture), 194);
+    m_y += 5;
+}
+
+void FormPage::beside(double x, const QString &field, const QString &picture)
+{
+    m_band.add(report::Item::field(x, m_y - 5, field, picture));
+}
+
+void FormPage::text(const QString &label, const QString &value)
+{
+    labelledLine(m_band, 4, m_y, label, report::Item::text(0, 0, value), 194);
+    m_y += 5;
+}
+
+void consentAndSignatures(report::Band &band)
+{
+    band.add(report::Item::text(4, 248, u"Сагласан сам да се подаци из пријаве објаве."_s));
+    band.add(report::Item::text(10, 258, u"Произвођач"_s)).add(report::Item::text(130, 258, u"Основна одгајивачка организација"_s));
+}
+
 } // namespace common::applications

@@ -25,4 +25,30 @@ void setApplicantValues(report::ReportEngine &engine, const report::Row &row, da
 void labelledLine(report::Band &band, double x, double y, const QString &label, report::Item value,
                   double right = 190);
 
+// A drawn form's lines from y downwards, 5 mm apart, the labels at 4 mm.
+class FormPage
+{
+public:
+    FormPage(report::Band &band, double y) : m_band(band), m_y(y) {}
+
+    // A block's heading, in bold, 2 mm below the line before.
+    void heading(const QString &text);
+    // The label and a field of the report.
+    void line(const QString &label, const QString &field, const QString &picture);
+    // A field on the previous line, from `x`.
+    void beside(double x, const QString &field, const QString &picture);
+    // The label and a fixed text.
+    void text(const QString &label, const QString &value);
+    // The label over a line left blank for filling in by hand.
+    void blank(const QString &label) { text(label, QString()); }
+
+private:
+    report::Band &m_band;
+    double m_y;
+};
+
+// The consent to publishing the application's data and the signatures of the
+// producer and of the basic organisation, at the foot of the page.
+void consentAndSignatures(report::Band &band);
+
 } // namespace common::applications

@@ -291,8 +291,8 @@ ReportWindowDeclaration culledWindow(const data::TableDef &central, const Culled
                                 {QStringLiteral("culled"), t.culledStatus}};
     w.organisationIdSetting = look.organisationIdSetting;
     w.countCaption = QStringLiteral("Ukupno grla:");
-    w.periodCaption = [](const Period &p) {
-        const core::Picture &day = core::Picture::cached(QStringLiteral("@d6"));
+    w.periodCaption = [picture = look.periodDay](const Period &p) {
+        const core::Picture &day = core::Picture::cached(picture);
         return QStringLiteral("ZA PERIOD OD %1 DO %2").arg(day.format(QVariant(p.from)), day.format(QVariant(p.to)));
     };
     w.prepare = [selection](data::Session &s, const Period &p) { return fillCulledWorkTable(s, selection, p); };
@@ -311,8 +311,9 @@ ReportWindowDeclaration culledWindow(const data::TableDef &central, const Culled
         auto f = [&central](const char *name) { return central.fieldIndex(name); };
         ui::ListSortOrder &byId = d.order(QStringLiteral("&1) ID"), central.keyIndex("PO_ID"),
                                           look.ownerLocator ? ui::LocatorKind::Contains : ui::LocatorKind::Incremental);
-        if (look.ownerLocator)
-            byId.locatorField = f("IDVLASNIKA");
+        // The typed text finds the owner's holding number (the key's
+        // organisation is the list's range).
+        byId.locatorField = f("IDVLASNIKA");
         d.expression(QStringLiteral("ukdana"), QStringLiteral("EII:DATUM_I - EII:DATUM_R"));
         d.column(QStringLiteral("ID"), f("ID"), QStringLiteral("@s14"));
         d.column(QStringLiteral("DATUM R"), f("DATUM_R"), QStringLiteral("@d6.b"));

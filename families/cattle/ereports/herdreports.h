@@ -94,6 +94,7 @@ struct CulledWindowLook
     QString lactationSums = QStringLiteral("@n7");
     QString calvings = QStringLiteral("@n2");
     QString owner = QStringLiteral("@s49");
+    QString periodDay = QStringLiteral("@d6");        // the days of "ZA PERIOD OD ... DO ..."
     QString queryFamily;                              // where the window's saved queries live
     bool ownerLocator = false;                        // the typed text narrows to holdings containing it
     QString organisationIdSetting = QStringLiteral("MaticniBrojOOO");

@@ -27,6 +27,7 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedure.h"
+#include "platform/ui/processwindow.h"
 
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -101,6 +102,10 @@ struct NumberRequestListProfile
     bool caselessQuery = false;      // the query compares the texts upper-cased
     bool officeAlwaysJoined = false; // the regional organisation joined in the register list too
     bool joinedReadOnly = false;     // owner name and place shown only
+    // The fill runs under a small window: "OBRADA U TOKU..." for the request
+    // from first-calvers; "Executing query..." for the one from the register,
+    // its bar through the work table's three opening steps, then "Obrada u toku...".
+    bool fillProgress = false;
     // Names the work table on the session.
     std::function<void(data::Session &)> nameTable;
     // Fills the work table for the regional organisation `office`.
@@ -195,7 +200,7 @@ protected:
         }
         complete(d);
         d.prepare(QStringLiteral("SetHBbroja"), [this, s, office] {
-            const StepResult r = m_profile.fill(*s, m_register, office);
+            const StepResult r = fill(*s, office);
             if (!r.ok())
                 ui::MessageBox::show(m_profile.failure ? m_profile.failure(r) : r.message(), QString(),
                                      ui::MessageIcon::Error, QStringLiteral("&OK"), 1, false, window());
@@ -222,6 +227,33 @@ protected:
     }
 
 private:
+    StepResult fill(data::Session &s, int office)
+    {
+        if (!m_profile.fillProgress)
+            return m_profile.fill(s, m_register, office);
+        StepResult r;
+        ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, window());
+        progress.setProcedureName(procedureName());
+        progress.setCancellable(false);
+        if (m_register) {
+            progress.setRange(3);
+            progress.setText(QStringLiteral("Open Files..."));
+        } else {
+            progress.setWindowTitle(QStringLiteral("OBRADA U TOKU..."));
+        }
+        progress.run([&](ui::ProcessWindow &w) {
+            if (m_register) {
+                // The work table was named, created and opened with the window.
+                w.setProgress(3);
+                w.setText(QStringLiteral("Obrada u toku..."));
+                w.refresh();
+            }
+            r = m_profile.fill(s, m_register, office);
+            return false;
+        });
+        return r;
+    }
+
     void showCount()
     {
         m_count->setText(QStringLiteral("Ukupno grla: %1").arg(qMax<qint64>(0, list()->totalRows())));

@@ -2,7 +2,7 @@
 // (heifers from 184 days, pregnant by any finding but "-", the herd-book and
 // register classes of cows and bulls, the calves of the last 183 days), the
 // name split at the last blank, who carries out the control, two holdings;
-// the choice of the form.
+// the choice of the form and the dialog that makes it.
 
 #include "goveda/breeders/applications.h"
 #include "goveda/dictionary/tests/govedaenginetest.h"
@@ -18,6 +18,21 @@
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/errormanager.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/windowcontroller.h"
+#include "common/frame/dateentry.h"
+#include "families/cattle/tests/support/standinprocedures.h"
+#include "goveda_dict/tables/Rase.h"
+#include "platform/core/clock.h"
+#include "platform/core/daynumber.h"
+#include "windowdriver.h"
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
 
 #include "reportgolden.h"
 
@@ -170,6 +185,82 @@ TEST_P(GovedaApplicationsTest, FormsPrintTheOwnerAndTheCounts)
         {OwnerForm::ApplicationP, "/application_p.txt"}, {OwnerForm::ApplicationPA, "/application_pa.txt"}};
     for (const auto &f : forms)
         report::testing::expectMatchesGolden(printed(f.form), QStringLiteral(HERDBOOK_TEST_DATA) + QString::fromLatin1(f.expected));
+}
+
+// "IZBOR PRIJAVE" as the owners' list opens it: the kind of person and the
+// check name the form; a typed breed the breeds' list does not hold is chosen
+// there first, and no choice leaves the dialog open with nothing printed; the
+// breed and the date of filling in stay for the form.
+TEST_P(GovedaApplicationsTest, ChoiceSeeksTheTypedBreedAndPrintsTheNamedForm)
+{
+    datatest::insertRow<Rase>(*session, [](Rase &r) { r.RASA = u"ANGUS"_s; });
+    ui::ErrorManager errors;
+    ui::AppState state;
+    core::FixedClock clock(QDateTime(QDate(2025, 8, 1), QTime(9, 0)));
+    core::ClockOverride clockGuard(clock);
+    std::shared_ptr<data::Session> windows(newSession().release());
+    ASSERT_TRUE(windows->connect());
+    windows->record<VLASNICI>().IME = u"Petrović Ana"_s;
+    ui::ProcedureRegistry registry;
+    Internal::registerApplications(registry);
+    QStringList printed;
+    QString listAnswer;   // the breed BrowseRase selects; empty: cancelled
+    QStringList listStarts;
+    cattletest::StandInProcedures standIns;
+    for (const QString &name : {u"IspisPrijaveF"_s, u"IspisPrijaveFA"_s, u"IspisPrijaveP"_s, u"IspisPrijavePA"_s})
+        standIns.add(name, [&printed, name](const ui::ProcedureCall &) {
+            const ui::Period p = ui::AppState::instance().period();
+            printed << name + u" "_s + p.breed + u" "_s + QString::number(p.reportDate);
+            return ui::ResponseCode::Completed;
+        });
+    standIns.add(u"BrowseRase"_s, [&](const ui::ProcedureCall &call) {
+        listStarts << call.session->record<Rase>().RASA;
+        if (listAnswer.isEmpty())
+            return ui::ResponseCode::Cancelled;
+        call.session->record<Rase>().RASA = listAnswer;
+        return ui::ResponseCode::Completed;
+    });
+    const qint32 today = core::dayNumber(2025, 8, 1);
+    const QString day = QString::number(today);
+    const struct
+    {
+        const char *name, *typed;
+        bool legal, autochthonous;
+        const char *answer;
+        QStringList printed, listStarts;
+    } cases[] = {
+        {"a listed breed in any letter case", "angus", false, false, "", {u"IspisPrijaveF angus "_s + day}, {}},
+        {"no breed", "", true, false, "", {u"IspisPrijaveP  "_s + day}, {}},
+        {"an unlisted breed chosen in the list", "HERE", false, true, "HEREFORD", {u"IspisPrijaveFA HEREFORD "_s + day}, {u"HERE"_s}},
+        {"an unlisted breed, nothing chosen", "HERE", true, true, "", {}, {u"HERE"_s}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        printed.clear();
+        listStarts.clear();
+        listAnswer = QString::fromLatin1(c.answer);
+        ui::ProcedureCall caller;
+        caller.name = u"Test"_s;
+        caller.session = windows;
+        uitest::callAndAct<ui::WindowController>(u"IzborPrijave"_s, [&](ui::WindowController &w) {
+            QWidget *page = w.widget();
+            EXPECT_EQ(page->windowTitle(), u"IZBOR PRIJAVE"_s);
+            EXPECT_EQ(page->findChild<common::DateEntry *>(u"DANAS"_s)->day(), today);
+            QStringList boxes;
+            for (QGroupBox *b : page->findChildren<QGroupBox *>())
+                boxes << b->title();
+            EXPECT_EQ(boxes, QStringList{u"IZABERI..."_s});
+            for (QRadioButton *b : page->findChildren<QRadioButton *>())
+                if (b->text() == (c.legal ? u"PRAVNO LICE"_s : u"FIZIČKO LICE"_s))
+                    b->setChecked(true);
+            page->findChild<QLineEdit *>(u"RASA"_s)->setText(QString::fromLatin1(c.typed));
+            page->findChild<QCheckBox *>(u"AUT_RASA"_s)->setChecked(c.autochthonous);
+            page->findChild<QPushButton *>(u"ok"_s)->click();
+            EXPECT_EQ(w.isOpen(), c.printed.isEmpty());
+        }, [&] { return registry.call(u"IzborPrijave"_s, ui::RequestCode::None, caller, nullptr); });
+        EXPECT_EQ(printed, c.printed);
+        EXPECT_EQ(listStarts, c.listStarts);
+    }
 }
 
 TEST(GovedaApplicationChoice, PersonAndAutochthonousPickTheForm)

@@ -14,6 +14,8 @@
 #include "krave_dict/tables/EIPERIODI.h"
 #include "krave_dict/tables/RIZL.h"
 #include "krave_dict/tables/EIIZLUCEN.h"
+#include "krave_dict/tables/EIKZKRAVE.h"
+#include "krave_dict/tables/EIRKRAVE.h"
 #include "krave_dict/tables/EIZL.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/MESTA.h"
@@ -38,6 +40,8 @@
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTableView>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -163,4 +167,81 @@ TEST_P(EReportWindowTest, CulledWindowNamesTheCowsAnUnlistedReasonLeftOut)
     w->button(QStringLiteral("send"))->click();
     QApplication::processEvents();
     EXPECT_EQ(w->list()->totalRows(), 1) << messages.messages().last().text.toStdString();
+}
+
+namespace {
+
+// Three central rows of the organisation, the n-th filled by `fill`.
+template<class Row>
+void seedThree(data::Session &session, const std::function<void(Row &, int)> &fill)
+{
+    for (int n = 1; n <= 3; ++n)
+        datatest::insertRow<Row>(session, [&](Row &r) {
+            r.NAZIVOOO = u"PSS Mačva"_s;
+            r.IDOOO = u"0812345"_s;
+            fill(r, n);
+        });
+}
+
+} // namespace
+
+// Each list shows its period (or year) above it; it is ranged on the
+// organisation and that period, so typing finds the next part of its key: the
+// owner's holding, the record kind, the regional organisation, the cow.
+TEST_P(EReportWindowTest, ListsShowTheirPeriodAndLocateOnTheKeyPartAfterTheirRange)
+{
+    seedThree<krave::EIIZLUCEN>(*session, [this](krave::EIIZLUCEN &r, int n) {
+        r.ODDATUMA = from;
+        r.DODATUMA = to;
+        r.IDVLASNIKA = u"B%1"_s.arg(n);
+        r.ID = u"RS%1"_s.arg(10 - n);
+        r.DATUM_I = from + n;
+    });
+    seedThree<krave::EIKZKRAVE>(*session, [](krave::EIKZKRAVE &r, int n) {
+        r.GODINA = 2025;
+        r.OZNAKA = n;
+        r.IDG = u"RS%1"_s.arg(10 - n);
+    });
+    seedThree<krave::EIRKRAVE>(*session, [this](krave::EIRKRAVE &r, int n) {
+        r.ODDATUMA = from;
+        r.DODATUMA = to;
+        r.IDROO = u"R%1"_s.arg(n);
+        r.ID_TELETA = u"T%1"_s.arg(10 - n);
+    });
+    seedThree<krave::EIZL>(*session, [this](krave::EIZL &r, int n) {
+        r.ODDATUMA = from;
+        r.DODATUMA = to;
+        r.IDG = u"RS%1"_s.arg(n);
+        r.RBR = 1;
+    });
+    const struct
+    {
+        const char *procedure, *kind, *period;
+        int field;
+        QStringList typed;
+    } cases[] = {
+        {"EIIzlucena", "Izlucena", "ZA PERIOD OD 01.10.2024 DO 30.09.2025", krave::EIIZLUCEN::F::IDVLASNIKA.index,
+         {u"B2"_s, u"B3"_s, u"B1"_s}},
+        {"EIKomisijski", "KZ", "GODINA: 2025", krave::EIKZKRAVE::F::OZNAKA.index, {u"2"_s, u"3"_s, u"1"_s}},
+        {"EIRegistri", "REG", "01.10.2024 - 30.09.2025", krave::EIRKRAVE::F::IDROO.index, {u"R2"_s, u"R3"_s, u"R1"_s}},
+        {"EILaktacije", "ZL", "01.10.2024 - 30.09.2025", krave::EIZL::F::IDG.index, {u"RS2"_s, u"RS3"_s, u"RS1"_s}},
+    };
+    ui::MessageRecorder messages(1);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.procedure);
+        definePeriod(QString::fromLatin1(c.kind));
+        ui::ListWindow *w = start(QString::fromLatin1(c.procedure));
+        ASSERT_TRUE(w);
+        ASSERT_EQ(w->list()->totalRows(), 3);
+        QLabel *period = w->widget()->findChild<QLabel *>(u"period"_s);
+        ASSERT_TRUE(period);
+        EXPECT_EQ(period->text(), QString::fromLatin1(c.period));
+        for (const QString &typed : c.typed) {
+            ASSERT_TRUE(w->list()->locate(typed)) << typed.toStdString();
+            ASSERT_TRUE(w->list()->current());
+            EXPECT_EQ(w->list()->view().value(w->list()->current()->values, 0, c.field).toString().trimmed(), typed);
+        }
+        w->finish(ui::ResponseCode::Cancelled);
+        QApplication::processEvents();
+    }
 }

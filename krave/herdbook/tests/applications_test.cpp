@@ -19,6 +19,8 @@
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
 
+#include "reportgolden.h"
+
 using namespace Qt::StringLiterals;
 namespace apps = common::applications;
 
@@ -134,4 +136,28 @@ TEST_P(ApplicationsTest, TheFormPrintsTheOwnerAndThreeHoldings)
     EXPECT_FALSE(t.contains(u"Put 4"_s));
     EXPECT_TRUE(t.contains(u"Glavna 1, Bogatić"_s));
     EXPECT_TRUE(t.contains(u"(uz asistenciju kontrolnog asistenta)"_s));
+}
+
+// The forms compared whole: a natural person's Holstein-Friesian form and a
+// legal entity's Brown Swiss form, each with its blanks for hand filling, the
+// consent and the signatures.
+TEST_P(ApplicationsTest, TheFormsPrintWhole)
+{
+    ui::AppState state;
+    state.setSetting(u"NAZIVFIRME"_s, u"PSS Mačva"_s);
+    krave::VLASNICI &owner = session->record<krave::VLASNICI>();
+    owner.SH_VLASNIKA = u"0001"_s;
+    const struct
+    {
+        krave::herdbook::ApplicationBreed breed;
+        bool legal;
+        const char *expected;
+    } forms[] = {{krave::herdbook::ApplicationBreed::HF, false, "/application_hf.txt"},
+                 {krave::herdbook::ApplicationBreed::BS, true, "/application_bs_p.txt"}};
+    for (const auto &f : forms) {
+        auto print = krave::herdbook::applicationReport(*session, f.breed, f.legal, day);
+        report::TextRenderer text(report::TextRenderer::Options{.graphics = false});
+        ASSERT_EQ(print->runTo(text), report::ReportOutcome::Completed);
+        report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA) + QString::fromLatin1(f.expected));
+    }
 }

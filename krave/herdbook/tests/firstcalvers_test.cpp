@@ -7,6 +7,7 @@
 #include "platform/core/tests/qtprint.h"
 
 #include "families/cattle/tests/extracts/cattleframefixture.h"
+#include "families/cattle/tests/support/standinprocedures.h"
 
 #include "krave/herdbook/kravefirstcalvers.h"
 #include "krave/herdbook/herdbookprocedures.h"
@@ -26,9 +27,11 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/errormanager.h"
 #include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/querybyexample.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "progresswindows.h"
 #include "windowdriver.h"
 
 #include <QtWidgets/QLabel>
@@ -107,6 +110,40 @@ protected:
         return out;
     }
     void emptyRequest() { ASSERT_TRUE(data::Statement(*shared, u"DELETE FROM {#ZAHB}"_s).exec()); }
+    // Opens SpisakPrvotelki as the menu does (the period asked through the
+    // program's registry and confirmed) and acts on it; no message may show.
+    void openList(const std::function<void(ui::ListWindow &)> &act)
+    {
+        ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
+        krave::registerHerdBookProcedures(registry);
+        struct Unregister
+        {
+            ~Unregister() { ui::ProcedureRegistry::program().remove(u"UnosPerioda"_s); }
+        } unregister;
+        registry.add(u"UnosPerioda"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                     [](const ui::ProcedureCall &) { return ui::ResponseCode::Completed; });
+        ui::ProcedureCall caller;
+        caller.name = u"Test"_s;
+        caller.session = shared;
+        ui::MessageRecorder messages;
+        bool acted = false;
+        uitest::callAndAct<ui::ListWindow>(u"SpisakPrvotelki"_s, [&](ui::ListWindow &w) {
+            act(w);
+            acted = true;
+        }, [&] { return registry.call(u"SpisakPrvotelki"_s, ui::RequestCode::None, caller, nullptr); });
+        for (const ui::MessageRequest &m : messages.messages())
+            ADD_FAILURE() << m.text.toStdString();
+        EXPECT_TRUE(acted);
+    }
+    // The cows of the list's rows, sorted.
+    static QStringList listedIds(ui::ListWindow &w)
+    {
+        QStringList ids;
+        for (int i = 0; i < w.list()->rowCount(); ++i)
+            ids << w.list()->view().value(w.list()->row(i)->values, 0, krave::Promene::F::IDG.index).toString();
+        ids.sort();
+        return ids;
+    }
 
     const qint32 from = core::dayNumber(2025, 1, 1);
     const qint32 to = core::dayNumber(2025, 6, 30);
@@ -152,32 +189,73 @@ TEST_P(FirstCalversTest, RequestFromTheRegisterFollowsItsTwoSwitches)
 
 TEST_P(FirstCalversTest, ListLeavesOutSireV1Owner999AndMarkedAnimals)
 {
-    // The list asks for the period through the program's registry.
-    ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
-    krave::registerHerdBookProcedures(registry);
-    struct Unregister
-    {
-        ~Unregister() { ui::ProcedureRegistry::program().remove(u"UnosPerioda"_s); }
-    } unregister;
-    registry.add(u"UnosPerioda"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &) { return ui::ResponseCode::Completed; });
+    openList([](ui::ListWindow &w) {
+        EXPECT_EQ(listedIds(w), (QStringList{u"A1"_s, u"A7"_s, u"A8"_s}));
+        EXPECT_EQ(w.widget()->findChild<QLabel *>(u"count"_s)->text(), u"Ukupno prvotelki: 3"_s);
+    });
+}
+
+// The query compares the list's texts in capitals: an owner's name or a place
+// typed in capitals finds the rows stored in any letter case.
+TEST_P(FirstCalversTest, ListQueryComparesTextsInCapitals)
+{
+    openList([](ui::ListWindow &w) {
+        const QList<ui::QueryField> fields = w.queryByExample()->fields();
+        auto fieldOf = [&](const QString &title) {
+            for (int i = 0; i < fields.size(); ++i)
+                if (fields[i].title == title)
+                    return i;
+            return -1;
+        };
+        const struct { const char *field, *value; QStringList ids; } cases[] = {
+            {"VLASNIK", "NEAKTIVAN", {u"A8"_s}},
+            {"MESTO", "ZEMUN", {u"A7"_s}},
+        };
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.value);
+            ASSERT_GE(fieldOf(QString::fromUtf8(c.field)), 0);
+            w.queryByExample()->setEntries({{.field = fieldOf(QString::fromUtf8(c.field)),
+                                             .value = QString::fromUtf8(c.value)}});
+            ASSERT_TRUE(w.setQuery(w.queryByExample()->text()));
+            EXPECT_EQ(listedIds(w), c.ids);
+        }
+    });
+}
+
+// The two request lists fill their work table under a small window: the one
+// from first-calvers "OBRADA U TOKU...", the one from the register "Executing
+// query..." past "Open Files..." to "Obrada u toku...".
+TEST_P(FirstCalversTest, RequestListsFillUnderAProgressWindow)
+{
+    krave::registerHerdBookProcedures(ui::ProcedureRegistry::program());
+    cattletest::StandInProcedures standIns;
+    standIns.add(u"SetHBbroja"_s, [](const ui::ProcedureCall &) { return ui::ResponseCode::Completed; });
+    shared->record<krave::Sluzbe>().SH_SLUZBE = 1;
     ui::ProcedureCall caller;
     caller.name = u"Test"_s;
     caller.session = shared;
     ui::MessageRecorder messages;
-    bool acted = false;
-    uitest::callAndAct<ui::ListWindow>(u"SpisakPrvotelki"_s, [&acted](ui::ListWindow &w) {
-        QStringList ids;
-        for (int i = 0; i < w.list()->rowCount(); ++i)
-            ids << w.list()->view().value(w.list()->row(i)->values, 0, krave::Promene::F::IDG.index).toString();
-        ids.sort();
-        EXPECT_EQ(ids, (QStringList{u"A1"_s, u"A7"_s, u"A8"_s}));
-        EXPECT_EQ(w.widget()->findChild<QLabel *>(u"count"_s)->text(), u"Ukupno prvotelki: 3"_s);
-        acted = true;
-    }, [&] { return registry.call(u"SpisakPrvotelki"_s, ui::RequestCode::None, caller, nullptr); });
+    const struct
+    {
+        const char *name;
+        QStringList shown, closed;
+    } cases[] = {
+        {"ZahtevZaHBizPrvo", {u"OBRADA U TOKU...|"_s}, {u"OBRADA U TOKU...|"_s}},
+        {"BrowseHBizGrla", {u"Executing query...|Open Files..."_s}, {u"Executing query...|Obrada u toku..."_s}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QString::fromLatin1(c.name);
+        uitest::ProgressWindows progress;
+        int rows = -1;
+        uitest::callAndAct<ui::ListWindow>(name, [&](ui::ListWindow &w) { rows = w.list()->rowCount(); },
+                                           [&] { return ui::ProcedureRegistry::program().call(name, ui::RequestCode::None, caller, nullptr); });
+        EXPECT_GT(rows, 0);
+        EXPECT_EQ(uitest::ProgressWindows::lines(progress.shown), c.shown);
+        EXPECT_EQ(uitest::ProgressWindows::lines(progress.closed), c.closed);
+    }
     for (const ui::MessageRequest &m : messages.messages())
         ADD_FAILURE() << m.text.toStdString();
-    EXPECT_TRUE(acted);
 }
 
 TEST_P(FirstCalversTest, RequestLetterAndFirstCalverPrints)

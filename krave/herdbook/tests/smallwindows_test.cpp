@@ -1,23 +1,30 @@
 // The reporting-date dialog keeps what was typed whichever way it ends and
 // offers today as the report date at every opening; the registry lists show
-// the males or the females only, the count only while it is asked for.
+// the males or the females only, the count only while it is asked for, and
+// query their texts in capitals; the application choice prints what it names.
 
 #include "kravetestsupport.h"
 
 #include "common/frame/dateentry.h"
+#include "families/cattle/tests/support/standinprocedures.h"
 #include "krave/herdbook/herdbookprocedures.h"
 #include "krave_dict/tables/GRLA_GOO.h"
+#include "krave_dict/tables/VLASNICI.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/errormanager.h"
 #include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/querybyexample.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/windowcontroller.h"
 #include "windowdriver.h"
 
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
@@ -116,4 +123,102 @@ TEST_P(HerdBookSmallWindowsTest, RegistryListsShowOneSexEach)
         EXPECT_EQ(count->text().trimmed(), u"2"_s);
     });
     run<ui::ListWindow>(u"BrowseGrla_GOO"_s, [](ui::ListWindow &w) { EXPECT_EQ(w.list()->rowCount(), 1); });
+}
+
+// The registry lists' query compares the texts in capitals: a name or a breed
+// typed in capitals finds an animal stored in any letter case.
+TEST_P(HerdBookSmallWindowsTest, RegistryQueryComparesTextsInCapitals)
+{
+    int key = 0;
+    for (const char *name : {"Zorka", "Mara"}) {
+        datatest::insertRow<krave::GRLA_GOO>(*shared, [&](krave::GRLA_GOO &g) {
+            g.GRLO = ++key;
+            g.POL = 2;
+            g.IME = QString::fromLatin1(name);
+            g.RASANAZIV = u"Holstein"_s;
+        });
+    }
+    run<ui::ListWindow>(u"BrowseGrla_GOO"_s, [](ui::ListWindow &w) {
+        const QList<ui::QueryField> &fields = w.queryByExample()->fields();
+        auto fieldOf = [&](const QString &title) {
+            for (int i = 0; i < fields.size(); ++i)
+                if (fields[i].title == title)
+                    return i;
+            return -1;
+        };
+        const struct { const char *field, *value; int rows; } cases[] = {
+            {"Ime", "ZORKA", 1}, {"Rasa", "HOLSTEIN", 2}, {"Ime", "MILKA", 0}};
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.value);
+            ASSERT_GE(fieldOf(QString::fromLatin1(c.field)), 0);
+            w.queryByExample()->setEntries({{.field = fieldOf(QString::fromLatin1(c.field)), .value = QString::fromLatin1(c.value)}});
+            ASSERT_TRUE(w.setQuery(w.queryByExample()->text()));
+            EXPECT_EQ(w.list()->rowCount(), c.rows);
+        }
+    });
+}
+
+// "IZBOR PRIJAVE" as the owners' list opens it: the date of filling in
+// becomes the report date and the breed and kind of person name the
+// application printed; Cancel prints nothing.
+TEST_P(HerdBookSmallWindowsTest, ApplicationChoicePrintsTheChosenBreedAndPerson)
+{
+    QStringList printed;
+    cattletest::StandInProcedures standIns;
+    for (const char *breed : {"HF", "SIM", "BS"})
+        for (const char *person : {"", "_P"}) {
+            const QString name = u"IspisPrijave"_s + QString::fromLatin1(breed) + QString::fromLatin1(person);
+            standIns.add(name, [&printed, name](const ui::ProcedureCall &) {
+                printed << name + u" "_s + QString::number(ui::AppState::instance().period().reportDate);
+                return ui::ResponseCode::Completed;
+            });
+        }
+    shared->record<krave::VLASNICI>().IME = u"Petrović Marko"_s;
+    const qint32 today = core::dayNumber(2025, 8, 1);
+    const struct
+    {
+        const char *breed, *person, *typedDay;
+        qint32 day;
+        const char *expected;
+    } cases[] = {
+        {nullptr, nullptr, nullptr, today, "IspisPrijaveHF"},   // as it opens: HF, a natural person, today
+        {"SIM", "PRAVNO LICE", "15/10/25", core::dayNumber(2025, 10, 15), "IspisPrijaveSIM_P"},
+        {"BS", "FIZIČKO LICE", nullptr, today, "IspisPrijaveBS"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.expected);
+        printed.clear();
+        const auto r = run<ui::WindowController>(u"IzborPrijave"_s, [&](ui::WindowController &w) {
+            QWidget *page = w.widget();
+            EXPECT_EQ(page->windowTitle(), u"IZBOR PRIJAVE"_s);
+            auto *day = page->findChild<common::DateEntry *>(u"DANAS"_s);
+            ASSERT_TRUE(day);
+            EXPECT_EQ(day->day(), today);
+            QStringList boxes;
+            for (QGroupBox *b : page->findChildren<QGroupBox *>())
+                boxes << b->title();
+            EXPECT_EQ(boxes, (QStringList{u"IZABERI RASU"_s, u"IZABERI..."_s}));
+            EXPECT_FALSE(page->findChild<QLineEdit *>(u"RASA"_s));
+            EXPECT_TRUE(page->findChild<QPushButton *>(u"help"_s));
+            bool named = false;
+            for (QLabel *l : page->findChildren<QLabel *>())
+                named = named || l->text() == u"Petrović Marko"_s;
+            EXPECT_TRUE(named);
+            for (QRadioButton *b : page->findChildren<QRadioButton *>())
+                if ((c.breed && b->text() == QString::fromUtf8(c.breed)) || (c.person && b->text() == QString::fromUtf8(c.person)))
+                    b->setChecked(true);
+            if (c.typedDay)
+                day->setText(QString::fromLatin1(c.typedDay));
+            page->findChild<QPushButton *>(u"ok"_s)->click();
+        });
+        EXPECT_EQ(r, ui::ResponseCode::Completed);
+        EXPECT_EQ(printed, QStringList{QString::fromLatin1(c.expected) + u" "_s + QString::number(c.day)});
+        EXPECT_EQ(state->period().reportDate, c.day);
+    }
+    printed.clear();
+    const auto cancelled = run<ui::WindowController>(u"IzborPrijave"_s, [](ui::WindowController &w) {
+        w.widget()->findChild<QPushButton *>(u"cancel"_s)->click();
+    });
+    EXPECT_EQ(cancelled, ui::ResponseCode::Cancelled);
+    EXPECT_TRUE(printed.isEmpty());
 }
