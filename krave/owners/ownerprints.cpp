@@ -133,7 +133,7 @@ struct OwnerRegisterPrint::Private
         }
         // The inactive breeders close with the report date and the organisation's signature.
         if (columns.name == u"IspisNeaktivnihO"_s)
-            common::addInactiveBreedersClosing(d);
+            common::addInactiveBreedersClosing(d, ui::AppState::instance().period().reportDate);
         return d;
     }
     report::ColumnReport columns;

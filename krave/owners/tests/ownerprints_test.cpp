@@ -135,7 +135,7 @@ TEST_P(OwnerPrintTest, InactiveBreedersOfThePeriodBothEndsIncluded)
     ui::Period period;
     period.from = core::dayNumber(2024, 1, 1);
     period.to = core::dayNumber(2024, 3, 31);
-    period.workingDate = core::dayNumber(2024, 4, 2);
+    period.reportDate = core::dayNumber(2024, 4, 2);
     state->setPeriod(period);
     herd.owner(QStringLiteral("0001"), QStringLiteral("Prvi dan"), QStringLiteral("00001"),
                [&](VLASNICI &v) { v.DATUMRASKIDA = period.from; })
