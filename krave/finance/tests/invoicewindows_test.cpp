@@ -101,6 +101,32 @@ TEST_P(InvoiceWindowsTest, ATypedServicePricesTheLine)
     EXPECT_EQ(rows(u"SELECT CENAPDV, IZNOS, IZNOSSAPDV FROM {StavkeF}"_s), QStringList{u"120|100|120"_s});
 }
 
+// A line of quantity 0 is kept with its amounts 0, one of a negative quantity
+// with negative amounts (a credit); the invoice's totals follow both.
+TEST_P(InvoiceWindowsTest, LinesOfNoOrANegativeQuantityAreKeptWithTheirAmounts)
+{
+    ASSERT_TRUE(addInvoice(0));
+    windows->record<Fakture>().BROJ = 1;
+    windows->record<Fakture>().SH_VLASNIKA = u"0001"_s;
+    windows->record<Fakture>().DATUM = 45000;
+    const auto addLine = [&](int quantity) {
+        bool saved = false;
+        run<UpdateStavkeF>(u"UpdateStavkeF"_s, RequestCode::Insert, [&](UpdateStavkeF &f) {
+            f.field(StavkeF::Field::ARTIKAL)->typeText(u"A1"_s);
+            EXPECT_TRUE(f.field(StavkeF::Field::ARTIKAL)->accept());
+            f.field(StavkeF::Field::KOLICINA)->setEditValue(quantity);
+            saved = f.pressOk();
+        });
+        return saved;
+    };
+    ASSERT_TRUE(addLine(0)) << messageTexts().join(u'|').toStdString();
+    ASSERT_TRUE(addLine(-2)) << messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(messageTexts(), QStringList());
+    EXPECT_EQ(rows(u"SELECT KOLICINA, IZNOS, IZNOSPDV, IZNOSSAPDV FROM {StavkeF} ORDER BY KOLICINA DESC"_s),
+              (QStringList{u"0|0|0|0"_s, u"-2|-200|-40|-240"_s}));
+    EXPECT_EQ(rows(u"SELECT IZNOS, IZNOSPDV FROM {Fakture} WHERE BROJ = 1"_s), QStringList{u"-240|-40"_s});
+}
+
 TEST_P(InvoiceWindowsTest, PostingButtonTogglesTheOwnersInvoice)
 {
     ASSERT_TRUE(addInvoice(0));
