@@ -63,6 +63,9 @@ struct FinanceProfile
     // Invoice numbers are typed, never given: a new invoice without one is
     // refused, one that exists by the key's duplicate refusal.
     bool typedInvoiceNumbers = false;
+    // An invoice line of quantity 0 is refused when saved; false: it is saved
+    // with its amounts 0 (and a negative quantity with negative amounts).
+    bool zeroQuantityLinesRefused = true;
     // Head count and purpose words of the slips ("krava", "junica").
     QString adultWord;
     QString youngWord;

@@ -200,7 +200,7 @@ protected:
     bool save() override
     {
         // A line of no quantity charges nothing: a slip of the finger, refused with a word.
-        if (money(record<StavkeF>().KOLICINA, 4).isZero()) {
+        if (R::profile().zeroQuantityLinesRefused && money(record<StavkeF>().KOLICINA, 4).isZero()) {
             showError(QString(), QString::fromUtf8(kZeroQuantityLine));
             if (ui::FormField *f = field(StavkeF::Field::KOLICINA))
                 f->widget()->setFocus();

@@ -11,10 +11,11 @@
 
 namespace common {
 
-void writeFarmFile(ui::ListWindow &list, const QString &localName, const QString &copy, const FarmHandOff &record, bool asksOverOthers)
+void writeFarmFile(ui::ListWindow &list, const QString &localName, const QString &copy, const FarmHandOff &record, bool asksOverOthers,
+                   ui::MessageIcon askIcon, const QString &doneText)
 {
     if (ui::MessageBox::show(QStringLiteral("Kreiraj registracioni fajl za farmu?"),
-                             QStringLiteral("REGISTRACIJA PROGRAMA ZA FARMU"), ui::MessageIcon::Question,
+                             QStringLiteral("REGISTRACIJA PROGRAMA ZA FARMU"), askIcon,
                              QStringLiteral("Da|Ne"), 2, false, list.window()) != 1)
         return;
     const QString target = core::DataRoot::resolve(copy);
@@ -32,8 +33,9 @@ void writeFarmFile(ui::ListWindow &list, const QString &localName, const QString
                              ui::MessageIcon::Error, QStringLiteral("&OK"), 1, false, list.window());
         return;
     }
-    ui::MessageBox::show(QStringLiteral("Kreiran je registracioni fajl. %1  Korisnik treba da ga kopira u folder TorvikOOO.")
-                             .arg(QDir::toNativeSeparators(target)),
+    const QString done =
+        doneText.isEmpty() ? QStringLiteral("Kreiran je registracioni fajl. %1  Korisnik treba da ga kopira u folder TorvikOOO.") : doneText;
+    ui::MessageBox::show(done.arg(QDir::toNativeSeparators(target)),
                          QString(), ui::MessageIcon::Information, QStringLiteral("&OK"), 1, false, list.window());
 }
 

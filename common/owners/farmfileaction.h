@@ -5,16 +5,21 @@
 // a refused code or a failed write or copy is told with its reason, the file
 // left as it was; else the copy's place is told and that it goes to the farm
 // program's folder. With `asksOverOthers`, a copy that another program
-// wrote is replaced only after "Da" (else nothing is written).
+// wrote is replaced only after "Da" (else nothing is written). The question
+// takes `askIcon`; a `doneText` that is not empty is told after a good copy
+// instead (%1: the copy's place).
 
 #include "farmhandoff.h"
+
+#include "platform/ui/messagebox.h"
 
 namespace ui { class ListWindow; }
 
 namespace common {
 
 void writeFarmFile(ui::ListWindow &list, const QString &localName, const QString &copy, const FarmHandOff &record,
-                   bool asksOverOthers = false);
+                   bool asksOverOthers = false, ui::MessageIcon askIcon = ui::MessageIcon::Question,
+                   const QString &doneText = QString());
 
 // The register's button `name` of that action shown as the network drive's
 // icon, its text as its tip; nothing when the register has no such button.

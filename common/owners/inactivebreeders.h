@@ -55,6 +55,20 @@ ui::ListDeclaration inactiveBreedersDeclaration(int nameKey, const QString &peri
     return d;
 }
 
+// After the last owner of the print: the date `day` and the organisation's
+// signature with its stamp's place.
+inline void addInactiveBreedersClosing(report::ReportDefinition &definition, qint32 day)
+{
+    using report::Item;
+    const qint32 working = day;
+    report::Band &close = definition.addBand(report::Band::reportFooter(30));
+    close.add(Item::computed(15, 6, [working](const report::ValueScope &) { return QVariant(working); }, QStringLiteral("@d5")))
+        .add(Item::text(120, 6, QStringLiteral("OSNOVNA ODGAJIVAČKA ORGANIZACIJA")))
+        .add(Item::line(120, 20, 190, 20))
+        .add(Item::text(100, 20, QStringLiteral("M.P.")))
+        .add(Item::text(1, 6, QStringLiteral("DATUM:")));
+}
+
 // The print of the same owners in name order; `species` stands at the top
 // right ("OVCE"), `query` (a list's) narrows the rows further. "R. br." is
 // the owners' running number, or with `codeAsNumber` the owner's code read
@@ -87,14 +101,7 @@ std::unique_ptr<report::ViewReport> inactiveBreedersPrint(data::Session &session
         if (b.kind == report::BandKind::Detail)
             b.add(Item::field(1, 0, QStringLiteral("RB"), QStringLiteral("@n4")));
     }
-    // After the last owner: the working date and the organisation's signature.
-    const qint32 working = state.period().workingDate;
-    report::Band &close = definition.addBand(report::Band::reportFooter(30));
-    close.add(Item::computed(15, 6, [working](const report::ValueScope &) { return QVariant(working); }, QStringLiteral("@d5")))
-        .add(Item::text(120, 6, QStringLiteral("OSNOVNA ODGAJIVAČKA ORGANIZACIJA")))
-        .add(Item::line(120, 20, 190, 20))
-        .add(Item::text(100, 20, QStringLiteral("M.P.")))
-        .add(Item::text(1, 6, QStringLiteral("DATUM:")));
+    addInactiveBreedersClosing(definition, state.period().workingDate);
     auto print = std::make_unique<report::ViewReport>(session, Owners::def(), std::move(definition));
     print->view().join(Places::def(), data::View::Join::LeftOuter, {{V::SH_MESTA, Places::Field::SH_MESTA}});
     print->view().orderByKey(nameKey);

@@ -12,6 +12,8 @@ const common::FinanceProfile &financeProfile()
     static const common::FinanceProfile profile = [] {
         common::FinanceProfile p = common::cattle::financeProfile<GRLA, VLASNICI>();
         p.qrSlip = true;
+        // A line of quantity 0 is kept, its amounts 0: the invoice's totals stay as they were.
+        p.zeroQuantityLinesRefused = false;
         return p;
     }();
     return profile;

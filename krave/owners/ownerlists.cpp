@@ -1,12 +1,11 @@
 #include "ownerlists.h"
 
-#include <QtCore/QDir>
-
 #include "families/cattle/ownerfills.h"
 
 #include "kraveowners.h"
 
 #include "common/frame/dateentry.h"
+#include "common/owners/farmfileaction.h"
 #include "common/owners/farmhandoff.h"
 #include "common/owners/inactivebreeders.h"
 #include "common/owners/ownerengine.h"
@@ -20,7 +19,6 @@
 #include "krave_dict/tables/Trezor.h"
 #include "krave_dict/tables/VLANAPOM.h"
 #include "krave_dict/tables/VLASNICI.h"
-#include "platform/core/dataroot.h"
 #include "platform/core/picture.h"
 #include "platform/data/session.h"
 #include "platform/data/view.h"
@@ -198,27 +196,17 @@ int BrowseVLASNICI::startup()
 // to the farm. A copy that fails is told as a failure.
 void BrowseVLASNICI::writeFarmFile()
 {
-    if (ui::MessageBox::show(QStringLiteral("Kreiraj registracioni fajl za farmu?"),
-                             QStringLiteral("REGISTRACIJA PROGRAMA ZA FARMU"), ui::MessageIcon::Exclamation,
-                             QStringLiteral("Da|Ne"), 2, false, window()) != 1)
-        return;
     const VLASNICI &owner = session()->record<VLASNICI>();
     const common::FarmHandOff record{.organisation = ui::AppState::instance().organisationNumber(),
                                      .owner = owner.SH_VLASNIKA,
                                      .name = owner.IME,
                                      .program = ownerProfile().program};
-    const QString target = core::DataRoot::resolve(QStringLiteral("c:\\tolvenk\\regfarmk.tbl"));
-    if (const data::Result r = common::handOffFarm(session()->localFilePath(QStringLiteral("regfarmK")), target, record); !r) {
-        ui::MessageBox::show(QStringLiteral("Greska prilikom kreiranja registracionog fajla!\n") + r.error().text(), QString(),
-                             ui::MessageIcon::Error, QStringLiteral("&OK"), 1, false, window());
-        return;
-    }
     // The message names the file where it was written, and how the farm
     // program finds it (it takes it from there when it starts without a farm).
-    ui::MessageBox::show(QStringLiteral("Kreiran je registracioni fajl %1.  Program za farmu ga preuzima odatle kada se "
-                                        "pokrene bez farme.")
-                             .arg(QDir::toNativeSeparators(target)),
-                         QString(), ui::MessageIcon::Information, QStringLiteral("&OK"), 1, false, window());
+    common::writeFarmFile(*this, QStringLiteral("regfarmK"), QStringLiteral("c:\\tolvenk\\regfarmk.tbl"), record, false,
+                          ui::MessageIcon::Exclamation,
+                          QStringLiteral("Kreiran je registracioni fajl %1.  Program za farmu ga preuzima odatle kada se "
+                                         "pokrene bez farme."));
 }
 
 // The alert key (Ctrl+Shift+Delete) of the whole window brings the hidden deletion into view.

@@ -3,6 +3,7 @@
 #include "owneranimals.h"
 
 #include "families/cattle/owneranimalsprint.h"
+#include "common/owners/inactivebreeders.h"
 #include "families/cattle/ownerlistlayout.h"
 #include "krave_dict/tables/Asist.h"
 #include "krave_dict/tables/BIKOVI.h"
@@ -130,6 +131,9 @@ struct OwnerRegisterPrint::Private
                     common::cattle::addOwnerListSecondLine(b, listPictures());
             }
         }
+        // The inactive breeders close with the report date and the organisation's signature.
+        if (columns.name == u"IspisNeaktivnihO"_s)
+            common::addInactiveBreedersClosing(d, ui::AppState::instance().period().reportDate);
         return d;
     }
     report::ColumnReport columns;

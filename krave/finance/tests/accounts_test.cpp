@@ -23,6 +23,7 @@
 #include "platform/data/tableaccess.h"
 #include "platform/report/textrenderer.h"
 #include "platform/ui/form/formfield.h"
+#include "reportgolden.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +118,10 @@ TEST_P(AccountsTest, InvoicePaymentsArePostedOnceAfterTheOrderIsSaved)
                              u"0001|45003|Uplata 0000006|0|60|1|faktureU100003"_s,
                              u"0003|45000|stavka|0|15|0|typed"_s};
     EXPECT_EQ(orderLines(), posted);
+    // The order's lines printed with their totals.
+    report::TextRenderer printed;
+    ASSERT_TRUE(printOrderLines(*session, u"U1"_s, printed));
+    report::testing::expectMatchesGolden(printed.text(), QStringLiteral(HERDBOOK_TEST_DATA "/order_lines.txt"));
     // Confirmed again: the same lines once, the typed line kept.
     ASSERT_TRUE(saveOrder(RequestCode::Change, 1, 6));
     EXPECT_EQ(orderLines(), posted);
@@ -169,6 +174,7 @@ TEST_P(AccountsTest, BalancesOfAPeriodWithTheirListPrintAndLetters)
     ASSERT_TRUE(printBalances(*session, from, to, u"FST:Saldo > 0"_s, debtors));
     EXPECT_TRUE(debtors.text().contains(u"Petrović Petar"_s));
     EXPECT_FALSE(debtors.text().contains(u"Jovanović Jovan"_s));
+    report::testing::expectMatchesGolden(debtors.text(), QStringLiteral(HERDBOOK_TEST_DATA "/balances_debtors.txt"));
 
     // The list of the same period.
     setPeriod(from, to);

@@ -25,6 +25,7 @@
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "reportgolden.h"
 
 #include <gtest/gtest.h>
 
@@ -100,6 +101,32 @@ TEST_P(InvoiceWindowsTest, ATypedServicePricesTheLine)
     EXPECT_EQ(rows(u"SELECT CENAPDV, IZNOS, IZNOSSAPDV FROM {StavkeF}"_s), QStringList{u"120|100|120"_s});
 }
 
+// A line of quantity 0 is kept with its amounts 0, one of a negative quantity
+// with negative amounts (a credit); the invoice's totals follow both.
+TEST_P(InvoiceWindowsTest, LinesOfNoOrANegativeQuantityAreKeptWithTheirAmounts)
+{
+    ASSERT_TRUE(addInvoice(0));
+    windows->record<Fakture>().BROJ = 1;
+    windows->record<Fakture>().SH_VLASNIKA = u"0001"_s;
+    windows->record<Fakture>().DATUM = 45000;
+    const auto addLine = [&](int quantity) {
+        bool saved = false;
+        run<UpdateStavkeF>(u"UpdateStavkeF"_s, RequestCode::Insert, [&](UpdateStavkeF &f) {
+            f.field(StavkeF::Field::ARTIKAL)->typeText(u"A1"_s);
+            EXPECT_TRUE(f.field(StavkeF::Field::ARTIKAL)->accept());
+            f.field(StavkeF::Field::KOLICINA)->setEditValue(quantity);
+            saved = f.pressOk();
+        });
+        return saved;
+    };
+    ASSERT_TRUE(addLine(0)) << messageTexts().join(u'|').toStdString();
+    ASSERT_TRUE(addLine(-2)) << messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(messageTexts(), QStringList());
+    EXPECT_EQ(rows(u"SELECT KOLICINA, IZNOS, IZNOSPDV, IZNOSSAPDV FROM {StavkeF} ORDER BY KOLICINA DESC"_s),
+              (QStringList{u"0|0|0|0"_s, u"-2|-200|-40|-240"_s}));
+    EXPECT_EQ(rows(u"SELECT IZNOS, IZNOSPDV FROM {Fakture} WHERE BROJ = 1"_s), QStringList{u"-240|-40"_s});
+}
+
 TEST_P(InvoiceWindowsTest, PostingButtonTogglesTheOwnersInvoice)
 {
     ASSERT_TRUE(addInvoice(0));
@@ -141,8 +168,9 @@ TEST_P(InvoiceWindowsTest, InvoicePrintTitleByDateAndTheVatOfEachRate)
 {
     state->setSetting(u"NAZIVFIRME"_s, u"Savez odgajivača"_s);
     exec(u"INSERT INTO {Usluge} (ARTIKAL, NAZIV, JM, CENA, STOPA) VALUES ('B2', 'Savet', 'kom', 55, 10)"_s);
-    const struct { qint32 day; bool newTitle; } dates[] = {
-        {core::dayNumber(2022, 4, 30), false}, {core::dayNumber(2022, 5, 1), true}};
+    const struct { qint32 day; bool newTitle; const char *expected; } dates[] = {
+        {core::dayNumber(2022, 4, 30), false, "/invoice_before_may_2022.txt"},
+        {core::dayNumber(2022, 5, 1), true, "/invoice_from_may_2022.txt"}};
     int number = 0;
     for (const auto &d : dates) {
         ++number;
@@ -174,6 +202,7 @@ TEST_P(InvoiceWindowsTest, InvoicePrintTitleByDateAndTheVatOfEachRate)
         EXPECT_TRUE(lineWith(u"PDV 20%"_s).endsWith(u"PDV 20% | 200.00 | 40.00"_s)) << lineWith(u"PDV 20%"_s).toStdString();
         EXPECT_TRUE(lineWith(u"PDV 10%"_s).endsWith(u"PDV 10% | 50.00 | 5.00"_s)) << lineWith(u"PDV 10%"_s).toStdString();
         EXPECT_TRUE(lineWith(u"UKUPNO ZA NAPLATU"_s).endsWith(u"295.00"_s)) << lineWith(u"UKUPNO ZA NAPLATU"_s).toStdString();
+        report::testing::expectMatchesGolden(page, QStringLiteral(HERDBOOK_TEST_DATA) + QString::fromLatin1(d.expected));
     }
     // An invoice without lines prints nothing.
     report::TextRenderer none;
@@ -214,6 +243,7 @@ TEST_P(InvoiceWindowsTest, BatchPrintTakesTheRangeAndThePeriodAPageEach)
     EXPECT_FALSE(pages.contains(u"840.00"_s));   // 7 lies outside the period
     EXPECT_FALSE(pages.contains(u"960.00"_s));   // 8 outside the range
     EXPECT_FALSE(pages.contains(u"PRILOG UZ FAKTURU"_s));
+    report::testing::expectMatchesGolden(pages, QStringLiteral(HERDBOOK_TEST_DATA "/invoice_batch.txt"));
 
     // The lists of invoices of a period: one owner's, and everyone's under a query.
     report::TextRenderer owner;
@@ -221,12 +251,14 @@ TEST_P(InvoiceWindowsTest, BatchPrintTakesTheRangeAndThePeriodAPageEach)
     EXPECT_TRUE(owner.text().contains(u"0000005"_s));
     EXPECT_TRUE(owner.text().contains(u"0000007"_s));
     EXPECT_FALSE(owner.text().contains(u"0000006"_s));
+    report::testing::expectMatchesGolden(owner.text(), QStringLiteral(HERDBOOK_TEST_DATA "/invoice_list_owner.txt"));
     report::TextRenderer all;
     ASSERT_TRUE(printInvoiceList(*windows, QString(), 44990, 45010, u"UPPER(FAK:Sh_Vlasnika) = '0002'"_s, all));
     EXPECT_TRUE(all.text().contains(u"0000006"_s)) << all.text().toStdString();
     EXPECT_TRUE(all.text().contains(u"0000008"_s));
     EXPECT_FALSE(all.text().contains(u"0000005"_s));
     EXPECT_TRUE(all.text().contains(u"Jovanović Jovan"_s));
+    report::testing::expectMatchesGolden(all.text(), QStringLiteral(HERDBOOK_TEST_DATA "/invoice_list_query.txt"));
 }
 
 TEST_P(InvoiceWindowsTest, LedgerCardCountsThePeriodBoundsIncluded)
@@ -244,6 +276,7 @@ TEST_P(InvoiceWindowsTest, LedgerCardCountsThePeriodBoundsIncluded)
     EXPECT_TRUE(card.contains(u"| SALDO: | 75.00 | 105.00 | 30.00\n"_s)) << card.toStdString();
     EXPECT_FALSE(card.contains(u"1000.00"_s));
     EXPECT_FALSE(card.contains(u"500.00"_s));
+    report::testing::expectMatchesGolden(card, QStringLiteral(HERDBOOK_TEST_DATA "/ledger_card.txt"));
 }
 
 TEST_P(InvoiceWindowsTest, LinesTypedOnACardMakeTheirOrderOnce)

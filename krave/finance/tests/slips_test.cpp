@@ -31,6 +31,7 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/reportui/barcodeencoders.h"
+#include "reportgolden.h"
 
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
@@ -283,7 +284,8 @@ TEST_P(SlipsTest, SlipPrintsAsText)
 {
     state->setSetting(u"NAZIVFIRME"_s, u"Savez odgajivača"_s);
     state->setSetting(u"Mesto"_s, u"Novi Sad"_s);
-    ASSERT_TRUE(common::SlipEngine(*session, financeProfile()).createSlips(order(1000, true), {}).ok());
+    const common::SlipRecipient recipient{u"Savez odgajivača"_s, u"Trg 1"_s, u"Novi Sad"_s};
+    ASSERT_TRUE(common::SlipEngine(*session, financeProfile()).createSlips(order(1000, true), recipient).ok());
     // Four slips: three on the first page, one on the second.
     storeOrder(core::dayNumber(2022, 4, 30));
     report::PageCollector pages;
@@ -291,10 +293,14 @@ TEST_P(SlipsTest, SlipPrintsAsText)
     ASSERT_EQ(pages.pages.size(), 2);
     EXPECT_EQ(report::TextRenderer::renderPage(pages.pages[0], {}).count(u"00012/"_s), 6);   // the slip and its receipt
     EXPECT_EQ(report::TextRenderer::renderPage(pages.pages[1], {}).count(u"00012/"_s), 2);
+    report::TextRenderer plain;
+    ASSERT_TRUE(printSlips(*session, SlipPrint::PlainA4, 12, QString(), QString(), plain));
+    report::testing::expectMatchesGolden(plain.text(), QStringLiteral(HERDBOOK_TEST_DATA "/slips_plain_a4.txt"));
     report::TextRenderer amounts;
     ASSERT_TRUE(printSlips(*session, SlipPrint::PrePrinted, 12, QString(), u"STU:SH_VLASNIKA = '0001'"_s, amounts));
     EXPECT_TRUE(amounts.text().contains(u"3.000,00"_s) || amounts.text().contains(u"3000,00"_s)) << amounts.text().toStdString();
     EXPECT_FALSE(amounts.text().contains(u"00012/0004"_s));
+    report::testing::expectMatchesGolden(amounts.text(), QStringLiteral(HERDBOOK_TEST_DATA "/slips_preprinted_one_owner.txt"));
     // Outside the VAT system the whole amount is the net; the title follows the order's date.
     report::TextRenderer before;
     ASSERT_TRUE(printSlips(*session, SlipPrint::OneInvoice, 12, u"0001"_s, QString(), before));
@@ -302,15 +308,24 @@ TEST_P(SlipsTest, SlipPrintsAsText)
     EXPECT_TRUE(before.text().contains(u"FAKTURA"_s));
     EXPECT_FALSE(before.text().contains(u"PRILOG UZ FAKTURU"_s));
     EXPECT_TRUE(before.text().contains(u"30.04.2022, Novi Sad"_s));
+    report::testing::expectMatchesGolden(before.text(), QStringLiteral(HERDBOOK_TEST_DATA "/slip_invoice_before_may_2022.txt"));
     exec(u"UPDATE {NUPLAT} SET DATUM = :d"_s, {{u"d"_s, core::dayNumber(2022, 5, 1)}});
     report::TextRenderer after;
     ASSERT_TRUE(printSlips(*session, SlipPrint::OneInvoice, 12, u"0001"_s, QString(), after));
     EXPECT_TRUE(after.text().contains(u"PRILOG UZ FAKTURU"_s));
     EXPECT_TRUE(after.text().contains(u"OVO NIJE FISKALNI RAČUN"_s));
+    report::testing::expectMatchesGolden(after.text(), QStringLiteral(HERDBOOK_TEST_DATA "/slip_invoice_from_may_2022.txt"));
     // One invoice a page per owner.
     report::PageCollector invoices;
     ASSERT_TRUE(printSlips(*session, SlipPrint::Invoices, 12, QString(), QString(), invoices));
     EXPECT_EQ(invoices.pages.size(), 4);
+    // The list of the order's charges.
+    report::TextRenderer charges;
+    ASSERT_TRUE(printSlips(*session, SlipPrint::List, 12, QString(), QString(), charges));
+    report::testing::expectMatchesGolden(charges.text(), QStringLiteral(HERDBOOK_TEST_DATA "/slip_charges_list.txt"));
+    report::TextRenderer invoicesText;
+    ASSERT_TRUE(printSlips(*session, SlipPrint::Invoices, 12, QString(), QString(), invoicesText));
+    report::testing::expectMatchesGolden(invoicesText.text(), QStringLiteral(HERDBOOK_TEST_DATA "/slip_invoices.txt"));
 }
 
 // The invoice of a slip row with its slip at (6, 200): the frame measures
@@ -361,6 +376,8 @@ TEST_P(SlipsTest, PrintedQrCodeScansBackToThePayload)
     const QByteArray payload = u"K:PR|V:01|C:1|R:160000000000123460|N:Savez odgajivača Šumadije\r\nČačak|I:RSD0,00|"
                                u"SF:189|S:Troškovi selekcije"_s.toUtf8();
     EXPECT_TRUE(report::TextRenderer::renderPage(pages.pages[0], {}).contains(u"Petrović Petar"_s));
+    report::testing::expectMatchesGolden(report::TextRenderer::renderPage(pages.pages[0], {}),
+                                         QStringLiteral(HERDBOOK_TEST_DATA "/qr_slip.txt"));
     if (!haveZbar())
         GTEST_SKIP() << "zbarimg is not installed (zbar-tools)";
     QTemporaryDir dir;
@@ -369,7 +386,7 @@ TEST_P(SlipsTest, PrintedQrCodeScansBackToThePayload)
     ASSERT_TRUE(report::pageImage(pages.pages[0], 600).save(file));
     QProcess zbar;
     zbar.start(u"zbarimg"_s, {u"-q"_s, u"--raw"_s, u"-Sbinary"_s, file});
-    ASSERT_TRUE(zbar.waitForFinished(30000));
+    ASSERT_TRUE(zbar.waitForFinished(-1));
     QByteArray decoded = zbar.readAllStandardOutput();
     if (decoded.endsWith('\n'))
         decoded.chop(1);

@@ -1,7 +1,8 @@
 // The owner forms: what the application counts (the heifers of the young stock
 // at 365 and 900 days, a calf already in the register once, three breeds, the
 // owners whose young stock counts nothing), and each form over its drawing as
-// text (holdings, the place texts, the subsidy's calculation).
+// text (holdings, the place texts, the subsidy's calculation), its whole
+// rendering compared with the one under data/.
 
 #include "letterstest.h"
 
@@ -13,6 +14,7 @@
 #include "platform/core/daynumber.h"
 #include "platform/report/page.h"
 #include "platform/report/painterrenderer.h"
+#include "reportgolden.h"
 
 #include <QtGui/QImage>
 
@@ -102,6 +104,7 @@ TEST_P(OwnerFormTest, ApplicationCountsAnimalsBreedsAndYoungStockOnTheYearEnd)
     EXPECT_LT(text.indexOf(u"Bivši"_s), text.indexOf(u"Nepoznat"_s));
     EXPECT_LT(text.indexOf(u"Nepoznat"_s), text.indexOf(u"Žarić Šćepan"_s));
     EXPECT_TRUE(text.contains(u"Krave: | 3 | Junice: | 4"_s)) << text.toStdString();
+    report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/applications_by_name.txt"));
 }
 
 TEST_P(OwnerFormTest, FormsOverTheirDrawingsWithTheOwnersValues)
@@ -118,11 +121,13 @@ TEST_P(OwnerFormTest, FormsOverTheirDrawingsWithTheOwnersValues)
                              "| RS1 | RS2 | RS3", "025111"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(want))) << want;
     EXPECT_FALSE(text.contains(u"RS4"_s));
+    report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/land_request.txt"));
 
     text = form(Kind::Coordination);
     EXPECT_TRUE(text.contains(u"[drawing koogoveda"_s));
     for (const char *want : {"Žarić Šćepan", "Sombor/Čonoplja", "Glavna 7", "PS Sombor"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(want))) << want;
+    report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/coordination.txt"));
 
     text = form(Kind::Subsidy);
     EXPECT_TRUE(text.contains(u"[drawing Podsticaj2023"_s));
@@ -130,6 +135,7 @@ TEST_P(OwnerFormTest, FormsOverTheirDrawingsWithTheOwnersValues)
     for (const char *want : {"Sombor, Čonoplja", "Glavna 7", "064222", "| RS1 | RS2 | RS3"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(want))) << want;
     EXPECT_FALSE(text.contains(u"KRAVE"_s));
+    report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/subsidy.txt"));
 }
 
 TEST_P(OwnerFormTest, SubsidyCalculationRow)
@@ -139,6 +145,7 @@ TEST_P(OwnerFormTest, SubsidyCalculationRow)
     calc.animals = 12;
     QString text = form(Kind::SubsidyCalculated, calc);
     EXPECT_TRUE(text.contains(u"1. | KRAVE | 12 | 25,000.00 | 300,000.00"_s)) << text.toStdString();
+    report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/subsidy_calculated.txt"));
     calc.animals = 0;
     text = form(Kind::SubsidyCalculated, calc);
     EXPECT_TRUE(text.contains(u"1. | KRAVE | 25,000.00 | 0.00"_s)) << text.toStdString();

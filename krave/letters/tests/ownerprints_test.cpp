@@ -1,6 +1,7 @@
 // The owners' prints as text: the list by code (holdings, the query of the
 // list, the inactive and non-cattle owners and "999" left out, the count), the
-// list of one place, and the owner's data sheet.
+// list of one place, and the owner's data sheet; each whole rendering is also
+// compared with the expected one under data/.
 
 #include "letterstest.h"
 
@@ -10,6 +11,7 @@
 #include "krave_dict/tables/METODE.h"
 #include "krave_dict/tables/Ugovori.h"
 #include "platform/core/daynumber.h"
+#include "reportgolden.h"
 
 using namespace Qt::StringLiterals;
 
@@ -81,6 +83,7 @@ TEST_P(OwnerPrintTest, ListByCodeTwoHoldingsActiveCattleOwnersOnlyAndTheCount)
     EXPECT_TRUE(text.contains(u"01/02/24"_s));
     EXPECT_TRUE(text.contains(u"Ukupno: | 2\n"_s)) << text.toStdString();
     EXPECT_TRUE(text.contains(u"Strana   1"_s));
+    report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/owners_by_code.txt"));
 }
 
 TEST_P(OwnerPrintTest, TheListQueryNarrowsAndThePlaceListTakesTheOwnersPlace)
@@ -94,6 +97,7 @@ TEST_P(OwnerPrintTest, TheListQueryNarrowsAndThePlaceListTakesTheOwnersPlace)
     EXPECT_TRUE(place.contains(u"Čonoplja"_s));
     EXPECT_TRUE(place.contains(u"Žarić Šćepan"_s));
     EXPECT_FALSE(place.contains(u"Anić"_s));
+    report::testing::expectMatchesGolden(place, QStringLiteral(HERDBOOK_TEST_DATA "/owners_by_place.txt"));
 }
 
 TEST_P(OwnerPrintTest, DataSheetThreeHoldingsAndABlankContractDate)
@@ -101,6 +105,7 @@ TEST_P(OwnerPrintTest, DataSheetThreeHoldingsAndABlankContractDate)
     selectOwner(u"0002"_s);
     QString text = print(krave::OwnerPrint::Kind::DataSheet);
     EXPECT_TRUE(text.contains(u"PODACI O VLASNIKU - ODGAJIVAČU"_s));
+    report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/owner_data_sheet.txt"));
     for (const char *want : {"Žarić Šćepan", "Marko", "RS100", "RS200", "RS300", "Osnovni ugovor", "AT4",
                              "zaric@example.rs", "01/02/24"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(want))) << want;

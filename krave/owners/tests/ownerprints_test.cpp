@@ -1,7 +1,8 @@
 // The owners' prints as text: the owner list by name (active cattle owners
 // only, the first two holdings, the register's query), the owner's animals in
 // the order chosen (service periods to the day of printing, the dam's second
-// identifier, the culled left out) and the inactive breeders of the period.
+// identifier, the culled left out) and the inactive breeders of the period;
+// the whole renderings of the last two are compared with those under data/.
 
 #include "ownersfixture.h"
 
@@ -15,6 +16,7 @@
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
 #include "platform/ui/appstate.h"
+#include "reportgolden.h"
 
 #include <gtest/gtest.h>
 
@@ -121,6 +123,7 @@ TEST_P(OwnerPrintTest, OwnerAnimalsInTheChosenOrder)
     EXPECT_TRUE(lineOf(QStringLiteral("RS0000000001")).trimmed().endsWith(QStringLiteral("50")));
     EXPECT_FALSE(lineOf(QStringLiteral("RS0000000002")).contains(QStringLiteral("01/04/24")));
     EXPECT_TRUE(lineOf(QStringLiteral("RS0000000002")).trimmed().endsWith(QStringLiteral("31"))) << text.toStdString();
+    report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/owner_animals_by_hb.txt"));
 
     const QString narrowed = print(OwnerRegisterPrint::Kind::OwnerAnimals, QStringLiteral("PO ID"), QStringLiteral("GRL:CS4 = '0002'"));
     EXPECT_TRUE(narrowed.contains(QStringLiteral("RS0000000002")));
@@ -132,6 +135,7 @@ TEST_P(OwnerPrintTest, InactiveBreedersOfThePeriodBothEndsIncluded)
     ui::Period period;
     period.from = core::dayNumber(2024, 1, 1);
     period.to = core::dayNumber(2024, 3, 31);
+    period.reportDate = core::dayNumber(2024, 4, 2);
     state->setPeriod(period);
     herd.owner(QStringLiteral("0001"), QStringLiteral("Prvi dan"), QStringLiteral("00001"),
                [&](VLASNICI &v) { v.DATUMRASKIDA = period.from; })
@@ -145,6 +149,10 @@ TEST_P(OwnerPrintTest, InactiveBreedersOfThePeriodBothEndsIncluded)
     EXPECT_TRUE(text.contains(QStringLiteral("Poslednji dan")));
     EXPECT_FALSE(text.contains(QStringLiteral("Posle ")));
     EXPECT_FALSE(text.contains(QStringLiteral("Samo zastavica")));
+    // Closed by the report date and the organisation's signature.
+    EXPECT_TRUE(text.contains(QStringLiteral("DATUM: | 02/04/24 | OSNOVNA ODGAJIVAČKA ORGANIZACIJA"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("M.P.")));
+    report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/inactive_breeders.txt"));
     const QString narrowed = print(OwnerRegisterPrint::Kind::InactiveBreeders, QString(), QStringLiteral("UPPER(MES:NAZIV) = 'NIŠ'"));
     EXPECT_TRUE(narrowed.contains(QStringLiteral("Poslednji dan")));
     EXPECT_FALSE(narrowed.contains(QStringLiteral("Prvi dan")));
