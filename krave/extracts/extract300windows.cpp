@@ -108,10 +108,7 @@ ui::ResponseCode print300(const ui::ProcedureCall &call)
     const common::OwnerOptions options = common::ownerOptions();
     ui::AppState &state = ui::AppState::instance();
     ExtractRun run;
-    run.layout = organisationLayout(options.withDate ? (state.period().reportDate ? state.period().reportDate : state.today()) : 0);
-    run.layout.name = u"IspisIzvoda300"_s;
-    run.layout.animalHeading = u"Број краве и део у ГМЕ"_s;
-    run.layout.damHeading = u"Мајка: тетовир и број / број и део у ГМЕ"_s;
+    run.layout = layout300(options.withDate ? (state.period().reportDate ? state.period().reportDate : state.today()) : 0);
     run.copies = *asked;
     run.lines = [&](QString *error) {
         data::Result r;
@@ -169,6 +166,15 @@ data::Result fill300(data::Session &session, const QList<ex::Extract300Row> &row
 QList<ex::ExtractLine> lines300(data::Session &session, data::Result *error)
 {
     return ex::extract300Lines(session, herdbook::extractProfile(), error);
+}
+
+ExtractLayout layout300(qint32 signatureDay)
+{
+    ExtractLayout l = organisationLayout(signatureDay);
+    l.name = u"IspisIzvoda300"_s;
+    l.animalHeading = u"Број краве и део у ГМЕ"_s;
+    l.damHeading = u"Мајка: тетовир и број / број и део у ГМЕ"_s;
+    return l;
 }
 
 void registerExtract300(ui::ProcedureRegistry &registry)

@@ -122,17 +122,6 @@ protected:
 
 const QString kFirstCalversTable = u"#tmp_izvod1"_s;
 
-ExtractLayout firstCalversLayout(const QString &name)
-{
-    ExtractLayout l;
-    l.name = name;
-    l.title = u"ИЗВОД ИЗ ГЛАВНЕ МАТИЧНЕ ЕВИДЕНЦИЈЕ"_s;
-    l.parity = false;
-    l.threeSignatures = true;
-    l.ownerColumn = true;
-    return l;
-}
-
 // The listed first-calvers (narrowed to the list's query), one extract per owner, sent
 // with the supplement mark 9 and the last calving's parity.
 void printFirstCalvers(ui::ListWindow &w, const data::FilterExpression &query, const QString &name)
@@ -265,6 +254,28 @@ using herdbook::sendsExtracts;
 
 } // namespace
 
+ExtractLayout firstCalversLayout(const QString &name)
+{
+    ExtractLayout l;
+    l.name = name;
+    l.title = u"ИЗВОД ИЗ ГЛАВНЕ МАТИЧНЕ ЕВИДЕНЦИЈЕ"_s;
+    l.parity = false;
+    l.threeSignatures = true;
+    l.ownerColumn = true;
+    return l;
+}
+
+QList<ex::ExtractLine> organisationExtractLines(data::Session &s, bool withNumber, data::Result *r)
+{
+    QList<ex::ExtractLine> lines = ex::organisationLines(s, herdbook::extractProfile(), withNumber, r);
+    for (ex::ExtractLine &l : lines) {
+        // The sire as the animal names it.
+        l.sireNumber = l.sireCode;
+        l.sire = l.sireCode + u","_s + l.sireName;
+    }
+    return lines;
+}
+
 ExtractLayout organisationLayout(qint32 signatureDay)
 {
     ExtractLayout l;
@@ -275,6 +286,12 @@ ExtractLayout organisationLayout(qint32 signatureDay)
     l.parity = false;
     l.threeSignatures = true;
     l.signatureDay = signatureDay;
+    l.nameHeading = u"Име грла/тетовир број"_s;
+    l.registerHeading = u"Бр.рег. телади"_s;
+    l.showHeading = u"Ред.бр. смотра"_s;
+    l.sireHeading = u"Отац: ХБ,име"_s;
+    l.damIdHeading = u"Ид број мајке"_s;
+    l.inseminationHeading = u"осемен."_s;
     return l;
 }
 
@@ -372,14 +389,9 @@ ui::ResponseCode extractForOrganisation(const ui::ProcedureCall &call)
     run.copies = *asked;
     run.lines = [&](QString *error) {
         data::Result r;
-        QList<ex::ExtractLine> lines = ex::organisationLines(s, herdbook::extractProfile(), options.withNumber, &r);
+        QList<ex::ExtractLine> lines = organisationExtractLines(s, options.withNumber, &r);
         if (!r)
             *error = r.text();
-        for (ex::ExtractLine &l : lines) {
-            // The sire as the animal names it.
-            l.sireNumber = l.sireCode;
-            l.sire = l.sireCode + u","_s + l.sireName;
-        }
         return lines;
     };
     run.send = [&](const QList<ex::ExtractLine> &lines, const ex::ExtractOrganisation &org, qint32 today, const QDateTime &now) {
@@ -411,19 +423,19 @@ OrderPrint::OrderPrint(const QList<ex::ExtractLine> &lines, const QString &mark,
     def.page.orientation = QPageLayout::Landscape;
     def.addGroup({.name = u"owner"_s, .fields = {u"EXTRACT"_s}, .pageBreakAfter = true});
     report::Band &page = def.addBand(report::Band::pageHeader(12));
-    const struct { double x; const char16_t *lines[3]; } headings[] = {
-        {0, {u"Редни", u"број", u""}},
-        {12, {u"Име грла/Тетовир број", u"", u"ИД број"}},
-        {52, {u"Датум рођења", u"Бр. регист. телади", u"Ред.бр. на смотри"}},
-        {80, {u"Отац:ХБ, име", u"", u"ИД број мајке"}},
-        {138, {u"Датум", u"последњег", u"телења"}},
-        {154, {u"Датум", u"последњег", u"осемењав."}},
-        {170, {u"Раса", u"", u""}},
+    const struct { double x; QString lines[3]; } headings[] = {
+        {0, {u"Редни"_s, u"број"_s, QString()}},
+        {12, {layout.nameHeading, QString(), u"ИД број"_s}},
+        {52, {u"Датум рођења"_s, layout.registerHeading, layout.showHeading}},
+        {80, {layout.sireHeading, QString(), layout.damIdHeading}},
+        {138, {u"Датум"_s, u"последњег"_s, u"телења"_s}},
+        {154, {u"Датум"_s, u"последњег"_s, layout.inseminationHeading}},
+        {170, {u"Раса"_s, QString(), QString()}},
     };
     for (const auto &h : headings)
         for (int i = 0; i < 3; ++i)
-            if (*h.lines[i])
-                page.add(Item::text(h.x, 1 + i * 3.5, QString::fromUtf16(h.lines[i])).points(6));
+            if (!h.lines[i].isEmpty())
+                page.add(Item::text(h.x, 1 + i * 3.5, h.lines[i]).points(6));
     if (layout.ownerColumn) {
         page.add(Item::text(208, 1, u"Одгајивач-Власник"_s).points(6));
         page.add(Item::text(208, 4.5, u"Место"_s).points(6));

@@ -50,12 +50,26 @@ struct ExtractLayout
     bool threeSignatures = false;  // the regional and the main organisation sign too
     qint32 signatureDay = 0;       // after the main organisation's place; 0: none
     bool ownerColumn = false;      // the owner and place in the last column; else the holding
+    // The column headings that differ between the extracts.
+    QString nameHeading = QStringLiteral("Име грла/Тетовир број");
     QString animalHeading = QStringLiteral("Број краве у ГМЕ и део");
+    QString registerHeading = QStringLiteral("Бр. регист. телади");
+    QString showHeading = QStringLiteral("Ред.бр. на смотри");
+    QString sireHeading = QStringLiteral("Отац:ХБ, име");
     QString damHeading = QStringLiteral("Мајка: тетовир број и ГМЕ број и део");
+    QString damIdHeading = QStringLiteral("ИД број мајке");
+    QString inseminationHeading = QStringLiteral("осемењав.");
 };
 
-// The organisation's extract: one heading over all lines, numbered, three signatures.
+// The organisation's extract: one heading over all lines, numbered, three signatures,
+// under the headings of the main register's extract.
 ExtractLayout organisationLayout(qint32 signatureDay);
+// Its lines in the order of identifiers: herd-book cows, or also those with a register
+// number (`withNumber`); the sire as the animal names it, with the bull's name.
+QList<common::extracts::ExtractLine> organisationExtractLines(data::Session &s, bool withNumber, data::Result *r);
+// The first-calvers' extract (`name` one of its two reports): one extract per owner, the
+// owner and place in the last column, three signatures.
+ExtractLayout firstCalversLayout(const QString &name);
 
 // An extract computed, sent when the organisation sends e-extracts and the user
 // confirms the final version, then printed: the output is chosen before

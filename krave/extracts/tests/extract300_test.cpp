@@ -2,10 +2,18 @@
 // 210 days before the period's end (or were inseminated after it) numbered
 // first up to the limit, the cows calved in the period numbered on, a calving
 // that does not count in the second pass, the prefixes of each pass, and the
-// work table's extract lines and subsidy rows.
+// work table's extract lines and subsidy rows, and both prints page by page.
 
 #include "kravetestsupport.h"
 #include "platform/core/tests/qtprint.h"
+
+#include "families/cattle/extractfills.h"
+#include "families/cattle/tests/extracts/printedtext.h"
+#include "krave/extracts/kraveorderwindows.h"
+#include "platform/report/recordprocessor.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/rowsource.h"
+#include "reportgolden.h"
 
 #include "common/extracts/extract300.h"
 #include "krave/extracts/extract300windows.h"
@@ -137,4 +145,19 @@ TEST_P(Extract300Test, TheWorkTableGivesTheExtractLinesAndTheSubsidyRows)
     EXPECT_EQ(lines[2].office, u"ROO2"_s);
     EXPECT_EQ(this->rows(u"SELECT RB, IDG, ID_TELETA FROM {ZZIZVOD} WHERE RB > 300 ORDER BY RB"_s),
               (QStringList{u"301|A2|TELE1"_s, u"302|A8|"_s}));
+
+    // The printed extract of the rows 1 to 300, numbered, the sire with its identifier.
+    const qint32 day = kPeriodEnd;
+    krave::extracts::OrderPrint print(lines, u"2025-08-01-093015"_s, day, krave::extracts::layout300(day));
+    report::testing::expectMatchesGolden(cattletest::printedText(*print.controller),
+                                         QStringLiteral(HERDBOOK_TEST_DATA "/extract300.txt"));
+    // The list IV: only the row past 300 that names a calf.
+    report::MemoryRowSource subsidy;
+    ASSERT_TRUE(ex::subsidyRows(*session, profile(), subsidy));
+    const report::ReportDefinition def =
+        ex::subsidyList(profile(), common::cattle::subsidyListTexts(), u"PSS Mačva"_s, u"Šabac"_s);
+    report::RecordProcessor processor(subsidy);
+    report::ReportController controller(def, processor);
+    report::testing::expectMatchesGolden(cattletest::printedText(controller),
+                                         QStringLiteral(HERDBOOK_TEST_DATA "/subsidy300.txt"));
 }

@@ -11,6 +11,7 @@
 #include "platform/core/tests/qtprint.h"
 
 #include "common/extracts/extractrows.h"
+#include "reportgolden.h"
 #include "krave/extracts/kraveorderwindows.h"
 #include "krave_dict/tables/AINC.h"
 #include "krave_dict/tables/BIKOVI.h"
@@ -103,19 +104,11 @@ TEST_P(FirstCalversTest, TheFirstCalversOfThePeriodArePrintedAndSentAlike)
     EXPECT_EQ(rows(u"SELECT ID, DOPUNA, OTAC_HB, OTAC_IME, PARITET, HID, OZNAKA FROM {EIIZVODKRAVE} ORDER BY REDBR"_s),
               (QStringList{u"F1|9|GOO-1|Bor|1||2025-04-01-080000"_s, u"F2|9||Kosovac|2||2025-04-01-080000"_s}));
 
-    krave::extracts::ExtractLayout layout;
-    layout.name = u"IspisIzvodaPrvotelki"_s;
-    layout.ownerColumn = true;
-    layout.threeSignatures = true;
-    krave::extracts::OrderPrint print(lines, sent.mark, kTo, layout);
+    // One extract per owner, each with its letterhead and its signatures; the "K" sire by its name.
+    krave::extracts::OrderPrint print(lines, sent.mark, kTo, krave::extracts::firstCalversLayout(u"IspisIzvodaPrvotelki"_s));
     QString text;
     ASSERT_NO_FATAL_FAILURE(cattletest::printText(*print.controller, &text));
-    EXPECT_TRUE(text.contains(u"GOO-1,Bor"_s));
-    EXPECT_TRUE(text.contains(u"Kosovac"_s));
-    EXPECT_TRUE(text.contains(u"Одгајивач-Власник"_s));
-    EXPECT_TRUE(text.contains(u"Jović Ana"_s));
-    EXPECT_TRUE(text.contains(u"2025-04-01-080000"_s));
-    EXPECT_EQ(text.count(u"Главна одгајивачка организација"_s), 2);   // one extract per owner
+    report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/first_calvers.txt"));
 }
 
 TEST_P(FirstCalversTest, AnEmptyPeriodListsNobody)

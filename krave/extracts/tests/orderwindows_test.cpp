@@ -37,6 +37,7 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "reportgolden.h"
 #include "windowdriver.h"
 
 #include <QtCore/QFile>
@@ -204,12 +205,8 @@ TEST_P(OrderWindowTest, TheAnimalsOfAnOrderAndTheirPrint)
 
     const QList<ex::ExtractLine> lines = ex::orderLines(*session, krave::herdbook::extractProfile(), {4, 0, {}});
     krave::extracts::OrderPrint print(lines, u"2025-08-01-093015"_s, core::dayNumber(2025, 8, 1));
-    const QString t = textOf(print);
-    for (const QString &shown : {u"HB-77"_s, u"RB-55"_s, u"RB-9"_s, u"Kosovac"_s, u"2025-08-01-093015"_s,
-                                 u"ИЗВОД ИЗ МАТИЧНЕ ЕВИДЕНЦИЈЕ"_s, u"Petrović Marko"_s, u"Jović Ana"_s})
-        EXPECT_TRUE(t.contains(shown)) << shown.toStdString();
-    EXPECT_FALSE(t.contains(u",Kosovac"_s));
-    EXPECT_FALSE(t.contains(u"RS04"_s));
+    // One extract per owner under the mark, the heifer RS04 not among them.
+    report::testing::expectMatchesGolden(textOf(print), QStringLiteral(HERDBOOK_TEST_DATA "/order_extract.txt"));
 }
 
 TEST_P(OrderWindowTest, TheOwnersOfAnOrderStartItsPreparationByItsKind)
@@ -272,22 +269,14 @@ TEST_P(OrderWindowTest, TheExtractListShowsHerdBookCowsAndCountsThoseWithoutACen
 
 TEST_P(OrderWindowTest, TheOrganisationsExtractIsOneExtractWithNumberedLinesAndThreeSignatures)
 {
-    krave::extracts::ExtractLayout layout;
-    layout.name = u"IzvodZaOOO"_s;
-    layout.title = u"ИЗВОД ИЗ ГЛАВНЕ МАТИЧНЕ ЕВИДЕНЦИЈЕ"_s;
-    layout.perOwner = false;
-    layout.runningNumber = true;
-    layout.parity = false;
-    layout.threeSignatures = true;
-    krave::extracts::OrderPrint print(ex::organisationLines(*session, krave::herdbook::extractProfile(), false), QString(), core::dayNumber(2025, 8, 1), layout);
-    const QString t = textOf(print);
-    EXPECT_EQ(t.count(u"ИЗВОД ИЗ ГЛАВНЕ МАТИЧНЕ ЕВИДЕНЦИЈЕ"_s), 1);
-    EXPECT_EQ(t.count(u"Основна одгајивачка организација"_s), 1);
-    EXPECT_TRUE(t.contains(u"Регионална одгајивачка организација"_s));
-    EXPECT_FALSE(t.contains(u"Паритет"_s));
-    for (const QString &shown : {u"HB-77"_s, u"RB-9"_s})
-        EXPECT_TRUE(t.contains(shown)) << shown.toStdString();
-    EXPECT_FALSE(t.contains(u"RB-55"_s));
+    // The herd-book form: RS02, with a register number only, stays off; the report date
+    // after the main organisation's place.
+    const qint32 day = core::dayNumber(2025, 8, 1);
+    data::Result r;
+    krave::extracts::OrderPrint print(krave::extracts::organisationExtractLines(*session, false, &r), QString(), day,
+                                      krave::extracts::organisationLayout(day));
+    ASSERT_TRUE(r) << r.text().toStdString();
+    report::testing::expectMatchesGolden(textOf(print), QStringLiteral(HERDBOOK_TEST_DATA "/organisation_extract.txt"));
 }
 
 TEST_P(OrderWindowTest, CertificateAccessAndTheSupplementMarkReset)
