@@ -17,6 +17,8 @@
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/IZVNAL.h"
 #include "krave_dict/tables/IZVSTAV.h"
+#include "krave_dict/tables/Knjige.h"
+#include "krave_dict/tables/Majke.h"
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/OOOSIFRE.h"
 #include "krave_dict/tables/Sluzbe.h"
@@ -154,8 +156,12 @@ protected:
         AnimalList a = animalList(u"IZVOD IZ GME ZA KVALITETNE PRIPLODNE PRVOTELKE"_s);
         ui::ListOf<GRLA> &d = a.d;
         d.join<AINC>(J::Inner, {{GRLA::F::IDG, AINC::F::REC_ID}});
+        const ui::ViewTable<Majke> dam = d.join<Majke>(J::LeftOuter, {{GRLA::F::IDM, Majke::F::IDG}});
         d.filter = u"A:R_SHORT = 1"_s;
-        d.queryFamily = u"BrowseGrla"_s;
+        d.form = u"UpdateGRLA"_s;
+        declareOrders(d);
+        declareColumns(d, a, dam);
+        declareQuery(d);
         d.total(u"UKUPNO"_s, ui::ListTotal::Count).caption = u"Ukupno:"_s;
         d.showTotals(u"@n-14"_s, QString(), false);
         d.action({.name = u"extract"_s, .text = u"&IZVOD"_s,
@@ -168,6 +174,17 @@ protected:
                   }});
         d.action({.name = u"certificate"_s, .text = u"MATIČNI LIST"_s, .procedure = u"MListPoRasi"_s,
                   .withCurrentRow = true});
+        // The book of the tab "&5) Knjiga", chosen from the register books.
+        ui::ListAction &book = d.action(u"IZABERI KNJIGU"_s, [this](ui::ListWindow &, const data::FilterExpression &) {
+            if (callProcedure(u"BrowseKnjige"_s, ui::RequestCode::Select) == ui::ResponseCode::Completed) {
+                m_book = session()->record<Knjige>().KNJIGA.trimmed();
+                list()->setQuery(list()->query());
+            }
+        });
+        book.name = u"book"_s;
+        book.needsRows = false;
+        book.inMenu = false;
+        book.visible = [this] { return list() && list()->order() == kBookTab; };
         session()->setName(data::NameVar{AINC::def().nameVariable}, kFirstCalversTable);
         d.prepare(u"UnosPerioda"_s, [this] {
             const ui::Period p = ui::AppState::instance().period();
@@ -177,6 +194,78 @@ protected:
         }, {&AINC::def()});
         declaration = a.d;
     }
+
+private:
+    static constexpr int kBookTab = 4;
+
+    // By identifier and tattoo (filtering as typed), by owner and certificate number, and the
+    // animals of the chosen book (before a choice, those without a book).
+    void declareOrders(ui::ListOf<GRLA> &d)
+    {
+        d.orders.clear();
+        d.order(u"&1) ID"_s, GRLA::Key::Po_IDG, ui::LocatorKind::Contains);
+        d.order(u"&2) TETOVIR"_s, GRLA::Key::PO_TG, ui::LocatorKind::Contains);
+        d.order(u"&3) Šifra vlasnika"_s, GRLA::Key::Po_Vlasniku);
+        d.order(u"4) Matični broj"_s, GRLA::Key::Po_MatBr);
+        d.order(u"&5) Knjiga"_s, GRLA::Key::Po_BrRegistra, ui::LocatorKind::None).filter = u"GRL:KNJIGA = IZABRANAKNJIGA"_s;
+        d.value(u"IZABRANAKNJIGA"_s, [this] { return m_book; });
+    }
+
+    // The dam's number with its kind: "HB:" before her herd-book number, else "RB:" before
+    // her register number.
+    static void declareColumns(ui::ListOf<GRLA> &d, const AnimalList &a, ui::ViewTable<Majke> dam)
+    {
+        d.columns.clear();
+        d.column(u"IDG"_s, GRLA::F::IDG, u"@s13"_s);
+        d.column(u"TETOVIR"_s, GRLA::F::TETOVIR_GR, u"@s13"_s);
+        d.column(a.owner, u"VLASNIK"_s, VLASNICI::F::IME, u"@s25"_s);
+        d.column(u"HB"_s, GRLA::F::HB, u"@s10"_s);
+        d.column(u"RB"_s, GRLA::F::RB, u"@s10"_s);
+        d.column(u"IME GRLA"_s, GRLA::F::IME_GRLA, u"@s20"_s);
+        d.column(u"DATUM"_s, GRLA::F::DATUM, u"@D5"_s);
+        d.column(u"RASA"_s, GRLA::F::RASA, u"@s25"_s);
+        d.column(u"K"_s, GRLA::F::KLASA, u"@s3"_s);
+        d.column(u"Knjiga"_s, GRLA::F::KNJIGA, u"@s3"_s);
+        d.column(u"GOD."_s, GRLA::F::GODREG, u"@n04B"_s);
+        d.column(u"R.BR."_s, GRLA::F::REGBR, u"@n_5b"_s);
+        d.column(u"OTAC"_s, GRLA::F::OTAC, u"@s15"_s);
+        d.column(u"TM"_s, GRLA::F::TM, u"@s13"_s);
+        d.column(u"IDM"_s, GRLA::F::IDM, u"@s12"_s);
+        ui::ListColumn &hbrb = d.computed(u"HB/RB MAJKE"_s, QString(), u"@s13"_s);
+        hbrb.value = [dam](const ui::RecordListView &list, const data::ViewRow &row) -> QVariant {
+            const QString hb = list.view().value(row, dam.index, Majke::F::HB.index).toString().trimmed();
+            return hb.isEmpty() ? u"RB:"_s + list.view().value(row, dam.index, Majke::F::RB.index).toString().trimmed()
+                                : u"HB:"_s + hb;
+        };
+        d.column(a.office, u"SLUZBA"_s, Sluzbe::F::SH_SLUZBE, u"@n02"_s);
+        for (ui::ListColumn &c : d.columns)
+            c.editable = false;
+    }
+
+    static void declareQuery(ui::ListOf<GRLA> &d)
+    {
+        d.queryFamily = u"BrowseGrla"_s;
+        d.queryFields = {
+            {u"ID Grla"_s, u"GRL:IDG"_s, u"@s12"_s}, {u"TETOVIR Grla"_s, u"GRL:TETOVIR_GR"_s, u"@s12"_s},
+            {u"Ime vlasnika"_s, u"VLA:IME"_s, u"@s25"_s}, {u"HB"_s, u"GRL:HB"_s, u"@s10"_s},
+            {u"IME Grla"_s, u"GRL:IME_GRLA"_s, u"@s20"_s}, {u"DATUM"_s, u"GRL:DATUM"_s, u"@D5"_s},
+            {u"RASA"_s, u"GRL:RASA"_s, u"@s25"_s}, {u"KLASA"_s, u"GRL:KLASA"_s, u"@s3"_s},
+            {u"STATUS"_s, u"GRL:STATUS"_s, u"@s1"_s}, {u"OTAC"_s, u"GRL:OTAC"_s, u"@s15"_s},
+            {u"ID Majke"_s, u"GRL:IDM"_s, u"@s12"_s}, {u"TETOVIR Majke"_s, u"GRL:TM"_s, u"@s12"_s},
+            {u"Knjiga"_s, u"GRL:KNJIGA"_s, u"@s3"_s}, {u"GODINA REGISTRA"_s, u"GRL:GODREG"_s, u"@n04"_s},
+            {u"REG. BR."_s, u"GRL:REGBR"_s, u"@n_5b"_s}, {u"MATICNI BROJ"_s, u"GRL:MATBR"_s, u"@n06"_s},
+            {u"DATUM ZADNJEG TELENJA"_s, u"GRL:DATUM_T"_s, u"@d5"_s}, {u"HB Majke"_s, u"GRL:HBMAJKE"_s, u"@s10"_s},
+            {u"SIFRA SLUZBE"_s, u"SLU:SH_SLUZBE"_s, u"@n02"_s}, {u"PARITET"_s, u"GRL:RBR"_s, u"@n2"_s},
+            {u"ZAKLJUCENIH LAKTACIJA"_s, u"GRL:ZADNJALAKT"_s, u"@n2"_s},
+            {u"Sifra trezora"_s, u"TRE:SHTREZORA"_s, u"@n03"_s}, {u"Naziv trezora"_s, u"TRE:NAZIV"_s, u"@s30"_s},
+            {u"Sifra asistenta"_s, u"ASI:SHASIST"_s, u"@n03"_s}, {u"Ime asistenta"_s, u"ASI:NAZIV"_s, u"@s30"_s},
+            {u"Junica"_s, u"GRL:JUNICA"_s, u"@n3"_s}, {u"Datum izlucenja"_s, u"GRL:DATIM_IZLUCENJA"_s, u"@d5"_s},
+            {u"CS4"_s, u"GRL:CS4"_s, u"@N04B"_s}, {u"SIFRA MESTA"_s, u"GRL:SH_MESTA"_s, u"@s5"_s},
+            {u"RB"_s, u"GRL:RB"_s, u"@s10"_s}, {u"REG. BR.2"_s, u"GRL:REGISTAR2"_s, u"@s14"_s},
+            {u"Sifra vlasnika"_s, u"VLA:SH_VLASNIKA"_s, u"@s4"_s}};
+    }
+
+    QString m_book;
 };
 
 // ---- the print of an order ----

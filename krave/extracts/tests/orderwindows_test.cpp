@@ -267,6 +267,62 @@ TEST_P(OrderWindowTest, TheExtractListShowsHerdBookCowsAndCountsThoseWithoutACen
     EXPECT_LE(shot.height(), 768);
 }
 
+// The first-calvers of the period after its question: once however many first calvings, with
+// the dam's number by its kind, the count and the five tabs; the book tab holds the animals of
+// the chosen book (before a choice, those without one).
+TEST_P(OrderWindowTest, TheFirstCalversListShowsThePeriodsFirstCalversWithTheirDamsNumbers)
+{
+    const qint32 from = core::dayNumber(2025, 1, 1), to = core::dayNumber(2025, 3, 31);
+    exec(u"UPDATE {GRLA} SET IDM = 'RS01' WHERE IDG = 'RS02'"_s);
+    exec(u"UPDATE {GRLA} SET IDM = 'RS02', KNJIGA = 'A' WHERE IDG = 'RS03'"_s);
+    kravetest::Herd(*session)
+        .calving(u"RS01"_s, from, 1)
+        .calving(u"RS02"_s, to, 1)
+        .calving(u"RS03"_s, from + 10, 1)
+        .calving(u"RS03"_s, from + 20, 1)
+        .calving(u"RS04"_s, from - 1, 1);
+    registry.add(u"UnosPerioda"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession,
+                 [from, to](const ui::ProcedureCall &) {
+                     ui::Period p = ui::AppState::instance().period();
+                     p.from = from;
+                     p.to = to;
+                     ui::AppState::instance().setPeriod(p);
+                     return ui::ResponseCode::Completed;
+                 });
+    ui::ListWindow *w = start(u"IzvodZaPrvotelke"_s);
+    ASSERT_TRUE(w);
+    QStringList headers, tabs;
+    for (const ui::ListColumn &c : w->list()->declaration().columns)
+        headers << c.header;
+    for (const ui::ListSortOrder &o : w->list()->declaration().orders)
+        tabs << o.tab;
+    EXPECT_EQ(headers, (QStringList{u"IDG"_s, u"TETOVIR"_s, u"VLASNIK"_s, u"HB"_s, u"RB"_s, u"IME GRLA"_s, u"DATUM"_s,
+                                    u"RASA"_s, u"K"_s, u"Knjiga"_s, u"GOD."_s, u"R.BR."_s, u"OTAC"_s, u"TM"_s, u"IDM"_s,
+                                    u"HB/RB MAJKE"_s, u"SLUZBA"_s}));
+    EXPECT_EQ(tabs, (QStringList{u"&1) ID"_s, u"&2) TETOVIR"_s, u"&3) Šifra vlasnika"_s, u"4) Matični broj"_s,
+                                 u"&5) Knjiga"_s}));
+    const int damColumn = int(headers.indexOf(u"HB/RB MAJKE"_s));
+    const auto shown = [&] {
+        QStringList out;
+        for (int i = 0; i < w->list()->rowCount(); ++i)
+            out << w->list()->model()->index(i, 0).data().toString().trimmed() + u"|"_s
+                       + w->list()->model()->index(i, damColumn).data().toString().trimmed();
+        return out;
+    };
+    EXPECT_EQ(shown(), (QStringList{u"RS01|RB:"_s, u"RS02|HB:77"_s, u"RS03|RB:55"_s}));
+    EXPECT_EQ(w->list()->total(u"UKUPNO"_s).toInt(), 3);
+    for (const char *action : {"extract", "extractOOO", "certificate"})
+        EXPECT_TRUE(w->button(QString::fromLatin1(action))->isEnabled()) << action;
+    EXPECT_TRUE(w->button(u"book"_s)->isHidden());
+    w->list()->setOrder(4);
+    QApplication::processEvents();
+    EXPECT_EQ(shown(), (QStringList{u"RS01|RB:"_s, u"RS02|HB:77"_s}));
+    EXPECT_FALSE(w->button(u"book"_s)->isHidden());
+    const QImage shot = w->window()->grab().toImage();
+    EXPECT_LE(shot.width(), 1366);
+    EXPECT_LE(shot.height(), 768);
+}
+
 TEST_P(OrderWindowTest, TheOrganisationsExtractIsOneExtractWithNumberedLinesAndThreeSignatures)
 {
     // The herd-book form: RS02, with a register number only, stays off; the report date
