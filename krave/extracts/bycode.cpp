@@ -191,6 +191,9 @@ std::unique_ptr<OrderPrint> codeExtract(data::Session &s, const CodePrint &p, QL
     ExtractLayout layout;
     layout.name = p.name;
     layout.runningNumber = false;
+    layout.bornPicture = u"@d6."_s;
+    layout.eventPicture = u"@d6.b"_s;
+    layout.shortNumber = true;
     return std::make_unique<OrderPrint>(*lines, u"KOD "_s + p.selection.code, p.orderDay, layout);
 }
 

@@ -282,7 +282,7 @@ const QStringList kLineNames = {
     u"SH_VLASNIKA"_s, u"MATBR"_s, u"IME_GRLA"_s, u"TETOVIR_GR"_s, u"HBRB"_s, u"DEOGME"_s, u"IDG"_s, u"DATUM"_s,
     u"REGISTAR"_s, u"RBNASMOTRI"_s, u"BIK"_s, u"TM"_s, u"HBMAJKE"_s, u"DEOMAJKE"_s, u"IDMAJKE"_s, u"DATUMTT"_s,
     u"DATUMOS"_s, u"RASA"_s, u"PARITET"_s, u"HID"_s, u"HIDADRESA"_s, u"HIDMESTO"_s, u"VLA:IME"_s, u"VLA:ADRESA"_s,
-    u"MES:NAZIV"_s, u"VLA:BPG"_s, u"UKGRLA"_s, u"EXTRACT"_s};
+    u"MES:NAZIV"_s, u"VLA:BPG"_s, u"ID4"_s, u"UKGRLA"_s, u"EXTRACT"_s};
 
 std::shared_ptr<const report::Row::Layout> lineLayout()
 {
@@ -298,7 +298,8 @@ report::Row rowOf(const ex::ExtractLine &l, const QVariant &serial, int count, c
                        QVariantList{l.ownerCode, serial, l.name, l.tattoo, l.number, l.part, l.id, l.born,
                                     l.calfRegister, l.showNumber, l.sire, l.damTattoo, l.damNumber, l.damPart, l.damId,
                                     l.lastCalving, l.lastInsemination, l.breed, l.parity, l.holdingId, l.holdingAddress,
-                                    l.holdingPlace, l.owner, l.address, l.place, l.holding, count, extract});
+                                    l.holdingPlace, l.owner, l.address, l.place, l.holding, l.shortNumber, count,
+                                    extract});
 }
 
 // The animals the list shows under its query.
@@ -556,13 +557,20 @@ OrderPrint::OrderPrint(const QList<ex::ExtractLine> &lines, const QString &mark,
     const struct { double x, y; const char16_t *field, *picture; } fields[] = {
         {0, 0, u"MATBR", u"@n5"}, {12, 0, u"IME_GRLA", u"@s20"}, {12, 3.5, u"TETOVIR_GR", u"@s13"},
         {12, 7, u"HBRB", u"@s13"}, {40, 7, u"DEOGME", u"@s1"}, {12, 10.5, u"IDG", u"@s13"},
-        {52, 0, u"DATUM", u"@D5"}, {52, 3.5, u"REGISTAR", u"@s14"}, {52, 7, u"RBNASMOTRI", u"@n6B"},
+        {52, 0, u"DATUM", nullptr}, {52, 3.5, u"REGISTAR", u"@s14"}, {52, 7, u"RBNASMOTRI", u"@n6B"},
         {80, 0, u"BIK", u"@s35"}, {80, 3.5, u"TM", u"@s13"}, {100, 3.5, u"HBMAJKE", u"@s20"}, {132, 3.5, u"DEOMAJKE", u"@s1"},
-        {80, 7, u"IDMAJKE", u"@s13"}, {138, 0, u"DATUMTT", u"@d5b"}, {154, 0, u"DATUMOS", u"@d5b"},
+        {80, 7, u"IDMAJKE", u"@s13"}, {138, 0, u"DATUMTT", nullptr}, {154, 0, u"DATUMOS", nullptr},
         {170, 0, u"RASA", u"@s25"},
     };
-    for (const auto &f : fields)
-        detail.add(Item::field(f.x, f.y, QString::fromUtf16(f.field), QString::fromUtf16(f.picture)).points(7));
+    for (const auto &f : fields) {
+        const QString field = QString::fromUtf16(f.field);
+        const QString picture = f.picture ? QString::fromUtf16(f.picture)
+                                : field == u"DATUM"_s ? layout.bornPicture
+                                                      : layout.eventPicture;
+        detail.add(Item::field(f.x, f.y, field, picture).points(7));
+    }
+    if (layout.shortNumber)
+        detail.add(Item::field(34, 10.5, u"ID4"_s, u"@s4"_s).points(7));
     if (layout.ownerColumn) {
         detail.add(Item::field(208, 0, u"VLA:IME"_s, u"@s25"_s).points(7));
         detail.add(Item::field(208, 7, u"MES:NAZIV"_s, u"@s25"_s).points(7));

@@ -59,6 +59,10 @@ struct ExtractLayout
     QString damHeading = QStringLiteral("Мајка: тетовир број и ГМЕ број и део");
     QString damIdHeading = QStringLiteral("ИД број мајке");
     QString inseminationHeading = QStringLiteral("осемењав.");
+    // The birth date and the dates of the last calving and insemination.
+    QString bornPicture = QStringLiteral("@D5");
+    QString eventPicture = QStringLiteral("@d5b");
+    bool shortNumber = false;      // the short identifier (ID4) beside the identifier
 };
 
 // The organisation's extract: one heading over all lines, numbered, three signatures,

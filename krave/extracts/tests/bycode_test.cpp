@@ -40,6 +40,7 @@ protected:
             .owner(u"0002"_s, u"Antić Ana"_s, u"P1"_s, [](krave::VLASNICI &v) { v.BPG = u"BPG2"_s; })
             .animal(u"S1"_s, u"0001"_s, [](krave::GRLA &g) {
                 g.HB = u"11"_s;
+                g.CS4 = u"0011"_s;
                 g.DATUM = core::dayNumber(2020, 3, 1);
             })
             .animal(u"S2"_s, u"0002"_s, [](krave::GRLA &g) { g.HB = u"12"_s; })
