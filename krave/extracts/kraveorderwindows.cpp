@@ -438,16 +438,23 @@ const ex::ExtractProfile &KraveOrders::profile()
     return herdbook::extractProfile();
 }
 
+ExtractLayout orderLayout(ex::OrderKind kind)
+{
+    ExtractLayout l;
+    if (kind != ex::OrderKind::Extract)
+        l.name = kind == ex::OrderKind::FirstCalvers ? u"IspisDopunePoNaloguPrvoT"_s : u"IspisDopunePoNalogu"_s;
+    return l;
+}
+
 void KraveOrders::printOrder(ui::ListWindow &w, const data::FilterExpression &query, ex::OrderKind kind)
 {
     data::Session &s = *w.session();
     const IZVNAL order = s.record<IZVNAL>();
     const bool supplement = kind != ex::OrderKind::Extract;
     ExtractRun run;
-    if (supplement) {
-        run.layout.name = kind == ex::OrderKind::FirstCalvers ? u"IspisDopunePoNaloguPrvoT"_s : u"IspisDopunePoNalogu"_s;
+    run.layout = orderLayout(kind);
+    if (supplement)
         run.copies = ui::AppState::instance().numberOfCopies();
-    }
     run.lines = [&](QString *error) {
         data::Result r;
         QList<ex::ExtractLine> lines =

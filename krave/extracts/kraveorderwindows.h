@@ -65,6 +65,10 @@ struct ExtractLayout
     bool shortNumber = false;      // the short identifier (ID4) beside the identifier
 };
 
+// The extracts of an order, or its supplement (the animals marked for it or the first-calvers
+// of a period): one extract per owner.
+ExtractLayout orderLayout(common::extracts::OrderKind kind);
+
 // The organisation's extract: one heading over all lines, numbered, three signatures,
 // under the headings of the main register's extract.
 ExtractLayout organisationLayout(qint32 signatureDay);
