@@ -104,11 +104,16 @@ TEST_P(FirstCalversTest, TheFirstCalversOfThePeriodArePrintedAndSentAlike)
     EXPECT_EQ(rows(u"SELECT ID, DOPUNA, OTAC_HB, OTAC_IME, PARITET, HID, OZNAKA FROM {EIIZVODKRAVE} ORDER BY REDBR"_s),
               (QStringList{u"F1|9|GOO-1|Bor|1||2025-04-01-080000"_s, u"F2|9||Kosovac|2||2025-04-01-080000"_s}));
 
-    // One extract per owner, each with its letterhead and its signatures; the "K" sire by its name.
-    krave::extracts::OrderPrint print(lines, sent.mark, kTo, krave::extracts::firstCalversLayout(u"IspisIzvodaPrvotelki"_s));
-    QString text;
-    ASSERT_NO_FATAL_FAILURE(cattletest::printText(*print.controller, &text));
-    report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/first_calvers.txt"));
+    // One extract per owner, each with its letterhead and its signatures; the "K" sire by its
+    // name. Both reports print the same pages under their own names.
+    for (const char *name : {"IspisIzvodaPrvotelki", "IspisIzvodaPrvoOOO"}) {
+        SCOPED_TRACE(name);
+        krave::extracts::OrderPrint print(lines, sent.mark, kTo, krave::extracts::firstCalversLayout(QString::fromLatin1(name)));
+        QString text;
+        ASSERT_NO_FATAL_FAILURE(cattletest::printText(*print.controller, &text));
+        report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/") + QString::fromLatin1(name)
+                                                       + u".txt"_s);
+    }
 }
 
 TEST_P(FirstCalversTest, AnEmptyPeriodListsNobody)

@@ -306,4 +306,8 @@ TEST_P(OrderTest, ASupplementTakesTheMarkedAnimalsOrThePeriodsFirstCalversAndSen
     ASSERT_EQ(firstCalvers.size(), 1);
     EXPECT_EQ(firstCalvers[0].id, u"A1"_s);
     EXPECT_EQ(firstCalvers[0].lastCalving, late);
+    krave::extracts::OrderPrint firstCalversPrint(firstCalvers, QString(), core::dayNumber(2025, 8, 1),
+                                                  krave::extracts::orderLayout(ex::OrderKind::FirstCalvers));
+    report::testing::expectMatchesGolden(cattletest::printedText(*firstCalversPrint.controller),
+                                         QStringLiteral(HERDBOOK_TEST_DATA "/supplement_firstcalvers.txt"));
 }
