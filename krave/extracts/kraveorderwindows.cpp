@@ -137,10 +137,7 @@ void printFirstCalvers(ui::ListWindow &w, const data::FilterExpression &query, c
     run.copies = *asked;
     run.lines = [&](QString *error) { return firstCalverLines(s, queriedAnimals(s, query, error), error); };
     run.send = [&](const QList<ex::ExtractLine> &lines, const ex::ExtractOrganisation &org, qint32 today, const QDateTime &now) {
-        ex::SendOptions o;
-        o.supplement = 9;
-        o.holdingColumns = true;
-        return ex::sendExtract(s, herdbook::extractProfile(), lines, org, today, now, o);
+        return ex::sendExtract(s, herdbook::extractProfile(), lines, org, today, now, firstCalverSendOptions());
     };
     runExtract(s, run, w.window());
 }
@@ -364,6 +361,14 @@ QList<ex::ExtractLine> organisationExtractLines(data::Session &s, bool withNumbe
         l.sire = l.sireCode + u","_s + l.sireName;
     }
     return lines;
+}
+
+ex::SendOptions firstCalverSendOptions()
+{
+    ex::SendOptions o;
+    o.supplement = 9;
+    o.parity = true;
+    return o;
 }
 
 ExtractLayout organisationLayout(qint32 signatureDay)

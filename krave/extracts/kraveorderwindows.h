@@ -114,6 +114,9 @@ std::optional<QSet<QString>> queriedAnimals(data::Session &session, const data::
 // the work table `table` (the first-calvers' list's, or a supplement's).
 data::Result fillFirstCalvers(data::Session &s, qint32 from, qint32 to,
                               const QString &table = QStringLiteral("#tmp_izvod1"));
+// How they are sent: as a supplement (mark 9) with the last calving's parity, without the
+// sire's central key, the short number, the holding and the owner's address.
+common::extracts::SendOptions firstCalverSendOptions();
 // Their extract lines in the order of owner, short number and identifier; `only` narrows them.
 QList<common::extracts::ExtractLine> firstCalverLines(data::Session &s, const std::optional<QSet<QString>> &only,
                                                       QString *error);
