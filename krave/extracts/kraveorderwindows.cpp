@@ -567,12 +567,12 @@ OrderPrint::OrderPrint(const QList<ex::ExtractLine> &lines, const QString &mark,
     head.add(Item::text(210, 17, u"ДАТУМ: "_s + core::Picture::cached(u"@d5"_s).format(reportDay)));
     report::Band &detail = def.addBand(report::Band::detail(12));
     const struct { double x, y; const char16_t *field, *picture; } fields[] = {
-        {0, 0, u"MATBR", u"@n5"}, {12, 0, u"IME_GRLA", u"@s20"}, {12, 3.5, u"TETOVIR_GR", u"@s13"},
+        {0, 3.5, u"MATBR", u"@n5"}, {12, 0, u"IME_GRLA", u"@s20"}, {12, 3.5, u"TETOVIR_GR", u"@s13"},
         {12, 7, u"HBRB", u"@s13"}, {40, 7, u"DEOGME", u"@s1"}, {12, 10.5, u"IDG", u"@s13"},
         {52, 0, u"DATUM", nullptr}, {52, 3.5, u"REGISTAR", u"@s14"}, {52, 7, u"RBNASMOTRI", u"@n6B"},
         {80, 0, u"BIK", u"@s35"}, {80, 3.5, u"TM", u"@s13"}, {100, 3.5, u"HBMAJKE", u"@s20"}, {132, 3.5, u"DEOMAJKE", u"@s1"},
-        {80, 7, u"IDMAJKE", u"@s13"}, {138, 0, u"DATUMTT", nullptr}, {154, 0, u"DATUMOS", nullptr},
-        {170, 0, u"RASA", u"@s25"},
+        {80, 7, u"IDMAJKE", u"@s13"}, {138, 3.5, u"DATUMTT", nullptr}, {154, 3.5, u"DATUMOS", nullptr},
+        {170, 3.5, u"RASA", u"@s25"},
     };
     for (const auto &f : fields) {
         const QString field = QString::fromUtf16(f.field);
@@ -592,7 +592,7 @@ OrderPrint::OrderPrint(const QList<ex::ExtractLine> &lines, const QString &mark,
         detail.add(Item::field(208, 7, u"HIDMESTO"_s, u"@s50"_s).points(7));
     }
     if (layout.parity)
-        detail.add(Item::field(196, 0, u"PARITET"_s, u"@n2b"_s).points(7));
+        detail.add(Item::field(196, 3.5, u"PARITET"_s, u"@n2b"_s).points(7));
     report::Band &close = def.addBand(report::Band::groupFooter(u"owner"_s, 24));
     ex::addExtractSignatures(close, {}, setting(u"NAZIVFIRME"_s).left(45), layout.threeSignatures, layout.threeSignatures,
                              setting(u"NazivGOO"_s), setting(u"MestoGOO"_s), layout.signatureDay);
