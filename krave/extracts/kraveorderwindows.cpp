@@ -560,10 +560,13 @@ OrderPrint::OrderPrint(const QList<ex::ExtractLine> &lines, const QString &mark,
     head.add(Item::text(105, 10, u"ЗА"_s));
     head.add(Item::field(112, 10, u"UKGRLA"_s, u"@n6b"_s));
     head.add(Item::text(128, 10, u"ГРЛА ГОВЕДА"_s));
-    head.add(Item::field(210, 0, u"VLA:IME"_s, u"@s25"_s));
-    head.add(Item::field(210, 4, u"VLA:ADRESA"_s, u"@s25"_s));
-    head.add(Item::field(210, 8, u"MES:NAZIV"_s, u"@s25"_s));
-    head.add(Item::field(210, 12, u"VLA:BPG"_s, u"@s12"_s));
+    // The owner at the right, unless each line names him.
+    if (!layout.ownerColumn) {
+        head.add(Item::field(210, 0, u"VLA:IME"_s, u"@s25"_s));
+        head.add(Item::field(210, 4, u"VLA:ADRESA"_s, u"@s25"_s));
+        head.add(Item::field(210, 8, u"MES:NAZIV"_s, u"@s25"_s));
+        head.add(Item::field(210, 12, u"VLA:BPG"_s, u"@s12"_s));
+    }
     head.add(Item::text(210, 17, u"ДАТУМ: "_s + core::Picture::cached(u"@d5"_s).format(reportDay)));
     report::Band &detail = def.addBand(report::Band::detail(12));
     const struct { double x, y; const char16_t *field, *picture; } fields[] = {
