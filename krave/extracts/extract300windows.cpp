@@ -118,11 +118,7 @@ ui::ResponseCode print300(const ui::ProcedureCall &call)
         return lines;
     };
     run.send = [&](const QList<ex::ExtractLine> &lines, const ex::ExtractOrganisation &org, qint32 today, const QDateTime &now) {
-        ex::SendOptions o;
-        o.supplement = 0;
-        o.sireKey = true;
-        o.holdingColumns = true;
-        return ex::sendExtract(s, herdbook::extractProfile(), lines, org, today, now, o);
+        return ex::sendExtract(s, herdbook::extractProfile(), lines, org, today, now, send300Options());
     };
     runExtract(s, run, call.caller);
     return ui::ResponseCode::Completed;
@@ -166,6 +162,16 @@ data::Result fill300(data::Session &session, const QList<ex::Extract300Row> &row
 QList<ex::ExtractLine> lines300(data::Session &session, data::Result *error)
 {
     return ex::extract300Lines(session, herdbook::extractProfile(), error);
+}
+
+common::extracts::SendOptions send300Options()
+{
+    ex::SendOptions o;
+    o.supplement = 0;
+    o.sireKey = true;
+    o.holdingColumns = true;
+    o.holdingOnly = true;
+    return o;
 }
 
 ExtractLayout layout300(qint32 signatureDay)

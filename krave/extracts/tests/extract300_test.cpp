@@ -56,13 +56,16 @@ protected:
         kravetest::Herd &herd = *herdOf;
         herd.office(2, u"ROO"_s, [](krave::Sluzbe &s) { s.MATBROJ = u"ROO2"_s; })
             .place(u"P1"_s, u"Bogatić"_s, [](krave::MESTA &m) { m.SH_SLUZBE = 2; })
-            .owner(u"0001"_s, u"Petrović Marko"_s, u"P1"_s);
+            .owner(u"0001"_s, u"Petrović Marko"_s, u"P1"_s, [](krave::VLASNICI &v) { v.ADRESA = u"Glavna 1"_s; });
         // Born one day apart: A1 youngest.
         cow(u"A1"_s, 1, u"1001"_s).calving(u"A1"_s, kPeriodEnd - 210, 1);               // recent: first pass
         cow(u"A2"_s, 2, u"RB-7"_s).calving(u"A2"_s, kPeriodEnd - 211, 2);               // not recent, not inseminated
         cow(u"A3"_s, 3, u"1003"_s).calving(u"A3"_s, kPeriodEnd - 400, 1)
             .insemination(u"A3"_s, kPeriodEnd - 300);                                     // inseminated after: first pass
-        cow(u"A4"_s, 4, u"1004"_s).calving(u"A4"_s, kPeriodEnd + 5, 3);                 // after the end: recent
+        cow(u"A4"_s, 4, u"1004"_s, [](krave::GRLA &g) {
+            g.HID = u"HID4"_s;
+            g.CS4 = u"0004"_s;
+        }).calving(u"A4"_s, kPeriodEnd + 5, 3);                                           // after the end: recent
         cow(u"A5"_s, 5, u"1005"_s);                                                      // no calving
         // A stillbirth in the period: the earlier calving decides the second pass.
         cow(u"A6"_s, 6, u"1006"_s).calving(u"A6"_s, kPeriodStart - 300, 1)
@@ -145,6 +148,14 @@ TEST_P(Extract300Test, TheWorkTableGivesTheExtractLinesAndTheSubsidyRows)
     EXPECT_EQ(lines[2].office, u"ROO2"_s);
     EXPECT_EQ(this->rows(u"SELECT RB, IDG, ID_TELETA FROM {ZZIZVOD} WHERE RB > 300 ORDER BY RB"_s),
               (QStringList{u"301|A2|TELE1"_s, u"302|A8|"_s}));
+
+    // Sent with the sire's central key and the holding; no short number, address or parity.
+    const ex::ExtractSendOutcome sent = ex::sendExtract(*session, profile(), lines, {u"1234"_s, u"PSS"_s, 2025}, kPeriodEnd,
+                                                        QDateTime(QDate(2025, 8, 1), QTime(9, 0)),
+                                                        krave::extracts::send300Options());
+    ASSERT_TRUE(sent.sent) << sent.error.toStdString();
+    EXPECT_EQ(this->rows(u"SELECT ID, DOPUNA, KLJUC_BIKA, HID, ID4, ADRESA, PARITET FROM {EIIZVODKRAVE} ORDER BY REDBR"_s),
+              (QStringList{u"A4|0|9|HID4|||0"_s, u"A3|0|9||||0"_s, u"A1|0|9||||0"_s}));
 
     // The printed extract of the rows 1 to 300, numbered, the sire with its identifier.
     const qint32 day = kPeriodEnd;
