@@ -155,6 +155,24 @@ TEST_P(PedigreeWindowTest, ANewOrderTakesAnOwnersAnimalsAndItsItemsKeepTheCount)
                    "WHERE BROJ = 1 AND RB = 4"_s),
               QStringList{u"4|C2|TELE|0012|Petrović Marko|Bogatić|ROO Mačva|PSS Mačva|%1"_s.arg(kToday)});
     EXPECT_EQ(rows(u"SELECT BROJGRLA FROM {PEDN} WHERE BROJ = 1"_s), QStringList{u"4"_s});
+
+    // An item number the order has already: told, and nothing saved.
+    const auto taken = uitest::callAndAct<ui::FormWindow>(
+        u"UpdatePEDS"_s,
+        [](ui::FormWindow &form) {
+            form.fieldByPrompt(u"RB:"_s)->typeText(u"2"_s);
+            EXPECT_TRUE(form.fieldByPrompt(u"RB:"_s)->accept());
+            form.fieldByPrompt(u"ID:"_s)->typeText(u"C3"_s);
+            EXPECT_TRUE(form.fieldByPrompt(u"ID:"_s)->accept());
+            form.pressOk();
+            if (form.isOpen())
+                form.pressCancel();
+        },
+        [&] { return items->callUpdate(ui::RequestCode::Insert); });
+    EXPECT_EQ(taken, ui::ResponseCode::Cancelled);
+    EXPECT_EQ(messages.messages().last().text, u"Otpremnica sa tim rednim brojem već postoji!"_s);
+    EXPECT_EQ(rows(u"SELECT COUNT(*), MAX(RB) FROM {PEDS} WHERE BROJ = 1"_s), QStringList{u"4|4"_s});
+    EXPECT_EQ(rows(u"SELECT ID FROM {PEDS} WHERE BROJ = 1 AND RB = 2"_s), QStringList{u"C2"_s});
     items->window()->close();
     QApplication::processEvents();
 }
