@@ -319,6 +319,8 @@ TEST_P(OrderWindowTest, TheFirstCalversListShowsThePeriodsFirstCalversWithTheirD
     EXPECT_EQ(shown(), (QStringList{u"RS01|RB:"_s, u"RS02|HB:77"_s}));
     EXPECT_FALSE(w->button(u"book"_s)->isHidden());
     const QImage shot = w->window()->grab().toImage();
+    if (const QString path = qEnvironmentVariable("G32_FIRSTCALVERS"); !path.isEmpty())
+        shot.save(path);
     EXPECT_LE(shot.width(), 1366);
     EXPECT_LE(shot.height(), 768);
 }
