@@ -157,7 +157,9 @@ protected:
         d.filter = u"A:R_SHORT = 1"_s;
         d.form = u"UpdateGRLA"_s;
         declareOrders(d);
-        declareColumns(d, a, dam);
+        d.columns.clear();
+        common::cattle::addFirstCalverColumns<GRLA, Majke, VLASNICI, Sluzbe>(d, a.owner.index, a.office.index, dam.index,
+                                                                             u"@s13"_s, u"@s12"_s);
         declareQuery(d);
         d.total(u"UKUPNO"_s, ui::ListTotal::Count).caption = u"Ukupno:"_s;
         d.showTotals(u"@n-14"_s, QString(), false);
@@ -206,37 +208,6 @@ private:
         d.order(u"4) Matični broj"_s, GRLA::Key::Po_MatBr);
         d.order(u"&5) Knjiga"_s, GRLA::Key::Po_BrRegistra, ui::LocatorKind::None).filter = u"GRL:KNJIGA = IZABRANAKNJIGA"_s;
         d.value(u"IZABRANAKNJIGA"_s, [this] { return m_book; });
-    }
-
-    // The dam's number with its kind: "HB:" before her herd-book number, else "RB:" before
-    // her register number.
-    static void declareColumns(ui::ListOf<GRLA> &d, const AnimalList &a, ui::ViewTable<Majke> dam)
-    {
-        d.columns.clear();
-        d.column(u"IDG"_s, GRLA::F::IDG, u"@s13"_s);
-        d.column(u"TETOVIR"_s, GRLA::F::TETOVIR_GR, u"@s13"_s);
-        d.column(a.owner, u"VLASNIK"_s, VLASNICI::F::IME, u"@s25"_s);
-        d.column(u"HB"_s, GRLA::F::HB, u"@s10"_s);
-        d.column(u"RB"_s, GRLA::F::RB, u"@s10"_s);
-        d.column(u"IME GRLA"_s, GRLA::F::IME_GRLA, u"@s20"_s);
-        d.column(u"DATUM"_s, GRLA::F::DATUM, u"@D5"_s);
-        d.column(u"RASA"_s, GRLA::F::RASA, u"@s25"_s);
-        d.column(u"K"_s, GRLA::F::KLASA, u"@s3"_s);
-        d.column(u"Knjiga"_s, GRLA::F::KNJIGA, u"@s3"_s);
-        d.column(u"GOD."_s, GRLA::F::GODREG, u"@n04B"_s);
-        d.column(u"R.BR."_s, GRLA::F::REGBR, u"@n_5b"_s);
-        d.column(u"OTAC"_s, GRLA::F::OTAC, u"@s15"_s);
-        d.column(u"TM"_s, GRLA::F::TM, u"@s13"_s);
-        d.column(u"IDM"_s, GRLA::F::IDM, u"@s12"_s);
-        ui::ListColumn &hbrb = d.computed(u"HB/RB MAJKE"_s, QString(), u"@s13"_s);
-        hbrb.value = [dam](const ui::RecordListView &list, const data::ViewRow &row) -> QVariant {
-            const QString hb = list.view().value(row, dam.index, Majke::F::HB.index).toString().trimmed();
-            return hb.isEmpty() ? u"RB:"_s + list.view().value(row, dam.index, Majke::F::RB.index).toString().trimmed()
-                                : u"HB:"_s + hb;
-        };
-        d.column(a.office, u"SLUZBA"_s, Sluzbe::F::SH_SLUZBE, u"@n02"_s);
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
     }
 
     static void declareQuery(ui::ListOf<GRLA> &d)
