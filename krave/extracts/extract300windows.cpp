@@ -195,7 +195,7 @@ void registerExtract300(ui::ProcedureRegistry &registry)
                  [](const ui::ProcedureCall &call) {
                      data::Session &s = *call.session;
                      CertificateRunWindow window(
-                         s, u"IspisMLooo300_pdf"_s, u"U FOLDERU MLIST BIĆE KREIRANI MATIČNI LISTOVI."_s,
+                         s, u"IspisMLooo300_pdf"_s, u"U FOLDERU MLIST BIĆE KREIRANI MATIČNI LISTOVI ZA IZABRANOG VLASNIKA."_s,
                          [&s](int from, int to, QStringList *ids) {
                              data::Statement st(s, u"SELECT IDG FROM {ZZIZVOD} WHERE RB >= :f AND RB <= :t ORDER BY IDG"_s);
                              st.bind(u"f"_s, from);

@@ -9,11 +9,19 @@
 
 #include "families/cattle/extractfills.h"
 #include "families/cattle/tests/extracts/printedtext.h"
+#include "krave/extracts/certificaterun.h"
+#include "krave/extracts/extractprocedures.h"
 #include "krave/extracts/kraveorderwindows.h"
+#include "platform/ui/procedureregistry.h"
 #include "platform/report/recordprocessor.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/rowsource.h"
 #include "reportgolden.h"
+
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 
 #include "common/extracts/extract300.h"
 #include "krave/extracts/extract300windows.h"
@@ -171,4 +179,50 @@ TEST_P(Extract300Test, TheWorkTableGivesTheExtractLinesAndTheSubsidyRows)
     report::ReportController controller(def, processor);
     report::testing::expectMatchesGolden(cattletest::printedText(controller),
                                          QStringLiteral(HERDBOOK_TEST_DATA "/subsidy300.txt"));
+}
+
+// The certificates of a range of the work table's rows, one per animal in the order of
+// identifiers; the range 0 to 0 writes none, and the window stays until it is closed.
+TEST_P(Extract300Test, TheCertificatesOfARangeOfRowsAreWrittenOneByOne)
+{
+    data::Result r;
+    ASSERT_TRUE(krave::extracts::fill300(*session, ex::build300(*session, profile(), {kPeriodStart, kPeriodEnd}, &r)));
+    ui::ProcedureRegistry registry;
+    krave::registerExtractProcedures(registry);
+    const struct { const char *from, *to; QStringList written; } cases[] = {
+        {"0", "0", {}},
+        {"2", "4", {u"A2"_s, u"A3"_s, u"A4"_s}},
+        {"5", "1", {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.from) + "-" + c.to);
+        QStringList written, text;
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                auto *window = dynamic_cast<krave::extracts::CertificateRunWindow *>(top);
+                if (!window || !window->isVisible())
+                    continue;
+                shown = true;
+                for (const QLabel *label : window->findChildren<QLabel *>())
+                    text << label->text();
+                window->setWriter([&](common::StopRequest &, QString *, QString *) {
+                    written << session->record<krave::GRLA>().IDG.trimmed();
+                    return true;
+                });
+                window->fromField()->setText(QString::fromLatin1(c.from));
+                window->toField()->setText(QString::fromLatin1(c.to));
+                window->start();
+                window->close();
+                return;
+            }
+        });
+        ui::ProcedureCall call;
+        call.session = std::shared_ptr<data::Session>(session.get(), [](data::Session *) {});
+        registry.find(u"IspisMLooo300_pdf"_s)->entry(call);
+        ASSERT_TRUE(shown);
+        EXPECT_TRUE(text.contains(u"OD  broja:"_s));
+        EXPECT_TRUE(text.contains(u"U FOLDERU MLIST BIĆE KREIRANI MATIČNI LISTOVI ZA IZABRANOG VLASNIKA."_s));
+        EXPECT_EQ(written, c.written);
+    }
 }
