@@ -181,14 +181,16 @@ std::unique_ptr<OrderPrint> codeExtract(data::Session &s, const CodePrint &p, QL
     if (!*r)
         return nullptr;
     // The title's count is the owner's whole count under the code, whatever narrows the print.
+    ExtractLayout layout;
     if (p.only) {
         QList<ex::ExtractLine> kept;
-        for (const ex::ExtractLine &l : std::as_const(*lines))
+        for (const ex::ExtractLine &l : std::as_const(*lines)) {
+            ++layout.ownerCounts[l.ownerCode];
             if (p.only->contains(l.id))
                 kept << l;
+        }
         *lines = kept;
     }
-    ExtractLayout layout;
     layout.name = p.name;
     layout.runningNumber = false;
     layout.bornPicture = u"@d6."_s;

@@ -483,9 +483,10 @@ OrderPrint::OrderPrint(const QList<ex::ExtractLine> &lines, const QString &mark,
                        const ExtractLayout &layout)
 {
     rows = std::make_unique<report::MemoryRowSource>();
-    QHash<QString, int> perOwner;
-    for (const ex::ExtractLine &l : lines)
-        ++perOwner[l.ownerCode];
+    QHash<QString, int> perOwner = layout.ownerCounts;
+    if (perOwner.isEmpty())
+        for (const ex::ExtractLine &l : lines)
+            ++perOwner[l.ownerCode];
     int number = 0;
     for (const ex::ExtractLine &l : lines)
         rows->append(rowOf(l, layout.runningNumber ? ++number : l.serial,

@@ -5,6 +5,7 @@
 #include "common/extracts/orders.h"
 #include "families/cattle/extractlists.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QSet>
 
 class QWidget;
@@ -63,6 +64,9 @@ struct ExtractLayout
     QString bornPicture = QStringLiteral("@D5");
     QString eventPicture = QStringLiteral("@d5b");
     bool shortNumber = false;      // the short identifier (ID4) beside the identifier
+    // The number between "ЗА" and "ГРЛА ГОВЕДА" per owner when it is not that of the lines
+    // printed (an extract narrowed by a query that still names the owner's whole count).
+    QHash<QString, int> ownerCounts = {};
 };
 
 // The extracts of an order, or its supplement (the animals marked for it or the first-calvers

@@ -110,18 +110,22 @@ TEST_P(ByCodeTest, TheExtractsOfACodePrintPerOwnerUnderTheCode)
     data::Result r;
     ex::copyCertified(*session, krave::herdbook::extractProfile(), sent.mark, u"1234"_s, &r);
     ASSERT_TRUE(r) << r.text().toStdString();
-    const struct { const char *name, *table, *owner, *file; } cases[] = {
-        {"IspisIzvodaPoKodu", "EIIZVODKRAVE", nullptr, "code_extract.txt"},
-        {"IspisIzvodaPoKodu1", "EIIZVODKRAVE", "BPG1", "code_extract_owner.txt"},
-        {"IzvodPoKoduKopija", "IZVODI_OVERENI", nullptr, "code_extract_copy.txt"},
+    // Narrowed by the list's query to S1: Petrović's extract still says 2 animals.
+    const struct { const char *name, *table, *owner, *only, *file; } cases[] = {
+        {"IspisIzvodaPoKodu", "EIIZVODKRAVE", nullptr, nullptr, "code_extract.txt"},
+        {"IspisIzvodaPoKodu", "EIIZVODKRAVE", nullptr, "S1", "code_extract_narrowed.txt"},
+        {"IspisIzvodaPoKodu1", "EIIZVODKRAVE", "BPG1", nullptr, "code_extract_owner.txt"},
+        {"IzvodPoKoduKopija", "IZVODI_OVERENI", nullptr, nullptr, "code_extract_copy.txt"},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.file);
         krave::extracts::CodePrint p;
         p.name = QString::fromLatin1(c.name);
         p.selection = {QString::fromLatin1(c.table), u"1234"_s, sent.mark};
         if (c.owner)
             p.selection.owner = QString::fromLatin1(c.owner);
+        if (c.only)
+            p.only = QSet<QString>{QString::fromLatin1(c.only)};
         p.orderDay = core::dayNumber(2025, 8, 1);
         QList<ex::ExtractLine> printed;
         const std::unique_ptr<krave::extracts::OrderPrint> print = krave::extracts::codeExtract(*session, p, &printed, &r);
