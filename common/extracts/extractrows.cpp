@@ -513,13 +513,13 @@ ExtractSendOutcome sendExtract(data::Session &session, const ExtractProfile &pro
                 s.bind(QStringLiteral("rasa"), l.breed.left(19));
                 s.bind(QStringLiteral("vla"), l.owner.left(49));
                 s.bind(QStringLiteral("mes"), l.place.left(49));
-                s.bind(QStringLiteral("id4"), h ? l.shortNumber.left(4) : QString());
+                s.bind(QStringLiteral("id4"), h && !options.holdingOnly ? l.shortNumber.left(4) : QString());
                 s.bind(QStringLiteral("kljuc"), options.sireKey ? l.sireKey : 0);
                 s.bind(QStringLiteral("hid"), h ? l.holdingId.left(12) : QString());
                 s.bind(QStringLiteral("hidadr"), h ? l.holdingAddress.left(50) : QString());
                 s.bind(QStringLiteral("hidmes"), h ? l.holdingPlace.left(50) : QString());
-                s.bind(QStringLiteral("adr"), h ? l.address.left(25) : QString());
-                s.bind(QStringLiteral("par"), h || options.parity ? l.parity : 0);
+                s.bind(QStringLiteral("adr"), h && !options.holdingOnly ? l.address.left(25) : QString());
+                s.bind(QStringLiteral("par"), (h && !options.holdingOnly) || options.parity ? l.parity : 0);
                 if (data::Result w = s.exec(); !w)
                     return w;
             }

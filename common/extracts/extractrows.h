@@ -127,6 +127,7 @@ struct SendOptions
     bool sireKey = false;          // KLJUC_BIKA from the lines (else 0)
     int idLength = 13;             // the identifiers' length in the central table (ID, MAJKA_ID)
     bool parity = false;           // PARITET from the lines without the holding columns
+    bool holdingOnly = false;      // with the holding columns: only HID, HIDADRESA, HIDMESTO
     // Further writes of the same transaction, given the mark (an order's code and counts).
     std::function<data::Result(const QString &mark)> alsoWrite;
 };

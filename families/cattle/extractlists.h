@@ -9,6 +9,7 @@
 #include "platform/data/view.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/list/listdeclaration.h"
+#include "platform/ui/list/recordlistview.h"
 
 namespace common::cattle {
 
@@ -43,6 +44,41 @@ void joinExtractAnimalExtras(Target &t, int owner, int place)
     using J = data::View::Join;
     t.join(Asist::def(), J::LeftOuter, {{VLASNICI::F::SHASIST.index, Asist::F::SHASIST.index}}, owner);
     t.join(Trezor::def(), J::LeftOuter, {{MESTA::F::SHTREZORA.index, Trezor::F::SHTREZORA.index}}, place);
+}
+
+// The columns of the first-calvers' list of the extracts over the joined owner, regional
+// office and dam (`Dam`, a handle on the animals): the dam's number by its kind, "HB:"
+// before her herd-book number, else "RB:" before her register number.
+template<class GRLA, class Dam, class VLASNICI, class Sluzbe>
+void addFirstCalverColumns(ui::ListDeclaration &d, int owner, int office, int dam, const QString &idPicture,
+                           const QString &damIdPicture)
+{
+    using namespace Qt::StringLiterals;
+    using F = typename GRLA::Field;
+    d.column(u"IDG"_s, F::IDG, idPicture);
+    d.column(u"TETOVIR"_s, F::TETOVIR_GR, u"@s13"_s);
+    d.column(u"VLASNIK"_s, VLASNICI::Field::IME, u"@s25"_s, owner);
+    d.column(u"HB"_s, F::HB, u"@s10"_s);
+    d.column(u"RB"_s, F::RB, u"@s10"_s);
+    d.column(u"IME GRLA"_s, F::IME_GRLA, u"@s20"_s);
+    d.column(u"DATUM"_s, F::DATUM, u"@D5"_s);
+    d.column(u"RASA"_s, F::RASA, u"@s25"_s);
+    d.column(u"K"_s, F::KLASA, u"@s3"_s);
+    d.column(u"Knjiga"_s, F::KNJIGA, u"@s3"_s);
+    d.column(u"GOD."_s, F::GODREG, u"@n04B"_s);
+    d.column(u"R.BR."_s, F::REGBR, u"@n_5b"_s);
+    d.column(u"OTAC"_s, F::OTAC, u"@s15"_s);
+    d.column(u"TM"_s, F::TM, u"@s13"_s);
+    d.column(u"IDM"_s, F::IDM, damIdPicture);
+    ui::ListColumn &number = d.computed(u"HB/RB MAJKE"_s, QString(), u"@s13"_s);
+    number.value = [dam](const ui::RecordListView &list, const data::ViewRow &row) -> QVariant {
+        const QString hb = list.view().value(row, dam, Dam::Field::HB).toString().trimmed();
+        return hb.isEmpty() ? u"RB:"_s + list.view().value(row, dam, Dam::Field::RB).toString().trimmed()
+                            : u"HB:"_s + hb;
+    };
+    d.column(u"SLUZBA"_s, Sluzbe::Field::SH_SLUZBE, u"@n02"_s, office);
+    for (ui::ListColumn &c : d.columns)
+        c.editable = false;
 }
 
 // The orders, the further joins and the query fields of an animal list of the extracts.

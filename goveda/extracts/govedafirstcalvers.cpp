@@ -5,6 +5,7 @@
 #include "extractrun.h"
 
 #include "common/extracts/queriedrows.h"
+#include "families/cattle/extractlists.h"
 #include "common/owners/queryaction.h"
 #include "goveda/registry/animallist.h"
 #include "goveda_dict/tables/AINC.h"
@@ -33,12 +34,6 @@ using F = GRLA::Field;
 const QString kFirstCalverTable = u"#tmp_izvod1"_s;
 const QString kListed = u"g.IDG IN (SELECT a.REC_ID FROM {AINC} a WHERE a.R_SHORT = 1)"_s;
 
-// The dam's number as the list shows it: "HB:" and her herd-book number, else "RB:" and her register number.
-QString listedDamNumber(const QString &herdBook, const QString &register_)
-{
-    return herdBook.trimmed().isEmpty() ? u"RB:"_s + register_.trimmed() : u"HB:"_s + herdBook.trimmed();
-}
-
 class IzvodZaPrvotelke : public ui::ListWindow
 {
 public:
@@ -52,29 +47,8 @@ protected:
         d.join(AINC::def(), data::View::Join::Inner, {{F::IDG, AINC::Field::REC_ID}}, AnimalView::Animal);
         d.form = u"UpdateGRLA"_s;
         d.headerSorting = true;
-        d.column(u"IDG"_s, F::IDG, u"@s14"_s);
-        d.column(u"TETOVIR"_s, F::TETOVIR_GR, u"@s13"_s);
-        d.column(u"VLASNIK"_s, VLASNICI::Field::IME, u"@s25"_s, AnimalView::Owner);
-        d.column(u"HB"_s, F::HB, u"@s10"_s);
-        d.column(u"RB"_s, F::RB, u"@s10"_s);
-        d.column(u"IME GRLA"_s, F::IME_GRLA, u"@s20"_s);
-        d.column(u"DATUM"_s, F::DATUM, u"@D5"_s);
-        d.column(u"RASA"_s, F::RASA, u"@s25"_s);
-        d.column(u"K"_s, F::KLASA, u"@s3"_s);
-        d.column(u"Knjiga"_s, F::KNJIGA, u"@s3"_s);
-        d.column(u"GOD."_s, F::GODREG, u"@n04B"_s);
-        d.column(u"R.BR."_s, F::REGBR, u"@n_5b"_s);
-        d.column(u"OTAC"_s, F::OTAC, u"@s15"_s);
-        d.column(u"TM"_s, F::TM, u"@s13"_s);
-        d.column(u"IDM"_s, F::IDM, u"@s14"_s);
-        ui::ListColumn &dam = d.computed(u"HB/RB MAJKE"_s, QString(), u"@s13"_s);
-        dam.value = [](const ui::RecordListView &list, const data::ViewRow &row) -> QVariant {
-            return listedDamNumber(list.view().value(row, AnimalView::Dam, F::HB).toString(),
-                                   list.view().value(row, AnimalView::Dam, F::RB).toString());
-        };
-        d.column(u"SLUZBA"_s, Sluzbe::Field::SH_SLUZBE, u"@n02"_s, AnimalView::Office);
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
+        common::cattle::addFirstCalverColumns<GRLA, GRLA, VLASNICI, Sluzbe>(d, AnimalView::Owner, AnimalView::Office,
+                                                                            AnimalView::Dam, u"@s14"_s, u"@s14"_s);
         d.order(u"&1) ID"_s, GRLA::Key::Po_IDG);
         d.order(u"&2) TETOVIR"_s, GRLA::Key::PO_TG);
         d.order(u"&3) Šifra vlasnika"_s, GRLA::Key::Po_Vlasniku);

@@ -174,21 +174,39 @@ data::Result writeCodeFile(const QString &path, const QString &owner, const QStr
     return {};
 }
 
+std::unique_ptr<OrderPrint> codeExtract(data::Session &s, const CodePrint &p, QList<ex::ExtractLine> *lines,
+                                        data::Result *r)
+{
+    *lines = ex::sentLines(s, p.selection, r);
+    if (!*r)
+        return nullptr;
+    // The title's count is the owner's whole count under the code, whatever narrows the print.
+    ExtractLayout layout;
+    if (p.only) {
+        QList<ex::ExtractLine> kept;
+        for (const ex::ExtractLine &l : std::as_const(*lines)) {
+            ++layout.ownerCounts[l.ownerCode];
+            if (p.only->contains(l.id))
+                kept << l;
+        }
+        *lines = kept;
+    }
+    layout.name = p.name;
+    layout.runningNumber = false;
+    layout.bornPicture = u"@d6."_s;
+    layout.eventPicture = u"@d6.b"_s;
+    layout.shortNumber = true;
+    return std::make_unique<OrderPrint>(*lines, u"KOD "_s + p.selection.code, p.orderDay, layout);
+}
+
 void printByCode(data::Session &s, const CodePrint &p, int copies, QWidget *parent)
 {
     data::Result r;
-    QList<ex::ExtractLine> lines = ex::sentLines(s, p.selection, &r);
-    if (!r) {
+    QList<ex::ExtractLine> lines;
+    const std::unique_ptr<OrderPrint> print = codeExtract(s, p, &lines, &r);
+    if (!print) {
         say(r.text(), parent, ui::MessageIcon::Error);
         return;
-    }
-    // The title's count is the owner's whole count under the code, whatever narrows the print.
-    if (p.only) {
-        QList<ex::ExtractLine> kept;
-        for (const ex::ExtractLine &l : std::as_const(lines))
-            if (p.only->contains(l.id))
-                kept << l;
-        lines = kept;
     }
     if (p.selection.owner) {
         const QString path = codeFilePath(p.ownerName, p.selection.code);
@@ -198,13 +216,9 @@ void printByCode(data::Session &s, const CodePrint &p, int copies, QWidget *pare
         else
             say(u"Kreirana je datoteka "_s + QDir::toNativeSeparators(path) + u" sa ID brojevima grla."_s, parent);
     }
-    ExtractLayout layout;
-    layout.name = p.name;
-    layout.runningNumber = false;
-    OrderPrint print(lines, u"KOD "_s + p.selection.code, p.orderDay, layout);
     report::ReportRequest request;
     request.copies = qMax(1, copies);
-    reportui::runReport(*print.controller, request, parent);
+    reportui::runReport(*print->controller, request, parent);
 }
 
 void registerByCode(ui::ProcedureRegistry &registry)

@@ -6,6 +6,7 @@
 #include "common/extracts/extractrows.h"
 #include "families/cattle/extracts/centrallayouts.h"
 
+#include <memory>
 #include <optional>
 
 #include <QtCore/QSet>
@@ -33,6 +34,11 @@ struct CodePrint
     QString ownerName;            // with an owner: the text file's name and first line
     qint32 orderDay = 0;
 };
+struct OrderPrint;
+// The extracts of a code as they print: the lines of the code (narrowed to `only`) into
+// `lines`, under the mark "KOD <code>"; none when the rows cannot be read (`r` tells why).
+std::unique_ptr<OrderPrint> codeExtract(data::Session &session, const CodePrint &print,
+                                        QList<common::extracts::ExtractLine> *lines, data::Result *r);
 // `copies`: the number the copies dialog answered.
 void printByCode(data::Session &session, const CodePrint &print, int copies, QWidget *parent);
 

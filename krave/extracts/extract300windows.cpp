@@ -108,10 +108,7 @@ ui::ResponseCode print300(const ui::ProcedureCall &call)
     const common::OwnerOptions options = common::ownerOptions();
     ui::AppState &state = ui::AppState::instance();
     ExtractRun run;
-    run.layout = organisationLayout(options.withDate ? (state.period().reportDate ? state.period().reportDate : state.today()) : 0);
-    run.layout.name = u"IspisIzvoda300"_s;
-    run.layout.animalHeading = u"Број краве и део у ГМЕ"_s;
-    run.layout.damHeading = u"Мајка: тетовир и број / број и део у ГМЕ"_s;
+    run.layout = layout300(options.withDate ? (state.period().reportDate ? state.period().reportDate : state.today()) : 0);
     run.copies = *asked;
     run.lines = [&](QString *error) {
         data::Result r;
@@ -121,11 +118,7 @@ ui::ResponseCode print300(const ui::ProcedureCall &call)
         return lines;
     };
     run.send = [&](const QList<ex::ExtractLine> &lines, const ex::ExtractOrganisation &org, qint32 today, const QDateTime &now) {
-        ex::SendOptions o;
-        o.supplement = 0;
-        o.sireKey = true;
-        o.holdingColumns = true;
-        return ex::sendExtract(s, herdbook::extractProfile(), lines, org, today, now, o);
+        return ex::sendExtract(s, herdbook::extractProfile(), lines, org, today, now, send300Options());
     };
     runExtract(s, run, call.caller);
     return ui::ResponseCode::Completed;
@@ -171,6 +164,25 @@ QList<ex::ExtractLine> lines300(data::Session &session, data::Result *error)
     return ex::extract300Lines(session, herdbook::extractProfile(), error);
 }
 
+common::extracts::SendOptions send300Options()
+{
+    ex::SendOptions o;
+    o.supplement = 0;
+    o.sireKey = true;
+    o.holdingColumns = true;
+    o.holdingOnly = true;
+    return o;
+}
+
+ExtractLayout layout300(qint32 signatureDay)
+{
+    ExtractLayout l = organisationLayout(signatureDay);
+    l.name = u"IspisIzvoda300"_s;
+    l.animalHeading = u"Број краве и део у ГМЕ"_s;
+    l.damHeading = u"Мајка: тетовир и број / број и део у ГМЕ"_s;
+    return l;
+}
+
 void registerExtract300(ui::ProcedureRegistry &registry)
 {
     using ui::ProcedureKind;
@@ -183,7 +195,7 @@ void registerExtract300(ui::ProcedureRegistry &registry)
                  [](const ui::ProcedureCall &call) {
                      data::Session &s = *call.session;
                      CertificateRunWindow window(
-                         s, u"IspisMLooo300_pdf"_s, u"U FOLDERU MLIST BIĆE KREIRANI MATIČNI LISTOVI."_s,
+                         s, u"IspisMLooo300_pdf"_s, u"U FOLDERU MLIST BIĆE KREIRANI MATIČNI LISTOVI ZA IZABRANOG VLASNIKA."_s,
                          [&s](int from, int to, QStringList *ids) {
                              data::Statement st(s, u"SELECT IDG FROM {ZZIZVOD} WHERE RB >= :f AND RB <= :t ORDER BY IDG"_s);
                              st.bind(u"f"_s, from);

@@ -16,6 +16,15 @@ data::Result fill300(data::Session &session, const QList<common::extracts::Extra
 // The extract's lines of the work table's rows 1 to 300, in the order of birth date and tattoo.
 QList<common::extracts::ExtractLine> lines300(data::Session &session, data::Result *error);
 
+// How they are sent: an extract (not a supplement) with the sire's central key and the
+// animal's holding, without the short number, the owner's address and the parity.
+common::extracts::SendOptions send300Options();
+
+struct ExtractLayout;
+// The printed extract of the rows 1 to 300: the organisation's extract with its own two
+// headings of the animal's and the dam's numbers.
+ExtractLayout layout300(qint32 signatureDay);
+
 void registerExtract300(ui::ProcedureRegistry &registry);
 
 } // namespace krave::extracts

@@ -17,6 +17,8 @@
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/IZVNAL.h"
 #include "krave_dict/tables/IZVSTAV.h"
+#include "krave_dict/tables/Knjige.h"
+#include "krave_dict/tables/Majke.h"
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/OOOSIFRE.h"
 #include "krave_dict/tables/Sluzbe.h"
@@ -122,17 +124,6 @@ protected:
 
 const QString kFirstCalversTable = u"#tmp_izvod1"_s;
 
-ExtractLayout firstCalversLayout(const QString &name)
-{
-    ExtractLayout l;
-    l.name = name;
-    l.title = u"ИЗВОД ИЗ ГЛАВНЕ МАТИЧНЕ ЕВИДЕНЦИЈЕ"_s;
-    l.parity = false;
-    l.threeSignatures = true;
-    l.ownerColumn = true;
-    return l;
-}
-
 // The listed first-calvers (narrowed to the list's query), one extract per owner, sent
 // with the supplement mark 9 and the last calving's parity.
 void printFirstCalvers(ui::ListWindow &w, const data::FilterExpression &query, const QString &name)
@@ -146,10 +137,7 @@ void printFirstCalvers(ui::ListWindow &w, const data::FilterExpression &query, c
     run.copies = *asked;
     run.lines = [&](QString *error) { return firstCalverLines(s, queriedAnimals(s, query, error), error); };
     run.send = [&](const QList<ex::ExtractLine> &lines, const ex::ExtractOrganisation &org, qint32 today, const QDateTime &now) {
-        ex::SendOptions o;
-        o.supplement = 9;
-        o.holdingColumns = true;
-        return ex::sendExtract(s, herdbook::extractProfile(), lines, org, today, now, o);
+        return ex::sendExtract(s, herdbook::extractProfile(), lines, org, today, now, firstCalverSendOptions());
     };
     runExtract(s, run, w.window());
 }
@@ -165,8 +153,14 @@ protected:
         AnimalList a = animalList(u"IZVOD IZ GME ZA KVALITETNE PRIPLODNE PRVOTELKE"_s);
         ui::ListOf<GRLA> &d = a.d;
         d.join<AINC>(J::Inner, {{GRLA::F::IDG, AINC::F::REC_ID}});
+        const ui::ViewTable<Majke> dam = d.join<Majke>(J::LeftOuter, {{GRLA::F::IDM, Majke::F::IDG}});
         d.filter = u"A:R_SHORT = 1"_s;
-        d.queryFamily = u"BrowseGrla"_s;
+        d.form = u"UpdateGRLA"_s;
+        declareOrders(d);
+        d.columns.clear();
+        common::cattle::addFirstCalverColumns<GRLA, Majke, VLASNICI, Sluzbe>(d, a.owner.index, a.office.index, dam.index,
+                                                                             u"@s13"_s, u"@s12"_s);
+        declareQuery(d);
         d.total(u"UKUPNO"_s, ui::ListTotal::Count).caption = u"Ukupno:"_s;
         d.showTotals(u"@n-14"_s, QString(), false);
         d.action({.name = u"extract"_s, .text = u"&IZVOD"_s,
@@ -179,6 +173,17 @@ protected:
                   }});
         d.action({.name = u"certificate"_s, .text = u"MATIČNI LIST"_s, .procedure = u"MListPoRasi"_s,
                   .withCurrentRow = true});
+        // The book of the tab "&5) Knjiga", chosen from the register books.
+        ui::ListAction &book = d.action(u"IZABERI KNJIGU"_s, [this](ui::ListWindow &, const data::FilterExpression &) {
+            if (callProcedure(u"BrowseKnjige"_s, ui::RequestCode::Select) == ui::ResponseCode::Completed) {
+                m_book = session()->record<Knjige>().KNJIGA.trimmed();
+                list()->setQuery(list()->query());
+            }
+        });
+        book.name = u"book"_s;
+        book.needsRows = false;
+        book.inMenu = false;
+        book.visible = [this] { return list() && list()->order() == kBookTab; };
         session()->setName(data::NameVar{AINC::def().nameVariable}, kFirstCalversTable);
         d.prepare(u"UnosPerioda"_s, [this] {
             const ui::Period p = ui::AppState::instance().period();
@@ -188,6 +193,47 @@ protected:
         }, {&AINC::def()});
         declaration = a.d;
     }
+
+private:
+    static constexpr int kBookTab = 4;
+
+    // By identifier and tattoo (filtering as typed), by owner and certificate number, and the
+    // animals of the chosen book (before a choice, those without a book).
+    void declareOrders(ui::ListOf<GRLA> &d)
+    {
+        d.orders.clear();
+        d.order(u"&1) ID"_s, GRLA::Key::Po_IDG, ui::LocatorKind::Contains);
+        d.order(u"&2) TETOVIR"_s, GRLA::Key::PO_TG, ui::LocatorKind::Contains);
+        d.order(u"&3) Šifra vlasnika"_s, GRLA::Key::Po_Vlasniku);
+        d.order(u"4) Matični broj"_s, GRLA::Key::Po_MatBr);
+        d.order(u"&5) Knjiga"_s, GRLA::Key::Po_BrRegistra, ui::LocatorKind::None).filter = u"GRL:KNJIGA = IZABRANAKNJIGA"_s;
+        d.value(u"IZABRANAKNJIGA"_s, [this] { return m_book; });
+    }
+
+    static void declareQuery(ui::ListOf<GRLA> &d)
+    {
+        d.queryFamily = u"BrowseGrla"_s;
+        d.queryFields = {
+            {u"ID Grla"_s, u"GRL:IDG"_s, u"@s12"_s}, {u"TETOVIR Grla"_s, u"GRL:TETOVIR_GR"_s, u"@s12"_s},
+            {u"Ime vlasnika"_s, u"VLA:IME"_s, u"@s25"_s}, {u"HB"_s, u"GRL:HB"_s, u"@s10"_s},
+            {u"IME Grla"_s, u"GRL:IME_GRLA"_s, u"@s20"_s}, {u"DATUM"_s, u"GRL:DATUM"_s, u"@D5"_s},
+            {u"RASA"_s, u"GRL:RASA"_s, u"@s25"_s}, {u"KLASA"_s, u"GRL:KLASA"_s, u"@s3"_s},
+            {u"STATUS"_s, u"GRL:STATUS"_s, u"@s1"_s}, {u"OTAC"_s, u"GRL:OTAC"_s, u"@s15"_s},
+            {u"ID Majke"_s, u"GRL:IDM"_s, u"@s12"_s}, {u"TETOVIR Majke"_s, u"GRL:TM"_s, u"@s12"_s},
+            {u"Knjiga"_s, u"GRL:KNJIGA"_s, u"@s3"_s}, {u"GODINA REGISTRA"_s, u"GRL:GODREG"_s, u"@n04"_s},
+            {u"REG. BR."_s, u"GRL:REGBR"_s, u"@n_5b"_s}, {u"MATICNI BROJ"_s, u"GRL:MATBR"_s, u"@n06"_s},
+            {u"DATUM ZADNJEG TELENJA"_s, u"GRL:DATUM_T"_s, u"@d5"_s}, {u"HB Majke"_s, u"GRL:HBMAJKE"_s, u"@s10"_s},
+            {u"SIFRA SLUZBE"_s, u"SLU:SH_SLUZBE"_s, u"@n02"_s}, {u"PARITET"_s, u"GRL:RBR"_s, u"@n2"_s},
+            {u"ZAKLJUCENIH LAKTACIJA"_s, u"GRL:ZADNJALAKT"_s, u"@n2"_s},
+            {u"Sifra trezora"_s, u"TRE:SHTREZORA"_s, u"@n03"_s}, {u"Naziv trezora"_s, u"TRE:NAZIV"_s, u"@s30"_s},
+            {u"Sifra asistenta"_s, u"ASI:SHASIST"_s, u"@n03"_s}, {u"Ime asistenta"_s, u"ASI:NAZIV"_s, u"@s30"_s},
+            {u"Junica"_s, u"GRL:JUNICA"_s, u"@n3"_s}, {u"Datum izlucenja"_s, u"GRL:DATIM_IZLUCENJA"_s, u"@d5"_s},
+            {u"CS4"_s, u"GRL:CS4"_s, u"@N04B"_s}, {u"SIFRA MESTA"_s, u"GRL:SH_MESTA"_s, u"@s5"_s},
+            {u"RB"_s, u"GRL:RB"_s, u"@s10"_s}, {u"REG. BR.2"_s, u"GRL:REGISTAR2"_s, u"@s14"_s},
+            {u"Sifra vlasnika"_s, u"VLA:SH_VLASNIKA"_s, u"@s4"_s}};
+    }
+
+    QString m_book;
 };
 
 // ---- the print of an order ----
@@ -204,7 +250,7 @@ const QStringList kLineNames = {
     u"SH_VLASNIKA"_s, u"MATBR"_s, u"IME_GRLA"_s, u"TETOVIR_GR"_s, u"HBRB"_s, u"DEOGME"_s, u"IDG"_s, u"DATUM"_s,
     u"REGISTAR"_s, u"RBNASMOTRI"_s, u"BIK"_s, u"TM"_s, u"HBMAJKE"_s, u"DEOMAJKE"_s, u"IDMAJKE"_s, u"DATUMTT"_s,
     u"DATUMOS"_s, u"RASA"_s, u"PARITET"_s, u"HID"_s, u"HIDADRESA"_s, u"HIDMESTO"_s, u"VLA:IME"_s, u"VLA:ADRESA"_s,
-    u"MES:NAZIV"_s, u"VLA:BPG"_s, u"UKGRLA"_s, u"EXTRACT"_s};
+    u"MES:NAZIV"_s, u"VLA:BPG"_s, u"ID4"_s, u"UKGRLA"_s, u"EXTRACT"_s};
 
 std::shared_ptr<const report::Row::Layout> lineLayout()
 {
@@ -220,7 +266,8 @@ report::Row rowOf(const ex::ExtractLine &l, const QVariant &serial, int count, c
                        QVariantList{l.ownerCode, serial, l.name, l.tattoo, l.number, l.part, l.id, l.born,
                                     l.calfRegister, l.showNumber, l.sire, l.damTattoo, l.damNumber, l.damPart, l.damId,
                                     l.lastCalving, l.lastInsemination, l.breed, l.parity, l.holdingId, l.holdingAddress,
-                                    l.holdingPlace, l.owner, l.address, l.place, l.holding, count, extract});
+                                    l.holdingPlace, l.owner, l.address, l.place, l.holding, l.shortNumber, count,
+                                    extract});
 }
 
 // The animals the list shows under its query.
@@ -265,6 +312,36 @@ using herdbook::sendsExtracts;
 
 } // namespace
 
+ExtractLayout firstCalversLayout(const QString &name)
+{
+    ExtractLayout l;
+    l.name = name;
+    l.title = u"ИЗВОД ИЗ ГЛАВНЕ МАТИЧНЕ ЕВИДЕНЦИЈЕ"_s;
+    l.parity = false;
+    l.threeSignatures = true;
+    l.ownerColumn = true;
+    return l;
+}
+
+QList<ex::ExtractLine> organisationExtractLines(data::Session &s, bool withNumber, data::Result *r)
+{
+    QList<ex::ExtractLine> lines = ex::organisationLines(s, herdbook::extractProfile(), withNumber, r);
+    for (ex::ExtractLine &l : lines) {
+        // The sire as the animal names it.
+        l.sireNumber = l.sireCode;
+        l.sire = l.sireCode + u","_s + l.sireName;
+    }
+    return lines;
+}
+
+ex::SendOptions firstCalverSendOptions()
+{
+    ex::SendOptions o;
+    o.supplement = 9;
+    o.parity = true;
+    return o;
+}
+
 ExtractLayout organisationLayout(qint32 signatureDay)
 {
     ExtractLayout l;
@@ -275,6 +352,12 @@ ExtractLayout organisationLayout(qint32 signatureDay)
     l.parity = false;
     l.threeSignatures = true;
     l.signatureDay = signatureDay;
+    l.nameHeading = u"Име грла/тетовир број"_s;
+    l.registerHeading = u"Бр.рег. телади"_s;
+    l.showHeading = u"Ред.бр. смотра"_s;
+    l.sireHeading = u"Отац: ХБ,име"_s;
+    l.damIdHeading = u"Ид број мајке"_s;
+    l.inseminationHeading = u"осемен."_s;
     return l;
 }
 
@@ -331,16 +414,23 @@ const ex::ExtractProfile &KraveOrders::profile()
     return herdbook::extractProfile();
 }
 
+ExtractLayout orderLayout(ex::OrderKind kind)
+{
+    ExtractLayout l;
+    if (kind != ex::OrderKind::Extract)
+        l.name = kind == ex::OrderKind::FirstCalvers ? u"IspisDopunePoNaloguPrvoT"_s : u"IspisDopunePoNalogu"_s;
+    return l;
+}
+
 void KraveOrders::printOrder(ui::ListWindow &w, const data::FilterExpression &query, ex::OrderKind kind)
 {
     data::Session &s = *w.session();
     const IZVNAL order = s.record<IZVNAL>();
     const bool supplement = kind != ex::OrderKind::Extract;
     ExtractRun run;
-    if (supplement) {
-        run.layout.name = kind == ex::OrderKind::FirstCalvers ? u"IspisDopunePoNaloguPrvoT"_s : u"IspisDopunePoNalogu"_s;
+    run.layout = orderLayout(kind);
+    if (supplement)
         run.copies = ui::AppState::instance().numberOfCopies();
-    }
     run.lines = [&](QString *error) {
         data::Result r;
         QList<ex::ExtractLine> lines =
@@ -372,14 +462,9 @@ ui::ResponseCode extractForOrganisation(const ui::ProcedureCall &call)
     run.copies = *asked;
     run.lines = [&](QString *error) {
         data::Result r;
-        QList<ex::ExtractLine> lines = ex::organisationLines(s, herdbook::extractProfile(), options.withNumber, &r);
+        QList<ex::ExtractLine> lines = organisationExtractLines(s, options.withNumber, &r);
         if (!r)
             *error = r.text();
-        for (ex::ExtractLine &l : lines) {
-            // The sire as the animal names it.
-            l.sireNumber = l.sireCode;
-            l.sire = l.sireCode + u","_s + l.sireName;
-        }
         return lines;
     };
     run.send = [&](const QList<ex::ExtractLine> &lines, const ex::ExtractOrganisation &org, qint32 today, const QDateTime &now) {
@@ -398,9 +483,10 @@ OrderPrint::OrderPrint(const QList<ex::ExtractLine> &lines, const QString &mark,
                        const ExtractLayout &layout)
 {
     rows = std::make_unique<report::MemoryRowSource>();
-    QHash<QString, int> perOwner;
-    for (const ex::ExtractLine &l : lines)
-        ++perOwner[l.ownerCode];
+    QHash<QString, int> perOwner = layout.ownerCounts;
+    if (perOwner.isEmpty())
+        for (const ex::ExtractLine &l : lines)
+            ++perOwner[l.ownerCode];
     int number = 0;
     for (const ex::ExtractLine &l : lines)
         rows->append(rowOf(l, layout.runningNumber ? ++number : l.serial,
@@ -411,19 +497,19 @@ OrderPrint::OrderPrint(const QList<ex::ExtractLine> &lines, const QString &mark,
     def.page.orientation = QPageLayout::Landscape;
     def.addGroup({.name = u"owner"_s, .fields = {u"EXTRACT"_s}, .pageBreakAfter = true});
     report::Band &page = def.addBand(report::Band::pageHeader(12));
-    const struct { double x; const char16_t *lines[3]; } headings[] = {
-        {0, {u"Редни", u"број", u""}},
-        {12, {u"Име грла/Тетовир број", u"", u"ИД број"}},
-        {52, {u"Датум рођења", u"Бр. регист. телади", u"Ред.бр. на смотри"}},
-        {80, {u"Отац:ХБ, име", u"", u"ИД број мајке"}},
-        {138, {u"Датум", u"последњег", u"телења"}},
-        {154, {u"Датум", u"последњег", u"осемењав."}},
-        {170, {u"Раса", u"", u""}},
+    const struct { double x; QString lines[3]; } headings[] = {
+        {0, {u"Редни"_s, u"број"_s, QString()}},
+        {12, {layout.nameHeading, QString(), u"ИД број"_s}},
+        {52, {u"Датум рођења"_s, layout.registerHeading, layout.showHeading}},
+        {80, {layout.sireHeading, QString(), layout.damIdHeading}},
+        {138, {u"Датум"_s, u"последњег"_s, u"телења"_s}},
+        {154, {u"Датум"_s, u"последњег"_s, layout.inseminationHeading}},
+        {170, {u"Раса"_s, QString(), QString()}},
     };
     for (const auto &h : headings)
         for (int i = 0; i < 3; ++i)
-            if (*h.lines[i])
-                page.add(Item::text(h.x, 1 + i * 3.5, QString::fromUtf16(h.lines[i])).points(6));
+            if (!h.lines[i].isEmpty())
+                page.add(Item::text(h.x, 1 + i * 3.5, h.lines[i]).points(6));
     if (layout.ownerColumn) {
         page.add(Item::text(208, 1, u"Одгајивач-Власник"_s).points(6));
         page.add(Item::text(208, 4.5, u"Место"_s).points(6));
@@ -446,22 +532,32 @@ OrderPrint::OrderPrint(const QList<ex::ExtractLine> &lines, const QString &mark,
     head.add(Item::text(105, 10, u"ЗА"_s));
     head.add(Item::field(112, 10, u"UKGRLA"_s, u"@n6b"_s));
     head.add(Item::text(128, 10, u"ГРЛА ГОВЕДА"_s));
-    head.add(Item::field(210, 0, u"VLA:IME"_s, u"@s25"_s));
-    head.add(Item::field(210, 4, u"VLA:ADRESA"_s, u"@s25"_s));
-    head.add(Item::field(210, 8, u"MES:NAZIV"_s, u"@s25"_s));
-    head.add(Item::field(210, 12, u"VLA:BPG"_s, u"@s12"_s));
+    // The owner at the right, unless each line names him.
+    if (!layout.ownerColumn) {
+        head.add(Item::field(210, 0, u"VLA:IME"_s, u"@s25"_s));
+        head.add(Item::field(210, 4, u"VLA:ADRESA"_s, u"@s25"_s));
+        head.add(Item::field(210, 8, u"MES:NAZIV"_s, u"@s25"_s));
+        head.add(Item::field(210, 12, u"VLA:BPG"_s, u"@s12"_s));
+    }
     head.add(Item::text(210, 17, u"ДАТУМ: "_s + core::Picture::cached(u"@d5"_s).format(reportDay)));
     report::Band &detail = def.addBand(report::Band::detail(12));
     const struct { double x, y; const char16_t *field, *picture; } fields[] = {
-        {0, 0, u"MATBR", u"@n5"}, {12, 0, u"IME_GRLA", u"@s20"}, {12, 3.5, u"TETOVIR_GR", u"@s13"},
+        {0, 3.5, u"MATBR", u"@n5"}, {12, 0, u"IME_GRLA", u"@s20"}, {12, 3.5, u"TETOVIR_GR", u"@s13"},
         {12, 7, u"HBRB", u"@s13"}, {40, 7, u"DEOGME", u"@s1"}, {12, 10.5, u"IDG", u"@s13"},
-        {52, 0, u"DATUM", u"@D5"}, {52, 3.5, u"REGISTAR", u"@s14"}, {52, 7, u"RBNASMOTRI", u"@n6B"},
+        {52, 0, u"DATUM", nullptr}, {52, 3.5, u"REGISTAR", u"@s14"}, {52, 7, u"RBNASMOTRI", u"@n6B"},
         {80, 0, u"BIK", u"@s35"}, {80, 3.5, u"TM", u"@s13"}, {100, 3.5, u"HBMAJKE", u"@s20"}, {132, 3.5, u"DEOMAJKE", u"@s1"},
-        {80, 7, u"IDMAJKE", u"@s13"}, {138, 0, u"DATUMTT", u"@d5b"}, {154, 0, u"DATUMOS", u"@d5b"},
-        {170, 0, u"RASA", u"@s25"},
+        {80, 7, u"IDMAJKE", u"@s13"}, {138, 3.5, u"DATUMTT", nullptr}, {154, 3.5, u"DATUMOS", nullptr},
+        {170, 3.5, u"RASA", u"@s25"},
     };
-    for (const auto &f : fields)
-        detail.add(Item::field(f.x, f.y, QString::fromUtf16(f.field), QString::fromUtf16(f.picture)).points(7));
+    for (const auto &f : fields) {
+        const QString field = QString::fromUtf16(f.field);
+        const QString picture = f.picture ? QString::fromUtf16(f.picture)
+                                : field == u"DATUM"_s ? layout.bornPicture
+                                                      : layout.eventPicture;
+        detail.add(Item::field(f.x, f.y, field, picture).points(7));
+    }
+    if (layout.shortNumber)
+        detail.add(Item::field(34, 10.5, u"ID4"_s, u"@s4"_s).points(7));
     if (layout.ownerColumn) {
         detail.add(Item::field(208, 0, u"VLA:IME"_s, u"@s25"_s).points(7));
         detail.add(Item::field(208, 7, u"MES:NAZIV"_s, u"@s25"_s).points(7));
@@ -471,7 +567,7 @@ OrderPrint::OrderPrint(const QList<ex::ExtractLine> &lines, const QString &mark,
         detail.add(Item::field(208, 7, u"HIDMESTO"_s, u"@s50"_s).points(7));
     }
     if (layout.parity)
-        detail.add(Item::field(196, 0, u"PARITET"_s, u"@n2b"_s).points(7));
+        detail.add(Item::field(196, 3.5, u"PARITET"_s, u"@n2b"_s).points(7));
     report::Band &close = def.addBand(report::Band::groupFooter(u"owner"_s, 24));
     ex::addExtractSignatures(close, {}, setting(u"NAZIVFIRME"_s).left(45), layout.threeSignatures, layout.threeSignatures,
                              setting(u"NazivGOO"_s), setting(u"MestoGOO"_s), layout.signatureDay);

@@ -5,6 +5,7 @@
 #include "common/extracts/orders.h"
 #include "families/cattle/extractlists.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QSet>
 
 class QWidget;
@@ -50,12 +51,37 @@ struct ExtractLayout
     bool threeSignatures = false;  // the regional and the main organisation sign too
     qint32 signatureDay = 0;       // after the main organisation's place; 0: none
     bool ownerColumn = false;      // the owner and place in the last column; else the holding
+    // The column headings that differ between the extracts.
+    QString nameHeading = QStringLiteral("Име грла/Тетовир број");
     QString animalHeading = QStringLiteral("Број краве у ГМЕ и део");
+    QString registerHeading = QStringLiteral("Бр. регист. телади");
+    QString showHeading = QStringLiteral("Ред.бр. на смотри");
+    QString sireHeading = QStringLiteral("Отац:ХБ, име");
     QString damHeading = QStringLiteral("Мајка: тетовир број и ГМЕ број и део");
+    QString damIdHeading = QStringLiteral("ИД број мајке");
+    QString inseminationHeading = QStringLiteral("осемењав.");
+    // The birth date and the dates of the last calving and insemination.
+    QString bornPicture = QStringLiteral("@D5");
+    QString eventPicture = QStringLiteral("@d5b");
+    bool shortNumber = false;      // the short identifier (ID4) beside the identifier
+    // The number between "ЗА" and "ГРЛА ГОВЕДА" per owner when it is not that of the lines
+    // printed (an extract narrowed by a query that still names the owner's whole count).
+    QHash<QString, int> ownerCounts = {};
 };
 
-// The organisation's extract: one heading over all lines, numbered, three signatures.
+// The extracts of an order, or its supplement (the animals marked for it or the first-calvers
+// of a period): one extract per owner.
+ExtractLayout orderLayout(common::extracts::OrderKind kind);
+
+// The organisation's extract: one heading over all lines, numbered, three signatures,
+// under the headings of the main register's extract.
 ExtractLayout organisationLayout(qint32 signatureDay);
+// Its lines in the order of identifiers: herd-book cows, or also those with a register
+// number (`withNumber`); the sire as the animal names it, with the bull's name.
+QList<common::extracts::ExtractLine> organisationExtractLines(data::Session &s, bool withNumber, data::Result *r);
+// The first-calvers' extract (`name` one of its two reports): one extract per owner, the
+// owner and place in the last column, three signatures.
+ExtractLayout firstCalversLayout(const QString &name);
 
 // An extract computed, sent when the organisation sends e-extracts and the user
 // confirms the final version, then printed: the output is chosen before
@@ -92,6 +118,9 @@ std::optional<QSet<QString>> queriedAnimals(data::Session &session, const data::
 // the work table `table` (the first-calvers' list's, or a supplement's).
 data::Result fillFirstCalvers(data::Session &s, qint32 from, qint32 to,
                               const QString &table = QStringLiteral("#tmp_izvod1"));
+// How they are sent: as a supplement (mark 9) with the last calving's parity, without the
+// sire's central key, the short number, the holding and the owner's address.
+common::extracts::SendOptions firstCalverSendOptions();
 // Their extract lines in the order of owner, short number and identifier; `only` narrows them.
 QList<common::extracts::ExtractLine> firstCalverLines(data::Session &s, const std::optional<QSet<QString>> &only,
                                                       QString *error);

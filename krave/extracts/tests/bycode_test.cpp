@@ -1,13 +1,18 @@
 // The extracts sent under a code read back: the organisation's rows of the
 // code in the order of owner, short number and identifier, one owner's rows,
-// the certified copy; the text file of the printed identifiers and its failure.
+// the certified copy; the text file of the printed identifiers and its failure;
+// the printed extracts of a code, page by page.
 
 #include "kravetestsupport.h"
 #include "krave/herdbook/kraveextractprofile.h"
 #include "platform/core/tests/qtprint.h"
 
+#include "families/cattle/tests/extracts/printedtext.h"
+#include "reportgolden.h"
+
 #include "common/extracts/orders.h"
 #include "krave/extracts/bycode.h"
+#include "krave/extracts/kraveorderwindows.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/VLASNICI.h"
@@ -35,6 +40,7 @@ protected:
             .owner(u"0002"_s, u"Antić Ana"_s, u"P1"_s, [](krave::VLASNICI &v) { v.BPG = u"BPG2"_s; })
             .animal(u"S1"_s, u"0001"_s, [](krave::GRLA &g) {
                 g.HB = u"11"_s;
+                g.CS4 = u"0011"_s;
                 g.DATUM = core::dayNumber(2020, 3, 1);
             })
             .animal(u"S2"_s, u"0002"_s, [](krave::GRLA &g) { g.HB = u"12"_s; })
@@ -94,4 +100,37 @@ TEST_P(ByCodeTest, TheTextFileHoldsTheOwnerAndTheIdentifiersOrTellsItsFailure)
     EXPECT_FALSE(krave::extracts::writeCodeFile(folder.filePath(u"no/such/folder/x.txt"_s), u"A"_s, u"B"_s, back));
     EXPECT_TRUE(krave::extracts::codeFilePath(u"A/B"_s, u"K:1"_s).endsWith(u"_IZVOD_KRAVE.txt"_s));
     EXPECT_FALSE(krave::extracts::codeFilePath(u"A/B"_s, u"K:1"_s).contains(u"A/B"_s));
+}
+
+// The extracts of a code as printed: every owner's (one extract each, the
+// certificate number in the first column, the code in the footer), one owner's,
+// and the certified copy, which prints as the rows it took.
+TEST_P(ByCodeTest, TheExtractsOfACodePrintPerOwnerUnderTheCode)
+{
+    data::Result r;
+    ex::copyCertified(*session, krave::herdbook::extractProfile(), sent.mark, u"1234"_s, &r);
+    ASSERT_TRUE(r) << r.text().toStdString();
+    // Narrowed by the list's query to S1: Petrović's extract still says 2 animals.
+    const struct { const char *name, *table, *owner, *only, *file; } cases[] = {
+        {"IspisIzvodaPoKodu", "EIIZVODKRAVE", nullptr, nullptr, "code_extract.txt"},
+        {"IspisIzvodaPoKodu", "EIIZVODKRAVE", nullptr, "S1", "code_extract_narrowed.txt"},
+        {"IspisIzvodaPoKodu1", "EIIZVODKRAVE", "BPG1", nullptr, "code_extract_owner.txt"},
+        {"IzvodPoKoduKopija", "IZVODI_OVERENI", nullptr, nullptr, "code_extract_copy.txt"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        krave::extracts::CodePrint p;
+        p.name = QString::fromLatin1(c.name);
+        p.selection = {QString::fromLatin1(c.table), u"1234"_s, sent.mark};
+        if (c.owner)
+            p.selection.owner = QString::fromLatin1(c.owner);
+        if (c.only)
+            p.only = QSet<QString>{QString::fromLatin1(c.only)};
+        p.orderDay = core::dayNumber(2025, 8, 1);
+        QList<ex::ExtractLine> printed;
+        const std::unique_ptr<krave::extracts::OrderPrint> print = krave::extracts::codeExtract(*session, p, &printed, &r);
+        ASSERT_TRUE(print) << r.text().toStdString();
+        report::testing::expectMatchesGolden(cattletest::printedText(*print->controller),
+                                             QStringLiteral(HERDBOOK_TEST_DATA "/") + QString::fromLatin1(c.file));
+    }
 }

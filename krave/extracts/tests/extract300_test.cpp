@@ -2,10 +2,26 @@
 // 210 days before the period's end (or were inseminated after it) numbered
 // first up to the limit, the cows calved in the period numbered on, a calving
 // that does not count in the second pass, the prefixes of each pass, and the
-// work table's extract lines and subsidy rows.
+// work table's extract lines and subsidy rows, and both prints page by page.
 
 #include "kravetestsupport.h"
 #include "platform/core/tests/qtprint.h"
+
+#include "families/cattle/extractfills.h"
+#include "families/cattle/tests/extracts/printedtext.h"
+#include "krave/extracts/certificaterun.h"
+#include "krave/extracts/extractprocedures.h"
+#include "krave/extracts/kraveorderwindows.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/report/recordprocessor.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/rowsource.h"
+#include "reportgolden.h"
+
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 
 #include "common/extracts/extract300.h"
 #include "krave/extracts/extract300windows.h"
@@ -48,13 +64,16 @@ protected:
         kravetest::Herd &herd = *herdOf;
         herd.office(2, u"ROO"_s, [](krave::Sluzbe &s) { s.MATBROJ = u"ROO2"_s; })
             .place(u"P1"_s, u"Bogatić"_s, [](krave::MESTA &m) { m.SH_SLUZBE = 2; })
-            .owner(u"0001"_s, u"Petrović Marko"_s, u"P1"_s);
+            .owner(u"0001"_s, u"Petrović Marko"_s, u"P1"_s, [](krave::VLASNICI &v) { v.ADRESA = u"Glavna 1"_s; });
         // Born one day apart: A1 youngest.
         cow(u"A1"_s, 1, u"1001"_s).calving(u"A1"_s, kPeriodEnd - 210, 1);               // recent: first pass
         cow(u"A2"_s, 2, u"RB-7"_s).calving(u"A2"_s, kPeriodEnd - 211, 2);               // not recent, not inseminated
         cow(u"A3"_s, 3, u"1003"_s).calving(u"A3"_s, kPeriodEnd - 400, 1)
             .insemination(u"A3"_s, kPeriodEnd - 300);                                     // inseminated after: first pass
-        cow(u"A4"_s, 4, u"1004"_s).calving(u"A4"_s, kPeriodEnd + 5, 3);                 // after the end: recent
+        cow(u"A4"_s, 4, u"1004"_s, [](krave::GRLA &g) {
+            g.HID = u"HID4"_s;
+            g.CS4 = u"0004"_s;
+        }).calving(u"A4"_s, kPeriodEnd + 5, 3);                                           // after the end: recent
         cow(u"A5"_s, 5, u"1005"_s);                                                      // no calving
         // A stillbirth in the period: the earlier calving decides the second pass.
         cow(u"A6"_s, 6, u"1006"_s).calving(u"A6"_s, kPeriodStart - 300, 1)
@@ -137,4 +156,73 @@ TEST_P(Extract300Test, TheWorkTableGivesTheExtractLinesAndTheSubsidyRows)
     EXPECT_EQ(lines[2].office, u"ROO2"_s);
     EXPECT_EQ(this->rows(u"SELECT RB, IDG, ID_TELETA FROM {ZZIZVOD} WHERE RB > 300 ORDER BY RB"_s),
               (QStringList{u"301|A2|TELE1"_s, u"302|A8|"_s}));
+
+    // Sent with the sire's central key and the holding; no short number, address or parity.
+    const ex::ExtractSendOutcome sent = ex::sendExtract(*session, profile(), lines, {u"1234"_s, u"PSS"_s, 2025}, kPeriodEnd,
+                                                        QDateTime(QDate(2025, 8, 1), QTime(9, 0)),
+                                                        krave::extracts::send300Options());
+    ASSERT_TRUE(sent.sent) << sent.error.toStdString();
+    EXPECT_EQ(this->rows(u"SELECT ID, DOPUNA, KLJUC_BIKA, HID, ID4, ADRESA, PARITET FROM {EIIZVODKRAVE} ORDER BY REDBR"_s),
+              (QStringList{u"A4|0|9|HID4|||0"_s, u"A3|0|9||||0"_s, u"A1|0|9||||0"_s}));
+
+    // The printed extract of the rows 1 to 300, numbered, the sire with its identifier.
+    const qint32 day = kPeriodEnd;
+    krave::extracts::OrderPrint print(lines, u"2025-08-01-093015"_s, day, krave::extracts::layout300(day));
+    report::testing::expectMatchesGolden(cattletest::printedText(*print.controller),
+                                         QStringLiteral(HERDBOOK_TEST_DATA "/extract300.txt"));
+    // The list IV: only the row past 300 that names a calf.
+    report::MemoryRowSource subsidy;
+    ASSERT_TRUE(ex::subsidyRows(*session, profile(), subsidy));
+    const report::ReportDefinition def =
+        ex::subsidyList(profile(), common::cattle::subsidyListTexts(), u"PSS Mačva"_s, u"Šabac"_s);
+    report::RecordProcessor processor(subsidy);
+    report::ReportController controller(def, processor);
+    report::testing::expectMatchesGolden(cattletest::printedText(controller),
+                                         QStringLiteral(HERDBOOK_TEST_DATA "/subsidy300.txt"));
+}
+
+// The certificates of a range of the work table's rows, one per animal in the order of
+// identifiers; the range 0 to 0 writes none, and the window stays until it is closed.
+TEST_P(Extract300Test, TheCertificatesOfARangeOfRowsAreWrittenOneByOne)
+{
+    data::Result r;
+    ASSERT_TRUE(krave::extracts::fill300(*session, ex::build300(*session, profile(), {kPeriodStart, kPeriodEnd}, &r)));
+    ui::ProcedureRegistry registry;
+    krave::registerExtractProcedures(registry);
+    const struct { const char *from, *to; QStringList written; } cases[] = {
+        {"0", "0", {}},
+        {"2", "4", {u"A2"_s, u"A3"_s, u"A4"_s}},
+        {"5", "1", {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.from) + "-" + c.to);
+        QStringList written, text;
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                auto *window = dynamic_cast<krave::extracts::CertificateRunWindow *>(top);
+                if (!window || !window->isVisible())
+                    continue;
+                shown = true;
+                for (const QLabel *label : window->findChildren<QLabel *>())
+                    text << label->text();
+                window->setWriter([&](common::StopRequest &, QString *, QString *) {
+                    written << session->record<krave::GRLA>().IDG.trimmed();
+                    return true;
+                });
+                window->fromField()->setText(QString::fromLatin1(c.from));
+                window->toField()->setText(QString::fromLatin1(c.to));
+                window->start();
+                window->close();
+                return;
+            }
+        });
+        ui::ProcedureCall call;
+        call.session = std::shared_ptr<data::Session>(session.get(), [](data::Session *) {});
+        registry.find(u"IspisMLooo300_pdf"_s)->entry(call);
+        ASSERT_TRUE(shown);
+        EXPECT_TRUE(text.contains(u"OD  broja:"_s));
+        EXPECT_TRUE(text.contains(u"U FOLDERU MLIST BIĆE KREIRANI MATIČNI LISTOVI ZA IZABRANOG VLASNIKA."_s));
+        EXPECT_EQ(written, c.written);
+    }
 }

@@ -11,11 +11,13 @@
 #include "platform/core/tests/qtprint.h"
 
 #include "common/extracts/extractrows.h"
+#include "reportgolden.h"
 #include "krave/extracts/kraveorderwindows.h"
 #include "krave_dict/tables/AINC.h"
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/MESTA.h"
+#include "krave_dict/tables/VLASNICI.h"
 #include "platform/core/daynumber.h"
 #include "platform/report/reportcontroller.h"
 
@@ -55,9 +57,12 @@ protected:
         };
         herd.office(1, u"ROO"_s)
             .place(u"P1"_s, u"Bogatić"_s, [](krave::MESTA &m) { m.SH_SLUZBE = 1; })
-            .owner(u"0001"_s, u"Petrović Marko"_s, u"P1"_s)
+            .owner(u"0001"_s, u"Petrović Marko"_s, u"P1"_s, [](krave::VLASNICI &v) { v.ADRESA = u"Glavna 1"_s; })
             .owner(u"0002"_s, u"Jović Ana"_s, u"P1"_s)
-            .animal(u"F1"_s, u"0001"_s, cow(u"B1"_s))
+            .animal(u"F1"_s, u"0001"_s, cow(u"B1"_s, [](krave::GRLA &g) {
+                g.CS4 = u"0001"_s;
+                g.HID = u"RS123"_s;
+            }))
             .animal(u"F2"_s, u"0002"_s, cow(u"K7"_s))
             .animal(u"F3"_s, u"0001"_s, cow(u"B1"_s, [](krave::GRLA &g) { g.STATUS = u"I"_s; }))
             .animal(u"F4"_s, u"0001"_s, cow(u"B1"_s, [](krave::GRLA &g) { g.FLAG2 = 1; }))
@@ -94,28 +99,25 @@ TEST_P(FirstCalversTest, TheFirstCalversOfThePeriodArePrintedAndSentAlike)
     EXPECT_EQ(lines[1].lastCalving, kTo + 30);
     EXPECT_EQ(krave::extracts::firstCalverLines(*session, QSet<QString>{u"F2"_s}, &error).size(), 1);
 
-    ex::SendOptions o;
-    o.supplement = 9;
-    o.holdingColumns = true;
-    const ex::ExtractSendOutcome sent = ex::sendExtract(*session, krave::herdbook::extractProfile(), lines, {u"1234"_s, u"PSS Mačva"_s, 2025}, kTo,
-                                                        QDateTime(QDate(2025, 4, 1), QTime(8, 0)), o);
+    const ex::ExtractSendOutcome sent =
+        ex::sendExtract(*session, krave::herdbook::extractProfile(), lines, {u"1234"_s, u"PSS Mačva"_s, 2025}, kTo,
+                        QDateTime(QDate(2025, 4, 1), QTime(8, 0)), krave::extracts::firstCalverSendOptions());
     ASSERT_TRUE(sent.sent) << sent.error.toStdString();
-    EXPECT_EQ(rows(u"SELECT ID, DOPUNA, OTAC_HB, OTAC_IME, PARITET, HID, OZNAKA FROM {EIIZVODKRAVE} ORDER BY REDBR"_s),
-              (QStringList{u"F1|9|GOO-1|Bor|1||2025-04-01-080000"_s, u"F2|9||Kosovac|2||2025-04-01-080000"_s}));
+    // The parity of the last calving; no central key of the sire, no short number, holding or address.
+    EXPECT_EQ(rows(u"SELECT ID, DOPUNA, OTAC_HB, OTAC_IME, PARITET, KLJUC_BIKA, ID4, HID, ADRESA, OZNAKA "
+                   "FROM {EIIZVODKRAVE} ORDER BY REDBR"_s),
+              (QStringList{u"F1|9|GOO-1|Bor|1|0||||2025-04-01-080000"_s, u"F2|9||Kosovac|2|0||||2025-04-01-080000"_s}));
 
-    krave::extracts::ExtractLayout layout;
-    layout.name = u"IspisIzvodaPrvotelki"_s;
-    layout.ownerColumn = true;
-    layout.threeSignatures = true;
-    krave::extracts::OrderPrint print(lines, sent.mark, kTo, layout);
-    QString text;
-    ASSERT_NO_FATAL_FAILURE(cattletest::printText(*print.controller, &text));
-    EXPECT_TRUE(text.contains(u"GOO-1,Bor"_s));
-    EXPECT_TRUE(text.contains(u"Kosovac"_s));
-    EXPECT_TRUE(text.contains(u"Одгајивач-Власник"_s));
-    EXPECT_TRUE(text.contains(u"Jović Ana"_s));
-    EXPECT_TRUE(text.contains(u"2025-04-01-080000"_s));
-    EXPECT_EQ(text.count(u"Главна одгајивачка организација"_s), 2);   // one extract per owner
+    // One extract per owner, each with its letterhead and its signatures; the "K" sire by its
+    // name. Both reports print the same pages under their own names.
+    for (const char *name : {"IspisIzvodaPrvotelki", "IspisIzvodaPrvoOOO"}) {
+        SCOPED_TRACE(name);
+        krave::extracts::OrderPrint print(lines, sent.mark, kTo, krave::extracts::firstCalversLayout(QString::fromLatin1(name)));
+        QString text;
+        ASSERT_NO_FATAL_FAILURE(cattletest::printText(*print.controller, &text));
+        report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/") + QString::fromLatin1(name)
+                                                       + u".txt"_s);
+    }
 }
 
 TEST_P(FirstCalversTest, AnEmptyPeriodListsNobody)

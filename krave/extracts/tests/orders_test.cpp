@@ -8,6 +8,8 @@
 #include "platform/core/tests/qtprint.h"
 
 #include "common/extracts/orders.h"
+#include "families/cattle/tests/extracts/printedtext.h"
+#include "reportgolden.h"
 #include "krave/extracts/kraveorderwindows.h"
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/EIIZVODKRAVE.h"
@@ -288,6 +290,11 @@ TEST_P(OrderTest, ASupplementTakesTheMarkedAnimalsOrThePeriodsFirstCalversAndSen
     EXPECT_EQ(o.POSLEDNJI_KOD.trimmed(), out.mark);
     EXPECT_EQ(o.BROJ_GRLA, 3);
     EXPECT_EQ(o.BROJ_VLASNIKA, 1);
+    // Printed as the owner's extract under the mark sent.
+    krave::extracts::OrderPrint print(marked, out.mark, core::dayNumber(2025, 8, 1),
+                                      krave::extracts::orderLayout(ex::OrderKind::Supplement));
+    report::testing::expectMatchesGolden(cattletest::printedText(*print.controller),
+                                         QStringLiteral(HERDBOOK_TEST_DATA "/supplement.txt"));
 
     // The first-calvers of a period: the mark plays no part.
     ASSERT_TRUE(krave::extracts::fillFirstCalvers(*session, early, early, u"#zzz_ainc"_s));
@@ -299,4 +306,8 @@ TEST_P(OrderTest, ASupplementTakesTheMarkedAnimalsOrThePeriodsFirstCalversAndSen
     ASSERT_EQ(firstCalvers.size(), 1);
     EXPECT_EQ(firstCalvers[0].id, u"A1"_s);
     EXPECT_EQ(firstCalvers[0].lastCalving, late);
+    krave::extracts::OrderPrint firstCalversPrint(firstCalvers, QString(), core::dayNumber(2025, 8, 1),
+                                                  krave::extracts::orderLayout(ex::OrderKind::FirstCalvers));
+    report::testing::expectMatchesGolden(cattletest::printedText(*firstCalversPrint.controller),
+                                         QStringLiteral(HERDBOOK_TEST_DATA "/supplement_firstcalvers.txt"));
 }

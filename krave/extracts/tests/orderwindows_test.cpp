@@ -37,6 +37,7 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "reportgolden.h"
 #include "windowdriver.h"
 
 #include <QtCore/QFile>
@@ -204,12 +205,8 @@ TEST_P(OrderWindowTest, TheAnimalsOfAnOrderAndTheirPrint)
 
     const QList<ex::ExtractLine> lines = ex::orderLines(*session, krave::herdbook::extractProfile(), {4, 0, {}});
     krave::extracts::OrderPrint print(lines, u"2025-08-01-093015"_s, core::dayNumber(2025, 8, 1));
-    const QString t = textOf(print);
-    for (const QString &shown : {u"HB-77"_s, u"RB-55"_s, u"RB-9"_s, u"Kosovac"_s, u"2025-08-01-093015"_s,
-                                 u"ИЗВОД ИЗ МАТИЧНЕ ЕВИДЕНЦИЈЕ"_s, u"Petrović Marko"_s, u"Jović Ana"_s})
-        EXPECT_TRUE(t.contains(shown)) << shown.toStdString();
-    EXPECT_FALSE(t.contains(u",Kosovac"_s));
-    EXPECT_FALSE(t.contains(u"RS04"_s));
+    // One extract per owner under the mark, the heifer RS04 not among them.
+    report::testing::expectMatchesGolden(textOf(print), QStringLiteral(HERDBOOK_TEST_DATA "/order_extract.txt"));
 }
 
 TEST_P(OrderWindowTest, TheOwnersOfAnOrderStartItsPreparationByItsKind)
@@ -270,24 +267,74 @@ TEST_P(OrderWindowTest, TheExtractListShowsHerdBookCowsAndCountsThoseWithoutACen
     EXPECT_LE(shot.height(), 768);
 }
 
+// The first-calvers of the period after its question: once however many first calvings, with
+// the dam's number by its kind, the count and the five tabs; the book tab holds the animals of
+// the chosen book (before a choice, those without one).
+TEST_P(OrderWindowTest, TheFirstCalversListShowsThePeriodsFirstCalversWithTheirDamsNumbers)
+{
+    const qint32 from = core::dayNumber(2025, 1, 1), to = core::dayNumber(2025, 3, 31);
+    exec(u"UPDATE {GRLA} SET IDM = 'RS01' WHERE IDG = 'RS02'"_s);
+    exec(u"UPDATE {GRLA} SET IDM = 'RS02', KNJIGA = 'A' WHERE IDG = 'RS03'"_s);
+    kravetest::Herd(*session)
+        .calving(u"RS01"_s, from, 1)
+        .calving(u"RS02"_s, to, 1)
+        .calving(u"RS03"_s, from + 10, 1)
+        .calving(u"RS03"_s, from + 20, 1)
+        .calving(u"RS04"_s, from - 1, 1);
+    registry.add(u"UnosPerioda"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession,
+                 [from, to](const ui::ProcedureCall &) {
+                     ui::Period p = ui::AppState::instance().period();
+                     p.from = from;
+                     p.to = to;
+                     ui::AppState::instance().setPeriod(p);
+                     return ui::ResponseCode::Completed;
+                 });
+    ui::ListWindow *w = start(u"IzvodZaPrvotelke"_s);
+    ASSERT_TRUE(w);
+    QStringList headers, tabs;
+    for (const ui::ListColumn &c : w->list()->declaration().columns)
+        headers << c.header;
+    for (const ui::ListSortOrder &o : w->list()->declaration().orders)
+        tabs << o.tab;
+    EXPECT_EQ(headers, (QStringList{u"IDG"_s, u"TETOVIR"_s, u"VLASNIK"_s, u"HB"_s, u"RB"_s, u"IME GRLA"_s, u"DATUM"_s,
+                                    u"RASA"_s, u"K"_s, u"Knjiga"_s, u"GOD."_s, u"R.BR."_s, u"OTAC"_s, u"TM"_s, u"IDM"_s,
+                                    u"HB/RB MAJKE"_s, u"SLUZBA"_s}));
+    EXPECT_EQ(tabs, (QStringList{u"&1) ID"_s, u"&2) TETOVIR"_s, u"&3) Šifra vlasnika"_s, u"4) Matični broj"_s,
+                                 u"&5) Knjiga"_s}));
+    const int damColumn = int(headers.indexOf(u"HB/RB MAJKE"_s));
+    const auto shown = [&] {
+        QStringList out;
+        for (int i = 0; i < w->list()->rowCount(); ++i)
+            out << w->list()->model()->index(i, 0).data().toString().trimmed() + u"|"_s
+                       + w->list()->model()->index(i, damColumn).data().toString().trimmed();
+        return out;
+    };
+    EXPECT_EQ(shown(), (QStringList{u"RS01|RB:"_s, u"RS02|HB:77"_s, u"RS03|RB:55"_s}));
+    EXPECT_EQ(w->list()->total(u"UKUPNO"_s).toInt(), 3);
+    for (const char *action : {"extract", "extractOOO", "certificate"})
+        EXPECT_TRUE(w->button(QString::fromLatin1(action))->isEnabled()) << action;
+    EXPECT_TRUE(w->button(u"book"_s)->isHidden());
+    w->list()->setOrder(4);
+    QApplication::processEvents();
+    EXPECT_EQ(shown(), (QStringList{u"RS01|RB:"_s, u"RS02|HB:77"_s}));
+    EXPECT_FALSE(w->button(u"book"_s)->isHidden());
+    const QImage shot = w->window()->grab().toImage();
+    if (const QString path = qEnvironmentVariable("G32_FIRSTCALVERS"); !path.isEmpty())
+        shot.save(path);
+    EXPECT_LE(shot.width(), 1366);
+    EXPECT_LE(shot.height(), 768);
+}
+
 TEST_P(OrderWindowTest, TheOrganisationsExtractIsOneExtractWithNumberedLinesAndThreeSignatures)
 {
-    krave::extracts::ExtractLayout layout;
-    layout.name = u"IzvodZaOOO"_s;
-    layout.title = u"ИЗВОД ИЗ ГЛАВНЕ МАТИЧНЕ ЕВИДЕНЦИЈЕ"_s;
-    layout.perOwner = false;
-    layout.runningNumber = true;
-    layout.parity = false;
-    layout.threeSignatures = true;
-    krave::extracts::OrderPrint print(ex::organisationLines(*session, krave::herdbook::extractProfile(), false), QString(), core::dayNumber(2025, 8, 1), layout);
-    const QString t = textOf(print);
-    EXPECT_EQ(t.count(u"ИЗВОД ИЗ ГЛАВНЕ МАТИЧНЕ ЕВИДЕНЦИЈЕ"_s), 1);
-    EXPECT_EQ(t.count(u"Основна одгајивачка организација"_s), 1);
-    EXPECT_TRUE(t.contains(u"Регионална одгајивачка организација"_s));
-    EXPECT_FALSE(t.contains(u"Паритет"_s));
-    for (const QString &shown : {u"HB-77"_s, u"RB-9"_s})
-        EXPECT_TRUE(t.contains(shown)) << shown.toStdString();
-    EXPECT_FALSE(t.contains(u"RB-55"_s));
+    // The herd-book form: RS02, with a register number only, stays off; the report date
+    // after the main organisation's place.
+    const qint32 day = core::dayNumber(2025, 8, 1);
+    data::Result r;
+    krave::extracts::OrderPrint print(krave::extracts::organisationExtractLines(*session, false, &r), QString(), day,
+                                      krave::extracts::organisationLayout(day));
+    ASSERT_TRUE(r) << r.text().toStdString();
+    report::testing::expectMatchesGolden(textOf(print), QStringLiteral(HERDBOOK_TEST_DATA "/organisation_extract.txt"));
 }
 
 TEST_P(OrderWindowTest, CertificateAccessAndTheSupplementMarkReset)

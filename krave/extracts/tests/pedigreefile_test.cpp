@@ -7,6 +7,7 @@
 #include "kravetestsupport.h"
 
 #include "families/cattle/tests/extracts/printedtext.h"
+#include "reportgolden.h"
 
 #include "krave/extracts/kravepedigreefile.h"
 #include "krave/extracts/extractprocedures.h"
@@ -230,14 +231,7 @@ TEST_P(PedigreeFileTest, ThePrintShowsTheDamsAndTheCount)
     krave::extracts::PedigreePrint print(read({u"SIM"_s, 12}));
     QString text;
     ASSERT_NO_FATAL_FAILURE(cattletest::printText(*print.controller, &text));
-    EXPECT_TRUE(text.contains(u"PODACI O POREKLU"_s));
-    EXPECT_TRUE(text.contains(u"Ruža"_s));
-    EXPECT_TRUE(text.contains(u"HX9"_s));
-    EXPECT_TRUE(text.contains(u"01/03/20"_s));
-    EXPECT_TRUE(text.contains(u"Ukupno grla na spisku:"_s));
-    EXPECT_TRUE(text.contains(u"Page"_s));
-    const qsizetype count = text.indexOf(u"Ukupno grla na spisku:"_s);
-    EXPECT_TRUE(text.mid(count, 60).contains(u"5"_s)) << text.mid(count, 60).toStdString();
+    report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/pedigree_data.txt"));
 }
 
 TEST_P(PedigreeFileTest, TheListAsksTheBreedAndOfficeThenShowsItsAnimalsAndCount)

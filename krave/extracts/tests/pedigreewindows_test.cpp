@@ -35,6 +35,7 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "reportgolden.h"
 #include "windowdriver.h"
 
 #include <QtWidgets/QApplication>
@@ -154,6 +155,24 @@ TEST_P(PedigreeWindowTest, ANewOrderTakesAnOwnersAnimalsAndItsItemsKeepTheCount)
                    "WHERE BROJ = 1 AND RB = 4"_s),
               QStringList{u"4|C2|TELE|0012|Petrović Marko|Bogatić|ROO Mačva|PSS Mačva|%1"_s.arg(kToday)});
     EXPECT_EQ(rows(u"SELECT BROJGRLA FROM {PEDN} WHERE BROJ = 1"_s), QStringList{u"4"_s});
+
+    // An item number the order has already: told, and nothing saved.
+    const auto taken = uitest::callAndAct<ui::FormWindow>(
+        u"UpdatePEDS"_s,
+        [](ui::FormWindow &form) {
+            form.fieldByPrompt(u"RB:"_s)->typeText(u"2"_s);
+            EXPECT_TRUE(form.fieldByPrompt(u"RB:"_s)->accept());
+            form.fieldByPrompt(u"ID:"_s)->typeText(u"C3"_s);
+            EXPECT_TRUE(form.fieldByPrompt(u"ID:"_s)->accept());
+            form.pressOk();
+            if (form.isOpen())
+                form.pressCancel();
+        },
+        [&] { return items->callUpdate(ui::RequestCode::Insert); });
+    EXPECT_EQ(taken, ui::ResponseCode::Cancelled);
+    EXPECT_EQ(messages.messages().last().text, u"Otpremnica sa tim rednim brojem već postoji!"_s);
+    EXPECT_EQ(rows(u"SELECT COUNT(*), MAX(RB) FROM {PEDS} WHERE BROJ = 1"_s), QStringList{u"4|4"_s});
+    EXPECT_EQ(rows(u"SELECT ID FROM {PEDS} WHERE BROJ = 1 AND RB = 2"_s), QStringList{u"C2"_s});
     items->window()->close();
     QApplication::processEvents();
 }
@@ -230,16 +249,10 @@ TEST_P(PedigreeWindowTest, TheRequestsListEveryItemUnderTheStoredCount)
         krave::extracts::PedigreeRequestPrint print(*shared, shared->record<krave::PEDN>(), kind);
         return cattletest::printedText(*print.controller);
     };
-    const QString issue = textOf(krave::extracts::PedigreeRequest::Issue);
-    EXPECT_TRUE(issue.contains(u"ЗАХТЕВ ЗА ИЗДАВАЊЕ ПЕДИГРЕА"_s));
-    EXPECT_TRUE(issue.contains(u"Молимо вас да издате педигреа за 3 грла говеда HF расе"_s));
-    for (const QString &id : {u"C1"_s, u"C2"_s, u"C3"_s, u"C4"_s})
-        EXPECT_TRUE(issue.contains(id)) << id.toStdString();
-    EXPECT_TRUE(issue.contains(u"Petrović Marko,Bogatić"_s));
-    EXPECT_TRUE(issue.contains(u"Petrović Marko,"_s));
-    EXPECT_TRUE(issue.contains(u"Kupac,Ruma"_s));
-    EXPECT_TRUE(issue.contains(u"ПИБ: 777"_s));
-    EXPECT_TRUE(issue.contains(u"Уз захтев за педигре неопходно је доставити матични лист грла"_s));
+    // The title states the stored count (3) while the blocks list all four items; the
+    // second item's breeder has no place ("Petrović Marko,").
+    report::testing::expectMatchesGolden(textOf(krave::extracts::PedigreeRequest::Issue),
+                                         QStringLiteral(HERDBOOK_TEST_DATA "/pedigree_request.txt"));
     if (const QString shot = qEnvironmentVariable("G32_PRINT"); !shot.isEmpty()) {
         for (auto kind : {krave::extracts::PedigreeRequest::Issue, krave::extracts::PedigreeRequest::OwnerChange}) {
             krave::extracts::PedigreeRequestPrint print(*shared, shared->record<krave::PEDN>(), kind);
@@ -253,8 +266,6 @@ TEST_P(PedigreeWindowTest, TheRequestsListEveryItemUnderTheStoredCount)
             model.render(110).save(shot + QString::number(int(kind)) + u".png"_s);
         }
     }
-    const QString change = textOf(krave::extracts::PedigreeRequest::OwnerChange);
-    EXPECT_TRUE(change.contains(u"ЗА ПРОМЕНУ ВЛАСНИКА НА ПЕДИГРЕУ"_s));
-    EXPECT_TRUE(change.contains(u"P-55"_s));
-    EXPECT_TRUE(change.contains(u"оригинал педигре"_s));
+    report::testing::expectMatchesGolden(textOf(krave::extracts::PedigreeRequest::OwnerChange),
+                                         QStringLiteral(HERDBOOK_TEST_DATA "/pedigree_ownerchange.txt"));
 }

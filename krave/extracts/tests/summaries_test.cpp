@@ -7,6 +7,7 @@
 #include "platform/core/tests/qtprint.h"
 
 #include "common/extracts/summaries.h"
+#include "reportgolden.h"
 #include "krave/extracts/kravesummaries.h"
 #include "krave_dict/tables/EIIZVODKRAVE.h"
 #include "platform/core/clock.h"
@@ -96,24 +97,13 @@ TEST_P(SummaryTest, OneRowPerOwnerAndHoldingWithThePartsAmongAllSent)
                                            u"BPG1|H2|R2|1|0|1"_s}));
     EXPECT_TRUE(ex::codeSummary(*session, {u"EIIZVODKRAVE"_s, u"1234"_s, u"2000-01-01-000000"_s}, false, &error).isEmpty());
 
+    // The three lists of the code, each with its totals; the regional one closes each
+    // regional organisation on its own pages.
     using krave::extracts::SummaryKind;
     krave::extracts::SummaryPrint central(SummaryKind::Central, byName, kCode);
-    const QString goo = printed(central);
-    for (const QString &shown : {kCode, u"Specifikacija predatih izvoda iz ME na dan"_s, u"Petrović Marko"_s,
-                                 u"Osnovna odgajivačka organizacija"_s, u"B deo"_s})
-        EXPECT_TRUE(goo.contains(shown)) << shown.toStdString();
-    EXPECT_TRUE(goo.contains(u"Ukupno: | 3 | 2 | 6"_s)) << goo.toStdString();
-
+    report::testing::expectMatchesGolden(printed(central), QStringLiteral(HERDBOOK_TEST_DATA "/summary_central.txt"));
     krave::extracts::SummaryPrint subsidy(SummaryKind::Subsidy, byName, kCode);
-    const QString ap = printed(subsidy);
-    EXPECT_TRUE(ap.contains(u"ZA KVALITETNA PRIPLODNA GRLA (KRAVE) ZA 2024 GODINU"_s)) << ap.toStdString();
-    EXPECT_TRUE(ap.contains(u"BPG1"_s));
-    EXPECT_FALSE(ap.contains(kCode));
-    EXPECT_TRUE(ap.contains(u"Ukupno: | 6"_s));
-
+    report::testing::expectMatchesGolden(printed(subsidy), QStringLiteral(HERDBOOK_TEST_DATA "/summary_subsidy.txt"));
     krave::extracts::SummaryPrint regional(SummaryKind::Regional, byOffice, kCode, {{u"R2"_s, u"ROO Šabac"_s}});
-    const QString roo = printed(regional);
-    EXPECT_EQ(roo.count(u"Regionalna odgajivačka organizacija"_s), 3);   // one closing per regional organisation
-    EXPECT_TRUE(roo.contains(u"ROO Šabac"_s));
-    EXPECT_TRUE(roo.contains(u"Ukupno: | 3 | 1 | 4"_s)) << roo.toStdString();
+    report::testing::expectMatchesGolden(printed(regional), QStringLiteral(HERDBOOK_TEST_DATA "/summary_regional.txt"));
 }
