@@ -150,7 +150,9 @@ generated\tshared_dict\tcommon
 target\tsvinje_dictionary\tprogram:svinje
 target\tcommon_shows\tcommon
 target\tside_by_side\t
+target\tcommon_reports_tests\tcommon
 declared\tsvinje_dictionary_tests\tfamily:cattle
+declared\tcommon_reports_tests\tprogram:krave
 """
 
 
@@ -169,9 +171,11 @@ class Listing(unittest.TestCase):
         cases = [
             # (target, file read, refused)
             ("svinje_dictionary_tests", "families/cattle/dictionary/cows.h", False),   # declared
-            ("svinje_dictionary_tests", "common/dictionary/shared.h", False),          # what the family uses
+            ("common_reports_tests", "krave/registry/cow.h", False),                   # declared
+            ("common_reports_tests", "families/cattle/registry/cows.h", False),        # what Krave's headers use
+            ("common_reports_tests", "families/flock/registry/sheep.h", True),
             ("svinje_dictionary_tests", "krave/registry/cow.h", True),                 # not declared
-            ("svinje_dictionary", "krave/cows.h", True),                               # another target
+            ("svinje_dictionary", "families/cattle/dictionary/cows.h", True),          # not its declared use
             ("common_shows", "build/generated/shared_dict/tables/T.h", False),
             ("common_shows", "build/generated/krave_dict/tables/KRAVE.h", True),
             ("common_shows", "build/krave/registry/krave_autogen/include/moc_cow.cpp", True),
@@ -185,7 +189,7 @@ class Listing(unittest.TestCase):
                 code, out = self.check(listing)
                 self.assertEqual(code, 1 if refused else 0, out)
                 if refused:
-                    self.assertRegex(out, r"\n  %s \([^)]+\) reads %s \(program:krave\), in dir/CMakeFiles/" % (
+                    self.assertRegex(out, r"\n  %s \([^)]+\) reads %s \([^)]+\), in dir/CMakeFiles/" % (
                         target, path.replace(".", r"\.")))
 
     def test_an_empty_listing_is_no_pass(self):
