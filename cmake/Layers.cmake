@@ -11,9 +11,11 @@
 # A use is a link of a target, an #include "<folder>/..." in a source of a
 # target (its tests too), or a dictionary file a target's dictionary is made
 # from (herdbook_dictionary records each). The configuration stops naming
-# every use against the rule. The top-level bench/ and tests/ folders may set
-# programs side by side and are not checked; a folder's own tests/ (and the
-# headers in it) are its layer's and are.
+# every use against the rule, as the sources spell it; after a build the test
+# layers_as_built checks the same rule on what the compiler read and the
+# linker was given (herdbook_layers_as_built() below). The top-level bench/
+# and tests/ folders may set programs side by side and are not checked; a
+# folder's own tests/ (and the headers in it) are its layer's and are.
 
 # herdbook_check_layers() also runs the check that no engine names a family's
 # column (cmake/FamilyColumns.cmake).
