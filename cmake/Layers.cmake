@@ -11,9 +11,11 @@
 # A use is a link of a target, an #include "<folder>/..." in a source of a
 # target (its tests too), or a dictionary file a target's dictionary is made
 # from (herdbook_dictionary records each). The configuration stops naming
-# every use against the rule. The top-level bench/ and tests/ folders may set
-# programs side by side and are not checked; a folder's own tests/ (and the
-# headers in it) are its layer's and are.
+# every use against the rule, as the sources spell it; after a build the test
+# layers_as_built checks the same rule on what the compiler read and the
+# linker was given (herdbook_layers_as_built() below). The top-level bench/
+# and tests/ folders may set programs side by side and are not checked; a
+# folder's own tests/ (and the headers in it) are its layer's and are.
 
 # herdbook_check_layers() also runs the check that no engine names a family's
 # column (cmake/FamilyColumns.cmake).
@@ -94,6 +96,7 @@ endfunction()
 # generated headers (<ns>_dict/...) come from, for the check.
 function(herdbook_record_dictionary_reads target ns)
     set_property(GLOBAL PROPERTY HERDBOOK_DICTIONARY_DIR_${ns} ${CMAKE_CURRENT_SOURCE_DIR})
+    set_property(GLOBAL APPEND PROPERTY HERDBOOK_DICTIONARY_NAMESPACES ${ns})
     foreach(file ${ARGN})
         get_filename_component(abs ${file} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
         set_property(GLOBAL APPEND PROPERTY HERDBOOK_DICTIONARY_READS "${CMAKE_CURRENT_SOURCE_DIR}|${target}|${abs}")
@@ -102,12 +105,15 @@ endfunction()
 
 # The names a list of link items can link: each plain item, and every name
 # inside a generator expression ($<BUILD_INTERFACE:x>, $<$<CONFIG:Debug>:x>,
-# $<LINK_ONLY:x>, ...), whichever way the expression would resolve.
+# $<LINK_ONLY:x>, ...), whichever way the expression would resolve. A
+# namespaced name (an alias, krave::registry) stays whole.
 function(herdbook_link_names items out)
     set(names)
     foreach(item IN LISTS items)
         if(item MATCHES "\\$<")
+            string(REPLACE "::" "_HERDBOOK_SCOPE_" item "${item}")
             string(REGEX REPLACE "[$<>:,;]" ";" words "${item}")
+            list(TRANSFORM words REPLACE "_HERDBOOK_SCOPE_" "::")
             list(APPEND names ${words})
         else()
             list(APPEND names ${item})
@@ -117,7 +123,106 @@ function(herdbook_link_names items out)
     set(${out} ${names} PARENT_SCOPE)
 endfunction()
 
+# The rule as the build resolves it, for the check after a build
+# (scripts/layersasbuilt.py, CTest `layers_as_built`): written at generation to
+# ${CMAKE_BINARY_DIR}/layers_as_built-<config>.txt, a record a line, its
+# fields apart by tabs:
+#   folder <path> <layer>        the layer of a folder of the tree (the deepest
+#                                one a path lies in gives its layer)
+#   generated <ns>_dict <layer>  the layer of a generated dictionary's headers
+#   allows <user> <used>         each pair of layers the rule lets through
+#   target <name> <layer>        each target made in the tree, with its layer
+#   declared <target> <layer>    each herdbook_declare_use()
+#   alias <name> <target>        each alias a link of the tree can name
+#   links <target> <names>       the target's links (its own and its
+#                                interface's), generator expressions evaluated
+# The configuration's own check reads what the sources spell; this reads what
+# the compiler and the linker were given.
+function(herdbook_layers_as_built)
+    herdbook_targets_below(${PROJECT_SOURCE_DIR} targets)
+    set(tab "\t")
+    set(lines "# The layers as this build resolves them (cmake/Layers.cmake), read by scripts/layersasbuilt.py.")
+    file(GLOB top LIST_DIRECTORIES true RELATIVE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/*)
+    set(layers)
+    foreach(folder IN LISTS top)
+        if(NOT IS_DIRECTORY ${PROJECT_SOURCE_DIR}/${folder})
+            continue()
+        endif()
+        herdbook_layer_of(${folder} layer)
+        if(layer)
+            list(APPEND lines "folder${tab}${folder}${tab}${layer}")
+            list(APPEND layers ${layer})
+        endif()
+        # A folder below that lies in another layer than its parent (a family).
+        file(GLOB below LIST_DIRECTORIES true RELATIVE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/${folder}/*)
+        foreach(sub IN LISTS below)
+            herdbook_layer_of(${sub} sublayer)
+            if(IS_DIRECTORY ${PROJECT_SOURCE_DIR}/${sub} AND NOT sublayer STREQUAL layer)
+                list(APPEND lines "folder${tab}${sub}${tab}${sublayer}")
+                list(APPEND layers ${sublayer})
+            endif()
+        endforeach()
+    endforeach()
+    get_property(namespaces GLOBAL PROPERTY HERDBOOK_DICTIONARY_NAMESPACES)
+    list(REMOVE_DUPLICATES namespaces)
+    foreach(ns IN LISTS namespaces)
+        get_property(made GLOBAL PROPERTY HERDBOOK_DICTIONARY_DIR_${ns})
+        herdbook_layer_of("${made}" layer)
+        list(APPEND lines "generated${tab}${ns}_dict${tab}${layer}")
+    endforeach()
+    list(REMOVE_ITEM layers "")
+    list(REMOVE_DUPLICATES layers)
+    foreach(user IN LISTS layers)
+        foreach(used IN LISTS layers)
+            herdbook_layer_allows("${user}" "${used}" ok)
+            if(ok)
+                list(APPEND lines "allows${tab}${user}${tab}${used}")
+            endif()
+        endforeach()
+    endforeach()
+    get_property(uses GLOBAL PROPERTY HERDBOOK_DECLARED_USES)
+    foreach(use IN LISTS uses)
+        string(REPLACE "|" "${tab}" use "${use}")
+        list(APPEND lines "declared${tab}${use}")
+    endforeach()
+    set(aliases)
+    foreach(target IN LISTS targets)
+        get_target_property(dir ${target} SOURCE_DIR)
+        herdbook_layer_of(${dir} layer)
+        list(APPEND lines "target${tab}${target}${tab}${layer}")
+        get_target_property(type ${target} TYPE)
+        if(NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY|INTERFACE_LIBRARY|EXECUTABLE)$")
+            continue()
+        endif()
+        set(evaluated)
+        foreach(property LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
+            get_target_property(items ${target} ${property})
+            if(items)
+                list(APPEND evaluated "$<TARGET_GENEX_EVAL:${target},$<TARGET_PROPERTY:${target},${property}>>")
+                herdbook_link_names("${items}" names)
+                foreach(name IN LISTS names)
+                    if(TARGET "${name}")
+                        get_target_property(aliased ${name} ALIASED_TARGET)
+                        if(aliased)
+                            list(APPEND aliases "alias${tab}${name}${tab}${aliased}")
+                        endif()
+                    endif()
+                endforeach()
+            endif()
+        endforeach()
+        if(evaluated)
+            list(JOIN evaluated "$<SEMICOLON>" evaluated)
+            list(APPEND lines "links${tab}${target}${tab}${evaluated}")
+        endif()
+    endforeach()
+    list(REMOVE_DUPLICATES aliases)
+    list(APPEND lines ${aliases})
+    list(JOIN lines "\n" content)
+    file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/layers_as_built-$<CONFIG>.txt CONTENT "${content}\n")
+endfunction()
+
 function(herdbook_check_layers)
+    herdbook_layers_as_built()
     herdbook_targets_below(${PROJECT_SOURCE_DIR} targets)
     get_property(uses GLOBAL PROPERTY HERDBOOK_DECLARED_USES)
     set(refused)

@@ -77,7 +77,8 @@ function(configure_sample name includer include expect_failure)
     file(COPY ${HERDBOOK_ROOT}/scripts/familycolumns.py DESTINATION ${dir}/scripts)
     file(WRITE ${dir}/families/flock/shows/flocksummary.h "#pragma once\n")
     file(WRITE ${dir}/families/flock/shows/flocksummary.cpp "int summary() { return 0; }\n")
-    file(WRITE ${dir}/families/flock/shows/CMakeLists.txt "add_library(flock_shows STATIC flocksummary.cpp)\n")
+    file(WRITE ${dir}/families/flock/shows/CMakeLists.txt "add_library(flock_shows STATIC flocksummary.cpp)\n"
+        "add_library(flock::shows ALIAS flock_shows)\n")
     set(link "")
     if(include MATCHES "^link (.*)")
         set(link "target_link_libraries(sample PRIVATE ${CMAKE_MATCH_1})\n")
@@ -113,7 +114,8 @@ foreach(case
         "engine_spaced|#  include<${header}>"
         "engine_link|link flock_shows"
         "engine_genex_link|link $<BUILD_INTERFACE:flock_shows>"
-        "engine_nested_genex_link|link $<$<CONFIG:Debug>:flock_shows>")
+        "engine_nested_genex_link|link $<$<CONFIG:Debug>:flock_shows>"
+        "engine_alias_genex_link|link $<$<CONFIG:Debug>:flock::shows>")
     string(REPLACE "|" ";" parts "${case}")
     list(GET parts 0 name)
     list(GET parts 1 include)
