@@ -137,7 +137,7 @@ int rawQuery(benchmark::State &state, const QString &sql, const QVariantList &va
 }
 
 // BrowseOvce's own declaration (the window's declare), without opening a window.
-using DeclaredList = benchsupport::lists::DeclaredList<common::flock::FlockRegister>;
+using DeclaredList = benchsupport::lists::DeclaredList<flock::FlockRegister>;
 
 std::unique_ptr<DeclaredList> window;
 

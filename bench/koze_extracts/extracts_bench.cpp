@@ -132,7 +132,7 @@ void BM_PrintAndSend(benchmark::State &state)
     benchsupport::clearFlockSent(s);
     for (auto _ : state) {
         loadLine(s);
-        common::extracts::FlockExtractPrint print(s, koze::extracts::printProfile(), false, nullptr);
+        flock::extracts::FlockExtractPrint print(s, koze::extracts::printProfile(), false, nullptr);
         report::PdfReportWriter pdf;
         pdf.setFileName(path);
         print.setFixedOutput(&pdf);

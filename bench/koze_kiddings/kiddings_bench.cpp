@@ -152,7 +152,7 @@ void rawPage(benchmark::State &st, const QString &condition, const QVariantList 
 void BM_ListOpen(benchmark::State &st)
 {
     bigSession();
-    const ui::ListDeclaration declaration = common::flockBirthsList<koze::KiddingRecords>();
+    const ui::ListDeclaration declaration = flock::flockBirthsList<koze::KiddingRecords>();
     for (auto _ : st) {
         ui::RecordListView list(*session, declaration);
         if (!list.open() || list.rowCount() == 0)
@@ -169,7 +169,7 @@ void BM_RawOpen(benchmark::State &st)
 void BM_ListLocate(benchmark::State &st)
 {
     bigSession();
-    const ui::ListDeclaration declaration = common::flockBirthsList<koze::KiddingRecords>();
+    const ui::ListDeclaration declaration = flock::flockBirthsList<koze::KiddingRecords>();
     ui::RecordListView list(*session, declaration);
     if (!list.open())
         st.SkipWithError("open failed");
@@ -187,7 +187,7 @@ void BM_RawLocate(benchmark::State &st)
 void BM_ListQuery(benchmark::State &st)
 {
     bigSession();
-    const ui::ListDeclaration declaration = common::flockBirthsList<koze::KiddingRecords>();
+    const ui::ListDeclaration declaration = flock::flockBirthsList<koze::KiddingRecords>();
     ui::RecordListView list(*session, declaration);
     if (!list.open())
         st.SkipWithError("open failed");

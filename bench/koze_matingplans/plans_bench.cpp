@@ -81,8 +81,8 @@ void BM_Creation(benchmark::State &state)
         state.PauseTiming();
         resetPlans();
         state.ResumeTiming();
-        const common::matingplans::CreationOutcome out =
-            common::matingplans::createFromBirths(bigSession(), koze::matingPlanProfile(), 2024, 1);
+        const flock::matingplans::CreationOutcome out =
+            flock::matingplans::createFromBirths(bigSession(), koze::matingPlanProfile(), 2024, 1);
         if (!out.ok())
             state.SkipWithError(out.failure.toUtf8().constData());
     }

@@ -64,10 +64,10 @@ QString sqlOf(const QString &sql)
     return data::Statement(bigSession(), sql).sql();
 }
 
-void fill(benchmark::State &state, common::matingplans::SummaryKind kind, const common::matingplans::SummaryChoice &c)
+void fill(benchmark::State &state, flock::matingplans::SummaryKind kind, const flock::matingplans::SummaryChoice &c)
 {
     for (auto _ : state) {
-        const data::Result r = common::matingplans::fillSummary(bigSession(), koze::matingPlanProfile(), kind, c);
+        const data::Result r = flock::matingplans::fillSummary(bigSession(), koze::matingPlanProfile(), kind, c);
         if (!r)
             state.SkipWithError(r.text().toUtf8().constData());
     }
@@ -86,7 +86,7 @@ void raw(benchmark::State &state, const QString &create, const QString &insert)
 
 void BM_QuarterSummary(benchmark::State &state)
 {
-    fill(state, common::matingplans::SummaryKind::ByQuarter, {});
+    fill(state, flock::matingplans::SummaryKind::ByQuarter, {});
 }
 
 void BM_RawQuarterSummary(benchmark::State &state)
@@ -98,7 +98,7 @@ void BM_RawQuarterSummary(benchmark::State &state)
 
 void BM_RegionalSummary(benchmark::State &state)
 {
-    fill(state, common::matingplans::SummaryKind::ByOffice, {2025, 0, 0, {}});
+    fill(state, flock::matingplans::SummaryKind::ByOffice, {2025, 0, 0, {}});
 }
 
 void BM_RawRegionalSummary(benchmark::State &state)

@@ -128,7 +128,7 @@ void EngineSheets(benchmark::State &state)
     data::Session &s = sheetSession();
     ui::MessageRecorder messages(1);
     for (auto _ : state) {
-        common::FlockSheetRunWindow<koze::KozeTables> window(common::FlockSheetRun::Register, s, QString(),
+        flock::FlockSheetRunWindow<koze::KozeTables> window(flock::FlockSheetRun::Register, s, QString(),
                                                               &koze::writeDispatchedSheet);
         window.fromField()->setText(QStringLiteral("T0000"));
         window.toField()->setText(QStringLiteral("T9999"));

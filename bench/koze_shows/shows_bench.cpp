@@ -38,7 +38,7 @@ using benchsupport::shows::slotSet;
 
 constexpr int kGoats = 20000;
 constexpr int kItems = 3000;
-const common::shows::RecordKey kRecord{2021, 0, QStringLiteral("0001"), QStringLiteral("SANSKA")};
+const flock::shows::RecordKey kRecord{2021, 0, QStringLiteral("0001"), QStringLiteral("SANSKA")};
 
 std::unique_ptr<data::Session> session;
 core::FixedClock clock(QDateTime(QDate(2021, 6, 1), QTime(8, 0)));
@@ -92,7 +92,7 @@ void BM_Take(benchmark::State &state)
 {
     data::Session &s = bigSession();
     koze::nameShowSummaries(s);
-    common::shows::RegistryShows shows(s, koze::registryShowProfile(), clock);
+    flock::shows::RegistryShows shows(s, koze::registryShowProfile(), clock);
     benchsupport::shows::take(state, shows, kGoats, "goats");
 }
 
@@ -137,10 +137,10 @@ void BM_RawTake(benchmark::State &state)
             if (!goat.exec() || !goat.next())
                 continue;
             const QString acs = goat.value(0).toString();
-            common::shows::ShowHistory h = readSlots(goat, 1);
+            flock::shows::ShowHistory h = readSlots(goat, 1);
             goat.finish();
-            common::shows::shiftMeasurements(h, 2021);
-            common::shows::enterShow(h, 2021, {r.day, r.weight, r.measures, r.horns}, {2021, r.klass, r.number},
+            flock::shows::shiftMeasurements(h, 2021);
+            flock::shows::enterShow(h, 2021, {r.day, r.weight, r.measures, r.horns}, {2021, r.klass, r.number},
                                      QList<int>(8, 3), true);
             (void)c.exec(QStringLiteral("SAVEPOINT s"));
             const QVariantList show{r.number, r.day, r.score, r.weight, r.milk, r.klass.left(3), r.key};
@@ -161,7 +161,7 @@ void BM_RawTake(benchmark::State &state)
 
 void BM_Number(benchmark::State &state)
 {
-    common::shows::FlockRecords records(bigSession(), koze::recordProfile(), clock);
+    flock::shows::FlockRecords records(bigSession(), koze::recordProfile(), clock);
     benchsupport::shows::number(state, records, kRecord, kItems);
 }
 
@@ -194,10 +194,10 @@ void BM_RawNumber(benchmark::State &state)
             goat.bindValue(0, i.id);
             if (!goat.exec() || !goat.next())
                 continue;
-            common::shows::ShowHistory h = readSlots(goat, 0);
+            flock::shows::ShowHistory h = readSlots(goat, 0);
             goat.finish();
-            common::shows::shiftMeasurements(h, 2021);
-            common::shows::enterShow(h, 2021, {80250, i.weight, i.measures, i.horns}, {2021, i.klass, n}, QList<int>(8, 3), true);
+            flock::shows::shiftMeasurements(h, 2021);
+            flock::shows::enterShow(h, 2021, {80250, i.weight, i.measures, i.horns}, {2021, i.klass, n}, QList<int>(8, 3), true);
             const QVariantList show{n, 80250, i.score, i.weight, i.wool, i.klass.left(3)};
             for (int v = 0; v < show.size(); ++v)
                 write.bindValue(v, show[v]);

@@ -78,7 +78,7 @@ QString exportPath()
 void BM_Export(benchmark::State &state)
 {
     for (auto _ : state) {
-        if (!common::writeFlockRegisterText<ovce::LambingRecords>(
+        if (!flock::writeFlockRegisterText<ovce::LambingRecords>(
                 bigSession(), {.breed = QStringLiteral("PRAMENKA"), .from = kFrom, .to = kTo}, exportPath()))
             state.SkipWithError("export failed");
     }

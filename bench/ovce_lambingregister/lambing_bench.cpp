@@ -106,7 +106,7 @@ QString rawPage(const QString &where)
 
 std::unique_ptr<ui::RecordListView> newList()
 {
-    static const ui::ListDeclaration declaration = common::flockBirthsList<ovce::LambingRecords>();
+    static const ui::ListDeclaration declaration = flock::flockBirthsList<ovce::LambingRecords>();
     auto list = std::make_unique<ui::RecordListView>(bigSession(), declaration);
     list->setTotalsEnabled(false);
     return list;
@@ -151,8 +151,8 @@ int g_lamb = 0;
 void BM_Save(benchmark::State &state)
 {
     data::Session &s = bigSession();
-    const common::FlockBirthProfile &p = ovce::lambingProfile();
-    common::FlockBirthSave service(s, ovce::lambingTables(), p);
+    const flock::FlockBirthProfile &p = ovce::lambingProfile();
+    flock::FlockBirthSave service(s, ovce::lambingTables(), p);
     data::TableAccess &rams = s.access<ovce::AOVCE>();
     (void)rams.open();
     for (auto _ : state) {
@@ -174,7 +174,7 @@ void BM_Save(benchmark::State &state)
         row.ACS = young;
         row.DATUM = day;
         row.TIP = QStringLiteral("J");
-        common::FlockBirthWrite w{.insert = true, .rowId = row.RECNO, .young = young, .dam = dam, .day = day};
+        flock::FlockBirthWrite w{.insert = true, .rowId = row.RECNO, .young = young, .dam = dam, .day = day};
         w.writeRow = [&s] { return s.access<ovce::PJAG>().insert(); };
         if (!service.save(w).saved())
             state.SkipWithError("save failed");

@@ -115,7 +115,7 @@ void BM_HandOver(benchmark::State &state)
         state.PauseTiming();
         clearTransfers();
         state.ResumeTiming();
-        const common::extracts::FlockHandOverOutcome out = common::extracts::handOverFlockOrder(
+        const flock::extracts::FlockHandOverOutcome out = flock::extracts::handOverFlockOrder(
             s, ovce::SheepOrders::handOverTables(), {.order = 5, .organisation = 12, .registrationNumber = QStringLiteral("M12"),
                                              .today = 45600});
         if (!out.result)

@@ -39,7 +39,7 @@ using benchsupport::shows::slotSet;
 
 constexpr int kSheep = 50000;
 constexpr int kItems = 30000;
-const common::shows::RecordKey kRecord{2021, 0, QStringLiteral("0001"), QStringLiteral("Pramenka")};
+const flock::shows::RecordKey kRecord{2021, 0, QStringLiteral("0001"), QStringLiteral("Pramenka")};
 
 std::unique_ptr<data::Session> session;
 core::FixedClock clock(QDateTime(QDate(2021, 6, 1), QTime(8, 0)));
@@ -93,7 +93,7 @@ void BM_Take(benchmark::State &state)
 {
     data::Session &s = bigSession();
     ovce::nameShowSummaries(s);
-    common::shows::RegistryShows shows(s, ovce::registryShowProfile(), clock);
+    flock::shows::RegistryShows shows(s, ovce::registryShowProfile(), clock);
     benchsupport::shows::take(state, shows, kSheep, "sheep");
 }
 
@@ -144,10 +144,10 @@ void BM_RawTake(benchmark::State &state)
             if (!sheep.exec() || !sheep.next())
                 continue;
             const QString acs = sheep.value(0).toString(), tattoo = sheep.value(1).toString(), owner = sheep.value(2).toString();
-            common::shows::ShowHistory h = readSlots(sheep, 4);
+            flock::shows::ShowHistory h = readSlots(sheep, 4);
             sheep.finish();
-            common::shows::shiftMeasurements(h, 2021);
-            common::shows::enterShow(h, 2021, {r.day, r.weight, r.measures, 0}, {2021, r.klass, r.number}, QList<int>(8, 3));
+            flock::shows::shiftMeasurements(h, 2021);
+            flock::shows::enterShow(h, 2021, {r.day, r.weight, r.measures, 0}, {2021, r.klass, r.number}, QList<int>(8, 3));
             (void)c.exec(QStringLiteral("SAVEPOINT s"));
             const QVariantList show{r.number, r.day, r.score, r.weight, r.wool != 0 ? 1 : 0, r.wool, r.klass.left(3), r.key};
             for (int i = 0; i < show.size(); ++i)
@@ -180,7 +180,7 @@ void BM_RawTake(benchmark::State &state)
 
 void BM_Number(benchmark::State &state)
 {
-    common::shows::FlockRecords records(bigSession(), ovce::recordProfile(), clock);
+    flock::shows::FlockRecords records(bigSession(), ovce::recordProfile(), clock);
     benchsupport::shows::number(state, records, kRecord, kItems);
 }
 
@@ -220,10 +220,10 @@ void BM_RawNumber(benchmark::State &state)
             sheep.bindValue(0, i.id);
             if (!sheep.exec() || !sheep.next())
                 continue;
-            common::shows::ShowHistory h = readSlots(sheep, 0);
+            flock::shows::ShowHistory h = readSlots(sheep, 0);
             sheep.finish();
-            common::shows::shiftMeasurements(h, 2021);
-            common::shows::enterShow(h, 2021, {80250, i.weight, i.measures, i.horns}, {2021, i.klass, n}, QList<int>(8, 3), true);
+            flock::shows::shiftMeasurements(h, 2021);
+            flock::shows::enterShow(h, 2021, {80250, i.weight, i.measures, i.horns}, {2021, i.klass, n}, QList<int>(8, 3), true);
             const QVariantList show{n, 80250, i.score, i.weight, i.wool != 0 ? 1 : 0, i.wool, i.klass.left(3)};
             for (int v = 0; v < show.size(); ++v)
                 write.bindValue(v, show[v]);

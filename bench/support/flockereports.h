@@ -112,21 +112,21 @@ data::Session &bigSession()
     return s;
 }
 
-inline er::RequestPeriod period(data::Session &s, const er::RequestProfile &profile, const er::Organisation &organisation,
+inline flock::ereports::RequestPeriod period(data::Session &s, const flock::ereports::RequestProfile &profile, const er::Organisation &organisation,
                                 const char *kind)
 {
-    er::RequestPeriod p;
-    if (!er::readRequestPeriod(s, profile, organisation.id, QString::fromLatin1(kind), QStringLiteral("2024"), &p))
+    flock::ereports::RequestPeriod p;
+    if (!flock::ereports::readRequestPeriod(s, profile, organisation.id, QString::fromLatin1(kind), QStringLiteral("2024"), &p))
         qFatal("no request period %s", kind);
     return p;
 }
 
-inline void send(benchmark::State &state, data::Session &s, const er::RequestProfile &profile,
+inline void send(benchmark::State &state, data::Session &s, const flock::ereports::RequestProfile &profile,
                  const er::Organisation &organisation, const char *kind)
 {
-    const er::RequestPeriod p = period(s, profile, organisation, kind);
+    const flock::ereports::RequestPeriod p = period(s, profile, organisation, kind);
     for (auto _ : state) {
-        const er::SendOutcome out = er::sendRequestPeriod(s, profile, organisation, p);
+        const er::SendOutcome out = flock::ereports::sendRequestPeriod(s, profile, organisation, p);
         if (!out.sent || out.rows == 0)
             state.SkipWithError(qPrintable(QStringLiteral("send failed: ") + out.message));
         state.counters["rows"] = out.rows;
@@ -137,11 +137,11 @@ inline void send(benchmark::State &state, data::Session &s, const er::RequestPro
 // The statements of the send, their table names resolved once, run as plain
 // prepared queries in one transaction: the work table's statements, the
 // delete, the INSERT ... SELECT and the stamp.
-inline void rawSend(benchmark::State &state, data::Session &s, const er::RequestProfile &profile,
+inline void rawSend(benchmark::State &state, data::Session &s, const flock::ereports::RequestProfile &profile,
                     const er::Organisation &organisation, const char *kind)
 {
-    const er::RequestPeriod p = period(s, profile, organisation, kind);
-    const er::RequestKind &k = *profile.kind(QString::fromLatin1(kind));
+    const flock::ereports::RequestPeriod p = period(s, profile, organisation, kind);
+    const flock::ereports::RequestKind &k = *profile.kind(QString::fromLatin1(kind));
     er::CentralReport report = k.report();
     report.byPeriodMark = true;
     const QVariantMap values{{QStringLiteral("org_id"), organisation.id}, {QStringLiteral("e_god"), p.period.year},

@@ -116,7 +116,7 @@ template<class P>
 void listOpen(benchmark::State &state)
 {
     static const ui::ListDeclaration declaration =
-        common::lactation::seasonClosedList<typename P::Tables>(P::dictionary());
+        flock::lactation::seasonClosedList<typename P::Tables>(P::dictionary());
     for (auto _ : state) {
         auto list = std::make_unique<ui::RecordListView>(bigSession<P>(), declaration);
         if (!list->open() || list->rowCount() == 0 || list->total(QStringLiteral("UKZAK")).toLongLong() == 0)

@@ -46,7 +46,7 @@ inline const QString kPlace = QStringLiteral("00007");
 template<class Tables>
 struct RegisterTables
 {
-    using Register = common::FlockOwnerRegister<Tables>;
+    using Register = flock::FlockOwnerRegister<Tables>;
     using VLASNICI = typename Tables::Owners;
     using Asist = typename Tables::Assistants;
     using Ugovori = typename Tables::Contracts;

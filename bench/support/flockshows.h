@@ -28,7 +28,7 @@ inline QString resolved(data::Session &session, const QString &text)
 
 // The office's take of the show rows of M12/R1 of 2021 into the register,
 // which must take `expected` animals, reported under `counter`.
-inline void take(benchmark::State &state, common::shows::RegistryShows &shows, int expected, const char *counter)
+inline void take(benchmark::State &state, flock::shows::RegistryShows &shows, int expected, const char *counter)
 {
     int taken = 0;
     for (auto _ : state) {
@@ -41,12 +41,12 @@ inline void take(benchmark::State &state, common::shows::RegistryShows &shows, i
 
 // The numbering of the record `key` on its show day 80250, which must write
 // back `expected` items.
-inline void number(benchmark::State &state, common::shows::FlockRecords &records, const common::shows::RecordKey &key,
+inline void number(benchmark::State &state, flock::shows::FlockRecords &records, const flock::shows::RecordKey &key,
                    int expected)
 {
     int numbered = 0;
     for (auto _ : state) {
-        const common::shows::RecordRun run = records.number(key, 80250, 0, 1);
+        const flock::shows::RecordRun run = records.number(key, 80250, 0, 1);
         numbered = run.written;
         if (!run.ok() || numbered != expected)
             state.SkipWithError("numbering failed");
@@ -67,12 +67,12 @@ inline QStringList slotColumns()
     return out;
 }
 
-inline common::shows::ShowHistory readSlots(const QSqlQuery &q, int first)
+inline flock::shows::ShowHistory readSlots(const QSqlQuery &q, int first)
 {
-    common::shows::ShowHistory h;
+    flock::shows::ShowHistory h;
     int c = first;
     for (int n = 0; n < 3; ++n) {
-        common::shows::Measurement m;
+        flock::shows::Measurement m;
         m.day = q.value(c++).toInt();
         m.weight = q.value(c++).toDouble();
         m.horns = q.value(c++).toInt();
@@ -81,7 +81,7 @@ inline common::shows::ShowHistory readSlots(const QSqlQuery &q, int first)
         h.measurements << m;
     }
     for (int n = 0; n < 8; ++n) {
-        common::shows::YearClass k;
+        flock::shows::YearClass k;
         k.year = q.value(c++).toInt();
         k.klass = q.value(c++).toString();
         k.number = q.value(c++).toInt();
@@ -90,17 +90,17 @@ inline common::shows::ShowHistory readSlots(const QSqlQuery &q, int first)
     return h;
 }
 
-inline void bindSlots(QSqlQuery &q, const common::shows::ShowHistory &h, int first)
+inline void bindSlots(QSqlQuery &q, const flock::shows::ShowHistory &h, int first)
 {
     int c = first;
-    for (const common::shows::Measurement &m : h.measurements) {
+    for (const flock::shows::Measurement &m : h.measurements) {
         q.bindValue(c++, m.day);
         q.bindValue(c++, m.weight);
         q.bindValue(c++, m.horns);
         for (int v : m.measures)
             q.bindValue(c++, v);
     }
-    for (const common::shows::YearClass &k : h.classes) {
+    for (const flock::shows::YearClass &k : h.classes) {
         q.bindValue(c++, k.year);
         q.bindValue(c++, k.klass);
         q.bindValue(c++, k.number);

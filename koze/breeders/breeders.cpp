@@ -13,7 +13,7 @@ namespace koze {
 namespace {
 
 namespace br = common::breeders;
-using Tables = br::FlockBreedersTables<QSpisak, VLASNICI, Asist, MESTA, Trezor, Sluzbe, METODE>;
+using Tables = flock::breeders::FlockBreedersTables<QSpisak, VLASNICI, Asist, MESTA, Trezor, Sluzbe, METODE>;
 
 void nameBreedersTable(data::Session &session)
 {
@@ -24,7 +24,7 @@ void nameBreedersTable(data::Session &session)
 // with-book counts and the "RB" numbers together.
 br::FlockBreedersProfile profile()
 {
-    br::FlockBreedersProfile p = br::flockBreedersProfileOf<QSpisak, Ovce, VLASNICI>();
+    br::FlockBreedersProfile p = flock::breeders::flockBreedersProfileOf<QSpisak, Ovce, VLASNICI>();
     p.extractsCounted = true;
     return p;
 }
@@ -51,7 +51,7 @@ br::FillOutcome fillBreeders(data::Session &session, const QString &breed)
 
 void registerBreedersProcedures(ui::ProcedureRegistry &registry)
 {
-    br::registerFlockBreedersProcedures<Tables>(registry, breedersSetup());
+    flock::breeders::registerFlockBreedersProcedures<Tables>(registry, breedersSetup());
 }
 
 } // namespace koze

@@ -9,7 +9,7 @@ namespace koze {
 
 void registerCodeListProcedures(ui::ProcedureRegistry &registry)
 {
-    common::registerFlockCodeLists<KozeTables>(registry);
+    flock::registerFlockCodeLists<KozeTables>(registry);
     common::registerAssistantWindows<KozeTables>(registry);
 }
 

@@ -17,11 +17,11 @@ using common::ereports::dayOrZero;
 using common::ereports::given;
 using common::ereports::source;
 
-const common::ereports::SmallRuminantTables &tables()
+const flock::ereports::SmallRuminantTables &tables()
 {
-    static const common::ereports::SmallRuminantTables t = [] {
-        common::ereports::SmallRuminantTables d =
-            common::ereports::flockSmallRuminantTables<EIOKP, EIREGO, EIOKZ, EIIZLUCEN_O, EISPAR_O, IZLUCENO>();
+    static const flock::ereports::SmallRuminantTables t = [] {
+        flock::ereports::SmallRuminantTables d =
+            flock::ereports::flockSmallRuminantTables<EIOKP, EIREGO, EIOKZ, EIIZLUCEN_O, EISPAR_O, IZLUCENO>();
         // The item's milk in whole kilograms; the lactation's figures go as 0.
         d.commissionYield = {source("LAKT", "0"), source("DANALAKT", "0"), source("MLEKA", "ROUND(k.VUNA_MLEKO)"),
                              source("MM", "0"), source("PROT", "0")};
@@ -38,13 +38,13 @@ CentralReport lactationReport()
     r.deleteStep = 1;
     r.insertStep = 1;
     // The goat's present owner gives the owner's columns; the lactation row keeps its own code.
-    r.source = common::ereports::withLabels(
+    r.source = flock::ereports::withLabels(
         tables(), QStringLiteral("{KPROIZ} k JOIN {@animals} o ON o.ACS = k.ID JOIN {@breeds} r ON r.RASA = o.RASA"
                                  " JOIN {@owners} v ON v.SH_VLASNIKA = o.SH_VLASNIKA JOIN {@places} m ON m.SH_MESTA = v.SH_MESTA"
                                  " JOIN {@offices} s ON s.SH_SLUZBE = m.SH_SLUZBE"));
     r.where = QStringLiteral("k.STATUSL = 'Z' AND k.DATUMZ BETWEEN :e_od AND :e_do");
     r.candidates = QStringLiteral("{KPROIZ} k WHERE ") + r.where;
-    const common::ereports::SmallRuminantTables &t = tables();
+    const flock::ereports::SmallRuminantTables &t = tables();
     r.sourceTables = {QStringLiteral("KPROIZ"), t.animals, t.breeds, t.owners, t.places, t.offices};
     r.columns = {cut("SH_VLASNIKA", "k.SH_VLASNIKA"), cut("TETOVIR", "k.TETOVIR"), cut("ID", "k.ID"),
                  source("KLJUC", "o.KLJUC"), cut("DEO", "o.DEO"), cut("GME", "o.HB"), dayOrZero("DATUMR", "o.DATUM"),
@@ -62,19 +62,19 @@ CentralReport lactationReport()
     return r;
 }
 
-const common::ereports::RequestProfile &requestProfile()
+const flock::ereports::RequestProfile &requestProfile()
 {
-    static const common::ereports::RequestProfile profile = [] {
-        common::ereports::RequestProfile p = common::ereports::smallRuminantProfile(QStringLiteral("Koze"), tables());
+    static const flock::ereports::RequestProfile profile = [] {
+        flock::ereports::RequestProfile p = flock::ereports::smallRuminantProfile(QStringLiteral("Koze"), tables());
         p.kindsCaseSensitive = true;
         p.listedKind = QStringLiteral("VRSTA");
-        for (common::ereports::RequestKind &k : p.kinds) {
+        for (flock::ereports::RequestKind &k : p.kinds) {
             if (k.code == QLatin1String("3"))
-                k.mark = common::ereports::MarkUse::Year;
+                k.mark = flock::ereports::MarkUse::Year;
             else if (k.code == QLatin1String("S"))
-                k.mark = common::ereports::MarkUse::YearAndQuarter;
+                k.mark = flock::ereports::MarkUse::YearAndQuarter;
         }
-        common::ereports::RequestKind lactations;
+        flock::ereports::RequestKind lactations;
         lactations.code = QStringLiteral("L");
         lactations.name = QStringLiteral("Laktacije");
         lactations.report = &lactationReport;

@@ -9,12 +9,12 @@
 
 namespace koze::ereports {
 
-const common::ereports::SmallRuminantTables &tables();
+const flock::ereports::SmallRuminantTables &tables();
 
 // The lactations closed in the period (kind "L"), one row per goat and lactation.
 common::ereports::CentralReport lactationReport();
 
 // The kinds 1, 2, 3, 4, 5, S, I and L, their names, reports and views.
-const common::ereports::RequestProfile &requestProfile();
+const flock::ereports::RequestProfile &requestProfile();
 
 } // namespace koze::ereports

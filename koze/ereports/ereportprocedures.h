@@ -12,7 +12,7 @@ class ProcedureRegistry;
 namespace common {
 struct RegistryKeysDeclaration;
 }
-namespace common::ereports {
+namespace flock::ereports {
 struct OwnerSummary;
 struct SentPrintTexts;
 }
@@ -29,10 +29,10 @@ void registerEReportProcedures(ui::ProcedureRegistry &registry);
 namespace ereports {
 
 // The goats' headings in the prints of the rows sent, under the organisation's name.
-common::ereports::SentPrintTexts sentPrintTexts(const QString &organisation);
+flock::ereports::SentPrintTexts sentPrintTexts(const QString &organisation);
 
-using OwnerSummaryKind = common::ereports::FlockOwnerSummaryKind;
-const common::ereports::OwnerSummary &ownerSummary(OwnerSummaryKind kind);
+using OwnerSummaryKind = flock::ereports::FlockOwnerSummaryKind;
+const flock::ereports::OwnerSummary &ownerSummary(OwnerSummaryKind kind);
 
 void registerViews(ui::ProcedureRegistry &registry);
 void registerPrints(ui::ProcedureRegistry &registry);

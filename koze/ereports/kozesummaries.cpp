@@ -12,15 +12,15 @@ using namespace Qt::StringLiterals;
 
 namespace koze::ereports {
 
-const common::ereports::OwnerSummary &ownerSummary(OwnerSummaryKind kind)
+const flock::ereports::OwnerSummary &ownerSummary(OwnerSummaryKind kind)
 {
-    static const common::ereports::FlockOwnerSummaries summaries(EIOKP::def(), EIIZLUCEN_O::def(), EISPEC::def(), u"MLEKO"_s);
+    static const flock::ereports::FlockOwnerSummaries summaries(EIOKP::def(), EIIZLUCEN_O::def(), EISPEC::def(), u"MLEKO"_s);
     return summaries.of(kind);
 }
 
 void registerSummaries(ui::ProcedureRegistry &registry)
 {
-    common::ereports::registerFlockOwnerSummaries(registry, &ownerSummary);
+    flock::ereports::registerFlockOwnerSummaries(registry, &ownerSummary);
 }
 
 } // namespace koze::ereports

@@ -13,16 +13,16 @@ namespace koze::ereports {
 
 namespace {
 
-common::ereports::SentPrintTexts texts()
+flock::ereports::SentPrintTexts texts()
 {
     return sentPrintTexts(ui::AppState::instance().setting(QStringLiteral("NAZIVFIRME")).trimmed());
 }
 
 } // namespace
 
-common::ereports::SentPrintTexts sentPrintTexts(const QString &organisation)
+flock::ereports::SentPrintTexts sentPrintTexts(const QString &organisation)
 {
-    common::ereports::SentPrintTexts t{organisation, QStringLiteral("KOZA"), QStringLiteral("jaradi")};
+    flock::ereports::SentPrintTexts t{organisation, QStringLiteral("KOZA"), QStringLiteral("jaradi")};
     t.animal = QStringLiteral("K O Z A");
     t.origin = QStringLiteral("POREKLO KOZE");
     t.lastBirth = QStringLiteral("jarenja");
@@ -36,9 +36,9 @@ common::ereports::SentPrintTexts sentPrintTexts(const QString &organisation)
 void registerPrints(ui::ProcedureRegistry &registry)
 {
     registry.add(QStringLiteral("Ispis_EI_KP"), ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) { return common::ereports::runProductivityPrint(call, EIOKP::def(), &texts); });
+                 [](const ui::ProcedureCall &call) { return flock::ereports::runProductivityPrint(call, EIOKP::def(), &texts); });
     registry.add(QStringLiteral("IspisEI_Izlucena"), ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) { return common::ereports::runCulledPrint(call, EIIZLUCEN_O::def(), &texts); });
+                 [](const ui::ProcedureCall &call) { return flock::ereports::runCulledPrint(call, EIIZLUCEN_O::def(), &texts); });
 }
 
 } // namespace koze::ereports

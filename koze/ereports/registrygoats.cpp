@@ -20,10 +20,10 @@ namespace koze::ereports {
 
 namespace {
 
-const common::flock::FlockProfile &registryProfile()
+const flock::FlockProfile &registryProfile()
 {
-    static const common::flock::FlockProfile profile = [] {
-        common::flock::FlockProfile p = goatProfile();
+    static const flock::FlockProfile profile = [] {
+        flock::FlockProfile p = goatProfile();
         p.registryList = u"BrowseOvceGOO"_s;
         p.registryView = u"VidiOvcuGOO"_s;
         p.words.registryTitle = u"KOZE- MATIČNI PODACI GOO"_s;
@@ -37,12 +37,12 @@ const common::flock::FlockProfile &registryProfile()
 
 const common::RegistryKeysDeclaration &registryKeys()
 {
-    return common::ereports::flockRegistryKeys<Ovce, OVCEGOO>();
+    return flock::ereports::flockRegistryKeys<Ovce, OVCEGOO>();
 }
 
 void registerRegistryGoats(ui::ProcedureRegistry &registry)
 {
-    common::flock::registerRegistryAnimals(registry, registryProfile());
+    flock::registerRegistryAnimals(registry, registryProfile());
     registry.add(common::registryKeysProcedure(u"PreuzmiKljuceve"_s, registryKeys()));
 }
 

@@ -9,7 +9,7 @@ namespace koze::ereports {
 
 void registerViews(ui::ProcedureRegistry &registry)
 {
-    common::ereports::SmallRuminantViewWords w;
+    flock::ereports::SmallRuminantViewWords w;
     w.productivityTitle = QStringLiteral("Kontrola produktivnosti koze");
     w.productivityYield = "MLEKO";
     w.youngGroup = "PROS. BROJ JARADI";
@@ -17,7 +17,7 @@ void registerViews(ui::ProcedureRegistry &registry)
     w.commissionTitle = QStringLiteral("KOMISIJSKI ZAPISNIK KOZE");
     w.culledBirthNumber = "RB JAR";
     w.pairingHeadings = {"VLASNIK JARCA", "ID JARCA", "TETOVIR JARAC", "HB JARACA", "VLASNIK KOZA", "ID_KOZA", "TETOVIR KOZA"};
-    common::ereports::registerSmallRuminantViews(registry, tables(), w);
+    flock::ereports::registerSmallRuminantViews(registry, tables(), w);
 }
 
 } // namespace koze::ereports

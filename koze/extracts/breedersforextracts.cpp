@@ -10,12 +10,12 @@ namespace koze::extracts {
 
 namespace {
 
-const common::extracts::FlockExtractBreeders &breeders()
+const flock::extracts::FlockExtractBreeders &breeders()
 {
     using J = data::View::Join;
-    static const common::extracts::FlockExtractBreeders b{
+    static const flock::extracts::FlockExtractBreeders b{
         .species = u"KOZE"_s,
-        .number = common::extracts::FlockExtractBreeders::Number::OwnerCode,
+        .number = flock::extracts::FlockExtractBreeders::Number::OwnerCode,
         .countPicture = u"@n-7"_s,
         .join = [](data::View &v) {
             v.join(VLASNICI::def(), J::LeftOuter, {{QSpisak::F::SH_VLASNIKA.index, VLASNICI::F::SH_VLASNIKA.index}});
@@ -30,12 +30,12 @@ const common::extracts::FlockExtractBreeders &breeders()
 
 std::unique_ptr<report::ViewReport> breedersForExtractsPrint(data::Session &session, const QString &query)
 {
-    return common::extracts::flockExtractBreedersPrint<QSpisak, VLASNICI>(session, breeders(), query);
+    return flock::extracts::flockExtractBreedersPrint<QSpisak, VLASNICI>(session, breeders(), query);
 }
 
 void registerBreedersForExtracts(ui::ProcedureRegistry &registry)
 {
-    common::extracts::registerFlockExtractBreeders(registry, &breedersForExtractsPrint);
+    flock::extracts::registerFlockExtractBreeders(registry, &breedersForExtractsPrint);
 }
 
 } // namespace koze::extracts

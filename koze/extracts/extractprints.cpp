@@ -8,10 +8,10 @@ using namespace Qt::StringLiterals;
 
 namespace koze::extracts {
 
-const common::extracts::FlockPrintProfile &printProfile()
+const flock::extracts::FlockPrintProfile &printProfile()
 {
     // The file of a sent extract's identifiers keeps the sheep's word of its name.
-    static const common::extracts::FlockPrintProfile profile = common::extracts::flockPrintProfile<KozeOrders>(
+    static const flock::extracts::FlockPrintProfile profile = flock::extracts::flockPrintProfile<KozeOrders>(
         flockTables(), {.herdBookAnimals = u"коза"_s,
                         .youngOnes = u"јаради"_s,
                         .births = u"јарења"_s,
@@ -26,9 +26,9 @@ const common::extracts::FlockPrintProfile &printProfile()
     return profile;
 }
 
-const common::extracts::FlockSummaryProfile &summaryProfile()
+const flock::extracts::FlockSummaryProfile &summaryProfile()
 {
-    static const common::extracts::FlockSummaryProfile profile = common::extracts::flockSummaryProfile<KozeOrders>(
+    static const flock::extracts::FlockSummaryProfile profile = flock::extracts::flockSummaryProfile<KozeOrders>(
         printProfile(), {.animals = u"koze"_s,
                          .ownerCodeNumbers = true,
                          .officePagesFromOne = true,
@@ -39,8 +39,8 @@ const common::extracts::FlockSummaryProfile &summaryProfile()
 
 void registerExtractPrints(ui::ProcedureRegistry &registry)
 {
-    common::extracts::registerFlockExtractPrints(registry, printProfile());
-    common::extracts::registerFlockSummaries(registry, summaryProfile());
+    flock::extracts::registerFlockExtractPrints(registry, printProfile());
+    flock::extracts::registerFlockSummaries(registry, summaryProfile());
 }
 
 } // namespace koze::extracts

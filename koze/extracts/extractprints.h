@@ -11,8 +11,8 @@ namespace ui { class ProcedureRegistry; }
 
 namespace koze::extracts {
 
-const common::extracts::FlockPrintProfile &printProfile();
-const common::extracts::FlockSummaryProfile &summaryProfile();
+const flock::extracts::FlockPrintProfile &printProfile();
+const flock::extracts::FlockSummaryProfile &summaryProfile();
 
 void registerExtractPrints(ui::ProcedureRegistry &registry);
 

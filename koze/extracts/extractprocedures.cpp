@@ -37,12 +37,12 @@ ui::ResponseCode clearMarks(const ui::ProcedureCall &call, ex::ExtractMark mark)
 
 void registerExtractProcedures(ui::ProcedureRegistry &registry)
 {
-    common::extracts::registerFlockOrders<extracts::KozeOrders>(registry);
+    flock::extracts::registerFlockOrders<extracts::KozeOrders>(registry);
     extracts::registerExtractPrints(registry);
     extracts::registerBreedersForExtracts(registry);
     // The order form's "PRVOJARENKE": the does that kidded first in the period, marked
     // for the supplement.
-    ex::registerFirstBirthWindow(registry, {.procedure = u"ObeleziPrvoJagZaDopunu"_s,
+    flock::extracts::registerFirstBirthWindow(registry, {.procedure = u"ObeleziPrvoJagZaDopunu"_s,
                                             .tables = &extracts::flockTables(),
                                             .title = u"DOPUNA IZVODA PRVOJAGNJENKE"_s,
                                             .firstLine = u"POSTAVI OZNAKU ZA DOPUNU IZVODA NA GRLA"_s,

@@ -9,14 +9,14 @@ namespace koze::extracts {
 const common::extracts::ExtractProfile &extractProfile()
 {
     static const common::extracts::ExtractProfile profile =
-        common::extracts::flockExtractProfile<KozeTables>(QStringLiteral("M"));
+        flock::extracts::flockExtractProfile<KozeTables>(QStringLiteral("M"));
     return profile;
 }
 
-const common::extracts::FlockExtractTables &flockTables()
+const flock::extracts::FlockExtractTables &flockTables()
 {
-    static const common::extracts::FlockExtractTables tables =
-        common::extracts::flockExtractTables<KozeTables>(QStringLiteral("M"));
+    static const flock::extracts::FlockExtractTables tables =
+        flock::extracts::flockExtractTables<KozeTables>(QStringLiteral("M"));
     return tables;
 }
 

@@ -9,6 +9,6 @@ namespace koze::extracts {
 
 const common::extracts::ExtractProfile &extractProfile();
 // The same tables for the flock extract (flockextract.h).
-const common::extracts::FlockExtractTables &flockTables();
+const flock::extracts::FlockExtractTables &flockTables();
 
 } // namespace koze::extracts

@@ -10,7 +10,7 @@ namespace koze {
 const common::FinanceProfile &financeProfile()
 {
     static const common::FinanceProfile profile = [] {
-        common::FinanceProfile p = common::flockFinanceProfile(common::flockAnimalsOf<Ovce>());
+        common::FinanceProfile p = flock::flockFinanceProfile(flock::flockAnimalsOf<Ovce>());
         p.headlessSlipKeepsPrice = true;
         // The merge tells letter case apart: the help shows the markers as it takes them.
         p.letterMarkerSpellings = common::balanceMarkerSpellings();

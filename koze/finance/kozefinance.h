@@ -32,7 +32,7 @@ const common::FinanceProfile &financeProfile();
 // the text, one after another in the order of the balance letter.
 const common::TemplateMerge &letterMerge();
 
-struct KozeFinance : common::FlockFinance<KozeFinance, FAKTURE, FPROMENE, FNALOG, STAVKEF, Usluge, VLASNICI, NUPLAT, STUPLAT,
+struct KozeFinance : flock::FlockFinance<KozeFinance, FAKTURE, FPROMENE, FNALOG, STAVKEF, Usluge, VLASNICI, NUPLAT, STUPLAT,
                                           FSTANJA, MESTA, Sluzbe>
 {
     // The services' list prints them ("ISPIS", a procedure not defined).

@@ -15,7 +15,7 @@ namespace koze {
 ui::FrameDeclaration frameDeclaration()
 {
     using ui::item;
-    return common::flockFrameDeclaration({
+    return flock::flockFrameDeclaration({
         .title = kFrameTitle,
         .registryMenu = menus::kGoo,
         .linkWithCorrectionItem = kLinkWithCorrectionItem,

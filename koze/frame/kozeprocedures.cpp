@@ -11,7 +11,7 @@ namespace koze {
 
 void registerProcedures(ui::ProcedureRegistry &registry)
 {
-    common::registerFlockShellProcedures<ShellRecords>(registry, common::viewSwitch<OOOSIFRE, &OOOSIFRE::DOZVOLI_K>(),
+    flock::registerFlockShellProcedures<ShellRecords>(registry, common::viewSwitch<OOOSIFRE, &OOOSIFRE::DOZVOLI_K>(),
                                                        QStringLiteral("DOZVOLI_K"));
     registerMigrationProcedures(registry);
 }

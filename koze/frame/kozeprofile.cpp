@@ -17,7 +17,7 @@ namespace koze {
 
 common::Profile profile()
 {
-    common::Profile p = common::flockShellProfile<ShellRecords, GOOLOG, pkpo, OOOSIFRE, &OOOSIFRE::DOZVOLI_K>(
+    common::Profile p = flock::flockShellProfile<ShellRecords, GOOLOG, pkpo, OOOSIFRE, &OOOSIFRE::DOZVOLI_K>(
         {.programName = kProgramName,
          .version = QString::fromLatin1(kVersion),
          .programCode = QString::fromLatin1(kProgramCode),

@@ -100,7 +100,7 @@ QList<StepOfVersion> stepList()
          adding({{"IZVNAL", columnNames({"DODATUMA", "ZAKLJUCAN"}), QStringLiteral("IZVNAL"), {}, {}}})},
         {8, "KOZE KL4", "",
          [](data::UpgradeContext &c) {
-             return common::flock::widenRegisterClass(c, dictionary(), QStringLiteral("KOZE"));
+             return flock::widenRegisterClass(c, dictionary(), QStringLiteral("KOZE"));
          }},
     };
 }

@@ -6,10 +6,10 @@ namespace koze {
 
 // The goats' kidding register also scores the young without a tattoo; the
 // keys' notice follows a failed step too, after a question.
-common::reviews::RegisterBatchProgram kiddingBatchProgram()
+flock::reviews::RegisterBatchProgram kiddingBatchProgram()
 {
-    using common::reviews::calendarPeriodTexts;
-    common::reviews::RegisterBatchProgram p = common::reviews::smallRuminantRegisterBatches();
+    using flock::reviews::calendarPeriodTexts;
+    flock::reviews::RegisterBatchProgram p = flock::reviews::smallRuminantRegisterBatches();
     p.rules.birthScoreUntattooed = true;
     p.classesTexts.title = u"UPIS KLASA U REGISTAR JARENJA..."_s;
     p.classesTexts.above = {u"Upis klasa u registar jarenja"_s};
@@ -28,7 +28,7 @@ common::reviews::RegisterBatchProgram kiddingBatchProgram()
 
 void registerKiddingBatches(ui::ProcedureRegistry &registry)
 {
-    common::reviews::registerRegisterBatches(registry, kiddingBatchProgram());
+    flock::reviews::registerRegisterBatches(registry, kiddingBatchProgram());
 }
 
 } // namespace koze

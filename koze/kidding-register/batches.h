@@ -10,7 +10,7 @@ namespace ui { class ProcedureRegistry; }
 
 namespace koze {
 
-common::reviews::RegisterBatchProgram kiddingBatchProgram();
+flock::reviews::RegisterBatchProgram kiddingBatchProgram();
 
 // UpisOcenaNaJagnjenju, UpisKlasaRegistarO, UpisKlasa, UpisTezinaIzRegistra,
 // UpisTezinaZ_Set, IspraviIDoca, PoravnajTetovire, UpisKljucevaURegistar,

@@ -8,7 +8,7 @@ namespace koze {
 
 const common::birthregister::BreedRegister &kiddingRegister()
 {
-    static const common::birthregister::BreedRegister r = common::flockLayoutBreedRegister(
+    static const common::birthregister::BreedRegister r = flock::flockLayoutBreedRegister(
         {.births = u"PJAG"_s, .animals = u"Ovce"_s, .excludedMarks = {u"X"_s}, .tattooedMarks = {u"+"_s},
          .enteredFromBirth = u"SILJEZE"_s});
     return r;
@@ -16,12 +16,12 @@ const common::birthregister::BreedRegister &kiddingRegister()
 
 common::RegisterBooks kiddingBreedEntry()
 {
-    return common::flockLayoutBreedEntry(u"Rase"_s, u"BrowseRase"_s);
+    return flock::flockLayoutBreedEntry(u"Rase"_s, u"BrowseRase"_s);
 }
 
 void registerClosedRegisterWindows(ui::ProcedureRegistry &registry)
 {
-    common::registerBreedRegisterWindows(
+    flock::registerBreedRegisterWindows(
         registry, {.reg = [] { return kiddingRegister(); },
                    .breeds = kiddingBreedEntry(),
                    .texts = {.closingTitle = u"ZAKLJUČIVANJE REGISTRA JARENJA"_s,

@@ -9,9 +9,9 @@ namespace koze {
 
 namespace {
 
-common::FlockBirthProfile makeProfile()
+flock::FlockBirthProfile makeProfile()
 {
-    common::FlockBirthProfile p = common::flockLayoutBirthProfile();
+    flock::FlockBirthProfile p = flock::flockLayoutBirthProfile();
     // The parents' identifiers are not required and the central keys are
     // written later, by the register's key batch.
     p.parentsRequired = false;
@@ -19,16 +19,16 @@ common::FlockBirthProfile makeProfile()
     p.kinshipOncePerOk = true;
     // The run's day shift the start drew.
     p.shiftSetting = QString::fromLatin1(common::kDayShiftSetting);
-    common::FlockBirthChecks &c = p.checks;
+    flock::FlockBirthChecks &c = p.checks;
     c.beforeDamBirth = u"Datum jarenja stariji od majke!"_s;
     c.future = u"Datum jarenja je u budućnosti!"_s;
     c.previousBirth = u"Datum jarenja u koliziji sa prethodnim datumom jarenja!"_s;
     return p;
 }
 
-common::FlockBirthWords makeWords()
+flock::FlockBirthWords makeWords()
 {
-    common::FlockBirthWords w = common::flockLayoutBirthWords();
+    flock::FlockBirthWords w = flock::flockLayoutBirthWords();
     w.registerFormTitle = u"Form PJAR"_s;
     w.damIdPrompt = u"IDM:"_s;
     w.birthDescription = u"OPIS JARENJA:"_s;
@@ -69,9 +69,9 @@ common::FlockBirthWords makeWords()
     return w;
 }
 
-common::FlockRegisterWords makeRegisterWords()
+flock::FlockRegisterWords makeRegisterWords()
 {
-    common::FlockRegisterWords w;
+    flock::FlockRegisterWords w;
     w.booksTitle = u"IZABERI KNJIGU REGISTRA JARENJA"_s;
     w.viewButton = u"&VIDI REGISTAR JARENJA"_s;
     w.duplicatesNotice = u"U REGISTRU JAGNJENJA POSTOJE DUPLI ID BROJEVI !"_s;
@@ -103,27 +103,27 @@ common::FlockRegisterWords makeRegisterWords()
 
 } // namespace
 
-const common::FlockRegisterWords &kiddingRegisterWords()
+const flock::FlockRegisterWords &kiddingRegisterWords()
 {
-    static const common::FlockRegisterWords words = makeRegisterWords();
+    static const flock::FlockRegisterWords words = makeRegisterWords();
     return words;
 }
 
-const common::FlockBirthProfile &kiddingProfile()
+const flock::FlockBirthProfile &kiddingProfile()
 {
-    static const common::FlockBirthProfile profile = makeProfile();
+    static const flock::FlockBirthProfile profile = makeProfile();
     return profile;
 }
 
-const common::FlockBirthWords &kiddingWords()
+const flock::FlockBirthWords &kiddingWords()
 {
-    static const common::FlockBirthWords words = makeWords();
+    static const flock::FlockBirthWords words = makeWords();
     return words;
 }
 
-common::FlockBirthTables kiddingTables()
+flock::FlockBirthTables kiddingTables()
 {
-    return common::flockLayoutBirthTables({});
+    return flock::flockLayoutBirthTables({});
 }
 
 } // namespace koze

@@ -22,19 +22,19 @@
 
 namespace koze {
 
-const common::FlockBirthProfile &kiddingProfile();
-common::FlockBirthTables kiddingTables();
-const common::FlockBirthWords &kiddingWords();
-const common::FlockRegisterWords &kiddingRegisterWords();
+const flock::FlockBirthProfile &kiddingProfile();
+flock::FlockBirthTables kiddingTables();
+const flock::FlockBirthWords &kiddingWords();
+const flock::FlockRegisterWords &kiddingRegisterWords();
 
 // The record types and declarations of the birth windows (families/flock/calvings/flockbirthlists.h).
-struct KiddingRecords : common::FlockBirthRecords<PJAG, Ovce, AOVCE, OvceAlias, Rase, VLASNICI, MESTA, Sluzbe, AVLASNICI,
+struct KiddingRecords : flock::FlockBirthRecords<PJAG, Ovce, AOVCE, OvceAlias, Rase, VLASNICI, MESTA, Sluzbe, AVLASNICI,
                                                   AMESTA, SluzbeAlias>
 {
-    static const common::FlockBirthProfile &profile() { return kiddingProfile(); }
-    static common::FlockBirthTables tables() { return kiddingTables(); }
-    static const common::FlockBirthWords &words() { return kiddingWords(); }
-    static const common::FlockRegisterWords &registerWords() { return kiddingRegisterWords(); }
+    static const flock::FlockBirthProfile &profile() { return kiddingProfile(); }
+    static flock::FlockBirthTables tables() { return kiddingTables(); }
+    static const flock::FlockBirthWords &words() { return kiddingWords(); }
+    static const flock::FlockRegisterWords &registerWords() { return kiddingRegisterWords(); }
 };
 
 } // namespace koze

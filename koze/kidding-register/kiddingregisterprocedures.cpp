@@ -11,8 +11,8 @@ namespace koze {
 
 void registerKiddingRegisterProcedures(ui::ProcedureRegistry &registry)
 {
-    common::registerFlockBirthWindows<KiddingRecords>(registry);
-    common::registerFlockRegisterWindows<KiddingRecords>(registry);
+    flock::registerFlockBirthWindows<KiddingRecords>(registry);
+    flock::registerFlockRegisterWindows<KiddingRecords>(registry);
     registerClosedRegisterWindows(registry);
     registerKiddingBatches(registry);
 }

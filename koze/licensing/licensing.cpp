@@ -54,12 +54,12 @@ ShowListForm listForm()
     return f;
 }
 
-struct GoatLicensing : common::shows::FlockLicensingTables<Ovce, AOVCE, VLASNICI, MESTA, Sluzbe, KZAPO_NS, T1, PJAG,
+struct GoatLicensing : flock::shows::FlockLicensingTables<Ovce, AOVCE, VLASNICI, MESTA, Sluzbe, KZAPO_NS, T1, PJAG,
                                                            TSQLVAR, PIZVEST>
 {
-    static common::shows::FlockLicensingWords words()
+    static flock::shows::FlockLicensingWords words()
     {
-        common::shows::FlockLicensingWords w = common::shows::flockLicensingWords();
+        flock::shows::FlockLicensingWords w = flock::shows::flockLicensingWords();
         w.showList = u"SmotraKoze"_s;
         w.showSupplement = u"SmotraKozeD"_s;
         w.showSupplementRegional = u"SmotraKozeDroo"_s;
@@ -102,16 +102,16 @@ struct GoatLicensing : common::shows::FlockLicensingTables<Ovce, AOVCE, VLASNICI
 
 } // namespace
 
-const common::shows::FlockLicensingProfiles &licensingProfiles()
+const flock::shows::FlockLicensingProfiles &licensingProfiles()
 {
-    return common::shows::flockLicensing<GoatLicensing>();
+    return flock::shows::flockLicensing<GoatLicensing>();
 }
 
 std::unique_ptr<report::ViewReport> selectionReport(data::Session &session, bool licensing, const QString &query)
 {
-    return common::shows::flockSelectionReport<GoatLicensing>(session, licensing, query);
+    return flock::shows::flockSelectionReport<GoatLicensing>(session, licensing, query);
 }
 
-void registerLicensingProcedures(ui::ProcedureRegistry &r) { common::shows::registerFlockLicensing<GoatLicensing>(r); }
+void registerLicensingProcedures(ui::ProcedureRegistry &r) { flock::shows::registerFlockLicensing<GoatLicensing>(r); }
 
 } // namespace koze

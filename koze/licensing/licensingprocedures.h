@@ -10,14 +10,16 @@
 namespace data { class Session; }
 namespace report { class ViewReport; }
 namespace ui { class ProcedureRegistry; }
-namespace common::shows { struct FlockLicensingProfiles; }
+namespace flock::shows {
+struct FlockLicensingProfiles;
+}
 
 namespace koze {
 
 void registerLicensingProcedures(ui::ProcedureRegistry &registry);
 
 // What the goats' register declares to the flock programs' licensing.
-const common::shows::FlockLicensingProfiles &licensingProfiles();
+const flock::shows::FlockLicensingProfiles &licensingProfiles();
 // The report of the buck in the register's buffer with the text block in the texts' buffer.
 std::unique_ptr<report::ViewReport> selectionReport(data::Session &session, bool licensing, const QString &query);
 

@@ -29,18 +29,18 @@ namespace koze {
 namespace {
 
 // Koze's record types of the plans.
-using PlanTables = common::matingplans::FlockPlanTables<SPARN, SPARS, T1, Ovce, MESTA, PJAG, SPAR_ONR, SPAR_ON, SPAR_OA,
+using PlanTables = flock::matingplans::FlockPlanTables<SPARN, SPARS, T1, Ovce, MESTA, PJAG, SPAR_ONR, SPAR_ON, SPAR_OA,
                                                           SPAR_KV, AMESTA, Sluzbe, SPISAKOJ, KPROD, VLASNICI>;
 
-common::matingplans::MatingPlanProfile makeProfile()
+flock::matingplans::MatingPlanProfile makeProfile()
 {
-    common::matingplans::MatingPlanProfile p = common::matingplans::flockMatingPlanProfile<PlanTables>(goatProfile());
+    flock::matingplans::MatingPlanProfile p = flock::matingplans::flockMatingPlanProfile<PlanTables>(goatProfile());
     // A plan taken over with the goats counts like any other.
     p.leaveOutQuarterFive = false;
     p.ageBlankWithoutBirth = true;
     p.sectionPagesFromOne = true;
 
-    common::matingplans::PlanWords &w = p.words;
+    flock::matingplans::PlanWords &w = p.words;
     w.malePlanTitle = u"SPARIVANJE - KOZE"_s;
     w.plannedTitle = u"SPISAK SPARENIH KOZA"_s;
     w.maleLabel = u"JARAC ID:"_s;
@@ -63,7 +63,7 @@ common::matingplans::MatingPlanProfile makeProfile()
     // The pairing summaries.
     p.summaryChoiceOnOk = true;
     p.dayListTakesQuery = true;
-    common::matingplans::SummaryWords &sw = p.summaryWords;
+    flock::matingplans::SummaryWords &sw = p.summaryWords;
     sw.maleTitle = u"SPARIVANJA PO JARČEVIMA"_s;
     sw.femaleTitle = u"SPARIVANJA PO KOZAMA"_s;
     sw.maleId = u"ID JARCA"_s;
@@ -83,7 +83,7 @@ common::matingplans::MatingPlanProfile makeProfile()
     sw.listMaleId = u" ID OVNA:"_s;
 
     // The does that have not kidded in a period.
-    common::matingplans::BarrenFemales &b = p.barren;
+    flock::matingplans::BarrenFemales &b = p.barren;
     b.title = u"SPISAK OVACA KOJE SE NISU JARILE"_s;
     b.printTitle = u"SPISAK KOZA KOJE SE NISU JARILE"_s;
     b.lastBirthColumn = u"DATUM POSL. JAR."_s;
@@ -94,7 +94,7 @@ common::matingplans::MatingPlanProfile makeProfile()
     // The productivity control of an owner's does: the milk of the year the period ends.
     {
         using F = KPROD::Field;
-        common::matingplans::ProductivityControl &k = p.productivity;
+        flock::matingplans::ProductivityControl &k = p.productivity;
         k.yieldRows = &KPROIZ::def();
         k.yieldRowAnimal = KPROIZ::Field::ID;
         k.yieldRowYear = KPROIZ::Field::GODINA;
@@ -118,7 +118,7 @@ common::matingplans::MatingPlanProfile makeProfile()
     }
 
     // The biological test of bucks.
-    common::matingplans::ProgenyTest &g = p.progeny;
+    flock::matingplans::ProgenyTest &g = p.progeny;
     g.title = u"BIOLOŠKI TEST JARČEVA"_s;
     g.maleLabel = u"JARAC tet. br.:"_s;
     g.dayColumn = u"DATUM\nJARENJA"_s;
@@ -130,15 +130,15 @@ common::matingplans::MatingPlanProfile makeProfile()
 
 } // namespace
 
-const common::matingplans::MatingPlanProfile &matingPlanProfile()
+const flock::matingplans::MatingPlanProfile &matingPlanProfile()
 {
-    static const common::matingplans::MatingPlanProfile profile = makeProfile();
+    static const flock::matingplans::MatingPlanProfile profile = makeProfile();
     return profile;
 }
 
 void registerMatingPlanProcedures(ui::ProcedureRegistry &registry)
 {
-    common::matingplans::registerMatingPlanWindows(registry, matingPlanProfile());
+    flock::matingplans::registerMatingPlanWindows(registry, matingPlanProfile());
 }
 
 } // namespace koze

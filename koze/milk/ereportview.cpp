@@ -23,7 +23,7 @@ class LactationEReportView : public ui::ListWindow
 {
 public:
     explicit LactationEReportView(const ui::ProcedureCall &call)
-        : ListWindow(call), m_period(common::ereports::viewedPeriod())
+        : ListWindow(call), m_period(flock::ereports::viewedPeriod())
     {
     }
 
@@ -78,7 +78,7 @@ protected:
     }
 
 private:
-    common::ereports::RequestPeriod m_period;
+    flock::ereports::RequestPeriod m_period;
     QLabel *m_count = nullptr;
 };
 

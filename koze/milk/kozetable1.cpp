@@ -14,11 +14,11 @@ using namespace Qt::StringLiterals;
 
 namespace koze {
 
-const common::shows::FlockTable1Profile &flockTable1Profile()
+const flock::shows::FlockTable1Profile &flockTable1Profile()
 {
-    static const common::shows::FlockTable1Profile profile = [] {
-        common::shows::FlockTable1Profile p;
-        common::shows::setFlockTable1Tables<Ovce, PJAG, HIDOVI, Sluzbe, T1OVCE>(p);
+    static const flock::shows::FlockTable1Profile profile = [] {
+        flock::shows::FlockTable1Profile p;
+        flock::shows::setFlockTable1Tables<Ovce, PJAG, HIDOVI, Sluzbe, T1OVCE>(p);
         p.name = u"IspisTabele11"_s;
         p.female = u"koza"_s;
         p.male = u"jarac"_s;
@@ -30,7 +30,7 @@ const common::shows::FlockTable1Profile &flockTable1Profile()
         p.title = u"Списак грла коза на газдинству"_s;
         p.summaryRows = {u"Козе"_s, u"Јарчеви"_s, u"Движад (старости од 12 месеци до јарења)"_s,
                          u"Шиљежад (старости од 6-12 месеци)"_s, u"Јарад (старости 0-6 месеци)"_s, u"Укупно"_s};
-        using C = common::shows::FlockTable1Column;
+        using C = flock::shows::FlockTable1Column;
         p.columns = {C::Line, C::Id, C::Tattoo, C::Category, C::Show, C::HerdBook};
         p.addressJoin = u" "_s;
         return p;
@@ -41,7 +41,7 @@ const common::shows::FlockTable1Profile &flockTable1Profile()
 void registerTable1Procedures(ui::ProcedureRegistry &registry)
 {
     // The goats window's query, when it handed one, narrows the goats listed.
-    common::shows::registerFlockTable1<VLASNICI, MESTA>(registry, u"IspisTabele11"_s, &flockTable1Profile,
+    flock::shows::registerFlockTable1<VLASNICI, MESTA>(registry, u"IspisTabele11"_s, &flockTable1Profile,
                                                         true);
 }
 

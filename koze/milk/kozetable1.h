@@ -3,11 +3,13 @@
 // goats window's "TABELA 1"), the goats by category, sent on request.
 
 namespace ui { class ProcedureRegistry; }
-namespace common::shows { struct FlockTable1Profile; }
+namespace flock::shows {
+struct FlockTable1Profile;
+}
 
 namespace koze {
 
 void registerTable1Procedures(ui::ProcedureRegistry &registry);
-const common::shows::FlockTable1Profile &flockTable1Profile();
+const flock::shows::FlockTable1Profile &flockTable1Profile();
 
 } // namespace koze

@@ -24,11 +24,11 @@ namespace koze::Internal {
 void registerLactationEReportView(ui::ProcedureRegistry &registry);
 
 // The season recording's samples and lactations over this program's tables.
-struct MilkTables : common::FlockMilkTables<UPARENO, VLASNICI, MESTA, Ovce, HBZAHTEV, QSpisak, names::HbzahtevName,
+struct MilkTables : flock::FlockMilkTables<UPARENO, VLASNICI, MESTA, Ovce, HBZAHTEV, QSpisak, names::HbzahtevName,
                                             names::QspisakName>
 {
 };
-struct LactationTables : common::FlockLactationTables<KPROIZ, KMLEKO, Ovce, VLASNICI, MESTA, PJAG, Sluzbe, Rase>
+struct LactationTables : flock::FlockLactationTables<KPROIZ, KMLEKO, Ovce, VLASNICI, MESTA, PJAG, Sluzbe, Rase>
 {
 };
 

@@ -19,15 +19,15 @@ namespace {
 // year: matched by owner and tattoo, a new row with the goat's ID from the
 // register, a goat with two items named and refused, an owner without a
 // header leaving the date 0.
-common::reviews::ShowYieldProgram milkFromShows()
+flock::reviews::ShowYieldProgram milkFromShows()
 {
-    common::reviews::ShowYieldProgram p;
+    flock::reviews::ShowYieldProgram p;
     p.procedure = u"UpisVuneIzKZ"_s;
     p.title = u"UPIS MLEKO"_s;
     p.note = u"Proizvodnja mleka će biti upisana sa komisijskih zapisnika za godinu koja je uneta  !"_s;
     p.question = u"Upis vune?"_s;
     p.questionCaption = u"UPIS VUNE"_s;
-    p.tables = common::reviews::smallRuminantShowYieldTables();
+    p.tables = flock::reviews::smallRuminantShowYieldTables();
     p.rules = {.byTattoo = true,
                .undatedDay = 0,
                .doubledText = u"Mleko nije upisano: grla sa više stavki komisijskih zapisnika u godini: %1"_s};
@@ -43,7 +43,7 @@ void registerMilkProcedures(ui::ProcedureRegistry &registry)
     // keeps to the period, office and breed whatever the list's query. An
     // owner's samples print in the order chosen before; the owners' print
     // shows the running sum beneath each count.
-    common::registerFlockMilkWindows<Internal::MilkTables, Internal::LactationTables, FMLEKO, FMAST>(
+    flock::registerFlockMilkWindows<Internal::MilkTables, Internal::LactationTables, FMLEKO, FMAST>(
         registry, milkRuns(),
         {.animalPrompt = u"KOZA"_s,
          .texts = {.species = u"KOZE"_s, .pdfApplication = u"Koze"_s, .lactationsSubject = u"IspisMlekaKoze"_s},
@@ -53,7 +53,7 @@ void registerMilkProcedures(ui::ProcedureRegistry &registry)
          .closed = {.parentsById = true, .refusedPeriod = u"\"Do datuma\" je pre \"Od datuma\"!"_s, .printsListQuery = false},
          .samplesInChosenOrder = true,
          .samplesWithRunningSum = true});
-    common::reviews::registerShowYields(registry, milkFromShows());
+    flock::reviews::registerShowYields(registry, milkFromShows());
     Internal::registerLactationEReportView(registry);
 }
 

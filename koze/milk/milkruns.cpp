@@ -8,9 +8,9 @@ using namespace Qt::StringLiterals;
 
 namespace koze {
 
-common::FlockMilkRuns &milkRuns()
+flock::FlockMilkRuns &milkRuns()
 {
-    static common::FlockMilkRuns runs = common::flockMilkRuns<Internal::MilkTables>(u"_kupareno_"_s);
+    static flock::FlockMilkRuns runs = flock::flockMilkRuns<Internal::MilkTables>(u"_kupareno_"_s);
     return runs;
 }
 

@@ -9,6 +9,6 @@
 namespace koze {
 
 // The runs over Koze's tables, kept for the program's life.
-common::FlockMilkRuns &milkRuns();
+flock::FlockMilkRuns &milkRuns();
 
 } // namespace koze

@@ -13,20 +13,20 @@ namespace koze {
 
 namespace {
 
-using common::ApplicationForm;
+using flock::ApplicationForm;
 
-struct ApplicationTables : common::FlockApplicationTables<VLASNICI, MESTA, Sluzbe, METODE, Ovce, HIDOVI>
+struct ApplicationTables : flock::FlockApplicationTables<VLASNICI, MESTA, Sluzbe, METODE, Ovce, HIDOVI>
 {
-    static const common::FlockApplicationSetup &applications();
+    static const flock::FlockApplicationSetup &applications();
 };
 
 // The four forms share one page: the legal person's name, director and
 // numbers, or the natural person's first name and surname; the quality
 // forms count the does by their number, the autochthonous forms all does.
-common::ApplicationLayout layout(ApplicationForm form, const char *name, const char *title, bool natural,
+flock::ApplicationLayout layout(ApplicationForm form, const char *name, const char *title, bool natural,
                                  bool autochthonous)
 {
-    common::ApplicationLayout l{form, name, title, natural, autochthonous,
+    flock::ApplicationLayout l{form, name, title, natural, autochthonous,
         {33, 35}, {}, {}, {118, 35}, {39, 45}, {112, 45}, {27, 50}, {129, 50}, {23, 54}, {133, 54}, {33, 59},
         {133, 59}, {24, 63}, {112, 135, 163}, {64, 64, 64}, {45, 85}, 83, {85, 92},
         101, 117, 133, 152, 169, {82, 101}, {142, 109}, {155, 115}, {83, 130}, 96, 31,
@@ -46,9 +46,9 @@ common::ApplicationLayout layout(ApplicationForm form, const char *name, const c
     return l;
 }
 
-const common::FlockApplicationSetup &ApplicationTables::applications()
+const flock::FlockApplicationSetup &ApplicationTables::applications()
 {
-    static const common::FlockApplicationSetup setup{
+    static const flock::FlockApplicationSetup setup{
         {{layout(ApplicationForm::LegalPerson, "IspisPrijaveOP",
                  "PRIJAVA ZA UPIS U REGISTAR ODGAJIVAČA KVALITETNIH PRIPLODNIH KOZA - PRAVNO LICE", false, false),
           layout(ApplicationForm::LegalPersonAutochthonous, "IspisPrijaveOP_A",
@@ -69,12 +69,12 @@ std::unique_ptr<report::ViewReport> applicationReport(data::Session &session, Ap
                                                      const QString &code, const QString &breed, qint32 day,
                                                      QString *error)
 {
-    return common::flockApplicationReport<ApplicationTables>(session, form, code, breed, day, error);
+    return flock::flockApplicationReport<ApplicationTables>(session, form, code, breed, day, error);
 }
 
 void registerApplications(ui::ProcedureRegistry &registry)
 {
-    common::registerFlockApplications<ApplicationTables>(registry);
+    flock::registerFlockApplications<ApplicationTables>(registry);
 }
 
 } // namespace koze

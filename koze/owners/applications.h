@@ -10,7 +10,7 @@ namespace koze {
 
 // The application of owner `code` with his goats of `breed` (blank: all),
 // dated `day`; nothing, with `error` set, when his goats cannot be read.
-std::unique_ptr<report::ViewReport> applicationReport(data::Session &session, common::ApplicationForm form,
+std::unique_ptr<report::ViewReport> applicationReport(data::Session &session, flock::ApplicationForm form,
                                                      const QString &code, const QString &breed, qint32 day,
                                                      QString *error = nullptr);
 

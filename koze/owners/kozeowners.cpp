@@ -8,14 +8,14 @@ namespace koze {
 
 const common::OwnerProfile &ownerProfile()
 {
-    static const common::OwnerProfile profile = common::flockOwnerProfile<VLASNICI, Ovce>(QStringLiteral("Koze"));
+    static const common::OwnerProfile profile = flock::flockOwnerProfile<VLASNICI, Ovce>(QStringLiteral("Koze"));
     return profile;
 }
 
-const common::FlockOwnerSetup &OwnerTables::setup()
+const flock::FlockOwnerSetup &OwnerTables::setup()
 {
-    static const common::FlockOwnerSetup setup = [] {
-        common::FlockOwnerSetup s = common::flockOwnerSetup(
+    static const flock::FlockOwnerSetup setup = [] {
+        flock::FlockOwnerSetup s = flock::flockOwnerSetup(
             ownerProfile(), {"goats", "VIDI KOZE", "KOORDINACIJA KOZE"},
             {{.name = "worksheet", .text = "&RADNI LIST", .procedure = "IspisRLKoze2", .menuOrder = 13}});
         s.application = u"PrijavaVlasnikaGOO"_s;

@@ -14,10 +14,10 @@ namespace koze {
 
 const common::OwnerProfile &ownerProfile();
 
-struct OwnerTables : common::FlockOwnerTables<VLASNICI, AVLASNICI, MESTA, AMESTA, Asist, Ugovori, Trezor, Sluzbe, METODE,
+struct OwnerTables : flock::FlockOwnerTables<VLASNICI, AVLASNICI, MESTA, AMESTA, Asist, Ugovori, Trezor, Sluzbe, METODE,
                                              pkpo, pkpoIN, OOO, GOOLOG, HIDOVI, IZVSTAV>
 {
-    static const common::FlockOwnerSetup &setup();
+    static const flock::FlockOwnerSetup &setup();
 };
 
 } // namespace koze

@@ -14,10 +14,10 @@ namespace koze {
 
 void registerOwnerProcedures(ui::ProcedureRegistry &registry)
 {
-    common::registerFlockOwners<OwnerTables>(registry);
-    common::registerFlockOwnerLists<OwnerTables>(registry);
-    common::registerFlockOwnerForms<OwnerTables>(registry);
-    common::registerFlockLetters<PISMA>(registry);
+    flock::registerFlockOwners<OwnerTables>(registry);
+    flock::registerFlockOwnerLists<OwnerTables>(registry);
+    flock::registerFlockOwnerForms<OwnerTables>(registry);
+    flock::registerFlockLetters<PISMA>(registry);
     registerApplications(registry);
 }
 

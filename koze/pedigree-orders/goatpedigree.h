@@ -16,10 +16,10 @@ namespace koze {
 
 struct GoatPedigree : KozeTables
 {
-    static const common::extracts::FlockPedigreeWords &words();
+    static const flock::extracts::FlockPedigreeWords &words();
 };
 
-using GoatOrders = common::extracts::FlockPedigreeOrders<GoatPedigree>;
+using GoatOrders = flock::extracts::FlockPedigreeOrders<GoatPedigree>;
 
 // The goats taken over by transfer code, and the window UvozOOO over it.
 const common::TakeOverDeclaration &goatTakeOver();

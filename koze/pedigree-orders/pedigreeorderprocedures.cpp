@@ -15,10 +15,10 @@ using namespace Qt::StringLiterals;
 
 namespace koze {
 
-const common::extracts::FlockPedigreeWords &GoatPedigree::words()
+const flock::extracts::FlockPedigreeWords &GoatPedigree::words()
 {
     // The items keep the flock's category words.
-    static const common::extracts::FlockPedigreeWords w{
+    static const flock::extracts::FlockPedigreeWords w{
         .ordersTitle = u"IZRADA PEDIGREA - KOZE"_s,
         .male = u"M"_s,
         .maleCategory = u"ovan"_s,
@@ -54,7 +54,7 @@ const common::extracts::FlockPedigreeWords &GoatPedigree::words()
 const common::TakeOverDeclaration &goatTakeOver()
 {
     static const common::TakeOverDeclaration declaration =
-        common::flock::flockTakeOver<GoatPedigree>(goatProfile(), u"M"_s);
+        flock::flockTakeOver<GoatPedigree>(goatProfile(), u"M"_s);
     return declaration;
 }
 
@@ -62,7 +62,7 @@ const common::CodeTakeOverWindowDeclaration &goatTakeOverWindow()
 {
     static const common::CodeTakeOverWindowDeclaration declaration = [] {
         common::CodeTakeOverWindowDeclaration d =
-            common::flock::flockTakeOverWindow<VLASNICI, AVLASNICI>(goatTakeOver(), u"UVOZ PODATAKA (koze)"_s);
+            flock::flockTakeOverWindow<VLASNICI, AVLASNICI>(goatTakeOver(), u"UVOZ PODATAKA (koze)"_s);
         d.ownerPrompt = u"VLASNIK:"_s;
         d.replaceQuestion = u"Grlo vec postoji u bazi, da li da ponovo preuzmem podatke o poreklu sa koda?"_s;
         d.replaceCaption = u"PREUZMI PONOVO"_s;

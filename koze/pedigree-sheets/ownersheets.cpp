@@ -42,13 +42,13 @@ ui::ResponseCode printControlSheet(const ui::ProcedureCall &call)
         return ui::ResponseCode::Cancelled;
     data::Session &s = *call.session;
     const VLASNICI &v = s.record<VLASNICI>();
-    const common::SeasonControlOwner owner{firm(),         v.SH_VLASNIKA.trimmed(), v.SH_MESTA.trimmed(),
+    const flock::SeasonControlOwner owner{firm(),         v.SH_VLASNIKA.trimmed(), v.SH_MESTA.trimmed(),
                                            v.IME.trimmed(), s.record<MESTA>().NAZIV.trimmed(), v.ADRESA.trimmed(),
                                            v.TELEFON1.trimmed(), v.TELEFON2.trimmed(), v.SHKVIRN};
-    QList<common::SeasonControlAnimal> animals;
-    (void)common::readSeasonControlAnimals(s, {u"Ovce"_s, QString(), u"KPROIZ"_s, u"KMLEKO"_s, u"PJAG"_s, 0},
+    QList<flock::SeasonControlAnimal> animals;
+    (void)flock::readSeasonControlAnimals(s, {u"Ovce"_s, QString(), u"KPROIZ"_s, u"KMLEKO"_s, u"PJAG"_s, 0},
                                            owner.code, &animals);
-    common::SeasonControlSheet sheet(owner, animals, ui::AppState::instance().today(),
+    flock::SeasonControlSheet sheet(owner, animals, ui::AppState::instance().today(),
                                      {u"IspisRLKoze"_s, u"KONTROLA MUŽE KOZA"_s, u"Ovce"_s, u"SpisakUGrla"_s,
                                       u"Jarenje:"_s});
     return reportui::runReport(sheet.controller(), sheet.request(), call.caller);

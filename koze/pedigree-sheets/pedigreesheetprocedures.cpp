@@ -24,9 +24,9 @@ using Out = common::SheetOutput;
 // The buck's and the doe's certificates; the second layout's are declared,
 // not written. A dispatch to no certificate (a printed one of a second-layout
 // office) makes nothing and counts as done.
-const common::FlockSheetProcedures<GoatSheet> &sheetProcedures()
+const flock::FlockSheetProcedures<GoatSheet> &sheetProcedures()
 {
-    static const common::FlockSheetProcedures<GoatSheet> p{
+    static const flock::FlockSheetProcedures<GoatSheet> p{
         .sheets = {{"MListJarac", GoatSheet::Buck, Out::Preview},
                    {"MlistJaracPDF", GoatSheet::Buck, Out::Pdf},
                    {"MListJaracPrinter", GoatSheet::Buck, Out::Printer},
@@ -45,7 +45,7 @@ const common::FlockSheetProcedures<GoatSheet> &sheetProcedures()
 
 } // namespace
 
-common::FlockLineRunSetup goatLineRunSetup()
+flock::FlockLineRunSetup goatLineRunSetup()
 {
     return {.folderText = u"U folderu C:/TOLVENK/MLIST bice kreirani maticni listovi u PDF formatu."_s,
             .sentTable = QString::fromLatin1(EIZVODO::def().label),
@@ -55,19 +55,19 @@ common::FlockLineRunSetup goatLineRunSetup()
 bool writeDispatchedSheet(data::Session &session, bool printer, common::StopRequest *stop, QWidget *parent,
                           QString *path, QString *error)
 {
-    return common::writeFlockSheet(sheetProcedures(), session, printer, stop, parent, path, error);
+    return flock::writeFlockSheet(sheetProcedures(), session, printer, stop, parent, path, error);
 }
 
 void registerPedigreeSheetProcedures(ui::ProcedureRegistry &r)
 {
-    common::registerFlockSheetProcedures(r, sheetProcedures());
+    flock::registerFlockSheetProcedures(r, sheetProcedures());
     registerOwnerSheets(r);
-    const common::FlockSheetWriter write = [](data::Session &session, bool printer, common::StopRequest *stop,
+    const flock::FlockSheetWriter write = [](data::Session &session, bool printer, common::StopRequest *stop,
                                               QWidget *parent, QString *path, QString *error) {
         return writeDispatchedSheet(session, printer, stop, parent, path, error);
     };
-    common::registerFlockSheetRuns<KozeTables>(r, write, u"Ispis matičnih listova u PDF formatu"_s);
-    common::registerFlockLineRuns<KozeTables>(r, write, goatLineRunSetup());
+    flock::registerFlockSheetRuns<KozeTables>(r, write, u"Ispis matičnih listova u PDF formatu"_s);
+    flock::registerFlockLineRuns<KozeTables>(r, write, goatLineRunSetup());
 }
 
 } // namespace koze

@@ -11,7 +11,7 @@ namespace {
 using common::FormFont;
 using report::Band;
 using report::Item;
-using namespace common::flocksheet;
+using namespace flock::flocksheet;
 
 const PedigreeLine kMilkLine{"Mlečnost:", "MLECNOST", "@n10.2b"};
 

@@ -10,6 +10,6 @@
 
 namespace koze {
 
-common::FlockLineRunSetup goatLineRunSetup();
+flock::FlockLineRunSetup goatLineRunSetup();
 
 } // namespace koze

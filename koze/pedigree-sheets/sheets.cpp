@@ -16,17 +16,17 @@ namespace koze {
 
 namespace {
 
-using GoatTables = common::FlockSheetTables<Ovce, AVLASNICI, VLASNICI, MESTA, Sluzbe, PJAG, KPROIZ>;
+using GoatTables = flock::FlockSheetTables<Ovce, AVLASNICI, VLASNICI, MESTA, Sluzbe, PJAG, KPROIZ>;
 
 const common::OffspringProfile &buckOffspring()
 {
-    static const common::OffspringProfile p = common::flocksheets::offspring(PJAG::def());
+    static const common::OffspringProfile p = flock::flocksheets::offspring(PJAG::def());
     return p;
 }
 
-const common::FlockSheetProfile &goatSheets()
+const flock::FlockSheetProfile &goatSheets()
 {
-    static const common::FlockSheetProfile p{.ancestry = &goatAncestry(),
+    static const flock::FlockSheetProfile p{.ancestry = &goatAncestry(),
                                              .offspring = &buckOffspring(),
                                              .productionKey = u"ID"_s,
                                              .productionOrder = u"GODINA, RBLAKT"_s,
@@ -45,7 +45,7 @@ const common::AncestorBlockProfile &goatAncestry()
     using V = common::AncestorValue;
     using C = common::AncestorComputed;
     static const common::AncestorBlockProfile p = [] {
-        common::AncestorBlockProfile a = common::flocksheets::ancestry(Ovce::def(), AOVCE::def(), PODPOR_O::def(),
+        common::AncestorBlockProfile a = flock::flocksheets::ancestry(Ovce::def(), AOVCE::def(), PODPOR_O::def(),
                                                                        PJAG::def(), KPROIZ::def(), u"MLEKA_KG"_s);
         a.identifierFirst = true;
         // The milk, and its fat's and protein's shares, the shares computed for the first two positions.
@@ -101,7 +101,7 @@ double sireFertility(data::Session &session, const QString &id)
 
 common::SheetContent sheetContent(data::Session &session, GoatSheet sheet)
 {
-    return common::flockSheetContent<GoatTables>(session, goatSheets(), sheet == GoatSheet::Buck);
+    return flock::flockSheetContent<GoatTables>(session, goatSheets(), sheet == GoatSheet::Buck);
 }
 
 QString sheetFile(const QString &place, const QString &owner, const QString &last)
@@ -152,7 +152,7 @@ ui::ResponseCode printGoatSheet(data::Session &session, GoatSheet sheet, common:
 
 QString dispatchedSheetProcedure(data::Session &session, common::SheetOutput output)
 {
-    return common::flockSheetProcedure<GoatTables>(session, sheetDispatch(), output);
+    return flock::flockSheetProcedure<GoatTables>(session, sheetDispatch(), output);
 }
 
 } // namespace koze

@@ -122,8 +122,8 @@ std::unique_ptr<report::ViewReport> holdingsPrint(data::Session &session, const 
 
 void registerRegistryCodeLists(ui::ProcedureRegistry &registry)
 {
-    common::registerFlockBreeds<Rase, RaseGOO>(registry);
-    common::registerFlockPens<BOKSOVI>(registry);
+    flock::registerFlockBreeds<Rase, RaseGOO>(registry);
+    flock::registerFlockPens<BOKSOVI>(registry);
     common::registerHoldingWindows<HIDOVI, VLASNICI>(registry, goatProfile(), holdingTables(), true);
     registry.add(u"BrowseHIDBrojeva"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
                  [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, allHoldings()); });

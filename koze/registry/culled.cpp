@@ -16,9 +16,9 @@ namespace koze {
 namespace {
 
 // The culling day in the short form; the print's headings name the kiddings.
-common::flock::CulledFlockDeclaration makeCulled()
+flock::CulledFlockDeclaration makeCulled()
 {
-    return common::flock::sharedCulledFlock<IZLUCENO, VLASNICI, MESTA, Ovce, PEDO, PJAG>(
+    return flock::sharedCulledFlock<IZLUCENO, VLASNICI, MESTA, Ovce, PEDO, PJAG>(
         goatProfile(), {.cullingDayPicture = u"@d5"_s,
                         .lastBirthHeading = {u"Датум после"_s, u"Јарења"_s},
                         .birthOrdinalHeading = u"Јарење по реду"_s});
@@ -26,15 +26,15 @@ common::flock::CulledFlockDeclaration makeCulled()
 
 } // namespace
 
-const common::flock::CulledFlockDeclaration &culledGoats()
+const flock::CulledFlockDeclaration &culledGoats()
 {
-    static const common::flock::CulledFlockDeclaration d = makeCulled();
+    static const flock::CulledFlockDeclaration d = makeCulled();
     return d;
 }
 
 void registerCulledProcedures(ui::ProcedureRegistry &registry)
 {
-    common::flock::registerCulledFlock(registry, culledGoats());
+    flock::registerCulledFlock(registry, culledGoats());
 }
 
 } // namespace koze

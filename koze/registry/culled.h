@@ -1,7 +1,7 @@
 #pragma once
 // Koze's culled goats of a period (SpisakIzlucenih) and their print (IspisIzlucenih).
 
-namespace common::flock {
+namespace flock {
 struct CulledFlockDeclaration;
 }
 namespace ui {
@@ -10,7 +10,7 @@ class ProcedureRegistry;
 
 namespace koze {
 
-const common::flock::CulledFlockDeclaration &culledGoats();
+const flock::CulledFlockDeclaration &culledGoats();
 void registerCulledProcedures(ui::ProcedureRegistry &registry);
 
 } // namespace koze

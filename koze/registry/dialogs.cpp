@@ -13,7 +13,7 @@ namespace koze {
 // A typed breed's lookup leaves the breeds' table open; Cancel forgets the dates typed.
 void registerRegistryDialogs(ui::ProcedureRegistry &registry)
 {
-    common::registerFlockPeriodDialogs<Rase>(registry, {});
+    flock::registerFlockPeriodDialogs<Rase>(registry, {});
 }
 
 } // namespace koze

@@ -15,16 +15,16 @@ namespace koze {
 
 namespace {
 
-using common::flock::FlockForm;
+using flock::FlockForm;
 using GF = Ovce::Field;
 
 // The goats' words on the general tab; the pedigree's number follows the herd-book's marks.
-const common::flock::FlockGeneralTab kGeneralTab{
+const flock::FlockGeneralTab kGeneralTab{
     .litter = u"Broj jaradi u leglu:"_s,
     .birthWeight = u"Težina na jarenju:"_s,
     .pen = u"BOKS:"_s,
     .licenceRequest = QString(),
-    .pedigreeNumber = common::flock::FlockGeneralTab::PedigreeNumber::AfterHerdBookMarks};
+    .pedigreeNumber = flock::FlockGeneralTab::PedigreeNumber::AfterHerdBookMarks};
 
 // The general tab: the goat, its licence, its breed and birth, its holding and pen.
 void general(FlockForm &form, bool flock)
@@ -44,7 +44,7 @@ void general(FlockForm &form, bool flock)
     if (flock)
         form.ownerField(u"VLASNIK"_s, u"@s4"_s, false);
     form.birthField(u"DATUM"_s, u"@d5"_s);
-    common::flock::flockGeneralFromLicence<Ovce>(form, flock, kGeneralTab);
+    flock::flockGeneralFromLicence<Ovce>(form, flock, kGeneralTab);
 }
 
 void goatForm(FlockForm &form, bool flock)
@@ -57,11 +57,11 @@ void goatForm(FlockForm &form, bool flock)
     form.showTab(flock ? QString() : u"PROIZVODNJA MLEKA:"_s);
 }
 
-common::flock::FlockProfile makeProfile()
+flock::FlockProfile makeProfile()
 {
-    common::flock::FlockProfile p;
-    common::flock::takeLayout(p, dictionary());
-    common::flock::takeSharedNames(p);
+    flock::FlockProfile p;
+    flock::takeLayout(p, dictionary());
+    flock::takeSharedNames(p);
 
     // The flock form's typed owner takes the kid's breed as its tattoo does;
     // its breeder's lookup only picks the breeder.
@@ -75,7 +75,7 @@ common::flock::FlockProfile makeProfile()
     // The whole herd's owner change moves the goats as they are.
     p.flockMoveKeepsParents = true;
 
-    common::flock::FlockWords &w = p.words;
+    flock::FlockWords &w = p.words;
     w.listTitle = u"KOZE"_s;
     w.formTitle = u"Form Koze"_s;
     w.counters = {u"Ukupno"_s, u"Šilježadi"_s, u"Koza"_s, u"Jarčeva"_s};
@@ -91,7 +91,7 @@ common::flock::FlockProfile makeProfile()
     p.showChoice = {u"SmotraKoze"_s, u"SmotraKozeD"_s, u"SmotraKozeDroo"_s, u"Dopuna smotre preko OOO ili ROO?"_s,
                     u"DOPUNA SMOTRE"_s, u"OOO|ROO"_s, u"Dopuna smotre, samo grla koja nisu bila na smotri."_s,
                     u"IzborSmotre"_s};
-    common::flock::takeButtons(p, {.production = u"&PROIZVODNJA MLEKA"_s,
+    flock::takeButtons(p, {.production = u"&PROIZVODNJA MLEKA"_s,
                                    .births = u"&JARENJA"_s,
                                    .registerRequest = u"SPISAK ZA GME *"_s,
                                    .flockRequest = u"SPISAK ZA GME*"_s,
@@ -105,9 +105,9 @@ common::flock::FlockProfile makeProfile()
 
 } // namespace
 
-const common::flock::FlockProfile &goatProfile()
+const flock::FlockProfile &goatProfile()
 {
-    static const common::flock::FlockProfile profile = makeProfile();
+    static const flock::FlockProfile profile = makeProfile();
     return profile;
 }
 

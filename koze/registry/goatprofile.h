@@ -3,12 +3,12 @@
 // small ruminants' shared layout, Koze's words, the buttons of the register
 // and of the owner's goats, and the goat form's fields tab by tab.
 
-namespace common::flock {
+namespace flock {
 struct FlockProfile;
 }
 
 namespace koze {
 
-const common::flock::FlockProfile &goatProfile();
+const flock::FlockProfile &goatProfile();
 
 } // namespace koze

@@ -14,10 +14,10 @@ using namespace Qt::StringLiterals;
 
 namespace koze {
 
-const common::KinshipCheckDeclaration &goatKinshipChecks()
+const flock::KinshipCheckDeclaration &goatKinshipChecks()
 {
-    static const common::KinshipCheckDeclaration declaration =
-        common::flock::sharedFlockKinshipChecks<Ovce, AOVCE, VLASNICI, MESTA, Sluzbe>(
+    static const flock::KinshipCheckDeclaration declaration =
+        flock::sharedFlockKinshipChecks<Ovce, AOVCE, VLASNICI, MESTA, Sluzbe>(
             {.missingMale = u"Jarac nije unet!"_s,
              .listTitle = u"SRODSTVO (KOZE)"_s,
              .pickerTitle = u"IZABERI JARCA"_s,
@@ -30,7 +30,7 @@ const common::KinshipCheckDeclaration &goatKinshipChecks()
 
 void registerKinshipProcedures(ui::ProcedureRegistry &registry)
 {
-    common::registerKinshipChecks(registry, goatKinshipChecks());
+    flock::registerKinshipChecks(registry, goatKinshipChecks());
 }
 
 } // namespace koze

@@ -1,7 +1,7 @@
 #pragma once
 // Koze's kinship checks of a buck, by ID and by tattoo, with their picker and print (kinship.cpp).
 
-namespace common {
+namespace flock {
 struct KinshipCheckDeclaration;
 }
 namespace ui {
@@ -10,7 +10,7 @@ class ProcedureRegistry;
 
 namespace koze {
 
-const common::KinshipCheckDeclaration &goatKinshipChecks();
+const flock::KinshipCheckDeclaration &goatKinshipChecks();
 void registerKinshipProcedures(ui::ProcedureRegistry &registry);
 
 } // namespace koze

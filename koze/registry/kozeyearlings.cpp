@@ -10,11 +10,11 @@ using namespace Qt::StringLiterals;
 
 namespace koze {
 
-common::reviews::RegisterBatchProgram yearlingsProgram()
+flock::reviews::RegisterBatchProgram yearlingsProgram()
 {
-    common::reviews::RegisterBatchProgram p;
-    common::reviews::addSmallRuminantYearlings(p);
-    p.yearlingsTexts = common::reviews::calendarPeriodTexts(
+    flock::reviews::RegisterBatchProgram p;
+    flock::reviews::addSmallRuminantYearlings(p);
+    p.yearlingsTexts = flock::reviews::calendarPeriodTexts(
         u"Kreiraj šilježad - koze"_s, {u"KREIRANJE ŠILJEŽADI U MATIČNOJ EVIDENCIJI IZ REGISTRA JARENJA"_s},
         {u"(samo ženska grla)"_s});
     p.yearlingsDone = u"Kreirano je %1. koza u matičnoj evidenciji"_s;
@@ -25,8 +25,8 @@ common::reviews::RegisterBatchProgram yearlingsProgram()
 
 void registerYearlingProcedures(ui::ProcedureRegistry &registry)
 {
-    static const common::reviews::RegisterBatchProgram program = yearlingsProgram();
-    common::reviews::registerRegisterBatches(registry, program);
+    static const flock::reviews::RegisterBatchProgram program = yearlingsProgram();
+    flock::reviews::registerRegisterBatches(registry, program);
 }
 
 } // namespace koze

@@ -1,7 +1,7 @@
 #pragma once
 // Koze's yearlings from the kidding register (KreirajSiljezadOvce, yearlings.cpp).
 
-namespace common::reviews {
+namespace flock::reviews {
 struct RegisterBatchProgram;
 }
 namespace ui {
@@ -10,7 +10,7 @@ class ProcedureRegistry;
 
 namespace koze {
 
-common::reviews::RegisterBatchProgram yearlingsProgram();
+flock::reviews::RegisterBatchProgram yearlingsProgram();
 void registerYearlingProcedures(ui::ProcedureRegistry &registry);
 
 } // namespace koze

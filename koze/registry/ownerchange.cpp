@@ -31,7 +31,7 @@ namespace {
 const common::OwnerProfile &owners()
 {
     static const common::OwnerProfile profile = [] {
-        common::OwnerProfile p = common::flock::flockOwnerProfile(goatProfile(), u"Koze"_s);
+        common::OwnerProfile p = flock::flockOwnerProfile(goatProfile(), u"Koze"_s);
         p.inactive = VLASNICI::Field::NEAKTIVAN;
         p.speciesFlag = VLASNICI::Field::OVCEKOZE;
         return p;
@@ -39,9 +39,9 @@ const common::OwnerProfile &owners()
     return profile;
 }
 
-const common::flock::FlockOwnerChanges &ownerChanges()
+const flock::FlockOwnerChanges &ownerChanges()
 {
-    static const common::flock::FlockOwnerChanges changes{
+    static const flock::FlockOwnerChanges changes{
         .flock = &goatProfile(),
         .owners = &owners(),
         .newOwners = &AVLASNICI::def(),
@@ -58,15 +58,15 @@ void registerOwnerChangeProcedures(ui::ProcedureRegistry &registry)
 {
     registry.add(u"IzborVlasnika1"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
                  [](const ui::ProcedureCall &call) {
-                     ui::ListDeclaration d = common::flockOwnerPicker<VLASNICI>(ui::LocatorKind::Contains);
+                     ui::ListDeclaration d = flock::flockOwnerPicker<VLASNICI>(ui::LocatorKind::Contains);
                      d.filter = common::ownerListFilter(owners(), true);
                      return ui::ListWindow::run(call, std::move(d));
                  });
     registry.add(u"IzborVlasnika2"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
                  [](const ui::ProcedureCall &call) {
-                     return ui::ListWindow::run(call, common::flockOwnerPicker<AVLASNICI>());
+                     return ui::ListWindow::run(call, flock::flockOwnerPicker<AVLASNICI>());
                  });
-    common::flock::registerFlockOwnerChanges(registry, ownerChanges());
+    flock::registerFlockOwnerChanges(registry, ownerChanges());
 }
 
 } // namespace koze

@@ -14,12 +14,12 @@ namespace koze {
 
 const common::PedigreeLinkDeclaration &goatPedigreeLinks()
 {
-    return common::flock::flockPedigreeLinks<Ovce, PJAG>();
+    return flock::flockPedigreeLinks<Ovce, PJAG>();
 }
 
 const common::RegistryAncestry &goatRegistryAncestry()
 {
-    return common::flock::flockRegistryAncestry<OVCEGOO, Ovce, OvceAlias>();
+    return flock::flockRegistryAncestry<OVCEGOO, Ovce, OvceAlias>();
 }
 
 const common::CentralPedigreeDeclaration &goatCentralPedigree()
@@ -28,7 +28,7 @@ const common::CentralPedigreeDeclaration &goatCentralPedigree()
     // workstation filled meanwhile is left by the take-overs.
     static const common::CentralPedigreeDeclaration declaration = [] {
         common::CentralPedigreeDeclaration d =
-            common::flock::sharedFlockCentralPedigree(POREKLO_O::def(), Ovce::def(), VLASNICI::def(), u"MASA"_s);
+            flock::sharedFlockCentralPedigree(POREKLO_O::def(), Ovce::def(), VLASNICI::def(), u"MASA"_s);
         d.skipChangedMeanwhile = true;
         return d;
     }();
@@ -38,12 +38,12 @@ const common::CentralPedigreeDeclaration &goatCentralPedigree()
 void registerPedigreeProcedures(ui::ProcedureRegistry &registry)
 {
     // Both linking runs start at once, without a question.
-    common::flock::registerFlockPedigreeLinks(registry, &goatPedigreeLinks, {.askBeforeLinking = false});
-    common::flock::registerFlockRegistryFills(registry, &goatRegistryAncestry);
+    flock::registerFlockPedigreeLinks(registry, &goatPedigreeLinks, {.askBeforeLinking = false});
+    flock::registerFlockRegistryFills(registry, &goatRegistryAncestry);
     // The central list's questions ask with the question icon; a value typed
     // into a tab moves to the first row at or after it; "&VIDI GRLO" is its view.
     static const common::CentralPedigreeWindows windows = [] {
-        common::CentralPedigreeWindows w = common::flock::sharedFlockCentralWindows<POREKLO_O, OOO, pkpo>(
+        common::CentralPedigreeWindows w = flock::sharedFlockCentralWindows<POREKLO_O, OOO, pkpo>(
             u"KOZE - poreklo"_s, ui::LocatorKind::Incremental);
         w.hiddenButtons = {u"view"_s};
         w.questionIcon = ui::MessageIcon::Question;

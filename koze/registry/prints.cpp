@@ -23,15 +23,15 @@ QString goat(int field) { return common::filterName(Ovce::def(), field); }
 
 } // namespace
 
-common::FlockPrintTables goatPrintTables()
+flock::FlockPrintTables goatPrintTables()
 {
-    return common::sharedFlockPrintTables<Ovce, AOVCE, PJAGAlias, VLASNICI, MESTA, Sluzbe>(u"M"_s);
+    return flock::sharedFlockPrintTables<Ovce, AOVCE, PJAGAlias, VLASNICI, MESTA, Sluzbe>(u"M"_s);
 }
 
-common::FlockOwnerPrintLayout ownerGoatsPrintLayout()
+flock::FlockOwnerPrintLayout ownerGoatsPrintLayout()
 {
-    namespace V = common::FlockValues;
-    return common::flock::sharedFlockOwnerPrint<VLASNICI, MESTA>(
+    namespace V = flock::FlockValues;
+    return flock::sharedFlockOwnerPrint<VLASNICI, MESTA>(
         {.title = u"СПИСАК КОЗА"_s,
          .originX = 139,
          .originWidth = 84,
@@ -51,19 +51,19 @@ common::FlockOwnerPrintLayout ownerGoatsPrintLayout()
          .parentsByIdentifierOnly = true});
 }
 
-common::FlockRegisterPrintLayout registerPrintLayout()
+flock::FlockRegisterPrintLayout registerPrintLayout()
 {
-    return common::flock::sharedFlockRegisterPrint<Ovce, VLASNICI>(u"SPISAK KOZA"_s, u"KOZE"_s);
+    return flock::sharedFlockRegisterPrint<Ovce, VLASNICI>(u"SPISAK KOZA"_s, u"KOZE"_s);
 }
 
-common::FlockXmlLayout goatXmlLayout()
+flock::FlockXmlLayout goatXmlLayout()
 {
-    return common::flock::sharedFlockXml<Ovce>({.numberAsAttribute = true, .emptyWhenNone = true});
+    return flock::sharedFlockXml<Ovce>({.numberAsAttribute = true, .emptyWhenNone = true});
 }
 
 void registerRegistryPrints(ui::ProcedureRegistry &registry)
 {
-    common::flock::registerSharedFlockPrints(registry, goatPrintTables(), registerPrintLayout(),
+    flock::registerSharedFlockPrints(registry, goatPrintTables(), registerPrintLayout(),
                                              ownerGoatsPrintLayout(), goatXmlLayout());
 }
 

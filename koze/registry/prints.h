@@ -15,10 +15,10 @@ class ProcedureRegistry;
 namespace koze {
 
 // The goat register's tables and fields as the flock engines read them.
-common::FlockPrintTables goatPrintTables();
-common::FlockOwnerPrintLayout ownerGoatsPrintLayout();
-common::FlockRegisterPrintLayout registerPrintLayout();
-common::FlockXmlLayout goatXmlLayout();
+flock::FlockPrintTables goatPrintTables();
+flock::FlockOwnerPrintLayout ownerGoatsPrintLayout();
+flock::FlockRegisterPrintLayout registerPrintLayout();
+flock::FlockXmlLayout goatXmlLayout();
 
 void registerRegistryPrints(ui::ProcedureRegistry &registry);
 

@@ -16,8 +16,8 @@ namespace koze {
 
 void registerRegistryProcedures(ui::ProcedureRegistry &registry)
 {
-    const common::flock::FlockProfile &profile = goatProfile();
-    common::flock::registerFlockWindows(registry, profile);
+    const flock::FlockProfile &profile = goatProfile();
+    flock::registerFlockWindows(registry, profile);
     registerRegistryCodeLists(registry);
     registerRegistryDialogs(registry);
     registerRegistryPrints(registry);

@@ -21,8 +21,8 @@ common::AnimalProfile makeIdProfile()
 {
     // A kid's own identifier moves only in a register not yet numbered.
     common::AnimalProfile p =
-        common::flock::sharedFlockIdProfile<Ovce, PJAG, SPARN, SPARS, KZAPO_NS, REMARK>(
-            goatProfile(), common::flock::NumberedBirthId::Kept);
+        flock::sharedFlockIdProfile<Ovce, PJAG, SPARN, SPARS, KZAPO_NS, REMARK>(
+            goatProfile(), flock::NumberedBirthId::Kept);
     // The catalogue names every reference and the goat's own row, each with its
     // number: a new identifier another goat holds fails at the goat's own row.
     p.shortIdentifier = -1;
@@ -50,11 +50,11 @@ const common::AnimalProfile &goatIdProfile()
     return profile;
 }
 
-const common::flock::FlockRetagging &goatRetagging()
+const flock::FlockRetagging &goatRetagging()
 {
-    static const common::flock::FlockRetagging retagging{
+    static const flock::FlockRetagging retagging{
         .flock = &goatProfile(),
-        .log = common::flock::sharedFlockRetagLog<REMARK, Ovce, VLASNICI>(QKeySequence(Qt::CTRL | Qt::Key_O),
+        .log = flock::sharedFlockRetagLog<REMARK, Ovce, VLASNICI>(QKeySequence(Qt::CTRL | Qt::Key_O),
                                                                           goatIdProfile),
         .choiceTitle = u"PROMENA TETOVIRA/ID BROJA KOZE - IZABERI KOZU"_s,
         .idQuestionCaption = u"PROMENA TETOVIRA"_s,
@@ -65,7 +65,7 @@ const common::flock::FlockRetagging &goatRetagging()
 
 void registerRetaggingProcedures(ui::ProcedureRegistry &registry)
 {
-    common::flock::registerFlockRetagging(registry, goatRetagging());
+    flock::registerFlockRetagging(registry, goatRetagging());
 }
 
 } // namespace koze

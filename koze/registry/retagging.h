@@ -8,7 +8,7 @@
 namespace common {
 struct AnimalProfile;
 }
-namespace common::flock {
+namespace flock {
 struct FlockRetagging;
 }
 namespace ui {
@@ -24,7 +24,7 @@ const common::AnimalProfile &goatIdProfile();
 void registerRetaggingProcedures(ui::ProcedureRegistry &registry);
 // The changes as the family's re-tagging runs them; its log's rows of a
 // period print in the order named (one of "1)PO DATUMU", "2)PO NOVOM ID",
-// "3)PO STAROM ID") by common::flock::flockRetagLogPrint.
-const common::flock::FlockRetagging &goatRetagging();
+// "3)PO STAROM ID") by flock::flockRetagLogPrint.
+const flock::FlockRetagging &goatRetagging();
 
 } // namespace koze

@@ -10,16 +10,16 @@ using namespace Qt::StringLiterals;
 
 namespace koze {
 
-const common::shows::FlockShowColumns &goatShowSlots()
+const flock::shows::FlockShowColumns &goatShowSlots()
 {
-    static const common::shows::FlockShowColumns columns = [] {
-        common::shows::FlockShowColumns c;
+    static const flock::shows::FlockShowColumns columns = [] {
+        flock::shows::FlockShowColumns c;
         c.table = u"Ovce"_s;
         c.identifier = u"ACS"_s;
         c.owner = u"SH_VLASNIKA"_s;
         c.showNumber = u"RBNASMOTRI"_s;
         for (int slot = 1; slot <= 8; ++slot)
-            c.classes << common::shows::ClassSlotColumns{u"GOD%1"_s.arg(slot), u"KL%1"_s.arg(slot),
+            c.classes << flock::shows::ClassSlotColumns{u"GOD%1"_s.arg(slot), u"KL%1"_s.arg(slot),
                                                          u"RBSMOTRA%1"_s.arg(slot), slot == 4 ? 2 : 3};
         return c;
     }();
@@ -28,7 +28,7 @@ const common::shows::FlockShowColumns &goatShowSlots()
 
 void registerShowDeletionProcedures(ui::ProcedureRegistry &registry)
 {
-    common::shows::registerOwnersShowRemoval(registry, u"ObrisiSmotruVlasnika"_s, goatShowSlots(), &Ovce::def());
+    flock::shows::registerOwnersShowRemoval(registry, u"ObrisiSmotruVlasnika"_s, goatShowSlots(), &Ovce::def());
 }
 
 } // namespace koze

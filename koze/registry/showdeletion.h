@@ -1,7 +1,7 @@
 #pragma once
 // Koze's owner's show deletion (ObrisiSmotruVlasnika, showdeletion.cpp).
 
-namespace common::shows {
+namespace flock::shows {
 struct FlockShowColumns;
 }
 namespace ui {
@@ -10,7 +10,7 @@ class ProcedureRegistry;
 
 namespace koze {
 
-const common::shows::FlockShowColumns &goatShowSlots();
+const flock::shows::FlockShowColumns &goatShowSlots();
 void registerShowDeletionProcedures(ui::ProcedureRegistry &registry);
 
 } // namespace koze

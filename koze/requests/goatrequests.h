@@ -24,17 +24,17 @@ namespace ui { class ListDeclaration; }
 
 namespace koze::requests {
 
-struct GoatRequests : common::requests::FlockRequestRecords<ZAHTEVHB, ZAHTEVHBV, ZAHTEVHBS, HBBROJ, Ovce, PJAG,
+struct GoatRequests : flock::requests::FlockRequestRecords<ZAHTEVHB, ZAHTEVHBV, ZAHTEVHBS, HBBROJ, Ovce, PJAG,
                                                              VLASNICI, MESTA, Sluzbe>
 {
-    static common::requests::FlockLineRules lineRules();
+    static flock::requests::FlockLineRules lineRules();
     static QString requestTitle(bool oneOwner);
     static QString letterTitle();
     static QString summaryTitle();
     static QString numbersTitle();
     static QString periodSwitch();
-    static std::span<const common::requests::LetterColumn> requestColumns(bool oneOwner);
-    static std::span<const common::requests::LetterColumn> letterColumns(bool oneOwner);
+    static std::span<const flock::requests::LetterColumn> requestColumns(bool oneOwner);
+    static std::span<const flock::requests::LetterColumn> letterColumns(bool oneOwner);
     // One owner's letter starts from the pedigree's numbers, the register's from the parents' own fields.
     static std::pair<const char *, const char *> letterParents(bool oneOwner);
     // "VLASNICI NA ZAHTEVU" with the request above it, queried by the owner's place and office.
@@ -47,7 +47,7 @@ struct GoatRequests : common::requests::FlockRequestRecords<ZAHTEVHB, ZAHTEVHBV,
     static constexpr bool summaryCountSecond = true;
 };
 
-using Kind = common::requests::FlockRequestKind;
+using Kind = flock::requests::FlockRequestKind;
 
 common::requests::RequestProfile requestProfile(const data::Dialect &dialect, Kind kind);
 common::requests::RegistryProfile registryProfile();

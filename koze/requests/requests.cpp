@@ -19,7 +19,7 @@ namespace requests {
 
 namespace {
 
-using common::requests::LetterColumn;
+using flock::requests::LetterColumn;
 
 // The whole request: the goat's identifier first, its holding before the show's number.
 constexpr LetterColumn kRequestColumns[] = {
@@ -50,8 +50,8 @@ std::array<LetterColumn, N> withPictures(const LetterColumn (&columns)[N],
     return out;
 }
 
-using Prints = common::requests::FlockPrints<GoatRequests>;
-using Letters = common::requests::FlockLetters<GoatRequests>;
+using Prints = flock::requests::FlockPrints<GoatRequests>;
+using Letters = flock::requests::FlockLetters<GoatRequests>;
 
 // One owner's goats: the show's number as wide as the whole request's.
 const auto kOwnerColumns = withPictures(Prints::kColumns, {{"ZHBS:RB_SMOTRA", "@n-14"}});
@@ -62,7 +62,7 @@ const auto kRegisterLetterColumns = withPictures(Letters::kColumns, {{"OVC:ACS",
 
 } // namespace
 
-common::requests::FlockLineRules GoatRequests::lineRules()
+flock::requests::FlockLineRules GoatRequests::lineRules()
 {
     return {.noRegisterNumber = u"0"_s};   // a goat without a register number is "0" on its line
 }
@@ -109,19 +109,19 @@ std::pair<const char *, const char *> GoatRequests::letterParents(bool oneOwner)
 
 common::requests::RequestProfile requestProfile(const data::Dialect &dialect, Kind kind)
 {
-    return common::requests::flockTraitsProfile<GoatRequests>(dialect, kind);
+    return flock::requests::flockTraitsProfile<GoatRequests>(dialect, kind);
 }
 
 common::requests::RegistryProfile registryProfile()
 {
-    return common::requests::flockRegistryProfile(GoatRequests::tables());
+    return flock::requests::flockRegistryProfile(GoatRequests::tables());
 }
 
 } // namespace requests
 
 void registerRequestProcedures(ui::ProcedureRegistry &registry)
 {
-    common::requests::registerFlockRequests<requests::GoatRequests>(registry);
+    flock::requests::registerFlockRequests<requests::GoatRequests>(registry);
 }
 
 } // namespace koze

@@ -20,7 +20,7 @@ namespace koze {
 namespace {
 
 // The lactations as the records read a goat's milk: the latest year's last lactation.
-common::shows::ProductionColumns lactations()
+flock::shows::ProductionColumns lactations()
 {
     using common::column;
     using L = KPROIZ::F;
@@ -30,11 +30,10 @@ common::shows::ProductionColumns lactations()
 
 } // namespace
 
-common::shows::RegistryShowProfile registryShowProfile()
+flock::shows::RegistryShowProfile registryShowProfile()
 {
     using common::column;
-    namespace flock = common::shows::flock;
-    common::shows::RegistryShowProfile p = flock::registryShowProfileOf<KozeShows>();
+    flock::shows::RegistryShowProfile p = flock::shows::registryShowProfileOf<KozeShows>();
     p.rows.yearAsText = true;
     p.rows.number = column(SMOTRAGOO::F::RBSMOTRA);
     p.rows.formScore = column(SMOTRAGOO::F::OCENAOBLIK);
@@ -52,14 +51,13 @@ void nameShowSummaries(data::Session &session)
     nameWorkTable(session, names::SmotravlaName, u"#zzz_smotravla"_s);
 }
 
-common::shows::FlockRecordProfile recordProfile()
+flock::shows::FlockRecordProfile recordProfile()
 {
-    namespace flock = common::shows::flock;
-    common::shows::FlockRecordProfile p =
-        flock::recordProfileOf<KozeShows, PODPOR_O, HIDOVI>(registryShowProfile().animals);
+    flock::shows::FlockRecordProfile p =
+        flock::shows::recordProfileOf<KozeShows, PODPOR_O, HIDOVI>(registryShowProfile().animals);
     p.register_.formProduction = common::column(Ovce::F::MLEKAKG);
     p.production = lactations();
-    p.fill = common::shows::flockShowDataFill();
+    p.fill = flock::shows::flockShowDataFill();
     p.fill.makesUpProduction = false;
     p.writesProduction = false;
     p.supplementSkipsShown = false;

@@ -14,7 +14,7 @@ namespace koze {
 
 // The take of the show rows: the milk always written, the form score and the
 // horns taken, a running number above 65,535 refused; no production row.
-common::shows::RegistryShowProfile registryShowProfile();
+flock::shows::RegistryShowProfile registryShowProfile();
 
 // Names the two summaries' work tables of the session ("#zzz_smotraroo",
 // "#zzz_smotravla").
@@ -24,6 +24,6 @@ void nameShowSummaries(data::Session &session);
 // (a doe that has not, a buck up to 365 days), JARAC 3; class "I" for a goat
 // without one; the milk of the latest lactation of the record's year, else the
 // register's (`VUNA` in the take-over, `MLEKAKG` in the item form).
-common::shows::FlockRecordProfile recordProfile();
+flock::shows::FlockRecordProfile recordProfile();
 
 } // namespace koze

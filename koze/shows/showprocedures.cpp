@@ -13,10 +13,10 @@ namespace koze {
 
 void registerShowProcedures(ui::ProcedureRegistry &registry)
 {
-    common::shows::flock::registerFlockRegistryProcedures<KozeShows>(registry);
-    common::shows::flock::registerFlockRecordProcedures<KozeShows>(registry);
-    common::shows::flock::registerFlockChosenHolding<KozeShows>(registry);
-    common::shows::flock::registerFlockSheet<KozeShows>(registry);
+    flock::shows::registerFlockRegistryProcedures<KozeShows>(registry);
+    flock::shows::registerFlockRecordProcedures<KozeShows>(registry);
+    flock::shows::registerFlockChosenHolding<KozeShows>(registry);
+    flock::shows::registerFlockSheet<KozeShows>(registry);
 }
 
 } // namespace koze

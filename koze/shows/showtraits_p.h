@@ -22,7 +22,7 @@
 
 namespace koze {
 
-struct KozeShows : common::shows::flock::FlockShowTables<SMOTRAGOO, SMOTRAROO, SMOTRAVLA, KZAPO_N_NS, KZAPO_NS, Ovce,
+struct KozeShows : flock::shows::FlockShowTables<SMOTRAGOO, SMOTRAROO, SMOTRAVLA, KZAPO_N_NS, KZAPO_NS, Ovce,
                                                          VLASNICI, MESTA, Sluzbe, Rase, PJAG>
 {
     static constexpr int rowNumber = SMOTRAGOO::F::RBSMOTRA.index;
@@ -30,14 +30,14 @@ struct KozeShows : common::shows::flock::FlockShowTables<SMOTRAGOO, SMOTRAROO, S
     // The central rows keep the show year as its four digits.
     static QVariant period(int year) { return QStringLiteral("%1").arg(year, 4, 10, QLatin1Char('0')); }
 
-    static common::shows::RegistryShowProfile registryProfile() { return registryShowProfile(); }
-    static common::shows::FlockRecordProfile recordProfile() { return koze::recordProfile(); }
+    static flock::shows::RegistryShowProfile registryProfile() { return registryShowProfile(); }
+    static flock::shows::FlockRecordProfile recordProfile() { return koze::recordProfile(); }
     static void nameSummaries(data::Session &session) { nameShowSummaries(session); }
 
-    static const common::shows::FlockShowWords &words()
+    static const flock::shows::FlockShowWords &words()
     {
         using namespace Qt::StringLiterals;
-        static const common::shows::FlockShowWords w{
+        static const flock::shows::FlockShowWords w{
             .rowsYield = u"MLEKO"_s,
             .rowsWoolFill = false,
             .officeRowsLocatePeriod = true,

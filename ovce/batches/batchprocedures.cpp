@@ -7,10 +7,10 @@ namespace ovce {
 
 using namespace Qt::StringLiterals;
 
-common::reviews::RegisterBatchProgram registerBatchProgram()
+flock::reviews::RegisterBatchProgram registerBatchProgram()
 {
-    using common::reviews::calendarPeriodTexts;
-    common::reviews::RegisterBatchProgram p = common::reviews::smallRuminantRegisterBatches();
+    using flock::reviews::calendarPeriodTexts;
+    flock::reviews::RegisterBatchProgram p = flock::reviews::smallRuminantRegisterBatches();
     p.classesTexts.title = u"UPIS KLASA U REGISTAR JAGNJENJA..."_s;
     p.classesTexts.above = {u"Upis klasa u registar jagnjenja"_s};
     p.classesTexts.below = {u"za neklasirana jagnjad biće upisana I klasa ako je ocena 5"_s};
@@ -21,7 +21,7 @@ common::reviews::RegisterBatchProgram registerBatchProgram()
     p.siresAmbiguous = u"Jagnjenja čiji tetovir oca nosi više ovnova istog vlasnika, ostavljenih bez ispravke: %1"_s;
     p.keysQuestion = u"Upis kljuceva roditelja u registar jagnjenja?"_s;
     p.keysDone = u"Upisani su kljucevi roditelja u registar jagnjenja."_s;
-    common::reviews::addSmallRuminantYearlings(p);
+    flock::reviews::addSmallRuminantYearlings(p);
     p.yearlingsTexts = calendarPeriodTexts(u"Kreiraj šilježad - ovce"_s,
                                            {u"KREIRANJE ŠILJEŽADI U MATIČNOJ EVIDENCIJI IZ REGISTRA JAGNJENJA"_s},
                                            {u"(samo ženska grla)"_s});
@@ -31,21 +31,21 @@ common::reviews::RegisterBatchProgram registerBatchProgram()
 
 // Matched by the sheep's ID; a sheep with two lines refused by the database,
 // an owner without a header leaving the mark 1.
-common::reviews::ShowYieldProgram showYieldProgram()
+flock::reviews::ShowYieldProgram showYieldProgram()
 {
-    common::reviews::ShowYieldProgram p;
+    flock::reviews::ShowYieldProgram p;
     p.procedure = u"UpisVuneIzKZ"_s;
     p.title = u"UPIS VUNE"_s;
     p.note = u"Proizvodnja vune će biti upisana sa komisijskih zapisnika za godinu koja je uneta  !"_s;
     p.question = u"Upis vune?"_s;
-    p.tables = common::reviews::smallRuminantShowYieldTables();
+    p.tables = flock::reviews::smallRuminantShowYieldTables();
     return p;
 }
 
 void registerBatchProcedures(ui::ProcedureRegistry &registry)
 {
-    common::reviews::registerRegisterBatches(registry, registerBatchProgram());
-    common::reviews::registerShowYields(registry, showYieldProgram());
+    flock::reviews::registerRegisterBatches(registry, registerBatchProgram());
+    flock::reviews::registerShowYields(registry, showYieldProgram());
 }
 
 } // namespace ovce

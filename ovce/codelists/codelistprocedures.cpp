@@ -69,13 +69,13 @@ void registerServices(ui::ProcedureRegistry &registry)
 
 void registerCodeListProcedures(ui::ProcedureRegistry &registry)
 {
-    common::registerFlockCodeLists<OvceTables>(registry);
+    flock::registerFlockCodeLists<OvceTables>(registry);
     common::registerAssistantWindows<OvceTables>(registry);
     // The plain place picker of the owners' windows, by code or by name.
     registry.add(u"SelectMESTA"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
                  [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, common::placePicker<MESTA>()); });
-    common::registerFlockBreeds<Rase, RaseGOO>(registry);
-    common::registerFlockPens<BOKSOVI>(registry);
+    flock::registerFlockBreeds<Rase, RaseGOO>(registry);
+    flock::registerFlockPens<BOKSOVI>(registry);
     registerServices(registry);
     Internal::registerHoldings(registry);
 }

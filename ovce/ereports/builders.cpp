@@ -9,21 +9,21 @@
 
 namespace ovce::ereports {
 
-const common::ereports::SmallRuminantTables &tables()
+const flock::ereports::SmallRuminantTables &tables()
 {
-    static const common::ereports::SmallRuminantTables t = [] {
-        common::ereports::SmallRuminantTables d =
-            common::ereports::flockSmallRuminantTables<EIOKP, EIREGO, EIOKZ, EIIZLUCEN_O, EISPAR_O, IZLUCENO>();
+    static const flock::ereports::SmallRuminantTables t = [] {
+        flock::ereports::SmallRuminantTables d =
+            flock::ereports::flockSmallRuminantTables<EIOKP, EIREGO, EIOKZ, EIIZLUCEN_O, EISPAR_O, IZLUCENO>();
         d.commissionYield = {common::ereports::source("VUNA", "k.VUNA_MLEKO")};
         return d;
     }();
     return t;
 }
 
-const common::ereports::RequestProfile &requestProfile()
+const flock::ereports::RequestProfile &requestProfile()
 {
-    static const common::ereports::RequestProfile profile =
-        common::ereports::smallRuminantProfile(QStringLiteral("Ovce"), tables());
+    static const flock::ereports::RequestProfile profile =
+        flock::ereports::smallRuminantProfile(QStringLiteral("Ovce"), tables());
     return profile;
 }
 

@@ -10,9 +10,9 @@
 namespace ovce::ereports {
 
 // The tables the reports and their views read.
-const common::ereports::SmallRuminantTables &tables();
+const flock::ereports::SmallRuminantTables &tables();
 
 // The kinds, their names, reports and views.
-const common::ereports::RequestProfile &requestProfile();
+const flock::ereports::RequestProfile &requestProfile();
 
 } // namespace ovce::ereports

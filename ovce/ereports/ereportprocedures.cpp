@@ -12,7 +12,7 @@ namespace ovce {
 
 void registerEReportProcedures(ui::ProcedureRegistry &registry)
 {
-    common::ereports::registerFlockRequestWindow(registry, EIZAHTEVOOO::def(), ereports::requestProfile(),
+    flock::ereports::registerFlockRequestWindow(registry, EIZAHTEVOOO::def(), ereports::requestProfile(),
                                                  {{u"1"_s, u"e-Izvestaj (kontrola produktivnosti ovce)"_s},
                                                   {u"3"_s, u"e-Izvestaj (komisijski zapisnici ovce)"_s},
                                                   {u"2"_s, u"e-Izvestaj (registar jagnjenja)"_s},

@@ -5,7 +5,7 @@
 namespace ui {
 class ProcedureRegistry;
 }
-namespace common::ereports {
+namespace flock::ereports {
 struct BreedSummary;
 struct OwnerSummary;
 struct SentPrintTexts;
@@ -28,10 +28,10 @@ void registerEReportPrints(ui::ProcedureRegistry &registry);
 void registerEReportSummaries(ui::ProcedureRegistry &registry);
 
 // The headings of the sheep in the prints of the rows sent, under the organisation's name.
-common::ereports::SentPrintTexts sentPrintTexts(const QString &organisation);
+flock::ereports::SentPrintTexts sentPrintTexts(const QString &organisation);
 
-using OwnerSummaryKind = common::ereports::FlockOwnerSummaryKind;
-const common::ereports::OwnerSummary &ownerSummary(OwnerSummaryKind kind);
-const common::ereports::BreedSummary &lambingRegisterSummary();
+using OwnerSummaryKind = flock::ereports::FlockOwnerSummaryKind;
+const flock::ereports::OwnerSummary &ownerSummary(OwnerSummaryKind kind);
+const flock::ereports::BreedSummary &lambingRegisterSummary();
 
 } // namespace ovce

@@ -13,15 +13,15 @@ using namespace Qt::StringLiterals;
 
 namespace ovce {
 
-using common::ereports::BreedSummary;
+using flock::ereports::BreedSummary;
 
-const common::ereports::OwnerSummary &ownerSummary(OwnerSummaryKind kind)
+const flock::ereports::OwnerSummary &ownerSummary(OwnerSummaryKind kind)
 {
-    static const common::ereports::FlockOwnerSummaries summaries(EIOKP::def(), EIIZLUCEN_O::def(), EISPEC::def(), u"VUNA"_s);
+    static const flock::ereports::FlockOwnerSummaries summaries(EIOKP::def(), EIIZLUCEN_O::def(), EISPEC::def(), u"VUNA"_s);
     return summaries.of(kind);
 }
 
-const common::ereports::BreedSummary &lambingRegisterSummary()
+const flock::ereports::BreedSummary &lambingRegisterSummary()
 {
     static const BreedSummary summary{.central = &EIREGO::def(), .work = &T1::def(), .sqlName = u"#zzz_regspec"_s,
                                       .breeds = u"Rase"_s, .offices = u"Sluzbe"_s, .title = u"SPECIFIKACIJA REGISTAR JAGNJENJA"_s};
@@ -30,9 +30,9 @@ const common::ereports::BreedSummary &lambingRegisterSummary()
 
 void registerEReportSummaries(ui::ProcedureRegistry &registry)
 {
-    common::ereports::registerFlockOwnerSummaries(registry, &ownerSummary);
+    flock::ereports::registerFlockOwnerSummaries(registry, &ownerSummary);
     registry.add(u"IspisEI_reg_spec"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) { return common::ereports::runBreedSummary(call, lambingRegisterSummary()); });
+                 [](const ui::ProcedureCall &call) { return flock::ereports::runBreedSummary(call, lambingRegisterSummary()); });
 }
 
 } // namespace ovce

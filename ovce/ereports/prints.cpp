@@ -12,10 +12,10 @@ namespace ovce {
 
 namespace {
 
-common::ereports::SentPrintTexts texts()
+flock::ereports::SentPrintTexts texts()
 {
     const ui::AppState &state = ui::AppState::instance();
-    common::ereports::SentPrintTexts t = sentPrintTexts(state.setting(QStringLiteral("NAZIVFIRME")).trimmed());
+    flock::ereports::SentPrintTexts t = sentPrintTexts(state.setting(QStringLiteral("NAZIVFIRME")).trimmed());
     t.address = state.setting(QStringLiteral("ADRESA")).trimmed();
     t.place = state.setting(QStringLiteral("MESTO")).trimmed();
     t.birthsTitle = QStringLiteral("ЈАГЊЕЊА");
@@ -27,9 +27,9 @@ common::ereports::SentPrintTexts texts()
 
 } // namespace
 
-common::ereports::SentPrintTexts sentPrintTexts(const QString &organisation)
+flock::ereports::SentPrintTexts sentPrintTexts(const QString &organisation)
 {
-    common::ereports::SentPrintTexts t{organisation, QStringLiteral("OVACA"), QStringLiteral("jagnjadi")};
+    flock::ereports::SentPrintTexts t{organisation, QStringLiteral("OVACA"), QStringLiteral("jagnjadi")};
     t.animal = QStringLiteral("O V C A");
     t.origin = QStringLiteral("POREKLO OVCE");
     t.lastBirth = QStringLiteral("jagnj.");
@@ -42,9 +42,9 @@ common::ereports::SentPrintTexts sentPrintTexts(const QString &organisation)
 
 void registerEReportPrints(ui::ProcedureRegistry &registry)
 {
-    using common::ereports::runCulledPrint;
-    using common::ereports::runProductivityPrint;
-    using common::ereports::runRegisterPrint;
+    using flock::ereports::runCulledPrint;
+    using flock::ereports::runProductivityPrint;
+    using flock::ereports::runRegisterPrint;
     registry.add(QStringLiteral("Ispis_EI_KP"), ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
                  [](const ui::ProcedureCall &call) { return runProductivityPrint(call, EIOKP::def(), &texts); });
     registry.add(QStringLiteral("IspisEI_reg"), ui::ProcedureKind::Report, ui::SessionUse::CallersSession,

@@ -9,7 +9,7 @@ namespace ovce {
 // register view prints, and its commission records show the wool and mass.
 void registerEReportViews(ui::ProcedureRegistry &registry)
 {
-    common::ereports::SmallRuminantViewWords w;
+    flock::ereports::SmallRuminantViewWords w;
     w.productivityTitle = QStringLiteral("Kontrola produktivnosti ovce");
     w.productivityYield = "VUNA";
     w.youngGroup = "PROS. BROJ JAGNJADI";
@@ -20,7 +20,7 @@ void registerEReportViews(ui::ProcedureRegistry &registry)
     w.commissionYield = {{"VUNA", "VUNA", "@n10.2"}, {"MASA", "MASA", "@n10.2"}};
     w.culledBirthNumber = "RB JAG";
     w.pairingHeadings = {"VLASNIK OVNA", "ID OVNA", "TETOVIR OVNA", "HB OVNA", "VLASNIK OVCE", "ID_OVCE", "TETOVIR OVCE"};
-    common::ereports::registerSmallRuminantViews(registry, ereports::tables(), w);
+    flock::ereports::registerSmallRuminantViews(registry, ereports::tables(), w);
 }
 
 } // namespace ovce

@@ -37,7 +37,7 @@ namespace ovce::extracts {
 namespace {
 
 namespace br = common::breeders;
-using Tables = br::FlockBreedersTables<QSpisak, VLASNICI, Asist, MESTA, Trezor, Sluzbe, METODE>;
+using Tables = flock::breeders::FlockBreedersTables<QSpisak, VLASNICI, Asist, MESTA, Trezor, Sluzbe, METODE>;
 
 void nameWorkTable(data::Session &session)
 {
@@ -57,11 +57,11 @@ const br::FlockBreedersSetup &setup()
 }
 
 // The extracts' print: the running number first, the counts in six places.
-const common::extracts::FlockExtractBreeders &extractBreeders()
+const flock::extracts::FlockExtractBreeders &extractBreeders()
 {
-    static const common::extracts::FlockExtractBreeders b{
+    static const flock::extracts::FlockExtractBreeders b{
         .species = u"OVCE"_s,
-        .number = common::extracts::FlockExtractBreeders::Number::Running,
+        .number = flock::extracts::FlockExtractBreeders::Number::Running,
         .countPicture = u"@n6"_s,
         .join = [](data::View &v) { Tables::View::join<METODE>(v, QSpisak::Key::po_shvlasnika); }};
     return b;
@@ -71,7 +71,7 @@ const common::extracts::FlockExtractBreeders &extractBreeders()
 
 const br::FlockBreedersProfile &breedersProfile()
 {
-    static const br::FlockBreedersProfile profile = br::flockBreedersProfileOf<QSpisak, Ovce, VLASNICI>();
+    static const br::FlockBreedersProfile profile = flock::breeders::flockBreedersProfileOf<QSpisak, Ovce, VLASNICI>();
     return profile;
 }
 
@@ -85,7 +85,7 @@ std::unique_ptr<report::ViewReport> breedersPrint(data::Session &session, Breede
     nameWorkTable(session);
     if (kind != BreedersPrint::ForExtracts)
         return br::flockBreedersPrint(session, setup(), kind == BreedersPrint::Detailed, query, br::listBreed(session));
-    return common::extracts::flockExtractBreedersPrint<QSpisak, VLASNICI>(session, extractBreeders(), query);
+    return flock::extracts::flockExtractBreedersPrint<QSpisak, VLASNICI>(session, extractBreeders(), query);
 }
 
 std::unique_ptr<exchange::XmlDocument> breedersXml(data::Session &session, const QString &query, QString *error)
@@ -96,8 +96,8 @@ std::unique_ptr<exchange::XmlDocument> breedersXml(data::Session &session, const
 
 void registerBreedersProcedures(ui::ProcedureRegistry &registry)
 {
-    br::registerFlockBreedersProcedures<Tables>(registry, setup());
-    common::extracts::registerFlockExtractBreeders(registry, [](data::Session &session, const QString &query) {
+    flock::breeders::registerFlockBreedersProcedures<Tables>(registry, setup());
+    flock::extracts::registerFlockExtractBreeders(registry, [](data::Session &session, const QString &query) {
         return breedersPrint(session, BreedersPrint::ForExtracts, query);
     });
 }

@@ -7,18 +7,18 @@ using namespace Qt::StringLiterals;
 
 namespace ovce::extracts {
 
-const common::extracts::FlockExtractTables &flockTables()
+const flock::extracts::FlockExtractTables &flockTables()
 {
-    static const common::extracts::FlockExtractTables tables{
+    static const flock::extracts::FlockExtractTables tables{
         .animals = u"Ovce"_s, .births = u"PJAG"_s, .owners = u"VLASNICI"_s, .places = u"MESTA"_s, .offices = u"Sluzbe"_s,
         .holdings = u"HIDOVI"_s, .breeds = u"Rase"_s, .orderLines = u"IZVSTAV"_s, .sent = u"EIZVODO"_s,
         .certified = u"IZVODI_OVERENI"_s, .male = u"M"_s};
     return tables;
 }
 
-const common::extracts::FlockPrintProfile &printProfile()
+const flock::extracts::FlockPrintProfile &printProfile()
 {
-    static const common::extracts::FlockPrintProfile profile = common::extracts::flockPrintProfile<OvceOrders>(
+    static const flock::extracts::FlockPrintProfile profile = flock::extracts::flockPrintProfile<OvceOrders>(
         flockTables(), {.herdBookAnimals = u"оваца"_s,
                         .youngOnes = u"јагњади"_s,
                         .births = u"јагњења"_s,
@@ -32,7 +32,7 @@ const common::extracts::FlockPrintProfile &printProfile()
 
 void registerExtractPrints(ui::ProcedureRegistry &registry)
 {
-    common::extracts::registerFlockExtractPrints(registry, printProfile());
+    flock::extracts::registerFlockExtractPrints(registry, printProfile());
 }
 
 } // namespace ovce::extracts

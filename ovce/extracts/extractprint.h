@@ -11,11 +11,11 @@ namespace ui { class ProcedureRegistry; }
 
 namespace ovce::extracts {
 
-const common::extracts::FlockExtractTables &flockTables();
-const common::extracts::FlockPrintProfile &printProfile();
+const flock::extracts::FlockExtractTables &flockTables();
+const flock::extracts::FlockPrintProfile &printProfile();
 
 // The print of the order (`IZVNAL`) and owner line (`IZVSTAV`) in the session's buffers.
-class ExtractPrint : public common::extracts::FlockExtractPrint
+class ExtractPrint : public flock::extracts::FlockExtractPrint
 {
 public:
     ExtractPrint(data::Session &session, bool supplement, QWidget *parent)
@@ -28,9 +28,9 @@ public:
 // IspisKopijeIzvodaKod their certified copy, each writing the file of the sheep's
 // identifiers; IspisIzvodaPoKoduSvi every owner line of the order under its own code,
 // each owner on pages of his own.
-using ByCode = common::extracts::ByCode;
+using ByCode = flock::extracts::ByCode;
 
-class ByCodePrint : public common::extracts::FlockByCodePrint
+class ByCodePrint : public flock::extracts::FlockByCodePrint
 {
 public:
     ByCodePrint(data::Session &session, ByCode kind, QWidget *parent) : FlockByCodePrint(session, printProfile(), kind, parent) {}
@@ -39,7 +39,7 @@ public:
 // IzvodOvce and DopunaIzvodaO: the working print of the sheep of the owner in the
 // `VLASNICI` buffer, the extract's or those marked for the supplement (their parents and
 // last lambings found by tattoo within the owner first); nothing is sent.
-class InternalExtractPrint : public common::extracts::FlockInternalExtractPrint
+class InternalExtractPrint : public flock::extracts::FlockInternalExtractPrint
 {
 public:
     InternalExtractPrint(data::Session &session, bool supplement, QWidget *parent)

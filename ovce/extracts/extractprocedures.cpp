@@ -38,7 +38,7 @@ ui::ResponseCode clearSupplement(const ui::ProcedureCall &call)
 
 void registerExtractProcedures(ui::ProcedureRegistry &registry)
 {
-    common::extracts::registerFlockOrders<extracts::OvceOrders>(registry);
+    flock::extracts::registerFlockOrders<extracts::OvceOrders>(registry);
     extracts::registerExtractPrints(registry);
     extracts::registerBreedersProcedures(registry);
     extracts::registerExtractSummaries(registry);

@@ -10,10 +10,10 @@ using namespace Qt::StringLiterals;
 
 namespace ovce::extracts {
 
-const common::extracts::FlockSummaryProfile &summaryProfile()
+const flock::extracts::FlockSummaryProfile &summaryProfile()
 {
-    static const common::extracts::FlockSummaryProfile profile =
-        common::extracts::flockSummaryProfile<OvceOrders>(printProfile(),
+    static const flock::extracts::FlockSummaryProfile profile =
+        flock::extracts::flockSummaryProfile<OvceOrders>(printProfile(),
                                                           {.animals = u"ovce"_s,
                                                            .xmlFile = u"c:\\tolvenk\\xml\\specifikacijaODG.XML"_s});
     return profile;
@@ -21,7 +21,7 @@ const common::extracts::FlockSummaryProfile &summaryProfile()
 
 void registerExtractSummaries(ui::ProcedureRegistry &registry)
 {
-    common::extracts::registerFlockSummaries(registry, summaryProfile());
+    flock::extracts::registerFlockSummaries(registry, summaryProfile());
     registry.add(u"IspisIzvodZbirniROOkod"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
                  [](const ui::ProcedureCall &call) { return ui::ProcedureRegistry::notDefined(call.name); });
 }

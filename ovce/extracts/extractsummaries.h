@@ -10,25 +10,25 @@
 
 namespace ovce::extracts {
 
-const common::extracts::FlockSummaryProfile &summaryProfile();
+const flock::extracts::FlockSummaryProfile &summaryProfile();
 
-using ExtractSummaryReport = common::extracts::FlockSummaryReport;
+using ExtractSummaryReport = flock::extracts::FlockSummaryReport;
 
 // The controller over the rows, by owner's name or holding number, then holding and breed.
 inline std::unique_ptr<ExtractSummaryReport> extractSummaryPrint(data::Session &session, qint32 order,
                                                                  const QString &description, bool byHolding,
                                                                  data::Result *error = nullptr)
 {
-    return common::extracts::flockSummaryPrint(session, summaryProfile(), order, description, byHolding, error);
+    return flock::extracts::flockSummaryPrint(session, summaryProfile(), order, description, byHolding, error);
 }
 // The lines of the order in the `IZVNAL` buffer that carry a code, by owner's name or code.
-inline std::unique_ptr<common::extracts::FlockLinesReport> subsidyPrint(data::Session &session, bool byCode)
+inline std::unique_ptr<flock::extracts::FlockLinesReport> subsidyPrint(data::Session &session, bool byCode)
 {
-    return common::extracts::flockSubsidyPrint(session, summaryProfile(), byCode);
+    return flock::extracts::flockSubsidyPrint(session, summaryProfile(), byCode);
 }
-inline std::unique_ptr<common::extracts::FlockLinesReport> officesPrint(data::Session &session, bool byCode)
+inline std::unique_ptr<flock::extracts::FlockLinesReport> officesPrint(data::Session &session, bool byCode)
 {
-    return common::extracts::flockOfficesPrint(session, summaryProfile(), byCode);
+    return flock::extracts::flockOfficesPrint(session, summaryProfile(), byCode);
 }
 
 void registerExtractSummaries(ui::ProcedureRegistry &registry);

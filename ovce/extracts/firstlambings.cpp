@@ -11,7 +11,7 @@ namespace ovce::extracts {
 
 void registerFirstLambings(ui::ProcedureRegistry &registry)
 {
-    common::extracts::registerFirstBirthWindow(registry, {.procedure = u"ObeleziPrvoJagZaDopunu"_s,
+    flock::extracts::registerFirstBirthWindow(registry, {.procedure = u"ObeleziPrvoJagZaDopunu"_s,
                                                           .tables = &flockTables(),
                                                           .title = u"DOPUNA IZVODA PRVOJAGNJENKE"_s,
                                                           .firstLine = u"POSTAVI OZNAKU ZA DOPUNU IZVODA NA GRLA"_s,

@@ -9,7 +9,7 @@ namespace ovce::extracts {
 const common::extracts::ExtractProfile &extractProfile()
 {
     static const common::extracts::ExtractProfile profile =
-        common::extracts::flockExtractProfile<OvceTables>(QStringLiteral("M"));
+        flock::extracts::flockExtractProfile<OvceTables>(QStringLiteral("M"));
     return profile;
 }
 

@@ -12,16 +12,16 @@ using namespace Qt::StringLiterals;
 namespace ovce::extracts {
 
 // The print alone: the repeat of a change is the list's (ovce/registry).
-const common::flock::FlockRetagLog &retagLog()
+const flock::FlockRetagLog &retagLog()
 {
-    static const common::flock::FlockRetagLog log =
-        common::flock::sharedFlockRetagLog<REMARK, Ovce, VLASNICI>(QKeySequence(), {});
+    static const flock::FlockRetagLog log =
+        flock::sharedFlockRetagLog<REMARK, Ovce, VLASNICI>(QKeySequence(), {});
     return log;
 }
 
 void registerRetagged(ui::ProcedureRegistry &registry)
 {
-    common::flock::registerFlockRetagLogPrint(registry, retagLog());
+    flock::registerFlockRetagLogPrint(registry, retagLog());
 }
 
 } // namespace ovce::extracts

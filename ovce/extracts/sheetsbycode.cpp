@@ -33,9 +33,9 @@ int writeSheetsOfCode(data::Session &session, bool printer, QWidget *parent, con
 {
     // A sheep no longer in the register gets no sheet.
     int made = 0;
-    common::PdfRunWindow::Work work = common::flockLineRunWork<SheetRunTables>(
-        session, nullptr, {.ownerOfLine = true, .missing = common::FlockMissing::LeftOut}, QString(), {},
-        common::flockSentLines(
+    common::PdfRunWindow::Work work = flock::flockLineRunWork<SheetRunTables>(
+        session, nullptr, {.ownerOfLine = true, .missing = flock::FlockMissing::LeftOut}, QString(), {},
+        flock::flockSentLines(
             session, flockTables().sent,
             ui::AppState::instance().setting(QString::fromLatin1(common::ruminantSettings::kRegistrationNumber)),
             session.record<IZVSTAV>().KOD, session.record<IZVSTAV>().SH_VLASNIKA),

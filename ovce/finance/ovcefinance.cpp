@@ -10,7 +10,7 @@ namespace ovce {
 
 const common::FinanceProfile &financeProfile()
 {
-    static const common::FinanceProfile profile = common::flockFinanceProfile(common::flockAnimalsOf<Ovce>());
+    static const common::FinanceProfile profile = flock::flockFinanceProfile(flock::flockAnimalsOf<Ovce>());
     return profile;
 }
 

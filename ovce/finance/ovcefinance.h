@@ -35,7 +35,7 @@ const common::TemplateMerge &letterMerge();
 // The organisation as the finance prints name it comes from the settings rows
 // the program read at its start (rows 2, 3, 4, 7, 8, 1, 10 and 9); outside the
 // VAT system without an EPPDV number.
-struct OvceFinance : common::FlockFinance<OvceFinance, FAKTURE, FPROMENE, FNALOG, STAVKEF, USLUGE, VLASNICI, NUPLAT, STUPLAT,
+struct OvceFinance : flock::FlockFinance<OvceFinance, FAKTURE, FPROMENE, FNALOG, STAVKEF, USLUGE, VLASNICI, NUPLAT, STUPLAT,
                                           FSTANJA, MESTA, Sluzbe>
 {
     static const common::FinanceProfile &profile() { return financeProfile(); }

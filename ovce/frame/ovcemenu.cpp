@@ -13,7 +13,7 @@ namespace ovce {
 // registry's menu, and the register's repairs also enter the parents' IDs.
 ui::FrameDeclaration frameDeclaration()
 {
-    return common::flockFrameDeclaration({
+    return flock::flockFrameDeclaration({
         .title = kFrameTitle,
         .registryMenu = menus::kGoo,
         .linkWithCorrectionItem = kLinkWithCorrectionItem,

@@ -13,14 +13,14 @@ namespace ovce {
 
 void registerProcedures(ui::ProcedureRegistry &registry)
 {
-    common::registerFlockShellProcedures<ShellRecords>(registry, common::viewSwitch<OOOSIFRE, &OOOSIFRE::DOZVOLI_O>(),
+    flock::registerFlockShellProcedures<ShellRecords>(registry, common::viewSwitch<OOOSIFRE, &OOOSIFRE::DOZVOLI_O>(),
                                                        QStringLiteral("DOZVOLI_O"));
 }
 
 // Cancel keeps the dates typed; a typed breed's lookup closes the breeds' table after it.
 void registerPeriodDialogs(ui::ProcedureRegistry &registry)
 {
-    common::registerFlockPeriodDialogs<Rase>(registry, {.cancelKeepsTyped = true, .closeBreedsAfterLookup = true});
+    flock::registerFlockPeriodDialogs<Rase>(registry, {.cancelKeepsTyped = true, .closeBreedsAfterLookup = true});
 }
 
 } // namespace ovce

@@ -52,7 +52,7 @@ VersionSettings readVersionSettings()
 common::Profile profile()
 {
     const VersionSettings versions = readVersionSettings();
-    return common::flockShellProfile<ShellRecords, GOOLOG, pkpo, OOOSIFRE, &OOOSIFRE::DOZVOLI_O>(
+    return flock::flockShellProfile<ShellRecords, GOOLOG, pkpo, OOOSIFRE, &OOOSIFRE::DOZVOLI_O>(
         {.programName = kProgramName,
          .version = versions.version,
          .programCode = versions.programCode,

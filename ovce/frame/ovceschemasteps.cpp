@@ -18,7 +18,7 @@ data::SchemaUpgrade schemaUpgrade()
 {
     data::SchemaUpgrade upgrade;
     upgrade.addStep({1, QStringLiteral("OVCE KL4"), [](data::UpgradeContext &c) {
-                         return common::flock::widenRegisterClass(c, dictionary(), QStringLiteral("OVCE"));
+                         return flock::widenRegisterClass(c, dictionary(), QStringLiteral("OVCE"));
                      }});
     return upgrade;
 }

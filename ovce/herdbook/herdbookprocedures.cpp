@@ -44,7 +44,7 @@ ui::ResponseCode clearSpecialMarks(const ui::ProcedureCall &call)
 
 void registerHerdBookProcedures(ui::ProcedureRegistry &registry)
 {
-    common::requests::registerFlockRequests<herdbook::SheepRequests>(registry);
+    flock::requests::registerFlockRequests<herdbook::SheepRequests>(registry);
     registry.add(u"PonistiPosebanHBZahtev"_s, ui::ProcedureKind::Process, ui::SessionUse::OwnSession,
                  &clearSpecialMarks);
     herdbook::registerSheetRuns(registry);

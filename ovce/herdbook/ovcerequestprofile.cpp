@@ -14,12 +14,12 @@ QString SheepRequests::periodSwitch() { return u"Samo za grla koja su se prvi pu
 
 common::requests::RequestProfile requestProfile(const data::Dialect &d, RequestKind kind)
 {
-    return common::requests::flockTraitsProfile<SheepRequests>(d, kind);
+    return flock::requests::flockTraitsProfile<SheepRequests>(d, kind);
 }
 
 common::requests::RegistryProfile registryProfile()
 {
-    return common::requests::flockRegistryProfile(SheepRequests::tables());
+    return flock::requests::flockRegistryProfile(SheepRequests::tables());
 }
 
 } // namespace ovce::herdbook

@@ -11,7 +11,7 @@ namespace data { class Dialect; }
 
 namespace ovce::herdbook {
 
-using RequestKind = common::requests::FlockRequestKind;
+using RequestKind = flock::requests::FlockRequestKind;
 
 common::requests::RequestProfile requestProfile(const data::Dialect &dialect, RequestKind kind);
 

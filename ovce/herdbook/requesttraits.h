@@ -1,7 +1,7 @@
 #pragma once
 // Ovce's records and words for the flock request of common/requests
 // (families/flock/requests/flockrecords.h), and the prints over them for the
-// tests (common::requests::FlockPrints<SheepRequests>: the request, or the
+// tests (flock::requests::FlockPrints<SheepRequests>: the request, or the
 // owner line's sheep, and the owners' summary; FlockLetters<SheepRequests>:
 // the sheep due for a request, `owner` empty: the whole register).
 
@@ -21,7 +21,7 @@
 
 namespace ovce::herdbook {
 
-struct SheepRequests : common::requests::FlockRequestRecords<ZAHTEVHB, ZAHTEVHBV, ZAHTEVHBS, HBBROJ, Ovce, PJAG, VLASNICI,
+struct SheepRequests : flock::requests::FlockRequestRecords<ZAHTEVHB, ZAHTEVHBV, ZAHTEVHBS, HBBROJ, Ovce, PJAG, VLASNICI,
                                                               MESTA, Sluzbe>
 {
     static QString requestTitle(bool oneOwner);

@@ -18,7 +18,7 @@ namespace ovce::herdbook {
 common::PdfRunMember sheetRunMember(bool ownerLine)
 {
     common::PdfRunMember m =
-        common::flockLineRunMember(ownerLine ? common::FlockLineRun::RequestOwner : common::FlockLineRun::Request,
+        flock::flockLineRunMember(ownerLine ? flock::FlockLineRun::RequestOwner : flock::FlockLineRun::Request,
                                    u"U folderu MLIST_O bice kreirani maticni listovi u PDF formatu."_s);
     m.fromLabel = u"OD TETOVIRA:"_s;
     m.toLabel = u"DO TETOVIRA:"_s;
@@ -29,8 +29,8 @@ common::PdfRunWindow::Work sheetRunWork(data::Session &s, common::PdfRunWindow &
                                         const QString &query, const SheetWriter &write)
 {
     // The sheep and its owner as the register holds them; a failed read is not told.
-    return common::flockLineRunWork<SheetRunTables>(s, &window, {}, query, {},
-                                                   common::flockRequestLines<SheetRunTables>(s, ownerLine), write);
+    return flock::flockLineRunWork<SheetRunTables>(s, &window, {}, query, {},
+                                                   flock::flockRequestLines<SheetRunTables>(s, ownerLine), write);
 }
 
 namespace {

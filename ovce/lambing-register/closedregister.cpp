@@ -8,19 +8,19 @@ namespace ovce {
 
 const common::birthregister::BreedRegister &lambingRegister()
 {
-    static const common::birthregister::BreedRegister r = common::flockLayoutBreedRegister(
+    static const common::birthregister::BreedRegister r = flock::flockLayoutBreedRegister(
         {.births = u"PJAG"_s, .animals = u"Ovce"_s, .excludedMarks = {u"X"_s}, .tattooedMarks = {u"+"_s}});
     return r;
 }
 
 common::RegisterBooks breedEntry()
 {
-    return common::flockLayoutBreedEntry(u"Rase"_s, u"BrowseRase"_s);
+    return flock::flockLayoutBreedEntry(u"Rase"_s, u"BrowseRase"_s);
 }
 
 void registerClosedRegisterWindows(ui::ProcedureRegistry &registry)
 {
-    common::registerBreedRegisterWindows(
+    flock::registerBreedRegisterWindows(
         registry, {.reg = [] { return lambingRegister(); },
                    .breeds = breedEntry(),
                    .texts = {.closingTitle = u"ZAKLJUČIVANJE REGISTRA JAGNJENJA"_s,

@@ -10,8 +10,8 @@ namespace ovce {
 
 void registerLambingLists(ui::ProcedureRegistry &registry)
 {
-    common::registerFlockBirthWindows<LambingRecords>(registry);
-    common::registerFlockRegisterWindows<LambingRecords>(registry);
+    flock::registerFlockBirthWindows<LambingRecords>(registry);
+    flock::registerFlockRegisterWindows<LambingRecords>(registry);
 }
 
 } // namespace ovce

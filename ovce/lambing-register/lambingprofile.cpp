@@ -8,12 +8,12 @@ namespace ovce {
 
 namespace {
 
-common::FlockBirthProfile makeProfile()
+flock::FlockBirthProfile makeProfile()
 {
-    common::FlockBirthProfile p = common::flockLayoutBirthProfile();
+    flock::FlockBirthProfile p = flock::flockLayoutBirthProfile();
     p.parentsRequired = true;
     p.parentKeys = true;
-    common::FlockBirthChecks &c = p.checks;
+    flock::FlockBirthChecks &c = p.checks;
     c.parentsMissing = u"Nisu uneti podaci o roditeljima!"_s;
     c.beforeDamBirth = u"Datum jagnjenja stariji od majke!"_s;
     c.future = u"Datum jagnjenja je u budućnosti!"_s;
@@ -22,9 +22,9 @@ common::FlockBirthProfile makeProfile()
     return p;
 }
 
-common::FlockBirthWords makeWords()
+flock::FlockBirthWords makeWords()
 {
-    common::FlockBirthWords w = common::flockLayoutBirthWords();
+    flock::FlockBirthWords w = flock::flockLayoutBirthWords();
     w.registerFormTitle = u"Form PJAG"_s;
     w.damIdPrompt = u"ID MAJKE:"_s;
     w.birthDescription = u"OPIS JAGNJENJA"_s;
@@ -60,9 +60,9 @@ common::FlockBirthWords makeWords()
     return w;
 }
 
-common::FlockRegisterWords makeRegisterWords()
+flock::FlockRegisterWords makeRegisterWords()
 {
-    common::FlockRegisterWords w;
+    flock::FlockRegisterWords w;
     w.booksTitle = u"IZABERI KNJIGU REGISTRA JAGNJENJA"_s;
     w.viewButton = u"&VIDI REGISTAR JAGNJENJA"_s;
     w.duplicatesNotice = u"U REGISTRU JAGNJENJA POSTOJE DUPLI ID BROJEVI !"_s;
@@ -91,27 +91,27 @@ common::FlockRegisterWords makeRegisterWords()
 
 } // namespace
 
-const common::FlockRegisterWords &lambingRegisterWords()
+const flock::FlockRegisterWords &lambingRegisterWords()
 {
-    static const common::FlockRegisterWords words = makeRegisterWords();
+    static const flock::FlockRegisterWords words = makeRegisterWords();
     return words;
 }
 
-const common::FlockBirthWords &lambingWords()
+const flock::FlockBirthWords &lambingWords()
 {
-    static const common::FlockBirthWords words = makeWords();
+    static const flock::FlockBirthWords words = makeWords();
     return words;
 }
 
-const common::FlockBirthProfile &lambingProfile()
+const flock::FlockBirthProfile &lambingProfile()
 {
-    static const common::FlockBirthProfile profile = makeProfile();
+    static const flock::FlockBirthProfile profile = makeProfile();
     return profile;
 }
 
-common::FlockBirthTables lambingTables()
+flock::FlockBirthTables lambingTables()
 {
-    return common::flockLayoutBirthTables({});
+    return flock::flockLayoutBirthTables({});
 }
 
 } // namespace ovce

@@ -22,19 +22,19 @@
 
 namespace ovce {
 
-const common::FlockBirthProfile &lambingProfile();
-common::FlockBirthTables lambingTables();
-const common::FlockBirthWords &lambingWords();
-const common::FlockRegisterWords &lambingRegisterWords();
+const flock::FlockBirthProfile &lambingProfile();
+flock::FlockBirthTables lambingTables();
+const flock::FlockBirthWords &lambingWords();
+const flock::FlockRegisterWords &lambingRegisterWords();
 
 // The record types and declarations of the birth windows (families/flock/calvings/flockbirthlists.h).
-struct LambingRecords : common::FlockBirthRecords<PJAG, Ovce, AOVCE, OvceAlias, Rase, VLASNICI, MESTA, Sluzbe, AVLASNICI,
+struct LambingRecords : flock::FlockBirthRecords<PJAG, Ovce, AOVCE, OvceAlias, Rase, VLASNICI, MESTA, Sluzbe, AVLASNICI,
                                                   AMESTA, SluzbeAlias>
 {
-    static const common::FlockBirthProfile &profile() { return lambingProfile(); }
-    static common::FlockBirthTables tables() { return lambingTables(); }
-    static const common::FlockBirthWords &words() { return lambingWords(); }
-    static const common::FlockRegisterWords &registerWords() { return lambingRegisterWords(); }
+    static const flock::FlockBirthProfile &profile() { return lambingProfile(); }
+    static flock::FlockBirthTables tables() { return lambingTables(); }
+    static const flock::FlockBirthWords &words() { return lambingWords(); }
+    static const flock::FlockRegisterWords &registerWords() { return lambingRegisterWords(); }
 };
 
 } // namespace ovce

@@ -10,7 +10,7 @@ namespace ovce {
 void registerLambingRegisterProcedures(ui::ProcedureRegistry &registry)
 {
     // The start-up shift of the service proposals is drawn as the program starts.
-    common::flockStartupShift();
+    flock::flockStartupShift();
     registerLambingLists(registry);
     registerClosedRegisterWindows(registry);
 }

@@ -60,12 +60,12 @@ ShowListForm listForm(const ShowListForm &blank)
     return f;
 }
 
-struct SheepLicensing : common::shows::FlockLicensingTables<Ovce, AOVCE, VLASNICI, MESTA, Sluzbe, KZAPO_NS, T1, PJAG,
+struct SheepLicensing : flock::shows::FlockLicensingTables<Ovce, AOVCE, VLASNICI, MESTA, Sluzbe, KZAPO_NS, T1, PJAG,
                                                             TSQLVAR, PIZVEST>
 {
-    static common::shows::FlockLicensingWords words()
+    static flock::shows::FlockLicensingWords words()
     {
-        common::shows::FlockLicensingWords w = common::shows::flockLicensingWords();
+        flock::shows::FlockLicensingWords w = flock::shows::flockLicensingWords();
         w.showList = u"SmotraV"_s;
         w.showSupplement = u"SmotraVD"_s;
         w.showSupplementRegional = u"SmotraVDroo"_s;
@@ -104,23 +104,23 @@ struct SheepLicensing : common::shows::FlockLicensingTables<Ovce, AOVCE, VLASNIC
 
 } // namespace
 
-const common::shows::FlockLicensingProfiles &licensingProfiles()
+const flock::shows::FlockLicensingProfiles &licensingProfiles()
 {
-    return common::shows::flockLicensing<SheepLicensing>();
+    return flock::shows::flockLicensing<SheepLicensing>();
 }
 
 std::unique_ptr<report::ViewReport> selectionReport(data::Session &session, bool licensing, const QString &query)
 {
-    return common::shows::flockSelectionReport<SheepLicensing>(session, licensing, query);
+    return flock::shows::flockSelectionReport<SheepLicensing>(session, licensing, query);
 }
 
 // IspisTabele11: Table 1 of the owner in the owners' buffer (the owner's
 // flock window's "TABELA 1"), the sheep by category, sent on request.
-const common::shows::FlockTable1Profile &flockTable1Profile()
+const flock::shows::FlockTable1Profile &flockTable1Profile()
 {
-    static const common::shows::FlockTable1Profile profile = [] {
-        common::shows::FlockTable1Profile p;
-        common::shows::setFlockTable1Tables<Ovce, PJAG, HIDOVI, Sluzbe, T1OVCE>(p);
+    static const flock::shows::FlockTable1Profile profile = [] {
+        flock::shows::FlockTable1Profile p;
+        flock::shows::setFlockTable1Tables<Ovce, PJAG, HIDOVI, Sluzbe, T1OVCE>(p);
         p.name = u"IspisTabele11"_s;
         p.female = u"ovca"_s;
         p.male = u"ovan"_s;
@@ -132,7 +132,7 @@ const common::shows::FlockTable1Profile &flockTable1Profile()
         p.title = u"Списак грла оваца на газдинству"_s;
         p.summaryRows = {u"Овце"_s, u"Овнови"_s, u"Движад (старости од 12 месеци до јагњења)"_s,
                          u"Шиљежад (старости од 6-12 месеци)"_s, u"Јагњад (старости од 0-6 месеци)"_s, u"Укупно"_s};
-        using C = common::shows::FlockTable1Column;
+        using C = flock::shows::FlockTable1Column;
         p.columns = {C::Line, C::Id, C::Tattoo, C::HerdBook, C::Category, C::Show};
         p.addressJoin = u","_s;
         return p;
@@ -142,8 +142,8 @@ const common::shows::FlockTable1Profile &flockTable1Profile()
 
 void registerLicensingProcedures(ui::ProcedureRegistry &r)
 {
-    common::shows::registerFlockLicensing<SheepLicensing>(r);
-    common::shows::registerFlockTable1<VLASNICI, MESTA>(r, u"IspisTabele11"_s, &flockTable1Profile);
+    flock::shows::registerFlockLicensing<SheepLicensing>(r);
+    flock::shows::registerFlockTable1<VLASNICI, MESTA>(r, u"IspisTabele11"_s, &flockTable1Profile);
 }
 
 } // namespace ovce

@@ -29,16 +29,16 @@ namespace ovce {
 namespace {
 
 // Ovce's record types of the plans.
-using PlanTables = common::matingplans::FlockPlanTables<SPARN, SPARS, T1, Ovce, MESTA, PJAG, SPAR_ONR, SPAR_ON, SPAR_OA,
+using PlanTables = flock::matingplans::FlockPlanTables<SPARN, SPARS, T1, Ovce, MESTA, PJAG, SPAR_ONR, SPAR_ON, SPAR_OA,
                                                           SPAR_KV, AMESTA, Sluzbe, SPISAKOJ, KPROD, VLASNICI>;
 
-common::matingplans::MatingPlanProfile makeProfile()
+flock::matingplans::MatingPlanProfile makeProfile()
 {
-    common::matingplans::MatingPlanProfile p = common::matingplans::flockMatingPlanProfile<PlanTables>(sheepProfile());
+    flock::matingplans::MatingPlanProfile p = flock::matingplans::flockMatingPlanProfile<PlanTables>(sheepProfile());
     // A plan taken over with the sheep (quarter 5) stays out of the counts, lists and prints.
     p.leaveOutQuarterFive = true;
 
-    common::matingplans::PlanWords &w = p.words;
+    flock::matingplans::PlanWords &w = p.words;
     w.malePlanTitle = u"SPARIVANJE - OVAN"_s;
     w.plannedTitle = u"SPISAK SPARENIH OVACA"_s;
     w.maleLabel = u"OVAN ID:"_s;
@@ -58,7 +58,7 @@ common::matingplans::MatingPlanProfile makeProfile()
     w.lastBirthPrintColumn = u"DATUM POSL. JAGNJENJA"_s;
 
     // The pairing summaries.
-    common::matingplans::SummaryWords &sw = p.summaryWords;
+    flock::matingplans::SummaryWords &sw = p.summaryWords;
     sw.maleTitle = u"SPARIVANJA PO OVNOVIMA"_s;
     sw.femaleTitle = u"SPARIVANJA PO OVCAMA"_s;
     sw.maleId = u"ID OVNA"_s;
@@ -69,7 +69,7 @@ common::matingplans::MatingPlanProfile makeProfile()
     sw.femaleTab = u"3) ID OVCE"_s;
 
     // The ewes that did not lamb in a period.
-    common::matingplans::BarrenFemales &b = p.barren;
+    flock::matingplans::BarrenFemales &b = p.barren;
     b.title = u"SPISAK OVACA KOJE SE NISU JAGNJILE"_s;
     b.lastBirthColumn = u"DATUM POSL. JAG."_s;
     b.printLastBirth = u"Datum posl. jag."_s;
@@ -77,7 +77,7 @@ common::matingplans::MatingPlanProfile makeProfile()
     // The productivity control of an owner's ewes.
     {
         using F = KPROD::Field;
-        common::matingplans::ProductivityControl &k = p.productivity;
+        flock::matingplans::ProductivityControl &k = p.productivity;
         k.productionYear = OPROIZ::Field::GODINA;
         k.productionDay = OPROIZ::Field::DATUM;
         k.productionAmount = OPROIZ::Field::SVEGA;
@@ -100,7 +100,7 @@ common::matingplans::MatingPlanProfile makeProfile()
     }
 
     // The progeny test of rams.
-    common::matingplans::ProgenyTest &g = p.progeny;
+    flock::matingplans::ProgenyTest &g = p.progeny;
     g.title = u"BIOLOŠKI TEST OVNOVA"_s;
     g.maleLabel = u"OVAN tet. br.:"_s;
     g.dayColumn = u"DATUM\nJAGNJENJA"_s;
@@ -112,15 +112,15 @@ common::matingplans::MatingPlanProfile makeProfile()
 
 } // namespace
 
-const common::matingplans::MatingPlanProfile &matingPlanProfile()
+const flock::matingplans::MatingPlanProfile &matingPlanProfile()
 {
-    static const common::matingplans::MatingPlanProfile profile = makeProfile();
+    static const flock::matingplans::MatingPlanProfile profile = makeProfile();
     return profile;
 }
 
 void registerMatingPlanProcedures(ui::ProcedureRegistry &registry)
 {
-    common::matingplans::registerMatingPlanWindows(registry, matingPlanProfile());
+    flock::matingplans::registerMatingPlanWindows(registry, matingPlanProfile());
 }
 
 } // namespace ovce

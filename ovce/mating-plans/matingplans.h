@@ -2,7 +2,7 @@
 // Ovce's mating plans: its declaration to the mating-plan engine
 // (families/flock/matingplans) and the procedures registered from it.
 
-namespace common::matingplans {
+namespace flock::matingplans {
 struct MatingPlanProfile;
 }
 namespace ui {
@@ -11,7 +11,7 @@ class ProcedureRegistry;
 
 namespace ovce {
 
-const common::matingplans::MatingPlanProfile &matingPlanProfile();
+const flock::matingplans::MatingPlanProfile &matingPlanProfile();
 
 void registerMatingPlanProcedures(ui::ProcedureRegistry &registry);
 

@@ -20,30 +20,30 @@ ui::ResponseCode printControlSheet(const ui::ProcedureCall &call)
 {
     if (!call.session)
         return ui::ResponseCode::Cancelled;
-    const std::unique_ptr<common::SeasonControlSheet> sheet = controlSheet(*call.session);
+    const std::unique_ptr<flock::SeasonControlSheet> sheet = controlSheet(*call.session);
     return reportui::runReport(sheet->controller(), sheet->request(), call.caller);
 }
 
 } // namespace
 
-std::unique_ptr<common::SeasonControlSheet> controlSheet(data::Session &s)
+std::unique_ptr<flock::SeasonControlSheet> controlSheet(data::Session &s)
 {
     const VLASNICI &v = s.record<VLASNICI>();
     const MESTA &m = s.record<MESTA>();
-    common::SeasonControlOwner owner{ui::AppState::instance().setting(u"NAZIVFIRME"_s).trimmed(),
+    flock::SeasonControlOwner owner{ui::AppState::instance().setting(u"NAZIVFIRME"_s).trimmed(),
                                      v.SH_VLASNIKA.trimmed(), v.SH_MESTA.trimmed(), v.IME.trimmed(), m.NAZIV.trimmed(),
                                      v.ADRESA.trimmed(), v.TELEFON1.trimmed(), v.TELEFON2.trimmed(), v.SHKVIRN};
-    QList<common::SeasonControlAnimal> animals;
-    (void)common::readSeasonControlAnimals(s, {u"Ovce"_s, u"Rase"_s, u"KPROIZ"_s, u"KMLEKO"_s, u"PJAG"_s, 3},
+    QList<flock::SeasonControlAnimal> animals;
+    (void)flock::readSeasonControlAnimals(s, {u"Ovce"_s, u"Rase"_s, u"KPROIZ"_s, u"KMLEKO"_s, u"PJAG"_s, 3},
                                            owner.code, &animals);
-    return std::make_unique<common::SeasonControlSheet>(
+    return std::make_unique<flock::SeasonControlSheet>(
         owner, animals, ui::AppState::instance().today(),
-        common::SeasonControlTexts{u"IspisRLKoze"_s, u"KONTROLA MUŽE OVACA"_s, u"Ovce"_s, u"SpisakUGrla"_s});
+        flock::SeasonControlTexts{u"IspisRLKoze"_s, u"KONTROLA MUŽE OVACA"_s, u"Ovce"_s, u"SpisakUGrla"_s});
 }
 
 void registerMilkRecordingProcedures(ui::ProcedureRegistry &registry)
 {
-    common::registerFlockMilkWindows<Internal::MilkTables, Internal::LactationTables, FMLEKO, FMAST>(
+    flock::registerFlockMilkWindows<Internal::MilkTables, Internal::LactationTables, FMLEKO, FMAST>(
         registry, milkRuns(),
         {.animalPrompt = u"OVCA"_s,
          .texts = {.species = u"OVCE"_s, .pdfApplication = u"Ovce"_s, .lactationsSubject = u"IspisMlekAOVCE"_s},

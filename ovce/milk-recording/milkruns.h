@@ -9,14 +9,16 @@
 #include <memory>
 
 namespace data { class Session; }
-namespace common { class SeasonControlSheet; }
+namespace flock {
+class SeasonControlSheet;
+}
 
 namespace ovce {
 
 // The runs over Ovce's tables, kept for the program's life.
-common::FlockMilkRuns &milkRuns();
+flock::FlockMilkRuns &milkRuns();
 
 // The milking control sheet of the owner and place in the session's buffers.
-std::unique_ptr<common::SeasonControlSheet> controlSheet(data::Session &session);
+std::unique_ptr<flock::SeasonControlSheet> controlSheet(data::Session &session);
 
 } // namespace ovce

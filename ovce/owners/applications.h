@@ -17,7 +17,7 @@ namespace ui { class ProcedureRegistry; }
 
 namespace ovce {
 
-using ApplicationForm = common::ApplicationForm;
+using ApplicationForm = flock::ApplicationForm;
 // The application of owner `code`, counting the sheep of `breed` (blank:
 // all), dated `day`.
 std::unique_ptr<report::ViewReport> applicationReport(data::Session &session, ApplicationForm form, const QString &code,

@@ -22,15 +22,15 @@ namespace ovce {
 
 const common::OwnerProfile &ownerProfile()
 {
-    static const common::OwnerProfile profile = common::flockOwnerProfile<VLASNICI, Ovce>(QStringLiteral("Ovce"));
+    static const common::OwnerProfile profile = flock::flockOwnerProfile<VLASNICI, Ovce>(QStringLiteral("Ovce"));
     return profile;
 }
 
-const common::FlockOwnerSetup &OwnerTables::setup()
+const flock::FlockOwnerSetup &OwnerTables::setup()
 {
-    static const common::FlockOwnerSetup setup = [] {
-        common::FlockOwnerSetup s =
-            common::flockOwnerSetup(ownerProfile(), {"sheep", "VIDI OVCE", "KOORDINACIJA OVCE"});
+    static const flock::FlockOwnerSetup setup = [] {
+        flock::FlockOwnerSetup s =
+            flock::flockOwnerSetup(ownerProfile(), {"sheep", "VIDI OVCE", "KOORDINACIJA OVCE"});
         s.application = QStringLiteral("PrijavaGOO");
         s.farmFile = QStringLiteral("regfarmO");
         s.farmCopy = QStringLiteral("c:\\tolvenk\\regfarmo.tbl");
@@ -49,7 +49,7 @@ namespace {
 // IzborVlasnika1: the active sheep owners (VLASNICI).
 ui::ListDeclaration activeOwnerPicker()
 {
-    ui::ListDeclaration d = common::flockOwnerPicker<VLASNICI>();
+    ui::ListDeclaration d = flock::flockOwnerPicker<VLASNICI>();
     d.filter = common::ownerListFilter(ownerProfile(), true);
     return d;
 }
@@ -57,7 +57,7 @@ ui::ListDeclaration activeOwnerPicker()
 // IzborVlasnika2: all owners (AVLASNICI).
 ui::ListDeclaration anyOwnerPicker()
 {
-    return common::flockOwnerPicker<AVLASNICI>();
+    return flock::flockOwnerPicker<AVLASNICI>();
 }
 
 } // namespace
@@ -68,9 +68,9 @@ void registerOwnerProcedures(ui::ProcedureRegistry &r)
     // central registry, the inactive breeders, the export, the contract's
     // print, the application, the link to the registry; the owner prints
     // and official forms.
-    common::registerFlockOwners<OwnerTables>(r);
-    common::registerFlockOwnerLists<OwnerTables>(r);
-    common::registerFlockOwnerForms<OwnerTables>(r);
+    flock::registerFlockOwners<OwnerTables>(r);
+    flock::registerFlockOwnerLists<OwnerTables>(r);
+    flock::registerFlockOwnerForms<OwnerTables>(r);
     registerApplications(r);
     const struct
     {

@@ -16,7 +16,7 @@ using namespace Qt::StringLiterals;
 namespace ovce {
 
 OrderSheetsWindow::OrderSheetsWindow(data::Session &session, const QString &query, QWidget *parent, Writer writer)
-    : PdfRunWindow(common::flockLineRunMember(common::FlockLineRun::Order,
+    : PdfRunWindow(flock::flockLineRunMember(flock::FlockLineRun::Order,
                                               u"U folderu C:/TOLVENK/MLIST bice kreirani maticni listovi u PDF formatu."_s),
                    parent)
 {
@@ -31,8 +31,8 @@ OrderSheetsWindow::OrderSheetsWindow(data::Session &session, const QString &quer
     // The order's items by their numbers, each with its sheep and the sheep's
     // owner as the register holds them; a sheep gone from the register keeps
     // the item's owner and its sheet is made from what the buffers hold.
-    Work work = common::flockLineRunWork<OvceTables>(
-        s, this, {}, query, {&PEDO::def(), &PEDO_N::def()}, common::flockOrderLines<OvceTables>(s),
+    Work work = flock::flockLineRunWork<OvceTables>(
+        s, this, {}, query, {&PEDO::def(), &PEDO_N::def()}, flock::flockOrderLines<OvceTables>(s),
         [this, writer](common::StopRequest &stop, QString *path, QString *error) {
             return writer(m_printer->isChecked(), stop, path, error);
         });

@@ -4,9 +4,9 @@ using namespace Qt::StringLiterals;
 
 namespace ovce {
 
-const common::extracts::FlockPedigreeWords &SheepPedigree::words()
+const flock::extracts::FlockPedigreeWords &SheepPedigree::words()
 {
-    static const common::extracts::FlockPedigreeWords w{
+    static const flock::extracts::FlockPedigreeWords w{
         .ordersTitle = u"IZRADA PEDIGREA - OVCE"_s,
         .male = u"M"_s,
         .maleCategory = u"ovan"_s,

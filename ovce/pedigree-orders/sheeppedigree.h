@@ -10,9 +10,9 @@ namespace ovce {
 
 struct SheepPedigree : OvceTables
 {
-    static const common::extracts::FlockPedigreeWords &words();
+    static const flock::extracts::FlockPedigreeWords &words();
 };
 
-using SheepOrders = common::extracts::FlockPedigreeOrders<SheepPedigree>;
+using SheepOrders = flock::extracts::FlockPedigreeOrders<SheepPedigree>;
 
 } // namespace ovce

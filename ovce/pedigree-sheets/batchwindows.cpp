@@ -22,7 +22,7 @@ SheetRunWindow::SheetRunWindow(SheetRun run, data::Session &session, const QStri
 
 void registerSheetRuns(ui::ProcedureRegistry &registry)
 {
-    common::registerFlockSheetRuns<SheetRunTables>(registry, &dispatchSheet);
+    flock::registerFlockSheetRuns<SheetRunTables>(registry, &dispatchSheet);
 }
 
 } // namespace ovce

@@ -16,9 +16,9 @@ namespace ovce {
 
 using SheetRunTables = OvceTables;
 
-using SheetRun = common::FlockSheetRun;
+using SheetRun = flock::FlockSheetRun;
 
-class SheetRunWindow : public common::FlockSheetRunWindow<SheetRunTables>
+class SheetRunWindow : public flock::FlockSheetRunWindow<SheetRunTables>
 {
 public:
     SheetRunWindow(SheetRun run, data::Session &session, const QString &query, QWidget *parent = nullptr,

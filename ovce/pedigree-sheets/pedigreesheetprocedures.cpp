@@ -20,9 +20,9 @@ using Out = common::SheetOutput;
 
 // The nine sheets; the second layout's ram sheets are declared, not written.
 // A dispatch to no sheet is a sheet not defined.
-const common::FlockSheetProcedures<SheetKind> &sheetProcedures()
+const flock::FlockSheetProcedures<SheetKind> &sheetProcedures()
 {
-    static const common::FlockSheetProcedures<SheetKind> p{
+    static const flock::FlockSheetProcedures<SheetKind> p{
         .sheets = {{"MListOvca", SheetKind::Ewe, Out::Preview},
                    {"MlistOvca2PDF", SheetKind::Ewe, Out::Pdf},
                    {"MListOvca2Printer", SheetKind::Ewe, Out::Printer},
@@ -46,12 +46,12 @@ const common::FlockSheetProcedures<SheetKind> &sheetProcedures()
 bool writeDispatchedSheet(data::Session &session, bool printer, common::StopRequest *stop, QWidget *parent,
                           QString *path, QString *error)
 {
-    return common::writeFlockSheet(sheetProcedures(), session, printer, stop, parent, path, error);
+    return flock::writeFlockSheet(sheetProcedures(), session, printer, stop, parent, path, error);
 }
 
 void registerPedigreeSheetProcedures(ui::ProcedureRegistry &r)
 {
-    common::registerFlockSheetProcedures(r, sheetProcedures());
+    flock::registerFlockSheetProcedures(r, sheetProcedures());
     registerSheetRuns(r);
 }
 

@@ -12,7 +12,7 @@ using common::FormFont;
 using report::Align;
 using report::Band;
 using report::Item;
-using namespace common::flocksheet;
+using namespace flock::flocksheet;
 
 Item sheep(double x, double y, const char *field, const char *picture, FormFont font = FormFont::Arial8,
            double width = 0)

@@ -15,11 +15,11 @@ namespace ovce {
 namespace {
 
 // Ovce's tables as the sheet engine reads them.
-using SheepTables = common::FlockSheetTables<Ovce, AVLASNICI, VLASNICI, MESTA, Sluzbe, PJAG, OPROIZ>;
+using SheepTables = flock::FlockSheetTables<Ovce, AVLASNICI, VLASNICI, MESTA, Sluzbe, PJAG, OPROIZ>;
 
-const common::FlockSheetProfile &sheepSheets()
+const flock::FlockSheetProfile &sheepSheets()
 {
-    static const common::FlockSheetProfile p{.ancestry = &sheepAncestry(),
+    static const flock::FlockSheetProfile p{.ancestry = &sheepAncestry(),
                                              .offspring = &ramOffspring(),
                                              .productionKey = u"ACS"_s,
                                              .productionOrder = u"GODINA, DATUM"_s};
@@ -31,7 +31,7 @@ const common::FlockSheetProfile &sheepSheets()
 const common::AncestorBlockProfile &sheepAncestry()
 {
     static const common::AncestorBlockProfile p = [] {
-        common::AncestorBlockProfile a = common::flocksheets::ancestry(Ovce::def(), AOVCE::def(), PODPOR_O::def(),
+        common::AncestorBlockProfile a = flock::flocksheets::ancestry(Ovce::def(), AOVCE::def(), PODPOR_O::def(),
                                                                        PJAG::def(), OPROIZ::def(), u"SVEGA"_s);
         // The wool: its rows' average, computed for the first six positions.
         a.values += common::AncestorValue{u"VUNA"_s, u"_VUNA"_s, u"VUNA"_s, u"VUNA"_s,
@@ -43,7 +43,7 @@ const common::AncestorBlockProfile &sheepAncestry()
 
 const common::OffspringProfile &ramOffspring()
 {
-    static const common::OffspringProfile p = common::flocksheets::offspring(PJAG::def());
+    static const common::OffspringProfile p = flock::flocksheets::offspring(PJAG::def());
     return p;
 }
 
@@ -61,7 +61,7 @@ const common::SheetDispatch &sheetDispatch()
 
 common::SheetContent sheetContent(data::Session &session, SheetKind kind, EweHead)
 {
-    return common::flockSheetContent<SheepTables>(session, sheepSheets(), kind == SheetKind::Ram);
+    return flock::flockSheetContent<SheepTables>(session, sheepSheets(), kind == SheetKind::Ram);
 }
 
 QString sheetFile(const QString &place, const QString &owner, const QString &id)
@@ -114,7 +114,7 @@ ui::ResponseCode printSheepSheet(data::Session &session, SheetKind kind, common:
 
 QString dispatchedSheetProcedure(data::Session &session, common::SheetOutput output)
 {
-    return common::flockSheetProcedure<SheepTables>(session, sheetDispatch(), output);
+    return flock::flockSheetProcedure<SheepTables>(session, sheetDispatch(), output);
 }
 
 } // namespace ovce

@@ -7,9 +7,11 @@
 
 namespace common {
 struct PedigreeLinkDeclaration;
-struct KinshipCheckDeclaration;
 struct CentralPedigreeDeclaration;
 struct RegistryAncestry;
+}
+namespace flock {
+struct KinshipCheckDeclaration;
 }
 
 namespace ovce {
@@ -24,7 +26,7 @@ const common::RegistryAncestry &sheepRegistryAncestry();
 const common::PedigreeLinkDeclaration &sheepPedigreeLinks();
 
 // The kinship checks by ID and by tattoo, the ram picker and the print.
-const common::KinshipCheckDeclaration &sheepKinshipChecks();
+const flock::KinshipCheckDeclaration &sheepKinshipChecks();
 
 // The central pedigree table's list, form and take-overs.
 const common::CentralPedigreeDeclaration &sheepCentralPedigree();

@@ -25,18 +25,18 @@ namespace ovce {
 
 const common::RegistryAncestry &sheepRegistryAncestry()
 {
-    return common::flock::flockRegistryAncestry<OVCEGOO, Ovce, OvceAlias>();
+    return flock::flockRegistryAncestry<OVCEGOO, Ovce, OvceAlias>();
 }
 
 const common::PedigreeLinkDeclaration &sheepPedigreeLinks()
 {
-    return common::flock::flockPedigreeLinks<Ovce, PJAG>();
+    return flock::flockPedigreeLinks<Ovce, PJAG>();
 }
 
-const common::KinshipCheckDeclaration &sheepKinshipChecks()
+const flock::KinshipCheckDeclaration &sheepKinshipChecks()
 {
-    static const common::KinshipCheckDeclaration declaration =
-        common::flock::sharedFlockKinshipChecks<Ovce, AOVCE, VLASNICI, MESTA, Sluzbe>(
+    static const flock::KinshipCheckDeclaration declaration =
+        flock::sharedFlockKinshipChecks<Ovce, AOVCE, VLASNICI, MESTA, Sluzbe>(
             {.missingMale = u"Ovan nije unet!"_s,
              .listTitle = u"SRODSTVO (OVCE)"_s,
              .pickerTitle = u"IZABERI OVNA"_s,
@@ -51,24 +51,24 @@ const common::CentralPedigreeDeclaration &sheepCentralPedigree()
 {
     // The central row's weight is sent as 0.
     static const common::CentralPedigreeDeclaration declaration =
-        common::flock::sharedFlockCentralPedigree(POREKLO_O::def(), Ovce::def(), VLASNICI::def(), QString());
+        flock::sharedFlockCentralPedigree(POREKLO_O::def(), Ovce::def(), VLASNICI::def(), QString());
     return declaration;
 }
 
 void registerPedigreeProcedures(ui::ProcedureRegistry &registry)
 {
-    common::flock::registerFlockRegistryFills(registry, &sheepRegistryAncestry);
+    flock::registerFlockRegistryFills(registry, &sheepRegistryAncestry);
     // The linking asks first; the parents' IDs by tattoo have a run of their own.
-    common::flock::registerFlockPedigreeLinks(registry, &sheepPedigreeLinks,
+    flock::registerFlockPedigreeLinks(registry, &sheepPedigreeLinks,
                                               {.askBeforeLinking = true, .parentIds = true});
     registry.add(
-        common::registryKeysProcedure(u"PreuzmiKljuceve"_s, common::ereports::flockRegistryKeys<Ovce, OVCEGOO>()));
-    common::registerKinshipChecks(registry, sheepKinshipChecks());
+        common::registryKeysProcedure(u"PreuzmiKljuceve"_s, flock::ereports::flockRegistryKeys<Ovce, OVCEGOO>()));
+    flock::registerKinshipChecks(registry, sheepKinshipChecks());
     // The windows are kept for the program's life: the procedures hold them.
     // The central list shows its own buttons and Close; the tabs' texts filter it.
     static const common::CentralPedigreeWindows centralWindows = [] {
         common::CentralPedigreeWindows w =
-            common::flock::sharedFlockCentralWindows<POREKLO_O, OOO, pkpo>(u"OVCE - poreklo"_s);
+            flock::sharedFlockCentralWindows<POREKLO_O, OOO, pkpo>(u"OVCE - poreklo"_s);
         w.hiddenButtons = {u"view"_s, u"insert"_s, u"change"_s, u"delete"_s, u"help"_s};
         return w;
     }();

@@ -36,9 +36,9 @@ namespace ovce {
 namespace {
 
 // The culling day in the long form; the print's headings name the lambings.
-common::flock::CulledFlockDeclaration makeCulled()
+flock::CulledFlockDeclaration makeCulled()
 {
-    return common::flock::sharedCulledFlock<IZLUCENO, VLASNICI, MESTA, Ovce, PEDO, PJAG>(
+    return flock::sharedCulledFlock<IZLUCENO, VLASNICI, MESTA, Ovce, PEDO, PJAG>(
         sheepProfile(), {.cullingDayPicture = u"@D5"_s,
                          .lastBirthHeading = {u"Датум после"_s, u"Јагњења"_s},
                          .birthOrdinalHeading = u"Јагњење по реду"_s});
@@ -88,13 +88,13 @@ protected:
 ui::ResponseCode runCorrection(const ui::ProcedureCall &call)
 {
     const ui::Period period = ui::AppState::instance().period();
-    common::flock::TattooCorrection c;
+    flock::TattooCorrection c;
     {
         ui::ProcessWindow progress(ui::ProcessWindow::Look::ProcessingRecords, call.caller);
         progress.setWindowTitle(u"KOREKCIJA TETOVIR BROJEVA..."_s);
         progress.show();
         QApplication::processEvents();
-        c = common::flock::correctYearlingTattoos(*call.session, sheepProfile(), period.from, period.to);
+        c = flock::correctYearlingTattoos(*call.session, sheepProfile(), period.from, period.to);
     }
     if (!c.result) {
         ui::MessageBox::show(QString::number(c.result.code()) + u"# "_s + c.result.text(), QString(),
@@ -109,15 +109,15 @@ ui::ResponseCode runCorrection(const ui::ProcedureCall &call)
 
 } // namespace
 
-const common::flock::CulledFlockDeclaration &culledSheep()
+const flock::CulledFlockDeclaration &culledSheep()
 {
-    static const common::flock::CulledFlockDeclaration d = makeCulled();
+    static const flock::CulledFlockDeclaration d = makeCulled();
     return d;
 }
 
 void registerCulledProcedures(ui::ProcedureRegistry &registry)
 {
-    common::flock::registerCulledFlock(registry, culledSheep());
+    flock::registerCulledFlock(registry, culledSheep());
     registry.add(u"SetUpisiTetovir"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::OwnSession,
                  [](const ui::ProcedureCall &call) { return (new TattooCorrectionWindow(call))->execute(); });
     registry.add(u"KorekcijaTetovirBrojeva"_s, ui::ProcedureKind::Process, ui::SessionUse::CallersSession, &runCorrection);

@@ -23,15 +23,15 @@ QString sheep(int field) { return common::filterName(Ovce::def(), field); }
 
 } // namespace
 
-common::FlockPrintTables sheepPrintTables()
+flock::FlockPrintTables sheepPrintTables()
 {
-    return common::sharedFlockPrintTables<Ovce, AOVCE, PJAGAlias, VLASNICI, MESTA, Sluzbe>(u"M"_s);
+    return flock::sharedFlockPrintTables<Ovce, AOVCE, PJAGAlias, VLASNICI, MESTA, Sluzbe>(u"M"_s);
 }
 
-common::FlockOwnerPrintLayout flockPrintLayout()
+flock::FlockOwnerPrintLayout flockPrintLayout()
 {
-    namespace V = common::FlockValues;
-    return common::flock::sharedFlockOwnerPrint<VLASNICI, MESTA>(
+    namespace V = flock::FlockValues;
+    return flock::sharedFlockOwnerPrint<VLASNICI, MESTA>(
         {.title = u"SPISAK OVACA"_s,
          .originX = 196,
          .columns = {{u"Редни\nброј"_s, V::RowNumber, u"@n5"_s, 0, 8},
@@ -49,19 +49,19 @@ common::FlockOwnerPrintLayout flockPrintLayout()
                      {QString(), V::DamHerdBook, u"@s12"_s, 259}}});
 }
 
-common::FlockRegisterPrintLayout registerPrintLayout()
+flock::FlockRegisterPrintLayout registerPrintLayout()
 {
-    return common::flock::sharedFlockRegisterPrint<Ovce, VLASNICI>(u"SPISAK OVACA"_s, u"OVCE"_s);
+    return flock::sharedFlockRegisterPrint<Ovce, VLASNICI>(u"SPISAK OVACA"_s, u"OVCE"_s);
 }
 
-common::FlockXmlLayout sheepXmlLayout()
+flock::FlockXmlLayout sheepXmlLayout()
 {
-    return common::flock::sharedFlockXml<Ovce>({.numberAsAttribute = false, .emptyWhenNone = false});
+    return flock::sharedFlockXml<Ovce>({.numberAsAttribute = false, .emptyWhenNone = false});
 }
 
 void registerRegistryPrints(ui::ProcedureRegistry &registry)
 {
-    common::flock::registerSharedFlockPrints(registry, sheepPrintTables(), registerPrintLayout(), flockPrintLayout(),
+    flock::registerSharedFlockPrints(registry, sheepPrintTables(), registerPrintLayout(), flockPrintLayout(),
                                              sheepXmlLayout());
 }
 

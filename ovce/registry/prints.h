@@ -15,10 +15,10 @@ class ProcedureRegistry;
 namespace ovce {
 
 // The sheep register's tables and fields as the flock engines read them.
-common::FlockPrintTables sheepPrintTables();
-common::FlockOwnerPrintLayout flockPrintLayout();
-common::FlockRegisterPrintLayout registerPrintLayout();
-common::FlockXmlLayout sheepXmlLayout();
+flock::FlockPrintTables sheepPrintTables();
+flock::FlockOwnerPrintLayout flockPrintLayout();
+flock::FlockRegisterPrintLayout registerPrintLayout();
+flock::FlockXmlLayout sheepXmlLayout();
 
 void registerRegistryPrints(ui::ProcedureRegistry &registry);
 

@@ -34,8 +34,8 @@ namespace {
 common::AnimalProfile makeIdProfile()
 {
     common::AnimalProfile p =
-        common::flock::sharedFlockIdProfile<Ovce, PJAG, SPARN, SPARS, KZAPO_NS, REMARK>(
-            sheepProfile(), common::flock::NumberedBirthId::Follows);
+        flock::sharedFlockIdProfile<Ovce, PJAG, SPARN, SPARS, KZAPO_NS, REMARK>(
+            sheepProfile(), flock::NumberedBirthId::Follows);
     // The production, test days, lactations and pairings follow the ewe too.
     p.renamedColumns.insert(p.renamedColumns.end(), {{&OPROIZ::def(), OPROIZ::Field::ACS, 25},
                                                      {&KMLEKO::def(), KMLEKO::Field::ID, 26},
@@ -45,11 +45,11 @@ common::AnimalProfile makeIdProfile()
     return p;
 }
 
-const common::flock::FlockRetagging &sheepRetagging()
+const flock::FlockRetagging &sheepRetagging()
 {
-    static const common::flock::FlockRetagging retagging{
+    static const flock::FlockRetagging retagging{
         .flock = &sheepProfile(),
-        .log = common::flock::sharedFlockRetagLog<REMARK, Ovce, VLASNICI>(QKeySequence(Qt::CTRL | Qt::Key_R),
+        .log = flock::sharedFlockRetagLog<REMARK, Ovce, VLASNICI>(QKeySequence(Qt::CTRL | Qt::Key_R),
                                                                           sheepIdProfile),
         .choiceTitle = u"PROMENA TETOVIRA/ID BROJA OVCE - IZABERI OVCU"_s,
         .idQuestionCaption = u"PROMENA IDa"_s,
@@ -57,10 +57,10 @@ const common::flock::FlockRetagging &sheepRetagging()
     return retagging;
 }
 
-const common::flock::FlockOwnerChanges &ownerChanges()
+const flock::FlockOwnerChanges &ownerChanges()
 {
-    static const common::OwnerProfile owners = common::flock::flockOwnerProfile(sheepProfile(), u"Ovce"_s);
-    static const common::flock::FlockOwnerChanges changes{
+    static const common::OwnerProfile owners = flock::flockOwnerProfile(sheepProfile(), u"Ovce"_s);
+    static const flock::FlockOwnerChanges changes{
         .flock = &sheepProfile(),
         .owners = &owners,
         .newOwners = &AVLASNICI::def(),
@@ -92,7 +92,7 @@ void registerProductionRecords(ui::ProcedureRegistry &registry)
     c.field(OPROIZ::F::MM_PROC).titled(u"MM%"_s).prompted(u"MM %"_s).picture(u"@n10.2"_s, u"@n10.2B"_s);
     c.field(OPROIZ::F::PROT_PROC).titled(u"PROT. %"_s).prompted(u"PROTEINI %"_s).picture(u"@n10.2"_s, u"@n10.2B"_s);
     c.field(OPROIZ::F::PRIMEDBA).titled(u"PRIMEDBA"_s).prompted(u"PRIMEDBA"_s).picture(u"@s20"_s);
-    common::flock::registerProductionRecords(registry, sheepProfile(), std::move(c), [](ui::ListDeclaration &d) {
+    flock::registerProductionRecords(registry, sheepProfile(), std::move(c), [](ui::ListDeclaration &d) {
         for (ui::ListColumn &col : d.columns) {
             if (col.field >= PF::POSTRIGE && col.field <= PF::DUZINA)
                 col.group = u"VUNE"_s;
@@ -112,12 +112,12 @@ const common::AnimalProfile &sheepIdProfile()
 
 void registerRegistryProcedures(ui::ProcedureRegistry &registry)
 {
-    const common::flock::FlockProfile &profile = sheepProfile();
-    common::flock::registerFlockWindows(registry, profile);
+    const flock::FlockProfile &profile = sheepProfile();
+    flock::registerFlockWindows(registry, profile);
     registerProductionRecords(registry);
-    common::flock::registerRegistryAnimals(registry, profile);
-    common::flock::registerFlockRetagging(registry, sheepRetagging());
-    common::flock::registerFlockOwnerChanges(registry, ownerChanges());
+    flock::registerRegistryAnimals(registry, profile);
+    flock::registerFlockRetagging(registry, sheepRetagging());
+    flock::registerFlockOwnerChanges(registry, ownerChanges());
     registerCulledProcedures(registry);
     registerTransferProcedures(registry);
 }

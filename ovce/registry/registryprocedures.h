@@ -5,7 +5,7 @@
 namespace common {
 struct AnimalProfile;
 }
-namespace common::flock {
+namespace flock {
 struct CulledFlockDeclaration;
 }
 namespace ui {
@@ -23,7 +23,7 @@ const common::AnimalProfile &sheepIdProfile();
 // The culled sheep of a period (SpisakIzlucenih) and their print
 // (IspisIzlucenih), and the yearlings' tattoos put right from the lambing
 // register (SetUpisiTetovir, KorekcijaTetovirBrojeva) (culled.cpp).
-const common::flock::CulledFlockDeclaration &culledSheep();
+const flock::CulledFlockDeclaration &culledSheep();
 void registerCulledProcedures(ui::ProcedureRegistry &registry);
 
 } // namespace ovce

@@ -15,18 +15,18 @@ namespace ovce {
 
 namespace {
 
-using common::flock::FlockButton;
-using common::flock::FlockForm;
+using flock::FlockButton;
+using flock::FlockForm;
 using SF = Ovce::Field;
 using For = FlockButton::For;
 
 // The sheep's words on the general tab; the pedigree's number follows the culling.
-const common::flock::FlockGeneralTab kGeneralTab{
+const flock::FlockGeneralTab kGeneralTab{
     .litter = u"Broj jagnjadi u leglu:"_s,
     .birthWeight = u"Težina na jagnjenju:"_s,
     .pen = u"Oznaka boksa:"_s,
     .licenceRequest = u"Datum zahteva:"_s,
-    .pedigreeNumber = common::flock::FlockGeneralTab::PedigreeNumber::AfterCulling};
+    .pedigreeNumber = flock::FlockGeneralTab::PedigreeNumber::AfterCulling};
 
 // "Form Ovce" of the register and of the owner's flock: the flock's has the
 // owner beside the tattoo, the key beside the identifier, the breeder below it.
@@ -47,22 +47,22 @@ void sheepForm(FlockForm &form, bool flock)
         form.ownerField(u"VLASNIK"_s, u"@s4"_s);
     form.breederField(u"ODGAJIVAČ"_s, u"@s4"_s);
     form.birthField(u"DATUM"_s, u"@d5"_s);
-    common::flock::flockGeneralFromLicence<Ovce>(form, flock, kGeneralTab);
+    flock::flockGeneralFromLicence<Ovce>(form, flock, kGeneralTab);
     form.measuresTab(u"Telesne mere i ocene"_s, u"Tip jagnjenja:"_s, u"Broj jagnjenja:"_s);
     form.pedigreeTabs(flock ? u"Poreko (detalji)"_s : u"Poreklo (detalji)"_s, "Vuna", "@n3");
     form.showTab(u"PROIZVODNJA VUNE:"_s);
 }
 
-common::flock::FlockProfile makeProfile()
+flock::FlockProfile makeProfile()
 {
-    common::flock::FlockProfile p;
-    common::flock::takeLayout(p, dictionary());
-    common::flock::takeSharedNames(p);
+    flock::FlockProfile p;
+    flock::takeLayout(p, dictionary());
+    flock::takeSharedNames(p);
 
     p.milkBreed = 3;
     p.breederPickTakesOver = true;
 
-    common::flock::FlockWords &w = p.words;
+    flock::FlockWords &w = p.words;
     w.listTitle = u"OVCE"_s;
     w.formTitle = u"Form Ovce"_s;
     w.counters = {u"Ukupno"_s, u"Šilježadi"_s, u"Ovaca"_s, u"Ovnova"_s};
@@ -81,7 +81,7 @@ common::flock::FlockProfile makeProfile()
 
     p.showChoice = {u"SmotraV"_s, u"SmotraVD"_s, u"SmotraVDroo"_s, u"Dopuna za smotru preko OOO ili ROO?"_s,
                     u"DOPUNA SMOTRE"_s, u"OOO|ROO"_s, u"Dopuna smotre, samo grla koja nisu bila na smotri."_s};
-    common::flock::takeButtons(
+    flock::takeButtons(
         p, {.production = u"&PROIZVODNJA VUNE"_s,
             .births = u"&JAGNJENJA"_s,
             .registerRequest = u"SPISAK ZA GME*"_s,
@@ -102,9 +102,9 @@ common::flock::FlockProfile makeProfile()
 
 } // namespace
 
-const common::flock::FlockProfile &sheepProfile()
+const flock::FlockProfile &sheepProfile()
 {
-    static const common::flock::FlockProfile profile = makeProfile();
+    static const flock::FlockProfile profile = makeProfile();
     return profile;
 }
 

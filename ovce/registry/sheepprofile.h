@@ -3,12 +3,12 @@
 // small ruminants' shared layout, Ovce's words, the buttons of the register
 // and of the owner's flock, and the sheep form's fields tab by tab.
 
-namespace common::flock {
+namespace flock {
 struct FlockProfile;
 }
 
 namespace ovce {
 
-const common::flock::FlockProfile &sheepProfile();
+const flock::FlockProfile &sheepProfile();
 
 } // namespace ovce

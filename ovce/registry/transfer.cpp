@@ -37,7 +37,7 @@ struct SheepTransfer
 const common::CodeTakeOverWindowDeclaration &window()
 {
     static const common::CodeTakeOverWindowDeclaration declaration =
-        common::flock::flockTakeOverWindow<VLASNICI, AVLASNICI>(sheepTakeOver(), u"UVOZ PODATAKA (ovce)"_s);
+        flock::flockTakeOverWindow<VLASNICI, AVLASNICI>(sheepTakeOver(), u"UVOZ PODATAKA (ovce)"_s);
     return declaration;
 }
 
@@ -46,7 +46,7 @@ const common::CodeTakeOverWindowDeclaration &window()
 const common::TakeOverDeclaration &sheepTakeOver()
 {
     static const common::TakeOverDeclaration declaration =
-        common::flock::flockTakeOver<SheepTransfer>(sheepProfile(), u"M"_s);
+        flock::flockTakeOver<SheepTransfer>(sheepProfile(), u"M"_s);
     return declaration;
 }
 

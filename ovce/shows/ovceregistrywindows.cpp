@@ -69,7 +69,7 @@ protected:
             if (ui::MessageBox::show(u"Obrisi smotru za unetu godinu kod odabranog vlasnika?"_s, u"BRISANJE SMOTRE"_s,
                                      ui::MessageIcon::Exclamation, u"Da|Ne"_s, 2, false, window())
                 == 1) {
-                common::shows::RegistryShows shows(*session(), registryShowProfile(), core::Clock::current());
+                flock::shows::RegistryShows shows(*session(), registryShowProfile(), core::Clock::current());
                 const common::shows::StepResult r = shows.removeShowYear(owner->text(), year->text().toInt());
                 if (!r.ok())
                     ui::MessageBox::show(r.message, u"BRISANJE SMOTRE"_s, ui::MessageIcon::Exclamation, u"&OK"_s, 1, false,
@@ -90,11 +90,11 @@ void registerShowProcedures(ui::ProcedureRegistry &r)
 {
     using K = ui::ProcedureKind;
     using S = ui::SessionUse;
-    common::shows::flock::registerFlockRecordProcedures<OvceShows>(r);
-    common::shows::flock::registerFlockRegistryProcedures<OvceShows>(r);
+    flock::shows::registerFlockRecordProcedures<OvceShows>(r);
+    flock::shows::registerFlockRegistryProcedures<OvceShows>(r);
     r.add(u"ObrisiSmotruVlasnika"_s, K::Form, S::OwnSession,
           [](const ui::ProcedureCall &call) { return (new RemoveOwnersShow(call))->execute(); }, ui::DataUse::Writes);
-    common::shows::flock::registerFlockSheet<OvceShows>(r);
+    flock::shows::registerFlockSheet<OvceShows>(r);
 }
 
 } // namespace ovce

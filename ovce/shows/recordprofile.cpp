@@ -16,9 +16,9 @@ namespace {
 
 // The made-up show data of the commission record's hidden fill: the flock's
 // scores and weights, and the wool.
-common::shows::ShowDataFill showDataFill()
+flock::shows::ShowDataFill showDataFill()
 {
-    common::shows::ShowDataFill f = common::shows::flockShowDataFill();
+    flock::shows::ShowDataFill f = flock::shows::flockShowDataFill();
     f.addLow = 1;
     f.addHigh = 2;
     f.noneLow = 31;
@@ -29,11 +29,10 @@ common::shows::ShowDataFill showDataFill()
 
 } // namespace
 
-common::shows::FlockRecordProfile recordProfile()
+flock::shows::FlockRecordProfile recordProfile()
 {
-    namespace flock = common::shows::flock;
-    common::shows::FlockRecordProfile p =
-        flock::recordProfileOf<OvceShows, PODPOR_O, HIDOVI>(registryShowProfile().animals);
+    flock::shows::FlockRecordProfile p =
+        flock::shows::recordProfileOf<OvceShows, PODPOR_O, HIDOVI>(registryShowProfile().animals);
     p.production = registryShowProfile().production;
     p.shearingLatest = 10;
     p.shearingEarliest = 20;

@@ -12,11 +12,10 @@ using namespace Qt::StringLiterals;
 
 namespace ovce {
 
-common::shows::RegistryShowProfile registryShowProfile()
+flock::shows::RegistryShowProfile registryShowProfile()
 {
     using common::column;
-    namespace flock = common::shows::flock;
-    common::shows::RegistryShowProfile p = flock::registryShowProfileOf<OvceShows>();
+    flock::shows::RegistryShowProfile p = flock::shows::registryShowProfileOf<OvceShows>();
     p.rows.number = column(SMOTRAGOO::F::RBSMOTRA_INT);
     p.production = {common::label(OPROIZ::def()), column(OPROIZ::F::SH_VLASNIKA), column(OPROIZ::F::TETOVIR),
                     column(OPROIZ::F::ACS), column(OPROIZ::F::GODINA), column(OPROIZ::F::DATUM),

@@ -11,7 +11,7 @@ namespace data { class Session; }
 
 namespace ovce {
 
-common::shows::RegistryShowProfile registryShowProfile();
+flock::shows::RegistryShowProfile registryShowProfile();
 
 // Names the two summaries' work tables of the session ("#zzz_smotraroo",
 // "#zzz_smotravla").
@@ -24,6 +24,6 @@ namespace ovce {
 // The commission records over `KZAPO_N_NS` and `KZAPO_NS`: the categories
 // OVCA 1, ŠILJEŽE 2 (a ram up to 365 days), OVAN 3; class "I" for a sheep
 // without one; the shearing day 10 to 20 days before the show.
-common::shows::FlockRecordProfile recordProfile();
+flock::shows::FlockRecordProfile recordProfile();
 
 } // namespace ovce

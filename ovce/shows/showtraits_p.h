@@ -22,7 +22,7 @@
 
 namespace ovce {
 
-struct OvceShows : common::shows::flock::FlockShowTables<SMOTRAGOO, SMOTRAROO, SMOTRAVLA, KZAPO_N_NS, KZAPO_NS, Ovce,
+struct OvceShows : flock::shows::FlockShowTables<SMOTRAGOO, SMOTRAROO, SMOTRAVLA, KZAPO_N_NS, KZAPO_NS, Ovce,
                                                          VLASNICI, MESTA, Sluzbe, Rase, PJAG>
 {
     static constexpr int rowNumber = SMOTRAGOO::F::RBSMOTRA_INT.index;
@@ -30,14 +30,14 @@ struct OvceShows : common::shows::flock::FlockShowTables<SMOTRAGOO, SMOTRAROO, S
     // The registry keeps the show year as a number.
     static QVariant period(int year) { return year; }
 
-    static common::shows::RegistryShowProfile registryProfile() { return registryShowProfile(); }
-    static common::shows::FlockRecordProfile recordProfile() { return ovce::recordProfile(); }
+    static flock::shows::RegistryShowProfile registryProfile() { return registryShowProfile(); }
+    static flock::shows::FlockRecordProfile recordProfile() { return ovce::recordProfile(); }
     static void nameSummaries(data::Session &session) { nameShowSummaries(session); }
 
-    static const common::shows::FlockShowWords &words()
+    static const flock::shows::FlockShowWords &words()
     {
         using namespace Qt::StringLiterals;
-        static const common::shows::FlockShowWords w{
+        static const flock::shows::FlockShowWords w{
             .rowsYield = u"VUNA"_s,
             .rowsWoolFill = true,
             .officeRowsLocatePeriod = false,

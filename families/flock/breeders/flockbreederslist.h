@@ -8,9 +8,9 @@
 // extracts' print (IspisSpiskaZaIzvod) itself.
 //
 //   namespace br = common::breeders;
-//   using Tables = br::FlockBreedersTables<QSpisak, VLASNICI, Asist, MESTA, Trezor, Sluzbe, METODE>;
+//   using Tables = flock::breeders::FlockBreedersTables<QSpisak, VLASNICI, Asist, MESTA, Trezor, Sluzbe, METODE>;
 //   static const br::FlockBreedersSetup setup{words, Tables::source(nameTheWorkTable), profile};
-//   br::registerFlockBreedersProcedures<Tables>(registry, setup);
+//   flock::breeders::registerFlockBreedersProcedures<Tables>(registry, setup);
 
 #include "common/breeders/flockbreedersoutput.h"
 #include "common/breeders/breedersview.h"
@@ -19,7 +19,7 @@
 #include "platform/core/picture.h"
 #include "platform/ui/procedureregistry.h"
 
-namespace common::breeders {
+namespace flock::breeders {
 
 // A program's record types of the list's view, and the view's source for the
 // prints and the file.
@@ -29,9 +29,9 @@ struct FlockBreedersTables
     using Work = WorkT;
     using Owners = OwnersT;
     using Places = PlacesT;
-    using View = BreedersView<Work, Owners, Assistants, Places, Districts, Offices>;
+    using View = common::breeders::BreedersView<Work, Owners, Assistants, Places, Districts, Offices>;
 
-    static FlockBreedersSource source(std::function<void(data::Session &)> nameTable)
+    static common::breeders::FlockBreedersSource source(std::function<void(data::Session &)> nameTable)
     {
         return {&Work::def(), Work::Key::po_shvlasnika,
                 [](data::View &view) { View::template join<Methods>(view, Work::Key::po_shvlasnika); },
@@ -43,37 +43,37 @@ struct FlockBreedersTables
 // QSpisak, the animals' register and the owners, the columns the list leaves
 // at 0 written 0. The program adds its own choices (extractsCounted).
 template<class Work, class Animals, class Owners>
-FlockBreedersProfile flockBreedersProfileOf()
+common::breeders::FlockBreedersProfile flockBreedersProfileOf()
 {
     using namespace Qt::StringLiterals;
     using Q = typename Work::F;
     using A = typename Animals::F;
-    FlockBreedersProfile p;
-    p.work = {.table = QString::fromLatin1(Work::def().label), .serial = column(Q::RBR), .owner = column(Q::SH_VLASNIKA),
-              .malesWithBook = column(Q::KSAHB), .malesWithoutBook = column(Q::KBEZHB),
-              .femalesWithBook = column(Q::JSAHB), .femalesWithoutBook = column(Q::JBEZHB),
-              .youngWithBook = column(Q::SSAHB), .youngWithoutBook = column(Q::SBEZHB), .total = column(Q::UKUPNO),
-              .withRegister = column(Q::SARB), .onExtracts = column(Q::UKIZVOD), .birthWeight = column(Q::TEZINAR),
-              .weaningWeight = column(Q::TEZINAZ), .wool = column(Q::PROSEKVUNAMLEKO)};
-    p.animals = {.table = QString::fromLatin1(Animals::def().label), .owner = column(A::SH_VLASNIKA), .sex = column(A::POL),
-                 .breed = column(A::RASA), .herdBook = column(A::HB), .culled = column(A::DATUMIZL),
-                 .young = column(A::SILJEZE), .birthWeight = column(A::TEZINAJAG),
-                 .weaningWeight = column(A::TEZINAZALUC), .wool = column(A::VUNA)};
-    p.owners = {.table = QString::fromLatin1(Owners::def().label), .code = column(Owners::F::SH_VLASNIKA),
-                .inactive = column(Owners::F::NEAKTIVAN)};
+    common::breeders::FlockBreedersProfile p;
+    p.work = {.table = QString::fromLatin1(Work::def().label), .serial = common::column(Q::RBR), .owner = common::column(Q::SH_VLASNIKA),
+              .malesWithBook = common::column(Q::KSAHB), .malesWithoutBook = common::column(Q::KBEZHB),
+              .femalesWithBook = common::column(Q::JSAHB), .femalesWithoutBook = common::column(Q::JBEZHB),
+              .youngWithBook = common::column(Q::SSAHB), .youngWithoutBook = common::column(Q::SBEZHB), .total = common::column(Q::UKUPNO),
+              .withRegister = common::column(Q::SARB), .onExtracts = common::column(Q::UKIZVOD), .birthWeight = common::column(Q::TEZINAR),
+              .weaningWeight = common::column(Q::TEZINAZ), .wool = common::column(Q::PROSEKVUNAMLEKO)};
+    p.animals = {.table = QString::fromLatin1(Animals::def().label), .owner = common::column(A::SH_VLASNIKA), .sex = common::column(A::POL),
+                 .breed = common::column(A::RASA), .herdBook = common::column(A::HB), .culled = common::column(A::DATUMIZL),
+                 .young = common::column(A::SILJEZE), .birthWeight = common::column(A::TEZINAJAG),
+                 .weaningWeight = common::column(A::TEZINAZALUC), .wool = common::column(A::VUNA)};
+    p.owners = {.table = QString::fromLatin1(Owners::def().label), .code = common::column(Owners::F::SH_VLASNIKA),
+                .inactive = common::column(Owners::F::NEAKTIVAN)};
     p.male = u"M"_s;
     p.registerPrefix = u"RB"_s;
-    p.zeroColumns = {column(Q::MASAM), column(Q::MASAZ), column(Q::MASAS), column(Q::UKVUNAMLEKO), column(Q::UKJ),
-                     column(Q::BROJJ), column(Q::UK_STRIZENO), column(Q::MMKG), column(Q::PROTKG), column(Q::MMPROC),
-                     column(Q::PROTPROC), column(Q::UK_MUZENO)};
+    p.zeroColumns = {common::column(Q::MASAM), common::column(Q::MASAZ), common::column(Q::MASAS), common::column(Q::UKVUNAMLEKO), common::column(Q::UKJ),
+                     common::column(Q::BROJJ), common::column(Q::UK_STRIZENO), common::column(Q::MMKG), common::column(Q::PROTKG), common::column(Q::MMPROC),
+                     common::column(Q::PROTPROC), common::column(Q::UK_MUZENO)};
     return p;
 }
 
 template<class Tables>
-class FlockBreedersList : public BreedersListWindow
+class FlockBreedersList : public common::breeders::BreedersListWindow
 {
 public:
-    FlockBreedersList(const ui::ProcedureCall &call, const FlockBreedersSetup &setup)
+    FlockBreedersList(const ui::ProcedureCall &call, const common::breeders::FlockBreedersSetup &setup)
         : BreedersListWindow(call), m_setup(setup)
     {
     }
@@ -87,7 +87,7 @@ protected:
     {
         using namespace Qt::StringLiterals;
         using Q = typename Work::F;
-        const FlockBreedersWords &words = m_setup.words;
+        const common::breeders::FlockBreedersWords &words = m_setup.words;
         data::Session *s = session();
         d.title = u"SPISAK ODGAJIVACA"_s;
         const auto [work, owner, place] = Tables::View::declare(d);
@@ -130,11 +130,11 @@ protected:
             const QString procedure = QString::fromLatin1(b.procedure);
             d.action({.name = QString::fromLatin1(b.name), .text = QString::fromUtf8(b.text),
                       .run = [procedure](ui::ListWindow &list, const data::FilterExpression &query) {
-                          callWithListQuery(list, query, procedure);
+                          common::breeders::callWithListQuery(list, query, procedure);
                       }});
         }
         d.prepare(u"KojaRasa"_s, [this, s] {
-            return bool(fillShowingProgress([&] { return fillFlockBreeders(*s, m_setup, listBreed(*s)); }));
+            return bool(fillShowingProgress([&] { return fillFlockBreeders(*s, m_setup, common::breeders::listBreed(*s)); }));
         }, {&Work::def()});
     }
 
@@ -154,16 +154,16 @@ protected:
     }
 
 private:
-    const FlockBreedersSetup &m_setup;
+    const common::breeders::FlockBreedersSetup &m_setup;
 };
 
 // The list, its breed window, its prints and its file; `setup` lives as long
 // as the registry (a program's static).
 template<class Tables>
-void registerFlockBreedersProcedures(ui::ProcedureRegistry &registry, const FlockBreedersSetup &setup)
+void registerFlockBreedersProcedures(ui::ProcedureRegistry &registry, const common::breeders::FlockBreedersSetup &setup)
 {
     using namespace Qt::StringLiterals;
-    registry.add(u"KojaRasa"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession, &runBreedDialog);
+    registry.add(u"KojaRasa"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession, &common::breeders::runBreedDialog);
     registry.add(u"BrowseSpisakOdg"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
                  [&setup](const ui::ProcedureCall &call) { return (new FlockBreedersList<Tables>(call, setup))->execute(); });
     for (const bool detailed : {false, true})
@@ -174,4 +174,4 @@ void registerFlockBreedersProcedures(ui::ProcedureRegistry &registry, const Floc
                  [&setup](const ui::ProcedureCall &call) { return runFlockBreedersXml(call, setup); });
 }
 
-} // namespace common::breeders
+} // namespace flock::breeders

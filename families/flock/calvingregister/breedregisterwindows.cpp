@@ -19,7 +19,8 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
 
-namespace common {
+namespace flock {
+using namespace ::common;
 
 BreedRegisterValues &breedRegisterValues()
 {
@@ -499,4 +500,4 @@ RegisterBooks flockLayoutBreedEntry(const QString &table, const QString &picker)
     return breeds;
 }
 
-} // namespace common
+} // namespace flock

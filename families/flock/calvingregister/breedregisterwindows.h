@@ -6,7 +6,7 @@
 // the breed and the period are the program's (ui::AppState), the other
 // values one copy for the program's run (`breedRegisterValues()`).
 //
-//   common::registerBreedRegisterWindows(registry, {.reg = &lambingRegister, .breeds = breedsEntry(),
+//   flock::registerBreedRegisterWindows(registry, {.reg = &lambingRegister, .breeds = breedsEntry(),
 //                                                   .texts = {...}});
 //
 // registers SetZakljuciRegistar, SetBrisanjeRegistra, SetUpisiRegBr,
@@ -18,7 +18,7 @@
 
 namespace ui { class ProcedureRegistry; }
 
-namespace common {
+namespace flock {
 
 struct BreedRegisterValues
 {
@@ -50,8 +50,8 @@ struct BreedRegisterTexts
 
 struct BreedRegisterWindows
 {
-    std::function<birthregister::BreedRegister()> reg;
-    RegisterBooks breeds;
+    std::function<common::birthregister::BreedRegister()> reg;
+    common::RegisterBooks breeds;
     BreedRegisterTexts texts;
 };
 
@@ -71,10 +71,10 @@ struct FlockLayoutRegister
     QStringList tattooedMarks = QStringList();
     QString enteredFromBirth = QString();   // the animals' yearling mark (SILJEZE)
 };
-birthregister::BreedRegister flockLayoutBreedRegister(const FlockLayoutRegister &layout);
+common::birthregister::BreedRegister flockLayoutBreedRegister(const FlockLayoutRegister &layout);
 
 // The breed entry of such a register's windows: the program's breeds (`table`,
 // key PO_RASI on RASA), chosen in its picker.
-RegisterBooks flockLayoutBreedEntry(const QString &table, const QString &picker);
+common::RegisterBooks flockLayoutBreedEntry(const QString &table, const QString &picker);
 
-} // namespace common
+} // namespace flock

@@ -48,7 +48,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common {
+namespace flock {
+using namespace ::common;
 
 namespace {
 
@@ -1215,4 +1216,4 @@ void registerFlockRegisterEntry(ui::ProcedureRegistry &registry, const FlockRegi
 
 } // namespace Internal
 
-} // namespace common
+} // namespace flock

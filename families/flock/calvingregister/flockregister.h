@@ -35,7 +35,7 @@
 #include <functional>
 #include <memory>
 
-namespace common {
+namespace flock {
 
 // The program's words of the register's windows and prints.
 struct FlockRegisterWords
@@ -223,7 +223,7 @@ ui::ResponseCode runFlockRegisterExport(const ui::ProcedureCall &call,
                                                                          const QString &, const std::function<bool(int)> &,
                                                                          bool *)> &write);
 ui::ResponseCode chooseFlockExportName(const ui::ProcedureCall &call);
-void warnRegisterKinship(const QList<KinshipMatch> &matches);
+void warnRegisterKinship(const QList<common::KinshipMatch> &matches);
 bool askRegisterKinship();
 // The list with the legends of its colours under the grid.
 ui::ResponseCode runFlockRegisterList(const ui::ProcedureCall &call, ui::ListDeclaration declaration);
@@ -397,17 +397,17 @@ data::Result writeFlockRegisterRow(ui::RowWrite write, data::Session &session)
             dam = Dams();
         if (!(sires.open() && sires.fetch(Sires::Key::PO_ACS)))
             sire = Sires();
-        warnRegisterKinship(kinshipMatches(KinshipForm::Warning, r.TETOVIR_O, flockPedigree(sire), flockPedigree(dam)));
+        warnRegisterKinship(kinshipMatches(common::KinshipForm::Warning, r.TETOVIR_O, flockPedigree(sire), flockPedigree(dam)));
     }
     return {};
 }
 
 } // namespace Internal
 
-} // namespace common
+} // namespace flock
 
 #include "flockregisterwindows_p.h"
 
-namespace common {
+namespace flock {
 
-} // namespace common
+} // namespace flock

@@ -2,7 +2,7 @@
 // The birth register's windows and prints over a program's record types, of flockregister.h.
 // Included by flockregister.h where it stands.
 
-namespace common {
+namespace flock {
 
 // VidiRegistarJagnjenja's declaration: the breed's register for the period.
 template<class R>
@@ -153,4 +153,4 @@ void registerFlockRegisterWindows(ui::ProcedureRegistry &registry)
                      ui::DataUse::Writes);
 }
 
-} // namespace common
+} // namespace flock

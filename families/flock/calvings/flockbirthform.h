@@ -10,11 +10,11 @@
 //     struct BirthRecords {
 //         using Births = PJAG; using Dams = Ovce; using Sires = AOVCE; using Young = OvceAlias;
 //         using Breeds = Rase; using Owners = VLASNICI;
-//         static const common::FlockBirthProfile &profile();
-//         static common::FlockBirthTables tables();
-//         static const common::FlockBirthWords &words();
+//         static const flock::FlockBirthProfile &profile();
+//         static flock::FlockBirthTables tables();
+//         static const flock::FlockBirthWords &words();
 //     };
-//     using BirthForm = common::FlockBirthForm<BirthRecords>;
+//     using BirthForm = flock::FlockBirthForm<BirthRecords>;
 //
 // The record types are the small ruminants' register layout, whose field
 // names both the births and the animals keep in every program.
@@ -38,11 +38,11 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
-namespace common {
+namespace flock {
 
 // An animal's pedigree tattoos as the kinship check compares them.
 template<class Animal>
-KinshipPedigree flockPedigree(const Animal &r)
+common::KinshipPedigree flockPedigree(const Animal &r)
 {
     return {r.TETOVIR_O, r.TETOVIR_M, r.OO, r.OM, r.MO, r.MM, r.OOO, r.OOM, r.OMO, r.OMM, r.MOO, r.MOM, r.MMO, r.MMM};
 }
@@ -52,7 +52,7 @@ QString clipRight(const QString &text);
 // A message with the single OK button, after a beep when asked.
 void tellBirth(const QString &text, bool beep, QWidget *parent);
 // Each match as a warning under `caption`.
-void warnKinship(const QList<KinshipMatch> &matches, const QString &caption, QWidget *parent);
+void warnKinship(const QList<common::KinshipMatch> &matches, const QString &caption, QWidget *parent);
 // A young gone from the flock (died, culled, slaughtered).
 bool outOfFlock(const QString &use);
 void beepTwice();
@@ -398,10 +398,10 @@ bool FlockBirthForm<R>::birthDayAccepted()
     return true;
 }
 
-} // namespace common
+} // namespace flock
 
 #include "flockbirthformsteps_p.h"
 
-namespace common {
+namespace flock {
 
-} // namespace common
+} // namespace flock

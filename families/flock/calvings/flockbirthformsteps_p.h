@@ -2,7 +2,7 @@
 // The later steps of the flock birth form (FlockBirthForm's checks, saves and fills) of flockbirthform.h.
 // Included by flockbirthform.h where it stands.
 
-namespace common {
+namespace flock {
 
 template<class R>
 bool FlockBirthForm<R>::readSireByTattoo(const QString &owner)
@@ -42,7 +42,7 @@ void FlockBirthForm<R>::checkKinship()
 template<class R>
 void FlockBirthForm<R>::showKinship()
 {
-    Internal::warnKinship(kinshipMatches(KinshipForm::Warning, row().TETOVIR_O, flockPedigree(sire()),
+    Internal::warnKinship(kinshipMatches(common::KinshipForm::Warning, row().TETOVIR_O, flockPedigree(sire()),
                                          flockPedigree(dam())),
                           words().kinshipCaption, this->window());
 }
@@ -261,4 +261,4 @@ bool FlockBirthForm<R>::save()
     return false;
 }
 
-} // namespace common
+} // namespace flock

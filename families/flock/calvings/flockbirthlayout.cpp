@@ -2,7 +2,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common {
+namespace flock {
+using namespace ::common;
 
 FlockBirthTables flockLayoutBirthTables(const FlockLayoutTables &tables)
 {
@@ -71,4 +72,4 @@ FlockBirthWords flockLayoutBirthWords()
     return w;
 }
 
-} // namespace common
+} // namespace flock

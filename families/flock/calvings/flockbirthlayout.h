@@ -5,12 +5,12 @@
 // KVARTAL, ODDANA, DODANA, ID_OVCE): the layout gives the tables' labels both
 // flock programs keep (a program may name others) and their columns.
 //
-//     const common::FlockBirthTables t = common::flockLayoutBirthTables({});
+//     const flock::FlockBirthTables t = flock::flockLayoutBirthTables({});
 
 #include "flockbirthsave.h"
 #include "flockbirthwords.h"
 
-namespace common {
+namespace flock {
 
 // The program's tables (dictionary labels); the young: the animals' second
 // buffer. Both flock programs keep the labels given here.
@@ -35,4 +35,4 @@ FlockBirthProfile flockLayoutBirthProfile();
 // kinship check's messages); the program sets the rest.
 FlockBirthWords flockLayoutBirthWords();
 
-} // namespace common
+} // namespace flock

@@ -26,7 +26,7 @@
 
 #include <memory>
 
-namespace common {
+namespace flock {
 
 namespace Internal {
 // Blue while the young is not weaned; grey once weaned when it died, was
@@ -52,7 +52,7 @@ public:
     void show(qint32 day);
     // Asks each match of one birth; false when the user chose to stop (the
     // birth's later matches are still asked).
-    bool ask(const KinshipRunBirth &birth, const QList<KinshipMatch> &matches);
+    bool ask(const KinshipRunBirth &birth, const QList<common::KinshipMatch> &matches);
 
 private:
     QWidget *m_window;
@@ -102,7 +102,7 @@ void flockKinshipRun(ui::ListWindow &list)
             sireFound = Internal::firstOfOwnerTattoo(sires, Sires::Key::PO_VL_TET);
         if (!Internal::firstOfOwnerTattoo(dams, Dams::Key::PO_VL_TET) || !sireFound)
             continue;
-        if (!window.ask(b, kinshipMatches(KinshipForm::Ask, b.sire, flockPedigree(sire), flockPedigree(dam))))
+        if (!window.ask(b, kinshipMatches(common::KinshipForm::Ask, b.sire, flockPedigree(sire), flockPedigree(dam))))
             break;
     }
 }
@@ -284,11 +284,11 @@ std::unique_ptr<report::ViewReport> flockServicesPrint(data::Session &session, c
     return print;
 }
 
-} // namespace common
+} // namespace flock
 
 #include "flockservicewindows_p.h"
 
-namespace common {
+namespace flock {
 
 // Registers the register's births and their form (BrowseJagnjenja,
 // UpdateJagnjenja), one dam's (BrowsePJAG, UpdatePJAG), a male's services,
@@ -329,4 +329,4 @@ void registerFlockBirthWindows(ui::ProcedureRegistry &registry)
                      });
 }
 
-} // namespace common
+} // namespace flock

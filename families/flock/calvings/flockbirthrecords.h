@@ -6,11 +6,11 @@
 // and offices, and the breeder's owner, place and office as second buffers.
 // A program's records derive from this and add its profile, tables and words:
 //
-//   struct LambingRecords : common::FlockBirthRecords<PJAG, Ovce, AOVCE, OvceAlias, Rase, VLASNICI, MESTA, Sluzbe,
+//   struct LambingRecords : flock::FlockBirthRecords<PJAG, Ovce, AOVCE, OvceAlias, Rase, VLASNICI, MESTA, Sluzbe,
 //                                                     AVLASNICI, AMESTA, SluzbeAlias>
 //   { static const FlockBirthProfile &profile(); ... };
 
-namespace common {
+namespace flock {
 
 template<class BirthsT, class DamsT, class SiresT, class YoungT, class BreedsT, class OwnersT, class PlacesT,
          class OfficesT, class BreederOwnersT, class BreederPlacesT, class BreederOfficesT>
@@ -29,4 +29,4 @@ struct FlockBirthRecords
     using BreederOffices = BreederOfficesT;
 };
 
-} // namespace common
+} // namespace flock

@@ -3,7 +3,8 @@
 #include "common/birthregister/birthregister.h"
 #include "platform/core/clock.h"
 
-namespace common {
+namespace flock {
+using namespace ::common;
 
 namespace {
 
@@ -131,4 +132,4 @@ QList<FlockBirthStep> flockBirthChecks(const FlockBirthProfile &profile, const F
     return steps;
 }
 
-} // namespace common
+} // namespace flock

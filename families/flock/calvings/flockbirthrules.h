@@ -5,9 +5,9 @@
 // the litter's size and the checks of an OK with their texts. Pure rules over
 // the program's FlockBirthProfile; FlockBirthSave reads and writes the rows.
 //
-//     const common::FlockBirthProfile &p = program.birthProfile();
-//     w.registerYear = common::flockRegisterYear(p, day);
-//     const common::ServiceProposal s = common::proposeServiceDay(p.entryForm, day, periods, shift);
+//     const flock::FlockBirthProfile &p = program.birthProfile();
+//     w.registerYear = flock::flockRegisterYear(p, day);
+//     const flock::ServiceProposal s = flock::proposeServiceDay(p.entryForm, day, periods, shift);
 
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -16,7 +16,7 @@
 
 namespace core { class Clock; }
 
-namespace common {
+namespace flock {
 
 // One litter type of the program: its code on the row, how many young it
 // holds and the days before the birth its service is set to at OK (a draw
@@ -161,4 +161,4 @@ struct FlockBirthStep
 };
 QList<FlockBirthStep> flockBirthChecks(const FlockBirthProfile &profile, const FlockBirthFacts &facts);
 
-} // namespace common
+} // namespace flock

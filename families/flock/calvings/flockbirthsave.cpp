@@ -10,7 +10,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common {
+namespace flock {
+using namespace ::common;
 
 FlockBirthSave::FlockBirthSave(data::Session &session, FlockBirthTables tables, const FlockBirthProfile &profile)
     : m_session(session), m_tables(std::move(tables)), m_profile(profile)
@@ -174,4 +175,4 @@ FlockBirthResult FlockBirthSave::save(const FlockBirthWrite &w)
     return out;
 }
 
-} // namespace common
+} // namespace flock

@@ -8,10 +8,10 @@
 // young (its failure told apart, the birth saved all the same) and the row
 // through the caller's table manager. All of it or none.
 //
-//     common::FlockBirthSave service(session, program.birthTables(), program.birthProfile());
-//     common::FlockBirthWrite w{.insert = true, .young = acs, .dam = idm, .day = datum};
+//     flock::FlockBirthSave service(session, program.birthTables(), program.birthProfile());
+//     flock::FlockBirthWrite w{.insert = true, .young = acs, .dam = idm, .day = datum};
 //     w.writeRow = [&] { return relations().insert(); };
-//     const common::FlockBirthResult r = service.save(w);
+//     const flock::FlockBirthResult r = service.save(w);
 
 #include "flockbirthrules.h"
 
@@ -26,7 +26,7 @@
 namespace core { class Clock; }
 namespace data { class Session; }
 
-namespace common {
+namespace flock {
 
 // The program's tables and columns by role (dictionary labels, field names);
 // nothing has a default. A plans' table left empty: no plan is read.
@@ -129,4 +129,4 @@ private:
     const FlockBirthProfile &m_profile;
 };
 
-} // namespace common
+} // namespace flock

@@ -6,7 +6,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common::Internal {
+namespace flock::Internal {
+using namespace ::common;
 
 namespace {
 const QColor kBlue(0, 0, 255);
@@ -120,4 +121,4 @@ bool KinshipRunWindow::ask(const KinshipRunBirth &birth, const QList<KinshipMatc
     return goOn;
 }
 
-} // namespace common::Internal
+} // namespace flock::Internal

@@ -6,7 +6,7 @@
 
 #include <QtCore/QString>
 
-namespace common {
+namespace flock {
 
 struct FlockBirthWords
 {
@@ -70,4 +70,4 @@ struct FlockBirthWords
     QString printWeightColumn;
 };
 
-} // namespace common
+} // namespace flock

@@ -2,7 +2,7 @@
 // A sire's services, the sire picker and the service form (FlockSireServices, FlockSirePicker, FlockServiceForm) of flockbirthlists.h.
 // Included by flockbirthlists.h where it stands.
 
-namespace common {
+namespace flock {
 
 // The services of one male (the caller's animal): the births whose sire's
 // identifier is his, by day, with their print.
@@ -232,4 +232,4 @@ private:
     }
 };
 
-} // namespace common
+} // namespace flock

@@ -4,7 +4,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common {
+namespace flock {
+using namespace ::common;
 
 PdfRunMember flockLineRunMember(FlockLineRun run, const QString &folderText)
 {
@@ -41,4 +42,4 @@ FlockLineWalk flockSentLines(data::Session &session, const QString &sentTable, c
     };
 }
 
-} // namespace common
+} // namespace flock

@@ -10,7 +10,7 @@
 // the owner is read, what becomes of a line whose animal is gone, whether the
 // window's tattoo range chooses the lines) is in `FlockLineRunOptions`.
 //
-//     common::registerFlockLineRuns<Tables>(registry, &writeDispatchedSheet, {.folderText = ...});
+//     flock::registerFlockLineRuns<Tables>(registry, &writeDispatchedSheet, {.folderText = ...});
 
 #include "flocksheetruns.h"
 #include "common/certificates/pdfrunwindow.h"
@@ -29,7 +29,7 @@
 #include <functional>
 #include <memory>
 
-namespace common {
+namespace flock {
 
 enum class FlockLineRun { ExtractCode, Request, RequestOwner, Order };
 
@@ -61,11 +61,11 @@ struct FlockLineRunOptions
 };
 
 // The current animal's sheet to the printer or its PDF file.
-using FlockLineWriter = std::function<bool(StopRequest &stop, QString *path, QString *error)>;
+using FlockLineWriter = std::function<bool(common::StopRequest &stop, QString *path, QString *error)>;
 
 // The window of a run: "Ispis matičnih listova u PDF formatu" with the
 // folder's line; the request's two with the tattoo range.
-PdfRunMember flockLineRunMember(FlockLineRun run, const QString &folderText);
+common::PdfRunMember flockLineRunMember(FlockLineRun run, const QString &folderText);
 
 // The rows sent under `code` to the central extract table `sentTable` (by
 // its label) by the organisation, each with the line's `owner`.
@@ -83,7 +83,7 @@ FlockLineWalk flockRequestLines(data::Session &s, bool ownerLine)
     return [&s, ownerLine, number, owner, table](const std::function<bool(const FlockRunLine &)> &visit, QString *error) {
         const QString sql = ownerLine ? QStringLiteral("SELECT * FROM {%1} WHERE BROJ = :b AND SH_VLASNIKA = :o ORDER BY ID")
                                       : QStringLiteral("SELECT * FROM {%1} WHERE BROJ = :b ORDER BY ID");
-        return walkRunRows<typename T::RequestLines>(
+        return common::walkRunRows<typename T::RequestLines>(
             s, sql.arg(table), {{QStringLiteral("b"), number}, {QStringLiteral("o"), owner}},
             [&](const typename T::RequestLines &line) {
                 return visit({line.ID, line.SH_VLASNIKA.trimmed(), line.TETOVIR.trimmed()});
@@ -99,7 +99,7 @@ FlockLineWalk flockOrderLines(data::Session &s)
 {
     const QString table = QString::fromLatin1(T::OrderItems::def().label);
     return [&s, table](const std::function<bool(const FlockRunLine &)> &visit, QString *error) {
-        return walkRunRows<typename T::OrderItems>(
+        return common::walkRunRows<typename T::OrderItems>(
             s, QStringLiteral("SELECT * FROM {%1} WHERE BROJ = :b ORDER BY RB").arg(table),
             {{QStringLiteral("b"), s.record<typename T::Orders>().BROJ}},
             [&](const typename T::OrderItems &item) {
@@ -114,7 +114,7 @@ FlockLineWalk flockOrderLines(data::Session &s)
 // owner, place, office, breed and `moreTables`; `window` (may be null) shows
 // the line's tattoo and gives the range.
 template<class T>
-PdfRunWindow::Work flockLineRunWork(data::Session &s, PdfRunWindow *window, const FlockLineRunOptions &options,
+common::PdfRunWindow::Work flockLineRunWork(data::Session &s, common::PdfRunWindow *window, const FlockLineRunOptions &options,
                                     const QString &query, const QList<const data::TableDef *> &moreTables,
                                     FlockLineWalk lines, FlockLineWriter write)
 {
@@ -132,9 +132,9 @@ PdfRunWindow::Work flockLineRunWork(data::Session &s, PdfRunWindow *window, cons
     QList<const data::TableDef *> tables{&Animals::def(), &Owners::def(), &Places::def(), &T::Offices::def(),
                                          &T::Breeds::def()};
     tables += moreTables;
-    PdfRunWindow::Work work;
-    work.filter = [&s, query, tables](PdfRun &pdf) { return pdf.setFilter(query, s, tables); };
-    work.walk = [state, window, options, lines](const PdfRun::Visit &visit, QString *error) {
+    common::PdfRunWindow::Work work;
+    work.filter = [&s, query, tables](common::PdfRun &pdf) { return pdf.setFilter(query, s, tables); };
+    work.walk = [state, window, options, lines](const common::PdfRun::Visit &visit, QString *error) {
         state->lines.clear();
         state->missing.clear();
         const bool range = options.appliesRange && window && window->fromField();
@@ -158,7 +158,7 @@ PdfRunWindow::Work flockLineRunWork(data::Session &s, PdfRunWindow *window, cons
         const int index = row.toInt();
         const FlockRunLine &line = state->lines.at(index);
         const bool found = !line.id.trimmed().isEmpty()
-                           && makeRunRowCurrent<Animals>(s, QStringLiteral("SELECT * FROM {%1} WHERE ACS = :id").arg(animals),
+                           && common::makeRunRowCurrent<Animals>(s, QStringLiteral("SELECT * FROM {%1} WHERE ACS = :id").arg(animals),
                                                          {{QStringLiteral("id"), line.id}});
         if (!found) {
             if (options.missing == FlockMissing::LeftOut)
@@ -173,10 +173,10 @@ PdfRunWindow::Work flockLineRunWork(data::Session &s, PdfRunWindow *window, cons
         const QString owner = options.ownerOfLine ? line.owner : s.record<Animals>().SH_VLASNIKA;
         const bool ownerFound =
             !owner.trimmed().isEmpty()
-            && makeRunRowCurrent<Owners>(s, QStringLiteral("SELECT * FROM {%1} WHERE SH_VLASNIKA = :o").arg(owners),
+            && common::makeRunRowCurrent<Owners>(s, QStringLiteral("SELECT * FROM {%1} WHERE SH_VLASNIKA = :o").arg(owners),
                                          {{QStringLiteral("o"), owner}});
         if (ownerFound)
-            makeRunRowCurrent<Places>(s, QStringLiteral("SELECT * FROM {%1} WHERE SH_MESTA = :m").arg(places),
+            common::makeRunRowCurrent<Places>(s, QStringLiteral("SELECT * FROM {%1} WHERE SH_MESTA = :m").arg(places),
                                       {{QStringLiteral("m"), s.record<Owners>().SH_MESTA}});
         else
             s.access<Places>().clearBuffer();
@@ -184,7 +184,7 @@ PdfRunWindow::Work flockLineRunWork(data::Session &s, PdfRunWindow *window, cons
             state->missing.insert(index, QStringLiteral("vlasnik nije u registru"));
         return true;
     };
-    work.write = [state, write](const QVariant &row, StopRequest &stop, QString *path, QString *error) {
+    work.write = [state, write](const QVariant &row, common::StopRequest &stop, QString *path, QString *error) {
         if (const auto why = state->missing.constFind(row.toInt()); why != state->missing.constEnd()) {
             *path = state->lines.at(row.toInt()).id.trimmed();
             *error = *why;
@@ -209,11 +209,11 @@ struct FlockLineRunSetup
 };
 
 template<class T>
-class FlockLineRunWindow : public PdfRunWindow
+class FlockLineRunWindow : public common::PdfRunWindow
 {
 public:
     // `writer` makes the current animal's sheet (a test may give its own).
-    using Writer = std::function<bool(bool printer, StopRequest &stop, QString *path, QString *error)>;
+    using Writer = std::function<bool(bool printer, common::StopRequest &stop, QString *path, QString *error)>;
 
     FlockLineRunWindow(FlockLineRun run, data::Session &s, const QString &query, FlockSheetWriter dispatch,
                        const FlockLineRunSetup &setup, QWidget *parent = nullptr, Writer writer = {})
@@ -243,7 +243,7 @@ public:
         m_printer->setObjectName(QStringLiteral("STAMPAC"));
         addField(m_printer);
         if (!writer)
-            writer = [this, &s, dispatch](bool printer, StopRequest &stop, QString *path, QString *error) {
+            writer = [this, &s, dispatch](bool printer, common::StopRequest &stop, QString *path, QString *error) {
                 return dispatch(s, printer, &stop, this, path, error);
             };
         const FlockLineRunOptions options{.ownerOfLine = run != FlockLineRun::Order,
@@ -251,7 +251,7 @@ public:
                                           .missingOwnerFails = true,
                                           .appliesRange = true};
         setWork(flockLineRunWork<T>(s, this, options, run == FlockLineRun::RequestOwner ? query : QString(), more,
-                                    std::move(lines), [this, writer](StopRequest &stop, QString *path, QString *error) {
+                                    std::move(lines), [this, writer](common::StopRequest &stop, QString *path, QString *error) {
                                         return writer(m_printer->isChecked(), stop, path, error);
                                     }));
     }
@@ -276,4 +276,4 @@ void registerFlockLineRuns(ui::ProcedureRegistry &r, FlockSheetWriter dispatch, 
               });
 }
 
-} // namespace common
+} // namespace flock

@@ -4,7 +4,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common::flocksheet {
+namespace flock::flocksheet {
+using namespace ::common;
 
 using report::Align;
 
@@ -386,4 +387,4 @@ void litterBands(report::ReportDefinition &def, const LitterWords &w)
         .add(litter(160, "PRIMEDBA", "@s20"));
 }
 
-} // namespace common::flocksheet
+} // namespace flock::flocksheet

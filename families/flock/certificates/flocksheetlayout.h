@@ -19,16 +19,16 @@
 
 #include <initializer_list>
 
-namespace common::flocksheet {
+namespace flock::flocksheet {
 
 using report::Band;
 using report::Item;
 
-Item label(double x, double y, const char *text, FormFont font = FormFont::Arial8);
-Item value(double x, double y, const QString &field, const char *picture, FormFont font = FormFont::Arial8,
+Item label(double x, double y, const char *text, common::FormFont font = common::FormFont::Arial8);
+Item value(double x, double y, const QString &field, const char *picture, common::FormFont font = common::FormFont::Arial8,
            double width = 0);
 // A field of the animal's row (OVC:<field>).
-Item animal(double x, double y, const char *field, const char *picture, FormFont font = FormFont::Arial8,
+Item animal(double x, double y, const char *field, const char *picture, common::FormFont font = common::FormFont::Arial8,
             double width = 0);
 // Bold in the report's own font (MS Sans Serif 8).
 Item reportBold(Item item);
@@ -143,4 +143,4 @@ Band closing(double height, const double frames[3], double frameWidths[3], doubl
              double colourX, double markX, double gridLeft, double gridRight, double gridTop,
              const double splits[3], const double values[3], const double weights[3], bool testes);
 
-} // namespace common::flocksheet
+} // namespace flock::flocksheet

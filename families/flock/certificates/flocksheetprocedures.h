@@ -5,11 +5,11 @@
 // the animal in the session's buffers gets. The program declares its sheets
 // and how it prints them, once, in a FlockSheetProcedures of static lifetime:
 //
-//     static const common::FlockSheetProcedures<SheetKind> procedures{
+//     static const flock::FlockSheetProcedures<SheetKind> procedures{
 //         .sheets = {{"MListOvca", SheetKind::Ewe, common::SheetOutput::Preview}, ...},
 //         .print = ..., .file = ..., .dispatched = &dispatchedSheetProcedure, .animalId = ..., .declared = {...}};
-//     common::registerFlockSheetProcedures(registry, procedures);
-//     common::writeFlockSheet(procedures, session, printer, stop, parent, path, error);
+//     flock::registerFlockSheetProcedures(registry, procedures);
+//     flock::writeFlockSheet(procedures, session, printer, stop, parent, path, error);
 
 #include "common/certificates/sheetreport.h"
 
@@ -25,7 +25,7 @@
 
 class QWidget;
 
-namespace common {
+namespace flock {
 
 // One sheet's procedure: its name, the program's kind of sheet and the output.
 template<class Kind>
@@ -33,7 +33,7 @@ struct FlockSheetName
 {
     const char *name;
     Kind kind;
-    SheetOutput output;
+    common::SheetOutput output;
 };
 
 template<class Kind>
@@ -42,11 +42,11 @@ struct FlockSheetProcedures
     QList<FlockSheetName<Kind>> sheets;
     // The sheet of the animal in the session's buffers to the output; `error`
     // set when its file or print was not made.
-    std::function<ui::ResponseCode(data::Session &, Kind, SheetOutput, StopRequest *, QWidget *, QString *)> print;
+    std::function<ui::ResponseCode(data::Session &, Kind, common::SheetOutput, common::StopRequest *, QWidget *, QString *)> print;
     // The file the sheet of the animal in the session's buffers goes to.
-    std::function<QString(data::Session &, Kind, SheetOutput)> file;
+    std::function<QString(data::Session &, Kind, common::SheetOutput)> file;
     // The sheet procedure the animal in the session's buffers gets (empty: none).
-    std::function<QString(data::Session &, SheetOutput)> dispatched;
+    std::function<QString(data::Session &, common::SheetOutput)> dispatched;
     // The identifier of the animal in the session's buffers.
     std::function<QString(data::Session &)> animalId;
     // The sheets declared without a body ("not defined" when called).
@@ -72,7 +72,7 @@ template<class Kind>
 ui::ResponseCode runSheet(const FlockSheetProcedures<Kind> &p, const ui::ProcedureCall &call,
                           const FlockSheetName<Kind> &sheet)
 {
-    StopRequest stop;
+    common::StopRequest stop;
     QString error;
     const ui::ResponseCode response = p.print(*call.session, sheet.kind, sheet.output, &stop, call.caller, &error);
     if (!error.isEmpty())
@@ -91,10 +91,10 @@ ui::ResponseCode runSheet(const FlockSheetProcedures<Kind> &p, const ui::Procedu
 // file not written, an animal no longer in the register, a sheet that is not
 // defined; no sheet at all is done when the program says so.
 template<class Kind>
-bool writeFlockSheet(const FlockSheetProcedures<Kind> &p, data::Session &session, bool printer, StopRequest *stop,
+bool writeFlockSheet(const FlockSheetProcedures<Kind> &p, data::Session &session, bool printer, common::StopRequest *stop,
                      QWidget *parent, QString *path, QString *error)
 {
-    const SheetOutput output = printer ? SheetOutput::Printer : SheetOutput::Pdf;
+    const common::SheetOutput output = printer ? common::SheetOutput::Printer : common::SheetOutput::Pdf;
     const QString procedure = p.dispatched(session, output);
     if (path)
         *path = p.animalId(session);
@@ -106,7 +106,7 @@ bool writeFlockSheet(const FlockSheetProcedures<Kind> &p, data::Session &session
             *error = QStringLiteral("The Procedure %1 has not been defined.").arg(procedure);
         return false;
     }
-    if (path && output == SheetOutput::Pdf)
+    if (path && output == common::SheetOutput::Pdf)
         *path = p.file(session, sheet->kind, output);
     QString failure;
     p.print(session, sheet->kind, output, stop, parent, &failure);
@@ -130,16 +130,16 @@ void registerFlockSheetProcedures(ui::ProcedureRegistry &r, const FlockSheetProc
     for (const QString &name : p.declared)
         r.add(name, K::Report, S::CallersSession,
               [name](const ui::ProcedureCall &) { return ui::ProcedureRegistry::notDefined(name); });
-    const auto dispatch = [&r, &p](const ui::ProcedureCall &call, SheetOutput output) {
+    const auto dispatch = [&r, &p](const ui::ProcedureCall &call, common::SheetOutput output) {
         const QString procedure = p.dispatched(*call.session, output);
         if (procedure.isEmpty() && p.noneIsDone)
             return ui::ResponseCode::Cancelled;
         return r.call(procedure, ui::RequestCode::None, call, call.caller, call.handed);
     };
     r.add(QStringLiteral("MListGrla"), K::Process, S::CallersSession,
-          [dispatch](const ui::ProcedureCall &call) { return dispatch(call, SheetOutput::Preview); });
+          [dispatch](const ui::ProcedureCall &call) { return dispatch(call, common::SheetOutput::Preview); });
     r.add(QStringLiteral("MListGrla2PDF"), K::Process, S::CallersSession,
-          [dispatch](const ui::ProcedureCall &call) { return dispatch(call, SheetOutput::Pdf); });
+          [dispatch](const ui::ProcedureCall &call) { return dispatch(call, common::SheetOutput::Pdf); });
 }
 
-} // namespace common
+} // namespace flock

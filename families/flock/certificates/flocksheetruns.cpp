@@ -2,7 +2,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common {
+namespace flock {
+using namespace ::common;
 
 PdfRunMember flockSheetRunMember(FlockSheetRun run, const QString &title)
 {
@@ -37,4 +38,4 @@ bool flockRunLeavesOut(const FlockRunAnimal &a, const FlockRunChoices &c)
            || (c.herdBook && (a.outOfHerdBook || culled || !noHerdBook || a.yearling));
 }
 
-} // namespace common
+} // namespace flock

@@ -12,7 +12,7 @@
 // (T::Animals, T::Owners, T::Places, T::Offices, T::Breeds) and how the
 // current animal's sheet is made.
 //
-//     common::registerFlockSheetRuns<Tables>(registry, &writeDispatchedSheet);
+//     flock::registerFlockSheetRuns<Tables>(registry, &writeDispatchedSheet);
 
 #include "common/certificates/pdfrunwindow.h"
 #include "common/certificates/runrows.h"
@@ -26,16 +26,16 @@
 
 #include <functional>
 
-namespace common {
+namespace flock {
 
 enum class FlockSheetRun { Owner, Register };
 
 // Makes the current animal's sheet for the printer or its PDF file.
-using FlockSheetWriter = std::function<bool(data::Session &session, bool printer, StopRequest *stop, QWidget *parent,
+using FlockSheetWriter = std::function<bool(data::Session &session, bool printer, common::StopRequest *stop, QWidget *parent,
                                             QString *path, QString *error)>;
 
 // The run's window; an empty title is "MATIČNI LISTOVI".
-PdfRunMember flockSheetRunMember(FlockSheetRun run, const QString &title = QString());
+common::PdfRunMember flockSheetRunMember(FlockSheetRun run, const QString &title = QString());
 
 // The flags an animal of the register is chosen by.
 struct FlockRunAnimal
@@ -57,11 +57,11 @@ struct FlockRunChoices
 bool flockRunLeavesOut(const FlockRunAnimal &a, const FlockRunChoices &c);
 
 template<class T>
-class FlockSheetRunWindow : public PdfRunWindow
+class FlockSheetRunWindow : public common::PdfRunWindow
 {
 public:
     // `write` makes the current animal's sheet (a test may give its own).
-    using Writer = std::function<bool(bool printer, StopRequest &stop, QString *path, QString *error)>;
+    using Writer = std::function<bool(bool printer, common::StopRequest &stop, QString *path, QString *error)>;
 
     FlockSheetRunWindow(FlockSheetRun run, data::Session &session, const QString &query, FlockSheetWriter dispatch,
                         QWidget *parent = nullptr, Writer writer = {}, const QString &title = QString())
@@ -87,11 +87,11 @@ public:
         const auto text = [](const char *t) { return QString::fromLatin1(t); };
         const QString animals = QString::fromLatin1(Animals::def().label);
         Work work;
-        work.filter = [s, query](PdfRun &pdf) {
+        work.filter = [s, query](common::PdfRun &pdf) {
             return pdf.setFilter(query, *s,
                                  {&Animals::def(), &Owners::def(), &Places::def(), &Offices::def(), &T::Breeds::def()});
         };
-        work.walk = [this, s, animals, text](const PdfRun::Visit &visit, QString *error) {
+        work.walk = [this, s, animals, text](const common::PdfRun::Visit &visit, QString *error) {
             const FlockRunChoices c{.extract = box(text("SVE"))->isChecked(),
                                     .supplement = box(text("AUTOM"))->isChecked(),
                                     .herdBook = box(text("ZAHB_BROJEVE"))->isChecked(),
@@ -108,7 +108,7 @@ public:
             QVariantMap values{{text("f"), from}, {text("t"), to}};
             if (owner)
                 values.insert(text("o"), s->record<Owners>().SH_VLASNIKA.trimmed());
-            return walkRunRows<Animals>(
+            return common::walkRunRows<Animals>(
                 *s, sql, values,
                 [&](const Animals &a) {
                     showAnimal(a.TETOVIR);
@@ -130,16 +130,16 @@ public:
         // The animal as the register holds it now; one gone meanwhile passes
         // on to the writer, which counts it as not made rather than print another.
         work.prepare = [this, s, animals, text](const QVariant &id) {
-            if (makeRunRowCurrent<Animals>(*s, text("SELECT * FROM {%1} WHERE ACS = :id").arg(animals), {{text("id"), id}})) {
+            if (common::makeRunRowCurrent<Animals>(*s, text("SELECT * FROM {%1} WHERE ACS = :id").arg(animals), {{text("id"), id}})) {
                 if (m_run == FlockSheetRun::Register)
-                    makeRunRowCurrent<Owners>(*s,
+                    common::makeRunRowCurrent<Owners>(*s,
                                               text("SELECT * FROM {%1} WHERE SH_VLASNIKA = :o")
                                                   .arg(QString::fromLatin1(Owners::def().label)),
                                               {{text("o"), s->record<Animals>().SH_VLASNIKA}});
-                makeRunRowCurrent<Places>(
+                common::makeRunRowCurrent<Places>(
                     *s, text("SELECT * FROM {%1} WHERE SH_MESTA = :m").arg(QString::fromLatin1(Places::def().label)),
                     {{text("m"), s->record<Owners>().SH_MESTA}});
-                makeRunRowCurrent<Offices>(
+                common::makeRunRowCurrent<Offices>(
                     *s, text("SELECT * FROM {%1} WHERE SH_SLUZBE = :r").arg(QString::fromLatin1(Offices::def().label)),
                     {{text("r"), s->record<Places>().SH_SLUZBE}});
             } else {
@@ -148,7 +148,7 @@ public:
             }
             return true;
         };
-        work.write = [this, s, writer, dispatch, text](const QVariant &id, StopRequest &stop, QString *path,
+        work.write = [this, s, writer, dispatch, text](const QVariant &id, common::StopRequest &stop, QString *path,
                                                         QString *error) {
             if (m_missing.contains(id.toString())) {
                 *path = id.toString();
@@ -183,4 +183,4 @@ void registerFlockSheetRuns(ui::ProcedureRegistry &r, FlockSheetWriter dispatch,
               });
 }
 
-} // namespace common
+} // namespace flock

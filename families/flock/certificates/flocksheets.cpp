@@ -2,7 +2,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common::flocksheets {
+namespace flock::flocksheets {
+using namespace ::common;
 
 QList<LitterShare> litterShares()
 {
@@ -96,4 +97,4 @@ report::Row offspringRow(const OffspringYear &y)
     return row;
 }
 
-} // namespace common::flocksheets
+} // namespace flock::flocksheets

@@ -8,9 +8,9 @@
 // T::Offices, T::Litters, T::Production; FlockSheetTables names them) and the
 // rest in a FlockSheetProfile.
 //
-//     using Tables = common::FlockSheetTables<Ovce, AVLASNICI, VLASNICI, MESTA, Sluzbe, PJAG, OPROIZ>;
-//     const common::SheetContent content = common::flockSheetContent<Tables>(session, profile, male);
-//     const QString procedure = common::flockSheetProcedure<Tables>(session, dispatch, SheetOutput::Pdf);
+//     using Tables = flock::FlockSheetTables<Ovce, AVLASNICI, VLASNICI, MESTA, Sluzbe, PJAG, OPROIZ>;
+//     const common::SheetContent content = flock::flockSheetContent<Tables>(session, profile, male);
+//     const QString procedure = flock::flockSheetProcedure<Tables>(session, dispatch, SheetOutput::Pdf);
 
 #include "common/certificates/ancestorblock.h"
 #include "common/certificates/offspringyears.h"
@@ -20,12 +20,12 @@
 
 #include "platform/data/session.h"
 
-namespace common {
+namespace flock {
 
 struct FlockSheetProfile
 {
-    const AncestorBlockProfile *ancestry = nullptr;
-    const OffspringProfile *offspring = nullptr;
+    const common::AncestorBlockProfile *ancestry = nullptr;
+    const common::OffspringProfile *offspring = nullptr;
     // The production rows: those whose `productionKey` is the animal's
     // identifier, in `productionOrder`; the heading band and the line band.
     QString productionKey, productionOrder;
@@ -61,7 +61,7 @@ namespace flocksheets {
 // standard litter shares) of each, the outside ancestors up to the sixth
 // position. The program appends its production's values and says whether it
 // looks an ancestor up by identifier first.
-AncestorBlockProfile ancestry(const data::TableDef &animals, const data::TableDef &ancestors,
+common::AncestorBlockProfile ancestry(const data::TableDef &animals, const data::TableDef &ancestors,
                               const data::TableDef &outside, const data::TableDef &litters,
                               const data::TableDef &production, const QString &productionValue);
 
@@ -69,19 +69,19 @@ AncestorBlockProfile ancestry(const data::TableDef &animals, const data::TableDe
 // GODREG, KLASA, POL, TIP, UPOTREBA, TEZINA): classes I to III, an unclassed
 // young of use "P" (or none) in the first class, litters from the shares J 1,
 // B 0.5, T 0.333, "4" 0.25, uses P, Z and U.
-OffspringProfile offspring(const data::TableDef &litters);
+common::OffspringProfile offspring(const data::TableDef &litters);
 // The litter shares of the small ruminants' litter types.
-QList<LitterShare> litterShares();
+QList<common::LitterShare> litterShares();
 
 // A sire's year as the offspring line's PRI: values.
-report::Row offspringRow(const OffspringYear &year);
+report::Row offspringRow(const common::OffspringYear &year);
 
 // A record's fields under `prefix`.
 template<class Record>
 report::Row recordRow(const Record &record, const QString &prefix)
 {
     report::Row row;
-    putRecordFields(row, Record::def(), &record, prefix);
+    common::putRecordFields(row, Record::def(), &record, prefix);
     return row;
 }
 
@@ -100,25 +100,25 @@ QString prefixOf()
 } // namespace flocksheets
 
 template<class T>
-SheetContent flockSheetContent(data::Session &session, const FlockSheetProfile &p, bool male)
+common::SheetContent flockSheetContent(data::Session &session, const FlockSheetProfile &p, bool male)
 {
     using Animals = typename T::Animals;
     using Litters = typename T::Litters;
     using Production = typename T::Production;
     const auto text = [](const char *s) { return QString::fromLatin1(s); };
-    SheetContent content;
+    common::SheetContent content;
     const QString id = session.record<Animals>().ACS;
-    if (!makeRunRowCurrent<Animals>(session, text("SELECT * FROM {%1} WHERE ACS = :id").arg(flocksheets::labelOf<Animals>()),
+    if (!common::makeRunRowCurrent<Animals>(session, text("SELECT * FROM {%1} WHERE ACS = :id").arg(flocksheets::labelOf<Animals>()),
                                     {{text("id"), id}}))
         return content;
     const Animals animal = session.record<Animals>();
     report::Row &row = content.row;
-    putRecordFields(row, Animals::def(), &animal, flocksheets::prefixOf<Animals>());
+    common::putRecordFields(row, Animals::def(), &animal, flocksheets::prefixOf<Animals>());
     row.set(text("VLA:IME"), session.record<typename T::Owners>().IME);
     row.set(text("MES:NAZIV"), session.record<typename T::Places>().NAZIV);
     QString breeder;
     if (!animal.ODGAJIVAC.trimmed().isEmpty())
-        breeder = runRecords<typename T::Breeders>(
+        breeder = common::runRecords<typename T::Breeders>(
                       session, text("SELECT * FROM {%1} WHERE SH_VLASNIKA = :o").arg(flocksheets::labelOf<typename T::Breeders>()),
                       {{text("o"), animal.ODGAJIVAC.trimmed()}})
                       .value(0)
@@ -127,15 +127,15 @@ SheetContent flockSheetContent(data::Session &session, const FlockSheetProfile &
     fillAncestorBlock(session, *p.ancestry, &animal).putInto(row);
     content.band = text("SHEET");
 
-    SheetSection first;
+    common::SheetSection first;
     if (male) {
         first = {text("OFFHEAD"), text("OFF"), {}, {}};
-        for (const OffspringYear &y : offspringYears(session, *p.offspring, animal.ACS))
+        for (const common::OffspringYear &y : offspringYears(session, *p.offspring, animal.ACS))
             first.rows.append(flocksheets::offspringRow(y));
     } else {
         first = {text("LAMBHEAD"), text("LAMB"), {}, {}};
         for (const Litters &young :
-             runRecords<Litters>(session, text("SELECT * FROM {%1} WHERE IDM = :id ORDER BY DATUM, RECNO").arg(flocksheets::labelOf<Litters>()),
+             common::runRecords<Litters>(session, text("SELECT * FROM {%1} WHERE IDM = :id ORDER BY DATUM, RECNO").arg(flocksheets::labelOf<Litters>()),
                                  {{text("id"), animal.ACS}}))
             first.rows.append(flocksheets::recordRow(young, flocksheets::prefixOf<Litters>()));
     }
@@ -144,8 +144,8 @@ SheetContent flockSheetContent(data::Session &session, const FlockSheetProfile &
         content.sections = {first};
         return content;
     }
-    SheetSection production{p.productionHeading, p.productionLine, {}, text("CLOSING")};
-    for (const Production &r : runRecords<Production>(
+    common::SheetSection production{p.productionHeading, p.productionLine, {}, text("CLOSING")};
+    for (const Production &r : common::runRecords<Production>(
              session, text("SELECT * FROM {%1} WHERE %2 = :id ORDER BY %3").arg(flocksheets::labelOf<Production>(), p.productionKey, p.productionOrder),
              {{text("id"), animal.ACS}}))
         production.rows.append(flocksheets::recordRow(r, flocksheets::prefixOf<Production>()));
@@ -156,17 +156,17 @@ SheetContent flockSheetContent(data::Session &session, const FlockSheetProfile &
 // Makes the owner's place and its office current (cleared when missing)
 // and answers the sheet procedure the animal gets for `output`.
 template<class T>
-QString flockSheetProcedure(data::Session &session, const SheetDispatch &dispatch, SheetOutput output)
+QString flockSheetProcedure(data::Session &session, const common::SheetDispatch &dispatch, common::SheetOutput output)
 {
     using Places = typename T::Places;
     using Offices = typename T::Offices;
     const auto text = [](const char *s) { return QString::fromLatin1(s); };
-    makeRunRowCurrent<Places>(session, text("SELECT * FROM {%1} WHERE SH_MESTA = :m").arg(flocksheets::labelOf<Places>()),
+    common::makeRunRowCurrent<Places>(session, text("SELECT * FROM {%1} WHERE SH_MESTA = :m").arg(flocksheets::labelOf<Places>()),
                               {{text("m"), session.record<typename T::Owners>().SH_MESTA}});
-    makeRunRowCurrent<Offices>(session, text("SELECT * FROM {%1} WHERE SH_SLUZBE = :s").arg(flocksheets::labelOf<Offices>()),
+    common::makeRunRowCurrent<Offices>(session, text("SELECT * FROM {%1} WHERE SH_SLUZBE = :s").arg(flocksheets::labelOf<Offices>()),
                                {{text("s"), session.record<Places>().SH_SLUZBE}});
     return dispatchedSheet(dispatch, session.record<typename T::Animals>().POL, session.record<Offices>().NS_BG,
                            output);
 }
 
-} // namespace common
+} // namespace flock

@@ -6,7 +6,7 @@
 //         using Contracts = Ugovori; using Assistants = Asist; using Methods = METODE; using Places = MESTA;
 //         using Offices = Sluzbe; using Districts = Trezor; using CentralOffices = ROO;
 //     };
-//     common::registerFlockCodeLists<Tables>(registry);
+//     flock::registerFlockCodeLists<Tables>(registry);
 //
 // It registers the contract types (BrowseUgovori / UpdateUgovori with the
 // contract text stored whole), the assistants' print IspisAsist, the
@@ -39,14 +39,14 @@
 #include "platform/ui/reportui/orderdialog.h"
 #include "platform/ui/reportui/reportrunner.h"
 
-namespace common {
+namespace flock {
 
 template<class Methods>
 void registerFlockMethods(ui::ProcedureRegistry &registry)
 {
     using namespace Qt::StringLiterals;
     using M = typename Methods::F;
-    CodeListProfile<Methods> methods;
+    common::CodeListProfile<Methods> methods;
     methods.listName = u"BrowseMetode"_s;
     methods.title = u"METODE"_s;
     methods.formName = u"UpdateMETODE"_s;
@@ -64,18 +64,18 @@ void registerFlockOffices(ui::ProcedureRegistry &registry)
 {
     using namespace Qt::StringLiterals;
     using F = typename Offices::F;
-    CodeListProfile<Offices> offices;
+    common::CodeListProfile<Offices> offices;
     offices.listName = u"BrowseSluzbe"_s;
     offices.title = u"R.O.O."_s;
     offices.formName = u"UpdateSluzbe"_s;
     offices.orders = {{u"&1) Šifra"_s, Offices::Key::PO_SHSLUZBE, ui::LocatorKind::Step},
                       {u"&2) Naziv"_s, Offices::Key::PO_NAZIVU, ui::LocatorKind::Step}};
     ui::CodeList<Offices> c = codeList(offices);
-    c.list.rowColours = greyWhileUnlinked(F::IDROO_O);
+    c.list.rowColours = common::greyWhileUnlinked(F::IDROO_O);
     c.field(F::SH_SLUZBE).titled(u"Sifra"_s).prompted(u"Šifra"_s).picture(u"@n02"_s);
     c.field(F::IDROO_O).listOnly().titled(u"ID"_s).picture(u"@n02b"_s);
     // A cancelled pick leaves the identifier as it was.
-    CentralLink<Offices, CentralOffices> link{u"chooseRoo"_s, u"BrowseROO"_s,
+    common::CentralLink<Offices, CentralOffices> link{u"chooseRoo"_s, u"BrowseROO"_s,
                                               [](Offices &row, const CentralOffices &chosen) {
                                                   if (chosen.IDROO != 0)
                                                       row.IDROO_O = chosen.IDROO;
@@ -88,7 +88,7 @@ void registerFlockOffices(ui::ProcedureRegistry &registry)
     c.field(F::OLICE).titled(u"Odgovorno lice"_s).prompted(u"Direktor"_s).picture(u"@s30"_s);
     c.field(F::MATBROJ).formOnly().prompted(u"Matični broj:"_s).picture(u"@s10"_s);
     c.add(registry);
-    registerCentralOrganisations<CentralOffices>(registry);
+    common::registerCentralOrganisations<CentralOffices>(registry);
 }
 
 // The places with their office and district, and their print.
@@ -97,7 +97,7 @@ void registerFlockPlaces(ui::ProcedureRegistry &registry)
 {
     using namespace Qt::StringLiterals;
     using F = typename Places::F;
-    CodeListProfile<Places> places;
+    common::CodeListProfile<Places> places;
     places.listName = u"BrowseMesta"_s;
     places.title = u"MESTA"_s;
     places.formName = u"UpdateMesta"_s;
@@ -113,15 +113,15 @@ void registerFlockPlaces(ui::ProcedureRegistry &registry)
     c.field(F::OPSTINA).titled(u"OPSTINA"_s).prompted(u"Opština"_s).picture(u"@s25"_s);
     // Code 0 is an office and a district like any other: it is looked up too.
     c.field(F::SH_SLUZBE).formOnly().prompted(u"R.O.O."_s).picture(u"@n02"_s).with([](ui::FormField &f) {
-        f.lookup(detail::blankLookedUp(f)).show(ui::fieldOf(Offices::F::NAZIV1));
+        f.lookup(common::detail::blankLookedUp(f)).show(ui::fieldOf(Offices::F::NAZIV1));
     });
     c.field(F::SHTREZORA).formOnly().prompted(u"Okrug"_s).picture(u"@n03"_s).with([](ui::FormField &f) {
-        f.lookup(detail::blankLookedUp(f)).show(ui::fieldOf(Districts::F::NAZIV));
+        f.lookup(common::detail::blankLookedUp(f)).show(ui::fieldOf(Districts::F::NAZIV));
     });
     c.joined(office, Offices::F::NAZIV1).titled(u"STRUČNA SLUŽBA"_s).picture(u"@s30"_s);
     c.joined(district, Districts::F::NAZIV).titled(u"TREZOR"_s).picture(u"@s30"_s);
     ui::ListAction &print = c.action(u"&ISPIS"_s, [](ui::ListWindow &list, const data::FilterExpression &) {
-        callOnCurrent(list, u"IspisMesta"_s, true);
+        common::callOnCurrent(list, u"IspisMesta"_s, true);
     });
     print.name = u"print"_s;
     print.needsRows = true;
@@ -130,10 +130,10 @@ void registerFlockPlaces(ui::ProcedureRegistry &registry)
     registry.add(u"IspisMesta"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
                  [](const ui::ProcedureCall &call) {
                      const std::optional<QString> order =
-                         reportui::chooseOrder(placesColumns<Places>().orderNames(), call.caller);
+                         reportui::chooseOrder(common::placesColumns<Places>().orderNames(), call.caller);
                      if (!order || !call.session)
                          return ui::ResponseCode::Cancelled;
-                     PlacesPrint<Places, Offices> places(*call.session, *order);
+                     common::PlacesPrint<Places, Offices> places(*call.session, *order);
                      return reportui::runReport(places.print.controller(), places.print.request(), call.caller);
                  });
 }
@@ -141,18 +141,18 @@ void registerFlockPlaces(ui::ProcedureRegistry &registry)
 template<class T>
 void registerFlockCodeLists(ui::ProcedureRegistry &registry)
 {
-    registerContractTypes<typename T::Contracts>(registry);
+    common::registerContractTypes<typename T::Contracts>(registry);
     registry.add(QStringLiteral("IspisAsist"), ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
                  [](const ui::ProcedureCall &call) {
                      if (!call.session)
                          return ui::ResponseCode::Cancelled;
-                     const auto print = assistantsPrint<typename T::Assistants>(*call.session);
+                     const auto print = common::assistantsPrint<typename T::Assistants>(*call.session);
                      return reportui::runReport(print->controller(), print->request(), call.caller);
                  });
     registerFlockMethods<typename T::Methods>(registry);
     registerFlockPlaces<typename T::Places, typename T::Offices, typename T::Districts>(registry);
-    registerDistrictLists<typename T::Districts>(registry);
+    common::registerDistrictLists<typename T::Districts>(registry);
     registerFlockOffices<typename T::Offices, typename T::CentralOffices>(registry);
 }
 
-} // namespace common
+} // namespace flock

@@ -2,8 +2,8 @@
 // The code lists the small ruminants' programs keep alike, over the
 // program's record types (their tables share one layout):
 //
-//   common::registerFlockBreeds<Rase, RaseGOO>(registry);   // BrowseRase / UpdateRase, BrowseRaseGOO
-//   common::registerFlockPens<BOKSOVI>(registry);            // BrowseBoksovi / UpdateBOKSOVI, IspisBoksova
+//   flock::registerFlockBreeds<Rase, RaseGOO>(registry);   // BrowseRase / UpdateRase, BrowseRaseGOO
+//   flock::registerFlockPens<BOKSOVI>(registry);            // BrowseBoksovi / UpdateBOKSOVI, IspisBoksova
 //
 // The breeds by name, grey until linked to a central breed, whose pick fills
 // only the number; the central breeds, only picked from. The pens by code and
@@ -15,31 +15,31 @@
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/procedureregistry.h"
 
-namespace common {
+namespace flock {
 
 template<class Rase, class RaseGOO>
 void registerFlockBreeds(ui::ProcedureRegistry &registry)
 {
     using namespace Qt::StringLiterals;
     using F = typename Rase::F;
-    CodeListProfile<Rase> breeds;
+    common::CodeListProfile<Rase> breeds;
     breeds.listName = u"BrowseRase"_s;
     breeds.title = u"RASE GRLA"_s;
     breeds.formName = u"UpdateRase"_s;
     breeds.orders = {{u"&1) Rasa"_s, Rase::Key::PO_RASI}};
     ui::CodeList<Rase> c = codeList(breeds);
     c.list.headerSorting = true;
-    c.list.rowColours = greyWhileUnlinked(F::IDRASE);
+    c.list.rowColours = common::greyWhileUnlinked(F::IDRASE);
     c.field(F::IDRASE).listOnly().titled(u"ID"_s).picture(u"@n02b"_s);
     c.field(F::RASA).titled(u"RASA"_s).prompted(u"RASA:"_s).picture(u"@s25"_s);
-    CentralLink<Rase, RaseGOO> link{u"chooseBreed"_s, u"BrowseRaseGOO"_s, [](Rase &row, const RaseGOO &chosen) {
+    common::CentralLink<Rase, RaseGOO> link{u"chooseBreed"_s, u"BrowseRaseGOO"_s, [](Rase &row, const RaseGOO &chosen) {
                                         if (chosen.IDRASE != 0)
                                             row.IDRASE = chosen.IDRASE;
                                     }};
     linkToCentral(c.field(F::IDRASE).formOnly().prompted(u"ID RASE:"_s).picture(u"@n02"_s), link);
     c.add(registry);
 
-    CentralListProfile<RaseGOO> central;
+    common::CentralListProfile<RaseGOO> central;
     central.listName = u"BrowseRaseGOO"_s;
     central.title = u"Šifarnik rasa"_s;
     central.order = {u"&1) ID RASE"_s, RaseGOO::Key::PK__Rase__AFFF60330A2F773A, ui::LocatorKind::Step};
@@ -55,7 +55,7 @@ void registerFlockPens(ui::ProcedureRegistry &registry)
 {
     using namespace Qt::StringLiterals;
     using F = typename BOKSOVI::F;
-    CodeListProfile<BOKSOVI> pens;
+    common::CodeListProfile<BOKSOVI> pens;
     pens.listName = u"BrowseBoksovi"_s;
     pens.title = u"BOKSOVI"_s;
     pens.formName = u"UpdateBOKSOVI"_s;
@@ -66,7 +66,7 @@ void registerFlockPens(ui::ProcedureRegistry &registry)
     c.field(F::NAZIVBOKSA).titled(u"NAZIV BOKSA"_s).prompted(u"NAZIV BOKSA:"_s).picture(u"@s30"_s);
     c.list.queryFields = {{u"OZNAKA"_s, u"BOK:OZNAKABOKSA"_s, u"@s9"_s}, {u"NAZIV BOKSA"_s, u"BOK:NAZIVBOKSA"_s, u"@s30"_s}};
     ui::ListAction &print = c.action(u"&ISPIS"_s, [](ui::ListWindow &list, const data::FilterExpression &) {
-        callOnCurrent(list, u"IspisBoksova"_s, false);
+        common::callOnCurrent(list, u"IspisBoksova"_s, false);
     });
     print.name = u"print"_s;
     print.needsRows = true;
@@ -75,4 +75,4 @@ void registerFlockPens(ui::ProcedureRegistry &registry)
                  [](const ui::ProcedureCall &) { return ui::ProcedureRegistry::notDefined(u"IspisBoksova"_s); });
 }
 
-} // namespace common
+} // namespace flock

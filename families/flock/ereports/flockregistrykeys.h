@@ -8,15 +8,15 @@
 
 #include <QtCore/QString>
 
-namespace common::ereports {
+namespace flock::ereports {
 
 // The declaration over `Animals` (the register: ACS, KLJUC) and `Registry`
 // (the registry: GRLO, USNAMARKICA, ID_BROJ, ID_SLOVO), made once per program.
 template<class Animals, class Registry>
-const RegistryKeysDeclaration &flockRegistryKeys()
+const common::RegistryKeysDeclaration &flockRegistryKeys()
 {
-    static const RegistryKeysDeclaration declaration = [] {
-        RegistryKeysDeclaration d;
+    static const common::RegistryKeysDeclaration declaration = [] {
+        common::RegistryKeysDeclaration d;
         d.animals = &Animals::def();
         d.id = QStringLiteral("ACS");
         d.key = QStringLiteral("KLJUC");
@@ -36,4 +36,4 @@ const RegistryKeysDeclaration &flockRegistryKeys()
     return declaration;
 }
 
-} // namespace common::ereports
+} // namespace flock::ereports

@@ -3,7 +3,9 @@
 #include "families/flock/ereports/requestwindow.h"
 #include "platform/ui/procedureregistry.h"
 
-namespace common::ereports {
+namespace flock::ereports {
+using namespace ::common;
+using namespace ::common::ereports;
 
 void registerFlockRequestWindow(ui::ProcedureRegistry &registry, const data::TableDef &periods, const RequestProfile &profile,
                                 const KindTitles &titles)
@@ -22,4 +24,4 @@ void registerFlockRequestWindow(ui::ProcedureRegistry &registry, const data::Tab
     registerRequestWindow(registry, QStringLiteral("BrowseEIZOOO"), d);
 }
 
-} // namespace common::ereports
+} // namespace flock::ereports

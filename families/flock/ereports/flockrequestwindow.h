@@ -18,7 +18,7 @@ namespace ui {
 class ProcedureRegistry;
 }
 
-namespace common::ereports {
+namespace flock::ereports {
 
 // (kind, progress title) of the sends that have a title of their own.
 using KindTitles = QList<std::pair<QString, QString>>;
@@ -26,4 +26,4 @@ using KindTitles = QList<std::pair<QString, QString>>;
 void registerFlockRequestWindow(ui::ProcedureRegistry &registry, const data::TableDef &periods, const RequestProfile &profile,
                                 const KindTitles &titles);
 
-} // namespace common::ereports
+} // namespace flock::ereports

@@ -6,7 +6,9 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common::ereports {
+namespace flock::ereports {
+using namespace ::common;
+using namespace ::common::ereports;
 
 namespace {
 
@@ -49,4 +51,4 @@ void registerFlockOwnerSummaries(ui::ProcedureRegistry &registry, const OwnerSum
     }
 }
 
-} // namespace common::ereports
+} // namespace flock::ereports

@@ -16,7 +16,7 @@ namespace ui {
 class ProcedureRegistry;
 }
 
-namespace common::ereports {
+namespace flock::ereports {
 
 enum class FlockOwnerSummaryKind { Productivity, ProductivityDetailed, Culled };
 
@@ -37,4 +37,4 @@ private:
 // Registers the three procedures, each running `summary(kind)` of its kind.
 void registerFlockOwnerSummaries(ui::ProcedureRegistry &registry, const OwnerSummary &(*summary)(FlockOwnerSummaryKind));
 
-} // namespace common::ereports
+} // namespace flock::ereports

@@ -17,7 +17,9 @@
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QVBoxLayout>
 
-namespace common::ereports {
+namespace flock::ereports {
+using namespace ::common;
+using namespace ::common::ereports;
 
 namespace {
 
@@ -164,4 +166,4 @@ ui::ResponseCode runItemView(const ui::ProcedureCall &call, const ItemViewDeclar
     return (new ItemView(call, declaration))->execute();
 }
 
-} // namespace common::ereports
+} // namespace flock::ereports

@@ -16,7 +16,7 @@ class Session;
 struct TableDef;
 }
 
-namespace common::ereports {
+namespace flock::ereports {
 
 struct ItemColumn
 {
@@ -72,4 +72,4 @@ ViewChoice viewChoiceOf(const ui::ProcedureCall &call);
 
 ui::ResponseCode runItemView(const ui::ProcedureCall &call, const ItemViewDeclaration &declaration);
 
-} // namespace common::ereports
+} // namespace flock::ereports

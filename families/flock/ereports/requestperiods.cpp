@@ -9,7 +9,9 @@
 
 #include <algorithm>
 
-namespace common::ereports {
+namespace flock::ereports {
+using namespace ::common;
+using namespace ::common::ereports;
 
 namespace {
 
@@ -171,4 +173,4 @@ SendOutcome sendRequestPeriod(data::Session &session, const RequestProfile &prof
     return out;
 }
 
-} // namespace common::ereports
+} // namespace flock::ereports

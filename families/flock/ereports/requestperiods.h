@@ -13,7 +13,7 @@
 
 #include <functional>
 
-namespace common::ereports {
+namespace flock::ereports {
 
 // What a kind's send reads of the period mark: a send whose mark lacks it is
 // refused before anything is written.
@@ -28,7 +28,7 @@ struct RequestKind
 {
     QString code;                           // EIZAHTEVOOO's VRSTA ("1", "I")
     QString name;                           // the name the period list shows
-    std::function<CentralReport()> report;  // empty: the kind is listed and sends nothing
+    std::function<common::ereports::CentralReport()> report;  // empty: the kind is listed and sends nothing
     QString view;                           // the procedure that shows the rows sent; empty: none
     bool clearsItemCount = false;           // the stamp writes UKUPNOSTAVKI 0 as well
     MarkUse mark = MarkUse::Any;
@@ -57,7 +57,7 @@ struct RequestPeriod
 {
     QString organisationId;   // the organisation the row belongs to
     QString kind;
-    Period period;
+    common::ereports::Period period;
     bool locked = false;
     bool confirmed = false;
     qint32 sentTime = 0;   // VREME; 0: never sent
@@ -92,7 +92,7 @@ bool markFits(MarkUse use, const QString &mark);
 // Sends the report of the period's kind: the period's rows replaced and its
 // stamp (today, the clock) written in one transaction. A kind without a report
 // sends nothing (sent stays false, no message).
-SendOutcome sendRequestPeriod(data::Session &session, const RequestProfile &profile, const Organisation &organisation,
-                              const RequestPeriod &period, const StepHook &hook = {}, const SendTexts &texts = {});
+common::ereports::SendOutcome sendRequestPeriod(data::Session &session, const RequestProfile &profile, const common::ereports::Organisation &organisation,
+                              const RequestPeriod &period, const common::ereports::StepHook &hook = {}, const common::ereports::SendTexts &texts = {});
 
-} // namespace common::ereports
+} // namespace flock::ereports

@@ -18,7 +18,9 @@
 
 #include <mutex>
 
-namespace common::ereports {
+namespace flock::ereports {
+using namespace ::common;
+using namespace ::common::ereports;
 
 namespace {
 
@@ -240,4 +242,4 @@ void setViewedPeriod(const RequestPeriod &period)
     g_viewed = period;
 }
 
-} // namespace common::ereports
+} // namespace flock::ereports

@@ -9,7 +9,7 @@
 
 #include "platform/ui/procedureregistry.h"
 
-namespace common::ereports {
+namespace flock::ereports {
 
 struct RequestWindowDeclaration
 {
@@ -34,4 +34,4 @@ ui::ResponseCode runRequestForm(const ui::ProcedureCall &call, const data::Table
 RequestPeriod viewedPeriod();
 void setViewedPeriod(const RequestPeriod &period);
 
-} // namespace common::ereports
+} // namespace flock::ereports

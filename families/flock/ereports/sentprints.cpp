@@ -16,7 +16,9 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common::ereports {
+namespace flock::ereports {
+using namespace ::common;
+using namespace ::common::ereports;
 
 namespace {
 
@@ -295,4 +297,4 @@ std::unique_ptr<report::ViewReport> culledPrint(data::Session &session, const da
     return print;
 }
 
-} // namespace common::ereports
+} // namespace flock::ereports

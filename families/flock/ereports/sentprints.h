@@ -20,7 +20,7 @@ namespace report {
 class ViewReport;
 }
 
-namespace common::ereports {
+namespace flock::ereports {
 
 struct SentPrintTexts
 {
@@ -58,4 +58,4 @@ std::unique_ptr<report::ViewReport> culledPrint(data::Session &session, const da
                                                 const RequestPeriod &period, const QString &order,
                                                 const SentPrintTexts &texts);
 
-} // namespace common::ereports
+} // namespace flock::ereports

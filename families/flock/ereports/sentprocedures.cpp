@@ -12,7 +12,9 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common::ereports {
+namespace flock::ereports {
+using namespace ::common;
+using namespace ::common::ereports;
 
 namespace {
 
@@ -95,4 +97,4 @@ ui::ResponseCode runBreedSummary(const ui::ProcedureCall &call, const BreedSumma
     return response;
 }
 
-} // namespace common::ereports
+} // namespace flock::ereports

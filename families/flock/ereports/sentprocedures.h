@@ -14,7 +14,7 @@ namespace data {
 struct TableDef;
 }
 
-namespace common::ereports {
+namespace flock::ereports {
 
 struct BreedSummary;
 struct OwnerSummary;
@@ -31,4 +31,4 @@ ui::ResponseCode runCulledPrint(const ui::ProcedureCall &call, const data::Table
 ui::ResponseCode runOwnerSummary(const ui::ProcedureCall &call, const OwnerSummary &summary);
 ui::ResponseCode runBreedSummary(const ui::ProcedureCall &call, const BreedSummary &summary);
 
-} // namespace common::ereports
+} // namespace flock::ereports

@@ -14,7 +14,9 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common::ereports {
+namespace flock::ereports {
+using namespace ::common;
+using namespace ::common::ereports;
 
 namespace {
 
@@ -311,4 +313,4 @@ void dropSummaryTable(data::Session &session, const data::TableDef &work)
     (void)session.access(work).drop();
 }
 
-} // namespace common::ereports
+} // namespace flock::ereports

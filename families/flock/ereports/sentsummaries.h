@@ -24,7 +24,7 @@ namespace report {
 class ViewReport;
 }
 
-namespace common::ereports {
+namespace flock::ereports {
 
 // What the view the summary is started from chose: its regional office (0:
 // every office) and, for the detailed summary, its breed (blank: every breed).
@@ -90,4 +90,4 @@ std::unique_ptr<report::ViewReport> breedSummaryPrint(data::Session &session, co
 // Closes and drops a summary's work table.
 void dropSummaryTable(data::Session &session, const data::TableDef &work);
 
-} // namespace common::ereports
+} // namespace flock::ereports

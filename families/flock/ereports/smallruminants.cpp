@@ -5,7 +5,9 @@
 #include "platform/data/tableaccess.h"
 #include "platform/data/tabledef.h"
 
-namespace common::ereports {
+namespace flock::ereports {
+using namespace ::common;
+using namespace ::common::ereports;
 
 namespace {
 
@@ -267,4 +269,4 @@ RequestProfile smallRuminantProfile(const QString &species, const SmallRuminantT
     return p;
 }
 
-} // namespace common::ereports
+} // namespace flock::ereports

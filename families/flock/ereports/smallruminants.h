@@ -14,7 +14,7 @@ namespace data {
 struct TableDef;
 }
 
-namespace common::ereports {
+namespace flock::ereports {
 
 // The tables a program's reports read (labels of its dictionary) and the
 // central tables they fill.
@@ -42,7 +42,7 @@ struct SmallRuminantTables
     QString culledWorkName;   // its SQL name ("#zzz_izlucei")
     // The commission item's yield in the program's central layout (after MASA),
     // over the item `k` ("VUNA" from k.VUNA_MLEKO).
-    QList<CentralColumn> commissionYield;
+    QList<common::ereports::CentralColumn> commissionYield;
 };
 
 // The tables as both flock programs keep them: the register "Ovce", the births
@@ -76,11 +76,11 @@ SmallRuminantTables flockSmallRuminantTables()
     return t;
 }
 
-CentralReport productivityReport(const SmallRuminantTables &tables);
-CentralReport birthRegisterReport(const SmallRuminantTables &tables);
-CentralReport commissionReport(const SmallRuminantTables &tables);
-CentralReport culledReport(const SmallRuminantTables &tables);
-CentralReport pairingReport(const SmallRuminantTables &tables);
+common::ereports::CentralReport productivityReport(const SmallRuminantTables &tables);
+common::ereports::CentralReport birthRegisterReport(const SmallRuminantTables &tables);
+common::ereports::CentralReport commissionReport(const SmallRuminantTables &tables);
+common::ereports::CentralReport culledReport(const SmallRuminantTables &tables);
+common::ereports::CentralReport pairingReport(const SmallRuminantTables &tables);
 
 // The kinds 1, 2, 3, 4, 5, S and I with their names, reports and views (the
 // views' procedures as both programs name them); the culled animals' kind
@@ -95,4 +95,4 @@ RequestProfile smallRuminantProfile(const QString &species, const SmallRuminantT
 // "{<animals>}" (and so on for every table above).
 QString withLabels(const SmallRuminantTables &tables, QString sql);
 
-} // namespace common::ereports
+} // namespace flock::ereports

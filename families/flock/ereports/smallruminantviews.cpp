@@ -4,7 +4,9 @@
 
 #include "platform/ui/procedureregistry.h"
 
-namespace common::ereports {
+namespace flock::ereports {
+using namespace ::common;
+using namespace ::common::ereports;
 
 ItemViewDeclaration productivityView(const SmallRuminantTables &tables, const SmallRuminantViewWords &words)
 {
@@ -115,4 +117,4 @@ void registerSmallRuminantViews(ui::ProcedureRegistry &registry, const SmallRumi
     }
 }
 
-} // namespace common::ereports
+} // namespace flock::ereports

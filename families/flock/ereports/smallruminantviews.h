@@ -17,7 +17,7 @@ namespace ui {
 class ProcedureRegistry;
 }
 
-namespace common::ereports {
+namespace flock::ereports {
 
 struct SmallRuminantTables;
 
@@ -50,4 +50,4 @@ ItemViewDeclaration pairingView(const SmallRuminantTables &tables, const SmallRu
 void registerSmallRuminantViews(ui::ProcedureRegistry &registry, const SmallRuminantTables &tables,
                                 const SmallRuminantViewWords &words);
 
-} // namespace common::ereports
+} // namespace flock::ereports

@@ -22,7 +22,9 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common::extracts {
+namespace flock::extracts {
+using namespace ::common;
+using namespace ::common::extracts;
 
 namespace {
 
@@ -144,4 +146,4 @@ void registerFirstBirthWindow(ui::ProcedureRegistry &registry, const FirstBirthW
                  [window](const ui::ProcedureCall &call) { return (new FirstBirthMarking(call, window))->execute(); });
 }
 
-} // namespace common::extracts
+} // namespace flock::extracts

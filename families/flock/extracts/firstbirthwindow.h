@@ -10,7 +10,7 @@
 
 namespace ui { class ProcedureRegistry; }
 
-namespace common::extracts {
+namespace flock::extracts {
 
 struct FirstBirthWindow
 {
@@ -22,4 +22,4 @@ struct FirstBirthWindow
 
 void registerFirstBirthWindow(ui::ProcedureRegistry &registry, const FirstBirthWindow &window);
 
-} // namespace common::extracts
+} // namespace flock::extracts

@@ -18,7 +18,9 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common::extracts {
+namespace flock::extracts {
+using namespace ::common;
+using namespace ::common::extracts;
 
 namespace {
 
@@ -522,4 +524,4 @@ data::Result clearFlockLine(data::Session &session, const FlockExtractTables &t,
     return line.exec();
 }
 
-} // namespace common::extracts
+} // namespace flock::extracts

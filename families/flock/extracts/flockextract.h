@@ -22,7 +22,7 @@ namespace data {
 class Session;
 }
 
-namespace common::extracts {
+namespace flock::extracts {
 
 struct FlockExtractTables
 {
@@ -162,4 +162,4 @@ struct FlockSummaryRow
 QList<FlockSummaryRow> flockExtractSummary(data::Session &session, const FlockExtractTables &tables, qint32 order,
                                                 const QString &organisation, data::Result *error = nullptr);
 
-} // namespace common::extracts
+} // namespace flock::extracts

@@ -5,8 +5,8 @@
 // with an "RB" number, summed below; only active owners with at least 10 on the extracts unless
 // the list's query, handed over with the session, says which.
 //
-//   static const common::extracts::FlockExtractBreeders breeders{.species = u"KOZE"_s, ...};
-//   common::extracts::flockExtractBreedersPrint<QSpisak, VLASNICI>(session, breeders, query);
+//   static const flock::extracts::FlockExtractBreeders breeders{.species = u"KOZE"_s, ...};
+//   flock::extracts::flockExtractBreedersPrint<QSpisak, VLASNICI>(session, breeders, query);
 
 #include "common/frame/ruminantsettings.h"
 
@@ -27,7 +27,7 @@
 #include <functional>
 #include <memory>
 
-namespace common::extracts {
+namespace flock::extracts {
 
 // What a program's print declares of its own.
 struct FlockExtractBreeders
@@ -111,4 +111,4 @@ inline void registerFlockExtractBreeders(
                  });
 }
 
-} // namespace common::extracts
+} // namespace flock::extracts

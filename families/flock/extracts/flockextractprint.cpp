@@ -27,7 +27,9 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common::extracts {
+namespace flock::extracts {
+using namespace ::common;
+using namespace ::common::extracts;
 
 namespace {
 
@@ -515,4 +517,4 @@ void registerFlockExtractPrints(ui::ProcedureRegistry &registry, const FlockPrin
                      });
 }
 
-} // namespace common::extracts
+} // namespace flock::extracts

@@ -30,7 +30,7 @@
 class QWidget;
 namespace ui { class ProcedureRegistry; }
 
-namespace common::extracts {
+namespace flock::extracts {
 
 // The words of the program's animals on the Cyrillic form and its files.
 struct FlockPrintTexts
@@ -207,4 +207,4 @@ QString flockIdFileFolder(const FlockPrintProfile &profile);
 // IspisKopijeIzvodaKod and IspisIzvodaPoKoduSvi (after the sort choice and IzborBrojaKopija).
 void registerFlockExtractPrints(ui::ProcedureRegistry &registry, const FlockPrintProfile &profile);
 
-} // namespace common::extracts
+} // namespace flock::extracts

@@ -30,7 +30,9 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common::extracts {
+namespace flock::extracts {
+using namespace ::common;
+using namespace ::common::extracts;
 
 namespace {
 
@@ -340,4 +342,4 @@ void registerFlockSummaries(ui::ProcedureRegistry &registry, const FlockSummaryP
                  });
 }
 
-} // namespace common::extracts
+} // namespace flock::extracts

@@ -26,7 +26,7 @@
 
 namespace exchange { class XmlDocument; }
 
-namespace common::extracts {
+namespace flock::extracts {
 
 // Which of an order's lines a summary reads, and in which order.
 struct FlockLinesChoice
@@ -119,4 +119,4 @@ QString flockSummaryXmlPath(const FlockSummaryProfile &profile);
 // ("DA" to its question opens the file's folder in the desktop's file manager).
 void registerFlockSummaries(ui::ProcedureRegistry &registry, const FlockSummaryProfile &profile);
 
-} // namespace common::extracts
+} // namespace flock::extracts

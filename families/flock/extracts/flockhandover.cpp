@@ -19,7 +19,9 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common::extracts {
+namespace flock::extracts {
+using namespace ::common;
+using namespace ::common::extracts;
 
 namespace {
 
@@ -653,4 +655,4 @@ data::Result cullHandedOver(data::Session &session, const FlockHandOverTables &t
     return result;
 }
 
-} // namespace common::extracts
+} // namespace flock::extracts

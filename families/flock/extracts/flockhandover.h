@@ -27,7 +27,7 @@ namespace data {
 class Session;
 }
 
-namespace common::extracts {
+namespace flock::extracts {
 
 struct FlockHandOverTables
 {
@@ -77,4 +77,4 @@ FlockHandOverOutcome handOverFlockOrder(data::Session &session, const FlockHandO
 data::Result cullHandedOver(data::Session &session, const FlockHandOverTables &tables, quint32 order,
                             const QString &cause, int *culled = nullptr);
 
-} // namespace common::extracts
+} // namespace flock::extracts

@@ -7,7 +7,7 @@
 
 #include "platform/ui/list/listdeclaration.h"
 
-namespace common::extracts {
+namespace flock::extracts {
 
 template<class Window>
 void declareFlockLineActions(Window &w, ui::ListDeclaration &d,
@@ -36,4 +36,4 @@ void declareFlockLineActions(Window &w, ui::ListDeclaration &d,
     d.action(call(u"ZBIRNI IZVOD po &ROO"_s, u"IspisIzvodZbirniROOkod"_s));
 }
 
-} // namespace common::extracts
+} // namespace flock::extracts

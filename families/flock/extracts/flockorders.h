@@ -18,7 +18,7 @@
 
 #include <QtCore/QString>
 
-namespace common::extracts {
+namespace flock::extracts {
 
 template<class P>
 struct FlockOrders : P
@@ -57,8 +57,8 @@ struct OwnerAnimals
 template<class P>
 void registerFlockOrders(ui::ProcedureRegistry &registry)
 {
-    registerLineOrderWindows<FlockOrders<P>>(registry);
+    common::extracts::registerLineOrderWindows<FlockOrders<P>>(registry);
     registerFlockOwnerLists<flockorders::OwnerAnimals<P>>(registry);
 }
 
-} // namespace common::extracts
+} // namespace flock::extracts

@@ -10,7 +10,7 @@
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/procedureregistry.h"
 
-namespace common::extracts {
+namespace flock::extracts {
 
 template<class T>
 class FlockOwnerList : public ui::ListWindow
@@ -99,4 +99,4 @@ void registerFlockOwnerLists(ui::ProcedureRegistry &registry)
                  &ui::ListWindow::run<flockownerlist::Supplement<T>>);
 }
 
-} // namespace common::extracts
+} // namespace flock::extracts

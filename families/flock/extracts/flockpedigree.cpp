@@ -10,7 +10,9 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common::extracts::flockpedigree {
+namespace flock::extracts::flockpedigree {
+using namespace ::common;
+using namespace ::common::extracts;
 
 namespace {
 
@@ -167,4 +169,4 @@ report::ReportDefinition requestDefinition(const FlockPedigreeWords &words, cons
     return def;
 }
 
-} // namespace common::extracts::flockpedigree
+} // namespace flock::extracts::flockpedigree

@@ -9,7 +9,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
-namespace common::extracts {
+namespace flock::extracts {
 
 // The program's own words in its pedigree orders.
 struct FlockPedigreeWords
@@ -97,4 +97,4 @@ QString registrationNumber();
 
 } // namespace flockpedigree
 
-} // namespace common::extracts
+} // namespace flock::extracts

@@ -2,7 +2,7 @@
 // The items filled from the register, of FlockPedigreeOrders.
 // Included by flockpedigreeorders.h.
 
-namespace common::extracts {
+namespace flock::extracts {
 
 template<class T>
 data::Result FlockPedigreeOrders<T>::fillOrderFromHolding(data::Session &s, const FlockPedigreeFill &fill, int *added)
@@ -31,7 +31,7 @@ data::Result FlockPedigreeOrders<T>::fillOrderFromHolding(data::Session &s, cons
     // The owner's living animals in tattoo order.
     QStringList ids = fill.marked;
     if (ids.isEmpty()) {
-        data::Statement st(s, u"SELECT ACS FROM {"_s + labelOf(Ovce::def())
+        data::Statement st(s, u"SELECT ACS FROM {"_s + common::extracts::labelOf(Ovce::def())
                                   + u"} WHERE SH_VLASNIKA = :owner AND COALESCE(DATUMIZL, 0) = 0 ORDER BY TETOVIR, ACS"_s);
         st.bind(u"owner"_s, fill.owner);
         if (data::Result r = st.exec(); !r)
@@ -163,4 +163,4 @@ void FlockPedigreeOrders<T>::parent(data::Session &s, const QString &owner, cons
     }
 }
 
-} // namespace common::extracts
+} // namespace flock::extracts

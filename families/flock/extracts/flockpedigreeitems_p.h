@@ -2,7 +2,7 @@
 // An order's items (StavkePedigreaO) and an item's form (UpdatePEDO) of FlockPedigreeOrders.
 // Included by flockpedigreeorders.h.
 
-namespace common::extracts {
+namespace flock::extracts {
 
 template<class T>
 class FlockPedigreeOrders<T>::StavkePedigreaO : public ui::ListWindow
@@ -255,7 +255,7 @@ protected:
         fill.buyerName = order.NAZIV_V;
         fill.buyerAddress = order.ADRESA_V;
         fill.buyerPlace = order.MESTO_V;
-        fill.organisationName = orderparts::organisationSetting(QStringLiteral("NAZIVFIRME"));
+        fill.organisationName = common::extracts::orderparts::organisationSetting(QStringLiteral("NAZIVFIRME"));
         const qint16 number = record().RB;
         if (fillItemFromRegister(*session(), core::clipped(record().ID), fill, false)) {
             record().BROJ = order.BROJ;
@@ -276,7 +276,7 @@ protected:
         data::Session &s = *session();
         const quint32 order = record().BROJ;
         qint64 number = record().RB;
-        const bool ok = orderparts::numberOnSave(
+        const bool ok = common::extracts::orderparts::numberOnSave(
             *this, number,
             [&s, order](data::Result *error) -> qint64 {
                 data::Statement st(s, u"SELECT MAX(RB) FROM {PEDO} WHERE BROJ = :broj"_s);
@@ -320,4 +320,4 @@ private:
     }
 };
 
-} // namespace common::extracts
+} // namespace flock::extracts

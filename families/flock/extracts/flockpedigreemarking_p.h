@@ -2,7 +2,7 @@
 // The marking of the seller's animals (IzaberiStavkePedigrea) of FlockPedigreeOrders.
 // Included by flockpedigreeorders.h.
 
-namespace common::extracts {
+namespace flock::extracts {
 
 template<class T>
 class FlockPedigreeOrders<T>::MarkingList : public ui::ListWindow
@@ -79,4 +79,4 @@ protected:
     }
 };
 
-} // namespace common::extracts
+} // namespace flock::extracts

@@ -2,7 +2,7 @@
 // The order's form (UpdatePEDO_N) of FlockPedigreeOrders.
 // Included by flockpedigreeorders.h.
 
-namespace common::extracts {
+namespace flock::extracts {
 
 template<class T>
 class FlockPedigreeOrders<T>::UpdatePEDO_N : public ui::FormOf<PEDO_N>
@@ -80,11 +80,11 @@ protected:
     void primeRecord() override
     {
         using namespace Qt::StringLiterals;
-        using orderparts::organisationSetting;
+        using common::extracts::orderparts::organisationSetting;
         PEDO_N &r = record();
         r.DATUM = r.DATUM_PRODAJE = ui::AppState::instance().today();
         r.NS_BG = u"NS"_s;
-        r.NAZIV_PED = r.NAZIV_FAK = organisationSetting(u"NAZIVFIRME"_s);
+        r.NAZIV_PED = r.NAZIV_FAK = common::extracts::orderparts::organisationSetting(u"NAZIVFIRME"_s);
         r.ADRESA_PED = r.ADRESA_FAK = organisationSetting(u"ADRESA"_s) + u", "_s + organisationSetting(u"MESTO"_s);
         r.PIB_FAK = organisationSetting(u"PIB"_s);
     }
@@ -150,7 +150,7 @@ protected:
         data::Session &s = *session();
         m_automatic = formRequest() == ui::RequestCode::Insert && record().BROJ == 0;
         qint64 number = record().BROJ;
-        const bool ok = orderparts::numberOnSave(
+        const bool ok = common::extracts::orderparts::numberOnSave(
             *this, number, [this](data::Result *error) { return nextNumber(error); },
             [&s](qint64 n) {
                 data::Statement st(s, u"SELECT COUNT(*) FROM {PEDO_N} WHERE BROJ = :broj"_s);
@@ -200,7 +200,7 @@ protected:
             fill.buyerName = o.NAZIV_V;
             fill.buyerAddress = o.ADRESA_V;
             fill.buyerPlace = o.MESTO_V;
-            fill.organisationName = orderparts::organisationSetting(u"NAZIVFIRME"_s);
+            fill.organisationName = common::extracts::orderparts::organisationSetting(u"NAZIVFIRME"_s);
         }
         if (inserting)
             record().SH_VLASNIKA = owner;
@@ -306,4 +306,4 @@ private:
     ui::FormField *m_ownerField = nullptr;
 };
 
-} // namespace common::extracts
+} // namespace flock::extracts

@@ -68,7 +68,7 @@
 
 #include <memory>
 
-namespace common::extracts {
+namespace flock::extracts {
 
 namespace flockpedigree {
 
@@ -164,7 +164,7 @@ struct FlockPedigreeOrders
         const QString ofBreed = core::clipped(breed);
         return run(s, u"INSERT INTO {T1} (RB, ID, TETOVIR, KATEGORIJA, HB, REGBR, SMOTRA, OVAN, DATUM, DATUMPJ)"
                       " SELECT 0, ACS, TETOVIR, POL, '', '', 0, '', DATUM, 0 FROM {"_s
-                          + labelOf(Ovce::def()) + u"} WHERE SH_VLASNIKA = :o AND COALESCE(DATUMIZL, 0) = 0"_s
+                          + common::extracts::labelOf(Ovce::def()) + u"} WHERE SH_VLASNIKA = :o AND COALESCE(DATUMIZL, 0) = 0"_s
                           + (ofBreed.isEmpty() ? QString() : u" AND RASA = :r"_s),
                    ofBreed.isEmpty() ? QVariantMap{{u"o"_s, core::clipped(owner)}}
                                      : QVariantMap{{u"o"_s, core::clipped(owner)}, {u"r"_s, ofBreed}});
@@ -384,23 +384,23 @@ struct FlockPedigreeOrders
     {
         static const FlockHandOverTables tables = [] {
             FlockHandOverTables t;
-            t.animals = labelOf(Ovce::def());
-            t.births = labelOf(T::Births::def());
-            t.production = labelOf(T::Production::def());
-            t.planEwes = labelOf(T::PlanEwes::def());
-            t.planPeriods = labelOf(T::PlanPeriods::def());
-            t.breeds = labelOf(Rase::def());
-            t.owners = labelOf(VLASNICI::def());
-            t.places = labelOf(MESTA::def());
-            t.orders = labelOf(PEDO_N::def());
-            t.items = labelOf(PEDO::def());
-            t.transferAnimals = labelOf(T::TransferAnimals::def());
-            t.transferBirths = labelOf(T::TransferBirths::def());
-            t.transferProduction = labelOf(T::TransferProduction::def());
-            t.transferPlanEwes = labelOf(T::TransferPlanEwes::def());
-            t.transferPlanPeriods = labelOf(T::TransferPlanPeriods::def());
-            t.requestHead = labelOf(EIPEDN::def());
-            t.requestItems = labelOf(EIPEDS::def());
+            t.animals = common::extracts::labelOf(Ovce::def());
+            t.births = common::extracts::labelOf(T::Births::def());
+            t.production = common::extracts::labelOf(T::Production::def());
+            t.planEwes = common::extracts::labelOf(T::PlanEwes::def());
+            t.planPeriods = common::extracts::labelOf(T::PlanPeriods::def());
+            t.breeds = common::extracts::labelOf(Rase::def());
+            t.owners = common::extracts::labelOf(VLASNICI::def());
+            t.places = common::extracts::labelOf(MESTA::def());
+            t.orders = common::extracts::labelOf(PEDO_N::def());
+            t.items = common::extracts::labelOf(PEDO::def());
+            t.transferAnimals = common::extracts::labelOf(T::TransferAnimals::def());
+            t.transferBirths = common::extracts::labelOf(T::TransferBirths::def());
+            t.transferProduction = common::extracts::labelOf(T::TransferProduction::def());
+            t.transferPlanEwes = common::extracts::labelOf(T::TransferPlanEwes::def());
+            t.transferPlanPeriods = common::extracts::labelOf(T::TransferPlanPeriods::def());
+            t.requestHead = common::extracts::labelOf(EIPEDN::def());
+            t.requestItems = common::extracts::labelOf(EIPEDS::def());
             t.male = words().male;
             t.offspringMark = QStringLiteral("...");
             return t;
@@ -488,7 +488,7 @@ struct FlockPedigreeOrders
     }
 };
 
-} // namespace common::extracts
+} // namespace flock::extracts
 
 #include "flockpedigreemarking_p.h"
 #include "flockpedigreeorderform_p.h"

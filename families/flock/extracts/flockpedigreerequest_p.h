@@ -2,7 +2,7 @@
 // The hand-over and the central request (PedigreZahtevGOO) of FlockPedigreeOrders.
 // Included by flockpedigreeorders.h.
 
-namespace common::extracts {
+namespace flock::extracts {
 
 template<class T>
 bool FlockPedigreeOrders<T>::readHandedOverRequest(data::Session &session, QWidget *parent)
@@ -158,4 +158,4 @@ private:
     qint64 m_warned = -1;
 };
 
-} // namespace common::extracts
+} // namespace flock::extracts

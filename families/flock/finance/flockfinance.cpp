@@ -4,7 +4,8 @@
 #include "platform/data/session.h"
 #include "platform/data/tabledef.h"
 
-namespace common {
+namespace flock {
+using namespace ::common;
 
 FinanceProfile flockFinanceProfile(const FlockAnimals &animals)
 {
@@ -32,4 +33,4 @@ void nameFlockBalancesTable(data::Session &session, const data::TableDef &balanc
     session.setName(data::NameVar{balances.nameVariable}, QString::fromLatin1(kBalancesTable));
 }
 
-} // namespace common
+} // namespace flock

@@ -19,8 +19,10 @@ class Session;
 }
 
 namespace common {
-
 class LetterQueue;
+}
+
+namespace flock {
 
 // The program's animal table and the columns the slips read.
 struct FlockAnimals
@@ -28,7 +30,7 @@ struct FlockAnimals
     QString table, owner, yearling, culledDay;
 };
 
-FinanceProfile flockFinanceProfile(const FlockAnimals &animals);
+common::FinanceProfile flockFinanceProfile(const FlockAnimals &animals);
 
 // The animal table and columns of a flock register's record type.
 template<class Animal>
@@ -65,13 +67,13 @@ struct FlockFinance
     using MESTA = Places;
     using Sluzbe = Offices;
     static constexpr int ownerCodeKey = Owners::Key::PO_SHVLASNIKA;
-    static FinanceOrganisation organisation() { return settingsFinanceOrganisation(); }
+    static common::FinanceOrganisation organisation() { return common::settingsFinanceOrganisation(); }
     static void nameWorkTable(data::Session &session) { nameFlockBalancesTable(session, Balances::def()); }
-    static bool mergeLetter(data::Session &session, LetterQueue &queue, const QString &owner, const QString &templateName,
+    static bool mergeLetter(data::Session &session, common::LetterQueue &queue, const QString &owner, const QString &templateName,
                             qint32 documentDate)
     {
         return mergeOwnerBalanceLetter(session, Finance::profile(), Finance::letterMerge(), queue, owner, templateName, documentDate);
     }
 };
 
-} // namespace common
+} // namespace flock

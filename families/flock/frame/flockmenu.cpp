@@ -1,6 +1,7 @@
 #include "flockmenu.h"
 
-namespace common {
+namespace flock {
+using namespace ::common;
 
 namespace {
 
@@ -261,4 +262,4 @@ QStringList flockAdministratorItems()
     return {QStringLiteral("BrowseParamet"), QStringLiteral("ZZZErrorcode47")};
 }
 
-} // namespace common
+} // namespace flock

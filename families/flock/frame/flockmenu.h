@@ -6,7 +6,7 @@
 // its births, and the items only it has, at the places the menus keep for
 // them:
 //
-//   ui::FrameDeclaration frame = common::flockFrameDeclaration({
+//   ui::FrameDeclaration frame = flock::flockFrameDeclaration({
 //       .title = "MATIČNA EVIDENCIJA OVACA", .animals = "Ovce", ..., .birthsItem = "Jagnjenja", ...});
 
 #include "platform/ui/menudeclaration.h"
@@ -14,7 +14,7 @@
 #include <QtCore/QList>
 #include <QtCore/QStringList>
 
-namespace common {
+namespace flock {
 
 // The program's texts (UTF-8) and items. An empty list adds nothing.
 struct FlockMenuDeclaration
@@ -75,4 +75,4 @@ ui::FrameDeclaration flockFrameDeclaration(const FlockMenuDeclaration &d);
 // the items only it has).
 QStringList flockAdministratorItems();
 
-} // namespace common
+} // namespace flock

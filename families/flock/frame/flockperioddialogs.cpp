@@ -6,7 +6,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common {
+namespace flock {
+using namespace ::common;
 
 void registerFlockPeriodDialogs(ui::ProcedureRegistry &registry, SessionLookups onSession,
                                 const FlockPeriodDialogChoices &choices)
@@ -23,4 +24,4 @@ void registerFlockPeriodDialogs(ui::ProcedureRegistry &registry, SessionLookups 
     registerCopiesDialog(registry, {.title = u"ODREDI BROJ KOPIJA"_s, .prompt = u"BROJ KOPIJA:"_s, .most = 255});
 }
 
-} // namespace common
+} // namespace flock

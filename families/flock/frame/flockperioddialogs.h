@@ -5,7 +5,7 @@
 // BrowseRase) and the copies dialog IzborBrojaKopija ("ODREDI BROJ KOPIJA",
 // up to 255), over the program's breeds table:
 //
-//     common::registerFlockPeriodDialogs<Rase>(registry, {.cancelKeepsTyped = true});
+//     flock::registerFlockPeriodDialogs<Rase>(registry, {.cancelKeepsTyped = true});
 
 #include "common/frame/periodlookups.h"
 
@@ -13,7 +13,7 @@ namespace ui {
 class ProcedureRegistry;
 }
 
-namespace common {
+namespace flock {
 
 // Where the programs' dialogs differ.
 struct FlockPeriodDialogChoices
@@ -24,7 +24,7 @@ struct FlockPeriodDialogChoices
     bool closeBreedsAfterLookup = false;
 };
 
-void registerFlockPeriodDialogs(ui::ProcedureRegistry &registry, SessionLookups onSession,
+void registerFlockPeriodDialogs(ui::ProcedureRegistry &registry, common::SessionLookups onSession,
                                 const FlockPeriodDialogChoices &choices);
 
 template<class Breeds>
@@ -34,9 +34,9 @@ void registerFlockPeriodDialogs(ui::ProcedureRegistry &registry, const FlockPeri
     registerFlockPeriodDialogs(
         registry,
         [close](const std::shared_ptr<data::Session> &session) {
-            return breedLookupsOn<Breeds>(session, Breeds::Key::PO_RASI, close);
+            return common::breedLookupsOn<Breeds>(session, Breeds::Key::PO_RASI, close);
         },
         choices);
 }
 
-} // namespace common
+} // namespace flock

@@ -4,7 +4,8 @@
 
 #include "platform/data/tabledef.h"
 
-namespace common::flock {
+namespace flock {
+using namespace ::common;
 
 data::Result widenRegisterClass(data::UpgradeContext &c, const data::Dictionary &dictionary, const QString &label)
 {
@@ -18,4 +19,4 @@ data::Result widenRegisterClass(data::UpgradeContext &c, const data::Dictionary 
     return {};
 }
 
-} // namespace common::flock
+} // namespace flock

@@ -12,11 +12,11 @@ namespace data {
 struct Dictionary;
 }
 
-namespace common::flock {
+namespace flock {
 
 // Widens KL4 of the program's register (the table "Ovce" of its dictionary)
 // and, when anything was altered, reports the conversion under the label
 // ("OVCE", "KOZE").
 data::Result widenRegisterClass(data::UpgradeContext &c, const data::Dictionary &dictionary, const QString &label);
 
-} // namespace common::flock
+} // namespace flock

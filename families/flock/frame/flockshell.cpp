@@ -7,7 +7,8 @@
 #include "common/frame/ruminantsettings.h"
 #include "common/frame/updatertray.h"
 
-namespace common {
+namespace flock {
+using namespace ::common;
 
 void declareFlockShell(Profile &p)
 {
@@ -40,4 +41,4 @@ std::function<void(ui::Frame &)> flockFrameReady(void (*prepare)(ui::Frame &), c
     };
 }
 
-} // namespace common
+} // namespace flock

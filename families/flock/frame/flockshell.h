@@ -2,7 +2,7 @@
 // What the small flocks' programs declare alike in their shell profile:
 //
 //     common::Profile p;
-//     common::declareFlockShell(p);
+//     flock::declareFlockShell(p);
 //     p.programName = ...;   // then the program's own
 //
 // the files under the user's application data, the record card as the
@@ -13,8 +13,8 @@
 //
 // With it, the two steps of the start both programs take alike:
 //
-//     p.afterSettings = common::flockAfterSettings<GOOLOG, pkpo>(kHighestRegisteredNumber);
-//     p.frameReady = common::flockFrameReady(&prepareFrame, menus::kGoo);
+//     p.afterSettings = flock::flockAfterSettings<GOOLOG, pkpo>(kHighestRegisteredNumber);
+//     p.frameReady = flock::flockFrameReady(&prepareFrame, menus::kGoo);
 
 #include "common/frame/dayshift.h"
 #include "common/frame/registration.h"
@@ -34,10 +34,12 @@ class Frame;
 }
 
 namespace common {
-
 struct Profile;
+}
 
-void declareFlockShell(Profile &profile);
+namespace flock {
+
+void declareFlockShell(common::Profile &profile);
 
 // Once the settings are read: the registration from the program's
 // registration file (numbers above `highestRegisteredNumber` are none), the
@@ -48,9 +50,9 @@ template<class RegistrationFile, class Holdings>
 std::function<void(data::Session &, ui::AppState &)> flockAfterSettings(int highestRegisteredNumber)
 {
     return [highestRegisteredNumber](data::Session &session, ui::AppState &state) {
-        readRegistration<RegistrationFile>(session, state, highestRegisteredNumber);
-        drawDayShift(state);
-        takeRegistryLink<Holdings>(session, state.setting(QString::fromLatin1(registration::kNumber)).toInt());
+        common::readRegistration<RegistrationFile>(session, state, highestRegisteredNumber);
+        common::drawDayShift(state);
+        common::takeRegistryLink<Holdings>(session, state.setting(QString::fromLatin1(common::registration::kNumber)).toInt());
     };
 }
 
@@ -59,4 +61,4 @@ std::function<void(data::Session &, ui::AppState &)> flockAfterSettings(int high
 // installation is not registered, and the updater's icon in the tray.
 std::function<void(ui::Frame &)> flockFrameReady(void (*prepare)(ui::Frame &), const char *registryMenu);
 
-} // namespace common
+} // namespace flock

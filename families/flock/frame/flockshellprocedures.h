@@ -7,7 +7,7 @@
 // SQL client's installer InstalacijaSQLClienta (asked as a question) and the
 // remote help.
 //
-//     common::registerFlockShellProcedures<ShellRecords>(
+//     flock::registerFlockShellProcedures<ShellRecords>(
 //         registry, common::viewSwitch<OOOSIFRE, &OOOSIFRE::DOZVOLI_K>(), u"DOZVOLI_K"_s);
 
 #include "common/admin/adminprocedures.h"
@@ -22,19 +22,19 @@
 
 #include <QtCore/QString>
 
-namespace common {
+namespace flock {
 
 template<class ShellRecords>
-void registerFlockShellProcedures(ui::ProcedureRegistry &registry, ViewSwitch viewSwitch, const QString &boxName)
+void registerFlockShellProcedures(ui::ProcedureRegistry &registry, common::ViewSwitch viewSwitch, const QString &boxName)
 {
-    registerShellProcedures(registry);
-    registerSettingsWindows<ShellRecords>(registry);
-    registerViewPermission(registry, viewSwitch, QString::fromLatin1(ruminantSettings::kRegistrationNumber), boxName);
-    registerAdminProcedures(registry);
+    common::registerShellProcedures(registry);
+    common::registerSettingsWindows<ShellRecords>(registry);
+    registerViewPermission(registry, viewSwitch, QString::fromLatin1(common::ruminantSettings::kRegistrationNumber), boxName);
+    common::registerAdminProcedures(registry);
     registry.add(QStringLiteral("ZZZErrorcode47"), ui::ProcedureKind::PlainWindow, ui::SessionUse::OwnSession,
-                 &schemaConversion);
-    registerClientInstaller(registry, QStringLiteral("InstalacijaSQLClienta"), ui::MessageIcon::Question);
-    registerRemoteHelp(registry);
+                 &common::schemaConversion);
+    common::registerClientInstaller(registry, QStringLiteral("InstalacijaSQLClienta"), ui::MessageIcon::Question);
+    common::registerRemoteHelp(registry);
 }
 
-} // namespace common
+} // namespace flock

@@ -7,7 +7,8 @@
 
 #include <utility>
 
-namespace common {
+namespace flock {
+using namespace ::common;
 
 namespace {
 
@@ -63,4 +64,4 @@ Profile flockShellProfile(const FlockShellProgram &program, ShellTables tables,
     return p;
 }
 
-} // namespace common
+} // namespace flock

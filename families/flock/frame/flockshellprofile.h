@@ -2,7 +2,7 @@
 // A flock program's shell profile, written once over what the program
 // declares of it (FlockShellProgram, set by designated initialisers):
 //
-//     common::Profile p = common::flockShellProfile<ShellRecords, GOOLOG, pkpo, OOOSIFRE,
+//     common::Profile p = flock::flockShellProfile<ShellRecords, GOOLOG, pkpo, OOOSIFRE,
 //                                                   &OOOSIFRE::DOZVOLI_O>(program, dictionary(), checkRow);
 //
 // on declareFlockShell()'s values: its files in the sheep program's folder,
@@ -31,7 +31,7 @@ namespace data {
 class Dictionary;
 }
 
-namespace common {
+namespace flock {
 
 // What a flock program declares of its shell profile.
 struct FlockShellProgram
@@ -54,27 +54,27 @@ struct FlockShellProgram
     // correction's behind Ctrl+Alt+S.
     const char *helpUnlockKey = nullptr;
     const char *helpItem = nullptr;
-    QList<UnlockKey> ownUnlockKeys{};
+    QList<common::UnlockKey> ownUnlockKeys{};
     const char *linkUnlockKey = nullptr;
     const char *linkItem = nullptr;
     int highestRegisteredNumber = 0;
-    SchemaSteps schemaSteps{};
+    common::SchemaSteps schemaSteps{};
 };
 
 // The profile over the start's tables, its steps once the settings are read
 // and the central row's switch that allows the view.
-Profile flockShellProfile(const FlockShellProgram &program, ShellTables tables,
-                          std::function<void(data::Session &, ui::AppState &)> afterSettings, ViewSwitch viewSwitch);
+common::Profile flockShellProfile(const FlockShellProgram &program, common::ShellTables tables,
+                          std::function<void(data::Session &, ui::AppState &)> afterSettings, common::ViewSwitch viewSwitch);
 
 // The same over the program's shell records (on `dictionary`, the check
 // file's row `checkRow`), its registration file and holdings, and the byte
 // `viewFlag` of its central row.
 template<class ShellRecords, class RegistrationFile, class Holdings, class Central, quint8 Central::*viewFlag>
-Profile flockShellProfile(const FlockShellProgram &program, const data::Dictionary &dictionary, int checkRow)
+common::Profile flockShellProfile(const FlockShellProgram &program, const data::Dictionary &dictionary, int checkRow)
 {
-    return flockShellProfile(program, shellTables<ShellRecords>(dictionary, checkRow),
+    return flockShellProfile(program, common::shellTables<ShellRecords>(dictionary, checkRow),
                              flockAfterSettings<RegistrationFile, Holdings>(program.highestRegisteredNumber),
-                             viewSwitch<Central, viewFlag>());
+                             common::viewSwitch<Central, viewFlag>());
 }
 
-} // namespace common
+} // namespace flock

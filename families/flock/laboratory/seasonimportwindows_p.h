@@ -2,7 +2,7 @@
 // The import window and the send list (ImportWindow, SendList) of seasonwindows.h.
 // Included by seasonwindows.h where it stands.
 
-namespace common::laboratory {
+namespace flock::laboratory {
 namespace Internal {
 
 // "PREUZMI REZULTATE IZ KVIRNA": the file, the options, the hidden retroactive mode.
@@ -100,7 +100,7 @@ ui::ResponseCode writeSeasonSendFile(data::Session &session, const data::Conditi
 {
     const SeasonWindows &w = declared<T>();
     const ui::Period period = ui::AppState::instance().period();
-    const QString path = QDir(core::DataRoot::kvirn()).filePath(sendFileName(w.sendRules.prefix, period.from, period.to));
+    const QString path = QDir(core::DataRoot::kvirn()).filePath(common::laboratory::sendFileName(w.sendRules.prefix, period.from, period.to));
     w.state->resultFile = path;
     const ui::ProcessDeclaration look{.procedure = QStringLiteral("txt_za_slanje"), .title = QStringLiteral("Process UPARENO"),
                                       .doneText = QString(), .cancelledText = QString()};
@@ -196,4 +196,4 @@ protected:
 };
 
 } // namespace Internal
-} // namespace common::laboratory
+} // namespace flock::laboratory

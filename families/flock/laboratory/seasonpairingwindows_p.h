@@ -2,7 +2,7 @@
 // The owner's pairings of a test day and a pairing's form (PairingList, PairingForm) of seasonwindows.h.
 // Included by seasonwindows.h where it stands.
 
-namespace common::laboratory {
+namespace flock::laboratory {
 namespace Internal {
 
 // "KONTROLE": the owner's pairings of the test day.
@@ -279,4 +279,4 @@ private:
 };
 
 } // namespace Internal
-} // namespace common::laboratory
+} // namespace flock::laboratory

@@ -14,7 +14,7 @@
 //       using Work = HBZAHTEV;
 //       static constexpr int ownerByCode = VLASNICI::Key::PO_SHVLASNIKA, ...;
 //   };
-//   common::laboratory::registerSeasonWindows<Tables>(registry, declaration);
+//   flock::laboratory::registerSeasonWindows<Tables>(registry, declaration);
 
 #include "common/laboratory/failurewindows.h"
 #include "common/laboratory/seasonimport.h"
@@ -49,7 +49,7 @@
 #include <algorithm>
 #include <optional>
 
-namespace common::laboratory {
+namespace flock::laboratory {
 
 // The window values the program keeps while it runs (the result file's name,
 // the options, the date of the pairing and of the retroactive import, the owner).
@@ -65,10 +65,10 @@ struct SeasonWindowState
 // What a program declares of its windows.
 struct SeasonWindows
 {
-    SeasonProfile profile;
-    LaboratoryProfile sendProfile;      // the pairings, owners and animals as the send file reads them
-    SendFileRules sendRules;
-    ResultLayout layout;
+    common::laboratory::SeasonProfile profile;
+    common::laboratory::LaboratoryProfile sendProfile;      // the pairings, owners and animals as the send file reads them
+    common::laboratory::SendFileRules sendRules;
+    common::laboratory::ResultLayout layout;
     QString failureTable;               // the work table's name ("#zzz_kvirngreska")
     QString animalPrompt;               // the form's prompt of the animal's tattoo
     QString animalPicker;               // the register's picker called by name
@@ -85,31 +85,31 @@ struct SeasonImport
     bool archived = false;
     data::Result archiving;   // the move into the archive, where it was tried
     QString archivedPath;
-    QList<Failure> failures;
+    QList<common::laboratory::Failure> failures;
 };
 
 // Reads `path` and books it; the refused lines go into the work table
 // `Work` (name variable `name`, table `tableName`); a file without a refused
 // line and of more than one data line is moved into `archiveFolder`.
 template<class Work>
-SeasonImport importSeasonFile(data::Session &session, const SeasonProfile &profile, data::NameVar name,
-                              const QString &tableName, const QString &path, const SeasonImportOptions &options,
+SeasonImport importSeasonFile(data::Session &session, const common::laboratory::SeasonProfile &profile, data::NameVar name,
+                              const QString &tableName, const QString &path, const common::laboratory::SeasonImportOptions &options,
                               const QString &archiveFolder, const std::function<void(const QString &, bool)> &tell = {},
                               const std::function<bool(qint64 line, qint64 booked, qint64 failed)> &progress = {},
-                              const SeasonImportRun::AfterBooked &afterBooked = {})
+                              const common::laboratory::SeasonImportRun::AfterBooked &afterBooked = {})
 {
     SeasonImport out;
-    SeasonImportRun run(session, profile);
+    common::laboratory::SeasonImportRun run(session, profile);
     run.setTell(tell);
     if (afterBooked)
         run.setAfterBooked(afterBooked);
     if (progress)
         run.setProgress([&run, &progress](qint64 line) { return progress(line, run.booked(), run.failed()); });
     {
-        ResultFileReader file;   // closed before the file goes to the archive
+        common::laboratory::ResultFileReader file;   // closed before the file goes to the archive
         if (out.result = file.open(path); !out.result)
             return out;
-        out.result = run.run([&file](FileLine *line) { return file.next(line); }, options);
+        out.result = run.run([&file](common::laboratory::FileLine *line) { return file.next(line); }, options);
     }
     out.booked = run.booked();
     out.failed = run.failed();
@@ -120,7 +120,7 @@ SeasonImport importSeasonFile(data::Session &session, const SeasonProfile &profi
     if (out.result = fillFailureTable<Work>(session, name, tableName, out.failures); !out.result)
         return out;
     if (run.archivable()) {
-        out.archiving = archiveResultFile(path, archiveFolder, &out.archivedPath);
+        out.archiving = common::laboratory::archiveResultFile(path, archiveFolder, &out.archivedPath);
         out.archived = bool(out.archiving);
     }
     return out;
@@ -307,11 +307,11 @@ protected:
 };
 
 } // namespace Internal
-} // namespace common::laboratory
+} // namespace flock::laboratory
 
 #include "seasonpairingwindows_p.h"
 
-namespace common::laboratory {
+namespace flock::laboratory {
 namespace Internal {
 
 // The run: the progress window, the booking, the list of refused lines, the archive's message.
@@ -323,7 +323,7 @@ ui::ResponseCode runSeasonImport(const ui::ProcedureCall &call)
     data::Session &s = *call.session;
     const SeasonWindows &w = declared<T>();
     const SeasonWindowState &state = *w.state;
-    SeasonImportOptions options;
+    common::laboratory::SeasonImportOptions options;
     options.again = state.again;
     options.retroactive = state.retroactive;
     options.controlDate = state.controlDate;
@@ -373,11 +373,11 @@ ui::ResponseCode runSeasonImport(const ui::ProcedureCall &call)
 }
 
 } // namespace Internal
-} // namespace common::laboratory
+} // namespace flock::laboratory
 
 #include "seasonimportwindows_p.h"
 
-namespace common::laboratory {
+namespace flock::laboratory {
 namespace Internal {
 
 } // namespace Internal
@@ -407,8 +407,8 @@ void registerSeasonWindows(ui::ProcedureRegistry &registry, const SeasonWindows 
                   ui::DataUse::Writes});
     registry.add({QStringLiteral("PreuzimanjeIzKvirna"), K::Process, S::CallersSession, &Internal::runSeasonImport<T>,
                   ui::DataUse::Writes});
-    registerFailureWindows<typename T::Work>(registry, T::workByLine, [] { return Internal::declared<T>().state->resultFile; });
+    common::laboratory::registerFailureWindows<typename T::Work>(registry, T::workByLine, [] { return Internal::declared<T>().state->resultFile; });
     registry.add({QStringLiteral("IzvozNeuspelih"), K::Process, S::CallersSession, placeholder});
 }
 
-} // namespace common::laboratory
+} // namespace flock::laboratory

@@ -2,7 +2,9 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common::laboratory {
+namespace flock::laboratory {
+using namespace ::common;
+using namespace ::common::laboratory;
 
 SeasonProfile smallRuminantSeasonProfile(const QByteArray &animalTable)
 {
@@ -128,4 +130,4 @@ ResultLayout smallRuminantResultLayout()
     return layout;
 }
 
-} // namespace common::laboratory
+} // namespace flock::laboratory

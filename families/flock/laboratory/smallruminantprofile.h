@@ -12,20 +12,20 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
 
-namespace common::laboratory {
+namespace flock::laboratory {
 
 // The roles over the shared layouts, the animal register labelled `animalTable`
 // (keyed on its identifier by "PO_ACS").
-SeasonProfile smallRuminantSeasonProfile(const QByteArray &animalTable);
+common::laboratory::SeasonProfile smallRuminantSeasonProfile(const QByteArray &animalTable);
 
 // The same tables as the send file reads them ("BARCODE;IDG;MLEKO;KVIRN;DAN;").
-LaboratoryProfile smallRuminantSendProfile(const SeasonProfile &season);
+common::laboratory::LaboratoryProfile smallRuminantSendProfile(const common::laboratory::SeasonProfile &season);
 
 // Every pairing of the period in bar-code order, DAN always 0, the file named
 // `prefix` and the period.
-SendFileRules smallRuminantSendRules(const QString &prefix);
+common::laboratory::SendFileRules smallRuminantSendRules(const QString &prefix);
 
 // The result lines: ten columns at least, the day's milk in the tenth.
-ResultLayout smallRuminantResultLayout();
+common::laboratory::ResultLayout smallRuminantResultLayout();
 
-} // namespace common::laboratory
+} // namespace flock::laboratory

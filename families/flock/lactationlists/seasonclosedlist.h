@@ -34,7 +34,7 @@
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLineEdit>
 
-namespace common::lactation {
+namespace flock::lactation {
 
 // What a program's closed lactations do beyond the family's common ways.
 struct SeasonClosedRules
@@ -247,9 +247,9 @@ QByteArray seasonLabel()
 
 // The family's profile over the season recording's tables.
 template<class T>
-ClosedListProfile seasonClosedProfile()
+common::lactation::ClosedListProfile seasonClosedProfile()
 {
-    ClosedListProfile p;
+    common::lactation::ClosedListProfile p;
     p.closed.table = seasonLabel<typename T::Lactation>();
     p.closed.identifier = "ID";
     p.closed.number = "RBLAKT";
@@ -292,11 +292,11 @@ QString seasonClosedFilter()
 }
 
 template<class T>
-ClosedListMember seasonClosedMember()
+common::lactation::ClosedListMember seasonClosedMember()
 {
-    ClosedListMember m;
+    common::lactation::ClosedListMember m;
     m.title = QString::fromUtf8("SPISAK ZAKLJUČENIH LAKTACIJA");
-    m.joins = ClosedJoins::OwnerPlace;
+    m.joins = common::lactation::ClosedJoins::OwnerPlace;
     m.orders = {{QStringLiteral("&1) TETOVIR"), "PO_TETOVIRU", "SH_VLASNIKA", ui::LocatorKind::Step},
                 {QStringLiteral("2) ID"), "PO_ID", "ID", ui::LocatorKind::Contains}};
     m.filter = seasonClosedFilter<T>();
@@ -332,11 +332,11 @@ data::Result fillSeasonLactationOwners(data::Session &s)
     return st.execInTransaction();
 }
 
-} // namespace common::lactation
+} // namespace flock::lactation
 
 #include "seasonclosedprint_p.h"
 
-namespace common::lactation {
+namespace flock::lactation {
 
 // The period, the office and the breed the list's filter names.
 inline void declareSeasonClosedValues(ui::ListDeclaration &d)
@@ -352,7 +352,7 @@ template<class T>
 ui::ListDeclaration seasonClosedList(const data::Dictionary &dictionary)
 {
     ui::ListDeclaration d;
-    declareClosedList(d, dictionary, Internal::seasonClosedMember<T>(), Internal::seasonClosedProfile<T>());
+    common::lactation::declareClosedList(d, dictionary, Internal::seasonClosedMember<T>(), Internal::seasonClosedProfile<T>());
     declareSeasonClosedValues(d);
     return d;
 }
@@ -371,11 +371,11 @@ ui::ResponseCode runSeasonClosedPrint(const ui::ProcedureCall &call, const QStri
 template<class T>
 ui::ResponseCode runSeasonClosedList(const ui::ProcedureCall &call)
 {
-    return ClosedLactationList::run(call, seasonClosedProfile<T>(), seasonClosedMember<T>(),
-                                    [](ClosedLactationList &list, ui::ListDeclaration &d) {
+    return common::lactation::ClosedLactationList::run(call, seasonClosedProfile<T>(), seasonClosedMember<T>(),
+                                    [](common::lactation::ClosedLactationList &list, ui::ListDeclaration &d) {
         declareSeasonClosedValues(d);
         d.preparation.ask = QStringLiteral("OdrediPeriodLakt");
-        ClosedLactationList *window = &list;
+        common::lactation::ClosedLactationList *window = &list;
         d.preparation.fill = [window] {
             if (data::Result r = fillSeasonLactationOwners<T>(*window->session()); !r)
                 seasonMessage(QStringLiteral("%1# %2").arg(r.code()).arg(r.error().message().text), true, window->window());
@@ -409,4 +409,4 @@ void registerSeasonClosedLactations(ui::ProcedureRegistry &registry, const Seaso
                   [](const ui::ProcedureCall &call) { return runSeasonClosedPrint<T>(call, QString()); }});
 }
 
-} // namespace common::lactation
+} // namespace flock::lactation

@@ -2,7 +2,7 @@
 // The season's closed lactations' print (SeasonClosedPrint) of seasonclosedlist.h.
 // Included by seasonclosedlist.h where it stands.
 
-namespace common::lactation {
+namespace flock::lactation {
 
 // "Spisak zaključanih laktacija": the period's closed lactations of the
 // office and the breed (and the list's query), one owner a page.
@@ -219,4 +219,4 @@ private:
     int m_number = 0;
 };
 
-} // namespace common::lactation
+} // namespace flock::lactation

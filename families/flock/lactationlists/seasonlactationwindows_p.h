@@ -2,7 +2,7 @@
 // The season's test-day and lactation lists and forms of seasonwindows.h.
 // Included by seasonwindows.h where it stands.
 
-namespace common::lactation {
+namespace flock::lactation {
 namespace Internal {
 
 // "KONTROLE MLEKA": the test days of the lactation in the buffer, with a
@@ -259,4 +259,4 @@ private:
 };
 
 } // namespace Internal
-} // namespace common::lactation
+} // namespace flock::lactation

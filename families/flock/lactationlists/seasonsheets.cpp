@@ -6,7 +6,9 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common::lactation {
+namespace flock::lactation {
+using namespace ::common;
+using namespace ::common::lactation;
 
 using report::Band;
 using report::Item;
@@ -274,4 +276,4 @@ std::unique_ptr<MemoryReport> seasonLactationsReport(const QList<SeasonLactation
     return out;
 }
 
-} // namespace common::lactation
+} // namespace flock::lactation

@@ -19,7 +19,7 @@
 
 namespace report { class PageSink; }
 
-namespace common::lactation {
+namespace flock::lactation {
 
 // The words a program prints on the season windows and sheets.
 struct SeasonSheetTexts
@@ -50,7 +50,7 @@ struct SeasonSheetLine
 struct SeasonSheet
 {
     QList<SeasonSheetLine> lines;
-    SeasonLactation totals;         // the lactation's sums by the season rule
+    common::lactation::SeasonLactation totals;         // the lactation's sums by the season rule
 };
 
 // The sheet from the start (the latest birth) and the test days in date
@@ -108,11 +108,11 @@ std::unique_ptr<MemoryReport> seasonLactationsReport(const QList<SeasonLactation
 // has milk.
 struct SeasonRecomputation
 {
-    SeasonLactation result;
+    common::lactation::SeasonLactation result;
     bool noBirth = false;
     bool write = false;
 };
-SeasonRecomputation recomputeSeason(const QList<qint32> &births, const QList<SeasonTestDay> &days, int year,
+SeasonRecomputation recomputeSeason(const QList<qint32> &births, const QList<common::lactation::SeasonTestDay> &days, int year,
                                     int workingYear, const QString &remark);
 
-} // namespace common::lactation
+} // namespace flock::lactation

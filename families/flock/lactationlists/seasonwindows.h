@@ -19,7 +19,7 @@
 //       using Owner = VLASNICI; using Place = MESTA; using Birth = PJAG;
 //       static constexpr int lactationById = KPROIZ::Key::PO_ID, ...;
 //   };
-//   common::lactation::registerSeasonLactationWindows<Tables>(registry, windows);
+//   flock::lactation::registerSeasonLactationWindows<Tables>(registry, windows);
 
 #include "seasonsheets.h"
 
@@ -44,7 +44,7 @@
 
 #include <functional>
 
-namespace common::lactation {
+namespace flock::lactation {
 
 using SeasonTell = std::function<void(const QString &text, bool beep)>;
 
@@ -184,7 +184,7 @@ data::Result recomputeSeasonLactation(data::Session &s, int workingYear, const S
             return r;
     if (reached && !births.isEmpty())
         reached(3);
-    QList<SeasonTestDay> days;
+    QList<common::lactation::SeasonTestDay> days;
     for (const SeasonSheetDay &d : read)
         days.append({d.date, d.total, d.protein, d.fat});
     const SeasonRecomputation c = recomputeSeason(births, days, l.GODINA, workingYear, l.PRIMEDBA);
@@ -195,7 +195,7 @@ data::Result recomputeSeasonLactation(data::Session &s, int workingYear, const S
     }
     if (c.result.dateBeforeStart && tell)
         tell(Internal::dateBeforeStartText(), true);
-    const SeasonLactation &v = c.result;
+    const common::lactation::SeasonLactation &v = c.result;
     l.MLEKA_KG = v.milk;
     l.MMKG = v.fatKg;
     l.PROTKG = v.proteinKg;
@@ -305,11 +305,11 @@ std::unique_ptr<MemoryReport> seasonLactationsPrint(data::Session &s)
 namespace Internal {
 
 } // namespace Internal
-} // namespace common::lactation
+} // namespace flock::lactation
 
 #include "seasonlactationwindows_p.h"
 
-namespace common::lactation {
+namespace flock::lactation {
 namespace Internal {
 
 template<class T>
@@ -354,4 +354,4 @@ void registerSeasonLactationWindows(ui::ProcedureRegistry &registry, const Seaso
                   }});
 }
 
-} // namespace common::lactation
+} // namespace flock::lactation

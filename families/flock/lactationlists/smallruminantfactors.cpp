@@ -2,7 +2,9 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common::lactation {
+namespace flock::lactation {
+using namespace ::common;
+using namespace ::common::lactation;
 
 FactorTableTexts smallRuminantFactorTexts()
 {
@@ -32,4 +34,4 @@ FactorTableTexts smallRuminantFactorTexts()
     return t;
 }
 
-} // namespace common::lactation
+} // namespace flock::lactation

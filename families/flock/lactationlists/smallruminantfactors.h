@@ -2,10 +2,10 @@
 
 #include "common/lactationlists/factortables.h"
 
-namespace common::lactation {
+namespace flock::lactation {
 
 // The small ruminants' lists of the shared tables FMLEKO and FMAST: their
 // titles, prompts, groups and pictures, the same in each of their programs.
-FactorTableTexts smallRuminantFactorTexts();
+common::lactation::FactorTableTexts smallRuminantFactorTexts();
 
-} // namespace common::lactation
+} // namespace flock::lactation

@@ -30,7 +30,8 @@
 
 #include <optional>
 
-namespace common::matingplans {
+namespace flock::matingplans {
+using namespace ::common;
 
 namespace {
 
@@ -262,4 +263,4 @@ void Internal::registerBarrenFemaleWindows(ui::ProcedureRegistry &registry, cons
     });
 }
 
-} // namespace common::matingplans
+} // namespace flock::matingplans

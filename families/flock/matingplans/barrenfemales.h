@@ -15,7 +15,7 @@ namespace report {
 class ViewReport;
 }
 
-namespace common::matingplans {
+namespace flock::matingplans {
 
 struct MatingPlanProfile;
 
@@ -30,4 +30,4 @@ QStringList fillBarrenFemales(data::Session &session, const MatingPlanProfile &p
 std::unique_ptr<report::ViewReport> barrenFemalesPrint(data::Session &session, const MatingPlanProfile &profile,
                                                        qint32 from, qint32 to, const QString &query);
 
-} // namespace common::matingplans
+} // namespace flock::matingplans

@@ -25,7 +25,7 @@
 
 #include <QtCore/QString>
 
-namespace common::matingplans {
+namespace flock::matingplans {
 
 template<class T>
 void declarePlanTables(MatingPlanProfile &p)
@@ -314,4 +314,4 @@ MatingPlanProfile flockMatingPlanProfile(const flock::FlockProfile &flock)
     return p;
 }
 
-} // namespace common::matingplans
+} // namespace flock::matingplans

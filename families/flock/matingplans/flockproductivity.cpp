@@ -28,7 +28,8 @@
 #include <algorithm>
 #include <cmath>
 
-namespace common::matingplans {
+namespace flock::matingplans {
+using namespace ::common;
 
 namespace {
 
@@ -339,4 +340,4 @@ void Internal::registerProductivityWindows(ui::ProcedureRegistry &registry, cons
                  [profile](const ui::ProcedureCall &call) { return productivityProcedure(call, *profile); });
 }
 
-} // namespace common::matingplans
+} // namespace flock::matingplans

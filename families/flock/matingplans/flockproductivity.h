@@ -18,7 +18,7 @@ namespace report {
 class ViewReport;
 }
 
-namespace common::matingplans {
+namespace flock::matingplans {
 
 struct MatingPlanProfile;
 
@@ -50,4 +50,4 @@ struct ProductivityHeading
 std::unique_ptr<report::ViewReport> productivityPrint(data::Session &session, const MatingPlanProfile &profile,
                                                       const ProductivityHeading &heading, double meanWeanedMass);
 
-} // namespace common::matingplans
+} // namespace flock::matingplans

@@ -14,11 +14,11 @@ namespace data {
 struct TableDef;
 }
 
-namespace common::flock {
+namespace flock {
 struct FlockProfile;
 }
 
-namespace common::matingplans {
+namespace flock::matingplans {
 
 // A male's period of one plan year's quarter (field indices of the table).
 struct PeriodFields
@@ -298,4 +298,4 @@ struct MatingPlanProfile
     ProgenyTest progeny;
 };
 
-} // namespace common::matingplans
+} // namespace flock::matingplans

@@ -33,7 +33,8 @@
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QVBoxLayout>
 
-namespace common::matingplans {
+namespace flock::matingplans {
+using namespace ::common;
 
 namespace {
 
@@ -258,4 +259,4 @@ void registerMatingPlanWindows(ui::ProcedureRegistry &registry, const MatingPlan
     Internal::registerProgenyTestWindows(registry, p);
 }
 
-} // namespace common::matingplans
+} // namespace flock::matingplans

@@ -5,7 +5,7 @@
 // period with their form, the creation from the births, the unplanned
 // females, the year and quarter dialog and the prints.
 //
-//     common::matingplans::registerMatingPlanWindows(registry, ovce::matingPlanProfile());
+//     flock::matingplans::registerMatingPlanWindows(registry, ovce::matingPlanProfile());
 //
 // The called windows read the caller's current records: the male (the
 // animals' buffer), the owner and place (the owners' and places' buffers),
@@ -15,11 +15,11 @@ namespace ui {
 class ProcedureRegistry;
 }
 
-namespace common::matingplans {
+namespace flock::matingplans {
 
 struct MatingPlanProfile;
 
 // `profile` must outlive the registry.
 void registerMatingPlanWindows(ui::ProcedureRegistry &registry, const MatingPlanProfile &profile);
 
-} // namespace common::matingplans
+} // namespace flock::matingplans

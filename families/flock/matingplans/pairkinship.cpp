@@ -9,7 +9,8 @@
 #include "platform/data/statement.h"
 #include "platform/data/tabledef.h"
 
-namespace common::matingplans {
+namespace flock::matingplans {
+using namespace ::common;
 
 QString pairKinship(const QString &maleTattoo, const KinshipPedigree &male, const KinshipPedigree &female)
 {
@@ -49,4 +50,4 @@ QString pairKinship(data::Session &session, const MatingPlanProfile &p, const QS
     return pairKinship(tattoo, male, female);
 }
 
-} // namespace common::matingplans
+} // namespace flock::matingplans

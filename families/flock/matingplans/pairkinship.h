@@ -15,20 +15,20 @@ namespace common {
 struct KinshipPedigree;
 }
 
-namespace common::matingplans {
+namespace flock::matingplans {
 
 struct MatingPlanProfile;
 
-QString pairKinship(const QString &maleTattoo, const KinshipPedigree &male, const KinshipPedigree &female);
+QString pairKinship(const QString &maleTattoo, const common::KinshipPedigree &male, const common::KinshipPedigree &female);
 
 // The pedigree of the animal with identifier `id`, read from the animals
 // table by the profile's ancestor fields (empty when there is none); its own
 // tattoo in `tattoo`.
-KinshipPedigree pedigreeOf(data::Session &session, const MatingPlanProfile &profile, const QString &id,
+common::KinshipPedigree pedigreeOf(data::Session &session, const MatingPlanProfile &profile, const QString &id,
                            QString *tattoo = nullptr);
 
 // pairKinship of the two animals as the table holds them now.
 QString pairKinship(data::Session &session, const MatingPlanProfile &profile, const QString &maleId,
                     const QString &femaleId);
 
-} // namespace common::matingplans
+} // namespace flock::matingplans

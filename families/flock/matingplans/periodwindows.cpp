@@ -29,7 +29,8 @@
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QTableView>
 
-namespace common::matingplans {
+namespace flock::matingplans {
+using namespace ::common;
 
 namespace {
 
@@ -595,4 +596,4 @@ void Internal::registerPeriodWindows(ui::ProcedureRegistry &registry, const Mati
                  [profile](const ui::ProcedureCall &call) { return (new FemalePicker(call, *profile))->execute(); });
 }
 
-} // namespace common::matingplans
+} // namespace flock::matingplans

@@ -9,7 +9,8 @@
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 
-namespace common::matingplans {
+namespace flock::matingplans {
+using namespace ::common;
 
 using Internal::planExec;
 
@@ -132,4 +133,4 @@ QStringList fillUnplanned(data::Session &s, const MatingPlanProfile &p, const QS
     return failures;
 }
 
-} // namespace common::matingplans
+} // namespace flock::matingplans

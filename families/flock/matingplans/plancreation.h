@@ -17,7 +17,7 @@ namespace data {
 class Session;
 }
 
-namespace common::matingplans {
+namespace flock::matingplans {
 
 // How a creation ended: empty `failure` when it was committed, else the
 // failed step's text ("<code> #<step> <driver's text>"), nothing kept.
@@ -41,4 +41,4 @@ CreationOutcome createFromBirths(data::Session &session, const MatingPlanProfile
 QStringList fillUnplanned(data::Session &session, const MatingPlanProfile &profile, const QString &owner, int year,
                           int quarter, const std::function<void()> &beforeStep = {});
 
-} // namespace common::matingplans
+} // namespace flock::matingplans

@@ -12,7 +12,8 @@
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 
-namespace common::matingplans {
+namespace flock::matingplans {
+using namespace ::common;
 
 using Internal::planExec;
 using Internal::planSql;
@@ -165,4 +166,4 @@ data::Result copyPeriod(data::Session &s, const MatingPlanProfile &p, const Peri
                     values);
 }
 
-} // namespace common::matingplans
+} // namespace flock::matingplans

@@ -19,7 +19,7 @@ namespace data {
 class Session;
 }
 
-namespace common::matingplans {
+namespace flock::matingplans {
 
 // A period as the form holds it.
 struct Period
@@ -72,4 +72,4 @@ data::Result writeMarked(data::Session &session, const MatingPlanProfile &profil
 data::Result copyPeriod(data::Session &session, const MatingPlanProfile &profile, const Period &period, int year,
                         int quarter, qint32 from);
 
-} // namespace common::matingplans
+} // namespace flock::matingplans

@@ -24,7 +24,8 @@
 
 #include <optional>
 
-namespace common::matingplans {
+namespace flock::matingplans {
+using namespace ::common;
 
 namespace {
 
@@ -243,4 +244,4 @@ void Internal::registerPlannedWindows(ui::ProcedureRegistry &registry, const Mat
                   ui::DataUse::Writes});
 }
 
-} // namespace common::matingplans
+} // namespace flock::matingplans

@@ -17,7 +17,8 @@
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
 
-namespace common::matingplans {
+namespace flock::matingplans {
+using namespace ::common;
 
 namespace {
 
@@ -289,4 +290,4 @@ std::unique_ptr<report::ViewReport> unplannedPrint(data::Session &s, const Matin
     return print;
 }
 
-} // namespace common::matingplans
+} // namespace flock::matingplans

@@ -19,7 +19,7 @@ namespace report {
 class ViewReport;
 }
 
-namespace common::matingplans {
+namespace flock::matingplans {
 
 struct MatingPlanProfile;
 
@@ -53,4 +53,4 @@ std::unique_ptr<report::ViewReport> femalePrint(data::Session &session, const Ma
 std::unique_ptr<report::ViewReport> unplannedPrint(data::Session &session, const MatingPlanProfile &profile,
                                                    const PrintOwner &owner);
 
-} // namespace common::matingplans
+} // namespace flock::matingplans

@@ -8,7 +8,8 @@
 
 #include "platform/data/exec.h"
 
-namespace common::matingplans::Internal {
+namespace flock::matingplans::Internal {
+using namespace ::common;
 
 QHash<QString, QString> planNames(const MatingPlanProfile &p)
 {
@@ -95,4 +96,4 @@ data::Result planExec(data::Session &session, const MatingPlanProfile &profile, 
     return data::exec(session, text, bound, rows);
 }
 
-} // namespace common::matingplans::Internal
+} // namespace flock::matingplans::Internal

@@ -11,7 +11,7 @@ class Session;
 class Result;
 }
 
-namespace common::matingplans {
+namespace flock::matingplans {
 
 struct MatingPlanProfile;
 
@@ -25,4 +25,4 @@ data::Result planExec(data::Session &session, const MatingPlanProfile &profile, 
                       const QVariantMap &values, int *rows = nullptr);
 
 } // namespace Internal
-} // namespace common::matingplans
+} // namespace flock::matingplans

@@ -2,7 +2,8 @@
 
 #include "platform/core/daynumber.h"
 
-namespace common::matingplans {
+namespace flock::matingplans {
+using namespace ::common;
 
 QuarterDays quarterDays(int year, int quarter)
 {
@@ -50,4 +51,4 @@ void setChosenYearQuarter(YearQuarter choice)
     chosen() = choice;
 }
 
-} // namespace common::matingplans
+} // namespace flock::matingplans

@@ -8,7 +8,7 @@
 #include <QtCore/QString>
 #include <QtCore/QtGlobal>
 
-namespace common::matingplans {
+namespace flock::matingplans {
 
 struct QuarterDays
 {
@@ -40,4 +40,4 @@ struct YearQuarter
 YearQuarter chosenYearQuarter();
 void setChosenYearQuarter(YearQuarter choice);
 
-} // namespace common::matingplans
+} // namespace flock::matingplans

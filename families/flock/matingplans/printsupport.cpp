@@ -5,7 +5,8 @@
 #include "platform/data/tabledef.h"
 #include "platform/ui/appstate.h"
 
-namespace common::matingplans::Internal {
+namespace flock::matingplans::Internal {
+using namespace ::common;
 
 using report::Item;
 
@@ -34,4 +35,4 @@ QList<Item> printedAt()
             Item::pageNumber(180, 2)};
 }
 
-} // namespace common::matingplans::Internal
+} // namespace flock::matingplans::Internal

@@ -11,7 +11,7 @@ namespace data {
 struct TableDef;
 }
 
-namespace common::matingplans::Internal {
+namespace flock::matingplans::Internal {
 
 // A field's name in a report row: its table's prefix and its name, upper case.
 QString named(const data::TableDef &table, int field);
@@ -21,4 +21,4 @@ QString setting(const QString &name);
 // "Date:" today, "Time:" the time of printing, the page number.
 QList<report::Item> printedAt();
 
-} // namespace common::matingplans::Internal
+} // namespace flock::matingplans::Internal

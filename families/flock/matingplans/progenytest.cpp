@@ -13,7 +13,8 @@
 #include "platform/report/viewreport.h"
 #include "platform/ui/procedureregistry.h"
 
-namespace common::matingplans {
+namespace flock::matingplans {
+using namespace ::common;
 
 namespace {
 
@@ -104,4 +105,4 @@ void Internal::registerProgenyTestWindows(ui::ProcedureRegistry &registry, const
                  });
 }
 
-} // namespace common::matingplans
+} // namespace flock::matingplans

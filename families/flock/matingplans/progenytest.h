@@ -15,7 +15,7 @@ namespace report {
 class ViewReport;
 }
 
-namespace common::matingplans {
+namespace flock::matingplans {
 
 struct MatingPlanProfile;
 
@@ -27,4 +27,4 @@ enum class ProgenyRows {
 std::unique_ptr<report::ViewReport> progenyTestPrint(data::Session &session, const MatingPlanProfile &profile,
                                                      ProgenyRows rows, const QString &male, const QString &query);
 
-} // namespace common::matingplans
+} // namespace flock::matingplans

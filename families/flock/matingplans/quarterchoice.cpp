@@ -20,7 +20,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common::matingplans {
+namespace flock::matingplans {
+using namespace ::common;
 
 namespace {
 
@@ -97,4 +98,4 @@ bool checkQuarterDay(qint32 day, int year, int quarter, QWidget *parent)
     return false;
 }
 
-} // namespace common::matingplans
+} // namespace flock::matingplans

@@ -7,7 +7,7 @@
 // kvartalu!".
 //
 //     int copies = 1;
-//     if (common::matingplans::askYearQuarter(call, u"GODINA"_s, &copies) == ui::ResponseCode::Completed)
+//     if (flock::matingplans::askYearQuarter(call, u"GODINA"_s, &copies) == ui::ResponseCode::Completed)
 //         print(chosenYearQuarter(), copies);
 
 #include "platform/ui/procedure.h"
@@ -18,7 +18,7 @@ class QWidget;
 
 namespace ui { class ProcedureRegistry; }
 
-namespace common::matingplans {
+namespace flock::matingplans {
 
 // Asks the year, the quarter and the copies; OK keeps the year and quarter
 // process-wide (setChosenYearQuarter) and gives `copies` (when given) what
@@ -33,4 +33,4 @@ void registerYearQuarterChoice(ui::ProcedureRegistry &registry, const QString &n
 // day 0 lie in none.
 bool checkQuarterDay(qint32 day, int year, int quarter, QWidget *parent);
 
-} // namespace common::matingplans
+} // namespace flock::matingplans

@@ -13,7 +13,8 @@
 
 #include <QtCore/QStringList>
 
-namespace common::matingplans {
+namespace flock::matingplans {
+using namespace ::common;
 
 using namespace Internal;
 
@@ -193,4 +194,4 @@ QString itemFilter(const MatingPlanProfile &p, ItemList list, const SummaryChoic
     return terms.join(QLatin1String(" AND "));
 }
 
-} // namespace common::matingplans
+} // namespace flock::matingplans

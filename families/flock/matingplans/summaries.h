@@ -13,7 +13,7 @@ class Result;
 class Session;
 }
 
-namespace common::matingplans {
+namespace flock::matingplans {
 
 struct MatingPlanProfile;
 struct SummaryTable;
@@ -65,4 +65,4 @@ enum class ItemList { Office, Male, Female, Quarter, All };
 // "FROM", "OFFICE", "CHOSENYEAR", "CHOSENQUARTER", "LEFTOUT". Empty: none.
 QString itemFilter(const MatingPlanProfile &profile, ItemList list, const SummaryChoice &choice);
 
-} // namespace common::matingplans
+} // namespace flock::matingplans

@@ -12,7 +12,8 @@
 #include "platform/report/reportengine.h"
 #include "platform/report/viewreport.h"
 
-namespace common::matingplans {
+namespace flock::matingplans {
+using namespace ::common;
 
 namespace {
 
@@ -231,4 +232,4 @@ std::unique_ptr<report::ViewReport> pairingListPrint(data::Session &s, const Mat
     return print;
 }
 
-} // namespace common::matingplans
+} // namespace flock::matingplans

@@ -20,7 +20,7 @@ namespace report {
 class ViewReport;
 }
 
-namespace common::matingplans {
+namespace flock::matingplans {
 
 struct MatingPlanProfile;
 
@@ -52,4 +52,4 @@ std::unique_ptr<report::ViewReport> pairingListPrint(data::Session &session, con
                                                      const SummaryChoice &choice, const QString &order,
                                                      const QString &query = QString());
 
-} // namespace common::matingplans
+} // namespace flock::matingplans

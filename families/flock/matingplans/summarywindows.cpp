@@ -34,7 +34,8 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
-namespace common::matingplans {
+namespace flock::matingplans {
+using namespace ::common;
 
 namespace {
 
@@ -506,4 +507,4 @@ void Internal::registerSummaryWindows(ui::ProcedureRegistry &registry, const Mat
         });
 }
 
-} // namespace common::matingplans
+} // namespace flock::matingplans

@@ -21,7 +21,8 @@
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
 
-namespace common::matingplans::Internal {
+namespace flock::matingplans::Internal {
+using namespace ::common;
 
 QVariant get(data::Session &s, const data::TableDef *t, int field)
 {
@@ -139,4 +140,4 @@ bool KeyWatch::eventFilter(QObject *watched, QEvent *event)
     return true;
 }
 
-} // namespace common::matingplans::Internal
+} // namespace flock::matingplans::Internal

@@ -35,7 +35,7 @@ struct ProcedureCall;
 enum class ResponseCode : int;
 }
 
-namespace common::matingplans {
+namespace flock::matingplans {
 
 struct MatingPlanProfile;
 
@@ -99,4 +99,4 @@ void registerProductivityWindows(ui::ProcedureRegistry &registry, const MatingPl
 void registerProgenyTestWindows(ui::ProcedureRegistry &registry, const MatingPlanProfile &p);
 
 } // namespace Internal
-} // namespace common::matingplans
+} // namespace flock::matingplans

@@ -13,18 +13,19 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common {
+namespace flock {
+using namespace ::common;
 
 namespace lab = common::laboratory;
 
 // Both programs keep their animals in "Ovce": the season profile names that table.
 FlockMilkRuns::FlockMilkRuns(const QString &sendPrefix, FillFailures fill, ImportFile import)
-    : m_profile(lab::smallRuminantSeasonProfile("Ovce"))
-    , m_sendProfile(lab::smallRuminantSendProfile(m_profile))
-    , m_sendRules(lab::smallRuminantSendRules(sendPrefix))
+    : m_profile(laboratory::smallRuminantSeasonProfile("Ovce"))
+    , m_sendProfile(laboratory::smallRuminantSendProfile(m_profile))
+    , m_sendRules(laboratory::smallRuminantSendRules(sendPrefix))
     , m_fill(std::move(fill))
     , m_import(std::move(import))
-    , m_state(std::make_unique<lab::SeasonWindowState>())
+    , m_state(std::make_unique<laboratory::SeasonWindowState>())
 {
 }
 
@@ -32,7 +33,7 @@ FlockMilkRuns::~FlockMilkRuns() = default;
 
 lab::ResultLayout FlockMilkRuns::resultLayout()
 {
-    return lab::smallRuminantResultLayout();
+    return laboratory::smallRuminantResultLayout();
 }
 
 QString FlockMilkRuns::failureTableName()
@@ -45,7 +46,7 @@ data::Result FlockMilkRuns::fillFailureTable(data::Session &session, const QList
     return m_fill(session, failureTableName(), failures);
 }
 
-lab::SeasonImport FlockMilkRuns::importResultFile(data::Session &session, const QString &path,
+laboratory::SeasonImport FlockMilkRuns::importResultFile(data::Session &session, const QString &path,
                                                   const lab::SeasonImportOptions &options, const QString &archiveFolder,
                                                   const Tell &tell, const Progress &progress,
                                                   const lab::SeasonImportRun::AfterBooked &afterBooked) const
@@ -74,9 +75,9 @@ int FlockMilkRuns::nextSampleNumber(data::Session &session, const QString &owner
     return lab::nextSeasonSample(session, m_profile.pairings, owner, date);
 }
 
-lab::SeasonWindows FlockMilkRuns::windows(const QString &animalPrompt) const
+laboratory::SeasonWindows FlockMilkRuns::windows(const QString &animalPrompt) const
 {
-    lab::SeasonWindows w;
+    laboratory::SeasonWindows w;
     w.profile = m_profile;
     w.sendProfile = m_sendProfile;
     w.sendRules = m_sendRules;
@@ -89,4 +90,4 @@ lab::SeasonWindows FlockMilkRuns::windows(const QString &animalPrompt) const
     return w;
 }
 
-} // namespace common
+} // namespace flock

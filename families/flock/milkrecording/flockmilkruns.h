@@ -19,10 +19,10 @@
 #include <functional>
 #include <memory>
 
-namespace common::laboratory { struct SeasonWindowState; struct SeasonImport; struct SeasonWindows; }
+namespace flock::laboratory { struct SeasonWindowState; struct SeasonImport; struct SeasonWindows; }
 namespace data { class Session; }
 
-namespace common {
+namespace flock {
 
 class FlockMilkRuns
 {
@@ -31,11 +31,11 @@ public:
     using Progress = std::function<bool(qint64 line, qint64 booked, qint64 failed)>;
     // The two runs typed over the program's work table of the refused lines.
     using FillFailures = std::function<data::Result(data::Session &, const QString &tableName,
-                                                    const QList<laboratory::Failure> &)>;
+                                                    const QList<common::laboratory::Failure> &)>;
     using ImportFile = std::function<laboratory::SeasonImport(
-        data::Session &, const laboratory::SeasonProfile &, const QString &tableName, const QString &path,
-        const laboratory::SeasonImportOptions &, const QString &archiveFolder, const Tell &, const Progress &,
-        const laboratory::SeasonImportRun::AfterBooked &)>;
+        data::Session &, const common::laboratory::SeasonProfile &, const QString &tableName, const QString &path,
+        const common::laboratory::SeasonImportOptions &, const QString &archiveFolder, const Tell &, const Progress &,
+        const common::laboratory::SeasonImportRun::AfterBooked &)>;
 
     FlockMilkRuns(const QString &sendPrefix, FillFailures fill, ImportFile import);
     ~FlockMilkRuns();
@@ -43,16 +43,16 @@ public:
     FlockMilkRuns &operator=(const FlockMilkRuns &) = delete;
 
     // The program's tables as the season recording's roles; the send file's view of them.
-    const laboratory::SeasonProfile &profile() const { return m_profile; }
-    const laboratory::LaboratoryProfile &sendFileProfile() const { return m_sendProfile; }
-    const laboratory::SendFileRules &sendFileRules() const { return m_sendRules; }
+    const common::laboratory::SeasonProfile &profile() const { return m_profile; }
+    const common::laboratory::LaboratoryProfile &sendFileProfile() const { return m_sendProfile; }
+    const common::laboratory::SendFileRules &sendFileRules() const { return m_sendRules; }
     // The result layout: ten columns at least, the day's milk in the tenth.
-    static laboratory::ResultLayout resultLayout();
+    static common::laboratory::ResultLayout resultLayout();
 
     // The work table of the refused lines ("#zzz_kvirngreska"), made under its
     // name and filled with the run's rows.
     static QString failureTableName();
-    data::Result fillFailureTable(data::Session &session, const QList<laboratory::Failure> &failures) const;
+    data::Result fillFailureTable(data::Session &session, const QList<common::laboratory::Failure> &failures) const;
 
     // The values the milk recording's windows keep while the program runs.
     laboratory::SeasonWindowState &windowState() const { return *m_state; }
@@ -62,15 +62,15 @@ public:
     // `archiveFolder`. `afterBooked`, when given, replaces the lactation's
     // computation after each booked line.
     laboratory::SeasonImport importResultFile(data::Session &session, const QString &path,
-                                              const laboratory::SeasonImportOptions &options,
+                                              const common::laboratory::SeasonImportOptions &options,
                                               const QString &archiveFolder, const Tell &tell = {},
                                               const Progress &progress = {},
-                                              const laboratory::SeasonImportRun::AfterBooked &afterBooked = {}) const;
+                                              const common::laboratory::SeasonImportRun::AfterBooked &afterBooked = {}) const;
 
     // An animal's lactation of a year (number `number`), written unless frozen
     // or without milk; `tell` gets its messages.
     data::Result computeLactation(data::Session &session, const QString &id, int year, int number,
-                                  lactation::SeasonLactation *out = nullptr, const Tell &tell = {}) const;
+                                  common::lactation::SeasonLactation *out = nullptr, const Tell &tell = {}) const;
 
     // The working year (the setting "GODINA"): the test-day windows write only its lactations.
     static int workingYear();
@@ -86,12 +86,12 @@ public:
     laboratory::SeasonWindows windows(const QString &animalPrompt) const;
 
 private:
-    laboratory::SeasonProfile m_profile;
-    laboratory::LaboratoryProfile m_sendProfile;
-    laboratory::SendFileRules m_sendRules;
+    common::laboratory::SeasonProfile m_profile;
+    common::laboratory::LaboratoryProfile m_sendProfile;
+    common::laboratory::SendFileRules m_sendRules;
     FillFailures m_fill;
     ImportFile m_import;
     std::unique_ptr<laboratory::SeasonWindowState> m_state;
 };
 
-} // namespace common
+} // namespace flock

@@ -6,8 +6,8 @@
 // rules in which its windows differ (FlockMilkWindows) and makes its runs over
 // its work table of the refused lines (flockMilkRuns):
 //
-//   static common::FlockMilkRuns runs = common::flockMilkRuns<Internal::MilkTables>(u"_oupareno_"_s);
-//   common::registerFlockMilkWindows<Internal::MilkTables, Internal::LactationTables, FMLEKO, FMAST>(
+//   static flock::FlockMilkRuns runs = flock::flockMilkRuns<Internal::MilkTables>(u"_oupareno_"_s);
+//   flock::registerFlockMilkWindows<Internal::MilkTables, Internal::LactationTables, FMLEKO, FMAST>(
 //       registry, runs, {.animalPrompt = u"OVCA"_s, ...});
 
 #include "flockmilkruns.h"
@@ -20,7 +20,7 @@
 #include "families/flock/lactationlists/smallruminantfactors.h"
 #include "platform/ui/procedureregistry.h"
 
-namespace common {
+namespace flock {
 
 // The runs over the program's tables (`Tables` as flockseasontables.h
 // declares them), the send file named "<sendPrefix><from>_<to>.txt".
@@ -29,13 +29,13 @@ FlockMilkRuns flockMilkRuns(const QString &sendPrefix)
 {
     return FlockMilkRuns(
         sendPrefix,
-        [](data::Session &s, const QString &table, const QList<laboratory::Failure> &failures) {
-            return laboratory::fillFailureTable<typename Tables::Work>(s, Tables::workName, table, failures);
+        [](data::Session &s, const QString &table, const QList<common::laboratory::Failure> &failures) {
+            return common::laboratory::fillFailureTable<typename Tables::Work>(s, Tables::workName, table, failures);
         },
-        [](data::Session &s, const laboratory::SeasonProfile &profile, const QString &table, const QString &path,
-           const laboratory::SeasonImportOptions &options, const QString &archiveFolder,
+        [](data::Session &s, const common::laboratory::SeasonProfile &profile, const QString &table, const QString &path,
+           const common::laboratory::SeasonImportOptions &options, const QString &archiveFolder,
            const FlockMilkRuns::Tell &tell, const FlockMilkRuns::Progress &progress,
-           const laboratory::SeasonImportRun::AfterBooked &afterBooked) {
+           const common::laboratory::SeasonImportRun::AfterBooked &afterBooked) {
             return laboratory::importSeasonFile<typename Tables::Work>(s, profile, Tables::workName, table, path,
                                                                       options, archiveFolder, tell, progress,
                                                                       afterBooked);
@@ -64,7 +64,7 @@ struct FlockMilkWindows
 template<class MilkTables, class LactationTables, class MilkFactors, class FatFactors>
 void registerFlockMilkWindows(ui::ProcedureRegistry &registry, const FlockMilkRuns &runs, const FlockMilkWindows &w)
 {
-    lactation::registerFactorTables<MilkFactors, FatFactors>(registry, lactation::smallRuminantFactorTexts());
+    common::lactation::registerFactorTables<MilkFactors, FatFactors>(registry, lactation::smallRuminantFactorTexts());
     lactation::SeasonLactationWindows lactations;
     lactations.texts = w.texts;
     lactations.testDaysTitle = w.testDaysTitle;
@@ -84,4 +84,4 @@ void registerFlockMilkWindows(ui::ProcedureRegistry &registry, const FlockMilkRu
                                                  .runningSum = w.samplesWithRunningSum});
 }
 
-} // namespace common
+} // namespace flock

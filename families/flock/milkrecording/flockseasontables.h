@@ -6,16 +6,16 @@
 // windows. A program names its types once, in a struct of its own (the
 // engines keep their declarations per type), and hands it to those engines:
 //
-//   struct MilkTables : common::FlockMilkTables<UPARENO, VLASNICI, MESTA, Ovce, HBZAHTEV, QSpisak,
+//   struct MilkTables : flock::FlockMilkTables<UPARENO, VLASNICI, MESTA, Ovce, HBZAHTEV, QSpisak,
 //                                               names::HbzahtevName, names::QspisakName> {};
-//   struct LactationTables : common::FlockLactationTables<KPROIZ, KMLEKO, Ovce, VLASNICI, MESTA, PJAG, Sluzbe, Rase> {};
+//   struct LactationTables : flock::FlockLactationTables<KPROIZ, KMLEKO, Ovce, VLASNICI, MESTA, PJAG, Sluzbe, Rase> {};
 //
 // A type handed in the wrong place does not compile: each key is read from
 // the type that must hold it.
 
 #include "platform/data/tabledef.h"
 
-namespace common {
+namespace flock {
 
 // The samples' pairing, its owners, places and animals, the work table of
 // the pairing's lines and the delivered samples' counts.
@@ -61,4 +61,4 @@ struct FlockLactationTables
     static constexpr int breedByName = BreedT::Key::PO_RASI;
 };
 
-} // namespace common
+} // namespace flock

@@ -12,7 +12,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common {
+namespace flock {
+using namespace ::common;
 
 namespace {
 
@@ -225,4 +226,4 @@ report::ReportOutcome SeasonControlSheet::runTo(report::PageSink &output)
     return d->controller.run(d->request);
 }
 
-} // namespace common
+} // namespace flock

@@ -7,10 +7,10 @@
 // with the count, the signatures and the owner's pooled-sample code as a
 // symbol. The animals are read for the whole owner in four statements.
 //
-//     common::SeasonControlOwner owner{...};
-//     QList<common::SeasonControlAnimal> animals;
-//     common::readSeasonControlAnimals(session, tables, owner.code, &animals);
-//     common::SeasonControlSheet sheet(owner, animals, today, texts);
+//     flock::SeasonControlOwner owner{...};
+//     QList<flock::SeasonControlAnimal> animals;
+//     flock::readSeasonControlAnimals(session, tables, owner.code, &animals);
+//     flock::SeasonControlSheet sheet(owner, animals, today, texts);
 //     reportui::runReport(sheet.controller(), sheet.request(), parent);
 
 #include "platform/data/error.h"
@@ -24,7 +24,7 @@
 namespace data { class Session; }
 namespace report { class PageSink; }
 
-namespace common {
+namespace flock {
 
 // The tables the sheet reads (dictionary labels) with the season layouts'
 // columns, and the breed number of the animals in milk (no breed table:
@@ -89,4 +89,4 @@ private:
     std::unique_ptr<Private> d;
 };
 
-} // namespace common
+} // namespace flock

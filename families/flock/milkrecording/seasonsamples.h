@@ -19,7 +19,7 @@
 //       static constexpr data::NameVar countsName = names::QspisakName;
 //       static constexpr int countsByOwner = QSpisak::Key::po_shvlasnika, pairingsByOwner = UPARENO::Key::PO_VLASNIKU;
 //   };
-//   common::registerSeasonSamples<Tables>(registry, {.periodDialog = "OdDoDatuma", .workTable = "#zzz_uzorakspis"});
+//   flock::registerSeasonSamples<Tables>(registry, {.periodDialog = "OdDoDatuma", .workTable = "#zzz_uzorakspis"});
 
 #include "common/milkrecording/deliveredsamples.h"
 
@@ -43,7 +43,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
-namespace common {
+namespace flock {
 
 struct SeasonSamples
 {
@@ -145,7 +145,7 @@ inline const QList<std::pair<QByteArray, QString>> &seasonSampleFill()
 template<class T>
 data::Result fillSeasonSamples(data::Session &s, qint32 from, qint32 to)
 {
-    return fillDeliveredSamples<T>(s, seasonSampleFill(), from, to);
+    return common::fillDeliveredSamples<T>(s, seasonSampleFill(), from, to);
 }
 
 // "SPISAK PREDATIH UZORAKA": the work table's owners as the list's query leaves them, and their sum.
@@ -164,7 +164,7 @@ std::unique_ptr<report::ViewReport> seasonSamplesPrint(data::Session &s, const Q
                    Item::text(0, 5, Internal::samplesSetting("ADRESA").left(40)),
                    Item::text(0, 10, Internal::samplesSetting("MESTO").left(30)),
                    report::titleText(70, 2, QStringLiteral("SPISAK PREDATIH UZORAKA")),
-                   Item::text(72, 9, deliveredPeriodLine(p.from, p.to))},
+                   Item::text(72, 9, common::deliveredPeriodLine(p.from, p.to))},
         .columns = {{QString::fromUtf8("Šifra"), QStringLiteral("QSP:SH_VLASNIKA"), QStringLiteral("@s5"), 0},
                     {QStringLiteral("Kvirn"), QStringLiteral("VLA:SHKVIRN"), QStringLiteral("@n_5b"), 12, 12},
                     {QStringLiteral("Vlasnik"), QStringLiteral("VLA:IME"), QStringLiteral("@s25"), 28},
@@ -332,11 +332,11 @@ void registerSeasonSamples(ui::ProcedureRegistry &registry, const SeasonSamples 
     using K = ui::ProcedureKind;
     using S = ui::SessionUse;
     samplesDeclared<T>() = samples;
-    DeliveredSamplesList owners;
+    common::DeliveredSamplesList owners;
     owners.title = QStringLiteral("EVIDENCIJA PREDATIH UZORAKA");
     owners.periodDialog = samples.periodDialog;
     owners.workTable = samples.workTable;
-    using S2 = SampleTable;
+    using S2 = common::SampleTable;
     owners.columns = {{QStringLiteral("Sifra"), S2::Counts, "SH_VLASNIKA", QStringLiteral("@s4")},
                       {QStringLiteral("Kvirn"), S2::Owner, "SHKVIRN", QStringLiteral("@n_5b")},   // blank without an owner row
                       {QStringLiteral("Vlasnik"), S2::Owner, "IME", QStringLiteral("@s25")},
@@ -372,4 +372,4 @@ void registerSeasonSamples(ui::ProcedureRegistry &registry, const SeasonSamples 
         registry.add({QString::fromLatin1(name), K::Report, S::CallersSession, placeholder});
 }
 
-} // namespace common
+} // namespace flock

@@ -28,7 +28,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common {
+namespace flock {
+using namespace ::common;
 
 namespace {
 
@@ -332,4 +333,4 @@ void registerApplicationChoice(ui::ProcedureRegistry &registry, const FlockAppli
                  [&setup](const ui::ProcedureCall &call) { return (new ApplicationChoice(call, setup))->execute(); });
 }
 
-} // namespace common
+} // namespace flock

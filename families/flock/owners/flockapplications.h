@@ -7,10 +7,10 @@
 // animals of the first two breeds counted. The program gives its four forms'
 // layouts and words, and its tables:
 //
-//     struct Tables : common::FlockApplicationTables<VLASNICI, MESTA, Sluzbe, METODE, Ovce, HIDOVI> {
-//         static const common::FlockApplicationSetup &applications();
+//     struct Tables : flock::FlockApplicationTables<VLASNICI, MESTA, Sluzbe, METODE, Ovce, HIDOVI> {
+//         static const flock::FlockApplicationSetup &applications();
 //     };
-//     common::registerFlockApplications<Tables>(registry);
+//     flock::registerFlockApplications<Tables>(registry);
 
 #include "platform/data/condition.h"
 #include "platform/data/error.h"
@@ -33,7 +33,7 @@
 
 namespace report { class ReportEngine; class Row; }
 
-namespace common {
+namespace flock {
 
 enum class ApplicationForm { LegalPerson, LegalPersonAutochthonous, NaturalPerson, NaturalPersonAutochthonous };
 
@@ -195,4 +195,4 @@ void registerFlockApplications(ui::ProcedureRegistry &registry)
                      });
 }
 
-} // namespace common
+} // namespace flock

@@ -8,7 +8,7 @@
 // and the check note Ispis_koo_ovce, each for the owner in the session's
 // buffer.
 //
-//     common::registerFlockOwnerForms<Tables>(registry);
+//     flock::registerFlockOwnerForms<Tables>(registry);
 
 #include "flockowners.h"
 
@@ -18,13 +18,13 @@
 
 #include "platform/ui/frame.h"
 
-namespace common {
+namespace flock {
 
 // The figures "PODSTICAJ" last left, kept while the program runs.
 template<class T>
-SubsidyCalculation &flockSubsidyCalculation()
+common::SubsidyCalculation &flockSubsidyCalculation()
 {
-    static SubsidyCalculation values;
+    static common::SubsidyCalculation values;
     return values;
 }
 
@@ -32,21 +32,21 @@ SubsidyCalculation &flockSubsidyCalculation()
 // IspisPodsticajAP) of owner `code`; the priced request with `calculation`.
 template<class T>
 std::unique_ptr<report::ViewReport> flockOwnerForm(data::Session &session, const QString &name, const QString &code,
-                                                  const SubsidyCalculation &calculation = {})
+                                                  const common::SubsidyCalculation &calculation = {})
 {
     const FlockOwnerSetup &setup = T::setup();
-    OwnerFormPrint p{.name = name, .options = setup.formWords, .owner = code,
+    common::OwnerFormPrint p{.name = name, .options = setup.formWords, .owner = code,
                      .organisation = ui::AppState::instance().setting(QStringLiteral("NAZIVFIRME")).trimmed(),
                      .year = flockWorkingYear(), .calculation = calculation};
     if (name == QLatin1String("Ispis_koo_ovce")) {
-        p.form = OfficialForm::Coordination;
+        p.form = common::OfficialForm::Coordination;
         p.draw = [words = setup.checkWords](report::Band &page) { addFlockCheckForm(page, words); };
     } else if (name == QLatin1String("IspisPodsticaj")) {
-        p.form = OfficialForm::Subsidy;
+        p.form = common::OfficialForm::Subsidy;
     } else if (name == QLatin1String("IspisPodsticajAP")) {
-        p.form = OfficialForm::SubsidyCalculated;
+        p.form = common::OfficialForm::SubsidyCalculated;
     }
-    return ownerFormReport<typename T::Owners, typename T::Places, typename T::Offices, typename T::HoldingIds>(session, p);
+    return common::ownerFormReport<typename T::Owners, typename T::Places, typename T::Offices, typename T::HoldingIds>(session, p);
 }
 
 template<class T>
@@ -79,4 +79,4 @@ void registerFlockOwnerForms(ui::ProcedureRegistry &r)
     });
 }
 
-} // namespace common
+} // namespace flock

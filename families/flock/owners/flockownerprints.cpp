@@ -4,7 +4,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common {
+namespace flock {
+using namespace ::common;
 
 QStringList organisationLines()
 {
@@ -80,4 +81,4 @@ report::ReportDefinition flockOwnerDataSheetDefinition()
     return def;
 }
 
-} // namespace common
+} // namespace flock

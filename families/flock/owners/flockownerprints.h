@@ -8,7 +8,7 @@
 // ODGAJIVAČU" (IspisPodatakaV: the owner in the session's buffer whatever
 // his state, his first three holdings).
 //
-//     common::registerFlockOwnerLists<Tables>(registry);
+//     flock::registerFlockOwnerLists<Tables>(registry);
 
 #include "flockowners.h"
 #include "common/owners/ownerlistprint.h"
@@ -22,7 +22,7 @@
 
 #include <memory>
 
-namespace common {
+namespace flock {
 
 enum class FlockOwnerList { ByName, ByCode, OfPlace };
 
@@ -72,7 +72,7 @@ std::unique_ptr<report::ViewReport> flockOwnerDataSheet(data::Session &session, 
     data::Session *s = &session;
     const QString label = QString::fromLatin1(T::HoldingIds::def().label);
     print->onRecord([s, label](report::ReportEngine &engine, const report::Row &row) {
-        const QStringList holdings = ownerHoldingIds(*s, label, row.value(QStringLiteral("SH_VLASNIKA")).toString(), 3);
+        const QStringList holdings = common::ownerHoldingIds(*s, label, row.value(QStringLiteral("SH_VLASNIKA")).toString(), 3);
         for (int i = 0; i < 3; ++i)
             engine.setValue(QStringLiteral("HID%1").arg(i + 1), holdings.value(i));
     });
@@ -102,4 +102,4 @@ void registerFlockOwnerLists(ui::ProcedureRegistry &r)
     });
 }
 
-} // namespace common
+} // namespace flock

@@ -15,7 +15,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common {
+namespace flock {
+using namespace ::common;
 
 FlockOwnerRegisterBase::FlockOwnerRegisterBase(const ui::ProcedureCall &call, const FlockOwnerSetup &setup)
     : ui::ListWindow(call), m_setup(setup)
@@ -220,8 +221,8 @@ QString flockOwnerExportFileName(const QString &organisation)
 
 ui::ResponseCode runOwnerExport(const ui::ProcedureCall &call, const OwnerExporting &exporting)
 {
-    return runOwnerExport(call, flockOwnerExportFileName(ui::AppState::instance().setting(u"NAZIVFIRME"_s)),
+    return common::runOwnerExport(call, flockOwnerExportFileName(ui::AppState::instance().setting(u"NAZIVFIRME"_s)),
                           u"Process VLASNICI"_s, exporting);
 }
 
-} // namespace common
+} // namespace flock

@@ -2,11 +2,11 @@
 // The owners' windows of the small ruminants' programs, over the program's
 // record types of the shared owners' layout and its words:
 //
-//     struct Tables : common::FlockOwnerTables<VLASNICI, AVLASNICI, MESTA, AMESTA, Asist, Ugovori, Trezor, Sluzbe,
+//     struct Tables : flock::FlockOwnerTables<VLASNICI, AVLASNICI, MESTA, AMESTA, Asist, Ugovori, Trezor, Sluzbe,
 //                                              METODE, pkpo, pkpoIN, OOO, GOOLOG, HIDOVI, IZVSTAV> {
-//         static const common::FlockOwnerSetup &setup();
+//         static const flock::FlockOwnerSetup &setup();
 //     };
-//     common::registerFlockOwners<Tables>(registry);
+//     flock::registerFlockOwners<Tables>(registry);
 //
 // `FlockOwnerRegister` is "EVIDENCIJA VLASNIKA" (BrowseVLASNICI, also every
 // form's owner picker): the owners of the profile's species (only the active
@@ -70,15 +70,15 @@
 class QCheckBox;
 class QLabel;
 
-namespace common {
+namespace flock {
 
 // What the program says of its owners' windows.
 struct FlockOwnerSetup
 {
-    const OwnerProfile *profile = nullptr;
+    const common::OwnerProfile *profile = nullptr;
     // The register's buttons for the highlighted owner, in the order they
     // stand (those in the pop-up menu there by their menu order).
-    QList<OwnerButton> buttons;
+    QList<common::OwnerButton> buttons;
     // "ePRIJAVA"'s procedure, registered by registerFlockOwners.
     QString application;
     // The farm hand-off: the local file and its copy in the data root.
@@ -89,15 +89,15 @@ struct FlockOwnerSetup
     // The word the inactive breeders' print stands under ("OVCE").
     QString species;
     // How the contract's markers match.
-    MatchRule contractRule;
+    common::MatchRule contractRule;
     // The export's layout (its species flag and key are the owners').
     QString exportHeader;
     // The organisation's holdings in registration (BrowsePKPOIN, IspisPKPOIN) are registered too.
     bool holdingsInRegistration = true;
     // The official forms' words: the subsidy's kind of animals and the land
     // request's ("OVCE", "OVACA"), and the check note's.
-    OfficialFormOptions formWords;
-    FlockCheckWords checkWords;
+    common::OfficialFormOptions formWords;
+    common::FlockCheckWords checkWords;
     // The holding picker refuses an active owner whose place, or its office,
     // or the office's ID in the registry is missing (else the holding takes 0).
     bool holdingNeedsOffice = false;
@@ -147,8 +147,8 @@ struct FlockOwnerButtonWords
 // coordination, the holdings), `afterMilking` standing after the milking
 // control when the program has more, and the export's header. The program
 // adds the rest.
-FlockOwnerSetup flockOwnerSetup(const OwnerProfile &profile, const FlockOwnerButtonWords &words,
-                                const QList<OwnerButton> &afterMilking = {});
+FlockOwnerSetup flockOwnerSetup(const common::OwnerProfile &profile, const FlockOwnerButtonWords &words,
+                                const QList<common::OwnerButton> &afterMilking = {});
 
 // The owner profile of the small ruminants' shared layouts: the owners as
 // common/owners/linkedownerprofile.h takes them (the flag OVCEKOZE, the
@@ -156,10 +156,10 @@ FlockOwnerSetup flockOwnerSetup(const OwnerProfile &profile, const FlockOwnerBut
 // in the herd while they have no culling date, culled with "Prekid kontrole"
 // when their owner stops.
 template<class Owners, class Animals>
-OwnerProfile flockOwnerProfile(const QString &program)
+common::OwnerProfile flockOwnerProfile(const QString &program)
 {
     using A = typename Animals::Field;
-    OwnerProfile p = linkedOwnerProfile<Owners>(program);
+    common::OwnerProfile p = common::linkedOwnerProfile<Owners>(program);
     p.animals = &Animals::def();
     p.animalId = A::ACS;
     p.animalOwner = A::SH_VLASNIKA;
@@ -224,7 +224,7 @@ class FlockOwnerFormBase : public ui::FormWindow
 {
     Q_OBJECT
 public:
-    FlockOwnerFormBase(const ui::ProcedureCall &call, const OwnerProfile &profile, int centralIdField);
+    FlockOwnerFormBase(const ui::ProcedureCall &call, const common::OwnerProfile &profile, int centralIdField);
 
     // Ctrl+O: asks whether the holding's ID may be typed, and opens its entry on "Da".
     void allowCentralId();
@@ -238,7 +238,7 @@ protected:
     void cullWhenDeactivated(bool inactiveAtOpen, bool inactiveNow, const QString &owner);
 
 private:
-    const OwnerProfile &m_profile;
+    const common::OwnerProfile &m_profile;
     int m_centralIdField;
 };
 
@@ -250,7 +250,7 @@ QByteArray flockOwnerContract(data::Session &session)
         session, T::setup().contractRule);
 }
 
-} // namespace common
+} // namespace flock
 
 #include <QtCore/QRegularExpression>
 #include <QtGui/QRegularExpressionValidator>
@@ -258,7 +258,7 @@ QByteArray flockOwnerContract(data::Session &session)
 
 #include "flockownerwindows_p.h"
 
-namespace common {
+namespace flock {
 
 // The owner pickers "IZABERI VLASNIKA" (IzborVlasnika1 over the owners,
 // IzborVlasnika2 over their second buffer): code and name, by name and by
@@ -317,7 +317,7 @@ data::Result exportFlockOwners(data::Session &session, const QString &path, cons
                                const std::function<bool(int percent)> &keepGoing = {}, bool *cancelled = nullptr)
 {
     using Owners = typename T::Owners;
-    const OwnerExportLayout layout{.speciesFlag = T::setup().profile->speciesFlag,
+    const common::OwnerExportLayout layout{.speciesFlag = T::setup().profile->speciesFlag,
                                    .orderKey = Owners::Key::PO_SHVLASNIKA,
                                    .header = T::setup().exportHeader,
                                    .labCode = false,
@@ -329,7 +329,7 @@ data::Result exportFlockOwners(data::Session &session, const QString &path, cons
 }
 
 // ExportVlasnici: "Vlasnici_<organisation>.txt" in the data root, in its progress window.
-ui::ResponseCode runOwnerExport(const ui::ProcedureCall &call, const OwnerExporting &exporting);
+ui::ResponseCode runOwnerExport(const ui::ProcedureCall &call, const common::OwnerExporting &exporting);
 QString flockOwnerExportFileName(const QString &organisation);
 // The working year (the setting GODINA; 0 when it is none).
 int flockWorkingYear();
@@ -355,19 +355,19 @@ void registerFlockOwners(ui::ProcedureRegistry &r)
           [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, flockBreederPicker<T>()); });
     // The organisation's holdings in the central registry: the form's picker and the menu's list.
     const auto holdings = [](const ui::ProcedureCall &call) {
-        return (new HoldingListWindow(call, holdingListDeclaration<typename T::Holdings>(registryLink().organisation)))
+        return (new common::HoldingListWindow(call, common::holdingListDeclaration<typename T::Holdings>(common::registryLink().organisation)))
             ->execute();
     };
     r.add(u"BrowsePKPOup"_s, K::ListWindow, S::CallersSession, holdings);
     r.add(u"BrowsePKPO"_s, K::ListWindow, S::OwnSession, holdings);
     // The breeders whose contract ended within the period, and their print.
     r.add(u"BrowseNeaktivnihO"_s, K::ListWindow, S::OwnSession, [](const ui::ProcedureCall &call) {
-        return (new InactiveBreedersWindow(
-                    call, inactiveBreedersDeclaration<Owners, Places>(Owners::Key::PO_IMENU, u"OdDoDatuma"_s)))
+        return (new common::InactiveBreedersWindow(
+                    call, common::inactiveBreedersDeclaration<Owners, Places>(Owners::Key::PO_IMENU, u"OdDoDatuma"_s)))
             ->execute();
     });
     r.add(u"IspisNeaktivnihO"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
-        const auto print = inactiveBreedersPrint<Owners, Places>(*call.session, Owners::Key::PO_IMENU,
+        const auto print = common::inactiveBreedersPrint<Owners, Places>(*call.session, Owners::Key::PO_IMENU,
                                                                  T::setup().species, call.handed.query);
         return reportui::runReport(print->controller(), print->request(), call.caller);
     });
@@ -377,27 +377,27 @@ void registerFlockOwners(ui::ProcedureRegistry &r)
             return exportFlockOwners<T>(*call.session, path, query, keepGoing, cancelled);
         });
     });
-    r.add(u"IspisUgovora"_s, K::Report, S::CallersSession, &printQueuedLetters);
+    r.add(u"IspisUgovora"_s, K::Report, S::CallersSession, &common::printQueuedLetters);
     // The highlighted owner's application; an owner linked already sends nothing.
     r.add(setup.application, K::Process, S::CallersSession, [](const ui::ProcedureCall &call) {
-        if (!registryLink().usable())
+        if (!common::registryLink().usable())
             return ui::ResponseCode::Completed;
         bool sent = false;
         const data::Result result =
-            applyToRegistry<Owners, Places, typename T::Offices, typename T::HoldingsIn>(
-                *call.session, registryLink().organisation, ui::AppState::instance().today(), &sent);
+            common::applyToRegistry<Owners, Places, typename T::Offices, typename T::HoldingsIn>(
+                *call.session, common::registryLink().organisation, ui::AppState::instance().today(), &sent);
         tellApplication(result, sent, call.caller);
         return ui::ResponseCode::Completed;
     });
     r.add(u"PoveziSaGOO"_s, K::ListWindow, S::OwnSession, [](const ui::ProcedureCall &call) {
         return ui::ListWindow::run(call,
-                                   organisationLinkDeclaration<typename T::Organisations, typename T::RegistrationFile>());
+                                   common::organisationLinkDeclaration<typename T::Organisations, typename T::RegistrationFile>());
     });
     if (setup.holdingsInRegistration) {
         r.add(u"BrowsePKPOIN"_s, K::ListWindow, S::OwnSession, [](const ui::ProcedureCall &call) {
-            return (new HoldingListWindow(
-                        call, holdingsInRegistrationDeclaration<typename T::HoldingsIn>(registryLink().organisation),
-                        HoldingListWindow::allRows()))
+            return (new common::HoldingListWindow(
+                        call, common::holdingsInRegistrationDeclaration<typename T::HoldingsIn>(common::registryLink().organisation),
+                        common::HoldingListWindow::allRows()))
                 ->execute();
         });
         r.add(u"IspisPKPOIN"_s, K::Report, S::CallersSession,
@@ -405,4 +405,4 @@ void registerFlockOwners(ui::ProcedureRegistry &r)
     }
 }
 
-} // namespace common
+} // namespace flock

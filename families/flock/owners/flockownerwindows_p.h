@@ -2,7 +2,7 @@
 // The flock owner register and form over a program's record types (FlockOwnerRegister, FlockOwnerForm) of flockowners.h.
 // Included by flockowners.h where it stands.
 
-namespace common {
+namespace flock {
 
 template<class T>
 class FlockOwnerRegister : public FlockOwnerRegisterBase
@@ -25,7 +25,7 @@ protected:
                                    .placeKey = Owners::Key::PO_SHMESTA,
                                    .nameLocator = ui::LocatorKind::Incremental,
                                    .storeSortOrder = false,
-                                   .registryReached = [] { return registryLink().reachable; }});
+                                   .registryReached = [] { return common::registryLink().reachable; }});
         m_placeField = Owners::Field::SH_MESTA;
         declareActions(d, Places::def(), M::SH_MESTA);
         declaration = std::move(d);
@@ -36,7 +36,7 @@ protected:
     // contract type without a template prints an empty contract.
     void printContract() override
     {
-        LetterQueue &queue = call().session->attachment<LetterQueue>();
+        common::LetterQueue &queue = call().session->attachment<common::LetterQueue>();
         queue.add(flockOwnerContract<T>(*session()));
         callProcedure(QStringLiteral("IspisUgovora"));
         queue.clear();
@@ -188,7 +188,7 @@ private:
             return;
         data::Session &s = *session();
         const Owners &v = this->template record<Owners>();
-        HoldingOwner owner{.active = v.NEAKTIVAN == 0, .bpg = v.BPG, .hid = v.HID, .jmbg = v.JMBG};
+        common::HoldingOwner owner{.active = v.NEAKTIVAN == 0, .bpg = v.BPG, .hid = v.HID, .jmbg = v.JMBG};
         s.record<Places>().SH_MESTA = v.SH_MESTA;
         if (s.access<Places>().open() && s.access<Places>().fetch(Places::Key::PO_SIFRI)) {
             s.record<Offices>().SH_SLUZBE = s.record<Places>().SH_SLUZBE;
@@ -209,4 +209,4 @@ private:
     bool m_inactiveAtOpen = false;
 };
 
-} // namespace common
+} // namespace flock

@@ -22,7 +22,8 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
 
-namespace common::flock {
+namespace flock {
+using namespace ::common;
 
 namespace {
 
@@ -198,4 +199,4 @@ void registerCulledFlock(ui::ProcedureRegistry &registry, const CulledFlockDecla
     registerCulledFlockPrint(registry, QStringLiteral("IspisIzlucenih"), declaration);
 }
 
-} // namespace common::flock
+} // namespace flock

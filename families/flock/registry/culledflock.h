@@ -30,7 +30,7 @@ class ListDeclaration;
 class ProcedureRegistry;
 }
 
-namespace common::flock {
+namespace flock {
 
 struct FlockProfile;
 
@@ -84,4 +84,4 @@ void registerCulledFlockList(ui::ProcedureRegistry &registry, const QString &nam
 // The list SpisakIzlucenih and its print IspisIzlucenih, as both flock programs name them.
 void registerCulledFlock(ui::ProcedureRegistry &registry, const CulledFlockDeclaration &declaration);
 
-} // namespace common::flock
+} // namespace flock

@@ -16,7 +16,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
-namespace common::flock {
+namespace flock {
 
 struct CulledFlockWords
 {
@@ -85,4 +85,4 @@ CulledFlockDeclaration sharedCulledFlock(const FlockProfile &flock, const Culled
     return d;
 }
 
-} // namespace common::flock
+} // namespace flock

@@ -21,7 +21,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common::flock {
+namespace flock {
+using namespace ::common;
 
 namespace {
 
@@ -124,4 +125,4 @@ void registerCulledFlockPrint(ui::ProcedureRegistry &registry, const QString &na
     });
 }
 
-} // namespace common::flock
+} // namespace flock

@@ -2,7 +2,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common::flock {
+namespace flock {
+using namespace ::common;
 
 namespace {
 
@@ -82,4 +83,4 @@ void takeButtons(FlockProfile &p, const FlockButtonWords &w)
                    u"NijeNaSmotri"_s};
 }
 
-} // namespace common::flock
+} // namespace flock

@@ -8,7 +8,7 @@
 #include <QtCore/QList>
 #include <QtCore/QString>
 
-namespace common::flock {
+namespace flock {
 
 struct FlockButtonWords
 {
@@ -26,4 +26,4 @@ struct FlockButtonWords
 // own procedure or, when it has none, its show list.
 void takeButtons(FlockProfile &profile, const FlockButtonWords &words);
 
-} // namespace common::flock
+} // namespace flock

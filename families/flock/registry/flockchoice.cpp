@@ -9,7 +9,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common::flock {
+namespace flock {
+using namespace ::common;
 
 ui::ListDeclaration flockChoiceList(const FlockProfile &p, const FlockChoice &choice)
 {
@@ -41,4 +42,4 @@ ui::ListDeclaration flockChoiceList(const FlockProfile &p, const FlockChoice &ch
     return d;
 }
 
-} // namespace common::flock
+} // namespace flock

@@ -10,7 +10,7 @@
 #include <QtCore/QPair>
 #include <QtCore/QString>
 
-namespace common::flock {
+namespace flock {
 
 struct FlockProfile;
 
@@ -28,4 +28,4 @@ struct FlockChoice
 // place and its office for the query, every column read-only, the order kept.
 ui::ListDeclaration flockChoiceList(const FlockProfile &flock, const FlockChoice &choice);
 
-} // namespace common::flock
+} // namespace flock

@@ -16,7 +16,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common {
+namespace flock {
+using namespace ::common;
 
 namespace {
 
@@ -133,4 +134,4 @@ ui::ResponseCode runFlockXmlExport(const ui::ProcedureCall &call, const FlockPri
     }, call.caller);
 }
 
-} // namespace common
+} // namespace flock

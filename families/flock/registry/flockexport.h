@@ -26,7 +26,7 @@ struct ProcedureCall;
 enum class ResponseCode;
 } // namespace ui
 
-namespace common {
+namespace flock {
 
 struct FlockXmlLayout
 {
@@ -74,4 +74,4 @@ ui::ResponseCode runFlockXmlExport(const ui::ProcedureCall &call, const FlockPri
                                    const FlockXmlLayout &layout, const FlockXmlRun &run, const QString &owner,
                                    const QString &path);
 
-} // namespace common
+} // namespace flock

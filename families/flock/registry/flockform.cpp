@@ -20,7 +20,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common::flock {
+namespace flock {
+using namespace ::common;
 
 namespace {
 
@@ -739,4 +740,4 @@ bool FlockForm::save()
     return true;
 }
 
-} // namespace common::flock
+} // namespace flock

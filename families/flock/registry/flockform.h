@@ -43,7 +43,7 @@ namespace ui {
 class ProcedureRegistry;
 }
 
-namespace common::flock {
+namespace flock {
 
 class FlockForm : public ui::FormWindow
 {
@@ -151,4 +151,4 @@ private:
     QLineEdit *m_idCopy = nullptr;
 };
 
-} // namespace common::flock
+} // namespace flock

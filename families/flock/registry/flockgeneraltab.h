@@ -9,7 +9,7 @@
 
 #include <QtCore/QString>
 
-namespace common::flock {
+namespace flock {
 
 struct FlockGeneralTab
 {
@@ -66,4 +66,4 @@ void flockGeneralFromLicence(FlockForm &form, bool flock, const FlockGeneralTab 
     form.checkBox(u"IZBACI SA IZVODA"_s, F::IZBACISAIZVODA);
 }
 
-} // namespace common::flock
+} // namespace flock

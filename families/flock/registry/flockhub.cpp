@@ -13,7 +13,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common::flock {
+namespace flock {
+using namespace ::common;
 
 void FlockListView::fillRow(ui::ListRow &row)
 {
@@ -123,4 +124,4 @@ void FlockHub::highlighted()
     m_rbi->setVisible(male());
 }
 
-} // namespace common::flock
+} // namespace flock

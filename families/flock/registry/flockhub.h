@@ -22,7 +22,7 @@ namespace ui {
 class ListWindow;
 }
 
-namespace common::flock {
+namespace flock {
 
 // The rows of a hub: an icon column shows its icon alone.
 class FlockListView : public ui::RecordListView
@@ -61,4 +61,4 @@ private:
     QSpinBox *m_rbi = nullptr;
 };
 
-} // namespace common::flock
+} // namespace flock

@@ -16,7 +16,7 @@
 
 #include <QtCore/QString>
 
-namespace common::flock {
+namespace flock {
 
 struct FlockKinshipWords
 {
@@ -115,4 +115,4 @@ KinshipCheckDeclaration sharedFlockKinshipChecks(const FlockKinshipWords &words)
     return d;
 }
 
-} // namespace common::flock
+} // namespace flock

@@ -4,7 +4,8 @@
 
 #include "platform/data/tabledef.h"
 
-namespace common::flock {
+namespace flock {
+using namespace ::common;
 
 namespace {
 
@@ -151,4 +152,4 @@ void takeLayout(FlockProfile &p, const data::Dictionary &dictionary)
     takeLayoutFields(p);
 }
 
-} // namespace common::flock
+} // namespace flock

@@ -9,7 +9,7 @@ namespace data {
 struct Dictionary;
 }
 
-namespace common::flock {
+namespace flock {
 
 struct FlockProfile;
 
@@ -21,4 +21,4 @@ void takeLayoutFields(FlockProfile &profile);
 // as takeLayoutFields() takes them.
 void takeLayout(FlockProfile &profile, const data::Dictionary &dictionary);
 
-} // namespace common::flock
+} // namespace flock

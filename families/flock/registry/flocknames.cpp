@@ -4,7 +4,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common::flock {
+namespace flock {
+using namespace ::common;
 
 void takeSharedNames(FlockProfile &p)
 {
@@ -34,4 +35,4 @@ void takeSharedNames(FlockProfile &p)
     p.pedigreeByEarTag = u"PreuzmiPorekloIzGOOPoMarkici"_s;
 }
 
-} // namespace common::flock
+} // namespace flock

@@ -7,10 +7,10 @@
 // the procedures of the register, the owner's flock, the registry, the query
 // family, the holdings and pens and the pedigree take-overs.
 
-namespace common::flock {
+namespace flock {
 
 struct FlockProfile;
 
 void takeSharedNames(FlockProfile &profile);
 
-} // namespace common::flock
+} // namespace flock

@@ -14,7 +14,8 @@
 
 #include <vector>
 
-namespace common::flock {
+namespace flock {
+using namespace ::common;
 
 namespace {
 
@@ -229,4 +230,4 @@ data::Result moveFlockToOwner(data::Session &session, const FlockProfile &p, con
     });
 }
 
-} // namespace common::flock
+} // namespace flock

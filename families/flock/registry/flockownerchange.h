@@ -21,7 +21,7 @@ namespace data {
 class Session;
 }
 
-namespace common::flock {
+namespace flock {
 
 struct FlockProfile;
 
@@ -38,4 +38,4 @@ data::Result moveAnimalToOwner(data::Session &session, const FlockProfile &profi
 data::Result moveFlockToOwner(data::Session &session, const FlockProfile &profile, const QString &from, const QString &to,
                               int *moved = nullptr);
 
-} // namespace common::flock
+} // namespace flock

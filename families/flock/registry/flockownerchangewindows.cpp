@@ -14,7 +14,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common::flock {
+namespace flock {
+using namespace ::common;
 
 namespace {
 
@@ -85,4 +86,4 @@ void registerFlockOwnerChanges(ui::ProcedureRegistry &registry, const FlockOwner
                  [&changes](const ui::ProcedureCall &call) { return changeFlock(call, changes); });
 }
 
-} // namespace common::flock
+} // namespace flock

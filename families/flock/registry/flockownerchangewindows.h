@@ -23,19 +23,19 @@ namespace ui {
 class ProcedureRegistry;
 }
 
-namespace common::flock {
+namespace flock {
 
 struct FlockProfile;
 
 // The owners of the flock's profile as the owner change window reads them:
 // the owners' table with its code and name, the animals with their
 // identifier and owner; `program` marks them.
-OwnerProfile flockOwnerProfile(const FlockProfile &flock, const QString &program);
+common::OwnerProfile flockOwnerProfile(const FlockProfile &flock, const QString &program);
 
 struct FlockOwnerChanges
 {
     const FlockProfile *flock = nullptr;
-    const OwnerProfile *owners = nullptr;
+    const common::OwnerProfile *owners = nullptr;
     const data::TableDef *newOwners = nullptr;   // the alias of the owners' table
     QString choiceTitle;                         // PromenaVlasnika1's
     ui::LocatorKind choiceLocator = ui::LocatorKind::Incremental;     // its tattoo tab's locator
@@ -47,4 +47,4 @@ struct FlockOwnerChanges
 // kept by reference (they live as long as the registry).
 void registerFlockOwnerChanges(ui::ProcedureRegistry &registry, const FlockOwnerChanges &changes);
 
-} // namespace common::flock
+} // namespace flock

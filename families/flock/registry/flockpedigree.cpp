@@ -9,7 +9,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common::flock {
+namespace flock {
+using namespace ::common;
 
 namespace {
 
@@ -213,4 +214,4 @@ CentralPedigreeWindows flockCentralWindowTexts(const QString &listTitle)
     return w;
 }
 
-} // namespace common::flock
+} // namespace flock

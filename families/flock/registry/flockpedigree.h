@@ -22,19 +22,19 @@ namespace ui {
 class ProcedureRegistry;
 }
 
-namespace common::flock {
+namespace flock {
 
 // The linking over `animals` and its birth register `births`: the parents
 // from the birth row, by tattoo within the owner and by identifier, the dams
 // of the births by tattoo, breed and an age of 440 days, the statements'
 // marks ("# IDO ", "# E2 " ... "# E96 "; "# J1 " ... "# MMM ").
-PedigreeLinkDeclaration sharedFlockPedigreeLinks(const data::TableDef &animals, const data::TableDef &births);
+common::PedigreeLinkDeclaration sharedFlockPedigreeLinks(const data::TableDef &animals, const data::TableDef &births);
 
 // The linking over Animals and Births, declared once for the program.
 template<class Animals, class Births>
-const PedigreeLinkDeclaration &flockPedigreeLinks()
+const common::PedigreeLinkDeclaration &flockPedigreeLinks()
 {
-    static const PedigreeLinkDeclaration declaration = sharedFlockPedigreeLinks(Animals::def(), Births::def());
+    static const common::PedigreeLinkDeclaration declaration = sharedFlockPedigreeLinks(Animals::def(), Births::def());
     return declaration;
 }
 
@@ -48,7 +48,7 @@ struct FlockLinkProcedures
 };
 // PoveziPoreklo (filling), PoveziPorekloKorekcija (overwriting),
 // UpisIDBrojevaUPoreklo and, where asked, UpisIDaRoditelja.
-void registerFlockPedigreeLinks(ui::ProcedureRegistry &registry, const PedigreeLinkDeclaration &(*links)(),
+void registerFlockPedigreeLinks(ui::ProcedureRegistry &registry, const common::PedigreeLinkDeclaration &(*links)(),
                                 const FlockLinkProcedures &procedures);
 
 // The walk over the registry `Registry`, filling the buffer of `Animals`,
@@ -57,12 +57,12 @@ void registerFlockPedigreeLinks(ui::ProcedureRegistry &registry, const PedigreeL
 // numbers of 13 characters; class, weight, pedigree number, fertility and
 // wool for every position, the milk yield for the females, the fat for the dam.
 template<class Registry, class Animals, class Alias>
-RegistryAncestry sharedFlockRegistryAncestry()
+common::RegistryAncestry sharedFlockRegistryAncestry()
 {
     using GF = typename Registry::Field;
     using SF = typename Animals::Field;
     using AF = typename Alias::Field;
-    RegistryAncestry a;
+    common::RegistryAncestry a;
     a.registry = &Registry::def();
     a.registryKey = Registry::Key::PO_GRLO;
     a.animal = GF::GRLO;
@@ -94,17 +94,17 @@ RegistryAncestry sharedFlockRegistryAncestry()
                  {QStringLiteral("_PEDBR"), AF::BROJPEDIGREA},
                  {QStringLiteral("_PLODNOST"), AF::PLODN},
                  {QStringLiteral("_VUNA"), AF::VUNA},
-                 {QStringLiteral("_MLECNOST"), AF::MLECNOST, AncestorDetailFor::FemalePositions},
-                 {QStringLiteral("_MMAST"), AF::MMAST, AncestorDetailFor::DamOnly}};
+                 {QStringLiteral("_MLECNOST"), AF::MLECNOST, common::AncestorDetailFor::FemalePositions},
+                 {QStringLiteral("_MMAST"), AF::MMAST, common::AncestorDetailFor::DamOnly}};
     a.generations = 3;
     return a;
 }
 
 // The walk above, declared once for the program.
 template<class Registry, class Animals, class Alias>
-const RegistryAncestry &flockRegistryAncestry()
+const common::RegistryAncestry &flockRegistryAncestry()
 {
-    static const RegistryAncestry ancestry = sharedFlockRegistryAncestry<Registry, Animals, Alias>();
+    static const common::RegistryAncestry ancestry = sharedFlockRegistryAncestry<Registry, Animals, Alias>();
     return ancestry;
 }
 
@@ -112,13 +112,13 @@ const RegistryAncestry &flockRegistryAncestry()
 // PreuzmiPorekloIzGOOPoMarkici (from its parents' ear tags): the animal in
 // the caller's buffer of the walk's animal table, on the caller's session,
 // in the window "POVEZIVANJE POREKLA...".
-void registerFlockRegistryFills(ui::ProcedureRegistry &registry, const RegistryAncestry &(*ancestry)());
+void registerFlockRegistryFills(ui::ProcedureRegistry &registry, const common::RegistryAncestry &(*ancestry)());
 
 // The central pedigree row `central` of the register `animals` and its
 // `owners`: the send of the animals with known parents of owners with a
 // holding, the take-overs' columns, logs and texts. The central weight is
 // sent from the animal's column `weightFrom` (empty: 0).
-CentralPedigreeDeclaration sharedFlockCentralPedigree(const data::TableDef &central, const data::TableDef &animals,
+common::CentralPedigreeDeclaration sharedFlockCentralPedigree(const data::TableDef &central, const data::TableDef &animals,
                                                       const data::TableDef &owners, const QString &weightFrom);
 
 // The central table's list `SveOvcePoreklo` titled `listTitle`, its form
@@ -126,13 +126,13 @@ CentralPedigreeDeclaration sharedFlockCentralPedigree(const data::TableDef &cent
 // over `Central`, with the sending organisation's name from `Organisations`
 // and the holder's from `Holdings`; the organisation the session's setting
 // IDOOO, the logs in the data root.
-CentralPedigreeWindows flockCentralWindowTexts(const QString &listTitle);
+common::CentralPedigreeWindows flockCentralWindowTexts(const QString &listTitle);
 // The tabs' locators are `locator`.
 template<class Central, class Organisations, class Holdings>
-CentralPedigreeWindows sharedFlockCentralWindows(const QString &listTitle,
+common::CentralPedigreeWindows sharedFlockCentralWindows(const QString &listTitle,
                                                  ui::LocatorKind locator = ui::LocatorKind::Contains)
 {
-    CentralPedigreeWindows w = flockCentralWindowTexts(listTitle);
+    common::CentralPedigreeWindows w = flockCentralWindowTexts(listTitle);
     w.columns = [locator](ui::ListDeclaration &l) {
         using PF = typename Central::Field;
         const int organisation =
@@ -169,4 +169,4 @@ CentralPedigreeWindows sharedFlockCentralWindows(const QString &listTitle,
     return w;
 }
 
-} // namespace common::flock
+} // namespace flock

@@ -6,7 +6,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common::flock {
+namespace flock {
+using namespace ::common;
 
 void inSevenPoints(QList<report::Column> &columns)
 {
@@ -34,4 +35,4 @@ void registerSharedFlockPrints(ui::ProcedureRegistry &registry, const FlockPrint
                                    .xmlPath = sharedFlockXmlPath});
 }
 
-} // namespace common::flock
+} // namespace flock

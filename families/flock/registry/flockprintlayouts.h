@@ -21,7 +21,7 @@ namespace ui {
 class ProcedureRegistry;
 }
 
-namespace common::flock {
+namespace flock {
 
 // The columns in seven points.
 void inSevenPoints(QList<report::Column> &columns);
@@ -33,7 +33,7 @@ FlockRegisterPrintLayout sharedFlockRegisterPrint(const QString &title, const QS
 {
     using namespace Qt::StringLiterals;
     using F = typename Animals::Field;
-    const auto animal = [](int field) { return filterName(Animals::def(), field); };
+    const auto animal = [](int field) { return common::filterName(Animals::def(), field); };
     FlockRegisterPrintLayout layout{
         .procedure = u"IspisSveOvce"_s,
         .title = title,
@@ -41,7 +41,7 @@ FlockRegisterPrintLayout sharedFlockRegisterPrint(const QString &title, const QS
         .columns = {{u"TETOVIR"_s, animal(F::TETOVIR), u"@s12"_s, 0},
                     {u"ID"_s, animal(F::ACS), u"@s20"_s, 21},
                     {u"V L A S N I K"_s, animal(F::SH_VLASNIKA), u"@s4"_s, 54},
-                    {QString(), filterName(Owners::def(), Owners::Field::IME), u"@s25"_s, 63},
+                    {QString(), common::filterName(Owners::def(), Owners::Field::IME), u"@s25"_s, 63},
                     {u"DATUM R."_s, animal(F::DATUM), u"@d5b"_s, 99},
                     {u"POL"_s, animal(F::POL), u"@s1"_s, 115},
                     {u"RASA"_s, animal(F::RASA), u"@s25"_s, 123},
@@ -87,9 +87,9 @@ FlockOwnerPrintLayout sharedFlockOwnerPrint(const FlockOwnerPrintColumns &own)
                                  .keptPrefix = u"RB"_s,
                                  .herdBookPrefix = u"HB:"_s,
                                  .parentsByIdentifierOnly = own.parentsByIdentifierOnly,
-                                 .ownerName = filterName(Owners::def(), Owners::Field::IME),
-                                 .ownerAddress = filterName(Owners::def(), Owners::Field::ADRESA),
-                                 .placeName = filterName(Places::def(), Places::Field::NAZIV)};
+                                 .ownerName = common::filterName(Owners::def(), Owners::Field::IME),
+                                 .ownerAddress = common::filterName(Owners::def(), Owners::Field::ADRESA),
+                                 .placeName = common::filterName(Places::def(), Places::Field::NAZIV)};
     inSevenPoints(layout.columns);
     return layout;
 }
@@ -134,4 +134,4 @@ void registerSharedFlockPrints(ui::ProcedureRegistry &registry, const FlockPrint
                                const FlockRegisterPrintLayout &registerPrint, const FlockOwnerPrintLayout &ownerPrint,
                                const FlockXmlLayout &xml);
 
-} // namespace common::flock
+} // namespace flock

@@ -21,7 +21,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common {
+namespace flock {
+using namespace ::common;
 
 namespace {
 
@@ -370,4 +371,4 @@ void registerFlockPrints(ui::ProcedureRegistry &registry, const FlockPrintProced
     });
 }
 
-} // namespace common
+} // namespace flock

@@ -46,7 +46,7 @@ enum class ResponseCode;
 
 class QWidget;
 
-namespace common {
+namespace flock {
 
 // The computed values of a line of the owner's print, by the names its
 // columns use.
@@ -182,4 +182,4 @@ void registerFlockPrints(ui::ProcedureRegistry &registry, const FlockPrintProced
 // The herd-book number as the owner's print shows it (FlockValues::HerdBookText).
 QString flockHerdBookText(const QString &herdBook, const QString &keptPrefix, const QString &prefix);
 
-} // namespace common
+} // namespace flock

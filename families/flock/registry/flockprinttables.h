@@ -12,7 +12,7 @@ namespace data {
 struct TableDef;
 } // namespace data
 
-namespace common {
+namespace flock {
 
 struct FlockPrintTables
 {
@@ -115,4 +115,4 @@ FlockPrintTables sharedFlockPrintTables(const QString &maleSex)
             .maleSex = maleSex};
 }
 
-} // namespace common
+} // namespace flock

@@ -17,7 +17,7 @@ namespace data {
 struct TableDef;
 }
 
-namespace common::flock {
+namespace flock {
 
 class FlockForm;
 
@@ -228,4 +228,4 @@ struct FlockProfile : common::AnimalProfile
     std::function<void(FlockForm &form)> declareFlockForm;
 };
 
-} // namespace common::flock
+} // namespace flock

@@ -11,7 +11,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common::flock {
+namespace flock {
+using namespace ::common;
 
 namespace {
 
@@ -105,4 +106,4 @@ QList<qint64> FlockRegister::shownCounters() const
     return out;
 }
 
-} // namespace common::flock
+} // namespace flock

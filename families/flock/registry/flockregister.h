@@ -15,7 +15,7 @@ namespace ui {
 class ProcedureRegistry;
 }
 
-namespace common::flock {
+namespace flock {
 
 class FlockRegister : public ui::ListWindow
 {
@@ -45,4 +45,4 @@ private:
 // profile's names: the windows every flock program's register opens.
 void registerFlockWindows(ui::ProcedureRegistry &registry, const FlockProfile &profile);
 
-} // namespace common::flock
+} // namespace flock

@@ -29,7 +29,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common::flock {
+namespace flock {
+using namespace ::common;
 
 namespace {
 
@@ -251,4 +252,4 @@ void registerFlockRetagging(ui::ProcedureRegistry &registry, const FlockRetaggin
         registerFlockRetagLogPrint(registry, retagging.log);
 }
 
-} // namespace common::flock
+} // namespace flock

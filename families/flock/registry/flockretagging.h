@@ -28,7 +28,7 @@ namespace ui {
 class ProcedureRegistry;
 }
 
-namespace common::flock {
+namespace flock {
 
 struct FlockProfile;
 
@@ -67,12 +67,12 @@ enum class NumberedBirthId { Follows, Kept };
 // catalogue; the re-tag row goes into `Log`, its failure named 23. A program
 // appends the tables it keeps besides.
 template<class Animals, class Births, class Plans, class Mates, class Commission, class Log>
-AnimalProfile sharedFlockIdProfile(const AnimalProfile &flock, NumberedBirthId numberedBirth)
+common::AnimalProfile sharedFlockIdProfile(const common::AnimalProfile &flock, NumberedBirthId numberedBirth)
 {
     using SF = typename Animals::Field;
     using BF = typename Births::Field;
     using LF = typename Log::Field;
-    AnimalProfile p = flock;
+    common::AnimalProfile p = flock;
     p.dam = -1;
     p.formerDam = -1;
     p.retags = &Log::def();
@@ -80,7 +80,7 @@ AnimalProfile sharedFlockIdProfile(const AnimalProfile &flock, NumberedBirthId n
     p.retagNew = LF::NOVI_ID;
     p.retagDate = LF::DATUM;
     const data::TableDef *births = &Births::def();
-    AnimalProfile::RenamedColumn own{births, BF::ACS, 101, BF::BROJ_REGISTRA};
+    common::AnimalProfile::RenamedColumn own{births, BF::ACS, 101, BF::BROJ_REGISTRA};
     own.narrowedOnRename = numberedBirth == NumberedBirthId::Kept;
     p.renamedColumns = {{births, BF::IDM, 1}, own, {births, BF::IDO, 2}};
     const int ancestors[] = {SF::O_ID,   SF::M_ID,   SF::OO_ID,  SF::OM_ID,  SF::MO_ID,  SF::MM_ID,  SF::OOO_ID,
@@ -98,4 +98,4 @@ AnimalProfile sharedFlockIdProfile(const AnimalProfile &flock, NumberedBirthId n
     return p;
 }
 
-} // namespace common::flock
+} // namespace flock

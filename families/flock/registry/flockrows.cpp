@@ -7,7 +7,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common::flock {
+namespace flock {
+using namespace ::common;
 
 namespace {
 
@@ -139,4 +140,4 @@ void countFlock(ui::ListDeclaration &d, const FlockProfile &p, const QStringList
             d.total(names[i], ui::ListTotal::Count, QString(), conditions[i]);
 }
 
-} // namespace common::flock
+} // namespace flock

@@ -9,7 +9,7 @@
 
 #include <QtGui/QColor>
 
-namespace common::flock {
+namespace flock {
 
 struct FlockProfile;
 
@@ -38,4 +38,4 @@ QList<ui::QueryField> flockQueryFields(const FlockProfile &p, Hub hub);
 // and counted by the database; the flock shows the yearlings last.
 void countFlock(ui::ListDeclaration &d, const FlockProfile &p, const QStringList &names, Hub hub);
 
-} // namespace common::flock
+} // namespace flock

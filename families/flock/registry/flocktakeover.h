@@ -21,7 +21,7 @@
 
 #include <QtCore/QString>
 
-namespace common::flock {
+namespace flock {
 
 // The tables taken over with the animals, in the declaration's order.
 enum FlockTakeOverTable { TakenOverBirths, TakenOverProduction, TakenOverPlanEwes, TakenOverPlanPeriods };
@@ -31,7 +31,7 @@ enum FlockTakeOverTable { TakenOverBirths, TakenOverProduction, TakenOverPlanEwe
 inline constexpr int kTakenOverQuarter = 5;
 
 template<class T>
-TakeOverDeclaration flockTakeOver(const AnimalProfile &animals, const QString &male)
+common::TakeOverDeclaration flockTakeOver(const common::AnimalProfile &animals, const QString &male)
 {
     using Ovce = typename T::Animals;
     using VLASNICI = typename T::Owners;
@@ -48,7 +48,7 @@ TakeOverDeclaration flockTakeOver(const AnimalProfile &animals, const QString &m
     using XXSPARN = typename T::TransferPlanPeriods;
     using SF = typename Ovce::Field;
     using PF = typename PJAG::Field;
-    TakeOverDeclaration d;
+    common::TakeOverDeclaration d;
     d.animals = &animals;
     d.transferAnimals = &XXOVCE::def();
     d.transferCode = XXOVCE::Field::KOD;
@@ -85,7 +85,7 @@ TakeOverDeclaration flockTakeOver(const AnimalProfile &animals, const QString &m
     d.listsRefusedRows = true;
 
     d.tables.resize(4);
-    TakeOverTable &births = d.tables[TakenOverBirths];
+    common::TakeOverTable &births = d.tables[TakenOverBirths];
     births.table = &PJAG::def();
     births.transfer = &XXPJAG::def();
     births.transferCode = XXPJAG::Field::KOD;
@@ -102,7 +102,7 @@ TakeOverDeclaration flockTakeOver(const AnimalProfile &animals, const QString &m
     births.maleRowsField = PF::TETOVIR_M;
     births.maleRowsMark = QStringLiteral("...");
 
-    TakeOverTable &production = d.tables[TakenOverProduction];
+    common::TakeOverTable &production = d.tables[TakenOverProduction];
     production.table = &OPROIZ::def();
     production.transfer = &XXOPROIZ::def();
     production.transferCode = XXOPROIZ::Field::KOD;
@@ -113,7 +113,7 @@ TakeOverDeclaration flockTakeOver(const AnimalProfile &animals, const QString &m
 
     // A male's mating plans: the females planned (the tattoo kept as the
     // note) and the periods.
-    TakeOverTable &females = d.tables[TakenOverPlanEwes];
+    common::TakeOverTable &females = d.tables[TakenOverPlanEwes];
     females.table = &SPARS::def();
     females.transfer = &XXSPARS::def();
     females.transferCode = XXSPARS::Field::KOD;
@@ -123,7 +123,7 @@ TakeOverDeclaration flockTakeOver(const AnimalProfile &animals, const QString &m
     females.fixed = {{SPARS::Field::KVARTAL, kTakenOverQuarter}};
     females.copied = {{SPARS::Field::NAPOMENA, SPARS::Field::TETOVIR}};
 
-    TakeOverTable &periods = d.tables[TakenOverPlanPeriods];
+    common::TakeOverTable &periods = d.tables[TakenOverPlanPeriods];
     periods.table = &SPARN::def();
     periods.transfer = &XXSPARN::def();
     periods.transferCode = XXSPARN::Field::KOD;
@@ -141,15 +141,15 @@ TakeOverDeclaration flockTakeOver(const AnimalProfile &animals, const QString &m
 // ruminants' questions, captions and counts; a program adds what it words
 // otherwise.
 template<class Owners, class Breeders>
-CodeTakeOverWindowDeclaration flockTakeOverWindow(const TakeOverDeclaration &takeOver, const QString &caption)
+common::CodeTakeOverWindowDeclaration flockTakeOverWindow(const common::TakeOverDeclaration &takeOver, const QString &caption)
 {
-    CodeTakeOverWindowDeclaration d;
+    common::CodeTakeOverWindowDeclaration d;
     d.takeOver = &takeOver;
     d.ownerNameField = Owners::Field::IME;
     d.breeders = &Breeders::def();
     d.ownerPicker = QStringLiteral("IzborVlasnika1");
     d.breederPicker = QStringLiteral("IzborVlasnika2");
-    d.organisation = [] { return int(registryLink().organisation); };
+    d.organisation = [] { return int(common::registryLink().organisation); };
     d.caption = caption;
     d.moveQuestion = QStringLiteral("Prenos grla na drugo gazdinstvo. KOD za prenos:");
     d.moveCaption = QStringLiteral("PRENOS OVCE");
@@ -162,4 +162,4 @@ CodeTakeOverWindowDeclaration flockTakeOverWindow(const TakeOverDeclaration &tak
     return d;
 }
 
-} // namespace common::flock
+} // namespace flock

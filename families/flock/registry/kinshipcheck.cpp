@@ -35,7 +35,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common {
+namespace flock {
+using namespace ::common;
 
 const std::array<KinshipValueRole, 7> &kinshipValueRoles()
 {
@@ -591,4 +592,4 @@ void registerKinshipChecks(ui::ProcedureRegistry &registry, const KinshipCheckDe
     });
 }
 
-} // namespace common
+} // namespace flock

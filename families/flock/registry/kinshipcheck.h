@@ -27,7 +27,7 @@ namespace ui {
 class ProcedureRegistry;
 }
 
-namespace common {
+namespace flock {
 
 enum class KinshipBy { Id, Tattoo };
 
@@ -108,4 +108,4 @@ std::unique_ptr<report::ViewReport> kinshipPrint(data::Session &session, const K
 // The two checks (input window and list each way), the male's picker and the print, by their names.
 void registerKinshipChecks(ui::ProcedureRegistry &registry, const KinshipCheckDeclaration &d);
 
-} // namespace common
+} // namespace flock

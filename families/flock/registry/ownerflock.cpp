@@ -23,7 +23,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common::flock {
+namespace flock {
+using namespace ::common;
 
 namespace {
 
@@ -269,4 +270,4 @@ int OwnerFlock::startup()
     return 0;
 }
 
-} // namespace common::flock
+} // namespace flock

@@ -20,7 +20,7 @@ namespace ui {
 class ProcedureRegistry;
 }
 
-namespace common::flock {
+namespace flock {
 
 class OwnerFlock : public common::OwnerAnimalsWindow
 {
@@ -56,4 +56,4 @@ private:
     QLineEdit *m_date = nullptr;
 };
 
-} // namespace common::flock
+} // namespace flock

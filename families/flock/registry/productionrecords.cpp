@@ -9,7 +9,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common::flock {
+namespace flock {
+using namespace ::common;
 
 namespace {
 
@@ -82,4 +83,4 @@ void registerProductionRecords(ui::ProcedureRegistry &registry, const FlockProfi
     spec.add(registry);
 }
 
-} // namespace common::flock
+} // namespace flock

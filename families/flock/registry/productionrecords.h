@@ -5,7 +5,7 @@
 
 #include "platform/ui/form/codelist.h"
 
-namespace common::flock {
+namespace flock {
 
 struct FlockProfile;
 
@@ -14,4 +14,4 @@ struct FlockProfile;
 void registerProductionRecords(ui::ProcedureRegistry &registry, const FlockProfile &profile, ui::CodeListSpec spec,
                                std::function<void(ui::ListDeclaration &)> adjust = {});
 
-} // namespace common::flock
+} // namespace flock

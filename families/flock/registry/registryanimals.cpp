@@ -10,7 +10,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common::flock {
+namespace flock {
+using namespace ::common;
 
 namespace {
 
@@ -107,4 +108,4 @@ void registerRegistryAnimals(ui::ProcedureRegistry &registry, const FlockProfile
                   }});
 }
 
-} // namespace common::flock
+} // namespace flock

@@ -8,10 +8,10 @@ namespace ui {
 class ProcedureRegistry;
 }
 
-namespace common::flock {
+namespace flock {
 
 struct FlockProfile;
 
 void registerRegistryAnimals(ui::ProcedureRegistry &registry, const FlockProfile &profile);
 
-} // namespace common::flock
+} // namespace flock

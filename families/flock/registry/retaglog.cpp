@@ -31,7 +31,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common::flock {
+namespace flock {
+using namespace ::common;
 
 namespace {
 
@@ -193,4 +194,4 @@ void registerFlockRetagLogPrint(ui::ProcedureRegistry &registry, const FlockReta
                  });
 }
 
-} // namespace common::flock
+} // namespace flock

@@ -28,8 +28,8 @@ class ProcedureRegistry;
 }
 
 namespace common {
-
 struct AnimalProfile;
+}
 
 namespace flock {
 
@@ -58,14 +58,14 @@ struct FlockRetagLog
 
     // The key that shows "PONOVO REMARKIRAJ" and the profile its repeat runs over.
     QKeySequence repeatKey;
-    std::function<const AnimalProfile &()> idProfile;
+    std::function<const common::AnimalProfile &()> idProfile;
     // The names the list and the print are registered and called by.
     QString listName = QStringLiteral("BrowseRemark");
     QString printName = QStringLiteral("IspisRemarkiraniGrla");
 };
 
 template<class Log, class Animals, class Owners>
-FlockRetagLog sharedFlockRetagLog(QKeySequence repeatKey, std::function<const AnimalProfile &()> idProfile)
+FlockRetagLog sharedFlockRetagLog(QKeySequence repeatKey, std::function<const common::AnimalProfile &()> idProfile)
 {
     using L = typename Log::Field;
     return {.log = &Log::def(),
@@ -102,4 +102,3 @@ std::unique_ptr<report::ViewReport> flockRetagLogPrint(data::Session &session, c
                                                        const QString &order, qint32 from, qint32 to);
 
 } // namespace flock
-} // namespace common

@@ -13,7 +13,8 @@
 #include "platform/data/statement.h"
 #include "platform/data/tabledef.h"
 
-namespace common::flock {
+namespace flock {
+using namespace ::common;
 
 namespace {
 
@@ -154,4 +155,4 @@ TattooCorrection correctYearlingTattoos(data::Session &session, const FlockProfi
     return out;
 }
 
-} // namespace common::flock
+} // namespace flock

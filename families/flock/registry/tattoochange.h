@@ -14,7 +14,7 @@ namespace data {
 class Session;
 }
 
-namespace common::flock {
+namespace flock {
 
 struct FlockProfile;
 
@@ -42,4 +42,4 @@ struct TattooCorrection
 };
 TattooCorrection correctYearlingTattoos(data::Session &session, const FlockProfile &profile, qint32 from, qint32 to);
 
-} // namespace common::flock
+} // namespace flock

@@ -25,7 +25,9 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
-namespace common::reviews {
+namespace flock::reviews {
+using namespace ::common;
+using namespace ::common::reviews;
 
 namespace {
 
@@ -430,4 +432,4 @@ void addSmallRuminantYearlings(RegisterBatchProgram &p)
                            .needed = {u"ACS"_s, u"TETOVIR"_s, u"IDO"_s, u"IDM"_s}};
 }
 
-} // namespace common::reviews
+} // namespace flock::reviews

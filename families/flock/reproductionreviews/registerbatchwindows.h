@@ -15,7 +15,7 @@
 
 namespace ui { class ProcedureRegistry; }
 
-namespace common::reviews {
+namespace flock::reviews {
 
 // A window that asks the period before its batch runs.
 struct PeriodWindowTexts
@@ -30,8 +30,8 @@ struct PeriodWindowTexts
 
 struct RegisterBatchProgram
 {
-    RegisterBatchTables tables = {};
-    RegisterBatchRules rules = {};
+    common::reviews::RegisterBatchTables tables = {};
+    common::reviews::RegisterBatchRules rules = {};
     QString periodDialog = {};        // the program's period dialog (the scores' batch asks it)
 
     // The scores of the period's young, after the period dialog.
@@ -71,9 +71,9 @@ struct RegisterBatchProgram
     PeriodWindowTexts yearlingsTexts = {};
     QString yearlingsDone = {};       // %1 the animals entered
     int longestPeriod = 0;            // days between the dates; a longer period is refused
-    BirthTables yearlingTables = {};
-    AnimalFromBirthRules yearlingRules = {};
-    YearlingSelection yearlingSelection = {};
+    common::BirthTables yearlingTables = {};
+    common::AnimalFromBirthRules yearlingRules = {};
+    common::YearlingSelection yearlingSelection = {};
 };
 
 // Registers every procedure the program names (an empty name: not registered).
@@ -101,4 +101,4 @@ RegisterBatchProgram smallRuminantRegisterBatches();
 // where it has it, the one transaction.
 void addSmallRuminantYearlings(RegisterBatchProgram &program);
 
-} // namespace common::reviews
+} // namespace flock::reviews

@@ -24,7 +24,9 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
-namespace common::reviews {
+namespace flock::reviews {
+using namespace ::common;
+using namespace ::common::reviews;
 
 using common::breeding::LabelledStatement;
 
@@ -229,4 +231,4 @@ void registerShowYields(ui::ProcedureRegistry &registry, const ShowYieldProgram 
                  [p](const ui::ProcedureCall &call) { return (new ShowYieldWindow(call, *p))->execute(); });
 }
 
-} // namespace common::reviews
+} // namespace flock::reviews

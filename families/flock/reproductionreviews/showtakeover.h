@@ -30,7 +30,7 @@ class Session;
 } // namespace data
 namespace ui { class ProcedureRegistry; }
 
-namespace common::reviews {
+namespace flock::reviews {
 
 struct ShowYieldTables
 {
@@ -106,4 +106,4 @@ QStringList takeOverShowYields(data::Session &session, int year, const ShowYield
 
 void registerShowYields(ui::ProcedureRegistry &registry, const ShowYieldProgram &program);
 
-} // namespace common::reviews
+} // namespace flock::reviews

@@ -35,9 +35,8 @@
 #include <memory>
 #include <utility>
 
-namespace common::requests {
+namespace flock::requests {
 
-namespace flock {
 
 using namespace Qt::StringLiterals;
 
@@ -159,8 +158,6 @@ struct FlockLetters
     }
 };
 
-} // namespace flock
 
-using flock::FlockLetters;
 
-} // namespace common::requests
+} // namespace flock::requests

@@ -13,7 +13,7 @@
 #include <functional>
 #include <span>
 
-namespace common::requests {
+namespace flock::requests {
 
 
 inline QLabel *totalsText(QVBoxLayout *area, ui::RecordListView *list, std::function<QString()> text,
@@ -60,4 +60,4 @@ inline void addLetterColumns(report::Band &header, report::Band &detail, std::sp
     detail.add(Item::line(275, 0, 275, 6)).add(Item::line(0, 6, 275, 6));
 }
 
-} // namespace common::requests
+} // namespace flock::requests

@@ -22,7 +22,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common::requests {
+namespace flock::requests {
+using namespace ::common;
 
 namespace {
 
@@ -148,4 +149,4 @@ void registerFlockPeriod(ui::ProcedureRegistry &registry, const QString &switchT
                  [switchText](const ui::ProcedureCall &call) { return (new PeriodZaHB(call, switchText))->execute(); });
 }
 
-} // namespace common::requests
+} // namespace flock::requests

@@ -8,7 +8,7 @@
 
 namespace ui { class ProcedureRegistry; }
 
-namespace common::requests {
+namespace flock::requests {
 
 struct FillPeriod
 {
@@ -23,4 +23,4 @@ void setFillPeriod(const FillPeriod &period);
 // "ODREDI PERIOD" with the switch's text of the program.
 void registerFlockPeriod(ui::ProcedureRegistry &registry, const QString &switchText);
 
-} // namespace common::requests
+} // namespace flock::requests

@@ -35,9 +35,8 @@
 
 #include <memory>
 
-namespace common::requests {
+namespace flock::requests {
 
-namespace flock {
 
 using namespace Qt::StringLiterals;
 
@@ -242,8 +241,6 @@ struct FlockPrints
     }
 };
 
-} // namespace flock
 
-using flock::FlockPrints;
 
-} // namespace common::requests
+} // namespace flock::requests

@@ -8,7 +8,9 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common::requests {
+namespace flock::requests {
+using namespace ::common;
+using namespace ::common::requests;
 
 namespace {
 
@@ -202,4 +204,4 @@ RegistryProfile flockRegistryProfile(const FlockTables &t)
     return g;
 }
 
-} // namespace common::requests
+} // namespace flock::requests

@@ -9,7 +9,7 @@
 
 namespace data { class Dialect; }
 
-namespace common::requests {
+namespace flock::requests {
 
 enum class FlockRequestKind { Regular, Special };
 
@@ -39,10 +39,10 @@ struct FlockLineRules
     QString noRegisterNumber;   // REGISTAR of an animal without a register number ("" or "0")
 };
 
-RequestProfile flockRequestProfile(const data::Dialect &dialect, const FlockTables &tables, FlockRequestKind kind,
+common::requests::RequestProfile flockRequestProfile(const data::Dialect &dialect, const FlockTables &tables, FlockRequestKind kind,
                                    const FlockLineRules &rules = {});
 
 // The registry and what the fetch writes into the flock register.
-RegistryProfile flockRegistryProfile(const FlockTables &tables);
+common::requests::RegistryProfile flockRegistryProfile(const FlockTables &tables);
 
-} // namespace common::requests
+} // namespace flock::requests

@@ -4,7 +4,7 @@
 // traits from FlockRequestRecords over its dictionary's types, which also
 // gives the tables' labels both programs keep alike (flockRequestTables):
 //
-//   struct SheepRequests : common::requests::FlockRequestRecords<ZAHTEVHB, ZAHTEVHBV, ZAHTEVHBS, HBBROJ,
+//   struct SheepRequests : flock::requests::FlockRequestRecords<ZAHTEVHB, ZAHTEVHBV, ZAHTEVHBS, HBBROJ,
 //                                                                Ovce, PJAG, VLASNICI, MESTA, Sluzbe> { ... };
 //
 // flockTraitsProfile<T> is the request's profile over the traits' tables and
@@ -14,7 +14,7 @@
 
 namespace data { class Dialect; }
 
-namespace common::requests {
+namespace flock::requests {
 
 // The request's head, owner rows, lines and issued numbers; the flock register
 // and its births; the owners, places and offices.
@@ -38,7 +38,7 @@ struct FlockRequestRecords
 // The request of `kind` over T's tables, with T's line rules when it declares
 // them (lineRules(), where the programs' lines differ).
 template<class T>
-RequestProfile flockTraitsProfile(const data::Dialect &dialect, FlockRequestKind kind)
+common::requests::RequestProfile flockTraitsProfile(const data::Dialect &dialect, FlockRequestKind kind)
 {
     if constexpr (requires { T::lineRules(); })
         return flockRequestProfile(dialect, T::tables(), kind, T::lineRules());
@@ -46,4 +46,4 @@ RequestProfile flockTraitsProfile(const data::Dialect &dialect, FlockRequestKind
         return flockRequestProfile(dialect, T::tables(), kind);
 }
 
-} // namespace common::requests
+} // namespace flock::requests

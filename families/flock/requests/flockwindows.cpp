@@ -16,7 +16,9 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common::requests::flockwindowclasses {
+namespace flock::requests::flockwindowclasses {
+using namespace ::common;
+using namespace ::common::requests;
 
 using Tables = std::shared_ptr<const FlockWindowTables>;
 using J = data::View::Join;
@@ -745,9 +747,11 @@ protected:
 };
 
 
-} // namespace common::requests::flockwindowclasses
+} // namespace flock::requests::flockwindowclasses
 
-namespace common::requests {
+namespace flock::requests {
+using namespace ::common;
+using namespace ::common::requests;
 
 void registerFlockWindows(ui::ProcedureRegistry &registry, FlockWindowTables tables)
 {
@@ -770,4 +774,4 @@ void registerFlockWindows(ui::ProcedureRegistry &registry, FlockWindowTables tab
     registerFlockPeriod(registry, t->periodSwitch);
 }
 
-} // namespace common::requests
+} // namespace flock::requests

@@ -64,7 +64,7 @@
 
 #include <functional>
 
-namespace common::requests {
+namespace flock::requests {
 
 // The program's records, keys, words and choices the flock request's windows
 // work over.
@@ -80,7 +80,7 @@ struct FlockWindowTables
     int animalsByTattoo = -1;                    // the register's keys by owner and tattoo, and by owner and ID
     int animalsById = -1;
     FlockTables tables;
-    std::function<RequestProfile(const data::Dialect &, FlockRequestKind)> profile;
+    std::function<common::requests::RequestProfile(const data::Dialect &, FlockRequestKind)> profile;
     QString numbersTitle;
     QString periodSwitch;
     std::function<void(ui::ListDeclaration &, int ownerJoin)> ownersList;   // empty: none
@@ -126,4 +126,4 @@ void registerFlockRequests(ui::ProcedureRegistry &registry)
     FlockLetters<T>::registerLetters(registry);
 }
 
-} // namespace common::requests
+} // namespace flock::requests

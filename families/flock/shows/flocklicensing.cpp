@@ -17,7 +17,9 @@
 #include <QCoreApplication>
 #include <QDir>
 
-namespace common::shows {
+namespace flock::shows {
+using namespace ::common;
+using namespace ::common::shows;
 
 namespace {
 
@@ -236,4 +238,4 @@ FlockLicensingWords flockLicensingWords()
     return w;
 }
 
-} // namespace common::shows
+} // namespace flock::shows

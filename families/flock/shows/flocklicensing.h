@@ -6,11 +6,11 @@
 // the register and its neighbours, so a program names its record types and
 // its words, and everything else is declared here once:
 //
-//     struct Tables : common::shows::FlockLicensingTables<Ovce, AOVCE, VLASNICI, MESTA, Sluzbe, KZAPO_NS, T1, PJAG,
+//     struct Tables : flock::shows::FlockLicensingTables<Ovce, AOVCE, VLASNICI, MESTA, Sluzbe, KZAPO_NS, T1, PJAG,
 //                                                         TSQLVAR, PIZVEST> {
-//         static common::shows::FlockLicensingWords words();   // from flockLicensingWords()
+//         static flock::shows::FlockLicensingWords words();   // from flockLicensingWords()
 //     };
-//     common::shows::registerFlockLicensing<Tables>(registry);
+//     flock::shows::registerFlockLicensing<Tables>(registry);
 
 #include "common/shows/licencelists.h"
 #include "common/shows/ownershowlists.h"
@@ -26,7 +26,7 @@
 
 #include <array>
 
-namespace common::shows {
+namespace flock::shows {
 
 struct FlockLicensingWords
 {
@@ -34,7 +34,7 @@ struct FlockLicensingWords
     // the regional organisation's), the blank form of every owner, the
     // animals not shown and their print.
     QString showList, showSupplement, showSupplementRegional, blankList, notShown, notShownPrint;
-    ShowListForm listForm, blankForm;
+    common::shows::ShowListForm listForm, blankForm;
     QStringList letterhead;   // the main organisation's two lines
     QString inspected;        // " o izvršenom pregledu, ocenjivanju i klasiranju ..."
     QString closing;          // the commission's closing sentence
@@ -85,20 +85,20 @@ struct FlockLicensingTables
 struct FlockLicensingProfiles
 {
     FlockLicensingWords words;
-    OwnerShowListProfile shows;
-    LicenceListProfile licences;
-    SireListProfile sires;
+    common::shows::OwnerShowListProfile shows;
+    common::shows::LicenceListProfile licences;
+    common::shows::SireListProfile sires;
     SelectionReportProfile selection;
 };
 
 template<class T>
-OwnerShowListProfile flockOwnerShowListProfile(const FlockLicensingWords &w)
+common::shows::OwnerShowListProfile flockOwnerShowListProfile(const FlockLicensingWords &w)
 {
     using A = typename T::Animals;
     using F = typename A::F;
     using O = typename T::Owners;
     using W = typename T::Work::F;
-    OwnerShowListProfile p;
+    common::shows::OwnerShowListProfile p;
     p.animals = &A::def();
     p.animalsAgain = &T::AnimalsAgain::def();
     p.animalsOrder = A::Key::PO_SMOTRI;
@@ -162,15 +162,15 @@ OwnerShowListProfile flockOwnerShowListProfile(const FlockLicensingWords &w)
 
 // The query fields the licence lists offer (the register's query family),
 // over the tables `p` names.
-QList<ui::QueryField> flockLicenceQueryFields(const LicenceListProfile &p);
+QList<ui::QueryField> flockLicenceQueryFields(const common::shows::LicenceListProfile &p);
 
 template<class T>
-LicenceListProfile flockLicenceListProfile(const FlockLicensingWords &w)
+common::shows::LicenceListProfile flockLicenceListProfile(const FlockLicensingWords &w)
 {
     using A = typename T::Animals;
     using F = typename A::F;
     using O = typename T::Owners;
-    LicenceListProfile p;
+    common::shows::LicenceListProfile p;
     p.animals = &A::def();
     p.byTattoo = A::Key::PO_TETOVIRU;
     p.byId = A::Key::PO_ACS;
@@ -217,12 +217,12 @@ LicenceListProfile flockLicenceListProfile(const FlockLicensingWords &w)
 }
 
 template<class T>
-SireListProfile flockSireListProfile(const FlockLicensingWords &w)
+common::shows::SireListProfile flockSireListProfile(const FlockLicensingWords &w)
 {
     using A = typename T::Animals;
     using F = typename A::F;
     using O = typename T::Owners;
-    SireListProfile p;
+    common::shows::SireListProfile p;
     p.animals = &A::def();
     auto &a = p.animal;
     a.id = F::ACS.index;
@@ -287,7 +287,7 @@ const FlockLicensingProfiles &flockLicensing()
 // The sire list's lines as the program reads them: its whole register, or
 // the sires of the animals `query` (a register list's) keeps when the
 // program's sire list takes the query.
-QList<SireLine> flockSireLines(data::Session &session, const FlockLicensingProfiles &p, const QString &query,
+QList<common::shows::SireLine> flockSireLines(data::Session &session, const FlockLicensingProfiles &p, const QString &query,
                                QString *error);
 
 // The show lists, the licence lists and the sire list of `p`, which lives as
@@ -323,10 +323,10 @@ void registerFlockSelectionReports(ui::ProcedureRegistry &r)
     r.add(QStringLiteral("IzvestajLicenc"), K::Report, S::CallersSession,
           [run](const ui::ProcedureCall &call) { return run(call, true); });
     r.add(QStringLiteral("BrowsePIzvest"), K::ListWindow, S::OwnSession, [](const ui::ProcedureCall &call) {
-        return ui::ListWindow::run(call, textBlocksDeclaration<typename T::Texts>(flockLicensing<T>().words.textBlocksTitle,
+        return ui::ListWindow::run(call, common::shows::textBlocksDeclaration<typename T::Texts>(flockLicensing<T>().words.textBlocksTitle,
                                                                                 QStringLiteral("UpdatePIZVEST")));
     });
-    r.add(ui::FormWindow::procedure<TextBlockForm<typename T::Texts>>(QStringLiteral("UpdatePIZVEST")));
+    r.add(ui::FormWindow::procedure<common::shows::TextBlockForm<typename T::Texts>>(QStringLiteral("UpdatePIZVEST")));
 }
 
 // Everything above, by the names the program's menu and buttons use.
@@ -340,4 +340,4 @@ void registerFlockLicensing(ui::ProcedureRegistry &r)
     registerFlockSelectionReports<T>(r);
 }
 
-} // namespace common::shows
+} // namespace flock::shows

@@ -12,7 +12,7 @@
 
 #include <QtCore/QByteArray>
 
-namespace common::shows::flock {
+namespace flock::shows {
 
 // The column of `Animal`'s field named `name` followed by the slot's number.
 template<class Animal>
@@ -221,4 +221,4 @@ FlockRecordProfile recordProfileOf(const FlockShowColumns &animals)
     return p;
 }
 
-} // namespace common::shows::flock
+} // namespace flock::shows

@@ -2,7 +2,7 @@
 // An item's form (ItemForm) and the chosen holding (ChosenHolding), of flockrecordwindows.h.
 // Included by flockrecordwindows.h, in this order.
 
-namespace common::shows::flock {
+namespace flock::shows {
 
 template<class T>
 class ItemForm : public ui::FormOf<typename T::Items>
@@ -174,7 +174,7 @@ private:
         using namespace Qt::StringLiterals;
         FlockRecords records(*session(), T::recordProfile(), core::Clock::current());
         bool found = false;
-        const StepResult r =
+        const common::shows::StepResult r =
             records.fillChosenHolding(keyOf(session()->record<typename T::Heads>()), m_hid->text(), u"N"_s, &found);
         if (r.ok() && !found)
             ui::MessageBox::show(u"Izabrani HID ne postoji u bazi HIDova!"_s, QString(), ui::MessageIcon::Exclamation,
@@ -204,4 +204,4 @@ inline bool signedByMainOrganisation(data::Session &session, const QString &bree
     return id == 5 || id == 23;
 }
 
-} // namespace common::shows::flock
+} // namespace flock::shows

@@ -2,7 +2,7 @@
 // The commission records' lists: a show year's heads (RecordHeads) and a record's items (RecordItems), of flockrecordwindows.h.
 // Included by flockrecordwindows.h, in this order.
 
-namespace common::shows::flock {
+namespace flock::shows {
 
 template<class T>
 class RecordHeads : public ui::ListWindow
@@ -126,7 +126,7 @@ private:
                                                 words.holdingsButtons, words.holdingsDefault, false, w.window());
         if (answer == 1 || answer == 2) {
             FlockRecords records(*session(), T::recordProfile(), core::Clock::current());
-            const StepResult r = records.fillHoldings(keyOf(session()->record<KZAPO_N_NS>()), answer == 2, QString());
+            const common::shows::StepResult r = records.fillHoldings(keyOf(session()->record<KZAPO_N_NS>()), answer == 2, QString());
             if (r.ok())
                 ui::MessageBox::show(u"Uspesno su dopisani HID brojevi"_s, QString(), ui::MessageIcon::Information, u"&OK"_s, 1,
                                      false, w.window());
@@ -367,4 +367,4 @@ private:
     QSet<QString> m_shown;
 };
 
-} // namespace common::shows::flock
+} // namespace flock::shows

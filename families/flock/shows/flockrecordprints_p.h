@@ -2,7 +2,7 @@
 // The commission record's prints and the registration of the records' procedures, of flockrecordwindows.h.
 // Included by flockrecordwindows.h, in this order.
 
-namespace common::shows::flock {
+namespace flock::shows {
 
 template<class T>
 std::unique_ptr<report::ViewReport> commissionRecordPrint(data::Session &session, bool autochthonous)
@@ -121,7 +121,7 @@ std::unique_ptr<report::ViewReport> commissionRecordPrint(data::Session &session
     foot.add(Item::text(250, 2, u"Strana"_s)).add(Item::pageNumber(265, 2));
 
     auto print = std::make_unique<report::ViewReport>(session, KZAPO_NS::def(), def);
-    print->controller().setDocumentInfo(flockRecordDocument());
+    print->controller().setDocumentInfo(common::shows::flockRecordDocument());
     print->view().orderByKey(KZAPO_NS::Key::PO_REDBR);
     using F = typename KZAPO_NS::F;
     print->setBaseFilter(C::compare(0, F::GODINA.index, C::Op::Equal, head.GODINA)
@@ -134,7 +134,7 @@ std::unique_ptr<report::ViewReport> commissionRecordPrint(data::Session &session
         if (autochthonous) {
             // The items' holdings first, before each item prints; a failure is told and the print goes on.
             FlockRecords records(*s, T::recordProfile(), core::Clock::current());
-            if (const StepResult filled = records.fillHoldings(keyOf(head), true, QString()); !filled.ok())
+            if (const common::shows::StepResult filled = records.fillHoldings(keyOf(head), true, QString()); !filled.ok())
                 ui::MessageBox::show(filled.message, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, nullptr);
         }
         const QString oldId = row.value(u"STARI_ID"_s).toString().trimmed();
@@ -273,4 +273,4 @@ void registerFlockChosenHolding(ui::ProcedureRegistry &r)
           [](const ui::ProcedureCall &call) { return (new ChosenHolding<T>(call))->execute(); }, ui::DataUse::Writes);
 }
 
-} // namespace common::shows::flock
+} // namespace flock::shows

@@ -15,7 +15,9 @@
 
 #include <optional>
 
-namespace common::shows {
+namespace flock::shows {
+using namespace ::common;
+using namespace ::common::shows;
 
 namespace {
 
@@ -586,4 +588,4 @@ RecordRun FlockRecords::number(const RecordKey &record, qint32 day, qint32 shear
     return out;
 }
 
-} // namespace common::shows
+} // namespace flock::shows

@@ -28,7 +28,7 @@
 namespace core { class Clock; }
 namespace data { class Session; }
 
-namespace common::shows {
+namespace flock::shows {
 
 struct RecordHeadColumns
 {
@@ -207,11 +207,11 @@ public:
     RecordRun rebuildFromShows(const RecordKey &record, qint32 day);
     // The items' holding, its address and place from the holding of the
     // item's owner that the animal names; `onlyWithout`: items without one.
-    StepResult fillHoldings(const RecordKey &record, bool onlyWithout, const QString &mark);
+    common::shows::StepResult fillHoldings(const RecordKey &record, bool onlyWithout, const QString &mark);
     // Every item of the record gets the holding `holding` (trailing blanks
     // aside) with its address and place, of whichever owner holds it (the
     // first by owner code). `found` false: no owner holds it, nothing written.
-    StepResult fillChosenHolding(const RecordKey &record, const QString &holding, const QString &mark, bool *found);
+    common::shows::StepResult fillChosenHolding(const RecordKey &record, const QString &holding, const QString &mark, bool *found);
     // Numbers the record's items from `first` (1 when 0 or less) and writes the
     // show back; refused when a number would pass 65,535. `shearingDay` 0:
     // made up per animal.
@@ -257,4 +257,4 @@ private:
     core::Clock &m_clock;
 };
 
-} // namespace common::shows
+} // namespace flock::shows

@@ -16,7 +16,9 @@
 #include <cmath>
 #include <optional>
 
-namespace common::shows {
+namespace flock::shows {
+using namespace ::common;
+using namespace ::common::shows;
 
 namespace {
 
@@ -313,4 +315,4 @@ RecordRun FlockRecords::checkCategories(const RecordKey &record, qint32 day, con
     return out;
 }
 
-} // namespace common::shows
+} // namespace flock::shows

@@ -64,7 +64,7 @@
 #include <functional>
 #include <memory>
 
-namespace common::shows::flock {
+namespace flock::shows {
 
 template<class Head>
 RecordKey keyOf(const Head &head)
@@ -368,7 +368,7 @@ private:
     qint16 m_primedYear = 0;
 };
 
-} // namespace common::shows::flock
+} // namespace flock::shows
 
 #include "flockrecordlists_p.h"
 #include "flockrecorditems_p.h"

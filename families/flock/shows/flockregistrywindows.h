@@ -51,7 +51,7 @@
 #include <functional>
 #include <memory>
 
-namespace common::shows::flock {
+namespace flock::shows {
 
 // The settings the show windows read: the working year, the organisation's
 // registration number, and any other trimmed.
@@ -213,7 +213,7 @@ private:
         }
         (void)s.access<SMOTRAROO>().removeAll();
         (void)s.access<SMOTRAVLA>().removeAll();
-        for (const StepResult &failed : shows.summarise(registrationNumber()))
+        for (const common::shows::StepResult &failed : shows.summarise(registrationNumber()))
             ui::MessageBox::show(failed.message, QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false, widget());
         return true;
     }
@@ -285,11 +285,11 @@ protected:
     }
 };
 
-} // namespace common::shows::flock
+} // namespace flock::shows
 
 #include "flockshowrows_p.h"
 
-namespace common::shows::flock {
+namespace flock::shows {
 
 // ---- the prints ----
 
@@ -477,4 +477,4 @@ void registerFlockRegistryProcedures(ui::ProcedureRegistry &r)
               });
 }
 
-} // namespace common::shows::flock
+} // namespace flock::shows

@@ -7,7 +7,9 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common::shows {
+namespace flock::shows {
+using namespace ::common;
+using namespace ::common::shows;
 
 namespace {
 
@@ -103,4 +105,4 @@ void drawFlockSummary(report::Band &band, const std::shared_ptr<FlockSummary> &s
                  .width(275));
 }
 
-} // namespace common::shows
+} // namespace flock::shows

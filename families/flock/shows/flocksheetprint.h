@@ -27,13 +27,12 @@
 
 #include <memory>
 
-namespace common::shows {
+namespace flock::shows {
 
 // The summary form, drawn: its boxes, lines and texts, and the values in their
 // blanks; the young's average weight and the young per animal by `average`.
 void drawFlockSummary(report::Band &band, const std::shared_ptr<FlockSummary> &summary, const QString &average);
 
-namespace flock {
 
 template<class T>
 std::unique_ptr<report::ViewReport> flockSheetPrint(data::Session &session)
@@ -154,5 +153,4 @@ void registerFlockSheet(ui::ProcedureRegistry &registry)
                  });
 }
 
-} // namespace flock
-} // namespace common::shows
+} // namespace flock::shows

@@ -2,7 +2,9 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common::shows {
+namespace flock::shows {
+using namespace ::common;
+using namespace ::common::shows;
 
 ShowDataFill flockShowDataFill()
 {
@@ -61,4 +63,4 @@ ShowDataFill flockShowDataFill()
     return f;
 }
 
-} // namespace common::shows
+} // namespace flock::shows

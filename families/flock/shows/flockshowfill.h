@@ -8,8 +8,8 @@
 
 #include "flockrecords.h"
 
-namespace common::shows {
+namespace flock::shows {
 
 ShowDataFill flockShowDataFill();
 
-} // namespace common::shows
+} // namespace flock::shows

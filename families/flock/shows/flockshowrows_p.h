@@ -2,7 +2,7 @@
 // The rows of an office's or an owner's registry show (ShowRows) of flockregistrywindows.h.
 // Included by flockregistrywindows.h where it stands.
 
-namespace common::shows::flock {
+namespace flock::shows {
 
 // The rows of an office's show (or, `OneOwner`, of the owner's).
 template<class T, bool OneOwner>
@@ -118,4 +118,4 @@ private:
     bool m_woolShown = false;
 };
 
-} // namespace common::shows::flock
+} // namespace flock::shows

@@ -5,11 +5,11 @@
 // A program's show type derives from this and adds its own values (the rows'
 // running number and form score, the period mark, the profiles and words):
 //
-//   struct OvceShows : common::shows::flock::FlockShowTables<SMOTRAGOO, SMOTRAROO, SMOTRAVLA, KZAPO_N_NS,
+//   struct OvceShows : flock::shows::FlockShowTables<SMOTRAGOO, SMOTRAROO, SMOTRAVLA, KZAPO_N_NS,
 //                                                            KZAPO_NS, Ovce, VLASNICI, MESTA, Sluzbe, Rase, PJAG>
 //   { ... };
 
-namespace common::shows::flock {
+namespace flock::shows {
 
 // The central rows with the office and owner summaries, the commission
 // record's heads and items, the register, its owners, places, offices,
@@ -31,4 +31,4 @@ struct FlockShowTables
     using Births = BirthsT;
 };
 
-} // namespace common::shows::flock
+} // namespace flock::shows

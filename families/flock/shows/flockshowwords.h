@@ -10,7 +10,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
-namespace common::shows {
+namespace flock::shows {
 
 struct FlockShowWords
 {
@@ -66,4 +66,4 @@ struct FlockShowWords
     QString sheetAveragePicture;   // the young's average weight and the young per animal
 };
 
-} // namespace common::shows
+} // namespace flock::shows

@@ -9,7 +9,7 @@
 
 #include <QtCore/QVariantMap>
 
-namespace common::shows::flockslots {
+namespace flock::shows::flockslots {
 
 class SlotColumns
 {
@@ -94,4 +94,4 @@ private:
     QList<int> m_widths;
 };
 
-} // namespace common::shows::flockslots
+} // namespace flock::shows::flockslots

@@ -4,7 +4,9 @@
 
 #include "platform/data/statement.h"
 
-namespace common::shows {
+namespace flock::shows {
+using namespace ::common;
+using namespace ::common::shows;
 
 FlockSummary::FlockSummary(QStringList classCodes, QHash<QString, QString> aliases)
     : m_codes(std::move(classCodes)), m_aliases(std::move(aliases))
@@ -92,4 +94,4 @@ void countLambs(data::Session &session, const LambRoles &r, const QString &owner
         summary.setLambs(st.value(0).toInt(), st.value(1).toDouble());
 }
 
-} // namespace common::shows
+} // namespace flock::shows

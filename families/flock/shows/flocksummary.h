@@ -13,7 +13,7 @@
 
 namespace data { class Session; }
 
-namespace common::shows {
+namespace flock::shows {
 
 struct FlockSummary
 {
@@ -71,4 +71,4 @@ struct LambRoles
 };
 void countLambs(data::Session &session, const LambRoles &roles, const QString &owner, int year, FlockSummary &summary);
 
-} // namespace common::shows
+} // namespace flock::shows

@@ -26,7 +26,9 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common::shows {
+namespace flock::shows {
+using namespace ::common;
+using namespace ::common::shows;
 
 namespace {
 
@@ -479,4 +481,4 @@ ui::ResponseCode runFlockTable1(const ui::ProcedureCall &call, const FlockTable1
     return reportui::runReport(controller, request, parent);
 }
 
-} // namespace common::shows
+} // namespace flock::shows

@@ -23,7 +23,7 @@ struct TableDef;
 namespace report { class PageSink; }
 namespace ui { struct ProcedureCall; enum class ResponseCode; }
 
-namespace common::shows {
+namespace flock::shows {
 
 // The columns of the list, in the order a form prints them.
 enum class FlockTable1Column { Line, Id, Tattoo, HerdBook, Category, Show };
@@ -62,7 +62,7 @@ struct FlockTable1Profile
     // young stock, the young under 183 days; `totals` in the closing band's
     // order (the stored word and the word printed).
     QString female, male, older, yearling, newborn;
-    QList<Table1Category> totals;
+    QList<common::shows::Table1Category> totals;
     // The form: its title, the rows of its first table (the categories and the
     // total), the columns in order, what joins the place and the address.
     QString title;
@@ -92,13 +92,13 @@ struct FlockTable1Run
 // The owner's table; `sent` gets its lines in the order read (the register's
 // animals by tattoo, then the young by birth day), the order the central rows
 // are numbered in. Empty with `error` when a read fails.
-Table1 readFlockTable1(data::Session &session, const FlockTable1Profile &p, const FlockTable1Owner &owner,
-                       const FlockTable1Run &run, QList<Table1Line> *sent, QString *error,
-                       const Table1Progress &progress = nullptr);
+common::shows::Table1 readFlockTable1(data::Session &session, const FlockTable1Profile &p, const FlockTable1Owner &owner,
+                       const FlockTable1Run &run, QList<common::shows::Table1Line> *sent, QString *error,
+                       const common::shows::Table1Progress &progress = nullptr);
 
 // The lines in the order chosen (one of flockTable1Orders()), each order's
 // ties by identifier.
-void orderFlockTable1(QList<Table1Line> &lines, const QString &order);
+void orderFlockTable1(QList<common::shows::Table1Line> &lines, const QString &order);
 
 // The run's mark, "iii-yyyy-mm-dd-hhmmss"; empty when the organisation's ID
 // does not fit its three digits.
@@ -115,15 +115,15 @@ struct FlockTable1Sent
 // Sends `lines` (numbered from 1 in their order) under the first mark from
 // `at` on that the organisation has not used, all rows or none.
 FlockTable1Sent sendFlockTable1(data::Session &session, const FlockTable1Profile &p, const FlockTable1Owner &owner,
-                                const QList<Table1Line> &lines, int organisation, const QDateTime &at);
+                                const QList<common::shows::Table1Line> &lines, int organisation, const QDateTime &at);
 
 // The owner's first three holding identifiers in their order.
 QStringList flockTable1Holdings(data::Session &session, const FlockTable1Profile &p, const QString &owner);
 
 // The printed form; `mark` at the foot of every page.
-report::ReportDefinition flockTable1Definition(const FlockTable1Profile &p, const Table1 &table,
-                                               const Table1Heading &heading, const QString &mark);
-Table1Heading flockTable1Heading(const FlockTable1Profile &p, const FlockTable1Owner &owner, const QStringList &holdings);
+report::ReportDefinition flockTable1Definition(const FlockTable1Profile &p, const common::shows::Table1 &table,
+                                               const common::shows::Table1Heading &heading, const QString &mark);
+common::shows::Table1Heading flockTable1Heading(const FlockTable1Profile &p, const FlockTable1Owner &owner, const QStringList &holdings);
 
 // The whole run for the owner: the order, the two questions, the reading
 // under "Obrada u toku...", the send, the print through the output choice
@@ -132,4 +132,4 @@ ui::ResponseCode runFlockTable1(const ui::ProcedureCall &call, const FlockTable1
                                 const FlockTable1Owner &owner, const QString &query = QString(),
                                 report::PageSink *sink = nullptr);
 
-} // namespace common::shows
+} // namespace flock::shows

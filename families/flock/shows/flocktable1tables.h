@@ -15,7 +15,7 @@
 
 #include <functional>
 
-namespace common::shows {
+namespace flock::shows {
 
 template<class Animal, class Birth, class Holding, class Office, class Central>
 void setFlockTable1Tables(FlockTable1Profile &p)
@@ -87,4 +87,4 @@ void registerFlockTable1(ui::ProcedureRegistry &registry, const QString &name, c
                  });
 }
 
-} // namespace common::shows
+} // namespace flock::shows

@@ -16,7 +16,9 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common::shows {
+namespace flock::shows {
+using namespace ::common;
+using namespace ::common::shows;
 
 QString showYearMissingText()
 {
@@ -163,4 +165,4 @@ void registerOwnersShowRemoval(ui::ProcedureRegistry &registry, const QString &n
         ui::DataUse::Writes);
 }
 
-} // namespace common::shows
+} // namespace flock::shows

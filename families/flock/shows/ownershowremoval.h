@@ -9,7 +9,7 @@
 // written, all in one transaction, so a failure leaves every animal as it
 // was. Year 0 is refused.
 //
-//   const common::shows::ShowYearRemoval r = common::shows::removeOwnersShowYear(session, columns, u"0001"_s, 2024);
+//   const flock::shows::ShowYearRemoval r = flock::shows::removeOwnersShowYear(session, columns, u"0001"_s, 2024);
 
 #include "registryshows.h"
 
@@ -26,7 +26,7 @@ namespace ui {
 class ProcedureRegistry;
 }
 
-namespace common::shows {
+namespace flock::shows {
 
 struct ShowYearRemoval
 {
@@ -53,4 +53,4 @@ ShowYearRemoval removeOwnersShowYear(data::Session &session, const FlockShowColu
 void registerOwnersShowRemoval(ui::ProcedureRegistry &registry, const QString &name, const FlockShowColumns &columns,
                                const data::TableDef *animals);
 
-} // namespace common::shows
+} // namespace flock::shows

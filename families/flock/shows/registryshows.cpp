@@ -16,7 +16,9 @@
 #include <cmath>
 #include <optional>
 
-namespace common::shows {
+namespace flock::shows {
+using namespace ::common;
+using namespace ::common::shows;
 
 namespace {
 
@@ -497,4 +499,4 @@ int RegistryShows::fillWool(const QString &organisation, const QString &office)
     return written;
 }
 
-} // namespace common::shows
+} // namespace flock::shows

@@ -36,7 +36,7 @@
 namespace core { class Clock; }
 namespace data { class Session; }
 
-namespace common::shows {
+namespace flock::shows {
 
 // The central show rows.
 struct RegistryRowColumns
@@ -225,7 +225,7 @@ public:
     // Fills the two work tables for the organisation: the offices ("A"), the
     // active owners it has ("B"), the owners per office ("C"). Every statement
     // runs whatever the one before answered; the failed ones are returned.
-    QList<StepResult> summarise(const QString &organisation);
+    QList<common::shows::StepResult> summarise(const QString &organisation);
 
     // Takes the selection's rows into the register, each in a transaction of
     // its own. `progress` is told after every row (rows done so far).
@@ -242,7 +242,7 @@ public:
     // it; an animal whose first slot holds the year keeps it. Year 0 is
     // refused. `rows` of the result: the animals written. All of them or
     // none: a refused change leaves every animal as it was and is told.
-    StepResult removeShowYear(const QString &owner, int year);
+    common::shows::StepResult removeShowYear(const QString &owner, int year);
 
 private:
     data::Session &m_session;
@@ -250,4 +250,4 @@ private:
     core::Clock &m_clock;
 };
 
-} // namespace common::shows
+} // namespace flock::shows

@@ -12,7 +12,9 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common::shows {
+namespace flock::shows {
+using namespace ::common;
+using namespace ::common::shows;
 
 namespace {
 
@@ -154,4 +156,4 @@ std::unique_ptr<report::ViewReport> selectionReport(data::Session &session, cons
     return print;
 }
 
-} // namespace common::shows
+} // namespace flock::shows

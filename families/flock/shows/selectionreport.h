@@ -21,7 +21,7 @@
 #include <functional>
 #include <memory>
 
-namespace common::shows {
+namespace flock::shows {
 
 struct SelectionReportProfile
 {
@@ -76,4 +76,4 @@ ui::ResponseCode runSelectionReport(const ui::ProcedureCall &call, const Selecti
     return reportui::runReport(print->controller(), print->request(), call.caller);
 }
 
-} // namespace common::shows
+} // namespace flock::shows

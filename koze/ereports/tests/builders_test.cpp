@@ -27,6 +27,7 @@
 
 
 using namespace common::ereports;
+using namespace flock::ereports;
 using namespace koze;
 using namespace koze::ereports;
 

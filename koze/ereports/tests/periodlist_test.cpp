@@ -47,7 +47,7 @@ struct PeriodListTraits
                                                             {"M12", "Koze", "2", 0}, {"M99", "Koze", "1", 1}, {"M12", "Ovce", "1", 1}};
 
     static void registerProcedures(ui::ProcedureRegistry &registry) { registerEReportProcedures(registry); }
-    static const common::ereports::RequestProfile &profile() { return ereports::requestProfile(); }
+    static const flock::ereports::RequestProfile &profile() { return ereports::requestProfile(); }
 };
 
 class PeriodList : public flocksendtest::PeriodListFixture<PeriodListTraits>
@@ -75,17 +75,17 @@ TEST_P(PeriodList, TheCurrentGoatPeriodsAreSentAndTheirRowsViewed)
     EXPECT_EQ(rows(u"SELECT GRLA, VRSTA FROM {EIZAHTEVOOO} WHERE VREME <> 0"_s), QStringList{u"Koze|I"_s});
 
     // The view counts the period's rows; a query narrows the list, the count and the print buttons.
-    common::ereports::RequestPeriod period;
+    flock::ereports::RequestPeriod period;
     ASSERT_NO_FATAL_FAILURE(viewPeriod(u"I"_s, &period));
     expectTheViewCountsItsRowAndAQueryNarrowsIt(u"VidiEIIzl_O"_s, u"EIZL:ID = 'D9'"_s);
 }
 
 TEST_P(PeriodList, TheLactationsPeriodOpensTheMilkRecordingsView)
 {
-    std::optional<common::ereports::RequestPeriod> viewed;
+    std::optional<flock::ereports::RequestPeriod> viewed;
     ui::ProcedureRegistry::program().add(u"VidiEILakt"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
                                          [&viewed](const ui::ProcedureCall &) {
-                                             viewed = common::ereports::viewedPeriod();
+                                             viewed = flock::ereports::viewedPeriod();
                                              return ui::ResponseCode::Completed;
                                          });
     onPeriod(u"L"_s, [](ui::ListWindow &list) { list.button(u"items"_s)->click(); });

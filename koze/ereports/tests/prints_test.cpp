@@ -23,7 +23,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace koze;
-using common::ereports::SummaryChoice;
+using flock::ereports::SummaryChoice;
 using koze::ereports::OwnerSummaryKind;
 
 namespace {
@@ -31,19 +31,19 @@ namespace {
 class SentPrints : public flocksendtest::SentPrintsTest<kozetest::EngineTest>
 {
 protected:
-    static common::ereports::RequestPeriod period() { return flocksendtest::sentPeriod(u"1"_s); }
+    static flock::ereports::RequestPeriod period() { return flocksendtest::sentPeriod(u"1"_s); }
     static QString rendered(report::ViewReport &print) { return flocksendtest::renderedPrint(print); }
 
     // The summary's rendering; a text running into another or off the sheet fails.
     QString ownerSummary(OwnerSummaryKind kind, const SummaryChoice &choice, const QString &order = u"PO NAZIVU VLASNIKA"_s)
     {
-        const common::ereports::OwnerSummary &summary = ereports::ownerSummary(kind);
-        EXPECT_EQ(common::ereports::fillOwnerSummary(*session, summary, period(), choice), QStringList());
-        const auto print = common::ereports::ownerSummaryPrint(*session, summary, period(), choice, order, u"OOO Kozar Kulpin"_s);
+        const flock::ereports::OwnerSummary &summary = ereports::ownerSummary(kind);
+        EXPECT_EQ(flock::ereports::fillOwnerSummary(*session, summary, period(), choice), QStringList());
+        const auto print = flock::ereports::ownerSummaryPrint(*session, summary, period(), choice, order, u"OOO Kozar Kulpin"_s);
         report::testing::CheckedPages out;
         EXPECT_EQ(print->runTo(out), report::ReportOutcome::Completed);
         EXPECT_TRUE(out.faults.isEmpty()) << out.faults.join(u'\n').toStdString();
-        common::ereports::dropSummaryTable(*session, *summary.work);
+        flock::ereports::dropSummaryTable(*session, *summary.work);
         return out.text();
     }
 
@@ -80,7 +80,7 @@ protected:
             }));
     }
 
-    const common::ereports::SentPrintTexts texts = ereports::sentPrintTexts(u"OOO Kozar Kulpin"_s);
+    const flock::ereports::SentPrintTexts texts = ereports::sentPrintTexts(u"OOO Kozar Kulpin"_s);
 };
 
 INSTANTIATE_TEST_SUITE_P(Engines, SentPrints, HB_ENGINES);
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Engines, SentPrints, HB_ENGINES);
 TEST_P(SentPrints, TheProductivityControlPrintsEachOwnerAndBreedAndItsSummaries)
 {
     productivityRows();
-    const auto print = common::ereports::productivityPrint(*session, EIOKP::def(), period(), texts);
+    const auto print = flock::ereports::productivityPrint(*session, EIOKP::def(), period(), texts);
     report::testing::expectMatchesGolden(rendered(*print), QStringLiteral(HERDBOOK_TEST_DATA "/productivity.txt"));
 
     // Ana's three does of Sanska kidded 4 times: 1.33 on average.
@@ -126,10 +126,10 @@ TEST_P(SentPrints, TheCulledGoatsAreListedInTheChosenOrderAndCountedPerOwner)
             r.SH_SLUZBE = qint16(g.office);
             r.ID_ROO = u"ROO%1"_s.arg(g.office);
         }));
-    const auto byId = common::ereports::culledPrint(*session, EIIZLUCEN_O::def(), period(), u"PO ID BROJU"_s, texts);
+    const auto byId = flock::ereports::culledPrint(*session, EIIZLUCEN_O::def(), period(), u"PO ID BROJU"_s, texts);
     report::testing::expectMatchesGolden(rendered(*byId), QStringLiteral(HERDBOOK_TEST_DATA "/culled.txt"));
     // By the culling day: RS3 (1 June), RS2, RS1.
-    const auto byDay = common::ereports::culledPrint(*session, EIIZLUCEN_O::def(), period(), u"PO DATUMU IZLUCENJA"_s, texts);
+    const auto byDay = flock::ereports::culledPrint(*session, EIIZLUCEN_O::def(), period(), u"PO DATUMU IZLUCENJA"_s, texts);
     const QString text = rendered(*byDay);
     EXPECT_LT(text.indexOf(u"RS3"_s), text.indexOf(u"RS2"_s));
     EXPECT_LT(text.indexOf(u"RS2"_s), text.indexOf(u"RS1"_s));

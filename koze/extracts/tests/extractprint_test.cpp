@@ -38,7 +38,7 @@ QT_END_NAMESPACE
 namespace {
 
 using namespace koze;
-namespace ex = common::extracts;
+namespace ex = flock::extracts;
 
 qint32 day(int y, int m, int d)
 {

@@ -51,7 +51,7 @@ protected:
 
     QStringList run(const QList<rv::LabelledStatement> &statements) { return rv::runEach(*session, statements); }
 
-    rv::RegisterBatchProgram program;
+    flock::reviews::RegisterBatchProgram program;
 };
 
 TEST_P(KozeBatches, TheWeaningValuesByAgeAndLitter)

@@ -213,7 +213,7 @@ TEST_P(KozeClosedRegister, TheClosingWindowInTheGoatsWords)
     young(u"a"_s, day(2024, 1, 5), u"0001"_s, u"D1"_s, 7);
     young(u"b"_s, day(2024, 2, 5));
     workingPeriod(day(2024, 2, 1), day(2024, 2, 28));
-    common::breedRegisterValues().lastNumber = 7;
+    flock::breedRegisterValues().lastNumber = 7;
     callWindow<ui::WindowController>(u"SetZakljuciRegistar"_s, RequestCode::None, [&](ui::WindowController &w) {
         EXPECT_EQ(w.widget()->windowTitle(), u"ZAKLJUČIVANJE REGISTRA JARENJA"_s);
         EXPECT_EQ(w.widget()->findChild<QLabel *>(u"maximum"_s)->text().trimmed(), u"7"_s);
@@ -229,7 +229,7 @@ TEST_P(KozeClosedRegister, TheTattooWindowsQuestionDefaultsToNe)
     young(u"a"_s, day(2024, 3, 5));
     young(u"b"_s, day(2024, 3, 6), u"0001"_s, u"D1"_s, 4);
     workingPeriod(day(2024, 3, 1), day(2024, 3, 31));
-    common::breedRegisterValues().firstTattoo = 5;
+    flock::breedRegisterValues().firstTattoo = 5;
     messages->setAnswer(2);
     callWindow<ui::WindowController>(u"SetDodelaTetovira"_s, RequestCode::None, [&](ui::WindowController &w) {
         w.widget()->findChild<QPushButton *>(u"ok"_s)->click();

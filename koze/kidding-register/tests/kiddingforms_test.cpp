@@ -25,7 +25,7 @@ namespace {
 
 using koze::PJAG;
 using P = PJAG::Field;
-using KiddingForm = common::FlockBirthForm<koze::KiddingRecords>;
+using KiddingForm = flock::FlockBirthForm<koze::KiddingRecords>;
 using koze_kidding_test::day;
 
 class KozeKiddingForms : public koze_kidding_test::KiddingTest
@@ -52,11 +52,11 @@ protected:
 
 TEST_P(KozeKiddingForms, TheRegisterYearOfBothForms)
 {
-    const common::FlockBirthProfile &p = koze::kiddingProfile();
+    const flock::FlockBirthProfile &p = koze::kiddingProfile();
     struct Case { qint32 on; int year; } cases[] = {
         {day(2023, 9, 30), 2023}, {day(2023, 10, 1), 2024}, {day(2023, 11, 15), 2024}, {day(2024, 1, 1), 2024}};
     for (const Case &c : cases)
-        EXPECT_EQ(common::flockRegisterYear(p, c.on), c.year) << c.on;
+        EXPECT_EQ(flock::flockRegisterYear(p, c.on), c.year) << c.on;
     // The kidding form's field and the service form's calendar year.
     callWindow<KiddingForm>(u"UpdateJagnjenja"_s, RequestCode::Insert, [&](KiddingForm &form) {
         type(form, P::DATUM, u"15.11.23"_s);
@@ -87,7 +87,7 @@ TEST_P(KozeKiddingForms, TheServiceFormRefusesAnUnknownOwner)
 
 TEST_P(KozeKiddingForms, TheRowKeyKeepsItsZerosAndDrawsAgainOnACollision)
 {
-    common::FlockBirthSave service(*windows, koze::kiddingTables(), koze::kiddingProfile());
+    flock::FlockBirthSave service(*windows, koze::kiddingTables(), koze::kiddingProfile());
     const QString dayPart = QString::number(day(2025, 3, 1) % 100000).rightJustified(5, u'0');
     core::FixedClock first(clock->now(), 3);
     const QString drawn = service.newRowId(first);
@@ -106,7 +106,7 @@ TEST_P(KozeKiddingForms, TheRowKeyKeepsItsZerosAndDrawsAgainOnACollision)
 
 TEST_P(KozeKiddingForms, TheServiceProposalOfBothModes)
 {
-    const common::FlockBirthProfile &p = koze::kiddingProfile();
+    const flock::FlockBirthProfile &p = koze::kiddingProfile();
     const qint32 b = day(2025, 2, 20);
     const int shift = 5;
     struct Case
@@ -132,10 +132,10 @@ TEST_P(KozeKiddingForms, TheServiceProposalOfBothModes)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        QList<common::MatingPeriod> periods;
+        QList<flock::MatingPeriod> periods;
         if (c.from != 0)
             periods.append({u"RK0000000010"_s, b - c.from, b - c.to, true});
-        const common::ServiceProposal s = common::proposeServiceDay(c.damForm ? p.damForm : p.entryForm, b, periods, shift);
+        const flock::ServiceProposal s = flock::proposeServiceDay(c.damForm ? p.damForm : p.entryForm, b, periods, shift);
         EXPECT_EQ(b - s.serviceDay, c.service);
         EXPECT_EQ(s.plan.has_value(), c.planned);
     }
@@ -170,13 +170,13 @@ TEST_P(KozeKiddingForms, TheFormsProposeTheServiceAndTheBuckFromThePlan)
 
 TEST_P(KozeKiddingForms, TheLitterRuleSetsTheServiceAtOk)
 {
-    const common::FlockBirthProfile &p = koze::kiddingProfile();
+    const flock::FlockBirthProfile &p = koze::kiddingProfile();
     const qint32 b = day(2025, 2, 20);
     // A single kid's service is drawn from 148 to 152 days back, both ends reached.
     QSet<int> singles;
     for (quint32 seed = 1; seed <= 200; ++seed) {
         core::FixedClock seeded(clock->now(), seed);
-        singles.insert(b - common::serviceDayAtOk(p, b, 0, u"J"_s, seeded));
+        singles.insert(b - flock::serviceDayAtOk(p, b, 0, u"J"_s, seeded));
     }
     EXPECT_EQ(singles, (QSet<int>{148, 149, 150, 151, 152}));
     struct Case { const char *type; qint32 service; int back; } cases[] = {
@@ -186,16 +186,16 @@ TEST_P(KozeKiddingForms, TheLitterRuleSetsTheServiceAtOk)
     };
     for (const Case &c : cases) {
         core::FixedClock seeded(clock->now(), 7);
-        EXPECT_EQ(b - common::serviceDayAtOk(p, b, c.service, QString::fromLatin1(c.type), seeded), c.back)
+        EXPECT_EQ(b - flock::serviceDayAtOk(p, b, c.service, QString::fromLatin1(c.type), seeded), c.back)
             << c.type << " " << c.service;
     }
 }
 
 TEST_P(KozeKiddingForms, TheChecksOfAnOkAndTheirLimits)
 {
-    const common::FlockBirthProfile &p = koze::kiddingProfile();
+    const flock::FlockBirthProfile &p = koze::kiddingProfile();
     const qint32 b = day(2025, 2, 20);
-    common::FlockBirthFacts base;
+    flock::FlockBirthFacts base;
     base.insert = true;
     base.day = b;
     base.today = day(2025, 3, 1);
@@ -207,7 +207,7 @@ TEST_P(KozeKiddingForms, TheChecksOfAnOkAndTheirLimits)
     struct Case
     {
         const char *name;
-        std::function<void(common::FlockBirthFacts &)> change;
+        std::function<void(flock::FlockBirthFacts &)> change;
         QStringList steps;
     } cases[] = {
         {"nothing to tell", [](auto &) {}, {u"<kinship>"_s}},
@@ -234,22 +234,22 @@ TEST_P(KozeKiddingForms, TheChecksOfAnOkAndTheirLimits)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        common::FlockBirthFacts f = base;
+        flock::FlockBirthFacts f = base;
         c.change(f);
         QStringList got;
-        for (const common::FlockBirthStep &s : common::flockBirthChecks(p, f))
-            got << (s.kind == common::FlockBirthStep::Kinship ? u"<kinship>"_s
-                    : s.kind == common::FlockBirthStep::Refuse ? u"!"_s + s.text
-                    : s.kind == common::FlockBirthStep::Ask    ? u"?"_s + s.text
+        for (const flock::FlockBirthStep &s : flock::flockBirthChecks(p, f))
+            got << (s.kind == flock::FlockBirthStep::Kinship ? u"<kinship>"_s
+                    : s.kind == flock::FlockBirthStep::Refuse ? u"!"_s + s.text
+                    : s.kind == flock::FlockBirthStep::Ask    ? u"?"_s + s.text
                                                                : s.text);
         EXPECT_EQ(got, c.steps);
     }
     // The previous kidding passes over a multiple birth's siblings of the same day, not a single.
-    EXPECT_EQ(common::previousBirthDay(p, {{b, u"B"_s}, {b - 400, u"J"_s}}, b), b - 400);
-    EXPECT_EQ(common::previousBirthDay(p, {{b, u"J"_s}, {b - 400, u"J"_s}}, b), b);
+    EXPECT_EQ(flock::previousBirthDay(p, {{b, u"B"_s}, {b - 400, u"J"_s}}, b), b - 400);
+    EXPECT_EQ(flock::previousBirthDay(p, {{b, u"J"_s}, {b - 400, u"J"_s}}, b), b);
     // Another row's identifier is a duplicate, the row's own is not.
     ASSERT_TRUE(birth(u"1"_s, u"RK0000000001"_s, day(2024, 3, 1), u"J"_s, [](PJAG &k) { k.ACS = u"RK0000000100"_s; }));
-    common::FlockBirthSave service(*windows, koze::kiddingTables(), p);
+    flock::FlockBirthSave service(*windows, koze::kiddingTables(), p);
     EXPECT_TRUE(service.duplicateYoung(u"RK0000000100"_s, QString()));
     EXPECT_TRUE(service.duplicateYoung(u"RK0000000100"_s, u"2"_s));
     EXPECT_FALSE(service.duplicateYoung(u"RK0000000100"_s, u"1"_s));
@@ -332,8 +332,8 @@ TEST_P(KozeKiddingForms, ARefusedWriteLeavesTheDoeAndTheYearlingAsBefore)
 {
     data::Session &s = *windows;
     ASSERT_TRUE(s.access<PJAG>().open());
-    common::FlockBirthSave service(s, koze::kiddingTables(), koze::kiddingProfile());
-    common::FlockBirthWrite w{.insert = true, .rowId = u"1"_s, .young = u"RK0000000400"_s, .dam = u"RK0000000001"_s,
+    flock::FlockBirthSave service(s, koze::kiddingTables(), koze::kiddingProfile());
+    flock::FlockBirthWrite w{.insert = true, .rowId = u"1"_s, .young = u"RK0000000400"_s, .dam = u"RK0000000001"_s,
                               .day = day(2025, 2, 20)};
     w.writeYearling = [&s] {
         koze::OvceAlias &y = s.record<koze::OvceAlias>();

@@ -84,7 +84,7 @@ protected:
         windows->record<koze::Rase>().RASA = u"SANSKA"_s;
     }
 
-    common::FlockRegisterSelection selection() const
+    flock::FlockRegisterSelection selection() const
     {
         return {.breed = u"SANSKA"_s, .from = day(2023, 10, 1), .to = day(2024, 9, 30)};
     }
@@ -107,19 +107,19 @@ FLOCK_REGISTER_TEXT_CASE(KozeRegisterView, TextCase)
 
 TEST_P(KozeRegisterView, ATextFileThatCannotBeWrittenIsTold)
 {
-    EXPECT_FALSE(common::writeFlockRegisterText<KiddingRecords>(*session, selection(), folder.filePath(u"no/such/E.TXT"_s)));
+    EXPECT_FALSE(flock::writeFlockRegisterText<KiddingRecords>(*session, selection(), folder.filePath(u"no/such/E.TXT"_s)));
 }
 
 TEST_P(KozeRegisterView, ThePrintsAsText)
 {
     flockbirthtest::expectRegisterPrints<KiddingRecords>(*windows, selection());
     // Kids 2 and 5 lack a parent's key; with one more, three.
-    EXPECT_EQ(common::flockRowsWithoutKeys<KiddingRecords>(*session, selection()), 2);
+    EXPECT_EQ(flock::flockRowsWithoutKeys<KiddingRecords>(*session, selection()), 2);
     ASSERT_TRUE(data::exec(*session, u"UPDATE {PJAG} SET OKLJUC = 0 WHERE RECNO = '1'"_s));
-    const int rows = common::flockRowsWithoutKeys<KiddingRecords>(*session, selection());
-    EXPECT_EQ(common::flockMissingKeysMessage(rows),
+    const int rows = flock::flockRowsWithoutKeys<KiddingRecords>(*session, selection());
+    EXPECT_EQ(flock::flockMissingKeysMessage(rows),
               u"U registru postoji       3 jagnjadi kojima nisu uneti kljucevi roditelja!"_s);
-    EXPECT_TRUE(common::flockMissingKeysMessage(0).isEmpty());
+    EXPECT_TRUE(flock::flockMissingKeysMessage(0).isEmpty());
 }
 
 FLOCK_REGISTER_LAYOUT_CASES(KozeRegisterView)
@@ -233,7 +233,7 @@ TEST_P(KozeRegisterView, TheExtractsForTattooing)
     for (const bool shortForm : {false, true}) {
         const QString name = shortForm ? u"IzvodRegistraNov_Skracen"_s : u"IzvodRegistraNov"_s;
         SCOPED_TRACE(name.toStdString());
-        std::unique_ptr<report::ViewReport> print = common::flockExtractPrint<KiddingRecords>(
+        std::unique_ptr<report::ViewReport> print = flock::flockExtractPrint<KiddingRecords>(
             *windows, {.owner = u"0001"_s, .from = day(2023, 10, 1), .to = day(2024, 9, 30), .shortForm = shortForm});
         report::TextRenderer text;
         EXPECT_EQ(print->runTo(text, print->request()), report::ReportOutcome::Completed);

@@ -161,10 +161,10 @@ TEST_P(KozeLicensing, TheBuckListAndTheSelectionReportsCarryTheGoatsWords)
     animal(u"RS-K3"_s, u"V3"_s, [](Ovce &o) { o.TETOVIR_O = u"Y7"_s; });
     QString error;
     // The goat list's query keeps the first owner's goats: the other's sire is not listed.
-    const auto lines = common::shows::flockSireLines(*session, licensingProfiles(), u"UPPER(OVC:SH_VLASNIKA) = 'V1'"_s, &error);
+    const auto lines = flock::shows::flockSireLines(*session, licensingProfiles(), u"UPPER(OVC:SH_VLASNIKA) = 'V1'"_s, &error);
     ASSERT_TRUE(error.isEmpty()) << error.toStdString();
     ASSERT_EQ(lines.size(), 3);
-    EXPECT_EQ(common::shows::flockSireLines(*session, licensingProfiles(), QString(), &error).size(), 4);
+    EXPECT_EQ(flock::shows::flockSireLines(*session, licensingProfiles(), QString(), &error).size(), 4);
     // The file's text: the header, the tabs and widths, an active buck and the two not found.
     report::testing::expectMatchesGolden(common::shows::sireListText(lines), QStringLiteral(HERDBOOK_TEST_DATA "/spisak_ovnova.txt"));
     common::shows::SireListPrint list(licensingProfiles().sires, lines);

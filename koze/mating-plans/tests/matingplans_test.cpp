@@ -22,8 +22,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using common::matingplans::chosenYearQuarter;
-using common::matingplans::setChosenYearQuarter;
+using flock::matingplans::chosenYearQuarter;
+using flock::matingplans::setChosenYearQuarter;
 
 using koze_plans_test::day;
 
@@ -48,14 +48,14 @@ protected:
             [&] {
                 ui::ProcedureCall d = c;
                 d.name = u"OdaberiKvartal"_s;
-                return common::matingplans::askYearQuarter(d, u"GODINA"_s, copiesOut);
+                return flock::matingplans::askYearQuarter(d, u"GODINA"_s, copiesOut);
             });
     }
 };
 
 TEST_P(KozeMatingPlans, TheQuarterRuleOnOneDay)
 {
-    const common::matingplans::QuarterDays q1 = common::matingplans::quarterDays(2024, 1);
+    const flock::matingplans::QuarterDays q1 = flock::matingplans::quarterDays(2024, 1);
     EXPECT_EQ(q1.from, day(2023, 10, 1));
     EXPECT_EQ(q1.to, day(2023, 12, 31));
     struct Case { qint32 on; int year, quarter; bool in; } cases[] = {
@@ -71,7 +71,7 @@ TEST_P(KozeMatingPlans, TheQuarterRuleOnOneDay)
     };
     int refused = 0;
     for (const Case &c : cases) {
-        EXPECT_EQ(common::matingplans::checkQuarterDay(c.on, c.year, c.quarter, frame.get()), c.in)
+        EXPECT_EQ(flock::matingplans::checkQuarterDay(c.on, c.year, c.quarter, frame.get()), c.in)
             << c.on << " " << c.year << "/" << c.quarter;
         refused += c.in ? 0 : 1;
     }

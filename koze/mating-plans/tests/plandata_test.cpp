@@ -16,7 +16,7 @@
 namespace koze_plans_test {
 namespace {
 
-using namespace common::matingplans;
+using namespace flock::matingplans;
 
 class PlanData : public PlanTest
 {

@@ -39,7 +39,7 @@ struct PlanTraits
     static inline const QString licence = u"L-7"_s;
 
     static void registerPlans(ui::ProcedureRegistry &registry) { koze::registerMatingPlanProcedures(registry); }
-    static const common::matingplans::MatingPlanProfile &profile() { return koze::matingPlanProfile(); }
+    static const flock::matingplans::MatingPlanProfile &profile() { return koze::matingPlanProfile(); }
 };
 
 class PlanTest : public flockplantest::PlanFixture<PlanTraits>

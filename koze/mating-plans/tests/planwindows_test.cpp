@@ -34,7 +34,7 @@
 namespace koze_plans_test {
 namespace {
 
-using namespace common::matingplans;
+using namespace flock::matingplans;
 using ui::RequestCode;
 using N = koze::SPARN::Field;
 

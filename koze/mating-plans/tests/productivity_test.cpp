@@ -17,7 +17,7 @@ namespace koze_plans_test {
 namespace {
 
 using namespace Qt::StringLiterals;
-using namespace common::matingplans;
+using namespace flock::matingplans;
 
 class GoatProductivity : public PlanTest
 {

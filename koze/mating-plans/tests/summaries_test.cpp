@@ -31,7 +31,7 @@
 namespace koze_plans_test {
 namespace {
 
-using namespace common::matingplans;
+using namespace flock::matingplans;
 
 class Summaries : public PlanTest
 {

@@ -27,7 +27,7 @@ struct ClosedTraits
         static const flockmilktest::ClosedPlace p[] = {{"M1", "Sombor", 5}, {"M2", "Apatin", 6}, {"M0", "Bač", 0}};
         return p;
     }
-    static common::lactation::SeasonSheetTexts sheetTexts() { return {u"KOZE"_s, u"Koze"_s, QString()}; }
+    static flock::lactation::SeasonSheetTexts sheetTexts() { return {u"KOZE"_s, u"Koze"_s, QString()}; }
     static QStringList refusedPeriod() { return {u"\"Do datuma\" je pre \"Od datuma\"!"_s}; }
     // On "2) ID" the digits 12 keep the IDs that contain them anywhere; cleared, all are back.
     static inline const QString typedId = u"12"_s;
@@ -83,7 +83,7 @@ FLOCK_CLOSED_LACTATIONS_EMPTY_CASE(KozeClosedLactations, ClosedTraits)
 
 TEST_P(KozeClosedLactations, ThePrintGroupsThePresentOwnersWithTheirTotalsParentsAndSignatures)
 {
-    ASSERT_TRUE(common::lactation::fillSeasonLactationOwners<ClosedTraits::Tables>(*windows));
+    ASSERT_TRUE(flock::lactation::fillSeasonLactationOwners<ClosedTraits::Tables>(*windows));
     // K1's sire's herd-book number comes from his own row, under another owner.
     report::testing::expectMatchesGolden(printed(QString()), QStringLiteral(HERDBOOK_TEST_DATA "/closedlactations.txt"));
 }

@@ -49,11 +49,11 @@ protected:
     // Opens the view on a period of kind "L".
     void view(const char *mark, const std::function<void(ui::ListWindow &)> &act)
     {
-        common::ereports::RequestPeriod p;
+        flock::ereports::RequestPeriod p;
         p.organisationId = u"M12"_s;
         p.kind = u"L"_s;
         p.period.mark = QString::fromLatin1(mark);
-        common::ereports::setViewedPeriod(p);
+        flock::ereports::setViewedPeriod(p);
         callWindow<ui::ListWindow>(u"VidiEILakt"_s, RequestCode::None, act);
     }
 };

@@ -16,7 +16,7 @@ using namespace koze_milk_test;
 
 struct LactationTraits
 {
-    static common::FlockMilkRuns &runs() { return koze::milkRuns(); }
+    static flock::FlockMilkRuns &runs() { return koze::milkRuns(); }
     using Pairings = koze::UPARENO;
     static constexpr char tattoo = 'K';
     static inline const QString sendFileOfMarch = u"_kupareno_01 MAR 24_31 MAR 24.txt"_s;

@@ -70,7 +70,7 @@ TEST_P(KozeLactationPrints, TheTestDaySheetSumsThePeriodsApartFromTheLactationsT
     lactation("RS0000000001", 2024, 1, "A");
     select(2024, 1);
     // Periods 60, 90 and 75 kg (225), since the kidding 60, 180 and 225; the lactation 210 kg.
-    auto print = common::lactation::seasonSheetPrint<LactTables>(*windows, {});
+    auto print = flock::lactation::seasonSheetPrint<LactTables>(*windows, {});
     report::testing::expectMatchesGolden(rendered(*print), QStringLiteral(HERDBOOK_TEST_DATA "/testdaysheet.txt"));
     EXPECT_EQ(column(u"SELECT MLEKA_KG FROM {KPROIZ}"_s), QStringList{u"0"_s});   // the sheet writes nothing
 }
@@ -92,7 +92,7 @@ TEST_P(KozeLactationPrints, OneLactationShowsTheSameFiguresUnderItsTotalAndItsAv
         k.STATUSL = u"Z"_s;
     }));
     select(2024, 1);
-    auto print = common::lactation::seasonLactationsPrint<LactTables>(*windows);
+    auto print = flock::lactation::seasonLactationsPrint<LactTables>(*windows);
     report::testing::expectMatchesGolden(rendered(*print), QStringLiteral(HERDBOOK_TEST_DATA "/lactations.txt"));
 }
 

@@ -27,7 +27,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using namespace koze_milk_test;
-namespace lab = common::laboratory;
+namespace lab = flock::laboratory;
 
 const QString kHeader = u"BARCODE;ID;NAPOMENA;PROT;X;MM;Y;;;MLEKO;"_s;
 
@@ -37,7 +37,7 @@ struct ImportTraits
     static constexpr int closedLactation = 2;
     static constexpr const char *protein = "3.10";
     static constexpr const char *fat = "4.20";
-    static common::FlockMilkRuns &runs() { return koze::milkRuns(); }
+    static flock::FlockMilkRuns &runs() { return koze::milkRuns(); }
     static inline const QString header = kHeader;
     static constexpr const char *retroProtein = "3.1";
     static constexpr const char *retroFat = "4.0";

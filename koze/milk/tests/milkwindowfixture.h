@@ -17,7 +17,7 @@ struct GoatWindows
 {
     static QString program() { return QStringLiteral("Koze"); }
     static void registerProcedures(ui::ProcedureRegistry &registry) { koze::registerMilkProcedures(registry); }
-    static common::laboratory::SeasonWindowState &windowState() { return koze::milkRuns().windowState(); }
+    static flock::laboratory::SeasonWindowState &windowState() { return koze::milkRuns().windowState(); }
 };
 
 using MilkWindowTest = flockmilktest::MilkWindowTest<MilkTest, GoatWindows>;

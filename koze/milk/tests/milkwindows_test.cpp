@@ -248,7 +248,7 @@ TEST_P(KozeMilkWindows, TheLactationListIsTheGoatsUnderItsOwnTitle)
 
 struct WindowsCases
 {
-    static common::FlockMilkRuns &runs() { return koze::milkRuns(); }
+    static flock::FlockMilkRuns &runs() { return koze::milkRuns(); }
     static inline const QString tattoo = u"K1"_s;
     static constexpr int unbookedClass = 0;
     using Pairings = koze::UPARENO;

@@ -57,7 +57,7 @@ protected:
     // The print under the same query: its last running sum is the list's total.
     void underQuery(ui::ListWindow &list)
     {
-        auto print = common::seasonSamplesPrint<SampleTables>(*list.session(), SampleTraits::ownersQuery);
+        auto print = flock::seasonSamplesPrint<SampleTables>(*list.session(), SampleTraits::ownersQuery);
         report::testing::expectMatchesGolden(rendered(*print), QStringLiteral(HERDBOOK_TEST_DATA "/deliveredsamples.txt"));
     }
 };
@@ -67,7 +67,7 @@ FLOCK_SAMPLES_CASES(KozeSamples, SampleTraits)
 TEST_P(KozeSamples, AnOwnersSamplesAreListedAndPrintInTheOrderChosen)
 {
     windows->setName(koze::names::QspisakName, u"#zzz_uzorakspis"_s);
-    ASSERT_TRUE(common::fillSeasonSamples<SampleTables>(*windows, day(2024, 3, 1), day(2024, 3, 31)));
+    ASSERT_TRUE(flock::fillSeasonSamples<SampleTables>(*windows, day(2024, 3, 1), day(2024, 3, 31)));
     windows->record<koze::QSpisak>().SH_VLASNIKA = u"0001"_s;
     QStringList listed;
     callWindow<ui::ListWindow>(u"UzorciVlasnika"_s, RequestCode::None, [&](ui::ListWindow &list) {
@@ -81,7 +81,7 @@ TEST_P(KozeSamples, AnOwnersSamplesAreListedAndPrintInTheOrderChosen)
     // By goat and date, then by bar code; milk 0 prints blank.
     for (const auto &[order, golden] : {std::pair{u"PO_IDG"_s, u"/ownersamples_idg.txt"_s},
                                         std::pair{u"PO_BCODE"_s, u"/ownersamples_bcode.txt"_s}}) {
-        auto samples = common::seasonOwnerSamplesPrint<SampleTables>(*windows, u"0001"_s, QString(), order);
+        auto samples = flock::seasonOwnerSamplesPrint<SampleTables>(*windows, u"0001"_s, QString(), order);
         report::testing::expectMatchesGolden(rendered(*samples), QStringLiteral(HERDBOOK_TEST_DATA) + golden);
     }
 }

@@ -29,7 +29,7 @@ namespace cs = common::shows;
 
 struct KozeProgram : flocktable1test::Tables<kozetest::EngineTest, VLASNICI, MESTA, Sluzbe, HIDOVI>
 {
-    static const cs::FlockTable1Profile &profile() { return flockTable1Profile(); }
+    static const flock::shows::FlockTable1Profile &profile() { return flockTable1Profile(); }
     static flocktable1test::Farm farm()
     {
         return {.now = QDateTime(QDate(2025, 12, 15), QTime(10, 0, 0)),

@@ -66,7 +66,7 @@ using namespace koze;
 using ui::RequestCode;
 using ui::ResponseCode;
 using V = VLASNICI::Field;
-using Register = common::FlockOwnerRegister<OwnerTables>;
+using Register = flock::FlockOwnerRegister<OwnerTables>;
 
 using namespace flockownerstest;
 
@@ -153,7 +153,7 @@ TEST_P(KozeOwners, RegisterFiltersColoursCountsAndListsAPlace)
         EXPECT_EQ(w.place(), u"12"_s);
         ui::ProcedureCall print = w.call();
         print.caller = w.widget();
-        EXPECT_EQ(common::listedPlace(print, QString()), u"12"_s);
+        EXPECT_EQ(flock::listedPlace(print, QString()), u"12"_s);
         EXPECT_EQ(column(w, 0),
                   owners([](const FixtureOwner &o) { return o.keepsAnimals() && !o.inactive() && o.place() == u"12"_s; }));
     });
@@ -238,7 +238,7 @@ TEST_P(KozeHoldings, PickerRefusesAndKeepsTheLinkAsItWas)
     EXPECT_TRUE(shown().isEmpty());
 
     pickHolding(u"0003"_s, 7);
-    EXPECT_EQ(shown().value(0), u": "_s + common::missingOfficeText());
+    EXPECT_EQ(shown().value(0), u": "_s + flock::missingOfficeText());
     exec(u"UPDATE {VLASNICI} SET SH_MESTA = '99' WHERE SH_VLASNIKA = '0001'"_s);
     const qsizetype told = shown().size();
     onOwner(u"0001"_s, [&](Register &w) {
@@ -253,7 +253,7 @@ TEST_P(KozeHoldings, PickerRefusesAndKeepsTheLinkAsItWas)
             f.pressCancel();
         });
     });
-    EXPECT_EQ(shown().mid(told), QStringList{u": "_s + common::missingOfficeText()});
+    EXPECT_EQ(shown().mid(told), QStringList{u": "_s + flock::missingOfficeText()});
     exec(u"UPDATE {VLASNICI} SET SH_MESTA = '20' WHERE SH_VLASNIKA = '0001'"_s);
     EXPECT_EQ(holding(7), seven);
 
@@ -333,8 +333,8 @@ TEST_P(KozeContracts, LongContractsAndTwoWindowsKeepTheirTexts)
         ASSERT_TRUE(s->access<VLASNICI>().open());
         ASSERT_TRUE(s->access<VLASNICI>().fetch(VLASNICI::Key::PO_SHVLASNIKA));
     }
-    a->attachment<common::LetterQueue>().add(common::flockOwnerContract<OwnerTables>(*a));
-    b->attachment<common::LetterQueue>().add(common::flockOwnerContract<OwnerTables>(*b));
+    a->attachment<common::LetterQueue>().add(flock::flockOwnerContract<OwnerTables>(*a));
+    b->attachment<common::LetterQueue>().add(flock::flockOwnerContract<OwnerTables>(*b));
     ASSERT_EQ(a->attachment<common::LetterQueue>().documents().size(), 1);
     ASSERT_EQ(b->attachment<common::LetterQueue>().documents().size(), 1);
     EXPECT_EQ(plainOf(a->attachment<common::LetterQueue>().documents().at(0).rtf), u"Petrović Petar "_s + tail);
@@ -435,9 +435,9 @@ TEST_P(KozePrints, RegistersPrintTheActiveGoatOwnersInThreeOrders)
 // holdings; the pseudo-owner's prints too.
 TEST_P(KozePrints, DataSheetPrintsTheOwnerWhateverHisState)
 {
-    report::testing::expectMatchesGolden(rendered(*common::flockOwnerDataSheet<OwnerTables>(*windows, u"0001"_s)),
+    report::testing::expectMatchesGolden(rendered(*flock::flockOwnerDataSheet<OwnerTables>(*windows, u"0001"_s)),
                                          golden("owner_data_sheet.txt"));
-    EXPECT_TRUE(rendered(*common::flockOwnerDataSheet<OwnerTables>(*windows, u"999"_s)).contains(u"Pseudo vlasnik"_s));
+    EXPECT_TRUE(rendered(*flock::flockOwnerDataSheet<OwnerTables>(*windows, u"999"_s)).contains(u"Pseudo vlasnik"_s));
 }
 
 // The check note on the goats' sheet, the land request of goats, the
@@ -462,7 +462,7 @@ TEST_P(KozePrints, FormsPrintTheOwnerOverTheGoatsForms)
                  {"IspisPodsticajAP", "IspisPodsticajAP.txt", twelve}};
     for (const auto &c : cases) {
         const QString text =
-            rendered(*common::flockOwnerForm<OwnerTables>(*windows, QString::fromLatin1(c.form), u"0001"_s, c.calculation));
+            rendered(*flock::flockOwnerForm<OwnerTables>(*windows, QString::fromLatin1(c.form), u"0001"_s, c.calculation));
         EXPECT_FALSE(text.contains(u"RS0004"_s)) << c.form;
         report::testing::expectMatchesGolden(text, golden(c.file));
     }
@@ -504,7 +504,7 @@ protected:
         addApplicationAnimals(goats);
     }
 
-    QString form(common::ApplicationForm form, const char *owner, const QString &breed = QString())
+    QString form(flock::ApplicationForm form, const char *owner, const QString &breed = QString())
     {
         QString error;
         const auto print = applicationReport(*windows, form, QString::fromLatin1(owner), breed,
@@ -530,7 +530,7 @@ TEST_P(KozeApplications, GoatsAreCountedByBreedAndCategory)
 // under "Kontrolni asistent", blank counts.
 TEST_P(KozeApplications, FormsPrintTheOwnerAndHisFirstTwoBreeds)
 {
-    using F = common::ApplicationForm;
+    using F = flock::ApplicationForm;
     const struct
     {
         F kind;
@@ -553,7 +553,7 @@ TEST_P(KozeApplications, UnreadableGoatsStopTheFormWithAMessage)
     exec(u"DROP TABLE {Ovce}"_s);
     exec(u"CREATE VIEW %1 AS SELECT 1 AS X"_s.arg(table));
     QString error;
-    EXPECT_FALSE(applicationReport(*windows, common::ApplicationForm::LegalPerson, u"0001"_s, QString(), 0, &error));
+    EXPECT_FALSE(applicationReport(*windows, flock::ApplicationForm::LegalPerson, u"0001"_s, QString(), 0, &error));
     EXPECT_FALSE(error.isEmpty());
     windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
     ui::ProcedureCall caller;

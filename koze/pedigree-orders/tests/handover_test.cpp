@@ -39,7 +39,7 @@ constexpr qint32 kToday = 45600;
 // The digits the test draws: 4242, then 1717, and so on; the code they make of order 12.
 const QString kCode = u"04242-012-01717"_s;
 
-common::extracts::FlockCodeRandom drawn()
+flock::extracts::FlockCodeRandom drawn()
 {
     return [n = 0](qint32, qint32) mutable { return ++n % 2 ? 4242 : 1717; };
 }
@@ -81,8 +81,8 @@ struct GoatHandOver
         {.rb = 3, .id = u"KZ55", .sold = kSale, .breed = u"SANSKA"},   // no longer in the register
     };
     static std::vector<const data::TableDef *> openedTables() { return {}; }
-    static const common::extracts::FlockHandOverTables &handOverTables() { return GoatOrders::handOverTables(); }
-    static common::extracts::FlockCodeRandom codeSource() { return drawn(); }
+    static const flock::extracts::FlockHandOverTables &handOverTables() { return GoatOrders::handOverTables(); }
+    static flock::extracts::FlockCodeRandom codeSource() { return drawn(); }
     static inline const QString drawnCode = kCode;
     // What a hand-over under `code` writes.
     static QStringList written(const QString &code)
@@ -180,11 +180,11 @@ FLOCK_HAND_OVER_TWICE_CASE(KozeHandOver, GoatHandOver)
 // form, and not made of the order's day or number.
 TEST_P(KozeHandOver, TheCodesDigitsAreDrawnNotMadeOfTheOrder)
 {
-    const QString code = common::extracts::drawnFlockCode(12);
+    const QString code = flock::extracts::drawnFlockCode(12);
     EXPECT_TRUE(QRegularExpression(u"^\\d{5}-012-\\d{5}$"_s).match(code).hasMatch()) << code.toStdString();
     QSet<QString> codes;
     for (int i = 0; i < 20; ++i)
-        codes.insert(common::extracts::drawnFlockCode(12));
+        codes.insert(flock::extracts::drawnFlockCode(12));
     EXPECT_GT(codes.size(), 15);
 }
 
@@ -193,7 +193,7 @@ TEST_P(KozeHandOver, AnOrganisationNotLinkedOrPast999IsRefusedWithNothingWritten
     const QStringList before = written();
     for (const int organisation : {0, 1000}) {
         SCOPED_TRACE(organisation);
-        const common::extracts::FlockHandOverOutcome refused = handOver(organisation);
+        const flock::extracts::FlockHandOverOutcome refused = handOver(organisation);
         EXPECT_FALSE(refused.result);
         EXPECT_TRUE(refused.result.text().contains(organisation == 0 ? u"M12"_s : u"1000"_s))
             << refused.result.text().toStdString();
@@ -215,7 +215,7 @@ TEST_P(KozeHandOver, AFailureAtAnyTableOfTheSellerChangesNothing)
         const QString table = QString::fromUtf16(c.table);
         SCOPED_TRACE(table.toStdString());
         failOn(*session, table, QString::fromUtf16(c.event));
-        const common::extracts::FlockHandOverOutcome failed = handOver();
+        const flock::extracts::FlockHandOverOutcome failed = handOver();
         EXPECT_FALSE(failed.result);
         EXPECT_EQ(lines(written()), lines(before));
         failNoMore(*session, table);

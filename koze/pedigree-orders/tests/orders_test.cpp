@@ -43,7 +43,7 @@ namespace {
 
 using namespace koze;
 using koze_orders_test::lines;
-namespace fp = common::extracts::flockpedigree;
+namespace fp = flock::extracts::flockpedigree;
 
 class KozeOrders : public koze_orders_test::OrdersTest
 {
@@ -363,7 +363,7 @@ TEST_P(KozeOrders, TheCentralRequestBeforeAndAfterTheHandOver)
     EXPECT_FALSE(opened);
     EXPECT_EQ(shownMessages(), QStringList{u"Ovaj pedigre nije izvezen, nije evidentiran u GOO!"_s});
 
-    ASSERT_TRUE(common::extracts::handOverFlockOrder(*session, GoatOrders::handOverTables(),
+    ASSERT_TRUE(flock::extracts::handOverFlockOrder(*session, GoatOrders::handOverTables(),
                                                      {.order = 5, .organisation = 12, .registrationNumber = u"M12"_s,
                                                       .today = 45600})
                     .result);

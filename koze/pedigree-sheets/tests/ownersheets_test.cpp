@@ -91,8 +91,8 @@ TEST_P(OwnerSheetsTest, ControlSheetTakesEveryBreedsDoesInMilk)
         p.IDM = u"RS-1"_s;
         p.DATUM = day(2024, 2, 20);
     });
-    QList<common::SeasonControlAnimal> animals;
-    ASSERT_TRUE(common::readSeasonControlAnimals(*session, {u"Ovce"_s, QString(), u"KPROIZ"_s, u"KMLEKO"_s, u"PJAG"_s, 0},
+    QList<flock::SeasonControlAnimal> animals;
+    ASSERT_TRUE(flock::readSeasonControlAnimals(*session, {u"Ovce"_s, QString(), u"KPROIZ"_s, u"KMLEKO"_s, u"PJAG"_s, 0},
                                                  u"0001"_s, &animals));
     ASSERT_EQ(animals.size(), 2);   // the yearling, the culled, the male and the show-excluded goats left out
     EXPECT_EQ(animals[0].id, u"RS-1"_s);

@@ -28,8 +28,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using namespace koze;
-using Line = common::FlockLineRun;
-using Sheet = common::FlockSheetRun;
+using Line = flock::FlockLineRun;
+using Sheet = flock::FlockSheetRun;
 
 QString rs(int i) { return u"RS%1"_s.arg(i, 2, 10, QChar(u'0')); }
 
@@ -129,7 +129,7 @@ protected:
 
     // The writer of a test: records the goat and its owner; raises the run's
     // stop request at `stopAt`, where `during` runs too.
-    common::FlockLineRunWindow<KozeTables>::Writer recorder(Outcome &out, const QString &stopAt = QString(),
+    flock::FlockLineRunWindow<KozeTables>::Writer recorder(Outcome &out, const QString &stopAt = QString(),
                                                                std::function<void()> during = {})
     {
         return [this, &out, stopAt, during](bool printer, common::StopRequest &stop, QString *path, QString *) {
@@ -166,7 +166,7 @@ protected:
                  std::function<void()> during = {}, std::function<void(common::PdfRunWindow &)> choose = {})
     {
         Outcome out;
-        common::FlockLineRunWindow<KozeTables> window(run, *session, query, {}, goatLineRunSetup(), nullptr,
+        flock::FlockLineRunWindow<KozeTables> window(run, *session, query, {}, goatLineRunSetup(), nullptr,
                                                          recorder(out, stopAt, std::move(during)));
         EXPECT_FALSE(window.printerBox()->isChecked());
         if (choose)
@@ -178,7 +178,7 @@ protected:
     Outcome flock(Sheet run, const QString &query = QString(), std::function<void(common::PdfRunWindow &)> choose = {})
     {
         Outcome out;
-        common::FlockSheetRunWindow<KozeTables> window(run, *session, query, {}, nullptr, recorder(out));
+        flock::FlockSheetRunWindow<KozeTables> window(run, *session, query, {}, nullptr, recorder(out));
         if (choose)
             choose(window);
         finish(out, window, window.start());
@@ -296,7 +296,7 @@ TEST_P(GoatRunsTest, TheDispatchedCertificates)
 {
     const QDir folder(core::DataRoot::mlistFolder(u"KOZE"_s));
     {
-        common::FlockLineRunWindow<KozeTables> window(Line::ExtractCode, *session, {}, &writeDispatchedSheet,
+        flock::FlockLineRunWindow<KozeTables> window(Line::ExtractCode, *session, {}, &writeDispatchedSheet,
                                                          goatLineRunSetup());
         EXPECT_EQ(window.findChild<QLabel *>(u"KOD"_s)->text(), u"A7"_s);
         ASSERT_TRUE(window.start());
@@ -306,7 +306,7 @@ TEST_P(GoatRunsTest, TheDispatchedCertificates)
         EXPECT_TRUE(folder.exists(u"Cacak_Farma Sljivik  d.o.o._K05.PDF"_s));   // a buck by his tattoo
         EXPECT_TRUE(folder.exists(u"Cacak_Farma Sljivik  d.o.o._RS04.PDF"_s));  // a doe by her identifier
     }
-    common::FlockLineRunWindow<KozeTables> window(Line::RequestOwner, *session, {}, &writeDispatchedSheet,
+    flock::FlockLineRunWindow<KozeTables> window(Line::RequestOwner, *session, {}, &writeDispatchedSheet,
                                                      goatLineRunSetup(), nullptr, {});
     window.fromField()->setText(u"K34"_s);
     window.toField()->setText(u"K35"_s);
@@ -327,7 +327,7 @@ TEST_P(GoatRunsTest, TheRunsAreRegistered)
     for (const char *name : {"Ovce2PDF", "OvceSve2PDF", "Izbor2PDF_Izvod", "IzborOvce4HB", "IzborOvce4HB_V", "IzborOvce2PDF"})
         EXPECT_TRUE(registry.contains(QString::fromLatin1(name))) << name;
     for (const Line run : {Line::ExtractCode, Line::Request, Line::RequestOwner, Line::Order}) {
-        const common::PdfRunMember m = common::flockLineRunMember(run, goatLineRunSetup().folderText);
+        const common::PdfRunMember m = flock::flockLineRunMember(run, goatLineRunSetup().folderText);
         EXPECT_EQ(m.title, u"Ispis matičnih listova u PDF formatu"_s);
         EXPECT_EQ(m.folderText, u"U folderu C:/TOLVENK/MLIST bice kreirani maticni listovi u PDF formatu."_s);
         EXPECT_EQ(m.fields == common::PdfRunMember::Fields::Id4Range, run == Line::Request || run == Line::RequestOwner);

@@ -26,7 +26,7 @@ using ui::RequestCode;
 namespace {
 
 using namespace koze;
-using BrowseOvce = common::flock::FlockRegister;
+using BrowseOvce = flock::FlockRegister;
 
 // The fourteen buttons that need a row, in the pop-up menu's order.
 const QStringList kNeedRows = {u"BrowsePJAG"_s,     u"BrowseKPROIZ"_s,   u"IspisSveOvce"_s,   u"MListGrla"_s,

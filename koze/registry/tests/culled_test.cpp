@@ -25,7 +25,7 @@ using namespace koze;
 
 struct CulledTraits : koze_registry_test::RegistryTraits
 {
-    static const common::flock::CulledFlockDeclaration &culled() { return culledGoats(); }
+    static const flock::CulledFlockDeclaration &culled() { return culledGoats(); }
 };
 
 class KozeCulled : public flockregistrytest::CulledCases<CulledTraits>
@@ -57,7 +57,7 @@ TEST_P(KozeCulled, PeriodsCulledGoatsWithTheirKiddings)
                              u"S3/0/0/0/0/0/0/Vlasnik/Mesto"_s};
     for (const auto &[from, expected] : {std::pair{100, listed}, std::pair{0, listed + QStringList{u"X1/0/0/0/0/0/0/Vlasnik/Mesto"_s}}}) {
         SCOPED_TRACE(from);
-        EXPECT_EQ(common::flock::fillCulledFlock(*session, culledGoats(), from, 200), QStringList{});
+        EXPECT_EQ(flock::fillCulledFlock(*session, culledGoats(), from, 200), QStringList{});
         QStringList got = rows(u"SELECT ID, RB_JAG, UBJ, UBZ, BMJ, BJA, DATUM_PJ, VLASNIK, MESTO FROM {IZLUCENO} ORDER BY ID"_s);
         if (from == 0)
             std::sort(got.begin(), got.end());

@@ -27,7 +27,7 @@ using ui::ResponseCode;
 namespace {
 
 using namespace koze;
-using UpdateOvce = common::flock::FlockForm;
+using UpdateOvce = flock::FlockForm;
 using GF = Ovce::Field;
 
 class KozeGoatForm : public flockregistrytest::AnimalFormFixture<koze_registry_test::RegistryTraits>

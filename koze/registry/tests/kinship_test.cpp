@@ -29,7 +29,7 @@ struct KozeKinshipTraits : kozetest::ProgramTraits
     static constexpr flockregistrytest::KinshipInput emptyMaleInputs[] = {{"TetovirSrodstvoID", "SrodstvoOvceID"}};
 
     static void registerProcedures(ui::ProcedureRegistry &registry) { koze::registerKinshipProcedures(registry); }
-    static const common::KinshipCheckDeclaration &checks() { return koze::goatKinshipChecks(); }
+    static const flock::KinshipCheckDeclaration &checks() { return koze::goatKinshipChecks(); }
     static QList<std::pair<QString, flockregistrytest::KinshipFields>> moreAnimals()
     {
         // The buck's dam at a sire's position only; the buck a great-grandsire.

@@ -26,7 +26,7 @@ using ui::ResponseCode;
 namespace {
 
 using namespace koze;
-using common::flock::OwnerFlock;
+using flock::OwnerFlock;
 
 struct OwnerFlockTraits : koze_registry_test::RegistryTraits
 {

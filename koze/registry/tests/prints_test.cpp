@@ -48,7 +48,7 @@ struct PrintsTraits : kozetest::ProgramTraits
     static inline const QString birthPrefix = u"K"_s;
     static inline const QString xmlFile = u"koze.xml"_s;
     static constexpr bool xmlNumberAsAttribute = true;
-    static QString xmlPath(const QString &owner) { return common::flock::sharedFlockXmlPath(owner); }
+    static QString xmlPath(const QString &owner) { return flock::sharedFlockXmlPath(owner); }
 
     static Pairs organisation()
     {
@@ -95,11 +95,11 @@ struct PrintsTraits : kozetest::ProgramTraits
             {"D04", "B01", "0002", core::dayNumber(2023, 11, 1), core::dayNumber(2023, 6, 1)},
         };
     }
-    static common::FlockPrintTables printTables() { return koze::goatPrintTables(); }
-    static common::FlockOwnerPrintLayout ownerPrintLayout() { return koze::ownerGoatsPrintLayout(); }
-    static common::FlockRegisterPrintLayout registerPrintLayout() { return koze::registerPrintLayout(); }
-    static common::FlockPrintHeading printHeading() { return common::flockPrintHeading(); }
-    static common::FlockXmlLayout xmlLayout() { return koze::goatXmlLayout(); }
+    static flock::FlockPrintTables printTables() { return koze::goatPrintTables(); }
+    static flock::FlockOwnerPrintLayout ownerPrintLayout() { return koze::ownerGoatsPrintLayout(); }
+    static flock::FlockRegisterPrintLayout registerPrintLayout() { return koze::registerPrintLayout(); }
+    static flock::FlockPrintHeading printHeading() { return flock::flockPrintHeading(); }
+    static flock::FlockXmlLayout xmlLayout() { return koze::goatXmlLayout(); }
     static void registerPrints(ui::ProcedureRegistry &registry) { koze::registerRegistryPrints(registry); }
 };
 
@@ -184,14 +184,14 @@ TEST_P(GoatPrintProcedures, PrintsTakeTheHandedQueryOnce)
 // writes to, and says so; a file it cannot write is told, with no confirmation.
 TEST_P(GoatPrintProcedures, ExportWritesIntoTheXmlFolderAndTellsAFailure)
 {
-    EXPECT_EQ(common::flock::sharedFlockXmlPath(u"A/1 "_s), QDir(core::DataRoot::xml()).filePath(u"spisak_ovce_A_1.XML"_s));
+    EXPECT_EQ(flock::sharedFlockXmlPath(u"A/1 "_s), QDir(core::DataRoot::xml()).filePath(u"spisak_ovce_A_1.XML"_s));
     // An owner without a goat gets an empty file.
     exportWritesIntoTheXmlFolderAndTellsAFailure(
         [this] {
             pickOwner(*windows, "0003");
             EXPECT_EQ(call(u"ExportOvceXML"_s), ui::ResponseCode::Completed);
-            EXPECT_EQ(QFileInfo(common::flock::sharedFlockXmlPath(u"0003"_s)).size(), 0);
-            EXPECT_TRUE(QFileInfo::exists(common::flock::sharedFlockXmlPath(u"0003"_s)));
+            EXPECT_EQ(QFileInfo(flock::sharedFlockXmlPath(u"0003"_s)).size(), 0);
+            EXPECT_TRUE(QFileInfo::exists(flock::sharedFlockXmlPath(u"0003"_s)));
             ASSERT_EQ(shown().size(), 2);
             pickOwner(*windows, "0001");
         },

@@ -41,7 +41,7 @@ using flockregistrytest::kOld;
 struct RetaggingTraits : koze_registry_test::RegistryTraits
 {
     static const common::AnimalProfile &idProfile() { return goatIdProfile(); }
-    static const common::flock::FlockProfile &profile() { return goatProfile(); }
+    static const flock::FlockProfile &profile() { return goatProfile(); }
     // The catalogue's columns, the goat's own row among them.
     static QList<flockregistrytest::ReferenceColumn> referenceColumns() { return flockregistrytest::renamedColumns(goatIdProfile()); }
 };
@@ -155,7 +155,7 @@ TEST_P(KozeRetagLogPrint, PrintsThePeriodsRowsInTheOrderChosen)
     for (const auto &[order, query, file] :
          {std::tuple{u"1)PO DATUMU"_s, QString(), "retagged_by_day.txt"},
           std::tuple{u"3)PO STAROM ID"_s, u"UPPER(OVC:TETOVIR) <> 'T2'"_s, "retagged_by_old.txt"}}) {
-        auto print = common::flock::flockRetagLogPrint(*session, goatRetagging().log, order, 100, 101);
+        auto print = flock::flockRetagLogPrint(*session, goatRetagging().log, order, 100, 101);
         print->request().pendingFilter = query;
         report::TextRenderer text;
         ASSERT_EQ(print->runTo(text, print->request()), report::ReportOutcome::Completed)

@@ -88,12 +88,12 @@ TEST_P(KozeShowDeletion, EmptiesTheFirstSlotAfterTheFirstHoldingTheYear)
 TEST_P(KozeShowDeletion, YearZeroAndAFailureChangeNothing)
 {
     const QStringList before = slotsNow();
-    const common::shows::ShowYearRemoval zero = common::shows::removeOwnersShowYear(*session, goatShowSlots(), u"AB01"_s, 0);
+    const flock::shows::ShowYearRemoval zero = flock::shows::removeOwnersShowYear(*session, goatShowSlots(), u"AB01"_s, 0);
     EXPECT_FALSE(zero.result);
-    EXPECT_EQ(zero.result.text(), common::shows::showYearMissingText());
+    EXPECT_EQ(zero.result.text(), flock::shows::showYearMissingText());
     failOn(u"Ovce"_s, u"UPDATE"_s);
-    const common::shows::ShowYearRemoval failed =
-        common::shows::removeOwnersShowYear(*session, goatShowSlots(), u"AB01"_s, 2024);
+    const flock::shows::ShowYearRemoval failed =
+        flock::shows::removeOwnersShowYear(*session, goatShowSlots(), u"AB01"_s, 2024);
     EXPECT_FALSE(failed.result);
     EXPECT_EQ(slotsNow(), before);
 }

@@ -33,7 +33,7 @@ qint32 day(int y, int m, int d)
 class KozeYearlings : public koze_registry_test::GoatRowsTest
 {
 protected:
-    common::reviews::RegisterBatchProgram p = yearlingsProgram();
+    flock::reviews::RegisterBatchProgram p = yearlingsProgram();
     common::YearlingsOutcome transfer()
     {
         return common::transferYearlings(*session, {day(2025, 1, 1), day(2025, 3, 31)}, p.yearlingRules, day(2025, 6, 1),

@@ -413,22 +413,22 @@ TEST_P(GoatRequestsTest, ThePrintsMatchTheirRenderings)
         ASSERT_EQ(print->runTo(out), report::ReportOutcome::Completed) << print->controller().errorString().toStdString();
         report::testing::expectMatchesGolden(out.text(), QStringLiteral(HERDBOOK_TEST_DATA "/") + QLatin1String(golden));
     };
-    rendered(rq::FlockPrints<GoatRequests>::requestLetter(*session, false), "request.txt");
-    rendered(rq::FlockPrints<GoatRequests>::requestLetter(*session, true), "request-owner.txt");
+    rendered(flock::requests::FlockPrints<GoatRequests>::requestLetter(*session, false), "request.txt");
+    rendered(flock::requests::FlockPrints<GoatRequests>::requestLetter(*session, true), "request-owner.txt");
     exec(u"UPDATE {VLASNICI} SET ADRESA = 'Put 5' WHERE SH_VLASNIKA = '0001'"_s);
     datatest::insertRow<ZAHTEVHBV>(*session, [](ZAHTEVHBV &v) { v.BROJ = 8; v.SH_VLASNIKA = u"0004"_s; });
-    rendered(rq::FlockPrints<GoatRequests>::requestOwnerSummary(*session), "owner-summary.txt");
+    rendered(flock::requests::FlockPrints<GoatRequests>::requestOwnerSummary(*session), "owner-summary.txt");
 
     // The letters: G101's sire number from the pedigree (one owner) or the sire's own field (every
     // owner), the dam's from her record; the culled G108, kidded in the period, on the register's alone.
     exec(u"INSERT INTO {PJAG} (RECNO, IDM, IDO, DATUM) VALUES ('99', 'G108', '', :d)"_s, {{u"d"_s, core::dayNumber(2025, 6, 1)}});
     exec(u"UPDATE {Ovce} SET O_HB = 'OHB-1', HBOCA = 'HBO-1', M_ID = 'G206' WHERE ACS = 'G101'"_s);
     exec(u"UPDATE {Ovce} SET GODREG = 2023, BROJ_REGISTRA = 5 WHERE ACS = 'G101'"_s);
-    rq::setFillPeriod({false, core::dayNumber(2025, 1, 1), core::dayNumber(2025, 12, 31)});
+    flock::requests::setFillPeriod({false, core::dayNumber(2025, 1, 1), core::dayNumber(2025, 12, 31)});
     session->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
-    rendered(rq::FlockLetters<GoatRequests>::letter(*session, u"0001"_s), "letter-owner.txt");
-    rq::setFillPeriod({true, core::dayNumber(2025, 1, 1), core::dayNumber(2025, 12, 31)});
-    rendered(rq::FlockLetters<GoatRequests>::letter(*session, QString()), "letter-first-kiddings.txt");
+    rendered(flock::requests::FlockLetters<GoatRequests>::letter(*session, u"0001"_s), "letter-owner.txt");
+    flock::requests::setFillPeriod({true, core::dayNumber(2025, 1, 1), core::dayNumber(2025, 12, 31)});
+    rendered(flock::requests::FlockLetters<GoatRequests>::letter(*session, QString()), "letter-first-kiddings.txt");
 }
 
 // The request's PDF carries "ZahtevZaHB"; one owner's is page images at 200
@@ -445,9 +445,9 @@ TEST_P(GoatRequestsTest, OneOwnersRequestIsWrittenAsPageImagesAt200Dpi)
     for (const bool oneOwner : {true, false}) {
         SCOPED_TRACE(oneOwner);
         const QString path = folder.filePath(oneOwner ? u"owner.pdf"_s : u"request.pdf"_s);
-        auto print = rq::FlockPrints<GoatRequests>::requestLetter(*session, oneOwner);
+        auto print = flock::requests::FlockPrints<GoatRequests>::requestLetter(*session, oneOwner);
         report::PdfReportWriter writer;
-        ASSERT_TRUE(rq::FlockPrints<GoatRequests>::configurePdf(writer, oneOwner));
+        ASSERT_TRUE(flock::requests::FlockPrints<GoatRequests>::configurePdf(writer, oneOwner));
         writer.setFileName(path);
         ASSERT_EQ(print->runTo(writer), report::ReportOutcome::Completed) << writer.errorString().toStdString();
         const QString info = report::testing::runTool(u"pdfinfo"_s, {path});
@@ -483,7 +483,7 @@ TEST_P(GoatRequestsTest, TheSummaryAppliesTheOwnersListsQueryOnce)
     QString handed = u"UPPER(VLA:SH_MESTA) = '21'"_s;
     for (const char *golden : {"owner-summary-one-place.txt", "owner-summary-all.txt"}) {
         SCOPED_TRACE(golden);
-        auto print = rq::FlockPrints<GoatRequests>::requestOwnerSummary(*session);
+        auto print = flock::requests::FlockPrints<GoatRequests>::requestOwnerSummary(*session);
         print->request().pendingFilter = std::exchange(handed, QString());
         report::TextRenderer out;
         ASSERT_EQ(print->runTo(out), report::ReportOutcome::Completed) << print->controller().errorString().toStdString();

@@ -38,7 +38,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using namespace koze_shows_test;
-namespace flock = common::shows::flock;
 
 struct RecordPrintsTraits
 {
@@ -63,7 +62,7 @@ protected:
     // The central rows summarised, and the office of 2024 in the buffer, as the lists leave it.
     void summariseAndSelectOffice()
     {
-        common::shows::RegistryShows shows(*session, registryShowProfile(), core::Clock::current());
+        flock::shows::RegistryShows shows(*session, registryShowProfile(), core::Clock::current());
         ASSERT_TRUE(shows.open());
         ASSERT_TRUE(shows.summarise(u"M12"_s).isEmpty());
         SMOTRAROO &office = session->record<SMOTRAROO>();
@@ -88,7 +87,7 @@ TEST_P(KozePrints, PrintsASupplementsRecordWithItsCategoryCountsAndTheMainOrgani
         addItem(2, u"SANSKA"_s, n, category, born, n == 3 ? u"OLD03"_s : QString());
     }
     select(2, u"SANSKA"_s);
-    report::testing::expectMatchesGolden(render(flock::commissionRecordPrint<KozeShows>(*session, false)),
+    report::testing::expectMatchesGolden(render(flock::shows::commissionRecordPrint<KozeShows>(*session, false)),
                                          golden("record.txt"));
 }
 
@@ -102,7 +101,7 @@ TEST_P(KozePrints, PrintsTheAutochthonousRecordWithTheHoldingsFilledFirst)
     addItem(0, u"BALKANSKA"_s, 1, 1, day(2021, 3, 1));
     addItem(0, u"BALKANSKA"_s, 2, 1, day(2021, 3, 1), u"OLD02"_s);
     select(0, u"BALKANSKA"_s);
-    report::testing::expectMatchesGolden(render(flock::commissionRecordPrint<KozeShows>(*session, true)),
+    report::testing::expectMatchesGolden(render(flock::shows::commissionRecordPrint<KozeShows>(*session, true)),
                                          golden("record_autochthonous.txt"));
     data::Statement st(*session, u"SELECT HID FROM {KZAPO_NS} WHERE TETOVIR = '01'"_s);
     ASSERT_TRUE(st.exec() && st.next());
@@ -116,7 +115,7 @@ TEST_P(KozePrints, PrintsTheYearsHeadsWithTheirTotals)
     addHead(0, u"SANSKA"_s, u"V1"_s, 5, 2, 1);
     addHead(1, u"SANSKA"_s, u"V1"_s, 2, 0, 0);
     addHead(0, u"BALKANSKA"_s, u"V3"_s, 7, 1, 0);
-    report::testing::expectMatchesGolden(render(flock::yearsRecordsPrint<KozeShows>(*session, 2024, false)),
+    report::testing::expectMatchesGolden(render(flock::shows::yearsRecordsPrint<KozeShows>(*session, 2024, false)),
                                          golden("years.txt"));
 }
 
@@ -133,9 +132,9 @@ TEST_P(KozePrints, PrintsTheCentralShowsByOfficeOwnerAndHolding)
     addRow(u"R1"_s, 2023, u"B1"_s, u"RS001"_s, u"T1"_s, 11, day(2023, 5, 10), 7);
     addRow(u"R2"_s, 2023, u"B3"_s, u"RS004"_s, u"T4"_s, 0, day(2023, 6, 1), 1);
     ASSERT_NO_FATAL_FAILURE(summariseAndSelectOffice());
-    report::testing::expectMatchesGolden(render(flock::officeSummaryPrint<KozeShows>(*session)), golden("offices.txt"));
-    report::testing::expectMatchesGolden(render(flock::ownerSummaryPrint<KozeShows>(*session)), golden("owners.txt"));
-    report::testing::expectMatchesGolden(render(flock::showRowsPrint<KozeShows>(*session, false)), golden("officerows.txt"));
+    report::testing::expectMatchesGolden(render(flock::shows::officeSummaryPrint<KozeShows>(*session)), golden("offices.txt"));
+    report::testing::expectMatchesGolden(render(flock::shows::ownerSummaryPrint<KozeShows>(*session)), golden("owners.txt"));
+    report::testing::expectMatchesGolden(render(flock::shows::showRowsPrint<KozeShows>(*session, false)), golden("officerows.txt"));
 }
 
 // The show prints and the commission record written as PDF files carry their
@@ -162,15 +161,15 @@ TEST_P(KozePrints, ShowPrintsNameTheirPdfDocumentAndProgressWindow)
         std::unique_ptr<report::ViewReport> report;
     } cases[] = {
         {"IspisSmotreROO", "Report SMOTRAVLA", "SMOTRAVLA Report", "IspisSmotreVLA", "IspisSmotreVLA",
-         flock::officeSummaryPrint<KozeShows>(*session)},
+         flock::shows::officeSummaryPrint<KozeShows>(*session)},
         {"IspisSmotreVLA", "Report SMOTRAVLA", "SMOTRAVLA Report", "IspisSmotreVLA", "IspisSmotreVLA",
-         flock::ownerSummaryPrint<KozeShows>(*session)},
+         flock::shows::ownerSummaryPrint<KozeShows>(*session)},
         {"IspisSmotraGrlaROO", "Report SMOTRAROO", "SMOTRAROO Report", "IspisSmotraGrlaROO", "IspisSmotraGrlaROO",
-         flock::showRowsPrint<KozeShows>(*session, false)},
+         flock::shows::showRowsPrint<KozeShows>(*session, false)},
         {"IspisSmotraGrlaVLA", "Report SMOTRAROO", "SMOTRAROO Report", "IspisSmotraGrlaROO", "IspisSmotraGrlaROO",
-         flock::showRowsPrint<KozeShows>(*session, true)},
+         flock::shows::showRowsPrint<KozeShows>(*session, true)},
         {"IspisZapisnikaO_NS", "Report KZAPO_NS", "Zapisnik", "Zapisnik", "",
-         flock::commissionRecordPrint<KozeShows>(*session, false)},
+         flock::shows::commissionRecordPrint<KozeShows>(*session, false)},
     };
     QTemporaryDir dir;
     for (const auto &c : cases) {
@@ -203,7 +202,7 @@ TEST_P(KozePrints, PrintsAnOwnersRowsUnderTheListsQueryOnce)
     report::TextRenderer text;
     report::ReportRequest request;
     request.pendingFilter = u"SMO:KLASA = 'E'"_s;
-    EXPECT_EQ(flock::showRowsPrint<KozeShows>(*session, true)->runTo(text, request), report::ReportOutcome::Completed);
+    EXPECT_EQ(flock::shows::showRowsPrint<KozeShows>(*session, true)->runTo(text, request), report::ReportOutcome::Completed);
     report::testing::expectMatchesGolden(text.text(), golden("ownerrows.txt"));
 }
 
@@ -237,7 +236,7 @@ TEST_P(KozePrints, PrintsAnOwnersGoatsWithTheirSummaryAndBlankAveragesWithoutADi
     ASSERT_TRUE(session->access<VLASNICI>().fetch(VLASNICI::Key::PO_SHVLASNIKA));
     report::TextRenderer text;
     report::ReportRequest request;
-    EXPECT_EQ(flock::flockSheetPrint<KozeShows>(*session)->runTo(text, request), report::ReportOutcome::Completed);
+    EXPECT_EQ(flock::shows::flockSheetPrint<KozeShows>(*session)->runTo(text, request), report::ReportOutcome::Completed);
     report::testing::expectMatchesGolden(text.text(), golden("goatsheet.txt"));
 }
 

@@ -18,14 +18,14 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using namespace koze_shows_test;
-using common::shows::FlockRecords;
-using common::shows::RecordKey;
-using common::shows::RecordRun;
+using flock::shows::FlockRecords;
+using flock::shows::RecordKey;
+using flock::shows::RecordRun;
 
 struct RecordTraits
 {
     using Item = KZAPO_NS;
-    static common::shows::FlockRecordProfile recordProfile() { return koze::recordProfile(); }
+    static flock::shows::FlockRecordProfile recordProfile() { return koze::recordProfile(); }
     static constexpr int itemNumber = 0;
     static constexpr std::optional<int> itemMark = 0;
 };
@@ -263,7 +263,7 @@ TEST_P(KozeRecords, MakesUpTheWeightsByGroupCategoryAndAge)
     }
     for (const char *breed : {"SANSKA", "WSANSKA", "ALPINA"})
         (void)records->fillShowData({2024, 0, u"V1"_s, QString::fromLatin1(breed)}, show,
-                                    common::shows::WeightFill::Every);
+                                    flock::shows::WeightFill::Every);
     for (const Case &c : cases) {
         const KZAPO_NS i = item(QString::fromLatin1(c.tattoo));
         EXPECT_DOUBLE_EQ(i.MASA, c.expected) << c.tattoo;

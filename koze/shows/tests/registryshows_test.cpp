@@ -66,12 +66,12 @@ TEST_P(KozeRegistryShows, FindsEachRowsGoatByKeyByIdentifierOrByTattooWithinTheO
     addRow(u"R1"_s, 2023, u"B1"_s, u"X5"_s, u"T5"_s, 7, day(2023, 5, 1), 9);
     addRow(u"R2"_s, 2024, u"B1"_s, u"X4"_s, u"T4"_s, 0, show, 9);
 
-    const common::shows::TakeResult r = take(u"R1"_s, 2024);
+    const flock::shows::TakeResult r = take(u"R1"_s, 2024);
     ASSERT_TRUE(r.result.ok()) << r.result.text().toStdString();
     EXPECT_EQ(r.read, 6);
     EXPECT_EQ(r.taken, 3);
     QStringList failed;
-    for (const common::shows::TakeFailure &f : r.failures)
+    for (const flock::shows::TakeFailure &f : r.failures)
         failed << f.identifier + u' ' + f.tattoo;
     EXPECT_EQ(failed, (QStringList{u"RS004 T4"_s, u"RS005 T5"_s, u"RS006 T6"_s}));
     EXPECT_FALSE(r.failures.last().error.isEmpty()) << "the refused number is told";
@@ -109,7 +109,7 @@ TEST_P(KozeRegistryShows, OneOwnersTakeReadsOnlyThatHoldingsRows)
     addGoat(u"A3"_s, u"T3"_s, u"V3"_s);
     addRow(u"R1"_s, 2024, u"B1"_s, u"A1"_s, u"T1"_s, 0, day(2024, 5, 1), 1);
     addRow(u"R1"_s, 2024, u"B3"_s, u"A3"_s, u"T3"_s, 0, day(2024, 5, 1), 2);
-    const common::shows::TakeResult r = take(u"R1"_s, 2024, u"B3"_s);
+    const flock::shows::TakeResult r = take(u"R1"_s, 2024, u"B3"_s);
     EXPECT_EQ(r.read, 1);
     EXPECT_EQ(storedAnimal(u"A3"_s).RBNASMOTRI, 2);
     EXPECT_EQ(storedAnimal(u"A1"_s).RBNASMOTRI, 0);

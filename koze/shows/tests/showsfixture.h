@@ -35,7 +35,7 @@ struct ShowsTraits : flockshowstest::ShowTables<kozetest::EngineTest, Ovce, VLAS
     static constexpr flockshowstest::ShowOffice offices[] = {{3, "ROO Novi Sad", "R1"}, {4, "ROO Sombor", "R2"}};
 
     static void nameShowSummaries(data::Session &session) { koze::nameShowSummaries(session); }
-    static common::shows::RegistryShowProfile registryProfile() { return koze::registryShowProfile(); }
+    static flock::shows::RegistryShowProfile registryProfile() { return koze::registryShowProfile(); }
 };
 
 class ShowsTest : public flockshowstest::ShowsFixture<ShowsTraits>

@@ -301,7 +301,7 @@ protected:
     }
     QStringList wool(int year)
     {
-        return run(rv::showYieldStatements(session->dialect(), year, ovce::showYieldProgram().tables));
+        return run(flock::reviews::showYieldStatements(session->dialect(), year, ovce::showYieldProgram().tables));
     }
 };
 
@@ -401,7 +401,7 @@ TEST_P(OvceBatches, WeightsFromTheRegisterNeverOverwriteAValue)
 class OvceYearlings : public OvceBatches
 {
 protected:
-    rv::RegisterBatchProgram p = ovce::registerBatchProgram();
+    flock::reviews::RegisterBatchProgram p = ovce::registerBatchProgram();
     common::YearlingsOutcome transfer()
     {
         return common::transferYearlings(*session, {day(2025, 1, 1), day(2025, 3, 31)}, p.yearlingRules, kToday,

@@ -108,7 +108,7 @@ protected:
         refuseStatements(table, event, when, u"odbijeno"_s);
     }
 
-    common::reviews::RegisterBatchProgram program;
+    flock::reviews::RegisterBatchProgram program;
     std::unique_ptr<core::FixedClock> clock;
     std::unique_ptr<core::ClockOverride> clockGuard;
 };

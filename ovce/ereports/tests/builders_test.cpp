@@ -32,6 +32,7 @@
 
 
 using namespace common::ereports;
+using namespace flock::ereports;
 using namespace ovce;
 using namespace ovce::ereports;
 

@@ -55,7 +55,7 @@ struct PeriodListTraits
                                                             {"M12", "Ovce", "2", 0, 0}, {"M99", "Ovce", "1", 1, 0}, {"M12", "Koze", "1", 1, 0}};
 
     static void registerProcedures(ui::ProcedureRegistry &registry) { registerEReportProcedures(registry); }
-    static const common::ereports::RequestProfile &profile() { return ereports::requestProfile(); }
+    static const flock::ereports::RequestProfile &profile() { return ereports::requestProfile(); }
 };
 
 class PeriodList : public flocksendtest::PeriodListFixture<PeriodListTraits>
@@ -120,12 +120,12 @@ TEST_P(PeriodList, TheViewShowsThePeriodsRowsAndAQueryNarrowsThem)
 {
     windows->setAnswer(1);
     onPeriod(u"1"_s, [](ui::ListWindow &list) { list.button(u"send"_s)->click(); });
-    common::ereports::RequestPeriod period;
+    flock::ereports::RequestPeriod period;
     ASSERT_NO_FATAL_FAILURE(viewPeriod(u"1"_s, &period));
     expectTheViewCountsItsRowAndAQueryNarrowsIt(u"VidiEIKP_O"_s, u"EOK:ACS = 'E9'"_s);
     // Another period's view is empty.
     period.period.mark = u"2023"_s;
-    common::ereports::setViewedPeriod(period);
+    flock::ereports::setViewedPeriod(period);
     EXPECT_TRUE(windows->call<ui::ListWindow>(u"VidiEIKP_O"_s, ui::RequestCode::None, shared, [](ui::ListWindow &view) {
         EXPECT_EQ(view.list()->totalRows(), 0);
     }));
@@ -145,10 +145,10 @@ TEST_P(PeriodList, TheRegistersViewListsByBreedYearAndNumber)
             r.GODREG = qint16(l.year);
             r.BROJ_REGISTRA = QString::fromLatin1(l.number);
         }));
-    common::ereports::RequestPeriod period;
+    flock::ereports::RequestPeriod period;
     period.organisationId = u"M12"_s;
     period.period.mark = u"2024"_s;
-    common::ereports::setViewedPeriod(period);
+    flock::ereports::setViewedPeriod(period);
     EXPECT_TRUE(windows->call<ui::ListWindow>(u"VidiEIReg_O"_s, ui::RequestCode::None, shared, [](ui::ListWindow &view) {
         QStringList lambs;
         view.list()->first();
@@ -164,13 +164,13 @@ TEST_P(PeriodList, TheViewsOfficeAndBreedGoToTheSummaryItStarts)
 {
     windows->setAnswer(1);
     onPeriod(u"1"_s, [](ui::ListWindow &list) { list.button(u"send"_s)->click(); });
-    common::ereports::RequestPeriod period;
+    flock::ereports::RequestPeriod period;
     ASSERT_NO_FATAL_FAILURE(viewPeriod(u"1"_s, &period));
-    std::optional<common::ereports::ViewChoice> handed;
+    std::optional<flock::ereports::ViewChoice> handed;
     ui::ProcedureRegistry::program().remove(u"Ispis_EI_KP_Spec"_s);
     ui::ProcedureRegistry::program().add(u"Ispis_EI_KP_Spec"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
                             [&handed](const ui::ProcedureCall &call) {
-                                handed = common::ereports::viewChoiceOf(call);
+                                handed = flock::ereports::viewChoiceOf(call);
                                 EXPECT_EQ(call.handed.query, QString());
                                 return ui::ResponseCode::Completed;
                             });

@@ -27,10 +27,10 @@ namespace {
 class SentPrints : public ovcetest::EngineTest
 {
 protected:
-    static common::ereports::RequestPeriod period() { return flocksendtest::sentPeriod(u"1"_s); }
+    static flock::ereports::RequestPeriod period() { return flocksendtest::sentPeriod(u"1"_s); }
     static QString rendered(report::ViewReport &print) { return flocksendtest::renderedPrint(print); }
 
-    const common::ereports::SentPrintTexts texts = sentPrintTexts(u"OOO Ovčar Kulpin"_s);
+    const flock::ereports::SentPrintTexts texts = sentPrintTexts(u"OOO Ovčar Kulpin"_s);
 };
 
 INSTANTIATE_TEST_SUITE_P(Engines, SentPrints, HB_ENGINES);
@@ -59,10 +59,10 @@ TEST_P(SentPrints, TheProductivityControlPrintsEachOwnerAndBreedFromPageOne)
             r.TMASA = 60;
             r.BROJ_ROD = e.born;
         }));
-    const auto print = common::ereports::productivityPrint(*session, EIOKP::def(), period(), texts);
+    const auto print = flock::ereports::productivityPrint(*session, EIOKP::def(), period(), texts);
     report::testing::expectMatchesGolden(rendered(*print), QStringLiteral(HERDBOOK_TEST_DATA "/productivity.txt"));
     // The view's query narrows the print.
-    const auto queried = common::ereports::productivityPrint(*session, EIOKP::def(), period(), texts);
+    const auto queried = flock::ereports::productivityPrint(*session, EIOKP::def(), period(), texts);
     queried->request().pendingFilter = u"EOK:TETOVIR = 'T4'"_s;
     const QString text = rendered(*queried);
     EXPECT_TRUE(text.contains(u"RST4"_s));
@@ -93,7 +93,7 @@ TEST_P(SentPrints, TheCulledSheepAreListedInTheChosenOrderWithTheRamsMarked)
             r.UBJ = qint16(2 * s.lambings);
             r.SH_SLUZBE = 3;
         }));
-    const auto print = common::ereports::culledPrint(*session, EIIZLUCEN_O::def(), period(), u"po id broju"_s, texts);
+    const auto print = flock::ereports::culledPrint(*session, EIIZLUCEN_O::def(), period(), u"po id broju"_s, texts);
     report::testing::expectMatchesGolden(rendered(*print), QStringLiteral(HERDBOOK_TEST_DATA "/culled.txt"));
 }
 
@@ -118,14 +118,14 @@ TEST_P(SentPrints, TheLambingRegisterPrintsByBreedYearAndNumber)
             r.DATUMZ = l.weaned ? core::dayNumber(2024, 5, 1) : 0;
             r.TEZINA = 4.2;
         }));
-    common::ereports::SentPrintTexts register_ = texts;
+    flock::ereports::SentPrintTexts register_ = texts;
     register_.address = u"Glavna 1"_s;
     register_.place = u"Kulpin"_s;
     register_.birthsTitle = u"ЈАГЊЕЊА"_s;
     register_.young = u"Ј А Г Њ Е"_s;
     register_.birth = u"Јагњење"_s;
     register_.atBirth = u"јагњењу"_s;
-    const auto print = common::ereports::registerPrint(*session, EIREGO::def(), period(), register_);
+    const auto print = flock::ereports::registerPrint(*session, EIREGO::def(), period(), register_);
     report::testing::expectMatchesGolden(rendered(*print), QStringLiteral(HERDBOOK_TEST_DATA "/register.txt"));
 }
 

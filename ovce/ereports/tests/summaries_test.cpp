@@ -28,14 +28,14 @@
 
 using namespace Qt::StringLiterals;
 using namespace ovce;
-using common::ereports::SummaryChoice;
+using flock::ereports::SummaryChoice;
 
 namespace {
 
 class SentSummaries : public flocksendtest::SentPrintsTest<ovcetest::EngineTest>
 {
 protected:
-    static common::ereports::RequestPeriod period() { return flocksendtest::sentPeriod(); }
+    static flock::ereports::RequestPeriod period() { return flocksendtest::sentPeriod(); }
 
     // The rendering; a text running into another or off the sheet fails.
     QString run(report::ViewReport &print)
@@ -48,21 +48,21 @@ protected:
 
     QString ownerSummary(OwnerSummaryKind kind, const SummaryChoice &choice, const QString &order = u"PO NAZIVU VLASNIKA"_s)
     {
-        const common::ereports::OwnerSummary &summary = ovce::ownerSummary(kind);
-        EXPECT_EQ(common::ereports::fillOwnerSummary(*session, summary, period(), choice), QStringList());
-        const auto print = common::ereports::ownerSummaryPrint(*session, summary, period(), choice, order, u"OOO Ovčar Kulpin"_s);
+        const flock::ereports::OwnerSummary &summary = ovce::ownerSummary(kind);
+        EXPECT_EQ(flock::ereports::fillOwnerSummary(*session, summary, period(), choice), QStringList());
+        const auto print = flock::ereports::ownerSummaryPrint(*session, summary, period(), choice, order, u"OOO Ovčar Kulpin"_s);
         const QString text = run(*print);
-        common::ereports::dropSummaryTable(*session, *summary.work);
+        flock::ereports::dropSummaryTable(*session, *summary.work);
         return text;
     }
 
     QString breedSummary(const SummaryChoice &choice)
     {
-        const common::ereports::BreedSummary &summary = lambingRegisterSummary();
-        EXPECT_EQ(common::ereports::fillBreedSummary(*session, summary, period(), choice), QStringList());
-        const auto print = common::ereports::breedSummaryPrint(*session, summary, period(), u"OOO Ovčar Kulpin"_s);
+        const flock::ereports::BreedSummary &summary = lambingRegisterSummary();
+        EXPECT_EQ(flock::ereports::fillBreedSummary(*session, summary, period(), choice), QStringList());
+        const auto print = flock::ereports::breedSummaryPrint(*session, summary, period(), u"OOO Ovčar Kulpin"_s);
         const QString text = run(*print);
-        common::ereports::dropSummaryTable(*session, *summary.work);
+        flock::ereports::dropSummaryTable(*session, *summary.work);
         return text;
     }
 

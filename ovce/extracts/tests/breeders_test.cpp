@@ -215,7 +215,7 @@ TEST_P(OvceBreeders, TheOrderOwnersFileByteForByte)
             z.BROJ_GRLA = qint16(animals);
         }));
     session->record<IZVNAL>().BROJ = 5;
-    auto xml = common::extracts::flockOwnersSummaryXml(*session, ov::summaryProfile());
+    auto xml = flock::extracts::flockOwnersSummaryXml(*session, ov::summaryProfile());
     ASSERT_TRUE(xml);
     const QString item = u" <odgajivac>\r\n  <red_br>\r\n%1\r\n  </red_br>\r\n  <naziv_odgajivaca>\r\n%2\r\n  </naziv_odgajivaca>\r\n"
                          "  <mesto_odgajivaca>\r\nSombor\r\n  </mesto_odgajivaca>\r\n  <bpg_odgajivaca>\r\nBPG:12345\r\n  </bpg_odgajivaca>\r\n"
@@ -227,7 +227,7 @@ TEST_P(OvceBreeders, TheOrderOwnersFileByteForByte)
     expectWellFormed(*xml, u"specifikacija.XML"_s);
     // An order without owners: an empty file.
     session->record<IZVNAL>().BROJ = 6;
-    xml = common::extracts::flockOwnersSummaryXml(*session, ov::summaryProfile());
+    xml = flock::extracts::flockOwnersSummaryXml(*session, ov::summaryProfile());
     ASSERT_TRUE(xml);
     EXPECT_TRUE(xml->isEmpty());
     const QString path = folder.filePath(u"prazna.XML"_s);

@@ -37,7 +37,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using namespace ovce;
-namespace ex = common::extracts;
+namespace ex = flock::extracts;
 
 qint32 day(int y, int m, int d)
 {
@@ -370,7 +370,7 @@ TEST_P(OvceExtractPrint, TheRetaggedSheepOfThePeriod)
           {u"3)PO STAROM ID"_s, u"REM:NOVI_ID = 'RS100'"_s, "IspisRemarkiraniGrlaUpit.txt"}}) {
         SCOPED_TRACE(golden);
         auto print =
-            common::flock::flockRetagLogPrint(*session, extracts::retagLog(), order, day(2025, 1, 1), day(2025, 12, 31));
+            flock::flockRetagLogPrint(*session, extracts::retagLog(), order, day(2025, 1, 1), day(2025, 12, 31));
         print->request().pendingFilter = query;
         report::TextRenderer text;
         print->controller().setFixedOutput(&text);

@@ -371,7 +371,7 @@ TEST_P(HerdBookRequests, TheLetterGroupsTheSheepByBreedOfficeAndOwnerAndTheOwner
     session->record<ZAHTEVHBV>().SH_VLASNIKA = u"0001"_s;
     for (const bool oneOwner : {false, true}) {
         SCOPED_TRACE(oneOwner);
-        auto print = rq::FlockPrints<SheepRequests>::requestLetter(*session, oneOwner);
+        auto print = flock::requests::FlockPrints<SheepRequests>::requestLetter(*session, oneOwner);
         report::TextRenderer out;
         ASSERT_EQ(print->runTo(out), report::ReportOutcome::Completed);
         report::testing::expectMatchesGolden(
@@ -379,7 +379,7 @@ TEST_P(HerdBookRequests, TheLetterGroupsTheSheepByBreedOfficeAndOwnerAndTheOwner
     }
     // The summary of the request's owners, with their counts.
     exec(u"UPDATE {VLASNICI} SET ADRESA = 'Put 5' WHERE SH_VLASNIKA = '0001'"_s);
-    auto summary = rq::FlockPrints<SheepRequests>::requestOwnerSummary(*session);
+    auto summary = flock::requests::FlockPrints<SheepRequests>::requestOwnerSummary(*session);
     report::TextRenderer out;
     ASSERT_EQ(summary->runTo(out), report::ReportOutcome::Completed);
     report::testing::expectMatchesGolden(out.text(), QStringLiteral(HERDBOOK_TEST_DATA "/owner_summary.txt"));
@@ -396,8 +396,8 @@ TEST_P(HerdBookRequests, TheSheepLetterPrintsTheDueSheepOfThePeriod)
     struct Case { const char *name; bool firstLambing; const char *owner; };
     for (const Case c : {Case{"letter-flock.txt", false, "0001"}, Case{"letter-first-lambings.txt", true, ""}}) {
         SCOPED_TRACE(c.name);
-        rq::setFillPeriod({c.firstLambing, core::dayNumber(2025, 1, 1), core::dayNumber(2025, 12, 31)});
-        auto print = rq::FlockLetters<SheepRequests>::letter(*session, QString::fromLatin1(c.owner));
+        flock::requests::setFillPeriod({c.firstLambing, core::dayNumber(2025, 1, 1), core::dayNumber(2025, 12, 31)});
+        auto print = flock::requests::FlockLetters<SheepRequests>::letter(*session, QString::fromLatin1(c.owner));
         report::TextRenderer out;
         ASSERT_EQ(print->runTo(out), report::ReportOutcome::Completed) << print->controller().errorString().toStdString();
         report::testing::expectMatchesGolden(out.text(), QStringLiteral(HERDBOOK_TEST_DATA "/") + QLatin1String(c.name));

@@ -242,7 +242,7 @@ TEST_P(OvceClosedRegister, TheClosingWindowShowsTheMaximumAndRefusesALowerStart)
     young(u"a"_s, day(2024, 1, 5), u"0001"_s, u"E1"_s, 7);
     young(u"b"_s, day(2024, 2, 5));
     workingPeriod(day(2024, 2, 1), day(2024, 2, 28));
-    common::breedRegisterValues().lastNumber = 3;
+    flock::breedRegisterValues().lastNumber = 3;
     callWindow<ui::WindowController>(u"SetZakljuciRegistar"_s, RequestCode::None, [&](ui::WindowController &w) {
         EXPECT_EQ(w.widget()->windowTitle(), u"ZAKLJUČIVANJE REGISTRA JAGNJENJA"_s);
         EXPECT_EQ(w.widget()->findChild<QLabel *>(u"maximum"_s)->text().trimmed(), u"7"_s);
@@ -252,7 +252,7 @@ TEST_P(OvceClosedRegister, TheClosingWindowShowsTheMaximumAndRefusesALowerStart)
     });
     EXPECT_TRUE(shownMessages().join(u" "_s).contains(u"manji od najvećeg"_s)) << shownMessages().join(u"/"_s).toStdString();
     EXPECT_EQ(numbers(), (QStringList{u"a|7"_s, u"b|8"_s}));
-    EXPECT_EQ(common::breedRegisterValues().lastNumber, 7);
+    EXPECT_EQ(flock::breedRegisterValues().lastNumber, 7);
     // The closing that went through says what it numbered.
     EXPECT_EQ(shownMessages().last(), u"Registar je zaključen: numerisano je 1 grlo, brojem 8."_s);
 }
@@ -341,7 +341,7 @@ TEST_P(OvceClosedRegister, TheTattooWindowAsksAboutNumberedLambsAndKeepsTheNextN
     });
     EXPECT_TRUE(shownMessages().contains(u"Upis tetovira i kod grla koja imaju dodeljen broj registra?"_s));
     EXPECT_EQ(tattoos(), (QStringList{u"1|240007"_s, u"2|"_s}));
-    EXPECT_EQ(common::breedRegisterValues().firstTattoo, 8u);
+    EXPECT_EQ(flock::breedRegisterValues().firstTattoo, 8u);
 }
 
 // Closings of a register year's periods in every order, each from the highest
@@ -398,9 +398,9 @@ TEST_P(OvceClosedRegister, TwoTattooRunsWithARestartBetweenGiveNoTattooTwice)
     young(u"c"_s, day(2024, 4, 1));
     young(u"d"_s, day(2024, 4, 2));
     const auto run = [&](data::Session &s, qint32 from, qint32 to) {
-        common::breedRegisterValues() = {};
+        flock::breedRegisterValues() = {};
         br::FlockTattooRequest request{.period = {.breed = kBreed, .from = from, .to = to},
-                                       .first = common::breedRegisterValues().firstTattoo, .format = {}};
+                                       .first = flock::breedRegisterValues().firstTattoo, .format = {}};
         const br::FlockTattooOutcome out = br::assignFlockTattoos(s, ovce::lambingRegister(), request);
         EXPECT_TRUE(out.result) << out.result.text().toStdString();
         return out;

@@ -29,7 +29,7 @@ using ui::ResponseCode;
 
 namespace {
 
-using LambingForm = common::FlockBirthForm<ovce::LambingRecords>;
+using LambingForm = flock::FlockBirthForm<ovce::LambingRecords>;
 using ovce::PJAG;
 using P = PJAG::Field;
 using ovce_lambing_test::day;
@@ -221,7 +221,7 @@ TEST_P(OvceLambingForms, TheDamsFormEntersQuadrupletsLambAfterLamb)
 
 TEST_P(OvceLambingForms, TheSaveIsOneTransaction)
 {
-    const common::FlockBirthProfile &p = ovce::lambingProfile();
+    const flock::FlockBirthProfile &p = ovce::lambingProfile();
     data::Session &s = *windows;
     auto yearling = [&s](const QString &acs) {
         return [&s, acs] {
@@ -236,9 +236,9 @@ TEST_P(OvceLambingForms, TheSaveIsOneTransaction)
         };
     };
     ASSERT_TRUE(s.access<PJAG>().open());
-    common::FlockBirthSave service(s, ovce::lambingTables(), p);
+    flock::FlockBirthSave service(s, ovce::lambingTables(), p);
     // A refused row leaves the dam as she was and makes no yearling.
-    common::FlockBirthWrite w{.insert = true, .rowId = u"1"_s, .young = u"RS0000000400"_s, .dam = u"RS0000000001"_s,
+    flock::FlockBirthWrite w{.insert = true, .rowId = u"1"_s, .young = u"RS0000000400"_s, .dam = u"RS0000000001"_s,
                               .day = day(2025, 2, 20)};
     w.writeYearling = yearling(u"RS0000000400"_s);
     w.writeRow = [] { return data::Result(data::Error(-1, u"refused"_s)); };
@@ -257,17 +257,17 @@ TEST_P(OvceLambingForms, TheSaveIsOneTransaction)
                    ? data::Result()
                    : data::Result(data::Error(-1, u"row"_s));
     };
-    const common::FlockBirthResult saved = service.save(w);
+    const flock::FlockBirthResult saved = service.save(w);
     EXPECT_TRUE(saved.saved());
     EXPECT_TRUE(saved.yearlingFailed);
     EXPECT_EQ(column(u"SELECT SILJEZE, JAG_DATUM FROM {Ovce} WHERE ACS = 'RS0000000001'"_s),
               QStringList{u"0|%1"_s.arg(day(2025, 2, 20))});
     EXPECT_EQ(column(u"SELECT RECNO FROM {PJAG}"_s), QStringList{u"1"_s});
     // The identifier is checked again in the save: a second workstation's lamb is refused.
-    common::FlockBirthWrite again = w;
+    flock::FlockBirthWrite again = w;
     again.rowId = u"2"_s;
     again.writeYearling = {};
-    const common::FlockBirthResult refused = service.save(again);
+    const flock::FlockBirthResult refused = service.save(again);
     EXPECT_TRUE(refused.duplicate);
     EXPECT_EQ(refused.message, u"Duplikat ID broj !"_s);
     // The record number: 15 digits, drawn again while a row holds it.

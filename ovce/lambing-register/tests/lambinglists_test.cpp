@@ -178,7 +178,7 @@ TEST_P(OvceLambingLists, TheDuplicateWindowsOnTheirCases)
     EXPECT_EQ(ok, ResponseCode::Completed);
     EXPECT_EQ(listed, 2);
     EXPECT_EQ(state->period().from, day(2025, 1, 5));
-    EXPECT_EQ(common::flockRegisterOffice(), u"BG"_s);
+    EXPECT_EQ(flock::flockRegisterOffice(), u"BG"_s);
     const ResponseCode cancelled =
         callWindow<ui::WindowController>(u"OdDoDatumaReg"_s, RequestCode::None, [&](ui::WindowController &w) {
             w.widget()->findChild<QLineEdit *>(u"to"_s)->setText(u"20/02/25"_s);

@@ -73,7 +73,7 @@ protected:
         windows->record<ovce::Rase>().RASA = u"PRAMENKA"_s;
     }
 
-    common::FlockRegisterSelection selection() const
+    flock::FlockRegisterSelection selection() const
     {
         return {.breed = u"PRAMENKA"_s, .from = day(2023, 10, 1), .to = day(2024, 9, 30)};
     }
@@ -96,8 +96,8 @@ FLOCK_REGISTER_TEXT_CASE(OvceRegisterView, TextCase)
 TEST_P(OvceRegisterView, ThePrintsAsText)
 {
     flockbirthtest::expectRegisterPrints<ovce::LambingRecords>(*windows, selection());
-    EXPECT_EQ(common::flockMissingKeysMessage(1), u"U registru postoji       1 jagnjadi kojima nisu uneti kljucevi roditelja!"_s);
-    EXPECT_TRUE(common::flockMissingKeysMessage(0).isEmpty());
+    EXPECT_EQ(flock::flockMissingKeysMessage(1), u"U registru postoji       1 jagnjadi kojima nisu uneti kljucevi roditelja!"_s);
+    EXPECT_TRUE(flock::flockMissingKeysMessage(0).isEmpty());
 }
 
 FLOCK_REGISTER_LAYOUT_CASES(OvceRegisterView)
@@ -137,14 +137,14 @@ TEST_P(OvceRegisterView, TheExtractsForTattooing)
         p.SH_VLASNIKA = QString();
         p.REGVLASNIK = u"0002"_s;
     });
-    ASSERT_TRUE(common::fillFlockMissingOwners<ovce::LambingRecords>(*session));
+    ASSERT_TRUE(flock::fillFlockMissingOwners<ovce::LambingRecords>(*session));
     EXPECT_EQ(column(u"SELECT SH_VLASNIKA FROM {PJAG} WHERE RECNO = '6'"_s), QStringList{u"0002"_s});
     for (const bool shortForm : {false, true})
         for (const bool tagged : {false, true}) {
             const QString name = (shortForm ? u"IzvodRegistraNov_Skracen"_s : u"IzvodRegistraNov"_s)
                                  + (tagged ? u"_markica"_s : QString());
             SCOPED_TRACE(name.toStdString());
-            std::unique_ptr<report::ViewReport> print = common::flockExtractPrint<ovce::LambingRecords>(
+            std::unique_ptr<report::ViewReport> print = flock::flockExtractPrint<ovce::LambingRecords>(
                 *windows, {.owner = u"0001"_s, .from = day(2023, 10, 1), .to = day(2024, 9, 30), .onlyTagged = tagged,
                            .shortForm = shortForm});
             report::TextRenderer text;

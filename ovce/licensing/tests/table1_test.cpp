@@ -21,7 +21,7 @@ namespace cs = common::shows;
 
 struct OvceProgram : flocktable1test::Tables<ovcetest::EngineTest, VLASNICI, MESTA, Sluzbe, HIDOVI>
 {
-    static const cs::FlockTable1Profile &profile() { return flockTable1Profile(); }
+    static const flock::shows::FlockTable1Profile &profile() { return flockTable1Profile(); }
     static flocktable1test::Farm farm()
     {
         return {.now = QDateTime(QDate(2024, 12, 10), QTime(9, 5, 7)),
@@ -179,10 +179,10 @@ TEST_P(OvceTable1, TheFourOrdersSortTheLines)
         {u"PO RED. BR. NA SMOTRI"_s, {u"a1"_s, u"D4"_s, u"B2"_s, u"C3"_s}},
         {u"PO ID BROJU"_s, {u"a1"_s, u"B2"_s, u"C3"_s, u"D4"_s}},
         {u"PO TETOVIRU BROJU"_s, {u"a1"_s, u"D4"_s, u"C3"_s, u"B2"_s}}};
-    EXPECT_EQ(cs::flockTable1Orders().size(), cases.size());
+    EXPECT_EQ(flock::shows::flockTable1Orders().size(), cases.size());
     for (const auto &[order, ids] : cases) {
         QList<cs::Table1Line> sorted = lines;
-        cs::orderFlockTable1(sorted, order);
+        flock::shows::orderFlockTable1(sorted, order);
         QStringList got;
         for (const cs::Table1Line &l : sorted)
             got << l.id;
@@ -256,7 +256,7 @@ TEST_P(OvceTable1, AnOwnerWithoutSheepGetsNeitherTheBlockNorTheTotals)
     EXPECT_TRUE(withoutHoldings.contains(u"| ИД број:\n"_s)) << withoutHoldings.left(400).toStdString();
     EXPECT_FALSE(withoutHoldings.contains(u"RS-H"_s));
     setOwner(u"V3"_s);
-    EXPECT_TRUE(cs::flockTable1Holdings(*call.session, flockTable1Profile(), u"V3"_s).isEmpty());
+    EXPECT_TRUE(flock::shows::flockTable1Holdings(*call.session, flockTable1Profile(), u"V3"_s).isEmpty());
     const QString printed = run(false, true, 2);
     EXPECT_FALSE(printed.contains(u"Произвођач:"_s));
     EXPECT_FALSE(printed.contains(u"Јагњад"_s));
@@ -265,7 +265,7 @@ TEST_P(OvceTable1, AnOwnerWithoutSheepGetsNeitherTheBlockNorTheTotals)
 TEST_P(OvceTable1, TheOwnersPlaceIsReadWhenItsBufferHoldsAnother)
 {
     call.session->record<MESTA>() = MESTA();
-    const cs::FlockTable1Owner o = cs::flockTable1Owner<VLASNICI, MESTA>(*call.session);
+    const flock::shows::FlockTable1Owner o = flock::shows::flockTable1Owner<VLASNICI, MESTA>(*call.session);
     EXPECT_EQ(o.placeName, u"Kać"_s);
     EXPECT_EQ(o.office, 3);
     EXPECT_EQ(o.holdingNumber, u"BPG-V1"_s);

@@ -14,7 +14,7 @@
 namespace ovce_plans_test {
 namespace {
 
-using namespace common::matingplans;
+using namespace flock::matingplans;
 using namespace Qt::StringLiterals;
 
 class PlanData : public PlanTest

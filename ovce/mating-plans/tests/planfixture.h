@@ -35,7 +35,7 @@ struct PlanTraits
     static inline const QString licence = QStringLiteral("L-12");
 
     static void registerPlans(ui::ProcedureRegistry &registry) { ovce::registerMatingPlanProcedures(registry); }
-    static const common::matingplans::MatingPlanProfile &profile() { return ovce::matingPlanProfile(); }
+    static const flock::matingplans::MatingPlanProfile &profile() { return ovce::matingPlanProfile(); }
 };
 
 using PlanTest = flockplantest::PlanFixture<PlanTraits>;

@@ -30,7 +30,7 @@ namespace ovce_plans_test {
 namespace {
 
 using namespace Qt::StringLiterals;
-using namespace common::matingplans;
+using namespace flock::matingplans;
 using ui::RequestCode;
 using N = ovce::SPARN::Field;
 

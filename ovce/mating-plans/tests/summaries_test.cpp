@@ -32,7 +32,7 @@ namespace ovce_plans_test {
 namespace {
 
 using namespace Qt::StringLiterals;
-using namespace common::matingplans;
+using namespace flock::matingplans;
 
 struct Pairing
 {

@@ -26,7 +26,7 @@ struct ClosedTraits
         static const flockmilktest::ClosedPlace p[] = {{"M1", "Sombor", 5}, {"M2", "Apatin", 6}};
         return p;
     }
-    static common::lactation::SeasonSheetTexts sheetTexts() { return {u"OVCE"_s, u"Ovce"_s, QString()}; }
+    static flock::lactation::SeasonSheetTexts sheetTexts() { return {u"OVCE"_s, u"Ovce"_s, QString()}; }
     // An end before the start is told, and the window stays open.
     static QStringList refusedPeriod() { return {u"\"Do datuma\" je pre \"Od datuma\"!"_s}; }
     static inline const QString typedId = u"0003"_s;
@@ -65,7 +65,7 @@ FLOCK_CLOSED_LACTATIONS_EMPTY_CASE(OvceClosedLactations, ClosedTraits)
 
 TEST_P(OvceClosedLactations, ThePrintGroupsThePresentOwnersWithTheirTotalsParentsAndSignatures)
 {
-    ASSERT_TRUE(common::lactation::fillSeasonLactationOwners<ClosedTraits::Tables>(*windows));
+    ASSERT_TRUE(flock::lactation::fillSeasonLactationOwners<ClosedTraits::Tables>(*windows));
     report::testing::expectMatchesGolden(printed(QString()), QStringLiteral(HERDBOOK_TEST_DATA "/closedlactations.txt"));
     // Under a query the whole print's count is the owners' left.
     const QString narrowed = printed(u"OVC:TETOVIR <> 'E2'"_s);

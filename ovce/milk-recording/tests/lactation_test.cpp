@@ -15,7 +15,7 @@ using namespace ovce_milk_test;
 
 struct LactationTraits
 {
-    static common::FlockMilkRuns &runs() { return ovce::milkRuns(); }
+    static flock::FlockMilkRuns &runs() { return ovce::milkRuns(); }
     using Pairings = ovce::UPARENO;
     static constexpr char tattoo = 'E';
     static inline const QString sendFileOfMarch = u"_oupareno_01 MAR 24_31 MAR 24.txt"_s;

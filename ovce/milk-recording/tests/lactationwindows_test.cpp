@@ -80,8 +80,8 @@ TEST_P(OvceLactationWindows, TheTestDaySheetCountsEachPeriodAndClosesWithTheLact
     day("T3", "RS0000000001", "0001", l + 80, 0.5, 0.5);
     lactation("RS0000000001", 2024, 1, "A");
     select("RS0000000001", 2024, 1);
-    common::lactation::SeasonSheet sheet;
-    ASSERT_TRUE(common::lactation::seasonSheetOf<LactTables>(*windows, &sheet, {}));
+    flock::lactation::SeasonSheet sheet;
+    ASSERT_TRUE(flock::lactation::seasonSheetOf<LactTables>(*windows, &sheet, {}));
     ASSERT_EQ(sheet.lines.size(), 3);
     // Control periods 60, 60, 30 kg; since lambing 60, 100, 80 kg; the lactation 165 kg.
     EXPECT_DOUBLE_EQ(sheet.lines[0].milk, 60);
@@ -91,7 +91,7 @@ TEST_P(OvceLactationWindows, TheTestDaySheetCountsEachPeriodAndClosesWithTheLact
     EXPECT_DOUBLE_EQ(sheet.totals.milk, 165);
     EXPECT_NEAR(sheet.totals.proteinKg, 6.6, 1e-9);
     EXPECT_NEAR(sheet.totals.fatKg, 8.25, 1e-9);
-    auto print = common::lactation::seasonSheetPrint<LactTables>(*windows, {});
+    auto print = flock::lactation::seasonSheetPrint<LactTables>(*windows, {});
     report::testing::expectMatchesGolden(rendered(*print), QStringLiteral(HERDBOOK_TEST_DATA "/testdaysheet.txt"));
     // The sheet writes nothing.
     EXPECT_EQ(column(u"SELECT MLEKA_KG FROM {KPROIZ}"_s), QStringList{u"0"_s});
@@ -103,8 +103,8 @@ TEST_P(OvceLactationWindows, ASheetBeforeTheLatestLambingSaysSoAndIsEmpty)
     lactation("RS0000000001", 2024, 1, "A");
     select("RS0000000001", 2024, 1);
     QStringList told;
-    common::lactation::SeasonSheet sheet;
-    ASSERT_TRUE(common::lactation::seasonSheetOf<LactTables>(*windows, &sheet, [&](const QString &t, bool) { told << t; }));
+    flock::lactation::SeasonSheet sheet;
+    ASSERT_TRUE(flock::lactation::seasonSheetOf<LactTables>(*windows, &sheet, [&](const QString &t, bool) { told << t; }));
     EXPECT_TRUE(sheet.lines.isEmpty());
     EXPECT_EQ(told, QStringList{u"Datum početka laktacije nije dobar! (Proverite datum jarenja)"_s});
 }
@@ -219,7 +219,7 @@ TEST_P(OvceLactationWindows, TheLactationsOfATattooPrintWithTheirSumsAndAverages
     }
     select("RS0000000001", 2024, 2);
     windows->record<ovce::VLASNICI>().IME = u"stari vlasnik"_s;   // a stale owner buffer is not printed
-    auto print = common::lactation::seasonLactationsPrint<LactTables>(*windows);
+    auto print = flock::lactation::seasonLactationsPrint<LactTables>(*windows);
     report::testing::expectMatchesGolden(rendered(*print), QStringLiteral(HERDBOOK_TEST_DATA "/lactations.txt"));
 }
 

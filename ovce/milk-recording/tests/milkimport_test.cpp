@@ -34,7 +34,7 @@ struct ImportTraits
     static constexpr int closedLactation = 1;
     static constexpr const char *protein = "5.10";
     static constexpr const char *fat = "6.20";
-    static common::FlockMilkRuns &runs() { return ovce::milkRuns(); }
+    static flock::FlockMilkRuns &runs() { return ovce::milkRuns(); }
     static inline const QString header = u"H"_s;
     static constexpr const char *retroProtein = "5.1";
     static constexpr const char *retroFat = "6.0";

@@ -17,7 +17,7 @@ struct SheepWindows
 {
     static QString program() { return QStringLiteral("Ovce"); }
     static void registerProcedures(ui::ProcedureRegistry &registry) { ovce::registerMilkRecordingProcedures(registry); }
-    static common::laboratory::SeasonWindowState &windowState() { return ovce::milkRuns().windowState(); }
+    static flock::laboratory::SeasonWindowState &windowState() { return ovce::milkRuns().windowState(); }
 };
 
 using MilkWindowTest = flockmilktest::MilkWindowTest<MilkTest, SheepWindows>;

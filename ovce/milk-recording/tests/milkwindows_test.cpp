@@ -62,7 +62,7 @@ TEST_P(OvceMilkWindows, ABarcodePairedBeforeIsRefusedAndTheSampleKeepsItsNumber)
 
 struct WindowsCases
 {
-    static common::FlockMilkRuns &runs() { return ovce::milkRuns(); }
+    static flock::FlockMilkRuns &runs() { return ovce::milkRuns(); }
     static inline const QString tattoo = u"E1"_s;
     static constexpr int unbookedClass = 9;
     using Pairings = ovce::UPARENO;

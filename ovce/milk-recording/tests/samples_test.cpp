@@ -76,8 +76,8 @@ TEST_P(OvceSamples, OpenedAgainWithAnotherPeriodTheListHoldsTheNewPeriodOnly)
 TEST_P(OvceSamples, TheOwnersPrintAndAnOwnersSamplesPrintAsTheirListsShowThem)
 {
     windows->setName(ovce::names::QspisakName, u"#zzz_uzorakspis"_s);
-    ASSERT_TRUE(common::fillSeasonSamples<SampleTables>(*windows, day(2024, 3, 1), day(2024, 3, 31)));
-    auto owners = common::seasonSamplesPrint<SampleTables>(*windows, QString());
+    ASSERT_TRUE(flock::fillSeasonSamples<SampleTables>(*windows, day(2024, 3, 1), day(2024, 3, 31)));
+    auto owners = flock::seasonSamplesPrint<SampleTables>(*windows, QString());
     report::testing::expectMatchesGolden(rendered(*owners), QStringLiteral(HERDBOOK_TEST_DATA "/deliveredsamples.txt"));
     // The owner's window lists what the owner's print prints, by date, tattoo and bar code.
     windows->record<ovce::QSpisak>().SH_VLASNIKA = u"0001"_s;
@@ -87,7 +87,7 @@ TEST_P(OvceSamples, TheOwnersPrintAndAnOwnersSamplesPrintAsTheirListsShowThem)
         EXPECT_LE(list.window()->window()->width(), 1366);
     });
     EXPECT_EQ(listed, (QStringList{u"01/03/24|E1|B1|1.25"_s, u"01/03/24|E2|B0|0.50"_s, u"31/03/24|E2|B2|0.00"_s}));
-    auto samples = common::seasonOwnerSamplesPrint<SampleTables>(*windows, u"0001"_s, QString());
+    auto samples = flock::seasonOwnerSamplesPrint<SampleTables>(*windows, u"0001"_s, QString());
     report::testing::expectMatchesGolden(rendered(*samples), QStringLiteral(HERDBOOK_TEST_DATA "/ownersamples.txt"));
 }
 

@@ -70,7 +70,7 @@ using namespace ovce;
 using ui::RequestCode;
 using ui::ResponseCode;
 using V = VLASNICI::Field;
-using BrowseVLASNICI = common::FlockOwnerRegister<OwnerTables>;
+using BrowseVLASNICI = flock::FlockOwnerRegister<OwnerTables>;
 
 using namespace flockownerstest;
 
@@ -157,7 +157,7 @@ TEST_P(OvceOwners, PlaceTabListsTheOwnersPlaceThenTheChosenOne)
         // The print of the tab takes the same place.
         ui::ProcedureCall print = w.call();
         print.caller = w.widget();
-        EXPECT_EQ(common::listedPlace(print, print.session->record<MESTA>().SH_MESTA), u"30"_s);
+        EXPECT_EQ(flock::listedPlace(print, print.session->record<MESTA>().SH_MESTA), u"30"_s);
         EXPECT_FALSE(column(w, 3).isEmpty());
         for (const QString &place : column(w, 3))
             EXPECT_EQ(place, u"Pirot"_s);
@@ -404,7 +404,7 @@ TEST_P(OvceOwners, ExportWritesTheActiveSheepOwnersByteForByte)
          u"TELEFON1 = '020111', TELEFON2 = '064222' WHERE SH_VLASNIKA = '0001'"_s,
          {{u"day"_s, core::dayNumber(2023, 3, 5)}});
     const QString path = folder.filePath(u"export.txt"_s);
-    ASSERT_TRUE(common::exportFlockOwners<OwnerTables>(*windows, path, u"UPPER(MES:NAZIV) = 'BABUŠNICA' OR VLA:SH_MESTA = ''"_s));
+    ASSERT_TRUE(flock::exportFlockOwners<OwnerTables>(*windows, path, u"UPPER(MES:NAZIV) = 'BABUŠNICA' OR VLA:SH_MESTA = ''"_s));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     // Place 20 is Babušnica: of its owners 4, 10, 16, 28 and 40 are inactive or keep no sheep; 0005 has no place.
@@ -425,7 +425,7 @@ TEST_P(OvceOwners, ExportProcedureNamesItsFileAndTellsAFailure)
     const QByteArray root = qgetenv("HERDBOOK_DATA_ROOT");
     qputenv("HERDBOOK_DATA_ROOT", folder.path().toUtf8());
     state->setSetting(u"NAZIVFIRME"_s, u"OOO Sjenica/Pešter "_s);
-    const QString name = common::flockOwnerExportFileName(u"OOO Sjenica/Pešter "_s);
+    const QString name = flock::flockOwnerExportFileName(u"OOO Sjenica/Pešter "_s);
     EXPECT_FALSE(name.contains(u'/')) << name.toStdString();
     EXPECT_TRUE(name.startsWith(u"Vlasnici_OOO Sjenica"_s) && name.endsWith(u".txt"_s)) << name.toStdString();
     const auto run = [&] {
@@ -493,15 +493,15 @@ TEST_P(OvcePrints, OwnerListsPrintTheActiveSheepOwners)
 // at 7,000.00 in three copies.
 TEST_P(OvcePrints, OwnerSheetAndFormsPrintTheOwner)
 {
-    report::testing::expectMatchesGolden(rendered(*common::flockOwnerDataSheet<OwnerTables>(*windows, u"0001"_s)), golden("owner_data_sheet.txt"));
+    report::testing::expectMatchesGolden(rendered(*flock::flockOwnerDataSheet<OwnerTables>(*windows, u"0001"_s)), golden("owner_data_sheet.txt"));
     // A blank personal and holding number: thirteen and twelve zeros.
-    const QString blank = rendered(*common::flockOwnerDataSheet<OwnerTables>(*windows, u"0002"_s));
+    const QString blank = rendered(*flock::flockOwnerDataSheet<OwnerTables>(*windows, u"0002"_s));
     EXPECT_TRUE(blank.contains(u"0000000000000"_s) && blank.contains(u"000000000000"_s)) << blank.toStdString();
 
     for (const char *name : {"Ispis_koo_ovce", "IspisZahtevZem", "IspisPodsticaj"})
-        report::testing::expectMatchesGolden(rendered(*common::flockOwnerForm<OwnerTables>(*windows, QString::fromLatin1(name), u"0001"_s)),
+        report::testing::expectMatchesGolden(rendered(*flock::flockOwnerForm<OwnerTables>(*windows, QString::fromLatin1(name), u"0001"_s)),
                                              golden(QByteArray(QByteArray(name) + ".txt").constData()));
-    const auto priced = common::flockOwnerForm<OwnerTables>(*windows, u"IspisPodsticajAP"_s, u"0001"_s,
+    const auto priced = flock::flockOwnerForm<OwnerTables>(*windows, u"IspisPodsticajAP"_s, u"0001"_s,
                                   {.animals = 12, .amount = core::Decimal::fromUnits(700000, 2), .copies = 3});
     EXPECT_EQ(priced->request().copies, 3);
     report::testing::expectMatchesGolden(rendered(*priced), golden("IspisPodsticajAP.txt"));
@@ -513,7 +513,7 @@ TEST_P(OvcePrints, SubsidySettingsPrimeTheRequest)
 {
     windows->record<IZVSTAV>().BROJ_GRLA = 12;
     windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
-    common::flockSubsidyCalculation<OwnerTables>() = {.animals = 0, .amount = core::Decimal::fromUnits(100, 2), .copies = 0};
+    flock::flockSubsidyCalculation<OwnerTables>() = {.animals = 0, .amount = core::Decimal::fromUnits(100, 2), .copies = 0};
     const auto settle = [&](bool ok, const QString &copies) {
         QString offered;
         QTimer poll;
@@ -540,9 +540,9 @@ TEST_P(OvcePrints, SubsidySettingsPrimeTheRequest)
         return offered;
     };
     EXPECT_EQ(settle(true, u"3"_s), u"12/7,000.00/1"_s);
-    EXPECT_EQ(common::flockSubsidyCalculation<OwnerTables>().amount, core::Decimal::fromUnits(900000, 2));
+    EXPECT_EQ(flock::flockSubsidyCalculation<OwnerTables>().amount, core::Decimal::fromUnits(900000, 2));
     EXPECT_EQ(settle(false, u"5"_s), u"12/7,000.00/3"_s);
-    EXPECT_EQ(common::flockSubsidyCalculation<OwnerTables>().copies, 1);
+    EXPECT_EQ(flock::flockSubsidyCalculation<OwnerTables>().copies, 1);
 }
 
 // "&UGOVOR": every marker of the owner's contract type replaced as a whole

@@ -81,8 +81,8 @@ struct SheepHandOver
     {
         return {&Ovce::def(), &PJAG::def(), &OPROIZ::def(), &SPARS::def(), &SPARN::def(), &PEDO::def(), &PEDO_N::def()};
     }
-    static const common::extracts::FlockHandOverTables &handOverTables() { return SheepOrders::handOverTables(); }
-    static common::extracts::FlockCodeRandom codeSource() { return {}; }
+    static const flock::extracts::FlockHandOverTables &handOverTables() { return SheepOrders::handOverTables(); }
+    static flock::extracts::FlockCodeRandom codeSource() { return {}; }
     // Drawn from the system's source: any code of the form.
     static inline const QString drawnCode;
     // What a hand-over under `code` writes.
@@ -126,7 +126,7 @@ TEST_P(OvceHandOver, CodeHeldByTransferRowsIsDrawnAgain)
     QString held;
     {
         core::ClockOverride fixed(clock);
-        held = common::extracts::drawnFlockCode(12);
+        held = flock::extracts::drawnFlockCode(12);
     }
     ASSERT_TRUE(datatest::insertRow<XXOVCE>(*session, [&](XXOVCE &x) {
         x.KOD = held;
@@ -134,7 +134,7 @@ TEST_P(OvceHandOver, CodeHeldByTransferRowsIsDrawnAgain)
     }));
     core::FixedClock same(QDateTime(QDate(2025, 3, 1), QTime(10, 0)), 7);
     core::ClockOverride fixed(same);
-    const common::extracts::FlockHandOverOutcome out = handOver();
+    const flock::extracts::FlockHandOverOutcome out = handOver();
     ASSERT_TRUE(out.result) << out.result.text().toStdString();
     EXPECT_NE(out.code, held);
     EXPECT_EQ(rows(u"SELECT ACS FROM {XXOVCE} WHERE KOD = :kod"_s, {{u"kod"_s, held}}), QStringList{u"RS99"_s});
@@ -144,11 +144,11 @@ TEST_P(OvceHandOver, CodeHeldByTransferRowsIsDrawnAgain)
 TEST_P(OvceHandOver, FailureOrNumberPast999ChangesNothing)
 {
     const QStringList before = written();
-    const common::extracts::FlockHandOverOutcome refused = handOver(1000);
+    const flock::extracts::FlockHandOverOutcome refused = handOver(1000);
     EXPECT_FALSE(refused.result);
     EXPECT_TRUE(refused.result.text().contains(u"1000"_s)) << refused.result.text().toStdString();
     item({.rb = 4, .id = u"RS02", .sold = kSale, .breed = u"PRAMENKA"});
-    const common::extracts::FlockHandOverOutcome failed = handOver();
+    const flock::extracts::FlockHandOverOutcome failed = handOver();
     EXPECT_FALSE(failed.result);
     EXPECT_EQ(failed.animals, 0);
     EXPECT_EQ(lines(written()), lines(before));
@@ -156,7 +156,7 @@ TEST_P(OvceHandOver, FailureOrNumberPast999ChangesNothing)
 
 TEST_P(OvceHandOver, TheBuyerTakesTheSheepByTheCodeAndAWrongDigitTakesNothing)
 {
-    const common::extracts::FlockHandOverOutcome out = handOver();
+    const flock::extracts::FlockHandOverOutcome out = handOver();
     ASSERT_TRUE(out.result) << out.result.text().toStdString();
     auto buyer = std::make_unique<data::Session>(ovce::dictionary(), databases.settings(2));
     ASSERT_TRUE(buyer->connect());

@@ -22,7 +22,7 @@ using ui::RequestCode;
 namespace {
 
 using namespace ovce;
-namespace flockpedigree = common::extracts::flockpedigree;
+namespace flockpedigree = flock::extracts::flockpedigree;
 using ovce_orders_test::lines;
 
 class OvceItemList : public ovce_orders_test::OrdersTest

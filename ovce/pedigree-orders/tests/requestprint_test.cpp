@@ -19,7 +19,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using namespace ovce;
-namespace flockpedigree = common::extracts::flockpedigree;
+namespace flockpedigree = flock::extracts::flockpedigree;
 
 class OvceRequestPrint : public ovce_orders_test::OrdersTest
 {

@@ -64,7 +64,7 @@ TEST_P(OvceRequestView, TellsAnOrderNeverHandedOverThenShowsTheRequestAndChecksI
     EXPECT_FALSE(opened);
     EXPECT_EQ(shownMessages(), QStringList{u"Ovaj pedigre nije izvezen, nije evidentiran u GOO!"_s});
 
-    const common::extracts::FlockHandOverOutcome out = common::extracts::handOverFlockOrder(
+    const flock::extracts::FlockHandOverOutcome out = flock::extracts::handOverFlockOrder(
         *session, SheepOrders::handOverTables(), {.order = 5, .organisation = 12, .registrationNumber = u"M12"_s, .today = 45600});
     ASSERT_TRUE(out.result) << out.result.text().toStdString();
     view([&](ui::ListWindow &w) {

@@ -29,7 +29,7 @@ struct OvceKinshipTraits : ovcetest::ProgramTraits
                                                                           {"TetovirSrodstvo", "SrodstvoOvce"}};
 
     static void registerProcedures(ui::ProcedureRegistry &registry) { ovce::registerPedigreeProcedures(registry); }
-    static const common::KinshipCheckDeclaration &checks() { return ovce::sheepKinshipChecks(); }
+    static const flock::KinshipCheckDeclaration &checks() { return ovce::sheepKinshipChecks(); }
     static QList<std::pair<QString, flockregistrytest::KinshipFields>> moreAnimals() { return {}; }
     static QStringList byIdRows()
     {

@@ -29,7 +29,7 @@ using ui::ResponseCode;
 namespace {
 
 using namespace ovce;
-using BrowseOvce = common::flock::FlockRegister;
+using BrowseOvce = flock::FlockRegister;
 
 // The fourteen buttons that need a row, in the pop-up menu's order.
 const QStringList kNeedRows = {u"BrowsePJAG"_s,     u"BrowseOPROIZ"_s,   u"IspisSveOvce"_s,   u"MListGrla"_s,
@@ -295,7 +295,7 @@ TEST_P(OvceRegister, EachQueryFieldNarrowsTheListAndReachesThePrint)
                                              handed << call.handed.query;
                                              return ResponseCode::Completed;
                                          });
-    const QList<ui::QueryField> fields = common::flock::flockQueryFields(sheepProfile(), common::flock::Hub::Register);
+    const QList<ui::QueryField> fields = flock::flockQueryFields(sheepProfile(), flock::Hub::Register);
     ASSERT_EQ(fields.size(), 25);
     withRegister([&](BrowseOvce &w) {
         w.button(u"IspisSveOvce"_s)->click();   // no query: the print gets none

@@ -26,7 +26,7 @@ using namespace ovce;
 
 struct CulledTraits : ovce_registry_test::RegistryTraits
 {
-    static const common::flock::CulledFlockDeclaration &culled() { return culledSheep(); }
+    static const flock::CulledFlockDeclaration &culled() { return culledSheep(); }
 };
 
 class OvceCulled : public flockregistrytest::CulledCases<CulledTraits>
@@ -49,7 +49,7 @@ TEST_P(OvceCulled, PeriodsCulledSheepWithTheirLambings)
     // From day 0 the sheep culled before day 100 come in, the living ones do not.
     for (const auto &[from, expected] : {std::pair{100, listed}, std::pair{0, listed + QStringList{u"X1/0/0/0/0/0/0/Vlasnik/Mesto"_s}}}) {
         SCOPED_TRACE(from);
-        EXPECT_EQ(common::flock::fillCulledFlock(*session, culledSheep(), from, 200), QStringList{});
+        EXPECT_EQ(flock::fillCulledFlock(*session, culledSheep(), from, 200), QStringList{});
         EXPECT_EQ(rows(u"SELECT ID, RB_JAG, UBJ, UBZ, BMJ, BJA, DATUM_PJ, VLASNIK, MESTO FROM {IZLUCENO} ORDER BY ID"_s),
                   expected);
     }

@@ -38,8 +38,8 @@ using ui::ResponseCode;
 namespace {
 
 using namespace ovce;
-using common::flock::FlockForm;
-using common::flock::OwnerFlock;
+using flock::FlockForm;
+using flock::OwnerFlock;
 using SF = Ovce::Field;
 
 struct OwnerFlockTraits : ovce_registry_test::RegistryTraits
@@ -145,7 +145,7 @@ TEST_P(OvceOwnerFlock, EachQueryFieldNamesTheFlocksViewAndReachesThePrint)
                      handed << call.handed.query;
                      return ResponseCode::Completed;
                  });
-    const QList<ui::QueryField> fields = common::flock::flockQueryFields(sheepProfile(), common::flock::Hub::Flock);
+    const QList<ui::QueryField> fields = flock::flockQueryFields(sheepProfile(), flock::Hub::Flock);
     ASSERT_EQ(fields.size(), 30);
     withFlock(u"0001"_s, [&](OwnerFlock &w) {
         for (const ui::QueryField &f : fields) {

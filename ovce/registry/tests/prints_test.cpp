@@ -79,7 +79,7 @@ TEST_P(OvcePrints, ALookupThatCannotReadStopsTheOwnersPrint)
     exec(u"CREATE VIEW {PJAG} AS SELECT 'L1' AS TETOVIR"_s);
     std::shared_ptr<data::Session> other = newSession();
     ASSERT_TRUE(other->connect());
-    common::FlockOwnerPrint print(*other, ovce::sheepPrintTables(), ovce::flockPrintLayout(), common::flockPrintHeading(),
+    flock::FlockOwnerPrint print(*other, ovce::sheepPrintTables(), ovce::flockPrintLayout(), flock::flockPrintHeading(),
                                   u"0001"_s);
     report::TextRenderer text;
     print.controller().setFixedOutput(&text);
@@ -118,7 +118,7 @@ TEST(OvceHerdBookText, KeepsRegisterNumbersAndPrefixesTheRest)
     const struct { const char *hb, *printed; } cases[] = {
         {"RB12", "RB12"}, {"rb5", "rb5"}, {"Rb1", "Rb1"}, {"123", "HB:123"}, {"", "HB:"}, {"R12", "HB:R12"}};
     for (const auto &c : cases)
-        EXPECT_EQ(common::flockHerdBookText(QString::fromLatin1(c.hb), u"RB"_s, u"HB:"_s), QString::fromLatin1(c.printed))
+        EXPECT_EQ(flock::flockHerdBookText(QString::fromLatin1(c.hb), u"RB"_s, u"HB:"_s), QString::fromLatin1(c.printed))
             << c.hb;
 }
 
@@ -153,7 +153,7 @@ TEST_P(OvceSheepXml, AFailedReadLeavesTheFileThatWasThere)
     exec(u"CREATE VIEW {Ovce} AS SELECT 'RS1' AS ACS"_s);
     std::unique_ptr<data::Session> other = newSession();
     ASSERT_TRUE(other->connect());
-    const data::Result r = common::writeFlockXml(*other, ovce::sheepPrintTables(), ovce::sheepXmlLayout(), u"0001"_s, path);
+    const data::Result r = flock::writeFlockXml(*other, ovce::sheepPrintTables(), ovce::sheepXmlLayout(), u"0001"_s, path);
     EXPECT_FALSE(r);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -164,13 +164,13 @@ TEST_P(OvceSheepXml, AFailedReadLeavesTheFileThatWasThere)
 // attribute of the element, and no file content at all without an animal.
 TEST_P(OvceSheepXml, TheNumberMayBeAnAttributeAndAnEmptyFlockAnEmptyFile)
 {
-    common::FlockXmlLayout layout = ovce::sheepXmlLayout();
+    flock::FlockXmlLayout layout = ovce::sheepXmlLayout();
     layout.numberAsAttribute = true;
     layout.emptyWhenNone = true;
     layout.children = {{u"id"_s, Ovce::Field::ACS}};
     const QString path = folder.filePath(u"other.xml"_s);
     const auto bytes = [&](const char *owner) {
-        EXPECT_TRUE(common::writeFlockXml(*session, ovce::sheepPrintTables(), layout, QString::fromLatin1(owner), path));
+        EXPECT_TRUE(flock::writeFlockXml(*session, ovce::sheepPrintTables(), layout, QString::fromLatin1(owner), path));
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         return file.readAll();

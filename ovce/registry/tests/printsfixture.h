@@ -38,7 +38,7 @@ struct PrintsTraits : ovcetest::ProgramTraits
     static inline const QString birthPrefix = QStringLiteral("L");
     static inline const QString xmlFile = QStringLiteral("ovce.xml");
     static constexpr bool xmlNumberAsAttribute = false;
-    static QString xmlPath(const QString &owner) { return common::flock::sharedFlockXmlPath(owner); }
+    static QString xmlPath(const QString &owner) { return flock::sharedFlockXmlPath(owner); }
 
     static Pairs organisation()
     {
@@ -80,11 +80,11 @@ struct PrintsTraits : ovcetest::ProgramTraits
             {"E03", "R01", "0002", core::dayNumber(2023, 12, 1), core::dayNumber(2023, 7, 1)},
         };
     }
-    static common::FlockPrintTables printTables() { return ovce::sheepPrintTables(); }
-    static common::FlockOwnerPrintLayout ownerPrintLayout() { return ovce::flockPrintLayout(); }
-    static common::FlockRegisterPrintLayout registerPrintLayout() { return ovce::registerPrintLayout(); }
-    static common::FlockPrintHeading printHeading() { return common::flockPrintHeading(); }
-    static common::FlockXmlLayout xmlLayout() { return ovce::sheepXmlLayout(); }
+    static flock::FlockPrintTables printTables() { return ovce::sheepPrintTables(); }
+    static flock::FlockOwnerPrintLayout ownerPrintLayout() { return ovce::flockPrintLayout(); }
+    static flock::FlockRegisterPrintLayout registerPrintLayout() { return ovce::registerPrintLayout(); }
+    static flock::FlockPrintHeading printHeading() { return flock::flockPrintHeading(); }
+    static flock::FlockXmlLayout xmlLayout() { return ovce::sheepXmlLayout(); }
     static void registerPrints(ui::ProcedureRegistry &registry) { ovce::registerRegistryPrints(registry); }
 };
 

@@ -29,7 +29,7 @@ using flockregistrytest::kOld;
 struct RetaggingTraits : ovce_registry_test::RegistryTraits
 {
     static const common::AnimalProfile &idProfile() { return ovce::sheepIdProfile(); }
-    static const common::flock::FlockProfile &profile() { return ovce::sheepProfile(); }
+    static const flock::FlockProfile &profile() { return ovce::sheepProfile(); }
     // The catalogue's columns and the sheep's own row, which it renames apart.
     static QList<flockregistrytest::ReferenceColumn> referenceColumns()
     {

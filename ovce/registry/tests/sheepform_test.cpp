@@ -26,7 +26,7 @@ using ui::ResponseCode;
 namespace {
 
 using namespace ovce;
-using UpdateOvce = common::flock::FlockForm;
+using UpdateOvce = flock::FlockForm;
 using SF = Ovce::Field;
 
 class OvceSheepForm : public flockregistrytest::AnimalFormFixture<ovce_registry_test::RegistryTraits>

@@ -23,13 +23,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-namespace flock = common::shows::flock;
-
 using namespace ovce_shows_test;
 
 TEST(OvceFlockSummary, CountsClassesByGroupInPerCent)
 {
-    common::shows::FlockSummary s({u"E"_s, u"IA"_s, u"I"_s, u"II"_s, u"III"_s});
+    flock::shows::FlockSummary s({u"E"_s, u"IA"_s, u"I"_s, u"II"_s, u"III"_s});
     s.add(false, true, u"E"_s, 5, 90, false);
     s.add(false, true, u"IA"_s, 6, 95, false);
     s.add(false, true, QString(), 7, 100, false);
@@ -37,10 +35,10 @@ TEST(OvceFlockSummary, CountsClassesByGroupInPerCent)
     s.add(false, false, u"EL"_s, 3, 60, true);
     s.add(true, true, u"I"_s, 2, 40, false);   // a yearling ram: among the yearlings only
     EXPECT_EQ(s.males().count, 3);
-    EXPECT_NEAR(common::shows::FlockSummary::percent(s.males(), 0), 33.33, 0.01);
-    EXPECT_NEAR(common::shows::FlockSummary::totalPercent(s.males()), 66.67, 0.01);
+    EXPECT_NEAR(flock::shows::FlockSummary::percent(s.males(), 0), 33.33, 0.01);
+    EXPECT_NEAR(flock::shows::FlockSummary::totalPercent(s.males()), 66.67, 0.01);
     EXPECT_EQ(s.females().classes.value(0), 1);
-    EXPECT_NEAR(common::shows::FlockSummary::totalPercent(s.females()), 50, 0.01);
+    EXPECT_NEAR(flock::shows::FlockSummary::totalPercent(s.females()), 50, 0.01);
     EXPECT_EQ(s.young().classes.value(2), 1);
     EXPECT_DOUBLE_EQ(s.adultWool(), 24.0 / 5);
     EXPECT_DOUBLE_EQ(s.adultWeight(), 405.0 / 5);
@@ -117,7 +115,7 @@ TEST_P(OvceFlockSheet, ListsTheShownSheepAndSumsThemOverTheSummaryForm)
     ASSERT_TRUE(session->access<VLASNICI>().fetch(VLASNICI::Key::PO_SHVLASNIKA));
     report::TextRenderer text;
     report::ReportRequest request;
-    EXPECT_EQ(flock::flockSheetPrint<ovce::OvceShows>(*session)->runTo(text, request),
+    EXPECT_EQ(flock::shows::flockSheetPrint<ovce::OvceShows>(*session)->runTo(text, request),
               report::ReportOutcome::Completed);
     report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/flocksheet.txt"));
 }

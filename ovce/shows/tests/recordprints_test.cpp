@@ -30,8 +30,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-namespace flock = common::shows::flock;
-
 using namespace ovce_shows_test;
 
 struct RecordPrintsTraits
@@ -76,7 +74,7 @@ TEST_P(OvceRecordPrints, PrintsASupplementsRecordWithItsCountsAndTheMainOrganisa
         addItem(2, u"Pramenka"_s, n, category, born, n == 3 ? u"OLD03"_s : QString());
     }
     select(2, u"Pramenka"_s);
-    report::testing::expectMatchesGolden(render(flock::commissionRecordPrint<ovce::OvceShows>(*session, false)),
+    report::testing::expectMatchesGolden(render(flock::shows::commissionRecordPrint<ovce::OvceShows>(*session, false)),
                                          QStringLiteral(HERDBOOK_TEST_DATA "/record.txt"));
 }
 
@@ -85,7 +83,7 @@ TEST_P(OvceRecordPrints, PrintsTheAutochthonousRecordWithTheHoldingsFilledFirst)
     core::FixedClock clock(QDateTime(QDate(2023, 6, 2), QTime(9, 30)));
     core::ClockOverride fixed(clock);
     holdingRecord(1);
-    const QString text = render(flock::commissionRecordPrint<ovce::OvceShows>(*session, true));
+    const QString text = render(flock::shows::commissionRecordPrint<ovce::OvceShows>(*session, true));
     report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/record_autochthonous.txt"));
     data::Statement st(*session, u"SELECT HID FROM {KZAPO_NS}"_s);
     ASSERT_TRUE(st.exec() && st.next());
@@ -103,7 +101,7 @@ TEST_P(OvceRecordPrints, TellsARefusedHoldingFillForEachItemAndStillPrintsThem)
         shown << m.text;
         return 1;
     });
-    const QString text = render(flock::commissionRecordPrint<ovce::OvceShows>(*session, true));
+    const QString text = render(flock::shows::commissionRecordPrint<ovce::OvceShows>(*session, true));
     ui::MessageBox::setResponder({});
     ASSERT_EQ(shown.size(), 2) << shown.join(u'\n').toStdString();
     for (const QString &m : shown)
@@ -120,7 +118,7 @@ TEST_P(OvceRecordPrints, PrintsTheYearsHeadsByOwnerNameWithTheirTotals)
     addHead(0, u"Pramenka"_s, u"V1"_s, 5);
     addHead(1, u"Pramenka"_s, u"V1"_s, 2);
     addHead(0, u"Cigaja"_s, u"V3"_s, 7);
-    report::testing::expectMatchesGolden(render(flock::yearsRecordsPrint<ovce::OvceShows>(*session, 2023, true)),
+    report::testing::expectMatchesGolden(render(flock::shows::yearsRecordsPrint<ovce::OvceShows>(*session, 2023, true)),
                                          QStringLiteral(HERDBOOK_TEST_DATA "/years.txt"));
 }
 

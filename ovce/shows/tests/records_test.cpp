@@ -21,13 +21,13 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using namespace ovce_shows_test;
-using common::shows::FlockRecords;
-using common::shows::RecordKey;
+using flock::shows::FlockRecords;
+using flock::shows::RecordKey;
 
 struct RecordTraits
 {
     using Item = KZAPO_NS;
-    static common::shows::FlockRecordProfile recordProfile() { return ovce::recordProfile(); }
+    static flock::shows::FlockRecordProfile recordProfile() { return ovce::recordProfile(); }
     static constexpr int itemNumber = 7;
     static constexpr std::optional<int> itemMark = std::nullopt;
 };
@@ -101,7 +101,7 @@ TEST_P(OvceRecords, TakesTheOwnersLivingSheepOfTheBreedBornByTheLimitWithTheirCa
     lamb(u"RS03"_s, show - 400);
     lamb(u"RS04"_s, show + 1);
 
-    const common::shows::RecordRun run = records->takeOver(record, show, show - 30);
+    const flock::shows::RecordRun run = records->takeOver(record, show, show - 30);
     ASSERT_TRUE(run.ok()) << run.message.toStdString();
     EXPECT_EQ(items(record), (QStringList{u"01 2 0"_s, u"03 1 0"_s, u"04 2 0"_s, u"05 2 0"_s, u"06 3 0"_s}));
     EXPECT_EQ(item(u"03"_s).DATUM_PJ, show);   // the latest lambing
@@ -198,7 +198,7 @@ TEST_P(OvceRecords, AFailedInsertKeepsNoItemOfTheTakeOver)
 {
     for (const QString &id : {u"RS01"_s, u"RS02"_s, u"RS03"_s})
         addSheep(id, id == u"RS03"_s ? u"03"_s : u"01"_s, u"V1"_s, 0, [](Ovce &o) { o.RASA = u"Pramenka"_s; });
-    const common::shows::RecordRun run = records->takeOver(record, show, show);
+    const flock::shows::RecordRun run = records->takeOver(record, show, show);
     EXPECT_FALSE(run.ok());
     EXPECT_TRUE(run.message.contains(u" # "_s)) << run.message.toStdString();
     EXPECT_TRUE(items(record).isEmpty());
@@ -218,7 +218,7 @@ TEST_P(OvceRecords, RebuildsARecordFromTheShowNumbersOfItsCalendarYear)
         o.RBNASMOTRI = 13;
         o.DATUMSMOTRE = day(2022, 10, 15);   // another calendar year
     });
-    const common::shows::RecordRun run = records->rebuildFromShows(record, show);
+    const flock::shows::RecordRun run = records->rebuildFromShows(record, show);
     EXPECT_EQ(run.written, 1);
     EXPECT_EQ(items(record), QStringList{u"01 2 12"_s});
     EXPECT_EQ(item(u"01"_s).STARI_ID, u"OLD01"_s);
@@ -276,7 +276,7 @@ TEST_P(OvceRecords, NumbersByCategoryBirthAndTattooAndWritesTheShowBack)
     addItem(record, u"03"_s, u"RS03"_s, 1, day(2019, 1, 1), [](KZAPO_NS &i) { i.KLASA = u"IIA"_s; });
     addItem(record, u"04"_s, u"RS99"_s, 1, day(2018, 1, 1));   // no such sheep: numbered all the same
 
-    common::shows::RecordRun run = records->number(record, show, 0, 50);
+    flock::shows::RecordRun run = records->number(record, show, 0, 50);
     ASSERT_TRUE(run.ok()) << run.message.toStdString();
     EXPECT_EQ(items(record), (QStringList{u"01 2 53"_s, u"02 1 51"_s, u"03 1 52"_s, u"04 1 50"_s}));
     EXPECT_EQ(run.missing, QStringList{u"RS99"_s});   // told to the user by the head form
@@ -340,7 +340,7 @@ TEST_P(OvceRecords, TheHiddenFillMakesUpScoresWeightsAndWoolAndLeavesRamsAlone)
         w.SVEGA = 3;
     }));
     // Without a weight only: 01 and 02 keep theirs.
-    ASSERT_TRUE(records->fillShowData(wurt, show, common::shows::WeightFill::WithoutWeight).ok());
+    ASSERT_TRUE(records->fillShowData(wurt, show, flock::shows::WeightFill::WithoutWeight).ok());
     EXPECT_DOUBLE_EQ(item(u"02"_s).MASA, 80);
     EXPECT_DOUBLE_EQ(item(u"01"_s).OCENATIP, 5);
     EXPECT_EQ(item(u"01"_s).KLASA, u"I"_s);
@@ -351,7 +351,7 @@ TEST_P(OvceRecords, TheHiddenFillMakesUpScoresWeightsAndWoolAndLeavesRamsAlone)
     EXPECT_DOUBLE_EQ(item(u"06"_s).VUNA_MLEKO, 3.1);
     EXPECT_DOUBLE_EQ(item(u"06"_s).MASA, 75);   // over 1095 days in group W: a random 75..90
     // Every weight: the 800-day ewes of group W within 70..75.
-    ASSERT_TRUE(records->fillShowData(wurt, show, common::shows::WeightFill::Every).ok());
+    ASSERT_TRUE(records->fillShowData(wurt, show, flock::shows::WeightFill::Every).ok());
     EXPECT_DOUBLE_EQ(item(u"01"_s).MASA, 72);
     EXPECT_DOUBLE_EQ(item(u"02"_s).MASA, 70);
     EXPECT_DOUBLE_EQ(item(u"03"_s).MASA, 0);
@@ -390,7 +390,7 @@ TEST_P(OvceRecords, TakesWeightWoolRegisterNumbersAndCategoriesFromTheRegister)
     EXPECT_DOUBLE_EQ(item(u"02"_s).VUNA_MLEKO, 6);
     ASSERT_TRUE(records->takeRegisterNumbers(record).ok());
     EXPECT_EQ(item(u"01"_s).REGBR, u"1,234 2019"_s);
-    const common::shows::RecordRun checked = records->checkCategories(record, show);
+    const flock::shows::RecordRun checked = records->checkCategories(record, show);
     EXPECT_EQ(checked.written, 3);
     EXPECT_EQ(items(record), (QStringList{u"01 2 7"_s, u"02 3 7"_s, u"03 2 7"_s}));
 }

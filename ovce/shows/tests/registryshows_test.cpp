@@ -12,11 +12,11 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using namespace ovce_shows_test;
-using common::shows::Measurement;
-using common::shows::RegistrySelection;
-using common::shows::RegistryShows;
-using common::shows::ShowHistory;
-using common::shows::YearClass;
+using flock::shows::Measurement;
+using flock::shows::RegistrySelection;
+using flock::shows::RegistryShows;
+using flock::shows::ShowHistory;
+using flock::shows::YearClass;
 
 class OvceRegistryShows : public flockshowstest::RegistryShowsFixture<ShowsTest, ShowsTraits>
 {
@@ -97,7 +97,7 @@ TEST_P(OvceRegistryShows, MatchesEachRowToItsSheepByIdentifierOrByTattooWithinTh
     addSheep(u"RS008"_s, u"T8"_s, u"V1"_s, 0);
     addRow(u"R2"_s, 2021, u"B1"_s, u"RS008"_s, u"T8"_s, 0, show, 8);
 
-    const common::shows::TakeResult result = take(u"R1"_s, 2021);
+    const flock::shows::TakeResult result = take(u"R1"_s, 2021);
     ASSERT_TRUE(result.result);
     EXPECT_EQ(result.read, 6);
     EXPECT_EQ(result.taken, 4);
@@ -129,7 +129,7 @@ TEST_P(OvceRegistryShows, MatchesEachRowToItsSheepByIdentifierOrByTattooWithinTh
     EXPECT_EQ(storedAnimal(u"RS008"_s).DATUMSMOTRE, 0);
 
     // Taken twice is taken once: the same slots, no second production row.
-    const common::shows::TakeResult again = take(u"R1"_s, 2021);
+    const flock::shows::TakeResult again = take(u"R1"_s, 2021);
     EXPECT_EQ(again.taken, 4);
     const Ovce twice = storedAnimal(u"RS001"_s);
     EXPECT_EQ(twice.GOD2, 0);
@@ -143,7 +143,7 @@ TEST_P(OvceRegistryShows, OneOwnersTakeReadsOnlyThatOwnersRows)
     addSheep(u"RS031"_s, u"T31"_s, u"V3"_s, 0);
     addRow(u"R1"_s, 2021, u"B1"_s, u"RS001"_s, u"T1"_s, 0, show, 1);
     addRow(u"R1"_s, 2021, u"B3"_s, u"RS031"_s, u"T31"_s, 0, show, 2);
-    const common::shows::TakeResult result = take(u"R1"_s, 2021, u"B3"_s);
+    const flock::shows::TakeResult result = take(u"R1"_s, 2021, u"B3"_s);
     EXPECT_EQ(result.read, 1);
     EXPECT_EQ(result.taken, 1);
     EXPECT_EQ(storedAnimal(u"RS001"_s).DATUMSMOTRE, 0);
@@ -179,8 +179,8 @@ TEST(OvceMeasurementSlots, ShiftAndEnterTheShowYear)
         }
         for (int i = 0; i < 8; ++i)
             h.classes << YearClass{2010 + i, u"I"_s, i};
-        common::shows::shiftMeasurements(h, c.showYear);
-        common::shows::enterShow(h, c.showYear, Measurement{core::dayNumber(c.showYear, 5, 1), 70, QList<int>(8, 9), 0},
+        flock::shows::shiftMeasurements(h, c.showYear);
+        flock::shows::enterShow(h, c.showYear, Measurement{core::dayNumber(c.showYear, 5, 1), 70, QList<int>(8, 9), 0},
                                  {c.showYear, u"III"_s, 5}, QList<int>(8, 2));
         QList<int> years;
         for (const Measurement &m : h.measurements)
@@ -194,7 +194,7 @@ TEST(OvceMeasurementSlots, ShiftAndEnterTheShowYear)
     ShowHistory h;
     h.measurements = {Measurement{0, 0, QList<int>(8, 0), 1}};
     h.classes = {YearClass{2019, u"I"_s, 1}, YearClass{}, YearClass{}};
-    common::shows::enterShow(h, 2022, Measurement{core::dayNumber(2022, 5, 1), 70, QList<int>(8, 9), 0},
+    flock::shows::enterShow(h, 2022, Measurement{core::dayNumber(2022, 5, 1), 70, QList<int>(8, 9), 0},
                              {2022, u"III"_s, 5}, {3, 2, 3});
     EXPECT_EQ(h.classes[1].klass, u"II"_s);
     EXPECT_EQ(h.classes[1].year, 2022);
@@ -296,7 +296,7 @@ TEST_P(OvceRegistryShows, ASheepWhoseWoolRowFailsStaysAsItWasAndTheOthersAreTake
         p.GODINA = 2021;
         p.DATUM = show - 10;
     }));
-    const common::shows::TakeResult result = take(u"R1"_s, 2021);
+    const flock::shows::TakeResult result = take(u"R1"_s, 2021);
     EXPECT_EQ(result.taken, 3);
     ASSERT_EQ(result.failures.size(), 1);
     EXPECT_EQ(result.failures[0].identifier, u"RS003"_s);

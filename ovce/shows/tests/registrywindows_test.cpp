@@ -27,8 +27,6 @@ using ui::RequestCode;
 
 namespace {
 
-namespace flock = common::shows::flock;
-
 using namespace ovce_shows_test;
 
 class OvceShowWindows : public ShowWindowsTest
@@ -135,7 +133,7 @@ TEST_P(OvceShowWindows, PrintsTheOfficesTheOwnersAndTheRowsOfAnOfficeAndOfAnOwne
     core::FixedClock clock(QDateTime(QDate(2021, 6, 2), QTime(9, 30)));
     core::ClockOverride fixed(clock);
     nameShowSummaries(*windows);
-    common::shows::RegistryShows shows(*windows, registryShowProfile(), clock);
+    flock::shows::RegistryShows shows(*windows, registryShowProfile(), clock);
     ASSERT_TRUE(shows.open());
     ASSERT_TRUE(shows.summarise(u"M12"_s).isEmpty());
     const auto render = [](std::unique_ptr<report::ViewReport> print, const QString &query = QString()) {
@@ -150,11 +148,11 @@ TEST_P(OvceShowWindows, PrintsTheOfficesTheOwnersAndTheRowsOfAnOfficeAndOfAnOwne
     office.IDROO = u"R1"_s;
     office.OZNAKAPERIODA = u"2021"_s;
     ASSERT_TRUE(windows->access<SMOTRAROO>().fetch(SMOTRAROO::Key::PO_ROO));
-    report::testing::expectMatchesGolden(render(flock::officeSummaryPrint<ovce::OvceShows>(*windows)),
+    report::testing::expectMatchesGolden(render(flock::shows::officeSummaryPrint<ovce::OvceShows>(*windows)),
                                          QStringLiteral(HERDBOOK_TEST_DATA "/offices.txt"));
-    report::testing::expectMatchesGolden(render(flock::ownerSummaryPrint<ovce::OvceShows>(*windows)),
+    report::testing::expectMatchesGolden(render(flock::shows::ownerSummaryPrint<ovce::OvceShows>(*windows)),
                                          QStringLiteral(HERDBOOK_TEST_DATA "/owners.txt"));
-    report::testing::expectMatchesGolden(render(flock::showRowsPrint<ovce::OvceShows>(*windows, false)),
+    report::testing::expectMatchesGolden(render(flock::shows::showRowsPrint<ovce::OvceShows>(*windows, false)),
                                          QStringLiteral(HERDBOOK_TEST_DATA "/officerows.txt"));
     SMOTRAVLA &owner = windows->record<SMOTRAVLA>();
     owner.IDOOO = u"M12"_s;
@@ -162,7 +160,7 @@ TEST_P(OvceShowWindows, PrintsTheOfficesTheOwnersAndTheRowsOfAnOfficeAndOfAnOwne
     owner.OZNAKAPERIODA = u"2021"_s;
     owner.ID_VLASNIKA = u"B1"_s;
     ASSERT_TRUE(windows->access<SMOTRAVLA>().fetch(SMOTRAVLA::Key::PO_VLASNIKU));
-    report::testing::expectMatchesGolden(render(flock::showRowsPrint<ovce::OvceShows>(*windows, true), u"SMO:KLASA = 'E'"_s),
+    report::testing::expectMatchesGolden(render(flock::shows::showRowsPrint<ovce::OvceShows>(*windows, true), u"SMO:KLASA = 'E'"_s),
                                          QStringLiteral(HERDBOOK_TEST_DATA "/ownerrows.txt"));
 }
 

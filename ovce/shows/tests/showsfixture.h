@@ -35,7 +35,7 @@ struct ShowsTraits : flockshowstest::ShowTables<ovcetest::EngineTest, Ovce, VLAS
     static constexpr flockshowstest::ShowOffice offices[] = {{3, "ROO Novi Sad", "R1"}};
 
     static void nameShowSummaries(data::Session &session) { ovce::nameShowSummaries(session); }
-    static common::shows::RegistryShowProfile registryProfile() { return ovce::registryShowProfile(); }
+    static flock::shows::RegistryShowProfile registryProfile() { return ovce::registryShowProfile(); }
 };
 
 class ShowsTest : public flockshowstest::ShowsFixture<ShowsTraits>

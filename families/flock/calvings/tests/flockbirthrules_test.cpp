@@ -15,16 +15,16 @@
 namespace {
 
 using namespace Qt::StringLiterals;
-using common::FlockBirthStep;
+using flock::FlockBirthStep;
 
 qint32 day(int y, int m, int d)
 {
     return core::dayNumber(y, m, d);
 }
 
-common::FlockBirthProfile flock()
+flock::FlockBirthProfile flock()
 {
-    common::FlockBirthProfile p;
+    flock::FlockBirthProfile p;
     p.yearStartMonth = 10;
     p.litters = {{u"J"_s, 1, 148, 152}, {u"B"_s, 2, 150, 150}, {u"T"_s, 3, 149, 149}, {u"4"_s, 4, 149, 149}};
     p.entryForm = {153, 310, 152, 1};
@@ -40,10 +40,10 @@ common::FlockBirthProfile flock()
 TEST(FlockBirthRules, RegisterYearTurnsOnTheFirstOfTheStartMonth)
 {
     const auto p = flock();
-    EXPECT_EQ(common::flockRegisterYear(p, day(2024, 9, 30)), 2024);
-    EXPECT_EQ(common::flockRegisterYear(p, day(2024, 10, 1)), 2025);
-    EXPECT_EQ(common::flockRegisterYear(p, day(2024, 12, 31)), 2025);
-    EXPECT_EQ(common::flockRegisterYear(p, day(2025, 1, 1)), 2025);
+    EXPECT_EQ(flock::flockRegisterYear(p, day(2024, 9, 30)), 2024);
+    EXPECT_EQ(flock::flockRegisterYear(p, day(2024, 10, 1)), 2025);
+    EXPECT_EQ(flock::flockRegisterYear(p, day(2024, 12, 31)), 2025);
+    EXPECT_EQ(flock::flockRegisterYear(p, day(2025, 1, 1)), 2025);
 }
 
 TEST(FlockBirthRules, ServiceProposalFromThePlans)
@@ -53,8 +53,8 @@ TEST(FlockBirthRules, ServiceProposalFromThePlans)
     struct Case
     {
         const char *name;
-        common::ProposalRule rule;
-        QList<common::MatingPeriod> periods;
+        flock::ProposalRule rule;
+        QList<flock::MatingPeriod> periods;
         qint32 expected;
         const char *ram;
     } cases[] = {
@@ -77,7 +77,7 @@ TEST(FlockBirthRules, ServiceProposalFromThePlans)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const common::ServiceProposal s = common::proposeServiceDay(c.rule, birth, c.periods, 5);
+        const flock::ServiceProposal s = flock::proposeServiceDay(c.rule, birth, c.periods, 5);
         EXPECT_EQ(s.serviceDay, c.expected);
         EXPECT_EQ(s.plan ? s.plan->ram : QString(), QString::fromLatin1(c.ram));
     }
@@ -90,29 +90,29 @@ TEST(FlockBirthRules, ServiceDayAtOkByLitterType)
     const qint32 birth = day(2025, 3, 1);
     QSet<int> drawn;
     for (int i = 0; i < 200; ++i) {
-        const int before = birth - common::serviceDayAtOk(p, birth, 0, u"J"_s, clock);
+        const int before = birth - flock::serviceDayAtOk(p, birth, 0, u"J"_s, clock);
         ASSERT_GE(before, 148);
         ASSERT_LE(before, 152);
         drawn.insert(before);
     }
     EXPECT_EQ(drawn.size(), 5);
-    EXPECT_EQ(common::serviceDayAtOk(p, birth, 0, u"B"_s, clock), birth - 150);
-    EXPECT_EQ(common::serviceDayAtOk(p, birth, birth, u"T"_s, clock), birth - 149);
-    EXPECT_EQ(common::serviceDayAtOk(p, birth, birth + 3, u"4"_s, clock), birth - 149);
-    EXPECT_EQ(common::serviceDayAtOk(p, birth, birth - 160, u"B"_s, clock), birth - 160);
-    EXPECT_EQ(common::serviceDayAtOk(p, birth, 0, u"X"_s, clock), 0);
-    EXPECT_EQ(common::litterSize(p, u"4"_s), 4);
-    EXPECT_EQ(common::litterSize(p, u"X"_s), 0);
+    EXPECT_EQ(flock::serviceDayAtOk(p, birth, 0, u"B"_s, clock), birth - 150);
+    EXPECT_EQ(flock::serviceDayAtOk(p, birth, birth, u"T"_s, clock), birth - 149);
+    EXPECT_EQ(flock::serviceDayAtOk(p, birth, birth + 3, u"4"_s, clock), birth - 149);
+    EXPECT_EQ(flock::serviceDayAtOk(p, birth, birth - 160, u"B"_s, clock), birth - 160);
+    EXPECT_EQ(flock::serviceDayAtOk(p, birth, 0, u"X"_s, clock), 0);
+    EXPECT_EQ(flock::litterSize(p, u"4"_s), 4);
+    EXPECT_EQ(flock::litterSize(p, u"X"_s), 0);
 }
 
 TEST(FlockBirthRules, PreviousBirthPassesOverTheSiblingsOfAMultipleBirth)
 {
     const auto p = flock();
     const qint32 d = day(2025, 3, 1);
-    EXPECT_EQ(common::previousBirthDay(p, {}, d), 0);
-    EXPECT_EQ(common::previousBirthDay(p, {{d, u"B"_s}, {d - 300, u"J"_s}}, d), d - 300);
-    EXPECT_EQ(common::previousBirthDay(p, {{d, u"J"_s}, {d - 300, u"J"_s}}, d), d);
-    EXPECT_EQ(common::previousBirthDay(p, {{d + 20, u"J"_s}, {d, u"J"_s}}, d), d + 20);
+    EXPECT_EQ(flock::previousBirthDay(p, {}, d), 0);
+    EXPECT_EQ(flock::previousBirthDay(p, {{d, u"B"_s}, {d - 300, u"J"_s}}, d), d - 300);
+    EXPECT_EQ(flock::previousBirthDay(p, {{d, u"J"_s}, {d - 300, u"J"_s}}, d), d);
+    EXPECT_EQ(flock::previousBirthDay(p, {{d + 20, u"J"_s}, {d, u"J"_s}}, d), d + 20);
 }
 
 QStringList texts(const QList<FlockBirthStep> &steps)
@@ -127,7 +127,7 @@ TEST(FlockBirthRules, ChecksOfAnOkInTheirOrder)
 {
     const auto p = flock();
     const qint32 d = day(2025, 3, 1);
-    common::FlockBirthFacts base;
+    flock::FlockBirthFacts base;
     base.dam = u"DAM"_s;
     base.sire = u"RAM"_s;
     base.day = d;
@@ -140,7 +140,7 @@ TEST(FlockBirthRules, ChecksOfAnOkInTheirOrder)
     struct Case
     {
         const char *name;
-        std::function<void(common::FlockBirthFacts &)> set;
+        std::function<void(flock::FlockBirthFacts &)> set;
         QStringList expected;
     } cases[] = {
         {"all in order", [](auto &) {}, {u"kinship"_s}},
@@ -166,15 +166,15 @@ TEST(FlockBirthRules, ChecksOfAnOkInTheirOrder)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        common::FlockBirthFacts f = base;
+        flock::FlockBirthFacts f = base;
         c.set(f);
-        EXPECT_EQ(texts(common::flockBirthChecks(p, f)), c.expected);
+        EXPECT_EQ(texts(flock::flockBirthChecks(p, f)), c.expected);
     }
-    common::FlockBirthProfile goats = p;
+    flock::FlockBirthProfile goats = p;
     goats.parentsRequired = false;
-    common::FlockBirthFacts f = base;
+    flock::FlockBirthFacts f = base;
     f.sire.clear();
-    EXPECT_EQ(texts(common::flockBirthChecks(goats, f)), QStringList{u"kinship"_s});
+    EXPECT_EQ(texts(flock::flockBirthChecks(goats, f)), QStringList{u"kinship"_s});
 }
 
 TEST(Kinship, MatchesInTableOrderWithTheirTextsExactly)

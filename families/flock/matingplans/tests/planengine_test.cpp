@@ -33,7 +33,7 @@
 
 namespace {
 
-using namespace common::matingplans;
+using namespace flock::matingplans;
 using namespace Qt::StringLiterals;
 namespace pt = plantest;
 
@@ -42,10 +42,10 @@ qint32 day(int y, int m, int d)
     return core::dayNumber(y, m, d);
 }
 
-const common::flock::FlockProfile &flock()
+const flock::FlockProfile &flock()
 {
-    static const common::flock::FlockProfile p = [] {
-        common::flock::FlockProfile f;
+    static const flock::FlockProfile p = [] {
+        flock::FlockProfile f;
         f.dictionary = &pt::dictionary();
         f.animals = &pt::Stado::def();
         f.animalsAgain = &pt::AStado::def();
@@ -55,7 +55,7 @@ const common::flock::FlockProfile &flock()
         f.offices = &pt::Sluzbe::def();
         f.breeds = &pt::Rase::def();
         f.births = &pt::PJAG::def();
-        common::flock::takeLayoutFields(f);
+        flock::takeLayoutFields(f);
         f.male = u"M"_s;
         f.female = u"Z"_s;
         f.litterTypes = {u"1"_s, u"2"_s, u"3"_s, u"4"_s};

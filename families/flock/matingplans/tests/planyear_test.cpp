@@ -11,7 +11,7 @@
 
 namespace planyear_test {
 
-using namespace common::matingplans;
+using namespace flock::matingplans;
 
 qint32 day(int y, int m, int d)
 {

@@ -54,7 +54,7 @@ using ui::ResponseCode;
 
 namespace {
 
-using namespace common::flock;
+using namespace flock;
 namespace ft = flocktest;
 
 // A profile over `Animals` (and its second buffer), the rest shared; its

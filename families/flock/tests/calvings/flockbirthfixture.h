@@ -107,7 +107,7 @@ protected:
             return;
         clock = std::make_unique<core::FixedClock>(QDateTime(QDate(2025, 3, 1), P::clockTime), 11);
         clockGuard = std::make_unique<core::ClockOverride>(*clock);
-        common::setFlockStartupShift(5);
+        flock::setFlockStartupShift(5);
         this->openWindows(
             [this](ui::ProcedureRegistry &r) {
                 P::registerProcedures(r);

@@ -134,7 +134,7 @@ void expectListColumns(ui::ListWindow &w)
             {false, P::servicesQuery, "IspisPripusta.txt"}, {true, QString(), "KnjigaPripusta.txt"}};                  \
         for (const Print &p : prints) {                                                                                \
             SCOPED_TRACE(p.golden);                                                                                    \
-            std::unique_ptr<report::ViewReport> print = common::flockServicesPrint<typename P::Records>(               \
+            std::unique_ptr<report::ViewReport> print = flock::flockServicesPrint<typename P::Records>(               \
                 *windows, windows->record<Animal>(), p.book, p.query);                                                 \
             ASSERT_TRUE(print);                                                                                        \
             report::TextRenderer text;                                                                                 \

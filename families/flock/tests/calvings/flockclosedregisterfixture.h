@@ -35,7 +35,7 @@ protected:
     void SetUp() override
     {
         // The windows' values are the program's: each test starts from the program's start.
-        common::breedRegisterValues() = {};
+        flock::breedRegisterValues() = {};
         Base::SetUp();
     }
 

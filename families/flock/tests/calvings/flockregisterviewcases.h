@@ -37,19 +37,19 @@ namespace flockbirthtest {
 // copies asked, three made) layouts, each as its program's rendering of
 // IspisRegistraJagnjenja*.txt (HERDBOOK_TEST_DATA of the including test).
 template<class Records>
-void expectRegisterPrints(data::Session &session, const common::FlockRegisterSelection &selection)
+void expectRegisterPrints(data::Session &session, const flock::FlockRegisterSelection &selection)
 {
     struct Case
     {
-        common::FlockRegisterLayout layout;
+        flock::FlockRegisterLayout layout;
         const char *golden;
         int copies;
-    } cases[] = {{common::FlockRegisterLayout::Latin, "IspisRegistraJagnjenja.txt", 1},
-                 {common::FlockRegisterLayout::Cyrillic, "IspisRegistraJagnjenjaBG.txt", 3},
-                 {common::FlockRegisterLayout::Newer, "IspisRegistraJagnjenjaNov.txt", 3}};
+    } cases[] = {{flock::FlockRegisterLayout::Latin, "IspisRegistraJagnjenja.txt", 1},
+                 {flock::FlockRegisterLayout::Cyrillic, "IspisRegistraJagnjenjaBG.txt", 3},
+                 {flock::FlockRegisterLayout::Newer, "IspisRegistraJagnjenjaNov.txt", 3}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.golden);
-        std::unique_ptr<report::ViewReport> print = common::flockRegisterPrint<Records>(session, c.layout, selection, 3);
+        std::unique_ptr<report::ViewReport> print = flock::flockRegisterPrint<Records>(session, c.layout, selection, 3);
         EXPECT_EQ(print->request().copies, c.copies);
         report::TextRenderer text;
         EXPECT_EQ(print->runTo(text, print->request()), report::ReportOutcome::Completed);
@@ -87,14 +87,14 @@ void registerSeason(data::Session &session, ui::AppState &state, const QString &
 #define FLOCK_REGISTER_LAYOUT_CASES(Suite)                                                                              \
     TEST_P(Suite, ThePrintChosenByOfficeAndPeriodStart)                                                                 \
     {                                                                                                                   \
-        struct Case { const char *office; qint32 from; common::FlockRegisterLayout layout; } cases[] = {                 \
-            {"NS", flockbirthtest::day(2016, 9, 30), common::FlockRegisterLayout::Latin},                               \
-            {"NS", flockbirthtest::day(2016, 10, 1), common::FlockRegisterLayout::Newer},                               \
-            {"BG", flockbirthtest::day(2016, 9, 30), common::FlockRegisterLayout::Cyrillic},                            \
-            {"BG", flockbirthtest::day(2024, 1, 1), common::FlockRegisterLayout::Cyrillic},                             \
+        struct Case { const char *office; qint32 from; flock::FlockRegisterLayout layout; } cases[] = {                 \
+            {"NS", flockbirthtest::day(2016, 9, 30), flock::FlockRegisterLayout::Latin},                               \
+            {"NS", flockbirthtest::day(2016, 10, 1), flock::FlockRegisterLayout::Newer},                               \
+            {"BG", flockbirthtest::day(2016, 9, 30), flock::FlockRegisterLayout::Cyrillic},                            \
+            {"BG", flockbirthtest::day(2024, 1, 1), flock::FlockRegisterLayout::Cyrillic},                             \
         };                                                                                                              \
         for (const Case &c : cases)                                                                                     \
-            EXPECT_EQ(common::flockRegisterLayout(QString::fromLatin1(c.office), c.from), c.layout) << c.office << c.from; \
+            EXPECT_EQ(flock::flockRegisterLayout(QString::fromLatin1(c.office), c.from), c.layout) << c.office << c.from; \
     }
 
 // The register's entry, for a suite over the birth register's fixture: a
@@ -184,14 +184,14 @@ void registerSeason(data::Session &session, ui::AppState &state, const QString &
     TEST_P(Suite, TheTextExportByteForByte)                                                                            \
     {                                                                                                                  \
         const QString path = folder.filePath(QStringLiteral("EKSPORT.TXT"));                                           \
-        ASSERT_TRUE(common::writeFlockRegisterText<P::Records>(*session, selection(), path));                           \
+        ASSERT_TRUE(flock::writeFlockRegisterText<P::Records>(*session, selection(), path));                           \
         QFile f(path);                                                                                                 \
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));                                                                      \
         EXPECT_EQ(f.readAll(), P::lines);                                                                              \
         ASSERT_TRUE(data::exec(*session, QStringLiteral("UPDATE {PJAG} SET MANA = '%1' WHERE RECNO = '5'").arg(P::remark))); \
-        common::FlockRegisterSelection narrowed = selection();                                                         \
+        flock::FlockRegisterSelection narrowed = selection();                                                         \
         narrowed.query = QStringLiteral("PJA:TETOVIR = '0005'");                                                       \
-        ASSERT_TRUE(common::writeFlockRegisterText<P::Records>(*session, narrowed, path));                              \
+        ASSERT_TRUE(flock::writeFlockRegisterText<P::Records>(*session, narrowed, path));                              \
         f.close();                                                                                                     \
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));                                                                      \
         EXPECT_EQ(f.readAll(), P::narrowed);                                                                           \
@@ -206,8 +206,8 @@ void registerSeason(data::Session &session, ui::AppState &state, const QString &
     {                                                                                                                   \
         duplicateRows(P::duplicateRows);                                                                                \
         QStringList got;                                                                                                \
-        for (const auto &p : common::flockDuplicateIds<P::Records>(*session, day(2025, 1, 1), day(2025, 12, 31)))       \
+        for (const auto &p : flock::flockDuplicateIds<P::Records>(*session, day(2025, 1, 1), day(2025, 12, 31)))       \
             got << p.first + QStringLiteral("|") + p.second;                                                            \
         EXPECT_EQ(got, P::duplicatePairs);                                                                              \
-        EXPECT_TRUE(common::flockDuplicateIds<P::Records>(*session, day(2026, 1, 1), day(2026, 12, 31)).isEmpty());     \
+        EXPECT_TRUE(flock::flockDuplicateIds<P::Records>(*session, day(2026, 1, 1), day(2026, 12, 31)).isEmpty());     \
     }

@@ -40,6 +40,7 @@ protected:
     void expectKilledReportSendsLeaveAllOrNothing(const char *kind, const RowStop &row, const std::function<void()> &restore)
     {
         using namespace common::ereports;
+        using namespace flock::ereports;
         core::FixedClock clock(QDateTime(QDate(2025, 1, 15), QTime(10, 0)));
         core::ClockOverride over(clock);
         const QString k = QString::fromLatin1(kind);
@@ -79,11 +80,11 @@ protected:
 
     // The e-extract of owner V1's line of order 31: forty animals, one of
     // three of part B.
-    QList<common::extracts::FlockExtractRow> extractRows()
+    QList<flock::extracts::FlockExtractRow> extractRows()
     {
-        QList<common::extracts::FlockExtractRow> rows;
+        QList<flock::extracts::FlockExtractRow> rows;
         for (int i = 1; i <= 40; ++i) {
-            common::extracts::FlockExtractRow r;
+            flock::extracts::FlockExtractRow r;
             r.id = QStringLiteral("RS%1").arg(i, 3, 10, QLatin1Char('0'));
             r.tattoo = r.id.right(3);
             r.sex = i % 5 == 0 ? QStringLiteral("M") : QString::fromUtf8("Ž");
@@ -112,6 +113,7 @@ protected:
     void expectKilledExtractSendsLeaveAllOrNothing()
     {
         using namespace common::extracts;
+        using namespace flock::extracts;
         using OrderLines = typename Tables::OrderLines;
         ASSERT_TRUE(datatest::insertRow<OrderLines>(*this->session, [](OrderLines &z) {
             z.BROJ = 31;

@@ -115,11 +115,11 @@ protected:
     }
 
     // Our period of `kind` in 2024, read into `period` and made the views' period.
-    void viewPeriod(const QString &kind, common::ereports::RequestPeriod *period)
+    void viewPeriod(const QString &kind, flock::ereports::RequestPeriod *period)
     {
-        ASSERT_TRUE(common::ereports::readRequestPeriod(*this->session, P::profile(), QStringLiteral("M12"), kind,
+        ASSERT_TRUE(flock::ereports::readRequestPeriod(*this->session, P::profile(), QStringLiteral("M12"), kind,
                                                         QStringLiteral("2024"), period));
-        common::ereports::setViewedPeriod(*period);
+        flock::ereports::setViewedPeriod(*period);
     }
 
     // The view `view` of the views' period counts its one row, its first print

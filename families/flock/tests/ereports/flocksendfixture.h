@@ -149,16 +149,16 @@ protected:
         }));
     }
 
-    common::ereports::RequestPeriod period(const QString &kind, const QString &org = kUs)
+    flock::ereports::RequestPeriod period(const QString &kind, const QString &org = kUs)
     {
-        common::ereports::RequestPeriod p;
-        EXPECT_TRUE(common::ereports::readRequestPeriod(*this->session, P::profile(), org, kind, markOf(kind), &p));
+        flock::ereports::RequestPeriod p;
+        EXPECT_TRUE(flock::ereports::readRequestPeriod(*this->session, P::profile(), org, kind, markOf(kind), &p));
         return p;
     }
 
     common::ereports::SendOutcome send(const QString &kind, const common::ereports::StepHook &hook = {})
     {
-        return common::ereports::sendRequestPeriod(*this->session, P::profile(), {P::organisation, kUs + QStringLiteral("  ")},
+        return flock::ereports::sendRequestPeriod(*this->session, P::profile(), {P::organisation, kUs + QStringLiteral("  ")},
                                                    period(kind), hook);
     }
 
@@ -216,9 +216,10 @@ protected:
 
     // A locked or confirmed period is refused, the lock told first, and so
     // is every kind's while active owner `unregistered` has no holding number.
-    void expectTheGuards(common::ereports::RequestPeriod p, const QString &unregistered)
+    void expectTheGuards(flock::ereports::RequestPeriod p, const QString &unregistered)
     {
         using namespace common::ereports;
+        using namespace flock::ereports;
         const RequestTexts texts;
         struct Case { bool locked, confirmed; QString refusal; };
         for (const Case &c : {Case{true, false, texts.locked}, Case{false, true, texts.confirmed}, Case{true, true, texts.locked}}) {
@@ -243,6 +244,7 @@ protected:
     void expectSendsRepeatAndFailedStepsLeaveAll(std::initializer_list<const char *> kinds)
     {
         using namespace common::ereports;
+        using namespace flock::ereports;
         for (const char *kind : kinds) {
             SCOPED_TRACE(kind);
             const QString k = QString::fromLatin1(kind);

@@ -21,9 +21,9 @@
 namespace flocksendtest {
 
 // Organisation M12's period "2024" (the whole year) of `kind`.
-inline common::ereports::RequestPeriod sentPeriod(const QString &kind = QString())
+inline flock::ereports::RequestPeriod sentPeriod(const QString &kind = QString())
 {
-    common::ereports::RequestPeriod p;
+    flock::ereports::RequestPeriod p;
     p.organisationId = QStringLiteral("M12");
     p.kind = kind;
     p.period.mark = QStringLiteral("2024");

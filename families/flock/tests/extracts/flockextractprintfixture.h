@@ -115,7 +115,7 @@ protected:
     {
         messages.reset();
         messages = std::make_unique<ui::MessageRecorder>(answer);
-        const std::unique_ptr<common::extracts::FlockExtractPrint> p = T::extractPrint(*this->session, supplement);
+        const std::unique_ptr<flock::extracts::FlockExtractPrint> p = T::extractPrint(*this->session, supplement);
         report::TextRenderer text;
         NoOutput none;
         if (cancelTarget)
@@ -166,7 +166,7 @@ protected:
         this->session->template record<typename T::VLASNICI>().SH_VLASNIKA = u"0001"_s;
         for (const auto &[supplement, name] : {std::pair{false, "IzvodOvce.txt"}, {true, "DopunaIzvodaO.txt"}}) {
             SCOPED_TRACE(name);
-            const std::unique_ptr<common::extracts::FlockInternalExtractPrint> p =
+            const std::unique_ptr<flock::extracts::FlockInternalExtractPrint> p =
                 T::internalPrint(*this->session, supplement);
             report::TextRenderer text;
             p->setFixedOutput(&text);

@@ -228,9 +228,9 @@ protected:
         }));
     }
 
-    common::extracts::FlockHandOverOutcome handOver(int organisation = 12)
+    flock::extracts::FlockHandOverOutcome handOver(int organisation = 12)
     {
-        return common::extracts::handOverFlockOrder(*session, T::handOverTables(),
+        return flock::extracts::handOverFlockOrder(*session, T::handOverTables(),
                                                     {.order = T::order.number, .organisation = organisation,
                                                      .registrationNumber = QStringLiteral("M12"), .today = T::today},
                                                     T::codeSource());
@@ -255,7 +255,7 @@ protected:
         const auto text = [](const QStringList &rows) { return rows.join(QLatin1Char('\n')).toStdString(); };          \
         core::FixedClock clock(QDateTime(QDate(2025, 3, 1), QTime(10, 0)), 7);                                          \
         core::ClockOverride fixed(clock);                                                                               \
-        const common::extracts::FlockHandOverOutcome first = handOver();                                                \
+        const flock::extracts::FlockHandOverOutcome first = handOver();                                                \
         ASSERT_TRUE(first.result) << first.result.text().toStdString();                                                 \
         EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{5}-012-\\d{5}$")).match(first.code).hasMatch())           \
             << first.code.toStdString();                                                                                \
@@ -267,7 +267,7 @@ protected:
         EXPECT_EQ(first.rows, (QList<int>{2, 3, 1, 1, 1}));                                                             \
         EXPECT_EQ(text(written()), text(P::written(first.code)));                                                       \
                                                                                                                         \
-        const common::extracts::FlockHandOverOutcome again = handOver();                                                \
+        const flock::extracts::FlockHandOverOutcome again = handOver();                                                \
         ASSERT_TRUE(again.result) << again.result.text().toStdString();                                                 \
         EXPECT_EQ(again.code, first.code);                                                                              \
         EXPECT_EQ(text(written()), text(P::written(first.code)));                                                       \

@@ -21,7 +21,7 @@
         core::FixedClock clock(QDateTime(QDate(2025, 3, 1), QTime(10, 0)), 7);                                          \
         core::ClockOverride fixed(clock);                                                                               \
         const auto text = [](const QStringList &rows) { return rows.join(QLatin1Char('\n')).toStdString(); };          \
-        const common::extracts::FlockHandOverRequest request{.order = P::order.number, .organisation = 12,              \
+        const flock::extracts::FlockHandOverRequest request{.order = P::order.number, .organisation = 12,              \
                                                              .registrationNumber = QStringLiteral("M12"),               \
                                                              .today = P::today};                                        \
         const Point points[] = {{"the first animal", {}, RowStop{"XXOVCE", false, 1, nullptr}},                        \
@@ -34,7 +34,7 @@
             SCOPED_TRACE(point.name);                                                                                   \
             const QStringList before = written();                                                                       \
             this->killAt(point, [&](data::Session &own, flockkilltest::Child &) {                                       \
-                return bool(common::extracts::handOverFlockOrder(own, P::handOverTables(), request, P::codeSource()).result); \
+                return bool(flock::extracts::handOverFlockOrder(own, P::handOverTables(), request, P::codeSource()).result); \
             });                                                                                                         \
             if (point.committed) {                                                                                      \
                 const QString code = rows(QStringLiteral("SELECT KOD FROM {PEDO_N}")).value(0).trimmed();              \
@@ -42,8 +42,8 @@
             } else {                                                                                                    \
                 EXPECT_EQ(text(written()), text(before));                                                               \
             }                                                                                                           \
-            const common::extracts::FlockHandOverOutcome again =                                                        \
-                common::extracts::handOverFlockOrder(*session, P::handOverTables(), request, P::codeSource());          \
+            const flock::extracts::FlockHandOverOutcome again =                                                        \
+                flock::extracts::handOverFlockOrder(*session, P::handOverTables(), request, P::codeSource());          \
             ASSERT_TRUE(again.result) << again.result.text().toStdString();                                             \
             EXPECT_EQ(text(written()), text(P::written(again.code)));                                                   \
         }                                                                                                               \

@@ -253,7 +253,7 @@ protected:
 #define FLOCK_ORDER_ITEM_TEXTS_CASE(Suite)                                                                              \
     TEST(Suite, RegisterNumberAndShowYear)                                                                              \
     {                                                                                                                   \
-        namespace fp = common::extracts::flockpedigree;                                                                 \
+        namespace fp = flock::extracts::flockpedigree;                                                                 \
         const struct                                                                                                    \
         {                                                                                                               \
             qint32 number;                                                                                              \

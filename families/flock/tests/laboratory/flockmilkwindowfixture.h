@@ -47,7 +47,7 @@ protected:
             return;
         W::registerProcedures(registry);
         this->openFrame(1366, 768);
-        common::laboratory::SeasonWindowState &m = W::windowState();
+        flock::laboratory::SeasonWindowState &m = W::windowState();
         m.owner = QStringLiteral("0001");
         m.controlDate = day(2024, 3, 20);
     }

@@ -104,7 +104,7 @@ protected:
         Engine::TearDown();
     }
 
-    const common::matingplans::MatingPlanProfile &profile() const { return T::profile(); }
+    const flock::matingplans::MatingPlanProfile &profile() const { return T::profile(); }
 
     // An animal of the register: its number, tattoo, owner, sex and birth,
     // breed, culling, the parents' tattoos and the dam's sire's.
@@ -376,7 +376,7 @@ protected:
 #define FLOCK_PLAN_PRINTS_CASES(Suite, P)                                                                              \
     TEST_P(Suite, TheOwnersPairingsOfTheYearAndEveryOwnersOfAQuarter)                                                  \
     {                                                                                                                  \
-        namespace mp = common::matingplans;                                                                            \
+        namespace mp = flock::matingplans;                                                                            \
         golden(rendered(*mp::yearPrint(*windows, profile(), 2025, 0, P::owner, false)),                                \
                QStringLiteral("IspisSparenih.txt"));                                                                   \
         golden(rendered(*mp::yearPrint(*windows, profile(), 2025, P::allQuarter, P::owner, true)),                     \
@@ -385,14 +385,14 @@ protected:
                                                                                                                        \
     TEST_P(Suite, AFemalesPairings)                                                                                    \
     {                                                                                                                  \
-        golden(rendered(*common::matingplans::femalePrint(*windows, profile(), P::female, P::owner.code,               \
+        golden(rendered(*flock::matingplans::femalePrint(*windows, profile(), P::female, P::owner.code,               \
                                                           P::femaleTattoo, P::owner.name, QString())),                 \
                QStringLiteral("SpisakSparenih_po_ovcama.txt"));                                                        \
     }                                                                                                                  \
                                                                                                                        \
     TEST_P(Suite, TheUnpairedFemales)                                                                                  \
     {                                                                                                                  \
-        ASSERT_TRUE(common::matingplans::fillUnplanned(*windows, profile(), P::owner.code, 2025, 2).isEmpty());        \
-        golden(rendered(*common::matingplans::unplannedPrint(*windows, profile(), P::owner)),                          \
+        ASSERT_TRUE(flock::matingplans::fillUnplanned(*windows, profile(), P::owner.code, 2025, 2).isEmpty());        \
+        golden(rendered(*flock::matingplans::unplannedPrint(*windows, profile(), P::owner)),                          \
                QStringLiteral("IspisNesparenih.txt"));                                                                 \
     }

@@ -124,7 +124,7 @@ protected:
     // The closed lactations' print under `query`, as text.
     QString printed(const QString &query)
     {
-        common::lactation::SeasonClosedPrint<typename P::Tables> print(*this->windows, query, P::sheetTexts());
+        flock::lactation::SeasonClosedPrint<typename P::Tables> print(*this->windows, query, P::sheetTexts());
         return this->rendered(print.print());
     }
 };

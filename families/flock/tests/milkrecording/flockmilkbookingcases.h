@@ -32,7 +32,7 @@ struct BookedValue
 #define FLOCK_MILK_BOOKING_CASES(Suite, P)                                                                                       \
     TEST_P(Suite, AFileBooksItsTestDayAndTheLactation)                                                                           \
     {                                                                                                                            \
-        const common::laboratory::SeasonImport r = importEveryClass();                                                           \
+        const flock::laboratory::SeasonImport r = importEveryClass();                                                           \
         ASSERT_TRUE(r.result) << r.result.text().toStdString();                                                                  \
         EXPECT_EQ(column(QStringLiteral("SELECT SH_VLASNIKA, TETOVIR, ID, GODINA, UKDANA, JV, INTERVAL, FAKTOR, KOVARIJANSA, "   \
                                         "FAKTORMAST, JUTRO, MM_PROC, PROT_PROC FROM {KMLEKO}")),                                 \
@@ -64,7 +64,7 @@ struct BookedValue
         ASSERT_TRUE(keep.exec());                                                                                                \
         const QString changed = writeFile(QStringLiteral("b.txt"), {P::header, line("B006", P::lineProtein, P::changedFat)});    \
         /* Not asked: passed over, neither counted nor listed. */                                                                \
-        const common::laboratory::SeasonImport passed = import(changed);                                                         \
+        const flock::laboratory::SeasonImport passed = import(changed);                                                         \
         EXPECT_EQ(passed.booked, 0);                                                                                             \
         EXPECT_TRUE(passed.failures.isEmpty());                                                                                  \
         EXPECT_EQ(column(QStringLiteral("SELECT MM_PROC FROM {KMLEKO}")), QStringList{QLatin1String(P::lineFat)});               \
@@ -76,7 +76,7 @@ struct BookedValue
         /* A closed lactation: passed over even when asked. */                                                                   \
         data::Statement close(*session, QStringLiteral("UPDATE {KPROIZ} SET STATUSL = 'Z' WHERE GODINA = 2024"));                \
         ASSERT_TRUE(close.exec());                                                                                               \
-        const common::laboratory::SeasonImport closed =                                                                          \
+        const flock::laboratory::SeasonImport closed =                                                                          \
             import(writeFile(QStringLiteral("c.txt"), {P::header, line("B006", P::lineProtein, P::closedFat)}), again);          \
         EXPECT_EQ(closed.booked, 0);                                                                                             \
         EXPECT_TRUE(closed.failures.isEmpty());                                                                                  \

@@ -60,11 +60,11 @@ protected:
         archive = this->folder.filePath(QStringLiteral("arh"));
     }
 
-    common::laboratory::SeasonImport import(const QString &path, const common::laboratory::SeasonImportOptions &options = {},
+    flock::laboratory::SeasonImport import(const QString &path, const common::laboratory::SeasonImportOptions &options = {},
                                             const common::laboratory::SeasonImportRun::AfterBooked &after = {})
     {
         common::laboratory::SeasonImportOptions o = options;
-        o.layout = common::laboratory::smallRuminantResultLayout();
+        o.layout = flock::laboratory::smallRuminantResultLayout();
         return P::runs().importResultFile(*this->session, path, o, archive,
                                           [this](const QString &text, bool) { told << text; }, {}, after);
     }
@@ -81,7 +81,7 @@ protected:
     // paired with nothing, B002 of a closed lactation, B003 of no female, B005
     // failing its write, B006 with the laboratory's remark, B007 with a comma
     // in a number, B008 short of columns; `path` gets the file's path.
-    common::laboratory::SeasonImport importEveryClass(QString *path = nullptr)
+    flock::laboratory::SeasonImport importEveryClass(QString *path = nullptr)
     {
         const QString file = this->writeFile(
             QStringLiteral("rez.txt"),
@@ -113,7 +113,7 @@ protected:
     TEST_P(Suite, AFileListsItsRefusedLinesOfEveryClassInLineOrderAndPrintsThem)                                                 \
     {                                                                                                                            \
         QString path;                                                                                                            \
-        const common::laboratory::SeasonImport r = importEveryClass(&path);                                                      \
+        const flock::laboratory::SeasonImport r = importEveryClass(&path);                                                      \
         ASSERT_TRUE(r.result) << r.result.text().toStdString();                                                                  \
         EXPECT_EQ(r.booked, 1);                                                                                                  \
         EXPECT_FALSE(r.archived);                                                                                                \
@@ -142,13 +142,13 @@ protected:
                                         line("X002", P::retroProtein, P::retroFat, "", "RS0000000099")});                        \
         common::laboratory::SeasonImportOptions o;                                                                               \
         o.retroactive = true;                                                                                                    \
-        const common::laboratory::SeasonImport refused = import(path, o);                                                        \
+        const flock::laboratory::SeasonImport refused = import(path, o);                                                        \
         EXPECT_FALSE(refused.result);                                                                                            \
         EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM {KMLEKO}")), QStringList{QStringLiteral("0")});                    \
         EXPECT_TRUE(QFileInfo::exists(path));                                                                                    \
                                                                                                                                  \
         o.controlDate = flockmilktest::day(2024, 4, 1);                                                                          \
-        const common::laboratory::SeasonImport r = import(path, o);                                                              \
+        const flock::laboratory::SeasonImport r = import(path, o);                                                              \
         ASSERT_TRUE(r.result) << r.result.text().toStdString();                                                                  \
         EXPECT_EQ(r.booked, 1);                                                                                                  \
         /* Half of the tenth column is the sampled milking; no pairing is read or written. */                                    \
@@ -162,7 +162,7 @@ protected:
     TEST_P(Suite, AFailedWriteLeavesItsLineUnbookedAndListed)                                                                    \
     {                                                                                                                            \
         const QString path = writeFile(QStringLiteral("w.txt"), {P::header, line("B006"), line("B007")});                        \
-        const common::laboratory::SeasonImport r =                                                                               \
+        const flock::laboratory::SeasonImport r =                                                                               \
             import(path, {}, [&](const QString &id, int year, int number) -> data::Result {                                      \
                 /* The second line's step fails: its rows are rolled back. */                                                    \
                 if (column(QStringLiteral("SELECT COUNT(*) FROM {KMLEKO}")).value(0) == QStringLiteral("2"))                     \
@@ -188,21 +188,21 @@ protected:
         /* A refused line keeps the file; mended and read again it is archived, */                                               \
         /* the line booked before passed over without a row. */                                                                  \
         const QString again = writeFile(QStringLiteral("again.txt"), {header, line("B007"), line("B008", "3,45")});              \
-        const common::laboratory::SeasonImport first = import(again);                                                            \
+        const flock::laboratory::SeasonImport first = import(again);                                                            \
         EXPECT_EQ(first.booked, 1);                                                                                              \
         EXPECT_FALSE(first.archived);                                                                                            \
         writeFile(QStringLiteral("again.txt"), {header, line("B007"), line("B008")});                                            \
         /* An archive that cannot be made keeps the file where it was, and says why. */                                          \
         const QString folderOfArchive = archive;                                                                                 \
         archive = writeFile(QStringLiteral("taken"), {QStringLiteral("not a folder")});                                          \
-        const common::laboratory::SeasonImport blocked = import(again);                                                          \
+        const flock::laboratory::SeasonImport blocked = import(again);                                                          \
         EXPECT_EQ(blocked.booked, 1);                                                                                            \
         EXPECT_FALSE(blocked.archived);                                                                                          \
         EXPECT_FALSE(blocked.archiving.ok());                                                                                    \
         EXPECT_TRUE(QFileInfo::exists(again));                                                                                   \
         archive = folderOfArchive;                                                                                               \
         /* Read again, its lines all stored, it is archived. */                                                                  \
-        const common::laboratory::SeasonImport second = import(again);                                                           \
+        const flock::laboratory::SeasonImport second = import(again);                                                           \
         EXPECT_EQ(second.booked, 0);                                                                                             \
         EXPECT_TRUE(second.failures.isEmpty());                                                                                  \
         EXPECT_TRUE(second.archived);                                                                                            \
@@ -246,7 +246,7 @@ protected:
             const int lastLine = int(bytes.count('\n') + bytes.count('\r') + 1);                                                 \
             SCOPED_TRACE("input " + std::to_string(i));                                                                          \
             watchdog.arm("result file " + std::to_string(i));                                                                    \
-            const common::laboratory::SeasonImport r = import(path);                                                             \
+            const flock::laboratory::SeasonImport r = import(path);                                                             \
             watchdog.disarm();                                                                                                   \
             ASSERT_TRUE(r.result) << r.result.text().toStdString();                                                              \
             for (const common::laboratory::Failure &f : r.failures) {                                                            \

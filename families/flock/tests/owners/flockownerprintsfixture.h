@@ -85,7 +85,7 @@ protected:
     // checked-in rendering (the place's in `placeFile`).
     void ownerListsPrintTheActiveOwners(const char *place, const char *placeFile)
     {
-        using common::FlockOwnerList;
+        using flock::FlockOwnerList;
         const struct
         {
             FlockOwnerList kind;
@@ -94,7 +94,7 @@ protected:
                      {FlockOwnerList::ByCode, "", "", "owners_by_code.txt"},
                      {FlockOwnerList::OfPlace, place, "", placeFile}};
         for (const auto &c : cases) {
-            const auto print = common::flockOwnerListReport<typename P::OwnerTables>(
+            const auto print = flock::flockOwnerListReport<typename P::OwnerTables>(
                 *this->windows, c.kind, QString::fromLatin1(c.place), QString::fromUtf8(c.query));
             report::testing::expectMatchesGolden(this->rendered(*print), this->golden(c.file));
         }

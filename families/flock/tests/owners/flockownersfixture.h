@@ -84,10 +84,10 @@ struct FixtureOwner
 inline QStringList breedTallyRows(data::Session &session, const data::TableDef &animals, const QString &owner,
                                   const QString &breed)
 {
-    QList<common::BreedTally> rows;
-    EXPECT_TRUE(common::flockBreedTally(session, animals, owner, breed, rows));
+    QList<flock::BreedTally> rows;
+    EXPECT_TRUE(flock::flockBreedTally(session, animals, owner, breed, rows));
     QStringList out;
-    for (const common::BreedTally &t : rows)
+    for (const flock::BreedTally &t : rows)
         out << QStringLiteral("%1 %2/%3/%4/%5/%6")
                    .arg(t.breed)
                    .arg(t.herdBook)
@@ -105,7 +105,7 @@ protected:
     using Sluzbe = typename P::Sluzbe;
     using MESTA = typename P::MESTA;
     using VLASNICI = typename P::VLASNICI;
-    using Register = common::FlockOwnerRegister<typename P::OwnerTables>;
+    using Register = flock::FlockOwnerRegister<typename P::OwnerTables>;
 
     void SetUp() override
     {

@@ -173,9 +173,9 @@ public:
         p.from = core::dayNumber(2024, 1, 1);
         p.to = core::dayNumber(2024, 2, 29);
         ui::AppState::instance().setPeriod(p);
-        ASSERT_EQ(common::flock::fillCulledFlock(*this->session, P::culled(), p.from, p.to), QStringList{});
+        ASSERT_EQ(flock::fillCulledFlock(*this->session, P::culled(), p.from, p.to), QStringList{});
         for (const CulledPrint &c : prints) {
-            const auto print = common::flock::culledFlockPrint(*this->session, P::culled(), c.query);
+            const auto print = flock::culledFlockPrint(*this->session, P::culled(), c.query);
             report::TextRenderer text;
             ASSERT_EQ(print->runTo(text, print->request()), report::ReportOutcome::Completed)
                 << print->controller().errorString().toStdString();

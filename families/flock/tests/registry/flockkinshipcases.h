@@ -296,14 +296,14 @@ public:
         using namespace Qt::StringLiterals;
         core::FixedClock clock(QDateTime(QDate(2024, 3, 5), QTime(10, 15)));
         core::ClockOverride fixed(clock);
-        const common::KinshipCheckDeclaration &d = P::checks();
-        for (const auto &[by, file] : {std::pair{common::KinshipBy::Tattoo, "kinship_tattoo.txt"},
-                                       std::pair{common::KinshipBy::Id, "kinship_id.txt"}}) {
-            common::KinshipValues values;
-            values.values = by == common::KinshipBy::Id
+        const flock::KinshipCheckDeclaration &d = P::checks();
+        for (const auto &[by, file] : {std::pair{flock::KinshipBy::Tattoo, "kinship_tattoo.txt"},
+                                       std::pair{flock::KinshipBy::Id, "kinship_id.txt"}}) {
+            flock::KinshipValues values;
+            values.values = by == flock::KinshipBy::Id
                                 ? std::array<QString, 7>{kinshipMale, u"S"_s, u"D"_s, u"GS"_s, u"xxxxx"_s, u"DS"_s, u"DD"_s}
                                 : std::array<QString, 7>{u"R1"_s, u"TS"_s, u"TD"_s, u"TGS"_s, u"xxxxx"_s, u"TDS"_s, u"TDD"_s};
-            const auto print = common::kinshipPrint(*this->session, d, by, values, u"UPPER(OVC:Sh_Vlasnika) = 'A001'"_s);
+            const auto print = flock::kinshipPrint(*this->session, d, by, values, u"UPPER(OVC:Sh_Vlasnika) = 'A001'"_s);
             report::TextRenderer text;
             ASSERT_EQ(print->runTo(text, print->request()), report::ReportOutcome::Completed)
                 << print->controller().errorString().toStdString();

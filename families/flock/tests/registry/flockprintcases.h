@@ -36,7 +36,7 @@ class ProgramPrints : public PrintsFixture<P>
 protected:
     QString ownerPrint(const char *owner, const QString &query = QString(), bool *printedNothing = nullptr)
     {
-        common::FlockOwnerPrint print(*this->session, P::printTables(), P::ownerPrintLayout(), P::printHeading(),
+        flock::FlockOwnerPrint print(*this->session, P::printTables(), P::ownerPrintLayout(), P::printHeading(),
                                       QString::fromLatin1(owner), query);
         const QString text = rendered(print, printedNothing);
         EXPECT_EQ(print.lookupError(), QString());
@@ -45,7 +45,7 @@ protected:
 
     QString registerPrint(const QString &query = QString(), bool *printedNothing = nullptr)
     {
-        common::FlockRegisterPrint print(*this->session, P::printTables(), P::registerPrintLayout(), P::printHeading(),
+        flock::FlockRegisterPrint print(*this->session, P::printTables(), P::registerPrintLayout(), P::printHeading(),
                                          query);
         return rendered(print, printedNothing);
     }
@@ -81,7 +81,7 @@ protected:
     QByteArray exported(const char *owner, qint64 *written = nullptr)
     {
         const QString path = this->folder.filePath(P::xmlFile);
-        const data::Result r = common::writeFlockXml(*this->session, P::printTables(), P::xmlLayout(),
+        const data::Result r = flock::writeFlockXml(*this->session, P::printTables(), P::xmlLayout(),
                                                      QString::fromLatin1(owner), path, {}, written);
         EXPECT_TRUE(r) << r.text().toStdString();
         QFile file(path);

@@ -1,11 +1,11 @@
 #pragma once
-// The register's list window (common::flock::FlockRegister, "BrowseOvce") and
-// one owner's flock (common::flock::OwnerFlock, "OvceVlasnika") in a
+// The register's list window (flock::FlockRegister, "BrowseOvce") and
+// one owner's flock (flock::OwnerFlock, "OvceVlasnika") in a
 // small-ruminant program's tests, the helpers written once over the program's
 // register traits P (flockregisterfixture.h): the window opened and acted on,
 // a row found by its tattoo, the tattoos listed, a button's visibility and
 // the database's own counts of the animals a condition takes; the animal's
-// form (common::flock::FlockForm) run over an animal, typed into and read
+// form (flock::FlockForm) run over an animal, typed into and read
 // back from the register.
 
 #include "flockregisterfixture.h"
@@ -39,7 +39,7 @@ template<class P>
 class RegisterWindowFixture : public RegisterFixture<P>
 {
 protected:
-    using Register = common::flock::FlockRegister;
+    using Register = flock::FlockRegister;
 
     // Opens the register and acts on it; the test fails when it does not open.
     void withRegister(const std::function<void(Register &)> &act)
@@ -125,7 +125,7 @@ template<class P>
 class OwnerFlockWindowFixture : public RegisterFixture<P>
 {
 protected:
-    using OwnerFlock = common::flock::OwnerFlock;
+    using OwnerFlock = flock::OwnerFlock;
     using VLASNICI = typename P::VLASNICI;
 
     // The owners 0001, 0002 and 0003, each as the owners' list leaves it in its buffer.
@@ -295,7 +295,7 @@ template<class P>
 class AnimalFormFixture : public RegisterFixture<P>
 {
 protected:
-    using Form = common::flock::FlockForm;
+    using Form = flock::FlockForm;
     using Animal = typename P::Animal;
 
     // Runs the form `name` with `request` and acts on it; with `acs`, over

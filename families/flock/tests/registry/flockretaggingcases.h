@@ -324,8 +324,8 @@ public:
         // A female's tattoo is not followed into her offspring's pedigree.
         EXPECT_EQ(pedigree(u"RS0000000301"_s), u"100/100/200/200/200/200/200"_s);
 
-        const common::flock::TattooChangeResult male =
-            common::flock::changeTattoo(*this->session, P::profile(), u"RS0000000200"_s, u"201"_s);
+        const flock::TattooChangeResult male =
+            flock::changeTattoo(*this->session, P::profile(), u"RS0000000200"_s, u"201"_s);
         ASSERT_TRUE(male.result) << male.result.text().toStdString();
         EXPECT_EQ(male.rows, 1);
         EXPECT_EQ(tattoos(), u"101/201/101"_s);
@@ -339,8 +339,8 @@ public:
         using namespace Qt::StringLiterals;
         const QString before = tattoos() + births() + pedigree(u"RS0000000301"_s);
         failOn(u"Ovce"_s, u"UPDATE"_s);
-        const common::flock::TattooChangeResult r =
-            common::flock::changeTattoo(*this->session, P::profile(), u"RS0000000200"_s, u"201"_s);
+        const flock::TattooChangeResult r =
+            flock::changeTattoo(*this->session, P::profile(), u"RS0000000200"_s, u"201"_s);
         EXPECT_FALSE(r.result);
         EXPECT_EQ(tattoos() + births() + pedigree(u"RS0000000301"_s), before);
         // An animal without a tattoo is not changed.

@@ -52,7 +52,7 @@ protected:
                                                              &P::registerProcedures);
         shared = this->newSession();
         ASSERT_TRUE(shared->connect());
-        common::requests::setFillPeriod({false, core::dayNumber(2025, 1, 1), core::dayNumber(2025, 12, 31)});
+        flock::requests::setFillPeriod({false, core::dayNumber(2025, 1, 1), core::dayNumber(2025, 12, 31)});
     }
 
     // Inserts a request through the form UpdateZAHTEVHB: `number` typed,

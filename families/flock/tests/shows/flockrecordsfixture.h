@@ -27,7 +27,7 @@ namespace flockshowstest {
 
 // An item of the record `r`: its tattoo, identifier, category and birth day, `more` writing the rest.
 template<class Item>
-bool insertItem(data::Session &session, const common::shows::RecordKey &r, const QString &tattoo, const QString &id,
+bool insertItem(data::Session &session, const flock::shows::RecordKey &r, const QString &tattoo, const QString &id,
                 int category, qint32 born, const std::function<void(Item &)> &more = {})
 {
     return datatest::insertRow<Item>(session, [&](Item &i) {
@@ -55,12 +55,12 @@ protected:
         Base::SetUp();
         if (this->IsSkipped() || this->HasFatalFailure())
             return;
-        records = std::make_unique<common::shows::FlockRecords>(*this->session, P::recordProfile(), draws);
+        records = std::make_unique<flock::shows::FlockRecords>(*this->session, P::recordProfile(), draws);
         ASSERT_TRUE(records->open());
     }
 
     // The record's items: "tattoo category number" in tattoo order.
-    QStringList items(const common::shows::RecordKey &r)
+    QStringList items(const flock::shows::RecordKey &r)
     {
         data::Statement st(*this->session, QStringLiteral("SELECT TETOVIR, VRSTA, REDBR FROM {KZAPO_NS} WHERE GODINA = :y "
                                                           "AND OZNAKA = :m AND SH_VLASNIKA = :o AND RASA = :r ORDER BY TETOVIR"));
@@ -75,7 +75,7 @@ protected:
         return out;
     }
 
-    void addItem(const common::shows::RecordKey &r, const QString &tattoo, const QString &id, int category, qint32 born,
+    void addItem(const flock::shows::RecordKey &r, const QString &tattoo, const QString &id, int category, qint32 born,
                  const std::function<void(Item &)> &more = {})
     {
         ASSERT_TRUE(insertItem<Item>(*this->session, r, tattoo, id, category, born, [&](Item &i) {
@@ -101,7 +101,7 @@ protected:
     }
 
     LowDraws draws;
-    std::unique_ptr<common::shows::FlockRecords> records;
+    std::unique_ptr<flock::shows::FlockRecords> records;
 };
 
 } // namespace flockshowstest

@@ -176,18 +176,18 @@ protected:
         Base::SetUp();
         if (this->IsSkipped() || this->HasFatalFailure())
             return;
-        shows = std::make_unique<common::shows::RegistryShows>(*this->session, P::registryProfile(), draws);
+        shows = std::make_unique<flock::shows::RegistryShows>(*this->session, P::registryProfile(), draws);
         ASSERT_TRUE(shows->open());
     }
 
     // The rows of M12's `office` and `year` (and `holding`, when given) taken into the register.
-    common::shows::TakeResult take(const QString &office, int year, const QString &holding = QString())
+    flock::shows::TakeResult take(const QString &office, int year, const QString &holding = QString())
     {
-        return shows->take(common::shows::RegistrySelection{QStringLiteral("M12"), office, year, holding});
+        return shows->take(flock::shows::RegistrySelection{QStringLiteral("M12"), office, year, holding});
     }
 
     LowDraws draws;
-    std::unique_ptr<common::shows::RegistryShows> shows;
+    std::unique_ptr<flock::shows::RegistryShows> shows;
 };
 
 } // namespace flockshowstest

@@ -119,16 +119,16 @@ protected:
         call.session->template record<Place>().SH_MESTA = farm.place;
         ASSERT_TRUE(places.fetch(Place::Key::PO_SIFRI));
     }
-    common::shows::FlockTable1Owner owner() const
+    flock::shows::FlockTable1Owner owner() const
     {
-        return common::shows::flockTable1Owner(call.session->template record<Owner>(),
+        return flock::shows::flockTable1Owner(call.session->template record<Owner>(),
                                                call.session->template record<Place>());
     }
     // The owner's table as read; `sent` gets its lines in the order read.
     common::shows::Table1 read(bool youngStock, QList<common::shows::Table1Line> *sent = nullptr)
     {
         QString error;
-        const common::shows::Table1 t = common::shows::readFlockTable1(*call.session, P::profile(), owner(),
+        const common::shows::Table1 t = flock::shows::readFlockTable1(*call.session, P::profile(), owner(),
                                                                        {today, youngStock, QString()}, sent, &error);
         EXPECT_TRUE(error.isEmpty()) << error.toStdString();
         return t;

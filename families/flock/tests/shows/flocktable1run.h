@@ -40,8 +40,8 @@ struct Answers
 };
 
 // The print as text; every message shown is appended to `shown`.
-inline QString run(const ui::ProcedureCall &call, const common::shows::FlockTable1Profile &p,
-                   const common::shows::FlockTable1Owner &owner, const Answers &a, QStringList *shown,
+inline QString run(const ui::ProcedureCall &call, const flock::shows::FlockTable1Profile &p,
+                   const flock::shows::FlockTable1Owner &owner, const Answers &a, QStringList *shown,
                    ui::ResponseCode expected = ui::ResponseCode::Completed)
 {
     ui::MessageBox::setResponder([&a, shown](const ui::MessageRequest &m) {
@@ -63,7 +63,7 @@ inline QString run(const ui::ProcedureCall &call, const common::shows::FlockTabl
             }
     });
     CheckedText text;
-    EXPECT_EQ(common::shows::runFlockTable1(call, p, owner, a.query, &text), expected);
+    EXPECT_EQ(flock::shows::runFlockTable1(call, p, owner, a.query, &text), expected);
     ui::MessageBox::setResponder({});
     EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(QLatin1Char('\n')).toStdString();
     return text.text();
