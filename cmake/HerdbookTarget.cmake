@@ -179,13 +179,8 @@ option(HERDBOOK_UNITY "Compile each target's sources in batches" ON)
 set(HERDBOOK_UNITY_BATCH 128 CACHE STRING "Sources per unity batch of a library")
 set(HERDBOOK_UNITY_TEST_BATCH 16 CACHE STRING "Sources per unity batch of a test program")
 
-set(HERDBOOK_UNITY_SKIP
-    common/admin/passwordchangewindow.cpp     # kTitle
-    krave/frame/kravemenu.cpp                 # s()
-    common/frame/versioncheck.cpp             # u8()
-    krave/frame/tests/startup_test.cpp        # u8()
-    krave/registry/updategrla.cpp             # clipped()
-)
+# None today: every source compiles in its target's batches.
+set(HERDBOOK_UNITY_SKIP)
 
 # The meta-object compiler's collected output of a target in batches
 # (mocs_compilation.cpp: the moc output of the headers no source includes) is

@@ -98,7 +98,7 @@ private:
                                  ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true);
             return;
         }
-        const data::Result r = changeLoginPassword(settings, passwordLoginName(settings.user), old, typed);
+        const data::Result r = common::changeLoginPassword(settings, passwordLoginName(settings.user), old, typed);
         if (r)
             ui::MessageBox::show(QStringLiteral("Lozinka je promenjena."), kTitle, ui::MessageIcon::Information,
                                  QStringLiteral("&OK"), 1, true);

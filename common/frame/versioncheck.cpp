@@ -17,7 +17,7 @@ namespace common {
 
 namespace {
 
-QString u8(const char *text)
+QString versionText(const char *text)
 {
     return QString::fromUtf8(text);
 }
@@ -30,9 +30,9 @@ public:
         : QDialog(parent)
     {
         setObjectName(QStringLiteral("ProveraVerzijeWait"));
-        setWindowTitle(u8("SAČEKAJ TRENUTAK"));
+        setWindowTitle(versionText("SAČEKAJ TRENUTAK"));
         auto *layout = new QVBoxLayout(this);
-        layout->addWidget(new QLabel(u8("Provera poslednje verzije u toku..."), this));
+        layout->addWidget(new QLabel(versionText("Provera poslednje verzije u toku..."), this));
         layout->addWidget(new QLabel(version, this));
         if (!label.isEmpty())
             layout->addWidget(new QLabel(label, this));
@@ -46,7 +46,7 @@ void tellFailure(const VersionDatabase &database, QWidget *parent)
 {
     const QString why = database.failure();
     if (!why.isEmpty())
-        ui::MessageBox::show(why, u8("Ažuriranje programa"), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1,
+        ui::MessageBox::show(why, versionText("Ažuriranje programa"), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1,
                              false, parent);
 }
 
@@ -177,8 +177,8 @@ VersionCheck::Result VersionCheck::startUpdate(const QString &computer, bool con
         return Result::Blocked;
     if (d->updater && d->updater())
         return Result::UpdaterStarted;
-    ui::MessageBox::show(programGoesOn ? u8("Program za ažuriranje nije mogao da se pokrene. Program nastavlja rad.")
-                                       : u8("Program za ažuriranje nije mogao da se pokrene."),
+    ui::MessageBox::show(programGoesOn ? versionText("Program za ažuriranje nije mogao da se pokrene. Program nastavlja rad.")
+                                       : versionText("Program za ažuriranje nije mogao da se pokrene."),
                          QString(), ui::MessageIcon::Exclamation);
     return Result::UpdaterFailed;
 }
@@ -189,7 +189,7 @@ VersionCheck::Result VersionCheck::atStart(VersionCheckFile &file, QWidget *pare
 {
     const ui::AppState &state = ui::AppState::instance();
     if (!settled()) {
-        ui::MessageBox::show(u8(kCannotCheck), u8("Ažuriranje programa"), ui::MessageIcon::Exclamation,
+        ui::MessageBox::show(versionText(kCannotCheck), versionText("Ažuriranje programa"), ui::MessageIcon::Exclamation,
                              QStringLiteral("&OK"), 1, false, parent);
         return Result::NotSet;
     }
@@ -212,7 +212,7 @@ VersionCheck::Result VersionCheck::atStart(VersionCheckFile &file, QWidget *pare
     if (const std::optional<VersionRow> notes = notesOfOffer(verdict); notes && d->notesViewer)
         d->notesViewer(*notes, parent);
     file.setLastOffered(today);
-    const bool accepted = ui::MessageBox::show(u8(kUpdateQuestion), u8("Ažuriranje programa"),
+    const bool accepted = ui::MessageBox::show(versionText(kUpdateQuestion), versionText("Ažuriranje programa"),
                                                profile().startUpdateExclamation ? ui::MessageIcon::Exclamation
                                                                                 : ui::MessageIcon::Question,
                                                QStringLiteral("&Yes|&No"), 2, false, parent)
@@ -231,7 +231,7 @@ VersionCheck::Result VersionCheck::onDemand(QWidget *parent)
 {
     const ui::AppState &state = ui::AppState::instance();
     if (!settled()) {
-        ui::MessageBox::show(u8(kCannotCheck), u8("AŽURIRANJE PROGRAMA"), ui::MessageIcon::Exclamation,
+        ui::MessageBox::show(versionText(kCannotCheck), versionText("AŽURIRANJE PROGRAMA"), ui::MessageIcon::Exclamation,
                              QStringLiteral("&OK"), 1, false, parent);
         return Result::NotSet;
     }
@@ -243,7 +243,7 @@ VersionCheck::Result VersionCheck::onDemand(QWidget *parent)
     if (!reachable) {
         // Without the server nothing is recorded and no block list consulted.
         tellFailure(*d->database, parent);
-        if (ui::MessageBox::show(u8(kUpdateQuestion), profile().offlineUpdateCaption,
+        if (ui::MessageBox::show(versionText(kUpdateQuestion), profile().offlineUpdateCaption,
                                  ui::MessageIcon::Question, profile().offlineUpdateButtons, 2, false, parent)
             != 1)
             return Result::Declined;
@@ -266,14 +266,14 @@ VersionCheck::Result VersionCheck::onDemand(QWidget *parent)
         };
         if (!profile().upToDateBeforeNotes)
             showNotes();
-        ui::MessageBox::show(u8("Vaš program je ažuran. Koristite poslednju verziju programa."),
+        ui::MessageBox::show(versionText("Vaš program je ažuran. Koristite poslednju verziju programa."),
                              QString(), ui::MessageIcon::Information, QStringLiteral("&OK"), 1,
                              false, parent);
         if (profile().upToDateBeforeNotes)
             showNotes();
         result = Result::Current;
         if (profile().offerUpdateWhenCurrent
-            && ui::MessageBox::show(u8(kUpdateQuestion), u8("Ažuriranje programa"), ui::MessageIcon::Question,
+            && ui::MessageBox::show(versionText(kUpdateQuestion), versionText("Ažuriranje programa"), ui::MessageIcon::Question,
                                     profile().updateButtons, 2, false, parent)
                    == 1
             && (!d->beforeUpdate || d->beforeUpdate()))
@@ -283,7 +283,7 @@ VersionCheck::Result VersionCheck::onDemand(QWidget *parent)
         if (const std::optional<VersionRow> notes = notesOfOffer(verdict);
             notes && d->notesViewer && (verdict.next || profile().emptyNotesOnDemand))
             d->notesViewer(*notes, parent);
-        const bool accepted = ui::MessageBox::show(u8(kUpdateQuestion), u8("Ažuriranje programa"),
+        const bool accepted = ui::MessageBox::show(versionText(kUpdateQuestion), versionText("Ažuriranje programa"),
                                                    ui::MessageIcon::Question, profile().updateButtons,
                                                    profile().outdatedUpdateDefault, false, parent)
                               == 1;

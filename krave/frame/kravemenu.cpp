@@ -16,7 +16,7 @@ using ui::printSetupItem;
 using ui::separator;
 using ui::submenu;
 
-QString s(const char *text)
+QString menuText(const char *text)
 {
     return QString::fromUtf8(text);
 }
@@ -40,7 +40,7 @@ common::cattle::MenuLook menuLook()
 
 ui::MenuEntry fileMenu()
 {
-    return submenu(s("&File"), {
+    return submenu(menuText("&File"), {
         printSetupItem(),
         item("Update (ažuriranje poslednje verzije programa)", "ProveraVerzije"),
         item("Promena lozinke", "PromenaLozinke"),
@@ -57,9 +57,9 @@ ui::MenuEntry fileMenu()
 
 ui::MenuEntry maticniPodaciMenu(const common::cattle::MenuLook &look)
 {
-    return submenu(s("&Matični podaci"), QList<ui::MenuEntry>{
+    return submenu(menuText("&Matični podaci"), QList<ui::MenuEntry>{
         item("Evidencija grla", "BrowseGrla"),
-        submenu(s("GOO"), {
+        submenu(menuText("GOO"), {
             item("Bikovi GOO", "BrowseBikovi_GOO"),
             item("Grla GOO", "BrowseGrla_GOO"),
         }),
@@ -71,7 +71,7 @@ ui::MenuEntry maticniPodaciMenu(const common::cattle::MenuLook &look)
         item("Evidencija remarkiranih grla", "BrowseRemark"),
         separator(),
     } + common::cattle::codeListItems(look) + QList<ui::MenuEntry>{
-        submenu(s("Tabele faktora i kovarijansi"), {
+        submenu(menuText("Tabele faktora i kovarijansi"), {
             item("Faktori i kovarijanse za prinos mleka", "BrowseFMleko"),
             item("Faktori za procenat mlečne masti", "BrowseFMasti"),
         }),
@@ -80,7 +80,7 @@ ui::MenuEntry maticniPodaciMenu(const common::cattle::MenuLook &look)
 
 ui::MenuEntry kontroleMenu()
 {
-    return submenu(s("Kontrole mlečnosti"), {
+    return submenu(menuText("Kontrole mlečnosti"), {
         item("1.) Unos kontrola", "BrowseUpareno"),
         item("2.) Pošalji uparene kodove Kvirnu", "PosaljiUpareno"),
         item("3.) Preuzmi rezultate iz Kvirna", "PreuzmiIzKvirna"),
@@ -92,7 +92,7 @@ ui::MenuEntry kontroleMenu()
 
 ui::MenuEntry linearneMenu()
 {
-    return submenu(s("Linearne ocene"), {
+    return submenu(menuText("Linearne ocene"), {
         item("Grla na zahtevu za LO", "LOzahtev"),
         item("Linearno ocenjena grla - preuzimanje", "LOocenjeno"),
         item("Linearno ocenjena grla", "LOocenjenoSVE"),
@@ -101,7 +101,7 @@ ui::MenuEntry linearneMenu()
 
 ui::MenuEntry laktacijeMenu()
 {
-    return submenu(s("Laktacije"), {
+    return submenu(menuText("Laktacije"), {
         item("Zaključene  laktacije", "BrowseZavrseneL"),
         item("Zaključene laktacije po gazdinstvima", "LaktacijePoVlasnicima"),
         item("Laktacije u toku", "LaktacijeUToku"),
@@ -113,14 +113,14 @@ ui::MenuEntry laktacijeMenu()
 
 ui::MenuEntry ostaloMenu()
 {
-    return submenu(s("Ostalo"), {
+    return submenu(menuText("Ostalo"), {
         item("Promeni termin muže na radnim listovima", "PromenaTerminaMuze"),
         item("Kreiraj junice u maticnoj evidenciji iz registra telenja", "SetKreiranjaJunica"),
         item("Dodeli klasu grla u matičnoj evidenciji", "OceniGrla"),
         item("Upis kontrola osemenjavanja", "UpisKontrolaOsemenjavanja"),
         item("Upis lečenja (mastitis)", "UpisLecenjaMastitis"),
         separator(),
-        submenu(s("Kontrole-provere"), {
+        submenu(menuText("Kontrole-provere"), {
             item("Ponovo upiši i svedi na 305 zaključene laktacije", "SetZlaktacije"),
             item("Upisi poslednje (telenje,osemenjavanje,kontrole i laktacije)", "UpisPoslednjih"),
             item("Upiši reg. brojeve i tetovire iz registra u matičnu evidenciju",
@@ -138,7 +138,7 @@ ui::MenuEntry ostaloMenu()
 
 ui::MenuEntry helpMenu(const common::cattle::MenuLook &look)
 {
-    return submenu(s("&Help"), common::cattle::helpItems(look) + QList<ui::MenuEntry>{
+    return submenu(menuText("&Help"), common::cattle::helpItems(look) + QList<ui::MenuEntry>{
         separator(),
         item("Spoj HF i RHF", "SpajanjeHFiRHF"),
         item("Otvori naloge", "OtvoriNaloge"),
@@ -167,8 +167,8 @@ ui::FrameDeclaration frameDeclaration()
                .afterRegisters = {laktacijeMenu()},
                .other = ostaloMenu(),
                .help = helpMenu(look),
-               .toolbar = {ui::toolbarButton(s("BrowseUpareno"), s("KONTROLE MLECNOSTI")),
-                           ui::toolbarButton(s("IzborBoksova"), s("PREGLED GRLA PO BOKSOVIMA!"))}});
+               .toolbar = {ui::toolbarButton(menuText("BrowseUpareno"), menuText("KONTROLE MLECNOSTI")),
+                           ui::toolbarButton(menuText("IzborBoksova"), menuText("PREGLED GRLA PO BOKSOVIMA!"))}});
 }
 
 const QStringList &administratorProcedures()

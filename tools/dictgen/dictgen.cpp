@@ -895,6 +895,17 @@ int flatIndex(const Table &t, int fi)
 
 int flatCount(const Table &t) { return flatIndex(t, int(t.fields.size())); }
 
+// Whether a table's record declares its construction, copy and destruction
+// (defined once, in the dictionary's source) rather than leaving them to the
+// compiler in every source that uses it. Not for an alias (its own members
+// only call its table's), nor for a table with a field of the table's own name:
+// a class with a declared constructor may not have such a member.
+bool declaresSpecialMembers(const Table &t)
+{
+    return t.aliasOf.empty()
+           && std::none_of(t.fields.begin(), t.fields.end(), [&t](const Field &f) { return cppName(f.name) == t.label; });
+}
+
 std::string cType(const Field &f, bool haveDecimal)
 {
     const std::string &t = f.type;
@@ -1013,6 +1024,20 @@ struct Generator
             for (size_t i = 0; i < t.fields.size(); ++i)
                 o << (i ? ", " : " ") << cppName(t.fields[i].name) << " = " << flatIndex(t, int(i));
             o << " }; };\n";
+        }
+        if (declaresSpecialMembers(t)) {
+            // Constructing, copying and destroying a record touches every text
+            // of it: declared here and defined once, in the dictionary's own
+            // source, so that the code that uses a table calls them instead of
+            // compiling them again.
+            const std::string &r = t.label;
+            o << "\n    // Defined in the dictionary's source.\n"
+              << "    " << r << "();\n"
+              << "    " << r << "(const " << r << " &);\n"
+              << "    " << r << "(" << r << " &&) noexcept;\n"
+              << "    " << r << " &operator=(const " << r << " &);\n"
+              << "    " << r << " &operator=(" << r << " &&) noexcept;\n"
+              << "    ~" << r << "();\n\n";
         }
         o << "    // Typed field handles: an index that only this table's declarations take.\n"
           << "    struct F {\n";
@@ -1180,6 +1205,15 @@ struct Generator
                 nameVar = int(std::find(p.nameVars.begin(), p.nameVars.end(), t.runtimeVar) - p.nameVars.begin());
             std::string name = !t.sqlName.empty() ? cstr(t.sqlName) : !t.fileName.empty() ? cstr(t.fileName) : "nullptr";
             int aliasOf = t.aliasOf.empty() ? -1 : p.find(t.aliasOf)->index;
+            if (declaresSpecialMembers(t)) {
+                const std::string &r = t.label;
+                o << "\n" << r << "::" << r << "() = default;\n"
+                  << r << "::" << r << "(const " << r << " &) = default;\n"
+                  << r << "::" << r << "(" << r << " &&) noexcept = default;\n"
+                  << r << " &" << r << "::operator=(const " << r << " &) = default;\n"
+                  << r << " &" << r << "::operator=(" << r << " &&) noexcept = default;\n"
+                  << r << "::~" << r << "() = default;\n";
+            }
             o << "\nnamespace Internal {\nextern const data::TableDef " << id << "_def = {\n    " << cstr(t.label)
               << ", " << cstr(t.prefix) << ", " << name << ", " << nameVar << ", " << cstr(t.connection) << ", "
               << cstr(t.options) << ",\n    data::TableKind::" << t.kind << ", " << (t.workTable ? "true" : "false")

@@ -50,7 +50,7 @@
 
 namespace {
 
-QString u8(const char *text)
+QString startupText(const char *text)
 {
     return QString::fromUtf8(text);
 }
@@ -136,7 +136,7 @@ protected:
         krave::Asist &row = session->record<krave::Asist>();
         table.clearBuffer();
         row.SHASIST = qint16(code);
-        row.NAZIV = u8(name);
+        row.NAZIV = startupText(name);
         row.LOZINKA = password;
         row.ADMIN = admin ? 1 : 0;
         row.READONLY = readOnly ? 1 : 0;
@@ -144,8 +144,8 @@ protected:
         table.close();
     }
 
-    bool enabled(const char *key) const { return main->frame()->action(u8(key))->isEnabled(); }
-    bool visible(const char *key) const { return main->frame()->action(u8(key))->isVisible(); }
+    bool enabled(const char *key) const { return main->frame()->action(startupText(key))->isEnabled(); }
+    bool visible(const char *key) const { return main->frame()->action(startupText(key))->isVisible(); }
 
     QString offeredServer, offeredDatabase;
 };
@@ -402,7 +402,7 @@ TEST_F(StartTest, NewerVersionInTheVersionDatabaseIsOfferedBeforeTheConnection)
     ASSERT_EQ(start(), common::Main::Outcome::Opened);
     EXPECT_EQ(notes, QStringLiteral("AKTUELNE PROMENE"));
     ASSERT_EQ(messages.messages().size(), 1);
-    EXPECT_EQ(messages.messages().first().text, u8("Želite li preuzeti poslednju verziju programa ?"));
+    EXPECT_EQ(messages.messages().first().text, startupText("Želite li preuzeti poslednju verziju programa ?"));
 
     // Accepted, with an updater that starts: the request is recorded and the program ends.
     auto session = localSession();
@@ -463,7 +463,7 @@ TEST_P(StartVersionCheck, ExactVersionAndTheNextAsText)
     messages.setAnswer(2); // No
     ASSERT_EQ(start(), common::Main::Outcome::Opened);
     EXPECT_EQ(notes, c.notes);
-    EXPECT_EQ(messageTexts(), c.asked ? QStringList{u8("Želite li preuzeti poslednju verziju programa ?")}
+    EXPECT_EQ(messageTexts(), c.asked ? QStringList{startupText("Želite li preuzeti poslednju verziju programa ?")}
                                       : QStringList());
 }
 
@@ -499,8 +499,8 @@ TEST_F(StartTest, MenuUpdateOffersACurrentVersionAndEndsABlockedComputer)
     messages.setAnswer(1);
     main->frame()->action(QStringLiteral("ProveraVerzije"))->trigger();
     EXPECT_EQ(notesWindows, 1);
-    EXPECT_TRUE(messageTexts().contains(u8("Vaš program je ažuran. Koristite poslednju verziju programa.")));
-    EXPECT_TRUE(messageTexts().contains(u8("Želite li preuzeti poslednju verziju programa ?")));
+    EXPECT_TRUE(messageTexts().contains(startupText("Vaš program je ažuran. Koristite poslednju verziju programa.")));
+    EXPECT_TRUE(messageTexts().contains(startupText("Želite li preuzeti poslednju verziju programa ?")));
     EXPECT_EQ(updaters, 1);
     EXPECT_EQ(halts, 1);
 
@@ -523,20 +523,20 @@ TEST_F(StartTest, MenuUpdateOffersACurrentVersionAndEndsABlockedComputer)
 TEST_F(StartTest, SettingsTakeEffectAtTheNextStartAndLoginDecidesRights)
 {
     ASSERT_EQ(start(), common::Main::Outcome::Opened);
-    setSetting(2, u8("PSS Čačak"));
+    setSetting(2, startupText("PSS Čačak"));
     setSetting(30, QStringLiteral("da"));
     setSetting(32, QStringLiteral("31/12/24"));
     setSetting(3, QStringLiteral("Kralja Petra 1"));
     setSetting(26, QStringLiteral("da"));
     EXPECT_EQ(main->frame()->windowTitle(), QStringLiteral("KRAVE-001 3.1.29 - ")) << "changed at once";
-    addAssistant(5, "Jovanović Ana", common::hashPassword(u8("ta,jna\"'")), false);
+    addAssistant(5, "Jovanović Ana", common::hashPassword(startupText("ta,jna\"'")), false);
     addAssistant(7, "Petrović Đorđe", QString(), true);
     addAssistant(8, "Nikolić Mara", QStringLiteral("stara"), false, true);
 
     // Wrong password: restricted, nobody logged in, no message.
     answerLogin(QStringLiteral("5"), QStringLiteral("pogresna"));
     ASSERT_EQ(start(), common::Main::Outcome::Opened);
-    EXPECT_EQ(main->frame()->windowTitle(), u8("KRAVE-001 3.1.29 - PSS Čačak"));
+    EXPECT_EQ(main->frame()->windowTitle(), startupText("KRAVE-001 3.1.29 - PSS Čačak"));
     EXPECT_EQ(state->setting(QStringLiteral("Prijavljivanje")), QStringLiteral("DA"));
     EXPECT_EQ(state->lockDate(QStringLiteral("DatumFin")), core::dayNumber(2024, 12, 31));
     // Settings are found by name whatever its case; values marked so are in capitals.
@@ -560,7 +560,7 @@ TEST_F(StartTest, SettingsTakeEffectAtTheNextStartAndLoginDecidesRights)
     EXPECT_FALSE(enabled("Help"));
 
     // The right password of an assistant who is no administrator.
-    answerLogin(QStringLiteral("5"), u8("ta,jna\"'"));
+    answerLogin(QStringLiteral("5"), startupText("ta,jna\"'"));
     ASSERT_EQ(start(), common::Main::Outcome::Opened);
     EXPECT_TRUE(state->login().confirmed);
     EXPECT_EQ(state->login().user, QStringLiteral("5"));
@@ -620,7 +620,7 @@ TEST_F(StartTest, ReadOnlyUserSeesEveryFormInViewMode)
     const qsizetype before = messages.messages().size();
     codes->findChild<QPushButton *>(QStringLiteral("insert"))->click();
     ASSERT_EQ(messages.messages().size(), before + 1);
-    EXPECT_EQ(messages.messages().last().text, u8("Nemate pravo pristupa podacima!"));
+    EXPECT_EQ(messages.messages().last().text, startupText("Nemate pravo pristupa podacima!"));
 }
 
 // A lock date set in the locked-periods form applies at once: the calving
@@ -658,7 +658,7 @@ TEST_F(StartTest, LockDateRefusesChangeAtOnce)
     EXPECT_EQ(cell(table, 1, 2), QStringLiteral("31/12/26"));
     EXPECT_EQ(state->lockDate(QStringLiteral("RegistarZakljucanDo")), core::dayNumber(2026, 12, 31));
     EXPECT_EQ(krave::lockedPeriodRefusal(krave::LockedPeriod::CalvingRegister, core::dayNumber(2026, 12, 31)),
-              u8("Registar telenja je zaključan do 31/12/26"));
+              startupText("Registar telenja je zaključan do 31/12/26"));
     EXPECT_TRUE(krave::lockedPeriodRefusal(krave::LockedPeriod::CalvingRegister, core::dayNumber(2027, 1, 1))
                     .isEmpty());
     EXPECT_TRUE(krave::lockedPeriodRefusal(krave::LockedPeriod::Lactations, core::dayNumber(2020, 1, 1))
@@ -720,7 +720,7 @@ TEST_F(StartTest, AdministratorsItemsAreClosedToOtherUsersAndWithoutALogin)
             const qsizetype before = messages.messages().size();
             EXPECT_EQ(main->frame()->startProcedure(item), ui::ResponseCode::Cancelled);
             ASSERT_EQ(messages.messages().size(), before + 1);
-            EXPECT_EQ(messages.messages().last().text, u8("Nemate pravo pristupa podacima!"));
+            EXPECT_EQ(messages.messages().last().text, startupText("Nemate pravo pristupa podacima!"));
             EXPECT_TRUE(main->frame()->findChildren<QMdiSubWindow *>().isEmpty());
         }
         // The forms of those windows refuse too, whoever calls them.
@@ -740,7 +740,7 @@ TEST_F(StartTest, AdministratorsItemsAreClosedToOtherUsersAndWithoutALogin)
         const qsizetype before = messages.messages().size();
         EXPECT_EQ(main->frame()->startProcedure(QStringLiteral("UkloniOznakuIzvoda")), ui::ResponseCode::Cancelled);
         ASSERT_EQ(messages.messages().size(), before + 1);
-        EXPECT_EQ(messages.messages().last().text, u8("Nemate pravo pristupa podacima!"));
+        EXPECT_EQ(messages.messages().last().text, startupText("Nemate pravo pristupa podacima!"));
     }
 
     // The administrator reaches each of them.
@@ -797,9 +797,9 @@ TEST_F(StartTest, AdministratorWhoMayOnlyLookUnticksItHimself)
     QWidget *list = nullptr;
     QTableView *table = nullptr;
     ASSERT_NO_FATAL_FAILURE(openSettings(list, table));
-    changeSecondSetting(list, table, u8("PSS Sombor"), [&title](QWidget *w) { title = w->windowTitle(); });
+    changeSecondSetting(list, table, startupText("PSS Sombor"), [&title](QWidget *w) { title = w->windowTitle(); });
     EXPECT_EQ(title, QStringLiteral("Record Will Be Changed"));
-    EXPECT_EQ(cell(table, 1, 2), u8("PSS Sombor"));
+    EXPECT_EQ(cell(table, 1, 2), startupText("PSS Sombor"));
 
     // Until the next start his other forms still open to view.
     ui::FormAccessQuery query;
@@ -822,12 +822,12 @@ TEST_F(StartTest, SettingsWindowChangeTakesEffectAtTheNextStart)
     EXPECT_EQ(cell(table, 0, 0), QStringLiteral("1"));
     auto *notice = list->findChild<QLabel *>(QStringLiteral("notice"));
     ASSERT_TRUE(notice);
-    EXPECT_EQ(notice->text(), u8("IZMENE KOJE STE UNELI BIĆE AKTIVIRANE TEK PRI SLEDEĆEM ULASKU U PROGRAM!"));
+    EXPECT_EQ(notice->text(), startupText("IZMENE KOJE STE UNELI BIĆE AKTIVIRANE TEK PRI SLEDEĆEM ULASKU U PROGRAM!"));
 
     QString title;
-    changeSecondSetting(list, table, u8("PSS Sombor"), [&title](QWidget *w) { title = w->windowTitle(); });
+    changeSecondSetting(list, table, startupText("PSS Sombor"), [&title](QWidget *w) { title = w->windowTitle(); });
     EXPECT_EQ(title, QStringLiteral("Record Will Be Changed"));
-    EXPECT_EQ(cell(table, 1, 2), u8("PSS Sombor"));
+    EXPECT_EQ(cell(table, 1, 2), startupText("PSS Sombor"));
     EXPECT_EQ(state->organisationName(), QString());
     EXPECT_EQ(main->frame()->windowTitle(), QStringLiteral("KRAVE-001 3.1.29 - "));
 
@@ -843,7 +843,7 @@ TEST_F(StartTest, SettingsWindowChangeTakesEffectAtTheNextStart)
     EXPECT_EQ(rows(table), 33);
 
     ASSERT_EQ(start(), common::Main::Outcome::Opened);
-    EXPECT_EQ(main->frame()->windowTitle(), u8("KRAVE-001 3.1.29 - PSS Sombor"));
+    EXPECT_EQ(main->frame()->windowTitle(), startupText("KRAVE-001 3.1.29 - PSS Sombor"));
     EXPECT_FALSE(visible("PreuzmiStariProgram"));
 }
 
@@ -888,7 +888,7 @@ TEST_F(StartTest, LoginIsSwitchedOnOnlyWhileAnAdministratorCanLogIn)
     const qsizetype before = messages.messages().size();
     EXPECT_TRUE(switchOn());
     ASSERT_EQ(messages.messages().size(), before + 1);
-    EXPECT_TRUE(messages.messages().last().text.startsWith(u8("Prijavljivanje se ne može uključiti")))
+    EXPECT_TRUE(messages.messages().last().text.startsWith(startupText("Prijavljivanje se ne može uključiti")))
         << messages.messages().last().text.toStdString();
     EXPECT_NE(stored().toUpper(), QStringLiteral("DA"));
 
@@ -914,8 +914,8 @@ TEST_F(StartTest, UsersRightsAreKeptAndLoggedInWith)
     ASSERT_TRUE(rights);
     onWindow(QStringLiteral("UpdatePrava"), [](QWidget *w) {
         w->findChild<QLineEdit *>(QStringLiteral("SHASIST"))->setText(QStringLiteral("9"));
-        w->findChild<QLineEdit *>(QStringLiteral("NAZIV"))->setText(u8("Šošić Žika"));
-        w->findChild<QLineEdit *>(QStringLiteral("LOZINKA"))->setText(u8("a,b\"c'"));
+        w->findChild<QLineEdit *>(QStringLiteral("NAZIV"))->setText(startupText("Šošić Žika"));
+        w->findChild<QLineEdit *>(QStringLiteral("LOZINKA"))->setText(startupText("a,b\"c'"));
         w->findChild<QCheckBox *>(QStringLiteral("ADMIN"))->setChecked(true);
         formButton(w, "&OK")->click();
     });
@@ -934,25 +934,25 @@ TEST_F(StartTest, UsersRightsAreKeptAndLoggedInWith)
     };
     const QString hashed = storedPassword(9);
     EXPECT_TRUE(common::isHashedPassword(hashed));
-    EXPECT_TRUE(common::passwordMatches(hashed, u8("a,b\"c'")));
+    EXPECT_TRUE(common::passwordMatches(hashed, startupText("a,b\"c'")));
 
     // Changed without typing a password: the name changes, the password stays.
     QString shownPassword = QStringLiteral("?");
     onWindow(QStringLiteral("UpdatePrava"), [&shownPassword](QWidget *w) {
         shownPassword = w->findChild<QLineEdit *>(QStringLiteral("LOZINKA"))->text();
-        w->findChild<QLineEdit *>(QStringLiteral("NAZIV"))->setText(u8("Šošić Živko"));
+        w->findChild<QLineEdit *>(QStringLiteral("NAZIV"))->setText(startupText("Šošić Živko"));
         formButton(w, "&OK")->click();
     });
     choose(table, 1);
     rights->findChild<QPushButton *>(QStringLiteral("change"))->click();
     EXPECT_TRUE(shownPassword.isEmpty());
-    EXPECT_EQ(cell(table, 1, 1), u8("Šošić Živko"));
+    EXPECT_EQ(cell(table, 1, 1), startupText("Šošić Živko"));
     EXPECT_EQ(storedPassword(9), hashed);
 
     // The second tab lists by name.
     rights->findChild<QTabBar *>(QStringLiteral("orders"))->setCurrentIndex(1);
-    EXPECT_EQ(cell(table, 0, 1), u8("Petrović Đorđe"));
-    EXPECT_EQ(cell(table, 1, 1), u8("Šošić Živko"));
+    EXPECT_EQ(cell(table, 0, 1), startupText("Petrović Đorđe"));
+    EXPECT_EQ(cell(table, 1, 1), startupText("Šošić Živko"));
 
     // The print button stands between View and Insert and shows the placeholder message.
     QApplication::processEvents();
@@ -971,7 +971,7 @@ TEST_F(StartTest, UsersRightsAreKeptAndLoggedInWith)
     onWindow(QStringLiteral("UpdateAsist"), [](QWidget *w) {
         EXPECT_FALSE(w->findChild<QLineEdit *>(QStringLiteral("LOZINKA")));
         w->findChild<QLineEdit *>(QStringLiteral("SHASIST"))->setText(QStringLiteral("10"));
-        w->findChild<QLineEdit *>(QStringLiteral("NAZIV"))->setText(u8("Ilić Ana"));
+        w->findChild<QLineEdit *>(QStringLiteral("NAZIV"))->setText(startupText("Ilić Ana"));
         formButton(w, "&OK")->click();
     });
     codes->findChild<QPushButton *>(QStringLiteral("insert"))->click();
@@ -1007,7 +1007,7 @@ TEST_F(StartTest, AssistantsListPicksAnAssistant)
               ui::ResponseCode::Completed);
     EXPECT_TRUE(selectShown);
     EXPECT_EQ(caller.session->record<krave::Asist>().SHASIST, 7);
-    EXPECT_EQ(caller.session->record<krave::Asist>().NAZIV, u8("Petrović Đorđe"));
+    EXPECT_EQ(caller.session->record<krave::Asist>().NAZIV, startupText("Petrović Đorđe"));
 }
 
 // Records that belong to an owner open for a user who is no administrator

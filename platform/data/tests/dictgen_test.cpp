@@ -1,8 +1,9 @@
 // The dictionary generator refuses faulty declarations with the file and line
 // of the fault, writes nothing it does not need to rewrite (one header per
 // table, so that a change to one table touches only that table's header),
-// carries the fields' display properties into the definitions and gives
-// each table typed field handles that another table's declarations refuse.
+// carries the fields' display properties into the definitions, gives each
+// table typed field handles that another table's declarations refuse, and
+// defines the records' copy and destruction once, in the dictionary's source.
 
 #include "testdict_dict/tables/ANIMALS.h"
 #include "testdict_dict/tables/MAJKE.h"
@@ -19,6 +20,7 @@
 
 #include <cstring>
 #include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -169,6 +171,57 @@ TEST(Dictgen, FieldsCarryTheirDisplayAndValues)
     // An alias shows its fields as the table it aliases.
     EXPECT_STREQ(testdict::SHOWN2::def().fields[testdict::SHOWN::Field::SIFRA].prompt, "Šifra:");
 }
+
+// A record's construction, copy, move and assignment are defined once, in the
+// dictionary's source: a new record is blank, and every way of copying one
+// carries each member (texts, numbers, an array's last element, a decimal),
+// through an alias and through the data layer's own buffer copy too. Moving
+// throws nothing, so a list of records moves them as it grows.
+TEST(Dictgen, RecordsStartBlankAndCopyWhole)
+{
+    using testdict::ANIMALS;
+    const ANIMALS blank{};
+    EXPECT_TRUE(blank.IDG.isEmpty());
+    EXPECT_EQ(blank.VLASNIK, 0);
+    EXPECT_EQ(blank.TEZINA, 0.0);
+    EXPECT_EQ(blank.OCENE[2], 0);
+    EXPECT_TRUE(blank.CENA.isZero());
+
+    ANIMALS a;
+    a.IDG = QStringLiteral("RS123");
+    a.VLASNIK = 17;
+    a.TEZINA = 412.5;
+    a.OCENE[2] = 7;
+    a.CENA = core::Decimal::fromUnits(1250, 2);
+    a.B2 = QStringLiteral("ž");
+    const auto same = [&a](const ANIMALS &b) {
+        return b.IDG == a.IDG && b.VLASNIK == a.VLASNIK && b.TEZINA == a.TEZINA && b.OCENE[2] == a.OCENE[2]
+               && b.CENA == a.CENA && b.B2 == a.B2;
+    };
+    ANIMALS copied(a);
+    EXPECT_TRUE(same(copied));
+    ANIMALS assigned;
+    assigned = a;
+    EXPECT_TRUE(same(assigned));
+    ANIMALS moved(std::move(copied));
+    EXPECT_TRUE(same(moved));
+    ANIMALS moveAssigned;
+    moveAssigned = std::move(assigned);
+    EXPECT_TRUE(same(moveAssigned));
+
+    testdict::MAJKE dam;
+    static_cast<ANIMALS &>(dam) = a;
+    const testdict::MAJKE damCopy(dam);
+    EXPECT_TRUE(same(damCopy));
+
+    void *buffer = ANIMALS::def().createBuffer();
+    ANIMALS::def().copyBuffer(buffer, &a);
+    EXPECT_TRUE(same(*static_cast<ANIMALS *>(buffer)));
+    ANIMALS::def().destroyBuffer(buffer);
+}
+static_assert(std::is_nothrow_move_constructible_v<testdict::ANIMALS>);
+static_assert(std::is_nothrow_move_assignable_v<testdict::ANIMALS>);
+static_assert(std::is_nothrow_move_constructible_v<testdict::MAJKE>);
 
 // A handle of one table is refused where another table's is expected; it goes
 // wherever a field index does. An alias has handles of its own.
