@@ -12,6 +12,8 @@ const common::FinanceProfile &financeProfile()
     static const common::FinanceProfile profile = [] {
         common::FinanceProfile p = flock::flockFinanceProfile(flock::flockAnimalsOf<Ovce>());
         p.headlessSlipKeepsPrice = true;
+        // A line of quantity 0 is kept, its amounts 0.
+        p.zeroQuantityLinesRefused = false;
         // The merge tells letter case apart: the help shows the markers as it takes them.
         p.letterMarkerSpellings = common::balanceMarkerSpellings();
         return p;

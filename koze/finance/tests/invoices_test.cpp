@@ -1,8 +1,8 @@
 // Koze's invoices on each engine, written once with the other small-ruminant
 // program's (families/flock/tests/finance/flockfinancecases.h): line amounts in
 // decimals, numbering, the posting and its debit kept until posted again, a
-// failed posting, and the invoice prints as text; and Koze's own services'
-// list with its print.
+// failed posting, and the invoice prints as text; and Koze's own: a line of
+// quantity 0 kept, the services' list with its print.
 
 #include "financecases.h"
 
@@ -43,6 +43,17 @@ TEST_P(KozeInvoicesTest, TheServicesListOffersItsPrint)
     EXPECT_TRUE(opened);
     ASSERT_EQ(messageTexts().size(), 1);
     EXPECT_TRUE(messageTexts().first().contains(u"IspisUsluga"_s)) << messageTexts().first().toStdString();
+}
+
+// A line of quantity 0 is kept with its three amounts 0; the invoice's totals stay those of its other lines.
+TEST_P(KozeInvoicesTest, ALineOfNoQuantityIsKeptAndLeavesTheTotals)
+{
+    ASSERT_TRUE(addInvoice(0));
+    ASSERT_TRUE(addLine(1, 3)) << messageTexts().join(u'|').toStdString();
+    ASSERT_TRUE(addLine(1, 0)) << messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(rows(u"SELECT KOLICINA, IZNOS, IZNOSPDV, IZNOSSAPDV FROM {STAVKEF} ORDER BY KOLICINA DESC"_s),
+              (QStringList{u"3|300|60|360"_s, u"0|0|0|0"_s}));
+    EXPECT_EQ(rows(u"SELECT IZNOS, IZNOSPDV FROM {FAKTURE} WHERE BROJ = 1"_s), QStringList{u"360|60"_s});
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, KozeInvoicesTest, HB_ENGINES);
