@@ -118,7 +118,7 @@ void BM_BullCheck(benchmark::State &state)
     data::Session &s = bigSession();
     for (auto _ : state) {
         bool failed = false;
-        common::buildBullCheck(s, goveda::govedaBulls(), common::CheckScope::All, kToday,
+        cattle::buildBullCheck(s, goveda::govedaBulls(), cattle::CheckScope::All, kToday,
                                [&](const QString &, const data::Result &) { failed = true; });
         if (failed)
             state.SkipWithError("the rebuild failed");

@@ -34,7 +34,7 @@
 
 namespace {
 
-namespace hc = common::herdcounts;
+namespace hc = cattle::herdcounts;
 
 constexpr int kAnimals = 1000000;
 constexpr int kCalvings = 1500000;

@@ -85,7 +85,7 @@ void BM_RenumberService(benchmark::State &state)
         const QString from = there ? QStringLiteral("B7X") : QStringLiteral("B7");
         const QString to = there ? QStringLiteral("B7") : QStringLiteral("B7X");
         data::Result r = data::Transaction::run(s, [&] {
-            return common::replaceBullNumber(s, krave::cowBulls(), from, to, common::NumberMatch::Whole);
+            return cattle::replaceBullNumber(s, krave::cowBulls(), from, to, cattle::NumberMatch::Whole);
         });
         if (!r)
             state.SkipWithError("renumbering failed");
@@ -118,7 +118,7 @@ void BM_BullCheckService(benchmark::State &state)
 {
     data::Session &s = bigSession();
     for (auto _ : state)
-        common::buildBullCheck(s, krave::cowBulls(), common::CheckScope::All, 90000,
+        cattle::buildBullCheck(s, krave::cowBulls(), cattle::CheckScope::All, 90000,
                                [&](const QString &, const data::Result &) { state.SkipWithError("a step failed"); });
 }
 

@@ -305,8 +305,8 @@ void BM_RawFertilityReview(benchmark::State &state)
 QList<rv::LabelledStatement> listStatements(data::Session &s)
 {
     qint32 from = 0, to = 0;
-    rv::quarterPeriod(2024, 4, &from, &to);
-    return rv::inseminationList(s.dialect(), QStringLiteral("EIOSEMEN_L"), {2024, 4, from, to},
+    cattle::reviews::quarterPeriod(2024, 4, &from, &to);
+    return cattle::reviews::inseminationList(s.dialect(), QStringLiteral("EIOSEMEN_L"), {2024, 4, from, to},
                                 QStringLiteral("0812345-2024-4-81234-3600001"), QStringLiteral("0812345"),
                                 krave::registers::reviewTables());
 }

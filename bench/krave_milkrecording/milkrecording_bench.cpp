@@ -198,9 +198,9 @@ public:
 void BM_WorkListPlace(benchmark::State &state)
 {
     data::Session &s = bigSession();
-    const common::WorkListVariant *variant = krave::workListVariant(QStringLiteral("RListM"));
+    const cattle::WorkListVariant *variant = krave::workListVariant(QStringLiteral("RListM"));
     for (auto _ : state) {
-        common::WorkListReport print(s, *variant,
+        cattle::WorkListReport print(s, *variant,
                                      {.firm = QStringLiteral("PSS"), .owner = QString(), .place = kPlace, .date = 80000,
                                       .today = 80000, .withBalance = true, .financeDate = 79000,
                                       .reportDate = 80000},

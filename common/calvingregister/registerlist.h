@@ -9,7 +9,7 @@
 // program's declaration (RegisterListOptions); the tables, the joins, the
 // order, the period's filter and the edit come from its RegisterTables.
 //
-//     common::RegisterListOptions options = common::cattle::registerListOptions(...);
+//     common::RegisterListOptions options = cattle::registerListOptions(...);
 //     d = common::registerList(session, program, options, writer);
 
 #include "registerrun.h"

@@ -16,7 +16,7 @@ namespace common {
 // dictionary label and each column by its name, by the role it plays, with
 // the species' service window and the breeds' rules of an offspring. Nothing
 // is filled by default; the program fills them from its dictionary (the
-// cattle programs take common::cattle::calvingTables()).
+// cattle programs take cattle::calvingTables()).
 // A column left empty is one the program does not keep: the step that writes
 // it is left out. The table and the identifier of a group are needed wherever
 // the group is used; without them the save fails and says which role is missing.

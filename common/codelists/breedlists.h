@@ -6,7 +6,7 @@
 // The tables' keys and fields come from the program's BreedListTables, filled
 // from its dictionary (the cattle programs' in families/cattle/codelistfills.h):
 //
-//   common::registerBreedLists(registry, common::cattle::breedListTables<Rase, RASE_GOVEDA, RIZL>(),
+//   common::registerBreedLists(registry, cattle::breedListTables<Rase, RASE_GOVEDA, RIZL>(),
 //                              {.centralTitle = u"RASE GOVEDA"_s});
 
 #include "codelistprofile.h"

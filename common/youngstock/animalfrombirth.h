@@ -19,7 +19,7 @@
 //
 //   common::AnimalFromBirthRules rules;           // Krave's owner list
 //   rules.culledStatus = u"I"_s;                   // the list of a cow
-//   const common::TransferResult r = common::transferCalf(session, rules, today, common::cattle::birthTables());
+//   const common::TransferResult r = common::transferCalf(session, rules, today, cattle::birthTables());
 
 #include "platform/data/error.h"
 

@@ -6,7 +6,7 @@
 
 #include <QtCore/QString>
 
-namespace common::cattle {
+namespace cattle {
 
 // The animal's two breeds of its gene shares, each with its per cent in the
 // picture `sharePicture`, under the heading "UDEO GENA".
@@ -22,4 +22,4 @@ void addGeneShareColumns(ui::ListDeclaration &d, const char *sharePicture)
     d.column(QStringLiteral("%"), F::GPR2, share).group = genes;
 }
 
-} // namespace common::cattle
+} // namespace cattle

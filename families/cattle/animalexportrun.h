@@ -14,7 +14,7 @@
 #include <QtCore/QString>
 #include <QtWidgets/QDialog>
 
-namespace common::cattle {
+namespace cattle {
 
 // What one program says around its animal export.
 struct AnimalExportTexts
@@ -57,4 +57,4 @@ ui::ResponseCode runAnimalExportFile(ui::WindowController &caller, const data::C
     }, caller.window());
 }
 
-} // namespace common::cattle
+} // namespace cattle

@@ -18,7 +18,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common::cattle {
+namespace cattle {
 
 const QIcon &styleIcon(QStyle::StandardPixmap which)
 {
@@ -181,4 +181,4 @@ void AnimalListWindow::updatePanel()
     m_photo->setPixmap(picture.isEmpty() ? QPixmap() : QPixmap(picture));
 }
 
-} // namespace common::cattle
+} // namespace cattle

@@ -27,7 +27,7 @@ class QLabel;
 class QPushButton;
 namespace ui { struct ListRow; }
 
-namespace common::cattle {
+namespace cattle {
 
 // A style's icon, made once (a style's icon is not cheap to make per row).
 const QIcon &styleIcon(QStyle::StandardPixmap which);
@@ -138,4 +138,4 @@ private:
     QString m_book;
 };
 
-} // namespace common::cattle
+} // namespace cattle

@@ -11,7 +11,7 @@
 
 #include <QtCore/QString>
 
-namespace common::cattle {
+namespace cattle {
 
 // How the animal's note form takes the note: in a memo, or on one line "@s254".
 enum class AnimalNoteEntry { Memo, Line };
@@ -60,4 +60,4 @@ ui::ListDeclaration animalNotesList(const QString &animal, const QString &idPict
     return d;
 }
 
-} // namespace common::cattle
+} // namespace cattle

@@ -8,7 +8,7 @@
 #include <QtWidgets/QVBoxLayout>
 #include <QtWidgets/QWidget>
 
-namespace common::cattle {
+namespace cattle {
 
 AnimalPhotoWindow::AnimalPhotoWindow(const ui::ProcedureCall &call, AnimalPhoto (*read)(data::Session &))
     : ui::WindowController(call, ui::ProcedureKind::PlainWindow)
@@ -39,4 +39,4 @@ int AnimalPhotoWindow::startup()
     return 0;
 }
 
-} // namespace common::cattle
+} // namespace cattle

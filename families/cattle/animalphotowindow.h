@@ -13,7 +13,7 @@ class QLabel;
 
 namespace data { class Session; }
 
-namespace common::cattle {
+namespace cattle {
 
 // What the window shows of the animal: its name (the title), its picture file
 // and its owner's name.
@@ -58,4 +58,4 @@ public:
     }
 };
 
-} // namespace common::cattle
+} // namespace cattle

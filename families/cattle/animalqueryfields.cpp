@@ -2,7 +2,7 @@
 
 #include <QtCore/QString>
 
-namespace common::cattle {
+namespace cattle {
 
 namespace {
 
@@ -63,4 +63,4 @@ QList<ui::QueryField> animalQueryFields(const QList<QueryFieldsAfter> &own)
     return out;
 }
 
-} // namespace common::cattle
+} // namespace cattle

@@ -7,7 +7,7 @@
 
 #include <QtCore/QList>
 
-namespace common::cattle {
+namespace cattle {
 
 // A query field as the programs write it: its title (UTF-8), the field
 // ("GRL:IDG") and its picture.
@@ -29,4 +29,4 @@ struct QueryFieldsAfter
 // fields they name; a group whose field is not among them is left out.
 QList<ui::QueryField> animalQueryFields(const QList<QueryFieldsAfter> &own);
 
-} // namespace common::cattle
+} // namespace cattle

@@ -2,7 +2,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common::cattle {
+namespace cattle {
+using namespace ::common;
 
 void addBreedersButtons(ui::ListDeclaration &d, std::initializer_list<BreedersButton> buttons)
 {
@@ -43,4 +44,4 @@ QStringList breedersTotals(const ui::RecordListView &list, std::span<const char 
     return parts;
 }
 
-} // namespace common::cattle
+} // namespace cattle

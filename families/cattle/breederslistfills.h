@@ -20,7 +20,7 @@
 #include <initializer_list>
 #include <span>
 
-namespace common::cattle {
+namespace cattle {
 
 namespace Internal {
 template<class Table> struct ViewRecord;
@@ -121,4 +121,4 @@ void declareBreedersListRows(ui::ListDeclaration &d, std::span<const char *const
 // in "@n7", as the totals' line begins.
 QStringList breedersTotals(const ui::RecordListView &list, std::span<const char *const> fields);
 
-} // namespace common::cattle
+} // namespace cattle

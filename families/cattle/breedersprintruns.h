@@ -13,7 +13,7 @@
 #include <initializer_list>
 #include <memory>
 
-namespace common::cattle {
+namespace cattle {
 
 template<class Kind>
 struct BreedersPrintEntry
@@ -35,4 +35,4 @@ void registerBreedersPrints(ui::ProcedureRegistry &registry,
                       }});
 }
 
-} // namespace common::cattle
+} // namespace cattle

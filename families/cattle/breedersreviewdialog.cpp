@@ -15,7 +15,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common::cattle {
+namespace cattle {
+using namespace ::common;
 
 ui::ResponseCode breedersReviewDialog(const ui::ProcedureCall &call, const BreedersReviewLook &look,
                                       const BreedersReviewValues &shown,
@@ -79,4 +80,4 @@ ui::ResponseCode breedersReviewDialog(const ui::ProcedureCall &call, const Breed
     return dialog.exec() == QDialog::Accepted ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
 }
 
-} // namespace common::cattle
+} // namespace cattle

@@ -12,7 +12,7 @@
 #include <functional>
 #include <optional>
 
-namespace common::cattle {
+namespace cattle {
 
 // What the dialog shows and leaves.
 struct BreedersReviewValues
@@ -38,4 +38,4 @@ ui::ResponseCode breedersReviewDialog(const ui::ProcedureCall &call, const Breed
                                       const BreedersReviewValues &shown,
                                       const std::function<void(const BreedersReviewValues &)> &keep);
 
-} // namespace common::cattle
+} // namespace cattle

@@ -4,7 +4,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common::cattle {
+namespace cattle {
+using namespace ::common;
 
 void registerBreedersXmlExport(ui::ProcedureRegistry &registry,
                                const common::breeders::BreedersXmlProfile &(*profile)(), QString (*path)())
@@ -15,4 +16,4 @@ void registerBreedersXmlExport(ui::ProcedureRegistry &registry,
                   }});
 }
 
-} // namespace common::cattle
+} // namespace cattle

@@ -14,7 +14,7 @@
 
 #include <QtCore/QString>
 
-namespace common::cattle {
+namespace cattle {
 
 template<class QSpisak, class GRLA, class VLASNICI, class MESTA, class Sluzbe, class Rase, class Osemen, class Promene>
 common::breeders::BreedersXmlProfile breedersXmlProfile(const QString &animalSex)
@@ -64,4 +64,4 @@ common::breeders::BreedersXmlProfile breedersXmlProfile(const QString &animalSex
 void registerBreedersXmlExport(ui::ProcedureRegistry &registry,
                                const common::breeders::BreedersXmlProfile &(*profile)(), QString (*path)());
 
-} // namespace common::cattle
+} // namespace cattle

@@ -1,6 +1,7 @@
 #include "breedingfills.h"
 
-namespace common::cattle {
+namespace cattle {
+using namespace ::common;
 
 breeding::DueTables dueTables()
 {
@@ -50,4 +51,4 @@ breeding::BreedingTexts breedingTexts()
             .dueDryOffPrint = u"SPISAK GRLA PRED ZASUŠENJE"_s};
 }
 
-} // namespace common::cattle
+} // namespace cattle

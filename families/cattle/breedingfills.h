@@ -6,11 +6,11 @@
 
 #include "families/cattle/breeding/breedingreviews.h"
 
-namespace common::cattle {
+namespace cattle {
 
 // The due lists' tables, without the last closed lactation (Krave's own column).
-breeding::DueTables dueTables();
-breeding::ServicePeriodTables servicePeriodTables();
+common::breeding::DueTables dueTables();
+common::breeding::ServicePeriodTables servicePeriodTables();
 breeding::BreedingTexts breedingTexts();
 
-} // namespace common::cattle
+} // namespace cattle

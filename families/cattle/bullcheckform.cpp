@@ -4,7 +4,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common::cattle {
+namespace cattle {
+using namespace ::common;
 
 QPushButton *centralBullPickButton()
 {
@@ -15,4 +16,4 @@ QPushButton *centralBullPickButton()
     return button;
 }
 
-} // namespace common::cattle
+} // namespace cattle

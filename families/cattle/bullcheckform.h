@@ -12,7 +12,7 @@
 
 #include <QtWidgets/QPushButton>
 
-namespace common::cattle {
+namespace cattle {
 
 // The icon button that opens the central bull picker ("BIKOVI GOO").
 QPushButton *centralBullPickButton();
@@ -62,4 +62,4 @@ private:
     QPushButton *m_pick = nullptr;
 };
 
-} // namespace common::cattle
+} // namespace cattle

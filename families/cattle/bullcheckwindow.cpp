@@ -18,7 +18,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common::cattle {
+namespace cattle {
+using namespace ::common;
 
 namespace {
 
@@ -32,13 +33,13 @@ ui::ProcessDeclaration checkProcess()
 
 } // namespace
 
-void buildSessionBullCheck(data::Session &session, const common::BullTables &tables, common::CheckScope scope,
+void buildSessionBullCheck(data::Session &session, const cattle::BullTables &tables, cattle::CheckScope scope,
                            int steps, QWidget *parent)
 {
     QStringList failures;
     ui::runProcess(checkProcess(), [&](ui::ProcessRun &run) -> data::Result {
         run.setRange(steps);
-        common::buildBullCheck(
+        cattle::buildBullCheck(
             session, tables, scope, ui::AppState::instance().today(),
             [&](const QString &tag, const data::Result &r) {
                 failures << QString::number(r.code()) + u' ' + tag + r.text();
@@ -61,7 +62,7 @@ BullCheckWindow::BullCheckWindow(const ui::ProcedureCall &call, const BullCheckP
 void BullCheckWindow::declareCheck(ui::ListDeclaration &d,
                                    const std::function<void(data::Session &, QWidget *)> &build)
 {
-    const common::BullTables &tables = m_profile.tables();
+    const cattle::BullTables &tables = m_profile.tables();
     const data::TableDef &check = *tables.check;
     const data::TableDef &bulls = *tables.bulls;
     const int entered = check.fieldIndex("UNETO");
@@ -141,7 +142,7 @@ void BullCheckWindow::send()
     const QString organisation = ui::AppState::instance().setting(m_profile.organisationSetting);
     data::Result result;
     ui::runProcess(checkProcess(), [&](ui::ProcessRun &) {
-        result = common::sendUnlinkedBulls(*session(), m_profile.tables(), organisation);
+        result = cattle::sendUnlinkedBulls(*session(), m_profile.tables(), organisation);
         return data::Result();
     }, window());
     if (result) {
@@ -162,7 +163,7 @@ void BullCheckWindow::replace()
             list()->refresh();
         return;
     }
-    if (!common::replaceCheckedNumber(*session(), m_profile.tables(), from, to, row.key)) {
+    if (!cattle::replaceCheckedNumber(*session(), m_profile.tables(), from, to, row.key)) {
         ui::MessageBox::show(u"GRESKA PRILIKOM PROMENE BIKA, POKUSAJTE PONOVO !!!"_s, u"PROMENA BIKA"_s,
                              ui::MessageIcon::Error, u"&OK"_s, 1, false, window());
         if (m_profile.refreshWhenNotReplaced)
@@ -174,4 +175,4 @@ void BullCheckWindow::replace()
                          false, window());
 }
 
-} // namespace common::cattle
+} // namespace cattle

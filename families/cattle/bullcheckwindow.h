@@ -16,12 +16,12 @@
 class QCheckBox;
 class QLabel;
 
-namespace common::cattle {
+namespace cattle {
 
 // Where the programs' checks differ besides their rows.
 struct BullCheckProfile
 {
-    const common::BullTables &(*tables)() = nullptr;
+    const cattle::BullTables &(*tables)() = nullptr;
     ui::LocatorKind locator = ui::LocatorKind::Incremental;   // on both tabs
     QString organisationSetting;   // the setting whose organisation number the send names
     int sendDefault = 1;           // the button "Slanje unetih bikova u GOO?" stands on (1 "Da")
@@ -40,7 +40,7 @@ struct CheckedNumber
 // Rebuilds the session's check of `tables` under a progress window of `steps`
 // steps; each failed statement is told afterwards (code, step mark, text)
 // and the rebuild goes on.
-void buildSessionBullCheck(data::Session &session, const common::BullTables &tables, common::CheckScope scope,
+void buildSessionBullCheck(data::Session &session, const cattle::BullTables &tables, cattle::CheckScope scope,
                            int steps, QWidget *parent);
 
 class BullCheckWindow : public ui::ListWindow
@@ -73,4 +73,4 @@ private:
     QLabel *m_total = nullptr;
 };
 
-} // namespace common::cattle
+} // namespace cattle

@@ -9,7 +9,7 @@
 
 #include <QtGui/QColor>
 
-namespace common::cattle {
+namespace cattle {
 
 // The colours of a row: grey text and a grey highlighted bar when `grey`.
 inline ui::RowColours greyRow(bool grey)
@@ -29,4 +29,4 @@ ui::RowColours unlinkedBullGrey(const ui::RecordListView &list, const data::View
     return greyRow(list.view().value(row, 0, BIKOVI::F::KLJUC).toInt() == 0);
 }
 
-} // namespace common::cattle
+} // namespace cattle

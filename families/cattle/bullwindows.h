@@ -12,7 +12,7 @@
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/procedureregistry.h"
 
-namespace common::cattle {
+namespace cattle {
 
 template<class BIKOVI, class ABIKOVI, class UpdateBIKOVI, class BullCheckWindow, class UpdateXXB,
          class CentralBullPicker, class UpdateGBIKOVI>
@@ -34,4 +34,4 @@ void registerBullWindows(ui::ProcedureRegistry &r, ui::ListDeclaration (*bullLis
     r.add(ui::FormWindow::procedure<UpdateGBIKOVI>(QStringLiteral("UpdateGBIKOVI")));
 }
 
-} // namespace common::cattle
+} // namespace cattle

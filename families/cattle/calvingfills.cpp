@@ -15,7 +15,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common::cattle {
+namespace cattle {
+using namespace ::common;
 
 const CalvingTables &calvingTables()
 {
@@ -169,4 +170,4 @@ RegisterBookColumns registerBookColumns()
             .lastNumber = u"REGBR"_s, .byCode = u"Po_Knjizi"_s, .byName = u"Po_Nazivu"_s};
 }
 
-} // namespace common::cattle
+} // namespace cattle

@@ -35,12 +35,12 @@ struct TableDef;
 namespace ui { class FormWindow; }
 class QWidget;
 
-namespace common::cattle {
+namespace cattle {
 
-const CalvingTables &calvingTables();
+const common::CalvingTables &calvingTables();
 
 // Knjige's columns as the register books' list and form name them.
-RegisterBookColumns registerBookColumns();
+common::RegisterBookColumns registerBookColumns();
 
 // The fields of the form that edits a calving chosen from a calf's own form
 // (IzborTelenja): parity, dates, bull, course, calf status and sex, the calf's
@@ -55,7 +55,7 @@ void declareChosenCalvingForm(ui::FormWindow &form, const data::TableDef &calvin
 // from the bull of herd-book number `sire` in BIKOVI and the animal `dam` in
 // GRLA, read apart from the record buffers. All blank when either is missing;
 // a dam without any breed code gives `damBreed` (none: her own stored breed) at 100.
-QList<BreedShare> calfGeneShares(data::Session &session, const QString &sire, const QString &dam,
+QList<common::BreedShare> calfGeneShares(data::Session &session, const QString &sire, const QString &dam,
                                  const std::optional<QString> &damBreed = std::nullopt);
 
 // Whether a calving other than the row `rowId` (empty: a new one, every row is
@@ -75,7 +75,7 @@ bool calvingDayLocked(qint32 day, qint32 lockDay, QWidget *parent);
 // assistant `ownerAssistant` (CalvingSave::refusal). A refusal is shown over
 // `parent`; true when refused.
 bool calvingRequestRefused(ui::RequestCode request, qint32 storedDay, int ownerAssistant, qint32 lockDay,
-                           const CalvingUser &user, QWidget *parent);
+                           const common::CalvingUser &user, QWidget *parent);
 
 // A calving form leaving its date: with no insemination date yet, the
 // inseminations of the service window fill it (fillEmptyInsemination) and the
@@ -85,7 +85,7 @@ template<class Calving>
 bool calvingDateAccepted(ui::FormWindow &form, qint32 lockDay)
 {
     data::Session &session = *form.session();
-    if (fillEmptyInsemination(session, calvingTables(), session.access<Calving>()))
+    if (common::fillEmptyInsemination(session, calvingTables(), session.access<Calving>()))
         form.refresh();
     return !calvingDayLocked(form.record<Calving>().DATUM_T, lockDay, form.window());
 }
@@ -96,11 +96,11 @@ bool calvingDateAccepted(ui::FormWindow &form, qint32 lockDay)
 // the register locked up to `lockDay` (calvingDayLocked tells it).
 template<class Calving>
 bool calvingDateTakesInsemination(ui::FormWindow &form, qint32 lockDay,
-                                  const std::function<std::optional<InseminationRecord>(const Calving &)> &find)
+                                  const std::function<std::optional<common::InseminationRecord>(const Calving &)> &find)
 {
     Calving &p = form.record<Calving>();
-    if (p.DATUM_T != 0 && p.DAT_OS == 0 && calvingFormText(p.BIK_OS).isEmpty()) {
-        if (const std::optional<InseminationRecord> found = find(p)) {
+    if (p.DATUM_T != 0 && p.DAT_OS == 0 && common::calvingFormText(p.BIK_OS).isEmpty()) {
+        if (const std::optional<common::InseminationRecord> found = find(p)) {
             p.DAT_OS = found->day;
             p.BIK_OS = found->bull;
             p.DATUM_K = found->checkDay;
@@ -122,7 +122,7 @@ void rereadCow(data::Session &session)
 // The calf's four breeds and shares (calfGeneShares, the largest first) into
 // the calving's GR1 to GR4 and GPR1 to GPR4: blank past the last share.
 template<class Calving>
-void putCalfGenes(Calving &calving, const QList<BreedShare> &genes)
+void putCalfGenes(Calving &calving, const QList<common::BreedShare> &genes)
 {
     calving.GR1 = genes.value(0).breed;
     calving.GPR1 = genes.value(0).share;
@@ -139,7 +139,7 @@ void putCalfGenes(Calving &calving, const QList<BreedShare> &genes)
 template<class Calving, class Animal>
 bool takeCowsBreed(Calving &calving, const Animal &cow)
 {
-    if (!calvingFormText(calving.RASA).isEmpty())
+    if (!common::calvingFormText(calving.RASA).isEmpty())
         return false;
     calving.RASA = cow.RASA;
     return true;
@@ -158,7 +158,7 @@ bool calvingBreedAccepted(ui::FormWindow &form, RhfWarning rhf)
     Calving &p = form.record<Calving>();
     if (takeCowsBreed(p, form.session()->template record<Animal>()))
         form.refresh();
-    const QString breed = calvingFormText(p.RASA);
+    const QString breed = common::calvingFormText(p.RASA);
     if (rhf != RhfWarning::None && (rhf == RhfWarning::AnyCase ? breed.toUpper() : breed) == QLatin1String("RHF"))
         calvingWarning(QStringLiteral("RHF rasu treba uneti kao HF"), 1, form.window());
     return true;
@@ -242,7 +242,7 @@ void calvingRegisterEntries(ui::FormWindow &form, const std::optional<ui::FieldL
 // The calving's parity, bull, calf and register (book, year, number, the
 // printed register and the calf's tattoo) on the calving service's write.
 template<class Calving>
-void putCalvingRegister(CalvingWrite &w, const Calving &p)
+void putCalvingRegister(common::CalvingWrite &w, const Calving &p)
 {
     w.parity = p.PARITET;
     w.bull = p.BIK_OS;
@@ -255,7 +255,7 @@ void putCalvingRegister(CalvingWrite &w, const Calving &p)
 }
 
 // The calving service's write for a list's row write: insert, change or delete.
-CalvingWriteKind calvingWriteKind(ui::RowWrite write);
+common::CalvingWriteKind calvingWriteKind(ui::RowWrite write);
 
 // The calvings' row written through `relations` as the list's row write asks:
 // inserted, updated or removed.
@@ -264,12 +264,12 @@ std::function<data::Result()> calvingRowWriter(data::TableRelations &relations, 
 // A register list's row saved by the calving service, as the list takes it:
 // nothing when saved, else an error whose message is the refusal's or the
 // failure's text.
-data::Result registerRowOutcome(const CalvingSaveResult &saved);
+data::Result registerRowOutcome(const common::CalvingSaveResult &saved);
 
 // A row added to the register of the book in the session's `Books` buffer:
 // it belongs to that book, and takes a new row identifier from `service`.
 template<class Calving, class Books>
-void primeRegisterRow(data::Session &session, CalvingSave &service, ui::RowWrite write)
+void primeRegisterRow(data::Session &session, common::CalvingSave &service, ui::RowWrite write)
 {
     if (write != ui::RowWrite::Insert)
         return;
@@ -352,9 +352,9 @@ template<class Calving>
 bool calvingRegisterChecked(ui::FormWindow &form, const CalvingRegisterCheck &check)
 {
     Calving &p = form.record<Calving>();
-    p.KNJIGA = calvingBook(p.PREKNJIGA, p.KNJIGA, p.GODREG, p.REGBR, check.printed);
-    if (yearWithoutNumber(p.GODREG, p.REGBR)) {
-        calvingWarning(QString::fromUtf8(kYearWithoutNumberText), check.refusalBeeps, form.window());
+    p.KNJIGA = common::calvingBook(p.PREKNJIGA, p.KNJIGA, p.GODREG, p.REGBR, check.printed);
+    if (common::yearWithoutNumber(p.GODREG, p.REGBR)) {
+        calvingWarning(QString::fromUtf8(common::kYearWithoutNumberText), check.refusalBeeps, form.window());
         if (check.focus == YearRefusalFocus::OkButton) {
             if (form.okButton())
                 form.okButton()->setFocus();
@@ -363,10 +363,10 @@ bool calvingRegisterChecked(ui::FormWindow &form, const CalvingRegisterCheck &ch
         }
         return false;
     }
-    if (!calvingFormText(p.ID_TELETA).isEmpty() && calfIdentifierTaken(*form.session(), p.ID_TELETA, p.RECID))
+    if (!common::calvingFormText(p.ID_TELETA).isEmpty() && calfIdentifierTaken(*form.session(), p.ID_TELETA, p.RECID))
         calvingWarning(QStringLiteral("Duplikat ID broja teleta!"), 1, form.window());
     p.DATUM_O = p.DAT_OS;
     return true;
 }
 
-} // namespace common::cattle
+} // namespace cattle

@@ -6,7 +6,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common::cattle {
+namespace cattle {
+using namespace ::common;
 
 namespace {
 
@@ -224,4 +225,4 @@ void numberWithoutNumberLines(report::ViewReport &print)
     });
 }
 
-} // namespace common::cattle
+} // namespace cattle

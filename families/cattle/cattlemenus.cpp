@@ -2,7 +2,8 @@
 
 #include <QtCore/QString>
 
-namespace common::cattle {
+namespace cattle {
+using namespace ::common;
 
 namespace {
 
@@ -168,4 +169,4 @@ ui::FrameDeclaration cattleFrame(const MenuLook &look, FrameMenus menus)
     return frame;
 }
 
-} // namespace common::cattle
+} // namespace cattle

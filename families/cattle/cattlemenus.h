@@ -10,7 +10,7 @@
 
 #include <QtCore/QList>
 
-namespace common::cattle {
+namespace cattle {
 
 struct MenuLook
 {
@@ -56,4 +56,4 @@ struct FrameMenus
 // owners' "BrowseVLASNICI", then the program's buttons).
 ui::FrameDeclaration cattleFrame(const MenuLook &look, FrameMenus menus);
 
-} // namespace common::cattle
+} // namespace cattle

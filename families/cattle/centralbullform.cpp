@@ -6,7 +6,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common::cattle {
+namespace cattle {
+using namespace ::common;
 
 void declareCentralBullForm(ui::FormWindow &form, const data::TableDef &bulls, const CentralBullPrompts &prompts)
 {
@@ -49,4 +50,4 @@ void declareCentralBullForm(ui::FormWindow &form, const data::TableDef &bulls, c
         form.entry(prompts.keys.value(i), f(keys[i]), u"@n-14"_s);
 }
 
-} // namespace common::cattle
+} // namespace cattle

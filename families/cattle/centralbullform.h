@@ -11,7 +11,7 @@
 
 namespace data { struct TableDef; }
 
-namespace common::cattle {
+namespace cattle {
 
 struct CentralBullPrompts
 {
@@ -40,4 +40,4 @@ protected:
     void declare() override { declareCentralBullForm(*this, Central::def(), prompts()); }
 };
 
-} // namespace common::cattle
+} // namespace cattle

@@ -13,7 +13,7 @@
 
 #include <QtCore/QString>
 
-namespace common::cattle {
+namespace cattle {
 
 // Where the programs' lists differ.
 struct CentralBullListLook
@@ -86,4 +86,4 @@ protected:
     }
 };
 
-} // namespace common::cattle
+} // namespace cattle

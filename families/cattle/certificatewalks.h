@@ -13,7 +13,7 @@
 
 #include <QtCore/QString>
 
-namespace common::cattle {
+namespace cattle {
 
 // The extract animals of every owner, by identifier: herd-book animals (or
 // with a register number, as the owners' list says) whose ID4 is from `from`
@@ -61,4 +61,4 @@ bool walkRequestAnimals(data::Session &session, const common::PdfRun::Visit &vis
         [&](const ZAHTEVHBS &item) { return visit(item.IDG); }, error);
 }
 
-} // namespace common::cattle
+} // namespace cattle

@@ -6,7 +6,7 @@
 
 #include "common/codelists/breedlists.h"
 
-namespace common::cattle {
+namespace cattle {
 
 template<class Rase, class RaseCentral, class RIZL>
 common::BreedListTables<Rase, RaseCentral, RIZL> breedListTables()
@@ -29,4 +29,4 @@ common::BreedListTables<Rase, RaseCentral, RIZL> breedListTables()
     return t;
 }
 
-} // namespace common::cattle
+} // namespace cattle

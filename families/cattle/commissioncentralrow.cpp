@@ -6,7 +6,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common::cattle {
+namespace cattle {
+using namespace ::common;
 
 QVariantMap commissionCentralRow(const report::Row &row, const report::ReportEngine &engine, bool withHolding,
                                  const QString &organisation)
@@ -36,4 +37,4 @@ QVariantMap commissionCentralRow(const report::Row &row, const report::ReportEng
     return out;
 }
 
-} // namespace common::cattle
+} // namespace cattle

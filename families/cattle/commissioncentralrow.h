@@ -15,9 +15,9 @@ class ReportEngine;
 class Row;
 } // namespace report
 
-namespace common::cattle {
+namespace cattle {
 
 QVariantMap commissionCentralRow(const report::Row &row, const report::ReportEngine &engine, bool withHolding,
                                  const QString &organisation);
 
-} // namespace common::cattle
+} // namespace cattle

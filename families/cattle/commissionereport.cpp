@@ -2,7 +2,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common::cattle {
+namespace cattle {
+using namespace ::common;
 
 common::ereports::CentralReport commissionEReport(const CommissionEReportLook &look)
 {
@@ -53,4 +54,4 @@ common::ereports::CentralReport commissionEReport(const CommissionEReportLook &l
     return r;
 }
 
-} // namespace common::cattle
+} // namespace cattle

@@ -13,7 +13,7 @@
 
 namespace data { struct TableDef; }
 
-namespace common::cattle {
+namespace cattle {
 
 struct CommissionEReportLook
 {
@@ -30,4 +30,4 @@ struct CommissionEReportLook
 
 common::ereports::CentralReport commissionEReport(const CommissionEReportLook &look);
 
-} // namespace common::cattle
+} // namespace cattle

@@ -15,7 +15,7 @@
 
 #include <QtCore/QString>
 
-namespace common::cattle {
+namespace cattle {
 
 template<class SMOTRAS, class GRLA, class HIDOVI>
 class CommissionLineForm : public ui::FormWindow
@@ -94,4 +94,4 @@ protected:
     QString m_filledFor;
 };
 
-} // namespace common::cattle
+} // namespace cattle

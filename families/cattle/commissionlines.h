@@ -13,7 +13,7 @@
 
 #include "common/shows/commissionlists.h"
 
-namespace common::cattle {
+namespace cattle {
 
 template<class T>
 void commissionLines(ui::ListOf<typename T::SMOTRAS> &d, const common::shows::CommissionVariant &variant,
@@ -82,4 +82,4 @@ void commissionLines(ui::ListOf<typename T::SMOTRAS> &d, const common::shows::Co
              {QStringLiteral("Red.br."), QStringLiteral("SS:RedBr"), QStringLiteral("@n6")}});
 }
 
-} // namespace common::cattle
+} // namespace cattle

@@ -4,7 +4,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common::cattle {
+namespace cattle {
+using namespace ::common;
 
 using report::Item;
 
@@ -42,4 +43,4 @@ void addCommissionSignatures(report::Band &band, const QString &office, const QS
         .add(Item::field(80, 37, office, u"@s30"_s));
 }
 
-} // namespace common::cattle
+} // namespace cattle

@@ -9,7 +9,7 @@
 #include <QtCore/QList>
 #include <QtCore/QStringList>
 
-namespace common::cattle {
+namespace cattle {
 
 // The heading row's frame, 18 mm high at `top` across the sheet's 275 mm: a
 // line at each inner column edge of `x`.
@@ -22,4 +22,4 @@ void addCommissionHeading(report::Band &band, double at, double top, const QStri
 // organisation's name printed with `organisationPicture`.
 void addCommissionSignatures(report::Band &band, const QString &office, const QString &organisationPicture);
 
-} // namespace common::cattle
+} // namespace cattle

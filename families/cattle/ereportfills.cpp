@@ -1,15 +1,16 @@
 #include "ereportfills.h"
 
-namespace common::cattle {
+namespace cattle {
+using namespace ::common;
 
 using common::ereports::CentralColumn;
 using common::ereports::dayAsDate;
 using common::ereports::given;
 using common::ereports::source;
 
-common::ereports::HerdReportProfile herdReportProfile()
+cattle::ereports::HerdReportProfile herdReportProfile()
 {
-    common::ereports::HerdReportProfile t;
+    cattle::ereports::HerdReportProfile t;
     t.births = QStringLiteral("Promene");
     t.animals = QStringLiteral("GRLA");
     t.owners = QStringLiteral("VLASNICI");
@@ -88,7 +89,7 @@ common::ereports::HerdReportProfile herdReportProfile()
 common::ereports::ReportWindowDeclaration calvingRegisterWindow(const common::ereports::CentralReport &report)
 {
     common::ereports::ReportWindowDeclaration w;
-    w.period = common::ereports::eiperiodiPeriod(QStringLiteral("REG"));
+    w.period = cattle::ereports::eiperiodiPeriod(QStringLiteral("REG"));
     w.title = QStringLiteral("e-Izveštaji (registri telenja)");
     w.caption = QStringLiteral("e-izvestaji (Registri telenja)");
     w.question = QStringLiteral("Slanje svih registara telenja u GOO?");
@@ -96,4 +97,4 @@ common::ereports::ReportWindowDeclaration calvingRegisterWindow(const common::er
     return w;
 }
 
-} // namespace common::cattle
+} // namespace cattle

@@ -8,13 +8,13 @@
 
 #include <QtCore/QString>
 
-namespace common::cattle {
+namespace cattle {
 
 // Calvings Promene, the register GRLA, owners, places and services, bulls
 // BIKOVI by HB, books Knjige, culling reasons RIZL, closed lactations ZLaktac
 // and the work table SPERIOD; the central columns of the EIRKRAVE and
 // EIIZLUCEN layouts and the work table's values.
-common::ereports::HerdReportProfile herdReportProfile();
+cattle::ereports::HerdReportProfile herdReportProfile();
 
 // "EIRegistri" of kind "REG": its title, caption and the send's question over
 // the program's calving register report; the program adds its period's
@@ -65,4 +65,4 @@ void declareCalvingRegisterList(ui::ListDeclaration &d, const CalvingRegisterLis
     d.column(QStringLiteral("ODGAJIVAC"), F::ODGAJIVAC, list.breeder);
 }
 
-} // namespace common::cattle
+} // namespace cattle

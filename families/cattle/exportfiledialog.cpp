@@ -9,7 +9,8 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
-namespace common::cattle {
+namespace cattle {
+using namespace ::common;
 
 ExportFileDialog::ExportFileDialog(const ExportFileLook &look, QWidget *parent) : QDialog(parent)
 {
@@ -40,4 +41,4 @@ ExportFileDialog::ExportFileDialog(const ExportFileLook &look, QWidget *parent) 
 
 QString ExportFileDialog::fileName() const { return m_name->text(); }
 
-} // namespace common::cattle
+} // namespace cattle

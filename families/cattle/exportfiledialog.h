@@ -9,7 +9,7 @@
 
 class QLineEdit;
 
-namespace common::cattle {
+namespace cattle {
 
 struct ExportFileLook
 {
@@ -29,4 +29,4 @@ private:
     QLineEdit *m_name;
 };
 
-} // namespace common::cattle
+} // namespace cattle

@@ -19,7 +19,7 @@
 
 #include <QtCore/QString>
 
-namespace common::cattle {
+namespace cattle {
 
 // The 300 table's work table on the list's connection.
 inline QString extract300WorkTable()
@@ -71,4 +71,4 @@ private:
     }
 };
 
-} // namespace common::cattle
+} // namespace cattle

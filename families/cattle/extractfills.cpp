@@ -4,11 +4,12 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common::cattle {
+namespace cattle {
+using namespace ::common;
 
-extracts::ExtractProfile extractProfile()
+common::extracts::ExtractProfile extractProfile()
 {
-    extracts::ExtractProfile p;
+    common::extracts::ExtractProfile p;
     auto &a = p.animals;
     a.table = u"GRLA"_s;
     a.identifier = u"IDG"_s;
@@ -108,9 +109,9 @@ extracts::ExtractProfile extractProfile()
     return p;
 }
 
-extracts::PedigreeTransferTables pedigreeTransferTables()
+common::extracts::PedigreeTransferTables pedigreeTransferTables()
 {
-    extracts::PedigreeTransferTables t;
+    common::extracts::PedigreeTransferTables t;
     t.head = u"PEDN"_s;
     t.items = u"PEDS"_s;
     // The pen is not handed over, nor the holding.
@@ -120,12 +121,12 @@ extracts::PedigreeTransferTables pedigreeTransferTables()
     return t;
 }
 
-extracts::List300 list300()
+common::extracts::List300 list300()
 {
     return {.identifierKey = u"PO_IDG"_s, .birthKey = u"PO_DATUMU"_s, .identifierCaption = u"IDG"_s};
 }
 
-extracts::SubsidyListTexts subsidyListTexts()
+common::extracts::SubsidyListTexts subsidyListTexts()
 {
     return {.title = u"IV. SPISAK GRLA ZA KOJE SE OSTVARUJE PRAVO NA PODSTICAJ ZA KRAVE ZA UZGOJ TELADI ZA TOV"_s,
             .animal = u"ID BROJ KRAVE"_s,
@@ -133,4 +134,4 @@ extracts::SubsidyListTexts subsidyListTexts()
             .offspring = u"ID BROJ TELETA"_s};
 }
 
-} // namespace common::cattle
+} // namespace cattle

@@ -11,7 +11,7 @@
 #include "platform/ui/list/listdeclaration.h"
 #include "platform/ui/list/recordlistview.h"
 
-namespace common::cattle {
+namespace cattle {
 
 // The herd kinds of an order of the cattle extracts, the fattening herd first.
 inline QList<ui::FieldOption> herdKindOptions()
@@ -121,4 +121,4 @@ struct ExtractOrderLists
     }
 };
 
-} // namespace common::cattle
+} // namespace cattle

@@ -8,7 +8,8 @@
 #include <optional>
 #include <utility>
 
-namespace common::cattle {
+namespace cattle {
+using namespace ::common;
 
 namespace {
 
@@ -46,4 +47,4 @@ report::ReportOutcome printOnChosenOutput(report::ReportController &controller, 
     return outcome;
 }
 
-} // namespace common::cattle
+} // namespace cattle

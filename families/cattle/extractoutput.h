@@ -15,10 +15,10 @@ class QWidget;
 
 namespace report { class PdfReportWriter; }
 
-namespace common::cattle {
+namespace cattle {
 
 report::ReportOutcome printOnChosenOutput(report::ReportController &controller, report::ReportRequest &request,
                                           const report::OutputChoice &choice, const QString &name, int copies,
                                           QWidget *parent, report::PdfReportWriter *pdf = nullptr);
 
-} // namespace common::cattle
+} // namespace cattle

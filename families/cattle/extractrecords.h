@@ -3,7 +3,7 @@
 // programs name them: a program's traits derive from one of these and add
 // what they declare of their own (their flags, profile and looks).
 
-namespace common::cattle {
+namespace cattle {
 
 // The orders, their lines, the owners, animals, places, offices, districts,
 // assistants, the sent extracts' numbers and the central extracts' lines
@@ -50,4 +50,4 @@ struct PedigreeOrderRecords
     using Rase = RaseT;
 };
 
-} // namespace common::cattle
+} // namespace cattle

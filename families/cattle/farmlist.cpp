@@ -6,7 +6,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common::cattle {
+namespace cattle {
+using namespace ::common;
 
 QList<report::Item> farmListHeader(const SamplingOrganisation &sampler)
 {
@@ -39,4 +40,4 @@ ui::ResponseCode runFarmFileWrite(const QString &procedure, QWidget *caller, con
     }, caller);
 }
 
-} // namespace common::cattle
+} // namespace cattle

@@ -17,7 +17,7 @@
 
 class QWidget;
 
-namespace common::cattle {
+namespace cattle {
 
 // The sampling organisation as the program's settings name it.
 struct SamplingOrganisation
@@ -39,4 +39,4 @@ using FarmFileWrite = std::function<data::Result(const FarmFileProgress &progres
 // told ("Datoteka nije upisana:"), a cancel keeps the lines written.
 ui::ResponseCode runFarmFileWrite(const QString &procedure, QWidget *caller, const FarmFileWrite &write);
 
-} // namespace common::cattle
+} // namespace cattle

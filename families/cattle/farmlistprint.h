@@ -25,7 +25,7 @@
 #include <functional>
 #include <memory>
 
-namespace common::cattle {
+namespace cattle {
 
 struct FarmListLook
 {
@@ -83,4 +83,4 @@ std::unique_ptr<report::ViewReport> farmListPrint(data::Session &session, const 
     return print;
 }
 
-} // namespace common::cattle
+} // namespace cattle

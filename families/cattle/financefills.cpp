@@ -2,7 +2,8 @@
 
 #include "platform/ui/appstate.h"
 
-namespace common::cattle {
+namespace cattle {
+using namespace ::common;
 
 common::FinanceOrganisation financeOrganisation(const OrganisationSettings &names)
 {
@@ -20,4 +21,4 @@ common::FinanceOrganisation financeOrganisation(const OrganisationSettings &name
     return o;
 }
 
-} // namespace common::cattle
+} // namespace cattle

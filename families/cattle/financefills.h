@@ -10,7 +10,7 @@
 
 #include "platform/core/daynumber.h"
 
-namespace common::cattle {
+namespace cattle {
 
 template<class Animals, class Owners>
 common::FinanceProfile financeProfile()
@@ -58,4 +58,4 @@ struct FinanceRecords
     static common::FinanceOrganisation organisation() { return Organisation(); }
 };
 
-} // namespace common::cattle
+} // namespace cattle

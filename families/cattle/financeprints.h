@@ -25,7 +25,7 @@
 
 #include <QtCore/QString>
 
-namespace common::cattle {
+namespace cattle {
 
 template<class F>
 ui::ResponseCode printOwnersLedgerCard(const ui::ProcedureCall &call)
@@ -160,4 +160,4 @@ void addSlipPrints(ui::ProcedureRegistry &r)
     r.add(QStringLiteral("FakturaUplatnica"), K::Report, S::CallersSession, &printInvoicesProforma<F>);
 }
 
-} // namespace common::cattle
+} // namespace cattle

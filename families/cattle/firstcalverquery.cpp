@@ -2,7 +2,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common::cattle {
+namespace cattle {
+using namespace ::common;
 
 QList<ui::QueryField> firstCalverQuery(const FirstCalverQueryLook &look)
 {
@@ -34,4 +35,4 @@ QList<ui::QueryField> firstCalverQuery(const FirstCalverQueryLook &look)
             {u"STATUS TELETA"_s, text(u"PRO:STATUS_T"_s), u"@s1"_s}};
 }
 
-} // namespace common::cattle
+} // namespace cattle

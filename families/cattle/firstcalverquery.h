@@ -13,7 +13,7 @@
 #include <QtCore/QList>
 #include <QtCore/QString>
 
-namespace common::cattle {
+namespace cattle {
 
 struct FirstCalverQueryLook
 {
@@ -30,4 +30,4 @@ struct FirstCalverQueryLook
 
 QList<ui::QueryField> firstCalverQuery(const FirstCalverQueryLook &look);
 
-} // namespace common::cattle
+} // namespace cattle

@@ -9,8 +9,8 @@
 // Office), its pictures and query, how an edited row is written, and its
 // print layouts.
 //
-//     using Tables = common::cattle::FirstCalverTables<Promene, GRLA, VLASNICI, Asist, MESTA, Trezor, Sluzbe>;
-//     common::cattle::declareFirstCalverList<Tables>(declaration, profile);
+//     using Tables = cattle::FirstCalverTables<Promene, GRLA, VLASNICI, Asist, MESTA, Trezor, Sluzbe>;
+//     cattle::declareFirstCalverList<Tables>(declaration, profile);
 //
 // It reads the cattle columns themselves (the calvings' IDG, DATUM_T, PARITET
 // and BIK_OS, the animal's FLAG2 and DATUMLO, ...): a program of another
@@ -37,7 +37,7 @@
 #include <functional>
 #include <memory>
 
-namespace common::cattle {
+namespace cattle {
 
 // A program's record types as the list and its prints read them.
 template<class CalvingT, class AnimalT, class OwnerT, class AssistantT, class PlaceT, class DistrictT, class OfficeT>
@@ -277,4 +277,4 @@ std::unique_ptr<report::ViewReport> firstCalverReport(
     return print;
 }
 
-} // namespace common::cattle
+} // namespace cattle

@@ -3,7 +3,8 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
 
-namespace common::cattle {
+namespace cattle {
+using namespace ::common;
 
 void FormItems::add(const char *name, double x, double y, const char *picture, common::FormFont font, double width)
 {
@@ -46,4 +47,4 @@ QList<double> shifted(const QList<double> &ys, double by)
     return out;
 }
 
-} // namespace common::cattle
+} // namespace cattle

@@ -7,7 +7,7 @@
 
 #include <QtCore/QList>
 
-namespace common::cattle {
+namespace cattle {
 
 struct FormItems
 {
@@ -32,4 +32,4 @@ struct FormItems
 // `ys` each moved down by `by` millimetres.
 QList<double> shifted(const QList<double> &ys, double by);
 
-} // namespace common::cattle
+} // namespace cattle

@@ -3,11 +3,12 @@
 #include "platform/data/tabledef.h"
 #include "platform/ui/list/listdeclaration.h"
 
-namespace common::cattle {
+namespace cattle {
+using namespace ::common;
 
-common::herdcounts::HerdCountProfile herdCountProfile()
+cattle::herdcounts::HerdCountProfile herdCountProfile()
 {
-    common::herdcounts::HerdCountProfile p;
+    cattle::herdcounts::HerdCountProfile p;
     p.animals = QStringLiteral("GRLA");
     p.owners = QStringLiteral("VLASNICI");
     p.places = QStringLiteral("MESTA");
@@ -54,9 +55,9 @@ common::herdcounts::HerdCountProfile herdCountProfile()
     return p;
 }
 
-common::herdcounts::CountNames countNames()
+cattle::herdcounts::CountNames countNames()
 {
-    common::herdcounts::CountNames n;
+    cattle::herdcounts::CountNames n;
     n.offices = QStringLiteral("Sluzbe");
     n.officeCode = QStringLiteral("SH_SLUZBE");
     n.officeName = QStringLiteral("NAZIV1");
@@ -68,9 +69,9 @@ common::herdcounts::CountNames countNames()
     return n;
 }
 
-common::herdcounts::HealthTables healthTables()
+cattle::herdcounts::HealthTables healthTables()
 {
-    common::herdcounts::HealthTables t;
+    cattle::herdcounts::HealthTables t;
     const auto l = [](const char *name) { return QString::fromLatin1(name); };
     t.treatments = {l("LECENJE"), l("IDG"), l("RB"), l("DATUM"), l("NALAZ"), l("LECENJE"), l("PO_IDG"), l("PO_DATUMU")};
     t.animals = {l("GRLA"), l("IDG"), l("RASA"), l("SH_VLASNIKA"), l("HB"), l("DATUM"), l("RBR"), l("DATUM_T")};
@@ -80,11 +81,11 @@ common::herdcounts::HealthTables healthTables()
     return t;
 }
 
-common::herdcounts::CulledPrintLayout culledPrintLayout()
+cattle::herdcounts::CulledPrintLayout culledPrintLayout()
 {
     using report::Align;
     using report::Item;
-    common::herdcounts::CulledPrintLayout p;
+    cattle::herdcounts::CulledPrintLayout p;
     p.work = QStringLiteral("SPERIOD");
     p.workAnimal = QStringLiteral("IDG");
     p.animals = QStringLiteral("GRLA");
@@ -168,9 +169,9 @@ void culledListColumns(ui::ListDeclaration &d, const data::TableDef &work, const
 
 } // namespace
 
-common::herdcounts::CulledListProfile culledListProfile()
+cattle::herdcounts::CulledListProfile culledListProfile()
 {
-    common::herdcounts::CulledListProfile p;
+    cattle::herdcounts::CulledListProfile p;
     p.title = QStringLiteral("SPISAK IZLUČENIH KRAVA");
     p.central = QStringLiteral("EIIZLUCEN_KOD");
     p.officeName = QStringLiteral("NAZIV1");
@@ -180,4 +181,4 @@ common::herdcounts::CulledListProfile culledListProfile()
     return p;
 }
 
-} // namespace common::cattle
+} // namespace cattle

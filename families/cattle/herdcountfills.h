@@ -7,32 +7,32 @@
 #include "families/cattle/herdcounts/herdcount.h"
 #include "families/cattle/herdcounts/herdcountprint.h"
 
-namespace common::cattle {
+namespace cattle {
 
 // The counts over GRLA, VLASNICI, MESTA, Promene, Osemen and DANI into GODOBR,
 // OBRTD and GODOBRG, with the cattle values and the calves marked "P" left out
 // per office. The program names its work tables for the session, the mark
 // left out per holding and its switches.
-common::herdcounts::HerdCountProfile herdCountProfile();
+cattle::herdcounts::HerdCountProfile herdCountProfile();
 
 // The count windows' and their print's names: the offices Sluzbe by
 // SH_SLUZBE with NAZIV1 and MESTO, the owner's IME and the organisation's
 // settings NAZIVFIRME, ADRESA and MESTO.
-common::herdcounts::CountNames countNames();
+cattle::herdcounts::CountNames countNames();
 
 // The health review over LECENJE, GRLA, VLASNICI, MESTA and Sluzbe.
-common::herdcounts::HealthTables healthTables();
+cattle::herdcounts::HealthTables healthTables();
 
 // The culled cows' print over SPERIOD and GRLA, in the order of ID4: the
 // identifier, herd-book number and part, the days of birth, culling and last
 // calving, its parity, how and why culled, the closed lactations and their
 // sums, the calvings live and dead, the owner and place.
-common::herdcounts::CulledPrintLayout culledPrintLayout();
+cattle::herdcounts::CulledPrintLayout culledPrintLayout();
 
 // The culled cows' list over SPERIOD: its title, the central EIIZLUCEN_KOD,
 // the office's name and manager from Sluzbe, the list's columns and saved
 // queries, and the print. The program adds the selection, its settings and
 // where the queries live.
-common::herdcounts::CulledListProfile culledListProfile();
+cattle::herdcounts::CulledListProfile culledListProfile();
 
-} // namespace common::cattle
+} // namespace cattle

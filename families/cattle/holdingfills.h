@@ -6,7 +6,7 @@
 
 #include "common/registry/registerbatches.h"
 
-namespace common::cattle {
+namespace cattle {
 
 template<class VLASNICI, class HIDOVI>
 common::HoldingTables holdingTables()
@@ -23,4 +23,4 @@ common::HoldingTables holdingTables()
             .perOwner = false};
 }
 
-} // namespace common::cattle
+} // namespace cattle

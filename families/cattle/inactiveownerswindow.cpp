@@ -8,7 +8,8 @@
 
 #include <utility>
 
-namespace common::cattle {
+namespace cattle {
+using namespace ::common;
 
 InactiveOwnersWindow::InactiveOwnersWindow(const ui::ProcedureCall &call, InactiveCountLook look)
     : ListWindow(call), m_look(std::move(look))
@@ -32,4 +33,4 @@ int InactiveOwnersWindow::startup()
     return 0;
 }
 
-} // namespace common::cattle
+} // namespace cattle

@@ -12,7 +12,7 @@
 
 class QLabel;
 
-namespace common::cattle {
+namespace cattle {
 
 // How a program shows the count under its list of inactive owners.
 struct InactiveCountLook
@@ -36,4 +36,4 @@ private:
     QLabel *m_count = nullptr;
 };
 
-} // namespace common::cattle
+} // namespace cattle

@@ -17,7 +17,7 @@
 
 #include <utility>
 
-namespace common::cattle {
+namespace cattle {
 
 // Declares the list into `d` over the program's records; returns the bull's
 // table of the view, for what the program adds over it.
@@ -95,4 +95,4 @@ void registerInseminatorList(ui::ProcedureRegistry &registry)
     list.add(registry);
 }
 
-} // namespace common::cattle
+} // namespace cattle

@@ -6,7 +6,7 @@
 
 #include "common/registry/registerbatches.h"
 
-namespace common::cattle {
+namespace cattle {
 
 template<class Promene, class GRLA>
 common::KinshipDeclaration kinshipDeclaration(bool clearStale)
@@ -21,4 +21,4 @@ common::KinshipDeclaration kinshipDeclaration(bool clearStale)
     return d;
 }
 
-} // namespace common::cattle
+} // namespace cattle

@@ -2,7 +2,8 @@
 
 #include "platform/data/tabledef.h"
 
-namespace common::cattle::Internal {
+namespace cattle::Internal {
+using namespace ::common;
 
 const data::TableDef *tableOf(const data::Dictionary &dictionary, const char *label)
 {
@@ -19,4 +20,4 @@ int keyOf(const data::TableDef *table, const char *name)
     return table ? table->keyIndex(name) : -1;
 }
 
-} // namespace common::cattle::Internal
+} // namespace cattle::Internal

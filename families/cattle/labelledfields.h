@@ -9,10 +9,10 @@ struct Dictionary;
 struct TableDef;
 } // namespace data
 
-namespace common::cattle::Internal {
+namespace cattle::Internal {
 
 const data::TableDef *tableOf(const data::Dictionary &dictionary, const char *label);
 int fieldOf(const data::TableDef *table, const char *name);
 int keyOf(const data::TableDef *table, const char *name);
 
-} // namespace common::cattle::Internal
+} // namespace cattle::Internal

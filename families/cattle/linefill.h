@@ -12,7 +12,7 @@
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 
-namespace common::cattle {
+namespace cattle {
 
 template<class Dam, class Bull, class Line, class Animal, class Place>
 void fillLineFromAnimal(data::Session &s, Line &line, const Animal &g, const Place &place, qint32 visit,
@@ -61,4 +61,4 @@ void fillLineFromAnimal(data::Session &s, Line &line, const Animal &g, const Pla
     }
 }
 
-} // namespace common::cattle
+} // namespace cattle

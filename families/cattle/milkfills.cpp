@@ -1,6 +1,7 @@
 #include "milkfills.h"
 
-namespace common::cattle {
+namespace cattle {
+using namespace ::common;
 
 common::MilkRecordingProfile milkRecordingProfile()
 {
@@ -82,4 +83,4 @@ common::ProductionSheetProfile productionSheetProfile()
     return p;
 }
 
-} // namespace common::cattle
+} // namespace cattle

@@ -9,11 +9,11 @@
 #include "common/lactationlists/productionsheet.h"
 #include "common/milkrecording/milkrecordingprofile.h"
 
-namespace common::cattle {
+namespace cattle {
 
 common::MilkRecordingProfile milkRecordingProfile();
 // The sheet's tables and columns; the organisation's settings and the layout
 // switches are the program's.
 common::ProductionSheetProfile productionSheetProfile();
 
-} // namespace common::cattle
+} // namespace cattle

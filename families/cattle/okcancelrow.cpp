@@ -6,7 +6,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common::cattle {
+namespace cattle {
+using namespace ::common;
 
 OkCancel addOkCancelRow(QBoxLayout &layout)
 {
@@ -22,4 +23,4 @@ OkCancel addOkCancelRow(QBoxLayout &layout)
     return {.ok = ok, .cancel = cancel};
 }
 
-} // namespace common::cattle
+} // namespace cattle

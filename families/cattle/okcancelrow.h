@@ -6,7 +6,7 @@
 class QBoxLayout;
 class QPushButton;
 
-namespace common::cattle {
+namespace cattle {
 
 struct OkCancel
 {
@@ -16,4 +16,4 @@ struct OkCancel
 
 OkCancel addOkCancelRow(QBoxLayout &layout);
 
-} // namespace common::cattle
+} // namespace cattle

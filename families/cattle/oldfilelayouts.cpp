@@ -7,7 +7,8 @@
 #include <iterator>
 #include <vector>
 
-namespace common::cattle {
+namespace cattle {
+using namespace ::common;
 
 namespace {
 
@@ -715,4 +716,4 @@ const OldFileLayout *oldFileLayout(const QList<const OldFileLayout *> &layouts, 
     return nullptr;
 }
 
-} // namespace common::cattle
+} // namespace cattle

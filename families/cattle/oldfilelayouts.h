@@ -14,7 +14,7 @@
 #include <span>
 #include <vector>
 
-namespace common::cattle {
+namespace cattle {
 
 // The shared files with the program's `own`, in the order the take-over reads
 // them (by the old declaration's name, INASI before INBIK). The program's own
@@ -42,4 +42,4 @@ std::vector<common::OldField> oldFieldsWith(std::span<const common::OldField> sh
 common::OldFileLayout makeOldFileLayout(const char *prefix, const char *file, int recordSize, const char *table,
                                         std::span<const common::OldField> fields, const char *notCarried = "");
 
-} // namespace common::cattle
+} // namespace cattle

@@ -2,7 +2,8 @@
 
 #include <QtCore/QString>
 
-namespace common::cattle {
+namespace cattle {
+using namespace ::common;
 
 namespace {
 
@@ -65,4 +66,4 @@ void declareOwnerAnimalQuery(ui::ListDeclaration &d, const OwnerAnimalsLook &loo
     d.queryButton = QStringLiteral("&UPIT");
 }
 
-} // namespace common::cattle
+} // namespace cattle

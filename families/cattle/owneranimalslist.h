@@ -9,7 +9,7 @@
 
 #include <QtCore/QList>
 
-namespace common::cattle {
+namespace cattle {
 
 // What one program's list of an owner's animals counts and asks its own way.
 struct OwnerAnimalsLook
@@ -30,4 +30,4 @@ void declareOwnerAnimalTotals(ui::ListDeclaration &d, const OwnerAnimalsLook &lo
 // The query "BrowseGRLAByGRL:Po_Vlasniku" with its button "&UPIT".
 void declareOwnerAnimalQuery(ui::ListDeclaration &d, const OwnerAnimalsLook &look);
 
-} // namespace common::cattle
+} // namespace cattle

@@ -20,7 +20,7 @@
 #include <QtCore/QList>
 #include <QtCore/QString>
 
-namespace common::cattle {
+namespace cattle {
 
 // How the print takes the dam's second identifier (IDM2): as it is read, or trimmed.
 enum class SecondDamId { AsRead, Trimmed };
@@ -91,4 +91,4 @@ void prepareOwnerAnimalsPrint(report::ViewReport &print, const report::ColumnRep
     });
 }
 
-} // namespace common::cattle
+} // namespace cattle

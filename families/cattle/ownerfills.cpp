@@ -3,7 +3,8 @@
 #include "common/frame/dateentry.h"
 #include "platform/ui/appstate.h"
 
-namespace common::cattle {
+namespace cattle {
+using namespace ::common;
 
 common::OriginCells originCells()
 {
@@ -25,4 +26,4 @@ void keepOwnerPrintOptions(const common::OwnerOptions &options, const common::Da
     }
 }
 
-} // namespace common::cattle
+} // namespace cattle

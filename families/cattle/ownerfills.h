@@ -13,7 +13,7 @@
 
 namespace common { class DateEntry; }
 
-namespace common::cattle {
+namespace cattle {
 
 // The animal's cells as a view of GRLA names them: GRL:IDG, GRL:TETOVIR_GR,
 // GRL:DATUM, GRL:RASA, GRL:KLASA, GRL:STATUS, GRL:OTAC.
@@ -56,4 +56,4 @@ common::OwnerProfile ownerProfile(const QString &program)
     return p;
 }
 
-} // namespace common::cattle
+} // namespace cattle

@@ -28,7 +28,7 @@
 #include <QtCore/QString>
 #include <QtWidgets/QPushButton>
 
-namespace common::cattle {
+namespace cattle {
 
 // Where a document button's file dialog starts: under the working folder, or
 // under the data folder of the form's connection.
@@ -289,4 +289,4 @@ ui::ListDeclaration ownerNotesList(const QString &owner)
     return d;
 }
 
-} // namespace common::cattle
+} // namespace cattle

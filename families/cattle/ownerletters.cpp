@@ -13,7 +13,8 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
-namespace common::cattle {
+namespace cattle {
+using namespace ::common;
 
 namespace {
 
@@ -63,4 +64,4 @@ ui::ResponseCode printLetterQueue(const ui::ProcedureCall &call)
     return reportui::runReportPreview(print.controller(), print.request(), call.caller);
 }
 
-} // namespace common::cattle
+} // namespace cattle

@@ -14,7 +14,7 @@
 
 #include <QtCore/QString>
 
-namespace common::cattle {
+namespace cattle {
 
 // The marker help window's object name: the procedure's, or none.
 enum class MarkerHelpName { Procedure, None };
@@ -51,4 +51,4 @@ void registerLetterTemplates(ui::ProcedureRegistry &registry)
     list.add(registry);
 }
 
-} // namespace common::cattle
+} // namespace cattle

@@ -5,7 +5,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common::cattle {
+namespace cattle {
+using namespace ::common;
 
 namespace {
 
@@ -83,4 +84,4 @@ report::ColumnReport inactiveOwnersPrint(const QList<report::Item> &header, cons
     return r;
 }
 
-} // namespace common::cattle
+} // namespace cattle

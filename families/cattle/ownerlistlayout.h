@@ -7,9 +7,9 @@
 // number; the second under them the holding number (BPG), the e-mail, the
 // second holding and phone and the contract's date, then a rule.
 //
-//     report::ColumnReport r = common::cattle::ownerListReport(name, header, pictures);
+//     report::ColumnReport r = cattle::ownerListReport(name, header, pictures);
 //     report::ReportDefinition d = r.definition();
-//     common::cattle::addOwnerListSecondLine(detailBandOf(d), pictures);
+//     cattle::addOwnerListSecondLine(detailBandOf(d), pictures);
 
 #include "platform/report/columnreport.h"
 #include "platform/report/columns.h"
@@ -18,7 +18,7 @@
 #include <QtCore/QList>
 #include <QtCore/QString>
 
-namespace common::cattle {
+namespace cattle {
 
 // The pictures of the personal number (13 digits) and the holding number (12),
 // the program's: with leading zeros, or blank when zero.
@@ -42,4 +42,4 @@ void addOwnerListSecondLine(report::Band &detail, const OwnerListPictures &pictu
 // the time below.
 report::ColumnReport inactiveOwnersPrint(const QList<report::Item> &header, const QString &codePicture);
 
-} // namespace common::cattle
+} // namespace cattle

@@ -29,7 +29,7 @@
 
 #include <functional>
 
-namespace common::cattle {
+namespace cattle {
 
 // Where the owner register shows its report date among the print options:
 // before them, or after "Sa RB brojem".
@@ -166,4 +166,4 @@ private:
     std::function<QString(const QVariant &)> m_taxShown;
 };
 
-} // namespace common::cattle
+} // namespace cattle

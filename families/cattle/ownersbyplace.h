@@ -18,7 +18,7 @@
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
 
-namespace common::cattle {
+namespace cattle {
 
 template<class VLASNICI, class MESTA>
 class OwnersByPlaceWindow : public ui::ListWindow
@@ -77,4 +77,4 @@ protected:
     }
 };
 
-} // namespace common::cattle
+} // namespace cattle

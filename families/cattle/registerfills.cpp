@@ -2,7 +2,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common::cattle {
+namespace cattle {
+using namespace ::common;
 
 namespace br = common::birthregister;
 
@@ -175,4 +176,4 @@ common::RegisterListOptions registerListOptions(const RegisterListShape &shape)
     return o;
 }
 
-} // namespace common::cattle
+} // namespace cattle

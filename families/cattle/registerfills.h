@@ -14,7 +14,7 @@
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/procedureregistry.h"
 
-namespace common::cattle {
+namespace cattle {
 
 common::birthregister::RegisterTables birthRegisterTables();
 
@@ -89,4 +89,4 @@ void registerCalvingRegisterList(ui::ProcedureRegistry &r)
           &registerRunByName<Program, Books, &common::printRegisterBG>);
 }
 
-} // namespace common::cattle
+} // namespace cattle

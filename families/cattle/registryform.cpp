@@ -9,7 +9,8 @@
 
 #include <QtWidgets/QAbstractButton>
 
-namespace common::cattle {
+namespace cattle {
+using namespace ::common;
 
 QString registeredPicker(const ui::WindowController &window, const QString &name)
 {
@@ -48,4 +49,4 @@ QString AnimalRegisterForm::picker(const QString &name) const
     return registeredPicker(*this, name);
 }
 
-} // namespace common::cattle
+} // namespace cattle

@@ -22,7 +22,7 @@ namespace ui {
 class WindowController;
 } // namespace ui
 
-namespace common::cattle {
+namespace cattle {
 
 // `name` when the registry `window` calls through (its frame's, else the
 // program's) holds a procedure of that name; an empty text otherwise.
@@ -192,4 +192,4 @@ void declareListMarksTab(ui::FormWindow &form)
     form.checkBox(QStringLiteral("IZBACI SA SPISKA ZA PROMENU VLASNIKA"), F::FLAG_PROMENA);
 }
 
-} // namespace common::cattle
+} // namespace cattle

@@ -18,7 +18,7 @@ class QWidget;
 
 namespace data { class Session; }
 
-namespace common::cattle {
+namespace cattle {
 
 // The old and the new identifier of each retagged animal with the day,
 // changed in place; "ISPIS" prints them (IspisRemarkiranih). `idPicture` is
@@ -133,4 +133,4 @@ ui::ListDeclaration holdingsList(const HoldingsListLook &look)
     return d;
 }
 
-} // namespace common::cattle
+} // namespace cattle

@@ -9,7 +9,7 @@
 
 #include <QtCore/QString>
 
-namespace common::cattle {
+namespace cattle {
 
 // "ISPIS BOKSOVA", IspisBoksova: the pens (the program's BOKSOVI) by their
 // code and name, under the organisation's name (the setting NAZIVFIRME), with
@@ -27,4 +27,4 @@ report::ColumnReport penListPrint()
             .orders = {{.key = BOKSOVI::Key::PO_SIFRI}}};
 }
 
-} // namespace common::cattle
+} // namespace cattle

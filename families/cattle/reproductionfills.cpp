@@ -2,7 +2,8 @@
 
 #include "labelledfields.h"
 
-namespace common::cattle {
+namespace cattle {
+using namespace ::common;
 
 using Internal::fieldOf;
 using Internal::keyOf;
@@ -64,9 +65,9 @@ reproduction::PrintTables reproductionPrintTables(const data::Dictionary &dictio
     return t;
 }
 
-common::TreatmentFormProfile treatmentFormProfile(const data::Dictionary &dictionary)
+cattle::TreatmentFormProfile treatmentFormProfile(const data::Dictionary &dictionary)
 {
-    common::TreatmentFormProfile p;
+    cattle::TreatmentFormProfile p;
     const data::TableDef *t = p.treatments = tableOf(dictionary, "LECENJE");
     p.animal = fieldOf(t, "IDG");
     p.number = fieldOf(t, "RB");
@@ -84,4 +85,4 @@ common::TreatmentFormProfile treatmentFormProfile(const data::Dictionary &dictio
     return p;
 }
 
-} // namespace common::cattle
+} // namespace cattle

@@ -14,10 +14,10 @@ namespace data {
 struct Dictionary;
 } // namespace data
 
-namespace common::cattle {
+namespace cattle {
 
-ReproductionProfile reproductionProfile(const data::Dictionary &dictionary);
+common::ReproductionProfile reproductionProfile(const data::Dictionary &dictionary);
 reproduction::PrintTables reproductionPrintTables(const data::Dictionary &dictionary);
-common::TreatmentFormProfile treatmentFormProfile(const data::Dictionary &dictionary);
+cattle::TreatmentFormProfile treatmentFormProfile(const data::Dictionary &dictionary);
 
-} // namespace common::cattle
+} // namespace cattle

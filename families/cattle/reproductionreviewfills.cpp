@@ -4,11 +4,12 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common::cattle {
+namespace cattle {
+using namespace ::common;
 
-reviews::ReviewTables reviewTables()
+common::reviews::ReviewTables reviewTables()
 {
-    reviews::ReviewTables t;
+    common::reviews::ReviewTables t;
     t.animals = {.table = u"GRLA"_s, .identifier = u"IDG"_s, .dam = u"IDM"_s, .birth = u"DATUM"_s, .sire = u"OTAC"_s,
                  .owner = u"SH_VLASNIKA"_s, .breed = u"RASA"_s, .status = u"STATUS"_s, .cullingDay = u"DATIM_IZLUCENJA"_s,
                  .place = u"SH_MESTA"_s, .shortIdentifier = u"CS4"_s, .herdBook = u"HB"_s, .herdBookPart = u"DEOGME"_s,
@@ -38,4 +39,4 @@ reviews::ReviewTables reviewTables()
     return t;
 }
 
-} // namespace common::cattle
+} // namespace cattle

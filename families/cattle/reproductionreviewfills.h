@@ -8,8 +8,8 @@
 
 #include "common/reproductionreviews/reviewstatements.h"
 
-namespace common::cattle {
+namespace cattle {
 
-reviews::ReviewTables reviewTables();
+common::reviews::ReviewTables reviewTables();
 
-} // namespace common::cattle
+} // namespace cattle

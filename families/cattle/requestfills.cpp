@@ -4,20 +4,21 @@
 
 #include "platform/data/dialect.h"
 
-namespace common::cattle {
+namespace cattle {
+using namespace ::common;
 
-using requests::LineColumn;
-using requests::numberOrZero;
-using requests::textOrBlank;
+using common::requests::LineColumn;
+using common::requests::numberOrZero;
+using common::requests::textOrBlank;
 
 // The automatic fill takes an animal with no herd-book or register number,
 // live, not excluded, no heifer, of the request's organisation and breed, with
 // an active owner, a linear evaluation unless waived and a first calving in
 // the period when asked; the take-over writes the issued numbers into HB and
 // DEOGME and marks FLAG3 for the extract supplement.
-requests::RequestProfile requestProfile(const data::Dialect &d, const data::TableDef &lines, const data::TableDef &animals)
+common::requests::RequestProfile requestProfile(const data::Dialect &d, const data::TableDef &lines, const data::TableDef &animals)
 {
-    requests::RequestProfile p;
+    common::requests::RequestProfile p;
     p.head = QStringLiteral("ZAHTEVHB");
     p.owners = QStringLiteral("ZAHTEVHBV");
     p.lines = QStringLiteral("ZAHTEVHBS");
@@ -50,24 +51,24 @@ requests::RequestProfile requestProfile(const data::Dialect &d, const data::Tabl
 
     // The calf-register reference: the printed one, else book, year in four and number in seven.
     const QString registar = QStringLiteral("CASE WHEN %1 <> '' THEN g.REGISTAR2 ELSE %2 END")
-                                 .arg(textOrBlank(QStringLiteral("g.REGISTAR2")),
-                                      d.concat({textOrBlank(QStringLiteral("g.KNJIGA")), QStringLiteral("' '"),
-                                                requests::rightAligned(d, d.cast(numberOrZero(QStringLiteral("g.GODREG")), QStringLiteral("VARCHAR(11)")), 4),
+                                 .arg(common::requests::textOrBlank(QStringLiteral("g.REGISTAR2")),
+                                      d.concat({common::requests::textOrBlank(QStringLiteral("g.KNJIGA")), QStringLiteral("' '"),
+                                                common::requests::rightAligned(d, d.cast(common::requests::numberOrZero(QStringLiteral("g.GODREG")), QStringLiteral("VARCHAR(11)")), 4),
                                                 QStringLiteral("' '"),
-                                                requests::leftAligned(d, d.cast(numberOrZero(QStringLiteral("g.REGBR")), QStringLiteral("VARCHAR(11)")), 7)}));
-    const QList<LineColumn> named{
+                                                common::requests::leftAligned(d, d.cast(common::requests::numberOrZero(QStringLiteral("g.REGBR")), QStringLiteral("VARCHAR(11)")), 7)}));
+    const QList<common::requests::LineColumn> named{
         {QStringLiteral("BROJ"), QStringLiteral(":broj")},
         {QStringLiteral("IDOOO"), QStringLiteral(":org_id")},
-        {QStringLiteral("IDROO"), textOrBlank(QStringLiteral("s.MATBROJ"))},
-        {QStringLiteral("SH_SLUZBE"), numberOrZero(QStringLiteral("s.SH_SLUZBE"))},
-        {QStringLiteral("IDVLASNIKA"), textOrBlank(QStringLiteral("v.BPG")), true},
-        {QStringLiteral("SH_VLASNIKA"), textOrBlank(QStringLiteral("g.SH_VLASNIKA")), true},
+        {QStringLiteral("IDROO"), common::requests::textOrBlank(QStringLiteral("s.MATBROJ"))},
+        {QStringLiteral("SH_SLUZBE"), common::requests::numberOrZero(QStringLiteral("s.SH_SLUZBE"))},
+        {QStringLiteral("IDVLASNIKA"), common::requests::textOrBlank(QStringLiteral("v.BPG")), true},
+        {QStringLiteral("SH_VLASNIKA"), common::requests::textOrBlank(QStringLiteral("g.SH_VLASNIKA")), true},
         {QStringLiteral("VLASNIK"), textOrBlank(QStringLiteral("v.IME")), true},
         {QStringLiteral("IDG"), QStringLiteral("g.IDG")},
         {QStringLiteral("ID4"), textOrBlank(QStringLiteral("g.CS4"))},
         {QStringLiteral("TETOVIR_GR"), textOrBlank(QStringLiteral("g.TETOVIR_GR")), true},
-        {QStringLiteral("DATUMR"), numberOrZero(QStringLiteral("g.DATUM")), true},
-        {QStringLiteral("DATUMR1"), d.dayToDate(numberOrZero(QStringLiteral("g.DATUM"))), true},
+        {QStringLiteral("DATUMR"), common::requests::numberOrZero(QStringLiteral("g.DATUM")), true},
+        {QStringLiteral("DATUMR1"), d.dayToDate(common::requests::numberOrZero(QStringLiteral("g.DATUM"))), true},
         {QStringLiteral("REGISTAR"), registar, true},
         {QStringLiteral("OTAC"), textOrBlank(QStringLiteral("g.OTAC")), true},
         {QStringLiteral("OTAC_IME"), textOrBlank(QStringLiteral("b.IME_BIKA")), true},
@@ -93,7 +94,7 @@ requests::RequestProfile requestProfile(const data::Dialect &d, const data::Tabl
         {QStringLiteral("HB"), QStringLiteral("''")},
         {QStringLiteral("KOD"), QStringLiteral("''")},
     };
-    p.lineColumns = requests::lineColumnsInOrder(named, lines, animals, p.animalAlias);
+    p.lineColumns = common::requests::lineColumnsInOrder(named, lines, animals, p.animalAlias);
 
     p.eligibility = QStringLiteral("%1 = '' AND %2 = '' AND %3 <> 'I' AND %4 = 0 AND m.SH_SLUZBE = :sluzba "
                                    "AND g.RASA = :rasa AND %5 = 0 AND %6 <> 1")
@@ -111,11 +112,11 @@ requests::RequestProfile requestProfile(const data::Dialect &d, const data::Tabl
     return p;
 }
 
-requests::RequestWindowFields requestWindowFields(const QString &breedPicture)
+common::requests::RequestWindowFields requestWindowFields(const QString &breedPicture)
 {
     using namespace Qt::StringLiterals;
     const QString sire = u"O T A C"_s;
-    requests::RequestWindowFields w;
+    common::requests::RequestWindowFields w;
     w.lineColumns = {{u"ID 4"_s, u"ID4"_s, u"@s4"_s},
                      {u"IDG"_s, u"IDG"_s, u"@s13"_s},
                      {u"TETOVIR"_s, u"TETOVIR_GR"_s, u"@s13"_s},
@@ -211,4 +212,4 @@ const requests::NumberRequestSource &numberRequestSource()
     return source;
 }
 
-} // namespace common::cattle
+} // namespace cattle

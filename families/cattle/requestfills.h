@@ -14,20 +14,20 @@ class Dialect;
 struct TableDef;
 } // namespace data
 
-namespace common::cattle {
+namespace cattle {
 
 // The request profile on a dialect (the line's SQL dates and texts are written
 // through it). A program passes its own line table and animal register: the
 // line's columns that the named ones do not cover are taken from the animal's
 // same-named column (the linear scores and traits the program's line has).
-requests::RequestProfile requestProfile(const data::Dialect &dialect, const data::TableDef &lines,
+common::requests::RequestProfile requestProfile(const data::Dialect &dialect, const data::TableDef &lines,
                                         const data::TableDef &animals);
 
 // The request windows' columns of the cattle line, its central copy and the
 // animal register (IDG, the tattoo, the sire's herd-book number and central
 // key, the dam, the show number, the linear evaluation); `breedPicture` shows
 // the picker's breed (a code "@s3", or a name).
-requests::RequestWindowFields requestWindowFields(const QString &breedPicture);
+common::requests::RequestWindowFields requestWindowFields(const QString &breedPicture);
 
 // The work table ZAHB from GRLA with the sire's name (BIKOVI) and the holding
 // (HIDOVI); an animal without a herd-book or register number, live, not
@@ -53,4 +53,4 @@ struct RequestRecords
     static constexpr const char *holdings = "HIDOVI";
 };
 
-} // namespace common::cattle
+} // namespace cattle

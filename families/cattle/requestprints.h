@@ -29,7 +29,7 @@
 #include <functional>
 #include <memory>
 
-namespace common::cattle {
+namespace cattle {
 
 // The regional organisation of the request in the ZAHTEVHB buffer, read into
 // the Sluzbe buffer (an empty one when it has none).
@@ -147,4 +147,4 @@ requestPrint(data::Session &s, common::requests::RequestPrint kind, const Reques
     return nullptr;
 }
 
-} // namespace common::cattle
+} // namespace cattle

@@ -18,7 +18,7 @@
 #include "platform/ui/processwindow.h"
 #include "platform/ui/reportui/reportrunner.h"
 
-namespace common::cattle {
+namespace cattle {
 
 struct SamplingListsLook
 {
@@ -82,4 +82,4 @@ void registerSamplingLists(ui::ProcedureRegistry &registry, const SamplingListsL
                   }});
 }
 
-} // namespace common::cattle
+} // namespace cattle

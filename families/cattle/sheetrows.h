@@ -13,7 +13,7 @@
 #include <QtCore/QString>
 #include <QtCore/QVariantMap>
 
-namespace common::cattle {
+namespace cattle {
 
 // The rows `sql` gives with `values` bound, each read into a `Record`; none
 // when the statement fails, and none when a value does not fit its field (as
@@ -55,4 +55,4 @@ void putRecordFields(report::Row &row, const Record &record, const QString &pref
         row.set(prefix + u':' + QString::fromLatin1(def.fields[i].name), data::fieldValue(def, &record, i));
 }
 
-} // namespace common::cattle
+} // namespace cattle

@@ -10,7 +10,7 @@
 
 namespace ui { class AppState; }
 
-namespace common::cattle {
+namespace cattle {
 
 // Adds the pen "." (an animal kept in no pen) to `Pens` (BOKSOVI) when it is
 // missing; without it the pens' lists show no "no pen" row. A refused row is
@@ -49,4 +49,4 @@ bool viewAllowed(data::Session &session, const QString &registrationNumber, bool
     return allowed;
 }
 
-} // namespace common::cattle
+} // namespace cattle

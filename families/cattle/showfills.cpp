@@ -1,6 +1,7 @@
 #include "showfills.h"
 
-namespace common::cattle {
+namespace cattle {
+using namespace ::common;
 
 namespace {
 
@@ -101,4 +102,4 @@ common::shows::ShowProfile showProfile()
     return p;
 }
 
-} // namespace common::cattle
+} // namespace cattle

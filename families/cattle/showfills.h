@@ -3,7 +3,7 @@
 
 #include "common/shows/showprofile.h"
 
-namespace common::cattle {
+namespace cattle {
 
 // The shows SMOTRAO, orders SMOTRAN and commission record lines SMOTRAS over
 // the register GRLA, owners, places, holdings HIDOVI, bulls BIKOVI by HB and
@@ -12,4 +12,4 @@ namespace common::cattle {
 // services or matings, breed groups and switches.
 common::shows::ShowProfile showProfile();
 
-} // namespace common::cattle
+} // namespace cattle

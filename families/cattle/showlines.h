@@ -12,7 +12,7 @@
 #include "platform/ui/list/listdeclaration.h"
 #include "platform/ui/procedure.h"
 
-namespace common::cattle {
+namespace cattle {
 
 template<class SMOTRAO, class SMOTRAN>
 bool commissionLineMayOpen(const ui::ProcedureCall &call)
@@ -40,4 +40,4 @@ void addLineScoreColumns(ui::ListOf<SMOTRAS> &d, ui::ViewTable<VLASNICI> owner)
     d.column(owner, QStringLiteral("VLASNIK"), VLASNICI::F::IME, QStringLiteral("@s25"));
 }
 
-} // namespace common::cattle
+} // namespace cattle

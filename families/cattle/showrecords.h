@@ -3,7 +3,7 @@
 // programs name them: a program's traits derive from one of these and add
 // what they declare of their own (their flags, profile and prints).
 
-namespace common::cattle {
+namespace cattle {
 
 // The shows, the organisations' visits and the show lines with the owners,
 // places, offices and the animal register (common/shows/showwindows.h).
@@ -33,4 +33,4 @@ struct CommissionRecords
     using Rase = RaseT;
 };
 
-} // namespace common::cattle
+} // namespace cattle

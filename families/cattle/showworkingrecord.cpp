@@ -5,7 +5,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common::cattle {
+namespace cattle {
+using namespace ::common;
 
 bool workingRecordByShortId(const QString &order)
 {
@@ -22,4 +23,4 @@ ui::ResponseCode printShowWorkingRecord(
     return reportui::runReport(print->controller(), print->request(), parent);
 }
 
-} // namespace common::cattle
+} // namespace cattle

@@ -23,7 +23,7 @@
 
 class QWidget;
 
-namespace common::cattle {
+namespace cattle {
 
 // What heads the working record, as the program's settings hold it.
 struct WorkingRecordHead
@@ -75,4 +75,4 @@ std::unique_ptr<report::ViewReport> showWorkingRecord(data::Session &session, re
 ui::ResponseCode printShowWorkingRecord(
     const std::function<std::unique_ptr<report::ViewReport>(const QString &order)> &workingRecord, QWidget *parent);
 
-} // namespace common::cattle
+} // namespace cattle

@@ -9,7 +9,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common::cattle {
+namespace cattle {
+using namespace ::common;
 
 ui::ResponseCode chooseTable1(const ui::ProcedureCall &call,
                               const std::function<void(QDialog &dialog, QVBoxLayout *layout)> &buttons)
@@ -35,4 +36,4 @@ ui::ResponseCode chooseTable1(const ui::ProcedureCall &call,
     return ui::ProcedureRegistry::program().call(print, ui::RequestCode::None, call, call.caller, call.handed);
 }
 
-} // namespace common::cattle
+} // namespace cattle

@@ -11,11 +11,11 @@
 class QDialog;
 class QVBoxLayout;
 
-namespace common::cattle {
+namespace cattle {
 
 // `buttons` adds the program's OK and Cancel under the choice, accepting and
 // rejecting `dialog`.
 ui::ResponseCode chooseTable1(const ui::ProcedureCall &call,
                               const std::function<void(QDialog &dialog, QVBoxLayout *layout)> &buttons);
 
-} // namespace common::cattle
+} // namespace cattle

@@ -4,7 +4,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common::cattle {
+namespace cattle {
+using namespace ::common;
 
 using Internal::fieldOf;
 using Internal::keyOf;
@@ -58,4 +59,4 @@ common::TakeOverDeclaration takeOverDeclaration(const data::Dictionary &dictiona
     return d;
 }
 
-} // namespace common::cattle
+} // namespace cattle

@@ -14,7 +14,7 @@
 
 namespace data { struct Dictionary; }
 
-namespace common::cattle {
+namespace cattle {
 
 // The tables of takeOverDeclaration(), in their order; a program adds its own after them.
 enum TakenOverTable { TakenOverEvents, TakenOverInseminations, TakenOverCattleTables };
@@ -22,4 +22,4 @@ enum TakenOverTable { TakenOverEvents, TakenOverInseminations, TakenOverCattleTa
 // The declaration over the program's `dictionary`, the animals of `animals`.
 common::TakeOverDeclaration takeOverDeclaration(const data::Dictionary &dictionary, const common::AnimalProfile &animals);
 
-} // namespace common::cattle
+} // namespace cattle

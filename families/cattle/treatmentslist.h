@@ -10,7 +10,7 @@
 
 #include <QtCore/QString>
 
-namespace common::cattle {
+namespace cattle {
 
 // `session` must outlive the list (the window's or the call's own).
 template<class LECENJE, class GRLA>
@@ -31,4 +31,4 @@ ui::ListDeclaration treatmentsList(data::Session *session)
     return d;
 }
 
-} // namespace common::cattle
+} // namespace cattle

@@ -17,7 +17,7 @@
 #include <functional>
 #include <memory>
 
-namespace common::cattle {
+namespace cattle {
 
 // The sheets of the place `place` when it is given, else of the owner `owner`;
 // an owner's sheet lists his heifers alone when `ownerHeifersOnly`.
@@ -32,7 +32,7 @@ struct WorkSheetSelection
 // animals in the order of their place and short number, an owner's as
 // `ownerOrder` orders the view.
 template<class GRLA, class VLASNICI, class MESTA>
-std::unique_ptr<report::ViewReport> workSheetPrint(data::Session &session, const MilkRecordingProfile &profile,
+std::unique_ptr<report::ViewReport> workSheetPrint(data::Session &session, const common::MilkRecordingProfile &profile,
                                                    const HeiferSheetLayout &layout, const WorkSheetSelection &selection,
                                                    const std::function<void(data::View &)> &ownerOrder)
 {
@@ -41,7 +41,7 @@ std::unique_ptr<report::ViewReport> workSheetPrint(data::Session &session, const
     const bool perPlace = !selection.place.isEmpty();
     const bool heifersOnly = perPlace || selection.ownerHeifersOnly;
     auto print = std::make_unique<report::ViewReport>(
-        session, GRLA::def(), heiferSheetDefinition(layout, MilkRecordingNames::of(session.dictionary(), profile)));
+        session, GRLA::def(), heiferSheetDefinition(layout, common::MilkRecordingNames::of(session.dictionary(), profile)));
     data::View &view = print->view();
     const int owner = view.join(VLASNICI::def(), J::LeftOuter, {{GRLA::F::SH_VLASNIKA, VLASNICI::F::SH_VLASNIKA}});
     if (perPlace)
@@ -69,4 +69,4 @@ std::unique_ptr<report::ViewReport> workSheetPrint(data::Session &session, const
     return print;
 }
 
-} // namespace common::cattle
+} // namespace cattle

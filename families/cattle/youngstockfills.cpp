@@ -1,6 +1,7 @@
 #include "youngstockfills.h"
 
-namespace common::cattle {
+namespace cattle {
+using namespace ::common;
 
 const BirthTables &birthTables()
 {
@@ -53,4 +54,4 @@ YoungStockProcedures youngStockProcedures()
     return p;
 }
 
-} // namespace common::cattle
+} // namespace cattle

@@ -12,12 +12,12 @@
 #include "families/cattle/youngstock/youngstockform.h"
 #include "families/cattle/youngstock/youngstockprocedures.h"
 
-namespace common::cattle {
+namespace cattle {
 
-const BirthTables &birthTables();
+const common::BirthTables &birthTables();
 YoungStockTables youngStockTables();
 // The owner's form picks the dam, the book and the breed; the book's the
 // owner, the dam and the breed; the dam's the book and the breed.
 YoungStockProcedures youngStockProcedures();
 
-} // namespace common::cattle
+} // namespace cattle

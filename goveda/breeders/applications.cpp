@@ -63,7 +63,7 @@ const FormLayout &layoutOf(OwnerForm form)
     return kForms[0];
 }
 
-void applicationPage(apps::FormPage &f, const FormLayout &l)
+void applicationPage(cattle::applications::FormPage &f, const FormLayout &l)
 {
     if (l.legal) {
         f.heading(u"ПОДАЦИ О ПРАВНОМ ЛИЦУ"_s);
@@ -121,13 +121,13 @@ report::ReportDefinition formDefinition(const FormLayout &l)
     report::ReportDefinition def(QString::fromLatin1(l.name));
     report::Band &page = def.addBand(report::Band::detail(270));
     page.add(Item::box(0, 0, 198, 268, 0.4));
-    apps::FormPage f(page, 22);
+    cattle::applications::FormPage f(page, 22);
     page.add(Item::text(10, 4, u"ПРИЈАВА"_s).bold());
     page.add(Item::text(10, 10, l.breedLine ? u"ЗА УПИС У РЕГИСТАР ОДГАЈИВАЧА КВАЛИТЕТНИХ ПРИПЛОДНИХ ГОВЕДА ТОВНИХ РАСА"_s
                                             : u"ЗА УПИС У РЕГИСТАР ОДГАЈИВАЧА КВАЛИТЕТНИХ ПРИПЛОДНИХ ГОВЕДА АУТОХТОНИХ РАСА"_s)
                  .bold());
     applicationPage(f, l);
-    apps::consentAndSignatures(page);
+    cattle::applications::consentAndSignatures(page);
     return def;
 }
 
@@ -136,7 +136,7 @@ report::ReportDefinition formDefinition(const FormLayout &l)
 const common::applications::ApplicantTables &applicantTables()
 {
     static const apps::ApplicantTables tables = [] {
-        apps::ApplicantTables t = common::cattle::cattleApplicantTables<GRLA, Osemen, Promene, HIDOVI>();
+        apps::ApplicantTables t = cattle::cattleApplicantTables<GRLA, Osemen, Promene, HIDOVI>();
         t.animals.sex = QString::fromLatin1(GRLA::F::POL.def().column);
         t.maleSex = u"M"_s;
         t.bullsApart = true;
@@ -162,12 +162,12 @@ std::unique_ptr<report::ViewReport> ownerFormReport(data::Session &s, OwnerForm 
 {
     const FormLayout &l = layoutOf(form);
     auto print = std::make_unique<report::ViewReport>(s, VLASNICI::def(), formDefinition(l));
-    common::cattle::selectApplicant<VLASNICI, METODE, MESTA, Sluzbe, Trezor>(*print, s);
+    cattle::selectApplicant<VLASNICI, METODE, MESTA, Sluzbe, Trezor>(*print, s);
     print->setStartValues({{u"NAZIVFIRME"_s, ui::AppState::instance().setting(u"NAZIVFIRME"_s).trimmed()},
                            {u"RASA"_s, breed}, {u"DANAS"_s, day}});
     data::Session *session = &s;
     print->onRecord([session, breed, day](report::ReportEngine &e, const report::Row &row) {
-        apps::setApplicantValues(e, row, *session, applicantTables(), breed, day, 3);
+        cattle::applications::setApplicantValues(e, row, *session, applicantTables(), breed, day, 3);
     });
     return print;
 }
@@ -179,7 +179,7 @@ void registerApplications(ui::ProcedureRegistry &registry)
     // "IZBOR PRIJAVE" takes the breed typed (or chosen in the breeds' list)
     // with its check "Autohtona rasa", and prints the form of the kind of
     // person and of the check.
-    common::cattle::ApplicationChoiceValues choice;
+    cattle::ApplicationChoiceValues choice;
     choice.typedBreed.list = u"BrowseRase"_s;
     choice.typedBreed.known = [](data::Session &s, const QString &breed) {
         data::Statement st(s, u"SELECT COUNT(*) FROM {Rase} WHERE UPPER(RASA) = UPPER(:rasa)"_s);
@@ -189,10 +189,10 @@ void registerApplications(ui::ProcedureRegistry &registry)
     choice.typedBreed.start = [](data::Session &s, const QString &breed) { s.record<Rase>().RASA = breed; };
     choice.typedBreed.chosen = [](data::Session &s) { return core::clipped(s.record<Rase>().RASA); };
     choice.ownerName = [](data::Session &s) { return core::clipped(s.record<VLASNICI>().IME); };
-    choice.application = [](const common::cattle::ApplicationChoice &c) {
+    choice.application = [](const cattle::ApplicationChoice &c) {
         return ownerFormName(applicationForm(c.legalEntity, c.autochthonous));
     };
-    common::cattle::registerApplicationChoice(registry, std::move(choice));
+    cattle::registerApplicationChoice(registry, std::move(choice));
     for (const FormLayout &l : kForms)
         registry.add(QString::fromLatin1(l.name), ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
                      [form = l.form](const ui::ProcedureCall &call) {

@@ -24,7 +24,7 @@ const common::breeders::BreedersXmlProfile &breedersXmlProfile()
 {
     static const common::breeders::BreedersXmlProfile profile = [] {
         common::breeders::BreedersXmlProfile p =
-            common::cattle::breedersXmlProfile<QSpisak, GRLA, VLASNICI, MESTA, Sluzbe, Rase, Osemen, Promene>(
+            cattle::breedersXmlProfile<QSpisak, GRLA, VLASNICI, MESTA, Sluzbe, Rase, Osemen, Promene>(
                 common::breeders::column(GRLA::F::POL));
         p.written = {{u"hereford"_s, 310}, {u"angus"_s, 252}, {u"sarole"_s, 274},   {u"limuzin"_s, 343},
                      {u"blondakiten"_s, 309}, {u"bplavo"_s, 315}, {u"tovsim"_s, 6442}, {u"salers"_s, 327},
@@ -46,7 +46,7 @@ namespace Internal {
 
 void registerBreedersExport(ui::ProcedureRegistry &registry)
 {
-    common::cattle::registerBreedersXmlExport(registry, &breedersXmlProfile, &breedersXmlPath);
+    cattle::registerBreedersXmlExport(registry, &breedersXmlProfile, &breedersXmlPath);
 }
 
 } // namespace Internal

@@ -146,7 +146,7 @@ namespace Internal {
 
 void registerBreedersPrints(ui::ProcedureRegistry &registry)
 {
-    common::cattle::registerBreedersPrints<BreedersPrint>(
+    cattle::registerBreedersPrints<BreedersPrint>(
         registry, &breedersPrint,
         {{.name = u"SpisakOdgNovi"_s, .kind = BreedersPrint::Lines},
          {.name = u"OdgajivackiProgram"_s, .kind = BreedersPrint::Programme}});

@@ -62,7 +62,7 @@ void setBreedersMinimum(int minimum)
 const common::breeders::BreedersProfile &breedersProfile()
 {
     static const common::breeders::BreedersProfile profile = [] {
-        common::breeders::BreedersProfile p = common::cattle::breedersTables<QSpisak, GRLA, VLASNICI>();
+        common::breeders::BreedersProfile p = cattle::breedersTables<QSpisak, GRLA, VLASNICI>();
         using common::breeders::column;
         using Q = QSpisak::F;
         // A row per breed; no yields: the yield columns stay 0.
@@ -98,18 +98,18 @@ protected:
     {
         using Q = QSpisak::F;
         data::Session *s = session();
-        const ui::ViewTable<QSpisak> work = common::cattle::declareBreedersListHead<BreedersView>(d).work;
+        const ui::ViewTable<QSpisak> work = cattle::declareBreedersListHead<BreedersView>(d).work;
         d.column(work, u"RASA"_s, Q::RASA, u"@s19"_s);
         d.column(work, u"sa HB"_s, Q::KSAHB, u"@n5"_s).group = u"KRAVE"_s;
         d.column(work, u"bez HB"_s, Q::KBEZHB, u"@n5"_s).group = u"KRAVE"_s;
         d.column(work, u"sa HB"_s, Q::JSAHB, u"@n5"_s).group = u"JUNICE"_s;
         d.column(work, u"bez HB"_s, Q::JBEZHB, u"@n5"_s).group = u"JUNICE"_s;
         d.column(work, u"Ukupno"_s, Q::UKUPNO, u"@n5"_s);
-        common::cattle::declareBreedersListRows(d, totalFields, [] { return breedersMinimum(); });
+        cattle::declareBreedersListRows(d, totalFields, [] { return breedersMinimum(); });
         d.query(u"SpisakOdgajivaca"_s, common::breeders::breedersQueryItems()
                                            << ui::QueryField{u"BS krava"_s, u"QSP:bskrava"_s, u"@n5"_s}
                                            << ui::QueryField{u"BS junica"_s, u"QSP:bsjunica"_s, u"@n5"_s});
-        common::cattle::addBreedersButtons(d, {{.name = "list", .text = "SPISAK", .procedure = "SpisakOdgNovi", .query = true, .menu = 2},
+        cattle::addBreedersButtons(d, {{.name = "list", .text = "SPISAK", .procedure = "SpisakOdgNovi", .query = true, .menu = 2},
                                                {.name = "animals", .text = "VIDI GRLA", .procedure = "VidiGrlaVlasnika", .menu = 1},
                                                {.name = "programme", .text = "ZA ODG. PROGRAM", .procedure = "OdgajivackiProgram", .query = true, .menu = 3},
                                                {.name = "xml", .text = "&XML", .procedure = "ExportOdgajivaciXML", .menu = 4}});
@@ -123,7 +123,7 @@ protected:
 
     QString totalsText() override
     {
-        return common::cattle::breedersTotals(*list(), totalFields).join(u"   "_s);
+        return cattle::breedersTotals(*list(), totalFields).join(u"   "_s);
     }
 };
 
@@ -131,16 +131,16 @@ protected:
 // breed ("za sve rase ostavite prazno"); the values are kept for the next time.
 ui::ResponseCode unosBrojaGrla(const ui::ProcedureCall &call)
 {
-    const common::cattle::BreedersReviewLook look{.breedPlaceholder = QString(),
+    const cattle::BreedersReviewLook look{.breedPlaceholder = QString(),
                                                   .heifersText = QString(),
                                                   .okIsDefault = true,
                                                   .cancelKeepsValues = false};
-    return common::cattle::breedersReviewDialog(
+    return cattle::breedersReviewDialog(
         call, look, {.reportDate = std::nullopt,
                      .minimumAnimals = breedersMinimum(),
                      .breed = ui::AppState::instance().period().breed,
                      .heifers = false},
-        [](const common::cattle::BreedersReviewValues &typed) {
+        [](const cattle::BreedersReviewValues &typed) {
             ui::AppState &state = ui::AppState::instance();
             ui::Period period = state.period();
             if (typed.reportDate)

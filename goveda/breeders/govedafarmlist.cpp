@@ -70,9 +70,9 @@ void registerFarmList(ui::ProcedureRegistry &registry)
                      if (!name || name->trimmed().isEmpty())
                          return ui::ResponseCode::Cancelled;
                      const QString path = common::RegisterExport::resolvedPath(*name);
-                     return common::cattle::runFarmFileWrite(
+                     return cattle::runFarmFileWrite(
                          u"ExportFarmLista"_s, call.caller,
-                         [&](const common::cattle::FarmFileProgress &progress, bool *cancelled) {
+                         [&](const cattle::FarmFileProgress &progress, bool *cancelled) {
                              return exportFarmList(*call.session, path, progress, cancelled);
                          });
                  });

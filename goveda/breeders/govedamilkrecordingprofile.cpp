@@ -9,7 +9,7 @@ namespace {
 // The cattle layout's fill; the sampling schedule keeps the breed.
 common::MilkRecordingProfile makeProfile()
 {
-    common::MilkRecordingProfile p = common::cattle::milkRecordingProfile();
+    common::MilkRecordingProfile p = cattle::milkRecordingProfile();
     p.schedule.breed = "RASA";
     return p;
 }

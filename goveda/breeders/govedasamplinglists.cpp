@@ -31,7 +31,7 @@ qint32 reportDay()
 
 void registerSamplingLists(ui::ProcedureRegistry &registry)
 {
-    common::cattle::registerSamplingLists<QSpisak, MESTA>(
+    cattle::registerSamplingLists<QSpisak, MESTA>(
         registry, {.profile = &milkRecordingProfile, .firm = &organisation, .reportDay = &reportDay,
                    .scheduleTable = names::QspisakName});
 }

@@ -37,7 +37,7 @@ QString organisationName()
 std::unique_ptr<report::ViewReport> workSheets(data::Session &session, const WorkSheetRequest &request)
 {
     const bool perPlace = !request.place.isEmpty();
-    return common::cattle::workSheetPrint<GRLA, VLASNICI, MESTA>(
+    return cattle::workSheetPrint<GRLA, VLASNICI, MESTA>(
         session, milkRecordingProfile(),
         {.name = perPlace ? u"RadniListVlasnikM"_s : u"RadniListVlasnik"_s,
          .firm = request.firm,
@@ -51,7 +51,7 @@ std::unique_ptr<report::ViewReport> workSheets(data::Session &session, const Wor
 std::unique_ptr<report::ViewReport> farmListPrint(data::Session &session, const QString &owner)
 {
     const ui::AppState &state = ui::AppState::instance();
-    return common::cattle::farmListPrint<GRLA, BIKOVI, VLASNICI, MESTA>(
+    return cattle::farmListPrint<GRLA, BIKOVI, VLASNICI, MESTA>(
         session, owner,
         {.sampler = {.name = organisationName(),
                      .address = state.setting(u"ADRESA"_s).trimmed(),

@@ -58,7 +58,7 @@ void registerBreedingProcedures(ui::ProcedureRegistry &r)
 {
     using K = ui::ProcedureKind;
     using S = ui::SessionUse;
-    common::cattle::registerBullWindows<BIKOVI, ABIKOVI, UpdateBIKOVI, BullCheckWindow, UpdateXXB, CentralBullPicker,
+    cattle::registerBullWindows<BIKOVI, ABIKOVI, UpdateBIKOVI, BullCheckWindow, UpdateXXB, CentralBullPicker,
                                         UpdateGBIKOVI>(r, &bullListDeclaration);
     r.add(u"BrowseMAJPOR"_s, K::ListWindow, S::OwnSession,
           [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, ancestorsDeclaration()); });

@@ -13,11 +13,11 @@ namespace goveda {
 
 void buildSessionBullCheck(data::Session &session, QWidget *parent)
 {
-    common::cattle::buildSessionBullCheck(session, govedaBulls(), common::CheckScope::All, 6, parent);
+    cattle::buildSessionBullCheck(session, govedaBulls(), cattle::CheckScope::All, 6, parent);
 }
 
 BullCheckWindow::BullCheckWindow(const ui::ProcedureCall &call)
-    : common::cattle::BullCheckWindow(call, {.tables = &govedaBulls,
+    : cattle::BullCheckWindow(call, {.tables = &govedaBulls,
                                              .locator = ui::LocatorKind::Contains,
                                              .organisationSetting = QString::fromLatin1(settings::kRegistrationNumber),
                                              .sendDefault = 2,
@@ -32,7 +32,7 @@ void BullCheckWindow::declare(ui::ListDeclaration &d)
     d.filter = u"SVI = 1 OR XXB:UNETO <> XXB:TREBA"_s;
 }
 
-common::cattle::CheckedNumber BullCheckWindow::checkedRow() const
+cattle::CheckedNumber BullCheckWindow::checkedRow() const
 {
     const XXB &row = bullCheckRow(*session());
     return {row.UNETO.trimmed(), row.TREBA.trimmed(), row.KLJUC};

@@ -11,7 +11,7 @@
 namespace goveda {
 
 // Lists the numbers that differ until "SVI BIKOVI" shows them all.
-class BullCheckWindow : public common::cattle::BullCheckWindow
+class BullCheckWindow : public cattle::BullCheckWindow
 {
 public:
     explicit BullCheckWindow(const ui::ProcedureCall &call);
@@ -20,7 +20,7 @@ public:
 
 protected:
     void declare(ui::ListDeclaration &d) override;
-    common::cattle::CheckedNumber checkedRow() const override;
+    cattle::CheckedNumber checkedRow() const override;
     void keepAllBulls(bool all) override { m_showAll = all; }
 
 private:

@@ -34,7 +34,7 @@ void UpdateBIKOVI::declare()
     entry(u"ODGAJIVAC:"_s, F::ODGAJIVAC, u"@s29"_s);
     entry(u"NAPOMENA:"_s, F::NAPOMENA, u"@s29"_s);
     entry(u"KLJUC:"_s, F::KLJUC, u"@n-14"_s);
-    m_pick = common::cattle::centralBullPickButton();
+    m_pick = cattle::centralBullPickButton();
     connect(m_pick, &QPushButton::clicked, this, &UpdateBIKOVI::pickCentral);
     addControl(m_pick);
 
@@ -105,7 +105,7 @@ void UpdateMAJPOR::declare()
 
 // ---- UpdateGBIKOVI: the prompts of its ancestors ----
 
-common::cattle::CentralBullPrompts centralBullPrompts()
+cattle::CentralBullPrompts centralBullPrompts()
 {
     return {
         .datePicture = u"@d5b"_s,

@@ -39,7 +39,7 @@ private:
 
 // A row of the bull check: the number as entered, the right one (picked from
 // the central list with the icon button) and the register's bull beside them.
-using UpdateXXB = common::cattle::BullCheckForm<XXB, BIKOVI, GBIKOVI, &bullCheckTable>;
+using UpdateXXB = cattle::BullCheckForm<XXB, BIKOVI, GBIKOVI, &bullCheckTable>;
 
 // A row of the ancestors outside the register (UpdateMAJPOR).
 class UpdateMAJPOR : public PedigreeForm<MAJPOR>
@@ -52,7 +52,7 @@ protected:
 };
 
 // The central bull, shown only, with the program's prompts of its ancestors.
-common::cattle::CentralBullPrompts centralBullPrompts();
-using UpdateGBIKOVI = common::cattle::CentralBullFormOf<GBIKOVI, &centralBullPrompts>;
+cattle::CentralBullPrompts centralBullPrompts();
+using UpdateGBIKOVI = cattle::CentralBullFormOf<GBIKOVI, &centralBullPrompts>;
 
 } // namespace goveda

@@ -40,7 +40,7 @@ ui::ListDeclaration bullListDeclaration(const data::TableDef &table)
         return d;
 
     // A bull not linked to the central list is grey.
-    d.rowColours = &common::cattle::unlinkedBullGrey<BIKOVI>;
+    d.rowColours = &cattle::unlinkedBullGrey<BIKOVI>;
     d.form = u"UpdateBIKOVI"_s;
     // The print of the register is not settled: its name answers so.
     d.action({.name = u"print"_s, .text = u"&ISPIS"_s, .procedure = u"IspisBikova"_s});
@@ -71,7 +71,7 @@ ui::ListDeclaration ancestorsDeclaration()
 
 ui::ListDeclaration centralBullDeclaration()
 {
-    return common::cattle::centralBullList<GBIKOVI>({.textLocator = ui::LocatorKind::Contains,
+    return cattle::centralBullList<GBIKOVI>({.textLocator = ui::LocatorKind::Contains,
                                                      .namePicture = u"@s25"_s,
                                                      .keyPicture = u"@n_7"_s,
                                                      .enterOpensForm = true});

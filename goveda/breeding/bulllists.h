@@ -24,6 +24,6 @@ ui::ListDeclaration centralBullDeclaration();
 // The central bull list as a picker: it hands its choice back in the
 // session's GBIKOVI buffer, emptied when it opens and again when it ends
 // without a choice (a blank HB and a key of 0: nothing was picked).
-using CentralBullPicker = common::cattle::CentralBullPickerOf<GBIKOVI, &centralBullDeclaration>;
+using CentralBullPicker = cattle::CentralBullPickerOf<GBIKOVI, &centralBullDeclaration>;
 
 } // namespace goveda

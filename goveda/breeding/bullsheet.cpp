@@ -27,8 +27,8 @@ namespace goveda {
 
 namespace {
 
-using common::cattle::animalRecords;
-using common::cattle::putRecordFields;
+using cattle::animalRecords;
+using cattle::putRecordFields;
 
 QString digits(qint64 value, int width) { return u"%1"_s.arg(value, width, 10, QLatin1Char('0')); }
 QString places(qint64 value, int width) { return u"%1"_s.arg(value, width, 10, QLatin1Char(' ')); }

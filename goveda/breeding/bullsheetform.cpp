@@ -13,7 +13,7 @@ namespace goveda {
 namespace {
 
 using common::FormCaption;
-using common::cattle::FormItems;
+using cattle::FormItems;
 using F = common::FormFont;
 
 QList<report::Item> frontItems()

@@ -17,30 +17,30 @@ namespace goveda {
 
 const data::TableDef &bullCheckTable()
 {
-    static const data::TableDef table = common::sessionTable(XXB::def(), "#tov_zzz_xxb");
+    static const data::TableDef table = cattle::sessionTable(XXB::def(), "#tov_zzz_xxb");
     return table;
 }
 
 const data::TableDef &centralCopyTable()
 {
-    static const data::TableDef table = common::sessionTable(GBIKOVI_Copy::def(), "#tov_zzz_bikovi_gooc");
+    static const data::TableDef table = cattle::sessionTable(GBIKOVI_Copy::def(), "#tov_zzz_bikovi_gooc");
     return table;
 }
 
 XXB &bullCheckRow(data::Session &session) { return *static_cast<XXB *>(session.buffer(bullCheckTable())); }
 
-const common::BullTables &govedaBulls()
+const cattle::BullTables &govedaBulls()
 {
-    static const common::BullTables tables = [] {
-        common::BullTables t = common::cattleBullTables<BIKOVI, ABIKOVI, GBIKOVI, OOOBIK>(
+    static const cattle::BullTables tables = [] {
+        cattle::BullTables t = cattle::cattleBullTables<BIKOVI, ABIKOVI, GBIKOVI, OOOBIK>(
             centralCopyTable(), bullCheckTable(), QStringLiteral("goveda"));
         t.markTag = QStringLiteral("#6 ");
         // A correction that cannot have its records within a second fails.
         t.replaceLockWaitMs = 1000;
         // Every record counts: the check has no scope of live records.
-        const common::BullColumn sire{&GRLA::def(), QStringLiteral("OTAC"), false, QString()};
-        const common::BullColumn calving{&Promene::def(), QStringLiteral("BIK_OS"), true, QString()};
-        const common::BullColumn insemination{&Osemen::def(), QStringLiteral("BIK_OS"), true, QString()};
+        const cattle::BullColumn sire{&GRLA::def(), QStringLiteral("OTAC"), false, QString()};
+        const cattle::BullColumn calving{&Promene::def(), QStringLiteral("BIK_OS"), true, QString()};
+        const cattle::BullColumn insemination{&Osemen::def(), QStringLiteral("BIK_OS"), true, QString()};
         t.renumbered = {sire, insemination, calving};
         t.gathered = {sire, calving, insemination};
         // The register bull is written through ABIKOVI, whose record is a BIKOVI;

@@ -18,7 +18,7 @@ namespace goveda {
 
 struct XXB;
 
-const common::BullTables &govedaBulls();
+const cattle::BullTables &govedaBulls();
 
 // The bull check's numbers (XXB's layout) and its copy of the central list
 // (BIKOVI_GOOC's layout), each a temporary table of the session's connection:
@@ -41,7 +41,7 @@ void takeOverCentralBull(const Central &g, BIKOVI &b, TakeOver kind)
 {
     if (kind == TakeOver::Correction || b.HB.trimmed().isEmpty())
         b.HB = g.HB.trimmed();
-    b.HB_GOO = common::printedHerdBook(b.HB.trimmed(), g.HB.trimmed());
+    b.HB_GOO = cattle::printedHerdBook(b.HB.trimmed(), g.HB.trimmed());
     b.TETOVIR = g.TETOVIR;
     b.ID = g.ID;
     b.IME_BIKA = g.IME_BIKA;

@@ -9,17 +9,17 @@ using namespace Qt::StringLiterals;
 
 namespace goveda {
 
-const common::reproduction::PrintProfile &reproductionPrintProfile()
+const cattle::reproduction::PrintProfile &reproductionPrintProfile()
 {
-    static const common::reproduction::PrintProfile profile{
-        .tables = common::cattle::reproductionPrintTables(dictionary()),
+    static const cattle::reproduction::PrintProfile profile{
+        .tables = cattle::reproductionPrintTables(dictionary()),
         .allInPeriod = false, .allOwnerFirst = true, .allIdPicture = u"@s14"_s, .holdingIdPicture = u"@s14"_s, .calvingBullWidth = 15};
     return profile;
 }
 
 void registerReproductionPrints(ui::ProcedureRegistry &r)
 {
-    common::reproduction::registerPrintProcedures(
+    cattle::reproduction::registerPrintProcedures(
         r, {.profile = reproductionPrintProfile(),
             .names = {u"IspisOsemenjavanja"_s, u"KartonOsemen"_s, u"KartonOsemenV"_s, u"KartonOsemenT"_s,
                       u"KartonOsemenTV"_s, u"IzaberiKartonO"_s, u"OsemenGazdinstvo"_s, u"IspisOsemenGazd"_s,

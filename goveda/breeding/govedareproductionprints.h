@@ -13,7 +13,7 @@ namespace ui { class ProcedureRegistry; }
 namespace goveda {
 
 // Every insemination the list's query leaves (no period), identifiers of 14.
-const common::reproduction::PrintProfile &reproductionPrintProfile();
+const cattle::reproduction::PrintProfile &reproductionPrintProfile();
 
 void registerReproductionPrints(ui::ProcedureRegistry &registry);
 

@@ -51,7 +51,7 @@ const common::CattleBreeding &cattleBreeding()
 const common::ReproductionProfile &reproductionProfile()
 {
     static const common::ReproductionProfile profile = [] {
-        common::ReproductionProfile p = common::cattle::reproductionProfile(dictionary());
+        common::ReproductionProfile p = cattle::reproductionProfile(dictionary());
         p.oneBullPerDay = true;
         return p;
     }();
@@ -89,7 +89,7 @@ protected:
 };
 
 // The family's inseminations list of the animal.
-using InseminationsOfAnimal = AnimalShownList<common::cattle::InseminationListWindow<Osemen, BIKOVI, GRLA>, 13>;
+using InseminationsOfAnimal = AnimalShownList<cattle::InseminationListWindow<Osemen, BIKOVI, GRLA>, 13>;
 // The matings' list of the animal it belongs to (the bull, or the female whose every row names her).
 using MatingsList = AnimalShownList<ui::ListWindow, 14>;
 
@@ -243,7 +243,7 @@ void registerInseminationProcedures(ui::ProcedureRegistry &r)
           &ui::ListWindow::run<InseminationsOfAnimal>);
     r.add(ui::FormWindow::procedure<UpdateOsemen>(u"UpdateOsemen"_s));
 
-    common::cattle::registerInseminatorList<OSEMIZV>(r);
+    cattle::registerInseminatorList<OSEMIZV>(r);
 
     r.add(u"PripustPoPolu"_s, K::ListWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
         const bool male = withoutTrailingBlanks(call.session->record<GRLA>().POL) == u"M"_s;

@@ -165,7 +165,7 @@ protected:
         grid->addWidget(new QLabel(u"Do datuma"_s), 2, 0);
         grid->addWidget(m_to, 2, 1);
         column->addLayout(grid);
-        const auto [ok, cancel] = common::cattle::addOkCancelRow(*column);
+        const auto [ok, cancel] = cattle::addOkCancelRow(*column);
         setWidget(content);
         QObject::connect(ok, &QPushButton::clicked, content, [this] { run(); });
         finishOn(cancel, ui::ResponseCode::Cancelled);

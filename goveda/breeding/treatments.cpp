@@ -16,9 +16,9 @@ namespace goveda {
 
 namespace {
 
-common::TreatmentFormProfile cattleTreatments()
+cattle::TreatmentFormProfile cattleTreatments()
 {
-    common::TreatmentFormProfile p = common::cattle::treatmentFormProfile(dictionary());
+    cattle::TreatmentFormProfile p = cattle::treatmentFormProfile(dictionary());
     p.numberPicture = u"@n4"_s;
     p.question = u"Record match not found, do you wish to add a new one?\n%1"_s;
     p.caption = u"Add New Record"_s;
@@ -29,12 +29,12 @@ common::TreatmentFormProfile cattleTreatments()
 // The current animal's treatments by serial number.
 ui::ResponseCode runTreatments(const ui::ProcedureCall &call)
 {
-    return ui::ListWindow::run(call, common::cattle::treatmentsList<LECENJE, GRLA>(call.session.get()));
+    return ui::ListWindow::run(call, cattle::treatmentsList<LECENJE, GRLA>(call.session.get()));
 }
 
 } // namespace
 
-UpdateLECENJE::UpdateLECENJE(const ui::ProcedureCall &call) : common::TreatmentForm(call, cattleTreatments()) {}
+UpdateLECENJE::UpdateLECENJE(const ui::ProcedureCall &call) : cattle::TreatmentForm(call, cattleTreatments()) {}
 
 void registerTreatmentProcedures(ui::ProcedureRegistry &r)
 {

@@ -10,7 +10,7 @@ namespace ui { class ProcedureRegistry; }
 
 namespace goveda {
 
-class UpdateLECENJE : public common::TreatmentForm
+class UpdateLECENJE : public cattle::TreatmentForm
 {
     Q_OBJECT
 public:

@@ -39,12 +39,12 @@ using Kind = common::CalvingListKind;
 
 // The record types the calvings lists are declared over.
 using CalvingListRecords =
-    common::cattle::CalvingListRecords<Promene, GRLA, Majke, BIKOVI, VLASNICI, Asist, MESTA, Sluzbe, Trezor>;
+    cattle::CalvingListRecords<Promene, GRLA, Majke, BIKOVI, VLASNICI, Asist, MESTA, Sluzbe, Trezor>;
 
 // The form's warnings, without a beep of their own.
 void allCalvingsWarning(const QString &text, QWidget *parent)
 {
-    common::cattle::calvingWarning(text, 1, parent);
+    cattle::calvingWarning(text, 1, parent);
 }
 
 // A print started by a list takes the list's query, once.
@@ -84,16 +84,16 @@ ui::ResponseCode runCalvingList(const ui::ProcedureCall &call)
 data::Result writeWithoutNumber(ui::RecordListView &list, ui::RowWrite write, const data::ViewRow *stored)
 {
     const qint32 storedDay =
-        stored ? list.view().value(*stored, common::cattle::WithoutNumberView::Calving, P::DATUM_T).toInt() : 0;
+        stored ? list.view().value(*stored, cattle::WithoutNumberView::Calving, P::DATUM_T).toInt() : 0;
     return writeRegisterRow(list.session(), write, storedDay);
 }
 
 } // namespace
 
-const common::cattle::CalvingListProfile &calvingListProfile()
+const cattle::CalvingListProfile &calvingListProfile()
 {
-    static const common::cattle::CalvingListProfile profile = [] {
-        common::cattle::CalvingListProfile p;
+    static const cattle::CalvingListProfile profile = [] {
+        cattle::CalvingListProfile p;
         p.idPicture = QStringLiteral("@s14");
         p.calfIdPicture = QStringLiteral("@s14");
         p.tattooPicture = QStringLiteral("@s13");
@@ -106,10 +106,10 @@ const common::cattle::CalvingListProfile &calvingListProfile()
     return profile;
 }
 
-const common::cattle::WithoutNumberProfile &withoutNumberProfile()
+const cattle::WithoutNumberProfile &withoutNumberProfile()
 {
-    static const common::cattle::WithoutNumberProfile profile = [] {
-        common::cattle::WithoutNumberProfile p;
+    static const cattle::WithoutNumberProfile profile = [] {
+        cattle::WithoutNumberProfile p;
         p.idPicture = QStringLiteral("@s14");
         p.damIdPicture = QStringLiteral("@s14");
         p.calfIdPicture = QStringLiteral("@s14");
@@ -128,18 +128,18 @@ const common::cattle::WithoutNumberProfile &withoutNumberProfile()
 
 ui::ListDeclaration calvingListDeclaration(common::CalvingListKind kind, const common::CalvingListPeriod &period)
 {
-    return common::cattle::calvingListDeclaration<CalvingListRecords>(kind, calvingListProfile(), period);
+    return cattle::calvingListDeclaration<CalvingListRecords>(kind, calvingListProfile(), period);
 }
 
 std::unique_ptr<report::ViewReport> calvingListPrint(data::Session &session, common::CalvingListKind kind,
                                                      const QString &query)
 {
-    return common::cattle::calvingListPrint<CalvingListRecords>(session, kind, calvingListProfile(), query);
+    return cattle::calvingListPrint<CalvingListRecords>(session, kind, calvingListProfile(), query);
 }
 
 std::unique_ptr<report::ViewReport> withoutNumberPrint(data::Session &session, const QString &query)
 {
-    return common::cattle::withoutNumberPrint<CalvingListRecords>(session, withoutNumberProfile(), query);
+    return cattle::withoutNumberPrint<CalvingListRecords>(session, withoutNumberProfile(), query);
 }
 
 // ---- UpdateSvaTelenja ----
@@ -161,12 +161,12 @@ void UpdateSvaTelenja::declare()
     setTable<Promene>(QStringLiteral("Form Promene"));
     setServes(false, true, false);
     addTab(QStringLiteral("&1) Telenje"));
-    common::cattle::registerCalvingHead<Promene, BIKOVI>(*this, QStringLiteral("@d5"), &registerLockDay,
+    cattle::registerCalvingHead<Promene, BIKOVI>(*this, QStringLiteral("@d5"), &registerLockDay,
                                                          [this] { return bullAccepted(); });
-    common::cattle::calvingRegisterEntries<Promene, Knjige>(
+    cattle::calvingRegisterEntries<Promene, Knjige>(
         *this, ui::FieldLookup{ui::fieldOf<Knjige>(Knjige::F::KNJIGA), Knjige::Key::Po_Knjizi,
                                QStringLiteral("BrowseKnjige"), {}, true});
-    common::cattle::calvingOwnerEntry<Promene, AVlasnici>(*this, QStringLiteral("VLASNIK U REGISTRU"));
+    cattle::calvingOwnerEntry<Promene, AVlasnici>(*this, QStringLiteral("VLASNIK U REGISTRU"));
     entry(QStringLiteral("Komentar"), P::OZNAKA, QStringLiteral("@s1"));
     // The calf, its breed and its four breeds with their shares on a page of
     // their own: with them on the first the form would not fit the screen.
@@ -177,7 +177,7 @@ void UpdateSvaTelenja::declare()
     entry(QStringLiteral("RASA"), P::RASA, QStringLiteral("@s25"))
         .lookup(ui::fieldOf<Rase>(Rase::F::RASA), Rase::Key::Po_Rasi, QStringLiteral("BrowseRase"))
         .onAccepted([this](ui::FormField &) {
-            return common::cattle::calvingBreedAccepted<Promene, GRLA>(*this, common::cattle::RhfWarning::None);
+            return cattle::calvingBreedAccepted<Promene, GRLA>(*this, cattle::RhfWarning::None);
         });
     const std::pair<int, int> shares[] = {{P::GR1, P::GPR1}, {P::GR2, P::GPR2}, {P::GR3, P::GPR3}, {P::GR4, P::GPR4}};
     int n = 0;
@@ -205,13 +205,13 @@ bool UpdateSvaTelenja::validate()
     Promene &p = record<Promene>();
     const GRLA &cow = s.record<GRLA>();
     // The book the calving is numbered in: a number without a year keeps it.
-    if (!common::cattle::calvingRegisterChecked<Promene>(
-            *this, {.printed = QString(), .refusalBeeps = 2, .focus = common::cattle::YearRefusalFocus::OkButton}))
+    if (!cattle::calvingRegisterChecked<Promene>(
+            *this, {.printed = QString(), .refusalBeeps = 2, .focus = cattle::YearRefusalFocus::OkButton}))
         return false;
     // The calf's composition from both parents, unless the cow's breed note
     // begins with "." (the shares typed on the calving are kept).
     if (!core::clipped(cow.NAPOMRASA).startsWith(QLatin1Char('.'))) {
-        common::cattle::putCalfGenes(p, izracunajGeneTeleta(s, p.BIK_OS, cow.IDG, cow.RASA));
+        cattle::putCalfGenes(p, izracunajGeneTeleta(s, p.BIK_OS, cow.IDG, cow.RASA));
     }
     return true;
 }
@@ -247,7 +247,7 @@ void registerAllCalvingsProcedures(ui::ProcedureRegistry &r)
     r.add(ui::FormWindow::procedure<UpdateSvaTelenja>(QStringLiteral("UpdateSvaTelenja")));
     r.add(QStringLiteral("TelenjaBez"), K::ListWindow, S::OwnSession, [](const ui::ProcedureCall &call) {
         return (new common::WithoutNumberWindow(call, [] {
-                    return common::cattle::withoutNumberList<CalvingListRecords>(withoutNumberProfile());
+                    return cattle::withoutNumberList<CalvingListRecords>(withoutNumberProfile());
                 }))->execute();
     });
     r.add(QStringLiteral("IspisTelenjaBez"), K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {

@@ -14,8 +14,8 @@ namespace ui { class ProcedureRegistry; }
 
 namespace goveda {
 
-const common::cattle::CalvingListProfile &calvingListProfile();
-const common::cattle::WithoutNumberProfile &withoutNumberProfile();
+const cattle::CalvingListProfile &calvingListProfile();
+const cattle::WithoutNumberProfile &withoutNumberProfile();
 
 // The declaration of a list of calvings of `kind` over Goveda's tables.
 ui::ListDeclaration calvingListDeclaration(common::CalvingListKind kind, const common::CalvingListPeriod &period);

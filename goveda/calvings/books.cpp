@@ -16,7 +16,7 @@ namespace goveda {
 
 namespace {
 
-using common::cattle::registerBookColumns;
+using cattle::registerBookColumns;
 
 ui::ListDeclaration govedaBooksList(bool chooser = false)
 {

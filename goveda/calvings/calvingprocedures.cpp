@@ -29,7 +29,7 @@ ui::ResponseCode runCalvings(const ui::ProcedureCall &call)
 common::ProductionSheetProfile productionSheetProfile()
 {
     // The calvings of Promene with the owners and places.
-    common::ProductionSheetProfile p = common::cattle::productionSheetProfile();
+    common::ProductionSheetProfile p = cattle::productionSheetProfile();
     p.organisationSettings = {QStringLiteral("NAZIVFIRME"), QStringLiteral("MESTO"), QStringLiteral("ADRESA"),
                               QStringLiteral("TELEFONI")};
     // Only a pregnancy check that was entered is printed.

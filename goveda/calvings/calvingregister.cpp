@@ -75,16 +75,16 @@ common::ereports::CentralReport eRegisterRow()
 data::Result writeRegisterRow(data::Session &s, ui::RowWrite write, qint32 storedDay)
 {
     common::CalvingSave service = calvingService(s);
-    common::cattle::primeRegisterRow<Promene, Knjige>(s, service, write);
-    return common::cattle::registerRowOutcome(
-        saveCalving(s, service, common::cattle::calvingWriteKind(write), storedDay,
-                    common::cattle::calvingRowWriter(s.relations(Promene::def()), write), false));
+    cattle::primeRegisterRow<Promene, Knjige>(s, service, write);
+    return cattle::registerRowOutcome(
+        saveCalving(s, service, cattle::calvingWriteKind(write), storedDay,
+                    cattle::calvingRowWriter(s.relations(Promene::def()), write), false));
 }
 
 const common::RegisterProgram &govedaRegister()
 {
     static const common::RegisterProgram program = [] {
-        common::RegisterProgram p = common::cattle::calvingRegisterProgram();
+        common::RegisterProgram p = cattle::calvingRegisterProgram();
         // A beef organisation's own permission, not the dairy one's.
         p.switchFlag = QStringLiteral("TOV_IZVOD");
         p.registrationNumber = QString::fromLatin1(settings::kRegistrationNumber);
@@ -102,12 +102,12 @@ const common::RegisterProgram &govedaRegister()
 
 common::RegisterBook registerBook(data::Session &session)
 {
-    return common::cattle::registerBookOf<Knjige>(session);
+    return cattle::registerBookOf<Knjige>(session);
 }
 
 ui::ListDeclaration registerListDeclaration(data::Session *s)
 {
-    common::RegisterListOptions options = common::cattle::registerListOptions(
+    common::RegisterListOptions options = cattle::registerListOptions(
         {.idPicture = QStringLiteral("@s14"), .ownerUnderCalf = false, .district = true});
     options.queryFamily = QStringLiteral("SpisakPrvotelki");
     // Every write goes through the calving-save service, which refuses a date in the locked register.
@@ -135,7 +135,7 @@ void registerCalvingRegisterProcedures(ui::ProcedureRegistry &r)
 {
     using K = ui::ProcedureKind;
     using S = ui::SessionUse;
-    common::cattle::registerCalvingRegisterList<KnjigaRegistra, &govedaRegister, Knjige>(r);
+    cattle::registerCalvingRegisterList<KnjigaRegistra, &govedaRegister, Knjige>(r);
     // The export started by a list of calvings takes that list's query.
     r.add(QStringLiteral("ExportKnjigeRegistar"), K::Process, S::CallersSession, [](const ui::ProcedureCall &call) {
         if (!call.session)

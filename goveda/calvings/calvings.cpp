@@ -34,7 +34,7 @@ namespace {
 
 using P = Promene::F;
 
-using common::cattle::calvingWarning;
+using cattle::calvingWarning;
 
 void registerColumns(ui::ListOf<Promene> &d, const QString &year)
 {
@@ -135,7 +135,7 @@ void CalvingsList::declare(ui::ListDeclaration &declaration)
                   .withCurrentRow = true});
     } else {
         const bool dam = m_of == Of::Dam;
-        common::cattle::chosenCalvingColumns(d, dam, QStringLiteral("@s14"));
+        cattle::chosenCalvingColumns(d, dam, QStringLiteral("@s14"));
         if (!dam)
             d.column(QStringLiteral("VLASNIK"), P::SH_VLASNIKA, QStringLiteral("@s4"));
     }
@@ -208,10 +208,10 @@ void UpdateTelenja::declare()
 {
     setTable<Promene>(QStringLiteral("Form Promene"));
     addTab(QStringLiteral("&1) General"));
-    common::cattle::calvingDayEntries<Promene>(*this, QStringLiteral("@d5b"), [this] { return dateAccepted(); });
+    cattle::calvingDayEntries<Promene>(*this, QStringLiteral("@d5b"), [this] { return dateAccepted(); });
     entry(QStringLiteral("ID BIKA:"), P::ID_BIKA, QStringLiteral("@s14"));
     addControl(new QLabel(QStringLiteral("* ako je bik na gazdinstvu uneti njegov ID")));
-    common::cattle::calvingBullEntry<BIKOVI>(*this, P::BIK_OS)
+    cattle::calvingBullEntry<BIKOVI>(*this, P::BIK_OS)
         .show(ui::fieldOf<BIKOVI>(BIKOVI::F::ID), QStringLiteral("@s20"))
         .onAccepted([this](ui::FormField &) { return bullAccepted(); });
     const auto zm = QList<ui::FieldOption>{{QStringLiteral("Ž"), {}}, {QStringLiteral("M"), {}}};
@@ -228,10 +228,10 @@ void UpdateTelenja::declare()
     entry(QStringLiteral("ID Teleta"), P::ID_TELETA, QStringLiteral("@s14"));
     entry(QStringLiteral("TETOVIR"), P::TBRT, QStringLiteral("@s5"));
     entry(QStringLiteral("RASA"), P::RASA, QStringLiteral("@s19")).onAccepted([this](ui::FormField &) {
-        return common::cattle::calvingBreedAccepted<Promene, GRLA>(*this, common::cattle::RhfWarning::Upper);
+        return cattle::calvingBreedAccepted<Promene, GRLA>(*this, cattle::RhfWarning::Upper);
     });
-    common::cattle::calvingRegisterEntries<Promene, Knjige>(*this);
-    common::cattle::calvingOwnerEntry<Promene, AVlasnici>(*this, QStringLiteral("VLASNIK U REGISTRU"));
+    cattle::calvingRegisterEntries<Promene, Knjige>(*this);
+    cattle::calvingOwnerEntry<Promene, AVlasnici>(*this, QStringLiteral("VLASNIK U REGISTRU"));
     entry(QStringLiteral("P/A"), P::OZNAKA, QStringLiteral("@s1"));
     entry(QStringLiteral("Primedba"), P::IME_GRLA, QStringLiteral("@s20"));
 }
@@ -252,7 +252,7 @@ void UpdateTelenja::onRefresh()
 bool UpdateTelenja::dateAccepted()
 {
     data::Session &s = *session();
-    return common::cattle::calvingDateTakesInsemination<Promene>(
+    return cattle::calvingDateTakesInsemination<Promene>(
         *this, registerLockDay(), [&s](const Promene &p) { return calvingInsemination(s, p.IDG, p.DATUM_T); });
 }
 
@@ -298,8 +298,8 @@ bool UpdateTelenja::validate()
         p.SH_MESTA = cow.SH_MESTA;
     }
     // A change keeps the stored place.
-    if (!common::cattle::calvingRegisterChecked<Promene>(
-            *this, {.printed = p.REGISTAR2, .refusalBeeps = 1, .focus = common::cattle::YearRefusalFocus::OkButton}))
+    if (!cattle::calvingRegisterChecked<Promene>(
+            *this, {.printed = p.REGISTAR2, .refusalBeeps = 1, .focus = cattle::YearRefusalFocus::OkButton}))
         return false;
     // The bull's ID where none was typed (the bull field's step, again after the screen was taken).
     if (common::calvingFormText(p.ID_BIKA).isEmpty() && !common::calvingFormText(p.BIK_OS).isEmpty()) {
@@ -310,7 +310,7 @@ bool UpdateTelenja::validate()
     }
     // A cow whose breed note begins with "." keeps the shares typed on the calving.
     if (!common::calvingFormText(cow.NAPOMRASA).startsWith(QLatin1Char('.'))) {
-        common::cattle::putCalfGenes(p, izracunajGeneTeleta(s, p.BIK_OS, cow.IDG, cow.RASA));
+        cattle::putCalfGenes(p, izracunajGeneTeleta(s, p.BIK_OS, cow.IDG, cow.RASA));
     }
     return true;
 }
@@ -322,7 +322,7 @@ bool UpdateTelenja::save()
     if (!writeThroughService(*this, s, insert ? common::CalvingWriteKind::Insert : common::CalvingWriteKind::Change,
                              m_storedDay, true))
         return false;
-    common::cattle::rereadCow<GRLA>(s);
+    cattle::rereadCow<GRLA>(s);
     return true;
 }
 
@@ -349,12 +349,12 @@ int IzborTelenja::startup()
 
 void IzborTelenja::declare()
 {
-    common::cattle::declareChosenCalvingForm(*this, Promene::def());
+    cattle::declareChosenCalvingForm(*this, Promene::def());
 }
 
 bool IzborTelenja::validate()
 {
-    return common::cattle::takeCalfsHolding<Promene, GRLA>(*this);
+    return cattle::takeCalfsHolding<Promene, GRLA>(*this);
 }
 
 // The calving row only, through the service's lock check.

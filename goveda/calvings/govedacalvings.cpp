@@ -30,7 +30,7 @@ common::CalvingSave::RowIdSource &rowIdSource()
 const common::CalvingTables &calvingTables()
 {
     static const common::CalvingTables tables = [] {
-        common::CalvingTables t = common::cattle::calvingTables();
+        common::CalvingTables t = cattle::calvingTables();
         t.animals.inbreedingMark.clear();
         return t;
     }();
@@ -52,7 +52,7 @@ void setCalvingRowIdSource(common::CalvingSave::RowIdSource source)
 QList<common::BreedShare> izracunajGeneTeleta(data::Session &session, const QString &sire, const QString &dam,
                                               const QString &currentBreed)
 {
-    return common::cattle::calfGeneShares(session, sire, dam, currentBreed);
+    return cattle::calfGeneShares(session, sire, dam, currentBreed);
 }
 
 qint32 registerLockDay()
@@ -85,7 +85,7 @@ std::optional<common::InseminationRecord> calvingInsemination(data::Session &ses
 
 bool calvingRequestRefused(ui::RequestCode request, qint32 storedDay, QWidget *parent)
 {
-    return common::cattle::calvingRequestRefused(request, storedDay, 0, registerLockDay(), calvingUser(), parent);
+    return cattle::calvingRequestRefused(request, storedDay, 0, registerLockDay(), calvingUser(), parent);
 }
 
 common::CalvingSaveResult saveCalving(data::Session &session, common::CalvingSave &service,
@@ -102,7 +102,7 @@ common::CalvingSaveResult saveCalving(data::Session &session, common::CalvingSav
     w.followUps = followUps;
     w.followUpsOnDelete = true;
     w.cow = p.IDG;
-    common::cattle::putCalvingRegister(w, p);
+    cattle::putCalvingRegister(w, p);
     w.calfRegister = calfRegister;
     return service.save(w, registerLockDay(), calvingUser());
 }

@@ -70,7 +70,7 @@ void registerCorrections(ui::ProcedureRegistry &r)
 br::RegisterProfile calvingRegisterProfile()
 {
     br::RegisterProfile p;
-    p.tables = common::cattle::birthRegisterTables();
+    p.tables = cattle::birthRegisterTables();
     p.books = {{QStringLiteral("A"), QStringLiteral("ANGUS - ")},
                {QStringLiteral("U"), QStringLiteral("BUŠA - ")},
                {QStringLiteral("B"), QStringLiteral("BEL. PLAVO - ")},
@@ -93,7 +93,7 @@ br::RegisterProfile calvingRegisterProfile()
 
 br::HeiferRules heiferRules()
 {
-    br::HeiferRules rules = common::cattle::heiferRules();
+    br::HeiferRules rules = cattle::heiferRules();
     rules.numberAfterHighest = true;
     // The beef herd's heifer also takes its sex, its sire's ID, its birth
     // weight and its dam's herd kind.

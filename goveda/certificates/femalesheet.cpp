@@ -24,8 +24,8 @@ namespace goveda {
 
 namespace {
 
-using common::cattle::animalRecords;
-using common::cattle::putRecordFields;
+using cattle::animalRecords;
+using cattle::putRecordFields;
 
 bool isBlank(const QString &text) { return text.trimmed().isEmpty(); }
 

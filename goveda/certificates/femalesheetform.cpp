@@ -14,7 +14,7 @@ namespace goveda {
 namespace {
 
 using common::FormCaption;
-using common::cattle::FormItems;
+using cattle::FormItems;
 using FF = common::FormFont;
 
 const QList<double> kFirstLines{175, 185, 194, 203, 213, 222, 231, 241, 250};

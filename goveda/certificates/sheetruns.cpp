@@ -182,7 +182,7 @@ common::PdfRunWindow::Work sheetRunWork(SheetRun run, common::PdfRunWindow &wind
         break;
     case SheetRun::Organisation:
         work.walk = [s, w](const Visit &visit, QString *error) {
-            return common::cattle::walkOrganisationAnimals<GRLA>(*s, w->from(), w->to(), visit, error);
+            return cattle::walkOrganisationAnimals<GRLA>(*s, w->from(), w->to(), visit, error);
         };
         break;
     case SheetRun::PedigreeOrder:
@@ -194,12 +194,12 @@ common::PdfRunWindow::Work sheetRunWork(SheetRun run, common::PdfRunWindow &wind
         break;
     case SheetRun::FromAnimal:
         work.walk = [s, w](const Visit &visit, QString *error) {
-            return common::cattle::walkAnimalsFrom<GRLA>(*s, w->from(), visit, error);
+            return cattle::walkAnimalsFrom<GRLA>(*s, w->from(), visit, error);
         };
         break;
     case SheetRun::Request:
         work.walk = [s](const Visit &visit, QString *error) {
-            return common::cattle::walkRequestAnimals<ZAHTEVHBS, ZAHTEVHB>(*s, visit, error);
+            return cattle::walkRequestAnimals<ZAHTEVHBS, ZAHTEVHB>(*s, visit, error);
         };
         break;
     }

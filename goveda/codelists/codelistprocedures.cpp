@@ -103,7 +103,7 @@ void registerPlaces(ui::ProcedureRegistry &registry)
 // shown whole (25 places) in its list and its form.
 void registerBreeds(ui::ProcedureRegistry &registry)
 {
-    const auto tables = common::cattle::breedListTables<Rase, RASE_GOVEDA, RIZL>();
+    const auto tables = cattle::breedListTables<Rase, RASE_GOVEDA, RIZL>();
     if (!common::unfilledRole(tables).isEmpty()) {
         common::registerBreedLists(registry, tables, {});   // says which role is missing
         return;

@@ -181,7 +181,7 @@ CodePrint codePrint(data::Session &s, const CodePrintRequest &request)
     if (family == PrintFamily::ByCodeOwner)
         selection.owner = request.ownerId;
     data::Result r;
-    out.lines = ex::sentLines(s, selection, &r);
+    out.lines = cattle::extracts::sentLines(s, selection, &r);
     if (!r) {
         out.error = r.text();
         return out;

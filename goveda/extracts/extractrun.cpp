@@ -23,7 +23,7 @@ namespace ex = common::extracts;
 
 void printChosen(ExtractPrint &print, const report::OutputChoice &choice, int copies, QWidget *parent)
 {
-    (void)common::cattle::printOnChosenOutput(print.controller(), print.request(), choice, print.definition().name,
+    (void)cattle::printOnChosenOutput(print.controller(), print.request(), choice, print.definition().name,
                                               copies, parent);
 }
 

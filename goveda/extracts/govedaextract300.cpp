@@ -46,7 +46,7 @@ QString setting300(const QString &name)
 
 // ---- Izvod300 ----
 
-class Izvod300 : public common::cattle::Extract300Window<ZZIZVOD>
+class Izvod300 : public cattle::Extract300Window<ZZIZVOD>
 {
 public:
     using Extract300Window::Extract300Window;
@@ -65,7 +65,7 @@ protected:
 
 ui::ResponseCode printSubsidy300(const ui::ProcedureCall &call)
 {
-    return ex::printSubsidyList(call, extractProfile(), common::cattle::subsidyListTexts(), setting300(u"NAZIVFIRME"_s),
+    return ex::printSubsidyList(call, extractProfile(), cattle::subsidyListTexts(), setting300(u"NAZIVFIRME"_s),
                                 setting300(u"MESTO"_s));
 }
 
@@ -109,7 +109,7 @@ report::Row rowOf300(const ex::ExtractLine &l, int number, int count)
 
 data::Result fillExtract300(data::Session &session, qint32 from, qint32 to, int *rows)
 {
-    session.setName(data::NameVar{ZZIZVOD::def().nameVariable}, common::cattle::extract300WorkTable());
+    session.setName(data::NameVar{ZZIZVOD::def().nameVariable}, cattle::extract300WorkTable());
     if (data::Result r = session.access<ZZIZVOD>().open(); !r)
         return r;
     return ex::fill300Table(session, extractProfile(), {from, to}, ex::Extract300Rules{}, rows);
@@ -203,7 +203,7 @@ void printExtract300(data::Session &session, report::OutputChooser &chooser, int
         report::PdfReportWriter writer;
         writer.setScanCopy(true, 200);
         report::ReportRequest request;
-        (void)common::cattle::printOnChosenOutput(*print.controller, request, *choice, u"IspisIzvoda300"_s, copies,
+        (void)cattle::printOnChosenOutput(*print.controller, request, *choice, u"IspisIzvoda300"_s, copies,
                                                   parent, &writer);
     }
     ui::MessageBox::show(closingMessage(send, sent), u"eIzvod"_s,

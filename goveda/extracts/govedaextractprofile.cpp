@@ -17,7 +17,7 @@ using common::extracts::labelOf;
 // sire, takes a bull's natural matings, and its 300 extract's table keeps the sex.
 common::extracts::ExtractProfile cattle()
 {
-    common::extracts::ExtractProfile p = common::cattle::extractProfile();
+    common::extracts::ExtractProfile p = cattle::extractProfile();
     p.animals.sex = columnOf(GRLA::def(), GRLA::Field::POL);
     p.animals.herdKind = columnOf(GRLA::def(), GRLA::Field::VRSTA);
     p.calvings.sire = columnOf(Promene::def(), Promene::Field::ID_BIKA);

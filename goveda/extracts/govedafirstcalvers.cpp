@@ -47,7 +47,7 @@ protected:
         d.join(AINC::def(), data::View::Join::Inner, {{F::IDG, AINC::Field::REC_ID}}, AnimalView::Animal);
         d.form = u"UpdateGRLA"_s;
         d.headerSorting = true;
-        common::cattle::addFirstCalverColumns<GRLA, GRLA, VLASNICI, Sluzbe>(d, AnimalView::Owner, AnimalView::Office,
+        cattle::addFirstCalverColumns<GRLA, GRLA, VLASNICI, Sluzbe>(d, AnimalView::Owner, AnimalView::Office,
                                                                             AnimalView::Dam, u"@s14"_s, u"@s14"_s);
         d.order(u"&1) ID"_s, GRLA::Key::Po_IDG);
         d.order(u"&2) TETOVIR"_s, GRLA::Key::PO_TG);

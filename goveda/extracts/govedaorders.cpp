@@ -86,7 +86,7 @@ ui::ResponseCode printAndSend(data::Session &s, const ExtractMember &member, con
 
 QList<ui::FieldOption> GovedaOrders::herdKindOptions()
 {
-    return common::cattle::herdKindOptions();
+    return cattle::herdKindOptions();
 }
 
 QString GovedaOrders::organisationId()

@@ -26,7 +26,7 @@ namespace goveda::extracts {
 // per order, a line counts the animals of active owners, "OBRIŠI SVE" asks first; the
 // first-calvers' supplement takes the marked males too.
 struct GovedaOrders
-    : common::cattle::ExtractOrderLists<IZVNAL, IZVSTAV, VLASNICI, GRLA, MESTA, Sluzbe, Trezor, Asist, AINC, EIIZVODKRAVE>
+    : cattle::ExtractOrderLists<IZVNAL, IZVSTAV, VLASNICI, GRLA, MESTA, Sluzbe, Trezor, Asist, AINC, EIIZVODKRAVE>
 {
     static constexpr bool herdKinds = true;
     static constexpr bool activeOwnerCounts = true;

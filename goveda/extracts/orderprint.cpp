@@ -114,7 +114,7 @@ std::optional<report::OutputChoice> chooseExtractOutput(const QString &procedure
 void showExtractPages(ExtractPages &pages, const report::OutputChoice &choice, int copies, QWidget *parent)
 {
     report::ReportRequest request;
-    (void)common::cattle::printOnChosenOutput(*pages.controller, request, choice, pages.definition->name, copies, parent);
+    (void)cattle::printOnChosenOutput(*pages.controller, request, choice, pages.definition->name, copies, parent);
 }
 
 const ExtractMember *extractMember(const QString &procedure)

@@ -11,7 +11,7 @@ namespace goveda {
 const common::FinanceProfile &financeProfile()
 {
     static const common::FinanceProfile profile = [] {
-        common::FinanceProfile p = common::cattle::financeProfile<GRLA, VLASNICI>();
+        common::FinanceProfile p = cattle::financeProfile<GRLA, VLASNICI>();
         p.ledgerCard = true;
         p.qrSlip = false;
         return p;
@@ -21,7 +21,7 @@ const common::FinanceProfile &financeProfile()
 
 common::FinanceOrganisation financeOrganisation()
 {
-    return common::cattle::financeOrganisation(
+    return cattle::financeOrganisation(
         {settings::kOrganisationName, "ADRESA", "MESTO", "TELEFONI", settings::kRegistrationNumber, "RACUN"});
 }
 

@@ -34,7 +34,7 @@ namespace goveda {
 namespace {
 
 // Goveda's record types under the finance windows.
-using GovedaFinance = common::cattle::FinanceRecords<Fakture, FPromene, FNalog, StavkeF, Usluge, VLASNICI, NUPLAT, STUPLAT,
+using GovedaFinance = cattle::FinanceRecords<Fakture, FPromene, FNalog, StavkeF, Usluge, VLASNICI, NUPLAT, STUPLAT,
                                                      &financeProfile, &financeOrganisation>;
 
 } // namespace
@@ -59,11 +59,11 @@ void registerFinanceProcedures(ui::ProcedureRegistry &r)
     r.add(u"BrowseStavkeFBySTA:Po_Broju"_s, K::ListWindow, S::CallersSession,
           [](const ui::ProcedureCall &call) { return (new common::InvoiceLines<GovedaFinance>(call))->execute(); });
     r.add(ui::FormWindow::procedure<common::InvoiceLineForm<GovedaFinance>>(u"UpdateStavkeF"_s));
-    r.add(u"IspisFakture"_s, K::Report, S::CallersSession, &common::cattle::printInvoice<GovedaFinance>);
-    r.add(u"SpisakVFaktura"_s, K::Report, S::CallersSession, &common::cattle::printOwnersInvoices<GovedaFinance>);
+    r.add(u"IspisFakture"_s, K::Report, S::CallersSession, &cattle::printInvoice<GovedaFinance>);
+    r.add(u"SpisakVFaktura"_s, K::Report, S::CallersSession, &cattle::printOwnersInvoices<GovedaFinance>);
     r.add(u"SetFakture"_s, K::PlainWindow, S::CallersSession, &common::askInvoiceRange);
     r.add(u"IspisFaktura"_s, K::Report, S::CallersSession, &common::printInvoiceRange<GovedaFinance>);
-    r.add(u"IspisSpiskaFaktura"_s, K::Report, S::CallersSession, &common::cattle::printInvoicesList<GovedaFinance>);
+    r.add(u"IspisSpiskaFaktura"_s, K::Report, S::CallersSession, &cattle::printInvoicesList<GovedaFinance>);
     r.add(u"BrowseFStanja"_s, K::ListWindow, S::OwnSession, &ui::ListWindow::run<BalancesList>);
     r.add(u"IspisFStanja"_s, K::Report, S::CallersSession, &common::printBalances<GovedaBalances>);
     r.add(u"SetKreirajPS"_s, K::PlainWindow, S::OwnSession, &common::createOpeningBalance<GovedaBalances>);
@@ -78,7 +78,7 @@ void registerFinanceProcedures(ui::ProcedureRegistry &r)
                                              call.session->record<VLASNICI>().SH_VLASNIKA.trimmed(), period.from, period.to));
     });
     r.add(ui::FormWindow::procedure<common::LedgerCardForm<GovedaFinance>>(u"UpdateFKartica"_s));
-    r.add(u"IspisFKarice"_s, K::Report, S::CallersSession, &common::cattle::printOwnersLedgerCard<GovedaFinance>);
+    r.add(u"IspisFKarice"_s, K::Report, S::CallersSession, &cattle::printOwnersLedgerCard<GovedaFinance>);
     // Financial orders and their lines.
     r.add(u"FinansNalozi"_s, K::ListWindow, S::OwnSession, [](const ui::ProcedureCall &call) {
         return ui::ListWindow::run(call, common::ordersDeclaration<GovedaFinance>());
@@ -87,7 +87,7 @@ void registerFinanceProcedures(ui::ProcedureRegistry &r)
     r.add(u"BrowseFPromene"_s, K::ListWindow, S::CallersSession,
           [](const ui::ProcedureCall &call) { return (new common::OrderLines<GovedaFinance>(call))->execute(); });
     r.add(ui::FormWindow::procedure<common::OrderLineForm<GovedaFinance>>(u"UpdateFPromene"_s));
-    r.add(u"IspisFPromena"_s, K::Report, S::CallersSession, &common::cattle::printOrdersLines<GovedaFinance>);
+    r.add(u"IspisFPromena"_s, K::Report, S::CallersSession, &cattle::printOrdersLines<GovedaFinance>);
     // Payment slip orders, their slips and prints.
     r.add(u"BrowseNUPLAT"_s, K::ListWindow, S::OwnSession, [](const ui::ProcedureCall &call) {
         return ui::ListWindow::run(call, common::slipOrdersDeclaration<GovedaFinance>());
@@ -98,7 +98,7 @@ void registerFinanceProcedures(ui::ProcedureRegistry &r)
     r.add(u"UpdateSTUPLAT"_s, K::Form, S::CallersSession, &common::SlipForm<GovedaFinance>::run);
     // The slips' prints and the proforma invoice of the highlighted invoice
     // with its slip (the invoices list's "FAKTURA I &UPLATNICA").
-    common::cattle::addSlipPrints<GovedaFinance>(r);
+    cattle::addSlipPrints<GovedaFinance>(r);
     registerEntryOrders(r);
 }
 

@@ -38,7 +38,7 @@ ui::MenuEntry fileMenu()
 }
 
 // Goveda writes its menus without separators.
-common::cattle::MenuLook menuLook()
+cattle::MenuLook menuLook()
 {
     return {
         .separatesGroups = false,
@@ -65,7 +65,7 @@ ui::MenuEntry maticniPodaciMenu()
         item("Uvoz iz druge OOO", "UvozGrlaizOOO"),
         item("Promena ID broja", "PromenaCS"),
         item("Evidencija remarkiranih grla", "BrowseRemark"),
-    } + common::cattle::codeListItems(menuLook()));
+    } + cattle::codeListItems(menuLook()));
 }
 
 ui::MenuEntry ostaloMenu()
@@ -87,9 +87,9 @@ ui::MenuEntry ostaloMenu()
     });
 }
 
-ui::MenuEntry helpMenu(const common::cattle::MenuLook &look)
+ui::MenuEntry helpMenu(const cattle::MenuLook &look)
 {
-    return submenu(s("&Help"), common::cattle::helpItems(look) + QList<ui::MenuEntry>{
+    return submenu(s("&Help"), cattle::helpItems(look) + QList<ui::MenuEntry>{
         item("Otvori naloge i upisi ID bikova", "OtvoriNalogeIDBikova"),
         item("Vrati greškom izlučena grla", "VratiIzlucenaGrla"),
         item("Knjiga registra Sarole (Cxx-Šxx)", "PromenaKnjigeSarole"),
@@ -103,8 +103,8 @@ ui::MenuEntry helpMenu(const common::cattle::MenuLook &look)
 
 ui::FrameDeclaration frameDeclaration()
 {
-    const common::cattle::MenuLook look = menuLook();
-    return common::cattle::cattleFrame(
+    const cattle::MenuLook look = menuLook();
+    return cattle::cattleFrame(
         look, {.title = kFrameTitle,
                .file = fileMenu(),
                .registry = maticniPodaciMenu(),

@@ -13,7 +13,6 @@ namespace goveda {
 
 QList<const OldFileLayout *> oldFileLayouts()
 {
-    namespace cattle = common::cattle;
     static const std::vector<OldField> animals = cattle::oldFieldsWith(cattle::oldAnimalFields(), {
         {"BRPASOSA", OldType::String, 12},
         {"POL", OldType::String, 1}});
@@ -30,7 +29,7 @@ QList<const OldFileLayout *> oldFileLayouts()
 
 const OldFileLayout *oldFileLayout(const QString &file)
 {
-    return common::cattle::oldFileLayout(oldFileLayouts(), file);
+    return cattle::oldFileLayout(oldFileLayouts(), file);
 }
 
 } // namespace goveda

@@ -24,7 +24,7 @@ namespace {
 // The organisation lets others look into its record sheets of cattle.
 bool cattleViewAllowed(data::Session &session, const QString &registrationNumber)
 {
-    return common::cattle::viewAllowed<OOOSIFRE>(session, registrationNumber,
+    return cattle::viewAllowed<OOOSIFRE>(session, registrationNumber,
                                                   [](const OOOSIFRE &row) { return row.DOZVOLI_G == 1; });
 }
 
@@ -130,7 +130,7 @@ common::Profile profile()
     p.lockRows = {{1, nullptr, "LAKTACIJE"}, {2, settings::kRegisterLockedTo, "TELENJA"}};
 
     p.tables = shellTables();
-    p.afterSettings = &common::cattle::addNoPenRow<BOKSOVI>;
+    p.afterSettings = &cattle::addNoPenRow<BOKSOVI>;
     p.viewAllowed = &cattleViewAllowed;
     addAdministration(p);
     return p;

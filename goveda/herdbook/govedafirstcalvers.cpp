@@ -23,7 +23,7 @@ namespace goveda {
 
 namespace {
 
-using GovedaFirstCalverTables = common::cattle::FirstCalverTables<Promene, GRLA, VLASNICI, Asist, MESTA, Trezor, Sluzbe>;
+using GovedaFirstCalverTables = cattle::FirstCalverTables<Promene, GRLA, VLASNICI, Asist, MESTA, Trezor, Sluzbe>;
 
 QString pictured(const QString &picture, const QVariant &value) { return core::Picture::cached(picture).format(value); }
 
@@ -69,14 +69,14 @@ QString joined(std::initializer_list<QString> parts, const QString &separator)
 
 void declareGovedaFirstCalverList(ui::ListDeclaration &declaration)
 {
-    common::cattle::FirstCalverListProfile profile;
+    cattle::FirstCalverListProfile profile;
     profile.idPicture = u"@s14"_s;
     profile.tattooHeading = u"TETOVIR"_s;
     profile.birthPicture = u"@D5"_s;
     profile.damPicture = u"@s14"_s;
     profile.calvingPicture = u"@d5"_s;
     profile.registerPicture = u"@n_5b"_s;
-    profile.query = common::cattle::firstCalverQuery({.calvingDay = u"@d5"_s,
+    profile.query = cattle::firstCalverQuery({.calvingDay = u"@d5"_s,
                                                       .calfSire = u"@s10"_s,
                                                       .registerYear = u"@n04"_s,
                                                       .registerNumber = u"@n_5b"_s,
@@ -87,7 +87,7 @@ void declareGovedaFirstCalverList(ui::ListDeclaration &declaration)
                                                       .anyLetterCase = true});
     profile.writeCalving = &writeFirstCalverRow;
     profile.report = &govedaFirstCalverPrint;
-    common::cattle::declareFirstCalverList<GovedaFirstCalverTables>(declaration, profile);
+    cattle::declareFirstCalverList<GovedaFirstCalverTables>(declaration, profile);
 }
 
 std::unique_ptr<report::ViewReport> govedaFirstCalverPrint(data::Session &session, bool extract)
@@ -162,7 +162,7 @@ std::unique_ptr<report::ViewReport> govedaFirstCalverPrint(data::Session &sessio
             .add(Item::text(120, 26, u"U "_s + state.setting(u"MestoGOO"_s).trimmed() + u", ______________"_s))
             .add(Item::text(200, 32, u"M.P."_s)).add(Item::text(200, 48, u"______________________"_s));
     }
-    return common::cattle::firstCalverReport<GovedaFirstCalverTables>(
+    return cattle::firstCalverReport<GovedaFirstCalverTables>(
         session, std::move(def), extract, [extract](report::ReportEngine &e, const report::Row &row) {
             const ui::AppState &s = ui::AppState::instance();
             e.setValue(u"NAZIVFIRME"_s, s.setting(u"NAZIVFIRME"_s));
@@ -185,7 +185,7 @@ std::unique_ptr<report::ViewReport> govedaFirstCalverPrint(data::Session &sessio
 
 void printGovedaFirstCalvers(data::Session &session, bool extract, const QString &filter, QWidget *parent)
 {
-    common::cattle::printFirstCalvers(govedaFirstCalverPrint(session, extract), filter, parent);
+    cattle::printFirstCalvers(govedaFirstCalverPrint(session, extract), filter, parent);
 }
 
 } // namespace goveda

@@ -47,9 +47,9 @@ GovedaNumberRequest currentNumberRequest(int office)
 
 // ---- ZahtevZaHBizPrvo, BrowseHBizGrla ----
 
-common::requests::NumberRequestListProfile govedaRequestListProfile()
+cattle::requests::NumberRequestListProfile govedaRequestListProfile()
 {
-    common::requests::NumberRequestListProfile p;
+    cattle::requests::NumberRequestListProfile p;
     p.idPicture = u"@s19"_s;
     p.datePicture = u"@D5"_s;
     p.breedPicture = u"@s19"_s;
@@ -67,11 +67,11 @@ common::requests::NumberRequestListProfile govedaRequestListProfile()
     return p;
 }
 
-class GovedaNumberRequestList : public common::requests::NumberRequestList<ZAHB, VLASNICI, MESTA, Sluzbe>
+class GovedaNumberRequestList : public cattle::requests::NumberRequestList<ZAHB, VLASNICI, MESTA, Sluzbe>
 {
 public:
     GovedaNumberRequestList(const ui::ProcedureCall &call, bool fromRegister)
-        : common::requests::NumberRequestList<ZAHB, VLASNICI, MESTA, Sluzbe>(call, fromRegister, govedaRequestListProfile()),
+        : cattle::requests::NumberRequestList<ZAHB, VLASNICI, MESTA, Sluzbe>(call, fromRegister, govedaRequestListProfile()),
           m_opened(ui::AppState::instance().today())
     {
     }
@@ -156,19 +156,19 @@ ui::ResponseCode printLetterByName(const ui::ProcedureCall &call, bool byOwner)
 common::requests::StepResult fillGovedaFromFirstCalvers(data::Session &session, const GovedaNumberRequest &request)
 {
     session.setName(goveda::names::ZahbName, u"#tmp_hbroo"_s);
-    return common::requests::fillNumberRequest(session, {.organisation = request.organisation, .from = request.from,
+    return cattle::requests::fillNumberRequest(session, {.organisation = request.organisation, .from = request.from,
                                                          .to = request.to, .animalCondition = kNotMale,
-                                                         .tag = u"#A "_s, .source = &common::cattle::numberRequestSource()});
+                                                         .tag = u"#A "_s, .source = &cattle::numberRequestSource()});
 }
 
 common::requests::StepResult fillGovedaFromRegister(data::Session &session, const GovedaNumberRequest &request)
 {
     session.setName(goveda::names::ZahbName, u"#tmp_hbroo"_s);
-    return common::requests::fillNumberRequest(
+    return cattle::requests::fillNumberRequest(
         session, {.organisation = request.organisation, .from = request.from, .to = request.to, .fromRegister = true,
                   .office = request.office, .firstCalversOnly = request.firstCalversOnly,
                   .animalCondition = kNotMale, .tag = request.firstCalversOnly ? u"#A "_s : u"#A1 "_s,
-                  .source = &common::cattle::numberRequestSource()});
+                  .source = &cattle::numberRequestSource()});
 }
 
 void registerNumberRequests(ui::ProcedureRegistry &registry)
@@ -182,7 +182,7 @@ void registerNumberRequests(ui::ProcedureRegistry &registry)
                      const QString name = QLatin1StringView(kFirstCalversOnlySwitch);
                      bool firstCalversOnly = state.keptSwitch(name);
                      const ui::ResponseCode response =
-                         common::requests::runNumberRequestDialog(call, {.firstCalversOnly = &firstCalversOnly});
+                         cattle::requests::runNumberRequestDialog(call, {.firstCalversOnly = &firstCalversOnly});
                      state.setKeptSwitch(name, firstCalversOnly);
                      return response;
                  });

@@ -18,7 +18,7 @@ void registerHerdBookProcedures(ui::ProcedureRegistry &r)
     using K = ui::ProcedureKind;
     using S = ui::SessionUse;
     r.add(u"SpisakPrvotelki"_s, K::ListWindow, S::OwnSession, [](const ui::ProcedureCall &call) {
-        return (new common::cattle::FirstCalverListWindow(call, &declareGovedaFirstCalverList, u"@d5"_s))->execute();
+        return (new cattle::FirstCalverListWindow(call, &declareGovedaFirstCalverList, u"@d5"_s))->execute();
     });
     registerNumberRequests(r);
     for (const bool extract : {false, true}) {

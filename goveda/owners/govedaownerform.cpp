@@ -24,7 +24,7 @@ UpdateVLASNICI::UpdateVLASNICI(const ui::ProcedureCall &call, bool full)
     : OwnerForm(call, full,
                 {.profile = &ownerProfile,
                  .cullIcon = ui::MessageIcon::Question,
-                 .documents = common::cattle::DocumentsUnder::WorkingFolder,
+                 .documents = cattle::DocumentsUnder::WorkingFolder,
                  .fullHoldingGap = " ",
                  .blankCodesLookedUp = false})
 {

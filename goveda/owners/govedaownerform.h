@@ -15,7 +15,7 @@
 
 namespace goveda {
 
-class UpdateVLASNICI : public common::cattle::OwnerForm<VLASNICI>
+class UpdateVLASNICI : public cattle::OwnerForm<VLASNICI>
 {
     Q_OBJECT
 public:
@@ -33,7 +33,7 @@ public:
     explicit UpdateVLASNICI_M(const ui::ProcedureCall &call) : UpdateVLASNICI(call, false) {}
 };
 
-class UpdateVLANAPOM : public common::cattle::OwnerNoteForm<VLANAPOM, VLASNICI>
+class UpdateVLANAPOM : public cattle::OwnerNoteForm<VLANAPOM, VLASNICI>
 {
     Q_OBJECT
 public:

@@ -11,7 +11,7 @@ const common::OwnerProfile &ownerProfile()
 {
     static const common::OwnerProfile profile = [] {
         using V = VLASNICI::Field;
-        common::OwnerProfile p = common::cattle::ownerProfile<VLASNICI, GRLA>(QStringLiteral("Goveda"));
+        common::OwnerProfile p = cattle::ownerProfile<VLASNICI, GRLA>(QStringLiteral("Goveda"));
         p.speciesFlags = {V::GOVEDA};
         p.inactiveColour = 0xC0C0C0;
         p.overdueColour = 0xFF0000;

@@ -113,7 +113,7 @@ int BrowseVLASNICI::startup()
         return level;
     auto *checks = new QHBoxLayout;
     checks->addWidget(makeActiveBox(u"Aktivna"_s, u"AKTIVNA"_s));
-    makeOptions(*checks, common::cattle::ReportDateAt::First, QString());
+    makeOptions(*checks, cattle::ReportDateAt::First, QString());
     m_sucklerBox = new QCheckBox(u"Dojilje"_s);
     m_sucklerBox->setObjectName(u"DOJILJE"_s);
     checks->addWidget(m_sucklerBox);
@@ -188,7 +188,7 @@ ui::ListDeclaration regionalOwnerPickerDeclaration(int office)
 
 void OwnerNotes::declare(ui::ListDeclaration &declaration)
 {
-    declaration = common::cattle::ownerNotesList<VLANAPOM>(session()->record<VLASNICI>().SH_VLASNIKA);
+    declaration = cattle::ownerNotesList<VLANAPOM>(session()->record<VLASNICI>().SH_VLASNIKA);
 }
 
 int OwnerNotes::startup()
@@ -202,7 +202,7 @@ int OwnerNotes::startup()
 // ---- inactive owners ----
 
 InactiveOwners::InactiveOwners(const ui::ProcedureCall &call)
-    : InactiveOwnersWindow(call, {.objectName = u"UKNEAKTIVNIH"_s, .text = common::cattle::InactiveCountLook::Text::Trimmed})
+    : InactiveOwnersWindow(call, {.objectName = u"UKNEAKTIVNIH"_s, .text = cattle::InactiveCountLook::Text::Trimmed})
 {
 }
 

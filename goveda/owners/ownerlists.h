@@ -33,7 +33,7 @@ ui::ListDeclaration ownerRegisterDeclaration(const common::OwnerRegisterValues &
 // the picked place; silver when inactive, red when the last control is 32 or
 // more days old or none. Every button starts its procedure by name for the
 // highlighted owner; the prints and exports get the list's query.
-class BrowseVLASNICI : public common::cattle::OwnerRegisterWindow<VLASNICI, MESTA>
+class BrowseVLASNICI : public cattle::OwnerRegisterWindow<VLASNICI, MESTA>
 {
     Q_OBJECT
 public:
@@ -52,7 +52,7 @@ private:
 };
 
 // "VLASNICI PO MESTIMA": the owners of the caller's place (MESTA buffer).
-class OwnersByPlace : public common::cattle::OwnersByPlaceWindow<VLASNICI, MESTA>
+class OwnersByPlace : public cattle::OwnersByPlaceWindow<VLASNICI, MESTA>
 {
     Q_OBJECT
 public:
@@ -74,7 +74,7 @@ protected:
 // "Pregled neaktivnih odgajivača": owners whose contract ended in the period
 // asked first, with their count under the list.
 // Its count, "UKNEAKTIVNIH", is told without the picture's blanks.
-class InactiveOwners : public common::cattle::InactiveOwnersWindow
+class InactiveOwners : public cattle::InactiveOwnersWindow
 {
     Q_OBJECT
 public:

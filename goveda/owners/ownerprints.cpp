@@ -33,7 +33,7 @@ using J = data::View::Join;
 using V = VLASNICI::Field;
 
 // The personal and holding numbers with their leading zeros.
-common::cattle::OwnerListPictures listPictures()
+cattle::OwnerListPictures listPictures()
 {
     return {u"@n013"_s, u"@n012"_s};
 }
@@ -53,7 +53,7 @@ report::ColumnReport ownerList(const QString &name, const QString &placeName)
            << Item::box(0, 16, 198, 10);
     if (!placeName.isEmpty())
         header << Item::text(130, 10, placeName).bold();
-    return common::cattle::ownerListReport(name, header, listPictures());
+    return cattle::ownerListReport(name, header, listPictures());
 }
 
 report::ColumnReport inactiveOwners()
@@ -61,7 +61,7 @@ report::ColumnReport inactiveOwners()
     QList<Item> header = organisationLines();
     header << report::titleText(60, 12, u"SPISAK NEAKTIVNIH ODGAJIVAČA"_s) << Item::text(180, 0, u"TOVNA GRLA"_s)
            << Item::box(0, 18, 198, 10);
-    report::ColumnReport r = common::cattle::inactiveOwnersPrint(header, u"@n4"_s);
+    report::ColumnReport r = cattle::inactiveOwnersPrint(header, u"@n4"_s);
     // The page number follows the word "Page".
     r.footer << Item::text(168, 2, u"Page"_s);
     return r;
@@ -133,7 +133,7 @@ report::ReportDefinition definitionOf(OwnerPrint::Kind kind, const QString &plac
     // Each owner's second line: the holding number, the e-mail, the second holding and phone, the contract's date.
     for (report::Band &b : d.bands) {
         if (b.kind == report::BandKind::Detail)
-            common::cattle::addOwnerListSecondLine(b, listPictures());
+            cattle::addOwnerListSecondLine(b, listPictures());
     }
     return d;
 }

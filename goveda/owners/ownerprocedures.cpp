@@ -74,11 +74,11 @@ void registerOwnerProcedures(ui::ProcedureRegistry &r)
     r.add(u"IspisPodatakaV"_s, K::Report, S::CallersSession,
           [](const ui::ProcedureCall &call) { return runOwnerPrint(call, OwnerPrint::Kind::OwnerData); });
 
-    common::cattle::registerLetterTemplates<PISMA>(r);
-    common::cattle::registerMarkerHelp(r,
-                                       {.name = common::cattle::MarkerHelpName::Procedure, .okTip = u"Accept operation"_s});
-    r.add(u"IspisPisma"_s, K::Report, S::CallersSession, &common::cattle::printLetterQueue);
-    r.add(u"IspisUgovora"_s, K::Report, S::CallersSession, &common::cattle::printLetterQueue);
+    cattle::registerLetterTemplates<PISMA>(r);
+    cattle::registerMarkerHelp(r,
+                                       {.name = cattle::MarkerHelpName::Procedure, .okTip = u"Accept operation"_s});
+    r.add(u"IspisPisma"_s, K::Report, S::CallersSession, &cattle::printLetterQueue);
+    r.add(u"IspisUgovora"_s, K::Report, S::CallersSession, &cattle::printLetterQueue);
 }
 
 } // namespace goveda

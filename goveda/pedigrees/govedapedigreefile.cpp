@@ -15,7 +15,7 @@ namespace goveda {
 
 namespace {
 
-struct GovedaOriginData : common::cattle::PedigreeFileRecords<GRLA, Majke, BIKOVI, VLASNICI, MESTA, Sluzbe, Rase>
+struct GovedaOriginData : cattle::PedigreeFileRecords<GRLA, Majke, BIKOVI, VLASNICI, MESTA, Sluzbe, Rase>
 {
     static constexpr bool lactationDams = false;
     static const common::extracts::ExtractProfile &profile() { return extracts::extractProfile(); }
@@ -23,19 +23,19 @@ struct GovedaOriginData : common::cattle::PedigreeFileRecords<GRLA, Majke, BIKOV
 
 } // namespace
 
-data::Result readOriginData(data::Session &session, const common::extracts::PedigreeSelection &selection,
-                            const common::extracts::PedigreeEach &each)
+data::Result readOriginData(data::Session &session, const cattle::extracts::PedigreeSelection &selection,
+                            const cattle::extracts::PedigreeEach &each)
 {
-    return common::extracts::PedigreeFileWindows<GovedaOriginData>::readPedigree(session, selection, each);
+    return cattle::extracts::PedigreeFileWindows<GovedaOriginData>::readPedigree(session, selection, each);
 }
 
 data::Result writeOriginFile(data::Session &session, const QString &path,
-                             const common::extracts::PedigreeSelection &selection,
+                             const cattle::extracts::PedigreeSelection &selection,
                              const std::function<bool(qint64 done, qint64 total)> &progress, int *lines)
 {
-    return common::extracts::writePedigreeFile(
+    return cattle::extracts::writePedigreeFile(
         path, selection,
-        [&session](const common::extracts::PedigreeSelection &chosen, const common::extracts::PedigreeEach &each) {
+        [&session](const cattle::extracts::PedigreeSelection &chosen, const cattle::extracts::PedigreeEach &each) {
             return readOriginData(session, chosen, each);
         },
         progress, lines);
@@ -43,7 +43,7 @@ data::Result writeOriginFile(data::Session &session, const QString &path,
 
 void registerOriginDataProcedures(ui::ProcedureRegistry &registry)
 {
-    common::extracts::registerPedigreeFileWindows<GovedaOriginData>(registry);
+    cattle::extracts::registerPedigreeFileWindows<GovedaOriginData>(registry);
 }
 
 } // namespace goveda

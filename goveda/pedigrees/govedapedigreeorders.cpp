@@ -42,7 +42,7 @@ namespace {
 namespace ex = common::extracts;
 
 // Goveda's tables: no closed lactations go with the animals.
-struct GovedaPedigreeOrders : common::cattle::PedigreeOrderRecords<PEDN, PEDS, GRLA, VLASNICI, Rase>
+struct GovedaPedigreeOrders : cattle::PedigreeOrderRecords<PEDN, PEDS, GRLA, VLASNICI, Rase>
 {
     static ex::PedigreeOrderLook look()
     {
@@ -51,10 +51,10 @@ struct GovedaPedigreeOrders : common::cattle::PedigreeOrderRecords<PEDN, PEDS, G
         l.valuePicture = u"@n15.2b"_s;
         l.deleteWithItems = true;
         l.cullingWindow = u"IzluciPedigre"_s;
-        l.animalPicker = common::cattle::pedigreeAnimalPicker();
+        l.animalPicker = cattle::pedigreeAnimalPicker();
         return l;
     }
-    static ui::FieldLookup breedLookup() { return common::cattle::pedigreeBreedLookup<Rase>(); }
+    static ui::FieldLookup breedLookup() { return cattle::pedigreeBreedLookup<Rase>(); }
     static const ex::PedigreeTransferTables &transferTables() { return pedigreeTransferTables(); }
     static const ex::ExtractProfile &profile() { return extracts::extractProfile(); }
 };
@@ -206,7 +206,7 @@ private:
 
 const common::extracts::PedigreeTransferTables &pedigreeTransferTables()
 {
-    static const ex::PedigreeTransferTables tables = common::cattle::pedigreeTransferTables();
+    static const ex::PedigreeTransferTables tables = cattle::pedigreeTransferTables();
     return tables;
 }
 
@@ -226,7 +226,7 @@ void registerPedigreeProcedures(ui::ProcedureRegistry &registry)
     registry.add(u"IzluciPedigre"_s, ProcedureKind::Form, SessionUse::CallersSession,
                  [](const ui::ProcedureCall &call) { return (new CullingReason(call))->execute(); });
     registry.add(u"IspisPedigreNS"_s, ProcedureKind::Report, SessionUse::CallersSession, [](const ui::ProcedureCall &call) {
-        return ex::printPedigreeRequest(call, extracts::extractProfile(), pedigreeOrderHead(call.session->record<PEDN>()), ex::PedigreeRequest::Issue, govedaSetting(u"NAZIVFIRME"_s),
+        return cattle::extracts::printPedigreeRequest(call, extracts::extractProfile(), pedigreeOrderHead(call.session->record<PEDN>()), cattle::extracts::PedigreeRequest::Issue, govedaSetting(u"NAZIVFIRME"_s),
                                         govedaSetting(u"MESTO"_s));
     });
 }

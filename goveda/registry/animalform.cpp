@@ -130,9 +130,9 @@ void UpdateGRLA::declareGeneralTab()
     entry(u"M.br."_s, F::MATBR2, u"@s10"_s);
     optionGroup(u"KLASA"_s, F::KLASA,
                 {{u"E"_s, {}}, {u"IA"_s, {}}, {u"I"_s, {}}, {u"II"_s, {}}, {u"III"_s, {}}});
-    common::cattle::addClearClassButton<GRLA>(*this)->setObjectName(u"clearclass"_s);
+    cattle::addClearClassButton<GRLA>(*this)->setObjectName(u"clearclass"_s);
     entry(u"NAPOMENA:"_s, F::NAPOMENA, u"@s50"_s);
-    common::cattle::declareCullingEntries<GRLA, RIZL>(
+    cattle::declareCullingEntries<GRLA, RIZL>(
         *this, {.dateLabel = u"Datum izlučenja"_s, .datePicture = u"@d5"_s, .reasonPicture = u"@n02"_s},
         [this] { return statusAccepted(); });
     entry(u"Pedigre"_s, F::PEDIGREFILE, u"@s64"_s);
@@ -140,7 +140,7 @@ void UpdateGRLA::declareGeneralTab()
     // The holding is looked up by owner and identifier together.
     entry(u"HID:"_s, F::HID, u"@s12"_s).onAccepted([this](ui::FormField &) {
         // The holdings' list may not be there: the identifier then stays as typed.
-        return common::cattle::acceptAnimalHolding<GRLA, HIDOVI, VLASNICI>(*this, picker(u"BrowseHIDovi"_s));
+        return cattle::acceptAnimalHolding<GRLA, HIDOVI, VLASNICI>(*this, picker(u"BrowseHIDovi"_s));
     });
     entry(u"ŠIFRA BOKSA:"_s, F::SIFRABOKSA, u"@s5"_s)
         .lookup(ui::fieldOf<BOKSOVI>(BOKSOVI::Field::SIFRABOKSA), BOKSOVI::Key::PO_SIFRI, picker(u"BrowseBoksovi"_s))
@@ -188,7 +188,7 @@ void UpdateGRLA::declareCulledTab()
 
 void UpdateGRLA::declareOtherTab()
 {
-    common::cattle::declareListMarksTab<GRLA>(*this);
+    cattle::declareListMarksTab<GRLA>(*this);
     entry(u"RAZLOG:"_s, F::NEMAPRAVO, u"@s19"_s);
 }
 
@@ -291,11 +291,11 @@ bool UpdateGRLA::idAccepted()
     if (formRequest() != ui::RequestCode::Insert || g.IDG.trimmed().isEmpty() || sameCode(g.IDG, m_filledFor))
         return true;
     data::Session &s = *session();
-    if (!common::cattle::readCalvingOfCalf<Promene>(s, g.IDG))
+    if (!cattle::readCalvingOfCalf<Promene>(s, g.IDG))
         return true;
     m_filledFor = g.IDG;
     const Promene &calving = s.record<Promene>();
-    common::cattle::takeCalvingsCalf(g, calving);
+    cattle::takeCalvingsCalf(g, calving);
     Majke &dam = s.record<Majke>();
     dam = Majke();
     dam.IDG = calving.IDG;

@@ -11,7 +11,7 @@
 
 namespace goveda {
 
-class UpdateGRLA : public common::cattle::AnimalRegisterForm
+class UpdateGRLA : public cattle::AnimalRegisterForm
 {
     Q_OBJECT
 public:

@@ -115,7 +115,7 @@ int sireBreedMark(const QString &sireBreed, const QString &breed)
 
 QList<ui::QueryField> animalQueryFields()
 {
-    return common::cattle::animalQueryFields({
+    return cattle::animalQueryFields({
         {"GRL:IDM", {{"TETOVIR Majke", "GRL:TM", "@s13"}}},
         {"GRL:REGBR", {{"REG. BR. 2", "GRL:REGISTAR2", "@s14"}}},
         {"GRL:DEOGME", {{"BOKS", "GRL:SIFRABOKSA", "@s5"}, {"VRSTA", "GRL:VRSTA", "@s9"}, {"POL", "GRL:POL", "@s1"}}},
@@ -124,7 +124,7 @@ QList<ui::QueryField> animalQueryFields()
 
 QList<ui::QueryField> penQueryFields()
 {
-    QList<ui::QueryField> out = common::cattle::animalQueryFields({
+    QList<ui::QueryField> out = cattle::animalQueryFields({
         {"GRL:IDM", {{"TETOVIR Majke", "GRL:TM", "@s12"}}},
         {"GRL:DATIM_IZLUCENJA", {{"CS4", "GRL:CS4", "@N04B"}}},
         {"GRL:NOS", {{"REG. BR. 2", "GRL:REGISTAR2", "@s14"}}},
@@ -173,7 +173,7 @@ ui::ListDeclaration animalListDeclaration()
     {
         ui::ListColumn &in = d.column(u"In."_s, F::TELE, u"@s1"_s);
         in.icon = [](const QVariant &v) {
-            return v.toInt() != 0 ? common::cattle::styleIcon(QStyle::SP_DialogCancelButton) : QIcon();
+            return v.toInt() != 0 ? cattle::styleIcon(QStyle::SP_DialogCancelButton) : QIcon();
         };
         in.value = [](const ui::RecordListView &, const data::ViewRow &) { return QVariant(); };
         in.tip = u"SRODSTVO"_s;
@@ -184,16 +184,16 @@ ui::ListDeclaration animalListDeclaration()
             return sireBreedMark(animalCell(list, row, AnimalView::Sire, BIKOVI::Field::RASA).toString(),
                                  animalCell(list, row, AnimalView::Animal, F::RASA).toString());
         };
-        breed.icon = &common::cattle::sireBreedIcon;
+        breed.icon = &cattle::sireBreedIcon;
         breed.tip = u"RAZLICITA RASA"_s;
     }
     d.column(u"TM"_s, F::TM, u"@s13"_s);
     d.column(u"IDM"_s, F::IDM, u"@s12"_s);
-    common::cattle::addGeneShareColumns<GRLA>(d, "@n6.2B");
+    cattle::addGeneShareColumns<GRLA>(d, "@n6.2B");
     for (ui::ListColumn &c : d.columns)
         c.editable = false;
 
-    common::cattle::addAnimalOrders<GRLA>(d, ui::LocatorKind::Contains);
+    cattle::addAnimalOrders<GRLA>(d, ui::LocatorKind::Contains);
 
     d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
         const int rgb = animalRowRgb(animalRowColour(
@@ -210,7 +210,7 @@ ui::ListDeclaration animalListDeclaration()
 }
 
 BrowseGrla::BrowseGrla(const ui::ProcedureCall &call)
-    : common::cattle::AnimalListWindow(call, {.legend = {{"Izlučena grla", 0xC0C0C0},
+    : cattle::AnimalListWindow(call, {.legend = {{"Izlučena grla", 0xC0C0C0},
                                                          {"Junice", 0x0000FF},
                                                          {"Bik- priplod", 0x008000},
                                                          {"Bikovi", 0xFF0000}}})
@@ -263,7 +263,7 @@ void BrowseGrla::declare(ui::ListDeclaration &d)
     declareTotals(d);
 }
 
-common::cattle::AnimalPanelRow BrowseGrla::panelRow(const ui::ListRow *row) const
+cattle::AnimalPanelRow BrowseGrla::panelRow(const ui::ListRow *row) const
 {
     return animalPanelRow<GRLA, MESTA>(row, AnimalView::Place);
 }

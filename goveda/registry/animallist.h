@@ -44,7 +44,7 @@ QList<ui::QueryField> penQueryFields();
 // colours and query (the pen's animals start from it too).
 ui::ListDeclaration animalListDeclaration();
 
-class BrowseGrla : public common::cattle::AnimalListWindow
+class BrowseGrla : public cattle::AnimalListWindow
 {
     Q_OBJECT
 public:
@@ -52,7 +52,7 @@ public:
 
 protected:
     void declare(ui::ListDeclaration &declaration) override;
-    common::cattle::AnimalPanelRow panelRow(const ui::ListRow *row) const override;
+    cattle::AnimalPanelRow panelRow(const ui::ListRow *row) const override;
 };
 
 } // namespace goveda

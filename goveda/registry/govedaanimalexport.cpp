@@ -114,7 +114,7 @@ data::Result AnimalExport::write(data::Session &session, const QString &path, co
 }
 
 ExportFileDialog::ExportFileDialog(QWidget *parent)
-    : common::cattle::ExportFileDialog(
+    : cattle::ExportFileDialog(
           {.defaultName = AnimalExport::defaultFileName(ui::AppState::instance().setting(u"NAZIVFIRME"_s)),
            .pickerTitle = u"Select A File"_s},
           parent)
@@ -126,7 +126,7 @@ ExportFileDialog::ExportFileDialog(QWidget *parent)
 ui::ResponseCode runAnimalExport(ui::WindowController &caller, const data::Condition &filter)
 {
     QString path;
-    return common::cattle::runAnimalExportFile<ExportFileDialog, AnimalExport>(
+    return cattle::runAnimalExportFile<ExportFileDialog, AnimalExport>(
         caller, filter, {.doneBeforeName = nullptr, .failedText = nullptr}, path);
 }
 

@@ -38,7 +38,7 @@ public:
 
 // "Odredi naziv datoteke za eksport u excel".
 // The name offered is AnimalExport's of the organisation; the picker is "Select A File".
-class ExportFileDialog : public common::cattle::ExportFileDialog
+class ExportFileDialog : public cattle::ExportFileDialog
 {
     Q_OBJECT
 public:

@@ -43,7 +43,7 @@ common::AnimalProfile cattle()
     s.retagDate = REMARK::Field::DATUM;
     s.centralBreeds = &RASE_GOVEDA::def();
     // What follows a new identifier is the cattle family's, as in Krave.
-    s.renamedColumns = common::cattle::renamedColumns(dictionary());
+    s.renamedColumns = cattle::renamedColumns(dictionary());
     return s;
 }
 

@@ -85,7 +85,7 @@ report::ColumnReport declaration(RegistryPrint::Kind kind, const BOKSOVI &pen, q
 {
     switch (kind) {
     case RegistryPrint::Kind::Animals: return animalRegister();
-    case RegistryPrint::Kind::Pens: return common::cattle::penListPrint<BOKSOVI>();
+    case RegistryPrint::Kind::Pens: return cattle::penListPrint<BOKSOVI>();
     case RegistryPrint::Kind::PenAnimals: break;
     }
     return penAnimals(pen, today);

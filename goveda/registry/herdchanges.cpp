@@ -24,7 +24,7 @@ namespace {
 
 common::TakeOverDeclaration cattleHandedOver()
 {
-    return common::cattle::takeOverDeclaration(dictionary(), animalProfile());
+    return cattle::takeOverDeclaration(dictionary(), animalProfile());
 }
 
 } // namespace
@@ -37,14 +37,14 @@ const common::TakeOverDeclaration &cattleTakeOver()
 
 const common::HoldingTables &holdingTables()
 {
-    static const common::HoldingTables tables = common::cattle::holdingTables<VLASNICI, HIDOVI>();
+    static const common::HoldingTables tables = cattle::holdingTables<VLASNICI, HIDOVI>();
     return tables;
 }
 
 common::KinshipMarks markCalvingKinship(data::Session &session)
 {
     // Recomputed: a mark that a corrected calving no longer supports goes.
-    return common::markKinship(session, animalProfile(), common::cattle::kinshipDeclaration<Promene, GRLA>(true));
+    return common::markKinship(session, animalProfile(), cattle::kinshipDeclaration<Promene, GRLA>(true));
 }
 
 data::Result writeMajorityBreeds(data::Session &session, int *rows)
@@ -79,7 +79,7 @@ const common::OwnerProfile &herdMoveProfile()
 
 common::PedigreeOrderHead pedigreeOrderHead(const PEDN &order)
 {
-    return common::extracts::pedigreeOrderHeadOf(order);
+    return cattle::extracts::pedigreeOrderHeadOf(order);
 }
 
 } // namespace goveda

@@ -41,17 +41,17 @@ namespace goveda {
 
 ui::ListDeclaration retaggedListDeclaration()
 {
-    return common::cattle::retaggedAnimalsList<REMARK>("@s14");
+    return cattle::retaggedAnimalsList<REMARK>("@s14");
 }
 
 ui::ListDeclaration ownerHoldingsListDeclaration()
 {
-    return common::cattle::ownerHoldingsList<HIDOVI>(ui::LocatorKind::Incremental);
+    return cattle::ownerHoldingsList<HIDOVI>(ui::LocatorKind::Incremental);
 }
 
 ui::ListDeclaration holdingsListDeclaration()
 {
-    return common::cattle::holdingsList<HIDOVI, VLASNICI, MESTA>(
+    return cattle::holdingsList<HIDOVI, VLASNICI, MESTA>(
         {.farmNumberHeader = "BPG",
          .addressHeader = "ADRESA",
          .placePicture = "@s25",

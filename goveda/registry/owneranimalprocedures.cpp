@@ -114,14 +114,14 @@ ui::ResponseCode printOrigins(const ui::ProcedureCall &call)
     common::OriginListPrint print(u"IspisGrlaRodoslov"_s, rows,
                                   {state.setting(u"NAZIVFIRME"_s), state.setting(u"ADRESA"_s), state.setting(u"MESTO"_s),
                                    owner.IME, owner.ADRESA, call.session->record<MESTA>().NAZIV},
-                                  {.cells = common::cattle::originCells()});
+                                  {.cells = cattle::originCells()});
     return reportui::runReport(print.controller(), print.request(), call.caller);
 }
 
 // "IZBOR TABELE 1" with an "OK" that tells "Accept operation".
 ui::ResponseCode chooseTable1(const ui::ProcedureCall &call)
 {
-    return common::cattle::chooseTable1(call, [](QDialog &dialog, QVBoxLayout *layout) {
+    return cattle::chooseTable1(call, [](QDialog &dialog, QVBoxLayout *layout) {
         auto *buttons = new QDialogButtonBox;
         QPushButton *ok = buttons->addButton(u"OK"_s, QDialogButtonBox::AcceptRole);
         ok->setObjectName(u"ok"_s);
@@ -148,7 +148,7 @@ void registerOwnerAnimalProcedures(ui::ProcedureRegistry &r)
     r.add(u"IspisGrla_Vlasnik"_s, K::Report, S::CallersSession, &printOwnerAnimals);
     r.add(u"NapomenaZaGrlo"_s, K::ListWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
         return ui::ListWindow::run(
-            call, common::cattle::animalNotesList<RNAP>(call.session->record<GRLA>().IDG.trimmed(), u"@s14"_s));
+            call, cattle::animalNotesList<RNAP>(call.session->record<GRLA>().IDG.trimmed(), u"@s14"_s));
     });
     r.add(ui::FormWindow::procedure<UpdateRNAP>(u"UpdateRNAP"_s));
     r.add(u"BrowsePIzvest"_s, K::ListWindow, S::OwnSession,

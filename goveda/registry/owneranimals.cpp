@@ -179,7 +179,7 @@ void OwnerAnimals::declareRegister(ui::ListDeclaration &d)
         return damNumber(ownerCell(list, row, OwnerAnimalDam, F::HB).toString(),
                          ownerCell(list, row, OwnerAnimalDam, F::RB).toString());
     };
-    common::cattle::addGeneShareColumns<GRLA>(d, "@n6.2B");
+    cattle::addGeneShareColumns<GRLA>(d, "@n6.2B");
 
     // The owner's animals by the four-digit identifier, located on any part of it.
     ui::ListSortOrder &byCs4 = d.order(u"&1) ID4"_s, GRLA::Key::Po_vlasniku_cs4, ui::LocatorKind::Contains);
@@ -199,15 +199,15 @@ void OwnerAnimals::declareRegister(ui::ListDeclaration &d)
     };
 
     // Counted by the database over the filtered rows each time the list refills.
-    const common::cattle::OwnerAnimalsLook look{
+    const cattle::OwnerAnimalsLook look{
         .heiferWhere = "GRL:JUNICA = 1",
         .birthDatePicture = "@D5",
         .ownQueryFields = {{.after = "UPPER(GRL:IDM2)",
                             .fields = {{.title = "BOKS", .field = "UPPER(GRL:sifraBoksa)", .picture = "@s5"},
                                        {.title = "VRSTA", .field = "UPPER(GRL:VRSTA)", .picture = "@s9"}}}},
     };
-    common::cattle::declareOwnerAnimalTotals(d, look);
-    common::cattle::declareOwnerAnimalQuery(d, look);
+    cattle::declareOwnerAnimalTotals(d, look);
+    cattle::declareOwnerAnimalQuery(d, look);
 
     d.action(registerButton("calvings", "PROIZVODNJA &TELADI", "TelenjaPoPolu", true, false, 1));
     d.action(registerButton("inseminations", "&OSEMENJEVANJE", "BrowseOsemen", true, false, 4));
@@ -319,7 +319,7 @@ report::ColumnReport ownerAnimalsColumns(const VLASNICI &owner, const MESTA &pla
 {
     using report::Item;
     ui::AppState &state = ui::AppState::instance();
-    return common::cattle::ownerAnimalsReport<GRLA>(
+    return cattle::ownerAnimalsReport<GRLA>(
         30,
         {Item::text(0, 0, state.setting(u"NAZIVFIRME"_s)), Item::text(0, 4, state.setting(u"ADRESA"_s)),
          Item::text(0, 8, state.setting(u"MESTO"_s)), report::titleText(120, 4, u"EVIDENCIJA GRLA"_s),
@@ -357,9 +357,9 @@ OwnerAnimalsPrint::OwnerAnimalsPrint(data::Session &session, const QString &orde
     : d(std::make_unique<Private>(session, ownerAnimalsColumns(session.record<VLASNICI>(), session.record<MESTA>())))
 {
     // The dam's second identifier trimmed.
-    common::cattle::prepareOwnerAnimalsPrint<GRLA, BIKOVI>(
+    cattle::prepareOwnerAnimalsPrint<GRLA, BIKOVI>(
         d->print, d->columns, session.record<VLASNICI>().SH_VLASNIKA, order, today,
-        {.secondDam = common::cattle::SecondDamId::Trimmed, .serviceDays = &common::cattle::serviceDaysToDate});
+        {.secondDam = cattle::SecondDamId::Trimmed, .serviceDays = &cattle::serviceDaysToDate});
     d->print.request().pendingFilter = query;
 }
 

@@ -82,11 +82,11 @@ private:
     std::unique_ptr<Private> d;
 };
 
-class UpdateRNAP : public common::cattle::AnimalNoteForm<RNAP, GRLA>
+class UpdateRNAP : public cattle::AnimalNoteForm<RNAP, GRLA>
 {
     Q_OBJECT
 public:
-    explicit UpdateRNAP(const ui::ProcedureCall &call) : AnimalNoteForm(call, common::cattle::AnimalNoteEntry::Memo) {}
+    explicit UpdateRNAP(const ui::ProcedureCall &call) : AnimalNoteForm(call, cattle::AnimalNoteEntry::Memo) {}
 };
 
 ui::ListDeclaration textSetsDeclaration();

@@ -69,7 +69,7 @@ QList<report::Row> ownerOriginRows(data::Session &session, const QString &query,
         a.damSireName = st.value(13).toString();
         a.damDam = st.value(14).toString();
         a.damSecondDam = st.value(15).toString();
-        rows.append(common::originRow(a, common::cattle::originCells()));
+        rows.append(common::originRow(a, cattle::originCells()));
     }
     return rows;
 }

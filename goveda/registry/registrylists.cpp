@@ -118,7 +118,7 @@ ui::ListDeclaration ownersAnimalPickerDeclaration(const QString &owner)
 
 ui::ListDeclaration penListDeclaration(bool choose)
 {
-    ui::ListDeclaration d = common::cattle::penList<BOKSOVI>(
+    ui::ListDeclaration d = cattle::penList<BOKSOVI>(
         choose, {.nameHeader = "NAZIV", .locator = ui::LocatorKind::Step, .animalsText = "PREGLED BOKSA"});
     readOnlyColumns(d);
     return d;
@@ -266,7 +266,7 @@ int PenAnimalsWindow::startup()
     head->addStretch(1);
     topArea()->addLayout(head);
     auto *below = new QHBoxLayout;
-    common::cattle::addCurrentParity(*this, below, GRLA::Field::RBR);
+    cattle::addCurrentParity(*this, below, GRLA::Field::RBR);
     const struct { const char *text; QColor colour; } legend[] = {
         {"Junice", QColor(0, 0, 255)}, {"Bik- priplod", QColor(0, 128, 128)}, {"Bikovi", QColor(255, 0, 0)}};
     for (const auto &l : legend) {

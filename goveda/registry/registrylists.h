@@ -37,8 +37,8 @@ class PenAnimalsWindow : public ui::ListWindow
     Q_OBJECT
 public:
     explicit PenAnimalsWindow(const ui::ProcedureCall &call);
-    QCheckBox *totalBox() const { return common::cattle::totalBoxOf(*this); }
-    QList<qint64> shownTotals() const { return common::cattle::shownTotalsOf(*this); }
+    QCheckBox *totalBox() const { return cattle::totalBoxOf(*this); }
+    QList<qint64> shownTotals() const { return cattle::shownTotalsOf(*this); }
 
 protected:
     void declare(ui::ListDeclaration &declaration) override;
@@ -67,6 +67,6 @@ protected:
 };
 
 // VidiSliku: the photo named in the animal's picture file, with its owner.
-using AnimalPhotoWindow = common::cattle::AnimalPhotoWindowOf<GRLA, VLASNICI>;
+using AnimalPhotoWindow = cattle::AnimalPhotoWindowOf<GRLA, VLASNICI>;
 
 } // namespace goveda

@@ -56,7 +56,7 @@ std::unique_ptr<report::ViewReport> requestForm(data::Session &s, const data::Ta
 {
     const ui::AppState &state = ui::AppState::instance();
     const ZAHTEVHB head = s.record<ZAHTEVHB>();
-    const Sluzbe office = common::cattle::requestOffice<ZAHTEVHB, Sluzbe>(s);
+    const Sluzbe office = cattle::requestOffice<ZAHTEVHB, Sluzbe>(s);
     const QString firm = core::clipped(state.setting(u"NAZIVFIRME"_s));
     report::ReportDefinition def(name);
     def.page.orientation = QPageLayout::Landscape;
@@ -133,7 +133,7 @@ std::unique_ptr<report::ViewReport> govedaRequestReport(data::Session &s, Reques
                          : kind == RequestPrint::Request  ? u"IspisZahtevaHB"_s
                          : kind == RequestPrint::AllLines ? u"IspisZahtevaHBS"_s
                                                           : u"IspisZahtevaHBV"_s;
-    return common::cattle::requestPrint<HBBROJ, ZAHTEVHBS, ZAHTEVHB, ZAHTEVHBV, VLASNICI, MESTA>(
+    return cattle::requestPrint<HBBROJ, ZAHTEVHBS, ZAHTEVHB, ZAHTEVHBV, VLASNICI, MESTA>(
         s, kind,
         {.word = u"GOVEDA"_s, .address = "ADRESA", .place = "MESTO", .headerHeight = 31, .titleY = 25, .titleTop = 12,
          .numberTop = 18, .datePicture = u"@d5"_s},

@@ -10,7 +10,7 @@ namespace goveda {
 // ones (the four linear scores) come from GRLA's same-named columns.
 common::requests::RequestProfile govedaRequestProfile(const data::Dialect &d)
 {
-    return common::cattle::requestProfile(d, ZAHTEVHBS::def(), GRLA::def());
+    return cattle::requestProfile(d, ZAHTEVHBS::def(), GRLA::def());
 }
 
 } // namespace goveda

@@ -19,7 +19,7 @@ namespace {
 
 // Goveda's tables and hooks for the request windows of common/requests.
 struct GovedaRequestTables
-    : common::cattle::RequestRecords<ZAHTEVHB, ZAHTEVHBV, ZAHTEVHBS, HBBROJ, VLASNICI, MESTA, Rase, Sluzbe>
+    : cattle::RequestRecords<ZAHTEVHB, ZAHTEVHBV, ZAHTEVHBS, HBBROJ, VLASNICI, MESTA, Rase, Sluzbe>
 {
     static common::requests::RequestProfile profile(const data::Dialect &dialect)
     {
@@ -27,7 +27,7 @@ struct GovedaRequestTables
     }
     static common::requests::RequestWindowFields windowFields()
     {
-        common::requests::RequestWindowFields w = common::cattle::requestWindowFields(QString::fromLatin1(breedPicture));
+        common::requests::RequestWindowFields w = cattle::requestWindowFields(QString::fromLatin1(breedPicture));
         w.lineNotFilled = QStringLiteral("Ponovite unos, grska pri preuzimanju! ");
         return w;
     }

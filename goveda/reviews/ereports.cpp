@@ -32,12 +32,12 @@ QString dayText(qint32 day)
 // The culled list's print with the culling date after the way of culling,
 // just before its reason: the last calving, its number and the way move left
 // into its place.
-common::herdcounts::CulledPrintLayout culledPrintLayout()
+cattle::herdcounts::CulledPrintLayout culledPrintLayout()
 {
-    common::herdcounts::CulledPrintLayout p = common::cattle::culledPrintLayout();
+    cattle::herdcounts::CulledPrintLayout p = cattle::culledPrintLayout();
     const QHash<QString, double> titleAt = {{QStringLiteral("Датум посл. Т"), 62}, {QStringLiteral("Т по реду"), 76},
                                             {QStringLiteral("Начин излучења"), 83}, {QStringLiteral("Датум излучења"), 107}};
-    for (common::herdcounts::CulledPrintTitle &t : p.titles)
+    for (cattle::herdcounts::CulledPrintTitle &t : p.titles)
         if (titleAt.contains(t.text))
             t.x = titleAt.value(t.text);
     const QHash<QString, double> fieldAt = {{QStringLiteral("DATUMT"), 63}, {QStringLiteral("TEL"), 76},
@@ -50,15 +50,15 @@ common::herdcounts::CulledPrintLayout culledPrintLayout()
 
 } // namespace
 
-common::ereports::CulledSelection culledSelection()
+cattle::ereports::CulledSelection culledSelection()
 {
     return {.workTableName = QString::fromLatin1(kCulledWorkTable), .calvingCondition = QString::fromLatin1(kCalvingRow),
-            .reasonRequired = false, .tables = common::cattle::herdReportProfile()};
+            .reasonRequired = false, .tables = cattle::herdReportProfile()};
 }
 
-common::herdcounts::CulledListProfile culledListProfile()
+cattle::herdcounts::CulledListProfile culledListProfile()
 {
-    common::herdcounts::CulledListProfile p = common::cattle::culledListProfile();
+    cattle::herdcounts::CulledListProfile p = cattle::culledListProfile();
     p.selection = culledSelection();
     p.yearSetting = QStringLiteral("GODINA");
     p.organisationIdSetting = QStringLiteral("MATICNIBROJ");
@@ -70,30 +70,30 @@ common::herdcounts::CulledListProfile culledListProfile()
 
 CentralReport registerReport()
 {
-    return common::ereports::calvingRegisterReport(EIRKRAVE::def(), QString::fromLatin1(kCalvingRow),
-                                                   common::cattle::herdReportProfile());
+    return cattle::ereports::calvingRegisterReport(EIRKRAVE::def(), QString::fromLatin1(kCalvingRow),
+                                                   cattle::herdReportProfile());
 }
 
 CentralReport culledReport()
 {
-    return common::ereports::culledReport(EIIZLUCEN::def(), common::cattle::herdReportProfile());
+    return cattle::ereports::culledReport(EIIZLUCEN::def(), cattle::herdReportProfile());
 }
 
 data::Result fillCulledWorkTable(data::Session &session, const Period &period, int *rows)
 {
-    return common::ereports::fillCulledWorkTable(session, culledSelection(), period, rows);
+    return cattle::ereports::fillCulledWorkTable(session, culledSelection(), period, rows);
 }
 
 ReportWindowDeclaration registerWindow()
 {
-    ReportWindowDeclaration w = common::cattle::calvingRegisterWindow(registerReport());
+    ReportWindowDeclaration w = cattle::calvingRegisterWindow(registerReport());
     w.sentDateFormat = QStringLiteral("dd-MM-yyyy");
     w.organisationIdSetting = QStringLiteral("MATICNIBROJ");
     w.periodCaption = [](const Period &p) {
         return dayText(p.from) + QStringLiteral(" - ") + dayText(p.to);
     };
     w.list = [](ui::ListDeclaration &d) {
-        common::cattle::declareCalvingRegisterList<EIRKRAVE>(d, {.office = QStringLiteral("@s10"),
+        cattle::declareCalvingRegisterList<EIRKRAVE>(d, {.office = QStringLiteral("@s10"),
                                                                  .book = QStringLiteral("@s3"),
                                                                  .number = QStringLiteral("@n5b"),
                                                                  .day = QStringLiteral("@d6."),
@@ -112,11 +112,11 @@ ReportWindowDeclaration registerWindow()
 // the holdings that contain it.
 ReportWindowDeclaration culledWindow()
 {
-    common::ereports::CulledWindowLook look;
+    cattle::ereports::CulledWindowLook look;
     look.queryFamily = QStringLiteral("BrowseGrla");
     look.ownerLocator = true;
     look.organisationIdSetting = QStringLiteral("MATICNIBROJ");
-    return common::ereports::culledWindow(EIIZLUCEN::def(), culledSelection(), look);
+    return cattle::ereports::culledWindow(EIIZLUCEN::def(), culledSelection(), look);
 }
 
 } // namespace goveda::ereports

@@ -18,10 +18,10 @@ common::ereports::CentralReport registerReport();   // TOV_EIRKRAVE from the num
 common::ereports::CentralReport culledReport();     // TOV_EIIZLUCEN from the work table
 
 // How the culled animals are selected into the work table.
-common::ereports::CulledSelection culledSelection();
+cattle::ereports::CulledSelection culledSelection();
 
 // The culled animals' list `SpisakIzlucenih` over that selection.
-common::herdcounts::CulledListProfile culledListProfile();
+cattle::herdcounts::CulledListProfile culledListProfile();
 
 // Fills the work table with the animals culled in the period whose owner and
 // place exist; a reason code without a row in the list leaves the reason empty.

@@ -20,9 +20,9 @@ using namespace Qt::StringLiterals;
 
 namespace goveda {
 
-common::herdcounts::HerdCountProfile herdCountProfile()
+cattle::herdcounts::HerdCountProfile herdCountProfile()
 {
-    common::herdcounts::HerdCountProfile p = common::cattle::herdCountProfile();
+    cattle::herdcounts::HerdCountProfile p = cattle::herdCountProfile();
     p.officeTable = QStringLiteral("#zzztmp_godobr1");
     p.turnoverTable = QStringLiteral("#zzztmp_godobr2");
     p.holdingTable = QStringLiteral("#tmp_godobr1");
@@ -37,16 +37,16 @@ common::herdcounts::HerdCountProfile herdCountProfile()
     return p;
 }
 
-common::herdcounts::CountNames countNames()
+cattle::herdcounts::CountNames countNames()
 {
-    common::herdcounts::CountNames n = common::cattle::countNames();
+    cattle::herdcounts::CountNames n = cattle::countNames();
     n.look = {.breedWidth = 25, .blankZeros = true, .openHeifersFirst = true, .officeOnTheRight = true};
     return n;
 }
 
-common::herdcounts::HealthTables healthTables()
+cattle::herdcounts::HealthTables healthTables()
 {
-    common::herdcounts::HealthTables t = common::cattle::healthTables();
+    cattle::herdcounts::HealthTables t = cattle::healthTables();
     t.herdBookUnderIdentifier = true;
     return t;
 }
@@ -56,7 +56,7 @@ namespace {
 // The cattle layout's tables with Goveda's matings.
 common::reviews::ReviewTables cattleTables()
 {
-    common::reviews::ReviewTables t = common::cattle::reviewTables();
+    common::reviews::ReviewTables t = cattle::reviewTables();
     t.fertility.cowsAfterTheirSum = true;
     t.matings = {.table = u"PRIPUST"_s, .animal = u"ID_KRAVE"_s, .bullId = u"IDG"_s, .from = u"ODDANA"_s,
                  .to = u"DODANA"_s, .checkDay = u"DATUMK"_s, .finding = u"NALAZ"_s, .expectedAfter = 290};
@@ -71,9 +71,9 @@ const common::reviews::ReviewTables &reviewTables()
     return tables;
 }
 
-common::reviews::QuarterlyListProfile quarterlyListProfile()
+cattle::reviews::QuarterlyListProfile quarterlyListProfile()
 {
-    common::reviews::QuarterlyListProfile p;
+    cattle::reviews::QuarterlyListProfile p;
     p.tables = reviewTables();
     p.dayEnding = QStringLiteral("CL");
     p.organisationIdSetting = QStringLiteral("MATICNIBROJ");
@@ -93,29 +93,29 @@ void registerReviewProcedures(ui::ProcedureRegistry &registry)
     registry.add(QStringLiteral("EIRegistri"), ProcedureKind::ListWindow, SessionUse::OwnSession,
                  [](const ui::ProcedureCall &call) { return common::ereports::runReportWindow(call, ereports::registerWindow()); });
     // An empty working year is the current one.
-    const common::reviews::WorkingYear year{.setting = QStringLiteral("GODINA"), .currentWhenEmpty = true};
+    const cattle::reviews::WorkingYear year{.setting = QStringLiteral("GODINA"), .currentWhenEmpty = true};
     // The culled animals' window sets the shared period to the working year's
     // production year (1 October before it to 30 September) as it opens.
     registry.add(QStringLiteral("EIIzlucena"), ProcedureKind::ListWindow, SessionUse::OwnSession,
                  [year](const ui::ProcedureCall &call) {
-                     common::reviews::presetFertilityYear(year);
+                     cattle::reviews::presetFertilityYear(year);
                      return common::ereports::runReportWindow(call, ereports::culledWindow());
                  });
     reviews::registerInseminationChecks(registry);
     // The breed is its name: the form takes all of it.
     common::reviews::registerOpeningNumbers(registry, reviewTables(), QStringLiteral("GODINA"), QStringLiteral("@s20"));
-    common::reviews::registerFertilityReview(registry, year, reviewTables());
-    common::reviews::registerReproductionReview(registry, year, reviewTables());
-    common::herdcounts::registerHoldingCount(registry, {.profile = herdCountProfile(),
+    cattle::reviews::registerFertilityReview(registry, year, reviewTables());
+    cattle::reviews::registerReproductionReview(registry, year, reviewTables());
+    cattle::herdcounts::registerHoldingCount(registry, {.profile = herdCountProfile(),
                                                         .names = countNames(),
                                                         .dayDialog = QStringLiteral("IzaberiDan"),
                                                         .yearSetting = QStringLiteral("GODINA")});
-    common::herdcounts::registerOfficeCount(registry, {.profile = herdCountProfile(),
+    cattle::herdcounts::registerOfficeCount(registry, {.profile = herdCountProfile(),
                                                        .names = countNames(),
                                                        .yearSetting = QStringLiteral("GODINA")});
-    common::herdcounts::registerHealthReview(registry, healthTables());
-    common::reviews::registerQuarterlyLists(registry, quarterlyListProfile());
-    common::herdcounts::registerCulledList(registry, ereports::culledListProfile());
+    cattle::herdcounts::registerHealthReview(registry, healthTables());
+    cattle::reviews::registerQuarterlyLists(registry, quarterlyListProfile());
+    cattle::herdcounts::registerCulledList(registry, ereports::culledListProfile());
 }
 
 } // namespace goveda

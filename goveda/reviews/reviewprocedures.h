@@ -12,18 +12,18 @@ namespace ui { class ProcedureRegistry; }
 namespace goveda {
 
 // Goveda's herd counts: their work tables and the calves they count.
-common::herdcounts::HerdCountProfile herdCountProfile();
+cattle::herdcounts::HerdCountProfile herdCountProfile();
 // The cattle layout's names with Goveda's prints: the whole breed, zeros
 // blank, per holding the heifers not yet inseminated first, per office the
 // office at the right of the heading.
-common::herdcounts::CountNames countNames();
+cattle::herdcounts::CountNames countNames();
 // The cattle layout's health review with the herd-book number printed under
 // the identifier.
-common::herdcounts::HealthTables healthTables();
+cattle::herdcounts::HealthTables healthTables();
 
 // Goveda's quarterly lists: day numbers end in "CL", the natural matings are
 // listed too, and the rows are numbered before the print and the send.
-common::reviews::QuarterlyListProfile quarterlyListProfile();
+cattle::reviews::QuarterlyListProfile quarterlyListProfile();
 // Goveda's tables to the reproduction reviews and the quarterly lists: the
 // animals, calvings, inseminations, matings, owners, places, regional
 // services, opening numbers, bulls and breeds, by their labels and field names.

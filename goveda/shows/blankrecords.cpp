@@ -82,9 +82,9 @@ report::ReportDefinition blankDefinition(const BlankRecordMember &member, const 
     if (member.ofOwner && !kind.isEmpty())
         header.add(Item::text(member.mark.isEmpty() ? 253 : 252, member.mark.isEmpty() ? 2 : 10, kind).points(8));
     const double top = 30;
-    common::cattle::addCommissionHeadingFrame(header, x, top);
+    cattle::addCommissionHeadingFrame(header, x, top);
     auto heading = [&](double at, const QStringList &lines) {
-        common::cattle::addCommissionHeading(header, at, top, lines, 6);
+        cattle::addCommissionHeading(header, at, top, lines, 6);
     };
     heading(x[0], {u"Red."_s, u"broj"_s});
     heading(x[1], {u"Ime i tetovir"_s, u"HB                     Rasa"_s, u"ID broj"_s});

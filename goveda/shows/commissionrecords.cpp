@@ -104,8 +104,8 @@ report::ReportDefinition commissionDefinition(const QString &name, Layout layout
     header.add(Item::text(10, 24, layout == Layout::Autochthonous ? u"грла аутохтоне расе:"_s : QString()))
         .add(Item::field(50, 24, u"RASA"_s, u"@s25"_s));
     const double top = 30;
-    common::cattle::addCommissionHeadingFrame(header, x, top);
-    auto heading = [&](double at, const QStringList &lines) { common::cattle::addCommissionHeading(header, at, top, lines); };
+    cattle::addCommissionHeadingFrame(header, x, top);
+    auto heading = [&](double at, const QStringList &lines) { cattle::addCommissionHeading(header, at, top, lines); };
     heading(x[0], {u"Ред."_s, u"број"_s});
     heading(x[1], {u"Име и тетовир"_s, u"Број из ГМЕ / Део из ГМЕ"_s, u"ИД број"_s});
     heading(x[2], {u"Датум рођења"_s, u"Број регистра"_s, u"телади"_s});
@@ -188,7 +188,7 @@ report::ReportDefinition commissionDefinition(const QString &name, Layout layout
                                             : Item::field(left, 41, signers[i], u"@s30"_s).points(7));
         }
     } else {
-        common::cattle::addCommissionSignatures(def.addBand(Band::groupFooter(u"group"_s, 50)), u"SLU:NAZIV1"_s, u"@s50"_s);
+        cattle::addCommissionSignatures(def.addBand(Band::groupFooter(u"group"_s, 50)), u"SLU:NAZIV1"_s, u"@s50"_s);
     }
 
     Band &page = def.addBand(Band::pageFooter(6));
@@ -229,7 +229,7 @@ void rowValues(report::ReportEngine &e, const report::Row &row, Layout layout)
 QVariantMap centralRow(const report::Row &row, Layout layout, const report::ReportEngine &e)
 {
     const bool holding = layout != Layout::Suckler;
-    QVariantMap out = common::cattle::commissionCentralRow(row, e, holding, setting(settings::kOrganisationName));
+    QVariantMap out = cattle::commissionCentralRow(row, e, holding, setting(settings::kOrganisationName));
     if (!holding)
         for (const QString &f : {u"HID"_s, u"HIDADRESA"_s, u"HIDMESTO"_s})
             out.insert(f, QVariant(QString()));
@@ -242,7 +242,7 @@ QVariantMap centralRow(const report::Row &row, Layout layout, const report::Repo
 }
 
 // Goveda's commission records: per herd kind.
-struct GovedaCommissionLists : common::cattle::CommissionRecords<SMOTRAS, GRLA, VLASNICI, MESTA, Sluzbe, Rase>
+struct GovedaCommissionLists : cattle::CommissionRecords<SMOTRAS, GRLA, VLASNICI, MESTA, Sluzbe, Rase>
 {
     static constexpr const char *yearSetting = "GODINA";
     static QString defaultBreed() { return u"ANG"_s; }
@@ -269,7 +269,7 @@ struct GovedaCommissionLists : common::cattle::CommissionRecords<SMOTRAS, GRLA, 
     static void lineColumns(ui::ListOf<SMOTRAS> &d, const sh::CommissionVariant &variant,
                             const sh::CommissionSelection &sel)
     {
-        common::cattle::commissionLines<GovedaCommissionLists>(d, variant, sel);
+        cattle::commissionLines<GovedaCommissionLists>(d, variant, sel);
     }
     static ui::ResponseCode print(data::Session &session, const sh::CommissionVariant &variant,
                                   const sh::CommissionSelection &sel, const QString &query, QWidget *caller)

@@ -13,7 +13,7 @@ namespace goveda {
 // goes with an empty text.
 common::ereports::CentralReport commissionEReport()
 {
-    return common::cattle::commissionEReport({.table = &EIKZKRAVE::def(),
+    return cattle::commissionEReport({.table = &EIKZKRAVE::def(),
                                               .animalSex = QStringLiteral("g.POL"),
                                               .keyTextsNeverNull = true,
                                               .trueBreedCut = true,
@@ -23,7 +23,7 @@ common::ereports::CentralReport commissionEReport()
 common::ereports::ReportWindowDeclaration commissionEReportWindow()
 {
     common::ereports::ReportWindowDeclaration w;
-    w.period = common::ereports::eiperiodiPeriod(QStringLiteral("KZ"));
+    w.period = cattle::ereports::eiperiodiPeriod(QStringLiteral("KZ"));
     w.title = QStringLiteral("e-Izvestaji (Komisijski zapisnici)");
     w.caption = QStringLiteral("e-izvestaji (Komisijski zapisnici)");
     w.question = QStringLiteral("Slanje svih komisijskih zapisnika u GOO?");

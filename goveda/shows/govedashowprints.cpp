@@ -55,8 +55,8 @@ report::ReportDefinition workingDefinition()
         .add(Item::text(110, 11, u"КОМИСИЈСКИ ЗАПИСНИК"_s).points(12).bold())
         .add(Item::field(125, 17, u"SS:DATUMSMOTRE"_s, u"@d6.b"_s));
     const double top = 30;
-    common::cattle::addCommissionHeadingFrame(header, x, top);
-    auto heading = [&](double at, const QStringList &lines) { common::cattle::addCommissionHeading(header, at, top, lines); };
+    cattle::addCommissionHeadingFrame(header, x, top);
+    auto heading = [&](double at, const QStringList &lines) { cattle::addCommissionHeading(header, at, top, lines); };
     heading(x[0], {u"Ред."_s, u"број"_s});
     heading(x[1], {u"Име и тетовир"_s, u"ХБ"_s, u"ИД број"_s});
     heading(x[2], {u"Датум рођења"_s, u"Број регистра"_s, u"телади"_s});
@@ -107,7 +107,7 @@ report::ReportDefinition workingDefinition()
         .add(Item::field(x[9] + 1, l1, u"VLA:IME"_s, u"@s25"_s))
         .add(Item::field(x[9] + 1, l2, u"MES:NAZIV"_s, u"@s25"_s));
 
-    common::cattle::addCommissionSignatures(def.addBand(Band::reportFooter(50)), u"SLUNAZIV"_s, u"@s50"_s);
+    cattle::addCommissionSignatures(def.addBand(Band::reportFooter(50)), u"SLUNAZIV"_s, u"@s50"_s);
     Band &page = def.addBand(Band::pageFooter(6));
     page.add(Item::text(250, 1, u"Strana"_s)).add(Item::pageNumber(262, 1));
     return def;
@@ -123,7 +123,7 @@ YearsAndMonths ageAtVisit(qint32 birth, qint32 visit)
 
 std::unique_ptr<report::ViewReport> workingRecord(data::Session &session, const QString &order, const QString &query)
 {
-    return common::cattle::showWorkingRecord<GovedaShows>(
+    return cattle::showWorkingRecord<GovedaShows>(
         session, workingDefinition(),
         {settingText(settings::kOrganisationName), settingText("ADRESA"), settingText("MESTO")}, order, query,
         [](report::ReportEngine &e, const report::Row &row) {
@@ -141,7 +141,7 @@ std::unique_ptr<report::ViewReport> workingRecord(data::Session &session, const 
 
 ui::ResponseCode printWorkingRecord(data::Session &session, const QString &query, QWidget *parent)
 {
-    return common::cattle::printShowWorkingRecord(
+    return cattle::printShowWorkingRecord(
         [&](const QString &order) { return workingRecord(session, order, query); }, parent);
 }
 

@@ -17,7 +17,7 @@ using common::shows::column;
 
 common::shows::ShowProfile showProfile()
 {
-    common::shows::ShowProfile p = common::cattle::showProfile();
+    common::shows::ShowProfile p = cattle::showProfile();
     p.lines.kind = column(SMOTRAS::F::VRSTA);
     p.animals.kind = column(GRLA::F::VRSTA);
     p.animals.sex = column(GRLA::F::POL);

@@ -22,7 +22,7 @@
 
 namespace goveda {
 
-struct GovedaShows : common::cattle::ShowRecords<SMOTRAO, SMOTRAN, SMOTRAS, VLASNICI, MESTA, Sluzbe, GRLA>
+struct GovedaShows : cattle::ShowRecords<SMOTRAO, SMOTRAN, SMOTRAS, VLASNICI, MESTA, Sluzbe, GRLA>
 {
     static constexpr bool showDateColumn = true;
     static constexpr bool guardedDeleteAll = true;

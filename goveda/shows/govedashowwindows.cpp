@@ -121,7 +121,7 @@ qint32 lastDayBefore(data::Session &s, const QString &sql, const QString &idg, q
     return day;
 }
 
-class UpdateZapisnik : public common::cattle::CommissionLineForm<SMOTRAS, GRLA, HIDOVI>
+class UpdateZapisnik : public cattle::CommissionLineForm<SMOTRAS, GRLA, HIDOVI>
 {
 public:
     using CommissionLineForm::CommissionLineForm;
@@ -252,7 +252,7 @@ private:
         readHolding();
         SMOTRAS &line = record<SMOTRAS>();
         const GRLA &g = s.record<GRLA>();
-        common::cattle::fillLineFromAnimal<Majke, BIKOVI>(s, line, g, s.record<MESTA>(), s.record<SMOTRAN>().DATUM,
+        cattle::fillLineFromAnimal<Majke, BIKOVI>(s, line, g, s.record<MESTA>(), s.record<SMOTRAN>().DATUM,
                                                           m_holdingAddress, m_holdingPlace);
         line.VRSTA = g.VRSTA;
         line.RASA = g.RASA;
@@ -318,7 +318,7 @@ void GovedaShows::lineColumns(ui::ListOf<SMOTRAS> &d, ui::ViewTable<GRLA> animal
     d.column(u"KNJIGA"_s, SF::KNJIGA, u"@s3"_s).group = reg;
     d.column(u"GOD."_s, SF::GODREG, u"@n04B"_s).group = reg;
     d.column(u"BROJ"_s, SF::REGBR, u"@n05B"_s).group = reg;
-    common::cattle::addLineScoreColumns(d, owner);
+    cattle::addLineScoreColumns(d, owner);
 }
 
 sh::StepResult numberShow(data::Session &session, const sh::ShowKey &show, int office, const std::function<void()> &review)
@@ -376,7 +376,7 @@ void registerShowProcedures(ui::ProcedureRegistry &r)
     sh::registerShowWindows<GovedaShows>(r);
     r.add(u"ObradaZapisnika"_s, K::ListWindow, S::CallersSession, &ui::ListWindow::run<sh::CommissionRecordList<GovedaShows>>);
     r.add(u"UpdateZapisnik"_s, K::Form, S::CallersSession, [](const ui::ProcedureCall &call) {
-        if (!common::cattle::commissionLineMayOpen<SMOTRAO, SMOTRAN>(call))
+        if (!cattle::commissionLineMayOpen<SMOTRAO, SMOTRAN>(call))
             return ui::ResponseCode::Cancelled;
         return (new UpdateZapisnik(call))->execute();
     });

@@ -10,19 +10,19 @@ namespace goveda {
 
 namespace br = common::breeding;
 
-br::BreedingReviews breedingReviews()
+cattle::breeding::BreedingReviews breedingReviews()
 {
-    br::BreedingReviews p;
-    p.due = common::cattle::dueTables();
-    p.servicePeriods = common::cattle::servicePeriodTables();
-    p.texts = common::cattle::breedingTexts();
+    cattle::breeding::BreedingReviews p;
+    p.due = cattle::dueTables();
+    p.servicePeriods = cattle::servicePeriodTables();
+    p.texts = cattle::breedingTexts();
     p.windows = dueWindows();
     p.dryOff = false;
     p.bullWidth = 20;
     p.guardDays = 1500;
     p.officeAddress = false;
     p.pregnantServedHeading = QStringLiteral("Osemen.\npo\nredu");
-    QStringList query = br::servicePeriodQueryFields(p.texts.identifier);
+    QStringList query = cattle::breeding::servicePeriodQueryFields(p.texts.identifier);
     query.removeAll(QStringLiteral("SIFRA ASISTENTA"));
     p.pregnantQuery = query;
     p.openQuery = query;
@@ -31,7 +31,7 @@ br::BreedingReviews breedingReviews()
 
 void registerBreedingReviews(ui::ProcedureRegistry &registry)
 {
-    br::registerBreedingReviews(registry, breedingReviews());
+    cattle::breeding::registerBreedingReviews(registry, breedingReviews());
 }
 
 br::DueWindows dueWindows()
@@ -47,27 +47,27 @@ br::DueWindows dueWindows()
 
 QStringList dueOrders()
 {
-    return br::dueOrders();
+    return cattle::breeding::dueOrders();
 }
 
 std::unique_ptr<report::ViewReport> dueCalvingPrint(data::Session &s, const QString &order)
 {
-    return br::duePrint(s, breedingReviews(), br::DueRule::CalvingInPeriod, order);
+    return cattle::breeding::duePrint(s, breedingReviews(), br::DueRule::CalvingInPeriod, order);
 }
 
 ui::ListDeclaration dueCalvingList(const std::function<int()> &order)
 {
-    return br::dueListDeclaration(goveda::dictionary(), breedingReviews(), true, order);
+    return cattle::breeding::dueListDeclaration(goveda::dictionary(), breedingReviews(), true, order);
 }
 
 br::StatementsOutcome fillServicePeriods(data::Session &s, br::Pregnancy which, qint32 from, qint32 to)
 {
-    return br::fillServicePeriods(s, breedingReviews(), which, from, to);
+    return cattle::breeding::fillServicePeriods(s, breedingReviews(), which, from, to);
 }
 
 std::unique_ptr<report::ViewReport> servicePeriodPrint(data::Session &s, br::Pregnancy which)
 {
-    return br::servicePeriodPrint(s, breedingReviews(), which);
+    return cattle::breeding::servicePeriodPrint(s, breedingReviews(), which);
 }
 
 } // namespace goveda

@@ -12,7 +12,7 @@ namespace ui { class ProcedureRegistry; }
 
 namespace goveda {
 
-common::breeding::BreedingReviews breedingReviews();
+cattle::breeding::BreedingReviews breedingReviews();
 
 void registerBreedingReviews(ui::ProcedureRegistry &registry);
 

@@ -38,9 +38,9 @@ ui::ListDeclaration youngStockBooks(const ui::ListAction &review)
 
 } // namespace
 
-common::YoungStockProcedures youngStockProgram()
+cattle::YoungStockProcedures youngStockProgram()
 {
-    common::YoungStockProcedures p = common::cattle::youngStockProcedures();
+    cattle::YoungStockProcedures p = cattle::youngStockProcedures();
     common::AnimalFromBirthRules rules;
     rules.status = QStringLiteral("Ž");
     rules.culledStatus = QStringLiteral("I");
@@ -54,7 +54,7 @@ common::YoungStockProcedures youngStockProgram()
 
 void registerYoungStockProcedures(ui::ProcedureRegistry &registry)
 {
-    common::registerYoungStockProcedures(registry, youngStockProgram());
+    cattle::registerYoungStockProcedures(registry, youngStockProgram());
     registerTattooList(registry);
     registerBreedingReviews(registry);
 }

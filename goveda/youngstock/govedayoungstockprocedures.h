@@ -1,9 +1,9 @@
 #pragma once
 // Goveda's young stock over common/youngstock.
 
-namespace common {
+namespace cattle {
 struct YoungStockProcedures;
-} // namespace common
+}
 namespace ui { class ProcedureRegistry; }
 
 namespace goveda {
@@ -12,7 +12,7 @@ namespace goveda {
 // list, and the transfer marks the calf's row transferred in the same
 // transaction, so the calf leaves the owner's list at once; the sire is cut
 // to the register's 15 characters.
-common::YoungStockProcedures youngStockProgram();
+cattle::YoungStockProcedures youngStockProgram();
 
 // BrowsePodmladG, BrowsePodmladV, BrowseProizvodnja, UpdatePodmladG,
 // UpdatePodmladV, UpdatePodmladK, IzborKnjigePod, IspisPodmlatkaV,

@@ -103,7 +103,6 @@ const OldField kZlaFields[] = {
 
 QList<const OldFileLayout *> oldFileLayouts()
 {
-    namespace cattle = common::cattle;
     using cattle::makeOldFileLayout;
     static const std::vector<OldField> animals = cattle::oldFieldsWith(cattle::oldAnimalFields(), {
         {"IMEOCENJIVACA", OldType::CString, 31},
@@ -141,7 +140,7 @@ QList<const OldFileLayout *> oldFileLayouts()
 
 const OldFileLayout *oldFileLayout(const QString &file)
 {
-    return common::cattle::oldFileLayout(oldFileLayouts(), file);
+    return cattle::oldFileLayout(oldFileLayouts(), file);
 }
 
 } // namespace krave

@@ -26,7 +26,7 @@ const common::breeders::BreedersXmlProfile &breedersXmlProfile()
     static const common::breeders::BreedersXmlProfile profile = [] {
         // The register keeps no sex: the males' class is written 0.
         common::breeders::BreedersXmlProfile p =
-            common::cattle::breedersXmlProfile<QSpisak, GRLA, VLASNICI, MESTA, Sluzbe, Rase, Osemen, Promene>(QString());
+            cattle::breedersXmlProfile<QSpisak, GRLA, VLASNICI, MESTA, Sluzbe, Rase, Osemen, Promene>(QString());
         p.written = {{u"hf"_s, 151}, {u"sim"_s, 227}, {u"bs"_s, 145}};
         return p;
     }();
@@ -42,7 +42,7 @@ namespace Internal {
 
 void registerBreedersExport(ui::ProcedureRegistry &registry)
 {
-    common::cattle::registerBreedersXmlExport(registry, &breedersXmlProfile, &breedersXmlPath);
+    cattle::registerBreedersXmlExport(registry, &breedersXmlProfile, &breedersXmlPath);
 }
 
 } // namespace Internal

@@ -317,7 +317,7 @@ ui::ResponseCode exportOdgajivaca(const ui::ProcedureCall &call)
 
 void registerBreedersPrints(ui::ProcedureRegistry &registry)
 {
-    common::cattle::registerBreedersPrints<BreedersPrint>(
+    cattle::registerBreedersPrints<BreedersPrint>(
         registry, &breedersPrint,
         {{.name = u"IspisOdgajivaca"_s, .kind = BreedersPrint::List},
          {.name = u"SpisakOdgNovi"_s, .kind = BreedersPrint::Lines},

@@ -40,7 +40,7 @@ namespace krave {
 const common::breeders::BreedersProfile &breedersProfile()
 {
     static const common::breeders::BreedersProfile profile = [] {
-        common::breeders::BreedersProfile p = common::cattle::breedersTables<QSpisak, GRLA, VLASNICI>();
+        common::breeders::BreedersProfile p = cattle::breedersTables<QSpisak, GRLA, VLASNICI>();
         using Q = QSpisak::F;
         using common::breeders::column;
         p.zeroColumns = {column(Q::PODMLADAK), column(Q::UKDANA)};
@@ -79,7 +79,7 @@ protected:
     {
         using Q = QSpisak::F;
         data::Session *s = session();
-        const ui::ViewTable<QSpisak> work = common::cattle::declareBreedersListHead<BreedersView>(d).work;
+        const ui::ViewTable<QSpisak> work = cattle::declareBreedersListHead<BreedersView>(d).work;
         d.column(work, u"sa HB"_s, Q::KSAHB, u"@n5"_s).group = u"KRAVE"_s;
         d.column(work, u"bez HB"_s, Q::KBEZHB, u"@n5"_s).group = u"KRAVE"_s;
         d.column(work, u"sa HB"_s, Q::JSAHB, u"@n5"_s).group = u"JUNICE"_s;
@@ -89,7 +89,7 @@ protected:
         d.column(work, u"SIM"_s, Q::SIMKRAVA, u"@n5"_s).group = u"KRAVE PO RASI"_s;
         d.column(work, u"B S"_s, Q::BSKRAVA, u"@n5"_s).group = u"KRAVE PO RASI"_s;
         d.column(work, u"PROSEK (Lit.)"_s, Q::MPROSEK, u"@n7"_s);
-        common::cattle::declareBreedersListRows(d, totalFields, [] { return breedersReviewParameters().minimumAnimals; });
+        cattle::declareBreedersListRows(d, totalFields, [] { return breedersReviewParameters().minimumAnimals; });
         d.total(u"PROSEK"_s, ui::ListTotal::Average, u"QSP:MPROSEK"_s).places = 4;
         QList<ui::QueryField> items = common::breeders::breedersQueryItems();
         for (const char *breed : {"HF", "SIM", "BS"}) {
@@ -99,7 +99,7 @@ protected:
         }
         d.query(u"SpisakOdgajivaca"_s, items);
         // Buttons in the window's order; the pop-up menu has its own.
-        common::cattle::addBreedersButtons(d, {{.name = "list", .text = "SPISAK ODG.", .procedure = "SpisakOdgNovi", .query = true, .menu = 5},
+        cattle::addBreedersButtons(d, {{.name = "list", .text = "SPISAK ODG.", .procedure = "SpisakOdgNovi", .query = true, .menu = 5},
                                                {.name = "animals", .text = "VIDI GRLA", .procedure = "VidiGrlaVlasnika", .menu = 1},
                                                {.name = "youngstock", .text = "VIDI PODMLADAK", .procedure = "VidiJunicePodmladak", .menu = 3},
                                                {.name = "export", .text = "EKSPORT -> .TXT", .procedure = "ExportOdgajivaca", .query = true, .menu = 2},
@@ -118,7 +118,7 @@ protected:
 
     QString totalsText() override
     {
-        QStringList parts = common::cattle::breedersTotals(*list(), totalFields);
+        QStringList parts = cattle::breedersTotals(*list(), totalFields);
         parts << core::Picture::cached(u"@n6"_s).format(averageYield(list()->total(u"PROSEK"_s))).trimmed();
         return parts.join(u"   "_s);
     }

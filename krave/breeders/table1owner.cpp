@@ -141,7 +141,7 @@ ui::ResponseCode ispisTabele1(const ui::ProcedureCall &call)
 // "&OK" accepts and "&Cancel" rejects the dialog.
 void okAndCancel(QDialog &dialog, QVBoxLayout *layout)
 {
-    const auto [ok, cancel] = common::cattle::addOkCancelRow(*layout);
+    const auto [ok, cancel] = cattle::addOkCancelRow(*layout);
     QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
     QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
 }
@@ -195,7 +195,7 @@ ui::ResponseCode ispisTabele1PV(const ui::ProcedureCall &call)
 
 ui::ResponseCode izborTabele1(const ui::ProcedureCall &call)
 {
-    return common::cattle::chooseTable1(call, &okAndCancel);
+    return cattle::chooseTable1(call, &okAndCancel);
 }
 
 } // namespace

@@ -10,23 +10,23 @@ namespace br = common::breeding;
 // The cattle layout's due tables with Krave's last closed lactation.
 br::DueTables dueTables()
 {
-    br::DueTables t = common::cattle::dueTables();
+    br::DueTables t = cattle::dueTables();
     t.animals.lastClosedLactation = QStringLiteral("ZADNJALAKT");
     return t;
 }
 
 br::ServicePeriodTables servicePeriodTables()
 {
-    return common::cattle::servicePeriodTables();
+    return cattle::servicePeriodTables();
 }
 
-br::BreedingReviews reviews()
+cattle::breeding::BreedingReviews reviews()
 {
-    br::BreedingReviews p;
+    cattle::breeding::BreedingReviews p;
     p.due = dueTables();
     p.servicePeriods = servicePeriodTables();
-    p.texts = common::cattle::breedingTexts();
-    p.openQuery = br::servicePeriodQueryFields(p.texts.identifier);
+    p.texts = cattle::breedingTexts();
+    p.openQuery = cattle::breeding::servicePeriodQueryFields(p.texts.identifier);
     p.windows = dueWindows();
     p.pregnantServedHeading = QStringLiteral("Osemen.\npo\nredu");
     p.pregnantQuery = {QStringLiteral("DANA SP"), QStringLiteral("DATUM T"), QStringLiteral("DATUM O"),
@@ -44,22 +44,22 @@ br::DueWindows dueWindows()
 
 QStringList dueOrders()
 {
-    return br::dueOrders();
+    return cattle::breeding::dueOrders();
 }
 
 std::unique_ptr<report::ViewReport> duePrint(data::Session &s, br::DueRule rule, const QString &order)
 {
-    return br::duePrint(s, reviews(), rule, order);
+    return cattle::breeding::duePrint(s, reviews(), rule, order);
 }
 
 ui::ListDeclaration dueListDeclaration(bool calving, const std::function<int()> &order)
 {
-    return br::dueListDeclaration(krave::dictionary(), reviews(), calving, order);
+    return cattle::breeding::dueListDeclaration(krave::dictionary(), reviews(), calving, order);
 }
 
 std::unique_ptr<report::ViewReport> servicePeriodPrint(data::Session &s, br::Pregnancy which)
 {
-    return br::servicePeriodPrint(s, reviews(), which);
+    return cattle::breeding::servicePeriodPrint(s, reviews(), which);
 }
 
 } // namespace krave::breeding

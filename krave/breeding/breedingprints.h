@@ -13,7 +13,7 @@ namespace krave::breeding {
 // Krave's reviews: 280 days of gestation on the lists and the prints, the
 // lactation test of the cows due to dry off, the bull cut to 15 characters,
 // the assistant among the service periods' query fields.
-common::breeding::BreedingReviews reviews();
+cattle::breeding::BreedingReviews reviews();
 
 // Krave's tables as the due lists name them: the inseminations Osemen, GRLA
 // keyed on IDG with its lactation test, VLASNICI, MESTA.

@@ -17,7 +17,7 @@ namespace krave {
 
 void registerBreedingProcedures(ui::ProcedureRegistry &r)
 {
-    common::breeding::registerBreedingReviews(r, breeding::reviews());
+    cattle::breeding::registerBreedingReviews(r, breeding::reviews());
     // The shared service-period dialog; the chosen office stays in the session's Sluzbe buffer,
     // where the lists and prints read its name: none when no office was chosen.
     common::registerServicePeriodDialog(r, QStringLiteral("HF"), [](const ui::ProcedureCall &call) {

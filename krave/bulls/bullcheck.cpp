@@ -27,16 +27,16 @@ namespace krave {
 
 void buildSessionBullCheck(data::Session &session, QWidget *parent)
 {
-    const common::CheckScope scope = ui::MessageBox::ask(u"Provera bikova samo za aktivna grla?"_s, u"PROVERA BIKOVA"_s,
+    const cattle::CheckScope scope = ui::MessageBox::ask(u"Provera bikova samo za aktivna grla?"_s, u"PROVERA BIKOVA"_s,
                                                          u"Da|Ne"_s, 1, parent)
-                                         ? common::CheckScope::Live
-                                         : common::CheckScope::All;
-    const common::BullTables &tables = cowBulls();
-    common::cattle::buildSessionBullCheck(session, tables, scope, int(tables.gathered.size()) + 4, parent);
+                                         ? cattle::CheckScope::Live
+                                         : cattle::CheckScope::All;
+    const cattle::BullTables &tables = cowBulls();
+    cattle::buildSessionBullCheck(session, tables, scope, int(tables.gathered.size()) + 4, parent);
 }
 
 BullCheckWindow::BullCheckWindow(const ui::ProcedureCall &call)
-    : common::cattle::BullCheckWindow(call, {.tables = &cowBulls, .organisationSetting = u"MaticniBrojOOO"_s})
+    : cattle::BullCheckWindow(call, {.tables = &cowBulls, .organisationSetting = u"MaticniBrojOOO"_s})
 {
 }
 
@@ -56,7 +56,7 @@ void BullCheckWindow::declare(ui::ListDeclaration &d)
 
 int BullCheckWindow::startup()
 {
-    if (const int level = common::cattle::BullCheckWindow::startup(); level != 0)
+    if (const int level = cattle::BullCheckWindow::startup(); level != 0)
         return level;
     // The filter follows the tab: read the rows again under the new one.
     connect(tabs(), &QTabBar::currentChanged, this, [this] {
@@ -73,7 +73,7 @@ void BullCheckWindow::keepAllBulls(bool all)
     m_rows[tab] = all ? Rows::All : Rows::Differing;
 }
 
-common::cattle::CheckedNumber BullCheckWindow::checkedRow() const
+cattle::CheckedNumber BullCheckWindow::checkedRow() const
 {
     const XXB &row = bullCheckRow(*session());
     return {row.UNETO.trimmed(), row.TREBA.trimmed(), row.KLJUC};

@@ -13,7 +13,7 @@ namespace krave {
 
 // The first tab lists the numbers without a linked bull, the second those
 // that differ; "SVI BIKOVI" shows all the rows of the current tab.
-class BullCheckWindow : public common::cattle::BullCheckWindow
+class BullCheckWindow : public cattle::BullCheckWindow
 {
 public:
     explicit BullCheckWindow(const ui::ProcedureCall &call);
@@ -25,7 +25,7 @@ public:
 protected:
     void declare(ui::ListDeclaration &d) override;
     int startup() override;
-    common::cattle::CheckedNumber checkedRow() const override;
+    cattle::CheckedNumber checkedRow() const override;
     void keepAllBulls(bool all) override;
 
 private:

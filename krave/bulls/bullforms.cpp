@@ -73,7 +73,7 @@ void UpdateBIKOVI::declare()
                              u"Form BIKOVI"_s, ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, window());
         return false;
     });
-    m_pick = common::cattle::centralBullPickButton();
+    m_pick = cattle::centralBullPickButton();
     connect(m_pick, &QPushButton::clicked, this, &UpdateBIKOVI::pickCentral);
     addControl(m_pick);
     addControl(note(u"UNOSENJEM KLJUCA ZA BIKA SVI OSTALI PODACI BICE PREUZETI IZ BAZE GOO"_s));
@@ -148,9 +148,9 @@ bool UpdateBIKOVI::takeOver(bool keepGenes, qint32 key, const QString &herdBook)
     BIKOVI &b = record();
     if (keepGenes || b.HB.trimmed().isEmpty())
         b.HB = herdBook;
-    const data::Result taken = common::takeOverCentral(GBIKOVI::def(), &g, BIKOVI::def(), &b,
-                                                       keepGenes ? common::GenePair::Keep : common::GenePair::FromCentral);
-    b.RASA = common::storedBreed(b.RASA);
+    const data::Result taken = cattle::takeOverCentral(GBIKOVI::def(), &g, BIKOVI::def(), &b,
+                                                       keepGenes ? cattle::GenePair::Keep : cattle::GenePair::FromCentral);
+    b.RASA = cattle::storedBreed(b.RASA);
     refresh();
     if (!taken) {
         // A central value the bull's field cannot hold: that field keeps its value, and the user is told.
@@ -187,7 +187,7 @@ bool UpdateBIKOVI::validate()
         ui::MessageBox::show(u"Biku nije unet kljuc. Povezite bika sa kljucem u GOO!"_s, u"Form BIKOVI"_s,
                              ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, window());
     }
-    b.RASA = common::storedBreed(b.RASA);
+    b.RASA = cattle::storedBreed(b.RASA);
     return true;
 }
 
@@ -206,7 +206,7 @@ bool UpdateBIKOVI::save()
         if (!FormOf::save())
             return data::Error(data::BackEndError, QString());   // the form told why
         saved = true;
-        return common::replaceBullNumber(s, cowBulls(), m_openedHb, newHb, common::NumberMatch::Whole);
+        return cattle::replaceBullNumber(s, cowBulls(), m_openedHb, newHb, cattle::NumberMatch::Whole);
     });
     if (!r) {
         if (saved)
@@ -221,7 +221,7 @@ bool UpdateBIKOVI::save()
 
 // ---- UpdateGBIKOVI: the prompts of its ancestors ----
 
-common::cattle::CentralBullPrompts centralBullPrompts()
+cattle::CentralBullPrompts centralBullPrompts()
 {
     return {
         .datePicture = u"@d6b"_s,

@@ -42,10 +42,10 @@ private:
     bool m_inOk = false;
 };
 
-using UpdateXXB = common::cattle::BullCheckForm<XXB, BIKOVI, GBIKOVI, &bullCheckTable>;
+using UpdateXXB = cattle::BullCheckForm<XXB, BIKOVI, GBIKOVI, &bullCheckTable>;
 
 // The central bull, shown only, with the program's prompts of its ancestors.
-common::cattle::CentralBullPrompts centralBullPrompts();
-using UpdateGBIKOVI = common::cattle::CentralBullFormOf<GBIKOVI, &centralBullPrompts>;
+cattle::CentralBullPrompts centralBullPrompts();
+using UpdateGBIKOVI = cattle::CentralBullFormOf<GBIKOVI, &centralBullPrompts>;
 
 } // namespace krave

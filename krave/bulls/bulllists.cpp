@@ -52,7 +52,7 @@ ui::ListDeclaration bullListDeclaration(const data::TableDef &table)
         return d;
 
     // A bull without a central key is grey.
-    d.rowColours = &common::cattle::unlinkedBullGrey<BIKOVI>;
+    d.rowColours = &cattle::unlinkedBullGrey<BIKOVI>;
     d.form = u"UpdateBIKOVI"_s;
     // The print of bulls is not defined: its name answers so.
     d.action({.name = u"print"_s, .text = u"&ISPIS"_s, .procedure = u"IspisBikova"_s});
@@ -113,7 +113,7 @@ ui::ListDeclaration bullUseDeclaration(BullUse use)
         d.filter = u"GRL:OTAC = BIKHB"_s;
         // Culled animals are grey.
         d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
-            return common::cattle::greyRow(list.view().value(row, 0, F::STATUS).toString().trimmed().toUpper() == u"I"_s);
+            return cattle::greyRow(list.view().value(row, 0, F::STATUS).toString().trimmed().toUpper() == u"I"_s);
         };
         break;
     }
@@ -126,7 +126,7 @@ ui::ListDeclaration bullUseDeclaration(BullUse use)
 
 ui::ListDeclaration centralBullDeclaration()
 {
-    return common::cattle::centralBullList<GBIKOVI>(
+    return cattle::centralBullList<GBIKOVI>(
         {.namePicture = u"@s30"_s, .keyPicture = u"@n-14"_s, .noViewWhileViewing = true});
 }
 

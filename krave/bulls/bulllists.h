@@ -42,6 +42,6 @@ private:
 // The central bull list as a picker: what it leaves for its caller is the
 // session's GBIKOVI buffer, emptied when it opens and again when it ends
 // without a choice (a blank HB and a key of 0: nothing was picked).
-using CentralBullPicker = common::cattle::CentralBullPickerOf<GBIKOVI, &centralBullDeclaration>;
+using CentralBullPicker = cattle::CentralBullPickerOf<GBIKOVI, &centralBullDeclaration>;
 
 } // namespace krave

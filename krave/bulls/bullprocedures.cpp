@@ -44,9 +44,9 @@ void pairBulls(data::Session &session, QWidget *parent)
 {
     ui::AppState &state = ui::AppState::instance();
     const QString organisation = state.setting(u"MaticniBrojOOO"_s);
-    const common::BullTables &tables = cowBulls();
+    const cattle::BullTables &tables = cowBulls();
     data::Result read;
-    const QList<common::PairingRow> rows = common::pairingRows(session, tables, organisation, &read);
+    const QList<cattle::PairingRow> rows = cattle::pairingRows(session, tables, organisation, &read);
     if (!read)
         ui::MessageBox::show(QString::number(read.code()) + u"#U "_s + read.text(), u"UPARI BIKOVE"_s,
                              ui::MessageIcon::Error, u"&OK"_s, 1, false, parent);
@@ -57,19 +57,19 @@ void pairBulls(data::Session &session, QWidget *parent)
     ui::runProcess(process, [&](ui::ProcessRun &run) -> data::Result {
         run.setRange(rows.size());
         qint64 left = rows.size();
-        for (const common::PairingRow &row : rows) {
+        for (const cattle::PairingRow &row : rows) {
             --left;
             run.setText(QString::number(left) + u"  "_s + row.herdBook + u"  "_s + QString::number(replaced));
             run.step();
             run.keepGoing();
             if (row.herdBook.isEmpty())
                 continue;
-            switch (common::pairBull(session, tables, row.herdBook, row.key)) {
-            case common::PairingOutcome::Replaced: ++replaced; break;
-            case common::PairingOutcome::MissingCentral:
+            switch (cattle::pairBull(session, tables, row.herdBook, row.key)) {
+            case cattle::PairingOutcome::Replaced: ++replaced; break;
+            case cattle::PairingOutcome::MissingCentral:
                 missing << u"Bik "_s + QString::number(row.key) + u" nepostoji u bazi GOO!"_s;
                 break;
-            case common::PairingOutcome::Failed: break;   // rolled back, not counted, not told
+            case cattle::PairingOutcome::Failed: break;   // rolled back, not counted, not told
             }
         }
         return {};
@@ -77,7 +77,7 @@ void pairBulls(data::Session &session, QWidget *parent)
     for (const QString &m : missing)
         ui::MessageBox::show(m, u"UPARI BIKOVE"_s, ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, parent);
     const QDateTime now = state.clock().now();
-    (void)common::recordTask(session, tables, organisation, 1, core::dayNumber(now.date()), core::clockValue(now.time()),
+    (void)cattle::recordTask(session, tables, organisation, 1, core::dayNumber(now.date()), core::clockValue(now.time()),
                              state.loginName(), state.workstationName());
     ui::MessageBox::show(u"Ukupno je upareno "_s + core::Picture::cached(u"@n5"_s).format(qint64(replaced)) + u" bikova."_s,
                          u"UPARI BIKOVE"_s, ui::MessageIcon::Information, u"&OK"_s, 1, false, parent);
@@ -93,7 +93,7 @@ void removeUnused(data::Session &session, QWidget *parent)
                                                             ui::ProcessWindow::Look::ProcessingRecords);
     ui::runProcess(process, [&](ui::ProcessRun &run) {
         run.setRange(6);
-        return common::removeUnusedBulls(
+        return cattle::removeUnusedBulls(
             session, cowBulls(),
             [&](const QString &tag, const data::Result &r) {
                 failures << QString::number(r.code()) + tag + r.text();
@@ -135,7 +135,7 @@ void registerBullProcedures(ui::ProcedureRegistry &r)
 {
     using K = ui::ProcedureKind;
     using S = ui::SessionUse;
-    common::cattle::registerBullWindows<BIKOVI, ABIKOVI, UpdateBIKOVI, BullCheckWindow, UpdateXXB, CentralBullPicker,
+    cattle::registerBullWindows<BIKOVI, ABIKOVI, UpdateBIKOVI, BullCheckWindow, UpdateXXB, CentralBullPicker,
                                         UpdateGBIKOVI>(r, &bullListDeclaration);
     r.add(u"IspisXXBik"_s, K::Report, S::CallersSession,
           [](const ui::ProcedureCall &call) { return printBullCheck(*call.session, call.caller); });

@@ -19,33 +19,33 @@ namespace krave {
 
 const data::TableDef &bullCheckTable()
 {
-    static const data::TableDef table = common::sessionTable(XXB::def(), "#zzz_xxb");
+    static const data::TableDef table = cattle::sessionTable(XXB::def(), "#zzz_xxb");
     return table;
 }
 
 const data::TableDef &centralCopyTable()
 {
-    static const data::TableDef table = common::sessionTable(GBIKOVI_Copy::def(), "#zzz_bikovi_gooc");
+    static const data::TableDef table = cattle::sessionTable(GBIKOVI_Copy::def(), "#zzz_bikovi_gooc");
     return table;
 }
 
 XXB &bullCheckRow(data::Session &session) { return *static_cast<XXB *>(session.buffer(bullCheckTable())); }
 
-const common::BullTables &cowBulls()
+const cattle::BullTables &cowBulls()
 {
-    static const common::BullTables tables = [] {
-        common::BullTables t = common::cattleBullTables<BIKOVI, ABIKOVI, GBIKOVI, OOOBIK>(
+    static const cattle::BullTables tables = [] {
+        cattle::BullTables t = cattle::cattleBullTables<BIKOVI, ABIKOVI, GBIKOVI, OOOBIK>(
             centralCopyTable(), bullCheckTable(), QStringLiteral("krave"));
         t.pairing = &BIKOOO::def();
         t.taskLog = &TASKOOO::def();
-        const common::BullColumn sire{&GRLA::def(), QStringLiteral("OTAC"), false,
+        const cattle::BullColumn sire{&GRLA::def(), QStringLiteral("OTAC"), false,
                                       QStringLiteral("UPPER(COALESCE(STATUS, '')) <> 'I'")};
-        const common::BullColumn insemination{&Osemen::def(), QStringLiteral("BIK_OS"), true,
+        const cattle::BullColumn insemination{&Osemen::def(), QStringLiteral("BIK_OS"), true,
                                               QStringLiteral("DATUM_O > :since")};
-        const common::BullColumn calving{&Promene::def(), QStringLiteral("BIK_OS"), true,
+        const cattle::BullColumn calving{&Promene::def(), QStringLiteral("BIK_OS"), true,
                                          QStringLiteral("DATUM_T > :since")};
-        const common::BullColumn lactation{&ZLaktac::def(), QStringLiteral("BIK_OS"), true, QString()};
-        const common::BullColumn lactationSire{&ZLaktac::def(), QStringLiteral("OTAC"), false,
+        const cattle::BullColumn lactation{&ZLaktac::def(), QStringLiteral("BIK_OS"), true, QString()};
+        const cattle::BullColumn lactationSire{&ZLaktac::def(), QStringLiteral("OTAC"), false,
                                                QStringLiteral("DATUM > :since")};
         t.renumbered = {sire, insemination, calving, lactation, lactationSire};
         t.gathered = {sire, calving, insemination, lactation, lactationSire};

@@ -16,7 +16,7 @@ struct TableDef;
 
 namespace krave {
 
-const common::BullTables &cowBulls();
+const cattle::BullTables &cowBulls();
 
 // The bull check's numbers (XXB's layout) and its copy of the central list
 // (BIKOVI_GOOC's layout), each a temporary table of the session's connection

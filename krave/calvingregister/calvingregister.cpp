@@ -39,7 +39,7 @@ namespace krave {
 const common::RegisterProgram &kraveRegister()
 {
     static const common::RegisterProgram program = [] {
-        common::RegisterProgram p = common::cattle::calvingRegisterProgram();
+        common::RegisterProgram p = cattle::calvingRegisterProgram();
         p.registrationNumber = QString::fromLatin1(settings::kRegistrationNumber);
         p.address = QStringLiteral("Adresa");
         p.place = QStringLiteral("Mesto");
@@ -67,20 +67,20 @@ void KnjigaRegistra::declare(ui::ListDeclaration &declaration)
 data::Result writeRegisterRow(data::Session &s, ui::RowWrite write, qint32 storedDay, int ownerAssistant)
 {
     common::CalvingSave service(s, calvingTables());
-    common::cattle::primeRegisterRow<Promene, Knjige>(s, service, write);
+    cattle::primeRegisterRow<Promene, Knjige>(s, service, write);
     common::CalvingWrite w;
-    w.kind = common::cattle::calvingWriteKind(write);
+    w.kind = cattle::calvingWriteKind(write);
     w.storedDay = storedDay;
     w.day = write == ui::RowWrite::Delete ? storedDay : s.record<Promene>().DATUM_T;
     w.ownerAssistant = ownerAssistant;
     w.followUps = false;   // the calving row as typed, as the table manager writes it
-    w.writeRow = common::cattle::calvingRowWriter(s.relations(Promene::def()), write);
-    return common::cattle::registerRowOutcome(service.save(w, registerLockDay(), calvingUser()));
+    w.writeRow = cattle::calvingRowWriter(s.relations(Promene::def()), write);
+    return cattle::registerRowOutcome(service.save(w, registerLockDay(), calvingUser()));
 }
 
 ui::ListDeclaration registerListDeclaration(data::Session *s)
 {
-    common::RegisterListOptions options = common::cattle::registerListOptions({.course = true});
+    common::RegisterListOptions options = cattle::registerListOptions({.course = true});
     options.queryFamily = QStringLiteral("KnjigaRegistra");
     // Every write goes through the calving-save service, which refuses a
     // locked date and another assistant's cow.
@@ -92,14 +92,14 @@ ui::ListDeclaration registerListDeclaration(data::Session *s)
 
 common::RegisterPrintValues registerPrintValues(data::Session &session)
 {
-    return common::registerPrintValues(kraveRegister(), common::cattle::registerBookOf<Knjige>(session));
+    return common::registerPrintValues(kraveRegister(), cattle::registerBookOf<Knjige>(session));
 }
 
 ui::ResponseCode printRegister(data::Session &session, const QString &query, QWidget *parent)
 {
     if (session.access<Knjige>().open())
         session.access<Knjige>().close();
-    return common::printRegister(kraveRegister(), session, common::cattle::registerBookOf<Knjige>(session), query, parent);
+    return common::printRegister(kraveRegister(), session, cattle::registerBookOf<Knjige>(session), query, parent);
 }
 
 common::ereports::CentralReport eRegisterRow()

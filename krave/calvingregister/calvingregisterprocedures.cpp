@@ -27,9 +27,9 @@ ui::ResponseCode startedByName(const ui::ProcedureCall &call)
 
 void registerCalvingRegisterProcedures(ui::ProcedureRegistry &r)
 {
-    common::cattle::registerCalvingRegisterList<KnjigaRegistra, &kraveRegister, Knjige>(r);
+    cattle::registerCalvingRegisterList<KnjigaRegistra, &kraveRegister, Knjige>(r);
     r.add(QStringLiteral("IzborIspisaRegistra"), K::Report, S::CallersSession, &startedByName<&printRegister>);
-    r.add(QStringLiteral("ExportKnjigeRegistar"), K::Process, S::CallersSession, &common::cattle::registerRunByName<&kraveRegister, Knjige, &common::exportRegister>);
+    r.add(QStringLiteral("ExportKnjigeRegistar"), K::Process, S::CallersSession, &cattle::registerRunByName<&kraveRegister, Knjige, &common::exportRegister>);
 }
 
 } // namespace krave

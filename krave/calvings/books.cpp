@@ -13,7 +13,7 @@ namespace krave {
 
 namespace {
 
-using common::cattle::registerBookColumns;
+using cattle::registerBookColumns;
 
 } // namespace
 

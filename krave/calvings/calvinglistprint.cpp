@@ -67,7 +67,7 @@ CalvingListPrint::CalvingListPrint(data::Session &session, Kind kind, CalvingSco
     : d(std::make_unique<Private>())
 {
     if (kind == Kind::Calvings) {
-        d->print = common::cattle::calvingListPrint<CalvingListRecords>(session, calvingListKind(scope), calvingListProfile(),
+        d->print = cattle::calvingListPrint<CalvingListRecords>(session, calvingListKind(scope), calvingListProfile(),
                                                                 query);
         // A PDF of every calving of the period names the print and the program.
         if (scope == CalvingScope::All)

@@ -32,7 +32,7 @@ namespace krave {
 
 namespace {
 
-using common::cattle::calvingWarning;
+using cattle::calvingWarning;
 
 // The bull of `hb` into the BIKOVI buffer; false when there is none.
 bool readBull(data::Session &s, const QString &hb)
@@ -52,7 +52,7 @@ bool readBull(data::Session &s, const QString &hb)
 // The cattle layout's map, as it stands.
 const common::CalvingTables &calvingTables()
 {
-    return common::cattle::calvingTables();
+    return cattle::calvingTables();
 }
 
 common::CalvingUser calvingUser()
@@ -68,13 +68,13 @@ qint32 registerLockDay()
 
 bool calvingRequestRefused(ui::RequestCode request, qint32 storedDay, int ownerAssistant)
 {
-    return common::cattle::calvingRequestRefused(request, storedDay, ownerAssistant, registerLockDay(), calvingUser(),
+    return cattle::calvingRequestRefused(request, storedDay, ownerAssistant, registerLockDay(), calvingUser(),
                                                  nullptr);
 }
 
 QList<common::BreedShare> procenatGenaTeleta(data::Session &session, const QString &sire, const QString &dam)
 {
-    return common::cattle::calfGeneShares(session, sire, dam);
+    return cattle::calfGeneShares(session, sire, dam);
 }
 
 // ---- Telenja ----
@@ -202,23 +202,23 @@ void UpdateTelenja::declare()
     setOwnerBound();
     addTab(QStringLiteral("&1) General"));
     entry(QString(), P::KNJIGA, QStringLiteral("@s3")).readOnly();
-    common::cattle::calvingDayEntries<Promene>(*this, QStringLiteral("@d5B"), [this] { return dateAccepted(); });
-    common::cattle::calvingBullEntry<BIKOVI>(*this, P::BIK_OS)
+    cattle::calvingDayEntries<Promene>(*this, QStringLiteral("@d5B"), [this] { return dateAccepted(); });
+    cattle::calvingBullEntry<BIKOVI>(*this, P::BIK_OS)
         .show(ui::fieldOf<BIKOVI>(BIKOVI::F::ID), QStringLiteral("@s20"))
         .onAccepted([this](ui::FormField &) { return bullAccepted(); });
-    common::cattle::calvingCourseEntries<Promene>(*this);
+    cattle::calvingCourseEntries<Promene>(*this);
     entry(QStringLiteral("ID Teleta"), P::ID_TELETA, QStringLiteral("@s13"));
     entry(QStringLiteral("TETOVIR"), P::TBRT, QStringLiteral("@s5"));
     entry(QStringLiteral("RASA"), P::RASA, QStringLiteral("@s25")).onAccepted([this](ui::FormField &) {
-        return common::cattle::calvingBreedAccepted<Promene, GRLA>(*this, common::cattle::RhfWarning::AnyCase);
+        return cattle::calvingBreedAccepted<Promene, GRLA>(*this, cattle::RhfWarning::AnyCase);
     });
     entry(QString(), P::GR1, QStringLiteral("@s3"));
     entry(QString(), P::GPR1, QStringLiteral("@n6.2b"));
     m_crossMark = new QPushButton(QStringLiteral("MEL"));
     m_crossMark->setEnabled(false);
     addControl(m_crossMark);
-    common::cattle::calvingRegisterEntries<Promene, Knjige>(*this);
-    common::cattle::calvingOwnerEntry<Promene, AVlasnici>(*this, QStringLiteral("VLASNIK U REGISTRU:"));
+    cattle::calvingRegisterEntries<Promene, Knjige>(*this);
+    cattle::calvingOwnerEntry<Promene, AVlasnici>(*this, QStringLiteral("VLASNIK U REGISTRU:"));
     entry(QStringLiteral("P/A"), P::OZNAKA, QStringLiteral("@s1"));
     entry(QStringLiteral("Primedba"), P::IME_GRLA, QStringLiteral("@s20"));
 }
@@ -247,7 +247,7 @@ void UpdateTelenja::onRefresh()
 bool UpdateTelenja::dateAccepted()
 {
     data::Session &s = *session();
-    return common::cattle::calvingDateTakesInsemination<Promene>(*this, registerLockDay(), [&s](const Promene &p) {
+    return cattle::calvingDateTakesInsemination<Promene>(*this, registerLockDay(), [&s](const Promene &p) {
         QList<common::InseminationRecord> records = common::inseminationsBeforeCalving(s, calvingTables().services, common::calvingFormText(p.IDG), p.DATUM_T);
         // Only a finding beginning with "-" rules one out here.
         for (common::InseminationRecord &r : records)
@@ -286,8 +286,8 @@ bool UpdateTelenja::validate()
         p.SH_MESTA = cow.SH_MESTA;
     }
     // A change keeps the stored place.
-    if (!common::cattle::calvingRegisterChecked<Promene>(
-            *this, {.printed = p.REGISTAR2, .refusalBeeps = 1, .focus = common::cattle::YearRefusalFocus::RegisterNumber}))
+    if (!cattle::calvingRegisterChecked<Promene>(
+            *this, {.printed = p.REGISTAR2, .refusalBeeps = 1, .focus = cattle::YearRefusalFocus::RegisterNumber}))
         return false;
     if (p.PARITET == 1 && p.DATUM_T != 0 && cow.DATUM != 0) {
         const qint32 age = p.DATUM_T - cow.DATUM;
@@ -348,7 +348,7 @@ bool UpdateTelenja::save()
     w.cowShareTo100 = m_shareTo100;
     w.cowSire = cow.OTAC;
     w.damSire = common::calvingFormText(cow.IDM).isEmpty() ? QString() : s.record<Majke>().OTAC;
-    common::cattle::putCalvingRegister(w, p);
+    cattle::putCalvingRegister(w, p);
     const common::CalvingSaveResult r = service.save(w, registerLockDay(), calvingUser());
     if (!r.saved()) {
         showError(QString(), r.message);
@@ -356,7 +356,7 @@ bool UpdateTelenja::save()
     }
     if (r.youngStockFailed)
         calvingWarning(r.message, 1, window());
-    common::cattle::rereadCow<GRLA>(s);
+    cattle::rereadCow<GRLA>(s);
     return true;
 }
 

@@ -29,21 +29,21 @@ inline common::CalvingListKind calvingListKind(CalvingScope scope)
 }
 
 // The view's tables in the order they are joined.
-namespace CalvingView = common::cattle::CalvingListView;
+namespace CalvingView = cattle::CalvingListView;
 
 // Krave's record types as the engine reads them.
 using CalvingListRecords =
-    common::cattle::CalvingListRecords<Promene, GRLA, Majke, BIKOVI, VLASNICI, Asist, MESTA, Sluzbe, Trezor>;
+    cattle::CalvingListRecords<Promene, GRLA, Majke, BIKOVI, VLASNICI, Asist, MESTA, Sluzbe, Trezor>;
 
 // How Krave shows these lists: IDs of 12, the two first breed shares.
-const common::cattle::CalvingListProfile &calvingListProfile();
+const cattle::CalvingListProfile &calvingListProfile();
 
 // Joins the tables of `scope` to a ui::ListDeclaration or a data::View whose
 // primary table is Promene.
 template<class Target>
 void joinCalvingTables(Target &target, CalvingScope scope)
 {
-    common::cattle::joinCalvingListTables<CalvingListRecords>(target, scope == CalvingScope::All);
+    cattle::joinCalvingListTables<CalvingListRecords>(target, scope == CalvingScope::All);
 }
 
 } // namespace krave

@@ -75,7 +75,7 @@ void CowCalvings::declare(ui::ListDeclaration &declaration)
     const bool dam = m_of == Of::Dam;
     if (dam)
         d.form = QStringLiteral("IzborTelenja");
-    common::cattle::chosenCalvingColumns(d, dam, dam ? QStringLiteral("@s13") : QStringLiteral("@s12"));
+    cattle::chosenCalvingColumns(d, dam, dam ? QStringLiteral("@s13") : QStringLiteral("@s12"));
     d.order(QStringLiteral("&1) ID"), Promene::Key::Po_IDG_T, ui::LocatorKind::None);
     data::Session *s = session();
     if (dam)
@@ -116,7 +116,7 @@ int IzborTelenja::startup()
 
 void IzborTelenja::declare()
 {
-    common::cattle::declareChosenCalvingForm(*this, Promene::def());
+    cattle::declareChosenCalvingForm(*this, Promene::def());
 }
 
 // The calving shows the calling animal as its calf.
@@ -132,7 +132,7 @@ void IzborTelenja::onRefresh()
 
 bool IzborTelenja::validate()
 {
-    return common::cattle::takeCalfsHolding<Promene, GRLA>(*this);
+    return cattle::takeCalfsHolding<Promene, GRLA>(*this);
 }
 
 // The calving row only: the calf's own records are the animal form's.

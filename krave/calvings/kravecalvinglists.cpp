@@ -40,10 +40,10 @@ common::CalvingCountColumns countColumns()
     return {QStringLiteral("Promene"), QStringLiteral("DATUM_T"), QStringLiteral("SH_VLASNIKA")};
 }
 
-const common::cattle::CalvingListProfile &calvingListProfile()
+const cattle::CalvingListProfile &calvingListProfile()
 {
-    static const common::cattle::CalvingListProfile profile = [] {
-        common::cattle::CalvingListProfile p;
+    static const cattle::CalvingListProfile profile = [] {
+        cattle::CalvingListProfile p;
         p.geneColumns = true;
         p.allTitle = QStringLiteral("REGISTAR TELENJA");
         return p;
@@ -54,7 +54,7 @@ const common::cattle::CalvingListProfile &calvingListProfile()
 ui::ListDeclaration calvingListDeclaration(CalvingScope scope, const CalvingPeriod &period)
 {
     ui::ListDeclaration d =
-        common::cattle::calvingListDeclaration<CalvingListRecords>(calvingListKind(scope), calvingListProfile(), period);
+        cattle::calvingListDeclaration<CalvingListRecords>(calvingListKind(scope), calvingListProfile(), period);
     if (scope == CalvingScope::All)
         d.form = QStringLiteral("UpdateSvaTelenja");
     return d;

@@ -28,7 +28,7 @@ namespace {
 // The form's warnings, without a beep of their own.
 void registerFormWarning(const QString &text, QWidget *parent)
 {
-    common::cattle::calvingWarning(text, 1, parent);
+    cattle::calvingWarning(text, 1, parent);
 }
 
 } // namespace
@@ -53,22 +53,22 @@ void UpdateSvaTelenja::declare()
     setServes(true, true, false);
     addTab(QStringLiteral("&1) Telenje"));
     entry(QStringLiteral("ID BROJ:"), P::IDG, QStringLiteral("@s14")).readOnly();
-    common::cattle::registerCalvingHead<Promene, BIKOVI>(*this, QStringLiteral("@d5B"), &registerLockDay,
+    cattle::registerCalvingHead<Promene, BIKOVI>(*this, QStringLiteral("@d5B"), &registerLockDay,
                                                          [this] { return bullAccepted(); });
     entry(QStringLiteral("ID Teleta"), P::ID_TELETA, QStringLiteral("@s13"));
     entry(QStringLiteral("TETOVIR"), P::TBRT, QStringLiteral("@s5"));
     entry(QStringLiteral("Ime teleta"), P::IME_GRLA, QStringLiteral("@s20"));
     entry(QStringLiteral("RASA"), P::RASA, QStringLiteral("@s25")).onAccepted([this](ui::FormField &) {
-        return common::cattle::calvingBreedAccepted<Promene, GRLA>(*this, common::cattle::RhfWarning::None);
+        return cattle::calvingBreedAccepted<Promene, GRLA>(*this, cattle::RhfWarning::None);
     });
     const std::pair<int, int> shares[] = {{P::GR1, P::GPR1}, {P::GR2, P::GPR2}, {P::GR3, P::GPR3}, {P::GR4, P::GPR4}};
     for (const auto &[breed, share] : shares) {
         entry(QString(), breed, QStringLiteral("@s3"));
         entry(QString(), share, QStringLiteral("@n6.2b"));
     }
-    common::cattle::calvingRegisterEntries<Promene, Knjige>(*this);
+    cattle::calvingRegisterEntries<Promene, Knjige>(*this);
     entry(QStringLiteral("Komentar"), P::JV, QStringLiteral("@s5"));
-    common::cattle::calvingOwnerEntry<Promene, AVlasnici>(*this, QStringLiteral("VLASNIK U REGISTRU:"));
+    cattle::calvingOwnerEntry<Promene, AVlasnici>(*this, QStringLiteral("VLASNIK U REGISTRU:"));
     entry(QString(), P::OZNAKA, QStringLiteral("@s1"));
 }
 
@@ -103,13 +103,13 @@ bool UpdateSvaTelenja::validate()
         p.SH_VLASNIKA = cow.SH_VLASNIKA;
         p.SH_MESTA = cow.SH_MESTA;
     }
-    if (!common::cattle::calvingRegisterChecked<Promene>(
-            *this, {.printed = QString(), .refusalBeeps = 2, .focus = common::cattle::YearRefusalFocus::RegisterNumber}))
+    if (!cattle::calvingRegisterChecked<Promene>(
+            *this, {.printed = QString(), .refusalBeeps = 2, .focus = cattle::YearRefusalFocus::RegisterNumber}))
         return false;
     // The calf's composition from both parents, unless the cow's breed note
     // begins with "." (her shares are kept by hand).
     if (!common::calvingFormText(cow.NAPOMRASA).startsWith(QLatin1Char('.'))) {
-        common::cattle::putCalfGenes(p, procenatGenaTeleta(s, p.BIK_OS, p.IDG));
+        cattle::putCalfGenes(p, procenatGenaTeleta(s, p.BIK_OS, p.IDG));
     }
     return true;
 }

@@ -20,7 +20,7 @@ namespace krave {
 
 namespace {
 
-using common::cattle::readRecords;
+using cattle::readRecords;
 
 template<class Record>
 std::optional<Record> blankRow(data::Session &session, const QString &sql, const QVariant &key)

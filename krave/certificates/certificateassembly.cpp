@@ -25,8 +25,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using common::cattle::readRecords;
-using common::cattle::putRecordFields;
+using cattle::readRecords;
+using cattle::putRecordFields;
 
 template<class Record>
 std::optional<Record> certificateRow(data::Session &session, const QString &sql, const QVariantMap &values)

@@ -10,8 +10,8 @@ namespace krave {
 
 namespace {
 
-using common::cattle::FormItems;
-using common::cattle::shifted;
+using cattle::FormItems;
+using cattle::shifted;
 using F = common::FormFont;
 
 // The blank form's boxes: a frame, the title and the ruled sections, so that

@@ -105,7 +105,7 @@ bool CertificatePdfRunWindow::walk(const common::PdfRun::Visit &visit, QString *
         return common::walkRunRows<ZAHB>(m_session, QStringLiteral("SELECT * FROM {ZAHB} ORDER BY RASA, ID4, ID"), {},
                               [&](const ZAHB &z) { return visit(z.ID); }, error);
     case Kind::Organisation:
-        return common::cattle::walkOrganisationAnimals<GRLA>(m_session, from(), to(), visit, error);
+        return cattle::walkOrganisationAnimals<GRLA>(m_session, from(), to(), visit, error);
     case Kind::Code: {
         // The organisation's rows of the code in the order of the central key; the animal's
         // number is checked once the animal is read.
@@ -136,9 +136,9 @@ bool CertificatePdfRunWindow::walk(const common::PdfRun::Visit &visit, QString *
                               {{QStringLiteral("f"), from()}, {QStringLiteral("t"), to()}},
                               [&](const GRLA &g) { return visit(g.IDG); }, error);
     case Kind::FromAnimal:
-        return common::cattle::walkAnimalsFrom<GRLA>(m_session, from(), visit, error);
+        return cattle::walkAnimalsFrom<GRLA>(m_session, from(), visit, error);
     case Kind::Request:
-        return common::cattle::walkRequestAnimals<ZAHTEVHBS, ZAHTEVHB>(m_session, visit, error);
+        return cattle::walkRequestAnimals<ZAHTEVHBS, ZAHTEVHB>(m_session, visit, error);
     case Kind::Owner: {
         const QString from = this->from();
         const QString to = this->to();

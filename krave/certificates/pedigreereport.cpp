@@ -207,7 +207,7 @@ bool PedigreeReport::run(QWidget *parent, report::PageSink *sink, bool chooserCa
     // The list with Krave's narrower identifiers, the breed and the sires as they stand.
     const report::ReportDefinition def =
         common::originListDefinition(QStringLiteral("IspisGrlaRodoslov"),
-                                     {.cells = common::cattle::originCells(), .idWidth = 13, .freePictures = true});
+                                     {.cells = cattle::originCells(), .idWidth = 13, .freePictures = true});
     report::MemoryRowSource rows(d->rows);
     PedigreeProcessor processor(rows, xml);
     common::OriginHeadingController print(def, processor,

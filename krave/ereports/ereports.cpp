@@ -43,22 +43,22 @@ QString fromTo(const Period &p)
 const char kServiceChain[] = " JOIN {MESTA} m ON m.SH_MESTA = v.SH_MESTA JOIN {Sluzbe} l ON l.SH_SLUZBE = m.SH_SLUZBE";
 
 // How the culled animals are selected into the work table.
-common::ereports::CulledSelection culledSelection()
+cattle::ereports::CulledSelection culledSelection()
 {
     return {.workTableName = QString::fromLatin1(kCulledWorkTable), .calvingCondition = calvingRowCondition(QStringLiteral("p")),
-            .reasonRequired = true, .tables = common::cattle::herdReportProfile()};
+            .reasonRequired = true, .tables = cattle::herdReportProfile()};
 }
 
 } // namespace
 
 CentralReport culledReport()
 {
-    return common::ereports::culledReport(EIIZLUCEN::def(), common::cattle::herdReportProfile());
+    return cattle::ereports::culledReport(EIIZLUCEN::def(), cattle::herdReportProfile());
 }
 
 CentralReport commissionReport()
 {
-    return common::cattle::commissionEReport({.table = &EIKZKRAVE::def(),
+    return cattle::commissionEReport({.table = &EIKZKRAVE::def(),
                                               .animalSex = QString(),
                                               .keyTextsNeverNull = false,
                                               .trueBreedCut = false,
@@ -67,8 +67,8 @@ CentralReport commissionReport()
 
 CentralReport registerReport()
 {
-    return common::ereports::calvingRegisterReport(EIRKRAVE::def(), calvingRowCondition(QStringLiteral("p")),
-                                                   common::cattle::herdReportProfile());
+    return cattle::ereports::calvingRegisterReport(EIRKRAVE::def(), calvingRowCondition(QStringLiteral("p")),
+                                                   cattle::herdReportProfile());
 }
 
 CentralReport lactationReport()
@@ -104,25 +104,25 @@ CentralReport lactationReport()
 // Only cows whose culling reason is listed are selected.
 data::Result fillCulledWorkTable(data::Session &session, const Period &period, int *rows)
 {
-    return common::ereports::fillCulledWorkTable(session, culledSelection(), period, rows);
+    return cattle::ereports::fillCulledWorkTable(session, culledSelection(), period, rows);
 }
 
 ReportWindowDeclaration culledWindow()
 {
-    common::ereports::CulledWindowLook look;
+    cattle::ereports::CulledWindowLook look;
     look.days = QStringLiteral("@n_5b");
     look.lactationCount = look.lactationSums = QStringLiteral("@n7b");
     look.calvings = QStringLiteral("@n3b");
     look.owner = QStringLiteral("@s30");
     look.periodDay = QStringLiteral("@d6.");
     look.queryFamily = QStringLiteral("EIIzlucena");
-    return common::ereports::culledWindow(EIIZLUCEN::def(), culledSelection(), look);
+    return cattle::ereports::culledWindow(EIIZLUCEN::def(), culledSelection(), look);
 }
 
 ReportWindowDeclaration commissionWindow()
 {
     ReportWindowDeclaration w;
-    w.period = common::ereports::eiperiodiPeriod(QStringLiteral("KZ"));
+    w.period = cattle::ereports::eiperiodiPeriod(QStringLiteral("KZ"));
     w.title = QStringLiteral("e-Izvestaji (Komisijski zapisnici)");
     w.caption = QStringLiteral("e-izvestaji (Komisijski zapisnici)");
     w.question = QStringLiteral("Slanje svih komisijskih zapisnika u GOO?");
@@ -152,10 +152,10 @@ ReportWindowDeclaration commissionWindow()
 
 ReportWindowDeclaration registerWindow()
 {
-    ReportWindowDeclaration w = common::cattle::calvingRegisterWindow(registerReport());
+    ReportWindowDeclaration w = cattle::calvingRegisterWindow(registerReport());
     w.periodCaption = fromTo;
     w.list = [](ui::ListDeclaration &d) {
-        common::cattle::declareCalvingRegisterList<EIRKRAVE>(d, {.office = QStringLiteral("@s10"),
+        cattle::declareCalvingRegisterList<EIRKRAVE>(d, {.office = QStringLiteral("@s10"),
                                                                  .book = QStringLiteral("@s3"),
                                                                  .number = QStringLiteral("@n_5b"),
                                                                  .day = QStringLiteral("@d6."),
@@ -174,7 +174,7 @@ ReportWindowDeclaration registerWindow()
 ReportWindowDeclaration lactationWindow()
 {
     ReportWindowDeclaration w;
-    w.period = common::ereports::eiperiodiPeriod(QStringLiteral("ZL"));
+    w.period = cattle::ereports::eiperiodiPeriod(QStringLiteral("ZL"));
     w.title = QStringLiteral("e-Izvestaji (Laktacije)");
     w.caption = QStringLiteral("e-izvestaji (Laktacije)");
     w.question = QStringLiteral("Slanje svih laktacija u GOO?");

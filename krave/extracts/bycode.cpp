@@ -177,7 +177,7 @@ data::Result writeCodeFile(const QString &path, const QString &owner, const QStr
 std::unique_ptr<OrderPrint> codeExtract(data::Session &s, const CodePrint &p, QList<ex::ExtractLine> *lines,
                                         data::Result *r)
 {
-    *lines = ex::sentLines(s, p.selection, r);
+    *lines = cattle::extracts::sentLines(s, p.selection, r);
     if (!*r)
         return nullptr;
     // The title's count is the owner's whole count under the code, whatever narrows the print.

@@ -51,7 +51,7 @@ CertificateRunWindow::CertificateRunWindow(data::Session &session, const QString
     m_summary = new QLabel;
     m_summary->setObjectName(u"summary"_s);
     layout->addWidget(m_summary);
-    const common::cattle::OkCancel buttons = common::cattle::addOkCancelRow(*layout);
+    const cattle::OkCancel buttons = cattle::addOkCancelRow(*layout);
     m_ok = buttons.ok;
     QPushButton *cancel = buttons.cancel;
     connect(m_ok, &QPushButton::clicked, this, [this] { start(); });

@@ -41,7 +41,7 @@ using J = data::View::Join;
 
 // ---- Izvod300 ----
 
-class Izvod300 : public common::cattle::Extract300Window<ZZIZVOD>
+class Izvod300 : public cattle::Extract300Window<ZZIZVOD>
 {
 public:
     using Extract300Window::Extract300Window;
@@ -93,7 +93,7 @@ private:
 ui::ResponseCode printSubsidy(const ui::ProcedureCall &call)
 {
     const ui::AppState &state = ui::AppState::instance();
-    return ex::printSubsidyList(call, herdbook::extractProfile(), common::cattle::subsidyListTexts(),
+    return ex::printSubsidyList(call, herdbook::extractProfile(), cattle::subsidyListTexts(),
                                 state.setting(u"NAZIVFIRME"_s), state.setting(u"Mesto"_s));
 }
 
@@ -128,7 +128,7 @@ ui::ResponseCode print300(const ui::ProcedureCall &call)
 
 data::Result fill300(data::Session &session, const QList<ex::Extract300Row> &rows)
 {
-    session.setName(data::NameVar{ZZIZVOD::def().nameVariable}, common::cattle::extract300WorkTable());
+    session.setName(data::NameVar{ZZIZVOD::def().nameVariable}, cattle::extract300WorkTable());
     if (data::Result r = session.access<ZZIZVOD>().open(); !r)
         return r;
     return data::Transaction::run(session, [&]() -> data::Result {

@@ -158,7 +158,7 @@ protected:
         d.form = u"UpdateGRLA"_s;
         declareOrders(d);
         d.columns.clear();
-        common::cattle::addFirstCalverColumns<GRLA, Majke, VLASNICI, Sluzbe>(d, a.owner.index, a.office.index, dam.index,
+        cattle::addFirstCalverColumns<GRLA, Majke, VLASNICI, Sluzbe>(d, a.owner.index, a.office.index, dam.index,
                                                                              u"@s13"_s, u"@s12"_s);
         declareQuery(d);
         d.total(u"UKUPNO"_s, ui::ListTotal::Count).caption = u"Ukupno:"_s;
@@ -386,7 +386,7 @@ void runExtract(data::Session &s, const ExtractRun &run, QWidget *parent)
         OrderPrint print(lines, send ? sent.mark : QString(),
                          state.period().reportDate ? state.period().reportDate : state.today(), run.layout);
         report::ReportRequest request;
-        (void)common::cattle::printOnChosenOutput(*print.controller, request, *choice, run.layout.name, run.copies,
+        (void)cattle::printOnChosenOutput(*print.controller, request, *choice, run.layout.name, run.copies,
                                                   parent);
     }
     if (send && !sent.sent)

@@ -27,7 +27,7 @@ namespace krave::extracts {
 // Krave's orders over the engine's windows (common/extracts/orderwindows.h): no herd
 // kinds, every owner's animals counted, "OBRIŠI SVE" without a question.
 struct KraveOrders
-    : common::cattle::ExtractOrderLists<IZVNAL, IZVSTAV, VLASNICI, GRLA, MESTA, Sluzbe, Trezor, Asist, AINC, EIIZVODKRAVE>
+    : cattle::ExtractOrderLists<IZVNAL, IZVSTAV, VLASNICI, GRLA, MESTA, Sluzbe, Trezor, Asist, AINC, EIIZVODKRAVE>
 {
     static constexpr bool herdKinds = false;
     static constexpr bool activeOwnerCounts = false;

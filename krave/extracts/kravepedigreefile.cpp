@@ -15,13 +15,13 @@ namespace krave::extracts {
 
 namespace {
 
-struct KravePedigreeFile : common::cattle::PedigreeFileRecords<GRLA, Majke, BIKOVI, VLASNICI, MESTA, Sluzbe, Rase>
+struct KravePedigreeFile : cattle::PedigreeFileRecords<GRLA, Majke, BIKOVI, VLASNICI, MESTA, Sluzbe, Rase>
 {
     static constexpr bool lactationDams = true;
     static const common::extracts::ExtractProfile &profile() { return herdbook::extractProfile(); }
 };
 
-using FileWindows = common::extracts::PedigreeFileWindows<KravePedigreeFile>;
+using FileWindows = cattle::extracts::PedigreeFileWindows<KravePedigreeFile>;
 
 } // namespace
 
@@ -34,9 +34,9 @@ data::Result readPedigree(data::Session &session, const PedigreeSelection &selec
 data::Result writePedigreeFile(data::Session &session, const QString &path, const PedigreeSelection &selection,
                                const std::function<bool(qint64 done, qint64 total)> &progress, int *lines)
 {
-    return common::extracts::writePedigreeFile(
+    return cattle::extracts::writePedigreeFile(
         path, selection,
-        [&session](const PedigreeSelection &chosen, const common::extracts::PedigreeEach &each) {
+        [&session](const PedigreeSelection &chosen, const cattle::extracts::PedigreeEach &each) {
             return readPedigree(session, chosen, each);
         },
         progress, lines);
@@ -44,7 +44,7 @@ data::Result writePedigreeFile(data::Session &session, const QString &path, cons
 
 void registerPedigreeFile(ui::ProcedureRegistry &registry)
 {
-    common::extracts::registerPedigreeFileWindows<KravePedigreeFile>(registry);
+    cattle::extracts::registerPedigreeFileWindows<KravePedigreeFile>(registry);
 }
 
 } // namespace krave::extracts

@@ -16,13 +16,13 @@ namespace ui { class ProcedureRegistry; }
 
 namespace krave::extracts {
 
-using common::extracts::PedigreeLine;
-using common::extracts::PedigreePrint;
-using common::extracts::PedigreeSelection;
-using common::extracts::pedigreeFileName;
-using common::extracts::pedigreeFilePath;
-using common::extracts::pedigreeFields;
-using common::extracts::pedigreeHeader;
+using cattle::extracts::PedigreeLine;
+using cattle::extracts::PedigreePrint;
+using cattle::extracts::PedigreeSelection;
+using cattle::extracts::pedigreeFileName;
+using cattle::extracts::pedigreeFilePath;
+using cattle::extracts::pedigreeFields;
+using cattle::extracts::pedigreeHeader;
 
 // The selected animals in the order of identifiers; `each` false stops the reading.
 data::Result readPedigree(data::Session &session, const PedigreeSelection &selection,

@@ -26,15 +26,15 @@ namespace krave::extracts {
 namespace {
 
 // Krave's tables: the closed lactations go with the animals.
-struct KravePedigreeOrders : common::cattle::PedigreeOrderRecords<PEDN, PEDS, GRLA, VLASNICI, Rase>
+struct KravePedigreeOrders : cattle::PedigreeOrderRecords<PEDN, PEDS, GRLA, VLASNICI, Rase>
 {
     static common::extracts::PedigreeOrderLook look()
     {
         common::extracts::PedigreeOrderLook l;
-        l.animalPicker = common::cattle::pedigreeAnimalPicker();
+        l.animalPicker = cattle::pedigreeAnimalPicker();
         return l;
     }
-    static ui::FieldLookup breedLookup() { return common::cattle::pedigreeBreedLookup<Rase>(); }
+    static ui::FieldLookup breedLookup() { return cattle::pedigreeBreedLookup<Rase>(); }
     static const common::extracts::PedigreeTransferTables &transferTables() { return pedigreeTransferTables(); }
     static const common::extracts::ExtractProfile &profile() { return herdbook::extractProfile(); }
 };
@@ -47,7 +47,7 @@ const common::extracts::PedigreeTransferTables &pedigreeTransferTables()
     using common::extracts::labelOf;
     // The cattle layout's hand-over, and the closed lactations with it.
     static const common::extracts::PedigreeTransferTables tables = [] {
-        common::extracts::PedigreeTransferTables t = common::cattle::pedigreeTransferTables();
+        common::extracts::PedigreeTransferTables t = cattle::pedigreeTransferTables();
         t.copies.append({labelOf(ZLaktac::def()), labelOf(YYZL::def()), columnOf(ZLaktac::def(), ZLaktac::Field::IDG)});
         return t;
     }();

@@ -19,7 +19,7 @@ QString requestSetting(const QString &name)
 
 ui::ResponseCode printRequest(const ui::ProcedureCall &call, PedigreeRequest kind)
 {
-    return common::extracts::printPedigreeRequest(call, herdbook::extractProfile(), pedigreeOrderHead(call.session->record<PEDN>()), kind,
+    return cattle::extracts::printPedigreeRequest(call, herdbook::extractProfile(), pedigreeOrderHead(call.session->record<PEDN>()), kind,
                                                   requestSetting(u"NAZIVFIRME"_s), requestSetting(u"Mesto"_s));
 }
 
@@ -27,11 +27,11 @@ ui::ResponseCode printRequest(const ui::ProcedureCall &call, PedigreeRequest kin
 
 common::PedigreeOrderHead pedigreeOrderHead(const PEDN &order)
 {
-    return common::extracts::pedigreeOrderHeadOf(order);
+    return cattle::extracts::pedigreeOrderHeadOf(order);
 }
 
 PedigreeRequestPrint::PedigreeRequestPrint(data::Session &session, const PEDN &order, PedigreeRequest kind, QString *error)
-    : common::extracts::PedigreeRequestPrint(session, herdbook::extractProfile(), pedigreeOrderHead(order), kind, requestSetting(u"NAZIVFIRME"_s),
+    : cattle::extracts::PedigreeRequestPrint(session, herdbook::extractProfile(), pedigreeOrderHead(order), kind, requestSetting(u"NAZIVFIRME"_s),
                                              requestSetting(u"Mesto"_s), error)
 {
 }

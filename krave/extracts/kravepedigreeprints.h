@@ -15,9 +15,9 @@ struct PEDN;
 
 namespace krave::extracts {
 
-using PedigreeRequest = common::extracts::PedigreeRequest;
+using PedigreeRequest = cattle::extracts::PedigreeRequest;
 
-struct PedigreeRequestPrint : common::extracts::PedigreeRequestPrint
+struct PedigreeRequestPrint : cattle::extracts::PedigreeRequestPrint
 {
     // The items of `order` in the order of their numbers; `error` when they cannot be read.
     PedigreeRequestPrint(data::Session &session, const PEDN &order, PedigreeRequest kind, QString *error = nullptr);

@@ -10,7 +10,7 @@ namespace krave {
 const common::FinanceProfile &financeProfile()
 {
     static const common::FinanceProfile profile = [] {
-        common::FinanceProfile p = common::cattle::financeProfile<GRLA, VLASNICI>();
+        common::FinanceProfile p = cattle::financeProfile<GRLA, VLASNICI>();
         p.qrSlip = true;
         // A line of quantity 0 is kept, its amounts 0: the invoice's totals stay as they were.
         p.zeroQuantityLinesRefused = false;
@@ -21,7 +21,7 @@ const common::FinanceProfile &financeProfile()
 
 common::FinanceOrganisation financeOrganisation()
 {
-    return common::cattle::financeOrganisation(
+    return cattle::financeOrganisation(
         {"NAZIVFIRME", "Adresa", "Mesto", "Telefoni", "MaticniBrojOOO", "TekuciRacun"});
 }
 

@@ -25,7 +25,7 @@ const common::FinanceProfile &financeProfile();
 common::FinanceOrganisation financeOrganisation();
 
 // Krave's record types and profile for the shared finance windows.
-using KraveFinance = common::cattle::FinanceRecords<Fakture, FPromene, FNalog, StavkeF, Usluge, VLASNICI, NUPLAT, STUPLAT,
+using KraveFinance = cattle::FinanceRecords<Fakture, FPromene, FNalog, StavkeF, Usluge, VLASNICI, NUPLAT, STUPLAT,
                                                     &financeProfile, &financeOrganisation>;
 
 } // namespace krave

@@ -43,25 +43,25 @@ void registerFinanceProcedures(ui::ProcedureRegistry &r)
     r.add(u"BrowseStavkeFBySTA:Po_Broju"_s, K::ListWindow, S::CallersSession,
           [](const ui::ProcedureCall &call) { return (new InvoiceLines(call))->execute(); });
     r.add(ui::FormWindow::procedure<UpdateStavkeF>(u"UpdateStavkeF"_s));
-    r.add(u"IspisFakture"_s, K::Report, S::CallersSession, &common::cattle::printInvoice<KraveFinance>);
+    r.add(u"IspisFakture"_s, K::Report, S::CallersSession, &cattle::printInvoice<KraveFinance>);
     r.add(u"IspisFaktura"_s, K::Report, S::CallersSession, &common::printInvoiceRange<KraveFinance>);
     r.add(u"SetFakture"_s, K::PlainWindow, S::CallersSession, &common::askInvoiceRange);
-    r.add(u"SpisakVFaktura"_s, K::Report, S::CallersSession, &common::cattle::printOwnersInvoices<KraveFinance>);
-    r.add(u"IspisSpiskaFaktura"_s, K::Report, S::CallersSession, &common::cattle::printInvoicesList<KraveFinance>);
+    r.add(u"SpisakVFaktura"_s, K::Report, S::CallersSession, &cattle::printOwnersInvoices<KraveFinance>);
+    r.add(u"IspisSpiskaFaktura"_s, K::Report, S::CallersSession, &cattle::printInvoicesList<KraveFinance>);
     r.add(u"BrowseFKartica"_s, K::ListWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
         const ui::Period period = ui::AppState::instance().period();
         return ui::ListWindow::run(call, ledgerCardDeclaration(call.session->record<VLASNICI>().SH_VLASNIKA.trimmed(),
                                                                period.from, period.to));
     });
     r.add(ui::FormWindow::procedure<UpdateFKartica>(u"UpdateFKartica"_s));
-    r.add(u"IspisFKarice"_s, K::Report, S::CallersSession, &common::cattle::printOwnersLedgerCard<KraveFinance>);
+    r.add(u"IspisFKarice"_s, K::Report, S::CallersSession, &cattle::printOwnersLedgerCard<KraveFinance>);
     // Financial orders and their lines.
     r.add(u"FinansNalozi"_s, K::ListWindow, S::OwnSession,
           [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, ordersDeclaration()); });
     r.add(ui::FormWindow::procedure<UpdateFNalog>(u"UpdateFNalog"_s));
     r.add(u"BrowseFPromene"_s, K::ListWindow, S::CallersSession, &ui::ListWindow::run<OrderLines>);
     r.add(ui::FormWindow::procedure<UpdateFPromene>(u"UpdateFPromene"_s));
-    r.add(u"IspisFPromena"_s, K::Report, S::CallersSession, &common::cattle::printOrdersLines<KraveFinance>);
+    r.add(u"IspisFPromena"_s, K::Report, S::CallersSession, &cattle::printOrdersLines<KraveFinance>);
     // Balances of a period and the opening balance.
     r.add(u"BrowseFStanja"_s, K::ListWindow, S::OwnSession, &ui::ListWindow::run<BalancesList>);
     r.add(u"IspisFStanja"_s, K::Report, S::CallersSession, &common::printBalances<KraveBalances>);
@@ -72,7 +72,7 @@ void registerFinanceProcedures(ui::ProcedureRegistry &r)
     r.add(ui::FormWindow::procedure<UpdateNUPLAT>(u"UpdateNUPLAT"_s));
     r.add(u"BrowseSTUPLAT"_s, K::ListWindow, S::CallersSession, &ui::ListWindow::run<SlipsList>);
     r.add(u"UpdateSTUPLAT"_s, K::Form, S::CallersSession, &updateSTUPLAT);
-    common::cattle::addSlipPrints<KraveFinance>(r);
+    cattle::addSlipPrints<KraveFinance>(r);
     r.add(u"IspisUplatniceRL"_s, K::Report, S::CallersSession, &ispisUplatniceRL);
     // The catalogue has no print of its own.
     r.add(u"IspisUsluga"_s, K::Report, S::CallersSession,

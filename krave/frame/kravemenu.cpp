@@ -22,7 +22,7 @@ QString menuText(const char *text)
 }
 
 // Krave separates the groups of items in its menus.
-common::cattle::MenuLook menuLook()
+cattle::MenuLook menuLook()
 {
     return {
         .separatesGroups = true,
@@ -55,7 +55,7 @@ ui::MenuEntry fileMenu()
     });
 }
 
-ui::MenuEntry maticniPodaciMenu(const common::cattle::MenuLook &look)
+ui::MenuEntry maticniPodaciMenu(const cattle::MenuLook &look)
 {
     return submenu(menuText("&Matični podaci"), QList<ui::MenuEntry>{
         item("Evidencija grla", "BrowseGrla"),
@@ -70,7 +70,7 @@ ui::MenuEntry maticniPodaciMenu(const common::cattle::MenuLook &look)
         item("Promena ID broja", "PromenaCS"),
         item("Evidencija remarkiranih grla", "BrowseRemark"),
         separator(),
-    } + common::cattle::codeListItems(look) + QList<ui::MenuEntry>{
+    } + cattle::codeListItems(look) + QList<ui::MenuEntry>{
         submenu(menuText("Tabele faktora i kovarijansi"), {
             item("Faktori i kovarijanse za prinos mleka", "BrowseFMleko"),
             item("Faktori za procenat mlečne masti", "BrowseFMasti"),
@@ -136,9 +136,9 @@ ui::MenuEntry ostaloMenu()
     });
 }
 
-ui::MenuEntry helpMenu(const common::cattle::MenuLook &look)
+ui::MenuEntry helpMenu(const cattle::MenuLook &look)
 {
-    return submenu(menuText("&Help"), common::cattle::helpItems(look) + QList<ui::MenuEntry>{
+    return submenu(menuText("&Help"), cattle::helpItems(look) + QList<ui::MenuEntry>{
         separator(),
         item("Spoj HF i RHF", "SpajanjeHFiRHF"),
         item("Otvori naloge", "OtvoriNaloge"),
@@ -157,8 +157,8 @@ ui::MenuEntry helpMenu(const common::cattle::MenuLook &look)
 
 ui::FrameDeclaration frameDeclaration()
 {
-    const common::cattle::MenuLook look = menuLook();
-    return common::cattle::cattleFrame(
+    const cattle::MenuLook look = menuLook();
+    return cattle::cattleFrame(
         look, {.title = kFrameTitle,
                .file = fileMenu(),
                .registry = maticniPodaciMenu(look),

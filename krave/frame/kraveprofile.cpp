@@ -33,7 +33,7 @@ QString s(const char *text)
 // The organisation lets others look into its herd-book sheets.
 bool viewAllowed(data::Session &session, const QString &registrationNumber)
 {
-    return common::cattle::viewAllowed<OOOSIFRE>(session, registrationNumber,
+    return cattle::viewAllowed<OOOSIFRE>(session, registrationNumber,
                                                   [](const OOOSIFRE &row) { return row.DOZVOLI_PREGLED != 0; });
 }
 
@@ -142,7 +142,7 @@ common::Profile profile()
     p.lockRows = {{1, settings::kLactationsLockedTo, "LAKTACIJE"}, {2, settings::kRegisterLockedTo, "TELENJA"}};
 
     p.tables = shellTables();
-    p.afterSettings = &common::cattle::addNoPenRow<BOKSOVI>;
+    p.afterSettings = &cattle::addNoPenRow<BOKSOVI>;
     p.viewAllowed = &viewAllowed;
     return p;
 }

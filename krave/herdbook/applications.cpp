@@ -68,7 +68,7 @@ QString applicationName(const Member &m, bool legalEntity)
 const common::applications::ApplicantTables &applicantTables()
 {
     static const apps::ApplicantTables tables = [] {
-        apps::ApplicantTables t = common::cattle::cattleApplicantTables<GRLA, Osemen, Promene, HIDOVI>();
+        apps::ApplicantTables t = cattle::cattleApplicantTables<GRLA, Osemen, Promene, HIDOVI>();
         t.calfDays = 183;
         return t;
     }();
@@ -86,7 +86,7 @@ std::unique_ptr<report::ViewReport> applicationReport(data::Session &s, Applicat
     page.add(report::Item::text(10, 4, u"ПРИЈАВА"_s).bold());
     page.add(Item::text(10, 10, u"ЗА УПИС У РЕГИСТАР ОДГАЈИВАЧА КВАЛИТЕТНИХ ПРИПЛОДНИХ ГОВЕДА "_s
                                     + QString::fromUtf16(m.title) + u" РАСЕ"_s).bold());
-    apps::FormPage f(page, 18);
+    cattle::applications::FormPage f(page, 18);
     if (legalEntity) {
         f.heading(u"ПОДАЦИ О ПРАВНОМ ЛИЦУ"_s);
         f.line(u"Пун назив:"_s, u"VLA:IME"_s, u"@s40"_s);
@@ -138,15 +138,15 @@ std::unique_ptr<report::ViewReport> applicationReport(data::Session &s, Applicat
     f.text(u"Основна организација:"_s, ui::AppState::instance().setting(u"NAZIVFIRME"_s));
     f.line(u"Регионална организација:"_s, u"SLU:NAZIV1"_s, u"@s30"_s);
     f.text(u"Датум попуњавања:"_s, core::Picture::cached(u"@d6."_s).format(reportDay));
-    apps::consentAndSignatures(page);
+    cattle::applications::consentAndSignatures(page);
 
     auto print = std::make_unique<report::ViewReport>(s, VLASNICI::def(), def);
-    common::cattle::selectApplicant<VLASNICI, METODE, MESTA, Sluzbe, Trezor>(*print, s);
+    cattle::selectApplicant<VLASNICI, METODE, MESTA, Sluzbe, Trezor>(*print, s);
     const QString breedCode = QString::fromUtf16(m.code);
     const QString method = u"MET:"_s + QString::fromLatin1(m.method);
     data::Session *session = &s;
     print->onRecord([session, breedCode, method, reportDay](report::ReportEngine &e, const report::Row &row) {
-        apps::setApplicantValues(e, row, *session, applicantTables(), breedCode, reportDay, 3);
+        cattle::applications::setApplicantValues(e, row, *session, applicantTables(), breedCode, reportDay, 3);
         e.setValue(u"ADRESABPG"_s, (clipped(row.value(u"ADRESA"_s).toString()) + u", "_s
                                     + clipped(row.value(u"MES:NAZIV"_s).toString())).left(60));
         e.setValue(u"METODA"_s, clipped(row.value(method).toString()));
@@ -158,14 +158,14 @@ void registerApplications(ui::ProcedureRegistry &registry)
 {
     // "IZBOR PRIJAVE" offers the three breeds as options and prints the
     // member of the breed and the kind of person chosen.
-    common::cattle::ApplicationChoiceValues choice;
+    cattle::ApplicationChoiceValues choice;
     for (const Member &m : kMembers)
         choice.breedOptions << QString::fromUtf16(m.code);
     choice.ownerName = [](data::Session &s) { return clipped(s.record<VLASNICI>().IME); };
-    choice.application = [](const common::cattle::ApplicationChoice &c) {
+    choice.application = [](const cattle::ApplicationChoice &c) {
         return applicationName(kMembers[c.breedOption], c.legalEntity);
     };
-    common::cattle::registerApplicationChoice(registry, std::move(choice));
+    cattle::registerApplicationChoice(registry, std::move(choice));
     for (const Member &m : kMembers) {
         for (const bool legal : {false, true}) {
             registry.add(applicationName(m, legal), ui::ProcedureKind::Report, ui::SessionUse::CallersSession,

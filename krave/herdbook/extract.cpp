@@ -78,7 +78,7 @@ ui::ResponseCode runExtract(const ui::ProcedureCall &call, bool supplement)
     if (choice) {
         auto print = extractReport(s, lines, supplement, mark, options.withDate ? reportDay : 0);
         print->request().copies = qMax(1, *asked);
-        if (common::cattle::printOnChosenOutput(print->controller(), print->request(), *choice, reportName,
+        if (cattle::printOnChosenOutput(print->controller(), print->request(), *choice, reportName,
                                                 print->request().copies, call.caller)
             == report::ReportOutcome::Completed)
             printed = ui::ResponseCode::Completed;

@@ -15,7 +15,7 @@ using common::extracts::labelOf;
 // and its 300 extract's table keeps the owner, his holding number and address.
 common::extracts::ExtractProfile cows()
 {
-    common::extracts::ExtractProfile p = common::cattle::extractProfile();
+    common::extracts::ExtractProfile p = cattle::extractProfile();
     const auto l = [](int field) { return columnOf(ZLaktac::def(), field); };
     p.lactations = {.table = labelOf(ZLaktac::def()), .animal = l(ZLaktac::Field::IDG), .number = l(ZLaktac::Field::RBR),
                     .sire = l(ZLaktac::Field::OTAC), .dam = l(ZLaktac::Field::IDM)};

@@ -58,9 +58,9 @@ NumberRequest currentRequest(int office)
     return {ui::AppState::instance().organisationNumber(), p.from, p.to, o.withoutLinear, o.firstCalversOnly, office};
 }
 
-common::requests::NumberRequestListProfile requestListProfile()
+cattle::requests::NumberRequestListProfile requestListProfile()
 {
-    common::requests::NumberRequestListProfile p;
+    cattle::requests::NumberRequestListProfile p;
     p.nameTable = &nameRequestTable;
     p.fillProgress = true;
     p.fill = [](data::Session &s, bool fromRegister, int office) {
@@ -71,11 +71,11 @@ common::requests::NumberRequestListProfile requestListProfile()
     return p;
 }
 
-class NumberRequestList : public common::requests::NumberRequestList<ZAHB, VLASNICI, MESTA, Sluzbe>
+class NumberRequestList : public cattle::requests::NumberRequestList<ZAHB, VLASNICI, MESTA, Sluzbe>
 {
 public:
     NumberRequestList(const ui::ProcedureCall &call, bool fromRegister)
-        : common::requests::NumberRequestList<ZAHB, VLASNICI, MESTA, Sluzbe>(call, fromRegister, requestListProfile())
+        : cattle::requests::NumberRequestList<ZAHB, VLASNICI, MESTA, Sluzbe>(call, fromRegister, requestListProfile())
     {
     }
 
@@ -99,14 +99,14 @@ protected:
 
 // ---- SpisakPrvotelki ----
 
-using FirstCalverTables = common::cattle::FirstCalverTables<Promene, GRLA, VLASNICI, Asist, MESTA, Trezor, Sluzbe>;
+using FirstCalverTables = cattle::FirstCalverTables<Promene, GRLA, VLASNICI, Asist, MESTA, Trezor, Sluzbe>;
 
 } // namespace
 
 void declareFirstCalverList(ui::ListDeclaration &declaration)
 {
-    common::cattle::FirstCalverListProfile profile;
-    profile.query = common::cattle::firstCalverQuery({.calvingDay = u"@d6"_s,
+    cattle::FirstCalverListProfile profile;
+    profile.query = cattle::firstCalverQuery({.calvingDay = u"@d6"_s,
                                                       .calfSire = u"@s20"_s,
                                                       .registerYear = u"@n4"_s,
                                                       .registerNumber = u"@n6"_s,
@@ -117,7 +117,7 @@ void declareFirstCalverList(ui::ListDeclaration &declaration)
                                                       .anyLetterCase = true});
     profile.report = &firstCalverPrint;
     profile.birthPicture = profile.calvingPicture = u"@d5"_s;   // dd/mm/yy
-    common::cattle::declareFirstCalverList<FirstCalverTables>(declaration, profile);
+    cattle::declareFirstCalverList<FirstCalverTables>(declaration, profile);
 }
 
 // ---- the first-calver prints ----
@@ -198,7 +198,7 @@ std::unique_ptr<report::ViewReport> firstCalverPrint(data::Session &s, bool extr
             .add(Item::text(0, 52, state.setting(u"MestoGOO"_s).trimmed() + u", "_s
                                        + shown(u"@d6."_s, p.reportDate ? p.reportDate : state.today())));
     }
-    return common::cattle::firstCalverReport<FirstCalverTables>(
+    return cattle::firstCalverReport<FirstCalverTables>(
         s, std::move(def), false, [extract](report::ReportEngine &e, const report::Row &row) {
             auto registar = [&](const QString &prefix) {
                 const int year = row.value(prefix + u"GODREG"_s).toInt();
@@ -225,10 +225,10 @@ void nameRequestTable(data::Session &session)
 StepResult fillFromFirstCalvers(data::Session &session, const NumberRequest &request)
 {
     nameRequestTable(session);
-    StepResult r = common::requests::fillNumberRequest(
+    StepResult r = cattle::requests::fillNumberRequest(
         session, {.organisation = request.organisation, .from = request.from, .to = request.to,
                   .linearRequired = !request.withoutLinear, .tag = request.withoutLinear ? u"#A "_s : u"#B "_s,
-                  .source = &common::cattle::numberRequestSource()});
+                  .source = &cattle::numberRequestSource()});
     if (!r.ok())
         return r;
     const int filled = r.rows;
@@ -243,10 +243,10 @@ StepResult fillFromRegister(data::Session &session, const NumberRequest &request
     nameRequestTable(session);
     const QString tag = request.withoutLinear ? (request.firstCalversOnly ? u"#A "_s : u"#A1 "_s)
                                               : (request.firstCalversOnly ? u"#B1 "_s : u"#B "_s);
-    return common::requests::fillNumberRequest(
+    return cattle::requests::fillNumberRequest(
         session, {.organisation = request.organisation, .from = request.from, .to = request.to, .fromRegister = true,
                   .office = request.office, .firstCalversOnly = request.firstCalversOnly,
-                  .linearRequired = !request.withoutLinear, .tag = tag, .source = &common::cattle::numberRequestSource()});
+                  .linearRequired = !request.withoutLinear, .tag = tag, .source = &cattle::numberRequestSource()});
 }
 
 void registerFirstCalvers(ui::ProcedureRegistry &registry)
@@ -255,12 +255,12 @@ void registerFirstCalvers(ui::ProcedureRegistry &registry)
     using ui::SessionUse;
     registry.add(u"SpisakPrvotelki"_s, ProcedureKind::ListWindow, SessionUse::OwnSession,
                  [](const ui::ProcedureCall &call) {
-                     return (new common::cattle::FirstCalverListWindow(call, &declareFirstCalverList, u"@d6"_s))->execute();
+                     return (new cattle::FirstCalverListWindow(call, &declareFirstCalverList, u"@d6"_s))->execute();
                  });
     registry.add(u"SetHBbroja"_s, ProcedureKind::Form, SessionUse::CallersSession,
                  [](const ui::ProcedureCall &call) {
                      RegistrationOptions &o = registrationOptions();
-                     return common::requests::runNumberRequestDialog(call, {&o.withoutLinear, &o.firstCalversOnly});
+                     return cattle::requests::runNumberRequestDialog(call, {&o.withoutLinear, &o.firstCalversOnly});
                  });
     registry.add(u"ZahtevZaHBizPrvo"_s, ProcedureKind::ListWindow, SessionUse::CallersSession,
                  [](const ui::ProcedureCall &call) { return (new NumberRequestList(call, false))->execute(); });
@@ -269,7 +269,7 @@ void registerFirstCalvers(ui::ProcedureRegistry &registry)
     for (const bool extract : {false, true}) {
         registry.add(extract ? u"IspisPrvotelki"_s : u"IspisSpiskaPrvotel"_s, ProcedureKind::Report,
                      SessionUse::CallersSession, [extract](const ui::ProcedureCall &call) {
-                         common::cattle::printFirstCalvers(firstCalverPrint(*call.session, extract), QString(), call.caller);
+                         cattle::printFirstCalvers(firstCalverPrint(*call.session, extract), QString(), call.caller);
                          return ui::ResponseCode::Completed;
                      });
     }

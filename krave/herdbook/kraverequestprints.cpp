@@ -85,7 +85,7 @@ struct FormOptions
 std::unique_ptr<report::ViewReport> requestForm(data::Session &s, const data::TableDef &table, const FormOptions &o)
 {
     const ZAHTEVHB head = s.record<ZAHTEVHB>();
-    const Sluzbe regional = common::cattle::requestOffice<ZAHTEVHB, Sluzbe>(s);
+    const Sluzbe regional = cattle::requestOffice<ZAHTEVHB, Sluzbe>(s);
     const QString firm = programSetting(u"NAZIVFIRME"_s);
     report::ReportDefinition def(o.name);
     def.page.orientation = QPageLayout::Landscape;
@@ -242,7 +242,7 @@ std::unique_ptr<report::ViewReport> requestReport(data::Session &s, RequestPrint
                                           ? FormOptions{.name = u"IspisZahtevaHB"_s, .sireSeparator = u" "_s, .codeInFooter = true,
                                                         .confirmationFirst = true}
                                           : FormOptions{.name = lines, .sireSeparator = u","_s};
-    return common::cattle::requestPrint<HBBROJ, ZAHTEVHBS, ZAHTEVHB, ZAHTEVHBV, VLASNICI, MESTA>(
+    return cattle::requestPrint<HBBROJ, ZAHTEVHBS, ZAHTEVHB, ZAHTEVHBV, VLASNICI, MESTA>(
         s, kind,
         {.word = u"KRAVE"_s, .address = "Adresa", .place = "Mesto", .headerHeight = 40, .titleY = 32, .titleTop = 14,
          .numberTop = 21, .datePicture = u"@d5"_s},

@@ -10,7 +10,7 @@ namespace krave::herdbook {
 // ones (the linear traits) come from GRLA's same-named columns.
 common::requests::RequestProfile requestProfile(const data::Dialect &d)
 {
-    return common::cattle::requestProfile(d, ZAHTEVHBS::def(), GRLA::def());
+    return cattle::requestProfile(d, ZAHTEVHBS::def(), GRLA::def());
 }
 
 } // namespace krave::herdbook

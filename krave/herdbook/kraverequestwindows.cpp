@@ -20,12 +20,12 @@ namespace {
 
 // Krave's tables and hooks for the request windows of common/requests.
 struct KraveRequestTables
-    : common::cattle::RequestRecords<ZAHTEVHB, ZAHTEVHBV, ZAHTEVHBS, HBBROJ, VLASNICI, MESTA, Rase, Sluzbe>
+    : cattle::RequestRecords<ZAHTEVHB, ZAHTEVHBV, ZAHTEVHBS, HBBROJ, VLASNICI, MESTA, Rase, Sluzbe>
 {
     static common::requests::RequestProfile profile(const data::Dialect &dialect) { return requestProfile(dialect); }
     static common::requests::RequestWindowFields windowFields()
     {
-        return common::cattle::requestWindowFields(QStringLiteral("@s3"));
+        return cattle::requestWindowFields(QStringLiteral("@s3"));
     }
     static void print(data::Session &session, common::requests::RequestPrint kind, const data::FilterExpression &query,
                       QWidget *caller)

@@ -364,7 +364,7 @@ ui::ResponseCode ispisZavrsenihL1(const ui::ProcedureCall &call)
     if (ui::MessageBox::show(u"Konacna vrezija spiska laktacija, zelite li je automatski poslati i u GOO?"_s,
                              u"eIzlucena"_s, ui::MessageIcon::Question, u"Da|Ne"_s, 1) == 1) {
         common::ereports::Period eperiod;
-        if (common::ereports::periodFromEiperiodi(s, u"ZL"_s, &eperiod))
+        if (cattle::ereports::periodFromEiperiodi(s, u"ZL"_s, &eperiod))
             send = true;
         else
             ui::MessageBox::show(u"U GOO nije definisan period za e-izvestaj!"_s, u"eIzlucena"_s,

@@ -35,7 +35,7 @@ QString organisationLine(const QStringList &settings)
 // column, only "-" printed as "neg" and twenty ruled lines.
 std::unique_ptr<ViewReport> recordCard(data::Session &s, const GRLA &animal)
 {
-    common::ProductionSheetProfile profile = common::cattle::productionSheetProfile();
+    common::ProductionSheetProfile profile = cattle::productionSheetProfile();
     profile.organisationSettings = {u"NAZIVFIRME"_s, u"Mesto"_s, u"Adresa"_s, u"Telefoni"_s};
     profile.negativeUnlessPositive = false;
     profile.ruledLines = 20;

@@ -42,13 +42,13 @@ namespace {
 ui::ResponseCode unosBrojaGrla(const ui::ProcedureCall &call)
 {
     const BreedersReviewParameters p = breedersReviewParameters();
-    const common::cattle::BreedersReviewLook look{.breedPlaceholder = u"za sve rase ostavite prazno"_s,
+    const cattle::BreedersReviewLook look{.breedPlaceholder = u"za sve rase ostavite prazno"_s,
                                                   .heifersText = u"Uključi i junice iz podmlatka"_s,
                                                   .okIsDefault = false,
                                                   .cancelKeepsValues = true};
-    return common::cattle::breedersReviewDialog(
+    return cattle::breedersReviewDialog(
         call, look, {.reportDate = std::nullopt, .minimumAnimals = p.minimumAnimals, .breed = p.breed, .heifers = false},
-        [](const common::cattle::BreedersReviewValues &typed) {
+        [](const cattle::BreedersReviewValues &typed) {
             if (typed.reportDate) {
                 ui::AppState &state = ui::AppState::instance();
                 ui::Period period = state.period();

@@ -122,8 +122,8 @@ ui::ResponseCode runOwnerPrint(data::Session &session, bool byPlace, const QStri
 
 void registerLetterProcedures(ui::ProcedureRegistry &r)
 {
-    common::cattle::registerLetterTemplates<PISMA>(r);
-    common::cattle::registerMarkerHelp(r, {.name = common::cattle::MarkerHelpName::None, .okTip = QString()});
+    cattle::registerLetterTemplates<PISMA>(r);
+    cattle::registerMarkerHelp(r, {.name = cattle::MarkerHelpName::None, .okTip = QString()});
     r.add(u"IspisUgovora"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
         return printContract(call, call.session->record<VLASNICI>().SH_UGOVORA);
     });
@@ -131,7 +131,7 @@ void registerLetterProcedures(ui::ProcedureRegistry &r)
         return printContract(call, QString::fromLatin1(kFrameworkContract));
     });
     // No letter made yet: nothing to show.
-    r.add(u"IspisPisma"_s, K::Report, S::CallersSession, &common::cattle::printLetterQueue);
+    r.add(u"IspisPisma"_s, K::Report, S::CallersSession, &cattle::printLetterQueue);
     r.add(u"IspisVlasnikaSifra"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
         return runOwnerPrint(*call.session, false, call.handed.query, call.caller);
     });

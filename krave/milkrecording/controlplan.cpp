@@ -120,8 +120,8 @@ ui::ResponseCode exportPlan(const ui::ProcedureCall &call)
     const std::optional<QString> path = askExportFile(call);
     if (!path)
         return ui::ResponseCode::Cancelled;
-    return common::cattle::runFarmFileWrite(
-        u"EksportPlana"_s, call.caller, [&](const common::cattle::FarmFileProgress &progress, bool *cancelled) {
+    return cattle::runFarmFileWrite(
+        u"EksportPlana"_s, call.caller, [&](const cattle::FarmFileProgress &progress, bool *cancelled) {
             return writeControlPlan(*call.session, *path, progress, cancelled);
         });
 }

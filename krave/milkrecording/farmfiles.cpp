@@ -101,8 +101,8 @@ ui::ResponseCode exportFarmList(const ui::ProcedureCall &call)
     const std::optional<QString> path = askExportFile(call);
     if (!path)
         return ui::ResponseCode::Cancelled;
-    return common::cattle::runFarmFileWrite(
-        u"ExportFarmLista"_s, call.caller, [&](const common::cattle::FarmFileProgress &progress, bool *cancelled) {
+    return cattle::runFarmFileWrite(
+        u"ExportFarmLista"_s, call.caller, [&](const cattle::FarmFileProgress &progress, bool *cancelled) {
             return common::FarmListExport::write(*call.session, *path, milkRecordingProfile(), progress, cancelled);
         });
 }
@@ -113,8 +113,8 @@ ui::ResponseCode exportForLaboratory(const ui::ProcedureCall &call)
         return ui::ResponseCode::Cancelled;
     const QString name = laboratoryFileName(recordingFirm());
     const QString path = common::RegisterExport::resolvedPath(name);
-    const ui::ResponseCode done = common::cattle::runFarmFileWrite(
-        u"ExportZaKvirn"_s, call.caller, [&](const common::cattle::FarmFileProgress &progress, bool *cancelled) {
+    const ui::ResponseCode done = cattle::runFarmFileWrite(
+        u"ExportZaKvirn"_s, call.caller, [&](const cattle::FarmFileProgress &progress, bool *cancelled) {
             return writeLaboratoryAnimals(*call.session, path, recordingFirm(), progress, cancelled);
         });
     // Named also after a Cancel: the file holds the lines written so far.
@@ -142,7 +142,7 @@ std::unique_ptr<report::ViewReport> farmListPrint(data::Session &s, const QStrin
             while (rows.next())
                 lastControl.insert(rows.value(0).toString().trimmed(), {rows.value(1).toDouble(), rows.value(2).toDouble()});
     }
-    return common::cattle::farmListPrint<GRLA, BIKOVI, VLASNICI, MESTA>(
+    return cattle::farmListPrint<GRLA, BIKOVI, VLASNICI, MESTA>(
         s, owner,
         {.sampler = {.name = recordingFirm(),
                      .address = state.setting(u"Adresa"_s).trimmed(),

@@ -35,7 +35,7 @@ std::unique_ptr<report::ViewReport> heiferSheets(data::Session &session, const H
 {
     const bool perPlace = !request.place.isEmpty();
     const QString order = request.order.trimmed().toUpper();
-    return common::cattle::workSheetPrint<GRLA, VLASNICI, MESTA>(
+    return cattle::workSheetPrint<GRLA, VLASNICI, MESTA>(
         session, milkRecordingProfile(),
         {.name = perPlace ? u"RadniListVlasnikM"_s : u"RadniListVlasnik"_s,
          .firm = request.firm,

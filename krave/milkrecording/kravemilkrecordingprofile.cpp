@@ -10,7 +10,7 @@ namespace {
 // the remarks, test days and calvings, the bulls, the owners' notes and journal.
 common::MilkRecordingProfile makeProfile()
 {
-    common::MilkRecordingProfile p = common::cattle::milkRecordingProfile();
+    common::MilkRecordingProfile p = cattle::milkRecordingProfile();
     common::MilkRecordingProfile::Animals &a = p.animals;
     a.shortNumber = "CS4";
     a.breedNote = "NAPOMRASA";

@@ -59,7 +59,7 @@ namespace Internal {
 void registerSamplingLists(ui::ProcedureRegistry &registry)
 {
     // The lists are of the period's report date as it stands.
-    common::cattle::registerSamplingLists<QSpisak, MESTA>(
+    cattle::registerSamplingLists<QSpisak, MESTA>(
         registry, {.profile = &milkRecordingProfile, .firm = &samplingFirm,
                    .reportDay = [] { return ui::AppState::instance().period().reportDate; },
                    .scheduleTable = names::QspisakName});

@@ -11,7 +11,7 @@ namespace krave {
 void registerMilkRecordingProcedures(ui::ProcedureRegistry &registry);
 
 // The six work lists Krave prints (RList, RListM, RListDvoj, RListDX, RListD, RListDM).
-const QList<common::WorkListVariant> &workListVariants();
-const common::WorkListVariant *workListVariant(const QString &procedure);
+const QList<cattle::WorkListVariant> &workListVariants();
+const cattle::WorkListVariant *workListVariant(const QString &procedure);
 
 } // namespace krave

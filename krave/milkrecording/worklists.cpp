@@ -22,7 +22,7 @@ namespace krave {
 
 namespace {
 
-using Variant = common::WorkListVariant;
+using Variant = cattle::WorkListVariant;
 
 // What every variant prints, then each one's own items.
 QSet<QString> items(std::initializer_list<const char *> names)
@@ -94,7 +94,7 @@ ui::ResponseCode printWorkList(const ui::ProcedureCall &call, const Variant &var
     const ui::AppState &state = ui::AppState::instance();
     const common::OwnerOptions options = common::ownerOptions();
     const qint32 danas = state.period().reportDate;
-    common::WorkListRequest request{.firm = Internal::recordingFirm(),
+    cattle::WorkListRequest request{.firm = Internal::recordingFirm(),
                                     .owner = s.record<VLASNICI>().SH_VLASNIKA,
                                     .place = s.record<MESTA>().SH_MESTA,
                                     .date = options.withDate ? danas : 0,
@@ -102,7 +102,7 @@ ui::ResponseCode printWorkList(const ui::ProcedureCall &call, const Variant &var
                                     .withBalance = options.withBalance,
                                     .financeDate = state.lockDate(QString::fromLatin1(settings::kFinanceDate)),
                                     .reportDate = danas};
-    common::WorkListReport print(s, variant, request, milkRecordingProfile());
+    cattle::WorkListReport print(s, variant, request, milkRecordingProfile());
     if (data::Result r = print.prepare(); !r) {
         ui::MessageBox::show(r.text(), variant.procedure, ui::MessageIcon::Exclamation, u"&OK"_s, 1, true, call.caller);
         return ui::ResponseCode::Cancelled;
@@ -125,13 +125,13 @@ QString ownerWorkList(const QString &owner)
 
 } // namespace
 
-const QList<common::WorkListVariant> &workListVariants()
+const QList<cattle::WorkListVariant> &workListVariants()
 {
     static const QList<Variant> variants = makeVariants();
     return variants;
 }
 
-const common::WorkListVariant *workListVariant(const QString &procedure)
+const cattle::WorkListVariant *workListVariant(const QString &procedure)
 {
     for (const Variant &v : workListVariants())
         if (v.procedure == procedure)

@@ -18,7 +18,7 @@
 
 namespace krave {
 
-class UpdateVLASNICI : public common::cattle::OwnerForm<VLASNICI>
+class UpdateVLASNICI : public cattle::OwnerForm<VLASNICI>
 {
     Q_OBJECT
 public:
@@ -53,7 +53,7 @@ protected:
 };
 
 // One dated note of an owner (`UpdateVLANAPOM`), dated today when added.
-class UpdateVLANAPOM : public common::cattle::OwnerNoteForm<VLANAPOM, VLASNICI>
+class UpdateVLANAPOM : public cattle::OwnerNoteForm<VLANAPOM, VLASNICI>
 {
     Q_OBJECT
 public:
@@ -61,11 +61,11 @@ public:
 };
 
 // The note of one animal (`UpdateRNAP`), typed on one line.
-class UpdateRNAP : public common::cattle::AnimalNoteForm<RNAP, GRLA>
+class UpdateRNAP : public cattle::AnimalNoteForm<RNAP, GRLA>
 {
     Q_OBJECT
 public:
-    explicit UpdateRNAP(const ui::ProcedureCall &call) : AnimalNoteForm(call, common::cattle::AnimalNoteEntry::Line) {}
+    explicit UpdateRNAP(const ui::ProcedureCall &call) : AnimalNoteForm(call, cattle::AnimalNoteEntry::Line) {}
 };
 
 } // namespace krave

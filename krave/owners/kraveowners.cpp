@@ -16,7 +16,7 @@ const common::OwnerProfile &ownerProfile()
         using V = VLASNICI::Field;
         using G = GRLA::Field;
         using Rows = common::OwnerProfile::AnimalRows;
-        common::OwnerProfile p = common::cattle::ownerProfile<VLASNICI, GRLA>(QStringLiteral("Krave"));
+        common::OwnerProfile p = cattle::ownerProfile<VLASNICI, GRLA>(QStringLiteral("Krave"));
         p.speciesFlags = {V::GOVEDA, V::OVCEKOZE, V::SVINJE, V::KONJI};
         p.staysWithOwner = G::FLAG_PROMENA;
         p.animalRows = {

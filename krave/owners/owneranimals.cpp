@@ -172,16 +172,16 @@ void declareAnimalColumns(ui::ListDeclaration &d, qint32 today)
         return hb.isEmpty() ? QStringLiteral("RB:") + animalCell(list, row, Dam, G::RB).toString().trimmed()
                             : QStringLiteral("HB:") + hb;
     };
-    common::cattle::addGeneShareColumns<GRLA>(d, "@n6.2b");
+    cattle::addGeneShareColumns<GRLA>(d, "@n6.2b");
     for (ui::ListColumn &c : d.columns)
         c.editable = false;
 }
 
 // The counters under the list, over the rows the filter lets through, and the
 // fields the list's query offers.
-const common::cattle::OwnerAnimalsLook &ownerAnimalsLook()
+const cattle::OwnerAnimalsLook &ownerAnimalsLook()
 {
-    static const common::cattle::OwnerAnimalsLook look{
+    static const cattle::OwnerAnimalsLook look{
         .heiferWhere = "GRL:JUNICA <> 0",
         .birthDatePicture = "@d5",
         .ownQueryFields = {{.after = "UPPER(GRL:RBnaSmotri)",
@@ -269,8 +269,8 @@ void OwnerAnimals::declare(ui::ListDeclaration &declaration)
         return c;
     };
 
-    common::cattle::declareOwnerAnimalTotals(d, ownerAnimalsLook());
-    common::cattle::declareOwnerAnimalQuery(d, ownerAnimalsLook());
+    cattle::declareOwnerAnimalTotals(d, ownerAnimalsLook());
+    cattle::declareOwnerAnimalQuery(d, ownerAnimalsLook());
     declareAnimalButtons(d);
     declaration = std::move(d);
 }

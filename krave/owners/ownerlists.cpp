@@ -167,7 +167,7 @@ int BrowseVLASNICI::startup()
         return level;
     topArea()->insertWidget(0, makeActiveBox(QStringLiteral("Aktivni"), QString()));
     auto *optionsRow = new QHBoxLayout;
-    makeOptions(*optionsRow, common::cattle::ReportDateAt::AfterNumber, QStringLiteral("Datum izveštaja:"));
+    makeOptions(*optionsRow, cattle::ReportDateAt::AfterNumber, QStringLiteral("Datum izveštaja:"));
     optionsRow->addStretch();
     topArea()->insertLayout(1, optionsRow);
 
@@ -397,7 +397,7 @@ ui::ListDeclaration inactiveBreedersDeclaration()
 }
 
 InactiveBreeders::InactiveBreeders(const ui::ProcedureCall &call)
-    : InactiveOwnersWindow(call, {.objectName = QString(), .text = common::cattle::InactiveCountLook::Text::Padded})
+    : InactiveOwnersWindow(call, {.objectName = QString(), .text = cattle::InactiveCountLook::Text::Padded})
 {
 }
 

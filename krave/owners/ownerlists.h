@@ -37,7 +37,7 @@ ui::ListDeclaration ownerRegisterDeclaration(const OwnerRegisterValues &values);
 // The options the prints read ("DATUM", "Sa RB brojem", the report date,
 // "Fin. stanje") are the program's, shown here and kept for the program when
 // changed (families/cattle/ownerregisterwindow.h).
-class BrowseVLASNICI : public common::cattle::OwnerRegisterWindow<VLASNICI, MESTA>
+class BrowseVLASNICI : public cattle::OwnerRegisterWindow<VLASNICI, MESTA>
 {
     Q_OBJECT
 public:
@@ -67,7 +67,7 @@ ui::ListDeclaration inactiveBreedersDeclaration();
 
 // The lists that need a window of their own for what they show under the grid.
 // "VLASNICI PO MESTIMA" sorts by its column heads; "VIDI GRLA" has its tip.
-class OwnersByPlace : public common::cattle::OwnersByPlaceWindow<VLASNICI, MESTA>
+class OwnersByPlace : public cattle::OwnersByPlaceWindow<VLASNICI, MESTA>
 {
     Q_OBJECT
 public:
@@ -94,7 +94,7 @@ private:
 };
 
 // Its count is told in the picture's width, unnamed.
-class InactiveBreeders : public common::cattle::InactiveOwnersWindow
+class InactiveBreeders : public cattle::InactiveOwnersWindow
 {
     Q_OBJECT
 public:

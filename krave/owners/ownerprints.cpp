@@ -38,7 +38,7 @@ using C = data::Condition;
 using J = data::View::Join;
 
 // The personal and holding numbers blank when zero.
-common::cattle::OwnerListPictures listPictures()
+cattle::OwnerListPictures listPictures()
 {
     return {u"@n013b"_s, u"@n012b"_s};
 }
@@ -55,7 +55,7 @@ report::ColumnReport ownersByName()
     QList<Item> header = firmLines();
     header << report::titleText(90, 8, u"EVIDENCIJA VLASNIKA GRLA"_s) << Item::text(180, 0, u"KRAVE"_s)
            << Item::box(0, 16, 198, 10);
-    return common::cattle::ownerListReport(u"IspisVlasnikaIme"_s, header, listPictures());
+    return cattle::ownerListReport(u"IspisVlasnikaIme"_s, header, listPictures());
 }
 
 report::ColumnReport ownerAnimals(const VLASNICI &owner, const MESTA &place)
@@ -63,7 +63,7 @@ report::ColumnReport ownerAnimals(const VLASNICI &owner, const MESTA &place)
     QList<Item> header = firmLines();
     header << report::titleText(120, 4, u"EVIDENCIJA GRLA"_s) << Item::text(60, 12, owner.IME.trimmed())
            << Item::text(120, 12, owner.ADRESA.trimmed()) << Item::text(190, 12, place.NAZIV.trimmed());
-    return common::cattle::ownerAnimalsReport<GRLA>(
+    return cattle::ownerAnimalsReport<GRLA>(
         28, header,
         {{u"ID"_s, u"IDG"_s, u"@s13"_s, 0},           {u"Tetovir"_s, u"TETOVIR_GR"_s, u"@s13"_s, 22},
          {u"HB"_s, u"HB"_s, u"@s10"_s, 44},           {u"Ime grla"_s, u"IME_GRLA"_s, u"@s20"_s, 61},
@@ -81,7 +81,7 @@ report::ColumnReport inactiveBreeders()
     QList<Item> header = firmLines();
     header << Item::text(180, 0, u"KRAVE"_s) << report::titleText(60, 12, u"SPISAK NEAKTIVNIH ODGAJIVAČA"_s)
            << Item::box(0, 18, 198, 10);
-    return common::cattle::inactiveOwnersPrint(header, u"@s4"_s);
+    return cattle::inactiveOwnersPrint(header, u"@s4"_s);
 }
 
 report::ColumnReport declarationOf(OwnerRegisterPrint::Kind kind, data::Session &session)
@@ -128,7 +128,7 @@ struct OwnerRegisterPrint::Private
         if (columns.name == u"IspisVlasnikaIme"_s) {
             for (report::Band &b : d.bands) {
                 if (b.kind == report::BandKind::Detail)
-                    common::cattle::addOwnerListSecondLine(b, listPictures());
+                    cattle::addOwnerListSecondLine(b, listPictures());
             }
         }
         // The inactive breeders close with the report date and the organisation's signature.
@@ -167,9 +167,9 @@ OwnerRegisterPrint::OwnerRegisterPrint(data::Session &session, Kind kind, const 
     }
     case Kind::OwnerAnimals:
         // The dam's second identifier as read, the service period in Krave's own days.
-        common::cattle::prepareOwnerAnimalsPrint<GRLA, BIKOVI>(
+        cattle::prepareOwnerAnimalsPrint<GRLA, BIKOVI>(
             d->print, d->columns, session.record<VLASNICI>().SH_VLASNIKA, order, today,
-            {.secondDam = common::cattle::SecondDamId::AsRead,
+            {.secondDam = cattle::SecondDamId::AsRead,
              .serviceDays = [](qint32 day, qint32 calving, qint32 insemination) {
                  return int(servicePeriodDays(day, calving, insemination));
              }});

@@ -59,14 +59,14 @@ void registerOwnerProcedures(ui::ProcedureRegistry &r)
         return ui::ListWindow::run(call, ownerLivingAnimalsDeclaration(call.session->record<VLASNICI>().SH_VLASNIKA.trimmed()));
     });
     addOwnerProcedure(r, "NapomenaZaGrlo", K::ListWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
-        return ui::ListWindow::run(call, common::cattle::animalNotesList<RNAP>(call.session->record<GRLA>().IDG.trimmed(),
+        return ui::ListWindow::run(call, cattle::animalNotesList<RNAP>(call.session->record<GRLA>().IDG.trimmed(),
                                                                               QStringLiteral("@s12")));
     });
     r.add(ui::FormWindow::procedure<UpdateRNAP>(QStringLiteral("UpdateRNAP")));
     addOwnerProcedure(r, "UnosNapomene", K::PlainWindow, S::CallersSession, &openOwnerWindow<RemarkDialog>);
     addOwnerProcedure(r, "BrisanjeVlasnika", K::Process, S::CallersSession, &deleteOwner, ui::DataUse::Writes);
     addOwnerProcedure(r, "NapomeneVlasnici", K::ListWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
-        return ui::ListWindow::run(call, common::cattle::ownerNotesList<VLANAPOM>(call.session->record<VLASNICI>().SH_VLASNIKA));
+        return ui::ListWindow::run(call, cattle::ownerNotesList<VLANAPOM>(call.session->record<VLASNICI>().SH_VLASNIKA));
     });
     r.add(ui::FormWindow::procedure<UpdateVLANAPOM>(QStringLiteral("UpdateVLANAPOM")));
     addOwnerProcedure(r, "PromenaVlasnika", K::PlainWindow, S::OwnSession, &openOwnerWindow<ChangeOfOwnerWindow>,

@@ -10,7 +10,7 @@ namespace br = common::birthregister;
 br::RegisterProfile calvingRegisterProfile(bool crossbreeds)
 {
     br::RegisterProfile p;
-    p.tables = common::cattle::birthRegisterTables();
+    p.tables = cattle::birthRegisterTables();
     p.crossbreeds = crossbreeds;
     const QString holstein = QStringLiteral("COALESCE(RASA, '') IN ('HF', 'RHF')");
     p.steps = {
@@ -39,7 +39,7 @@ br::RegisterProfile calvingRegisterProfile()
 
 br::HeiferRules heiferRules()
 {
-    return common::cattle::heiferRules();
+    return cattle::heiferRules();
 }
 
 } // namespace krave

@@ -46,7 +46,7 @@ using S = ui::SessionUse;
 // assistant's rights) and writes the calving row alone.
 data::Result writeCalving(ui::RecordListView &list, ui::RowWrite write, const data::ViewRow *stored)
 {
-    namespace T = common::cattle::WithoutNumberView;
+    namespace T = cattle::WithoutNumberView;
     data::Session &s = list.session();
     common::CalvingWrite w;
     w.kind = write == ui::RowWrite::Insert   ? common::CalvingWriteKind::Insert
@@ -81,9 +81,9 @@ struct WithoutNumberRecords
     using Trezor = krave::Trezor;
 };
 
-common::cattle::WithoutNumberProfile withoutNumberProfile()
+cattle::WithoutNumberProfile withoutNumberProfile()
 {
-    common::cattle::WithoutNumberProfile p;
+    cattle::WithoutNumberProfile p;
     p.writeRow = &writeCalving;
     return p;
 }
@@ -94,14 +94,14 @@ namespace registers {
 
 std::unique_ptr<report::ViewReport> withoutNumberPrint(data::Session &s)
 {
-    return common::cattle::withoutNumberPrint<WithoutNumberRecords>(s, withoutNumberProfile());
+    return cattle::withoutNumberPrint<WithoutNumberRecords>(s, withoutNumberProfile());
 }
 
 void registerWithoutNumberProcedures(ui::ProcedureRegistry &r)
 {
     r.add(QStringLiteral("TelenjaBez"), K::ListWindow, S::OwnSession, [](const ui::ProcedureCall &call) {
         return (new common::WithoutNumberWindow(call, [] {
-                    return common::cattle::withoutNumberList<WithoutNumberRecords>(withoutNumberProfile());
+                    return cattle::withoutNumberList<WithoutNumberRecords>(withoutNumberProfile());
                 }))->execute();
     });
     r.add(QStringLiteral("IspisTelenjaBez"), K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {

@@ -11,9 +11,9 @@ namespace krave::registers {
 
 namespace {
 
-common::reviews::QuarterlyListProfile quarterlyListProfile()
+cattle::reviews::QuarterlyListProfile quarterlyListProfile()
 {
-    common::reviews::QuarterlyListProfile p;
+    cattle::reviews::QuarterlyListProfile p;
     p.dayEnding = QStringLiteral("VN");
     p.organisationIdSetting = QStringLiteral("MaticniBrojOOO");
     p.yearSetting = QStringLiteral("Godina");
@@ -27,13 +27,13 @@ common::reviews::QuarterlyListProfile quarterlyListProfile()
 
 std::unique_ptr<report::ViewReport> inseminationListPrint(data::Session &s, bool central, const QString &printedCode)
 {
-    return common::reviews::quarterlyListPrint(s, quarterlyListProfile(), common::reviews::ListKind::Inseminations,
+    return cattle::reviews::quarterlyListPrint(s, quarterlyListProfile(), cattle::reviews::ListKind::Inseminations,
                                                central, printedCode);
 }
 
 void registerQuarterlyListProcedures(ui::ProcedureRegistry &r)
 {
-    common::reviews::registerQuarterlyLists(r, quarterlyListProfile());
+    cattle::reviews::registerQuarterlyLists(r, quarterlyListProfile());
 }
 
 } // namespace krave::registers

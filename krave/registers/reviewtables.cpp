@@ -10,7 +10,7 @@ namespace rv = common::reviews;
 
 const rv::ReviewTables &reviewTables()
 {
-    static const rv::ReviewTables tables = common::cattle::reviewTables();
+    static const rv::ReviewTables tables = cattle::reviewTables();
     return tables;
 }
 

@@ -18,7 +18,7 @@ namespace {
 
 namespace rv = common::reviews;
 
-const rv::WorkingYear kWorkingYear{QStringLiteral("Godina"), false};
+const cattle::reviews::WorkingYear kWorkingYear{QStringLiteral("Godina"), false};
 
 } // namespace
 
@@ -26,19 +26,19 @@ namespace registers {
 
 std::unique_ptr<report::ViewReport> fertilityPrint(data::Session &s)
 {
-    return rv::fertilityPrint(s, kWorkingYear, reviewTables());
+    return cattle::reviews::fertilityPrint(s, kWorkingYear, reviewTables());
 }
 
 std::unique_ptr<report::ViewReport> reproductionPrint(data::Session &s)
 {
-    return rv::reproductionPrint(s, reviewTables());
+    return cattle::reviews::reproductionPrint(s, reviewTables());
 }
 
 void registerReviewProcedures(ui::ProcedureRegistry &r)
 {
-    rv::registerFertilityReview(r, kWorkingYear, reviewTables());
+    cattle::reviews::registerFertilityReview(r, kWorkingYear, reviewTables());
     rv::registerOpeningNumbers(r, reviewTables(), QStringLiteral("Godina"), QStringLiteral("@s3"));
-    rv::registerReproductionReview(r, kWorkingYear, reviewTables());
+    cattle::reviews::registerReproductionReview(r, kWorkingYear, reviewTables());
 }
 
 } // namespace registers

@@ -90,7 +90,7 @@ ui::ListDeclaration BrowseGrla::animalDeclaration()
         ui::ListColumn &in = d.column(QStringLiteral("In."), F::TELE, QStringLiteral("@s1"));
         in.editable = false;
         in.icon = [](const QVariant &v) {
-            return v.toInt() != 0 ? common::cattle::styleIcon(QStyle::SP_DialogCancelButton) : QIcon();
+            return v.toInt() != 0 ? cattle::styleIcon(QStyle::SP_DialogCancelButton) : QIcon();
         };
         // The value itself is not shown: only the mark.
         in.value = [](const ui::RecordListView &, const data::ViewRow &) { return QVariant(); };
@@ -106,15 +106,15 @@ ui::ListDeclaration BrowseGrla::animalDeclaration()
                 return 2;   // the sire's first breed is not the animal's
             return 0;
         };
-        sire.icon = &common::cattle::sireBreedIcon;
+        sire.icon = &cattle::sireBreedIcon;
     }
     d.column(F::TM);
     d.column(F::IDM);
-    common::cattle::addGeneShareColumns<GRLA>(d, "@n6.2B");
+    cattle::addGeneShareColumns<GRLA>(d, "@n6.2B");
     for (ui::ListColumn &c : d.columns)
         c.editable = false;
 
-    common::cattle::addAnimalOrders<GRLA>(d, ui::LocatorKind::Incremental);
+    cattle::addAnimalOrders<GRLA>(d, ui::LocatorKind::Incremental);
 
     d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
         const AnimalRowColour c = animalRowColour(
@@ -132,7 +132,7 @@ ui::ListDeclaration BrowseGrla::animalDeclaration()
 }
 
 BrowseGrla::BrowseGrla(const ui::ProcedureCall &call)
-    : common::cattle::AnimalListWindow(call, {.closedLactations = true,
+    : cattle::AnimalListWindow(call, {.closedLactations = true,
                                               .legend = {{"Neocenjene prvotelke", 0xFF0000},
                                                          {"Izlučena grla", 0xC0C0C0},
                                                          {"Junice", 0x0000FF},
@@ -188,9 +188,9 @@ void BrowseGrla::declare(ui::ListDeclaration &d)
     declareTotals(d);
 }
 
-common::cattle::AnimalPanelRow BrowseGrla::panelRow(const ui::ListRow *row) const
+cattle::AnimalPanelRow BrowseGrla::panelRow(const ui::ListRow *row) const
 {
-    common::cattle::AnimalPanelRow shown = animalPanelRow<GRLA, MESTA>(row, AnimalView::Place);
+    cattle::AnimalPanelRow shown = animalPanelRow<GRLA, MESTA>(row, AnimalView::Place);
     shown.closedLactations = rowValue(row, AnimalView::Animal, F::ZADNJALAKT);
     return shown;
 }

@@ -8,7 +8,7 @@
 
 namespace krave {
 
-class BrowseGrla : public common::cattle::AnimalListWindow
+class BrowseGrla : public cattle::AnimalListWindow
 {
     Q_OBJECT
 public:
@@ -19,7 +19,7 @@ public:
 
 protected:
     void declare(ui::ListDeclaration &declaration) override;
-    common::cattle::AnimalPanelRow panelRow(const ui::ListRow *row) const override;
+    cattle::AnimalPanelRow panelRow(const ui::ListRow *row) const override;
 };
 
 } // namespace krave

@@ -74,7 +74,7 @@ QString &exportFileName()
 // ---- IzaberiDatoteku2 ----
 
 ExportFileDialog::ExportFileDialog(QWidget *parent)
-    : common::cattle::ExportFileDialog(
+    : cattle::ExportFileDialog(
           {.defaultName = AnimalExport::defaultFileName(ui::AppState::instance().setting(QStringLiteral("NAZIVFIRME"))),
            .pickerTitle = QStringLiteral("All Files")},
           parent)
@@ -84,7 +84,7 @@ ExportFileDialog::ExportFileDialog(QWidget *parent)
 // The file's name is said once it is written; a failure by its reason alone.
 ui::ResponseCode runAnimalExport(ui::WindowController &caller, const data::Condition &filter)
 {
-    return common::cattle::runAnimalExportFile<ExportFileDialog, AnimalExport>(
+    return cattle::runAnimalExportFile<ExportFileDialog, AnimalExport>(
         caller, filter, {.doneBeforeName = "Kreirana je datoteka ", .failedText = ""}, exportFileName());
 }
 
@@ -195,7 +195,7 @@ void PeriodCopiesDialog::reject()
 
 ui::ResponseCode fillHoldingIdentifiers(const ui::ProcedureCall &call, ui::MessageIcon icon)
 {
-    return common::runHoldingFill(call, cowProfile(), common::cattle::holdingTables<VLASNICI, HIDOVI>(), icon);
+    return common::runHoldingFill(call, cowProfile(), cattle::holdingTables<VLASNICI, HIDOVI>(), icon);
 }
 
 } // namespace krave

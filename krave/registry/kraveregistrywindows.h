@@ -20,7 +20,7 @@ namespace krave {
 
 // "Odredi naziv datoteke za eksport u excel" (IzaberiDatoteku2).
 // The name offered is AnimalExport's of the organisation; the picker is "All Files".
-class ExportFileDialog : public common::cattle::ExportFileDialog
+class ExportFileDialog : public cattle::ExportFileDialog
 {
     Q_OBJECT
 public:
@@ -69,7 +69,7 @@ private:
 };
 
 // "PHOTO" (VidiSliku): the photo of the animal in the session's GRLA buffer.
-using AnimalPhotoWindow = common::cattle::AnimalPhotoWindowOf<GRLA, VLASNICI>;
+using AnimalPhotoWindow = cattle::AnimalPhotoWindowOf<GRLA, VLASNICI>;
 
 // UpisHIDova / UpisHIDBrojeva: the batch step behind "Upis HID brojeva", its
 // question with `icon`.

@@ -79,7 +79,7 @@ report::ColumnReport declaration(ListPrint::Kind kind, const BOKSOVI &pen, qint3
 {
     switch (kind) {
     case ListPrint::Kind::Retagged: return retagged();
-    case ListPrint::Kind::Pens: return common::cattle::penListPrint<BOKSOVI>();
+    case ListPrint::Kind::Pens: return cattle::penListPrint<BOKSOVI>();
     case ListPrint::Kind::PenAnimals: return penAnimals(pen, today);
     case ListPrint::Kind::Holdings: break;
     }

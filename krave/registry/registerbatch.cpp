@@ -25,7 +25,7 @@ data::Result RegisterBatch::writeHolding(data::Session &session, const QString &
 
 void RegisterBatch::fillMissingHoldings(data::Session &session, data::Result *update, data::Result *insert)
 {
-    common::fillMissingHoldings(session, cowProfile(), common::cattle::holdingTables<VLASNICI, HIDOVI>(), update,
+    common::fillMissingHoldings(session, cowProfile(), cattle::holdingTables<VLASNICI, HIDOVI>(), update,
                                 insert);
 }
 

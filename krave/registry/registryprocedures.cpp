@@ -27,7 +27,7 @@ namespace krave {
 
 QList<ui::QueryField> animalQueryFields()
 {
-    return common::cattle::animalQueryFields({
+    return cattle::animalQueryFields({
         {"GRL:IDM", {{"TETOVIR Majke", "GRL:TM", "@s12"}}},
         {"GRL:RBR", {{"ZAKLJUCENIH LAKTACIJA", "GRL:ZADNJALAKT", "@n2"}}},
         {"GRL:DATIM_IZLUCENJA", {{"CS4", "GRL:CS4", "@N04B"}}},

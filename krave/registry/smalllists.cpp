@@ -45,12 +45,12 @@ int ageInMonths(qint32 today, qint32 birth)
 
 ui::ListDeclaration remarkListDeclaration()
 {
-    return common::cattle::retaggedAnimalsList<REMARK>("@s13");
+    return cattle::retaggedAnimalsList<REMARK>("@s13");
 }
 
 ui::ListDeclaration penListDeclaration(bool choose)
 {
-    return common::cattle::penList<BOKSOVI>(
+    return cattle::penList<BOKSOVI>(
         choose, {.nameHeader = "", .locator = ui::LocatorKind::Contains, .animalsText = "PREGLED BOKSOVA"});
 }
 
@@ -123,12 +123,12 @@ ui::ListDeclaration penAnimalsDeclaration()
 
 ui::ListDeclaration ownerHoldingsDeclaration()
 {
-    return common::cattle::ownerHoldingsList<HIDOVI>(ui::LocatorKind::Contains);
+    return cattle::ownerHoldingsList<HIDOVI>(ui::LocatorKind::Contains);
 }
 
 ui::ListDeclaration allHoldingsDeclaration()
 {
-    return common::cattle::holdingsList<HIDOVI, VLASNICI, MESTA>(
+    return cattle::holdingsList<HIDOVI, VLASNICI, MESTA>(
         {.farmNumberHeader = "",
          .addressHeader = "",
          .placePicture = "",
@@ -170,7 +170,7 @@ int PenAnimalsWindow::startup()
         return level;
     const BOKSOVI &pen = session()->record<BOKSOVI>();
     auto *below = new QHBoxLayout;
-    common::cattle::addCurrentParity(*this, below, GRLA::Field::RBR);
+    cattle::addCurrentParity(*this, below, GRLA::Field::RBR);
     below->addWidget(new QLabel(core::Picture::cached(QStringLiteral("@s5")).format(pen.SIFRABOKSA)));
     below->addWidget(new QLabel(core::Picture::cached(QStringLiteral("@s30")).format(pen.NAZIV)));
     below->addStretch();

@@ -31,8 +31,8 @@ class PenAnimalsWindow : public ui::ListWindow
     Q_OBJECT
 public:
     explicit PenAnimalsWindow(const ui::ProcedureCall &call);
-    QCheckBox *totalBox() const { return common::cattle::totalBoxOf(*this); }
-    QList<qint64> shownTotals() const { return common::cattle::shownTotalsOf(*this); }
+    QCheckBox *totalBox() const { return cattle::totalBoxOf(*this); }
+    QList<qint64> shownTotals() const { return cattle::shownTotalsOf(*this); }
 
 protected:
     void declare(ui::ListDeclaration &declaration) override;

@@ -135,14 +135,14 @@ void UpdateGRLA::declareGeneralTab()
     optionGroup(QStringLiteral("KLASA"), F::KLASA,
                 {{QStringLiteral("E"), {}}, {QStringLiteral("IA"), {}}, {QStringLiteral("I"), {}},
                  {QStringLiteral("II"), {}}, {QStringLiteral("III"), {}}});
-    common::cattle::addClearClassButton<GRLA>(*this);
-    common::cattle::declareCullingEntries<GRLA, RIZL>(
+    cattle::addClearClassButton<GRLA>(*this);
+    cattle::declareCullingEntries<GRLA, RIZL>(
         *this, {.dateLabel = QStringLiteral("Datum I:"), .datePicture = QStringLiteral("@d6b"), .reasonPicture = QStringLiteral("@n3b")},
         [this] { return statusAccepted(); });
     // The holding is looked up by owner and identifier (a two-part key): the
     // owner's holdings are the picker when the pair is not found.
     entry(QStringLiteral("HID:"), F::HID, QStringLiteral("@s12")).onAccepted([this](ui::FormField &) {
-        return common::cattle::acceptAnimalHolding<GRLA, HIDOVI, VLASNICI>(*this, QStringLiteral("BrowseHIDovi"));
+        return cattle::acceptAnimalHolding<GRLA, HIDOVI, VLASNICI>(*this, QStringLiteral("BrowseHIDovi"));
     });
     entry(QStringLiteral("Pedigre"), F::PEDIGREFILE, QStringLiteral("@s64"));
     entry(QStringLiteral("ŠIFRA BOKSA:"), F::SIFRABOKSA, QStringLiteral("@s5"))
@@ -219,7 +219,7 @@ void UpdateGRLA::declareCulledTab()
 
 void UpdateGRLA::declareOtherTab()
 {
-    common::cattle::declareListMarksTab<GRLA>(*this);
+    cattle::declareListMarksTab<GRLA>(*this);
 }
 
 void UpdateGRLA::declareLinearTabs()
@@ -403,11 +403,11 @@ bool UpdateGRLA::idAccepted()
         return true;
     data::Session &s = *session();
     GRLA &g = record<GRLA>();
-    if (!common::cattle::readCalvingOfCalf<Promene>(s, g.IDG))
+    if (!cattle::readCalvingOfCalf<Promene>(s, g.IDG))
         return true;
     // The animal was born in a recorded calving: take what the calving knows.
     const Promene &calving = s.record<Promene>();
-    common::cattle::takeCalvingsCalf(g, calving);
+    cattle::takeCalvingsCalf(g, calving);
     refresh();
     if (calving.POL == QLatin1String("M"))
         warn(QStringLiteral("Muško grlo!"), window(), QStringLiteral("POL GRLA"));

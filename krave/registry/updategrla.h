@@ -11,7 +11,7 @@ class QPushButton;
 
 namespace krave {
 
-class UpdateGRLA : public common::cattle::AnimalRegisterForm
+class UpdateGRLA : public cattle::AnimalRegisterForm
 {
     Q_OBJECT
 public:

@@ -49,7 +49,7 @@ const common::CattleBreeding &cowBreeding()
 
 const common::ReproductionProfile &reproductionProfile()
 {
-    static const common::ReproductionProfile profile = common::cattle::reproductionProfile(dictionary());
+    static const common::ReproductionProfile profile = cattle::reproductionProfile(dictionary());
     return profile;
 }
 

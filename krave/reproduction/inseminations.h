@@ -21,7 +21,7 @@ const common::ReproductionProfile &reproductionProfile();
 
 // The family's list over Krave's records; a bull of another breed than the
 // animal's makes the row red (a hint only).
-class BrowseOsemen : public common::cattle::InseminationListWindow<Osemen, BIKOVI, GRLA>
+class BrowseOsemen : public cattle::InseminationListWindow<Osemen, BIKOVI, GRLA>
 {
 public:
     using InseminationListWindow::InseminationListWindow;

@@ -49,7 +49,7 @@ protected:
 
 void registerInseminators(ui::ProcedureRegistry &registry)
 {
-    common::cattle::registerInseminatorList<OSEMIZV>(registry);
+    cattle::registerInseminatorList<OSEMIZV>(registry);
 
     registry.add(QStringLiteral("ProveraSrodstvaGOO"), ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession,
                  [](const ui::ProcedureCall &call) { return (new KinshipCheckWindow(call))->execute(); });

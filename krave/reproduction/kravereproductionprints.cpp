@@ -13,20 +13,20 @@
 
 namespace krave::reproduction {
 
-const common::reproduction::PrintProfile &printProfile()
+const cattle::reproduction::PrintProfile &printProfile()
 {
-    static const common::reproduction::PrintProfile profile{.tables = common::cattle::reproductionPrintTables(dictionary())};
+    static const cattle::reproduction::PrintProfile profile{.tables = cattle::reproductionPrintTables(dictionary())};
     return profile;
 }
 
 std::unique_ptr<report::ViewReport> makePrint(data::Session &session, Print print, const PrintOptions &options)
 {
-    return common::reproduction::makePrint(session, printProfile(), print, options);
+    return cattle::reproduction::makePrint(session, printProfile(), print, options);
 }
 
 void registerInseminationPrints(ui::ProcedureRegistry &r)
 {
-    common::reproduction::registerPrintProcedures(
+    cattle::reproduction::registerPrintProcedures(
         r, {.profile = printProfile(),
             .names = {QStringLiteral("IspisOsemenjavanja"), QStringLiteral("IspisSvihOsemen"),
                       QStringLiteral("IspisOsemenGazd"), QStringLiteral("OsemenGazdinstvo")}});
@@ -34,7 +34,7 @@ void registerInseminationPrints(ui::ProcedureRegistry &r)
 
 void registerCards(ui::ProcedureRegistry &r)
 {
-    common::reproduction::registerPrintProcedures(
+    cattle::reproduction::registerPrintProcedures(
         r, {.profile = printProfile(),
             .names = {QStringLiteral("BlankoKartonO"), QStringLiteral("BlankoKartonOV"), QStringLiteral("KartonOsemen"),
                       QStringLiteral("KartonOsemenV"), QStringLiteral("KartonOsemenT"), QStringLiteral("KartonOsemenTV"),

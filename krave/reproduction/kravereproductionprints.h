@@ -7,11 +7,11 @@
 
 namespace krave::reproduction {
 
-using common::reproduction::Print;
-using common::reproduction::PrintOptions;
-using common::reproduction::holdingOrders;
+using cattle::reproduction::Print;
+using cattle::reproduction::PrintOptions;
+using cattle::reproduction::holdingOrders;
 
-const common::reproduction::PrintProfile &printProfile();
+const cattle::reproduction::PrintProfile &printProfile();
 
 std::unique_ptr<report::ViewReport> makePrint(data::Session &session, Print print, const PrintOptions &options = {});
 

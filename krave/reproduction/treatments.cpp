@@ -22,7 +22,7 @@ BrowseLecenje::BrowseLecenje(const ui::ProcedureCall &call) : ui::ListWindow(cal
 
 void BrowseLecenje::declare(ui::ListDeclaration &declaration)
 {
-    declaration = common::cattle::treatmentsList<LECENJE, GRLA>(session());
+    declaration = cattle::treatmentsList<LECENJE, GRLA>(session());
 }
 
 void BrowseLecenje::primeRecord()
@@ -42,14 +42,14 @@ int BrowseLecenje::startup()
 
 namespace {
 
-common::TreatmentFormProfile treatmentProfile()
+cattle::TreatmentFormProfile treatmentProfile()
 {
-    return common::cattle::treatmentFormProfile(dictionary());
+    return cattle::treatmentFormProfile(dictionary());
 }
 
 } // namespace
 
-UpdateLECENJE::UpdateLECENJE(const ui::ProcedureCall &call) : common::TreatmentForm(call, treatmentProfile()) {}
+UpdateLECENJE::UpdateLECENJE(const ui::ProcedureCall &call) : cattle::TreatmentForm(call, treatmentProfile()) {}
 
 namespace reproduction {
 

@@ -23,7 +23,7 @@ protected:
 };
 
 // The treatment form over the engine of common/reproduction, on Krave's tables.
-class UpdateLECENJE : public common::TreatmentForm
+class UpdateLECENJE : public cattle::TreatmentForm
 {
     Q_OBJECT
 public:

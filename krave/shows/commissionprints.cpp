@@ -166,8 +166,8 @@ void addPageHeader(report::ReportDefinition &def, const PrintForm &form, const Q
     }
     // The column box and its headings.
     const double top = 30;
-    common::cattle::addCommissionHeadingFrame(header, x, top);
-    auto heading = [&](double at, const QStringList &lines) { common::cattle::addCommissionHeading(header, at, top, lines); };
+    cattle::addCommissionHeadingFrame(header, x, top);
+    auto heading = [&](double at, const QStringList &lines) { cattle::addCommissionHeading(header, at, top, lines); };
     const bool wideOrMel = wide || (form.regional && form.group == QStringLiteral("MEL"));
     heading(x[0], {QStringLiteral("Ред."), QStringLiteral("број")});
     heading(x[1], {QStringLiteral("Име и тетовир"),
@@ -254,7 +254,7 @@ void addDetail(report::ReportDefinition &def, const PrintForm &form, const QList
 // After each breed: the count and the commission's signatures.
 void addBreedFooter(report::ReportDefinition &def)
 {
-    common::cattle::addCommissionSignatures(def.addBand(Band::groupFooter(QStringLiteral("breed"), 50)),
+    cattle::addCommissionSignatures(def.addBand(Band::groupFooter(QStringLiteral("breed"), 50)),
                                             QStringLiteral("SLUNAZIV"), QStringLiteral("@s60"));
 }
 
@@ -311,7 +311,7 @@ void rowValues(report::ReportEngine &e, const report::Row &row, const PrintForm 
 // The central row of one printed animal.
 QVariantMap centralRow(const report::Row &row, const PrintForm &form, const report::ReportEngine &e)
 {
-    return common::cattle::commissionCentralRow(row, e, form.group != QStringLiteral("MEL"),
+    return cattle::commissionCentralRow(row, e, form.group != QStringLiteral("MEL"),
                                                 setting(settings::kOrganisationName));
 }
 
@@ -394,7 +394,7 @@ namespace {
 std::unique_ptr<report::ViewReport> workingRecord(data::Session &session, const QString &order, const QString &query)
 {
     const PrintForm form{QStringLiteral("IspisRadnogKZ"), Layout::Working, QString(), false};
-    return common::cattle::showWorkingRecord<KraveShows>(
+    return cattle::showWorkingRecord<KraveShows>(
         session, commissionDefinition(form),
         {setting(settings::kOrganisationName), setting("Adresa"), setting("Mesto")}, order, query,
         [form](report::ReportEngine &e, const report::Row &row) { rowValues(e, row, form); });
@@ -409,7 +409,7 @@ bool renderWorkingRecord(data::Session &session, const QString &order, const QSt
 
 ui::ResponseCode printWorkingRecord(data::Session &session, const QString &query, QWidget *parent)
 {
-    return common::cattle::printShowWorkingRecord(
+    return cattle::printShowWorkingRecord(
         [&](const QString &order) { return workingRecord(session, order, query); }, parent);
 }
 

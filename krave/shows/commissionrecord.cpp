@@ -64,7 +64,7 @@ void KraveShows::lineColumns(ui::ListOf<SMOTRAS> &d, ui::ViewTable<GRLA>, ui::Vi
     d.column(QStringLiteral("KNJIGA"), SF::KNJIGA, QStringLiteral("@s3")).group = reg;
     d.column(QStringLiteral("GOD."), SF::GODREG, QStringLiteral("@n04B")).group = reg;
     d.column(QStringLiteral("BROJ"), SF::REGBR, QStringLiteral("@n_5b")).group = reg;
-    common::cattle::addLineScoreColumns(d, owner);
+    cattle::addLineScoreColumns(d, owner);
 }
 
 void KraveShows::printWorkingRecord(data::Session &session, const QString &query, QWidget *caller)
@@ -177,7 +177,7 @@ void UpdateZapisnik::fillFromAnimal()
     readHolding();
     SMOTRAS &line = record<SMOTRAS>();
     const GRLA &g = s.record<GRLA>();
-    common::cattle::fillLineFromAnimal<Majke, BIKOVI>(s, line, g, s.record<MESTA>(), s.record<SMOTRAN>().DATUM,
+    cattle::fillLineFromAnimal<Majke, BIKOVI>(s, line, g, s.record<MESTA>(), s.record<SMOTRAN>().DATUM,
                                                      m_holdingAddress, m_holdingPlace);
     line.RASA = g.RASA;
     line.PRAVARASA = QString();

@@ -91,7 +91,7 @@ const CommissionVariant *commissionVariant(CommissionScope scope, const QString 
 }
 
 // Krave's commission records: per breed group.
-struct KraveCommissionLists : common::cattle::CommissionRecords<SMOTRAS, GRLA, VLASNICI, MESTA, Sluzbe, Rase>
+struct KraveCommissionLists : cattle::CommissionRecords<SMOTRAS, GRLA, VLASNICI, MESTA, Sluzbe, Rase>
 {
     static constexpr const char *yearSetting = "Godina";
     static QString defaultBreed() { return QStringLiteral("HF"); }
@@ -114,7 +114,7 @@ struct KraveCommissionLists : common::cattle::CommissionRecords<SMOTRAS, GRLA, V
     }
     static void lineColumns(ui::ListOf<SMOTRAS> &d, const CommissionVariant &variant, const CommissionSelection &sel)
     {
-        common::cattle::commissionLines<KraveCommissionLists>(d, variant, sel);
+        cattle::commissionLines<KraveCommissionLists>(d, variant, sel);
     }
     static ui::ResponseCode print(data::Session &session, const CommissionVariant &variant, const CommissionSelection &sel,
                                   const QString &query, QWidget *caller)

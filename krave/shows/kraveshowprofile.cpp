@@ -19,7 +19,7 @@ using common::shows::column;
 
 common::shows::ShowProfile showProfile()
 {
-    common::shows::ShowProfile p = common::cattle::showProfile();
+    common::shows::ShowProfile p = cattle::showProfile();
     p.lines.lastService = column(SMOTRAS::F::DATUM_O);
     p.animals.breedNote = column(GRLA::F::NAPOMRASA);
     p.services = {label(Osemen::def()), column(Osemen::F::IDG), column(Osemen::F::DATUM_O)};

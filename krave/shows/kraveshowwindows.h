@@ -35,7 +35,7 @@ namespace krave {
 common::shows::OrderKey orderKey(const SMOTRAN &order);
 
 // The tables of Krave's show windows (common/shows/showwindows.h).
-struct KraveShows : common::cattle::ShowRecords<SMOTRAO, SMOTRAN, SMOTRAS, VLASNICI, MESTA, Sluzbe, GRLA>
+struct KraveShows : cattle::ShowRecords<SMOTRAO, SMOTRAN, SMOTRAS, VLASNICI, MESTA, Sluzbe, GRLA>
 {
     static common::shows::ShowProfile profile() { return showProfile(); }
     static void printOrders(data::Session &session, QWidget *caller);
@@ -68,7 +68,7 @@ public:
     using CommissionRecordList::CommissionRecordList;
 };
 
-class UpdateZapisnik : public common::cattle::CommissionLineForm<SMOTRAS, GRLA, HIDOVI>
+class UpdateZapisnik : public cattle::CommissionLineForm<SMOTRAS, GRLA, HIDOVI>
 {
     Q_OBJECT
 public:

@@ -124,7 +124,7 @@ void registerShowProcedures(ui::ProcedureRegistry &r)
     r.add(QStringLiteral("SetPreuzmiOcene"), K::Form, S::CallersSession, &takeOverScores, ui::DataUse::Writes);
     r.add(QStringLiteral("UpdateZapisnik"), K::Form, S::CallersSession,
           [](const ui::ProcedureCall &call) {
-              return guardedForm<UpdateZapisnik>(call, &common::cattle::commissionLineMayOpen<SMOTRAO, SMOTRAN>);
+              return guardedForm<UpdateZapisnik>(call, &cattle::commissionLineMayOpen<SMOTRAO, SMOTRAN>);
           });
     registerCommissionLists(r);
     registerBatchWindows(r);

@@ -6,8 +6,8 @@
 
 namespace krave {
 
-using common::institutePrint;
-using common::instituteLetterhead;
-using common::ownerYoungStockPrint;
+using cattle::institutePrint;
+using cattle::instituteLetterhead;
+using cattle::ownerYoungStockPrint;
 
 } // namespace krave

@@ -28,14 +28,14 @@ common::AnimalFromBirthRules damTransferRules()
 
 void registerYoungStockProcedures(ui::ProcedureRegistry &r)
 {
-    common::YoungStockProcedures p = common::cattle::youngStockProcedures();
+    cattle::YoungStockProcedures p = cattle::youngStockProcedures();
     p.ownerTransfer = ownerTransferRules();
     p.damTransfer = damTransferRules();
     p.breederList = true;
     p.bookPicker = [](const ui::ListAction &review) {
         return bookChoiceList(QStringLiteral("IZABERI KNJIGU REGISTRA TELJENJA"), review);
     };
-    common::registerYoungStockProcedures(r, p);
+    cattle::registerYoungStockProcedures(r, p);
 }
 
 } // namespace krave

@@ -15,7 +15,7 @@
 
 #include <QtCore/QString>
 
-namespace common::cattle {
+namespace cattle {
 
 // The applicant tables' columns and the values both programs count by; the
 // program sets what it counts otherwise (males apart, the days of the births).
@@ -75,4 +75,4 @@ void selectApplicant(report::ViewReport &print, data::Session &session)
     print.setBaseFilter(data::Condition::compare(0, Owners::F::SH_VLASNIKA.index, data::Condition::Op::Equal, owner));
 }
 
-} // namespace common::cattle
+} // namespace cattle

@@ -24,7 +24,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common::cattle {
+namespace cattle {
+using namespace ::common;
 
 namespace {
 
@@ -173,4 +174,4 @@ void registerApplicationChoice(ui::ProcedureRegistry &registry, ApplicationChoic
                  [shared](const ui::ProcedureCall &call) { return (new ApplicationChoiceWindow(call, shared))->execute(); });
 }
 
-} // namespace common::cattle
+} // namespace cattle

@@ -15,7 +15,7 @@
 namespace data { class Session; }
 namespace ui { class ProcedureRegistry; }
 
-namespace common::cattle {
+namespace cattle {
 
 // What the user chose.
 struct ApplicationChoice
@@ -49,4 +49,4 @@ struct ApplicationChoiceValues
 
 void registerApplicationChoice(ui::ProcedureRegistry &registry, ApplicationChoiceValues values);
 
-} // namespace common::cattle
+} // namespace cattle

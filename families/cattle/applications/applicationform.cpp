@@ -10,7 +10,9 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common::applications {
+namespace cattle::applications {
+using namespace ::common;
+using namespace ::common::applications;
 
 void setApplicantValues(report::ReportEngine &e, const report::Row &row, data::Session &session,
                         const ApplicantTables &tables, const QString &breed, qint32 reportDay, int holdings)
@@ -82,4 +84,4 @@ void consentAndSignatures(report::Band &band)
     band.add(report::Item::text(10, 258, u"Произвођач"_s)).add(report::Item::text(130, 258, u"Основна одгајивачка организација"_s));
 }
 
-} // namespace common::applications
+} // namespace cattle::applications

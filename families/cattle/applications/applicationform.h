@@ -11,7 +11,7 @@
 
 namespace report { class ReportEngine; class Row; }
 
-namespace common::applications {
+namespace cattle::applications {
 
 // Sets, from the owner row of the report's view (the owner table's own fields
 // unprefixed, MES:OPSTINA and TRE:NAZIV from the joins): BROJKRAVA, BROJHB,
@@ -19,7 +19,7 @@ namespace common::applications {
 // ODGAJIVAC, DODATAK, APPIME, APPPREZIME, OPSTINAREGION and, for the first
 // `holdings` holdings, HID_n and ADRESAHID_n.
 void setApplicantValues(report::ReportEngine &engine, const report::Row &row, data::Session &session,
-                        const ApplicantTables &tables, const QString &breed, qint32 reportDay, int holdings);
+                        const common::applications::ApplicantTables &tables, const QString &breed, qint32 reportDay, int holdings);
 
 // The label at (x, y), the value 48 mm to its right over a thin line to `right`.
 void labelledLine(report::Band &band, double x, double y, const QString &label, report::Item value,
@@ -51,4 +51,4 @@ private:
 // producer and of the basic organisation, at the foot of the page.
 void consentAndSignatures(report::Band &band);
 
-} // namespace common::applications
+} // namespace cattle::applications

@@ -30,7 +30,9 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common::breeding {
+namespace cattle::breeding {
+using namespace ::common;
+using namespace ::common::breeding;
 
 namespace {
 
@@ -603,4 +605,4 @@ void registerBreedingReviews(ui::ProcedureRegistry &r, const BreedingReviews &pr
           [program](const ui::ProcedureCall &call) { return runServicePeriodPrint(call, program, Pregnancy::NotPregnant); });
 }
 
-} // namespace common::breeding
+} // namespace cattle::breeding

@@ -20,13 +20,13 @@
 //   and office of SetSP only label the lists and prints.
 // The program gives its maps, its words and what differs in a profile:
 //
-//   common::breeding::BreedingReviews p;
+//   cattle::breeding::BreedingReviews p;
 //   p.due = dueTables();
 //   p.servicePeriods = servicePeriodTables();
 //   p.texts = breedingTexts();
 //   p.windows.lactationTest = false;
 //   p.dryOff = false;
-//   common::breeding::registerBreedingReviews(registry, p);
+//   cattle::breeding::registerBreedingReviews(registry, p);
 
 #include "common/breeding/duerules.h"
 #include "common/breeding/labelledstatements.h"
@@ -43,7 +43,7 @@
 namespace data { struct Dictionary; }
 namespace ui { class ProcedureRegistry; }
 
-namespace common::breeding {
+namespace cattle::breeding {
 
 // Every query field of the service-period lists by its title, in the order of
 // BreedingReviews::pregnantQuery's note; the identifier's is the program's.
@@ -63,10 +63,10 @@ struct BreedingTexts
 
 struct BreedingReviews
 {
-    DueTables due;                        // the program's fills
-    ServicePeriodTables servicePeriods;
+    common::breeding::DueTables due;                        // the program's fills
+    common::breeding::ServicePeriodTables servicePeriods;
     BreedingTexts texts;
-    DueWindows windows;
+    common::breeding::DueWindows windows;
     bool dryOff = true;            // PredZasusenje and IspisPredZasusenje
     int bullWidth = 15;            // the service period's bull, cut to this many characters
     int guardDays = 1500;          // the service period's longest
@@ -91,19 +91,19 @@ ui::ListDeclaration dueListDeclaration(const data::Dictionary &dictionary, const
 
 // The print of rule A of the period or of rule C (texts.dueCalvingPrint,
 // texts.dueDryOffPrint), read in the order named.
-std::unique_ptr<report::ViewReport> duePrint(data::Session &session, const BreedingReviews &program, DueRule rule,
+std::unique_ptr<report::ViewReport> duePrint(data::Session &session, const BreedingReviews &program, common::breeding::DueRule rule,
                                              const QString &order);
 
 // Fills the session table of `which` for the period; the statement's outcome.
-StatementsOutcome fillServicePeriods(data::Session &session, const BreedingReviews &program, Pregnancy which,
+common::breeding::StatementsOutcome fillServicePeriods(data::Session &session, const BreedingReviews &program, common::breeding::Pregnancy which,
                                      qint32 from, qint32 to);
 
 // The service-period print over the session's work table.
 std::unique_ptr<report::ViewReport> servicePeriodPrint(data::Session &session, const BreedingReviews &program,
-                                                       Pregnancy which);
+                                                       common::breeding::Pregnancy which);
 
 // PredTelenje, IspisPredTelenje, (PredZasusenje, IspisPredZasusenje),
 // SPSteone, SPNesteone, IspisSPsteone, IspisSPNesteone.
 void registerBreedingReviews(ui::ProcedureRegistry &registry, const BreedingReviews &program);
 
-} // namespace common::breeding
+} // namespace cattle::breeding

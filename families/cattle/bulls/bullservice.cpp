@@ -12,7 +12,7 @@
 
 #include <QtCore/QStringList>
 
-namespace common {
+namespace cattle {
 
 namespace {
 
@@ -414,4 +414,4 @@ data::Result removeUnusedBulls(data::Session &session, const BullTables &tables,
     return r;
 }
 
-} // namespace common
+} // namespace cattle

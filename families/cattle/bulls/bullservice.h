@@ -24,7 +24,7 @@ class Session;
 struct TableDef;
 } // namespace data
 
-namespace common {
+namespace cattle {
 
 // A column that names a bull by its herd-book number.
 struct BullColumn
@@ -183,4 +183,4 @@ data::Result recordTask(data::Session &session, const BullTables &tables, const 
 data::Result removeUnusedBulls(data::Session &session, const BullTables &tables, const StepFailure &failed,
                                const std::function<void()> &before = {}, int *removed = nullptr);
 
-} // namespace common
+} // namespace cattle

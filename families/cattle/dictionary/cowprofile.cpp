@@ -40,7 +40,7 @@ common::AnimalProfile cows()
     s.retagNew = REMARK::Field::ID2;
     s.retagDate = REMARK::Field::DATUM;
     s.centralBreeds = &RASE_GOVEDA::def();
-    s.renamedColumns = common::cattle::renamedColumns(dictionary());
+    s.renamedColumns = cattle::renamedColumns(dictionary());
     return s;
 }
 

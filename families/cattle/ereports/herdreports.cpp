@@ -12,7 +12,9 @@
 
 #include <initializer_list>
 
-namespace common::ereports {
+namespace cattle::ereports {
+using namespace ::common;
+using namespace ::common::ereports;
 
 namespace {
 
@@ -371,4 +373,4 @@ std::function<data::Result(data::Session &, Period *)> eiperiodiPeriod(const QSt
     return [kind](data::Session &session, Period *period) { return periodFromEiperiodi(session, kind, period); };
 }
 
-} // namespace common::ereports
+} // namespace cattle::ereports

@@ -13,7 +13,7 @@ class Session;
 struct TableDef;
 }
 
-namespace common::ereports {
+namespace cattle::ereports {
 
 // The program's tables by label, their columns by role and its declarations.
 // The declarations are written over the aliases the engine gives: p a birth,
@@ -34,8 +34,8 @@ struct HerdReportProfile
     QString workAnimal;                     // the work table's animal identifier
     QString culledStatus;                   // the status of a culled animal
     QString deadBirth;                      // birthState of a young one born dead
-    QList<CentralColumn> birthColumns;      // the births' central columns
-    QList<CentralColumn> culledColumns;     // the culled animals' central columns
+    QList<common::ereports::CentralColumn> birthColumns;      // the births' central columns
+    QList<common::ereports::CentralColumn> culledColumns;     // the culled animals' central columns
     QString culledWorkColumns;              // the work table's columns the fill sets
     QString culledWorkValues;               // their values, in that order
 };
@@ -44,12 +44,12 @@ struct HerdReportProfile
 // in the period; the dam, the calving's owner, the owner's place and its regional
 // organisation are required, the sire and the book are not.
 // `calvingCondition` is the program's test of a calving row over the alias "p".
-CentralReport calvingRegisterReport(const data::TableDef &central, const QString &calvingCondition,
+common::ereports::CentralReport calvingRegisterReport(const data::TableDef &central, const QString &calvingCondition,
                                     const HerdReportProfile &profile);
 
 // One central row per work-table row, with the animal, its present owner, the
 // owner's place and the place's regional organisation (all required).
-CentralReport culledReport(const data::TableDef &central, const HerdReportProfile &profile);
+common::ereports::CentralReport culledReport(const data::TableDef &central, const HerdReportProfile &profile);
 
 // How a program selects its culled animals into the work table.
 struct CulledSelection
@@ -68,7 +68,7 @@ struct CulledSelection
 // animal its latest calving, highest parity and calving counts (live / "M"), and
 // its closed lactations' count and sums; an animal without calvings or closed
 // lactations gets no value (NULL) there. One statement.
-data::Result fillCulledWorkTable(data::Session &session, const CulledSelection &selection, const Period &period,
+data::Result fillCulledWorkTable(data::Session &session, const CulledSelection &selection, const common::ereports::Period &period,
                                  int *rows = nullptr);
 
 // A culled animal the selection leaves out: its identifier and culling-reason code.
@@ -81,7 +81,7 @@ struct LeftOut
 // The animals a selection that requires a listed culling reason leaves out
 // (culled in the period, owner and place found, no reason row for the code), in
 // identifier order; none for a selection that does not require one.
-data::Result culledWithoutListedReason(data::Session &session, const CulledSelection &selection, const Period &period,
+data::Result culledWithoutListedReason(data::Session &session, const CulledSelection &selection, const common::ereports::Period &period,
                                        QList<LeftOut> *animals);
 // What the window says of them: how many and which; empty for none.
 QString leftOutText(const QList<LeftOut> &animals);
@@ -104,12 +104,12 @@ struct CulledWindowLook
 // (dropped when it closes), "ZA PERIOD OD ... DO ...", the animals sent with
 // their age at culling, last calving, lactation and calving sums, "Ukupno grla:";
 // when it opens it says which animals a required culling reason left out.
-ReportWindowDeclaration culledWindow(const data::TableDef &central, const CulledSelection &selection,
+common::ereports::ReportWindowDeclaration culledWindow(const data::TableDef &central, const CulledSelection &selection,
                                      const CulledWindowLook &look);
 
 // Reads the period row of the report kind ("ZL") from EIPERIODI; RecordNotFound when none.
-data::Result periodFromEiperiodi(data::Session &session, const QString &kind, Period *period);
+data::Result periodFromEiperiodi(data::Session &session, const QString &kind, common::ereports::Period *period);
 // A report window's period: EIPERIODI's row of `kind`.
-std::function<data::Result(data::Session &, Period *)> eiperiodiPeriod(const QString &kind);
+std::function<data::Result(data::Session &, common::ereports::Period *)> eiperiodiPeriod(const QString &kind);
 
-} // namespace common::ereports
+} // namespace cattle::ereports

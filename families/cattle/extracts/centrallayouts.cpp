@@ -2,9 +2,10 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common::cattle {
+namespace cattle {
+using namespace ::common;
 
-extracts::ExtractProfile::Central centralExtractColumns()
+common::extracts::ExtractProfile::Central centralExtractColumns()
 {
     return {.organisation = u"IDOOO"_s, .office = u"IDROO"_s, .holdingNumber = u"IDVLASNIKA"_s, .year = u"GODINA"_s,
             .supplement = u"DOPUNA"_s, .number = u"REDBR"_s, .name = u"IMEGRLA"_s, .tattoo = u"TETOVIR"_s,
@@ -18,7 +19,7 @@ extracts::ExtractProfile::Central centralExtractColumns()
             .holdingPlace = u"HIDMESTO"_s, .address = u"ADRESA"_s, .parity = u"PARITET"_s};
 }
 
-extracts::ExtractProfile::PedigreeItemColumns pedigreeItemColumns()
+common::extracts::ExtractProfile::PedigreeItemColumns pedigreeItemColumns()
 {
     return {.tattoo = u"TETOVIR"_s, .herdBook = u"HB"_s, .category = u"KATEGORIJA"_s, .born = u"DATUMR"_s,
             .calfRegister = u"REGBR"_s, .office = u"ROO"_s, .breed = u"RASA"_s, .showNumber = u"RBSMOTRA"_s,
@@ -29,13 +30,15 @@ extracts::ExtractProfile::PedigreeItemColumns pedigreeItemColumns()
             .newPlace = u"MESTO_V"_s, .pedigree = u"PEDIGRE"_s, .part = u"DEOGME"_s, .damPart = u"MDEOGME"_s};
 }
 
-} // namespace common::cattle
+} // namespace cattle
 
-namespace common::extracts {
+namespace cattle::extracts {
+using namespace ::common;
+using namespace ::common::extracts;
 
 QList<ExtractLine> sentLines(data::Session &session, const SentSelection &selection, data::Result *error)
 {
     return sentLines(session, cattle::centralExtractColumns(), selection, error);
 }
 
-} // namespace common::extracts
+} // namespace cattle::extracts

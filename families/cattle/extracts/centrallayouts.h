@@ -8,16 +8,16 @@
 #include "common/extracts/extractprofile.h"
 #include "common/extracts/extractrows.h"
 
-namespace common::cattle {
+namespace cattle {
 
-extracts::ExtractProfile::Central centralExtractColumns();
-extracts::ExtractProfile::PedigreeItemColumns pedigreeItemColumns();
+common::extracts::ExtractProfile::Central centralExtractColumns();
+common::extracts::ExtractProfile::PedigreeItemColumns pedigreeItemColumns();
 
-} // namespace common::cattle
+} // namespace cattle
 
-namespace common::extracts {
+namespace cattle::extracts {
 
 // sentLines from a cattle program's central table or its certified copy (centralExtractColumns()).
-QList<ExtractLine> sentLines(data::Session &session, const SentSelection &selection, data::Result *error = nullptr);
+QList<common::extracts::ExtractLine> sentLines(data::Session &session, const common::extracts::SentSelection &selection, data::Result *error = nullptr);
 
-} // namespace common::extracts
+} // namespace cattle::extracts

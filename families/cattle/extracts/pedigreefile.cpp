@@ -20,7 +20,9 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common::extracts {
+namespace cattle::extracts {
+using namespace ::common;
+using namespace ::common::extracts;
 
 namespace pedigreeparts {
 
@@ -65,7 +67,7 @@ QString fileValue(const QString &value, int length = -1)
 // The statements over the profile's roles: g an animal, b a sire, l a lactation.
 QString sqlOf(const ExtractProfile &profile, const QString &sql)
 {
-    Internal::ExtractSql expand(profile);
+    common::extracts::Internal::ExtractSql expand(profile);
     expand.alias(u"g"_s, u"animals"_s).alias(u"b"_s, u"sires"_s).alias(u"l"_s, u"lactations"_s);
     return expand(sql);
 }
@@ -272,4 +274,4 @@ PedigreePrint::PedigreePrint(const QList<PedigreeLine> &lines)
 
 PedigreePrint::~PedigreePrint() = default;
 
-} // namespace common::extracts
+} // namespace cattle::extracts

@@ -49,7 +49,7 @@
 
 namespace report { class MemoryRowSource; class RecordProcessor; struct ReportDefinition; }
 
-namespace common::extracts {
+namespace cattle::extracts {
 
 using namespace Qt::StringLiterals;
 
@@ -116,7 +116,7 @@ enum PedigreeTable { Animal = 0, Sire, Owner, Place, Office, DamById, DamBySecon
 QString trimmed(const QVariant &v);
 bool namesAnimal(const QString &id);
 // The selection's breed (`rasa`) and regional office (`Sh_Sluzbe`) over the animal and its office.
-QString pedigreeCondition(const data::TableDef &animals, const data::TableDef &offices, const ExtractProfile &profile);
+QString pedigreeCondition(const data::TableDef &animals, const data::TableDef &offices, const common::extracts::ExtractProfile &profile);
 QColor culledColour();
 
 struct Dam
@@ -129,7 +129,7 @@ struct Dam
 
 data::FilterScope pedigreeScope(const data::View &view, const QString &breed, int office);
 // The dam's sire and the sire of the dam's dam, with the bulls' names.
-data::Result readGrandparents(data::Session &s, const ExtractProfile &profile, const Dam &dam, PedigreeLine &line,
+data::Result readGrandparents(data::Session &s, const common::extracts::ExtractProfile &profile, const Dam &dam, PedigreeLine &line,
                               bool lactationDams);
 
 } // namespace pedigreeparts
@@ -149,7 +149,7 @@ struct PedigreeFileWindows
     using J = data::View::Join;
 
 // The field of `table` playing a role; -1 where the profile names none.
-static int at(const data::TableDef &table, const QString &column) { return fieldIndexOf(table, column); }
+static int at(const data::TableDef &table, const QString &column) { return common::extracts::fieldIndexOf(table, column); }
 
 static QString condition()
 {
@@ -159,7 +159,7 @@ static QString condition()
 template<class Target>
 static void joinPedigreeTables(Target &t)
 {
-    const ExtractProfile &p = T::profile();
+    const common::extracts::ExtractProfile &p = T::profile();
     const data::TableDef &g = GRLA::def();
     t.join(BIKOVI::def(), J::LeftOuter, {{at(g, p.animals.sire), at(BIKOVI::def(), p.sires.herdBook)}}, Animal);
     t.join(VLASNICI::def(), J::LeftOuter, {{at(g, p.animals.owner), at(VLASNICI::def(), p.owners.code)}}, Animal);
@@ -184,7 +184,7 @@ static QString textOf(const std::function<QVariant(int table, int field)> &v, in
 // unknown dam keeps the herd-book number the animal holds for her.
 static Dam damOf(const std::function<QVariant(int table, int field)> &v)
 {
-    const ExtractProfile::Animals &a = T::profile().animals;
+    const common::extracts::ExtractProfile::Animals &a = T::profile().animals;
     Dam dam;
     const QString idm = textOf(v, Animal, a.dam);
     dam.byFirstId = namesAnimal(idm);
@@ -208,17 +208,17 @@ static Dam damOf(const std::function<QVariant(int table, int field)> &v)
 
 static data::Result readPedigree(data::Session &s, const PedigreeSelection &selection, const PedigreeEach &each)
 {
-    const ExtractProfile &p = T::profile();
-    if (data::Result r = requireRoles({{"animal identifier", &p.animals.identifier}, {"animal's breed", &p.animals.breed},
+    const common::extracts::ExtractProfile &p = T::profile();
+    if (data::Result r = common::extracts::requireRoles({{"animal identifier", &p.animals.identifier}, {"animal's breed", &p.animals.breed},
                                        {"office's code", &p.offices.code}});
         !r)
         return r;
     if (selection.grandparents && T::lactationDams)
-        if (data::Result r = openTables(s, {p.lactations.table}); !r)
+        if (data::Result r = common::extracts::openTables(s, {p.lactations.table}); !r)
             return r;
     data::View view(s, GRLA::def());
     joinPedigreeTables(view);
-    view.orderByKey(keyBeginningWith(GRLA::def(), at(GRLA::def(), p.animals.identifier)));
+    view.orderByKey(common::extracts::keyBeginningWith(GRLA::def(), at(GRLA::def(), p.animals.identifier)));
     const QString query = selection.query.trimmed();
     QString filter = condition();
     if (!query.isEmpty())
@@ -234,7 +234,7 @@ static data::Result readPedigree(data::Session &s, const PedigreeSelection &sele
     (void)view.count(&total);
     qint64 done = 0;
     data::Result r = view.first(500);
-    const ExtractProfile::Animals &a = p.animals;
+    const common::extracts::ExtractProfile::Animals &a = p.animals;
     while (r) {
         for (const data::ViewRow &row : view.page()) {
             const auto v = [&](int table, int field) { return view.value(row, table, field); };
@@ -360,7 +360,7 @@ void registerPedigreeFileWindows(ui::ProcedureRegistry &registry)
     registry.add({u"PedigreFajl2txt"_s, ProcedureKind::Process, SessionUse::CallersSession, &W::writePedigree});
 }
 
-} // namespace common::extracts
+} // namespace cattle::extracts
 
 #include "pedigreefilechoice_p.h"
 #include "pedigreefilelist_p.h"

@@ -2,7 +2,7 @@
 // The choice of the pedigree file (PedigreeChoice) of PedigreeFileWindows.
 // Included by pedigreefile.h.
 
-namespace common::extracts {
+namespace cattle::extracts {
 
 template<class T>
 class PedigreeFileWindows<T>::PedigreeChoice : public ui::WindowController
@@ -158,4 +158,4 @@ private:
     bool m_checking = false;
 };
 
-} // namespace common::extracts
+} // namespace cattle::extracts

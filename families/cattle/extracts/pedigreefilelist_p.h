@@ -2,7 +2,7 @@
 // The pedigree file's list (PedigreeList) of PedigreeFileWindows.
 // Included by pedigreefile.h.
 
-namespace common::extracts {
+namespace cattle::extracts {
 
 template<class T>
 class PedigreeFileWindows<T>::PedigreeList : public ui::ListWindow
@@ -13,8 +13,8 @@ public:
 protected:
     void declare(ui::ListDeclaration &d) override
     {
-        const ExtractProfile &p = T::profile();
-        const ExtractProfile::Animals &a = p.animals;
+        const common::extracts::ExtractProfile &p = T::profile();
+        const common::extracts::ExtractProfile::Animals &a = p.animals;
         const data::TableDef &g = GRLA::def();
         d.title = u"PODACI O POREKLU"_s;
         d.table<GRLA>();
@@ -23,7 +23,7 @@ protected:
         d.value(u"rasa"_s, [] { return ui::AppState::instance().period().breed.trimmed(); });
         d.value(u"Sh_Sluzbe"_s, [] { return ui::AppState::instance().period().regionalOffice.trimmed().toInt(); });
         d.filter = condition();
-        d.order(u"&1) "_s + a.identifier, keyBeginningWith(g, at(g, a.identifier)));
+        d.order(u"&1) "_s + a.identifier, common::extracts::keyBeginningWith(g, at(g, a.identifier)));
         // The columns the profile names.
         const auto column = [&d](const QString &header, const data::TableDef &table, const QString &role,
                                  const QString &picture, int joined = Animal) {
@@ -65,7 +65,7 @@ protected:
               {a.dam, &g, a.dam, u"@s13"_s}, {a.formerDam, &g, a.formerDam, u"@s13"_s},
               {u"IME BIKA"_s, &BIKOVI::def(), p.sires.name, u"@s30"_s}})
             if (at(*table, role) >= 0)
-                fields.append({caption, u"UPPER(%1)"_s.arg(filterNameOf(*table, role)), picture});
+                fields.append({caption, u"UPPER(%1)"_s.arg(common::extracts::filterNameOf(*table, role)), picture});
         d.query(u"PedigreFajl"_s, fields);
         d.action(queryAction(u"print"_s, u"&ISPIS"_s, u"IspisPedigreFajla"_s));
         d.action(queryAction(u"export"_s, u"Eksport  >>> .txt"_s, u"PedigreFajl2txt"_s));
@@ -101,4 +101,4 @@ private:
     QLabel *m_count = nullptr;
 };
 
-} // namespace common::extracts
+} // namespace cattle::extracts

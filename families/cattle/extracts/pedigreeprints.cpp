@@ -15,7 +15,9 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common::extracts {
+namespace cattle::extracts {
+using namespace ::common;
+using namespace ::common::extracts;
 
 namespace {
 
@@ -141,7 +143,7 @@ PedigreeRequestPrint::PedigreeRequestPrint(data::Session &session, const Extract
 {
     rows = std::make_unique<report::MemoryRowSource>();
     data::Result r = requireRoles({{"pedigree orders' items", &profile.pedigreeItems}});
-    data::Statement s(session, Internal::ExtractSql(profile)(u"SELECT RB, TETOVIR, HB, DEOGME, KATEGORIJA, ID, DATUMR, REGBR, NAZIV_ROO, NAZIV_OOO, "
+    data::Statement s(session, common::extracts::Internal::ExtractSql(profile)(u"SELECT RB, TETOVIR, HB, DEOGME, KATEGORIJA, ID, DATUMR, REGBR, NAZIV_ROO, NAZIV_OOO, "
                                "RBSMOTRA, GODSMOTRA, IME_HB_O, HB_M, MDEOGME, ID_M, DATUM_OS, BIK_OS, NAZIV_O, MESTO_O, "
                                "NAZIV_V, MESTO_V, DATUM_PROD, PEDIGRE FROM {pedigreeItems} WHERE BROJ = :o ORDER BY RB"_s));
     if (r) {
@@ -192,4 +194,4 @@ ui::ResponseCode printPedigreeRequest(const ui::ProcedureCall &call, const Extra
     return reportui::runReport(*print.controller, request, call.caller);
 }
 
-} // namespace common::extracts
+} // namespace cattle::extracts

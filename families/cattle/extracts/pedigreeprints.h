@@ -17,15 +17,15 @@
 namespace data { class Session; }
 namespace report { class ReportController; class MemoryRowSource; class RecordProcessor; struct ReportDefinition; }
 
-namespace common::extracts {
+namespace cattle::extracts {
 
 enum class PedigreeRequest { Issue, OwnerChange };
 
 // The head of a program's order record (PEDN) as the requests print it.
 template<class Order>
-PedigreeOrderHead pedigreeOrderHeadOf(const Order &order)
+common::PedigreeOrderHead pedigreeOrderHeadOf(const Order &order)
 {
-    PedigreeOrderHead head;
+    common::PedigreeOrderHead head;
     head.number = order.BROJ;
     head.day = order.DATUM;
     head.animals = order.BROJGRLA;
@@ -42,7 +42,7 @@ struct PedigreeRequestPrint
 {
     // The items of `order` in the order of their numbers, under the
     // organisation's name and place; `error` when they cannot be read.
-    PedigreeRequestPrint(data::Session &session, const ExtractProfile &profile, const PedigreeOrderHead &order,
+    PedigreeRequestPrint(data::Session &session, const common::extracts::ExtractProfile &profile, const common::PedigreeOrderHead &order,
                          PedigreeRequest kind, const QString &organisation, const QString &place,
                          QString *error = nullptr);
     ~PedigreeRequestPrint();
@@ -53,8 +53,8 @@ struct PedigreeRequestPrint
 };
 
 // The print to the printer or a PDF file; a failure to read is told.
-ui::ResponseCode printPedigreeRequest(const ui::ProcedureCall &call, const ExtractProfile &profile,
-                                      const PedigreeOrderHead &order, PedigreeRequest kind, const QString &organisation,
+ui::ResponseCode printPedigreeRequest(const ui::ProcedureCall &call, const common::extracts::ExtractProfile &profile,
+                                      const common::PedigreeOrderHead &order, PedigreeRequest kind, const QString &organisation,
                                       const QString &place);
 
-} // namespace common::extracts
+} // namespace cattle::extracts

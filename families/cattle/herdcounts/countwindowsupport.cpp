@@ -6,7 +6,7 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/processwindow.h"
 
-namespace common::herdcounts::Internal {
+namespace cattle::herdcounts::Internal {
 
 void countColumns(ui::ListDeclaration &d, const data::TableDef &work, bool editable)
 {
@@ -59,4 +59,4 @@ QString firstEmpty(std::initializer_list<std::pair<const char *, const QString *
     return QString();
 }
 
-} // namespace common::herdcounts::Internal
+} // namespace cattle::herdcounts::Internal

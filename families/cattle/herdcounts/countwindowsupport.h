@@ -13,7 +13,7 @@ class QWidget;
 namespace data { struct TableDef; }
 namespace ui { struct ListDeclaration; }
 
-namespace common::herdcounts::Internal {
+namespace cattle::herdcounts::Internal {
 
 // "Bikova" to "Ukupno" (the young stock under their groups), read-only unless `editable`.
 void countColumns(ui::ListDeclaration &d, const data::TableDef &work, bool editable);
@@ -24,4 +24,4 @@ QString setting(const QString &name);
 // The first role of `roles` (its name, its value) left empty; empty when all are filled.
 QString firstEmpty(std::initializer_list<std::pair<const char *, const QString *>> roles);
 
-} // namespace common::herdcounts::Internal
+} // namespace cattle::herdcounts::Internal

@@ -34,7 +34,8 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
 
-namespace common::herdcounts {
+namespace cattle::herdcounts {
+using namespace ::common;
 
 namespace ce = common::ereports;
 
@@ -44,10 +45,10 @@ QString culledMark(qint32 today, qint32 clock)
            + core::Picture::cached(QStringLiteral("@t5")).format(QVariant(clock));
 }
 
-CulledSendOutcome sendCulledList(data::Session &session, const ce::HerdReportProfile &tables, const data::TableDef &central,
+CulledSendOutcome sendCulledList(data::Session &session, const cattle::ereports::HerdReportProfile &tables, const data::TableDef &central,
                                  const ce::Organisation &organisation, const ce::Period &period, const QString &mark)
 {
-    ce::CentralReport report = ce::culledReport(central, tables);
+    ce::CentralReport report = cattle::ereports::culledReport(central, tables);
     report.columns.append({QStringLiteral("KOD_OZNAKA"), ce::CentralColumn::Code, QString()});
     const ce::SendTexts texts;
     CulledSendOutcome result;
@@ -68,7 +69,7 @@ CulledSendOutcome sendCulledList(data::Session &session, const ce::HerdReportPro
 
 QString missingCulledListRole(const CulledListProfile &p, const data::Dictionary &dictionary)
 {
-    const ce::HerdReportProfile &t = p.selection.tables;
+    const cattle::ereports::HerdReportProfile &t = p.selection.tables;
     RoleCheck check;
     check.need({HERDBOOK_ROLE(p, title), HERDBOOK_ROLE(p, yearSetting), HERDBOOK_ROLE(p, organisationIdSetting),
                 HERDBOOK_ROLE(p, staffSetting), HERDBOOK_ROLE(p, central), HERDBOOK_ROLE(p, officeName),
@@ -148,7 +149,7 @@ protected:
         m_period = {0, p.from, p.to};
         m_breed = p.breed.trimmed();
         m_office = p.regionalOffice.trimmed().toInt();
-        ce::CulledSelection selection = m_profile.selection;
+        cattle::ereports::CulledSelection selection = m_profile.selection;
         selection.breed = m_breed;
         selection.office = m_office;
         selection.lactations = false;
@@ -158,7 +159,7 @@ protected:
         progress.setWindowTitle(QStringLiteral("Obrada u toku..."));
         progress.setCancellable(false);
         progress.run([&](ui::ProcessWindow &) {
-            filled = ce::fillCulledWorkTable(*session(), selection, m_period);
+            filled = cattle::ereports::fillCulledWorkTable(*session(), selection, m_period);
             return false;
         });
         if (!filled)
@@ -212,7 +213,7 @@ private:
         values.staff = culledSetting(m_profile.staffSetting);
         values.sendCode = mark;
         values.lastNumber = common::lastSerialNumber();
-        const ce::HerdReportProfile &t = m_profile.selection.tables;
+        const cattle::ereports::HerdReportProfile &t = m_profile.selection.tables;
         const QString manager = m_profile.officeManager.isEmpty() ? QStringLiteral("''") : m_profile.officeManager;
         data::Statement office(*session(), QStringLiteral("SELECT %1, %2 FROM {%3} WHERE %4 = :s")
                                                .arg(m_profile.officeName, manager, t.offices, t.officeCode));
@@ -237,7 +238,7 @@ private:
     QString send()
     {
         ce::Period central;
-        if (!ce::periodFromEiperiodi(*session(), QStringLiteral("Izlucena"), &central)) {
+        if (!cattle::ereports::periodFromEiperiodi(*session(), QStringLiteral("Izlucena"), &central)) {
             ui::MessageBox::show(QStringLiteral("U GOO nije definisan period za e-izvestaj!"));
             return QString();
         }
@@ -275,4 +276,4 @@ void registerCulledList(ui::ProcedureRegistry &registry, const CulledListProfile
                  [profile](const ui::ProcedureCall &call) { return (new CulledListWindow(call, profile))->execute(); });
 }
 
-} // namespace common::herdcounts
+} // namespace cattle::herdcounts

@@ -26,14 +26,14 @@ class ListDeclaration;
 class ProcedureRegistry;
 }
 
-namespace common::herdcounts {
+namespace cattle::herdcounts {
 
 // What a program's culled list reads, shows and sends. Nothing is filled by
 // default: the window refuses to open (naming the role) a profile that leaves
 // one empty.
 struct CulledListProfile
 {
-    common::ereports::CulledSelection selection;   // the work table and the program's calving rows
+    cattle::ereports::CulledSelection selection;   // the work table and the program's calving rows
     QString title;                    // the window's title
     QString yearSetting;              // the working year's setting
     QString organisationIdSetting;    // the organisation's number for the send
@@ -65,11 +65,11 @@ struct CulledSendOutcome
 // Sends every work-table row (its office not "BG") under `mark` in one
 // transaction; a mark the organisation already used gets "-2", "-3" ...
 // appended, so two sends within one second keep two marks.
-CulledSendOutcome sendCulledList(data::Session &session, const common::ereports::HerdReportProfile &tables,
+CulledSendOutcome sendCulledList(data::Session &session, const cattle::ereports::HerdReportProfile &tables,
                                  const data::TableDef &central,
                                  const common::ereports::Organisation &organisation,
                                  const common::ereports::Period &period, const QString &mark);
 
 void registerCulledList(ui::ProcedureRegistry &registry, const CulledListProfile &profile);
 
-} // namespace common::herdcounts
+} // namespace cattle::herdcounts

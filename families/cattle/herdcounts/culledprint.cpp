@@ -16,7 +16,8 @@
 
 #include <atomic>
 
-namespace common::herdcounts {
+namespace cattle::herdcounts {
+using namespace ::common;
 
 using namespace report;
 
@@ -158,4 +159,4 @@ ReportOutcome CulledPrint::runTo(PageSink &output, ReportRequest &request)
     return d->print.runTo(output, request);
 }
 
-} // namespace common::herdcounts
+} // namespace cattle::herdcounts

@@ -24,7 +24,7 @@ struct ReportRequest;
 enum class ReportOutcome;
 }
 
-namespace common::herdcounts {
+namespace cattle::herdcounts {
 
 // What the page header and the closing lines print.
 struct CulledPrintValues
@@ -94,4 +94,4 @@ private:
 void setCulledPrintOutput(report::PageSink *output);
 report::PageSink *culledPrintOutput();
 
-} // namespace common::herdcounts
+} // namespace cattle::herdcounts

@@ -16,7 +16,8 @@
 #include "platform/report/row.h"
 #include "platform/report/viewrowsource.h"
 
-namespace common::herdcounts {
+namespace cattle::herdcounts {
+using namespace ::common;
 
 using namespace report;
 
@@ -240,4 +241,4 @@ ReportOutcome HealthPrint::runTo(PageSink &output, ReportRequest &request)
     return Internal::runToOutput(*d->controller, output, request);
 }
 
-} // namespace common::herdcounts
+} // namespace cattle::herdcounts

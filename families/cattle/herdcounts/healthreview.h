@@ -21,7 +21,7 @@ struct ReportRequest;
 enum class ReportOutcome;
 }
 
-namespace common::herdcounts {
+namespace cattle::herdcounts {
 
 // The tables and columns the health review reads, by dictionary label and
 // field name: the treatments, the animal treated, its owner, the owner's place
@@ -111,4 +111,4 @@ private:
     std::unique_ptr<Private> d;
 };
 
-} // namespace common::herdcounts
+} // namespace cattle::herdcounts

@@ -15,7 +15,8 @@
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/reportui/reportrunner.h"
 
-namespace common::herdcounts {
+namespace cattle::herdcounts {
+using namespace ::common;
 
 namespace {
 
@@ -110,4 +111,4 @@ void registerHealthReview(ui::ProcedureRegistry &registry, const HealthTables &t
                  [tables](const ui::ProcedureCall &call) { return (new HealthReviewWindow(call, tables))->execute(); });
 }
 
-} // namespace common::herdcounts
+} // namespace cattle::herdcounts

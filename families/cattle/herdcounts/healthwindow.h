@@ -8,10 +8,10 @@
 
 namespace ui { class ProcedureRegistry; }
 
-namespace common::herdcounts {
+namespace cattle::herdcounts {
 
 struct HealthTables;
 
 void registerHealthReview(ui::ProcedureRegistry &registry, const HealthTables &tables);
 
-} // namespace common::herdcounts
+} // namespace cattle::herdcounts

@@ -14,7 +14,8 @@
 #include <QtCore/QHash>
 #include <QtCore/QSet>
 
-namespace common::herdcounts {
+namespace cattle::herdcounts {
+using namespace ::common;
 
 namespace {
 
@@ -481,4 +482,4 @@ QList<CountStatement> HerdCount::officeCountStatements(const ControlYear &year) 
     return out;
 }
 
-} // namespace common::herdcounts
+} // namespace cattle::herdcounts

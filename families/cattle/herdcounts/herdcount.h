@@ -19,7 +19,7 @@ class Session;
 struct TableDef;
 } // namespace data
 
-namespace common::herdcounts {
+namespace cattle::herdcounts {
 
 // The control year of working year Y: 1 October of Y-1 to 30 September of Y.
 struct ControlYear
@@ -188,4 +188,4 @@ private:
 quint32 herdTotal(quint32 bulls, qint32 cows, quint32 pregnantHeifers, quint32 openHeifers, quint32 youngMale,
                   quint32 youngFemale, quint32 calvesMale, quint32 calvesFemale, quint32 fattening);
 
-} // namespace common::herdcounts
+} // namespace cattle::herdcounts

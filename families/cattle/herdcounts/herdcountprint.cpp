@@ -10,7 +10,8 @@
 #include "platform/report/columnreport.h"
 #include "platform/report/viewreport.h"
 
-namespace common::herdcounts {
+namespace cattle::herdcounts {
+using namespace ::common;
 
 using namespace report;
 using Internal::rowName;
@@ -173,4 +174,4 @@ ReportController &HerdCountPrint::controller() { return d->print.controller(); }
 
 ReportOutcome HerdCountPrint::runTo(PageSink &output, ReportRequest &request) { return d->print.runTo(output, request); }
 
-} // namespace common::herdcounts
+} // namespace cattle::herdcounts

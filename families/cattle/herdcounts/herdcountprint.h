@@ -25,7 +25,7 @@ struct ReportRequest;
 enum class ReportOutcome;
 }
 
-namespace common::herdcounts {
+namespace cattle::herdcounts {
 
 struct HerdCountPrintValues
 {
@@ -98,4 +98,4 @@ private:
     std::unique_ptr<Private> d;
 };
 
-} // namespace common::herdcounts
+} // namespace cattle::herdcounts

@@ -15,7 +15,8 @@
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/reportui/reportrunner.h"
 
-namespace common::herdcounts {
+namespace cattle::herdcounts {
+using namespace ::common;
 
 namespace {
 
@@ -120,4 +121,4 @@ void registerHoldingCount(ui::ProcedureRegistry &registry, const HoldingCountOpt
                  [options](const ui::ProcedureCall &call) { return (new HoldingCountWindow(call, options))->execute(); });
 }
 
-} // namespace common::herdcounts
+} // namespace cattle::herdcounts

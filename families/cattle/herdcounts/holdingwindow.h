@@ -11,7 +11,7 @@
 
 namespace ui { class ProcedureRegistry; }
 
-namespace common::herdcounts {
+namespace cattle::herdcounts {
 
 struct HoldingCountOptions
 {
@@ -23,4 +23,4 @@ struct HoldingCountOptions
 
 void registerHoldingCount(ui::ProcedureRegistry &registry, const HoldingCountOptions &options);
 
-} // namespace common::herdcounts
+} // namespace cattle::herdcounts

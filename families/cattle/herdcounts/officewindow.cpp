@@ -20,7 +20,8 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
 
-namespace common::herdcounts {
+namespace cattle::herdcounts {
+using namespace ::common;
 
 namespace {
 
@@ -186,4 +187,4 @@ void registerOfficeCount(ui::ProcedureRegistry &registry, const OfficeCountOptio
                  [options](const ui::ProcedureCall &call) { return (new OfficeCountWindow(call, options))->execute(); });
 }
 
-} // namespace common::herdcounts
+} // namespace cattle::herdcounts

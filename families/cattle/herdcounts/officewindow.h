@@ -13,7 +13,7 @@
 
 namespace ui { class ProcedureRegistry; }
 
-namespace common::herdcounts {
+namespace cattle::herdcounts {
 
 struct OfficeCountOptions
 {
@@ -24,4 +24,4 @@ struct OfficeCountOptions
 
 void registerOfficeCount(ui::ProcedureRegistry &registry, const OfficeCountOptions &options);
 
-} // namespace common::herdcounts
+} // namespace cattle::herdcounts

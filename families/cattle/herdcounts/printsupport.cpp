@@ -7,7 +7,8 @@
 #include "platform/report/reportdefinition.h"
 #include "platform/report/reportengine.h"
 
-namespace common::herdcounts::Internal {
+namespace cattle::herdcounts::Internal {
+using namespace ::common;
 
 using namespace report;
 
@@ -74,4 +75,4 @@ ReportOutcome runToOutput(ReportController &controller, PageSink &output, Report
     return controller.run(request);
 }
 
-} // namespace common::herdcounts::Internal
+} // namespace cattle::herdcounts::Internal

@@ -25,7 +25,7 @@ struct ReportRequest;
 enum class ReportOutcome;
 }
 
-namespace common::herdcounts::Internal {
+namespace cattle::herdcounts::Internal {
 
 // A report value by name, set when the report starts (in this order).
 using StartValues = QList<std::pair<QString, QVariant>>;
@@ -49,4 +49,4 @@ QString rowName(const data::TableDef &table, const QString &column);
 report::ReportOutcome runToOutput(report::ReportController &controller, report::PageSink &output,
                                   report::ReportRequest &request);
 
-} // namespace common::herdcounts::Internal
+} // namespace cattle::herdcounts::Internal

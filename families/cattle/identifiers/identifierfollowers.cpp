@@ -2,7 +2,8 @@
 
 #include "platform/data/tabledef.h"
 
-namespace common::cattle {
+namespace cattle {
+using namespace ::common;
 
 const std::vector<IdentifierFollower> &identifierFollowers()
 {
@@ -34,4 +35,4 @@ std::vector<common::AnimalProfile::RenamedColumn> renamedColumns(const data::Dic
     return columns;
 }
 
-} // namespace common::cattle
+} // namespace cattle

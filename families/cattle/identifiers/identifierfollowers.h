@@ -15,7 +15,7 @@ namespace data {
 struct Dictionary;
 }
 
-namespace common::cattle {
+namespace cattle {
 
 // One column that follows the animal: its table's label, the column, and the
 // text column whose value marks a line as sent (empty: every row follows).
@@ -33,4 +33,4 @@ const std::vector<IdentifierFollower> &identifierFollowers();
 // The catalogue over `dictionary`, as the animal profile names its columns.
 std::vector<common::AnimalProfile::RenamedColumn> renamedColumns(const data::Dictionary &dictionary);
 
-} // namespace common::cattle
+} // namespace cattle

@@ -11,7 +11,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common {
+namespace cattle {
+using namespace ::common;
 
 report::ReportDefinition heiferSheetDefinition(const HeiferSheetLayout &layout, const MilkRecordingNames &n)
 {
@@ -133,4 +134,4 @@ data::Result showCurrentInsemination(report::ViewReport &print, data::Session &s
     return {};
 }
 
-} // namespace common
+} // namespace cattle

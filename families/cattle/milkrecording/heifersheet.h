@@ -10,9 +10,9 @@
 // showCurrentInsemination():
 //
 //     const auto names = common::MilkRecordingNames::of(session.dictionary(), profile);
-//     report::ViewReport print(session, animals, common::heiferSheetDefinition({...}, names));
+//     report::ViewReport print(session, animals, cattle::heiferSheetDefinition({...}, names));
 //     ... joins, order, filter ...
-//     common::showCurrentInsemination(print, session, profile, {.where = heifersOfThePlace, .value = place});
+//     cattle::showCurrentInsemination(print, session, profile, {.where = heifersOfThePlace, .value = place});
 
 #include "common/milkrecording/milkrecordingprofile.h"
 
@@ -24,7 +24,7 @@ class ReportDefinition;
 class ViewReport;
 } // namespace report
 
-namespace common {
+namespace cattle {
 
 struct HeiferSheetLayout
 {
@@ -39,7 +39,7 @@ struct HeiferSheetLayout
 };
 
 // The sheet, its items naming the animals' and owners' fields by `names`.
-report::ReportDefinition heiferSheetDefinition(const HeiferSheetLayout &layout, const MilkRecordingNames &names);
+report::ReportDefinition heiferSheetDefinition(const HeiferSheetLayout &layout, const common::MilkRecordingNames &names);
 
 // The animals whose services are read (the animals of the profile as g).
 struct InseminationSelection
@@ -53,6 +53,6 @@ struct InseminationSelection
 // BIKOS on each animal the report prints; a profile without the roles it
 // needs is refused, and nothing is set.
 data::Result showCurrentInsemination(report::ViewReport &print, data::Session &session,
-                                     const MilkRecordingProfile &profile, const InseminationSelection &selection);
+                                     const common::MilkRecordingProfile &profile, const InseminationSelection &selection);
 
-} // namespace common
+} // namespace cattle

@@ -9,7 +9,8 @@
 #include "platform/report/rowsource.h"
 #include "platform/data/statement.h"
 
-namespace common {
+namespace cattle {
+using namespace ::common;
 
 namespace {
 
@@ -491,4 +492,4 @@ report::ReportOutcome WorkListReport::runTo(report::PageSink &output)
 }
 const WorkListData &WorkListReport::data() const { return d->data; }
 
-} // namespace common
+} // namespace cattle

@@ -4,8 +4,8 @@
 // prints and the rules it departs by), over the tables the program's profile
 // names.
 //
-//     common::WorkListVariant rlist{.procedure = "RList", .prints = {...}};
-//     common::WorkListReport print(session, rlist, {.firm = firm, .owner = code, ...}, profile);
+//     cattle::WorkListVariant rlist{.procedure = "RList", .prints = {...}};
+//     cattle::WorkListReport print(session, rlist, {.firm = firm, .owner = code, ...}, profile);
 //     reportui::runReport(print.controller(), print.request(), parent);
 //
 // Per place, every owner's sheet starts on a new page under that owner's
@@ -24,7 +24,7 @@
 
 namespace report { class PageSink; }
 
-namespace common {
+namespace cattle {
 
 struct WorkListVariant
 {
@@ -36,7 +36,7 @@ struct WorkListVariant
     // ("DANK", "SALDO", "BCKRAVE", ...) and the profile's fields by their
     // MilkRecordingNames (Krave's "GRL:IME_GRLA", "VLA:SHKVIRN", ...).
     QSet<QString> prints;
-    WorkListRules rules;
+    common::WorkListRules rules;
     bool noteBox = false;           // an empty box under "NAPOMENA:" for a note by hand
     bool tattooForShortNumber = false;   // the tattoo stands where the others print the short number
 
@@ -59,7 +59,7 @@ class WorkListReport
 {
 public:
     WorkListReport(data::Session &session, const WorkListVariant &variant, const WorkListRequest &request,
-                   const MilkRecordingProfile &profile);
+                   const common::MilkRecordingProfile &profile);
     ~WorkListReport();
 
     // Reads the cows' rows; false (with the reason) when a statement failed.
@@ -69,11 +69,11 @@ public:
     // Runs onto `output` without asking (tests, benchmarks).
     report::ReportOutcome runTo(report::PageSink &output);
 
-    const WorkListData &data() const;
+    const common::WorkListData &data() const;
 
 private:
     struct Private;
     std::unique_ptr<Private> d;
 };
 
-} // namespace common
+} // namespace cattle

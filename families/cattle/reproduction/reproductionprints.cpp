@@ -18,7 +18,8 @@
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
 
-namespace common::reproduction {
+namespace cattle::reproduction {
+using namespace ::common;
 
 namespace {
 
@@ -604,4 +605,4 @@ std::unique_ptr<report::ViewReport> makePrint(data::Session &session, const Prin
     return cardImage(session, t, profile, true, true);
 }
 
-} // namespace common::reproduction
+} // namespace cattle::reproduction

@@ -16,7 +16,7 @@ struct TableDef;
 } // namespace data
 namespace report { class ViewReport; }
 
-namespace common::reproduction {
+namespace cattle::reproduction {
 
 enum class Print {
     Treatments,            // IspisLecenja: the animal's treatments
@@ -117,4 +117,4 @@ QStringList holdingOrders();
 std::unique_ptr<report::ViewReport> makePrint(data::Session &session, const PrintProfile &profile, Print print,
                                               const PrintOptions &options = {});
 
-} // namespace common::reproduction
+} // namespace cattle::reproduction

@@ -19,7 +19,8 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
 
-namespace common::reproduction {
+namespace cattle::reproduction {
+using namespace ::common;
 
 namespace {
 
@@ -215,4 +216,4 @@ void registerPrintProcedures(ui::ProcedureRegistry &r, const PrintProcedures &pr
               [](const ui::ProcedureCall &call) { return (new CardChooser(call))->execute(); });
 }
 
-} // namespace common::reproduction
+} // namespace cattle::reproduction

@@ -17,7 +17,7 @@
 class QWidget;
 namespace ui { class ProcedureRegistry; }
 
-namespace common::reproduction {
+namespace cattle::reproduction {
 
 struct PrintProcedures
 {
@@ -40,4 +40,4 @@ ui::ResponseCode runPrint(data::Session &session, const PrintProfile &profile, P
 // prints them in the order chosen, narrowed by the list's query.
 ui::ListDeclaration holdingInseminationsList(data::Session &session, const PrintProfile &profile);
 
-} // namespace common::reproduction
+} // namespace cattle::reproduction

@@ -10,7 +10,8 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 
-namespace common {
+namespace cattle {
+using namespace ::common;
 
 TreatmentForm::TreatmentForm(const ui::ProcedureCall &call, const TreatmentFormProfile &profile)
     : ui::FormWindow(call), m_profile(profile)
@@ -143,4 +144,4 @@ bool TreatmentForm::validate()
     return takeCombo(m_finding) && takeCombo(m_treatment);
 }
 
-} // namespace common
+} // namespace cattle

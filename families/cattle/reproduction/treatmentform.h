@@ -11,7 +11,7 @@
 
 class QComboBox;
 
-namespace common {
+namespace cattle {
 
 struct TreatmentFormProfile
 {
@@ -68,4 +68,4 @@ private:
     QComboBox *m_treatment = nullptr;
 };
 
-} // namespace common
+} // namespace cattle

@@ -19,7 +19,9 @@
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/reportui/reportrunner.h"
 
-namespace common::reviews {
+namespace cattle::reviews {
+using namespace ::common;
+using namespace ::common::reviews;
 
 namespace {
 
@@ -251,4 +253,4 @@ void registerFertilityReview(ui::ProcedureRegistry &registry, const WorkingYear 
                  });
 }
 
-} // namespace common::reviews
+} // namespace cattle::reviews

@@ -19,7 +19,7 @@ struct TableDef;
 namespace report { class ViewReport; }
 namespace ui { class ProcedureRegistry; }
 
-namespace common::reviews {
+namespace cattle::reviews {
 
 // How a program keeps its working year.
 struct WorkingYear
@@ -37,18 +37,18 @@ void presetFertilityYear(const WorkingYear &year);
 
 // Shows which roles `tables` leaves empty that `run` needs, and answers
 // true, when there are any: the window then builds and runs nothing.
-bool refusesRoles(const ReviewTables &tables, ReviewRun run);
+bool refusesRoles(const common::reviews::ReviewTables &tables, common::reviews::ReviewRun run);
 
 // Runs the statements under `name` for the work table in a progress window,
 // then `after`; every failure is shown afterwards, one message each.
 void fillReview(data::Session &session, const data::TableDef &work, const QString &name, const QString &procedure,
-                const QString &text, const QList<LabelledStatement> &statements,
+                const QString &text, const QList<common::breeding::LabelledStatement> &statements,
                 const std::function<data::Result()> &after = {});
 
 // IspisPlodnosti: the work table, every service on its own pages (their
 // names and seats from the tables' offices).
 std::unique_ptr<report::ViewReport> fertilityPrint(data::Session &session, const WorkingYear &year,
-                                                   const ReviewTables &tables);
+                                                   const common::reviews::ReviewTables &tables);
 
 namespace Internal {
 // A value through a display picture; a setting of the program (the reviews' prints).
@@ -57,6 +57,6 @@ QString setting(const char *name);
 } // namespace Internal
 
 // PregledPlodnosti and IspisPlodnosti over the program's tables.
-void registerFertilityReview(ui::ProcedureRegistry &registry, const WorkingYear &year, const ReviewTables &tables);
+void registerFertilityReview(ui::ProcedureRegistry &registry, const WorkingYear &year, const common::reviews::ReviewTables &tables);
 
-} // namespace common::reviews
+} // namespace cattle::reviews

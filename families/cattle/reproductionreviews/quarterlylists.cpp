@@ -29,7 +29,9 @@
 
 #include <mutex>
 
-namespace common::reviews {
+namespace cattle::reviews {
+using namespace ::common;
+using namespace ::common::reviews;
 
 namespace {
 
@@ -493,4 +495,4 @@ void registerQuarterlyLists(ui::ProcedureRegistry &r, const QuarterlyListProfile
     }
 }
 
-} // namespace common::reviews
+} // namespace cattle::reviews

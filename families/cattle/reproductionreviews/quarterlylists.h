@@ -18,7 +18,7 @@ namespace data { class Session; }
 namespace report { class ViewReport; }
 namespace ui { class ProcedureRegistry; }
 
-namespace common::reviews {
+namespace cattle::reviews {
 
 struct QuarterlyListProfile
 {
@@ -36,7 +36,7 @@ struct QuarterlyListProfile
     // insemination's number in the service period.
     QString rowNumberHeading = QStringLiteral("ред.\nбр.");
     QString serviceNumberHeading = QStringLiteral("ВО\nброј");
-    ReviewTables tables;
+    common::reviews::ReviewTables tables;
 };
 
 // The year and quarter chosen last (the lists' and the reprints' own).
@@ -61,4 +61,4 @@ QString sendQuarterlyList(data::Session &session, const QuarterlyListProfile &pr
 
 void registerQuarterlyLists(ui::ProcedureRegistry &registry, const QuarterlyListProfile &profile);
 
-} // namespace common::reviews
+} // namespace cattle::reviews

@@ -19,7 +19,9 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 
-namespace common::reviews {
+namespace cattle::reviews {
+using namespace ::common;
+using namespace ::common::reviews;
 
 namespace {
 
@@ -218,4 +220,4 @@ void registerReproductionReview(ui::ProcedureRegistry &registry, const WorkingYe
                  [tables](const ui::ProcedureCall &call) { return runReproductionPrint(call, tables); });
 }
 
-} // namespace common::reviews
+} // namespace cattle::reviews

@@ -8,12 +8,12 @@
 
 #include "fertilitywindows.h"
 
-namespace common::reviews {
+namespace cattle::reviews {
 
 // IspisReprod: one numbered row per cow, in the order of the short identifier.
-std::unique_ptr<report::ViewReport> reproductionPrint(data::Session &session, const ReviewTables &tables);
+std::unique_ptr<report::ViewReport> reproductionPrint(data::Session &session, const common::reviews::ReviewTables &tables);
 
 // PregledReprod and IspisReprod over the program's tables.
-void registerReproductionReview(ui::ProcedureRegistry &registry, const WorkingYear &year, const ReviewTables &tables);
+void registerReproductionReview(ui::ProcedureRegistry &registry, const WorkingYear &year, const common::reviews::ReviewTables &tables);
 
-} // namespace common::reviews
+} // namespace cattle::reviews

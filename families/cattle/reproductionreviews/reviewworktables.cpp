@@ -13,14 +13,16 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common::reviews {
+namespace cattle::reviews {
+using namespace ::common;
+using namespace ::common::reviews;
 
-using Internal::animalNames;
-using Internal::braced;
-using Internal::kOwnerAndPlace;
-using Internal::Names;
-using Internal::require;
-using Internal::sqlOf;
+using common::reviews::Internal::animalNames;
+using common::reviews::Internal::braced;
+using common::reviews::Internal::kOwnerAndPlace;
+using common::reviews::Internal::Names;
+using common::reviews::Internal::require;
+using common::reviews::Internal::sqlOf;
 
 FertilityColumns cattleFertilityColumns()
 {
@@ -44,11 +46,11 @@ QList<LabelledStatement> reproductionStatus(const QString &work, const StatusReq
     const ReviewAnimals &a = t.animals;
     const ReviewBirths &b = t.births;
     const ReviewServices &o = t.services;
-    require(t, ReviewRun::Status);
+    common::reviews::Internal::require(t, ReviewRun::Status);
     const QString active = t.owners.inactive.isEmpty()
                                ? QString()
                                : QStringLiteral(" AND COALESCE(v.%1, 0) = 0").arg(t.owners.inactive);
-    const QString sql = sqlOf(
+    const QString sql = common::reviews::Internal::sqlOf(
         QStringLiteral(
             "INSERT INTO {%1} ($(work.id), $(work.dam), DATUM, HBOTAC, DATUMT, TEL, DATUMO, OSEM, DATUMSP, DANASP, HBOSEM,"
             " SH_VLASNIKA, VLASNIK, SH_MESTA, MESTO, RASA, ID4, SH_SLUZBE, HB, DATUMI, NACINIZLUCENJA, SIFRA_RIZL,"
@@ -71,8 +73,8 @@ QList<LabelledStatement> reproductionStatus(const QString &work, const StatusReq
             " COALESCE(s.DSP, 0), 0, COALESCE($(o.bull), ''), $(g.owner), $(v.name), $(v.place), $(m.name), $(g.breed),"
             " $(g.short), $(m.office), $(g.herdBook), COALESCE(s.DI, 0), '', 0, '', 0, 0, 0, 0, 0, 0, 0, 0"
             " FROM S s JOIN $(animals) g ON $(g.id) = s.AID%2 LEFT JOIN $(services) o ON $(o.animal) = s.AID AND $(o.day) = s.DO")
-            .arg(work, QLatin1String(kOwnerAndPlace), active),
-        animalNames(t),
+            .arg(work, QLatin1String(common::reviews::Internal::kOwnerAndPlace), active),
+        common::reviews::Internal::animalNames(t),
         {{"work.id", t.statusAnimal}, {"work.dam", t.statusDam}, {"births", braced(b.table)},
          {"p.dam", QStringLiteral("p.") + b.dam}, {"p.day", QStringLiteral("p.") + b.day},
          {"p.parity", QStringLiteral("p.") + b.parity}, {"services", braced(o.table)},
@@ -205,7 +207,7 @@ Names listNames(const ReviewTables &t)
 QString lastBirth(const QString &work, const Names &names, const QString &day,
                   const QString &parityUntil)
 {
-    return sqlOf(QStringLiteral("UPDATE {%1} SET DATUMPTELENJA@D = COALESCE((SELECT MAX($(p.day)) FROM $(births) p"
+    return common::reviews::Internal::sqlOf(QStringLiteral("UPDATE {%1} SET DATUMPTELENJA@D = COALESCE((SELECT MAX($(p.day)) FROM $(births) p"
                                 " WHERE $(p.dam) = {%1}.ID AND $(p.day) > 0 AND $(p.day) <= %2), 0),"
                                 " RBTELENJA = COALESCE((SELECT MAX($(p.parity)) FROM $(births) p WHERE $(p.dam) = {%1}.ID"
                                 " AND $(p.day) > 0 AND $(p.day) <= %3), 0)")
@@ -258,7 +260,7 @@ QList<LabelledStatement> inseminationList(const data::Dialect &d, const QString 
                                           const QString &dayEnding)
 {
     const ReviewServices &o = t.services;
-    require(t, ReviewRun::Inseminations);
+    common::reviews::Internal::require(t, ReviewRun::Inseminations);
     Q_ASSERT_X(o.expectedAfter > 0, "reviews", "the services' days to the birth expected");
     const auto date = [&](const QString &day) {
         return QStringLiteral("CASE WHEN %1 > 0 THEN %2 ELSE NULL END").arg(day, d.dayToDate(day));
@@ -267,7 +269,7 @@ QList<LabelledStatement> inseminationList(const data::Dialect &d, const QString 
     const QString expected = QStringLiteral("%1 + %2").arg(day).arg(o.expectedAfter);
     const QString checked = QStringLiteral("o.") + o.checkDay;
     const Names names = listNames(t);
-    const QString insert = sqlOf(
+    const QString insert = common::reviews::Internal::sqlOf(
         QStringLiteral("INSERT INTO {%1} (%2) SELECT %3, $(o.animal), $(g.short), $(g.herdBook), $(g.part), $(g.breed),"
                        " $(r.number), NULL, 0, 0, %4, %5, 0, $(o.bull), $(b.name), $(b.key), NULL, 0, %6, %7, %8, %9, %10,"
                        " $(v.name), $(m.name), $(v.holding), CAST(:code AS VARCHAR(41)), $(o.certificate), $(o.serviceName),"
@@ -288,7 +290,7 @@ QList<LabelledStatement> inseminationList(const data::Dialect &d, const QString 
          lastBirth(work, names, QStringLiteral("{%1}.DATUMVO@D").arg(work), QStringLiteral(":to")),
          {{QStringLiteral("to"), period.to}}},
         {QStringLiteral("c"),
-         sqlOf(QStringLiteral("UPDATE {%1} SET DATUMPREVO@D = COALESCE((SELECT MAX(%3) FROM {%2} o WHERE o.%4 = {%1}.ID"
+         common::reviews::Internal::sqlOf(QStringLiteral("UPDATE {%1} SET DATUMPREVO@D = COALESCE((SELECT MAX(%3) FROM {%2} o WHERE o.%4 = {%1}.ID"
                               " AND %3 < {%1}.DATUMVO@D AND %3 > {%1}.DATUMPTELENJA@D AND {%1}.DATUMPTELENJA@D <> 0), 0)")
                    .arg(work, o.table, day, o.animal),
                {})},
@@ -311,7 +313,7 @@ QList<LabelledStatement> matingList(const data::Dialect &d, const QString &work,
                                     const QString &dayEnding)
 {
     const ReviewMatings &p = t.matings;
-    require(t, ReviewRun::Matings);
+    common::reviews::Internal::require(t, ReviewRun::Matings);
     Q_ASSERT_X(p.expectedAfter > 0, "reviews", "the matings' days to the birth expected");
     const auto date = [&](const QString &day) {
         return QStringLiteral("CASE WHEN %1 > 0 THEN %2 ELSE NULL END").arg(day, d.dayToDate(day));
@@ -323,7 +325,7 @@ QList<LabelledStatement> matingList(const data::Dialect &d, const QString &work,
     const Names names = listNames(t);
     // The bull is the one whose ID the mating names; a mating whose bull is
     // unknown keeps its row with the bull's fields empty.
-    const QString insert = sqlOf(
+    const QString insert = common::reviews::Internal::sqlOf(
         QStringLiteral("INSERT INTO {%1} (%2) SELECT %3, $(x.animal), $(g.short), $(g.herdBook), $(g.part), $(g.breed),"
                        " $(r.number), NULL, 0, 0, %4, %5, %6, %7, $(b.number), $(b.name), $(b.key), %8, %9, %10, %11, %12,"
                        " $(v.name), $(m.name), $(v.holding), CAST(:code AS VARCHAR(41))"
@@ -380,4 +382,4 @@ SendOutcome sendList(data::Session &session, const QString &work, const QString 
     return out;
 }
 
-} // namespace common::reviews
+} // namespace cattle::reviews

@@ -15,10 +15,10 @@
 
 #include "common/reproductionreviews/reviewstatements.h"
 
-namespace common::reviews {
+namespace cattle::reviews {
 
 // GODOBR's columns: RASA, SH_SLUZBE, KRAVAPRE ... NIJEOTELJENOPROC.
-FertilityColumns cattleFertilityColumns();
+common::reviews::FertilityColumns cattleFertilityColumns();
 
 // fertilityPercentages over a work table of the cattle layout.
 data::Result fertilityPercentages(data::Session &session, const QString &work);
@@ -33,8 +33,8 @@ struct StatusRequest
 };
 
 // Marks "A", "B", "C", "D", "D" into `work` (the service-period layout).
-QList<LabelledStatement> reproductionStatus(const QString &work, const StatusRequest &request,
-                                            const ReviewTables &t);
+QList<common::breeding::LabelledStatement> reproductionStatus(const QString &work, const StatusRequest &request,
+                                            const common::reviews::ReviewTables &t);
 
 // ---- quarterly insemination list ----
 
@@ -62,14 +62,14 @@ enum class ListKind { Inseminations, Matings };
 QString listColumns(ListKind kind, const QString &dayEnding = QStringLiteral("VN"));
 
 // Marks "a" to "f" into `work` (the e-report row of an insemination).
-QList<LabelledStatement> inseminationList(const data::Dialect &dialect, const QString &work, const ListPeriod &period,
+QList<common::breeding::LabelledStatement> inseminationList(const data::Dialect &dialect, const QString &work, const ListPeriod &period,
                                           const QString &code, const QString &organisation,
-                                          const ReviewTables &t, const QString &dayEnding = QStringLiteral("VN"));
+                                          const common::reviews::ReviewTables &t, const QString &dayEnding = QStringLiteral("VN"));
 
 // The inseminations of the period that `work` (filled by inseminationList)
 // leaves out, because their cow, bull, breed, owner, place or office is not
 // in the organisation's tables; `result` tells a failed count.
-int inseminationsLeftOut(data::Session &session, const QString &work, const ListPeriod &period, const ReviewTables &t,
+int inseminationsLeftOut(data::Session &session, const QString &work, const ListPeriod &period, const common::reviews::ReviewTables &t,
                          data::Result *result = nullptr);
 // What the list tells of them: "Izostavljeno osemenjavanja: 1 (...)"; empty for none.
 QString leftOutMessage(int count);
@@ -78,8 +78,8 @@ QString leftOutMessage(int count);
 // the bull whose ID the mating names (none: empty bull fields), her last
 // calving and parity on the first day of the bull's stay, the calving
 // expected 290 days after it.
-QList<LabelledStatement> matingList(const data::Dialect &dialect, const QString &work, const ListPeriod &period,
-                                    const QString &code, const QString &organisation, const ReviewTables &t,
+QList<common::breeding::LabelledStatement> matingList(const data::Dialect &dialect, const QString &work, const ListPeriod &period,
+                                    const QString &code, const QString &organisation, const common::reviews::ReviewTables &t,
                                     const QString &dayEnding = QStringLiteral("VN"));
 
 // Numbers REDBR from 1 within each code and office, in the print's order
@@ -100,4 +100,4 @@ struct SendOutcome
 SendOutcome sendList(data::Session &session, const QString &work, const QString &central, const QString &code,
                      const QString &columns = QString());
 
-} // namespace common::reviews
+} // namespace cattle::reviews

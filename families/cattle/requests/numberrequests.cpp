@@ -15,7 +15,9 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common::requests {
+namespace cattle::requests {
+using namespace ::common;
+using namespace ::common::requests;
 
 StepResult fillNumberRequest(data::Session &session, const NumberRequestFill &fill)
 {
@@ -26,13 +28,13 @@ StepResult fillNumberRequest(data::Session &session, const NumberRequestFill &fi
         return out;
     }
     const NumberRequestSource &from = *fill.source;
-    out.result = Internal::requireRoles({{"workTable", from.workTable},
+    out.result = common::requests::Internal::requireRoles({{"workTable", from.workTable},
                                          {"columns", from.columns},
                                          {"values", from.values},
                                          {"source", from.source},
                                          {"noNumberYet", from.noNumberYet}});
     if (out.result)
-        out.result = Internal::openTables(session, QStringList{from.workTable} + from.tables);
+        out.result = common::requests::Internal::openTables(session, QStringList{from.workTable} + from.tables);
     if (!out.result)
         return out;
     QString source = from.source;
@@ -175,4 +177,4 @@ ui::ResponseCode runNumberRequestDialog(const ui::ProcedureCall &call, NumberReq
     return (new NumberRequestDialog(call, switches))->execute();
 }
 
-} // namespace common::requests
+} // namespace cattle::requests

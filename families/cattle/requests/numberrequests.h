@@ -15,7 +15,7 @@
 // requests (ZahtevZaHBizPrvo from the first calvings, BrowseHBizGrla from the
 // register), to which a program adds its prints and writes.
 //
-//     class KraveRequestList : public common::requests::NumberRequestList<ZAHB, VLASNICI, MESTA, Sluzbe> { ... };
+//     class KraveRequestList : public cattle::requests::NumberRequestList<ZAHB, VLASNICI, MESTA, Sluzbe> { ... };
 
 #include "common/requests/requestlines.h"
 
@@ -35,7 +35,7 @@
 
 #include <functional>
 
-namespace common::requests {
+namespace cattle::requests {
 
 // Where the rows of a number request come from: the program's work table and
 // the animal register under the alias "g" with the tables its values read.
@@ -72,7 +72,7 @@ struct NumberRequestFill
 
 // Opens the tables the fill reads and inserts the rows into the work table,
 // which the caller has named; answers the tag and the rows inserted.
-StepResult fillNumberRequest(data::Session &session, const NumberRequestFill &fill);
+common::requests::StepResult fillNumberRequest(data::Session &session, const NumberRequestFill &fill);
 
 // ---- SetHBbroja ----
 
@@ -109,9 +109,9 @@ struct NumberRequestListProfile
     // Names the work table on the session.
     std::function<void(data::Session &)> nameTable;
     // Fills the work table for the regional organisation `office`.
-    std::function<StepResult(data::Session &, bool fromRegister, int office)> fill;
+    std::function<common::requests::StepResult(data::Session &, bool fromRegister, int office)> fill;
     // The text of a failed fill; StepResult::message() when not given.
-    std::function<QString(const StepResult &)> failure;
+    std::function<QString(const common::requests::StepResult &)> failure;
 };
 
 // The work list of a request (over the program's work table ZAHB, owners,
@@ -176,7 +176,7 @@ protected:
         };
         // The query's fields under the tables' own prefixes.
         const auto in = [](const data::TableDef &table, const char *field) {
-            return filterName(table, QLatin1StringView(field));
+            return common::filterName(table, QLatin1StringView(field));
         };
         const auto request = [&in](const char *field) { return in(Request::def(), field); };
         const auto ownerField = [&in](const char *field) { return in(Owner::def(), field); };
@@ -200,7 +200,7 @@ protected:
         }
         complete(d);
         d.prepare(QStringLiteral("SetHBbroja"), [this, s, office] {
-            const StepResult r = fill(*s, office);
+            const common::requests::StepResult r = fill(*s, office);
             if (!r.ok())
                 ui::MessageBox::show(m_profile.failure ? m_profile.failure(r) : r.message(), QString(),
                                      ui::MessageIcon::Error, QStringLiteral("&OK"), 1, false, window());
@@ -227,11 +227,11 @@ protected:
     }
 
 private:
-    StepResult fill(data::Session &s, int office)
+    common::requests::StepResult fill(data::Session &s, int office)
     {
         if (!m_profile.fillProgress)
             return m_profile.fill(s, m_register, office);
-        StepResult r;
+        common::requests::StepResult r;
         ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, window());
         progress.setProcedureName(procedureName());
         progress.setCancellable(false);
@@ -264,4 +264,4 @@ private:
     QLabel *m_count = nullptr;
 };
 
-} // namespace common::requests
+} // namespace cattle::requests

@@ -20,12 +20,12 @@ QStringList fieldNames(const QList<ui::QueryField> &fields)
 
 TEST(AnimalQueryFieldsTest, OwnFieldsFollowTheFieldTheyNameInTheirOrder)
 {
-    const QList<ui::QueryField> shared = common::cattle::animalQueryFields({});
+    const QList<ui::QueryField> shared = cattle::animalQueryFields({});
     ASSERT_EQ(shared.size(), 34);
     EXPECT_EQ(shared.first().field, u"GRL:IDG"_s);
     EXPECT_EQ(shared.last().field, u"GRL:HID"_s);
 
-    const QList<ui::QueryField> fields = common::cattle::animalQueryFields({
+    const QList<ui::QueryField> fields = cattle::animalQueryFields({
         {"GRL:IDM", {{"TETOVIR Majke", "GRL:TM", "@s13"}}},
         {"GRL:DEOGME", {{"BOKS", "GRL:SIFRABOKSA", "@s5"}, {"POL", "GRL:POL", "@s1"}}},
     });
@@ -43,7 +43,7 @@ TEST(AnimalQueryFieldsTest, OwnFieldsFollowTheFieldTheyNameInTheirOrder)
 TEST(AnimalQueryFieldsTest, TitlesAreReadAsUtf8)
 {
     const QList<ui::QueryField> fields =
-        common::cattle::animalQueryFields({{"GRL:HID", {{"Šifra boksa", "GRL:SIFRABOKSA", "@s5"}}}});
+        cattle::animalQueryFields({{"GRL:HID", {{"Šifra boksa", "GRL:SIFRABOKSA", "@s5"}}}});
     EXPECT_EQ(fields.last().title, u"Šifra boksa"_s);
 }
 

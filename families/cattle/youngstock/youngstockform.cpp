@@ -11,7 +11,8 @@
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QCheckBox>
 
-namespace common {
+namespace cattle {
+using namespace ::common;
 
 int daysCarried(qint32 birth, qint32 insemination)
 {
@@ -192,4 +193,4 @@ void YoungStockForm::okPressed()
     refresh();
 }
 
-} // namespace common
+} // namespace cattle

@@ -12,7 +12,7 @@
 
 #include "platform/ui/form/formwindow.h"
 
-namespace common {
+namespace cattle {
 
 struct YoungStockFormVariant
 {
@@ -30,7 +30,7 @@ struct YoungStockFormVariant
 // are optional roles: a form, list or print leaves out what is left empty.
 struct YoungStockTables
 {
-    BirthTables birth = {};
+    common::BirthTables birth = {};
     QString dams = {};            // a second buffer on the animal table, the dam's look-up
     QString owners = {};
     QString ownerCode = {};
@@ -123,4 +123,4 @@ private:
     QList<ui::FormField *> m_culledFields;
 };
 
-} // namespace common
+} // namespace cattle

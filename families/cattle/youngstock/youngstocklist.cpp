@@ -14,7 +14,8 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
 
-namespace common {
+namespace cattle {
+using namespace ::common;
 
 namespace {
 
@@ -267,4 +268,4 @@ void YoungStockList::updateLabels()
     m_count->setText(core::Picture::cached(QStringLiteral("@n7")).format(std::max<qint64>(0, list()->totalRows())));
 }
 
-} // namespace common
+} // namespace cattle

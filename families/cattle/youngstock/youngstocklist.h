@@ -22,7 +22,7 @@
 
 class QLabel;
 
-namespace common {
+namespace cattle {
 
 enum class YoungStockRange { Owner, Breeder, BookPeriod, Dam };
 
@@ -69,4 +69,4 @@ private:
     QLabel *m_count = nullptr;
 };
 
-} // namespace common
+} // namespace cattle

@@ -12,7 +12,8 @@
 #include "platform/report/reportengine.h"
 #include "platform/ui/appstate.h"
 
-namespace common {
+namespace cattle {
+using namespace ::common;
 
 namespace {
 
@@ -216,4 +217,4 @@ std::unique_ptr<report::ViewReport> institutePrint(data::Session &s, const QStri
     return print;
 }
 
-} // namespace common
+} // namespace cattle

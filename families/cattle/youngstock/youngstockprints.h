@@ -12,7 +12,7 @@
 
 #include <memory>
 
-namespace common {
+namespace cattle {
 
 std::unique_ptr<report::ViewReport> ownerYoungStockPrint(data::Session &session, const YoungStockTables &tables);
 
@@ -26,4 +26,4 @@ QStringList instituteLetterhead();
 QString bufferText(data::Session &session, const char *label, const char *field);
 QString bufferText(data::Session &session, const QString &label, const QString &field);
 
-} // namespace common
+} // namespace cattle

@@ -18,7 +18,8 @@
 
 #include <QtCore/QTimer>
 
-namespace common {
+namespace cattle {
+using namespace ::common;
 
 namespace {
 
@@ -198,4 +199,4 @@ void registerYoungStockProcedures(ui::ProcedureRegistry &r, const YoungStockProc
     }
 }
 
-} // namespace common
+} // namespace cattle

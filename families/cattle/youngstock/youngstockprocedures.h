@@ -6,10 +6,10 @@
 // The program gives what differs: the transfer's rules of each list, the
 // form variants' pickers, whether it has the breeder's list.
 //
-//   common::YoungStockProcedures p;
+//   cattle::YoungStockProcedures p;
 //   p.youngStockTables = krave::youngStockTables();
 //   p.damTransfer.culledStatus = u"I"_s;
-//   common::registerYoungStockProcedures(registry, p);
+//   cattle::registerYoungStockProcedures(registry, p);
 
 #include "common/youngstock/animalfrombirth.h"
 #include "youngstockform.h"
@@ -20,13 +20,13 @@
 
 namespace ui { class ProcedureRegistry; }
 
-namespace common {
+namespace cattle {
 
 struct YoungStockProcedures
 {
     YoungStockTables youngStockTables;    // the program's fill: the lists', the form's, the prints' and the transfer's
-    AnimalFromBirthRules ownerTransfer;   // the transfer of BrowsePodmladV
-    AnimalFromBirthRules damTransfer;     // and of BrowsePodmladG
+    common::AnimalFromBirthRules ownerTransfer;   // the transfer of BrowsePodmladV
+    common::AnimalFromBirthRules damTransfer;     // and of BrowsePodmladG
     YoungStockFormVariant ownerForm;      // UpdatePodmladV
     YoungStockFormVariant bookForm;       // UpdatePodmladK
     YoungStockFormVariant damForm;        // UpdatePodmladG
@@ -41,4 +41,4 @@ struct YoungStockProcedures
 // which are not built and say so.
 void registerYoungStockProcedures(ui::ProcedureRegistry &registry, const YoungStockProcedures &program);
 
-} // namespace common
+} // namespace cattle

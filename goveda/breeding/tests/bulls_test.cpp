@@ -406,7 +406,7 @@ TEST_P(GovedaBullsTest, CorrectionWaitsASecondForAnotherWorkstation)
     ASSERT_TRUE(data::exec(*holder, u"UPDATE {GRLA} SET TM = 'X'"_s));
     QElapsedTimer clock;
     clock.start();
-    EXPECT_FALSE(common::replaceCheckedNumber(*windows, govedaBulls(), u"W1"_s, u"C50_1"_s, 50));
+    EXPECT_FALSE(cattle::replaceCheckedNumber(*windows, govedaBulls(), u"W1"_s, u"C50_1"_s, 50));
     EXPECT_LT(clock.elapsed(), windows->settings().busyTimeoutMs);   // its own wait, not the connection's
     ASSERT_TRUE(holder->rollback());
     EXPECT_EQ(rows(u"SELECT OTAC FROM {GRLA}"_s), QStringList{u"W1"_s});

@@ -45,7 +45,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using namespace goveda;
-using common::reproduction::Print;
+using cattle::reproduction::Print;
 using ui::RequestCode;
 using ui::ResponseCode;
 
@@ -132,9 +132,9 @@ protected:
         state->setPeriod(p);
     }
 
-    QString print(Print kind, const common::reproduction::PrintOptions &options = {})
+    QString print(Print kind, const cattle::reproduction::PrintOptions &options = {})
     {
-        auto p = common::reproduction::makePrint(*windows, reproductionPrintProfile(), kind, options);
+        auto p = cattle::reproduction::makePrint(*windows, reproductionPrintProfile(), kind, options);
         report::TextRenderer text;
         EXPECT_EQ(p->runTo(text), report::ReportOutcome::Completed);
         return text.text();

@@ -34,11 +34,11 @@ TEST(GovedaServerStatements, TheBatchesRegistersRequestsExtractsAndEReportsParse
     // One service's breed in a period; the first calvers without a linear evaluation.
     statements << common::requests::fillStatement(*s, request, {2, QStringLiteral("SIM"), false, false, 80000, 80365})
                << common::requests::fillStatement(*s, request, {0, QString(), true, true, 0, 0});
-    const common::reviews::ListPeriod period{2024, 2, 81092, 81182};
-    for (const auto &list : {common::reviews::inseminationList(s->dialect(), QStringLiteral("EIOSEMEN_L"), period,
+    const cattle::reviews::ListPeriod period{2024, 2, 81092, 81182};
+    for (const auto &list : {cattle::reviews::inseminationList(s->dialect(), QStringLiteral("EIOSEMEN_L"), period,
                                                                QStringLiteral("G2"), QStringLiteral("456"), goveda::reviewTables(),
                                                                QStringLiteral("CL")),
-                             common::reviews::matingList(s->dialect(), QStringLiteral("EIPRIPUST_L"), period,
+                             cattle::reviews::matingList(s->dialect(), QStringLiteral("EIPRIPUST_L"), period,
                                                          QStringLiteral("G2"), QStringLiteral("456"), goveda::reviewTables(),
                                                          QStringLiteral("CL"))})
         for (const common::breeding::LabelledStatement &l : list)

@@ -104,15 +104,15 @@ protected:
 
 TEST_P(GovedaOriginFileTest, TheFileIsWrittenByteForByte)
 {
-    EXPECT_EQ(ex::pedigreeFileName(u"ANGUS"_s, 5), u"PEDIGRE_ANGUS_05.TXT"_s);
-    EXPECT_EQ(ex::pedigreeFileName(QString(), 5), u"PEDIGRE__05.TXT"_s);
-    const QString unsafe = ex::pedigreeFileName(u"../..\\X"_s, 5);
+    EXPECT_EQ(cattle::extracts::pedigreeFileName(u"ANGUS"_s, 5), u"PEDIGRE_ANGUS_05.TXT"_s);
+    EXPECT_EQ(cattle::extracts::pedigreeFileName(QString(), 5), u"PEDIGRE__05.TXT"_s);
+    const QString unsafe = cattle::extracts::pedigreeFileName(u"../..\\X"_s, 5);
     EXPECT_FALSE(unsafe.contains(u'/') || unsafe.contains(u'\\') || unsafe.contains(u".."_s)) << unsafe.toStdString();
 
-    const QString header = ex::pedigreeHeader().join(u'\t');
+    const QString header = cattle::extracts::pedigreeHeader().join(u'\t');
     EXPECT_EQ(header.size(), 151);
 
-    const QString path = QDir(folder.path()).filePath(ex::pedigreeFileName(u"ANGUS"_s, 5));
+    const QString path = QDir(folder.path()).filePath(cattle::extracts::pedigreeFileName(u"ANGUS"_s, 5));
     int lines = 0;
     ASSERT_TRUE(goveda::writeOriginFile(*session, path, {u"ANGUS"_s, 5}, {}, &lines));
     EXPECT_EQ(lines, 4);
@@ -134,7 +134,7 @@ TEST_P(GovedaOriginFileTest, TheFileIsWrittenByteForByte)
     }));
     ASSERT_TRUE(goveda::writeOriginFile(*session, path, {u"ANGUS"_s, 5}, [](qint64 done, qint64) { return done < 2; }));
     EXPECT_EQ(fileBytes(path), bytes);
-    EXPECT_EQ(QDir(folder.path()).entryList({u"PEDIGRE*"_s}, QDir::Files), QStringList{ex::pedigreeFileName(u"ANGUS"_s, 5)});
+    EXPECT_EQ(QDir(folder.path()).entryList({u"PEDIGRE*"_s}, QDir::Files), QStringList{cattle::extracts::pedigreeFileName(u"ANGUS"_s, 5)});
 
     // A query narrows the file within the breed and office.
     ASSERT_TRUE(goveda::writeOriginFile(*session, path, {u"ANGUS"_s, 5, u"UPPER(GRL:STATUS) = 'I'"_s}, {}, &lines));

@@ -370,7 +370,7 @@ TEST_P(GovedaPedigreeOrderTest, TheRequestPrintsEveryItemUnderTheStoredCount)
     head.animals = 5;   // as last stored, not counted here
     head.breed = u"ANGUS"_s;
     head.invoiceTaxNumber = u"777"_s;
-    ex::PedigreeRequestPrint print(*session, goveda::extracts::extractProfile(), head, ex::PedigreeRequest::Issue, u"OOO Mačva"_s, u"Šabac"_s);
+    cattle::extracts::PedigreeRequestPrint print(*session, goveda::extracts::extractProfile(), head, cattle::extracts::PedigreeRequest::Issue, u"OOO Mačva"_s, u"Šabac"_s);
     QString text;
     ASSERT_NO_FATAL_FAILURE(cattletest::printText(*print.controller, &text));
     EXPECT_TRUE(text.contains(u"ЗАХТЕВ ЗА ИЗДАВАЊЕ ПЕДИГРЕА"_s));

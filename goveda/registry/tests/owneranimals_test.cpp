@@ -693,7 +693,7 @@ TEST_P(GovedaOwnerAnimalsTest, TheOriginListShowsSiresDamsAndTheDamsDam)
 
     common::OriginListPrint print(u"IspisGrlaRodoslov"_s, lines,
                                   {u"OOO Morava"_s, QString(), QString(), u"Ana"_s, u"Put 1"_s, u"Čačak"_s},
-                                  {.cells = common::cattle::originCells()});
+                                  {.cells = cattle::originCells()});
     report::TextRenderer text(report::TextRenderer::Options{.graphics = false});
     ASSERT_TRUE(print.render(text));
     const QString printed = text.text();

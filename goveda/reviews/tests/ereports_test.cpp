@@ -52,6 +52,7 @@
 #include <QtWidgets/QPushButton>
 
 using namespace common::ereports;
+using namespace cattle::ereports;
 
 #include "reportgolden.h"
 
@@ -471,7 +472,7 @@ protected:
                      });
         registry.add(QStringLiteral("IzborBrojaKopija"), ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
                      [this](const ui::ProcedureCall &) { return copies; });
-        common::herdcounts::setCulledPrintOutput(&text);
+        cattle::herdcounts::setCulledPrintOutput(&text);
         ASSERT_TRUE(session->access<goveda::EIIZLUCEN_KOD>().open());
         culled("RS5", "0001", from, 3);           // the first day
         culled("RS6", "0002", to, 4);             // the last day
@@ -487,7 +488,7 @@ protected:
     }
     void TearDown() override
     {
-        common::herdcounts::setCulledPrintOutput(nullptr);
+        cattle::herdcounts::setCulledPrintOutput(nullptr);
         GovedaEReportWindowTest::TearDown();
     }
 
@@ -558,16 +559,16 @@ TEST_P(GovedaCulledListTest, NoSendOnNoOrWithoutCopies)
 TEST_P(GovedaCulledListTest, TwoSendsInOneSecondGetTwoMarks)
 {
     office = 1;
-    common::ereports::CulledSelection selection = goveda::ereports::culledSelection();
+    cattle::ereports::CulledSelection selection = goveda::ereports::culledSelection();
     selection.breed = QStringLiteral("ANGUS");
     selection.office = 1;
     selection.lactations = false;
     ASSERT_TRUE(fillCulledWorkTable(*session, selection, period()));
     const data::TableDef &central = goveda::EIIZLUCEN_KOD::def();
-    const QString mark = common::herdcounts::culledMark(from, 3600001);
+    const QString mark = cattle::herdcounts::culledMark(from, 3600001);
     EXPECT_EQ(mark, QStringLiteral("2024-10-01-100000"));
-    const auto first = common::herdcounts::sendCulledList(*session, selection.tables, central, sender(), period(), mark);
-    const auto second = common::herdcounts::sendCulledList(*session, selection.tables, central, sender(), period(), mark);
+    const auto first = cattle::herdcounts::sendCulledList(*session, selection.tables, central, sender(), period(), mark);
+    const auto second = cattle::herdcounts::sendCulledList(*session, selection.tables, central, sender(), period(), mark);
     ASSERT_TRUE(first.sent && second.sent) << first.message.toStdString() << second.message.toStdString();
     EXPECT_EQ(first.mark, mark);
     EXPECT_EQ(second.mark, mark + QStringLiteral("-2"));

@@ -132,7 +132,7 @@ TEST_P(GovedaFertilityTest, FiguresAndPercentagesEqualTheHandCount)
 {
     ASSERT_TRUE(session->access<goveda::GODOBR>().open());
     EXPECT_TRUE(rv::runEach(*session, rv::fertilityReview(QStringLiteral("GODOBR"), {from, to, 2025}, goveda::reviewTables())).isEmpty());
-    ASSERT_TRUE(rv::fertilityPercentages(*session, QStringLiteral("GODOBR")));
+    ASSERT_TRUE(cattle::reviews::fertilityPercentages(*session, QStringLiteral("GODOBR")));
     EXPECT_EQ(rows(QStringLiteral("SELECT RASA, SH_SLUZBE, KRAVAPRE, KRAVEULAZ, BROJKRAVA, TELADIM, TELADIZ, POBACILO, MRTVO,"
                                   " OTELILO2, OTELILO3, DVATELENJA, OTELJENO, NIJEOTELJENO FROM {GODOBR} ORDER BY RASA")),
               (QStringList{QStringLiteral("ANGUS|1|10|1|11|6|4|1|1|1|1|1|6|5"),
@@ -175,7 +175,7 @@ TEST_P(GovedaFertilityTest, TheWindowPresetsTheCurrentYearWhenNoneIsSet)
         QStringLiteral("PregledPlodnosti"),
         [&](ui::ListWindow &list) {
             EXPECT_EQ(list.list()->rowCount(), 2);
-            auto print = rv::fertilityPrint(*list.session(), {QStringLiteral("GODINA"), true}, goveda::reviewTables());
+            auto print = cattle::reviews::fertilityPrint(*list.session(), {QStringLiteral("GODINA"), true}, goveda::reviewTables());
             report::TextRenderer text;
             report::ReportRequest request;
             EXPECT_EQ(print->runTo(text, request), report::ReportOutcome::Completed);

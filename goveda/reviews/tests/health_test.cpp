@@ -120,7 +120,7 @@ TEST_P(GovedaHealthTest, TheListAndPrintShowThePeriodsTreatmentsOfTheBreedAndSer
         QStringLiteral("PregledZdrStanja"),
         [&](ui::ListWindow &list) {
             EXPECT_EQ(list.list()->rowCount(), 3);
-            common::herdcounts::HealthPrint print(*list.session(), goveda::healthTables(),
+            cattle::herdcounts::HealthPrint print(*list.session(), goveda::healthTables(),
                                                   {QStringLiteral("PSS"), QStringLiteral("Sombor"), QStringLiteral("ROO 1"),
                                                    {kFrom, kTo, QStringLiteral("ANGUS"), 1}});
             report::TextRenderer text;

@@ -35,7 +35,7 @@
 
 namespace {
 
-namespace hc = common::herdcounts;
+namespace hc = cattle::herdcounts;
 
 const qint32 R = core::dayNumber(2025, 6, 30);
 

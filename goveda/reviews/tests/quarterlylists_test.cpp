@@ -138,17 +138,17 @@ protected:
     }
 
     // Builds the list of the fourth quarter of 2024 (July to September) under `code`.
-    void build(rv::ListKind kind, const QString &code)
+    void build(cattle::reviews::ListKind kind, const QString &code)
     {
         qint32 from = 0, to = 0;
-        ASSERT_TRUE(rv::quarterPeriod(2024, 4, &from, &to));
-        const rv::ListPeriod period{2024, 4, from, to};
-        const QString work = kind == rv::ListKind::Matings ? QStringLiteral("EIPRIPUST_L") : QStringLiteral("EIOSEMEN_L");
+        ASSERT_TRUE(cattle::reviews::quarterPeriod(2024, 4, &from, &to));
+        const cattle::reviews::ListPeriod period{2024, 4, from, to};
+        const QString work = kind == cattle::reviews::ListKind::Matings ? QStringLiteral("EIPRIPUST_L") : QStringLiteral("EIOSEMEN_L");
         const auto statements =
-            kind == rv::ListKind::Matings
-                ? rv::matingList(session->dialect(), work, period, code, QStringLiteral("0812345"), goveda::reviewTables(),
+            kind == cattle::reviews::ListKind::Matings
+                ? cattle::reviews::matingList(session->dialect(), work, period, code, QStringLiteral("0812345"), goveda::reviewTables(),
                                  QStringLiteral("CL"))
-                : rv::inseminationList(session->dialect(), work, period, code, QStringLiteral("0812345"), goveda::reviewTables(),
+                : cattle::reviews::inseminationList(session->dialect(), work, period, code, QStringLiteral("0812345"), goveda::reviewTables(),
                                        QStringLiteral("CL"));
         const QStringList failures = rv::runEach(*session, statements);
         EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
@@ -171,7 +171,7 @@ TEST_P(GovedaQuarterlyListTest, InseminationsAreNumberedSinceTheLastCalving)
     insemination("RS0002", on(2024, 9, 30));
     insemination("RS0003", on(2024, 7, 6), "B9");   // a bull the organisation does not know
     insemination("RS0003", on(2024, 10, 1));        // the next quarter
-    build(rv::ListKind::Inseminations, QStringLiteral("K1"));
+    build(cattle::reviews::ListKind::Inseminations, QStringLiteral("K1"));
     EXPECT_EQ(rows(QStringLiteral("SELECT ID, DATUMVOCL, DATUMPTELENJACL, RBTELENJA, DATUMPREVOCL, VOBROJ, DATUMOTCL,"
                                   " REZULTAT, OOO, ROO, KOD, GODINA, KVARTAL, BIKHB, BIKIME, BIKKLJUC, IDRASE, BPG, NAZIVROO"
                                   " FROM {EIOSEMEN_L} ORDER BY ID, DATUMVOCL")),
@@ -196,7 +196,7 @@ TEST_P(GovedaQuarterlyListTest, MatingsOfTheQuarterKeepAnUnknownBull)
     mating("RS0001", "RSB1", on(2024, 7, 1), on(2024, 8, 31));
     mating("RS0002", "RSB9", on(2024, 8, 1), 0);                 // a bull the organisation does not know
     mating("RS0003", "RSB1", on(2024, 6, 30), on(2024, 7, 30));  // began the quarter before
-    build(rv::ListKind::Matings, QStringLiteral("K2"));
+    build(cattle::reviews::ListKind::Matings, QStringLiteral("K2"));
     EXPECT_EQ(rows(QStringLiteral("SELECT ID, ODDANACL, DODANACL, DATUMPTELENJACL, RBTELENJA, COALESCE(BIKHB, ''),"
                                   " COALESCE(BIKIME, ''), COALESCE(BIKKLJUC, 0), DATUMOTCL, REZULTAT, KOD, GODINA, KVARTAL, IDRASE"
                                   " FROM {EIPRIPUST_L} ORDER BY ID")),
@@ -214,9 +214,9 @@ TEST_P(GovedaQuarterlyListTest, NumberedListIsSentOnceAndPrintedBackByItsCode)
     insemination("RS0001", on(2024, 8, 1));
     insemination("RS0002", on(2024, 8, 1));
     insemination("RS0001", on(2024, 7, 3));
-    build(rv::ListKind::Inseminations, QStringLiteral("K3"));
-    const rv::QuarterlyListProfile profile = goveda::quarterlyListProfile();
-    ASSERT_TRUE(rv::numberListRows(*session, QStringLiteral("EIOSEMEN_L"), rv::ListKind::Inseminations, profile.dayEnding));
+    build(cattle::reviews::ListKind::Inseminations, QStringLiteral("K3"));
+    const cattle::reviews::QuarterlyListProfile profile = goveda::quarterlyListProfile();
+    ASSERT_TRUE(cattle::reviews::numberListRows(*session, QStringLiteral("EIOSEMEN_L"), cattle::reviews::ListKind::Inseminations, profile.dayEnding));
     EXPECT_EQ(rows(QStringLiteral("SELECT REDBR, ID, DATUMVOCL FROM {EIOSEMEN_L} ORDER BY REDBR")),
               (QStringList{QStringLiteral("1|RS0001|%1").arg(on(2024, 7, 3)), QStringLiteral("2|RS0001|%1").arg(on(2024, 8, 1)),
                            QStringLiteral("3|RS0002|%1").arg(on(2024, 8, 1)), QStringLiteral("4|RS0003|%1").arg(on(2024, 9, 2))}));
@@ -226,13 +226,13 @@ TEST_P(GovedaQuarterlyListTest, NumberedListIsSentOnceAndPrintedBackByItsCode)
         told << m.text;
         return 1;
     });
-    EXPECT_EQ(rv::sendQuarterlyList(*session, profile, rv::ListKind::Inseminations, QStringLiteral("K3")), QStringLiteral("K3"));
+    EXPECT_EQ(cattle::reviews::sendQuarterlyList(*session, profile, cattle::reviews::ListKind::Inseminations, QStringLiteral("K3")), QStringLiteral("K3"));
     EXPECT_EQ(told, QStringList{QStringLiteral("Poslato u GOO pod kodom: K3")});
     EXPECT_EQ(rows(QStringLiteral("SELECT REDBR, ID, VOBROJ FROM {EIOSEMEN} WHERE KVARTAL = 4 ORDER BY REDBR")),
               (QStringList{"1|RS0001|1", "2|RS0001|1", "3|RS0002|1", "4|RS0003|1"}));
     // A second send says that the list went under its code and adds nothing.
     told.clear();
-    EXPECT_EQ(rv::sendQuarterlyList(*session, profile, rv::ListKind::Inseminations, QStringLiteral("K3")), QStringLiteral("K3"));
+    EXPECT_EQ(cattle::reviews::sendQuarterlyList(*session, profile, cattle::reviews::ListKind::Inseminations, QStringLiteral("K3")), QStringLiteral("K3"));
     EXPECT_EQ(told, QStringList{QStringLiteral("Spisak pod kodom K3 je već poslat.")});
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {EIOSEMEN}")), QStringList{"4"});
     ui::MessageBox::setResponder({});
@@ -244,10 +244,10 @@ TEST_P(GovedaQuarterlyListTest, NumberedListIsSentOnceAndPrintedBackByItsCode)
     ASSERT_TRUE(other) << other.text().toStdString();
     ui::AppState state;
     state.setSetting(QStringLiteral("NAZIVFIRME"), QStringLiteral("PSS Sombor"));
-    rv::setChosenQuarter({2024, 4});
+    cattle::reviews::setChosenQuarter({2024, 4});
     core::FixedClock clock(QDateTime(QDate(2025, 1, 15), QTime(10, 0)));
     core::ClockOverride fixed(clock);
-    auto print = rv::quarterlyListPrint(*session, profile, rv::ListKind::Inseminations, true, QStringLiteral("K3"));
+    auto print = cattle::reviews::quarterlyListPrint(*session, profile, cattle::reviews::ListKind::Inseminations, true, QStringLiteral("K3"));
     report::TextRenderer text;
     report::ReportRequest request;
     ASSERT_EQ(print->runTo(text, request), report::ReportOutcome::Completed) << print->controller().errorString().toStdString();
@@ -261,13 +261,13 @@ TEST_P(GovedaQuarterlyListTest, NumberedListIsSentOnceAndPrintedBackByItsCode)
 TEST_P(GovedaQuarterlyListTest, MatingPrintShowsTheStayOfTheBull)
 {
     mating("RS0001", "RSB1", on(2024, 7, 1), on(2024, 8, 31));
-    build(rv::ListKind::Matings, QStringLiteral("K4"));
-    const rv::QuarterlyListProfile profile = goveda::quarterlyListProfile();
-    ASSERT_TRUE(rv::numberListRows(*session, QStringLiteral("EIPRIPUST_L"), rv::ListKind::Matings, profile.dayEnding));
-    rv::setChosenQuarter({2024, 4});
+    build(cattle::reviews::ListKind::Matings, QStringLiteral("K4"));
+    const cattle::reviews::QuarterlyListProfile profile = goveda::quarterlyListProfile();
+    ASSERT_TRUE(cattle::reviews::numberListRows(*session, QStringLiteral("EIPRIPUST_L"), cattle::reviews::ListKind::Matings, profile.dayEnding));
+    cattle::reviews::setChosenQuarter({2024, 4});
     core::FixedClock clock(QDateTime(QDate(2025, 1, 15), QTime(10, 0)));
     core::ClockOverride fixed(clock);
-    auto print = rv::quarterlyListPrint(*session, profile, rv::ListKind::Matings, false, QStringLiteral("K4"));
+    auto print = cattle::reviews::quarterlyListPrint(*session, profile, cattle::reviews::ListKind::Matings, false, QStringLiteral("K4"));
     report::TextRenderer text;
     report::ReportRequest request;
     ASSERT_EQ(print->runTo(text, request), report::ReportOutcome::Completed) << print->controller().errorString().toStdString();

@@ -104,7 +104,7 @@ TEST_P(GovedaReproductionTest, IntervalsPerCowEqualTheHandCount)
     calving("RS0005", 600, 1);
     ASSERT_TRUE(session->access<goveda::SPERIOD>().open());
     const qint32 day = base + 500;
-    EXPECT_TRUE(rv::runEach(*session, rv::reproductionStatus(QStringLiteral("SPERIOD"), {day, 1, QStringLiteral("HF")}, goveda::reviewTables())).isEmpty());
+    EXPECT_TRUE(rv::runEach(*session, cattle::reviews::reproductionStatus(QStringLiteral("SPERIOD"), {day, 1, QStringLiteral("HF")}, goveda::reviewTables())).isEmpty());
     EXPECT_EQ(rows(QStringLiteral("SELECT IDG, DATUMT - :b, TEL, DATUMI - :b, UKTEL, DATUMO - :b, OSEM, UKZIV, DATUMSP - :b,"
                                   " UKMRT, HBOSEM FROM {SPERIOD} ORDER BY IDG"),
                    {{QStringLiteral("b"), base}}),
@@ -116,7 +116,7 @@ TEST_P(GovedaReproductionTest, IntervalsPerCowEqualTheHandCount)
     state.setSetting(QStringLiteral("NAZIVFIRME"), QStringLiteral("PSS Sombor"));
     core::FixedClock clock(QDateTime(QDate(2025, 3, 10), QTime(9, 0)));
     core::ClockOverride useClock(clock);
-    auto print = rv::reproductionPrint(*session, goveda::reviewTables());
+    auto print = cattle::reviews::reproductionPrint(*session, goveda::reviewTables());
     report::TextRenderer text;
     report::ReportRequest request;
     ASSERT_EQ(print->runTo(text, request), report::ReportOutcome::Completed);

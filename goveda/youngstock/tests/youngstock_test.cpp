@@ -47,8 +47,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using namespace goveda;
-using common::cattle::birthTables;
-using common::cattle::youngStockTables;
+using cattle::birthTables;
+using cattle::youngStockTables;
 using ui::RequestCode;
 using ui::ResponseCode;
 
@@ -194,22 +194,22 @@ TEST_P(GovedaYoungStockTest, OwnerListLosesTheTransferredCalfAtOnce)
     calf(u"DEAD"_s, u"RSD"_s, 3, [](Podmlad &p) { p.STATUS_T = u"M"_s; });
     windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
     windows->record<VLASNICI>().IME = u"Ana Anić"_s;
-    const auto rows = [](common::YoungStockList &w) { return cattletest::firstColumn(w); };
+    const auto rows = [](cattle::YoungStockList &w) { return cattletest::firstColumn(w); };
     ui::ProcedureCall caller;
     caller.name = u"Test"_s;
     caller.session = windows;
-    const auto open = [&](const std::function<void(common::YoungStockList &)> &act) {
-        return uitest::callAndAct<common::YoungStockList>(u"BrowsePodmladV"_s, act, [&] {
+    const auto open = [&](const std::function<void(cattle::YoungStockList &)> &act) {
+        return uitest::callAndAct<cattle::YoungStockList>(u"BrowsePodmladV"_s, act, [&] {
             return ui::ProcedureRegistry::program().call(u"BrowsePodmladV"_s, RequestCode::None, caller, nullptr);
         });
     };
-    open([&](common::YoungStockList &w) {
+    open([&](cattle::YoungStockList &w) {
         EXPECT_EQ(rows(w), (QStringList{u"A"_s, u"B"_s}));
         EXPECT_EQ(w.widget()->findChild<QLabel *>(u"count"_s)->text().trimmed(), u"2"_s);
         w.button(u"transfer"_s)->click();
     });
     EXPECT_EQ(messages->messages().value(0).text, common::kTransferredMessage);
-    open([&](common::YoungStockList &w) {
+    open([&](cattle::YoungStockList &w) {
         EXPECT_EQ(rows(w), QStringList{u"B"_s});
     });
 }
@@ -223,7 +223,7 @@ TEST_P(GovedaYoungStockTest, DamListColoursTheDeadCalf)
     ui::ProcedureCall caller;
     caller.name = u"Test"_s;
     caller.session = windows;
-    uitest::callAndAct<common::YoungStockList>(u"BrowsePodmladG"_s, [&](common::YoungStockList &w) {
+    uitest::callAndAct<cattle::YoungStockList>(u"BrowsePodmladG"_s, [&](cattle::YoungStockList &w) {
         ASSERT_EQ(w.list()->rowCount(), 2);
         EXPECT_FALSE(w.list()->row(0)->colours.text.isValid());
         EXPECT_EQ(w.list()->row(1)->colours.text, QColor(128, 0, 0));
@@ -280,7 +280,7 @@ TEST_P(GovedaYoungStockTest, InstitutePrintNumbersItsRows)
     ui::Period reported = state->period();
     reported.reportDate = kToday;   // the page's "Datum:"
     state->setPeriod(reported);
-    auto print = common::institutePrint(*windows, {u"Institut"_s}, youngStockTables());
+    auto print = cattle::institutePrint(*windows, {u"Institut"_s}, youngStockTables());
     report::TextRenderer text;
     ASSERT_EQ(print->runTo(text), report::ReportOutcome::Completed) << print->controller().errorString().toStdString();
     const QString t = text.text();
@@ -309,7 +309,7 @@ TEST_P(GovedaYoungStockTest, OwnerPrintListsEveryCalfOfTheOwnerAndFollowsTheQuer
     windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
     windows->record<VLASNICI>().IME = u"Ana Anić"_s;
     const auto print = [&](const QString &query) {
-        auto report = common::ownerYoungStockPrint(*windows, youngStockTables());
+        auto report = cattle::ownerYoungStockPrint(*windows, youngStockTables());
         report::ReportRequest request = report->request();
         request.pendingFilter = query;
         report::TextRenderer text;

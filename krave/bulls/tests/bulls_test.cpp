@@ -59,11 +59,11 @@ TEST(BullNumbers, PrintedNumberAndBreed)
     const struct { const char *hb, *central, *printed; } cuts[] = {
         {"12345_2", "12345_2", "12345"}, {"12345", "12345", "12345"}, {"A_B_C", "A_B_C", "A"}, {"", "7_1", ""}};
     for (const auto &c : cuts)
-        EXPECT_EQ(common::printedHerdBook(QString::fromLatin1(c.hb), QString::fromLatin1(c.central)), QString::fromLatin1(c.printed));
+        EXPECT_EQ(cattle::printedHerdBook(QString::fromLatin1(c.hb), QString::fromLatin1(c.central)), QString::fromLatin1(c.printed));
     const struct { const char *typed, *stored; } breeds[] = {
         {"SIMENTALAC", "SIM"}, {"SIM", "SIM"}, {"SI", "SI"}, {"HF", "HF"}, {"sim", "sim"}};
     for (const auto &b : breeds)
-        EXPECT_EQ(common::storedBreed(QString::fromLatin1(b.typed)), QString::fromLatin1(b.stored));
+        EXPECT_EQ(cattle::storedBreed(QString::fromLatin1(b.typed)), QString::fromLatin1(b.stored));
 }
 
 class BullsTest : public kravetest::WindowTest
@@ -228,15 +228,15 @@ TEST_P(BullsTest, TakeOverCutsAtTheUnderscore)
     BIKOVI b;
     b.HB = u"4411_2"_s;
     b.G1PR = 50;
-    ASSERT_TRUE(common::takeOverCentral(GBIKOVI::def(), &session->record<GBIKOVI>(), BIKOVI::def(), &b, common::GenePair::Keep));
+    ASSERT_TRUE(cattle::takeOverCentral(GBIKOVI::def(), &session->record<GBIKOVI>(), BIKOVI::def(), &b, cattle::GenePair::Keep));
     EXPECT_EQ(b.HB_GOO, u"4411"_s);
     EXPECT_EQ(b.KLJUC, 31);
     EXPECT_EQ(b.MKLJUC, 32);
     EXPECT_EQ(b.RASA_GOO, u"SIMENTALAC"_s);
     EXPECT_EQ(b.OTAC_HB, u"O-4411_2"_s);
     EXPECT_EQ(b.G1PR, 50);
-    EXPECT_EQ(common::storedBreed(b.RASA), u"SIM"_s);
-    ASSERT_TRUE(common::takeOverCentral(GBIKOVI::def(), &session->record<GBIKOVI>(), BIKOVI::def(), &b, common::GenePair::FromCentral));
+    EXPECT_EQ(cattle::storedBreed(b.RASA), u"SIM"_s);
+    ASSERT_TRUE(cattle::takeOverCentral(GBIKOVI::def(), &session->record<GBIKOVI>(), BIKOVI::def(), &b, cattle::GenePair::FromCentral));
     EXPECT_EQ(b.G1PR, 87.5);
     EXPECT_EQ(b.GR1, u"SIMENTALAC"_s);
 }
@@ -257,22 +257,22 @@ TEST_P(BullsTest, CheckGathersEachNumberOnceInBothScopes)
         z.DATUM = today - 2000;
     });
     centralBull(5, u"A"_s);
-    auto check = [&](common::CheckScope scope) {
+    auto check = [&](cattle::CheckScope scope) {
         QStringList failed;
-        common::buildBullCheck(*session, cowBulls(), scope, today,
+        cattle::buildBullCheck(*session, cowBulls(), scope, today,
                                [&](const QString &tag, const data::Result &r) { failed << tag + r.text(); });
         EXPECT_EQ(failed, QStringList());
         return rows(u"SELECT UNETO, TREBA, BROJ_PONAVLJANJA, KLJUC FROM %1 ORDER BY UNETO"_s.arg(checkTable(*session)));
     };
-    EXPECT_EQ(check(common::CheckScope::All),
+    EXPECT_EQ(check(cattle::CheckScope::All),
               (QStringList{u"||1|0"_s, u"123456789012345||1|0"_s, u"A|A|2|0"_s, u"CULLED||1|0"_s, u"OLDCALF||1|0"_s}));
-    EXPECT_EQ(check(common::CheckScope::Live), (QStringList{u"123456789012345||1|0"_s, u"A|A|2|0"_s}));
+    EXPECT_EQ(check(cattle::CheckScope::Live), (QStringList{u"123456789012345||1|0"_s, u"A|A|2|0"_s}));
 }
 
 TEST_P(BullsTest, CheckIsPrivateToItsSession)
 {
     herd.animal(u"RS01"_s, u"0001"_s, [](GRLA &g) { g.OTAC = u"MINE"_s; });
-    common::buildBullCheck(*session, cowBulls(), common::CheckScope::All, 90000, {});
+    cattle::buildBullCheck(*session, cowBulls(), cattle::CheckScope::All, 90000, {});
     auto other = newSession();
     ASSERT_TRUE(other->connect());
     EXPECT_EQ(data::scalar(*other, u"SELECT COUNT(*) FROM %1"_s.arg(checkTable(*other))).toInt(), 0);
@@ -284,12 +284,12 @@ TEST_P(BullsTest, ReplacingAWrongNumber)
     namedHerd(u"WRONG"_s);
     herd.insemination(u"RS01"_s, 80100, [](Osemen &o) { o.BIK_OS = u"WRONG"_s; });
     centralBull(9, u"900_1"_s, u"SIMENTALAC"_s);
-    common::buildBullCheck(*session, cowBulls(), common::CheckScope::All, 90000, {});
+    cattle::buildBullCheck(*session, cowBulls(), cattle::CheckScope::All, 90000, {});
     // No correct bull chosen: refused, nothing changed.
-    EXPECT_FALSE(common::replaceCheckedNumber(*session, cowBulls(), u"WRONG"_s, u"900_1"_s, 0));
+    EXPECT_FALSE(cattle::replaceCheckedNumber(*session, cowBulls(), u"WRONG"_s, u"900_1"_s, 0));
     EXPECT_EQ(uses(), QStringList{u"WRONG|WRONG|WRONG|WRONG"_s});
     EXPECT_EQ(rows(u"SELECT UNETO FROM %1 WHERE UNETO = 'WRONG'"_s.arg(checkTable(*session))), QStringList{u"WRONG"_s});
-    EXPECT_TRUE(common::replaceCheckedNumber(*session, cowBulls(), u"WRONG"_s, u"900_1"_s, 9));
+    EXPECT_TRUE(cattle::replaceCheckedNumber(*session, cowBulls(), u"WRONG"_s, u"900_1"_s, 9));
     EXPECT_EQ(uses(), QStringList{u"900_1|900_1|900_1|900_1"_s});
     EXPECT_EQ(rows(u"SELECT BIK_OS FROM {Osemen}"_s), QStringList{u"900_1"_s});
     EXPECT_EQ(rows(u"SELECT HB, HB_GOO, RASA, KLJUC FROM {BIKOVI}"_s), QStringList{u"900_1|900|SIMENTALAC|9"_s});
@@ -307,10 +307,10 @@ TEST_P(BullsTest, SendingUnlinkedNumbersIsAllOrNothing)
         o.IDOOO = u"08123456"_s;
         o.UNETO = u"STALE"_s;
     });
-    common::buildBullCheck(*session, cowBulls(), common::CheckScope::All, 90000, {});
+    cattle::buildBullCheck(*session, cowBulls(), cattle::CheckScope::All, 90000, {});
     const QString sent = u"SELECT UNETO, IME, BROJ_PONAVLJANJA FROM {OOOBIK} ORDER BY UNETO"_s;
     failOn(u"{OOOBIK}"_s, u"INSERT"_s);
-    EXPECT_FALSE(common::sendUnlinkedBulls(*session, cowBulls(), u"08123456"_s));
+    EXPECT_FALSE(cattle::sendUnlinkedBulls(*session, cowBulls(), u"08123456"_s));
     EXPECT_EQ(rows(sent), QStringList{u"STALE||0"_s});
 }
 
@@ -326,9 +326,9 @@ TEST_P(BullsTest, SendingReplacesTheOrganisationsRows)
             o.IDOOO = QString::fromLatin1(org);
             o.UNETO = u"STALE"_s;
         });
-    common::buildBullCheck(*session, cowBulls(), common::CheckScope::All, 90000, {});
+    cattle::buildBullCheck(*session, cowBulls(), cattle::CheckScope::All, 90000, {});
     int rowsSent = 0;
-    EXPECT_TRUE(common::sendUnlinkedBulls(*session, cowBulls(), u"08123456"_s, &rowsSent));
+    EXPECT_TRUE(cattle::sendUnlinkedBulls(*session, cowBulls(), u"08123456"_s, &rowsSent));
     EXPECT_EQ(rowsSent, 2);
     EXPECT_EQ(rows(u"SELECT IDOOO, UNETO, IME, BROJ_PONAVLJANJA FROM {OOOBIK} ORDER BY IDOOO, UNETO"_s),
               (QStringList{u"08123456|LOOSE|Loose|1"_s, u"08123456|NOBULL||1"_s, u"OTHER|STALE||0"_s}));
@@ -380,7 +380,7 @@ TEST_P(BullsTest, PairingThatCannotBeginWithinItsWaitChangesNothing)
     ASSERT_TRUE(holder->access<GRLA>().open());
     ASSERT_TRUE(holder->begin());
     ASSERT_TRUE(data::exec(*holder, u"UPDATE {GRLA} SET TETOVIR_GR = 'X'"_s));
-    EXPECT_EQ(common::pairBull(pairing, cowBulls(), u"OLD"_s, 11), common::PairingOutcome::Failed);
+    EXPECT_EQ(cattle::pairBull(pairing, cowBulls(), u"OLD"_s, 11), cattle::PairingOutcome::Failed);
     ASSERT_TRUE(holder->rollback());
     EXPECT_EQ(uses(), QStringList{u"OLD|OLD|OLD|OLD"_s});
 }
@@ -396,7 +396,7 @@ TEST_P(BullsTest, RemovalDeletesOnlyUnusedKeylessBulls)
     herd.lactation(u"RS01"_s, 1, [](ZLaktac &z) { z.OTAC = u"LACT"_s; });
     herd.insemination(u"RS01"_s, 80000, [](Osemen &o) { o.BIK_OS = u"1234567890123456789"_s; });
     int removed = 0;
-    EXPECT_TRUE(common::removeUnusedBulls(*session, cowBulls(), {}, {}, &removed));
+    EXPECT_TRUE(cattle::removeUnusedBulls(*session, cowBulls(), {}, {}, &removed));
     EXPECT_EQ(removed, 1);
     EXPECT_EQ(rows(u"SELECT HB FROM {BIKOVI} ORDER BY HB"_s),
               (QStringList{u"123456789012345"_s, u"KEYED"_s, u"LACT"_s, u"USED"_s}));
@@ -408,7 +408,7 @@ TEST_P(BullsTest, FailedRemovalDeletesNothing)
     herd.animal(u"RS01"_s, u"0001"_s, [](GRLA &g) { g.OTAC = u"USED"_s; });
     failOn(checkTable(*session), u"INSERT"_s);
     QStringList tags;
-    EXPECT_FALSE(common::removeUnusedBulls(*session, cowBulls(), [&](const QString &tag, const data::Result &) { tags << tag; }));
+    EXPECT_FALSE(cattle::removeUnusedBulls(*session, cowBulls(), [&](const QString &tag, const data::Result &) { tags << tag; }));
     EXPECT_EQ(tags, QStringList{u"#1 "_s});
     EXPECT_EQ(rows(u"SELECT HB FROM {BIKOVI}"_s), QStringList{u"UNUSED"_s});
 }
@@ -484,7 +484,7 @@ TEST_P(BullsTest, PrintListsTheDifferingNumbers)
     herd.animal(u"RS02"_s, u"0001"_s, [](GRLA &g) { g.OTAC = u"STRANGER"_s; });
     herd.animal(u"RS03"_s, u"0001"_s, [](GRLA &g) { g.OTAC = u"C1"_s; });
     centralBull(1, u"C1"_s);
-    common::buildBullCheck(*session, cowBulls(), common::CheckScope::All, 90000, {});
+    cattle::buildBullCheck(*session, cowBulls(), cattle::CheckScope::All, 90000, {});
     core::FixedClock clock{QDateTime(QDate(2025, 6, 15), QTime(9, 30))};
     const core::ClockOverride fixed(clock);
     BullCheckPrint print(*session);

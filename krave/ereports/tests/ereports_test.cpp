@@ -30,6 +30,7 @@
 #include "platform/data/tableaccess.h"
 
 using namespace common::ereports;
+using namespace cattle::ereports;
 using namespace krave::ereports;
 
 namespace {

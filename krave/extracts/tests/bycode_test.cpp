@@ -72,27 +72,27 @@ INSTANTIATE_TEST_SUITE_P(Engines, ByCodeTest, KRAVE_ENGINES);
 TEST_P(ByCodeTest, TheRowsOfACodeComeBackByOwnerAndIdentifier)
 {
     data::Result r;
-    const QList<ex::ExtractLine> back = ex::sentLines(*session, {u"EIIZVODKRAVE"_s, u"1234"_s, sent.mark}, &r);
+    const QList<ex::ExtractLine> back = cattle::extracts::sentLines(*session, {u"EIIZVODKRAVE"_s, u"1234"_s, sent.mark}, &r);
     ASSERT_TRUE(r) << r.text().toStdString();
     // By the owner's name: Antić before Petrović.
     EXPECT_EQ(ids(back), (QStringList{u"BPG2:S2"_s, u"BPG1:S1"_s, u"BPG1:S3"_s}));
     EXPECT_EQ(back[1].born, core::dayNumber(2020, 3, 1));
     EXPECT_EQ(back[1].number, u"HB-11"_s);
-    EXPECT_EQ(ids(ex::sentLines(*session, {u"EIIZVODKRAVE"_s, u"1234"_s, sent.mark, u"BPG1"_s})),
+    EXPECT_EQ(ids(cattle::extracts::sentLines(*session, {u"EIIZVODKRAVE"_s, u"1234"_s, sent.mark, u"BPG1"_s})),
               (QStringList{u"BPG1:S1"_s, u"BPG1:S3"_s}));
-    EXPECT_TRUE(ex::sentLines(*session, {u"EIIZVODKRAVE"_s, u"1234"_s, u"other"_s}).isEmpty());
-    EXPECT_TRUE(ex::sentLines(*session, {u"EIIZVODKRAVE"_s, u"9999"_s, sent.mark}).isEmpty());
+    EXPECT_TRUE(cattle::extracts::sentLines(*session, {u"EIIZVODKRAVE"_s, u"1234"_s, u"other"_s}).isEmpty());
+    EXPECT_TRUE(cattle::extracts::sentLines(*session, {u"EIIZVODKRAVE"_s, u"9999"_s, sent.mark}).isEmpty());
 
     // The certified copy reads alike.
     ex::copyCertified(*session, krave::herdbook::extractProfile(), sent.mark, u"1234"_s, &r);
     ASSERT_TRUE(r);
-    EXPECT_EQ(ids(ex::sentLines(*session, {u"IZVODI_OVERENI"_s, u"1234"_s, sent.mark})), ids(back));
+    EXPECT_EQ(ids(cattle::extracts::sentLines(*session, {u"IZVODI_OVERENI"_s, u"1234"_s, sent.mark})), ids(back));
 }
 
 TEST_P(ByCodeTest, TheTextFileHoldsTheOwnerAndTheIdentifiersOrTellsItsFailure)
 {
     const QString path = folder.filePath(u"ids.txt"_s);
-    const QList<ex::ExtractLine> back = ex::sentLines(*session, {u"EIIZVODKRAVE"_s, u"1234"_s, sent.mark, u"BPG1"_s});
+    const QList<ex::ExtractLine> back = cattle::extracts::sentLines(*session, {u"EIIZVODKRAVE"_s, u"1234"_s, sent.mark, u"BPG1"_s});
     ASSERT_TRUE(krave::extracts::writeCodeFile(path, u"Petrović Marko "_s, sent.mark, back));
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

@@ -174,7 +174,7 @@ TEST_P(Extract300Test, TheWorkTableGivesTheExtractLinesAndTheSubsidyRows)
     report::MemoryRowSource subsidy;
     ASSERT_TRUE(ex::subsidyRows(*session, profile(), subsidy));
     const report::ReportDefinition def =
-        ex::subsidyList(profile(), common::cattle::subsidyListTexts(), u"PSS Mačva"_s, u"Šabac"_s);
+        ex::subsidyList(profile(), cattle::subsidyListTexts(), u"PSS Mačva"_s, u"Šabac"_s);
     report::RecordProcessor processor(subsidy);
     report::ReportController controller(def, processor);
     report::testing::expectMatchesGolden(cattletest::printedText(controller),

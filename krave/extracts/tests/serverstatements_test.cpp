@@ -26,8 +26,8 @@ TEST(KraveServerStatements, TheBatchRequestsAndEReportsParseAsTransactSql)
     statements << common::requests::fillStatement(*s, request, {2, QStringLiteral("HF"), false, false, 80000, 80365})
                << common::requests::fillStatement(*s, request, {0, QString(), true, true, 0, 0});
     s->setName("EiosemenLName", QStringLiteral("#zzz_spisosem"));
-    const common::reviews::ListPeriod period{2024, 1, 81000, 81091};
-    for (const common::breeding::LabelledStatement &l : common::reviews::inseminationList(
+    const cattle::reviews::ListPeriod period{2024, 1, 81000, 81091};
+    for (const common::breeding::LabelledStatement &l : cattle::reviews::inseminationList(
              s->dialect(), QStringLiteral("EIOSEMEN_L"), period, QStringLiteral("K1"), QStringLiteral("123"),
              krave::registers::reviewTables()))
         statements << l.sql;

@@ -157,16 +157,16 @@ protected:
         });
     }
 
-    common::WorkListRequest request(bool withDate = true) const
+    cattle::WorkListRequest request(bool withDate = true) const
     {
         return {.firm = u"PSS Test"_s, .owner = u"0001"_s, .place = u"00001"_s,
                 .date = withDate ? core::dayNumber(2024, 6, 10) : 0, .today = today(), .withBalance = true,
                 .financeDate = core::dayNumber(2024, 1, 1), .reportDate = core::dayNumber(2024, 6, 3)};
     }
 
-    QString print(const QString &procedure, const common::WorkListRequest &r)
+    QString print(const QString &procedure, const cattle::WorkListRequest &r)
     {
-        common::WorkListReport report(*session, *workListVariant(procedure), r, milkRecordingProfile());
+        cattle::WorkListReport report(*session, *workListVariant(procedure), r, milkRecordingProfile());
         EXPECT_TRUE(report.prepare());
         return rendered([&](report::PageSink &sink) { report.runTo(sink); });
     }
@@ -311,13 +311,13 @@ TEST_P(WorkListsTest, SheetPrintsEveryItemClearOfTheOthers)
         g.TETOVIR_GR = u"TT-0006"_s;
         g.NAPOMRASA = u"75%"_s;
     });
-    const common::WorkListRequest r = request();
+    const cattle::WorkListRequest r = request();
     ASSERT_EQ(qint16(r.date), 16078);   // the sheet's date as a day count, in sixteen bits
     const struct { const char *procedure; bool day; } variants[] = {
         {"RList", true}, {"RListDvoj", true}, {"RListDX", true}, {"RListM", false}, {"RListDM", false}};
     for (const auto &[procedure, day] : variants) {
         SCOPED_TRACE(procedure);
-        common::WorkListReport report(*session, *workListVariant(QString::fromLatin1(procedure)), r,
+        cattle::WorkListReport report(*session, *workListVariant(QString::fromLatin1(procedure)), r,
                                       milkRecordingProfile());
         ASSERT_TRUE(report.prepare());
         report::PageCollector pages;
@@ -340,11 +340,11 @@ TEST_P(WorkListsTest, SheetPrintsEveryItemClearOfTheOthers)
 
 // The Code 39 symbols zbarimg reads on the first page of the sheet as it
 // stands now, one a row; `ok` false when the sheet did not print.
-QStringList decodedSymbols(data::Session &session, const common::WorkListRequest &request, const QString &file,
+QStringList decodedSymbols(data::Session &session, const cattle::WorkListRequest &request, const QString &file,
                            bool *ok)
 {
     *ok = false;
-    common::WorkListReport report(session, *workListVariant(u"RList"_s), request, milkRecordingProfile());
+    cattle::WorkListReport report(session, *workListVariant(u"RList"_s), request, milkRecordingProfile());
     if (!report.prepare())
         return {};
     report::PageCollector pages;

@@ -58,15 +58,15 @@ TEST(QuarterlyList, QuartersOfTheBreedingYearAndTheCode)
                  {4, dayOf(2025, 7, 1), dayOf(2025, 9, 30)}};
     for (const auto &c : cases) {
         qint32 from = 0, to = 0;
-        ASSERT_TRUE(rv::quarterPeriod(2025, c.quarter, &from, &to));
+        ASSERT_TRUE(cattle::reviews::quarterPeriod(2025, c.quarter, &from, &to));
         EXPECT_EQ(from, c.from) << c.quarter;
         EXPECT_EQ(to, c.to) << c.quarter;
     }
     qint32 from = 7, to = 8;
-    EXPECT_FALSE(rv::quarterPeriod(2025, 5, &from, &to));
+    EXPECT_FALSE(cattle::reviews::quarterPeriod(2025, 5, &from, &to));
     EXPECT_EQ(from, 7);
     EXPECT_EQ(to, 8);
-    EXPECT_EQ(rv::listCode(QStringLiteral("0812345  "), 2025, 1, 81234, 3600001),
+    EXPECT_EQ(cattle::reviews::listCode(QStringLiteral("0812345  "), 2025, 1, 81234, 3600001),
               QStringLiteral("0812345-2025-1-81234-3600001"));
 }
 
@@ -177,7 +177,7 @@ TEST_P(ReviewsTest, FertilityReviewCountsTwinsSecondCalvingsAndCulledCows)
     const QStringList failures = rv::runEach(
         *session, rv::fertilityReview(QStringLiteral("GODOBR"), {dayOf(2023, 10, 1), dayOf(2024, 9, 30), 2024}, krave::registers::reviewTables()));
     EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
-    ASSERT_TRUE(rv::fertilityPercentages(*session, QStringLiteral("GODOBR")));
+    ASSERT_TRUE(cattle::reviews::fertilityPercentages(*session, QStringLiteral("GODOBR")));
     EXPECT_EQ(rows(QStringLiteral("SELECT RASA, SH_SLUZBE, KRAVAPRE, KRAVEULAZ, KRAVAPOSLE, BROJKRAVA, TELADIM, TELADIZ,"
                                   " POBACILO, MRTVO, OTELILO2, OTELILO3, DVATELENJA, OTELJENO, NIJEOTELJENO"
                                   " FROM {GODOBR} ORDER BY RASA")),
@@ -224,7 +224,7 @@ TEST_P(ReviewsTest, ReproductiveStatusOfHolsteinsOnTheReviewDay)
 
     const qint32 on = dayOf(2024, 9, 30);
     const QStringList failures =
-        rv::runEach(*session, rv::reproductionStatus(QStringLiteral("SPERIOD"), {on, 3, QStringLiteral("HF")}, krave::registers::reviewTables()));
+        rv::runEach(*session, cattle::reviews::reproductionStatus(QStringLiteral("SPERIOD"), {on, 3, QStringLiteral("HF")}, krave::registers::reviewTables()));
     EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
     const auto row = [](const char *id, qint32 calved, int parity, qint32 before, int interval, qint32 first, int count,
                         int toFirst, qint32 conceived, int service, const char *bull) {
@@ -289,9 +289,9 @@ protected:
         ASSERT_TRUE(session->access<EIOSEMEN_L>().open());
         ASSERT_TRUE(session->access<EIOSEMEN>().open());
         qint32 from = 0, to = 0;
-        ASSERT_TRUE(rv::quarterPeriod(2024, 4, &from, &to));
+        ASSERT_TRUE(cattle::reviews::quarterPeriod(2024, 4, &from, &to));
         const QStringList failures = rv::runEach(
-            *session, rv::inseminationList(session->dialect(), QStringLiteral("EIOSEMEN_L"), {2024, 4, from, to},
+            *session, cattle::reviews::inseminationList(session->dialect(), QStringLiteral("EIOSEMEN_L"), {2024, 4, from, to},
                                            QStringLiteral("K1"), QStringLiteral("0812345"), krave::registers::reviewTables()));
         EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
     }
@@ -323,34 +323,34 @@ TEST_P(QuarterlyListTest, NumbersTheInseminationsSinceTheLastCalving)
 TEST_P(QuarterlyListTest, TellsTheInseminationsLeftOut)
 {
     qint32 from = 0, to = 0;
-    ASSERT_TRUE(rv::quarterPeriod(2024, 4, &from, &to));
+    ASSERT_TRUE(cattle::reviews::quarterPeriod(2024, 4, &from, &to));
     data::Result counted;
-    const int left = rv::inseminationsLeftOut(*session, QStringLiteral("EIOSEMEN_L"), {2024, 4, from, to},
+    const int left = cattle::reviews::inseminationsLeftOut(*session, QStringLiteral("EIOSEMEN_L"), {2024, 4, from, to},
                                               krave::registers::reviewTables(), &counted);
     ASSERT_TRUE(counted) << counted.text().toStdString();
     EXPECT_EQ(left, 1);
-    EXPECT_EQ(rv::leftOutMessage(left),
+    EXPECT_EQ(cattle::reviews::leftOutMessage(left),
               QStringLiteral("Izostavljeno osemenjavanja: 1 (grlo, bik, rasa, vlasnik, mesto vlasnika ili njegova regionalna"
                              " organizacija nisu u evidenciji). Dopunite te podatke i napravite spisak ponovo."));
-    EXPECT_TRUE(rv::leftOutMessage(0).isEmpty());
+    EXPECT_TRUE(cattle::reviews::leftOutMessage(0).isEmpty());
 }
 
 TEST_P(QuarterlyListTest, SendsEveryRowOnceUnderItsCode)
 {
-    rv::SendOutcome out = rv::sendList(*session, QStringLiteral("EIOSEMEN_L"), QStringLiteral("EIOSEMEN"), QStringLiteral("K1"));
+    cattle::reviews::SendOutcome out = cattle::reviews::sendList(*session, QStringLiteral("EIOSEMEN_L"), QStringLiteral("EIOSEMEN"), QStringLiteral("K1"));
     ASSERT_TRUE(out.result) << out.result.text().toStdString();
     EXPECT_EQ(out.rows, 5);
     const QString central = QStringLiteral("SELECT ID, DATUMVOVN, VOBROJ, KOD FROM {EIOSEMEN} ORDER BY ID, DATUMVOVN");
     const QString work = QStringLiteral("SELECT ID, DATUMVOVN, VOBROJ, KOD FROM {EIOSEMEN_L} ORDER BY ID, DATUMVOVN");
     EXPECT_EQ(rows(central), rows(work));
 
-    out = rv::sendList(*session, QStringLiteral("EIOSEMEN_L"), QStringLiteral("EIOSEMEN"), QStringLiteral("K1"));
+    out = cattle::reviews::sendList(*session, QStringLiteral("EIOSEMEN_L"), QStringLiteral("EIOSEMEN"), QStringLiteral("K1"));
     EXPECT_FALSE(out.result);
     EXPECT_TRUE(out.alreadySent);
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {EIOSEMEN}")), QStringList{"5"});
 
     // A send that fails adds nothing and says so.
-    out = rv::sendList(*session, QStringLiteral("EIOSEMEN_L"), QStringLiteral("NEMA_TABELE"), QStringLiteral("K2"));
+    out = cattle::reviews::sendList(*session, QStringLiteral("EIOSEMEN_L"), QStringLiteral("NEMA_TABELE"), QStringLiteral("K2"));
     EXPECT_FALSE(out.result);
     EXPECT_FALSE(out.alreadySent);
     EXPECT_EQ(out.rows, 0);

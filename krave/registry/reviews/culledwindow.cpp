@@ -219,7 +219,7 @@ private:
         const Internal::OfficeNames office = Internal::officeNames(*session(), m_query.office);
         values.officeName = office.name;
         values.officeManager = office.manager;
-        CulledPrint culledPrint(*session(), common::cattle::culledPrintLayout(), values);
+        CulledPrint culledPrint(*session(), cattle::culledPrintLayout(), values);
         culledPrint.setQuery(query.condition(session()->dialect()));
         // A PDF of the list names the report.
         culledPrint.controller().setDocumentInfo({.title = QString(), .author = QString(), .subject = QStringLiteral("IspisIzlucenih"),

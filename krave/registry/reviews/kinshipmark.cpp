@@ -13,7 +13,7 @@ KinshipMarkResult recomputeKinshipMarks(data::Session &session)
     // Marks are only ever set: a mark once given stays, also on a cow whose
     // calvings no longer match (or who has only inseminations left).
     const common::KinshipMarks marks =
-        common::markKinship(session, cowProfile(), common::cattle::kinshipDeclaration<Promene, GRLA>(false));
+        common::markKinship(session, cowProfile(), cattle::kinshipDeclaration<Promene, GRLA>(false));
     return {marks.result, marks.marked};
 }
 

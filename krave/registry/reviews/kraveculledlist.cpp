@@ -94,7 +94,7 @@ CulledTotals culledTotals(data::Session &session, data::Result *result)
 
 QString sendCode(qint32 today, qint32 clock)
 {
-    return common::herdcounts::culledMark(today, clock);
+    return cattle::herdcounts::culledMark(today, clock);
 }
 
 data::Result culledReportYear(data::Session &session, int *year)

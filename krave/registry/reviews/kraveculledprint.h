@@ -6,10 +6,10 @@
 
 namespace krave::reviews {
 
-using common::herdcounts::CulledPrint;
-using common::herdcounts::CulledPrintValues;
-using common::herdcounts::culledPrintDefinition;
-using common::herdcounts::culledPrintOutput;
-using common::herdcounts::setCulledPrintOutput;
+using cattle::herdcounts::CulledPrint;
+using cattle::herdcounts::CulledPrintValues;
+using cattle::herdcounts::culledPrintDefinition;
+using cattle::herdcounts::culledPrintOutput;
+using cattle::herdcounts::setCulledPrintOutput;
 
 } // namespace krave::reviews

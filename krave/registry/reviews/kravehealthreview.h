@@ -8,10 +8,10 @@
 
 namespace krave::reviews {
 
-using common::herdcounts::HealthPrint;
-using common::herdcounts::HealthPrintValues;
-using common::herdcounts::HealthQuery;
-using common::herdcounts::healthPrintDefinition;
+using cattle::herdcounts::HealthPrint;
+using cattle::herdcounts::HealthPrintValues;
+using cattle::herdcounts::HealthQuery;
+using cattle::herdcounts::healthPrintDefinition;
 
 // The view's tables: LECENJE (0), GRLA (1), VLASNICI (2), MESTA (3).
 data::Condition prepareHealthView(data::View &view, const HealthQuery &query);

@@ -61,7 +61,7 @@ protected:
             return true;
         });
         d.action({.name = QStringLiteral("print"), .text = QStringLiteral("&ISPIS"), .run = [this](auto &, auto &query) {
-            HealthPrint print(*session(), common::cattle::healthTables(),
+            HealthPrint print(*session(), cattle::healthTables(),
                               {ui::AppState::instance().setting(QStringLiteral("NAZIVFIRME")), Internal::setting("Mesto"),
                                Internal::officeNames(*session(), m_query.office).name, m_query});
             // The list's query narrows the print; the count per animal stays the period's.
@@ -91,7 +91,7 @@ namespace krave::reviews {
 
 data::Condition prepareHealthView(data::View &view, const HealthQuery &query)
 {
-    return common::herdcounts::prepareHealthView(view, krave::dictionary(), common::cattle::healthTables(), query);
+    return cattle::herdcounts::prepareHealthView(view, krave::dictionary(), cattle::healthTables(), query);
 }
 
 } // namespace krave::reviews

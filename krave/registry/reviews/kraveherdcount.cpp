@@ -4,9 +4,9 @@
 
 namespace krave::reviews {
 
-common::herdcounts::HerdCountProfile herdCountProfile()
+cattle::herdcounts::HerdCountProfile herdCountProfile()
 {
-    common::herdcounts::HerdCountProfile p = common::cattle::herdCountProfile();
+    cattle::herdcounts::HerdCountProfile p = cattle::herdCountProfile();
     p.officeTable = QString::fromLatin1(kOfficeCountTable);
     p.turnoverTable = QString::fromLatin1(kTurnoverTable);
     p.holdingTable = QString::fromLatin1(kHoldingCountTable);

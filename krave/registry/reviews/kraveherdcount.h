@@ -8,9 +8,9 @@
 
 namespace krave::reviews {
 
-using common::herdcounts::ControlYear;
-using common::herdcounts::controlYear;
-using common::herdcounts::herdTotal;
+using cattle::herdcounts::ControlYear;
+using cattle::herdcounts::controlYear;
+using cattle::herdcounts::herdTotal;
 
 // The work-table names the counts use.
 inline constexpr const char *kOfficeCountTable = "#tmp_godobr1";
@@ -18,12 +18,12 @@ inline constexpr const char *kTurnoverTable = "#tmp_godobr2";
 inline constexpr const char *kHoldingCountTable = "#zzz_tmp_godobr1";
 
 // Krave's tables and values for the counts.
-common::herdcounts::HerdCountProfile herdCountProfile();
+cattle::herdcounts::HerdCountProfile herdCountProfile();
 
-class HerdCount : public common::herdcounts::HerdCount
+class HerdCount : public cattle::herdcounts::HerdCount
 {
 public:
-    explicit HerdCount(data::Session &session) : common::herdcounts::HerdCount(session, herdCountProfile()) {}
+    explicit HerdCount(data::Session &session) : cattle::herdcounts::HerdCount(session, herdCountProfile()) {}
 };
 
 } // namespace krave::reviews

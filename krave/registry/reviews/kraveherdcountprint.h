@@ -9,13 +9,13 @@
 
 namespace krave::reviews {
 
-using common::herdcounts::HerdCountPrintValues;
+using cattle::herdcounts::HerdCountPrintValues;
 
-class HerdCountPrint : public common::herdcounts::HerdCountPrint
+class HerdCountPrint : public cattle::herdcounts::HerdCountPrint
 {
 public:
     HerdCountPrint(data::Session &session, const HerdCountPrintValues &values, bool holding)
-        : common::herdcounts::HerdCountPrint(session, herdCountProfile(), common::cattle::countNames(), values, holding)
+        : cattle::herdcounts::HerdCountPrint(session, herdCountProfile(), cattle::countNames(), values, holding)
     {
     }
 };

@@ -5,9 +5,9 @@
 
 namespace krave::reviews::Internal {
 
-using common::herdcounts::Internal::StartValues;
-using common::herdcounts::Internal::addPageNumberFooter;
-using common::herdcounts::Internal::runToOutput;
-using common::herdcounts::Internal::valuesController;
+using cattle::herdcounts::Internal::StartValues;
+using cattle::herdcounts::Internal::addPageNumberFooter;
+using cattle::herdcounts::Internal::runToOutput;
+using cattle::herdcounts::Internal::valuesController;
 
 } // namespace krave::reviews::Internal

@@ -11,11 +11,11 @@ namespace krave::reviews {
 namespace {
 
 // The cattle tables, then the lactations.
-enum TakenOverTable { TakenOverLactations = common::cattle::TakenOverCattleTables };
+enum TakenOverTable { TakenOverLactations = cattle::TakenOverCattleTables };
 
 common::TakeOverDeclaration cowsTakenOver()
 {
-    common::TakeOverDeclaration d = common::cattle::takeOverDeclaration(dictionary(), cowProfile());
+    common::TakeOverDeclaration d = cattle::takeOverDeclaration(dictionary(), cowProfile());
     common::TakeOverTable &lactations = d.tables.emplace_back();
     lactations.table = &ZLaktac::def();
     lactations.transfer = &YYZL::def();
@@ -39,8 +39,8 @@ TakeOverResult takeOverAnimals(data::Session &session, const TakeOverRequest &re
 {
     TakeOverResult out;
     static_cast<common::TakeOverResult &>(out) = common::takeOverAnimals(session, cowTakeOver(), request);
-    out.events = out.rows.at(common::cattle::TakenOverEvents);
-    out.inseminations = out.rows.at(common::cattle::TakenOverInseminations);
+    out.events = out.rows.at(cattle::TakenOverEvents);
+    out.inseminations = out.rows.at(cattle::TakenOverInseminations);
     out.lactations = out.rows.at(TakenOverLactations);
     return out;
 }

@@ -46,8 +46,8 @@
 namespace {
 
 using namespace krave;
-using common::cattle::birthTables;
-using common::cattle::youngStockTables;
+using cattle::birthTables;
+using cattle::youngStockTables;
 using ui::RequestCode;
 using ui::ResponseCode;
 
@@ -228,7 +228,7 @@ TEST_P(YoungStockTest, FormComputesOnOk)
     });
     current(QStringLiteral("T1"));
     bool saved = false;
-    run<common::YoungStockForm>(QStringLiteral("UpdatePodmladV"), RequestCode::Change, [&](common::YoungStockForm &form) {
+    run<cattle::YoungStockForm>(QStringLiteral("UpdatePodmladV"), RequestCode::Change, [&](cattle::YoungStockForm &form) {
         saved = form.pressOk();
     });
     ASSERT_TRUE(saved) << messageTexts().join(QLatin1Char('/')).toStdString();
@@ -243,7 +243,7 @@ TEST_P(YoungStockTest, FormComputesOnOk)
     current(QStringLiteral("T1"));
     saved = false;
     bool acted = false;
-    const ResponseCode second = run<common::YoungStockForm>(QStringLiteral("UpdatePodmladV"), RequestCode::Change, [&](common::YoungStockForm &form) {
+    const ResponseCode second = run<cattle::YoungStockForm>(QStringLiteral("UpdatePodmladV"), RequestCode::Change, [&](cattle::YoungStockForm &form) {
         acted = true;
         enter(form, Podmlad::F::IDG, QString());
         enter(form, Podmlad::F::DAT_OS, core::Picture::cached(QStringLiteral("@d5")).format(80010));
@@ -272,7 +272,7 @@ TEST_P(YoungStockTest, ThirteenCharacterDamIsKeptWhole)
     for (const auto &c : cases) {
         current(QStringLiteral("T13"));
         bool saved = false;
-        run<common::YoungStockForm>(QStringLiteral("UpdatePodmladV"), RequestCode::Change, [&](common::YoungStockForm &form) {
+        run<cattle::YoungStockForm>(QStringLiteral("UpdatePodmladV"), RequestCode::Change, [&](cattle::YoungStockForm &form) {
             if (!c.entered.isEmpty()) {
                 EXPECT_TRUE(enter(form, Podmlad::F::IDM, c.entered)) << c.what;
             }
@@ -290,7 +290,7 @@ TEST_P(YoungStockTest, CulledShowsItsFields)
 {
     calf(QStringLiteral("T1"), QStringLiteral("RS1"), 1);
     current(QStringLiteral("T1"));
-    run<common::YoungStockForm>(QStringLiteral("UpdatePodmladV"), RequestCode::Change, [&](common::YoungStockForm &form) {
+    run<cattle::YoungStockForm>(QStringLiteral("UpdatePodmladV"), RequestCode::Change, [&](cattle::YoungStockForm &form) {
         ui::FormField *weight = static_cast<ui::FormWindow &>(form).field(Podmlad::F::TTT_KL);
         ui::FormField *delivered = static_cast<ui::FormWindow &>(form).field(Podmlad::F::DATUM_ISPORUKE);
         ASSERT_TRUE(weight && delivered);
@@ -340,7 +340,7 @@ TEST_P(YoungStockTest, VariantsPickersAndRefusals)
         messages.reset();
         messages = std::make_unique<ui::MessageRecorder>(1);
         bool accepted = false;
-        run<common::YoungStockForm>(QString::fromLatin1(c.form), RequestCode::Change, [&](common::YoungStockForm &form) {
+        run<cattle::YoungStockForm>(QString::fromLatin1(c.form), RequestCode::Change, [&](cattle::YoungStockForm &form) {
             accepted = enter(form, c.field, QString::fromLatin1(c.typed));
         });
         const QString where = QStringLiteral("%1 %2 '%3'").arg(QLatin1String(c.form)).arg(c.field).arg(QLatin1String(c.typed));
@@ -361,7 +361,7 @@ TEST_P(YoungStockTest, DuplicateRegisterNumberRefused)
     current(QStringLiteral("T2"));
     bool saved = true;
     bool stillOpen = false;
-    run<common::YoungStockForm>(QStringLiteral("UpdatePodmladV"), RequestCode::Change, [&](common::YoungStockForm &form) {
+    run<cattle::YoungStockForm>(QStringLiteral("UpdatePodmladV"), RequestCode::Change, [&](cattle::YoungStockForm &form) {
         enter(form, Podmlad::F::REGBR, QStringLiteral("1"));
         saved = form.pressOk();
         stillOpen = form.isOpen();
@@ -387,13 +387,13 @@ TEST_P(YoungStockTest, ListsByRange)
     owner = VLASNICI();
     owner.SH_VLASNIKA = QStringLiteral("0001");
     owner.IME = QStringLiteral("Ana Anić");
-    const auto rows = [](common::YoungStockList &w) { return cattletest::firstColumn(w); };
-    run<common::YoungStockList>(QStringLiteral("BrowsePodmladV"), RequestCode::None, [&](common::YoungStockList &w) {
+    const auto rows = [](cattle::YoungStockList &w) { return cattletest::firstColumn(w); };
+    run<cattle::YoungStockList>(QStringLiteral("BrowsePodmladV"), RequestCode::None, [&](cattle::YoungStockList &w) {
         EXPECT_EQ(rows(w), QStringList{QStringLiteral("A")});
         EXPECT_EQ(w.widget()->findChild<QLabel *>(QStringLiteral("count"))->text(), QStringLiteral("      1"));
         EXPECT_TRUE(w.widget()->findChild<QLabel *>(QStringLiteral("owner"))->text().startsWith(QStringLiteral("Ana Anić")));
     });
-    run<common::YoungStockList>(QStringLiteral("VidiJunicePodmladak"), RequestCode::None, [&](common::YoungStockList &w) {
+    run<cattle::YoungStockList>(QStringLiteral("VidiJunicePodmladak"), RequestCode::None, [&](cattle::YoungStockList &w) {
         EXPECT_EQ(rows(w), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
         EXPECT_EQ(w.list()->row(1)->colours.text, QColor(128, 0, 0));
         EXPECT_FALSE(w.list()->row(0)->colours.text.isValid());
@@ -401,7 +401,7 @@ TEST_P(YoungStockTest, ListsByRange)
     });
     // An owner without young stock: nothing to print or transfer.
     owner.SH_VLASNIKA = QStringLiteral("0009");
-    run<common::YoungStockList>(QStringLiteral("BrowsePodmladV"), RequestCode::None, [&](common::YoungStockList &w) {
+    run<cattle::YoungStockList>(QStringLiteral("BrowsePodmladV"), RequestCode::None, [&](cattle::YoungStockList &w) {
         EXPECT_EQ(w.list()->rowCount(), 0);
         EXPECT_FALSE(w.button(QStringLiteral("print"))->isEnabled());
         EXPECT_FALSE(w.button(QStringLiteral("transfer"))->isEnabled());
@@ -428,7 +428,7 @@ TEST_P(YoungStockTest, BookPeriodAndDamLists)
     book = Knjige();
     book.KNJIGA = QStringLiteral("H05");
     book.NAZIV1 = QStringLiteral("Knjiga H05");
-    run<common::YoungStockList>(QStringLiteral("BrowseProizvodnja"), RequestCode::None, [&](common::YoungStockList &w) {
+    run<cattle::YoungStockList>(QStringLiteral("BrowseProizvodnja"), RequestCode::None, [&](cattle::YoungStockList &w) {
         ASSERT_EQ(w.list()->rowCount(), 2);
         EXPECT_EQ(w.list()->row(0)->texts.value(0).trimmed(), QStringLiteral("FIRST"));
         EXPECT_EQ(w.list()->row(1)->colours.text, QColor(128, 0, 0));
@@ -441,10 +441,10 @@ TEST_P(YoungStockTest, BookPeriodAndDamLists)
     cow = GRLA();
     cow.IDG = QStringLiteral("DAM");
     bool closed = false;
-    run<common::YoungStockList>(QStringLiteral("BrowsePodmladG"), RequestCode::None, [&](common::YoungStockList &w) {
+    run<cattle::YoungStockList>(QStringLiteral("BrowsePodmladG"), RequestCode::None, [&](cattle::YoungStockList &w) {
         EXPECT_EQ(w.list()->rowCount(), 3);
         w.list()->setCurrentIndex(0);
-        QPointer<common::YoungStockList> guard(&w);
+        QPointer<cattle::YoungStockList> guard(&w);
         w.runAction(QStringLiteral("transfer"));
         QApplication::processEvents();
         closed = !guard || !guard->isOpen();

@@ -113,9 +113,9 @@ protected:
         });
     }
 
-    br::BreedingReviews program(const br::ServicePeriodTables &tables = flockTables()) const
+    cattle::breeding::BreedingReviews program(const br::ServicePeriodTables &tables = flockTables()) const
     {
-        br::BreedingReviews p;
+        cattle::breeding::BreedingReviews p;
         p.servicePeriods = tables;
         return p;
     }
@@ -139,7 +139,7 @@ TEST_P(FlockServicePeriodTest, ServicePeriodsLandInTheFlocksWorkTable)
               .arg(kTo - day(2, 1))},
     };
     for (const auto &c : cases) {
-        const br::StatementsOutcome out = br::fillServicePeriods(*session, program(), c.which, kFrom, kTo);
+        const br::StatementsOutcome out = cattle::breeding::fillServicePeriods(*session, program(), c.which, kFrom, kTo);
         ASSERT_TRUE(out.ok()) << c.name << ": " << out.message.toStdString();
         EXPECT_EQ(out.rows, 1) << c.name;
         EXPECT_EQ(rows(u"SELECT ACS, M_ID, O_ID, DATUM_J, RBJ, DATUM_P, PRIPUSTA, DATUM_SP, DANA_SP, OVAN, SH_VLASNIKA, "
@@ -162,7 +162,7 @@ TEST_P(FlockServicePeriodTest, UnfilledRoleIsRefusedBeforeAnythingRuns)
     for (const auto &c : cases) {
         br::ServicePeriodTables tables = flockTables();
         c.clear(tables);
-        const br::StatementsOutcome out = br::fillServicePeriods(*session, program(tables), br::Pregnancy::Pregnant, kFrom, kTo);
+        const br::StatementsOutcome out = cattle::breeding::fillServicePeriods(*session, program(tables), br::Pregnancy::Pregnant, kFrom, kTo);
         EXPECT_FALSE(out.ok()) << c.name;
         EXPECT_TRUE(out.message.contains(u"ServicePeriodTables.%1 ?"_s.arg(QLatin1String(c.role))))
             << c.name << ": " << out.message.toStdString();

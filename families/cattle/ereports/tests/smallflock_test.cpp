@@ -12,6 +12,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace common::ereports;
+using namespace cattle::ereports;
 
 namespace {
 

@@ -42,11 +42,11 @@ TEST_P(FlockExtracts, TheOriginDataReadsTheFlocksSheepTheirSiresAndDams)
 {
     data::Statement s(*session, u"UPDATE {Ovce} SET O_ID = 'RS09', M_ID = 'RS03' WHERE ACS = 'RS00'"_s);
     ASSERT_TRUE(s.exec());
-    ex::PedigreeSelection selection{u"Pramenka"_s, 3};
+    cattle::extracts::PedigreeSelection selection{u"Pramenka"_s, 3};
     selection.grandparents = true;
     QStringList read;
-    const data::Result r = ex::PedigreeFileWindows<FlockOriginData>::readPedigree(
-        *session, selection, [&](const ex::PedigreeLine &l, qint64 done, qint64 total) {
+    const data::Result r = cattle::extracts::PedigreeFileWindows<FlockOriginData>::readPedigree(
+        *session, selection, [&](const cattle::extracts::PedigreeLine &l, qint64 done, qint64 total) {
             read << QStringList{l.id, l.herdBook, l.sireHerdBook, l.sireId, l.damId, l.damHerdBook, l.damSire,
                                 l.granddamSire, l.status, QString::number(done) + u'/' + QString::number(total)}
                         .join(u'|');
@@ -57,8 +57,8 @@ TEST_P(FlockExtracts, TheOriginDataReadsTheFlocksSheepTheirSiresAndDams)
                                  u"RS02||||||||Ž|3/5"_s, u"RS03|HB-12|||||||I|4/5"_s, u"RS09|HB-90|||||||Ž|5/5"_s}));
     // Another breed or office: none.
     int count = 0;
-    ASSERT_TRUE(ex::PedigreeFileWindows<FlockOriginData>::readPedigree(*session, {u"Pramenka"_s, 4},
-                                                                       [&](const ex::PedigreeLine &, qint64, qint64) {
+    ASSERT_TRUE(cattle::extracts::PedigreeFileWindows<FlockOriginData>::readPedigree(*session, {u"Pramenka"_s, 4},
+                                                                       [&](const cattle::extracts::PedigreeLine &, qint64, qint64) {
                                                                            ++count;
                                                                            return true;
                                                                        }));

@@ -43,7 +43,7 @@
 #include "platform/ui/procedureregistry.h"
 
 using namespace Qt::StringLiterals;
-using namespace common::herdcounts;
+using namespace cattle::herdcounts;
 namespace ce = common::ereports;
 
 namespace {
@@ -320,7 +320,7 @@ TEST_P(FlockWindowTest, NamesTheFirstRoleTheHealthTablesLeaveEmpty)
 // herd-book number from the sheep.
 CulledListProfile flockCulled()
 {
-    const ce::HerdReportProfile t = smallherd::testing::culledTables();
+    const cattle::ereports::HerdReportProfile t = smallherd::testing::culledTables();
     CulledListProfile p;
     p.selection = {.workTableName = u"#req_izlucene"_s, .calvingCondition = u"p.DATUM > 0"_s, .reasonRequired = false,
                    .tables = t};

@@ -26,15 +26,15 @@ using milkrecordingtest::kLambing;
 
 TEST_P(SmallFlockMilkRecording, WorkListPrintsEachOwnersEwes)
 {
-    const common::WorkListVariant variant{
+    const cattle::WorkListVariant variant{
         .procedure = u"RListM"_s,
         .perPlace = true,
         .prints = {u"DANK"_s, u"P"_s, u"DATUMT"_s, u"DANLAKTACIJE"_s, u"BROJKONTROLA"_s, u"LITZ"_s, u"DATUMO"_s, u"BIKOS"_s,
                    u"IMEBIKA"_s, u"OVC:ACS"_s, u"OVC:TETOVIR"_s, u"OVC:RASA"_s, u"OVC:DATUM"_s},
         .rules = {}};
-    const common::WorkListRequest request{.firm = u"Ovčari Sjenice"_s, .owner = QString(), .place = u"00011"_s,
+    const cattle::WorkListRequest request{.firm = u"Ovčari Sjenice"_s, .owner = QString(), .place = u"00011"_s,
                                           .date = kLambing + 100, .today = 0};
-    common::WorkListReport print(*session, variant, request, flockProfile());
+    cattle::WorkListReport print(*session, variant, request, flockProfile());
     ASSERT_TRUE(print.prepare());
     report::TextRenderer text;
     print.runTo(text);
@@ -49,13 +49,13 @@ TEST_P(SmallFlockMilkRecording, EweLambsSheetShowsHerLastMating)
     EXPECT_EQ(names.ownerName, u"VLA:NAZIV"_s);
     using namespace smallherd;
     report::ViewReport print(*session, Ovce::def(),
-                             common::heiferSheetDefinition({.name = u"RadniList"_s, .firm = u"Ovčari"_s, .remark = QString(), .animalHeading = u"PODACI O OVCI"_s}, names));
+                             cattle::heiferSheetDefinition({.name = u"RadniList"_s, .firm = u"Ovčari"_s, .remark = QString(), .animalHeading = u"PODACI O OVCI"_s}, names));
     const int owner = print.view().join(VLASNICI::def(), data::View::Join::LeftOuter,
                                         {{Ovce::F::SH_VLASNIKA, VLASNICI::F::SH_VLASNIKA}});
     print.view().join(MESTA::def(), data::View::Join::LeftOuter, {{VLASNICI::F::SH_MESTA, MESTA::F::SH_MESTA}}, owner);
     print.view().orderByKey(Ovce::Key::PO_ACS);
     print.setBaseFilter(data::Condition::compare(0, Ovce::F::ACS, data::Condition::Op::Equal, u"RS400"_s));
-    ASSERT_TRUE(common::showCurrentInsemination(print, *session, profile, {.where = u"g.ACS = :v"_s, .value = u"RS400"_s}));
+    ASSERT_TRUE(cattle::showCurrentInsemination(print, *session, profile, {.where = u"g.ACS = :v"_s, .value = u"RS400"_s}));
     report::TextRenderer text;
     print.runTo(text);
     const QString rendered = text.text();
@@ -76,8 +76,8 @@ TEST_P(SmallFlockMilkRecording, RefusesAHeiferSheetProfileWithoutTheMatingDate)
     MilkRecordingProfile profile = flockProfile();
     profile.services.date.clear();
     report::ViewReport print(*session, smallherd::Ovce::def(),
-                             common::heiferSheetDefinition({}, common::MilkRecordingNames::of(session->dictionary(), profile)));
-    EXPECT_EQ(common::showCurrentInsemination(print, *session, profile, {.where = u"g.ACS = :v"_s, .value = u"RS400"_s}).code(),
+                             cattle::heiferSheetDefinition({}, common::MilkRecordingNames::of(session->dictionary(), profile)));
+    EXPECT_EQ(cattle::showCurrentInsemination(print, *session, profile, {.where = u"g.ACS = :v"_s, .value = u"RS400"_s}).code(),
               data::BadDeclaration)
         << "heifer sheet without the mating date";
 }

@@ -19,7 +19,7 @@
 
 namespace cattletest {
 
-using RenderReproductionPrint = std::function<QString(common::reproduction::Print kind)>;
+using RenderReproductionPrint = std::function<QString(cattle::reproduction::Print kind)>;
 
 // The animal "COW1" owned by "Ana Anić", with an insemination found "steona",
 // left in the buffers by `current`; its treatments 2 and 1 ("Nalaz 2", "Nalaz 1")
@@ -30,7 +30,7 @@ void expectAnimalInseminationsAndTreatments(data::Session &session, const std::f
                                             const std::function<void(LECENJE &)> &moreTreatment,
                                             const std::function<void(const QString &list, const QString &sheet)> &alsoCheck)
 {
-    using common::reproduction::Print;
+    using cattle::reproduction::Print;
     current();
     const QString list = print(Print::AnimalInseminations);
     EXPECT_TRUE(list.contains(QStringLiteral("steon")));

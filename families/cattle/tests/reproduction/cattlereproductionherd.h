@@ -70,20 +70,20 @@ void plantReproductionHerd(const ReproductionHerdRows<GRLA, Promene> &rows, qint
 // With the culled COW3 current, the owner's cards `ownerCards` hold COW1 and
 // COW2 and none of `leftOut` (texts of the culled cow); her own cards `alone`
 // still print her name.
-inline void expectOwnerCardsLeaveTheCulledOut(const std::function<QString(common::reproduction::Print)> &print,
-                                              std::initializer_list<common::reproduction::Print> ownerCards,
-                                              std::initializer_list<common::reproduction::Print> alone,
+inline void expectOwnerCardsLeaveTheCulledOut(const std::function<QString(cattle::reproduction::Print)> &print,
+                                              std::initializer_list<cattle::reproduction::Print> ownerCards,
+                                              std::initializer_list<cattle::reproduction::Print> alone,
                                               const QStringList &leftOut)
 {
     using namespace Qt::StringLiterals;
-    for (common::reproduction::Print kind : ownerCards) {
+    for (cattle::reproduction::Print kind : ownerCards) {
         const QString text = print(kind);
         EXPECT_TRUE(text.contains(u"COW1"_s)) << int(kind);
         EXPECT_TRUE(text.contains(u"COW2"_s)) << int(kind);
         for (const QString &culled : leftOut)
             EXPECT_FALSE(text.contains(culled)) << int(kind) << " " << culled.toStdString();
     }
-    for (common::reproduction::Print kind : alone)
+    for (cattle::reproduction::Print kind : alone)
         EXPECT_TRUE(print(kind).contains(u"Šara"_s)) << int(kind);
 }
 

@@ -9,9 +9,9 @@
 
 namespace smallherd::testing {
 
-inline common::ereports::HerdReportProfile culledTables()
+inline cattle::ereports::HerdReportProfile culledTables()
 {
-    common::ereports::HerdReportProfile t;
+    cattle::ereports::HerdReportProfile t;
     t.births = QStringLiteral("PJAG");
     t.animals = QStringLiteral("Ovce");
     t.owners = QStringLiteral("VLASNICI");

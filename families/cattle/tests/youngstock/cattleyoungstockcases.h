@@ -23,7 +23,7 @@ inline void expectDaysCarried()
         {core::dayNumber(2024, 3, 15), 0, 0},
         {core::dayNumber(2024, 3, 15), core::dayNumber(2024, 3, 16), 0}};
     for (const auto &c : cases)
-        EXPECT_EQ(common::daysCarried(c.birth, c.insemination), c.days) << c.birth << " " << c.insemination;
+        EXPECT_EQ(cattle::daysCarried(c.birth, c.insemination), c.days) << c.birth << " " << c.insemination;
 }
 
 // The first column of each row `list` shows, trimmed.

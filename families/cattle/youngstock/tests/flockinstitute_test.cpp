@@ -25,7 +25,7 @@ using youngstocktest::kToday;
 // The young-stock windows' map over the flock: the lambs with the dam's
 // buffer AOVCE, the flock's owners, places, offices and register books; the
 // flock keeps none of the calves' further columns.
-common::YoungStockTables flockYoungStock()
+cattle::YoungStockTables flockYoungStock()
 {
     return {.birth = flockTables(), .dams = u"AOVCE"_s, .owners = u"VLASNICI"_s, .ownerCode = u"SH_VLASNIKA"_s,
             .ownerName = u"NAZIV"_s, .ownerPlace = u"SH_MESTA"_s, .places = u"MESTA"_s, .placeCode = u"SH_MESTA"_s,
@@ -80,7 +80,7 @@ TEST_P(FlockTransferTest, InstitutePrintListsTheBooksLambs)
     state.setPeriod(period);
     session->record<REG_KNJIGE>().OZNAKA = u"J01"_s;
 
-    auto print = common::institutePrint(*session, {u"Institut za ovčarstvo"_s}, flockYoungStock());
+    auto print = cattle::institutePrint(*session, {u"Institut za ovčarstvo"_s}, flockYoungStock());
     report::TextRenderer text;
     ASSERT_EQ(print->runTo(text), report::ReportOutcome::Completed) << print->controller().errorString().toStdString();
     report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/flock_institute.txt"));

@@ -49,7 +49,7 @@ REVIEWS_ENGINES(CulledPrintTest);
 // send code in the footer.
 TEST_P(CulledPrintTest, CyrillicFormOfTheList)
 {
-    CulledPrint print(*session, common::cattle::culledPrintLayout(), values(QStringLiteral("2025-10-15-153012")));
+    CulledPrint print(*session, cattle::culledPrintLayout(), values(QStringLiteral("2025-10-15-153012")));
     report::TextRenderer text;
     report::ReportRequest request;
     ASSERT_EQ(print.runTo(text, request), report::ReportOutcome::Completed) << print.controller().errorString().toStdString();
@@ -59,7 +59,7 @@ TEST_P(CulledPrintTest, CyrillicFormOfTheList)
 // A failed send prints "." where the send code stands.
 TEST_P(CulledPrintTest, FailedSendShowsItsMark)
 {
-    CulledPrint print(*session, common::cattle::culledPrintLayout(), values(QStringLiteral(".")));
+    CulledPrint print(*session, cattle::culledPrintLayout(), values(QStringLiteral(".")));
     report::TextRenderer text;
     report::ReportRequest request;
     ASSERT_EQ(print.runTo(text, request), report::ReportOutcome::Completed);
@@ -69,7 +69,7 @@ TEST_P(CulledPrintTest, FailedSendShowsItsMark)
 // The list's query narrows the print (the send takes the whole list).
 TEST_P(CulledPrintTest, QueryNarrowsThePrint)
 {
-    CulledPrint print(*session, common::cattle::culledPrintLayout(), values(QString()));
+    CulledPrint print(*session, cattle::culledPrintLayout(), values(QString()));
     print.setQuery(data::Condition::compare(0, krave::SPERIOD::Field::IDG, data::Condition::Op::Equal,
                                             QStringLiteral("RS0000000007")));
     report::TextRenderer text;

@@ -74,7 +74,7 @@ TEST_P(ReviewsWithHerd, HealthReviewListsAndPrintsThePeriodsTreatments)
     ASSERT_TRUE(view.count(&count));
     EXPECT_EQ(count, 3);
 
-    HealthPrint print(*session, common::cattle::healthTables(),
+    HealthPrint print(*session, cattle::healthTables(),
                       {QStringLiteral("OOO Mačva"), QStringLiteral("Bogatić"), QStringLiteral("PSS Šabac"), query});
     report::TextRenderer text;
     report::ReportRequest request;
