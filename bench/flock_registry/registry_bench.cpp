@@ -28,7 +28,7 @@
 #include "koze_dict/tables/Rase.h"
 #include "koze_dict/tables/Sluzbe.h"
 #include "koze_dict/tables/VLASNICI.h"
-namespace flock = koze;
+namespace program = koze;
 #define FLOCK_PROFILE koze::goatProfile()
 #define FLOCK_DATA "bench-data-koze-registry"
 #define FLOCK_ID_PREFIX "RK"
@@ -40,7 +40,7 @@ namespace flock = koze;
 #include "ovce_dict/tables/Rase.h"
 #include "ovce_dict/tables/Sluzbe.h"
 #include "ovce_dict/tables/VLASNICI.h"
-namespace flock = ovce;
+namespace program = ovce;
 #define FLOCK_PROFILE ovce::sheepProfile()
 #define FLOCK_DATA "bench-data-ovce-registry"
 #define FLOCK_ID_PREFIX "RS"
@@ -64,8 +64,8 @@ constexpr int kPage = 100;   // what the list reads at a time
 
 std::unique_ptr<data::Session> session;
 
-const data::TableDef *const kViewTables[] = {&flock::Ovce::def(), &flock::VLASNICI::def(), &flock::MESTA::def(),
-                                             &flock::Sluzbe::def(), &flock::Rase::def()};
+const data::TableDef *const kViewTables[] = {&program::Ovce::def(), &program::VLASNICI::def(), &program::MESTA::def(),
+                                             &program::Sluzbe::def(), &program::Rase::def()};
 
 data::Session &bigSession()
 {
@@ -73,7 +73,7 @@ data::Session &bigSession()
         return *session;
     using namespace benchsupport;
     bool fresh = false;
-    session = keptSession(flock::dictionary(), QStringLiteral(FLOCK_DATA), &fresh);
+    session = keptSession(program::dictionary(), QStringLiteral(FLOCK_DATA), &fresh);
     openTables(*session, kViewTables);
     if (fresh) {
         data::Session &s = *session;

@@ -255,7 +255,7 @@ void BM_FertilityReview(benchmark::State &state)
         freshWorkTable(s, krave::GODOBR::def(), QStringLiteral("#tmp_go_plodnost"));
         state.ResumeTiming();
         const QStringList failures = rv::runEach(s, fertilityStatements());
-        if (!failures.isEmpty() || !rv::fertilityPercentages(s, QStringLiteral("GODOBR")))
+        if (!failures.isEmpty() || !cattle::reviews::fertilityPercentages(s, QStringLiteral("GODOBR")))
             state.SkipWithError("review failed");
     }
 }
