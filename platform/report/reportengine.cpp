@@ -21,6 +21,11 @@ struct Accumulator
 {
     const Item *item = nullptr;
     const Band *tally = nullptr; // the detail band whose printing counts
+    const Band *owner = nullptr; // the band the total prints in
+    // A total in a detail band that tallies a detail band printed after it in
+    // the same row: it counts the row when it prints itself.
+    bool countsAhead = false;
+    int countedRow = 0;          // the row counted ahead (numbered from 1)
     TotalScope scope = TotalScope::Report;
     QString group;               // for TotalScope::Group
     double sum = 0;
@@ -61,6 +66,10 @@ struct ReportEngine::Private
     // (after its bands printed): what the footers closing its groups show,
     // though the procedure has already set the next row's values.
     QHash<QString, QVariant> rowVariables;
+    // The report values as they stood when the last band was placed: what the
+    // footer of a page that a band did not fit on shows, though the
+    // procedure has already set the values of the row that moves on.
+    QHash<QString, QVariant> placedVariables;
     std::vector<Accumulator> accumulators;
     QString error;
     // What each item of a band needs on every row, worked out when the band
@@ -81,6 +90,7 @@ struct ReportEngine::Private
     bool pageOpen = false;
     bool pageHasBands = false;
     bool headerPending = false;
+    bool footerShown = false; // by the page last ended
     double headerY = 0;
     double y = 0;
     // Where the page's flowing bands end: above a band at a fixed place.
@@ -92,6 +102,7 @@ struct ReportEngine::Private
     bool begun = false;
     bool failed = false;
     bool reportHeaderDone = false;
+    bool printingDetails = false; // the current row's detail bands, in their order
     int records = 0;
     Row current;
     Row lastPlaced;
@@ -267,9 +278,10 @@ struct ReportEngine::Private
             return true;
         if (headerPending)
             placeHeldHeader(lastPlaced);
-        if (pageFooter
-            && (!pageFooter->visibleWhen
-                || pageFooter->visibleWhen(ValueScope(lastPlaced, variables, page.number))))
+        footerShown = pageFooter
+                      && (!pageFooter->visibleWhen
+                          || pageFooter->visibleWhen(ValueScope(lastPlaced, variables, page.number)));
+        if (footerShown)
             emitItems(*pageFooter, content.bottom() - pageFooter->height, lastPlaced);
         for (Accumulator &a : accumulators) {
             if (a.scope == TotalScope::Page)
@@ -284,25 +296,59 @@ struct ReportEngine::Private
         return true;
     }
 
+    // Ends a page that the next band does not fit on: its footer shows the
+    // values of the last row placed on it. What the footer's own named items
+    // set stays for the pages after.
+    bool endPageOfPlaced()
+    {
+        QHash<QString, QVariant> incoming = std::exchange(variables, placedVariables);
+        const bool ok = endPage();
+        if (footerShown) {
+            for (const PreparedItem &item : preparedItems(*pageFooter)) {
+                if (!item.name.isEmpty())
+                    incoming.insert(item.name, variables.value(item.name));
+            }
+        }
+        variables = std::move(incoming);
+        return ok;
+    }
+
+    static void count(Accumulator &a, const ValueScope &scope)
+    {
+        ++a.count;
+        if (a.item->totalKind == TotalKind::Count)
+            return;
+        const QVariant v = a.item->value ? a.item->value(scope) : scope.value(a.item->textOrField);
+        if (v.typeId() == qMetaTypeId<core::Decimal>()) {
+            const core::Decimal amount = v.value<core::Decimal>();
+            a.exact += amount;
+            a.decimal = true;
+            a.sum += amount.toDouble();
+        } else {
+            a.sum += v.toDouble();
+            a.exact += core::Decimal::fromDouble(v.toDouble(), 6);
+        }
+    }
+
     void tally(const Band &band, const Row &row)
     {
         const ValueScope scope(row, variables, page.number);
         for (Accumulator &a : accumulators) {
+            // A row's detail bands printed in order: a total that tallies a
+            // band after its own counts the row when its own band prints, so
+            // that its running figure includes the row it stands on.
+            if (printingDetails && a.countsAhead && a.owner == &band
+                && (!a.tally->visibleWhen || a.tally->visibleWhen(scope))) {
+                count(a, scope);
+                a.countedRow = records;
+            }
             if (a.tally != &band)
                 continue;
-            ++a.count;
-            if (a.item->totalKind != TotalKind::Count) {
-                const QVariant v = a.item->value ? a.item->value(scope) : scope.value(a.item->textOrField);
-                if (v.typeId() == qMetaTypeId<core::Decimal>()) {
-                    const core::Decimal amount = v.value<core::Decimal>();
-                    a.exact += amount;
-                    a.decimal = true;
-                    a.sum += amount.toDouble();
-                } else {
-                    a.sum += v.toDouble();
-                    a.exact += core::Decimal::fromDouble(v.toDouble(), 6);
-                }
+            if (a.countedRow == records) {
+                a.countedRow = 0;
+                continue;
             }
+            count(a, scope);
         }
     }
 
@@ -323,7 +369,7 @@ struct ReportEngine::Private
             startPage(row);
         const bool overflows = fixed ? y > band.fixedAt->y() + kEpsilon : y + band.height > bottom() + kEpsilon;
         if (overflows && pageHasBands) {
-            if (!endPage())
+            if (!endPageOfPlaced())
                 return false;
             startPage(row);
         }
@@ -343,6 +389,7 @@ struct ReportEngine::Private
         pageHasBands = true;
         lastPlaced = row;
         rowVariables = variables;
+        placedVariables = variables;
         if (band.pageBreakAfter)
             return endPage();
         return true;
@@ -380,7 +427,7 @@ struct ReportEngine::Private
             if (!next)
                 next = def.find(BandKind::Detail);
             const double needed = b->height + (next ? next->height : 0);
-            if (y + needed > bottom() + kEpsilon && !endPage())
+            if (y + needed > bottom() + kEpsilon && !endPageOfPlaced())
                 return false;
         }
         return place(*b, row);
@@ -415,7 +462,15 @@ ReportEngine::ReportEngine(const ReportDefinition &definition, PageSink &sink)
                 continue;
             Accumulator a;
             a.item = &item;
+            a.owner = &band;
             a.tally = item.tallyBand.isEmpty() ? firstDetail : definition.findNamed(item.tallyBand);
+            if (a.tally && a.tally->kind == BandKind::Detail && band.kind == BandKind::Detail) {
+                const auto declared = [&](const Band *b) {
+                    return std::find_if(definition.bands.begin(), definition.bands.end(),
+                                        [b](const Band &other) { return &other == b; });
+                };
+                a.countsAhead = declared(a.tally) > declared(&band);
+            }
             a.group = item.totalGroup;
             if (item.totalScope)
                 a.scope = *item.totalScope;
@@ -509,11 +564,16 @@ bool ReportEngine::setRecord(const Row &row)
 
 bool ReportEngine::printDetails()
 {
+    d->printingDetails = true;
+    bool ok = true;
     for (const Band &band : d->def.bands) {
-        if (band.kind == BandKind::Detail && !d->place(band, d->current))
-            return false;
+        if (band.kind == BandKind::Detail && !d->place(band, d->current)) {
+            ok = false;
+            break;
+        }
     }
-    return !d->failed;
+    d->printingDetails = false;
+    return ok && !d->failed;
 }
 
 bool ReportEngine::printBand(const QString &name)

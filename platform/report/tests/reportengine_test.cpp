@@ -262,6 +262,73 @@ TEST(ReportEngine, DetailCountIncludesItsRowAndFooterShowsItsGroupsValues)
     EXPECT_TRUE(text.text().contains(QStringLiteral("Šekularac | poslednji: | 5 | RS5 | 2\n"))) << text.text().toStdString();
 }
 
+// A page ends because the next band does not fit (a row moving on, or a group
+// header that would stand alone at its foot): its footer shows the values the
+// procedure set for the last row printed there, not those of the row that moved on.
+TEST(ReportEngine, PageFooterShowsTheLastPrintedRowsValues)
+{
+    ReportDefinition def(QStringLiteral("Strane"));
+    def.page.size = QPageSize::A6; // 128 mm inside the margins: 120 above the footer
+    def.addGroup({.name = QStringLiteral("owner"), .fields = {QStringLiteral("OWNER")}});
+    def.addBand(Band::groupHeader(QStringLiteral("owner"), 5)).add(Item::field(0, 0, QStringLiteral("OWNER")));
+    def.addBand(Band::detail(10))
+        .add(Item::field(10, 0, QStringLiteral("RB"), QStringLiteral("@n3")))
+        .add(Item::field(20, 0, QStringLiteral("ANIMAL")));
+    def.addBand(Band::pageFooter(8))
+        .add(Item::text(0, 0, QStringLiteral("poslednji:")))
+        .add(Item::field(20, 0, QStringLiteral("RB"), QStringLiteral("@n3")))
+        .add(Item::field(30, 0, QStringLiteral("LAST")))
+        .add(Item::pageNumber(60, 0));
+
+    TextRenderer text(TextRenderer::Options{.graphics = false});
+    ReportEngine engine(def, text);
+    // Page 1 holds the header and rows 1-11; page 2 rows 12-22, and the next
+    // owner's header with its first row goes on to page 3.
+    for (int i = 0; i < 23; ++i) {
+        const QString animal = QStringLiteral("RS%1").arg(i + 1);
+        engine.setValue(QStringLiteral("RB"), i + 1);
+        engine.setValue(QStringLiteral("LAST"), animal);
+        ASSERT_TRUE(engine.addRecord(Row{{QStringLiteral("OWNER"), i < 22 ? QStringLiteral("Marković") : QStringLiteral("Đurić")},
+                                         {QStringLiteral("ANIMAL"), animal}}));
+    }
+    ASSERT_TRUE(engine.finish()) << engine.errorString().toStdString();
+    expectMatchesData(text.text(), QStringLiteral("page_footer_last_row.txt"));
+    for (const char *footer : {" 130.0 | poslednji: | 11 | RS11 | 1\n", " 130.0 | poslednji: | 22 | RS22 | 2\n",
+                               " 130.0 | poslednji: | 23 | RS23 | 3\n"})
+        EXPECT_TRUE(text.text().contains(QLatin1String(footer))) << footer << "\n" << text.text().toStdString();
+}
+
+// A total in a row's first detail band that tallies a field of a later detail
+// band of the same row counts that row: its running sum includes the row it
+// stands on. A row whose later band is hidden is not counted, and a closing
+// total over the same band counts every row once.
+TEST(ReportEngine, TotalTallyingALaterDetailBandIncludesItsRow)
+{
+    ReportDefinition def(QStringLiteral("Mleko"));
+    def.page.size = QPageSize::A6;
+    def.addBand(Band::detail(5, QStringLiteral("ZBIR")))
+        .add(Item::field(0, 0, QStringLiteral("ANIMAL")))
+        .add(Item::total(20, 0, TotalKind::Sum, QStringLiteral("KG"), QStringLiteral("@n5")).tallying(QStringLiteral("MERA")))
+        .add(Item::total(40, 0, TotalKind::Count, QString(), QStringLiteral("@n3")).tallying(QStringLiteral("MERA")));
+    Band &measure = def.addBand(Band::detail(5, QStringLiteral("MERA")));
+    measure.add(Item::field(10, 0, QStringLiteral("KG"), QStringLiteral("@n5")));
+    measure.visibleWhen = [](const ValueScope &scope) { return scope.value(QStringLiteral("KG")).toInt() > 0; };
+    def.addBand(Band::reportFooter(5))
+        .add(Item::text(0, 0, QStringLiteral("UKUPNO")))
+        .add(Item::total(20, 0, TotalKind::Sum, QStringLiteral("KG"), QStringLiteral("@n5")).tallying(QStringLiteral("MERA")))
+        .add(Item::total(40, 0, TotalKind::Count, QString(), QStringLiteral("@n3")).tallying(QStringLiteral("MERA")));
+
+    QList<Row> rows;
+    const QList<int> kilograms{10, 20, 0, 5};
+    for (int i = 0; i < kilograms.size(); ++i)
+        rows.append(Row{{QStringLiteral("ANIMAL"), QStringLiteral("RS%1").arg(i + 1)}, {QStringLiteral("KG"), kilograms.at(i)}});
+    const QString text = render(def, rows);
+    expectMatchesData(text, QStringLiteral("tally_later_band.txt"));
+    EXPECT_TRUE(text.contains(QStringLiteral("  10.0 | RS1 | 10 | 1\n  15.0 | 10\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("| RS3 | 30 | 2\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("UKUPNO | 35 | 3\n"))) << text.toStdString();
+}
+
 } // namespace
 
 

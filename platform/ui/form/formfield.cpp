@@ -381,6 +381,20 @@ void FormField::reload()
     showValue();
 }
 
+QVariant FormField::recordValue() const
+{
+    if (!m_ref.isValid() || m_kind == FieldKind::Display)
+        return {};
+    return Internal::readField(*m_ref.table, m_form->buffer(*m_ref.table), m_ref.field);
+}
+
+void FormField::reloadIfChanged(const QVariant &before)
+{
+    const QVariant now = recordValue();
+    if (now.isValid() && (now.typeId() != before.typeId() || !sameValue(now, before)))
+        reload();
+}
+
 QString FormField::format(FieldRef ref, const core::Picture &picture, const QVariant &value) const
 {
     if (!picture.isValid())

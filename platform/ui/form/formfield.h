@@ -193,6 +193,11 @@ private:
     static QString typedCharacters(const core::Picture &picture);
 
     friend class FormWindow;
+    // The field's value in its record buffer (invalid for a field without one).
+    QVariant recordValue() const;
+    // reload() when the record's value is no longer `before`: a value put into
+    // the field and not yet accepted stays while the record keeps its own.
+    void reloadIfChanged(const QVariant &before);
     void build();
     void buildOptionWidget();
     QVariant widgetValue(bool *ok) const;

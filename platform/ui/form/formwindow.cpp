@@ -607,6 +607,22 @@ void FormWindow::refresh()
     onRefresh();
 }
 
+// After `accepted` was accepted: the names beside the codes read again, the
+// field itself shown from the record, and each other field only when its value
+// in the record is no longer `before` (the lookup, a handler or the form wrote
+// it); a value put into another field and not yet accepted stays there.
+void FormWindow::refreshChanged(FormField &accepted, const QList<QVariant> &before)
+{
+    readLookups();
+    for (qsizetype i = 0; i < m_fields.size(); ++i) {
+        if (m_fields.at(i) == &accepted || i >= before.size())
+            accepted.reload();
+        else
+            m_fields.at(i)->reloadIfChanged(before.at(i));
+    }
+    onRefresh();
+}
+
 // The screen into the record, quietly: a field that cannot be read keeps the
 // record's value here and is told about by the pass that accepts it.
 void FormWindow::takeScreen()
@@ -634,6 +650,14 @@ bool FormWindow::acceptField(FormField &field, bool allPass)
     d->accepting = true;
     d->lookupCancelled = false;
     const int said = MessageBox::shownCount();
+    // The record as it stands before the field is taken: afterwards the other
+    // fields show again only what changed there.
+    QList<QVariant> before;
+    if (!allPass) {
+        before.reserve(m_fields.size());
+        for (const FormField *f : m_fields)
+            before.append(f->recordValue());
+    }
     bool ok = true;
     if (!field.take()) {
         // The text stays as typed, to be mended: nothing the user typed is
@@ -677,7 +701,7 @@ bool FormWindow::acceptField(FormField &field, bool allPass)
                 && (!f->refusedText().isEmpty() || (f->widgetValue(&readable), !readable)))
                 typed.insert(f, static_cast<QLineEdit *>(f->widget())->text());
         }
-        refresh();
+        refreshChanged(field, before);
         for (auto it = typed.cbegin(); it != typed.cend(); ++it) {
             auto *edit = static_cast<QLineEdit *>(it.key()->widget());
             edit->setText(it.value());

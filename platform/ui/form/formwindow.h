@@ -203,6 +203,7 @@ private:
     void readLookups();
     bool acceptAll();
     bool acceptField(FormField &field, bool allPass);
+    void refreshChanged(FormField &accepted, const QList<QVariant> &before);
     bool runLookup(FormField &field);
     QString refusalText(const FormField &field) const;
     void copyFromLookup(FormField &field);

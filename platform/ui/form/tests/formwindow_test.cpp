@@ -371,6 +371,39 @@ TEST_F(FormWindowTest, ValuesTheFormWritesIntoTheRecordAreShown)
     });
 }
 
+// Leaving a field shows the others again only with what changed in the
+// record: a value put into another field and not yet accepted stays and is
+// saved, unless the accepted field's handler wrote that field of the record.
+TEST_F(FormWindowTest, LeavingAFieldKeepsValuesPutIntoOthers)
+{
+    addTrezor(7, u"Južnobački"_s);
+    const struct
+    {
+        QString code;
+        QString name; // shown, and saved
+    } cases[] = {{u"21000"_s, u"Novi Sad"_s}, {u"11000"_s, u"Beograd"_s}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.code.toStdString());
+        runForm(u"UpdateMesta"_s, RequestCode::Insert, [&](FormWindow &form) {
+            fieldOf(form, u"Naziv mesta"_s).setEditValue(u"Novi Sad"_s);
+            fieldOf(form, u"Cena"_s).setEditValue(12.5);
+            EXPECT_TRUE(enter(form, u"Šifra"_s, c.code));
+            // A lookup reads its table again; the pending price stays through it too.
+            EXPECT_TRUE(enter(form, u"Okrug"_s, u"7"_s));
+            EXPECT_EQ(fieldOf(form, u"Okrug"_s).shownBeside().value(0)->text(), u"Južnobački"_s);
+            EXPECT_EQ(fieldOf(form, u"Naziv mesta"_s).displayText(), c.name);
+            EXPECT_EQ(fieldOf(form, u"Naziv mesta"_s).editValue().toString(), c.name);
+            EXPECT_EQ(fieldOf(form, u"Cena"_s).displayText(), u"12.50"_s);
+            EXPECT_TRUE(form.pressOk());
+        });
+        MESTA row;
+        ASSERT_TRUE(readMesto(c.code, &row));
+        EXPECT_EQ(row.NAZIV, c.name);
+        EXPECT_EQ(row.SHTREZORA, 7);
+        EXPECT_EQ(row.CENA.toString(), u"12.50"_s);
+    }
+}
+
 TEST_F(FormWindowTest, TabsFollowTheData)
 {
     addMesto(u"21000"_s, u"Novi Sad"_s, 0);
