@@ -7,7 +7,7 @@
 
 #include "goveda_dict/tables/GRLA.h"
 
-#include "families/cattle/milkfills.h"
+#include "families/cattle/milkrecording/milkfills.h"
 #include "common/lactationlists/productionsheet.h"
 #include "platform/data/session.h"
 #include "platform/report/viewreport.h"

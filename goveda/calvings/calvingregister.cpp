@@ -7,7 +7,7 @@
 #include "goveda_dict/tables/Knjige.h"
 #include "goveda_dict/tables/Promene.h"
 
-#include "families/cattle/registerfills.h"
+#include "families/cattle/calvingregister/registerfills.h"
 #include "common/calvingregister/filenamedialog.h"
 #include "common/calvingregister/registerlist.h"
 #include "common/calvings/calvingrules.h"

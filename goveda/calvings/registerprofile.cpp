@@ -3,7 +3,7 @@
 #include "goveda/registry/govedaanimalprofile.h"
 
 #include "common/birthregister/corrections.h"
-#include "families/cattle/registerfills.h"
+#include "families/cattle/calvingregister/registerfills.h"
 #include "common/birthregister/tattoos.h"
 #include "common/calvingregister/registerwindows.h"
 #include "platform/ui/messagebox.h"

@@ -3,9 +3,9 @@
 #include "esend.h"
 #include "govedaextractprofile.h"
 
-#include "families/cattle/extract300window.h"
-#include "families/cattle/extractoutput.h"
-#include "families/cattle/extractfills.h"
+#include "families/cattle/extracts/extract300window.h"
+#include "families/cattle/extracts/extractoutput.h"
+#include "families/cattle/extracts/extractfills.h"
 #include "common/extracts/extract300.h"
 #include "common/extracts/extractsignatures.h"
 #include "common/frame/copiesdialog.h"

@@ -1,7 +1,7 @@
 #include "ownerlists.h"
 
-#include "families/cattle/ownerfills.h"
-#include "families/cattle/ownerform.h"
+#include "families/cattle/owners/ownerfills.h"
+#include "families/cattle/owners/ownerform.h"
 
 #include "govedaowners.h"
 #include "govedaownercontract.h"

@@ -9,7 +9,7 @@
 #include "goveda_dict/tables/VLASNICI.h"
 
 #include "common/registry/animalexport.h"
-#include "families/cattle/animalexportrun.h"
+#include "families/cattle/registry/animalexportrun.h"
 
 #include "platform/core/picture.h"
 #include "platform/data/condition.h"

@@ -5,7 +5,7 @@
 // the window that names the file (IzaberiDatoteku2).
 
 #include <QtCore/QString>
-#include "families/cattle/exportfiledialog.h"
+#include "families/cattle/registry/exportfiledialog.h"
 
 #include <QtWidgets/QDialog>
 

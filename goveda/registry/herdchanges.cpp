@@ -1,8 +1,8 @@
 #include "herdchanges.h"
 
-#include "families/cattle/holdingfills.h"
-#include "families/cattle/kinshipfills.h"
-#include "families/cattle/takeoverfills.h"
+#include "families/cattle/registry/holdingfills.h"
+#include "families/cattle/registry/kinshipfills.h"
+#include "families/cattle/registry/takeoverfills.h"
 #include "families/cattle/extracts/pedigreeprints.h"
 
 #include "govedaanimalprofile.h"

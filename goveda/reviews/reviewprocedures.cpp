@@ -3,8 +3,8 @@
 #include "ereports.h"
 #include "govedainseminationchecks.h"
 
-#include "families/cattle/reproductionreviewfills.h"
-#include "families/cattle/herdcountfills.h"
+#include "families/cattle/reproductionreviews/reproductionreviewfills.h"
+#include "families/cattle/reviews/herdcountfills.h"
 #include "families/cattle/herdcounts/culledlist.h"
 #include "families/cattle/herdcounts/healthwindow.h"
 #include "families/cattle/herdcounts/holdingwindow.h"

@@ -2,7 +2,7 @@
 
 #include "printparts.h"
 
-#include "families/cattle/commissionprintparts.h"
+#include "families/cattle/shows/commissionprintparts.h"
 #include "showpdfruns.h"
 
 #include "goveda/frame/govedaprofile.h"
@@ -15,9 +15,9 @@
 #include "goveda_dict/tables/Sluzbe.h"
 #include "goveda_dict/tables/VLASNICI.h"
 
-#include "families/cattle/commissioncentralrow.h"
-#include "families/cattle/commissionlines.h"
-#include "families/cattle/showrecords.h"
+#include "families/cattle/shows/commissioncentralrow.h"
+#include "families/cattle/shows/commissionlines.h"
+#include "families/cattle/shows/showrecords.h"
 #include "common/shows/commissionprint.h"
 #include "common/shows/showprofile.h"
 #include "platform/core/daynumber.h"

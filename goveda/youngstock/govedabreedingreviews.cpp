@@ -3,7 +3,7 @@
 #include "duecalving.h"
 #include "serviceperiods.h"
 
-#include "families/cattle/breedingfills.h"
+#include "families/cattle/breeding/breedingfills.h"
 #include "goveda_dict/dictionary.h"
 
 namespace goveda {

@@ -1,6 +1,6 @@
 #include "breedingprints.h"
 
-#include "families/cattle/breedingfills.h"
+#include "families/cattle/breeding/breedingfills.h"
 #include "krave_dict/dictionary.h"
 
 namespace krave::breeding {

@@ -4,8 +4,8 @@
 #include "certificaterun.h"
 #include "kraveorderwindows.h"
 
-#include "families/cattle/extract300window.h"
-#include "families/cattle/extractfills.h"
+#include "families/cattle/extracts/extract300window.h"
+#include "families/cattle/extracts/extractfills.h"
 #include "common/extracts/extractrows.h"
 #include "common/frame/copiesdialog.h"
 #include "common/owners/owneroptions.h"

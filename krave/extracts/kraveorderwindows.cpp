@@ -1,8 +1,8 @@
 #include "kraveorderwindows.h"
 #include "krave/herdbook/kraveextractprofile.h"
 
-#include "families/cattle/extractlists.h"
-#include "families/cattle/extractoutput.h"
+#include "families/cattle/extracts/extractlists.h"
+#include "families/cattle/extracts/extractoutput.h"
 #include "common/extracts/extractsignatures.h"
 #include "common/extracts/orders.h"
 #include "common/extracts/orderwindows.h"

@@ -3,7 +3,7 @@
 
 #include "common/frame/copiesdialog.h"
 #include "common/owners/owneroptions.h"
-#include "families/cattle/extractoutput.h"
+#include "families/cattle/extracts/extractoutput.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/OOOSIFRE.h"
 #include "krave_dict/tables/VLASNICI.h"

@@ -7,7 +7,7 @@
 #include "lactationprofile.h"
 #include "lactationprocedures_p.h"
 
-#include "families/cattle/milkfills.h"
+#include "families/cattle/milkrecording/milkfills.h"
 #include "common/lactationlists/productionsheet.h"
 #include "krave_dict/tables/GRLA.h"
 #include "platform/data/session.h"

@@ -1,6 +1,6 @@
 #include "ownerlists.h"
 
-#include "families/cattle/ownerfills.h"
+#include "families/cattle/owners/ownerfills.h"
 
 #include "kraveowners.h"
 

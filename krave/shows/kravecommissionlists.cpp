@@ -10,8 +10,8 @@
 #include "krave_dict/tables/Sluzbe.h"
 #include "krave_dict/tables/VLASNICI.h"
 
-#include "families/cattle/commissionlines.h"
-#include "families/cattle/showrecords.h"
+#include "families/cattle/shows/commissionlines.h"
+#include "families/cattle/shows/showrecords.h"
 #include "common/shows/showyear.h"
 #include "platform/core/picture.h"
 #include "platform/data/fieldvalue.h"

@@ -24,7 +24,7 @@
 #include "families/cattle/youngstock/youngstockprints.h"
 #include "families/cattle/youngstock/youngstocklist.h"
 #include "families/cattle/youngstock/youngstockprocedures.h"
-#include "families/cattle/youngstockfills.h"
+#include "families/cattle/youngstock/youngstockfills.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/core/picture.h"
