@@ -118,7 +118,7 @@ ui::ListDeclaration registerListDeclaration(data::Session *s)
 }
 
 KnjigaRegistra::KnjigaRegistra(const ui::ProcedureCall &call)
-    : common::RegisterWindow(call, [](data::Session &s) { return s.record<Knjige>().NAZIV1; })
+    : cattle::RegisterWindow(call, [](data::Session &s) { return s.record<Knjige>().NAZIV1; })
 {
 }
 

@@ -11,7 +11,7 @@
 #include "common/owners/farmhandoff.h"
 #include "common/owners/inactivebreeders.h"
 #include "common/owners/ownerengine.h"
-#include "common/owners/owneroptions.h"
+#include "families/cattle/owners/owneroptions.h"
 #include "common/owners/ownerregister.h"
 #include "goveda_dict/tables/Asist.h"
 #include "goveda_dict/tables/MESTA.h"

@@ -77,7 +77,7 @@ const common::OwnerProfile &herdMoveProfile()
     return profile;
 }
 
-common::PedigreeOrderHead pedigreeOrderHead(const PEDN &order)
+cattle::PedigreeOrderHead pedigreeOrderHead(const PEDN &order)
 {
     return cattle::extracts::pedigreeOrderHeadOf(order);
 }

@@ -55,7 +55,7 @@ const common::RegisterProgram &kraveRegister()
 // ---- KnjigaRegistra ----
 
 KnjigaRegistra::KnjigaRegistra(const ui::ProcedureCall &call)
-    : common::RegisterWindow(call, [](data::Session &s) { return s.record<Knjige>().NAZIV1; })
+    : cattle::RegisterWindow(call, [](data::Session &s) { return s.record<Knjige>().NAZIV1; })
 {
 }
 

@@ -9,7 +9,7 @@
 #include "common/owners/farmhandoff.h"
 #include "common/owners/inactivebreeders.h"
 #include "common/owners/ownerengine.h"
-#include "common/owners/owneroptions.h"
+#include "families/cattle/owners/owneroptions.h"
 #include "common/owners/ownerregister.h"
 #include "krave_dict/tables/Asist.h"
 #include "krave_dict/tables/AVlasnici.h"

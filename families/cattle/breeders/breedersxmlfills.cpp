@@ -1,6 +1,6 @@
 #include "families/cattle/breeders/breedersxmlfills.h"
 
-#include "common/breeders/breedersxmlprocess.h"
+#include "families/cattle/breeders/breedersxmlprocess.h"
 
 using namespace Qt::StringLiterals;
 
@@ -12,7 +12,7 @@ void registerBreedersXmlExport(ui::ProcedureRegistry &registry,
 {
     registry.add({u"ExportOdgajivaciXML"_s, ui::ProcedureKind::Process, ui::SessionUse::CallersSession,
                   [profile, path](const ui::ProcedureCall &call) {
-                      return common::breeders::runBreedersXmlExport(call, profile(), path());
+                      return cattle::breeders::runBreedersXmlExport(call, profile(), path());
                   }});
 }
 

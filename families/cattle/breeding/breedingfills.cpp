@@ -3,10 +3,10 @@
 namespace cattle {
 using namespace ::common;
 
-common::breeding::DueTables dueTables()
+cattle::breeding::DueTables dueTables()
 {
     using namespace Qt::StringLiterals;
-    common::breeding::DueTables t;
+    cattle::breeding::DueTables t;
     t.services = {.table = u"Osemen"_s, .animal = u"IDG"_s, .day = u"DATUM_O"_s, .finding = u"NALAZ"_s,
                   .byAnimal = u"Po_IDG"_s, .byDay = u"Po_DATUMU"_s};
     t.animals = {.table = u"GRLA"_s, .identifier = u"IDG"_s, .owner = u"SH_VLASNIKA"_s, .name = u"IME_GRLA"_s,

@@ -9,7 +9,7 @@
 namespace cattle {
 
 // The due lists' tables, without the last closed lactation (Krave's own column).
-common::breeding::DueTables dueTables();
+cattle::breeding::DueTables dueTables();
 common::breeding::ServicePeriodTables servicePeriodTables();
 breeding::BreedingTexts breedingTexts();
 

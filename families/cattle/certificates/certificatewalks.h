@@ -7,7 +7,7 @@
 
 #include "common/certificates/pdfrun.h"
 #include "common/certificates/runrows.h"
-#include "common/owners/owneroptions.h"
+#include "families/cattle/owners/owneroptions.h"
 
 #include "platform/data/session.h"
 
@@ -23,7 +23,7 @@ template<class GRLA>
 bool walkOrganisationAnimals(data::Session &session, const QString &from, const QString &to,
                              const common::PdfRun::Visit &visit, QString *error)
 {
-    const bool byNumber = common::ownerOptions().withNumber;
+    const bool byNumber = cattle::ownerOptions().withNumber;
     return common::walkRunRows<GRLA>(
         session, QStringLiteral("SELECT * FROM {GRLA} ORDER BY IDG"), {},
         [&](const GRLA &g) {

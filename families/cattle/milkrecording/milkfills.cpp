@@ -52,9 +52,9 @@ common::MilkRecordingProfile milkRecordingProfile()
     return p;
 }
 
-common::ProductionSheetProfile productionSheetProfile()
+cattle::ProductionSheetProfile productionSheetProfile()
 {
-    common::ProductionSheetProfile p;
+    cattle::ProductionSheetProfile p;
     p.calvings = QStringLiteral("Promene");
     p.calvingsKey = QStringLiteral("Po_IDG_T");
     p.animal = "IDG";

@@ -6,7 +6,7 @@
 // program takes the map and sets only what it adds (Krave's test days,
 // remarks, bulls, notes and journal; Goveda's schedule breed).
 
-#include "common/lactationlists/productionsheet.h"
+#include "families/cattle/lactationlists/productionsheet.h"
 #include "common/milkrecording/milkrecordingprofile.h"
 
 namespace cattle {
@@ -14,6 +14,6 @@ namespace cattle {
 common::MilkRecordingProfile milkRecordingProfile();
 // The sheet's tables and columns; the organisation's settings and the layout
 // switches are the program's.
-common::ProductionSheetProfile productionSheetProfile();
+cattle::ProductionSheetProfile productionSheetProfile();
 
 } // namespace cattle

@@ -13,9 +13,9 @@ common::OriginCells originCells()
             QStringLiteral("GRL:OTAC")};
 }
 
-void keepOwnerPrintOptions(const common::OwnerOptions &options, const common::DateEntry &reportDate)
+void keepOwnerPrintOptions(const cattle::OwnerOptions &options, const common::DateEntry &reportDate)
 {
-    common::setOwnerOptions(options);
+    cattle::setOwnerOptions(options);
     bool ok = false;
     const qint32 day = reportDate.day(&ok);
     ui::AppState &state = ui::AppState::instance();

@@ -4,7 +4,7 @@
 // cattle owners and animals.
 
 #include "common/owners/originlist.h"
-#include "common/owners/owneroptions.h"
+#include "families/cattle/owners/owneroptions.h"
 #include "common/owners/ownerprofile.h"
 
 #include <QtCore/QString>
@@ -22,7 +22,7 @@ common::OriginCells originCells();
 // Keeps the options of the owner register's prints as its boxes show them,
 // and the report date of `reportDate` as the program's (a text that is no
 // date leaves the report date as it was).
-void keepOwnerPrintOptions(const common::OwnerOptions &options, const common::DateEntry &reportDate);
+void keepOwnerPrintOptions(const cattle::OwnerOptions &options, const common::DateEntry &reportDate);
 
 // The owner profile of program `program` over its owners VLASNICI (code,
 // name, place, inactive mark, last control, the cattle flag GOVEDA) and its

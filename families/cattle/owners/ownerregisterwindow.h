@@ -11,7 +11,7 @@
 #include "families/cattle/owners/ownerfills.h"
 
 #include "common/frame/dateentry.h"
-#include "common/owners/owneroptions.h"
+#include "families/cattle/owners/owneroptions.h"
 #include "common/owners/ownerregister.h"
 #include "platform/data/session.h"
 #include "platform/data/view.h"
@@ -101,7 +101,7 @@ protected:
     // program shows it, after `reportDateLabel` when it has one.
     void makeOptions(QBoxLayout &row, ReportDateAt at, const QString &reportDateLabel)
     {
-        const common::OwnerOptions options = common::ownerOptions();
+        const cattle::OwnerOptions options = cattle::ownerOptions();
         const auto optionBox = [&](const QString &text, const QString &name, bool on) {
             auto *box = new QCheckBox(text);
             box->setObjectName(name);

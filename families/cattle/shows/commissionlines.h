@@ -1,5 +1,5 @@
 #pragma once
-// The rows of the commission records' lists (common/shows/commissionlists.h)
+// The rows of the commission records' lists (families/cattle/shows/commissionlists.h)
 // over the cattle tables, the same in both cattle programs: the lines SMOTRAS
 // joined to the register GRLA, its owner and the owner's place, in the order of
 // the number (per organisation or per holding), the line's number, short
@@ -11,13 +11,13 @@
 // A program's traits (those of commissionlists.h, with GRLA and MESTA) call it
 // from their lineColumns().
 
-#include "common/shows/commissionlists.h"
+#include "families/cattle/shows/commissionlists.h"
 
 namespace cattle {
 
 template<class T>
-void commissionLines(ui::ListOf<typename T::SMOTRAS> &d, const common::shows::CommissionVariant &variant,
-                     const common::shows::CommissionSelection &sel)
+void commissionLines(ui::ListOf<typename T::SMOTRAS> &d, const cattle::shows::CommissionVariant &variant,
+                     const cattle::shows::CommissionSelection &sel)
 {
     using SMOTRAS = typename T::SMOTRAS;
     using GRLA = typename T::GRLA;
@@ -25,7 +25,7 @@ void commissionLines(ui::ListOf<typename T::SMOTRAS> &d, const common::shows::Co
     using MESTA = typename T::MESTA;
     using F = typename SMOTRAS::F;
     using J = data::View::Join;
-    const bool regional = variant.scope == common::shows::CommissionScope::Regional;
+    const bool regional = variant.scope == cattle::shows::CommissionScope::Regional;
     const auto animal = d.template join<GRLA>(J::LeftOuter, {{F::IDG, GRLA::F::IDG}});
     const auto owner = d.template join<VLASNICI>(animal, J::LeftOuter, {{GRLA::F::SH_VLASNIKA, VLASNICI::F::SH_VLASNIKA}});
     const auto place = d.template join<MESTA>(owner, J::LeftOuter, {{VLASNICI::F::SH_MESTA, MESTA::F::SH_MESTA}});

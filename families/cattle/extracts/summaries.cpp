@@ -1,6 +1,6 @@
-#include "summaries.h"
-#include "extractsql.h"
-#include "sqltables.h"
+#include "families/cattle/extracts/summaries.h"
+#include "common/extracts/extractsql.h"
+#include "common/extracts/sqltables.h"
 
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
@@ -16,7 +16,9 @@
 
 #include <algorithm>
 
-namespace common::extracts {
+namespace cattle::extracts {
+using namespace ::common;
+using namespace ::common::extracts;
 
 QList<CodeSummaryRow> codeSummary(data::Session &session, const SentSelection &selection, bool byRegional,
                                   data::Result *error)
@@ -79,7 +81,7 @@ QHash<QString, QString> regionalOrganisationNames(data::Session &session, const 
     const data::TableDef *offices = session.dictionary().table(o.table.toLatin1().constData());
     if (!offices || !session.access(*offices).open())
         return names;
-    Internal::ExtractSql sql(profile);
+    common::extracts::Internal::ExtractSql sql(profile);
     sql.alias(QStringLiteral("s"), QStringLiteral("offices"));
     data::Statement st(session, sql(QStringLiteral("SELECT [s.number], [s.name] FROM {offices} s")));
     if (st.exec())
@@ -135,4 +137,4 @@ void printSummaryPages(data::Session &session, const ExtractProfile &profile, Su
     reportui::runReport(*print.controller, request, parent);
 }
 
-} // namespace common::extracts
+} // namespace cattle::extracts

@@ -1,4 +1,4 @@
-#include "duerules.h"
+#include "families/cattle/breeding/duerules.h"
 
 #include "common/roles/rolemap.h"
 #include "platform/data/tabledef.h"
@@ -7,7 +7,9 @@
 
 #include <utility>
 
-namespace common::breeding {
+namespace cattle::breeding {
+using namespace ::common;
+using namespace ::common::breeding;
 
 DueBounds dueBounds(DueRule rule, const DueWindows &w, qint32 periodFrom, qint32 periodTo, qint32 today)
 {
@@ -75,4 +77,4 @@ QString dueFilter(DueRule rule, const DueWindows &w, const DueTables &t, const d
     return parts.join(QStringLiteral(" AND "));
 }
 
-} // namespace common::breeding
+} // namespace cattle::breeding

@@ -47,7 +47,7 @@
 
 #include <functional>
 
-namespace common::shows {
+namespace cattle::shows {
 
 enum class CommissionScope { Regional, Holding };
 
@@ -411,4 +411,4 @@ void registerCommissionLists(ui::ProcedureRegistry &r)
           });
 }
 
-} // namespace common::shows
+} // namespace cattle::shows

@@ -23,7 +23,7 @@
 // it, and the code it answers is what the page footer prints; only then are
 // the rows laid out. A run cancelled before that sends nothing.
 
-#include "closedlactationlist.h"
+#include "common/lactationlists/closedlactationlist.h"
 
 #include "platform/report/reportcontroller.h"
 #include "platform/report/reportdefinition.h"
@@ -39,7 +39,7 @@ class Session;
 class View;
 } // namespace data
 
-namespace common::lactation {
+namespace cattle::lactation {
 
 // Whose owner the rows are joined with.
 enum class PrintOwner {
@@ -90,7 +90,7 @@ struct ClosedPrintNames
     QString damTattoo, damIdentifier, damHerdBook, damPart;
     QString keptDamTattoo, keptDamIdentifier, keptDamHerdBook, keptDamPart;
     QString sireName, sireIdentifier, ownerName, placeName, officeName, officeManager;
-    static ClosedPrintNames of(const data::Dictionary &dictionary, const ClosedListProfile &profile);
+    static ClosedPrintNames of(const data::Dictionary &dictionary, const common::lactation::ClosedListProfile &profile);
 };
 
 // The dam's data as printed: from the dam's row when the cow names its dam.
@@ -107,7 +107,7 @@ public:
     using SendHook = std::function<QString(const QList<report::Row> &rows)>;
 
     ClosedLactationPrint(data::Session &session, const ClosedPrintOptions &options, const ClosedPrintValues &values,
-                         const ClosedListProfile &profile);
+                         const common::lactation::ClosedListProfile &profile);
     ~ClosedLactationPrint();
     ClosedLactationPrint(const ClosedLactationPrint &) = delete;
     ClosedLactationPrint &operator=(const ClosedLactationPrint &) = delete;
@@ -134,4 +134,4 @@ private:
     std::unique_ptr<Private> d;
 };
 
-} // namespace common::lactation
+} // namespace cattle::lactation

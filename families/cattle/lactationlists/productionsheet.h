@@ -7,7 +7,7 @@
 // date shows the calving date less 230 days, or, as a program asks, only the
 // check as entered.
 //
-//     auto sheet = common::productionSheet(session, profile, animal);
+//     auto sheet = cattle::productionSheet(session, profile, animal);
 //     reportui::runReport(sheet->controller(), sheet->request(), parent);
 
 #include <QtCore/QByteArray>
@@ -19,7 +19,7 @@
 namespace data { class Session; }
 namespace report { class ViewReport; }
 
-namespace common {
+namespace cattle {
 
 // The tables and columns of the sheet (dictionary labels, key and field
 // names), filled by each program from its dictionary; no role has a default.
@@ -81,4 +81,4 @@ QString sheetOrganisationLine(const QStringList &settings);
 std::unique_ptr<report::ViewReport> productionSheet(data::Session &session, const ProductionSheetProfile &profile,
                                                     const ProductionSheetAnimal &animal);
 
-} // namespace common
+} // namespace cattle

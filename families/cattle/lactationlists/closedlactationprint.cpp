@@ -1,4 +1,4 @@
-#include "closedlactationprint.h"
+#include "families/cattle/lactationlists/closedlactationprint.h"
 
 #include "common/reproduction/cardforms.h"
 
@@ -14,7 +14,9 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common::lactation {
+namespace cattle::lactation {
+using namespace ::common;
+using namespace ::common::lactation;
 
 using namespace report;
 
@@ -426,4 +428,4 @@ ReportOutcome ClosedLactationPrint::runTo(PageSink &output)
     return d->controller.run(d->request);
 }
 
-} // namespace common::lactation
+} // namespace cattle::lactation

@@ -1,6 +1,6 @@
-#include "registerwindow.h"
+#include "families/cattle/calvingregister/registerwindow.h"
 
-#include "registertables.h"
+#include "common/calvingregister/registertables.h"
 
 #include "platform/core/picture.h"
 #include "platform/ui/appstate.h"
@@ -9,7 +9,8 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 
-namespace common {
+namespace cattle {
+using namespace ::common;
 
 RegisterWindow::RegisterWindow(const ui::ProcedureCall &call, std::function<QString(data::Session &)> bookName)
     : ui::ListWindow(call), m_bookName(std::move(bookName))
@@ -45,4 +46,4 @@ void RegisterWindow::showCount()
         m_count->setText(core::Picture::cached(QStringLiteral("@n-14")).format(list()->total(QStringLiteral("UKGRLA"))));
 }
 
-} // namespace common
+} // namespace cattle

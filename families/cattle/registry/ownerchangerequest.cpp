@@ -1,4 +1,4 @@
-#include "ownerchangerequest.h"
+#include "families/cattle/registry/ownerchangerequest.h"
 
 #include "platform/core/picture.h"
 #include "platform/data/condition.h"
@@ -12,7 +12,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common {
+namespace cattle {
+using namespace ::common;
 
 namespace {
 
@@ -161,4 +162,4 @@ report::ReportController &OwnerChangeRequestPrint::controller() { return d->prin
 
 report::ReportRequest &OwnerChangeRequestPrint::request() { return d->print.request(); }
 
-} // namespace common
+} // namespace cattle

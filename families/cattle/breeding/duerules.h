@@ -23,7 +23,7 @@
 //   d.filter = dueFilter(DueRule::CalvingSoon, windows, program.due, dictionary);
 //   d.value(u"OSEM_OD"_s, [&] { return dueBounds(rule, windows, from, to, today).inseminatedFrom; });
 
-#include "breedingroles.h"
+#include "common/breeding/breedingroles.h"
 
 #include "platform/data/error.h"
 
@@ -33,7 +33,7 @@
 
 namespace data { struct Dictionary; }
 
-namespace common::breeding {
+namespace cattle::breeding {
 
 enum class DueRule { CalvingInPeriod, CalvingSoon, DryOff };
 
@@ -84,8 +84,8 @@ struct DueTables
         QString firstBirthMark = {};      // the dry-off test: not 0 for a female that never gave birth
         QString lastClosedLactation = {}; // and the parity of the last closed lactation
     } animals = {};
-    OwnerRoles owners = {};      // the owners' name; their place
-    PlaceRoles places = {};
+    common::breeding::OwnerRoles owners = {};      // the owners' name; their place
+    common::breeding::PlaceRoles places = {};
 };
 
 // The first needed role the program left empty, as an error naming it
@@ -111,4 +111,4 @@ inline qint32 expectedCalving(qint32 inseminationDay, const DueWindows &windows)
     return inseminationDay + windows.gestation;
 }
 
-} // namespace common::breeding
+} // namespace cattle::breeding

@@ -10,7 +10,7 @@
 
 class QLabel;
 
-namespace common {
+namespace cattle {
 
 class RegisterWindow : public ui::ListWindow
 {
@@ -27,4 +27,4 @@ private:
     QLabel *m_count = nullptr;
 };
 
-} // namespace common
+} // namespace cattle

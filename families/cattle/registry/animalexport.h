@@ -14,7 +14,7 @@ class View;
 struct ViewRow;
 } // namespace data
 
-namespace common {
+namespace cattle {
 
 class AnimalExport
 {
@@ -35,4 +35,4 @@ public:
                               const Progress &progress = {}, bool *cancelled = nullptr);
 };
 
-} // namespace common
+} // namespace cattle

@@ -1,4 +1,4 @@
-#include "openingnumbers.h"
+#include "families/cattle/reproductionreviews/openingnumbers.h"
 
 #include "platform/data/fieldvalue.h"
 #include "platform/data/session.h"
@@ -8,7 +8,9 @@
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/procedureregistry.h"
 
-namespace common::reviews {
+namespace cattle::reviews {
+using namespace ::common;
+using namespace ::common::reviews;
 
 namespace {
 
@@ -107,4 +109,4 @@ void registerOpeningNumbers(ui::ProcedureRegistry &registry, const ReviewTables 
                  });
 }
 
-} // namespace common::reviews
+} // namespace cattle::reviews

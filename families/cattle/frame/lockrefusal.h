@@ -7,7 +7,7 @@
 
 #include <QtCore/QString>
 
-namespace common {
+namespace cattle {
 
 inline constexpr int kLactationsLockRow = 1;
 inline constexpr int kCalvingRegisterLockRow = 2;
@@ -17,4 +17,4 @@ inline constexpr int kCalvingRegisterLockRow = 2;
 // open or nothing is locked.
 QString lockedPeriodRefusal(int row, qint32 day);
 
-} // namespace common
+} // namespace cattle

@@ -1,11 +1,12 @@
-#include "lockrefusal.h"
+#include "families/cattle/frame/lockrefusal.h"
 
-#include "organisationsettings.h"
+#include "common/frame/organisationsettings.h"
 
 #include "platform/core/picture.h"
 #include "platform/ui/appstate.h"
 
-namespace common {
+namespace cattle {
+using namespace ::common;
 
 QString lockedPeriodRefusal(int row, qint32 day)
 {
@@ -20,4 +21,4 @@ QString lockedPeriodRefusal(int row, qint32 day)
     return text + core::Picture::cached(QStringLiteral("@d5")).format(locked).trimmed();
 }
 
-} // namespace common
+} // namespace cattle

@@ -1,8 +1,9 @@
-#include "owneroptions.h"
+#include "families/cattle/owners/owneroptions.h"
 
 #include <QtCore/QMutex>
 
-namespace common {
+namespace cattle {
+using namespace ::common;
 
 namespace {
 
@@ -23,4 +24,4 @@ void setOwnerOptions(const OwnerOptions &value)
     ownerOptionsValue = value;
 }
 
-} // namespace common
+} // namespace cattle

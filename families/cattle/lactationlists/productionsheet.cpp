@@ -1,4 +1,4 @@
-#include "productionsheet.h"
+#include "families/cattle/lactationlists/productionsheet.h"
 
 #include "common/roles/rolemap.h"
 #include "common/reproduction/cardforms.h"
@@ -15,7 +15,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common {
+namespace cattle {
+using namespace ::common;
 
 using namespace report;
 
@@ -188,4 +189,4 @@ std::unique_ptr<ViewReport> productionSheet(data::Session &s, const ProductionSh
     return print;
 }
 
-} // namespace common
+} // namespace cattle

@@ -1,12 +1,14 @@
-#include "corrections.h"
+#include "families/cattle/calvingregister/corrections.h"
 
-#include "registersql.h"
+#include "common/birthregister/registersql.h"
 
 #include "platform/data/dialect.h"
 #include "platform/data/exec.h"
 #include "platform/data/session.h"
 
-namespace common::birthregister {
+namespace cattle::birthregister {
+using namespace ::common;
+using namespace ::common::birthregister;
 
 namespace {
 
@@ -116,4 +118,4 @@ data::Result writeLastEvents(data::Session &session, const RegisterProfile &prof
         step, values);
 }
 
-} // namespace common::birthregister
+} // namespace cattle::birthregister

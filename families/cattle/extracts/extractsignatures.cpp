@@ -1,11 +1,13 @@
-#include "extractsignatures.h"
+#include "families/cattle/extracts/extractsignatures.h"
 
 #include "platform/core/picture.h"
 #include "platform/report/reportdefinition.h"
 
 using namespace Qt::StringLiterals;
 
-namespace common::extracts {
+namespace cattle::extracts {
+using namespace ::common;
+using namespace ::common::extracts;
 
 void addExtractSignatures(report::Band &band, const ExtractSignatures &at, const QString &organisation, bool regional,
                           bool main, const QString &mainName, const QString &mainPlace, qint32 signatureDay)
@@ -28,4 +30,4 @@ void addExtractSignatures(report::Band &band, const ExtractSignatures &at, const
     }
 }
 
-} // namespace common::extracts
+} // namespace cattle::extracts

@@ -1,4 +1,4 @@
-#include "breedersxmlprocess.h"
+#include "families/cattle/breeders/breedersxmlprocess.h"
 
 #include "platform/data/session.h"
 #include "platform/ui/appstate.h"
@@ -9,7 +9,9 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common::breeders {
+namespace cattle::breeders {
+using namespace ::common;
+using namespace ::common::breeders;
 
 ui::ResponseCode runBreedersXmlExport(const ui::ProcedureCall &call, const BreedersXmlProfile &profile,
                                       const QString &path)
@@ -28,4 +30,4 @@ ui::ResponseCode runBreedersXmlExport(const ui::ProcedureCall &call, const Breed
     }, call.caller);
 }
 
-} // namespace common::breeders
+} // namespace cattle::breeders

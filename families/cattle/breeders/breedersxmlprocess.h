@@ -7,9 +7,9 @@
 
 #include "platform/ui/procedureregistry.h"
 
-namespace common::breeders {
+namespace cattle::breeders {
 
-ui::ResponseCode runBreedersXmlExport(const ui::ProcedureCall &call, const BreedersXmlProfile &profile,
+ui::ResponseCode runBreedersXmlExport(const ui::ProcedureCall &call, const common::breeders::BreedersXmlProfile &profile,
                                       const QString &path);
 
-} // namespace common::breeders
+} // namespace cattle::breeders

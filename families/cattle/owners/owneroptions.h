@@ -6,7 +6,7 @@
 //
 // Guarded by a lock, so a print running on a worker may read them.
 
-namespace common {
+namespace cattle {
 
 struct OwnerOptions
 {
@@ -20,4 +20,4 @@ struct OwnerOptions
 OwnerOptions ownerOptions();
 void setOwnerOptions(const OwnerOptions &options);
 
-} // namespace common
+} // namespace cattle

@@ -7,15 +7,15 @@
 // `yearSetting` (0 when it is empty or not a number); the form takes the
 // breed through `breedPicture` (a program whose breed is its name wants room for it).
 
-#include "reviewstatements.h"
+#include "common/reproductionreviews/reviewstatements.h"
 
 #include <QtCore/QString>
 
 namespace ui { class ProcedureRegistry; }
 
-namespace common::reviews {
+namespace cattle::reviews {
 
-void registerOpeningNumbers(ui::ProcedureRegistry &registry, const ReviewTables &tables, const QString &yearSetting,
+void registerOpeningNumbers(ui::ProcedureRegistry &registry, const common::reviews::ReviewTables &tables, const QString &yearSetting,
                             const QString &breedPicture);
 
-} // namespace common::reviews
+} // namespace cattle::reviews

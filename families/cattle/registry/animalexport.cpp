@@ -1,11 +1,12 @@
-#include "animalexport.h"
+#include "families/cattle/registry/animalexport.h"
 
 #include "platform/data/error.h"
 #include "platform/data/view.h"
 #include "platform/exchange/delimitedformat.h"
 #include "platform/exchange/delimitedwriter.h"
 
-namespace common {
+namespace cattle {
+using namespace ::common;
 
 QString AnimalExport::column(const QString &value)
 {
@@ -70,4 +71,4 @@ data::Result AnimalExport::write(data::View &view, const QString &path, const QS
     return {};
 }
 
-} // namespace common
+} // namespace cattle

@@ -23,7 +23,7 @@ class ReportDefinition;
 struct ReportRequest;
 } // namespace report
 
-namespace common {
+namespace cattle {
 
 // The order's head as the request prints it.
 struct PedigreeOrderHead
@@ -107,4 +107,4 @@ private:
     std::unique_ptr<Private> d;
 };
 
-} // namespace common
+} // namespace cattle

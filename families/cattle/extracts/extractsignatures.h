@@ -8,7 +8,7 @@
 
 namespace report { struct Band; }
 
-namespace common::extracts {
+namespace cattle::extracts {
 
 struct ExtractSignatures
 {
@@ -27,4 +27,4 @@ struct ExtractSignatures
 void addExtractSignatures(report::Band &band, const ExtractSignatures &at, const QString &organisation, bool regional,
                           bool main, const QString &mainName, const QString &mainPlace, qint32 signatureDay);
 
-} // namespace common::extracts
+} // namespace cattle::extracts

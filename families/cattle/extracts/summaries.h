@@ -3,7 +3,7 @@
 // (and regional organisation, when asked) the animals sent, and of them those
 // in part "B", part "C" and part "D" of the herd-book.
 
-#include "extractrows.h"
+#include "common/extracts/extractrows.h"
 
 #include "platform/data/session.h"
 #include "platform/ui/procedure.h"
@@ -16,7 +16,7 @@
 class QWidget;
 namespace report { class ReportController; class MemoryRowSource; class RecordProcessor; class ReportDefinition; }
 
-namespace common::extracts {
+namespace cattle::extracts {
 
 struct CodeSummaryRow
 {
@@ -33,7 +33,7 @@ struct CodeSummaryRow
 // One row per distinct owner, name, place and holding (and regional organisation with
 // `byRegional`) of the rows of `selection` (its owner, when set, is not used), in the order
 // of name and owner, or with `byRegional` of regional organisation (none first) and name.
-QList<CodeSummaryRow> codeSummary(data::Session &session, const SentSelection &selection, bool byRegional,
+QList<CodeSummaryRow> codeSummary(data::Session &session, const common::extracts::SentSelection &selection, bool byRegional,
                                   data::Result *error = nullptr);
 
 // The printed summaries of a code: for the main organisation, for the subsidy
@@ -43,7 +43,7 @@ QString summaryProcedure(SummaryKind kind);
 
 // The regional organisations' names (the offices' `name`) by their registration number
 // (`number`); none where the profile names neither.
-QHash<QString, QString> regionalOrganisationNames(data::Session &session, const ExtractProfile &profile);
+QHash<QString, QString> regionalOrganisationNames(data::Session &session, const common::extracts::ExtractProfile &profile);
 
 // A program's layout of a summary: its bands over the rows' fields RB (the
 // running number, again from 1 in every regional organisation on the regional
@@ -69,14 +69,14 @@ QString summarySetting(const QString &name);
 
 // The rows of `organisation` sent under `code` (the profile's central table) counted and
 // printed; a failed count is told and what was counted printed.
-void printSummaryPages(data::Session &session, const ExtractProfile &profile, SummaryKind kind, const QString &organisation,
+void printSummaryPages(data::Session &session, const common::extracts::ExtractProfile &profile, SummaryKind kind, const QString &organisation,
                        const QString &code, SummaryLayout layout, QWidget *parent);
 
 // The three summaries by name, each of the code the caller's order (its `Order`
 // buffer) was last sent under, the organisation's registration number being the
 // program's setting `organisationSetting`.
 template<class Order>
-void registerSummaryPages(ui::ProcedureRegistry &registry, const ExtractProfile &profile, const QString &organisationSetting,
+void registerSummaryPages(ui::ProcedureRegistry &registry, const common::extracts::ExtractProfile &profile, const QString &organisationSetting,
                           SummaryLayout layout)
 {
     for (const SummaryKind kind : {SummaryKind::Central, SummaryKind::Subsidy, SummaryKind::Regional})
@@ -89,4 +89,4 @@ void registerSummaryPages(ui::ProcedureRegistry &registry, const ExtractProfile 
 }
 
 
-} // namespace common::extracts
+} // namespace cattle::extracts
