@@ -224,7 +224,7 @@ const RawDue &rawDue(data::Session &s)
             " LEFT JOIN {VLASNICI} t2 ON t2.SH_VLASNIKA = t1.SH_VLASNIKA LEFT JOIN {MESTA} t3 ON t3.SH_MESTA = t2.SH_MESTA"
             " WHERE COALESCE(SUBSTR(t0.NALAZ, 1, 1), '') <> '-' AND COALESCE(t0.NALAZ, '') <> 'NEG'"
             " AND COALESCE(t1.STATUS, '') <> 'I' AND t0.DATUM_O >= ? AND t0.DATUM_O <= ? AND COALESCE(t1.DATUM_T, 0) < ?");
-        const br::DueBounds b = br::dueBounds(br::DueRule::CalvingInPeriod, goveda::dueWindows(), kYearFrom, kYearTo, kYearTo);
+        const cattle::breeding::DueBounds b = cattle::breeding::dueBounds(cattle::breeding::DueRule::CalvingInPeriod, goveda::dueWindows(), kYearFrom, kYearTo, kYearTo);
         return RawDue{resolved(s, QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + joined
                                       + QStringLiteral(" ORDER BY t0.IDG COLLATE HB_SR, t0.DATUM_O LIMIT %1").arg(kRows)),
                       resolved(s, QStringLiteral("SELECT COUNT(*)") + joined),

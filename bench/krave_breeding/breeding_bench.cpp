@@ -171,7 +171,7 @@ void BM_RawDueListOpen(benchmark::State &state)
     const QString page = QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + from
                          + QStringLiteral(" ORDER BY t0.IDG COLLATE HB_SR, t0.DATUM_O LIMIT %1").arg(kPage);
     const QString count = QStringLiteral("SELECT COUNT(*)") + from;
-    const br::DueBounds bounds = br::dueBounds(br::DueRule::CalvingInPeriod, krave::breeding::dueWindows(), kFrom, kTo, kTo);
+    const cattle::breeding::DueBounds bounds = cattle::breeding::dueBounds(cattle::breeding::DueRule::CalvingInPeriod, krave::breeding::dueWindows(), kFrom, kTo, kTo);
     for (auto _ : state) {
         QSqlQuery q = s.connection().query();
         q.prepare(page);

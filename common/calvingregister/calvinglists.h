@@ -6,7 +6,7 @@
 // without a register number; the parts a program's declaration of such a
 // list is built of (a sire without a breed marked, the register text, a dead
 // newborn in maroon). The columns, joins and prints are the program's (the
-// cattle programs': families/cattle/calvinglistfills.h).
+// cattle programs': families/cattle/calvingregister/calvinglistfills.h).
 //
 //     common::CalvingPeriodWindow::Setup setup{.declare = ..., .print = "IspisSvaTelenja", ...};
 //     (new common::CalvingPeriodWindow(call, CalvingListKind::All, setup))->execute();

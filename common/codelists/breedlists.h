@@ -4,7 +4,7 @@
 // itself, only picked from, and the culling reasons (code 0 "no reason" never
 // listed): BrowseRase / UpdateRase, BrowseRaseGOO, BrowseRIZL / UpdateRIZL.
 // The tables' keys and fields come from the program's BreedListTables, filled
-// from its dictionary (the cattle programs' in families/cattle/codelistfills.h):
+// from its dictionary (the cattle programs' in families/cattle/codelists/codelistfills.h):
 //
 //   common::registerBreedLists(registry, cattle::breedListTables<Rase, RASE_GOVEDA, RIZL>(),
 //                              {.centralTitle = u"RASE GOVEDA"_s});

@@ -4,7 +4,7 @@
 #include "breeders_p.h"
 
 #include "common/breeders/breederslist.h"
-#include "families/cattle/breedersxmlfills.h"
+#include "families/cattle/breeders/breedersxmlfills.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/MESTA.h"
 #include "goveda_dict/tables/Osemen.h"

@@ -5,7 +5,7 @@
 #include "breeders_p.h"
 
 #include "common/breeders/breedersview.h"
-#include "families/cattle/breedersprintruns.h"
+#include "families/cattle/breeders/breedersprintruns.h"
 #include "goveda_dict/tables/Asist.h"
 #include "goveda_dict/tables/METODE.h"
 #include "goveda_dict/tables/MESTA.h"

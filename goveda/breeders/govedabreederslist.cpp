@@ -15,8 +15,8 @@
 #include "govedafarmlist.h"
 
 #include "common/breeders/breedersview.h"
-#include "families/cattle/breederslistfills.h"
-#include "families/cattle/breedersreviewdialog.h"
+#include "families/cattle/breeders/breederslistfills.h"
+#include "families/cattle/breeders/breedersreviewdialog.h"
 #include "goveda_dict/dictionary.h"
 #include "goveda_dict/tables/Asist.h"
 #include "goveda_dict/tables/GRLA.h"

@@ -4,7 +4,7 @@
 #include "common/calvingregister/filenamedialog.h"
 #include "common/calvingregister/registerexport.h"
 #include "common/milkrecording/farmlist.h"
-#include "families/cattle/farmlist.h"
+#include "families/cattle/milkrecording/farmlist.h"
 #include "goveda_dict/tables/Knjige.h"
 #include "platform/core/atomicfile.h"
 #include "platform/data/session.h"

@@ -1,6 +1,6 @@
 #include "govedamilkrecordingprofile.h"
 
-#include "families/cattle/milkfills.h"
+#include "families/cattle/milkrecording/milkfills.h"
 
 namespace goveda {
 

@@ -1,7 +1,7 @@
 #include "govedasamplinglists.h"
 #include "govedamilkrecordingprofile.h"
 
-#include "families/cattle/samplinglistprints.h"
+#include "families/cattle/milkrecording/samplinglistprints.h"
 #include "goveda_dict/dictionary.h"
 #include "goveda_dict/tables/MESTA.h"
 #include "goveda_dict/tables/QSpisak.h"

@@ -1,11 +1,11 @@
 #include "worksheets.h"
 
-#include "families/cattle/farmlistprint.h"
+#include "families/cattle/milkrecording/farmlistprint.h"
 #include "govedamilkrecordingprofile.h"
 
 #include "common/codelists/placesprint.h"
 #include "common/frame/perioddialogs.h"
-#include "families/cattle/worksheetprint.h"
+#include "families/cattle/milkrecording/worksheetprint.h"
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/MESTA.h"

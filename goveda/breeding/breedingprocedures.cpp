@@ -9,7 +9,7 @@
 #include "govedareproductionprints.h"
 #include "treatments.h"
 
-#include "families/cattle/bullwindows.h"
+#include "families/cattle/bullregister/bullwindows.h"
 #include "goveda_dict/tables/ABIKOVI.h"
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/GRLA.h"

@@ -6,7 +6,7 @@
 // wrong number is replaced everywhere ("PROMENI"), the unlinked ones are sent
 // to the central database ("POŠALJI").
 
-#include "families/cattle/bullcheckwindow.h"
+#include "families/cattle/bullregister/bullcheckwindow.h"
 
 namespace goveda {
 

@@ -3,7 +3,7 @@
 #include "govedabulls.h"
 
 
-#include "families/cattle/centralbullform.h"
+#include "families/cattle/bullregister/centralbullform.h"
 
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"

@@ -6,8 +6,8 @@
 #include "goveda_dict/tables/GBIKOVI.h"
 #include "goveda_dict/tables/XXB.h"
 
-#include "families/cattle/bullcheckform.h"
-#include "families/cattle/centralbullform.h"
+#include "families/cattle/bullregister/bullcheckform.h"
+#include "families/cattle/bullregister/centralbullform.h"
 
 #include "govedabulls.h"
 

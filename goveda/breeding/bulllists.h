@@ -2,7 +2,7 @@
 // The lists of Goveda's bulls: the bulls' register (maintained or picked from
 // as BIKOVI, or picked from as ABIKOVI) and the central bull list with its pick.
 
-#include "families/cattle/centralbulllist.h"
+#include "families/cattle/bullregister/centralbulllist.h"
 #include "goveda_dict/tables/GBIKOVI.h"
 #include "platform/ui/list/listdeclaration.h"
 #include "platform/ui/list/listwindow.h"

@@ -1,6 +1,6 @@
 #include "bullsheet.h"
 
-#include "families/cattle/sheetrows.h"
+#include "families/cattle/certificates/sheetrows.h"
 
 #include "ancestry.h"
 

@@ -4,7 +4,7 @@
 
 #include "bullsheet.h"
 
-#include "families/cattle/formitems.h"
+#include "families/cattle/certificates/formitems.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #include "govedareproductionprints.h"
 
-#include "families/cattle/reproductionfills.h"
+#include "families/cattle/reproduction/reproductionfills.h"
 #include "goveda_dict/dictionary.h"
 
 #include "families/cattle/reproduction/reproductionprocedures.h"

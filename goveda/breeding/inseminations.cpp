@@ -2,8 +2,8 @@
 
 #include "common/reproduction/kinshipinput.h"
 
-#include "families/cattle/inseminationlist.h"
-#include "families/cattle/reproductionfills.h"
+#include "families/cattle/reproduction/inseminationlist.h"
+#include "families/cattle/reproduction/reproductionfills.h"
 #include "goveda_dict/dictionary.h"
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/GRLA.h"

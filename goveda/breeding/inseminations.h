@@ -1,6 +1,6 @@
 #pragma once
 // The inseminations of one animal (BrowseOsemen, the family's list over
-// Goveda's records, families/cattle/inseminationlist.h) with the insemination
+// Goveda's records, families/cattle/reproduction/inseminationlist.h) with the insemination
 // form (UpdateOsemen), the inseminators' register (BrowseOSEMIZV,
 // UpdateOSEMIZV), and the natural matings (PripustPoPolu, PripustM, PripustK,
 // UpdatePRIPUST).

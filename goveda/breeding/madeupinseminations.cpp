@@ -6,7 +6,7 @@
 #include "goveda_dict/tables/Promene.h"
 
 #include "common/frame/dateentry.h"
-#include "families/cattle/okcancelrow.h"
+#include "families/cattle/frame/okcancelrow.h"
 #include "platform/core/picture.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"

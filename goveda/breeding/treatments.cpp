@@ -1,7 +1,7 @@
 #include "treatments.h"
 
-#include "families/cattle/reproductionfills.h"
-#include "families/cattle/treatmentslist.h"
+#include "families/cattle/reproduction/reproductionfills.h"
+#include "families/cattle/reproduction/treatmentslist.h"
 #include "goveda_dict/dictionary.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/LECENJE.h"

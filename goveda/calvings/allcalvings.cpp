@@ -18,7 +18,7 @@
 
 #include "common/calvings/calvingform.h"
 #include "common/calvings/calvingrules.h"
-#include "families/cattle/calvingfills.h"
+#include "families/cattle/calvings/calvingfills.h"
 #include "platform/core/clippedtext.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"

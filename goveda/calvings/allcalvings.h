@@ -7,7 +7,7 @@
 // their prints IspisSvaTelenja, IspisTelenjaVL, IspisTelenjaOtacUooo and
 // IspisTelenjaBez.
 
-#include "families/cattle/calvinglistfills.h"
+#include "families/cattle/calvingregister/calvinglistfills.h"
 #include "platform/ui/form/formwindow.h"
 
 namespace ui { class ProcedureRegistry; }

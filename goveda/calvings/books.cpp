@@ -7,7 +7,7 @@
 #include "goveda_dict/tables/Knjige.h"
 
 #include "common/calvings/registerbooks.h"
-#include "families/cattle/calvingfills.h"
+#include "families/cattle/calvings/calvingfills.h"
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/procedureregistry.h"

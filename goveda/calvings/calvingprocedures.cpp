@@ -7,8 +7,8 @@
 
 #include "goveda_dict/tables/GRLA.h"
 
-#include "families/cattle/milkfills.h"
-#include "common/lactationlists/productionsheet.h"
+#include "families/cattle/milkrecording/milkfills.h"
+#include "families/cattle/lactationlists/productionsheet.h"
 #include "platform/data/session.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/procedureregistry.h"
@@ -26,10 +26,10 @@ ui::ResponseCode runCalvings(const ui::ProcedureCall &call)
 
 } // namespace
 
-common::ProductionSheetProfile productionSheetProfile()
+cattle::ProductionSheetProfile productionSheetProfile()
 {
     // The calvings of Promene with the owners and places.
-    common::ProductionSheetProfile p = cattle::productionSheetProfile();
+    cattle::ProductionSheetProfile p = cattle::productionSheetProfile();
     p.organisationSettings = {QStringLiteral("NAZIVFIRME"), QStringLiteral("MESTO"), QStringLiteral("ADRESA"),
                               QStringLiteral("TELEFONI")};
     // Only a pregnancy check that was entered is printed.
@@ -37,7 +37,7 @@ common::ProductionSheetProfile productionSheetProfile()
     return p;
 }
 
-common::ProductionSheetAnimal productionSheetAnimal(const GRLA &g)
+cattle::ProductionSheetAnimal productionSheetAnimal(const GRLA &g)
 {
     return {g.IDG, g.IME_GRLA, g.TETOVIR_GR, g.RASA, g.KLASA, g.DATUM, g.OTAC, g.TM, g.SH_VLASNIKA};
 }
@@ -60,7 +60,7 @@ void registerCalvingProcedures(ui::ProcedureRegistry &r)
     r.add(QStringLiteral("Ispis1Kartona"), K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
         if (!call.session)
             return ui::ResponseCode::Cancelled;
-        auto sheet = common::productionSheet(*call.session, productionSheetProfile(),
+        auto sheet = cattle::productionSheet(*call.session, productionSheetProfile(),
                                              productionSheetAnimal(call.session->record<GRLA>()));
         return reportui::runReport(sheet->controller(), sheet->request(), call.caller);
     });

@@ -2,7 +2,7 @@
 // Goveda's calvings: the calvings lists and forms, the register books, the
 // calving register with its prints, the e-register send and the export.
 
-#include "common/lactationlists/productionsheet.h"
+#include "families/cattle/lactationlists/productionsheet.h"
 
 namespace ui { class ProcedureRegistry; }
 
@@ -12,8 +12,8 @@ struct GRLA;
 
 // Ispis1Kartona, the production sheet of the cow in GRLA: Goveda's settings,
 // "neg" for any finding but "+", 22 ruled lines.
-common::ProductionSheetProfile productionSheetProfile();
-common::ProductionSheetAnimal productionSheetAnimal(const GRLA &animal);
+cattle::ProductionSheetProfile productionSheetProfile();
+cattle::ProductionSheetAnimal productionSheetAnimal(const GRLA &animal);
 
 // Telenja, UpdateTelenja, TelenjaMajke, IzborTelenja, TelenjaBik,
 // VidiTelenja, the books and the register.

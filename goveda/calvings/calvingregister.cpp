@@ -7,7 +7,7 @@
 #include "goveda_dict/tables/Knjige.h"
 #include "goveda_dict/tables/Promene.h"
 
-#include "families/cattle/registerfills.h"
+#include "families/cattle/calvingregister/registerfills.h"
 #include "common/calvingregister/filenamedialog.h"
 #include "common/calvingregister/registerlist.h"
 #include "common/calvings/calvingrules.h"
@@ -118,7 +118,7 @@ ui::ListDeclaration registerListDeclaration(data::Session *s)
 }
 
 KnjigaRegistra::KnjigaRegistra(const ui::ProcedureCall &call)
-    : common::RegisterWindow(call, [](data::Session &s) { return s.record<Knjige>().NAZIV1; })
+    : cattle::RegisterWindow(call, [](data::Session &s) { return s.record<Knjige>().NAZIV1; })
 {
 }
 

@@ -6,7 +6,7 @@
 // settings and its central table.
 
 #include "common/calvingregister/registerrun.h"
-#include "common/calvingregister/registerwindow.h"
+#include "families/cattle/calvingregister/registerwindow.h"
 #include "platform/ui/list/listwindow.h"
 
 // The window controller's inline accessors need QWidget complete.
@@ -32,7 +32,7 @@ data::Result writeRegisterRow(data::Session &session, ui::RowWrite write, qint32
 // buffer in the program's period, in register order, with the count UKGRLA.
 ui::ListDeclaration registerListDeclaration(data::Session *session);
 
-class KnjigaRegistra : public common::RegisterWindow
+class KnjigaRegistra : public cattle::RegisterWindow
 {
     Q_OBJECT
 public:

@@ -11,7 +11,7 @@
 #include "goveda_dict/tables/Promene.h"
 #include "goveda_dict/tables/Rase.h"
 
-#include "families/cattle/calvingfills.h"
+#include "families/cattle/calvings/calvingfills.h"
 #include "common/calvingregister/calvinglists.h"
 #include "common/calvings/calvingform.h"
 #include "platform/data/session.h"

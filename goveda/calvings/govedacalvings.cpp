@@ -5,7 +5,7 @@
 #include "goveda_dict/tables/Promene.h"
 
 #include "common/calvings/calvingform.h"
-#include "families/cattle/calvingfills.h"
+#include "families/cattle/calvings/calvingfills.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"

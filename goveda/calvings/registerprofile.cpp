@@ -2,8 +2,8 @@
 
 #include "goveda/registry/govedaanimalprofile.h"
 
-#include "common/birthregister/corrections.h"
-#include "families/cattle/registerfills.h"
+#include "families/cattle/calvingregister/corrections.h"
+#include "families/cattle/calvingregister/registerfills.h"
 #include "common/birthregister/tattoos.h"
 #include "common/calvingregister/registerwindows.h"
 #include "platform/ui/messagebox.h"
@@ -45,7 +45,7 @@ void registerCorrections(ui::ProcedureRegistry &r)
     r.add(QStringLiteral("KorekcijaMesta"), kBatch, kOwnSession, [](const ui::ProcedureCall &call) {
         return runCorrection(call, QStringLiteral("KorekcijaMesta"), QStringLiteral("KOREKCIJA MESTA..."), QString(),
                              QString(), [&](const auto &step) {
-                                 return br::correctPlaces(*call.session, calvingRegisterProfile(), step);
+                                 return cattle::birthregister::correctPlaces(*call.session, calvingRegisterProfile(), step);
                              });
     });
     r.add(QStringLiteral("UpisIDaMajki"), kBatch, kOwnSession, [](const ui::ProcedureCall &call) {
@@ -61,7 +61,7 @@ void registerCorrections(ui::ProcedureRegistry &r)
             call, QStringLiteral("UpisPoslednjihPodataka"), QStringLiteral("UPIS TELENJA, OSEMENJAVANJA, LAKTACIJA..."),
             QStringLiteral("Upis poslednjih podataka telenja,osemenjavanja i laktacija u maticnu evidenciju?"),
             QStringLiteral("UPIS PODATAKA"),
-            [&](const auto &step) { return br::writeLastEvents(*call.session, calvingRegisterProfile(), step); });
+            [&](const auto &step) { return cattle::birthregister::writeLastEvents(*call.session, calvingRegisterProfile(), step); });
     });
 }
 

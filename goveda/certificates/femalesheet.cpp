@@ -1,6 +1,6 @@
 #include "femalesheet.h"
 
-#include "families/cattle/sheetrows.h"
+#include "families/cattle/certificates/sheetrows.h"
 
 #include "goveda/breeding/ancestry.h"
 

@@ -5,7 +5,7 @@
 
 #include "femalesheet.h"
 
-#include "families/cattle/formitems.h"
+#include "families/cattle/certificates/formitems.h"
 
 using namespace Qt::StringLiterals;
 

@@ -3,7 +3,7 @@
 #include "femalesheet.h"
 
 #include "common/certificates/runrows.h"
-#include "families/cattle/certificatewalks.h"
+#include "families/cattle/certificates/certificatewalks.h"
 #include "goveda/breeding/bullsheet.h"
 
 #include "goveda_dict/tables/GRLA.h"

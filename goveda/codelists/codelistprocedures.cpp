@@ -21,7 +21,7 @@
 #include "goveda_dict/tables/Trezor.h"
 #include "goveda_dict/tables/Ugovori.h"
 
-#include "families/cattle/codelistfills.h"
+#include "families/cattle/codelists/codelistfills.h"
 #include "common/codelists/breedlists.h"
 #include "common/codelists/organisationlists.h"
 #include "common/codelists/ownercodelists.h"

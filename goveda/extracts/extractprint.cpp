@@ -1,6 +1,6 @@
 #include "extractprint.h"
 
-#include "common/extracts/extractsignatures.h"
+#include "families/cattle/extracts/extractsignatures.h"
 #include "common/reproduction/cardforms.h"
 #include "platform/core/picture.h"
 #include "platform/report/columnreport.h"
@@ -125,7 +125,7 @@ ExtractPrint::ExtractPrint(const QList<ex::ExtractLine> &lines, const QString &m
                                    .points(7));
 
     report::Band &close = def.addBand(report::Band::groupFooter(u"extract"_s, 30));
-    ex::addExtractSignatures(close, {.lineY = 18, .nameY = 20, .mainNameY = 20, .placeY = 25, .regionalLineEnd = 170, .mainX = 180,
+    cattle::extracts::addExtractSignatures(close, {.lineY = 18, .nameY = 20, .mainNameY = 20, .placeY = 25, .regionalLineEnd = 170, .mainX = 180,
                                      .placeSeparator = u" "_s},
                              letterhead(u"NAZIVFIRME"_s).left(45), layout.threeSignatures, true, letterhead(u"NazivGOO"_s),
                              letterhead(u"MestoGOO"_s), layout.signatureDay);

@@ -2,7 +2,7 @@
 
 #include "esend.h"
 
-#include "families/cattle/extractoutput.h"
+#include "families/cattle/extracts/extractoutput.h"
 
 #include "common/frame/copiesdialog.h"
 #include "platform/report/reportcontroller.h"

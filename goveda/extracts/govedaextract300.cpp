@@ -3,13 +3,13 @@
 #include "esend.h"
 #include "govedaextractprofile.h"
 
-#include "families/cattle/extract300window.h"
-#include "families/cattle/extractoutput.h"
-#include "families/cattle/extractfills.h"
+#include "families/cattle/extracts/extract300window.h"
+#include "families/cattle/extracts/extractoutput.h"
+#include "families/cattle/extracts/extractfills.h"
 #include "common/extracts/extract300.h"
-#include "common/extracts/extractsignatures.h"
+#include "families/cattle/extracts/extractsignatures.h"
 #include "common/frame/copiesdialog.h"
-#include "common/owners/owneroptions.h"
+#include "families/cattle/owners/owneroptions.h"
 #include "goveda_dict/tables/ZZIZVOD.h"
 #include "platform/core/picture.h"
 #include "platform/data/session.h"
@@ -167,7 +167,7 @@ Extract300Print::Extract300Print(const QList<ex::ExtractLine> &lines, const QStr
     detail.add(Item::box(41, 4, 4, 4));
     detail.add(Item::box(139, 4, 4, 4));
     report::Band &close = def.addBand(report::Band::reportFooter(30));
-    ex::addExtractSignatures(close, {.lineY = 18, .nameY = 20, .mainNameY = 25, .placeY = 20, .placeSeparator = u" "_s},
+    cattle::extracts::addExtractSignatures(close, {.lineY = 18, .nameY = 20, .mainNameY = 25, .placeY = 20, .placeSeparator = u" "_s},
                              setting300(u"NAZIVFIRME"_s).left(45), true, true, setting300(u"NazivGOO"_s),
                              setting300(u"MestoGOO"_s), signatureDay);
     report::Band &foot = def.addBand(report::Band::pageFooter(8));
@@ -198,7 +198,7 @@ void printExtract300(data::Session &session, report::OutputChooser &chooser, int
     if (send)
         sent = sendLines(session, lines, 0);
     if (choice) {
-        const common::OwnerOptions options = common::ownerOptions();
+        const cattle::OwnerOptions options = cattle::ownerOptions();
         Extract300Print print(lines, send ? sent.mark : QString(), options.withDate ? state.period().reportDate : 0);
         report::PdfReportWriter writer;
         writer.setScanCopy(true, 200);

@@ -1,6 +1,6 @@
 #include "govedaextractprofile.h"
 
-#include "families/cattle/extractfills.h"
+#include "families/cattle/extracts/extractfills.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/PRIPUST.h"
 #include "goveda_dict/tables/Promene.h"

@@ -5,7 +5,7 @@
 #include "extractrun.h"
 
 #include "common/extracts/queriedrows.h"
-#include "families/cattle/extractlists.h"
+#include "families/cattle/extracts/extractlists.h"
 #include "common/owners/queryaction.h"
 #include "goveda/registry/animallist.h"
 #include "goveda_dict/tables/AINC.h"

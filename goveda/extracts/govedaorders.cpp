@@ -3,7 +3,7 @@
 
 #include "esend.h"
 
-#include "families/cattle/extractlists.h"
+#include "families/cattle/extracts/extractlists.h"
 #include "common/extracts/orderwindows.h"
 #include "goveda_dict/tables/AINC.h"
 #include "goveda_dict/tables/Asist.h"

@@ -8,7 +8,7 @@
 #include "orderprint.h"
 
 #include "common/extracts/orders.h"
-#include "families/cattle/extractlists.h"
+#include "families/cattle/extracts/extractlists.h"
 
 #include <optional>
 

@@ -19,16 +19,16 @@ namespace goveda::extracts {
 namespace {
 
 namespace ex = common::extracts;
-using ex::summarySetting;
+using cattle::extracts::summarySetting;
 using report::Item;
 
 // The summaries as the beef organisation prints them.
-report::ReportDefinition sentSummaryLayout(ex::SummaryKind kind, const QString &code)
+report::ReportDefinition sentSummaryLayout(cattle::extracts::SummaryKind kind, const QString &code)
 {
-    const bool regional = kind == ex::SummaryKind::Regional;
-    const bool subsidy = kind == ex::SummaryKind::Subsidy;
+    const bool regional = kind == cattle::extracts::SummaryKind::Regional;
+    const bool subsidy = kind == cattle::extracts::SummaryKind::Subsidy;
     ui::AppState &state = ui::AppState::instance();
-    report::ReportDefinition def(ex::summaryProcedure(kind));
+    report::ReportDefinition def(cattle::extracts::summaryProcedure(kind));
     if (regional)
         def.addGroup({.name = u"roo"_s, .fields = {u"QIZ:IDROO"_s}, .restartPageNumbers = true});
 
@@ -122,20 +122,20 @@ report::ReportDefinition sentSummaryLayout(ex::SummaryKind kind, const QString &
 
 } // namespace
 
-SentSummaryPages::SentSummaryPages(SentSummary kind, const QList<ex::CodeSummaryRow> &lines, const QString &code,
+SentSummaryPages::SentSummaryPages(SentSummary kind, const QList<cattle::extracts::CodeSummaryRow> &lines, const QString &code,
                                    const QHash<QString, QString> &names)
-    : ex::SummaryPages(kind, lines, code, names, &sentSummaryLayout)
+    : cattle::extracts::SummaryPages(kind, lines, code, names, &sentSummaryLayout)
 {
 }
 
 void printSentSummary(data::Session &s, SentSummary kind, const QString &code, QWidget *parent)
 {
-    ex::printSummaryPages(s, extractProfile(), kind, summarySetting(u"MATICNIBROJ"_s), code, &sentSummaryLayout, parent);
+    cattle::extracts::printSummaryPages(s, extractProfile(), kind, summarySetting(u"MATICNIBROJ"_s), code, &sentSummaryLayout, parent);
 }
 
 void registerSentSummaries(ui::ProcedureRegistry &registry)
 {
-    ex::registerSummaryPages<IZVNAL>(registry, extractProfile(), u"MATICNIBROJ"_s, &sentSummaryLayout);
+    cattle::extracts::registerSummaryPages<IZVNAL>(registry, extractProfile(), u"MATICNIBROJ"_s, &sentSummaryLayout);
 }
 
 } // namespace goveda::extracts

@@ -1,11 +1,11 @@
 #pragma once
-// The summaries of what was sent under a code (common/extracts/summaries.h):
+// The summaries of what was sent under a code (families/cattle/extracts/summaries.h):
 // per owner and holding the animals in part B, C and D and in all, for the
 // main organisation (IspisSpecifikacijeIzvoda), per regional organisation, each
 // on pages of its own (IspisSpecifikacijeIzvodaROO), and the breeders' list of
 // the subsidy application (IspisSpecifikacijeIzvodaAP).
 
-#include "common/extracts/summaries.h"
+#include "families/cattle/extracts/summaries.h"
 
 class QWidget;
 namespace data { class Session; }
@@ -13,13 +13,13 @@ namespace ui { class ProcedureRegistry; }
 
 namespace goveda::extracts {
 
-using SentSummary = common::extracts::SummaryKind;
+using SentSummary = cattle::extracts::SummaryKind;
 
 // The printed summary of `rows`; `regionalNames` names the regional organisations
 // by their registration number.
-struct SentSummaryPages : common::extracts::SummaryPages
+struct SentSummaryPages : cattle::extracts::SummaryPages
 {
-    SentSummaryPages(SentSummary kind, const QList<common::extracts::CodeSummaryRow> &rows, const QString &code,
+    SentSummaryPages(SentSummary kind, const QList<cattle::extracts::CodeSummaryRow> &rows, const QString &code,
                      const QHash<QString, QString> &regionalNames = {});
 };
 

@@ -1,6 +1,6 @@
 #include "orderprint.h"
 
-#include "families/cattle/extractoutput.h"
+#include "families/cattle/extracts/extractoutput.h"
 
 #include "platform/core/picture.h"
 #include "platform/report/columnreport.h"

@@ -6,7 +6,7 @@
 
 #include "common/extracts/orders.h"
 #include "common/extracts/orderwindows.h"
-#include "common/owners/owneroptions.h"
+#include "families/cattle/owners/owneroptions.h"
 #include "goveda/registry/animallist.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/Sluzbe.h"
@@ -54,7 +54,7 @@ protected:
 ui::ResponseCode extractForOrganisation(const ui::ProcedureCall &call)
 {
     data::Session &s = *call.session;
-    const common::OwnerOptions options = common::ownerOptions();
+    const cattle::OwnerOptions options = cattle::ownerOptions();
     ExtractRun run;
     run.layout = organisationExtractLayout(options.withDate ? ui::AppState::instance().period().reportDate : 0);
     run.lines = [&s, options](data::Result *error) { return organisationExtractLines(s, options.withNumber, error); };

@@ -1,7 +1,7 @@
 #include "ownerextract.h"
 #include "govedaextractprofile.h"
 
-#include "common/owners/owneroptions.h"
+#include "families/cattle/owners/owneroptions.h"
 #include "goveda_dict/tables/VLASNICI.h"
 #include "platform/data/session.h"
 #include "platform/report/reportcontroller.h"
@@ -32,7 +32,7 @@ ui::ResponseCode printExtract(const ui::ProcedureCall &call, const ExtractKind &
 {
     data::Session &s = *call.session;
     ui::AppState &state = ui::AppState::instance();
-    const common::OwnerOptions options = common::ownerOptions();
+    const cattle::OwnerOptions options = cattle::ownerOptions();
     const QString owner = s.record<VLASNICI>().SH_VLASNIKA.trimmed();
     data::Result error;
     const QList<ex::ExtractLine> lines = ownerExtractLines(s, owner, kind, options.withNumber, &error);

@@ -1,6 +1,6 @@
 #include "govedafinance.h"
 
-#include "families/cattle/financefills.h"
+#include "families/cattle/finance/financefills.h"
 #include "goveda/frame/govedaprofile.h"
 
 #include "goveda_dict/tables/GRLA.h"

@@ -13,8 +13,8 @@
 #include "goveda_dict/tables/Usluge.h"
 #include "goveda_dict/tables/VLASNICI.h"
 
-#include "families/cattle/financefills.h"
-#include "families/cattle/financeprints.h"
+#include "families/cattle/finance/financefills.h"
+#include "families/cattle/finance/financeprints.h"
 
 #include "common/finance/invoicerangeprint.h"
 #include "common/finance/invoicewindows.h"

@@ -2,7 +2,7 @@
 
 #include "common/frame/printsetup.h"
 
-#include "families/cattle/cattlemenus.h"
+#include "families/cattle/frame/cattlemenus.h"
 
 #include "platform/ui/frame.h"
 #include "platform/ui/menudeclaration.h"

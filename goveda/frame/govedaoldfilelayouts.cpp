@@ -5,7 +5,7 @@
 // The rest are the cattle programs' shared ones.
 #include "govedaoldfiles.h"
 
-#include "families/cattle/oldfilelayouts.h"
+#include "families/cattle/frame/oldfilelayouts.h"
 
 #include <vector>
 

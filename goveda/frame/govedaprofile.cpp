@@ -3,7 +3,7 @@
 #include "govedaadmin.h"
 
 #include "govedamenu.h"
-#include "families/cattle/shellfills.h"
+#include "families/cattle/frame/shellfills.h"
 #include "common/frame/drawnicons.h"
 #include "govedashellrecords.h"
 

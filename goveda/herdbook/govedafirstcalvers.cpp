@@ -1,7 +1,7 @@
 #include "govedafirstcalvers.h"
 
-#include "families/cattle/firstcalverquery.h"
-#include "families/cattle/firstcalvers.h"
+#include "families/cattle/requests/firstcalverquery.h"
+#include "families/cattle/requests/firstcalvers.h"
 #include "goveda/calvings/govedacalvings.h"
 
 #include "goveda_dict/tables/Asist.h"

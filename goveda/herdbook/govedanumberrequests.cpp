@@ -1,6 +1,6 @@
 #include "govedanumberrequests.h"
 
-#include "families/cattle/requestfills.h"
+#include "families/cattle/requests/requestfills.h"
 #include "families/cattle/requests/numberrequests.h"
 
 #include "goveda_dict/dictionary.h"

@@ -3,7 +3,7 @@
 #include "govedafirstcalvers.h"
 #include "govedanumberrequests.h"
 
-#include "families/cattle/firstcalvers.h"
+#include "families/cattle/requests/firstcalvers.h"
 
 #include "platform/data/session.h"
 #include "platform/ui/list/listwindow.h"

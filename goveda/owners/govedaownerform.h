@@ -4,11 +4,11 @@
 // account's document in place of the breeding data, which it keeps unchanged).
 // A change that makes an active owner inactive asks whether to cull his live
 // animals; the owner row and the culling are saved in one transaction
-// (families/cattle/ownerform.h: the question with a question mark, the
+// (families/cattle/owners/ownerform.h: the question with a question mark, the
 // documents under the working folder). A new owner keeps cattle (GOVEDA 1).
 // `UpdateVLANAPOM` keeps one dated note.
 
-#include "families/cattle/ownerform.h"
+#include "families/cattle/owners/ownerform.h"
 
 #include "goveda_dict/tables/VLANAPOM.h"
 #include "goveda_dict/tables/VLASNICI.h"

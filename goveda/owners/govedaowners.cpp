@@ -1,6 +1,6 @@
 #include "govedaowners.h"
 
-#include "families/cattle/ownerfills.h"
+#include "families/cattle/owners/ownerfills.h"
 
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/VLASNICI.h"

@@ -1,7 +1,7 @@
 #include "ownerlists.h"
 
-#include "families/cattle/ownerfills.h"
-#include "families/cattle/ownerform.h"
+#include "families/cattle/owners/ownerfills.h"
+#include "families/cattle/owners/ownerform.h"
 
 #include "govedaowners.h"
 #include "govedaownercontract.h"
@@ -11,7 +11,7 @@
 #include "common/owners/farmhandoff.h"
 #include "common/owners/inactivebreeders.h"
 #include "common/owners/ownerengine.h"
-#include "common/owners/owneroptions.h"
+#include "families/cattle/owners/owneroptions.h"
 #include "common/owners/ownerregister.h"
 #include "goveda_dict/tables/Asist.h"
 #include "goveda_dict/tables/MESTA.h"

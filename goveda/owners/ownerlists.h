@@ -3,9 +3,9 @@
 // also every form's owner picker), the owners of one place, the regional owner
 // picker "IZABERI VLASNIKA", an owner's notes and the inactive owners of a period.
 
-#include "families/cattle/inactiveownerswindow.h"
-#include "families/cattle/ownerregisterwindow.h"
-#include "families/cattle/ownersbyplace.h"
+#include "families/cattle/owners/inactiveownerswindow.h"
+#include "families/cattle/owners/ownerregisterwindow.h"
+#include "families/cattle/owners/ownersbyplace.h"
 #include "goveda_dict/tables/MESTA.h"
 #include "goveda_dict/tables/VLASNICI.h"
 #include "platform/ui/list/listwindow.h"

@@ -8,7 +8,7 @@
 #include "goveda_dict/tables/Trezor.h"
 #include "goveda_dict/tables/Ugovori.h"
 #include "goveda_dict/tables/VLASNICI.h"
-#include "families/cattle/ownerlistlayout.h"
+#include "families/cattle/owners/ownerlistlayout.h"
 #include "platform/core/clock.h"
 #include "platform/core/picture.h"
 #include "platform/data/condition.h"

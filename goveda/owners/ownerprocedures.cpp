@@ -4,7 +4,7 @@
 #include "ownerlists.h"
 #include "ownerprints.h"
 
-#include "families/cattle/ownerletters.h"
+#include "families/cattle/owners/ownerletters.h"
 #include "goveda_dict/tables/MESTA.h"
 #include "goveda_dict/tables/PISMA.h"
 #include "goveda_dict/tables/VLASNICI.h"

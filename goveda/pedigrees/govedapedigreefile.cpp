@@ -1,6 +1,6 @@
 #include "govedapedigreefile.h"
 
-#include "families/cattle/extractrecords.h"
+#include "families/cattle/extracts/extractrecords.h"
 
 #include "goveda/extracts/govedaextractprofile.h"
 #include "goveda_dict/tables/BIKOVI.h"

@@ -2,9 +2,9 @@
 #include "govedapedigreefile.h"
 #include "pedigreeprocedures.h"
 
-#include "families/cattle/extractfills.h"
-#include "families/cattle/extractlists.h"
-#include "families/cattle/extractrecords.h"
+#include "families/cattle/extracts/extractfills.h"
+#include "families/cattle/extracts/extractlists.h"
+#include "families/cattle/extracts/extractrecords.h"
 #include "common/extracts/pedigreeorderwindows.h"
 #include "families/cattle/extracts/pedigreeprints.h"
 #include "common/frame/periodlookups.h"

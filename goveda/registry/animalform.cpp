@@ -16,7 +16,7 @@
 #include "goveda_dict/tables/RIZL.h"
 #include "goveda_dict/tables/VLASNICI.h"
 
-#include "families/cattle/registryform.h"
+#include "families/cattle/registry/registryform.h"
 #include "common/registry/registernumber.h"
 
 #include "platform/core/clippedtext.h"

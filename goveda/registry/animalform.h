@@ -7,7 +7,7 @@
 // adds it. UpdateGRLA_M is the same form for the owners' lists, whose owner
 // is only checked against the owners' table.
 
-#include "families/cattle/registryform.h"
+#include "families/cattle/registry/registryform.h"
 
 namespace goveda {
 

@@ -3,9 +3,9 @@
 #include "govedaanimalexport.h"
 #include "govedaregistryprints.h"
 
-#include "families/cattle/animalcolumns.h"
-#include "families/cattle/animalqueryfields.h"
-#include "families/cattle/animallistwindow.h"
+#include "families/cattle/registry/animalcolumns.h"
+#include "families/cattle/registry/animalqueryfields.h"
+#include "families/cattle/registry/animallistwindow.h"
 #include "common/owners/queryaction.h"
 #include "goveda_dict/tables/Asist.h"
 #include "goveda_dict/tables/BIKOVI.h"

@@ -5,7 +5,7 @@
 // with its TOTAL bar counted by the database and the prints and exports of
 // what it shows.
 
-#include "families/cattle/animallistwindow.h"
+#include "families/cattle/registry/animallistwindow.h"
 
 namespace data { class View; }
 

@@ -8,8 +8,8 @@
 #include "goveda_dict/tables/MESTA.h"
 #include "goveda_dict/tables/VLASNICI.h"
 
-#include "common/registry/animalexport.h"
-#include "families/cattle/animalexportrun.h"
+#include "families/cattle/registry/animalexport.h"
+#include "families/cattle/registry/animalexportrun.h"
 
 #include "platform/core/picture.h"
 #include "platform/data/condition.h"
@@ -39,7 +39,7 @@ using F = GRLA::Field;
 
 QString exportText(const QVariant &value)
 {
-    return common::AnimalExport::column(core::clipped(value.toString()));
+    return cattle::AnimalExport::column(core::clipped(value.toString()));
 }
 
 // A value through its picture; one the picture shows as blanks only (no date,
@@ -110,7 +110,7 @@ data::Result AnimalExport::write(data::Session &session, const QString &path, co
     joinAnimalViewTables(view);
     view.orderByKey(GRLA::Key::Po_Vlasniku);
     view.setFilter(filter);
-    return common::AnimalExport::write(view, path, headerLine(), &exportLine, progress, cancelled);
+    return cattle::AnimalExport::write(view, path, headerLine(), &exportLine, progress, cancelled);
 }
 
 ExportFileDialog::ExportFileDialog(QWidget *parent)

@@ -5,7 +5,7 @@
 // the window that names the file (IzaberiDatoteku2).
 
 #include <QtCore/QString>
-#include "families/cattle/exportfiledialog.h"
+#include "families/cattle/registry/exportfiledialog.h"
 
 #include <QtWidgets/QDialog>
 
@@ -30,7 +30,7 @@ public:
     static QString headerLine();
     // The name offered for the file: the organisation's name and "_Grla.txt".
     static QString defaultFileName(const QString &organisationName);
-    // Writes the file (see common::AnimalExport::write); `filter` is a
+    // Writes the file (see cattle::AnimalExport::write); `filter` is a
     // condition on the animal view (empty: every animal).
     static data::Result write(data::Session &session, const QString &path, const data::Condition &filter,
                               const std::function<bool(int)> &progress = {}, bool *cancelled = nullptr);

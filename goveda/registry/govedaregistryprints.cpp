@@ -8,7 +8,7 @@
 #include "goveda_dict/tables/MESTA.h"
 #include "goveda_dict/tables/VLASNICI.h"
 
-#include "families/cattle/registryprints.h"
+#include "families/cattle/registry/registryprints.h"
 #include "platform/core/picture.h"
 #include "platform/data/condition.h"
 #include "platform/data/session.h"

@@ -1,8 +1,8 @@
 #include "herdchanges.h"
 
-#include "families/cattle/holdingfills.h"
-#include "families/cattle/kinshipfills.h"
-#include "families/cattle/takeoverfills.h"
+#include "families/cattle/registry/holdingfills.h"
+#include "families/cattle/registry/kinshipfills.h"
+#include "families/cattle/registry/takeoverfills.h"
 #include "families/cattle/extracts/pedigreeprints.h"
 
 #include "govedaanimalprofile.h"
@@ -77,7 +77,7 @@ const common::OwnerProfile &herdMoveProfile()
     return profile;
 }
 
-common::PedigreeOrderHead pedigreeOrderHead(const PEDN &order)
+cattle::PedigreeOrderHead pedigreeOrderHead(const PEDN &order)
 {
     return cattle::extracts::pedigreeOrderHeadOf(order);
 }

@@ -9,7 +9,7 @@
 #include "goveda_dict/tables/PEDN.h"
 
 #include "common/owners/ownerprofile.h"
-#include "common/registry/ownerchangerequest.h"
+#include "families/cattle/registry/ownerchangerequest.h"
 #include "common/registry/registerbatches.h"
 #include "common/registry/takeover.h"
 
@@ -34,6 +34,6 @@ data::Result writeMajorityBreeds(data::Session &session, int *rows = nullptr);
 const common::OwnerProfile &herdMoveProfile();
 
 // The pedigree order's head as the request for a change of owner prints it.
-common::PedigreeOrderHead pedigreeOrderHead(const PEDN &order);
+cattle::PedigreeOrderHead pedigreeOrderHead(const PEDN &order);
 
 } // namespace goveda

@@ -103,7 +103,7 @@ void registerHerdChangeProcedures(ui::ProcedureRegistry &r)
         if (!call.session)
             return ui::ResponseCode::Cancelled;
         const ui::AppState &state = ui::AppState::instance();
-        common::OwnerChangeRequestPrint print(*call.session, PEDS::def(), PEDS::Field::BROJ, PEDS::Field::RB,
+        cattle::OwnerChangeRequestPrint print(*call.session, PEDS::def(), PEDS::Field::BROJ, PEDS::Field::RB,
                                               pedigreeOrderHead(call.session->record<PEDN>()),
                                               state.setting(u"NAZIVFIRME"_s), state.setting(u"MESTO"_s));
         return reportui::runReport(print.controller(), print.request(), call.caller);

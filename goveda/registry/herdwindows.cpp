@@ -14,7 +14,7 @@
 #include "common/registry/listprintcolumns.h"
 #include "common/registry/registerbatches.h"
 #include "common/registry/registrywindows.h"
-#include "families/cattle/registrylists.h"
+#include "families/cattle/registry/registrylists.h"
 
 #include "platform/core/clock.h"
 #include "platform/data/error.h"

@@ -1,13 +1,13 @@
 #include "owneranimalprocedures.h"
 
-#include "families/cattle/table1choice.h"
+#include "families/cattle/shows/table1choice.h"
 
 #include "holdingtable1.h"
 #include "owneranimals.h"
 #include "ownerorigins.h"
 
-#include "families/cattle/animalnotes.h"
-#include "families/cattle/ownerfills.h"
+#include "families/cattle/registry/animalnotes.h"
+#include "families/cattle/owners/ownerfills.h"
 #include "common/owners/originlist.h"
 #include "common/shows/textblocks.h"
 #include "goveda_dict/tables/MESTA.h"

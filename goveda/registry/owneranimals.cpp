@@ -3,9 +3,9 @@
 #include "animallist.h"
 
 #include "common/shows/textblocks.h"
-#include "families/cattle/animalcolumns.h"
-#include "families/cattle/owneranimalslist.h"
-#include "families/cattle/owneranimalsprint.h"
+#include "families/cattle/registry/animalcolumns.h"
+#include "families/cattle/registry/owneranimalslist.h"
+#include "families/cattle/registry/owneranimalsprint.h"
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/Majke.h"

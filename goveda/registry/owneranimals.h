@@ -9,7 +9,7 @@
 // UpdatePIZVEST).
 
 #include "common/owners/owneranimalswindow.h"
-#include "families/cattle/animalnotes.h"
+#include "families/cattle/registry/animalnotes.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/RNAP.h"
 

@@ -2,7 +2,7 @@
 
 #include "holdingtable1.h"
 
-#include "families/cattle/ownerfills.h"
+#include "families/cattle/owners/ownerfills.h"
 #include "common/owners/originlist.h"
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/GRLA.h"

@@ -3,7 +3,7 @@
 #include "animallist.h"
 #include "govedaregistryprints.h"
 
-#include "families/cattle/registrylists.h"
+#include "families/cattle/registry/registrylists.h"
 #include "common/owners/queryaction.h"
 #include "goveda_dict/tables/AVlasnici.h"
 #include "goveda_dict/tables/BIKOVI.h"

@@ -3,8 +3,8 @@
 // pens with their form and the pen picker, the animals of a pen, the
 // body-measure templates with their form, and the animal photo.
 
-#include "families/cattle/animallistwindow.h"
-#include "families/cattle/animalphotowindow.h"
+#include "families/cattle/registry/animallistwindow.h"
+#include "families/cattle/registry/animalphotowindow.h"
 #include "goveda_dict/fwd.h"
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listwindow.h"

@@ -2,7 +2,7 @@
 
 #include "requestcolumns.h"
 
-#include "families/cattle/requestprints.h"
+#include "families/cattle/requests/requestprints.h"
 
 #include "goveda_dict/tables/HBBROJ.h"
 #include "goveda_dict/tables/MESTA.h"

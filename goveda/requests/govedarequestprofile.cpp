@@ -1,6 +1,6 @@
 #include "govedarequestprofile.h"
 
-#include "families/cattle/requestfills.h"
+#include "families/cattle/requests/requestfills.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/ZAHTEVHBS.h"
 

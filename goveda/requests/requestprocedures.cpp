@@ -3,7 +3,7 @@
 #include "govedarequestprints.h"
 #include "govedarequestprofile.h"
 
-#include "families/cattle/requestfills.h"
+#include "families/cattle/requests/requestfills.h"
 #include "goveda_dict/tables/HBBROJ.h"
 #include "goveda_dict/tables/MESTA.h"
 #include "goveda_dict/tables/Rase.h"

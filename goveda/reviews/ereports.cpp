@@ -1,7 +1,7 @@
 #include "ereports.h"
 
-#include "families/cattle/ereportfills.h"
-#include "families/cattle/herdcountfills.h"
+#include "families/cattle/reviews/ereportfills.h"
+#include "families/cattle/reviews/herdcountfills.h"
 #include "families/cattle/ereports/herdreports.h"
 #include "families/cattle/herdcounts/culledprint.h"
 

@@ -3,14 +3,14 @@
 #include "ereports.h"
 #include "govedainseminationchecks.h"
 
-#include "families/cattle/reproductionreviewfills.h"
-#include "families/cattle/herdcountfills.h"
+#include "families/cattle/reproductionreviews/reproductionreviewfills.h"
+#include "families/cattle/reviews/herdcountfills.h"
 #include "families/cattle/herdcounts/culledlist.h"
 #include "families/cattle/herdcounts/healthwindow.h"
 #include "families/cattle/herdcounts/holdingwindow.h"
 #include "families/cattle/herdcounts/officewindow.h"
 #include "families/cattle/reproductionreviews/fertilitywindows.h"
-#include "common/reproductionreviews/openingnumbers.h"
+#include "families/cattle/reproductionreviews/openingnumbers.h"
 #include "families/cattle/reproductionreviews/quarterlylists.h"
 #include "families/cattle/reproductionreviews/reproductionwindows.h"
 
@@ -103,7 +103,7 @@ void registerReviewProcedures(ui::ProcedureRegistry &registry)
                  });
     reviews::registerInseminationChecks(registry);
     // The breed is its name: the form takes all of it.
-    common::reviews::registerOpeningNumbers(registry, reviewTables(), QStringLiteral("GODINA"), QStringLiteral("@s20"));
+    cattle::reviews::registerOpeningNumbers(registry, reviewTables(), QStringLiteral("GODINA"), QStringLiteral("@s20"));
     cattle::reviews::registerFertilityReview(registry, year, reviewTables());
     cattle::reviews::registerReproductionReview(registry, year, reviewTables());
     cattle::herdcounts::registerHoldingCount(registry, {.profile = herdCountProfile(),

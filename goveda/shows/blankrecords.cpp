@@ -2,7 +2,7 @@
 
 #include "printparts.h"
 
-#include "families/cattle/commissionprintparts.h"
+#include "families/cattle/shows/commissionprintparts.h"
 
 #include "goveda/frame/govedaprofile.h"
 #include "goveda_dict/tables/GRLA.h"

@@ -2,7 +2,7 @@
 
 #include "printparts.h"
 
-#include "families/cattle/commissionprintparts.h"
+#include "families/cattle/shows/commissionprintparts.h"
 #include "showpdfruns.h"
 
 #include "goveda/frame/govedaprofile.h"
@@ -15,9 +15,9 @@
 #include "goveda_dict/tables/Sluzbe.h"
 #include "goveda_dict/tables/VLASNICI.h"
 
-#include "families/cattle/commissioncentralrow.h"
-#include "families/cattle/commissionlines.h"
-#include "families/cattle/showrecords.h"
+#include "families/cattle/shows/commissioncentralrow.h"
+#include "families/cattle/shows/commissionlines.h"
+#include "families/cattle/shows/showrecords.h"
 #include "common/shows/commissionprint.h"
 #include "common/shows/showprofile.h"
 #include "platform/core/daynumber.h"
@@ -42,7 +42,7 @@ using C = data::Condition;
 
 enum class Layout { Autochthonous, Suckler, Fattening };
 
-Layout layoutOf(const sh::CommissionVariant &v)
+Layout layoutOf(const cattle::shows::CommissionVariant &v)
 {
     if (v.kind == kAutochthonous)
         return Layout::Autochthonous;
@@ -247,17 +247,17 @@ struct GovedaCommissionLists : cattle::CommissionRecords<SMOTRAS, GRLA, VLASNICI
     static constexpr const char *yearSetting = "GODINA";
     static QString defaultBreed() { return u"ANG"_s; }
     static QStringList kindChoices() { return {u"Tovna"_s, u"Autohtona"_s, u"Dojilje"_s}; }
-    static QList<sh::CommissionVariant> variants() { return commissionVariants(); }
-    static const sh::CommissionVariant *variantFor(sh::CommissionScope scope, const sh::CommissionSelection &sel)
+    static QList<cattle::shows::CommissionVariant> variants() { return commissionVariants(); }
+    static const cattle::shows::CommissionVariant *variantFor(cattle::shows::CommissionScope scope, const cattle::shows::CommissionSelection &sel)
     {
-        static const QList<sh::CommissionVariant> all = commissionVariants();
-        for (const sh::CommissionVariant &v : all)
+        static const QList<cattle::shows::CommissionVariant> all = commissionVariants();
+        for (const cattle::shows::CommissionVariant &v : all)
             if (v.scope == scope && v.group == sel.kind)
                 return &v;
         return nullptr;
     }
     static QString storedBreed(const QString &breed) { return breed.trimmed(); }
-    static void scoreColumns(ui::ListOf<SMOTRAS> &d, const sh::CommissionVariant &)
+    static void scoreColumns(ui::ListOf<SMOTRAS> &d, const cattle::shows::CommissionVariant &)
     {
         using F = SMOTRAS::F;
         const QString scores = u"@n3.1B"_s;
@@ -266,18 +266,18 @@ struct GovedaCommissionLists : cattle::CommissionRecords<SMOTRAS, GRLA, VLASNICI
         d.column(u"M"_s, F::MUSKULOZ, scores);
         d.column(u"V"_s, F::VIME, scores);
     }
-    static void lineColumns(ui::ListOf<SMOTRAS> &d, const sh::CommissionVariant &variant,
-                            const sh::CommissionSelection &sel)
+    static void lineColumns(ui::ListOf<SMOTRAS> &d, const cattle::shows::CommissionVariant &variant,
+                            const cattle::shows::CommissionSelection &sel)
     {
         cattle::commissionLines<GovedaCommissionLists>(d, variant, sel);
     }
-    static ui::ResponseCode print(data::Session &session, const sh::CommissionVariant &variant,
-                                  const sh::CommissionSelection &sel, const QString &query, QWidget *caller)
+    static ui::ResponseCode print(data::Session &session, const cattle::shows::CommissionVariant &variant,
+                                  const cattle::shows::CommissionSelection &sel, const QString &query, QWidget *caller)
     {
         return printCommissionRecord(session, variant, sel, query, caller);
     }
-    static ui::ResponseCode runPdfs(data::Session &session, const sh::CommissionVariant &variant,
-                                    const sh::CommissionSelection &sel, const QString &query, QWidget *caller);
+    static ui::ResponseCode runPdfs(data::Session &session, const cattle::shows::CommissionVariant &variant,
+                                    const cattle::shows::CommissionSelection &sel, const QString &query, QWidget *caller);
 };
 
 } // namespace
@@ -301,9 +301,9 @@ AgeCategory ageCategory(int months, bool male)
     return AgeCategory::Calf;
 }
 
-QList<sh::CommissionVariant> commissionVariants()
+QList<cattle::shows::CommissionVariant> commissionVariants()
 {
-    using S = sh::CommissionScope;
+    using S = cattle::shows::CommissionScope;
     struct Kind
     {
         QString chosen, code, title, stored;
@@ -311,7 +311,7 @@ QList<sh::CommissionVariant> commissionVariants()
     const QList<Kind> kinds{{u"Tovna"_s, u"Tov"_s, u"KOMISIJSKI ZAPISNIK (Tovna grla)"_s, kFattening},
                             {u"Autohtona"_s, u"AUT"_s, u"KOMISIJSKI ZAPISNIK (Autohtone rase)"_s, kAutochthonous},
                             {u"Dojilje"_s, u"Doj"_s, u"KOMISIJSKI ZAPISNIK (Krave dojilje)"_s, kSuckler}};
-    QList<sh::CommissionVariant> out;
+    QList<cattle::shows::CommissionVariant> out;
     for (const S scope : {S::Regional, S::Holding}) {
         const QString suffix = scope == S::Holding ? u"_VL"_s : QString();
         for (const Kind &k : kinds)
@@ -321,14 +321,14 @@ QList<sh::CommissionVariant> commissionVariants()
     return out;
 }
 
-std::unique_ptr<report::ViewReport> commissionPass(data::Session &session, const sh::CommissionVariant &variant,
-                                                   const sh::CommissionSelection &sel, const QString &query,
+std::unique_ptr<report::ViewReport> commissionPass(data::Session &session, const cattle::shows::CommissionVariant &variant,
+                                                   const cattle::shows::CommissionSelection &sel, const QString &query,
                                                    const QString &code, QList<QVariantMap> *sent)
 {
     using F = SMOTRAS::Field;
     using J = data::View::Join;
     const Layout layout = layoutOf(variant);
-    const bool regional = variant.scope == sh::CommissionScope::Regional;
+    const bool regional = variant.scope == cattle::shows::CommissionScope::Regional;
     // A record of the organisation's fattening animals is one group per
     // breed; the others, and every holding's, one group per owner.
     const bool byOwner = !(regional && layout == Layout::Fattening);
@@ -365,8 +365,8 @@ std::unique_ptr<report::ViewReport> commissionPass(data::Session &session, const
     return print;
 }
 
-ui::ResponseCode printCommissionRecord(data::Session &session, const sh::CommissionVariant &variant,
-                                       const sh::CommissionSelection &selection, const QString &query, QWidget *parent)
+ui::ResponseCode printCommissionRecord(data::Session &session, const cattle::shows::CommissionVariant &variant,
+                                       const cattle::shows::CommissionSelection &selection, const QString &query, QWidget *parent)
 {
     sh::CommissionPrintRun run;
     run.central = &EIKZKRAVE_KOD::def();
@@ -378,15 +378,15 @@ ui::ResponseCode printCommissionRecord(data::Session &session, const sh::Commiss
     return sh::runCommissionPrint(session, run, parent);
 }
 
-ui::ResponseCode GovedaCommissionLists::runPdfs(data::Session &session, const sh::CommissionVariant &variant,
-                                                const sh::CommissionSelection &sel, const QString &query, QWidget *caller)
+ui::ResponseCode GovedaCommissionLists::runPdfs(data::Session &session, const cattle::shows::CommissionVariant &variant,
+                                                const cattle::shows::CommissionSelection &sel, const QString &query, QWidget *caller)
 {
     return runShowSheets(session, variant, sel, query, caller);
 }
 
 void registerCommissionRecords(ui::ProcedureRegistry &registry)
 {
-    sh::registerCommissionLists<GovedaCommissionLists>(registry);
+    cattle::shows::registerCommissionLists<GovedaCommissionLists>(registry);
 }
 
 } // namespace goveda

@@ -1,11 +1,11 @@
 #pragma once
 // Goveda's commission records of a year per herd kind: the dialogs and lists
-// of common/shows/commissionlists.h (SetKomisijskiZapisnikROO,
+// of families/cattle/shows/commissionlists.h (SetKomisijskiZapisnikROO,
 // SetKomisijskiZapisnikVL, KomisijskiTov ... KomisijskiDoj_VL) and their one
 // print in three layouts (IspisKomisijskiTov ... IspisKomisijskiDoj_VL) with
 // the send of the printed rows to the central database under a code.
 
-#include "common/shows/commissionlists.h"
+#include "families/cattle/shows/commissionlists.h"
 
 #include <memory>
 
@@ -23,16 +23,16 @@ int monthsOld(qint32 birth, qint32 visit);
 enum class AgeCategory { Bull, Cow, Breeding, Calf };
 AgeCategory ageCategory(int months, bool male);
 
-QList<common::shows::CommissionVariant> commissionVariants();
+QList<cattle::shows::CommissionVariant> commissionVariants();
 
 // The pass of a commission record under `code`; the central row of each
 // printed animal appended to `sent` when given (tests render it as text).
-std::unique_ptr<report::ViewReport> commissionPass(data::Session &session, const common::shows::CommissionVariant &variant,
-                                                   const common::shows::CommissionSelection &selection,
+std::unique_ptr<report::ViewReport> commissionPass(data::Session &session, const cattle::shows::CommissionVariant &variant,
+                                                   const cattle::shows::CommissionSelection &selection,
                                                    const QString &query, const QString &code, QList<QVariantMap> *sent);
 
-ui::ResponseCode printCommissionRecord(data::Session &session, const common::shows::CommissionVariant &variant,
-                                       const common::shows::CommissionSelection &selection, const QString &query,
+ui::ResponseCode printCommissionRecord(data::Session &session, const cattle::shows::CommissionVariant &variant,
+                                       const cattle::shows::CommissionSelection &selection, const QString &query,
                                        QWidget *parent);
 
 void registerCommissionRecords(ui::ProcedureRegistry &registry);

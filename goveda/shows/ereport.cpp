@@ -1,6 +1,6 @@
 #include "ereport.h"
 
-#include "families/cattle/commissionereport.h"
+#include "families/cattle/reviews/commissionereport.h"
 #include "families/cattle/ereports/herdreports.h"
 #include "goveda_dict/tables/EIKZKRAVE.h"
 

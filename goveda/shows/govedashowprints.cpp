@@ -3,7 +3,7 @@
 #include "govedashows.h"
 #include "printparts.h"
 
-#include "families/cattle/commissionprintparts.h"
+#include "families/cattle/shows/commissionprintparts.h"
 
 #include "goveda/frame/govedaprofile.h"
 #include "goveda_dict/tables/GRLA.h"
@@ -16,7 +16,7 @@
 #include "goveda_dict/tables/VLASNICI.h"
 
 #include "common/shows/showprints.h"
-#include "families/cattle/showworkingrecord.h"
+#include "families/cattle/shows/showworkingrecord.h"
 #include "platform/report/reportdefinition.h"
 #include "platform/report/reportengine.h"
 #include "platform/report/row.h"

@@ -1,6 +1,6 @@
 #include "govedashowprofile.h"
 
-#include "families/cattle/showfills.h"
+#include "families/cattle/shows/showfills.h"
 
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/PRIPUST.h"

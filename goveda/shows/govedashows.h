@@ -7,7 +7,7 @@
 
 #include "common/shows/commissionrecordlist.h"
 #include "common/shows/showwindows.h"
-#include "families/cattle/showrecords.h"
+#include "families/cattle/shows/showrecords.h"
 #include "govedashowprofile.h"
 
 #include "goveda_dict/tables/GRLA.h"

@@ -10,11 +10,11 @@
 #include "govedashowprints.h"
 #include "showprocedures.h"
 
-#include "families/cattle/commissionlineform.h"
-#include "families/cattle/showlines.h"
+#include "families/cattle/shows/commissionlineform.h"
+#include "families/cattle/shows/showlines.h"
 
 #include "goveda_dict/dictionary.h"
-#include "families/cattle/linefill.h"
+#include "families/cattle/shows/linefill.h"
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/HIDOVI.h"
 #include "goveda_dict/tables/Majke.h"

@@ -1,7 +1,7 @@
 #pragma once
 // What Goveda's commission-record prints share: the organisation's settings
 // and a value as trimmed text (their frames, headings and signatures are the
-// family's, families/cattle/commissionprintparts.h).
+// family's, families/cattle/shows/commissionprintparts.h).
 
 #include <QtCore/QString>
 #include <QtCore/QVariant>

@@ -16,10 +16,10 @@ namespace goveda {
 using namespace Qt::StringLiterals;
 namespace sh = common::shows;
 
-common::PdfRunMember showSheetRunMember(sh::CommissionScope scope)
+common::PdfRunMember showSheetRunMember(cattle::shows::CommissionScope scope)
 {
     common::PdfRunMember m;
-    m.procedure = scope == sh::CommissionScope::Regional ? u"MLIST_SMOTRA2PDF"_s : u"MLIST_SMOTRA2PDF_V"_s;
+    m.procedure = scope == cattle::shows::CommissionScope::Regional ? u"MLIST_SMOTRA2PDF"_s : u"MLIST_SMOTRA2PDF_V"_s;
     m.title = u"ISPIS MATIČNIH LISTOVA U PDF FORMATU..."_s;
     m.folderText = u"U FOLDERU MLIST BIĆE KREIRANI MATIČNI LISTOVI."_s;
     m.fields = common::PdfRunMember::Fields::Id4Range;
@@ -31,7 +31,7 @@ common::PdfRunMember showSheetRunMember(sh::CommissionScope scope)
 }
 
 common::PdfRunWindow::Work showSheetRunWork(common::PdfRunWindow &window, data::Session &session,
-                                            const sh::CommissionVariant &variant, const sh::CommissionSelection &selection,
+                                            const cattle::shows::CommissionVariant &variant, const cattle::shows::CommissionSelection &selection,
                                             const QString &query, ShowSheetWriter writer)
 {
     common::PdfRunWindow::Work work;
@@ -41,7 +41,7 @@ common::PdfRunWindow::Work showSheetRunWork(common::PdfRunWindow &window, data::
     work.filter = [s, query](common::PdfRun &pdf) {
         return pdf.setFilter(query, *s, {&SMOTRAS::def(), &GRLA::def(), &VLASNICI::def(), &MESTA::def()});
     };
-    const bool regional = variant.scope == sh::CommissionScope::Regional;
+    const bool regional = variant.scope == cattle::shows::CommissionScope::Regional;
     const QString kind = variant.kind;
     work.walk = [s, w, regional, kind, selection](const common::PdfRun::Visit &visit, QString *error) {
         // The serial number is a 16-bit column: a bound beyond it is its limit.
@@ -82,8 +82,8 @@ common::PdfRunWindow::Work showSheetRunWork(common::PdfRunWindow &window, data::
     return work;
 }
 
-ui::ResponseCode runShowSheets(data::Session &session, const sh::CommissionVariant &variant,
-                               const sh::CommissionSelection &selection, const QString &query, QWidget *parent)
+ui::ResponseCode runShowSheets(data::Session &session, const cattle::shows::CommissionVariant &variant,
+                               const cattle::shows::CommissionSelection &selection, const QString &query, QWidget *parent)
 {
     common::PdfRunWindow window(showSheetRunMember(variant.scope), parent);
     window.fromField()->setText(u"1"_s);

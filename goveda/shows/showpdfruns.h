@@ -5,21 +5,21 @@
 // list's query, each by the animal's sex (goveda/certificates/sheetruns.h).
 
 #include "common/certificates/pdfrunwindow.h"
-#include "common/shows/commissionlists.h"
+#include "families/cattle/shows/commissionlists.h"
 
 namespace data { class Session; }
 
 namespace goveda {
 
-common::PdfRunMember showSheetRunMember(common::shows::CommissionScope scope);
+common::PdfRunMember showSheetRunMember(cattle::shows::CommissionScope scope);
 
 using ShowSheetWriter = std::function<bool(common::StopRequest &stop, QString *path, QString *error)>;
 common::PdfRunWindow::Work showSheetRunWork(common::PdfRunWindow &window, data::Session &session,
-                                            const common::shows::CommissionVariant &variant,
-                                            const common::shows::CommissionSelection &selection, const QString &query,
+                                            const cattle::shows::CommissionVariant &variant,
+                                            const cattle::shows::CommissionSelection &selection, const QString &query,
                                             ShowSheetWriter writer = {});
 
-ui::ResponseCode runShowSheets(data::Session &session, const common::shows::CommissionVariant &variant,
-                               const common::shows::CommissionSelection &selection, const QString &query, QWidget *parent);
+ui::ResponseCode runShowSheets(data::Session &session, const cattle::shows::CommissionVariant &variant,
+                               const cattle::shows::CommissionSelection &selection, const QString &query, QWidget *parent);
 
 } // namespace goveda

@@ -10,7 +10,7 @@
 
 namespace goveda {
 
-common::breeding::DueWindows dueWindows();
+cattle::breeding::DueWindows dueWindows();
 QStringList dueOrders();
 // "SPISAK GRLA PRED TELENJE" of the period in the order named.
 std::unique_ptr<report::ViewReport> dueCalvingPrint(data::Session &session, const QString &order);

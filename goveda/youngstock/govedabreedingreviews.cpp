@@ -3,7 +3,7 @@
 #include "duecalving.h"
 #include "serviceperiods.h"
 
-#include "families/cattle/breedingfills.h"
+#include "families/cattle/breeding/breedingfills.h"
 #include "goveda_dict/dictionary.h"
 
 namespace goveda {
@@ -34,9 +34,9 @@ void registerBreedingReviews(ui::ProcedureRegistry &registry)
     cattle::breeding::registerBreedingReviews(registry, breedingReviews());
 }
 
-br::DueWindows dueWindows()
+cattle::breeding::DueWindows dueWindows()
 {
-    br::DueWindows w;
+    cattle::breeding::DueWindows w;
     w.gestation = 280;
     w.calvingFrom = 255;
     w.calvingTo = 330;
@@ -52,7 +52,7 @@ QStringList dueOrders()
 
 std::unique_ptr<report::ViewReport> dueCalvingPrint(data::Session &s, const QString &order)
 {
-    return cattle::breeding::duePrint(s, breedingReviews(), br::DueRule::CalvingInPeriod, order);
+    return cattle::breeding::duePrint(s, breedingReviews(), cattle::breeding::DueRule::CalvingInPeriod, order);
 }
 
 ui::ListDeclaration dueCalvingList(const std::function<int()> &order)

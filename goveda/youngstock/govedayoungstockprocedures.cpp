@@ -5,7 +5,7 @@
 
 #include "goveda_dict/tables/Knjige.h"
 
-#include "families/cattle/youngstockfills.h"
+#include "families/cattle/youngstock/youngstockfills.h"
 #include "families/cattle/youngstock/youngstockprocedures.h"
 #include "platform/ui/list/listdeclaration.h"
 

@@ -7,7 +7,7 @@
 // the cattle programs' shared ones.
 #include "kraveoldfiles.h"
 
-#include "families/cattle/oldfilelayouts.h"
+#include "families/cattle/frame/oldfilelayouts.h"
 
 #include <vector>
 

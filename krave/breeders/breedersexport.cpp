@@ -5,7 +5,7 @@
 #include "procedures_p.h"
 
 #include "common/breeders/breederslist.h"
-#include "families/cattle/breedersxmlfills.h"
+#include "families/cattle/breeders/breedersxmlfills.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/Osemen.h"

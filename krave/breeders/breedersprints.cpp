@@ -6,7 +6,7 @@
 #include "procedures_p.h"
 
 #include "common/breeders/breedersview.h"
-#include "families/cattle/breedersprintruns.h"
+#include "families/cattle/breeders/breedersprintruns.h"
 #include "krave/lactations/reviewparameters.h"
 #include "krave_dict/tables/Asist.h"
 #include "krave_dict/tables/METODE.h"

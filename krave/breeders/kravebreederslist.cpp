@@ -8,7 +8,7 @@
 #include "procedures_p.h"
 
 #include "common/breeders/breedersview.h"
-#include "families/cattle/breederslistfills.h"
+#include "families/cattle/breeders/breederslistfills.h"
 #include "krave/lactations/reviewparameters.h"
 #include "krave_dict/dictionary.h"
 #include "krave_dict/tables/Asist.h"

@@ -5,8 +5,8 @@
 
 #include "table1owner.h"
 
-#include "families/cattle/okcancelrow.h"
-#include "families/cattle/table1choice.h"
+#include "families/cattle/frame/okcancelrow.h"
+#include "families/cattle/shows/table1choice.h"
 #include "procedures_p.h"
 
 #include "common/shows/table1report.h"

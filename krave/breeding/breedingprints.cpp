@@ -1,6 +1,6 @@
 #include "breedingprints.h"
 
-#include "families/cattle/breedingfills.h"
+#include "families/cattle/breeding/breedingfills.h"
 #include "krave_dict/dictionary.h"
 
 namespace krave::breeding {
@@ -8,9 +8,9 @@ namespace krave::breeding {
 namespace br = common::breeding;
 
 // The cattle layout's due tables with Krave's last closed lactation.
-br::DueTables dueTables()
+cattle::breeding::DueTables dueTables()
 {
-    br::DueTables t = cattle::dueTables();
+    cattle::breeding::DueTables t = cattle::dueTables();
     t.animals.lastClosedLactation = QStringLiteral("ZADNJALAKT");
     return t;
 }
@@ -36,7 +36,7 @@ cattle::breeding::BreedingReviews reviews()
     return p;
 }
 
-br::DueWindows dueWindows()
+cattle::breeding::DueWindows dueWindows()
 {
     return {.gestation = 280, .calvingFrom = 255, .calvingTo = 330, .dryFrom = 200, .dryTo = 240, .sinceCalving = 100,
             .lactationTest = true};
@@ -47,7 +47,7 @@ QStringList dueOrders()
     return cattle::breeding::dueOrders();
 }
 
-std::unique_ptr<report::ViewReport> duePrint(data::Session &s, br::DueRule rule, const QString &order)
+std::unique_ptr<report::ViewReport> duePrint(data::Session &s, cattle::breeding::DueRule rule, const QString &order)
 {
     return cattle::breeding::duePrint(s, reviews(), rule, order);
 }

@@ -17,17 +17,17 @@ cattle::breeding::BreedingReviews reviews();
 
 // Krave's tables as the due lists name them: the inseminations Osemen, GRLA
 // keyed on IDG with its lactation test, VLASNICI, MESTA.
-common::breeding::DueTables dueTables();
+cattle::breeding::DueTables dueTables();
 
 // Krave's tables as the service periods name them: GRLA keyed on IDG, the
 // calvings Promene, the inseminations Osemen, the work table SPERIOD.
 common::breeding::ServicePeriodTables servicePeriodTables();
 
-common::breeding::DueWindows dueWindows();
+cattle::breeding::DueWindows dueWindows();
 
 // "SPISAK GRLA PRED TELENJE" (rule A of the period) or "SPISAK GRLA PRED
 // ZASUŠENJE" (rule C), read in the order named "PO ID", "PO DATUMU" or "PO MESTU".
-std::unique_ptr<report::ViewReport> duePrint(data::Session &session, common::breeding::DueRule rule,
+std::unique_ptr<report::ViewReport> duePrint(data::Session &session, cattle::breeding::DueRule rule,
                                              const QString &order);
 QStringList dueOrders();
 

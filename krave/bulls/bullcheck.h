@@ -5,7 +5,7 @@
 // unlinked ones are sent to the central database ("POŠALJI"). Its print
 // (IspisXXBik) lists the numbers whose entered and correct values differ.
 
-#include "families/cattle/bullcheckwindow.h"
+#include "families/cattle/bullregister/bullcheckwindow.h"
 
 namespace report { class ReportController; struct ReportRequest; }
 

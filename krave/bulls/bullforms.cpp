@@ -4,7 +4,7 @@
 
 
 #include "families/cattle/bulls/bullservice.h"
-#include "families/cattle/centralbullform.h"
+#include "families/cattle/bullregister/centralbullform.h"
 
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"

@@ -7,8 +7,8 @@
 #include "krave_dict/tables/GBIKOVI.h"
 #include "krave_dict/tables/XXB.h"
 
-#include "families/cattle/bullcheckform.h"
-#include "families/cattle/centralbullform.h"
+#include "families/cattle/bullregister/bullcheckform.h"
+#include "families/cattle/bullregister/centralbullform.h"
 
 #include "cowbulls.h"
 

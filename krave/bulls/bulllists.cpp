@@ -1,6 +1,6 @@
 #include "bulllists.h"
 
-#include "families/cattle/bullrowcolours.h"
+#include "families/cattle/bullregister/bullrowcolours.h"
 #include "krave_dict/tables/ABIKOVI.h"
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/GBIKOVI.h"

@@ -3,7 +3,7 @@
 // from as BIKOVI or, through its second buffer, as ABIKOVI), the lists of
 // where a bull is used, and the central bull list with its pick.
 
-#include "families/cattle/centralbulllist.h"
+#include "families/cattle/bullregister/centralbulllist.h"
 #include "krave_dict/tables/GBIKOVI.h"
 #include "platform/ui/list/listdeclaration.h"
 #include "platform/ui/list/listwindow.h"

@@ -9,7 +9,7 @@
 #include "krave_dict/tables/BIKOVI.h"
 
 #include "families/cattle/bulls/bullservice.h"
-#include "families/cattle/bullwindows.h"
+#include "families/cattle/bullregister/bullwindows.h"
 
 #include "platform/core/daynumber.h"
 #include "platform/core/picture.h"

@@ -6,8 +6,8 @@
 #include "krave_dict/tables/Knjige.h"
 #include "krave_dict/tables/Promene.h"
 
-#include "families/cattle/calvingfills.h"
-#include "families/cattle/registerfills.h"
+#include "families/cattle/calvings/calvingfills.h"
+#include "families/cattle/calvingregister/registerfills.h"
 #include "common/calvingregister/filenamedialog.h"
 #include "common/calvingregister/registerlist.h"
 #include "common/calvingregister/registerexport.h"
@@ -55,7 +55,7 @@ const common::RegisterProgram &kraveRegister()
 // ---- KnjigaRegistra ----
 
 KnjigaRegistra::KnjigaRegistra(const ui::ProcedureCall &call)
-    : common::RegisterWindow(call, [](data::Session &s) { return s.record<Knjige>().NAZIV1; })
+    : cattle::RegisterWindow(call, [](data::Session &s) { return s.record<Knjige>().NAZIV1; })
 {
 }
 

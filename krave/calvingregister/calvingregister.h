@@ -8,7 +8,7 @@
 #include "common/calvingregister/eregister.h"
 #include "common/calvingregister/registerprints.h"
 #include "common/calvingregister/registerrun.h"
-#include "common/calvingregister/registerwindow.h"
+#include "families/cattle/calvingregister/registerwindow.h"
 #include "platform/ui/list/listwindow.h"
 
 #include <QtWidgets/QWidget>
@@ -30,7 +30,7 @@ ui::ListDeclaration registerListDeclaration(data::Session *session);
 // lock date, or another assistant's cow, is refused with the service's text.
 data::Result writeRegisterRow(data::Session &session, ui::RowWrite write, qint32 storedDay, int ownerAssistant);
 
-class KnjigaRegistra : public common::RegisterWindow
+class KnjigaRegistra : public cattle::RegisterWindow
 {
     Q_OBJECT
 public:

@@ -4,7 +4,7 @@
 
 #include "krave_dict/tables/Knjige.h"
 
-#include "families/cattle/registerfills.h"
+#include "families/cattle/calvingregister/registerfills.h"
 
 #include "platform/data/session.h"
 #include "platform/ui/procedureregistry.h"

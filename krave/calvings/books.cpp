@@ -4,7 +4,7 @@
 #include "books.h"
 
 #include "common/calvings/registerbooks.h"
-#include "families/cattle/calvingfills.h"
+#include "families/cattle/calvings/calvingfills.h"
 #include "krave_dict/tables/Knjige.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/procedureregistry.h"

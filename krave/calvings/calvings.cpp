@@ -11,7 +11,7 @@
 #include "krave_dict/tables/Rase.h"
 #include "common/calvingregister/calvinglists.h"
 #include "common/calvings/calvingform.h"
-#include "families/cattle/calvingfills.h"
+#include "families/cattle/calvings/calvingfills.h"
 #include "platform/core/picture.h"
 #include "platform/data/session.h"
 #include "platform/data/tablerelations.h"

@@ -16,7 +16,7 @@
 #include "krave_dict/tables/Trezor.h"
 #include "krave_dict/tables/VLASNICI.h"
 
-#include "families/cattle/calvinglistfills.h"
+#include "families/cattle/calvingregister/calvinglistfills.h"
 
 namespace krave {
 

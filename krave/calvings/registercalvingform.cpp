@@ -10,7 +10,7 @@
 #include "krave_dict/tables/Majke.h"
 #include "krave_dict/tables/Promene.h"
 #include "common/calvings/calvingform.h"
-#include "families/cattle/calvingfills.h"
+#include "families/cattle/calvings/calvingfills.h"
 #include "common/calvings/calvingrules.h"
 #include "common/calvings/calvingsave.h"
 #include "platform/data/session.h"

@@ -1,6 +1,6 @@
 #include "blankrecords.h"
 
-#include "families/cattle/sheetrows.h"
+#include "families/cattle/certificates/sheetrows.h"
 
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/MESTA.h"

@@ -1,6 +1,6 @@
 #include "certificateassembly.h"
 
-#include "families/cattle/sheetrows.h"
+#include "families/cattle/certificates/sheetrows.h"
 
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/GRLA.h"

@@ -1,6 +1,6 @@
 #include "certificateforms.h"
 
-#include "families/cattle/formitems.h"
+#include "families/cattle/certificates/formitems.h"
 
 #include <QtGui/QPainter>
 

@@ -3,7 +3,7 @@
 #include "certificates.h"
 
 #include "common/certificates/runrows.h"
-#include "families/cattle/certificatewalks.h"
+#include "families/cattle/certificates/certificatewalks.h"
 
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/MESTA.h"

@@ -1,6 +1,6 @@
 #include "pedigreereport.h"
 
-#include "families/cattle/ownerfills.h"
+#include "families/cattle/owners/ownerfills.h"
 #include "common/owners/originlist.h"
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/GRLA.h"

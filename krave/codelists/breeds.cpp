@@ -2,7 +2,7 @@
 
 #include "codelistprocedures.h"
 
-#include "families/cattle/codelistfills.h"
+#include "families/cattle/codelists/codelistfills.h"
 
 #include "krave_dict/tables/RASE_GOVEDA.h"
 #include "krave_dict/tables/RIZL.h"

@@ -1,7 +1,7 @@
 #include "ereports.h"
 
-#include "families/cattle/commissionereport.h"
-#include "families/cattle/ereportfills.h"
+#include "families/cattle/reviews/commissionereport.h"
+#include "families/cattle/reviews/ereportfills.h"
 #include "families/cattle/ereports/herdreports.h"
 
 #include "krave/frame/calvingrow.h"

@@ -4,7 +4,7 @@
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/VLASNICI.h"
-#include "families/cattle/okcancelrow.h"
+#include "families/cattle/frame/okcancelrow.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 #include "platform/ui/reportui/pdfbatchquestion.h"

@@ -4,11 +4,11 @@
 #include "certificaterun.h"
 #include "kraveorderwindows.h"
 
-#include "families/cattle/extract300window.h"
-#include "families/cattle/extractfills.h"
+#include "families/cattle/extracts/extract300window.h"
+#include "families/cattle/extracts/extractfills.h"
 #include "common/extracts/extractrows.h"
 #include "common/frame/copiesdialog.h"
-#include "common/owners/owneroptions.h"
+#include "families/cattle/owners/owneroptions.h"
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/ZZIZVOD.h"
 #include "platform/core/picture.h"
@@ -105,7 +105,7 @@ ui::ResponseCode print300(const ui::ProcedureCall &call)
     const std::optional<int> asked = common::askCopies(call);
     if (!asked)
         return ui::ResponseCode::Cancelled;
-    const common::OwnerOptions options = common::ownerOptions();
+    const cattle::OwnerOptions options = cattle::ownerOptions();
     ui::AppState &state = ui::AppState::instance();
     ExtractRun run;
     run.layout = layout300(options.withDate ? (state.period().reportDate ? state.period().reportDate : state.today()) : 0);

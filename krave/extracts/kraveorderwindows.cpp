@@ -1,9 +1,9 @@
 #include "kraveorderwindows.h"
 #include "krave/herdbook/kraveextractprofile.h"
 
-#include "families/cattle/extractlists.h"
-#include "families/cattle/extractoutput.h"
-#include "common/extracts/extractsignatures.h"
+#include "families/cattle/extracts/extractlists.h"
+#include "families/cattle/extracts/extractoutput.h"
+#include "families/cattle/extracts/extractsignatures.h"
 #include "common/extracts/orders.h"
 #include "common/extracts/orderwindows.h"
 #include "common/extracts/sqltables.h"
@@ -13,7 +13,7 @@
 #include "krave_dict/tables/Asist.h"
 #include "krave_dict/tables/BIKOVI.h"
 #include "common/frame/copiesdialog.h"
-#include "common/owners/owneroptions.h"
+#include "families/cattle/owners/owneroptions.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/IZVNAL.h"
 #include "krave_dict/tables/IZVSTAV.h"
@@ -455,7 +455,7 @@ ui::ResponseCode extractForOrganisation(const ui::ProcedureCall &call)
     const std::optional<int> asked = common::askCopies(call);
     if (!asked)
         return ui::ResponseCode::Cancelled;
-    const common::OwnerOptions options = common::ownerOptions();
+    const cattle::OwnerOptions options = cattle::ownerOptions();
     ui::AppState &state = ui::AppState::instance();
     ExtractRun run;
     run.layout = organisationLayout(options.withDate ? (state.period().reportDate ? state.period().reportDate : state.today()) : 0);
@@ -569,7 +569,7 @@ OrderPrint::OrderPrint(const QList<ex::ExtractLine> &lines, const QString &mark,
     if (layout.parity)
         detail.add(Item::field(196, 3.5, u"PARITET"_s, u"@n2b"_s).points(7));
     report::Band &close = def.addBand(report::Band::groupFooter(u"owner"_s, 24));
-    ex::addExtractSignatures(close, {}, setting(u"NAZIVFIRME"_s).left(45), layout.threeSignatures, layout.threeSignatures,
+    cattle::extracts::addExtractSignatures(close, {}, setting(u"NAZIVFIRME"_s).left(45), layout.threeSignatures, layout.threeSignatures,
                              setting(u"NazivGOO"_s), setting(u"MestoGOO"_s), layout.signatureDay);
     report::Band &foot = def.addBand(report::Band::pageFooter(8));
     foot.add(Item::text(0, 1, mark.left(30)).bold());

@@ -3,7 +3,7 @@
 // order and the print of its extracts with the e-extract.
 
 #include "common/extracts/orders.h"
-#include "families/cattle/extractlists.h"
+#include "families/cattle/extracts/extractlists.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QSet>

@@ -1,6 +1,6 @@
 #include "kravepedigreefile.h"
 
-#include "families/cattle/extractrecords.h"
+#include "families/cattle/extracts/extractrecords.h"
 
 #include "krave/herdbook/kraveextractprofile.h"
 #include "krave_dict/tables/BIKOVI.h"

@@ -1,9 +1,9 @@
 #include "kravepedigreeorders.h"
 #include "certificaterun.h"
 
-#include "families/cattle/extractfills.h"
-#include "families/cattle/extractlists.h"
-#include "families/cattle/extractrecords.h"
+#include "families/cattle/extracts/extractfills.h"
+#include "families/cattle/extracts/extractlists.h"
+#include "families/cattle/extracts/extractrecords.h"
 #include "common/extracts/pedigreetransfer.h"
 #include "krave/herdbook/kraveextractprofile.h"
 #include "krave_dict/tables/GRLA.h"

@@ -25,7 +25,7 @@ ui::ResponseCode printRequest(const ui::ProcedureCall &call, PedigreeRequest kin
 
 } // namespace
 
-common::PedigreeOrderHead pedigreeOrderHead(const PEDN &order)
+cattle::PedigreeOrderHead pedigreeOrderHead(const PEDN &order)
 {
     return cattle::extracts::pedigreeOrderHeadOf(order);
 }

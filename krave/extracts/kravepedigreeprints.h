@@ -24,7 +24,7 @@ struct PedigreeRequestPrint : cattle::extracts::PedigreeRequestPrint
 };
 
 // The order's head as the requests print it.
-common::PedigreeOrderHead pedigreeOrderHead(const PEDN &order);
+cattle::PedigreeOrderHead pedigreeOrderHead(const PEDN &order);
 
 // IspisPedigreNS, IspisPromenaVlasnika.
 void registerPedigreePrints(ui::ProcedureRegistry &registry);

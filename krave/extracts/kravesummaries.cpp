@@ -19,17 +19,17 @@ namespace krave::extracts {
 namespace {
 
 namespace ex = common::extracts;
-using ex::summarySetting;
+using cattle::extracts::summarySetting;
 using report::Item;
 
 // The summaries as the dairy organisation prints them.
-report::ReportDefinition summaryLayout(ex::SummaryKind kind, const QString &code)
+report::ReportDefinition summaryLayout(cattle::extracts::SummaryKind kind, const QString &code)
 {
-    const bool regional = kind == ex::SummaryKind::Regional;
-    const bool subsidy = kind == ex::SummaryKind::Subsidy;
+    const bool regional = kind == cattle::extracts::SummaryKind::Regional;
+    const bool subsidy = kind == cattle::extracts::SummaryKind::Subsidy;
     ui::AppState &state = ui::AppState::instance();
     const qint32 reportDay = state.period().reportDate ? state.period().reportDate : state.today();
-    report::ReportDefinition def(ex::summaryProcedure(kind));
+    report::ReportDefinition def(cattle::extracts::summaryProcedure(kind));
     if (regional)
         def.addGroup({.name = u"roo"_s, .fields = {u"QIZ:IDROO"_s}, .pageBreakAfter = true});
 
@@ -123,20 +123,20 @@ report::ReportDefinition summaryLayout(ex::SummaryKind kind, const QString &code
 
 } // namespace
 
-SummaryPrint::SummaryPrint(SummaryKind kind, const QList<ex::CodeSummaryRow> &lines, const QString &code,
+SummaryPrint::SummaryPrint(SummaryKind kind, const QList<cattle::extracts::CodeSummaryRow> &lines, const QString &code,
                            const QHash<QString, QString> &regionalNames)
-    : ex::SummaryPages(kind, lines, code, regionalNames, &summaryLayout)
+    : cattle::extracts::SummaryPages(kind, lines, code, regionalNames, &summaryLayout)
 {
 }
 
 void printSummary(data::Session &s, SummaryKind kind, const QString &code, QWidget *parent)
 {
-    ex::printSummaryPages(s, herdbook::extractProfile(), kind, summarySetting(u"MaticniBrojOOO"_s), code, &summaryLayout, parent);
+    cattle::extracts::printSummaryPages(s, herdbook::extractProfile(), kind, summarySetting(u"MaticniBrojOOO"_s), code, &summaryLayout, parent);
 }
 
 void registerSummaries(ui::ProcedureRegistry &registry)
 {
-    ex::registerSummaryPages<IZVNAL>(registry, herdbook::extractProfile(), u"MaticniBrojOOO"_s, &summaryLayout);
+    cattle::extracts::registerSummaryPages<IZVNAL>(registry, herdbook::extractProfile(), u"MaticniBrojOOO"_s, &summaryLayout);
 }
 
 } // namespace krave::extracts

@@ -3,7 +3,7 @@
 // sent and those of part "B" and "C" for the main organisation, the breeders'
 // list for the subsidy application, and the same per regional organisation.
 
-#include "common/extracts/summaries.h"
+#include "families/cattle/extracts/summaries.h"
 
 class QWidget;
 
@@ -14,14 +14,14 @@ namespace krave::extracts {
 
 // Central: IspisSpecifikacijeIzvoda, Subsidy: IspisSpecifikacijeIzvodaAP,
 // Regional: IspisSpecifikacijeIzvodaROO.
-using common::extracts::SummaryKind;
-using common::extracts::summaryProcedure;
+using cattle::extracts::SummaryKind;
+using cattle::extracts::summaryProcedure;
 
 // The printed summary of the rows; `regionalNames` names the regional
 // organisations by their identification number.
-struct SummaryPrint : common::extracts::SummaryPages
+struct SummaryPrint : cattle::extracts::SummaryPages
 {
-    SummaryPrint(SummaryKind kind, const QList<common::extracts::CodeSummaryRow> &rows, const QString &code,
+    SummaryPrint(SummaryKind kind, const QList<cattle::extracts::CodeSummaryRow> &rows, const QString &code,
                  const QHash<QString, QString> &regionalNames = {});
 };
 

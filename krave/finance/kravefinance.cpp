@@ -1,6 +1,6 @@
 #include "kravefinance.h"
 
-#include "families/cattle/financefills.h"
+#include "families/cattle/finance/financefills.h"
 
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/VLASNICI.h"

@@ -4,7 +4,7 @@
 
 #include "common/finance/financeprofile.h"
 #include "common/finance/invoiceprint.h"
-#include "families/cattle/financefills.h"
+#include "families/cattle/finance/financefills.h"
 
 #include "krave_dict/tables/FNalog.h"
 #include "krave_dict/tables/FPromene.h"

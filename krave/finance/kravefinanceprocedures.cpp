@@ -9,7 +9,7 @@
 #include "slipprints.h"
 #include "kraveslipwindows.h"
 
-#include "families/cattle/financeprints.h"
+#include "families/cattle/finance/financeprints.h"
 
 #include "common/finance/invoicerangeprint.h"
 

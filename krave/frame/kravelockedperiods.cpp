@@ -1,12 +1,12 @@
 #include "kravelockedperiods.h"
 
-#include "common/frame/lockrefusal.h"
+#include "families/cattle/frame/lockrefusal.h"
 
 namespace krave {
 
 QString lockedPeriodRefusal(LockedPeriod period, qint32 day)
 {
-    return common::lockedPeriodRefusal(int(period), day);
+    return cattle::lockedPeriodRefusal(int(period), day);
 }
 
 } // namespace krave

@@ -1,6 +1,6 @@
 #include "kravemenu.h"
 
-#include "families/cattle/cattlemenus.h"
+#include "families/cattle/frame/cattlemenus.h"
 
 #include "platform/ui/frame.h"
 #include "platform/ui/menudeclaration.h"

@@ -4,7 +4,7 @@
 
 #include "families/cattle/dictionary/databasefolder.h"
 #include "families/cattle/dictionary/shellrecords.h"
-#include "families/cattle/shellfills.h"
+#include "families/cattle/frame/shellfills.h"
 #include "common/frame/drawnicons.h"
 #include "common/frame/printsetup.h"
 

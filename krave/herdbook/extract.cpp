@@ -2,8 +2,8 @@
 #include "kraveextractprofile.h"
 
 #include "common/frame/copiesdialog.h"
-#include "common/owners/owneroptions.h"
-#include "families/cattle/extractoutput.h"
+#include "families/cattle/owners/owneroptions.h"
+#include "families/cattle/extracts/extractoutput.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/OOOSIFRE.h"
 #include "krave_dict/tables/VLASNICI.h"
@@ -50,7 +50,7 @@ ui::ResponseCode runExtract(const ui::ProcedureCall &call, bool supplement)
     if (!asked)
         return ui::ResponseCode::Cancelled;
     ui::AppState &state = ui::AppState::instance();
-    const common::OwnerOptions options = common::ownerOptions();
+    const cattle::OwnerOptions options = cattle::ownerOptions();
     const qint32 reportDay = state.period().reportDate ? state.period().reportDate : state.today();
     bool send = false;
     if (supplement && sendsExtracts(s))

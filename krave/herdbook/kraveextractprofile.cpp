@@ -1,6 +1,6 @@
 #include "kraveextractprofile.h"
 
-#include "families/cattle/extractfills.h"
+#include "families/cattle/extracts/extractfills.h"
 #include "krave_dict/tables/ZLaktac.h"
 #include "krave_dict/tables/ZZIZVOD.h"
 

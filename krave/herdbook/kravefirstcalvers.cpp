@@ -3,9 +3,9 @@
 #include "registrationoptions.h"
 #include "kraverequestprints.h"
 
-#include "families/cattle/requestfills.h"
-#include "families/cattle/firstcalverquery.h"
-#include "families/cattle/firstcalvers.h"
+#include "families/cattle/requests/requestfills.h"
+#include "families/cattle/requests/firstcalverquery.h"
+#include "families/cattle/requests/firstcalvers.h"
 #include "families/cattle/requests/numberrequests.h"
 #include "krave/codelists/kravecodelistvalues.h"
 #include "krave_dict/dictionary.h"

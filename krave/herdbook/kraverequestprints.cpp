@@ -1,6 +1,6 @@
 #include "kraverequestprints.h"
 
-#include "families/cattle/requestprints.h"
+#include "families/cattle/requests/requestprints.h"
 
 #include "krave_dict/tables/HBBROJ.h"
 #include "krave_dict/tables/MESTA.h"

@@ -1,6 +1,6 @@
 #include "kraverequestprofile.h"
 
-#include "families/cattle/requestfills.h"
+#include "families/cattle/requests/requestfills.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/ZAHTEVHBS.h"
 

@@ -3,7 +3,7 @@
 #include "kraverequestprints.h"
 #include "kraverequestprofile.h"
 
-#include "families/cattle/requestfills.h"
+#include "families/cattle/requests/requestfills.h"
 #include "common/requests/requestwindows.h"
 #include "krave_dict/tables/HBBROJ.h"
 #include "krave_dict/tables/MESTA.h"

@@ -35,11 +35,11 @@ using namespace Qt::StringLiterals;
 
 namespace krave {
 
-using common::lactation::ClosedLactationPrint;
-using common::lactation::ClosedPrintOptions;
-using common::lactation::ClosedPrintValues;
-using common::lactation::PrintOwner;
-using common::lactation::PrintSummary;
+using cattle::lactation::ClosedLactationPrint;
+using cattle::lactation::ClosedPrintOptions;
+using cattle::lactation::ClosedPrintValues;
+using cattle::lactation::PrintOwner;
+using cattle::lactation::PrintSummary;
 
 namespace {
 

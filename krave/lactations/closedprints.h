@@ -6,7 +6,7 @@
 // animal's lactations for the institute (IspisLaktInsGrlo).
 
 #include "common/ereports/centralsend.h"
-#include "common/lactationlists/closedlactationprint.h"
+#include "families/cattle/lactationlists/closedlactationprint.h"
 
 #include <QtCore/QDateTime>
 
@@ -18,7 +18,7 @@ namespace krave {
 
 // The list of the period's office and breed (the HF and RHF join included),
 // numbered on from the last serial number, ordered by closing date.
-std::unique_ptr<common::lactation::ClosedLactationPrint> officeLactationList(data::Session &session, bool withCode);
+std::unique_ptr<cattle::lactation::ClosedLactationPrint> officeLactationList(data::Session &session, bool withCode);
 
 // The central copy of a printed list: the rows' lactations inserted into
 // EIZL_KOD under a code made from `now` ("yyyy-mm-dd-hhmmss"), the next second
@@ -30,7 +30,7 @@ QString sendLactationCopy(data::Session &session, const QList<report::Row> &rows
 // The lists of one breeder (`owner` set: the rows recorded for him) or of every
 // holding per present owner (`owner` empty), in the order chosen by name
 // ("PO DATUMU", "PO IDu", "PO KG mleka", "PO KG mm", "PO KG proteina").
-std::unique_ptr<common::lactation::ClosedLactationPrint> ownerLactationList(data::Session &session,
+std::unique_ptr<cattle::lactation::ClosedLactationPrint> ownerLactationList(data::Session &session,
                                                                             const QString &owner,
                                                                             const QString &order);
 QStringList lactationListOrders();

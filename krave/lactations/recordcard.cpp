@@ -7,8 +7,8 @@
 #include "lactationprofile.h"
 #include "lactationprocedures_p.h"
 
-#include "families/cattle/milkfills.h"
-#include "common/lactationlists/productionsheet.h"
+#include "families/cattle/milkrecording/milkfills.h"
+#include "families/cattle/lactationlists/productionsheet.h"
 #include "krave_dict/tables/GRLA.h"
 #include "platform/data/session.h"
 #include "platform/report/viewreport.h"
@@ -23,19 +23,19 @@ using namespace report;
 
 QString pregnancyFinding(const QString &finding)
 {
-    return common::sheetFinding(finding, false);
+    return cattle::sheetFinding(finding, false);
 }
 
 QString organisationLine(const QStringList &settings)
 {
-    return common::sheetOrganisationLine(settings);
+    return cattle::sheetOrganisationLine(settings);
 }
 
 // Krave's sheet: the number without its label, a short breed, a narrower bull
 // column, only "-" printed as "neg" and twenty ruled lines.
 std::unique_ptr<ViewReport> recordCard(data::Session &s, const GRLA &animal)
 {
-    common::ProductionSheetProfile profile = cattle::productionSheetProfile();
+    cattle::ProductionSheetProfile profile = cattle::productionSheetProfile();
     profile.organisationSettings = {u"NAZIVFIRME"_s, u"Mesto"_s, u"Adresa"_s, u"Telefoni"_s};
     profile.negativeUnlessPositive = false;
     profile.ruledLines = 20;
@@ -43,7 +43,7 @@ std::unique_ptr<ViewReport> recordCard(data::Session &s, const GRLA &animal)
     profile.breedPicture = u"@s4"_s;
     profile.classX = 150;
     profile.bullPicture = u"@s10"_s;
-    return common::productionSheet(s, profile,
+    return cattle::productionSheet(s, profile,
                                    {.id = animal.IDG, .name = animal.IME_GRLA, .tattoo = animal.TETOVIR_GR,
                                     .breed = animal.RASA, .animalClass = animal.KLASA, .born = animal.DATUM,
                                     .sire = animal.OTAC, .damTattoo = animal.TM, .owner = animal.SH_VLASNIKA});

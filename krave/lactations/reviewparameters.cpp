@@ -6,7 +6,7 @@
 #include "reviewparameters.h"
 #include "lactationprocedures_p.h"
 
-#include "families/cattle/breedersreviewdialog.h"
+#include "families/cattle/breeders/breedersreviewdialog.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/procedureregistry.h"
 

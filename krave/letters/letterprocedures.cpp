@@ -8,7 +8,7 @@
 #include "ownerprints.h"
 
 #include "common/applications/subsidysettings.h"
-#include "families/cattle/ownerletters.h"
+#include "families/cattle/owners/ownerletters.h"
 #include "common/letters/letterprint.h"
 #include "common/letters/letterqueue.h"
 #include "common/owners/ownerexportrun.h"

@@ -6,7 +6,7 @@
 #include "farmfiles.h"
 #include "milkrecording_p.h"
 
-#include "families/cattle/farmlist.h"
+#include "families/cattle/milkrecording/farmlist.h"
 #include "krave_dict/dictionary.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/MESTA.h"

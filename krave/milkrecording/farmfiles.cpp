@@ -4,7 +4,7 @@
 
 #include "farmfiles.h"
 
-#include "families/cattle/farmlistprint.h"
+#include "families/cattle/milkrecording/farmlistprint.h"
 #include "platform/report/safefilename.h"
 #include "milkrecording_p.h"
 #include "kravemilkrecordingprofile.h"

@@ -6,7 +6,7 @@
 #include "milkrecording_p.h"
 #include "kravemilkrecordingprofile.h"
 
-#include "families/cattle/worksheetprint.h"
+#include "families/cattle/milkrecording/worksheetprint.h"
 #include "krave/owners/ownerwindows.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/MESTA.h"

@@ -1,6 +1,6 @@
 #include "kravemilkrecordingprofile.h"
 
-#include "families/cattle/milkfills.h"
+#include "families/cattle/milkrecording/milkfills.h"
 
 namespace krave {
 

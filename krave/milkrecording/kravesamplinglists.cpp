@@ -8,7 +8,7 @@
 #include "kravesamplinglists.h"
 
 #include "common/milkrecording/samplinglists.h"
-#include "families/cattle/samplinglistprints.h"
+#include "families/cattle/milkrecording/samplinglistprints.h"
 
 #include "krave_dict/dictionary.h"
 #include "krave_dict/tables/MESTA.h"

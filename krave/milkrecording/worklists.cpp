@@ -6,7 +6,7 @@
 #include "kravemilkrecordingprofile.h"
 #include "milkrecordingprocedures.h"
 
-#include "common/owners/owneroptions.h"
+#include "families/cattle/owners/owneroptions.h"
 #include "krave/frame/kraveprofile.h"
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/VLASNICI.h"
@@ -92,7 +92,7 @@ ui::ResponseCode printWorkList(const ui::ProcedureCall &call, const Variant &var
         return ui::ResponseCode::Cancelled;
     data::Session &s = *call.session;
     const ui::AppState &state = ui::AppState::instance();
-    const common::OwnerOptions options = common::ownerOptions();
+    const cattle::OwnerOptions options = cattle::ownerOptions();
     const qint32 danas = state.period().reportDate;
     cattle::WorkListRequest request{.firm = Internal::recordingFirm(),
                                     .owner = s.record<VLASNICI>().SH_VLASNIKA,

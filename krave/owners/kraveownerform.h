@@ -4,12 +4,12 @@
 // an owner is changed from active to inactive, to cull his live animals with
 // "Prekid kontrole"; the owner row and the culled animals are saved in one
 // transaction, so a failed write of either leaves both as they were
-// (families/cattle/ownerform.h: the question with an exclamation mark, the
+// (families/cattle/owners/ownerform.h: the question with an exclamation mark, the
 // documents under the data folder). The full form computes the milking
 // interval from the two milking times.
 
-#include "families/cattle/animalnotes.h"
-#include "families/cattle/ownerform.h"
+#include "families/cattle/registry/animalnotes.h"
+#include "families/cattle/owners/ownerform.h"
 
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/RNAP.h"

@@ -1,6 +1,6 @@
 #include "kraveowners.h"
 
-#include "families/cattle/ownerfills.h"
+#include "families/cattle/owners/ownerfills.h"
 
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/Osemen.h"

@@ -1,7 +1,7 @@
 #include "owneranimals.h"
 
-#include "families/cattle/animalcolumns.h"
-#include "families/cattle/owneranimalslist.h"
+#include "families/cattle/registry/animalcolumns.h"
+#include "families/cattle/registry/owneranimalslist.h"
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/Majke.h"

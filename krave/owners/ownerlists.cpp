@@ -1,6 +1,6 @@
 #include "ownerlists.h"
 
-#include "families/cattle/ownerfills.h"
+#include "families/cattle/owners/ownerfills.h"
 
 #include "kraveowners.h"
 
@@ -9,7 +9,7 @@
 #include "common/owners/farmhandoff.h"
 #include "common/owners/inactivebreeders.h"
 #include "common/owners/ownerengine.h"
-#include "common/owners/owneroptions.h"
+#include "families/cattle/owners/owneroptions.h"
 #include "common/owners/ownerregister.h"
 #include "krave_dict/tables/Asist.h"
 #include "krave_dict/tables/AVlasnici.h"

@@ -5,9 +5,9 @@
 // breeders, and the animal notes list.
 
 #include "common/owners/ownerregister.h"
-#include "families/cattle/inactiveownerswindow.h"
-#include "families/cattle/ownerregisterwindow.h"
-#include "families/cattle/ownersbyplace.h"
+#include "families/cattle/owners/inactiveownerswindow.h"
+#include "families/cattle/owners/ownerregisterwindow.h"
+#include "families/cattle/owners/ownersbyplace.h"
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/VLASNICI.h"
 #include "platform/ui/list/listwindow.h"
@@ -36,7 +36,7 @@ ui::ListDeclaration ownerRegisterDeclaration(const OwnerRegisterValues &values);
 // control is 32 or more days old. Prints and exports receive the list's query.
 // The options the prints read ("DATUM", "Sa RB brojem", the report date,
 // "Fin. stanje") are the program's, shown here and kept for the program when
-// changed (families/cattle/ownerregisterwindow.h).
+// changed (families/cattle/owners/ownerregisterwindow.h).
 class BrowseVLASNICI : public cattle::OwnerRegisterWindow<VLASNICI, MESTA>
 {
     Q_OBJECT

@@ -2,9 +2,9 @@
 
 #include "owneranimals.h"
 
-#include "families/cattle/owneranimalsprint.h"
+#include "families/cattle/registry/owneranimalsprint.h"
 #include "common/owners/inactivebreeders.h"
-#include "families/cattle/ownerlistlayout.h"
+#include "families/cattle/owners/ownerlistlayout.h"
 #include "krave_dict/tables/Asist.h"
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/GRLA.h"

@@ -6,8 +6,8 @@
 #include "ownerprints.h"
 #include "ownerwindows.h"
 
-#include "families/cattle/animalnotes.h"
-#include "families/cattle/ownerform.h"
+#include "families/cattle/registry/animalnotes.h"
+#include "families/cattle/owners/ownerform.h"
 #include "krave/registry/updategrla.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/RNAP.h"

@@ -1,6 +1,6 @@
 #include "calvingregisterprofile.h"
 
-#include "families/cattle/registerfills.h"
+#include "families/cattle/calvingregister/registerfills.h"
 #include "platform/ui/appstate.h"
 
 namespace krave {

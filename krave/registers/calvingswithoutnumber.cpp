@@ -14,7 +14,7 @@
 #include "krave_dict/tables/VLASNICI.h"
 
 #include "krave/calvings/calvings.h"
-#include "families/cattle/calvinglistfills.h"
+#include "families/cattle/calvingregister/calvinglistfills.h"
 #include "common/calvings/calvingrules.h"
 #include "common/calvings/calvingsave.h"
 #include "platform/core/picture.h"

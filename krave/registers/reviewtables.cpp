@@ -1,6 +1,6 @@
 #include "reviewtables.h"
 
-#include "families/cattle/reproductionreviewfills.h"
+#include "families/cattle/reproductionreviews/reproductionreviewfills.h"
 
 using namespace Qt::StringLiterals;
 

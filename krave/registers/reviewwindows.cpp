@@ -7,7 +7,7 @@
 #include "reviewtables.h"
 
 #include "families/cattle/reproductionreviews/fertilitywindows.h"
-#include "common/reproductionreviews/openingnumbers.h"
+#include "families/cattle/reproductionreviews/openingnumbers.h"
 #include "families/cattle/reproductionreviews/reproductionwindows.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/procedureregistry.h"
@@ -37,7 +37,7 @@ std::unique_ptr<report::ViewReport> reproductionPrint(data::Session &s)
 void registerReviewProcedures(ui::ProcedureRegistry &r)
 {
     cattle::reviews::registerFertilityReview(r, kWorkingYear, reviewTables());
-    rv::registerOpeningNumbers(r, reviewTables(), QStringLiteral("Godina"), QStringLiteral("@s3"));
+    cattle::reviews::registerOpeningNumbers(r, reviewTables(), QStringLiteral("Godina"), QStringLiteral("@s3"));
     cattle::reviews::registerReproductionReview(r, kWorkingYear, reviewTables());
 }
 

@@ -1,7 +1,7 @@
 #include "browsegrla.h"
 
-#include "families/cattle/animalcolumns.h"
-#include "families/cattle/animallistwindow.h"
+#include "families/cattle/registry/animalcolumns.h"
+#include "families/cattle/registry/animallistwindow.h"
 
 #include "animallistquery.h"
 #include "penlistprint.h"

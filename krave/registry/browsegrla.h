@@ -4,7 +4,7 @@
 // rule, narrowed by query-by-example over forty fields, with its totals
 // counted by the database and the prints and exports of what it shows.
 
-#include "families/cattle/animallistwindow.h"
+#include "families/cattle/registry/animallistwindow.h"
 
 namespace krave {
 

@@ -9,9 +9,9 @@
 #include "registryprocedures_p.h"
 
 #include "common/frame/copiesdialog.h"
-#include "families/cattle/animalexportrun.h"
+#include "families/cattle/registry/animalexportrun.h"
 #include "families/cattle/dictionary/cowprofile.h"
-#include "families/cattle/holdingfills.h"
+#include "families/cattle/registry/holdingfills.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/HIDOVI.h"
 #include "krave_dict/tables/VLASNICI.h"

@@ -3,8 +3,8 @@
 // the procedures and the tests that drive them.
 
 #include "common/registry/registrywindows.h"
-#include "families/cattle/animalphotowindow.h"
-#include "families/cattle/exportfiledialog.h"
+#include "families/cattle/registry/animalphotowindow.h"
+#include "families/cattle/registry/exportfiledialog.h"
 #include "krave_dict/fwd.h"
 #include "platform/ui/windowcontroller.h"
 

@@ -11,7 +11,7 @@
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/REMARK.h"
 #include "krave_dict/tables/VLASNICI.h"
-#include "families/cattle/registryprints.h"
+#include "families/cattle/registry/registryprints.h"
 #include "platform/core/clock.h"
 #include "platform/core/picture.h"
 #include "platform/data/condition.h"

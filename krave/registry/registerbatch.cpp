@@ -1,7 +1,7 @@
 #include "registerbatch.h"
 
 #include "families/cattle/dictionary/cowprofile.h"
-#include "families/cattle/holdingfills.h"
+#include "families/cattle/registry/holdingfills.h"
 #include "krave_dict/tables/HIDOVI.h"
 #include "krave_dict/tables/VLASNICI.h"
 #include "common/registry/registerbatches.h"

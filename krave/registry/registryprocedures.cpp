@@ -10,7 +10,7 @@
 #include "updategrla.h"
 
 #include "common/registry/holdingwindows.h"
-#include "families/cattle/animalqueryfields.h"
+#include "families/cattle/registry/animalqueryfields.h"
 #include "families/cattle/dictionary/cowprofile.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/HIDOVI.h"

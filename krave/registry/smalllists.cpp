@@ -9,7 +9,7 @@
 #include "common/owners/queryaction.h"
 #include "common/registry/registrywindows.h"
 #include "families/cattle/dictionary/cowprofile.h"
-#include "families/cattle/registrylists.h"
+#include "families/cattle/registry/registrylists.h"
 #include "krave_dict/tables/BOKSOVI.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/HIDOVI.h"

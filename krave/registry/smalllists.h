@@ -3,7 +3,7 @@
 // identifiers and body-measure templates, and the animals of one pen.
 
 #include "krave_dict/register.h"
-#include "families/cattle/animallistwindow.h"
+#include "families/cattle/registry/animallistwindow.h"
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listdeclaration.h"
 #include "platform/ui/list/listwindow.h"

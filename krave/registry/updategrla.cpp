@@ -1,7 +1,7 @@
 #include "updategrla.h"
 
 #include "krave/frame/calvingrow.h"
-#include "families/cattle/registryform.h"
+#include "families/cattle/registry/registryform.h"
 #include "families/cattle/dictionary/linearscores.h"
 #include "kraveregisternumber.h"
 

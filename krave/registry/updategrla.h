@@ -5,7 +5,7 @@
 // linear-score tabs of the breed. A new animal takes the next register serial
 // number in the transaction that adds it.
 
-#include "families/cattle/registryform.h"
+#include "families/cattle/registry/registryform.h"
 
 class QPushButton;
 

@@ -4,8 +4,8 @@
 
 #include "reproductionprocedures_p.h"
 
-#include "families/cattle/inseminationlist.h"
-#include "families/cattle/reproductionfills.h"
+#include "families/cattle/reproduction/inseminationlist.h"
+#include "families/cattle/reproduction/reproductionfills.h"
 #include "krave_dict/dictionary.h"
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/GRLA.h"

@@ -7,7 +7,7 @@
 
 #include "common/reproduction/breedingrules.h"
 #include "common/reproduction/reproductionprofile.h"
-#include "families/cattle/inseminationlist.h"
+#include "families/cattle/reproduction/inseminationlist.h"
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listwindow.h"
 

@@ -7,7 +7,7 @@
 
 #include "krave_dict/tables/OSEMIZV.h"
 
-#include "families/cattle/inseminationlist.h"
+#include "families/cattle/reproduction/inseminationlist.h"
 #include "platform/ui/buttonrow.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/windowcontroller.h"

@@ -6,7 +6,7 @@
 #include "kravereproductionprints.h"
 #include "reproductionprocedures_p.h"
 
-#include "families/cattle/reproductionfills.h"
+#include "families/cattle/reproduction/reproductionfills.h"
 #include "krave_dict/dictionary.h"
 #include "families/cattle/reproduction/reproductionprocedures.h"
 #include "platform/report/viewreport.h"

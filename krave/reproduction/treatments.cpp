@@ -3,8 +3,8 @@
 #include "kravereproductionprints.h"
 #include "reproductionprocedures_p.h"
 
-#include "families/cattle/reproductionfills.h"
-#include "families/cattle/treatmentslist.h"
+#include "families/cattle/reproduction/reproductionfills.h"
+#include "families/cattle/reproduction/treatmentslist.h"
 #include "krave_dict/dictionary.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/LECENJE.h"

@@ -15,9 +15,9 @@
 
 #include "common/frame/copiesdialog.h"
 #include "common/shows/commissionsend.h"
-#include "families/cattle/commissioncentralrow.h"
-#include "families/cattle/commissionprintparts.h"
-#include "families/cattle/showworkingrecord.h"
+#include "families/cattle/shows/commissioncentralrow.h"
+#include "families/cattle/shows/commissionprintparts.h"
+#include "families/cattle/shows/showworkingrecord.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/core/workingyear.h"

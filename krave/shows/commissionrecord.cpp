@@ -5,8 +5,8 @@
 
 #include "commissionprints.h"
 
-#include "families/cattle/linefill.h"
-#include "families/cattle/showlines.h"
+#include "families/cattle/shows/linefill.h"
+#include "families/cattle/shows/showlines.h"
 
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/GRLA.h"

@@ -10,8 +10,8 @@
 #include "krave_dict/tables/Sluzbe.h"
 #include "krave_dict/tables/VLASNICI.h"
 
-#include "families/cattle/commissionlines.h"
-#include "families/cattle/showrecords.h"
+#include "families/cattle/shows/commissionlines.h"
+#include "families/cattle/shows/showrecords.h"
 #include "common/shows/showyear.h"
 #include "platform/core/picture.h"
 #include "platform/data/fieldvalue.h"
@@ -37,12 +37,12 @@ struct KraveCommissionLists;
 
 CommissionSelection commissionSelection()
 {
-    return common::shows::commissionSelectionOf<KraveCommissionLists>();
+    return cattle::shows::commissionSelectionOf<KraveCommissionLists>();
 }
 
 void setCommissionSelection(const CommissionSelection &selection)
 {
-    common::shows::commissionSelectionOf<KraveCommissionLists>() = selection;
+    cattle::shows::commissionSelectionOf<KraveCommissionLists>() = selection;
 }
 
 QString commissionGroup(const QString &breed)
@@ -130,7 +130,7 @@ struct KraveCommissionLists : cattle::CommissionRecords<SMOTRAS, GRLA, VLASNICI,
 
 void registerCommissionLists(ui::ProcedureRegistry &r)
 {
-    common::shows::registerCommissionLists<KraveCommissionLists>(r);
+    cattle::shows::registerCommissionLists<KraveCommissionLists>(r);
 }
 
 } // namespace krave

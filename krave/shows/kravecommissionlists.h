@@ -2,18 +2,18 @@
 // The commission records of a breed group for a regional organisation or a
 // holding: the selection dialogs "IZABERI SMOTRU" (SetKomisijskiZapisnikROO,
 // SetKomisijskiZapisnikVL) and the eight read-only lists they open
-// (KomisijskiSIM ... KomisijskiMEL_V), over common/shows/commissionlists.h with
+// (KomisijskiSIM ... KomisijskiMEL_V), over families/cattle/shows/commissionlists.h with
 // Krave's tables and breed groups.
 
-#include "common/shows/commissionlists.h"
+#include "families/cattle/shows/commissionlists.h"
 
 namespace ui { class ProcedureRegistry; }
 
 namespace krave {
 
-using common::shows::CommissionScope;
-using common::shows::CommissionSelection;
-using common::shows::CommissionVariant;
+using cattle::shows::CommissionScope;
+using cattle::shows::CommissionSelection;
+using cattle::shows::CommissionVariant;
 
 CommissionSelection commissionSelection();
 void setCommissionSelection(const CommissionSelection &selection);

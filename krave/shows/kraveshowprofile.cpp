@@ -1,6 +1,6 @@
 #include "kraveshowprofile.h"
 
-#include "families/cattle/showfills.h"
+#include "families/cattle/shows/showfills.h"
 
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/Osemen.h"

@@ -8,8 +8,8 @@
 #include "common/shows/showengine.h"
 #include "common/shows/commissionrecordlist.h"
 #include "common/shows/showwindows.h"
-#include "families/cattle/commissionlineform.h"
-#include "families/cattle/showrecords.h"
+#include "families/cattle/shows/commissionlineform.h"
+#include "families/cattle/shows/showrecords.h"
 #include "kraveshowprofile.h"
 
 #include "krave_dict/tables/GRLA.h"

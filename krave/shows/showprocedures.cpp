@@ -6,7 +6,7 @@
 #include "kraveshowwindows.h"
 #include "table1print.h"
 
-#include "families/cattle/showlines.h"
+#include "families/cattle/shows/showlines.h"
 
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/SMOTRAN.h"

@@ -7,7 +7,7 @@
 
 #include "krave/calvings/books.h"
 
-#include "families/cattle/youngstockfills.h"
+#include "families/cattle/youngstock/youngstockfills.h"
 #include "families/cattle/youngstock/youngstockprocedures.h"
 
 namespace krave {

@@ -28,7 +28,7 @@
 //   p.dryOff = false;
 //   cattle::breeding::registerBreedingReviews(registry, p);
 
-#include "common/breeding/duerules.h"
+#include "families/cattle/breeding/duerules.h"
 #include "common/breeding/labelledstatements.h"
 #include "common/breeding/serviceperiod.h"
 
@@ -63,10 +63,10 @@ struct BreedingTexts
 
 struct BreedingReviews
 {
-    common::breeding::DueTables due;                        // the program's fills
+    cattle::breeding::DueTables due;                        // the program's fills
     common::breeding::ServicePeriodTables servicePeriods;
     BreedingTexts texts;
-    common::breeding::DueWindows windows;
+    cattle::breeding::DueWindows windows;
     bool dryOff = true;            // PredZasusenje and IspisPredZasusenje
     int bullWidth = 15;            // the service period's bull, cut to this many characters
     int guardDays = 1500;          // the service period's longest
@@ -91,7 +91,7 @@ ui::ListDeclaration dueListDeclaration(const data::Dictionary &dictionary, const
 
 // The print of rule A of the period or of rule C (texts.dueCalvingPrint,
 // texts.dueDryOffPrint), read in the order named.
-std::unique_ptr<report::ViewReport> duePrint(data::Session &session, const BreedingReviews &program, common::breeding::DueRule rule,
+std::unique_ptr<report::ViewReport> duePrint(data::Session &session, const BreedingReviews &program, cattle::breeding::DueRule rule,
                                              const QString &order);
 
 // Fills the session table of `which` for the period; the statement's outcome.

@@ -7,7 +7,7 @@
 
 #include "common/extracts/extractprofile.h"
 
-#include "common/registry/ownerchangerequest.h"
+#include "families/cattle/registry/ownerchangerequest.h"
 #include "platform/ui/procedure.h"
 
 #include <QtCore/QString>
@@ -23,9 +23,9 @@ enum class PedigreeRequest { Issue, OwnerChange };
 
 // The head of a program's order record (PEDN) as the requests print it.
 template<class Order>
-common::PedigreeOrderHead pedigreeOrderHeadOf(const Order &order)
+cattle::PedigreeOrderHead pedigreeOrderHeadOf(const Order &order)
 {
-    common::PedigreeOrderHead head;
+    cattle::PedigreeOrderHead head;
     head.number = order.BROJ;
     head.day = order.DATUM;
     head.animals = order.BROJGRLA;
@@ -42,7 +42,7 @@ struct PedigreeRequestPrint
 {
     // The items of `order` in the order of their numbers, under the
     // organisation's name and place; `error` when they cannot be read.
-    PedigreeRequestPrint(data::Session &session, const common::extracts::ExtractProfile &profile, const common::PedigreeOrderHead &order,
+    PedigreeRequestPrint(data::Session &session, const common::extracts::ExtractProfile &profile, const cattle::PedigreeOrderHead &order,
                          PedigreeRequest kind, const QString &organisation, const QString &place,
                          QString *error = nullptr);
     ~PedigreeRequestPrint();
@@ -54,7 +54,7 @@ struct PedigreeRequestPrint
 
 // The print to the printer or a PDF file; a failure to read is told.
 ui::ResponseCode printPedigreeRequest(const ui::ProcedureCall &call, const common::extracts::ExtractProfile &profile,
-                                      const common::PedigreeOrderHead &order, PedigreeRequest kind, const QString &organisation,
+                                      const cattle::PedigreeOrderHead &order, PedigreeRequest kind, const QString &organisation,
                                       const QString &place);
 
 } // namespace cattle::extracts

@@ -475,7 +475,7 @@ TEST_P(GovedaRegisterTest, TheProductionSheetAsText)
     cow.IDG = u"COW1"_s;
     cow.IME_GRLA = u"Cvetka"_s;
     cow.SH_VLASNIKA = u"0001"_s;
-    auto sheet = common::productionSheet(*session, productionSheetProfile(), productionSheetAnimal(cow));
+    auto sheet = cattle::productionSheet(*session, productionSheetProfile(), productionSheetAnimal(cow));
     report::TextRenderer text;
     sheet->controller().setFixedOutput(&text);
     ASSERT_EQ(sheet->controller().run(sheet->request()), report::ReportOutcome::Completed);
@@ -499,7 +499,7 @@ TEST_P(GovedaRegisterTest, TheProductionSheetAsText)
     EXPECT_LT(text.text().indexOf(u"01/01/23"_s), text.text().indexOf(u"10/03/24"_s));   // the oldest first
     EXPECT_TRUE(text.text().contains(u"Ana"_s));
     report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/production_sheet.txt"));
-    const QString organisation = common::sheetOrganisationLine(
+    const QString organisation = cattle::sheetOrganisationLine(
         {u"PSS Šabac"_s, u"Šabac"_s, u"Glavna 1"_s, u"015/123-456, 015/123-457, 015/123-458"_s});
     EXPECT_EQ(organisation.size(), 60);
     EXPECT_TRUE(text.text().contains(organisation));
@@ -512,7 +512,7 @@ TEST_P(GovedaRegisterTest, TheProductionSheetAsText)
             for (const report::Item &item : band.items)
                 across += item.kind == report::ItemKind::Line && item.line_.dy() == 0 ? 1 : 0;
     EXPECT_EQ(across, 22);
-    EXPECT_EQ(common::sheetFinding(QString(), true), u"neg"_s);
+    EXPECT_EQ(cattle::sheetFinding(QString(), true), u"neg"_s);
 }
 
 } // namespace

@@ -12,7 +12,7 @@
 #include "goveda_dict/tables/Promene.h"
 #include "goveda_dict/tables/VLASNICI.h"
 
-#include "common/birthregister/corrections.h"
+#include "families/cattle/calvingregister/corrections.h"
 #include "common/birthregister/tattoos.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/exec.h"
@@ -485,7 +485,7 @@ TEST_P(GovedaCorrectionsTest, LastEventsSkipTheCulledAndWriteZeroWhereNothingIsF
     insemination(u"A1"_s, 1800, u"-"_s);
     insemination(u"A2"_s, 1800, u"NEGATIVAN"_s);
 
-    const data::Result r = br::writeLastEvents(*session, calvingRegisterProfile());
+    const data::Result r = cattle::birthregister::writeLastEvents(*session, calvingRegisterProfile());
     ASSERT_TRUE(r) << r.text().toStdString();
     // A2 has neither calvings nor a positive insemination: 0, not empty.
     EXPECT_EQ(animals(u"DATUM_T, DATUM_O, RBR"_s).join(u'|').toStdString(),
@@ -519,7 +519,7 @@ TEST_P(GovedaCorrectionsTest, PlacesFromTheOwnersAndDamsSettledOnlyWhenTheDamIsT
         p.SH_VLASNIKA = u"0001"_s;
         p.SH_MESTA = u"OLD"_s;
     });
-    data::Result r = br::correctPlaces(*session, calvingRegisterProfile());
+    data::Result r = cattle::birthregister::correctPlaces(*session, calvingRegisterProfile());
     ASSERT_TRUE(r) << r.text().toStdString();
     EXPECT_EQ(animals(u"SH_MESTA"_s), QStringList({u"A1 P1"_s, u"A2 OLD"_s}));
     data::Statement st(*session, u"SELECT RECID, SH_VLASNIKA, SH_MESTA, TETOVIR_GR FROM {Promene} ORDER BY RECID"_s);
@@ -542,7 +542,7 @@ TEST_P(GovedaCorrectionsTest, AFailedStatementRollsItsRunBackAndIsToldWithItsMar
     animal(u"A1"_s, [](GRLA &g) { g.STATUS = u"Ž"_s; });
     calf(u"P1"_s, u"A1"_s, u"X1"_s, 1000, [](Promene &p) { p.PARITET = 4; });
     refuseUpdates(u"GRLA"_s, u"NEW.RBR <> OLD.RBR"_s);
-    const data::Result r = br::writeLastEvents(*session, calvingRegisterProfile());
+    const data::Result r = cattle::birthregister::writeLastEvents(*session, calvingRegisterProfile());
     EXPECT_FALSE(r);
     EXPECT_TRUE(r.text().startsWith(u"#P "_s)) << r.text().toStdString();
     // The calving date written before the parity went back with it.

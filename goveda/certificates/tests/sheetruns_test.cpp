@@ -6,7 +6,7 @@
 
 #include "sheetfixture.h"
 
-#include "common/owners/owneroptions.h"
+#include "families/cattle/owners/owneroptions.h"
 #include "goveda/breeding/bullsheet.h"
 #include "goveda/certificates/certificateprocedures.h"
 #include "goveda/certificates/sheetruns.h"
@@ -158,16 +158,16 @@ TEST_P(SheetRunsTest, OrganisationsHerdBookAnimalsAndWithRegisterNumbers)
     cow("G4", "0400", "4", [](GRLA &g) { g.JUNICA = 1; });
     cow("G5", "0500", "5", [](GRLA &g) { g.SH_VLASNIKA = u"999"_s; });
     cow("G6", "0600", "6", [](GRLA &g) { g.FLAG2 = 1; });
-    common::OwnerOptions options = common::ownerOptions();
+    cattle::OwnerOptions options = cattle::ownerOptions();
     options.withNumber = false;
-    common::setOwnerOptions(options);
+    cattle::setOwnerOptions(options);
     EXPECT_EQ(run(SheetRun::Organisation), list({"G1"}));
     options.withNumber = true;
-    common::setOwnerOptions(options);
+    cattle::setOwnerOptions(options);
     EXPECT_EQ(run(SheetRun::Organisation), list({"G1", "G2"}));
     EXPECT_EQ(run(SheetRun::Organisation, QString(), u"0150"_s, u"9999"_s), list({"G2"}));
     options.withNumber = false;
-    common::setOwnerOptions(options);
+    cattle::setOwnerOptions(options);
 }
 
 TEST_P(SheetRunsTest, FromAnIdentifierOnLivingHerdBookAnimals)

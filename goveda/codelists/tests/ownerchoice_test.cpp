@@ -10,7 +10,7 @@
 
 #include "common/finance/ledgercardrequest.h"
 #include "common/frame/clientinstaller.h"
-#include "common/frame/lockrefusal.h"
+#include "families/cattle/frame/lockrefusal.h"
 
 #include "goveda/frame/govedaprofile.h"
 
@@ -191,16 +191,16 @@ TEST_F(GovedaLockedPeriods, RowTwoLocksTheCalvingRegisterAtOnce)
         EXPECT_TRUE(form.pressOk());
     });
     EXPECT_EQ(lockOfRow2(), lockDay);
-    EXPECT_EQ(common::lockedPeriodRefusal(common::kCalvingRegisterLockRow, lockDay),
+    EXPECT_EQ(cattle::lockedPeriodRefusal(cattle::kCalvingRegisterLockRow, lockDay),
               u"Registar telenja je zaključan do 31/03/26"_s);
-    EXPECT_TRUE(common::lockedPeriodRefusal(common::kCalvingRegisterLockRow, lockDay + 1).isEmpty());
+    EXPECT_TRUE(cattle::lockedPeriodRefusal(cattle::kCalvingRegisterLockRow, lockDay + 1).isEmpty());
 
     withRow(1, RequestCode::Change, [&](ui::FormWindow &form) {
         form.record<goveda::ZPER>().DATUM = core::dayNumber(2026, 12, 31);
         form.refresh();
         EXPECT_TRUE(form.pressOk());
     });
-    EXPECT_TRUE(common::lockedPeriodRefusal(common::kLactationsLockRow, core::dayNumber(2026, 1, 1)).isEmpty());
+    EXPECT_TRUE(cattle::lockedPeriodRefusal(cattle::kLactationsLockRow, core::dayNumber(2026, 1, 1)).isEmpty());
     EXPECT_EQ(lockOfRow2(), lockDay);
 }
 

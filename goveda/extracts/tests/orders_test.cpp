@@ -511,8 +511,8 @@ TEST_P(GovedaOrderTest, TheSummariesCountThePartsPerOwnerHoldingAndRegionalOrgan
     const auto sums = [&](bool byRegional) {
         data::Result error;
         QStringList out;
-        for (const ex::CodeSummaryRow &r :
-             ex::codeSummary(*shared, {u"EIIZVODKRAVE"_s, u"0812"_s, u"2025-09-01-093015"_s}, byRegional, &error))
+        for (const cattle::extracts::CodeSummaryRow &r :
+             cattle::extracts::codeSummary(*shared, {u"EIIZVODKRAVE"_s, u"0812"_s, u"2025-09-01-093015"_s}, byRegional, &error))
             out << u"%1|%2|%3|%4|%5|%6|%7"_s.arg(r.regional, r.name, r.holding).arg(r.partB).arg(r.partC).arg(r.partD).arg(r.total);
         EXPECT_TRUE(error) << error.text().toStdString();
         return out;
@@ -523,7 +523,7 @@ TEST_P(GovedaOrderTest, TheSummariesCountThePartsPerOwnerHoldingAndRegionalOrgan
 
     data::Result error;
     gx::SentSummaryPages roo(gx::SentSummary::Regional,
-                               ex::codeSummary(*shared, {u"EIIZVODKRAVE"_s, u"0812"_s, u"2025-09-01-093015"_s}, true, &error),
+                               cattle::extracts::codeSummary(*shared, {u"EIIZVODKRAVE"_s, u"0812"_s, u"2025-09-01-093015"_s}, true, &error),
                                u"2025-09-01-093015"_s, {{u"ROO1"_s, u"ROO Mačva"_s}});
     QString t;
     ASSERT_NO_FATAL_FAILURE(cattletest::printText(*roo.controller, &t));

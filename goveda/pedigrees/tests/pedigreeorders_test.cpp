@@ -364,7 +364,7 @@ TEST_P(GovedaPedigreeOrderTest, TheRequestPrintsEveryItemUnderTheStoredCount)
 {
     ASSERT_TRUE(data::Statement(*session, u"UPDATE {PEDS} SET NAZIV_O = 'Petrović', MESTO_O = 'Šabac', "
                                           "NAZIV_V = 'Kupac', MESTO_V = 'Ruma'"_s).exec());
-    common::PedigreeOrderHead head;
+    cattle::PedigreeOrderHead head;
     head.number = 12;
     head.day = kDay;
     head.animals = 5;   // as last stored, not counted here

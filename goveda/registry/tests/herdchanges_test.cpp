@@ -539,7 +539,7 @@ TEST_P(GovedaHerdChangeTest, OwnerChangeRequestPrintsTheOrdersItemsInCyrillic)
     order.NAZIV_FAK = u"Zadruga"_s;
     order.PIB_FAK = u"101"_s;
     order.NAZIV_PED = u"Marko"_s;
-    common::OwnerChangeRequestPrint print(*session, PEDS::def(), PEDS::Field::BROJ, PEDS::Field::RB,
+    cattle::OwnerChangeRequestPrint print(*session, PEDS::def(), PEDS::Field::BROJ, PEDS::Field::RB,
                                           pedigreeOrderHead(order), u"OOO Morava"_s, u"Kraljevo"_s);
     report::TextRenderer out;
     print.controller().setFixedOutput(&out);
@@ -553,7 +553,7 @@ TEST_P(GovedaHerdChangeTest, OwnerChangeRequestPrintsTheOrdersItemsInCyrillic)
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
     EXPECT_LT(text.indexOf(u"RS001"_s), text.indexOf(u"RS002"_s));
     EXPECT_FALSE(text.contains(u"RS999"_s));
-    EXPECT_EQ(common::OwnerChangeRequestPrint::nameAndPlace(QString(), QString()), u","_s);
+    EXPECT_EQ(cattle::OwnerChangeRequestPrint::nameAndPlace(QString(), QString()), u","_s);
 }
 
 // ---- the windows, as the user drives them ----

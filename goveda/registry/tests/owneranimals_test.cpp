@@ -20,7 +20,7 @@
 #include "goveda_dict/tables/RNAP.h"
 #include "goveda_dict/tables/VLASNICI.h"
 
-#include "families/cattle/ownerfills.h"
+#include "families/cattle/owners/ownerfills.h"
 #include "families/cattle/tests/registry/renderingorder.h"
 #include "common/owners/originlist.h"
 #include "common/shows/table1report.h"

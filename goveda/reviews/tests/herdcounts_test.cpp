@@ -17,7 +17,7 @@
 #include "goveda_dict/tables/Sluzbe.h"
 #include "goveda_dict/tables/VLASNICI.h"
 
-#include "families/cattle/herdcountfills.h"
+#include "families/cattle/reviews/herdcountfills.h"
 #include "families/cattle/herdcounts/herdcount.h"
 #include "families/cattle/herdcounts/herdcountprint.h"
 

@@ -142,8 +142,8 @@ protected:
     // Prints `list`'s record answering the send question with `answer`; the messages shown.
     QStringList print(const QString &list, int answer)
     {
-        sh::CommissionVariant variant;
-        for (const sh::CommissionVariant &v : goveda::commissionVariants())
+        cattle::shows::CommissionVariant variant;
+        for (const cattle::shows::CommissionVariant &v : goveda::commissionVariants())
             if (v.list == list)
                 variant = v;
         ui::MessageRecorder messages(answer);
@@ -160,7 +160,7 @@ protected:
     }
 
     std::unique_ptr<ui::AppState> state;
-    sh::CommissionSelection selection;
+    cattle::shows::CommissionSelection selection;
 };
 
 INSTANTIATE_TEST_SUITE_P(Engines, GovedaCommissionPrintTest, HB_ENGINES);
@@ -287,8 +287,8 @@ namespace {
 TEST_P(GovedaCommissionPrintTest, RecordSheetsOfTheKindFromOneSerialNumberToAnother)
 {
     exec(u"UPDATE {SMOTRAS} SET VRSTA = 'Tovne' WHERE IDG = 'A3'"_s);
-    sh::CommissionVariant variant;
-    for (const sh::CommissionVariant &v : goveda::commissionVariants())
+    cattle::shows::CommissionVariant variant;
+    for (const cattle::shows::CommissionVariant &v : goveda::commissionVariants())
         if (v.list == u"KomisijskiAUT"_s)
             variant = v;
     common::PdfRunWindow window(goveda::showSheetRunMember(variant.scope));

@@ -24,7 +24,7 @@
 #include "families/cattle/youngstock/youngstockprints.h"
 #include "families/cattle/youngstock/youngstocklist.h"
 #include "families/cattle/youngstock/youngstockprocedures.h"
-#include "families/cattle/youngstockfills.h"
+#include "families/cattle/youngstock/youngstockfills.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/core/picture.h"
@@ -353,7 +353,7 @@ TEST_P(GovedaYoungStockTest, DueToCalveListAndPrint)
     }
     setPeriod(core::dayNumber(2025, 12, 1), core::dayNumber(2025, 12, 31));
     const QString december6 = core::Picture::cached(u"@d5"_s).format(core::dayNumber(2025, 12, 6));
-    EXPECT_EQ(common::breeding::expectedCalving(march1, dueWindows()), core::dayNumber(2025, 12, 6));
+    EXPECT_EQ(cattle::breeding::expectedCalving(march1, dueWindows()), core::dayNumber(2025, 12, 6));
     for (const QString &order : dueOrders()) {
         auto print = dueCalvingPrint(*windows, order);
         report::TextRenderer text;

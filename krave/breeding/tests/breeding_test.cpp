@@ -11,7 +11,7 @@
 #include "krave_dict/tables/SPERIOD.h"
 #include "krave_dict/tables/VLASNICI.h"
 
-#include "common/breeding/duerules.h"
+#include "families/cattle/breeding/duerules.h"
 #include "common/breeding/labelledstatements.h"
 #include "common/breeding/serviceperiod.h"
 #include "platform/core/clock.h"
@@ -65,19 +65,19 @@ protected:
     }
 
     // The identifiers a rule selects, as the lists and prints filter them.
-    QStringList selected(br::DueRule rule)
+    QStringList selected(cattle::breeding::DueRule rule)
     {
         data::View view(*session, Osemen::def());
         view.join(GRLA::def(), data::View::Join::LeftOuter, {{Osemen::F::IDG, GRLA::F::IDG}});
         const ui::Period p = state->period();
-        const br::DueBounds b = br::dueBounds(rule, krave::breeding::dueWindows(), p.from, p.to, kToday);
+        const cattle::breeding::DueBounds b = cattle::breeding::dueBounds(rule, krave::breeding::dueWindows(), p.from, p.to, kToday);
         data::FilterScope scope;
         scope.addTable(0, Osemen::def());
         scope.addTable(1, GRLA::def());
         scope.addValue(QStringLiteral("OSEM_OD"), [b] { return QVariant(b.inseminatedFrom); });
         scope.addValue(QStringLiteral("OSEM_DO"), [b] { return QVariant(b.inseminatedTo); });
         scope.addValue(QStringLiteral("TELENJE_DO"), [b] { return QVariant(b.calvedBefore); });
-        const data::FilterExpression f = data::FilterExpression::parse(br::dueFilter(rule, krave::breeding::dueWindows(), krave::breeding::dueTables(),
+        const data::FilterExpression f = data::FilterExpression::parse(cattle::breeding::dueFilter(rule, krave::breeding::dueWindows(), krave::breeding::dueTables(),
                                                                                         krave::dictionary()), scope);
         EXPECT_TRUE(f.isValid()) << f.errorText().toStdString();
         view.setFilter(f.condition(session->dialect()));
@@ -121,14 +121,14 @@ TEST_P(BreedingTest, RuleAFollowsThePeriodEnds)
 {
     herd.animal(QStringLiteral("MARCH"), QStringLiteral("0001"));
     herd.insemination(QStringLiteral("MARCH"), core::dayNumber(2025, 3, 1));
-    EXPECT_EQ(br::expectedCalving(core::dayNumber(2025, 3, 1), krave::breeding::dueWindows()), core::dayNumber(2025, 12, 6));
+    EXPECT_EQ(cattle::breeding::expectedCalving(core::dayNumber(2025, 3, 1), krave::breeding::dueWindows()), core::dayNumber(2025, 12, 6));
     const struct { int lastDay; bool listed; } cases[] = {{31, true}, {6, true}, {5, false}};
     for (const auto &c : cases) {
         period(core::dayNumber(2025, 12, 1), core::dayNumber(2025, 12, c.lastDay));
-        EXPECT_EQ(selected(br::DueRule::CalvingInPeriod).contains(QStringLiteral("MARCH")), c.listed) << c.lastDay;
+        EXPECT_EQ(selected(cattle::breeding::DueRule::CalvingInPeriod).contains(QStringLiteral("MARCH")), c.listed) << c.lastDay;
     }
     period(core::dayNumber(2025, 12, 7), core::dayNumber(2025, 12, 31));
-    EXPECT_TRUE(selected(br::DueRule::CalvingInPeriod).isEmpty());
+    EXPECT_TRUE(selected(cattle::breeding::DueRule::CalvingInPeriod).isEmpty());
 }
 
 // Rules B and C on the insemination's age, the last calving, the finding,
@@ -168,8 +168,8 @@ TEST_P(BreedingTest, RulesBAndCWindows)
             if (c.more)
                 c.more(g);
         });
-    const QStringList b = selected(br::DueRule::CalvingSoon);
-    const QStringList dry = selected(br::DueRule::DryOff);
+    const QStringList b = selected(cattle::breeding::DueRule::CalvingSoon);
+    const QStringList dry = selected(cattle::breeding::DueRule::DryOff);
     for (const Case &c : cases) {
         const QString id = QString::fromLatin1(c.id);
         EXPECT_EQ(b.contains(id), c.inB) << c.id;
@@ -190,7 +190,7 @@ TEST_P(BreedingTest, DuePrintsAsText)
     herd.insemination(QStringLiteral("NEGATIVE"), core::dayNumber(2025, 3, 5), [](Osemen &o) { o.NALAZ = QStringLiteral("NEG"); });
     period(core::dayNumber(2025, 12, 1), core::dayNumber(2025, 12, 31));
 
-    const QString byId = printed(breeding::duePrint(*session, br::DueRule::CalvingInPeriod, QStringLiteral("PO ID")));
+    const QString byId = printed(breeding::duePrint(*session, cattle::breeding::DueRule::CalvingInPeriod, QStringLiteral("PO ID")));
     EXPECT_TRUE(byId.contains(QStringLiteral("SPISAK GRLA PRED TELENJE")));
     EXPECT_TRUE(byId.contains(QStringLiteral("06/12/25"))) << byId.toStdString();   // 1 March + 280
     EXPECT_FALSE(byId.contains(QStringLiteral("NEGATIVE")));
@@ -198,13 +198,13 @@ TEST_P(BreedingTest, DuePrintsAsText)
     EXPECT_TRUE(byId.contains(QStringLiteral("TWICE | Mica | 10/03/25 | Zoran Zorić | Čačak | 15/12/25")));
     EXPECT_LT(byId.indexOf(QStringLiteral("OTHER")), byId.indexOf(QStringLiteral("TWICE")));
 
-    const QString byDate = printed(breeding::duePrint(*session, br::DueRule::CalvingInPeriod, QStringLiteral("PO DATUMU")));
+    const QString byDate = printed(breeding::duePrint(*session, cattle::breeding::DueRule::CalvingInPeriod, QStringLiteral("PO DATUMU")));
     EXPECT_LT(byDate.indexOf(QStringLiteral("TWICE")), byDate.indexOf(QStringLiteral("OTHER")));
     // Aleksinac (Ana Anić) before Čačak (Zoran Zorić).
-    const QString byPlace = printed(breeding::duePrint(*session, br::DueRule::CalvingInPeriod, QStringLiteral("PO MESTU")));
+    const QString byPlace = printed(breeding::duePrint(*session, cattle::breeding::DueRule::CalvingInPeriod, QStringLiteral("PO MESTU")));
     EXPECT_LT(byPlace.indexOf(QStringLiteral("OTHER")), byPlace.indexOf(QStringLiteral("TWICE")));
     // The list's query narrows the print.
-    const QString queried = printed(breeding::duePrint(*session, br::DueRule::CalvingInPeriod, QStringLiteral("PO ID")),
+    const QString queried = printed(breeding::duePrint(*session, cattle::breeding::DueRule::CalvingInPeriod, QStringLiteral("PO ID")),
                                     QStringLiteral("GRL:SH_VLASNIKA = '0002'"));
     EXPECT_FALSE(queried.contains(QStringLiteral("TWICE")));
     EXPECT_TRUE(queried.contains(QStringLiteral("OTHER")));
@@ -212,7 +212,7 @@ TEST_P(BreedingTest, DuePrintsAsText)
     // Dry-off: "NEG" stays, the last column is the parity.
     herd.animal(QStringLiteral("DRY"), QStringLiteral("0001"), [](GRLA &g) { g.RBR = 4; g.ZADNJALAKT = 3; });
     herd.insemination(QStringLiteral("DRY"), kToday - 210, [](Osemen &o) { o.NALAZ = QStringLiteral("NEG"); });
-    const QString dry = printed(breeding::duePrint(*session, br::DueRule::DryOff, QStringLiteral("PO ID")));
+    const QString dry = printed(breeding::duePrint(*session, cattle::breeding::DueRule::DryOff, QStringLiteral("PO ID")));
     EXPECT_TRUE(dry.contains(QStringLiteral("SPISAK GRLA PRED ZASUŠENJE")));
     EXPECT_TRUE(dry.contains(QStringLiteral("LAKTACIJA")));
     EXPECT_TRUE(dry.contains(QStringLiteral("DRY")));

@@ -4,7 +4,7 @@
 
 #include "certificatestest.h"
 
-#include "common/owners/owneroptions.h"
+#include "families/cattle/owners/owneroptions.h"
 #include "krave/certificates/pdfruns.h"
 #include "krave_dict/tables/EIIZVODKRAVE.h"
 #include "krave_dict/tables/Promene.h"
@@ -178,9 +178,9 @@ TEST_P(PdfRunsTest, TheRunsOfTheExtractsTakeTheirAnimalsByRangeCodeStartOrReques
     // The organisation's extract animals: herd-book cows of every owner but "999", or with a
     // register number when the owners' list says so.
     EXPECT_EQ(run(Kind::Organisation, QString(), QStringLiteral("0100"), QStringLiteral("0300")), ids({"G1"}));
-    common::setOwnerOptions({.withNumber = true});
+    cattle::setOwnerOptions({.withNumber = true});
     EXPECT_EQ(run(Kind::Organisation), ids({"G1", "G2"}));
-    common::setOwnerOptions({});
+    cattle::setOwnerOptions({});
 
     // All animals of the range, culled too unless the list's filter leaves them out.
     EXPECT_EQ(run(Kind::AllAnimals, QString(), QStringLiteral("0200"), QStringLiteral("0400")), ids({"G2", "G3", "G4"}));

@@ -7,7 +7,7 @@
 #include "kravetestsupport.h"
 #include "platform/core/tests/qtprint.h"
 
-#include "families/cattle/extractfills.h"
+#include "families/cattle/extracts/extractfills.h"
 #include "families/cattle/tests/extracts/printedtext.h"
 #include "krave/extracts/certificaterun.h"
 #include "krave/extracts/extractprocedures.h"

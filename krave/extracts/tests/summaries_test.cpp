@@ -6,7 +6,7 @@
 #include "families/cattle/tests/extracts/printedtext.h"
 #include "platform/core/tests/qtprint.h"
 
-#include "common/extracts/summaries.h"
+#include "families/cattle/extracts/summaries.h"
 #include "reportgolden.h"
 #include "krave/extracts/kravesummaries.h"
 #include "krave_dict/tables/EIIZVODKRAVE.h"
@@ -65,10 +65,10 @@ protected:
         EngineTest::TearDown();
     }
 
-    static QStringList text(const QList<ex::CodeSummaryRow> &rows)
+    static QStringList text(const QList<cattle::extracts::CodeSummaryRow> &rows)
     {
         QStringList out;
-        for (const ex::CodeSummaryRow &r : rows)
+        for (const cattle::extracts::CodeSummaryRow &r : rows)
             out << u"%1|%2|%3|%4|%5|%6"_s.arg(r.owner, r.holding, r.regional).arg(r.partB).arg(r.partC).arg(r.total);
         return out;
     }
@@ -87,15 +87,15 @@ INSTANTIATE_TEST_SUITE_P(Engines, SummaryTest, KRAVE_ENGINES);
 TEST_P(SummaryTest, OneRowPerOwnerAndHoldingWithThePartsAmongAllSent)
 {
     data::Result error;
-    const QList<ex::CodeSummaryRow> byName = ex::codeSummary(*session, {u"EIIZVODKRAVE"_s, u"1234"_s, kCode}, false, &error);
+    const QList<cattle::extracts::CodeSummaryRow> byName = cattle::extracts::codeSummary(*session, {u"EIIZVODKRAVE"_s, u"1234"_s, kCode}, false, &error);
     ASSERT_TRUE(error) << error.text().toStdString();
     EXPECT_EQ(text(byName), (QStringList{u"BPG2|H3||0|0|1"_s, u"BPG1|H1||2|1|3"_s, u"BPG1|H2||1|0|1"_s,
                                          u"BPG3|H4||0|1|1"_s}));
     // By regional organisation: the owners sent without one first.
-    const QList<ex::CodeSummaryRow> byOffice = ex::codeSummary(*session, {u"EIIZVODKRAVE"_s, u"1234"_s, kCode}, true, &error);
+    const QList<cattle::extracts::CodeSummaryRow> byOffice = cattle::extracts::codeSummary(*session, {u"EIIZVODKRAVE"_s, u"1234"_s, kCode}, true, &error);
     EXPECT_EQ(text(byOffice), (QStringList{u"BPG3|H4||0|1|1"_s, u"BPG2|H3|R1|0|0|1"_s, u"BPG1|H1|R2|2|1|3"_s,
                                            u"BPG1|H2|R2|1|0|1"_s}));
-    EXPECT_TRUE(ex::codeSummary(*session, {u"EIIZVODKRAVE"_s, u"1234"_s, u"2000-01-01-000000"_s}, false, &error).isEmpty());
+    EXPECT_TRUE(cattle::extracts::codeSummary(*session, {u"EIIZVODKRAVE"_s, u"1234"_s, u"2000-01-01-000000"_s}, false, &error).isEmpty());
 
     // The three lists of the code, each with its totals; the regional one closes each
     // regional organisation on its own pages.

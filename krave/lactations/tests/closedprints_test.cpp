@@ -108,7 +108,7 @@ protected:
     core::FixedClock clock{QDateTime(QDate(2025, 2, 3), QTime(9, 0))};
     std::unique_ptr<core::ClockOverride> clockGuard;
 
-    QString render(common::lactation::ClosedLactationPrint &print)
+    QString render(cattle::lactation::ClosedLactationPrint &print)
     {
         report::TextRenderer text(report::TextRenderer::Options{.graphics = false});
         EXPECT_EQ(print.runTo(text), report::ReportOutcome::Completed);

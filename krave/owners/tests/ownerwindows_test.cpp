@@ -11,7 +11,7 @@
 #include "common/frame/framerights.h"
 #include "common/owners/farmhandoff.h"
 #include "common/owners/ownerengine.h"
-#include "common/owners/owneroptions.h"
+#include "families/cattle/owners/owneroptions.h"
 #include "krave/owners/owneranimals.h"
 #include "krave/owners/kraveownerform.h"
 #include "krave/owners/ownerlists.h"
@@ -554,7 +554,7 @@ TEST_P(OwnerWindowsTest, FarmFileForTheHighlightedOwnerReplacesTheLastAndTellsAF
 TEST_P(OwnerWindowsTest, RegisterOptionsAreKeptForTheProgram)
 {
     herd.owner(QStringLiteral("0001"), QStringLiteral("Ana"), QStringLiteral("00001"));
-    common::setOwnerOptions({});
+    cattle::setOwnerOptions({});
     ui::Period period = state->period();
     period.reportDate = today();
     state->setPeriod(period);
@@ -571,7 +571,7 @@ TEST_P(OwnerWindowsTest, RegisterOptionsAreKeptForTheProgram)
     });
     ASSERT_TRUE(opened);
     // Kept after the window closed, for every window of the program.
-    EXPECT_EQ(common::ownerOptions(), (common::OwnerOptions{.withDate = true, .withNumber = false, .withBalance = true}));
+    EXPECT_EQ(cattle::ownerOptions(), (cattle::OwnerOptions{.withDate = true, .withNumber = false, .withBalance = true}));
     EXPECT_EQ(state->period().reportDate, core::dayNumber(2026, 12, 15));
 
     opened = false;
@@ -587,9 +587,9 @@ TEST_P(OwnerWindowsTest, RegisterOptionsAreKeptForTheProgram)
         emit w.reportDateEntry()->editingFinished();
     });
     ASSERT_TRUE(opened);
-    EXPECT_TRUE(common::ownerOptions().withNumber);
+    EXPECT_TRUE(cattle::ownerOptions().withNumber);
     EXPECT_EQ(state->period().reportDate, core::dayNumber(2026, 12, 15));
-    common::setOwnerOptions({});
+    cattle::setOwnerOptions({});
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OwnerWindowsTest, OWNERS_ENGINES);

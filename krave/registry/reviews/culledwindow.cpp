@@ -11,7 +11,7 @@
 #include "sqlhelpers.h"
 
 #include "common/ereports/centralsend.h"
-#include "families/cattle/herdcountfills.h"
+#include "families/cattle/reviews/herdcountfills.h"
 #include "common/frame/copiesdialog.h"
 #include "krave/frame/kraveperioddialogs.h"
 #include "krave_dict/tables/GRLA.h"

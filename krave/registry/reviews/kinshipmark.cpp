@@ -2,7 +2,7 @@
 
 #include "common/registry/registerbatches.h"
 #include "families/cattle/dictionary/cowprofile.h"
-#include "families/cattle/kinshipfills.h"
+#include "families/cattle/registry/kinshipfills.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/Promene.h"
 

@@ -5,7 +5,7 @@
 
 #include "kravehealthreview.h"
 
-#include "families/cattle/herdcountfills.h"
+#include "families/cattle/reviews/herdcountfills.h"
 
 #include "krave_dict/dictionary.h"
 #include "krave_dict/tables/GRLA.h"

@@ -1,6 +1,6 @@
 #include "kraveherdcount.h"
 
-#include "families/cattle/herdcountfills.h"
+#include "families/cattle/reviews/herdcountfills.h"
 
 namespace krave::reviews {
 

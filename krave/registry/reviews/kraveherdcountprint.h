@@ -4,7 +4,7 @@
 
 #include "kraveherdcount.h"
 
-#include "families/cattle/herdcountfills.h"
+#include "families/cattle/reviews/herdcountfills.h"
 #include "families/cattle/herdcounts/herdcountprint.h"
 
 namespace krave::reviews {

@@ -1,6 +1,6 @@
 #include "kravetakeover.h"
 
-#include "families/cattle/takeoverfills.h"
+#include "families/cattle/registry/takeoverfills.h"
 #include "families/cattle/dictionary/cowprofile.h"
 #include "krave_dict/dictionary.h"
 #include "krave_dict/tables/YYZL.h"

@@ -19,7 +19,7 @@
 
 #include "common/frame/profile.h"
 #include "families/cattle/tests/youngstock/cattlecalfbuffer.h"
-#include "families/cattle/youngstockfills.h"
+#include "families/cattle/youngstock/youngstockfills.h"
 #include "families/cattle/tests/youngstock/cattleyoungstockcases.h"
 #include "common/youngstock/animalfrombirth.h"
 #include "families/cattle/youngstock/youngstockform.h"

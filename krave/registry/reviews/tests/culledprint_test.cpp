@@ -1,7 +1,7 @@
 #include "golden.h"
 #include "reviewsfixture.h"
 
-#include "families/cattle/herdcountfills.h"
+#include "families/cattle/reviews/herdcountfills.h"
 #include "krave/registry/reviews/kraveculledlist.h"
 #include "krave/registry/reviews/kraveculledprint.h"
 #include "krave_dict/tables/SPERIOD.h"

@@ -1,7 +1,7 @@
 #include "golden.h"
 #include "reviewsfixture.h"
 
-#include "families/cattle/herdcountfills.h"
+#include "families/cattle/reviews/herdcountfills.h"
 #include "krave/registry/reviews/kravehealthreview.h"
 #include "krave/codelists/placecorrection.h"
 #include "krave_dict/tables/LECENJE.h"

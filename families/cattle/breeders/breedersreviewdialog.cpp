@@ -1,0 +1,83 @@
+#include "families/cattle/breeders/breedersreviewdialog.h"
+#include "families/cattle/frame/okcancelrow.h"
+
+#include "common/frame/dateentry.h"
+#include "platform/ui/appstate.h"
+
+#include <QtGui/QIntValidator>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QFormLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace cattle {
+using namespace ::common;
+
+ui::ResponseCode breedersReviewDialog(const ui::ProcedureCall &call, const BreedersReviewLook &look,
+                                      const BreedersReviewValues &shown,
+                                      const std::function<void(const BreedersReviewValues &)> &keep)
+{
+    QDialog dialog(call.caller);
+    dialog.setObjectName(u"UnosBrojaGrla"_s);
+    dialog.setWindowTitle(u"PODACI ZA PREGLED"_s);
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *form = new QFormLayout;
+    auto *date = new common::DateEntry;
+    date->setObjectName(u"DODATUMA"_s);
+    date->setDay(ui::AppState::instance().period().to);
+    auto *minimum = new QLineEdit(QString::number(shown.minimumAnimals));
+    minimum->setObjectName(u"BROJGRLA"_s);
+    minimum->setValidator(new QIntValidator(0, 99999, minimum));
+    minimum->setMaxLength(5);
+    auto *breed = new QLineEdit(shown.breed);
+    breed->setObjectName(u"RASA"_s);
+    breed->setMaxLength(25);
+    if (!look.breedPlaceholder.isEmpty()) {
+        breed->setPlaceholderText(look.breedPlaceholder);
+        // Wide enough to show the hint whole.
+        breed->setMinimumWidth(breed->fontMetrics().horizontalAdvance(look.breedPlaceholder) + 16);
+    }
+    QCheckBox *heifers = nullptr;
+    if (!look.heifersText.isEmpty()) {
+        heifers = new QCheckBox(look.heifersText);
+        heifers->setObjectName(u"JUNICE"_s);
+    }
+    form->addRow(u"DATUM IZVEŠTAJA:"_s, date);
+    form->addRow(u"BROJ GRLA:"_s, minimum);
+    form->addRow(u"RASA:"_s, breed);
+    form->addRow(new QLabel(u"za sve rase ostavite prazno"_s));
+    if (heifers)
+        form->addRow(heifers);
+    layout->addLayout(form);
+    const auto [ok, cancel] = addOkCancelRow(*layout);
+    if (look.okIsDefault)
+        ok->setDefault(true);
+    const auto take = [&] {
+        BreedersReviewValues typed;
+        bool valid = false;
+        const qint32 day = date->day(&valid);
+        if (valid)
+            typed.reportDate = day;
+        typed.minimumAnimals = minimum->text().trimmed().toInt();
+        typed.breed = breed->text().trimmed();
+        typed.heifers = heifers && heifers->isChecked();
+        keep(typed);
+    };
+    QObject::connect(ok, &QPushButton::clicked, &dialog, [&] {
+        take();
+        dialog.accept();
+    });
+    QObject::connect(cancel, &QPushButton::clicked, &dialog, [&] {
+        if (look.cancelKeepsValues)
+            take();
+        dialog.reject();
+    });
+    return dialog.exec() == QDialog::Accepted ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
+}
+
+} // namespace cattle

@@ -1,0 +1,178 @@
+#include "families/cattle/bullregister/bullcheckwindow.h"
+
+#include "platform/data/session.h"
+#include "platform/data/tabledef.h"
+#include "platform/data/view.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/processwindow.h"
+
+#include <QtCore/QSignalBlocker>
+#include <QtCore/QStringList>
+#include <QtGui/QColor>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace cattle {
+using namespace ::common;
+
+namespace {
+
+const QString kCheckCaption = u"PROVERA BIKOVA"_s;
+
+ui::ProcessDeclaration checkProcess()
+{
+    return {.procedure = u"ProveraBikova"_s, .title = u"OBRADA U TOKU..."_s, .cancellable = false,
+            .caption = kCheckCaption, .doneText = QString()};
+}
+
+} // namespace
+
+void buildSessionBullCheck(data::Session &session, const cattle::BullTables &tables, cattle::CheckScope scope,
+                           int steps, QWidget *parent)
+{
+    QStringList failures;
+    ui::runProcess(checkProcess(), [&](ui::ProcessRun &run) -> data::Result {
+        run.setRange(steps);
+        cattle::buildBullCheck(
+            session, tables, scope, ui::AppState::instance().today(),
+            [&](const QString &tag, const data::Result &r) {
+                failures << QString::number(r.code()) + u' ' + tag + r.text();
+            },
+            [&] {
+                run.step();
+                run.keepGoing();
+            });
+        return {};
+    }, parent);
+    for (const QString &failure : failures)
+        ui::MessageBox::show(failure, kCheckCaption, ui::MessageIcon::Error, u"&OK"_s, 1, false, parent);
+}
+
+BullCheckWindow::BullCheckWindow(const ui::ProcedureCall &call, const BullCheckProfile &profile)
+    : ui::ListWindow(call), m_profile(profile)
+{
+}
+
+void BullCheckWindow::declareCheck(ui::ListDeclaration &d,
+                                   const std::function<void(data::Session &, QWidget *)> &build)
+{
+    const cattle::BullTables &tables = m_profile.tables();
+    const data::TableDef &check = *tables.check;
+    const data::TableDef &bulls = *tables.bulls;
+    const int entered = check.fieldIndex("UNETO");
+    const int correct = check.fieldIndex("TREBA");
+    d.title = kCheckCaption;
+    d.primary = &check;
+    const int bull = d.join(bulls, data::View::Join::LeftOuter, {{entered, bulls.fieldIndex("HB")}});
+    d.order(u"&1) UNETO"_s, check.keyIndex("PO_UNETO"), m_profile.locator);
+    d.order(u"&2) TREBA"_s, check.keyIndex("PO_TREBA"), m_profile.locator);
+    d.column(u"UNETO"_s, entered, u"@s15"_s);
+    d.column(u"IME BIKA"_s, bulls.fieldIndex("IME_BIKA"), u"@s30"_s, bull);
+    d.column(u"RASA"_s, bulls.fieldIndex("RASA"), u"@s25"_s, bull);
+    d.column(u"TREBA"_s, correct, u"@s15"_s);
+    d.column(u"KLJUC"_s, check.fieldIndex("KLJUC"), u"@n-14b"_s);
+    d.column(u"UKUPNO"_s, check.fieldIndex("BROJ_PONAVLJANJA"), u"@n-14"_s);
+    for (ui::ListColumn &c : d.columns)
+        c.editable = false;
+    d.form = u"UpdateXXB"_s;
+    d.countRows = true;
+    d.rowColours = [entered, correct](const ui::RecordListView &list, const data::ViewRow &row) {
+        ui::RowColours c;
+        if (list.view().value(row, 0, entered).toString().trimmed() != list.view().value(row, 0, correct).toString().trimmed())
+            c.text = c.selectedBackground = QColor(0xFF, 0, 0);
+        return c;
+    };
+    d.action({.name = u"send"_s, .text = u"POŠALJI"_s, .run = [this](ui::ListWindow &, const data::FilterExpression &) { send(); }});
+    d.action({.name = u"replace"_s, .text = u"PROMENI"_s,
+              .run = [this](ui::ListWindow &, const data::FilterExpression &) { replace(); }, .withCurrentRow = true,
+              .visible = [this, correct] {
+                  const ui::ListRow *row = list() ? list()->current() : nullptr;
+                  return row && !list()->view().value(row->values, 0, correct).toString().trimmed().isEmpty();
+              }});
+    data::Session *s = session();
+    QWidget *caller = call().caller;
+    d.prepare(QString(), [s, caller, build] {
+        build(*s, caller);
+        return true;
+    });
+}
+
+int BullCheckWindow::startup()
+{
+    if (const int level = ListWindow::startup(); level != 0)
+        return level;
+    auto *row = new QHBoxLayout;
+    m_total = new QLabel;
+    m_total->setObjectName(u"UKUPNOSTAVKI"_s);
+    m_all = new QCheckBox(u"SVI BIKOVI"_s);
+    row->addWidget(m_total);
+    row->addWidget(m_all);
+    row->addStretch();
+    bottomArea()->addLayout(row);
+    auto show = [this] { m_total->setText(QString::number(qMax<qint64>(0, list()->totalRows())).rightJustified(14)); };
+    connect(list(), &ui::RecordListView::rowsReloaded, m_total, show);
+    connect(m_all, &QCheckBox::toggled, this, &BullCheckWindow::setAllBulls);
+    show();
+    return 0;
+}
+
+void BullCheckWindow::setAllBulls(bool all)
+{
+    keepAllBulls(all);
+    if (m_all->isChecked() != all) {
+        const QSignalBlocker block(m_all);
+        m_all->setChecked(all);
+    }
+    list()->refresh();
+    updateButtons();
+}
+
+QString BullCheckWindow::totalText() const { return m_total ? m_total->text() : QString(); }
+
+void BullCheckWindow::send()
+{
+    if (!ui::MessageBox::ask(u"Slanje unetih bikova u GOO?"_s, kCheckCaption, u"Da|Ne"_s, m_profile.sendDefault, window()))
+        return;
+    const QString organisation = ui::AppState::instance().setting(m_profile.organisationSetting);
+    data::Result result;
+    ui::runProcess(checkProcess(), [&](ui::ProcessRun &) {
+        result = cattle::sendUnlinkedBulls(*session(), m_profile.tables(), organisation);
+        return data::Result();
+    }, window());
+    if (result) {
+        ui::MessageBox::show(u"Uspešno poslato u GOO."_s, kCheckCaption, ui::MessageIcon::Information, u"&OK"_s, 1, false, window());
+    } else {
+        ui::MessageBox::show(QString::number(result.code()) + u' ' + result.text(), kCheckCaption, ui::MessageIcon::Error,
+                             u"&OK"_s, 1, false, window());
+    }
+}
+
+void BullCheckWindow::replace()
+{
+    const CheckedNumber row = checkedRow();
+    const QString &from = row.entered;
+    const QString &to = row.correct;
+    if (!ui::MessageBox::ask(u"ZAMENI BIKA "_s + from + u" >>> "_s + to, u"PROMENA BIKA"_s, u"Da|Ne"_s, 1, window())) {
+        if (m_profile.refreshWhenNotReplaced)
+            list()->refresh();
+        return;
+    }
+    if (!cattle::replaceCheckedNumber(*session(), m_profile.tables(), from, to, row.key)) {
+        ui::MessageBox::show(u"GRESKA PRILIKOM PROMENE BIKA, POKUSAJTE PONOVO !!!"_s, u"PROMENA BIKA"_s,
+                             ui::MessageIcon::Error, u"&OK"_s, 1, false, window());
+        if (m_profile.refreshWhenNotReplaced)
+            list()->refresh();
+        return;
+    }
+    list()->refresh();
+    ui::MessageBox::show(u"Uspesno je promenjen bik."_s, u"PROMENA BIKA"_s, ui::MessageIcon::Information, u"&OK"_s, 1,
+                         false, window());
+}
+
+} // namespace cattle

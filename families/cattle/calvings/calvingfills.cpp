@@ -1,0 +1,173 @@
+#include "families/cattle/calvings/calvingfills.h"
+
+#include "common/reproduction/breedingrules.h"
+#include "common/calvings/calvingform.h"
+#include "common/calvings/calvingsave.h"
+#include "platform/data/error.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/data/tabledef.h"
+#include "platform/data/tablerelations.h"
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/form/formwindow.h"
+#include "platform/ui/messagebox.h"
+
+using namespace Qt::StringLiterals;
+
+namespace cattle {
+using namespace ::common;
+
+const CalvingTables &calvingTables()
+{
+    static const CalvingTables tables{
+        .animals = {.table = u"GRLA"_s, .identifier = u"IDG"_s, .geneShare = u"GPR1"_s, .parity = u"RBR"_s,
+                    .lastBirth = u"DATUM_T"_s, .firstBirthMark = u"JUNICA"_s, .inbreedingMark = u"TELE"_s,
+                    .book = u"KNJIGA"_s, .registerYear = u"GODREG"_s, .registerNumber = u"REGBR"_s,
+                    .printedRegister = u"REGISTAR2"_s, .breed = u"RASA"_s},
+        .births = {.table = u"Promene"_s, .rowId = u"RECID"_s, .dam = u"IDG"_s, .day = u"DATUM_T"_s,
+                   .parity = u"PARITET"_s, .breed = u"RASA"_s, .serviceDay = u"DAT_OS"_s, .checkDay = u"DATUM_K"_s,
+                   .sire = u"BIK_OS"_s,
+                   .newRow = {{u"NALOG"_s, u"TELE"_s}, {u"TOK"_s, u"N"_s}, {u"POL"_s, u"Ž"_s}, {u"STATUS_T"_s, u"Ž"_s}}},
+        .youngStock = {.table = u"Podmlad"_s, .identifier = u"IDG"_s, .tattoo = u"TETOVIR_GR"_s},
+        .services = {.table = u"Osemen"_s, .animal = u"IDG"_s, .day = u"DATUM_O"_s, .sire = u"BIK_OS"_s,
+                     .checkDay = u"DATUM_K"_s, .finding = u"NALAZ"_s,
+                     .window = {.firstDay = 315, .lastDay = 225, .scanDays = 330}},
+        .breeds = {.crossbreed = u"MEL"_s,
+                   .thresholds = {{{u"SIM"_s}, 87.5}, {{u"HF"_s, u"BS"_s}, 92.5}},
+                   .sireBreedCode = &common::bullBreedFamily}};
+    return tables;
+}
+
+void declareChosenCalvingForm(ui::FormWindow &form, const data::TableDef &calvings)
+{
+    form.setTable(calvings, u"Form Promene"_s);
+    form.setServes(false, true, true);
+    form.addTab(u"&1) General"_s);
+    declareChosenCalvingFields(form, calvings);
+}
+
+void declareChosenCalvingFields(ui::FormWindow &form, const data::TableDef &calvings)
+{
+    const auto f = [&calvings](const char *name) { return calvings.fieldIndex(name); };
+    form.entry(u"PARITET:"_s, f("PARITET"), u"@n2"_s);
+    form.date(u"DATUM:"_s, f("DATUM_T"), u"@d5"_s);
+    form.date(u"DAT_OS:"_s, f("DAT_OS"), u"@d5"_s);
+    form.entry(u"BIK_OS:"_s, f("BIK_OS"), u"@s10"_s);
+    const auto zm = QList<ui::FieldOption>{{u"Ž"_s, {}}, {u"M"_s, {}}};
+    form.optionGroup(u"TOK"_s, f("TOK"), {{u"N"_s, {}}, {u"P"_s, {}}, {u"I"_s, {}}});
+    form.optionGroup(u"STATUS"_s, f("STATUS_T"), zm);
+    form.optionGroup(u"POL"_s, f("POL"), zm);
+    form.entry(u"TTT:"_s, f("TTT"), u"@n2"_s);
+    form.entry(u"ID Teleta"_s, f("ID_TELETA"), u"@s13"_s);
+    form.entry(u"TBRT:"_s, f("TBRT"), u"@s5"_s);
+    form.entry(u"GODREG:"_s, f("GODREG"), u"@n04"_s);
+    form.entry(u"REGBR:"_s, f("REGBR"), u"@n_5b"_s);
+}
+
+namespace {
+
+bool openTable(data::Session &session, const char *label)
+{
+    const data::TableDef *table = session.dictionary().table(label);
+    return table && session.access(*table).open();
+}
+
+} // namespace
+
+QList<BreedShare> calfGeneShares(data::Session &session, const QString &sire, const QString &dam,
+                                 const std::optional<QString> &damBreed)
+{
+    QList<BreedShare> blank(4);
+    if (!openTable(session, "BIKOVI") || !openTable(session, "GRLA"))
+        return blank;
+    data::Statement bull(session, u"SELECT GR1, G1PR, GR2, G2PR, GR3, G3PR, GR4, G4PR FROM {BIKOVI} WHERE HB = :hb"_s);
+    bull.bind(u"hb"_s, calvingFormText(sire));
+    data::Statement mother(session,
+                           u"SELECT GR1, GPR1, GR2, GPR2, GR3, GPR3, GR4, GPR4, RASA FROM {GRLA} WHERE IDG = :idg"_s);
+    mother.bind(u"idg"_s, calvingFormText(dam));
+    if (!bull.exec() || !bull.next() || !mother.exec() || !mother.next())
+        return blank;
+    QList<BreedShare> sireShares, damShares;
+    for (int i = 0; i < 4; ++i) {
+        sireShares.append({bull.value(2 * i).toString(), bull.value(2 * i + 1).toDouble()});
+        damShares.append({mother.value(2 * i).toString(), mother.value(2 * i + 1).toDouble()});
+    }
+    return common::calfGeneShares(sireShares, damShares, damBreed ? *damBreed : mother.value(8).toString());
+}
+
+bool calfIdentifierTaken(data::Session &session, const QString &calf, const QString &rowId)
+{
+    const QString id = calvingFormText(rowId);
+    data::Statement st(session, u"SELECT COUNT(*) FROM {Promene} WHERE ID_TELETA = :calf"_s
+                                    + (id.isEmpty() ? QString() : u" AND RECID <> :id"_s));
+    st.bind(u"calf"_s, calvingFormText(calf));
+    if (!id.isEmpty())
+        st.bind(u"id"_s, id);
+    return st.exec() && st.next() && st.value(0).toLongLong() > 0;
+}
+
+void calvingWarning(const QString &text, int beeps, QWidget *parent)
+{
+    for (int i = 1; i < beeps; ++i)
+        ui::MessageBox::beep();
+    ui::MessageBox::show(text, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, true, parent);
+}
+
+bool calvingRequestRefused(ui::RequestCode request, qint32 storedDay, int ownerAssistant, qint32 lockDay,
+                           const CalvingUser &user, QWidget *parent)
+{
+    if (request != ui::RequestCode::Change && request != ui::RequestCode::Delete)
+        return false;
+    CalvingWrite w;
+    w.kind = request == ui::RequestCode::Change ? CalvingWriteKind::Change : CalvingWriteKind::Delete;
+    w.storedDay = storedDay;
+    w.day = storedDay;
+    w.ownerAssistant = ownerAssistant;
+    const QString refused = CalvingSave::refusal(w, lockDay, user);
+    if (refused.isEmpty())
+        return false;
+    ui::MessageBox::show(refused, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, parent);
+    return true;
+}
+
+CalvingWriteKind calvingWriteKind(ui::RowWrite write)
+{
+    return write == ui::RowWrite::Insert   ? CalvingWriteKind::Insert
+           : write == ui::RowWrite::Change ? CalvingWriteKind::Change
+                                           : CalvingWriteKind::Delete;
+}
+
+std::function<data::Result()> calvingRowWriter(data::TableRelations &relations, ui::RowWrite write)
+{
+    return [&relations, write] {
+        return write == ui::RowWrite::Insert   ? relations.insert()
+               : write == ui::RowWrite::Change ? relations.update()
+                                               : relations.remove();
+    };
+}
+
+data::Result registerRowOutcome(const CalvingSaveResult &saved)
+{
+    if (saved.saved())
+        return {};
+    data::Error refused(saved.result ? data::BackEndError : saved.result.error().code(), saved.message);
+    refused.setMessage({QString(), saved.message});
+    return refused;
+}
+
+bool calvingDayLocked(qint32 day, qint32 lockDay, QWidget *parent)
+{
+    if (day == 0 || !CalvingSave::lockedDay(day, lockDay))
+        return false;
+    calvingWarning(CalvingSave::lockedText(lockDay), 1, parent);
+    return true;
+}
+
+RegisterBookColumns registerBookColumns()
+{
+    return {.code = u"KNJIGA"_s, .name = u"NAZIV1"_s, .closed = u"DATUM"_s, .year = u"GODREG"_s,
+            .lastNumber = u"REGBR"_s, .byCode = u"Po_Knjizi"_s, .byName = u"Po_Nazivu"_s};
+}
+
+} // namespace cattle

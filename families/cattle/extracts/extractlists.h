@@ -1,0 +1,124 @@
+#pragma once
+// What the cattle programs' animal lists of the extracts add over the engine's
+// (common/extracts/orderwindows.h): their three orders, the owner's assistant and
+// the place's treasury joined, and the query fields over the cattle tables. Over
+// a program's own records, so each program's traits call them with its types,
+// or derive from ExtractOrderLists, which declares them for the order windows.
+
+#include "families/cattle/extracts/extractrecords.h"
+#include "platform/data/view.h"
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/list/listdeclaration.h"
+#include "platform/ui/list/recordlistview.h"
+
+namespace cattle {
+
+// The herd kinds of an order of the cattle extracts, the fattening herd first.
+inline QList<ui::FieldOption> herdKindOptions()
+{
+    using namespace Qt::StringLiterals;
+    return {{u"Tovne"_s, {}}, {u"Autohtone"_s, {}}, {u"Dojilje"_s, {}}};
+}
+
+// The pedigree order's breed, from the cattle programs' breeds `Rase`.
+template<class Rase>
+ui::FieldLookup pedigreeBreedLookup()
+{
+    ui::FieldLookup l;
+    l.code = ui::fieldOf<Rase>(Rase::F::RASA);
+    l.key = Rase::Key::Po_Rasi;
+    l.picker = QStringLiteral("BrowseRase");
+    return l;
+}
+
+// The animals' list a pedigree item's identifier is picked from, at the breeder's.
+inline QString pedigreeAnimalPicker()
+{
+    return QStringLiteral("BrowseGRLAByGRL:Po_Vlasniku");
+}
+
+// The assistant over the owner `owner` and the treasury over his place `place`.
+template<class VLASNICI, class MESTA, class Trezor, class Asist, class Target>
+void joinExtractAnimalExtras(Target &t, int owner, int place)
+{
+    using J = data::View::Join;
+    t.join(Asist::def(), J::LeftOuter, {{VLASNICI::F::SHASIST.index, Asist::F::SHASIST.index}}, owner);
+    t.join(Trezor::def(), J::LeftOuter, {{MESTA::F::SHTREZORA.index, Trezor::F::SHTREZORA.index}}, place);
+}
+
+// The columns of the first-calvers' list of the extracts over the joined owner, regional
+// office and dam (`Dam`, a handle on the animals): the dam's number by its kind, "HB:"
+// before her herd-book number, else "RB:" before her register number.
+template<class GRLA, class Dam, class VLASNICI, class Sluzbe>
+void addFirstCalverColumns(ui::ListDeclaration &d, int owner, int office, int dam, const QString &idPicture,
+                           const QString &damIdPicture)
+{
+    using namespace Qt::StringLiterals;
+    using F = typename GRLA::Field;
+    d.column(u"IDG"_s, F::IDG, idPicture);
+    d.column(u"TETOVIR"_s, F::TETOVIR_GR, u"@s13"_s);
+    d.column(u"VLASNIK"_s, VLASNICI::Field::IME, u"@s25"_s, owner);
+    d.column(u"HB"_s, F::HB, u"@s10"_s);
+    d.column(u"RB"_s, F::RB, u"@s10"_s);
+    d.column(u"IME GRLA"_s, F::IME_GRLA, u"@s20"_s);
+    d.column(u"DATUM"_s, F::DATUM, u"@D5"_s);
+    d.column(u"RASA"_s, F::RASA, u"@s25"_s);
+    d.column(u"K"_s, F::KLASA, u"@s3"_s);
+    d.column(u"Knjiga"_s, F::KNJIGA, u"@s3"_s);
+    d.column(u"GOD."_s, F::GODREG, u"@n04B"_s);
+    d.column(u"R.BR."_s, F::REGBR, u"@n_5b"_s);
+    d.column(u"OTAC"_s, F::OTAC, u"@s15"_s);
+    d.column(u"TM"_s, F::TM, u"@s13"_s);
+    d.column(u"IDM"_s, F::IDM, damIdPicture);
+    ui::ListColumn &number = d.computed(u"HB/RB MAJKE"_s, QString(), u"@s13"_s);
+    number.value = [dam](const ui::RecordListView &list, const data::ViewRow &row) -> QVariant {
+        const QString hb = list.view().value(row, dam, Dam::Field::HB).toString().trimmed();
+        return hb.isEmpty() ? u"RB:"_s + list.view().value(row, dam, Dam::Field::RB).toString().trimmed()
+                            : u"HB:"_s + hb;
+    };
+    d.column(u"SLUZBA"_s, Sluzbe::Field::SH_SLUZBE, u"@n02"_s, office);
+    for (ui::ListColumn &c : d.columns)
+        c.editable = false;
+}
+
+// The orders, the further joins and the query fields of an animal list of the extracts.
+template<class GRLA, class VLASNICI, class MESTA, class Trezor, class Asist>
+void extendExtractAnimalList(ui::ListDeclaration &d, int owner, int place)
+{
+    using namespace Qt::StringLiterals;
+    joinExtractAnimalExtras<VLASNICI, MESTA, Trezor, Asist>(d, owner, place);
+    d.order(u"&1) ID"_s, GRLA::Key::Po_IDG);
+    d.order(u"&2) TETOVIR"_s, GRLA::Key::PO_TG);
+    d.order(u"&3) VLASNIK"_s, GRLA::Key::Po_Vlasniku);
+    d.queryFields = {{u"ID Grla"_s, u"GRL:IDG"_s, u"@s12"_s}, {u"TETOVIR Grla"_s, u"GRL:TETOVIR_GR"_s, u"@s12"_s},
+                     {u"Ime vlasnika"_s, u"VLA:IME"_s, u"@s25"_s}, {u"HB"_s, u"GRL:HB"_s, u"@s10"_s},
+                     {u"IME Grla"_s, u"GRL:IME_GRLA"_s, u"@s20"_s}, {u"DATUM"_s, u"GRL:DATUM"_s, u"@D5"_s},
+                     {u"RASA"_s, u"GRL:RASA"_s, u"@s25"_s}, {u"KLASA"_s, u"GRL:KLASA"_s, u"@s3"_s},
+                     {u"STATUS"_s, u"GRL:STATUS"_s, u"@s1"_s}, {u"OTAC"_s, u"GRL:OTAC"_s, u"@s15"_s},
+                     {u"ID Majke"_s, u"GRL:IDM"_s, u"@s12"_s}, {u"TETOVIR Majke"_s, u"GRL:TM"_s, u"@s12"_s},
+                     {u"GODINA REGISTRA"_s, u"GRL:GODREG"_s, u"@n04"_s}, {u"REG. BR."_s, u"GRL:REGBR"_s, u"@n_5b"_s},
+                     {u"MATICNI BROJ"_s, u"GRL:MATBR"_s, u"@n06"_s},
+                     {u"DATUM ZADNJEG TELENJA"_s, u"GRL:DATUM_T"_s, u"@d5"_s},
+                     {u"HB Majke"_s, u"GRL:HBMAJKE"_s, u"@s10"_s}, {u"SIFRA SLUZBE"_s, u"SLU:SH_SLUZBE"_s, u"@n02"_s},
+                     {u"Sifra trezora"_s, u"TRE:SHTREZORA"_s, u"@n03"_s}, {u"Naziv trezora"_s, u"TRE:NAZIV"_s, u"@s30"_s},
+                     {u"Sifra asistenta"_s, u"ASI:SHASIST"_s, u"@n03"_s}, {u"Ime asistenta"_s, u"ASI:NAZIV"_s, u"@s30"_s}};
+}
+
+// A program's order traits over its records, with the animal lists' additions
+// the order windows call (common/extracts/orderwindows.h).
+template<class IZVNAL, class IZVSTAV, class VLASNICI, class GRLA, class MESTA, class Sluzbe, class Trezor, class Asist,
+         class AINC, class EIIZVODKRAVE>
+struct ExtractOrderLists
+    : ExtractOrderRecords<IZVNAL, IZVSTAV, VLASNICI, GRLA, MESTA, Sluzbe, Trezor, Asist, AINC, EIIZVODKRAVE>
+{
+    static void extendAnimalList(ui::ListDeclaration &d, int owner, int place)
+    {
+        extendExtractAnimalList<GRLA, VLASNICI, MESTA, Trezor, Asist>(d, owner, place);
+    }
+    static void extendAnimalView(data::View &view, int owner, int place)
+    {
+        joinExtractAnimalExtras<VLASNICI, MESTA, Trezor, Asist>(view, owner, place);
+    }
+};
+
+} // namespace cattle

@@ -1,0 +1,33 @@
+#include "families/cattle/extracts/extractsignatures.h"
+
+#include "platform/core/picture.h"
+#include "platform/report/reportdefinition.h"
+
+using namespace Qt::StringLiterals;
+
+namespace cattle::extracts {
+using namespace ::common;
+using namespace ::common::extracts;
+
+void addExtractSignatures(report::Band &band, const ExtractSignatures &at, const QString &organisation, bool regional,
+                          bool main, const QString &mainName, const QString &mainPlace, qint32 signatureDay)
+{
+    using report::Item;
+    band.add(Item::text(10, 4, u"Основна одгајивачка организација"_s));
+    band.add(Item::line(10, at.lineY, 90, at.lineY));
+    band.add(Item::text(10, at.nameY, organisation));
+    if (regional) {
+        band.add(Item::text(100, 4, u"Регионална одгајивачка организација"_s));
+        band.add(Item::line(100, at.lineY, at.regionalLineEnd, at.lineY));
+    }
+    if (main) {
+        band.add(Item::text(at.mainX, 4, u"Главна одгајивачка организација"_s));
+        band.add(Item::line(at.mainX, at.lineY, at.mainX + 80, at.lineY));
+        band.add(Item::text(at.mainX, at.mainNameY, mainName));
+        band.add(Item::text(at.mainX, at.placeY,
+                            mainPlace + at.placeSeparator
+                                + (signatureDay ? core::Picture::cached(u"@d6."_s).format(signatureDay) : QString())));
+    }
+}
+
+} // namespace cattle::extracts

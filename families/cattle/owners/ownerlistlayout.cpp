@@ -1,0 +1,87 @@
+#include "families/cattle/owners/ownerlistlayout.h"
+
+#include "platform/core/clock.h"
+#include "platform/ui/appstate.h"
+
+using namespace Qt::StringLiterals;
+
+namespace cattle {
+using namespace ::common;
+
+namespace {
+
+// Where each column starts (mm): a 25-letter name, place or address takes
+// about 34, a 13-digit number 21, a 12-character holding 20, a phone 16.
+constexpr double kCode = 1, kName = 10, kNumbers = 46, kPlace = 69, kAddress = 105, kHolding = 141, kPhone = 163.5,
+                 kContract = 181.5;
+constexpr double kSecondLine = 5;
+
+report::FontSpec detailFont()
+{
+    report::FontSpec f;
+    f.points = 7;
+    return f;
+}
+
+} // namespace
+
+QList<report::Column> ownerListColumns(const OwnerListPictures &pictures)
+{
+    const report::FontSpec f = detailFont();
+    return {{.title = u"Šifra"_s, .field = u"SH_VLASNIKA"_s, .picture = u"@s4"_s, .x = kCode, .font = f},
+            {.title = u"PREZIME I IME"_s, .field = u"IME"_s, .picture = u"@s25"_s, .x = kName, .font = f},
+            {.title = u"JMBG\nBPG"_s, .field = u"JMBG"_s, .picture = pictures.personalNumber, .x = kNumbers, .font = f},
+            {.title = u"MESTO\nE MAIL"_s, .field = u"MES:NAZIV"_s, .picture = u"@s25"_s, .x = kPlace, .font = f},
+            {.title = u"ADRESA"_s, .field = u"ADRESA"_s, .picture = u"@s25"_s, .x = kAddress, .font = f},
+            {.title = u"HID"_s, .field = u"HID1"_s, .picture = u"@s12"_s, .x = kHolding, .font = f},
+            {.title = u"TELEFON"_s, .field = u"TELEFON1"_s, .picture = u"@s10"_s, .x = kPhone, .font = f},
+            {.title = u"Broj ,\ndatum ug."_s, .field = u"BROJUGOVORA"_s, .picture = u"@s8"_s, .x = kContract, .font = f}};
+}
+
+void addOwnerListSecondLine(report::Band &detail, const OwnerListPictures &pictures)
+{
+    using report::Item;
+    const report::FontSpec f = detailFont();
+    detail.add(Item::field(kNumbers, kSecondLine, u"BPG"_s, pictures.holding).font(f))
+        .add(Item::field(kPlace, kSecondLine, u"EMAIL"_s, u"@s50"_s).font(f))
+        .add(Item::field(kHolding, kSecondLine, u"HID2"_s, u"@s12"_s).font(f))
+        .add(Item::field(kPhone, kSecondLine, u"TELEFON2"_s, u"@s10"_s).font(f))
+        .add(Item::field(kContract, kSecondLine, u"DATUMUGOVORA"_s, u"@d5b"_s).font(f))
+        .add(Item::line(0, 10.5, 198, 10.5));
+}
+
+report::ColumnReport ownerListReport(const QString &name, const QList<report::Item> &header,
+                                     const OwnerListPictures &pictures)
+{
+    return report::ColumnReport{
+        .name = name,
+        .headerHeight = 28,
+        .header = header,
+        .titleY = 18,
+        .columns = ownerListColumns(pictures),
+        .detailHeight = 11,
+        .countText = u"Ukupno:"_s,
+        .countPicture = u"@n5"_s,
+        .footer = report::pageNumberFooter(u"Strana"_s),
+    };
+}
+
+report::ColumnReport inactiveOwnersPrint(const QList<report::Item> &header, const QString &codePicture)
+{
+    report::ColumnReport r{
+        .name = u"IspisNeaktivnihO"_s,
+        .headerHeight = 30,
+        .header = header,
+        .titleY = 20,
+        .columns = {{u"R. br."_s, u"SH_VLASNIKA"_s, codePicture, 1},
+                    {u"Prezime i ime"_s, u"IME"_s, u"@s25"_s, 12},
+                    {u"Adresa"_s, u"ADRESA"_s, u"@s25"_s, 55},
+                    {u"Mesto"_s, u"MES:NAZIV"_s, u"@s25"_s, 98},
+                    {u"Datum\nraskida"_s, u"DATUMRASKIDA"_s, u"@d5"_s, 140},
+                    {u"Napomena"_s, u"RAZLOGRASKIDA"_s, u"@s50"_s, 158}},
+    };
+    r.footer = report::dateTimeFooter(ui::AppState::instance().today(), core::Clock::current().now().time());
+    return r;
+}
+
+} // namespace cattle
