@@ -12,6 +12,7 @@
 #include "svinje_dict/tables/Sluzbe.h"
 #include "svinje_dict/tables/VLASNICI.h"
 
+#include "svinje/frame/printprocedure.h"
 #include "svinje/reproduction/alllitters.h"
 
 #include "common/frame/copiesdialog.h"
@@ -421,23 +422,21 @@ MatingSelection selectionFor(data::Session &session, MatingRegister kind)
     return s;
 }
 
-ui::ResponseCode runPrint(const ui::ProcedureCall &call, MatingRegister kind)
+std::unique_ptr<report::ViewReport> printOf(data::Session &session, const ui::ProcedureCall &call, MatingRegister kind)
 {
-    if (!call.session)
-        return ui::ResponseCode::Cancelled;
-    MatingSelection s = selectionFor(*call.session, kind);
+    MatingSelection s = selectionFor(session, kind);
     const QString query = call.handed.query;
     if (kind == MatingRegister::Numbered || kind == MatingRegister::Book)
         s.query = query;
     if (kind == MatingRegister::Owner) {
         const std::optional<QString> order = reportui::chooseOrder(matingOwnerOrders(), call.caller);
         if (!order)
-            return ui::ResponseCode::Cancelled;
+            return nullptr;
         s.order = *order;
     }
-    const auto print = matingRegisterPrint(*call.session, s);
+    auto print = matingRegisterPrint(session, s);
     print->request().copies = std::max(1, ui::AppState::instance().numberOfCopies());
-    return reportui::runReport(print->controller(), print->request(), call.caller);
+    return print;
 }
 
 ui::ResponseCode exportText(const ui::ProcedureCall &call)
@@ -494,8 +493,8 @@ void registerMatingRegister(ui::ProcedureRegistry &registry)
                          s.kind = kind;
                          return ui::ListWindow::run(call, matingRegisterList(s));
                      });
-        registry.add(QString::fromLatin1(v.print), ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                     [kind](const ui::ProcedureCall &call) { return runPrint(call, kind); });
+        addPrint(registry, QString::fromLatin1(v.print),
+                 [kind](data::Session &s, const ui::ProcedureCall &call) { return printOf(s, call, kind); });
     }
     registry.add(u"Pripust2txtROO"_s, ui::ProcedureKind::Process, ui::SessionUse::CallersSession, &exportText);
 }

@@ -11,6 +11,7 @@
 #include "svinje_dict/tables/SVINJE.h"
 #include "svinje_dict/tables/VLASNICI.h"
 
+#include "svinje/frame/printprocedure.h"
 #include "svinje/registers/registerxml.h"
 
 
@@ -244,20 +245,16 @@ std::unique_ptr<report::ViewReport> culledPigsPrint(data::Session &session, int 
 void registerCulledPigsProcedures(ui::ProcedureRegistry &registry)
 {
     registry.add(u"XMLIzlucenaGrla"_s, ui::ProcedureKind::Process, ui::SessionUse::OwnSession, &exportCulledPigs);
-    registry.add(u"IspisIzlucenihSvinja"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) {
-                     if (!call.session)
-                         return ui::ResponseCode::Cancelled;
-                     const QString query = call.handed.query;
-                     const std::optional<QString> order =
-                         reportui::chooseOrder({u"PO DATUMU"_s, u"PO TETOVIRU"_s}, call.caller);
-                     if (!order)
-                         return ui::ResponseCode::Cancelled;
-                     const ui::Period p = ui::AppState::instance().period();
-                     const auto print = culledPigsPrint(*call.session, firstFarrowingSelection().service, p.from,
-                                                        p.to, *order, query);
-                     return reportui::runReport(print->controller(), print->request(), call.caller);
-                 });
+    addPrint(registry, u"IspisIzlucenihSvinja"_s,
+             [](data::Session &s, const ui::ProcedureCall &call) -> std::unique_ptr<report::ViewReport> {
+                 const QString query = call.handed.query;
+                 const std::optional<QString> order =
+                     reportui::chooseOrder({u"PO DATUMU"_s, u"PO TETOVIRU"_s}, call.caller);
+                 if (!order)
+                     return nullptr;
+                 const ui::Period p = ui::AppState::instance().period();
+                 return culledPigsPrint(s, firstFarrowingSelection().service, p.from, p.to, *order, query);
+             });
     registry.add(u"SpisakIzlucenihSvinja"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
                  [](const ui::ProcedureCall &call) {
                      ui::ProcedureRegistry &procedures =

@@ -20,6 +20,7 @@
 #include "platform/report/row.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/form/formwindow.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
@@ -238,8 +239,7 @@ private:
 
 void registerExtractProcedures(ui::ProcedureRegistry &registry)
 {
-    registry.add(u"IzborPeriodaIzvoda"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) { return (new IzborPeriodaIzvoda(call))->execute(); });
+    registry.add(ui::FormWindow::procedure<IzborPeriodaIzvoda>(u"IzborPeriodaIzvoda"_s));
     const struct
     {
         const char *name;

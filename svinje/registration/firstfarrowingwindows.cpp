@@ -3,6 +3,7 @@
 
 #include "firstfarrowings.h"
 
+#include "svinje/frame/printprocedure.h"
 #include "svinje/registers/registerxml.h"
 
 #include "svinje_dict/tables/MESTA.h"
@@ -18,12 +19,12 @@
 #include "platform/data/tableaccess.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/form/formwindow.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
-#include "platform/ui/reportui/reportrunner.h"
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -236,8 +237,7 @@ void setFirstFarrowingSelection(int service, const QString &owner)
 
 void registerFirstFarrowingProcedures(ui::ProcedureRegistry &registry)
 {
-    registry.add(u"OdrediPeriodOR"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) { return (new OdrediPeriodOR(call))->execute(); });
+    registry.add(ui::FormWindow::procedure<OdrediPeriodOR>(u"OdrediPeriodOR"_s));
     registry.add(u"SpisakPrvopraskinje"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
                  [](const ui::ProcedureCall &call) {
                      if (registryFor(call).call(u"OdrediPeriodOR"_s, ui::RequestCode::None, call, call.caller)
@@ -245,18 +245,13 @@ void registerFirstFarrowingProcedures(ui::ProcedureRegistry &registry)
                          return ui::ResponseCode::Cancelled;
                      return ui::ListWindow::run<SpisakPrvopraskinje>(call);
                  });
-    registry.add(u"IspisPrvopraskinja"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) {
-                     if (!call.session)
-                         return ui::ResponseCode::Cancelled;
-                     FirstFarrowingSelection selection = firstFarrowingSelection();
-                     const ui::Period p = ui::AppState::instance().period();
-                     selection.from = p.from;
-                     selection.to = p.to;
-                     const auto print =
-                         firstFarrowingPrint(*call.session, selection, call.handed.query);
-                     return reportui::runReport(print->controller(), print->request(), call.caller);
-                 });
+    addPrint(registry, u"IspisPrvopraskinja"_s, [](data::Session &s, const ui::ProcedureCall &call) {
+        FirstFarrowingSelection selection = firstFarrowingSelection();
+        const ui::Period p = ui::AppState::instance().period();
+        selection.from = p.from;
+        selection.to = p.to;
+        return firstFarrowingPrint(s, selection, call.handed.query);
+    });
     registry.add(u"Prvopraskinje2XML"_s, ui::ProcedureKind::Process, ui::SessionUse::CallersSession,
                  &writeFirstFarrowings);
 }

@@ -8,6 +8,8 @@
 
 #include "requests.h"
 
+#include "svinje/frame/printprocedure.h"
+
 #include "svinje_dict/tables/NDOZVOLE.h"
 #include "svinje_dict/tables/SDOZVOLE.h"
 #include "svinje_dict/tables/SVINJE.h"
@@ -31,7 +33,6 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
-#include "platform/ui/reportui/reportrunner.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -332,14 +333,6 @@ protected:
     }
 };
 
-ui::ResponseCode runLicencePrint(const ui::ProcedureCall &call)
-{
-    if (!call.session)
-        return ui::ResponseCode::Cancelled;
-    const auto print = licenceRequestPrint(*call.session);
-    return reportui::runReport(print->controller(), print->request(), call.caller);
-}
-
 } // namespace
 
 qint32 nextLicenceRequestNumber(data::Session &session, data::Result *error)
@@ -484,7 +477,9 @@ void registerLicenceProcedures(ui::ProcedureRegistry &registry)
     registry.add(u"StavkeZahtevaZaRegistraciju"_s, K::ListWindow, S::CallersSession, &ui::ListWindow::run<LicenceLines>);
     registry.add(ui::FormWindow::procedure<LicenceLineForm>(u"UpdateSDOZVOLE"_s));
     registry.add(u"IzaberiNerastaZaDozvolu"_s, K::ListWindow, S::CallersSession, &ui::ListWindow::run<LicenceBoarPicker>);
-    registry.add(u"IspisDozvoleNerasta"_s, K::Report, S::CallersSession, &runLicencePrint);
+    addPrint(registry, u"IspisDozvoleNerasta"_s, [](data::Session &s, const ui::ProcedureCall &) {
+        return licenceRequestPrint(s);
+    });
 }
 
 } // namespace svinje

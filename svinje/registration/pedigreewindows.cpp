@@ -7,6 +7,7 @@
 
 #include "requests.h"
 
+#include "svinje/frame/printprocedure.h"
 #include "svinje/registers/registerxml.h"
 
 #include "svinje_dict/tables/MESTA.h"
@@ -28,7 +29,6 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/processwindow.h"
-#include "platform/ui/reportui/reportrunner.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -364,15 +364,11 @@ private:
 
 // ---- IspisPedigrea, Pedigre2XML ----
 
-ui::ResponseCode printRequest(const ui::ProcedureCall &call)
+std::unique_ptr<report::ViewReport> printRequest(data::Session &s, const ui::ProcedureCall &)
 {
-    if (!call.session)
-        return ui::ResponseCode::Cancelled;
-    data::Session &s = *call.session;
     const PEDNS order = s.record<PEDNS>();
     const Breeder b = breederOf(s, order.SH_VLASNIKA);
-    const auto print = pedigreeRequestPrint(s, order, b.owner.IME, b.place);
-    return reportui::runReport(print->controller(), print->request(), call.caller);
+    return pedigreeRequestPrint(s, order, b.owner.IME, b.place);
 }
 
 ui::ResponseCode writeXml(const ui::ProcedureCall &call)
@@ -409,7 +405,7 @@ void registerPedigreeOrderProcedures(ui::ProcedureRegistry &registry)
     registry.add(ui::FormWindow::procedure<PedigreeOrderForm>(u"UpdatePEDNS"_s));
     registry.add(u"StavkePedigrea"_s, K::ListWindow, S::CallersSession, &ui::ListWindow::run<PedigreeLines>);
     registry.add(ui::FormWindow::procedure<PedigreeLineForm>(u"UpdatePEDSS"_s));
-    registry.add(u"IspisPedigrea"_s, K::Report, S::CallersSession, &printRequest);
+    addPrint(registry, u"IspisPedigrea"_s, &printRequest);
     registry.add(u"Pedigre2XML"_s, K::Process, S::CallersSession, &writeXml);
     // The menu's "MUS 4" to "MUS 6" have no forms yet.
     for (const QString &name : {u"OOO_MUS4"_s, u"OOO_MUS5"_s, u"OOO_MUS6"_s})

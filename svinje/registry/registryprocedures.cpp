@@ -15,6 +15,8 @@
 #include "svinjetable1.h"
 #include "transfers.h"
 
+#include "svinje/frame/printprocedure.h"
+
 #include "svinje_dict/tables/RIZL.h"
 #include "svinje_dict/tables/SVINJE.h"
 
@@ -32,21 +34,12 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/processwindow.h"
 #include "platform/ui/procedureregistry.h"
-#include "platform/ui/reportui/reportrunner.h"
 
 using namespace Qt::StringLiterals;
 
 namespace svinje {
 
 namespace {
-
-ui::ResponseCode printReasons(const ui::ProcedureCall &call)
-{
-    if (!call.session)
-        return ui::ResponseCode::Cancelled;
-    const std::unique_ptr<report::ViewReport> print = cullingReasonsPrint(*call.session);
-    return reportui::runReport(print->controller(), print->request(), call.caller);
-}
 
 // Clears the extract-supplement mark of every pig that is not culled, after
 // asking; a pig without a status loses it too.
@@ -128,7 +121,8 @@ void registerRegistryProcedures(ui::ProcedureRegistry &registry)
     registerTable1Procedure(registry);
     registry.add(u"UkloniOznakuDopuneIzvoda"_s, ui::ProcedureKind::Process, ui::SessionUse::OwnSession,
                  &runClearSupplementMarks);
-    registry.add(u"IspisRazlogaIzlucenja"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, &printReasons);
+    addPrint(registry, u"IspisRazlogaIzlucenja"_s,
+             [](data::Session &s, const ui::ProcedureCall &) { return cullingReasonsPrint(s); });
 }
 
 } // namespace svinje

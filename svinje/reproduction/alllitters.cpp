@@ -2,6 +2,8 @@
 
 #include "litterlists.h"
 #include "litterprint.h"
+#include "svinje/frame/printprocedure.h"
+
 #include "platform/ui/procedureregistry.h"
 
 #include "svinje_dict/tables/ASVINJE.h"
@@ -21,7 +23,6 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
-#include "platform/ui/reportui/reportrunner.h"
 
 #include <QtWidgets/QPushButton>
 
@@ -168,14 +169,10 @@ void registerAllLitters(ui::ProcedureRegistry &registry)
                      ui::SessionUse::OwnSession, [unweaned](const ui::ProcedureCall &call) {
                          return (new AllLitters(call, unweaned))->execute();
                      });
-        registry.add(unweaned ? u"IspisNezalucenih"_s : u"IspisSvihPrasenja"_s, ui::ProcedureKind::Report,
-                     ui::SessionUse::CallersSession, [unweaned](const ui::ProcedureCall &call) {
-                         if (!call.session)
-                             return ui::ResponseCode::Cancelled;
-                         const auto print = litterPrint(
-                             *call.session, periodSelection(call.handed.query, unweaned));
-                         return reportui::runReport(print->controller(), print->request(), call.caller);
-                     });
+        addPrint(registry, unweaned ? u"IspisNezalucenih"_s : u"IspisSvihPrasenja"_s,
+                 [unweaned](data::Session &s, const ui::ProcedureCall &call) {
+                     return litterPrint(s, periodSelection(call.handed.query, unweaned));
+                 });
     }
     registry.add(u"Prasenja2txt"_s, ui::ProcedureKind::Process, ui::SessionUse::CallersSession, &exportAll);
     // Offered "export.txt" at every opening; the name is taken on OK only.

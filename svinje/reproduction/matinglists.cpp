@@ -1,6 +1,8 @@
 #include "matinglists.h"
 
 #include "litterlists.h"
+#include "svinje/frame/printprocedure.h"
+
 #include "platform/ui/procedureregistry.h"
 
 #include "svinje_dict/tables/ASVINJE.h"
@@ -20,7 +22,6 @@
 #include "platform/ui/frame.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/procedureregistry.h"
-#include "platform/ui/reportui/reportrunner.h"
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
@@ -99,17 +100,14 @@ QString ownerName(data::Session &session, const QString &owner)
     return st.exec() && st.next() ? st.value(0).toString() : QString();
 }
 
-ui::ResponseCode runMatingPrint(const ui::ProcedureCall &call, MatingSide side)
+std::unique_ptr<report::ViewReport> matingPrintAfterPeriod(data::Session &s, const ui::ProcedureCall &call, MatingSide side)
 {
-    if (!call.session)
-        return ui::ResponseCode::Cancelled;
     // The list's query is taken once: the next print starts without it.
     const QString query = call.handed.query;
     if (ui::ProcedureRegistry::forCall(call).call(u"OdrediPeriod"_s, ui::RequestCode::None, call, call.caller) != ui::ResponseCode::Completed)
-        return ui::ResponseCode::Cancelled;
+        return nullptr;
     const ui::Period period = ui::AppState::instance().period();
-    const auto print = matingPrint(*call.session, side, period.from, period.to, query);
-    return reportui::runReport(print->controller(), print->request(), call.caller);
+    return matingPrint(s, side, period.from, period.to, query);
 }
 
 } // namespace
@@ -175,9 +173,8 @@ void registerMatingLists(ui::ProcedureRegistry &registry)
                              return ui::ResponseCode::Cancelled;
                          return ui::ListWindow::run(call, matingsOf(*call.session, side));
                      });
-        registry.add(sow ? u"IspisPripustaK"_s : u"IspisPripustaN"_s, ui::ProcedureKind::Report,
-                     ui::SessionUse::CallersSession,
-                     [side](const ui::ProcedureCall &call) { return runMatingPrint(call, side); });
+        addPrint(registry, sow ? u"IspisPripustaK"_s : u"IspisPripustaN"_s,
+                 [side](data::Session &s, const ui::ProcedureCall &call) { return matingPrintAfterPeriod(s, call, side); });
     }
     registry.add(u"BrowseKrmace"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
                  [](const ui::ProcedureCall &call) {

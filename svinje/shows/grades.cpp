@@ -5,6 +5,9 @@
 // counts.
 
 #include "grades.h"
+#include "recordparts.h"
+
+#include "svinje/frame/printprocedure.h"
 
 #include "svinje_dict/tables/OCENES.h"
 #include "svinje_dict/tables/SVINJE.h"
@@ -26,7 +29,6 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/processwindow.h"
 #include "platform/ui/procedureregistry.h"
-#include "platform/ui/reportui/reportrunner.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QLabel>
@@ -194,20 +196,17 @@ GradeCount classesFromLastShow(data::Session &session, ui::ProcessRun *progress)
 
 std::unique_ptr<report::ViewReport> gradesPrint(data::Session &session, const QString &id, const QString &query)
 {
-    const ui::AppState &state = ui::AppState::instance();
     const SVINJE &pig = session.record<SVINJE>();
     const core::Clock &clock = core::Clock::current();
     const report::ColumnReport layout{
         .name = u"IspisOcena"_s,
         .headerHeight = 40,
-        .header = {Item::text(0, 2, state.setting(u"NAZIVFIRME"_s).trimmed()),
-                   Item::text(0, 6, state.setting(u"ADRESA"_s).trimmed()),
-                   Item::text(0, 10, state.setting(u"MESTO"_s).trimmed()),
-                   Item::text(130, 2, session.record<VLASNICI>().IME.trimmed()),
-                   Item::text(130, 6, pig.ID.trimmed()), Item::text(130, 10, pig.TETOVIR.trimmed()),
-                   Item::text(130, 14, core::Picture::cached(u"@D5"_s).format(pig.DATUM)),
-                   Item::text(130, 18, pig.POL.trimmed()), report::titleText(90, 24, u"OCENE"_s),
-                   Item::box(0, 32, 198, 7)},
+        .header = records::firmLines(true)
+                  << Item::text(130, 2, session.record<VLASNICI>().IME.trimmed()) << Item::text(130, 6, pig.ID.trimmed())
+                  << Item::text(130, 10, pig.TETOVIR.trimmed())
+                  << Item::text(130, 14, core::Picture::cached(u"@D5"_s).format(pig.DATUM))
+                  << Item::text(130, 18, pig.POL.trimmed()) << report::titleText(90, 24, u"OCENE"_s)
+                  << Item::box(0, 32, 198, 7),
         .titleY = 34,
         .columns = {{u"Godina"_s, u"OCE:GOD"_s, u"@n04b"_s, 2},
                     {u"Datum Smotre"_s, u"OCE:DATUMSMOTRE"_s, u"@d5b"_s, 22},
@@ -233,16 +232,10 @@ void registerGrades(ui::ProcedureRegistry &registry)
 {
     registry.add(u"BrowseOcene"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
                  &ui::ListWindow::run<GradeList>);
-    registry.add(u"UpdateOCENES"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) { return (new GradeForm(call))->execute(); });
-    registry.add(u"IspisOcena"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) {
-                     if (!call.session)
-                         return ui::ResponseCode::Cancelled;
-                     const QString id = call.session->record<OCENES>().ID;
-                     const auto print = gradesPrint(*call.session, id, call.handed.query);
-                     return reportui::runReport(print->controller(), print->request(), call.caller);
-                 });
+    registry.add(ui::FormWindow::procedure<GradeForm>(u"UpdateOCENES"_s));
+    addPrint(registry, u"IspisOcena"_s, [](data::Session &s, const ui::ProcedureCall &call) {
+        return gradesPrint(s, s.record<OCENES>().ID, call.handed.query);
+    });
     registry.add(u"PrenosOcena"_s, ui::ProcedureKind::Process, ui::SessionUse::OwnSession,
                  [](const ui::ProcedureCall &call) {
                      if (!call.session)

@@ -5,6 +5,8 @@
 
 #include "nevershown.h"
 
+#include "svinje/frame/printprocedure.h"
+
 #include "svinje_dict/dictionary.h"
 #include "svinje_dict/tables/BEZSMOTRE.h"
 #include "svinje_dict/tables/KZNAL.h"
@@ -28,7 +30,6 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
-#include "platform/ui/reportui/reportrunner.h"
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
@@ -175,13 +176,9 @@ void registerNeverShown(ui::ProcedureRegistry &registry)
 {
     registry.add(u"BezSmotre"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
                  &ui::ListWindow::run<NeverShown>);
-    registry.add(u"IspisBezSmotre"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) {
-                     if (!call.session)
-                         return ui::ResponseCode::Cancelled;
-                     const auto print = neverShownPrint(*call.session, call.handed.query);
-                     return reportui::runReport(print->controller(), print->request(), call.caller);
-                 });
+    addPrint(registry, u"IspisBezSmotre"_s, [](data::Session &s, const ui::ProcedureCall &call) {
+        return neverShownPrint(s, call.handed.query);
+    });
 }
 
 } // namespace svinje

@@ -5,6 +5,8 @@
 
 #include "pigshows.h"
 
+#include "svinje/frame/printprocedure.h"
+
 #include "svinje_dict/tables/KZNAL.h"
 #include "svinje_dict/tables/MESTA.h"
 #include "svinje_dict/tables/Rase.h"
@@ -25,7 +27,6 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/processwindow.h"
-#include "platform/ui/reportui/reportrunner.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -349,16 +350,10 @@ void registerOrders(ui::ProcedureRegistry &registry)
 {
     registry.add(u"BrowseSmotreNalozi"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
                  &ui::ListWindow::run<OrderList>);
-    registry.add(u"UpdateKZNAL"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) { return (new OrderForm(call))->execute(); });
-    registry.add(u"IspisNalogaSmotre"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) {
-                     if (!call.session)
-                         return ui::ResponseCode::Cancelled;
-                     const int year = call.session->record<KZNAL>().GODINA;
-                     const auto print = ordersPrint(*call.session, year, call.handed.query);
-                     return reportui::runReport(print->controller(), print->request(), call.caller);
-                 });
+    registry.add(ui::FormWindow::procedure<OrderForm>(u"UpdateKZNAL"_s));
+    addPrint(registry, u"IspisNalogaSmotre"_s, [](data::Session &s, const ui::ProcedureCall &call) {
+        return ordersPrint(s, s.record<KZNAL>().GODINA, call.handed.query);
+    });
 }
 
 } // namespace svinje

@@ -6,6 +6,8 @@
 #include "musforms.h"
 #include "muswindow.h"
 
+#include "svinje/frame/printprocedure.h"
+
 #include "svinje_dict/dictionary.h"
 #include "svinje_dict/tables/VLASNICI.h"
 #include "svinje_dict/tables/VOREZ.h"
@@ -250,18 +252,14 @@ void registerBoarResults(ui::ProcedureRegistry &registry)
 {
     registry.add(u"RezultatiNerastovaVO"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
                  &ui::ListWindow::run<BoarResults>);
-    registry.add(u"IspisRezultataVO"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) {
-                     if (!call.session)
-                         return ui::ResponseCode::Cancelled;
-                     const std::optional<QString> order = reportui::chooseOrder(kOrders, call.caller);
-                     if (!order)
-                         return ui::ResponseCode::Cancelled;
-                     const ui::Period period = ui::AppState::instance().period();
-                     const auto print = boarResultsPrint(*call.session, period.from, period.to, *order,
-                                                         call.handed.query);
-                     return reportui::runReport(print->controller(), print->request(), call.caller);
-                 });
+    addPrint(registry, u"IspisRezultataVO"_s,
+             [](data::Session &s, const ui::ProcedureCall &call) -> std::unique_ptr<report::ViewReport> {
+                 const std::optional<QString> order = reportui::chooseOrder(kOrders, call.caller);
+                 if (!order)
+                     return nullptr;
+                 const ui::Period period = ui::AppState::instance().period();
+                 return boarResultsPrint(s, period.from, period.to, *order, call.handed.query);
+             });
 }
 
 } // namespace svinje

@@ -3,6 +3,8 @@
 #include "musforms.h"
 #include "muswindow.h"
 
+#include "svinje/frame/printprocedure.h"
+
 #include "svinje_dict/dictionary.h"
 #include "svinje_dict/tables/BILO.h"
 #include "svinje_dict/tables/MESTA.h"
@@ -18,7 +20,6 @@
 #include "platform/report/viewreport.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/procedureregistry.h"
-#include "platform/ui/reportui/reportrunner.h"
 
 using namespace Qt::StringLiterals;
 
@@ -239,13 +240,9 @@ void registerMus1(ui::ProcedureRegistry &registry)
                  &ui::ListWindow::run<Mus1Window>);
     for (auto [name, layout] : {std::pair{"IspisMUS1", Mus1Layout::Form},
                                 std::pair{"IspisMUS1odg", Mus1Layout::BreedingProgramme}})
-        registry.add(QString::fromLatin1(name), ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                     [layout](const ui::ProcedureCall &call) {
-                         if (!call.session)
-                             return ui::ResponseCode::Cancelled;
-                         const auto print = mus1Print(*call.session, musSelection(), layout);
-                         return reportui::runReport(print->controller(), print->request(), call.caller);
-                     });
+        addPrint(registry, QString::fromLatin1(name), [layout](data::Session &s, const ui::ProcedureCall &) {
+            return mus1Print(s, musSelection(), layout);
+        });
 }
 
 void registerMusForms(ui::ProcedureRegistry &registry)

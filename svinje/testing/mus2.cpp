@@ -5,6 +5,8 @@
 #include "musforms.h"
 #include "muswindow.h"
 
+#include "svinje/frame/printprocedure.h"
+
 #include "svinje_dict/dictionary.h"
 #include "svinje_dict/tables/BILO.h"
 #include "svinje_dict/tables/MUS2.h"
@@ -18,7 +20,6 @@
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/procedureregistry.h"
-#include "platform/ui/reportui/reportrunner.h"
 
 using namespace Qt::StringLiterals;
 
@@ -220,13 +221,7 @@ void registerMus2(ui::ProcedureRegistry &registry)
                  &ui::ListWindow::run<Mus2Window>);
     registry.add(u"VidiMUS2Nerastove"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
                  &ui::ListWindow::run<Mus2Boars>);
-    registry.add(u"IspisMUS2"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) {
-                     if (!call.session)
-                         return ui::ResponseCode::Cancelled;
-                     const auto print = mus2Print(*call.session, musSelection());
-                     return reportui::runReport(print->controller(), print->request(), call.caller);
-                 });
+    addPrint(registry, u"IspisMUS2"_s, [](data::Session &s, const ui::ProcedureCall &) { return mus2Print(s, musSelection()); });
     // "MUS 3" has no form yet.
     registry.add(u"OOO_MUS3"_s, ui::ProcedureKind::Process, ui::SessionUse::OwnSession,
                  [](const ui::ProcedureCall &) { return ui::ProcedureRegistry::notDefined(u"OOO_MUS3"_s); });

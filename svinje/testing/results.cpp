@@ -419,8 +419,7 @@ TransferOutcome transferResults(data::Session &session, const TransferRun &run)
 
 void registerResults(ui::ProcedureRegistry &registry)
 {
-    registry.add(u"IzaberiDatumTesta"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) { return (new TestDayDialog(call))->execute(); });
+    registry.add(ui::FormWindow::procedure<TestDayDialog>(u"IzaberiDatumTesta"_s));
     registry.add(u"RezultatiTestaV"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
                  &ui::ListWindow::run<ResultsList>);
     registry.add(ui::FormWindow::procedure<ResultForm>(u"UpdateREZTEST"_s));
