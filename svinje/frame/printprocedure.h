@@ -1,7 +1,8 @@
 #pragma once
-// A print procedure on the caller's session: the print its maker builds from
-// the session and the call, run through the output chooser, the report window
-// and the preview. Without a session, or when the maker gives no print (a
+// Procedures on the caller's session. A body given the session and the call;
+// without a session the procedure answers cancelled. A print procedure: the
+// print its maker builds from the session and the call, run through the output
+// chooser, the report window and the preview; when the maker gives no print (a
 // question it asked was cancelled), the procedure answers cancelled.
 
 #include "platform/data/session.h"
@@ -13,19 +14,26 @@
 
 namespace svinje {
 
+// `body(data::Session &, const ui::ProcedureCall &)` gives the procedure's `ui::ResponseCode`.
+template<class Body>
+ui::ProcedureEntry onSession(Body body)
+{
+    return [body = std::move(body)](const ui::ProcedureCall &call) {
+        return call.session ? body(*call.session, call) : ui::ResponseCode::Cancelled;
+    };
+}
+
 // `make(data::Session &, const ui::ProcedureCall &)` gives a `std::unique_ptr<report::ViewReport>`.
 template<class Make>
 void addPrint(ui::ProcedureRegistry &registry, const QString &name, Make make)
 {
     registry.add(name, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                 [make = std::move(make)](const ui::ProcedureCall &call) {
-                     if (!call.session)
-                         return ui::ResponseCode::Cancelled;
-                     const std::unique_ptr<report::ViewReport> print = make(*call.session, call);
+                 onSession([make = std::move(make)](data::Session &session, const ui::ProcedureCall &call) {
+                     const std::unique_ptr<report::ViewReport> print = make(session, call);
                      if (!print)
                          return ui::ResponseCode::Cancelled;
                      return reportui::runReport(print->controller(), print->request(), call.caller);
-                 });
+                 }));
 }
 
 } // namespace svinje

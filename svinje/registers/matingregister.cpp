@@ -439,11 +439,9 @@ std::unique_ptr<report::ViewReport> printOf(data::Session &session, const ui::Pr
     return print;
 }
 
-ui::ResponseCode exportText(const ui::ProcedureCall &call)
+ui::ResponseCode exportText(data::Session &session, const ui::ProcedureCall &call)
 {
-    if (!call.session)
-        return ui::ResponseCode::Cancelled;
-    MatingSelection s = selectionFor(*call.session, MatingRegister::Regional);
+    MatingSelection s = selectionFor(session, MatingRegister::Regional);
     s.query = call.handed.query;
     if (procedures(call).call(u"IzaberiDatoteku"_s, ui::RequestCode::None, call, call.caller) != ui::ResponseCode::Completed
         || exportFileName().trimmed().isEmpty())
@@ -459,7 +457,7 @@ ui::ResponseCode exportText(const ui::ProcedureCall &call)
         },
         .failedIcon = ui::MessageIcon::Exclamation};
     return ui::runProcess(process, [&](ui::ProcessRun &run) -> data::Result {
-        const QString failure = exportRegionalMatings(*call.session, s, path, &run);
+        const QString failure = exportRegionalMatings(session, s, path, &run);
         if (run.isCancelled())
             return run.stopped();
         return failure.isEmpty() ? data::Result() : data::Result(data::Error(-1, failure));
@@ -496,7 +494,7 @@ void registerMatingRegister(ui::ProcedureRegistry &registry)
         addPrint(registry, QString::fromLatin1(v.print),
                  [kind](data::Session &s, const ui::ProcedureCall &call) { return printOf(s, call, kind); });
     }
-    registry.add(u"Pripust2txtROO"_s, ui::ProcedureKind::Process, ui::SessionUse::CallersSession, &exportText);
+    registry.add(u"Pripust2txtROO"_s, ui::ProcedureKind::Process, ui::SessionUse::CallersSession, onSession(&exportText));
 }
 
 } // namespace svinje

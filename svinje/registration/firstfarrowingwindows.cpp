@@ -193,11 +193,8 @@ private:
     QLabel *m_count = nullptr;
 };
 
-ui::ResponseCode writeFirstFarrowings(const ui::ProcedureCall &call)
+ui::ResponseCode writeFirstFarrowings(data::Session &s, const ui::ProcedureCall &call)
 {
-    if (!call.session)
-        return ui::ResponseCode::Cancelled;
-    data::Session &s = *call.session;
     FirstFarrowingSelection selection = firstFarrowingSelection();
     const ui::Period p = ui::AppState::instance().period();
     selection.from = p.from;
@@ -253,7 +250,7 @@ void registerFirstFarrowingProcedures(ui::ProcedureRegistry &registry)
         return firstFarrowingPrint(s, selection, call.handed.query);
     });
     registry.add(u"Prvopraskinje2XML"_s, ui::ProcedureKind::Process, ui::SessionUse::CallersSession,
-                 &writeFirstFarrowings);
+                 onSession(&writeFirstFarrowings));
 }
 
 } // namespace svinje

@@ -371,11 +371,8 @@ std::unique_ptr<report::ViewReport> printRequest(data::Session &s, const ui::Pro
     return pedigreeRequestPrint(s, order, b.owner.IME, b.place);
 }
 
-ui::ResponseCode writeXml(const ui::ProcedureCall &call)
+ui::ResponseCode writeXml(data::Session &s, const ui::ProcedureCall &call)
 {
-    if (!call.session)
-        return ui::ResponseCode::Cancelled;
-    data::Session &s = *call.session;
     const PEDNS order = s.record<PEDNS>();
     const QString code = breederOf(s, order.SH_VLASNIKA).owner.SIFRA;
     const QString path = pedigreeXmlPath(order.BROJ, code);
@@ -406,7 +403,7 @@ void registerPedigreeOrderProcedures(ui::ProcedureRegistry &registry)
     registry.add(u"StavkePedigrea"_s, K::ListWindow, S::CallersSession, &ui::ListWindow::run<PedigreeLines>);
     registry.add(ui::FormWindow::procedure<PedigreeLineForm>(u"UpdatePEDSS"_s));
     addPrint(registry, u"IspisPedigrea"_s, &printRequest);
-    registry.add(u"Pedigre2XML"_s, K::Process, S::CallersSession, &writeXml);
+    registry.add(u"Pedigre2XML"_s, K::Process, S::CallersSession, onSession(&writeXml));
     // The menu's "MUS 4" to "MUS 6" have no forms yet.
     for (const QString &name : {u"OOO_MUS4"_s, u"OOO_MUS5"_s, u"OOO_MUS6"_s})
         registry.add(name, K::PlainWindow, S::OwnSession,

@@ -9,6 +9,8 @@
 #include "requests.h"
 #include "requestsides.h"
 
+#include "svinje/frame/printprocedure.h"
+
 #include "svinje_dict/tables/MESTA.h"
 #include "svinje_dict/tables/Sluzbe.h"
 #include "svinje_dict/tables/VLASNICI.h"
@@ -32,11 +34,8 @@ using namespace requestsides;
 
 // The builder over the head in the buffer, under its progress window.
 template<class T>
-ui::ResponseCode fillProcedure(const ui::ProcedureCall &call)
+ui::ResponseCode fillProcedure(data::Session &s, const ui::ProcedureCall &call)
 {
-    if (!call.session)
-        return ui::ResponseCode::Cancelled;
-    data::Session &s = *call.session;
     const typename T::Head head = s.template record<typename T::Head>();
     const RequestFill fill{qint32(head.BROJ), int(head.SH_SLUZBE), head.SAMOPRVOPRASKINJE == 1, qint32(head.ODDATUMA),
                            qint32(head.DODATUMA)};
@@ -321,7 +320,7 @@ void registerSide(ui::ProcedureRegistry &registry)
     using K = ui::ProcedureKind;
     registry.add(named<T>("ZahteviHB"), K::ListWindow, ui::SessionUse::OwnSession, &ui::ListWindow::run<RequestList<T>>);
     registry.add(ui::FormWindow::procedure<RequestForm<T>>(named<T>("UpdateZAHTEVHB")));
-    registry.add(named<T>("PreuzmiGrlaZahtevHB"), K::Process, ui::SessionUse::CallersSession, &fillProcedure<T>);
+    registry.add(named<T>("PreuzmiGrlaZahtevHB"), K::Process, ui::SessionUse::CallersSession, onSession(&fillProcedure<T>));
     registry.add(named<T>("BrowseZahtevHBV"), K::ListWindow, ui::SessionUse::CallersSession,
                  &ui::ListWindow::run<OwnerList<T>>);
     registry.add(ui::FormWindow::procedure<OwnerForm<T>>(named<T>("UpdateZAHTEVHBV")));

@@ -1,5 +1,7 @@
 #include "piglists.h"
 
+#include "svinje/frame/printprocedure.h"
+
 #include "svinje_dict/tables/ODGAJIVAC.h"
 #include "svinje_dict/tables/SVINJE.h"
 #include "svinje_dict/tables/VLASNICI.h"
@@ -348,11 +350,9 @@ int SvinjeVlasnika::startup()
 
 namespace {
 
-ui::ResponseCode pigMatings(const ui::ProcedureCall &call)
+ui::ResponseCode pigMatings(data::Session &session, const ui::ProcedureCall &call)
 {
-    if (!call.session)
-        return ui::ResponseCode::Cancelled;
-    const bool boar = call.session->record<SVINJE>().POL.trimmed() == "M"_L1;
+    const bool boar = session.record<SVINJE>().POL.trimmed() == "M"_L1;
     ui::ProcedureRegistry &registry = ui::ProcedureRegistry::forCall(call);
     return registry.call(boar ? u"BrowsePripustN"_s : u"BrowsePripustK"_s, ui::RequestCode::None, call, call.caller);
 }
@@ -365,7 +365,7 @@ void registerPigLists(ui::ProcedureRegistry &registry)
                  &ui::ListWindow::run<BrowseSvinje>);
     registry.add(u"SvinjeVlasnika"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
                  &ui::ListWindow::run<SvinjeVlasnika>);
-    registry.add(u"PripustiGrla"_s, ui::ProcedureKind::Process, ui::SessionUse::CallersSession, &pigMatings);
+    registry.add(u"PripustiGrla"_s, ui::ProcedureKind::Process, ui::SessionUse::CallersSession, onSession(&pigMatings));
 }
 
 } // namespace svinje

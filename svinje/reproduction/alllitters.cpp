@@ -134,15 +134,13 @@ ui::ListDeclaration allLittersList(bool unweanedOnly)
 
 namespace {
 
-ui::ResponseCode exportAll(const ui::ProcedureCall &call)
+ui::ResponseCode exportAll(data::Session &session, const ui::ProcedureCall &call)
 {
-    if (!call.session)
-        return ui::ResponseCode::Cancelled;
     const QString query = call.handed.query;
     if (ui::ProcedureRegistry::forCall(call).call(u"IzaberiDatoteku"_s, ui::RequestCode::None, call, call.caller) != ui::ResponseCode::Completed
         || exportFileName().trimmed().isEmpty())
         return ui::ResponseCode::Cancelled;
-    const QString failure = exportLitters(*call.session, periodSelection(query), exportFileName().trimmed());
+    const QString failure = exportLitters(session, periodSelection(query), exportFileName().trimmed());
     if (failure.isEmpty())
         return ui::ResponseCode::Completed;
     ui::MessageBox::show(u"Greška pri upisu u datoteku "_s + exportFileName().trimmed() + u": "_s + failure, QString(),
@@ -174,7 +172,7 @@ void registerAllLitters(ui::ProcedureRegistry &registry)
                      return litterPrint(s, periodSelection(call.handed.query, unweaned));
                  });
     }
-    registry.add(u"Prasenja2txt"_s, ui::ProcedureKind::Process, ui::SessionUse::CallersSession, &exportAll);
+    registry.add(u"Prasenja2txt"_s, ui::ProcedureKind::Process, ui::SessionUse::CallersSession, onSession(&exportAll));
     // Offered "export.txt" at every opening; the name is taken on OK only.
     registry.add(u"IzaberiDatoteku"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession,
                  [](const ui::ProcedureCall &call) {

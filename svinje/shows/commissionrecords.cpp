@@ -8,6 +8,8 @@
 #include "recordparts.h"
 #include "rooselection.h"
 
+#include "svinje/frame/printprocedure.h"
+
 #include "svinje_dict/tables/KZNAL.h"
 #include "svinje_dict/tables/KZSTA_K.h"
 #include "svinje_dict/tables/KZSTA_N.h"
@@ -408,43 +410,33 @@ std::unique_ptr<report::ViewReport> boarsRecordOfOrganisation(data::Session &ses
     return print;
 }
 
-namespace {
-
-using MakeRecord = std::function<std::unique_ptr<report::ViewReport>(data::Session &, const QString &)>;
-
-ui::ResponseCode runRecord(const ui::ProcedureCall &call, MakeRecord make, const QString &keywords)
-{
-    if (!call.session)
-        return ui::ResponseCode::Cancelled;
-    data::Session &session = *call.session;
-    return runRecordPrint(session, keywords, true,
-                          [&session, make = std::move(make), query = call.handed.query] { return make(session, query); },
-                          call.caller);
-}
-
-} // namespace
-
 void registerCommissionRecords(ui::ProcedureRegistry &registry)
 {
-    registry.add(u"IspisKZ_Krmace"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) { return runRecord(call, &sowsRecord, u"NoviKomisijskiK"_s); });
-    registry.add(u"IspisKZ_Nazimice"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) { return runRecord(call, &giltsRecord, u"NoviKomisijskiNaz"_s); });
-    registry.add(u"IspisKZ_Nerast"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) { return runRecord(call, &boarsRecord, u"KomisijskiN"_s); });
-    // The organisation's records, over the office and year chosen in its selection.
+    // The order's records, and the organisation's over the office and year chosen in its selection.
+    using MakeOfOrder = std::unique_ptr<report::ViewReport> (*)(data::Session &, const QString &);
     using MakeOfOrganisation = std::unique_ptr<report::ViewReport> (*)(data::Session &, int, int, const QString &);
+    const auto run = [](data::Session &s, const ui::ProcedureCall &call, const char *keywords, auto make) {
+        return runRecordPrint(s, QString::fromLatin1(keywords), true,
+                              [&s, make, query = call.handed.query] { return make(s, query); }, call.caller);
+    };
+    for (const auto &[name, make, keywords] : {std::tuple{"IspisKZ_Krmace", MakeOfOrder(&sowsRecord), "NoviKomisijskiK"},
+                                               std::tuple{"IspisKZ_Nazimice", MakeOfOrder(&giltsRecord), "NoviKomisijskiNaz"},
+                                               std::tuple{"IspisKZ_Nerast", MakeOfOrder(&boarsRecord), "KomisijskiN"}})
+        registry.add(QString::fromLatin1(name), ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                     onSession([run, make, keywords](data::Session &s, const ui::ProcedureCall &call) {
+                         return run(s, call, keywords, make);
+                     }));
     for (const auto &[name, make, keywords] :
          {std::tuple{"IspisKZ_KrmaceROO", MakeOfOrganisation(&sowsRecordOfOrganisation), "NoviKomisijskiK"},
           std::tuple{"IspisKZ_NazimiceROO", MakeOfOrganisation(&giltsRecordOfOrganisation), "NoviKomisijskiNaz"},
           std::tuple{"IspisKZ_NerastROO", MakeOfOrganisation(&boarsRecordOfOrganisation), "KomisijskiN"}})
         registry.add(QString::fromLatin1(name), ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                     [make, keywords](const ui::ProcedureCall &call) {
+                     onSession([run, make, keywords](data::Session &s, const ui::ProcedureCall &call) {
                          const RooChoice c = rooChoice();
-                         return runRecord(call, [c, make](data::Session &s, const QString &q) {
-                             return make(s, c.office, c.year, q);
-                         }, QString::fromLatin1(keywords));
-                     });
+                         return run(s, call, keywords, [c, make](data::Session &session, const QString &q) {
+                             return make(session, c.office, c.year, q);
+                         });
+                     }));
 }
 
 } // namespace svinje

@@ -9,6 +9,7 @@
 #include "pigshows.h"
 #include "recordparts.h"
 
+#include "svinje/frame/printprocedure.h"
 #include "svinje/registry/piglists.h"
 #include "svinje/reproduction/alllitters.h"
 #include "svinje/testing/boarcounting.h"
@@ -767,11 +768,8 @@ ui::ResponseCode runPeriodRecord(const ui::ProcedureCall &call, const QString &n
 
 // The file named in IzaberiDatoteku, over the pigs of the list's query; a
 // failed write is told, a written file says nothing.
-ui::ResponseCode runExport(const ui::ProcedureCall &call, CommissionExportKind kind)
+ui::ResponseCode runExport(data::Session &session, const ui::ProcedureCall &call, CommissionExportKind kind)
 {
-    if (!call.session)
-        return ui::ResponseCode::Cancelled;
-    data::Session &session = *call.session;
     PeriodRecordChoice choice = choiceOf(session, call.handed);
     if (ui::ProcedureRegistry::forCall(call).call(u"IzaberiDatoteku"_s, ui::RequestCode::None, call, call.caller) != ui::ResponseCode::Completed
         || exportFileName().trimmed().isEmpty())
@@ -812,7 +810,7 @@ void registerPeriodRecords(ui::ProcedureRegistry &registry)
     for (auto [name, kind] : {std::pair{"expkomkrm", CommissionExportKind::Sows},
                               std::pair{"expkomnaz", CommissionExportKind::Gilts}})
         registry.add(QString::fromLatin1(name), ui::ProcedureKind::Process, ui::SessionUse::CallersSession,
-                     [kind](const ui::ProcedureCall &call) { return runExport(call, kind); });
+                     onSession([kind](data::Session &s, const ui::ProcedureCall &call) { return runExport(s, call, kind); }));
     registry.add(u"expkomner"_s, ui::ProcedureKind::Process, ui::SessionUse::CallersSession,
                  [](const ui::ProcedureCall &) { return ui::ProcedureRegistry::notDefined(u"expkomner"_s); });
     registry.add(u"KomisijskiKrmace1"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
