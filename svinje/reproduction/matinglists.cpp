@@ -168,11 +168,9 @@ void registerMatingLists(ui::ProcedureRegistry &registry)
     for (const MatingSide side : {MatingSide::Sow, MatingSide::Boar}) {
         const bool sow = side == MatingSide::Sow;
         registry.add(sow ? u"BrowsePripustK"_s : u"BrowsePripustN"_s, ui::ProcedureKind::ListWindow,
-                     ui::SessionUse::CallersSession, [side](const ui::ProcedureCall &call) {
-                         if (!call.session)
-                             return ui::ResponseCode::Cancelled;
-                         return ui::ListWindow::run(call, matingsOf(*call.session, side));
-                     });
+                     ui::SessionUse::CallersSession, onSession([side](data::Session &s, const ui::ProcedureCall &call) {
+                         return ui::ListWindow::run(call, matingsOf(s, side));
+                     }));
         addPrint(registry, sow ? u"IspisPripustaK"_s : u"IspisPripustaN"_s,
                  [side](data::Session &s, const ui::ProcedureCall &call) { return matingPrintAfterPeriod(s, call, side); });
     }

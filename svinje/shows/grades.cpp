@@ -237,11 +237,9 @@ void registerGrades(ui::ProcedureRegistry &registry)
         return gradesPrint(s, s.record<OCENES>().ID, call.handed.query);
     });
     registry.add(u"PrenosOcena"_s, ui::ProcedureKind::Process, ui::SessionUse::OwnSession,
-                 [](const ui::ProcedureCall &call) {
-                     if (!call.session)
-                         return ui::ResponseCode::Cancelled;
+                 onSession([](data::Session &s, const ui::ProcedureCall &call) {
                      QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-                     const GradeCount done = transferGrades(*call.session);
+                     const GradeCount done = transferGrades(s);
                      QGuiApplication::restoreOverrideCursor();
                      tell(done.result ? u"Preneto ocena: %1"_s.arg(done.rows)
                                       : u"Ocene nisu prenete, tabela ocena je ostala kakva je bila. "
@@ -249,7 +247,7 @@ void registerGrades(ui::ProcedureRegistry &registry)
                                             + done.result.text(),
                           u"PRENOS OCENA..."_s, call.caller);
                      return done.result ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
-                 });
+                 }));
     registry.add(u"UpisiKlasuSaSmotre"_s, ui::ProcedureKind::Process, ui::SessionUse::OwnSession,
                  [](const ui::ProcedureCall &call) {
                      if (!call.session

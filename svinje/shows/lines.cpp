@@ -8,6 +8,8 @@
 
 #include "pigshows.h"
 
+#include "svinje/frame/printprocedure.h"
+
 #include "svinje_dict/tables/KZNAL.h"
 #include "svinje_dict/tables/KZSTA_K.h"
 #include "svinje_dict/tables/KZSTA_N.h"
@@ -247,11 +249,8 @@ void registerLines(ui::ProcedureRegistry &registry)
                  &ui::ListWindow::run<LineList<BoarLines>>);
     for (const bool print : {false, true})
         registry.add(print ? u"IspisKomisijskogZapisnika"_s : u"StavkeSmotre"_s, ProcedureKind::Process,
-                     SessionUse::CallersSession, [&registry, print](const ui::ProcedureCall &call) {
-                         if (!call.session)
-                             return ui::ResponseCode::Cancelled;
+                     SessionUse::CallersSession, onSession([&registry, print](data::Session &s, const ui::ProcedureCall &call) {
                          // The owner of the order for the list's heading.
-                         data::Session &s = *call.session;
                          VLASNICI &owner = s.record<VLASNICI>();
                          owner.SH_VLASNIKA = s.record<KZNAL>().SH_VLASNIKA;
                          if (!s.access<VLASNICI>().open() || !s.access<VLASNICI>().fetch(VLASNICI::Key::Po_ShVlasnika))
@@ -260,7 +259,7 @@ void registerLines(ui::ProcedureRegistry &registry)
                          if (target.isEmpty())
                              return ui::ResponseCode::Completed;
                          return registry.call(target, ui::RequestCode::None, call, call.caller, call.handed);
-                     });
+                     }));
 }
 
 } // namespace svinje
