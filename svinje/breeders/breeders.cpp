@@ -1,5 +1,6 @@
 #include "breeders.h"
 
+#include "svinje/frame/listparts.h"
 #include "svinje/frame/printprocedure.h"
 
 #include "svinje_dict/dictionary.h"
@@ -213,9 +214,7 @@ protected:
     {
         if (const int level = BreedersListWindow::startup(); level != 0)
             return level;
-        for (const QString &b : {u"insert"_s, u"change"_s, u"delete"_s})
-            if (QPushButton *button = this->button(b))
-                button->hide();
+        hideStandardButtons(*this, true);
         auto *breed = new QLabel(u"RASA: "_s + br::listBreed(*session()));
         breed->setObjectName(u"RASA"_s);
         topArea()->addWidget(breed);

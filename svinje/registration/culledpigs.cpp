@@ -11,6 +11,7 @@
 #include "svinje_dict/tables/SVINJE.h"
 #include "svinje_dict/tables/VLASNICI.h"
 
+#include "svinje/frame/listparts.h"
 #include "svinje/frame/printprocedure.h"
 #include "svinje/registers/registerxml.h"
 
@@ -92,9 +93,7 @@ protected:
     {
         if (const int level = ListWindow::startup(); level != 0)
             return level;
-        for (const QString &b : {u"insert"_s, u"change"_s, u"delete"_s, u"view"_s})
-            if (QPushButton *button = this->button(b))
-                button->hide();
+        hideStandardButtons(*this);
         m_count = new QLabel;
         m_count->setObjectName(u"count"_s);
         bottomArea()->addWidget(m_count);

@@ -3,6 +3,7 @@
 
 #include "firstfarrowings.h"
 
+#include "svinje/frame/listparts.h"
 #include "svinje/frame/printprocedure.h"
 #include "svinje/registers/registerxml.h"
 
@@ -177,20 +178,10 @@ protected:
     {
         if (const int level = ListWindow::startup(); level != 0)
             return level;
-        for (const QString &b : {u"insert"_s, u"change"_s, u"delete"_s, u"view"_s})
-            if (QPushButton *button = this->button(b))
-                button->hide();
-        m_count = new QLabel;
-        m_count->setObjectName(u"count"_s);
-        bottomArea()->addWidget(m_count);
-        const auto count = [this] { m_count->setText(u"Ukupno prvopraskinja: %1"_s.arg(list()->totalRows())); };
-        connect(list(), &ui::RecordListView::totalsChanged, this, count);
-        count();
+        hideStandardButtons(*this);
+        countLabel(*this, u"count"_s, [this] { return u"Ukupno prvopraskinja: %1"_s.arg(list()->totalRows()); });
         return 0;
     }
-
-private:
-    QLabel *m_count = nullptr;
 };
 
 ui::ResponseCode writeFirstFarrowings(data::Session &s, const ui::ProcedureCall &call)

@@ -8,6 +8,7 @@
 
 #include "requests.h"
 
+#include "svinje/frame/listparts.h"
 #include "svinje/frame/printprocedure.h"
 
 #include "svinje_dict/tables/NDOZVOLE.h"
@@ -60,13 +61,6 @@ void bindCandidates(data::Statement &st)
 {
     st.bind(u"muski"_s, u"M"_s);
     st.bind(u"izlucen"_s, u"I"_s);
-}
-
-void hideStandardButtons(ui::ListWindow &w)
-{
-    for (const QString &b : {u"insert"_s, u"change"_s, u"delete"_s, u"view"_s})
-        if (QPushButton *button = w.button(b))
-            button->hide();
 }
 
 void tellFailure(const data::Result &r, const QString &tag, QWidget *parent)
@@ -204,11 +198,7 @@ protected:
         if (const int level = ListWindow::startup(); level != 0)
             return level;
         hideStandardButtons(*this);
-        m_count = new QLabel;
-        m_count->setObjectName(u"count"_s);
-        bottomArea()->addWidget(m_count);
-        connect(list(), &ui::RecordListView::totalsChanged, this, [this] { showCount(); });
-        showCount();
+        countLabel(*this, u"count"_s, [this] { return u"UKUPNO: %1"_s.arg(list()->totalRows()); });
         return 0;
     }
 
@@ -219,8 +209,6 @@ protected:
     }
 
 private:
-    void showCount() { m_count->setText(u"UKUPNO: %1"_s.arg(list()->totalRows())); }
-
     static void clearAll(ui::ListWindow &w)
     {
         if (ui::MessageBox::show(u"Obriši sve stavke zahteva?"_s, u"OBRIŠI SVE"_s, ui::MessageIcon::Question,
@@ -230,8 +218,6 @@ private:
         if (const data::Result r = clearLicenceRequest(*w.session(), w.session()->record<NDOZVOLE>().BROJ); !r)
             tellFailure(r, u"#A"_s, w.window());
     }
-
-    QLabel *m_count = nullptr;
 };
 
 class LicenceLineForm : public ui::FormOf<SDOZVOLE>

@@ -8,6 +8,8 @@
 
 #include "requestsides.h"
 
+#include "svinje/frame/listparts.h"
+
 #include "svinje_dict/tables/SVINJE.h"
 #include "svinje_dict/tables/VLASNICI.h"
 
@@ -212,9 +214,7 @@ protected:
     {
         if (const int level = LinesList::startup(); level != 0)
             return level;
-        for (const QString &b : {u"insert"_s, u"change"_s, u"delete"_s, u"view"_s})
-            if (QPushButton *button = this->button(b))
-                button->hide();
+        hideStandardButtons(*this);
         return 0;
     }
 

@@ -7,6 +7,7 @@
 
 #include "requests.h"
 
+#include "svinje/frame/listparts.h"
 #include "svinje/frame/printprocedure.h"
 #include "svinje/registers/registerxml.h"
 
@@ -258,11 +259,8 @@ protected:
     {
         if (const int level = ListWindow::startup(); level != 0)
             return level;
-        m_count = new QLabel;
-        m_count->setObjectName(u"UKUPNOGRLA"_s);
-        bottomArea()->addWidget(m_count);
-        connect(list(), &ui::RecordListView::totalsChanged, this, [this] { showCount(); });
-        showCount();
+        countLabel(*this, u"UKUPNOGRLA"_s,
+                   [this] { return u"Ukupno grla: %1"_s.arg(list()->total(u"UKUPNOGRLA"_s).toLongLong()); });
         return 0;
     }
 
@@ -282,10 +280,7 @@ protected:
     }
 
 private:
-    void showCount() { m_count->setText(u"Ukupno grla: %1"_s.arg(list()->total(u"UKUPNOGRLA"_s).toLongLong())); }
-
     qint32 m_order = 0;
-    QLabel *m_count = nullptr;
 };
 
 // ---- UpdatePEDSS ----

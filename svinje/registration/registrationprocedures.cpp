@@ -16,6 +16,8 @@
 #include "requestxml.h"
 #include "svinjetattoos.h"
 
+#include "svinje/frame/listparts.h"
+
 #include "svinje_dict/tables/SVINJEGOO.h"
 
 #include "platform/ui/form/formwindow.h"
@@ -73,9 +75,7 @@ protected:
         if (const int level = ListWindow::startup(); level != 0)
             return level;
         // The toolbar, the keys and the pop-up menu insert, change and delete.
-        for (const QString &b : {u"insert"_s, u"change"_s, u"delete"_s})
-            if (QPushButton *button = this->button(b))
-                button->hide();
+        hideStandardButtons(*this, true);
         return 0;
     }
 };

@@ -9,6 +9,7 @@
 #include "requests.h"
 #include "requestsides.h"
 
+#include "svinje/frame/listparts.h"
 #include "svinje/frame/printprocedure.h"
 
 #include "svinje_dict/tables/MESTA.h"
@@ -244,11 +245,8 @@ protected:
             return level;
         const typename T::Head &h = session()->record<typename T::Head>();
         topArea()->insertWidget(0, wp::requestCaption(h.BROJ, h.DATUM, h.OPIS));
-        m_total = new QLabel;
-        m_total->setObjectName(u"total"_s);
-        bottomArea()->addWidget(m_total);
-        connect(list(), &ui::RecordListView::totalsChanged, this, [this] { showTotal(); });
-        showTotal();
+        countLabel(*this, u"total"_s,
+                   [this] { return u"UKUPNO GRLA: %1"_s.arg(this->list()->total(u"ZBIRGRLA"_s).toLongLong()); });
         return 0;
     }
 
@@ -272,8 +270,6 @@ protected:
     }
 
 private:
-    void showTotal() { m_total->setText(u"UKUPNO GRLA: %1"_s.arg(list()->total(u"ZBIRGRLA"_s).toLongLong())); }
-
     void clearAll(ui::ListWindow &w)
     {
         m_clearShown = false;
@@ -282,7 +278,6 @@ private:
         wp::reportFailure(clearRequest(*w.session(), T::sex, w.session()->record<typename T::Head>().BROJ), w.window());
     }
 
-    QLabel *m_total = nullptr;
     bool m_clearShown = false;
 };
 

@@ -8,6 +8,7 @@
 
 #include "pigshows.h"
 
+#include "svinje/frame/listparts.h"
 #include "svinje/frame/printprocedure.h"
 
 #include "svinje_dict/tables/KZNAL.h"
@@ -158,12 +159,9 @@ protected:
         row->addWidget(caption);
         row->addStretch();
         topArea()->insertLayout(0, row);
-        m_count = new QLabel;
-        m_count->setObjectName(u"count"_s);
-        bottomArea()->addWidget(m_count);
-        connect(list(), &ui::RecordListView::totalsChanged, this, &LineList::showCount);
-        connect(list(), &ui::RecordListView::rowsReloaded, this, &LineList::showCount);
-        showCount();
+        countLabel(
+            *this, u"count"_s,
+            [this] { return u"UKUPNO: "_s + QString::number(this->list()->total(u"LOCUKUPNO"_s).toLongLong()); }, true);
         return 0;
     }
 
@@ -191,11 +189,6 @@ protected:
     }
 
 private:
-    void showCount()
-    {
-        m_count->setText(u"UKUPNO: "_s + QString::number(list()->total(u"LOCUKUPNO"_s).toLongLong()));
-    }
-
     void deleteAll()
     {
         if (ui::MessageBox::show(u"Brisanje svih stavki zapisnika?"_s, u"BRISANJE"_s, ui::MessageIcon::Question,
@@ -211,7 +204,6 @@ private:
     }
 
     KZNAL m_order;
-    QLabel *m_count = nullptr;
     bool m_deleteShown = false;
 };
 

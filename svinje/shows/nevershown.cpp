@@ -5,6 +5,7 @@
 
 #include "nevershown.h"
 
+#include "svinje/frame/listparts.h"
 #include "svinje/frame/printprocedure.h"
 
 #include "svinje_dict/dictionary.h"
@@ -95,20 +96,10 @@ protected:
     {
         if (const int level = ListWindow::startup(); level != 0)
             return level;
-        for (const QString &b : {u"insert"_s, u"change"_s, u"delete"_s, u"view"_s})
-            if (QPushButton *button = this->button(b))
-                button->hide();
-        m_count = new QLabel;
-        m_count->setObjectName(u"UKUPNOBEZ"_s);
-        bottomArea()->addWidget(m_count);
-        const auto count = [this] { m_count->setText(u"UKUPNO: %1"_s.arg(list()->totalRows())); };
-        connect(list(), &ui::RecordListView::totalsChanged, this, count);
-        count();
+        hideStandardButtons(*this);
+        countLabel(*this, u"UKUPNOBEZ"_s, [this] { return u"UKUPNO: %1"_s.arg(list()->totalRows()); });
         return 0;
     }
-
-private:
-    QLabel *m_count = nullptr;
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "rooselection.h"
 
+#include "svinje/frame/listparts.h"
 #include "svinje/testing/dialogpage.h"
 
 #include "svinje_dict/tables/KZNAL.h"
@@ -257,19 +258,11 @@ protected:
     {
         if (const int refused = ListWindow::startup())
             return refused;
-        m_count = new QLabel;
-        m_count->setObjectName(u"count"_s);
-        bottomArea()->addWidget(m_count);
-        connect(list(), &ui::RecordListView::totalsChanged, this, &RooLines::showCount);
-        connect(list(), &ui::RecordListView::rowsReloaded, this, &RooLines::showCount);
-        showCount();
+        countLabel(
+            *this, u"count"_s,
+            [this] { return u"UKUPNO: "_s + QString::number(list()->total(u"UKGRLA"_s).toLongLong()); }, true);
         return 0;
     }
-
-private:
-    void showCount() { m_count->setText(u"UKUPNO: "_s + QString::number(list()->total(u"UKGRLA"_s).toLongLong())); }
-
-    QLabel *m_count = nullptr;
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "pigshows.h"
 
+#include "svinje/frame/listparts.h"
 #include "svinje/frame/printprocedure.h"
 
 #include "svinje_dict/tables/KZNAL.h"
@@ -131,17 +132,14 @@ protected:
         row->addWidget(m_yearBox);
         row->addStretch();
         topArea()->insertLayout(0, row);
-        m_total = new QLabel;
-        m_total->setObjectName(u"total"_s);
-        bottomArea()->addWidget(m_total);
+        countLabel(
+            *this, u"total"_s,
+            [this] { return u"UKUPNO GRLA: "_s + QString::number(list()->total(u"UKUPNGRLAS"_s).toLongLong()); }, true);
         connect(m_yearBox, &QSpinBox::valueChanged, this, [this](int year) {
             m_year = year;
             list()->refresh();
         });
-        connect(list(), &ui::RecordListView::totalsChanged, this, &OrderList::showTotal);
-        connect(list(), &ui::RecordListView::rowsReloaded, this, &OrderList::showTotal);
         connect(list(), &ui::RecordListView::currentChanged, this, [this] { updateButtons(); });
-        showTotal();
         return 0;
     }
 
@@ -152,14 +150,8 @@ private:
         return row && list()->view().value(row->values, 0, K::GOTOV).toInt() == 1;
     }
 
-    void showTotal()
-    {
-        m_total->setText(u"UKUPNO GRLA: "_s + QString::number(list()->total(u"UKUPNGRLAS"_s).toLongLong()));
-    }
-
     int m_year = 0;
     QSpinBox *m_yearBox = nullptr;
-    QLabel *m_total = nullptr;
 };
 
 // The order's form: the intake after inserting, the closing after changing.
