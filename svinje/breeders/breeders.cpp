@@ -197,8 +197,7 @@ protected:
             if (c.query)
                 query << ui::QueryField{QString::fromUtf16(c.query), label(c.field), u"@n-7"_s};
         }
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
+        notEditedInPlace(d);
         d.total(u"ODGAJIVACA"_s, ui::ListTotal::Count);
         query << ui::QueryField{u"SIFRA VLASNIKA"_s, u"SODG:SH_VLASNIKA"_s, u"@s4"_s}
               << ui::QueryField{u"SIFRA MESTA"_s, u"VLA:SH_MESTA"_s, u"@s5"_s}

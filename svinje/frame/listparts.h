@@ -1,7 +1,9 @@
 #pragma once
-// What Svinje's lists share: the standard buttons hidden on a list that is
-// only looked at, and a count under the list that follows its totals.
+// What Svinje's lists share: columns shown and not edited, the standard
+// buttons hidden on a list that is only looked at, and a count under the list
+// that follows its totals.
 
+#include "platform/ui/list/listdeclaration.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 
@@ -20,6 +22,13 @@ inline void hideStandardButtons(ui::ListWindow &w, bool keepView = false)
                              QStringLiteral("view")})
         if (QPushButton *button = w.button(b); button && !(keepView && b == QStringLiteral("view")))
             button->hide();
+}
+
+// The columns declared so far shown only, never edited in place.
+inline void notEditedInPlace(ui::ListDeclaration &d)
+{
+    for (ui::ListColumn &c : d.columns)
+        c.editable = false;
 }
 
 // A label named `name` under the list showing `text()`, again whenever the

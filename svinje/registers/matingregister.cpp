@@ -12,6 +12,7 @@
 #include "svinje_dict/tables/Sluzbe.h"
 #include "svinje_dict/tables/VLASNICI.h"
 
+#include "svinje/frame/listparts.h"
 #include "svinje/frame/printprocedure.h"
 #include "svinje/reproduction/alllitters.h"
 
@@ -131,8 +132,7 @@ ui::ListDeclaration matingRegisterList(const MatingSelection &selection)
     d.column(u"PRIMEDBA"_s, MF::PRIMEDBA, u"@s19"_s);
     if (kind != MatingRegister::Owner)
         d.column(u"VLASNIK"_s, OF::IME, u"@s25"_s, p.owner);
-    for (ui::ListColumn &c : d.columns)
-        c.editable = false;
+    notEditedInPlace(d);
     d.order(u"&1) DATUM"_s, v.key).locatorField = v.locator;
     d.headerSorting = true;
     const struct { const char *title, *field, *picture; } queries[] = {

@@ -72,8 +72,7 @@ protected:
         d.column(u"DATUM I."_s, S::DATUM_I, u"@d5"_s);
         d.column(u"RAZLOG"_s, S::SH_RAZLOGAI, u"@n3"_s);
         d.column(u"NAPOMENA"_s, S::RAZLOG, u"@s19"_s);
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
+        notEditedInPlace(d);
         const ui::Period p = ui::AppState::instance().period();
         const FirstFarrowingSelection s = firstFarrowingSelection();
         d.value(u"oddatuma"_s, [v = p.from] { return v; });

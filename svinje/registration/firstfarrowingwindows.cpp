@@ -149,8 +149,7 @@ protected:
         d.ListDeclaration::column(u"VLASNIK"_s, VLASNICI::F::IME.index, u"@s25"_s, owner);
         d.ListDeclaration::column(u"MESTO"_s, MESTA::F::NAZIV.index, u"@s25"_s, place);
         d.column(u"PRIMEDBA"_s, F::PRIMEDBA, u"@s10"_s);
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
+        notEditedInPlace(d);
         const ui::Period p = ui::AppState::instance().period();
         const FirstFarrowingSelection s = firstFarrowingSelection();
         d.value(u"oddatuma"_s, [v = p.from] { return v; });

@@ -86,8 +86,7 @@ protected:
         d.column(u"BROJ"_s, HF::BROJ, u"@n07"_s);
         d.column(u"DATUM"_s, HF::DATUM, u"@d6"_s);
         d.column(u"OPIS"_s, HF::OPIS, u"@s20"_s);
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
+        notEditedInPlace(d);
         d.storeSortOrder = true;
         d.action({.name = u"lines"_s, .text = u"STAVKE ZAHTEVA"_s, .procedure = u"StavkeZahtevaZaRegistraciju"_s,
                   .withCurrentRow = true});
@@ -182,8 +181,7 @@ protected:
         d.column(u"DATUM R."_s, LF::DATUMRODJENJA, u"@d6"_s);
         d.column(u"RASA"_s, LF::RASA, u"@s20"_s);
         d.column(u"PRIMEDBA"_s, LF::PRIMEDBA, u"@s30"_s);
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
+        notEditedInPlace(d);
         d.value(u"broj"_s, [n = session()->record<NDOZVOLE>().BROJ] { return n; });
         d.filter = u"SDO:BROJ = broj"_s;
         d.countRows = true;
@@ -309,8 +307,7 @@ protected:
         d.column(u"DATUM"_s, F::DATUM, u"@d6"_s);
         d.column(u"RASA"_s, F::RASA, u"@s20"_s);
         d.column(u"KLJUČ"_s, F::KLJUC, u"@n-14b"_s);
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
+        notEditedInPlace(d);
         d.value(u"muski"_s, [] { return u"M"_s; });
         d.value(u"izlucen"_s, [] { return u"I"_s; });
         d.filter = u"SVI:POL = muski AND SVI:STATUS <> izlucen"_s;

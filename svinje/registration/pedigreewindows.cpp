@@ -99,8 +99,7 @@ protected:
         d.column(u"MESTO KUPCA"_s, PNF::MESTO_V, u"@s30"_s);
         d.column(u"DATUM KODA"_s, PNF::DATUM_KODA, u"@d5b"_s);
         d.column(u"KOD"_s, PNF::KOD, u"@s15"_s);
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
+        notEditedInPlace(d);
         // A finished order is only drawn in red: it stays open to every change.
         d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
             ui::RowColours c;
@@ -246,8 +245,7 @@ protected:
         d.column(u"TETOVIR M"_s, PSF::TETOVIR_M, u"@s19"_s);
         d.column(u"DATUM PRI"_s, PSF::DATUM_PRI, u"@d5b"_s);
         d.column(u"TETOVIR NER"_s, PSF::TETOVIR_NER, u"@s19"_s);
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
+        notEditedInPlace(d);
         d.value(u"broj"_s, [n = m_order] { return n; });
         d.filter = u"PSS:BROJ = broj"_s;
         d.total(u"UKUPNOGRLA"_s, ui::ListTotal::Count);

@@ -52,8 +52,7 @@ protected:
         d.column(u"POL"_s, GF::POL, u"@n3"_s);
         d.column(u"RASA"_s, GF::RASANAZIV, u"@s255"_s).width = 30;
         d.column(u"REGISTAR OOO"_s, GF::REGISTAROOO, u"@s255"_s).width = 30;
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
+        notEditedInPlace(d);
         d.order(u"&1) GRLO"_s, SVINJEGOO::Key::PO_GRLU);
         d.order(u"&2) MARKICA"_s, SVINJEGOO::Key::PO_MARKICI, ui::LocatorKind::Contains);
         d.order(u"&3) MAT. BR."_s, SVINJEGOO::Key::PO_MATBR, ui::LocatorKind::Contains);

@@ -77,8 +77,7 @@ protected:
         d.column(u"OPIS"_s, F::OPIS, u"@s30"_s);
         d.column(u"VLASNIKA"_s, F::UKVLASNIKA, u"@n6"_s).group = u"U K U P N O"_s;
         d.column(u"GRLA"_s, F::UKGRLA, u"@n6"_s).group = u"U K U P N O"_s;
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
+        notEditedInPlace(d);
         d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
             ui::RowColours c;
             if (list.view().value(row, 0, F::PREUZET.index).toInt() == 1)
@@ -205,8 +204,7 @@ protected:
         d.ListDeclaration::column(u"VLASNIK"_s, VLASNICI::F::IME.index, u"@s40"_s, owner);
         d.ListDeclaration::column(u"MESTO"_s, MESTA::F::NAZIV.index, u"@s25"_s, place);
         d.column(u"UKUPNO GRLA"_s, F::UKGRLA, u"@n6"_s);
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
+        notEditedInPlace(d);
         const qint32 number = session()->record<typename T::Head>().BROJ;
         d.value(u"broj"_s, [number] { return number; });
         d.filter = wp::filterName(O::def(), u"BROJ"_s) + u" = broj"_s;

@@ -1,5 +1,6 @@
 #include "piglists.h"
 
+#include "svinje/frame/listparts.h"
 #include "svinje/frame/printprocedure.h"
 
 #include "svinje_dict/tables/ODGAJIVAC.h"
@@ -170,8 +171,7 @@ void BrowseSvinje::declare(ui::ListDeclaration &d)
     registerColumns(d);
     d.column(u"KLASA"_s, F::KLASA, u"@s3"_s);
     d.column(u"SI"_s, F::SI, u"@n3"_s);
-    for (ui::ListColumn &c : d.columns)
-        c.editable = false;
+    notEditedInPlace(d);
 
     d.order(u"&1) TETOVIR"_s, SVINJE::Key::PO_TET, ui::LocatorKind::Contains);
     d.order(u"&2) Sifra"_s, SVINJE::Key::PO_V_ID, ui::LocatorKind::Incremental);
@@ -253,8 +253,7 @@ void SvinjeVlasnika::declare(ui::ListDeclaration &d)
     d.column(u"SI"_s, F::SI, u"@n3"_s);
     d.column(u"B.L."_s, F::BROJLEGALA, u"@n2b"_s);
     d.column(u"DATUM PP"_s, F::DATUMPP, u"@d5B"_s);
-    for (ui::ListColumn &c : d.columns)
-        c.editable = false;
+    notEditedInPlace(d);
 
     d.order(u"&1) TETOVIR"_s, SVINJE::Key::PO_V_TET, ui::LocatorKind::Contains).locatorField = F::TETOVIR;
     d.order(u"2) ID"_s, SVINJE::Key::PO_V_ID, ui::LocatorKind::Contains).locatorField = F::ID;

@@ -1,5 +1,6 @@
 #include "retags.h"
 
+#include "svinje/frame/listparts.h"
 #include "svinje/frame/printprocedure.h"
 
 #include "svinje_dict/dictionary.h"
@@ -71,8 +72,7 @@ ui::ListDeclaration retaggedList()
     d.column(u"VLASNIK"_s, VLASNICI::Field::IME, u"@s50"_s, Owner);
     d.column(u"NOVI ID"_s, RF::ID_NOVI, u"@s18"_s);
     d.column(u"DATUM REMARKIRANJA"_s, RF::DATUM, u"@d5"_s);
-    for (ui::ListColumn &c : d.columns)
-        c.editable = false;
+    notEditedInPlace(d);
     d.order(u"&1) STARI ID"_s, REMARK::Key::PO_STAROM);
     d.order(u"&2) NOVI ID"_s, REMARK::Key::PO_NOVOM);
     d.storeSortOrder = true;

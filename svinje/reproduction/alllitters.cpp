@@ -2,6 +2,7 @@
 
 #include "litterlists.h"
 #include "litterprint.h"
+#include "svinje/frame/listparts.h"
 #include "svinje/frame/printprocedure.h"
 
 #include "platform/ui/procedureregistry.h"
@@ -105,8 +106,7 @@ ui::ListDeclaration allLittersList(bool unweanedOnly)
     d.column(u"VLASNIK"_s, VLASNICI::Field::IME, u"@s25"_s, owner);
     d.column(u"MESTO"_s, MESTA::Field::NAZIV, u"@s25"_s, place);
     d.column(u"PRIMEDBA"_s, F::PRIMEDBA, u"@s10"_s);
-    for (ui::ListColumn &c : d.columns)
-        c.editable = false;
+    notEditedInPlace(d);
     d.order(u"&1) DATUM"_s, SPRAS::Key::PO_DATUMU).locatorField = F::DATUM;
     d.headerSorting = true;
     const struct { const char *title, *field, *picture; } queries[] = {

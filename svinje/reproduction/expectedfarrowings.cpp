@@ -1,5 +1,6 @@
 #include "expectedfarrowings.h"
 
+#include "svinje/frame/listparts.h"
 #include "svinje/frame/printprocedure.h"
 
 #include "platform/ui/procedureregistry.h"
@@ -66,8 +67,7 @@ protected:
         d.column(u"PRIMEDBA"_s, E::PRIMEDBA, u"@s19"_s);
         d.column(u"OČEKIVANI DATUM"_s, E::DATUM_PRAS, u"@D5B"_s);
         d.column(u"RB"_s, E::RB_PRAS, u"@n2"_s);
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
+        notEditedInPlace(d);
         d.order(u"&1) DATUM"_s, OCPRAS::Key::PO_DATUMU).locatorField = E::DATUM;
         d.headerSorting = true;
         d.queryFromColumns(u"OcekivanaPrasenja"_s);

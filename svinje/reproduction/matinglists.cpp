@@ -1,6 +1,7 @@
 #include "matinglists.h"
 
 #include "litterlists.h"
+#include "svinje/frame/listparts.h"
 #include "svinje/frame/printprocedure.h"
 
 #include "platform/ui/procedureregistry.h"
@@ -76,8 +77,7 @@ ui::ListDeclaration matingsOf(data::Session &session, MatingSide side)
     d.column(u"PRIMEDBA"_s, MF::PRIMEDBA, u"@s19"_s);
     d.column(u"VOPP"_s, MF::VOPP, u"@s2"_s);
     d.column(u"BROJ"_s, MF::BROJ_PRIP, u"@s9"_s);
-    for (ui::ListColumn &c : d.columns)
-        c.editable = false;
+    notEditedInPlace(d);
     d.order(sow ? u"&1) KRMAČA"_s : u"&1) NERAST"_s, sow ? PRIPUST::Key::PO_KRMACI : PRIPUST::Key::PO_NERASTU)
         .locatorField = MF::DATUM;
     d.headerSorting = true;

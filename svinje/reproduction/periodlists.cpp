@@ -4,6 +4,7 @@
 #include "litterprint.h"
 #include "matingrules.h"
 
+#include "svinje/frame/listparts.h"
 #include "svinje/frame/printprocedure.h"
 
 #include "svinje_dict/tables/ASVINJE.h"
@@ -71,8 +72,7 @@ void periodOf(ui::ListDeclaration &d, const QString &dateField)
 
 void finish(ui::ListDeclaration &d, const QString &printText, const QString &print)
 {
-    for (ui::ListColumn &c : d.columns)
-        c.editable = false;
+    notEditedInPlace(d);
     d.action(common::startWithListQuery(printText, print)).name = print;
 }
 

@@ -7,6 +7,7 @@
 #include "grades.h"
 #include "recordparts.h"
 
+#include "svinje/frame/listparts.h"
 #include "svinje/frame/printprocedure.h"
 
 #include "svinje_dict/tables/OCENES.h"
@@ -64,8 +65,7 @@ protected:
         d.column(u"Eksterijer"_s, OCENES::F::EKSTERIJER, u"@n10.2"_s);
         d.column(u"Proizvodnja"_s, OCENES::F::PROIZVODNJA, u"@n10.2"_s);
         d.column(u"Klasa"_s, OCENES::F::KLASA, u"@s3"_s);
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
+        notEditedInPlace(d);
         d.value(u"idgrla"_s, [this] { return m_id; });
         d.filter = u"OCE:ID = idgrla"_s;
         d.queryFromColumns(u"BrowseOcene"_s);

@@ -129,8 +129,7 @@ protected:
         d.form = T::form();
         d.order(u"&1) TETOVIR"_s, Line::Key::PO_TETOVIRU).locatorField = Line::F::TETOVIR.index;
         T::columns(d);
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
+        notEditedInPlace(d);
         d.value(u"godina"_s, [this] { return m_order.GODINA; });
         d.value(u"vlasnik"_s, [this] { return m_order.SH_VLASNIKA; });
         d.value(u"oznaka"_s, [this] { return m_order.OZNAKA; });

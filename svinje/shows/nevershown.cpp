@@ -84,8 +84,7 @@ protected:
         d.column(u"POL"_s, B::POL, u"@s1"_s);
         d.column(u"DATUM RODJENJA"_s, B::DATUM, u"@D5"_s);
         d.column(u"DATUM P.P."_s, B::DATUMPP, u"@d5b"_s);
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
+        notEditedInPlace(d);
         d.order(u"&1) ID"_s, BEZSMOTRE::Key::PO_ID, ui::LocatorKind::Contains).locatorField = B::ID;
         d.countRows = true;
         d.queryFromColumns(u"BezSmotre"_s);

@@ -243,8 +243,7 @@ protected:
             d.column(u"OPRAS."_s, F::OPRAS_UK, u"@n_5"_s);
             d.column(u"OCENA EXT"_s, F::OCENA_EXT, u"@n5.2b"_s);
         }
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
+        notEditedInPlace(d);
         d.value(u"godinas"_s, [choice] { return choice.year; });
         d.value(u"shsluzbe"_s, [choice] { return choice.office; });
         d.filter = u"%1:GODINA = godinas AND SLU:SH_SLUZBE = shsluzbe"_s.arg(QLatin1String(T::prefix));

@@ -74,8 +74,7 @@ protected:
         d.column(u"TIP"_s, KZNAL::F::TIP, u"@s20"_s);
         d.column(u"RASA"_s, KZNAL::F::RASA, u"@s20"_s);
         d.column(u"UKUPNO"_s, KZNAL::F::UKUPNO, u"@n7"_s);
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
+        notEditedInPlace(d);
         d.value(u"godina"_s, [this] { return m_year; });
         d.filter = u"KZN:GODINA = godina"_s;
         d.total(u"UKUPNGRLAS"_s, ui::ListTotal::Sum, u"KZN:UKUPNO"_s);

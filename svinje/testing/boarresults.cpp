@@ -6,6 +6,7 @@
 #include "musforms.h"
 #include "muswindow.h"
 
+#include "svinje/frame/listparts.h"
 #include "svinje/frame/printprocedure.h"
 
 #include "svinje_dict/dictionary.h"
@@ -84,8 +85,7 @@ protected:
         quotientColumn(d, u"%"_s, V::UK_OPR_PROC);
         d.column(u"UK. PRASADI"_s, V::UK_PRASADI_UK, u"@n-14"_s);
         quotientColumn(d, u"PROSEK PRASADI"_s, V::UK_LEGLO_UK);
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
+        notEditedInPlace(d);
         d.order(u"&1) VO"_s, VOREZ::Key::PO_VO);
         d.order(u"&2) RASA"_s, VOREZ::Key::PO_RASI);
         d.headerSorting = true;

@@ -3,6 +3,7 @@
 #include "musforms.h"
 #include "muswindow.h"
 
+#include "svinje/frame/listparts.h"
 #include "svinje/frame/printprocedure.h"
 
 #include "svinje_dict/dictionary.h"
@@ -100,8 +101,7 @@ protected:
         quotientColumn(d, u"Zalucenom"_s, M::ZALUCENOZ).group = u"ZALUCENO PO LEGLU"_s;
         quotientColumn(d, u"Legla"_s, M::MASAL).group = u"MASA PRI ZALUCENJU"_s;
         quotientColumn(d, u"Prasadi"_s, M::MASAP).group = u"MASA PRI ZALUCENJU"_s;
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
+        notEditedInPlace(d);
         d.order(u"&1) GENOTIP"_s, MUS1::Key::PO_RASI);
         sumTotal(d, u"Krmača:"_s, u"M1:BROJKRMACA"_s);
         sumTotal(d, u"Legala:"_s, u"M1:BROJLEGALA"_s);

@@ -5,6 +5,7 @@
 #include "musforms.h"
 #include "muswindow.h"
 
+#include "svinje/frame/listparts.h"
 #include "svinje/frame/printprocedure.h"
 
 #include "svinje_dict/dictionary.h"
@@ -66,8 +67,7 @@ protected:
                 d.column(kKinds[i], fields[i], u"@n-14"_s).group = QString::fromLatin1(head);
         for (int i = 0; i < 3; ++i)
             quotientColumn(d, kKinds[i], std::array{M2f::PROCN, M2f::PROCK, M2f::PROCU}[i]).group = u"OPRASENO %"_s;
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
+        notEditedInPlace(d);
         d.order(u"&1) GENOTIP"_s, MUS2::Key::PO_RASI);
         for (auto [caption, field] : {std::pair{"Nerastova:", "BROJNERASTOVA"}, std::pair{"Pripušteno nazimica:", "PRIPUSTENON"},
                                       std::pair{"krmača:", "PRIPUSTENOK"}, std::pair{"ukupno:", "PRIPUSTENOU"},
@@ -109,8 +109,7 @@ protected:
         d.column(u"SIFRA"_s, BILO::Field::VLAS, u"@s4"_s);
         d.column(u"ODGAJIVAC"_s, VLASNICI::Field::IME, u"@s25"_s, breeder);
         d.column(u"TETOVIR"_s, BILO::Field::TET, u"@s9"_s);
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
+        notEditedInPlace(d);
         d.order(u"&1) SIFRA"_s, BILO::Key::PO_TET);
         d.total(u"Nerastova:"_s, ui::ListTotal::Count, QString(), QString());
         d.showTotals(u"@n7"_s, QString(), false);

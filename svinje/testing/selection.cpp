@@ -3,6 +3,7 @@
 
 #include "selection.h"
 
+#include "svinje/frame/listparts.h"
 #include "svinje/frame/printprocedure.h"
 
 #include "svinje_dict/tables/ODABRANO.h"
@@ -56,8 +57,7 @@ protected:
         d.column(u"Masa P"_s, O::MASAP, u"@n10.2b"_s);
         d.column(u"Masa K"_s, O::MASAK, u"@n10.2b"_s);
         d.column(u"Datum"_s, O::DATUM, u"@D5"_s);
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
+        notEditedInPlace(d);
         d.order(u"&1) Tetovir"_s, ODABRANO::Key::PO_TET);
         d.headerSorting = true;
         d.storeSortOrder = true;
