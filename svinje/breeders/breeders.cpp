@@ -1,5 +1,8 @@
 #include "breeders.h"
 
+#include "svinje/frame/listparts.h"
+#include "svinje/frame/printprocedure.h"
+
 #include "svinje_dict/dictionary.h"
 #include "svinje_dict/tables/MESTA.h"
 #include "svinje_dict/tables/ODABRANO.h"
@@ -20,10 +23,10 @@
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/enterkeynavigator.h"
+#include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/procedureregistry.h"
-#include "platform/ui/reportui/reportrunner.h"
 #include "platform/ui/windowcontroller.h"
 
 #include <QtWidgets/QGridLayout>
@@ -194,8 +197,7 @@ protected:
             if (c.query)
                 query << ui::QueryField{QString::fromUtf16(c.query), label(c.field), u"@n-7"_s};
         }
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
+        notEditedInPlace(d);
         d.total(u"ODGAJIVACA"_s, ui::ListTotal::Count);
         query << ui::QueryField{u"SIFRA VLASNIKA"_s, u"SODG:SH_VLASNIKA"_s, u"@s4"_s}
               << ui::QueryField{u"SIFRA MESTA"_s, u"VLA:SH_MESTA"_s, u"@s5"_s}
@@ -211,9 +213,7 @@ protected:
     {
         if (const int level = BreedersListWindow::startup(); level != 0)
             return level;
-        for (const QString &b : {u"insert"_s, u"change"_s, u"delete"_s})
-            if (QPushButton *button = this->button(b))
-                button->hide();
+        hideStandardButtons(*this, true);
         auto *breed = new QLabel(u"RASA: "_s + br::listBreed(*session()));
         breed->setObjectName(u"RASA"_s);
         topArea()->addWidget(breed);
@@ -280,18 +280,12 @@ std::unique_ptr<report::ViewReport> breedersBreakdownPrint(data::Session &sessio
 
 void registerBreedersProcedures(ui::ProcedureRegistry &registry)
 {
-    registry.add(u"OdrediRasu"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) { return (new BreedDialog(call))->execute(); });
+    registry.add(ui::FormWindow::procedure<BreedDialog>(u"OdrediRasu"_s));
     registry.add(u"SpisakOdgajivaca"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
                  &ui::ListWindow::run<BreedersList>);
-    registry.add(u"IspisSpiskaOdg"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) {
-                     if (!call.session)
-                         return ui::ResponseCode::Cancelled;
-                     data::Session &s = *call.session;
-                     const auto print = breedersBreakdownPrint(s, call.handed.query, br::listBreed(s));
-                     return reportui::runReport(print->controller(), print->request(), call.caller);
-                 });
+    addPrint(registry, u"IspisSpiskaOdg"_s, [](data::Session &s, const ui::ProcedureCall &call) {
+        return breedersBreakdownPrint(s, call.handed.query, br::listBreed(s));
+    });
 }
 
 } // namespace svinje

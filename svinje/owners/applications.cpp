@@ -1,5 +1,7 @@
 #include "applications.h"
 
+#include "svinje/frame/printprocedure.h"
+
 #include "svinje_dict/dictionary.h"
 #include "svinje_dict/tables/XPRIJVA.h"
 #include "svinje_dict/tables/VLASNICI.h"
@@ -20,7 +22,6 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
-#include "platform/ui/reportui/reportrunner.h"
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QTableView>
@@ -336,12 +337,9 @@ void registerApplications(ui::ProcedureRegistry &registry)
     registry.add(u"BrowsePrijava"_s, K::ListWindow, S::CallersSession, &ui::ListWindow::run<BrowsePrijava>);
     registry.add(ui::FormWindow::procedure<UpdateXPRIJVA>(u"UpdateXPRIJVA"_s));
     for (const bool legal : {false, true})
-        registry.add(legal ? u"IspisPrijavePL"_s : u"IspisPrijave"_s, K::Report, S::CallersSession,
-                     [legal](const ui::ProcedureCall &call) {
-                         const auto print =
-                             applicationReport(*call.session, call.session->record<VLASNICI>().SH_VLASNIKA, legal);
-                         return reportui::runReport(print->controller(), print->request(), call.caller);
-                     });
+        addPrint(registry, legal ? u"IspisPrijavePL"_s : u"IspisPrijave"_s, [legal](data::Session &s, const ui::ProcedureCall &) {
+            return applicationReport(s, s.record<VLASNICI>().SH_VLASNIKA, legal);
+        });
 }
 
 } // namespace svinje

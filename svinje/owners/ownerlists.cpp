@@ -3,6 +3,8 @@
 #include "contracts.h"
 #include "svinjeowners.h"
 
+#include "svinje/frame/listparts.h"
+
 #include "svinje_dict/tables/Asist.h"
 #include "svinje_dict/tables/Knjige.h"
 #include "svinje_dict/tables/MESTA.h"
@@ -89,8 +91,7 @@ ui::ListDeclaration ownerRows(const QString &registerPicture)
     d.column(u"PIB"_s, V::PIB, u"@s9"_s);
     d.column(u"RACUN"_s, V::RACUN, u"@s20"_s);
     d.column(u"Banka"_s, V::BANKA, u"@s25"_s);
-    for (ui::ListColumn &c : d.columns)
-        c.editable = false;
+    notEditedInPlace(d);
     d.order(u"&1) Ime"_s, VLASNICI::Key::Po_Imenu);
     d.order(u"&2) Šifra"_s, VLASNICI::Key::Po_ShVlasnika);
     d.order(u"&3) Mesto"_s, VLASNICI::Key::Po_ShMesta).filter = u"VLA:SH_MESTA = MESTO"_s;

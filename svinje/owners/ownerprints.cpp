@@ -1,5 +1,7 @@
 #include "ownerprints.h"
 
+#include "svinje/frame/printprocedure.h"
+
 #include "svinje_dict/tables/Asist.h"
 #include "svinje_dict/tables/METODE.h"
 #include "svinje_dict/tables/MESTA.h"
@@ -367,14 +369,11 @@ void registerOwnerPrints(ui::ProcedureRegistry &registry)
     using K = ui::ProcedureKind;
     using S = ui::SessionUse;
     for (const OwnerList kind : {OwnerList::ByName, OwnerList::ByCode, OwnerList::OfPlace})
-        registry.add(QString::fromLatin1(listName(kind)), K::Report, S::CallersSession, [kind](const ui::ProcedureCall &call) {
-            data::Session &s = *call.session;
-            const auto print = ownerListReport(s, kind, s.record<MESTA>().SH_MESTA, call.handed.query);
-            return reportui::runReport(print->controller(), print->request(), call.caller);
+        addPrint(registry, QString::fromLatin1(listName(kind)), [kind](data::Session &s, const ui::ProcedureCall &call) {
+            return ownerListReport(s, kind, s.record<MESTA>().SH_MESTA, call.handed.query);
         });
-    registry.add(u"IspisPodatakaV"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
-        const auto print = ownerDataSheet(*call.session, call.session->record<VLASNICI>().SH_VLASNIKA);
-        return reportui::runReport(print->controller(), print->request(), call.caller);
+    addPrint(registry, u"IspisPodatakaV"_s, [](data::Session &s, const ui::ProcedureCall &) {
+        return ownerDataSheet(s, s.record<VLASNICI>().SH_VLASNIKA);
     });
     for (const auto &[name, form] : {std::pair{"IspisPodsticaj", OwnerForm::Subsidy},
                                      std::pair{"IspisZahtevaZem", OwnerForm::LandRequest},

@@ -7,6 +7,8 @@
 
 #include "registerprofile.h"
 
+#include "svinje/frame/printprocedure.h"
+
 #include "svinje_dict/tables/Sluzbe.h"
 #include "svinje_dict/tables/VLASNICI.h"
 
@@ -457,10 +459,8 @@ private:
     }
 };
 
-ui::ResponseCode assignBooks(const ui::ProcedureCall &call)
+ui::ResponseCode assignBooks(data::Session &session, const ui::ProcedureCall &call)
 {
-    if (!call.session)
-        return ui::ResponseCode::Cancelled;
     if (!ui::MessageBox::ask(u"Odredivanje knjige registara u zavisnosti od ROO ili vodjenja posebnih registara za"
                              u" gazdinstva."_s,
                              u"ODREDI KNJIGE REGISTARA"_s, u"Da|Ne"_s, 1, call.caller))
@@ -473,7 +473,7 @@ ui::ResponseCode assignBooks(const ui::ProcedureCall &call)
     ui::runProcess(process, [&](ui::ProcessRun &progress) -> data::Result {
         progress.setRange(2);
         progress.step();
-        out = br::assignOwnBooks(*call.session, registerProfile(), ownBookRules(),
+        out = br::assignOwnBooks(session, registerProfile(), ownBookRules(),
                                  {numberedRegister(Register::Farrowings), numberedRegister(Register::Matings)});
         progress.step();
         return out.result;
@@ -508,7 +508,7 @@ int regionalService()
 
 void registerClosingWindows(ui::ProcedureRegistry &r)
 {
-    r.add(u"OdrediKnjigeRegistra"_s, K::Process, S::OwnSession, &assignBooks, ui::DataUse::Writes);
+    r.add(u"OdrediKnjigeRegistra"_s, K::Process, S::OwnSession, onSession(&assignBooks), ui::DataUse::Writes);
     r.add(u"SetZakljuciReg"_s, K::Form, S::OwnSession,
           [](const ui::ProcedureCall &call) { return (new SetZakljuciReg(call))->execute(); }, ui::DataUse::Writes);
     r.add(u"SetZakljuciRegROO"_s, K::Form, S::OwnSession,

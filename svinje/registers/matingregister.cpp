@@ -12,6 +12,8 @@
 #include "svinje_dict/tables/Sluzbe.h"
 #include "svinje_dict/tables/VLASNICI.h"
 
+#include "svinje/frame/listparts.h"
+#include "svinje/frame/printprocedure.h"
 #include "svinje/reproduction/alllitters.h"
 
 #include "common/frame/copiesdialog.h"
@@ -130,8 +132,7 @@ ui::ListDeclaration matingRegisterList(const MatingSelection &selection)
     d.column(u"PRIMEDBA"_s, MF::PRIMEDBA, u"@s19"_s);
     if (kind != MatingRegister::Owner)
         d.column(u"VLASNIK"_s, OF::IME, u"@s25"_s, p.owner);
-    for (ui::ListColumn &c : d.columns)
-        c.editable = false;
+    notEditedInPlace(d);
     d.order(u"&1) DATUM"_s, v.key).locatorField = v.locator;
     d.headerSorting = true;
     const struct { const char *title, *field, *picture; } queries[] = {
@@ -421,30 +422,26 @@ MatingSelection selectionFor(data::Session &session, MatingRegister kind)
     return s;
 }
 
-ui::ResponseCode runPrint(const ui::ProcedureCall &call, MatingRegister kind)
+std::unique_ptr<report::ViewReport> printOf(data::Session &session, const ui::ProcedureCall &call, MatingRegister kind)
 {
-    if (!call.session)
-        return ui::ResponseCode::Cancelled;
-    MatingSelection s = selectionFor(*call.session, kind);
+    MatingSelection s = selectionFor(session, kind);
     const QString query = call.handed.query;
     if (kind == MatingRegister::Numbered || kind == MatingRegister::Book)
         s.query = query;
     if (kind == MatingRegister::Owner) {
         const std::optional<QString> order = reportui::chooseOrder(matingOwnerOrders(), call.caller);
         if (!order)
-            return ui::ResponseCode::Cancelled;
+            return nullptr;
         s.order = *order;
     }
-    const auto print = matingRegisterPrint(*call.session, s);
+    auto print = matingRegisterPrint(session, s);
     print->request().copies = std::max(1, ui::AppState::instance().numberOfCopies());
-    return reportui::runReport(print->controller(), print->request(), call.caller);
+    return print;
 }
 
-ui::ResponseCode exportText(const ui::ProcedureCall &call)
+ui::ResponseCode exportText(data::Session &session, const ui::ProcedureCall &call)
 {
-    if (!call.session)
-        return ui::ResponseCode::Cancelled;
-    MatingSelection s = selectionFor(*call.session, MatingRegister::Regional);
+    MatingSelection s = selectionFor(session, MatingRegister::Regional);
     s.query = call.handed.query;
     if (procedures(call).call(u"IzaberiDatoteku"_s, ui::RequestCode::None, call, call.caller) != ui::ResponseCode::Completed
         || exportFileName().trimmed().isEmpty())
@@ -460,7 +457,7 @@ ui::ResponseCode exportText(const ui::ProcedureCall &call)
         },
         .failedIcon = ui::MessageIcon::Exclamation};
     return ui::runProcess(process, [&](ui::ProcessRun &run) -> data::Result {
-        const QString failure = exportRegionalMatings(*call.session, s, path, &run);
+        const QString failure = exportRegionalMatings(session, s, path, &run);
         if (run.isCancelled())
             return run.stopped();
         return failure.isEmpty() ? data::Result() : data::Result(data::Error(-1, failure));
@@ -494,10 +491,10 @@ void registerMatingRegister(ui::ProcedureRegistry &registry)
                          s.kind = kind;
                          return ui::ListWindow::run(call, matingRegisterList(s));
                      });
-        registry.add(QString::fromLatin1(v.print), ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                     [kind](const ui::ProcedureCall &call) { return runPrint(call, kind); });
+        addPrint(registry, QString::fromLatin1(v.print),
+                 [kind](data::Session &s, const ui::ProcedureCall &call) { return printOf(s, call, kind); });
     }
-    registry.add(u"Pripust2txtROO"_s, ui::ProcedureKind::Process, ui::SessionUse::CallersSession, &exportText);
+    registry.add(u"Pripust2txtROO"_s, ui::ProcedureKind::Process, ui::SessionUse::CallersSession, onSession(&exportText));
 }
 
 } // namespace svinje

@@ -6,6 +6,7 @@
 #include "svinje_dict/tables/SVINJE.h"
 #include "svinje_dict/tables/VLASNICI.h"
 
+#include "svinje/frame/listparts.h"
 #include "svinje/reproduction/litterlists.h"
 
 #include "common/owners/queryaction.h"
@@ -129,8 +130,7 @@ void litterColumns(ui::ListDeclaration &d, bool ownersList)
 void finishRegisterList(ui::ListDeclaration &d, int key, int locator, const QString &queryFamily,
                         const QList<ui::QueryField> &fields, const RegisterListVariant &v)
 {
-    for (ui::ListColumn &c : d.columns)
-        c.editable = false;
+    notEditedInPlace(d);
     d.order(u"&1) KNJIGA"_s, key).locatorField = locator;
     d.headerSorting = true;
     d.query(queryFamily, fields);
@@ -236,8 +236,7 @@ ui::ListDeclaration ownerFarrowingsList(const QString &owner)
     d.column(u"KNJIGA"_s, F::KNJIGA, u"@s5"_s);
     d.column(u"GOD."_s, F::GODINA, u"@n04B"_s);
     d.column(u"RED.BR."_s, F::REDBR, u"@n6B"_s);
-    for (ui::ListColumn &c : d.columns)
-        c.editable = false;
+    notEditedInPlace(d);
     d.order(u"&1) KNJIGA"_s, SPRAS::Key::PO_TM).locatorField = F::TETOVIRM;
     d.headerSorting = true;
     d.query(u"RegistarPrasVla"_s, litterQueryFields().mid(0, 13));

@@ -15,6 +15,8 @@
 #include "registerxml.h"
 #include "xmlperiod.h"
 
+#include "svinje/frame/listparts.h"
+
 #include "svinje_dict/tables/Knjige.h"
 
 #include "common/calvings/registerbooks.h"
@@ -78,8 +80,7 @@ ui::ResponseCode runChoice(const ui::ProcedureCall &call, const ChoiceWindow &wi
     ui::ListDeclaration d = booksList(window.columns);
     d.title = u"IZABERI KNJIGU"_s;
     d.form.clear();
-    for (ui::ListColumn &c : d.columns)
-        c.editable = false;
+    notEditedInPlace(d);
     const QStringList texts{u"VIDI REGISTAR PRAŠENJA"_s, u"VIDI REGISTRA PRASADI"_s, u"VIDI REGISTAR ZALUČENJA"_s,
                             u"VIDI REGISTAR PRIPUSTA"_s};
     const QStringList names{u"farrowing"_s, u"piglets"_s, u"weaning"_s, u"matings"_s};

@@ -5,6 +5,7 @@
 #include "svinje_dict/tables/Sluzbe.h"
 #include "svinje_dict/tables/VLASNICI.h"
 
+#include "svinje/frame/printprocedure.h"
 #include "svinje/reproduction/litterprint.h"
 #include "svinje/reproduction/periodlists.h"
 
@@ -295,38 +296,32 @@ void registerRegisterPrints(ui::ProcedureRegistry &registry)
         {"IspisRegistraZal", PrintedRegister::Weanings}};
     for (const auto &p : prints)
         for (const bool newer : {false, true})
-            registry.add(QString::fromLatin1(p.name) + (newer ? u"Nov"_s : QString()), ui::ProcedureKind::Report,
-                         ui::SessionUse::CallersSession, [kind = p.kind, newer](const ui::ProcedureCall &call) {
-                             if (!call.session)
-                                 return ui::ResponseCode::Cancelled;
-                             const Knjige &book = call.session->record<Knjige>();
-                             const ui::Period period = ui::AppState::instance().period();
-                             const auto print = registerPrint(
-                                 *call.session, {.kind = kind, .newer = newer, .book = book.KNJIGA.trimmed(),
-                                                 .bookName = book.NAZIV, .from = period.from, .to = period.to,
-                                                 .query = call.handed.query});
-                             print->request().copies = std::max(1, ui::AppState::instance().numberOfCopies());
-                             return reportui::runReport(print->controller(), print->request(), call.caller);
-                         });
-    registry.add(u"IspisRegistraVlas"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) {
-                     if (!call.session)
-                         return ui::ResponseCode::Cancelled;
-                     const QString query = call.handed.query;
-                     const std::optional<QString> order = reportui::chooseOrder(ownerRegisterOrders(), call.caller);
-                     if (!order)
-                         return ui::ResponseCode::Cancelled;
-                     const Knjige &book = call.session->record<Knjige>();
-                     const VLASNICI &owner = call.session->record<VLASNICI>();
-                     const ui::Period period = ui::AppState::instance().period();
-                     const auto print = registerPrint(
-                         *call.session, {.book = book.KNJIGA.trimmed(), .bookName = book.NAZIV, .from = period.from,
-                                         .to = period.to, .query = query, .owner = owner.SH_VLASNIKA.trimmed(),
-                                         .ownerCode = owner.SIFRA, .serviceName = call.session->record<Sluzbe>().NAZIV1,
-                                         .order = *order});
-                     print->request().copies = std::max(1, ui::AppState::instance().numberOfCopies());
-                     return reportui::runReport(print->controller(), print->request(), call.caller);
-                 });
+            addPrint(registry, QString::fromLatin1(p.name) + (newer ? u"Nov"_s : QString()),
+                     [kind = p.kind, newer](data::Session &s, const ui::ProcedureCall &call) {
+                         const Knjige &book = s.record<Knjige>();
+                         const ui::Period period = ui::AppState::instance().period();
+                         auto print = registerPrint(s, {.kind = kind, .newer = newer, .book = book.KNJIGA.trimmed(),
+                                                        .bookName = book.NAZIV, .from = period.from, .to = period.to,
+                                                        .query = call.handed.query});
+                         print->request().copies = std::max(1, ui::AppState::instance().numberOfCopies());
+                         return print;
+                     });
+    addPrint(registry, u"IspisRegistraVlas"_s,
+             [](data::Session &s, const ui::ProcedureCall &call) -> std::unique_ptr<report::ViewReport> {
+                 const QString query = call.handed.query;
+                 const std::optional<QString> order = reportui::chooseOrder(ownerRegisterOrders(), call.caller);
+                 if (!order)
+                     return nullptr;
+                 const Knjige &book = s.record<Knjige>();
+                 const VLASNICI &owner = s.record<VLASNICI>();
+                 const ui::Period period = ui::AppState::instance().period();
+                 auto print = registerPrint(s, {.book = book.KNJIGA.trimmed(), .bookName = book.NAZIV, .from = period.from,
+                                                .to = period.to, .query = query, .owner = owner.SH_VLASNIKA.trimmed(),
+                                                .ownerCode = owner.SIFRA, .serviceName = s.record<Sluzbe>().NAZIV1,
+                                                .order = *order});
+                 print->request().copies = std::max(1, ui::AppState::instance().numberOfCopies());
+                 return print;
+             });
 }
 
 } // namespace svinje

@@ -6,6 +6,7 @@
 #include "common/frame/dateentry.h"
 
 #include "platform/ui/appstate.h"
+#include "platform/ui/form/formwindow.h"
 #include "platform/ui/procedureregistry.h"
 
 #include <QtWidgets/QCheckBox>
@@ -80,8 +81,7 @@ void setOnlyNumberedRecords(bool only)
 
 void registerXmlPeriodDialog(ui::ProcedureRegistry &registry)
 {
-    registry.add(u"OdrediPeriodXML"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) { return (new OdrediPeriodXML(call))->execute(); });
+    registry.add(ui::FormWindow::procedure<OdrediPeriodXML>(u"OdrediPeriodXML"_s));
 }
 
 } // namespace svinje

@@ -11,6 +11,8 @@
 #include "svinje_dict/tables/SVINJE.h"
 #include "svinje_dict/tables/VLASNICI.h"
 
+#include "svinje/frame/listparts.h"
+#include "svinje/frame/printprocedure.h"
 #include "svinje/registers/registerxml.h"
 
 
@@ -70,8 +72,7 @@ protected:
         d.column(u"DATUM I."_s, S::DATUM_I, u"@d5"_s);
         d.column(u"RAZLOG"_s, S::SH_RAZLOGAI, u"@n3"_s);
         d.column(u"NAPOMENA"_s, S::RAZLOG, u"@s19"_s);
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
+        notEditedInPlace(d);
         const ui::Period p = ui::AppState::instance().period();
         const FirstFarrowingSelection s = firstFarrowingSelection();
         d.value(u"oddatuma"_s, [v = p.from] { return v; });
@@ -91,9 +92,7 @@ protected:
     {
         if (const int level = ListWindow::startup(); level != 0)
             return level;
-        for (const QString &b : {u"insert"_s, u"change"_s, u"delete"_s, u"view"_s})
-            if (QPushButton *button = this->button(b))
-                button->hide();
+        hideStandardButtons(*this);
         m_count = new QLabel;
         m_count->setObjectName(u"count"_s);
         bottomArea()->addWidget(m_count);
@@ -244,20 +243,16 @@ std::unique_ptr<report::ViewReport> culledPigsPrint(data::Session &session, int 
 void registerCulledPigsProcedures(ui::ProcedureRegistry &registry)
 {
     registry.add(u"XMLIzlucenaGrla"_s, ui::ProcedureKind::Process, ui::SessionUse::OwnSession, &exportCulledPigs);
-    registry.add(u"IspisIzlucenihSvinja"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) {
-                     if (!call.session)
-                         return ui::ResponseCode::Cancelled;
-                     const QString query = call.handed.query;
-                     const std::optional<QString> order =
-                         reportui::chooseOrder({u"PO DATUMU"_s, u"PO TETOVIRU"_s}, call.caller);
-                     if (!order)
-                         return ui::ResponseCode::Cancelled;
-                     const ui::Period p = ui::AppState::instance().period();
-                     const auto print = culledPigsPrint(*call.session, firstFarrowingSelection().service, p.from,
-                                                        p.to, *order, query);
-                     return reportui::runReport(print->controller(), print->request(), call.caller);
-                 });
+    addPrint(registry, u"IspisIzlucenihSvinja"_s,
+             [](data::Session &s, const ui::ProcedureCall &call) -> std::unique_ptr<report::ViewReport> {
+                 const QString query = call.handed.query;
+                 const std::optional<QString> order =
+                     reportui::chooseOrder({u"PO DATUMU"_s, u"PO TETOVIRU"_s}, call.caller);
+                 if (!order)
+                     return nullptr;
+                 const ui::Period p = ui::AppState::instance().period();
+                 return culledPigsPrint(s, firstFarrowingSelection().service, p.from, p.to, *order, query);
+             });
     registry.add(u"SpisakIzlucenihSvinja"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
                  [](const ui::ProcedureCall &call) {
                      ui::ProcedureRegistry &procedures =

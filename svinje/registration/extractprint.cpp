@@ -1,5 +1,6 @@
 #include "extractprint.h"
 
+#include "svinje/frame/printprocedure.h"
 #include "svinje/frame/svinjeprofile.h"
 #include "svinje/registers/registerxml.h"
 
@@ -20,6 +21,7 @@
 #include "platform/report/row.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/form/formwindow.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
@@ -137,11 +139,8 @@ ui::ProcedureRegistry &procedures(const ui::ProcedureCall &call)
     return ui::ProcedureRegistry::forCall(call);
 }
 
-ui::ResponseCode runExtract(const ui::ProcedureCall &call, ExtractKind kind)
+ui::ResponseCode runExtract(data::Session &s, const ui::ProcedureCall &call, ExtractKind kind)
 {
-    if (!call.session)
-        return ui::ResponseCode::Cancelled;
-    data::Session &s = *call.session;
     const VLASNICI owner = s.record<VLASNICI>();
     const QString code = core::clipped(owner.SH_VLASNIKA);
     const bool first = kind == ExtractKind::FirstFarrowing;
@@ -238,8 +237,7 @@ private:
 
 void registerExtractProcedures(ui::ProcedureRegistry &registry)
 {
-    registry.add(u"IzborPeriodaIzvoda"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) { return (new IzborPeriodaIzvoda(call))->execute(); });
+    registry.add(ui::FormWindow::procedure<IzborPeriodaIzvoda>(u"IzborPeriodaIzvoda"_s));
     const struct
     {
         const char *name;
@@ -248,7 +246,9 @@ void registerExtractProcedures(ui::ProcedureRegistry &registry)
                     {"IzvodGMEPrvoPras", ExtractKind::FirstFarrowing}};
     for (const auto &x : extracts)
         registry.add(QString::fromLatin1(x.name), ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                     [kind = x.kind](const ui::ProcedureCall &call) { return runExtract(call, kind); });
+                     onSession([kind = x.kind](data::Session &s, const ui::ProcedureCall &call) {
+                         return runExtract(s, call, kind);
+                     }));
 }
 
 } // namespace svinje

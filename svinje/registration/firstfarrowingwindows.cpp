@@ -3,6 +3,8 @@
 
 #include "firstfarrowings.h"
 
+#include "svinje/frame/listparts.h"
+#include "svinje/frame/printprocedure.h"
 #include "svinje/registers/registerxml.h"
 
 #include "svinje_dict/tables/MESTA.h"
@@ -18,12 +20,12 @@
 #include "platform/data/tableaccess.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/form/formwindow.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
-#include "platform/ui/reportui/reportrunner.h"
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -147,8 +149,7 @@ protected:
         d.ListDeclaration::column(u"VLASNIK"_s, VLASNICI::F::IME.index, u"@s25"_s, owner);
         d.ListDeclaration::column(u"MESTO"_s, MESTA::F::NAZIV.index, u"@s25"_s, place);
         d.column(u"PRIMEDBA"_s, F::PRIMEDBA, u"@s10"_s);
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
+        notEditedInPlace(d);
         const ui::Period p = ui::AppState::instance().period();
         const FirstFarrowingSelection s = firstFarrowingSelection();
         d.value(u"oddatuma"_s, [v = p.from] { return v; });
@@ -176,27 +177,14 @@ protected:
     {
         if (const int level = ListWindow::startup(); level != 0)
             return level;
-        for (const QString &b : {u"insert"_s, u"change"_s, u"delete"_s, u"view"_s})
-            if (QPushButton *button = this->button(b))
-                button->hide();
-        m_count = new QLabel;
-        m_count->setObjectName(u"count"_s);
-        bottomArea()->addWidget(m_count);
-        const auto count = [this] { m_count->setText(u"Ukupno prvopraskinja: %1"_s.arg(list()->totalRows())); };
-        connect(list(), &ui::RecordListView::totalsChanged, this, count);
-        count();
+        hideStandardButtons(*this);
+        countLabel(*this, u"count"_s, [this] { return u"Ukupno prvopraskinja: %1"_s.arg(list()->totalRows()); });
         return 0;
     }
-
-private:
-    QLabel *m_count = nullptr;
 };
 
-ui::ResponseCode writeFirstFarrowings(const ui::ProcedureCall &call)
+ui::ResponseCode writeFirstFarrowings(data::Session &s, const ui::ProcedureCall &call)
 {
-    if (!call.session)
-        return ui::ResponseCode::Cancelled;
-    data::Session &s = *call.session;
     FirstFarrowingSelection selection = firstFarrowingSelection();
     const ui::Period p = ui::AppState::instance().period();
     selection.from = p.from;
@@ -236,8 +224,7 @@ void setFirstFarrowingSelection(int service, const QString &owner)
 
 void registerFirstFarrowingProcedures(ui::ProcedureRegistry &registry)
 {
-    registry.add(u"OdrediPeriodOR"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) { return (new OdrediPeriodOR(call))->execute(); });
+    registry.add(ui::FormWindow::procedure<OdrediPeriodOR>(u"OdrediPeriodOR"_s));
     registry.add(u"SpisakPrvopraskinje"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
                  [](const ui::ProcedureCall &call) {
                      if (registryFor(call).call(u"OdrediPeriodOR"_s, ui::RequestCode::None, call, call.caller)
@@ -245,20 +232,15 @@ void registerFirstFarrowingProcedures(ui::ProcedureRegistry &registry)
                          return ui::ResponseCode::Cancelled;
                      return ui::ListWindow::run<SpisakPrvopraskinje>(call);
                  });
-    registry.add(u"IspisPrvopraskinja"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) {
-                     if (!call.session)
-                         return ui::ResponseCode::Cancelled;
-                     FirstFarrowingSelection selection = firstFarrowingSelection();
-                     const ui::Period p = ui::AppState::instance().period();
-                     selection.from = p.from;
-                     selection.to = p.to;
-                     const auto print =
-                         firstFarrowingPrint(*call.session, selection, call.handed.query);
-                     return reportui::runReport(print->controller(), print->request(), call.caller);
-                 });
+    addPrint(registry, u"IspisPrvopraskinja"_s, [](data::Session &s, const ui::ProcedureCall &call) {
+        FirstFarrowingSelection selection = firstFarrowingSelection();
+        const ui::Period p = ui::AppState::instance().period();
+        selection.from = p.from;
+        selection.to = p.to;
+        return firstFarrowingPrint(s, selection, call.handed.query);
+    });
     registry.add(u"Prvopraskinje2XML"_s, ui::ProcedureKind::Process, ui::SessionUse::CallersSession,
-                 &writeFirstFarrowings);
+                 onSession(&writeFirstFarrowings));
 }
 
 } // namespace svinje

@@ -8,6 +8,9 @@
 
 #include "requests.h"
 
+#include "svinje/frame/listparts.h"
+#include "svinje/frame/printprocedure.h"
+
 #include "svinje_dict/tables/NDOZVOLE.h"
 #include "svinje_dict/tables/SDOZVOLE.h"
 #include "svinje_dict/tables/SVINJE.h"
@@ -31,7 +34,6 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
-#include "platform/ui/reportui/reportrunner.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -61,13 +63,6 @@ void bindCandidates(data::Statement &st)
     st.bind(u"izlucen"_s, u"I"_s);
 }
 
-void hideStandardButtons(ui::ListWindow &w)
-{
-    for (const QString &b : {u"insert"_s, u"change"_s, u"delete"_s, u"view"_s})
-        if (QPushButton *button = w.button(b))
-            button->hide();
-}
-
 void tellFailure(const data::Result &r, const QString &tag, QWidget *parent)
 {
     ui::MessageBox::show(QString::number(r.code()) + u" "_s + tag + r.text(), QString(), ui::MessageIcon::Exclamation,
@@ -91,8 +86,7 @@ protected:
         d.column(u"BROJ"_s, HF::BROJ, u"@n07"_s);
         d.column(u"DATUM"_s, HF::DATUM, u"@d6"_s);
         d.column(u"OPIS"_s, HF::OPIS, u"@s20"_s);
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
+        notEditedInPlace(d);
         d.storeSortOrder = true;
         d.action({.name = u"lines"_s, .text = u"STAVKE ZAHTEVA"_s, .procedure = u"StavkeZahtevaZaRegistraciju"_s,
                   .withCurrentRow = true});
@@ -187,8 +181,7 @@ protected:
         d.column(u"DATUM R."_s, LF::DATUMRODJENJA, u"@d6"_s);
         d.column(u"RASA"_s, LF::RASA, u"@s20"_s);
         d.column(u"PRIMEDBA"_s, LF::PRIMEDBA, u"@s30"_s);
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
+        notEditedInPlace(d);
         d.value(u"broj"_s, [n = session()->record<NDOZVOLE>().BROJ] { return n; });
         d.filter = u"SDO:BROJ = broj"_s;
         d.countRows = true;
@@ -203,11 +196,7 @@ protected:
         if (const int level = ListWindow::startup(); level != 0)
             return level;
         hideStandardButtons(*this);
-        m_count = new QLabel;
-        m_count->setObjectName(u"count"_s);
-        bottomArea()->addWidget(m_count);
-        connect(list(), &ui::RecordListView::totalsChanged, this, [this] { showCount(); });
-        showCount();
+        countLabel(*this, u"count"_s, [this] { return u"UKUPNO: %1"_s.arg(list()->totalRows()); });
         return 0;
     }
 
@@ -218,8 +207,6 @@ protected:
     }
 
 private:
-    void showCount() { m_count->setText(u"UKUPNO: %1"_s.arg(list()->totalRows())); }
-
     static void clearAll(ui::ListWindow &w)
     {
         if (ui::MessageBox::show(u"Obriši sve stavke zahteva?"_s, u"OBRIŠI SVE"_s, ui::MessageIcon::Question,
@@ -229,8 +216,6 @@ private:
         if (const data::Result r = clearLicenceRequest(*w.session(), w.session()->record<NDOZVOLE>().BROJ); !r)
             tellFailure(r, u"#A"_s, w.window());
     }
-
-    QLabel *m_count = nullptr;
 };
 
 class LicenceLineForm : public ui::FormOf<SDOZVOLE>
@@ -322,8 +307,7 @@ protected:
         d.column(u"DATUM"_s, F::DATUM, u"@d6"_s);
         d.column(u"RASA"_s, F::RASA, u"@s20"_s);
         d.column(u"KLJUČ"_s, F::KLJUC, u"@n-14b"_s);
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
+        notEditedInPlace(d);
         d.value(u"muski"_s, [] { return u"M"_s; });
         d.value(u"izlucen"_s, [] { return u"I"_s; });
         d.filter = u"SVI:POL = muski AND SVI:STATUS <> izlucen"_s;
@@ -331,14 +315,6 @@ protected:
         declaration = d;
     }
 };
-
-ui::ResponseCode runLicencePrint(const ui::ProcedureCall &call)
-{
-    if (!call.session)
-        return ui::ResponseCode::Cancelled;
-    const auto print = licenceRequestPrint(*call.session);
-    return reportui::runReport(print->controller(), print->request(), call.caller);
-}
 
 } // namespace
 
@@ -484,7 +460,9 @@ void registerLicenceProcedures(ui::ProcedureRegistry &registry)
     registry.add(u"StavkeZahtevaZaRegistraciju"_s, K::ListWindow, S::CallersSession, &ui::ListWindow::run<LicenceLines>);
     registry.add(ui::FormWindow::procedure<LicenceLineForm>(u"UpdateSDOZVOLE"_s));
     registry.add(u"IzaberiNerastaZaDozvolu"_s, K::ListWindow, S::CallersSession, &ui::ListWindow::run<LicenceBoarPicker>);
-    registry.add(u"IspisDozvoleNerasta"_s, K::Report, S::CallersSession, &runLicencePrint);
+    addPrint(registry, u"IspisDozvoleNerasta"_s, [](data::Session &s, const ui::ProcedureCall &) {
+        return licenceRequestPrint(s);
+    });
 }
 
 } // namespace svinje

@@ -8,6 +8,8 @@
 
 #include "requestsides.h"
 
+#include "svinje/frame/listparts.h"
+
 #include "svinje_dict/tables/SVINJE.h"
 #include "svinje_dict/tables/VLASNICI.h"
 
@@ -99,8 +101,7 @@ protected:
         d.column(u"MATIČNI BROJ"_s, F::MB_M, u"@s19"_s).group = u"M A J K A"_s;
         d.column(u"KLJUČ"_s, F::OKLJUC, u"@n-14"_s).group = u"O T A C"_s;
         d.column(u"MATIČNI BROJ"_s, F::MB_O, u"@s19"_s).group = u"O T A C"_s;
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
+        notEditedInPlace(d);
         const typename T::Owners owner = session()->record<typename T::Owners>();
         d.value(u"broj"_s, [n = owner.BROJ] { return n; });
         d.value(u"vlasnik"_s, [o = owner.SH_VLASNIKA] { return o; });
@@ -196,8 +197,7 @@ protected:
         d.column(u"OTAC"_s, F::OKLJUC, u"@n-14"_s).group = u"K LJ U Č"_s;
         d.column(u"MAJKA"_s, F::MKLJUC, u"@n-14"_s).group = u"K LJ U Č"_s;
         d.ListDeclaration::column(u"VLASNIK"_s, VLASNICI::F::IME.index, u"@s50"_s, owner);
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
+        notEditedInPlace(d);
         d.value(u"broj"_s, [n = session()->record<typename T::Head>().BROJ] { return n; });
         d.filter = lineName(L::def(), "BROJ") + u" = broj"_s;
         d.countRows = true;
@@ -212,9 +212,7 @@ protected:
     {
         if (const int level = LinesList::startup(); level != 0)
             return level;
-        for (const QString &b : {u"insert"_s, u"change"_s, u"delete"_s, u"view"_s})
-            if (QPushButton *button = this->button(b))
-                button->hide();
+        hideStandardButtons(*this);
         return 0;
     }
 
@@ -330,8 +328,7 @@ protected:
         d.column(u"DATUM"_s, F::DATUM, u"@d5"_s);
         d.column(u"RASA"_s, F::RASA, u"@s20"_s);
         d.column(u"KLJUČ"_s, F::KLJUC, u"@n-14b"_s);
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
+        notEditedInPlace(d);
         d.value(u"vlasnik"_s, [o = session()->record<typename T::Owners>().SH_VLASNIKA] { return o; });
         d.value(u"muski"_s, [] { return u"M"_s; });
         d.value(u"izlucen"_s, [] { return u"I"_s; });

@@ -7,6 +7,8 @@
 
 #include "requests.h"
 
+#include "svinje/frame/listparts.h"
+#include "svinje/frame/printprocedure.h"
 #include "svinje/registers/registerxml.h"
 
 #include "svinje_dict/tables/MESTA.h"
@@ -28,7 +30,6 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/processwindow.h"
-#include "platform/ui/reportui/reportrunner.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -98,8 +99,7 @@ protected:
         d.column(u"MESTO KUPCA"_s, PNF::MESTO_V, u"@s30"_s);
         d.column(u"DATUM KODA"_s, PNF::DATUM_KODA, u"@d5b"_s);
         d.column(u"KOD"_s, PNF::KOD, u"@s15"_s);
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
+        notEditedInPlace(d);
         // A finished order is only drawn in red: it stays open to every change.
         d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
             ui::RowColours c;
@@ -245,8 +245,7 @@ protected:
         d.column(u"TETOVIR M"_s, PSF::TETOVIR_M, u"@s19"_s);
         d.column(u"DATUM PRI"_s, PSF::DATUM_PRI, u"@d5b"_s);
         d.column(u"TETOVIR NER"_s, PSF::TETOVIR_NER, u"@s19"_s);
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
+        notEditedInPlace(d);
         d.value(u"broj"_s, [n = m_order] { return n; });
         d.filter = u"PSS:BROJ = broj"_s;
         d.total(u"UKUPNOGRLA"_s, ui::ListTotal::Count);
@@ -258,11 +257,8 @@ protected:
     {
         if (const int level = ListWindow::startup(); level != 0)
             return level;
-        m_count = new QLabel;
-        m_count->setObjectName(u"UKUPNOGRLA"_s);
-        bottomArea()->addWidget(m_count);
-        connect(list(), &ui::RecordListView::totalsChanged, this, [this] { showCount(); });
-        showCount();
+        countLabel(*this, u"UKUPNOGRLA"_s,
+                   [this] { return u"Ukupno grla: %1"_s.arg(list()->total(u"UKUPNOGRLA"_s).toLongLong()); });
         return 0;
     }
 
@@ -282,10 +278,7 @@ protected:
     }
 
 private:
-    void showCount() { m_count->setText(u"Ukupno grla: %1"_s.arg(list()->total(u"UKUPNOGRLA"_s).toLongLong())); }
-
     qint32 m_order = 0;
-    QLabel *m_count = nullptr;
 };
 
 // ---- UpdatePEDSS ----
@@ -364,22 +357,15 @@ private:
 
 // ---- IspisPedigrea, Pedigre2XML ----
 
-ui::ResponseCode printRequest(const ui::ProcedureCall &call)
+std::unique_ptr<report::ViewReport> printRequest(data::Session &s, const ui::ProcedureCall &)
 {
-    if (!call.session)
-        return ui::ResponseCode::Cancelled;
-    data::Session &s = *call.session;
     const PEDNS order = s.record<PEDNS>();
     const Breeder b = breederOf(s, order.SH_VLASNIKA);
-    const auto print = pedigreeRequestPrint(s, order, b.owner.IME, b.place);
-    return reportui::runReport(print->controller(), print->request(), call.caller);
+    return pedigreeRequestPrint(s, order, b.owner.IME, b.place);
 }
 
-ui::ResponseCode writeXml(const ui::ProcedureCall &call)
+ui::ResponseCode writeXml(data::Session &s, const ui::ProcedureCall &call)
 {
-    if (!call.session)
-        return ui::ResponseCode::Cancelled;
-    data::Session &s = *call.session;
     const PEDNS order = s.record<PEDNS>();
     const QString code = breederOf(s, order.SH_VLASNIKA).owner.SIFRA;
     const QString path = pedigreeXmlPath(order.BROJ, code);
@@ -409,8 +395,8 @@ void registerPedigreeOrderProcedures(ui::ProcedureRegistry &registry)
     registry.add(ui::FormWindow::procedure<PedigreeOrderForm>(u"UpdatePEDNS"_s));
     registry.add(u"StavkePedigrea"_s, K::ListWindow, S::CallersSession, &ui::ListWindow::run<PedigreeLines>);
     registry.add(ui::FormWindow::procedure<PedigreeLineForm>(u"UpdatePEDSS"_s));
-    registry.add(u"IspisPedigrea"_s, K::Report, S::CallersSession, &printRequest);
-    registry.add(u"Pedigre2XML"_s, K::Process, S::CallersSession, &writeXml);
+    addPrint(registry, u"IspisPedigrea"_s, &printRequest);
+    registry.add(u"Pedigre2XML"_s, K::Process, S::CallersSession, onSession(&writeXml));
     // The menu's "MUS 4" to "MUS 6" have no forms yet.
     for (const QString &name : {u"OOO_MUS4"_s, u"OOO_MUS5"_s, u"OOO_MUS6"_s})
         registry.add(name, K::PlainWindow, S::OwnSession,

@@ -16,6 +16,8 @@
 #include "requestxml.h"
 #include "svinjetattoos.h"
 
+#include "svinje/frame/listparts.h"
+
 #include "svinje_dict/tables/SVINJEGOO.h"
 
 #include "platform/ui/form/formwindow.h"
@@ -50,8 +52,7 @@ protected:
         d.column(u"POL"_s, GF::POL, u"@n3"_s);
         d.column(u"RASA"_s, GF::RASANAZIV, u"@s255"_s).width = 30;
         d.column(u"REGISTAR OOO"_s, GF::REGISTAROOO, u"@s255"_s).width = 30;
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
+        notEditedInPlace(d);
         d.order(u"&1) GRLO"_s, SVINJEGOO::Key::PO_GRLU);
         d.order(u"&2) MARKICA"_s, SVINJEGOO::Key::PO_MARKICI, ui::LocatorKind::Contains);
         d.order(u"&3) MAT. BR."_s, SVINJEGOO::Key::PO_MATBR, ui::LocatorKind::Contains);
@@ -73,9 +74,7 @@ protected:
         if (const int level = ListWindow::startup(); level != 0)
             return level;
         // The toolbar, the keys and the pop-up menu insert, change and delete.
-        for (const QString &b : {u"insert"_s, u"change"_s, u"delete"_s})
-            if (QPushButton *button = this->button(b))
-                button->hide();
+        hideStandardButtons(*this, true);
         return 0;
     }
 };

@@ -1,5 +1,6 @@
 #include "requestxml.h"
 
+#include "svinje/frame/printprocedure.h"
 #include "svinje/frame/svinjeprofile.h"
 #include "svinje/registers/registerxml.h"
 
@@ -118,11 +119,8 @@ QString requestXmlPath(RequestSex sex, XmlScope scope, const QString &code)
 namespace {
 
 template<class Head, class Owners, RequestSex sex, XmlScope scope>
-ui::ResponseCode writeRequestXml(const ui::ProcedureCall &call)
+ui::ResponseCode writeRequestXml(data::Session &s, const ui::ProcedureCall &call)
 {
-    if (!call.session)
-        return ui::ResponseCode::Cancelled;
-    data::Session &s = *call.session;
     const Head head = s.record<Head>();
     const Owners line = s.record<Owners>();
     QString code = line.SH_ODG;
@@ -162,13 +160,13 @@ void registerRequestXmlWriters(ui::ProcedureRegistry &registry)
     using S = ui::SessionUse;
     constexpr RequestSex F = RequestSex::Female, M = RequestSex::Male;
     registry.add(u"ZahtevHBZOdg2XML"_s, K::Process, S::CallersSession,
-                 &writeRequestXml<ZAHTEVHBZ, ZAHTEVHBVZ, F, XmlScope::Owner>);
+                 onSession(&writeRequestXml<ZAHTEVHBZ, ZAHTEVHBVZ, F, XmlScope::Owner>));
     registry.add(u"ZahtevHBZRoo2XML"_s, K::Process, S::CallersSession,
-                 &writeRequestXml<ZAHTEVHBZ, ZAHTEVHBVZ, F, XmlScope::Request>);
+                 onSession(&writeRequestXml<ZAHTEVHBZ, ZAHTEVHBVZ, F, XmlScope::Request>));
     registry.add(u"ZahtevHBMOdg2XML"_s, K::Process, S::CallersSession,
-                 &writeRequestXml<ZAHTEVHBM, ZAHTEVHBVM, M, XmlScope::Owner>);
+                 onSession(&writeRequestXml<ZAHTEVHBM, ZAHTEVHBVM, M, XmlScope::Owner>));
     registry.add(u"ZahtevHBMRoo2XML"_s, K::Process, S::CallersSession,
-                 &writeRequestXml<ZAHTEVHBM, ZAHTEVHBVM, M, XmlScope::Request>);
+                 onSession(&writeRequestXml<ZAHTEVHBM, ZAHTEVHBVM, M, XmlScope::Request>));
 }
 
 } // namespace svinje

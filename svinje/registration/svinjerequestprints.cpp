@@ -3,6 +3,7 @@
 #include "requestsides.h"
 #include "requestxml.h"
 
+#include "svinje/frame/printprocedure.h"
 #include "svinje/frame/svinjeprofile.h"
 
 #include "svinje_dict/tables/MESTA.h"
@@ -20,7 +21,6 @@
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/procedureregistry.h"
-#include "platform/ui/reportui/reportrunner.h"
 
 using namespace Qt::StringLiterals;
 
@@ -161,15 +161,6 @@ std::unique_ptr<report::ViewReport> printOf(data::Session &s, RequestPrintKind k
 }
 
 template<class T>
-ui::ResponseCode runPrint(const ui::ProcedureCall &call, RequestPrintKind kind)
-{
-    if (!call.session)
-        return ui::ResponseCode::Cancelled;
-    const auto print = printOf<T>(*call.session, kind, call.handed.query);
-    return reportui::runReport(print->controller(), print->request(), call.caller);
-}
-
-template<class T>
 void registerSidePrints(ui::ProcedureRegistry &registry)
 {
     const struct
@@ -180,8 +171,9 @@ void registerSidePrints(ui::ProcedureRegistry &registry)
                   {T::ownerPrint, RequestPrintKind::OneOwner},
                   {T::ownersPrint, RequestPrintKind::Owners}};
     for (const auto &p : prints)
-        registry.add(QString::fromLatin1(p.name), ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                     [kind = p.kind](const ui::ProcedureCall &call) { return runPrint<T>(call, kind); });
+        addPrint(registry, QString::fromLatin1(p.name), [kind = p.kind](data::Session &s, const ui::ProcedureCall &call) {
+            return printOf<T>(s, kind, call.handed.query);
+        });
 }
 
 } // namespace

@@ -9,6 +9,9 @@
 #include "requests.h"
 #include "requestsides.h"
 
+#include "svinje/frame/listparts.h"
+#include "svinje/frame/printprocedure.h"
+
 #include "svinje_dict/tables/MESTA.h"
 #include "svinje_dict/tables/Sluzbe.h"
 #include "svinje_dict/tables/VLASNICI.h"
@@ -32,11 +35,8 @@ using namespace requestsides;
 
 // The builder over the head in the buffer, under its progress window.
 template<class T>
-ui::ResponseCode fillProcedure(const ui::ProcedureCall &call)
+ui::ResponseCode fillProcedure(data::Session &s, const ui::ProcedureCall &call)
 {
-    if (!call.session)
-        return ui::ResponseCode::Cancelled;
-    data::Session &s = *call.session;
     const typename T::Head head = s.template record<typename T::Head>();
     const RequestFill fill{qint32(head.BROJ), int(head.SH_SLUZBE), head.SAMOPRVOPRASKINJE == 1, qint32(head.ODDATUMA),
                            qint32(head.DODATUMA)};
@@ -77,8 +77,7 @@ protected:
         d.column(u"OPIS"_s, F::OPIS, u"@s30"_s);
         d.column(u"VLASNIKA"_s, F::UKVLASNIKA, u"@n6"_s).group = u"U K U P N O"_s;
         d.column(u"GRLA"_s, F::UKGRLA, u"@n6"_s).group = u"U K U P N O"_s;
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
+        notEditedInPlace(d);
         d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
             ui::RowColours c;
             if (list.view().value(row, 0, F::PREUZET.index).toInt() == 1)
@@ -205,8 +204,7 @@ protected:
         d.ListDeclaration::column(u"VLASNIK"_s, VLASNICI::F::IME.index, u"@s40"_s, owner);
         d.ListDeclaration::column(u"MESTO"_s, MESTA::F::NAZIV.index, u"@s25"_s, place);
         d.column(u"UKUPNO GRLA"_s, F::UKGRLA, u"@n6"_s);
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
+        notEditedInPlace(d);
         const qint32 number = session()->record<typename T::Head>().BROJ;
         d.value(u"broj"_s, [number] { return number; });
         d.filter = wp::filterName(O::def(), u"BROJ"_s) + u" = broj"_s;
@@ -245,11 +243,8 @@ protected:
             return level;
         const typename T::Head &h = session()->record<typename T::Head>();
         topArea()->insertWidget(0, wp::requestCaption(h.BROJ, h.DATUM, h.OPIS));
-        m_total = new QLabel;
-        m_total->setObjectName(u"total"_s);
-        bottomArea()->addWidget(m_total);
-        connect(list(), &ui::RecordListView::totalsChanged, this, [this] { showTotal(); });
-        showTotal();
+        countLabel(*this, u"total"_s,
+                   [this] { return u"UKUPNO GRLA: %1"_s.arg(this->list()->total(u"ZBIRGRLA"_s).toLongLong()); });
         return 0;
     }
 
@@ -273,8 +268,6 @@ protected:
     }
 
 private:
-    void showTotal() { m_total->setText(u"UKUPNO GRLA: %1"_s.arg(list()->total(u"ZBIRGRLA"_s).toLongLong())); }
-
     void clearAll(ui::ListWindow &w)
     {
         m_clearShown = false;
@@ -283,7 +276,6 @@ private:
         wp::reportFailure(clearRequest(*w.session(), T::sex, w.session()->record<typename T::Head>().BROJ), w.window());
     }
 
-    QLabel *m_total = nullptr;
     bool m_clearShown = false;
 };
 
@@ -321,7 +313,7 @@ void registerSide(ui::ProcedureRegistry &registry)
     using K = ui::ProcedureKind;
     registry.add(named<T>("ZahteviHB"), K::ListWindow, ui::SessionUse::OwnSession, &ui::ListWindow::run<RequestList<T>>);
     registry.add(ui::FormWindow::procedure<RequestForm<T>>(named<T>("UpdateZAHTEVHB")));
-    registry.add(named<T>("PreuzmiGrlaZahtevHB"), K::Process, ui::SessionUse::CallersSession, &fillProcedure<T>);
+    registry.add(named<T>("PreuzmiGrlaZahtevHB"), K::Process, ui::SessionUse::CallersSession, onSession(&fillProcedure<T>));
     registry.add(named<T>("BrowseZahtevHBV"), K::ListWindow, ui::SessionUse::CallersSession,
                  &ui::ListWindow::run<OwnerList<T>>);
     registry.add(ui::FormWindow::procedure<OwnerForm<T>>(named<T>("UpdateZAHTEVHBV")));

@@ -1,5 +1,7 @@
 #include "svinjetattoos.h"
 
+#include "svinje/frame/printprocedure.h"
+
 #include "platform/data/dialect.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
@@ -38,17 +40,15 @@ int trimTattoos(data::Session &session, data::Result *error)
 
 namespace {
 
-ui::ResponseCode trimProcedure(const ui::ProcedureCall &call)
+ui::ResponseCode trimProcedure(data::Session &session, const ui::ProcedureCall &call)
 {
-    if (!call.session)
-        return ui::ResponseCode::Cancelled;
     data::Result error;
     int trimmed = 0;
     ui::ProcessDeclaration process{.procedure = call.name, .look = ui::ProcessWindow::Look::ExecutingQuery,
                                    .text = u"UKLANJANJE PRAZNIH KARAKTERA IZA TETOVIRA..."_s, .cancellable = false,
                                    .doneText = QString()};
     ui::runProcess(process, [&](ui::ProcessRun &) {
-        trimmed = trimTattoos(*call.session, &error);
+        trimmed = trimTattoos(session, &error);
         return data::Result();
     }, call.caller);
     if (!error) {
@@ -65,7 +65,7 @@ ui::ResponseCode trimProcedure(const ui::ProcedureCall &call)
 
 void registerTattooTrim(ui::ProcedureRegistry &registry)
 {
-    registry.add(u"UkloniPrazneKaraktere"_s, ui::ProcedureKind::Process, ui::SessionUse::OwnSession, &trimProcedure);
+    registry.add(u"UkloniPrazneKaraktere"_s, ui::ProcedureKind::Process, ui::SessionUse::OwnSession, onSession(&trimProcedure));
 }
 
 } // namespace svinje

@@ -2,6 +2,8 @@
 
 #include "certificateruns.h"
 
+#include "svinje/frame/printprocedure.h"
+
 #include "svinje_dict/tables/MESTA.h"
 #include "svinje_dict/tables/OCENES.h"
 #include "svinje_dict/tables/PRIPUST.h"
@@ -466,11 +468,8 @@ QString procedureOf(PigCertificate kind)
     return u"MatListN"_s;
 }
 
-ui::ResponseCode printCertificateOf(const ui::ProcedureCall &call, PigCertificate kind)
+ui::ResponseCode printCertificateOf(data::Session &session, const ui::ProcedureCall &call, PigCertificate kind)
 {
-    if (!call.session)
-        return ui::ResponseCode::Cancelled;
-    data::Session &session = *call.session;
     const SVINJE pig = session.record<SVINJE>();
     if (kind == PigCertificate::Boar)
         return common::printCertificateChoice(boarForm(), certificateRow(session, pig, kind), QString(), call.caller);
@@ -660,28 +659,20 @@ void registerCertificateProcedures(ui::ProcedureRegistry &r)
 {
     using K = ui::ProcedureKind;
     using S = ui::SessionUse;
-    r.add(u"MatListSvinje"_s, K::Process, S::CallersSession, [](const ui::ProcedureCall &call) {
-        if (!call.session)
-            return ui::ResponseCode::Cancelled;
-        const PigCertificate kind = certificateOf(*call.session, call.session->record<SVINJE>());
+    r.add(u"MatListSvinje"_s, K::Process, S::CallersSession, onSession([](data::Session &s, const ui::ProcedureCall &call) {
+        const PigCertificate kind = certificateOf(s, s.record<SVINJE>());
         return ui::ProcedureRegistry::program().call(procedureOf(kind), call.request, call, call.caller, call.handed);
-    });
+    }));
     for (const PigCertificate kind : {PigCertificate::Sow, PigCertificate::Gilt, PigCertificate::Boar})
         r.add(procedureOf(kind), K::Report, S::CallersSession,
-              [kind](const ui::ProcedureCall &call) { return printCertificateOf(call, kind); });
-    r.add(u"Svinje2PDF"_s, K::PlainWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
-        if (!call.session)
-            return ui::ResponseCode::Cancelled;
-        data::Session &session = *call.session;
+              onSession([kind](data::Session &s, const ui::ProcedureCall &call) { return printCertificateOf(s, call, kind); }));
+    r.add(u"Svinje2PDF"_s, K::PlainWindow, S::CallersSession, onSession([](data::Session &session, const ui::ProcedureCall &call) {
         const QString query = call.handed.query;
         PigCertificateRunWindow window(session, session.record<VLASNICI>().SH_VLASNIKA, query, call.caller);
         return window.exec() == QDialog::Accepted ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
-    });
+    }));
     // The current pig's file without a question (the owner and place in their buffers).
-    const auto writeFile = [](const ui::ProcedureCall &call) {
-        if (!call.session)
-            return ui::ResponseCode::Cancelled;
-        data::Session &session = *call.session;
+    const auto writeFile = onSession([](data::Session &session, const ui::ProcedureCall &call) {
         common::StopRequest stop;
         QString path, error;
         const VLASNICI owner = ownerOfPig(session, session.record<SVINJE>());
@@ -692,7 +683,7 @@ void registerCertificateProcedures(ui::ProcedureRegistry &r)
             return ui::ResponseCode::Cancelled;
         }
         return stop.raised() ? ui::ResponseCode::Cancelled : ui::ResponseCode::Completed;
-    };
+    });
     for (const char *name : {"MatListSvinjePdf", "MatListKpdf", "MatListNazpdf"})
         r.add(QString::fromLatin1(name), K::Report, S::CallersSession, writeFile);
     r.add(u"ProizListSvinje"_s, K::Process, S::CallersSession, [](const ui::ProcedureCall &call) {

@@ -1,5 +1,7 @@
 #include "originlink.h"
 
+#include "svinje/frame/printprocedure.h"
+
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/ui/messagebox.h"
@@ -157,23 +159,21 @@ OriginLinks linkOrigins(data::Session &session, data::Result *readError)
 void registerOriginLinkProcedure(ui::ProcedureRegistry &r)
 {
     r.add(u"PoveziPoreklo"_s, ui::ProcedureKind::Process, ui::SessionUse::OwnSession,
-          [](const ui::ProcedureCall &call) {
-              if (!call.session)
-                  return ui::ResponseCode::Cancelled;
+          onSession([](data::Session &s, const ui::ProcedureCall &call) {
               if (!ui::MessageBox::ask(u"Povezivanje porekla?"_s, u"POVEZI POREKLO"_s, u"Da|Ne"_s, 2))
                   return ui::ResponseCode::Cancelled;
               ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, call.caller);
               progress.setWindowTitle(u"Povezivanje u toku..."_s);
               progress.show();
               data::Result readError;
-              const OriginLinks links = linkOrigins(*call.session, &readError);
+              const OriginLinks links = linkOrigins(s, &readError);
               progress.close();
               if (!readError)
                   ui::MessageBox::show(u"%1# %2"_s.arg(readError.code()).arg(readError.text()));
               else
                   ui::MessageBox::show(u"Povezano : %1 - %2"_s.arg(links.sires).arg(links.dams));
               return ui::ResponseCode::Completed;
-          });
+          }));
 }
 
 } // namespace svinje

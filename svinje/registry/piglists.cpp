@@ -1,5 +1,8 @@
 #include "piglists.h"
 
+#include "svinje/frame/listparts.h"
+#include "svinje/frame/printprocedure.h"
+
 #include "svinje_dict/tables/ODGAJIVAC.h"
 #include "svinje_dict/tables/SVINJE.h"
 #include "svinje_dict/tables/VLASNICI.h"
@@ -168,8 +171,7 @@ void BrowseSvinje::declare(ui::ListDeclaration &d)
     registerColumns(d);
     d.column(u"KLASA"_s, F::KLASA, u"@s3"_s);
     d.column(u"SI"_s, F::SI, u"@n3"_s);
-    for (ui::ListColumn &c : d.columns)
-        c.editable = false;
+    notEditedInPlace(d);
 
     d.order(u"&1) TETOVIR"_s, SVINJE::Key::PO_TET, ui::LocatorKind::Contains);
     d.order(u"&2) Sifra"_s, SVINJE::Key::PO_V_ID, ui::LocatorKind::Incremental);
@@ -251,8 +253,7 @@ void SvinjeVlasnika::declare(ui::ListDeclaration &d)
     d.column(u"SI"_s, F::SI, u"@n3"_s);
     d.column(u"B.L."_s, F::BROJLEGALA, u"@n2b"_s);
     d.column(u"DATUM PP"_s, F::DATUMPP, u"@d5B"_s);
-    for (ui::ListColumn &c : d.columns)
-        c.editable = false;
+    notEditedInPlace(d);
 
     d.order(u"&1) TETOVIR"_s, SVINJE::Key::PO_V_TET, ui::LocatorKind::Contains).locatorField = F::TETOVIR;
     d.order(u"2) ID"_s, SVINJE::Key::PO_V_ID, ui::LocatorKind::Contains).locatorField = F::ID;
@@ -348,11 +349,9 @@ int SvinjeVlasnika::startup()
 
 namespace {
 
-ui::ResponseCode pigMatings(const ui::ProcedureCall &call)
+ui::ResponseCode pigMatings(data::Session &session, const ui::ProcedureCall &call)
 {
-    if (!call.session)
-        return ui::ResponseCode::Cancelled;
-    const bool boar = call.session->record<SVINJE>().POL.trimmed() == "M"_L1;
+    const bool boar = session.record<SVINJE>().POL.trimmed() == "M"_L1;
     ui::ProcedureRegistry &registry = ui::ProcedureRegistry::forCall(call);
     return registry.call(boar ? u"BrowsePripustN"_s : u"BrowsePripustK"_s, ui::RequestCode::None, call, call.caller);
 }
@@ -365,7 +364,7 @@ void registerPigLists(ui::ProcedureRegistry &registry)
                  &ui::ListWindow::run<BrowseSvinje>);
     registry.add(u"SvinjeVlasnika"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
                  &ui::ListWindow::run<SvinjeVlasnika>);
-    registry.add(u"PripustiGrla"_s, ui::ProcedureKind::Process, ui::SessionUse::CallersSession, &pigMatings);
+    registry.add(u"PripustiGrla"_s, ui::ProcedureKind::Process, ui::SessionUse::CallersSession, onSession(&pigMatings));
 }
 
 } // namespace svinje

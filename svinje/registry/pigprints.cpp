@@ -1,5 +1,7 @@
 #include "pigprints.h"
 
+#include "svinje/frame/printprocedure.h"
+
 #include "svinje_dict/tables/SVINJE.h"
 #include "svinje_dict/tables/VLASNICI.h"
 
@@ -14,7 +16,6 @@
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/procedureregistry.h"
-#include "platform/ui/reportui/reportrunner.h"
 
 using namespace Qt::StringLiterals;
 
@@ -200,22 +201,12 @@ std::unique_ptr<report::ViewReport> pigListPrint(data::Session &session, const Q
 
 void registerPigPrints(ui::ProcedureRegistry &registry)
 {
-    registry.add(u"IspisRadnogLista"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) {
-                     if (!call.session)
-                         return ui::ResponseCode::Cancelled;
-                     const auto print = workSheetPrint(*call.session, ownerOf(*call.session));
-                     return reportui::runReport(print->controller(), print->request(), call.caller);
-                 });
-    registry.add(u"IspisSvinje"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) {
-                     if (!call.session)
-                         return ui::ResponseCode::Cancelled;
-                     // The list's query is taken once: the next print starts without it.
-                     const QString query = call.handed.query;
-                     const auto print = pigListPrint(*call.session, ownerOf(*call.session), query);
-                     return reportui::runReport(print->controller(), print->request(), call.caller);
-                 });
+    addPrint(registry, u"IspisRadnogLista"_s,
+             [](data::Session &s, const ui::ProcedureCall &) { return workSheetPrint(s, ownerOf(s)); });
+    // The list's query is taken once: the next print starts without it.
+    addPrint(registry, u"IspisSvinje"_s, [](data::Session &s, const ui::ProcedureCall &call) {
+        return pigListPrint(s, ownerOf(s), call.handed.query);
+    });
 }
 
 } // namespace svinje

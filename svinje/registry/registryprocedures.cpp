@@ -15,6 +15,8 @@
 #include "svinjetable1.h"
 #include "transfers.h"
 
+#include "svinje/frame/printprocedure.h"
+
 #include "svinje_dict/tables/RIZL.h"
 #include "svinje_dict/tables/SVINJE.h"
 
@@ -32,7 +34,6 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/processwindow.h"
 #include "platform/ui/procedureregistry.h"
-#include "platform/ui/reportui/reportrunner.h"
 
 using namespace Qt::StringLiterals;
 
@@ -40,26 +41,16 @@ namespace svinje {
 
 namespace {
 
-ui::ResponseCode printReasons(const ui::ProcedureCall &call)
-{
-    if (!call.session)
-        return ui::ResponseCode::Cancelled;
-    const std::unique_ptr<report::ViewReport> print = cullingReasonsPrint(*call.session);
-    return reportui::runReport(print->controller(), print->request(), call.caller);
-}
-
 // Clears the extract-supplement mark of every pig that is not culled, after
 // asking; a pig without a status loses it too.
-ui::ResponseCode runClearSupplementMarks(const ui::ProcedureCall &call)
+ui::ResponseCode runClearSupplementMarks(data::Session &session, const ui::ProcedureCall &call)
 {
-    if (!call.session)
-        return ui::ResponseCode::Cancelled;
     if (!ui::MessageBox::ask(u"Ukloni kod svih grla oznaku za dopunu izvoda?"_s, u"DOPUNA IZVODA"_s, u"Da|Ne"_s, 2))
         return ui::ResponseCode::Cancelled;
     ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, call.caller);
     progress.setWindowTitle(u"UKLONI OZNAKU ZA DOPUNU IZVODA..."_s);
     progress.show();
-    const data::Result r = clearSupplementMarks(*call.session);
+    const data::Result r = clearSupplementMarks(session);
     progress.close();
     if (!r)
         ui::MessageBox::show(u"Oznake za dopunu izvoda nisu uklonjene, nijedno grlo nije promenjeno. Proverite vezu "
@@ -127,8 +118,9 @@ void registerRegistryProcedures(ui::ProcedureRegistry &registry)
     registerTransferProcedures(registry);
     registerTable1Procedure(registry);
     registry.add(u"UkloniOznakuDopuneIzvoda"_s, ui::ProcedureKind::Process, ui::SessionUse::OwnSession,
-                 &runClearSupplementMarks);
-    registry.add(u"IspisRazlogaIzlucenja"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, &printReasons);
+                 onSession(&runClearSupplementMarks));
+    addPrint(registry, u"IspisRazlogaIzlucenja"_s,
+             [](data::Session &s, const ui::ProcedureCall &) { return cullingReasonsPrint(s); });
 }
 
 } // namespace svinje

@@ -1,5 +1,7 @@
 #include "registrytakeover.h"
 
+#include "svinje/frame/printprocedure.h"
+
 #include "svinje_dict/tables/SVINJE.h"
 #include "svinje_dict/tables/SVINJEGOO.h"
 #include "svinje_dict/tables/ZAHTEVHBSZ.h"
@@ -159,10 +161,8 @@ bool takeOrigin(data::Session &session, SVINJE &pig, const std::function<void()>
 
 // PreuzmiPorekloIzGOO: the pig in the caller's SVINJE buffer, after asking;
 // the form shows and saves what changed.
-ui::ResponseCode runTakeOrigin(const ui::ProcedureCall &call)
+ui::ResponseCode runTakeOrigin(data::Session &session, const ui::ProcedureCall &call)
 {
-    if (!call.session)
-        return ui::ResponseCode::Cancelled;
     if (ui::MessageBox::show(u"PREUZMI POREKLO I GME BROJ IZ GOO?"_s, u"PREUZIMANJE POREKLA"_s, ui::MessageIcon::Question,
                              u"DA|NE"_s, 1, false, call.caller) != 1)
         return ui::ResponseCode::Cancelled;
@@ -171,7 +171,7 @@ ui::ResponseCode runTakeOrigin(const ui::ProcedureCall &call)
     progress.setWindowTitle(u"PREUZIMANJE POREKLA..."_s);
     progress.setRange(21);
     progress.show();
-    const bool found = takeOrigin(*call.session, call.session->record<SVINJE>(), [&progress] {
+    const bool found = takeOrigin(session, session.record<SVINJE>(), [&progress] {
         progress.step();
         progress.refresh();
     }, call.caller);
@@ -184,11 +184,8 @@ ui::ResponseCode runTakeOrigin(const ui::ProcedureCall &call)
 // registry's numbers (asked where they differ) and is written back, all in
 // one transaction, each write refused when another workstation changed the
 // pig first; the counts are told at the end.
-ui::ResponseCode runTakeHerdBookNumbers(const ui::ProcedureCall &call)
+ui::ResponseCode runTakeHerdBookNumbers(data::Session &s, const ui::ProcedureCall &call)
 {
-    if (!call.session)
-        return ui::ResponseCode::Cancelled;
-    data::Session &s = *call.session;
     if (ui::MessageBox::show(u"Preuzmi brojeve GME iz baze GOO?"_s, u"PREUZIMANJE HB BROJEVA"_s, ui::MessageIcon::Question,
                              u"DA|NE"_s, 1, false, call.caller) != 1)
         return ui::ResponseCode::Cancelled;
@@ -432,9 +429,9 @@ void registerRegistryTakeOver(ui::ProcedureRegistry &registry)
 {
     registry.add(u"PreuzmiKljuceve"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::OwnSession,
                  [](const ui::ProcedureCall &call) { return (new KeysWindow(call))->execute(); });
-    registry.add(u"PreuzmiPorekloIzGOO"_s, ui::ProcedureKind::Process, ui::SessionUse::CallersSession, &runTakeOrigin);
+    registry.add(u"PreuzmiPorekloIzGOO"_s, ui::ProcedureKind::Process, ui::SessionUse::CallersSession, onSession(&runTakeOrigin));
     registry.add(u"PreuzmiHBBrojeveIzGOO"_s, ui::ProcedureKind::Process, ui::SessionUse::CallersSession,
-                 &runTakeHerdBookNumbers);
+                 onSession(&runTakeHerdBookNumbers));
 }
 
 } // namespace svinje

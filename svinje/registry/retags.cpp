@@ -1,5 +1,8 @@
 #include "retags.h"
 
+#include "svinje/frame/listparts.h"
+#include "svinje/frame/printprocedure.h"
+
 #include "svinje_dict/dictionary.h"
 #include "svinje_dict/tables/ASVINJE.h"
 #include "svinje_dict/tables/OCENES.h"
@@ -69,8 +72,7 @@ ui::ListDeclaration retaggedList()
     d.column(u"VLASNIK"_s, VLASNICI::Field::IME, u"@s50"_s, Owner);
     d.column(u"NOVI ID"_s, RF::ID_NOVI, u"@s18"_s);
     d.column(u"DATUM REMARKIRANJA"_s, RF::DATUM, u"@d5"_s);
-    for (ui::ListColumn &c : d.columns)
-        c.editable = false;
+    notEditedInPlace(d);
     d.order(u"&1) STARI ID"_s, REMARK::Key::PO_STAROM);
     d.order(u"&2) NOVI ID"_s, REMARK::Key::PO_NOVOM);
     d.storeSortOrder = true;
@@ -172,17 +174,13 @@ bool askPeriod(const ui::ProcedureCall &call)
     return ui::ProcedureRegistry::forCall(call).call(u"OdrediPeriod"_s, ui::RequestCode::None, call, call.caller) == ui::ResponseCode::Completed;
 }
 
-ui::ResponseCode printRetags(const ui::ProcedureCall &call)
+std::unique_ptr<report::ViewReport> printRetags(data::Session &s, const ui::ProcedureCall &call)
 {
-    if (!call.session)
-        return ui::ResponseCode::Cancelled;
     const QString query = call.handed.query;
     const std::optional<QString> order = reportui::chooseOrder(kOrders, call.caller);
     if (!order || !askPeriod(call))
-        return ui::ResponseCode::Cancelled;
-    const std::unique_ptr<report::ViewReport> print =
-        retaggedPrint(*call.session, *order, ui::AppState::instance().period(), query);
-    return reportui::runReport(print->controller(), print->request(), call.caller);
+        return nullptr;
+    return retaggedPrint(s, *order, ui::AppState::instance().period(), query);
 }
 
 ui::ResponseCode exportRetags(const ui::ProcedureCall &call)
@@ -306,7 +304,7 @@ void registerRetags(ui::ProcedureRegistry &registry)
     registry.add(u"BrowseRemark"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
                  [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, retaggedList()); });
     registry.add(ui::FormWindow::procedure<UpdateREMARK>(u"UpdateREMARK"_s));
-    registry.add(u"IspisRemark"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, &printRetags);
+    addPrint(registry, u"IspisRemark"_s, &printRetags);
     registry.add(u"RemarkiranaGrla2XML"_s, ui::ProcedureKind::Process, ui::SessionUse::CallersSession, &exportRetags);
 }
 

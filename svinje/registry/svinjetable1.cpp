@@ -4,6 +4,7 @@
 
 #include "svinjetable1.h"
 
+#include "svinje/frame/printprocedure.h"
 #include "svinje/registers/registerxml.h"
 
 #include "svinje_dict/tables/MESTA.h"
@@ -317,11 +318,8 @@ bool renderPigTable1(const PigTable1 &table, const PigTable1Holding &holding, re
 
 namespace {
 
-ui::ResponseCode runTable1(const ui::ProcedureCall &call)
+ui::ResponseCode runTable1(data::Session &s, const ui::ProcedureCall &call)
 {
-    if (!call.session)
-        return ui::ResponseCode::Cancelled;
-    data::Session &s = *call.session;
     // The list's query is taken whatever the answers, so the next print starts without it.
     const QString query = call.handed.query;
     const std::optional<QString> chosen = reportui::chooseOrder(pigTable1Orders(), call.caller);
@@ -369,7 +367,7 @@ ui::ResponseCode runTable1(const ui::ProcedureCall &call)
 
 void registerTable1Procedure(ui::ProcedureRegistry &registry)
 {
-    registry.add(u"IspisTabele11"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, &runTable1);
+    registry.add(u"IspisTabele11"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, onSession(&runTable1));
 }
 
 } // namespace svinje

@@ -7,6 +7,7 @@
 
 #include "pigmoves.h"
 
+#include "svinje/frame/printprocedure.h"
 #include "svinje/frame/svinjeprofile.h"
 
 #include "svinje_dict/tables/PEDNS.h"
@@ -348,11 +349,8 @@ QString registrationNumber()
     return ui::AppState::instance().setting(QString::fromLatin1(settings::kRegistrationNumber));
 }
 
-ui::ResponseCode sendOrder(const ui::ProcedureCall &call)
+ui::ResponseCode sendOrder(data::Session &s, const ui::ProcedureCall &call)
 {
-    if (!call.session)
-        return ui::ResponseCode::Cancelled;
-    data::Session &s = *call.session;
     PEDNS &order = s.record<PEDNS>();
     ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, call.caller);
     progress.setWindowTitle(u"PRENOS U TOKU ..."_s);
@@ -384,10 +382,8 @@ ReceiptEntry &entered()
     return e;
 }
 
-ui::ResponseCode receive(const ui::ProcedureCall &call)
+ui::ResponseCode receive(data::Session &session, const ui::ProcedureCall &call)
 {
-    if (!call.session)
-        return ui::ResponseCode::Cancelled;
     const QString typed = core::clipped(entered().code);
     PigReceipt receipt{typed, core::clipped(entered().owner), registrationNumber(), false};
     const bool holding = !typed.contains(u'#') && isHoldingTransfer(typed, receipt.registrationNumber);
@@ -405,7 +401,7 @@ ui::ResponseCode receive(const ui::ProcedureCall &call)
     progress.setWindowTitle(u"PRENOS U TOKU ..."_s);
     progress.setCancellable(false);
     progress.show();
-    const PigReceiptResult r = receivePigs(*call.session, receipt);
+    const PigReceiptResult r = receivePigs(session, receipt);
     progress.close();
     if (!r.result) {
         QApplication::beep();
@@ -527,10 +523,10 @@ void registerTransferProcedures(ui::ProcedureRegistry &registry)
 {
     using K = ui::ProcedureKind;
     using S = ui::SessionUse;
-    registry.add(u"PosaljiSvinjeDrugojOOO"_s, K::Process, S::CallersSession, &sendOrder, ui::DataUse::Writes);
+    registry.add(u"PosaljiSvinjeDrugojOOO"_s, K::Process, S::CallersSession, onSession(&sendOrder), ui::DataUse::Writes);
     registry.add(u"UvozSvinjaOOO"_s, K::PlainWindow, S::OwnSession,
                  [](const ui::ProcedureCall &call) { return (new ReceiptWindow(call))->execute(); });
-    registry.add(u"PreuzmiSvinjePoKodu"_s, K::Process, S::CallersSession, &receive, ui::DataUse::Writes);
+    registry.add(u"PreuzmiSvinjePoKodu"_s, K::Process, S::CallersSession, onSession(&receive), ui::DataUse::Writes);
 }
 
 } // namespace svinje

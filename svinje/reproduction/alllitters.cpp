@@ -2,6 +2,9 @@
 
 #include "litterlists.h"
 #include "litterprint.h"
+#include "svinje/frame/listparts.h"
+#include "svinje/frame/printprocedure.h"
+
 #include "platform/ui/procedureregistry.h"
 
 #include "svinje_dict/tables/ASVINJE.h"
@@ -21,7 +24,6 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
-#include "platform/ui/reportui/reportrunner.h"
 
 #include <QtWidgets/QPushButton>
 
@@ -104,8 +106,7 @@ ui::ListDeclaration allLittersList(bool unweanedOnly)
     d.column(u"VLASNIK"_s, VLASNICI::Field::IME, u"@s25"_s, owner);
     d.column(u"MESTO"_s, MESTA::Field::NAZIV, u"@s25"_s, place);
     d.column(u"PRIMEDBA"_s, F::PRIMEDBA, u"@s10"_s);
-    for (ui::ListColumn &c : d.columns)
-        c.editable = false;
+    notEditedInPlace(d);
     d.order(u"&1) DATUM"_s, SPRAS::Key::PO_DATUMU).locatorField = F::DATUM;
     d.headerSorting = true;
     const struct { const char *title, *field, *picture; } queries[] = {
@@ -133,15 +134,13 @@ ui::ListDeclaration allLittersList(bool unweanedOnly)
 
 namespace {
 
-ui::ResponseCode exportAll(const ui::ProcedureCall &call)
+ui::ResponseCode exportAll(data::Session &session, const ui::ProcedureCall &call)
 {
-    if (!call.session)
-        return ui::ResponseCode::Cancelled;
     const QString query = call.handed.query;
     if (ui::ProcedureRegistry::forCall(call).call(u"IzaberiDatoteku"_s, ui::RequestCode::None, call, call.caller) != ui::ResponseCode::Completed
         || exportFileName().trimmed().isEmpty())
         return ui::ResponseCode::Cancelled;
-    const QString failure = exportLitters(*call.session, periodSelection(query), exportFileName().trimmed());
+    const QString failure = exportLitters(session, periodSelection(query), exportFileName().trimmed());
     if (failure.isEmpty())
         return ui::ResponseCode::Completed;
     ui::MessageBox::show(u"Greška pri upisu u datoteku "_s + exportFileName().trimmed() + u": "_s + failure, QString(),
@@ -168,16 +167,12 @@ void registerAllLitters(ui::ProcedureRegistry &registry)
                      ui::SessionUse::OwnSession, [unweaned](const ui::ProcedureCall &call) {
                          return (new AllLitters(call, unweaned))->execute();
                      });
-        registry.add(unweaned ? u"IspisNezalucenih"_s : u"IspisSvihPrasenja"_s, ui::ProcedureKind::Report,
-                     ui::SessionUse::CallersSession, [unweaned](const ui::ProcedureCall &call) {
-                         if (!call.session)
-                             return ui::ResponseCode::Cancelled;
-                         const auto print = litterPrint(
-                             *call.session, periodSelection(call.handed.query, unweaned));
-                         return reportui::runReport(print->controller(), print->request(), call.caller);
-                     });
+        addPrint(registry, unweaned ? u"IspisNezalucenih"_s : u"IspisSvihPrasenja"_s,
+                 [unweaned](data::Session &s, const ui::ProcedureCall &call) {
+                     return litterPrint(s, periodSelection(call.handed.query, unweaned));
+                 });
     }
-    registry.add(u"Prasenja2txt"_s, ui::ProcedureKind::Process, ui::SessionUse::CallersSession, &exportAll);
+    registry.add(u"Prasenja2txt"_s, ui::ProcedureKind::Process, ui::SessionUse::CallersSession, onSession(&exportAll));
     // Offered "export.txt" at every opening; the name is taken on OK only.
     registry.add(u"IzaberiDatoteku"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession,
                  [](const ui::ProcedureCall &call) {

@@ -2,6 +2,8 @@
 
 #include "litterlists.h"
 #include "litterprint.h"
+#include "svinje/frame/printprocedure.h"
+
 #include "platform/ui/procedureregistry.h"
 
 #include "svinje_dict/tables/PRIPUST.h"
@@ -24,7 +26,6 @@
 #include "platform/ui/frame.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/procedureregistry.h"
-#include "platform/ui/reportui/reportrunner.h"
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
@@ -217,29 +218,21 @@ void registerBoarLitters(ui::ProcedureRegistry &registry)
     common::registerNamedPeriodDialogs(
         registry, [](const std::shared_ptr<data::Session> &) { return common::PeriodLookups{}; }, dialog);
     registry.add(u"OdrediPeriodRodj"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession, &askBoarPeriod);
-    registry.add(u"IspisEvidencijePP"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) {
-                     if (!call.session
-                         || ui::ProcedureRegistry::forCall(call).call(u"OdrediPeriodX"_s, ui::RequestCode::None, call, call.caller)
-                                != ui::ResponseCode::Completed)
-                         return ui::ResponseCode::Cancelled;
-                     const ui::Period period = ui::AppState::instance().period();
-                     const auto print = naturalMatingsPrint(*call.session, period.from, period.to);
-                     return reportui::runReport(print->controller(), print->request(), call.caller);
-                 });
+    addPrint(registry, u"IspisEvidencijePP"_s,
+             [](data::Session &s, const ui::ProcedureCall &call) -> std::unique_ptr<report::ViewReport> {
+                 if (ui::ProcedureRegistry::forCall(call).call(u"OdrediPeriodX"_s, ui::RequestCode::None, call, call.caller)
+                     != ui::ResponseCode::Completed)
+                     return nullptr;
+                 const ui::Period period = ui::AppState::instance().period();
+                 return naturalMatingsPrint(s, period.from, period.to);
+             });
     registry.add(u"BrowsePrasenjaNer"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
                  &ui::ListWindow::run<BoarLitters>);
-    registry.add(u"IspisPrasenjaNer"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) {
-                     if (!call.session)
-                         return ui::ResponseCode::Cancelled;
-                     const SVINJE &boar = call.session->record<SVINJE>();
-                     const LitterSelection selection{boar.SH_ODG.trimmed(), boar.TETOVIR.trimmed(), boarPeriodStart(),
-                                                     ui::AppState::instance().period().to,
-                                                     call.handed.query};
-                     const auto print = litterPrint(*call.session, selection);
-                     return reportui::runReport(print->controller(), print->request(), call.caller);
-                 });
+    addPrint(registry, u"IspisPrasenjaNer"_s, [](data::Session &s, const ui::ProcedureCall &call) {
+        const SVINJE &boar = s.record<SVINJE>();
+        return litterPrint(s, {boar.SH_ODG.trimmed(), boar.TETOVIR.trimmed(), boarPeriodStart(),
+                               ui::AppState::instance().period().to, call.handed.query});
+    });
 }
 
 } // namespace svinje

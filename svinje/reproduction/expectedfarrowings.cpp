@@ -1,5 +1,8 @@
 #include "expectedfarrowings.h"
 
+#include "svinje/frame/listparts.h"
+#include "svinje/frame/printprocedure.h"
+
 #include "platform/ui/procedureregistry.h"
 
 #include "svinje_dict/dictionary.h"
@@ -21,7 +24,6 @@
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
-#include "platform/ui/reportui/reportrunner.h"
 
 using namespace Qt::StringLiterals;
 
@@ -65,8 +67,7 @@ protected:
         d.column(u"PRIMEDBA"_s, E::PRIMEDBA, u"@s19"_s);
         d.column(u"OČEKIVANI DATUM"_s, E::DATUM_PRAS, u"@D5B"_s);
         d.column(u"RB"_s, E::RB_PRAS, u"@n2"_s);
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
+        notEditedInPlace(d);
         d.order(u"&1) DATUM"_s, OCPRAS::Key::PO_DATUMU).locatorField = E::DATUM;
         d.headerSorting = true;
         d.queryFromColumns(u"OcekivanaPrasenja"_s);
@@ -161,15 +162,10 @@ void registerExpectedFarrowings(ui::ProcedureRegistry &registry)
 {
     registry.add(u"OcekivanaPrasenja"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
                  &ui::ListWindow::run<ExpectedFarrowings>);
-    registry.add(u"IspisOcPrasenja"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) {
-                     if (!call.session)
-                         return ui::ResponseCode::Cancelled;
-                     const ui::Period period = ui::AppState::instance().period();
-                     const auto print = expectedFarrowingsPrint(*call.session, period.from, period.to,
-                                                                call.handed.query);
-                     return reportui::runReport(print->controller(), print->request(), call.caller);
-                 });
+    addPrint(registry, u"IspisOcPrasenja"_s, [](data::Session &s, const ui::ProcedureCall &call) {
+        const ui::Period period = ui::AppState::instance().period();
+        return expectedFarrowingsPrint(s, period.from, period.to, call.handed.query);
+    });
 }
 
 } // namespace svinje

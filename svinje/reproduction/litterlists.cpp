@@ -2,6 +2,8 @@
 
 #include "litterprint.h"
 
+#include "svinje/frame/listparts.h"
+
 #include "svinje_dict/tables/ASVINJE.h"
 #include "svinje_dict/tables/ODGAJIVAC.h"
 #include "svinje_dict/tables/SPRAS.h"
@@ -44,8 +46,7 @@ void litterTailColumns(ui::ListDeclaration &d)
     d.column(u"GOD."_s, F::GODINA, u"@n04B"_s);
     d.column(u"RED.BR."_s, F::REDBR, u"@n6B"_s);
     d.column(u"PRIMEDBA"_s, F::PRIMEDBA, u"@s10"_s);
-    for (ui::ListColumn &c : d.columns)
-        c.editable = false;
+    notEditedInPlace(d);
     d.headerSorting = true;
 }
 
@@ -63,8 +64,7 @@ ui::ListDeclaration pigPicker(const QString &title, const QString &code, const Q
     d.column(u"HB"_s, A::HB, u"@s10"_s);
     d.column(u"RB"_s, A::RB, u"@s10"_s);
     d.column(u"RASA"_s, A::RASA, u"@s20"_s);
-    for (ui::ListColumn &c : d.columns)
-        c.editable = false;
+    notEditedInPlace(d);
     d.order(u"&1) TETOVIR"_s, key).locatorField = A::TETOVIR;
     d.headerSorting = true;
     return d;

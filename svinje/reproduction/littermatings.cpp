@@ -1,5 +1,7 @@
 #include "littermatings.h"
 
+#include "svinje/frame/printprocedure.h"
+
 #include "svinje_dict/tables/PRIPUST.h"
 #include "svinje_dict/tables/SPRAS.h"
 #include "svinje_dict/tables/SVINJE.h"
@@ -76,9 +78,7 @@ LitterMatingsOutcome createMatingsFromLitters(data::Session &session, int failAt
 void registerLitterMatings(ui::ProcedureRegistry &registry)
 {
     registry.add(u"KreirajPripusteIzPrasenja"_s, ui::ProcedureKind::Process, ui::SessionUse::OwnSession,
-                 [](const ui::ProcedureCall &call) {
-                     if (!call.session)
-                         return ui::ResponseCode::Cancelled;
+                 onSession([](data::Session &session, const ui::ProcedureCall &call) {
                      // The run's window; nothing added is told with the driver's words.
                      const ui::ProcessDeclaration process{
                          .procedure = u"KreirajPripusteIzPrasenja"_s, .title = u"ODREDI KNJIGE REGISTRA..."_s,
@@ -88,11 +88,11 @@ void registerLitterMatings(ui::ProcedureRegistry &registry)
                          },
                          .failedIcon = ui::MessageIcon::Exclamation};
                      return ui::runProcess(process, [&](ui::ProcessRun &run) -> data::Result {
-                         const LitterMatingsOutcome out = createMatingsFromLitters(*call.session, 0, &run);
+                         const LitterMatingsOutcome out = createMatingsFromLitters(session, 0, &run);
                          run.count(0, out.created);
                          return out.result;
                      }, call.caller);
-                 });
+                 }));
 }
 
 } // namespace svinje

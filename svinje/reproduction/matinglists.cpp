@@ -1,6 +1,9 @@
 #include "matinglists.h"
 
 #include "litterlists.h"
+#include "svinje/frame/listparts.h"
+#include "svinje/frame/printprocedure.h"
+
 #include "platform/ui/procedureregistry.h"
 
 #include "svinje_dict/tables/ASVINJE.h"
@@ -20,7 +23,6 @@
 #include "platform/ui/frame.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/procedureregistry.h"
-#include "platform/ui/reportui/reportrunner.h"
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
@@ -75,8 +77,7 @@ ui::ListDeclaration matingsOf(data::Session &session, MatingSide side)
     d.column(u"PRIMEDBA"_s, MF::PRIMEDBA, u"@s19"_s);
     d.column(u"VOPP"_s, MF::VOPP, u"@s2"_s);
     d.column(u"BROJ"_s, MF::BROJ_PRIP, u"@s9"_s);
-    for (ui::ListColumn &c : d.columns)
-        c.editable = false;
+    notEditedInPlace(d);
     d.order(sow ? u"&1) KRMAČA"_s : u"&1) NERAST"_s, sow ? PRIPUST::Key::PO_KRMACI : PRIPUST::Key::PO_NERASTU)
         .locatorField = MF::DATUM;
     d.headerSorting = true;
@@ -99,17 +100,14 @@ QString ownerName(data::Session &session, const QString &owner)
     return st.exec() && st.next() ? st.value(0).toString() : QString();
 }
 
-ui::ResponseCode runMatingPrint(const ui::ProcedureCall &call, MatingSide side)
+std::unique_ptr<report::ViewReport> matingPrintAfterPeriod(data::Session &s, const ui::ProcedureCall &call, MatingSide side)
 {
-    if (!call.session)
-        return ui::ResponseCode::Cancelled;
     // The list's query is taken once: the next print starts without it.
     const QString query = call.handed.query;
     if (ui::ProcedureRegistry::forCall(call).call(u"OdrediPeriod"_s, ui::RequestCode::None, call, call.caller) != ui::ResponseCode::Completed)
-        return ui::ResponseCode::Cancelled;
+        return nullptr;
     const ui::Period period = ui::AppState::instance().period();
-    const auto print = matingPrint(*call.session, side, period.from, period.to, query);
-    return reportui::runReport(print->controller(), print->request(), call.caller);
+    return matingPrint(s, side, period.from, period.to, query);
 }
 
 } // namespace
@@ -170,14 +168,11 @@ void registerMatingLists(ui::ProcedureRegistry &registry)
     for (const MatingSide side : {MatingSide::Sow, MatingSide::Boar}) {
         const bool sow = side == MatingSide::Sow;
         registry.add(sow ? u"BrowsePripustK"_s : u"BrowsePripustN"_s, ui::ProcedureKind::ListWindow,
-                     ui::SessionUse::CallersSession, [side](const ui::ProcedureCall &call) {
-                         if (!call.session)
-                             return ui::ResponseCode::Cancelled;
-                         return ui::ListWindow::run(call, matingsOf(*call.session, side));
-                     });
-        registry.add(sow ? u"IspisPripustaK"_s : u"IspisPripustaN"_s, ui::ProcedureKind::Report,
-                     ui::SessionUse::CallersSession,
-                     [side](const ui::ProcedureCall &call) { return runMatingPrint(call, side); });
+                     ui::SessionUse::CallersSession, onSession([side](data::Session &s, const ui::ProcedureCall &call) {
+                         return ui::ListWindow::run(call, matingsOf(s, side));
+                     }));
+        addPrint(registry, sow ? u"IspisPripustaK"_s : u"IspisPripustaN"_s,
+                 [side](data::Session &s, const ui::ProcedureCall &call) { return matingPrintAfterPeriod(s, call, side); });
     }
     registry.add(u"BrowseKrmace"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
                  [](const ui::ProcedureCall &call) {

@@ -4,6 +4,9 @@
 #include "litterprint.h"
 #include "matingrules.h"
 
+#include "svinje/frame/listparts.h"
+#include "svinje/frame/printprocedure.h"
+
 #include "svinje_dict/tables/ASVINJE.h"
 #include "svinje_dict/tables/MESTA.h"
 #include "svinje_dict/tables/PRIPUST.h"
@@ -24,7 +27,6 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/procedureregistry.h"
-#include "platform/ui/reportui/reportrunner.h"
 
 using namespace Qt::StringLiterals;
 
@@ -70,8 +72,7 @@ void periodOf(ui::ListDeclaration &d, const QString &dateField)
 
 void finish(ui::ListDeclaration &d, const QString &printText, const QString &print)
 {
-    for (ui::ListColumn &c : d.columns)
-        c.editable = false;
+    notEditedInPlace(d);
     d.action(common::startWithListQuery(printText, print)).name = print;
 }
 
@@ -331,25 +332,16 @@ void registerPeriodLists(ui::ProcedureRegistry &registry)
                  [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, allLitters(false)); });
     registry.add(u"BrowseZalucenjaSve"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
                  [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, allLitters(true)); });
-    registry.add(u"IspisPripustaSve"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) {
-                     if (!call.session)
-                         return ui::ResponseCode::Cancelled;
-                     const ui::Period period = ui::AppState::instance().period();
-                     const auto print = allMatingsPrint(*call.session, period.from, period.to,
-                                                        call.handed.query);
-                     return reportui::runReport(print->controller(), print->request(), call.caller);
-                 });
+    addPrint(registry, u"IspisPripustaSve"_s, [](data::Session &s, const ui::ProcedureCall &call) {
+        const ui::Period period = ui::AppState::instance().period();
+        return allMatingsPrint(s, period.from, period.to, call.handed.query);
+    });
     for (const bool weanings : {false, true})
-        registry.add(weanings ? u"IspisZalucenjeSve"_s : u"IspisPrasadSve"_s, ui::ProcedureKind::Report,
-                     ui::SessionUse::CallersSession, [weanings](const ui::ProcedureCall &call) {
-                         if (!call.session)
-                             return ui::ResponseCode::Cancelled;
-                         const ui::Period period = ui::AppState::instance().period();
-                         const auto print = litterRegisterPrint(*call.session, weanings, period.from, period.to,
-                                                                call.handed.query);
-                         return reportui::runReport(print->controller(), print->request(), call.caller);
-                     });
+        addPrint(registry, weanings ? u"IspisZalucenjeSve"_s : u"IspisPrasadSve"_s,
+                 [weanings](data::Session &s, const ui::ProcedureCall &call) {
+                     const ui::Period period = ui::AppState::instance().period();
+                     return litterRegisterPrint(s, weanings, period.from, period.to, call.handed.query);
+                 });
 }
 
 } // namespace svinje

@@ -8,6 +8,8 @@
 #include "recordparts.h"
 #include "rooselection.h"
 
+#include "svinje/frame/printprocedure.h"
+
 #include "svinje_dict/tables/KZNAL.h"
 #include "svinje_dict/tables/KZSTA_K.h"
 #include "svinje_dict/tables/KZSTA_N.h"
@@ -44,35 +46,19 @@ using namespace records;
 struct OrderHead
 {
     KZNAL order;
-    QString ownerName, ownerAddress, placeName;
+    OwnerLines owner;
 };
 
 OrderHead head(data::Session &session)
 {
-    OrderHead h;
-    h.order = session.record<KZNAL>();
-    data::Statement st(session, u"SELECT v.IME, v.ADRESA, m.NAZIV FROM {VLASNICI} v LEFT JOIN {MESTA} m "
-                                "ON m.SH_MESTA = v.SH_MESTA WHERE v.SH_VLASNIKA = :owner"_s);
-    st.bind(u"owner"_s, h.order.SH_VLASNIKA);
-    if (st.exec() && st.next()) {
-        h.ownerName = st.value(0).toString().trimmed();
-        h.ownerAddress = st.value(1).toString().trimmed();
-        h.placeName = st.value(2).toString().trimmed();
-    }
-    return h;
+    const KZNAL order = session.record<KZNAL>();
+    return {order, ownerLines(session, order.SH_VLASNIKA)};
 }
 
 QList<Item> letterhead(const OrderHead &h, bool withAddress)
 {
-    const ui::AppState &state = ui::AppState::instance();
-    QStringList left{state.setting(u"NAZIVFIRME"_s).trimmed()};
-    if (withAddress)
-        left << state.setting(u"ADRESA"_s).trimmed();
-    left << state.setting(u"MESTO"_s).trimmed();
-    QList<Item> items;
-    for (int i = 0; i < left.size(); ++i)
-        items << Item::text(0, 2 + 4 * i, left[i]);
-    const QStringList right{h.ownerName, h.ownerAddress, h.placeName};
+    QList<Item> items = firmLines(withAddress);
+    const QStringList right{h.owner.name, h.owner.address, h.owner.place};
     for (int i = 0; i < right.size(); ++i)
         items << Item::text(200, 2 + 4 * i, right[i]);
     return items;
@@ -210,66 +196,48 @@ namespace {
 // the breed, an empty remarks column, the owner's code and the show's day.
 report::ReportDefinition boarsLayout(QList<Item> header, bool organisation, const std::shared_ptr<Tally> &tally)
 {
-    QList<BoarCount> counts;
-    for (const auto &[title, k, n, uk, picture, x] :
-         {std::tuple{"Осем.\nплоткиља", "OSEM_K", "OSEM_N", "OSEM_UK", "@n5", 110.0},
-          std::tuple{"Опрашено\nКом", "OPRAS_K", "OPRAS_N", "OPRAS_UK", "@n5", 120.0},
-          std::tuple{" % ", "PROC_K", "PROC_N", "PROC_UK", "@n7.2", 130.0},
-          std::tuple{"Живо", "ZIVO_K", "ZIVO_N", "ZIVO_UK", "@n6", 142.0},
-          std::tuple{"Мртво", "MRTVO_K", "MRTVO_N", "MRTVO_UK", "@n6", 153.0},
-          std::tuple{"Ук.", "UK_K", "UK_N", "UK_UK", "@n6", 164.0},
-          std::tuple{"Живо", "LZIVO_K", "LZIVO_N", "LZIVO_UK", "@n6.2", 176.0},
-          std::tuple{"Мртво", "LMRTVO_K", "LMRTVO_N", "LMRTVO_UK", "@n6.2", 187.0},
-          std::tuple{"Ук.", "LUK_K", "LUK_N", "LUK_UK", "@n6.2", 198.0}})
-        counts.append({title, u"KZSN:"_s + QLatin1String(k), u"KZSN:"_s + QLatin1String(n), u"KZSN:"_s + QLatin1String(uk),
-                       QString::fromLatin1(picture), x});
-    QList<report::Column> columns;
+    const QList<BoarCount> counts =
+        boarCounts(u"KZSN:"_s, {{"Осем.\nплоткиља", "OSEM_K", "OSEM_N", "OSEM_UK", "@n5", 110.0},
+                                {"Опрашено\nКом", "OPRAS_K", "OPRAS_N", "OPRAS_UK", "@n5", 120.0},
+                                {" % ", "PROC_K", "PROC_N", "PROC_UK", "@n7.2", 130.0},
+                                {"Живо", "ZIVO_K", "ZIVO_N", "ZIVO_UK", "@n6", 142.0},
+                                {"Мртво", "MRTVO_K", "MRTVO_N", "MRTVO_UK", "@n6", 153.0},
+                                {"Ук.", "UK_K", "UK_N", "UK_UK", "@n6", 164.0},
+                                {"Живо", "LZIVO_K", "LZIVO_N", "LZIVO_UK", "@n6.2", 176.0},
+                                {"Мртво", "LMRTVO_K", "LMRTVO_N", "LMRTVO_UK", "@n6.2", 187.0},
+                                {"Ук.", "LUK_K", "LUK_N", "LUK_UK", "@n6.2", 198.0}});
+    QList<report::Column> leading;
     if (organisation)
-        columns = {{u"Ред.\nброј"_s, u"KZSN:REDBR"_s, u"@n5"_s, 0, 9},
+        leading = {{u"Ред.\nброј"_s, u"KZSN:REDBR"_s, u"@n5"_s, 0, 9},
                    {u"Тетовир\nброј"_s, u"KZSN:TETOVIR"_s, u"@s9"_s, 10},
                    {u"ХБ / РБ број"_s, u"KZSN:HBRB"_s, u"@s19"_s, 24},
                    {u"ИД"_s, u"KZSN:IDBROJ"_s, u"@s18"_s, 45},
                    {u"Број дозволе\nРаса"_s, u"KZSN:BROJ_DOZVOLE"_s, u"@s19"_s, 68},
                    {u"Датум\nрођења"_s, u"KZSN:DATUM_R"_s, u"@d5"_s, 89}};
     else
-        columns = {{u"Ред.\nброј"_s, u"KZSN:REDBR"_s, u"@n5"_s, 0, 9},
+        leading = {{u"Ред.\nброј"_s, u"KZSN:REDBR"_s, u"@n5"_s, 0, 9},
                    {u"ИД"_s, u"KZSN:IDBROJ"_s, u"@s18"_s, 10},
                    {u"Тетовир\nброј"_s, u"KZSN:TETOVIR"_s, u"@s9"_s, 33},
                    {u"ХБ / РБ број"_s, u"KZSN:HBRB"_s, u"@s19"_s, 47},
                    {u"Број дозволе"_s, u"KZSN:BROJ_DOZVOLE"_s, u"@s19"_s, 68},
                    {u"Датум\nрођења"_s, u"KZSN:DATUM_R"_s, u"@d5"_s, 89}};
-    for (const BoarCount &c : counts)
-        columns.append({QString::fromUtf8(c.title), c.gilts, c.picture, c.x, 10});
-    columns << report::Column{u"Оцена грла\nЕкс."_s, u"KZSN:OCENA_EXT"_s, u"@n6.2b"_s, 212, 10};
+    QList<report::Column> trailing{{u"Оцена грла\nЕкс."_s, u"KZSN:OCENA_EXT"_s, u"@n6.2b"_s, 212, 10}};
     if (organisation)
-        columns << report::Column{u"Класа"_s, u"KZSN:KLASA"_s, u"@s3"_s, 224, 8}
-                << report::Column{u"Примедба"_s, QString(), QString(), 233, 20}
-                << report::Column{u"Шифра\nвласника"_s, u"VLA:SIFRA"_s, u"@s4"_s, 254, 12};
+        trailing << report::Column{u"Класа"_s, u"KZSN:KLASA"_s, u"@s3"_s, 224, 8}
+                 << report::Column{u"Примедба"_s, QString(), QString(), 233, 20}
+                 << report::Column{u"Шифра\nвласника"_s, u"VLA:SIFRA"_s, u"@s4"_s, 254, 12};
     else
-        columns << report::Column{u"Порекло"_s, u"KZSN:POREKLO"_s, u"@n6.2b"_s, 224, 10}
-                << report::Column{u"Плод."_s, u"KZSN:PLODNOST"_s, u"@n6.2b"_s, 236, 10}
-                << report::Column{u"Класа"_s, u"KZSN:KLASA"_s, u"@s3"_s, 250};
-    const report::ColumnReport layout{
-        .name = organisation ? u"IspisKZ_NerastROO"_s : u"IspisKZ_Nerast"_s,
-        .orientation = QPageLayout::Landscape,
-        .headerHeight = 48,
-        .header = header << Item::text(142, 33, u"Укупно опрашено прасади"_s)
-                         << Item::text(176, 33, u"Опрашено по леглу"_s),
-        .titleY = 38,
-        .columns = columns,
-        .detailHeight = 14,
-        .detailY = 4.5,
-        .footer = report::pageNumberFooter(u"Strana"_s, 262)};
-    report::ReportDefinition def = layout.definition();
+        trailing << report::Column{u"Порекло"_s, u"KZSN:POREKLO"_s, u"@n6.2b"_s, 224, 10}
+                 << report::Column{u"Плод."_s, u"KZSN:PLODNOST"_s, u"@n6.2b"_s, 236, 10}
+                 << report::Column{u"Класа"_s, u"KZSN:KLASA"_s, u"@s3"_s, 250};
+    report::ReportDefinition def = boarsPage(
+        organisation ? u"IspisKZ_NerastROO"_s : u"IspisKZ_Nerast"_s,
+        header << Item::text(142, 33, u"Укупно опрашено прасади"_s) << Item::text(176, 33, u"Опрашено по леглу"_s),
+        leading, counts, trailing);
+    // The licence's column holds the breed on the third line; the show's day stands under the owner.
     for (report::Band &b : def.bands)
-        if (b.kind == report::BandKind::Detail) {
-            addBoarCountLines(b, counts);
-            if (organisation) {
-                // The licence's column holds the breed on the third line; the show's day stands under the owner.
-                b.add(Item::field(69, 9, u"KZSN:RASA"_s, u"@s20"_s));
-                b.add(Item::field(255, 4.5, u"KZN:DATUM"_s, u"@d6"_s));
-            }
-        }
+        if (organisation && b.kind == report::BandKind::Detail)
+            b.add(Item::field(69, 9, u"KZSN:RASA"_s, u"@s20"_s)).add(Item::field(255, 4.5, u"KZN:DATUM"_s, u"@d6"_s));
     return withSummary(def, 60, boarsClosing(tally));
 }
 
@@ -309,12 +277,9 @@ namespace {
 
 // The organisation's letterhead and the lines of the year whose owner's
 // place lies in it, by owner and number; gilts also with their pig.
-QList<Item> rooLetterhead(data::Session &session, int office)
+QList<Item> rooLetterhead(data::Session &session, int office, bool withAddress = true)
 {
-    const ui::AppState &state = ui::AppState::instance();
-    QList<Item> items{Item::text(0, 2, state.setting(u"NAZIVFIRME"_s).trimmed()),
-                      Item::text(0, 6, state.setting(u"ADRESA"_s).trimmed()),
-                      Item::text(0, 10, state.setting(u"MESTO"_s).trimmed())};
+    QList<Item> items = firmLines(withAddress);
     data::Statement st(session, u"SELECT NAZIV1, ADRESA, MESTO FROM {Sluzbe} WHERE SH_SLUZBE = :office"_s);
     st.bind(u"office"_s, office);
     if (st.exec() && st.next())
@@ -436,10 +401,7 @@ std::unique_ptr<report::ViewReport> boarsRecordOfOrganisation(data::Session &ses
     const qint32 showDay = session.record<KZNAL>().DATUM;
     const qint32 from = boarsPeriodStart(showDay);
     auto tally = std::make_shared<Tally>();
-    const ui::AppState &state = ui::AppState::instance();
-    QList<Item> header = rooLetterhead(session, office);
-    header.removeAt(1);   // the organisation's address is not printed here
-    header[1] = Item::text(0, 6, state.setting(u"MESTO"_s).trimmed());
+    QList<Item> header = rooLetterhead(session, office, false);
     header << report::titleText(100, 16, u"КОМИСИЈСКИ ЗАПИСНИК"_s)
            << Item::text(90, 23, u"о одржаној селекцијској смотри НЕРАСТОВА"_s)
            << Item::text(20, 28, boarsPeriod(from, showDay));
@@ -448,60 +410,33 @@ std::unique_ptr<report::ViewReport> boarsRecordOfOrganisation(data::Session &ses
     return print;
 }
 
-namespace {
-
-using MakeRecord = std::function<std::unique_ptr<report::ViewReport>(data::Session &, const QString &)>;
-
-ui::ResponseCode runRecord(const ui::ProcedureCall &call, MakeRecord make, const QString &keywords)
-{
-    if (!call.session)
-        return ui::ResponseCode::Cancelled;
-    data::Session &session = *call.session;
-    const QString query = call.handed.query;
-    common::shows::CommissionPrintRun run;
-    run.sends = false;
-    run.asksCopies = true;
-    run.pdfTitle = u"Report"_s;
-    run.pdfAuthor = u"Svinje"_s;
-    run.pdfSubject = keywords;
-    run.pdfKeywords = keywords;
-    run.pass = [&session, make = std::move(make), query](const QString &, QList<QVariantMap> *) {
-        return make(session, query);
-    };
-    return common::shows::runCommissionPrint(session, run, call.caller);
-}
-
-} // namespace
-
 void registerCommissionRecords(ui::ProcedureRegistry &registry)
 {
-    registry.add(u"IspisKZ_Krmace"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) { return runRecord(call, &sowsRecord, u"NoviKomisijskiK"_s); });
-    registry.add(u"IspisKZ_Nazimice"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) { return runRecord(call, &giltsRecord, u"NoviKomisijskiNaz"_s); });
-    registry.add(u"IspisKZ_Nerast"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) { return runRecord(call, &boarsRecord, u"KomisijskiN"_s); });
-    registry.add(u"IspisKZ_KrmaceROO"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) {
-                     const RooChoice c = rooChoice();
-                     return runRecord(call, [c](data::Session &s, const QString &q) {
-                         return sowsRecordOfOrganisation(s, c.office, c.year, q);
-                     }, u"NoviKomisijskiK"_s);
-                 });
-    registry.add(u"IspisKZ_NazimiceROO"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) {
-                     const RooChoice c = rooChoice();
-                     return runRecord(call, [c](data::Session &s, const QString &q) {
-                         return giltsRecordOfOrganisation(s, c.office, c.year, q);
-                     }, u"NoviKomisijskiNaz"_s);
-                 });
-    registry.add(u"IspisKZ_NerastROO"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) {
-                     const RooChoice c = rooChoice();
-                     return runRecord(call, [c](data::Session &s, const QString &q) {
-                         return boarsRecordOfOrganisation(s, c.office, c.year, q);
-                     }, u"KomisijskiN"_s);
-                 });
+    // The order's records, and the organisation's over the office and year chosen in its selection.
+    using MakeOfOrder = std::unique_ptr<report::ViewReport> (*)(data::Session &, const QString &);
+    using MakeOfOrganisation = std::unique_ptr<report::ViewReport> (*)(data::Session &, int, int, const QString &);
+    const auto run = [](data::Session &s, const ui::ProcedureCall &call, const char *keywords, auto make) {
+        return runRecordPrint(s, QString::fromLatin1(keywords), true,
+                              [&s, make, query = call.handed.query] { return make(s, query); }, call.caller);
+    };
+    for (const auto &[name, make, keywords] : {std::tuple{"IspisKZ_Krmace", MakeOfOrder(&sowsRecord), "NoviKomisijskiK"},
+                                               std::tuple{"IspisKZ_Nazimice", MakeOfOrder(&giltsRecord), "NoviKomisijskiNaz"},
+                                               std::tuple{"IspisKZ_Nerast", MakeOfOrder(&boarsRecord), "KomisijskiN"}})
+        registry.add(QString::fromLatin1(name), ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                     onSession([run, make, keywords](data::Session &s, const ui::ProcedureCall &call) {
+                         return run(s, call, keywords, make);
+                     }));
+    for (const auto &[name, make, keywords] :
+         {std::tuple{"IspisKZ_KrmaceROO", MakeOfOrganisation(&sowsRecordOfOrganisation), "NoviKomisijskiK"},
+          std::tuple{"IspisKZ_NazimiceROO", MakeOfOrganisation(&giltsRecordOfOrganisation), "NoviKomisijskiNaz"},
+          std::tuple{"IspisKZ_NerastROO", MakeOfOrganisation(&boarsRecordOfOrganisation), "KomisijskiN"}})
+        registry.add(QString::fromLatin1(name), ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                     onSession([run, make, keywords](data::Session &s, const ui::ProcedureCall &call) {
+                         const RooChoice c = rooChoice();
+                         return run(s, call, keywords, [c, make](data::Session &session, const QString &q) {
+                             return make(session, c.office, c.year, q);
+                         });
+                     }));
 }
 
 } // namespace svinje

@@ -8,6 +8,8 @@
 
 #include "rooselection.h"
 
+#include "svinje/frame/printprocedure.h"
+
 #include "svinje_dict/dictionary.h"
 #include "svinje_dict/tables/SPISODG.h"
 #include "svinje_dict/tables/SPISODGR.h"
@@ -28,7 +30,6 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/processwindow.h"
-#include "platform/ui/reportui/reportrunner.h"
 
 using namespace Qt::StringLiterals;
 
@@ -303,15 +304,6 @@ ui::ProcedureRegistry &xmlRegistryOf(const ui::ProcedureCall &call)
     return ui::ProcedureRegistry::forCall(call);
 }
 
-ui::ResponseCode runSummary(const ui::ProcedureCall &call, bool byBreed)
-{
-    if (!call.session)
-        return ui::ResponseCode::Cancelled;
-    const RooChoice c = rooChoice();
-    const auto print = commissionSummary(*call.session, byBreed, c.office, c.year);
-    return reportui::runReport(print->controller(), print->request(), call.caller);
-}
-
 } // namespace
 
 void registerCommissionXml(ui::ProcedureRegistry &registry)
@@ -353,10 +345,12 @@ void registerCommissionXml(ui::ProcedureRegistry &registry)
                                                          call.caller);
                      return ui::ResponseCode::Completed;
                  });
-    registry.add(u"IspisSpecifikacijeKZ"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) { return runSummary(call, false); });
-    registry.add(u"IspisSpecifikacijeKZR"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) { return runSummary(call, true); });
+    for (const bool byBreed : {false, true})
+        addPrint(registry, byBreed ? u"IspisSpecifikacijeKZR"_s : u"IspisSpecifikacijeKZ"_s,
+                 [byBreed](data::Session &s, const ui::ProcedureCall &) {
+                     const RooChoice c = rooChoice();
+                     return commissionSummary(s, byBreed, c.office, c.year);
+                 });
 }
 
 } // namespace svinje

@@ -9,6 +9,7 @@
 #include "periodrecords.h"
 #include "recordparts.h"
 
+#include "svinje/frame/printprocedure.h"
 #include "svinje/registration/firstfarrowings.h"
 
 #include "svinje_dict/tables/MESTA.h"
@@ -218,10 +219,7 @@ data::Result writeSlotNumbers(data::Session &session, const QList<SlotNumber> &n
 void registerFirstFarrowingRecord(ui::ProcedureRegistry &registry)
 {
     registry.add(u"KomisijskiPrvoPras"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) {
-                     if (!call.session)
-                         return ui::ResponseCode::Cancelled;
-                     data::Session &session = *call.session;
+                 onSession([](data::Session &session, const ui::ProcedureCall &call) {
                      const FirstFarrowingSelection list = firstFarrowingSelection();
                      const ui::Period p = ui::AppState::instance().period();
                      const FirstFarrowingRecordChoice choice{p.from, p.to, list.service, list.owner, p.reportDate,
@@ -247,7 +245,7 @@ void registerFirstFarrowingRecord(ui::ProcedureRegistry &registry)
                          return ui::ResponseCode::Cancelled;
                      }
                      return done;
-                 });
+                 }));
 }
 
 } // namespace svinje

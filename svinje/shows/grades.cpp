@@ -5,6 +5,10 @@
 // counts.
 
 #include "grades.h"
+#include "recordparts.h"
+
+#include "svinje/frame/listparts.h"
+#include "svinje/frame/printprocedure.h"
 
 #include "svinje_dict/tables/OCENES.h"
 #include "svinje_dict/tables/SVINJE.h"
@@ -26,7 +30,6 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/processwindow.h"
 #include "platform/ui/procedureregistry.h"
-#include "platform/ui/reportui/reportrunner.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QLabel>
@@ -62,8 +65,7 @@ protected:
         d.column(u"Eksterijer"_s, OCENES::F::EKSTERIJER, u"@n10.2"_s);
         d.column(u"Proizvodnja"_s, OCENES::F::PROIZVODNJA, u"@n10.2"_s);
         d.column(u"Klasa"_s, OCENES::F::KLASA, u"@s3"_s);
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
+        notEditedInPlace(d);
         d.value(u"idgrla"_s, [this] { return m_id; });
         d.filter = u"OCE:ID = idgrla"_s;
         d.queryFromColumns(u"BrowseOcene"_s);
@@ -194,20 +196,17 @@ GradeCount classesFromLastShow(data::Session &session, ui::ProcessRun *progress)
 
 std::unique_ptr<report::ViewReport> gradesPrint(data::Session &session, const QString &id, const QString &query)
 {
-    const ui::AppState &state = ui::AppState::instance();
     const SVINJE &pig = session.record<SVINJE>();
     const core::Clock &clock = core::Clock::current();
     const report::ColumnReport layout{
         .name = u"IspisOcena"_s,
         .headerHeight = 40,
-        .header = {Item::text(0, 2, state.setting(u"NAZIVFIRME"_s).trimmed()),
-                   Item::text(0, 6, state.setting(u"ADRESA"_s).trimmed()),
-                   Item::text(0, 10, state.setting(u"MESTO"_s).trimmed()),
-                   Item::text(130, 2, session.record<VLASNICI>().IME.trimmed()),
-                   Item::text(130, 6, pig.ID.trimmed()), Item::text(130, 10, pig.TETOVIR.trimmed()),
-                   Item::text(130, 14, core::Picture::cached(u"@D5"_s).format(pig.DATUM)),
-                   Item::text(130, 18, pig.POL.trimmed()), report::titleText(90, 24, u"OCENE"_s),
-                   Item::box(0, 32, 198, 7)},
+        .header = records::firmLines(true)
+                  << Item::text(130, 2, session.record<VLASNICI>().IME.trimmed()) << Item::text(130, 6, pig.ID.trimmed())
+                  << Item::text(130, 10, pig.TETOVIR.trimmed())
+                  << Item::text(130, 14, core::Picture::cached(u"@D5"_s).format(pig.DATUM))
+                  << Item::text(130, 18, pig.POL.trimmed()) << report::titleText(90, 24, u"OCENE"_s)
+                  << Item::box(0, 32, 198, 7),
         .titleY = 34,
         .columns = {{u"Godina"_s, u"OCE:GOD"_s, u"@n04b"_s, 2},
                     {u"Datum Smotre"_s, u"OCE:DATUMSMOTRE"_s, u"@d5b"_s, 22},
@@ -233,22 +232,14 @@ void registerGrades(ui::ProcedureRegistry &registry)
 {
     registry.add(u"BrowseOcene"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
                  &ui::ListWindow::run<GradeList>);
-    registry.add(u"UpdateOCENES"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) { return (new GradeForm(call))->execute(); });
-    registry.add(u"IspisOcena"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) {
-                     if (!call.session)
-                         return ui::ResponseCode::Cancelled;
-                     const QString id = call.session->record<OCENES>().ID;
-                     const auto print = gradesPrint(*call.session, id, call.handed.query);
-                     return reportui::runReport(print->controller(), print->request(), call.caller);
-                 });
+    registry.add(ui::FormWindow::procedure<GradeForm>(u"UpdateOCENES"_s));
+    addPrint(registry, u"IspisOcena"_s, [](data::Session &s, const ui::ProcedureCall &call) {
+        return gradesPrint(s, s.record<OCENES>().ID, call.handed.query);
+    });
     registry.add(u"PrenosOcena"_s, ui::ProcedureKind::Process, ui::SessionUse::OwnSession,
-                 [](const ui::ProcedureCall &call) {
-                     if (!call.session)
-                         return ui::ResponseCode::Cancelled;
+                 onSession([](data::Session &s, const ui::ProcedureCall &call) {
                      QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-                     const GradeCount done = transferGrades(*call.session);
+                     const GradeCount done = transferGrades(s);
                      QGuiApplication::restoreOverrideCursor();
                      tell(done.result ? u"Preneto ocena: %1"_s.arg(done.rows)
                                       : u"Ocene nisu prenete, tabela ocena je ostala kakva je bila. "
@@ -256,7 +247,7 @@ void registerGrades(ui::ProcedureRegistry &registry)
                                             + done.result.text(),
                           u"PRENOS OCENA..."_s, call.caller);
                      return done.result ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
-                 });
+                 }));
     registry.add(u"UpisiKlasuSaSmotre"_s, ui::ProcedureKind::Process, ui::SessionUse::OwnSession,
                  [](const ui::ProcedureCall &call) {
                      if (!call.session

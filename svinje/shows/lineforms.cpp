@@ -259,12 +259,9 @@ private:
 
 void registerLineForms(ui::ProcedureRegistry &registry)
 {
-    registry.add(u"UpdateKZSTA_K"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) { return (new LineForm<SowForm>(call))->execute(); });
-    registry.add(u"UpdateKZSTA_NZ"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) { return (new LineForm<GiltForm>(call))->execute(); });
-    registry.add(u"UpdateKZSTA_NER"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) { return (new LineForm<BoarForm>(call))->execute(); });
+    registry.add(ui::FormWindow::procedure<LineForm<SowForm>>(u"UpdateKZSTA_K"_s));
+    registry.add(ui::FormWindow::procedure<LineForm<GiltForm>>(u"UpdateKZSTA_NZ"_s));
+    registry.add(ui::FormWindow::procedure<LineForm<BoarForm>>(u"UpdateKZSTA_NER"_s));
 }
 
 } // namespace svinje

@@ -8,6 +8,9 @@
 
 #include "pigshows.h"
 
+#include "svinje/frame/listparts.h"
+#include "svinje/frame/printprocedure.h"
+
 #include "svinje_dict/tables/KZNAL.h"
 #include "svinje_dict/tables/KZSTA_K.h"
 #include "svinje_dict/tables/KZSTA_N.h"
@@ -126,8 +129,7 @@ protected:
         d.form = T::form();
         d.order(u"&1) TETOVIR"_s, Line::Key::PO_TETOVIRU).locatorField = Line::F::TETOVIR.index;
         T::columns(d);
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
+        notEditedInPlace(d);
         d.value(u"godina"_s, [this] { return m_order.GODINA; });
         d.value(u"vlasnik"_s, [this] { return m_order.SH_VLASNIKA; });
         d.value(u"oznaka"_s, [this] { return m_order.OZNAKA; });
@@ -156,12 +158,9 @@ protected:
         row->addWidget(caption);
         row->addStretch();
         topArea()->insertLayout(0, row);
-        m_count = new QLabel;
-        m_count->setObjectName(u"count"_s);
-        bottomArea()->addWidget(m_count);
-        connect(list(), &ui::RecordListView::totalsChanged, this, &LineList::showCount);
-        connect(list(), &ui::RecordListView::rowsReloaded, this, &LineList::showCount);
-        showCount();
+        countLabel(
+            *this, u"count"_s,
+            [this] { return u"UKUPNO: "_s + QString::number(this->list()->total(u"LOCUKUPNO"_s).toLongLong()); }, true);
         return 0;
     }
 
@@ -189,11 +188,6 @@ protected:
     }
 
 private:
-    void showCount()
-    {
-        m_count->setText(u"UKUPNO: "_s + QString::number(list()->total(u"LOCUKUPNO"_s).toLongLong()));
-    }
-
     void deleteAll()
     {
         if (ui::MessageBox::show(u"Brisanje svih stavki zapisnika?"_s, u"BRISANJE"_s, ui::MessageIcon::Question,
@@ -209,7 +203,6 @@ private:
     }
 
     KZNAL m_order;
-    QLabel *m_count = nullptr;
     bool m_deleteShown = false;
 };
 
@@ -247,11 +240,8 @@ void registerLines(ui::ProcedureRegistry &registry)
                  &ui::ListWindow::run<LineList<BoarLines>>);
     for (const bool print : {false, true})
         registry.add(print ? u"IspisKomisijskogZapisnika"_s : u"StavkeSmotre"_s, ProcedureKind::Process,
-                     SessionUse::CallersSession, [&registry, print](const ui::ProcedureCall &call) {
-                         if (!call.session)
-                             return ui::ResponseCode::Cancelled;
+                     SessionUse::CallersSession, onSession([&registry, print](data::Session &s, const ui::ProcedureCall &call) {
                          // The owner of the order for the list's heading.
-                         data::Session &s = *call.session;
                          VLASNICI &owner = s.record<VLASNICI>();
                          owner.SH_VLASNIKA = s.record<KZNAL>().SH_VLASNIKA;
                          if (!s.access<VLASNICI>().open() || !s.access<VLASNICI>().fetch(VLASNICI::Key::Po_ShVlasnika))
@@ -260,7 +250,7 @@ void registerLines(ui::ProcedureRegistry &registry)
                          if (target.isEmpty())
                              return ui::ResponseCode::Completed;
                          return registry.call(target, ui::RequestCode::None, call, call.caller, call.handed);
-                     });
+                     }));
 }
 
 } // namespace svinje

@@ -5,6 +5,9 @@
 
 #include "nevershown.h"
 
+#include "svinje/frame/listparts.h"
+#include "svinje/frame/printprocedure.h"
+
 #include "svinje_dict/dictionary.h"
 #include "svinje_dict/tables/BEZSMOTRE.h"
 #include "svinje_dict/tables/KZNAL.h"
@@ -28,7 +31,6 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
-#include "platform/ui/reportui/reportrunner.h"
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
@@ -82,8 +84,7 @@ protected:
         d.column(u"POL"_s, B::POL, u"@s1"_s);
         d.column(u"DATUM RODJENJA"_s, B::DATUM, u"@D5"_s);
         d.column(u"DATUM P.P."_s, B::DATUMPP, u"@d5b"_s);
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
+        notEditedInPlace(d);
         d.order(u"&1) ID"_s, BEZSMOTRE::Key::PO_ID, ui::LocatorKind::Contains).locatorField = B::ID;
         d.countRows = true;
         d.queryFromColumns(u"BezSmotre"_s);
@@ -94,20 +95,10 @@ protected:
     {
         if (const int level = ListWindow::startup(); level != 0)
             return level;
-        for (const QString &b : {u"insert"_s, u"change"_s, u"delete"_s, u"view"_s})
-            if (QPushButton *button = this->button(b))
-                button->hide();
-        m_count = new QLabel;
-        m_count->setObjectName(u"UKUPNOBEZ"_s);
-        bottomArea()->addWidget(m_count);
-        const auto count = [this] { m_count->setText(u"UKUPNO: %1"_s.arg(list()->totalRows())); };
-        connect(list(), &ui::RecordListView::totalsChanged, this, count);
-        count();
+        hideStandardButtons(*this);
+        countLabel(*this, u"UKUPNOBEZ"_s, [this] { return u"UKUPNO: %1"_s.arg(list()->totalRows()); });
         return 0;
     }
-
-private:
-    QLabel *m_count = nullptr;
 };
 
 } // namespace
@@ -175,13 +166,9 @@ void registerNeverShown(ui::ProcedureRegistry &registry)
 {
     registry.add(u"BezSmotre"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
                  &ui::ListWindow::run<NeverShown>);
-    registry.add(u"IspisBezSmotre"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) {
-                     if (!call.session)
-                         return ui::ResponseCode::Cancelled;
-                     const auto print = neverShownPrint(*call.session, call.handed.query);
-                     return reportui::runReport(print->controller(), print->request(), call.caller);
-                 });
+    addPrint(registry, u"IspisBezSmotre"_s, [](data::Session &s, const ui::ProcedureCall &call) {
+        return neverShownPrint(s, call.handed.query);
+    });
 }
 
 } // namespace svinje

@@ -9,17 +9,16 @@
 #include "pigshows.h"
 #include "recordparts.h"
 
+#include "svinje/frame/printprocedure.h"
 #include "svinje/registry/piglists.h"
 #include "svinje/reproduction/alllitters.h"
 #include "svinje/testing/boarcounting.h"
 
-#include "svinje_dict/tables/MESTA.h"
 #include "svinje_dict/tables/SVINJE.h"
 #include "svinje_dict/tables/VLASNICI.h"
 
 #include "common/calvingregister/registerdialog.h"
 #include "common/frame/dateentry.h"
-#include "common/shows/commissionprint.h"
 
 #include "platform/data/condition.h"
 #include "platform/data/repeatedstatement.h"
@@ -33,6 +32,7 @@
 #include "platform/report/viewreport.h"
 #include "platform/report/viewrowsource.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/form/formwindow.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
@@ -152,16 +152,22 @@ double quotient(int part, int whole)
 // breed (the first printed pig's of the page).
 QList<Item> periodHeader(const PeriodRecordChoice &choice, const QString &title, const std::shared_ptr<QString> &breed)
 {
-    const ui::AppState &state = ui::AppState::instance();
-    return {Item::text(0, 2, state.setting(u"NAZIVFIRME"_s).trimmed()),
-            Item::text(0, 6, state.setting(u"ADRESA"_s).trimmed()),
-            Item::text(0, 10, state.setting(u"MESTO"_s).trimmed()),
-            Item::text(200, 2, choice.ownerName), Item::text(200, 6, choice.ownerAddress),
-            Item::text(200, 10, choice.placeName), report::titleText(90, 16, title),
-            Item::computed(20, 23, [breed, d = day(choice.reportDate, "@d6.")](const report::ValueScope &) {
-                return u"о одржаној селекцијској смотри крмача на којој су дана %1 одабрана, оцењена и "
-                       "класирана грла расе %2"_s.arg(d, *breed);
-            })};
+    return firmLines(true) << Item::text(200, 2, choice.ownerName) << Item::text(200, 6, choice.ownerAddress)
+                           << Item::text(200, 10, choice.placeName) << report::titleText(90, 16, title)
+                           << Item::computed(20, 23, [breed, d = day(choice.reportDate, "@d6.")](const report::ValueScope &) {
+                                  return u"о одржаној селекцијској смотри крмача на којој су дана %1 одабрана, оцењена и "
+                                         "класирана грла расе %2"_s.arg(d, *breed);
+                              });
+}
+
+// The sire's and the dam's tattoo, herd-book text and class.
+void setParents(report::ReportEngine &e, const ParentRecord &sire, const ParentRecord &dam)
+{
+    for (const auto &[who, p] : {std::pair{u'O', &sire}, std::pair{u'M', &dam}}) {
+        e.setValue(u"TET_"_s + who, p->tattoo);
+        e.setValue(u"HB_"_s + who, p->herdBook);
+        e.setValue(u"KLASA_"_s + who, p->klass);
+    }
 }
 
 // The page heading waits for its first pig; a pig not printed takes no line.
@@ -273,12 +279,7 @@ std::unique_ptr<report::ViewReport> sowsPeriodRecord(data::Session &session, Sow
         const QString owner = text("SH_VLASNIKA");
         const ParentRecord sire = parents->find(text("ODG_OTAC"), owner, text("OTAC"), text("HBOCA"), hbWidth);
         const ParentRecord dam = parents->find(text("ODG_MAJKA"), owner, text("MAJKA"), text("HBMAJKE"), hbWidth);
-        e.setValue(u"TET_O"_s, sire.tattoo);
-        e.setValue(u"HB_O"_s, sire.herdBook);
-        e.setValue(u"KLASA_O"_s, sire.klass);
-        e.setValue(u"TET_M"_s, dam.tattoo);
-        e.setValue(u"HB_M"_s, dam.herdBook);
-        e.setValue(u"KLASA_M"_s, dam.klass);
+        setParents(e, sire, dam);
         const PrintedScore score = printedScore(row, choice.scores);
         e.setValue(u"OCENA"_s, score.score);
         e.setValue(u"KLASA"_s, score.klass);
@@ -342,12 +343,7 @@ std::unique_ptr<report::ViewReport> giltsPeriodRecord(data::Session &session, co
         e.setValue(u"REDBR"_s, e.value(u"REDBR"_s).toInt() + 1);
         e.setValue(u"DATUM_PR"_s, last);
         e.setValue(u"TET_NERASTA"_s, boar);
-        e.setValue(u"TET_O"_s, sire.tattoo);
-        e.setValue(u"HB_O"_s, sire.herdBook);
-        e.setValue(u"KLASA_O"_s, sire.klass);
-        e.setValue(u"TET_M"_s, dam.tattoo);
-        e.setValue(u"HB_M"_s, dam.herdBook);
-        e.setValue(u"KLASA_M"_s, dam.klass);
+        setParents(e, sire, dam);
         e.setValue(u"OCENA"_s, printedScore(row, choice.scores).score);
     });
     return print;
@@ -379,25 +375,6 @@ using BoarGroups = QHash<QString, std::array<BoarGroup, 3>>;
 QString boarKey(const QVariant &breeder, const QVariant &tattoo)
 {
     return breeder.toString().trimmed().toUpper() + u'|' + tattoo.toString().trimmed().toUpper();
-}
-
-// The record's count columns: each heading with its gilts', sows' and total fields.
-QList<BoarCount> boarCountColumns()
-{
-    QList<BoarCount> counts;
-    for (const auto &[title, k, n, uk, picture, x] :
-         {std::tuple{"Осем.\nплоткиља", "K_OS", "N_OS", "UK_OS", "@n6", 110.0},
-          std::tuple{"Ком", "K_OP", "N_OP", "UK_OP", "@n6", 120.0},
-          std::tuple{" % ", "K_OPP", "N_OPP", "UK_OPP", "@n6.2", 130.0},
-          std::tuple{"Живо", "UKZ_1", "UKZ_2", "UKZ_3", "@n6", 142.0},
-          std::tuple{"Мртво", "UKM_1", "UKM_2", "UKM_3", "@n6", 153.0},
-          std::tuple{"Ук.", "UKPRAS_1", "UKPRAS_2", "UKPRAS_3", "@n6", 164.0},
-          std::tuple{"Живо", "ZPROS_1", "ZPROS_2", "ZPROS_3", "@n5.2", 176.0},
-          std::tuple{"Мртво", "MPROS_1", "MPROS_2", "MPROS_3", "@n5.2", 187.0},
-          std::tuple{"Ук.", "UKPROS_1", "UKPROS_2", "UKPROS_3", "@n5.2", 198.0}})
-        counts.append({title, QString::fromLatin1(k), QString::fromLatin1(n), QString::fromLatin1(uk),
-                       QString::fromLatin1(picture), x});
-    return counts;
 }
 
 // The owner's boars' matings and litters of the periods, read once.
@@ -455,54 +432,49 @@ void setMatingPeriod(qint32 from, qint32 to)
 std::unique_ptr<report::ViewReport> boarsPeriodRecord(data::Session &session, const PeriodRecordChoice &choice,
                                                       const BoarPeriods &periods)
 {
-    const ui::AppState &state = ui::AppState::instance();
     auto breed = std::make_shared<QString>();
-    QList<Item> header{Item::text(0, 2, state.setting(u"NAZIVFIRME"_s).trimmed()),
-                       Item::text(0, 6, state.setting(u"MESTO"_s).trimmed()),
-                       Item::text(200, 2, choice.ownerName), Item::text(200, 6, choice.ownerAddress),
-                       Item::text(200, 10, choice.placeName),
-                       report::titleText(90, 16, u"КОМИСИЈСКИ ЗАПИСНИК ЗА НЕРАСТОВЕ"_s),
-                       Item::computed(20, 23, [breed, d = day(choice.reportDate, "@d6.b")](const report::ValueScope &) {
-                           return u"о одржаној селекцијској смотри НЕРАСТОВА на којој су дана %1 одабрана, оцењена и "
-                                  "класирана грла расе %2"_s.arg(d, *breed);
-                       }),
-                       Item::text(20, 28, u"за период прашења од %1 до %2 године."_s.arg(
-                                              day(periods.littersFrom, "@d6."), day(periods.littersTo, "@d6."))),
-                       Item::text(180, 28, u"* за припусте од %1 до %2"_s.arg(day(periods.matingsFrom, "@d6."),
-                                                                                day(periods.matingsTo, "@d6."))),
-                       Item::text(120, 33, u"Опрашено"_s), Item::text(142, 33, u"Укупно опрашено прасади"_s),
-                       Item::text(176, 33, u"Опрашено по леглу"_s), Item::text(212, 33, u"Оцена грла"_s)};
-    const QList<BoarCount> counts = boarCountColumns();
-    QList<report::Column> columns{{u"Ред.\nброј"_s, u"REDBR"_s, u"@n4"_s, 0, 9},
-                                  {u"ИД\nброј"_s, u"SVI:ID"_s, u"@s18"_s, 10},
-                                  {u"Тетовир\nброј"_s, u"SVI:TETOVIR"_s, u"@s9"_s, 33},
-                                  {u"ХБ / РБ број"_s, u"HBRB"_s, u"@s19"_s, 47},
-                                  {u"Број дозволе"_s, u"SVI:BROJDOZVOLE"_s, u"@s19"_s, 68},
-                                  {u"Датум\nрођења"_s, u"SVI:DATUM"_s, u"@d6b"_s, 89}};
-    for (const BoarCount &c : counts)
-        columns.append({QString::fromUtf8(c.title), c.gilts, c.picture, c.x, 10});
-    columns << report::Column{u"Екс."_s, u"EKS"_s, u"@n6.2b"_s, 212, 10}
-            << report::Column{u"Порекло"_s, u"POREKLO"_s, u"@n6.2b"_s, 224, 10}
-            << report::Column{u"Плод."_s, u"PLODNOST"_s, u"@n6.2b"_s, 236, 10}
-            << report::Column{u"Класа"_s, u"KLASA"_s, u"@s3"_s, 250};
-    const report::ColumnReport layout{
-        .name = u"KomisijskiN"_s,
-        .orientation = QPageLayout::Landscape,
-        .headerHeight = 48,
-        .header = header,
-        .titleY = 38,
-        .columns = columns,
-        .detailHeight = 14,
-        .detailY = 4.5,
-        .footer = report::pageNumberFooter(u"Strana"_s, 262)};
-    report::ReportDefinition def = layout.definition();
+    const QList<Item> header =
+        firmLines(false) << Item::text(200, 2, choice.ownerName) << Item::text(200, 6, choice.ownerAddress)
+                         << Item::text(200, 10, choice.placeName)
+                         << report::titleText(90, 16, u"КОМИСИЈСКИ ЗАПИСНИК ЗА НЕРАСТОВЕ"_s)
+                         << Item::computed(20, 23, [breed, d = day(choice.reportDate, "@d6.b")](const report::ValueScope &) {
+                                return u"о одржаној селекцијској смотри НЕРАСТОВА на којој су дана %1 одабрана, "
+                                       "оцењена и класирана грла расе %2"_s.arg(d, *breed);
+                            })
+                         << Item::text(20, 28, u"за период прашења од %1 до %2 године."_s.arg(
+                                                   day(periods.littersFrom, "@d6."), day(periods.littersTo, "@d6.")))
+                         << Item::text(180, 28, u"* за припусте од %1 до %2"_s.arg(day(periods.matingsFrom, "@d6."),
+                                                                                     day(periods.matingsTo, "@d6.")))
+                         << Item::text(120, 33, u"Опрашено"_s) << Item::text(142, 33, u"Укупно опрашено прасади"_s)
+                         << Item::text(176, 33, u"Опрашено по леглу"_s) << Item::text(212, 33, u"Оцена грла"_s);
+    const QList<BoarCount> counts =
+        boarCounts(QString(), {{"Осем.\nплоткиља", "K_OS", "N_OS", "UK_OS", "@n6", 110.0},
+                               {"Ком", "K_OP", "N_OP", "UK_OP", "@n6", 120.0},
+                               {" % ", "K_OPP", "N_OPP", "UK_OPP", "@n6.2", 130.0},
+                               {"Живо", "UKZ_1", "UKZ_2", "UKZ_3", "@n6", 142.0},
+                               {"Мртво", "UKM_1", "UKM_2", "UKM_3", "@n6", 153.0},
+                               {"Ук.", "UKPRAS_1", "UKPRAS_2", "UKPRAS_3", "@n6", 164.0},
+                               {"Живо", "ZPROS_1", "ZPROS_2", "ZPROS_3", "@n5.2", 176.0},
+                               {"Мртво", "MPROS_1", "MPROS_2", "MPROS_3", "@n5.2", 187.0},
+                               {"Ук.", "UKPROS_1", "UKPROS_2", "UKPROS_3", "@n5.2", 198.0}});
+    report::ReportDefinition def =
+        boarsPage(u"KomisijskiN"_s, header,
+                  {{u"Ред.\nброј"_s, u"REDBR"_s, u"@n4"_s, 0, 9},
+                   {u"ИД\nброј"_s, u"SVI:ID"_s, u"@s18"_s, 10},
+                   {u"Тетовир\nброј"_s, u"SVI:TETOVIR"_s, u"@s9"_s, 33},
+                   {u"ХБ / РБ број"_s, u"HBRB"_s, u"@s19"_s, 47},
+                   {u"Број дозволе"_s, u"SVI:BROJDOZVOLE"_s, u"@s19"_s, 68},
+                   {u"Датум\nрођења"_s, u"SVI:DATUM"_s, u"@d6b"_s, 89}},
+                  counts,
+                  {{u"Екс."_s, u"EKS"_s, u"@n6.2b"_s, 212, 10},
+                   {u"Порекло"_s, u"POREKLO"_s, u"@n6.2b"_s, 224, 10},
+                   {u"Плод."_s, u"PLODNOST"_s, u"@n6.2b"_s, 236, 10},
+                   {u"Класа"_s, u"KLASA"_s, u"@s3"_s, 250}});
     for (report::Band &b : def.bands) {
         if (b.kind == report::BandKind::PageHeader)
             b.holdUntilFirstBand = true;
-        if (b.kind != report::BandKind::Detail)
-            continue;
-        addBoarCountLines(b, counts);
-        b.add(Item::field(34, 9, u"SVI:INTOZNAKA"_s, u"@s6"_s));
+        if (b.kind == report::BandKind::Detail)
+            b.add(Item::field(34, 9, u"SVI:INTOZNAKA"_s, u"@s6"_s));
     }
     // The commission is written by hand on these records.
     auto print = std::make_unique<report::ViewReport>(session, SVINJE::def(),
@@ -765,14 +737,10 @@ PeriodRecordChoice choiceOf(data::Session &session, const ui::ProcedureHandover 
 {
     PeriodRecordChoice c;
     c.owner = session.record<VLASNICI>().SH_VLASNIKA;
-    data::Statement st(session, u"SELECT v.IME, v.ADRESA, m.NAZIV FROM {VLASNICI} v LEFT JOIN {MESTA} m "
-                                "ON m.SH_MESTA = v.SH_MESTA WHERE v.SH_VLASNIKA = :owner"_s);
-    st.bind(u"owner"_s, c.owner);
-    if (st.exec() && st.next()) {
-        c.ownerName = st.value(0).toString().trimmed();
-        c.ownerAddress = st.value(1).toString().trimmed();
-        c.placeName = st.value(2).toString().trimmed();
-    }
+    const OwnerLines owner = ownerLines(session, c.owner);
+    c.ownerName = owner.name;
+    c.ownerAddress = owner.address;
+    c.placeName = owner.place;
     const ui::Period p = ui::AppState::instance().period();
     c.from = p.from;
     c.to = p.to;
@@ -795,23 +763,13 @@ ui::ResponseCode runPeriodRecord(const ui::ProcedureCall &call, const QString &n
         return ui::ResponseCode::Cancelled;
     data::Session &session = *call.session;
     const PeriodRecordChoice choice = choiceOf(session, call.handed);
-    common::shows::CommissionPrintRun run;
-    run.sends = false;
-    run.pdfTitle = u"Report"_s;
-    run.pdfAuthor = u"Svinje"_s;
-    run.pdfSubject = name;
-    run.pdfKeywords = name;
-    run.pass = [&session, make, choice](const QString &, QList<QVariantMap> *) { return make(session, choice); };
-    return common::shows::runCommissionPrint(session, run, call.caller);
+    return runRecordPrint(session, name, false, [&session, make, choice] { return make(session, choice); }, call.caller);
 }
 
 // The file named in IzaberiDatoteku, over the pigs of the list's query; a
 // failed write is told, a written file says nothing.
-ui::ResponseCode runExport(const ui::ProcedureCall &call, CommissionExportKind kind)
+ui::ResponseCode runExport(data::Session &session, const ui::ProcedureCall &call, CommissionExportKind kind)
 {
-    if (!call.session)
-        return ui::ResponseCode::Cancelled;
-    data::Session &session = *call.session;
     PeriodRecordChoice choice = choiceOf(session, call.handed);
     if (ui::ProcedureRegistry::forCall(call).call(u"IzaberiDatoteku"_s, ui::RequestCode::None, call, call.caller) != ui::ResponseCode::Completed
         || exportFileName().trimmed().isEmpty())
@@ -829,8 +787,7 @@ ui::ResponseCode runExport(const ui::ProcedureCall &call, CommissionExportKind k
 
 void registerPeriodRecords(ui::ProcedureRegistry &registry)
 {
-    registry.add(u"OdrediPeriodDo"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) { return (new OdrediPeriodDo(call))->execute(); });
+    registry.add(ui::FormWindow::procedure<OdrediPeriodDo>(u"OdrediPeriodDo"_s));
     registry.add(u"NoviKomisijskiK"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
                  [](const ui::ProcedureCall &call) {
                      return runPeriodRecord(call, u"NoviKomisijskiK"_s, u"OdrediPeriodDo"_s,
@@ -838,8 +795,7 @@ void registerPeriodRecords(ui::ProcedureRegistry &registry)
                                                 return sowsPeriodRecord(s, SowRecordKind::UpToEnd, c);
                                             });
                  });
-    registry.add(u"OdrediPeriodXN"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) { return (new OdrediPeriodXN(call))->execute(); });
+    registry.add(ui::FormWindow::procedure<OdrediPeriodXN>(u"OdrediPeriodXN"_s));
     registry.add(u"KomisijskiN"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
                  [](const ui::ProcedureCall &call) {
                      return runPeriodRecord(call, u"KomisijskiN"_s, u"OdrediPeriodXN"_s,
@@ -854,7 +810,7 @@ void registerPeriodRecords(ui::ProcedureRegistry &registry)
     for (auto [name, kind] : {std::pair{"expkomkrm", CommissionExportKind::Sows},
                               std::pair{"expkomnaz", CommissionExportKind::Gilts}})
         registry.add(QString::fromLatin1(name), ui::ProcedureKind::Process, ui::SessionUse::CallersSession,
-                     [kind](const ui::ProcedureCall &call) { return runExport(call, kind); });
+                     onSession([kind](data::Session &s, const ui::ProcedureCall &call) { return runExport(s, call, kind); }));
     registry.add(u"expkomner"_s, ui::ProcedureKind::Process, ui::SessionUse::CallersSession,
                  [](const ui::ProcedureCall &) { return ui::ProcedureRegistry::notDefined(u"expkomner"_s); });
     registry.add(u"KomisijskiKrmace1"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,

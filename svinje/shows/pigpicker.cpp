@@ -5,6 +5,8 @@
 
 #include "pigshows.h"
 
+#include "svinje/frame/listparts.h"
+
 #include "svinje_dict/tables/KZNAL.h"
 #include "svinje_dict/tables/SVINJE.h"
 
@@ -46,8 +48,7 @@ protected:
         d.column(u"RASA"_s, F::RASA, u"@s20"_s);
         d.column(u"KLASA"_s, F::KLASA, u"@s3"_s);
         d.column(u"SI"_s, F::SI, u"@n3"_s);
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
+        notEditedInPlace(d);
         d.value(u"vlasnik"_s, [this] { return m_order.SH_VLASNIKA; });
         d.value(u"rasa"_s, [this] { return m_order.RASA; });
         d.filter = u"SVI:SH_VLASNIKA = vlasnik"_s;

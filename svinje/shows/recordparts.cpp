@@ -2,7 +2,13 @@
 
 #include "pigshows.h"
 
+#include "common/shows/commissionprint.h"
+
 #include "platform/core/picture.h"
+#include "platform/data/statement.h"
+#include "platform/report/viewreport.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/procedure.h"
 
 using namespace Qt::StringLiterals;
 
@@ -159,6 +165,74 @@ QList<Item> boarsClosing(const std::shared_ptr<Tally> &tally)
                << number(8, 32 + 6 * i, [tally, i] { return tally->members[size_t(i)]; }, "@s30");
     footer << Item::text(0, 54, u"Достављено Главној одгајивачкој организацији дана:"_s);
     return footer;
+}
+
+QList<BoarCount> boarCounts(const QString &prefix, std::initializer_list<BoarCountRow> rows)
+{
+    QList<BoarCount> counts;
+    for (const BoarCountRow &r : rows)
+        counts.append({r.title, prefix + QLatin1String(r.sows), prefix + QLatin1String(r.gilts),
+                       prefix + QLatin1String(r.all), QString::fromLatin1(r.picture), r.x});
+    return counts;
+}
+
+report::ReportDefinition boarsPage(const QString &name, const QList<Item> &header, QList<report::Column> leading,
+                                   const QList<BoarCount> &counts, const QList<report::Column> &trailing)
+{
+    for (const BoarCount &c : counts)
+        leading.append({QString::fromUtf8(c.title), c.gilts, c.picture, c.x, 10});
+    const report::ColumnReport layout{.name = name,
+                                      .orientation = QPageLayout::Landscape,
+                                      .headerHeight = 48,
+                                      .header = header,
+                                      .titleY = 38,
+                                      .columns = leading + trailing,
+                                      .detailHeight = 14,
+                                      .detailY = 4.5,
+                                      .footer = report::pageNumberFooter(u"Strana"_s, 262)};
+    report::ReportDefinition def = layout.definition();
+    for (report::Band &b : def.bands)
+        if (b.kind == report::BandKind::Detail)
+            addBoarCountLines(b, counts);
+    return def;
+}
+
+OwnerLines ownerLines(data::Session &session, const QString &owner)
+{
+    OwnerLines o;
+    data::Statement st(session, u"SELECT v.IME, v.ADRESA, m.NAZIV FROM {VLASNICI} v LEFT JOIN {MESTA} m "
+                                "ON m.SH_MESTA = v.SH_MESTA WHERE v.SH_VLASNIKA = :owner"_s);
+    st.bind(u"owner"_s, owner);
+    if (st.exec() && st.next())
+        o = {st.value(0).toString().trimmed(), st.value(1).toString().trimmed(), st.value(2).toString().trimmed()};
+    return o;
+}
+
+QList<Item> firmLines(bool withAddress)
+{
+    const ui::AppState &state = ui::AppState::instance();
+    QStringList lines{state.setting(u"NAZIVFIRME"_s).trimmed()};
+    if (withAddress)
+        lines << state.setting(u"ADRESA"_s).trimmed();
+    lines << state.setting(u"MESTO"_s).trimmed();
+    QList<Item> items;
+    for (int i = 0; i < lines.size(); ++i)
+        items << Item::text(0, 2 + 4 * i, lines[i]);
+    return items;
+}
+
+ui::ResponseCode runRecordPrint(data::Session &session, const QString &subject, bool asksCopies,
+                                std::function<std::unique_ptr<report::ViewReport>()> make, QWidget *caller)
+{
+    common::shows::CommissionPrintRun run;
+    run.sends = false;
+    run.asksCopies = asksCopies;
+    run.pdfTitle = u"Report"_s;
+    run.pdfAuthor = u"Svinje"_s;
+    run.pdfSubject = subject;
+    run.pdfKeywords = subject;
+    run.pass = [make = std::move(make)](const QString &, QList<QVariantMap> *) { return make(); };
+    return common::shows::runCommissionPrint(session, run, caller);
 }
 
 report::ColumnReport commissionPage(const QString &name, const QList<report::Item> &header,

@@ -6,12 +6,23 @@
 #include "platform/report/columnreport.h"
 #include "platform/report/item.h"
 #include "platform/report/reportdefinition.h"
+#include "platform/ui/uifwd.h"
 
 #include <QtCore/QString>
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <memory>
+
+class QWidget;
+
+namespace data {
+class Session;
+}
+namespace report {
+class ViewReport;
+}
 
 namespace svinje::records {
 
@@ -83,5 +94,35 @@ struct BoarCount
 void addBoarCountLines(report::Band &detail, const QList<BoarCount> &counts);
 // The organisations' signatures, the commission (the tally's members) and the delivery line.
 QList<report::Item> boarsClosing(const std::shared_ptr<Tally> &tally);
+// A row of a boars' record's count table: the heading, the sows', gilts' and
+// all values' names, the picture and the column's left edge.
+struct BoarCountRow
+{
+    const char *title, *sows, *gilts, *all, *picture;
+    double x;
+};
+// The count columns of the rows, each value's name after `prefix`.
+QList<BoarCount> boarCounts(const QString &prefix, std::initializer_list<BoarCountRow> rows);
+// A boars' record's landscape page: a header of 48 mm, the column titles at
+// 38, three lines a boar (14 mm), the `leading` columns, the counts' middle
+// lines, the `trailing` columns; the counts' other lines are in its detail band.
+report::ReportDefinition boarsPage(const QString &name, const QList<report::Item> &header,
+                                   QList<report::Column> leading, const QList<BoarCount> &counts,
+                                   const QList<report::Column> &trailing);
+
+// The owner's name, address and place a record's heading prints (blank for an unknown owner).
+struct OwnerLines
+{
+    QString name, address, place;
+};
+OwnerLines ownerLines(data::Session &session, const QString &owner);
+// The organisation's name, its address when asked and its place, from the
+// settings, at the letterhead's left from 2 mm down, 4 mm apart.
+QList<report::Item> firmLines(bool withAddress);
+
+// A record that only prints (nothing sent): the print `make` builds, its PDF
+// under `subject` (title "Report", author "Svinje").
+ui::ResponseCode runRecordPrint(data::Session &session, const QString &subject, bool asksCopies,
+                                std::function<std::unique_ptr<report::ViewReport>()> make, QWidget *caller);
 
 } // namespace svinje::records

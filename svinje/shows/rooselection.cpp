@@ -5,6 +5,7 @@
 
 #include "rooselection.h"
 
+#include "svinje/frame/listparts.h"
 #include "svinje/testing/dialogpage.h"
 
 #include "svinje_dict/tables/KZNAL.h"
@@ -242,8 +243,7 @@ protected:
             d.column(u"OPRAS."_s, F::OPRAS_UK, u"@n_5"_s);
             d.column(u"OCENA EXT"_s, F::OCENA_EXT, u"@n5.2b"_s);
         }
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
+        notEditedInPlace(d);
         d.value(u"godinas"_s, [choice] { return choice.year; });
         d.value(u"shsluzbe"_s, [choice] { return choice.office; });
         d.filter = u"%1:GODINA = godinas AND SLU:SH_SLUZBE = shsluzbe"_s.arg(QLatin1String(T::prefix));
@@ -257,19 +257,11 @@ protected:
     {
         if (const int refused = ListWindow::startup())
             return refused;
-        m_count = new QLabel;
-        m_count->setObjectName(u"count"_s);
-        bottomArea()->addWidget(m_count);
-        connect(list(), &ui::RecordListView::totalsChanged, this, &RooLines::showCount);
-        connect(list(), &ui::RecordListView::rowsReloaded, this, &RooLines::showCount);
-        showCount();
+        countLabel(
+            *this, u"count"_s,
+            [this] { return u"UKUPNO: "_s + QString::number(list()->total(u"UKGRLA"_s).toLongLong()); }, true);
         return 0;
     }
-
-private:
-    void showCount() { m_count->setText(u"UKUPNO: "_s + QString::number(list()->total(u"UKGRLA"_s).toLongLong())); }
-
-    QLabel *m_count = nullptr;
 };
 
 } // namespace

@@ -5,6 +5,9 @@
 
 #include "pigshows.h"
 
+#include "svinje/frame/listparts.h"
+#include "svinje/frame/printprocedure.h"
+
 #include "svinje_dict/tables/KZNAL.h"
 #include "svinje_dict/tables/MESTA.h"
 #include "svinje_dict/tables/Rase.h"
@@ -25,7 +28,6 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/processwindow.h"
-#include "platform/ui/reportui/reportrunner.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -72,8 +74,7 @@ protected:
         d.column(u"TIP"_s, KZNAL::F::TIP, u"@s20"_s);
         d.column(u"RASA"_s, KZNAL::F::RASA, u"@s20"_s);
         d.column(u"UKUPNO"_s, KZNAL::F::UKUPNO, u"@n7"_s);
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
+        notEditedInPlace(d);
         d.value(u"godina"_s, [this] { return m_year; });
         d.filter = u"KZN:GODINA = godina"_s;
         d.total(u"UKUPNGRLAS"_s, ui::ListTotal::Sum, u"KZN:UKUPNO"_s);
@@ -130,17 +131,14 @@ protected:
         row->addWidget(m_yearBox);
         row->addStretch();
         topArea()->insertLayout(0, row);
-        m_total = new QLabel;
-        m_total->setObjectName(u"total"_s);
-        bottomArea()->addWidget(m_total);
+        countLabel(
+            *this, u"total"_s,
+            [this] { return u"UKUPNO GRLA: "_s + QString::number(list()->total(u"UKUPNGRLAS"_s).toLongLong()); }, true);
         connect(m_yearBox, &QSpinBox::valueChanged, this, [this](int year) {
             m_year = year;
             list()->refresh();
         });
-        connect(list(), &ui::RecordListView::totalsChanged, this, &OrderList::showTotal);
-        connect(list(), &ui::RecordListView::rowsReloaded, this, &OrderList::showTotal);
         connect(list(), &ui::RecordListView::currentChanged, this, [this] { updateButtons(); });
-        showTotal();
         return 0;
     }
 
@@ -151,14 +149,8 @@ private:
         return row && list()->view().value(row->values, 0, K::GOTOV).toInt() == 1;
     }
 
-    void showTotal()
-    {
-        m_total->setText(u"UKUPNO GRLA: "_s + QString::number(list()->total(u"UKUPNGRLAS"_s).toLongLong()));
-    }
-
     int m_year = 0;
     QSpinBox *m_yearBox = nullptr;
-    QLabel *m_total = nullptr;
 };
 
 // The order's form: the intake after inserting, the closing after changing.
@@ -349,16 +341,10 @@ void registerOrders(ui::ProcedureRegistry &registry)
 {
     registry.add(u"BrowseSmotreNalozi"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
                  &ui::ListWindow::run<OrderList>);
-    registry.add(u"UpdateKZNAL"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) { return (new OrderForm(call))->execute(); });
-    registry.add(u"IspisNalogaSmotre"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) {
-                     if (!call.session)
-                         return ui::ResponseCode::Cancelled;
-                     const int year = call.session->record<KZNAL>().GODINA;
-                     const auto print = ordersPrint(*call.session, year, call.handed.query);
-                     return reportui::runReport(print->controller(), print->request(), call.caller);
-                 });
+    registry.add(ui::FormWindow::procedure<OrderForm>(u"UpdateKZNAL"_s));
+    addPrint(registry, u"IspisNalogaSmotre"_s, [](data::Session &s, const ui::ProcedureCall &call) {
+        return ordersPrint(s, s.record<KZNAL>().GODINA, call.handed.query);
+    });
 }
 
 } // namespace svinje

@@ -6,6 +6,9 @@
 #include "musforms.h"
 #include "muswindow.h"
 
+#include "svinje/frame/listparts.h"
+#include "svinje/frame/printprocedure.h"
+
 #include "svinje_dict/dictionary.h"
 #include "svinje_dict/tables/VLASNICI.h"
 #include "svinje_dict/tables/VOREZ.h"
@@ -82,8 +85,7 @@ protected:
         quotientColumn(d, u"%"_s, V::UK_OPR_PROC);
         d.column(u"UK. PRASADI"_s, V::UK_PRASADI_UK, u"@n-14"_s);
         quotientColumn(d, u"PROSEK PRASADI"_s, V::UK_LEGLO_UK);
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
+        notEditedInPlace(d);
         d.order(u"&1) VO"_s, VOREZ::Key::PO_VO);
         d.order(u"&2) RASA"_s, VOREZ::Key::PO_RASI);
         d.headerSorting = true;
@@ -250,18 +252,14 @@ void registerBoarResults(ui::ProcedureRegistry &registry)
 {
     registry.add(u"RezultatiNerastovaVO"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
                  &ui::ListWindow::run<BoarResults>);
-    registry.add(u"IspisRezultataVO"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) {
-                     if (!call.session)
-                         return ui::ResponseCode::Cancelled;
-                     const std::optional<QString> order = reportui::chooseOrder(kOrders, call.caller);
-                     if (!order)
-                         return ui::ResponseCode::Cancelled;
-                     const ui::Period period = ui::AppState::instance().period();
-                     const auto print = boarResultsPrint(*call.session, period.from, period.to, *order,
-                                                         call.handed.query);
-                     return reportui::runReport(print->controller(), print->request(), call.caller);
-                 });
+    addPrint(registry, u"IspisRezultataVO"_s,
+             [](data::Session &s, const ui::ProcedureCall &call) -> std::unique_ptr<report::ViewReport> {
+                 const std::optional<QString> order = reportui::chooseOrder(kOrders, call.caller);
+                 if (!order)
+                     return nullptr;
+                 const ui::Period period = ui::AppState::instance().period();
+                 return boarResultsPrint(s, period.from, period.to, *order, call.handed.query);
+             });
 }
 
 } // namespace svinje

@@ -1,5 +1,6 @@
 #include "measuringrequest.h"
 
+#include "svinje/frame/printprocedure.h"
 #include "svinje/registers/registerxml.h"
 
 #include "svinje_dict/tables/MESTA.h"
@@ -330,15 +331,12 @@ QString writeMeasuringFiles(const MeasuringFiles &files)
 void registerMeasuringRequest(ui::ProcedureRegistry &registry)
 {
     registry.add(u"SpisakSaliranje"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) {
-                     if (!call.session)
-                         return ui::ResponseCode::Cancelled;
+                 onSession([](data::Session &s, const ui::ProcedureCall &call) {
                      ui::ProcedureRegistry &procedures =
                          ui::ProcedureRegistry::forCall(call);
                      if (procedures.call(u"OdrediPeriod"_s, ui::RequestCode::None, call, call.caller)
                          != ui::ResponseCode::Completed)
                          return ui::ResponseCode::Cancelled;
-                     data::Session &s = *call.session;
                      const VLASNICI owner = s.record<VLASNICI>();
                      // The owner's place for the print's head.
                      MESTA &place = s.record<MESTA>();
@@ -367,7 +365,7 @@ void registerMeasuringRequest(ui::ProcedureRegistry &registry)
                          ui::MessageBox::show(u"Kreirana je datoteka. %1 i XML datoteka u folderu c:/tolvenk/xml"_s
                                                   .arg(files.textPath));
                      return response;
-                 });
+                 }));
 }
 
 } // namespace svinje

@@ -3,6 +3,9 @@
 #include "musforms.h"
 #include "muswindow.h"
 
+#include "svinje/frame/listparts.h"
+#include "svinje/frame/printprocedure.h"
+
 #include "svinje_dict/dictionary.h"
 #include "svinje_dict/tables/BILO.h"
 #include "svinje_dict/tables/MESTA.h"
@@ -18,7 +21,6 @@
 #include "platform/report/viewreport.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/procedureregistry.h"
-#include "platform/ui/reportui/reportrunner.h"
 
 using namespace Qt::StringLiterals;
 
@@ -99,8 +101,7 @@ protected:
         quotientColumn(d, u"Zalucenom"_s, M::ZALUCENOZ).group = u"ZALUCENO PO LEGLU"_s;
         quotientColumn(d, u"Legla"_s, M::MASAL).group = u"MASA PRI ZALUCENJU"_s;
         quotientColumn(d, u"Prasadi"_s, M::MASAP).group = u"MASA PRI ZALUCENJU"_s;
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
+        notEditedInPlace(d);
         d.order(u"&1) GENOTIP"_s, MUS1::Key::PO_RASI);
         sumTotal(d, u"Krmača:"_s, u"M1:BROJKRMACA"_s);
         sumTotal(d, u"Legala:"_s, u"M1:BROJLEGALA"_s);
@@ -239,13 +240,9 @@ void registerMus1(ui::ProcedureRegistry &registry)
                  &ui::ListWindow::run<Mus1Window>);
     for (auto [name, layout] : {std::pair{"IspisMUS1", Mus1Layout::Form},
                                 std::pair{"IspisMUS1odg", Mus1Layout::BreedingProgramme}})
-        registry.add(QString::fromLatin1(name), ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                     [layout](const ui::ProcedureCall &call) {
-                         if (!call.session)
-                             return ui::ResponseCode::Cancelled;
-                         const auto print = mus1Print(*call.session, musSelection(), layout);
-                         return reportui::runReport(print->controller(), print->request(), call.caller);
-                     });
+        addPrint(registry, QString::fromLatin1(name), [layout](data::Session &s, const ui::ProcedureCall &) {
+            return mus1Print(s, musSelection(), layout);
+        });
 }
 
 void registerMusForms(ui::ProcedureRegistry &registry)

@@ -5,6 +5,9 @@
 #include "musforms.h"
 #include "muswindow.h"
 
+#include "svinje/frame/listparts.h"
+#include "svinje/frame/printprocedure.h"
+
 #include "svinje_dict/dictionary.h"
 #include "svinje_dict/tables/BILO.h"
 #include "svinje_dict/tables/MUS2.h"
@@ -18,7 +21,6 @@
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/procedureregistry.h"
-#include "platform/ui/reportui/reportrunner.h"
 
 using namespace Qt::StringLiterals;
 
@@ -65,8 +67,7 @@ protected:
                 d.column(kKinds[i], fields[i], u"@n-14"_s).group = QString::fromLatin1(head);
         for (int i = 0; i < 3; ++i)
             quotientColumn(d, kKinds[i], std::array{M2f::PROCN, M2f::PROCK, M2f::PROCU}[i]).group = u"OPRASENO %"_s;
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
+        notEditedInPlace(d);
         d.order(u"&1) GENOTIP"_s, MUS2::Key::PO_RASI);
         for (auto [caption, field] : {std::pair{"Nerastova:", "BROJNERASTOVA"}, std::pair{"Pripušteno nazimica:", "PRIPUSTENON"},
                                       std::pair{"krmača:", "PRIPUSTENOK"}, std::pair{"ukupno:", "PRIPUSTENOU"},
@@ -108,8 +109,7 @@ protected:
         d.column(u"SIFRA"_s, BILO::Field::VLAS, u"@s4"_s);
         d.column(u"ODGAJIVAC"_s, VLASNICI::Field::IME, u"@s25"_s, breeder);
         d.column(u"TETOVIR"_s, BILO::Field::TET, u"@s9"_s);
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
+        notEditedInPlace(d);
         d.order(u"&1) SIFRA"_s, BILO::Key::PO_TET);
         d.total(u"Nerastova:"_s, ui::ListTotal::Count, QString(), QString());
         d.showTotals(u"@n7"_s, QString(), false);
@@ -220,13 +220,7 @@ void registerMus2(ui::ProcedureRegistry &registry)
                  &ui::ListWindow::run<Mus2Window>);
     registry.add(u"VidiMUS2Nerastove"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
                  &ui::ListWindow::run<Mus2Boars>);
-    registry.add(u"IspisMUS2"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) {
-                     if (!call.session)
-                         return ui::ResponseCode::Cancelled;
-                     const auto print = mus2Print(*call.session, musSelection());
-                     return reportui::runReport(print->controller(), print->request(), call.caller);
-                 });
+    addPrint(registry, u"IspisMUS2"_s, [](data::Session &s, const ui::ProcedureCall &) { return mus2Print(s, musSelection()); });
     // "MUS 3" has no form yet.
     registry.add(u"OOO_MUS3"_s, ui::ProcedureKind::Process, ui::SessionUse::OwnSession,
                  [](const ui::ProcedureCall &) { return ui::ProcedureRegistry::notDefined(u"OOO_MUS3"_s); });

@@ -10,6 +10,7 @@
 #include "dialogpage.h"
 
 #include "platform/ui/calendardialog.h"
+#include "platform/ui/form/formwindow.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/typedentry.h"
 #include "platform/ui/windowcontroller.h"
@@ -177,8 +178,7 @@ private:
 
 void registerMusDialog(ui::ProcedureRegistry &registry)
 {
-    registry.add(u"OdrediMUS"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) { return (new MusDialog(call))->execute(); });
+    registry.add(ui::FormWindow::procedure<MusDialog>(u"OdrediMUS"_s));
 }
 
 } // namespace svinje

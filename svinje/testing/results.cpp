@@ -5,6 +5,7 @@
 
 #include "dialogpage.h"
 
+#include "svinje/frame/listparts.h"
 #include "svinje/registry/pigform.h"
 
 #include "svinje_dict/tables/AASVINJE.h"
@@ -226,8 +227,7 @@ protected:
         d.column(u"EKSTERIJER"_s, R::EKSTERIJER, u"@n1"_s);
         d.column(u"K. MASA"_s, R::KRAJNJA_MASA, u"@n4b"_s);
         d.column(u"TKI"_s, R::SI, u"@n10.2"_s);
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
+        notEditedInPlace(d);
         d.order(u"&1) TETOVIR M"_s, REZTEST::Key::PO_TETOVIRU).locatorField = R::TETOVIRM;
         d.headerSorting = true;
         d.storeSortOrder = true;
@@ -419,8 +419,7 @@ TransferOutcome transferResults(data::Session &session, const TransferRun &run)
 
 void registerResults(ui::ProcedureRegistry &registry)
 {
-    registry.add(u"IzaberiDatumTesta"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) { return (new TestDayDialog(call))->execute(); });
+    registry.add(ui::FormWindow::procedure<TestDayDialog>(u"IzaberiDatumTesta"_s));
     registry.add(u"RezultatiTestaV"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
                  &ui::ListWindow::run<ResultsList>);
     registry.add(ui::FormWindow::procedure<ResultForm>(u"UpdateREZTEST"_s));

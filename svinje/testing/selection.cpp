@@ -3,6 +3,9 @@
 
 #include "selection.h"
 
+#include "svinje/frame/listparts.h"
+#include "svinje/frame/printprocedure.h"
+
 #include "svinje_dict/tables/ODABRANO.h"
 
 #include "common/owners/queryaction.h"
@@ -16,7 +19,6 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/procedureregistry.h"
-#include "platform/ui/reportui/reportrunner.h"
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
@@ -55,8 +57,7 @@ protected:
         d.column(u"Masa P"_s, O::MASAP, u"@n10.2b"_s);
         d.column(u"Masa K"_s, O::MASAK, u"@n10.2b"_s);
         d.column(u"Datum"_s, O::DATUM, u"@D5"_s);
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
+        notEditedInPlace(d);
         d.order(u"&1) Tetovir"_s, ODABRANO::Key::PO_TET);
         d.headerSorting = true;
         d.storeSortOrder = true;
@@ -115,15 +116,10 @@ void registerSelection(ui::ProcedureRegistry &registry)
 {
     registry.add(u"BrowseOdabir"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
                  &ui::ListWindow::run<SelectionList>);
-    registry.add(u"IspisOdabira"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) {
-                     if (!call.session)
-                         return ui::ResponseCode::Cancelled;
-                     const ui::Period period = ui::AppState::instance().period();
-                     const auto print = selectionPrint(*call.session, period.from, period.to,
-                                                       call.handed.query);
-                     return reportui::runReport(print->controller(), print->request(), call.caller);
-                 });
+    addPrint(registry, u"IspisOdabira"_s, [](data::Session &s, const ui::ProcedureCall &call) {
+        const ui::Period period = ui::AppState::instance().period();
+        return selectionPrint(s, period.from, period.to, call.handed.query);
+    });
 }
 
 } // namespace svinje

@@ -5,6 +5,8 @@
 #include "results.h"
 #include "selection.h"
 
+#include "svinje/frame/listparts.h"
+
 #include "svinje_dict/tables/ASVINJE.h"
 #include "svinje_dict/tables/ODABRANO.h"
 #include "svinje_dict/tables/REZTEST.h"
@@ -109,8 +111,7 @@ protected:
         d.column(u"TETOVIR"_s, O::TETOVIR, u"@n6"_s);
         d.column(u"ID"_s, O::ID, u"@s18"_s);
         d.column(u"POL"_s, O::POL, u"@s1"_s);
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
+        notEditedInPlace(d);
         d.order(u"&1) TETOVIR"_s, ODABRANO::Key::PO_TETOVIRU).locatorField = O::DATUM;
         d.headerSorting = true;
         d.storeSortOrder = true;
