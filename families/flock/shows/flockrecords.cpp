@@ -321,7 +321,7 @@ RecordRun FlockRecords::takeOverAnimals(const RecordKey &record, qint32 day, qin
             ++out.read;
             if (supplement) {
                 if (p.supplementSkipsShown && row[ShowNumber].toInt() != 0 && row[ShowDay].toInt() != 0
-                    && workingYear(row[ShowDay].toInt()) == record.year)
+                    && core::workingYear(row[ShowDay].toInt()) == record.year)
                     continue;
             } else if (row[Born].toInt() > bornBy) {
                 continue;

@@ -1,28 +1,58 @@
-#pragma once
-// The commission record's prints and the registration of the records' procedures, of flockrecordwindows.h.
-// Included by flockrecordwindows.h, in this order.
+// The commission record's print in Cyrillic in its two layouts
+// (IspisZapisnikaO_NS, IspisZapisnikaOA_NS) and the year's heads (SpisakSmotriO).
+
+#include "flockrecordparts.h"
+
+#include "flockregistrywindows.h"
+
+#include "common/shows/ownershowlists.h"
+#include "platform/core/clock.h"
+#include "platform/core/picture.h"
+#include "platform/data/condition.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tabledef.h"
+#include "platform/report/columnreport.h"
+#include "platform/report/reportengine.h"
+#include "platform/report/row.h"
+#include "platform/ui/messagebox.h"
 
 namespace flock::shows {
 
-template<class T>
-std::unique_ptr<report::ViewReport> commissionRecordPrint(data::Session &session, bool autochthonous)
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The breeds whose usual record the main organisation signs too.
+bool signedByMainOrganisation(data::Session &session, const QString &breed)
 {
-    using namespace Qt::StringLiterals;
-    using KZAPO_N_NS = typename T::Heads;
-    using KZAPO_NS = typename T::Items;
-    using VLASNICI = typename T::Owners;
-    using MESTA = typename T::Places;
-    using Sluzbe = typename T::Offices;
+    data::Statement st(session, u"SELECT IDRASE FROM {Rase} WHERE RASA = :r"_s);
+    st.bind(u"r"_s, breed.trimmed());
+    if (!st.exec() || !st.next())
+        return false;
+    const int id = st.value(0).toInt();
+    return id == 5 || id == 23;
+}
+
+} // namespace
+
+std::unique_ptr<report::ViewReport> commissionRecordPrint(data::Session &session, const FlockRecordTables &t,
+                                                          bool autochthonous)
+{
     using C = data::Condition;
     using report::Band;
     using report::Item;
-    const FlockShowWords &words = T::words();
-    const KZAPO_N_NS head = session.record<KZAPO_N_NS>();
+    const FlockShowWords &words = t.words();
+    const auto text = [&session](const data::TableDef &table, const char *field) {
+        return valueOf(session, table, field).toString().trimmed();
+    };
+    const RecordKey key = headKey(session, t);
+    const qint32 day = valueOf(session, *t.heads, "DATUM").toInt();
     const QString name = autochthonous ? u"IspisZapisnikaOA_NS"_s : u"IspisZapisnikaO_NS"_s;
     report::ReportDefinition def(name);
     def.page.orientation = QPageLayout::Landscape;
     def.page.margins = QMarginsF(6, 6, 6, 6);
-    const QString supplement = head.OZNAKA != 0 ? u"ДОПУНА-%1"_s.arg(head.OZNAKA % 10) : QString();
+    const QString supplement = key.mark != 0 ? u"ДОПУНА-%1"_s.arg(key.mark % 10) : QString();
     Band &top = def.addBand(Band::pageHeader(60));
     top.add(Item::text(0, 0, u"ОСНОВНА ОДГАЈИВАЧКА ОРГАНИЗАЦИЈА"_s).bold())
         .add(Item::text(0, 5, setting(u"NAZIVFIRME"_s)))
@@ -30,15 +60,14 @@ std::unique_ptr<report::ViewReport> commissionRecordPrint(data::Session &session
         .add(Item::text(0, 15, setting(u"MESTO"_s)))
         .add(Item::text(20, 20, u"М.П."_s))
         .add(Item::text(200, 0, u"РЕГИОНАЛНА ОДГАЈИВАЧКА ОРГАНИЗАЦИЈА"_s).bold())
-        .add(Item::text(200, 5, session.record<Sluzbe>().NAZIV1.trimmed()))
+        .add(Item::text(200, 5, text(*t.offices, "NAZIV1")))
         .add(Item::text(220, 20, u"М.П."_s))
         .add(Item::text(120, 22, supplement))
         .add(Item::text(95, 27, u"К О М И С И Ј С К И  З А П И С Н И К"_s).points(12).bold())
         .add(Item::text(20, 35, u"селекцијске смотре %1 %2 расе одржане дана %3"_s.arg(
-                                    words.printSpecies, head.RASA.trimmed(), core::Picture::cached(u"@D5"_s).format(head.DATUM))))
-        .add(Item::text(20, 40, u"код одгајивача %1, адреса %2 место %3"_s.arg(session.record<VLASNICI>().IME.trimmed(),
-                                                                              session.record<VLASNICI>().ADRESA.trimmed(),
-                                                                              session.record<MESTA>().NAZIV.trimmed())));
+                                    words.printSpecies, key.breed, core::Picture::cached(u"@D5"_s).format(day))))
+        .add(Item::text(20, 40, u"код одгајивача %1, адреса %2 место %3"_s.arg(text(*t.owners, "IME"), text(*t.owners, "ADRESA"),
+                                                                              text(*t.places, "NAZIV"))));
     struct Heading
     {
         double x;
@@ -98,7 +127,7 @@ std::unique_ptr<report::ViewReport> commissionRecordPrint(data::Session &session
                 .add(Item::text(x + 25, 20, u"М.П."_s));
         }
     } else {
-        const bool mainSigns = signedByMainOrganisation(session, head.RASA);
+        const bool mainSigns = signedByMainOrganisation(session, key.breed);
         Band &end = def.addBand(Band::reportFooter(40));
         end.add(Item::text(0, 3, u"Укупно:"_s)).add(Item::total(25, 3, report::TotalKind::Count, u"TETOVIR"_s, u"@n13"_s));
         const std::pair<QString, QString> counts[] = {{words.printGrownFemales, u"UKOVCA"_s},
@@ -120,21 +149,22 @@ std::unique_ptr<report::ViewReport> commissionRecordPrint(data::Session &session
     Band &foot = def.addBand(Band::pageFooter(8));
     foot.add(Item::text(250, 2, u"Strana"_s)).add(Item::pageNumber(265, 2));
 
-    auto print = std::make_unique<report::ViewReport>(session, KZAPO_NS::def(), def);
+    const data::TableDef &items = *t.items;
+    const auto f = [&items](const char *name) { return items.fieldIndex(name); };
+    auto print = std::make_unique<report::ViewReport>(session, items, def);
     print->controller().setDocumentInfo(common::shows::flockRecordDocument());
-    print->view().orderByKey(KZAPO_NS::Key::PO_REDBR);
-    using F = typename KZAPO_NS::F;
-    print->setBaseFilter(C::compare(0, F::GODINA.index, C::Op::Equal, head.GODINA)
-                         && C::compare(0, F::OZNAKA.index, C::Op::Equal, head.OZNAKA)
-                         && C::compare(0, F::SH_VLASNIKA.index, C::Op::Equal, head.SH_VLASNIKA.trimmed())
-                         && C::compare(0, F::RASA.index, C::Op::Equal, head.RASA.trimmed()));
+    print->view().orderByKey(items.keyIndex("PO_REDBR"));
+    print->setBaseFilter(C::compare(0, f("GODINA"), C::Op::Equal, valueOf(session, *t.heads, "GODINA"))
+                         && C::compare(0, f("OZNAKA"), C::Op::Equal, valueOf(session, *t.heads, "OZNAKA"))
+                         && C::compare(0, f("SH_VLASNIKA"), C::Op::Equal, key.owner)
+                         && C::compare(0, f("RASA"), C::Op::Equal, key.breed));
     print->setStartValues({{u"UKOVCA"_s, 0}, {u"UKSILJ"_s, 0}, {u"UKDVISKA"_s, 0}, {u"UKOVAN"_s, 0}, {u"UKGRLA"_s, 0}});
     data::Session *s = &session;
-    print->onRecord([head, autochthonous, s, &words](report::ReportEngine &e, const report::Row &row) {
+    print->onRecord([key, day, autochthonous, s, &t, &words](report::ReportEngine &e, const report::Row &row) {
         if (autochthonous) {
             // The items' holdings first, before each item prints; a failure is told and the print goes on.
-            FlockRecords records(*s, T::recordProfile(), core::Clock::current());
-            if (const common::shows::StepResult filled = records.fillHoldings(keyOf(head), true, QString()); !filled.ok())
+            FlockRecords records(*s, t.recordProfile(), core::Clock::current());
+            if (const common::shows::StepResult filled = records.fillHoldings(key, true, QString()); !filled.ok())
                 ui::MessageBox::show(filled.message, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, nullptr);
         }
         const QString oldId = row.value(u"STARI_ID"_s).toString().trimmed();
@@ -143,7 +173,7 @@ std::unique_ptr<report::ViewReport> commissionRecordPrint(data::Session &session
         e.setValue(u"STARIID"_s, changed ? oldId : QString());
         e.setValue(u"NOVIID"_s, changed ? id : QString());
         const int category = row.value(u"VRSTA"_s).toInt();
-        const QString text = categoryText(words, category, row.value(u"DATUMR"_s).toInt(), head.DATUM);
+        const QString text = categoryText(words, category, row.value(u"DATUMR"_s).toInt(), day);
         e.setValue(u"KATEGORIJA"_s, text);
         const QString count = category == 1             ? u"UKOVCA"_s
                               : text == u"ŠILJEŽE"_s    ? u"UKSILJ"_s
@@ -157,19 +187,13 @@ std::unique_ptr<report::ViewReport> commissionRecordPrint(data::Session &session
     return print;
 }
 
-template<class T>
-std::unique_ptr<report::ViewReport> yearsRecordsPrint(data::Session &session, int year, bool byName)
+std::unique_ptr<report::ViewReport> yearsRecordsPrint(data::Session &session, const FlockRecordTables &t, int year,
+                                                      bool byName)
 {
-    using namespace Qt::StringLiterals;
-    using KZAPO_N_NS = typename T::Heads;
-    using VLASNICI = typename T::Owners;
-    using MESTA = typename T::Places;
-    using Sluzbe = typename T::Offices;
-    using F = typename KZAPO_N_NS::F;
     using C = data::Condition;
     using report::Band;
     using report::Item;
-    const FlockShowWords &words = T::words();
+    const FlockShowWords &words = t.words();
     report::ColumnReport r;
     r.name = u"SpisakSmotriO"_s;
     r.header = {Item::text(0, 0, setting(u"NAZIVFIRME"_s)), report::titleText(40, 8, words.yearsTitle),
@@ -205,72 +229,19 @@ std::unique_ptr<report::ViewReport> yearsRecordsPrint(data::Session &session, in
             .add(Item::text(x + 25, 17, u"M.P."_s))
             .add(Item::line(x, 32, x + 55, 32));
     }
-    auto print = std::make_unique<report::ViewReport>(session, KZAPO_N_NS::def(), def);
+    const data::TableDef &heads = *t.heads, &owners = *t.owners, &places = *t.places, &offices = *t.offices;
+    const auto f = [&heads](const char *name) { return heads.fieldIndex(name); };
+    auto print = std::make_unique<report::ViewReport>(session, heads, def);
     data::View &v = print->view();
-    v.join(VLASNICI::def(), data::View::Join::LeftOuter, {{F::SH_VLASNIKA.index, VLASNICI::F::SH_VLASNIKA.index}});
-    v.join(MESTA::def(), data::View::Join::LeftOuter, {{VLASNICI::F::SH_MESTA.index, MESTA::F::SH_MESTA.index}}, 1);
-    v.join(Sluzbe::def(), data::View::Join::LeftOuter, {{MESTA::F::SH_SLUZBE.index, Sluzbe::F::SH_SLUZBE.index}}, 2);
+    v.join(owners, data::View::Join::LeftOuter, {{f("SH_VLASNIKA"), owners.fieldIndex("SH_VLASNIKA")}});
+    v.join(places, data::View::Join::LeftOuter, {{owners.fieldIndex("SH_MESTA"), places.fieldIndex("SH_MESTA")}}, 1);
+    v.join(offices, data::View::Join::LeftOuter, {{places.fieldIndex("SH_SLUZBE"), offices.fieldIndex("SH_SLUZBE")}}, 2);
     if (byName)
-        v.orderBy({{1, VLASNICI::F::IME.index, false}, {0, F::OZNAKA.index, false}, {0, F::RASA.index, false}});
+        v.orderBy({{1, owners.fieldIndex("IME"), false}, {0, f("OZNAKA"), false}, {0, f("RASA"), false}});
     else
-        v.orderBy({{0, F::SH_VLASNIKA.index, false}, {0, F::OZNAKA.index, false}, {0, F::RASA.index, false}});
-    print->setBaseFilter(C::compare(0, F::GODINA.index, C::Op::Equal, year));
+        v.orderBy({{0, f("SH_VLASNIKA"), false}, {0, f("OZNAKA"), false}, {0, f("RASA"), false}});
+    print->setBaseFilter(C::compare(0, f("GODINA"), C::Op::Equal, year));
     return print;
-}
-
-// The copies asked first; the list's query taken once.
-template<class T>
-ui::ResponseCode printRecord(const ui::ProcedureCall &call, bool autochthonous)
-{
-    using namespace Qt::StringLiterals;
-    if (!call.session)
-        return ui::ResponseCode::Cancelled;
-    const std::optional<int> asked = common::askCopies(call);
-    if (!asked)
-        return ui::ResponseCode::Cancelled;
-    auto print = commissionRecordPrint<T>(*call.session, autochthonous);
-    print->request().copies = *asked;
-    print->request().pendingFilter = call.handed.query;
-    return reportui::runReport(print->controller(), print->request(), call.caller);
-}
-
-// Registers the records' lists, forms and prints by the names the menu and the buttons use.
-template<class T>
-void registerFlockRecordProcedures(ui::ProcedureRegistry &r)
-{
-    using namespace Qt::StringLiterals;
-    using K = ui::ProcedureKind;
-    using S = ui::SessionUse;
-    r.add(u"IspisZapisnikaO_NS"_s, K::Report, S::CallersSession,
-          [](const ui::ProcedureCall &call) { return printRecord<T>(call, false); });
-    r.add(u"IspisZapisnikaOA_NS"_s, K::Report, S::CallersSession,
-          [](const ui::ProcedureCall &call) { return printRecord<T>(call, true); });
-    // The year's heads: the year of the list that started it, its query.
-    r.add(u"SpisakSmotriO"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
-        if (!call.session)
-            return ui::ResponseCode::Cancelled;
-        const std::optional<QString> order = reportui::chooseOrder({u"PO SIFRI VLASNIKA"_s, u"PO VLASNIKU"_s}, call.caller);
-        if (!order)
-            return ui::ResponseCode::Cancelled;
-        auto print = yearsRecordsPrint<T>(*call.session, call.session->record<typename T::Heads>().GODINA,
-                                          order->toUpper() == u"PO VLASNIKU"_s);
-        print->request().pendingFilter = call.handed.query;
-        return reportui::runReport(print->controller(), print->request(), call.caller);
-    });
-    r.add(u"KZapisniciOvceNS"_s, K::ListWindow, S::OwnSession, &ui::ListWindow::run<RecordHeads<T>>);
-    r.add(u"ZapisnikO_NS"_s, K::ListWindow, S::CallersSession, &ui::ListWindow::run<RecordItems<T>>);
-    r.add(ui::FormWindow::procedure<HeadForm<T>>(u"UpdateKZAPO_N_NS"_s));
-    r.add(ui::FormWindow::procedure<ItemForm<T>>(u"UpdateKZAPO_NS"_s));
-    r.add(u"SetPreuzimanjeKZ"_s, K::Form, S::CallersSession,
-          [](const ui::ProcedureCall &call) { return (new TakeOverLimit<T>(call))->execute(); });
-}
-
-// The typed holding's dialog of the heads' "UPIS HIDOVA" (`UpisIzabranogHIDsmotra`).
-template<class T>
-void registerFlockChosenHolding(ui::ProcedureRegistry &r)
-{
-    r.add(QStringLiteral("UpisIzabranogHIDsmotra"), ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
-          [](const ui::ProcedureCall &call) { return (new ChosenHolding<T>(call))->execute(); }, ui::DataUse::Writes);
 }
 
 } // namespace flock::shows

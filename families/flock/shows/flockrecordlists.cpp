@@ -1,50 +1,73 @@
-#pragma once
-// The commission records' lists: a show year's heads (RecordHeads) and a record's items (RecordItems), of flockrecordwindows.h.
-// Included by flockrecordwindows.h, in this order.
+// The commission records' lists: a show year's heads (KZapisniciOvceNS) and a
+// record's items (ZapisnikO_NS) with the hidden tools.
+
+#include "flockrecordparts.h"
+
+#include "flockregistrywindows.h"
+
+#include "common/owners/queryaction.h"
+#include "platform/core/clock.h"
+#include "platform/data/exec.h"
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "platform/data/tabledef.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/processwindow.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QSet>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QSpinBox>
+#include <QtWidgets/QVBoxLayout>
 
 namespace flock::shows {
 
-template<class T>
+using namespace Qt::StringLiterals;
+
+namespace {
+
 class RecordHeads : public ui::ListWindow
 {
 public:
-    using ListWindow::ListWindow;
+    RecordHeads(const ui::ProcedureCall &call, const FlockRecordTables &t) : ListWindow(call), m_t(t) {}
 
 protected:
-    using KZAPO_N_NS = typename T::Heads;
-    using VLASNICI = typename T::Owners;
-    using MESTA = typename T::Places;
-    using Sluzbe = typename T::Offices;
-
     void declare(ui::ListDeclaration &d) override
     {
-        using namespace Qt::StringLiterals;
         using J = data::View::Join;
-        using F = typename KZAPO_N_NS::F;
-        const FlockShowWords &words = T::words();
+        const data::TableDef &heads = *m_t.heads, &owners = *m_t.owners, &places = *m_t.places,
+                             &offices = *m_t.offices;
+        const auto f = [&heads](const char *name) { return heads.fieldIndex(name); };
+        const FlockShowWords &words = m_t.words();
         m_year = openingShowYear();
         d.title = words.headsTitle;
-        const auto heads = d.table<KZAPO_N_NS>();
-        const auto owner = d.join<VLASNICI>(heads, J::LeftOuter, {{F::SH_VLASNIKA, VLASNICI::F::SH_VLASNIKA}});
-        const auto place = d.join<MESTA>(owner, J::LeftOuter, {{VLASNICI::F::SH_MESTA, MESTA::F::SH_MESTA}});
-        d.join<Sluzbe>(place, J::LeftOuter, {{MESTA::F::SH_SLUZBE, Sluzbe::F::SH_SLUZBE}});
+        d.primary = &heads;
+        const int owner = d.join(owners, J::LeftOuter, {{f("SH_VLASNIKA"), owners.fieldIndex("SH_VLASNIKA")}});
+        const int place =
+            d.join(places, J::LeftOuter, {{owners.fieldIndex("SH_MESTA"), places.fieldIndex("SH_MESTA")}}, owner);
+        d.join(offices, J::LeftOuter, {{places.fieldIndex("SH_SLUZBE"), offices.fieldIndex("SH_SLUZBE")}}, place);
         d.form = u"UpdateKZAPO_N_NS"_s;
-        d.order(u"&1) Sifra"_s, KZAPO_N_NS::Key::PO_GODINI);
-        d.column(u"O"_s, F::OZNAKA.index, u"@n1"_s).alignment = Qt::AlignCenter;
-        d.column(u"SIFRA"_s, F::SH_VLASNIKA.index, u"@s4"_s);
-        d.column(owner, u"VLASNIK"_s, VLASNICI::F::IME, u"@s25"_s);
-        d.column(u"RASA"_s, F::RASA.index, u"@s25"_s);
-        d.column(u"DATUM"_s, F::DATUM.index, u"@D5"_s).alignment = Qt::AlignCenter;
-        d.column(words.grownFemales, F::UKOVACA.index, u"@N7"_s);
-        d.column(u"SILJEZAD"_s, F::UKSILJ.index, u"@N7"_s);
-        d.column(words.grownMales, F::UKOVAN.index, u"@N7"_s);
-        d.column(u"PODMLADAK"_s, F::UKPODMLAD.index, u"@N7"_s);
-        d.column(u"UKUPNO"_s, F::UKUPNO.index, u"@N7"_s);
+        d.order(u"&1) Sifra"_s, heads.keyIndex("PO_GODINI"));
+        d.column(u"O"_s, f("OZNAKA"), u"@n1"_s).alignment = Qt::AlignCenter;
+        d.column(u"SIFRA"_s, f("SH_VLASNIKA"), u"@s4"_s);
+        d.column(u"VLASNIK"_s, owners.fieldIndex("IME"), u"@s25"_s, owner);
+        d.column(u"RASA"_s, f("RASA"), u"@s25"_s);
+        d.column(u"DATUM"_s, f("DATUM"), u"@D5"_s).alignment = Qt::AlignCenter;
+        d.column(words.grownFemales, f("UKOVACA"), u"@N7"_s);
+        d.column(u"SILJEZAD"_s, f("UKSILJ"), u"@N7"_s);
+        d.column(words.grownMales, f("UKOVAN"), u"@N7"_s);
+        d.column(u"PODMLADAK"_s, f("UKPODMLAD"), u"@N7"_s);
+        d.column(u"UKUPNO"_s, f("UKUPNO"), u"@N7"_s);
         for (ui::ListColumn &c : d.columns)
             c.editable = false;
-        d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
+        d.rowColours = [finished = f("GOTOV")](const ui::RecordListView &list, const data::ViewRow &row) {
             ui::RowColours c;
-            if (list.view().value(row, 0, F::GOTOV.index).toInt() != 0)
+            if (list.view().value(row, 0, finished).toInt() != 0)
                 c.text = c.selectedBackground = QColor(0xFF, 0x00, 0x00);
             return c;
         };
@@ -86,12 +109,11 @@ protected:
     void primeRecord() override
     {
         ListWindow::primeRecord();
-        session()->record<KZAPO_N_NS>().GODINA = qint16(m_year);
+        setValueOf(*session(), *m_t.heads, "GODINA", int(qint16(m_year)));
     }
 
     int startup() override
     {
-        using namespace Qt::StringLiterals;
         if (const int r = ListWindow::startup(); r != 0)
             return r;
         auto *row = new QHBoxLayout;
@@ -120,13 +142,12 @@ protected:
 private:
     void fillHoldings(ui::ListWindow &w)
     {
-        using namespace Qt::StringLiterals;
-        const FlockShowWords &words = T::words();
+        const FlockShowWords &words = m_t.words();
         const int answer = ui::MessageBox::show(u"Upis HID brojeva?"_s, u"UPIS HIDOVA"_s, words.holdingsIcon,
                                                 words.holdingsButtons, words.holdingsDefault, false, w.window());
         if (answer == 1 || answer == 2) {
-            FlockRecords records(*session(), T::recordProfile(), core::Clock::current());
-            const common::shows::StepResult r = records.fillHoldings(keyOf(session()->record<KZAPO_N_NS>()), answer == 2, QString());
+            FlockRecords records(*session(), m_t.recordProfile(), core::Clock::current());
+            const common::shows::StepResult r = records.fillHoldings(headKey(*session(), m_t), answer == 2, QString());
             if (r.ok())
                 ui::MessageBox::show(u"Uspesno su dopisani HID brojevi"_s, QString(), ui::MessageIcon::Information, u"&OK"_s, 1,
                                      false, w.window());
@@ -140,57 +161,57 @@ private:
         updateButtons();
     }
 
+    const FlockRecordTables &m_t;
     int m_year = 0;
     bool m_holdingsShown = false;
     QCheckBox *m_autochthonous = nullptr;
 };
 
-template<class T>
 class RecordItems : public ui::ListWindow
 {
 public:
-    using ListWindow::ListWindow;
+    RecordItems(const ui::ProcedureCall &call, const FlockRecordTables &t) : ListWindow(call), m_t(t) {}
 
 protected:
-    using KZAPO_N_NS = typename T::Heads;
-    using KZAPO_NS = typename T::Items;
-    using VLASNICI = typename T::Owners;
+    QVariant head(const char *name) const { return valueOf(*session(), *m_t.heads, name); }
 
     void declare(ui::ListDeclaration &d) override
     {
-        using namespace Qt::StringLiterals;
-        using F = typename KZAPO_NS::F;
-        const FlockShowWords &words = T::words();
-        const KZAPO_N_NS head = session()->record<KZAPO_N_NS>();
+        const data::TableDef &items = *m_t.items;
+        const auto f = [&items](const char *name) { return items.fieldIndex(name); };
+        const FlockShowWords &words = m_t.words();
+        const RecordKey key = headKey(*session(), m_t);
+        const qint32 day = head("DATUM").toInt();
         d.title = words.itemsTitle;
-        d.table<KZAPO_NS>();
+        d.primary = &items;
         d.form = u"UpdateKZAPO_NS"_s;
-        d.order(u"&1) TETOVIR"_s, KZAPO_NS::Key::PO_TET, ui::LocatorKind::Contains).locatorField = F::TETOVIR.index;
-        d.column(u"RED.BR."_s, F::REDBR.index, u"@n13"_s);
+        d.order(u"&1) TETOVIR"_s, items.keyIndex("PO_TET"), ui::LocatorKind::Contains).locatorField = f("TETOVIR");
+        d.column(u"RED.BR."_s, f("REDBR"), u"@n13"_s);
         ui::ListColumn &category = d.column(u"KATEGORIJA"_s, -1, u"@s10"_s);
-        category.value = [day = head.DATUM, &words](const ui::RecordListView &list, const data::ViewRow &row) {
-            return QVariant(categoryText(words, list.view().value(row, 0, F::VRSTA.index).toInt(),
-                                         list.view().value(row, 0, F::DATUMR.index).toInt(), day));
+        category.value = [day, &words, kind = f("VRSTA"), born = f("DATUMR")](const ui::RecordListView &list,
+                                                                              const data::ViewRow &row) {
+            return QVariant(categoryText(words, list.view().value(row, 0, kind).toInt(),
+                                         list.view().value(row, 0, born).toInt(), day));
         };
         category.editable = false;
-        d.column(u"TETOVIR"_s, F::TETOVIR.index, u"@s12"_s);
-        d.column(u"ACS"_s, F::ID.index, u"@s20"_s);
-        d.column(u"HB"_s, F::HB.index, u"@s13"_s);
-        d.column(u"DATUM R"_s, F::DATUMR.index, words.itemDatePicture);
-        d.column(u"BROJ REGISTRA"_s, F::REGBR.index, u"@s20"_s);
-        d.column(u"TETOVIR O"_s, F::TETOVIR_O.index, u"@s15"_s);
-        d.column(u"TETOVIR M"_s, F::TETOVIR_M.index, u"@s15"_s);
-        d.column(u"TIP"_s, F::OCENATIP.index, u"@n4.1b"_s).group = u"OCENE"_s;
-        d.column(u"OBLIK"_s, F::OCENAOBLIK.index, u"@n4.1b"_s).group = u"OCENE"_s;
-        d.column(u"KLASA"_s, F::KLASA.index, u"@s3"_s);
-        d.column(words.itemsYield, F::VUNA_MLEKO.index, words.itemAmountPicture);
-        d.column(u"MASA"_s, F::MASA.index, words.itemAmountPicture);
+        d.column(u"TETOVIR"_s, f("TETOVIR"), u"@s12"_s);
+        d.column(u"ACS"_s, f("ID"), u"@s20"_s);
+        d.column(u"HB"_s, f("HB"), u"@s13"_s);
+        d.column(u"DATUM R"_s, f("DATUMR"), words.itemDatePicture);
+        d.column(u"BROJ REGISTRA"_s, f("REGBR"), u"@s20"_s);
+        d.column(u"TETOVIR O"_s, f("TETOVIR_O"), u"@s15"_s);
+        d.column(u"TETOVIR M"_s, f("TETOVIR_M"), u"@s15"_s);
+        d.column(u"TIP"_s, f("OCENATIP"), u"@n4.1b"_s).group = u"OCENE"_s;
+        d.column(u"OBLIK"_s, f("OCENAOBLIK"), u"@n4.1b"_s).group = u"OCENE"_s;
+        d.column(u"KLASA"_s, f("KLASA"), u"@s3"_s);
+        d.column(words.itemsYield, f("VUNA_MLEKO"), words.itemAmountPicture);
+        d.column(u"MASA"_s, f("MASA"), words.itemAmountPicture);
         for (ui::ListColumn &c : d.columns)
             c.editable = false;
-        d.value(u"z_godina"_s, [head] { return head.GODINA; });
-        d.value(u"z_oznaka"_s, [head] { return head.OZNAKA; });
-        d.value(u"z_vlasnik"_s, [head] { return head.SH_VLASNIKA.trimmed(); });
-        d.value(u"z_rasa"_s, [head] { return head.RASA.trimmed(); });
+        d.value(u"z_godina"_s, [year = head("GODINA")] { return year; });
+        d.value(u"z_oznaka"_s, [mark = head("OZNAKA")] { return mark; });
+        d.value(u"z_vlasnik"_s, [owner = key.owner] { return owner; });
+        d.value(u"z_rasa"_s, [breed = key.breed] { return breed; });
         d.filter = u"KZONS:GODINA = z_godina AND KZONS:OZNAKA = z_oznaka AND KZONS:SH_VLASNIKA = z_vlasnik AND KZONS:RASA = z_rasa"_s;
         d.query(words.itemsQueryName, {{u"POL"_s, u"UPPER(KZONS:POL)"_s, u"@s1"_s},
                                        {u"DATUM RODJENJA"_s, u"KZONS:DATUMR"_s, words.itemDatePicture},
@@ -221,12 +242,12 @@ protected:
                   .run = [this](ui::ListWindow &w, const data::FilterExpression &) {
                       m_deleteShown = false;
                       updateButtons();
-                      const KZAPO_N_NS &h = session()->record<KZAPO_N_NS>();
                       (void)data::exec(*session(),
                                        u"DELETE FROM {KZAPO_NS} WHERE GODINA = :y AND OZNAKA = :m AND RASA = :r AND SH_VLASNIKA = :o"_s,
-                                       {{u"y"_s, h.GODINA}, {u"m"_s, h.OZNAKA}, {u"r"_s, h.RASA.trimmed()},
-                                        {u"o"_s, h.SH_VLASNIKA.trimmed()}});
-                      session()->changed({&KZAPO_NS::def(), data::Change::Deleted, {}});
+                                       {{u"y"_s, head("GODINA")}, {u"m"_s, head("OZNAKA")},
+                                        {u"r"_s, head("RASA").toString().trimmed()},
+                                        {u"o"_s, head("SH_VLASNIKA").toString().trimmed()}});
+                      session()->changed({m_t.items, data::Change::Deleted, {}});
                       w.list()->refresh();
                   },
                   .inMenu = false,
@@ -264,23 +285,18 @@ protected:
     void primeRecord() override
     {
         ListWindow::primeRecord();
-        const KZAPO_N_NS &h = session()->record<KZAPO_N_NS>();
-        KZAPO_NS &i = session()->record<KZAPO_NS>();
-        i.GODINA = h.GODINA;
-        i.OZNAKA = h.OZNAKA;
-        i.SH_VLASNIKA = h.SH_VLASNIKA;
-        i.RASA = h.RASA;
+        for (const char *field : {"GODINA", "OZNAKA", "SH_VLASNIKA", "RASA"})
+            setValueOf(*session(), *m_t.items, field, head(field));
     }
 
     int startup() override
     {
-        using namespace Qt::StringLiterals;
         if (const int r = ListWindow::startup(); r != 0)
             return r;
-        const KZAPO_N_NS &h = session()->record<KZAPO_N_NS>();
         auto *row = new QHBoxLayout;
-        for (const QString &text : {session()->record<VLASNICI>().IME.trimmed(), u"%1"_s.arg(h.GODINA, 4, 10, QLatin1Char('0')),
-                                    h.RASA.trimmed()})
+        for (const QString &text : {valueOf(*session(), *m_t.owners, "IME").toString().trimmed(),
+                                    u"%1"_s.arg(head("GODINA").toInt(), 4, 10, QLatin1Char('0')),
+                                    head("RASA").toString().trimmed()})
             row->addWidget(new QLabel(text));
         row->addStretch(1);
         topArea()->addLayout(row);
@@ -288,7 +304,7 @@ protected:
             if (QPushButton *button = this->button(b))
                 button->hide();
         revealOn(*this, QKeySequence(Qt::CTRL | Qt::Key_D), [this] {
-            if (session()->record<KZAPO_N_NS>().GOTOV != 0)
+            if (head("GOTOV").toInt() != 0)
                 return;
             m_deleteShown = true;
             updateButtons();
@@ -300,7 +316,7 @@ protected:
             {QKeySequence(Qt::CTRL | Qt::Key_K), u"categories"_s}};
         for (const auto &[key, name] : keys)
             revealOn(*this, key, [this, name] {
-                if (session()->record<KZAPO_N_NS>().GOTOV != 0)
+                if (head("GOTOV").toInt() != 0)
                     return;
                 m_shown.insert(name);
                 updateButtons();
@@ -311,21 +327,23 @@ protected:
     // The counts of the items into the head, each time the window closes.
     void shutdown() override
     {
-        using namespace Qt::StringLiterals;
         if (list()) {
-            KZAPO_N_NS &h = session()->record<KZAPO_N_NS>();
-            const KZAPO_N_NS key = h;
-            data::TableAccess &heads = session()->access<KZAPO_N_NS>();
-            if (heads.open() && heads.fetch(KZAPO_N_NS::Key::PO_GODINI)) {
-                h.UKOVACA = list()->total(u"VRSTA1"_s).toInt();
-                h.UKSILJ = list()->total(u"VRSTA2"_s).toInt();
-                h.UKOVAN = list()->total(u"VRSTA3"_s).toInt();
-                h.UKPODMLAD = list()->total(u"VRSTA4"_s).toInt();
-                h.UKUPNO = list()->total(u"UKUPNOGRLA"_s).toInt();
-                if (heads.update())
-                    session()->changed({&KZAPO_N_NS::def(), data::Change::Changed, {}});
+            const data::TableDef &heads = *m_t.heads;
+            void *buffer = session()->buffer(heads);
+            // The head as it was, put back when its row cannot be read.
+            const std::unique_ptr<void, void (*)(void *)> kept(heads.createBuffer(), heads.destroyBuffer);
+            heads.copyBuffer(kept.get(), buffer);
+            data::TableAccess &access = session()->access(heads);
+            if (access.open() && access.fetch(heads.keyIndex("PO_GODINI"))) {
+                const std::pair<const char *, QString> counts[] = {{"UKOVACA", u"VRSTA1"_s},   {"UKSILJ", u"VRSTA2"_s},
+                                                                   {"UKOVAN", u"VRSTA3"_s},    {"UKPODMLAD", u"VRSTA4"_s},
+                                                                   {"UKUPNO", u"UKUPNOGRLA"_s}};
+                for (const auto &[field, total] : counts)
+                    setValueOf(*session(), heads, field, list()->total(total).toInt());
+                if (access.update())
+                    session()->changed({&heads, data::Change::Changed, {}});
             } else {
-                h = key;
+                heads.copyBuffer(buffer, kept.get());
             }
         }
         ListWindow::shutdown();
@@ -334,10 +352,9 @@ protected:
 private:
     void runTool(const QString &name, int answer)
     {
-        using namespace Qt::StringLiterals;
-        const KZAPO_N_NS &h = session()->record<KZAPO_N_NS>();
-        FlockRecords records(*session(), T::recordProfile(), core::Clock::current());
-        const RecordKey key = keyOf(h);
+        FlockRecords records(*session(), m_t.recordProfile(), core::Clock::current());
+        const RecordKey key = headKey(*session(), m_t);
+        const qint32 day = head("DATUM").toInt();
         const bool fill = name == u"fill"_s && (answer == 1 || answer == 2);
         if (!fill && answer != 1)
             return;
@@ -352,19 +369,32 @@ private:
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         };
         if (fill)
-            records.fillShowData(key, h.DATUM, answer == 1 ? WeightFill::WithoutWeight : WeightFill::Every, counted);
+            records.fillShowData(key, day, answer == 1 ? WeightFill::WithoutWeight : WeightFill::Every, counted);
         else if (name == u"weights"_s)
             records.takeWeightAndWool(key, counted);
         else if (name == u"registers"_s)
             records.takeRegisterNumbers(key, counted);
         else if (name == u"categories"_s)
-            records.checkCategories(key, h.DATUM, counted);
+            records.checkCategories(key, day, counted);
         progress.close();
-        session()->changed({&KZAPO_NS::def(), data::Change::Changed, {}});
+        session()->changed({m_t.items, data::Change::Changed, {}});
     }
 
+    const FlockRecordTables &m_t;
     bool m_deleteShown = false;
     QSet<QString> m_shown;
 };
+
+} // namespace
+
+ui::ResponseCode recordHeads(const ui::ProcedureCall &call, const FlockRecordTables &t)
+{
+    return (new RecordHeads(call, t))->execute();
+}
+
+ui::ResponseCode recordItems(const ui::ProcedureCall &call, const FlockRecordTables &t)
+{
+    return (new RecordItems(call, t))->execute();
+}
 
 } // namespace flock::shows

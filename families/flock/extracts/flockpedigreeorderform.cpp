@@ -1,39 +1,47 @@
-#pragma once
-// The order's form (UpdatePEDO_N) of FlockPedigreeOrders.
-// Included by flockpedigreeorders.h.
+// The order's form (UpdatePEDO_N): numbering, the settings' defaults, and the
+// seller's living animals or the marked ones taken as items with the order in
+// one transaction.
 
-namespace flock::extracts {
+#include "flockpedigreeparts.h"
 
-template<class T>
-class FlockPedigreeOrders<T>::UpdatePEDO_N : public ui::FormOf<PEDO_N>
+#include "common/extracts/pedigreeorderwindows.h"
+
+#include "platform/core/clippedtext.h"
+#include "platform/core/picture.h"
+#include "platform/data/exec.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/data/tablerelations.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/form/formwindow.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/processwindow.h"
+
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+
+namespace flock::extracts::flockpedigree {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class OrderForm : public ui::FormWindow
 {
 public:
-    using Base = ui::FormOf<PEDO_N>;
-    using Base::Base;
-    using F = typename PEDO_N::F;
-    using Base::record;
-    using Base::field;
+    OrderForm(const ui::ProcedureCall &call, const FlockPedigreeTables &t) : FormWindow(call), m_t(t) {}
 
 protected:
-    using Base::addControl;
-    using Base::addTab;
-    using Base::checkBox;
-    using Base::date;
-    using Base::entry;
-    using Base::formRequest;
-    using Base::optionGroup;
-    using Base::refresh;
-    using Base::session;
-    using Base::setResponse;
-    using Base::setTable;
-    using Base::window;
+    Record order() const { return Record(*session(), *m_t.orders); }
+    int f(const char *name) const { return m_t.orders->fieldIndex(name); }
 
     void declare() override
     {
-        using namespace Qt::StringLiterals;
-        setTable(u"Form PEDO_N"_s);
+        setTable(*m_t.orders, u"Form PEDO_N"_s);
         addTab(u"&1) General"_s);
-        entry(u"BROJ:"_s, F::BROJ, u"@n06"_s);
+        entry(u"BROJ:"_s, f("BROJ"), u"@n06"_s);
         auto *owner = new QWidget;
         auto *row = new QHBoxLayout(owner);
         row->setContentsMargins(0, 0, 0, 0);
@@ -56,37 +64,43 @@ protected:
         QObject::connect(pick, &QPushButton::clicked, this, [this] { ownerAccepted(true); });
         QObject::connect(m_owner, &QLineEdit::textChanged, this, [this] { showChoice(); });
         QObject::connect(m_choose, &QPushButton::clicked, this, [this] { chooseAnimals(); });
-        date(u"DATUM:"_s, F::DATUM, u"@d6."_s);
-        date(u"DATUM PRODAJE:"_s, F::DATUM_PRODAJE, u"@d6."_s);
-        optionGroup(F::NS_BG, {{u"NS"_s, u"NS"_s}, {u"BG"_s, u"BG"_s}}, u"IZABERI GOO"_s);
-        entry(u"RASA:"_s, F::RASA, u"@s25"_s)
-            .lookup(ui::codeLookup<Rase>(Rase::Field::RASA, Rase::Key::PO_RASI, u"BrowseRase"_s));
+        date(u"DATUM:"_s, f("DATUM"), u"@d6."_s);
+        date(u"DATUM PRODAJE:"_s, f("DATUM_PRODAJE"), u"@d6."_s);
+        optionGroup(u"IZABERI GOO"_s, f("NS_BG"), {{u"NS"_s, u"NS"_s}, {u"BG"_s, u"BG"_s}});
+        const data::TableDef &breeds = *m_t.breeds;
+        ui::FieldLookup breed;
+        breed.code = {&breeds, breeds.fieldIndex("RASA")};
+        breed.key = breeds.keyIndex("PO_RASI");
+        breed.picker = u"BrowseRase"_s;
+        entry(u"RASA:"_s, f("RASA"), u"@s25"_s).lookup(breed);
         addControl(new QLabel(u"PEDIGRE DOSTAVITI:"_s));
-        entry(u"NAZIV:"_s, F::NAZIV_PED, u"@s50"_s);
-        entry(u"ADRESA:"_s, F::ADRESA_PED, u"@s50"_s);
-        entry(u"VREDNOST:"_s, F::VREDNOST, u"@n15.2"_s);
-        checkBox(F::PLACENO, u"PLAĆENO"_s);
+        entry(u"NAZIV:"_s, f("NAZIV_PED"), u"@s50"_s);
+        entry(u"ADRESA:"_s, f("ADRESA_PED"), u"@s50"_s);
+        entry(u"VREDNOST:"_s, f("VREDNOST"), u"@n15.2"_s);
+        checkBox(u"PLAĆENO"_s, f("PLACENO"));
         addControl(new QLabel(u"PEDIGRE FAKTURISATI:"_s));
-        entry(u"NAZIV:"_s, F::NAZIV_FAK, u"@s50"_s);
-        entry(u"ADRESA:"_s, F::ADRESA_FAK, u"@s50"_s);
-        entry(u"PIB:"_s, F::PIB_FAK, u"@s15"_s);
+        entry(u"NAZIV:"_s, f("NAZIV_FAK"), u"@s50"_s);
+        entry(u"ADRESA:"_s, f("ADRESA_FAK"), u"@s50"_s);
+        entry(u"PIB:"_s, f("PIB_FAK"), u"@s15"_s);
         addControl(new QLabel(u"Opcioni podaci (podaci o novom vlasniku pri unosu grla na zahtevu za pedigre)"_s));
-        entry(u"NAZIV:"_s, F::NAZIV_V, u"@s30"_s);
-        entry(u"ADRESA:"_s, F::ADRESA_V, u"@s30"_s);
-        entry(u"MESTO:"_s, F::MESTO_V, u"@s30"_s);
-        checkBox(F::GOTOV, u"ZAKLJUČAN"_s);
+        entry(u"NAZIV:"_s, f("NAZIV_V"), u"@s30"_s);
+        entry(u"ADRESA:"_s, f("ADRESA_V"), u"@s30"_s);
+        entry(u"MESTO:"_s, f("MESTO_V"), u"@s30"_s);
+        checkBox(u"ZAKLJUČAN"_s, f("GOTOV"));
     }
 
     void primeRecord() override
     {
-        using namespace Qt::StringLiterals;
         using common::extracts::orderparts::organisationSetting;
-        PEDO_N &r = record();
-        r.DATUM = r.DATUM_PRODAJE = ui::AppState::instance().today();
-        r.NS_BG = u"NS"_s;
-        r.NAZIV_PED = r.NAZIV_FAK = common::extracts::orderparts::organisationSetting(u"NAZIVFIRME"_s);
-        r.ADRESA_PED = r.ADRESA_FAK = organisationSetting(u"ADRESA"_s) + u", "_s + organisationSetting(u"MESTO"_s);
-        r.PIB_FAK = organisationSetting(u"PIB"_s);
+        const Record r = order();
+        const qint32 today = ui::AppState::instance().today();
+        r.set("DATUM", today);
+        r.set("DATUM_PRODAJE", today);
+        r.text("NS_BG") = u"NS"_s;
+        r.text("NAZIV_PED") = r.text("NAZIV_FAK") = organisationSetting(u"NAZIVFIRME"_s);
+        r.text("ADRESA_PED") = r.text("ADRESA_FAK") =
+            organisationSetting(u"ADRESA"_s) + u", "_s + organisationSetting(u"MESTO"_s);
+        r.text("PIB_FAK") = organisationSetting(u"PIB"_s);
     }
 
     void onRefresh() override
@@ -99,20 +113,19 @@ protected:
     // it asks, and takes its items along in the same transaction.
     int startup() override
     {
-        using namespace Qt::StringLiterals;
         // The marking table belongs to this form: filled at the first
         // choice, kept (with its marks) for the next.
         if (formRequest() == ui::RequestCode::Insert)
-            (void)resetMarking(*session());
+            (void)resetMarking(*session(), m_t);
         const int items = formRequest() == ui::RequestCode::Insert ? 0 : itemCount();
         if (formRequest() != ui::RequestCode::Delete || items == 0) {
-            const int level = Base::startup();
+            const int level = FormWindow::startup();
             if (level == 0 && items > 0)
-                field(F::BROJ)->readOnly();
+                field(f("BROJ"))->readOnly();
             return level;
         }
-        const quint32 order = record().BROJ;
-        if (ui::MessageBox::show(u"Nalog %1 ima stavki: %2. Obrisati nalog zajedno sa stavkama?"_s.arg(order).arg(items),
+        const qint64 number = order().whole("BROJ");
+        if (ui::MessageBox::show(u"Nalog %1 ima stavki: %2. Obrisati nalog zajedno sa stavkama?"_s.arg(number).arg(items),
                                  u"BRISANJE NALOGA"_s, ui::MessageIcon::Question, u"Da|Ne"_s, 2, false, window())
             != 1)
             return 1;
@@ -120,7 +133,7 @@ protected:
         const data::Result r = data::Transaction::run(s, [&]() -> data::Result {
             for (const QString &sql :
                  {u"DELETE FROM {PEDO} WHERE BROJ = :broj"_s, u"DELETE FROM {PEDO_N} WHERE BROJ = :broj"_s})
-                if (data::Result deleted = data::exec(s, sql, {{u"broj"_s, order}}); !deleted)
+                if (data::Result deleted = data::exec(s, sql, {{u"broj"_s, number}}); !deleted)
                     return deleted;
             return {};
         });
@@ -128,8 +141,8 @@ protected:
             ui::MessageBox::show(r.text(), QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false, window());
             return 1;
         }
-        s.changed({&PEDO::def(), data::Change::Deleted, {}});
-        s.changed({&PEDO_N::def(), data::Change::Deleted, {}});
+        s.changed({m_t.items, data::Change::Deleted, {}});
+        s.changed({m_t.orders, data::Change::Deleted, {}});
         setResponse(ui::ResponseCode::Completed);
         return 1;
     }
@@ -137,7 +150,7 @@ protected:
     // The highest order number and one, 1 for none; 0 when it cannot be read.
     qint64 nextNumber(data::Result *error)
     {
-        data::Statement st(*session(), QStringLiteral("SELECT MAX(BROJ) FROM {PEDO_N}"));
+        data::Statement st(*session(), u"SELECT MAX(BROJ) FROM {PEDO_N}"_s);
         if (*error = st.exec(); !*error)
             return 0;
         return st.next() ? st.value(0).toLongLong() + 1 : 1;
@@ -146,10 +159,9 @@ protected:
     // The next number for 0; a number that is taken stops the save here.
     bool validate() override
     {
-        using namespace Qt::StringLiterals;
         data::Session &s = *session();
-        m_automatic = formRequest() == ui::RequestCode::Insert && record().BROJ == 0;
-        qint64 number = record().BROJ;
+        m_automatic = formRequest() == ui::RequestCode::Insert && order().whole("BROJ") == 0;
+        qint64 number = order().whole("BROJ");
         const bool ok = common::extracts::orderparts::numberOnSave(
             *this, number, [this](data::Result *error) { return nextNumber(error); },
             [&s](qint64 n) {
@@ -158,7 +170,7 @@ protected:
                 return st.exec() && st.next() && st.value(0).toInt() > 0;
             },
             u"Pedigre sa tim rednim brojem već postoji!"_s);
-        record().BROJ = quint32(number);
+        order().set("BROJ", number);
         refresh();
         return ok;
     }
@@ -166,21 +178,21 @@ protected:
     // A new order and the animals of the seller's holding are written together.
     bool save() override
     {
-        using namespace Qt::StringLiterals;
         data::Session &s = *session();
         const bool inserting = formRequest() == ui::RequestCode::Insert;
         const QString owner = m_owner->text().trimmed();
         FlockPedigreeFill fill;
         if (inserting && !owner.isEmpty())
-            fill.marked = markedAnimals(s);
+            fill.marked = markedAnimals(s, m_t);
         bool filling = !fill.marked.isEmpty();
         if (inserting && !owner.isEmpty() && fill.marked.isEmpty()) {
-            data::TableAccess &owners = s.access<VLASNICI>();
+            data::TableAccess &owners = s.access(*m_t.owners);
+            const Record ownerRow(s, *m_t.owners);
             QString name;
             if (owners.open()) {
-                s.record<VLASNICI>().SH_VLASNIKA = owner;
-                filling = bool(owners.fetch(VLASNICI::Key::PO_SHVLASNIKA));
-                name = core::clipped(s.record<VLASNICI>().IME);
+                ownerRow.text("SH_VLASNIKA") = owner;
+                filling = bool(owners.fetch(ownerRow.key("PO_SHVLASNIKA")));
+                name = core::clipped(ownerRow.text("IME"));
                 owners.close();
             }
             filling = filling
@@ -194,36 +206,36 @@ protected:
                                 == 1;
         }
         if (filling) {
-            const PEDO_N &o = record();
+            const Record o = order();
             fill.owner = owner;
-            fill.sold = o.DATUM_PRODAJE;
-            fill.buyerName = o.NAZIV_V;
-            fill.buyerAddress = o.ADRESA_V;
-            fill.buyerPlace = o.MESTO_V;
+            fill.sold = qint32(o.whole("DATUM_PRODAJE"));
+            fill.buyerName = o.text("NAZIV_V");
+            fill.buyerAddress = o.text("ADRESA_V");
+            fill.buyerPlace = o.text("MESTO_V");
             fill.organisationName = common::extracts::orderparts::organisationSetting(u"NAZIVFIRME"_s);
         }
         if (inserting)
-            record().SH_VLASNIKA = owner;
+            order().text("SH_VLASNIKA") = owner;
         QString failed;
         bool headRefused = false;
         const auto write = [&]() -> data::Result {
             headRefused = false;
             if (!inserting) {
-                if (!Base::save())
+                if (!FormWindow::save())
                     return data::Error(data::BackEndError, QString());
-            } else if (data::Result head = this->relations().insert(); !head) {
+            } else if (data::Result head = relations().insert(); !head) {
                 headRefused = head.code() == data::DuplicateKey;
                 return head;
             }
             if (!filling)
                 return {};
-            fill.order = record().BROJ;
+            fill.order = quint32(order().whole("BROJ"));
             ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, window());
             progress.setWindowTitle(u"OBRADA U TOKU..."_s);
             progress.setCancellable(false);
             progress.show();
             int added = 0;
-            const data::Result t = fillOrderFromHolding(s, fill, &added);
+            const data::Result t = fillOrderFromHolding(s, m_t, fill, &added);
             progress.close();
             if (!t)
                 failed = t.text();
@@ -237,27 +249,27 @@ protected:
             const qint64 next = nextNumber(&error);
             if (!error)
                 break;
-            record().BROJ = quint32(next);
+            order().set("BROJ", next);
             r = data::Transaction::run(s, write);
         }
         if (!r) {
             if (failed.isEmpty() && inserting && !r.text().isEmpty())
-                this->showError(r.error().message().title, r.error().message().text);
+                showError(r.error().message().title, r.error().message().text);
             if (!failed.isEmpty())
                 ui::MessageBox::show(u"Stavke pedigrea nisu upisane, nalog nije upisan: "_s + failed, QString(),
                                      ui::MessageIcon::Error, u"&OK"_s, 1, false, window());
             return false;
         }
         if (filling)
-            s.changed({&PEDO::def(), data::Change::Inserted, {}});
+            s.changed({m_t.items, data::Change::Inserted, {}});
         return true;
     }
 
 private:
     int itemCount()
     {
-        data::Statement st(*session(), QStringLiteral("SELECT COUNT(*) FROM {PEDO} WHERE BROJ = :broj"));
-        st.bind(QStringLiteral("broj"), record().BROJ);
+        data::Statement st(*session(), u"SELECT COUNT(*) FROM {PEDO} WHERE BROJ = :broj"_s);
+        st.bind(u"broj"_s, order().value("BROJ"));
         return st.exec() && st.next() ? st.value(0).toInt() : 0;
     }
 
@@ -270,17 +282,18 @@ private:
         if (code.isEmpty() && !pick)
             return;
         data::Session &s = *session();
-        data::TableAccess &owners = s.access<VLASNICI>();
+        data::TableAccess &owners = s.access(*m_t.owners);
         if (!owners.open())
             return;
-        s.record<VLASNICI>().SH_VLASNIKA = code;
-        const bool found = bool(owners.fetch(VLASNICI::Key::PO_SHVLASNIKA));
+        const Record ownerRow(s, *m_t.owners);
+        ownerRow.text("SH_VLASNIKA") = code;
+        const bool found = bool(owners.fetch(ownerRow.key("PO_SHVLASNIKA")));
         owners.close();
         if (found && !pick)
             return;
-        s.record<VLASNICI>().SH_VLASNIKA = code;
-        if (this->callProcedure(QStringLiteral("BrowseVLASNICI"), ui::RequestCode::Select) == ui::ResponseCode::Completed)
-            m_owner->setText(core::clipped(s.record<VLASNICI>().SH_VLASNIKA));
+        ownerRow.text("SH_VLASNIKA") = code;
+        if (callProcedure(u"BrowseVLASNICI"_s, ui::RequestCode::Select) == ui::ResponseCode::Completed)
+            m_owner->setText(core::clipped(ownerRow.text("SH_VLASNIKA")));
         else
             m_owner->setFocus();
     }
@@ -294,11 +307,12 @@ private:
     // The owner's animals to mark; their count is shown beside.
     void chooseAnimals()
     {
-        record().SH_VLASNIKA = m_owner->text().trimmed();
-        this->callProcedure(QStringLiteral("IzaberiStavkePedigrea"), ui::RequestCode::None);
-        m_chosen->setText(core::Picture::cached(QStringLiteral("@n5b")).format(markedCount(*session())).trimmed());
+        order().text("SH_VLASNIKA") = m_owner->text().trimmed();
+        callProcedure(u"IzaberiStavkePedigrea"_s, ui::RequestCode::None);
+        m_chosen->setText(core::Picture::cached(u"@n5b"_s).format(markedCount(*session(), m_t)).trimmed());
     }
 
+    const FlockPedigreeTables &m_t;
     bool m_automatic = false;   // the number was drawn for a 0
     QLineEdit *m_owner = nullptr;
     QPushButton *m_choose = nullptr;
@@ -306,4 +320,11 @@ private:
     ui::FormField *m_ownerField = nullptr;
 };
 
-} // namespace flock::extracts
+} // namespace
+
+ui::ResponseCode orderForm(const ui::ProcedureCall &call, const FlockPedigreeTables &t)
+{
+    return (new OrderForm(call, t))->execute();
+}
+
+} // namespace flock::extracts::flockpedigree
