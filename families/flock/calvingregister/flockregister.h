@@ -236,29 +236,61 @@ void registerFlockRegisterEntry(ui::ProcedureRegistry &registry, const FlockRegi
                                 const FlockRegisterWords &words);
 } // namespace Internal
 
+// The program's tables of the register, named by its record types.
+struct FlockRegisterRecords
+{
+    const data::TableDef *births;
+    const data::TableDef *dams;
+    const data::TableDef *sires;
+    const data::TableDef *owners;
+    const data::TableDef *places;
+    const data::TableDef *offices;
+    const data::TableDef *breederOwners;
+    const data::TableDef *breederPlaces;
+    const data::TableDef *breederOffices;
+    FlockRegisterTables tables;
+    const FlockRegisterWords &(*words)();
+    const FlockBirthProfile &(*profile)();
+    FlockBirthTables (*birthTables)();
+};
+
+template<class R>
+FlockRegisterRecords flockRegisterRecords()
+{
+    return {&R::Births::def(),        &R::Dams::def(),          &R::Sires::def(),
+            &R::Owners::def(),        &R::Places::def(),        &R::Offices::def(),
+            &R::BreederOwners::def(), &R::BreederPlaces::def(), &R::BreederOffices::def(),
+            flockRegisterTables<R>(), &R::registerWords,        &R::profile,
+            &R::tables};
+}
+
+namespace Internal {
+// One join of the register's view, outer, in the order of FlockRegisterTable.
+struct FlockRegisterJoin
+{
+    const data::TableDef *table;
+    QList<QPair<int, int>> on;
+    int from;
+};
+QList<FlockRegisterJoin> flockRegisterJoins(const FlockRegisterRecords &r);
+data::Condition flockSelectionFilterOver(const data::TableDef &births, const FlockRegisterSelection &s);
+data::Result writeFlockRegisterTextOver(data::Session &session, const FlockRegisterRecords &r,
+                                        const FlockRegisterSelection &selection, const QString &path,
+                                        const std::function<bool(int)> &progress, bool *cancelled);
+std::unique_ptr<report::ViewReport> flockRegisterPrintOver(data::Session &session, const FlockRegisterRecords &r,
+                                                           FlockRegisterLayout layout,
+                                                           const FlockRegisterSelection &selection, int copies);
+int flockRowsWithoutKeysOver(data::Session &session, const FlockRegisterRecords &r, const FlockRegisterSelection &s);
+data::Result writeFlockRegisterRowOver(ui::RowWrite write, data::Session &session, const FlockRegisterRecords &r);
+} // namespace Internal
+
 // The view's joins in the order of FlockRegisterTable, each handed to
 // `join(table, kind, on, from)` (a data::View's or a ui::ListDeclaration's).
 template<class R, class Join>
 void forEachFlockRegisterJoin(const Join &join)
 {
-    using B = typename R::Births::Field;
-    using Owners = typename R::Owners;
-    using Places = typename R::Places;
-    using Offices = typename R::Offices;
-    using BOwners = typename R::BreederOwners;
-    using BPlaces = typename R::BreederPlaces;
-    using BOffices = typename R::BreederOffices;
-    constexpr data::View::Join outer = data::View::Join::LeftOuter;
-    join(R::Dams::def(), outer, QList<QPair<int, int>>{{B::IDM, R::Dams::Field::ACS}}, 0);
-    join(Owners::def(), outer, QList<QPair<int, int>>{{B::SH_VLASNIKA, Owners::Field::SH_VLASNIKA}}, 0);
-    join(Places::def(), outer, QList<QPair<int, int>>{{Owners::Field::SH_MESTA, Places::Field::SH_MESTA}}, FlockRegOwner);
-    join(Offices::def(), outer, QList<QPair<int, int>>{{Places::Field::SH_SLUZBE, Offices::Field::SH_SLUZBE}},
-         FlockRegPlace);
-    join(BOwners::def(), outer, QList<QPair<int, int>>{{B::REGVLASNIK, BOwners::Field::SH_VLASNIKA}}, 0);
-    join(BPlaces::def(), outer, QList<QPair<int, int>>{{BOwners::Field::SH_MESTA, BPlaces::Field::SH_MESTA}},
-         FlockRegBreeder);
-    join(BOffices::def(), outer, QList<QPair<int, int>>{{BPlaces::Field::SH_SLUZBE, BOffices::Field::SH_SLUZBE}},
-         FlockRegBreederPlace);
+    for (const Internal::FlockRegisterJoin &j : Internal::flockRegisterJoins(flockRegisterRecords<R>()))
+        join(*j.table, data::View::Join::LeftOuter, j.on, j.from);
 }
 
 template<class R>
@@ -271,8 +303,7 @@ void joinFlockRegisterView(data::View &view)
 template<class R>
 data::Condition flockSelectionFilter(const FlockRegisterSelection &s)
 {
-    using B = typename R::Births::Field;
-    return Internal::flockSelectionFilter(s, B::RASA, B::DATUM, B::BROJ_REGISTRA);
+    return Internal::flockSelectionFilterOver(R::Births::def(), s);
 }
 
 // Writes the selection's lines to `path` (replaced): fifteen fields separated
@@ -284,31 +315,7 @@ data::Result writeFlockRegisterText(data::Session &session, const FlockRegisterS
                                     const QString &path, const std::function<bool(int)> &progress = {},
                                     bool *cancelled = nullptr)
 {
-    using Births = typename R::Births;
-    using B = typename Births::Field;
-    if (cancelled)
-        *cancelled = false;
-    if (selection.query.trimmed().isEmpty()) {
-        if (data::Result r = session.access<Births>().open(); !r)
-            return r;
-        return Internal::streamFlockRegisterText(session, flockRegisterTables<R>(), selection, path, progress, cancelled);
-    }
-    data::View view(session, Births::def());
-    joinFlockRegisterView<R>(view);
-    view.orderByKey(Births::Key::PO_REGISTRU);
-    QString error;
-    const std::optional<data::Condition> query = report::filterLanguage(view)(selection.query, &error);
-    if (!query)
-        return data::Error(data::BackEndError, error);
-    view.setFilter(flockSelectionFilter<R>(selection) && *query);
-    const QList<int> fields{B::BROJ_REGISTRA, B::GODREG, B::TETOVIR, B::POL, B::DATUM, B::DATUMZ, B::TIP,
-                            B::TETOVIR_O, B::TETOVIR_M, B::TEZINA, B::TEZINA30, B::TEZINAZ, B::KLASA, B::MANA};
-    using BO = typename R::BreederOwners::Field;
-    const QList<int> breeder{BO::IME, BO::ADRESA};
-    const int placeName = R::BreederPlaces::Field::NAZIV;
-    return Internal::writeFlockRegisterView(
-        view, path, [&](const data::ViewRow &row) { return Internal::flockRegisterLine(view, row, fields, breeder, placeName); },
-        progress, cancelled);
+    return Internal::writeFlockRegisterTextOver(session, flockRegisterRecords<R>(), selection, path, progress, cancelled);
 }
 
 // The print of the selection in a layout, the copies set on its request.
@@ -316,36 +323,14 @@ template<class R>
 std::unique_ptr<report::ViewReport> flockRegisterPrint(data::Session &session, FlockRegisterLayout layout,
                                                        const FlockRegisterSelection &selection, int copies = 1)
 {
-    using Births = typename R::Births;
-    auto print = std::make_unique<report::ViewReport>(
-        session, Births::def(),
-        Internal::flockRegisterLayoutDefinition(layout, core::clipped(selection.breed), R::registerWords()));
-    joinFlockRegisterView<R>(print->view());
-    print->view().orderByKey(Births::Key::PO_REGISTRU);
-    FlockRegisterSelection s = selection;
-    s.numberedOnly = layout == FlockRegisterLayout::Cyrillic;
-    print->setBaseFilter(flockSelectionFilter<R>(s));
-    Internal::prepareFlockRegisterPrint(*print, session, flockRegisterTables<R>(), layout, selection, copies);
-    return print;
+    return Internal::flockRegisterPrintOver(session, flockRegisterRecords<R>(), layout, selection, copies);
 }
 
 // The rows of the selection (its query too) without either parent's key.
 template<class R>
 int flockRowsWithoutKeys(data::Session &session, const FlockRegisterSelection &s)
 {
-    data::View view(session, R::Births::def());
-    joinFlockRegisterView<R>(view);
-    data::Condition filter = flockSelectionFilter<R>(s) && Internal::flockNoKeysFilter();
-    if (!s.query.trimmed().isEmpty()) {
-        QString error;
-        if (const std::optional<data::Condition> q = report::filterLanguage(view)(s.query, &error))
-            filter = filter && *q;
-    }
-    view.setFilter(filter);
-    qint64 rows = 0;
-    if (!view.open() || !view.count(&rows))
-        return 0;
-    return int(rows);
+    return Internal::flockRowsWithoutKeysOver(session, flockRegisterRecords<R>(), s);
 }
 
 namespace Internal {
@@ -363,43 +348,7 @@ FlockRegisterSelection currentFlockSelection(data::Session &session, const QStri
 template<class R>
 data::Result writeFlockRegisterRow(ui::RowWrite write, data::Session &session)
 {
-    using Births = typename R::Births;
-    using Dams = typename R::Dams;
-    using Sires = typename R::Sires;
-    data::TableAccess &table = session.access<Births>();
-    Births &r = session.record<Births>();
-    if (write == ui::RowWrite::Delete)
-        return table.remove();
-    const bool insert = write == ui::RowWrite::Insert;
-    FlockBirthSave service(session, R::tables(), R::profile());
-    if (insert && core::clipped(r.RECNO).isEmpty())
-        r.RECNO = service.newRowId(core::Clock::current());
-    FlockBirthWrite w;
-    w.insert = insert;
-    w.rowId = r.RECNO;
-    w.young = r.ACS;
-    w.dam = r.IDM;
-    w.day = r.DATUM;
-    w.updateDam = insert;
-    w.writeRow = [&] { return insert ? table.insert() : table.update(); };
-    const FlockBirthResult result = service.save(w);
-    if (!result.saved())
-        return data::Error(data::BackEndError, result.message);
-    if (askRegisterKinship()) {
-        Dams &dam = session.record<Dams>();
-        Sires &sire = session.record<Sires>();
-        dam.ACS = r.IDM;
-        sire.ACS = r.IDO;
-        data::TableAccess &dams = session.access<Dams>();
-        data::TableAccess &sires = session.access<Sires>();
-        // A parent missing from the register is compared as an empty pedigree.
-        if (!(dams.open() && dams.fetch(Dams::Key::PO_ACS)))
-            dam = Dams();
-        if (!(sires.open() && sires.fetch(Sires::Key::PO_ACS)))
-            sire = Sires();
-        warnRegisterKinship(kinshipMatches(common::KinshipForm::Warning, r.TETOVIR_O, flockPedigree(sire), flockPedigree(dam)));
-    }
-    return {};
+    return writeFlockRegisterRowOver(write, session, flockRegisterRecords<R>());
 }
 
 } // namespace Internal

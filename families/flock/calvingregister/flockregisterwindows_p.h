@@ -4,74 +4,25 @@
 
 namespace flock {
 
+namespace Internal {
+ui::ListDeclaration flockRegisterListOver(data::Session &session, const FlockRegisterRecords &r,
+                                          const data::TableDef &breeds);
+std::unique_ptr<report::ViewReport> flockExtractPrintOver(data::Session &session, const FlockRegisterRecords &r,
+                                                          const FlockExtractRequest &request);
+} // namespace Internal
+
 // VidiRegistarJagnjenja's declaration: the breed's register for the period.
 template<class R>
 ui::ListDeclaration flockRegisterList(data::Session &session)
 {
-    using namespace Qt::StringLiterals;
-    using Births = typename R::Births;
-    using P = typename Births::Field;
-    const FlockRegisterWords &w = R::registerWords();
-    ui::ListDeclaration d;
-    d.title = w.listTitle;
-    d.table<Births>();
-    const ui::Period p = ui::AppState::instance().period();
-    const QString breed = core::clipped(session.record<typename R::Breeds>().RASA);
-    forEachFlockRegisterJoin<R>([&d](const data::TableDef &table, data::View::Join kind,
-                                     const QList<QPair<int, int>> &on, int from) { d.join(table, kind, on, from); });
-    d.value(u"RASA_REG"_s, [breed] { return breed; });
-    d.value(u"OD_REG"_s, [p] { return p.from; });
-    d.value(u"DO_REG"_s, [p] { return p.to; });
-    d.filter = u"PJA:RASA = RASA_REG AND PJA:DATUM >= OD_REG AND PJA:DATUM <= DO_REG AND UPPER(SUB(PJA:MANA, 1, 1)) <> 'X'"_s;
-    d.order(u"&1) BROJ"_s, Births::Key::PO_REGISTRU).locatorField = P::DATUM;
-    d.column(u"ŠIFRA"_s, P::REGVLASNIK, u"@s4"_s);
-    d.column(u"VLASNIK"_s, R::BreederOwners::Field::IME, u"@s25"_s, FlockRegBreeder).editable = false;
-    d.column(u"TETOVIR"_s, P::TETOVIR, u"@s12"_s);
-    d.column(u"ID"_s, P::ACS, u"@s20"_s);
-    d.column(u"BROJ"_s, P::BROJ_REGISTRA, u"@n6b"_s).group = u"BROJ REGISTRA"_s;
-    d.column(u"GODINA"_s, P::GODREG, u"@n04"_s).group = u"BROJ REGISTRA"_s;
-    d.column(u"DATUM"_s, P::DATUM, u"@d5"_s);
-    d.column(u"POL"_s, P::POL, u"@s1"_s);
-    d.column(u"TETOVIR O"_s, P::TETOVIR_O, u"@s12"_s);
-    d.column(u"TETOVIR M"_s, P::TETOVIR_M, u"@s12"_s);
-    d.column(u"TIP"_s, P::TIP, u"@s1"_s);
-    d.column(u"TEZINA"_s, P::TEZINA, u"@n5.2"_s);
-    d.column(w.noteHeading, w.noteField, w.notePicture);
-    d.column(u"NAPOMENA"_s, P::MANA, u"@s15"_s);
-    d.editInPlace = true;
-    d.storeSortOrder = true;
-    d.queryFamily = w.queryFamily;
-    Internal::addFlockRegisterQuery(d);
-    d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
-        return Internal::flockRegisterColours(list.view(), row, P::MKLJUC, P::OKLJUC, P::DATUMZ);
-    };
-    data::Session *db = &session;
-    d.writeRow = [db](ui::RecordListView &, ui::RowWrite write, const data::ViewRow *) {
-        return Internal::writeFlockRegisterRow<R>(write, *db);
-    };
-    Internal::addFlockRegisterActions(d, w);
-    return d;
+    return Internal::flockRegisterListOver(session, flockRegisterRecords<R>(), R::Breeds::def());
 }
 
 // The extract of the request's owner, young and period.
 template<class R>
 std::unique_ptr<report::ViewReport> flockExtractPrint(data::Session &session, const FlockExtractRequest &request)
 {
-    using Births = typename R::Births;
-    using P = typename Births::Field;
-    auto print = std::make_unique<report::ViewReport>(
-        session, Births::def(), Internal::flockExtractLayout(request.shortForm, R::registerWords()));
-    joinFlockRegisterView<R>(print->view());
-    print->view().orderByKey(Births::Key::PO_REGISTRU);
-    data::Condition filter = data::Condition::between(FlockRegYoung, P::DATUM, request.from, request.to)
-                             && data::Condition::sql(QStringLiteral("UPPER(COALESCE({t0}.MANA, '')) NOT LIKE 'X%'"))
-                             && data::Condition::compare(FlockRegYoung, P::SH_VLASNIKA, data::Condition::Op::Equal,
-                                                         request.owner);
-    if (request.onlyTagged)
-        filter = filter && data::Condition::sql(QStringLiteral("COALESCE({t0}.ACS, '') <> ''"));
-    print->setBaseFilter(filter);
-    Internal::prepareFlockExtract(*print, session, flockRegisterTables<R>(), request, R::registerWords());
-    return print;
+    return Internal::flockExtractPrintOver(session, flockRegisterRecords<R>(), request);
 }
 
 // IzborKnjige's declaration: the register's books, the breeds.

@@ -21,6 +21,7 @@
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/reportui/reportrunner.h"
 
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
 
@@ -59,6 +60,18 @@ private:
     QLabel *m_day;
     const FlockBirthWords &m_words;
 };
+// The kinship run of the births' table over the dams' and the sires' buffers.
+void kinshipRun(ui::ListWindow &list, const data::TableDef &births, const data::TableDef &dams,
+                const data::TableDef &sires, const FlockBirthWords &words);
+// The male of the services' print.
+struct ServicesSire
+{
+    QString tattoo, herdBook, breed, id;
+};
+// The services' print of the births' table (the book when `book`).
+std::unique_ptr<report::ViewReport> servicesPrint(data::Session &session, const data::TableDef &births,
+                                                  const ServicesSire &sire, const FlockBirthWords &words, bool book,
+                                                  const QString &query);
 } // namespace Internal
 
 // The kinship run over a period: each birth's dam and sire read by the row's
@@ -69,107 +82,30 @@ private:
 template<class R>
 void flockKinshipRun(ui::ListWindow &list)
 {
-    using Dams = typename R::Dams;
-    using Sires = typename R::Sires;
-    if (list.callProcedure(QStringLiteral("OdDoDatuma"), ui::RequestCode::None) != ui::ResponseCode::Completed)
-        return;
-    data::Session &s = *list.session();
-    const ui::Period period = ui::AppState::instance().period();
-    const QList<Internal::KinshipRunBirth> rows = Internal::kinshipRunBirths(s, QString::fromLatin1(R::Births::def().label), period.from, period.to);
-    Internal::KinshipRunWindow window(list.window(), R::words());
-    data::TableAccess &dams = s.access<Dams>();
-    data::TableAccess &sires = s.access<Sires>();
-    if (!(dams.open() && sires.open()))
-        return;
-    for (const Internal::KinshipRunBirth &b : rows) {
-        window.show(b.day);
-        Dams &dam = s.record<Dams>();
-        dam.SH_VLASNIKA = b.owner;
-        dam.TETOVIR = b.dam;
-        Sires &sire = s.record<Sires>();
-        sire.SH_VLASNIKA = b.owner;
-        sire.TETOVIR = b.sire;
-        bool sireFound = false;
-        if (R::words().kinshipRunBySireId && !b.sireId.trimmed().isEmpty()) {
-            sire.ACS = b.sireId;
-            sireFound = bool(sires.fetch(Sires::Key::PO_ACS));
-            if (!sireFound) {
-                sire.SH_VLASNIKA = b.owner;
-                sire.TETOVIR = b.sire;
-            }
-        }
-        if (!sireFound)
-            sireFound = Internal::firstOfOwnerTattoo(sires, Sires::Key::PO_VL_TET);
-        if (!Internal::firstOfOwnerTattoo(dams, Dams::Key::PO_VL_TET) || !sireFound)
-            continue;
-        if (!window.ask(b, kinshipMatches(common::KinshipForm::Ask, b.sire, flockPedigree(sire), flockPedigree(dam))))
-            break;
-    }
+    Internal::kinshipRun(list, R::Births::def(), R::Dams::def(), R::Sires::def(), R::words());
 }
+
+// The tables the births' list reads: the births, their dams and sires, the
+// owners with their places and offices, and the program's words.
+struct FlockBirthListTables
+{
+    const data::TableDef *births;
+    const data::TableDef *dams;
+    const data::TableDef *sires;
+    const data::TableDef *owners;
+    const data::TableDef *places;
+    const data::TableDef *offices;
+    const FlockBirthWords &(*words)();
+};
+
+ui::ListDeclaration flockBirthsListOf(const FlockBirthListTables &tables);
 
 // BrowseJagnjenja's declaration: the register's births.
 template<class R>
 ui::ListDeclaration flockBirthsList()
 {
-    using namespace Qt::StringLiterals;
-    using Births = typename R::Births;
-    using Owners = typename R::Owners;
-    using Places = typename R::Places;
-    using Offices = typename R::Offices;
-    using J = data::View::Join;
-    using BF = typename Births::F;
-    const FlockBirthWords &w = R::words();
-    ui::ListOf<Births> d;
-    d.title = w.birthsTitle;
-    const auto owner = d.template join<Owners>(J::LeftOuter, {{BF::SH_VLASNIKA, Owners::F::SH_VLASNIKA}});
-    const auto place = d.template join<Places>(owner, J::LeftOuter, {{Owners::F::SH_MESTA, Places::F::SH_MESTA}});
-    d.template join<Offices>(place, J::LeftOuter, {{Places::F::SH_SLUZBE, Offices::F::SH_SLUZBE}});
-    d.form = u"UpdateJagnjenja"_s;
-    d.order(u"&1) Datum"_s, Births::Key::PO_DATUMU);
-    d.filter = u"PJA:TETOVIR_M <> '...'"_s;
-    d.column(u"SIFRA"_s, BF::SH_VLASNIKA, u"@s4"_s);
-    d.column(owner, u"VLASNIK"_s, Owners::F::IME, u"@s25"_s);
-    d.column(u"TETOVIR"_s, BF::TETOVIR, u"@s12"_s);
-    d.column(u"ID"_s, BF::ACS, u"@s20"_s);
-    d.column(u"BROJ"_s, BF::BROJ_REGISTRA, u"@n6b"_s).group = u"BROJ REGISTRA"_s;
-    d.column(u"GODINA"_s, BF::GODREG, u"@n04"_s).group = u"BROJ REGISTRA"_s;
-    d.column(u"DATUM"_s, BF::DATUM, u"@d5"_s);
-    d.column(u"POL"_s, BF::POL, u"@s1"_s);
-    d.column(u"TETOVIR O"_s, BF::TETOVIR_O, u"@s12"_s);
-    d.column(u"TETOVIR M"_s, BF::TETOVIR_M, u"@s12"_s);
-    d.column(u"TIP"_s, BF::TIP, u"@s1"_s);
-    d.column(u"TEZINA"_s, BF::TEZINA, u"@n5.2"_s);
-    d.column(w.youngColumn, BF::OPIS1, u"@s8"_s);
-    if (w.internalMarkBeforeBreed)
-        d.column(u"INT OZNAKA"_s, BF::INT_OZNAKA, u"@s20"_s);
-    d.column(u"RASA"_s, BF::RASA, u"@s25"_s);
-    if (!w.internalMarkBeforeBreed)
-        d.column(u"INT OZNAKA"_s, BF::INT_OZNAKA, u"@s20"_s);
-    d.column(u"NAPOMENA"_s, BF::MANA, u"@s15"_s);
-    d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
-        return Internal::weaningColours(list, row, Births::Field::DATUMZ, Births::Field::UPOTREBA);
-    };
-    d.query(u"BrowseJagnjenja"_s,
-            {{u"TETOVIR_M"_s, u"PJA:TETOVIR_M"_s, u"@s12"_s},       {u"TETOVIR_O"_s, u"PJA:TETOVIR_O"_s, u"@s12"_s},
-             {u"TETOVIR"_s, u"PJA:TETOVIR"_s, u"@s12"_s},           {u"DATUM"_s, u"PJA:DATUM"_s, u"@d5"_s},
-             {u"POL"_s, u"PJA:POL"_s, u"@s1"_s},                    {u"BROJ_REGISTRA"_s, u"PJA:BROJ_REGISTRA"_s, u"@s6"_s},
-             {u"GODINA REGISTRA"_s, u"PJA:GODREG"_s, u"@n04"_s},    {u"TIP"_s, u"PJA:TIP"_s, u"@s1"_s},
-             {u"TEZINA"_s, u"PJA:TEZINA"_s, u"@n5.2"_s},            {u"DATUM ZALUCENJA"_s, u"PJA:DATUMZ"_s, u"@d5"_s},
-             {u"TEZINA PRI ZALUČENJU"_s, u"PJA:TEZINAZ"_s, u"@n5.2"_s}, {u"OPIS JAGNJETA"_s, u"PJA:OPIS1"_s, u"@s8"_s},
-             {u"OPIS JAGNJENJA"_s, u"PJA:OPIS2"_s, u"@s15"_s},      {u"KOMENTAR"_s, u"PJA:MANA"_s, u"@s15"_s},
-             {u"ŠIFRA VLASNIKA"_s, u"PJA:SH_VLASNIKA"_s, u"@s4"_s}, {u"VLASNIK"_s, u"VLA:IME"_s, u"@s25"_s},
-             {u"SIFRA MESTA"_s, u"MES:SH_MESTA"_s, u"@s5"_s},       {u"MESTO"_s, u"MES:NAZIV"_s, u"@s25"_s},
-             {u"SIFRA SLUZBE"_s, u"SLU:SH_SLUZBE"_s, u"@n02"_s},    {u"RASA"_s, u"PJA:RASA"_s, u"@s25"_s},
-             {u"ID"_s, u"PJA:ACS"_s, u"@s20"_s}});
-    // The progeny test prints what the list's query lets through.
-    ui::ListAction bioTest = common::startWithListQuery(w.bioTestButton, u"BioTest"_s);
-    bioTest.name = u"bioTest"_s;
-    bioTest.needsRows = false;
-    d.action(bioTest);
-    d.action({.name = u"kinship"_s, .text = w.kinshipButton,
-              .run = [](ui::ListWindow &list, const data::FilterExpression &) { flockKinshipRun<R>(list); },
-              .rereadAfter = false});
-    return d;
+    return flockBirthsListOf({&R::Births::def(), &R::Dams::def(), &R::Sires::def(), &R::Owners::def(),
+                              &R::Places::def(), &R::Offices::def(), &R::words});
 }
 
 // The births of one dam (the caller's animal), by day.
@@ -235,53 +171,8 @@ template<class R>
 std::unique_ptr<report::ViewReport> flockServicesPrint(data::Session &session, const typename R::Dams &sire, bool book,
                                                        const QString &query = QString())
 {
-    using namespace Qt::StringLiterals;
-    using report::Item;
-    using Births = typename R::Births;
-    const FlockBirthWords &w = R::words();
-    const ui::AppState &state = ui::AppState::instance();
-    const QString title = book ? w.bookPrintTitle : w.servicesPrintTitle;
-    QList<Item> header{Item::text(0, 0, state.setting(u"NAZIVFIRME"_s).trimmed()), report::titleText(70, 0, title),
-                       Item::text(0, 5, state.setting(u"ADRESA"_s).trimmed()),
-                       Item::text(0, 10, state.setting(u"MESTO"_s).trimmed()),
-                       Item::text(0, 16, w.printSireTattoo), Item::text(32, 16, sire.TETOVIR.trimmed()),
-                       Item::text(60, 16, u"HB broj:"_s), Item::text(75, 16, sire.HB.trimmed()),
-                       Item::text(105, 16, u"Rasa:"_s), Item::text(116, 16, sire.RASA.trimmed()),
-                       Item::text(150, 16, w.printSireId), Item::field(165, 16, u"IDO"_s, u"@s20"_s)};
-    report::ColumnReport columns{
-        .name = book ? u"KnjigaPripusta"_s : u"IspisPripusta"_s,
-        .headerHeight = 40,
-        .header = header,
-        .titleY = 23,
-        .columns = {{u"Datum\npripusta"_s, u"DATUM_O"_s, u"@D5B"_s, 0, 20},
-                    {w.printDamColumn, u"TETOVIR_M"_s, u"@s12"_s, 22},
-                    {w.printBornColumn, u"DATUM"_s, u"@d5"_s, 48, 20},
-                    {book ? w.bookTypeColumn : w.printTypeColumn, u"TIP"_s, u"@s1"_s, 72},
-                    {w.printSexColumn, u"POL"_s, u"@s1"_s, 92},
-                    {w.printWeightColumn, u"TEZINA"_s, u"@n5.2"_s, 108, 14},
-                    {u"Broj\nregistra\npodmlatka"_s, u"BROJ_REGISTRA"_s, u"@s6"_s, 128},
-                    {QString(), u"GODREG"_s, u"@n04"_s, 142},
-                    {u"Primedba"_s, u"PRIMEDBA"_s, u"@s20"_s, 156}},
-        .detailHeight = 5,
-        .countText = book ? QString() : u"Ukupno pripusta:"_s};
-    report::ReportDefinition def = columns.definition();
-    if (book) {
-        report::Band &close = def.addBand(report::Band::reportFooter(40));
-        close.add(Item::text(0, 6, u"Overava odgovorno lice:"_s));
-        close.add(Item::text(0, 16, u"Osnovna odgajivačka organizacija"_s));
-        close.add(Item::text(100, 16, u"Regionalna odgajivačka organizacija"_s));
-        close.add(Item::line(0, 30, 60, 30));
-        close.add(Item::line(100, 30, 160, 30));
-        close.add(Item::text(70, 26, u"M.P."_s));
-        close.add(Item::text(170, 26, u"M.P."_s));
-    }
-    auto print = std::make_unique<report::ViewReport>(session, Births::def(), def);
-    print->view().orderByKey(Births::Key::PO_IDO);
-    print->setBaseFilter(
-        data::Condition::compare(0, Births::Field::IDO, data::Condition::Op::Equal, sire.ACS.trimmed()));
-    if (!book)
-        print->request().pendingFilter = query;
-    return print;
+    return Internal::servicesPrint(session, R::Births::def(), {sire.TETOVIR, sire.HB, sire.RASA, sire.ACS}, R::words(),
+                                   book, query);
 }
 
 } // namespace flock

@@ -100,66 +100,51 @@ void primeSeasonLactation(data::Session &s, typename T::Lactation &l)
 
 // The lists' view and help buttons are hidden; insert, change and delete
 // stay: the keys and the pop-up menu reach the form through them.
-inline void hideSeasonButtons(ui::ListWindow &list)
-{
-    for (const char *name : {"view", "help"})
-        if (QPushButton *b = list.button(QString::fromLatin1(name)))
-            b->hide();
-}
-
-inline void seasonMessage(const QString &text, bool beep, QWidget *parent)
-{
-    ui::MessageBox::show(text, QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, beep, parent);
-}
-
-inline const QString &noBirthText()
-{
-    static const QString t = QStringLiteral("Nema podataka o datumu jarenja!");
-    return t;
-}
-
-inline const QString &dateBeforeStartText()
-{
-    static const QString t = QString::fromUtf8("Datum početka laktacije nije dobar! (Proverite datum jarenja)");
-    return t;
-}
+void hideSeasonButtons(ui::ListWindow &list);
+void seasonMessage(const QString &text, bool beep, QWidget *parent);
+const QString &noBirthText();
+const QString &dateBeforeStartText();
 
 } // namespace Internal
 
-// The animal's births in date order.
-template<class T>
-data::Result readSeasonBirths(data::Session &s, const QString &id, QList<qint32> *out)
+// The tables the lactation windows read, named by the program's types,
+// with what the program declared of them.
+struct SeasonLactationTables
 {
-    data::Statement st(s, QStringLiteral("SELECT DATUM FROM {%1} WHERE IDM = :i AND DATUM <> 0 ORDER BY DATUM")
-                              .arg(QString::fromLatin1(T::Birth::def().label)));
-    st.bind(QStringLiteral("i"), id.trimmed());
-    if (data::Result r = st.exec(); !r)
-        return r;
-    while (st.next())
-        out->append(st.value(0).toInt());
-    return {};
-}
+    const data::TableDef *lactation;
+    const data::TableDef *testDay;
+    const data::TableDef *animal;
+    const data::TableDef *owner;
+    const data::TableDef *place;
+    const data::TableDef *birth;
+    const SeasonLactationWindows *declared;
+};
 
-// The test days booked under `year`, in date order.
 template<class T>
-data::Result readSeasonTestDays(data::Session &s, const QString &id, int year, QList<SeasonSheetDay> *out)
+SeasonLactationTables seasonLactationTables()
 {
-    data::Statement st(s, QStringLiteral("SELECT DATUM, VECE, JUTRO, SVEGA, PROT_PROC, MM_PROC FROM {%1}"
-                                         " WHERE ID = :i AND GODINA = :y ORDER BY DATUM, BCODE")
-                              .arg(QString::fromLatin1(T::TestDay::def().label)));
-    st.bind(QStringLiteral("i"), id.trimmed());
-    st.bind(QStringLiteral("y"), year);
-    if (data::Result r = st.exec(); !r)
-        return r;
-    while (st.next())
-        out->append({st.value(0).toInt(), st.value(1).toDouble(), st.value(2).toDouble(), st.value(3).toDouble(),
-                     st.value(4).toDouble(), st.value(5).toDouble()});
-    return {};
+    return {&T::Lactation::def(), &T::TestDay::def(), &T::Animal::def(), &T::Owner::def(),
+            &T::Place::def(),     &T::Birth::def(),   &Internal::seasonDeclared<T>()};
 }
 
 // How far a recomputation got, of its three steps: 1 begun, 2 the births
 // read, 3 the test days read.
 using SeasonReached = std::function<void(int step)>;
+
+namespace Internal {
+// The animal's births in date order.
+data::Result readSeasonBirths(data::Session &s, const data::TableDef &births, const QString &id, QList<qint32> *out);
+// The test days booked under `year`, in date order.
+data::Result readSeasonTestDays(data::Session &s, const data::TableDef &testDays, const QString &id, int year,
+                                QList<SeasonSheetDay> *out);
+data::Result recomputeSeasonLactationOver(data::Session &s, const SeasonLactationTables &t, int workingYear,
+                                      const SeasonTell &tell, const SeasonReached &reached);
+data::Result seasonSheetOver(data::Session &s, const SeasonLactationTables &t, SeasonSheet *out, const SeasonTell &tell);
+// The owner and his place's name, read by the owner's code.
+std::pair<QString, QString> seasonOwnerOf(data::Session &s, const SeasonLactationTables &t, const QString &code);
+std::unique_ptr<MemoryReport> seasonSheetPrintOver(data::Session &s, const SeasonLactationTables &t, const SeasonTell &tell);
+std::unique_ptr<MemoryReport> seasonLactationsPrintOver(data::Session &s, const SeasonLactationTables &t);
+} // namespace Internal
 
 // Computes the lactation in the session's buffer again (a test-day window
 // closing): the buffer gets the yields, the length and the per cents; the
@@ -169,56 +154,7 @@ template<class T>
 data::Result recomputeSeasonLactation(data::Session &s, int workingYear, const SeasonTell &tell,
                                       const SeasonReached &reached = {})
 {
-    using L = typename T::Lactation;
-    L &l = s.template record<L>();
-    if (reached)
-        reached(1);
-    QList<qint32> births;
-    if (data::Result r = readSeasonBirths<T>(s, l.ID, &births); !r)
-        return r;
-    if (reached)
-        reached(2);
-    QList<SeasonSheetDay> read;
-    if (!births.isEmpty())
-        if (data::Result r = readSeasonTestDays<T>(s, l.ID, l.GODINA, &read); !r)
-            return r;
-    if (reached && !births.isEmpty())
-        reached(3);
-    QList<common::lactation::SeasonTestDay> days;
-    for (const SeasonSheetDay &d : read)
-        days.append({d.date, d.total, d.protein, d.fat});
-    const SeasonRecomputation c = recomputeSeason(births, days, l.GODINA, workingYear, l.PRIMEDBA);
-    if (c.noBirth) {
-        if (tell)
-            tell(Internal::noBirthText(), true);
-        return {};
-    }
-    if (c.result.dateBeforeStart && tell)
-        tell(Internal::dateBeforeStartText(), true);
-    const common::lactation::SeasonLactation &v = c.result;
-    l.MLEKA_KG = v.milk;
-    l.MMKG = v.fatKg;
-    l.PROTKG = v.proteinKg;
-    if (v.milk != 0) {
-        l.MM_PROC = v.fatPercent;
-        l.PROT_PROC = v.proteinPercent;
-    }
-    l.DUZINA_LAK = qint16(v.length);
-    if (!c.write)
-        return {};
-    data::Statement st(s, QStringLiteral("UPDATE {%1} SET DUZINA_LAK = :d, MLEKA_KG = :m, MMKG = :f, PROTKG = :p,"
-                                         " MM_PROC = :fp, PROT_PROC = :pp WHERE ID = :i AND GODINA = :y AND RBLAKT = :n")
-                              .arg(QString::fromLatin1(L::def().label)));
-    st.bind({{QStringLiteral("d"), int(l.DUZINA_LAK)}, {QStringLiteral("m"), l.MLEKA_KG}, {QStringLiteral("f"), l.MMKG},
-             {QStringLiteral("p"), l.PROTKG}, {QStringLiteral("fp"), l.MM_PROC}, {QStringLiteral("pp"), l.PROT_PROC},
-             {QStringLiteral("i"), l.ID.trimmed()}, {QStringLiteral("y"), int(l.GODINA)},
-             {QStringLiteral("n"), int(l.RBLAKT)}});
-    data::Result w = st.execInTransaction();
-    if (w && st.rowsAffected() != 1)
-        w = data::Error(data::RecordNotFound, QStringLiteral("the lactation row is gone"));
-    if (!w && tell)
-        tell(QString::fromUtf8("Podaci o laktaciji nisu upisani, pokušajte ponovo! E:") + QString::number(w.code()), false);
-    return w;
+    return Internal::recomputeSeasonLactationOver(s, seasonLactationTables<T>(), workingYear, tell, reached);
 }
 
 // The test-day sheet of the lactation in the session's buffer: the animal's
@@ -226,80 +162,21 @@ data::Result recomputeSeasonLactation(data::Session &s, int workingYear, const S
 template<class T>
 data::Result seasonSheetOf(data::Session &s, SeasonSheet *out, const SeasonTell &tell)
 {
-    using L = typename T::Lactation;
-    const L &l = s.template record<L>();
-    QList<qint32> births;
-    if (data::Result r = readSeasonBirths<T>(s, l.ID, &births); !r)
-        return r;
-    if (births.isEmpty()) {
-        if (tell)
-            tell(Internal::noBirthText(), true);
-        *out = SeasonSheet();
-        return {};
-    }
-    QList<SeasonSheetDay> days;
-    if (data::Result r = readSeasonTestDays<T>(s, l.ID, l.GODINA, &days); !r)
-        return r;
-    if (!days.isEmpty() && days.constFirst().date < births.constLast() && tell)
-        tell(Internal::dateBeforeStartText(), true);
-    *out = seasonSheet(births.constLast(), days);
-    return {};
-}
-
-// The owner and his place's name, read by the owner's code.
-template<class T>
-std::pair<QString, QString> seasonOwnerOf(data::Session &s, const QString &code)
-{
-    data::Statement st(s, QStringLiteral("SELECT v.IME, m.NAZIV FROM {%1} v LEFT JOIN {%2} m ON m.SH_MESTA = v.SH_MESTA"
-                                         " WHERE v.SH_VLASNIKA = :o")
-                              .arg(QString::fromLatin1(T::Owner::def().label), QString::fromLatin1(T::Place::def().label)));
-    st.bind(QStringLiteral("o"), code.trimmed());
-    if (!st.exec() || !st.next())
-        return {};
-    return {st.value(0).toString().trimmed(), st.value(1).toString().trimmed()};
+    return Internal::seasonSheetOver(s, seasonLactationTables<T>(), out, tell);
 }
 
 // The sheet's report of the lactation in the buffer, its owner the animal's.
 template<class T>
 std::unique_ptr<MemoryReport> seasonSheetPrint(data::Session &s, const SeasonTell &tell)
 {
-    using L = typename T::Lactation;
-    SeasonSheet sheet;
-    (void)seasonSheetOf<T>(s, &sheet, tell);
-    const L &l = s.template record<L>();
-    const typename T::Animal &a = s.template record<typename T::Animal>();
-    const QString owner = a.ACS.trimmed() == l.ID.trimmed() && !a.SH_VLASNIKA.trimmed().isEmpty() ? a.SH_VLASNIKA
-                                                                                                 : l.SH_VLASNIKA;
-    const auto [name, place] = seasonOwnerOf<T>(s, owner);
-    const QString tattoo = l.TETOVIR.trimmed().isEmpty() && a.ACS.trimmed() == l.ID.trimmed() ? a.TETOVIR : l.TETOVIR;
-    SeasonSheetHeader h{ui::AppState::instance().setting(QStringLiteral("NAZIVFIRME")).trimmed(), name, place,
-                        tattoo.trimmed(), l.ID.trimmed()};
-    return seasonSheetReport(sheet, h, Internal::seasonDeclared<T>().texts);
+    return Internal::seasonSheetPrintOver(s, seasonLactationTables<T>(), tell);
 }
 
 // The lactations print of the owner's tattoo in the buffer, the owner the animal's.
 template<class T>
 std::unique_ptr<MemoryReport> seasonLactationsPrint(data::Session &s)
 {
-    using L = typename T::Lactation;
-    const L &l = s.template record<L>();
-    data::Statement st(s, QStringLiteral("SELECT TETOVIR, RBLAKT, GODINA, DUZINA_LAK, MLEKA_KG, PROTKG, MMKG, PROT_PROC,"
-                                         " MM_PROC, PRIMEDBA FROM {%1} WHERE SH_VLASNIKA = :o AND TETOVIR = :t"
-                                         " ORDER BY SH_VLASNIKA, TETOVIR, ID, GODINA, RBLAKT")
-                              .arg(QString::fromLatin1(L::def().label)));
-    st.bind(QStringLiteral("o"), l.SH_VLASNIKA.trimmed());
-    st.bind(QStringLiteral("t"), l.TETOVIR.trimmed());
-    QList<SeasonLactationLine> lines;
-    if (st.exec())
-        while (st.next())
-            lines.append({st.value(0).toString().trimmed(), st.value(1).toInt(), st.value(2).toInt(),
-                          st.value(3).toInt(), st.value(4).toDouble(), st.value(5).toDouble(), st.value(6).toDouble(),
-                          st.value(7).toDouble(), st.value(8).toDouble(), st.value(9).toString().trimmed()});
-    const typename T::Animal &a = s.template record<typename T::Animal>();
-    const QString owner = a.ACS.trimmed() == l.ID.trimmed() && !a.SH_VLASNIKA.trimmed().isEmpty() ? a.SH_VLASNIKA
-                                                                                                 : l.SH_VLASNIKA;
-    return seasonLactationsReport(lines, ui::AppState::instance().setting(QStringLiteral("NAZIVFIRME")).trimmed(),
-                                  seasonOwnerOf<T>(s, owner).first, Internal::seasonDeclared<T>().texts);
+    return Internal::seasonLactationsPrintOver(s, seasonLactationTables<T>());
 }
 
 namespace Internal {

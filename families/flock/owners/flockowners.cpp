@@ -1,5 +1,7 @@
 #include "flockowners.h"
 
+#include "families/flock/calvings/flocknamedrow.h"
+
 #include "platform/core/dataroot.h"
 #include "platform/data/fieldvalue.h"
 #include "platform/report/safefilename.h"
@@ -8,10 +10,14 @@
 #include "platform/ui/processwindow.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QRegularExpression>
+#include <QtGui/QRegularExpressionValidator>
 #include <QtGui/QKeySequence>
 #include <QtGui/QShortcut>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 
 using namespace Qt::StringLiterals;
 
@@ -124,9 +130,188 @@ QString missingOfficeText()
     return u"Mesto vlasnika ili njegova ROO nisu registrovani u šifarniku!"_s;
 }
 
-FlockOwnerFormBase::FlockOwnerFormBase(const ui::ProcedureCall &call, const OwnerProfile &profile, int centralIdField)
-    : ui::FormWindow(call), m_profile(profile), m_centralIdField(centralIdField)
+FlockOwnerFormBase::FlockOwnerFormBase(const ui::ProcedureCall &call, const OwnerProfile &profile,
+                                       const FlockOwnerFormTables &tables)
+    : ui::FormWindow(call), m_profile(profile), m_tables(tables),
+      m_centralIdField(FlockNamedRow(*tables.owners).field("IDPO_O"))
 {
+}
+
+namespace {
+
+// The lookup of a code in `table`: its field `code` read by the unique key
+// `key`; a typed code the table lacks opens the list `picker`.
+ui::FieldLookup ownerFormLookup(const data::TableDef &table, const char *code, const char *key, const QString &picker)
+{
+    const FlockNamedRow names(table);
+    ui::FieldLookup l;
+    l.code = {&table, names.field(code)};
+    l.key = names.key(key);
+    l.picker = picker;
+    return l;
+}
+
+ui::FieldRef ownerFormShown(const data::TableDef &table, const char *field)
+{
+    return {&table, FlockNamedRow(table).field(field)};
+}
+
+} // namespace
+
+void FlockOwnerFormBase::declare()
+{
+    const FlockNamedRow owners(*m_tables.owners);
+    const auto v = [&owners](const char *name) { return owners.field(name); };
+    setTable(*m_tables.owners, u"Form VLASNICI"_s);
+    addTab(u"&1) General"_s);
+    entry(u"Šifra"_s, v("SH_VLASNIKA"), u"@s4"_s).required();
+    entry(u"KVIRN:"_s, v("SHKVIRN"), u"@n6"_s);
+    entry(u"ID GOO"_s, v("IDPO_O"), u"@n08"_s).readOnly();
+    {
+        auto *holding = new QPushButton(u"..."_s);
+        holding->setObjectName(u"pickHolding"_s);
+        holding->setToolTip(u"BrowsePKPOup"_s);
+        addControl(holding);
+        connect(holding, &QPushButton::clicked, this, [this] { pickHolding(); });
+    }
+    checkBox(u"NEAKTIVAN"_s, v("NEAKTIVAN"));
+    entry(u"Prezime i ime"_s, v("IME"), u"@s25"_s);
+    entry(u"Ime oca"_s, v("IMEOCA"), u"@s20"_s);
+    entry(u"JMBG"_s, v("JMBG"), u"@s13"_s);
+    entry(u"Dokument JMBG"_s, v("JMBGFILE"), u"@s64"_s);
+    documentButton(v("JMBGFILE"), u"lk"_s);
+    entry(u"Broj LK"_s, v("LK"), u"@s10"_s);
+    entry(u"MUP:"_s, v("SUP"), u"@s25"_s);
+    const data::TableDef &places = *m_tables.places;
+    entry(u"Šifra mesta"_s, v("SH_MESTA"), u"@s5"_s)
+        .lookup(ownerFormLookup(places, "SH_MESTA", "PO_SIFRI", u"BrowseMesta"_s))
+        .show(ownerFormShown(places, "NAZIV"), u"@s25"_s);
+    entry(u"Adresa"_s, v("ADRESA"), u"@s25"_s);
+    entry(u"BPG"_s, v("BPG"), u"@P############P"_s);
+    entry(u"Dokument BPG"_s, v("BPGFILE"), u"@s64"_s);
+    documentButton(v("BPGFILE"), u"bpg"_s);
+    entry(u"PIB"_s, v("PIB"), u"@s13"_s);
+    entry(u"Matični broj"_s, v("MATBROJ"), u"@s10"_s);
+    entry(u"e Mail"_s, v("EMAIL"), u"@s50"_s);
+    entry(u"Direkor"_s, v("DIREKTOR"), u"@s30"_s);
+    entry(u"Banka"_s, v("BANKA"), u"@s25"_s);
+    entry(u"RAČUN"_s, v("RACUN"), u"@s20"_s);
+    entry(u"Telefoni"_s, v("TELEFON1"), u"@s10"_s);
+    entry(u"Telefon 2"_s, v("TELEFON2"), u"@s10"_s);
+    date(u"Poslednja kontrola:"_s, v("POSLEDNJAKONTROLA"), u"@d5b"_s);
+    const data::TableDef &assistants = *m_tables.assistants;
+    entry(u"Asistent"_s, v("SHASIST"), u"@n03"_s)
+        .lookup(ownerFormLookup(assistants, "SHASIST", "Po_ShAsist", u"BrowseAsist"_s))
+        .show(ownerFormShown(assistants, "NAZIV"), u"@s30"_s);
+    // A method of 0 is taken without a lookup.
+    const data::TableDef &methods = *m_tables.methods;
+    entry(u"Metod"_s, v("SHMETODE"), u"@n02"_s)
+        .lookup(ownerFormShown(methods, "SHMETODE"), FlockNamedRow(methods).key("PO_METODU"), u"BrowseMetode"_s)
+        .show(ownerFormShown(methods, "OPISMETODE"), u"@s30"_s);
+    entry(u"Način držanja"_s, v("NACINDRZANJA"), u"@s60"_s);
+
+    addTab(u"2) HID"_s);
+    const int holdings[3][3] = {{v("HID1"), v("ADRESA_HID1"), v("MESTO_HID1")},
+                                {v("HID2"), v("ADRESA_HID2"), v("MESTO_HID2")},
+                                {v("HID3"), v("ADRESA_HID3"), v("MESTO_HID3")}};
+    for (int i = 0; i < 3; ++i) {
+        entry(u"HID %1:"_s.arg(i + 1), holdings[i][0], u"@s20"_s);
+        entry(u"ADRESA HID %1:"_s.arg(i + 1), holdings[i][1], u"@s50"_s);
+        entry(u"MESTO HID %1:"_s.arg(i + 1), holdings[i][2], u"@s50"_s);
+    }
+
+    addTab(u"3) RASE"_s);
+    const int breeds[] = {v("RASA1"), v("RASA2"), v("RASA3")};
+    for (int i = 0; i < 3; ++i)
+        entry(u"RASA %1:"_s.arg(i + 1), breeds[i], u"@s25"_s);
+
+    addTab(u"4) UGOVOR"_s);
+    const data::TableDef &contracts = *m_tables.contracts;
+    entry(u"Vrsta ugovora:"_s, v("SH_UGOVORA"), u"@s5"_s)
+        .lookup(ownerFormLookup(contracts, "SH_UGOVORA", "Po_ShUgovora", u"BrowseUgovori"_s))
+        .show(ownerFormShown(contracts, "NAZIVUGOVORA"), u"@s30"_s);
+    entry(u"Broj ugovora:"_s, v("BROJUGOVORA"), u"@s8"_s);
+    date(u"Datum ugovora"_s, v("DATUMUGOVORA"), u"@d5b"_s);
+    date(u"Datum raskida ugovora:"_s, v("DATUMRASKIDA"), u"@d5b"_s);
+    entry(u"Razlog raskida ugovora:"_s, v("RAZLOGRASKIDA"), u"@s50"_s);
+}
+
+void FlockOwnerFormBase::primeRecord()
+{
+    FlockNamedRow(*m_tables.owners, buffer(*m_tables.owners)).setNumber("OVCEKOZE", 1);
+}
+
+int FlockOwnerFormBase::startup()
+{
+    const FlockNamedRow owner(*m_tables.owners, buffer(*m_tables.owners));
+    m_inactiveAtOpen = owner.number("NEAKTIVAN") != 0;
+    const int level = FormWindow::startup();
+    // The personal (or registration) number is digits only.
+    if (ui::FormField *jmbg = field(owner.field("JMBG")))
+        if (auto *edit = qobject_cast<QLineEdit *>(jmbg->widget()))
+            edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,13}")), edit));
+    return level;
+}
+
+bool FlockOwnerFormBase::save()
+{
+    if (!FormWindow::save())
+        return false;
+    const FlockNamedRow v(*m_tables.owners, buffer(*m_tables.owners));
+    cullWhenDeactivated(m_inactiveAtOpen, v.number("NEAKTIVAN") != 0, v.text("SH_VLASNIKA"));
+    return true;
+}
+
+void flockOwnerAnimals(OwnerProfile &p, const data::TableDef &animals)
+{
+    const FlockNamedRow a(animals);
+    p.animals = &animals;
+    p.animalId = a.field("ACS");
+    p.animalOwner = a.field("SH_VLASNIKA");
+    p.cullingMethod = a.field("UZROK");
+    p.cullingDate = a.field("DATUMIZL");
+    p.cullingReason = QStringLiteral("Prekid kontrole");
+}
+
+ui::ListDeclaration flockOwnerPickerOf(const data::TableDef &owners, ui::LocatorKind locator)
+{
+    const FlockNamedRow names(owners);
+    ui::ListDeclaration d;
+    d.primary = &owners;
+    d.title = u"IZABERI VLASNIKA"_s;
+    d.column(u"Sifra"_s, names.field("SH_VLASNIKA"), u"@s4"_s).editable = false;
+    d.column(u"Prezime i ime"_s, names.field("IME"), u"@s25"_s).editable = false;
+    d.order(u"&1) Ime"_s, names.key("PO_IMENU"), locator);
+    d.order(u"&2) Sifra"_s, names.key("PO_SHVLASNIKA"), locator);
+    return d;
+}
+
+ui::ListDeclaration flockBreederPickerOf(const data::TableDef &allOwners, const data::TableDef &allPlaces,
+                                         const FlockOwnerSetup &(*setup)())
+{
+    const FlockNamedRow a(allOwners);
+    const FlockNamedRow m(allPlaces);
+    ui::ListDeclaration d;
+    d.primary = &allOwners;
+    d.title = u"EVIDENCIJA ODGAJIVAČA"_s;
+    const int place = d.join(allPlaces, data::View::Join::LeftOuter, {{a.field("SH_MESTA"), m.field("SH_MESTA")}});
+    d.column(u"Sifra"_s, a.field("SH_VLASNIKA"), u"@s4"_s);
+    d.column(u"Ime"_s, a.field("IME"), u"@s25"_s);
+    d.column(u"Mesto"_s, m.field("NAZIV"), u"@s25"_s, place);
+    d.column(u"Adresa"_s, a.field("ADRESA"), u"@s25"_s);
+    d.column(u"Ugovor"_s, a.field("SH_UGOVORA"), u"@s5"_s);
+    for (ui::ListColumn &c : d.columns)
+        c.editable = false;
+    d.order(u"&1) Ime"_s, a.key("PO_IMENU"));
+    d.order(u"&2) Šifra"_s, a.key("PO_SHVLASNIKA"));
+    const int inactive = a.field("NEAKTIVAN");
+    d.rowColours = [inactive, setup](const ui::RecordListView &list, const data::ViewRow &row) {
+        ui::RowColours c;
+        if (list.view().value(row, 0, inactive).toInt() != 0)
+            c.text = c.selectedBackground = QColor::fromRgb(setup().profile->inactiveColour);
+        return c;
+    };
+    return d;
 }
 
 void FlockOwnerFormBase::afterOpen()

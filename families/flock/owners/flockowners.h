@@ -58,9 +58,7 @@
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/reportui/reportrunner.h"
 
-#include <QtCore/QList>
 #include <QtCore/QString>
-#include <QtWidgets/QPushButton>
 
 // windowcontroller.h's inline accessors need QWidget complete.
 #include <QtWidgets/QWidget>
@@ -155,17 +153,13 @@ FlockOwnerSetup flockOwnerSetup(const common::OwnerProfile &profile, const Flock
 // holding in the central registry IDPO_O, no overdue control); the animals
 // in the herd while they have no culling date, culled with "Prekid kontrole"
 // when their owner stops.
+void flockOwnerAnimals(common::OwnerProfile &profile, const data::TableDef &animals);
+
 template<class Owners, class Animals>
 common::OwnerProfile flockOwnerProfile(const QString &program)
 {
-    using A = typename Animals::Field;
     common::OwnerProfile p = common::linkedOwnerProfile<Owners>(program);
-    p.animals = &Animals::def();
-    p.animalId = A::ACS;
-    p.animalOwner = A::SH_VLASNIKA;
-    p.cullingMethod = A::UZROK;
-    p.cullingDate = A::DATUMIZL;
-    p.cullingReason = QStringLiteral("Prekid kontrole");
+    flockOwnerAnimals(p, Animals::def());
     return p;
 }
 
@@ -219,18 +213,39 @@ void tellApplication(const data::Result &result, bool sent, QWidget *parent);
 // The holding picker's refusal of an owner without a registered office.
 QString missingOfficeText();
 
-// The form's parts that know no record type: the ID's Ctrl+O and the culling question.
+// The tables the owner form reads: the owners, their places, the
+// assistants, the methods and the contract types.
+struct FlockOwnerFormTables
+{
+    const data::TableDef *owners;
+    const data::TableDef *places;
+    const data::TableDef *assistants;
+    const data::TableDef *methods;
+    const data::TableDef *contracts;
+};
+
+// UpdateVLASNICI over the owners' layout, read by its field names: the
+// owner's four tabs, the lookups, the documents, the ID's Ctrl+O and the
+// culling question after a save; the holding picker is the program's.
 class FlockOwnerFormBase : public ui::FormWindow
 {
     Q_OBJECT
 public:
-    FlockOwnerFormBase(const ui::ProcedureCall &call, const common::OwnerProfile &profile, int centralIdField);
+    FlockOwnerFormBase(const ui::ProcedureCall &call, const common::OwnerProfile &profile,
+                       const FlockOwnerFormTables &tables);
 
     // Ctrl+O: asks whether the holding's ID may be typed, and opens its entry on "Da".
     void allowCentralId();
 
 protected:
+    void declare() override;
+    // A new owner keeps the small ruminants.
+    void primeRecord() override;
+    int startup() override;
+    bool save() override;
     void afterOpen() override;
+    // The holding picker's choice linked to the owner and taken into his ID.
+    virtual void pickHolding() = 0;
     // A document path chosen by a file dialog that starts in the document
     // kind's folder under the working folder.
     void documentButton(int field, const QString &folder);
@@ -239,7 +254,9 @@ protected:
 
 private:
     const common::OwnerProfile &m_profile;
+    FlockOwnerFormTables m_tables;
     int m_centralIdField;
+    bool m_inactiveAtOpen = false;
 };
 
 // The owner's contract in the session's buffer, merged as RTF by the program's rule.
@@ -252,10 +269,6 @@ QByteArray flockOwnerContract(data::Session &session)
 
 } // namespace flock
 
-#include <QtCore/QRegularExpression>
-#include <QtGui/QRegularExpressionValidator>
-#include <QtWidgets/QLineEdit>
-
 #include "flockownerwindows_p.h"
 
 namespace flock {
@@ -263,51 +276,24 @@ namespace flock {
 // The owner pickers "IZABERI VLASNIKA" (IzborVlasnika1 over the owners,
 // IzborVlasnika2 over their second buffer): code and name, by name and by
 // code, each tab with `locator`; the caller adds the filter.
+ui::ListDeclaration flockOwnerPickerOf(const data::TableDef &owners, ui::LocatorKind locator);
+
 template<class Owners>
 ui::ListDeclaration flockOwnerPicker(ui::LocatorKind locator = ui::LocatorKind::Incremental)
 {
-    using namespace Qt::StringLiterals;
-    using F = typename Owners::Field;
-    ui::ListDeclaration d;
-    d.template table<Owners>();
-    d.title = u"IZABERI VLASNIKA"_s;
-    d.column(u"Sifra"_s, F::SH_VLASNIKA, u"@s4"_s).editable = false;
-    d.column(u"Prezime i ime"_s, F::IME, u"@s25"_s).editable = false;
-    d.order(u"&1) Ime"_s, Owners::Key::PO_IMENU, locator);
-    d.order(u"&2) Sifra"_s, Owners::Key::PO_SHVLASNIKA, locator);
-    return d;
+    return flockOwnerPickerOf(Owners::def(), locator);
 }
 
 // The breeders' picker "EVIDENCIJA ODGAJIVAČA" (SelectOdgajivac): every owner
 // of the second buffer with place, address and contract type, grey when
-// inactive, by name and by code.
+// inactive (in the colour of the profile of `setup`), by name and by code.
+ui::ListDeclaration flockBreederPickerOf(const data::TableDef &allOwners, const data::TableDef &allPlaces,
+                                         const FlockOwnerSetup &(*setup)());
+
 template<class T>
 ui::ListDeclaration flockBreederPicker()
 {
-    using namespace Qt::StringLiterals;
-    using AllOwners = typename T::AllOwners;
-    using AllPlaces = typename T::AllPlaces;
-    using A = typename AllOwners::Field;
-    ui::ListDeclaration d;
-    d.template table<AllOwners>();
-    d.title = u"EVIDENCIJA ODGAJIVAČA"_s;
-    const int place = d.join(AllPlaces::def(), data::View::Join::LeftOuter, {{A::SH_MESTA, AllPlaces::Field::SH_MESTA}});
-    d.column(u"Sifra"_s, A::SH_VLASNIKA, u"@s4"_s);
-    d.column(u"Ime"_s, A::IME, u"@s25"_s);
-    d.column(u"Mesto"_s, AllPlaces::Field::NAZIV, u"@s25"_s, place);
-    d.column(u"Adresa"_s, A::ADRESA, u"@s25"_s);
-    d.column(u"Ugovor"_s, A::SH_UGOVORA, u"@s5"_s);
-    for (ui::ListColumn &c : d.columns)
-        c.editable = false;
-    d.order(u"&1) Ime"_s, AllOwners::Key::PO_IMENU);
-    d.order(u"&2) Šifra"_s, AllOwners::Key::PO_SHVLASNIKA);
-    d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
-        ui::RowColours c;
-        if (list.view().value(row, 0, A::NEAKTIVAN).toInt() != 0)
-            c.text = c.selectedBackground = QColor::fromRgb(T::setup().profile->inactiveColour);
-        return c;
-    };
-    return d;
+    return flockBreederPickerOf(T::AllOwners::def(), T::AllPlaces::def(), &T::setup);
 }
 
 // ExportVlasnici's rows: the active owners of the species the query lets

@@ -41,10 +41,8 @@
 #include "platform/ui/reportui/reportrunner.h"
 
 #include <QtGui/QShortcut>
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QProgressDialog>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QTableView>
 
@@ -55,78 +53,21 @@ namespace flock::shows {
 
 // The settings the show windows read: the working year, the organisation's
 // registration number, and any other trimmed.
-inline int workingYear() { return ui::AppState::instance().setting(QStringLiteral("GODINA")).trimmed().toInt(); }
+int workingYear();
 // The year a show list opens on: the working year, or while the settings name
 // none (a fresh installation) the show year that holds today.
-inline int openingShowYear()
-{
-    const int year = workingYear();
-    return year != 0 ? year : core::workingYear(ui::AppState::instance().today());
-}
-
+int openingShowYear();
 // The show year's spin box above a list: the list follows a year once it is
 // entered (Enter, leaving the box or its arrows), not at each digit typed, and
 // Enter hands the focus to the list.
-inline QSpinBox *showYearBox(int year, ui::ListWindow &window, const std::function<void(int)> &changed)
-{
-    auto *box = new QSpinBox;
-    box->setObjectName(QStringLiteral("year"));
-    box->setRange(0, 9999);
-    box->setValue(year);
-    box->setKeyboardTracking(false);
-    QObject::connect(box, &QSpinBox::valueChanged, &window, changed);
-    QObject::connect(box, &QSpinBox::editingFinished, &window, [box, &window] {
-        if (box->hasFocus())
-            window.list()->table()->setFocus();
-    });
-    return box;
-}
-
-inline QString registrationNumber() { return ui::AppState::instance().setting(QStringLiteral("MATICNIBROJ")).trimmed(); }
-inline QString setting(const QString &name) { return ui::AppState::instance().setting(name).trimmed(); }
-
+QSpinBox *showYearBox(int year, ui::ListWindow &window, const std::function<void(int)> &changed);
+QString registrationNumber();
+QString setting(const QString &name);
 // An SQL date of the registry's rows as a day number.
-inline qint32 showDay(const QVariant &value)
-{
-    if (value.typeId() == QMetaType::Int || value.typeId() == QMetaType::LongLong)
-        return value.toInt();
-    QDate date = value.toDate();
-    if (!date.isValid())
-        date = QDate::fromString(value.toString().left(10), Qt::ISODate);
-    return date.isValid() ? core::dayNumber(date) : 0;
-}
-
+qint32 showDay(const QVariant &value);
 // Takes the selection's rows with a progress window "UPIS SMOTRE..."; a row
 // no animal took is told.
-inline void takeShow(ui::ListWindow &w, const RegistryShowProfile &profile, const RegistrySelection &selection, int expected)
-{
-    using namespace Qt::StringLiterals;
-    RegistryShows shows(*w.session(), profile, core::Clock::current());
-    if (data::Result opened = shows.open(); !opened) {
-        ui::MessageBox::show(opened.text(), QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false, w.window());
-        return;
-    }
-    QProgressDialog progress(w.window());
-    progress.setWindowTitle(u"UPIS SMOTRE..."_s);
-    progress.setCancelButton(nullptr);
-    progress.setRange(0, std::max(expected, 1));
-    progress.setMinimumDuration(0);
-    progress.setLabelText(u"UKUPNO: %1   PREUZETO: 0"_s.arg(expected));
-    const TakeResult result = shows.take(selection, [&](int done) {
-        progress.setValue(std::min(done, progress.maximum()));
-        progress.setLabelText(u"UKUPNO: %1   OBRAĐENO: %2"_s.arg(expected).arg(done));
-        QApplication::processEvents();
-    });
-    progress.close();
-    if (!result.result)
-        ui::MessageBox::show(result.result.text(), QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false, w.window());
-    for (const TakeFailure &f : result.failures)
-        ui::MessageBox::show(u"Greska smotra nije upisana za grlo. ID:"_s + f.identifier + u" TETOVIR:"_s + f.tattoo
-                                 + (f.error.isEmpty() ? QString() : u"\n"_s + f.error),
-                             QString(), ui::MessageIcon::None, u"&OK"_s, 1, false, w.window());
-    w.list()->refresh();
-    w.list()->table()->setFocus();
-}
+void takeShow(ui::ListWindow &w, const RegistryShowProfile &profile, const RegistrySelection &selection, int expected);
 
 template<class T>
 class OfficeShows : public ui::ListWindow
@@ -293,164 +234,52 @@ namespace flock::shows {
 
 // ---- the prints ----
 
-// The page header's title, firm and year, and the footer of the show prints.
-inline report::ColumnReport showList(const QString &name, const QString &subtitle, const QString &year)
+// The tables and values of a program's show prints.
+struct ShowPrintTables
 {
-    using namespace Qt::StringLiterals;
-    report::ColumnReport r;
-    r.name = name;
-    r.header = {report::titleText(90, 0, u"SMOTRA"_s), report::Item::text(0, 8, setting(u"NAZIVFIRME"_s)),
-                report::Item::text(90, 8, subtitle), report::Item::text(170, 8, year)};
-    r.titleY = 16;
-    r.headerHeight = 26;
-    const core::Clock &clock = core::Clock::current();
-    r.footer = report::dateTimeFooter(clock.today(), clock.now().time());
-    return r;
+    const data::TableDef *rows;         // SMOTRAGOO
+    const data::TableDef *offices;      // SMOTRAROO
+    const data::TableDef *owners;       // SMOTRAVLA
+    const FlockShowWords &(*words)();
+    int rowNumber;
+    int rowFormScore;
+    QVariant (*period)(int year);
+};
+
+template<class T>
+ShowPrintTables showPrintTables()
+{
+    return {&T::Rows::def(), &T::OfficeSummary::def(), &T::OwnerSummary::def(), &T::words, T::rowNumber,
+            T::rowFormScore, &T::period};
 }
 
-// A show print's progress window "Report <summary>" and its PDF document
-// titled "<summary> Report", by author "Ovce", with the print's subject and keywords.
-inline void nameShowPrint(report::ViewReport &print, const QString &summary, const QString &subject)
-{
-    using namespace Qt::StringLiterals;
-    print.controller().setProgressTitle(u"Report "_s + summary);
-    report::PdfDocumentInfo info;
-    info.title = summary + u" Report"_s;
-    info.author = u"Ovce"_s;
-    info.subject = info.keywords = subject;
-    print.controller().setDocumentInfo(info);
-}
+// IspisSmotreROO: the offices' summary of the year of the office in the
+// buffer (of every year when the words say so).
+std::unique_ptr<report::ViewReport> officeSummaryPrintOver(data::Session &session, const ShowPrintTables &t);
+// IspisSmotreVLA: the owners' summary of the office in the buffer.
+std::unique_ptr<report::ViewReport> ownerSummaryPrintOver(data::Session &session, const ShowPrintTables &t);
+// IspisSmotraGrlaROO, IspisSmotraGrlaVLA: the rows of the office, or of the owner, in the buffers.
+std::unique_ptr<report::ViewReport> showRowsPrintOver(data::Session &session, const ShowPrintTables &t, bool oneOwner);
 
 template<class T>
 std::unique_ptr<report::ViewReport> officeSummaryPrint(data::Session &session)
 {
-    using namespace Qt::StringLiterals;
-    using SMOTRAROO = typename T::OfficeSummary;
-    using C = data::Condition;
-    using report::Band;
-    using report::Item;
-    const SMOTRAROO &office = session.record<SMOTRAROO>();
-    report::ColumnReport r = showList(u"IspisSmotreROO"_s, QString(), office.OZNAKAPERIODA.trimmed());
-    r.header << Item::text(150, 16, u"UKUPNO"_s);
-    r.titleY = 21;
-    r.columns = {{.title = u"ID ROO"_s, .field = u"IDROO"_s, .picture = u"@s12"_s, .x = 0},
-                 {.title = u"ŠIFRA"_s, .field = u"SH_SLUZBE"_s, .picture = u"@n02b"_s, .x = 28},
-                 {.title = u"NAZIV ROO"_s, .field = u"NAZIVROO"_s, .picture = u"@s30"_s, .x = 42},
-                 {.title = u"OZNAKA PERIODA"_s, .field = u"OZNAKAPERIODA"_s, .picture = u"@s8"_s, .x = 112},
-                 {.title = u"VLASNIKA"_s, .field = u"UKVLASNIKA"_s, .picture = u"@n7"_s, .x = 140, .width = 18},
-                 {.title = u"GRLA"_s, .field = u"UKGRLA"_s, .picture = u"@n7"_s, .x = 165, .width = 18}};
-    report::ReportDefinition def = r.definition();
-    def.addBand(Band::reportFooter(8))
-        .add(Item::line(140, 1, 185, 1))
-        .add(Item::total(140, 2, report::TotalKind::Sum, u"UKVLASNIKA"_s, u"@n7"_s).width(18))
-        .add(Item::total(165, 2, report::TotalKind::Sum, u"UKGRLA"_s, u"@n7"_s).width(18));
-    auto print = std::make_unique<report::ViewReport>(session, SMOTRAROO::def(), def);
-    nameShowPrint(*print, u"SMOTRAVLA"_s, u"IspisSmotreVLA"_s);
-    print->view().orderByKey(SMOTRAROO::Key::PO_ROO);
-    if (!T::words().officePrintEveryYear)
-        print->setBaseFilter(C::compare(0, SMOTRAROO::F::OZNAKAPERIODA.index, C::Op::Equal, office.OZNAKAPERIODA.trimmed()));
-    return print;
+    return officeSummaryPrintOver(session, showPrintTables<T>());
 }
 
 template<class T>
 std::unique_ptr<report::ViewReport> ownerSummaryPrint(data::Session &session)
 {
-    using namespace Qt::StringLiterals;
-    using SMOTRAROO = typename T::OfficeSummary;
-    using SMOTRAVLA = typename T::OwnerSummary;
-    using C = data::Condition;
-    using report::Band;
-    using report::Item;
-    const SMOTRAROO &office = session.record<SMOTRAROO>();
-    report::ColumnReport r = showList(u"IspisSmotreVLA"_s, office.NAZIVROO.trimmed(), office.OZNAKAPERIODA.trimmed());
-    r.columns = {{.title = u"ID VLASNIKA"_s, .field = u"ID_VLASNIKA"_s, .picture = u"@s15"_s, .x = 0},
-                 {.title = u"ŠIFRA"_s, .field = u"SH_VLASNIKA"_s, .picture = u"@s4"_s, .x = 36},
-                 {.title = u"NAZIV VLASNIKA"_s, .field = u"NAZIVV"_s, .picture = u"@s30"_s, .x = 52},
-                 {.title = u"UKUPNO GRLA"_s, .field = u"UKGRLA"_s, .picture = u"@n7"_s, .x = 130, .width = 22}};
-    report::ReportDefinition def = r.definition();
-    def.addBand(Band::reportFooter(8))
-        .add(Item::line(0, 1, 152, 1))
-        .add(Item::text(0, 2, u"UKUPNO:"_s))
-        .add(Item::total(36, 2, report::TotalKind::Count, u"ID_VLASNIKA"_s, u"@n5"_s))
-        .add(Item::total(130, 2, report::TotalKind::Sum, u"UKGRLA"_s, u"@n7"_s).width(22));
-    auto print = std::make_unique<report::ViewReport>(session, SMOTRAVLA::def(), def);
-    nameShowPrint(*print, u"SMOTRAVLA"_s, u"IspisSmotreVLA"_s);
-    print->view().orderByKey(SMOTRAVLA::Key::PO_VLASNIKU);
-    using F = typename SMOTRAVLA::F;
-    print->setBaseFilter(C::compare(0, F::IDOOO.index, C::Op::Equal, office.IDOOO.trimmed())
-                         && C::compare(0, F::IDROO.index, C::Op::Equal, office.IDROO.trimmed())
-                         && C::compare(0, F::OZNAKAPERIODA.index, C::Op::Equal, office.OZNAKAPERIODA.trimmed()));
-    return print;
+    return ownerSummaryPrintOver(session, showPrintTables<T>());
 }
 
 template<class T>
 std::unique_ptr<report::ViewReport> showRowsPrint(data::Session &session, bool oneOwner)
 {
-    using namespace Qt::StringLiterals;
-    using SMOTRAGOO = typename T::Rows;
-    using SMOTRAROO = typename T::OfficeSummary;
-    using SMOTRAVLA = typename T::OwnerSummary;
-    using C = data::Condition;
-    using report::Item;
-    const FlockShowWords &words = T::words();
-    const SMOTRAROO &office = session.record<SMOTRAROO>();
-    const SMOTRAVLA &owner = session.record<SMOTRAVLA>();
-    const QString year = (oneOwner ? owner.OZNAKAPERIODA : office.OZNAKAPERIODA).trimmed();
-    report::ColumnReport r =
-        showList(oneOwner ? u"IspisSmotraGrlaVLA"_s : u"IspisSmotraGrlaROO"_s, office.NAZIVROO.trimmed(), year);
-    r.orientation = QPageLayout::Landscape;
-    r.header = {report::titleText(130, 0, u"SMOTRA"_s), Item::text(0, 8, setting(u"NAZIVFIRME"_s)),
-                Item::text(100, 8, office.NAZIVROO.trimmed()), Item::text(180, 8, year),
-                Item::text(210, 8, owner.NAZIVV.trimmed())};
-    r.titleY = 16;
-    const QString number = QString::fromLatin1(SMOTRAGOO::def().fields[T::rowNumber].name);
-    r.columns = {{.title = u"RED. BR."_s, .field = number, .picture = u"@n6b"_s, .x = 0, .width = 14},
-                 {.title = u"DATUM SMOTRE"_s, .field = u"DANSMOTRE"_s, .picture = u"@d5b"_s, .x = 17},
-                 {.title = u"ID VLASNIKA"_s, .field = u"ID_VLASNIKA"_s, .picture = u"@s15"_s, .x = 42},
-                 {.title = u"ID GRLA"_s, .field = u"ACS"_s, .picture = u"@s20"_s, .x = 72},
-                 {.title = u"TETOVIR"_s, .field = u"TETOVIR"_s, .picture = u"@s15"_s, .x = 112},
-                 {.title = u"KLJUČ"_s, .field = u"KLJUC"_s, .picture = u"@n9b"_s, .x = 140, .width = 18},
-                 {.title = u"ID\nRASE"_s, .field = u"IDRASE"_s, .picture = u"@n02"_s, .x = 162},
-                 {.title = u"MASA"_s, .field = u"MASA"_s, .picture = u"@n7.2b"_s, .x = 172, .width = 16},
-                 {.title = words.rowsYield, .field = u"VUNA"_s, .picture = u"@n7.2b"_s, .x = 192, .width = 16},
-                 {.title = u"KLASA"_s, .field = u"KLASA"_s, .picture = u"@s3"_s, .x = 212}};
-    if (T::rowFormScore >= 0) {
-        r.columns << report::Column{.title = u"OCENA\nTIP"_s, .field = u"OCENATIP"_s, .picture = u"@n4.1b"_s, .x = 224, .width = 12}
-                  << report::Column{.title = u"\nOBLIK"_s, .field = u"OCENAOBLIK"_s, .picture = u"@n4.1b"_s, .x = 240,
-                                    .width = 12};
-    } else {
-        r.columns << report::Column{.title = u"OCENA TIP"_s, .field = u"OCENATIP"_s, .picture = u"@n5.1b"_s, .x = 226,
-                                    .width = 16};
-    }
-    report::ReportDefinition def = r.definition();
-    def.addGroup({.name = u"owner"_s, .fields = {u"ID_VLASNIKA"_s}});
-    def.addBand(report::Band::groupFooter(u"owner"_s, 8))
-        .add(Item::text(42, 1, u"UKUPNO GRLA:"_s))
-        .add(Item::total(72, 1, report::TotalKind::Count, u"ACS"_s, u"@n6"_s).over(report::TotalScope::Group, u"owner"_s));
-    auto print = std::make_unique<report::ViewReport>(session, SMOTRAGOO::def(), def);
-    nameShowPrint(*print, u"SMOTRAROO"_s, u"IspisSmotraGrlaROO"_s);
-    print->view().orderByKey(SMOTRAGOO::Key::PO_REDBR);
-    using F = typename SMOTRAGOO::F;
-    const QString org = (oneOwner ? owner.IDOOO : office.IDOOO).trimmed();
-    const QString roo = (oneOwner ? owner.IDROO : office.IDROO).trimmed();
-    C filter = C::compare(0, F::IDOOO.index, C::Op::Equal, org) && C::compare(0, F::IDROO.index, C::Op::Equal, roo)
-               && C::compare(0, F::OZNAKAPERIODA.index, C::Op::Equal, T::period(year.toInt()));
-    if (oneOwner)
-        filter = filter && C::compare(0, F::ID_VLASNIKA.index, C::Op::Equal, owner.ID_VLASNIKA.trimmed());
-    print->setBaseFilter(filter);
-    // The show date as a day number, as the pictures print it.
-    print->onRecord([](report::ReportEngine &e, const report::Row &row) {
-        e.setValue(QStringLiteral("DANSMOTRE"), showDay(row.value(QStringLiteral("DATUMSMOTRE"))));
-    });
-    return print;
+    return showRowsPrintOver(session, showPrintTables<T>(), oneOwner);
 }
 
-inline ui::ResponseCode runPrint(const ui::ProcedureCall &call, std::unique_ptr<report::ViewReport> print, bool withQuery)
-{
-    if (withQuery)
-        print->request().pendingFilter = call.handed.query;
-    return reportui::runReport(print->controller(), print->request(), call.caller);
-}
+ui::ResponseCode runPrint(const ui::ProcedureCall &call, std::unique_ptr<report::ViewReport> print, bool withQuery);
 
 // Registers the four lists and the four prints by the names the menu and the buttons use.
 template<class T>

@@ -1,0 +1,203 @@
+#include "seasonwindows.h"
+
+#include "families/flock/calvings/flocknamedrow.h"
+
+namespace flock::lactation::Internal {
+
+namespace {
+
+FlockNamedRow seasonRow(data::Session &s, const data::TableDef *table)
+{
+    return FlockNamedRow(*table, s.buffer(*table));
+}
+
+// The owner whose print it is: the animal's when the animal in the buffer is
+// the lactation's and has one, else the lactation's.
+QString seasonPrintOwner(const FlockNamedRow &l, const FlockNamedRow &a)
+{
+    return a.text("ACS").trimmed() == l.text("ID").trimmed() && !a.text("SH_VLASNIKA").trimmed().isEmpty()
+               ? a.text("SH_VLASNIKA")
+               : l.text("SH_VLASNIKA");
+}
+
+} // namespace
+
+// The lists' view and help buttons are hidden; insert, change and delete
+// stay: the keys and the pop-up menu reach the form through them.
+void hideSeasonButtons(ui::ListWindow &list)
+{
+    for (const char *name : {"view", "help"})
+        if (QPushButton *b = list.button(QString::fromLatin1(name)))
+            b->hide();
+}
+
+void seasonMessage(const QString &text, bool beep, QWidget *parent)
+{
+    ui::MessageBox::show(text, QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, beep, parent);
+}
+
+const QString &noBirthText()
+{
+    static const QString t = QStringLiteral("Nema podataka o datumu jarenja!");
+    return t;
+}
+
+const QString &dateBeforeStartText()
+{
+    static const QString t = QString::fromUtf8("Datum početka laktacije nije dobar! (Proverite datum jarenja)");
+    return t;
+}
+
+data::Result readSeasonBirths(data::Session &s, const data::TableDef &births, const QString &id, QList<qint32> *out)
+{
+    data::Statement st(s, QStringLiteral("SELECT DATUM FROM {%1} WHERE IDM = :i AND DATUM <> 0 ORDER BY DATUM")
+                              .arg(QString::fromLatin1(births.label)));
+    st.bind(QStringLiteral("i"), id.trimmed());
+    if (data::Result r = st.exec(); !r)
+        return r;
+    while (st.next())
+        out->append(st.value(0).toInt());
+    return {};
+}
+
+data::Result readSeasonTestDays(data::Session &s, const data::TableDef &testDays, const QString &id, int year,
+                                QList<SeasonSheetDay> *out)
+{
+    data::Statement st(s, QStringLiteral("SELECT DATUM, VECE, JUTRO, SVEGA, PROT_PROC, MM_PROC FROM {%1}"
+                                         " WHERE ID = :i AND GODINA = :y ORDER BY DATUM, BCODE")
+                              .arg(QString::fromLatin1(testDays.label)));
+    st.bind(QStringLiteral("i"), id.trimmed());
+    st.bind(QStringLiteral("y"), year);
+    if (data::Result r = st.exec(); !r)
+        return r;
+    while (st.next())
+        out->append({st.value(0).toInt(), st.value(1).toDouble(), st.value(2).toDouble(), st.value(3).toDouble(),
+                     st.value(4).toDouble(), st.value(5).toDouble()});
+    return {};
+}
+
+data::Result recomputeSeasonLactationOver(data::Session &s, const SeasonLactationTables &t, int workingYear,
+                                      const SeasonTell &tell, const SeasonReached &reached)
+{
+    const FlockNamedRow l = seasonRow(s, t.lactation);
+    if (reached)
+        reached(1);
+    QList<qint32> births;
+    if (data::Result r = readSeasonBirths(s, *t.birth, l.text("ID"), &births); !r)
+        return r;
+    if (reached)
+        reached(2);
+    const int year = int(l.number("GODINA"));
+    QList<SeasonSheetDay> read;
+    if (!births.isEmpty())
+        if (data::Result r = readSeasonTestDays(s, *t.testDay, l.text("ID"), year, &read); !r)
+            return r;
+    if (reached && !births.isEmpty())
+        reached(3);
+    QList<common::lactation::SeasonTestDay> days;
+    for (const SeasonSheetDay &d : read)
+        days.append({d.date, d.total, d.protein, d.fat});
+    const SeasonRecomputation c = recomputeSeason(births, days, year, workingYear, l.text("PRIMEDBA"));
+    if (c.noBirth) {
+        if (tell)
+            tell(noBirthText(), true);
+        return {};
+    }
+    if (c.result.dateBeforeStart && tell)
+        tell(dateBeforeStartText(), true);
+    const common::lactation::SeasonLactation &v = c.result;
+    l.real("MLEKA_KG") = v.milk;
+    l.real("MMKG") = v.fatKg;
+    l.real("PROTKG") = v.proteinKg;
+    if (v.milk != 0) {
+        l.real("MM_PROC") = v.fatPercent;
+        l.real("PROT_PROC") = v.proteinPercent;
+    }
+    l.setNumber("DUZINA_LAK", qint16(v.length));
+    if (!c.write)
+        return {};
+    data::Statement st(s, QStringLiteral("UPDATE {%1} SET DUZINA_LAK = :d, MLEKA_KG = :m, MMKG = :f, PROTKG = :p,"
+                                         " MM_PROC = :fp, PROT_PROC = :pp WHERE ID = :i AND GODINA = :y AND RBLAKT = :n")
+                              .arg(QString::fromLatin1(t.lactation->label)));
+    st.bind({{QStringLiteral("d"), int(l.number("DUZINA_LAK"))}, {QStringLiteral("m"), l.real("MLEKA_KG")},
+             {QStringLiteral("f"), l.real("MMKG")}, {QStringLiteral("p"), l.real("PROTKG")},
+             {QStringLiteral("fp"), l.real("MM_PROC")}, {QStringLiteral("pp"), l.real("PROT_PROC")},
+             {QStringLiteral("i"), l.text("ID").trimmed()}, {QStringLiteral("y"), year},
+             {QStringLiteral("n"), int(l.number("RBLAKT"))}});
+    data::Result w = st.execInTransaction();
+    if (w && st.rowsAffected() != 1)
+        w = data::Error(data::RecordNotFound, QStringLiteral("the lactation row is gone"));
+    if (!w && tell)
+        tell(QString::fromUtf8("Podaci o laktaciji nisu upisani, pokušajte ponovo! E:") + QString::number(w.code()), false);
+    return w;
+}
+
+data::Result seasonSheetOver(data::Session &s, const SeasonLactationTables &t, SeasonSheet *out, const SeasonTell &tell)
+{
+    const FlockNamedRow l = seasonRow(s, t.lactation);
+    QList<qint32> births;
+    if (data::Result r = readSeasonBirths(s, *t.birth, l.text("ID"), &births); !r)
+        return r;
+    if (births.isEmpty()) {
+        if (tell)
+            tell(noBirthText(), true);
+        *out = SeasonSheet();
+        return {};
+    }
+    QList<SeasonSheetDay> days;
+    if (data::Result r = readSeasonTestDays(s, *t.testDay, l.text("ID"), int(l.number("GODINA")), &days); !r)
+        return r;
+    if (!days.isEmpty() && days.constFirst().date < births.constLast() && tell)
+        tell(dateBeforeStartText(), true);
+    *out = seasonSheet(births.constLast(), days);
+    return {};
+}
+
+std::pair<QString, QString> seasonOwnerOf(data::Session &s, const SeasonLactationTables &t, const QString &code)
+{
+    data::Statement st(s, QStringLiteral("SELECT v.IME, m.NAZIV FROM {%1} v LEFT JOIN {%2} m ON m.SH_MESTA = v.SH_MESTA"
+                                         " WHERE v.SH_VLASNIKA = :o")
+                              .arg(QString::fromLatin1(t.owner->label), QString::fromLatin1(t.place->label)));
+    st.bind(QStringLiteral("o"), code.trimmed());
+    if (!st.exec() || !st.next())
+        return {};
+    return {st.value(0).toString().trimmed(), st.value(1).toString().trimmed()};
+}
+
+std::unique_ptr<MemoryReport> seasonSheetPrintOver(data::Session &s, const SeasonLactationTables &t, const SeasonTell &tell)
+{
+    SeasonSheet sheet;
+    (void)seasonSheetOver(s, t, &sheet, tell);
+    const FlockNamedRow l = seasonRow(s, t.lactation);
+    const FlockNamedRow a = seasonRow(s, t.animal);
+    const QString owner = seasonPrintOwner(l, a);
+    const auto [name, place] = seasonOwnerOf(s, t, owner);
+    const QString tattoo = l.text("TETOVIR").trimmed().isEmpty() && a.text("ACS").trimmed() == l.text("ID").trimmed()
+                               ? a.text("TETOVIR")
+                               : l.text("TETOVIR");
+    SeasonSheetHeader h{ui::AppState::instance().setting(QStringLiteral("NAZIVFIRME")).trimmed(), name, place,
+                        tattoo.trimmed(), l.text("ID").trimmed()};
+    return seasonSheetReport(sheet, h, t.declared->texts);
+}
+
+std::unique_ptr<MemoryReport> seasonLactationsPrintOver(data::Session &s, const SeasonLactationTables &t)
+{
+    const FlockNamedRow l = seasonRow(s, t.lactation);
+    data::Statement st(s, QStringLiteral("SELECT TETOVIR, RBLAKT, GODINA, DUZINA_LAK, MLEKA_KG, PROTKG, MMKG, PROT_PROC,"
+                                         " MM_PROC, PRIMEDBA FROM {%1} WHERE SH_VLASNIKA = :o AND TETOVIR = :t"
+                                         " ORDER BY SH_VLASNIKA, TETOVIR, ID, GODINA, RBLAKT")
+                              .arg(QString::fromLatin1(t.lactation->label)));
+    st.bind(QStringLiteral("o"), l.text("SH_VLASNIKA").trimmed());
+    st.bind(QStringLiteral("t"), l.text("TETOVIR").trimmed());
+    QList<SeasonLactationLine> lines;
+    if (st.exec())
+        while (st.next())
+            lines.append({st.value(0).toString().trimmed(), st.value(1).toInt(), st.value(2).toInt(),
+                          st.value(3).toInt(), st.value(4).toDouble(), st.value(5).toDouble(), st.value(6).toDouble(),
+                          st.value(7).toDouble(), st.value(8).toDouble(), st.value(9).toString().trimmed()});
+    const QString owner = seasonPrintOwner(l, seasonRow(s, t.animal));
+    return seasonLactationsReport(lines, ui::AppState::instance().setting(QStringLiteral("NAZIVFIRME")).trimmed(),
+                                  seasonOwnerOf(s, t, owner).first, t.declared->texts);
+}
+
+} // namespace flock::lactation::Internal
