@@ -1,38 +1,56 @@
-#pragma once
-// The owner's pairings of a test day and a pairing's form (PairingList, PairingForm) of seasonwindows.h.
-// Included by seasonwindows.h where it stands.
+// The owner's pairings of a test day (BrowseUpareno) and a pairing's form (UpdateUPARENO).
 
-namespace flock::laboratory {
-namespace Internal {
+#include "seasonparts.h"
+
+#include "platform/core/picture.h"
+#include "platform/data/tableaccess.h"
+#include "platform/data/tablerelations.h"
+#include "platform/ui/buttonrow.h"
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/form/formwindow.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+
+#include <QtCore/QElapsedTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+#include <algorithm>
+#include <optional>
+
+namespace flock::laboratory::Internal {
+
+namespace {
 
 // "KONTROLE": the owner's pairings of the test day.
-template<class T>
 class PairingList : public ui::ListWindow
 {
 public:
-    using ui::ListWindow::ListWindow;
+    PairingList(const ui::ProcedureCall &call, const SeasonTables &t) : ui::ListWindow(call), m_t(t) {}
 
 protected:
     void declare(ui::ListDeclaration &d) override
     {
-        using Pairing = typename T::Pairing;
-        using U = typename Pairing::F;
+        const data::TableDef &pairing = *m_t.pairing;
+        const auto f = [&pairing](const char *name) { return pairing.fieldIndex(name); };
         d.title = QStringLiteral("KONTROLE");
         d.preparation.ask = QStringLiteral("SetUpari");
-        const auto upa = d.table<Pairing>();
-        d.order(QStringLiteral("&1) TETOVIR"), T::pairingsByOwner, ui::LocatorKind::Step).locatorField = U::TETOVIR;
-        d.column(upa, QStringLiteral("TETOVIR"), U::TETOVIR, QStringLiteral("@s12"));
-        d.column(upa, QStringLiteral("ID"), U::IDG, QStringLiteral("@s12"));
-        d.column(upa, QStringLiteral("BCODE"), U::BCODE, QStringLiteral("@s13"));
-        d.column(upa, QStringLiteral("MLEKO"), U::MLEKO, QStringLiteral("@n6.2B"));
-        d.column(upa, QStringLiteral("STATUS"), U::STATUS_L, QStringLiteral("@s1"));
+        d.primary = &pairing;
+        d.order(QStringLiteral("&1) TETOVIR"), m_t.pairingsByOwner, ui::LocatorKind::Step).locatorField = f("TETOVIR");
+        d.column(QStringLiteral("TETOVIR"), f("TETOVIR"), QStringLiteral("@s12"));
+        d.column(QStringLiteral("ID"), f("IDG"), QStringLiteral("@s12"));
+        d.column(QStringLiteral("BCODE"), f("BCODE"), QStringLiteral("@s13"));
+        d.column(QStringLiteral("MLEKO"), f("MLEKO"), QStringLiteral("@n6.2B"));
+        d.column(QStringLiteral("STATUS"), f("STATUS_L"), QStringLiteral("@s1"));
         d.value(QStringLiteral("VLASNIK"), [this] { return selection().owner; });
         d.value(QStringLiteral("DATUMK"), [this] { return selection().date; });
         d.filter = QStringLiteral("UPA:SH_VLASNIKA = VLASNIK AND UPA:DATUM = DATUMK");
         d.form = QStringLiteral("UpdateUPARENO");
-        d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
+        d.rowColours = [milk = f("MLEKO")](const ui::RecordListView &list, const data::ViewRow &row) {
             ui::RowColours c;
-            if (list.view().value(row, 0, U::MLEKO).toDouble() == 0) {
+            if (list.view().value(row, 0, milk).toDouble() == 0) {
                 c.text = QColor(Qt::red);
                 c.selectedBackground = QColor(Qt::red);
             }
@@ -45,13 +63,13 @@ protected:
 
     int startup() override
     {
-        const SeasonWindowState &state = *declared<T>().state;
+        const SeasonWindowState &state = *m_t.declared->state;
         if (const int r = ui::ListWindow::startup(); r != 0)
             return r;
         m_selection = SeasonSelection{state.owner, state.controlDate};
         if (QPushButton *help = button(QStringLiteral("help")))
             help->hide();
-        auto *head = new QLabel(QStringLiteral("%1   %2").arg(session()->record<typename T::Owner>().IME,
+        auto *head = new QLabel(QStringLiteral("%1   %2").arg(valueOf(*session(), *m_t.owner, "IME").toString(),
                                                              core::Picture::cached(QStringLiteral("@D6.")).format(state.controlDate)));
         head->setObjectName(QStringLiteral("selection"));
         topArea()->addWidget(head);
@@ -72,17 +90,18 @@ protected:
     void primeRecord() override
     {
         const SeasonSelection chosen = selection();
-        auto &u = session()->record<typename T::Pairing>();
-        u.SH_VLASNIKA = chosen.owner;
-        u.DATUM = chosen.date;
-        u.STATUS_L = QStringLiteral("A");
+        data::Session &s = *session();
+        setValueOf(s, *m_t.pairing, "SH_VLASNIKA", chosen.owner);
+        setValueOf(s, *m_t.pairing, "DATUM", chosen.date);
+        setValueOf(s, *m_t.pairing, "STATUS_L", QStringLiteral("A"));
     }
 
 public:
     // The owner and date this list opened with; while it opens, SetUpari's.
-    SeasonSelection selection() const { return m_selection.value_or(chosenSeasonSelection<T>()); }
+    SeasonSelection selection() const { return m_selection.value_or(chosenSeasonSelection(m_t)); }
 
 private:
+    const SeasonTables &m_t;
     QLabel *m_counts = nullptr;
     std::optional<SeasonSelection> m_selection;
 };
@@ -90,30 +109,31 @@ private:
 // "Form UPARENO": a sample paired with an animal by its tattoo, a pick from
 // the register or its identifier; numbered in the insert's transaction;
 // after a saved insert the form stays open for the next sample.
-template<class T>
 class PairingForm : public ui::FormWindow
 {
 public:
-    using ui::FormWindow::FormWindow;
-    using Pairing = typename T::Pairing;
-    using Animal = typename T::Animal;
-    using U = typename Pairing::F;
+    PairingForm(const ui::ProcedureCall &call, const SeasonTables &t) : ui::FormWindow(call), m_t(t) {}
 
 protected:
+    int f(const char *name) const { return m_t.pairing->fieldIndex(name); }
+    QVariant pairing(const char *name) const { return valueOf(*session(), *m_t.pairing, name); }
+    void setPairing(const char *name, const QVariant &value) const { setValueOf(*session(), *m_t.pairing, name, value); }
+    QVariant animal(const char *name) const { return valueOf(*session(), *m_t.animal, name); }
+
     void declare() override
     {
-        setTable(Pairing::def(), QStringLiteral("Form UPARENO"));
-        entry(QStringLiteral("Red. br.:"), U::RB.index, QStringLiteral("@n_4")).readOnly();
-        entry(declared<T>().animalPrompt, U::TETOVIR.index, QStringLiteral("@s12")).onAccepted([this](ui::FormField &) {
+        setTable(*m_t.pairing, QStringLiteral("Form UPARENO"));
+        entry(QStringLiteral("Red. br.:"), f("RB"), QStringLiteral("@n_4")).readOnly();
+        entry(m_t.declared->animalPrompt, f("TETOVIR"), QStringLiteral("@s12")).onAccepted([this](ui::FormField &) {
             return tattooAccepted();
         });
         m_pick = ui::namedButton(QStringLiteral("..."), QStringLiteral("pickAnimal"));
         addControl(m_pick);
-        entry(QStringLiteral("UZORAK"), U::BCODE.index, QStringLiteral("@s13"));
-        entry(QStringLiteral("MLEKO:"), U::MLEKO.index, QStringLiteral("@n6.2"));
-        optionGroup(QStringLiteral("STATUS"), U::STATUS_L.index,
+        entry(QStringLiteral("UZORAK"), f("BCODE"), QStringLiteral("@s13"));
+        entry(QStringLiteral("MLEKO:"), f("MLEKO"), QStringLiteral("@n6.2"));
+        optionGroup(QStringLiteral("STATUS"), f("STATUS_L"),
                     {{QStringLiteral("A"), QStringLiteral("A")}, {QStringLiteral("Z"), QStringLiteral("Z")}});
-        entry(QStringLiteral("ID:"), U::IDG.index, QStringLiteral("@s20")).onAccepted([this](ui::FormField &) {
+        entry(QStringLiteral("ID:"), f("IDG"), QStringLiteral("@s20")).onAccepted([this](ui::FormField &) {
             return idAccepted();
         });
         m_lamp = new QLabel;
@@ -134,18 +154,17 @@ protected:
 
     void primeRecord() override
     {
-        const auto *list = dynamic_cast<const PairingList<T> *>(ui::WindowController::of(call().caller));
-        const SeasonSelection chosen = list ? list->selection() : chosenSeasonSelection<T>();
-        Pairing &u = pairing();
-        u.SH_VLASNIKA = chosen.owner;
-        u.DATUM = chosen.date;
-        u.STATUS_L = QStringLiteral("A");
+        const auto *list = dynamic_cast<const PairingList *>(ui::WindowController::of(call().caller));
+        const SeasonSelection chosen = list ? list->selection() : chosenSeasonSelection(m_t);
+        setPairing("SH_VLASNIKA", chosen.owner);
+        setPairing("DATUM", chosen.date);
+        setPairing("STATUS_L", QStringLiteral("A"));
     }
 
     void okPressed() override
     {
-        const Pairing &u = pairing();
-        if (!u.OCITANO.trimmed().isEmpty() && !u.BCODE.trimmed().isEmpty() && u.IDG != noAnimalMark()) {
+        if (!pairing("OCITANO").toString().trimmed().isEmpty() && !pairing("BCODE").toString().trimmed().isEmpty()
+            && pairing("IDG").toString() != noAnimalMark()) {
             // The signal lamp while the pair is written.
             QApplication::beep();
             okButton()->hide();
@@ -161,21 +180,22 @@ protected:
 
     bool save() override
     {
-        Pairing &u = pairing();
         if (formRequest() != ui::RequestCode::Insert)
             return ui::FormWindow::save();
-        if (u.RB == 0 || (m_drawn != 0 && u.RB == m_drawn)) {
+        const qint64 number = pairing("RB").toLongLong();
+        if (number == 0 || (m_drawn != 0 && number == m_drawn)) {
             // The number is taken in the insert's transaction, and taken
             // again when another workstation saved one with it meanwhile; a
             // number the form drew for a refused insert is drawn anew at the
             // next OK.
-            const data::Result r = insertSeasonSample(*session(), declared<T>().profile.pairings, u.SH_VLASNIKA,
-                                                      u.DATUM, [&](int number) {
-                                                          u.RB = qint16(number);
+            const data::Result r = insertSeasonSample(*session(), m_t.declared->profile.pairings,
+                                                      pairing("SH_VLASNIKA").toString(), pairing("DATUM").toInt(),
+                                                      [&](int drawn) {
+                                                          setPairing("RB", int(qint16(drawn)));
                                                           return relations().insert();
                                                       });
             if (!r) {
-                m_drawn = u.RB;
+                m_drawn = pairing("RB").toInt();
                 refresh();   // the number taken shows
                 showError(r.error().message().title, r.error().message().text);
                 return false;
@@ -184,8 +204,8 @@ protected:
         } else {
             if (data::TableAccess &a = access(); a.isOpen()) {
                 qint64 same = 0;
-                const bool read = bool(a.count({U::SH_VLASNIKA.index, U::DATUM.index, U::RB.index},
-                                               {u.SH_VLASNIKA, u.DATUM, u.RB}, &same));
+                const bool read = bool(a.count({f("SH_VLASNIKA"), f("DATUM"), f("RB")},
+                                               {pairing("SH_VLASNIKA"), pairing("DATUM"), pairing("RB")}, &same));
                 if (read && same > 0) {
                     seasonTell(QString::fromUtf8("Kontrola sa tim rednim brojem već postoji!"), true, window());
                     cancelButton()->setFocus();
@@ -197,37 +217,36 @@ protected:
         if (auto *list = dynamic_cast<ui::ListWindow *>(ui::WindowController::of(call().caller)); list && list->list())
             list->list()->refresh();
         // The next sample: the form stays open with the row primed anew.
-        u = Pairing();
+        clearRecord(*session(), *m_t.pairing);
         primeRecord();
         refresh();
-        if (ui::FormField *tattoo = field(U::TETOVIR.index))
+        if (ui::FormField *tattoo = field(f("TETOVIR")))
             tattoo->widget()->setFocus();
         return false;
     }
 
 private:
-    Pairing &pairing() const { return record<Pairing>(); }
-
     // The owner's animals with the tattoo: exactly one gives the identifier.
     // Where several share it, the one the identifier already names (picked
     // or typed after the mark) stays, so that her sample can be saved.
     bool tattooAccepted()
     {
-        Pairing &u = pairing();
         data::Session &s = *session();
+        const data::TableDef &animals = *m_t.animal;
         std::vector<QVariantList> rows;
-        const bool read = s.access<Animal>().open()
-                          && s.access<Animal>().selectRows({Animal::F::SH_VLASNIKA.index, Animal::F::TETOVIR.index},
-                                                           {u.SH_VLASNIKA, u.TETOVIR}, &rows);
-        const auto idOf = [](const QVariantList &row) { return row.value(Animal::F::ACS.index).toString(); };
-        if (read && rows.size() > 1 && !u.IDG.trimmed().isEmpty()
+        const bool read = s.access(animals).open()
+                          && s.access(animals).selectRows({animals.fieldIndex("SH_VLASNIKA"), animals.fieldIndex("TETOVIR")},
+                                                          {pairing("SH_VLASNIKA"), pairing("TETOVIR")}, &rows);
+        const auto idOf = [id = animals.fieldIndex("ACS")](const QVariantList &row) { return row.value(id).toString(); };
+        const QString current = pairing("IDG").toString().trimmed();
+        if (read && rows.size() > 1 && !current.isEmpty()
             && std::any_of(rows.cbegin(), rows.cend(),
-                           [&](const QVariantList &row) { return idOf(row).trimmed() == u.IDG.trimmed(); })) {
+                           [&](const QVariantList &row) { return idOf(row).trimmed() == current; })) {
             refresh();
             return true;
         }
         const bool one = read && rows.size() == 1;
-        u.IDG = one ? idOf(rows.front()) : noAnimalMark();
+        setPairing("IDG", one ? idOf(rows.front()) : noAnimalMark());
         refresh();
         if (!one)
             QApplication::beep();
@@ -236,47 +255,57 @@ private:
 
     void pickAnimal()
     {
-        Pairing &u = pairing();
         data::Session &s = *session();
-        s.record<Animal>().ACS = u.IDG;
-        if (callProcedure(declared<T>().animalPicker, ui::RequestCode::Select) == ui::ResponseCode::Completed) {
-            u.IDG = s.record<Animal>().ACS;
-            u.TETOVIR = s.record<Animal>().TETOVIR;
+        setValueOf(s, *m_t.animal, "ACS", pairing("IDG"));
+        if (callProcedure(m_t.declared->animalPicker, ui::RequestCode::Select) == ui::ResponseCode::Completed) {
+            setPairing("IDG", animal("ACS"));
+            setPairing("TETOVIR", animal("TETOVIR"));
         }
-        u.OCITANO = u.IDG.mid(2, 10);
+        setPairing("OCITANO", pairing("IDG").toString().mid(2, 10));
         refresh();
-        if (ui::FormField *barcode = field(U::BCODE.index))
+        if (ui::FormField *barcode = field(f("BCODE")))
             barcode->widget()->setFocus();
     }
 
     // The owner's animal with the identifier, else the one picked.
     bool idAccepted()
     {
-        Pairing &u = pairing();
-        if (u.IDG.trimmed().isEmpty())
+        if (pairing("IDG").toString().trimmed().isEmpty())
             return true;
         data::Session &s = *session();
-        Animal &o = s.record<Animal>();
-        o = Animal();
-        o.SH_VLASNIKA = u.SH_VLASNIKA;
-        o.ACS = u.IDG;
-        if (!(s.access<Animal>().open() && s.access<Animal>().fetch(T::animalByOwnerAndId))) {
-            if (callProcedure(declared<T>().animalPicker, ui::RequestCode::Select) != ui::ResponseCode::Completed) {
-                u.TETOVIR.clear();
+        const data::TableDef &animals = *m_t.animal;
+        clearRecord(s, animals);
+        setValueOf(s, animals, "SH_VLASNIKA", pairing("SH_VLASNIKA"));
+        setValueOf(s, animals, "ACS", pairing("IDG"));
+        if (!(s.access(animals).open() && s.access(animals).fetch(m_t.animalByOwnerAndId))) {
+            if (callProcedure(m_t.declared->animalPicker, ui::RequestCode::Select) != ui::ResponseCode::Completed) {
+                setPairing("TETOVIR", QString());
                 refresh();
                 return false;
             }
-            u.IDG = o.ACS;
+            setPairing("IDG", animal("ACS"));
         }
-        u.TETOVIR = o.TETOVIR;
+        setPairing("TETOVIR", animal("TETOVIR"));
         refresh();
         return true;
     }
 
+    const SeasonTables &m_t;
     QPushButton *m_pick = nullptr;
     QLabel *m_lamp = nullptr;
     qint32 m_drawn = 0;   // the sequence number a refused insert drew (drawn anew at the next OK)
 };
 
-} // namespace Internal
-} // namespace flock::laboratory
+} // namespace
+
+ui::ResponseCode pairingList(const ui::ProcedureCall &call, const SeasonTables &t)
+{
+    return (new PairingList(call, t))->execute();
+}
+
+ui::ResponseCode pairingForm(const ui::ProcedureCall &call, const SeasonTables &t)
+{
+    return (new PairingForm(call, t))->execute();
+}
+
+} // namespace flock::laboratory::Internal

@@ -1,21 +1,47 @@
-#pragma once
-// The import window and the send list (ImportWindow, SendList) of seasonwindows.h.
-// Included by seasonwindows.h where it stands.
+// The import window (PreuzmiIzKvirna), the laboratory's file of the period's
+// pairings (txt_za_slanje) and the period's pairings (PosaljiUpareno).
 
-namespace flock::laboratory {
-namespace Internal {
+#include "seasonparts.h"
+
+#include "common/frame/dateentry.h"
+#include "platform/core/dataroot.h"
+#include "platform/core/picture.h"
+#include "platform/data/filterexpression.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/buttonrow.h"
+#include "platform/ui/filedialogs.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/processwindow.h"
+#include "platform/ui/windowcontroller.h"
+
+#include <QtCore/QDir>
+#include <QtGui/QKeySequence>
+#include <QtGui/QShortcut>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+namespace flock::laboratory::Internal {
+
+namespace {
 
 // "PREUZMI REZULTATE IZ KVIRNA": the file, the options, the hidden retroactive mode.
-template<class T>
 class ImportWindow : public ui::WindowController
 {
 public:
-    explicit ImportWindow(const ui::ProcedureCall &call) : ui::WindowController(call, ui::ProcedureKind::PlainWindow) {}
+    ImportWindow(const ui::ProcedureCall &call, const SeasonTables &t)
+        : ui::WindowController(call, ui::ProcedureKind::PlainWindow), m_t(t)
+    {
+    }
 
 protected:
     int startup() override
     {
-        SeasonWindowState &state = *declared<T>().state;
+        SeasonWindowState &state = *m_t.declared->state;
         state.again = false;
         state.retroactive = false;
         state.controlDate = 0;
@@ -70,7 +96,7 @@ protected:
 private:
     void accept()
     {
-        SeasonWindowState &state = *declared<T>().state;
+        SeasonWindowState &state = *m_t.declared->state;
         state.resultFile = m_file->text();
         state.again = m_again->isChecked();
         state.retroactive = m_retroactive->isChecked();
@@ -80,11 +106,12 @@ private:
         ui::ProcedureCall run = call();
         run.caller = window();
         // The retroactive mode needs its date: without one the window stays open.
-        if (runSeasonImport<T>(run) == ui::ResponseCode::Cancelled && state.retroactive && state.controlDate == 0)
+        if (runSeasonImport(run, m_t) == ui::ResponseCode::Cancelled && state.retroactive && state.controlDate == 0)
             return;
         finish(ui::ResponseCode::Completed);
     }
 
+    const SeasonTables &m_t;
     QLineEdit *m_file = nullptr;
     QCheckBox *m_again = nullptr;
     QCheckBox *m_retroactive = nullptr;
@@ -92,13 +119,15 @@ private:
     QLineEdit *m_date = nullptr;
 };
 
+} // namespace
+
 // The file of the period's pairings that the list's query lets through. A
 // cancelled pass keeps the lines written so far and says the file is not
 // whole; a file that cannot be written is told.
-template<class T>
-ui::ResponseCode writeSeasonSendFile(data::Session &session, const data::Condition &query, QWidget *parent)
+ui::ResponseCode writeSeasonSendFile(data::Session &session, const SeasonTables &t, const data::Condition &query,
+                                     QWidget *parent)
 {
-    const SeasonWindows &w = declared<T>();
+    const SeasonWindows &w = *t.declared;
     const ui::Period period = ui::AppState::instance().period();
     const QString path = QDir(core::DataRoot::kvirn()).filePath(common::laboratory::sendFileName(w.sendRules.prefix, period.from, period.to));
     w.state->resultFile = path;
@@ -128,34 +157,35 @@ ui::ResponseCode writeSeasonSendFile(data::Session &session, const data::Conditi
     return stopped ? ui::ResponseCode::Cancelled : ui::ResponseCode::Completed;
 }
 
+namespace {
+
 // "UNETE KONTROLE U IZABRANOM PERIODU": the period's pairings with their owners.
-template<class T>
 class SendList : public ui::ListWindow
 {
 public:
-    using ui::ListWindow::ListWindow;
+    SendList(const ui::ProcedureCall &call, const SeasonTables &t) : ui::ListWindow(call), m_t(t) {}
 
 protected:
     void declare(ui::ListDeclaration &d) override
     {
-        using Pairing = typename T::Pairing;
-        using Owner = typename T::Owner;
-        using U = typename Pairing::F;
+        const data::TableDef &pairing = *m_t.pairing, &owners = *m_t.owner;
+        const auto f = [&pairing](const char *name) { return pairing.fieldIndex(name); };
         d.title = QStringLiteral("UNETE KONTROLE U IZABRANOM PERIODU");
-        d.preparation.ask = declared<T>().periodDialog;
-        const auto upa = d.table<Pairing>();
-        const auto owner = d.join<Owner>(upa, data::View::Join::LeftOuter, {{U::SH_VLASNIKA, Owner::F::SH_VLASNIKA}});
-        d.order(QString::fromUtf8("&1) ŠIFRA"), T::pairingsByOwner, ui::LocatorKind::Incremental);
-        d.column(upa, QStringLiteral("SIFRA"), U::SH_VLASNIKA, QStringLiteral("@s4"));
-        d.column(owner, QStringLiteral("VLASNIK"), Owner::F::IME, QStringLiteral("@s25"));
-        d.column(upa, QStringLiteral("DATUM"), U::DATUM, QStringLiteral("@D5"));
-        d.column(upa, QStringLiteral("ID4"), U::CS4, QStringLiteral("@N04B"));
-        d.column(upa, QStringLiteral("ID"), U::IDG, QStringLiteral("@s12"));
-        d.column(upa, QStringLiteral("BCODE"), U::BCODE, QStringLiteral("@s13"));
-        d.column(upa, QStringLiteral("MLEKO"), U::MLEKO, QStringLiteral("@n6.2"));
-        d.column(upa, QStringLiteral("MM"), U::MM, QStringLiteral("@n5.2"));
-        d.column(upa, QStringLiteral("PROTEINI"), U::PROTEINI, QStringLiteral("@n5.2"));
-        d.column(upa, QStringLiteral("S"), U::STATUS_L, QStringLiteral("@s1"));
+        d.preparation.ask = m_t.declared->periodDialog;
+        d.primary = &pairing;
+        const int owner = d.join(owners, data::View::Join::LeftOuter,
+                                 {{f("SH_VLASNIKA"), owners.fieldIndex("SH_VLASNIKA")}});
+        d.order(QString::fromUtf8("&1) ŠIFRA"), m_t.pairingsByOwner, ui::LocatorKind::Incremental);
+        d.column(QStringLiteral("SIFRA"), f("SH_VLASNIKA"), QStringLiteral("@s4"));
+        d.column(QStringLiteral("VLASNIK"), owners.fieldIndex("IME"), QStringLiteral("@s25"), owner);
+        d.column(QStringLiteral("DATUM"), f("DATUM"), QStringLiteral("@D5"));
+        d.column(QStringLiteral("ID4"), f("CS4"), QStringLiteral("@N04B"));
+        d.column(QStringLiteral("ID"), f("IDG"), QStringLiteral("@s12"));
+        d.column(QStringLiteral("BCODE"), f("BCODE"), QStringLiteral("@s13"));
+        d.column(QStringLiteral("MLEKO"), f("MLEKO"), QStringLiteral("@n6.2"));
+        d.column(QStringLiteral("MM"), f("MM"), QStringLiteral("@n5.2"));
+        d.column(QStringLiteral("PROTEINI"), f("PROTEINI"), QStringLiteral("@n5.2"));
+        d.column(QStringLiteral("S"), f("STATUS_L"), QStringLiteral("@s1"));
         d.queryFamily = QStringLiteral("SveKontroleVL");
         d.queryFields = {{QStringLiteral("VLASNIK"), QStringLiteral("UPPER(VLA:IME)"), QStringLiteral("@s25")},
                          {QStringLiteral("SIFRA VLASNIKA"), QStringLiteral("UPPER(UPA:SH_VLASNIKA)"), QStringLiteral("@s4")},
@@ -171,10 +201,10 @@ protected:
         d.value(QStringLiteral("DODATUMA"), [] { return ui::AppState::instance().period().to; });
         d.filter = QStringLiteral("UPA:DATUM >= ODDATUMA AND UPA:DATUM <= DODATUMA AND UPA:IDG <> '' AND UPA:BCODE <> ''");
         d.action({.name = QStringLiteral("send"), .text = QStringLiteral("PRIPREMI ZA SLANJE"),
-                  .run = [](ui::ListWindow &list, const data::FilterExpression &query) {
+                  .run = [&t = m_t](ui::ListWindow &list, const data::FilterExpression &query) {
                       data::Session &s = *list.session();
-                      writeSeasonSendFile<T>(s, query.isEmpty() ? data::Condition() : query.condition(s.dialect()),
-                                             list.window());
+                      writeSeasonSendFile(s, t, query.isEmpty() ? data::Condition() : query.condition(s.dialect()),
+                                          list.window());
                   }});
     }
 
@@ -193,7 +223,21 @@ protected:
         topArea()->addWidget(range);
         return 0;
     }
+
+private:
+    const SeasonTables &m_t;
 };
 
-} // namespace Internal
-} // namespace flock::laboratory
+} // namespace
+
+ui::ResponseCode importWindow(const ui::ProcedureCall &call, const SeasonTables &t)
+{
+    return (new ImportWindow(call, t))->execute();
+}
+
+ui::ResponseCode sendList(const ui::ProcedureCall &call, const SeasonTables &t)
+{
+    return (new SendList(call, t))->execute();
+}
+
+} // namespace flock::laboratory::Internal

@@ -1,0 +1,322 @@
+// The season windows' shared parts, the pairing's owner and date
+// (SetUpari), the owner picker (KojiVlasnik), the import's run
+// (PreuzimanjeIzKvirna) and the registration.
+
+#include "seasonparts.h"
+
+#include "common/frame/dateentry.h"
+#include "platform/core/dataroot.h"
+#include "platform/core/daynumber.h"
+#include "platform/core/picture.h"
+#include "platform/data/tableaccess.h"
+#include "platform/ui/buttonrow.h"
+#include "platform/ui/calendardialog.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/processwindow.h"
+#include "platform/ui/windowcontroller.h"
+
+#include <QtCore/QElapsedTimer>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+
+#include <memory>
+#include <optional>
+
+namespace flock::laboratory {
+
+SeasonImport importSeasonFile(data::Session &session, const common::laboratory::SeasonProfile &profile,
+                              SeasonFailureFill fill, data::NameVar name, const QString &tableName, const QString &path,
+                              const common::laboratory::SeasonImportOptions &options, const QString &archiveFolder,
+                              const std::function<void(const QString &, bool)> &tell,
+                              const std::function<bool(qint64 line, qint64 booked, qint64 failed)> &progress,
+                              const common::laboratory::SeasonImportRun::AfterBooked &afterBooked)
+{
+    SeasonImport out;
+    common::laboratory::SeasonImportRun run(session, profile);
+    run.setTell(tell);
+    if (afterBooked)
+        run.setAfterBooked(afterBooked);
+    if (progress)
+        run.setProgress([&run, &progress](qint64 line) { return progress(line, run.booked(), run.failed()); });
+    {
+        common::laboratory::ResultFileReader file;   // closed before the file goes to the archive
+        if (out.result = file.open(path); !out.result)
+            return out;
+        out.result = run.run([&file](common::laboratory::FileLine *line) { return file.next(line); }, options);
+    }
+    out.booked = run.booked();
+    out.failed = run.failed();
+    out.formatRefused = run.formatRefused();
+    out.failures = run.failures();
+    if (!out.result)
+        return out;
+    if (out.result = fill(session, name, tableName, out.failures); !out.result)
+        return out;
+    if (run.archivable()) {
+        out.archiving = common::laboratory::archiveResultFile(path, archiveFolder, &out.archivedPath);
+        out.archived = bool(out.archiving);
+    }
+    return out;
+}
+
+namespace Internal {
+
+void clearRecord(data::Session &s, const data::TableDef &table)
+{
+    const std::unique_ptr<void, void (*)(void *)> fresh(table.createBuffer(), table.destroyBuffer);
+    table.copyBuffer(s.buffer(table), fresh.get());
+}
+
+void seasonTell(const QString &text, bool beep, QWidget *parent)
+{
+    ui::MessageBox::show(text, QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, beep, parent);
+}
+
+const QString &noAnimalMark()
+{
+    static const QString t = QStringLiteral("! ID");
+    return t;
+}
+
+bool readSeasonOwner(data::Session &s, const SeasonTables &t, const QString &code)
+{
+    clearRecord(s, *t.owner);
+    setValueOf(s, *t.owner, "SH_VLASNIKA", code);
+    return s.access(*t.owner).open() && s.access(*t.owner).fetch(t.ownerByCode);
+}
+
+SeasonSelection chosenSeasonSelection(const SeasonTables &t)
+{
+    const SeasonWindowState &s = *t.declared->state;
+    return SeasonSelection{s.owner, s.controlDate};
+}
+
+namespace {
+
+// "KONTROLE MLEČNOSTI": the owner and the date of the pairing.
+class PairingDialog : public ui::WindowController
+{
+public:
+    PairingDialog(const ui::ProcedureCall &call, const SeasonTables &t)
+        : ui::WindowController(call, ui::ProcedureKind::PlainWindow), m_t(t)
+    {
+    }
+
+protected:
+    int startup() override
+    {
+        const SeasonWindowState &state = *m_t.declared->state;
+        setWindowTitle(QString::fromUtf8("KONTROLE MLEČNOSTI"));
+        auto *w = new QWidget;
+        m_name = new QLabel(w);
+        m_name->setObjectName(QStringLiteral("ownerName"));
+        m_name->setMinimumWidth(200);
+        m_code = new QLineEdit(state.owner, w);
+        m_code->setObjectName(QStringLiteral("owner"));
+        m_code->setMaxLength(4);
+        auto *pick = ui::namedButton(QString::fromUtf8("Šifra vlasnika:"), QStringLiteral("pickOwner"), w);
+        m_date = new common::DateEntry(w);
+        m_date->setObjectName(QStringLiteral("date"));
+        m_date->setText(state.controlDate ? picture().format(state.controlDate) : QString());
+        auto *calendar = ui::namedButton(QStringLiteral("Datum kontrole:"), QStringLiteral("calendar"), w);
+        auto *ok = ui::namedButton(QStringLiteral("&OK"), QStringLiteral("ok"), w);
+        auto *cancel = ui::namedButton(QStringLiteral("&Cancel"), QStringLiteral("cancel"), w);
+        auto *grid = new QGridLayout(w);
+        grid->addWidget(m_name, 0, 0, 1, 2);
+        grid->addWidget(pick, 1, 0);
+        grid->addWidget(m_code, 1, 1);
+        grid->addWidget(calendar, 2, 0);
+        grid->addWidget(m_date, 2, 1);
+        grid->addLayout(ui::buttonRow({ok, cancel}), 3, 0, 1, 2);
+        setWidget(w);
+        showOwner();
+        connect(m_code, &QLineEdit::editingFinished, this, [this] { ownerAccepted(); });
+        connect(pick, &QPushButton::clicked, this, [this] { pickOwner(); });
+        connect(calendar, &QPushButton::clicked, this, [this] {
+            const qint32 day = picture().deformatDate(m_date->text());
+            if (const std::optional<qint32> chosen = ui::CalendarDialog::selectDate(day, window()))
+                m_date->setText(picture().format(*chosen));
+        });
+        connect(ok, &QPushButton::clicked, this, [this] { accept(); });
+        finishOn(cancel, ui::ResponseCode::Cancelled);
+        return 0;
+    }
+
+private:
+    static const core::Picture &picture() { return core::Picture::cached(QStringLiteral("@d6")); }
+
+    QString ownerField(const char *field) const { return valueOf(*session(), *m_t.owner, field).toString(); }
+
+    void showOwner()
+    {
+        data::Session &s = *session();
+        m_name->setText(!m_code->text().trimmed().isEmpty() && readSeasonOwner(s, m_t, m_code->text().trimmed())
+                            ? ownerField("IME")
+                            : QString());
+    }
+
+    bool pickOwner()
+    {
+        if (callProcedure(QStringLiteral("KojiVlasnik"), ui::RequestCode::Select) != ui::ResponseCode::Completed)
+            return false;
+        m_code->setText(ownerField("SH_VLASNIKA"));
+        showOwner();
+        return true;
+    }
+
+    void ownerAccepted()
+    {
+        const QString code = m_code->text().trimmed();
+        if (code == m_checked)
+            return;
+        m_checked = code;
+        if (!code.isEmpty() && !readSeasonOwner(*session(), m_t, code) && !pickOwner())
+            m_code->setFocus();
+        m_checked = m_code->text().trimmed();
+        showOwner();
+    }
+
+    void accept()
+    {
+        // A date that does not read is refused, naming the field: the
+        // controls would be stored without their day.
+        bool read = false;
+        const qint32 day = m_date->day(&read);
+        if (!read || (day != 0 && !core::dateOf(day).isValid())) {
+            ui::MessageBox::show(QString::fromUtf8("Datum kontrole „%1“ nije ispravan datum. Upišite postojeći datum "
+                                                   "(na primer 15.03.2026).")
+                                     .arg(m_date->text().trimmed()),
+                                 QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true, window());
+            m_date->setFocus(Qt::OtherFocusReason);
+            m_date->selectAll();
+            return;
+        }
+        SeasonWindowState &state = *m_t.declared->state;
+        state.owner = m_code->text().trimmed();
+        state.controlDate = day;
+        readSeasonOwner(*session(), m_t, state.owner);
+        finish(ui::ResponseCode::Completed);
+    }
+
+    const SeasonTables &m_t;
+    QLabel *m_name = nullptr;
+    QLineEdit *m_code = nullptr;
+    common::DateEntry *m_date = nullptr;
+    QString m_checked;
+};
+
+// "IZABERI VLASNIKA": by name (contains), code and place.
+ui::ListDeclaration ownerPicker(const SeasonTables &t)
+{
+    const data::TableDef &owner = *t.owner, &place = *t.place;
+    ui::ListDeclaration d;
+    d.title = QStringLiteral("IZABERI VLASNIKA");
+    d.primary = &owner;
+    const int placed = d.join(place, data::View::Join::LeftOuter,
+                              {{owner.fieldIndex("SH_MESTA"), place.fieldIndex("SH_MESTA")}});
+    d.order(QStringLiteral("&1) Ime"), t.ownerByName, ui::LocatorKind::Contains);
+    d.order(QString::fromUtf8("&2) Šifra"), t.ownerByCode);
+    d.order(QStringLiteral("&3) Mesto"), t.ownerByPlace);
+    d.storeSortOrder = true;
+    d.column(QString::fromUtf8("Šifra"), owner.fieldIndex("SH_VLASNIKA"), QStringLiteral("@s4"));
+    d.column(QStringLiteral("Prezime i ime"), owner.fieldIndex("IME"), QStringLiteral("@s25"));
+    d.column(QStringLiteral("Mesto"), place.fieldIndex("NAZIV"), QStringLiteral("@s25"), placed);
+    return d;
+}
+
+} // namespace
+
+ui::ResponseCode runSeasonImport(const ui::ProcedureCall &call, const SeasonTables &t)
+{
+    if (!call.session)
+        return ui::ResponseCode::Cancelled;
+    data::Session &s = *call.session;
+    const SeasonWindows &w = *t.declared;
+    const SeasonWindowState &state = *w.state;
+    common::laboratory::SeasonImportOptions options;
+    options.again = state.again;
+    options.retroactive = state.retroactive;
+    options.controlDate = state.controlDate;
+    options.layout = w.layout;
+    if (options.retroactive && options.controlDate == 0) {
+        seasonTell(QStringLiteral("Unesite datum kontrole!"), true, call.caller);
+        return ui::ResponseCode::Cancelled;
+    }
+    const QString path = core::DataRoot::resolve(state.resultFile.trimmed());
+    const ui::ProcessDeclaration look{.procedure = QStringLiteral("PreuzimanjeIzKvirna"),
+                                      .title = QStringLiteral("PREUZIMANJE IZ KVIRNA U TOKU..."),
+                                      .cancellable = false,
+                                      .doneText = QString()};
+    SeasonImport outcome;
+    ui::runProcess(look, [&](ui::ProcessRun &run) {
+        QElapsedTimer shown;
+        shown.start();
+        outcome = importSeasonFile(
+            s, w.profile, t.fillFailures, t.workName, w.failureTable, path, options, core::DataRoot::kvirnArchive(),
+            [&](const QString &text, bool beep) { seasonTell(text, beep, call.caller); },
+            [&](qint64 line, qint64 booked, qint64 failed) {
+                // The window is brought up to date on a timer, not at every line.
+                if (shown.elapsed() < 100)
+                    return true;
+                shown.restart();
+                run.setText(QStringLiteral("PREUZETO: %1   NEUPARENO UZORAKA: %2   %3").arg(booked).arg(failed).arg(line));
+                return run.keepGoing();
+            });
+        return outcome.result;
+    }, call.caller);
+    if (!outcome.result) {
+        seasonTell(QStringLiteral("%1 %2").arg(outcome.result.code()).arg(outcome.result.text()), true, call.caller);
+        return ui::ResponseCode::Cancelled;
+    }
+    ui::ProcedureRegistry::program().call(QStringLiteral("vidi_nk"), ui::RequestCode::None, call, call.caller);
+    (void)s.access(*t.work).drop();
+    if (outcome.archived)
+        ui::MessageBox::show(state.resultFile.trimmed() + QStringLiteral(" je kopirana u arhivu."), QString(),
+                             ui::MessageIcon::Information, QStringLiteral("&OK"), 1, false, call.caller);
+    else if (!outcome.archiving)
+        // The results are booked; the file stays where it was, and a later
+        // import passes its lines over.
+        seasonTell(state.resultFile.trimmed() + QString::fromUtf8(" nije premeštena u arhivu, ostaje gde je bila: ")
+                       + outcome.archiving.text(),
+                   true, call.caller);
+    return ui::ResponseCode::Completed;
+}
+
+} // namespace Internal
+
+void registerSeasonWindows(ui::ProcedureRegistry &registry, const SeasonTables &tables,
+                           const std::function<void()> &failureWindows)
+{
+    using K = ui::ProcedureKind;
+    using S = ui::SessionUse;
+    const SeasonTables *t = &tables;
+    const auto placeholder = [](const ui::ProcedureCall &call) { return ui::ProcedureRegistry::notDefined(call.name); };
+    const auto over = [t](ui::ResponseCode (*window)(const ui::ProcedureCall &, const SeasonTables &)) {
+        return [t, window](const ui::ProcedureCall &call) { return window(call, *t); };
+    };
+    registry.add({QStringLiteral("BrowseUpareno"), K::ListWindow, S::OwnSession, over(&Internal::pairingList)});
+    registry.add({QStringLiteral("SetUpari"), K::PlainWindow, S::CallersSession,
+                  [t](const ui::ProcedureCall &call) { return (new Internal::PairingDialog(call, *t))->execute(); }});
+    registry.add({QStringLiteral("KojiVlasnik"), K::ListWindow, S::CallersSession,
+                  [t](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, Internal::ownerPicker(*t)); }});
+    registry.add({QStringLiteral("UpdateUPARENO"), K::Form, S::CallersSession, over(&Internal::pairingForm)});
+    registry.add({QStringLiteral("BezKontrol"), K::Process, S::CallersSession, placeholder});
+    registry.add({QStringLiteral("PosaljiUpareno"), K::ListWindow, S::OwnSession, over(&Internal::sendList)});
+    registry.add({QStringLiteral("txt_za_slanje"), K::Process, S::CallersSession, [t](const ui::ProcedureCall &call) {
+                      if (!call.session)
+                          return ui::ResponseCode::Cancelled;
+                      return Internal::writeSeasonSendFile(*call.session, *t, data::Condition(), call.caller);
+                  }});
+    registry.add({QStringLiteral("PreuzmiIzKvirna"), K::PlainWindow, S::OwnSession, over(&Internal::importWindow),
+                  ui::DataUse::Writes});
+    registry.add({QStringLiteral("PreuzimanjeIzKvirna"), K::Process, S::CallersSession, over(&Internal::runSeasonImport),
+                  ui::DataUse::Writes});
+    failureWindows();
+    registry.add({QStringLiteral("IzvozNeuspelih"), K::Process, S::CallersSession, placeholder});
+}
+
+} // namespace flock::laboratory
