@@ -1,6 +1,7 @@
 #include "forms.h"
 
 #include "common/lactation/lactation.h"
+#include "families/cattle/calvingfills.h"
 #include "families/cattle/dictionary/linearscores.h"
 #include "families/cattle/farmviews/animalformparts.h"
 #include "families/cattle/registryform.h"
@@ -504,20 +505,12 @@ void UpdateTelenja::declare()
     viewOnly<Promene>(u"Form Promene"_s);
     addTab(u"&1) Telenje"_s);
     entry(u"KNJIGA REGISTRA"_s, F::KNJIGA, u"@s3"_s);
-    entry(u"PARITET:"_s, F::PARITET, u"@n2"_s);
-    date(u"DATUM:"_s, F::DATUM_T, u"@d5"_s);
-    date(u"DAT_OS:"_s, F::DAT_OS, u"@d5"_s);
-    date(u"DATUM KONTROLE:"_s, F::DATUM_K, u"@d5B"_s);
+    cattle::calvingDayEntries<Promene>(*this, u"@d5B"_s, [] { return true; });
     entry(u"BIK_OS:"_s, F::BIK_OS, u"@s20"_s)
         .lookup(ref<BIKOVI>(BIKOVI::F::HB), BIKOVI::Key::PO_HB, QString())
         .show(ref<BIKOVI>(BIKOVI::F::IME_BIKA), u"@s30"_s)
         .show(ref<BIKOVI>(BIKOVI::F::ID), u"@s20"_s);
-    optionGroup(u"TOK"_s, F::TOK, {{u"N"_s, u"N"_s}, {u"P"_s, u"P"_s}, {u"I"_s, u"I"_s}});
-    optionGroup(u"STATUS"_s, F::STATUS_T, {{u"Ž"_s, u"Ž"_s}, {u"M"_s, u"M"_s}});
-    optionGroup(u"POL"_s, F::POL, {{u"Ž"_s, u"Ž"_s}, {u"M"_s, u"M"_s}});
-    entry(u"TTT:"_s, F::TTT, u"@n2"_s);
-    entry(u"OT:"_s, F::OT, u"@n1B"_s);
-    entry(u"OTT:"_s, F::OTT, u"@n1B"_s);
+    cattle::calvingCourseEntries<Promene>(*this);
     entry(u"ID Teleta"_s, F::ID_TELETA, u"@s13"_s);
     entry(u"TETOVIR"_s, F::TBRT, u"@s5"_s);
     entry(u"RASA"_s, F::RASA, u"@s25"_s);
