@@ -4,6 +4,7 @@
 #include "families/cattle/calvingfills.h"
 #include "families/cattle/dictionary/linearscores.h"
 #include "families/cattle/farmviews/animalformparts.h"
+#include "families/cattle/farmviews/inseminationform.h"
 #include "families/cattle/registryform.h"
 
 #include "krave_dict/tables/BIKOVI.h"
@@ -538,18 +539,9 @@ void UpdateTelenja::afterOpen()
 
 void UpdateOsemen::declare()
 {
-    using F = Osemen::F;
     viewOnly<Osemen>(u"Form Osemen"_s);
-    addTab(u"&1) General"_s);
-    entry(u"BIK"_s, F::BIK_OS, u"@s20"_s)
-        .lookup(ref<BIKOVI>(BIKOVI::F::HB), BIKOVI::Key::PO_HB, QString())
-        .show(ref<BIKOVI>(BIKOVI::F::IME_BIKA), u"@s30"_s);
-    date(u"DATUM O"_s, F::DATUM_O, u"@D5"_s);
-    date(u"DATUM K"_s, F::DATUM_K, u"@d5"_s);
-    entry(u"NALAZ"_s, F::NALAZ, u"@s20"_s);
-    entry(u"POTVRDA"_s, F::BRPOTVRDE, u"@s10"_s);
-    entry(u"IZVOĐAČ"_s, F::NAZIVIZVODJACA, u"@s30"_s);
-    entry(u"IME LICA"_s, F::IMELICA, u"@s30"_s);
+    const cattle::InseminationFields fields = cattle::declareInseminationFields<Osemen, BIKOVI>(*this);
+    fields.bull.lookup(ref<BIKOVI>(BIKOVI::F::HB), BIKOVI::Key::PO_HB, QString());
 }
 
 void registerForms(ui::ProcedureRegistry &registry)
