@@ -1,6 +1,7 @@
 #include "owneranimals.h"
 
 #include "families/cattle/registry/animalcolumns.h"
+#include "families/cattle/farmviews/animalrows.h"
 #include "families/cattle/registry/owneranimalslist.h"
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/GRLA.h"
@@ -30,6 +31,8 @@ namespace krave {
 
 namespace {
 
+using cattle::OwnerAnimalFacts;
+using cattle::ownerAnimalColour;
 using G = GRLA::Field;
 using J = data::View::Join;
 
@@ -62,21 +65,6 @@ qint16 servicePeriodDays(qint32 today, qint32 lastCalving, qint32 lastInseminati
     if (lastInsemination != 0 && lastInsemination >= lastCalving)
         return qint16(lastInsemination - lastCalving);
     return qint16(today - lastCalving);
-}
-
-std::optional<quint32> ownerAnimalColour(qint32 today, const OwnerAnimalFacts &a)
-{
-    if (a.status.trimmed() == QLatin1String("I"))
-        return 0xC0C0C0;
-    if (a.heifer && today - a.birth > 730)
-        return 0x008080;
-    if (a.heifer)
-        return 0x0000FF;
-    if (a.linearDate == 0 && a.parity == 1)
-        return 0xFF0000;
-    if (a.lastClosedLactation == a.parity)
-        return 0x008000;
-    return std::nullopt;
 }
 
 data::Result refreshBreedingDates(data::Session &session, const QString &owner)
@@ -166,12 +154,7 @@ void declareAnimalColumns(ui::ListDeclaration &d, qint32 today)
         };
     }
     d.column(QStringLiteral("TETOVIR MAJKE"), G::TM, QStringLiteral("@s13"));
-    d.computed(QStringLiteral("HB / RB MAJKE"), QString(), QStringLiteral("@s13")).value =
-        [](const ui::RecordListView &list, const data::ViewRow &row) -> QVariant {
-        const QString hb = animalCell(list, row, Dam, G::HB).toString().trimmed();
-        return hb.isEmpty() ? QStringLiteral("RB:") + animalCell(list, row, Dam, G::RB).toString().trimmed()
-                            : QStringLiteral("HB:") + hb;
-    };
+    cattle::addDamMarkColumn<GRLA>(d, Dam);
     cattle::addGeneShareColumns<GRLA>(d, "@n6.2b");
     for (ui::ListColumn &c : d.columns)
         c.editable = false;

@@ -11,8 +11,6 @@
 // windowcontroller.h's inline accessors need QWidget complete.
 #include <QtWidgets/QWidget>
 
-#include <optional>
-
 class QCheckBox;
 class QLabel;
 
@@ -23,21 +21,6 @@ namespace krave {
 // Days of the service period: 0 without a calving; to the insemination when
 // there is one since the calving; otherwise to `today`.
 qint16 servicePeriodDays(qint32 today, qint32 lastCalving, qint32 lastInsemination);
-
-// The colour of an owner's animal, the first rule that holds: culled (silver),
-// a heifer older than 730 days (teal), a heifer (blue), a first-calver
-// without a linear evaluation (red), dry: the last closed lactation is the
-// parity (green); nullopt: the list's own.
-struct OwnerAnimalFacts
-{
-    QString status;
-    bool heifer = false;
-    qint32 birth = 0;
-    qint32 linearDate = 0;
-    int parity = 0;
-    int lastClosedLactation = 0;
-};
-std::optional<quint32> ownerAnimalColour(qint32 today, const OwnerAnimalFacts &animal);
 
 // The owner's animals' last calving (greatest calving date) and last
 // insemination (greatest insemination date, 0 when older than the calving),

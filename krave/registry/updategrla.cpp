@@ -2,6 +2,7 @@
 
 #include "krave/frame/calvingrow.h"
 #include "families/cattle/registry/registryform.h"
+#include "families/cattle/farmviews/animalformparts.h"
 #include "families/cattle/dictionary/linearscores.h"
 #include "kraveregisternumber.h"
 
@@ -32,7 +33,6 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
-#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
 #include <utility>
@@ -100,12 +100,7 @@ void UpdateGRLA::declareGeneralTab()
             return true;
         });
     entry(QStringLiteral("Napomena rase"), F::NAPOMRASA, QStringLiteral("@s3"));
-    const int breeds[] = {F::GR1, F::GR2, F::GR3, F::GR4};
-    const int shares[] = {F::GPR1, F::GPR2, F::GPR3, F::GPR4};
-    for (int i = 0; i < 4; ++i) {
-        entry(QStringLiteral("Rasa %1").arg(i + 1), breeds[i], QStringLiteral("@s3"));
-        entry(QStringLiteral("%"), shares[i], QStringLiteral("@n6.2b"));
-    }
+    cattle::addGeneShareEntries<GRLA>(*this);
     entry(QStringLiteral("OTAC:"), F::OTAC, QStringLiteral("@s15"))
         .lookup(ui::fieldOf<BIKOVI>(BIKOVI::Field::HB), BIKOVI::Key::PO_HB, picker(QStringLiteral("BrowseBikovi")))
         .show(ui::fieldOf<BIKOVI>(BIKOVI::Field::IME_BIKA))
@@ -156,12 +151,7 @@ void UpdateGRLA::declareGeneralTab()
 // next heading, belong to the group.
 void UpdateGRLA::heading(const QString &text)
 {
-    auto *label = new QLabel(text);
-    label->setObjectName(text);
-    QFont bold = label->font();
-    bold.setBold(true);
-    label->setFont(bold);
-    addControl(label);
+    cattle::addFormHeading(*this, text);
 }
 
 void UpdateGRLA::declareScoresTab()
@@ -180,41 +170,13 @@ void UpdateGRLA::declareScoresTab()
                                    {"Vime", F::VIME}, {"O1", F::O1}, {"O2", F::O2}})
         entry(QString::fromUtf8(label), f, QStringLiteral("@n4.1b"));
     // Two sets of each group, the set's number after the label.
-    struct Measure { const char *label; int one, two; const char *picture; };
-    const auto group = [this](const char *title, int dayOne, int dayTwo, std::initializer_list<Measure> measures) {
-        heading(QString::fromUtf8(title));
-        date(QStringLiteral("Datum 1"), dayOne);
-        date(QStringLiteral("Datum 2"), dayTwo);
-        for (const Measure &m : measures) {
-            entry(QString::fromUtf8(m.label).arg(1), m.one, QString::fromLatin1(m.picture));
-            entry(QString::fromUtf8(m.label).arg(2), m.two, QString::fromLatin1(m.picture));
-        }
-    };
-    group("Telesne mere", F::DATUM1, F::DATUM2,
-          {{"Visina grebena %1", F::VGREBENA1, F::VGREBENA2, "@n6.1b"}, {"Visina krsta %1", F::VKRSTA1, F::VKRSTA2, "@n6.1b"},
-           {"Dužina tela %1", F::DTELA1, F::DTELA2, "@n6.1b"}, {"Dubina grudi %1", F::DGRUDI1, F::DGRUDI2, "@n6.1b"},
-           {"Obim grudi %1", F::OGRUDI1, F::OGRUDI2, "@n6.1b"}, {"Širina karlice %1", F::SKARLICE1, F::SKARLICE2, "@n6.1b"},
-           {"Telesna masa %1", F::TMASA1, F::TMASA2, "@n6.1b"}});
-    group("Muznost", F::DATUMM1, F::DATUMM2,
-          {{"L.br. %1", F::LAKTM1, F::LAKTM2, "@n2b"}, {"Trajanje %1, min", F::TMIN1, F::TMIN2, "@n4b"},
-           {"Trajanje %1, sec", F::TSEC1, F::TSEC2, "@n4b"}, {"Mleka, kg %1", F::MLEKA1, F::MLEKA2, "@n6.2b"},
-           {"Min. protok %1", F::MINPROTOK1, F::MINPROTOK2, "@n6.2b"},
-           {"Prvih 3 min % %1", F::PRVIH1, F::PRVIH2, "@n6.2b"},
-           {"Max. min prot %1", F::MAXPROTOK1, F::MAXPROTOK2, "@n6.2b"},
-           {"Izmuženo %1", F::IZMUZENO1, F::IZMUZENO2, "@n6.2b"}, {"Pred. četv. % %1", F::PRED1, F::PRED2, "@n6.2b"}});
+    cattle::declareMeasureGroups<GRLA>(*this, {.bodyDay = "Datum %1", .milkingDay = "Datum %1",
+                                               .minutes = "Trajanje %1, min", .seconds = "Trajanje %1, sec"});
 }
 
 void UpdateGRLA::declareCulledTab()
 {
-    addTab(QStringLiteral("Izl."));
-    heading(QStringLiteral("Životna proizvodnja"));
-    for (const auto &[label, f] : {std::pair{"Ukupno laktacija", F::UKLAKT}, {"Mleka, kg", F::UKMLEKA},
-                                   {"Mlečne masti, kg", F::UKMM}})
-        entry(QString::fromUtf8(label), f, QStringLiteral("@n7b"));
-    heading(QStringLiteral("Plodnost"));
-    for (const auto &[label, f] : {std::pair{"Ukupno telenja", F::UKTELENJA}, {"Ukupno teladi", F::UKTELADI},
-                                   {"Ukupno potomstva za priplod", F::UKPRIPLOD}, {"Ukupno potomstva za tov", F::UKTOV}})
-        entry(QString::fromUtf8(label), f, QStringLiteral("@n7b"));
+    cattle::declareLifetimeTab<GRLA>(*this);
 }
 
 void UpdateGRLA::declareOtherTab()

@@ -4,6 +4,7 @@
 
 #include "reproductionprocedures_p.h"
 
+#include "families/cattle/farmviews/inseminationform.h"
 #include "families/cattle/reproduction/inseminationlist.h"
 #include "families/cattle/reproduction/reproductionfills.h"
 #include "krave_dict/dictionary.h"
@@ -88,26 +89,15 @@ void reproduction::showAnimalIdentifier(ui::ListWindow &list, const QString &ide
 
 void UpdateOsemen::declare()
 {
-    using O = Osemen::F;
     setTable<Osemen>(QStringLiteral("Form Osemen"));
     setOwnerBound();
-    addTab(QStringLiteral("&1) General"));
+    const cattle::InseminationFields fields = cattle::declareInseminationFields<Osemen, BIKOVI>(*this);
     ui::FieldLookup bull{ui::fieldOf<BIKOVI>(BIKOVI::F::HB), BIKOVI::Key::PO_HB, QStringLiteral("BrowseBikovi"), {}, true};
-    entry(QStringLiteral("BIK"), O::BIK_OS, QStringLiteral("@s20"))
-        .lookup(bull)
-        .show(ui::fieldOf<BIKOVI>(BIKOVI::F::IME_BIKA), QStringLiteral("@s30"))
-        .onAccepted([this](ui::FormField &) { return bullAccepted(); });
-    date(QStringLiteral("DATUM O"), O::DATUM_O, QStringLiteral("@D5")).onAccepted([this](ui::FormField &) {
-        return dateAccepted();
-    });
-    date(QStringLiteral("DATUM K"), O::DATUM_K, QStringLiteral("@d5"));
-    entry(QStringLiteral("NALAZ"), O::NALAZ, QStringLiteral("@s20"));
-    entry(QStringLiteral("POTVRDA"), O::BRPOTVRDE, QStringLiteral("@s10"));
-    entry(QStringLiteral("IZVOĐAČ"), O::NAZIVIZVODJACA, QStringLiteral("@s30"))
-        .lookup(ui::fieldOf<OSEMIZV>(OSEMIZV::F::OSEMENITELJ), OSEMIZV::Key::PO_OSEMENITELJ,
-                QStringLiteral("BrowseOSEMIZV"))
+    fields.bull.lookup(bull).onAccepted([this](ui::FormField &) { return bullAccepted(); });
+    fields.day.onAccepted([this](ui::FormField &) { return dateAccepted(); });
+    fields.inseminator
+        .lookup(ui::fieldOf<OSEMIZV>(OSEMIZV::F::OSEMENITELJ), OSEMIZV::Key::PO_OSEMENITELJ, QStringLiteral("BrowseOSEMIZV"))
         .onAccepted([this](ui::FormField &) { return inseminatorAccepted(); });
-    entry(QStringLiteral("IME LICA"), O::IMELICA, QStringLiteral("@s30"));
 }
 
 // A new insemination belongs to the animal in the GRLA buffer.

@@ -1,7 +1,11 @@
 #include "forms.h"
 
 #include "common/lactation/lactation.h"
+#include "families/cattle/calvings/calvingfills.h"
 #include "families/cattle/dictionary/linearscores.h"
+#include "families/cattle/farmviews/animalformparts.h"
+#include "families/cattle/farmviews/inseminationform.h"
+#include "families/cattle/registry/registryform.h"
 
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/GRLA.h"
@@ -20,6 +24,7 @@
 #include "platform/ui/procedureregistry.h"
 
 #include <algorithm>
+#include <functional>
 
 #include <QtCore/QEvent>
 #include <QtWidgets/QAbstractButton>
@@ -66,30 +71,28 @@ ui::FieldRef ref(int field)
     return {&Record::def(), field};
 }
 
+// The row of `Record` that `key` finds from what `set` puts in the session's
+// buffer, into that buffer; an empty buffer when there is none.
+template<class Record>
+void readRow(data::Session &session, int key, const std::function<void(Record &)> &set)
+{
+    Record &r = session.record<Record>();
+    r = Record();
+    set(r);
+    data::TableAccess &rows = session.access<Record>();
+    if (!rows.open())
+        return;
+    if (!rows.fetch(key))
+        r = Record();
+    rows.close();
+}
+
 // The cow's owner's row (the form shows the owner's place beside the code).
 void readOwnerPlace(data::Session &session, const QString &owner)
 {
-    VLASNICI &o = session.record<VLASNICI>();
-    MESTA &m = session.record<MESTA>();
-    o = VLASNICI();
-    m = MESTA();
-    data::TableAccess &owners = session.access<VLASNICI>();
-    if (!owners.open())
-        return;
-    o.SH_VLASNIKA = owner;
-    const bool found = bool(owners.fetch(VLASNICI::Key::Po_ShVlasnika));
-    owners.close();
-    if (!found) {
-        o = VLASNICI();
-        return;
-    }
-    data::TableAccess &places = session.access<MESTA>();
-    if (!places.open())
-        return;
-    m.SH_MESTA = o.SH_MESTA;
-    if (!places.fetch(MESTA::Key::PO_SIFRI))
-        m = MESTA();
-    places.close();
+    readRow<VLASNICI>(session, VLASNICI::Key::Po_ShVlasnika, [&](VLASNICI &o) { o.SH_VLASNIKA = owner; });
+    const QString place = session.record<VLASNICI>().SH_MESTA;
+    readRow<MESTA>(session, MESTA::Key::PO_SIFRI, [&](MESTA &m) { m.SH_MESTA = place; });
 }
 
 // The buttons of an option or the box of a check box, which a view leaves
@@ -149,6 +152,13 @@ QString clickedOption(const QList<QAbstractButton *> &buttons)
 
 } // namespace
 
+void ViewForm::afterOpen()
+{
+    FormWindow::afterOpen();
+    if (okButton())
+        okButton()->setEnabled(false);
+}
+
 // ---- UpdateGRLA_M ----
 
 void UpdateGRLA_M::declare()
@@ -183,12 +193,7 @@ void UpdateGRLA_M::declare()
         .show(ref<Knjige>(Knjige::F::NAZIV1), u"@s30"_s);
     entry(u"RASA:"_s, F::RASA, u"@s3"_s).lookup(ref<Rase>(Rase::F::RASA), Rase::Key::Po_Rasi, QString());
     entry(u"Napomena rase"_s, F::NAPOMRASA, u"@s3"_s);
-    const int breeds[] = {F::GR1, F::GR2, F::GR3, F::GR4};
-    const int shares[] = {F::GPR1, F::GPR2, F::GPR3, F::GPR4};
-    for (int i = 0; i < 4; ++i) {
-        entry(u"Rasa %1"_s.arg(i + 1), breeds[i], u"@s3"_s);
-        entry(u"%"_s, shares[i], u"@n6.2b"_s);
-    }
+    cattle::addGeneShareEntries<GRLA>(*this);
     entry(u"OTAC:"_s, F::OTAC, u"@s15"_s)
         .lookup(ref<BIKOVI>(BIKOVI::F::HB), BIKOVI::Key::PO_HB, QString())
         .show(ref<BIKOVI>(BIKOVI::F::IME_BIKA), u"@s30"_s);
@@ -234,49 +239,16 @@ void UpdateGRLA_M::declare()
                                    {"Vime", F::VIME}, {"TG", F::O1}, {"TG 2", F::O2}})
         entry(QString::fromUtf8(label), f, u"@n4.1b"_s);
     checkBox(u"NOS"_s, F::NOS);
-    const struct { const char *label; int one, two; const char *picture; } measures[] = {
-        {"Visina grebena", F::VGREBENA1, F::VGREBENA2, "@n6.1b"}, {"Visina krsta", F::VKRSTA1, F::VKRSTA2, "@n6.1b"},
-        {"Dužina tela", F::DTELA1, F::DTELA2, "@n6.1b"}, {"Dubina grudi", F::DGRUDI1, F::DGRUDI2, "@n6.1b"},
-        {"Obim grudi", F::OGRUDI1, F::OGRUDI2, "@n6.1b"}, {"Širina karlice", F::SKARLICE1, F::SKARLICE2, "@n6.1b"},
-        {"Telesna masa", F::TMASA1, F::TMASA2, "@n6.1b"}, {"L.br.", F::LAKTM1, F::LAKTM2, "@n2b"},
-        {"Trajanje min", F::TMIN1, F::TMIN2, "@n4b"}, {"sec", F::TSEC1, F::TSEC2, "@n4b"},
-        {"Mleka, kg", F::MLEKA1, F::MLEKA2, "@n6.2b"}, {"Min. protok", F::MINPROTOK1, F::MINPROTOK2, "@n6.2b"},
-        {"Prvih 3 min %", F::PRVIH1, F::PRVIH2, "@n6.2b"}, {"Max. min prot", F::MAXPROTOK1, F::MAXPROTOK2, "@n6.2b"},
-        {"Izmuženo", F::IZMUZENO1, F::IZMUZENO2, "@n6.2b"}, {"Pred. četv. %", F::PRED1, F::PRED2, "@n6.2b"},
-    };
-    // The body measures (the first seven), then the milkability tests.
-    constexpr int bodyMeasures = 7;
-    int at = 0;
-    for (const auto &m : measures) {
-        if (at == 0) {
-            heading(u"Telesne mere"_s);
-            date(u"Datum (mere 1)"_s, F::DATUM1, u"@d6b"_s);
-            date(u"Datum (mere 2)"_s, F::DATUM2, u"@d6b"_s);
-        } else if (at == bodyMeasures) {
-            heading(u"Muznost"_s);
-            date(u"Datum (muznost 1)"_s, F::DATUMM1, u"@d6b"_s);
-            date(u"Datum (muznost 2)"_s, F::DATUMM2, u"@d6b"_s);
-        }
-        ++at;
-        entry(QString::fromUtf8(m.label) + u" 1"_s, m.one, QString::fromLatin1(m.picture));
-        entry(QString::fromUtf8(m.label) + u" 2"_s, m.two, QString::fromLatin1(m.picture));
-    }
+    for (QLabel *h : cattle::declareMeasureGroups<GRLA>(*this, {.bodyDay = "Datum (mere %1)",
+                                                                  .milkingDay = "Datum (muznost %1)",
+                                                                  .minutes = "Trajanje min %1",
+                                                                  .seconds = "sec %1"}))
+        m_headings << h;
 
-    addTab(u"Izl."_s);
-    heading(u"Životna proizvodnja"_s);
-    for (const auto &[label, f] : {std::pair{"Ukupno laktacija", F::UKLAKT}, {"Mleka, kg", F::UKMLEKA},
-                                   {"Mlečne masti, kg", F::UKMM}})
-        entry(QString::fromUtf8(label), f, u"@n7b"_s);
-    heading(u"Plodnost"_s);
-    for (const auto &[label, f] : {std::pair{"Ukupno telenja", F::UKTELENJA}, {"Ukupno teladi", F::UKTELADI},
-                                   {"Ukupno potomstva za priplod", F::UKPRIPLOD},
-                                   {"Ukupno potomstva za tov", F::UKTOV}})
-        entry(QString::fromUtf8(label), f, u"@n7b"_s);
+    for (QLabel *h : cattle::declareLifetimeTab<GRLA>(*this))
+        m_headings << h;
 
-    addTab(u"Ostalo"_s);
-    checkBox(u"IZBACI SA SPISKA ZA HB BROJ I IZVODA"_s, F::FLAG2);
-    checkBox(u"DOPUNA IZVODA"_s, F::FLAG3);
-    checkBox(u"IZBACI SA SPISKA ZA PROMENU VLASNIKA"_s, F::FLAG_PROMENA);
+    cattle::declareListMarksTab<GRLA>(*this);
     entry(u"RAZLOG:"_s, F::NEMAPRAVO, u"@s20"_s);
 
     // The linear-score tabs over the columns Krave's catalogue keeps them in
@@ -301,12 +273,7 @@ void UpdateGRLA_M::declare()
 
 void UpdateGRLA_M::heading(const QString &text)
 {
-    auto *label = new QLabel(text);
-    QFont bold = label->font();
-    bold.setBold(true);
-    label->setFont(bold);
-    addControl(label);
-    m_headings << label;
+    m_headings << cattle::addFormHeading(*this, text);
 }
 
 void UpdateGRLA_M::onRefresh()
@@ -390,8 +357,7 @@ void UpdateGRLA_M::showCulling(const QString &status)
 void UpdateLaktacija::declare()
 {
     using F = Promene::F;
-    setTable<Promene>(u"Form Promene"_s);
-    setServes(false, false, false);
+    viewOnly<Promene>(u"Form Promene"_s);
     addTab(u"&1) Laktacija"_s);
     date(u"DATUM:"_s, F::DATUM_L, u"@D5"_s);
     entry(u"RBR:"_s, F::RBR, u"@n2"_s);
@@ -429,24 +395,10 @@ void UpdateLaktacija::onRefresh()
     data::Session &s = *session();
     const Promene &day = record<Promene>();
     // The cow and her owner, as the test day names them.
-    GRLA &cow = s.record<GRLA>();
-    if (cow.IDG.trimmed() != day.IDG.trimmed()) {
-        cow = GRLA();
-        cow.IDG = day.IDG;
-        if (s.access<GRLA>().open()) {
-            if (!s.access<GRLA>().fetch(GRLA::Key::Po_IDG))
-                cow = GRLA();
-            s.access<GRLA>().close();
-        }
-    }
-    VLASNICI &owner = s.record<VLASNICI>();
-    owner = VLASNICI();
-    if (s.access<VLASNICI>().open()) {
-        owner.SH_VLASNIKA = cow.SH_VLASNIKA;
-        if (!s.access<VLASNICI>().fetch(VLASNICI::Key::Po_ShVlasnika))
-            owner = VLASNICI();
-        s.access<VLASNICI>().close();
-    }
+    if (s.record<GRLA>().IDG.trimmed() != day.IDG.trimmed())
+        readRow<GRLA>(s, GRLA::Key::Po_IDG, [&](GRLA &cow) { cow.IDG = day.IDG; });
+    const QString owner = s.record<GRLA>().SH_VLASNIKA;
+    readRow<VLASNICI>(s, VLASNICI::Key::Po_ShVlasnika, [&](VLASNICI &o) { o.SH_VLASNIKA = owner; });
     noDayWithoutCalving();
     for (ui::FormField *f : fields())
         f->refreshShown();
@@ -489,12 +441,10 @@ void UpdateLaktacija::showMilking()
 
 void UpdateLaktacija::afterOpen()
 {
-    FormWindow::afterOpen();
-    // The view is left with "&Cancel"; the milking sampled and the status stay
-    // clickable, and the milking chosen is the one the figures are derived
-    // from (in the record only, as the derived figures).
-    if (okButton())
-        okButton()->setEnabled(false);
+    ViewForm::afterOpen();
+    // The milking sampled and the status stay clickable, and the milking
+    // chosen is the one the figures are derived from (in the record only, as
+    // the derived figures).
     clickable(*field(Promene::F::STATUS_L));
     const QList<QAbstractButton *> milkings = clickable(*field(Promene::F::JV));
     for (QAbstractButton *b : milkings)
@@ -553,33 +503,19 @@ void UpdateLaktacija::rederive()
 void UpdateTelenja::declare()
 {
     using F = Promene::F;
-    setTable<Promene>(u"Form Promene"_s);
-    setServes(false, false, false);
+    viewOnly<Promene>(u"Form Promene"_s);
     addTab(u"&1) Telenje"_s);
     entry(u"KNJIGA REGISTRA"_s, F::KNJIGA, u"@s3"_s);
-    entry(u"PARITET:"_s, F::PARITET, u"@n2"_s);
-    date(u"DATUM:"_s, F::DATUM_T, u"@d5"_s);
-    date(u"DAT_OS:"_s, F::DAT_OS, u"@d5"_s);
-    date(u"DATUM KONTROLE:"_s, F::DATUM_K, u"@d5B"_s);
+    cattle::calvingDayEntries<Promene>(*this, u"@d5B"_s, [] { return true; });
     entry(u"BIK_OS:"_s, F::BIK_OS, u"@s20"_s)
         .lookup(ref<BIKOVI>(BIKOVI::F::HB), BIKOVI::Key::PO_HB, QString())
         .show(ref<BIKOVI>(BIKOVI::F::IME_BIKA), u"@s30"_s)
         .show(ref<BIKOVI>(BIKOVI::F::ID), u"@s20"_s);
-    optionGroup(u"TOK"_s, F::TOK, {{u"N"_s, u"N"_s}, {u"P"_s, u"P"_s}, {u"I"_s, u"I"_s}});
-    optionGroup(u"STATUS"_s, F::STATUS_T, {{u"Ž"_s, u"Ž"_s}, {u"M"_s, u"M"_s}});
-    optionGroup(u"POL"_s, F::POL, {{u"Ž"_s, u"Ž"_s}, {u"M"_s, u"M"_s}});
-    entry(u"TTT:"_s, F::TTT, u"@n2"_s);
-    entry(u"OT:"_s, F::OT, u"@n1B"_s);
-    entry(u"OTT:"_s, F::OTT, u"@n1B"_s);
+    cattle::calvingCourseEntries<Promene>(*this);
     entry(u"ID Teleta"_s, F::ID_TELETA, u"@s13"_s);
     entry(u"TETOVIR"_s, F::TBRT, u"@s5"_s);
     entry(u"RASA"_s, F::RASA, u"@s25"_s);
-    const int breeds[] = {F::GR1, F::GR2, F::GR3, F::GR4};
-    const int shares[] = {F::GPR1, F::GPR2, F::GPR3, F::GPR4};
-    for (int i = 0; i < 4; ++i) {
-        entry(u"Rasa %1"_s.arg(i + 1), breeds[i], u"@s3"_s);
-        entry(u"%"_s, shares[i], u"@n6.2b"_s);
-    }
+    cattle::addGeneShareEntries<Promene>(*this);
     entry(u"KNJIGA"_s, F::PREKNJIGA, u"@s3"_s)
         .lookup(ref<Knjige>(Knjige::F::KNJIGA), Knjige::Key::Po_Knjizi, QString())
         .show(ref<Knjige>(Knjige::F::NAZIV1), u"@s30"_s);
@@ -591,10 +527,8 @@ void UpdateTelenja::declare()
 
 void UpdateTelenja::afterOpen()
 {
-    FormWindow::afterOpen();
-    // Left with "&Cancel"; the course of calving and the calf's sex stay clickable.
-    if (okButton())
-        okButton()->setEnabled(false);
+    ViewForm::afterOpen();
+    // The course of calving and the calf's sex stay clickable.
     clickable(*field(Promene::F::TOK));
     clickable(*field(Promene::F::POL));
     if (QWidget *mark = field(Promene::F::OZNAKA)->widget())
@@ -605,27 +539,9 @@ void UpdateTelenja::afterOpen()
 
 void UpdateOsemen::declare()
 {
-    using F = Osemen::F;
-    setTable<Osemen>(u"Form Osemen"_s);
-    setServes(false, false, false);
-    addTab(u"&1) General"_s);
-    entry(u"BIK"_s, F::BIK_OS, u"@s20"_s)
-        .lookup(ref<BIKOVI>(BIKOVI::F::HB), BIKOVI::Key::PO_HB, QString())
-        .show(ref<BIKOVI>(BIKOVI::F::IME_BIKA), u"@s30"_s);
-    date(u"DATUM O"_s, F::DATUM_O, u"@D5"_s);
-    date(u"DATUM K"_s, F::DATUM_K, u"@d5"_s);
-    entry(u"NALAZ"_s, F::NALAZ, u"@s20"_s);
-    entry(u"POTVRDA"_s, F::BRPOTVRDE, u"@s10"_s);
-    entry(u"IZVOĐAČ"_s, F::NAZIVIZVODJACA, u"@s30"_s);
-    entry(u"IME LICA"_s, F::IMELICA, u"@s30"_s);
-}
-
-void UpdateOsemen::afterOpen()
-{
-    FormWindow::afterOpen();
-    // The view is left with "&Cancel".
-    if (okButton())
-        okButton()->setEnabled(false);
+    viewOnly<Osemen>(u"Form Osemen"_s);
+    const cattle::InseminationFields fields = cattle::declareInseminationFields<Osemen, BIKOVI>(*this);
+    fields.bull.lookup(ref<BIKOVI>(BIKOVI::F::HB), BIKOVI::Key::PO_HB, QString());
 }
 
 void registerForms(ui::ProcedureRegistry &registry)

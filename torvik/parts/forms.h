@@ -21,6 +21,24 @@ struct BreedTabs
 };
 BreedTabs breedTabs(const QString &breed);
 
+// A form of the farm's that views a row and is left with "&Cancel" alone.
+class ViewForm : public ui::FormWindow
+{
+    Q_OBJECT
+public:
+    using FormWindow::FormWindow;
+
+protected:
+    // The form's table, every request but View refused.
+    template<class Record>
+    void viewOnly(const QString &title)
+    {
+        setTable<Record>(title);
+        setServes(false, false, false);
+    }
+    void afterOpen() override;
+};
+
 class UpdateGRLA_M : public ui::FormWindow
 {
     Q_OBJECT
@@ -42,11 +60,11 @@ private:
     QList<QWidget *> m_headings;
 };
 
-class UpdateLaktacija : public ui::FormWindow
+class UpdateLaktacija : public ViewForm
 {
     Q_OBJECT
 public:
-    using FormWindow::FormWindow;
+    using ViewForm::ViewForm;
     // Leaving the morning field: the 24-hour figures derived again from the
     // stored factors (from 1 October 2011 on), in the record only.
     void rederive();
@@ -67,26 +85,25 @@ private:
     bool m_toldNoCalving = false;   // the missing calving is said once
 };
 
-class UpdateTelenja : public ui::FormWindow
+class UpdateTelenja : public ViewForm
 {
     Q_OBJECT
 public:
-    using FormWindow::FormWindow;
+    using ViewForm::ViewForm;
 
 protected:
     void declare() override;
     void afterOpen() override;
 };
 
-class UpdateOsemen : public ui::FormWindow
+class UpdateOsemen : public ViewForm
 {
     Q_OBJECT
 public:
-    using FormWindow::FormWindow;
+    using ViewForm::ViewForm;
 
 protected:
     void declare() override;
-    void afterOpen() override;
 };
 
 void registerForms(ui::ProcedureRegistry &registry);

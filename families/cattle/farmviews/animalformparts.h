@@ -1,0 +1,101 @@
+#pragma once
+// What the cattle programs' animal forms declare alike: a group's heading
+// among a tab's fields, the four breeds with their gene shares, the body
+// measures and milkability tests, and the tab "Izl." of the lifetime
+// production and fertility.
+
+#include "platform/ui/form/formwindow.h"
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+
+#include <initializer_list>
+
+class QLabel;
+
+namespace cattle {
+
+// A group's heading among the fields of a tab, bold and named by its text:
+// the fields after it, up to the next heading, belong to the group.
+QLabel *addFormHeading(ui::FormWindow &form, const QString &text);
+
+// "Rasa 1" to "Rasa 4" (@s3), each with its share "%" (@n6.2b), over the
+// record's GR1..GR4 and GPR1..GPR4 (an animal's or a calving's).
+template<class Record>
+void addGeneShareEntries(ui::FormWindow &form)
+{
+    using F = typename Record::Field;
+    const int breeds[] = {F::GR1, F::GR2, F::GR3, F::GR4};
+    const int shares[] = {F::GPR1, F::GPR2, F::GPR3, F::GPR4};
+    for (int i = 0; i < 4; ++i) {
+        form.entry(QStringLiteral("Rasa %1").arg(i + 1), breeds[i], QStringLiteral("@s3"));
+        form.entry(QStringLiteral("%"), shares[i], QStringLiteral("@n6.2b"));
+    }
+}
+
+// What the programs word their own way among the two sets of body measures
+// and milkability tests: the prompts of the two sets' days and of the
+// milking's duration, each with "%1" where the set's number goes.
+struct MeasuresLook
+{
+    const char *bodyDay;        // "Datum %1"
+    const char *milkingDay;     // "Datum %1"
+    const char *minutes;        // "Trajanje %1, min"
+    const char *seconds;        // "Trajanje %1, sec"
+};
+
+// "Telesne mere" (seven body measures, @n6.1b) and "Muznost" (the
+// milkability tests), each under its heading with the two sets' days, every
+// figure twice, the set's number in its prompt; the two headings.
+template<class GRLA>
+QList<QLabel *> declareMeasureGroups(ui::FormWindow &form, const MeasuresLook &look)
+{
+    using F = typename GRLA::Field;
+    struct Measure { const char *label; int one, two; const char *picture; };
+    QList<QLabel *> headings;
+    const auto group = [&](const char *title, const char *day, int dayOne, int dayTwo,
+                           std::initializer_list<Measure> measures) {
+        headings << addFormHeading(form, QString::fromUtf8(title));
+        form.date(QString::fromUtf8(day).arg(1), dayOne);
+        form.date(QString::fromUtf8(day).arg(2), dayTwo);
+        for (const Measure &m : measures) {
+            form.entry(QString::fromUtf8(m.label).arg(1), m.one, QString::fromLatin1(m.picture));
+            form.entry(QString::fromUtf8(m.label).arg(2), m.two, QString::fromLatin1(m.picture));
+        }
+    };
+    group("Telesne mere", look.bodyDay, F::DATUM1, F::DATUM2,
+          {{"Visina grebena %1", F::VGREBENA1, F::VGREBENA2, "@n6.1b"}, {"Visina krsta %1", F::VKRSTA1, F::VKRSTA2, "@n6.1b"},
+           {"Dužina tela %1", F::DTELA1, F::DTELA2, "@n6.1b"}, {"Dubina grudi %1", F::DGRUDI1, F::DGRUDI2, "@n6.1b"},
+           {"Obim grudi %1", F::OGRUDI1, F::OGRUDI2, "@n6.1b"}, {"Širina karlice %1", F::SKARLICE1, F::SKARLICE2, "@n6.1b"},
+           {"Telesna masa %1", F::TMASA1, F::TMASA2, "@n6.1b"}});
+    group("Muznost", look.milkingDay, F::DATUMM1, F::DATUMM2,
+          {{"L.br. %1", F::LAKTM1, F::LAKTM2, "@n2b"}, {look.minutes, F::TMIN1, F::TMIN2, "@n4b"},
+           {look.seconds, F::TSEC1, F::TSEC2, "@n4b"}, {"Mleka, kg %1", F::MLEKA1, F::MLEKA2, "@n6.2b"},
+           {"Min. protok %1", F::MINPROTOK1, F::MINPROTOK2, "@n6.2b"},
+           {"Prvih 3 min % %1", F::PRVIH1, F::PRVIH2, "@n6.2b"},
+           {"Max. min prot %1", F::MAXPROTOK1, F::MAXPROTOK2, "@n6.2b"},
+           {"Izmuženo %1", F::IZMUZENO1, F::IZMUZENO2, "@n6.2b"}, {"Pred. četv. % %1", F::PRED1, F::PRED2, "@n6.2b"}});
+    return headings;
+}
+
+// The tab "Izl.": "Životna proizvodnja" (lactations, milk and fat) and
+// "Plodnost" (calvings, calves, offspring for breeding and for fattening),
+// each figure @n7b; the two headings.
+template<class GRLA>
+QList<QLabel *> declareLifetimeTab(ui::FormWindow &form)
+{
+    using F = typename GRLA::Field;
+    form.addTab(QStringLiteral("Izl."));
+    QList<QLabel *> headings{addFormHeading(form, QStringLiteral("Životna proizvodnja"))};
+    for (const auto &[label, f] : {std::pair{"Ukupno laktacija", int(F::UKLAKT)}, {"Mleka, kg", int(F::UKMLEKA)},
+                                   {"Mlečne masti, kg", int(F::UKMM)}})
+        form.entry(QString::fromUtf8(label), f, QStringLiteral("@n7b"));
+    headings << addFormHeading(form, QStringLiteral("Plodnost"));
+    for (const auto &[label, f] : {std::pair{"Ukupno telenja", int(F::UKTELENJA)}, {"Ukupno teladi", int(F::UKTELADI)},
+                                   {"Ukupno potomstva za priplod", int(F::UKPRIPLOD)},
+                                   {"Ukupno potomstva za tov", int(F::UKTOV)}})
+        form.entry(QString::fromUtf8(label), f, QStringLiteral("@n7b"));
+    return headings;
+}
+
+} // namespace cattle
