@@ -16,6 +16,7 @@
 #include "goveda_dict/tables/RIZL.h"
 #include "goveda_dict/tables/VLASNICI.h"
 
+#include "families/cattle/farmviews/animalformparts.h"
 #include "families/cattle/registry/registryform.h"
 #include "common/registry/registernumber.h"
 
@@ -96,12 +97,7 @@ void UpdateGRLA::declareGeneralTab()
     entry(u"RASA:"_s, F::RASA, u"@s25"_s)
         .lookup(ui::fieldOf<Rase>(Rase::Field::RASA), Rase::Key::Po_Rasi, picker(u"BrowseRase"_s));
     entry(u"Napomena rase"_s, F::NAPOMRASA, u"@s10"_s);
-    const int breeds[] = {F::GR1, F::GR2, F::GR3, F::GR4};
-    const int shares[] = {F::GPR1, F::GPR2, F::GPR3, F::GPR4};
-    for (int i = 0; i < 4; ++i) {
-        entry(u"Rasa %1"_s.arg(i + 1), breeds[i], u"@s3"_s);
-        entry(u"%"_s, shares[i], u"@n6.2B"_s);
-    }
+    cattle::addGeneShareEntries<GRLA>(*this, u"@n6.2B"_s);
     entry(u"OTAC:"_s, F::OTAC, u"@s15"_s)
         .lookup(ui::fieldOf<BIKOVI>(BIKOVI::Field::HB), BIKOVI::Key::PO_HB, picker(u"BrowseBikovi"_s))
         .show(ui::fieldOf<BIKOVI>(BIKOVI::Field::IME_BIKA))

@@ -4,6 +4,7 @@
 
 #include "common/shows/textblocks.h"
 #include "families/cattle/registry/animalcolumns.h"
+#include "families/cattle/farmviews/animalrows.h"
 #include "families/cattle/registry/owneranimalslist.h"
 #include "families/cattle/registry/owneranimalsprint.h"
 #include "goveda_dict/tables/BIKOVI.h"
@@ -51,12 +52,6 @@ QVariant ownerCell(const ui::RecordListView &list, const data::ViewRow &row, int
 QIcon ownerMark(QStyle::StandardPixmap pixmap)
 {
     return QApplication::style()->standardIcon(pixmap);
-}
-
-// The dam's number as the register shows it: "HB:" and her herd-book number, else "RB:" and her register number.
-QString damNumber(const QString &herdBook, const QString &registerNumber)
-{
-    return herdBook.trimmed().isEmpty() ? u"RB:"_s + registerNumber.trimmed() : u"HB:"_s + herdBook.trimmed();
 }
 
 common::OwnerAnimalsProfile ownerAnimalsProfile(OwnerAnimals::Kind kind)
@@ -174,11 +169,7 @@ void OwnerAnimals::declareRegister(ui::ListDeclaration &d)
         c.icon = [](const QVariant &v) { return v.toInt() != 0 ? ownerMark(QStyle::SP_TrashIcon) : QIcon(); };
     }
     d.column(u"TETOVIR MAJKE"_s, F::TM, u"@s13"_s);
-    d.computed(u"HB / RB MAJKE"_s, QString(), u"@s13"_s).value =
-        [](const ui::RecordListView &list, const data::ViewRow &row) -> QVariant {
-        return damNumber(ownerCell(list, row, OwnerAnimalDam, F::HB).toString(),
-                         ownerCell(list, row, OwnerAnimalDam, F::RB).toString());
-    };
+    cattle::addDamMarkColumn<GRLA>(d, OwnerAnimalDam);
     cattle::addGeneShareColumns<GRLA>(d, "@n6.2B");
 
     // The owner's animals by the four-digit identifier, located on any part of it.

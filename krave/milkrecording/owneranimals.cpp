@@ -6,6 +6,7 @@
 #include "milkrecording_p.h"
 #include "owneranimals.h"
 
+#include "families/cattle/farmviews/animalrows.h"
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/Majke.h"
@@ -37,11 +38,6 @@ std::optional<QColor> pairingAnimalColour(const QString &status, bool heifer, in
     if (!heifer && lactation == lastClosed)
         return QColor(0x00, 0x80, 0x00);
     return std::nullopt;
-}
-
-QString damNumbers(const QString &herdBook, const QString &register_)
-{
-    return herdBook.trimmed().isEmpty() ? u"RB:"_s + register_.trimmed() : u"HB:"_s + herdBook.trimmed();
 }
 
 namespace Internal {
@@ -111,11 +107,7 @@ protected:
         d.column(animal, u"TETOVIR MAJKE"_s, G::TM, u"@s13"_s);
         d.column(animal, u"ID MAJKE"_s, G::IDM, u"@s12"_s);
         d.column(animal, u"Mat. Br."_s, G::MATBR, u"@n06"_s);
-        d.computed(u"HB / RB MAJKE"_s, QString(), u"@s13"_s).value =
-            [dam](const ui::RecordListView &list, const data::ViewRow &row) -> QVariant {
-            return damNumbers(list.view().value(row, dam, Majke::F::HB).toString(),
-                              list.view().value(row, dam, Majke::F::RB).toString());
-        };
+        cattle::addDamMarkColumn<Majke>(d, dam);
         for (ui::ListColumn &c : d.columns)
             c.editable = false;
         d.value(u"VLASNIK"_s, [this] { return m_owner; });

@@ -19,17 +19,18 @@ namespace cattle {
 // the fields after it, up to the next heading, belong to the group.
 QLabel *addFormHeading(ui::FormWindow &form, const QString &text);
 
-// "Rasa 1" to "Rasa 4" (@s3), each with its share "%" (@n6.2b), over the
-// record's GR1..GR4 and GPR1..GPR4 (an animal's or a calving's).
+// "Rasa 1" to "Rasa 4" (@s3), each with its share "%" in the program's
+// picture, over the record's GR1..GR4 and GPR1..GPR4 (an animal's or a
+// calving's).
 template<class Record>
-void addGeneShareEntries(ui::FormWindow &form)
+void addGeneShareEntries(ui::FormWindow &form, const QString &sharePicture = QStringLiteral("@n6.2b"))
 {
     using F = typename Record::Field;
     const int breeds[] = {F::GR1, F::GR2, F::GR3, F::GR4};
     const int shares[] = {F::GPR1, F::GPR2, F::GPR3, F::GPR4};
     for (int i = 0; i < 4; ++i) {
         form.entry(QStringLiteral("Rasa %1").arg(i + 1), breeds[i], QStringLiteral("@s3"));
-        form.entry(QStringLiteral("%"), shares[i], QStringLiteral("@n6.2b"));
+        form.entry(QStringLiteral("%"), shares[i], sharePicture);
     }
 }
 

@@ -41,9 +41,9 @@ TEST(PairingAnimalColours, ByStateOfTheAnimal)
     };
     for (const auto &c : cases)
         EXPECT_EQ(pairingAnimalColour(QString::fromUtf8(c.status), c.heifer, c.lactation, c.closed), c.colour) << c.status;
-    EXPECT_EQ(damNumbers(u"HB12"_s, u"RB1"_s), u"HB:HB12"_s);
-    EXPECT_EQ(damNumbers(QString(), u"R77"_s), u"RB:R77"_s);
-    EXPECT_EQ(damNumbers(QString(), QString()), u"RB:"_s);
+    EXPECT_EQ(damMark(u"HB12"_s, u"RB1"_s), u"HB:HB12"_s);
+    EXPECT_EQ(damMark(QString(), u"R77"_s), u"RB:R77"_s);
+    EXPECT_EQ(damMark(QString(), QString()), u"RB:"_s);
 }
 
 // The windows on a session of their own, called as a list calls them.
