@@ -87,7 +87,7 @@ class ZakljuciRegistar : public RegisterDialog
 {
 public:
     explicit ZakljuciRegistar(const ui::ProcedureCall &call, const RegisterWindows &w)
-        : RegisterDialog(call, QStringLiteral("ZAKLJUČI REGISTAR TELJENJA"), w.books), m_w(w)
+        : RegisterDialog(call, w.closingTitle, w.books), m_w(w)
     {
     }
 

@@ -47,6 +47,9 @@ struct RegisterWindows
     // The heifers' animal table and their rules.
     std::function<const AnimalProfile &()> animals = nullptr;
     birthregister::HeiferRules heifers = {};
+    // The closing dialog's title (ZakljuciRegistar): the program's name of its
+    // register, which the engine does not know.
+    QString closingTitle = QString();
 };
 
 void registerClosingWindows(ui::ProcedureRegistry &registry, const RegisterWindows &windows);

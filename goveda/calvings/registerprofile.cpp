@@ -111,7 +111,8 @@ void registerRegisterWindows(ui::ProcedureRegistry &registry)
                                           .books = common::registerBooks(calvingRegisterProfile().tables.books),
                                           .tattoosAllOrNothing = true,
                                           .animals = &animalProfile,
-                                          .heifers = heiferRules()};
+                                          .heifers = heiferRules(),
+                                          .closingTitle = cattle::registerClosingTitle()};
     common::registerClosingWindows(registry, windows);
     common::registerHeiferWindows(registry, windows);
     registerCorrections(registry);

@@ -9,6 +9,7 @@
 #include "kraveregisterdialog.h"
 
 #include "krave/calvings/books.h"
+#include "families/cattle/calvingregister/registerfills.h"
 #include "common/birthregister/birthregister.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/messagebox.h"
@@ -56,7 +57,8 @@ void registerClosingProcedures(ui::ProcedureRegistry &r)
                                                          .withCurrentRow = true}));
     });
     common::registerClosingWindows(r, {.profile = [] { return calvingRegisterProfile(); },
-                                       .books = registers::registerBooks()});
+                                       .books = registers::registerBooks(),
+                                       .closingTitle = cattle::registerClosingTitle()});
 }
 
 } // namespace registers

@@ -16,6 +16,12 @@
 
 namespace cattle {
 
+// The title of the calving register's closing dialog, as both programs name it.
+inline QString registerClosingTitle()
+{
+    return QStringLiteral("ZAKLJUČI REGISTAR TELJENJA");
+}
+
 common::birthregister::RegisterTables birthRegisterTables();
 
 // A heifer's record from a calving of the register: owner and place from the

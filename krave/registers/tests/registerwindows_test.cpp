@@ -1,6 +1,7 @@
 // The register windows as a caller and a user meet them: a run called by its
 // name works with the values its caller hands over, and the window that asks
-// for them offers them at its next opening; a new program state offers none.
+// for them offers them at its next opening; a new program state offers none;
+// the closing dialog is titled with the program's register.
 
 #include "kravetestsupport.h"
 #include "krave/frame/tests/kravewindowtest.h"
@@ -79,6 +80,18 @@ TEST_P(RegisterWindowsTest, ARunCalledByNameTakesTheHandedValuesWhichTheWindowOf
     // The next start (a new state) keeps nothing of this one's input.
     state = std::make_unique<ui::AppState>();
     EXPECT_EQ(firstTattooOffered(), QStringLiteral("1"));
+}
+
+// The closing dialog's title is the program's word for its register, which
+// the register windows' engine takes from the program.
+TEST_P(RegisterWindowsTest, TheClosingDialogNamesTheCalvingRegister)
+{
+    QString title = QStringLiteral("(not opened)");
+    open<ui::WindowController>(QStringLiteral("ZakljuciRegistar"), [&](ui::WindowController &w) {
+        title = w.widget()->windowTitle();
+        w.finish(ui::ResponseCode::Cancelled);
+    });
+    EXPECT_EQ(title, QStringLiteral("ZAKLJUČI REGISTAR TELJENJA"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RegisterWindowsTest, KRAVE_ENGINES);
