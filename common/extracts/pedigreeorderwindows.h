@@ -16,25 +16,15 @@
 #include "pedigreeorders.h"
 #include "pedigreetransfer.h"
 
-#include "platform/core/picture.h"
-#include "platform/data/fieldvalue.h"
 #include "platform/data/session.h"
-#include "platform/data/tableaccess.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listwindow.h"
-#include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
-#include "platform/ui/processwindow.h"
 
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QPushButton>
-#include <QtWidgets/QStyle>
-#include <QtWidgets/QTableView>
-#include <QtWidgets/QVBoxLayout>
 
 #include <functional>
 #include <optional>
@@ -71,14 +61,52 @@ ui::ListAction rowProcedure(const QString &name, const QString &text, const QStr
 // is refused with `takenText`; false keeps the form open.
 bool numberOnSave(ui::FormWindow &form, qint64 &number, const std::function<qint64(data::Result *)> &next,
                   const std::function<bool(qint64)> &taken, const QString &takenText);
-// "Transaction Error - " and the failed step of a hand-over.
-QString transferFailure(const PedigreeTransferOutcome &out);
 // The organisation that receives the animals, asked before the hand-over
 // (nothing: cancelled). Tests put their answer in its place.
 std::function<std::optional<int>(QWidget *parent)> &recipientQuestion();
-// The culling after the hand-over by the program's look; told how many.
-void cullAfterHandOver(const ui::ProcedureCall &call, const ExtractProfile &profile, quint32 order,
-                       const PedigreeOrderLook &look);
+// The list's "PL." mark (paid or not) and the value of a row's field `field`;
+// a locked order (its field `locked` set) in the locked colour.
+QIcon paidIcon(const QVariant &value);
+std::function<QVariant(const ui::RecordListView &, const data::ViewRow &)> rowValue(int field);
+std::function<ui::RowColours(const ui::RecordListView &, const data::ViewRow &)> lockedRows(int locked);
+// The request print of the highlighted order, by its main organisation.
+ui::ListAction requestAction(const QString &name, const QString &text,
+                             const std::function<QString(data::Session &)> &mainOrganisation);
+// The order's number and date above its items and the label of their count
+// below (`count`), kept (`keep`) now and as the totals change.
+void addItemsHead(ui::ListWindow &items, quint32 order, qint32 day, QLabel *&count, const std::function<void()> &keep);
+// The items' count shown; where it differs from `counted`, the order recounted and the new count.
+std::optional<quint32> recountItems(const ui::ListWindow &items, QLabel *count, const ExtractProfile &profile, quint32 order,
+                                    quint32 counted);
+// IzvozGrlaPoNalogu: the order's animals handed over to the organisation the user names; `issued`
+// keeps the code and day in the order's buffer; the code told, then the culling offered.
+ui::ResponseCode handOver(const ui::ProcedureCall &call, const PedigreeTransferTables &tables, const ExtractProfile &profile,
+                          quint32 order, const PedigreeOrderLook &look,
+                          const std::function<void(const QString &code, qint32 day)> &issued);
+// The order form's entry of the owner whose animals a new order takes over.
+QLineEdit *ownerEntry();
+// An order with items deleted with them after the question; what the form's
+// startup returns then, nothing where the usual deletion goes on.
+std::optional<int> deleteWithItems(ui::FormWindow &form, const ExtractProfile &profile, quint32 order,
+                                   const data::TableDef &orders, const data::TableDef &items);
+// The order form's `save` and, when `takingOver`, the owner's animals taken over under a window that
+// counts them, in one transaction; `taken` gets their count. False keeps the form open (a failure told).
+bool saveTakingOver(ui::FormWindow &form, const ExtractProfile &profile, bool takingOver, const std::function<bool()> &save,
+                    const std::function<PedigreeTakeOver()> &takeOver, const std::function<void(int added)> &taken);
+// numberOnSave for the number of an order, and of an item of `order`.
+bool orderNumberOnSave(ui::FormWindow &form, const ExtractProfile &profile, qint64 &number);
+bool itemNumberOnSave(ui::FormWindow &form, const ExtractProfile &profile, quint32 order, qint64 &number);
+// The register's values of the animal `id` for an item of the order of `day`;
+// false for an animal not in the register or a failure (told).
+bool readRegisterItem(data::Session &session, const ExtractProfile &profile, const QString &id, qint32 day,
+                      QWidget *window, PedigreeItem &item);
+// The item form's breeder looked up among the owners; the animals' list then opens at him.
+ui::FormField &breederLookup(ui::FormField &field, const ExtractProfile &profile, const data::TableDef &owners);
+void animalsAtBreeder(data::Session &session, const ExtractProfile &profile, const data::TableDef &animals, const QVariant &breeder);
+// The item form's animal looked up in the register by its identifier, picked from `picker`.
+ui::FormField &animalLookup(ui::FormField &field, const ExtractProfile &profile, const data::TableDef &animals, const QString &picker);
+// A form's save and its order's count in one transaction.
+bool saveRecounted(data::Session &session, const ExtractProfile &profile, quint32 order, const std::function<bool()> &save);
 
 } // namespace orderparts
 
@@ -125,17 +153,10 @@ struct PedigreeOrderWindows
     using PEDS = typename T::PEDS;
     using GRLA = typename T::GRLA;
     using VLASNICI = typename T::VLASNICI;
-    using Rase = typename T::Rase;
-    using J = data::View::Join;
 
     static ui::ListAction requestAction(const QString &name, const QString &text)
     {
-        return {.name = name, .text = text,
-                .run = [](ui::ListWindow &w, const data::FilterExpression &) {
-                    w.callProcedure(orderparts::requestPrint(w.session()->template record<PEDN>().NS_BG));
-                    w.list()->table()->setFocus();
-                },
-                .withCurrentRow = true};
+        return orderparts::requestAction(name, text, [](data::Session &s) { return s.template record<PEDN>().NS_BG; });
     }
 
 // ---- PedigreNalozi ----
@@ -164,31 +185,17 @@ protected:
         d.column(u"DATUM KODA"_s, F::DATUMKODA, u"@d5b"_s);
         d.column(u"VREDNOST"_s, F::VREDNOST, look.valuePicture);
         ui::ListColumn &paid = d.column(u"PL."_s, F::PLACENO, u"@s1"_s);
-        paid.icon = [](const QVariant &v) {
-            return QApplication::style()->standardIcon(v.toInt() == 1 ? QStyle::SP_DialogApplyButton
-                                                                      : QStyle::SP_DialogCancelButton);
-        };
-        paid.value = [](const ui::RecordListView &list, const data::ViewRow &row) {
-            return list.view().value(row, 0, PEDN::F::PLACENO.index);
-        };
+        paid.icon = &orderparts::paidIcon;
+        paid.value = orderparts::rowValue(F::PLACENO.index);
         for (ui::ListColumn &c : d.columns)
             c.editable = false;
-        d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
-            ui::RowColours c;
-            if (list.view().value(row, 0, PEDN::F::GOTOV.index).toInt() != 0)
-                c.text = c.selectedText = orderparts::lockedColour();
-            return c;
-        };
+        d.rowColours = orderparts::lockedRows(F::GOTOV.index);
         d.action(orderparts::rowProcedure(u"items"_s, u"&STAVKE PEDIGREA"_s, u"PedigreStavke"_s));
         d.action(requestAction(u"print"_s, u"&ISPIS"_s));
         d.action(orderparts::rowProcedure(u"export"_s, u"IZVOZ"_s, u"IzvozGrlaPoNalogu"_s));
         declaration = d;
     }
 };
-
-// ---- UpdatePEDN ----
-
-class UpdatePEDN;
 
 // ---- PedigreStavke ----
 
@@ -206,7 +213,7 @@ protected:
         ui::ListOf<PEDS> d;
         d.title = u"STAVKE PEDIGREA"_s;
         d.form = u"UpdatePEDS"_s;
-        d.join(VLASNICI::def(), J::LeftOuter, {{F::SH_ODG.index, fieldIndexOf(VLASNICI::def(), T::profile().owners.code)}});
+        d.join(VLASNICI::def(), data::View::Join::LeftOuter, {{F::SH_ODG.index, fieldIndexOf(VLASNICI::def(), T::profile().owners.code)}});
         d.value(u"NALOG"_s, [this] { return m_order.BROJ; });
         d.filter = filterNameOf(PEDS::def(), u"BROJ"_s) + u" = NALOG"_s;
         d.order(u"&1) RB"_s, PEDS::Key::PO_BROJU).locatorField = F::RB.index;
@@ -229,17 +236,9 @@ protected:
 
     int startup() override
     {
-        using namespace Qt::StringLiterals;
         if (const int level = ListWindow::startup(); level != 0)
             return level;
-        auto *head = new QLabel(u"BROJ: %1     DATUM: %2"_s.arg(m_order.BROJ, 6, 10, QChar(u'0'))
-                                    .arg(core::Picture::cached(u"@d5"_s).format(QVariant(m_order.DATUM))));
-        topArea()->addWidget(head);
-        m_count = new QLabel;
-        m_count->setObjectName(u"UKSTAVKI"_s);
-        bottomArea()->addWidget(m_count);
-        connect(list(), &ui::RecordListView::totalsChanged, this, [this] { keepCount(); });
-        keepCount();
+        orderparts::addItemsHead(*this, m_order.BROJ, m_order.DATUM, m_count, [this] { keepCount(); });
         return 0;
     }
 
@@ -253,15 +252,10 @@ private:
     // The order's animal count follows its items (deletes included).
     void keepCount()
     {
-        using namespace Qt::StringLiterals;
-        const quint32 items = quint32(list()->total(u"UKSTAVKI"_s).toLongLong());
-        m_count->setText(u"%1"_s.arg(items, 7));
-        if (items == m_order.BROJGRLA)
-            return;
-        if (recountPedigreeOrder(*session(), T::profile(), m_order.BROJ)) {
-            m_order.BROJGRLA = items;
+        if (const auto items = orderparts::recountItems(*this, m_count, T::profile(), m_order.BROJ, m_order.BROJGRLA)) {
+            m_order.BROJGRLA = *items;
             if (session()->template record<PEDN>().BROJ == m_order.BROJ)
-                session()->template record<PEDN>().BROJGRLA = items;
+                session()->template record<PEDN>().BROJGRLA = *items;
         }
     }
 
@@ -269,49 +263,15 @@ private:
     QLabel *m_count = nullptr;
 };
 
-// ---- UpdatePEDS ----
+class UpdatePEDN; class UpdatePEDS;   // the forms, below
 
-class UpdatePEDS;
-
-// ---- IzvozGrlaPoNalogu ----
-
-// The order's animals handed over under its code to the organisation the
-// user names; the code told, then the culling offered.
 static ui::ResponseCode handOver(const ui::ProcedureCall &call)
 {
-    using namespace Qt::StringLiterals;
-    data::Session &s = *call.session;
-    const quint32 order = s.template record<PEDN>().BROJ;
-    const std::optional<int> recipient = orderparts::recipientQuestion()(call.caller);
-    if (!recipient)
-        return ui::ResponseCode::Cancelled;
-    ui::AppState &state = ui::AppState::instance();
-    PedigreeTransferOutcome out;
-    {
-        ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, call.caller);
-        progress.setProcedureName(u"IzvozGrlaPoNalogu"_s);
-        progress.setCancellable(false);
-        progress.setRange(9);
-        progress.show();
-        const PedigreeTransferTables &tables = T::transferTables();
-        out = transferPedigreeOrder(s, tables, PedigreeHandOver{order, state.organisationNumber(), *recipient, state.today()},
-                                    [&](int step) {
-                                        progress.setProgress(step);
-                                        progress.keepGoing();
-                                    });
-        progress.close();
-    }
-    if (!out.result) {
-        QApplication::beep();
-        orderparts::tell(orderparts::transferFailure(out), call.caller, ui::MessageIcon::Error);
-        return ui::ResponseCode::Cancelled;
-    }
-    PEDN &buffer = s.template record<PEDN>();
-    buffer.KOD = out.issued;
-    buffer.DATUMKODA = state.today();
-    orderparts::tell(out.issued + u" Ovaj kod pošaljite drugoj OOO, koja želi da uveze podatke."_s, call.caller);
-    orderparts::cullAfterHandOver(call, T::profile(), order, T::look());
-    return ui::ResponseCode::Completed;
+    return orderparts::handOver(call, T::transferTables(), T::profile(), call.session->template record<PEDN>().BROJ, T::look(),
+                                [&call](const QString &code, qint32 day) {
+                                    call.session->template record<PEDN>().KOD = code;
+                                    call.session->template record<PEDN>().DATUMKODA = day;
+                                });
 }
 
 }; // PedigreeOrderWindows
@@ -322,8 +282,7 @@ void registerPedigreeOrderWindows(ui::ProcedureRegistry &registry)
 {
     using namespace Qt::StringLiterals;
     using W = PedigreeOrderWindows<T>;
-    using ui::ProcedureKind;
-    using ui::SessionUse;
+    using ui::ProcedureKind, ui::SessionUse;
     registry.add(u"PedigreNalozi"_s, ProcedureKind::ListWindow, SessionUse::OwnSession,
                  &ui::ListWindow::run<typename W::PedigreNalozi>);
     registry.add(ui::FormWindow::procedure<typename W::UpdatePEDN>(u"UpdatePEDN"_s));
@@ -335,7 +294,206 @@ void registerPedigreeOrderWindows(ui::ProcedureRegistry &registry)
                  [](const ui::ProcedureCall &call) { return ui::ProcedureRegistry::notDefined(call.name); });
 }
 
-} // namespace common::extracts
+// ---- UpdatePEDN ----
 
-#include "pedigreeorderform_p.h"
-#include "pedigreeitemform_p.h"
+template<class T>
+class PedigreeOrderWindows<T>::UpdatePEDN : public ui::FormOf<PEDN>
+{
+public:
+    using ui::FormOf<PEDN>::FormOf;
+
+protected:
+    using F = typename PEDN::F;
+
+    void declare() override
+    {
+        using namespace Qt::StringLiterals;
+        this->setTable(u"Form PEDN"_s);
+        this->addTab(u"&1) General"_s);
+        this->entry(u"BROJ:"_s, F::BROJ, u"@n06"_s);
+        m_owner = orderparts::ownerEntry();
+        m_ownerField = &this->addControl(m_owner, u"VLASNIK:"_s);
+        this->date(u"DATUM:"_s, F::DATUM, u"@d5"_s);
+        this->optionGroup(F::NS_BG, {{u"NS"_s, u"NS"_s}, {u"BG"_s, u"BG"_s}}, u"IZABERI GOO"_s);
+        this->entry(u"RASA:"_s, F::RASA, u"@s25"_s).lookup(T::breedLookup());
+        this->addControl(new QLabel(u"PEDIGRE DOSTAVITI:"_s));
+        this->entry(u"NAZIV:"_s, F::NAZIV_PED, u"@s50"_s);
+        this->entry(u"ADRESA:"_s, F::ADRESA_PED, u"@s50"_s);
+        this->addControl(new QLabel(u"PEDIGRE FAKTURISATI:"_s));
+        this->entry(u"NAZIV:"_s, F::NAZIV_FAK, u"@s50"_s);
+        this->entry(u"ADRESA:"_s, F::ADRESA_FAK, u"@s50"_s);
+        this->entry(u"PIB:"_s, F::PIB_FAK, u"@s15"_s);
+        this->entry(u"VREDNOST:"_s, F::VREDNOST, u"@n-12.2"_s);
+        this->checkBox(F::PLACENO, u"PLAĆENO"_s);
+        this->checkBox(F::GOTOV, u"ZAKLJUČAN"_s);
+        this->addControl(new QLabel(u"Opcioni podaci (podaci o novom vlasniku pri unosu grla na zahtevu za pedigre)"_s));
+        this->entry(u"NAZIV:"_s, F::NAZIV_V, u"@s30"_s);
+        this->entry(u"ADRESA:"_s, F::ADRESA_V, u"@s30"_s);
+        this->entry(u"MESTO:"_s, F::MESTO_V, u"@s30"_s);
+    }
+
+    void primeRecord() override
+    {
+        using namespace Qt::StringLiterals;
+        using orderparts::organisationSetting;
+        PEDN &r = this->record();
+        r.DATUM = ui::AppState::instance().today();
+        r.NS_BG = u"NS"_s;
+        r.NAZIV_PED = r.NAZIV_FAK = organisationSetting(u"NAZIVFIRME"_s);
+        r.ADRESA_PED = r.ADRESA_FAK = organisationSetting(u"Adresa"_s) + u", "_s + organisationSetting(u"Mesto"_s);
+        r.PIB_FAK = organisationSetting(u"PIB"_s);
+    }
+
+    // An order with items goes with its items when the program says so.
+    int startup() override
+    {
+        if (this->formRequest() == ui::RequestCode::Delete && T::look().deleteWithItems)
+            if (const auto deleted = orderparts::deleteWithItems(*this, T::profile(), this->record().BROJ, PEDN::def(), PEDS::def()))
+                return *deleted;
+        return ui::FormOf<PEDN>::startup();
+    }
+
+    void onRefresh() override { m_ownerField->setVisible(this->formRequest() == ui::RequestCode::Insert); }
+
+    // The next number for 0; a number that is taken stops the save here.
+    bool validate() override
+    {
+        qint64 number = this->record().BROJ;
+        const bool ok = orderparts::orderNumberOnSave(*this, T::profile(), number);
+        this->record().BROJ = quint32(number);
+        this->refresh();
+        return ok;
+    }
+
+    // A new order and the animals it takes over are written together.
+    bool save() override
+    {
+        using namespace Qt::StringLiterals;
+        const bool inserting = this->formRequest() == ui::RequestCode::Insert;
+        const auto takeOver = [this] {
+            const PEDN &o = this->record();
+            return PedigreeTakeOver{o.BROJ, m_owner->text().trimmed(), o.NAZIV_V, o.ADRESA_V, o.MESTO_V,
+                                    {o.DATUM, orderparts::organisationSetting(u"NAZIVFIRME"_s)}};
+        };
+        if (!orderparts::saveTakingOver(
+                *this, T::profile(), inserting && !m_owner->text().trimmed().isEmpty(), [this] { return ui::FormOf<PEDN>::save(); },
+                takeOver, [this](int added) { this->record().BROJGRLA = quint32(added); }))
+            return false;
+        if (!inserting && this->record().GOTOV != 0 && !this->record().KOD.trimmed().isEmpty())
+            offerCulling(*this->session(), T::profile(), this->record().BROJ, u"Želite li izlučiti grla kod prethodnog vlasnika?"_s,
+                         this->window());
+        return true;
+    }
+
+private:
+    QLineEdit *m_owner = nullptr;
+    ui::FormField *m_ownerField = nullptr;
+};
+
+// ---- UpdatePEDS ----
+
+template<class T>
+class PedigreeOrderWindows<T>::UpdatePEDS : public ui::FormOf<PEDS>
+{
+public:
+    using ui::FormOf<PEDS>::FormOf;
+
+protected:
+    using F = typename PEDS::F;
+
+    void declare() override
+    {
+        using namespace Qt::StringLiterals;
+        this->setTable(u"Form PEDS"_s);
+        this->addTab(u"&1) General"_s);
+        this->entry(u"RB:"_s, F::RB, u"@n6"_s);
+        orderparts::breederLookup(this->entry(u"ODGAJIVAČ"_s, F::SH_ODG, u"@s4"_s), T::profile(), VLASNICI::def())
+            .onAccepted([this](ui::FormField &) {
+                orderparts::animalsAtBreeder(*this->session(), T::profile(), GRLA::def(), this->record().SH_ODG);
+                return true;
+            });
+        orderparts::animalLookup(this->entry(u"ID:"_s, F::ID, u"@s20"_s), T::profile(), GRLA::def(), T::look().animalPicker)
+            .onAccepted([this](ui::FormField &) {
+                fillFromRegister();
+                return true;
+            });
+        this->entry(u"BROJ IZ GME:"_s, F::HB, u"@s15"_s);
+        this->entry(u"DEO U GME:"_s, F::DEOGME, u"@s1"_s);
+        this->entry(u"KATEGORIJA:"_s, F::KATEGORIJA, u"@s20"_s);
+        this->date(u"DATUM:"_s, F::DATUMR, u"@d5"_s);
+        this->entry(u"BROJ REG.:"_s, F::REGBR, u"@s20"_s);
+        this->entry(u"RB.SMOTRA:"_s, F::RBSMOTRA, u"@n13b"_s);
+        this->entry(u"GODINA:"_s, F::GODSMOTRA, u"@n4b"_s);
+        this->date(u"DATUM OS:"_s, F::DATUM_OS, u"@d5b"_s);
+        this->entry(u"BIK OS:"_s, F::BIK_OS, u"@s40"_s);
+        this->addTab(u"&2) Poreklo"_s);
+        this->entry(u"IME I HB OCA:"_s, F::IME_HB_O, u"@s40"_s);
+        this->entry(u"HB M:"_s, F::HB_M, u"@s15"_s);
+        this->entry(u"DEO U GME:"_s, F::MDEOGME, u"@s1"_s);
+        this->entry(u"ID M:"_s, F::ID_M, u"@s20"_s);
+        this->entry(u"BROJ PEDIGREA:"_s, F::PEDIGRE, u"@s20"_s);
+        this->addTab(u"&3) Adrese"_s);
+        this->entry(u"NAZIV O:"_s, F::NAZIV_O, u"@s30"_s);
+        this->entry(u"ADRESA O:"_s, F::ADRESA_O, u"@s30"_s);
+        this->entry(u"MESTO O:"_s, F::MESTO_O, u"@s30"_s);
+        this->entry(u"NAZIV V:"_s, F::NAZIV_V, u"@s30"_s);
+        this->entry(u"ADRESA V:"_s, F::ADRESA_V, u"@s30"_s);
+        this->entry(u"MESTO V:"_s, F::MESTO_V, u"@s30"_s);
+        this->date(u"DATUM PROD:"_s, F::DATUM_PROD, u"@d5"_s);
+        this->entry(u"NAZIV ROO:"_s, F::NAZIV_ROO, u"@s30"_s);
+        this->entry(u"NAZIV OOO:"_s, F::NAZIV_OOO, u"@s50"_s);
+    }
+
+    void primeRecord() override
+    {
+        const PEDN &order = this->template record<PEDN>();
+        PEDS &r = this->record();
+        r.BROJ = order.BROJ;
+        r.NAZIV_V = order.NAZIV_V;
+        r.ADRESA_V = order.ADRESA_V;
+        r.MESTO_V = order.MESTO_V;
+        r.DATUM_PROD = order.DATUM;
+    }
+
+    void afterOpen() override
+    {
+        ui::FormOf<PEDS>::afterOpen();
+        m_filled = this->record().ID.trimmed();
+    }
+
+    bool validate() override
+    {
+        qint64 number = this->record().RB;
+        const bool ok = orderparts::itemNumberOnSave(*this, T::profile(), this->record().BROJ, number);
+        this->record().RB = quint16(number);
+        this->refresh();
+        return ok;
+    }
+
+    // The item and its order's count together.
+    bool save() override
+    {
+        return orderparts::saveRecounted(*this->session(), T::profile(), this->record().BROJ,
+                                         [this] { return ui::FormOf<PEDS>::save(); });
+    }
+
+private:
+    // A newly chosen animal fills the item (an animal not in the register changes nothing).
+    void fillFromRegister()
+    {
+        const QString id = this->record().ID.trimmed();
+        if (id.isEmpty() || id == m_filled)
+            return;
+        PedigreeItem item;
+        if (!orderparts::readRegisterItem(*this->session(), T::profile(), id, this->template record<PEDN>().DATUM,
+                                          this->window(), item))
+            return;
+        m_filled = id;
+        takeRegisterValues(item, this->record());
+        this->refresh();
+    }
+
+    QString m_filled;
+};
+
+} // namespace common::extracts

@@ -47,7 +47,7 @@ protected:
 
     int startup() override
     {
-        if (Internal::refusePostedChange<R>(*session(), record<Fakture>().BROJ, formRequest()))
+        if (Internal::refusePostedChange(*session(), R::profile(), record<Fakture>().BROJ, formRequest()))
             return 1;
         return FormWindow::startup();
     }
@@ -57,43 +57,10 @@ protected:
         // A typed number stands or falls by the invoices' unique key.
         if (formRequest() != ui::RequestCode::Insert || R::profile().typedInvoiceNumbers)
             return FormWindow::save();
-        Fakture &invoice = record<Fakture>();
-        if (invoice.BROJ != 0) {
-            // A typed number is kept as typed, unless another invoice has it.
-            data::Result found;
-            const QVariant other = data::scalar(*session(), QStringLiteral("SELECT COUNT(*) FROM {%1} WHERE BROJ = :broj")
-                                                                .arg(R::profile().invoices),
-                                                {{QStringLiteral("broj"), invoice.BROJ}}, &found);
-            if (found && other.toInt() > 0) {
-                ui::MessageBox::show(QStringLiteral("Faktura sa tim rednim brojem već postoji!"), QString(),
-                                     ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true, window());
-                cancelButton()->setFocus();
-                return false;
-            }
-            return FormWindow::save();
-        }
-        const FinanceEngine engine(*session(), R::profile());
-        for (int attempt = 0; attempt < Internal::kNumberingAttempts; ++attempt) {
-            qint32 number = 0;
-            if (data::Result r = engine.nextInvoiceNumber(&number); !r) {
-                showError(QString(), financeFailureText(QString::fromUtf8(kInvoiceNotSaved), r));
-                return false;
-            }
-            invoice.BROJ = number;
-            const data::Result r = relations().insert();
-            if (r)
-                return true;
-            if (r.code() != data::DuplicateKey) {
-                invoice.BROJ = 0;
-                showError(r.error().hasMessage() ? r.error().message().title : QString(),
-                          financeFailureText(QString::fromUtf8(kInvoiceNotSaved), r));
-                return false;
-            }
-            // Another workstation saved this number a moment ago: take the next one.
-        }
-        invoice.BROJ = 0;
-        showError(QString(), QStringLiteral("Broj fakture nije dodeljen: pokušajte ponovo."));
-        return false;
+        return Internal::insertNumbered(
+            *this, R::profile(), record<Fakture>().BROJ, [this] { return FormWindow::save(); },
+            [this] { return relations().insert(); },
+            [this](const QString &title, const QString &text) { showError(title, text); });
     }
 
 private:
@@ -161,7 +128,7 @@ protected:
     int startup() override
     {
         const qint32 number = formRequest() == ui::RequestCode::Insert ? record<Fakture>().BROJ : record<StavkeF>().BROJ;
-        if (Internal::refusePostedChange<R>(*session(), number, formRequest()))
+        if (Internal::refusePostedChange(*session(), R::profile(), number, formRequest()))
             return 1;
         return FormWindow::startup();
     }
@@ -206,19 +173,10 @@ protected:
                 f->widget()->setFocus();
             return false;
         }
-        const qint32 number = record<StavkeF>().BROJ;
-        const data::Result r = data::Transaction::run(*session(), [&]() -> data::Result {
-            data::Result saved = formRequest() == ui::RequestCode::Insert ? relations().insert() : relations().update();
-            if (!saved)
-                return saved;
-            return FinanceEngine(*session(), R::profile()).storeInvoiceTotals(number);
-        });
-        if (!r) {
-            showError(r.error().hasMessage() ? r.error().message().title : QString(),
-                      financeFailureText(QString::fromUtf8(kInvoiceLineNotSaved), r));
-            return false;
-        }
-        return true;
+        return Internal::saveLine(
+            *session(), R::profile(), record<StavkeF>().BROJ,
+            [this] { return formRequest() == ui::RequestCode::Insert ? relations().insert() : relations().update(); },
+            [this](const QString &title, const QString &text) { showError(title, text); });
     }
 
 private:

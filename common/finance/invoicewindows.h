@@ -45,8 +45,37 @@ namespace common {
 
 namespace Internal {
 
-// Attempts at the next free number when another workstation takes it first.
-inline constexpr int kNumberingAttempts = 5;
+// Unposted invoices stand in red, also under the selection bar; posted ones
+// carry a mark (the invoice's field `posted`).
+void colourByPosting(ui::ListDeclaration &d, int posted);
+// The highlighted invoice (`number` once it is loaded) posted, or its posting
+// taken back; a failure is told.
+void togglePosting(ui::ListWindow &list, const FinanceProfile &profile, const std::function<qint32(data::Session &)> &number);
+// A change to posted invoice `number` (`request` other than viewing) is told and
+// refused: the posting carries its total until the posting is taken back.
+bool refusePostedChange(data::Session &session, const FinanceProfile &profile, qint32 number, ui::RequestCode request);
+// The invoice's print, its lines and the proforma slip; "KNJIŽENJE" where
+// the profile keeps postings (`number`: the highlighted invoice's).
+void invoiceActions(ui::ListDeclaration &d, const FinanceProfile &profile, const QString &printText, const QString &linesText,
+                    const std::function<qint32(data::Session &)> &number);
+// The list print of every owner's invoices (where the profile has one) and their query.
+void allInvoicesQuery(ui::ListDeclaration &d, const FinanceProfile &profile);
+// The lines' totals under their columns.
+void lineTotals(ui::ListDeclaration &d);
+// The invoice's number and its owner's name above its lines.
+void addInvoiceCaption(ui::ListWindow &lines, const FinanceProfile &profile, qint32 number, const QString &owner);
+// The invoice's totals stored from its lines, unless it is posted; a failure is told.
+void storeTotalsOnClose(data::Session &session, const FinanceProfile &profile, qint32 number);
+// A new invoice's number: a typed one kept (the form's `save`) unless another
+// invoice has it; 0 takes the greatest plus one, the next when another
+// workstation saved that number a moment before (`insert` writes the row).
+// False keeps the form open.
+bool insertNumbered(ui::FormWindow &form, const FinanceProfile &profile, qint32 &number, const std::function<bool()> &save,
+                    const std::function<data::Result()> &insert,
+                    const std::function<void(const QString &title, const QString &text)> &showError);
+// A line saved (`write`) with its invoice's totals in one transaction.
+bool saveLine(data::Session &session, const FinanceProfile &profile, qint32 number, const std::function<data::Result()> &write,
+              const std::function<void(const QString &title, const QString &text)> &showError);
 
 } // namespace Internal
 
@@ -94,79 +123,6 @@ protected:
     }
 };
 
-namespace Internal {
-
-// Unposted invoices stand in red, also under the selection bar; posted ones carry a mark.
-template<class R>
-void colourByPosting(ui::ListDeclaration &d)
-{
-    using Fakture = typename R::Fakture;
-    d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
-        ui::RowColours c;
-        if (list.view().value(row, 0, Fakture::Field::PROKNJIZENO).toInt() == 0)
-            c.text = c.selectedBackground = QColor(Qt::red);
-        return c;
-    };
-    ui::ListColumn &mark = d.column(QStringLiteral(" "), Fakture::Field::PROKNJIZENO, QStringLiteral("@s1"));
-    mark.icon = [](const QVariant &v) {
-        return v.toInt() != 0 ? QApplication::style()->standardIcon(QStyle::SP_DialogApplyButton) : QIcon();
-    };
-    mark.value = [](const ui::RecordListView &, const data::ViewRow &) { return QVariant(QString()); };
-}
-
-// The highlighted invoice posted, or its posting taken back; a failure is told.
-template<class R>
-void togglePosting(ui::ListWindow &list)
-{
-    if (!list.list()->loadCurrent())
-        return;
-    const qint32 number = list.session()->record<typename R::Fakture>().BROJ;
-    const data::Result r = FinanceEngine(*list.session(), R::profile()).togglePosting(number);
-    if (!r)
-        ui::MessageBox::show(financeFailureText(QStringLiteral("Knjiženje fakture %1 nije uspelo: faktura i kartica vlasnika su ostale "
-                                                               "kakve su bile.\nProverite vezu sa bazom i pritisnite KNJIŽENJE ponovo.")
-                                                    .arg(number, 7, 10, QChar(u'0')),
-                                                r),
-                             QStringLiteral("KNJIŽENJE"), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true,
-                             list.window());
-    list.list()->refresh();
-    list.list()->table()->setFocus();
-}
-
-// A change to posted invoice `number` (`request` other than viewing) is told and
-// refused: the posting carries its total until the posting is taken back.
-template<class R>
-bool refusePostedChange(data::Session &session, qint32 number, ui::RequestCode request)
-{
-    if (request == ui::RequestCode::View || request == ui::RequestCode::Select || request == ui::RequestCode::None || number == 0)
-        return false;
-    bool posted = false;
-    if (!FinanceEngine(session, R::profile()).isPosted(number, &posted) || !posted)
-        return false;
-    ui::MessageBox::show(postedInvoiceText(number), QStringLiteral("FAKTURE"), ui::MessageIcon::Exclamation);
-    return true;
-}
-
-template<class R>
-void invoiceActions(ui::ListDeclaration &d, const QString &printText, const QString &linesText)
-{
-    d.action({.name = QStringLiteral("printInvoice"), .text = printText, .procedure = QStringLiteral("IspisFakture"),
-              .withCurrentRow = true});
-    d.action({.name = QStringLiteral("lines"), .text = linesText, .procedure = QStringLiteral("BrowseStavkeFBySTA:Po_Broju"),
-              .withCurrentRow = true});
-    d.action({.name = QStringLiteral("proformaSlip"), .text = QStringLiteral("FAKTURA I &UPLATNICA"),
-              .procedure = QStringLiteral("FakturaUplatnica"), .withCurrentRow = true});
-    if (!R::profile().invoicePostings)
-        return;
-    ui::ListAction &post = d.action(QStringLiteral("KNJIŽENJE"), [](ui::ListWindow &list, const data::FilterExpression &) {
-        togglePosting<R>(list);
-    });
-    post.name = QStringLiteral("posting");
-    post.rereadAfter = false;
-}
-
-} // namespace Internal
-
 // The invoices of `owner` (`BrowseFakture`, from the owners' register).
 template<class R>
 ui::ListDeclaration ownerInvoicesDeclaration(const QString &owner)
@@ -184,10 +140,11 @@ ui::ListDeclaration ownerInvoicesDeclaration(const QString &owner)
     d.column(QStringLiteral("Datum"), Fakture::Field::DATUM, QStringLiteral("@d5"));
     d.column(QStringLiteral("Iznos PDV"), Fakture::Field::IZNOSPDV, QStringLiteral("@n-12.2"));
     d.column(QStringLiteral("Iznos fakture"), Fakture::Field::IZNOS, QStringLiteral("@n-12.2"));
-    Internal::colourByPosting<R>(d);
+    Internal::colourByPosting(d, Fakture::Field::PROKNJIZENO);
     for (ui::ListColumn &c : d.columns)
         c.editable = false;
-    Internal::invoiceActions<R>(d, QStringLiteral("ISPIS &FAKTURE"), QStringLiteral("STAVKE FAKTURE"));
+    Internal::invoiceActions(d, R::profile(), QStringLiteral("ISPIS &FAKTURE"), QStringLiteral("STAVKE FAKTURE"),
+                             [](data::Session &s) { return s.record<Fakture>().BROJ; });
     d.action({.name = QStringLiteral("list"), .text = QStringLiteral("SPISAK FAKTURA"),
               .procedure = QStringLiteral("SpisakVFaktura"), .withCurrentRow = true});
     return d;
@@ -220,29 +177,12 @@ ui::ListDeclaration allInvoicesDeclaration()
     d.column(profile.vatFieldHoldsNet ? QStringLiteral("Iznos sa PDVom") : QStringLiteral("Ukupno"), Fakture::Field::IZNOS,
              QStringLiteral("@n-12.2"));
     if (profile.invoicePostings)
-        Internal::colourByPosting<R>(d);
+        Internal::colourByPosting(d, Fakture::Field::PROKNJIZENO);
     for (ui::ListColumn &c : d.columns)
         c.editable = false;
-    Internal::invoiceActions<R>(d, QStringLiteral("&FAKTURA"), QStringLiteral("&STAVKE FAKTURE"));
-    d.action({.name = QStringLiteral("printInvoices"), .text = QStringLiteral("&ISPIS FAKTURA"),
-              .procedure = QStringLiteral("IspisFaktura")});
-    if (profile.invoiceListPrint) {
-        // The list's query goes with the print and serves it only.
-        ui::ListAction &list = d.action(QStringLiteral("&SPISAK FAKTURA"), [](ui::ListWindow &w, const data::FilterExpression &query) {
-            w.callProcedure(QStringLiteral("IspisSpiskaFaktura"), {.query = query.text()});
-            w.list()->table()->setFocus();
-        });
-        list.name = QStringLiteral("list");
-    }
-    d.query(QStringLiteral("BrowseSveFakture"),
-            {{QStringLiteral("BROJ"), QStringLiteral("UPPER(FAK:Broj)"), QStringLiteral("@n07")},
-             {QStringLiteral("SIFRA"), QStringLiteral("UPPER(FAK:Sh_Vlasnika)"), QStringLiteral("@s4")},
-             {QStringLiteral("PREZIME I IME"), QStringLiteral("UPPER(VLA:Ime)"), QStringLiteral("@s25")},
-             {QStringLiteral("OPIS"), QStringLiteral("UPPER(FAK:Opis)"), QStringLiteral("@s20")},
-             {QStringLiteral("DATUM"), QStringLiteral("UPPER(FAK:DATUM)"), QStringLiteral("@d5")},
-             {QStringLiteral("VALUTA"), QStringLiteral("UPPER(FAK:Valuta)"), QStringLiteral("@d5b")},
-             {QStringLiteral("IZNOS"), QStringLiteral("UPPER(FAK:Iznos)"), QStringLiteral("@n-12.2")},
-             {QStringLiteral("IZNOS SA PDVom"), QStringLiteral("UPPER(FAK:IznosPDV)"), QStringLiteral("@n-12.2")}});
+    Internal::invoiceActions(d, profile, QStringLiteral("&FAKTURA"), QStringLiteral("&STAVKE FAKTURE"),
+                             [](data::Session &s) { return s.record<Fakture>().BROJ; });
+    Internal::allInvoicesQuery(d, profile);
     return d;
 }
 
@@ -276,16 +216,7 @@ protected:
         d.column(QStringLiteral("Iznos Sa PDV"), StavkeF::Field::IZNOSSAPDV, QStringLiteral("@n-12.2"));
         for (ui::ListColumn &c : d.columns)
             c.editable = false;
-        // Under their columns, captioned as the columns are.
-        const struct { const char *name, *expression, *caption; } sums[] = {
-            {"UKPDV", "STA:IZNOSPDV", "Iznos PDVa:"}, {"UKIZNOS", "STA:IZNOS", "Iznos:"},
-            {"UKUPNO", "STA:IZNOSSAPDV", "Ukupno:"}};
-        for (const auto &sum : sums) {
-            ui::ListTotal &t = d.total(QString::fromLatin1(sum.name), ui::ListTotal::Sum, QString::fromLatin1(sum.expression));
-            t.caption = QString::fromLatin1(sum.caption);
-            t.places = 2;
-        }
-        d.showTotals(QStringLiteral("@n-12.2"), QString(), false);
+        Internal::lineTotals(d);
         if (R::profile().invoiceLinesPrint)
             d.action({.name = QStringLiteral("print"), .text = QStringLiteral("ISPIS"), .procedure = QStringLiteral("IspisFakture")});
     }
@@ -295,31 +226,14 @@ protected:
     {
         ListWindow::afterOpen();
         const auto &invoice = session()->record<typename R::Fakture>();
-        QString name;
-        {
-            data::Statement read(*session(), QStringLiteral("SELECT IME FROM {%1} WHERE SH_VLASNIKA = :v").arg(R::profile().owners));
-            read.bind(QStringLiteral("v"), invoice.SH_VLASNIKA.trimmed());
-            if (read.exec() && read.next())
-                name = read.value(0).toString().trimmed();
-        }
-        auto *caption = new QLabel(QString::number(invoice.BROJ).rightJustified(7, u'0') + QStringLiteral("   ") + name);
-        caption->setObjectName(QStringLiteral("invoice"));
-        topArea()->insertWidget(0, caption);
+        Internal::addInvoiceCaption(*this, R::profile(), invoice.BROJ, invoice.SH_VLASNIKA);
     }
 
     // The invoice's totals are the sums of its lines as they stand when the
     // list closes; a posted invoice keeps those of its posting.
     void shutdown() override
     {
-        const qint32 number = session()->record<typename R::Fakture>().BROJ;
-        const FinanceEngine engine(*session(), R::profile());
-        bool posted = false;
-        data::Result r = engine.isPosted(number, &posted);
-        if (r && !posted)
-            r = engine.storeInvoiceTotals(number);
-        if (!r)
-            ui::MessageBox::show(financeFailureText(invoiceTotalsNotStoredText(number), r), QStringLiteral("STAVKE FAKTURE"),
-                                 ui::MessageIcon::Exclamation);
+        Internal::storeTotalsOnClose(*session(), R::profile(), session()->record<typename R::Fakture>().BROJ);
         ListWindow::shutdown();
     }
 };
@@ -327,7 +241,3 @@ protected:
 } // namespace common
 
 #include "invoiceforms_p.h"
-
-namespace common {
-
-} // namespace common

@@ -3,11 +3,11 @@
 // its files live, what its connection window, frame and splash show, its
 // settings rows and locked periods, which of the start's steps apply, the
 // tables the start reads and writes (ShellTables, made for the program's own
-// record types) and its hooks. A program is its profile, its dictionary and
+// record types by shellTables<Records>() of shelltables.h) and its hooks. A program is its profile, its dictionary and
 // its procedures; main() hands the profile to common::Main. Its schema steps
 // and old-file layouts are the administration's (common/admin) to run.
 
-#include "shelltables.h"
+#include "shelloperations.h"
 
 #include "common/schema/oldfilemigration.h"
 #include "common/schema/schemasteps.h"

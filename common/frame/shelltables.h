@@ -19,8 +19,10 @@
 //     profile.tables = common::shellTables<Records>(krave::dictionary());
 //
 // The check file keeps the day in row 1 unless the program names another row.
+// The operations and their rows are declared in shelloperations.h, which the
+// shell's code that only calls them includes.
 
-#include "versioncheck.h"
+#include "shelloperations.h"
 
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
@@ -37,81 +39,7 @@
 #include <optional>
 #include <type_traits>
 
-namespace data {
-struct ConnectionSettings;
-struct Dictionary;
-struct TableDef;
-} // namespace data
-
 namespace common {
-
-// One row of the start log.
-struct StartLogEntry
-{
-    int organisation = 0;
-    QString organisationName;
-    QString time;                    // "yyyy-MM-dd HH:mm:ss"
-    QString server;
-    QString login;
-    QString computerUser;
-    QString computer;
-    QString program;
-    QString version;
-};
-
-enum class StartLogWrite { Unreachable, Written, Refused };
-
-// An assistant as the login reads him.
-struct Assistant
-{
-    int code = 0;
-    QString name;
-    QString password;                // as stored (hashed, or in the clear in older data)
-    bool administrator = false;
-    bool readOnly = false;
-};
-
-// A settings row to read or create: its number and caption.
-struct SettingSeed
-{
-    int number = 0;
-    QString caption;
-    bool keepCaption = false;        // the caption is written again when it differs
-};
-
-struct ShellTables
-{
-    const data::Dictionary *dictionary = nullptr;
-    QString numberFileName;          // the local file names, for "does it exist yet"
-    QString checkFileName;
-
-    // The one-byte table, opened (created when missing) and closed.
-    std::function<data::Result(data::Session &)> openProbe;
-    // The organisation's number from the number file: 0 when none.
-    std::function<int(data::Session &)> readOrganisationNumber;
-    std::function<bool(data::Session &, int)> writeOrganisationNumber;
-    std::function<StartLogWrite(data::Session &, const StartLogEntry &)> writeStartLog;
-    // Reads every row (creating the missing ones with their captions);
-    // the values by row number, empty for rows that could not be read.
-    std::function<QMap<int, QString>(data::Session &, const QList<SettingSeed> &)> readSettings;
-    // One row's value as it is (nothing written); empty when there is none.
-    std::function<QString(data::Session &, int number)> settingValue;
-    // The lock dates by locked-period row (none, nor seedLocks, when the
-    // program has no locked periods).
-    std::function<QList<QPair<int, qint32>>(data::Session &)> readLocks;
-    // Writes the missing locked-period rows with their captions.
-    std::function<void(data::Session &, const QList<QPair<int, QString>> &)> seedLocks;
-    std::function<std::optional<Assistant>(data::Session &, int code)> findAssistant;
-    std::function<bool(data::Session &, int code, const QString &stored)> storePassword;
-    // The assistant's code in the session's assistant buffer (what a form looked up).
-    std::function<int(data::Session &)> bufferedAssistant;
-    // The version database on a session with these settings.
-    std::function<std::unique_ptr<VersionDatabase>(const data::ConnectionSettings &)> versionDatabase;
-    // Lists a version as current; false when it could not be written.
-    std::function<bool(const data::ConnectionSettings &, const VersionRow &)> registerVersion;
-    // The check file of a data folder's session.
-    std::function<std::unique_ptr<VersionCheckFile>(const data::ConnectionSettings &)> checkFile;
-};
 
 namespace detail {
 
@@ -119,37 +47,11 @@ namespace detail {
 // what happened and what to do, then the engine's words and code (a damaged
 // file is named by the engine's message). `server` names the version server
 // (empty: an embedded file). Empty for a result that is no failure.
-inline QString versionDatabaseFailure(const data::Result &failure, const QString &server = QString())
-{
-    if (failure)
-        return QString();
-    QString text;
-    if (failure.code() == data::DatabaseDamaged)
-        text = QStringLiteral("Provera verzije programa nije urađena: baza verzija je oštećena.\n");
-    else if (server.isEmpty())
-        text = QStringLiteral("Provera verzije programa nije urađena: baza verzija nije dostupna. "
-                              "Program radi dalje; proverite vezu sa serverom verzija i podešavanja "
-                              "instalacije, pa proverite verziju iz menija.\n");
-    else
-        text = QStringLiteral("Provera verzije programa nije urađena: baza verzija na serveru %1 nije dostupna. "
-                              "Program radi dalje; proverite da li server radi, vezu sa njim i podešavanja "
-                              "instalacije, pa proverite verziju iz menija.\n")
-                   .arg(server);
-    if (failure.error().hasMessage())
-        return text + failure.error().message().text;
-    const QString code = failure.error().sqlState().isEmpty() ? QString::number(failure.code())
-                                                               : failure.error().sqlState();
-    return text + failure.text() + QStringLiteral(" # ") + code;
-}
+QString versionDatabaseFailure(const data::Result &failure, const QString &server = QString());
 
 // The server a version database's settings name: host, with the port where
 // one is given; empty for the embedded engine.
-inline QString versionServer(const data::ConnectionSettings &settings)
-{
-    if (settings.engine == data::Engine::Sqlite)
-        return QString();
-    return settings.port > 0 ? QStringLiteral("%1:%2").arg(settings.host).arg(settings.port) : settings.host;
-}
+QString versionServer(const data::ConnectionSettings &settings);
 
 template<class Versions, class Requests, class BlockList>
 class VersionTables : public VersionDatabase

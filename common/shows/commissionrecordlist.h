@@ -19,6 +19,10 @@
 
 #include "showwindows.h"
 
+#include <QtGui/QShortcut>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QVBoxLayout>
+
 namespace common::shows {
 
 namespace windowparts {

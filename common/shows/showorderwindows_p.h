@@ -9,41 +9,10 @@ namespace common::shows {
 // "KREIRAJ REDNE BROJEVE" only while every order is finished and the
 // organisation's record is open for the show's year.
 template<class T>
-class OrderList : public ui::ListWindow
+class OrderList : public windowparts::OrderListParts
 {
 public:
-    explicit OrderList(const ui::ProcedureCall &call) : ui::ListWindow(call) {}
-
-    // The regional organisation chosen in the drop-down (-1: none).
-    int office() const { return m_office; }
-    void chooseOffice(int office)
-    {
-        m_office = office;
-        // The chosen organisation stays in the buffer for the order form's check.
-        Sluzbe &s = session()->template record<Sluzbe>();
-        s = Sluzbe();
-        if (office >= 0) {
-            s.SH_SLUZBE = qint16(office);
-            (void)session()->template access<Sluzbe>().fetch(Sluzbe::Key::Po_ShSluzbe);
-        }
-        if (m_offices) {
-            const int index = m_offices->findData(office);
-            if (index >= 0 && index != m_offices->currentIndex())
-                m_offices->setCurrentIndex(index);
-        }
-        list()->refresh();
-    }
-    // Whether "KREIRAJ REDNE BROJEVE" may run now.
-    bool numberingAllowed() const
-    {
-        if (m_office < 0 || !list())
-            return false;
-        const qint64 orders = list()->total(QStringLiteral("UKVLAS")).toLongLong();
-        const qint64 finished = list()->total(QStringLiteral("UKGOTOVO")).toLongLong();
-        const Sluzbe &s = session()->template record<Sluzbe>();
-        return orders > 0 && orders == finished && s.SH_SLUZBE == m_office && s.GOTOVO == 0
-               && s.GODINA == session()->template record<SMOTRAO>().GODINA;
-    }
+    explicit OrderList(const ui::ProcedureCall &call) : OrderListParts(call) {}
 
 protected:
     using SMOTRAO = typename T::SMOTRAO;
@@ -70,38 +39,9 @@ protected:
         d.column(owner, QStringLiteral("TELEFON"), VLASNICI::F::TELEFON1, QStringLiteral("@s10"));
         d.column(QStringLiteral("DATUM"), F::DATUM, QStringLiteral("@D5"));
         d.column(QStringLiteral("BROJ GRLA"), F::UKGRLA, QStringLiteral("@n-14"));
-        const int year = show.GODINA;
-        const int mark = show.OZNAKA;
-        d.value(QStringLiteral("godina"), [year] { return year; });
-        d.value(QStringLiteral("oznaka"), [mark] { return mark; });
-        d.value(QStringLiteral("sifraroo"), [this] { return m_office; });
-        using windowparts::rowName;
-        d.filter = QStringLiteral("%1 = godina AND %2 = oznaka AND %3 = sifraroo")
-                       .arg(rowName<SMOTRAN>("GODINA"), rowName<SMOTRAN>("OZNAKA"), rowName<MESTA>("SH_SLUZBE"));
-        d.total(QStringLiteral("UKVLAS"), ui::ListTotal::Count);
-        d.total(QStringLiteral("UKGOTOVO"), ui::ListTotal::Count).where = rowName<SMOTRAN>("ZAVRSEN") + QStringLiteral(" <> 0");
-        d.total(QStringLiteral("UKGRLA"), ui::ListTotal::Sum, rowName<SMOTRAN>("UKGRLA"));
-        d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
-            ui::RowColours c;
-            if (list.view().value(row, 0, F::ZAVRSEN).toInt() != 0) {
-                c.text = windowparts::grey();
-                c.selectedText = windowparts::grey();
-            }
-            return c;
-        };
-        d.action({.name = QStringLiteral("record"), .text = QStringLiteral("&OBRADA ZAPISNIKA SMOTRE"),
-                  .procedure = QStringLiteral("ObradaZapisnika"), .withCurrentRow = true});
-        d.action({.name = QStringLiteral("number"), .text = QStringLiteral("KREIRAJ REDNE BROJEVE"),
-                  .run = [this](ui::ListWindow &, const data::FilterExpression &) { numberLines(); },
-                  .inMenu = false, .withCurrentRow = true});
-        d.action({.name = QStringLiteral("print"), .text = QStringLiteral("&ISPIS"),
-                  .run = [](ui::ListWindow &list, const data::FilterExpression &) {
-                      T::printOrders(*list.session(), list.window());
-                  },
-                  .withCurrentRow = true});
-        d.action({.name = QStringLiteral("holdings"), .text = QStringLiteral("... UPIS HIDOVA"),
-                  .run = [this](ui::ListWindow &, const data::FilterExpression &) { fillHoldings(); },
-                  .inMenu = false, .withCurrentRow = true, .visible = [this] { return m_holdingsShown; }});
+        filterAndTotals(d, show.GODINA, show.OZNAKA, SMOTRAN::def(), MESTA::def());
+        d.rowColours = windowparts::greyWhenSet(F::ZAVRSEN, windowparts::GreyPart::SelectedText);
+        addActions(d, &T::printOrders);
         declaration = std::move(d);
     }
 
@@ -118,94 +58,49 @@ protected:
         if (const int refused = ListWindow::startup())
             return refused;
         const SMOTRAO &show = session()->template record<SMOTRAO>();
-        auto *header = new QHBoxLayout;
-        auto *caption = new QLabel(QString::number(show.GODINA).rightJustified(4, u'0') + QStringLiteral("  ")
-                                   + QString::number(show.OZNAKA) + QStringLiteral("  ") + show.OPIS.trimmed());
-        caption->setObjectName(QStringLiteral("show"));
-        header->addWidget(caption);
-        m_offices = new QComboBox;
-        m_offices->setObjectName(QStringLiteral("offices"));
-        if (session()->template access<Sluzbe>().open())
-            windowparts::fillOffices(*session(), QString::fromLatin1(Sluzbe::def().label), m_offices);
-        header->addWidget(m_offices);
-        header->addStretch();
-        topArea()->insertLayout(0, header);
-        m_totals = new QLabel;
-        m_totals->setObjectName(QStringLiteral("totals"));
-        bottomArea()->addWidget(m_totals);
-        connect(m_offices, &QComboBox::activated, this, [this](int index) {
-            chooseOffice(m_offices->itemData(index).toInt());
-            list()->table()->setFocus();
-        });
-        // Connected after the list's own: the numbering button follows the totals
-        // once the platform has set it by the rows.
-        connect(list(), &ui::RecordListView::totalsChanged, this, &OrderList::showTotals);
-        connect(list(), &ui::RecordListView::rowsReloaded, this, &OrderList::showTotals);
-        connect(list(), &ui::RecordListView::currentChanged, this, &OrderList::showTotals);
+        const bool officesOpen = bool(session()->template access<Sluzbe>().open());
+        bool firstOffice = false;
         if constexpr (requires { T::firstOfficeOnOpen; })
-            if (T::firstOfficeOnOpen && m_offices->count() > 1)
-                chooseOffice(m_offices->itemData(1).toInt());
-        showTotals();
+            firstOffice = T::firstOfficeOnOpen;
+        addHead(show.GODINA, show.OZNAKA, show.OPIS, officesOpen, QString::fromLatin1(Sluzbe::def().label), firstOffice);
         return 0;
     }
 
     void afterOpen() override
     {
         ListWindow::afterOpen();
-        connect(windowparts::alertKey(window(), QKeySequence(Qt::CTRL | Qt::Key_H), QStringLiteral("holdingsKey")),
-                &QShortcut::activated, this, [this] {
-                    const ui::ListRow *row = list()->current();
-                    if (!row || list()->view().value(row->values, 0, SMOTRAN::F::ZAVRSEN).toInt() != 0)
-                        return;
-                    m_holdingsShown = true;
-                    updateButtons();
-                    showTotals();
-                });
+        addHoldingsKey(SMOTRAN::F::ZAVRSEN.index);
     }
 
-private:
-    void showTotals()
+    // The chosen organisation stays in the buffer for the order form's check.
+    void keepOffice(int office) override
     {
-        if (!m_totals)
-            return;
-        const qint64 orders = list()->total(QStringLiteral("UKVLAS")).toLongLong();
-        const qint64 finished = list()->total(QStringLiteral("UKGOTOVO")).toLongLong();
-        const core::Picture &n = core::Picture::cached(QStringLiteral("@n-14"));
-        m_totals->setText(QStringLiteral("UKUPNO: %1   GOTOVO: %2   U OBRADI: %3   BROJ GRLA: %4")
-                              .arg(n.format(orders).trimmed(), n.format(finished).trimmed(),
-                                   n.format(orders - finished).trimmed(),
-                                   n.format(list()->total(QStringLiteral("UKGRLA")).toLongLong()).trimmed()));
-        if (QPushButton *b = button(QStringLiteral("number")))
-            b->setEnabled(numberingAllowed());
+        Sluzbe &s = session()->template record<Sluzbe>();
+        s = Sluzbe();
+        if (office >= 0) {
+            s.SH_SLUZBE = qint16(office);
+            (void)session()->template access<Sluzbe>().fetch(Sluzbe::Key::Po_ShSluzbe);
+        }
     }
 
-    void numberLines()
+    bool officeOpen(int office) const override
     {
-        if (!numberingAllowed()
-            || !windowparts::askNumbering(m_office, session()->template record<Sluzbe>().NAZIV1, window()))
-            return;
-        T::number(*this, m_office);
+        const Sluzbe &s = session()->template record<Sluzbe>();
+        return s.SH_SLUZBE == office && s.GOTOVO == 0 && s.GODINA == session()->template record<SMOTRAO>().GODINA;
     }
 
-    void fillHoldings()
+    void numberLines() override
+    {
+        if (!numberingAllowed() || !windowparts::askNumbering(office(), session()->template record<Sluzbe>().NAZIV1, window()))
+            return;
+        T::number(*this, office());
+    }
+
+    void fillHoldings() override
     {
         const SMOTRAN &order = session()->template record<SMOTRAN>();
-        const int answer = ui::MessageBox::show(QStringLiteral("Upis hidova u smotru?"), QStringLiteral("UPIS HID BROJEVA"),
-                                                ui::MessageIcon::Question,
-                                                QStringLiteral("ZA GRLA KOJA NEMAJU HID|ZA SVA GRLA|ODUSTANI"), 3, false,
-                                                window());
-        if (answer == 1 || answer == 2)
-            windowparts::runHoldingFill(*session(), T::profile(), {{order.GODINA, order.OZNAKA}, order.SH_VLASNIKA, -1},
-                                        answer == 1 ? HoldingLines::WithoutHolding : HoldingLines::All, window());
-        m_holdingsShown = false;
-        updateButtons();
-        showTotals();
+        fillOrderHoldings(T::profile(), {{order.GODINA, order.OZNAKA}, order.SH_VLASNIKA, -1});
     }
-
-    QComboBox *m_offices = nullptr;
-    QLabel *m_totals = nullptr;
-    int m_office = -1;
-    bool m_holdingsShown = false;
 };
 
 // UpdateSMOTRAN: an order; a new one may take the owner's animals over from
@@ -260,10 +155,8 @@ protected:
         entry(QStringLiteral("CLAN 2:"), F::CLAN2, QStringLiteral("@s29"));
         checkBox(QStringLiteral("GOTOV"), F::ZAVRSEN);
         display(QString(), ui::fieldOf(SMOTRAO::F::OPIS), QStringLiteral("@s29"));
-        auto *box = new QCheckBox(QStringLiteral("PREUZMI IZ MATIČNE EVIDENCIJE"));
-        box->setObjectName(QStringLiteral("PREUZMIGRLA"));
-        m_takeOverBox = box;
-        m_takeOver = &addControl(box);
+        m_takeOverBox = windowparts::takeOverBox();
+        m_takeOver = &addControl(m_takeOverBox);
     }
 
     // A new order is of the listed show.
@@ -299,57 +192,16 @@ protected:
     // transaction: a failed take-over stores neither.
     bool save() override
     {
-        auto *box = qobject_cast<QCheckBox *>(m_takeOverBox);
-        if (formRequest() != ui::RequestCode::Insert || !box || !box->isChecked())
+        if (formRequest() != ui::RequestCode::Insert || !windowparts::ticked(m_takeOverBox))
             return FormWindow::save();
         const SMOTRAN order = record<SMOTRAN>();
-        TakeOverScope scope = TakeOverScope::AllAnimals;
-        if (order.OZNAKA != 0
-            && ui::MessageBox::show(QStringLiteral("Preuzmi samo grla koja nisu bila na smotri?"),
-                                    QStringLiteral("DOPUNA SMOTRE"), ui::MessageIcon::Question,
-                                    QStringLiteral("Da|Ne (preuzmi sva grla)"), 1, false, window())
-                   == 1)
-            scope = TakeOverScope::NotShownThisYear;
-        ShowEngine engine(*session(), T::profile());
-        StepResult taken;
-        taken.result = engine.open();
-        bool written = false;
-        const data::Result r = data::Transaction::run(*session(), [&]() -> data::Result {
-            if (!taken.ok())
-                return taken.result;
-            // The animals are taken over under a small window that says so;
-            // what went wrong is told once it has closed.
-            const ui::ProcessDeclaration look = ui::quietProcess(
-                QStringLiteral("UpdateSMOTRAN"), QStringLiteral("PREUZIMANJE GRLA"), QStringLiteral("PREUZIMANJE U TOKU..."));
-            (void)ui::runProcess(look, [&](ui::ProcessRun &) {
-                taken = engine.takeOver({order.GODINA, order.OZNAKA, order.SH_VLASNIKA.trimmed()}, order.DATUM, scope);
-                return data::Result();
-            }, window());
-            if (!taken.ok())
-                return taken.result;
-            record<SMOTRAN>() = order;
-            written = FormWindow::save();
-            return written ? data::Result() : data::Result(data::Error(data::BackEndError, QString()));
-        });
-        if (!taken.ok()) {
-            windowparts::showFailure(taken.message.isEmpty() ? windowparts::failureText(taken.result, QStringLiteral("A"))
-                                                             : taken.message,
-                                     window());
-            return false;
-        }
-        if (!r && written) {   // the commit failed after the row was written
-            windowparts::showFailure(windowparts::failureText(r), window());
-            return false;
-        }
-        // The order counts the animals taken over at once, as the commission
-        // record counts its lines when it closes: the orders list shows them.
-        if (written) {
-            const int lines = windowparts::storeLineCount(*session(), T::profile(),
-                                                          {order.GODINA, order.OZNAKA, order.SH_VLASNIKA.trimmed()});
-            if (lines >= 0)
-                record<SMOTRAN>().UKGRLA = lines;
-        }
-        return written;
+        return windowparts::saveTakingOver(
+            *this, T::profile(), {order.GODINA, order.OZNAKA, order.SH_VLASNIKA.trimmed()}, order.DATUM,
+            [this, order] {
+                record<SMOTRAN>() = order;
+                return FormWindow::save();
+            },
+            [this](int lines) { record<SMOTRAN>().UKGRLA = lines; });
     }
 
 private:

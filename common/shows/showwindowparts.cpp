@@ -1,5 +1,8 @@
 #include "showwindows.h"
 
+#include <QtGui/QShortcut>
+#include <QtWidgets/QComboBox>
+
 namespace common::shows::windowparts {
 
 QColor grey()

@@ -18,7 +18,6 @@
 #include "showyear.h"
 
 #include "common/roles/rolemap.h"
-#include "platform/core/picture.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -30,14 +29,10 @@
 #include "platform/ui/processwindow.h"
 #include "platform/ui/procedureregistry.h"
 
-#include <QtGui/QShortcut>
-#include <QtWidgets/QCheckBox>
-#include <QtWidgets/QComboBox>
-#include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QPushButton>
-#include <QtWidgets/QTableView>
-#include <QtWidgets/QVBoxLayout>
+
+class QComboBox;
+class QShortcut;
+class QLabel;
 
 namespace common::shows {
 
@@ -78,6 +73,73 @@ QString rowName(const char *field)
 // The order's lines counted into the order row; -1 when they could not be.
 int storeLineCount(data::Session &session, const ShowProfile &profile, const OrderKey &order);
 
+// Ctrl+H of a list window, running `pressed` in `context`.
+void onHoldingsKey(QWidget *window, QObject *context, const std::function<void()> &pressed);
+// The order form's box "PREUZMI IZ MATIČNE EVIDENCIJE" and whether it is ticked.
+QWidget *takeOverBox();
+bool ticked(const QWidget *box);
+// A row whose field `field` is set in grey, and grey its selected text or background.
+enum class GreyPart { SelectedText, SelectedBackground };
+std::function<ui::RowColours(const ui::RecordListView &, const data::ViewRow &)> greyWhenSet(int field, GreyPart part);
+
+// "UPIS HIDOVA" of the show list: the holdings of the show's lines that have
+// none, after the question.
+void fillShowHoldings(data::Session &session, const ShowProfile &profile, const ShowKey &show, QWidget *parent);
+
+// A new order saved with the owner's animals taken over (for a supplement,
+// when asked, only those not at a show of the working year) in one
+// transaction: a failed take-over stores neither and is told. `write`
+// writes the order; `counted` gets its lines' count once written.
+bool saveTakingOver(ui::FormWindow &form, const ShowProfile &profile, const OrderKey &order, qint32 day,
+                    const std::function<bool()> &write, const std::function<void(int lines)> &counted);
+
+// What the show's order list (OrderList) keeps apart from its tables: the drop-down of the
+// regional organisations, the totals, the numbering button and the hidden holding fill.
+class OrderListParts : public ui::ListWindow
+{
+public:
+    explicit OrderListParts(const ui::ProcedureCall &call) : ui::ListWindow(call) {}
+
+    // The regional organisation chosen in the drop-down (-1: none).
+    int office() const { return m_office; }
+    void chooseOffice(int office);
+    // Whether "KREIRAJ REDNE BROJEVE" may run now.
+    bool numberingAllowed() const;
+
+protected:
+    // The chosen organisation kept in the session's buffer of organisations.
+    virtual void keepOffice(int office) = 0;
+    // Whether the organisation's record in the buffer is `office`'s, open for the show's year.
+    virtual bool officeOpen(int office) const = 0;
+    // "KREIRAJ REDNE BROJEVE" and "... UPIS HIDOVA" of the highlighted order.
+    virtual void numberLines() = 0;
+    virtual void fillHoldings() = 0;
+
+    // The show's (`year`, `mark`) orders of the chosen organisation and their totals.
+    void filterAndTotals(ui::ListDeclaration &d, int year, int mark, const data::TableDef &orders, const data::TableDef &places);
+    // The actions after the list's columns: the commission record, the
+    // numbering, the print (`print`) and the hidden holding fill.
+    void addActions(ui::ListDeclaration &d, void (*print)(data::Session &, QWidget *caller));
+
+    // The show's caption and the organisations' drop-down above the list (its
+    // organisations from the table labelled `officesLabel` when it opened),
+    // the totals below; `firstOffice` chooses the first organisation.
+    void addHead(int year, int mark, const QString &description, bool officesOpen, const QString &officesLabel,
+                 bool firstOffice);
+    // Ctrl+H shows "... UPIS HIDOVA" for an order whose field `finished` is not set.
+    void addHoldingsKey(int finished);
+    // "... UPIS HIDOVA": the holdings of the order's lines, those without one or all, as asked.
+    void fillOrderHoldings(const ShowProfile &profile, const HoldingScope &scope);
+
+private:
+    void showTotals();
+
+    QComboBox *m_offices = nullptr;
+    QLabel *m_totals = nullptr;
+    int m_office = -1;
+    bool m_holdingsShown = false;
+};
+
 } // namespace windowparts
 
 // BrowseSmotreOznake: every show, locked ones grey; "OBRADA &SMOTRE" opens its
@@ -103,14 +165,7 @@ protected:
         if constexpr (requires { T::showDateColumn; })
             d.column(QStringLiteral("DATUM"), F::DATUM, QStringLiteral("@d6."));
         d.column(QStringLiteral("OPIS"), F::OPIS, QStringLiteral("@s29"));
-        d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
-            ui::RowColours c;
-            if (list.view().value(row, 0, F::ZAKLJUCANA).toInt() != 0) {
-                c.text = windowparts::grey();
-                c.selectedBackground = windowparts::grey();
-            }
-            return c;
-        };
+        d.rowColours = windowparts::greyWhenSet(F::ZAKLJUCANA, windowparts::GreyPart::SelectedBackground);
         d.action({.name = QStringLiteral("process"), .text = QStringLiteral("OBRADA &SMOTRE"),
                   .procedure = QStringLiteral("BrowseSmotreN"), .withCurrentRow = true});
         d.action({.name = QStringLiteral("holdings"), .text = QStringLiteral("UPIS HIDOVA"),
@@ -123,23 +178,17 @@ protected:
     void afterOpen() override
     {
         ListWindow::afterOpen();
-        connect(windowparts::alertKey(window(), QKeySequence(Qt::CTRL | Qt::Key_H), QStringLiteral("holdingsKey")),
-                &QShortcut::activated, this, [this] {
-                    m_holdingsShown = true;
-                    updateButtons();
-                });
+        windowparts::onHoldingsKey(window(), this, [this] {
+            m_holdingsShown = true;
+            updateButtons();
+        });
     }
 
 private:
     void fillHoldings()
     {
         const SMOTRAO &show = session()->template record<SMOTRAO>();
-        if (ui::MessageBox::show(QStringLiteral("Upis hidova u smotri za grla kojima nije unet hid?"),
-                                 QStringLiteral("UPIS HID BROJEVA"), ui::MessageIcon::Exclamation, QStringLiteral("Da|Ne"), 2,
-                                 false, window())
-            == 1)
-            windowparts::runHoldingFill(*session(), T::profile(), {{show.GODINA, show.OZNAKA}, QString(), -1},
-                                        HoldingLines::WithoutHolding, window());
+        windowparts::fillShowHoldings(*session(), T::profile(), {show.GODINA, show.OZNAKA}, window());
         m_holdingsShown = false;
         updateButtons();
     }

@@ -5,6 +5,7 @@
 #include "govedamenu.h"
 #include "families/cattle/frame/shellfills.h"
 #include "common/frame/drawnicons.h"
+#include "common/frame/shelltables.h"
 #include "govedashellrecords.h"
 
 #include "goveda_dict/dictionary.h"

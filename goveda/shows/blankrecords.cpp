@@ -16,6 +16,7 @@
 #include "platform/data/condition.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
 #include "platform/data/view.h"
 #include "platform/report/reportdefinition.h"
 #include "platform/report/reportengine.h"

@@ -7,6 +7,7 @@
 #include "rudiv_dict/dictionary.h"
 
 #include "common/frame/drawnicons.h"
+#include "common/frame/shelltables.h"
 
 #include "platform/ui/menudeclaration.h"
 

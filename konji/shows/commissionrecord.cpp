@@ -22,6 +22,7 @@
 
 #include <QtGui/QShortcut>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 

@@ -7,6 +7,7 @@
 #include "families/cattle/frame/shellfills.h"
 #include "common/frame/drawnicons.h"
 #include "common/frame/printsetup.h"
+#include "common/frame/shelltables.h"
 
 #include "krave_dict/dictionary.h"
 #include "krave_dict/owners.h"

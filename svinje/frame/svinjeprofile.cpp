@@ -9,6 +9,7 @@
 #include "svinje_dict/tables/Knjige.h"
 
 #include "common/frame/drawnicons.h"
+#include "common/frame/shelltables.h"
 
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"

@@ -3,6 +3,7 @@
 #include "proba_dict/dictionary.h"
 #include "proba_dict/proba.h"
 
+#include "common/frame/shelltables.h"
 #include "common/schema/schemasteps.h"
 
 #include "platform/data/schemaupgrade.h"

@@ -1,0 +1,231 @@
+// What the show windows do apart from the program's record types: the order
+// list's drop-down, totals and holding fill, the order's take-over on save
+// and the show list's holding fill.
+
+#include "showwindows.h"
+
+#include "platform/core/picture.h"
+
+#include <QtGui/QShortcut>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableView>
+#include <QtWidgets/QVBoxLayout>
+
+namespace common::shows::windowparts {
+
+void onHoldingsKey(QWidget *window, QObject *context, const std::function<void()> &pressed)
+{
+    QObject::connect(alertKey(window, QKeySequence(Qt::CTRL | Qt::Key_H), QStringLiteral("holdingsKey")), &QShortcut::activated,
+                     context, pressed);
+}
+
+QWidget *takeOverBox()
+{
+    auto *box = new QCheckBox(QStringLiteral("PREUZMI IZ MATIČNE EVIDENCIJE"));
+    box->setObjectName(QStringLiteral("PREUZMIGRLA"));
+    return box;
+}
+
+bool ticked(const QWidget *box)
+{
+    const auto *check = qobject_cast<const QCheckBox *>(box);
+    return check && check->isChecked();
+}
+
+std::function<ui::RowColours(const ui::RecordListView &, const data::ViewRow &)> greyWhenSet(int field, GreyPart part)
+{
+    return [field, part](const ui::RecordListView &list, const data::ViewRow &row) {
+        ui::RowColours c;
+        if (list.view().value(row, 0, field).toInt() != 0) {
+            c.text = grey();
+            (part == GreyPart::SelectedText ? c.selectedText : c.selectedBackground) = grey();
+        }
+        return c;
+    };
+}
+
+void fillShowHoldings(data::Session &session, const ShowProfile &profile, const ShowKey &show, QWidget *parent)
+{
+    if (ui::MessageBox::show(QStringLiteral("Upis hidova u smotri za grla kojima nije unet hid?"),
+                             QStringLiteral("UPIS HID BROJEVA"), ui::MessageIcon::Exclamation, QStringLiteral("Da|Ne"), 2,
+                             false, parent)
+        == 1)
+        runHoldingFill(session, profile, {show, QString(), -1}, HoldingLines::WithoutHolding, parent);
+}
+
+bool saveTakingOver(ui::FormWindow &form, const ShowProfile &profile, const OrderKey &order, qint32 day,
+                    const std::function<bool()> &write, const std::function<void(int lines)> &counted)
+{
+    TakeOverScope scope = TakeOverScope::AllAnimals;
+    if (order.mark != 0
+        && ui::MessageBox::show(QStringLiteral("Preuzmi samo grla koja nisu bila na smotri?"),
+                                QStringLiteral("DOPUNA SMOTRE"), ui::MessageIcon::Question,
+                                QStringLiteral("Da|Ne (preuzmi sva grla)"), 1, false, form.window())
+               == 1)
+        scope = TakeOverScope::NotShownThisYear;
+    data::Session &session = *form.session();
+    ShowEngine engine(session, profile);
+    StepResult taken;
+    taken.result = engine.open();
+    bool written = false;
+    const data::Result r = data::Transaction::run(session, [&]() -> data::Result {
+        if (!taken.ok())
+            return taken.result;
+        // The animals are taken over under a small window that says so;
+        // what went wrong is told once it has closed.
+        const ui::ProcessDeclaration look = ui::quietProcess(
+            QStringLiteral("UpdateSMOTRAN"), QStringLiteral("PREUZIMANJE GRLA"), QStringLiteral("PREUZIMANJE U TOKU..."));
+        (void)ui::runProcess(look, [&](ui::ProcessRun &) {
+            taken = engine.takeOver(order, day, scope);
+            return data::Result();
+        }, form.window());
+        if (!taken.ok())
+            return taken.result;
+        written = write();
+        return written ? data::Result() : data::Result(data::Error(data::BackEndError, QString()));
+    });
+    if (!taken.ok()) {
+        showFailure(taken.message.isEmpty() ? failureText(taken.result, QStringLiteral("A")) : taken.message, form.window());
+        return false;
+    }
+    if (!r && written) {   // the commit failed after the row was written
+        showFailure(failureText(r), form.window());
+        return false;
+    }
+    // The order counts the animals taken over at once, as the commission
+    // record counts its lines when it closes: the orders list shows them.
+    if (written) {
+        const int lines = storeLineCount(session, profile, order);
+        if (lines >= 0)
+            counted(lines);
+    }
+    return written;
+}
+
+void OrderListParts::chooseOffice(int office)
+{
+    m_office = office;
+    keepOffice(office);
+    if (m_offices) {
+        const int index = m_offices->findData(office);
+        if (index >= 0 && index != m_offices->currentIndex())
+            m_offices->setCurrentIndex(index);
+    }
+    list()->refresh();
+}
+
+bool OrderListParts::numberingAllowed() const
+{
+    if (m_office < 0 || !list())
+        return false;
+    const qint64 orders = list()->total(QStringLiteral("UKVLAS")).toLongLong();
+    const qint64 finished = list()->total(QStringLiteral("UKGOTOVO")).toLongLong();
+    return orders > 0 && orders == finished && officeOpen(m_office);
+}
+
+void OrderListParts::filterAndTotals(ui::ListDeclaration &d, int year, int mark, const data::TableDef &orders,
+                                     const data::TableDef &places)
+{
+    const auto name = [](const data::TableDef &table, const char *field) {
+        return filterName(table, QLatin1StringView(field), PrefixCase::Upper);
+    };
+    d.value(QStringLiteral("godina"), [year] { return year; });
+    d.value(QStringLiteral("oznaka"), [mark] { return mark; });
+    d.value(QStringLiteral("sifraroo"), [this] { return m_office; });
+    d.filter = QStringLiteral("%1 = godina AND %2 = oznaka AND %3 = sifraroo")
+                   .arg(name(orders, "GODINA"), name(orders, "OZNAKA"), name(places, "SH_SLUZBE"));
+    d.total(QStringLiteral("UKVLAS"), ui::ListTotal::Count);
+    d.total(QStringLiteral("UKGOTOVO"), ui::ListTotal::Count).where = name(orders, "ZAVRSEN") + QStringLiteral(" <> 0");
+    d.total(QStringLiteral("UKGRLA"), ui::ListTotal::Sum, name(orders, "UKGRLA"));
+}
+
+void OrderListParts::addActions(ui::ListDeclaration &d, void (*print)(data::Session &, QWidget *caller))
+{
+    d.action({.name = QStringLiteral("record"), .text = QStringLiteral("&OBRADA ZAPISNIKA SMOTRE"),
+              .procedure = QStringLiteral("ObradaZapisnika"), .withCurrentRow = true});
+    d.action({.name = QStringLiteral("number"), .text = QStringLiteral("KREIRAJ REDNE BROJEVE"),
+              .run = [this](ui::ListWindow &, const data::FilterExpression &) { numberLines(); },
+              .inMenu = false, .withCurrentRow = true});
+    d.action({.name = QStringLiteral("print"), .text = QStringLiteral("&ISPIS"),
+              .run = [print](ui::ListWindow &list, const data::FilterExpression &) { print(*list.session(), list.window()); },
+              .withCurrentRow = true});
+    d.action({.name = QStringLiteral("holdings"), .text = QStringLiteral("... UPIS HIDOVA"),
+              .run = [this](ui::ListWindow &, const data::FilterExpression &) { fillHoldings(); },
+              .inMenu = false, .withCurrentRow = true, .visible = [this] { return m_holdingsShown; }});
+}
+
+void OrderListParts::addHead(int year, int mark, const QString &description, bool officesOpen, const QString &officesLabel,
+                             bool firstOffice)
+{
+    auto *header = new QHBoxLayout;
+    auto *caption = new QLabel(QString::number(year).rightJustified(4, u'0') + QStringLiteral("  ") + QString::number(mark)
+                               + QStringLiteral("  ") + description.trimmed());
+    caption->setObjectName(QStringLiteral("show"));
+    header->addWidget(caption);
+    m_offices = new QComboBox;
+    m_offices->setObjectName(QStringLiteral("offices"));
+    if (officesOpen)
+        fillOffices(*session(), officesLabel, m_offices);
+    header->addWidget(m_offices);
+    header->addStretch();
+    topArea()->insertLayout(0, header);
+    m_totals = new QLabel;
+    m_totals->setObjectName(QStringLiteral("totals"));
+    bottomArea()->addWidget(m_totals);
+    connect(m_offices, &QComboBox::activated, this, [this](int index) {
+        chooseOffice(m_offices->itemData(index).toInt());
+        list()->table()->setFocus();
+    });
+    // Connected after the list's own: the numbering button follows the totals
+    // once the platform has set it by the rows.
+    connect(list(), &ui::RecordListView::totalsChanged, this, &OrderListParts::showTotals);
+    connect(list(), &ui::RecordListView::rowsReloaded, this, &OrderListParts::showTotals);
+    connect(list(), &ui::RecordListView::currentChanged, this, &OrderListParts::showTotals);
+    if (firstOffice && m_offices->count() > 1)
+        chooseOffice(m_offices->itemData(1).toInt());
+    showTotals();
+}
+
+void OrderListParts::addHoldingsKey(int finished)
+{
+    onHoldingsKey(window(), this, [this, finished] {
+        const ui::ListRow *row = list()->current();
+        if (!row || list()->view().value(row->values, 0, finished).toInt() != 0)
+            return;
+        m_holdingsShown = true;
+        updateButtons();
+        showTotals();
+    });
+}
+
+void OrderListParts::fillOrderHoldings(const ShowProfile &profile, const HoldingScope &scope)
+{
+    const int answer = ui::MessageBox::show(QStringLiteral("Upis hidova u smotru?"), QStringLiteral("UPIS HID BROJEVA"),
+                                            ui::MessageIcon::Question,
+                                            QStringLiteral("ZA GRLA KOJA NEMAJU HID|ZA SVA GRLA|ODUSTANI"), 3, false, window());
+    if (answer == 1 || answer == 2)
+        runHoldingFill(*session(), profile, scope, answer == 1 ? HoldingLines::WithoutHolding : HoldingLines::All, window());
+    m_holdingsShown = false;
+    updateButtons();
+    showTotals();
+}
+
+void OrderListParts::showTotals()
+{
+    if (!m_totals)
+        return;
+    const qint64 orders = list()->total(QStringLiteral("UKVLAS")).toLongLong();
+    const qint64 finished = list()->total(QStringLiteral("UKGOTOVO")).toLongLong();
+    const core::Picture &n = core::Picture::cached(QStringLiteral("@n-14"));
+    m_totals->setText(QStringLiteral("UKUPNO: %1   GOTOVO: %2   U OBRADI: %3   BROJ GRLA: %4")
+                          .arg(n.format(orders).trimmed(), n.format(finished).trimmed(), n.format(orders - finished).trimmed(),
+                               n.format(list()->total(QStringLiteral("UKGRLA")).toLongLong()).trimmed()));
+    if (QPushButton *b = button(QStringLiteral("number")))
+        b->setEnabled(numberingAllowed());
+}
+
+} // namespace common::shows::windowparts
