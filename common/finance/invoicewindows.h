@@ -263,7 +263,7 @@ protected:
         d.form = QStringLiteral("UpdateStavkeF");
         const int service = d.join(Usluge::def(), data::View::Join::LeftOuter, {{StavkeF::Field::ARTIKAL, Usluge::Field::ARTIKAL}});
         d.order(QStringLiteral("&1) Broj"), StavkeF::Key::Po_Broju);
-        d.value(QStringLiteral("FAKTURA"), [number = session()->record<typename R::Fakture>().BROJ] { return number; });
+        d.value(QStringLiteral("FAKTURA"), [number = session()->template record<typename R::Fakture>().BROJ] { return number; });
         d.filter = QStringLiteral("STA:BROJ = FAKTURA");
         d.column(QStringLiteral("Artikal"), StavkeF::Field::ARTIKAL, QStringLiteral("@s5"));
         d.column(QStringLiteral("NAZIV"), Usluge::Field::NAZIV, QStringLiteral("@s30"), service);
@@ -294,7 +294,7 @@ protected:
     void afterOpen() override
     {
         ListWindow::afterOpen();
-        const auto &invoice = session()->record<typename R::Fakture>();
+        const auto &invoice = session()->template record<typename R::Fakture>();
         QString name;
         {
             data::Statement read(*session(), QStringLiteral("SELECT IME FROM {%1} WHERE SH_VLASNIKA = :v").arg(R::profile().owners));
@@ -311,7 +311,7 @@ protected:
     // list closes; a posted invoice keeps those of its posting.
     void shutdown() override
     {
-        const qint32 number = session()->record<typename R::Fakture>().BROJ;
+        const qint32 number = session()->template record<typename R::Fakture>().BROJ;
         const FinanceEngine engine(*session(), R::profile());
         bool posted = false;
         data::Result r = engine.isPosted(number, &posted);

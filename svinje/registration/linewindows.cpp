@@ -101,7 +101,7 @@ protected:
         d.column(u"MATIČNI BROJ"_s, F::MB_O, u"@s19"_s).group = u"O T A C"_s;
         for (ui::ListColumn &c : d.columns)
             c.editable = false;
-        const typename T::Owners owner = session()->record<typename T::Owners>();
+        const typename T::Owners owner = session()->template record<typename T::Owners>();
         d.value(u"broj"_s, [n = owner.BROJ] { return n; });
         d.value(u"vlasnik"_s, [o = owner.SH_VLASNIKA] { return o; });
         d.filter = lineName(L::def(), "BROJ") + u" = broj AND "_s + lineName(L::def(), "SH_VLASNIKA") + u" = vlasnik"_s;
@@ -131,16 +131,16 @@ protected:
     void primeRecord() override
     {
         ListWindow::primeRecord();
-        typename T::Lines &line = session()->record<typename T::Lines>();
-        line.BROJ = session()->record<typename T::Owners>().BROJ;
-        line.SH_VLASNIKA = session()->record<typename T::Owners>().SH_VLASNIKA;
+        typename T::Lines &line = session()->template record<typename T::Lines>();
+        line.BROJ = session()->template record<typename T::Owners>().BROJ;
+        line.SH_VLASNIKA = session()->template record<typename T::Owners>().SH_VLASNIKA;
     }
 
     void afterOpen() override
     {
         LinesList::afterOpen();
         connect(clearKey(window()), &QShortcut::activated, this, [this] {
-            if (session()->record<typename T::Head>().PREUZET == 0) {
+            if (session()->template record<typename T::Head>().PREUZET == 0) {
                 m_clearShown = true;
                 updateButtons();
             }
@@ -151,7 +151,7 @@ protected:
     void shutdown() override
     {
         if (session()) {
-            const typename T::Owners &o = session()->record<typename T::Owners>();
+            const typename T::Owners &o = session()->template record<typename T::Owners>();
             recountOnClose(*session(), T::sex, o.BROJ, o.SH_VLASNIKA, window());
         }
         LinesList::shutdown();
@@ -198,7 +198,7 @@ protected:
         d.ListDeclaration::column(u"VLASNIK"_s, VLASNICI::F::IME.index, u"@s50"_s, owner);
         for (ui::ListColumn &c : d.columns)
             c.editable = false;
-        d.value(u"broj"_s, [n = session()->record<typename T::Head>().BROJ] { return n; });
+        d.value(u"broj"_s, [n = session()->template record<typename T::Head>().BROJ] { return n; });
         d.filter = lineName(L::def(), "BROJ") + u" = broj"_s;
         d.countRows = true;
         d.storeSortOrder = true;
@@ -220,7 +220,7 @@ protected:
 
     QLabel *caption() override
     {
-        return boldCaption(u"ZAHTEV BROJ: %1"_s.arg(session()->record<typename T::Head>().BROJ, 5, 10, QLatin1Char('0')));
+        return boldCaption(u"ZAHTEV BROJ: %1"_s.arg(session()->template record<typename T::Head>().BROJ, 5, 10, QLatin1Char('0')));
     }
 };
 
@@ -332,7 +332,7 @@ protected:
         d.column(u"KLJUČ"_s, F::KLJUC, u"@n-14b"_s);
         for (ui::ListColumn &c : d.columns)
             c.editable = false;
-        d.value(u"vlasnik"_s, [o = session()->record<typename T::Owners>().SH_VLASNIKA] { return o; });
+        d.value(u"vlasnik"_s, [o = session()->template record<typename T::Owners>().SH_VLASNIKA] { return o; });
         d.value(u"muski"_s, [] { return u"M"_s; });
         d.value(u"izlucen"_s, [] { return u"I"_s; });
         const QString sex = T::sex == RequestSex::Male ? u"SVI:POL = muski"_s : u"SVI:POL <> muski"_s;

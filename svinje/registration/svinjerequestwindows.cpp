@@ -207,7 +207,7 @@ protected:
         d.column(u"UKUPNO GRLA"_s, F::UKGRLA, u"@n6"_s);
         for (ui::ListColumn &c : d.columns)
             c.editable = false;
-        const qint32 number = session()->record<typename T::Head>().BROJ;
+        const qint32 number = session()->template record<typename T::Head>().BROJ;
         d.value(u"broj"_s, [number] { return number; });
         d.filter = wp::filterName(O::def(), u"BROJ"_s) + u" = broj"_s;
         d.countRows = true;
@@ -243,7 +243,7 @@ protected:
     {
         if (const int level = ListWindow::startup(); level != 0)
             return level;
-        const typename T::Head &h = session()->record<typename T::Head>();
+        const typename T::Head &h = session()->template record<typename T::Head>();
         topArea()->insertWidget(0, wp::requestCaption(h.BROJ, h.DATUM, h.OPIS));
         m_total = new QLabel;
         m_total->setObjectName(u"total"_s);
@@ -257,7 +257,7 @@ protected:
     {
         ListWindow::afterOpen();
         connect(clearKey(window()), &QShortcut::activated, this, [this] {
-            if (session()->record<typename T::Head>().PREUZET == 0) {
+            if (session()->template record<typename T::Head>().PREUZET == 0) {
                 m_clearShown = true;
                 updateButtons();
             }
@@ -268,7 +268,7 @@ protected:
     {
         // The head's counters follow what the request holds now.
         if (session())
-            recountOnClose(*session(), T::sex, session()->record<typename T::Head>().BROJ, QString(), window());
+            recountOnClose(*session(), T::sex, session()->template record<typename T::Head>().BROJ, QString(), window());
         ListWindow::shutdown();
     }
 

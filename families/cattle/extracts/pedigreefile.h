@@ -47,7 +47,7 @@
 #include <functional>
 #include <memory>
 
-namespace report { class MemoryRowSource; class RecordProcessor; struct ReportDefinition; }
+namespace report { class MemoryRowSource; class RecordProcessor; class ReportDefinition; }
 
 namespace cattle::extracts {
 

@@ -20,7 +20,7 @@ protected:
         d.table<PEDO>();
         d.form = u"UpdatePEDO"_s;
         const int owner = d.join(VLASNICI::def(), J::LeftOuter, {{F::SH_VLA, VLASNICI::Field::SH_VLASNIKA}});
-        d.value(u"NALOG"_s, [order = session()->record<PEDO_N>().BROJ] { return order; });
+        d.value(u"NALOG"_s, [order = session()->template record<PEDO_N>().BROJ] { return order; });
         d.filter = u"PO:BROJ = NALOG"_s;
         d.countRows = true;
         d.order(u"&1) Red.br."_s, PEDO::Key::PO_BROJU, ui::LocatorKind::Incremental).locatorField = F::RB;
@@ -60,7 +60,7 @@ protected:
         using namespace Qt::StringLiterals;
         if (const int level = ListWindow::startup(); level != 0)
             return level;
-        const PEDO_N &order = session()->record<PEDO_N>();
+        const PEDO_N &order = session()->template record<PEDO_N>();
         auto *head = new QLabel(core::Picture::cached(u"@n06"_s).format(order.BROJ) + u"   "_s
                                 + order.NAZIV_PED.trimmed() + u"   "_s
                                 + core::Picture::cached(u"@d6.b"_s).format(order.DATUM));
@@ -89,7 +89,7 @@ protected:
     }
 
 private:
-    quint32 order() const { return session()->record<PEDO_N>().BROJ; }
+    quint32 order() const { return session()->template record<PEDO_N>().BROJ; }
 
     // The items counted at the last refill, written into the order whenever they change.
     void keepCount()
@@ -99,7 +99,7 @@ private:
         if (counted < 0)
             return;
         m_count->setText(QString::number(counted));
-        PEDO_N &o = session()->record<PEDO_N>();
+        PEDO_N &o = session()->template record<PEDO_N>();
         if (qint64(o.BROJGRLA) == counted)
             return;
         if (const data::Result r = data::exec(*session(), u"UPDATE {PEDO_N} SET BROJGRLA = :n WHERE BROJ = :broj"_s,

@@ -49,7 +49,7 @@ protected:
             auto *progress = new QLabel(u"Obrada u toku..."_s);
             progress->setWindowTitle(u"Obrada u toku..."_s);
             progress->show();
-            const PEDO_N &order = session()->record<PEDO_N>();
+            const PEDO_N &order = session()->template record<PEDO_N>();
             const data::Result r = fillMarking(*session(), order.SH_VLASNIKA, order.RASA);
             delete progress;
             if (!r)

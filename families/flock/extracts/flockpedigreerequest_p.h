@@ -80,7 +80,7 @@ protected:
     {
         using namespace Qt::StringLiterals;
         using F = typename EIPEDS::Field;
-        const EIPEDN &head = session()->record<EIPEDN>();
+        const EIPEDN &head = session()->template record<EIPEDN>();
         ui::ListDeclaration d;
         d.title = u"Zahtev za izdavanje pedigrea"_s;
         d.table<EIPEDS>();
@@ -107,7 +107,7 @@ protected:
         using namespace Qt::StringLiterals;
         if (const int level = ListWindow::startup(); level != 0)
             return level;
-        const EIPEDN &head = session()->record<EIPEDN>();
+        const EIPEDN &head = session()->template record<EIPEDN>();
         auto *box = new QWidget;
         auto *grid = new QGridLayout(box);
         grid->setContentsMargins(0, 0, 0, 0);
@@ -147,7 +147,7 @@ private:
         if (counted < 0)
             return;
         m_count->setText(u"Ukupno grla: %1"_s.arg(counted));
-        if (counted == session()->record<EIPEDN>().UKUPNO_GRLA || counted == m_warned)
+        if (counted == session()->template record<EIPEDN>().UKUPNO_GRLA || counted == m_warned)
             return;
         m_warned = counted;
         ui::MessageBox::show(u"Izvezite ovaj pedigre ponovo, broj izvezenih grla nije isti kao na zahtevu!"_s,

@@ -51,7 +51,7 @@ protected:
         m_selection = SeasonSelection{state.owner, state.controlDate};
         if (QPushButton *help = button(QStringLiteral("help")))
             help->hide();
-        auto *head = new QLabel(QStringLiteral("%1   %2").arg(session()->record<typename T::Owner>().IME,
+        auto *head = new QLabel(QStringLiteral("%1   %2").arg(session()->template record<typename T::Owner>().IME,
                                                              core::Picture::cached(QStringLiteral("@D6.")).format(state.controlDate)));
         head->setObjectName(QStringLiteral("selection"));
         topArea()->addWidget(head);
@@ -72,7 +72,7 @@ protected:
     void primeRecord() override
     {
         const SeasonSelection chosen = selection();
-        auto &u = session()->record<typename T::Pairing>();
+        auto &u = session()->template record<typename T::Pairing>();
         u.SH_VLASNIKA = chosen.owner;
         u.DATUM = chosen.date;
         u.STATUS_L = QStringLiteral("A");

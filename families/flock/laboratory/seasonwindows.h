@@ -236,7 +236,7 @@ private:
     {
         if (callProcedure(QStringLiteral("KojiVlasnik"), ui::RequestCode::Select) != ui::ResponseCode::Completed)
             return false;
-        m_code->setText(session()->record<typename T::Owner>().SH_VLASNIKA);
+        m_code->setText(session()->template record<typename T::Owner>().SH_VLASNIKA);
         showOwner();
         return true;
     }

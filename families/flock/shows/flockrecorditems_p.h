@@ -175,7 +175,7 @@ private:
         FlockRecords records(*session(), T::recordProfile(), core::Clock::current());
         bool found = false;
         const common::shows::StepResult r =
-            records.fillChosenHolding(keyOf(session()->record<typename T::Heads>()), m_hid->text(), u"N"_s, &found);
+            records.fillChosenHolding(keyOf(session()->template record<typename T::Heads>()), m_hid->text(), u"N"_s, &found);
         if (r.ok() && !found)
             ui::MessageBox::show(u"Izabrani HID ne postoji u bazi HIDova!"_s, QString(), ui::MessageIcon::Exclamation,
                                  u"&OK"_s, 1, false, window());

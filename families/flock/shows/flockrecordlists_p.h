@@ -86,7 +86,7 @@ protected:
     void primeRecord() override
     {
         ListWindow::primeRecord();
-        session()->record<KZAPO_N_NS>().GODINA = qint16(m_year);
+        session()->template record<KZAPO_N_NS>().GODINA = qint16(m_year);
     }
 
     int startup() override
@@ -126,7 +126,7 @@ private:
                                                 words.holdingsButtons, words.holdingsDefault, false, w.window());
         if (answer == 1 || answer == 2) {
             FlockRecords records(*session(), T::recordProfile(), core::Clock::current());
-            const common::shows::StepResult r = records.fillHoldings(keyOf(session()->record<KZAPO_N_NS>()), answer == 2, QString());
+            const common::shows::StepResult r = records.fillHoldings(keyOf(session()->template record<KZAPO_N_NS>()), answer == 2, QString());
             if (r.ok())
                 ui::MessageBox::show(u"Uspesno su dopisani HID brojevi"_s, QString(), ui::MessageIcon::Information, u"&OK"_s, 1,
                                      false, w.window());
@@ -161,7 +161,7 @@ protected:
         using namespace Qt::StringLiterals;
         using F = typename KZAPO_NS::F;
         const FlockShowWords &words = T::words();
-        const KZAPO_N_NS head = session()->record<KZAPO_N_NS>();
+        const KZAPO_N_NS head = session()->template record<KZAPO_N_NS>();
         d.title = words.itemsTitle;
         d.table<KZAPO_NS>();
         d.form = u"UpdateKZAPO_NS"_s;
@@ -221,7 +221,7 @@ protected:
                   .run = [this](ui::ListWindow &w, const data::FilterExpression &) {
                       m_deleteShown = false;
                       updateButtons();
-                      const KZAPO_N_NS &h = session()->record<KZAPO_N_NS>();
+                      const KZAPO_N_NS &h = session()->template record<KZAPO_N_NS>();
                       (void)data::exec(*session(),
                                        u"DELETE FROM {KZAPO_NS} WHERE GODINA = :y AND OZNAKA = :m AND RASA = :r AND SH_VLASNIKA = :o"_s,
                                        {{u"y"_s, h.GODINA}, {u"m"_s, h.OZNAKA}, {u"r"_s, h.RASA.trimmed()},
@@ -264,8 +264,8 @@ protected:
     void primeRecord() override
     {
         ListWindow::primeRecord();
-        const KZAPO_N_NS &h = session()->record<KZAPO_N_NS>();
-        KZAPO_NS &i = session()->record<KZAPO_NS>();
+        const KZAPO_N_NS &h = session()->template record<KZAPO_N_NS>();
+        KZAPO_NS &i = session()->template record<KZAPO_NS>();
         i.GODINA = h.GODINA;
         i.OZNAKA = h.OZNAKA;
         i.SH_VLASNIKA = h.SH_VLASNIKA;
@@ -277,9 +277,9 @@ protected:
         using namespace Qt::StringLiterals;
         if (const int r = ListWindow::startup(); r != 0)
             return r;
-        const KZAPO_N_NS &h = session()->record<KZAPO_N_NS>();
+        const KZAPO_N_NS &h = session()->template record<KZAPO_N_NS>();
         auto *row = new QHBoxLayout;
-        for (const QString &text : {session()->record<VLASNICI>().IME.trimmed(), u"%1"_s.arg(h.GODINA, 4, 10, QLatin1Char('0')),
+        for (const QString &text : {session()->template record<VLASNICI>().IME.trimmed(), u"%1"_s.arg(h.GODINA, 4, 10, QLatin1Char('0')),
                                     h.RASA.trimmed()})
             row->addWidget(new QLabel(text));
         row->addStretch(1);
@@ -288,7 +288,7 @@ protected:
             if (QPushButton *button = this->button(b))
                 button->hide();
         revealOn(*this, QKeySequence(Qt::CTRL | Qt::Key_D), [this] {
-            if (session()->record<KZAPO_N_NS>().GOTOV != 0)
+            if (session()->template record<KZAPO_N_NS>().GOTOV != 0)
                 return;
             m_deleteShown = true;
             updateButtons();
@@ -300,7 +300,7 @@ protected:
             {QKeySequence(Qt::CTRL | Qt::Key_K), u"categories"_s}};
         for (const auto &[key, name] : keys)
             revealOn(*this, key, [this, name] {
-                if (session()->record<KZAPO_N_NS>().GOTOV != 0)
+                if (session()->template record<KZAPO_N_NS>().GOTOV != 0)
                     return;
                 m_shown.insert(name);
                 updateButtons();
@@ -313,9 +313,9 @@ protected:
     {
         using namespace Qt::StringLiterals;
         if (list()) {
-            KZAPO_N_NS &h = session()->record<KZAPO_N_NS>();
+            KZAPO_N_NS &h = session()->template record<KZAPO_N_NS>();
             const KZAPO_N_NS key = h;
-            data::TableAccess &heads = session()->access<KZAPO_N_NS>();
+            data::TableAccess &heads = session()->template access<KZAPO_N_NS>();
             if (heads.open() && heads.fetch(KZAPO_N_NS::Key::PO_GODINI)) {
                 h.UKOVACA = list()->total(u"VRSTA1"_s).toInt();
                 h.UKSILJ = list()->total(u"VRSTA2"_s).toInt();
@@ -335,7 +335,7 @@ private:
     void runTool(const QString &name, int answer)
     {
         using namespace Qt::StringLiterals;
-        const KZAPO_N_NS &h = session()->record<KZAPO_N_NS>();
+        const KZAPO_N_NS &h = session()->template record<KZAPO_N_NS>();
         FlockRecords records(*session(), T::recordProfile(), core::Clock::current());
         const RecordKey key = keyOf(h);
         const bool fill = name == u"fill"_s && (answer == 1 || answer == 2);

@@ -163,7 +163,7 @@ protected:
         using namespace Qt::StringLiterals;
         ui::AppState &state = ui::AppState::instance();
         ui::Period period = state.period();
-        period.to = session()->record<typename T::Heads>().DATUM;
+        period.to = session()->template record<typename T::Heads>().DATUM;
         state.setPeriod(period);
         auto *page = new QWidget;
         page->setWindowTitle(u"ODREDI PERIOD"_s);
