@@ -7,7 +7,7 @@ cd "$(dirname "$0")"
 source scripts/setup.sh
 
 herdbook_setup
-herdbook_build build/debug Debug -DHERDBOOK_WERROR=ON -DHERDBOOK_TESTS=ON
+herdbook_build build/debug Debug -DCMAKE_CXX_COMPILER="$HERDBOOK_DEBUG_CXX" -DHERDBOOK_WERROR=ON -DHERDBOOK_TESTS=ON
 
 source scripts/pgtest.sh
 herdbook_pg_start || true

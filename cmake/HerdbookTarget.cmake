@@ -62,9 +62,10 @@ endfunction()
 #   core   Qt's value types and the standard library: the layers without widgets
 #   ui     the same headers, compiled with the widget layers' definitions
 #   tests  the same and GoogleTest: every test program
-# The sets are small on purpose: a compiler loads the whole set for every source
-# it compiles, and with debug information a set with Qt's widgets (200 MB and
-# more) costs more to load than it saves in parsing. A target reusing a set must
+# With GCC the sets are small on purpose: GCC loads the whole set for every
+# source it compiles, and with debug information a set with Qt's widgets (200 MB
+# and more) costs more to load than it saves in parsing. Clang's sets are wider
+# (below). A target reusing a set must
 # have every definition of the target that made it and the same options (all get
 # herdbook_warnings()); GCC refuses the set otherwise, and -Winvalid-pch with
 # -Werror stops the build.
@@ -75,7 +76,23 @@ set(HERDBOOK_PCH_core
     <QtCore/QDir> <QtCore/QFile> <QtCore/QFileInfo> <QtCore/QTimer> <QtCore/QPointer>
     <algorithm> <functional> <memory> <optional> <vector>)
 set(HERDBOOK_PCH_ui ${HERDBOOK_PCH_core})
-set(HERDBOOK_PCH_tests ${HERDBOOK_PCH_core} <gtest/gtest.h>)
+# Clang reads a set lazily, only the declarations a source uses, so a set with
+# the widgets and GoogleTest's mocks costs a source little to load; it saves
+# parsing them in every batch (a tenth to a third of a batch, docs/build.md).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    list(APPEND HERDBOOK_PCH_ui
+        <QtCore/QCoreApplication> <QtCore/QDateTime> <QtCore/QRegularExpression>
+        <QtGui/QAction> <QtGui/QColor> <QtGui/QPainter> <QtGui/QShortcut> <QtGui/QTextDocument>
+        <QtWidgets/QAbstractButton> <QtWidgets/QApplication> <QtWidgets/QCheckBox>
+        <QtWidgets/QComboBox> <QtWidgets/QDialog> <QtWidgets/QFormLayout> <QtWidgets/QGridLayout>
+        <QtWidgets/QHBoxLayout> <QtWidgets/QLabel> <QtWidgets/QLineEdit> <QtWidgets/QMdiArea>
+        <QtWidgets/QMdiSubWindow> <QtWidgets/QMessageBox> <QtWidgets/QPushButton>
+        <QtWidgets/QRadioButton> <QtWidgets/QSpinBox> <QtWidgets/QStyle> <QtWidgets/QTabBar>
+        <QtWidgets/QTableView> <QtWidgets/QVBoxLayout> <QtWidgets/QWidget>)
+    set(HERDBOOK_PCH_tests ${HERDBOOK_PCH_ui} <QtCore/QTemporaryDir> <gtest/gtest.h> <gmock/gmock.h>)
+else()
+    set(HERDBOOK_PCH_tests ${HERDBOOK_PCH_core} <gtest/gtest.h>)
+endif()
 
 function(herdbook_pch_set kind)
     if(NOT HERDBOOK_PCH)
@@ -92,6 +109,14 @@ function(herdbook_pch_set kind)
         herdbook_test_debug(${target})
     endif()
     target_precompile_headers(${target} PRIVATE ${HERDBOOK_PCH_${kind}})
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        # Clang instantiates the set's templates once, when it makes the set,
+        # in place of at the end of every batch that loads it; without its
+        # timestamp in the set, the compiler cache can cache the sources that
+        # use it.
+        set_target_properties(${target} PROPERTIES PCH_INSTANTIATE_TEMPLATES ON)
+        target_compile_options(${target} PRIVATE -Xclang -fno-pch-timestamp)
+    endif()
 endfunction()
 
 # herdbook_pch(<target> core|ui|tests)
@@ -221,7 +246,9 @@ function(herdbook_unity target)
         endforeach()
         set_target_properties(${target} PROPERTIES
             UNITY_BUILD ON UNITY_BUILD_MODE BATCH UNITY_BUILD_BATCH_SIZE ${size})
-        target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+        if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+            target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+        endif()
     endif()
 endfunction()
 

@@ -3,7 +3,7 @@
 # clone of this checkout (its committed state), as CI sees it.
 #
 #   scripts/buildtime.sh [--cache empty|kept] [--runs N] [--rev REV] [--cores LIST]
-#                        [--no-tests] [--keep]
+#                        [--cxx COMPILER] [--no-tests] [--keep]
 #
 #   --cache empty   a new, empty compiler cache for this measurement (default);
 #                   with --runs 2 the second build finds the first one's objects
@@ -12,6 +12,8 @@
 #   --rev REV       the commit to measure (default HEAD)
 #   --cores LIST    the CPUs to run on, as taskset takes them (default 0,1); the
 #                   build and the tests run with one job per CPU
+#   --cxx COMPILER  the compiler (default the one ./test.sh builds with,
+#                   $HERDBOOK_DEBUG_CXX of scripts/setup.sh; g++ for GCC)
 #   --no-tests      build only
 #   --keep          leave the clone in place and print where it is
 #
@@ -24,16 +26,17 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/scripts/setup.sh"
 
-cache=empty runs=1 rev=HEAD cores=0,1 tests=1 keep=0
+cache=empty runs=1 rev=HEAD cores=0,1 tests=1 keep=0 cxx=$HERDBOOK_DEBUG_CXX
 while [ $# -gt 0 ]; do
     case "$1" in
         --cache) cache=$2; shift 2 ;;
         --runs) runs=$2; shift 2 ;;
         --rev) rev=$2; shift 2 ;;
         --cores) cores=$2; shift 2 ;;
+        --cxx) cxx=$2; shift 2 ;;
         --no-tests) tests=0; shift ;;
         --keep) keep=1; shift ;;
-        -h|--help) sed -n '2,21p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+        -h|--help) sed -n '2,23p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
         *) echo "Unknown argument '$1' (see --help)." >&2; exit 2 ;;
     esac
 done
@@ -49,7 +52,7 @@ trap cleanup EXIT
 
 git clone -q "$root" "$work/src"
 git -C "$work/src" checkout -q "$(git -C "$root" rev-parse "$rev")"
-echo "== Measuring $(git -C "$work/src" log -1 --format='%h %s') on CPUs $cores with -j$jobs"
+echo "== Measuring $(git -C "$work/src" log -1 --format='%h %s') on CPUs $cores with -j$jobs, $cxx"
 
 if [ "$cache" = empty ]; then
     export CCACHE_DIR=$work/ccache
@@ -95,7 +98,7 @@ build=""
 for run in $(seq 1 "$runs"); do
     [ -n "$build" ] && rm -rf "$build"
     build=$work/src/build/debug$run
-    cmake -S "$work/src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+    cmake -S "$work/src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER="$cxx" \
         -DHERDBOOK_WERROR=ON -DHERDBOOK_TESTS=ON >"$work/configure$run.log"
     ccache -z >/dev/null
     echo "== Clean build $run"

@@ -26,7 +26,15 @@ HERDBOOK_TEST_PACKAGES=(
     poppler-utils qpdf libxml2-utils zbar-tools
     xvfb xauth
     nodejs npm
+    clang-16
 )
+
+# The compiler of the debug build ./test.sh makes (scripts/buildtime.sh
+# measures the same): clang 16 compiles the tree in about half the processor
+# time of GCC 12 (docs/build.md). Debian's default clang (14) cannot capture a
+# structured binding in a lambda, which the sources do. The release build
+# (./run.sh) keeps the system's default compiler.
+HERDBOOK_DEBUG_CXX=${HERDBOOK_DEBUG_CXX:-clang++-16}
 
 # Packages whose command, installed otherwise (Node and npm from another
 # source, which may conflict with Debian's), does as well.
@@ -147,6 +155,7 @@ herdbook_build() {
     local dir=$1 type=$2; shift 2
     local root
     root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+    herdbook_forget_other_compiler "$dir" "$@"
     if [ ! -f "$dir/build.ninja" ]; then
         herdbook_configure "$dir" "$type" "$@" || return 1
     fi
@@ -165,6 +174,24 @@ herdbook_build() {
     mkdir -p "$CCACHE_DIR" 2>/dev/null || true
     cmake --build "$dir" --parallel "$(nproc)" || return 1
     echo "$moc_inputs" > "$dir/.moc_inputs"
+}
+
+# A build folder configured with another compiler than -DCMAKE_CXX_COMPILER=
+# in the arguments names is configured anew (CMake keeps the first compiler of
+# a folder): its cache is removed, and every object is compiled again, since
+# ninja sees each command changed. herdbook_forget_other_compiler <dir> [cmake args...]
+herdbook_forget_other_compiler() {
+    local dir=$1 arg wanted="" cached; shift
+    for arg in "$@"; do
+        case "$arg" in -DCMAKE_CXX_COMPILER=*) wanted=${arg#*=} ;; esac
+    done
+    [ -n "$wanted" ] && [ -f "$dir/CMakeCache.txt" ] || return 0
+    cached=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$dir/CMakeCache.txt")
+    wanted=$(command -v "$wanted" || echo "$wanted")
+    if [ "$(readlink -f "$cached")" != "$(readlink -f "$wanted")" ]; then
+        echo "== $dir was configured with $cached: configuring it anew with $wanted"
+        rm -rf "$dir/CMakeCache.txt" "$dir/CMakeFiles" "$dir/build.ninja"
+    fi
 }
 
 # A digest of where the meta-object macros stand: each source file that has one,

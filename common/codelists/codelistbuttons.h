@@ -10,7 +10,7 @@
 
 #include <functional>
 
-namespace ui { struct ListDeclaration; }
+namespace ui { class ListDeclaration; }
 
 namespace common {
 

@@ -58,7 +58,7 @@ QList<Extract300Row> build300(data::Session &session, const ExtractProfile &prof
 #include "common/extracts/extractrows.h"
 #include "platform/ui/procedure.h"
 
-namespace report { class MemoryRowSource; struct ReportDefinition; }
+namespace report { class MemoryRowSource; class ReportDefinition; }
 namespace ui { class ListDeclaration; }
 
 namespace common::extracts {

@@ -234,7 +234,7 @@ protected:
     void primeRecord() override
     {
         ListWindow::primeRecord();
-        session()->record<IZVSTAV>().BROJ = m_order;
+        session()->template record<IZVSTAV>().BROJ = m_order;
     }
 
     void afterOpen() override
@@ -259,7 +259,7 @@ protected:
         if (list()) {
             const int owners = list()->total(u"BROJVLASNIKA"_s).toInt();
             const int animals = list()->total(u"BROJGRLA"_s).toInt();
-            IZVNAL &order = session()->record<IZVNAL>();
+            IZVNAL &order = session()->template record<IZVNAL>();
             if (order.BROJ == m_order) {
                 order.BROJ_VLASNIKA = qint16(owners);
                 order.BROJ_GRLA = qint16(animals);

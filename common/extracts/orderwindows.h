@@ -140,7 +140,7 @@ protected:
         using namespace Qt::StringLiterals;
         using F = typename IZVNAL::F;
         ui::ListOf<IZVNAL> d;
-        declareOrderList(d, [&d] {
+        declareOrderList(d, [&] {
             if constexpr (T::herdKinds)
                 d.column(u"VRSTA GRLA"_s, F::VRSTAGRLA, u"@s9"_s);
         });
@@ -281,7 +281,7 @@ protected:
     void primeRecord() override
     {
         ListWindow::primeRecord();
-        session()->record<IZVSTAV>().BROJ = m_order.BROJ;
+        session()->template record<IZVSTAV>().BROJ = m_order.BROJ;
     }
 
     void afterOpen() override
@@ -440,7 +440,7 @@ protected:
     void declare(ui::ListDeclaration &declaration) override
     {
         using namespace Qt::StringLiterals;
-        const IZVNAL &order = session()->record<IZVNAL>();
+        const IZVNAL &order = session()->template record<IZVNAL>();
         m_code = order.POSLEDNJI_KOD.trimmed();
         m_orderDay = order.DATUM;
         ui::ListOf<EIIZVODKRAVE> d;

@@ -157,7 +157,7 @@ public:
     {
         const QString templateName = m_letter ? m_letter->currentText() : QString();
         data::Session &s = *session();
-        LetterQueue &queue = call().session->attachment<LetterQueue>();
+        LetterQueue &queue = call().session->template attachment<LetterQueue>();
         const qint32 day = ui::AppState::instance().period().reportDate;
         if (!all) {
             if (!list()->loadCurrent())

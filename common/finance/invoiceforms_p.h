@@ -145,7 +145,7 @@ protected:
         StavkeF &line = record<StavkeF>();
         const Fakture &invoice = record<Fakture>();
         Usluge &service = record<Usluge>();
-        data::TableAccess &services = session()->access<Usluge>();
+        data::TableAccess &services = session()->template access<Usluge>();
         if (services.open()) {
             service.ARTIKAL = line.ARTIKAL;
             (void)services.fetch(Usluge::Key::Po_Artiklu);

@@ -160,7 +160,7 @@ protected:
 
     void declare(ui::ListDeclaration &d) override
     {
-        const FNalog order = session()->record<FNalog>();
+        const FNalog order = session()->template record<FNalog>();
         d.template table<FPromene>();
         d.title = QStringLiteral("STAVKE FINANSIJSKOG NALOGA");
         d.form = QStringLiteral("UpdateFPromene");
@@ -191,12 +191,12 @@ protected:
         }, [this] { updateButtons(); });
     }
 
-    void primeRecord() override { session()->record<FPromene>().NALOG = session()->record<FNalog>().NALOG; }
+    void primeRecord() override { session()->template record<FPromene>().NALOG = session()->template record<FNalog>().NALOG; }
 
     void afterOpen() override
     {
         ListWindow::afterOpen();
-        const FNalog &order = session()->record<FNalog>();
+        const FNalog &order = session()->template record<FNalog>();
         auto *caption = new QLabel(order.NALOG.trimmed() + QStringLiteral("   ") + order.OPIS.trimmed());
         caption->setObjectName(QStringLiteral("order"));
         topArea()->insertWidget(0, caption);

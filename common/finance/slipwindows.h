@@ -221,7 +221,7 @@ protected:
 
     void declare(ui::ListDeclaration &d) override
     {
-        const NUPLAT order = session()->record<NUPLAT>();
+        const NUPLAT order = session()->template record<NUPLAT>();
         d.template table<STUPLAT>();
         d.title = QStringLiteral("UPLATNICE - FAKTURE");
         d.form = QStringLiteral("UpdateSTUPLAT");
@@ -274,7 +274,7 @@ protected:
         });
         post.name = QStringLiteral("posting");
         post.tooltip = QStringLiteral("UPISI ZADUZENJE NA FINANSIJSKU KARTICU");
-        post.visible = [this] { return session()->record<NUPLAT>().ZAKLJUCAN == 0; };
+        post.visible = [this] { return session()->template record<NUPLAT>().ZAKLJUCAN == 0; };
         m_deleteAll.declare(d, QString::fromUtf8(kSlipsNotDeleted), [number = order.BROJ](ui::ListWindow &list) {
             return SlipEngine(*list.session(), R::profile()).deleteSlips(number);
         }, [this] { updateButtons(); });
@@ -283,14 +283,14 @@ protected:
     void afterOpen() override
     {
         ListWindow::afterOpen();
-        const NUPLAT &order = session()->record<NUPLAT>();
+        const NUPLAT &order = session()->template record<NUPLAT>();
         auto *caption = new QLabel(QString::number(order.BROJ).rightJustified(5, u'0') + QStringLiteral("   ") + order.PERIOD.trimmed());
         caption->setObjectName(QStringLiteral("order"));
         topArea()->insertWidget(0, caption);
         m_deleteAll.bindKey(window(), this, [this] { updateButtons(); });
     }
 
-    void primeRecord() override { session()->record<STUPLAT>().BROJ = session()->record<NUPLAT>().BROJ; }
+    void primeRecord() override { session()->template record<STUPLAT>().BROJ = session()->template record<NUPLAT>().BROJ; }
 
 private:
     Internal::DeleteAll m_deleteAll;   // "OBRIŠI SVE" behind Ctrl+D

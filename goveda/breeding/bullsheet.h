@@ -27,7 +27,7 @@ class PageSink;
 
 namespace goveda {
 
-class GRLA;
+struct GRLA;
 
 struct BullSheetContext
 {

@@ -19,7 +19,7 @@ class Session;
 
 namespace goveda {
 
-class GRLA;
+struct GRLA;
 
 // Whether the animal gets the bull's sheet.
 bool sheetIsBulls(const GRLA &animal);

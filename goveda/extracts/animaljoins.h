@@ -6,7 +6,7 @@
 
 #include <QtCore/QList>
 
-namespace ui { struct ListDeclaration; struct QueryField; }
+namespace ui { class ListDeclaration; struct QueryField; }
 namespace common::extracts { struct ExtractLine; }
 
 namespace goveda::extracts {

@@ -15,7 +15,7 @@ class MemoryRowSource;
 class PageSink;
 class RecordProcessor;
 class ReportController;
-struct ReportDefinition;
+class ReportDefinition;
 struct ReportRequest;
 enum class ReportOutcome;
 } // namespace report

@@ -11,7 +11,7 @@
 
 class QWidget;
 namespace data { class Session; }
-namespace report { class MemoryRowSource; class OutputChooser; class RecordProcessor; class ReportController; struct ReportDefinition; }
+namespace report { class MemoryRowSource; class OutputChooser; class RecordProcessor; class ReportController; class ReportDefinition; }
 namespace ui { class ProcedureRegistry; }
 
 namespace goveda::extracts {

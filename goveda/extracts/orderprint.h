@@ -11,7 +11,7 @@
 #include <memory>
 
 class QWidget;
-namespace report { class ReportController; class MemoryRowSource; class RecordProcessor; struct ReportDefinition; struct OutputChoice; }
+namespace report { class ReportController; class MemoryRowSource; class RecordProcessor; class ReportDefinition; struct OutputChoice; }
 
 namespace goveda::extracts {
 

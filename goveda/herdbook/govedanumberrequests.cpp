@@ -97,7 +97,7 @@ protected:
         if (fromRegister()) {
             d.action({.name = u"printByOwner"_s, .text = u"ISPIS PO &VLASNICIMA"_s,
                       .run = [this](ui::ListWindow &, const data::FilterExpression &q) { printLetter(true, q); }});
-            d.action(u"MATIČNI LISTOVI"_s, [this](ui::ListWindow &w, const data::FilterExpression &q) {
+            d.action(u"MATIČNI LISTOVI"_s, [](ui::ListWindow &w, const data::FilterExpression &q) {
                 w.callProcedure(u"IspisMLHB_pdf"_s, {.query = q.text()});
                 w.list()->refresh();
             }).name = u"certificates"_s;

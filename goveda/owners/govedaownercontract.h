@@ -14,7 +14,7 @@ namespace ui { class ListWindow; }
 
 namespace goveda {
 
-class VLASNICI;
+struct VLASNICI;
 
 // The owner's contract: his contract type's template (none, or one of at most
 // one byte: an empty document) merged with his data, as RTF.

@@ -9,7 +9,7 @@ namespace data { class Session; }
 
 namespace rudiv {
 
-class VLASNICI;
+struct VLASNICI;
 
 QByteArray mergeOwnerContract(data::Session &session, const VLASNICI &owner);
 

@@ -15,7 +15,7 @@ class Session;
 
 namespace krave {
 
-class GRLA;
+struct GRLA;
 
 // The three families share one assembly; the other breeds take the lifetime
 // totals stored with the animal instead of summing her lactations.

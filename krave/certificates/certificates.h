@@ -20,7 +20,7 @@ class PageSink;
 
 namespace krave {
 
-class GRLA;
+struct GRLA;
 
 // The dispatch keys of a breed code: "SIM" and/or "HF", else "OST".
 QStringList certificateKeys(const QString &breed);

@@ -14,7 +14,7 @@ class QWidget;
 #include <memory>
 #include <optional>
 
-namespace report { class ReportController; class MemoryRowSource; class RecordProcessor; struct ReportDefinition; }
+namespace report { class ReportController; class MemoryRowSource; class RecordProcessor; class ReportDefinition; }
 namespace data { class FilterExpression; class Session; class View; }
 namespace ui { class ProcedureRegistry; class ListDeclaration; }
 

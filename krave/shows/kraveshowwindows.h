@@ -85,7 +85,6 @@ private:
     void takeHoldingAgain();
     ui::FormField *m_klasa = nullptr;
     ui::FormField *m_rasa = nullptr;
-    QLabel *m_okvirLabel = nullptr;
 };
 
 } // namespace krave

@@ -10,7 +10,7 @@
 
 namespace data {
 
-RepeatedStatement::RepeatedStatement(Session &session, const QString &sql) : m_session(session)
+RepeatedStatement::RepeatedStatement(Session &session, const QString &sql)
 {
     Statement statement(session, sql);
     m_prepared = statement.createMissingTables();

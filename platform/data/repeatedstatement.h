@@ -39,7 +39,6 @@ public:
     void close();
 
 private:
-    Session &m_session;
     std::unique_ptr<SqlQuery> m_query;
     QStringList m_order;
     Result m_prepared;

@@ -102,7 +102,7 @@ protected:
         d.column(u"KLJUČ"_s, F::OKLJUC, u"@n-14"_s).group = u"O T A C"_s;
         d.column(u"MATIČNI BROJ"_s, F::MB_O, u"@s19"_s).group = u"O T A C"_s;
         notEditedInPlace(d);
-        const typename T::Owners owner = session()->record<typename T::Owners>();
+        const typename T::Owners owner = session()->template record<typename T::Owners>();
         d.value(u"broj"_s, [n = owner.BROJ] { return n; });
         d.value(u"vlasnik"_s, [o = owner.SH_VLASNIKA] { return o; });
         d.filter = lineName(L::def(), "BROJ") + u" = broj AND "_s + lineName(L::def(), "SH_VLASNIKA") + u" = vlasnik"_s;
@@ -132,16 +132,16 @@ protected:
     void primeRecord() override
     {
         ListWindow::primeRecord();
-        typename T::Lines &line = session()->record<typename T::Lines>();
-        line.BROJ = session()->record<typename T::Owners>().BROJ;
-        line.SH_VLASNIKA = session()->record<typename T::Owners>().SH_VLASNIKA;
+        typename T::Lines &line = session()->template record<typename T::Lines>();
+        line.BROJ = session()->template record<typename T::Owners>().BROJ;
+        line.SH_VLASNIKA = session()->template record<typename T::Owners>().SH_VLASNIKA;
     }
 
     void afterOpen() override
     {
         LinesList::afterOpen();
         connect(clearKey(window()), &QShortcut::activated, this, [this] {
-            if (session()->record<typename T::Head>().PREUZET == 0) {
+            if (session()->template record<typename T::Head>().PREUZET == 0) {
                 m_clearShown = true;
                 updateButtons();
             }
@@ -152,7 +152,7 @@ protected:
     void shutdown() override
     {
         if (session()) {
-            const typename T::Owners &o = session()->record<typename T::Owners>();
+            const typename T::Owners &o = session()->template record<typename T::Owners>();
             recountOnClose(*session(), T::sex, o.BROJ, o.SH_VLASNIKA, window());
         }
         LinesList::shutdown();
@@ -198,7 +198,7 @@ protected:
         d.column(u"MAJKA"_s, F::MKLJUC, u"@n-14"_s).group = u"K LJ U Č"_s;
         d.ListDeclaration::column(u"VLASNIK"_s, VLASNICI::F::IME.index, u"@s50"_s, owner);
         notEditedInPlace(d);
-        d.value(u"broj"_s, [n = session()->record<typename T::Head>().BROJ] { return n; });
+        d.value(u"broj"_s, [n = session()->template record<typename T::Head>().BROJ] { return n; });
         d.filter = lineName(L::def(), "BROJ") + u" = broj"_s;
         d.countRows = true;
         d.storeSortOrder = true;
@@ -218,7 +218,7 @@ protected:
 
     QLabel *caption() override
     {
-        return boldCaption(u"ZAHTEV BROJ: %1"_s.arg(session()->record<typename T::Head>().BROJ, 5, 10, QLatin1Char('0')));
+        return boldCaption(u"ZAHTEV BROJ: %1"_s.arg(session()->template record<typename T::Head>().BROJ, 5, 10, QLatin1Char('0')));
     }
 };
 
@@ -329,7 +329,7 @@ protected:
         d.column(u"RASA"_s, F::RASA, u"@s20"_s);
         d.column(u"KLJUČ"_s, F::KLJUC, u"@n-14b"_s);
         notEditedInPlace(d);
-        d.value(u"vlasnik"_s, [o = session()->record<typename T::Owners>().SH_VLASNIKA] { return o; });
+        d.value(u"vlasnik"_s, [o = session()->template record<typename T::Owners>().SH_VLASNIKA] { return o; });
         d.value(u"muski"_s, [] { return u"M"_s; });
         d.value(u"izlucen"_s, [] { return u"I"_s; });
         const QString sex = T::sex == RequestSex::Male ? u"SVI:POL = muski"_s : u"SVI:POL <> muski"_s;

@@ -205,7 +205,7 @@ protected:
         d.ListDeclaration::column(u"MESTO"_s, MESTA::F::NAZIV.index, u"@s25"_s, place);
         d.column(u"UKUPNO GRLA"_s, F::UKGRLA, u"@n6"_s);
         notEditedInPlace(d);
-        const qint32 number = session()->record<typename T::Head>().BROJ;
+        const qint32 number = session()->template record<typename T::Head>().BROJ;
         d.value(u"broj"_s, [number] { return number; });
         d.filter = wp::filterName(O::def(), u"BROJ"_s) + u" = broj"_s;
         d.countRows = true;
@@ -241,7 +241,7 @@ protected:
     {
         if (const int level = ListWindow::startup(); level != 0)
             return level;
-        const typename T::Head &h = session()->record<typename T::Head>();
+        const typename T::Head &h = session()->template record<typename T::Head>();
         topArea()->insertWidget(0, wp::requestCaption(h.BROJ, h.DATUM, h.OPIS));
         countLabel(*this, u"total"_s,
                    [this] { return u"UKUPNO GRLA: %1"_s.arg(this->list()->total(u"ZBIRGRLA"_s).toLongLong()); });
@@ -252,7 +252,7 @@ protected:
     {
         ListWindow::afterOpen();
         connect(clearKey(window()), &QShortcut::activated, this, [this] {
-            if (session()->record<typename T::Head>().PREUZET == 0) {
+            if (session()->template record<typename T::Head>().PREUZET == 0) {
                 m_clearShown = true;
                 updateButtons();
             }
@@ -263,7 +263,7 @@ protected:
     {
         // The head's counters follow what the request holds now.
         if (session())
-            recountOnClose(*session(), T::sex, session()->record<typename T::Head>().BROJ, QString(), window());
+            recountOnClose(*session(), T::sex, session()->template record<typename T::Head>().BROJ, QString(), window());
         ListWindow::shutdown();
     }
 
@@ -273,7 +273,7 @@ private:
         m_clearShown = false;
         if (!confirmClearAll(w.window()))
             return;
-        wp::reportFailure(clearRequest(*w.session(), T::sex, w.session()->record<typename T::Head>().BROJ), w.window());
+        wp::reportFailure(clearRequest(*w.session(), T::sex, w.session()->template record<typename T::Head>().BROJ), w.window());
     }
 
     bool m_clearShown = false;

@@ -17,7 +17,7 @@ class Session;
 
 namespace svinje {
 
-class SVINJE;
+struct SVINJE;
 
 struct PigRunChoice
 {

@@ -32,8 +32,8 @@ class ProcedureRegistry;
 
 namespace svinje {
 
-class SVINJE;
-class VLASNICI;
+struct SVINJE;
+struct VLASNICI;
 
 enum class PigCertificate { Sow, Gilt, Boar };
 

@@ -13,7 +13,7 @@
 #include <QtCore/QStringList>
 
 namespace data { class Session; }
-namespace report { class PageSink; struct ReportDefinition; }
+namespace report { class PageSink; class ReportDefinition; }
 namespace ui { class ProcedureRegistry; }
 
 namespace svinje {

@@ -17,11 +17,11 @@ namespace data { class Session; struct TableDef; }
 
 namespace svinje {
 
-class KZNAL;
-class KZSTA_K;
-class KZSTA_N;
-class KZSTA_NZ;
-class SVINJE;
+struct KZNAL;
+struct KZSTA_K;
+struct KZSTA_N;
+struct KZSTA_NZ;
+struct SVINJE;
 
 enum class ShowCategory { None, Sows, FirstFarrowing, Gilts, Boars };
 

@@ -409,8 +409,8 @@ TEST(VersionUpdater, StartsTheConfiguredCommandOnly)
 // window; accepted with a working updater, the program ends before its frame.
 TEST_F(VersionCheckTest, StartOffersNewerVersionAndHaltsOnlyWhenUpdaterStarted)
 {
-    auto install = [this] {
-        common::services().versionDatabase = [this](const core::InstallationSettings &) -> std::unique_ptr<common::VersionDatabase> {
+    auto install = [] {
+        common::services().versionDatabase = [](const core::InstallationSettings &) -> std::unique_ptr<common::VersionDatabase> {
             auto made = std::make_unique<FakeVersionDatabase>();
             made->rows = {row("proba", "1.0.4", "<p><b>Novo:</b> izvodi u PDF-u</p>")};
             return made;

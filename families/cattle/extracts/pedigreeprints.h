@@ -15,7 +15,7 @@
 #include <memory>
 
 namespace data { class Session; }
-namespace report { class ReportController; class MemoryRowSource; class RecordProcessor; struct ReportDefinition; }
+namespace report { class ReportController; class MemoryRowSource; class RecordProcessor; class ReportDefinition; }
 
 namespace cattle::extracts {
 

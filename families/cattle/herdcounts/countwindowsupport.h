@@ -11,7 +11,7 @@
 
 class QWidget;
 namespace data { struct TableDef; }
-namespace ui { struct ListDeclaration; }
+namespace ui { class ListDeclaration; }
 
 namespace cattle::herdcounts::Internal {
 

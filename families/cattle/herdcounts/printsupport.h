@@ -16,7 +16,7 @@ struct Dictionary;
 struct TableDef;
 }
 namespace report {
-class Band;
+struct Band;
 class PageSink;
 class RecordProcessor;
 class ReportController;

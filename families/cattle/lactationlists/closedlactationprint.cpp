@@ -116,8 +116,8 @@ private:
 class Processor : public RecordProcessor
 {
 public:
-    Processor(RowSource &rows, const ClosedPrintOptions &options, const ClosedPrintNames &names)
-        : RecordProcessor(rows), m_options(options), m_names(names)
+    Processor(RowSource &rows, const ClosedPrintNames &names)
+        : RecordProcessor(rows), m_names(names)
     {
     }
     Action onRecord(ReportEngine *engine, const Row &row) override
@@ -136,7 +136,6 @@ public:
     }
 
 private:
-    const ClosedPrintOptions &m_options;
     const ClosedPrintNames &m_names;
 };
 
@@ -330,7 +329,7 @@ struct ClosedLactationPrint::Private
     Private(data::Session &session, const ClosedPrintOptions &o, const data::TableDef &closed,
             const ClosedPrintNames &n)
         : options(o), names(n), def(ClosedLactationPrint::definition(o, names)), view(session, closed), inner(view),
-          rows(inner), processor(rows, options, names), controller(def, processor, rows)
+          rows(inner), processor(rows, names), controller(def, processor, rows)
     {
         controller.setProgressTitle(u"Report %1"_s.arg(QString::fromLatin1(closed.label)));
     }

@@ -28,7 +28,7 @@
 #include <functional>
 
 namespace data {
-class Dictionary;
+struct Dictionary;
 }
 
 namespace flock {

@@ -36,7 +36,7 @@ protected:
     // contract type without a template prints an empty contract.
     void printContract() override
     {
-        common::LetterQueue &queue = call().session->attachment<common::LetterQueue>();
+        common::LetterQueue &queue = call().session->template attachment<common::LetterQueue>();
         queue.add(flockOwnerContract<T>(*session()));
         callProcedure(QStringLiteral("IspisUgovora"));
         queue.clear();

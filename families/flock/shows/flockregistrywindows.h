@@ -111,7 +111,7 @@ protected:
                                                T::words().takeIcon, u"Da|Ne"_s, 2, false, w.window())
                           != 1)
                           return;
-                      const SMOTRAROO &office = session()->record<SMOTRAROO>();
+                      const SMOTRAROO &office = session()->template record<SMOTRAROO>();
                       takeShow(w, T::registryProfile(),
                                {office.IDOOO, office.IDROO, office.OZNAKAPERIODA.trimmed().toInt(), QString()},
                                office.UKGRLA);
@@ -185,7 +185,7 @@ protected:
         d.column(u"UKUPNO GRLA"_s, F::UKGRLA.index, u"@n7"_s);
         for (ui::ListColumn &c : d.columns)
             c.editable = false;
-        const SMOTRAROO office = session()->record<SMOTRAROO>();
+        const SMOTRAROO office = session()->template record<SMOTRAROO>();
         d.value(u"sr_idooo"_s, [office] { return office.IDOOO.trimmed(); });
         d.value(u"sr_idroo"_s, [office] { return office.IDROO.trimmed(); });
         d.value(u"sr_godina"_s, [office] { return office.OZNAKAPERIODA.trimmed(); });
@@ -202,8 +202,8 @@ protected:
                                                u"Da|Ne"_s, 2, false, w.window())
                           != 1)
                           return;
-                      const SMOTRAROO &office = session()->record<SMOTRAROO>();
-                      const SMOTRAVLA &owner = session()->record<SMOTRAVLA>();
+                      const SMOTRAROO &office = session()->template record<SMOTRAROO>();
+                      const SMOTRAVLA &owner = session()->template record<SMOTRAVLA>();
                       takeShow(w, T::registryProfile(),
                                {office.IDOOO, office.IDROO, office.OZNAKAPERIODA.trimmed().toInt(), owner.ID_VLASNIKA},
                                owner.UKGRLA);
@@ -219,7 +219,7 @@ protected:
         using namespace Qt::StringLiterals;
         if (const int r = ListWindow::startup(); r != 0)
             return r;
-        auto *name = new QLabel(session()->record<SMOTRAROO>().NAZIVROO.trimmed());
+        auto *name = new QLabel(session()->template record<SMOTRAROO>().NAZIVROO.trimmed());
         name->setObjectName(u"office"_s);
         bottomArea()->addWidget(name);
         return 0;

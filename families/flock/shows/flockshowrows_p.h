@@ -23,8 +23,8 @@ protected:
         const FlockShowWords &words = T::words();
         d.title = u"SMOTRA"_s;
         d.table<SMOTRAGOO>();
-        const SMOTRAROO office = session()->record<SMOTRAROO>();
-        const SMOTRAVLA owner = session()->record<SMOTRAVLA>();
+        const SMOTRAROO office = session()->template record<SMOTRAROO>();
+        const SMOTRAVLA owner = session()->template record<SMOTRAVLA>();
         const QString org = (OneOwner ? owner.IDOOO : office.IDOOO).trimmed();
         const QString roo = (OneOwner ? owner.IDROO : office.IDROO).trimmed();
         const QVariant year = T::period((OneOwner ? owner.OZNAKAPERIODA : office.OZNAKAPERIODA).trimmed().toInt());
@@ -92,7 +92,7 @@ protected:
         auto *row = new QHBoxLayout;
         m_count = new QLabel;
         m_count->setObjectName(u"count"_s);
-        auto *name = new QLabel(session()->record<SMOTRAVLA>().NAZIVV.trimmed());
+        auto *name = new QLabel(session()->template record<SMOTRAVLA>().NAZIVV.trimmed());
         name->setObjectName(u"owner"_s);
         row->addWidget(new QLabel(u"UKUPNO GRLA:"_s));
         row->addWidget(m_count);

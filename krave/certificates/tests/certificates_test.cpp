@@ -48,7 +48,7 @@ TEST_P(AssemblyTest, HeiferGetsHerLastInseminationThatIsNotNegative)
 TEST_P(AssemblyTest, CalvingsLifetimeAndCulling)
 {
     // Culled 15 March 2016, born 1 January 2010: 2265 days, 6 years and 2 months.
-    herd.animal(QStringLiteral("RS02"), QStringLiteral("0001"), [this](GRLA &g) {
+    herd.animal(QStringLiteral("RS02"), QStringLiteral("0001"), [](GRLA &g) {
         g.DATUM = day(2010, 1, 1);
         g.DATIM_IZLUCENJA = day(2016, 3, 15);
         g.NACINIZLUCENJA = QStringLiteral("Uginula");
@@ -119,7 +119,7 @@ TEST_P(AssemblyTest, DamKeptElsewhereAndRegisterNumbers)
     EXPECT_EQ(row.value(QStringLiteral("MAT:MML2")).toInt(), 6500);   // her lactations under IDM2
 
     // A dam in the register with only a register number; her own dam by ID.
-    herd.animal(QStringLiteral("GM01"), QStringLiteral("0001"), [this](GRLA &g) {
+    herd.animal(QStringLiteral("GM01"), QStringLiteral("0001"), [](GRLA &g) {
         g.IME_GRLA = QStringLiteral("Baka");
         g.HB = QStringLiteral("HB55");
         g.DEOGME = QStringLiteral("B");
@@ -167,7 +167,7 @@ class CertificateOutputTest : public CertificatesTest
 // top of the sheet, back band 3 mm).
 TEST_P(CertificateOutputTest, ThreeFormsRenderTheirValuesInPlace)
 {
-    herd.animal(QStringLiteral("RS10"), QStringLiteral("0001"), [this](GRLA &g) {
+    herd.animal(QStringLiteral("RS10"), QStringLiteral("0001"), [](GRLA &g) {
         g.MATBR2 = QStringLiteral("A-77");
         g.IME_GRLA = QStringLiteral("Cvetka");
         g.DATUM = day(2019, 4, 2);

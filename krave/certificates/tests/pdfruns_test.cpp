@@ -86,7 +86,7 @@ TEST_P(PdfRunsTest, FirstCalversOfThePeriodWithALinearEvaluation)
     firstCalver("A4", "0160", day(2024, 4, 1), nullptr, [](GRLA &g) { g.DATUMLO = 0; });     // not evaluated
     firstCalver("A5", "0170", day(2024, 4, 2), nullptr, [](GRLA &g) { g.FLAG2 = 1; });
     firstCalver("A6", "0180", day(2024, 4, 3), nullptr, [](GRLA &g) { g.SH_VLASNIKA = QStringLiteral("999"); });
-    herd.animal(QStringLiteral("A7"), QStringLiteral("0001"), [this](GRLA &g) { g.CS4 = QStringLiteral("0190"); g.DATUMLO = day(2024, 6, 1); })
+    herd.animal(QStringLiteral("A7"), QStringLiteral("0001"), [](GRLA &g) { g.CS4 = QStringLiteral("0190"); g.DATUMLO = day(2024, 6, 1); })
         .calving(QStringLiteral("A7"), day(2024, 5, 1), 2);                                   // second calving
     // The range typed without leading zeros compares as numbers.
     EXPECT_EQ(run(Kind::FirstCalvers, QString(), QStringLiteral("100"), QStringLiteral("200")), QStringList{QStringLiteral("A1")});

@@ -77,7 +77,7 @@ TEST_P(PedigreeTest, HeiferAndCowWithTheirOrigin)
     datatest::insertRow<BIKOVI>(*session, [](BIKOVI &b) { b.HB = QStringLiteral("HB2"); b.IME_BIKA = QStringLiteral("Žuja"); });
     herd.animal(QStringLiteral("GM1"), QStringLiteral("0009"))
         .animal(QStringLiteral("DAM1"), QStringLiteral("0009"), [](GRLA &g) { g.OTAC = QStringLiteral("HB2"); g.IDM2 = QStringLiteral("GM1"); })
-        .animal(QStringLiteral("RS1"), QStringLiteral("0001"), [this](GRLA &g) {
+        .animal(QStringLiteral("RS1"), QStringLiteral("0001"), [](GRLA &g) {
             g.TETOVIR_GR = QStringLiteral("001");
             g.DATUM = day(2021, 3, 5);
             g.RASA = QStringLiteral("SIM");

@@ -290,7 +290,7 @@ TEST_F(StartTest, EachRefusalStopsTheStartWithAMessage)
          },
          "DRVC_001"},
         {"an older schema",
-         [this] {
+         [] {
              auto s = std::make_unique<data::Session>(krave::dictionary(), embedded(1, torvik::embeddedDatabaseFolder()));
              ASSERT_TRUE(s->connect());
              ASSERT_TRUE(data::Statement(*s, QStringLiteral("ALTER TABLE LECENJE_STARO RENAME TO LECENJE")).exec());

@@ -210,7 +210,7 @@ TEST_F(ListWindowTest, SelectModeReturnsTheChosenRowInTheRecordBuffer)
 TEST_F(ListWindowTest, ViewModeOffersNoChangesAndRunsNoForm)
 {
     ui::ResponseCode update = ui::ResponseCode::None;
-    QTimer::singleShot(0, [this, &update] {
+    QTimer::singleShot(0, [&update] {
         for (QWidget *top : QApplication::topLevelWidgets()) {
             if (!top->isModal() || !top->isVisible() || !top->findChild<QTableView *>(QStringLiteral("list")))
                 continue;
