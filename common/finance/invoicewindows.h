@@ -203,7 +203,7 @@ protected:
         d.form = QStringLiteral("UpdateStavkeF");
         const int service = d.join(Usluge::def(), data::View::Join::LeftOuter, {{StavkeF::Field::ARTIKAL, Usluge::Field::ARTIKAL}});
         d.order(QStringLiteral("&1) Broj"), StavkeF::Key::Po_Broju);
-        d.value(QStringLiteral("FAKTURA"), [number = session()->record<typename R::Fakture>().BROJ] { return number; });
+        d.value(QStringLiteral("FAKTURA"), [number = session()->template record<typename R::Fakture>().BROJ] { return number; });
         d.filter = QStringLiteral("STA:BROJ = FAKTURA");
         d.column(QStringLiteral("Artikal"), StavkeF::Field::ARTIKAL, QStringLiteral("@s5"));
         d.column(QStringLiteral("NAZIV"), Usluge::Field::NAZIV, QStringLiteral("@s30"), service);
@@ -225,7 +225,7 @@ protected:
     void afterOpen() override
     {
         ListWindow::afterOpen();
-        const auto &invoice = session()->record<typename R::Fakture>();
+        const auto &invoice = session()->template record<typename R::Fakture>();
         Internal::addInvoiceCaption(*this, R::profile(), invoice.BROJ, invoice.SH_VLASNIKA);
     }
 
@@ -233,7 +233,7 @@ protected:
     // list closes; a posted invoice keeps those of its posting.
     void shutdown() override
     {
-        Internal::storeTotalsOnClose(*session(), R::profile(), session()->record<typename R::Fakture>().BROJ);
+        Internal::storeTotalsOnClose(*session(), R::profile(), session()->template record<typename R::Fakture>().BROJ);
         ListWindow::shutdown();
     }
 };

@@ -31,7 +31,7 @@
 #include <functional>
 #include <memory>
 
-namespace report { class MemoryRowSource; class RecordProcessor; class ReportController; struct ReportDefinition; }
+namespace report { class MemoryRowSource; class RecordProcessor; class ReportController; class ReportDefinition; }
 namespace ui { class ProcedureRegistry; }
 
 namespace cattle::extracts {
