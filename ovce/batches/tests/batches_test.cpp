@@ -402,9 +402,9 @@ class OvceYearlings : public OvceBatches
 {
 protected:
     flock::reviews::RegisterBatchProgram p = ovce::registerBatchProgram();
-    common::YearlingsOutcome transfer()
+    flock::YearlingsOutcome transfer()
     {
-        return common::transferYearlings(*session, {day(2025, 1, 1), day(2025, 3, 31)}, p.yearlingRules, kToday,
+        return flock::transferYearlings(*session, {day(2025, 1, 1), day(2025, 3, 31)}, p.yearlingRules, kToday,
                                          p.yearlingTables, p.yearlingSelection);
     }
 };
@@ -459,7 +459,7 @@ TEST_P(OvceYearlings, EweLambsBecomeYearlingsOfTheRegister)
             j.BROJ_REGISTRA = 7;
             j.REGVLASNIK = u"0001"_s;
         }));
-    const common::YearlingsOutcome out = transfer();
+    const flock::YearlingsOutcome out = transfer();
     ASSERT_TRUE(out.result) << out.result.text().toStdString();
     EXPECT_EQ(out.written, 3);
     EXPECT_TRUE(out.refused.isEmpty());
@@ -483,7 +483,7 @@ TEST_P(OvceYearlings, RefusedInsertIsToldAndNotCounted)
             j.IDM = u"DAM"_s;
         }));
     failOn(u"Ovce"_s, u"INSERT"_s, u"NEW.ACS = 'B'"_s);
-    const common::YearlingsOutcome out = transfer();
+    const flock::YearlingsOutcome out = transfer();
     EXPECT_EQ(out.written, 1);
     ASSERT_EQ(out.refused.size(), 1);
     EXPECT_TRUE(out.refused.at(0).contains(u"odbijeno"_s)) << out.refused.at(0).toStdString();
