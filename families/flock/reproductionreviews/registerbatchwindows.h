@@ -9,7 +9,7 @@
 // the period is kept in the application state either way. Each statement's
 // failure is told in a message of its own and the batch goes on.
 
-#include "common/reproductionreviews/registerbatches.h"
+#include "families/flock/reproductionreviews/registerbatches.h"
 
 #include "families/flock/reproductionreviews/yearlings.h"
 
@@ -30,8 +30,8 @@ struct PeriodWindowTexts
 
 struct RegisterBatchProgram
 {
-    common::reviews::RegisterBatchTables tables = {};
-    common::reviews::RegisterBatchRules rules = {};
+    flock::reviews::RegisterBatchTables tables = {};
+    flock::reviews::RegisterBatchRules rules = {};
     QString periodDialog = {};        // the program's period dialog (the scores' batch asks it)
 
     // The scores of the period's young, after the period dialog.
