@@ -103,7 +103,7 @@ void BM_CloseBook(benchmark::State &state)
         state.PauseTiming();
         reopenBook();
         state.ResumeTiming();
-        const br::ClosingOutcome out = br::closeFlaggedRegister(
+        const br::ClosingOutcome out = rudiv::closeFlaggedRegister(
             *session, rudiv::foalingRegisterProfile(), rudiv::foalingRegisterRules(),
             {.book = u"05-12"_s, .year = 0, .lastNumber = 0, .from = kYearFrom, .to = kYearTo});
         if (!out.ok() || out.numbered < 90000)

@@ -11,7 +11,7 @@
 #include "konji/shows/rudivshowprofile.h"
 #include "rudiv_dict/dictionary.h"
 
-#include "common/shows/ownerheads.h"
+#include "konji/shows/ownerheads.h"
 #include "platform/data/connection.h"
 #include "platform/data/dialect.h"
 #include "platform/data/session.h"
@@ -42,7 +42,7 @@ data::Session &bigSession()
         return *session;
     bool fresh = false;
     session = benchsupport::keptSession(rudiv::dictionary(), QStringLiteral("bench-data-konji-shows"), &fresh);
-    sh::OwnerHeads heads(*session, rudiv::showProfile());
+    rudiv::OwnerHeads heads(*session, rudiv::showProfile());
     if (!heads.open())
         qFatal("cannot open the benchmark tables");
     if (fresh) {
@@ -70,10 +70,10 @@ data::Session &bigSession()
 void BM_NumberShow(benchmark::State &state)
 {
     data::Session &s = bigSession();
-    sh::OwnerHeads heads(s, rudiv::showProfile());
+    rudiv::OwnerHeads heads(s, rudiv::showProfile());
     (void)heads.open();
     for (auto _ : state) {
-        const QList<sh::BreedNumbers> starts = heads.startNumbers({2025, 0}, 1);
+        const QList<rudiv::BreedNumbers> starts = heads.startNumbers({2025, 0}, 1);
         const sh::StepResult r = heads.numberShow({2025, 0}, 1, starts);
         if (!r.ok() || r.rows != kRows)
             state.SkipWithError(qPrintable(QStringLiteral("numbering failed: ") + r.message));

@@ -90,12 +90,12 @@ void resetNumbers(benchmark::State &state)
 
 void BM_WalkClosing(benchmark::State &state)
 {
-    const br::NumberedRegister &reg = svinje::numberedRegister(svinje::Register::Farrowings);
+    const svinje::NumberedRegister &reg = svinje::numberedRegister(svinje::Register::Farrowings);
     for (auto _ : state) {
         resetNumbers(state);
-        const br::NumberingOutcome out = br::closeByWalk(
+        const svinje::NumberingOutcome out = svinje::closeByWalk(
             bigSession(), svinje::registerProfile(), reg,
-            {.book = u"RP05"_s, .from = kYearFrom, .to = kYearTo, .first = 1, .write = br::BookWrite::Always});
+            {.book = u"RP05"_s, .from = kYearFrom, .to = kYearTo, .first = 1, .write = svinje::BookWrite::Always});
         if (!out.ok() || out.numbered != kLitters)
             state.SkipWithError("closing failed");
     }
@@ -103,12 +103,12 @@ void BM_WalkClosing(benchmark::State &state)
 
 void BM_SetClosing(benchmark::State &state)
 {
-    const br::NumberedRegister &reg = svinje::numberedRegister(svinje::Register::Farrowings);
+    const svinje::NumberedRegister &reg = svinje::numberedRegister(svinje::Register::Farrowings);
     for (auto _ : state) {
         resetNumbers(state);
-        const br::SetOutcome out = br::closeBySet(bigSession(), svinje::registerProfile(), reg,
+        const svinje::SetOutcome out = svinje::closeBySet(bigSession(), svinje::registerProfile(), reg,
                                                   {.book = u"RP05"_s, .from = kYearFrom, .to = kYearTo, .fromTop = true});
-        if (out.refusal != br::SetRefusal::None || out.numbered != kLitters)
+        if (out.refusal != svinje::SetRefusal::None || out.numbered != kLitters)
             state.SkipWithError("closing failed");
     }
 }

@@ -197,6 +197,10 @@ struct AssignmentOutcome
 AssignmentOutcome assignBooks(data::Session &session, const RegisterProfile &profile,
                               const std::function<void(int done, int total)> &step = {});
 
+// The books every organisation gets (the profile's `books` kinds), added
+// where missing; the count added.
+data::Result addServiceBooks(data::Session &session, const RegisterProfile &profile, int *added);
+
 // The last numbered row of a book (highest year, then number); 0, 0 without one.
 struct LastNumber
 {

@@ -1,14 +1,14 @@
 #include "rudivprocedures.h"
 
-#include "rudivperioddialogs.h"
 #include "rudivmenu.h"
+#include "rudivperioddialogs.h"
 #include "rudivshellrecords.h"
+#include "singleinstance.h"
 
 #include "common/admin/adminprocedures.h"
 #include "common/frame/shellprocedures.h"
 #include "common/frame/remotehelp.h"
 #include "common/frame/settingswindows.h"
-#include "common/frame/singleinstance.h"
 
 #include "platform/ui/procedureregistry.h"
 
@@ -32,7 +32,7 @@ void registerProcedures(ui::ProcedureRegistry &registry)
 
 void keepSingleInstanceLists(ui::ProcedureRegistry &registry)
 {
-    common::keepSingleInstance(registry, {QString::fromLatin1(kHorseList), QString::fromLatin1(kOwnerList)});
+    keepSingleInstance(registry, {QString::fromLatin1(kHorseList), QString::fromLatin1(kOwnerList)});
 }
 
 } // namespace rudiv

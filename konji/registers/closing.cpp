@@ -43,9 +43,9 @@ const br::RegisterProfile &foalingRegisterProfile()
     return profile;
 }
 
-const br::FlaggedRules &foalingRegisterRules()
+const FlaggedRules &foalingRegisterRules()
 {
-    static const br::FlaggedRules rules{.excluded = u"IZBACI"_s,
+    static const FlaggedRules rules{.excluded = u"IZBACI"_s,
                                         .order = {u"MAJKA_CIP"_s, u"ZDREBE_IME"_s},
                                         .breed = u"RASA"_s,
                                         .breeds = u"RASE"_s,
@@ -74,7 +74,7 @@ ui::ResponseCode assignBooks(const ui::ProcedureCall &call)
                              ui::MessageIcon::Question, u"Da|Ne"_s, 1, false, call.caller)
         != 1)
         return ui::ResponseCode::Cancelled;
-    const br::AssignmentOutcome out = br::assignNumberedBooks(*call.session, foalingRegisterProfile(),
+    const br::AssignmentOutcome out = assignNumberedBooks(*call.session, foalingRegisterProfile(),
                                                               foalingRegisterRules());
     for (const QString &failure : out.failures)
         tell(failure);
@@ -172,7 +172,7 @@ private:
         (void)ui::runProcess(process, [&](ui::ProcessRun &run) -> data::Result {
             run.setRange(3);
             run.step();
-            out = br::closeFlaggedRegister(*session(), foalingRegisterProfile(), foalingRegisterRules(),
+            out = closeFlaggedRegister(*session(), foalingRegisterProfile(), foalingRegisterRules(),
                                            {.book = code, .year = 0, .lastNumber = 0, .from = p.from, .to = p.to});
             run.step();
             run.step();
@@ -188,7 +188,7 @@ private:
 
     void clear(const QString &code, const ui::Period &p)
     {
-        const br::DeletionOutcome out = br::clearFlaggedNumbers(
+        const br::DeletionOutcome out = clearFlaggedNumbers(
             *session(), foalingRegisterProfile(), foalingRegisterRules(), {.book = code, .from = p.from, .to = p.to});
         if (!out.bookFound)
             tell(br::kNoBookChosen, true);

@@ -7,7 +7,7 @@
 // Zaključi registre") and the deletion of a period's numbers
 // (BrisanjeRegistra), the last two in the windows of common/calvingregister.
 
-#include "common/birthregister/flaggedregister.h"
+#include "flaggedregister.h"
 
 namespace ui { class ProcedureRegistry; }
 
@@ -16,7 +16,7 @@ namespace rudiv {
 // The foalings' register: ZDREBLJ, VLASNICI, MESTA and Knjige.
 const common::birthregister::RegisterProfile &foalingRegisterProfile();
 // A foaling out of the register by IZBACI, numbered by birth day, dam and foal's name; the breeds of RASE.
-const common::birthregister::FlaggedRules &foalingRegisterRules();
+const FlaggedRules &foalingRegisterRules();
 
 void registerClosingProcedures(ui::ProcedureRegistry &registry);
 

@@ -1,5 +1,6 @@
 #include "commissionrecord.h"
 
+#include "ownerheads.h"
 #include "rudivshowprofile.h"
 #include "rudivshowwindows.h"
 
@@ -8,7 +9,6 @@
 #include "rudiv_dict/tables/SMOTRAS.h"
 #include "rudiv_dict/tables/VLASNICI.h"
 
-#include "common/shows/ownerheads.h"
 #include "common/shows/showwindows.h"
 
 #include "platform/data/fieldvalue.h"
@@ -30,8 +30,6 @@ namespace rudiv {
 
 namespace {
 
-using common::shows::HeadKey;
-using common::shows::OwnerHeads;
 using common::shows::StepResult;
 using common::shows::windowparts::showFailure;
 

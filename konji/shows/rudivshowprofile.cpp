@@ -17,14 +17,14 @@ using namespace Qt::StringLiterals;
 
 namespace rudiv {
 
-common::shows::OwnerHeadProfile showProfile()
+OwnerHeadProfile showProfile()
 {
     using common::label;
     using common::shows::column;
     using N = SMOTRAN::F;
     using S = SMOTRAS::F;
     using K = KONJI::F;
-    common::shows::OwnerHeadProfile p;
+    OwnerHeadProfile p;
     p.heads = {label(SMOTRAN::def()), column(N::GODINA), column(N::OZNAKA), column(N::SH_VLASNIKA), column(N::RASA),
                column(N::DATUM),      column(N::UKGRLA), column(N::ZAVRSEN)};
     auto &r = p.rows;

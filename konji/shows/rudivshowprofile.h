@@ -3,11 +3,11 @@
 // rows (SMOTRAS) of a show, filled from the horse register and numbered per
 // head and per regional organisation and breed.
 
-#include "common/shows/ownerheads.h"
+#include "ownerheads.h"
 
 namespace rudiv {
 
-common::shows::OwnerHeadProfile showProfile();
+OwnerHeadProfile showProfile();
 
 // The breed's commission-record form code (RASE.IZBORSMOTRE), compared as
 // written with trailing blanks ignored.

@@ -1,5 +1,6 @@
 #include "rudivshowwindows.h"
 
+#include "ownerheads.h"
 #include "rudivshowprofile.h"
 
 #include "rudiv_dict/tables/HIDOVI.h"
@@ -7,7 +8,6 @@
 #include "rudiv_dict/tables/RASE.h"
 #include "rudiv_dict/tables/SMOTRAS.h"
 
-#include "common/shows/ownerheads.h"
 #include "common/shows/showprints.h"
 #include "common/shows/showwindows.h"
 #include "konji/registers/printparts.h"
@@ -34,7 +34,6 @@ namespace rudiv {
 
 namespace {
 
-using common::shows::OwnerHeads;
 using common::shows::windowparts::showFailure;
 
 void tell(const QString &text, QWidget *parent)
@@ -117,7 +116,7 @@ protected:
         table->setHorizontalHeaderLabels({u"RASA"_s, u"POSLEDNJI RB"_s});
         table->setEditTriggers(QAbstractItemView::NoEditTriggers);
         table->verticalHeader()->hide();
-        for (const common::shows::BreedNumbers &b : heads.startNumbers({show.GODINA, show.OZNAKA}, s.record<Sluzbe>().SH_SLUZBE)) {
+        for (const BreedNumbers &b : heads.startNumbers({show.GODINA, show.OZNAKA}, s.record<Sluzbe>().SH_SLUZBE)) {
             if (b.rows == 0)
                 continue;
             const int row = table->rowCount();
@@ -227,7 +226,7 @@ protected:
     bool save() override
     {
         const SMOTRAN head = record();
-        const common::shows::HeadKey key{head.GODINA, head.OZNAKA, head.SH_VLASNIKA.trimmed(), head.RASA.trimmed()};
+        const HeadKey key{head.GODINA, head.OZNAKA, head.SH_VLASNIKA.trimmed(), head.RASA.trimmed()};
         if (formRequest() == ui::RequestCode::Insert && m_takeOverBox->isChecked())
             return saveWithFill(key, head.DATUM);
         if (!FormOf::save())
@@ -248,7 +247,7 @@ protected:
 
 private:
     // The new head and its rows from the register in one transaction: a failed fill stores neither.
-    bool saveWithFill(const common::shows::HeadKey &key, qint32 day)
+    bool saveWithFill(const HeadKey &key, qint32 day)
     {
         OwnerHeads heads(*session(), showProfile());
         common::shows::StepResult filled;
@@ -337,7 +336,7 @@ void RudivShows::number(ui::ListWindow &heads, int office)
     QString failed;
     if (!r.ok()) {
         r.message = common::shows::windowparts::failureText(r.result);
-    } else if (const QList<common::shows::BreedNumbers> starts = engine.startNumbers({show.GODINA, show.OZNAKA}, office, &failed);
+    } else if (const QList<BreedNumbers> starts = engine.startNumbers({show.GODINA, show.OZNAKA}, office, &failed);
                failed.isEmpty()) {
         r = engine.numberShow({show.GODINA, show.OZNAKA}, office, starts);
     }

@@ -1,11 +1,11 @@
 #include "table1print.h"
 
+#include "ownerheads.h"
 #include "rudivshowprofile.h"
 
 #include "rudiv_dict/tables/MESTA.h"
 #include "rudiv_dict/tables/VLASNICI.h"
 
-#include "common/shows/ownerheads.h"
 #include "common/shows/table1report.h"
 
 #include "platform/data/session.h"
@@ -65,7 +65,7 @@ common::shows::Table1 ownerTable1(data::Session &session, const QString &owner, 
             holdings->append(st.value(0).toString().trimmed());
     }
     // Each living horse with the category the show's head would give it on `day`.
-    common::shows::OwnerHeads heads(session, showProfile());
+    OwnerHeads heads(session, showProfile());
     (void)heads.open();
     QList<common::shows::Table1Animal> animals;
     QHash<QString, QString> categories;

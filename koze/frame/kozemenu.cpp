@@ -2,7 +2,7 @@
 
 #include "families/flock/frame/flockmenu.h"
 #include "common/frame/printsetup.h"
-#include "common/frame/registration.h"
+#include "families/flock/frame/registration.h"
 
 #include "platform/ui/frame.h"
 #include "platform/ui/menudeclaration.h"
@@ -59,7 +59,7 @@ ui::FrameDeclaration frameDeclaration()
 void prepareFrame(ui::Frame &frame)
 {
     common::connectPrintSetup(frame);
-    common::hideAgainOnceStarted(frame, {QString::fromUtf8(kOldProgramItem), QString::fromUtf8(kLinkWithCorrectionItem)});
+    flock::hideAgainOnceStarted(frame, {QString::fromUtf8(kOldProgramItem), QString::fromUtf8(kLinkWithCorrectionItem)});
 }
 
 } // namespace koze

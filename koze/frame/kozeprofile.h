@@ -9,7 +9,7 @@ namespace koze {
 
 // Names of the values the start sets in the application state (the settings
 // rows' values are common/frame/ruminantsettings.h's, the registration's
-// common/frame/registration.h's).
+// families/flock/frame/registration.h's).
 namespace settings {
 inline constexpr char kViewAllowed[] = "DozvoljenUvid";   // "1" when the regional and main organisation may view
 // The installation settings of the three keys (section "UnlockKeys").

@@ -1,7 +1,7 @@
 #include "kiddingprofile.h"
 
 #include "families/flock/calvings/flockbirthlayout.h"
-#include "common/frame/dayshift.h"
+#include "families/flock/frame/dayshift.h"
 
 using namespace Qt::StringLiterals;
 
@@ -18,7 +18,7 @@ flock::FlockBirthProfile makeProfile()
     p.parentKeys = false;
     p.kinshipOncePerOk = true;
     // The run's day shift the start drew.
-    p.shiftSetting = QString::fromLatin1(common::kDayShiftSetting);
+    p.shiftSetting = QString::fromLatin1(flock::kDayShiftSetting);
     flock::FlockBirthChecks &c = p.checks;
     c.beforeDamBirth = u"Datum jarenja stariji od majke!"_s;
     c.future = u"Datum jarenja je u budućnosti!"_s;

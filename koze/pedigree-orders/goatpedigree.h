@@ -7,10 +7,8 @@
 
 #include "koze/dictionary/kozetables.h"
 
-namespace common {
-struct TakeOverDeclaration;
-struct CodeTakeOverWindowDeclaration;
-} // namespace common
+namespace common { struct TakeOverDeclaration; }
+namespace flock { struct CodeTakeOverWindowDeclaration; }
 
 namespace koze {
 
@@ -23,6 +21,6 @@ using GoatOrders = flock::extracts::FlockPedigreeOrders<GoatPedigree>;
 
 // The goats taken over by transfer code, and the window UvozOOO over it.
 const common::TakeOverDeclaration &goatTakeOver();
-const common::CodeTakeOverWindowDeclaration &goatTakeOverWindow();
+const flock::CodeTakeOverWindowDeclaration &goatTakeOverWindow();
 
 } // namespace koze

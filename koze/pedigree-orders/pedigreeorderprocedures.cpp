@@ -5,7 +5,7 @@
 #include "koze/registry/goatprofile.h"
 #include "koze_dict/tables/AVLASNICI.h"
 
-#include "common/registry/codetakeoverwindow.h"
+#include "families/flock/registry/codetakeoverwindow.h"
 #include "families/flock/registry/flockprofile.h"
 #include "families/flock/registry/flocktakeover.h"
 
@@ -58,10 +58,10 @@ const common::TakeOverDeclaration &goatTakeOver()
     return declaration;
 }
 
-const common::CodeTakeOverWindowDeclaration &goatTakeOverWindow()
+const flock::CodeTakeOverWindowDeclaration &goatTakeOverWindow()
 {
-    static const common::CodeTakeOverWindowDeclaration declaration = [] {
-        common::CodeTakeOverWindowDeclaration d =
+    static const flock::CodeTakeOverWindowDeclaration declaration = [] {
+        flock::CodeTakeOverWindowDeclaration d =
             flock::flockTakeOverWindow<VLASNICI, AVLASNICI>(goatTakeOver(), u"UVOZ PODATAKA (koze)"_s);
         d.ownerPrompt = u"VLASNIK:"_s;
         d.replaceQuestion = u"Grlo vec postoji u bazi, da li da ponovo preuzmem podatke o poreklu sa koda?"_s;
@@ -77,7 +77,7 @@ void registerPedigreeOrderProcedures(ui::ProcedureRegistry &registry)
 {
     GoatOrders::registerProcedures(registry);
     registry.add(u"UvozOOO"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::OwnSession,
-                 [](const ui::ProcedureCall &call) { return common::runCodeTakeOverWindow(call, goatTakeOverWindow()); });
+                 [](const ui::ProcedureCall &call) { return flock::runCodeTakeOverWindow(call, goatTakeOverWindow()); });
 }
 
 } // namespace koze

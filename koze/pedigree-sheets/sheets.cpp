@@ -61,10 +61,10 @@ const common::AncestorBlockProfile &goatAncestry()
     return p;
 }
 
-const common::SheetDispatch &sheetDispatch()
+const flock::SheetDispatch &sheetDispatch()
 {
     // A printed certificate of a second-layout office is none at all.
-    static const common::SheetDispatch d{
+    static const flock::SheetDispatch d{
         .male = u"M"_s,
         .secondLayout = u"BG"_s,
         .female = {u"MListKoza"_s, u"MListKozaPDF"_s, u"MListKozaPrinter"_s},

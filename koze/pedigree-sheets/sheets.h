@@ -11,7 +11,7 @@
 
 #include "common/certificates/ancestorblock.h"
 #include "common/certificates/offspringyears.h"
-#include "common/certificates/sheetdispatch.h"
+#include "families/flock/certificates/sheetdispatch.h"
 #include "common/certificates/sheetreport.h"
 
 namespace data {
@@ -23,7 +23,7 @@ namespace koze {
 enum class GoatSheet { Doe, Buck };
 
 const common::AncestorBlockProfile &goatAncestry();
-const common::SheetDispatch &sheetDispatch();
+const flock::SheetDispatch &sheetDispatch();
 
 // The five summaries of one animal by its identifier.
 double averageMilk(data::Session &session, const QString &id);       // ProsekMleka

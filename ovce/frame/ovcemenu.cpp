@@ -2,7 +2,7 @@
 
 #include "families/flock/frame/flockmenu.h"
 #include "common/frame/printsetup.h"
-#include "common/frame/registration.h"
+#include "families/flock/frame/registration.h"
 
 #include "platform/ui/frame.h"
 #include "platform/ui/menudeclaration.h"
@@ -55,7 +55,7 @@ void prepareFrame(ui::Frame &frame)
 {
     common::connectPrintSetup(frame);
     // The correction run is offered once per key press.
-    common::hideAgainOnceStarted(frame, {QString::fromUtf8(kLinkWithCorrectionItem)});
+    flock::hideAgainOnceStarted(frame, {QString::fromUtf8(kLinkWithCorrectionItem)});
 }
 
 } // namespace ovce

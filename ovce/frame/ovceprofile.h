@@ -21,7 +21,7 @@ inline constexpr char kStartLogCode[] = "ovce";
 
 // Names of the values the start sets in the application state (the settings
 // rows' values are common/frame/ruminantsettings.h's, the registration's and
-// the day shift's common/frame/registration.h's and dayshift.h's).
+// the day shift's families/flock/frame/registration.h's and dayshift.h's).
 namespace settings {
 inline constexpr const char *kRegistrationNumber = common::ruminantSettings::kRegistrationNumber;   // settings row 1
 inline constexpr char kViewAllowed[] = "DozvoljenUvid";        // "1" when the regional and main organisation may view

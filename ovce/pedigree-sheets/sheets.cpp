@@ -47,9 +47,9 @@ const common::OffspringProfile &ramOffspring()
     return p;
 }
 
-const common::SheetDispatch &sheetDispatch()
+const flock::SheetDispatch &sheetDispatch()
 {
-    static const common::SheetDispatch d{
+    static const flock::SheetDispatch d{
         .male = u"M"_s,
         .secondLayout = u"BG"_s,
         .female = {u"MListOvca"_s, u"MlistOvca2PDF"_s, u"MListOvca2Printer"_s},
@@ -83,7 +83,7 @@ ui::ResponseCode printSheepSheet(data::Session &session, SheetKind kind, common:
                                  report::PageSink *printer)
 {
     using Out = common::SheetOutput;
-    const common::SheetProcedures &names = kind == SheetKind::Ram         ? sheetDispatch().maleFirst
+    const flock::SheetProcedures &names = kind == SheetKind::Ram         ? sheetDispatch().maleFirst
                                            : kind == SheetKind::EweSecond ? sheetDispatch().femaleSecond
                                                                           : sheetDispatch().female;
     const EweHead head = kind == SheetKind::EweSecond ? EweHead::Second

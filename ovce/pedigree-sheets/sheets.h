@@ -11,7 +11,7 @@
 
 #include "common/certificates/ancestorblock.h"
 #include "common/certificates/offspringyears.h"
-#include "common/certificates/sheetdispatch.h"
+#include "families/flock/certificates/sheetdispatch.h"
 #include "common/certificates/sheetreport.h"
 
 namespace data {
@@ -25,7 +25,7 @@ enum class SheetKind { Ewe, EweSecond, Ram };
 const common::AncestorBlockProfile &sheepAncestry();
 const common::OffspringProfile &ramOffspring();
 // The procedures of the three sheets, by sex and office layout.
-const common::SheetDispatch &sheetDispatch();
+const flock::SheetDispatch &sheetDispatch();
 
 // The sheep's sheet: its row read again by its identifier (none: no pages),
 // its breeder, the ancestor block, and the lambings (a ewe) or the offspring

@@ -2,7 +2,7 @@
 
 #include "sheepprofile.h"
 
-#include "common/registry/codetakeoverwindow.h"
+#include "families/flock/registry/codetakeoverwindow.h"
 #include "families/flock/registry/flockprofile.h"
 #include "families/flock/registry/flocktakeover.h"
 #include "common/registry/takeover.h"
@@ -34,9 +34,9 @@ struct SheepTransfer
     using TransferPlanPeriods = XXSPARN;
 };
 
-const common::CodeTakeOverWindowDeclaration &window()
+const flock::CodeTakeOverWindowDeclaration &window()
 {
-    static const common::CodeTakeOverWindowDeclaration declaration =
+    static const flock::CodeTakeOverWindowDeclaration declaration =
         flock::flockTakeOverWindow<VLASNICI, AVLASNICI>(sheepTakeOver(), u"UVOZ PODATAKA (ovce)"_s);
     return declaration;
 }
@@ -53,9 +53,9 @@ const common::TakeOverDeclaration &sheepTakeOver()
 void registerTransferProcedures(ui::ProcedureRegistry &registry)
 {
     registry.add(u"UvozOOO"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::OwnSession,
-                 [](const ui::ProcedureCall &call) { return common::runCodeTakeOverWindow(call, window()); });
+                 [](const ui::ProcedureCall &call) { return flock::runCodeTakeOverWindow(call, window()); });
     registry.add(u"PreuzmiPoKodu"_s, ui::ProcedureKind::Process, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) { return common::runCodeTakeOver(call, window()); });
+                 [](const ui::ProcedureCall &call) { return flock::runCodeTakeOver(call, window()); });
 }
 
 } // namespace ovce

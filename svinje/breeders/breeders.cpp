@@ -49,12 +49,12 @@ using W = SPISODG::F;
 // Young stock counts while tested at most this many days before today.
 constexpr int kTestedDays = 335;
 
-const br::HerdBreakdownProfile &profile()
+const HerdBreakdownProfile &profile()
 {
-    static const br::HerdBreakdownProfile p = [] {
+    static const HerdBreakdownProfile p = [] {
         using br::column;
         using S = SVINJE::F;
-        br::HerdBreakdownProfile r;
+        HerdBreakdownProfile r;
         r.work = {.table = QString::fromLatin1(SPISODG::def().label), .owner = column(W::SH_VLASNIKA),
                   .young = column(W::NAZIMICE), .mothersWithBook = column(W::KRMACEHB),
                   .mothersWithRegister = column(W::KRNACERB), .mothersMarked = column(W::KRMACEN),
@@ -235,7 +235,7 @@ protected:
 br::FillOutcome fillBreedersBreakdown(data::Session &session, const QString &breed)
 {
     nameWorkTable(session);
-    return br::fillHerdBreakdown(session, profile(), breed, ui::AppState::instance().today());
+    return fillHerdBreakdown(session, profile(), breed, ui::AppState::instance().today());
 }
 
 std::unique_ptr<report::ViewReport> breedersBreakdownPrint(data::Session &session, const QString &query,

@@ -67,7 +67,7 @@ void tell(const QString &text)
 
 // Every closing that ran says what it numbered; a refusal or a failure has
 // told its own message already.
-void tellSummary(const br::NumberingOutcome &out, QWidget *parent)
+void tellSummary(const NumberingOutcome &out, QWidget *parent)
 {
     if (out.ok())
         ui::MessageBox::show(closingSummary(out.numbered, out.firstNumber), u"ZAKLJUČI REGISTAR"_s,
@@ -201,12 +201,12 @@ protected:
     {
         if (!m_typed)
             return;
-        const br::FirstNumber f =
-            br::firstNumber(*session(), registerProfile(), numberedRegister(chosen()), registerBook(), m_from->day());
+        const FirstNumber f =
+            firstNumber(*session(), registerProfile(), numberedRegister(chosen()), registerBook(), m_from->day());
         m_number = f.result ? f.number : 1;
         m_typed->setText(QString::number(m_number));
         m_first->setText(QString::number(m_number));
-        m_warning->setText(f.warning ? br::kNumbersInPeriod : QString());
+        m_warning->setText(f.warning ? kNumbersInPeriod : QString());
     }
 
     Register chosen() const { return Register(std::max(0, m_registers->checkedId())); }
@@ -242,11 +242,11 @@ protected:
     // The walk closing of the window's book, period and first number.
     // The walk closing of the window's book, period and first number; it
     // says what it numbered.
-    void walk(Register reg, br::BookWrite write, const QString &name)
+    void walk(Register reg, BookWrite write, const QString &name)
     {
-        br::NumberingOutcome out;
+        NumberingOutcome out;
         run([&]() -> data::Result {
-            out = br::closeByWalk(*session(), registerProfile(), numberedRegister(reg),
+            out = closeByWalk(*session(), registerProfile(), numberedRegister(reg),
                                   {.book = registerBook(), .from = m_from->day(), .to = m_to->day(),
                                    .first = m_number, .write = write, .name = name});
             return out.result;
@@ -298,7 +298,7 @@ private:
         keep();
         lastUse().owner = registerBook();
         const Register reg = chosen();
-        walk(reg, reg == Register::Matings ? br::BookWrite::AddOnly : br::BookWrite::UpdateOrAdd, codeName());
+        walk(reg, reg == Register::Matings ? BookWrite::AddOnly : BookWrite::UpdateOrAdd, codeName());
         finish(ui::ResponseCode::Completed);
     }
 };
@@ -350,23 +350,23 @@ private:
                 finish(ui::ResponseCode::Completed);
                 return;
             }
-            br::SetOutcome out;
+            SetOutcome out;
             run([&]() -> data::Result {
-                out = br::closeBySet(*session(), registerProfile(), numberedRegister(reg),
+                out = closeBySet(*session(), registerProfile(), numberedRegister(reg),
                                      {.book = registerBook(), .from = from, .to = to, .next = m_number,
                                       .checkNext = reg == Register::Piglets, .fromTop = reg == Register::Farrowings});
                 return out.result;
             });
-            if (out.refusal == br::SetRefusal::NoBook)
+            if (out.refusal == SetRefusal::NoBook)
                 tell(br::kNoBookChosen);
-            else if (out.refusal == br::SetRefusal::YearsDiffer)
+            else if (out.refusal == SetRefusal::YearsDiffer)
                 tell(br::kYearsDiffer);
-            else if (out.refusal == br::SetRefusal::Collision)
-                tell(br::collisionMessage(out.windowNext, out.lastNumber));
-            else if (out.refusal == br::SetRefusal::None)
+            else if (out.refusal == SetRefusal::Collision)
+                tell(collisionMessage(out.windowNext, out.lastNumber));
+            else if (out.refusal == SetRefusal::None)
                 tellSummary(out, page());
         } else {
-            walk(reg, reg == Register::Weanings ? br::BookWrite::Always : br::BookWrite::None, QString());
+            walk(reg, reg == Register::Weanings ? BookWrite::Always : BookWrite::None, QString());
         }
         finish(ui::ResponseCode::Completed);
     }
@@ -404,9 +404,9 @@ private:
         static const QStringList questions{u"Brisanje registra prašenja?"_s, u"Brisanje registra prasadi?"_s,
                                            u"Brisanje registra zalučenja?"_s, u"Brisanje registra pripusta?"_s};
         if (ui::MessageBox::ask(questions.at(int(reg)), u"BRISANJE REGISTRA"_s, u"Da|Ne"_s, 2, page())) {
-            br::ClearOutcome out;
+            ClearOutcome out;
             run([&]() -> data::Result {
-                out = br::clearNumbers(*session(), registerProfile(), numberedRegister(reg), registerBook(),
+                out = clearNumbers(*session(), registerProfile(), numberedRegister(reg), registerBook(),
                                        m_from->day(), m_to->day(), reg == Register::Farrowings);
                 return out.result;
             });
@@ -465,7 +465,7 @@ ui::ResponseCode assignBooks(data::Session &session, const ui::ProcedureCall &ca
                              u" gazdinstva."_s,
                              u"ODREDI KNJIGE REGISTARA"_s, u"Da|Ne"_s, 1, call.caller))
         return ui::ResponseCode::Cancelled;
-    br::OwnBooksOutcome out;
+    OwnBooksOutcome out;
     const ui::ProcessDeclaration process{.procedure = u"OdrediKnjigeRegistra"_s,
                                          .title = u"ODREDI KNJIGE REGISTRA..."_s, .cancellable = false,
                                          .doneText = QString(),
@@ -473,7 +473,7 @@ ui::ResponseCode assignBooks(data::Session &session, const ui::ProcedureCall &ca
     ui::runProcess(process, [&](ui::ProcessRun &progress) -> data::Result {
         progress.setRange(2);
         progress.step();
-        out = br::assignOwnBooks(session, registerProfile(), ownBookRules(),
+        out = assignOwnBooks(session, registerProfile(), ownBookRules(),
                                  {numberedRegister(Register::Farrowings), numberedRegister(Register::Matings)});
         progress.step();
         return out.result;

@@ -45,9 +45,9 @@ const br::RegisterProfile &registerProfile()
     return profile;
 }
 
-const br::NumberedRegister &numberedRegister(Register r)
+const NumberedRegister &numberedRegister(Register r)
 {
-    static const br::NumberedRegister litters{.table = u"SPRAS"_s,
+    static const NumberedRegister litters{.table = u"SPRAS"_s,
                                               .key = {u"SH_VLAM"_s, u"TETOVIRM"_s, u"DATUM"_s, u"RECNO"_s},
                                               .day = u"DATUM"_s,
                                               .book = u"KNJIGA"_s,
@@ -57,21 +57,21 @@ const br::NumberedRegister &numberedRegister(Register r)
                                               .condition = QString(),
                                               .order = {u"SH_VLAM"_s, u"TETOVIRM"_s},
                                               .owner = u"SH_VLAM"_s};
-    static const br::NumberedRegister farrowings = litters;
-    static const br::NumberedRegister piglets = [] {
-        br::NumberedRegister p = litters;
+    static const NumberedRegister farrowings = litters;
+    static const NumberedRegister piglets = [] {
+        NumberedRegister p = litters;
         p.number = u"REGPRAS"_s;
         p.condition = u"COALESCE(ZTETOD, 0) <> 0 OR COALESCE(MTETOD, 0) <> 0"_s;
         return p;
     }();
-    static const br::NumberedRegister weanings = [] {
-        br::NumberedRegister p = litters;
+    static const NumberedRegister weanings = [] {
+        NumberedRegister p = litters;
         p.day = u"DATUMZ"_s;
         p.year = u"GODINAZ"_s;
         p.number = u"REGZAL"_s;
         return p;
     }();
-    static const br::NumberedRegister matings{.table = u"PRIPUST"_s,
+    static const NumberedRegister matings{.table = u"PRIPUST"_s,
                                               .key = {u"SH_V"_s, u"DATUM"_s, u"TETOVIR_K"_s},
                                               .day = u"DATUM"_s,
                                               .book = u"KNJIGA"_s,
@@ -90,9 +90,9 @@ const br::NumberedRegister &numberedRegister(Register r)
     return farrowings;
 }
 
-const br::OwnBookRules &ownBookRules()
+const OwnBookRules &ownBookRules()
 {
-    static const br::OwnBookRules rules{.ownRegister = u"POSEBANREG"_s, .regionalLetter = u"RP"_s};
+    static const OwnBookRules rules{.ownRegister = u"POSEBANREG"_s, .regionalLetter = u"RP"_s};
     return rules;
 }
 

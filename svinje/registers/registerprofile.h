@@ -7,7 +7,7 @@
 // the book of its owner code, every other owner the book "RP" and the two
 // digits of its place's regional organisation.
 
-#include "common/birthregister/bookregisters.h"
+#include "bookregisters.h"
 
 #include <QtCore/QString>
 
@@ -22,8 +22,8 @@ QString registerValue(Register r);
 
 // The books, owners, places and organisations.
 const common::birthregister::RegisterProfile &registerProfile();
-const common::birthregister::NumberedRegister &numberedRegister(Register r);
-const common::birthregister::OwnBookRules &ownBookRules();
+const NumberedRegister &numberedRegister(Register r);
+const OwnBookRules &ownBookRules();
 
 // "RP" and the organisation's code in two digits.
 QString regionalBook(int service);

@@ -15,7 +15,7 @@
 #include "common/certificates/ancestorblock.h"
 #include "common/certificates/offspringyears.h"
 #include "common/certificates/runrows.h"
-#include "common/certificates/sheetdispatch.h"
+#include "families/flock/certificates/sheetdispatch.h"
 #include "common/certificates/sheetreport.h"
 
 #include "platform/data/session.h"
@@ -156,7 +156,7 @@ common::SheetContent flockSheetContent(data::Session &session, const FlockSheetP
 // Makes the owner's place and its office current (cleared when missing)
 // and answers the sheet procedure the animal gets for `output`.
 template<class T>
-QString flockSheetProcedure(data::Session &session, const common::SheetDispatch &dispatch, common::SheetOutput output)
+QString flockSheetProcedure(data::Session &session, const flock::SheetDispatch &dispatch, common::SheetOutput output)
 {
     using Places = typename T::Places;
     using Offices = typename T::Offices;

@@ -1,6 +1,6 @@
 #include "sentprints.h"
 
-#include "common/ereports/printbands.h"
+#include "families/flock/ereports/printbands.h"
 
 #include "common/roles/rolemap.h"
 #include "platform/core/daynumber.h"

@@ -1,6 +1,6 @@
 #include "sentsummaries.h"
 
-#include "common/ereports/printbands.h"
+#include "families/flock/ereports/printbands.h"
 
 #include "common/roles/rolemap.h"
 #include "platform/data/dialect.h"

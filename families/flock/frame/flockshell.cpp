@@ -5,7 +5,7 @@
 #include "common/frame/drawnicons.h"
 #include "common/frame/profile.h"
 #include "common/frame/ruminantsettings.h"
-#include "common/frame/updatertray.h"
+#include "families/flock/frame/updatertray.h"
 
 namespace flock {
 using namespace ::common;

@@ -16,8 +16,8 @@
 //     p.afterSettings = flock::flockAfterSettings<GOOLOG, pkpo>(kHighestRegisteredNumber);
 //     p.frameReady = flock::flockFrameReady(&prepareFrame, menus::kGoo);
 
-#include "common/frame/dayshift.h"
-#include "common/frame/registration.h"
+#include "families/flock/frame/dayshift.h"
+#include "families/flock/frame/registration.h"
 #include "common/owners/registrylink.h"
 
 #include "platform/ui/appstate.h"
@@ -50,9 +50,9 @@ template<class RegistrationFile, class Holdings>
 std::function<void(data::Session &, ui::AppState &)> flockAfterSettings(int highestRegisteredNumber)
 {
     return [highestRegisteredNumber](data::Session &session, ui::AppState &state) {
-        common::readRegistration<RegistrationFile>(session, state, highestRegisteredNumber);
-        common::drawDayShift(state);
-        common::takeRegistryLink<Holdings>(session, state.setting(QString::fromLatin1(common::registration::kNumber)).toInt());
+        flock::readRegistration<RegistrationFile>(session, state, highestRegisteredNumber);
+        flock::drawDayShift(state);
+        common::takeRegistryLink<Holdings>(session, state.setting(QString::fromLatin1(flock::registration::kNumber)).toInt());
     };
 }
 

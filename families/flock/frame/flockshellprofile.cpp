@@ -1,7 +1,7 @@
 #include "flockshellprofile.h"
 
 #include "common/frame/drawnicons.h"
-#include "common/frame/registration.h"
+#include "families/flock/frame/registration.h"
 
 #include <QtGui/QIcon>
 

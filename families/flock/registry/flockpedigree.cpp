@@ -1,7 +1,7 @@
 #include "flockpedigree.h"
 
-#include "common/registry/pedigreelinkwindow.h"
-#include "common/registry/registrywalkwindow.h"
+#include "families/flock/registry/pedigreelinkwindow.h"
+#include "families/flock/registry/registrywalkwindow.h"
 
 #include "platform/core/dataroot.h"
 #include "platform/ui/appstate.h"

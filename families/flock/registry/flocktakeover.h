@@ -16,7 +16,7 @@
 //   using TransferAnimals, TransferBirths, TransferProduction, TransferPlanEwes, TransferPlanPeriods;
 
 #include "common/owners/registrylink.h"
-#include "common/registry/codetakeoverwindow.h"
+#include "families/flock/registry/codetakeoverwindow.h"
 #include "common/registry/takeover.h"
 
 #include <QtCore/QString>
@@ -141,9 +141,9 @@ common::TakeOverDeclaration flockTakeOver(const common::AnimalProfile &animals, 
 // ruminants' questions, captions and counts; a program adds what it words
 // otherwise.
 template<class Owners, class Breeders>
-common::CodeTakeOverWindowDeclaration flockTakeOverWindow(const common::TakeOverDeclaration &takeOver, const QString &caption)
+flock::CodeTakeOverWindowDeclaration flockTakeOverWindow(const common::TakeOverDeclaration &takeOver, const QString &caption)
 {
-    common::CodeTakeOverWindowDeclaration d;
+    flock::CodeTakeOverWindowDeclaration d;
     d.takeOver = &takeOver;
     d.ownerNameField = Owners::Field::IME;
     d.breeders = &Breeders::def();

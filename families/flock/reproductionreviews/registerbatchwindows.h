@@ -1,6 +1,6 @@
 #pragma once
 // The windows of the birth register's batches (registerbatches.h) and of the
-// yearlings entered from it (common/youngstock/yearlings.h), declared once:
+// yearlings entered from it (families/flock/reproductionreviews/yearlings.h), declared once:
 // a program names its procedures, its tables, its rules and the texts that
 // name its animals, and registerRegisterBatches() registers them all.
 //
@@ -9,9 +9,9 @@
 // the period is kept in the application state either way. Each statement's
 // failure is told in a message of its own and the batch goes on.
 
-#include "common/reproductionreviews/registerbatches.h"
+#include "families/flock/reproductionreviews/registerbatches.h"
 
-#include "common/youngstock/yearlings.h"
+#include "families/flock/reproductionreviews/yearlings.h"
 
 namespace ui { class ProcedureRegistry; }
 
@@ -30,8 +30,8 @@ struct PeriodWindowTexts
 
 struct RegisterBatchProgram
 {
-    common::reviews::RegisterBatchTables tables = {};
-    common::reviews::RegisterBatchRules rules = {};
+    flock::reviews::RegisterBatchTables tables = {};
+    flock::reviews::RegisterBatchRules rules = {};
     QString periodDialog = {};        // the program's period dialog (the scores' batch asks it)
 
     // The scores of the period's young, after the period dialog.
@@ -73,7 +73,7 @@ struct RegisterBatchProgram
     int longestPeriod = 0;            // days between the dates; a longer period is refused
     common::BirthTables yearlingTables = {};
     common::AnimalFromBirthRules yearlingRules = {};
-    common::YearlingSelection yearlingSelection = {};
+    flock::YearlingSelection yearlingSelection = {};
 };
 
 // Registers every procedure the program names (an empty name: not registered).

@@ -110,7 +110,7 @@ protected:
     }
     br::ClosingOutcome close(qint32 from, qint32 to, data::Session *on = nullptr)
     {
-        return br::closeFlaggedRegister(on ? *on : *session, foalingRegisterProfile(), foalingRegisterRules(),
+        return closeFlaggedRegister(on ? *on : *session, foalingRegisterProfile(), foalingRegisterRules(),
                                         {.book = u"05-12"_s, .year = 0, .lastNumber = 0, .from = from, .to = to});
     }
 };
@@ -127,21 +127,21 @@ TEST_P(RudivRegister, BooksAreNamedByServiceAndBreedNumber)
     add({.key = "d", .born = dayNumber(2024, 3, 1), .dam = "M4", .name = "D", .book = "99-99", .year = 2024,
          .number = 4});
     add({.key = "e", .born = dayNumber(2024, 3, 1), .dam = "M5", .name = "E", .book = "", .excluded = 1});
-    br::AssignmentOutcome out = br::assignNumberedBooks(*session, foalingRegisterProfile(), foalingRegisterRules());
+    br::AssignmentOutcome out = assignNumberedBooks(*session, foalingRegisterProfile(), foalingRegisterRules());
     EXPECT_TRUE(out.failures.isEmpty()) << out.failures.join(u'\n').toStdString();
     EXPECT_EQ(out.booksAdded, 2);
     EXPECT_EQ(rows(u"SELECT RECNO, KNJIGA FROM {ZDREBLJ} ORDER BY RECNO"_s),
               (QStringList{u"a|05-12"_s, u"b|07-03"_s, u"c|"_s, u"d|99-99"_s, u"e|"_s}));
     EXPECT_EQ(rows(u"SELECT KNJIGA, NAZIV, GODREG, REGBR, DATUM FROM {Knjige} ORDER BY KNJIGA"_s),
               (QStringList{u"05-12|05 LIPICANER|0|0|0"_s, u"07-03|07 BALKANSKI MAGARAC|0|0|0"_s}));
-    out = br::assignNumberedBooks(*session, foalingRegisterProfile(), foalingRegisterRules());
+    out = assignNumberedBooks(*session, foalingRegisterProfile(), foalingRegisterRules());
     EXPECT_TRUE(out.failures.isEmpty());
     EXPECT_EQ(out.booksAdded, 0);
 
     add({.key = "f", .born = dayNumber(2024, 3, 1), .dam = "M6", .name = "F", .book = "", .owner = "0003"});
     exec(u"UPDATE {ZDREBLJ} SET KNJIGA = '' WHERE RECNO = 'a'"_s);
-    out = br::assignNumberedBooks(*session, foalingRegisterProfile(), foalingRegisterRules());
-    EXPECT_EQ(out.failures, QStringList{br::kCodeNumberTooHigh});
+    out = assignNumberedBooks(*session, foalingRegisterProfile(), foalingRegisterRules());
+    EXPECT_EQ(out.failures, QStringList{kCodeNumberTooHigh});
     EXPECT_EQ(rows(u"SELECT KNJIGA FROM {ZDREBLJ} WHERE RECNO IN ('a', 'f') ORDER BY RECNO"_s),
               (QStringList{QString(), QString()}));
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {Knjige}"_s), QStringList{u"2"_s});
@@ -161,7 +161,7 @@ TEST_P(RudivRegister, AClosingKeepsToOneLivestockYear)
     EXPECT_EQ(numbers(), QStringList{u"a|2024|1"_s});
     EXPECT_EQ(bookRow(), QStringList{u"2024|1|%1"_s.arg(dayNumber(2024, 9, 30))});
     EXPECT_EQ(close(dayNumber(2024, 1, 1), dayNumber(2024, 1, 2)).refusal, br::ClosingRefusal::None);
-    EXPECT_EQ(br::closeFlaggedRegister(*session, foalingRegisterProfile(), foalingRegisterRules(),
+    EXPECT_EQ(closeFlaggedRegister(*session, foalingRegisterProfile(), foalingRegisterRules(),
                                        {.book = u"01-01"_s, .from = dayNumber(2024, 1, 1), .to = dayNumber(2024, 1, 2)})
                   .refusal,
               br::ClosingRefusal::NoBook);
@@ -195,7 +195,7 @@ TEST_P(RudivRegister, NumbersRunByYearDayDamAndNameAndAreNotGivenTwice)
     EXPECT_EQ(rows(u"SELECT REGBR FROM {ZDREBLJ} WHERE RECNO IN ('c1', 'c2') ORDER BY RECNO"_s),
               (QStringList{u"5"_s, u"6"_s}));
 
-    const br::DeletionOutcome cleared = br::clearFlaggedNumbers(
+    const br::DeletionOutcome cleared = clearFlaggedNumbers(
         *session, foalingRegisterProfile(), foalingRegisterRules(),
         {.book = u"05-12"_s, .from = dayNumber(2023, 11, 2), .to = dayNumber(2023, 11, 3)});
     ASSERT_TRUE(cleared.ok());
@@ -259,9 +259,9 @@ TEST_P(RudivRegister, ClosingsOnTwoConnectionsAndAFailedOne)
 
     add({.key = "r", .born = dayNumber(2024, 2, 1), .dam = "M", .name = "y"});
     const QStringList before = bookRow();
-    br::FlaggedRules broken = foalingRegisterRules();
+    FlaggedRules broken = foalingRegisterRules();
     broken.order = {u"NO_SUCH_COLUMN"_s};
-    const br::ClosingOutcome failed = br::closeFlaggedRegister(
+    const br::ClosingOutcome failed = closeFlaggedRegister(
         *session, foalingRegisterProfile(), broken,
         {.book = u"05-12"_s, .from = dayNumber(2024, 2, 1), .to = dayNumber(2024, 2, 28)});
     EXPECT_EQ(failed.refusal, br::ClosingRefusal::Failed);

@@ -33,9 +33,6 @@ namespace rudiv_showheads_test {
 namespace {
 
 using namespace rudiv;
-using common::shows::BreedNumbers;
-using common::shows::HeadKey;
-using common::shows::OwnerHeads;
 
 const qint32 kDay = core::dayNumber(2024, 6, 3);
 const QString kLip = u"LIPICANER"_s;
@@ -207,7 +204,7 @@ TEST_P(RudivShowHeads, FillsAHeadFromTheRegisterByAgeBreedingAndCulling)
 
 TEST_P(RudivShowHeads, CategoryBandsHoldForBothWindowsAtTheirEdges)
 {
-    const QList<common::shows::AgeCategory> ages = showProfile().ages;
+    const QList<AgeCategory> ages = showProfile().ages;
     const struct
     {
         int age;
@@ -221,8 +218,8 @@ TEST_P(RudivShowHeads, CategoryBandsHoldForBothWindowsAtTheirEdges)
                  {1095, "Grlo"},
                  {5000, "Grlo"}};
     for (const auto &c : cases)
-        EXPECT_EQ(common::shows::categoryByAge(ages, kDay, kDay - c.age), QString::fromUtf8(c.category)) << c.age;
-    EXPECT_EQ(common::shows::categoryByAge(ages, kDay, 0), u"Grlo"_s);
+        EXPECT_EQ(categoryByAge(ages, kDay, kDay - c.age), QString::fromUtf8(c.category)) << c.age;
+    EXPECT_EQ(categoryByAge(ages, kDay, 0), u"Grlo"_s);
 }
 
 TEST_P(RudivShowHeads, NumbersAHeadBySexAndBirthLeavingARemovedRowAndFinishesIt)

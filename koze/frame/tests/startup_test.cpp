@@ -19,7 +19,7 @@
 
 #include "common/frame/connectionwindow.h"
 #include "families/flock/tests/frame/flockstartfixture.h"
-#include "common/frame/registration.h"
+#include "families/flock/frame/registration.h"
 #include "common/frame/services.h"
 #include "common/frame/versioncheck.h"
 

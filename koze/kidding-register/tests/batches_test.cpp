@@ -68,8 +68,8 @@ TEST_P(KozeBatches, TheWeaningValuesByAgeAndLitter)
         o.TEZINAZALUC = 9;
     }));
     ASSERT_TRUE(data::exec(*session, u"UPDATE {PJAG} SET ACS = 'RK0000000900' WHERE RECNO = 'edge'"_s));
-    const rv::RowBatchOutcome out =
-        rv::fillWeaning(*session, {day(2024, 10, 1), kToday}, program.tables, program.rules, *clock);
+    const flock::reviews::RowBatchOutcome out =
+        flock::reviews::fillWeaning(*session, {day(2024, 10, 1), kToday}, program.tables, program.rules, *clock);
     ASSERT_TRUE(out.result) << out.result.text().toStdString();
     EXPECT_EQ(out.written, 5);
     EXPECT_EQ(row(u"young"_s, u"DATUMZ"_s), QStringList{u"0"_s});
@@ -96,7 +96,7 @@ TEST_P(KozeBatches, TheServiceDaysOnlyWhereNoneWas)
     for (int i = 0; i < 6; ++i)
         kid(u"n%1"_s.arg(i), 80000);
     kid(u"kept"_s, 80000, [](PJAG &p) { p.DATUM_O = 79000; });
-    const rv::RowBatchOutcome out = rv::fillServiceDays(*session, program.tables, program.rules, *clock);
+    const flock::reviews::RowBatchOutcome out = flock::reviews::fillServiceDays(*session, program.tables, program.rules, *clock);
     EXPECT_EQ(out.written, 6);
     for (const QString &d : column(u"SELECT DATUM_O FROM {PJAG} WHERE RECNO <> 'kept'"_s))
         EXPECT_TRUE(d.toInt() >= 79848 && d.toInt() <= 79852) << d.toStdString();
@@ -111,13 +111,13 @@ TEST_P(KozeBatches, TheScoresAndClassesByUseAndTattoo)
     kid(u"weighed"_s, on, [](PJAG &p) { p.TEZINA = 3; p.TEZINA30 = 8; });
     kid(u"bare"_s, on, [](PJAG &p) { p.TETOVIR = QString(); p.DATUMZ = day(2025, 4, 10); p.TEZINAZ = 20; });
     kid(u"dash"_s, on, [](PJAG &p) { p.TETOVIR = u"-"_s; p.DATUMZ = day(2025, 4, 10); p.TEZINAZ = 20; });
-    const rv::BatchPeriod period{day(2025, 1, 1), day(2025, 1, 31)};
-    EXPECT_TRUE(run(rv::birthScores(session->dialect(), period, program.tables, program.rules)).isEmpty());
+    const flock::reviews::BatchPeriod period{day(2025, 1, 1), day(2025, 1, 31)};
+    EXPECT_TRUE(run(flock::reviews::birthScores(session->dialect(), period, program.tables, program.rules)).isEmpty());
     EXPECT_EQ(row(u"ok"_s, u"OCENAJAG, OCENAZAL"_s), (QStringList{u"5"_s, u"5"_s}));
     EXPECT_EQ(row(u"gone"_s, u"OCENAJAG, OCENAZAL"_s), (QStringList{u"0"_s, u"0"_s}));
     EXPECT_EQ(row(u"bare"_s, u"OCENAJAG, OCENAZAL"_s), (QStringList{u"5"_s, u"0"_s}));
     EXPECT_EQ(row(u"dash"_s, u"OCENAJAG, OCENAZAL"_s), (QStringList{u"0"_s, u"0"_s}));
-    EXPECT_TRUE(run(rv::classes(session->dialect(), period, program.tables, program.rules)).isEmpty());
+    EXPECT_TRUE(run(flock::reviews::classes(session->dialect(), period, program.tables, program.rules)).isEmpty());
     EXPECT_EQ(row(u"weighed"_s, u"OCENAJAG, OCENAZAL, KLASA"_s), (QStringList{u"5"_s, u"5"_s, u"I"_s}));
     EXPECT_EQ(row(u"gone"_s, u"KLASA"_s), QStringList{QString()});
 }
@@ -136,15 +136,15 @@ TEST_P(KozeBatches, TheSiresByTattooAndTheWeightsAndKeys)
             o.SH_VLASNIKA = u"0001"_s;
             o.POL = u"M"_s;
         }));
-    const rv::BatchPeriod period{day(2025, 1, 1), day(2025, 1, 31)};
-    EXPECT_EQ(rv::ambiguousSires(*session, period, program.tables), 1);
-    EXPECT_TRUE(run(rv::sireIdentifiers(session->dialect(), period, program.tables)).isEmpty());
+    const flock::reviews::BatchPeriod period{day(2025, 1, 1), day(2025, 1, 31)};
+    EXPECT_EQ(flock::reviews::ambiguousSires(*session, period, program.tables), 1);
+    EXPECT_TRUE(run(flock::reviews::sireIdentifiers(session->dialect(), period, program.tables)).isEmpty());
     EXPECT_EQ(column(u"SELECT RECNO, IDO FROM {PJAG} ORDER BY RECNO"_s),
               (QStringList{u"b1|RK0000000010"_s, u"b9|"_s, u"none|"_s}));
     // Keys from the goat register where none was.
     ASSERT_TRUE(data::exec(*session, u"UPDATE {Ovce} SET KLJUC = 77 WHERE ACS = 'RK0000000001'"_s));
     ASSERT_TRUE(data::exec(*session, u"UPDATE {Ovce} SET KLJUC = 88 WHERE ACS = 'RK0000000010'"_s));
-    EXPECT_TRUE(run(rv::parentKeys(session->dialect(), program.tables)).isEmpty());
+    EXPECT_TRUE(run(flock::reviews::parentKeys(session->dialect(), program.tables)).isEmpty());
     EXPECT_EQ(row(u"b1"_s, u"MKLJUC, OKLJUC"_s), (QStringList{u"77"_s, u"88"_s}));
     // The weights go where the goat has none.
     ASSERT_TRUE(datatest::insertRow<koze::Ovce>(*session, [](koze::Ovce &o) {
@@ -152,7 +152,7 @@ TEST_P(KozeBatches, TheSiresByTattooAndTheWeightsAndKeys)
         o.TEZINAJAG = 4;
     }));
     ASSERT_TRUE(data::exec(*session, u"UPDATE {PJAG} SET ACS = 'RK0000000500', TEZINA = 3, TEZINA30 = 9 WHERE RECNO = 'b1'"_s));
-    EXPECT_TRUE(run(rv::weightsFromRegister(session->dialect(), program.tables)).isEmpty());
+    EXPECT_TRUE(run(flock::reviews::weightsFromRegister(session->dialect(), program.tables)).isEmpty());
     EXPECT_EQ(column(u"SELECT TEZINAJAG, TEZINA30 FROM {Ovce} WHERE ACS = 'RK0000000500'"_s), QStringList{u"4|9"_s});
 }
 

@@ -19,7 +19,7 @@
 #include "koze/dictionary/kozetables.h"
 #include "koze_dict/tables/PISMA.h"
 
-#include "common/frame/registration.h"
+#include "families/flock/frame/registration.h"
 #include "common/letters/letterqueue.h"
 #include "common/owners/farmhandoff.h"
 #include "families/flock/owners/flockownerforms.h"
@@ -404,9 +404,9 @@ TEST_P(KozeOwners, LinkIsRowTwoReadAtTheNextStart)
         ui::AppState next;
         auto start = newSession();
         ASSERT_TRUE(start->connect());
-        common::readRegistration<GOOLOG>(*start, next, koze::kHighestRegisteredNumber);
-        EXPECT_EQ(next.setting(QString::fromLatin1(common::registration::kNumber)), QString::fromLatin1(c.number)) << c.name;
-        EXPECT_EQ(next.setting(QString::fromLatin1(common::registration::kName)).trimmed(), QString::fromLatin1(c.registered))
+        flock::readRegistration<GOOLOG>(*start, next, koze::kHighestRegisteredNumber);
+        EXPECT_EQ(next.setting(QString::fromLatin1(flock::registration::kNumber)), QString::fromLatin1(c.number)) << c.name;
+        EXPECT_EQ(next.setting(QString::fromLatin1(flock::registration::kName)).trimmed(), QString::fromLatin1(c.registered))
             << c.name;
     }
     // One link row, ever.

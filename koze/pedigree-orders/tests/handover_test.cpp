@@ -20,7 +20,7 @@
 #include "families/flock/tests/extracts/flockkilledhandover.h"
 #include "families/flock/tests/registry/flocktakeoveranswers.h"
 #include "common/owners/registrylink.h"
-#include "common/registry/codetakeoverwindow.h"
+#include "families/flock/registry/codetakeoverwindow.h"
 #include "common/registry/takeover.h"
 #include "koze_dict/tables/AVLASNICI.h"
 
@@ -279,11 +279,11 @@ TEST_P(KozeHandOver, ASecondImportAsksForEachGoatAndOverwritesOnDa)
     EXPECT_EQ(rowsOf(*b, u"SELECT ODGAJIVAC FROM {Ovce} WHERE ACS = 'KZ01'"_s), QStringList{u"HAND"_s});
 
     common::setRegistryLink({.organisation = 7, .reachable = true});
-    common::codeTakeOverEntry() = {.owner = u"0003"_s, .breeder = u"0004"_s, .code = kCode};
+    flock::codeTakeOverEntry() = {.owner = u"0003"_s, .breeder = u"0004"_s, .code = kCode};
     ui::ProcedureCall call;
     call.name = u"UvozOOO"_s;
     call.session = b;
-    EXPECT_EQ(common::runCodeTakeOver(call, goatTakeOverWindow()), ui::ResponseCode::Completed);
+    EXPECT_EQ(flock::runCodeTakeOver(call, goatTakeOverWindow()), ui::ResponseCode::Completed);
     common::setRegistryLink({});
     const QString again = u"Grlo vec postoji u bazi, da li da ponovo preuzmem podatke o poreklu sa koda?"_s;
     EXPECT_EQ(lines(shownMessages().mid(0, 3)), lines({u"Uvoz grla iz druge OOO. KOD za uvoz:"_s + kCode, again, again}));
@@ -323,11 +323,11 @@ TEST_P(KozeHandOver, AMoveTellsTheGoatsMovedAndThoseNotFound)
     ASSERT_TRUE(handOver().result);
     exec(u"DELETE FROM {Ovce} WHERE ACS = 'KZ02'"_s);
     common::setRegistryLink({.organisation = 12, .reachable = true});
-    common::codeTakeOverEntry() = {.owner = u"0005"_s, .breeder = u"0005"_s, .code = kCode};
+    flock::codeTakeOverEntry() = {.owner = u"0005"_s, .breeder = u"0005"_s, .code = kCode};
     ui::ProcedureCall call;
     call.name = u"UvozOOO"_s;
     call.session = windows;
-    EXPECT_EQ(common::runCodeTakeOver(call, goatTakeOverWindow()), ui::ResponseCode::Completed);
+    EXPECT_EQ(flock::runCodeTakeOver(call, goatTakeOverWindow()), ui::ResponseCode::Completed);
     common::setRegistryLink({});
     EXPECT_EQ(lines(shownMessages()), lines({u"Prenos grla na drugo gazdinstvo. KOD za prenos:"_s + kCode,
                                              u"Ukupno je prenetih      1 grla.\nNisu pronađena u registru: KZ02."_s}));
@@ -393,7 +393,7 @@ TEST_P(KozeHandOver, CullingAnsweredDaCullsTheSoldGoatsAndTellsHowMany)
 TEST_P(KozeHandOver, TheWindowRefusesAnEmptyCodeAndTellsAMissingBreeder)
 {
     ASSERT_TRUE(handOver().result);
-    common::codeTakeOverEntry() = {};
+    flock::codeTakeOverEntry() = {};
     const flocktakeovertest::TakeOverAnswers answers(
         u"UvozOOO"_s, {{.owner = u"0005"_s, .code = QString()}, {.owner = u"0005"_s, .code = kCode}});
     EXPECT_EQ(callProcedure(u"UvozOOO"_s, u"Frame"_s), ui::ResponseCode::Completed);

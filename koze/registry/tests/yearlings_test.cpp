@@ -10,7 +10,7 @@
 #include "koze/registry/kozeyearlings.h"
 
 #include "families/flock/reproductionreviews/registerbatchwindows.h"
-#include "common/youngstock/yearlings.h"
+#include "families/flock/reproductionreviews/yearlings.h"
 #include "koze/dictionary/kozetables.h"
 
 #include "platform/core/daynumber.h"
@@ -34,9 +34,9 @@ class KozeYearlings : public koze_registry_test::GoatRowsTest
 {
 protected:
     flock::reviews::RegisterBatchProgram p = yearlingsProgram();
-    common::YearlingsOutcome transfer()
+    flock::YearlingsOutcome transfer()
     {
-        return common::transferYearlings(*session, {day(2025, 1, 1), day(2025, 3, 31)}, p.yearlingRules, day(2025, 6, 1),
+        return flock::transferYearlings(*session, {day(2025, 1, 1), day(2025, 3, 31)}, p.yearlingRules, day(2025, 6, 1),
                                          p.yearlingTables, p.yearlingSelection);
     }
 };
@@ -84,7 +84,7 @@ TEST_P(KozeYearlings, FemaleKidsBecomeYearlingsOfTheRegisterOnce)
             j.BROJ_REGISTRA = 7;
             j.REGVLASNIK = u"0001"_s;
         });
-    const common::YearlingsOutcome out = transfer();
+    const flock::YearlingsOutcome out = transfer();
     ASSERT_TRUE(out.result) << out.result.text().toStdString();
     EXPECT_EQ(out.written, 2);
     EXPECT_TRUE(out.refused.isEmpty());
@@ -111,7 +111,7 @@ TEST_P(KozeYearlings, ARefusedGoatLeavesTheRegisterAsItWas)
             j.REGVLASNIK = u"0001"_s;
         });
     failOn(u"Ovce"_s, u"INSERT"_s, u"NEW.ACS = 'SECOND'"_s);
-    const common::YearlingsOutcome out = transfer();
+    const flock::YearlingsOutcome out = transfer();
     EXPECT_FALSE(out.result);
     EXPECT_EQ(out.written, 0);
     EXPECT_EQ(rows(u"SELECT ACS FROM {Ovce}"_s), QStringList{u"DAM"_s});

@@ -24,7 +24,7 @@ class OvceBatches : public BatchTest
 {
 protected:
     QStringList run(const QList<rv::LabelledStatement> &statements) { return rv::runEach(*session, statements); }
-    rv::BatchPeriod period() const { return {day(2025, 1, 1), day(2025, 3, 31)}; }
+    flock::reviews::BatchPeriod period() const { return {day(2025, 1, 1), day(2025, 3, 31)}; }
 };
 
 INSTANTIATE_TEST_SUITE_P(Engines, OvceBatches, HB_ENGINES);
@@ -71,10 +71,10 @@ TEST_P(OvceBatches, ScoresAndClassesFillOnlyWhatIsEmptyUnderTheirOwnConditions)
             p.KLASA = QString::fromLatin1(c.grade);
         }));
     const QString state = u"SELECT OCENAJAG, OCENAZAL, KLASA FROM {PJAG} WHERE RECNO = :r"_s;
-    EXPECT_EQ(run(rv::birthScores(session->dialect(), period(), program.tables, program.rules)), QStringList());
+    EXPECT_EQ(run(flock::reviews::birthScores(session->dialect(), period(), program.tables, program.rules)), QStringList());
     for (const Case &c : cases)
         EXPECT_EQ(one(state, {{u"r"_s, QString::fromLatin1(c.recno)}}), QString::fromLatin1(c.afterScores)) << c.recno;
-    EXPECT_EQ(run(rv::classes(session->dialect(), period(), program.tables, program.rules)), QStringList());
+    EXPECT_EQ(run(flock::reviews::classes(session->dialect(), period(), program.tables, program.rules)), QStringList());
     for (const Case &c : cases)
         EXPECT_EQ(one(state, {{u"r"_s, QString::fromLatin1(c.recno)}}), QString::fromLatin1(c.afterClasses)) << c.recno;
 }
@@ -87,7 +87,7 @@ TEST_P(OvceBatches, RefusedStatementIsToldWithItsMarkAndTheRestRuns)
         p.TEZINA30 = 12;
     }));
     failOn(u"PJAG"_s, u"UPDATE"_s, u"NEW.OCENAJAG = 3"_s);
-    const QStringList failures = run(rv::classes(session->dialect(), period(), program.tables, program.rules));
+    const QStringList failures = run(flock::reviews::classes(session->dialect(), period(), program.tables, program.rules));
     ASSERT_EQ(failures.size(), 1);
     EXPECT_TRUE(failures.at(0).contains(u"#A1 "_s)) << failures.at(0).toStdString();
     EXPECT_TRUE(failures.at(0).contains(u"odbijeno"_s)) << failures.at(0).toStdString();
@@ -128,8 +128,8 @@ TEST_P(OvceBatches, WeaningValuesFollowTheBirthTypeAndTheAge)
     ASSERT_TRUE(sheep(u"RSs1"_s, u"Y1"_s, u"0001"_s, [](Ovce &o) { o.TEZINAZALUC = 7; }));
     ASSERT_TRUE(sheep(u"RSs2"_s, u"Y2"_s, u"0001"_s, [](Ovce &o) { o.DATUMZALUCENJA = day(2025, 1, 2); }));
 
-    const rv::RowBatchOutcome out =
-        rv::fillWeaning(*session, {day(2025, 1, 1), kToday}, program.tables, program.rules, *clock);
+    const flock::reviews::RowBatchOutcome out =
+        flock::reviews::fillWeaning(*session, {day(2025, 1, 1), kToday}, program.tables, program.rules, *clock);
     ASSERT_TRUE(out.result) << out.result.text().toStdString();
     EXPECT_EQ(out.written, 9);
     EXPECT_TRUE(out.refused.isEmpty());
@@ -178,8 +178,8 @@ TEST_P(OvceBatches, RefusedWeaningWriteIsToldAndNotCounted)
             p.TEZINA = 4;
         }));
     failOn(u"PJAG"_s, u"UPDATE"_s, u"NEW.RECNO = 'b'"_s);
-    const rv::RowBatchOutcome out =
-        rv::fillWeaning(*session, {day(2025, 1, 1), kToday}, program.tables, program.rules, *clock);
+    const flock::reviews::RowBatchOutcome out =
+        flock::reviews::fillWeaning(*session, {day(2025, 1, 1), kToday}, program.tables, program.rules, *clock);
     EXPECT_EQ(out.written, 1);
     ASSERT_EQ(out.refused.size(), 1);
     EXPECT_TRUE(out.refused.at(0).contains(u"odbijeno"_s)) << out.refused.at(0).toStdString();
@@ -206,8 +206,8 @@ TEST_P(OvceBatches, SireIdentifiersComeFromTheOwnersRamOfTheTattoo)
             p.TETOVIR_O = QString::fromLatin1(c.sireTattoo);
             p.IDO = u"OLD"_s;
         }));
-    EXPECT_EQ(run(rv::sireIdentifiers(session->dialect(), period(), program.tables)), QStringList());
-    EXPECT_EQ(rv::ambiguousSires(*session, period(), program.tables), 1);
+    EXPECT_EQ(run(flock::reviews::sireIdentifiers(session->dialect(), period(), program.tables)), QStringList());
+    EXPECT_EQ(flock::reviews::ambiguousSires(*session, period(), program.tables), 1);
     for (const auto &c : cases)
         EXPECT_EQ(one(u"SELECT IDO FROM {PJAG} WHERE RECNO = :r"_s, {{u"r"_s, QString::fromLatin1(c.recno)}}),
                   QString::fromLatin1(c.after))
@@ -219,7 +219,7 @@ TEST_P(OvceBatches, TattoosLoseTheirLeadingBlanks)
     ASSERT_TRUE(lamb(u"1"_s, day(2025, 2, 1), [](PJAG &p) { p.TETOVIR = u"  123"_s; }));
     ASSERT_TRUE(lamb(u"2"_s, day(2025, 2, 1), [](PJAG &p) { p.TETOVIR = u" 4 5"_s; }));
     ASSERT_TRUE(lamb(u"3"_s, day(2025, 2, 1), [](PJAG &p) { p.TETOVIR = u"678"_s; }));
-    EXPECT_EQ(run(rv::alignedTattoos(program.tables)), QStringList());
+    EXPECT_EQ(run(flock::reviews::alignedTattoos(program.tables)), QStringList());
     EXPECT_EQ(column(u"SELECT TETOVIR FROM {PJAG} ORDER BY RECNO"_s), (QStringList{u"123"_s, u"4 5"_s, u"678"_s}));
     EXPECT_EQ(one(u"SELECT COUNT(*) FROM {PJAG} WHERE TETOVIR = '123'"_s), u"1"_s);
 }
@@ -241,7 +241,7 @@ TEST_P(OvceBatches, ParentsKeysAreWrittenWhereNoneWas)
         }));
     const QStringList expected{u"1|101|201"_s, u"2|0|201"_s, u"3|5|0"_s, u"4|0|0"_s};
     for (int pass = 0; pass < 2; ++pass) {
-        EXPECT_EQ(run(rv::parentKeys(session->dialect(), program.tables)), QStringList());
+        EXPECT_EQ(run(flock::reviews::parentKeys(session->dialect(), program.tables)), QStringList());
         EXPECT_EQ(column(u"SELECT RECNO, MKLJUC, OKLJUC FROM {PJAG} ORDER BY RECNO"_s), expected) << pass;
     }
 }
@@ -252,7 +252,7 @@ TEST_P(OvceBatches, ServiceDaysAreFilledWhereNoneWas)
     for (int i = 0; i < 6; ++i)
         ASSERT_TRUE(lamb(u"n%1"_s.arg(i), 40000));
     ASSERT_TRUE(lamb(u"kept"_s, 40000, [](PJAG &p) { p.DATUM_O = 39000; }));
-    const rv::RowBatchOutcome out = rv::fillServiceDays(*session, program.tables, program.rules, *clock);
+    const flock::reviews::RowBatchOutcome out = flock::reviews::fillServiceDays(*session, program.tables, program.rules, *clock);
     EXPECT_EQ(out.written, 6);
     for (const QString &d : column(u"SELECT DATUM_O FROM {PJAG} WHERE RECNO <> 'kept'"_s))
         EXPECT_TRUE(d.toInt() >= 39848 && d.toInt() <= 39852) << d.toStdString();
@@ -392,8 +392,8 @@ TEST_P(OvceBatches, WeightsFromTheRegisterNeverOverwriteAValue)
     ASSERT_TRUE(lamb(u"2"_s, day(2025, 1, 1), weighed("RS2", 4)));
     ASSERT_TRUE(lamb(u"3"_s, day(2025, 1, 1), weighed("RS3", 4)));
     ASSERT_TRUE(lamb(u"4"_s, day(2025, 1, 2), weighed("RS3", 3)));
-    EXPECT_EQ(run(rv::weightsFromRegister(session->dialect(), program.tables)), QStringList());
-    EXPECT_EQ(rv::ambiguousWeights(*session, program.tables), 1);
+    EXPECT_EQ(run(flock::reviews::weightsFromRegister(session->dialect(), program.tables)), QStringList());
+    EXPECT_EQ(flock::reviews::ambiguousWeights(*session, program.tables), 1);
     EXPECT_EQ(column(u"SELECT ACS, TEZINAJAG, TEZINA30, TEZINAZALUC, DATUMZALUCENJA FROM {Ovce} ORDER BY ACS"_s),
               (QStringList{u"RS1|4|11|0|2000"_s, u"RS2|5|11|0|1000"_s, u"RS3|0|0|0|0"_s, u"RS4|0|0|0|0"_s}));
 }
@@ -402,9 +402,9 @@ class OvceYearlings : public OvceBatches
 {
 protected:
     flock::reviews::RegisterBatchProgram p = ovce::registerBatchProgram();
-    common::YearlingsOutcome transfer()
+    flock::YearlingsOutcome transfer()
     {
-        return common::transferYearlings(*session, {day(2025, 1, 1), day(2025, 3, 31)}, p.yearlingRules, kToday,
+        return flock::transferYearlings(*session, {day(2025, 1, 1), day(2025, 3, 31)}, p.yearlingRules, kToday,
                                          p.yearlingTables, p.yearlingSelection);
     }
 };
@@ -459,7 +459,7 @@ TEST_P(OvceYearlings, EweLambsBecomeYearlingsOfTheRegister)
             j.BROJ_REGISTRA = 7;
             j.REGVLASNIK = u"0001"_s;
         }));
-    const common::YearlingsOutcome out = transfer();
+    const flock::YearlingsOutcome out = transfer();
     ASSERT_TRUE(out.result) << out.result.text().toStdString();
     EXPECT_EQ(out.written, 3);
     EXPECT_TRUE(out.refused.isEmpty());
@@ -483,7 +483,7 @@ TEST_P(OvceYearlings, RefusedInsertIsToldAndNotCounted)
             j.IDM = u"DAM"_s;
         }));
     failOn(u"Ovce"_s, u"INSERT"_s, u"NEW.ACS = 'B'"_s);
-    const common::YearlingsOutcome out = transfer();
+    const flock::YearlingsOutcome out = transfer();
     EXPECT_EQ(out.written, 1);
     ASSERT_EQ(out.refused.size(), 1);
     EXPECT_TRUE(out.refused.at(0).contains(u"odbijeno"_s)) << out.refused.at(0).toStdString();

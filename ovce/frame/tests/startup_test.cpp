@@ -17,7 +17,7 @@
 #include "ovce_dict/tables/Paramet.h"
 
 #include "families/flock/tests/frame/flockstartfixture.h"
-#include "common/frame/registration.h"
+#include "families/flock/frame/registration.h"
 #include "common/frame/versioncheck.h"
 #include "common/frame/versionstore.h"
 
@@ -171,7 +171,7 @@ TEST_F(OvceStart, AFreshInstallationChecksItsOwnVersion)
 {
     ASSERT_FALSE(QFileInfo::exists(core::DataRoot::installationSettingsPath()));
     ASSERT_EQ(start(), common::Main::Outcome::Opened);
-    EXPECT_EQ(messageTexts(), QStringList{u8(common::kRegisterMessage)});
+    EXPECT_EQ(messageTexts(), QStringList{u8(flock::kRegisterMessage)});
     EXPECT_EQ(main->frame()->windowTitle(), QStringLiteral("OVCE %1 - ").arg(QLatin1String(ovce::kVersion)));
 
     data::Session session(ovce::dictionary(), shell.versions());

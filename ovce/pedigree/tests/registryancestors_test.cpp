@@ -9,7 +9,7 @@
 #include "ovce/pedigree/pedigreelinks.h"
 
 #include "common/registry/registrywalk.h"
-#include "common/registry/registrywalkwindow.h"
+#include "families/flock/registry/registrywalkwindow.h"
 #include "ovce/dictionary/tests/ovceenginetest.h"
 #include "ovce/dictionary/ovcetables.h"
 #include "ovce_dict/tables/PRIPLOD.h"
@@ -167,7 +167,7 @@ protected:
         bool eventFilter(QObject *object, QEvent *event) override
         {
             if (event->type() == QEvent::Show)
-                if (auto *w = qobject_cast<QDialog *>(object); w && dynamic_cast<common::RegistryWalkWindow *>(w))
+                if (auto *w = qobject_cast<QDialog *>(object); w && dynamic_cast<flock::RegistryWalkWindow *>(w))
                     shown << w->windowTitle();
             return false;
         }
@@ -177,7 +177,7 @@ protected:
     static bool fillWindowVisible()
     {
         for (QWidget *w : QApplication::topLevelWidgets())
-            if (dynamic_cast<common::RegistryWalkWindow *>(w) && w->isVisible())
+            if (dynamic_cast<flock::RegistryWalkWindow *>(w) && w->isVisible())
                 return true;
         return false;
     }

@@ -94,7 +94,7 @@ protected:
     // "tattoo book/year/number" of every litter in the register's number field, by tattoo.
     QStringList litters(Register r = Register::Farrowings)
     {
-        const br::NumberedRegister &reg = numberedRegister(r);
+        const NumberedRegister &reg = numberedRegister(r);
         data::Statement st(*session, u"SELECT TETOVIRM, KNJIGA, %1, %2 FROM {SPRAS} ORDER BY TETOVIRM"_s.arg(reg.year,
                                                                                                           reg.number));
         EXPECT_TRUE(st.exec());
@@ -119,7 +119,7 @@ protected:
     br::Book readBook(const QString &code)
     {
         br::Book b;
-        EXPECT_TRUE(br::readRegisterBook(*session, registerProfile(), code, &b)) << code.toStdString();
+        EXPECT_TRUE(readRegisterBook(*session, registerProfile(), code, &b)) << code.toStdString();
         return b;
     }
     void exec(const QString &sql)
@@ -140,13 +140,13 @@ protected:
             mating(tattoo, on, code);
         }
     }
-    br::NumberingOutcome walk(Register r, const QString &code, qint32 from, qint32 to,
-                              br::BookWrite write = br::BookWrite::UpdateOrAdd, data::Session *on = nullptr)
+    NumberingOutcome walk(Register r, const QString &code, qint32 from, qint32 to,
+                              BookWrite write = BookWrite::UpdateOrAdd, data::Session *on = nullptr)
     {
         data::Session &s = on ? *on : *session;
-        const br::FirstNumber f = br::firstNumber(s, registerProfile(), numberedRegister(r), code, from);
+        const FirstNumber f = firstNumber(s, registerProfile(), numberedRegister(r), code, from);
         EXPECT_TRUE(f.result) << f.result.text().toStdString();
-        return br::closeByWalk(s, registerProfile(), numberedRegister(r),
+        return closeByWalk(s, registerProfile(), numberedRegister(r),
                                {.book = code, .from = from, .to = to, .first = f.number, .write = write,
                                 .name = u"Vlasnik "_s + code});
     }
@@ -170,8 +170,8 @@ TEST_P(SvinjeBookRegisters, BooksComeFromTheSowsOwnerAndOnlyTheFarrowingNumberDe
     mating(u"1"_s, day(2024, 1, 1), QString(), u"0500"_s);
     mating(u"2"_s, day(2024, 1, 1), u"XX"_s, u"0412"_s, 2);
 
-    const QList<br::NumberedRegister> both{numberedRegister(Register::Farrowings), numberedRegister(Register::Matings)};
-    const br::OwnBooksOutcome out = br::assignOwnBooks(*session, registerProfile(), ownBookRules(), both);
+    const QList<NumberedRegister> both{numberedRegister(Register::Farrowings), numberedRegister(Register::Matings)};
+    const OwnBooksOutcome out = assignOwnBooks(*session, registerProfile(), ownBookRules(), both);
     ASSERT_TRUE(out.ok()) << out.result.text().toStdString();
     EXPECT_EQ(out.skippedServices, QList<int>{104});
     const QStringList expected{u"1 0412/0/0"_s, u"2 RP03/0/0"_s, u"3 XX/0/5"_s,
@@ -180,7 +180,7 @@ TEST_P(SvinjeBookRegisters, BooksComeFromTheSowsOwnerAndOnlyTheFarrowingNumberDe
     EXPECT_EQ(matings(), QStringList({u"1 RP03/0/0"_s, u"2 XX/0/2"_s}));
 
     // A second run changes nothing.
-    EXPECT_TRUE(br::assignOwnBooks(*session, registerProfile(), ownBookRules(), both).ok());
+    EXPECT_TRUE(assignOwnBooks(*session, registerProfile(), ownBookRules(), both).ok());
     EXPECT_EQ(litters(), expected);
 }
 
@@ -195,11 +195,11 @@ TEST_P(SvinjeBookRegisters, AHoldingsClosingWalksByDateOwnerAndTattooAcrossTheYe
     litter(u"D"_s, day(2024, 9, 16), u"0412"_s, [](SPRAS &l) { l.VANREGISTRA = 1; });
     litter(u"E"_s, day(2024, 9, 16), u"0999"_s);    // another book
 
-    const br::FirstNumber first =
-        br::firstNumber(*session, registerProfile(), numberedRegister(Register::Farrowings), u"0412"_s, day(2024, 9, 1));
+    const FirstNumber first =
+        firstNumber(*session, registerProfile(), numberedRegister(Register::Farrowings), u"0412"_s, day(2024, 9, 1));
     EXPECT_EQ(first.number, 1);
     EXPECT_FALSE(first.warning);
-    const br::NumberingOutcome out = walk(Register::Farrowings, u"0412"_s, day(2024, 9, 1), day(2024, 10, 31));
+    const NumberingOutcome out = walk(Register::Farrowings, u"0412"_s, day(2024, 9, 1), day(2024, 10, 31));
     ASSERT_TRUE(out.ok()) << out.result.text().toStdString();
     EXPECT_EQ(out.numbered, 3);
     EXPECT_EQ(out.next, 2);
@@ -213,8 +213,8 @@ TEST_P(SvinjeBookRegisters, AHoldingsClosingWalksByDateOwnerAndTattooAcrossTheYe
     EXPECT_EQ(b.number, 1);
 
     // Again: 3 with the warning, nothing numbered, the book as it was.
-    const br::FirstNumber again =
-        br::firstNumber(*session, registerProfile(), numberedRegister(Register::Farrowings), u"0412"_s, day(2024, 9, 1));
+    const FirstNumber again =
+        firstNumber(*session, registerProfile(), numberedRegister(Register::Farrowings), u"0412"_s, day(2024, 9, 1));
     EXPECT_EQ(again.number, 3);
     EXPECT_TRUE(again.warning);
     EXPECT_EQ(walk(Register::Farrowings, u"0412"_s, day(2024, 9, 1), day(2024, 10, 31)).numbered, 0);
@@ -224,7 +224,7 @@ TEST_P(SvinjeBookRegisters, AHoldingsClosingWalksByDateOwnerAndTattooAcrossTheYe
     // November continues year 2025 at 2; a litter before the period gives no warning.
     litter(u"F"_s, day(2024, 11, 3), u"0412"_s, [](SPRAS &l) { l.TETOVIRM = u"99"_s; });
     litter(u"G"_s, day(2024, 11, 3), u"0412"_s, [](SPRAS &l) { l.TETOVIRM = u"100"_s; });
-    const br::FirstNumber november = br::firstNumber(*session, registerProfile(),
+    const FirstNumber november = firstNumber(*session, registerProfile(),
                                                      numberedRegister(Register::Farrowings), u"0412"_s, day(2024, 11, 1));
     EXPECT_EQ(november.number, 2);
     EXPECT_FALSE(november.warning);
@@ -232,7 +232,7 @@ TEST_P(SvinjeBookRegisters, AHoldingsClosingWalksByDateOwnerAndTattooAcrossTheYe
     EXPECT_TRUE(litters().contains(u"100 0412/2025/2"_s)) << litters().join(u", "_s).toStdString();
     EXPECT_TRUE(litters().contains(u"99 0412/2025/3"_s));
     // A new year starts again at 1.
-    EXPECT_EQ(br::firstNumber(*session, registerProfile(), numberedRegister(Register::Farrowings), u"0412"_s,
+    EXPECT_EQ(firstNumber(*session, registerProfile(), numberedRegister(Register::Farrowings), u"0412"_s,
                               day(2025, 10, 1))
                   .number,
               1);
@@ -258,7 +258,7 @@ TEST_P(SvinjeBookRegisters, PigletsWeaningsAndMatingsNumberTheirOwnFieldsAndBook
 
     // Matings leave the book's row as it is.
     const br::Book before = readBook(u"0412"_s);
-    ASSERT_TRUE(walk(Register::Matings, u"0412"_s, day(2024, 3, 1), day(2024, 3, 31), br::BookWrite::AddOnly).ok());
+    ASSERT_TRUE(walk(Register::Matings, u"0412"_s, day(2024, 3, 1), day(2024, 3, 31), BookWrite::AddOnly).ok());
     EXPECT_EQ(matings(), QStringList({u"M 0412/2024/1"_s}));
     EXPECT_EQ(readBook(u"0412"_s).closedOn, before.closedOn);
     EXPECT_EQ(readBook(u"0412"_s).number, before.number);
@@ -282,7 +282,7 @@ TEST_P(SvinjeBookRegisters, AnOrganisationsBookIsClosedInOneYearAndRefusesAColli
     ASSERT_TRUE(br::addServiceBooks(*session, registerProfile(), &added));
     EXPECT_EQ(added, 0);
 
-    const br::NumberedRegister &piglets = numberedRegister(Register::Piglets);
+    const NumberedRegister &piglets = numberedRegister(Register::Piglets);
     for (int n = 1; n <= 12; ++n)
         litter(u"P%1"_s.arg(n, 2, 10, QChar(u'0')), day(2024, 11, n), u"RP05"_s, [n](SPRAS &l) {
             l.REGPRAS = n;
@@ -291,32 +291,32 @@ TEST_P(SvinjeBookRegisters, AnOrganisationsBookIsClosedInOneYearAndRefusesAColli
     litter(u"Q1"_s, day(2025, 2, 1), u"RP05"_s);
     litter(u"Q2"_s, day(2025, 2, 2), u"RP05"_s, [](SPRAS &l) { l.VANREGISTRA = 1; });
     const auto set = [&](Register r, qint32 from, qint32 to, qint32 next) {
-        return br::closeBySet(*session, registerProfile(), numberedRegister(r),
+        return closeBySet(*session, registerProfile(), numberedRegister(r),
                               {.book = u"RP05"_s, .from = from, .to = to, .next = next,
                                .checkNext = r == Register::Piglets, .fromTop = r == Register::Farrowings});
     };
 
     // The period across 1 October and a missing book are refused.
-    EXPECT_EQ(set(Register::Piglets, day(2024, 9, 1), day(2024, 10, 15), 13).refusal, br::SetRefusal::YearsDiffer);
-    EXPECT_EQ(br::closeBySet(*session, registerProfile(), piglets, {.book = u"RP06"_s, .from = day(2025, 2, 1),
+    EXPECT_EQ(set(Register::Piglets, day(2024, 9, 1), day(2024, 10, 15), 13).refusal, SetRefusal::YearsDiffer);
+    EXPECT_EQ(closeBySet(*session, registerProfile(), piglets, {.book = u"RP06"_s, .from = day(2025, 2, 1),
                                                                     .to = day(2025, 2, 28)})
                   .refusal,
-              br::SetRefusal::NoBook);
+              SetRefusal::NoBook);
 
     // 12 out of the register: the window still shows 13, the closing finds 11.
     exec(u"UPDATE {SPRAS} SET VANREGISTRA = 1 WHERE TETOVIRM = 'P12'"_s);
     const QStringList before = litters(Register::Piglets);
-    EXPECT_EQ(br::firstNumber(*session, registerProfile(), piglets, u"RP05"_s, day(2025, 2, 1)).number, 13);
-    const br::SetOutcome collision = set(Register::Piglets, day(2025, 2, 1), day(2025, 2, 28), 13);
-    EXPECT_EQ(collision.refusal, br::SetRefusal::Collision);
-    EXPECT_EQ(br::collisionMessage(collision.windowNext, collision.lastNumber),
+    EXPECT_EQ(firstNumber(*session, registerProfile(), piglets, u"RP05"_s, day(2025, 2, 1)).number, 13);
+    const SetOutcome collision = set(Register::Piglets, day(2025, 2, 1), day(2025, 2, 28), 13);
+    EXPECT_EQ(collision.refusal, SetRefusal::Collision);
+    EXPECT_EQ(collisionMessage(collision.windowNext, collision.lastNumber),
               u"NAREDNI:13 POSLEDNJI:11 Proverite zašto prvi naredni broj registra je u koliziji sa poslednjim unetim"
               u" u registar?"_s);
     EXPECT_EQ(litters(Register::Piglets), before);
 
     exec(u"UPDATE {SPRAS} SET VANREGISTRA = 0 WHERE TETOVIRM = 'P12'"_s);
-    const br::SetOutcome out = set(Register::Piglets, day(2025, 2, 1), day(2025, 2, 28), 13);
-    ASSERT_TRUE(out.refusal == br::SetRefusal::None) << out.result.text().toStdString();
+    const SetOutcome out = set(Register::Piglets, day(2025, 2, 1), day(2025, 2, 28), 13);
+    ASSERT_TRUE(out.refusal == SetRefusal::None) << out.result.text().toStdString();
     EXPECT_EQ(out.numbered, 1);
     EXPECT_TRUE(litters(Register::Piglets).contains(u"Q1 RP05/2025/13"_s));
     EXPECT_TRUE(litters(Register::Piglets).contains(u"Q2 RP05/0/0"_s));
@@ -326,8 +326,8 @@ TEST_P(SvinjeBookRegisters, AnOrganisationsBookIsClosedInOneYearAndRefusesAColli
     // A new livestock year starts the farrowings at 1 whatever the last year's number.
     exec(u"UPDATE {SPRAS} SET REDBR = REGPRAS"_s);
     litter(u"R1"_s, day(2025, 10, 2), u"RP05"_s);
-    const br::SetOutcome fresh = set(Register::Farrowings, day(2025, 10, 1), day(2025, 10, 31), 0);
-    ASSERT_TRUE(fresh.refusal == br::SetRefusal::None) << fresh.result.text().toStdString();
+    const SetOutcome fresh = set(Register::Farrowings, day(2025, 10, 1), day(2025, 10, 31), 0);
+    ASSERT_TRUE(fresh.refusal == SetRefusal::None) << fresh.result.text().toStdString();
     EXPECT_TRUE(litters().contains(u"R1 RP05/2026/1"_s)) << litters().join(u", "_s).toStdString();
     EXPECT_EQ(readBook(u"RP05"_s).year, 2026);
     EXPECT_EQ(readBook(u"RP05"_s).number, 1);
@@ -342,7 +342,7 @@ TEST_P(SvinjeBookRegisters, DeletionClearsThePeriodAndResetsOnlyTheFarrowingBook
     ASSERT_TRUE(walk(Register::Farrowings, u"0412"_s, day(2024, 3, 1), day(2024, 3, 31)).ok());
     ASSERT_TRUE(walk(Register::Piglets, u"0412"_s, day(2024, 3, 1), day(2024, 3, 31)).ok());
 
-    const br::ClearOutcome piglets = br::clearNumbers(*session, registerProfile(), numberedRegister(Register::Piglets),
+    const ClearOutcome piglets = clearNumbers(*session, registerProfile(), numberedRegister(Register::Piglets),
                                                       u"0412"_s, day(2024, 3, 1), day(2024, 3, 31), false);
     ASSERT_TRUE(piglets.ok());
     EXPECT_EQ(piglets.cleared, 2);
@@ -350,7 +350,7 @@ TEST_P(SvinjeBookRegisters, DeletionClearsThePeriodAndResetsOnlyTheFarrowingBook
     // The flagged litter's 7 is the year's highest: the closing went on from it.
     EXPECT_EQ(litters(), QStringList({u"A 0412/2024/8"_s, u"B 0412/2024/9"_s, u"C 0412/2024/7"_s}));
 
-    const br::ClearOutcome farrowings = br::clearNumbers(
+    const ClearOutcome farrowings = clearNumbers(
         *session, registerProfile(), numberedRegister(Register::Farrowings), u"0412"_s, day(2024, 3, 2),
         day(2024, 3, 31), true);
     ASSERT_TRUE(farrowings.ok());
@@ -371,13 +371,13 @@ TEST_P(SvinjeBookRegisters, AFailedWriteLeavesEveryRecordAndTheBookAsTheyWere)
         litter(QString::fromLatin1(t), day(2024, 3, 1), u"0412"_s);
     const QStringList before = litters();
     refuseStatements(u"SPRAS"_s, u"UPDATE"_s, u"NEW.TETOVIRM = 'B' AND NEW.REDBR <> 0"_s);
-    const br::NumberingOutcome out = walk(Register::Farrowings, u"0412"_s, day(2024, 3, 1), day(2024, 3, 31));
+    const NumberingOutcome out = walk(Register::Farrowings, u"0412"_s, day(2024, 3, 1), day(2024, 3, 31));
     EXPECT_FALSE(out.ok());
     EXPECT_TRUE(out.result.text().startsWith(u"#Z "_s)) << out.result.text().toStdString();
     EXPECT_EQ(litters(), before);
     EXPECT_EQ(readBook(u"0412"_s).closedOn, 0);
 
-    const br::ClearOutcome cleared = br::clearNumbers(
+    const ClearOutcome cleared = clearNumbers(
         *session, registerProfile(), numberedRegister(Register::Farrowings), u"0412"_s, day(2024, 3, 1),
         day(2024, 3, 31), true);
     EXPECT_TRUE(cleared.ok());   // nothing numbered, so nothing refused
@@ -392,16 +392,16 @@ TEST_P(SvinjeBookRegisters, TwoClosingsOfOneBookOnTwoConnectionsGiveEachNumberOn
         litter(u"B%1"_s.arg(n), day(2024, 4, n), u"0412"_s);
     std::unique_ptr<data::Session> other = newSession();
     ASSERT_TRUE(other->connect());
-    const br::NumberedRegister &reg = numberedRegister(Register::Farrowings);
+    const NumberedRegister &reg = numberedRegister(Register::Farrowings);
     // Both windows show 1 before either closing runs.
-    const br::FirstNumber mine = br::firstNumber(*session, registerProfile(), reg, u"0412"_s, day(2024, 3, 1));
-    const br::FirstNumber theirs = br::firstNumber(*other, registerProfile(), reg, u"0412"_s, day(2024, 4, 1));
+    const FirstNumber mine = firstNumber(*session, registerProfile(), reg, u"0412"_s, day(2024, 3, 1));
+    const FirstNumber theirs = firstNumber(*other, registerProfile(), reg, u"0412"_s, day(2024, 4, 1));
     EXPECT_EQ(mine.number, 1);
     EXPECT_EQ(theirs.number, 1);
-    ASSERT_TRUE(br::closeByWalk(*session, registerProfile(), reg,
+    ASSERT_TRUE(closeByWalk(*session, registerProfile(), reg,
                                 {.book = u"0412"_s, .from = day(2024, 3, 1), .to = day(2024, 3, 31), .first = 1})
                     .ok());
-    const br::NumberingOutcome second = br::closeByWalk(
+    const NumberingOutcome second = closeByWalk(
         *other, registerProfile(), reg, {.book = u"0412"_s, .from = day(2024, 4, 1), .to = day(2024, 4, 30), .first = 1});
     ASSERT_TRUE(second.ok()) << second.result.text().toStdString();
     EXPECT_EQ(second.firstNumber, 5);
@@ -423,7 +423,7 @@ void closeInEveryOrder(data::Session &session, Register r, const QString &code,
                        const QList<QList<ClosedPeriod>> &sets, bool bookHoldsTop,
                        const std::function<void(const ClosedPeriod &)> &close)
 {
-    const br::NumberedRegister &reg = numberedRegister(r);
+    const NumberedRegister &reg = numberedRegister(r);
     for (const QList<ClosedPeriod> &set : sets) {
         QList<int> order(set.size());
         std::iota(order.begin(), order.end(), 0);
@@ -442,7 +442,7 @@ void closeInEveryOrder(data::Session &session, Register r, const QString &code,
             if (!bookHoldsTop)
                 continue;
             br::Book b;
-            EXPECT_TRUE(br::readRegisterBook(session, registerProfile(), code, &b));
+            EXPECT_TRUE(readRegisterBook(session, registerProfile(), code, &b));
             const int top = data::scalar(session, u"SELECT MAX(%2) FROM {%1} WHERE %3 = :y AND KNJIGA = :b"_s.arg(
                                                       reg.table, reg.number, reg.year),
                                          {{u"y"_s, b.year}, {u"b"_s, code}})
@@ -469,7 +469,7 @@ TEST_P(SvinjeBookRegisters, ClosingsInEveryOrderGiveNoNumberTwiceInAYear)
          {day(2024, 11, 11), day(2025, 2, 28)}}};
     for (const Register r : {Register::Farrowings, Register::Piglets, Register::Weanings, Register::Matings})
         closeInEveryOrder(*session, r, u"0412"_s, sets, r != Register::Matings, [&](const ClosedPeriod &p) {
-            const br::NumberingOutcome out = walk(r, u"0412"_s, p.from, p.to);
+            const NumberingOutcome out = walk(r, u"0412"_s, p.from, p.to);
             EXPECT_TRUE(out.ok()) << out.result.text().toStdString();
         });
 }
@@ -489,17 +489,17 @@ TEST_P(SvinjeBookRegisters, RegionalClosingsInEveryOrderGiveNoNumberTwiceInAYear
          {day(2024, 11, 11), day(2025, 2, 28)}}};
     for (const Register r : {Register::Farrowings, Register::Piglets})
         closeInEveryOrder(*session, r, u"RP03"_s, years, true, [&](const ClosedPeriod &p) {
-            const br::FirstNumber first = br::firstNumber(*session, registerProfile(), numberedRegister(r), u"RP03"_s, p.from);
-            const br::SetOutcome out = br::closeBySet(*session, registerProfile(), numberedRegister(r),
+            const FirstNumber first = firstNumber(*session, registerProfile(), numberedRegister(r), u"RP03"_s, p.from);
+            const SetOutcome out = closeBySet(*session, registerProfile(), numberedRegister(r),
                                                       {.book = u"RP03"_s, .from = p.from, .to = p.to, .next = first.number,
                                                        .checkNext = r == Register::Piglets,
                                                        .fromTop = r == Register::Farrowings});
-            EXPECT_TRUE(out.refusal == br::SetRefusal::None) << int(out.refusal) << out.result.text().toStdString();
+            EXPECT_TRUE(out.refusal == SetRefusal::None) << int(out.refusal) << out.result.text().toStdString();
         });
     for (const Register r : {Register::Weanings, Register::Matings})
         closeInEveryOrder(*session, r, u"RP03"_s, across, r == Register::Weanings, [&](const ClosedPeriod &p) {
-            const br::NumberingOutcome out =
-                walk(r, u"RP03"_s, p.from, p.to, r == Register::Weanings ? br::BookWrite::Always : br::BookWrite::None);
+            const NumberingOutcome out =
+                walk(r, u"RP03"_s, p.from, p.to, r == Register::Weanings ? BookWrite::Always : BookWrite::None);
             EXPECT_TRUE(out.ok()) << out.result.text().toStdString();
         });
 }

@@ -13,7 +13,7 @@
 // sheet procedures a program declares without defining them
 // (expectNotDefined).
 
-#include "common/certificates/sheetdispatch.h"
+#include "families/flock/certificates/sheetdispatch.h"
 #include "platform/core/dataroot.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/session.h"
@@ -40,14 +40,14 @@ struct DispatchCase
 };
 
 // Each case's three outputs dispatched to its procedures.
-inline void expectDispatched(const common::SheetDispatch &dispatch, std::span<const DispatchCase> cases)
+inline void expectDispatched(const flock::SheetDispatch &dispatch, std::span<const DispatchCase> cases)
 {
     using common::SheetOutput;
     for (const DispatchCase &c : cases) {
         const QString sex = QString::fromUtf8(c.sex), layout = QString::fromUtf8(c.layout);
-        EXPECT_EQ(common::dispatchedSheet(dispatch, sex, layout, SheetOutput::Preview), QString::fromLatin1(c.preview));
-        EXPECT_EQ(common::dispatchedSheet(dispatch, sex, layout, SheetOutput::Pdf), QString::fromLatin1(c.pdf));
-        EXPECT_EQ(common::dispatchedSheet(dispatch, sex, layout, SheetOutput::Printer), QString::fromLatin1(c.printer));
+        EXPECT_EQ(flock::dispatchedSheet(dispatch, sex, layout, SheetOutput::Preview), QString::fromLatin1(c.preview));
+        EXPECT_EQ(flock::dispatchedSheet(dispatch, sex, layout, SheetOutput::Pdf), QString::fromLatin1(c.pdf));
+        EXPECT_EQ(flock::dispatchedSheet(dispatch, sex, layout, SheetOutput::Printer), QString::fromLatin1(c.printer));
     }
 }
 

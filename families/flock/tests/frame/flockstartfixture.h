@@ -20,7 +20,7 @@
 // with the login's database offered and taken.
 
 #include "common/frame/main.h"
-#include "common/frame/registration.h"
+#include "families/flock/frame/registration.h"
 #include "common/frame/services.h"
 #include "common/frame/versioncheck.h"
 #include "common/frame/tests/programfixture.h"
@@ -192,7 +192,7 @@ protected:
 
         // The version database made now lists this version: nothing asked. The
         // only message is the registration's, and the GOO menu is greyed.
-        EXPECT_EQ(this->messageTexts(), QStringList{QString::fromUtf8(common::kRegisterMessage)});
+        EXPECT_EQ(this->messageTexts(), QStringList{QString::fromUtf8(flock::kRegisterMessage)});
         QAction *goo = main->frame()->action(QString::fromUtf8(P::gooItem));
         ASSERT_TRUE(goo);
         EXPECT_FALSE(goo->isEnabled());
@@ -309,7 +309,7 @@ protected:
             ASSERT_TRUE(goo);
             EXPECT_EQ(goo->isEnabled(), c.registered);
             EXPECT_EQ(this->messageTexts().mid(before),
-                      c.registered ? QStringList() : QStringList{QString::fromUtf8(common::kRegisterMessage)});
+                      c.registered ? QStringList() : QStringList{QString::fromUtf8(flock::kRegisterMessage)});
             EXPECT_EQ(this->state->setting(u"IDOOO"_s), QString::number(c.registered ? c.number : 0));
             // The owners' lists and the registry writes see the same registration.
             EXPECT_EQ(common::registryLink(), (common::RegistryLink{c.registered ? c.number : 0, true}));

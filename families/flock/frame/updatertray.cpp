@@ -1,6 +1,6 @@
 #include "updatertray.h"
 
-#include "services.h"
+#include "common/frame/services.h"
 
 #include "platform/ui/frame.h"
 #include "platform/ui/messagebox.h"
@@ -10,7 +10,7 @@
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QSystemTrayIcon>
 
-namespace common {
+namespace flock {
 
 void addUpdaterTrayIcon(ui::Frame &frame, const QString &tip)
 {
@@ -19,7 +19,7 @@ void addUpdaterTrayIcon(ui::Frame &frame, const QString &tip)
     tray->setToolTip(tip);
     auto *menu = new QMenu(&frame);
     QObject::connect(menu->addAction(QStringLiteral("Preuzmi")), &QAction::triggered, &frame, [] {
-        const std::function<bool()> &updater = services().startUpdater;
+        const std::function<bool()> &updater = common::services().startUpdater;
         if (!updater || !updater())
             ui::MessageBox::show(QString::fromUtf8("Program za ažuriranje nije mogao da se pokrene. Program nastavlja rad."),
                                  QString(), ui::MessageIcon::Exclamation);
@@ -30,4 +30,4 @@ void addUpdaterTrayIcon(ui::Frame &frame, const QString &tip)
         tray->show();
 }
 
-} // namespace common
+} // namespace flock

@@ -1,6 +1,6 @@
 #include "ownerheads.h"
 
-#include "showsteps_p.h"
+#include "common/shows/showsteps_p.h"
 
 #include "platform/data/dialect.h"
 #include "platform/data/repeatedstatement.h"
@@ -11,14 +11,16 @@
 #include <QtCore/QHash>
 #include <QtCore/QSet>
 
-namespace common::shows {
+namespace rudiv {
+
+namespace sh = common::shows;
 
 namespace {
 
-using steps::failureOf;
-using steps::run;
-using steps::t;
-using steps::Values;
+using sh::steps::failureOf;
+using sh::steps::run;
+using sh::steps::t;
+using sh::steps::Values;
 
 Values headValues(const HeadKey &head)
 {
@@ -70,7 +72,7 @@ OwnerHeads::OwnerHeads(data::Session &session, OwnerHeadProfile profile) : m_ses
 data::Result OwnerHeads::open()
 {
     const OwnerHeadProfile &p = m_profile;
-    return steps::openTables(m_session, {p.heads.table, p.rows.table, p.animals.table, p.origins.table, p.owners.table,
+    return sh::steps::openTables(m_session, {p.heads.table, p.rows.table, p.animals.table, p.origins.table, p.owners.table,
                                          p.places.table, p.holdings.table, p.births.table, p.matings.table, p.grades.table,
                                          p.measures.table, p.breeds.table});
 }
@@ -167,7 +169,7 @@ QList<std::pair<QString, QVariant>> OwnerHeads::rowFill(const HeadKey &head, qin
 
     // Category by age, then the last birth (a male's last mating) makes it a breeding animal.
     QString category = categoryByAge(p.ages, day, born);
-    const DatedEvents &events = sex == p.maleSex ? p.matings : p.births;
+    const sh::DatedEvents &events = sex == p.maleSex ? p.matings : p.births;
     qint32 bred = 0;
     if (!events.table.isEmpty())
         bred = firstValue(m_session, QStringLiteral("SELECT MAX(%1) FROM %2 WHERE %3 = :id").arg(events.day, t(events.table), events.animal),
@@ -190,12 +192,12 @@ QList<std::pair<QString, QVariant>> OwnerHeads::rowFill(const HeadKey &head, qin
     return out;
 }
 
-StepResult OwnerHeads::fill(const HeadKey &head, qint32 day)
+sh::StepResult OwnerHeads::fill(const HeadKey &head, qint32 day)
 {
     const OwnerHeadProfile &p = m_profile;
     const auto &a = p.animals;
     const data::TableDef *def = m_session.dictionary().table(p.rows.table.toLatin1().constData());
-    StepResult out;
+    sh::StepResult out;
     if (!def) {
         out.result = data::Error(data::BackEndError, QStringLiteral("No table %1.").arg(p.rows.table));
         out.message = failureOf(out.result, QString());
@@ -269,11 +271,11 @@ StepResult OwnerHeads::fill(const HeadKey &head, qint32 day)
     return out;
 }
 
-StepResult OwnerHeads::numberHead(const HeadKey &head)
+sh::StepResult OwnerHeads::numberHead(const HeadKey &head)
 {
     const auto &r = m_profile.rows;
     const auto &h = m_profile.heads;
-    StepResult failed;
+    sh::StepResult failed;
     int numbered = 0;
     const data::Result result = data::Transaction::run(m_session, [&]() -> data::Result {
         failed = run(m_session, QStringLiteral("A"),
@@ -303,7 +305,7 @@ StepResult OwnerHeads::numberHead(const HeadKey &head)
     return failed;
 }
 
-QList<BreedNumbers> OwnerHeads::startNumbers(const ShowKey &show, int office, QString *error)
+QList<BreedNumbers> OwnerHeads::startNumbers(const sh::ShowKey &show, int office, QString *error)
 {
     const OwnerHeadProfile &p = m_profile;
     const auto &r = p.rows;
@@ -354,7 +356,7 @@ QList<BreedNumbers> OwnerHeads::startNumbers(const ShowKey &show, int office, QS
     return out;
 }
 
-StepResult OwnerHeads::numberShow(const ShowKey &show, int office, const QList<BreedNumbers> &breeds)
+sh::StepResult OwnerHeads::numberShow(const sh::ShowKey &show, int office, const QList<BreedNumbers> &breeds)
 {
     const OwnerHeadProfile &p = m_profile;
     const auto &r = p.rows;
@@ -382,7 +384,7 @@ StepResult OwnerHeads::numberShow(const ShowKey &show, int office, const QList<B
                                                                          in(QStringLiteral("S"))
                                                                              + QStringLiteral(" AND S.%1 = G.%2").arg(r.identifier, a.identifier),
                                                                          t(r.table) + QStringLiteral(" S"));
-    StepResult failed;
+    sh::StepResult failed;
     int numbered = 0;
     const data::Result result = data::Transaction::run(m_session, [&]() -> data::Result {
         data::RepeatedStatement number(m_session, numbering);
@@ -419,14 +421,14 @@ StepResult OwnerHeads::numberShow(const ShowKey &show, int office, const QList<B
     return failed;
 }
 
-StepResult OwnerHeads::takeOverMeasures(const HeadKey &head)
+sh::StepResult OwnerHeads::takeOverMeasures(const HeadKey &head)
 {
     const OwnerHeadProfile &p = m_profile;
     const auto &r = p.rows;
     const auto &m = p.measures;
     const auto &g = p.grades;
     Values values = headValues(head);
-    StepResult failed;
+    sh::StepResult failed;
     int rows = 0;
     const data::Result result = data::Transaction::run(m_session, [&]() -> data::Result {
         if (!m.table.isEmpty() && !m.columns.isEmpty()) {
@@ -465,7 +467,7 @@ StepResult OwnerHeads::takeOverMeasures(const HeadKey &head)
     return failed;
 }
 
-StepResult OwnerHeads::takeOverClasses(const HeadKey &head)
+sh::StepResult OwnerHeads::takeOverClasses(const HeadKey &head)
 {
     const OwnerHeadProfile &p = m_profile;
     const auto &r = p.rows;
@@ -479,7 +481,7 @@ StepResult OwnerHeads::takeOverClasses(const HeadKey &head)
                headValues(head));
 }
 
-StepResult OwnerHeads::deleteRows(const HeadKey &head)
+sh::StepResult OwnerHeads::deleteRows(const HeadKey &head)
 {
     return run(m_session, QString(), QStringLiteral("DELETE FROM %1 WHERE %2").arg(t(m_profile.rows.table), headRows()),
                headValues(head));
@@ -497,4 +499,4 @@ data::Result OwnerHeads::storeRowCount(const HeadKey &head, int rows)
         .result;
 }
 
-} // namespace common::shows
+} // namespace rudiv

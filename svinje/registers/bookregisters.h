@@ -16,7 +16,7 @@
 // book waits for it, and a failure leaves every record and the book as they
 // were.
 
-#include "birthregister.h"
+#include "common/birthregister/birthregister.h"
 
 #include "platform/data/error.h"
 
@@ -26,7 +26,7 @@
 
 namespace data { class Session; }
 
-namespace common::birthregister {
+namespace svinje {
 
 struct NumberedRegister
 {
@@ -64,15 +64,11 @@ struct OwnBooksOutcome
 // records of an organisation above 99 (listed in the outcome). The marks of
 // the statements are "#A " and "#B " for the first register, "#A1 " and
 // "#B1 " for the second...
-OwnBooksOutcome assignOwnBooks(data::Session &session, const RegisterProfile &profile, const OwnBookRules &rules,
+OwnBooksOutcome assignOwnBooks(data::Session &session, const common::birthregister::RegisterProfile &profile, const OwnBookRules &rules,
                                const QList<NumberedRegister> &registers);
 
-// The books every organisation gets (the profile's `books` kinds), added
-// where missing; the count added.
-data::Result addServiceBooks(data::Session &session, const RegisterProfile &profile, int *added);
-
 // The book's row as it stands (the book roles alone); false when it is not there.
-bool readRegisterBook(data::Session &session, const RegisterProfile &profile, const QString &code, Book *book,
+bool readRegisterBook(data::Session &session, const common::birthregister::RegisterProfile &profile, const QString &code, common::birthregister::Book *book,
                       data::Result *result = nullptr);
 
 inline const QString kNumbersInPeriod = QStringLiteral("U zadatom periodu ima unetih brojava registra!");
@@ -86,7 +82,7 @@ struct FirstNumber
 
 // The first number a closing of the book from `from` gives: the highest
 // number (at most 99,999) of the book in that day's livestock year, plus 1.
-FirstNumber firstNumber(data::Session &session, const RegisterProfile &profile, const NumberedRegister &reg,
+FirstNumber firstNumber(data::Session &session, const common::birthregister::RegisterProfile &profile, const NumberedRegister &reg,
                         const QString &book, qint32 from);
 
 // What a walk closing writes into the book's row.
@@ -122,7 +118,7 @@ struct NumberingOutcome
 // number (or the book's next, when another closing gave more meanwhile); each
 // record takes the livestock year of its own date, so the numbers run on
 // across the start of a year.
-NumberingOutcome closeByWalk(data::Session &session, const RegisterProfile &profile, const NumberedRegister &reg,
+NumberingOutcome closeByWalk(data::Session &session, const common::birthregister::RegisterProfile &profile, const NumberedRegister &reg,
                              const WalkRequest &request);
 
 struct SetRequest
@@ -154,7 +150,7 @@ QString collisionMessage(qint32 next, qint32 last);
 // number and the period's end. A missing book, a period across the start of
 // a year and (with `checkNext`) a window whose first number does not follow
 // the last number refuse before anything is written.
-SetOutcome closeBySet(data::Session &session, const RegisterProfile &profile, const NumberedRegister &reg,
+SetOutcome closeBySet(data::Session &session, const common::birthregister::RegisterProfile &profile, const NumberedRegister &reg,
                       const SetRequest &request);
 
 struct ClearOutcome
@@ -167,7 +163,7 @@ struct ClearOutcome
 // Sets the numbers of the book's records of the period that are out of no
 // register back to 0 (their year stays); `resetBook` also sets the book's row
 // to the day before the period, year 0 and number 0.
-ClearOutcome clearNumbers(data::Session &session, const RegisterProfile &profile, const NumberedRegister &reg,
+ClearOutcome clearNumbers(data::Session &session, const common::birthregister::RegisterProfile &profile, const NumberedRegister &reg,
                           const QString &book, qint32 from, qint32 to, bool resetBook);
 
-} // namespace common::birthregister
+} // namespace svinje

@@ -1,24 +1,29 @@
 #include "flaggedregister.h"
 
-#include "registersql.h"
+#include "common/birthregister/registersql.h"
 
 #include "platform/data/dialect.h"
 #include "platform/data/exec.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 
-namespace common::birthregister {
+namespace rudiv {
 
-using namespace internal;
+namespace br = common::birthregister;
+using br::internal::failed;
+using br::internal::openTables;
+using br::internal::requireRoles;
+using br::internal::startClosing;
+using br::internal::startDeletion;
 
 const QString kCodeNumberTooHigh = QStringLiteral("Broj službe ili rase je veći od 99: knjige nisu određene.");
 
 namespace {
 
-data::Result requireFlagged(const RegisterTables &t, const FlaggedRules &rules)
+data::Result requireFlagged(const br::RegisterTables &t, const FlaggedRules &rules)
 {
-    const BirthRoles &b = t.births;
-    const BookRoles &k = t.books;
+    const br::BirthRoles &b = t.births;
+    const br::BookRoles &k = t.books;
     return requireRoles({{"births.table", b.table}, {"births.rowId", b.rowId}, {"births.birthDay", b.birthDay},
                          {"births.book", b.book}, {"births.registerYear", b.registerYear},
                          {"births.registerNumber", b.registerNumber}, {"rules.excluded", rules.excluded},
@@ -27,14 +32,14 @@ data::Result requireFlagged(const RegisterTables &t, const FlaggedRules &rules)
 }
 
 // The rows that take part: not excluded and not numbered (columns of `alias`).
-QString takingPart(const BirthRoles &b, const FlaggedRules &rules, const QString &alias)
+QString takingPart(const br::BirthRoles &b, const FlaggedRules &rules, const QString &alias)
 {
     return QStringLiteral("%1%2 = 0 AND COALESCE(%1%3, 0) = 0").arg(alias, b.registerNumber, rules.excluded);
 }
 
 // Keeps every other closing or deletion of the book waiting until the
 // transaction ends: the book's row is written first.
-data::Result holdBook(data::Session &session, const BookRoles &k, const QString &book)
+data::Result holdBook(data::Session &session, const br::BookRoles &k, const QString &book)
 {
     return data::exec(session, QStringLiteral("UPDATE {%1} SET %2 = %2 WHERE %3 = :book").arg(k.table, k.number, k.code),
                       {{QStringLiteral("book"), book}});
@@ -47,11 +52,11 @@ QString numberedBookCode(int service, int breed)
     return QStringLiteral("%1-%2").arg(service % 100, 2, 10, QLatin1Char('0')).arg(breed % 100, 2, 10, QLatin1Char('0'));
 }
 
-AssignmentOutcome assignNumberedBooks(data::Session &session, const RegisterProfile &profile, const FlaggedRules &rules)
+br::AssignmentOutcome assignNumberedBooks(data::Session &session, const br::RegisterProfile &profile, const FlaggedRules &rules)
 {
-    AssignmentOutcome out;
-    const RegisterTables &t = profile.tables;
-    const BirthRoles &b = t.births;
+    br::AssignmentOutcome out;
+    const br::RegisterTables &t = profile.tables;
+    const br::BirthRoles &b = t.births;
     data::Result r = requireFlagged(t, rules);
     if (r)
         r = requireRoles({{"births.owner", b.owner}, {"owners.table", t.owners.table}, {"owners.code", t.owners.code},
@@ -136,11 +141,11 @@ AssignmentOutcome assignNumberedBooks(data::Session &session, const RegisterProf
     return out;
 }
 
-data::Result lastFlaggedNumber(data::Session &session, const RegisterProfile &profile, const FlaggedRules &rules,
-                               const QString &book, LastNumber *last)
+data::Result lastFlaggedNumber(data::Session &session, const br::RegisterProfile &profile, const FlaggedRules &rules,
+                               const QString &book, br::LastNumber *last)
 {
     *last = {};
-    const BirthRoles &b = profile.tables.births;
+    const br::BirthRoles &b = profile.tables.births;
     if (data::Result r = requireFlagged(profile.tables, rules); !r)
         return r;
     if (data::Result r = openTables(session, {b.table}); !r)
@@ -160,13 +165,13 @@ data::Result lastFlaggedNumber(data::Session &session, const RegisterProfile &pr
     return {};
 }
 
-ClosingOutcome closeFlaggedRegister(data::Session &session, const RegisterProfile &profile, const FlaggedRules &rules,
-                                    const ClosingRequest &request)
+br::ClosingOutcome closeFlaggedRegister(data::Session &session, const br::RegisterProfile &profile, const FlaggedRules &rules,
+                                    const br::ClosingRequest &request)
 {
-    ClosingOutcome out;
-    const RegisterTables &t = profile.tables;
-    const BirthRoles &b = t.births;
-    Book book;
+    br::ClosingOutcome out;
+    const br::RegisterTables &t = profile.tables;
+    const br::BirthRoles &b = t.births;
+    br::Book book;
     int year = 0;
     if (!startClosing(session, profile, request, requireFlagged(t, rules), &out, &book, &year))
         return out;
@@ -174,7 +179,7 @@ ClosingOutcome closeFlaggedRegister(data::Session &session, const RegisterProfil
     out.result = data::Transaction::run(session, [&]() -> data::Result {
         if (data::Result r = holdBook(session, t.books, code); !r)
             return failed(r, QStringLiteral("#K "));
-        LastNumber last;
+        br::LastNumber last;
         if (data::Result r = lastFlaggedNumber(session, profile, rules, code, &last); !r)
             return failed(r, QStringLiteral("#Z "));
         out.year = last.year;
@@ -228,7 +233,7 @@ ClosingOutcome closeFlaggedRegister(data::Session &session, const RegisterProfil
         if (!r)
             return failed(r, QStringLiteral("#K "));
         out.bookNumber = highest.isNull() ? 0 : highest.toInt();
-        const BookRoles &k = t.books;
+        const br::BookRoles &k = t.books;
         return data::exec(session,
                           QStringLiteral("UPDATE {%1} SET %2 = :year, %3 = :number, %4 = :day WHERE %5 = :book")
                               .arg(k.table, k.year, k.number, k.closedOn, k.code),
@@ -236,20 +241,20 @@ ClosingOutcome closeFlaggedRegister(data::Session &session, const RegisterProfil
                            {QStringLiteral("day"), request.to}, {QStringLiteral("book"), code}});
     });
     if (!out.result) {
-        out.refusal = ClosingRefusal::Failed;
+        out.refusal = br::ClosingRefusal::Failed;
         out.numbered = 0;
         out.firstNumber = 0;
     }
     return out;
 }
 
-DeletionOutcome clearFlaggedNumbers(data::Session &session, const RegisterProfile &profile, const FlaggedRules &rules,
-                                    const DeletionRequest &request)
+br::DeletionOutcome clearFlaggedNumbers(data::Session &session, const br::RegisterProfile &profile, const FlaggedRules &rules,
+                                    const br::DeletionRequest &request)
 {
-    DeletionOutcome out;
-    const RegisterTables &t = profile.tables;
-    const BirthRoles &b = t.births;
-    Book book;
+    br::DeletionOutcome out;
+    const br::RegisterTables &t = profile.tables;
+    const br::BirthRoles &b = t.births;
+    br::Book book;
     if (!startDeletion(session, profile, request, requireFlagged(t, rules), &out, &book))
         return out;
     out.year = book.year;
@@ -273,4 +278,4 @@ DeletionOutcome clearFlaggedNumbers(data::Session &session, const RegisterProfil
     return out;
 }
 
-} // namespace common::birthregister
+} // namespace rudiv

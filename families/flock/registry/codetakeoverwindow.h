@@ -8,7 +8,7 @@
 // The three values typed are kept for the process: the window opens with
 // those entered last.
 
-#include "takeover.h"
+#include "common/registry/takeover.h"
 
 #include "platform/ui/procedure.h"
 
@@ -20,11 +20,11 @@ namespace data {
 struct TableDef;
 }
 
-namespace common {
+namespace flock {
 
 struct CodeTakeOverWindowDeclaration
 {
-    const TakeOverDeclaration *takeOver = nullptr;
+    const common::TakeOverDeclaration *takeOver = nullptr;
     // The owners' name field, the breeders' buffer (a second buffer on the
     // owners, its code and name fields by the same indices) and the pickers.
     int ownerNameField = -1;
@@ -70,4 +70,4 @@ ui::ResponseCode runCodeTakeOver(const ui::ProcedureCall &call, const CodeTakeOv
 // then, also when an owner was left empty and nothing ran.
 ui::ResponseCode runCodeTakeOverWindow(const ui::ProcedureCall &call, const CodeTakeOverWindowDeclaration &declaration);
 
-} // namespace common
+} // namespace flock

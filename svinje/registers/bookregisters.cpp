@@ -1,6 +1,6 @@
 #include "bookregisters.h"
 
-#include "registersql.h"
+#include "common/birthregister/registersql.h"
 
 #include "platform/core/daynumber.h"
 #include "platform/data/dialect.h"
@@ -14,23 +14,25 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common::birthregister {
+namespace svinje {
+
+namespace br = common::birthregister;
 
 namespace {
 
-using internal::failed;
-using internal::lockBook;
-using internal::lockRegister;
-using internal::openTables;
-using internal::refreshStatistics;
-using internal::requireRoles;
+using br::internal::failed;
+using br::internal::lockBook;
+using br::internal::lockRegister;
+using br::internal::openTables;
+using br::internal::refreshStatistics;
+using br::internal::requireRoles;
 
 constexpr qint32 kHighestNumber = 99999;
 
 // The roles every numbering reads, and its tables opened.
-data::Result prepare(data::Session &session, const RegisterProfile &profile, const NumberedRegister &r)
+data::Result prepare(data::Session &session, const br::RegisterProfile &profile, const NumberedRegister &r)
 {
-    const BookRoles &k = profile.tables.books;
+    const br::BookRoles &k = profile.tables.books;
     if (r.key.isEmpty())
         return data::Error(-1, u"Registar: uloga register.key nije zadata"_s);
     if (data::Result e = requireRoles({{"register.table", r.table}, {"register.day", r.day},
@@ -65,7 +67,7 @@ QString candidates(const NumberedRegister &r)
 }
 
 // The last day of the livestock year `year`.
-qint32 yearEnd(int year, YearStart start)
+qint32 yearEnd(int year, br::YearStart start)
 {
     if (start.month == 1 && start.day == 1)
         return core::dayNumber(year, 12, 31);
@@ -136,7 +138,7 @@ data::Result lastRecord(data::Session &session, const NumberedRegister &r, const
     return {};
 }
 
-data::Result writeBookRow(data::Session &session, const BookRoles &k, const QString &book, int year, qint32 number,
+data::Result writeBookRow(data::Session &session, const br::BookRoles &k, const QString &book, int year, qint32 number,
                           qint32 day)
 {
     return data::exec(session,
@@ -145,7 +147,7 @@ data::Result writeBookRow(data::Session &session, const BookRoles &k, const QStr
                       {{u"year"_s, year}, {u"number"_s, number}, {u"day"_s, day}, {u"book"_s, book}});
 }
 
-data::Result addBookRow(data::Session &session, const BookRoles &k, const QString &book, const QString &name,
+data::Result addBookRow(data::Session &session, const br::BookRoles &k, const QString &book, const QString &name,
                         int year, qint32 number, qint32 day)
 {
     return data::exec(session,
@@ -156,7 +158,7 @@ data::Result addBookRow(data::Session &session, const BookRoles &k, const QStrin
 
 // The book's row and register held for this transaction, the register's
 // statistics taken for its numbering statements.
-data::Result holdNumberedBook(data::Session &session, const RegisterProfile &profile, const NumberedRegister &r,
+data::Result holdNumberedBook(data::Session &session, const br::RegisterProfile &profile, const NumberedRegister &r,
                       const QString &book)
 {
     if (data::Result e = lockBook(session, profile.tables.books, book); !e)
@@ -169,7 +171,7 @@ data::Result holdNumberedBook(data::Session &session, const RegisterProfile &pro
 // What the book's row takes after a closing gave `year` and `number`: never
 // an earlier year than it holds, nor a lower number of its own year, so that
 // closing an earlier part of the book's years leaves its last number standing.
-std::pair<int, qint32> keptInBook(bool found, const Book &book, int year, qint32 number)
+std::pair<int, qint32> keptInBook(bool found, const br::Book &book, int year, qint32 number)
 {
     if (found && (book.year > year || (book.year == year && book.number > number)))
         return {book.year, book.number};
@@ -178,10 +180,10 @@ std::pair<int, qint32> keptInBook(bool found, const Book &book, int year, qint32
 
 } // namespace
 
-bool readRegisterBook(data::Session &session, const RegisterProfile &profile, const QString &code, Book *book,
+bool readRegisterBook(data::Session &session, const br::RegisterProfile &profile, const QString &code, br::Book *book,
                       data::Result *result)
 {
-    const BookRoles &k = profile.tables.books;
+    const br::BookRoles &k = profile.tables.books;
     data::Result r = requireRoles({{"books.table", k.table}, {"books.code", k.code}, {"books.name", k.name},
                                    {"books.year", k.year}, {"books.number", k.number}, {"books.closedOn", k.closedOn}});
     if (r)
@@ -203,11 +205,11 @@ bool readRegisterBook(data::Session &session, const RegisterProfile &profile, co
     return found;
 }
 
-OwnBooksOutcome assignOwnBooks(data::Session &session, const RegisterProfile &profile, const OwnBookRules &rules,
+OwnBooksOutcome assignOwnBooks(data::Session &session, const br::RegisterProfile &profile, const OwnBookRules &rules,
                                const QList<NumberedRegister> &registers)
 {
     OwnBooksOutcome out;
-    const RegisterTables &t = profile.tables;
+    const br::RegisterTables &t = profile.tables;
     out.result = requireRoles({{"owners.table", t.owners.table}, {"owners.code", t.owners.code},
                                {"owners.place", t.owners.place}, {"places.table", t.places.table},
                                {"places.code", t.places.code}, {"places.service", t.places.service},
@@ -243,7 +245,7 @@ OwnBooksOutcome assignOwnBooks(data::Session &session, const RegisterProfile &pr
                     session,
                     u"UPDATE {%1} SET %2 = (SELECT %3 %4) WHERE %5 AND EXISTS (SELECT 1 %4 AND %6 >= 0 AND %6 <= %7)"_s
                         .arg(r.table, r.book, code, regional, unnumbered, service)
-                        .arg(kHighestService),
+                        .arg(br::kHighestService),
                     {{u"letter"_s, rules.regionalLetter}}, &rows);
                 !e)
                 return failed(e, u"#A%1 "_s.arg(suffix));
@@ -264,7 +266,7 @@ OwnBooksOutcome assignOwnBooks(data::Session &session, const RegisterProfile &pr
                                             .arg(service, r.table, t.owners.table, t.owners.code, r.owner,
                                                  t.places.table, t.places.code, t.owners.place, r.number)
                                             .arg(rules.ownRegister)
-                                            .arg(kHighestService));
+                                            .arg(br::kHighestService));
             if (data::Result e = st.exec(); !e)
                 return failed(e, u"#A%1 "_s.arg(suffix));
             while (st.next()) {
@@ -280,13 +282,13 @@ OwnBooksOutcome assignOwnBooks(data::Session &session, const RegisterProfile &pr
     return out;
 }
 
-FirstNumber firstNumber(data::Session &session, const RegisterProfile &profile, const NumberedRegister &r,
+FirstNumber firstNumber(data::Session &session, const br::RegisterProfile &profile, const NumberedRegister &r,
                         const QString &book, qint32 from)
 {
     FirstNumber out;
     if (out.result = prepare(session, profile, r); !out.result)
         return out;
-    const int year = livestockYear(from, profile.yearStart);
+    const int year = br::livestockYear(from, profile.yearStart);
     data::Statement st(session,
                        session.dialect().selectLimited(
                            u"%1, %2, %3 FROM {%4} WHERE %5 AND %6 = :year AND %1 <= :highest ORDER BY %1 DESC, %2 DESC"_s
@@ -306,13 +308,13 @@ FirstNumber firstNumber(data::Session &session, const RegisterProfile &profile, 
     return out;
 }
 
-NumberingOutcome closeByWalk(data::Session &session, const RegisterProfile &profile, const NumberedRegister &r,
+NumberingOutcome closeByWalk(data::Session &session, const br::RegisterProfile &profile, const NumberedRegister &r,
                              const WalkRequest &request)
 {
     NumberingOutcome out;
     if (out.result = prepare(session, profile, r); !out.result)
         return out;
-    const BookRoles &k = profile.tables.books;
+    const br::BookRoles &k = profile.tables.books;
     out.result = data::Transaction::run(session, [&]() -> data::Result {
         if (data::Result e = holdNumberedBook(session, profile, r, request.book); !e)
             return failed(e, u"#K "_s);
@@ -323,7 +325,7 @@ NumberingOutcome closeByWalk(data::Session &session, const RegisterProfile &prof
         out.firstNumber = std::max({request.first, qint32(1), now.number});
         out.next = out.firstNumber;
         for (qint32 from = request.from; from <= request.to;) {
-            const int year = livestockYear(from, profile.yearStart);
+            const int year = br::livestockYear(from, profile.yearStart);
             const qint32 to = std::min(request.to, yearEnd(year, profile.yearStart));
             if (from != request.from) {
                 // A later livestock year runs on from its own highest number,
@@ -343,14 +345,14 @@ NumberingOutcome closeByWalk(data::Session &session, const RegisterProfile &prof
             }
             from = to + 1;
         }
-        Book book;
+        br::Book book;
         data::Result read;
         const bool found = readRegisterBook(session, profile, request.book, &book, &read);
         if (!read)
             return failed(read, u"#K "_s);
         data::Result written;
         const auto [year, last] = out.numbered > 0 ? keptInBook(found, book, out.year, out.next - 1)
-                                                   : keptInBook(found, book, livestockYear(request.from, profile.yearStart),
+                                                   : keptInBook(found, book, br::livestockYear(request.from, profile.yearStart),
                                                                 out.next - 1);
         switch (request.write) {
         case BookWrite::UpdateOrAdd:
@@ -386,7 +388,7 @@ QString collisionMessage(qint32 next, qint32 last)
         .arg(last);
 }
 
-SetOutcome closeBySet(data::Session &session, const RegisterProfile &profile, const NumberedRegister &r,
+SetOutcome closeBySet(data::Session &session, const br::RegisterProfile &profile, const NumberedRegister &r,
                       const SetRequest &request)
 {
     SetOutcome out;
@@ -394,9 +396,9 @@ SetOutcome closeBySet(data::Session &session, const RegisterProfile &profile, co
         out.refusal = SetRefusal::Failed;
         return out;
     }
-    const int year = livestockYear(request.from, profile.yearStart);
+    const int year = br::livestockYear(request.from, profile.yearStart);
     out.result = data::Transaction::run(session, [&]() -> data::Result {
-        Book book;
+        br::Book book;
         data::Result read;
         if (!readRegisterBook(session, profile, request.book, &book, &read)) {
             if (!read)
@@ -404,7 +406,7 @@ SetOutcome closeBySet(data::Session &session, const RegisterProfile &profile, co
             out.refusal = SetRefusal::NoBook;
             return {};
         }
-        if (year != livestockYear(request.to, profile.yearStart)) {
+        if (year != br::livestockYear(request.to, profile.yearStart)) {
             out.refusal = SetRefusal::YearsDiffer;
             return {};
         }
@@ -448,13 +450,13 @@ SetOutcome closeBySet(data::Session &session, const RegisterProfile &profile, co
     return out;
 }
 
-ClearOutcome clearNumbers(data::Session &session, const RegisterProfile &profile, const NumberedRegister &r,
+ClearOutcome clearNumbers(data::Session &session, const br::RegisterProfile &profile, const NumberedRegister &r,
                           const QString &book, qint32 from, qint32 to, bool resetBook)
 {
     ClearOutcome out;
     if (out.result = prepare(session, profile, r); !out.result)
         return out;
-    const BookRoles &k = profile.tables.books;
+    const br::BookRoles &k = profile.tables.books;
     out.result = data::Transaction::run(session, [&]() -> data::Result {
         if (data::Result e = lockBook(session, k, book); !e)
             return failed(e, u"# "_s);
@@ -477,4 +479,4 @@ ClearOutcome clearNumbers(data::Session &session, const RegisterProfile &profile
     return out;
 }
 
-} // namespace common::birthregister
+} // namespace svinje

@@ -36,7 +36,7 @@ class Dialect;
 class Session;
 } // namespace data
 
-namespace common::reviews {
+namespace flock::reviews {
 
 using common::breeding::LabelledStatement;
 
@@ -151,4 +151,4 @@ RowBatchOutcome fillWeaning(data::Session &session, const BatchPeriod &period, c
 RowBatchOutcome fillServiceDays(data::Session &session, const RegisterBatchTables &t, const RegisterBatchRules &rules,
                                 core::Clock &clock, const RowStep &step = {});
 
-} // namespace common::reviews
+} // namespace flock::reviews

@@ -6,7 +6,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
 
-namespace common {
+namespace flock {
 
 bool isRegistered(const ui::AppState &state)
 {
@@ -38,4 +38,4 @@ void hideAgainOnceStarted(ui::Frame &frame, const QStringList &procedures)
     }
 }
 
-} // namespace common
+} // namespace flock

@@ -5,13 +5,13 @@
 // its error code, its mark and the driver's text, and the run goes on. When
 // targets were left for disagreeing sources, a closing message counts them.
 //
-//     common::runLinkBatch(call, common::pedigreeLinkStatements(d, common::LinkMode::Fill), linking);
+//     flock::runLinkBatch(call, common::pedigreeLinkStatements(d, common::LinkMode::Fill), linking);
 
-#include "pedigreelink.h"
+#include "common/registry/pedigreelink.h"
 
 #include "platform/ui/procedure.h"
 
-namespace common {
+namespace flock {
 
 struct LinkBatch
 {
@@ -25,11 +25,11 @@ struct LinkBatch
 
 // Completed when the statements ran (failures told on the way), cancelled
 // when the question was not answered "Da".
-ui::ResponseCode runLinkBatch(const ui::ProcedureCall &call, const QList<LinkStatement> &statements,
+ui::ResponseCode runLinkBatch(const ui::ProcedureCall &call, const QList<common::LinkStatement> &statements,
                               const LinkBatch &batch);
 
 // A procedure of the menu that runs `statements()` as `batch` says.
-ui::ProcedureInfo linkBatchProcedure(const QString &name, std::function<QList<LinkStatement>()> statements,
+ui::ProcedureInfo linkBatchProcedure(const QString &name, std::function<QList<common::LinkStatement>()> statements,
                                      LinkBatch batch);
 
-} // namespace common
+} // namespace flock

@@ -7,7 +7,7 @@
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 
-namespace common {
+namespace rudiv {
 
 QMdiSubWindow *frameWindowOf(const ui::Frame &frame, const QString &procedure)
 {
@@ -43,4 +43,4 @@ void keepSingleInstance(ui::ProcedureRegistry &registry, const QStringList &proc
     }
 }
 
-} // namespace common
+} // namespace rudiv

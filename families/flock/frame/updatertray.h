@@ -7,7 +7,7 @@
 
 namespace ui { class Frame; }
 
-namespace common {
+namespace flock {
 
 // The icon's tip of the small ruminants' programs.
 inline constexpr char kUpdaterTrayTip[] = "Azuriranje programa";
@@ -16,4 +16,4 @@ inline constexpr char kUpdaterTrayTip[] = "Azuriranje programa";
 // desktop has a notification area.
 void addUpdaterTrayIcon(ui::Frame &frame, const QString &tip);
 
-} // namespace common
+} // namespace flock

@@ -8,7 +8,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
 
-namespace common {
+namespace flock {
 
 struct RegistryWalkWindow::Private
 {
@@ -74,12 +74,12 @@ void RegistryWalkWindow::finish()
     hide();
 }
 
-void runRegistryFill(data::Session &session, const RegistryAncestry &ancestry, RegistryStart start,
+void runRegistryFill(data::Session &session, const common::RegistryAncestry &ancestry, common::RegistryStart start,
                      const QString &procedure, const QString &title, QWidget *parent)
 {
     RegistryWalkWindow window(procedure, title, parent);
     window.begin();
-    RegistryWalk walk(session, ancestry);
+    common::RegistryWalk walk(session, ancestry);
     const data::Result filled = walk.fill(start, [&](const QString &position) { window.showPosition(position); });
     window.finish();
     if (!filled) {
@@ -88,4 +88,4 @@ void runRegistryFill(data::Session &session, const RegistryAncestry &ancestry, R
     }
 }
 
-} // namespace common
+} // namespace flock

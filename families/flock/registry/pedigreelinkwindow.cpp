@@ -7,9 +7,9 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common {
+namespace flock {
 
-ui::ResponseCode runLinkBatch(const ui::ProcedureCall &call, const QList<LinkStatement> &statements,
+ui::ResponseCode runLinkBatch(const ui::ProcedureCall &call, const QList<common::LinkStatement> &statements,
                               const LinkBatch &batch)
 {
     if ((!batch.question.isEmpty()
@@ -21,13 +21,13 @@ ui::ResponseCode runLinkBatch(const ui::ProcedureCall &call, const QList<LinkSta
     // The tables are opened as their managers open them (created when
     // missing); a failure is then told by the statements that read them.
     QList<const data::TableDef *> tables;
-    for (const LinkStatement &s : statements)
+    for (const common::LinkStatement &s : statements)
         for (const data::TableDef *t : {s.target, s.source})
             if (t && !tables.contains(t)) {
                 tables << t;
                 (void)call.session->access(*t).open();
             }
-    LinkOutcome outcome;
+    common::LinkOutcome outcome;
     const ui::ProcessDeclaration progress{.procedure = call.name, .title = batch.title, .cancellable = false,
                                           .caption = batch.caption, .doneText = QString()};
     (void)ui::runProcess(
@@ -36,14 +36,14 @@ ui::ResponseCode runLinkBatch(const ui::ProcedureCall &call, const QList<LinkSta
             run.setRange(batch.range);
             run.setProgress(qMin(batch.startAt, batch.range));
             qint64 at = qMin(batch.startAt, batch.range);
-            outcome = runLinkStatements(
+            outcome = common::runLinkStatements(
                 *call.session, statements,
                 [&](int i) {
                     if (statements.at(i).advances)
                         run.setProgress(at = qMin<qint64>(at + 1, batch.range));
                     (void)run.keepGoing();
                 },
-                [&](const LinkStatement &s, const data::Result &r) {
+                [&](const common::LinkStatement &s, const data::Result &r) {
                     ui::MessageBox::show(QString::number(r.code()) + s.mark + r.text(), QString(),
                                          ui::MessageIcon::None, u"&OK"_s, 1, false, &run.window());
                 });
@@ -56,7 +56,7 @@ ui::ResponseCode runLinkBatch(const ui::ProcedureCall &call, const QList<LinkSta
     return ui::ResponseCode::Completed;
 }
 
-ui::ProcedureInfo linkBatchProcedure(const QString &name, std::function<QList<LinkStatement>()> statements,
+ui::ProcedureInfo linkBatchProcedure(const QString &name, std::function<QList<common::LinkStatement>()> statements,
                                      LinkBatch batch)
 {
     return {name, ui::ProcedureKind::Process, ui::SessionUse::OwnSession,
@@ -66,4 +66,4 @@ ui::ProcedureInfo linkBatchProcedure(const QString &name, std::function<QList<Li
             ui::DataUse::Writes};
 }
 
-} // namespace common
+} // namespace flock

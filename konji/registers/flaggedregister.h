@@ -8,16 +8,16 @@
 // left out); a closing numbers the period's rows in the program's order.
 //
 //   FlaggedRules rules{.excluded = "IZBACI", .order = {"MAJKA_CIP", "ZDREBE_IME"}, ...};
-//   AssignmentOutcome a = assignNumberedBooks(session, profile, rules);
-//   ClosingOutcome c = closeFlaggedRegister(session, profile, rules, {book, 0, 0, from, to});
+//   common::birthregister::AssignmentOutcome a = assignNumberedBooks(session, profile, rules);
+//   common::birthregister::ClosingOutcome c = closeFlaggedRegister(session, profile, rules, {book, 0, 0, from, to});
 //
-// The maps of `RegisterProfile` name the tables: the births (table, row,
+// The maps of `common::birthregister::RegisterProfile` name the tables: the births (table, row,
 // birth day, owner, book, year, number), the owners (code, place), the
 // places (code, service) and the books (code, name, year, number, day).
 
-#include "birthregister.h"
+#include "common/birthregister/birthregister.h"
 
-namespace common::birthregister {
+namespace rudiv {
 
 struct FlaggedRules
 {
@@ -44,12 +44,12 @@ QString numberedBookCode(int service, int breed);
 // breed; a book missing gets the code and the service's two digits, a blank
 // and the breed as its name. A service or a breed above 99 refuses the whole
 // run (`failures` tells it) before anything is written.
-AssignmentOutcome assignNumberedBooks(data::Session &session, const RegisterProfile &profile,
+common::birthregister::AssignmentOutcome assignNumberedBooks(data::Session &session, const common::birthregister::RegisterProfile &profile,
                                       const FlaggedRules &rules);
 
 // The book's last year and number: the highest its rows that are not excluded hold.
-data::Result lastFlaggedNumber(data::Session &session, const RegisterProfile &profile, const FlaggedRules &rules,
-                               const QString &book, LastNumber *last);
+data::Result lastFlaggedNumber(data::Session &session, const common::birthregister::RegisterProfile &profile, const FlaggedRules &rules,
+                               const QString &book, common::birthregister::LastNumber *last);
 
 // Closes a book's register for a period in one livestock year (checked, with
 // the book, before anything is written). In one transaction that keeps other
@@ -59,13 +59,13 @@ data::Result lastFlaggedNumber(data::Session &session, const RegisterProfile &pr
 // day and the rules' order; the book takes the year, the year's highest
 // number and the period's end. A failure rolls all back. The request's year
 // and last number are not read.
-ClosingOutcome closeFlaggedRegister(data::Session &session, const RegisterProfile &profile, const FlaggedRules &rules,
-                                    const ClosingRequest &request);
+common::birthregister::ClosingOutcome closeFlaggedRegister(data::Session &session, const common::birthregister::RegisterProfile &profile, const FlaggedRules &rules,
+                                    const common::birthregister::ClosingRequest &request);
 
 // The numbers of the book's rows of the period (excluded rows left out) back
 // to 0, their years and the book's row as they are; serialised with the
 // book's closings.
-DeletionOutcome clearFlaggedNumbers(data::Session &session, const RegisterProfile &profile, const FlaggedRules &rules,
-                                    const DeletionRequest &request);
+common::birthregister::DeletionOutcome clearFlaggedNumbers(data::Session &session, const common::birthregister::RegisterProfile &profile, const FlaggedRules &rules,
+                                    const common::birthregister::DeletionRequest &request);
 
-} // namespace common::birthregister
+} // namespace rudiv

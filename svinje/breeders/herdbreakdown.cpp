@@ -3,8 +3,8 @@
 // gathered per dam and joined to her.
 
 #include "herdbreakdown.h"
-#include "statements_p.h"
 
+#include "common/breeders/statements_p.h"
 #include "common/roles/rolemap.h"
 #include "platform/data/dialect.h"
 #include "platform/data/session.h"
@@ -12,11 +12,11 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common::breeders {
+namespace svinje {
 
 QStringList missingRoles(const HerdBreakdownProfile &p)
 {
-    RoleCheck check;
+    common::RoleCheck check;
 #define HB_ROLE(member) HERDBOOK_ROLE(p, member)
     check.need({HB_ROLE(work.table), HB_ROLE(work.owner), HB_ROLE(animals.table), HB_ROLE(animals.owner),
                 HB_ROLE(animals.tattoo), HB_ROLE(animals.sex), HB_ROLE(animals.breed), HB_ROLE(animals.herdBook),
@@ -29,14 +29,14 @@ QStringList missingRoles(const HerdBreakdownProfile &p)
     return check.missing;
 }
 
-FillOutcome fillHerdBreakdown(data::Session &session, const HerdBreakdownProfile &p, const QString &breed,
+common::breeders::FillOutcome fillHerdBreakdown(data::Session &session, const HerdBreakdownProfile &p, const QString &breed,
                                   qint32 day)
 {
     if (const QStringList missing = missingRoles(p); !missing.isEmpty())
         return {data::Error(data::BackEndError, u"The breeders profile leaves empty: %1."_s.arg(missing.join(u", "_s))), 'A'};
-    if (data::Result r = Internal::remakeTable(session, p.work.table); !r)
+    if (data::Result r = common::breeders::Internal::remakeTable(session, p.work.table); !r)
         return {r, 'A'};
-    if (data::Result r = Internal::openTables(session, {p.animals.table, p.owners.table, p.births.table, p.tested.table});
+    if (data::Result r = common::breeders::Internal::openTables(session, {p.animals.table, p.owners.table, p.births.table, p.tested.table});
         !r)
         return {r, 'A'};
     const HerdBreakdownProfile::Animals &a = p.animals;
@@ -54,7 +54,7 @@ FillOutcome fillHerdBreakdown(data::Session &session, const HerdBreakdownProfile
         p.births.table, p.births.owner, a.owner, p.births.tattoo, a.tattoo);
     const QString mother = female + u" AND "_s + born + u" AND "_s;
     const QString marked = dialect.fold(book) + u" LIKE :x_marked"_s;
-    const auto count = Internal::countWhen;
+    const auto count = common::breeders::Internal::countWhen;
     QStringList columns, values;
     const auto add = [&](const QString &column, const QString &value) {
         if (column.isEmpty())
@@ -109,4 +109,4 @@ FillOutcome fillHerdBreakdown(data::Session &session, const HerdBreakdownProfile
     return {};
 }
 
-} // namespace common::breeders
+} // namespace svinje

@@ -5,7 +5,7 @@
 
 #include <QtCore/QtGlobal>
 
-namespace common {
+namespace flock {
 
 void drawDayShift(ui::AppState &state)
 {
@@ -15,4 +15,4 @@ void drawDayShift(ui::AppState &state)
     state.setSetting(QString::fromLatin1(kDayShiftSetting), QString::number(drawn));
 }
 
-} // namespace common
+} // namespace flock

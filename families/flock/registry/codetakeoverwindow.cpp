@@ -20,7 +20,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common {
+namespace flock {
 
 namespace {
 
@@ -33,7 +33,7 @@ QString count(int n)
 }
 
 // What the run did, as the closing message tells it.
-QString closingText(const CodeTakeOverWindowDeclaration &d, const TakeOverResult &r)
+QString closingText(const CodeTakeOverWindowDeclaration &d, const common::TakeOverResult &r)
 {
     if (r.ownerMove && !d.movedCountsMoved)
         return d.movedTotal + count(r.underCode) + u" grla."_s;
@@ -116,7 +116,7 @@ private:
     }
 
     data::Session &session() const { return *m_call.session; }
-    const TakeOverDeclaration &takeOver() const { return *m_d.takeOver; }
+    const common::TakeOverDeclaration &takeOver() const { return *m_d.takeOver; }
     const data::TableDef &ownersOf(bool breeder) const { return breeder ? *m_d.breeders : *takeOver().owners; }
 
     // Reads the owner (the breeder) of `code` into his buffer; his name when found.
@@ -203,14 +203,14 @@ ui::ResponseCode runCodeTakeOver(const ui::ProcedureCall &call, const CodeTakeOv
     QWidget *parent = call.caller;
     const CodeTakeOverEntry kept = codeTakeOverEntry();
     const int organisation = d.organisation ? d.organisation() : ui::AppState::instance().organisationNumber();
-    const bool move = takeOverMovesOwner(*d.takeOver, kept.code, organisation);
+    const bool move = common::takeOverMovesOwner(*d.takeOver, kept.code, organisation);
     if (ui::MessageBox::show((move ? d.moveQuestion : d.importQuestion) + kept.code.trimmed(),
                              move ? d.moveCaption : d.importCaption, ui::MessageIcon::Question, u"Da|Ne"_s, 1, false,
                              parent)
         != 1)
         return ui::ResponseCode::Cancelled;
 
-    TakeOverRequest request;
+    common::TakeOverRequest request;
     request.transferCode = kept.code;
     request.owner = kept.owner;
     request.breeder = kept.breeder;
@@ -221,7 +221,7 @@ ui::ResponseCode runCodeTakeOver(const ui::ProcedureCall &call, const CodeTakeOv
                                         false, parent)
                    == 1;
         };
-    TakeOverResult result;
+    common::TakeOverResult result;
     {
         ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, parent);
         progress.setWindowTitle(u"PRENOS U TOKU ..."_s);
@@ -234,7 +234,7 @@ ui::ResponseCode runCodeTakeOver(const ui::ProcedureCall &call, const CodeTakeOv
             progress.refresh();
         };
         progress.run([&](ui::ProcessWindow &) {
-            result = takeOverAnimals(*call.session, *d.takeOver, request);
+            result = common::takeOverAnimals(*call.session, *d.takeOver, request);
             return false;
         });
     }
@@ -261,4 +261,4 @@ ui::ResponseCode runCodeTakeOverWindow(const ui::ProcedureCall &call, const Code
     return dialog.exec() == QDialog::Accepted ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
 }
 
-} // namespace common
+} // namespace flock

@@ -15,7 +15,7 @@
 
 namespace ui { class Frame; }
 
-namespace common {
+namespace flock {
 
 // The application state's names of the registration's values.
 namespace registration {
@@ -60,4 +60,4 @@ void greyWhileUnregistered(ui::Frame &frame, const QString &menu);
 // have started their procedure (the frame's own answer comes first).
 void hideAgainOnceStarted(ui::Frame &frame, const QStringList &procedures);
 
-} // namespace common
+} // namespace flock

@@ -13,7 +13,7 @@ class Frame;
 class ProcedureRegistry;
 } // namespace ui
 
-namespace common {
+namespace rudiv {
 
 // The frame's open window of `procedure` started from the frame, if any.
 QMdiSubWindow *frameWindowOf(const ui::Frame &frame, const QString &procedure);
@@ -23,4 +23,4 @@ QMdiSubWindow *frameWindowOf(const ui::Frame &frame, const QString &procedure);
 // answers the "not defined" message).
 void keepSingleInstance(ui::ProcedureRegistry &registry, const QStringList &procedures);
 
-} // namespace common
+} // namespace rudiv

@@ -5,7 +5,7 @@
 
 namespace ui { class AppState; }
 
-namespace common {
+namespace flock {
 
 // The application state's name of the shift.
 inline constexpr char kDayShiftSetting[] = "POMAKDANA";
@@ -13,4 +13,4 @@ inline constexpr char kDayShiftSetting[] = "POMAKDANA";
 // Draws the shift and keeps it in the application state.
 void drawDayShift(ui::AppState &state);
 
-} // namespace common
+} // namespace flock

@@ -6,7 +6,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common::ereports {
+namespace flock::ereports {
 
 QString printedAs(const char16_t *picture, const QVariant &value)
 {
@@ -38,4 +38,4 @@ void addSignatureBlocks(report::Band &band, double y, double spacing, double poi
     }
 }
 
-} // namespace common::ereports
+} // namespace flock::ereports

@@ -4,22 +4,22 @@
 // the regional office that serves its owner's place (the second layout only
 // for exactly its code; any other code, or no place or office, the first).
 //
-//     const QString procedure = common::dispatchedSheet(dispatch, animal.POL, office.NS_BG, SheetOutput::Pdf);
+//     const QString procedure = flock::dispatchedSheet(dispatch, animal.POL, office.NS_BG, SheetOutput::Pdf);
 
-#include "sheetreport.h"
+#include "common/certificates/sheetreport.h"
 
 #include <QtCore/QString>
 
-namespace common {
+namespace flock {
 
 // A sheet's three procedures.
 struct SheetProcedures
 {
     QString preview, pdf, printer;
 
-    QString of(SheetOutput output) const
+    QString of(common::SheetOutput output) const
     {
-        return output == SheetOutput::Preview ? preview : output == SheetOutput::Pdf ? pdf : printer;
+        return output == common::SheetOutput::Preview ? preview : output == common::SheetOutput::Pdf ? pdf : printer;
     }
 };
 
@@ -30,7 +30,7 @@ struct SheetDispatch
     SheetProcedures female, femaleSecond, maleFirst, maleSecond;
 };
 
-inline QString dispatchedSheet(const SheetDispatch &d, QString sex, QString layout, SheetOutput output)
+inline QString dispatchedSheet(const SheetDispatch &d, QString sex, QString layout, common::SheetOutput output)
 {
     while (!sex.isEmpty() && sex.back().isSpace())
         sex.chop(1);
@@ -42,4 +42,4 @@ inline QString dispatchedSheet(const SheetDispatch &d, QString sex, QString layo
     return (second ? d.femaleSecond : d.female).of(output);
 }
 
-} // namespace common
+} // namespace flock

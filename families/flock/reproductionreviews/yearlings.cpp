@@ -7,10 +7,10 @@
 
 #include <vector>
 
-namespace common {
+namespace flock {
 
-YearlingsOutcome transferYearlings(data::Session &session, const DayRange &period, const AnimalFromBirthRules &rules,
-                                   qint32 today, const BirthTables &tables, const YearlingSelection &selection,
+YearlingsOutcome transferYearlings(data::Session &session, const DayRange &period, const common::AnimalFromBirthRules &rules,
+                                   qint32 today, const common::BirthTables &tables, const YearlingSelection &selection,
                                    const std::function<void(int, int)> &step)
 {
     YearlingsOutcome out;
@@ -61,12 +61,12 @@ YearlingsOutcome transferYearlings(data::Session &session, const DayRange &perio
             if (step)
                 step(i, total);
             (void)buffer.loadRow(rows.at(std::size_t(i)));
-            const TransferResult r = transferCalf(session, rules, today, tables);
-            if (r.outcome == TransferOutcome::Transferred)
+            const common::TransferResult r = common::transferCalf(session, rules, today, tables);
+            if (r.outcome == common::TransferOutcome::Transferred)
                 ++out.written;
-            else if (r.outcome == TransferOutcome::Failed && selection.oneTransaction)
+            else if (r.outcome == common::TransferOutcome::Failed && selection.oneTransaction)
                 return r.result ? data::Result(data::Error(-1, r.message)) : r.result;
-            else if (r.outcome == TransferOutcome::Failed)
+            else if (r.outcome == common::TransferOutcome::Failed)
                 out.refused << QString::number(r.result.code()) + QLatin1Char(' ') + r.result.text();
         }
         return {};
@@ -81,4 +81,4 @@ YearlingsOutcome transferYearlings(data::Session &session, const DayRange &perio
     return out;
 }
 
-} // namespace common
+} // namespace flock

@@ -7,20 +7,20 @@
 // is passed over; a refused insert is told and not counted, or, in a run of
 // one transaction, undoes the run.
 //
-//   const common::YearlingsOutcome out = common::transferYearlings(session, {from, to}, rules, today,
+//   const flock::YearlingsOutcome out = flock::transferYearlings(session, {from, to}, rules, today,
 //                                                                  tables, selection);
 //   // out.written animals entered, out.refused the refused inserts' messages
 
-#include "animalfrombirth.h"
+#include "common/youngstock/animalfrombirth.h"
 
 #include <QtCore/QStringList>
 
 #include <functional>
 
-namespace common {
+namespace flock {
 
 // Which birth rows become animals, by their columns (the birth table is
-// BirthTables::youngStock.table). Nothing is filled by default.
+// common::BirthTables::youngStock.table). Nothing is filled by default.
 struct YearlingSelection
 {
     QString day = {};                 // the birth day, the period's column
@@ -52,8 +52,8 @@ struct DayRange
 };
 
 // `step(done, total)` is called before each row read (total: the rows kept).
-YearlingsOutcome transferYearlings(data::Session &session, const DayRange &period, const AnimalFromBirthRules &rules,
-                                   qint32 today, const BirthTables &tables, const YearlingSelection &selection,
+YearlingsOutcome transferYearlings(data::Session &session, const DayRange &period, const common::AnimalFromBirthRules &rules,
+                                   qint32 today, const common::BirthTables &tables, const YearlingSelection &selection,
                                    const std::function<void(int done, int total)> &step = {});
 
-} // namespace common
+} // namespace flock

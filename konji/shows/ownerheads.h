@@ -19,7 +19,7 @@
 // Tables and columns come only from `OwnerHeadProfile` (labels and columns);
 // nothing has a default. A failed statement answers "<code>#<mark> <text>".
 
-#include "showengine.h"
+#include "common/shows/showengine.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -30,7 +30,7 @@
 
 namespace data { class Session; }
 
-namespace common::shows {
+namespace rudiv {
 
 // One age band of the categories: an animal `fromDays` old or older (and at
 // most `toDays`; 0: no end) at the head's day.
@@ -73,11 +73,11 @@ struct OwnerHeadProfile
         QString table, name, identifier, book, part;
     } origins;
     // As the shows' profile names them (the places' name is not read).
-    ShowProfile::Owners owners;
-    ShowProfile::Places places;
-    ShowProfile::Holdings holdings;
-    DatedEvents births;    // animal: the dam
-    DatedEvents matings;   // animal: the male
+    common::shows::ShowProfile::Owners owners;
+    common::shows::ShowProfile::Places places;
+    common::shows::ShowProfile::Holdings holdings;
+    common::shows::DatedEvents births;    // animal: the dam
+    common::shows::DatedEvents matings;   // animal: the male
     struct Grades
     {
         QString table, animal, year, permanent, total;
@@ -110,7 +110,7 @@ struct HeadKey
     int mark = 0;
     QString owner;
     QString breed;
-    ShowKey show() const { return {year, mark}; }
+    common::shows::ShowKey show() const { return {year, mark}; }
 };
 
 // One breed of the show-wide numbering: the number its rows start after and
@@ -137,31 +137,31 @@ public:
 
     // The owner's animals into the head of `day`; an animal already on the head
     // is skipped. The head's row count becomes the rows added; one transaction.
-    StepResult fill(const HeadKey &head, qint32 day);
+    common::shows::StepResult fill(const HeadKey &head, qint32 day);
 
     // The head's rows not left out numbered 1, 2, ... by sex and birth day
     // ("A": rows without the flag get 0; "S": the numbers), and the head
     // finished ("F"). One transaction.
-    StepResult numberHead(const HeadKey &head);
+    common::shows::StepResult numberHead(const HeadKey &head);
 
     // Per breed of the breeds table in breed order: the rows of the show in
     // the organisation and, for a supplement, the highest show-wide number of
     // the year's other shows there (by the breed's first characters).
     // A failed read leaves `error` its message and answers the breeds with zeros.
-    QList<BreedNumbers> startNumbers(const ShowKey &show, int office, QString *error = nullptr);
+    QList<BreedNumbers> startNumbers(const common::shows::ShowKey &show, int office, QString *error = nullptr);
 
     // Numbers the show's rows of the organisation, breed by breed after its
     // `last` ("S"; breeds without rows are skipped for the main show), and
     // writes number, show day and class into the register ("C"). One transaction;
     // `rows` of the result: the rows numbered.
-    StepResult numberShow(const ShowKey &show, int office, const QList<BreedNumbers> &breeds);
+    common::shows::StepResult numberShow(const common::shows::ShowKey &show, int office, const QList<BreedNumbers> &breeds);
 
     // The head's year's measures and total points into its rows (where the
     // register has them; "M", "P").
-    StepResult takeOverMeasures(const HeadKey &head);
+    common::shows::StepResult takeOverMeasures(const HeadKey &head);
     // The register's class into the head's rows without one ("#").
-    StepResult takeOverClasses(const HeadKey &head);
-    StepResult deleteRows(const HeadKey &head);
+    common::shows::StepResult takeOverClasses(const HeadKey &head);
+    common::shows::StepResult deleteRows(const HeadKey &head);
     data::Result storeRowCount(const HeadKey &head, int rows);
 
 private:
@@ -171,4 +171,4 @@ private:
     OwnerHeadProfile m_profile;
 };
 
-} // namespace common::shows
+} // namespace rudiv

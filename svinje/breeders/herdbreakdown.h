@@ -9,9 +9,9 @@
 // days asked that has not become an animal of the register. One grouped
 // statement fills it.
 
-#include "breederslist.h"
+#include "common/breeders/breederslist.h"
 
-namespace common::breeders {
+namespace svinje {
 
 struct HerdBreakdownProfile
 {
@@ -57,7 +57,7 @@ QStringList missingRoles(const HerdBreakdownProfile &profile);
 
 // Makes the work table anew (its run-time name set by the caller) and fills it
 // for `breed` (empty: every breed) on `day`. A failure is step 'A'.
-FillOutcome fillHerdBreakdown(data::Session &session, const HerdBreakdownProfile &profile,
+common::breeders::FillOutcome fillHerdBreakdown(data::Session &session, const HerdBreakdownProfile &profile,
                                   const QString &breed, qint32 day);
 
-} // namespace common::breeders
+} // namespace svinje

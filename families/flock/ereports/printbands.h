@@ -10,7 +10,7 @@ struct Band;
 class ReportDefinition;
 }
 
-namespace common::ereports {
+namespace flock::ereports {
 
 // A value as a picture shows it.
 QString printedAs(const char16_t *picture, const QVariant &value);
@@ -22,4 +22,4 @@ void addDatedPageFooter(report::ReportDefinition &definition, double pageNumberX
 // each with a line to sign on and "M.P." for the stamp.
 void addSignatureBlocks(report::Band &band, double y, double spacing = 90, double points = 8);
 
-} // namespace common::ereports
+} // namespace flock::ereports

@@ -4,13 +4,13 @@
 // and no input; it closes by itself when the fill ends. runRegistryFill() is
 // what a program's procedure does with it.
 
-#include "registrywalk.h"
+#include "common/registry/registrywalk.h"
 
 #include <QtWidgets/QDialog>
 
 #include <memory>
 
-namespace common {
+namespace flock {
 
 class RegistryWalkWindow : public QDialog
 {
@@ -34,10 +34,10 @@ private:
 };
 
 // Fills the ancestors of the animal in the session's buffer from the registry
-// (RegistryWalk::fill) with the window on screen, captioned `title`; a table
+// (common::RegistryWalk::fill) with the window on screen, captioned `title`; a table
 // that did not open is told in the platform's message for it, and what could
 // be taken without it is taken.
-void runRegistryFill(data::Session &session, const RegistryAncestry &ancestry, RegistryStart start,
+void runRegistryFill(data::Session &session, const common::RegistryAncestry &ancestry, common::RegistryStart start,
                      const QString &procedure, const QString &title, QWidget *parent = nullptr);
 
-} // namespace common
+} // namespace flock

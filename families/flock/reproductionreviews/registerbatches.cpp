@@ -8,7 +8,7 @@
 #include <cmath>
 #include <vector>
 
-namespace common::reviews {
+namespace flock::reviews {
 
 namespace {
 
@@ -336,4 +336,4 @@ RowBatchOutcome fillServiceDays(data::Session &session, const RegisterBatchTable
     return out;
 }
 
-} // namespace common::reviews
+} // namespace flock::reviews
