@@ -257,7 +257,7 @@ int middleDay(int low, int high) { return (low + high) / 2; }
 data::Session &madeUpFile()
 {
     data::Session &s = bigSession();
-    static const bool done = [&s] {
+    static const bool done = [] {
         run(QStringLiteral("UPDATE {GRLA} SET JUNICA = 0 WHERE JUNICA IS NULL"));
         return true;
     }();

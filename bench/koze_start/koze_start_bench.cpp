@@ -279,7 +279,7 @@ void BM_RawStart(benchmark::State &state)
     const benchsupport::RawFrameIcons icons{profile.programIcon, profile.toolbarIcon, profile.iconButtons};
     for (auto _ : state) {
         {
-            const benchsupport::ConfirmOnShow confirm(QLatin1String(benchsupport::kRawConnectionWindow));
+            const benchsupport::ConfirmOnShow confirm{QLatin1String(benchsupport::kRawConnectionWindow)};
             if (!benchsupport::runRawConnectionWindow(QStringLiteral("local"), QStringLiteral("DRVC_001"), QString(),
                                                       programLabel))
                 qFatal("the raw connection window was not confirmed");

@@ -30,7 +30,6 @@ namespace {
 
 using benchsupport::numbers;
 
-constexpr qint32 kSale = 45500;
 constexpr int kEwes = 700;
 constexpr int kRams = 300;
 

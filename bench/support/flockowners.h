@@ -76,7 +76,7 @@ data::Session &bigSession()
         benchsupport::openTables(*session, {viewTables<P>()[i]});
     if (fresh) {
         using benchsupport::numbers;
-        const auto run = [&session](const QString &sql) { benchsupport::run(*session, sql); };
+        const auto run = [&](const QString &sql) { benchsupport::run(*session, sql); };
         data::Transaction fill(*session);
         run(numbers(20) + QStringLiteral("INSERT INTO {Sluzbe} (SH_SLUZBE, NAZIV1) SELECT i, 'Sluzba ' || i FROM n"));
         run(numbers(40) + QStringLiteral("INSERT INTO {Trezor} (SHTREZORA, NAZIV) SELECT i, 'Trezor ' || i FROM n"));

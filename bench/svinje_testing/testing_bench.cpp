@@ -40,11 +40,9 @@ using namespace Qt::StringLiterals;
 constexpr int kLitters = 500000;
 constexpr int kMatings = 1000000;
 constexpr int kSows = 100000;
-constexpr int kBoars = 500;
 
 const qint32 kFirstDay = core::dayNumber(2019, 1, 1);
 const qint32 kLastDay = core::dayNumber(2023, 12, 31);
-const int kDays = kLastDay - kFirstDay + 1;
 
 std::unique_ptr<data::Session> session;
 

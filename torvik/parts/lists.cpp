@@ -151,6 +151,55 @@ constexpr CowQueryField kQuery[] = {
     {"Datum izlucenja", "DATIM_IZLUCENJA", "@d6b"}, {"DEO GME", "DEOGME", ""}, {"IDM", "IDM", ""},
     {"IDM2", "IDM2", ""}};
 
+void declareCows(ui::ListDeclaration &d, std::function<QVariant()> activeOnly)
+{
+    using F = GRLA::F;
+    d.title = u"EVIDENCIJA GRLA"_s;
+    d.table<GRLA>();
+    d.join(BIKOVI::def(), data::View::Join::LeftOuter, {{F::OTAC, BIKOVI::F::HB}});
+    const int dam = d.join(Majke::def(), data::View::Join::LeftOuter, {{F::IDM, F::IDG}});
+    d.form = u"UpdateGRLA_M"_s;
+    const struct { const char *header; int field; const char *picture; const char *group = nullptr; } columns[] = {
+        {"ID", F::IDG, "@s13"}, {"TETOVIR GRLA", F::TETOVIR_GR, "@s13"}, {"HB", F::HB, "@s10"},
+        {"RB", F::RB, "@s10"}, {"IME GRLA", F::IME_GRLA, "@s20"}, {"DATUM", F::DATUM, "@d5"},
+        {"RASA", F::RASA, "@s25"}, {"K", F::KLASA, "@s3"}, {"DATUM", F::DATUMOCENE, "@d5b", "SMOTRA"},
+        {"RB", F::RBNASMOTRI, "@n6b", "SMOTRA"}, {"Knjiga", F::KNJIGA, "@s3"}, {"GOD.", F::GODREG, "@n04b"},
+        {"Reg.br.", F::REGBR, "@n_5b"}, {"OTAC", F::OTAC, "@s15"}, {"ID MAJKE", F::IDM, "@s13"},
+        {"TETOVIR MAJKE", F::TM, "@s13"}};
+    for (const auto &c : columns) {
+        ui::ListColumn &column = d.column(QString::fromLatin1(c.header), c.field, QString::fromLatin1(c.picture));
+        if (c.group)
+            column.group = QString::fromLatin1(c.group);
+    }
+    cattle::addDamMarkColumn<GRLA>(d, dam);
+    cattle::addGeneShareColumns<GRLA>(d, "@n6.2b");
+    d.order(u"&1) ID"_s, GRLA::Key::Po_vlasniku_cs4, ui::LocatorKind::Contains).locatorField = F::CS4;
+    d.value(u"AKTIVNA"_s, std::move(activeOnly));
+    d.filter = u"(AKTIVNA = 0 OR GRL:STATUS <> 'I')"_s;
+    keepToFarm(d);
+    d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
+        auto v = [&](int field) { return list.view().value(row, 0, field); };
+        ui::RowColours colours;
+        colours.text = colours.selectedBackground =
+            cowColour(v(F::STATUS).toString(), v(F::JUNICA).toInt(), v(F::DATUM).toInt(),
+                      core::Clock::current().today(), v(F::DATUMLO).toInt(), v(F::RBR).toInt(),
+                      v(F::ZADNJALAKT).toInt());
+        return colours;
+    };
+    // The counts, in one query per refill.
+    for (const CowCount &c : kCounts)
+        d.total(QString::fromLatin1(c.name), ui::ListTotal::Count).where = nullIfEmpty(c.where);
+    QList<ui::QueryField> query;
+    for (const CowQueryField &q : kQuery)
+        query.append({QString::fromLatin1(q.title), u"GRL:"_s + QString::fromLatin1(q.field), nullIfEmpty(q.picture)});
+    d.query(u"BrowseGRLAByGRL:Po_Vlasniku"_s, query);
+    d.action(callWithRow(u"milk"_s, u"PROIZVODNJA &MLEKA"_s, "Laktacija", false, 1));
+    d.action(callWithRow(u"calves"_s, u"PROIZVODNJA &TELADI"_s, "Telenja", false, 2));
+    d.action(callWithRow(u"inseminations"_s, u"&OSEMENJEVANJE"_s, "BrowseOsemen", false, 4));
+    d.action(callWithRow(u"treatments"_s, u"&LEČENJE"_s, "BrowseLecenje", false, 5));
+    d.action(callWithRow(u"closed"_s, u"ZAKLJUČENE LAKTACIJE"_s, "BrowseZakLakG", true, 3));
+}
+
 class BrowseKrave : public ui::ListWindow
 {
 public:
@@ -159,51 +208,7 @@ public:
 protected:
     void declare(ui::ListDeclaration &d) override
     {
-        using F = GRLA::F;
-        d.title = u"EVIDENCIJA GRLA"_s;
-        d.table<GRLA>();
-        d.join(BIKOVI::def(), data::View::Join::LeftOuter, {{F::OTAC, BIKOVI::F::HB}});
-        const int dam = d.join(Majke::def(), data::View::Join::LeftOuter, {{F::IDM, F::IDG}});
-        d.form = u"UpdateGRLA_M"_s;
-        const struct { const char *header; int field; const char *picture; const char *group = nullptr; } columns[] = {
-            {"ID", F::IDG, "@s13"}, {"TETOVIR GRLA", F::TETOVIR_GR, "@s13"}, {"HB", F::HB, "@s10"},
-            {"RB", F::RB, "@s10"}, {"IME GRLA", F::IME_GRLA, "@s20"}, {"DATUM", F::DATUM, "@d5"},
-            {"RASA", F::RASA, "@s25"}, {"K", F::KLASA, "@s3"}, {"DATUM", F::DATUMOCENE, "@d5b", "SMOTRA"},
-            {"RB", F::RBNASMOTRI, "@n6b", "SMOTRA"}, {"Knjiga", F::KNJIGA, "@s3"}, {"GOD.", F::GODREG, "@n04b"},
-            {"Reg.br.", F::REGBR, "@n_5b"}, {"OTAC", F::OTAC, "@s15"}, {"ID MAJKE", F::IDM, "@s13"},
-            {"TETOVIR MAJKE", F::TM, "@s13"}};
-        for (const auto &c : columns) {
-            ui::ListColumn &column = d.column(QString::fromLatin1(c.header), c.field, QString::fromLatin1(c.picture));
-            if (c.group)
-                column.group = QString::fromLatin1(c.group);
-        }
-        cattle::addDamMarkColumn<GRLA>(d, dam);
-        cattle::addGeneShareColumns<GRLA>(d, "@n6.2b");
-        d.order(u"&1) ID"_s, GRLA::Key::Po_vlasniku_cs4, ui::LocatorKind::Contains).locatorField = F::CS4;
-        d.value(u"AKTIVNA"_s, [this] { return !m_active || m_active->isChecked() ? 1 : 0; });
-        d.filter = u"(AKTIVNA = 0 OR GRL:STATUS <> 'I')"_s;
-        keepToFarm(d);
-        d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
-            auto v = [&](int field) { return list.view().value(row, 0, field); };
-            ui::RowColours colours;
-            colours.text = colours.selectedBackground =
-                cowColour(v(F::STATUS).toString(), v(F::JUNICA).toInt(), v(F::DATUM).toInt(),
-                          core::Clock::current().today(), v(F::DATUMLO).toInt(), v(F::RBR).toInt(),
-                          v(F::ZADNJALAKT).toInt());
-            return colours;
-        };
-        // The counts, in one query per refill.
-        for (const CowCount &c : kCounts)
-            d.total(QString::fromLatin1(c.name), ui::ListTotal::Count).where = nullIfEmpty(c.where);
-        QList<ui::QueryField> query;
-        for (const CowQueryField &q : kQuery)
-            query.append({QString::fromLatin1(q.title), u"GRL:"_s + QString::fromLatin1(q.field), nullIfEmpty(q.picture)});
-        d.query(u"BrowseGRLAByGRL:Po_Vlasniku"_s, query);
-        d.action(callWithRow(u"milk"_s, u"PROIZVODNJA &MLEKA"_s, "Laktacija", false, 1));
-        d.action(callWithRow(u"calves"_s, u"PROIZVODNJA &TELADI"_s, "Telenja", false, 2));
-        d.action(callWithRow(u"inseminations"_s, u"&OSEMENJEVANJE"_s, "BrowseOsemen", false, 4));
-        d.action(callWithRow(u"treatments"_s, u"&LEČENJE"_s, "BrowseLecenje", false, 5));
-        d.action(callWithRow(u"closed"_s, u"ZAKLJUČENE LAKTACIJE"_s, "BrowseZakLakG", true, 3));
+        declareCows(d, [this] { return !m_active || m_active->isChecked() ? 1 : 0; });
     }
 
     int startup() override
@@ -572,6 +577,13 @@ void registerLists(ui::ProcedureRegistry &registry)
     registry.add({u"Telenja"_s, K::ListWindow, S::CallersSession, &openList<Calvings>});
     registry.add({u"BrowseLecenje"_s, K::ListWindow, S::CallersSession, &openList<Treatments>});
     registry.add({u"BrowseOsemen"_s, K::ListWindow, S::CallersSession, &openList<Inseminations>});
+}
+
+ui::ListDeclaration cowsDeclaration(std::function<QVariant()> activeOnly)
+{
+    ui::ListDeclaration d;
+    declareCows(d, std::move(activeOnly));
+    return d;
 }
 
 } // namespace torvik

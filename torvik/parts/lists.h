@@ -9,6 +9,12 @@
 
 #include <QtGui/QColor>
 
+#include "platform/ui/list/listdeclaration.h"
+
+#include <QtCore/QVariant>
+
+#include <functional>
+
 namespace ui { class ProcedureRegistry; }
 
 namespace torvik {
@@ -19,6 +25,11 @@ QColor cowColour(const QString &status, int heifer, qint32 born, qint32 today, q
                  int lastClosed);
 
 using cattle::damMark;
+
+// The cows list as data, apart from its window: the farm's cows in GRLA with
+// the sire and the dam, its columns, colours, locator and five counts;
+// `activeOnly` answers 1 while only the active animals are listed.
+ui::ListDeclaration cowsDeclaration(std::function<QVariant()> activeOnly);
 
 void registerLists(ui::ProcedureRegistry &registry);
 

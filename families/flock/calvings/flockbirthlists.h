@@ -9,6 +9,7 @@
 
 #include "common/owners/queryaction.h"
 #include "flockbirthform.h"
+#include "platform/core/clock.h"
 
 #include "platform/core/daynumber.h"
 #include "platform/data/statement.h"
