@@ -51,9 +51,19 @@ QString setting(const char *name)
 }
 
 QMutex g_breedLock;
-QString g_lastBreed;
-// Sessions of lists live on the GUI thread; the lock only guards the last breed's readers on workers.
-QHash<const data::Session *, QString> g_listBreeds;
+// The breed last chosen and the breed each list opened with (by the list's session), kept in
+// the application state. Sessions of lists live on the GUI thread; the lock guards the last
+// breed's readers on workers.
+struct KeptBreeds
+{
+    QString last;
+    QHash<const data::Session *, QString> lists;
+};
+
+KeptBreeds &keptBreeds()
+{
+    return ui::AppState::instance().keptInput<KeptBreeds>(QStringLiteral("breeders.flockBreeds"));
+}
 
 // A figure of the file: formatted by the picture, its blanks removed; one
 // wider than the picture, when the program asks it, whole with two decimals.
@@ -70,25 +80,25 @@ QString figure(const QVariant &value, const char16_t *picture, bool wideWhole)
 QString listBreed(const data::Session &session)
 {
     QMutexLocker lock(&g_breedLock);
-    return g_listBreeds.value(&session);
+    return keptBreeds().lists.value(&session);
 }
 
 void setListBreed(const data::Session &session, const QString &breed)
 {
     QMutexLocker lock(&g_breedLock);
-    g_listBreeds.insert(&session, core::clipped(breed));
+    keptBreeds().lists.insert(&session, core::clipped(breed));
 }
 
 QString lastBreed()
 {
     QMutexLocker lock(&g_breedLock);
-    return g_lastBreed;
+    return keptBreeds().last;
 }
 
 void setLastBreed(const QString &breed)
 {
     QMutexLocker lock(&g_breedLock);
-    g_lastBreed = core::clipped(breed);
+    keptBreeds().last = core::clipped(breed);
 }
 
 FillOutcome fillFlockBreeders(data::Session &session, const FlockBreedersSetup &setup, const QString &breed)

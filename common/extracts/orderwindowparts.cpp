@@ -38,8 +38,7 @@ void inform(const QString &text, QWidget *parent, ui::MessageIcon icon)
 
 OwnerFill &ownerFill()
 {
-    static OwnerFill fill;
-    return fill;
+    return ui::AppState::instance().keptInput<OwnerFill>(u"extracts.ownerFill"_s);
 }
 
 bool numberOnSave(ui::FormWindow &form, const ExtractProfile &profile, qint32 &number, bool &automatic)

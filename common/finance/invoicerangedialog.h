@@ -24,8 +24,7 @@ struct InvoiceRange
 
 inline InvoiceRange &invoiceRange()
 {
-    static InvoiceRange range;
-    return range;
+    return ui::AppState::instance().keptInput<InvoiceRange>(QStringLiteral("finance.invoiceRange"));
 }
 
 class InvoiceRangeDialog : public QDialog

@@ -26,8 +26,6 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
-#include <atomic>
-
 namespace common {
 
 namespace {
@@ -41,7 +39,6 @@ QString g_defaultBreed;
 PeriodDialogPolicy g_policy;
 // The names and texts of a program's own two dialogs (registerNamedPeriodDialogs).
 NamedPeriodDialogs g_named;
-std::atomic<int> g_lastSerialNumber{0};
 
 // The lookups installed, else those the program makes on the caller's session.
 PeriodLookups lookups(const std::shared_ptr<data::Session> &session = nullptr)
@@ -551,12 +548,12 @@ void setPeriodLookups(const PeriodLookups &installed)
 
 int lastSerialNumber()
 {
-    return g_lastSerialNumber.load();
+    return ui::AppState::instance().keptInput<int>(QStringLiteral("periods.lastSerialNumber"));
 }
 
 void setLastSerialNumber(int number)
 {
-    g_lastSerialNumber.store(number);
+    ui::AppState::instance().keptInput<int>(QStringLiteral("periods.lastSerialNumber")) = number;
 }
 
 void registerPeriodDialogs(ui::ProcedureRegistry &registry, SessionLookups onSession, const QString &defaultBreed)

@@ -37,26 +37,32 @@
 #include <QtCore/QMutex>
 #include <QtWidgets/QTableView>
 
-#include <atomic>
-
 using namespace Qt::StringLiterals;
 
 namespace goveda {
 
 namespace {
 
-std::atomic<int> g_minimum{0};
+// The minimum of animals last typed; the lock guards readers off the windows' thread.
+QMutex g_minimumLock;
+
+int &keptMinimum()
+{
+    return ui::AppState::instance().keptInput<int>(QStringLiteral("breeders.minimumAnimals"));
+}
 
 } // namespace
 
 int breedersMinimum()
 {
-    return g_minimum.load();
+    QMutexLocker lock(&g_minimumLock);
+    return keptMinimum();
 }
 
 void setBreedersMinimum(int minimum)
 {
-    g_minimum.store(minimum);
+    QMutexLocker lock(&g_minimumLock);
+    keptMinimum() = minimum;
 }
 
 const common::breeders::BreedersProfile &breedersProfile()

@@ -271,8 +271,7 @@ const QList<BlankRecordMember> &blankRecordMembers()
 
 BlankRecordChoice &blankRecordChoice()
 {
-    static BlankRecordChoice choice;
-    return choice;
+    return ui::AppState::instance().keptInput<BlankRecordChoice>(u"shows.blankRecordChoice"_s);
 }
 
 BlankAge blankAge(qint32 birth, qint32 day)

@@ -15,7 +15,6 @@
 #include "platform/ui/typedentry.h"
 #include "platform/ui/windowcontroller.h"
 
-#include <QtCore/QMutex>
 #include <QtGui/QIntValidator>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
@@ -39,8 +38,10 @@ struct LastChoice
     QString breed;
     int office = 0;
 };
-QMutex g_lastMutex;
-LastChoice g_last;
+LastChoice &keptLast()
+{
+    return ui::AppState::instance().keptInput<LastChoice>(QStringLiteral("shows.recordDialog"));
+}
 
 class RecordDialog : public ui::WindowController
 {
@@ -50,11 +51,7 @@ public:
 protected:
     int startup() override
     {
-        LastChoice last;
-        {
-            QMutexLocker lock(&g_lastMutex);
-            last = g_last;
-        }
+        LastChoice last = keptLast();
         if (last.reportDay == 0)
             last.reportDay = ui::AppState::instance().today();
         auto *page = new QWidget;
@@ -188,10 +185,7 @@ private:
             return;
         LastChoice last{day.day(), int(mark.number().toInteger()), m_breed->text().trimmed(),
                         int(office.number().toInteger())};
-        {
-            QMutexLocker lock(&g_lastMutex);
-            g_last = last;
-        }
+        keptLast() = last;
         if (!breedFound()) {
             ui::MessageBox::show(u"Izabrana rasa nije definisana!"_s, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1,
                                  false, window());

@@ -34,8 +34,7 @@ namespace krave::herdbook {
 
 RegistrationOptions &registrationOptions()
 {
-    static RegistrationOptions options;
-    return options;
+    return ui::AppState::instance().keptInput<RegistrationOptions>(u"herdbook.registrationOptions"_s);
 }
 
 QList<common::requests::StepResult> numberShow(data::Session &session, const ShowNumbering &n,

@@ -2,14 +2,15 @@
 
 #include "laboratory_p.h"
 
+#include "platform/ui/appstate.h"
+
 namespace krave {
 
 namespace Internal {
 
 LaboratoryState &LaboratoryState::instance()
 {
-    static LaboratoryState state;
-    return state;
+    return ui::AppState::instance().keptInput<LaboratoryState>(QStringLiteral("laboratory.state"));
 }
 
 } // namespace Internal

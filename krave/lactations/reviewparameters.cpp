@@ -19,20 +19,23 @@ namespace krave {
 namespace {
 
 QMutex g_mutex;
-BreedersReviewParameters g_parameters;
+BreedersReviewParameters &keptParameters()
+{
+    return ui::AppState::instance().keptInput<BreedersReviewParameters>(QStringLiteral("lactations.breedersReview"));
+}
 
 } // namespace
 
 BreedersReviewParameters breedersReviewParameters()
 {
     QMutexLocker lock(&g_mutex);
-    return g_parameters;
+    return keptParameters();
 }
 
 void setBreedersReviewParameters(const BreedersReviewParameters &parameters)
 {
     QMutexLocker lock(&g_mutex);
-    g_parameters = parameters;
+    keptParameters() = parameters;
 }
 
 namespace Internal {

@@ -17,6 +17,7 @@
 #include "krave_dict/tables/VLASNICI.h"
 #include "platform/data/error.h"
 #include "platform/report/reportcontroller.h"
+#include "platform/ui/appstate.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/processwindow.h"
 #include "platform/ui/procedureregistry.h"
@@ -65,8 +66,7 @@ ui::ResponseCode ownerForm(const ui::ProcedureCall &call, OwnerForm::Kind kind, 
 // The subsidy's values, kept while the program runs (the copies keep their last choice).
 SubsidyCalculation &subsidyCalculation()
 {
-    static SubsidyCalculation values;
-    return values;
+    return ui::AppState::instance().keptInput<SubsidyCalculation>(u"letters.subsidyCalculation"_s);
 }
 
 // "PODSTICAJ": the number of animals, the amount per animal and the copies.

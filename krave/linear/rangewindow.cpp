@@ -20,8 +20,16 @@ namespace krave::linear {
 namespace {
 
 // The last range entered, offered again when the window is reopened.
-qint32 rangeFrom = 0;
-qint32 rangeTo = 0;
+struct KeptRange
+{
+    qint32 from = 0;
+    qint32 to = 0;
+};
+
+KeptRange &keptRange()
+{
+    return ui::AppState::instance().keptInput<KeptRange>(QStringLiteral("linear.takeOverRange"));
+}
 
 } // namespace
 
@@ -36,8 +44,8 @@ int RangeTakeOverWindow::startup()
     m_to = new QSpinBox(page);
     for (QSpinBox *spin : {m_from, m_to})
         spin->setRange(0, std::numeric_limits<int>::max());
-    m_from->setValue(rangeFrom);
-    m_to->setValue(rangeTo);
+    m_from->setValue(keptRange().from);
+    m_to->setValue(keptRange().to);
     form->addRow(QStringLiteral("OD ZAHTEV ID"), m_from);
     form->addRow(QStringLiteral("DO ZAHTEV ID"), m_to);
     QPushButton *ok = ui::namedButton(QStringLiteral("&OK"), QStringLiteral("ok"), page);
@@ -53,8 +61,8 @@ int RangeTakeOverWindow::startup()
 
 void RangeTakeOverWindow::accept()
 {
-    rangeFrom = m_from->value();
-    rangeTo = m_to->value();
+    keptRange().from = m_from->value();
+    keptRange().to = m_to->value();
     QWidget progress;
     progress.setWindowTitle(QStringLiteral("PREUZIMANJE U TOKU..."));
     auto *working = new QLabel(&progress);
@@ -69,7 +77,7 @@ void RangeTakeOverWindow::accept()
         number->setText(QString::number(request));
         QApplication::processEvents();
     };
-    (void)takeOverRange(*session(), ui::AppState::instance().setting(QStringLiteral("MaticniBrojOOO")), rangeFrom, rangeTo,
+    (void)takeOverRange(*session(), ui::AppState::instance().setting(QStringLiteral("MaticniBrojOOO")), keptRange().from, keptRange().to,
                         hooks);
     progress.close();
     finish(ui::ResponseCode::Completed);

@@ -51,8 +51,7 @@ struct LastUse
 
 LastUse &lastUse()
 {
-    static LastUse values;
-    return values;
+    return ui::AppState::instance().keptInput<LastUse>(u"registers.closingWindows"_s);
 }
 
 QString failureText(const data::Result &r)

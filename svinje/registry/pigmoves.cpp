@@ -155,8 +155,7 @@ struct MoveEntries
 
 MoveEntries &kept()
 {
-    static MoveEntries entries;
-    return entries;
+    return ui::AppState::instance().keptInput<MoveEntries>(u"registry.pigMoves"_s);
 }
 
 class PigMoveWindow : public ui::WindowController

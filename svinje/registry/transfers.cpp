@@ -371,15 +371,14 @@ ui::ResponseCode sendOrder(data::Session &s, const ui::ProcedureCall &call)
     return ui::ResponseCode::Completed;
 }
 
-// The values typed last, for the process.
+// The values typed last, kept for the next opening.
 struct ReceiptEntry
 {
     QString owner, code;
 };
 ReceiptEntry &entered()
 {
-    static ReceiptEntry e;
-    return e;
+    return ui::AppState::instance().keptInput<ReceiptEntry>(u"registry.transferReceipt"_s);
 }
 
 ui::ResponseCode receive(data::Session &session, const ui::ProcedureCall &call)

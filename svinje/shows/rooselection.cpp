@@ -42,7 +42,10 @@ namespace svinje {
 
 namespace {
 
-RooChoice g_choice;
+RooChoice &keptChoice()
+{
+    return ui::AppState::instance().keptInput<RooChoice>(u"shows.rooChoice"_s);
+}
 
 // "ODREDI ROO I GODINU SMOTRE": the lists' dialog stays open for another
 // choice; the export's closes on OK with an organisation chosen.
@@ -57,15 +60,15 @@ public:
 protected:
     int startup() override
     {
-        if (g_choice.year == 0)
-            g_choice.year = ui::AppState::instance().setting(u"Godina"_s).trimmed().toInt();
+        if (keptChoice().year == 0)
+            keptChoice().year = ui::AppState::instance().setting(u"Godina"_s).trimmed().toInt();
         auto *page = new QWidget;
         page->setWindowTitle(u"ODREDI ROO I GODINU SMOTRE"_s);
         auto *fields = new QFormLayout;
         m_office = new QSpinBox;
         m_office->setObjectName(u"office"_s);
         m_office->setRange(0, 99);
-        m_office->setValue(g_choice.office);
+        m_office->setValue(keptChoice().office);
         auto *pick = new QPushButton(u"..."_s);
         pick->setObjectName(u"officeLookup"_s);
         pick->setAutoDefault(false);
@@ -80,7 +83,7 @@ protected:
         m_year = new QSpinBox;
         m_year->setObjectName(u"year"_s);
         m_year->setRange(0, 9999);
-        m_year->setValue(g_choice.year);
+        m_year->setValue(keptChoice().year);
         fields->addRow(u"Godina smotre"_s, m_year);
         if (m_forLists) {
             auto *kinds = new QHBoxLayout;
@@ -97,7 +100,7 @@ protected:
         } else {
             m_supplement = new QCheckBox(u"SAMO DOPUNA SMOTRE"_s);
             m_supplement->setObjectName(u"supplement"_s);
-            m_supplement->setChecked(g_choice.supplementOnly);
+            m_supplement->setChecked(keptChoice().supplementOnly);
             fields->addRow(QString(), m_supplement);
         }
         const auto [ok, cancel] = Internal::layOutDialog(page, fields);
@@ -140,10 +143,10 @@ private:
 
     void take()
     {
-        g_choice.office = m_office->value();
-        g_choice.year = m_year->value();
+        keptChoice().office = m_office->value();
+        keptChoice().year = m_year->value();
         if (m_supplement)
-            g_choice.supplementOnly = m_supplement->isChecked();
+            keptChoice().supplementOnly = m_supplement->isChecked();
     }
 
     void accept()
@@ -207,7 +210,7 @@ protected:
     {
         using F = typename Line::F;
         using J = data::View::Join;
-        const RooChoice choice = g_choice;
+        const RooChoice choice = keptChoice();
         ui::ListOf<Line> d;
         d.title = T::title();
         const auto order = d.template join<KZNAL>(J::LeftOuter, {{F::GODINA, KZNAL::F::GODINA},
@@ -268,12 +271,12 @@ protected:
 
 RooChoice rooChoice()
 {
-    return g_choice;
+    return keptChoice();
 }
 
 void setRooChoice(const RooChoice &choice)
 {
-    g_choice = choice;
+    keptChoice() = choice;
 }
 
 void registerRooSelection(ui::ProcedureRegistry &registry)

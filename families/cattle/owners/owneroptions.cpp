@@ -1,5 +1,7 @@
 #include "families/cattle/owners/owneroptions.h"
 
+#include "platform/ui/appstate.h"
+
 #include <QtCore/QMutex>
 
 namespace cattle {
@@ -8,20 +10,23 @@ using namespace ::common;
 namespace {
 
 QMutex ownerOptionsLock;
-OwnerOptions ownerOptionsValue;
+OwnerOptions &keptOwnerOptions()
+{
+    return ui::AppState::instance().keptInput<OwnerOptions>(QStringLiteral("owners.ownerOptions"));
+}
 
 } // namespace
 
 OwnerOptions ownerOptions()
 {
     QMutexLocker lock(&ownerOptionsLock);
-    return ownerOptionsValue;
+    return keptOwnerOptions();
 }
 
 void setOwnerOptions(const OwnerOptions &value)
 {
     QMutexLocker lock(&ownerOptionsLock);
-    ownerOptionsValue = value;
+    keptOwnerOptions() = value;
 }
 
 } // namespace cattle

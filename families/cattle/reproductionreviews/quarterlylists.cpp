@@ -27,8 +27,6 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 
-#include <mutex>
-
 namespace cattle::reviews {
 using namespace ::common;
 using namespace ::common::reviews;
@@ -64,31 +62,27 @@ const ListLook &lookOf(ListKind kind)
 }
 
 // The quarter of the last dialog and the code of the last list of each kind,
-// for the program's run.
+// kept for the next opening (the windows' thread only).
 struct QuarterState
 {
-    std::mutex lock;
     ChosenQuarter quarter;
     QString codes[2];
 };
 
 QuarterState &quarterState()
 {
-    static QuarterState state;
-    return state;
+    return ui::AppState::instance().keptInput<QuarterState>(QStringLiteral("reviews.quarterlyLists"));
 }
 
 QString lastCode(ListKind kind)
 {
     QuarterState &s = quarterState();
-    const std::lock_guard<std::mutex> guard(s.lock);
     return s.codes[int(kind)];
 }
 
 void setLastCode(ListKind kind, const QString &code)
 {
     QuarterState &s = quarterState();
-    const std::lock_guard<std::mutex> guard(s.lock);
     s.codes[int(kind)] = code;
 }
 
@@ -196,14 +190,12 @@ QList<report::Column> printColumns(const QuarterlyListProfile &profile, ListKind
 ChosenQuarter chosenQuarter()
 {
     QuarterState &s = quarterState();
-    const std::lock_guard<std::mutex> guard(s.lock);
     return s.quarter;
 }
 
 void setChosenQuarter(const ChosenQuarter &quarter)
 {
     QuarterState &s = quarterState();
-    const std::lock_guard<std::mutex> guard(s.lock);
     s.quarter = quarter;
 }
 

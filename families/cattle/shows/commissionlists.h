@@ -46,6 +46,7 @@
 #include <QtCore/QSet>
 
 #include <functional>
+#include <typeinfo>
 
 namespace cattle::shows {
 
@@ -76,12 +77,12 @@ struct CommissionVariant
     bool twoScores() const { return group == QStringLiteral("HF"); }
 };
 
-// The program's selection, one per traits class.
+// The program's selection, one per traits class, kept for its next opening.
 template<class T>
 CommissionSelection &commissionSelectionOf()
 {
-    static CommissionSelection selection;
-    return selection;
+    return ui::AppState::instance().keptInput<CommissionSelection>(QStringLiteral("shows.commissionSelection.")
+                                                                   + QString::fromLatin1(typeid(T).name()));
 }
 
 template<class T>

@@ -25,7 +25,10 @@ using namespace ::common::ereports;
 namespace {
 
 std::mutex g_viewedMutex;
-RequestPeriod g_viewed;
+RequestPeriod &keptViewed()
+{
+    return ui::AppState::instance().keptInput<RequestPeriod>(QStringLiteral("ereports.viewedPeriod"));
+}
 
 class RequestWindow : public ui::ListWindow
 {
@@ -233,13 +236,13 @@ void registerRequestWindow(ui::ProcedureRegistry &registry, const QString &list,
 RequestPeriod viewedPeriod()
 {
     std::lock_guard<std::mutex> lock(g_viewedMutex);
-    return g_viewed;
+    return keptViewed();
 }
 
 void setViewedPeriod(const RequestPeriod &period)
 {
     std::lock_guard<std::mutex> lock(g_viewedMutex);
-    g_viewed = period;
+    keptViewed() = period;
 }
 
 } // namespace flock::ereports

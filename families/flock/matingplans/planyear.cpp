@@ -1,6 +1,7 @@
 #include "planyear.h"
 
 #include "platform/core/daynumber.h"
+#include "platform/ui/appstate.h"
 
 namespace flock::matingplans {
 using namespace ::common;
@@ -36,8 +37,7 @@ int ageLimit(const QString &breed, const QString &youngPrefix, int young, int ag
 namespace {
 YearQuarter &chosen()
 {
-    static YearQuarter value;
-    return value;
+    return ui::AppState::instance().keptInput<YearQuarter>(QStringLiteral("matingplans.yearQuarter"));
 }
 } // namespace
 

@@ -10,6 +10,7 @@
 #include "platform/data/fieldvalue.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
+#include "platform/ui/appstate.h"
 
 #include <QtCore/QStringList>
 
@@ -32,8 +33,7 @@ const SummaryTable &summaryTable(const MatingPlanProfile &p, SummaryKind kind)
 namespace {
 SummaryChoice &officeAndOwner()
 {
-    static SummaryChoice value;
-    return value;
+    return ui::AppState::instance().keptInput<SummaryChoice>(QStringLiteral("matingplans.summaryChoice"));
 }
 } // namespace
 

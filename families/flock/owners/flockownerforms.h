@@ -16,7 +16,10 @@
 #include "common/letters/officialforms.h"
 #include "common/letters/ownerformreport.h"
 
+#include "platform/ui/appstate.h"
 #include "platform/ui/frame.h"
+
+#include <typeinfo>
 
 namespace flock {
 
@@ -24,8 +27,8 @@ namespace flock {
 template<class T>
 common::SubsidyCalculation &flockSubsidyCalculation()
 {
-    static common::SubsidyCalculation values;
-    return values;
+    return ui::AppState::instance().keptInput<common::SubsidyCalculation>(
+        QStringLiteral("owners.subsidyCalculation.") + QString::fromLatin1(typeid(T).name()));
 }
 
 // The official form `name` (Ispis_koo_ovce, IspisZahtevZem, IspisPodsticaj,

@@ -192,8 +192,7 @@ private:
 
 CodeTakeOverEntry &codeTakeOverEntry()
 {
-    static CodeTakeOverEntry entry;
-    return entry;
+    return ui::AppState::instance().keptInput<CodeTakeOverEntry>(u"registry.codeTakeOver"_s);
 }
 
 ui::ResponseCode runCodeTakeOver(const ui::ProcedureCall &call, const CodeTakeOverWindowDeclaration &d)

@@ -28,8 +28,17 @@ using namespace ::common;
 namespace {
 
 QMutex g_lock;
-bool g_set = false;
-FillPeriod g_period;
+// The period last set; empty until the first reading sets the year's start to today.
+struct KeptFillPeriod
+{
+    bool set = false;
+    FillPeriod period;
+};
+
+KeptFillPeriod &keptPeriod()
+{
+    return ui::AppState::instance().keptInput<KeptFillPeriod>(u"requests.fillPeriod"_s);
+}
 
 // "ODREDI PERIOD": the switch and, while it is set, the two dates with their
 // calendars. OK keeps what was typed; Cancel restores the values it found.
@@ -127,20 +136,20 @@ private:
 FillPeriod fillPeriod()
 {
     QMutexLocker lock(&g_lock);
-    if (!g_set) {
+    if (!keptPeriod().set) {
         const qint32 today = ui::AppState::instance().today();
         const QDate day = core::dateOf(today);
-        g_period = {false, core::dayNumber(day.year(), 1, 1), today};
-        g_set = true;
+        keptPeriod().period = {false, core::dayNumber(day.year(), 1, 1), today};
+        keptPeriod().set = true;
     }
-    return g_period;
+    return keptPeriod().period;
 }
 
 void setFillPeriod(const FillPeriod &period)
 {
     QMutexLocker lock(&g_lock);
-    g_period = period;
-    g_set = true;
+    keptPeriod().period = period;
+    keptPeriod().set = true;
 }
 
 void registerFlockPeriod(ui::ProcedureRegistry &registry, const QString &switchText)
