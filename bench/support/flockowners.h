@@ -19,7 +19,7 @@
 #include "bench/support/keptdata.h"
 #include "bench/support/listpairs.h"
 #include "bench/support/rawgrid.h"
-#include "common/owners/registrylink.h"
+#include "families/flock/owners/registrylink.h"
 #include "families/flock/owners/flockowners.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
@@ -234,7 +234,7 @@ void rawLocate(benchmark::State &state)
 template<class P>
 int runBenchmarks(int argc, char **argv)
 {
-    common::setRegistryLink({.organisation = 1, .reachable = true});
+    flock::setRegistryLink({.organisation = 1, .reachable = true});
     return benchsupport::runBenchmarks(argc, argv, P::session);
 }
 

@@ -1,8 +1,8 @@
 #include "pedigree.h"
 
-#include "common/owners/holdinglistwindow.h"
-#include "common/owners/organisationlink.h"
-#include "common/owners/registrylink.h"
+#include "families/flock/owners/holdinglistwindow.h"
+#include "families/flock/owners/organisationlink.h"
+#include "families/flock/owners/registrylink.h"
 #include "families/flock/registry/flockpedigree.h"
 #include "koze/dictionary/kozetables.h"
 
@@ -54,9 +54,9 @@ void registerPedigreeProcedures(ui::ProcedureRegistry &registry)
     using K = ui::ProcedureKind;
     using S = ui::SessionUse;
     registry.add(u"BrowsePKPOIN"_s, K::ListWindow, S::OwnSession, [](const ui::ProcedureCall &call) {
-        return (new common::HoldingListWindow(
-                    call, common::holdingsInRegistrationDeclaration<pkpoIN>(common::registryLink().organisation),
-                    common::HoldingListWindow::allRows()))
+        return (new flock::HoldingListWindow(
+                    call, flock::holdingsInRegistrationDeclaration<pkpoIN>(flock::registryLink().organisation),
+                    flock::HoldingListWindow::allRows()))
             ->execute();
     });
     registry.add(u"IspisPKPOIN"_s, K::Report, S::CallersSession,

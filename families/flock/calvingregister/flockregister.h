@@ -11,7 +11,7 @@
 // A row whose remark begins with "X" is in none of them.
 
 #include "families/flock/calvings/flockbirthform.h"
-#include "common/calvings/kinship.h"
+#include "families/flock/calvings/kinship.h"
 
 #include "platform/core/clippedtext.h"
 #include "platform/core/clock.h"
@@ -223,7 +223,7 @@ ui::ResponseCode runFlockRegisterExport(const ui::ProcedureCall &call,
                                                                          const QString &, const std::function<bool(int)> &,
                                                                          bool *)> &write);
 ui::ResponseCode chooseFlockExportName(const ui::ProcedureCall &call);
-void warnRegisterKinship(const QList<common::KinshipMatch> &matches);
+void warnRegisterKinship(const QList<flock::KinshipMatch> &matches);
 bool askRegisterKinship();
 // The list with the legends of its colours under the grid.
 ui::ResponseCode runFlockRegisterList(const ui::ProcedureCall &call, ui::ListDeclaration declaration);

@@ -134,7 +134,7 @@ data::Result writeFlockRegisterRowOver(ui::RowWrite write, data::Session &sessio
         if (!(sires.open() && sires.fetch(sire.key("PO_ACS"))))
             sire.clear();
         warnRegisterKinship(
-            kinshipMatches(common::KinshipForm::Warning, r.text("TETOVIR_O"), pedigreeOf(sire), pedigreeOf(dam)));
+            kinshipMatches(flock::KinshipForm::Warning, r.text("TETOVIR_O"), pedigreeOf(sire), pedigreeOf(dam)));
     }
     return {};
 }

@@ -21,7 +21,7 @@ using namespace Qt::StringLiterals;
 
 namespace flock {
 
-common::KinshipPedigree Internal::pedigreeOf(const FlockNamedRow &r)
+flock::KinshipPedigree Internal::pedigreeOf(const FlockNamedRow &r)
 {
     return {r.text("TETOVIR_O"), r.text("TETOVIR_M"), r.text("OO"),  r.text("OM"),  r.text("MO"),
             r.text("MM"),        r.text("OOO"),       r.text("OOM"), r.text("OMO"), r.text("OMM"),
@@ -394,7 +394,7 @@ void FlockBirthFormBase::checkKinship()
 
 void FlockBirthFormBase::showKinship()
 {
-    Internal::warnKinship(kinshipMatches(common::KinshipForm::Warning, row().text("TETOVIR_O"), Internal::pedigreeOf(sire()),
+    Internal::warnKinship(kinshipMatches(flock::KinshipForm::Warning, row().text("TETOVIR_O"), Internal::pedigreeOf(sire()),
                                          Internal::pedigreeOf(dam())),
                           words().kinshipCaption, window());
 }

@@ -24,7 +24,7 @@
 
 #include "flockbirthsave.h"
 #include "flockbirthwords.h"
-#include "common/calvings/kinship.h"
+#include "families/flock/calvings/kinship.h"
 
 #include "platform/ui/form/formwindow.h"
 
@@ -44,7 +44,7 @@ class FlockNamedBuffer;
 
 // An animal's pedigree tattoos as the kinship check compares them.
 template<class Animal>
-common::KinshipPedigree flockPedigree(const Animal &r)
+flock::KinshipPedigree flockPedigree(const Animal &r)
 {
     return {r.TETOVIR_O, r.TETOVIR_M, r.OO, r.OM, r.MO, r.MM, r.OOO, r.OOM, r.OMO, r.OMM, r.MOO, r.MOM, r.MMO, r.MMM};
 }
@@ -54,7 +54,7 @@ QString clipRight(const QString &text);
 // A message with the single OK button, after a beep when asked.
 void tellBirth(const QString &text, bool beep, QWidget *parent);
 // Each match as a warning under `caption`.
-void warnKinship(const QList<common::KinshipMatch> &matches, const QString &caption, QWidget *parent);
+void warnKinship(const QList<flock::KinshipMatch> &matches, const QString &caption, QWidget *parent);
 // A young gone from the flock (died, culled, slaughtered).
 bool outOfFlock(const QString &use);
 void beepTwice();
@@ -64,7 +64,7 @@ bool firstOfOwnerTattoo(data::TableAccess &animals, int key);
 // The run's shift of the service proposals: the profile's setting, or flockStartupShift().
 int runShift(const FlockBirthProfile &profile);
 // An animal's pedigree tattoos, read by their names.
-common::KinshipPedigree pedigreeOf(const FlockNamedRow &animal);
+flock::KinshipPedigree pedigreeOf(const FlockNamedRow &animal);
 // The write of the birth row in `birth`: its row identifier, young, dam and day.
 FlockBirthWrite birthWriteOf(const FlockNamedRow &birth, bool insert);
 } // namespace Internal

@@ -40,7 +40,7 @@ void kinshipRun(ui::ListWindow &list, const data::TableDef &births, const data::
             sireFound = firstOfOwnerTattoo(sires, sire.key("PO_VL_TET"));
         if (!firstOfOwnerTattoo(dams, dam.key("PO_VL_TET")) || !sireFound)
             continue;
-        if (!window.ask(b, kinshipMatches(common::KinshipForm::Ask, b.sire, pedigreeOf(sire), pedigreeOf(dam))))
+        if (!window.ask(b, kinshipMatches(flock::KinshipForm::Ask, b.sire, pedigreeOf(sire), pedigreeOf(dam))))
             break;
     }
 }

@@ -54,7 +54,7 @@ public:
     void show(qint32 day);
     // Asks each match of one birth; false when the user chose to stop (the
     // birth's later matches are still asked).
-    bool ask(const KinshipRunBirth &birth, const QList<common::KinshipMatch> &matches);
+    bool ask(const KinshipRunBirth &birth, const QList<flock::KinshipMatch> &matches);
 
 private:
     QWidget *m_window;

@@ -23,7 +23,7 @@
 //   using TransferAnimals, TransferBirths, TransferProduction, TransferPlanEwes, TransferPlanPeriods;
 //   static const FlockPedigreeWords &words();
 // The hand-over names the organisation by its number in the central registry
-// (common/owners/registrylink.h).
+// (families/flock/owners/registrylink.h).
 
 #include "flockhandover.h"
 #include "flockpedigree.h"

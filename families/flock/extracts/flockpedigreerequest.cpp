@@ -3,7 +3,7 @@
 
 #include "flockpedigreeparts.h"
 
-#include "common/owners/registrylink.h"
+#include "families/flock/owners/registrylink.h"
 
 #include "platform/core/picture.h"
 #include "platform/data/tableaccess.h"
@@ -47,7 +47,7 @@ ui::ResponseCode handOver(const ui::ProcedureCall &call, const FlockPedigreeTabl
     const quint32 order = quint32(Record(session, *t.orders).whole("BROJ"));
     FlockHandOverRequest request;
     request.order = order;
-    request.organisation = int(common::registryLink().organisation);
+    request.organisation = int(flock::registryLink().organisation);
     request.registrationNumber = registrationNumber();
     request.today = ui::AppState::instance().today();
     FlockHandOverOutcome outcome;

@@ -18,7 +18,7 @@
 
 #include "families/flock/frame/dayshift.h"
 #include "families/flock/frame/registration.h"
-#include "common/owners/registrylink.h"
+#include "families/flock/owners/registrylink.h"
 
 #include "platform/ui/appstate.h"
 
@@ -52,7 +52,7 @@ std::function<void(data::Session &, ui::AppState &)> flockAfterSettings(int high
     return [highestRegisteredNumber](data::Session &session, ui::AppState &state) {
         flock::readRegistration<RegistrationFile>(session, state, highestRegisteredNumber);
         flock::drawDayShift(state);
-        common::takeRegistryLink<Holdings>(session, state.setting(QString::fromLatin1(flock::registration::kNumber)).toInt());
+        flock::takeRegistryLink<Holdings>(session, state.setting(QString::fromLatin1(flock::registration::kNumber)).toInt());
     };
 }
 

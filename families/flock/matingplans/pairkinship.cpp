@@ -2,7 +2,7 @@
 
 #include "matingplanprofile.h"
 
-#include "common/calvings/kinship.h"
+#include "families/flock/calvings/kinship.h"
 #include "families/flock/registry/flockprofile.h"
 #include "common/roles/rolemap.h"
 

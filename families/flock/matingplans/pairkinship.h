@@ -1,7 +1,7 @@
 #pragma once
 // The kinship check of a planned pair: the male's own tattoo and his
 // ancestors compared with the female's ancestors by the birth forms' warning
-// table (common/calvings/kinship.h). It answers "OK" or the last match's text
+// table (families/flock/calvings/kinship.h). It answers "OK" or the last match's text
 // followed by the male's tattoo, at most 30 characters; the caller decides
 // what a finding means.
 
@@ -11,7 +11,7 @@ namespace data {
 class Session;
 }
 
-namespace common {
+namespace flock {
 struct KinshipPedigree;
 }
 
@@ -19,12 +19,12 @@ namespace flock::matingplans {
 
 struct MatingPlanProfile;
 
-QString pairKinship(const QString &maleTattoo, const common::KinshipPedigree &male, const common::KinshipPedigree &female);
+QString pairKinship(const QString &maleTattoo, const flock::KinshipPedigree &male, const flock::KinshipPedigree &female);
 
 // The pedigree of the animal with identifier `id`, read from the animals
 // table by the profile's ancestor fields (empty when there is none); its own
 // tattoo in `tattoo`.
-common::KinshipPedigree pedigreeOf(data::Session &session, const MatingPlanProfile &profile, const QString &id,
+flock::KinshipPedigree pedigreeOf(data::Session &session, const MatingPlanProfile &profile, const QString &id,
                            QString *tattoo = nullptr);
 
 // pairKinship of the two animals as the table holds them now.

@@ -4,7 +4,7 @@
 #include "planyear.h"
 #include "plansql.h"
 
-#include "common/calvings/kinship.h"
+#include "families/flock/calvings/kinship.h"
 #include "families/flock/registry/flockprofile.h"
 
 #include "platform/data/exec.h"

@@ -27,18 +27,18 @@
 
 #include "common/owners/centralholdings.h"
 #include "common/owners/farmfileaction.h"
-#include "common/owners/holdinglistwindow.h"
+#include "families/flock/owners/holdinglistwindow.h"
 #include "common/owners/inactivebreeders.h"
 #include "common/owners/inactivebreederswindow.h"
 #include "common/owners/linkedownerprofile.h"
 #include "common/owners/linkedownerregister.h"
-#include "common/owners/organisationlink.h"
+#include "families/flock/owners/organisationlink.h"
 #include "common/owners/ownerengine.h"
 #include "common/owners/ownercontracts.h"
 #include "common/owners/ownerexportrun.h"
 #include "common/owners/ownerprofile.h"
 #include "common/owners/queryaction.h"
-#include "common/owners/registrylink.h"
+#include "families/flock/owners/registrylink.h"
 
 #include "common/letters/letterprint.h"
 #include "common/letters/letterqueue.h"
@@ -341,7 +341,7 @@ void registerFlockOwners(ui::ProcedureRegistry &r)
           [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, flockBreederPicker<T>()); });
     // The organisation's holdings in the central registry: the form's picker and the menu's list.
     const auto holdings = [](const ui::ProcedureCall &call) {
-        return (new common::HoldingListWindow(call, common::holdingListDeclaration<typename T::Holdings>(common::registryLink().organisation)))
+        return (new flock::HoldingListWindow(call, common::holdingListDeclaration<typename T::Holdings>(flock::registryLink().organisation)))
             ->execute();
     };
     r.add(u"BrowsePKPOup"_s, K::ListWindow, S::CallersSession, holdings);
@@ -366,24 +366,24 @@ void registerFlockOwners(ui::ProcedureRegistry &r)
     r.add(u"IspisUgovora"_s, K::Report, S::CallersSession, &common::printQueuedLetters);
     // The highlighted owner's application; an owner linked already sends nothing.
     r.add(setup.application, K::Process, S::CallersSession, [](const ui::ProcedureCall &call) {
-        if (!common::registryLink().usable())
+        if (!flock::registryLink().usable())
             return ui::ResponseCode::Completed;
         bool sent = false;
         const data::Result result =
             common::applyToRegistry<Owners, Places, typename T::Offices, typename T::HoldingsIn>(
-                *call.session, common::registryLink().organisation, ui::AppState::instance().today(), &sent);
+                *call.session, flock::registryLink().organisation, ui::AppState::instance().today(), &sent);
         tellApplication(result, sent, call.caller);
         return ui::ResponseCode::Completed;
     });
     r.add(u"PoveziSaGOO"_s, K::ListWindow, S::OwnSession, [](const ui::ProcedureCall &call) {
         return ui::ListWindow::run(call,
-                                   common::organisationLinkDeclaration<typename T::Organisations, typename T::RegistrationFile>());
+                                   flock::organisationLinkDeclaration<typename T::Organisations, typename T::RegistrationFile>());
     });
     if (setup.holdingsInRegistration) {
         r.add(u"BrowsePKPOIN"_s, K::ListWindow, S::OwnSession, [](const ui::ProcedureCall &call) {
-            return (new common::HoldingListWindow(
-                        call, common::holdingsInRegistrationDeclaration<typename T::HoldingsIn>(common::registryLink().organisation),
-                        common::HoldingListWindow::allRows()))
+            return (new flock::HoldingListWindow(
+                        call, flock::holdingsInRegistrationDeclaration<typename T::HoldingsIn>(flock::registryLink().organisation),
+                        flock::HoldingListWindow::allRows()))
                 ->execute();
         });
         r.add(u"IspisPKPOIN"_s, K::Report, S::CallersSession,

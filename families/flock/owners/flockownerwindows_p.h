@@ -25,7 +25,7 @@ protected:
                                    .placeKey = Owners::Key::PO_SHMESTA,
                                    .nameLocator = ui::LocatorKind::Incremental,
                                    .storeSortOrder = false,
-                                   .registryReached = [] { return common::registryLink().reachable; }});
+                                   .registryReached = [] { return flock::registryLink().reachable; }});
         m_placeField = Owners::Field::SH_MESTA;
         declareActions(d, Places::def(), M::SH_MESTA);
         declaration = std::move(d);

@@ -15,7 +15,7 @@
 //   using Animals, Owners, Places, Breeds, Births, Production, PlanEwes, PlanPeriods;
 //   using TransferAnimals, TransferBirths, TransferProduction, TransferPlanEwes, TransferPlanPeriods;
 
-#include "common/owners/registrylink.h"
+#include "families/flock/owners/registrylink.h"
 #include "families/flock/registry/codetakeoverwindow.h"
 #include "common/registry/takeover.h"
 
@@ -149,7 +149,7 @@ flock::CodeTakeOverWindowDeclaration flockTakeOverWindow(const common::TakeOverD
     d.breeders = &Breeders::def();
     d.ownerPicker = QStringLiteral("IzborVlasnika1");
     d.breederPicker = QStringLiteral("IzborVlasnika2");
-    d.organisation = [] { return int(common::registryLink().organisation); };
+    d.organisation = [] { return int(flock::registryLink().organisation); };
     d.caption = caption;
     d.moveQuestion = QStringLiteral("Prenos grla na drugo gazdinstvo. KOD za prenos:");
     d.moveCaption = QStringLiteral("PRENOS OVCE");

@@ -1,7 +1,7 @@
 #include "selectionreport.h"
 
 #include "common/shows/selectionform.h"
-#include "common/shows/selectionrules.h"
+#include "families/flock/shows/selectionrules.h"
 
 #include "common/roles/rolemap.h"
 #include "platform/data/condition.h"

@@ -4,7 +4,7 @@
 // empty buck's side compared with nothing.
 
 #include "families/flock/calvings/flockbirthform.h"
-#include "common/calvings/kinship.h"
+#include "families/flock/calvings/kinship.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using common::KinshipForm;
-using common::KinshipPedigree;
+using flock::KinshipForm;
+using flock::KinshipPedigree;
 
 KinshipPedigree all(const QString &t)
 {
@@ -23,7 +23,7 @@ KinshipPedigree all(const QString &t)
 QStringList texts(KinshipForm form, const QString &sire, const KinshipPedigree &buck, const KinshipPedigree &doe)
 {
     QStringList out;
-    for (const common::KinshipMatch &m : common::kinshipMatches(form, sire, buck, doe))
+    for (const flock::KinshipMatch &m : flock::kinshipMatches(form, sire, buck, doe))
         out << m.text + m.tattoo;
     return out;
 }

@@ -24,8 +24,8 @@
 #include "common/owners/farmhandoff.h"
 #include "families/flock/owners/flockownerforms.h"
 #include "families/flock/owners/flockownerprints.h"
-#include "common/owners/holdinglistwindow.h"
-#include "common/owners/registrylink.h"
+#include "families/flock/owners/holdinglistwindow.h"
+#include "families/flock/owners/registrylink.h"
 
 #include "platform/core/clock.h"
 #include "platform/core/dataroot.h"
@@ -117,7 +117,7 @@ using KozeOwners = flockownerstest::OwnersFixture<OwnersTraits>;
 TEST_P(KozeOwners, RegisterFiltersColoursCountsAndListsAPlace)
 {
     for (const bool reachable : {true, false}) {
-        common::setRegistryLink({.organisation = 5, .reachable = reachable});
+        flock::setRegistryLink({.organisation = 5, .reachable = reachable});
         callWindow(u"BrowseVLASNICI"_s, RequestCode::None, [&](ui::WindowController &c) {
             auto &w = static_cast<Register &>(asList(c));
             w.list()->setOrder(1);
@@ -201,9 +201,9 @@ TEST_P(KozeOwners, ApplicationSendsTheOwnersRowAndIsRefusedWhereItMust)
     EXPECT_EQ(shown().last(), u": "_s + common::unregisteredOfficeText());
     EXPECT_EQ(rows(sql).size(), 1);
 
-    common::setRegistryLink({.organisation = 0, .reachable = true});   // not linked
+    flock::setRegistryLink({.organisation = 0, .reachable = true});   // not linked
     apply(u"0003"_s, false);
-    common::setRegistryLink({.organisation = 5, .reachable = false});
+    flock::setRegistryLink({.organisation = 5, .reachable = false});
     apply(u"0003"_s, false);
 }
 
@@ -609,10 +609,10 @@ TEST_P(KozeOwners, LetterTemplatesKeepTheirTextWhole)
 // The start's link: the registered number, and the registry reachable while its holdings open.
 TEST_P(KozeOwners, StartTakesTheLinkToTheRegistry)
 {
-    common::setRegistryLink({});
-    common::takeRegistryLink<pkpo>(*windows, 7);
-    EXPECT_EQ(common::registryLink(), (common::RegistryLink{.organisation = 7, .reachable = true}));
-    EXPECT_TRUE(common::registryLink().usable());
+    flock::setRegistryLink({});
+    flock::takeRegistryLink<pkpo>(*windows, 7);
+    EXPECT_EQ(flock::registryLink(), (flock::RegistryLink{.organisation = 7, .reachable = true}));
+    EXPECT_TRUE(flock::registryLink().usable());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, KozeOwners, HB_ENGINES);

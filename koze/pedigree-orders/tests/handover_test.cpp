@@ -19,7 +19,7 @@
 #include "families/flock/tests/extracts/flockhandoverfixture.h"
 #include "families/flock/tests/extracts/flockkilledhandover.h"
 #include "families/flock/tests/registry/flocktakeoveranswers.h"
-#include "common/owners/registrylink.h"
+#include "families/flock/owners/registrylink.h"
 #include "families/flock/registry/codetakeoverwindow.h"
 #include "common/registry/takeover.h"
 #include "koze_dict/tables/AVLASNICI.h"
@@ -278,13 +278,13 @@ TEST_P(KozeHandOver, ASecondImportAsksForEachGoatAndOverwritesOnDa)
     EXPECT_EQ(asked, (QStringList{u"KZ01"_s, u"KZ02"_s}));
     EXPECT_EQ(rowsOf(*b, u"SELECT ODGAJIVAC FROM {Ovce} WHERE ACS = 'KZ01'"_s), QStringList{u"HAND"_s});
 
-    common::setRegistryLink({.organisation = 7, .reachable = true});
+    flock::setRegistryLink({.organisation = 7, .reachable = true});
     flock::codeTakeOverEntry() = {.owner = u"0003"_s, .breeder = u"0004"_s, .code = kCode};
     ui::ProcedureCall call;
     call.name = u"UvozOOO"_s;
     call.session = b;
     EXPECT_EQ(flock::runCodeTakeOver(call, goatTakeOverWindow()), ui::ResponseCode::Completed);
-    common::setRegistryLink({});
+    flock::setRegistryLink({});
     const QString again = u"Grlo vec postoji u bazi, da li da ponovo preuzmem podatke o poreklu sa koda?"_s;
     EXPECT_EQ(lines(shownMessages().mid(0, 3)), lines({u"Uvoz grla iz druge OOO. KOD za uvoz:"_s + kCode, again, again}));
     EXPECT_EQ(messages->messages().value(1).caption, u"PREUZMI PONOVO"_s);
@@ -322,13 +322,13 @@ TEST_P(KozeHandOver, AMoveTellsTheGoatsMovedAndThoseNotFound)
 {
     ASSERT_TRUE(handOver().result);
     exec(u"DELETE FROM {Ovce} WHERE ACS = 'KZ02'"_s);
-    common::setRegistryLink({.organisation = 12, .reachable = true});
+    flock::setRegistryLink({.organisation = 12, .reachable = true});
     flock::codeTakeOverEntry() = {.owner = u"0005"_s, .breeder = u"0005"_s, .code = kCode};
     ui::ProcedureCall call;
     call.name = u"UvozOOO"_s;
     call.session = windows;
     EXPECT_EQ(flock::runCodeTakeOver(call, goatTakeOverWindow()), ui::ResponseCode::Completed);
-    common::setRegistryLink({});
+    flock::setRegistryLink({});
     EXPECT_EQ(lines(shownMessages()), lines({u"Prenos grla na drugo gazdinstvo. KOD za prenos:"_s + kCode,
                                              u"Ukupno je prenetih      1 grla.\nNisu pronađena u registru: KZ02."_s}));
     EXPECT_EQ(messages->messages().value(0).caption, u"PRENOS OVCE"_s);
@@ -353,7 +353,7 @@ TEST_P(KozeHandOver, AFailureAtAnyTableOfTheBuyerChangesNothing)
 // The procedure on the order in the buffer: the code told, then the culling question.
 TEST_P(KozeHandOver, CullingAnsweredDaCullsTheSoldGoatsAndTellsHowMany)
 {
-    common::setRegistryLink({.organisation = 12, .reachable = true});
+    flock::setRegistryLink({.organisation = 12, .reachable = true});
     const auto handOverProcedure = [&] {
         ui::ProcedureCall caller;
         caller.name = u"PedigreNaloziO"_s;
@@ -378,7 +378,7 @@ TEST_P(KozeHandOver, CullingAnsweredDaCullsTheSoldGoatsAndTellsHowMany)
                                     : QStringList{u"KZ01|0|"_s, u"KZ02|0|"_s}));
     }
     // Not linked: refused with the organisation named, nothing written.
-    common::setRegistryLink({});
+    flock::setRegistryLink({});
     messages.reset();
     messages = std::make_unique<ui::MessageRecorder>(1);
     exec(u"UPDATE {PEDO_N} SET KOD = NULL"_s);

@@ -14,8 +14,8 @@
 #include "common/registry/registrywalk.h"
 #include "koze/dictionary/kozetables.h"
 
-#include "common/owners/holdinglistwindow.h"
-#include "common/owners/registrylink.h"
+#include "families/flock/owners/holdinglistwindow.h"
+#include "families/flock/owners/registrylink.h"
 #include "platform/data/fieldvalue.h"
 #include "platform/core/daynumber.h"
 #include "platform/ui/list/listwindow.h"
@@ -436,8 +436,8 @@ TEST_P(KozeCentralPedigree, OwnersInRegistrationAreTheOrganisationsWithoutAnId)
             p.IDOOO = qint16(organisation);
             p.IDPKPO = id;
         }));
-    common::setRegistryLink({.organisation = 5, .reachable = true});
-    callWindow<common::HoldingListWindow>(u"BrowsePKPOIN"_s, ui::RequestCode::None, [](common::HoldingListWindow &w) {
+    flock::setRegistryLink({.organisation = 5, .reachable = true});
+    callWindow<flock::HoldingListWindow>(u"BrowsePKPOIN"_s, ui::RequestCode::None, [](flock::HoldingListWindow &w) {
         EXPECT_EQ(w.window()->windowTitle(), u"U postupku registracije"_s);
         QStringList codes;
         for (int r = 0; r < w.list()->rowCount(); ++r)
@@ -445,7 +445,7 @@ TEST_P(KozeCentralPedigree, OwnersInRegistrationAreTheOrganisationsWithoutAnId)
         EXPECT_EQ(codes, (QStringList{u"0001"_s, u"0003"_s}));
         EXPECT_EQ(w.activeCount()->text(), u"2"_s);
     });
-    common::setRegistryLink({});
+    flock::setRegistryLink({});
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, KozeCentralPedigree, HB_ENGINES);

@@ -6,7 +6,7 @@
 #include "ovce/dictionary/tests/ovceenginetest.h"
 #include "ovce/dictionary/ovcetables.h"
 
-#include "common/shows/selectionrules.h"
+#include "families/flock/shows/selectionrules.h"
 #include "families/flock/tests/shows/flocklicensingfixture.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
@@ -26,14 +26,14 @@ using namespace ovce;
 
 TEST(OvceSelectionRules, DailyGainAndTheLatestWeighedSet)
 {
-    EXPECT_EQ(common::shows::dailyGain(4.5, 60), 152);
-    EXPECT_EQ(common::shows::dailyGain(60, 60), 0);
-    EXPECT_EQ(common::shows::dailyGain(70, 60), 0);
-    EXPECT_EQ(common::shows::dailyGain(0, 0), 0);
-    EXPECT_EQ(common::shows::latestWeighedSet(40, 55, 0), 1);
-    EXPECT_EQ(common::shows::latestWeighedSet(40, 0, 70), 2);
-    EXPECT_EQ(common::shows::latestWeighedSet(40, 0, 0), 0);
-    EXPECT_EQ(common::shows::latestWeighedSet(0, 0, 0), -1);
+    EXPECT_EQ(flock::shows::dailyGain(4.5, 60), 152);
+    EXPECT_EQ(flock::shows::dailyGain(60, 60), 0);
+    EXPECT_EQ(flock::shows::dailyGain(70, 60), 0);
+    EXPECT_EQ(flock::shows::dailyGain(0, 0), 0);
+    EXPECT_EQ(flock::shows::latestWeighedSet(40, 55, 0), 1);
+    EXPECT_EQ(flock::shows::latestWeighedSet(40, 0, 70), 2);
+    EXPECT_EQ(flock::shows::latestWeighedSet(40, 0, 0), 0);
+    EXPECT_EQ(flock::shows::latestWeighedSet(0, 0, 0), -1);
 }
 
 class OvceSelectionReports : public ovcetest::EngineTest

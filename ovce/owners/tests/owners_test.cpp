@@ -15,8 +15,8 @@
 #include "common/owners/inactivebreederswindow.h"
 #include "common/owners/centralholdings.h"
 #include "common/owners/farmhandoff.h"
-#include "common/owners/registrylink.h"
-#include "common/owners/holdinglistwindow.h"
+#include "families/flock/owners/registrylink.h"
+#include "families/flock/owners/holdinglistwindow.h"
 #include "common/owners/inactivebreeders.h"
 #include "common/letters/letterqueue.h"
 #include "platform/exchange/rtfreader.h"
@@ -111,7 +111,7 @@ using OvceOwners = flockownerstest::OwnersFixture<OwnersTraits>;
 TEST_P(OvceOwners, RegisterFiltersColoursAndCountsItsOwners)
 {
     for (const bool reachable : {true, false}) {
-        common::setRegistryLink({.organisation = 5, .reachable = reachable});
+        flock::setRegistryLink({.organisation = 5, .reachable = reachable});
         callWindow(u"BrowseVLASNICI"_s, RequestCode::None, [&](ui::WindowController &c) {
             auto &w = static_cast<BrowseVLASNICI &>(asList(c));
             w.list()->setOrder(1);
@@ -280,7 +280,7 @@ TEST_P(OvceHoldings, ApplicationSendsTheOwnersRowInRegistration)
     exec(u"UPDATE {VLASNICI} SET IDPO_O = 0, TELEFON1 = '020111', RASA1 = 'Pramenka' WHERE SH_VLASNIKA IN ('0005', '0007')"_s);
     exec(u"UPDATE {MESTA} SET PTT = '36310' WHERE SH_MESTA = '20'"_s);
     const auto apply = [&](const QString &code, bool reachable = true) {
-        common::setRegistryLink({.organisation = 5, .reachable = reachable});
+        flock::setRegistryLink({.organisation = 5, .reachable = reachable});
         onOwner(code, [&](Register &w) {
             EXPECT_EQ(w.button(u"application"_s)->isEnabled(), reachable);
             if (reachable)
@@ -613,7 +613,7 @@ TEST_P(OvcePrints, HoldingsInRegistrationListTheRowsWithoutAnId)
             p.IME = u"Vlasnik "_s + QString::fromLatin1(code);
         }));
     callWindow(u"BrowsePKPOIN"_s, RequestCode::None, [&](ui::WindowController &c) {
-        auto &w = static_cast<common::HoldingListWindow &>(asList(c));
+        auto &w = static_cast<flock::HoldingListWindow &>(asList(c));
         EXPECT_EQ(column(w, 0), (QStringList{u"0001"_s, u"0003"_s}));
         EXPECT_EQ(w.activeCount()->text(), u"2"_s);
         w.runAction(u"print"_s);

@@ -19,7 +19,7 @@
 #include "families/flock/extracts/flockhandover.h"
 #include "families/flock/tests/extracts/flockhandoverfixture.h"
 #include "families/flock/tests/extracts/flockkilledhandover.h"
-#include "common/owners/registrylink.h"
+#include "families/flock/owners/registrylink.h"
 #include "common/registry/takeover.h"
 #include "ovce/dictionary/tests/ovceenginetest.h"
 #include "ovce_dict/dictionary.h"
@@ -191,7 +191,7 @@ TEST_P(OvceHandOver, CullingAnsweredDaCullsTheSoldSheepNeLeavesThem)
 {
     ui::AppState state;
     state.setSetting(u"MATICNIBROJ"_s, u"M12"_s);
-    common::setRegistryLink({.organisation = 12, .reachable = true});
+    flock::setRegistryLink({.organisation = 12, .reachable = true});
     std::shared_ptr<data::Session> shared(newSession().release());
     ASSERT_TRUE(shared->connect());
     ui::ProcedureRegistry registry;
@@ -217,7 +217,7 @@ TEST_P(OvceHandOver, CullingAnsweredDaCullsTheSoldSheepNeLeavesThem)
                   lines(answer == 1 ? QStringList{u"RS01|45500|Prodaja na drzanje"_s, u"RS02|45501|Prodaja na drzanje"_s}
                                     : QStringList{u"RS01|0|"_s, u"RS02|0|"_s}));
     }
-    common::setRegistryLink({});
+    flock::setRegistryLink({});
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OvceHandOver, HB_ENGINES);

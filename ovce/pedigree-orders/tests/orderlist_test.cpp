@@ -6,7 +6,7 @@
 
 #include "ordersfixture.h"
 
-#include "common/owners/registrylink.h"
+#include "families/flock/owners/registrylink.h"
 #include "ovce/dictionary/ovcetables.h"
 
 #include "platform/ui/list/recordlistview.h"
@@ -28,11 +28,11 @@ protected:
         OrdersTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        common::setRegistryLink({.organisation = 12, .reachable = true});
+        flock::setRegistryLink({.organisation = 12, .reachable = true});
     }
     void TearDown() override
     {
-        common::setRegistryLink({});
+        flock::setRegistryLink({});
         OrdersTest::TearDown();
     }
 

@@ -16,7 +16,7 @@
 
 #include "families/flock/tests/registry/flocktakeoveranswers.h"
 
-#include "common/owners/registrylink.h"
+#include "families/flock/owners/registrylink.h"
 #include "common/registry/takeover.h"
 #include "ovce_dict/dictionary.h"
 #include "ovce/dictionary/ovcetables.h"
@@ -50,7 +50,7 @@ protected:
             return;
         // This organisation is number 1 in the central registry (its database another number).
         state->setOrganisationNumber(5);
-        common::setRegistryLink({.organisation = 1, .reachable = true});
+        flock::setRegistryLink({.organisation = 1, .reachable = true});
         sender = std::make_unique<data::Session>(ovce::dictionary(), databases.settings(2));
         ASSERT_TRUE(sender->connect());
 
@@ -116,7 +116,7 @@ protected:
     void TearDown() override
     {
         sender.reset();
-        common::setRegistryLink({});
+        flock::setRegistryLink({});
         RowsFixture::TearDown();
     }
 
@@ -267,7 +267,7 @@ TEST_P(OvceTakeOver, WindowAsksTakesOverAndTells)
 // the window asks about a move to another holding and tells the sheep of the code.
 TEST_P(OvceTakeOver, WindowMovesUnderItsOwnRegistryNumber)
 {
-    common::setRegistryLink({.organisation = 2, .reachable = true});
+    flock::setRegistryLink({.organisation = 2, .reachable = true});
     handOver(kOwn, u"RS0999"_s, u"E3"_s, u"Ž"_s, u"PRAMENKA"_s, 7);
     typeAndOk(kOwn, kOwn);
     EXPECT_EQ(lines(shownMessages()), lines(QStringList{u"Prenos grla na drugo gazdinstvo. KOD za prenos:46000-002-00020"_s,

@@ -6,7 +6,7 @@
 // comparisons in table order.
 
 #include "families/flock/calvings/flockbirthrules.h"
-#include "common/calvings/kinship.h"
+#include "families/flock/calvings/kinship.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 
@@ -179,34 +179,34 @@ TEST(FlockBirthRules, ChecksOfAnOkInTheirOrder)
 
 TEST(Kinship, MatchesInTableOrderWithTheirTextsExactly)
 {
-    common::KinshipPedigree ram;
+    flock::KinshipPedigree ram;
     ram.o = u"S1  "_s;     // the ram's sire is the ewe's sire: half-siblings
     ram.oo = u"G1"_s;      // the ram's sire's sire is the ewe's sire's sire, and compared with her sire
     ram.mm = u"D9"_s;
-    common::KinshipPedigree ewe;
+    flock::KinshipPedigree ewe;
     ewe.o = u"S1"_s;
     ewe.m = u"D9"_s;
     ewe.oo = u"G1"_s;
     ewe.mo = u"R7"_s;      // the ram is the ewe's dam's sire
-    const auto warn = common::kinshipMatches(common::KinshipForm::Warning, u"R7"_s, ram, ewe);
+    const auto warn = flock::kinshipMatches(flock::KinshipForm::Warning, u"R7"_s, ram, ewe);
     QStringList got;
     for (const auto &m : warn)
         got << m.text + m.tattoo;
     EXPECT_EQ(got, (QStringList{u"O MO - Srodstvo ?R7"_s, u"OO O - Srodstvo? S1"_s, u"OMM MM - Srodstvo ?D9"_s}));
-    const auto ask = common::kinshipMatches(common::KinshipForm::Ask, u"R7"_s, ram, ewe);
+    const auto ask = flock::kinshipMatches(flock::KinshipForm::Ask, u"R7"_s, ram, ewe);
     got.clear();
     for (const auto &m : ask)
         got << m.text + m.tattoo;
     EXPECT_EQ(got, (QStringList{u" O MO - Srodstvo ?R7"_s, u" OO O - Srodstvo? S1"_s, u" OOM M - Srodstvo ?D9"_s}));
-    EXPECT_EQ(common::kinshipRows(common::KinshipForm::Warning).size(), 17);
-    EXPECT_EQ(common::kinshipRows(common::KinshipForm::Ask).size(), 15);
+    EXPECT_EQ(flock::kinshipRows(flock::KinshipForm::Warning).size(), 17);
+    EXPECT_EQ(flock::kinshipRows(flock::KinshipForm::Ask).size(), 15);
     // Empty fields never match; case counts.
-    EXPECT_TRUE(common::kinshipMatches(common::KinshipForm::Warning, QString(), {}, {}).isEmpty());
-    common::KinshipPedigree lower = ewe;
+    EXPECT_TRUE(flock::kinshipMatches(flock::KinshipForm::Warning, QString(), {}, {}).isEmpty());
+    flock::KinshipPedigree lower = ewe;
     lower.mo = u"r7"_s;
     lower.o.clear();
     lower.oo.clear();
-    EXPECT_TRUE(common::kinshipMatches(common::KinshipForm::Warning, u"R7"_s, {}, lower).isEmpty());
+    EXPECT_TRUE(flock::kinshipMatches(flock::KinshipForm::Warning, u"R7"_s, {}, lower).isEmpty());
 }
 
 } // namespace

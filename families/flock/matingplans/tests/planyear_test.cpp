@@ -1,7 +1,7 @@
 // The plan year's quarters, the period's checks, the candidates' age limit
 // and the kinship of a planned pair.
 
-#include "common/calvings/kinship.h"
+#include "families/flock/calvings/kinship.h"
 #include "families/flock/matingplans/pairkinship.h"
 #include "families/flock/matingplans/planyear.h"
 
@@ -59,7 +59,7 @@ TEST(PlanYear, AgeLimitByTheBreedsFirstLetter)
 
 TEST(PairKinship, TheLastMatchWinsAndABlankNeverMatches)
 {
-    common::KinshipPedigree male, female;
+    flock::KinshipPedigree male, female;
     EXPECT_EQ(pairKinship(QStringLiteral("R1"), male, female), QStringLiteral("OK"));
     // Blank on the male's side never matches, even a blank on the female's.
     EXPECT_EQ(pairKinship(QString(), male, female), QStringLiteral("OK"));

@@ -25,7 +25,7 @@
 #include "common/frame/versioncheck.h"
 #include "common/frame/tests/programfixture.h"
 #include "common/frame/tests/shellrows.h"
-#include "common/owners/registrylink.h"
+#include "families/flock/owners/registrylink.h"
 
 #include "platform/ui/frame.h"
 
@@ -312,7 +312,7 @@ protected:
                       c.registered ? QStringList() : QStringList{QString::fromUtf8(flock::kRegisterMessage)});
             EXPECT_EQ(this->state->setting(u"IDOOO"_s), QString::number(c.registered ? c.number : 0));
             // The owners' lists and the registry writes see the same registration.
-            EXPECT_EQ(common::registryLink(), (common::RegistryLink{c.registered ? c.number : 0, true}));
+            EXPECT_EQ(flock::registryLink(), (flock::RegistryLink{c.registered ? c.number : 0, true}));
         }
     }
 

@@ -12,7 +12,7 @@
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/recordlistview.h"
 
-#include "common/owners/holdinglistwindow.h"
+#include "families/flock/owners/holdinglistwindow.h"
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -60,7 +60,7 @@ protected:
         this->onOwner(code, [&](typename Base::Register &w) {
             this->withForm(w, u"change"_s, [&](ui::FormWindow &f) {
                 uitest::callAndAct<ui::WindowController>(u"BrowsePKPOup"_s, [&](ui::WindowController &p) {
-                    auto &holdings = static_cast<common::HoldingListWindow &>(asList(p));
+                    auto &holdings = static_cast<flock::HoldingListWindow &>(asList(p));
                     EXPECT_EQ(this->column(holdings, 0), (QStringList{u"00000007"_s, u"00000008"_s, u"00000009"_s}));
                     EXPECT_EQ(holdings.activeCount()->text(), u"2"_s);
                     if (P::inactiveHoldingColour) {

@@ -14,7 +14,7 @@
 #include "families/flock/tests/frame/flockwindowsfixture.h"
 
 #include "common/letters/letterqueue.h"
-#include "common/owners/registrylink.h"
+#include "families/flock/owners/registrylink.h"
 #include "families/flock/owners/flockapplications.h"
 #include "families/flock/owners/flockowners.h"
 #include "platform/data/statement.h"
@@ -116,7 +116,7 @@ protected:
         this->openWindows(&P::registerProcedures, 1366, 768);
         if (this->HasFatalFailure())
             return;
-        common::setRegistryLink({.organisation = 5, .reachable = true});
+        flock::setRegistryLink({.organisation = 5, .reachable = true});
         P::settings(*this->state);
 
         data::Session &s = *this->session;
@@ -150,7 +150,7 @@ protected:
     void TearDown() override
     {
         this->closeWindows();
-        common::setRegistryLink({});
+        flock::setRegistryLink({});
         P::Engine::TearDown();
     }
 

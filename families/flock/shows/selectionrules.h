@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace common::shows {
+namespace flock::shows {
 
 // Grams a day over 365 days, cut toward zero; 0 when the birth weight is not
 // below the weight at twelve months.
@@ -21,4 +21,4 @@ inline int latestWeighedSet(double first, double second, double third)
     return third != 0 ? 2 : second != 0 ? 1 : first != 0 ? 0 : -1;
 }
 
-} // namespace common::shows
+} // namespace flock::shows

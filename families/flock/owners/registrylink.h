@@ -10,7 +10,7 @@
 
 #include <QtCore/QtGlobal>
 
-namespace common {
+namespace flock {
 
 struct RegistryLink
 {
@@ -39,4 +39,4 @@ void takeRegistryLink(data::Session &session, qint32 registeredNumber)
     setRegistryLink({registeredNumber, reachable});
 }
 
-} // namespace common
+} // namespace flock

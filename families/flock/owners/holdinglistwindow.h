@@ -11,7 +11,7 @@
 
 class QLabel;
 
-namespace common {
+namespace flock {
 
 class HoldingListWindow : public ui::ListWindow
 {
@@ -38,4 +38,4 @@ private:
     Count m_count;
 };
 
-} // namespace common
+} // namespace flock

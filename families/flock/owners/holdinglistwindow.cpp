@@ -6,7 +6,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
 
-namespace common {
+namespace flock {
 
 HoldingListWindow::HoldingListWindow(const ui::ProcedureCall &call, ui::ListDeclaration declaration, Count count)
     : ui::ListWindow(call, std::move(declaration)), m_count(std::move(count))
@@ -34,4 +34,4 @@ int HoldingListWindow::startup()
     return 0;
 }
 
-} // namespace common
+} // namespace flock

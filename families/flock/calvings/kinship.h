@@ -5,13 +5,13 @@
 // warning; a run over a period asks each, and the user may stop it. It reads
 // nothing: the caller hands over the sire's tattoo and both pedigrees.
 //
-//     for (const common::KinshipMatch &m : common::kinshipMatches(common::KinshipForm::Warning, tattoo, ram, ewe))
+//     for (const flock::KinshipMatch &m : flock::kinshipMatches(flock::KinshipForm::Warning, tattoo, ram, ewe))
 //         ui::MessageBox::warning(..., m.text + m.tattoo);
 
 #include <QtCore/QList>
 #include <QtCore/QString>
 
-namespace common {
+namespace flock {
 
 // The pedigree tattoos of one animal: the path from it, O the sire and M the
 // dam, read left to right (OM is the sire's dam).
@@ -53,4 +53,4 @@ struct KinshipMatch
 QList<KinshipMatch> kinshipMatches(KinshipForm form, const QString &sireTattoo, const KinshipPedigree &ram,
                                    const KinshipPedigree &ewe);
 
-} // namespace common
+} // namespace flock

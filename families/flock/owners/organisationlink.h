@@ -5,9 +5,9 @@
 // the installation to one basic organisation of the registry, and the
 // organisation's holdings whose registration is still under way.
 //
-//     ui::ListWindow::run(call, common::organisationLinkDeclaration<OOO, GOOLOG>());
-//     (new common::HoldingListWindow(call, common::holdingsInRegistrationDeclaration<pkpoIN>(organisation),
-//                                    common::HoldingListWindow::allRows()))->execute();
+//     ui::ListWindow::run(call, flock::organisationLinkDeclaration<OOO, GOOLOG>());
+//     (new flock::HoldingListWindow(call, flock::holdingsInRegistrationDeclaration<pkpoIN>(organisation),
+//                                    flock::HoldingListWindow::allRows()))->execute();
 
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
@@ -15,7 +15,7 @@
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/messagebox.h"
 
-namespace common {
+namespace flock {
 
 // How a link was written into the registration file.
 struct OrganisationLinkWrite
@@ -118,4 +118,4 @@ ui::ListDeclaration holdingsInRegistrationDeclaration(qint32 organisation)
     return d;
 }
 
-} // namespace common
+} // namespace flock

@@ -2,7 +2,7 @@
 
 #include <QtCore/QMutex>
 
-namespace common {
+namespace flock {
 
 namespace {
 
@@ -23,4 +23,4 @@ void setRegistryLink(const RegistryLink &link)
     registryLinkValue = link;
 }
 
-} // namespace common
+} // namespace flock
