@@ -56,12 +56,14 @@ function(herdbook_test_debug target)
     endif()
 endfunction()
 
-# Precompiled headers: three header sets, each compiled once by a target of its
-# own and reused by every target of its kind, in place of one per target (each
+# Precompiled headers: three header sets (five with clang, below), each
+# compiled once by a target of its own and reused by every target of its kind, in place of one per target (each
 # costs as much as compiling a few sources, and the cache stores each again).
 #   core   Qt's value types and the standard library: the layers without widgets
 #   ui     the same headers, compiled with the widget layers' definitions
 #   tests  the same and GoogleTest: every test program
+#   app, apptests  (clang) ui and tests with the platform's most used headers:
+#          the targets above the platform (herdbook_pch picks them)
 # With GCC the sets are small on purpose: GCC loads the whole set for every
 # source it compiles, and with debug information a set with Qt's widgets (200 MB
 # and more) costs more to load than it saves in parsing. Clang's sets are wider
@@ -90,6 +92,28 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
         <QtWidgets/QRadioButton> <QtWidgets/QSpinBox> <QtWidgets/QStyle> <QtWidgets/QTabBar>
         <QtWidgets/QTableView> <QtWidgets/QVBoxLayout> <QtWidgets/QWidget>)
     set(HERDBOOK_PCH_tests ${HERDBOOK_PCH_ui} <QtCore/QTemporaryDir> <gtest/gtest.h> <gmock/gmock.h>)
+    # The engines, the families and the programs (and their tests) read the
+    # platform's most used headers from sets of their own, `app` and
+    # `apptests`: parsing them and instantiating their templates was a tenth
+    # to a fifth of every batch above the platform. The platform's own
+    # targets keep the sets without them, so that no layer of the platform is
+    # recorded as reading a layer above it.
+    set(HERDBOOK_PCH_platform)
+    foreach(header
+            core/clippedtext.h core/clock.h core/dataroot.h core/daynumber.h core/picture.h
+            data/condition.h data/connection.h data/dialect.h data/error.h data/exec.h
+            data/fieldvalue.h data/filterexpression.h data/session.h data/statement.h
+            data/tableaccess.h data/tabledef.h data/view.h
+            report/columnreport.h report/reportcontroller.h report/reportdefinition.h
+            report/reportengine.h report/row.h report/textrenderer.h report/viewreport.h
+            ui/appstate.h ui/errormanager.h ui/form/formfield.h ui/form/formwindow.h ui/frame.h
+            ui/inimanager.h ui/list/listdeclaration.h ui/list/listwindow.h
+            ui/list/recordlistview.h ui/messagebox.h ui/procedure.h ui/procedureregistry.h
+            ui/processwindow.h ui/reportui/reportrunner.h ui/windowcontroller.h)
+        list(APPEND HERDBOOK_PCH_platform ${HERDBOOK_ROOT}/platform/${header})
+    endforeach()
+    set(HERDBOOK_PCH_app ${HERDBOOK_PCH_ui} ${HERDBOOK_PCH_platform})
+    set(HERDBOOK_PCH_apptests ${HERDBOOK_PCH_tests} ${HERDBOOK_PCH_platform})
 else()
     set(HERDBOOK_PCH_tests ${HERDBOOK_PCH_core} <gtest/gtest.h>)
 endif()
@@ -105,10 +129,14 @@ function(herdbook_pch_set kind)
     set_target_properties(${target} PROPERTIES AUTOMOC OFF)
     target_link_libraries(${target} PRIVATE ${ARGN})
     herdbook_warnings(${target})
-    if(kind STREQUAL "tests")
+    if(kind MATCHES "tests$")
         herdbook_test_debug(${target})
     endif()
     target_precompile_headers(${target} PRIVATE ${HERDBOOK_PCH_${kind}})
+    if(kind MATCHES "^app")
+        # The platform's headers, found as the sources above it find them.
+        target_include_directories(${target} PRIVATE ${HERDBOOK_ROOT} ${CMAKE_BINARY_DIR}/generated)
+    endif()
     if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
         # Clang instantiates the set's templates once, when it makes the set,
         # in place of at the end of every batch that loads it; without its
@@ -131,7 +159,17 @@ endfunction()
 # A target of the tests kind gets the tests' debug information (below), as
 # its set has it: GCC refuses a set made with other debug information.
 function(herdbook_pch target kind)
-    if(kind STREQUAL "tests")
+    if(DEFINED HERDBOOK_PCH_app AND kind MATCHES "^(ui|tests)$")
+        file(RELATIVE_PATH inside ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+        if(NOT inside MATCHES "^(platform|tools|bench)(/|$)")
+            if(kind STREQUAL "ui")
+                set(kind app)
+            else()
+                set(kind apptests)
+            endif()
+        endif()
+    endif()
+    if(kind MATCHES "tests$")
         herdbook_test_debug(${target})
     endif()
     if(HERDBOOK_PCH)
