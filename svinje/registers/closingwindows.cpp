@@ -7,6 +7,7 @@
 
 #include "registerprofile.h"
 
+#include "svinje/frame/messages.h"
 #include "svinje/frame/printprocedure.h"
 
 #include "svinje_dict/tables/Sluzbe.h"
@@ -59,7 +60,7 @@ QString failureText(const data::Result &r)
     return QString::number(r.code()) + r.text();
 }
 
-void tell(const QString &text)
+void warn(const QString &text)
 {
     ui::MessageBox::show(text, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, true);
 }
@@ -69,8 +70,8 @@ void tell(const QString &text)
 void tellSummary(const NumberingOutcome &out, QWidget *parent)
 {
     if (out.ok())
-        ui::MessageBox::show(closingSummary(out.numbered, out.firstNumber), u"ZAKLJUČI REGISTAR"_s,
-                             ui::MessageIcon::Information, u"&OK"_s, 1, false, parent);
+        tell(parent, closingSummary(out.numbered, out.firstNumber), ui::MessageIcon::Information,
+             u"ZAKLJUČI REGISTAR"_s);
 }
 
 QString dayText(qint32 day)
@@ -315,7 +316,7 @@ protected:
     {
         int added = 0;
         if (data::Result r = br::addServiceBooks(*session(), registerProfile(), &added); !r)
-            tell(failureText(r));
+            warn(failureText(r));
         addCodeRow(u"Izaberi regionalnu službu:"_s,
                    core::Picture::cached(u"@n02"_s).format(lastUse().service), 2, u"Sluzbe"_s, u"SH_SLUZBE"_s,
                    u"NAZIV1"_s, u"BrowseSluzbe"_s,
@@ -357,11 +358,11 @@ private:
                 return out.result;
             });
             if (out.refusal == SetRefusal::NoBook)
-                tell(br::kNoBookChosen);
+                warn(br::kNoBookChosen);
             else if (out.refusal == SetRefusal::YearsDiffer)
-                tell(br::kYearsDiffer);
+                warn(br::kYearsDiffer);
             else if (out.refusal == SetRefusal::Collision)
-                tell(collisionMessage(out.windowNext, out.lastNumber));
+                warn(collisionMessage(out.windowNext, out.lastNumber));
             else if (out.refusal == SetRefusal::None)
                 tellSummary(out, page());
         } else {
@@ -411,8 +412,8 @@ private:
             });
             // A deletion that ran says how many numbers it took back.
             if (out.ok())
-                ui::MessageBox::show(u"Broj obrisanih brojeva registra: %1."_s.arg(out.cleared), u"BRISANJE REGISTRA"_s,
-                                     ui::MessageIcon::Information, u"&OK"_s, 1, false, page());
+                tell(page(), u"Broj obrisanih brojeva registra: %1."_s.arg(out.cleared), ui::MessageIcon::Information,
+                     u"BRISANJE REGISTRA"_s);
         }
         finish(ui::ResponseCode::Completed);
     }
@@ -481,7 +482,7 @@ ui::ResponseCode assignBooks(data::Session &session, const ui::ProcedureCall &ca
         QStringList codes;
         for (int s : out.skippedServices)
             codes << QString::number(s);
-        tell(u"Regionalne službe bez dvocifrene šifre nisu dobile knjige: "_s + codes.join(u", "_s));
+        warn(u"Regionalne službe bez dvocifrene šifre nisu dobile knjige: "_s + codes.join(u", "_s));
     }
     return out.ok() ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
 }

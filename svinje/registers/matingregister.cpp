@@ -21,8 +21,8 @@
 
 #include "platform/core/picture.h"
 #include "platform/data/condition.h"
+#include "platform/data/exec.h"
 #include "platform/data/session.h"
-#include "platform/data/statement.h"
 #include "platform/data/view.h"
 #include "platform/exchange/delimitedwriter.h"
 #include "platform/report/columnreport.h"
@@ -413,12 +413,9 @@ MatingSelection selectionFor(data::Session &session, MatingRegister kind)
     s.ownerName = owner.IME;
     s.placeName = session.record<MESTA>().NAZIV;
     s.service = regionalService();
-    if (kind == MatingRegister::Regional) {
-        data::Statement st(session, u"SELECT NAZIV1 FROM {Sluzbe} WHERE SH_SLUZBE = :s"_s);
-        st.bind(u"s"_s, s.service);
-        if (st.exec() && st.next())
-            s.serviceName = st.value(0).toString();
-    }
+    if (kind == MatingRegister::Regional)
+        s.serviceName = data::scalar(session, u"SELECT NAZIV1 FROM {Sluzbe} WHERE SH_SLUZBE = :s"_s, {{u"s"_s, s.service}})
+                            .toString();
     return s;
 }
 

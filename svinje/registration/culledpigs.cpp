@@ -12,6 +12,7 @@
 #include "svinje_dict/tables/VLASNICI.h"
 
 #include "svinje/frame/listparts.h"
+#include "svinje/frame/messages.h"
 #include "svinje/frame/printprocedure.h"
 #include "svinje/registers/registerxml.h"
 
@@ -21,12 +22,12 @@
 #include "platform/core/daynumber.h"
 #include "platform/core/picture.h"
 #include "platform/data/condition.h"
+#include "platform/data/exec.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/report/columnreport.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
-#include "platform/ui/messagebox.h"
 #include "platform/ui/processwindow.h"
 #include "platform/ui/reportui/orderdialog.h"
 #include "platform/ui/reportui/reportrunner.h"
@@ -148,9 +149,9 @@ report::ColumnReport culledColumns(const QString &officeName, qint32 from, qint3
 
 QString officeName(data::Session &session, int service)
 {
-    data::Statement st(session, u"SELECT NAZIV1 FROM {Sluzbe} WHERE SH_SLUZBE = :s"_s);
-    st.bind(u"s"_s, service);
-    return st.exec() && st.next() ? st.value(0).toString().trimmed() : QString();
+    return data::scalar(session, u"SELECT NAZIV1 FROM {Sluzbe} WHERE SH_SLUZBE = :s"_s, {{u"s"_s, service}})
+        .toString()
+        .trimmed();
 }
 
 const QString kCulledXmlPath = u"c:\\tolvenk\\xml\\izlucena_grla.XML"_s;
@@ -169,11 +170,10 @@ ui::ResponseCode exportCulledPigs(const ui::ProcedureCall &call)
     const QString failure = file.ok() ? saveRegisterXml(kCulledXmlPath, file.bytes) : readFailureText(kCulledXmlPath, file.failure);
     progress.close();
     if (!failure.isEmpty()) {
-        ui::MessageBox::show(failure, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, call.caller);
+        tell(call.caller, failure);
         return ui::ResponseCode::Cancelled;
     }
-    ui::MessageBox::show(writtenFileText(u"Kreirana je datoteka: "_s, kCulledXmlPath), QString(), ui::MessageIcon::Information, u"&OK"_s,
-                         1, false, call.caller);
+    tell(call.caller, writtenFileText(u"Kreirana je datoteka: "_s, kCulledXmlPath), ui::MessageIcon::Information);
     return ui::ResponseCode::Completed;
 }
 

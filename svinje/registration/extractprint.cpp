@@ -1,5 +1,6 @@
 #include "extractprint.h"
 
+#include "svinje/frame/messages.h"
 #include "svinje/frame/printprocedure.h"
 #include "svinje/frame/svinjeprofile.h"
 #include "svinje/registers/registerxml.h"
@@ -145,17 +146,13 @@ ui::ResponseCode runExtract(data::Session &s, const ui::ProcedureCall &call, Ext
     const QString code = core::clipped(owner.SH_VLASNIKA);
     const bool first = kind == ExtractKind::FirstFarrowing;
     const QString shown = (first ? u"C:/TOLVENK/XML/IZVOD1_"_s : u"C:/TOLVENK/XML/IZVOD_"_s) + code + u".xml"_s;
-    const bool xml = ui::MessageBox::show(u"Kreiraj i XML izvod?"_s, shown, ui::MessageIcon::Question, u"Da|Ne"_s, 1,
-                                          false, call.caller)
-                     == 1;
+    const bool xml = ui::MessageBox::ask(u"Kreiraj i XML izvod?"_s, shown, u"Da|Ne"_s, 1, call.caller);
     ExtractSelection selection{kind, code, 0, 0, false};
     if (first) {
         if (procedures(call).call(u"OdrediPeriodX"_s, ui::RequestCode::None, call, call.caller) != ui::ResponseCode::Completed)
             return ui::ResponseCode::Cancelled;
-        selection.supplement = ui::MessageBox::show(u"Dodaj na spisak i grla oznacena za dopunu izvoda"_s,
-                                                    u"DOPUNA IZVODA"_s, ui::MessageIcon::Question, u"Da|Ne"_s, 2,
-                                                    false, call.caller)
-                               == 1;
+        selection.supplement = ui::MessageBox::ask(u"Dodaj na spisak i grla oznacena za dopunu izvoda"_s,
+                                                   u"DOPUNA IZVODA"_s, u"Da|Ne"_s, 2, call.caller);
     }
     const std::optional<int> asked = common::askCopies(procedures(call), call, call.caller);
     if (!asked)
@@ -172,11 +169,10 @@ ui::ResponseCode runExtract(data::Session &s, const ui::ProcedureCall &call, Ext
         return done;
     const QString failure = saveRegisterXml(extractXmlPath(kind, code), extractXml(*printed, owner.IME, owner.SIFRA));
     if (!failure.isEmpty()) {
-        ui::MessageBox::show(failure, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, call.caller);
+        tell(call.caller, failure);
         return ui::ResponseCode::Cancelled;
     }
-    ui::MessageBox::show(u"Kreirana je XML datoteka. "_s + shown, QString(), ui::MessageIcon::Information, u"&OK"_s, 1,
-                         false, call.caller);
+    tell(call.caller, u"Kreirana je XML datoteka. "_s + shown, ui::MessageIcon::Information);
     return done;
 }
 

@@ -4,6 +4,7 @@
 #include "firstfarrowings.h"
 
 #include "svinje/frame/listparts.h"
+#include "svinje/frame/messages.h"
 #include "svinje/frame/printprocedure.h"
 #include "svinje/registers/registerxml.h"
 
@@ -24,7 +25,6 @@
 #include "platform/ui/frame.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
-#include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
 #include <QtWidgets/QLabel>
@@ -198,11 +198,10 @@ ui::ResponseCode writeFirstFarrowings(data::Session &s, const ui::ProcedureCall 
     const FileBytes file = firstFarrowingXml(s, selection);
     const QString failure = file.ok() ? saveRegisterXml(path, file.bytes) : readFailureText(path, file.failure);
     if (!failure.isEmpty()) {
-        ui::MessageBox::show(failure, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, call.caller);
+        tell(call.caller, failure);
         return ui::ResponseCode::Cancelled;
     }
-    ui::MessageBox::show(writtenFileText(u"Kreirana je datoteka: "_s, path), QString(), ui::MessageIcon::Information, u"&OK"_s, 1,
-                         false, call.caller);
+    tell(call.caller, writtenFileText(u"Kreirana je datoteka: "_s, path), ui::MessageIcon::Information);
     return ui::ResponseCode::Completed;
 }
 

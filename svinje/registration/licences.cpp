@@ -9,6 +9,7 @@
 #include "requests.h"
 
 #include "svinje/frame/listparts.h"
+#include "svinje/frame/messages.h"
 #include "svinje/frame/printprocedure.h"
 
 #include "svinje_dict/tables/NDOZVOLE.h"
@@ -19,6 +20,7 @@
 #include "platform/core/clock.h"
 #include "platform/data/condition.h"
 #include "platform/data/dialect.h"
+#include "platform/data/exec.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -65,8 +67,7 @@ void bindCandidates(data::Statement &st)
 
 void tellFailure(const data::Result &r, const QString &tag, QWidget *parent)
 {
-    ui::MessageBox::show(QString::number(r.code()) + u" "_s + tag + r.text(), QString(), ui::MessageIcon::Exclamation,
-                         u"&OK"_s, 1, false, parent);
+    tell(parent, QString::number(r.code()) + u" "_s + tag + r.text());
 }
 
 // ---- the requests ----
@@ -152,8 +153,8 @@ protected:
             if (!fill.result)
                 tellFailure(fill.result, u"#A "_s, window());
             else if (!fill.skipped.isEmpty())
-                ui::MessageBox::show(u"Tetovir je već na zahtevu, grlo nije preuzeto:\n"_s + fill.skipped.join(u"\n"_s),
-                                     u"PREUZMI GRLA"_s, ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, window());
+                tell(window(), u"Tetovir je već na zahtevu, grlo nije preuzeto:\n"_s + fill.skipped.join(u"\n"_s),
+                     ui::MessageIcon::Exclamation, u"PREUZMI GRLA"_s);
         }
         return true;
     }
@@ -209,9 +210,7 @@ protected:
 private:
     static void clearAll(ui::ListWindow &w)
     {
-        if (ui::MessageBox::show(u"Obriši sve stavke zahteva?"_s, u"OBRIŠI SVE"_s, ui::MessageIcon::Question,
-                                 u"DA|NE"_s, 2, false, w.window())
-            != 1)
+        if (!ui::MessageBox::ask(u"Obriši sve stavke zahteva?"_s, u"OBRIŠI SVE"_s, u"DA|NE"_s, 2, w.window()))
             return;
         if (const data::Result r = clearLicenceRequest(*w.session(), w.session()->record<NDOZVOLE>().BROJ); !r)
             tellFailure(r, u"#A"_s, w.window());
@@ -334,9 +333,8 @@ qint32 nextLicenceRequestNumber(data::Session &session, data::Result *error)
 
 bool licenceRequestTaken(data::Session &session, qint32 number)
 {
-    data::Statement st(session, u"SELECT COUNT(*) FROM {NDOZVOLE} WHERE BROJ = :broj"_s);
-    st.bind(u"broj"_s, number);
-    return st.exec() && st.next() && st.value(0).toInt() > 0;
+    return data::scalar(session, u"SELECT COUNT(*) FROM {NDOZVOLE} WHERE BROJ = :broj"_s, {{u"broj"_s, number}}).toInt()
+           > 0;
 }
 
 LicenceFill fillLicenceRequest(data::Session &session, qint32 number)
@@ -380,9 +378,7 @@ data::Result clearLicenceRequest(data::Session &session, qint32 number)
 {
     if (data::Result r = session.access<SDOZVOLE>().open(); !r)
         return r;
-    data::Statement st(session, u"DELETE FROM {SDOZVOLE} WHERE BROJ = :broj"_s);
-    st.bind(u"broj"_s, number);
-    return st.exec();
+    return data::exec(session, u"DELETE FROM {SDOZVOLE} WHERE BROJ = :broj"_s, {{u"broj"_s, number}});
 }
 
 std::unique_ptr<report::ViewReport> licenceRequestPrint(data::Session &session)

@@ -9,6 +9,7 @@
 #include "requestsides.h"
 
 #include "svinje/frame/listparts.h"
+#include "svinje/frame/messages.h"
 
 #include "svinje_dict/tables/SVINJE.h"
 #include "svinje_dict/tables/VLASNICI.h"
@@ -252,8 +253,7 @@ protected:
     int startup() override
     {
         if (this->session()->template record<typename T::Owners>().GOTOV == 1) {
-            ui::MessageBox::show(u"Zahtev je evidentiran kako gotov. Nemate dozvolu da ga menjate!"_s, QString(),
-                                 ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, this->call().caller);
+            tell(this->call().caller, u"Zahtev je evidentiran kako gotov. Nemate dozvolu da ga menjate!"_s);
             return 1;
         }
         ownersAnimals();

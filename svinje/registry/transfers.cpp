@@ -25,6 +25,7 @@
 
 #include "platform/core/clippedtext.h"
 #include "platform/data/dialect.h"
+#include "platform/data/exec.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -388,14 +389,11 @@ ui::ResponseCode receive(data::Session &session, const ui::ProcedureCall &call)
     const bool holding = !typed.contains(u'#') && isHoldingTransfer(typed, receipt.registrationNumber);
     const QString question = holding ? u"Prenos grla na drugo gazdinstvo. KOD za prenos:"_s + typed
                                      : u"Uvoz grla iz druge OOO. KOD za uvoz:"_s + typed;
-    if (ui::MessageBox::show(question, holding ? u"PRENOS SVINJE"_s : u"UVOZ SVINJE"_s, ui::MessageIcon::Question,
-                             u"Da|Ne"_s, 1, false, call.caller)
-        != 1)
+    if (!ui::MessageBox::ask(question, holding ? u"PRENOS SVINJE"_s : u"UVOZ SVINJE"_s, u"Da|Ne"_s, 1, call.caller))
         return ui::ResponseCode::Cancelled;
     if (typed.contains(u'#'))
-        receipt.clearOwnerFirst = ui::MessageBox::show(u"Obrisi prethodno stanje?"_s, u"SINHORNIZACIJA"_s,
-                                                       ui::MessageIcon::Question, u"Da|Ne"_s, 2, false, call.caller)
-                                  == 1;
+        receipt.clearOwnerFirst = ui::MessageBox::ask(u"Obrisi prethodno stanje?"_s, u"SINHORNIZACIJA"_s, u"Da|Ne"_s, 2,
+                                                      call.caller);
     ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, call.caller);
     progress.setWindowTitle(u"PRENOS U TOKU ..."_s);
     progress.setCancellable(false);
@@ -469,10 +467,9 @@ private:
     void showName()
     {
         m_name->clear();
-        data::Statement st(*session(), u"SELECT IME FROM {VLASNICI} WHERE SH_VLASNIKA = :c"_s);
-        st.bind(u"c"_s, m_owner->text().trimmed());
-        if (session()->access<VLASNICI>().open() && st.exec() && st.next())
-            m_name->setText(core::clipped(st.value(0)));
+        if (session()->access<VLASNICI>().open())
+            m_name->setText(core::clipped(data::scalar(*session(), u"SELECT IME FROM {VLASNICI} WHERE SH_VLASNIKA = :c"_s,
+                                                       {{u"c"_s, m_owner->text().trimmed()}})));
     }
 
     // A code not in the owners opens the picker; a cancelled pick refuses the entry.

@@ -9,6 +9,7 @@
 #include "pigshows.h"
 #include "recordparts.h"
 
+#include "svinje/frame/messages.h"
 #include "svinje/frame/printprocedure.h"
 #include "svinje/registry/piglists.h"
 #include "svinje/reproduction/alllitters.h"
@@ -34,7 +35,6 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/frame.h"
-#include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
 #include <QtCore/QHash>
@@ -776,8 +776,7 @@ ui::ResponseCode runExport(data::Session &session, const ui::ProcedureCall &call
         return ui::ResponseCode::Cancelled;
     const QString path = exportFileName().trimmed();
     if (const QString failure = commissionExport(session, kind, choice, path); !failure.isEmpty()) {
-        ui::MessageBox::show(u"Greška pri upisu u datoteku "_s + path + u": "_s + failure, QString(),
-                             ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, call.caller);
+        tell(call.caller, u"Greška pri upisu u datoteku "_s + path + u": "_s + failure);
         return ui::ResponseCode::Cancelled;
     }
     return ui::ResponseCode::Completed;
