@@ -72,36 +72,21 @@ void tellFailure(const data::Result &r, const QString &tag, QWidget *parent)
 
 // ---- the requests ----
 
-class LicenceRequests : public ui::ListWindow
+void licenceRequests(ui::ListWindow &, ui::ListDeclaration &declaration)
 {
-public:
-    using ListWindow::ListWindow;
-
-protected:
-    void declare(ui::ListDeclaration &declaration) override
-    {
-        ui::ListOf<NDOZVOLE> d;
-        d.title = u"Dozvole o korišćenju nerasta"_s;
-        d.form = u"UpdateNDOZVOLE"_s;
-        d.order(u"&1)BROJU"_s, NDOZVOLE::Key::PO_BROJU, ui::LocatorKind::Step).locatorField = HF::BROJ.index;
-        d.column(u"BROJ"_s, HF::BROJ, u"@n07"_s);
-        d.column(u"DATUM"_s, HF::DATUM, u"@d6"_s);
-        d.column(u"OPIS"_s, HF::OPIS, u"@s20"_s);
-        notEditedInPlace(d);
-        d.storeSortOrder = true;
-        d.action({.name = u"lines"_s, .text = u"STAVKE ZAHTEVA"_s, .procedure = u"StavkeZahtevaZaRegistraciju"_s,
-                  .withCurrentRow = true});
-        declaration = d;
-    }
-
-    int startup() override
-    {
-        if (const int level = ListWindow::startup(); level != 0)
-            return level;
-        hideStandardButtons(*this);
-        return 0;
-    }
-};
+    ui::ListOf<NDOZVOLE> d;
+    d.title = u"Dozvole o korišćenju nerasta"_s;
+    d.form = u"UpdateNDOZVOLE"_s;
+    d.order(u"&1)BROJU"_s, NDOZVOLE::Key::PO_BROJU, ui::LocatorKind::Step).locatorField = HF::BROJ.index;
+    d.column(u"BROJ"_s, HF::BROJ, u"@n07"_s);
+    d.column(u"DATUM"_s, HF::DATUM, u"@d6"_s);
+    d.column(u"OPIS"_s, HF::OPIS, u"@s20"_s);
+    notEditedInPlace(d);
+    d.storeSortOrder = true;
+    d.action({.name = u"lines"_s, .text = u"STAVKE ZAHTEVA"_s, .procedure = u"StavkeZahtevaZaRegistraciju"_s,
+              .withCurrentRow = true});
+    declaration = d;
+}
 
 class LicenceRequestForm : public ui::FormOf<NDOZVOLE>
 {
@@ -287,33 +272,26 @@ private:
     }
 };
 
-class LicenceBoarPicker : public ui::ListWindow
+void licenceBoarPicker(ui::ListWindow &, ui::ListDeclaration &declaration)
 {
-public:
-    using ListWindow::ListWindow;
-
-protected:
-    void declare(ui::ListDeclaration &declaration) override
-    {
-        using F = SVINJE::F;
-        ui::ListOf<SVINJE> d;
-        d.title = u"IZABERI NERASTA"_s;
-        d.order(u"&1) ID"_s, SVINJE::Key::PO_V_ID, ui::LocatorKind::Contains).locatorField = F::SH_VLASNIKA.index;
-        d.column(u"ID"_s, F::ID, u"@s18"_s);
-        d.column(u"TETOVIR"_s, F::TETOVIR, u"@s9"_s);
-        d.column(u"HB"_s, F::HB, u"@s19"_s);
-        d.column(u"RB"_s, F::RB, u"@s19"_s);
-        d.column(u"DATUM"_s, F::DATUM, u"@d6"_s);
-        d.column(u"RASA"_s, F::RASA, u"@s20"_s);
-        d.column(u"KLJUČ"_s, F::KLJUC, u"@n-14b"_s);
-        notEditedInPlace(d);
-        d.value(u"muski"_s, [] { return u"M"_s; });
-        d.value(u"izlucen"_s, [] { return u"I"_s; });
-        d.filter = u"SVI:POL = muski AND SVI:STATUS <> izlucen"_s;
-        d.storeSortOrder = true;
-        declaration = d;
-    }
-};
+    using F = SVINJE::F;
+    ui::ListOf<SVINJE> d;
+    d.title = u"IZABERI NERASTA"_s;
+    d.order(u"&1) ID"_s, SVINJE::Key::PO_V_ID, ui::LocatorKind::Contains).locatorField = F::SH_VLASNIKA.index;
+    d.column(u"ID"_s, F::ID, u"@s18"_s);
+    d.column(u"TETOVIR"_s, F::TETOVIR, u"@s9"_s);
+    d.column(u"HB"_s, F::HB, u"@s19"_s);
+    d.column(u"RB"_s, F::RB, u"@s19"_s);
+    d.column(u"DATUM"_s, F::DATUM, u"@d6"_s);
+    d.column(u"RASA"_s, F::RASA, u"@s20"_s);
+    d.column(u"KLJUČ"_s, F::KLJUC, u"@n-14b"_s);
+    notEditedInPlace(d);
+    d.value(u"muski"_s, [] { return u"M"_s; });
+    d.value(u"izlucen"_s, [] { return u"I"_s; });
+    d.filter = u"SVI:POL = muski AND SVI:STATUS <> izlucen"_s;
+    d.storeSortOrder = true;
+    declaration = d;
+}
 
 } // namespace
 
@@ -451,11 +429,11 @@ void registerLicenceProcedures(ui::ProcedureRegistry &registry)
 {
     using K = ui::ProcedureKind;
     using S = ui::SessionUse;
-    registry.add(u"ZahteviNerast"_s, K::ListWindow, S::OwnSession, &ui::ListWindow::run<LicenceRequests>);
+    registry.add(u"ZahteviNerast"_s, K::ListWindow, S::OwnSession, declaredList(&licenceRequests, buttonsHidden()));
     registry.add(ui::FormWindow::procedure<LicenceRequestForm>(u"UpdateNDOZVOLE"_s));
     registry.add(u"StavkeZahtevaZaRegistraciju"_s, K::ListWindow, S::CallersSession, &ui::ListWindow::run<LicenceLines>);
     registry.add(ui::FormWindow::procedure<LicenceLineForm>(u"UpdateSDOZVOLE"_s));
-    registry.add(u"IzaberiNerastaZaDozvolu"_s, K::ListWindow, S::CallersSession, &ui::ListWindow::run<LicenceBoarPicker>);
+    registry.add(u"IzaberiNerastaZaDozvolu"_s, K::ListWindow, S::CallersSession, declaredList(&licenceBoarPicker));
     addPrint(registry, u"IspisDozvoleNerasta"_s, [](data::Session &s, const ui::ProcedureCall &) {
         return licenceRequestPrint(s);
     });

@@ -78,47 +78,40 @@ Breeder breederOf(data::Session &session, const QString &code)
 
 // ---- PedigreNalozi ----
 
-class PedigreeOrders : public ui::ListWindow
+void pedigreeOrders(ui::ListWindow &, ui::ListDeclaration &declaration)
 {
-public:
-    using ListWindow::ListWindow;
-
-protected:
-    void declare(ui::ListDeclaration &declaration) override
-    {
-        ui::ListOf<PEDNS> d;
-        d.title = u"PEDIGREI"_s;
-        d.form = u"UpdatePEDNS"_s;
-        const auto owner = d.join<VLASNICI>(J::LeftOuter, {{PNF::SH_VLASNIKA, VLASNICI::F::SH_VLASNIKA}});
-        d.order(u"&1) BROJ"_s, PEDNS::Key::PO_BROJU, ui::LocatorKind::Step).locatorField = PNF::BROJ.index;
-        d.column(u"BROJ"_s, PNF::BROJ, u"@n06"_s).alignment = Qt::AlignCenter;
-        d.column(u"DATUM"_s, PNF::DATUM, u"@d5"_s);
-        d.column(u"SIFRA"_s, PNF::SH_VLASNIKA, u"@s4"_s).group = u"ODGAJIVAČ"_s;
-        d.column(owner, u"NAZIV"_s, VLASNICI::F::IME, u"@s25"_s).group = u"ODGAJIVAČ"_s;
-        d.column(u"BROJ GRLA"_s, PNF::BROJGRLA, u"@n7"_s);
-        d.column(u"NAZIV KUPCA"_s, PNF::NAZIV_V, u"@s30"_s);
-        d.column(u"MESTO KUPCA"_s, PNF::MESTO_V, u"@s30"_s);
-        d.column(u"DATUM KODA"_s, PNF::DATUM_KODA, u"@d5b"_s);
-        d.column(u"KOD"_s, PNF::KOD, u"@s15"_s);
-        notEditedInPlace(d);
-        // A finished order is only drawn in red: it stays open to every change.
-        d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
-            ui::RowColours c;
-            if (list.view().value(row, 0, PNF::GOTOV.index).toInt() != 0) {
-                c.text = ex::orderparts::lockedColour();
-                c.selectedBackground = ex::orderparts::lockedColour();
-            }
-            return c;
-        };
-        d.queryFromColumns();
-        d.action(ex::orderparts::rowProcedure(u"print"_s, u"ISPIS"_s, u"IspisPedigrea"_s));
-        d.action(ex::orderparts::rowProcedure(u"lines"_s, u"&STAVKE PEDIGREA"_s, u"StavkePedigrea"_s));
-        ui::ListAction &send = d.action(ex::orderparts::rowProcedure(u"export"_s, u"IZVOZ"_s, u"PosaljiSvinjeDrugojOOO"_s));
-        send.inMenu = false;
-        d.action(ex::orderparts::rowProcedure(u"xml"_s, u"&XML"_s, u"Pedigre2XML"_s));
-        declaration = d;
-    }
-};
+    ui::ListOf<PEDNS> d;
+    d.title = u"PEDIGREI"_s;
+    d.form = u"UpdatePEDNS"_s;
+    const auto owner = d.join<VLASNICI>(J::LeftOuter, {{PNF::SH_VLASNIKA, VLASNICI::F::SH_VLASNIKA}});
+    d.order(u"&1) BROJ"_s, PEDNS::Key::PO_BROJU, ui::LocatorKind::Step).locatorField = PNF::BROJ.index;
+    d.column(u"BROJ"_s, PNF::BROJ, u"@n06"_s).alignment = Qt::AlignCenter;
+    d.column(u"DATUM"_s, PNF::DATUM, u"@d5"_s);
+    d.column(u"SIFRA"_s, PNF::SH_VLASNIKA, u"@s4"_s).group = u"ODGAJIVAČ"_s;
+    d.column(owner, u"NAZIV"_s, VLASNICI::F::IME, u"@s25"_s).group = u"ODGAJIVAČ"_s;
+    d.column(u"BROJ GRLA"_s, PNF::BROJGRLA, u"@n7"_s);
+    d.column(u"NAZIV KUPCA"_s, PNF::NAZIV_V, u"@s30"_s);
+    d.column(u"MESTO KUPCA"_s, PNF::MESTO_V, u"@s30"_s);
+    d.column(u"DATUM KODA"_s, PNF::DATUM_KODA, u"@d5b"_s);
+    d.column(u"KOD"_s, PNF::KOD, u"@s15"_s);
+    notEditedInPlace(d);
+    // A finished order is only drawn in red: it stays open to every change.
+    d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
+        ui::RowColours c;
+        if (list.view().value(row, 0, PNF::GOTOV.index).toInt() != 0) {
+            c.text = ex::orderparts::lockedColour();
+            c.selectedBackground = ex::orderparts::lockedColour();
+        }
+        return c;
+    };
+    d.queryFromColumns();
+    d.action(ex::orderparts::rowProcedure(u"print"_s, u"ISPIS"_s, u"IspisPedigrea"_s));
+    d.action(ex::orderparts::rowProcedure(u"lines"_s, u"&STAVKE PEDIGREA"_s, u"StavkePedigrea"_s));
+    ui::ListAction &send = d.action(ex::orderparts::rowProcedure(u"export"_s, u"IZVOZ"_s, u"PosaljiSvinjeDrugojOOO"_s));
+    send.inMenu = false;
+    d.action(ex::orderparts::rowProcedure(u"xml"_s, u"&XML"_s, u"Pedigre2XML"_s));
+    declaration = d;
+}
 
 // ---- UpdatePEDNS ----
 
@@ -392,7 +385,7 @@ void registerPedigreeOrderProcedures(ui::ProcedureRegistry &registry)
 {
     using K = ui::ProcedureKind;
     using S = ui::SessionUse;
-    registry.add(u"PedigreNalozi"_s, K::ListWindow, S::OwnSession, &ui::ListWindow::run<PedigreeOrders>);
+    registry.add(u"PedigreNalozi"_s, K::ListWindow, S::OwnSession, declaredList(&pedigreeOrders));
     registry.add(ui::FormWindow::procedure<PedigreeOrderForm>(u"UpdatePEDNS"_s));
     registry.add(u"StavkePedigrea"_s, K::ListWindow, S::CallersSession, &ui::ListWindow::run<PedigreeLines>);
     registry.add(ui::FormWindow::procedure<PedigreeLineForm>(u"UpdatePEDSS"_s));
