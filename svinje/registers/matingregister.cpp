@@ -394,11 +394,6 @@ QString exportRegionalMatings(data::Session &session, const MatingSelection &sel
 
 namespace {
 
-ui::ProcedureRegistry &procedures(const ui::ProcedureCall &call)
-{
-    return ui::ProcedureRegistry::forCall(call);
-}
-
 // The selection as the opener left it: the book, the owner and his place,
 // the regional organisation; the program's period.
 MatingSelection selectionFor(data::Session &session, MatingRegister kind)
@@ -440,7 +435,7 @@ ui::ResponseCode exportText(data::Session &session, const ui::ProcedureCall &cal
 {
     MatingSelection s = selectionFor(session, MatingRegister::Regional);
     s.query = call.handed.query;
-    if (procedures(call).call(u"IzaberiDatoteku"_s, ui::RequestCode::None, call, call.caller) != ui::ResponseCode::Completed
+    if (!answered(call, u"IzaberiDatoteku"_s)
         || exportFileName().trimmed().isEmpty())
         return ui::ResponseCode::Cancelled;
     // Under "Processing Records" with its Cancel; a cancelled or failed export
@@ -478,8 +473,7 @@ void registerMatingRegister(ui::ProcedureRegistry &registry)
                          // The owner's list asks the period, the organisation's the period and the organisation.
                          if (kind == MatingRegister::Owner || kind == MatingRegister::Regional) {
                              const QString ask = kind == MatingRegister::Owner ? u"OdrediPeriod"_s : u"OdrediPeriodROO"_s;
-                             if (procedures(call).call(ask, ui::RequestCode::None, call, call.caller)
-                                 != ui::ResponseCode::Completed)
+                             if (!answered(call, ask))
                                  return ui::ResponseCode::Cancelled;
                          }
                          MatingSelection s;

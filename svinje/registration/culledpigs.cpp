@@ -158,9 +158,7 @@ const QString kCulledXmlPath = u"c:\\tolvenk\\xml\\izlucena_grla.XML"_s;
 
 ui::ResponseCode exportCulledPigs(const ui::ProcedureCall &call)
 {
-    ui::ProcedureRegistry &procedures = ui::ProcedureRegistry::forCall(call);
-    if (!call.session
-        || procedures.call(u"OdrediPeriod"_s, ui::RequestCode::None, call, call.caller) != ui::ResponseCode::Completed)
+    if (!call.session || !answered(call, u"OdrediPeriod"_s))
         return ui::ResponseCode::Cancelled;
     ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, call.caller);
     progress.setWindowTitle(u"IZVOZ u XML"_s);
@@ -255,10 +253,7 @@ void registerCulledPigsProcedures(ui::ProcedureRegistry &registry)
              });
     registry.add(u"SpisakIzlucenihSvinja"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
                  [](const ui::ProcedureCall &call) {
-                     ui::ProcedureRegistry &procedures =
-                         ui::ProcedureRegistry::forCall(call);
-                     if (procedures.call(u"OdrediPeriodOR"_s, ui::RequestCode::None, call, call.caller)
-                         != ui::ResponseCode::Completed)
+                     if (!answered(call, u"OdrediPeriodOR"_s))
                          return ui::ResponseCode::Cancelled;
                      return ui::ListWindow::run<SpisakIzlucenihSvinja>(call);
                  });

@@ -149,7 +149,7 @@ ui::ResponseCode runExtract(data::Session &s, const ui::ProcedureCall &call, Ext
     const bool xml = ui::MessageBox::ask(u"Kreiraj i XML izvod?"_s, shown, u"Da|Ne"_s, 1, call.caller);
     ExtractSelection selection{kind, code, 0, 0, false};
     if (first) {
-        if (procedures(call).call(u"OdrediPeriodX"_s, ui::RequestCode::None, call, call.caller) != ui::ResponseCode::Completed)
+        if (!answered(call, u"OdrediPeriodX"_s))
             return ui::ResponseCode::Cancelled;
         selection.supplement = ui::MessageBox::ask(u"Dodaj na spisak i grla oznacena za dopunu izvoda"_s,
                                                    u"DOPUNA IZVODA"_s, u"Da|Ne"_s, 2, call.caller);

@@ -49,11 +49,6 @@ QString &keptOwner()
     return ui::AppState::instance().keptInput<QString>(u"svinje.firstFarrowing.owner"_s);
 }
 
-ui::ProcedureRegistry &registryFor(const ui::ProcedureCall &call)
-{
-    return ui::ProcedureRegistry::forCall(call);
-}
-
 class OdrediPeriodOR : public common::RegisterDialog
 {
 public:
@@ -216,8 +211,7 @@ void registerFirstFarrowingProcedures(ui::ProcedureRegistry &registry)
     registry.add(ui::FormWindow::procedure<OdrediPeriodOR>(u"OdrediPeriodOR"_s));
     registry.add(u"SpisakPrvopraskinje"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
                  [](const ui::ProcedureCall &call) {
-                     if (registryFor(call).call(u"OdrediPeriodOR"_s, ui::RequestCode::None, call, call.caller)
-                         != ui::ResponseCode::Completed)
+                     if (!answered(call, u"OdrediPeriodOR"_s))
                          return ui::ResponseCode::Cancelled;
                      return declaredList(&firstFarrowingsList, &firstFarrowingsListBuilt)(call);
                  });

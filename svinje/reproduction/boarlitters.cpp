@@ -218,8 +218,7 @@ void registerBoarLitters(ui::ProcedureRegistry &registry)
     registry.add(u"OdrediPeriodRodj"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession, &askBoarPeriod);
     addPrint(registry, u"IspisEvidencijePP"_s,
              [](data::Session &s, const ui::ProcedureCall &call) -> std::unique_ptr<report::ViewReport> {
-                 if (ui::ProcedureRegistry::forCall(call).call(u"OdrediPeriodX"_s, ui::RequestCode::None, call, call.caller)
-                     != ui::ResponseCode::Completed)
+                 if (!answered(call, u"OdrediPeriodX"_s))
                      return nullptr;
                  const ui::Period period = ui::AppState::instance().period();
                  return naturalMatingsPrint(s, period.from, period.to);

@@ -102,7 +102,7 @@ std::unique_ptr<report::ViewReport> matingPrintAfterPeriod(data::Session &s, con
 {
     // The list's query is taken once: the next print starts without it.
     const QString query = call.handed.query;
-    if (ui::ProcedureRegistry::forCall(call).call(u"OdrediPeriod"_s, ui::RequestCode::None, call, call.caller) != ui::ResponseCode::Completed)
+    if (!answered(call, u"OdrediPeriod"_s))
         return nullptr;
     const ui::Period period = ui::AppState::instance().period();
     return matingPrint(s, side, period.from, period.to, query);

@@ -298,11 +298,6 @@ std::unique_ptr<report::ViewReport> commissionSummary(data::Session &session, bo
 
 namespace {
 
-ui::ProcedureRegistry &xmlRegistryOf(const ui::ProcedureCall &call)
-{
-    return ui::ProcedureRegistry::forCall(call);
-}
-
 } // namespace
 
 void registerCommissionXml(ui::ProcedureRegistry &registry)
@@ -310,8 +305,7 @@ void registerCommissionXml(ui::ProcedureRegistry &registry)
     registry.add(u"KomisijskiZapisnici2XML"_s, ui::ProcedureKind::Process, ui::SessionUse::OwnSession,
                  [](const ui::ProcedureCall &call) {
                      if (!call.session
-                         || xmlRegistryOf(call).call(u"OdrediGodSmotre"_s, ui::RequestCode::None, call, call.caller)
-                                != ui::ResponseCode::Completed)
+                         || !answered(call, u"OdrediGodSmotre"_s))
                          return ui::ResponseCode::Cancelled;
                      const RooChoice c = rooChoice();
                      QString failure;
@@ -338,8 +332,7 @@ void registerCommissionXml(ui::ProcedureRegistry &registry)
                            std::pair{"Ispis specifikacije po rasama uz komisijske zapisnike?", "IspisSpecifikacijeKZR"}})
                          if (ui::MessageBox::ask(QString::fromLatin1(question), u"SPECIFIKACIJA"_s, u"Da|Ne"_s, 1,
                                                  call.caller))
-                             (void)xmlRegistryOf(call).call(QString::fromLatin1(procedure), ui::RequestCode::None, call,
-                                                         call.caller);
+                             (void)answered(call, QString::fromLatin1(procedure));
                      return ui::ResponseCode::Completed;
                  });
     for (const bool byBreed : {false, true})

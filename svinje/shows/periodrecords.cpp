@@ -759,7 +759,7 @@ using MakePeriodRecord = std::function<std::unique_ptr<report::ViewReport>(data:
 ui::ResponseCode runPeriodRecord(const ui::ProcedureCall &call, const QString &name, const QString &dialog,
                                  const MakePeriodRecord &make)
 {
-    if (!call.session || ui::ProcedureRegistry::forCall(call).call(dialog, ui::RequestCode::None, call, call.caller) != ui::ResponseCode::Completed)
+    if (!call.session || !answered(call, dialog))
         return ui::ResponseCode::Cancelled;
     data::Session &session = *call.session;
     const PeriodRecordChoice choice = choiceOf(session, call.handed);
@@ -771,7 +771,7 @@ ui::ResponseCode runPeriodRecord(const ui::ProcedureCall &call, const QString &n
 ui::ResponseCode runExport(data::Session &session, const ui::ProcedureCall &call, CommissionExportKind kind)
 {
     PeriodRecordChoice choice = choiceOf(session, call.handed);
-    if (ui::ProcedureRegistry::forCall(call).call(u"IzaberiDatoteku"_s, ui::RequestCode::None, call, call.caller) != ui::ResponseCode::Completed
+    if (!answered(call, u"IzaberiDatoteku"_s)
         || exportFileName().trimmed().isEmpty())
         return ui::ResponseCode::Cancelled;
     const QString path = exportFileName().trimmed();
