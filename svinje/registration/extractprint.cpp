@@ -3,14 +3,13 @@
 #include "svinje/frame/messages.h"
 #include "svinje/frame/printprocedure.h"
 #include "svinje/frame/svinjeprofile.h"
+#include "svinje/registers/perioddialog.h"
 #include "svinje/registers/registerxml.h"
 
 #include "svinje_dict/tables/SVINJE.h"
 #include "svinje_dict/tables/VLASNICI.h"
 
-#include "common/calvingregister/registerdialog.h"
 #include "common/frame/copiesdialog.h"
-#include "common/frame/dateentry.h"
 
 #include "platform/core/clippedtext.h"
 #include "platform/core/picture.h"
@@ -178,18 +177,14 @@ ui::ResponseCode runExtract(data::Session &s, const ui::ProcedureCall &call, Ext
 
 // "IZVO&D": the whole register, or with the box the animals whose last
 // farrowing or mating lies in the period.
-class IzborPeriodaIzvoda : public common::RegisterDialog
+class IzborPeriodaIzvoda : public PeriodDialog
 {
 public:
-    explicit IzborPeriodaIzvoda(const ui::ProcedureCall &call)
-        : RegisterDialog(call, u"IZABERI PERIOD ZA IZVOD"_s, common::RegisterBooks{})
-    {
-    }
+    explicit IzborPeriodaIzvoda(const ui::ProcedureCall &call) : PeriodDialog(call, u"IZABERI PERIOD ZA IZVOD"_s) {}
 
 protected:
     int startup() override
     {
-        const ui::Period p = ui::AppState::instance().period();
         m_period = new QCheckBox(u"ODREDI PERIOD POSLEDNJEG PRAŠENJA"_s, page());
         m_period->setObjectName(u"IZBORPERIODA"_s);
         // The whole text also when the focus draws it bold.
@@ -197,24 +192,19 @@ protected:
         bold.setBold(true);
         m_period->setMinimumWidth(QFontMetrics(bold).horizontalAdvance(m_period->text()) + 48);
         addLine(m_period);
-        m_from = dateEntry("OdDatuma", p.from);
-        m_to = dateEntry("DoDatuma", p.to);
-        addRow(u"Od datuma:"_s, {m_from});
-        addRow(u"Do datuma:"_s, {m_to});
-        const auto enable = [this] {
-            m_from->setEnabled(m_period->isChecked());
-            m_to->setEnabled(m_period->isChecked());
+        common::DateEntry *from = periodEntry("OdDatuma", &ui::Period::from);
+        common::DateEntry *to = periodEntry("DoDatuma", &ui::Period::to);
+        addRow(u"Od datuma:"_s, {from});
+        addRow(u"Do datuma:"_s, {to});
+        const auto enable = [this, from, to] {
+            from->setEnabled(m_period->isChecked());
+            to->setEnabled(m_period->isChecked());
         };
         connect(m_period, &QCheckBox::toggled, this, enable);
         enable();
         addButtons([this] {
-            ui::AppState &state = ui::AppState::instance();
-            ui::Period p = state.period();
-            if (m_period->isChecked()) {
-                p.from = m_from->day();
-                p.to = m_to->day();
-                state.setPeriod(p);
-            }
+            if (m_period->isChecked())
+                keepPeriod();
             (void)procedures(call()).call(m_period->isChecked() ? u"IzvodGMEperiod"_s : u"IzvodGME"_s,
                                           ui::RequestCode::None, call(), window());
             finish(ui::ResponseCode::Completed);
@@ -225,8 +215,6 @@ protected:
 
 private:
     QCheckBox *m_period = nullptr;
-    common::DateEntry *m_from = nullptr;
-    common::DateEntry *m_to = nullptr;
 };
 
 } // namespace

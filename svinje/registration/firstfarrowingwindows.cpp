@@ -6,6 +6,7 @@
 #include "svinje/frame/listparts.h"
 #include "svinje/frame/messages.h"
 #include "svinje/frame/printprocedure.h"
+#include "svinje/registers/perioddialog.h"
 #include "svinje/registers/registerxml.h"
 
 #include "svinje_dict/tables/MESTA.h"
@@ -13,9 +14,6 @@
 #include "svinje_dict/tables/SVINJE.h"
 #include "svinje_dict/tables/Sluzbe.h"
 #include "svinje_dict/tables/VLASNICI.h"
-
-#include "common/calvingregister/registerdialog.h"
-#include "common/frame/dateentry.h"
 
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
@@ -49,35 +47,27 @@ QString &keptOwner()
     return ui::AppState::instance().keptInput<QString>(u"svinje.firstFarrowing.owner"_s);
 }
 
-class OdrediPeriodOR : public common::RegisterDialog
+class OdrediPeriodOR : public PeriodDialog
 {
 public:
-    explicit OdrediPeriodOR(const ui::ProcedureCall &call)
-        : RegisterDialog(call, u"ODREDI PERIOD"_s, common::RegisterBooks{})
-    {
-    }
+    using PeriodDialog::PeriodDialog;
 
 protected:
     int startup() override
     {
-        const ui::Period p = ui::AppState::instance().period();
         const FirstFarrowingSelection s = firstFarrowingSelection();
-        m_from = dateEntry("OdDatuma", p.from);
-        m_to = dateEntry("DoDatuma", p.to);
+        common::DateEntry *from = periodEntry("OdDatuma", &ui::Period::from);
+        common::DateEntry *to = periodEntry("DoDatuma", &ui::Period::to);
         m_service = numberEntry("ShSluzbe", s.service, 2);
         m_owner = new QLineEdit(s.owner, page());
         m_owner->setObjectName(u"StariVlasnik"_s);
         m_owner->setMaxLength(4);
-        addRow(u"od datuma"_s, {m_from});
-        addRow(u"do datuma"_s, {m_to});
+        addRow(u"od datuma"_s, {from});
+        addRow(u"do datuma"_s, {to});
         addRow(u"Regionalna odgajivačka organizacija"_s, {m_service});
         addRow(u"Vlasnik"_s, {m_owner});
         addButtons([this] {
-            ui::AppState &state = ui::AppState::instance();
-            ui::Period p = state.period();
-            p.from = m_from->day();
-            p.to = m_to->day();
-            state.setPeriod(p);
+            keepPeriod();
             setFirstFarrowingSelection(m_service->text().trimmed().toInt(), m_owner->text().trimmed());
             finish(ui::ResponseCode::Completed);
         });
@@ -86,8 +76,6 @@ protected:
     }
 
 private:
-    common::DateEntry *m_from = nullptr;
-    common::DateEntry *m_to = nullptr;
     QLineEdit *m_service = nullptr;
     QLineEdit *m_owner = nullptr;
 };

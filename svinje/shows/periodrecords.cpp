@@ -11,15 +11,13 @@
 
 #include "svinje/frame/messages.h"
 #include "svinje/frame/printprocedure.h"
+#include "svinje/registers/perioddialog.h"
 #include "svinje/registry/piglists.h"
 #include "svinje/reproduction/alllitters.h"
 #include "svinje/testing/boarcounting.h"
 
 #include "svinje_dict/tables/SVINJE.h"
 #include "svinje_dict/tables/VLASNICI.h"
-
-#include "common/calvingregister/registerdialog.h"
-#include "common/frame/dateentry.h"
 
 #include "platform/data/condition.h"
 #include "platform/data/repeatedstatement.h"
@@ -630,60 +628,43 @@ QString commissionExport(data::Session &session, CommissionExportKind kind, cons
 namespace {
 
 // "ODREDI PERIOD": the end date and the show's day of the report.
-class OdrediPeriodDo : public common::RegisterDialog
+class OdrediPeriodDo : public PeriodDialog
 {
 public:
-    explicit OdrediPeriodDo(const ui::ProcedureCall &call)
-        : RegisterDialog(call, u"ODREDI PERIOD"_s, common::RegisterBooks{})
-    {
-    }
+    using PeriodDialog::PeriodDialog;
 
 protected:
     int startup() override
     {
-        const ui::Period p = ui::AppState::instance().period();
-        m_to = dateEntry("DoDatuma", p.to);
-        m_report = dateEntry("DATUMIZVESTAJA", p.reportDate);
-        addRow(u"do datuma"_s, {m_to});
-        addRow(u"datum izveštaja"_s, {m_report});
+        addRow(u"do datuma"_s, {periodEntry("DoDatuma", &ui::Period::to)});
+        addRow(u"datum izveštaja"_s, {periodEntry("DATUMIZVESTAJA", &ui::Period::reportDate)});
         addButtons([this] {
-            ui::AppState &state = ui::AppState::instance();
-            ui::Period period = state.period();
-            period.to = m_to->day();
-            period.reportDate = m_report->day();
-            state.setPeriod(period);
+            keepPeriod();
             finish(ui::ResponseCode::Completed);
         });
         finishLayout();
         return 0;
     }
-
-private:
-    common::DateEntry *m_to = nullptr;
-    common::DateEntry *m_report = nullptr;
 };
 
 
 // "ODREDI PERIOD" of the boars: the farrowing period, the mating period
 // proposed 115 days before it (again when a farrowing date is typed), the
 // distance between them in grey, the show's day.
-class OdrediPeriodXN : public common::RegisterDialog
+class OdrediPeriodXN : public PeriodDialog
 {
 public:
-    explicit OdrediPeriodXN(const ui::ProcedureCall &call)
-        : RegisterDialog(call, u"ODREDI PERIOD"_s, common::RegisterBooks{})
-    {
-    }
+    using PeriodDialog::PeriodDialog;
 
 protected:
     int startup() override
     {
         const ui::Period p = ui::AppState::instance().period();
-        m_from = dateEntry("OdDatuma", p.from);
-        m_to = dateEntry("DoDatuma", p.to);
+        m_from = periodEntry("OdDatuma", &ui::Period::from);
+        m_to = periodEntry("DoDatuma", &ui::Period::to);
         m_matingsFrom = dateEntry("ODDATUMAOS", p.from - kGestation);
         m_matingsTo = dateEntry("DODATUMAOS", p.to - kGestation);
-        m_report = dateEntry("DATUMIZVESTAJA", p.reportDate);
+        common::DateEntry *report = periodEntry("DATUMIZVESTAJA", &ui::Period::reportDate);
         for (QLabel **l : {&m_fromDistance, &m_toDistance}) {
             *l = new QLabel(page());
             (*l)->setEnabled(false);
@@ -694,19 +675,14 @@ protected:
         addRow(u"Prašenja od datuma"_s, {m_from, new QLabel(u"do"_s, page()), m_to});
         addRow(QString(), {m_fromDistance, m_toDistance});
         addRow(u"Pripusti od datuma"_s, {m_matingsFrom, new QLabel(u"do"_s, page()), m_matingsTo});
-        addRow(u"datum izveštaja"_s, {m_report});
+        addRow(u"datum izveštaja"_s, {report});
         connect(m_from, &QLineEdit::editingFinished, this, [this] { m_matingsFrom->setDay(m_from->day() - kGestation); });
         connect(m_to, &QLineEdit::editingFinished, this, [this] { m_matingsTo->setDay(m_to->day() - kGestation); });
         for (common::DateEntry *e : {m_from, m_to, m_matingsFrom, m_matingsTo})
             connect(e, &QLineEdit::textChanged, this, [this] { showDistances(); });
         showDistances();
         addButtons([this] {
-            ui::AppState &state = ui::AppState::instance();
-            ui::Period period = state.period();
-            period.from = m_from->day();
-            period.to = m_to->day();
-            period.reportDate = m_report->day();
-            state.setPeriod(period);
+            keepPeriod();
             setMatingPeriod(m_matingsFrom->day(), m_matingsTo->day());
             finish(ui::ResponseCode::Completed);
         });
@@ -727,7 +703,6 @@ private:
     common::DateEntry *m_to = nullptr;
     common::DateEntry *m_matingsFrom = nullptr;
     common::DateEntry *m_matingsTo = nullptr;
-    common::DateEntry *m_report = nullptr;
     QLabel *m_fromDistance = nullptr;
     QLabel *m_toDistance = nullptr;
 };
