@@ -142,12 +142,9 @@ data::Result importPigs(data::Session &s, const PigReceipt &in, const QString &c
         // names the owner's boar as sire is that holding's record and stays.
         const char *clears[] = {"DELETE FROM {SVINJE} WHERE SH_VLASNIKA = :n", "DELETE FROM {PRIPUST} WHERE SH_V = :n",
                                 "DELETE FROM {SPRAS} WHERE SH_VLAM = :n"};
-        for (const char *sql : clears) {
-            data::Statement st(s, QString::fromLatin1(sql));
-            st.bind(u"n"_s, in.newOwner);
-            if (data::Result r = st.exec(); !r)
+        for (const char *sql : clears)
+            if (data::Result r = data::exec(s, QString::fromLatin1(sql), {{u"n"_s, in.newOwner}}); !r)
                 return r;
-        }
     }
     data::Statement pigs(s, u"SELECT ID, SH_VLASNIKA, TETOVIR FROM {XXSVINJE} WHERE KOD = :k ORDER BY ID"_s);
     pigs.bind(u"k"_s, code);
@@ -190,11 +187,7 @@ data::Result importPigs(data::Session &s, const PigReceipt &in, const QString &c
             out.refused << u"GRESKA:(%1) %2"_s.arg(p.id).arg(int(data::DuplicateKey));
             continue;
         }
-        data::Statement pig(s, pigInsert);
-        pig.bind(u"n"_s, in.newOwner);
-        pig.bind(u"k"_s, code);
-        pig.bind(u"id"_s, p.id);
-        if (data::Result r = pig.exec(); !r)
+        if (data::Result r = data::exec(s, pigInsert, {{u"n"_s, in.newOwner}, {u"k"_s, code}, {u"id"_s, p.id}}); !r)
             return r;
         ++out.taken;
         data::Statement litters(s, u"SELECT DATUM, RECNO FROM {XXSPRAS} WHERE KOD = :k AND SH_VLAM = :v AND "
@@ -207,24 +200,17 @@ data::Result importPigs(data::Session &s, const PigReceipt &in, const QString &c
         QList<QPair<QVariant, QVariant>> keys;
         while (litters.next())
             keys.append({litters.value(0), litters.value(1)});
-        for (const auto &[day, recno] : keys) {
-            data::Statement litter(s, litterInsert);
-            litter.bind(u"n"_s, in.newOwner);
-            litter.bind(u"recno"_s, u"UV%1-%2"_s.arg(code).arg(++litterNumber, 5, 10, QChar(u'0')));
-            litter.bind(u"k"_s, code);
-            litter.bind(u"v"_s, p.owner);
-            litter.bind(u"t"_s, p.tattoo);
-            litter.bind(u"d"_s, day);
-            litter.bind(u"r"_s, recno);
-            if (data::Result r = litter.exec(); !r)
+        for (const auto &[day, recno] : keys)
+            if (data::Result r = data::exec(s, litterInsert,
+                                            {{u"n"_s, in.newOwner},
+                                             {u"recno"_s, u"UV%1-%2"_s.arg(code).arg(++litterNumber, 5, 10, QChar(u'0'))},
+                                             {u"k"_s, code}, {u"v"_s, p.owner}, {u"t"_s, p.tattoo}, {u"d"_s, day},
+                                             {u"r"_s, recno}});
+                !r)
                 return r;
-        }
-        data::Statement matings(s, matingInsert);
-        matings.bind(u"n"_s, in.newOwner);
-        matings.bind(u"k"_s, code);
-        matings.bind(u"v"_s, p.owner);
-        matings.bind(u"t"_s, p.tattoo);
-        if (data::Result r = matings.exec(); !r)
+        if (data::Result r = data::exec(s, matingInsert,
+                                        {{u"n"_s, in.newOwner}, {u"k"_s, code}, {u"v"_s, p.owner}, {u"t"_s, p.tattoo}});
+            !r)
             return r;
     }
     return {};
