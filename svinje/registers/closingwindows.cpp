@@ -5,6 +5,7 @@
 
 #include "closingwindows.h"
 
+#include "perioddialog.h"
 #include "registerprofile.h"
 
 #include "svinje/frame/messages.h"
@@ -12,9 +13,6 @@
 
 #include "svinje_dict/tables/Sluzbe.h"
 #include "svinje_dict/tables/VLASNICI.h"
-
-#include "common/calvingregister/registerdialog.h"
-#include "common/frame/dateentry.h"
 
 #include "platform/core/daynumber.h"
 #include "platform/core/picture.h"
@@ -81,11 +79,11 @@ QString dayText(qint32 day)
 
 // The shared window of the closings and the deletion: a code entry, the
 // period, the register and OK/Cancel.
-class RegisterWindow : public common::RegisterDialog
+class RegisterWindow : public PeriodDialog
 {
 public:
     RegisterWindow(const ui::ProcedureCall &call, const QString &title)
-        : RegisterDialog(call, title, common::registerBooks(registerProfile().tables.books))
+        : PeriodDialog(call, title, common::registerBooks(registerProfile().tables.books))
     {
     }
 
@@ -145,9 +143,8 @@ protected:
 
     void addPeriodRows()
     {
-        const ui::Period p = ui::AppState::instance().period();
-        m_from = dateEntry("ODDATUMA", p.from);
-        m_to = dateEntry("DODATUMA", p.to);
+        m_from = periodEntry("ODDATUMA", &ui::Period::from);
+        m_to = periodEntry("DODATUMA", &ui::Period::to);
         addRow(u"od datuma"_s, {m_from});
         addRow(u"do datuma"_s, {m_to});
         for (QLineEdit *e : {static_cast<QLineEdit *>(m_from), static_cast<QLineEdit *>(m_to)})
@@ -217,11 +214,7 @@ protected:
     void keep()
     {
         lastUse().chosen = chosen();
-        ui::AppState &state = ui::AppState::instance();
-        ui::Period p = state.period();
-        p.from = m_from->day();
-        p.to = m_to->day();
-        state.setPeriod(p);
+        keepPeriod();
     }
 
     // Runs `work` under the progress window; a failure is told with its code.
@@ -450,11 +443,7 @@ protected:
 private:
     void keepChoice()
     {
-        ui::AppState &state = ui::AppState::instance();
-        ui::Period p = state.period();
-        p.from = m_from->day();
-        p.to = m_to->day();
-        state.setPeriod(p);
+        keepPeriod();
         lastUse().service = codeValue().toInt();
     }
 };
