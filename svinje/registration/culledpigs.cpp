@@ -46,70 +46,53 @@ namespace svinje {
 
 namespace {
 
-class SpisakIzlucenihSvinja : public ui::ListWindow
+void culledList(ui::ListWindow &, ui::ListDeclaration &declaration)
 {
-public:
-    using ListWindow::ListWindow;
+    using S = SVINJE::F;
+    using J = data::View::Join;
+    ui::ListOf<SVINJE> d;
+    d.title = u"SPISAK IZLUČENIH GRLA"_s;
+    const int owner = d.join(VLASNICI::def(), J::LeftOuter, {{S::SH_VLASNIKA.index, VLASNICI::F::SH_VLASNIKA.index}});
+    d.join(MESTA::def(), J::LeftOuter, {{VLASNICI::F::SH_MESTA.index, MESTA::F::SH_MESTA.index}}, owner);
+    d.order(u"&1) ŠIFRA"_s, SVINJE::Key::PO_V_TET).locatorField = S::SH_VLASNIKA.index;
+    d.column(u"ŠIFRA"_s, S::SH_VLASNIKA, u"@s4"_s);
+    d.ListDeclaration::column(u"VLASNIK"_s, VLASNICI::F::IME.index, u"@s25"_s, owner);
+    d.column(u"TETOVIR"_s, S::TETOVIR, u"@s9"_s);
+    d.column(u"ID"_s, S::ID, u"@s18"_s);
+    d.column(u"DATUM R."_s, S::DATUM, u"@D5"_s);
+    d.column(u"RASA"_s, S::RASA, u"@s20"_s);
+    d.column(u"POL"_s, S::POL, u"@s1"_s);
+    d.column(u"OTAC"_s, S::OTAC, u"@s9"_s);
+    d.column(u"MAJKA"_s, S::MAJKA, u"@s9"_s);
+    d.column(u"DATUM I."_s, S::DATUM_I, u"@d5"_s);
+    d.column(u"RAZLOG"_s, S::SH_RAZLOGAI, u"@n3"_s);
+    d.column(u"NAPOMENA"_s, S::RAZLOG, u"@s19"_s);
+    notEditedInPlace(d);
+    const ui::Period p = ui::AppState::instance().period();
+    const FirstFarrowingSelection s = firstFarrowingSelection();
+    d.value(u"oddatuma"_s, [v = p.from] { return v; });
+    d.value(u"dodatuma"_s, [v = p.to] { return v; });
+    d.value(u"shsluzbe"_s, [v = s.service] { return v; });
+    d.filter = u"MES:SH_SLUZBE = shsluzbe AND SVI:DATUM_I >= oddatuma AND SVI:DATUM_I <= dodatuma"_s;
+    d.countRows = true;
+    d.queryFromColumns(u"SpisakIzlucenihSvinja"_s);
+    d.action({.name = u"print"_s, .text = u"&ISPIS"_s,
+              .run = [](ui::ListWindow &w, const data::FilterExpression &query) {
+                  (void)w.callProcedure(u"IspisIzlucenihSvinja"_s, {.query = query.text()});
+              }});
+    declaration = d;
+}
 
-protected:
-    void declare(ui::ListDeclaration &declaration) override
-    {
-        using S = SVINJE::F;
-        using J = data::View::Join;
-        ui::ListOf<SVINJE> d;
-        d.title = u"SPISAK IZLUČENIH GRLA"_s;
-        const int owner = d.join(VLASNICI::def(), J::LeftOuter, {{S::SH_VLASNIKA.index, VLASNICI::F::SH_VLASNIKA.index}});
-        d.join(MESTA::def(), J::LeftOuter, {{VLASNICI::F::SH_MESTA.index, MESTA::F::SH_MESTA.index}}, owner);
-        d.order(u"&1) ŠIFRA"_s, SVINJE::Key::PO_V_TET).locatorField = S::SH_VLASNIKA.index;
-        d.column(u"ŠIFRA"_s, S::SH_VLASNIKA, u"@s4"_s);
-        d.ListDeclaration::column(u"VLASNIK"_s, VLASNICI::F::IME.index, u"@s25"_s, owner);
-        d.column(u"TETOVIR"_s, S::TETOVIR, u"@s9"_s);
-        d.column(u"ID"_s, S::ID, u"@s18"_s);
-        d.column(u"DATUM R."_s, S::DATUM, u"@D5"_s);
-        d.column(u"RASA"_s, S::RASA, u"@s20"_s);
-        d.column(u"POL"_s, S::POL, u"@s1"_s);
-        d.column(u"OTAC"_s, S::OTAC, u"@s9"_s);
-        d.column(u"MAJKA"_s, S::MAJKA, u"@s9"_s);
-        d.column(u"DATUM I."_s, S::DATUM_I, u"@d5"_s);
-        d.column(u"RAZLOG"_s, S::SH_RAZLOGAI, u"@n3"_s);
-        d.column(u"NAPOMENA"_s, S::RAZLOG, u"@s19"_s);
-        notEditedInPlace(d);
-        const ui::Period p = ui::AppState::instance().period();
-        const FirstFarrowingSelection s = firstFarrowingSelection();
-        d.value(u"oddatuma"_s, [v = p.from] { return v; });
-        d.value(u"dodatuma"_s, [v = p.to] { return v; });
-        d.value(u"shsluzbe"_s, [v = s.service] { return v; });
-        d.filter = u"MES:SH_SLUZBE = shsluzbe AND SVI:DATUM_I >= oddatuma AND SVI:DATUM_I <= dodatuma"_s;
-        d.countRows = true;
-        d.queryFromColumns(u"SpisakIzlucenihSvinja"_s);
-        d.action({.name = u"print"_s, .text = u"&ISPIS"_s,
-                  .run = [](ui::ListWindow &w, const data::FilterExpression &query) {
-                      (void)w.callProcedure(u"IspisIzlucenihSvinja"_s, {.query = query.text()});
-                  }});
-        declaration = d;
-    }
-
-    int startup() override
-    {
-        if (const int level = ListWindow::startup(); level != 0)
-            return level;
-        hideStandardButtons(*this);
-        m_count = new QLabel;
-        m_count->setObjectName(u"count"_s);
-        bottomArea()->addWidget(m_count);
-        const auto count = [this] {
-            m_count->setText(u"Ukupno izlučeno: %1"_s.arg(list()->totalRows()));
-            if (QPushButton *print = button(u"print"_s))
-                print->setEnabled(list()->totalRows() > 0);
-        };
-        connect(list(), &ui::RecordListView::totalsChanged, this, count);
-        count();
-        return 0;
-    }
-
-private:
-    QLabel *m_count = nullptr;
-};
+void culledListBuilt(ui::ListWindow &w)
+{
+    hideStandardButtons(w);
+    // "&ISPIS" only while the list holds a pig.
+    countLabel(w, u"count"_s, [&w] {
+        if (QPushButton *print = w.button(u"print"_s))
+            print->setEnabled(w.list()->totalRows() > 0);
+        return u"Ukupno izlučeno: %1"_s.arg(w.list()->totalRows());
+    });
+}
 
 report::ColumnReport culledColumns(const QString &officeName, qint32 from, qint32 to)
 {
@@ -255,7 +238,7 @@ void registerCulledPigsProcedures(ui::ProcedureRegistry &registry)
                  [](const ui::ProcedureCall &call) {
                      if (!answered(call, u"OdrediPeriodOR"_s))
                          return ui::ResponseCode::Cancelled;
-                     return ui::ListWindow::run<SpisakIzlucenihSvinja>(call);
+                     return declaredList(&culledList, &culledListBuilt)(call);
                  });
 }
 
