@@ -41,6 +41,7 @@
 
 #include <array>
 #include <limits>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -762,38 +763,27 @@ ui::ResponseCode runExport(data::Session &session, const ui::ProcedureCall &call
 void registerPeriodRecords(ui::ProcedureRegistry &registry)
 {
     registry.add(ui::FormWindow::procedure<OdrediPeriodDo>(u"OdrediPeriodDo"_s));
-    registry.add(u"NoviKomisijskiK"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) {
-                     return runPeriodRecord(call, u"NoviKomisijskiK"_s, u"OdrediPeriodDo"_s,
-                                            [](data::Session &s, const PeriodRecordChoice &c) {
-                                                return sowsPeriodRecord(s, SowRecordKind::UpToEnd, c);
-                                            });
-                 });
     registry.add(ui::FormWindow::procedure<OdrediPeriodXN>(u"OdrediPeriodXN"_s));
-    registry.add(u"KomisijskiN"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) {
-                     return runPeriodRecord(call, u"KomisijskiN"_s, u"OdrediPeriodXN"_s,
-                                            [](data::Session &s, const PeriodRecordChoice &c) {
-                                                return boarsPeriodRecord(s, c, boarPeriods());
-                                            });
-                 });
-    registry.add(u"NoviKomisijskiNaz"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) {
-                     return runPeriodRecord(call, u"NoviKomisijskiNaz"_s, u"OdrediPeriodDo"_s, &giltsPeriodRecord);
-                 });
+    // Each record after its period dialog.
+    using C = PeriodRecordChoice;
+    const std::tuple<const char *, const char *, MakePeriodRecord> records[] = {
+        {"NoviKomisijskiK", "OdrediPeriodDo",
+         [](data::Session &s, const C &c) { return sowsPeriodRecord(s, SowRecordKind::UpToEnd, c); }},
+        {"KomisijskiN", "OdrediPeriodXN",
+         [](data::Session &s, const C &c) { return boarsPeriodRecord(s, c, boarPeriods()); }},
+        {"NoviKomisijskiNaz", "OdrediPeriodDo", &giltsPeriodRecord},
+        {"KomisijskiKrmace1", "OdrediPeriodX",
+         [](data::Session &s, const C &c) { return sowsPeriodRecord(s, SowRecordKind::FirstFarrowing, c); }}};
+    for (const auto &[name, dialog, make] : records)
+        registry.add(QString::fromLatin1(name), ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                     [name = QString::fromLatin1(name), dialog = QString::fromLatin1(dialog),
+                      make](const ui::ProcedureCall &call) { return runPeriodRecord(call, name, dialog, make); });
     for (auto [name, kind] : {std::pair{"expkomkrm", CommissionExportKind::Sows},
                               std::pair{"expkomnaz", CommissionExportKind::Gilts}})
         registry.add(QString::fromLatin1(name), ui::ProcedureKind::Process, ui::SessionUse::CallersSession,
                      onSession([kind](data::Session &s, const ui::ProcedureCall &call) { return runExport(s, call, kind); }));
     registry.add(u"expkomner"_s, ui::ProcedureKind::Process, ui::SessionUse::CallersSession,
                  [](const ui::ProcedureCall &) { return ui::ProcedureRegistry::notDefined(u"expkomner"_s); });
-    registry.add(u"KomisijskiKrmace1"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) {
-                     return runPeriodRecord(call, u"KomisijskiKrmace1"_s, u"OdrediPeriodX"_s,
-                                            [](data::Session &s, const PeriodRecordChoice &c) {
-                                                return sowsPeriodRecord(s, SowRecordKind::FirstFarrowing, c);
-                                            });
-                 });
 }
 
 } // namespace svinje
