@@ -181,14 +181,15 @@ report::ReportDefinition printedPigsOnly(report::ReportDefinition def)
     return def;
 }
 
-std::unique_ptr<report::ViewReport> ownersFemales(data::Session &session, report::ReportDefinition def,
-                                                  const PeriodRecordChoice &choice)
+// The owner's females (or boars) not culled, by tattoo, under the list's query.
+std::unique_ptr<report::ViewReport> ownersPigs(data::Session &session, report::ReportDefinition def,
+                                               const PeriodRecordChoice &choice, bool boars = false)
 {
     auto print = std::make_unique<report::ViewReport>(session, SVINJE::def(), std::move(def));
     using C = data::Condition;
     print->view().orderByKey(SVINJE::Key::PO_V_TET);
     print->setBaseFilter(C::compare(0, SVINJE::Field::SH_VLASNIKA, C::Op::Equal, choice.owner)
-                         && C::compare(0, SVINJE::Field::POL, C::Op::NotEqual, u"M"_s)
+                         && C::compare(0, SVINJE::Field::POL, boars ? C::Op::Equal : C::Op::NotEqual, u"M"_s)
                          && C::compare(0, SVINJE::Field::STATUS, C::Op::NotEqual, u"I"_s));
     print->request().pendingFilter = choice.query;
     print->controller().setProgressTitle(u"Report SVINJE"_s);
@@ -241,7 +242,7 @@ std::unique_ptr<report::ViewReport> sowsPeriodRecord(data::Session &session, Sow
     summary << commissionBlock(68, tally)
             << organisationBlock(68, first ? u"Достављено Главној одгајивачкој организацији дана:"_s
                                            : u"Достављено Главној одгајивачкој организацији дана"_s);
-    auto print = ownersFemales(session, withSummary(printedPigsOnly(layout.definition()), 105, summary), choice);
+    auto print = ownersPigs(session, withSummary(printedPigsOnly(layout.definition()), 105, summary), choice);
     const qint32 from = first ? choice.from : std::numeric_limits<qint32>::min();
     const auto litters = ownersLitters(session, choice.owner, from, choice.to);
     auto parents = std::make_shared<ParentLookup>(session);
@@ -313,7 +314,7 @@ std::unique_ptr<report::ViewReport> giltsPeriodRecord(data::Session &session, co
     QList<Item> summary = giltSummary(tally);
     summary << commissionBlock(50, tally)
             << organisationBlock(50, u"Доставњено Главној одгајивачкој организацији дана"_s);
-    auto print = ownersFemales(session, withSummary(printedPigsOnly(layout.definition()), 87, summary), choice);
+    auto print = ownersPigs(session, withSummary(printedPigsOnly(layout.definition()), 87, summary), choice);
     const auto litters = ownersLitters(session, choice.owner, std::numeric_limits<qint32>::min(), choice.to);
     auto matings = std::make_shared<data::RepeatedStatement>(
         session, u"SELECT DATUM, TETOVIR_O FROM {PRIPUST} WHERE SH_V = :vlasnik AND TETOVIR_K = :tetovir "
@@ -476,15 +477,7 @@ std::unique_ptr<report::ViewReport> boarsPeriodRecord(data::Session &session, co
             b.add(Item::field(34, 9, u"SVI:INTOZNAKA"_s, u"@s6"_s));
     }
     // The commission is written by hand on these records.
-    auto print = std::make_unique<report::ViewReport>(session, SVINJE::def(),
-                                                      withSummary(def, 60, boarsClosing(std::make_shared<Tally>())));
-    using C = data::Condition;
-    print->view().orderByKey(SVINJE::Key::PO_V_TET);
-    print->setBaseFilter(C::compare(0, SVINJE::Field::SH_VLASNIKA, C::Op::Equal, choice.owner)
-                         && C::compare(0, SVINJE::Field::POL, C::Op::Equal, u"M"_s)
-                         && C::compare(0, SVINJE::Field::STATUS, C::Op::NotEqual, u"I"_s));
-    print->request().pendingFilter = choice.query;
-    print->controller().setProgressTitle(u"Report SVINJE"_s);
+    auto print = ownersPigs(session, withSummary(def, 60, boarsClosing(std::make_shared<Tally>())), choice, true);
 
     // The owner's boars' matings (the shared counting: a mated female found in
     // the register, the checks "n", "N" and "-" left out) and litters, read once.
