@@ -8,6 +8,7 @@
 #include "requests.h"
 
 #include "svinje/frame/listparts.h"
+#include "svinje/frame/messages.h"
 #include "svinje/frame/printprocedure.h"
 #include "svinje/registers/registerxml.h"
 
@@ -47,11 +48,6 @@ namespace ex = common::extracts;
 using J = data::View::Join;
 using PNF = PEDNS::F;
 using PSF = PEDSS::F;
-
-void say(const QString &text, QWidget *parent, ui::MessageIcon icon = ui::MessageIcon::Information)
-{
-    ui::MessageBox::show(text, QString(), icon, u"&OK"_s, 1, false, parent);
-}
 
 // The order's breeder and the breeder's place, read by the order's code.
 struct Breeder
@@ -191,10 +187,9 @@ protected:
         });
         progress.close();
         if (!batch)
-            say(u"Na nalog je stavljeno %1 grla, ostala grla gazdinstva nisu. Nalog je sačuvan: dodajte ostala "
-                "grla na stavkama naloga.\n"_s.arg(added)
-                    + batch.text(),
-                window(), ui::MessageIcon::Exclamation);
+            tell(window(), u"Na nalog je stavljeno %1 grla, ostala grla gazdinstva nisu. Nalog je sačuvan: dodajte "
+                           "ostala grla na stavkama naloga.\n"_s.arg(added)
+                               + batch.text());
         head.BROJGRLA = ex::pedigreeItemCount(*session(), pedigreeOrderProfile(), quint32(head.BROJ));
         return true;
     }
@@ -338,7 +333,7 @@ private:
             return;
         bool found = false;
         if (const data::Result r = fillPedigreeLine(*session(), record<PEDNS>().SH_VLASNIKA, tattoo, record(), &found); !r) {
-            say(r.text(), window(), ui::MessageIcon::Exclamation);
+            tell(window(), r.text());
             return;
         }
         if (found)
@@ -372,10 +367,10 @@ ui::ResponseCode writeXml(data::Session &s, const ui::ProcedureCall &call)
     const QString failure = file.ok() ? saveRegisterXml(path, file.bytes) : readFailureText(path, file.failure);
     progress.close();
     if (!failure.isEmpty()) {
-        say(failure, call.caller, ui::MessageIcon::Exclamation);
+        tell(call.caller, failure);
         return ui::ResponseCode::Cancelled;
     }
-    say(writtenFileText(u"Kreirana je datoteka: "_s, path), call.caller);
+    tell(call.caller, writtenFileText(u"Kreirana je datoteka: "_s, path), ui::MessageIcon::Information);
     return ui::ResponseCode::Completed;
 }
 

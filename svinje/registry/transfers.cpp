@@ -7,6 +7,7 @@
 
 #include "pigmoves.h"
 
+#include "svinje/frame/messages.h"
 #include "svinje/frame/printprocedure.h"
 #include "svinje/frame/svinjeprofile.h"
 
@@ -326,11 +327,6 @@ PigReceiptResult receivePigs(data::Session &session, const PigReceipt &receipt)
 
 namespace {
 
-void say(const QString &text, QWidget *parent, ui::MessageIcon icon = ui::MessageIcon::Information)
-{
-    ui::MessageBox::show(text, QString(), icon, u"&OK"_s, 1, false, parent);
-}
-
 QString registrationNumber()
 {
     return ui::AppState::instance().setting(QString::fromLatin1(settings::kRegistrationNumber));
@@ -348,13 +344,13 @@ ui::ResponseCode sendOrder(data::Session &s, const ui::ProcedureCall &call)
     progress.close();
     if (!sent.result) {
         QApplication::beep();
-        say(u"Transaction Error - %1 # %2"_s.arg(sent.result.code()).arg(sent.result.text()), call.caller,
-            ui::MessageIcon::Exclamation);
+        tell(call.caller, u"Transaction Error - %1 # %2"_s.arg(sent.result.code()).arg(sent.result.text()));
         return ui::ResponseCode::Cancelled;
     }
     order.KOD = sent.code;
     order.DATUM_KODA = today;
-    say(u"Kod za preuzimanje je: "_s + sent.code + u" Posaljite ga drugoj OOO."_s, call.caller);
+    tell(call.caller, u"Kod za preuzimanje je: "_s + sent.code + u" Posaljite ga drugoj OOO."_s,
+         ui::MessageIcon::Information);
     return ui::ResponseCode::Completed;
 }
 
@@ -388,20 +384,18 @@ ui::ResponseCode receive(data::Session &session, const ui::ProcedureCall &call)
     progress.close();
     if (!r.result) {
         QApplication::beep();
-        say(u"Transaction Error - %1 # %2"_s.arg(r.result.code()).arg(r.result.text()), call.caller,
-            ui::MessageIcon::Exclamation);
+        tell(call.caller, u"Transaction Error - %1 # %2"_s.arg(r.result.code()).arg(r.result.text()));
         return ui::ResponseCode::Cancelled;
     }
     if (r.underCode == 0) {
         QApplication::beep();
-        say(holding ? u"Nepostoji ni jedno grlo za prenos ili je unet pogrešan kod."_s
-                    : u"Nepostoji ni jedno grlo za uvoz ili je unet pogrešan kod."_s,
-            call.caller, ui::MessageIcon::Exclamation);
+        tell(call.caller, holding ? u"Nepostoji ni jedno grlo za prenos ili je unet pogrešan kod."_s
+                                  : u"Nepostoji ni jedno grlo za uvoz ili je unet pogrešan kod."_s);
     }
     for (const QString &refused : r.refused)
-        say(refused, call.caller, ui::MessageIcon::Exclamation);
-    say((holding ? u"Ukupno je prenetih "_s : u"Ukupno je uvezeno "_s) + u"%1"_s.arg(r.taken, 6) + u" grla."_s,
-        call.caller);
+        tell(call.caller, refused);
+    const QString total = holding ? u"Ukupno je prenetih "_s : u"Ukupno je uvezeno "_s;
+    tell(call.caller, total + u"%1"_s.arg(r.taken, 6) + u" grla."_s, ui::MessageIcon::Information);
     return ui::ResponseCode::Completed;
 }
 
@@ -483,7 +477,7 @@ private:
     {
         if (m_code->text().trimmed().isEmpty()) {
             QApplication::beep();
-            say(u"Kod je obavezan!"_s, window(), ui::MessageIcon::Exclamation);
+            tell(window(), u"Kod je obavezan!"_s);
             m_code->setFocus();
             return;
         }
