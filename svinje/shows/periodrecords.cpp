@@ -159,9 +159,13 @@ QList<Item> periodHeader(const PeriodRecordChoice &choice, const QString &title,
                               });
 }
 
-// The sire's and the dam's tattoo, herd-book text and class.
-void setParents(report::ReportEngine &e, const ParentRecord &sire, const ParentRecord &dam)
+// The pig's sire's and dam's tattoo, herd-book text (in `width`) and class.
+void setParents(report::ReportEngine &e, ParentLookup &parents, const report::Row &pig, int width)
 {
+    const auto text = [&pig](const char *f) { return pig.value(u"SVI:"_s + QString::fromLatin1(f)).toString(); };
+    const QString owner = text("SH_VLASNIKA");
+    const ParentRecord sire = parents.find(text("ODG_OTAC"), owner, text("OTAC"), text("HBOCA"), width);
+    const ParentRecord dam = parents.find(text("ODG_MAJKA"), owner, text("MAJKA"), text("HBMAJKE"), width);
     for (const auto &[who, p] : {std::pair{u'O', &sire}, std::pair{u'M', &dam}}) {
         e.setValue(u"TET_"_s + who, p->tattoo);
         e.setValue(u"HB_"_s + who, p->herdBook);
@@ -276,10 +280,7 @@ std::unique_ptr<report::ViewReport> sowsPeriodRecord(data::Session &session, Sow
         e.setValue(u"ODBIJENO_P"_s, s.weanedLitters > 0 ? quotient(s.weaned, s.weanedLitters)
                                     : first           ? 0.0
                                                       : quotient(s.weaned, s.litters));
-        const QString owner = text("SH_VLASNIKA");
-        const ParentRecord sire = parents->find(text("ODG_OTAC"), owner, text("OTAC"), text("HBOCA"), hbWidth);
-        const ParentRecord dam = parents->find(text("ODG_MAJKA"), owner, text("MAJKA"), text("HBMAJKE"), hbWidth);
-        setParents(e, sire, dam);
+        setParents(e, *parents, row, hbWidth);
         const PrintedScore score = printedScore(row, choice.scores);
         e.setValue(u"OCENA"_s, score.score);
         e.setValue(u"KLASA"_s, score.klass);
@@ -338,12 +339,10 @@ std::unique_ptr<report::ViewReport> giltsPeriodRecord(data::Session &session, co
         matings->close();
         if (const int s = scoreIndex(row.value(u"SVI:OCENAEXT"_s).toDouble()); s >= 0)
             ++tally->classes[size_t(s)];
-        const ParentRecord sire = parents->find(text("ODG_OTAC"), owner, text("OTAC"), text("HBOCA"), 20);
-        const ParentRecord dam = parents->find(text("ODG_MAJKA"), owner, text("MAJKA"), text("HBMAJKE"), 20);
         e.setValue(u"REDBR"_s, e.value(u"REDBR"_s).toInt() + 1);
         e.setValue(u"DATUM_PR"_s, last);
         e.setValue(u"TET_NERASTA"_s, boar);
-        setParents(e, sire, dam);
+        setParents(e, *parents, row, 20);
         e.setValue(u"OCENA"_s, printedScore(row, choice.scores).score);
     });
     return print;
