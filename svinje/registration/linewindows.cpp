@@ -4,7 +4,7 @@
 // pickers of the owner's sows and boars. A line always takes its animal's
 // values; its date is the sow's first farrowing or the boar's first mating.
 
-#include "linewindows.h"
+#include "registrationprocedures.h"
 
 #include "requestsides.h"
 

@@ -10,9 +10,7 @@
 #include "firstfarrowings.h"
 #include "licences.h"
 #include "svinjepedigreeorders.h"
-#include "linewindows.h"
 #include "svinjerequestprints.h"
-#include "svinjerequestwindows.h"
 #include "requestxml.h"
 #include "svinjetattoos.h"
 

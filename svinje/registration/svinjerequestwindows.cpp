@@ -4,7 +4,7 @@
 // builder as a procedure of its own. The bulk delete of a request's lines
 // comes up under Ctrl+D while the request is not finished.
 
-#include "svinjerequestwindows.h"
+#include "registrationprocedures.h"
 
 #include "requests.h"
 #include "requestsides.h"
