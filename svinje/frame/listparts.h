@@ -1,11 +1,13 @@
 #pragma once
 // What Svinje's lists share: columns shown and not edited, the standard
-// buttons hidden on a list that is only looked at, and a count under the list
-// that follows its totals.
+// buttons hidden on a list that is only looked at, a count under the list
+// that follows its totals, and a list that is all declaration but for what
+// its window adds once it is built.
 
 #include "platform/ui/list/listdeclaration.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
+#include "platform/ui/procedure.h"
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -44,6 +46,48 @@ inline QLabel *countLabel(ui::ListWindow &w, const QString &name, std::function<
         QObject::connect(w.list(), &ui::RecordListView::rowsReloaded, label, show);
     show();
     return label;
+}
+
+// The list `declare` fills (given its window, for the session and the
+// buttons), then `built` runs once the window stands; as a procedure's entry.
+using DeclareList = std::function<void(ui::ListWindow &, ui::ListDeclaration &)>;
+using ListBuilt = std::function<void(ui::ListWindow &)>;
+
+class DeclaredList : public ui::ListWindow
+{
+public:
+    DeclaredList(const ui::ProcedureCall &call, DeclareList declare, ListBuilt built)
+        : ListWindow(call), m_declare(std::move(declare)), m_built(std::move(built))
+    {
+    }
+
+protected:
+    void declare(ui::ListDeclaration &d) override { m_declare(*this, d); }
+    int startup() override
+    {
+        if (const int level = ListWindow::startup(); level != 0)
+            return level;
+        if (m_built)
+            m_built(*this);
+        return 0;
+    }
+
+private:
+    DeclareList m_declare;
+    ListBuilt m_built;
+};
+
+inline ui::ProcedureEntry declaredList(DeclareList declare, ListBuilt built = {})
+{
+    return [declare = std::move(declare), built = std::move(built)](const ui::ProcedureCall &call) {
+        return (new DeclaredList(call, declare, built))->execute();
+    };
+}
+
+// The standard buttons hidden once the list stands (View kept when `keepView`).
+inline ListBuilt buttonsHidden(bool keepView = false)
+{
+    return [keepView](ui::ListWindow &w) { hideStandardButtons(w, keepView); };
 }
 
 } // namespace svinje

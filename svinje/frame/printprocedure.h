@@ -3,7 +3,8 @@
 // without a session the procedure answers cancelled. A print procedure: the
 // print its maker builds from the session and the call, run through the output
 // chooser, the report window and the preview; when the maker gives no print (a
-// question it asked was cancelled), the procedure answers cancelled.
+// question it asked was cancelled), the procedure answers cancelled. A
+// dialog asked before a procedure goes on.
 
 #include "platform/data/session.h"
 #include "platform/report/viewreport.h"
@@ -21,6 +22,13 @@ ui::ProcedureEntry onSession(Body body)
     return [body = std::move(body)](const ui::ProcedureCall &call) {
         return call.session ? body(*call.session, call) : ui::ResponseCode::Cancelled;
     };
+}
+
+// The dialog `name` called over the caller's window answered completed.
+inline bool answered(const ui::ProcedureCall &call, const QString &name)
+{
+    return ui::ProcedureRegistry::forCall(call).call(name, ui::RequestCode::None, call, call.caller)
+           == ui::ResponseCode::Completed;
 }
 
 // `make(data::Session &, const ui::ProcedureCall &)` gives a `std::unique_ptr<report::ViewReport>`.

@@ -1,5 +1,6 @@
 #include "applications.h"
 
+#include "svinje/frame/listparts.h"
 #include "svinje/frame/printprocedure.h"
 
 #include "svinje_dict/dictionary.h"
@@ -57,65 +58,55 @@ void nameWorkTable(data::Session &session) { session.setName(names::XprijvaName,
 
 // "PRIJAVA PROIZVOĐAČA": the owner's breeds and their counts, the eleven
 // sums under them.
-class BrowsePrijava : public ui::ListWindow
+void applicationsList(ui::ListWindow &w, ui::ListDeclaration &d)
 {
-public:
-    using ListWindow::ListWindow;
-
-protected:
-    void declare(ui::ListDeclaration &d) override
-    {
-        nameWorkTable(*session());
-        d.title = u"PRIJAVA PROIZVOĐAČA"_s;
-        d.table<XPRIJVA>();
-        d.form = u"UpdateXPRIJVA"_s;
-        const QString owner = session()->record<VLASNICI>().SH_VLASNIKA.trimmed();
-        d.prepare(QString(), [this, owner] {
-            if (data::Result r = fillApplication(*session(), owner); !r) {
-                ui::MessageBox::show(u"Grla vlasnika nisu prebrojana, prijava se ne otvara. Proverite vezu sa bazom "
-                                     "i otvorite prijavu ponovo.\n"_s
-                                         + r.text(),
-                                     u"OBRADA U TOKU.."_s, ui::MessageIcon::Exclamation, u"&OK"_s, 1, true,
-                                     widget());
-                return false;
-            }
-            return true;
-        }, {&XPRIJVA::def()});
-        d.value(u"VLASNIK"_s, [owner] { return owner; });
-        d.filter = u"XPR:SH_VLASNIKA = VLASNIK"_s;
-        d.column(u"RASA"_s, X::RASA, u"@s20"_s).editable = false;
-        for (const Counter &c : kCounters) {
-            d.column(QString::fromLatin1(c.list), c.field, u"@n7"_s).editable = false;
-            d.total(QString::fromLatin1(c.list) + u":"_s, ui::ListTotal::Sum,
-                    u"XPR:"_s + QString::fromLatin1(c.column), QString());
+    nameWorkTable(*w.session());
+    d.title = u"PRIJAVA PROIZVOĐAČA"_s;
+    d.table<XPRIJVA>();
+    d.form = u"UpdateXPRIJVA"_s;
+    const QString owner = w.session()->record<VLASNICI>().SH_VLASNIKA.trimmed();
+    d.prepare(QString(), [&w, owner] {
+        if (data::Result r = fillApplication(*w.session(), owner); !r) {
+            ui::MessageBox::show(u"Grla vlasnika nisu prebrojana, prijava se ne otvara. Proverite vezu sa bazom "
+                                 "i otvorite prijavu ponovo.\n"_s
+                                     + r.text(),
+                                 u"OBRADA U TOKU.."_s, ui::MessageIcon::Exclamation, u"&OK"_s, 1, true,
+                                 w.widget());
+            return false;
         }
-        d.showTotals(u"@n7"_s, QString(), false);
-        d.order(u"&1) RASA"_s, XPRIJVA::Key::PO_VLASNIKU);
-        ui::ListAction print;
-        print.name = u"print"_s;
-        print.text = u"ISPIS"_s;
-        print.run = [](ui::ListWindow &list, const data::FilterExpression &) {
-            const bool legal = !list.session()->record<VLASNICI>().MATBROJ.trimmed().isEmpty();
-            list.callProcedure(legal ? u"IspisPrijavePL"_s : u"IspisPrijave"_s);
-            list.list()->refresh();
-            list.list()->table()->setFocus();
-        };
-        d.action(print);
+        return true;
+    }, {&XPRIJVA::def()});
+    d.value(u"VLASNIK"_s, [owner] { return owner; });
+    d.filter = u"XPR:SH_VLASNIKA = VLASNIK"_s;
+    d.column(u"RASA"_s, X::RASA, u"@s20"_s).editable = false;
+    for (const Counter &c : kCounters) {
+        d.column(QString::fromLatin1(c.list), c.field, u"@n7"_s).editable = false;
+        d.total(QString::fromLatin1(c.list) + u":"_s, ui::ListTotal::Sum,
+                u"XPR:"_s + QString::fromLatin1(c.column), QString());
     }
+    d.showTotals(u"@n7"_s, QString(), false);
+    d.order(u"&1) RASA"_s, XPRIJVA::Key::PO_VLASNIKU);
+    ui::ListAction print;
+    print.name = u"print"_s;
+    print.text = u"ISPIS"_s;
+    print.run = [](ui::ListWindow &list, const data::FilterExpression &) {
+        const bool legal = !list.session()->record<VLASNICI>().MATBROJ.trimmed().isEmpty();
+        list.callProcedure(legal ? u"IspisPrijavePL"_s : u"IspisPrijave"_s);
+        list.list()->refresh();
+        list.list()->table()->setFocus();
+    };
+    d.action(print);
+}
 
-    int startup() override
-    {
-        if (const int refused = ListWindow::startup())
-            return refused;
-        auto *name = new QLabel(session()->record<VLASNICI>().IME.trimmed());
-        name->setObjectName(u"owner"_s);
-        QFont bold = name->font();
-        bold.setBold(true);
-        name->setFont(bold);
-        topArea()->insertWidget(0, name);
-        return 0;
-    }
-};
+void applicationsListBuilt(ui::ListWindow &w)
+{
+    auto *name = new QLabel(w.session()->record<VLASNICI>().IME.trimmed());
+    name->setObjectName(u"owner"_s);
+    QFont bold = name->font();
+    bold.setBold(true);
+    name->setFont(bold);
+    w.topArea()->insertWidget(0, name);
+}
 
 class UpdateXPRIJVA : public ui::FormWindow
 {
@@ -334,7 +325,7 @@ void registerApplications(ui::ProcedureRegistry &registry)
 {
     using K = ui::ProcedureKind;
     using S = ui::SessionUse;
-    registry.add(u"BrowsePrijava"_s, K::ListWindow, S::CallersSession, &ui::ListWindow::run<BrowsePrijava>);
+    registry.add(u"BrowsePrijava"_s, K::ListWindow, S::CallersSession, declaredList(&applicationsList, &applicationsListBuilt));
     registry.add(ui::FormWindow::procedure<UpdateXPRIJVA>(u"UpdateXPRIJVA"_s));
     for (const bool legal : {false, true})
         addPrint(registry, legal ? u"IspisPrijavePL"_s : u"IspisPrijave"_s, [legal](data::Session &s, const ui::ProcedureCall &) {

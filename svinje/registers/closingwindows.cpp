@@ -5,15 +5,14 @@
 
 #include "closingwindows.h"
 
+#include "perioddialog.h"
 #include "registerprofile.h"
 
+#include "svinje/frame/messages.h"
 #include "svinje/frame/printprocedure.h"
 
 #include "svinje_dict/tables/Sluzbe.h"
 #include "svinje_dict/tables/VLASNICI.h"
-
-#include "common/calvingregister/registerdialog.h"
-#include "common/frame/dateentry.h"
 
 #include "platform/core/daynumber.h"
 #include "platform/core/picture.h"
@@ -59,7 +58,7 @@ QString failureText(const data::Result &r)
     return QString::number(r.code()) + r.text();
 }
 
-void tell(const QString &text)
+void warn(const QString &text)
 {
     ui::MessageBox::show(text, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, true);
 }
@@ -69,8 +68,8 @@ void tell(const QString &text)
 void tellSummary(const NumberingOutcome &out, QWidget *parent)
 {
     if (out.ok())
-        ui::MessageBox::show(closingSummary(out.numbered, out.firstNumber), u"ZAKLJUČI REGISTAR"_s,
-                             ui::MessageIcon::Information, u"&OK"_s, 1, false, parent);
+        tell(parent, closingSummary(out.numbered, out.firstNumber), ui::MessageIcon::Information,
+             u"ZAKLJUČI REGISTAR"_s);
 }
 
 QString dayText(qint32 day)
@@ -80,11 +79,11 @@ QString dayText(qint32 day)
 
 // The shared window of the closings and the deletion: a code entry, the
 // period, the register and OK/Cancel.
-class RegisterWindow : public common::RegisterDialog
+class RegisterWindow : public PeriodDialog
 {
 public:
     RegisterWindow(const ui::ProcedureCall &call, const QString &title)
-        : RegisterDialog(call, title, common::registerBooks(registerProfile().tables.books))
+        : PeriodDialog(call, title, common::registerBooks(registerProfile().tables.books))
     {
     }
 
@@ -144,9 +143,8 @@ protected:
 
     void addPeriodRows()
     {
-        const ui::Period p = ui::AppState::instance().period();
-        m_from = dateEntry("ODDATUMA", p.from);
-        m_to = dateEntry("DODATUMA", p.to);
+        m_from = periodEntry("ODDATUMA", &ui::Period::from);
+        m_to = periodEntry("DODATUMA", &ui::Period::to);
         addRow(u"od datuma"_s, {m_from});
         addRow(u"do datuma"_s, {m_to});
         for (QLineEdit *e : {static_cast<QLineEdit *>(m_from), static_cast<QLineEdit *>(m_to)})
@@ -216,11 +214,7 @@ protected:
     void keep()
     {
         lastUse().chosen = chosen();
-        ui::AppState &state = ui::AppState::instance();
-        ui::Period p = state.period();
-        p.from = m_from->day();
-        p.to = m_to->day();
-        state.setPeriod(p);
+        keepPeriod();
     }
 
     // Runs `work` under the progress window; a failure is told with its code.
@@ -315,7 +309,7 @@ protected:
     {
         int added = 0;
         if (data::Result r = br::addServiceBooks(*session(), registerProfile(), &added); !r)
-            tell(failureText(r));
+            warn(failureText(r));
         addCodeRow(u"Izaberi regionalnu službu:"_s,
                    core::Picture::cached(u"@n02"_s).format(lastUse().service), 2, u"Sluzbe"_s, u"SH_SLUZBE"_s,
                    u"NAZIV1"_s, u"BrowseSluzbe"_s,
@@ -357,11 +351,11 @@ private:
                 return out.result;
             });
             if (out.refusal == SetRefusal::NoBook)
-                tell(br::kNoBookChosen);
+                warn(br::kNoBookChosen);
             else if (out.refusal == SetRefusal::YearsDiffer)
-                tell(br::kYearsDiffer);
+                warn(br::kYearsDiffer);
             else if (out.refusal == SetRefusal::Collision)
-                tell(collisionMessage(out.windowNext, out.lastNumber));
+                warn(collisionMessage(out.windowNext, out.lastNumber));
             else if (out.refusal == SetRefusal::None)
                 tellSummary(out, page());
         } else {
@@ -411,8 +405,8 @@ private:
             });
             // A deletion that ran says how many numbers it took back.
             if (out.ok())
-                ui::MessageBox::show(u"Broj obrisanih brojeva registra: %1."_s.arg(out.cleared), u"BRISANJE REGISTRA"_s,
-                                     ui::MessageIcon::Information, u"&OK"_s, 1, false, page());
+                tell(page(), u"Broj obrisanih brojeva registra: %1."_s.arg(out.cleared), ui::MessageIcon::Information,
+                     u"BRISANJE REGISTRA"_s);
         }
         finish(ui::ResponseCode::Completed);
     }
@@ -449,11 +443,7 @@ protected:
 private:
     void keepChoice()
     {
-        ui::AppState &state = ui::AppState::instance();
-        ui::Period p = state.period();
-        p.from = m_from->day();
-        p.to = m_to->day();
-        state.setPeriod(p);
+        keepPeriod();
         lastUse().service = codeValue().toInt();
     }
 };
@@ -481,7 +471,7 @@ ui::ResponseCode assignBooks(data::Session &session, const ui::ProcedureCall &ca
         QStringList codes;
         for (int s : out.skippedServices)
             codes << QString::number(s);
-        tell(u"Regionalne službe bez dvocifrene šifre nisu dobile knjige: "_s + codes.join(u", "_s));
+        warn(u"Regionalne službe bez dvocifrene šifre nisu dobile knjige: "_s + codes.join(u", "_s));
     }
     return out.ok() ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
 }

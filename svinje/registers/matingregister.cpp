@@ -21,8 +21,8 @@
 
 #include "platform/core/picture.h"
 #include "platform/data/condition.h"
+#include "platform/data/exec.h"
 #include "platform/data/session.h"
-#include "platform/data/statement.h"
 #include "platform/data/view.h"
 #include "platform/exchange/delimitedwriter.h"
 #include "platform/report/columnreport.h"
@@ -394,11 +394,6 @@ QString exportRegionalMatings(data::Session &session, const MatingSelection &sel
 
 namespace {
 
-ui::ProcedureRegistry &procedures(const ui::ProcedureCall &call)
-{
-    return ui::ProcedureRegistry::forCall(call);
-}
-
 // The selection as the opener left it: the book, the owner and his place,
 // the regional organisation; the program's period.
 MatingSelection selectionFor(data::Session &session, MatingRegister kind)
@@ -413,12 +408,9 @@ MatingSelection selectionFor(data::Session &session, MatingRegister kind)
     s.ownerName = owner.IME;
     s.placeName = session.record<MESTA>().NAZIV;
     s.service = regionalService();
-    if (kind == MatingRegister::Regional) {
-        data::Statement st(session, u"SELECT NAZIV1 FROM {Sluzbe} WHERE SH_SLUZBE = :s"_s);
-        st.bind(u"s"_s, s.service);
-        if (st.exec() && st.next())
-            s.serviceName = st.value(0).toString();
-    }
+    if (kind == MatingRegister::Regional)
+        s.serviceName = data::scalar(session, u"SELECT NAZIV1 FROM {Sluzbe} WHERE SH_SLUZBE = :s"_s, {{u"s"_s, s.service}})
+                            .toString();
     return s;
 }
 
@@ -443,7 +435,7 @@ ui::ResponseCode exportText(data::Session &session, const ui::ProcedureCall &cal
 {
     MatingSelection s = selectionFor(session, MatingRegister::Regional);
     s.query = call.handed.query;
-    if (procedures(call).call(u"IzaberiDatoteku"_s, ui::RequestCode::None, call, call.caller) != ui::ResponseCode::Completed
+    if (!answered(call, u"IzaberiDatoteku"_s)
         || exportFileName().trimmed().isEmpty())
         return ui::ResponseCode::Cancelled;
     // Under "Processing Records" with its Cancel; a cancelled or failed export
@@ -481,8 +473,7 @@ void registerMatingRegister(ui::ProcedureRegistry &registry)
                          // The owner's list asks the period, the organisation's the period and the organisation.
                          if (kind == MatingRegister::Owner || kind == MatingRegister::Regional) {
                              const QString ask = kind == MatingRegister::Owner ? u"OdrediPeriod"_s : u"OdrediPeriodROO"_s;
-                             if (procedures(call).call(ask, ui::RequestCode::None, call, call.caller)
-                                 != ui::ResponseCode::Completed)
+                             if (!answered(call, ask))
                                  return ui::ResponseCode::Cancelled;
                          }
                          MatingSelection s;

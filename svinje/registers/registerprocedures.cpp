@@ -16,6 +16,7 @@
 #include "xmlperiod.h"
 
 #include "svinje/frame/listparts.h"
+#include "svinje/frame/printprocedure.h"
 
 #include "svinje_dict/tables/Knjige.h"
 
@@ -73,8 +74,7 @@ struct ChoiceWindow
 
 ui::ResponseCode runChoice(const ui::ProcedureCall &call, const ChoiceWindow &window)
 {
-    ui::ProcedureRegistry &registry = ui::ProcedureRegistry::forCall(call);
-    if (registry.call(u"OdrediPeriod"_s, ui::RequestCode::None, call, call.caller) != ui::ResponseCode::Completed)
+    if (!answered(call, u"OdrediPeriod"_s))
         return ui::ResponseCode::Cancelled;
     const ui::Period opened = ui::AppState::instance().period();
     ui::ListDeclaration d = booksList(window.columns);

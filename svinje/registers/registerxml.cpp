@@ -3,6 +3,7 @@
 #include "matingvalues.h"
 #include "xmlperiod.h"
 
+#include "svinje/frame/printprocedure.h"
 #include "svinje/reproduction/litterprint.h"
 
 #include "svinje_dict/tables/Knjige.h"
@@ -452,8 +453,7 @@ ui::ResponseCode writeXml(const ui::ProcedureCall &call, XmlVariant variant, con
     if (!call.session)
         return ui::ResponseCode::Cancelled;
     if (variant == XmlVariant::AllBooks) {
-        ui::ProcedureRegistry &registry = ui::ProcedureRegistry::forCall(call);
-        if (registry.call(u"OdrediPeriodXML"_s, ui::RequestCode::None, call, call.caller) != ui::ResponseCode::Completed)
+        if (!answered(call, u"OdrediPeriodXML"_s))
             return ui::ResponseCode::Cancelled;
     }
     const ui::Period period = ui::AppState::instance().period();

@@ -1,9 +1,7 @@
 #include "xmlperiod.h"
 
+#include "perioddialog.h"
 #include "registerprofile.h"
-
-#include "common/calvingregister/registerdialog.h"
-#include "common/frame/dateentry.h"
 
 #include "platform/ui/appstate.h"
 #include "platform/ui/form/formwindow.h"
@@ -21,22 +19,19 @@ namespace {
 // The switch "SAMO SA DODELJENIM BROJEM REGISTRA" as chosen last in this run.
 constexpr char kOnlyNumbered[] = "svinje.registersXml.onlyNumbered";
 
-class OdrediPeriodXML : public common::RegisterDialog
+class OdrediPeriodXML : public PeriodDialog
 {
 public:
     explicit OdrediPeriodXML(const ui::ProcedureCall &call)
-        : RegisterDialog(call, u"ODREDI PERIOD"_s, common::registerBooks(registerProfile().tables.books))
+        : PeriodDialog(call, u"ODREDI PERIOD"_s, common::registerBooks(registerProfile().tables.books))
     {
     }
 
 protected:
     int startup() override
     {
-        const ui::Period p = ui::AppState::instance().period();
-        m_from = dateEntry("ODDATUMA", p.from);
-        m_to = dateEntry("DODATUMA", p.to);
-        addRow(u"od datuma"_s, {m_from});
-        addRow(u"do datuma"_s, {m_to});
+        addRow(u"od datuma"_s, {periodEntry("ODDATUMA", &ui::Period::from)});
+        addRow(u"do datuma"_s, {periodEntry("DODATUMA", &ui::Period::to)});
         m_only = new QCheckBox(u"SAMO SA DODELJENIM BROJEM REGISTRA"_s, page());
         m_only->setObjectName(u"SAMOZAKLJCENE"_s);
         m_only->setChecked(onlyNumberedRecords());
@@ -54,16 +49,10 @@ protected:
 private:
     void keep()
     {
-        ui::AppState &state = ui::AppState::instance();
-        ui::Period p = state.period();
-        p.from = m_from->day();
-        p.to = m_to->day();
-        state.setPeriod(p);
+        keepPeriod();
         setOnlyNumberedRecords(m_only->isChecked());
     }
 
-    common::DateEntry *m_from = nullptr;
-    common::DateEntry *m_to = nullptr;
     QCheckBox *m_only = nullptr;
 };
 

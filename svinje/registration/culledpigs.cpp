@@ -12,6 +12,7 @@
 #include "svinje_dict/tables/VLASNICI.h"
 
 #include "svinje/frame/listparts.h"
+#include "svinje/frame/messages.h"
 #include "svinje/frame/printprocedure.h"
 #include "svinje/registers/registerxml.h"
 
@@ -21,12 +22,12 @@
 #include "platform/core/daynumber.h"
 #include "platform/core/picture.h"
 #include "platform/data/condition.h"
+#include "platform/data/exec.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/report/columnreport.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
-#include "platform/ui/messagebox.h"
 #include "platform/ui/processwindow.h"
 #include "platform/ui/reportui/orderdialog.h"
 #include "platform/ui/reportui/reportrunner.h"
@@ -45,70 +46,53 @@ namespace svinje {
 
 namespace {
 
-class SpisakIzlucenihSvinja : public ui::ListWindow
+void culledList(ui::ListWindow &, ui::ListDeclaration &declaration)
 {
-public:
-    using ListWindow::ListWindow;
+    using S = SVINJE::F;
+    using J = data::View::Join;
+    ui::ListOf<SVINJE> d;
+    d.title = u"SPISAK IZLUČENIH GRLA"_s;
+    const int owner = d.join(VLASNICI::def(), J::LeftOuter, {{S::SH_VLASNIKA.index, VLASNICI::F::SH_VLASNIKA.index}});
+    d.join(MESTA::def(), J::LeftOuter, {{VLASNICI::F::SH_MESTA.index, MESTA::F::SH_MESTA.index}}, owner);
+    d.order(u"&1) ŠIFRA"_s, SVINJE::Key::PO_V_TET).locatorField = S::SH_VLASNIKA.index;
+    d.column(u"ŠIFRA"_s, S::SH_VLASNIKA, u"@s4"_s);
+    d.ListDeclaration::column(u"VLASNIK"_s, VLASNICI::F::IME.index, u"@s25"_s, owner);
+    d.column(u"TETOVIR"_s, S::TETOVIR, u"@s9"_s);
+    d.column(u"ID"_s, S::ID, u"@s18"_s);
+    d.column(u"DATUM R."_s, S::DATUM, u"@D5"_s);
+    d.column(u"RASA"_s, S::RASA, u"@s20"_s);
+    d.column(u"POL"_s, S::POL, u"@s1"_s);
+    d.column(u"OTAC"_s, S::OTAC, u"@s9"_s);
+    d.column(u"MAJKA"_s, S::MAJKA, u"@s9"_s);
+    d.column(u"DATUM I."_s, S::DATUM_I, u"@d5"_s);
+    d.column(u"RAZLOG"_s, S::SH_RAZLOGAI, u"@n3"_s);
+    d.column(u"NAPOMENA"_s, S::RAZLOG, u"@s19"_s);
+    notEditedInPlace(d);
+    const ui::Period p = ui::AppState::instance().period();
+    const FirstFarrowingSelection s = firstFarrowingSelection();
+    d.value(u"oddatuma"_s, [v = p.from] { return v; });
+    d.value(u"dodatuma"_s, [v = p.to] { return v; });
+    d.value(u"shsluzbe"_s, [v = s.service] { return v; });
+    d.filter = u"MES:SH_SLUZBE = shsluzbe AND SVI:DATUM_I >= oddatuma AND SVI:DATUM_I <= dodatuma"_s;
+    d.countRows = true;
+    d.queryFromColumns(u"SpisakIzlucenihSvinja"_s);
+    d.action({.name = u"print"_s, .text = u"&ISPIS"_s,
+              .run = [](ui::ListWindow &w, const data::FilterExpression &query) {
+                  (void)w.callProcedure(u"IspisIzlucenihSvinja"_s, {.query = query.text()});
+              }});
+    declaration = d;
+}
 
-protected:
-    void declare(ui::ListDeclaration &declaration) override
-    {
-        using S = SVINJE::F;
-        using J = data::View::Join;
-        ui::ListOf<SVINJE> d;
-        d.title = u"SPISAK IZLUČENIH GRLA"_s;
-        const int owner = d.join(VLASNICI::def(), J::LeftOuter, {{S::SH_VLASNIKA.index, VLASNICI::F::SH_VLASNIKA.index}});
-        d.join(MESTA::def(), J::LeftOuter, {{VLASNICI::F::SH_MESTA.index, MESTA::F::SH_MESTA.index}}, owner);
-        d.order(u"&1) ŠIFRA"_s, SVINJE::Key::PO_V_TET).locatorField = S::SH_VLASNIKA.index;
-        d.column(u"ŠIFRA"_s, S::SH_VLASNIKA, u"@s4"_s);
-        d.ListDeclaration::column(u"VLASNIK"_s, VLASNICI::F::IME.index, u"@s25"_s, owner);
-        d.column(u"TETOVIR"_s, S::TETOVIR, u"@s9"_s);
-        d.column(u"ID"_s, S::ID, u"@s18"_s);
-        d.column(u"DATUM R."_s, S::DATUM, u"@D5"_s);
-        d.column(u"RASA"_s, S::RASA, u"@s20"_s);
-        d.column(u"POL"_s, S::POL, u"@s1"_s);
-        d.column(u"OTAC"_s, S::OTAC, u"@s9"_s);
-        d.column(u"MAJKA"_s, S::MAJKA, u"@s9"_s);
-        d.column(u"DATUM I."_s, S::DATUM_I, u"@d5"_s);
-        d.column(u"RAZLOG"_s, S::SH_RAZLOGAI, u"@n3"_s);
-        d.column(u"NAPOMENA"_s, S::RAZLOG, u"@s19"_s);
-        notEditedInPlace(d);
-        const ui::Period p = ui::AppState::instance().period();
-        const FirstFarrowingSelection s = firstFarrowingSelection();
-        d.value(u"oddatuma"_s, [v = p.from] { return v; });
-        d.value(u"dodatuma"_s, [v = p.to] { return v; });
-        d.value(u"shsluzbe"_s, [v = s.service] { return v; });
-        d.filter = u"MES:SH_SLUZBE = shsluzbe AND SVI:DATUM_I >= oddatuma AND SVI:DATUM_I <= dodatuma"_s;
-        d.countRows = true;
-        d.queryFromColumns(u"SpisakIzlucenihSvinja"_s);
-        d.action({.name = u"print"_s, .text = u"&ISPIS"_s,
-                  .run = [](ui::ListWindow &w, const data::FilterExpression &query) {
-                      (void)w.callProcedure(u"IspisIzlucenihSvinja"_s, {.query = query.text()});
-                  }});
-        declaration = d;
-    }
-
-    int startup() override
-    {
-        if (const int level = ListWindow::startup(); level != 0)
-            return level;
-        hideStandardButtons(*this);
-        m_count = new QLabel;
-        m_count->setObjectName(u"count"_s);
-        bottomArea()->addWidget(m_count);
-        const auto count = [this] {
-            m_count->setText(u"Ukupno izlučeno: %1"_s.arg(list()->totalRows()));
-            if (QPushButton *print = button(u"print"_s))
-                print->setEnabled(list()->totalRows() > 0);
-        };
-        connect(list(), &ui::RecordListView::totalsChanged, this, count);
-        count();
-        return 0;
-    }
-
-private:
-    QLabel *m_count = nullptr;
-};
+void culledListBuilt(ui::ListWindow &w)
+{
+    hideStandardButtons(w);
+    // "&ISPIS" only while the list holds a pig.
+    countLabel(w, u"count"_s, [&w] {
+        if (QPushButton *print = w.button(u"print"_s))
+            print->setEnabled(w.list()->totalRows() > 0);
+        return u"Ukupno izlučeno: %1"_s.arg(w.list()->totalRows());
+    });
+}
 
 report::ColumnReport culledColumns(const QString &officeName, qint32 from, qint32 to)
 {
@@ -148,18 +132,16 @@ report::ColumnReport culledColumns(const QString &officeName, qint32 from, qint3
 
 QString officeName(data::Session &session, int service)
 {
-    data::Statement st(session, u"SELECT NAZIV1 FROM {Sluzbe} WHERE SH_SLUZBE = :s"_s);
-    st.bind(u"s"_s, service);
-    return st.exec() && st.next() ? st.value(0).toString().trimmed() : QString();
+    return data::scalar(session, u"SELECT NAZIV1 FROM {Sluzbe} WHERE SH_SLUZBE = :s"_s, {{u"s"_s, service}})
+        .toString()
+        .trimmed();
 }
 
 const QString kCulledXmlPath = u"c:\\tolvenk\\xml\\izlucena_grla.XML"_s;
 
 ui::ResponseCode exportCulledPigs(const ui::ProcedureCall &call)
 {
-    ui::ProcedureRegistry &procedures = ui::ProcedureRegistry::forCall(call);
-    if (!call.session
-        || procedures.call(u"OdrediPeriod"_s, ui::RequestCode::None, call, call.caller) != ui::ResponseCode::Completed)
+    if (!call.session || !answered(call, u"OdrediPeriod"_s))
         return ui::ResponseCode::Cancelled;
     ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, call.caller);
     progress.setWindowTitle(u"IZVOZ u XML"_s);
@@ -169,11 +151,10 @@ ui::ResponseCode exportCulledPigs(const ui::ProcedureCall &call)
     const QString failure = file.ok() ? saveRegisterXml(kCulledXmlPath, file.bytes) : readFailureText(kCulledXmlPath, file.failure);
     progress.close();
     if (!failure.isEmpty()) {
-        ui::MessageBox::show(failure, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, call.caller);
+        tell(call.caller, failure);
         return ui::ResponseCode::Cancelled;
     }
-    ui::MessageBox::show(writtenFileText(u"Kreirana je datoteka: "_s, kCulledXmlPath), QString(), ui::MessageIcon::Information, u"&OK"_s,
-                         1, false, call.caller);
+    tell(call.caller, writtenFileText(u"Kreirana je datoteka: "_s, kCulledXmlPath), ui::MessageIcon::Information);
     return ui::ResponseCode::Completed;
 }
 
@@ -255,12 +236,9 @@ void registerCulledPigsProcedures(ui::ProcedureRegistry &registry)
              });
     registry.add(u"SpisakIzlucenihSvinja"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
                  [](const ui::ProcedureCall &call) {
-                     ui::ProcedureRegistry &procedures =
-                         ui::ProcedureRegistry::forCall(call);
-                     if (procedures.call(u"OdrediPeriodOR"_s, ui::RequestCode::None, call, call.caller)
-                         != ui::ResponseCode::Completed)
+                     if (!answered(call, u"OdrediPeriodOR"_s))
                          return ui::ResponseCode::Cancelled;
-                     return ui::ListWindow::run<SpisakIzlucenihSvinja>(call);
+                     return declaredList(&culledList, &culledListBuilt)(call);
                  });
 }
 

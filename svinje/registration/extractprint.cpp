@@ -1,15 +1,15 @@
 #include "extractprint.h"
 
+#include "svinje/frame/messages.h"
 #include "svinje/frame/printprocedure.h"
 #include "svinje/frame/svinjeprofile.h"
+#include "svinje/registers/perioddialog.h"
 #include "svinje/registers/registerxml.h"
 
 #include "svinje_dict/tables/SVINJE.h"
 #include "svinje_dict/tables/VLASNICI.h"
 
-#include "common/calvingregister/registerdialog.h"
 #include "common/frame/copiesdialog.h"
-#include "common/frame/dateentry.h"
 
 #include "platform/core/clippedtext.h"
 #include "platform/core/picture.h"
@@ -145,17 +145,13 @@ ui::ResponseCode runExtract(data::Session &s, const ui::ProcedureCall &call, Ext
     const QString code = core::clipped(owner.SH_VLASNIKA);
     const bool first = kind == ExtractKind::FirstFarrowing;
     const QString shown = (first ? u"C:/TOLVENK/XML/IZVOD1_"_s : u"C:/TOLVENK/XML/IZVOD_"_s) + code + u".xml"_s;
-    const bool xml = ui::MessageBox::show(u"Kreiraj i XML izvod?"_s, shown, ui::MessageIcon::Question, u"Da|Ne"_s, 1,
-                                          false, call.caller)
-                     == 1;
+    const bool xml = ui::MessageBox::ask(u"Kreiraj i XML izvod?"_s, shown, u"Da|Ne"_s, 1, call.caller);
     ExtractSelection selection{kind, code, 0, 0, false};
     if (first) {
-        if (procedures(call).call(u"OdrediPeriodX"_s, ui::RequestCode::None, call, call.caller) != ui::ResponseCode::Completed)
+        if (!answered(call, u"OdrediPeriodX"_s))
             return ui::ResponseCode::Cancelled;
-        selection.supplement = ui::MessageBox::show(u"Dodaj na spisak i grla oznacena za dopunu izvoda"_s,
-                                                    u"DOPUNA IZVODA"_s, ui::MessageIcon::Question, u"Da|Ne"_s, 2,
-                                                    false, call.caller)
-                               == 1;
+        selection.supplement = ui::MessageBox::ask(u"Dodaj na spisak i grla oznacena za dopunu izvoda"_s,
+                                                   u"DOPUNA IZVODA"_s, u"Da|Ne"_s, 2, call.caller);
     }
     const std::optional<int> asked = common::askCopies(procedures(call), call, call.caller);
     if (!asked)
@@ -172,28 +168,23 @@ ui::ResponseCode runExtract(data::Session &s, const ui::ProcedureCall &call, Ext
         return done;
     const QString failure = saveRegisterXml(extractXmlPath(kind, code), extractXml(*printed, owner.IME, owner.SIFRA));
     if (!failure.isEmpty()) {
-        ui::MessageBox::show(failure, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, call.caller);
+        tell(call.caller, failure);
         return ui::ResponseCode::Cancelled;
     }
-    ui::MessageBox::show(u"Kreirana je XML datoteka. "_s + shown, QString(), ui::MessageIcon::Information, u"&OK"_s, 1,
-                         false, call.caller);
+    tell(call.caller, u"Kreirana je XML datoteka. "_s + shown, ui::MessageIcon::Information);
     return done;
 }
 
 // "IZVO&D": the whole register, or with the box the animals whose last
 // farrowing or mating lies in the period.
-class IzborPeriodaIzvoda : public common::RegisterDialog
+class IzborPeriodaIzvoda : public PeriodDialog
 {
 public:
-    explicit IzborPeriodaIzvoda(const ui::ProcedureCall &call)
-        : RegisterDialog(call, u"IZABERI PERIOD ZA IZVOD"_s, common::RegisterBooks{})
-    {
-    }
+    explicit IzborPeriodaIzvoda(const ui::ProcedureCall &call) : PeriodDialog(call, u"IZABERI PERIOD ZA IZVOD"_s) {}
 
 protected:
     int startup() override
     {
-        const ui::Period p = ui::AppState::instance().period();
         m_period = new QCheckBox(u"ODREDI PERIOD POSLEDNJEG PRAŠENJA"_s, page());
         m_period->setObjectName(u"IZBORPERIODA"_s);
         // The whole text also when the focus draws it bold.
@@ -201,24 +192,19 @@ protected:
         bold.setBold(true);
         m_period->setMinimumWidth(QFontMetrics(bold).horizontalAdvance(m_period->text()) + 48);
         addLine(m_period);
-        m_from = dateEntry("OdDatuma", p.from);
-        m_to = dateEntry("DoDatuma", p.to);
-        addRow(u"Od datuma:"_s, {m_from});
-        addRow(u"Do datuma:"_s, {m_to});
-        const auto enable = [this] {
-            m_from->setEnabled(m_period->isChecked());
-            m_to->setEnabled(m_period->isChecked());
+        common::DateEntry *from = periodEntry("OdDatuma", &ui::Period::from);
+        common::DateEntry *to = periodEntry("DoDatuma", &ui::Period::to);
+        addRow(u"Od datuma:"_s, {from});
+        addRow(u"Do datuma:"_s, {to});
+        const auto enable = [this, from, to] {
+            from->setEnabled(m_period->isChecked());
+            to->setEnabled(m_period->isChecked());
         };
         connect(m_period, &QCheckBox::toggled, this, enable);
         enable();
         addButtons([this] {
-            ui::AppState &state = ui::AppState::instance();
-            ui::Period p = state.period();
-            if (m_period->isChecked()) {
-                p.from = m_from->day();
-                p.to = m_to->day();
-                state.setPeriod(p);
-            }
+            if (m_period->isChecked())
+                keepPeriod();
             (void)procedures(call()).call(m_period->isChecked() ? u"IzvodGMEperiod"_s : u"IzvodGME"_s,
                                           ui::RequestCode::None, call(), window());
             finish(ui::ResponseCode::Completed);
@@ -229,8 +215,6 @@ protected:
 
 private:
     QCheckBox *m_period = nullptr;
-    common::DateEntry *m_from = nullptr;
-    common::DateEntry *m_to = nullptr;
 };
 
 } // namespace

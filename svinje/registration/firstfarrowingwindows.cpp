@@ -4,7 +4,9 @@
 #include "firstfarrowings.h"
 
 #include "svinje/frame/listparts.h"
+#include "svinje/frame/messages.h"
 #include "svinje/frame/printprocedure.h"
+#include "svinje/registers/perioddialog.h"
 #include "svinje/registers/registerxml.h"
 
 #include "svinje_dict/tables/MESTA.h"
@@ -12,9 +14,6 @@
 #include "svinje_dict/tables/SVINJE.h"
 #include "svinje_dict/tables/Sluzbe.h"
 #include "svinje_dict/tables/VLASNICI.h"
-
-#include "common/calvingregister/registerdialog.h"
-#include "common/frame/dateentry.h"
 
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
@@ -24,7 +23,6 @@
 #include "platform/ui/frame.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
-#include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
 #include <QtWidgets/QLabel>
@@ -49,40 +47,27 @@ QString &keptOwner()
     return ui::AppState::instance().keptInput<QString>(u"svinje.firstFarrowing.owner"_s);
 }
 
-ui::ProcedureRegistry &registryFor(const ui::ProcedureCall &call)
-{
-    return ui::ProcedureRegistry::forCall(call);
-}
-
-class OdrediPeriodOR : public common::RegisterDialog
+class OdrediPeriodOR : public PeriodDialog
 {
 public:
-    explicit OdrediPeriodOR(const ui::ProcedureCall &call)
-        : RegisterDialog(call, u"ODREDI PERIOD"_s, common::RegisterBooks{})
-    {
-    }
+    using PeriodDialog::PeriodDialog;
 
 protected:
     int startup() override
     {
-        const ui::Period p = ui::AppState::instance().period();
         const FirstFarrowingSelection s = firstFarrowingSelection();
-        m_from = dateEntry("OdDatuma", p.from);
-        m_to = dateEntry("DoDatuma", p.to);
+        common::DateEntry *from = periodEntry("OdDatuma", &ui::Period::from);
+        common::DateEntry *to = periodEntry("DoDatuma", &ui::Period::to);
         m_service = numberEntry("ShSluzbe", s.service, 2);
         m_owner = new QLineEdit(s.owner, page());
         m_owner->setObjectName(u"StariVlasnik"_s);
         m_owner->setMaxLength(4);
-        addRow(u"od datuma"_s, {m_from});
-        addRow(u"do datuma"_s, {m_to});
+        addRow(u"od datuma"_s, {from});
+        addRow(u"do datuma"_s, {to});
         addRow(u"Regionalna odgajivačka organizacija"_s, {m_service});
         addRow(u"Vlasnik"_s, {m_owner});
         addButtons([this] {
-            ui::AppState &state = ui::AppState::instance();
-            ui::Period p = state.period();
-            p.from = m_from->day();
-            p.to = m_to->day();
-            state.setPeriod(p);
+            keepPeriod();
             setFirstFarrowingSelection(m_service->text().trimmed().toInt(), m_owner->text().trimmed());
             finish(ui::ResponseCode::Completed);
         });
@@ -91,97 +76,85 @@ protected:
     }
 
 private:
-    common::DateEntry *m_from = nullptr;
-    common::DateEntry *m_to = nullptr;
     QLineEdit *m_service = nullptr;
     QLineEdit *m_owner = nullptr;
 };
 
 using J = data::View::Join;
 
-class SpisakPrvopraskinje : public ui::ListWindow
+void firstFarrowingsList(ui::ListWindow &, ui::ListDeclaration &declaration)
 {
-public:
-    using ListWindow::ListWindow;
-
-protected:
-    void declare(ui::ListDeclaration &declaration) override
-    {
-        using F = SPRAS::F;
-        using S = SVINJE::F;
-        ui::ListOf<SPRAS> d;
-        d.title = u"SPISAK PRVOPRASKINJA"_s;
-        const int sow = d.join(SVINJE::def(), J::LeftOuter,
-                               {{F::SH_VLAM.index, S::SH_VLASNIKA.index}, {F::TETOVIRM.index, S::TETOVIR.index}});
-        const int owner = d.join(VLASNICI::def(), J::LeftOuter, {{S::SH_VLASNIKA.index, VLASNICI::F::SH_VLASNIKA.index}}, sow);
-        const int place = d.join(MESTA::def(), J::LeftOuter, {{VLASNICI::F::SH_MESTA.index, MESTA::F::SH_MESTA.index}}, owner);
-        d.join(Sluzbe::def(), J::LeftOuter, {{MESTA::F::SH_SLUZBE.index, Sluzbe::F::SH_SLUZBE.index}}, place);
-        d.order(u"&1) DATUM"_s, SPRAS::Key::PO_DATUMU).locatorField = F::DATUM.index;
-        d.column(u"LEG."_s, F::LEGLO, u"@n2"_s);
-        d.column(u"TETOVIR"_s, F::TETOVIRM, u"@s9"_s).group = u"PRVOPRASKINJA"_s;
-        d.ListDeclaration::column(u"RASA"_s, S::RASA.index, u"@s20"_s, sow).group = u"PRVOPRASKINJA"_s;
-        d.ListDeclaration::column(u"DATUM"_s, S::DATUM.index, u"@d6"_s, sow).group = u"PRVOPRASKINJA"_s;
-        d.ListDeclaration::column(u"ODG"_s, S::ODG_MAJKA.index, u"@s4"_s, sow).group = u"POREKLO"_s;
-        d.ListDeclaration::column(u"MAJKA"_s, S::MAJKA.index, u"@s9"_s, sow).group = u"POREKLO"_s;
-        d.ListDeclaration::column(u"ODG"_s, S::ODG_OTAC.index, u"@s4"_s, sow).group = u"POREKLO"_s;
-        d.ListDeclaration::column(u"OTAC"_s, S::OTAC.index, u"@s9"_s, sow).group = u"POREKLO"_s;
-        d.column(u"DATUM"_s, F::DATUM, u"@d6"_s);
-        d.column(QString(), F::SH_VLAO, u"@s4"_s);
-        d.column(u"NERAST"_s, F::TETOVIRO, u"@s9"_s);
-        d.ListDeclaration::column(u"KNJIGA"_s, S::KNJIGA.index, u"@s5"_s, sow).group = u"BROJ REGISTRA"_s;
-        d.ListDeclaration::column(u"RED.BR."_s, S::REGBR.index, u"@n7"_s, sow).group = u"BROJ REGISTRA"_s;
-        d.ListDeclaration::column(u"GOD."_s, S::GODREG.index, u"@n04"_s, sow).group = u"BROJ REGISTRA"_s;
-        const auto tattoo = [](bool last) {
-            return [last](const ui::RecordListView &list, const data::ViewRow &row) -> QVariant {
-                const auto v = [&](int f) { return list.view().value(row, 0, f).toLongLong(); };
-                const qint64 a = v(last ? SPRAS::F::ZTETDO.index : SPRAS::F::ZTETOD.index);
-                const qint64 b = v(last ? SPRAS::F::MTETDO.index : SPRAS::F::MTETOD.index);
-                const qint64 n = last ? std::max(a, b) : (a && b ? std::min(a, b) : std::max(a, b));
-                return n ? QVariant(QString::number(n)) : QVariant(QString());
-            };
+    using F = SPRAS::F;
+    using S = SVINJE::F;
+    ui::ListOf<SPRAS> d;
+    d.title = u"SPISAK PRVOPRASKINJA"_s;
+    const int sow = d.join(SVINJE::def(), J::LeftOuter,
+                           {{F::SH_VLAM.index, S::SH_VLASNIKA.index}, {F::TETOVIRM.index, S::TETOVIR.index}});
+    const int owner = d.join(VLASNICI::def(), J::LeftOuter, {{S::SH_VLASNIKA.index, VLASNICI::F::SH_VLASNIKA.index}}, sow);
+    const int place = d.join(MESTA::def(), J::LeftOuter, {{VLASNICI::F::SH_MESTA.index, MESTA::F::SH_MESTA.index}}, owner);
+    d.join(Sluzbe::def(), J::LeftOuter, {{MESTA::F::SH_SLUZBE.index, Sluzbe::F::SH_SLUZBE.index}}, place);
+    d.order(u"&1) DATUM"_s, SPRAS::Key::PO_DATUMU).locatorField = F::DATUM.index;
+    d.column(u"LEG."_s, F::LEGLO, u"@n2"_s);
+    d.column(u"TETOVIR"_s, F::TETOVIRM, u"@s9"_s).group = u"PRVOPRASKINJA"_s;
+    d.ListDeclaration::column(u"RASA"_s, S::RASA.index, u"@s20"_s, sow).group = u"PRVOPRASKINJA"_s;
+    d.ListDeclaration::column(u"DATUM"_s, S::DATUM.index, u"@d6"_s, sow).group = u"PRVOPRASKINJA"_s;
+    d.ListDeclaration::column(u"ODG"_s, S::ODG_MAJKA.index, u"@s4"_s, sow).group = u"POREKLO"_s;
+    d.ListDeclaration::column(u"MAJKA"_s, S::MAJKA.index, u"@s9"_s, sow).group = u"POREKLO"_s;
+    d.ListDeclaration::column(u"ODG"_s, S::ODG_OTAC.index, u"@s4"_s, sow).group = u"POREKLO"_s;
+    d.ListDeclaration::column(u"OTAC"_s, S::OTAC.index, u"@s9"_s, sow).group = u"POREKLO"_s;
+    d.column(u"DATUM"_s, F::DATUM, u"@d6"_s);
+    d.column(QString(), F::SH_VLAO, u"@s4"_s);
+    d.column(u"NERAST"_s, F::TETOVIRO, u"@s9"_s);
+    d.ListDeclaration::column(u"KNJIGA"_s, S::KNJIGA.index, u"@s5"_s, sow).group = u"BROJ REGISTRA"_s;
+    d.ListDeclaration::column(u"RED.BR."_s, S::REGBR.index, u"@n7"_s, sow).group = u"BROJ REGISTRA"_s;
+    d.ListDeclaration::column(u"GOD."_s, S::GODREG.index, u"@n04"_s, sow).group = u"BROJ REGISTRA"_s;
+    const auto tattoo = [](bool last) {
+        return [last](const ui::RecordListView &list, const data::ViewRow &row) -> QVariant {
+            const auto v = [&](int f) { return list.view().value(row, 0, f).toLongLong(); };
+            const qint64 a = v(last ? SPRAS::F::ZTETDO.index : SPRAS::F::ZTETOD.index);
+            const qint64 b = v(last ? SPRAS::F::MTETDO.index : SPRAS::F::MTETOD.index);
+            const qint64 n = last ? std::max(a, b) : (a && b ? std::min(a, b) : std::max(a, b));
+            return n ? QVariant(QString::number(n)) : QVariant(QString());
         };
-        d.column(u"OD"_s, F::ZTETOD, u"@s6"_s).group = u"TETOVIRI"_s;
-        d.columns.last().value = tattoo(false);
-        d.columns.last().field = -1;   // computed from both ranges
-        d.column(u"DO"_s, F::ZTETDO, u"@s6"_s).group = u"TETOVIRI"_s;
-        d.columns.last().value = tattoo(true);
-        d.columns.last().field = -1;
-        d.ListDeclaration::column(u"VLASNIK"_s, VLASNICI::F::IME.index, u"@s25"_s, owner);
-        d.ListDeclaration::column(u"MESTO"_s, MESTA::F::NAZIV.index, u"@s25"_s, place);
-        d.column(u"PRIMEDBA"_s, F::PRIMEDBA, u"@s10"_s);
-        notEditedInPlace(d);
-        const ui::Period p = ui::AppState::instance().period();
-        const FirstFarrowingSelection s = firstFarrowingSelection();
-        d.value(u"oddatuma"_s, [v = p.from] { return v; });
-        d.value(u"dodatuma"_s, [v = p.to] { return v; });
-        d.value(u"shsluzbe"_s, [v = s.service] { return v; });
-        d.value(u"starivlasnik"_s, [v = s.owner] { return v; });
-        d.filter = u"SPR:DATUM >= oddatuma AND SPR:DATUM <= dodatuma AND SPR:LEGLO <= 1 AND SLU:SH_SLUZBE = shsluzbe "
-                   "AND SVI:IZBACI = 0"_s;
-        if (!s.owner.isEmpty())
-            d.filter += u" AND SPR:SH_VLAM = starivlasnik"_s;
-        d.countRows = true;
-        d.queryFromColumns(u"RegistarPrasenja"_s);
-        const auto start = [](const char *name) {
-            return [procedure = QString::fromLatin1(name)](ui::ListWindow &w, const data::FilterExpression &query) {
-                (void)w.callProcedure(procedure, {.query = query.text()});
-            };
+    };
+    d.column(u"OD"_s, F::ZTETOD, u"@s6"_s).group = u"TETOVIRI"_s;
+    d.columns.last().value = tattoo(false);
+    d.columns.last().field = -1;   // computed from both ranges
+    d.column(u"DO"_s, F::ZTETDO, u"@s6"_s).group = u"TETOVIRI"_s;
+    d.columns.last().value = tattoo(true);
+    d.columns.last().field = -1;
+    d.ListDeclaration::column(u"VLASNIK"_s, VLASNICI::F::IME.index, u"@s25"_s, owner);
+    d.ListDeclaration::column(u"MESTO"_s, MESTA::F::NAZIV.index, u"@s25"_s, place);
+    d.column(u"PRIMEDBA"_s, F::PRIMEDBA, u"@s10"_s);
+    notEditedInPlace(d);
+    const ui::Period p = ui::AppState::instance().period();
+    const FirstFarrowingSelection s = firstFarrowingSelection();
+    d.value(u"oddatuma"_s, [v = p.from] { return v; });
+    d.value(u"dodatuma"_s, [v = p.to] { return v; });
+    d.value(u"shsluzbe"_s, [v = s.service] { return v; });
+    d.value(u"starivlasnik"_s, [v = s.owner] { return v; });
+    d.filter = u"SPR:DATUM >= oddatuma AND SPR:DATUM <= dodatuma AND SPR:LEGLO <= 1 AND SLU:SH_SLUZBE = shsluzbe "
+               "AND SVI:IZBACI = 0"_s;
+    if (!s.owner.isEmpty())
+        d.filter += u" AND SPR:SH_VLAM = starivlasnik"_s;
+    d.countRows = true;
+    d.queryFromColumns(u"RegistarPrasenja"_s);
+    const auto start = [](const char *name) {
+        return [procedure = QString::fromLatin1(name)](ui::ListWindow &w, const data::FilterExpression &query) {
+            (void)w.callProcedure(procedure, {.query = query.text()});
         };
-        d.action({.name = u"print"_s, .text = u"&ISPIS"_s, .run = start("IspisPrvopraskinja")});
-        d.action({.name = u"commission"_s, .text = u"&KOMISIJSKI ZAPISNIK"_s, .run = start("KomisijskiPrvoPras")});
-        d.action({.name = u"xml"_s, .text = u"XML"_s, .run = start("Prvopraskinje2XML")});
-        declaration = d;
-    }
+    };
+    d.action({.name = u"print"_s, .text = u"&ISPIS"_s, .run = start("IspisPrvopraskinja")});
+    d.action({.name = u"commission"_s, .text = u"&KOMISIJSKI ZAPISNIK"_s, .run = start("KomisijskiPrvoPras")});
+    d.action({.name = u"xml"_s, .text = u"XML"_s, .run = start("Prvopraskinje2XML")});
+    declaration = d;
+}
 
-    int startup() override
-    {
-        if (const int level = ListWindow::startup(); level != 0)
-            return level;
-        hideStandardButtons(*this);
-        countLabel(*this, u"count"_s, [this] { return u"Ukupno prvopraskinja: %1"_s.arg(list()->totalRows()); });
-        return 0;
-    }
-};
+void firstFarrowingsListBuilt(ui::ListWindow &w)
+{
+    hideStandardButtons(w);
+    countLabel(w, u"count"_s, [&w] { return u"Ukupno prvopraskinja: %1"_s.arg(w.list()->totalRows()); });
+}
 
 ui::ResponseCode writeFirstFarrowings(data::Session &s, const ui::ProcedureCall &call)
 {
@@ -198,11 +171,10 @@ ui::ResponseCode writeFirstFarrowings(data::Session &s, const ui::ProcedureCall 
     const FileBytes file = firstFarrowingXml(s, selection);
     const QString failure = file.ok() ? saveRegisterXml(path, file.bytes) : readFailureText(path, file.failure);
     if (!failure.isEmpty()) {
-        ui::MessageBox::show(failure, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, call.caller);
+        tell(call.caller, failure);
         return ui::ResponseCode::Cancelled;
     }
-    ui::MessageBox::show(writtenFileText(u"Kreirana je datoteka: "_s, path), QString(), ui::MessageIcon::Information, u"&OK"_s, 1,
-                         false, call.caller);
+    tell(call.caller, writtenFileText(u"Kreirana je datoteka: "_s, path), ui::MessageIcon::Information);
     return ui::ResponseCode::Completed;
 }
 
@@ -227,10 +199,9 @@ void registerFirstFarrowingProcedures(ui::ProcedureRegistry &registry)
     registry.add(ui::FormWindow::procedure<OdrediPeriodOR>(u"OdrediPeriodOR"_s));
     registry.add(u"SpisakPrvopraskinje"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
                  [](const ui::ProcedureCall &call) {
-                     if (registryFor(call).call(u"OdrediPeriodOR"_s, ui::RequestCode::None, call, call.caller)
-                         != ui::ResponseCode::Completed)
+                     if (!answered(call, u"OdrediPeriodOR"_s))
                          return ui::ResponseCode::Cancelled;
-                     return ui::ListWindow::run<SpisakPrvopraskinje>(call);
+                     return declaredList(&firstFarrowingsList, &firstFarrowingsListBuilt)(call);
                  });
     addPrint(registry, u"IspisPrvopraskinja"_s, [](data::Session &s, const ui::ProcedureCall &call) {
         FirstFarrowingSelection selection = firstFarrowingSelection();

@@ -9,6 +9,7 @@
 #include "requests.h"
 
 #include "svinje/frame/listparts.h"
+#include "svinje/frame/messages.h"
 #include "svinje/frame/printprocedure.h"
 
 #include "svinje_dict/tables/NDOZVOLE.h"
@@ -19,6 +20,7 @@
 #include "platform/core/clock.h"
 #include "platform/data/condition.h"
 #include "platform/data/dialect.h"
+#include "platform/data/exec.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -65,42 +67,26 @@ void bindCandidates(data::Statement &st)
 
 void tellFailure(const data::Result &r, const QString &tag, QWidget *parent)
 {
-    ui::MessageBox::show(QString::number(r.code()) + u" "_s + tag + r.text(), QString(), ui::MessageIcon::Exclamation,
-                         u"&OK"_s, 1, false, parent);
+    tell(parent, QString::number(r.code()) + u" "_s + tag + r.text());
 }
 
 // ---- the requests ----
 
-class LicenceRequests : public ui::ListWindow
+void licenceRequests(ui::ListWindow &, ui::ListDeclaration &declaration)
 {
-public:
-    using ListWindow::ListWindow;
-
-protected:
-    void declare(ui::ListDeclaration &declaration) override
-    {
-        ui::ListOf<NDOZVOLE> d;
-        d.title = u"Dozvole o korišćenju nerasta"_s;
-        d.form = u"UpdateNDOZVOLE"_s;
-        d.order(u"&1)BROJU"_s, NDOZVOLE::Key::PO_BROJU, ui::LocatorKind::Step).locatorField = HF::BROJ.index;
-        d.column(u"BROJ"_s, HF::BROJ, u"@n07"_s);
-        d.column(u"DATUM"_s, HF::DATUM, u"@d6"_s);
-        d.column(u"OPIS"_s, HF::OPIS, u"@s20"_s);
-        notEditedInPlace(d);
-        d.storeSortOrder = true;
-        d.action({.name = u"lines"_s, .text = u"STAVKE ZAHTEVA"_s, .procedure = u"StavkeZahtevaZaRegistraciju"_s,
-                  .withCurrentRow = true});
-        declaration = d;
-    }
-
-    int startup() override
-    {
-        if (const int level = ListWindow::startup(); level != 0)
-            return level;
-        hideStandardButtons(*this);
-        return 0;
-    }
-};
+    ui::ListOf<NDOZVOLE> d;
+    d.title = u"Dozvole o korišćenju nerasta"_s;
+    d.form = u"UpdateNDOZVOLE"_s;
+    d.order(u"&1)BROJU"_s, NDOZVOLE::Key::PO_BROJU, ui::LocatorKind::Step).locatorField = HF::BROJ.index;
+    d.column(u"BROJ"_s, HF::BROJ, u"@n07"_s);
+    d.column(u"DATUM"_s, HF::DATUM, u"@d6"_s);
+    d.column(u"OPIS"_s, HF::OPIS, u"@s20"_s);
+    notEditedInPlace(d);
+    d.storeSortOrder = true;
+    d.action({.name = u"lines"_s, .text = u"STAVKE ZAHTEVA"_s, .procedure = u"StavkeZahtevaZaRegistraciju"_s,
+              .withCurrentRow = true});
+    declaration = d;
+}
 
 class LicenceRequestForm : public ui::FormOf<NDOZVOLE>
 {
@@ -152,8 +138,8 @@ protected:
             if (!fill.result)
                 tellFailure(fill.result, u"#A "_s, window());
             else if (!fill.skipped.isEmpty())
-                ui::MessageBox::show(u"Tetovir je već na zahtevu, grlo nije preuzeto:\n"_s + fill.skipped.join(u"\n"_s),
-                                     u"PREUZMI GRLA"_s, ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, window());
+                tell(window(), u"Tetovir je već na zahtevu, grlo nije preuzeto:\n"_s + fill.skipped.join(u"\n"_s),
+                     ui::MessageIcon::Exclamation, u"PREUZMI GRLA"_s);
         }
         return true;
     }
@@ -209,9 +195,7 @@ protected:
 private:
     static void clearAll(ui::ListWindow &w)
     {
-        if (ui::MessageBox::show(u"Obriši sve stavke zahteva?"_s, u"OBRIŠI SVE"_s, ui::MessageIcon::Question,
-                                 u"DA|NE"_s, 2, false, w.window())
-            != 1)
+        if (!ui::MessageBox::ask(u"Obriši sve stavke zahteva?"_s, u"OBRIŠI SVE"_s, u"DA|NE"_s, 2, w.window()))
             return;
         if (const data::Result r = clearLicenceRequest(*w.session(), w.session()->record<NDOZVOLE>().BROJ); !r)
             tellFailure(r, u"#A"_s, w.window());
@@ -288,33 +272,26 @@ private:
     }
 };
 
-class LicenceBoarPicker : public ui::ListWindow
+void licenceBoarPicker(ui::ListWindow &, ui::ListDeclaration &declaration)
 {
-public:
-    using ListWindow::ListWindow;
-
-protected:
-    void declare(ui::ListDeclaration &declaration) override
-    {
-        using F = SVINJE::F;
-        ui::ListOf<SVINJE> d;
-        d.title = u"IZABERI NERASTA"_s;
-        d.order(u"&1) ID"_s, SVINJE::Key::PO_V_ID, ui::LocatorKind::Contains).locatorField = F::SH_VLASNIKA.index;
-        d.column(u"ID"_s, F::ID, u"@s18"_s);
-        d.column(u"TETOVIR"_s, F::TETOVIR, u"@s9"_s);
-        d.column(u"HB"_s, F::HB, u"@s19"_s);
-        d.column(u"RB"_s, F::RB, u"@s19"_s);
-        d.column(u"DATUM"_s, F::DATUM, u"@d6"_s);
-        d.column(u"RASA"_s, F::RASA, u"@s20"_s);
-        d.column(u"KLJUČ"_s, F::KLJUC, u"@n-14b"_s);
-        notEditedInPlace(d);
-        d.value(u"muski"_s, [] { return u"M"_s; });
-        d.value(u"izlucen"_s, [] { return u"I"_s; });
-        d.filter = u"SVI:POL = muski AND SVI:STATUS <> izlucen"_s;
-        d.storeSortOrder = true;
-        declaration = d;
-    }
-};
+    using F = SVINJE::F;
+    ui::ListOf<SVINJE> d;
+    d.title = u"IZABERI NERASTA"_s;
+    d.order(u"&1) ID"_s, SVINJE::Key::PO_V_ID, ui::LocatorKind::Contains).locatorField = F::SH_VLASNIKA.index;
+    d.column(u"ID"_s, F::ID, u"@s18"_s);
+    d.column(u"TETOVIR"_s, F::TETOVIR, u"@s9"_s);
+    d.column(u"HB"_s, F::HB, u"@s19"_s);
+    d.column(u"RB"_s, F::RB, u"@s19"_s);
+    d.column(u"DATUM"_s, F::DATUM, u"@d6"_s);
+    d.column(u"RASA"_s, F::RASA, u"@s20"_s);
+    d.column(u"KLJUČ"_s, F::KLJUC, u"@n-14b"_s);
+    notEditedInPlace(d);
+    d.value(u"muski"_s, [] { return u"M"_s; });
+    d.value(u"izlucen"_s, [] { return u"I"_s; });
+    d.filter = u"SVI:POL = muski AND SVI:STATUS <> izlucen"_s;
+    d.storeSortOrder = true;
+    declaration = d;
+}
 
 } // namespace
 
@@ -334,9 +311,8 @@ qint32 nextLicenceRequestNumber(data::Session &session, data::Result *error)
 
 bool licenceRequestTaken(data::Session &session, qint32 number)
 {
-    data::Statement st(session, u"SELECT COUNT(*) FROM {NDOZVOLE} WHERE BROJ = :broj"_s);
-    st.bind(u"broj"_s, number);
-    return st.exec() && st.next() && st.value(0).toInt() > 0;
+    return data::scalar(session, u"SELECT COUNT(*) FROM {NDOZVOLE} WHERE BROJ = :broj"_s, {{u"broj"_s, number}}).toInt()
+           > 0;
 }
 
 LicenceFill fillLicenceRequest(data::Session &session, qint32 number)
@@ -380,9 +356,7 @@ data::Result clearLicenceRequest(data::Session &session, qint32 number)
 {
     if (data::Result r = session.access<SDOZVOLE>().open(); !r)
         return r;
-    data::Statement st(session, u"DELETE FROM {SDOZVOLE} WHERE BROJ = :broj"_s);
-    st.bind(u"broj"_s, number);
-    return st.exec();
+    return data::exec(session, u"DELETE FROM {SDOZVOLE} WHERE BROJ = :broj"_s, {{u"broj"_s, number}});
 }
 
 std::unique_ptr<report::ViewReport> licenceRequestPrint(data::Session &session)
@@ -455,11 +429,11 @@ void registerLicenceProcedures(ui::ProcedureRegistry &registry)
 {
     using K = ui::ProcedureKind;
     using S = ui::SessionUse;
-    registry.add(u"ZahteviNerast"_s, K::ListWindow, S::OwnSession, &ui::ListWindow::run<LicenceRequests>);
+    registry.add(u"ZahteviNerast"_s, K::ListWindow, S::OwnSession, declaredList(&licenceRequests, buttonsHidden()));
     registry.add(ui::FormWindow::procedure<LicenceRequestForm>(u"UpdateNDOZVOLE"_s));
     registry.add(u"StavkeZahtevaZaRegistraciju"_s, K::ListWindow, S::CallersSession, &ui::ListWindow::run<LicenceLines>);
     registry.add(ui::FormWindow::procedure<LicenceLineForm>(u"UpdateSDOZVOLE"_s));
-    registry.add(u"IzaberiNerastaZaDozvolu"_s, K::ListWindow, S::CallersSession, &ui::ListWindow::run<LicenceBoarPicker>);
+    registry.add(u"IzaberiNerastaZaDozvolu"_s, K::ListWindow, S::CallersSession, declaredList(&licenceBoarPicker));
     addPrint(registry, u"IspisDozvoleNerasta"_s, [](data::Session &s, const ui::ProcedureCall &) {
         return licenceRequestPrint(s);
     });

@@ -4,11 +4,12 @@
 // pickers of the owner's sows and boars. A line always takes its animal's
 // values; its date is the sow's first farrowing or the boar's first mating.
 
-#include "linewindows.h"
+#include "registrationprocedures.h"
 
 #include "requestsides.h"
 
 #include "svinje/frame/listparts.h"
+#include "svinje/frame/messages.h"
 
 #include "svinje_dict/tables/SVINJE.h"
 #include "svinje_dict/tables/VLASNICI.h"
@@ -252,8 +253,7 @@ protected:
     int startup() override
     {
         if (this->session()->template record<typename T::Owners>().GOTOV == 1) {
-            ui::MessageBox::show(u"Zahtev je evidentiran kako gotov. Nemate dozvolu da ga menjate!"_s, QString(),
-                                 ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, this->call().caller);
+            tell(this->call().caller, u"Zahtev je evidentiran kako gotov. Nemate dozvolu da ga menjate!"_s);
             return 1;
         }
         ownersAnimals();
@@ -309,35 +309,28 @@ private:
 // ---- the pickers ----
 
 template<class T>
-class AnimalPicker : public ui::ListWindow
+void animalPicker(ui::ListWindow &w, ui::ListDeclaration &declaration)
 {
-public:
-    using ListWindow::ListWindow;
-
-protected:
-    void declare(ui::ListDeclaration &declaration) override
-    {
-        using F = SVINJE::F;
-        ui::ListOf<SVINJE> d;
-        d.title = text(T::pickerTitle);
-        d.order(u"&1) ID"_s, SVINJE::Key::PO_V_ID, ui::LocatorKind::Contains).locatorField = F::ID.index;
-        d.column(u"ID"_s, F::ID, u"@s18"_s);
-        d.column(u"TETOVIR"_s, F::TETOVIR, u"@s9"_s);
-        d.column(u"HB"_s, F::HB, u"@s19"_s);
-        d.column(u"RB"_s, F::RB, u"@s19"_s);
-        d.column(u"DATUM"_s, F::DATUM, u"@d5"_s);
-        d.column(u"RASA"_s, F::RASA, u"@s20"_s);
-        d.column(u"KLJUČ"_s, F::KLJUC, u"@n-14b"_s);
-        notEditedInPlace(d);
-        d.value(u"vlasnik"_s, [o = session()->template record<typename T::Owners>().SH_VLASNIKA] { return o; });
-        d.value(u"muski"_s, [] { return u"M"_s; });
-        d.value(u"izlucen"_s, [] { return u"I"_s; });
-        const QString sex = T::sex == RequestSex::Male ? u"SVI:POL = muski"_s : u"SVI:POL <> muski"_s;
-        d.filter = u"SVI:SH_VLASNIKA = vlasnik AND "_s + sex + u" AND SVI:STATUS <> izlucen"_s;
-        d.storeSortOrder = true;
-        declaration = d;
-    }
-};
+    using F = SVINJE::F;
+    ui::ListOf<SVINJE> d;
+    d.title = text(T::pickerTitle);
+    d.order(u"&1) ID"_s, SVINJE::Key::PO_V_ID, ui::LocatorKind::Contains).locatorField = F::ID.index;
+    d.column(u"ID"_s, F::ID, u"@s18"_s);
+    d.column(u"TETOVIR"_s, F::TETOVIR, u"@s9"_s);
+    d.column(u"HB"_s, F::HB, u"@s19"_s);
+    d.column(u"RB"_s, F::RB, u"@s19"_s);
+    d.column(u"DATUM"_s, F::DATUM, u"@d5"_s);
+    d.column(u"RASA"_s, F::RASA, u"@s20"_s);
+    d.column(u"KLJUČ"_s, F::KLJUC, u"@n-14b"_s);
+    notEditedInPlace(d);
+    d.value(u"vlasnik"_s, [o = w.session()->template record<typename T::Owners>().SH_VLASNIKA] { return o; });
+    d.value(u"muski"_s, [] { return u"M"_s; });
+    d.value(u"izlucen"_s, [] { return u"I"_s; });
+    const QString sex = T::sex == RequestSex::Male ? u"SVI:POL = muski"_s : u"SVI:POL <> muski"_s;
+    d.filter = u"SVI:SH_VLASNIKA = vlasnik AND "_s + sex + u" AND SVI:STATUS <> izlucen"_s;
+    d.storeSortOrder = true;
+    declaration = d;
+}
 
 template<class T>
 void registerLineSide(ui::ProcedureRegistry &registry)
@@ -348,7 +341,7 @@ void registerLineSide(ui::ProcedureRegistry &registry)
     registry.add(named<T>("BrowseZahtevHBS") + u"sve"_s, K::ListWindow, S::CallersSession,
                  &ui::ListWindow::run<AllLines<T>>);
     registry.add(ui::FormWindow::procedure<LineForm<T>>(named<T>("UpdateZAHTEVHBS")));
-    registry.add(QString::fromLatin1(T::picker), K::ListWindow, S::CallersSession, &ui::ListWindow::run<AnimalPicker<T>>);
+    registry.add(QString::fromLatin1(T::picker), K::ListWindow, S::CallersSession, declaredList(&animalPicker<T>));
 }
 
 } // namespace

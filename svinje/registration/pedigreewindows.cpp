@@ -8,6 +8,7 @@
 #include "requests.h"
 
 #include "svinje/frame/listparts.h"
+#include "svinje/frame/messages.h"
 #include "svinje/frame/printprocedure.h"
 #include "svinje/registers/registerxml.h"
 
@@ -48,11 +49,6 @@ using J = data::View::Join;
 using PNF = PEDNS::F;
 using PSF = PEDSS::F;
 
-void say(const QString &text, QWidget *parent, ui::MessageIcon icon = ui::MessageIcon::Information)
-{
-    ui::MessageBox::show(text, QString(), icon, u"&OK"_s, 1, false, parent);
-}
-
 // The order's breeder and the breeder's place, read by the order's code.
 struct Breeder
 {
@@ -78,47 +74,40 @@ Breeder breederOf(data::Session &session, const QString &code)
 
 // ---- PedigreNalozi ----
 
-class PedigreeOrders : public ui::ListWindow
+void pedigreeOrders(ui::ListWindow &, ui::ListDeclaration &declaration)
 {
-public:
-    using ListWindow::ListWindow;
-
-protected:
-    void declare(ui::ListDeclaration &declaration) override
-    {
-        ui::ListOf<PEDNS> d;
-        d.title = u"PEDIGREI"_s;
-        d.form = u"UpdatePEDNS"_s;
-        const auto owner = d.join<VLASNICI>(J::LeftOuter, {{PNF::SH_VLASNIKA, VLASNICI::F::SH_VLASNIKA}});
-        d.order(u"&1) BROJ"_s, PEDNS::Key::PO_BROJU, ui::LocatorKind::Step).locatorField = PNF::BROJ.index;
-        d.column(u"BROJ"_s, PNF::BROJ, u"@n06"_s).alignment = Qt::AlignCenter;
-        d.column(u"DATUM"_s, PNF::DATUM, u"@d5"_s);
-        d.column(u"SIFRA"_s, PNF::SH_VLASNIKA, u"@s4"_s).group = u"ODGAJIVAČ"_s;
-        d.column(owner, u"NAZIV"_s, VLASNICI::F::IME, u"@s25"_s).group = u"ODGAJIVAČ"_s;
-        d.column(u"BROJ GRLA"_s, PNF::BROJGRLA, u"@n7"_s);
-        d.column(u"NAZIV KUPCA"_s, PNF::NAZIV_V, u"@s30"_s);
-        d.column(u"MESTO KUPCA"_s, PNF::MESTO_V, u"@s30"_s);
-        d.column(u"DATUM KODA"_s, PNF::DATUM_KODA, u"@d5b"_s);
-        d.column(u"KOD"_s, PNF::KOD, u"@s15"_s);
-        notEditedInPlace(d);
-        // A finished order is only drawn in red: it stays open to every change.
-        d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
-            ui::RowColours c;
-            if (list.view().value(row, 0, PNF::GOTOV.index).toInt() != 0) {
-                c.text = ex::orderparts::lockedColour();
-                c.selectedBackground = ex::orderparts::lockedColour();
-            }
-            return c;
-        };
-        d.queryFromColumns();
-        d.action(ex::orderparts::rowProcedure(u"print"_s, u"ISPIS"_s, u"IspisPedigrea"_s));
-        d.action(ex::orderparts::rowProcedure(u"lines"_s, u"&STAVKE PEDIGREA"_s, u"StavkePedigrea"_s));
-        ui::ListAction &send = d.action(ex::orderparts::rowProcedure(u"export"_s, u"IZVOZ"_s, u"PosaljiSvinjeDrugojOOO"_s));
-        send.inMenu = false;
-        d.action(ex::orderparts::rowProcedure(u"xml"_s, u"&XML"_s, u"Pedigre2XML"_s));
-        declaration = d;
-    }
-};
+    ui::ListOf<PEDNS> d;
+    d.title = u"PEDIGREI"_s;
+    d.form = u"UpdatePEDNS"_s;
+    const auto owner = d.join<VLASNICI>(J::LeftOuter, {{PNF::SH_VLASNIKA, VLASNICI::F::SH_VLASNIKA}});
+    d.order(u"&1) BROJ"_s, PEDNS::Key::PO_BROJU, ui::LocatorKind::Step).locatorField = PNF::BROJ.index;
+    d.column(u"BROJ"_s, PNF::BROJ, u"@n06"_s).alignment = Qt::AlignCenter;
+    d.column(u"DATUM"_s, PNF::DATUM, u"@d5"_s);
+    d.column(u"SIFRA"_s, PNF::SH_VLASNIKA, u"@s4"_s).group = u"ODGAJIVAČ"_s;
+    d.column(owner, u"NAZIV"_s, VLASNICI::F::IME, u"@s25"_s).group = u"ODGAJIVAČ"_s;
+    d.column(u"BROJ GRLA"_s, PNF::BROJGRLA, u"@n7"_s);
+    d.column(u"NAZIV KUPCA"_s, PNF::NAZIV_V, u"@s30"_s);
+    d.column(u"MESTO KUPCA"_s, PNF::MESTO_V, u"@s30"_s);
+    d.column(u"DATUM KODA"_s, PNF::DATUM_KODA, u"@d5b"_s);
+    d.column(u"KOD"_s, PNF::KOD, u"@s15"_s);
+    notEditedInPlace(d);
+    // A finished order is only drawn in red: it stays open to every change.
+    d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
+        ui::RowColours c;
+        if (list.view().value(row, 0, PNF::GOTOV.index).toInt() != 0) {
+            c.text = ex::orderparts::lockedColour();
+            c.selectedBackground = ex::orderparts::lockedColour();
+        }
+        return c;
+    };
+    d.queryFromColumns();
+    d.action(ex::orderparts::rowProcedure(u"print"_s, u"ISPIS"_s, u"IspisPedigrea"_s));
+    d.action(ex::orderparts::rowProcedure(u"lines"_s, u"&STAVKE PEDIGREA"_s, u"StavkePedigrea"_s));
+    ui::ListAction &send = d.action(ex::orderparts::rowProcedure(u"export"_s, u"IZVOZ"_s, u"PosaljiSvinjeDrugojOOO"_s));
+    send.inMenu = false;
+    d.action(ex::orderparts::rowProcedure(u"xml"_s, u"&XML"_s, u"Pedigre2XML"_s));
+    declaration = d;
+}
 
 // ---- UpdatePEDNS ----
 
@@ -198,10 +187,9 @@ protected:
         });
         progress.close();
         if (!batch)
-            say(u"Na nalog je stavljeno %1 grla, ostala grla gazdinstva nisu. Nalog je sačuvan: dodajte ostala "
-                "grla na stavkama naloga.\n"_s.arg(added)
-                    + batch.text(),
-                window(), ui::MessageIcon::Exclamation);
+            tell(window(), u"Na nalog je stavljeno %1 grla, ostala grla gazdinstva nisu. Nalog je sačuvan: dodajte "
+                           "ostala grla na stavkama naloga.\n"_s.arg(added)
+                               + batch.text());
         head.BROJGRLA = ex::pedigreeItemCount(*session(), pedigreeOrderProfile(), quint32(head.BROJ));
         return true;
     }
@@ -345,7 +333,7 @@ private:
             return;
         bool found = false;
         if (const data::Result r = fillPedigreeLine(*session(), record<PEDNS>().SH_VLASNIKA, tattoo, record(), &found); !r) {
-            say(r.text(), window(), ui::MessageIcon::Exclamation);
+            tell(window(), r.text());
             return;
         }
         if (found)
@@ -379,10 +367,10 @@ ui::ResponseCode writeXml(data::Session &s, const ui::ProcedureCall &call)
     const QString failure = file.ok() ? saveRegisterXml(path, file.bytes) : readFailureText(path, file.failure);
     progress.close();
     if (!failure.isEmpty()) {
-        say(failure, call.caller, ui::MessageIcon::Exclamation);
+        tell(call.caller, failure);
         return ui::ResponseCode::Cancelled;
     }
-    say(writtenFileText(u"Kreirana je datoteka: "_s, path), call.caller);
+    tell(call.caller, writtenFileText(u"Kreirana je datoteka: "_s, path), ui::MessageIcon::Information);
     return ui::ResponseCode::Completed;
 }
 
@@ -392,7 +380,7 @@ void registerPedigreeOrderProcedures(ui::ProcedureRegistry &registry)
 {
     using K = ui::ProcedureKind;
     using S = ui::SessionUse;
-    registry.add(u"PedigreNalozi"_s, K::ListWindow, S::OwnSession, &ui::ListWindow::run<PedigreeOrders>);
+    registry.add(u"PedigreNalozi"_s, K::ListWindow, S::OwnSession, declaredList(&pedigreeOrders));
     registry.add(ui::FormWindow::procedure<PedigreeOrderForm>(u"UpdatePEDNS"_s));
     registry.add(u"StavkePedigrea"_s, K::ListWindow, S::CallersSession, &ui::ListWindow::run<PedigreeLines>);
     registry.add(ui::FormWindow::procedure<PedigreeLineForm>(u"UpdatePEDSS"_s));

@@ -10,9 +10,7 @@
 #include "firstfarrowings.h"
 #include "licences.h"
 #include "svinjepedigreeorders.h"
-#include "linewindows.h"
 #include "svinjerequestprints.h"
-#include "svinjerequestwindows.h"
 #include "requestxml.h"
 #include "svinjetattoos.h"
 
@@ -34,50 +32,40 @@ namespace {
 
 using GF = SVINJEGOO::Field;
 
-class GrlaGOO : public ui::ListWindow
+void mainRegistry(ui::ListWindow &, ui::ListDeclaration &d)
 {
-public:
-    using ListWindow::ListWindow;
+    d.title = u"Svinje GOO"_s;
+    d.table<SVINJEGOO>();
+    d.form = u"VidiGrlo"_s;
+    d.column(u"GRLO"_s, GF::GRLO, u"@n-14"_s);
+    d.column(u"UŠNA MARKICA"_s, GF::USNAMARKICA, u"@s38"_s);
+    d.column(u"MATIČNI BROJ"_s, GF::MATICNI_BROJ, u"@s30"_s);
+    d.column(u"DATUM R."_s, GF::DATUMRODJENJA, u"@d6"_s);
+    d.column(u"POL"_s, GF::POL, u"@n3"_s);
+    d.column(u"RASA"_s, GF::RASANAZIV, u"@s255"_s).width = 30;
+    d.column(u"REGISTAR OOO"_s, GF::REGISTAROOO, u"@s255"_s).width = 30;
+    notEditedInPlace(d);
+    d.order(u"&1) GRLO"_s, SVINJEGOO::Key::PO_GRLU);
+    d.order(u"&2) MARKICA"_s, SVINJEGOO::Key::PO_MARKICI, ui::LocatorKind::Contains);
+    d.order(u"&3) MAT. BR."_s, SVINJEGOO::Key::PO_MATBR, ui::LocatorKind::Contains);
+    d.storeSortOrder = true;
+    d.query(u"GrlaGOO"_s, {{u"RASA"_s, u"SG:RASANAZIV"_s, u"@s255"_s},
+                           {u"OTAC"_s, u"SG:OTAC"_s, u"@n-14"_s},
+                           {u"MAJKA"_s, u"SG:MAJKA"_s, u"@n-14"_s},
+                           {u"NAZIV OOO"_s, u"SG:REGISTAROOO"_s, u"@s255"_s}});
+    ui::ListAction view;
+    view.name = u"view-animal"_s;
+    view.text = u"&VIDI GRLO"_s;
+    view.run = [](ui::ListWindow &list, const data::FilterExpression &) { list.callUpdate(ui::RequestCode::View); };
+    view.rereadAfter = false;
+    d.action(std::move(view));
+}
 
-protected:
-    void declare(ui::ListDeclaration &d) override
-    {
-        d.title = u"Svinje GOO"_s;
-        d.table<SVINJEGOO>();
-        d.form = u"VidiGrlo"_s;
-        d.column(u"GRLO"_s, GF::GRLO, u"@n-14"_s);
-        d.column(u"UŠNA MARKICA"_s, GF::USNAMARKICA, u"@s38"_s);
-        d.column(u"MATIČNI BROJ"_s, GF::MATICNI_BROJ, u"@s30"_s);
-        d.column(u"DATUM R."_s, GF::DATUMRODJENJA, u"@d6"_s);
-        d.column(u"POL"_s, GF::POL, u"@n3"_s);
-        d.column(u"RASA"_s, GF::RASANAZIV, u"@s255"_s).width = 30;
-        d.column(u"REGISTAR OOO"_s, GF::REGISTAROOO, u"@s255"_s).width = 30;
-        notEditedInPlace(d);
-        d.order(u"&1) GRLO"_s, SVINJEGOO::Key::PO_GRLU);
-        d.order(u"&2) MARKICA"_s, SVINJEGOO::Key::PO_MARKICI, ui::LocatorKind::Contains);
-        d.order(u"&3) MAT. BR."_s, SVINJEGOO::Key::PO_MATBR, ui::LocatorKind::Contains);
-        d.storeSortOrder = true;
-        d.query(u"GrlaGOO"_s, {{u"RASA"_s, u"SG:RASANAZIV"_s, u"@s255"_s},
-                               {u"OTAC"_s, u"SG:OTAC"_s, u"@n-14"_s},
-                               {u"MAJKA"_s, u"SG:MAJKA"_s, u"@n-14"_s},
-                               {u"NAZIV OOO"_s, u"SG:REGISTAROOO"_s, u"@s255"_s}});
-        ui::ListAction view;
-        view.name = u"view-animal"_s;
-        view.text = u"&VIDI GRLO"_s;
-        view.run = [](ui::ListWindow &list, const data::FilterExpression &) { list.callUpdate(ui::RequestCode::View); };
-        view.rereadAfter = false;
-        d.action(std::move(view));
-    }
-
-    int startup() override
-    {
-        if (const int level = ListWindow::startup(); level != 0)
-            return level;
-        // The toolbar, the keys and the pop-up menu insert, change and delete.
-        hideStandardButtons(*this, true);
-        return 0;
-    }
-};
+void mainRegistryBuilt(ui::ListWindow &w)
+{
+    // The toolbar, the keys and the pop-up menu insert, change and delete.
+    hideStandardButtons(w, true);
+}
 
 class VidiGrlo : public ui::FormOf<SVINJEGOO>
 {
@@ -121,7 +109,7 @@ protected:
 
 void registerRegistrationProcedures(ui::ProcedureRegistry &registry)
 {
-    registry.add(u"GrlaGOO"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession, &ui::ListWindow::run<GrlaGOO>);
+    registry.add(u"GrlaGOO"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession, declaredList(&mainRegistry, &mainRegistryBuilt));
     registry.add(ui::FormWindow::procedure<VidiGrlo>(u"VidiGrlo"_s));
     registerRequestProcedures(registry);
     registerRequestXmlWriters(registry);

@@ -10,4 +10,15 @@ namespace svinje {
 
 void registerRegistrationProcedures(ui::ProcedureRegistry &registry);
 
+// The registration requests' windows of both books: ZahteviHBZ / ZahteviHBM
+// with their forms, the builders PreuzmiGrlaZahtevHBZ / PreuzmiGrlaZahtevHBM,
+// the owners on a request BrowseZahtevHBVZ / BrowseZahtevHBVM with their forms.
+void registerRequestProcedures(ui::ProcedureRegistry &registry);
+
+// The animal lines of the registration requests: BrowseZahtevHBSZ /
+// BrowseZahtevHBSM (one owner's), BrowseZahtevHBSZsve / BrowseZahtevHBSMsve
+// (a whole request's), the forms UpdateZAHTEVHBSZ / UpdateZAHTEVHBSM and the
+// pickers IzaberiKrmacu / IzaberiNerasta.
+void registerLineProcedures(ui::ProcedureRegistry &registry);
+
 } // namespace svinje

@@ -1,11 +1,12 @@
 #include "requests.h"
 
+#include "svinje/frame/messages.h"
+
 #include "platform/data/dialect.h"
+#include "platform/data/exec.h"
 #include "platform/data/session.h"
-#include "platform/data/statement.h"
 #include "platform/data/tablerelations.h"
 #include "platform/ui/form/formwindow.h"
-#include "platform/ui/messagebox.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QPushButton>
@@ -153,9 +154,8 @@ qint32 nextRequestNumber(data::Session &session, RequestSex sex, data::Result *e
 
 bool requestNumberTaken(data::Session &session, RequestSex sex, qint32 number)
 {
-    data::Statement s(session, u"SELECT COUNT(*) FROM %1 WHERE BROJ = :broj"_s.arg(ref(requestTables(sex).head)));
-    s.bind(u"broj"_s, number);
-    return s.exec() && s.next() && s.value(0).toInt() > 0;
+    const QString sql = u"SELECT COUNT(*) FROM %1 WHERE BROJ = :broj"_s.arg(ref(requestTables(sex).head));
+    return data::scalar(session, sql, {{u"broj"_s, number}}).toInt() > 0;
 }
 
 data::Result insertNumbered(ui::FormWindow &form, qint32 &number, const std::function<qint32(data::Result *)> &next)
@@ -185,7 +185,7 @@ bool typedNumberFree(ui::FormWindow &form, qint32 number, const std::function<bo
     if (form.formRequest() != ui::RequestCode::Insert || number == 0 || !taken(number))
         return true;
     QApplication::beep();
-    ui::MessageBox::show(takenText, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, form.window());
+    tell(form.window(), takenText);
     form.cancelButton()->setFocus();
     return false;
 }

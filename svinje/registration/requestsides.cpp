@@ -1,5 +1,7 @@
 #include "requestsides.h"
 
+#include "svinje/frame/messages.h"
+
 #include "platform/ui/messagebox.h"
 
 #include <QtGui/QKeySequence>
@@ -22,14 +24,12 @@ void recountOnClose(data::Session &session, RequestSex sex, qint32 number, const
 {
     const common::requests::StepResult r = recount(session, sex, number, owner);
     if (!r.ok())
-        ui::MessageBox::show(r.message(), QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, window);
+        tell(window, r.message());
 }
 
 bool confirmClearAll(QWidget *window)
 {
-    return ui::MessageBox::show(u"Brisanje svih stavki zahteva?"_s, u"BRISANJE STAVKI"_s, ui::MessageIcon::Question,
-                                u"DA|NE"_s, 2, false, window)
-           == 1;
+    return ui::MessageBox::ask(u"Brisanje svih stavki zahteva?"_s, u"BRISANJE STAVKI"_s, u"DA|NE"_s, 2, window);
 }
 
 } // namespace svinje::requestsides

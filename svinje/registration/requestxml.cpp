@@ -1,5 +1,6 @@
 #include "requestxml.h"
 
+#include "svinje/frame/messages.h"
 #include "svinje/frame/printprocedure.h"
 #include "svinje/frame/svinjeprofile.h"
 #include "svinje/registers/registerxml.h"
@@ -17,7 +18,6 @@
 #include "platform/data/tableaccess.h"
 #include "platform/exchange/xmldocument.h"
 #include "platform/ui/appstate.h"
-#include "platform/ui/messagebox.h"
 #include "platform/ui/processwindow.h"
 #include "platform/ui/procedureregistry.h"
 
@@ -143,12 +143,10 @@ ui::ResponseCode writeRequestXml(data::Session &s, const ui::ProcedureCall &call
         return data::Result();
     }, call.caller);
     if (!failure.isEmpty()) {
-        ui::MessageBox::show(failure, exchange::XmlDocument::errorCaption(), ui::MessageIcon::Exclamation, u"&OK"_s,
-                             1, false, call.caller);
+        tell(call.caller, failure, ui::MessageIcon::Exclamation, exchange::XmlDocument::errorCaption());
         return ui::ResponseCode::Cancelled;
     }
-    ui::MessageBox::show(writtenFileText(u"Kreirana je datoteka: "_s, path), QString(), ui::MessageIcon::Information, u"&OK"_s, 1,
-                         false, call.caller);
+    tell(call.caller, writtenFileText(u"Kreirana je datoteka: "_s, path), ui::MessageIcon::Information);
     return ui::ResponseCode::Completed;
 }
 

@@ -4,7 +4,7 @@
 // builder as a procedure of its own. The bulk delete of a request's lines
 // comes up under Ctrl+D while the request is not finished.
 
-#include "svinjerequestwindows.h"
+#include "registrationprocedures.h"
 
 #include "requests.h"
 #include "requestsides.h"
@@ -55,43 +55,36 @@ ui::ResponseCode fillProcedure(data::Session &s, const ui::ProcedureCall &call)
 // ---- the request list ----
 
 template<class T>
-class RequestList : public ui::ListWindow
+void requestList(ui::ListWindow &, ui::ListDeclaration &declaration)
 {
-public:
-    using ListWindow::ListWindow;
-
-protected:
-    void declare(ui::ListDeclaration &declaration) override
-    {
-        using F = typename T::Head::F;
-        using H = typename T::Head;
-        ui::ListOf<H> d;
-        d.title = text(T::listTitle);
-        d.form = named<T>("UpdateZAHTEVHB");
-        const int office = d.join(Sluzbe::def(), J::LeftOuter, {{F::SH_SLUZBE.index, Sluzbe::F::SH_SLUZBE.index}});
-        d.order(u"&1) BROJ"_s, H::def().primaryKey()).locatorField = F::BROJ.index;
-        d.column(u"BROJ"_s, F::BROJ, u"@n05"_s).alignment = Qt::AlignCenter;
-        d.column(u"DATUM"_s, F::DATUM, u"@d6"_s);
-        d.column(u"ROO"_s, F::SH_SLUZBE, u"@n02"_s);
-        d.ListDeclaration::column(u"NAZIV ROO"_s, Sluzbe::F::NAZIV1.index, u"@s30"_s, office);
-        d.column(u"OPIS"_s, F::OPIS, u"@s30"_s);
-        d.column(u"VLASNIKA"_s, F::UKVLASNIKA, u"@n6"_s).group = u"U K U P N O"_s;
-        d.column(u"GRLA"_s, F::UKGRLA, u"@n6"_s).group = u"U K U P N O"_s;
-        notEditedInPlace(d);
-        d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
-            ui::RowColours c;
-            if (list.view().value(row, 0, F::PREUZET.index).toInt() == 1)
-                c.text = c.selectedBackground = wp::grey();
-            return c;
-        };
-        d.action({.name = u"owners"_s, .text = u"OBRADA"_s, .procedure = named<T>("BrowseZahtevHBV"),
+    using F = typename T::Head::F;
+    using H = typename T::Head;
+    ui::ListOf<H> d;
+    d.title = text(T::listTitle);
+    d.form = named<T>("UpdateZAHTEVHB");
+    const int office = d.join(Sluzbe::def(), J::LeftOuter, {{F::SH_SLUZBE.index, Sluzbe::F::SH_SLUZBE.index}});
+    d.order(u"&1) BROJ"_s, H::def().primaryKey()).locatorField = F::BROJ.index;
+    d.column(u"BROJ"_s, F::BROJ, u"@n05"_s).alignment = Qt::AlignCenter;
+    d.column(u"DATUM"_s, F::DATUM, u"@d6"_s);
+    d.column(u"ROO"_s, F::SH_SLUZBE, u"@n02"_s);
+    d.ListDeclaration::column(u"NAZIV ROO"_s, Sluzbe::F::NAZIV1.index, u"@s30"_s, office);
+    d.column(u"OPIS"_s, F::OPIS, u"@s30"_s);
+    d.column(u"VLASNIKA"_s, F::UKVLASNIKA, u"@n6"_s).group = u"U K U P N O"_s;
+    d.column(u"GRLA"_s, F::UKGRLA, u"@n6"_s).group = u"U K U P N O"_s;
+    notEditedInPlace(d);
+    d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
+        ui::RowColours c;
+        if (list.view().value(row, 0, F::PREUZET.index).toInt() == 1)
+            c.text = c.selectedBackground = wp::grey();
+        return c;
+    };
+    d.action({.name = u"owners"_s, .text = u"OBRADA"_s, .procedure = named<T>("BrowseZahtevHBV"),
+              .withCurrentRow = true});
+    if constexpr (T::sex == RequestSex::Female)
+        d.action({.name = u"numbers"_s, .text = u"PREUZMI HB BROJEVE"_s, .procedure = u"PreuzmiHBBrojeveIzGOO"_s,
                   .withCurrentRow = true});
-        if constexpr (T::sex == RequestSex::Female)
-            d.action({.name = u"numbers"_s, .text = u"PREUZMI HB BROJEVE"_s, .procedure = u"PreuzmiHBBrojeveIzGOO"_s,
-                      .withCurrentRow = true});
-        declaration = d;
-    }
-};
+    declaration = d;
+}
 
 // ---- the request form ----
 
@@ -311,7 +304,7 @@ template<class T>
 void registerSide(ui::ProcedureRegistry &registry)
 {
     using K = ui::ProcedureKind;
-    registry.add(named<T>("ZahteviHB"), K::ListWindow, ui::SessionUse::OwnSession, &ui::ListWindow::run<RequestList<T>>);
+    registry.add(named<T>("ZahteviHB"), K::ListWindow, ui::SessionUse::OwnSession, declaredList(&requestList<T>));
     registry.add(ui::FormWindow::procedure<RequestForm<T>>(named<T>("UpdateZAHTEVHB")));
     registry.add(named<T>("PreuzmiGrlaZahtevHB"), K::Process, ui::SessionUse::CallersSession, onSession(&fillProcedure<T>));
     registry.add(named<T>("BrowseZahtevHBV"), K::ListWindow, ui::SessionUse::CallersSession,

@@ -1,11 +1,11 @@
 #include "svinjetattoos.h"
 
+#include "svinje/frame/messages.h"
 #include "svinje/frame/printprocedure.h"
 
 #include "platform/data/dialect.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
-#include "platform/ui/messagebox.h"
 #include "platform/ui/processwindow.h"
 #include "platform/ui/procedureregistry.h"
 
@@ -52,12 +52,11 @@ ui::ResponseCode trimProcedure(data::Session &session, const ui::ProcedureCall &
         return data::Result();
     }, call.caller);
     if (!error) {
-        ui::MessageBox::show(QString::number(error.code()) + u" # "_s + error.text(), QString(),
-                             ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, call.caller);
+        tell(call.caller, QString::number(error.code()) + u" # "_s + error.text());
         return ui::ResponseCode::Cancelled;
     }
-    ui::MessageBox::show(u"Broj tetovira sa uklonjenim praznim karakterima: %1"_s.arg(trimmed), QString(),
-                         ui::MessageIcon::Information, u"&OK"_s, 1, false, call.caller);
+    tell(call.caller, u"Broj tetovira sa uklonjenim praznim karakterima: %1"_s.arg(trimmed),
+         ui::MessageIcon::Information);
     return ui::ResponseCode::Completed;
 }
 

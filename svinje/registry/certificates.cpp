@@ -2,6 +2,7 @@
 
 #include "certificateruns.h"
 
+#include "svinje/frame/messages.h"
 #include "svinje/frame/printprocedure.h"
 
 #include "svinje_dict/tables/MESTA.h"
@@ -17,11 +18,11 @@
 #include "platform/core/clock.h"
 #include "platform/core/dataroot.h"
 #include "platform/core/daynumber.h"
+#include "platform/data/exec.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/report/columnreport.h"
 #include "platform/report/reportengine.h"
-#include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
 #include <QtCore/QDir>
@@ -616,9 +617,7 @@ QString ownerPlaceName(data::Session &session, const VLASNICI &owner)
     const QString code = owner.SH_MESTA.trimmed();
     if (code.isEmpty() || held.SH_MESTA.trimmed() == code)
         return held.SH_MESTA.trimmed() == code ? held.NAZIV : QString();
-    data::Statement st(session, u"SELECT NAZIV FROM {MESTA} WHERE SH_MESTA = :m"_s);
-    st.bind(u"m"_s, code);
-    return st.exec() && st.next() ? st.value(0).toString() : QString();
+    return data::scalar(session, u"SELECT NAZIV FROM {MESTA} WHERE SH_MESTA = :m"_s, {{u"m"_s, code}}).toString();
 }
 
 QString certificateFile(const QString &place, const QString &owner, const QString &tattoo)
@@ -678,8 +677,8 @@ void registerCertificateProcedures(ui::ProcedureRegistry &r)
         const VLASNICI owner = ownerOfPig(session, session.record<SVINJE>());
         if (!writeCertificatePdf(session, session.record<SVINJE>(), ownerPlaceName(session, owner), owner.IME, &stop,
                                  &path, &error)) {
-            ui::MessageBox::show(u"ERROR:("_s + error + u")\nCan't create target file "_s + path, u"Target OpenFile"_s,
-                                 ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, call.caller);
+            tell(call.caller, u"ERROR:("_s + error + u")\nCan't create target file "_s + path,
+                 ui::MessageIcon::Exclamation, u"Target OpenFile"_s);
             return ui::ResponseCode::Cancelled;
         }
         return stop.raised() ? ui::ResponseCode::Cancelled : ui::ResponseCode::Completed;

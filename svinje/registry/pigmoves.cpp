@@ -1,5 +1,7 @@
 #include "pigmoves.h"
 
+#include "svinje/frame/messages.h"
+
 #include "svinje_dict/tables/KZNAL.h"
 #include "svinje_dict/tables/KZSTA_K.h"
 #include "svinje_dict/tables/KZSTA_N.h"
@@ -18,7 +20,6 @@
 #include "platform/data/tablerelations.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/buttonrow.h"
-#include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/processwindow.h"
 #include "platform/ui/windowcontroller.h"
@@ -239,10 +240,9 @@ private:
         const QString code = o.code->text().trimmed();
         if (code.isEmpty())
             return;
-        data::Statement st(*session(), u"SELECT IME FROM {VLASNICI} WHERE SH_VLASNIKA = :c"_s);
-        st.bind(u"c"_s, code);
-        if (st.exec() && st.next())
-            o.name->setText(st.value(0).toString().trimmed());
+        o.name->setText(data::scalar(*session(), u"SELECT IME FROM {VLASNICI} WHERE SH_VLASNIKA = :c"_s, {{u"c"_s, code}})
+                            .toString()
+                            .trimmed());
     }
 
     // A code not in the owners opens the picker; a cancelled pick refuses the entry.
@@ -300,10 +300,9 @@ private:
     void tell(const PigMoveResult &r, const QString &duplicate)
     {
         if (r.outcome == PigMoveOutcome::Duplicate)
-            ui::MessageBox::show(duplicate, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, window());
+            svinje::tell(window(), duplicate);
         else if (r.outcome == PigMoveOutcome::Failed)
-            ui::MessageBox::show(u"%1# %2"_s.arg(r.error.code()).arg(r.error.text()), QString(),
-                                 ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, window());
+            svinje::tell(window(), u"%1# %2"_s.arg(r.error.code()).arg(r.error.text()));
     }
 
     // The highlighted pig of the owner whose pigs the calling list shows.
@@ -344,16 +343,14 @@ private:
     void retag()
     {
         if (kept().newTattoo.isEmpty()) {
-            ui::MessageBox::show(u"Nema izabranog tetovira !"_s, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1,
-                                 false, window());
+            svinje::tell(window(), u"Nema izabranog tetovira !"_s);
             return;
         }
         const int year = ui::AppState::instance().setting(u"GODINA"_s).trimmed().toInt();
         const PigMoveResult r =
             movePig(*session(), {kept().oldOwner, kept().oldTattoo, kept().newOwner, kept().newTattoo, year});
         if (r.outcome == PigMoveOutcome::NoSuchPig)
-            ui::MessageBox::show(u"Nema izabranog tetovira !"_s, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1,
-                                 false, window());
+            svinje::tell(window(), u"Nema izabranog tetovira !"_s);
         else
             tell(r, u"%1#"_s.arg(data::DuplicateKey) + kDuplicateTattoo);
     }

@@ -24,8 +24,8 @@
 
 #include "platform/core/clock.h"
 #include "platform/data/condition.h"
+#include "platform/data/exec.h"
 #include "platform/data/session.h"
-#include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/report/columnreport.h"
 #include "platform/report/viewreport.h"
@@ -64,8 +64,7 @@ data::Result clearSupplementMarks(data::Session &session)
 {
     if (data::Result r = session.access<SVINJE>().open(); !r)
         return r;
-    data::Statement st(session, u"UPDATE {SVINJE} SET DOPUNAIZVODA = 0 WHERE STATUS <> 'I' OR STATUS IS NULL"_s);
-    return st.exec();
+    return data::exec(session, u"UPDATE {SVINJE} SET DOPUNAIZVODA = 0 WHERE STATUS <> 'I' OR STATUS IS NULL"_s);
 }
 
 std::unique_ptr<report::ViewReport> cullingReasonsPrint(data::Session &session)

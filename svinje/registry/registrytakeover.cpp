@@ -1,5 +1,6 @@
 #include "registrytakeover.h"
 
+#include "svinje/frame/messages.h"
 #include "svinje/frame/printprocedure.h"
 
 #include "svinje_dict/tables/SVINJE.h"
@@ -140,8 +141,7 @@ bool takeOrigin(data::Session &session, SVINJE &pig, const std::function<void()>
         const bool parentRow = path.size() == 1;
         if (!r) {
             if (parentRow)
-                ui::MessageBox::show(u"%1 #%2 %3"_s.arg(r.code()).arg(path == u"o" ? u"O"_s : u"M"_s, r.text()), QString(),
-                                     ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, parent);
+                tell(parent, u"%1 #%2 %3"_s.arg(r.code()).arg(path == u"o" ? u"O"_s : u"M"_s, r.text()));
             continue;
         }
         const RegistryNumberOrigin origin = originOfRegistryNumber(row.MATICNI_BROJ);
@@ -163,8 +163,8 @@ bool takeOrigin(data::Session &session, SVINJE &pig, const std::function<void()>
 // the form shows and saves what changed.
 ui::ResponseCode runTakeOrigin(data::Session &session, const ui::ProcedureCall &call)
 {
-    if (ui::MessageBox::show(u"PREUZMI POREKLO I GME BROJ IZ GOO?"_s, u"PREUZIMANJE POREKLA"_s, ui::MessageIcon::Question,
-                             u"DA|NE"_s, 1, false, call.caller) != 1)
+    if (!ui::MessageBox::ask(u"PREUZMI POREKLO I GME BROJ IZ GOO?"_s, u"PREUZIMANJE POREKLA"_s, u"DA|NE"_s, 1,
+                             call.caller))
         return ui::ResponseCode::Cancelled;
     ui::ProcessWindow progress(ui::ProcessWindow::Look::ProcessingRecords, call.caller);
     progress.setProcedureName(u"PreuzmiPorekloIzGOO"_s);
@@ -186,8 +186,8 @@ ui::ResponseCode runTakeOrigin(data::Session &session, const ui::ProcedureCall &
 // pig first; the counts are told at the end.
 ui::ResponseCode runTakeHerdBookNumbers(data::Session &s, const ui::ProcedureCall &call)
 {
-    if (ui::MessageBox::show(u"Preuzmi brojeve GME iz baze GOO?"_s, u"PREUZIMANJE HB BROJEVA"_s, ui::MessageIcon::Question,
-                             u"DA|NE"_s, 1, false, call.caller) != 1)
+    if (!ui::MessageBox::ask(u"Preuzmi brojeve GME iz baze GOO?"_s, u"PREUZIMANJE HB BROJEVA"_s, u"DA|NE"_s, 1,
+                             call.caller))
         return ui::ResponseCode::Cancelled;
     const ZAHTEVHBZ &request = s.record<ZAHTEVHBZ>();
     QStringList ids;
@@ -203,8 +203,7 @@ ui::ResponseCode runTakeHerdBookNumbers(data::Session &s, const ui::ProcedureCal
     if (r)
         r = pigs.open();
     if (!r) {
-        ui::MessageBox::show(u"%1# %2"_s.arg(r.code()).arg(r.text()), QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1,
-                             false, call.caller);
+        tell(call.caller, u"%1# %2"_s.arg(r.code()).arg(r.text()));
         return ui::ResponseCode::Cancelled;
     }
     ui::ProcessWindow progress(ui::ProcessWindow::Look::ProcessingRecords, call.caller);
@@ -234,14 +233,13 @@ ui::ResponseCode runTakeHerdBookNumbers(data::Session &s, const ui::ProcedureCal
     r = tx.commit();
     progress.close();
     if (!r) {
-        ui::MessageBox::show(u"%1# %2"_s.arg(r.code()).arg(r.text()), QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1,
-                             false, call.caller);
+        tell(call.caller, u"%1# %2"_s.arg(r.code()).arg(r.text()));
         return ui::ResponseCode::Cancelled;
     }
     QString told = u"Upisano grla: %1, preskočeno: %2."_s.arg(stored).arg(ids.size() - stored - refused);
     if (refused > 0)
         told += u"\nNije upisano (grlo je u međuvremenu promenjeno): %1."_s.arg(refused);
-    ui::MessageBox::show(told, u"PREUZIMANJE HB BROJEVA"_s, ui::MessageIcon::Information, u"&OK"_s, 1, false, call.caller);
+    tell(call.caller, told, ui::MessageIcon::Information, u"PREUZIMANJE HB BROJEVA"_s);
     return ui::ResponseCode::Completed;
 }
 
@@ -383,13 +381,13 @@ private:
         });
         progress.close();
         if (!done.failure.isEmpty()) {
-            ui::MessageBox::show(done.failure, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, widget());
+            tell(widget(), done.failure);
             return;
         }
         QString told = u"Upisano ključeva: %1."_s.arg(done.taken);
         if (!done.ambiguous.isEmpty())
             told += u"\nGrla koja su u bazi GOO više puta (nisu upisana): "_s + done.ambiguous.join(u", "_s);
-        ui::MessageBox::show(told, u"UPIS KLJUCEVA"_s, ui::MessageIcon::Information, u"&OK"_s, 1, false, widget());
+        tell(widget(), told, ui::MessageIcon::Information, u"UPIS KLJUCEVA"_s);
     }
 };
 
@@ -416,8 +414,7 @@ bool takeOverNumber(SVINJE &pig, bool herdBook, qint32 central, const QString &c
         const QString kind = herdBook ? u"HB"_s : u"RB"_s;
         const QString question = u"Uneti %1 broj (%2) nije isti kao u bazi GOO (%3), da upišem broj iz GOO?"_s.arg(
             kind, rightTrimmed(local), digits);
-        if (ui::MessageBox::show(question, u"UPIS %1 BROJA"_s.arg(kind), ui::MessageIcon::Question, u"DA|NE"_s, 2, false,
-                                 parent) != 1)
+        if (!ui::MessageBox::ask(question, u"UPIS %1 BROJA"_s.arg(kind), u"DA|NE"_s, 2, parent))
             return false;
     }
     local = digits;

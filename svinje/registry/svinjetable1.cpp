@@ -4,6 +4,7 @@
 
 #include "svinjetable1.h"
 
+#include "svinje/frame/messages.h"
 #include "svinje/frame/printprocedure.h"
 #include "svinje/registers/registerxml.h"
 
@@ -26,7 +27,6 @@
 #include "platform/report/reportdefinition.h"
 #include "platform/report/viewrowsource.h"
 #include "platform/ui/appstate.h"
-#include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/reportui/orderdialog.h"
 #include "platform/ui/reportui/reportrunner.h"
@@ -334,15 +334,12 @@ ui::ResponseCode runTable1(data::Session &s, const ui::ProcedureCall &call)
         table = readPigTable1(s, owner.SH_VLASNIKA, ui::AppState::instance().today(), *chosen, query);
         return table.table;
     }, call.caller);
-    const auto tell = [&](const QString &text) {
-        ui::MessageBox::show(text, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, call.caller);
-    };
     if (!table.error.isEmpty()) {
-        tell(table.error);
+        tell(call.caller, table.error);
         return ui::ResponseCode::Cancelled;
     }
     for (const QString &id : table.duplicates)
-        tell(u"Duplikat ID:"_s + id);
+        tell(call.caller, u"Duplikat ID:"_s + id);
     const report::ReportDefinition definition = pigTable1Definition(table, holding);
     report::MemoryRowSource rows = pigTable1Rows(table);
     sh::Table1Lines numbered(rows);
@@ -355,11 +352,10 @@ ui::ResponseCode runTable1(data::Session &s, const ui::ProcedureCall &call)
     // The file lists what was printed, once the print has run whole.
     const QString path = pigTable1Path(owner.SH_VLASNIKA);
     if (const QString failure = saveRegisterXml(path, pigTable1Xml(table, holding)); !failure.isEmpty()) {
-        tell(failure);
+        tell(call.caller, failure);
         return ui::ResponseCode::Cancelled;
     }
-    ui::MessageBox::show(writtenFileText(u"Kreirana je datoteka "_s, path), QString(), ui::MessageIcon::Information, u"&OK"_s, 1, false,
-                         call.caller);
+    tell(call.caller, writtenFileText(u"Kreirana je datoteka "_s, path), ui::MessageIcon::Information);
     return done;
 }
 

@@ -7,6 +7,7 @@
 
 #include "pigmoves.h"
 
+#include "svinje/frame/messages.h"
 #include "svinje/frame/printprocedure.h"
 #include "svinje/frame/svinjeprofile.h"
 
@@ -25,6 +26,7 @@
 
 #include "platform/core/clippedtext.h"
 #include "platform/data/dialect.h"
+#include "platform/data/exec.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -141,12 +143,9 @@ data::Result importPigs(data::Session &s, const PigReceipt &in, const QString &c
         // names the owner's boar as sire is that holding's record and stays.
         const char *clears[] = {"DELETE FROM {SVINJE} WHERE SH_VLASNIKA = :n", "DELETE FROM {PRIPUST} WHERE SH_V = :n",
                                 "DELETE FROM {SPRAS} WHERE SH_VLAM = :n"};
-        for (const char *sql : clears) {
-            data::Statement st(s, QString::fromLatin1(sql));
-            st.bind(u"n"_s, in.newOwner);
-            if (data::Result r = st.exec(); !r)
+        for (const char *sql : clears)
+            if (data::Result r = data::exec(s, QString::fromLatin1(sql), {{u"n"_s, in.newOwner}}); !r)
                 return r;
-        }
     }
     data::Statement pigs(s, u"SELECT ID, SH_VLASNIKA, TETOVIR FROM {XXSVINJE} WHERE KOD = :k ORDER BY ID"_s);
     pigs.bind(u"k"_s, code);
@@ -189,11 +188,7 @@ data::Result importPigs(data::Session &s, const PigReceipt &in, const QString &c
             out.refused << u"GRESKA:(%1) %2"_s.arg(p.id).arg(int(data::DuplicateKey));
             continue;
         }
-        data::Statement pig(s, pigInsert);
-        pig.bind(u"n"_s, in.newOwner);
-        pig.bind(u"k"_s, code);
-        pig.bind(u"id"_s, p.id);
-        if (data::Result r = pig.exec(); !r)
+        if (data::Result r = data::exec(s, pigInsert, {{u"n"_s, in.newOwner}, {u"k"_s, code}, {u"id"_s, p.id}}); !r)
             return r;
         ++out.taken;
         data::Statement litters(s, u"SELECT DATUM, RECNO FROM {XXSPRAS} WHERE KOD = :k AND SH_VLAM = :v AND "
@@ -206,24 +201,17 @@ data::Result importPigs(data::Session &s, const PigReceipt &in, const QString &c
         QList<QPair<QVariant, QVariant>> keys;
         while (litters.next())
             keys.append({litters.value(0), litters.value(1)});
-        for (const auto &[day, recno] : keys) {
-            data::Statement litter(s, litterInsert);
-            litter.bind(u"n"_s, in.newOwner);
-            litter.bind(u"recno"_s, u"UV%1-%2"_s.arg(code).arg(++litterNumber, 5, 10, QChar(u'0')));
-            litter.bind(u"k"_s, code);
-            litter.bind(u"v"_s, p.owner);
-            litter.bind(u"t"_s, p.tattoo);
-            litter.bind(u"d"_s, day);
-            litter.bind(u"r"_s, recno);
-            if (data::Result r = litter.exec(); !r)
+        for (const auto &[day, recno] : keys)
+            if (data::Result r = data::exec(s, litterInsert,
+                                            {{u"n"_s, in.newOwner},
+                                             {u"recno"_s, u"UV%1-%2"_s.arg(code).arg(++litterNumber, 5, 10, QChar(u'0'))},
+                                             {u"k"_s, code}, {u"v"_s, p.owner}, {u"t"_s, p.tattoo}, {u"d"_s, day},
+                                             {u"r"_s, recno}});
+                !r)
                 return r;
-        }
-        data::Statement matings(s, matingInsert);
-        matings.bind(u"n"_s, in.newOwner);
-        matings.bind(u"k"_s, code);
-        matings.bind(u"v"_s, p.owner);
-        matings.bind(u"t"_s, p.tattoo);
-        if (data::Result r = matings.exec(); !r)
+        if (data::Result r = data::exec(s, matingInsert,
+                                        {{u"n"_s, in.newOwner}, {u"k"_s, code}, {u"v"_s, p.owner}, {u"t"_s, p.tattoo}});
+            !r)
             return r;
     }
     return {};
@@ -339,11 +327,6 @@ PigReceiptResult receivePigs(data::Session &session, const PigReceipt &receipt)
 
 namespace {
 
-void say(const QString &text, QWidget *parent, ui::MessageIcon icon = ui::MessageIcon::Information)
-{
-    ui::MessageBox::show(text, QString(), icon, u"&OK"_s, 1, false, parent);
-}
-
 QString registrationNumber()
 {
     return ui::AppState::instance().setting(QString::fromLatin1(settings::kRegistrationNumber));
@@ -361,13 +344,13 @@ ui::ResponseCode sendOrder(data::Session &s, const ui::ProcedureCall &call)
     progress.close();
     if (!sent.result) {
         QApplication::beep();
-        say(u"Transaction Error - %1 # %2"_s.arg(sent.result.code()).arg(sent.result.text()), call.caller,
-            ui::MessageIcon::Exclamation);
+        tell(call.caller, u"Transaction Error - %1 # %2"_s.arg(sent.result.code()).arg(sent.result.text()));
         return ui::ResponseCode::Cancelled;
     }
     order.KOD = sent.code;
     order.DATUM_KODA = today;
-    say(u"Kod za preuzimanje je: "_s + sent.code + u" Posaljite ga drugoj OOO."_s, call.caller);
+    tell(call.caller, u"Kod za preuzimanje je: "_s + sent.code + u" Posaljite ga drugoj OOO."_s,
+         ui::MessageIcon::Information);
     return ui::ResponseCode::Completed;
 }
 
@@ -388,14 +371,11 @@ ui::ResponseCode receive(data::Session &session, const ui::ProcedureCall &call)
     const bool holding = !typed.contains(u'#') && isHoldingTransfer(typed, receipt.registrationNumber);
     const QString question = holding ? u"Prenos grla na drugo gazdinstvo. KOD za prenos:"_s + typed
                                      : u"Uvoz grla iz druge OOO. KOD za uvoz:"_s + typed;
-    if (ui::MessageBox::show(question, holding ? u"PRENOS SVINJE"_s : u"UVOZ SVINJE"_s, ui::MessageIcon::Question,
-                             u"Da|Ne"_s, 1, false, call.caller)
-        != 1)
+    if (!ui::MessageBox::ask(question, holding ? u"PRENOS SVINJE"_s : u"UVOZ SVINJE"_s, u"Da|Ne"_s, 1, call.caller))
         return ui::ResponseCode::Cancelled;
     if (typed.contains(u'#'))
-        receipt.clearOwnerFirst = ui::MessageBox::show(u"Obrisi prethodno stanje?"_s, u"SINHORNIZACIJA"_s,
-                                                       ui::MessageIcon::Question, u"Da|Ne"_s, 2, false, call.caller)
-                                  == 1;
+        receipt.clearOwnerFirst = ui::MessageBox::ask(u"Obrisi prethodno stanje?"_s, u"SINHORNIZACIJA"_s, u"Da|Ne"_s, 2,
+                                                      call.caller);
     ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, call.caller);
     progress.setWindowTitle(u"PRENOS U TOKU ..."_s);
     progress.setCancellable(false);
@@ -404,20 +384,18 @@ ui::ResponseCode receive(data::Session &session, const ui::ProcedureCall &call)
     progress.close();
     if (!r.result) {
         QApplication::beep();
-        say(u"Transaction Error - %1 # %2"_s.arg(r.result.code()).arg(r.result.text()), call.caller,
-            ui::MessageIcon::Exclamation);
+        tell(call.caller, u"Transaction Error - %1 # %2"_s.arg(r.result.code()).arg(r.result.text()));
         return ui::ResponseCode::Cancelled;
     }
     if (r.underCode == 0) {
         QApplication::beep();
-        say(holding ? u"Nepostoji ni jedno grlo za prenos ili je unet pogrešan kod."_s
-                    : u"Nepostoji ni jedno grlo za uvoz ili je unet pogrešan kod."_s,
-            call.caller, ui::MessageIcon::Exclamation);
+        tell(call.caller, holding ? u"Nepostoji ni jedno grlo za prenos ili je unet pogrešan kod."_s
+                                  : u"Nepostoji ni jedno grlo za uvoz ili je unet pogrešan kod."_s);
     }
     for (const QString &refused : r.refused)
-        say(refused, call.caller, ui::MessageIcon::Exclamation);
-    say((holding ? u"Ukupno je prenetih "_s : u"Ukupno je uvezeno "_s) + u"%1"_s.arg(r.taken, 6) + u" grla."_s,
-        call.caller);
+        tell(call.caller, refused);
+    const QString total = holding ? u"Ukupno je prenetih "_s : u"Ukupno je uvezeno "_s;
+    tell(call.caller, total + u"%1"_s.arg(r.taken, 6) + u" grla."_s, ui::MessageIcon::Information);
     return ui::ResponseCode::Completed;
 }
 
@@ -469,10 +447,9 @@ private:
     void showName()
     {
         m_name->clear();
-        data::Statement st(*session(), u"SELECT IME FROM {VLASNICI} WHERE SH_VLASNIKA = :c"_s);
-        st.bind(u"c"_s, m_owner->text().trimmed());
-        if (session()->access<VLASNICI>().open() && st.exec() && st.next())
-            m_name->setText(core::clipped(st.value(0)));
+        if (session()->access<VLASNICI>().open())
+            m_name->setText(core::clipped(data::scalar(*session(), u"SELECT IME FROM {VLASNICI} WHERE SH_VLASNIKA = :c"_s,
+                                                       {{u"c"_s, m_owner->text().trimmed()}})));
     }
 
     // A code not in the owners opens the picker; a cancelled pick refuses the entry.
@@ -500,7 +477,7 @@ private:
     {
         if (m_code->text().trimmed().isEmpty()) {
             QApplication::beep();
-            say(u"Kod je obavezan!"_s, window(), ui::MessageIcon::Exclamation);
+            tell(window(), u"Kod je obavezan!"_s);
             m_code->setFocus();
             return;
         }

@@ -137,7 +137,7 @@ namespace {
 ui::ResponseCode exportAll(data::Session &session, const ui::ProcedureCall &call)
 {
     const QString query = call.handed.query;
-    if (ui::ProcedureRegistry::forCall(call).call(u"IzaberiDatoteku"_s, ui::RequestCode::None, call, call.caller) != ui::ResponseCode::Completed
+    if (!answered(call, u"IzaberiDatoteku"_s)
         || exportFileName().trimmed().isEmpty())
         return ui::ResponseCode::Cancelled;
     const QString failure = exportLitters(session, periodSelection(query), exportFileName().trimmed());

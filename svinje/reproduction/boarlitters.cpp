@@ -4,6 +4,7 @@
 #include "litterprint.h"
 #include "svinje/frame/printprocedure.h"
 
+#include "platform/data/exec.h"
 #include "platform/ui/procedureregistry.h"
 
 #include "svinje_dict/tables/PRIPUST.h"
@@ -126,13 +127,10 @@ std::unique_ptr<report::ViewReport> naturalMatingsPrint(data::Session &session, 
     using MF = PRIPUST::Field;
     const SVINJE &boar = session.record<SVINJE>();
     const VLASNICI &owner = session.record<VLASNICI>();
-    QString place;
-    {
-        data::Statement st(session, u"SELECT NAZIV FROM {MESTA} WHERE SH_MESTA = :p"_s);
-        st.bind(u"p"_s, owner.SH_MESTA.trimmed());
-        if (st.exec() && st.next())
-            place = st.value(0).toString().trimmed();
-    }
+    const QString place = data::scalar(session, u"SELECT NAZIV FROM {MESTA} WHERE SH_MESTA = :p"_s,
+                                       {{u"p"_s, owner.SH_MESTA.trimmed()}})
+                              .toString()
+                              .trimmed();
     const QString breeder = (owner.IME.trimmed() + u", "_s + owner.ADRESA.trimmed() + u","_s + place).left(80);
     const QString animal = (u"NERAST, "_s + boar.RASA.trimmed() + u","_s + boar.ID + u","_s + boar.TETOVIR).left(60);
     const core::Clock &clock = core::Clock::current();
@@ -220,8 +218,7 @@ void registerBoarLitters(ui::ProcedureRegistry &registry)
     registry.add(u"OdrediPeriodRodj"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession, &askBoarPeriod);
     addPrint(registry, u"IspisEvidencijePP"_s,
              [](data::Session &s, const ui::ProcedureCall &call) -> std::unique_ptr<report::ViewReport> {
-                 if (ui::ProcedureRegistry::forCall(call).call(u"OdrediPeriodX"_s, ui::RequestCode::None, call, call.caller)
-                     != ui::ResponseCode::Completed)
+                 if (!answered(call, u"OdrediPeriodX"_s))
                      return nullptr;
                  const ui::Period period = ui::AppState::instance().period();
                  return naturalMatingsPrint(s, period.from, period.to);

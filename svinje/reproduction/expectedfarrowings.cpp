@@ -40,48 +40,41 @@ const QString kWorkTable = u"#ZZZ_TMP_OCPRAS"_s;
 constexpr int kFarrowedFrom = 80;
 constexpr int kFarrowedUntil = 145;
 
-class ExpectedFarrowings : public ui::ListWindow
+void expectedFarrowings(ui::ListWindow &w, ui::ListDeclaration &d)
 {
-public:
-    using ListWindow::ListWindow;
-
-protected:
-    void declare(ui::ListDeclaration &d) override
-    {
-        d.title = u"OČEKIVANJA PRAŠENJA U ZADATOM PERIODU"_s;
-        d.table<OCPRAS>();
-        d.prepare(u"OdrediPeriod"_s, [this] {
-            data::Session &s = *session();
-            const ui::Period period = ui::AppState::instance().period();
-            if (data::Result r = fillExpectedFarrowings(s, period.from, period.to); !r)
-                ui::MessageBox::show(QString::number(r.code()) + u"# "_s + r.text(), u"OBRADA U TOKU..."_s,
-                                     ui::MessageIcon::Exclamation, u"&OK"_s, 1, true, widget());
-            return true;
-        }, {&OCPRAS::def()});
-        d.column(u"DATUM PRIPUSTA"_s, E::DATUM, u"@D5"_s);
-        d.column(u"VLASNIK"_s, E::SH_V, u"@s4"_s).group = u"K R M A Č A"_s;
-        d.column(u"TETOVIR"_s, E::TETOVIR_K, u"@s9"_s).group = u"K R M A Č A"_s;
-        d.column(u"ODG."_s, E::SH_O, u"@s4"_s).group = u"N E R A S T"_s;
-        d.column(u"TETOVIR"_s, E::TETOVIR_O, u"@s9"_s).group = u"N E R A S T"_s;
-        d.column(u"BROJ PRIPUSNICE"_s, E::BROJ_PRIP, u"@s9"_s);
-        d.column(u"PRIMEDBA"_s, E::PRIMEDBA, u"@s19"_s);
-        d.column(u"OČEKIVANI DATUM"_s, E::DATUM_PRAS, u"@D5B"_s);
-        d.column(u"RB"_s, E::RB_PRAS, u"@n2"_s);
-        notEditedInPlace(d);
-        d.order(u"&1) DATUM"_s, OCPRAS::Key::PO_DATUMU).locatorField = E::DATUM;
-        d.headerSorting = true;
-        d.queryFromColumns(u"OcekivanaPrasenja"_s);
-        d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
-            ui::RowColours colours;
-            if (farrowingOverdue(list.view().value(row, 0, E::DATUM_PRAS).toInt(), ui::AppState::instance().today())) {
-                colours.text = QColor(255, 0, 0);
-                colours.selectedBackground = QColor(255, 0, 0);
-            }
-            return colours;
-        };
-        d.action(common::startWithListQuery(u"&ISPIS"_s, u"IspisOcPrasenja"_s)).name = u"IspisOcPrasenja"_s;
-    }
-};
+    d.title = u"OČEKIVANJA PRAŠENJA U ZADATOM PERIODU"_s;
+    d.table<OCPRAS>();
+    d.prepare(u"OdrediPeriod"_s, [&w] {
+        data::Session &s = *w.session();
+        const ui::Period period = ui::AppState::instance().period();
+        if (data::Result r = fillExpectedFarrowings(s, period.from, period.to); !r)
+            ui::MessageBox::show(QString::number(r.code()) + u"# "_s + r.text(), u"OBRADA U TOKU..."_s,
+                                 ui::MessageIcon::Exclamation, u"&OK"_s, 1, true, w.widget());
+        return true;
+    }, {&OCPRAS::def()});
+    d.column(u"DATUM PRIPUSTA"_s, E::DATUM, u"@D5"_s);
+    d.column(u"VLASNIK"_s, E::SH_V, u"@s4"_s).group = u"K R M A Č A"_s;
+    d.column(u"TETOVIR"_s, E::TETOVIR_K, u"@s9"_s).group = u"K R M A Č A"_s;
+    d.column(u"ODG."_s, E::SH_O, u"@s4"_s).group = u"N E R A S T"_s;
+    d.column(u"TETOVIR"_s, E::TETOVIR_O, u"@s9"_s).group = u"N E R A S T"_s;
+    d.column(u"BROJ PRIPUSNICE"_s, E::BROJ_PRIP, u"@s9"_s);
+    d.column(u"PRIMEDBA"_s, E::PRIMEDBA, u"@s19"_s);
+    d.column(u"OČEKIVANI DATUM"_s, E::DATUM_PRAS, u"@D5B"_s);
+    d.column(u"RB"_s, E::RB_PRAS, u"@n2"_s);
+    notEditedInPlace(d);
+    d.order(u"&1) DATUM"_s, OCPRAS::Key::PO_DATUMU).locatorField = E::DATUM;
+    d.headerSorting = true;
+    d.queryFromColumns(u"OcekivanaPrasenja"_s);
+    d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
+        ui::RowColours colours;
+        if (farrowingOverdue(list.view().value(row, 0, E::DATUM_PRAS).toInt(), ui::AppState::instance().today())) {
+            colours.text = QColor(255, 0, 0);
+            colours.selectedBackground = QColor(255, 0, 0);
+        }
+        return colours;
+    };
+    d.action(common::startWithListQuery(u"&ISPIS"_s, u"IspisOcPrasenja"_s)).name = u"IspisOcPrasenja"_s;
+}
 
 } // namespace
 
@@ -161,7 +154,7 @@ std::unique_ptr<report::ViewReport> expectedFarrowingsPrint(data::Session &sessi
 void registerExpectedFarrowings(ui::ProcedureRegistry &registry)
 {
     registry.add(u"OcekivanaPrasenja"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
-                 &ui::ListWindow::run<ExpectedFarrowings>);
+                 declaredList(&expectedFarrowings));
     addPrint(registry, u"IspisOcPrasenja"_s, [](data::Session &s, const ui::ProcedureCall &call) {
         const ui::Period period = ui::AppState::instance().period();
         return expectedFarrowingsPrint(s, period.from, period.to, call.handed.query);

@@ -7,6 +7,7 @@
 
 #include "common/birthregister/birthregister.h"
 
+#include "platform/data/exec.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -59,10 +60,9 @@ qint32 lastLitterDay(data::Session &session, const QString &owner, const QString
 {
     if (!session.access<SPRAS>().open())
         return 0;
-    data::Statement st(session, u"SELECT MAX(DATUM) FROM {SPRAS} WHERE SH_VLAM = :owner AND TETOVIRM = :sow"_s);
-    st.bind(u"owner"_s, owner.trimmed());
-    st.bind(u"sow"_s, sow.trimmed());
-    return st.exec() && st.next() ? st.value(0).toInt() : 0;
+    return data::scalar(session, u"SELECT MAX(DATUM) FROM {SPRAS} WHERE SH_VLAM = :owner AND TETOVIRM = :sow"_s,
+                        {{u"owner"_s, owner.trimmed()}, {u"sow"_s, sow.trimmed()}})
+        .toInt();
 }
 
 bool intervalWarned(qint32 farrowing, qint32 lastLitter)

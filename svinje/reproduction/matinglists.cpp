@@ -4,6 +4,7 @@
 #include "svinje/frame/listparts.h"
 #include "svinje/frame/printprocedure.h"
 
+#include "platform/data/exec.h"
 #include "platform/ui/procedureregistry.h"
 
 #include "svinje_dict/tables/ASVINJE.h"
@@ -16,7 +17,6 @@
 #include "platform/core/clock.h"
 #include "platform/data/condition.h"
 #include "platform/data/session.h"
-#include "platform/data/statement.h"
 #include "platform/report/columnreport.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
@@ -95,16 +95,14 @@ ui::ListDeclaration matingsOf(data::Session &session, MatingSide side)
 
 QString ownerName(data::Session &session, const QString &owner)
 {
-    data::Statement st(session, u"SELECT IME FROM {VLASNICI} WHERE SH_VLASNIKA = :o"_s);
-    st.bind(u"o"_s, owner);
-    return st.exec() && st.next() ? st.value(0).toString() : QString();
+    return data::scalar(session, u"SELECT IME FROM {VLASNICI} WHERE SH_VLASNIKA = :o"_s, {{u"o"_s, owner}}).toString();
 }
 
 std::unique_ptr<report::ViewReport> matingPrintAfterPeriod(data::Session &s, const ui::ProcedureCall &call, MatingSide side)
 {
     // The list's query is taken once: the next print starts without it.
     const QString query = call.handed.query;
-    if (ui::ProcedureRegistry::forCall(call).call(u"OdrediPeriod"_s, ui::RequestCode::None, call, call.caller) != ui::ResponseCode::Completed)
+    if (!answered(call, u"OdrediPeriod"_s))
         return nullptr;
     const ui::Period period = ui::AppState::instance().period();
     return matingPrint(s, side, period.from, period.to, query);

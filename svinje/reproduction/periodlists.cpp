@@ -18,6 +18,7 @@
 
 #include "platform/data/condition.h"
 #include "platform/core/picture.h"
+#include "platform/data/exec.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/report/columnreport.h"
@@ -160,9 +161,8 @@ ui::ListDeclaration allLitters(bool weanings)
 
 QString ownerCode(data::Session &session, const QString &owner)
 {
-    data::Statement st(session, u"SELECT SIFRA FROM {VLASNICI} WHERE SH_VLASNIKA = :o"_s);
-    st.bind(u"o"_s, owner.trimmed());
-    return st.exec() && st.next() ? st.value(0).toString() : QString();
+    return data::scalar(session, u"SELECT SIFRA FROM {VLASNICI} WHERE SH_VLASNIKA = :o"_s, {{u"o"_s, owner.trimmed()}})
+        .toString();
 }
 
 } // namespace

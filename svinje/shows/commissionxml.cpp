@@ -8,6 +8,7 @@
 
 #include "rooselection.h"
 
+#include "svinje/frame/messages.h"
 #include "svinje/frame/printprocedure.h"
 
 #include "svinje_dict/dictionary.h"
@@ -19,6 +20,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/picture.h"
 #include "platform/data/condition.h"
+#include "platform/data/exec.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -252,11 +254,8 @@ std::unique_ptr<report::ViewReport> commissionSummary(data::Session &session, bo
     using report::Item;
     const ui::AppState &state = ui::AppState::instance();
     const core::Clock &clock = core::Clock::current();
-    QString officeName;
-    data::Statement st(session, u"SELECT NAZIV1 FROM {Sluzbe} WHERE SH_SLUZBE = :sluzba"_s);
-    st.bind(u"sluzba"_s, office);
-    if (st.exec() && st.next())
-        officeName = trimmed(st.value(0));
+    const QString officeName = trimmed(
+        data::scalar(session, u"SELECT NAZIV1 FROM {Sluzbe} WHERE SH_SLUZBE = :sluzba"_s, {{u"sluzba"_s, office}}));
     const QString table = byBreed ? u"SODGR:"_s : u"SODG:"_s;
     QList<Item> header{Item::text(0, 2, state.setting(u"NAZIVFIRME"_s).trimmed()),
                        Item::text(0, 7, u"ROO: "_s + officeName),
@@ -299,11 +298,6 @@ std::unique_ptr<report::ViewReport> commissionSummary(data::Session &session, bo
 
 namespace {
 
-ui::ProcedureRegistry &xmlRegistryOf(const ui::ProcedureCall &call)
-{
-    return ui::ProcedureRegistry::forCall(call);
-}
-
 } // namespace
 
 void registerCommissionXml(ui::ProcedureRegistry &registry)
@@ -311,8 +305,7 @@ void registerCommissionXml(ui::ProcedureRegistry &registry)
     registry.add(u"KomisijskiZapisnici2XML"_s, ui::ProcedureKind::Process, ui::SessionUse::OwnSession,
                  [](const ui::ProcedureCall &call) {
                      if (!call.session
-                         || xmlRegistryOf(call).call(u"OdrediGodSmotre"_s, ui::RequestCode::None, call, call.caller)
-                                != ui::ResponseCode::Completed)
+                         || !answered(call, u"OdrediGodSmotre"_s))
                          return ui::ResponseCode::Cancelled;
                      const RooChoice c = rooChoice();
                      QString failure;
@@ -328,8 +321,7 @@ void registerCommissionXml(ui::ProcedureRegistry &registry)
                          return data::Result();
                      }, call.caller);
                      if (!failure.isEmpty()) {
-                         ui::MessageBox::show(failure, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, false,
-                                              call.caller);
+                         tell(call.caller, failure);
                          return ui::ResponseCode::Cancelled;
                      }
                      ui::MessageBox::show(u"Kreirane su datoteke: c:\\tolvenk\\xml\\kz_xxx_%1.XML"_s.arg(c.office, 2, 10,
@@ -338,11 +330,9 @@ void registerCommissionXml(ui::ProcedureRegistry &registry)
                      for (auto [question, procedure] :
                           {std::pair{"Ispis specifikacije po vlasnicima uz komisijske zapisnike?", "IspisSpecifikacijeKZ"},
                            std::pair{"Ispis specifikacije po rasama uz komisijske zapisnike?", "IspisSpecifikacijeKZR"}})
-                         if (ui::MessageBox::show(QString::fromLatin1(question), u"SPECIFIKACIJA"_s,
-                                                  ui::MessageIcon::Question, u"Da|Ne"_s, 1, false, call.caller)
-                             == 1)
-                             (void)xmlRegistryOf(call).call(QString::fromLatin1(procedure), ui::RequestCode::None, call,
-                                                         call.caller);
+                         if (ui::MessageBox::ask(QString::fromLatin1(question), u"SPECIFIKACIJA"_s, u"Da|Ne"_s, 1,
+                                                 call.caller))
+                             (void)answered(call, QString::fromLatin1(procedure));
                      return ui::ResponseCode::Completed;
                  });
     for (const bool byBreed : {false, true})

@@ -19,9 +19,9 @@
 #include "common/shows/commissionprint.h"
 
 #include "platform/data/condition.h"
+#include "platform/data/exec.h"
 #include "platform/data/repeatedstatement.h"
 #include "platform/data/session.h"
-#include "platform/data/statement.h"
 #include "platform/data/view.h"
 #include "platform/report/columnreport.h"
 #include "platform/report/reportengine.h"
@@ -206,10 +206,8 @@ data::Result writeSlotNumbers(data::Session &session, const QList<SlotNumber> &n
 {
     return data::Transaction::run(session, [&]() -> data::Result {
         for (const SlotNumber &n : numbers) {
-            data::Statement st(session, u"UPDATE {SVINJE} SET RBSMOTRA%1 = :broj WHERE ID = :id AND "
-                                        "COALESCE(RBSMOTRA%1, 0) = 0"_s.arg(n.slot));
-            st.bind({{u"broj"_s, n.number}, {u"id"_s, n.id}});
-            if (data::Result r = st.exec(); !r)
+            const QString sql = u"UPDATE {SVINJE} SET RBSMOTRA%1 = :broj WHERE ID = :id AND COALESCE(RBSMOTRA%1, 0) = 0"_s;
+            if (data::Result r = data::exec(session, sql.arg(n.slot), {{u"broj"_s, n.number}, {u"id"_s, n.id}}); !r)
                 return r;
         }
         return data::Result();

@@ -138,7 +138,7 @@ private:
     QPushButton *m_clear = nullptr;
 };
 
-void tell(const QString &text, const QString &caption, QWidget *parent)
+void inform(const QString &text, const QString &caption, QWidget *parent)
 {
     ui::MessageBox::show(text, caption, ui::MessageIcon::Information, u"OK"_s, 1, false, parent);
 }
@@ -241,20 +241,18 @@ void registerGrades(ui::ProcedureRegistry &registry)
                      QGuiApplication::setOverrideCursor(Qt::WaitCursor);
                      const GradeCount done = transferGrades(s);
                      QGuiApplication::restoreOverrideCursor();
-                     tell(done.result ? u"Preneto ocena: %1"_s.arg(done.rows)
-                                      : u"Ocene nisu prenete, tabela ocena je ostala kakva je bila. "
-                                        "Proverite vezu sa bazom i pokrenite prenos ponovo.\n"_s
-                                            + done.result.text(),
-                          u"PRENOS OCENA..."_s, call.caller);
+                     inform(done.result ? u"Preneto ocena: %1"_s.arg(done.rows)
+                                        : u"Ocene nisu prenete, tabela ocena je ostala kakva je bila. "
+                                          "Proverite vezu sa bazom i pokrenite prenos ponovo.\n"_s
+                                              + done.result.text(),
+                            u"PRENOS OCENA..."_s, call.caller);
                      return done.result ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
                  }));
     registry.add(u"UpisiKlasuSaSmotre"_s, ui::ProcedureKind::Process, ui::SessionUse::OwnSession,
                  [](const ui::ProcedureCall &call) {
                      if (!call.session
-                         || ui::MessageBox::show(u"Upis klase sa poslednje smotre u maticnu evidenciju?"_s,
-                                                 u"UPIS KLASA"_s, ui::MessageIcon::Question, u"Da|Ne"_s, 2, false,
-                                                 call.caller)
-                                != 1)
+                         || !ui::MessageBox::ask(u"Upis klase sa poslednje smotre u maticnu evidenciju?"_s,
+                                                 u"UPIS KLASA"_s, u"Da|Ne"_s, 2, call.caller))
                          return ui::ResponseCode::Cancelled;
                      // The six slots under the run's window, then the count or the failure.
                      const ui::ProcessDeclaration process{

@@ -180,9 +180,8 @@ protected:
         if (!checkPig(record<Line>().TETOVIR, false))
             return false;
         if (m_again && m_again->isVisible() && m_again->isChecked()
-            && ui::MessageBox::show(u"Podaci o osemenjavanju u prasenju bice ponovo preuzeti?"_s,
-                                    u"PREUZMI PODATKE"_s, ui::MessageIcon::Question, u"Da|Ne"_s, 2, false, window())
-                   == 1)
+            && ui::MessageBox::ask(u"Podaci o osemenjavanju u prasenju bice ponovo preuzeti?"_s, u"PREUZMI PODATKE"_s,
+                                   u"Da|Ne"_s, 2, window()))
             fill(record<Line>().TETOVIR);
         return true;
     }

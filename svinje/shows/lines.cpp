@@ -190,9 +190,7 @@ protected:
 private:
     void deleteAll()
     {
-        if (ui::MessageBox::show(u"Brisanje svih stavki zapisnika?"_s, u"BRISANJE"_s, ui::MessageIcon::Question,
-                                 u"Da|Ne"_s, 1, false, window())
-            == 1) {
+        if (ui::MessageBox::ask(u"Brisanje svih stavki zapisnika?"_s, u"BRISANJE"_s, u"Da|Ne"_s, 1, window())) {
             if (data::Result r = PigShows(*session()).deleteLines(m_order); !r)
                 ui::MessageBox::show(u"Stavke zapisnika nisu obrisane. Pokušajte ponovo.\n"_s + r.text(), u"BRISANJE"_s,
                                      ui::MessageIcon::Exclamation, u"OK"_s, 1, false, window());

@@ -54,52 +54,42 @@ QString onALine(const char *lines)
            "AND n.SH_VLASNIKA = :vlasnik AND n.DATUM >= :od AND n.DATUM <= :do)"_s.arg(QLatin1String(lines));
 }
 
-class NeverShown : public ui::ListWindow
+void neverShown(ui::ListWindow &w, ui::ListDeclaration &d)
 {
-public:
-    using ListWindow::ListWindow;
+    // The show year of the working year: 1 October before it to 30 September.
+    ui::AppState &state = ui::AppState::instance();
+    const int year = state.setting(u"Godina"_s).trimmed().toInt();
+    ui::Period period = state.period();
+    period.from = core::dayNumber(year - 1, 10, 1);
+    period.to = core::dayNumber(year, 9, 30);
+    state.setPeriod(period);
+    d.title = u"Pregled grla koja nisu bila na smotri"_s;
+    d.table<BEZSMOTRE>();
+    const QString owner = w.session()->record<VLASNICI>().SH_VLASNIKA;
+    d.prepare(u"OdrediPeriod"_s, [&w, owner] {
+        const ui::Period p = ui::AppState::instance().period();
+        if (data::Result r = fillNeverShown(*w.session(), owner, p.from, p.to); !r)
+            ui::MessageBox::show(QString::number(r.code()) + u"#A "_s + r.text(), u"PROVERA U TOKU..."_s,
+                                 ui::MessageIcon::Exclamation, u"&OK"_s, 1, true, w.widget());
+        return true;
+    }, {&BEZSMOTRE::def()});
+    d.column(u"ID"_s, B::ID, u"@s18"_s);
+    d.column(u"TETOVIR"_s, B::TETOVIR, u"@s9"_s);
+    d.column(u"POL"_s, B::POL, u"@s1"_s);
+    d.column(u"DATUM RODJENJA"_s, B::DATUM, u"@D5"_s);
+    d.column(u"DATUM P.P."_s, B::DATUMPP, u"@d5b"_s);
+    notEditedInPlace(d);
+    d.order(u"&1) ID"_s, BEZSMOTRE::Key::PO_ID, ui::LocatorKind::Contains).locatorField = B::ID;
+    d.countRows = true;
+    d.queryFromColumns(u"BezSmotre"_s);
+    d.action(common::startWithListQuery(u"&ISPIS"_s, u"IspisBezSmotre"_s)).name = u"print"_s;
+}
 
-protected:
-    void declare(ui::ListDeclaration &d) override
-    {
-        // The show year of the working year: 1 October before it to 30 September.
-        ui::AppState &state = ui::AppState::instance();
-        const int year = state.setting(u"Godina"_s).trimmed().toInt();
-        ui::Period period = state.period();
-        period.from = core::dayNumber(year - 1, 10, 1);
-        period.to = core::dayNumber(year, 9, 30);
-        state.setPeriod(period);
-        d.title = u"Pregled grla koja nisu bila na smotri"_s;
-        d.table<BEZSMOTRE>();
-        const QString owner = session()->record<VLASNICI>().SH_VLASNIKA;
-        d.prepare(u"OdrediPeriod"_s, [this, owner] {
-            const ui::Period p = ui::AppState::instance().period();
-            if (data::Result r = fillNeverShown(*session(), owner, p.from, p.to); !r)
-                ui::MessageBox::show(QString::number(r.code()) + u"#A "_s + r.text(), u"PROVERA U TOKU..."_s,
-                                     ui::MessageIcon::Exclamation, u"&OK"_s, 1, true, widget());
-            return true;
-        }, {&BEZSMOTRE::def()});
-        d.column(u"ID"_s, B::ID, u"@s18"_s);
-        d.column(u"TETOVIR"_s, B::TETOVIR, u"@s9"_s);
-        d.column(u"POL"_s, B::POL, u"@s1"_s);
-        d.column(u"DATUM RODJENJA"_s, B::DATUM, u"@D5"_s);
-        d.column(u"DATUM P.P."_s, B::DATUMPP, u"@d5b"_s);
-        notEditedInPlace(d);
-        d.order(u"&1) ID"_s, BEZSMOTRE::Key::PO_ID, ui::LocatorKind::Contains).locatorField = B::ID;
-        d.countRows = true;
-        d.queryFromColumns(u"BezSmotre"_s);
-        d.action(common::startWithListQuery(u"&ISPIS"_s, u"IspisBezSmotre"_s)).name = u"print"_s;
-    }
-
-    int startup() override
-    {
-        if (const int level = ListWindow::startup(); level != 0)
-            return level;
-        hideStandardButtons(*this);
-        countLabel(*this, u"UKUPNOBEZ"_s, [this] { return u"UKUPNO: %1"_s.arg(list()->totalRows()); });
-        return 0;
-    }
-};
+void neverShownBuilt(ui::ListWindow &w)
+{
+    hideStandardButtons(w);
+    countLabel(w, u"UKUPNOBEZ"_s, [&w] { return u"UKUPNO: %1"_s.arg(w.list()->totalRows()); });
+}
 
 } // namespace
 
@@ -165,7 +155,7 @@ std::unique_ptr<report::ViewReport> neverShownPrint(data::Session &session, cons
 void registerNeverShown(ui::ProcedureRegistry &registry)
 {
     registry.add(u"BezSmotre"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
-                 &ui::ListWindow::run<NeverShown>);
+                 declaredList(&neverShown, &neverShownBuilt));
     addPrint(registry, u"IspisBezSmotre"_s, [](data::Session &s, const ui::ProcedureCall &call) {
         return neverShownPrint(s, call.handed.query);
     });

@@ -9,16 +9,15 @@
 #include "pigshows.h"
 #include "recordparts.h"
 
+#include "svinje/frame/messages.h"
 #include "svinje/frame/printprocedure.h"
+#include "svinje/registers/perioddialog.h"
 #include "svinje/registry/piglists.h"
 #include "svinje/reproduction/alllitters.h"
 #include "svinje/testing/boarcounting.h"
 
 #include "svinje_dict/tables/SVINJE.h"
 #include "svinje_dict/tables/VLASNICI.h"
-
-#include "common/calvingregister/registerdialog.h"
-#include "common/frame/dateentry.h"
 
 #include "platform/data/condition.h"
 #include "platform/data/repeatedstatement.h"
@@ -34,7 +33,6 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/frame.h"
-#include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
 #include <QtCore/QHash>
@@ -43,6 +41,7 @@
 
 #include <array>
 #include <limits>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -160,9 +159,13 @@ QList<Item> periodHeader(const PeriodRecordChoice &choice, const QString &title,
                               });
 }
 
-// The sire's and the dam's tattoo, herd-book text and class.
-void setParents(report::ReportEngine &e, const ParentRecord &sire, const ParentRecord &dam)
+// The pig's sire's and dam's tattoo, herd-book text (in `width`) and class.
+void setParents(report::ReportEngine &e, ParentLookup &parents, const report::Row &pig, int width)
 {
+    const auto text = [&pig](const char *f) { return pig.value(u"SVI:"_s + QString::fromLatin1(f)).toString(); };
+    const QString owner = text("SH_VLASNIKA");
+    const ParentRecord sire = parents.find(text("ODG_OTAC"), owner, text("OTAC"), text("HBOCA"), width);
+    const ParentRecord dam = parents.find(text("ODG_MAJKA"), owner, text("MAJKA"), text("HBMAJKE"), width);
     for (const auto &[who, p] : {std::pair{u'O', &sire}, std::pair{u'M', &dam}}) {
         e.setValue(u"TET_"_s + who, p->tattoo);
         e.setValue(u"HB_"_s + who, p->herdBook);
@@ -182,14 +185,15 @@ report::ReportDefinition printedPigsOnly(report::ReportDefinition def)
     return def;
 }
 
-std::unique_ptr<report::ViewReport> ownersFemales(data::Session &session, report::ReportDefinition def,
-                                                  const PeriodRecordChoice &choice)
+// The owner's females (or boars) not culled, by tattoo, under the list's query.
+std::unique_ptr<report::ViewReport> ownersPigs(data::Session &session, report::ReportDefinition def,
+                                               const PeriodRecordChoice &choice, bool boars = false)
 {
     auto print = std::make_unique<report::ViewReport>(session, SVINJE::def(), std::move(def));
     using C = data::Condition;
     print->view().orderByKey(SVINJE::Key::PO_V_TET);
     print->setBaseFilter(C::compare(0, SVINJE::Field::SH_VLASNIKA, C::Op::Equal, choice.owner)
-                         && C::compare(0, SVINJE::Field::POL, C::Op::NotEqual, u"M"_s)
+                         && C::compare(0, SVINJE::Field::POL, boars ? C::Op::Equal : C::Op::NotEqual, u"M"_s)
                          && C::compare(0, SVINJE::Field::STATUS, C::Op::NotEqual, u"I"_s));
     print->request().pendingFilter = choice.query;
     print->controller().setProgressTitle(u"Report SVINJE"_s);
@@ -242,7 +246,7 @@ std::unique_ptr<report::ViewReport> sowsPeriodRecord(data::Session &session, Sow
     summary << commissionBlock(68, tally)
             << organisationBlock(68, first ? u"Достављено Главној одгајивачкој организацији дана:"_s
                                            : u"Достављено Главној одгајивачкој организацији дана"_s);
-    auto print = ownersFemales(session, withSummary(printedPigsOnly(layout.definition()), 105, summary), choice);
+    auto print = ownersPigs(session, withSummary(printedPigsOnly(layout.definition()), 105, summary), choice);
     const qint32 from = first ? choice.from : std::numeric_limits<qint32>::min();
     const auto litters = ownersLitters(session, choice.owner, from, choice.to);
     auto parents = std::make_shared<ParentLookup>(session);
@@ -276,10 +280,7 @@ std::unique_ptr<report::ViewReport> sowsPeriodRecord(data::Session &session, Sow
         e.setValue(u"ODBIJENO_P"_s, s.weanedLitters > 0 ? quotient(s.weaned, s.weanedLitters)
                                     : first           ? 0.0
                                                       : quotient(s.weaned, s.litters));
-        const QString owner = text("SH_VLASNIKA");
-        const ParentRecord sire = parents->find(text("ODG_OTAC"), owner, text("OTAC"), text("HBOCA"), hbWidth);
-        const ParentRecord dam = parents->find(text("ODG_MAJKA"), owner, text("MAJKA"), text("HBMAJKE"), hbWidth);
-        setParents(e, sire, dam);
+        setParents(e, *parents, row, hbWidth);
         const PrintedScore score = printedScore(row, choice.scores);
         e.setValue(u"OCENA"_s, score.score);
         e.setValue(u"KLASA"_s, score.klass);
@@ -314,7 +315,7 @@ std::unique_ptr<report::ViewReport> giltsPeriodRecord(data::Session &session, co
     QList<Item> summary = giltSummary(tally);
     summary << commissionBlock(50, tally)
             << organisationBlock(50, u"Доставњено Главној одгајивачкој организацији дана"_s);
-    auto print = ownersFemales(session, withSummary(printedPigsOnly(layout.definition()), 87, summary), choice);
+    auto print = ownersPigs(session, withSummary(printedPigsOnly(layout.definition()), 87, summary), choice);
     const auto litters = ownersLitters(session, choice.owner, std::numeric_limits<qint32>::min(), choice.to);
     auto matings = std::make_shared<data::RepeatedStatement>(
         session, u"SELECT DATUM, TETOVIR_O FROM {PRIPUST} WHERE SH_V = :vlasnik AND TETOVIR_K = :tetovir "
@@ -338,12 +339,10 @@ std::unique_ptr<report::ViewReport> giltsPeriodRecord(data::Session &session, co
         matings->close();
         if (const int s = scoreIndex(row.value(u"SVI:OCENAEXT"_s).toDouble()); s >= 0)
             ++tally->classes[size_t(s)];
-        const ParentRecord sire = parents->find(text("ODG_OTAC"), owner, text("OTAC"), text("HBOCA"), 20);
-        const ParentRecord dam = parents->find(text("ODG_MAJKA"), owner, text("MAJKA"), text("HBMAJKE"), 20);
         e.setValue(u"REDBR"_s, e.value(u"REDBR"_s).toInt() + 1);
         e.setValue(u"DATUM_PR"_s, last);
         e.setValue(u"TET_NERASTA"_s, boar);
-        setParents(e, sire, dam);
+        setParents(e, *parents, row, 20);
         e.setValue(u"OCENA"_s, printedScore(row, choice.scores).score);
     });
     return print;
@@ -477,15 +476,7 @@ std::unique_ptr<report::ViewReport> boarsPeriodRecord(data::Session &session, co
             b.add(Item::field(34, 9, u"SVI:INTOZNAKA"_s, u"@s6"_s));
     }
     // The commission is written by hand on these records.
-    auto print = std::make_unique<report::ViewReport>(session, SVINJE::def(),
-                                                      withSummary(def, 60, boarsClosing(std::make_shared<Tally>())));
-    using C = data::Condition;
-    print->view().orderByKey(SVINJE::Key::PO_V_TET);
-    print->setBaseFilter(C::compare(0, SVINJE::Field::SH_VLASNIKA, C::Op::Equal, choice.owner)
-                         && C::compare(0, SVINJE::Field::POL, C::Op::Equal, u"M"_s)
-                         && C::compare(0, SVINJE::Field::STATUS, C::Op::NotEqual, u"I"_s));
-    print->request().pendingFilter = choice.query;
-    print->controller().setProgressTitle(u"Report SVINJE"_s);
+    auto print = ownersPigs(session, withSummary(def, 60, boarsClosing(std::make_shared<Tally>())), choice, true);
 
     // The owner's boars' matings (the shared counting: a mated female found in
     // the register, the checks "n", "N" and "-" left out) and litters, read once.
@@ -630,60 +621,43 @@ QString commissionExport(data::Session &session, CommissionExportKind kind, cons
 namespace {
 
 // "ODREDI PERIOD": the end date and the show's day of the report.
-class OdrediPeriodDo : public common::RegisterDialog
+class OdrediPeriodDo : public PeriodDialog
 {
 public:
-    explicit OdrediPeriodDo(const ui::ProcedureCall &call)
-        : RegisterDialog(call, u"ODREDI PERIOD"_s, common::RegisterBooks{})
-    {
-    }
+    using PeriodDialog::PeriodDialog;
 
 protected:
     int startup() override
     {
-        const ui::Period p = ui::AppState::instance().period();
-        m_to = dateEntry("DoDatuma", p.to);
-        m_report = dateEntry("DATUMIZVESTAJA", p.reportDate);
-        addRow(u"do datuma"_s, {m_to});
-        addRow(u"datum izveštaja"_s, {m_report});
+        addRow(u"do datuma"_s, {periodEntry("DoDatuma", &ui::Period::to)});
+        addRow(u"datum izveštaja"_s, {periodEntry("DATUMIZVESTAJA", &ui::Period::reportDate)});
         addButtons([this] {
-            ui::AppState &state = ui::AppState::instance();
-            ui::Period period = state.period();
-            period.to = m_to->day();
-            period.reportDate = m_report->day();
-            state.setPeriod(period);
+            keepPeriod();
             finish(ui::ResponseCode::Completed);
         });
         finishLayout();
         return 0;
     }
-
-private:
-    common::DateEntry *m_to = nullptr;
-    common::DateEntry *m_report = nullptr;
 };
 
 
 // "ODREDI PERIOD" of the boars: the farrowing period, the mating period
 // proposed 115 days before it (again when a farrowing date is typed), the
 // distance between them in grey, the show's day.
-class OdrediPeriodXN : public common::RegisterDialog
+class OdrediPeriodXN : public PeriodDialog
 {
 public:
-    explicit OdrediPeriodXN(const ui::ProcedureCall &call)
-        : RegisterDialog(call, u"ODREDI PERIOD"_s, common::RegisterBooks{})
-    {
-    }
+    using PeriodDialog::PeriodDialog;
 
 protected:
     int startup() override
     {
         const ui::Period p = ui::AppState::instance().period();
-        m_from = dateEntry("OdDatuma", p.from);
-        m_to = dateEntry("DoDatuma", p.to);
+        m_from = periodEntry("OdDatuma", &ui::Period::from);
+        m_to = periodEntry("DoDatuma", &ui::Period::to);
         m_matingsFrom = dateEntry("ODDATUMAOS", p.from - kGestation);
         m_matingsTo = dateEntry("DODATUMAOS", p.to - kGestation);
-        m_report = dateEntry("DATUMIZVESTAJA", p.reportDate);
+        common::DateEntry *report = periodEntry("DATUMIZVESTAJA", &ui::Period::reportDate);
         for (QLabel **l : {&m_fromDistance, &m_toDistance}) {
             *l = new QLabel(page());
             (*l)->setEnabled(false);
@@ -694,19 +668,14 @@ protected:
         addRow(u"Prašenja od datuma"_s, {m_from, new QLabel(u"do"_s, page()), m_to});
         addRow(QString(), {m_fromDistance, m_toDistance});
         addRow(u"Pripusti od datuma"_s, {m_matingsFrom, new QLabel(u"do"_s, page()), m_matingsTo});
-        addRow(u"datum izveštaja"_s, {m_report});
+        addRow(u"datum izveštaja"_s, {report});
         connect(m_from, &QLineEdit::editingFinished, this, [this] { m_matingsFrom->setDay(m_from->day() - kGestation); });
         connect(m_to, &QLineEdit::editingFinished, this, [this] { m_matingsTo->setDay(m_to->day() - kGestation); });
         for (common::DateEntry *e : {m_from, m_to, m_matingsFrom, m_matingsTo})
             connect(e, &QLineEdit::textChanged, this, [this] { showDistances(); });
         showDistances();
         addButtons([this] {
-            ui::AppState &state = ui::AppState::instance();
-            ui::Period period = state.period();
-            period.from = m_from->day();
-            period.to = m_to->day();
-            period.reportDate = m_report->day();
-            state.setPeriod(period);
+            keepPeriod();
             setMatingPeriod(m_matingsFrom->day(), m_matingsTo->day());
             finish(ui::ResponseCode::Completed);
         });
@@ -727,7 +696,6 @@ private:
     common::DateEntry *m_to = nullptr;
     common::DateEntry *m_matingsFrom = nullptr;
     common::DateEntry *m_matingsTo = nullptr;
-    common::DateEntry *m_report = nullptr;
     QLabel *m_fromDistance = nullptr;
     QLabel *m_toDistance = nullptr;
 };
@@ -759,7 +727,7 @@ using MakePeriodRecord = std::function<std::unique_ptr<report::ViewReport>(data:
 ui::ResponseCode runPeriodRecord(const ui::ProcedureCall &call, const QString &name, const QString &dialog,
                                  const MakePeriodRecord &make)
 {
-    if (!call.session || ui::ProcedureRegistry::forCall(call).call(dialog, ui::RequestCode::None, call, call.caller) != ui::ResponseCode::Completed)
+    if (!call.session || !answered(call, dialog))
         return ui::ResponseCode::Cancelled;
     data::Session &session = *call.session;
     const PeriodRecordChoice choice = choiceOf(session, call.handed);
@@ -771,13 +739,12 @@ ui::ResponseCode runPeriodRecord(const ui::ProcedureCall &call, const QString &n
 ui::ResponseCode runExport(data::Session &session, const ui::ProcedureCall &call, CommissionExportKind kind)
 {
     PeriodRecordChoice choice = choiceOf(session, call.handed);
-    if (ui::ProcedureRegistry::forCall(call).call(u"IzaberiDatoteku"_s, ui::RequestCode::None, call, call.caller) != ui::ResponseCode::Completed
+    if (!answered(call, u"IzaberiDatoteku"_s)
         || exportFileName().trimmed().isEmpty())
         return ui::ResponseCode::Cancelled;
     const QString path = exportFileName().trimmed();
     if (const QString failure = commissionExport(session, kind, choice, path); !failure.isEmpty()) {
-        ui::MessageBox::show(u"Greška pri upisu u datoteku "_s + path + u": "_s + failure, QString(),
-                             ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, call.caller);
+        tell(call.caller, u"Greška pri upisu u datoteku "_s + path + u": "_s + failure);
         return ui::ResponseCode::Cancelled;
     }
     return ui::ResponseCode::Completed;
@@ -788,38 +755,27 @@ ui::ResponseCode runExport(data::Session &session, const ui::ProcedureCall &call
 void registerPeriodRecords(ui::ProcedureRegistry &registry)
 {
     registry.add(ui::FormWindow::procedure<OdrediPeriodDo>(u"OdrediPeriodDo"_s));
-    registry.add(u"NoviKomisijskiK"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) {
-                     return runPeriodRecord(call, u"NoviKomisijskiK"_s, u"OdrediPeriodDo"_s,
-                                            [](data::Session &s, const PeriodRecordChoice &c) {
-                                                return sowsPeriodRecord(s, SowRecordKind::UpToEnd, c);
-                                            });
-                 });
     registry.add(ui::FormWindow::procedure<OdrediPeriodXN>(u"OdrediPeriodXN"_s));
-    registry.add(u"KomisijskiN"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) {
-                     return runPeriodRecord(call, u"KomisijskiN"_s, u"OdrediPeriodXN"_s,
-                                            [](data::Session &s, const PeriodRecordChoice &c) {
-                                                return boarsPeriodRecord(s, c, boarPeriods());
-                                            });
-                 });
-    registry.add(u"NoviKomisijskiNaz"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) {
-                     return runPeriodRecord(call, u"NoviKomisijskiNaz"_s, u"OdrediPeriodDo"_s, &giltsPeriodRecord);
-                 });
+    // Each record after its period dialog.
+    using C = PeriodRecordChoice;
+    const std::tuple<const char *, const char *, MakePeriodRecord> records[] = {
+        {"NoviKomisijskiK", "OdrediPeriodDo",
+         [](data::Session &s, const C &c) { return sowsPeriodRecord(s, SowRecordKind::UpToEnd, c); }},
+        {"KomisijskiN", "OdrediPeriodXN",
+         [](data::Session &s, const C &c) { return boarsPeriodRecord(s, c, boarPeriods()); }},
+        {"NoviKomisijskiNaz", "OdrediPeriodDo", &giltsPeriodRecord},
+        {"KomisijskiKrmace1", "OdrediPeriodX",
+         [](data::Session &s, const C &c) { return sowsPeriodRecord(s, SowRecordKind::FirstFarrowing, c); }}};
+    for (const auto &[name, dialog, make] : records)
+        registry.add(QString::fromLatin1(name), ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                     [name = QString::fromLatin1(name), dialog = QString::fromLatin1(dialog),
+                      make](const ui::ProcedureCall &call) { return runPeriodRecord(call, name, dialog, make); });
     for (auto [name, kind] : {std::pair{"expkomkrm", CommissionExportKind::Sows},
                               std::pair{"expkomnaz", CommissionExportKind::Gilts}})
         registry.add(QString::fromLatin1(name), ui::ProcedureKind::Process, ui::SessionUse::CallersSession,
                      onSession([kind](data::Session &s, const ui::ProcedureCall &call) { return runExport(s, call, kind); }));
     registry.add(u"expkomner"_s, ui::ProcedureKind::Process, ui::SessionUse::CallersSession,
                  [](const ui::ProcedureCall &) { return ui::ProcedureRegistry::notDefined(u"expkomner"_s); });
-    registry.add(u"KomisijskiKrmace1"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) {
-                     return runPeriodRecord(call, u"KomisijskiKrmace1"_s, u"OdrediPeriodX"_s,
-                                            [](data::Session &s, const PeriodRecordChoice &c) {
-                                                return sowsPeriodRecord(s, SowRecordKind::FirstFarrowing, c);
-                                            });
-                 });
 }
 
 } // namespace svinje

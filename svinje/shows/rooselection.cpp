@@ -198,74 +198,63 @@ struct BoarRoo
 };
 
 template<class T>
-class RooLines : public ui::ListWindow
+void rooLines(ui::ListWindow &, ui::ListDeclaration &declaration)
 {
-public:
-    using ListWindow::ListWindow;
-
-protected:
     using Line = typename T::Line;
-
-    void declare(ui::ListDeclaration &declaration) override
-    {
-        using F = typename Line::F;
-        using J = data::View::Join;
-        const RooChoice choice = keptChoice();
-        ui::ListOf<Line> d;
-        d.title = T::title();
-        const auto order = d.template join<KZNAL>(J::LeftOuter, {{F::GODINA, KZNAL::F::GODINA},
-                                                                 {F::SH_VLASNIKA, KZNAL::F::SH_VLASNIKA},
-                                                                 {F::OZNAKA, KZNAL::F::OZNAKA},
-                                                                 {F::TIP, KZNAL::F::TIP},
-                                                                 {F::RASA, KZNAL::F::RASA}});
-        const auto owner = d.template join<VLASNICI>(order, J::LeftOuter,
-                                                     {{KZNAL::F::SH_VLASNIKA, VLASNICI::F::SH_VLASNIKA}});
-        const auto place = d.template join<MESTA>(owner, J::LeftOuter, {{VLASNICI::F::SH_MESTA, MESTA::F::SH_MESTA}});
-        d.template join<Sluzbe>(place, J::LeftOuter, {{MESTA::F::SH_SLUZBE, Sluzbe::F::SH_SLUZBE}});
-        d.order(u"&1) TETOVIR"_s, Line::Key::PO_TETOVIRU).locatorField = F::SH_VLASNIKA.index;
-        d.column(u"Red.br."_s, F::REDBR, u"@n_5"_s);
-        d.column(u"VLASNIK"_s, F::SH_VLASNIKA, u"@s4"_s);
-        d.column(owner, u"NAZIV VLASNIKA"_s, VLASNICI::F::IME, u"@s50"_s);
-        d.column(u"TETOVIR"_s, F::TETOVIR, u"@s9"_s);
-        if constexpr (!std::is_same_v<Line, KZSTA_NZ>)
-            d.column(u"HBRB"_s, F::HBRB, u"@s19"_s);
-        d.column(u"ID"_s, F::IDBROJ, u"@s18"_s);
-        d.column(u"DATUM R"_s, F::DATUM_R, u"@d5"_s);
-        if constexpr (std::is_same_v<Line, KZSTA_K>) {
-            d.column(u"RASA"_s, F::RASA, u"@s20"_s);
-            d.column(u"DATUM PP"_s, F::DATUM_PP, u"@d5"_s);
-            d.column(u"L"_s, F::BROJ_LEGALA, u"@n2"_s);
-            d.column(u"OCENA"_s, F::OCENA_EXT, u"@n5.2b"_s);
-            d.column(u"KLASA"_s, F::KLASA, u"@s3"_s);
-        } else if constexpr (std::is_same_v<Line, KZSTA_NZ>) {
-            d.column(u"DATUM PP"_s, F::DATUM_PP, u"@d5"_s);
-            d.column(u"OCENA EXT"_s, F::OCENA_EXT, u"@n5.2b"_s);
-            d.column(u"PRIMEDBA"_s, F::PRIMEDBA, u"@s29"_s);
-        } else {
-            d.column(u"OSEMEN."_s, F::OSEM_UK, u"@n_5"_s);
-            d.column(u"OPRAS."_s, F::OPRAS_UK, u"@n_5"_s);
-            d.column(u"OCENA EXT"_s, F::OCENA_EXT, u"@n5.2b"_s);
-        }
-        notEditedInPlace(d);
-        d.value(u"godinas"_s, [choice] { return choice.year; });
-        d.value(u"shsluzbe"_s, [choice] { return choice.office; });
-        d.filter = u"%1:GODINA = godinas AND SLU:SH_SLUZBE = shsluzbe"_s.arg(QLatin1String(T::prefix));
-        d.total(u"UKGRLA"_s, ui::ListTotal::Count);
-        d.queryFromColumns(u"SmotraKrmace"_s);
-        d.action(common::startWithListQuery(u"&ISPIS"_s, T::print())).name = u"print"_s;
-        declaration = std::move(d);
+    using F = typename Line::F;
+    using J = data::View::Join;
+    const RooChoice choice = keptChoice();
+    ui::ListOf<Line> d;
+    d.title = T::title();
+    const auto order = d.template join<KZNAL>(J::LeftOuter, {{F::GODINA, KZNAL::F::GODINA},
+                                                             {F::SH_VLASNIKA, KZNAL::F::SH_VLASNIKA},
+                                                             {F::OZNAKA, KZNAL::F::OZNAKA},
+                                                             {F::TIP, KZNAL::F::TIP},
+                                                             {F::RASA, KZNAL::F::RASA}});
+    const auto owner = d.template join<VLASNICI>(order, J::LeftOuter,
+                                                 {{KZNAL::F::SH_VLASNIKA, VLASNICI::F::SH_VLASNIKA}});
+    const auto place = d.template join<MESTA>(owner, J::LeftOuter, {{VLASNICI::F::SH_MESTA, MESTA::F::SH_MESTA}});
+    d.template join<Sluzbe>(place, J::LeftOuter, {{MESTA::F::SH_SLUZBE, Sluzbe::F::SH_SLUZBE}});
+    d.order(u"&1) TETOVIR"_s, Line::Key::PO_TETOVIRU).locatorField = F::SH_VLASNIKA.index;
+    d.column(u"Red.br."_s, F::REDBR, u"@n_5"_s);
+    d.column(u"VLASNIK"_s, F::SH_VLASNIKA, u"@s4"_s);
+    d.column(owner, u"NAZIV VLASNIKA"_s, VLASNICI::F::IME, u"@s50"_s);
+    d.column(u"TETOVIR"_s, F::TETOVIR, u"@s9"_s);
+    if constexpr (!std::is_same_v<Line, KZSTA_NZ>)
+        d.column(u"HBRB"_s, F::HBRB, u"@s19"_s);
+    d.column(u"ID"_s, F::IDBROJ, u"@s18"_s);
+    d.column(u"DATUM R"_s, F::DATUM_R, u"@d5"_s);
+    if constexpr (std::is_same_v<Line, KZSTA_K>) {
+        d.column(u"RASA"_s, F::RASA, u"@s20"_s);
+        d.column(u"DATUM PP"_s, F::DATUM_PP, u"@d5"_s);
+        d.column(u"L"_s, F::BROJ_LEGALA, u"@n2"_s);
+        d.column(u"OCENA"_s, F::OCENA_EXT, u"@n5.2b"_s);
+        d.column(u"KLASA"_s, F::KLASA, u"@s3"_s);
+    } else if constexpr (std::is_same_v<Line, KZSTA_NZ>) {
+        d.column(u"DATUM PP"_s, F::DATUM_PP, u"@d5"_s);
+        d.column(u"OCENA EXT"_s, F::OCENA_EXT, u"@n5.2b"_s);
+        d.column(u"PRIMEDBA"_s, F::PRIMEDBA, u"@s29"_s);
+    } else {
+        d.column(u"OSEMEN."_s, F::OSEM_UK, u"@n_5"_s);
+        d.column(u"OPRAS."_s, F::OPRAS_UK, u"@n_5"_s);
+        d.column(u"OCENA EXT"_s, F::OCENA_EXT, u"@n5.2b"_s);
     }
+    notEditedInPlace(d);
+    d.value(u"godinas"_s, [choice] { return choice.year; });
+    d.value(u"shsluzbe"_s, [choice] { return choice.office; });
+    d.filter = u"%1:GODINA = godinas AND SLU:SH_SLUZBE = shsluzbe"_s.arg(QLatin1String(T::prefix));
+    d.total(u"UKGRLA"_s, ui::ListTotal::Count);
+    d.queryFromColumns(u"SmotraKrmace"_s);
+    d.action(common::startWithListQuery(u"&ISPIS"_s, T::print())).name = u"print"_s;
+    declaration = std::move(d);
+}
 
-    int startup() override
-    {
-        if (const int refused = ListWindow::startup())
-            return refused;
-        countLabel(
-            *this, u"count"_s,
-            [this] { return u"UKUPNO: "_s + QString::number(list()->total(u"UKGRLA"_s).toLongLong()); }, true);
-        return 0;
-    }
-};
+void rooLinesBuilt(ui::ListWindow &w)
+{
+    countLabel(
+        w, u"count"_s, [&w] { return u"UKUPNO: "_s + QString::number(w.list()->total(u"UKGRLA"_s).toLongLong()); },
+        true);
+}
 
 } // namespace
 
@@ -288,11 +277,11 @@ void registerRooSelection(ui::ProcedureRegistry &registry)
     registry.add(u"OdrediGodSmotre"_s, ProcedureKind::Form, SessionUse::CallersSession,
                  [](const ui::ProcedureCall &call) { return (new RooDialog(call, false))->execute(); });
     registry.add(u"KZ_Krmace_ROO"_s, ProcedureKind::ListWindow, SessionUse::CallersSession,
-                 &ui::ListWindow::run<RooLines<SowRoo>>);
+                 declaredList(&rooLines<SowRoo>, &rooLinesBuilt));
     registry.add(u"KZ_Nazimice_ROO"_s, ProcedureKind::ListWindow, SessionUse::CallersSession,
-                 &ui::ListWindow::run<RooLines<GiltRoo>>);
+                 declaredList(&rooLines<GiltRoo>, &rooLinesBuilt));
     registry.add(u"KZ_Nerastovi_ROO"_s, ProcedureKind::ListWindow, SessionUse::CallersSession,
-                 &ui::ListWindow::run<RooLines<BoarRoo>>);
+                 declaredList(&rooLines<BoarRoo>, &rooLinesBuilt));
 }
 
 } // namespace svinje

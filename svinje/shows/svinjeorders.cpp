@@ -250,9 +250,8 @@ private:
 
     void runIntake(const KZNAL &order)
     {
-        if (ui::MessageBox::show(u"Želite li preuzeti na zapisnik sva aktivna grla izabrane kategorije i rase?"_s,
-                                 u"PREUZIMANJE GRLA"_s, ui::MessageIcon::Question, u"Da|Ne"_s, 1, false, window())
-            != 1)
+        if (!ui::MessageBox::ask(u"Želite li preuzeti na zapisnik sva aktivna grla izabrane kategorije i rase?"_s,
+                                 u"PREUZIMANJE GRLA"_s, u"Da|Ne"_s, 1, window()))
             return;
         ui::Period period = ui::AppState::instance().period();
         if (showCategory(order.TIP) == ShowCategory::FirstFarrowing) {
@@ -273,9 +272,8 @@ private:
     {
         if (showCategory(order.TIP) == ShowCategory::None)
             return;
-        if (ui::MessageBox::show(u"Želite li kreirate redne brojevi i zaključiti komisijski zapisnik"_s,
-                                 u"KREIRAJ REDNE BROJEVE"_s, ui::MessageIcon::Question, u"Da|Ne"_s, 1, false, window())
-            != 1)
+        if (!ui::MessageBox::ask(u"Želite li kreirate redne brojevi i zaključiti komisijski zapisnik"_s,
+                                 u"KREIRAJ REDNE BROJEVE"_s, u"Da|Ne"_s, 1, window()))
             return;
         const ShowOutcome out =
             withProgress([&](const PigShows::Progress &progress) { return PigShows(*session()).close(order, progress); });

@@ -51,55 +51,48 @@ const QString kVorezTable = u"#tmp_nerast_vo"_s;
 
 const QStringList kOrders = {u"PO_VO"_s, u"PO_RASI"_s};
 
-class BoarResults : public ui::ListWindow
+void boarResults(ui::ListWindow &w, ui::ListDeclaration &d)
 {
-public:
-    using ListWindow::ListWindow;
-
-protected:
-    void declare(ui::ListDeclaration &d) override
-    {
-        d.title = u"REZULTATI KORIŠĆENJA NERASTOVA VO"_s;
-        d.table<VOREZ>();
-        session()->setName(names::VorezName, kVorezTable);
-        d.prepare(u"OdrediPeriod"_s, [this] {
-            const ui::Period period = ui::AppState::instance().period();
-            if (data::Result r = fillBoarResults(*session(), period.from, period.to); !r) {
-                ui::MessageBox::show(u"Rezultati nerastova nisu izračunati. Proverite vezu sa bazom i otvorite "
-                                     "pregled ponovo.\n"_s
-                                         + r.text(),
-                                     u"Obrada u toku..."_s, ui::MessageIcon::Exclamation, u"&OK"_s, 1, true, widget());
-                return false;
-            }
-            return true;
-        }, {&VOREZ::def()});
-        const int centre = d.join(VLASNICI::def(), data::View::Join::LeftOuter,
-                                  {{V::SH_ODG, VLASNICI::Field::SH_VLASNIKA}});
-        d.column(u"RASA"_s, V::RASA, u"@s20"_s);
-        d.column(u"TETOVIR"_s, V::TETOVIR, u"@s9"_s);
-        d.column(u"HB"_s, V::HB, u"@s10"_s);
-        d.column(u"VO CENTAR"_s, V::SH_ODG, u"@s4"_s);
-        d.column(u"NAZIV VO CENTRA"_s, VLASNICI::Field::IME, u"@s25"_s, centre);
-        d.column(u"OSEMENJENO"_s, V::UK_OSEM, u"@n-14"_s);
-        d.column(u"OPRASENO"_s, V::UK_OPR, u"@n-14"_s);
-        quotientColumn(d, u"%"_s, V::UK_OPR_PROC);
-        d.column(u"UK. PRASADI"_s, V::UK_PRASADI_UK, u"@n-14"_s);
-        quotientColumn(d, u"PROSEK PRASADI"_s, V::UK_LEGLO_UK);
-        notEditedInPlace(d);
-        d.order(u"&1) VO"_s, VOREZ::Key::PO_VO);
-        d.order(u"&2) RASA"_s, VOREZ::Key::PO_RASI);
-        d.headerSorting = true;
-        d.storeSortOrder = true;
-        d.query(u"RezultatiNerastovaVO"_s, {{u"RASA"_s, u"UPPER(VOR:RASA)"_s, u"@s20"_s},
-                                            {u"SIFRA VO"_s, u"UPPER(VOR:SH_ODG)"_s, u"@s4"_s},
-                                            {u"NAZIV VO"_s, u"UPPER(VLA:IME)"_s, u"@s25"_s},
-                                            {u"OSEMENJENO"_s, u"VOR:UK_OSEM"_s, u"@n-14"_s},
-                                            {u"OPRASENO"_s, u"VOR:UK_OPR"_s, u"@n-14"_s},
-                                            {u"UKUPNO PRASADI"_s, u"VOR:UK_PRASADI_UK"_s, u"@n-14"_s},
-                                            {u"PROSEK PRASADI"_s, u"VOR:UK_LEGLO_UK"_s, u"@n10.2"_s}});
-        d.action(common::startWithListQuery(u"&ISPIS"_s, u"IspisRezultataVO"_s)).name = u"IspisRezultataVO"_s;
-    }
-};
+    d.title = u"REZULTATI KORIŠĆENJA NERASTOVA VO"_s;
+    d.table<VOREZ>();
+    w.session()->setName(names::VorezName, kVorezTable);
+    d.prepare(u"OdrediPeriod"_s, [&w] {
+        const ui::Period period = ui::AppState::instance().period();
+        if (data::Result r = fillBoarResults(*w.session(), period.from, period.to); !r) {
+            ui::MessageBox::show(u"Rezultati nerastova nisu izračunati. Proverite vezu sa bazom i otvorite "
+                                 "pregled ponovo.\n"_s
+                                     + r.text(),
+                                 u"Obrada u toku..."_s, ui::MessageIcon::Exclamation, u"&OK"_s, 1, true, w.widget());
+            return false;
+        }
+        return true;
+    }, {&VOREZ::def()});
+    const int centre = d.join(VLASNICI::def(), data::View::Join::LeftOuter,
+                              {{V::SH_ODG, VLASNICI::Field::SH_VLASNIKA}});
+    d.column(u"RASA"_s, V::RASA, u"@s20"_s);
+    d.column(u"TETOVIR"_s, V::TETOVIR, u"@s9"_s);
+    d.column(u"HB"_s, V::HB, u"@s10"_s);
+    d.column(u"VO CENTAR"_s, V::SH_ODG, u"@s4"_s);
+    d.column(u"NAZIV VO CENTRA"_s, VLASNICI::Field::IME, u"@s25"_s, centre);
+    d.column(u"OSEMENJENO"_s, V::UK_OSEM, u"@n-14"_s);
+    d.column(u"OPRASENO"_s, V::UK_OPR, u"@n-14"_s);
+    quotientColumn(d, u"%"_s, V::UK_OPR_PROC);
+    d.column(u"UK. PRASADI"_s, V::UK_PRASADI_UK, u"@n-14"_s);
+    quotientColumn(d, u"PROSEK PRASADI"_s, V::UK_LEGLO_UK);
+    notEditedInPlace(d);
+    d.order(u"&1) VO"_s, VOREZ::Key::PO_VO);
+    d.order(u"&2) RASA"_s, VOREZ::Key::PO_RASI);
+    d.headerSorting = true;
+    d.storeSortOrder = true;
+    d.query(u"RezultatiNerastovaVO"_s, {{u"RASA"_s, u"UPPER(VOR:RASA)"_s, u"@s20"_s},
+                                        {u"SIFRA VO"_s, u"UPPER(VOR:SH_ODG)"_s, u"@s4"_s},
+                                        {u"NAZIV VO"_s, u"UPPER(VLA:IME)"_s, u"@s25"_s},
+                                        {u"OSEMENJENO"_s, u"VOR:UK_OSEM"_s, u"@n-14"_s},
+                                        {u"OPRASENO"_s, u"VOR:UK_OPR"_s, u"@n-14"_s},
+                                        {u"UKUPNO PRASADI"_s, u"VOR:UK_PRASADI_UK"_s, u"@n-14"_s},
+                                        {u"PROSEK PRASADI"_s, u"VOR:UK_LEGLO_UK"_s, u"@n10.2"_s}});
+    d.action(common::startWithListQuery(u"&ISPIS"_s, u"IspisRezultataVO"_s)).name = u"IspisRezultataVO"_s;
+}
 
 } // namespace
 
@@ -251,7 +244,7 @@ std::unique_ptr<report::ViewReport> boarResultsPrint(data::Session &session, qin
 void registerBoarResults(ui::ProcedureRegistry &registry)
 {
     registry.add(u"RezultatiNerastovaVO"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
-                 &ui::ListWindow::run<BoarResults>);
+                 declaredList(&boarResults));
     addPrint(registry, u"IspisRezultataVO"_s,
              [](data::Session &s, const ui::ProcedureCall &call) -> std::unique_ptr<report::ViewReport> {
                  const std::optional<QString> order = reportui::chooseOrder(kOrders, call.caller);

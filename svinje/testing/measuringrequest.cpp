@@ -332,10 +332,7 @@ void registerMeasuringRequest(ui::ProcedureRegistry &registry)
 {
     registry.add(u"SpisakSaliranje"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
                  onSession([](data::Session &s, const ui::ProcedureCall &call) {
-                     ui::ProcedureRegistry &procedures =
-                         ui::ProcedureRegistry::forCall(call);
-                     if (procedures.call(u"OdrediPeriod"_s, ui::RequestCode::None, call, call.caller)
-                         != ui::ResponseCode::Completed)
+                     if (!answered(call, u"OdrediPeriod"_s))
                          return ui::ResponseCode::Cancelled;
                      const VLASNICI owner = s.record<VLASNICI>();
                      // The owner's place for the print's head.

@@ -92,29 +92,22 @@ private:
 };
 
 // The boars counted for the breed chosen in the form, with their breeders.
-class Mus2Boars : public ui::ListWindow
+void mus2Boars(ui::ListWindow &, ui::ListDeclaration &d)
 {
-public:
-    using ListWindow::ListWindow;
-
-protected:
-    void declare(ui::ListDeclaration &d) override
-    {
-        d.title = u"NERASTOVI (MUS-2)"_s;
-        d.table<BILO>();
-        const int breeder = d.join(VLASNICI::def(), data::View::Join::LeftOuter,
-                                   {{BILO::Field::VLAS, VLASNICI::Field::SH_VLASNIKA}});
-        d.value(u"IZABRANARASA"_s, [] { return chosenBreed(); });
-        d.filter = u"B:RASA = IZABRANARASA"_s;
-        d.column(u"SIFRA"_s, BILO::Field::VLAS, u"@s4"_s);
-        d.column(u"ODGAJIVAC"_s, VLASNICI::Field::IME, u"@s25"_s, breeder);
-        d.column(u"TETOVIR"_s, BILO::Field::TET, u"@s9"_s);
-        notEditedInPlace(d);
-        d.order(u"&1) SIFRA"_s, BILO::Key::PO_TET);
-        d.total(u"Nerastova:"_s, ui::ListTotal::Count, QString(), QString());
-        d.showTotals(u"@n7"_s, QString(), false);
-    }
-};
+    d.title = u"NERASTOVI (MUS-2)"_s;
+    d.table<BILO>();
+    const int breeder = d.join(VLASNICI::def(), data::View::Join::LeftOuter,
+                               {{BILO::Field::VLAS, VLASNICI::Field::SH_VLASNIKA}});
+    d.value(u"IZABRANARASA"_s, [] { return chosenBreed(); });
+    d.filter = u"B:RASA = IZABRANARASA"_s;
+    d.column(u"SIFRA"_s, BILO::Field::VLAS, u"@s4"_s);
+    d.column(u"ODGAJIVAC"_s, VLASNICI::Field::IME, u"@s25"_s, breeder);
+    d.column(u"TETOVIR"_s, BILO::Field::TET, u"@s9"_s);
+    notEditedInPlace(d);
+    d.order(u"&1) SIFRA"_s, BILO::Key::PO_TET);
+    d.total(u"Nerastova:"_s, ui::ListTotal::Count, QString(), QString());
+    d.showTotals(u"@n7"_s, QString(), false);
+}
 
 } // namespace
 
@@ -219,7 +212,7 @@ void registerMus2(ui::ProcedureRegistry &registry)
     registry.add(u"OOO_MUS2"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
                  &ui::ListWindow::run<Mus2Window>);
     registry.add(u"VidiMUS2Nerastove"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
-                 &ui::ListWindow::run<Mus2Boars>);
+                 declaredList(&mus2Boars));
     addPrint(registry, u"IspisMUS2"_s, [](data::Session &s, const ui::ProcedureCall &) { return mus2Print(s, musSelection()); });
     // "MUS 3" has no form yet.
     registry.add(u"OOO_MUS3"_s, ui::ProcedureKind::Process, ui::SessionUse::OwnSession,

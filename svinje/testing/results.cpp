@@ -19,6 +19,7 @@
 
 #include "common/frame/dateentry.h"
 
+#include "platform/data/exec.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -277,9 +278,8 @@ private:
 // owner, the sire under his breeder.
 bool parentFound(data::Session &session, const char *by, const QString &code, const QString &tattoo)
 {
-    data::Statement st(session, u"SELECT 1 FROM {SVINJE} WHERE %1 = :code AND TETOVIR = :tattoo"_s.arg(QLatin1String(by)));
-    st.bind({{u"code"_s, code.trimmed()}, {u"tattoo"_s, tattoo.trimmed()}});
-    return st.exec() && st.next();
+    const QString sql = u"SELECT 1 FROM {SVINJE} WHERE %1 = :code AND TETOVIR = :tattoo"_s.arg(QLatin1String(by));
+    return data::scalar(session, sql, {{u"code"_s, code.trimmed()}, {u"tattoo"_s, tattoo.trimmed()}}).isValid();
 }
 
 // One result into the register, in one transaction: the pig (or the
@@ -293,10 +293,9 @@ data::Result transferOne(data::Session &session, const TransferRun &run, const R
     pig.SH_VLASNIKA = result.SH_VLAM;
     pig.SH_ODG = result.SH_VLAM;
     pig.SH_MESTA = run.place;
-    data::Statement office(session, u"SELECT SH_SLUZBE FROM {MESTA} WHERE SH_MESTA = :place"_s);
-    office.bind(u"place"_s, run.place);
-    if (office.exec() && office.next())
-        pig.SH_SLUZBE = qint16(office.value(0).toInt());
+    pig.SH_SLUZBE = qint16(data::scalar(session, u"SELECT SH_SLUZBE FROM {MESTA} WHERE SH_MESTA = :place"_s,
+                                        {{u"place"_s, run.place}})
+                               .toInt());
     pig.ID = young.ID;
     session.record<ODABRANO>() = young;
     SelectedAnimalRules rules;
@@ -346,11 +345,11 @@ data::Result transferOne(data::Session &session, const TransferRun &run, const R
                 return inserted;
             }
         }
-        data::Statement mark(session, u"UPDATE {ODABRANO} SET SI = :index, UDEO_MESA = :meat, SALIRAN = 1 "
-                                      "WHERE SH_VLAM = :owner AND TETOVIRM = :dam AND DATUM = :day AND TETOVIR = :tattoo"_s);
-        mark.bind({{u"index"_s, result.SI}, {u"meat"_s, result.UDEO_MESA}, {u"owner"_s, young.SH_VLAM.trimmed()},
-                   {u"dam"_s, young.TETOVIRM.trimmed()}, {u"day"_s, young.DATUM}, {u"tattoo"_s, young.TETOVIR}});
-        return mark.exec();
+        return data::exec(session, u"UPDATE {ODABRANO} SET SI = :index, UDEO_MESA = :meat, SALIRAN = 1 WHERE SH_VLAM = "
+                                   ":owner AND TETOVIRM = :dam AND DATUM = :day AND TETOVIR = :tattoo"_s,
+                          {{u"index"_s, result.SI}, {u"meat"_s, result.UDEO_MESA}, {u"owner"_s, young.SH_VLAM.trimmed()},
+                           {u"dam"_s, young.TETOVIRM.trimmed()}, {u"day"_s, young.DATUM},
+                           {u"tattoo"_s, young.TETOVIR}});
     });
     if (r) {
         out.created += created;

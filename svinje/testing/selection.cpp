@@ -32,51 +32,41 @@ namespace {
 using O = ODABRANO::Field;
 using report::Item;
 
-class SelectionList : public ui::ListWindow
+void selectionList(ui::ListWindow &, ui::ListDeclaration &d)
 {
-public:
-    using ListWindow::ListWindow;
+    d.title = u"Odabir"_s;
+    d.table<ODABRANO>();
+    d.prepare(u"OdrediPeriod"_s, {});
+    d.value(u"OdDatuma"_s, [] { return ui::AppState::instance().period().from; });
+    d.value(u"DoDatuma"_s, [] { return ui::AppState::instance().period().to; });
+    d.filter = u"(ODA:DATUM>=OdDatuma AND ODA:DATUM<=DoDatuma)"_s;
+    d.form = u"UpdateOdabrano"_s;
+    d.column(u"Šifra"_s, O::SH_VLAM, u"@s4"_s);
+    d.column(u"Tetovir Majke"_s, O::TETOVIRM, u"@s9"_s);
+    d.column(u"Tetovir"_s, O::TETOVIR, u"@n_6"_s);
+    d.column(u"ID"_s, O::ID, u"@s18"_s);
+    d.column(u"Pol"_s, O::POL, u"@s1"_s);
+    d.column(u"Početak"_s, O::POCETAKD, u"@D5B"_s);
+    d.column(u"Kraj"_s, O::KRAJD, u"@D5B"_s);
+    d.column(u"Masa P"_s, O::MASAP, u"@n10.2b"_s);
+    d.column(u"Masa K"_s, O::MASAK, u"@n10.2b"_s);
+    d.column(u"Datum"_s, O::DATUM, u"@D5"_s);
+    notEditedInPlace(d);
+    d.order(u"&1) Tetovir"_s, ODABRANO::Key::PO_TET);
+    d.headerSorting = true;
+    d.storeSortOrder = true;
+    d.queryFromColumns(u"BrowseOdabir"_s);
+    d.action(common::startWithListQuery(u"&ISPIS"_s, u"IspisOdabira"_s)).name = u"IspisOdabira"_s;
+}
 
-protected:
-    void declare(ui::ListDeclaration &d) override
-    {
-        d.title = u"Odabir"_s;
-        d.table<ODABRANO>();
-        d.prepare(u"OdrediPeriod"_s, {});
-        d.value(u"OdDatuma"_s, [] { return ui::AppState::instance().period().from; });
-        d.value(u"DoDatuma"_s, [] { return ui::AppState::instance().period().to; });
-        d.filter = u"(ODA:DATUM>=OdDatuma AND ODA:DATUM<=DoDatuma)"_s;
-        d.form = u"UpdateOdabrano"_s;
-        d.column(u"Šifra"_s, O::SH_VLAM, u"@s4"_s);
-        d.column(u"Tetovir Majke"_s, O::TETOVIRM, u"@s9"_s);
-        d.column(u"Tetovir"_s, O::TETOVIR, u"@n_6"_s);
-        d.column(u"ID"_s, O::ID, u"@s18"_s);
-        d.column(u"Pol"_s, O::POL, u"@s1"_s);
-        d.column(u"Početak"_s, O::POCETAKD, u"@D5B"_s);
-        d.column(u"Kraj"_s, O::KRAJD, u"@D5B"_s);
-        d.column(u"Masa P"_s, O::MASAP, u"@n10.2b"_s);
-        d.column(u"Masa K"_s, O::MASAK, u"@n10.2b"_s);
-        d.column(u"Datum"_s, O::DATUM, u"@D5"_s);
-        notEditedInPlace(d);
-        d.order(u"&1) Tetovir"_s, ODABRANO::Key::PO_TET);
-        d.headerSorting = true;
-        d.storeSortOrder = true;
-        d.queryFromColumns(u"BrowseOdabir"_s);
-        d.action(common::startWithListQuery(u"&ISPIS"_s, u"IspisOdabira"_s)).name = u"IspisOdabira"_s;
-    }
-
-    int startup() override
-    {
-        if (const int level = ListWindow::startup(); level != 0)
-            return level;
-        const ui::Period p = ui::AppState::instance().period();
-        const core::Picture &d5 = core::Picture::cached(u"@d5"_s);
-        auto *period = new QLabel(u"Od %1   Do %2"_s.arg(d5.format(p.from), d5.format(p.to)));
-        period->setObjectName(u"period"_s);
-        topArea()->addWidget(period);
-        return 0;
-    }
-};
+void selectionListBuilt(ui::ListWindow &w)
+{
+    const ui::Period p = ui::AppState::instance().period();
+    const core::Picture &d5 = core::Picture::cached(u"@d5"_s);
+    auto *period = new QLabel(u"Od %1   Do %2"_s.arg(d5.format(p.from), d5.format(p.to)));
+    period->setObjectName(u"period"_s);
+    w.topArea()->addWidget(period);
+}
 
 } // namespace
 
@@ -115,7 +105,7 @@ std::unique_ptr<report::ViewReport> selectionPrint(data::Session &session, qint3
 void registerSelection(ui::ProcedureRegistry &registry)
 {
     registry.add(u"BrowseOdabir"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
-                 &ui::ListWindow::run<SelectionList>);
+                 declaredList(&selectionList, &selectionListBuilt));
     addPrint(registry, u"IspisOdabira"_s, [](data::Session &s, const ui::ProcedureCall &call) {
         const ui::Period period = ui::AppState::instance().period();
         return selectionPrint(s, period.from, period.to, call.handed.query);
