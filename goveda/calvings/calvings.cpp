@@ -12,7 +12,7 @@
 #include "goveda_dict/tables/Rase.h"
 
 #include "families/cattle/calvings/calvingfills.h"
-#include "common/calvingregister/calvinglists.h"
+#include "families/cattle/calvingregister/calvinglists.h"
 #include "common/calvings/calvingform.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
@@ -113,7 +113,7 @@ void CalvingsList::declare(ui::ListDeclaration &declaration)
         else
             d.column(QStringLiteral("ID GRLA"), P::IDG, QStringLiteral("@s14"));
         // The help icon of a row whose bull has no breed (or is not in the bulls' list).
-        common::addSireBreedMark(d, bulls.index, BIKOVI::F::RASA);
+        cattle::addSireBreedMark(d, bulls.index, BIKOVI::F::RASA);
         d.column(QStringLiteral("Paritet"), P::PARITET, QStringLiteral("@n2"));
         d.column(QStringLiteral("TOK"), P::TOK, QStringLiteral("@s1"));
         d.column(QStringLiteral("POL"), P::POL, QStringLiteral("@s1"));
@@ -159,7 +159,7 @@ void CalvingsList::declare(ui::ListDeclaration &declaration)
         d.order(QStringLiteral("&1) ID"), Promene::Key::Po_IDG_T, ui::LocatorKind::None);
         d.filter = QStringLiteral("PRO:IDG = GRLO AND PRO:DATUM_T <> 0");
     }
-    common::colourDeadCalves(d, P::STATUS_T, QStringLiteral("M"));
+    cattle::colourDeadCalves(d, P::STATUS_T, QStringLiteral("M"));
     declaration = std::move(d);
 }
 

@@ -9,7 +9,7 @@
 #include "krave_dict/tables/Majke.h"
 #include "krave_dict/tables/Promene.h"
 #include "krave_dict/tables/Rase.h"
-#include "common/calvingregister/calvinglists.h"
+#include "families/cattle/calvingregister/calvinglists.h"
 #include "common/calvings/calvingform.h"
 #include "families/cattle/calvings/calvingfills.h"
 #include "platform/core/picture.h"
@@ -97,7 +97,7 @@ void Telenja::declare(ui::ListDeclaration &declaration)
     const QString sire = QStringLiteral("O T A C");
     d.column(QStringLiteral("BIK HB"), P::BIK_OS, QStringLiteral("@s15")).group = sire;
     d.column(bull, QStringLiteral("RASA"), BIKOVI::F::RASA, QStringLiteral("@s25")).group = sire;
-    common::addSireBreedMark(d, bull.index, BIKOVI::F::RASA);
+    cattle::addSireBreedMark(d, bull.index, BIKOVI::F::RASA);
     const QString genes = QStringLiteral("U D E O   G E N A");
     d.column(QStringLiteral("RASA"), P::GR1, QStringLiteral("@s3")).group = genes;
     d.column(QStringLiteral("%"), P::GPR1, QStringLiteral("@n6.2b")).group = genes;

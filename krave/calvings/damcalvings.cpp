@@ -7,7 +7,7 @@
 #include "krave_dict/tables/Majke.h"
 #include "krave_dict/tables/Osemen.h"
 #include "krave_dict/tables/Promene.h"
-#include "common/calvingregister/calvinglists.h"
+#include "families/cattle/calvingregister/calvinglists.h"
 #include "common/calvings/calvingform.h"
 #include "families/cattle/calvings/calvingfills.h"
 #include "platform/core/picture.h"
@@ -83,7 +83,7 @@ void CowCalvings::declare(ui::ListDeclaration &declaration)
     else
         d.value(QStringLiteral("KRAVA"), [s] { return common::calvingFormText(s->record<Osemen>().IDG); });
     d.filter = QStringLiteral("PRO:IDG = KRAVA AND PRO:DATUM_T <> 0");
-    common::colourDeadCalves(d, P::STATUS_T, QStringLiteral("M"));
+    cattle::colourDeadCalves(d, P::STATUS_T, QStringLiteral("M"));
     declaration = std::move(d);
 }
 

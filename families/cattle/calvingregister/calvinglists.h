@@ -8,8 +8,8 @@
 // newborn in maroon). The columns, joins and prints are the program's (the
 // cattle programs': families/cattle/calvingregister/calvinglistfills.h).
 //
-//     common::CalvingPeriodWindow::Setup setup{.declare = ..., .print = "IspisSvaTelenja", ...};
-//     (new common::CalvingPeriodWindow(call, CalvingListKind::All, setup))->execute();
+//     cattle::CalvingPeriodWindow::Setup setup{.declare = ..., .print = "IspisSvaTelenja", ...};
+//     (new cattle::CalvingPeriodWindow(call, CalvingListKind::All, setup))->execute();
 
 #include "platform/data/session.h"
 #include "platform/ui/list/listdeclaration.h"
@@ -20,7 +20,7 @@
 
 class QLabel;
 
-namespace common {
+namespace cattle {
 
 // Which calvings of the period a list or print holds.
 enum class CalvingListKind {
@@ -50,6 +50,8 @@ void addSireBreedMark(ui::ListDeclaration &d, int sires, int breed);
 void addRegisterText(ui::ListDeclaration &d, int printed, int book, int year, int number);
 // A newborn whose status (a field of the births) is `dead`, in maroon.
 void colourDeadCalves(ui::ListDeclaration &d, int status, const QString &dead);
+// A day of the period as the lists of a period show it (@d5).
+QString periodListDay(qint32 day);
 // An action that hands the list's query to the print or export `procedure`,
 // called by name, once.
 std::function<void(ui::ListWindow &, const data::FilterExpression &)> handQueryTo(const QString &procedure);
@@ -148,4 +150,4 @@ private:
     std::function<ui::ListDeclaration()> m_declaration;
 };
 
-} // namespace common
+} // namespace cattle

@@ -7,10 +7,10 @@
 // kept apart (grouped by year). Each year starts a new page, whose header
 // names the year of its first row. The list's query narrows the rows once.
 //
-//     common::RegisterPrint print(session, program.tables, common::RegisterPrint::Kind::Breeding, values, query);
+//     cattle::RegisterPrint print(session, program.tables, cattle::RegisterPrint::Kind::Breeding, values, query);
 //     reportui::runReport(print.controller(), print.request(), parent);
 
-#include "registertables.h"
+#include "common/calvingregister/registertables.h"
 
 #include <QtCore/QStringList>
 
@@ -22,7 +22,7 @@ class ReportController;
 struct ReportRequest;
 } // namespace report
 
-namespace common {
+namespace cattle {
 
 struct RegisterPrintValues
 {
@@ -46,7 +46,7 @@ class RegisterPrint
 public:
     enum class Kind { ByDate, Breeding, Book };
 
-    RegisterPrint(data::Session &session, const RegisterTables &tables, Kind kind, const RegisterPrintValues &values,
+    RegisterPrint(data::Session &session, const common::RegisterTables &tables, Kind kind, const RegisterPrintValues &values,
                   const QString &query = QString());
     ~RegisterPrint();
     RegisterPrint(const RegisterPrint &) = delete;
@@ -79,4 +79,4 @@ private:
     std::unique_ptr<Private> d;
 };
 
-} // namespace common
+} // namespace cattle

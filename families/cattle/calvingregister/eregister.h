@@ -10,7 +10,7 @@
 // deleted: each send adds its rows under its own code, the next second's when
 // an earlier send of the organisation holds the one asked for.
 
-#include "registertables.h"
+#include "common/calvingregister/registertables.h"
 #include "common/ereports/centralsend.h"
 
 #include <QtCore/QDateTime>
@@ -20,7 +20,7 @@
 
 namespace data { class Session; }
 
-namespace common {
+namespace cattle {
 
 // The code of a send: the date as yyyy-mm-dd, "-" and the time as hhmmss.
 QString eRegisterCode(const QDateTime &now);
@@ -46,8 +46,8 @@ struct ERegisterOutcome
 // the source's expression of the calving's book (Krave's "p.KNJIGA"). With
 // `listed`, only the calvings whose `rowIdColumn` (the source's expression of
 // the calving's row id, "p.RECID") it names are sent.
-ERegisterOutcome sendERegister(data::Session &session, ereports::CentralReport row, const QString &bookColumn,
-                               const ereports::Organisation &organisation, const ereports::Period &period,
+ERegisterOutcome sendERegister(data::Session &session, common::ereports::CentralReport row, const QString &bookColumn,
+                               const common::ereports::Organisation &organisation, const common::ereports::Period &period,
                                const QString &code, const QString &book,
                                const std::optional<QStringList> &listed = std::nullopt,
                                const QString &rowIdColumn = QString());
@@ -57,4 +57,4 @@ ERegisterOutcome sendERegister(data::Session &session, ereports::CentralReport r
 // when there were any), or no send.
 QString eRegisterClosingMessage(const QString &code, bool sendOn, int leftOut = 0);
 
-} // namespace common
+} // namespace cattle

@@ -1,22 +1,15 @@
 // The register's values written out: the dam's and the sire's lines and the
-// remark of the printed register, the export's title and values, the
-// e-register's code and closing message.
+// remark of the printed register, the e-register's code and closing message.
 
-#include "common/calvingregister/eregister.h"
-#include "common/calvingregister/registerexport.h"
-#include "common/calvingregister/registerprints.h"
-#include "platform/core/daynumber.h"
-
-#include <QtCore/QDir>
-#include <QtCore/QTemporaryDir>
+#include "families/cattle/calvingregister/eregister.h"
+#include "families/cattle/calvingregister/registerprints.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using common::RegisterExport;
-using common::RegisterPrint;
-using Kind = common::RegisterPrint::Kind;
+using cattle::RegisterPrint;
+using Kind = cattle::RegisterPrint::Kind;
 
 struct DamCase
 {
@@ -70,43 +63,15 @@ TEST(RegisterPrintTexts, SireAndRemark)
               QString());
 }
 
-TEST(RegisterExportTexts, TitleAndValues)
-{
-    common::RegisterExportRequest r{QStringLiteral("PSS Čačak  "), QStringLiteral("Knjiga 1 "), core::dayNumber(2024, 10, 1),
-                                    core::dayNumber(2025, 9, 30), QString()};
-    EXPECT_EQ(RegisterExport::title(r), QStringLiteral("PSS Čačak\tKnjiga 1\t01.10.2024-30.09.2025"));
-    r.bookName.clear();   // started where no book was read
-    EXPECT_EQ(RegisterExport::title(r), QStringLiteral("PSS Čačak\t\t01.10.2024-30.09.2025"));
-    EXPECT_EQ(RegisterExport::proposedName(QStringLiteral("PSS Čačak "), QString()), QStringLiteral("PSS Čačak_Reg_.txt"));
-    EXPECT_EQ(RegisterExport::proposedName(QStringLiteral("PSS"), QStringLiteral("H05 ")), QStringLiteral("PSS_Reg_H05.txt"));
-    EXPECT_EQ(RegisterExport::proposedName(QStringLiteral("PSS | Čačak"), QStringLiteral("H/05")), QStringLiteral("PSS _ Čačak_Reg_H_05.txt"));
-    // A value never moves its line's columns nor breaks the line.
-    EXPECT_EQ(RegisterExport::value(QStringLiteral("a\tb\r\nc  ")), QStringLiteral("a b  c"));
-    EXPECT_EQ(RegisterExport::value(QStringLiteral("\"x, y\"")), QStringLiteral("\"x, y\""));
-}
-
-TEST(RegisterExportTexts, BareNameGoesToTheExportFolder)
-{
-    QTemporaryDir root;
-    const QByteArray saved = qgetenv("HERDBOOK_DATA_ROOT");
-    qputenv("HERDBOOK_DATA_ROOT", root.path().toUtf8());
-    const QString bare = RegisterExport::resolvedPath(QStringLiteral(" PSS_Reg_H05.txt "));
-    qputenv("HERDBOOK_DATA_ROOT", saved);
-    EXPECT_EQ(QDir::cleanPath(bare), QDir::cleanPath(root.path() + QStringLiteral("/EXPORT/PSS_Reg_H05.txt")));
-    EXPECT_TRUE(QDir(root.path() + QStringLiteral("/EXPORT")).exists());
-    EXPECT_EQ(RegisterExport::resolvedPath(QStringLiteral("/tmp/x.txt")), QStringLiteral("/tmp/x.txt"));
-    EXPECT_EQ(RegisterExport::resolvedPath(QStringLiteral("sub/x.txt")), QStringLiteral("sub/x.txt"));
-}
-
 TEST(ERegisterTexts, CodeAndClosingMessage)
 {
-    const QString code = common::eRegisterCode(QDateTime(QDate(2025, 3, 10), QTime(9, 5, 7)));
+    const QString code = cattle::eRegisterCode(QDateTime(QDate(2025, 3, 10), QTime(9, 5, 7)));
     EXPECT_EQ(code, QStringLiteral("2025-03-10-090507"));
     EXPECT_EQ(code.size(), 17);
-    EXPECT_EQ(common::eRegisterClosingMessage(QStringLiteral("."), true), QStringLiteral("Došlo je do greške prilikom slanja eRegistra"));
-    EXPECT_EQ(common::eRegisterClosingMessage(code, true),
+    EXPECT_EQ(cattle::eRegisterClosingMessage(QStringLiteral("."), true), QStringLiteral("Došlo je do greške prilikom slanja eRegistra"));
+    EXPECT_EQ(cattle::eRegisterClosingMessage(code, true),
               QStringLiteral("Uspešno je poslan i eRegistar pod oznakom: 2025-03-10-090507"));
-    EXPECT_EQ(common::eRegisterClosingMessage(QString(), false),
+    EXPECT_EQ(cattle::eRegisterClosingMessage(QString(), false),
               QStringLiteral("Ovaj registar nije poslat u GOO nema kod i ne moze se overiti!"));
 }
 

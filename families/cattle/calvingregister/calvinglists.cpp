@@ -1,4 +1,4 @@
-#include "calvinglists.h"
+#include "families/cattle/calvingregister/calvinglists.h"
 
 #include "common/calvings/calvingrules.h"
 #include "platform/core/clippedtext.h"
@@ -15,16 +15,13 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common {
-
-namespace {
+namespace cattle {
+using namespace ::common;
 
 QString periodListDay(qint32 day)
 {
     return core::Picture::cached(u"@d5"_s).format(day);
 }
-
-} // namespace
 
 std::function<void(ui::ListWindow &, const data::FilterExpression &)> handQueryTo(const QString &procedure)
 {
@@ -213,4 +210,4 @@ int WithoutNumberWindow::startup()
     return 0;
 }
 
-} // namespace common
+} // namespace cattle

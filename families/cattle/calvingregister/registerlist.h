@@ -9,27 +9,27 @@
 // program's declaration (RegisterListOptions); the tables, the joins, the
 // order, the period's filter and the edit come from its RegisterTables.
 //
-//     common::RegisterListOptions options = cattle::registerListOptions(...);
-//     d = common::registerList(session, program, options, writer);
+//     cattle::RegisterListOptions options = cattle::registerListOptions(...);
+//     d = cattle::registerList(session, program, options, writer);
 
-#include "registerrun.h"
+#include "families/cattle/calvingregister/registerrun.h"
 
 #include "platform/data/session.h"
 #include "platform/ui/list/listdeclaration.h"
 
 #include <functional>
 
-namespace common {
+namespace cattle {
 
 // The list's view: the register's tables up to the regional service, then
 // the place's district (RegisterTables::districts) where the list joins it.
-inline constexpr int RegDistrict = RegService + 1;
+inline constexpr int RegDistrict = common::RegService + 1;
 
 // A column of the register's list: a field of one of the register view's
 // tables under its heading, or (`designation`) the register text of the birth.
 struct RegisterListColumn
 {
-    int table = RegCalving;      // a RegisterViewTable, or RegDistrict
+    int table = common::RegCalving;      // a RegisterViewTable, or RegDistrict
     QString field = QString();
     QString header = QString();
     QString picture = QString();
@@ -57,4 +57,4 @@ using RegisterRowWriter = std::function<data::Result(data::Session &, ui::RowWri
 ui::ListDeclaration registerList(data::Session *session, const RegisterProgram &program,
                                  const RegisterListOptions &options, RegisterRowWriter writer);
 
-} // namespace common
+} // namespace cattle

@@ -1,7 +1,7 @@
-#include "registerrun.h"
+#include "families/cattle/calvingregister/registerrun.h"
 
 #include "common/frame/copiesdialog.h"
-#include "filenamedialog.h"
+#include "common/calvingregister/filenamedialog.h"
 
 #include "platform/core/clock.h"
 #include "platform/data/session.h"
@@ -23,7 +23,8 @@
 #include <optional>
 #include <utility>
 
-namespace common {
+namespace cattle {
+using namespace ::common;
 
 namespace {
 
@@ -243,4 +244,4 @@ ui::ResponseCode exportRegister(const RegisterProgram &program, data::Session &s
     }, parent);
 }
 
-} // namespace common
+} // namespace cattle

@@ -6,13 +6,13 @@
 // names of the settings it prints, its e-register row and where it differs
 // in a RegisterProgram; the book is handed over as its code and name.
 //
-//     common::RegisterProgram program{...};
-//     common::printRegister(program, session, {code, name}, query, parent);
+//     cattle::RegisterProgram program{...};
+//     cattle::printRegister(program, session, {code, name}, query, parent);
 
-#include "eregister.h"
-#include "registerexport.h"
-#include "registerprints.h"
-#include "registertables.h"
+#include "families/cattle/calvingregister/eregister.h"
+#include "common/calvingregister/registerexport.h"
+#include "families/cattle/calvingregister/registerprints.h"
+#include "common/calvingregister/registertables.h"
 
 #include "platform/ui/procedure.h"
 
@@ -20,12 +20,12 @@
 
 class QWidget;
 
-namespace common {
+namespace cattle {
 
 struct RegisterProgram
 {
     // The tables and columns, the prints' fields and the export's layout.
-    RegisterTables tables;
+    common::RegisterTables tables;
     // The application state's names of the settings printed and sent.
     QString organisationName;
     QString registrationNumber;
@@ -34,7 +34,7 @@ struct RegisterProgram
     QString staffBasic;
     QString staffZootechnician;
     // The program's e-register row over its central table (the code column blank).
-    std::function<ereports::CentralReport()> eRegisterRow;
+    std::function<common::ereports::CentralReport()> eRegisterRow;
     // The organisations' table and the switch that lets an organisation send.
     QString switchTable = QString();
     QString switchFlag = QString();
@@ -79,4 +79,4 @@ void sendRegisterWithCode(const RegisterProgram &program, data::Session &session
                           QString *code, QWidget *parent, const std::optional<QStringList> &listed = std::nullopt,
                           int *leftOut = nullptr);
 
-} // namespace common
+} // namespace cattle

@@ -1,4 +1,4 @@
-#include "registerlist.h"
+#include "families/cattle/calvingregister/registerlist.h"
 
 #include "common/calvings/calvingrules.h"
 #include "common/roles/rolemap.h"
@@ -12,7 +12,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common {
+namespace cattle {
+using namespace ::common;
 
 namespace {
 
@@ -150,4 +151,4 @@ ui::ListDeclaration registerList(data::Session *s, const RegisterProgram &progra
     return d;
 }
 
-} // namespace common
+} // namespace cattle

@@ -1,4 +1,4 @@
-#include "registerprints.h"
+#include "families/cattle/calvingregister/registerprints.h"
 
 #include "common/roles/rolemap.h"
 #include "platform/core/picture.h"
@@ -10,7 +10,8 @@
 #include "platform/report/row.h"
 #include "platform/report/viewreport.h"
 
-namespace common {
+namespace cattle {
+using namespace ::common;
 
 namespace {
 
@@ -278,4 +279,4 @@ QString RegisterPrint::datePlace(qint32 day, const QString &place)
                         + place.left(30));
 }
 
-} // namespace common
+} // namespace cattle

@@ -1,4 +1,4 @@
-#include "eregister.h"
+#include "families/cattle/calvingregister/eregister.h"
 
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
@@ -11,7 +11,8 @@
 #include <algorithm>
 #include <utility>
 
-namespace common {
+namespace cattle {
+using namespace ::common;
 
 QString eRegisterCode(const QDateTime &now)
 {
@@ -198,4 +199,4 @@ QString eRegisterClosingMessage(const QString &code, bool sendOn, int leftOut)
     return QStringLiteral("Ovaj registar nije poslat u GOO nema kod i ne moze se overiti!");
 }
 
-} // namespace common
+} // namespace cattle
