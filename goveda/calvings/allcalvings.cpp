@@ -16,7 +16,7 @@
 #include "goveda_dict/tables/Trezor.h"
 #include "goveda_dict/tables/VLASNICI.h"
 
-#include "common/calvings/calvingform.h"
+#include "families/cattle/calvings/calvingform.h"
 #include "common/calvings/calvingrules.h"
 #include "families/cattle/calvings/calvingfills.h"
 #include "platform/core/clippedtext.h"

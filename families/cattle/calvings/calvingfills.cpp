@@ -1,7 +1,7 @@
 #include "families/cattle/calvings/calvingfills.h"
 
 #include "families/cattle/reproduction/breedingrules.h"
-#include "common/calvings/calvingform.h"
+#include "families/cattle/calvings/calvingform.h"
 #include "common/calvings/calvingsave.h"
 #include "platform/data/error.h"
 #include "platform/data/session.h"

@@ -1,10 +1,11 @@
-#include "calvinginseminations.h"
+#include "families/cattle/calvings/calvinginseminations.h"
 
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 
-namespace common {
+namespace cattle {
+using namespace ::common;
 
 QList<InseminationRecord> inseminationsBeforeCalving(data::Session &session, const CalvingTables::Services &t,
                                                      const QString &cow, qint32 calvingDay)
@@ -33,4 +34,4 @@ QList<InseminationRecord> inseminationsBeforeCalving(data::Session &session, con
     return records;
 }
 
-} // namespace common
+} // namespace cattle

@@ -3,8 +3,8 @@
 // and office in one more, the document built in memory. Each age series is
 // consecutive, so an animal on a boundary day is counted once.
 
-#include "breedersxml.h"
-#include "statements_p.h"
+#include "families/cattle/breeders/breedersxml.h"
+#include "common/breeders/statements_p.h"
 
 #include "common/roles/rolemap.h"
 #include "platform/core/daynumber.h"
@@ -23,7 +23,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common::breeders {
+namespace cattle::breeders {
+using namespace ::common::breeders;
 
 namespace {
 
@@ -56,7 +57,7 @@ QString periodText(qint32 day)
 
 QStringList missingRoles(const BreedersXmlProfile &p)
 {
-    RoleCheck check;
+    common::RoleCheck check;
 #define HB_ROLE(member) HERDBOOK_ROLE(p, member)
     check.need({HB_ROLE(work), HB_ROLE(workOwner), HB_ROLE(animals.table), HB_ROLE(animals.identifier), HB_ROLE(animals.owner),
              HB_ROLE(animals.breed), HB_ROLE(animals.birthDay), HB_ROLE(breeds.table), HB_ROLE(breeds.code),
@@ -88,7 +89,7 @@ data::Result countStock(data::Session &session, const BreedersXmlProfile &p, qin
     for (const QString &t : {p.services.table, p.births.table})
         if (!t.isEmpty())
             tables << t;
-    if (data::Result r = Internal::openTables(session, tables); !r)
+    if (data::Result r = common::breeders::Internal::openTables(session, tables); !r)
         return r;
     const BreedersXmlProfile::Animals &a = p.animals;
     const QString born = u"g."_s + a.birthDay;
@@ -105,11 +106,11 @@ data::Result countStock(data::Session &session, const BreedersXmlProfile &p, qin
         u"SELECT g.%10, r.%11, %1, %2, %3, %4, %5, %9 FROM {%6} g JOIN {%7} r ON r.%12 = g.%13 "
         "WHERE %14 AND g.%10 IN (SELECT %15 FROM {%8}) "
         "GROUP BY g.%10, r.%11"_s
-            .arg(Internal::countWhen(adult), Internal::countWhen(heifer + pregnant),
-                 Internal::countWhen(heifer + born + u" < :age2"_s),
-                 Internal::countWhen(heifer + born + u" < :age1 AND "_s + born + u" > :age2"_s),
-                 Internal::countWhen(heifer + born + u" <= :age0 AND "_s + born + u" > :age1"_s), a.table, p.breeds.table, p.work,
-                 p.countBulls ? Internal::countWhen(u"COALESCE(g.%1, '') = :male"_s.arg(a.sex)) : u"0"_s)
+            .arg(common::breeders::Internal::countWhen(adult), common::breeders::Internal::countWhen(heifer + pregnant),
+                 common::breeders::Internal::countWhen(heifer + born + u" < :age2"_s),
+                 common::breeders::Internal::countWhen(heifer + born + u" < :age1 AND "_s + born + u" > :age2"_s),
+                 common::breeders::Internal::countWhen(heifer + born + u" <= :age0 AND "_s + born + u" > :age1"_s), a.table, p.breeds.table, p.work,
+                 p.countBulls ? common::breeders::Internal::countWhen(u"COALESCE(g.%1, '') = :male"_s.arg(a.sex)) : u"0"_s)
             .arg(a.owner, p.breeds.number, p.breeds.code, a.breed,
                  a.status.isEmpty() ? u"1 = 1"_s : u"COALESCE(g.%1, '') <> :culled"_s.arg(a.status), p.workOwner);
     if (data::Result r = readCounts(session, p, animals, values, reportDate,
@@ -138,10 +139,10 @@ data::Result countStock(data::Session &session, const BreedersXmlProfile &p, qin
     const QString calves =
         u"SELECT c.%8, r.%9, %1, %2, %3, %4 FROM {%5} c JOIN {%6} r ON r.%10 = c.%11 "
         "WHERE %12 AND c.%8 IN (SELECT %13 FROM {%7}) GROUP BY c.%8, r.%9"_s
-            .arg(Internal::countWhen(u"COALESCE(c.%1, '') <> :male AND "_s.arg(b.sex) + day + u" > :age0"_s),
-                 Internal::countWhen(male + day + u" < :age1"_s),
-                 Internal::countWhen(male + day + u" < :age0 AND "_s + day + u" > :age1"_s),
-                 Internal::countWhen(male + day + u" > :age0"_s), b.table, p.breeds.table, p.work, b.owner, p.breeds.number)
+            .arg(common::breeders::Internal::countWhen(u"COALESCE(c.%1, '') <> :male AND "_s.arg(b.sex) + day + u" > :age0"_s),
+                 common::breeders::Internal::countWhen(male + day + u" < :age1"_s),
+                 common::breeders::Internal::countWhen(male + day + u" < :age0 AND "_s + day + u" > :age1"_s),
+                 common::breeders::Internal::countWhen(male + day + u" > :age0"_s), b.table, p.breeds.table, p.work, b.owner, p.breeds.number)
             .arg(p.breeds.code, b.breed, kept, p.workOwner);
     return readCounts(session, p, calves, calfValues, reportDate, {FemaleCalves, Males12, Males6To12, MaleCalves}, counts);
 }
@@ -196,7 +197,7 @@ data::Result breedersXml(data::Session &session, const BreedersXmlProfile &p, co
     StockCounts counts;
     if (data::Result r = countStock(session, p, run.to, counts); !r)
         return r;
-    if (data::Result r = Internal::openTables(session, {p.owners.table, p.places.table, p.offices.table}); !r)
+    if (data::Result r = common::breeders::Internal::openTables(session, {p.owners.table, p.places.table, p.offices.table}); !r)
         return r;
     // The owner's identity in the order of the file's elements; a column the
     // program keeps none of reads empty.
@@ -302,4 +303,4 @@ data::Result saveBreedersXml(data::Session &session, const BreedersXmlProfile &p
     return {};
 }
 
-} // namespace common::breeders
+} // namespace cattle::breeders

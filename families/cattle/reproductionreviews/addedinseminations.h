@@ -10,11 +10,11 @@
 // `second` and D (finding "."). The random days come from the program's clock
 // (core::Clock), so that a test fixes them with a seed.
 
-#include "reviewstatements.h"
+#include "common/reproductionreviews/reviewstatements.h"
 
 namespace core { class Clock; }
 
-namespace common::reviews {
+namespace cattle::reviews {
 
 // The days and findings of the rule, the program's (Krave: 84, 84 to 120,
 // 135; ".", "-.", ".").
@@ -50,8 +50,8 @@ QStringList addedMessages(const AddedInseminations &outcome);
 // `office` is kAllOffices: a cow without a known place is then skipped), in
 // identifier order, whose last calving up to `until` has a bull and whose
 // latest insemination (of any date) is before that calving.
-AddedInseminations addInseminations(data::Session &session, const ReviewTables &t, const InseminationRule &rule,
+AddedInseminations addInseminations(data::Session &session, const common::reviews::ReviewTables &t, const InseminationRule &rule,
                                     qint32 until, int office, core::Clock &clock,
                                     const std::function<void(int done, int total)> &step = {});
 
-} // namespace common::reviews
+} // namespace cattle::reviews

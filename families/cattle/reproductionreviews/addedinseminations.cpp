@@ -1,4 +1,4 @@
-#include "addedinseminations.h"
+#include "families/cattle/reproductionreviews/addedinseminations.h"
 
 #include "platform/core/clock.h"
 #include "platform/data/session.h"
@@ -6,7 +6,8 @@
 #include "platform/data/tableaccess.h"
 #include "platform/data/tabledef.h"
 
-namespace common::reviews {
+namespace cattle::reviews {
+using namespace ::common::reviews;
 
 QStringList addedMessages(const AddedInseminations &outcome)
 {
@@ -138,4 +139,4 @@ AddedInseminations addInseminations(data::Session &session, const ReviewTables &
     return out;
 }
 
-} // namespace common::reviews
+} // namespace cattle::reviews

@@ -5,19 +5,19 @@
 // (CalvingTables::Services: the dam, the day, the sire, the check day, the
 // finding and the window).
 
-#include "calvingrules.h"
-#include "calvingtables.h"
+#include "common/calvings/calvingrules.h"
+#include "common/calvings/calvingtables.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>
 
 namespace data { class Session; }
 
-namespace common {
+namespace cattle {
 
 // In the order the database gives them; none when a role is not filled or the
 // table cannot be opened or read.
-QList<InseminationRecord> inseminationsBeforeCalving(data::Session &session, const CalvingTables::Services &services,
+QList<common::InseminationRecord> inseminationsBeforeCalving(data::Session &session, const common::CalvingTables::Services &services,
                                                      const QString &cow, qint32 calvingDay);
 
-} // namespace common
+} // namespace cattle

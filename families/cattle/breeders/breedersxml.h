@@ -19,7 +19,7 @@ namespace data {
 class Session;
 }
 
-namespace common::breeders {
+namespace cattle::breeders {
 
 // The counts of one breed of one owner, in the order of the file's elements.
 // The ages are the profile's three limits (`ageDays`, youngest first), in
@@ -144,4 +144,4 @@ data::Result breedersXml(data::Session &session, const BreedersXmlProfile &profi
 data::Result saveBreedersXml(data::Session &session, const BreedersXmlProfile &profile, const BreedersXmlRun &run,
                              const QString &path);
 
-} // namespace common::breeders
+} // namespace cattle::breeders

@@ -1,10 +1,11 @@
-#include "calvingform.h"
+#include "families/cattle/calvings/calvingform.h"
 
 #include "platform/core/clippedtext.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/tabledef.h"
 
-namespace common {
+namespace cattle {
+using namespace ::common;
 
 namespace {
 
@@ -63,4 +64,4 @@ bool fillEmptyInsemination(data::Session &session, const CalvingTables &t, data:
     return true;
 }
 
-} // namespace common
+} // namespace cattle
