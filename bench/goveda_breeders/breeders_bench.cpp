@@ -13,7 +13,7 @@
 
 #include "bench/support/keptdata.h"
 #include "bench/support/rawrows.h"
-#include "common/breeders/breedersxml.h"
+#include "families/cattle/breeders/breedersxml.h"
 #include "goveda/breeders/breedersexport.h"
 #include "goveda/breeders/govedabreederslist.h"
 #include "goveda_dict/dictionary.h"
@@ -186,8 +186,8 @@ void BM_Xml(benchmark::State &state)
 {
     data::Session &s = filledSession();
     for (auto _ : state) {
-        const common::breeders::BreedersXmlRun what{u"OOO Kraljevo"_s, kReport - 364, kReport};
-        if (data::Result r = common::breeders::saveBreedersXml(s, goveda::breedersXmlProfile(), what,
+        const cattle::breeders::BreedersXmlRun what{u"OOO Kraljevo"_s, kReport - 364, kReport};
+        if (data::Result r = cattle::breeders::saveBreedersXml(s, goveda::breedersXmlProfile(), what,
                                                                xmlPath("tov_spisak_odgajivaca.XML"));
             !r)
             state.SkipWithError(qPrintable(r.text()));
@@ -200,9 +200,9 @@ void BM_Xml(benchmark::State &state)
 void BM_XmlCounts(benchmark::State &state)
 {
     data::Session &s = filledSession();
-    common::breeders::StockCounts counts;
+    cattle::breeders::StockCounts counts;
     for (auto _ : state)
-        if (data::Result r = common::breeders::countStock(s, goveda::breedersXmlProfile(), kReport, counts); !r)
+        if (data::Result r = cattle::breeders::countStock(s, goveda::breedersXmlProfile(), kReport, counts); !r)
             state.SkipWithError(qPrintable(r.text()));
     state.counters["owners"] = double(counts.size());
 }

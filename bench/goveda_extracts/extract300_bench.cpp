@@ -9,7 +9,7 @@
 // Target: within 2 times the raw side. The file is built once in the build
 // folder (bench-data-goveda-extracts/), 5,000 rows to a transaction.
 
-#include "common/extracts/extract300.h"
+#include "families/cattle/extracts/extract300.h"
 #include "goveda/extracts/govedaextract300.h"
 #include "goveda/extracts/govedaextractprofile.h"
 #include "goveda_dict/dictionary.h"
@@ -107,7 +107,7 @@ void BM_RawExtract300(benchmark::State &state)
         qFatal("cannot make the work table");
     QStringList statements;
     QVariantMap values;
-    for (const QString &text : common::extracts::statements300(s, goveda::extracts::extractProfile(), {}, &values))
+    for (const QString &text : cattle::extracts::statements300(s, goveda::extracts::extractProfile(), {}, &values))
         statements << data::Statement(s, text).sql();
     values.insert(u"limit"_s, 300);
     values.insert(u"from"_s, kFrom);

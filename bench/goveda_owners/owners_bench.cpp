@@ -18,7 +18,7 @@
 #include "goveda_dict/tables/Sluzbe.h"
 #include "goveda_dict/tables/Trezor.h"
 #include "goveda_dict/tables/VLASNICI.h"
-#include "common/owners/ownerregister.h"
+#include "families/cattle/owners/ownerregister.h"
 #include "platform/data/connection.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"

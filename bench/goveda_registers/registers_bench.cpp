@@ -364,9 +364,9 @@ QString rawPageSql()
                        .arg(kPage));
 }
 
-const common::CalvingListPeriod &listPeriod()
+const cattle::CalvingListPeriod &listPeriod()
 {
-    static const common::CalvingListPeriod period{[] { return kListFrom; }, [] { return kListTo; }, [] { return QString(); }};
+    static const cattle::CalvingListPeriod period{[] { return kListFrom; }, [] { return kListTo; }, [] { return QString(); }};
     return period;
 }
 
@@ -374,10 +374,10 @@ void BM_AllCalvingsOpen(benchmark::State &state)
 {
     bigSession();
     periodOfList();
-    const ui::ListDeclaration declaration = goveda::calvingListDeclaration(common::CalvingListKind::All, listPeriod());
+    const ui::ListDeclaration declaration = goveda::calvingListDeclaration(cattle::CalvingListKind::All, listPeriod());
     const qint64 expected = yearCount();
     for (auto _ : state) {
-        common::CalvingCountRows list(*session, declaration, common::CalvingListKind::All, listPeriod(),
+        cattle::CalvingCountRows list(*session, declaration, cattle::CalvingListKind::All, listPeriod(),
                                      {QStringLiteral("Promene"), QStringLiteral("DATUM_T"), QStringLiteral("SH_VLASNIKA")});
         if (!list.open() || list.rowCount() == 0 || list.count() != expected)
             state.SkipWithError("open failed");

@@ -131,12 +131,12 @@ void BM_ServicePeriod(benchmark::State &state)
 {
     data::Session &s = herd();
     dropWorkTable(s);
-    (void)goveda::fillServicePeriods(s, br::Pregnancy::Pregnant, kYearFrom, kYearTo);
+    (void)goveda::fillServicePeriods(s, cattle::breeding::Pregnancy::Pregnant, kYearFrom, kYearTo);
     for (auto _ : state) {
         state.PauseTiming();
         dropWorkTable(s);
         state.ResumeTiming();
-        const br::StatementsOutcome out = goveda::fillServicePeriods(s, br::Pregnancy::Pregnant, kYearFrom, kYearTo);
+        const br::StatementsOutcome out = goveda::fillServicePeriods(s, cattle::breeding::Pregnancy::Pregnant, kYearFrom, kYearTo);
         if (!out.ok() || out.rows == 0)
             state.SkipWithError("service period failed");
         state.counters["rows"] = out.rows;
@@ -146,10 +146,10 @@ void BM_ServicePeriod(benchmark::State &state)
 void BM_RawServicePeriod(benchmark::State &state)
 {
     data::Session &s = herd();
-    br::ServicePeriodQuery year{.from = kYearFrom, .to = kYearTo, .which = br::Pregnancy::Pregnant};
+    cattle::breeding::ServicePeriodQuery year{.from = kYearFrom, .to = kYearTo, .which = cattle::breeding::Pregnancy::Pregnant};
     year.bullWidth = goveda::breedingReviews().bullWidth;
     dropWorkTable(s);
-    const br::LabelledStatement statement = br::servicePeriodStatement(s.dialect(), year, goveda::breedingReviews().servicePeriods);
+    const br::LabelledStatement statement = cattle::breeding::servicePeriodStatement(s.dialect(), year, goveda::breedingReviews().servicePeriods);
     const QString sql = resolved(s, statement.sql);
     const auto run = [&] {
         QSqlQuery q = s.connection().query();

@@ -299,8 +299,8 @@ void BM_Xml(benchmark::State &state)
     qint64 size = 0;
     for (auto _ : state) {
         QByteArray bytes;
-        const common::breeders::BreedersXmlRun what{u"PSS Mačva"_s, kReport - 364, kReport};
-        if (data::Result r = common::breeders::breedersXml(s, krave::breedersXmlProfile(), what, bytes); !r)
+        const cattle::breeders::BreedersXmlRun what{u"PSS Mačva"_s, kReport - 364, kReport};
+        if (data::Result r = cattle::breeders::breedersXml(s, krave::breedersXmlProfile(), what, bytes); !r)
             state.SkipWithError(qPrintable(r.text()));
         writeFile(state, xmlPath("spisak_odgajivaca.XML"), bytes);
         size = bytes.size();
@@ -448,9 +448,9 @@ void BM_RawXml(benchmark::State &state)
 void BM_XmlCounts(benchmark::State &state)
 {
     data::Session &s = filledSession();
-    common::breeders::StockCounts counts;
+    cattle::breeders::StockCounts counts;
     for (auto _ : state)
-        if (data::Result r = common::breeders::countStock(s, krave::breedersXmlProfile(), kReport, counts); !r)
+        if (data::Result r = cattle::breeders::countStock(s, krave::breedersXmlProfile(), kReport, counts); !r)
             state.SkipWithError(qPrintable(r.text()));
     state.counters["owners"] = double(counts.size());
 }

@@ -11,7 +11,7 @@
 // folder (bench-data-breeding/).
 
 #include "bench/support/keptdata.h"
-#include "common/breeding/serviceperiod.h"
+#include "families/cattle/breeding/serviceperiod.h"
 #include "krave/breeding/breedingprints.h"
 #include "krave_dict/dictionary.h"
 #include "krave_dict/tables/GRLA.h"
@@ -91,7 +91,7 @@ void freshWorkTable(data::Session &s)
         qFatal("cannot make the work table");
 }
 
-const br::ServicePeriodQuery kYear{.from = kFrom, .to = kTo, .which = br::Pregnancy::Pregnant};
+const cattle::breeding::ServicePeriodQuery kYear{.from = kFrom, .to = kTo, .which = cattle::breeding::Pregnancy::Pregnant};
 
 void BM_ServicePeriod(benchmark::State &state)
 {
@@ -100,7 +100,7 @@ void BM_ServicePeriod(benchmark::State &state)
         state.PauseTiming();
         freshWorkTable(s);
         state.ResumeTiming();
-        const br::StatementsOutcome out = br::runLabelledStatements(s, {br::servicePeriodStatement(s.dialect(), kYear, krave::breeding::servicePeriodTables())});
+        const br::StatementsOutcome out = br::runLabelledStatements(s, {cattle::breeding::servicePeriodStatement(s.dialect(), kYear, krave::breeding::servicePeriodTables())});
         if (!out.ok() || out.rows == 0)
             state.SkipWithError("service period failed");
         benchmark::DoNotOptimize(out.rows);
@@ -111,7 +111,7 @@ void BM_RawServicePeriod(benchmark::State &state)
 {
     data::Session &s = bigSession();
     freshWorkTable(s);
-    const br::LabelledStatement statement = br::servicePeriodStatement(s.dialect(), kYear, krave::breeding::servicePeriodTables());
+    const br::LabelledStatement statement = cattle::breeding::servicePeriodStatement(s.dialect(), kYear, krave::breeding::servicePeriodTables());
     const QString sql = data::Statement(s, statement.sql).sql();
     QSqlQuery q = s.connection().query();
     for (auto _ : state) {

@@ -14,7 +14,7 @@
 // The file is built once in the build folder (bench-data-milkrecording/).
 
 #include "bench/support/keptdata.h"
-#include "common/milkrecording/farmlist.h"
+#include "families/cattle/milkrecording/farmlistfile.h"
 #include "families/cattle/milkrecording/worklistreport.h"
 #include "krave/milkrecording/kravemilkrecordingprofile.h"
 #include "krave/milkrecording/milkrecordingprocedures.h"
@@ -128,7 +128,7 @@ void BM_FarmListExport(benchmark::State &state)
     const QString path = QDir(folder).filePath(QStringLiteral("farm.txt"));
     for (auto _ : state) {
         qint64 lines = 0;
-        if (data::Result r = common::FarmListExport::write(s, path, krave::milkRecordingProfile(), {}, nullptr, &lines); !r || lines == 0)
+        if (data::Result r = cattle::FarmListExport::write(s, path, krave::milkRecordingProfile(), {}, nullptr, &lines); !r || lines == 0)
             state.SkipWithError("farm list failed");
         benchmark::DoNotOptimize(lines);
     }
@@ -148,7 +148,7 @@ QByteArray rawDate(qint32 day)
 void BM_RawFarmList(benchmark::State &state)
 {
     data::Session &s = bigSession();
-    const QString sql = data::Statement(s, QStringLiteral("SELECT ") + common::FarmListExport::columns(krave::milkRecordingProfile())
+    const QString sql = data::Statement(s, QStringLiteral("SELECT ") + cattle::FarmListExport::columns(krave::milkRecordingProfile())
                                                + QStringLiteral(" FROM {GRLA} g LEFT JOIN {VLASNICI} v ON v.SH_VLASNIKA = g.SH_VLASNIKA"
                                                                 " LEFT JOIN {MESTA} m ON m.SH_MESTA = g.SH_MESTA"
                                                                 " WHERE g.STATUS <> 'I' AND g.NEAKTIVAN = 0"

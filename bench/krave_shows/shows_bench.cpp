@@ -10,7 +10,7 @@
 // folder (bench-data-shows/).
 
 #include "bench/support/keptdata.h"
-#include "common/shows/classdetermination.h"
+#include "families/cattle/shows/classdetermination.h"
 #include "common/shows/showengine.h"
 #include "krave/shows/kraveshowprofile.h"
 #include "krave_dict/dictionary.h"
@@ -101,7 +101,7 @@ void BM_Classes(benchmark::State &state)
         state.PauseTiming();
         clearClasses();
         state.ResumeTiming();
-        const sh::ClassRunResult r = sh::determineClasses(s, QStringLiteral("P1"), kDay, &fixedDraw, krave::classRules(), krave::classTables());
+        const cattle::shows::ClassRunResult r = cattle::shows::determineClasses(s, QStringLiteral("P1"), kDay, &fixedDraw, krave::classRules(), krave::classTables());
         if (!r.result || r.classed == 0)
             state.SkipWithError("class determination failed");
         benchmark::DoNotOptimize(r.classed);
@@ -124,7 +124,7 @@ void BM_RawClasses(benchmark::State &state)
                                                             "JOIN {GRLA} g ON g.IDG = p.IDG WHERE ") + filter
                                                  + QStringLiteral(" ORDER BY p.IDG")).sql();
     const QString write = data::Statement(s, QStringLiteral("UPDATE {GRLA} SET KLASA = :k, DATUMSMOTRE = :d WHERE IDG = :i")).sql();
-    const sh::ClassRules rules = krave::classRules();
+    const cattle::shows::ClassRules rules = krave::classRules();
     for (auto _ : state) {
         state.PauseTiming();
         clearClasses();
@@ -143,8 +143,8 @@ void BM_RawClasses(benchmark::State &state)
         while (q.next()) {
             const auto it = yield.constFind(q.value(0).toString());
             classes.append({q.value(0).toString(), it != yield.constEnd()
-                                                       ? sh::yieldClass(rules, q.value(1).toString(), it->first, it->second)
-                                                       : sh::classFromDam(q.value(8).toString())});
+                                                       ? cattle::shows::yieldClass(rules, q.value(1).toString(), it->first, it->second)
+                                                       : cattle::shows::classFromDam(q.value(8).toString())});
         }
         (void)s.begin();
         QSqlQuery u = s.connection().query();

@@ -20,10 +20,10 @@ using namespace Qt::StringLiterals;
 
 namespace goveda {
 
-const common::breeders::BreedersXmlProfile &breedersXmlProfile()
+const cattle::breeders::BreedersXmlProfile &breedersXmlProfile()
 {
-    static const common::breeders::BreedersXmlProfile profile = [] {
-        common::breeders::BreedersXmlProfile p =
+    static const cattle::breeders::BreedersXmlProfile profile = [] {
+        cattle::breeders::BreedersXmlProfile p =
             cattle::breedersXmlProfile<QSpisak, GRLA, VLASNICI, MESTA, Sluzbe, Rase, Osemen, Promene>(
                 common::breeders::column(GRLA::F::POL));
         p.written = {{u"hereford"_s, 310}, {u"angus"_s, 252}, {u"sarole"_s, 274},   {u"limuzin"_s, 343},

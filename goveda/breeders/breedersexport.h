@@ -5,11 +5,11 @@
 // plain sum of the 110 counts, and each housing element whose words the
 // owner's way of keeping holds.
 
-#include "common/breeders/breedersxml.h"
+#include "families/cattle/breeders/breedersxml.h"
 
 namespace goveda {
 
-const common::breeders::BreedersXmlProfile &breedersXmlProfile();
+const cattle::breeders::BreedersXmlProfile &breedersXmlProfile();
 QString breedersXmlPath();
 
 } // namespace goveda

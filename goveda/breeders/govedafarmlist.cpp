@@ -3,7 +3,7 @@
 
 #include "common/calvingregister/filenamedialog.h"
 #include "common/calvingregister/registerexport.h"
-#include "common/milkrecording/farmlist.h"
+#include "families/cattle/milkrecording/farmlistfile.h"
 #include "families/cattle/milkrecording/farmlist.h"
 #include "goveda_dict/tables/Knjige.h"
 #include "platform/core/atomicfile.h"
@@ -35,16 +35,16 @@ QString farmListLine(const QVariantList &values)
                 c = u' ';
         safe << t;
     }
-    return common::FarmListExport::line(safe);
+    return cattle::FarmListExport::line(safe);
 }
 
 data::Result exportFarmList(data::Session &session, const QString &path,
                             const std::function<bool(qint64, qint64)> &progress, bool *cancelled)
 {
-    common::AnimalFile file = common::FarmListExport::file(milkRecordingProfile());
+    cattle::AnimalFile file = cattle::FarmListExport::file(milkRecordingProfile());
     file.line = &farmListLine;
     const QString partial = path + u".part"_s;
-    const data::Result r = common::writeAnimalFile(session, partial, file, milkRecordingProfile(), progress, cancelled);
+    const data::Result r = cattle::writeAnimalFile(session, partial, file, milkRecordingProfile(), progress, cancelled);
     if (!r || (cancelled && *cancelled)) {
         QFile::remove(partial);
         return r;

@@ -13,7 +13,7 @@ namespace goveda::Internal {
 
 namespace {
 
-common::SamplingFirm organisation()
+cattle::SamplingFirm organisation()
 {
     const ui::AppState &state = ui::AppState::instance();
     return {state.setting(u"NAZIVFIRME"_s).trimmed(), state.setting(u"ADRESA"_s).trimmed(),

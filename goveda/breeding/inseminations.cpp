@@ -1,6 +1,6 @@
 #include "inseminations.h"
 
-#include "common/reproduction/kinshipinput.h"
+#include "families/cattle/reproduction/kinshipinput.h"
 
 #include "families/cattle/reproduction/inseminationlist.h"
 #include "families/cattle/reproduction/reproductionfills.h"
@@ -41,26 +41,26 @@ QString withoutTrailingBlanks(const QString &text)
 
 } // namespace
 
-const common::CattleBreeding &cattleBreeding()
+const cattle::CattleBreeding &cattleBreeding()
 {
-    static const common::CattleBreeding profile{.idLength = 15, .breedAs = common::BreedForm::Name};
+    static const cattle::CattleBreeding profile{.idLength = 15, .breedAs = cattle::BreedForm::Name};
     return profile;
 }
 
 // The cattle layout's map; two calving rows may name two bulls on one date.
-const common::ReproductionProfile &reproductionProfile()
+const cattle::ReproductionProfile &reproductionProfile()
 {
-    static const common::ReproductionProfile profile = [] {
-        common::ReproductionProfile p = cattle::reproductionProfile(dictionary());
+    static const cattle::ReproductionProfile profile = [] {
+        cattle::ReproductionProfile p = cattle::reproductionProfile(dictionary());
         p.oneBullPerDay = true;
         return p;
     }();
     return profile;
 }
 
-const common::KinshipRules &cattleKinship()
+const cattle::KinshipRules &cattleKinship()
 {
-    static const common::KinshipRules rules{Qt::CaseSensitive, u"Bik je isti kao kod babe ! (MO_HB)"_s};
+    static const cattle::KinshipRules rules{Qt::CaseSensitive, u"Bik je isti kao kod babe ! (MO_HB)"_s};
     return rules;
 }
 
@@ -143,9 +143,9 @@ void UpdateOsemen::afterOpen()
 // the dam's sire kept on the animal; each a warning after two beeps.
 void UpdateOsemen::bullWarnings()
 {
-    const common::KinshipInput input =
-        common::kinshipInputOf(*session(), reproductionProfile().animals, record<Osemen>().BIK_OS);
-    for (const QString &text : common::kinshipWarnings(input, cattleKinship())) {
+    const cattle::KinshipInput input =
+        cattle::kinshipInputOf(*session(), reproductionProfile().animals, record<Osemen>().BIK_OS);
+    for (const QString &text : cattle::kinshipWarnings(input, cattleKinship())) {
         ui::MessageBox::beep();
         ui::MessageBox::show(text, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, true, window());
     }

@@ -7,8 +7,8 @@
 // All of them work on the animal the calling list leaves in the GRLA buffer
 // (its dam in Majke).
 
-#include "common/reproduction/breedingrules.h"
-#include "common/reproduction/reproductionprofile.h"
+#include "families/cattle/reproduction/breedingrules.h"
+#include "families/cattle/reproduction/reproductionprofile.h"
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listwindow.h"
 
@@ -23,12 +23,12 @@ struct ReportRequest;
 namespace goveda {
 
 // Goveda's breeding profile: breeds by name, identifiers of 15 characters.
-const common::CattleBreeding &cattleBreeding();
+const cattle::CattleBreeding &cattleBreeding();
 // Goveda's kinship comparison: letter case counts, the third text "(MO_HB)".
-const common::KinshipRules &cattleKinship();
+const cattle::KinshipRules &cattleKinship();
 // Goveda's tables to the reproduction engines: the animals (GRLA, the dams in
 // Majke), the inseminations (Osemen) and the calvings (Promene).
-const common::ReproductionProfile &reproductionProfile();
+const cattle::ReproductionProfile &reproductionProfile();
 
 class UpdateOsemen : public ui::FormWindow
 {

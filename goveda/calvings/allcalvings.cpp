@@ -16,7 +16,7 @@
 #include "goveda_dict/tables/Trezor.h"
 #include "goveda_dict/tables/VLASNICI.h"
 
-#include "common/calvings/calvingform.h"
+#include "families/cattle/calvings/calvingform.h"
 #include "common/calvings/calvingrules.h"
 #include "families/cattle/calvings/calvingfills.h"
 #include "platform/core/clippedtext.h"
@@ -35,7 +35,7 @@ namespace goveda {
 namespace {
 
 using P = Promene::F;
-using Kind = common::CalvingListKind;
+using Kind = cattle::CalvingListKind;
 
 // The record types the calvings lists are declared over.
 using CalvingListRecords =
@@ -60,7 +60,7 @@ ui::ResponseCode runCalvingListPrint(const ui::ProcedureCall &call)
 template<Kind Of>
 ui::ResponseCode runCalvingList(const ui::ProcedureCall &call)
 {
-    common::CalvingPeriodWindow::Setup setup;
+    cattle::CalvingPeriodWindow::Setup setup;
     setup.declare = &calvingListDeclaration;
     setup.print = Of == Kind::All     ? QStringLiteral("IspisSvaTelenja")
                   : Of == Kind::Owner ? QStringLiteral("IspisTelenjaVL")
@@ -76,7 +76,7 @@ ui::ResponseCode runCalvingList(const ui::ProcedureCall &call)
         return QStringList{owner.SH_VLASNIKA, owner.IME};
     };
     setup.count = {QStringLiteral("Promene"), QStringLiteral("DATUM_T"), QStringLiteral("SH_VLASNIKA")};
-    return (new common::CalvingPeriodWindow(call, Of, std::move(setup)))->execute();
+    return (new cattle::CalvingPeriodWindow(call, Of, std::move(setup)))->execute();
 }
 
 // An edit in place of the calvings without a number goes through the calving
@@ -126,12 +126,12 @@ const cattle::WithoutNumberProfile &withoutNumberProfile()
     return profile;
 }
 
-ui::ListDeclaration calvingListDeclaration(common::CalvingListKind kind, const common::CalvingListPeriod &period)
+ui::ListDeclaration calvingListDeclaration(cattle::CalvingListKind kind, const cattle::CalvingListPeriod &period)
 {
     return cattle::calvingListDeclaration<CalvingListRecords>(kind, calvingListProfile(), period);
 }
 
-std::unique_ptr<report::ViewReport> calvingListPrint(data::Session &session, common::CalvingListKind kind,
+std::unique_ptr<report::ViewReport> calvingListPrint(data::Session &session, cattle::CalvingListKind kind,
                                                      const QString &query)
 {
     return cattle::calvingListPrint<CalvingListRecords>(session, kind, calvingListProfile(), query);
@@ -246,7 +246,7 @@ void registerAllCalvingsProcedures(ui::ProcedureRegistry &r)
           &runCalvingListPrint<Kind::SireInRecords>);
     r.add(ui::FormWindow::procedure<UpdateSvaTelenja>(QStringLiteral("UpdateSvaTelenja")));
     r.add(QStringLiteral("TelenjaBez"), K::ListWindow, S::OwnSession, [](const ui::ProcedureCall &call) {
-        return (new common::WithoutNumberWindow(call, [] {
+        return (new cattle::WithoutNumberWindow(call, [] {
                     return cattle::withoutNumberList<CalvingListRecords>(withoutNumberProfile());
                 }))->execute();
     });

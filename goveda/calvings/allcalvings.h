@@ -18,9 +18,9 @@ const cattle::CalvingListProfile &calvingListProfile();
 const cattle::WithoutNumberProfile &withoutNumberProfile();
 
 // The declaration of a list of calvings of `kind` over Goveda's tables.
-ui::ListDeclaration calvingListDeclaration(common::CalvingListKind kind, const common::CalvingListPeriod &period);
+ui::ListDeclaration calvingListDeclaration(cattle::CalvingListKind kind, const cattle::CalvingListPeriod &period);
 // The print of `kind` narrowed by `query`.
-std::unique_ptr<report::ViewReport> calvingListPrint(data::Session &session, common::CalvingListKind kind,
+std::unique_ptr<report::ViewReport> calvingListPrint(data::Session &session, cattle::CalvingListKind kind,
                                                      const QString &query = QString());
 std::unique_ptr<report::ViewReport> withoutNumberPrint(data::Session &session, const QString &query = QString());
 

@@ -9,7 +9,7 @@
 
 #include "families/cattle/calvingregister/registerfills.h"
 #include "common/calvingregister/filenamedialog.h"
-#include "common/calvingregister/registerlist.h"
+#include "families/cattle/calvingregister/registerlist.h"
 #include "common/calvings/calvingrules.h"
 #include "platform/core/picture.h"
 #include "platform/data/session.h"
@@ -81,10 +81,10 @@ data::Result writeRegisterRow(data::Session &s, ui::RowWrite write, qint32 store
                     cattle::calvingRowWriter(s.relations(Promene::def()), write), false));
 }
 
-const common::RegisterProgram &govedaRegister()
+const cattle::RegisterProgram &govedaRegister()
 {
-    static const common::RegisterProgram program = [] {
-        common::RegisterProgram p = cattle::calvingRegisterProgram();
+    static const cattle::RegisterProgram program = [] {
+        cattle::RegisterProgram p = cattle::calvingRegisterProgram();
         // A beef organisation's own permission, not the dairy one's.
         p.switchFlag = QStringLiteral("TOV_IZVOD");
         p.registrationNumber = QString::fromLatin1(settings::kRegistrationNumber);
@@ -100,18 +100,18 @@ const common::RegisterProgram &govedaRegister()
     return program;
 }
 
-common::RegisterBook registerBook(data::Session &session)
+cattle::RegisterBook registerBook(data::Session &session)
 {
     return cattle::registerBookOf<Knjige>(session);
 }
 
 ui::ListDeclaration registerListDeclaration(data::Session *s)
 {
-    common::RegisterListOptions options = cattle::registerListOptions(
+    cattle::RegisterListOptions options = cattle::registerListOptions(
         {.idPicture = QStringLiteral("@s14"), .ownerUnderCalf = false, .district = true});
     options.queryFamily = QStringLiteral("SpisakPrvotelki");
     // Every write goes through the calving-save service, which refuses a date in the locked register.
-    return common::registerList(s, govedaRegister(), options,
+    return cattle::registerList(s, govedaRegister(), options,
                                 [](data::Session &session, ui::RowWrite write, qint32 storedDay, int) {
                                     return writeRegisterRow(session, write, storedDay);
                                 });
@@ -140,14 +140,14 @@ void registerCalvingRegisterProcedures(ui::ProcedureRegistry &r)
     r.add(QStringLiteral("ExportKnjigeRegistar"), K::Process, S::CallersSession, [](const ui::ProcedureCall &call) {
         if (!call.session)
             return ui::ResponseCode::Cancelled;
-        return common::exportRegister(govedaRegister(), *call.session, registerBook(*call.session),
+        return cattle::exportRegister(govedaRegister(), *call.session, registerBook(*call.session),
                                       call.handed.query, call.caller);
     });
     // The export's file name: proposed from the firm and the book, kept for the export that asked.
     r.add(QStringLiteral("IzaberiDatoteku"), K::PlainWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
         if (!call.session)
             return ui::ResponseCode::Cancelled;
-        const common::RegisterBook book = registerBook(*call.session);
+        const cattle::RegisterBook book = registerBook(*call.session);
         const std::optional<QString> name = common::chooseExportFile(
             common::RegisterExport::proposedName(ui::AppState::instance().setting(
                                                      QString::fromLatin1(settings::kOrganisationName)),

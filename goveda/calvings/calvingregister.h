@@ -5,7 +5,7 @@
 // the e-register and the export the register engine runs with Goveda's
 // settings and its central table.
 
-#include "common/calvingregister/registerrun.h"
+#include "families/cattle/calvingregister/registerrun.h"
 #include "families/cattle/calvingregister/registerwindow.h"
 #include "platform/ui/list/listwindow.h"
 
@@ -18,9 +18,9 @@ namespace ui { class ProcedureRegistry; }
 namespace goveda {
 
 // Goveda's register as the engine runs it.
-const common::RegisterProgram &govedaRegister();
+const cattle::RegisterProgram &govedaRegister();
 // The book in the session's Knjige buffer.
-common::RegisterBook registerBook(data::Session &session);
+cattle::RegisterBook registerBook(data::Session &session);
 
 // A row of a calving grid (the session's Promene buffer as edited, or
 // deleted) written through the calving-save service: a date on or before the

@@ -12,8 +12,8 @@
 #include "goveda_dict/tables/Rase.h"
 
 #include "families/cattle/calvings/calvingfills.h"
-#include "common/calvingregister/calvinglists.h"
-#include "common/calvings/calvingform.h"
+#include "families/cattle/calvingregister/calvinglists.h"
+#include "families/cattle/calvings/calvingform.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -113,7 +113,7 @@ void CalvingsList::declare(ui::ListDeclaration &declaration)
         else
             d.column(QStringLiteral("ID GRLA"), P::IDG, QStringLiteral("@s14"));
         // The help icon of a row whose bull has no breed (or is not in the bulls' list).
-        common::addSireBreedMark(d, bulls.index, BIKOVI::F::RASA);
+        cattle::addSireBreedMark(d, bulls.index, BIKOVI::F::RASA);
         d.column(QStringLiteral("Paritet"), P::PARITET, QStringLiteral("@n2"));
         d.column(QStringLiteral("TOK"), P::TOK, QStringLiteral("@s1"));
         d.column(QStringLiteral("POL"), P::POL, QStringLiteral("@s1"));
@@ -142,13 +142,13 @@ void CalvingsList::declare(ui::ListDeclaration &declaration)
     switch (m_of) {
     case Of::Cow:
     case Of::Bull:
-        d.value(QStringLiteral("GRLO"), [s] { return common::calvingFormText(s->record<GRLA>().IDG); });
+        d.value(QStringLiteral("GRLO"), [s] { return cattle::calvingFormText(s->record<GRLA>().IDG); });
         break;
     case Of::Dam:
-        d.value(QStringLiteral("GRLO"), [s] { return common::calvingFormText(s->record<Majke>().IDG); });
+        d.value(QStringLiteral("GRLO"), [s] { return cattle::calvingFormText(s->record<Majke>().IDG); });
         break;
     case Of::Inseminated:
-        d.value(QStringLiteral("GRLO"), [s] { return common::calvingFormText(s->record<Osemen>().IDG); });
+        d.value(QStringLiteral("GRLO"), [s] { return cattle::calvingFormText(s->record<Osemen>().IDG); });
         break;
     }
     // Rows without a calving date are the animal's other events.
@@ -159,7 +159,7 @@ void CalvingsList::declare(ui::ListDeclaration &declaration)
         d.order(QStringLiteral("&1) ID"), Promene::Key::Po_IDG_T, ui::LocatorKind::None);
         d.filter = QStringLiteral("PRO:IDG = GRLO AND PRO:DATUM_T <> 0");
     }
-    common::colourDeadCalves(d, P::STATUS_T, QStringLiteral("M"));
+    cattle::colourDeadCalves(d, P::STATUS_T, QStringLiteral("M"));
     declaration = std::move(d);
 }
 
@@ -171,7 +171,7 @@ int CalvingsList::startup()
     if (m_of != Of::Inseminated) {
         const GRLA &animal = session()->record<GRLA>();
         auto *row = new QHBoxLayout;
-        for (const QString &text : {common::calvingFormText(animal.IDG), common::calvingFormText(animal.TETOVIR_GR), common::calvingFormText(animal.IME_GRLA)}) {
+        for (const QString &text : {cattle::calvingFormText(animal.IDG), cattle::calvingFormText(animal.TETOVIR_GR), cattle::calvingFormText(animal.IME_GRLA)}) {
             auto *label = new QLabel(text);
             row->addWidget(label);
         }
@@ -183,7 +183,7 @@ int CalvingsList::startup()
 
 void CalvingsList::primeRecord()
 {
-    session()->record<Promene>().IDG = common::calvingFormText(session()->record<GRLA>().IDG);
+    session()->record<Promene>().IDG = cattle::calvingFormText(session()->record<GRLA>().IDG);
 }
 
 // ---- UpdateTelenja ----
@@ -238,7 +238,7 @@ void UpdateTelenja::declare()
 
 void UpdateTelenja::primeRecord()
 {
-    common::primeNewCalving(session()->access<Promene>(), session()->access<GRLA>(), calvingTables());
+    cattle::primeNewCalving(session()->access<Promene>(), session()->access<GRLA>(), calvingTables());
 }
 
 void UpdateTelenja::onRefresh()
@@ -261,16 +261,16 @@ bool UpdateTelenja::bullAccepted()
 {
     data::Session &s = *session();
     Promene &p = record<Promene>();
-    const QString hb = common::calvingFormText(p.BIK_OS);
+    const QString hb = cattle::calvingFormText(p.BIK_OS);
     if (hb.isEmpty())
         return true;
     const GRLA &cow = s.record<GRLA>();
-    if (hb == common::calvingFormText(cow.OTAC))
+    if (hb == cattle::calvingFormText(cow.OTAC))
         calvingWarning(QStringLiteral("Bik je isti kao kod majke !"), 2, window());
-    if (!common::calvingFormText(cow.IDM).isEmpty()) {
+    if (!cattle::calvingFormText(cow.IDM).isEmpty()) {
         data::Statement dam(s, QStringLiteral("SELECT OTAC FROM {GRLA} WHERE IDG = :idg"));
-        dam.bind(QStringLiteral("idg"), common::calvingFormText(cow.IDM));
-        if (dam.exec() && dam.next() && hb == common::calvingFormText(dam.value(0).toString()))
+        dam.bind(QStringLiteral("idg"), cattle::calvingFormText(cow.IDM));
+        if (dam.exec() && dam.next() && hb == cattle::calvingFormText(dam.value(0).toString()))
             calvingWarning(QStringLiteral("Bik je isti kao kod babe !"), 2, window());
     }
     BIKOVI &found = s.record<BIKOVI>();
@@ -281,7 +281,7 @@ bool UpdateTelenja::bullAccepted()
         found = BIKOVI();
     if (!known || found.KLJUC == 0)
         calvingWarning(QStringLiteral("Biku nije unet kljuc. Povezite bika sa kljucem u GOO!"), 1, window());
-    if (known && common::calvingFormText(p.ID_BIKA).isEmpty()) {
+    if (known && cattle::calvingFormText(p.ID_BIKA).isEmpty()) {
         p.ID_BIKA = found.ID;
         refresh();
     }
@@ -302,14 +302,14 @@ bool UpdateTelenja::validate()
             *this, {.printed = p.REGISTAR2, .refusalBeeps = 1, .focus = cattle::YearRefusalFocus::OkButton}))
         return false;
     // The bull's ID where none was typed (the bull field's step, again after the screen was taken).
-    if (common::calvingFormText(p.ID_BIKA).isEmpty() && !common::calvingFormText(p.BIK_OS).isEmpty()) {
+    if (cattle::calvingFormText(p.ID_BIKA).isEmpty() && !cattle::calvingFormText(p.BIK_OS).isEmpty()) {
         data::Statement id(s, QStringLiteral("SELECT ID FROM {BIKOVI} WHERE HB = :hb"));
-        id.bind(QStringLiteral("hb"), common::calvingFormText(p.BIK_OS));
+        id.bind(QStringLiteral("hb"), cattle::calvingFormText(p.BIK_OS));
         if (id.exec() && id.next())
-            p.ID_BIKA = common::calvingFormText(id.value(0).toString());
+            p.ID_BIKA = cattle::calvingFormText(id.value(0).toString());
     }
     // A cow whose breed note begins with "." keeps the shares typed on the calving.
-    if (!common::calvingFormText(cow.NAPOMRASA).startsWith(QLatin1Char('.'))) {
+    if (!cattle::calvingFormText(cow.NAPOMRASA).startsWith(QLatin1Char('.'))) {
         cattle::putCalfGenes(p, izracunajGeneTeleta(s, p.BIK_OS, cow.IDG, cow.RASA));
     }
     return true;
@@ -343,7 +343,7 @@ int IzborTelenja::startup()
         return 1;
     // The chosen calving's calf is the animal being edited.
     if (request == ui::RequestCode::Change)
-        s.record<Promene>().ID_TELETA = common::calvingFormText(s.record<GRLA>().IDG);
+        s.record<Promene>().ID_TELETA = cattle::calvingFormText(s.record<GRLA>().IDG);
     return FormWindow::startup();
 }
 

@@ -4,7 +4,7 @@
 #include "goveda_dict/tables/Osemen.h"
 #include "goveda_dict/tables/Promene.h"
 
-#include "common/calvings/calvingform.h"
+#include "families/cattle/calvings/calvingform.h"
 #include "families/cattle/calvings/calvingfills.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
@@ -71,7 +71,7 @@ std::optional<common::InseminationRecord> calvingInsemination(data::Session &ses
         return std::nullopt;
     data::Statement st(session, QStringLiteral("SELECT DATUM_O, BIK_OS, DATUM_K, NALAZ FROM {Osemen} WHERE IDG = :idg "
                                                "AND DATUM_O >= :from AND DATUM_O < :to"));
-    st.bind(QStringLiteral("idg"), common::calvingFormText(cow));
+    st.bind(QStringLiteral("idg"), cattle::calvingFormText(cow));
     const common::ServiceWindow &window = calvingTables().services.window;
     st.bind(QStringLiteral("from"), day - window.scanDays);
     st.bind(QStringLiteral("to"), day - (window.lastDay - 1));

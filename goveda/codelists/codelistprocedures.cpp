@@ -22,7 +22,7 @@
 #include "goveda_dict/tables/Ugovori.h"
 
 #include "families/cattle/codelists/codelistfills.h"
-#include "common/codelists/breedlists.h"
+#include "families/cattle/codelists/breedlists.h"
 #include "common/codelists/organisationlists.h"
 #include "common/codelists/ownercodelists.h"
 #include "common/codelists/placelists.h"
@@ -104,11 +104,11 @@ void registerPlaces(ui::ProcedureRegistry &registry)
 void registerBreeds(ui::ProcedureRegistry &registry)
 {
     const auto tables = cattle::breedListTables<Rase, RASE_GOVEDA, RIZL>();
-    if (!common::unfilledRole(tables).isEmpty()) {
-        common::registerBreedLists(registry, tables, {});   // says which role is missing
+    if (!cattle::unfilledRole(tables).isEmpty()) {
+        cattle::registerBreedLists(registry, tables, {});   // says which role is missing
         return;
     }
-    auto lists = common::breedLists(tables, {.centralTitle = QStringLiteral("RASE GOVEDA"), .reasonsHeaderSorting = true});
+    auto lists = cattle::breedLists(tables, {.centralTitle = QStringLiteral("RASE GOVEDA"), .reasonsHeaderSorting = true});
     for (ui::CodeListField &f : lists.breeds.items)
         if (f.field == Rase::F::RASA.index && f.join == 0)
             f.picture(QStringLiteral("@s25"));

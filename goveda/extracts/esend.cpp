@@ -3,7 +3,7 @@
 
 #include "goveda/calvings/calvingregister.h"
 
-#include "common/calvingregister/eregister.h"
+#include "families/cattle/calvingregister/eregister.h"
 #include "platform/core/clock.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/messagebox.h"
@@ -25,8 +25,8 @@ QString organisationSetting(const QString &name)
 
 bool extractsMayBeSent(data::Session &session)
 {
-    const common::RegisterProgram &program = govedaRegister();
-    return common::eRegisterAllowed(session, organisationSetting(u"MATICNIBROJ"_s), program.switchTable,
+    const cattle::RegisterProgram &program = govedaRegister();
+    return cattle::eRegisterAllowed(session, organisationSetting(u"MATICNIBROJ"_s), program.switchTable,
                                     program.switchFlag);
 }
 

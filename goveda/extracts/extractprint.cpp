@@ -1,7 +1,7 @@
 #include "extractprint.h"
 
 #include "families/cattle/extracts/extractsignatures.h"
-#include "common/reproduction/cardforms.h"
+#include "families/cattle/reproduction/cardforms.h"
 #include "platform/core/picture.h"
 #include "platform/report/columnreport.h"
 #include "platform/report/recordprocessor.h"
@@ -106,7 +106,7 @@ ExtractPrint::ExtractPrint(const QList<ex::ExtractLine> &lines, const QString &m
     head.add(Item::text(0, 4, letterhead(u"ADRESA"_s).left(64)));
     head.add(Item::text(0, 8, letterhead(u"MESTO"_s).left(64)));
     head.add(Item::text(0, 12, letterhead(u"TELEFONI"_s).left(64)));
-    head.add(common::cards::logo(128, 0).size(24, 18));
+    head.add(cattle::cards::logo(128, 0).size(24, 18));
     head.add(Item::text(230, 0, u"ДАТУМ: "_s + core::Picture::cached(u"@d5"_s).format(ui::AppState::instance().period().reportDate)));
     head.add(report::titleText(70, 20, layout.title));
     head.add(Item::computed(70, 26, [animals = layout.animals](const report::ValueScope &scope) -> QVariant {

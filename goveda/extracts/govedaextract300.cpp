@@ -6,7 +6,7 @@
 #include "families/cattle/extracts/extract300window.h"
 #include "families/cattle/extracts/extractoutput.h"
 #include "families/cattle/extracts/extractfills.h"
-#include "common/extracts/extract300.h"
+#include "families/cattle/extracts/extract300.h"
 #include "families/cattle/extracts/extractsignatures.h"
 #include "common/frame/copiesdialog.h"
 #include "families/cattle/owners/owneroptions.h"
@@ -65,7 +65,7 @@ protected:
 
 ui::ResponseCode printSubsidy300(const ui::ProcedureCall &call)
 {
-    return ex::printSubsidyList(call, extractProfile(), cattle::subsidyListTexts(), setting300(u"NAZIVFIRME"_s),
+    return cattle::extracts::printSubsidyList(call, extractProfile(), cattle::subsidyListTexts(), setting300(u"NAZIVFIRME"_s),
                                 setting300(u"MESTO"_s));
 }
 
@@ -112,7 +112,7 @@ data::Result fillExtract300(data::Session &session, qint32 from, qint32 to, int 
     session.setName(data::NameVar{ZZIZVOD::def().nameVariable}, cattle::extract300WorkTable());
     if (data::Result r = session.access<ZZIZVOD>().open(); !r)
         return r;
-    return ex::fill300Table(session, extractProfile(), {from, to}, ex::Extract300Rules{}, rows);
+    return cattle::extracts::fill300Table(session, extractProfile(), {from, to}, cattle::extracts::Extract300Rules{}, rows);
 }
 
 Extract300Print::Extract300Print(const QList<ex::ExtractLine> &lines, const QString &mark, qint32 signatureDay)
@@ -187,7 +187,7 @@ void printExtract300(data::Session &session, report::OutputChooser &chooser, int
     const bool asked = askToSend(session, parent);
     const std::optional<report::OutputChoice> choice = chooser.chooseOutput(u"IspisIzvoda300"_s);
     data::Result r;
-    const QList<ex::ExtractLine> lines = ex::extract300Lines(session, extractProfile(), &r);
+    const QList<ex::ExtractLine> lines = cattle::extracts::extract300Lines(session, extractProfile(), &r);
     if (!r) {
         ui::MessageBox::show(r.text(), u"IspisIzvoda300"_s, ui::MessageIcon::Error, u"&OK"_s, 1, false, parent);
         return;

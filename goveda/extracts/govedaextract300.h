@@ -19,7 +19,7 @@ namespace goveda::extracts {
 // The work table "#zzz_izvod300" named, made anew and filled for the period; how many rows.
 data::Result fillExtract300(data::Session &session, qint32 from, qint32 to, int *rows = nullptr);
 
-// The printed extract over the lines (common::extracts::extract300Lines), numbered;
+// The printed extract over the lines (cattle::extracts::extract300Lines), numbered;
 // `mark` in every page footer, `signatureDay` (0: blank) in the main organisation's
 // place-and-date line.
 struct Extract300Print

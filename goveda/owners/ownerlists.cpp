@@ -12,7 +12,7 @@
 #include "common/owners/inactivebreeders.h"
 #include "common/owners/ownerengine.h"
 #include "families/cattle/owners/owneroptions.h"
-#include "common/owners/ownerregister.h"
+#include "families/cattle/owners/ownerregister.h"
 #include "goveda_dict/tables/Asist.h"
 #include "goveda_dict/tables/MESTA.h"
 #include "goveda_dict/tables/Sluzbe.h"
@@ -73,9 +73,9 @@ const OwnerButton kRegisterButtons[] = {
 
 BrowseVLASNICI::BrowseVLASNICI(const ui::ProcedureCall &call) : OwnerRegisterWindow(call) {}
 
-ui::ListDeclaration ownerRegisterDeclaration(const common::OwnerRegisterValues &values)
+ui::ListDeclaration ownerRegisterDeclaration(const cattle::OwnerRegisterValues &values)
 {
-    return common::ownerRegisterDeclaration<VLASNICI, MESTA, Asist, Trezor, Sluzbe>(ownerProfile(), values,
+    return cattle::ownerRegisterDeclaration<VLASNICI, MESTA, Asist, Trezor, Sluzbe>(ownerProfile(), values,
                                                                                    ui::LocatorKind::Contains);
 }
 

@@ -23,10 +23,10 @@ struct OwnerRegisterValues;
 
 namespace goveda {
 
-// The owner register's rows (common/owners/ownerregister.h with Goveda's
+// The owner register's rows (families/cattle/owners/ownerregister.h with Goveda's
 // tables and profile; the name tab narrows to names containing the typed
 // text), over the window's switch "Aktivna", its tab and the picked place.
-ui::ListDeclaration ownerRegisterDeclaration(const common::OwnerRegisterValues &values);
+ui::ListDeclaration ownerRegisterDeclaration(const cattle::OwnerRegisterValues &values);
 
 // "EVIDENCIJA VLASNIKA": cattle owners (only the active ones while "Aktivna"
 // is checked) by name (the typed text narrows to names containing it), code or

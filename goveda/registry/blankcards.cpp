@@ -5,7 +5,7 @@
 #include "goveda_dict/tables/Majke.h"
 #include "goveda_dict/tables/VLASNICI.h"
 
-#include "common/reproduction/cardforms.h"
+#include "families/cattle/reproduction/cardforms.h"
 
 #include "platform/core/clippedtext.h"
 #include "platform/data/condition.h"
@@ -20,7 +20,7 @@ namespace goveda {
 
 namespace {
 
-namespace cards = common::cards;
+namespace cards = cattle::cards;
 using report::Item;
 using C = data::Condition;
 
@@ -32,7 +32,7 @@ QString cardText(const QString &s)
 void addCardCells(report::Band &card)
 {
     auto at = [&](const char *label, const QString &field, const QString &picture) {
-        const QPointF p = cards::cell(QString::fromUtf8(label));
+        const QPointF p = cattle::cards::cell(QString::fromUtf8(label));
         card.add(Item::field(p.x(), p.y(), field, picture).points(8));
     };
     at("Ime", u"GRL:IME_GRLA"_s, u"@s20"_s);
@@ -51,7 +51,7 @@ void addCardCells(report::Band &card)
     at("Broj matičnog lista", u"GRL:MATBR"_s, u"@n06"_s);
     at("Datum rođenja", u"GRL:DATUM"_s, u"@d6.B"_s);
     at("Datum izlučenja", u"GRL:DATIM_IZLUCENJA"_s, u"@d6.B"_s);
-    const QPointF note = cards::cell(u"Napomena"_s);
+    const QPointF note = cattle::cards::cell(u"Napomena"_s);
     card.add(Item::text(note.x(), note.y() + 4, u"Majčin otac:"_s).points(7));
     card.add(Item::field(note.x() + 18, note.y() + 4, u"MAJ:OTAC"_s, u"@s15"_s).points(8));
 }
@@ -66,20 +66,20 @@ std::unique_ptr<report::ViewReport> blankCard(data::Session &s, BlankCard kind)
     report::ReportDefinition def(name);
     // Every animal's card is a page of its own.
     def.addGroup({.name = u"animal"_s, .fields = {u"GRL:IDG"_s}, .restartPageNumbers = true});
-    report::Band &card = def.addBand(report::Band::groupHeader(u"animal"_s, cards::kCardHeight));
+    report::Band &card = def.addBand(report::Band::groupHeader(u"animal"_s, cattle::cards::kCardHeight));
     if (kind == BlankCard::Treatment) {
-        for (const Item &i : cards::treatmentCard())
+        for (const Item &i : cattle::cards::treatmentCard())
             card.add(i);
-        const QPointF owner = cards::treatmentCell(u"VLASNIK:"_s);
-        const QPointF tattoo = cards::treatmentCell(u"Tetovir broj"_s);
-        const QPointF id = cards::treatmentCell(u"ID broj"_s);
+        const QPointF owner = cattle::cards::treatmentCell(u"VLASNIK:"_s);
+        const QPointF tattoo = cattle::cards::treatmentCell(u"Tetovir broj"_s);
+        const QPointF id = cattle::cards::treatmentCell(u"ID broj"_s);
         card.add(Item::field(owner.x(), owner.y(), u"VLA:IME"_s, u"@s25"_s));
         card.add(Item::field(tattoo.x(), tattoo.y(), u"GRL:TETOVIR_GR"_s, u"@s13"_s));
         card.add(Item::field(id.x(), id.y(), u"GRL:IDG"_s, u"@s14"_s));
     } else {
-        for (const Item &i : cards::inseminationCard())
+        for (const Item &i : cattle::cards::inseminationCard())
             card.add(i);
-        const QPointF owner = cards::ownerCell();
+        const QPointF owner = cattle::cards::ownerCell();
         // The owner's cards name the owner the caller holds; one animal's card its own owner.
         if (kind == BlankCard::OwnersInseminations)
             card.add(Item::text(owner.x(), owner.y(), cardText(s.record<VLASNICI>().IME)).points(8));

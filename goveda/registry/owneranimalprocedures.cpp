@@ -8,7 +8,7 @@
 
 #include "families/cattle/registry/animalnotes.h"
 #include "families/cattle/owners/ownerfills.h"
-#include "common/owners/originlist.h"
+#include "families/cattle/owners/originlist.h"
 #include "common/shows/textblocks.h"
 #include "goveda_dict/tables/MESTA.h"
 #include "goveda_dict/tables/PIZVEST.h"
@@ -111,7 +111,7 @@ ui::ResponseCode printOrigins(const ui::ProcedureCall &call)
     }
     const ui::AppState &state = ui::AppState::instance();
     const VLASNICI &owner = call.session->record<VLASNICI>();
-    common::OriginListPrint print(u"IspisGrlaRodoslov"_s, rows,
+    cattle::OriginListPrint print(u"IspisGrlaRodoslov"_s, rows,
                                   {state.setting(u"NAZIVFIRME"_s), state.setting(u"ADRESA"_s), state.setting(u"MESTO"_s),
                                    owner.IME, owner.ADRESA, call.session->record<MESTA>().NAZIV},
                                   {.cells = cattle::originCells()});

@@ -3,7 +3,7 @@
 #include "holdingtable1.h"
 
 #include "families/cattle/owners/ownerfills.h"
-#include "common/owners/originlist.h"
+#include "families/cattle/owners/originlist.h"
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/VLASNICI.h"
@@ -50,7 +50,7 @@ QList<report::Row> ownerOriginRows(data::Session &session, const QString &query,
     }
     QList<report::Row> rows;
     while (st.next()) {
-        common::OriginAnimal a;
+        cattle::OriginAnimal a;
         a.id = st.value(0).toString();
         if (allowed && !allowed->contains(a.id.trimmed().toUpper()))
             continue;
@@ -64,12 +64,12 @@ QList<report::Row> ownerOriginRows(data::Session &session, const QString &query,
         a.secondDam = st.value(8).toString();
         a.heifer = st.value(9).toInt() != 0;
         a.sireName = st.value(10).toString();
-        a.damFound = !st.value(11).isNull() && !common::shownDam(a.dam, a.secondDam).isEmpty();
+        a.damFound = !st.value(11).isNull() && !cattle::shownDam(a.dam, a.secondDam).isEmpty();
         a.damSire = st.value(12).toString();
         a.damSireName = st.value(13).toString();
         a.damDam = st.value(14).toString();
         a.damSecondDam = st.value(15).toString();
-        rows.append(common::originRow(a, cattle::originCells()));
+        rows.append(cattle::originRow(a, cattle::originCells()));
     }
     return rows;
 }

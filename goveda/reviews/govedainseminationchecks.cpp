@@ -2,7 +2,7 @@
 
 #include "goveda/breeding/inseminations.h"
 
-#include "common/reproduction/inseminationchecks.h"
+#include "families/cattle/reproduction/inseminationchecks.h"
 
 #include "platform/data/session.h"
 #include "platform/ui/messagebox.h"
@@ -33,7 +33,7 @@ ui::ResponseCode runChecks(const ui::ProcedureCall &call)
                                          .look = ui::ProcessWindow::Look::ExecutingQuery,
                                          .cancellable = false,
                                          .doneText = QString()};
-    const common::ReproductionProfile &tables = reproductionProfile();
+    const cattle::ReproductionProfile &tables = reproductionProfile();
     data::Session &session = *call.session;
     auto tell = [&](const data::Result &r, const char *mark) {
         ui::MessageBox::show(QString::number(r.code()) + QLatin1String(mark) + r.text(), QString(), ui::MessageIcon::None,
@@ -43,11 +43,11 @@ ui::ResponseCode runChecks(const ui::ProcedureCall &call)
         run.setRange(2);
         run.step();
         if (addMissing) {
-            if (const common::InseminationCheckCount added = common::addMissingInseminations(session, tables); !added.result)
+            if (const cattle::InseminationCheckCount added = cattle::addMissingInseminations(session, tables); !added.result)
                 tell(added.result, "#A ");
             run.step();
         }
-        if (const common::InseminationCheckCount marked = common::markPositiveChecks(session, tables); !marked.result)
+        if (const cattle::InseminationCheckCount marked = cattle::markPositiveChecks(session, tables); !marked.result)
             tell(marked.result, addMissing ? "#A1 " : "#B ");
         if (!addMissing)
             run.step();

@@ -60,12 +60,12 @@ ui::ListDeclaration dueCalvingList(const std::function<int()> &order)
     return cattle::breeding::dueListDeclaration(goveda::dictionary(), breedingReviews(), true, order);
 }
 
-br::StatementsOutcome fillServicePeriods(data::Session &s, br::Pregnancy which, qint32 from, qint32 to)
+br::StatementsOutcome fillServicePeriods(data::Session &s, cattle::breeding::Pregnancy which, qint32 from, qint32 to)
 {
     return cattle::breeding::fillServicePeriods(s, breedingReviews(), which, from, to);
 }
 
-std::unique_ptr<report::ViewReport> servicePeriodPrint(data::Session &s, br::Pregnancy which)
+std::unique_ptr<report::ViewReport> servicePeriodPrint(data::Session &s, cattle::breeding::Pregnancy which)
 {
     return cattle::breeding::servicePeriodPrint(s, breedingReviews(), which);
 }

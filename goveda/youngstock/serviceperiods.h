@@ -9,8 +9,8 @@
 namespace goveda {
 
 // Fills the session table of `which` for the period; the statement's outcome.
-common::breeding::StatementsOutcome fillServicePeriods(data::Session &session, common::breeding::Pregnancy which,
+common::breeding::StatementsOutcome fillServicePeriods(data::Session &session, cattle::breeding::Pregnancy which,
                                                        qint32 from, qint32 to);
-std::unique_ptr<report::ViewReport> servicePeriodPrint(data::Session &session, common::breeding::Pregnancy which);
+std::unique_ptr<report::ViewReport> servicePeriodPrint(data::Session &session, cattle::breeding::Pregnancy which);
 
 } // namespace goveda

@@ -21,11 +21,11 @@ using namespace Qt::StringLiterals;
 
 namespace krave {
 
-const common::breeders::BreedersXmlProfile &breedersXmlProfile()
+const cattle::breeders::BreedersXmlProfile &breedersXmlProfile()
 {
-    static const common::breeders::BreedersXmlProfile profile = [] {
+    static const cattle::breeders::BreedersXmlProfile profile = [] {
         // The register keeps no sex: the males' class is written 0.
-        common::breeders::BreedersXmlProfile p =
+        cattle::breeders::BreedersXmlProfile p =
             cattle::breedersXmlProfile<QSpisak, GRLA, VLASNICI, MESTA, Sluzbe, Rase, Osemen, Promene>(QString());
         p.written = {{u"hf"_s, 151}, {u"sim"_s, 227}, {u"bs"_s, 145}};
         return p;

@@ -3,11 +3,11 @@
 // folder: every owner of the list's work table with HF (151), SIM (227) and
 // BS (145) stock.
 
-#include "common/breeders/breedersxml.h"
+#include "families/cattle/breeders/breedersxml.h"
 
 namespace krave {
 
-const common::breeders::BreedersXmlProfile &breedersXmlProfile();
+const cattle::breeders::BreedersXmlProfile &breedersXmlProfile();
 QString breedersXmlPath();
 
 } // namespace krave

@@ -15,7 +15,7 @@ cattle::breeding::DueTables dueTables()
     return t;
 }
 
-br::ServicePeriodTables servicePeriodTables()
+cattle::breeding::ServicePeriodTables servicePeriodTables()
 {
     return cattle::servicePeriodTables();
 }
@@ -57,7 +57,7 @@ ui::ListDeclaration dueListDeclaration(bool calving, const std::function<int()> 
     return cattle::breeding::dueListDeclaration(krave::dictionary(), reviews(), calving, order);
 }
 
-std::unique_ptr<report::ViewReport> servicePeriodPrint(data::Session &s, br::Pregnancy which)
+std::unique_ptr<report::ViewReport> servicePeriodPrint(data::Session &s, cattle::breeding::Pregnancy which)
 {
     return cattle::breeding::servicePeriodPrint(s, reviews(), which);
 }

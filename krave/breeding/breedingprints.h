@@ -21,7 +21,7 @@ cattle::breeding::DueTables dueTables();
 
 // Krave's tables as the service periods name them: GRLA keyed on IDG, the
 // calvings Promene, the inseminations Osemen, the work table SPERIOD.
-common::breeding::ServicePeriodTables servicePeriodTables();
+cattle::breeding::ServicePeriodTables servicePeriodTables();
 
 cattle::breeding::DueWindows dueWindows();
 
@@ -36,6 +36,6 @@ QStringList dueOrders();
 ui::ListDeclaration dueListDeclaration(bool calving, const std::function<int()> &order);
 
 // The service-period print over the session's work table.
-std::unique_ptr<report::ViewReport> servicePeriodPrint(data::Session &session, common::breeding::Pregnancy which);
+std::unique_ptr<report::ViewReport> servicePeriodPrint(data::Session &session, cattle::breeding::Pregnancy which);
 
 } // namespace krave::breeding

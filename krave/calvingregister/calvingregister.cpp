@@ -9,7 +9,7 @@
 #include "families/cattle/calvings/calvingfills.h"
 #include "families/cattle/calvingregister/registerfills.h"
 #include "common/calvingregister/filenamedialog.h"
-#include "common/calvingregister/registerlist.h"
+#include "families/cattle/calvingregister/registerlist.h"
 #include "common/calvingregister/registerexport.h"
 #include "common/calvings/calvingrules.h"
 #include "common/calvings/calvingsave.h"
@@ -36,10 +36,10 @@
 
 namespace krave {
 
-const common::RegisterProgram &kraveRegister()
+const cattle::RegisterProgram &kraveRegister()
 {
-    static const common::RegisterProgram program = [] {
-        common::RegisterProgram p = cattle::calvingRegisterProgram();
+    static const cattle::RegisterProgram program = [] {
+        cattle::RegisterProgram p = cattle::calvingRegisterProgram();
         p.registrationNumber = QString::fromLatin1(settings::kRegistrationNumber);
         p.address = QStringLiteral("Adresa");
         p.place = QStringLiteral("Mesto");
@@ -80,26 +80,26 @@ data::Result writeRegisterRow(data::Session &s, ui::RowWrite write, qint32 store
 
 ui::ListDeclaration registerListDeclaration(data::Session *s)
 {
-    common::RegisterListOptions options = cattle::registerListOptions({.course = true});
+    cattle::RegisterListOptions options = cattle::registerListOptions({.course = true});
     options.queryFamily = QStringLiteral("KnjigaRegistra");
     // Every write goes through the calving-save service, which refuses a
     // locked date and another assistant's cow.
-    return common::registerList(s, kraveRegister(), options, &writeRegisterRow);
+    return cattle::registerList(s, kraveRegister(), options, &writeRegisterRow);
 }
 
 // ---- prints, the e-register and the export, over the register's run ----
 
 
-common::RegisterPrintValues registerPrintValues(data::Session &session)
+cattle::RegisterPrintValues registerPrintValues(data::Session &session)
 {
-    return common::registerPrintValues(kraveRegister(), cattle::registerBookOf<Knjige>(session));
+    return cattle::registerPrintValues(kraveRegister(), cattle::registerBookOf<Knjige>(session));
 }
 
 ui::ResponseCode printRegister(data::Session &session, const QString &query, QWidget *parent)
 {
     if (session.access<Knjige>().open())
         session.access<Knjige>().close();
-    return common::printRegister(kraveRegister(), session, cattle::registerBookOf<Knjige>(session), query, parent);
+    return cattle::printRegister(kraveRegister(), session, cattle::registerBookOf<Knjige>(session), query, parent);
 }
 
 common::ereports::CentralReport eRegisterRow()

@@ -5,9 +5,9 @@
 // period the program's; the list's query goes to each print and the export
 // as a parameter.
 
-#include "common/calvingregister/eregister.h"
-#include "common/calvingregister/registerprints.h"
-#include "common/calvingregister/registerrun.h"
+#include "families/cattle/calvingregister/eregister.h"
+#include "families/cattle/calvingregister/registerprints.h"
+#include "families/cattle/calvingregister/registerrun.h"
 #include "families/cattle/calvingregister/registerwindow.h"
 #include "platform/ui/list/listwindow.h"
 
@@ -19,7 +19,7 @@ namespace krave {
 
 // Krave's register as the engine runs it: its tables and columns, the
 // prints' fields, the export's layout, its settings and e-register row.
-const common::RegisterProgram &kraveRegister();
+const cattle::RegisterProgram &kraveRegister();
 
 // The register's list: the calvings of the book in the session's Knjige
 // buffer in the program's period, in register order, with the count UKGRLA.
@@ -46,7 +46,7 @@ common::ereports::CentralReport eRegisterRow();
 
 // What a print of the register of the session's book prints with: the
 // organisation, the book, the period and the report day.
-common::RegisterPrintValues registerPrintValues(data::Session &session);
+cattle::RegisterPrintValues registerPrintValues(data::Session &session);
 
 // IzborIspisaRegistra: the register of matings, or the Latin register for a
 // book whose name holds "_".

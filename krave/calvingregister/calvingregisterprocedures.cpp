@@ -29,7 +29,7 @@ void registerCalvingRegisterProcedures(ui::ProcedureRegistry &r)
 {
     cattle::registerCalvingRegisterList<KnjigaRegistra, &kraveRegister, Knjige>(r);
     r.add(QStringLiteral("IzborIspisaRegistra"), K::Report, S::CallersSession, &startedByName<&printRegister>);
-    r.add(QStringLiteral("ExportKnjigeRegistar"), K::Process, S::CallersSession, &cattle::registerRunByName<&kraveRegister, Knjige, &common::exportRegister>);
+    r.add(QStringLiteral("ExportKnjigeRegistar"), K::Process, S::CallersSession, &cattle::registerRunByName<&kraveRegister, Knjige, &cattle::exportRegister>);
 }
 
 } // namespace krave

@@ -1,6 +1,6 @@
 #include "calvinglistprint.h"
 
-#include "common/calvings/calvingform.h"
+#include "families/cattle/calvings/calvingform.h"
 #include "common/calvings/calvingrules.h"
 #include "platform/core/picture.h"
 #include "platform/data/condition.h"
@@ -34,9 +34,9 @@ report::ColumnReport tattooReport(const VLASNICI &owner, const MESTA &place)
         .headerHeight = 30,
         .header = {Item::text(0, 0, state.setting(u"NAZIVFIRME"_s)),
                    report::titleText(70, 8, u"SPISAK TELADI ZA TETOVIRANJE"_s),
-                   Item::text(200, 0, common::calvingFormText(owner.IME)), Item::text(200, 4, common::calvingFormText(owner.ADRESA)),
-                   Item::text(200, 8, common::calvingFormText(place.NAZIV)),
-                   Item::text(200, 12, u"Telefon: "_s + common::calvingFormText(owner.TELEFON1))},
+                   Item::text(200, 0, cattle::calvingFormText(owner.IME)), Item::text(200, 4, cattle::calvingFormText(owner.ADRESA)),
+                   Item::text(200, 8, cattle::calvingFormText(place.NAZIV)),
+                   Item::text(200, 12, u"Telefon: "_s + cattle::calvingFormText(owner.TELEFON1))},
         .titleY = 22,
         .columns = {{u"ID MAJKE"_s, u"IDG"_s, u"@s12"_s, 0},
                     {u"IME MAJKE"_s, u"GRL:IME_GRLA"_s, u"@s20"_s, 22},
@@ -83,7 +83,7 @@ CalvingListPrint::CalvingListPrint(data::Session &session, Kind kind, CalvingSco
     const ui::Period period = ui::AppState::instance().period();
     print.view().orderByKey(Promene::Key::Po_VDT);
     // Live calves that are not male (a blank status or sex passes).
-    print.setBaseFilter(C::compare(0, P::SH_VLASNIKA, C::Op::Equal, common::calvingFormText(session.record<VLASNICI>().SH_VLASNIKA))
+    print.setBaseFilter(C::compare(0, P::SH_VLASNIKA, C::Op::Equal, cattle::calvingFormText(session.record<VLASNICI>().SH_VLASNIKA))
                         && C::compare(0, P::DATUM_T, C::Op::Greater, 0) && C::between(0, P::DATUM_T, period.from, period.to)
                         && !C::compare(0, P::STATUS_T, C::Op::Equal, u"M"_s) && !C::compare(0, P::POL, C::Op::Equal, u"M"_s));
 }

@@ -9,8 +9,8 @@
 #include "krave_dict/tables/Majke.h"
 #include "krave_dict/tables/Promene.h"
 #include "krave_dict/tables/Rase.h"
-#include "common/calvingregister/calvinglists.h"
-#include "common/calvings/calvingform.h"
+#include "families/cattle/calvingregister/calvinglists.h"
+#include "families/cattle/calvings/calvingform.h"
 #include "families/cattle/calvings/calvingfills.h"
 #include "platform/core/picture.h"
 #include "platform/data/session.h"
@@ -39,7 +39,7 @@ bool readBull(data::Session &s, const QString &hb)
 {
     BIKOVI &bull = s.record<BIKOVI>();
     bull = BIKOVI();
-    bull.HB = common::calvingFormText(hb);
+    bull.HB = cattle::calvingFormText(hb);
     if (bull.HB.isEmpty() || !s.access<BIKOVI>().open() || !s.access<BIKOVI>().fetch(BIKOVI::Key::PO_HB)) {
         bull = BIKOVI();
         return false;
@@ -97,7 +97,7 @@ void Telenja::declare(ui::ListDeclaration &declaration)
     const QString sire = QStringLiteral("O T A C");
     d.column(QStringLiteral("BIK HB"), P::BIK_OS, QStringLiteral("@s15")).group = sire;
     d.column(bull, QStringLiteral("RASA"), BIKOVI::F::RASA, QStringLiteral("@s25")).group = sire;
-    common::addSireBreedMark(d, bull.index, BIKOVI::F::RASA);
+    cattle::addSireBreedMark(d, bull.index, BIKOVI::F::RASA);
     const QString genes = QStringLiteral("U D E O   G E N A");
     d.column(QStringLiteral("RASA"), P::GR1, QStringLiteral("@s3")).group = genes;
     d.column(QStringLiteral("%"), P::GPR1, QStringLiteral("@n6.2b")).group = genes;
@@ -117,16 +117,16 @@ void Telenja::declare(ui::ListDeclaration &declaration)
     d.column(QStringLiteral("VLASNIK"), P::SH_VLASNIKA, QStringLiteral("@s4"));
     d.order(QStringLiteral("&1) ID"), Promene::Key::Po_IDG_T, ui::LocatorKind::None);
     data::Session *s = session();
-    d.value(QStringLiteral("GRLO"), [s] { return common::calvingFormText(s->record<GRLA>().IDG); });
+    d.value(QStringLiteral("GRLO"), [s] { return cattle::calvingFormText(s->record<GRLA>().IDG); });
     // Rows without a calving date are the cow's other events.
     d.filter = QStringLiteral("PRO:IDG = GRLO AND PRO:DATUM_T > 0");
     d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
         ui::RowColours c;
         QColor colour;
-        if (common::calvingFormText(list.view().value(row, 0, P::STATUS_T).toString()) == QStringLiteral("M"))
+        if (cattle::calvingFormText(list.view().value(row, 0, P::STATUS_T).toString()) == QStringLiteral("M"))
             colour = QColor(128, 0, 0);
-        else if (common::calvingFormText(list.view().value(row, 0, P::RASA).toString())
-                 != common::calvingFormText(list.view().value(row, 0, P::GR1).toString()))
+        else if (cattle::calvingFormText(list.view().value(row, 0, P::RASA).toString())
+                 != cattle::calvingFormText(list.view().value(row, 0, P::GR1).toString()))
             colour = QColor(255, 0, 0);
         c.text = colour;
         c.selectedBackground = colour;
@@ -180,7 +180,7 @@ QLabel *addCalvingOrder(ui::ListWindow &list, QBoxLayout *row)
 
 void Telenja::primeRecord()
 {
-    session()->record<Promene>().IDG = common::calvingFormText(session()->record<GRLA>().IDG);
+    session()->record<Promene>().IDG = cattle::calvingFormText(session()->record<GRLA>().IDG);
 }
 
 // ---- UpdateTelenja ----
@@ -226,7 +226,7 @@ void UpdateTelenja::declare()
 void UpdateTelenja::primeRecord()
 {
     const GRLA &cow = session()->record<GRLA>();
-    common::primeNewCalving(session()->access<Promene>(), session()->access<GRLA>(), calvingTables());
+    cattle::primeNewCalving(session()->access<Promene>(), session()->access<GRLA>(), calvingTables());
     Promene &p = record<Promene>();
     p.GR1 = cow.RASA;
     p.SH_VLASNIKA = cow.SH_VLASNIKA;
@@ -238,7 +238,7 @@ void UpdateTelenja::onRefresh()
         mark->widget()->setToolTip(QStringLiteral("P-Pobacaj"));
     if (m_crossMark) {
         const Promene &p = record<Promene>();
-        m_crossMark->setVisible(common::calvingFormText(p.RASA) != common::calvingFormText(p.GR1));
+        m_crossMark->setVisible(cattle::calvingFormText(p.RASA) != cattle::calvingFormText(p.GR1));
     }
 }
 
@@ -248,7 +248,7 @@ bool UpdateTelenja::dateAccepted()
 {
     data::Session &s = *session();
     return cattle::calvingDateTakesInsemination<Promene>(*this, registerLockDay(), [&s](const Promene &p) {
-        QList<common::InseminationRecord> records = common::inseminationsBeforeCalving(s, calvingTables().services, common::calvingFormText(p.IDG), p.DATUM_T);
+        QList<common::InseminationRecord> records = cattle::inseminationsBeforeCalving(s, calvingTables().services, cattle::calvingFormText(p.IDG), p.DATUM_T);
         // Only a finding beginning with "-" rules one out here.
         for (common::InseminationRecord &r : records)
             if (!r.finding.trimmed().startsWith(QLatin1Char('-')))
@@ -262,13 +262,13 @@ bool UpdateTelenja::bullAccepted()
 {
     data::Session &s = *session();
     const Promene &p = record<Promene>();
-    const QString hb = common::calvingFormText(p.BIK_OS);
+    const QString hb = cattle::calvingFormText(p.BIK_OS);
     if (hb.isEmpty())
         return true;
     const GRLA &cow = s.record<GRLA>();
-    if (hb.compare(common::calvingFormText(cow.OTAC), Qt::CaseInsensitive) == 0)
+    if (hb.compare(cattle::calvingFormText(cow.OTAC), Qt::CaseInsensitive) == 0)
         calvingWarning(QStringLiteral("Bik je isti kao kod majke !"), 2, window());
-    if (hb.compare(common::calvingFormText(s.record<Majke>().OTAC), Qt::CaseInsensitive) == 0)
+    if (hb.compare(cattle::calvingFormText(s.record<Majke>().OTAC), Qt::CaseInsensitive) == 0)
         calvingWarning(QStringLiteral("Bik je isti kao kod babe !"), 2, window());
     if (readBull(s, hb) && s.record<BIKOVI>().KLJUC == 0) {
         calvingWarning(QStringLiteral("Bik nije povezan sa GOO, nije mu dodeljen kljuc!"), 1, window());
@@ -291,7 +291,7 @@ bool UpdateTelenja::validate()
         return false;
     if (p.PARITET == 1 && p.DATUM_T != 0 && cow.DATUM != 0) {
         const qint32 age = p.DATUM_T - cow.DATUM;
-        const bool hf = common::calvingFormText(cow.RASA).toUpper() == QLatin1String("HF");
+        const bool hf = cattle::calvingFormText(cow.RASA).toUpper() == QLatin1String("HF");
         if (age < (hf ? 639 : 669) || age > 1004)
             calvingWarning(hf ? QStringLiteral("Starost prvotelke manja od 21 meseca ili veca od 33 meseca!")
                               : QStringLiteral("Starost prvotelke manja od 22 meseca ili veca od 33 meseca!"),
@@ -309,7 +309,7 @@ void UpdateTelenja::decideBreed()
     readBull(s, p.BIK_OS);
     const BIKOVI &bull = s.record<BIKOVI>();
     const common::BreedInput in{cow.RASA, cow.GPR1, bull.RASA, bull.G1PR, p.RASA, p.GPR1,
-                                !common::calvingFormText(p.REGISTAR2).isEmpty() || !common::calvingFormText(p.KNJIGA).isEmpty() || p.REGBR != 0};
+                                !cattle::calvingFormText(p.REGISTAR2).isEmpty() || !cattle::calvingFormText(p.KNJIGA).isEmpty() || p.REGBR != 0};
     common::BreedDecision decision = common::decideCalfBreed(in, calvingTables().breeds);
     if (!decision.decided)
         return;
@@ -347,7 +347,7 @@ bool UpdateTelenja::save()
     w.cow = cow.IDG;
     w.cowShareTo100 = m_shareTo100;
     w.cowSire = cow.OTAC;
-    w.damSire = common::calvingFormText(cow.IDM).isEmpty() ? QString() : s.record<Majke>().OTAC;
+    w.damSire = cattle::calvingFormText(cow.IDM).isEmpty() ? QString() : s.record<Majke>().OTAC;
     cattle::putCalvingRegister(w, p);
     const common::CalvingSaveResult r = service.save(w, registerLockDay(), calvingUser());
     if (!r.saved()) {

@@ -23,9 +23,9 @@ namespace krave {
 // Which calvings a list or print holds: of one owner, or of every owner.
 enum class CalvingScope { Owner, All };
 
-inline common::CalvingListKind calvingListKind(CalvingScope scope)
+inline cattle::CalvingListKind calvingListKind(CalvingScope scope)
 {
-    return scope == CalvingScope::All ? common::CalvingListKind::All : common::CalvingListKind::Owner;
+    return scope == CalvingScope::All ? cattle::CalvingListKind::All : cattle::CalvingListKind::Owner;
 }
 
 // The view's tables in the order they are joined.

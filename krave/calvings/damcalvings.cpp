@@ -7,8 +7,8 @@
 #include "krave_dict/tables/Majke.h"
 #include "krave_dict/tables/Osemen.h"
 #include "krave_dict/tables/Promene.h"
-#include "common/calvingregister/calvinglists.h"
-#include "common/calvings/calvingform.h"
+#include "families/cattle/calvingregister/calvinglists.h"
+#include "families/cattle/calvings/calvingform.h"
 #include "families/cattle/calvings/calvingfills.h"
 #include "platform/core/picture.h"
 #include "platform/data/tablerelations.h"
@@ -79,11 +79,11 @@ void CowCalvings::declare(ui::ListDeclaration &declaration)
     d.order(QStringLiteral("&1) ID"), Promene::Key::Po_IDG_T, ui::LocatorKind::None);
     data::Session *s = session();
     if (dam)
-        d.value(QStringLiteral("KRAVA"), [s] { return common::calvingFormText(s->record<Majke>().IDG); });
+        d.value(QStringLiteral("KRAVA"), [s] { return cattle::calvingFormText(s->record<Majke>().IDG); });
     else
-        d.value(QStringLiteral("KRAVA"), [s] { return common::calvingFormText(s->record<Osemen>().IDG); });
+        d.value(QStringLiteral("KRAVA"), [s] { return cattle::calvingFormText(s->record<Osemen>().IDG); });
     d.filter = QStringLiteral("PRO:IDG = KRAVA AND PRO:DATUM_T <> 0");
-    common::colourDeadCalves(d, P::STATUS_T, QStringLiteral("M"));
+    cattle::colourDeadCalves(d, P::STATUS_T, QStringLiteral("M"));
     declaration = std::move(d);
 }
 
@@ -123,8 +123,8 @@ void IzborTelenja::declare()
 void IzborTelenja::onRefresh()
 {
     Promene &p = record<Promene>();
-    const QString calf = common::calvingFormText(session()->record<GRLA>().IDG);
-    if (common::calvingFormText(p.ID_TELETA) != calf) {
+    const QString calf = cattle::calvingFormText(session()->record<GRLA>().IDG);
+    if (cattle::calvingFormText(p.ID_TELETA) != calf) {
         p.ID_TELETA = calf;
         refresh();
     }

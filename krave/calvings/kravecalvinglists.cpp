@@ -10,11 +10,11 @@ namespace krave {
 
 namespace {
 
-common::CalvingPeriodWindow::Setup calvingListSetup(CalvingScope scope)
+cattle::CalvingPeriodWindow::Setup calvingListSetup(CalvingScope scope)
 {
     const bool all = scope == CalvingScope::All;
-    common::CalvingPeriodWindow::Setup setup;
-    setup.declare = [scope](common::CalvingListKind, const CalvingPeriod &period) {
+    cattle::CalvingPeriodWindow::Setup setup;
+    setup.declare = [scope](cattle::CalvingListKind, const CalvingPeriod &period) {
         return calvingListDeclaration(scope, period);
     };
     setup.print = all ? QStringLiteral("IspisSvaTelenja") : QStringLiteral("IspisTelenjaVL");
@@ -35,7 +35,7 @@ common::CalvingPeriodWindow::Setup calvingListSetup(CalvingScope scope)
 
 } // namespace
 
-common::CalvingCountColumns countColumns()
+cattle::CalvingCountColumns countColumns()
 {
     return {QStringLiteral("Promene"), QStringLiteral("DATUM_T"), QStringLiteral("SH_VLASNIKA")};
 }
@@ -61,7 +61,7 @@ ui::ListDeclaration calvingListDeclaration(CalvingScope scope, const CalvingPeri
 }
 
 CalvingPeriodList::CalvingPeriodList(const ui::ProcedureCall &call, CalvingScope scope)
-    : common::CalvingPeriodWindow(call, calvingListKind(scope), calvingListSetup(scope))
+    : cattle::CalvingPeriodWindow(call, calvingListKind(scope), calvingListSetup(scope))
 {
 }
 
@@ -69,7 +69,7 @@ int CalvingPeriodList::startup()
 {
     if (const int r = CalvingPeriodWindow::startup(); r != 0)
         return r;
-    if (kind() == common::CalvingListKind::All) {
+    if (kind() == cattle::CalvingListKind::All) {
         // A new calving is the current row's cow's: none on an empty list.
         const auto insertWithRows = [this] {
             if (QPushButton *insert = button(QStringLiteral("insert")))

@@ -12,29 +12,29 @@
 
 namespace krave {
 
-using CalvingPeriod = common::CalvingListPeriod;
+using CalvingPeriod = cattle::CalvingListPeriod;
 
 // The rows, columns, order and query of a list of calvings of a period (the
 // list window adds the period dialog and the print).
 ui::ListDeclaration calvingListDeclaration(CalvingScope scope, const CalvingPeriod &period);
 
 // The calvings' table and columns the lists' plain count reads.
-common::CalvingCountColumns countColumns();
+cattle::CalvingCountColumns countColumns();
 
 // The rows of a list of calvings, counted by the database each time the list
-// refills (see common::CalvingCountRows).
-class CalvingRows : public common::CalvingCountRows
+// refills (see cattle::CalvingCountRows).
+class CalvingRows : public cattle::CalvingCountRows
 {
 public:
     CalvingRows(data::Session &session, const ui::ListDeclaration &declaration, CalvingScope scope, CalvingPeriod period)
-        : common::CalvingCountRows(session, declaration, calvingListKind(scope), std::move(period), countColumns())
+        : cattle::CalvingCountRows(session, declaration, calvingListKind(scope), std::move(period), countColumns())
     {
     }
 };
 
 // The list window; the list of every owner adds a calving of the current
 // row's cow.
-class CalvingPeriodList : public common::CalvingPeriodWindow
+class CalvingPeriodList : public cattle::CalvingPeriodWindow
 {
     Q_OBJECT
 public:

@@ -9,7 +9,7 @@
 #include "krave_dict/tables/Knjige.h"
 #include "krave_dict/tables/Majke.h"
 #include "krave_dict/tables/Promene.h"
-#include "common/calvings/calvingform.h"
+#include "families/cattle/calvings/calvingform.h"
 #include "families/cattle/calvings/calvingfills.h"
 #include "common/calvings/calvingrules.h"
 #include "common/calvings/calvingsave.h"
@@ -38,7 +38,7 @@ int UpdateSvaTelenja::startup()
     const ui::RequestCode request = formRequest();
     data::Session &s = *session();
     // A new calving needs the cow of the list's current row.
-    if (request == ui::RequestCode::Insert && common::calvingFormText(s.record<GRLA>().IDG).isEmpty())
+    if (request == ui::RequestCode::Insert && cattle::calvingFormText(s.record<GRLA>().IDG).isEmpty())
         return 1;
     m_storedDay = request == ui::RequestCode::Insert ? 0 : s.record<Promene>().DATUM_T;
     if (calvingRequestRefused(request, m_storedDay, s.record<Asist>().SHASIST))
@@ -74,18 +74,18 @@ void UpdateSvaTelenja::declare()
 
 void UpdateSvaTelenja::primeRecord()
 {
-    common::primeNewCalving(session()->access<Promene>(), session()->access<GRLA>(), calvingTables());
+    cattle::primeNewCalving(session()->access<Promene>(), session()->access<GRLA>(), calvingTables());
 }
 
 // The cow's sire or her dam's sire as the calf's: told, and kept.
 bool UpdateSvaTelenja::bullAccepted()
 {
     data::Session &s = *session();
-    const QString hb = common::calvingFormText(record<Promene>().BIK_OS);
+    const QString hb = cattle::calvingFormText(record<Promene>().BIK_OS);
     if (!hb.isEmpty()
-        && (hb.compare(common::calvingFormText(s.record<GRLA>().OTAC), Qt::CaseInsensitive) == 0
-            || (!common::calvingFormText(s.record<GRLA>().IDM).isEmpty()
-                && hb.compare(common::calvingFormText(s.record<Majke>().OTAC), Qt::CaseInsensitive) == 0))) {
+        && (hb.compare(cattle::calvingFormText(s.record<GRLA>().OTAC), Qt::CaseInsensitive) == 0
+            || (!cattle::calvingFormText(s.record<GRLA>().IDM).isEmpty()
+                && hb.compare(cattle::calvingFormText(s.record<Majke>().OTAC), Qt::CaseInsensitive) == 0))) {
         ui::MessageBox::beep();
         registerFormWarning(QStringLiteral("Bik je isti kao kod majke !"), window());
     }
@@ -99,7 +99,7 @@ bool UpdateSvaTelenja::validate()
     const GRLA &cow = s.record<GRLA>();
     // A new calving takes the cow's owner and place; a change keeps the stored ones.
     if (formRequest() == ui::RequestCode::Insert) {
-        p.IDG = common::calvingFormText(cow.IDG);
+        p.IDG = cattle::calvingFormText(cow.IDG);
         p.SH_VLASNIKA = cow.SH_VLASNIKA;
         p.SH_MESTA = cow.SH_MESTA;
     }
@@ -108,7 +108,7 @@ bool UpdateSvaTelenja::validate()
         return false;
     // The calf's composition from both parents, unless the cow's breed note
     // begins with "." (her shares are kept by hand).
-    if (!common::calvingFormText(cow.NAPOMRASA).startsWith(QLatin1Char('.'))) {
+    if (!cattle::calvingFormText(cow.NAPOMRASA).startsWith(QLatin1Char('.'))) {
         cattle::putCalfGenes(p, procenatGenaTeleta(s, p.BIK_OS, p.IDG));
     }
     return true;

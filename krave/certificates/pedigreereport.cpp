@@ -1,7 +1,7 @@
 #include "pedigreereport.h"
 
 #include "families/cattle/owners/ownerfills.h"
-#include "common/owners/originlist.h"
+#include "families/cattle/owners/originlist.h"
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/MESTA.h"
@@ -206,11 +206,11 @@ bool PedigreeReport::run(QWidget *parent, report::PageSink *sink, bool chooserCa
     const ui::AppState &state = ui::AppState::instance();
     // The list with Krave's narrower identifiers, the breed and the sires as they stand.
     const report::ReportDefinition def =
-        common::originListDefinition(QStringLiteral("IspisGrlaRodoslov"),
+        cattle::originListDefinition(QStringLiteral("IspisGrlaRodoslov"),
                                      {.cells = cattle::originCells(), .idWidth = 13, .freePictures = true});
     report::MemoryRowSource rows(d->rows);
     PedigreeProcessor processor(rows, xml);
-    common::OriginHeadingController print(def, processor,
+    cattle::OriginHeadingController print(def, processor,
                                           {.organisation = state.setting(QStringLiteral("NAZIVFIRME")),
                                            .address = state.setting(QStringLiteral("Adresa")),
                                            .place = state.setting(QStringLiteral("Mesto")),

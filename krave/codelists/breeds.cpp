@@ -12,7 +12,7 @@ namespace krave::Internal {
 
 void registerBreeds(ui::ProcedureRegistry &registry)
 {
-    common::registerBreedLists(registry, cattle::breedListTables<Rase, RASE_GOVEDA, RIZL>(), {.centralTitle = QStringLiteral("RASE GOVEDA")});
+    cattle::registerBreedLists(registry, cattle::breedListTables<Rase, RASE_GOVEDA, RIZL>(), {.centralTitle = QStringLiteral("RASE GOVEDA")});
 }
 
 } // namespace krave::Internal

@@ -75,7 +75,7 @@ protected:
     data::Result fill(qint32 from, qint32 to, ui::ProcessWindow &progress) override
     {
         data::Result r;
-        const QList<ex::Extract300Row> rows = ex::build300(*session(), herdbook::extractProfile(), {from, to}, &r, [&](int n) {
+        const QList<cattle::extracts::Extract300Row> rows = cattle::extracts::build300(*session(), herdbook::extractProfile(), {from, to}, &r, [&](int n) {
             progress.setText(core::Picture::cached(u"@n4"_s).format(QVariant(n)));
             progress.keepGoing();
         });
@@ -93,7 +93,7 @@ private:
 ui::ResponseCode printSubsidy(const ui::ProcedureCall &call)
 {
     const ui::AppState &state = ui::AppState::instance();
-    return ex::printSubsidyList(call, herdbook::extractProfile(), cattle::subsidyListTexts(),
+    return cattle::extracts::printSubsidyList(call, herdbook::extractProfile(), cattle::subsidyListTexts(),
                                 state.setting(u"NAZIVFIRME"_s), state.setting(u"Mesto"_s));
 }
 
@@ -126,13 +126,13 @@ ui::ResponseCode print300(const ui::ProcedureCall &call)
 
 } // namespace
 
-data::Result fill300(data::Session &session, const QList<ex::Extract300Row> &rows)
+data::Result fill300(data::Session &session, const QList<cattle::extracts::Extract300Row> &rows)
 {
     session.setName(data::NameVar{ZZIZVOD::def().nameVariable}, cattle::extract300WorkTable());
     if (data::Result r = session.access<ZZIZVOD>().open(); !r)
         return r;
     return data::Transaction::run(session, [&]() -> data::Result {
-        for (const ex::Extract300Row &w : rows) {
+        for (const cattle::extracts::Extract300Row &w : rows) {
             data::Statement s(session, u"INSERT INTO {ZZIZVOD} (RB, IDG, IME, TETOVIR_GR, HB, DEOGME, DATUM, REGISTAR, "
                                        "RBSMOTRA, OTAC, IME_BIKA, IDBIKA, TM, IDM, HBMAJKE, MDEOGME, DATUMT, ID_TELETA, "
                                        "DATUMO, RASA, SH_VLASNIKA, VLASNIK, ADRESA, BPG, MESTO, HID, HIDADRESA, HIDMESTO) "
@@ -161,7 +161,7 @@ data::Result fill300(data::Session &session, const QList<ex::Extract300Row> &row
 
 QList<ex::ExtractLine> lines300(data::Session &session, data::Result *error)
 {
-    return ex::extract300Lines(session, herdbook::extractProfile(), error);
+    return cattle::extracts::extract300Lines(session, herdbook::extractProfile(), error);
 }
 
 common::extracts::SendOptions send300Options()

@@ -3,7 +3,7 @@
 // extract of the rows 1 to 300 with the e-extract, the subsidy list of the
 // further rows that name a calf, and the certificates of a range of rows.
 
-#include "common/extracts/extract300.h"
+#include "families/cattle/extracts/extract300.h"
 #include "common/extracts/extractrows.h"
 
 namespace data { class Session; }
@@ -12,7 +12,7 @@ namespace ui { class ProcedureRegistry; }
 namespace krave::extracts {
 
 // The work table "#zzz_izvod300" named, created and filled with the rows; how many.
-data::Result fill300(data::Session &session, const QList<common::extracts::Extract300Row> &rows);
+data::Result fill300(data::Session &session, const QList<cattle::extracts::Extract300Row> &rows);
 // The extract's lines of the work table's rows 1 to 300, in the order of birth date and tattoo.
 QList<common::extracts::ExtractLine> lines300(data::Session &session, data::Result *error);
 

@@ -11,7 +11,7 @@
 
 #include "common/calvingregister/filenamedialog.h"
 #include "common/calvingregister/registerexport.h"
-#include "common/milkrecording/farmlist.h"
+#include "families/cattle/milkrecording/farmlistfile.h"
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/Knjige.h"
@@ -66,7 +66,7 @@ data::Result writeLaboratoryAnimals(data::Session &session, const QString &path,
             t.chop(1);
         return t;
     };
-    const common::AnimalFile file{
+    const cattle::AnimalFile file{
         .columns = u"g.SH_MESTA, g.SH_VLASNIKA, g.IDG, v.SHKVIRN, v.IME, v.BPG"_s,
         .placeColumn = 0,
         .ownerColumn = 1,
@@ -77,7 +77,7 @@ data::Result writeLaboratoryAnimals(data::Session &session, const QString &path,
         .line = [&](const QVariantList &v) {
             return laboratoryAnimalLine(firm, v.value(3).toLongLong(), text(v.value(4)), text(v.value(2)), text(v.value(5)));
         }};
-    return common::writeAnimalFile(session, path, file, milkRecordingProfile(), progress, cancelled);
+    return cattle::writeAnimalFile(session, path, file, milkRecordingProfile(), progress, cancelled);
 }
 
 namespace Internal {
@@ -103,7 +103,7 @@ ui::ResponseCode exportFarmList(const ui::ProcedureCall &call)
         return ui::ResponseCode::Cancelled;
     return cattle::runFarmFileWrite(
         u"ExportFarmLista"_s, call.caller, [&](const cattle::FarmFileProgress &progress, bool *cancelled) {
-            return common::FarmListExport::write(*call.session, *path, milkRecordingProfile(), progress, cancelled);
+            return cattle::FarmListExport::write(*call.session, *path, milkRecordingProfile(), progress, cancelled);
         });
 }
 

@@ -7,7 +7,7 @@
 #include "kravemilkrecordingprofile.h"
 #include "kravesamplinglists.h"
 
-#include "common/milkrecording/samplinglists.h"
+#include "families/cattle/milkrecording/samplinglists.h"
 #include "families/cattle/milkrecording/samplinglistprints.h"
 
 #include "krave_dict/dictionary.h"
@@ -30,7 +30,7 @@ namespace krave {
 
 namespace {
 
-common::SamplingFirm samplingFirm()
+cattle::SamplingFirm samplingFirm()
 {
     const ui::AppState &state = ui::AppState::instance();
     return {Internal::recordingFirm(), state.setting(u"Adresa"_s).trimmed(), state.setting(u"Mesto"_s).trimmed()};
@@ -40,18 +40,18 @@ common::SamplingFirm samplingFirm()
 
 data::Result fillSamplingSchedule(data::Session &session, const QString &place)
 {
-    return common::fillSamplingSchedule(session, milkRecordingProfile(), place);
+    return cattle::fillSamplingSchedule(session, milkRecordingProfile(), place);
 }
 
 std::unique_ptr<report::ViewReport> samplingSchedule(data::Session &session, qint32 day)
 {
-    return common::samplingSchedule(session, milkRecordingProfile(), samplingFirm(), day);
+    return cattle::samplingSchedule(session, milkRecordingProfile(), samplingFirm(), day);
 }
 
 std::unique_ptr<report::ViewReport> deliveredSamples(data::Session &session, const QString &place, const QString &placeName,
                                                      qint32 day)
 {
-    return common::deliveredSamples(session, milkRecordingProfile(), samplingFirm(), place, placeName, day);
+    return cattle::deliveredSamples(session, milkRecordingProfile(), samplingFirm(), place, placeName, day);
 }
 
 namespace Internal {

@@ -10,7 +10,7 @@
 #include "common/owners/inactivebreeders.h"
 #include "common/owners/ownerengine.h"
 #include "families/cattle/owners/owneroptions.h"
-#include "common/owners/ownerregister.h"
+#include "families/cattle/owners/ownerregister.h"
 #include "krave_dict/tables/Asist.h"
 #include "krave_dict/tables/AVlasnici.h"
 #include "krave_dict/tables/GRLA.h"
@@ -66,7 +66,7 @@ BrowseVLASNICI::BrowseVLASNICI(const ui::ProcedureCall &call) : OwnerRegisterWin
 
 ui::ListDeclaration ownerRegisterDeclaration(const OwnerRegisterValues &values)
 {
-    return common::ownerRegisterDeclaration<VLASNICI, MESTA, Asist, Trezor, Sluzbe>(ownerProfile(), values);
+    return cattle::ownerRegisterDeclaration<VLASNICI, MESTA, Asist, Trezor, Sluzbe>(ownerProfile(), values);
 }
 
 void BrowseVLASNICI::declare(ui::ListDeclaration &declaration)

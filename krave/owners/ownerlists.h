@@ -4,7 +4,7 @@
 // owner list, the owners' species settings, the owner's notes, the inactive
 // breeders, and the animal notes list.
 
-#include "common/owners/ownerregister.h"
+#include "families/cattle/owners/ownerregister.h"
 #include "families/cattle/owners/inactiveownerswindow.h"
 #include "families/cattle/owners/ownerregisterwindow.h"
 #include "families/cattle/owners/ownersbyplace.h"
@@ -28,7 +28,7 @@ namespace krave {
 
 // The owner register's rows: its view, columns, tabs, filter, colours and
 // query, over the window's switch "Aktivni", its tab and the place of the third tab.
-using OwnerRegisterValues = common::OwnerRegisterValues;
+using OwnerRegisterValues = cattle::OwnerRegisterValues;
 ui::ListDeclaration ownerRegisterDeclaration(const OwnerRegisterValues &values);
 
 // "EVIDENCIJA VLASNIKA": cattle owners (only the active ones while "Aktivni"

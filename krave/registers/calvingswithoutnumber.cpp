@@ -100,7 +100,7 @@ std::unique_ptr<report::ViewReport> withoutNumberPrint(data::Session &s)
 void registerWithoutNumberProcedures(ui::ProcedureRegistry &r)
 {
     r.add(QStringLiteral("TelenjaBez"), K::ListWindow, S::OwnSession, [](const ui::ProcedureCall &call) {
-        return (new common::WithoutNumberWindow(call, [] {
+        return (new cattle::WithoutNumberWindow(call, [] {
                     return cattle::withoutNumberList<WithoutNumberRecords>(withoutNumberProfile());
                 }))->execute();
     });

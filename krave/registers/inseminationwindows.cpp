@@ -15,7 +15,7 @@
 
 #include "krave/reproduction/kravereproductionprints.h"
 #include "common/frame/dateentry.h"
-#include "common/reproductionreviews/addedinseminations.h"
+#include "families/cattle/reproductionreviews/addedinseminations.h"
 #include "platform/core/clock.h"
 #include "platform/data/filterexpression.h"
 #include "platform/data/session.h"
@@ -125,12 +125,12 @@ private:
         p.regionalOffice = QString::number(office);
         p.to = *until;
         state.setPeriod(p);
-        rv::AddedInseminations out;
+        cattle::reviews::AddedInseminations out;
         const ui::ProcessDeclaration process{.procedure = QStringLiteral("DopisiOsemen"),
                                              .title = QStringLiteral("OBRADA U TOKU..."), .cancellable = false,
                                              .doneText = QString()};
         ui::runProcess(process, [&](ui::ProcessRun &run) {
-            out = rv::addInseminations(*session(), registers::reviewTables(), registers::inseminationRule(), p.to, office,
+            out = cattle::reviews::addInseminations(*session(), registers::reviewTables(), registers::inseminationRule(), p.to, office,
                                        core::Clock::current(),
                                        [&](int done, int total) {
                                            run.setRange(total);
@@ -139,7 +139,7 @@ private:
             return out.result;
         }, page());
         if (out.result) {
-            const QStringList told = rv::addedMessages(out);
+            const QStringList told = cattle::reviews::addedMessages(out);
             for (qsizetype i = 0; i < told.size(); ++i)
                 ui::MessageBox::show(told.at(i), QString(), i == 0 ? ui::MessageIcon::Information : ui::MessageIcon::Exclamation);
         }

@@ -14,7 +14,7 @@ const rv::ReviewTables &reviewTables()
     return tables;
 }
 
-rv::InseminationRule inseminationRule()
+cattle::reviews::InseminationRule inseminationRule()
 {
     return {.none = 84, .firstFrom = 84, .firstTo = 120, .second = 135, .single = u"."_s, .first = u"-."_s, .last = u"."_s};
 }

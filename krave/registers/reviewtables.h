@@ -4,7 +4,7 @@
 // regional services, opening numbers, bulls and breeds, by their labels and
 // field names.
 
-#include "common/reproductionreviews/addedinseminations.h"
+#include "families/cattle/reproductionreviews/addedinseminations.h"
 #include "common/reproductionreviews/reviewstatements.h"
 #include "families/cattle/reproductionreviews/reviewworktables.h"
 
@@ -14,6 +14,6 @@ const common::reviews::ReviewTables &reviewTables();
 
 // The inseminations added by rule: none up to 84 days after the calving; one
 // from 84 to 120 days (".") below 135; from 135 on two ("-." and ".").
-common::reviews::InseminationRule inseminationRule();
+cattle::reviews::InseminationRule inseminationRule();
 
 } // namespace krave::registers

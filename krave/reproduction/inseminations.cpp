@@ -1,6 +1,6 @@
 #include "inseminations.h"
 
-#include "common/reproduction/kinshipinput.h"
+#include "families/cattle/reproduction/kinshipinput.h"
 
 #include "reproductionprocedures_p.h"
 
@@ -42,15 +42,15 @@ void warnAfterBeeps(const QString &text, int beeps, QWidget *parent)
 
 } // namespace
 
-const common::CattleBreeding &cowBreeding()
+const cattle::CattleBreeding &cowBreeding()
 {
-    static const common::CattleBreeding profile{.idLength = 14};
+    static const cattle::CattleBreeding profile{.idLength = 14};
     return profile;
 }
 
-const common::ReproductionProfile &reproductionProfile()
+const cattle::ReproductionProfile &reproductionProfile()
 {
-    static const common::ReproductionProfile profile = cattle::reproductionProfile(dictionary());
+    static const cattle::ReproductionProfile profile = cattle::reproductionProfile(dictionary());
     return profile;
 }
 
@@ -135,9 +135,9 @@ bool UpdateOsemen::bullAccepted()
 
 void UpdateOsemen::bullWarnings()
 {
-    const common::KinshipInput input =
-        common::kinshipInputOf(*session(), reproductionProfile().animals, record<Osemen>().BIK_OS);
-    for (const QString &text : common::kinshipWarnings(input))
+    const cattle::KinshipInput input =
+        cattle::kinshipInputOf(*session(), reproductionProfile().animals, record<Osemen>().BIK_OS);
+    for (const QString &text : cattle::kinshipWarnings(input))
         warnAfterBeeps(text, 2, window());
 }
 
@@ -152,11 +152,11 @@ bool UpdateOsemen::keyAndBreed()
     if (bull.HB.isEmpty() || !s.access<BIKOVI>().open() || !s.access<BIKOVI>().fetch(BIKOVI::Key::PO_HB))
         return false;
     if (bull.KLJUC == 0) {
-        warnAfterBeeps(common::keylessBullText(), 1, window());
+        warnAfterBeeps(cattle::keylessBullText(), 1, window());
         field(Osemen::F::BIK_OS)->setFocus();
         return false;
     }
-    const QString breed = common::bullBreedWarning(cowBreeding(), s.record<GRLA>().RASA, bull.RASA);
+    const QString breed = cattle::bullBreedWarning(cowBreeding(), s.record<GRLA>().RASA, bull.RASA);
     if (!breed.isEmpty())
         warnAfterBeeps(breed, 1, window());
     return true;
@@ -168,7 +168,7 @@ bool UpdateOsemen::dateAccepted()
     const qint32 day = record<Osemen>().DATUM_O;
     if (day == 0)
         return true;
-    const QString text = common::heiferAgeWarning(animal.JUNICA != 0, animal.RASA, day - animal.DATUM);
+    const QString text = cattle::heiferAgeWarning(animal.JUNICA != 0, animal.RASA, day - animal.DATUM);
     if (!text.isEmpty())
         warnAfterBeeps(text, 1, window());
     return true;

@@ -5,8 +5,8 @@
 
 #include "krave_dict/fwd.h"
 
-#include "common/reproduction/breedingrules.h"
-#include "common/reproduction/reproductionprofile.h"
+#include "families/cattle/reproduction/breedingrules.h"
+#include "families/cattle/reproduction/reproductionprofile.h"
 #include "families/cattle/reproduction/inseminationlist.h"
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listwindow.h"
@@ -14,10 +14,10 @@
 namespace krave {
 
 // Krave's breeding profile: breeds as codes, identifiers of 14 characters.
-const common::CattleBreeding &cowBreeding();
+const cattle::CattleBreeding &cowBreeding();
 // Krave's tables to the reproduction engines: the animals (GRLA, the dams in
 // Majke), the inseminations (Osemen) and the calvings (Promene).
-const common::ReproductionProfile &reproductionProfile();
+const cattle::ReproductionProfile &reproductionProfile();
 
 // The family's list over Krave's records; a bull of another breed than the
 // animal's makes the row red (a hint only).

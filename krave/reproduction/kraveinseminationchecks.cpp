@@ -4,7 +4,7 @@
 #include "inseminations.h"
 #include "reproductionprocedures_p.h"
 
-#include "common/reproduction/inseminationchecks.h"
+#include "families/cattle/reproduction/inseminationchecks.h"
 #include "platform/data/session.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
@@ -41,11 +41,11 @@ ui::ResponseCode inseminationChecks(const ui::ProcedureCall &call)
     return ui::runProcess(process, [&](ui::ProcessRun &run) -> data::Result {
         run.setRange(addMissing ? 2 : 1);
         if (addMissing) {
-            if (const common::InseminationCheckCount added = common::addMissingInseminations(session, reproductionProfile()); !added.result)
+            if (const cattle::InseminationCheckCount added = cattle::addMissingInseminations(session, reproductionProfile()); !added.result)
                 tellFailure(added.result, QStringLiteral("#A "), call.caller);
             run.step();
         }
-        if (const common::InseminationCheckCount marked = common::markPositiveChecks(session, reproductionProfile()); !marked.result)
+        if (const cattle::InseminationCheckCount marked = cattle::markPositiveChecks(session, reproductionProfile()); !marked.result)
             tellFailure(marked.result, addMissing ? QStringLiteral("#A1 ") : QStringLiteral("#B "), call.caller);
         run.step();
         return {};

@@ -10,7 +10,7 @@
 #include "krave_dict/tables/MESTA.h"
 
 #include "common/frame/clientinstaller.h"
-#include "common/shows/classdetermination.h"
+#include "families/cattle/shows/classdetermination.h"
 #include "platform/core/clock.h"
 #include "platform/core/picture.h"
 #include "platform/data/session.h"
@@ -258,7 +258,7 @@ common::shows::StepResult runQuery(const QString &procedure, const QString &titl
 
 void runClasses(data::Session &session, const QString &place, qint32 day, QWidget *parent)
 {
-    common::shows::ClassRunResult result;
+    cattle::shows::ClassRunResult result;
     const ui::ProcessDeclaration process{.procedure = QStringLiteral("OcenjivanjeGrla"),
                                          .title = QStringLiteral("OCENJIVANJE GRLA..."),
                                          .cancellable = false,
@@ -268,7 +268,7 @@ void runClasses(data::Session &session, const QString &place, qint32 day, QWidge
                                              return QString::number(r.code()) + QStringLiteral("# ") + r.text();
                                          }};
     (void)ui::runProcess(process, [&](ui::ProcessRun &run) -> data::Result {
-        result = common::shows::determineClasses(
+        result = cattle::shows::determineClasses(
             session, place, day, [](int low, int high) { return core::Clock::current().random(low, high); },
             classRules(), classTables(), [&run](int done, int total) {
                 run.setRange(total);

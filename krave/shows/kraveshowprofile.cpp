@@ -34,9 +34,9 @@ common::shows::ShowProfile showProfile()
     return p;
 }
 
-common::shows::ClassRules classRules()
+cattle::shows::ClassRules classRules()
 {
-    common::shows::ClassRules r;
+    cattle::shows::ClassRules r;
     r.dualPurposeLetter = QStringLiteral("S");
     r.dualBands = {{4000, 99999, 152, QStringLiteral("IA"), QStringLiteral("I")},
                    {3500, 3999, 133, QStringLiteral("I"), QStringLiteral("II")},
@@ -55,12 +55,12 @@ common::shows::ClassRules classRules()
     return r;
 }
 
-common::shows::ClassTables classTables()
+cattle::shows::ClassTables classTables()
 {
     using G = GRLA::F;
     using Z = ZLaktac::F;
     using P = Podmlad::F;
-    common::shows::ClassTables t;
+    cattle::shows::ClassTables t;
     t.animals = {label(GRLA::def()), column(G::IDG),    column(G::RASA),   column(G::IDM),
                  column(G::OTAC),    column(G::ZADNJALAKT), column(G::RBR), column(G::JUNICA),
                  column(G::KLASA),   column(G::STATUS), column(G::DATIM_IZLUCENJA), column(G::SH_MESTA),

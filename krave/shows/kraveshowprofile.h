@@ -4,7 +4,7 @@
 // inseminations and calvings; the breed groups of dairy and dual-purpose
 // cattle (HF with RHF, two scores in the register; SIM; BS, B...; MEL, M...).
 
-#include "common/shows/classdetermination.h"
+#include "families/cattle/shows/classdetermination.h"
 #include "common/shows/showprofile.h"
 
 namespace krave {
@@ -14,7 +14,7 @@ common::shows::ShowProfile showProfile();
 // The class determination's yield bands of dual-purpose (S...) and dairy
 // breeds, elite limits, unknown dam and sire, and the young stock's age; and
 // its tables: GRLA, the closed lactations ZLaktac, the young stock Podmlad.
-common::shows::ClassRules classRules();
-common::shows::ClassTables classTables();
+cattle::shows::ClassRules classRules();
+cattle::shows::ClassTables classTables();
 
 } // namespace krave

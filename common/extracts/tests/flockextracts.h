@@ -6,7 +6,6 @@
 
 #include "enginetest.h"
 
-#include "common/extracts/extract300.h"
 #include "common/extracts/extractprofile.h"
 #include "common/extracts/extractrows.h"
 #include "common/extracts/markbatch.h"

@@ -8,7 +8,7 @@ namespace cattle {
 using namespace ::common;
 
 void registerBreedersXmlExport(ui::ProcedureRegistry &registry,
-                               const common::breeders::BreedersXmlProfile &(*profile)(), QString (*path)())
+                               const cattle::breeders::BreedersXmlProfile &(*profile)(), QString (*path)())
 {
     registry.add({u"ExportOdgajivaciXML"_s, ui::ProcedureKind::Process, ui::SessionUse::CallersSession,
                   [profile, path](const ui::ProcedureCall &call) {

@@ -8,7 +8,7 @@
 // then written 0) and adds its breeds written and how it counts.
 
 #include "common/breeders/breederslist.h"
-#include "common/breeders/breedersxml.h"
+#include "families/cattle/breeders/breedersxml.h"
 #include "platform/data/tabledef.h"
 #include "platform/ui/procedureregistry.h"
 
@@ -17,7 +17,7 @@
 namespace cattle {
 
 template<class QSpisak, class GRLA, class VLASNICI, class MESTA, class Sluzbe, class Rase, class Osemen, class Promene>
-common::breeders::BreedersXmlProfile breedersXmlProfile(const QString &animalSex)
+cattle::breeders::BreedersXmlProfile breedersXmlProfile(const QString &animalSex)
 {
     using namespace Qt::StringLiterals;
     using common::breeders::column;
@@ -25,7 +25,7 @@ common::breeders::BreedersXmlProfile breedersXmlProfile(const QString &animalSex
     using G = typename GRLA::F;
     using E = typename Promene::F;
     using V = typename VLASNICI::F;
-    common::breeders::BreedersXmlProfile p;
+    cattle::breeders::BreedersXmlProfile p;
     p.work = label(QSpisak::def());
     p.workOwner = column(QSpisak::F::SH_VLASNIKA);
     p.animals = {.table = label(GRLA::def()), .identifier = column(G::IDG), .owner = column(G::SH_VLASNIKA),
@@ -62,6 +62,6 @@ common::breeders::BreedersXmlProfile breedersXmlProfile(const QString &animalSex
 // ExportOdgajivaciXML on the list's session (its work table): the file of
 // `profile` written to `path`, the message saying what really happened.
 void registerBreedersXmlExport(ui::ProcedureRegistry &registry,
-                               const common::breeders::BreedersXmlProfile &(*profile)(), QString (*path)());
+                               const cattle::breeders::BreedersXmlProfile &(*profile)(), QString (*path)());
 
 } // namespace cattle

@@ -17,10 +17,10 @@ cattle::breeding::DueTables dueTables()
     return t;
 }
 
-common::breeding::ServicePeriodTables servicePeriodTables()
+cattle::breeding::ServicePeriodTables servicePeriodTables()
 {
     using namespace Qt::StringLiterals;
-    common::breeding::ServicePeriodTables t;
+    cattle::breeding::ServicePeriodTables t;
     t.animals = {.table = u"GRLA"_s, .identifier = u"IDG"_s, .owner = u"SH_VLASNIKA"_s, .dam = u"IDM"_s,
                  .birthDay = u"DATUM"_s, .sire = u"OTAC"_s, .breed = u"RASA"_s, .shortIdentifier = u"CS4"_s,
                  .herdBook = u"HB"_s, .status = u"STATUS"_s, .culledStatus = u"I"_s};

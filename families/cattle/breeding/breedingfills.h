@@ -10,7 +10,7 @@ namespace cattle {
 
 // The due lists' tables, without the last closed lactation (Krave's own column).
 cattle::breeding::DueTables dueTables();
-common::breeding::ServicePeriodTables servicePeriodTables();
+cattle::breeding::ServicePeriodTables servicePeriodTables();
 breeding::BreedingTexts breedingTexts();
 
 } // namespace cattle

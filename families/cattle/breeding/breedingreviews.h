@@ -30,7 +30,7 @@
 
 #include "families/cattle/breeding/duerules.h"
 #include "common/breeding/labelledstatements.h"
-#include "common/breeding/serviceperiod.h"
+#include "families/cattle/breeding/serviceperiod.h"
 
 #include "platform/report/viewreport.h"
 #include "platform/ui/list/listdeclaration.h"
@@ -64,7 +64,7 @@ struct BreedingTexts
 struct BreedingReviews
 {
     cattle::breeding::DueTables due;                        // the program's fills
-    common::breeding::ServicePeriodTables servicePeriods;
+    cattle::breeding::ServicePeriodTables servicePeriods;
     BreedingTexts texts;
     cattle::breeding::DueWindows windows;
     bool dryOff = true;            // PredZasusenje and IspisPredZasusenje
@@ -95,12 +95,12 @@ std::unique_ptr<report::ViewReport> duePrint(data::Session &session, const Breed
                                              const QString &order);
 
 // Fills the session table of `which` for the period; the statement's outcome.
-common::breeding::StatementsOutcome fillServicePeriods(data::Session &session, const BreedingReviews &program, common::breeding::Pregnancy which,
+common::breeding::StatementsOutcome fillServicePeriods(data::Session &session, const BreedingReviews &program, cattle::breeding::Pregnancy which,
                                      qint32 from, qint32 to);
 
 // The service-period print over the session's work table.
 std::unique_ptr<report::ViewReport> servicePeriodPrint(data::Session &session, const BreedingReviews &program,
-                                                       common::breeding::Pregnancy which);
+                                                       cattle::breeding::Pregnancy which);
 
 // PredTelenje, IspisPredTelenje, (PredZasusenje, IspisPredZasusenje),
 // SPSteone, SPNesteone, IspisSPsteone, IspisSPNesteone.

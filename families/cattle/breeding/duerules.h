@@ -23,7 +23,7 @@
 //   d.filter = dueFilter(DueRule::CalvingSoon, windows, program.due, dictionary);
 //   d.value(u"OSEM_OD"_s, [&] { return dueBounds(rule, windows, from, to, today).inseminatedFrom; });
 
-#include "common/breeding/breedingroles.h"
+#include "families/cattle/breeding/breedingroles.h"
 
 #include "platform/data/error.h"
 
@@ -84,8 +84,8 @@ struct DueTables
         QString firstBirthMark = {};      // the dry-off test: not 0 for a female that never gave birth
         QString lastClosedLactation = {}; // and the parity of the last closed lactation
     } animals = {};
-    common::breeding::OwnerRoles owners = {};      // the owners' name; their place
-    common::breeding::PlaceRoles places = {};
+    cattle::breeding::OwnerRoles owners = {};      // the owners' name; their place
+    cattle::breeding::PlaceRoles places = {};
 };
 
 // The first needed role the program left empty, as an error naming it

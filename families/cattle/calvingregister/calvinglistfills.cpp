@@ -13,11 +13,6 @@ namespace {
 
 using report::Item;
 
-QString periodListDay(qint32 day)
-{
-    return core::Picture::cached(u"@d5"_s).format(day);
-}
-
 // The organisation's address, place and phones, each without trailing blanks.
 QString calvingListAddress()
 {

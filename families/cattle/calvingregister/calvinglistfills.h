@@ -7,13 +7,13 @@
 // "SPISAK TELENJA" (and its variants) reads the same joins, so a list's query
 // reads the same there. The calvings without a register number, their list
 // and print. The windows, the count and the hand-over of a query are the
-// calving register engine's (common/calvingregister/calvinglists.h).
+// calving register engine's (families/cattle/calvingregister/calvinglists.h).
 //
 //     using Records = cattle::CalvingListRecords<Promene, GRLA, Majke, BIKOVI, VLASNICI, Asist, MESTA, Sluzbe, Trezor>;
 //     d = cattle::calvingListDeclaration<Records>(CalvingListKind::All, profile, period);
 //     auto print = cattle::calvingListPrint<Records>(session, CalvingListKind::All, profile, query);
 
-#include "common/calvingregister/calvinglists.h"
+#include "families/cattle/calvingregister/calvinglists.h"
 #include "common/calvings/calvingrules.h"
 #include "platform/core/clippedtext.h"
 #include "platform/data/condition.h"
@@ -103,28 +103,28 @@ constexpr int calvingSireIdField()
 }
 
 // Whether a list or print of `kind` reads the owner's tables.
-inline bool calvingListJoinsOwner(common::CalvingListKind kind, const CalvingListProfile &profile)
+inline bool calvingListJoinsOwner(cattle::CalvingListKind kind, const CalvingListProfile &profile)
 {
-    return kind != common::CalvingListKind::Owner || profile.ownerListJoinsOwner;
+    return kind != cattle::CalvingListKind::Owner || profile.ownerListJoinsOwner;
 }
 
 // The query items of the lists of every owner and of one owner.
-QList<ui::QueryField> calvingListQuery(common::CalvingListKind kind, const CalvingListProfile &profile);
+QList<ui::QueryField> calvingListQuery(cattle::CalvingListKind kind, const CalvingListProfile &profile);
 // The query items of the list of calvings whose sire is kept with an animal ID
 // (and of the calvings without a register number, `district` with the district).
 QList<ui::QueryField> registerCalvingsQuery(bool district, bool upper);
 
 // The rows, columns, order and query of a list of calvings of a period.
 template<class R>
-ui::ListDeclaration calvingListDeclaration(common::CalvingListKind kind, const CalvingListProfile &profile,
-                                           const common::CalvingListPeriod &period)
+ui::ListDeclaration calvingListDeclaration(cattle::CalvingListKind kind, const CalvingListProfile &profile,
+                                           const cattle::CalvingListPeriod &period)
 {
     using P = typename R::Promene::Field;
     using G = typename R::GRLA::Field;
     namespace T = CalvingListView;
-    const bool all = kind == common::CalvingListKind::All;
-    const bool owner = kind == common::CalvingListKind::Owner;
-    const bool sire = kind == common::CalvingListKind::SireInRecords;
+    const bool all = kind == cattle::CalvingListKind::All;
+    const bool owner = kind == cattle::CalvingListKind::Owner;
+    const bool sire = kind == cattle::CalvingListKind::SireInRecords;
     ui::ListDeclaration d;
     d.template table<typename R::Promene>();
     d.title = all ? profile.allTitle : owner ? QStringLiteral("SPISAK TELENJA")
@@ -152,7 +152,7 @@ ui::ListDeclaration calvingListDeclaration(common::CalvingListKind kind, const C
         d.column(QStringLiteral("OTAC"), P::BIK_OS, QStringLiteral("@s15"));
         if (owner && !profile.geneColumns)
             d.column(QStringLiteral("RASA"), P::RASA, QStringLiteral("@s19"));
-        common::addSireBreedMark(d, CalvingListView::Bull, R::BIKOVI::Field::RASA);
+        cattle::addSireBreedMark(d, CalvingListView::Bull, R::BIKOVI::Field::RASA);
         if (profile.geneColumns) {
             const QString genes = QStringLiteral("UDEO GENA");
             d.column(QStringLiteral("RASA"), P::GR1, QStringLiteral("@s3")).group = genes;
@@ -164,7 +164,7 @@ ui::ListDeclaration calvingListDeclaration(common::CalvingListKind kind, const C
         }
     }
     d.column(QStringLiteral("KNJ"), P::PREKNJIGA, QStringLiteral("@s3"));
-    common::addRegisterText(d, P::REGISTAR2, P::KNJIGA, P::GODREG, P::REGBR);
+    cattle::addRegisterText(d, P::REGISTAR2, P::KNJIGA, P::GODREG, P::REGBR);
     d.column(QStringLiteral("TBRT"), P::TBRT, QStringLiteral("@s5"));
     d.column(QStringLiteral("ID Teleta"), P::ID_TELETA, owner ? QStringLiteral("@s13") : profile.calfIdPicture);
     d.column(QStringLiteral("P"), P::POL, QStringLiteral("@s1"));
@@ -184,7 +184,7 @@ ui::ListDeclaration calvingListDeclaration(common::CalvingListKind kind, const C
     for (ui::ListColumn &c : d.columns)
         c.editable = false;
     if (!sire)
-        common::colourDeadCalves(d, P::STATUS_T, QStringLiteral("M"));
+        cattle::colourDeadCalves(d, P::STATUS_T, QStringLiteral("M"));
 
     if (owner) {
         d.order(QStringLiteral("&1) ID"), R::Promene::Key::Po_VDT).locatorField = P::DATUM_T;
@@ -214,7 +214,7 @@ ui::ListDeclaration calvingListDeclaration(common::CalvingListKind kind, const C
 // at the end) and of one owner (his name and place in the header), and
 // "TELENJA (OTAC U EVIDENCIJI OOO)" (the sire's ID in place of the register
 // number, the report date in the header); `ownerName`, `placeName` the owner's.
-report::ColumnReport calvingListReport(common::CalvingListKind kind, const CalvingListProfile &profile,
+report::ColumnReport calvingListReport(cattle::CalvingListKind kind, const CalvingListProfile &profile,
                                        const QString &ownerName, const QString &placeName);
 // Numbers the lines and computes the register text of each calving.
 void numberCalvingLines(report::ViewReport &print);
@@ -223,7 +223,7 @@ void numberCalvingLines(report::ViewReport &print);
 // list's `query` (empty: none); the owner is the session's VLASNICI buffer,
 // his place its MESTA buffer.
 template<class R>
-std::unique_ptr<report::ViewReport> calvingListPrint(data::Session &session, common::CalvingListKind kind,
+std::unique_ptr<report::ViewReport> calvingListPrint(data::Session &session, cattle::CalvingListKind kind,
                                                      const CalvingListProfile &profile, const QString &query)
 {
     using C = data::Condition;
@@ -235,13 +235,13 @@ std::unique_ptr<report::ViewReport> calvingListPrint(data::Session &session, com
     joinCalvingListTables<R>(print->view(), calvingListJoinsOwner(kind, profile));
     const ui::Period period = ui::AppState::instance().period();
     C filter = C::compare(0, P::DATUM_T, C::Op::Greater, 0) && C::between(0, P::DATUM_T, period.from, period.to);
-    if (kind == common::CalvingListKind::Owner) {
+    if (kind == cattle::CalvingListKind::Owner) {
         print->view().orderByKey(R::Promene::Key::Po_VDT);
         filter = C::compare(0, P::SH_VLASNIKA, C::Op::Equal, core::clipped(owner.SH_VLASNIKA)) && filter;
     } else {
         print->view().orderByKey(R::Promene::Key::Po_DatumT);
     }
-    if (kind == common::CalvingListKind::SireInRecords)
+    if (kind == cattle::CalvingListKind::SireInRecords)
         filter = filter && !C::compare(0, calvingSireIdField<R>(), C::Op::IsBlank);
     print->setBaseFilter(filter);
     numberCalvingLines(*print);
@@ -316,7 +316,7 @@ ui::ListDeclaration withoutNumberList(const WithoutNumberProfile &profile)
     l.column(QStringLiteral("DATUM"), P::DATUM_T, QStringLiteral("@d5"));
     l.column(QStringLiteral("OTAC"), P::BIK_OS, QStringLiteral("@s10"));
     l.column(QStringLiteral("KNJ"), P::PREKNJIGA, QStringLiteral("@s3"));
-    common::addRegisterText(l, P::REGISTAR2, P::KNJIGA, P::GODREG, P::REGBR);
+    cattle::addRegisterText(l, P::REGISTAR2, P::KNJIGA, P::GODREG, P::REGBR);
     l.column(QStringLiteral("TBRT"), P::TBRT, QStringLiteral("@s5"));
     l.column(QStringLiteral("ID Teleta"), P::ID_TELETA, profile.calfIdPicture);
     l.column(QStringLiteral("P"), P::POL, QStringLiteral("@s1"));

@@ -117,9 +117,9 @@ common::RegisterTables calvingRegisterTables()
     return t;
 }
 
-common::RegisterProgram calvingRegisterProgram()
+cattle::RegisterProgram calvingRegisterProgram()
 {
-    common::RegisterProgram p;
+    cattle::RegisterProgram p;
     p.tables = calvingRegisterTables();
     p.organisationName = u"NAZIVFIRME"_s;
     p.switchTable = u"OOOSIFRE"_s;
@@ -128,13 +128,13 @@ common::RegisterProgram calvingRegisterProgram()
     return p;
 }
 
-common::RegisterListOptions registerListOptions(const RegisterListShape &shape)
+cattle::RegisterListOptions registerListOptions(const RegisterListShape &shape)
 {
     using enum common::RegisterViewTable;
     const QString dam = u"PODACI O MAJCI"_s;
     const QString calf = u"PODACI O TELETU"_s;
     const QString tail = shape.ownerUnderCalf ? calf : QString();
-    common::RegisterListOptions o;
+    cattle::RegisterListOptions o;
     o.columns = {{.table = RegCalving, .field = u"IDG"_s, .header = u"ID BROJ"_s, .picture = shape.idPicture, .group = dam,
                   .editable = false},   // the calf's data are edited here, not whose calving it is
                  {.table = RegDam, .field = u"HB"_s, .header = u"HB BROJ"_s, .picture = u"@s10"_s, .group = dam},
@@ -151,12 +151,12 @@ common::RegisterListOptions registerListOptions(const RegisterListShape &shape)
                  {.field = u"OT"_s, .header = u"OT"_s, .picture = u"@n1B"_s, .group = calf},
                  {.field = u"OTT"_s, .header = u"OTT"_s, .picture = u"@n1B"_s, .group = calf}};
     if (shape.course)
-        o.columns << common::RegisterListColumn{.field = u"TOK"_s, .header = u"TOK"_s, .picture = u"@s1"_s, .group = calf};
-    o.columns << common::RegisterListColumn{.table = RegOwner, .field = u"IME"_s, .header = u"VLASNIK"_s,
+        o.columns << cattle::RegisterListColumn{.field = u"TOK"_s, .header = u"TOK"_s, .picture = u"@s1"_s, .group = calf};
+    o.columns << cattle::RegisterListColumn{.table = RegOwner, .field = u"IME"_s, .header = u"VLASNIK"_s,
                                             .picture = u"@s25"_s, .group = tail}
-              << common::RegisterListColumn{.table = RegPlace, .field = u"NAZIV"_s, .header = u"MESTO"_s,
+              << cattle::RegisterListColumn{.table = RegPlace, .field = u"NAZIV"_s, .header = u"MESTO"_s,
                                             .picture = u"@s25"_s, .group = tail}
-              << common::RegisterListColumn{.table = RegDam, .field = u"RASA"_s, .header = u"RASA"_s,
+              << cattle::RegisterListColumn{.table = RegDam, .field = u"RASA"_s, .header = u"RASA"_s,
                                             .picture = u"@s25"_s, .group = tail};
     const QString wide = u"@s25"_s;
     o.queryFields = {{u"VLASNIK"_s, u"UPPER(VLA:Ime)"_s, wide},

@@ -7,8 +7,8 @@
 // register's tables with its prints' fields and its export's layout.
 
 #include "common/birthregister/heifers.h"
-#include "common/calvingregister/registerlist.h"
-#include "common/calvingregister/registerrun.h"
+#include "families/cattle/calvingregister/registerlist.h"
+#include "families/cattle/calvingregister/registerrun.h"
 #include "common/calvingregister/registertables.h"
 #include "platform/data/session.h"
 #include "platform/ui/list/listwindow.h"
@@ -39,7 +39,7 @@ common::RegisterTables calvingRegisterTables();
 // organisations' dairy switch OOOSIFRE.KRAVE_IZVOD (Goveda sets its own) and the pseudo-owner "999" the
 // register of matings leaves out. A program adds its settings' names, its
 // e-register row and where its prints differ.
-common::RegisterProgram calvingRegisterProgram();
+cattle::RegisterProgram calvingRegisterProgram();
 
 // The register list's columns and query over those tables: the dam (ID,
 // herd-book number, birth day, sire, her dam), the calf (day, sire, register
@@ -53,25 +53,25 @@ struct RegisterListShape
     bool ownerUnderCalf = true;
     bool district = false;
 };
-common::RegisterListOptions registerListOptions(const RegisterListShape &shape);
+cattle::RegisterListOptions registerListOptions(const RegisterListShape &shape);
 
 // The book in the session's `Books` buffer as the register prints it: its code
 // and its name, each clipped as the register's texts are.
 template<class Books>
-common::RegisterBook registerBookOf(data::Session &session)
+cattle::RegisterBook registerBookOf(data::Session &session)
 {
     const Books &book = session.template record<Books>();
     return {common::registerText(book.KNJIGA), common::registerText(book.NAZIV1)};
 }
 
 // One of the register engine's runs (a print or the export) of a program's register.
-using RegisterRun = ui::ResponseCode (*)(const common::RegisterProgram &, data::Session &, const common::RegisterBook &,
+using RegisterRun = ui::ResponseCode (*)(const cattle::RegisterProgram &, data::Session &, const cattle::RegisterBook &,
                                          const QString &, QWidget *);
 
 // `Run` started by name (by another list, or the menu): the `Program`'s
 // register over the book in the session's `Books` buffer, with no list's
 // query; nothing without a session.
-template<const common::RegisterProgram &(*Program)(), class Books, RegisterRun Run>
+template<const cattle::RegisterProgram &(*Program)(), class Books, RegisterRun Run>
 ui::ResponseCode registerRunByName(const ui::ProcedureCall &call)
 {
     return call.session ? Run(Program(), *call.session, registerBookOf<Books>(*call.session), QString(), call.caller)
@@ -81,18 +81,18 @@ ui::ResponseCode registerRunByName(const ui::ProcedureCall &call)
 // The register's list KnjigaRegistra (the program's `Window`) and its three
 // prints started by name: RegistarPoDatumu, IspisRegistraPriplodjavanja and
 // IspisRegistraBG, over the `Program`'s register and the `Books` buffer's book.
-template<class Window, const common::RegisterProgram &(*Program)(), class Books>
+template<class Window, const cattle::RegisterProgram &(*Program)(), class Books>
 void registerCalvingRegisterList(ui::ProcedureRegistry &r)
 {
     using K = ui::ProcedureKind;
     using S = ui::SessionUse;
     r.add(QStringLiteral("KnjigaRegistra"), K::ListWindow, S::CallersSession, &ui::ListWindow::run<Window>);
     r.add(QStringLiteral("RegistarPoDatumu"), K::Report, S::CallersSession,
-          &registerRunByName<Program, Books, &common::printRegisterByDate>);
+          &registerRunByName<Program, Books, &cattle::printRegisterByDate>);
     r.add(QStringLiteral("IspisRegistraPriplodjavanja"), K::Report, S::CallersSession,
-          &registerRunByName<Program, Books, &common::printRegisterOfMatings>);
+          &registerRunByName<Program, Books, &cattle::printRegisterOfMatings>);
     r.add(QStringLiteral("IspisRegistraBG"), K::Report, S::CallersSession,
-          &registerRunByName<Program, Books, &common::printRegisterBG>);
+          &registerRunByName<Program, Books, &cattle::printRegisterBG>);
 }
 
 } // namespace cattle

@@ -1,7 +1,7 @@
 #include "families/cattle/calvings/calvingfills.h"
 
-#include "common/reproduction/breedingrules.h"
-#include "common/calvings/calvingform.h"
+#include "families/cattle/reproduction/breedingrules.h"
+#include "families/cattle/calvings/calvingform.h"
 #include "common/calvings/calvingsave.h"
 #include "platform/data/error.h"
 #include "platform/data/session.h"
@@ -35,7 +35,7 @@ const CalvingTables &calvingTables()
                      .window = {.firstDay = 315, .lastDay = 225, .scanDays = 330}},
         .breeds = {.crossbreed = u"MEL"_s,
                    .thresholds = {{{u"SIM"_s}, 87.5}, {{u"HF"_s, u"BS"_s}, 92.5}},
-                   .sireBreedCode = &common::bullBreedFamily}};
+                   .sireBreedCode = &cattle::bullBreedFamily}};
     return tables;
 }
 

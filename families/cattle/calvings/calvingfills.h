@@ -7,7 +7,7 @@
 // form of a calving chosen from a calf's own form; the register books'
 // columns of the book table Knjige.
 
-#include "common/calvings/calvingform.h"
+#include "families/cattle/calvings/calvingform.h"
 #include "common/calvings/calvingrules.h"
 #include "common/calvings/calvingsave.h"
 #include "common/calvings/calvingtables.h"
@@ -85,7 +85,7 @@ template<class Calving>
 bool calvingDateAccepted(ui::FormWindow &form, qint32 lockDay)
 {
     data::Session &session = *form.session();
-    if (common::fillEmptyInsemination(session, calvingTables(), session.access<Calving>()))
+    if (cattle::fillEmptyInsemination(session, calvingTables(), session.access<Calving>()))
         form.refresh();
     return !calvingDayLocked(form.record<Calving>().DATUM_T, lockDay, form.window());
 }
@@ -99,7 +99,7 @@ bool calvingDateTakesInsemination(ui::FormWindow &form, qint32 lockDay,
                                   const std::function<std::optional<common::InseminationRecord>(const Calving &)> &find)
 {
     Calving &p = form.record<Calving>();
-    if (p.DATUM_T != 0 && p.DAT_OS == 0 && common::calvingFormText(p.BIK_OS).isEmpty()) {
+    if (p.DATUM_T != 0 && p.DAT_OS == 0 && cattle::calvingFormText(p.BIK_OS).isEmpty()) {
         if (const std::optional<common::InseminationRecord> found = find(p)) {
             p.DAT_OS = found->day;
             p.BIK_OS = found->bull;
@@ -139,7 +139,7 @@ void putCalfGenes(Calving &calving, const QList<common::BreedShare> &genes)
 template<class Calving, class Animal>
 bool takeCowsBreed(Calving &calving, const Animal &cow)
 {
-    if (!common::calvingFormText(calving.RASA).isEmpty())
+    if (!cattle::calvingFormText(calving.RASA).isEmpty())
         return false;
     calving.RASA = cow.RASA;
     return true;
@@ -158,7 +158,7 @@ bool calvingBreedAccepted(ui::FormWindow &form, RhfWarning rhf)
     Calving &p = form.record<Calving>();
     if (takeCowsBreed(p, form.session()->template record<Animal>()))
         form.refresh();
-    const QString breed = common::calvingFormText(p.RASA);
+    const QString breed = cattle::calvingFormText(p.RASA);
     if (rhf != RhfWarning::None && (rhf == RhfWarning::AnyCase ? breed.toUpper() : breed) == QLatin1String("RHF"))
         calvingWarning(QStringLiteral("RHF rasu treba uneti kao HF"), 1, form.window());
     return true;
@@ -363,7 +363,7 @@ bool calvingRegisterChecked(ui::FormWindow &form, const CalvingRegisterCheck &ch
         }
         return false;
     }
-    if (!common::calvingFormText(p.ID_TELETA).isEmpty() && calfIdentifierTaken(*form.session(), p.ID_TELETA, p.RECID))
+    if (!cattle::calvingFormText(p.ID_TELETA).isEmpty() && calfIdentifierTaken(*form.session(), p.ID_TELETA, p.RECID))
         calvingWarning(QStringLiteral("Duplikat ID broja teleta!"), 1, form.window());
     p.DATUM_O = p.DAT_OS;
     return true;

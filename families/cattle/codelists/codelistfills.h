@@ -4,14 +4,14 @@
 // breeds (Rase, linked by IDRASE to the central RASE_GOVEDA) and the culling
 // reasons (RIZL, code 0 "no reason").
 
-#include "common/codelists/breedlists.h"
+#include "families/cattle/codelists/breedlists.h"
 
 namespace cattle {
 
 template<class Rase, class RaseCentral, class RIZL>
-common::BreedListTables<Rase, RaseCentral, RIZL> breedListTables()
+cattle::BreedListTables<Rase, RaseCentral, RIZL> breedListTables()
 {
-    common::BreedListTables<Rase, RaseCentral, RIZL> t;
+    cattle::BreedListTables<Rase, RaseCentral, RIZL> t;
     t.breedsKey = Rase::Key::Po_Rasi;
     t.breed = Rase::F::RASA;
     t.centralId = Rase::F::IDRASE;

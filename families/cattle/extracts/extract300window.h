@@ -1,6 +1,6 @@
 #pragma once
 // "IZVOD 300" of the cattle programs, a template over the program's 300
-// table ZZIZVOD: the list of the extract's rows (common/extracts/extract300.h,
+// table ZZIZVOD: the list of the extract's rows (families/cattle/extracts/extract300.h,
 // with the cattle programs' columns, extractfills.h) over the work table
 // "#zzz_izvod300", filled for the period asked first ("OdrediPeriod") behind
 // a progress window that cannot be cancelled; a failed fill is told under
@@ -10,7 +10,7 @@
 
 #include "families/cattle/extracts/extractfills.h"
 
-#include "common/extracts/extract300.h"
+#include "families/cattle/extracts/extract300.h"
 #include "platform/data/session.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/list/listwindow.h"
@@ -46,9 +46,9 @@ protected:
     {
         ui::ListOf<ZZIZVOD> d;
         joinFirst(d);
-        common::extracts::List300 list = list300();
+        cattle::extracts::List300 list = list300();
         list.identifierPicture = identifierPicture();
-        common::extracts::declare300List(d, extractProfile(), list);
+        cattle::extracts::declare300List(d, extractProfile(), list);
         addAfter(d);
         session()->setName(data::NameVar{ZZIZVOD::def().nameVariable}, extract300WorkTable());
         d.prepare(QStringLiteral("OdrediPeriod"), [this] { return build(); }, {&ZZIZVOD::def()});

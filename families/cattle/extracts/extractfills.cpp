@@ -121,12 +121,12 @@ common::extracts::PedigreeTransferTables pedigreeTransferTables()
     return t;
 }
 
-common::extracts::List300 list300()
+cattle::extracts::List300 list300()
 {
     return {.identifierKey = u"PO_IDG"_s, .birthKey = u"PO_DATUMU"_s, .identifierCaption = u"IDG"_s};
 }
 
-common::extracts::SubsidyListTexts subsidyListTexts()
+cattle::extracts::SubsidyListTexts subsidyListTexts()
 {
     return {.title = u"IV. SPISAK GRLA ZA KOJE SE OSTVARUJE PRAVO NA PODSTICAJ ZA KRAVE ZA UZGOJ TELADI ZA TOV"_s,
             .animal = u"ID BROJ KRAVE"_s,

@@ -3,7 +3,7 @@
 // extract profile, the pedigree orders' hand-over, and the 300 extract's list
 // and its subsidy list. A program takes each and sets what differs.
 
-#include "common/extracts/extract300.h"
+#include "families/cattle/extracts/extract300.h"
 #include "common/extracts/extractprofile.h"
 #include "common/extracts/pedigreetransfer.h"
 
@@ -22,9 +22,9 @@ common::extracts::PedigreeTransferTables pedigreeTransferTables();
 
 // The list "IZVOD 300"'s keys by identifier and by date, the identifier's caption; the
 // program sets the picture.
-common::extracts::List300 list300();
+cattle::extracts::List300 list300();
 
 // The list IV of the cows rearing calves for fattening.
-common::extracts::SubsidyListTexts subsidyListTexts();
+cattle::extracts::SubsidyListTexts subsidyListTexts();
 
 } // namespace cattle

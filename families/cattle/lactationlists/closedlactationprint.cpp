@@ -1,6 +1,6 @@
 #include "families/cattle/lactationlists/closedlactationprint.h"
 
-#include "common/reproduction/cardforms.h"
+#include "families/cattle/reproduction/cardforms.h"
 
 #include "platform/data/filterexpression.h"
 #include "platform/data/session.h"
@@ -216,7 +216,7 @@ ReportDefinition ClosedLactationPrint::definition(const ClosedPrintOptions &o, c
     header.add(Item::field(0, 5, u"ADRESA"_s, u"@s60"_s));
     header.add(Item::field(0, 10, u"MESTO"_s, u"@s60"_s));
     if (o.logo)
-        header.add(common::cards::logo(245, 0).size(32, 24));
+        header.add(cattle::cards::logo(245, 0).size(32, 24));
     header.add(Item::text(90, 1, u"СПИСАК ЗАКЉУЧЕНИХ ЛАКТАЦИЈА"_s).points(12).bold());
     if (o.summary == PrintSummary::Staff) {
         header.add(Item::field(90, 8, n.officeName, u"@s30"_s));

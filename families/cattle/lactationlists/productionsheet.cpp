@@ -1,7 +1,7 @@
 #include "families/cattle/lactationlists/productionsheet.h"
 
 #include "common/roles/rolemap.h"
-#include "common/reproduction/cardforms.h"
+#include "families/cattle/reproduction/cardforms.h"
 #include "platform/data/condition.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"

@@ -7,7 +7,7 @@
 // The program gives its milk-recording profile, the organisation at the head
 // of both lists and the day they are printed for.
 
-#include "common/milkrecording/samplinglists.h"
+#include "families/cattle/milkrecording/samplinglists.h"
 
 #include "platform/data/session.h"
 #include "platform/data/tabledef.h"
@@ -23,7 +23,7 @@ namespace cattle {
 struct SamplingListsLook
 {
     const common::MilkRecordingProfile &(*profile)();
-    common::SamplingFirm (*firm)();
+    cattle::SamplingFirm (*firm)();
     qint32 (*reportDay)();
     data::NameVar scheduleTable;   // the name the schedule's work table takes
 };
@@ -49,9 +49,9 @@ ui::ResponseCode printSamplingSchedule(const ui::ProcedureCall &call, const Samp
                                          .failedIcon = ui::MessageIcon::Exclamation};
     const QString place = s.record<MESTA>().SH_MESTA;
     ui::runProcess(process, [&](ui::ProcessRun &) {
-        return common::fillSamplingSchedule(s, look.profile(), place);
+        return cattle::fillSamplingSchedule(s, look.profile(), place);
     }, call.caller);
-    auto print = common::samplingSchedule(s, look.profile(), look.firm(), look.reportDay());
+    auto print = cattle::samplingSchedule(s, look.profile(), look.firm(), look.reportDay());
     return reportui::runReport(print->controller(), print->request(), call.caller);
 }
 
@@ -61,7 +61,7 @@ ui::ResponseCode printDeliveredSamples(const ui::ProcedureCall &call, const Samp
     if (!call.session)
         return ui::ResponseCode::Cancelled;
     const MESTA &place = call.session->record<MESTA>();
-    auto print = common::deliveredSamples(*call.session, look.profile(), look.firm(), place.SH_MESTA, place.NAZIV,
+    auto print = cattle::deliveredSamples(*call.session, look.profile(), look.firm(), place.SH_MESTA, place.NAZIV,
                                           look.reportDay());
     return reportui::runReport(print->controller(), print->request(), call.caller);
 }

@@ -6,7 +6,7 @@
 namespace cattle {
 using namespace ::common;
 
-common::OriginCells originCells()
+cattle::OriginCells originCells()
 {
     return {QStringLiteral("GRL:IDG"),   QStringLiteral("GRL:TETOVIR_GR"), QStringLiteral("GRL:DATUM"),
             QStringLiteral("GRL:RASA"),  QStringLiteral("GRL:KLASA"),      QStringLiteral("GRL:STATUS"),

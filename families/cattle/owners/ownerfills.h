@@ -3,7 +3,7 @@
 // owner register's window keeps, and the owner engine's profile over the
 // cattle owners and animals.
 
-#include "common/owners/originlist.h"
+#include "families/cattle/owners/originlist.h"
 #include "families/cattle/owners/owneroptions.h"
 #include "common/owners/ownerprofile.h"
 
@@ -17,7 +17,7 @@ namespace cattle {
 
 // The animal's cells as a view of GRLA names them: GRL:IDG, GRL:TETOVIR_GR,
 // GRL:DATUM, GRL:RASA, GRL:KLASA, GRL:STATUS, GRL:OTAC.
-common::OriginCells originCells();
+cattle::OriginCells originCells();
 
 // Keeps the options of the owner register's prints as its boxes show them,
 // and the report date of `reportDate` as the program's (a text that is no

@@ -12,7 +12,7 @@
 
 #include "common/frame/dateentry.h"
 #include "families/cattle/owners/owneroptions.h"
-#include "common/owners/ownerregister.h"
+#include "families/cattle/owners/ownerregister.h"
 #include "platform/data/session.h"
 #include "platform/data/view.h"
 #include "platform/ui/appstate.h"
@@ -66,7 +66,7 @@ public:
 
 protected:
     // The register's values: the switch, the tab and the picked place.
-    common::OwnerRegisterValues registerValues()
+    cattle::OwnerRegisterValues registerValues()
     {
         return {[this] { return m_active; }, [this] { return list() ? list()->order() : 0; }, [this] { return m_place; }};
     }

@@ -7,7 +7,7 @@
 // the treatments given LECTER.
 
 #include "families/cattle/reproduction/reproductionprints.h"
-#include "common/reproduction/reproductionprofile.h"
+#include "families/cattle/reproduction/reproductionprofile.h"
 #include "families/cattle/reproduction/treatmentform.h"
 
 namespace data {
@@ -16,7 +16,7 @@ struct Dictionary;
 
 namespace cattle {
 
-common::ReproductionProfile reproductionProfile(const data::Dictionary &dictionary);
+cattle::ReproductionProfile reproductionProfile(const data::Dictionary &dictionary);
 reproduction::PrintTables reproductionPrintTables(const data::Dictionary &dictionary);
 cattle::TreatmentFormProfile treatmentFormProfile(const data::Dictionary &dictionary);
 

@@ -1,7 +1,7 @@
 #include "reproductionprints.h"
 
 
-#include "common/reproduction/cardforms.h"
+#include "families/cattle/reproduction/cardforms.h"
 #include "common/roles/rolemap.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
@@ -26,7 +26,7 @@ namespace {
 using report::Item;
 using C = data::Condition;
 using J = data::View::Join;
-namespace cards = common::cards;
+namespace cards = cattle::cards;
 
 // The tables of the prints, the profile's, with their roles.
 struct Tables
@@ -177,12 +177,12 @@ std::unique_ptr<report::ViewReport> blankTreatmentCard(data::Session &s, const T
 {
     report::ReportDefinition def(QStringLiteral("BlankoKartonLek"));
     def.addGroup({.name = QStringLiteral("animal"), .fields = {ref(t.animals, t.a.identifier)}, .restartPageNumbers = true});
-    report::Band &card = def.addBand(report::Band::groupHeader(QStringLiteral("animal"), cards::kCardHeight));
-    for (const Item &i : cards::treatmentCard())
+    report::Band &card = def.addBand(report::Band::groupHeader(QStringLiteral("animal"), cattle::cards::kCardHeight));
+    for (const Item &i : cattle::cards::treatmentCard())
         card.add(i);
-    const QPointF owner = cards::treatmentCell(QStringLiteral("VLASNIK:"));
-    const QPointF tattoo = cards::treatmentCell(QStringLiteral("Tetovir broj"));
-    const QPointF id = cards::treatmentCell(QStringLiteral("ID broj"));
+    const QPointF owner = cattle::cards::treatmentCell(QStringLiteral("VLASNIK:"));
+    const QPointF tattoo = cattle::cards::treatmentCell(QStringLiteral("Tetovir broj"));
+    const QPointF id = cattle::cards::treatmentCell(QStringLiteral("ID broj"));
     card.add(Item::field(owner.x(), owner.y(), ref(t.owners, t.o.name), QStringLiteral("@s25")));
     card.add(Item::field(tattoo.x(), tattoo.y(), ref(t.animals, t.a.tattoo), QStringLiteral("@s13")));
     card.add(Item::field(id.x(), id.y(), ref(t.animals, t.a.identifier), QStringLiteral("@s13")));
@@ -335,7 +335,7 @@ std::unique_ptr<report::ViewReport> holdingInseminations(data::Session &s, const
 void addAnimalCells(const Tables &t, report::Band &band, double top, const data::TableDef &sires, bool cardImage)
 {
     auto at = [&](const char *label, const QString &field, const QString &picture) {
-        const QPointF p = cards::cell(QString::fromUtf8(label));
+        const QPointF p = cattle::cards::cell(QString::fromUtf8(label));
         band.add(Item::field(p.x(), top + p.y(), field, picture).points(8));
     };
     const auto animal = [&t](int field) { return ref(t.animals, field); };
@@ -359,7 +359,7 @@ void addAnimalCells(const Tables &t, report::Band &band, double top, const data:
     at("HB oca", animal(t.a.sire), QStringLiteral("@s15"));
     at("ID broj oca", sire(t.b.identifier), QStringLiteral("@s20"));
     if (cardImage) {
-        const QPointF p = cards::cell(QStringLiteral("Napomena"));
+        const QPointF p = cattle::cards::cell(QStringLiteral("Napomena"));
         band.add(Item::text(p.x(), top + p.y() + 4, QStringLiteral("Majčin otac:")).points(7));
         band.add(Item::field(p.x() + 18, top + p.y() + 4, dam(t.a.sire), QStringLiteral("@s15")).points(8));
     }
@@ -370,13 +370,13 @@ QString nth(const char *name, int n) { return QStringLiteral("%1_%2").arg(QLatin
 
 void addCalvingCells(report::Band &band)
 {
-    using BC = cards::BlockColumn;
+    using BC = cattle::cards::BlockColumn;
     for (int n = 1; n <= 9; ++n) {
-        const double y0 = cards::blockLineY(n - 1, 0);
-        const double y1 = cards::blockLineY(n - 1, 1);
-        const double y2 = cards::blockLineY(n - 1, 2);
+        const double y0 = cattle::cards::blockLineY(n - 1, 0);
+        const double y1 = cattle::cards::blockLineY(n - 1, 1);
+        const double y2 = cattle::cards::blockLineY(n - 1, 2);
         auto f = [&](BC c, double y, const char *name, const char *picture) {
-            band.add(Item::field(cards::columnX(c), y, nth(name, n), QString::fromLatin1(picture)).points(7));
+            band.add(Item::field(cattle::cards::columnX(c), y, nth(name, n), QString::fromLatin1(picture)).points(7));
         };
         f(BC::Year, y0, "GOD", "@n04b");
         f(BC::DayMonth, y0, "DOS", "@d5b");
@@ -449,10 +449,10 @@ std::unique_ptr<report::ViewReport> cardImage(data::Session &s, const Tables &t,
     report::ReportDefinition def(name);
     const QString id = ref(t.animals, t.a.identifier);
     def.addGroup({.name = QStringLiteral("animal"), .fields = {id}, .restartPageNumbers = true});
-    report::Band &card = def.addBand(report::Band::groupHeader(QStringLiteral("animal"), cards::kCardHeight));
-    for (const Item &i : cards::inseminationCard())
+    report::Band &card = def.addBand(report::Band::groupHeader(QStringLiteral("animal"), cattle::cards::kCardHeight));
+    for (const Item &i : cattle::cards::inseminationCard())
         card.add(i);
-    const QPointF owner = cards::ownerCell();
+    const QPointF owner = cattle::cards::ownerCell();
     // The per-owner cards name the owner the list holds; one animal's card its own owner.
     if (ownersAnimals)
         card.add(Item::text(owner.x(), owner.y(), clip(text(s, t.owners, t.o.name))).points(8));
@@ -490,12 +490,12 @@ std::unique_ptr<report::ViewReport> cardTable(data::Session &s, const Tables &t,
     top.add(Item::field(80, 12, ref(t.owners, t.o.name), QStringLiteral("@s30")).points(8));
     top.add(Item::field(80, 17, ref(t.places, t.m.name), QStringLiteral("@s25")).points(8));
     top.add(Item::text(60, 24, QStringLiteral("KARTON OSEMENJAVANJA")).points(14).bold());
-    top.add(Item::box(0, 32, cards::kWidth, 69));
+    top.add(Item::box(0, 32, cattle::cards::kWidth, 69));
     top.add(Item::text(80, 32.5, QStringLiteral("PODACI O GRLU")).points(8).bold());
     for (const char *label : {"Ime", "Tetovir broj", "HB", "ID broj", "Rasa", "Broj matičnog lista", "Datum rođenja",
                               "Datum izlučenja", "Ime majke", "TB majke", "HB majke", "ID majke", "Ime oca", "TB oca",
                               "HB oca", "ID broj oca", "Napomena"}) {
-        const QPointF p = cards::cell(QString::fromUtf8(label));
+        const QPointF p = cattle::cards::cell(QString::fromUtf8(label));
         top.add(Item::text(p.x() - 0.5, p.y() - 2.9, QString::fromUtf8(label)).points(6));
     }
     addAnimalCells(t, top, 0, t.sires, false);
@@ -508,7 +508,7 @@ std::unique_ptr<report::ViewReport> cardTable(data::Session &s, const Tables &t,
         for (int i = 0; i < lines.size(); ++i)
             top.add(Item::text(h.x, 103 + i * 3, lines[i]).points(6).bold());
     }
-    top.add(Item::line(0, 110, cards::kWidth, 110, 0.2));
+    top.add(Item::line(0, 110, cattle::cards::kWidth, 110, 0.2));
     report::Band &line = def.addBand(report::Band::detail(4.5));
     auto cellAt = [&line](double x, const QString &field, const char *picture) {
         line.add(Item::field(x, 0, field, QString::fromLatin1(picture)).points(7));
@@ -523,8 +523,8 @@ std::unique_ptr<report::ViewReport> cardTable(data::Session &s, const Tables &t,
     cellAt(150, QStringLiteral("ID_TELETA"), "@s13");
     cellAt(176, QStringLiteral("TETOVIR_TELATA"), "@s5");
     report::Band &after = def.addBand(report::Band::groupFooter(QStringLiteral("animal"),
-                                                                cards::kTableHeadingHeight + cards::kBlockHeight + 2));
-    for (Item i : cards::emptyInseminationBlock()) {
+                                                                cattle::cards::kTableHeadingHeight + cattle::cards::kBlockHeight + 2));
+    for (Item i : cattle::cards::emptyInseminationBlock()) {
         i.rect.translate(0, 2);
         i.line_.translate(0, 2);
         after.add(i);

@@ -9,7 +9,7 @@
 
 #include "families/cattle/tests/breeders/cattlebreederslistrun.h"
 #include "families/cattle/tests/breeders/cattlebreedersxml.h"
-#include "common/breeders/breedersxml.h"
+#include "families/cattle/breeders/breedersxml.h"
 #include "goveda/breeders/breedersexport.h"
 #include "goveda/breeders/govedabreederslist.h"
 #include "goveda/breeders/breedersprints.h"
@@ -50,7 +50,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using namespace goveda;
-using common::breeders::BreedCounts;
+using cattle::breeders::BreedCounts;
 
 constexpr qint32 kReport = 50000;
 
@@ -256,12 +256,12 @@ TEST_P(GovedaBreedersTest, WritesTheXmlFileByteForByte)
 {
     // Per breed: 0001 has two rows (Angus and a breed without a number), written once.
     ASSERT_TRUE(fillBreedersList(*session, kReport, QString()));
-    common::breeders::StockCounts counts;
-    ASSERT_TRUE(common::breeders::countStock(*session, breedersXmlProfile(), kReport, counts));
+    cattle::breeders::StockCounts counts;
+    ASSERT_TRUE(cattle::breeders::countStock(*session, breedersXmlProfile(), kReport, counts));
     //                 cows bulls pregnant 24 12-24 6-12 calves_f m12 m6-12 calves_m
     EXPECT_EQ(counts[u"0001"_s][252], (BreedCounts{2, 1, 1, 0, 1, 1, 1, 0, 0, 1}));
     QByteArray bytes;
-    ASSERT_TRUE(common::breeders::breedersXml(*session, breedersXmlProfile(),
+    ASSERT_TRUE(cattle::breeders::breedersXml(*session, breedersXmlProfile(),
                                               {u"OOO \"Kraljevo\""_s, kReport - 364, kReport}, bytes));
     const QHash<QString, int> angus{{u"01-252"_s, 2}, {u"02-252"_s, 1}, {u"03-252"_s, 1}, {u"05-252"_s, 1},
                                     {u"06-252"_s, 1}, {u"07-252"_s, 1}, {u"10-252"_s, 1}};
@@ -281,7 +281,7 @@ TEST_P(GovedaBreedersTest, WritesTheXmlFileByteForByte)
     EXPECT_EQ(got, expected) << qPrintable(got);
     QTemporaryDir dir;
     const QString path = dir.filePath(u"tov_spisak_odgajivaca.XML"_s);
-    ASSERT_TRUE(common::breeders::saveBreedersXml(*session, breedersXmlProfile(),
+    ASSERT_TRUE(cattle::breeders::saveBreedersXml(*session, breedersXmlProfile(),
                                                   {u"OOO \"Kraljevo\""_s, kReport - 364, kReport}, path));
     QFile saved(path);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
@@ -291,7 +291,7 @@ TEST_P(GovedaBreedersTest, WritesTheXmlFileByteForByte)
     {
         // A disk that fills midway: the earlier file stays whole and the user is told why.
         const core::testing::WriteLimit full(100);
-        const data::Result failed = common::breeders::saveBreedersXml(*session, breedersXmlProfile(),
+        const data::Result failed = cattle::breeders::saveBreedersXml(*session, breedersXmlProfile(),
                                                                       {u"OOO \"Kraljevo\""_s, kReport - 364, kReport}, path);
         ASSERT_FALSE(failed);
         EXPECT_TRUE(failed.text().contains(u"nema dovoljno mesta"_s)) << failed.text().toStdString();
@@ -302,7 +302,7 @@ TEST_P(GovedaBreedersTest, WritesTheXmlFileByteForByte)
 
 TEST(GovedaBreedersHousing, EveryElementWhoseWordsTheWayOfKeepingHolds)
 {
-    using common::breeders::housingKeys;
+    using cattle::breeders::housingKeys;
     const struct { const char *keeping; unsigned keys; } cases[] = {
         {"SLOBODNO SA ISPUSTIMA", 0x01}, {"slobodno bez ispusta", 0x02}, {"Slobodno pašnjački", 0x04},
         {"VEZANO SA ISPUSTIMA", 0x08},   {"VEZANO BEZ ISPUSTA", 0x10},   {"KOMBINOVANO", 0x20},

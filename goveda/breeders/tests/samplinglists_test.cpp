@@ -10,7 +10,7 @@
 #include "goveda_dict/tables/QSpisak.h"
 #include "goveda_dict/tables/VLASNICI.h"
 
-#include "common/milkrecording/samplinglists.h"
+#include "families/cattle/milkrecording/samplinglists.h"
 #include "goveda/breeders/govedamilkrecordingprofile.h"
 #include "platform/data/session.h"
 #include "platform/report/textrenderer.h"
@@ -73,18 +73,18 @@ INSTANTIATE_TEST_SUITE_P(Engines, GovedaSamplingTest, HB_ENGINES);
 TEST_P(GovedaSamplingTest, CountsTheCowsOfThePlacesActiveOwners)
 {
     ASSERT_TRUE(session->access<QSpisak>().open());
-    const data::Result filled = common::fillSamplingSchedule(*session, milkRecordingProfile(), u"00001"_s);
+    const data::Result filled = cattle::fillSamplingSchedule(*session, milkRecordingProfile(), u"00001"_s);
     ASSERT_TRUE(filled) << qPrintable(filled.text());
     // 0002 has a heifer only, 0003 is inactive, 0004 of another place.
     EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, UKUPNO, RBR, RASA FROM {QSpisak} ORDER BY SH_VLASNIKA"_s),
               (QStringList{u"0001|2|0|"_s, u"0005|1|0|"_s}));
-    const common::SamplingFirm firm{u"OOO Kraljevo"_s, u"Glavna 1"_s, u"Kraljevo"_s};
-    auto schedule = common::samplingSchedule(*session, milkRecordingProfile(), firm, 50000);
+    const cattle::SamplingFirm firm{u"OOO Kraljevo"_s, u"Glavna 1"_s, u"Kraljevo"_s};
+    auto schedule = cattle::samplingSchedule(*session, milkRecordingProfile(), firm, 50000);
     // The lines numbered, the report date, the total of the cows.
     report::testing::expectMatchesGolden(text(*schedule), QStringLiteral(HERDBOOK_TEST_DATA "/sampling_schedule.txt"));
     // The active owners of the place who keep cattle (not Ceca, inactive, nor
     // Eva, who keeps none).
-    auto delivered = common::deliveredSamples(*session, milkRecordingProfile(), firm, u"00001"_s, u"Preljina"_s, 50000);
+    auto delivered = cattle::deliveredSamples(*session, milkRecordingProfile(), firm, u"00001"_s, u"Preljina"_s, 50000);
     report::testing::expectMatchesGolden(text(*delivered), QStringLiteral(HERDBOOK_TEST_DATA "/delivered_samples.txt"));
 }
 

@@ -49,7 +49,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using namespace goveda;
-using common::CalvingListKind;
+using cattle::CalvingListKind;
 using ui::RequestCode;
 
 class GovedaAllCalvingsTest : public govedatest::WindowTest

@@ -54,7 +54,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using namespace goveda;
-using Kind = common::RegisterPrint::Kind;
+using Kind = cattle::RegisterPrint::Kind;
 
 class GovedaRegisterTest : public govedatest::WindowTest
 {
@@ -201,9 +201,9 @@ protected:
     }
     QString printed(Kind kind, const QString &code = {}, int *pages = nullptr)
     {
-        common::RegisterPrintValues v = common::registerPrintValues(govedaRegister(), registerBook(*session));
+        cattle::RegisterPrintValues v = cattle::registerPrintValues(govedaRegister(), registerBook(*session));
         v.code = code;
-        common::RegisterPrint print(*session, govedaRegister().tables, kind, v);
+        cattle::RegisterPrint print(*session, govedaRegister().tables, kind, v);
         report::TextRenderer text;
         print.controller().setFixedOutput(&text);
         EXPECT_EQ(print.controller().run(print.request()), report::ReportOutcome::Completed);
@@ -525,14 +525,14 @@ TEST_P(GovedaRegisterTest, AFailedSendLeavesNoRow)
     ASSERT_TRUE(session->access<EIRKRAVE_KOD>().open());
     common::ereports::CentralReport broken = govedaRegister().eRegisterRow();
     broken.where += u" AND p.NO_SUCH_COLUMN = 1"_s;
-    const common::ERegisterOutcome out = common::sendERegister(
+    const cattle::ERegisterOutcome out = cattle::sendERegister(
         *session, broken, u"p.KNJIGA"_s, {u"PSS Šabac"_s, u"0812345"_s},
         {0, core::dayNumber(2024, 1, 1), core::dayNumber(2024, 12, 31)}, u"2025-01-05-101500"_s, u"A05"_s);
     EXPECT_FALSE(out.sent);
     EXPECT_FALSE(out.error.isEmpty());
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {EIRKRAVE_KOD}"_s), QStringList{u"0"_s});
     // The same row as it stands sends the book's two numbered, joined calvings.
-    const common::ERegisterOutcome sent = common::sendERegister(
+    const cattle::ERegisterOutcome sent = cattle::sendERegister(
         *session, govedaRegister().eRegisterRow(), u"p.KNJIGA"_s, {u"PSS Šabac"_s, u"0812345"_s},
         {0, core::dayNumber(2024, 1, 1), core::dayNumber(2024, 12, 31)}, u"2025-01-05-101500"_s, u"A05"_s);
     EXPECT_TRUE(sent.sent) << sent.error.toStdString();

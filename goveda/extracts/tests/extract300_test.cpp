@@ -20,7 +20,7 @@
 #include "goveda_dict/tables/Sluzbe.h"
 #include "goveda_dict/tables/VLASNICI.h"
 
-#include "common/extracts/extract300.h"
+#include "families/cattle/extracts/extract300.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/statement.h"
@@ -287,7 +287,7 @@ TEST_P(GovedaExtract300Test, ThePrintIsSentUnderTheMarkOfItsFooters)
     allowSending();
     ASSERT_TRUE(fill());
     data::Result r;
-    const QList<cx::ExtractLine> lines = cx::extract300Lines(*session, gx::extractProfile(), &r);
+    const QList<cx::ExtractLine> lines = cattle::extracts::extract300Lines(*session, gx::extractProfile(), &r);
     ASSERT_TRUE(r) << r.text().toStdString();
     ASSERT_EQ(lines.size(), 300);
     // By birth date, the oldest first.
@@ -363,7 +363,7 @@ TEST_P(GovedaExtract300Test, TheSubsidyListTakesTheSecondPartsCowsWithACalf)
 {
     ASSERT_TRUE(fill());
     report::MemoryRowSource source;
-    ASSERT_TRUE(cx::subsidyRows(*session, gx::extractProfile(), source));
+    ASSERT_TRUE(cattle::extracts::subsidyRows(*session, gx::extractProfile(), source));
     QString error;
     ASSERT_TRUE(source.open(&error));
     QStringList listed;

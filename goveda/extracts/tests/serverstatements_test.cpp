@@ -6,7 +6,7 @@
 #include "transactsql.h"
 
 #include "common/ereports/centralsend.h"
-#include "common/extracts/extract300.h"
+#include "families/cattle/extracts/extract300.h"
 #include "common/reproductionreviews/reviewstatements.h"
 #include "common/requests/requestlines.h"
 #include "goveda/extracts/govedaextractprofile.h"
@@ -26,7 +26,7 @@ TEST(GovedaServerStatements, TheBatchesRegistersRequestsExtractsAndEReportsParse
     s->setName("ZzizvodName", QStringLiteral("#zzizvod"));
     s->setName("EiosemenLName", QStringLiteral("#zzz_spisosem"));
     s->setName("EipripustLName", QStringLiteral("#zzz_spispripustn01"));
-    QStringList statements = common::extracts::statements300(*s, goveda::extracts::extractProfile(), {});
+    QStringList statements = cattle::extracts::statements300(*s, goveda::extracts::extractProfile(), {});
     // The books' conditions over the calvings.
     for (const common::birthregister::BookStep &step : goveda::extracts::bookAssignmentProfile(s->dialect()).steps)
         statements << QStringLiteral("UPDATE {Promene} SET PREKNJIGA = :letter WHERE %1").arg(step.condition);

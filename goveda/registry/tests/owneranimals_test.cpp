@@ -22,7 +22,7 @@
 
 #include "families/cattle/owners/ownerfills.h"
 #include "families/cattle/tests/registry/renderingorder.h"
-#include "common/owners/originlist.h"
+#include "families/cattle/owners/originlist.h"
 #include "common/shows/table1report.h"
 
 #include "platform/core/daynumber.h"
@@ -691,7 +691,7 @@ TEST_P(GovedaOwnerAnimalsTest, TheOriginListShowsSiresDamsAndTheDamsDam)
     const QList<report::Row> queried = ownerOriginRows(*windows, u"GRL:IDG <> 'KID'"_s, &error);
     EXPECT_EQ(queried.size(), 2);
 
-    common::OriginListPrint print(u"IspisGrlaRodoslov"_s, lines,
+    cattle::OriginListPrint print(u"IspisGrlaRodoslov"_s, lines,
                                   {u"OOO Morava"_s, QString(), QString(), u"Ana"_s, u"Put 1"_s, u"Čačak"_s},
                                   {.cells = cattle::originCells()});
     report::TextRenderer text(report::TextRenderer::Options{.graphics = false});

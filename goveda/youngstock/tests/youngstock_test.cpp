@@ -413,10 +413,10 @@ TEST_P(GovedaYoungStockTest, ServicePeriodsAverages)
     cow(u"LATE"_s, core::dayNumber(2021, 1, 1), 1501);
     const qint32 from = core::dayNumber(2021, 1, 1), to = core::dayNumber(2025, 12, 31);
     const common::breeding::StatementsOutcome out =
-        fillServicePeriods(*windows, common::breeding::Pregnancy::Pregnant, from, to);
+        fillServicePeriods(*windows, cattle::breeding::Pregnancy::Pregnant, from, to);
     ASSERT_TRUE(out.ok()) << out.message.toStdString();
     EXPECT_EQ(out.rows, 2);
-    auto print = servicePeriodPrint(*windows, common::breeding::Pregnancy::Pregnant);
+    auto print = servicePeriodPrint(*windows, cattle::breeding::Pregnancy::Pregnant);
     report::TextRenderer text;
     ASSERT_EQ(print->runTo(text), report::ReportOutcome::Completed) << print->controller().errorString().toStdString();
     EXPECT_TRUE(text.text().contains(u"30.50"_s)) << text.text().toStdString();

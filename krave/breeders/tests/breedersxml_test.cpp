@@ -7,7 +7,7 @@
 #include "kravetestsupport.h"
 
 #include "families/cattle/tests/breeders/cattlebreedersxml.h"
-#include "common/breeders/breedersxml.h"
+#include "families/cattle/breeders/breedersxml.h"
 #include "krave/breeders/kravebreederslist.h"
 #include "krave/breeders/breedersexport.h"
 #include "krave_dict/tables/GRLA.h"
@@ -28,7 +28,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using namespace krave;
-using common::breeders::BreedCounts;
+using cattle::breeders::BreedCounts;
 
 constexpr qint32 kXmlReport = 50000;
 
@@ -123,8 +123,8 @@ INSTANTIATE_TEST_SUITE_P(Engines, BreedersXmlTest, KRAVE_ENGINES);
 TEST_P(BreedersXmlTest, CountsTheBoundaryDaysInNoClassAsTheMainOrganisationReadsThem)
 {
     ASSERT_NO_FATAL_FAILURE(stock());
-    common::breeders::StockCounts counts;
-    ASSERT_TRUE(common::breeders::countStock(*session, breedersXmlProfile(), kXmlReport, counts));
+    cattle::breeders::StockCounts counts;
+    ASSERT_TRUE(cattle::breeders::countStock(*session, breedersXmlProfile(), kXmlReport, counts));
     //                  cows bulls pregnant 24 12-24 6-12 calves_f m12 m6-12 calves_m
     EXPECT_EQ(counts[u"0001"_s][151], (BreedCounts{1, 0, 1, 0, 1, 2, 1, 0, 1, 1}));
     EXPECT_EQ(counts[u"0001"_s][227], (BreedCounts{1, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
@@ -144,7 +144,7 @@ TEST_P(BreedersXmlTest, WritesTheFileByteForByte)
 {
     ASSERT_NO_FATAL_FAILURE(stock());
     QByteArray bytes;
-    ASSERT_TRUE(common::breeders::breedersXml(*session, breedersXmlProfile(),
+    ASSERT_TRUE(cattle::breeders::breedersXml(*session, breedersXmlProfile(),
                                               {u"Udruženje \"Čačak\""_s, kXmlReport - 364, kXmlReport}, bytes));
     const QString expected = cattletest::xmlBreedersFile(
         kXmlReport - 364, kXmlReport,
@@ -174,11 +174,11 @@ TEST_P(BreedersXmlTest, WritesTheFileByteForByte)
 
 TEST(BreedersXmlFormat, CountsAndWaysOfKeeping)
 {
-    using common::breeders::countText;
+    using cattle::breeders::countText;
     EXPECT_EQ(countText(0), u"      0"_s);
     EXPECT_EQ(countText(1234), u"  1,234"_s);
     EXPECT_EQ(countText(123456), u"123,456"_s);
-    using common::breeders::housingClass;
+    using cattle::breeders::housingClass;
     const struct { const char *keeping; int expected; } cases[] = {
         {"SLOBODNO SA ISPUSTIMA", 0}, {"SLOBODNO BEZ ISPUSTA", 1}, {"SLOBODNO PASNJACKI", 2},
         {"VEZANO SA ISPUSTIMA", 3}, {"VEZANO BEZ ISPUSTA", 4}, {"KOMBINOVANO", 5}, {"OSTALO", 6}, {"", 6},

@@ -13,7 +13,7 @@
 
 #include "families/cattle/breeding/duerules.h"
 #include "common/breeding/labelledstatements.h"
-#include "common/breeding/serviceperiod.h"
+#include "families/cattle/breeding/serviceperiod.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/filterexpression.h"
@@ -225,14 +225,14 @@ class ServicePeriodTest : public BreedingTest
 {
 protected:
     // Fills the work table of one kind and reads it back, by animal.
-    QMap<QString, QString> serviceRows(br::Pregnancy which, qint32 from, qint32 to)
+    QMap<QString, QString> serviceRows(cattle::breeding::Pregnancy which, qint32 from, qint32 to)
     {
         session->setName(data::NameVar{SPERIOD::def().nameVariable},
-                         which == br::Pregnancy::Pregnant ? QStringLiteral("#tmp_speriods") : QStringLiteral("#tmp_nesteone"));
+                         which == cattle::breeding::Pregnancy::Pregnant ? QStringLiteral("#tmp_speriods") : QStringLiteral("#tmp_nesteone"));
         (void)session->access<SPERIOD>().drop();
         EXPECT_TRUE(session->access<SPERIOD>().open());
         const br::StatementsOutcome out = br::runLabelledStatements(
-            *session, {br::servicePeriodStatement(session->dialect(), {.from = from, .to = to, .which = which},
+            *session, {cattle::breeding::servicePeriodStatement(session->dialect(), {.from = from, .to = to, .which = which},
                                                   krave::breeding::servicePeriodTables())});
         EXPECT_TRUE(out.ok()) << out.message.toStdString();
         QMap<QString, QString> rows;
@@ -288,11 +288,11 @@ TEST_P(ServicePeriodTest, PregnantAndNotPregnantCows)
     cow("NOPLACE", QStringLiteral("0004"));
     herd.calving(QStringLiteral("NOPLACE"), from + 50, 1).insemination(QStringLiteral("NOPLACE"), from + 60);
 
-    const QMap<QString, QString> pregnant = serviceRows(br::Pregnancy::Pregnant, from, to);
+    const QMap<QString, QString> pregnant = serviceRows(cattle::breeding::Pregnancy::Pregnant, from, to);
     EXPECT_EQ(pregnant.keys(), (QStringList{QStringLiteral("EMPTY"), QStringLiteral("TWO")}));
     EXPECT_EQ(pregnant.value(QStringLiteral("TWO")), QStringLiteral("100|3|190|2|190|90|"));
     EXPECT_EQ(pregnant.value(QStringLiteral("EMPTY")), QStringLiteral("20|1|120|2|120|100|"));
-    const QMap<QString, QString> open = serviceRows(br::Pregnancy::NotPregnant, from, to);
+    const QMap<QString, QString> open = serviceRows(cattle::breeding::Pregnancy::NotPregnant, from, to);
     EXPECT_EQ(open.keys(), (QStringList{QStringLiteral("DASH"), QStringLiteral("NEGATIVE")}));
     EXPECT_EQ(open.value(QStringLiteral("NEGATIVE")), QStringLiteral("30|1|90|1|%1|%2|").arg(to - from).arg(to - from - 30));
 }
@@ -307,12 +307,12 @@ TEST_P(ServicePeriodTest, BullWidthAndTheGuard)
     herd.animal(QStringLiteral("GUARD"), QStringLiteral("0001"));
     herd.calving(QStringLiteral("GUARD"), longFrom + 1, 1);
     herd.insemination(QStringLiteral("GUARD"), longFrom + 1501, [](Osemen &o) { o.BIK_OS = QStringLiteral("HF1234567890123456"); });
-    const QMap<QString, QString> pregnant = serviceRows(br::Pregnancy::Pregnant, longFrom, to);
+    const QMap<QString, QString> pregnant = serviceRows(cattle::breeding::Pregnancy::Pregnant, longFrom, to);
     EXPECT_EQ(pregnant.keys(), QStringList{QStringLiteral("GUARD")});
     EXPECT_TRUE(pregnant.value(QStringLiteral("GUARD")).endsWith(QStringLiteral("|1500|HF1234567890123")));
     herd.insemination(QStringLiteral("GUARD"), longFrom + 1502, [](Osemen &o) { o.NALAZ = QStringLiteral("-"); });
     // T - calving = 1599 > 1500: out of the non-pregnant list too.
-    EXPECT_TRUE(serviceRows(br::Pregnancy::NotPregnant, longFrom, to).isEmpty());
+    EXPECT_TRUE(serviceRows(cattle::breeding::Pregnancy::NotPregnant, longFrom, to).isEmpty());
 }
 
 // A failing statement is told with its mark.
@@ -334,8 +334,8 @@ TEST_P(ServicePeriodTest, ReportsTotalsAndAverage)
     herd.animal(QStringLiteral("A2"), QStringLiteral("0002"));
     herd.calving(QStringLiteral("A2"), from + 10, 1).insemination(QStringLiteral("A2"), from + 111);
     period(from, to);
-    (void)serviceRows(br::Pregnancy::Pregnant, from, to);
-    const QString text = printed(breeding::servicePeriodPrint(*session, br::Pregnancy::Pregnant));
+    (void)serviceRows(cattle::breeding::Pregnancy::Pregnant, from, to);
+    const QString text = printed(breeding::servicePeriodPrint(*session, cattle::breeding::Pregnancy::Pregnant));
     EXPECT_TRUE(text.contains(QStringLiteral("PREGLED TRAJANJA SERVIS PERIODA (SP) KOD STEONIH KRAVA")));
     EXPECT_TRUE(text.contains(QStringLiteral("Prosek: | 100.50"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Ukupno: | 201"))) << text.toStdString();
@@ -344,14 +344,14 @@ TEST_P(ServicePeriodTest, ReportsTotalsAndAverage)
     EXPECT_GT(first, 0);
     EXPECT_LT(first, text.indexOf(QStringLiteral("A2")));
     // The list's query restricts the print.
-    const QString queried = printed(breeding::servicePeriodPrint(*session, br::Pregnancy::Pregnant),
+    const QString queried = printed(breeding::servicePeriodPrint(*session, cattle::breeding::Pregnancy::Pregnant),
                                     QStringLiteral("SPE:SH_VLASNIKA = '0002'"));
     EXPECT_FALSE(queried.contains(QStringLiteral("A1")));
     EXPECT_TRUE(queried.contains(QStringLiteral("| 1 | A2 |"))) << queried.toStdString();
 
     herd.insemination(QStringLiteral("A1"), from + 120, [](Osemen &o) { o.NALAZ = QStringLiteral("NEG"); });
-    (void)serviceRows(br::Pregnancy::NotPregnant, from, to);
-    const QString open = printed(breeding::servicePeriodPrint(*session, br::Pregnancy::NotPregnant));
+    (void)serviceRows(cattle::breeding::Pregnancy::NotPregnant, from, to);
+    const QString open = printed(breeding::servicePeriodPrint(*session, cattle::breeding::Pregnancy::NotPregnant));
     EXPECT_TRUE(open.contains(QStringLiteral("KOD NESTEONIH KRAVA")));
     EXPECT_TRUE(open.contains(QStringLiteral("31.12.2025")));
 }

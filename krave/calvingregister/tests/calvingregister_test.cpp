@@ -21,7 +21,7 @@
 #include "krave_dict/tables/VLASNICI.h"
 
 #include "common/calvingregister/registerexport.h"
-#include "common/calvingregister/registerprints.h"
+#include "families/cattle/calvingregister/registerprints.h"
 #include "platform/core/codepage.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/tableaccess.h"
@@ -54,7 +54,7 @@
 namespace {
 
 using namespace krave;
-using Kind = common::RegisterPrint::Kind;
+using Kind = cattle::RegisterPrint::Kind;
 
 class CalvingRegisterTest : public kravetest::WindowTest
 {
@@ -159,16 +159,16 @@ protected:
         return file.readAll();
     }
 
-    common::RegisterPrintValues values()
+    cattle::RegisterPrintValues values()
     {
-        common::RegisterPrintValues v = registerPrintValues(*session);
+        cattle::RegisterPrintValues v = registerPrintValues(*session);
         v.code = QStringLiteral("2025-10-05-101500");
         return v;
     }
 
     QString printed(Kind kind, const QString &query = QString(), int *pages = nullptr)
     {
-        common::RegisterPrint print(*session, kraveRegister().tables, kind, values(), query);
+        cattle::RegisterPrint print(*session, kraveRegister().tables, kind, values(), query);
         report::TextRenderer text;
         print.controller().setFixedOutput(&text);
         EXPECT_EQ(print.controller().run(print.request()), report::ReportOutcome::Completed);
@@ -273,11 +273,11 @@ TEST_P(CalvingRegisterTest, LatinRegisterAndByDateKeepThePseudoOwnersDams)
 
 TEST_P(CalvingRegisterTest, CopiesOfTheGroupedMembers)
 {
-    common::RegisterPrintValues v = values();
+    cattle::RegisterPrintValues v = values();
     v.copies = 3;
-    EXPECT_EQ(common::RegisterPrint(*session, kraveRegister().tables, Kind::Book, v).request().copies, 3);
-    EXPECT_EQ(common::RegisterPrint(*session, kraveRegister().tables, Kind::Breeding, v).request().copies, 3);
-    EXPECT_EQ(common::RegisterPrint(*session, kraveRegister().tables, Kind::ByDate, v).request().copies, 1);
+    EXPECT_EQ(cattle::RegisterPrint(*session, kraveRegister().tables, Kind::Book, v).request().copies, 3);
+    EXPECT_EQ(cattle::RegisterPrint(*session, kraveRegister().tables, Kind::Breeding, v).request().copies, 3);
+    EXPECT_EQ(cattle::RegisterPrint(*session, kraveRegister().tables, Kind::ByDate, v).request().copies, 1);
 }
 
 TEST_P(CalvingRegisterTest, ERegisterSendsTheNumberedJoinedCalvingsOfTheBook)
@@ -285,13 +285,13 @@ TEST_P(CalvingRegisterTest, ERegisterSendsTheNumberedJoinedCalvingsOfTheBook)
     const common::ereports::Organisation org{QStringLiteral("PSS Čačak"), QStringLiteral("0812345")};
     const common::ereports::Period period{0, core::dayNumber(2024, 10, 1), core::dayNumber(2025, 9, 30)};
     const QString code = QStringLiteral("2025-10-05-101500");
-    const common::ERegisterOutcome out =
-        common::sendERegister(*session, eRegisterRow(), QStringLiteral("p.KNJIGA"), org, period, code, QStringLiteral("H05"));
+    const cattle::ERegisterOutcome out =
+        cattle::sendERegister(*session, eRegisterRow(), QStringLiteral("p.KNJIGA"), org, period, code, QStringLiteral("H05"));
     ASSERT_TRUE(out.sent) << out.error.toStdString();
     EXPECT_EQ(out.rows, 2);
     // The unknown owner's is told as left out; Bora's stays home on purpose and is not.
     EXPECT_EQ(out.leftOut, 1);
-    EXPECT_EQ(common::eRegisterClosingMessage(out.code, true, out.leftOut),
+    EXPECT_EQ(cattle::eRegisterClosingMessage(out.code, true, out.leftOut),
               QStringLiteral("Uspešno je poslan i eRegistar pod oznakom: %1\nNije poslato telenja: 1 (bez majke, vlasnika u"
                              " registru, mesta ili službe u evidenciji).").arg(code));
     // Not sent: Bora's ("BG"), the unnumbered one, another book's, one before the period, an unknown owner's.
@@ -303,7 +303,7 @@ TEST_P(CalvingRegisterTest, ERegisterSendsTheNumberedJoinedCalvingsOfTheBook)
     // A send that fails leaves nothing and tells the driver's text.
     common::ereports::CentralReport broken = eRegisterRow();
     broken.columns.append({QStringLiteral("NEMA_KOLONE"), common::ereports::CentralColumn::Source, QStringLiteral("p.IDG")});
-    const common::ERegisterOutcome failed = common::sendERegister(*session, broken, QStringLiteral("p.KNJIGA"), org, period,
+    const cattle::ERegisterOutcome failed = cattle::sendERegister(*session, broken, QStringLiteral("p.KNJIGA"), org, period,
                                                                   QStringLiteral("2025-10-05-101501"), QStringLiteral("H05"));
     EXPECT_FALSE(failed.sent);
     EXPECT_FALSE(failed.error.isEmpty());
@@ -311,8 +311,8 @@ TEST_P(CalvingRegisterTest, ERegisterSendsTheNumberedJoinedCalvingsOfTheBook)
 
     // The calvings a printed register lists: the same two go, the same one is told.
     const QStringList listed = rows(QStringLiteral("SELECT RECID FROM {Promene} WHERE KNJIGA = 'H05'"));
-    const common::ERegisterOutcome again =
-        common::sendERegister(*session, eRegisterRow(), QStringLiteral("p.KNJIGA"), org, period,
+    const cattle::ERegisterOutcome again =
+        cattle::sendERegister(*session, eRegisterRow(), QStringLiteral("p.KNJIGA"), org, period,
                               QStringLiteral("2025-10-05-101502"), QStringLiteral("H05"), listed, QStringLiteral("p.RECID"));
     ASSERT_TRUE(again.sent) << again.error.toStdString();
     EXPECT_EQ(again.rows, 2);
@@ -322,9 +322,9 @@ TEST_P(CalvingRegisterTest, ERegisterSendsTheNumberedJoinedCalvingsOfTheBook)
 TEST_P(CalvingRegisterTest, ERegisterOnlyWithThePermissionByte)
 {
     const QString org = QStringLiteral(" 0812345 ");
-    const common::RegisterProgram &program = kraveRegister();
+    const cattle::RegisterProgram &program = kraveRegister();
     const auto allowed = [&](const QString &id) {
-        return common::eRegisterAllowed(*session, id, program.switchTable, program.switchFlag);
+        return cattle::eRegisterAllowed(*session, id, program.switchTable, program.switchFlag);
     };
     EXPECT_FALSE(allowed(org));   // no row
     ASSERT_TRUE(datatest::insertRow<OOOSIFRE>(*session, [](OOOSIFRE &o) {

@@ -23,7 +23,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 
-#include "common/extracts/extract300.h"
+#include "families/cattle/extracts/extract300.h"
 #include "krave/extracts/extract300windows.h"
 #include "krave/herdbook/kraveextractprofile.h"
 #include "krave_dict/tables/BIKOVI.h"
@@ -95,10 +95,10 @@ protected:
         });
     }
 
-    QStringList summary(const QList<ex::Extract300Row> &rows)
+    QStringList summary(const QList<cattle::extracts::Extract300Row> &rows)
     {
         QStringList out;
-        for (const ex::Extract300Row &w : rows)
+        for (const cattle::extracts::Extract300Row &w : rows)
             out << u"%1 %2 %3"_s.arg(w.number).arg(w.id, w.herdBook);
         return out;
     }
@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Engines, Extract300Test, KRAVE_ENGINES);
 TEST_P(Extract300Test, RecentCowsComeFirstAndTheCowsCalvedInThePeriodAreNumberedOn)
 {
     data::Result r;
-    const QList<ex::Extract300Row> rows = ex::build300(*session, profile(), {kPeriodStart, kPeriodEnd}, &r);
+    const QList<cattle::extracts::Extract300Row> rows = cattle::extracts::build300(*session, profile(), {kPeriodStart, kPeriodEnd}, &r);
     ASSERT_TRUE(r) << r.text().toStdString();
     // First pass (recent or inseminated after the calving), youngest first; then the
     // period's calvings, "HB:" instead of "HB-". A6's stillbirth does not count in the
@@ -129,16 +129,16 @@ TEST_P(Extract300Test, RecentCowsComeFirstAndTheCowsCalvedInThePeriodAreNumbered
     EXPECT_EQ(rows[0].lastInsemination, 0);
 
     // Past the limit the first pass stops; the second pass numbers on from there.
-    ex::Extract300Period small{kPeriodStart, kPeriodEnd};
+    cattle::extracts::Extract300Period small{kPeriodStart, kPeriodEnd};
     small.limit = 1;
-    EXPECT_EQ(summary(ex::build300(*session, profile(), small, &r)),
+    EXPECT_EQ(summary(cattle::extracts::build300(*session, profile(), small, &r)),
               (QStringList{u"1 A1 HB-1001"_s, u"2 A2 RB-7"_s, u"3 A8 HB:1008"_s}));
 }
 
 TEST_P(Extract300Test, TheWorkTableGivesTheExtractLinesAndTheSubsidyRows)
 {
     data::Result r;
-    QList<ex::Extract300Row> rows = ex::build300(*session, profile(), {kPeriodStart, kPeriodEnd}, &r);
+    QList<cattle::extracts::Extract300Row> rows = cattle::extracts::build300(*session, profile(), {kPeriodStart, kPeriodEnd}, &r);
     ASSERT_TRUE(r);
     rows[3].number = 301;
     rows[3].calf = u"TELE1"_s;
@@ -172,9 +172,9 @@ TEST_P(Extract300Test, TheWorkTableGivesTheExtractLinesAndTheSubsidyRows)
                                          QStringLiteral(HERDBOOK_TEST_DATA "/extract300.txt"));
     // The list IV: only the row past 300 that names a calf.
     report::MemoryRowSource subsidy;
-    ASSERT_TRUE(ex::subsidyRows(*session, profile(), subsidy));
+    ASSERT_TRUE(cattle::extracts::subsidyRows(*session, profile(), subsidy));
     const report::ReportDefinition def =
-        ex::subsidyList(profile(), cattle::subsidyListTexts(), u"PSS Mačva"_s, u"Šabac"_s);
+        cattle::extracts::subsidyList(profile(), cattle::subsidyListTexts(), u"PSS Mačva"_s, u"Šabac"_s);
     report::RecordProcessor processor(subsidy);
     report::ReportController controller(def, processor);
     report::testing::expectMatchesGolden(cattletest::printedText(controller),
@@ -186,7 +186,7 @@ TEST_P(Extract300Test, TheWorkTableGivesTheExtractLinesAndTheSubsidyRows)
 TEST_P(Extract300Test, TheCertificatesOfARangeOfRowsAreWrittenOneByOne)
 {
     data::Result r;
-    ASSERT_TRUE(krave::extracts::fill300(*session, ex::build300(*session, profile(), {kPeriodStart, kPeriodEnd}, &r)));
+    ASSERT_TRUE(krave::extracts::fill300(*session, cattle::extracts::build300(*session, profile(), {kPeriodStart, kPeriodEnd}, &r)));
     ui::ProcedureRegistry registry;
     krave::registerExtractProcedures(registry);
     const struct { const char *from, *to; QStringList written; } cases[] = {

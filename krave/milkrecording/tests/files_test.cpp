@@ -8,7 +8,7 @@
 #include "krave/milkrecording/farmfiles.h"
 #include "krave/milkrecording/kravemilkrecordingprofile.h"
 
-#include "common/milkrecording/farmlist.h"
+#include "families/cattle/milkrecording/farmlistfile.h"
 #include "krave_dict/dictionary.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/MESTA.h"
@@ -179,7 +179,7 @@ TEST_P(FilesTest, FarmList)
 {
     const QString path = folder.filePath(u"farm.txt"_s);
     qint64 lines = 0;
-    ASSERT_TRUE(common::FarmListExport::write(*session, path, milkRecordingProfile(), {}, nullptr, &lines));
+    ASSERT_TRUE(cattle::FarmListExport::write(*session, path, milkRecordingProfile(), {}, nullptr, &lines));
     const QString expected =
         u"0001;Ana Anić;T001;RS0000000001;HB1;Ime1;03/02/20;HF;BIK7;TM1;RS0000000100;00001;Čačak;09/01/24; 2\r\n"
         "0001;Ana Anić;T002;RS0000000002;;Ime2;03/02/20;HF;;;;00001;Čačak;; 0\r\n"
@@ -204,9 +204,9 @@ TEST_P(FilesTest, FarmListInPagesKeepsTheOrder)
     const QString path = folder.filePath(u"farm.txt"_s);
     qint64 lines = 0;
     bool cancelled = false;
-    common::AnimalFile file = common::FarmListExport::file(milkRecordingProfile());
+    cattle::AnimalFile file = cattle::FarmListExport::file(milkRecordingProfile());
     file.pageRows = 100;
-    ASSERT_TRUE(common::writeAnimalFile(*session, path, file, milkRecordingProfile(), {}, &cancelled, &lines));
+    ASSERT_TRUE(cattle::writeAnimalFile(*session, path, file, milkRecordingProfile(), {}, &cancelled, &lines));
     EXPECT_FALSE(cancelled);
     EXPECT_EQ(lines, 258);
     const QList<QByteArray> rows = fileBytes(path).split('\n');
@@ -222,7 +222,7 @@ TEST_P(FilesTest, FarmListInPagesKeepsTheOrder)
     EXPECT_EQ(keys, sorted);
     EXPECT_EQ(QSet<QString>(keys.begin(), keys.end()).size(), 258);
     // A stop after the first page keeps the lines written.
-    ASSERT_TRUE(common::writeAnimalFile(*session, path, file, milkRecordingProfile(), [](qint64, qint64) { return false; }, &cancelled, &lines));
+    ASSERT_TRUE(cattle::writeAnimalFile(*session, path, file, milkRecordingProfile(), [](qint64, qint64) { return false; }, &cancelled, &lines));
     EXPECT_TRUE(cancelled);
     EXPECT_EQ(lines, 100);
 }

@@ -23,7 +23,7 @@
 
 #include "krave/registers/reviewprints.h"
 #include "krave/registers/reviewtables.h"
-#include "common/reproductionreviews/addedinseminations.h"
+#include "families/cattle/reproductionreviews/addedinseminations.h"
 #include "common/reproductionreviews/reviewstatements.h"
 #include "families/cattle/reproductionreviews/reviewworktables.h"
 #include "platform/core/clock.h"
@@ -453,13 +453,13 @@ TEST_P(ReviewsTest, InseminationsAddedByRuleFromASeededSource)
     cow(QStringLiteral("RS0600"));   // no calving
 
     core::FixedClock clock(QDateTime(QDate(2024, 7, 1), QTime(8, 0)), 42);
-    const rv::AddedInseminations out = rv::addInseminations(*session, krave::registers::reviewTables(), krave::registers::inseminationRule(), until,
-                                                            rv::kAllOffices, clock);
+    const cattle::reviews::AddedInseminations out = cattle::reviews::addInseminations(*session, krave::registers::reviewTables(), krave::registers::inseminationRule(), until,
+                                                            cattle::reviews::kAllOffices, clock);
     ASSERT_TRUE(out.result) << out.result.text().toStdString();
     EXPECT_EQ(out.written, 5);
     EXPECT_EQ(out.cows, 3);
     // The message counts the cows, each once whether she got one or two.
-    EXPECT_EQ(rv::addedMessages(out), QStringList{QStringLiteral("Uspesno je dopisano       3 osemenjavanja")});
+    EXPECT_EQ(cattle::reviews::addedMessages(out), QStringList{QStringLiteral("Uspesno je dopisano       3 osemenjavanja")});
     const QStringList added = rows(QStringLiteral("SELECT IDG, DATUM_O, NALAZ, BIK_OS FROM {Osemen} WHERE BIK_OS = 'B7'"
                                                   " ORDER BY IDG, DATUM_O"));
     ASSERT_EQ(added.size(), 5);
@@ -478,8 +478,8 @@ TEST_P(ReviewsTest, InseminationsAddedByRuleFromASeededSource)
     check(4, "RS0200", 200, 135, 200, ".");
 
     // Run again: every cow now has an insemination after her calving.
-    EXPECT_EQ(rv::addInseminations(*session, krave::registers::reviewTables(), krave::registers::inseminationRule(), until,
-                                                            rv::kAllOffices, clock).written, 0);
+    EXPECT_EQ(cattle::reviews::addInseminations(*session, krave::registers::reviewTables(), krave::registers::inseminationRule(), until,
+                                                            cattle::reviews::kAllOffices, clock).written, 0);
 }
 
 // Rows the database refuses are neither counted as added nor passed over in
@@ -495,15 +495,15 @@ TEST_P(ReviewsTest, InseminationsAddedByRuleTellTheRefusedOnes)
     refuseStatements(QStringLiteral("Osemen"), QStringLiteral("INSERT"), QStringLiteral("NEW.IDG = 'RS0200'"),
                      QStringLiteral("odbijeno"));
     core::FixedClock clock(QDateTime(QDate(2024, 7, 1), QTime(8, 0)), 7);
-    const rv::AddedInseminations out = rv::addInseminations(*session, krave::registers::reviewTables(),
-                                                            krave::registers::inseminationRule(), until, rv::kAllOffices, clock);
+    const cattle::reviews::AddedInseminations out = cattle::reviews::addInseminations(*session, krave::registers::reviewTables(),
+                                                            krave::registers::inseminationRule(), until, cattle::reviews::kAllOffices, clock);
     ASSERT_TRUE(out.result) << out.result.text().toStdString();
     EXPECT_EQ(out.written, 3);
     EXPECT_EQ(out.cows, 2);
     EXPECT_EQ(out.refused, 2);
     EXPECT_EQ(rows(QStringLiteral("SELECT DISTINCT IDG FROM {Osemen} ORDER BY IDG")),
               (QStringList{QStringLiteral("RS0100"), QStringLiteral("RS0300")}));
-    const QStringList told = rv::addedMessages(out);
+    const QStringList told = cattle::reviews::addedMessages(out);
     ASSERT_EQ(told.size(), 2);
     EXPECT_EQ(told.at(0), QStringLiteral("Uspesno je dopisano       2 osemenjavanja"));
     EXPECT_TRUE(told.at(1).startsWith(QStringLiteral("Nije dopisano 2 osemenjavanja: baza podataka ih je odbila ("))) << told.at(1).toStdString();

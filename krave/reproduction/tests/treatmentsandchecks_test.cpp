@@ -12,7 +12,7 @@
 #include "krave_dict/tables/OSEMIZV.h"
 #include "krave_dict/tables/Osemen.h"
 #include "krave_dict/tables/Promene.h"
-#include "common/reproduction/inseminationchecks.h"
+#include "families/cattle/reproduction/inseminationchecks.h"
 #include "platform/core/daynumber.h"
 #include "platform/core/picture.h"
 #include "platform/data/statement.h"
@@ -162,17 +162,17 @@ TEST_P(TreatmentsAndChecksTest, InseminationChecksFromCalvings)
         o.BIK_OS = QStringLiteral("B3");
         o.NALAZ = QStringLiteral("-");
     });
-    const common::InseminationCheckCount added = common::addMissingInseminations(*session, krave::reproductionProfile());
+    const cattle::InseminationCheckCount added = cattle::addMissingInseminations(*session, krave::reproductionProfile());
     ASSERT_TRUE(added.result) << added.result.text().toStdString();
     EXPECT_EQ(added.rows, 1);
-    const common::InseminationCheckCount marked = common::markPositiveChecks(*session, krave::reproductionProfile());
+    const cattle::InseminationCheckCount marked = cattle::markPositiveChecks(*session, krave::reproductionProfile());
     ASSERT_TRUE(marked.result) << marked.result.text().toStdString();
     EXPECT_EQ(marked.rows, 1);
     const QStringList expected = {QStringLiteral("T1 B1 0 + #"), QStringLiteral("T1 B2 400 + "),
                                   QStringLiteral("T2 B3 20 - ")};
     EXPECT_EQ(inseminations(), expected);
-    EXPECT_EQ(common::addMissingInseminations(*session, krave::reproductionProfile()).rows, 0);
-    EXPECT_EQ(common::markPositiveChecks(*session, krave::reproductionProfile()).rows, 0);
+    EXPECT_EQ(cattle::addMissingInseminations(*session, krave::reproductionProfile()).rows, 0);
+    EXPECT_EQ(cattle::markPositiveChecks(*session, krave::reproductionProfile()).rows, 0);
     EXPECT_EQ(inseminations(), expected);
 
     // From the menu: both questions answered "Da", no message when it went well.

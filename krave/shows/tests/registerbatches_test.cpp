@@ -5,7 +5,7 @@
 
 #include "kravetestsupport.h"
 
-#include "common/shows/classdetermination.h"
+#include "families/cattle/shows/classdetermination.h"
 #include "krave/shows/kraveregisterbatches.h"
 #include "krave/shows/kraveshowprofile.h"
 #include "krave_dict/tables/GRLA.h"
@@ -38,16 +38,16 @@ TEST(ClassRules, YieldBands)
         {"HF", 4999, 300, "III"}, {"BS", 6000, 209, "I"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(common::shows::yieldClass(classRules(), QString::fromLatin1(c.breed), c.milk, c.fat),
+        EXPECT_EQ(cattle::shows::yieldClass(classRules(), QString::fromLatin1(c.breed), c.milk, c.fat),
                   QString::fromLatin1(c.klasa))
             << c.breed << " " << c.milk << " " << c.fat;
-    EXPECT_TRUE(common::shows::reachesElite(classRules(), QStringLiteral("HF"), 22000, 770));
-    EXPECT_FALSE(common::shows::reachesElite(classRules(), QStringLiteral("HF"), 21999, 800));
-    EXPECT_TRUE(common::shows::reachesElite(classRules(), QStringLiteral("SIM"), 15000, 570));
-    EXPECT_FALSE(common::shows::reachesElite(classRules(), QStringLiteral("SIM"), 15000, 569));
+    EXPECT_TRUE(cattle::shows::reachesElite(classRules(), QStringLiteral("HF"), 22000, 770));
+    EXPECT_FALSE(cattle::shows::reachesElite(classRules(), QStringLiteral("HF"), 21999, 800));
+    EXPECT_TRUE(cattle::shows::reachesElite(classRules(), QStringLiteral("SIM"), 15000, 570));
+    EXPECT_FALSE(cattle::shows::reachesElite(classRules(), QStringLiteral("SIM"), 15000, 569));
     const struct { const char *dam, *klasa; } dams[] = {{"E", "IA"}, {"IA", "I"}, {"I", "II"}, {"II", "III"}, {"III", "III"}, {"", ""}, {"X", ""}};
     for (const auto &d : dams)
-        EXPECT_EQ(common::shows::classFromDam(QString::fromLatin1(d.dam)), QString::fromLatin1(d.klasa)) << d.dam;
+        EXPECT_EQ(cattle::shows::classFromDam(QString::fromLatin1(d.dam)), QString::fromLatin1(d.klasa)) << d.dam;
 }
 
 class RegisterBatchTest : public kravetest::EngineTest
@@ -154,7 +154,7 @@ TEST_P(RegisterBatchTest, ClassesOfThePlacesUnclassedLivingAnimals)
     });
 
     int draws = 0;
-    const common::shows::ClassRunResult r = common::shows::determineClasses(*session, QStringLiteral("P1"), evaluated,
+    const cattle::shows::ClassRunResult r = cattle::shows::determineClasses(*session, QStringLiteral("P1"), evaluated,
                                                                            [&draws](int low, int high) {
                                                                                ++draws;
                                                                                EXPECT_EQ(low, 12);
@@ -179,7 +179,7 @@ TEST_P(RegisterBatchTest, ClassesOfThePlacesUnclassedLivingAnimals)
     EXPECT_EQ(value(QStringLiteral("SELECT O1 FROM {Podmlad} WHERE IDG = :i"), QStringLiteral("Y182")), QStringLiteral("0"));
     // A class once given is never changed by a later run.
     exec(QStringLiteral("UPDATE {ZLaktac} SET LIT_S = 2000 WHERE IDG = 'HF_I'"));
-    ASSERT_TRUE(common::shows::determineClasses(*session, QStringLiteral("P1"), evaluated, [](int, int) { return 12; }, classRules(),
+    ASSERT_TRUE(cattle::shows::determineClasses(*session, QStringLiteral("P1"), evaluated, [](int, int) { return 12; }, classRules(),
                                                 krave::classTables())
                     .result);
     EXPECT_EQ(klasa(QStringLiteral("HF_I")), QStringLiteral("I"));

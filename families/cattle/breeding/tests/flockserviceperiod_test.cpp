@@ -27,9 +27,9 @@ const qint32 kTo = core::dayNumber(2025, 6, 30);
 // The flock's fill: sheep keyed on ACS and culled by their culling day, the
 // lambing register by dam (no parity kept), the services BRD_PRIPUST, the
 // work table BRD_SPERIOD; no owner is ever inactive.
-br::ServicePeriodTables flockTables()
+cattle::breeding::ServicePeriodTables flockTables()
 {
-    br::ServicePeriodTables t;
+    cattle::breeding::ServicePeriodTables t;
     t.animals = {.table = u"Ovce"_s, .identifier = u"ACS"_s, .owner = u"SH_VLASNIKA"_s, .dam = u"M_ID"_s,
                  .birthDay = u"DATUM"_s, .sire = u"O_ID"_s, .breed = u"RASA"_s, .herdBook = u"HB"_s,
                  .cullingDay = u"DATUMIZL"_s};
@@ -113,7 +113,7 @@ protected:
         });
     }
 
-    cattle::breeding::BreedingReviews program(const br::ServicePeriodTables &tables = flockTables()) const
+    cattle::breeding::BreedingReviews program(const cattle::breeding::ServicePeriodTables &tables = flockTables()) const
     {
         cattle::breeding::BreedingReviews p;
         p.servicePeriods = tables;
@@ -128,11 +128,11 @@ INSTANTIATE_TEST_SUITE_P(Engines, FlockServicePeriodTest, HB_ENGINES);
 
 TEST_P(FlockServicePeriodTest, ServicePeriodsLandInTheFlocksWorkTable)
 {
-    const struct { const char *name; br::Pregnancy which; QString rows; } cases[] = {
-        {"pregnant", br::Pregnancy::Pregnant,
+    const struct { const char *name; cattle::breeding::Pregnancy which; QString rows; } cases[] = {
+        {"pregnant", cattle::breeding::Pregnancy::Pregnant,
          u"E1|M-E1|O-E1|%1|0|%2|2|%2|81|RAM-E1|001|Ana Anić|1100|Beograd|PRAMENKA|3|HB-E1"_s.arg(day(1, 10))
               .arg(day(4, 1))},
-        {"open", br::Pregnancy::NotPregnant,
+        {"open", cattle::breeding::Pregnancy::NotPregnant,
          u"E2|M-E2|O-E2|%1|0|%2|1|%3|%4|RAM-E2|001|Ana Anić|1100|Beograd|PRAMENKA|3|HB-E2"_s.arg(day(2, 1))
               .arg(day(3, 15))
               .arg(kTo)
@@ -154,15 +154,15 @@ TEST_P(FlockServicePeriodTest, ServicePeriodsLandInTheFlocksWorkTable)
 
 TEST_P(FlockServicePeriodTest, UnfilledRoleIsRefusedBeforeAnythingRuns)
 {
-    const struct { const char *name; void (*clear)(br::ServicePeriodTables &); const char *role; } cases[] = {
-        {"births' day", [](br::ServicePeriodTables &t) { t.births.day.clear(); }, "births.day"},
-        {"work table", [](br::ServicePeriodTables &t) { t.work.table.clear(); }, "work.table"},
-        {"culled status", [](br::ServicePeriodTables &t) { t.animals.status = u"STATUS"_s; }, "animals.culledStatus"},
+    const struct { const char *name; void (*clear)(cattle::breeding::ServicePeriodTables &); const char *role; } cases[] = {
+        {"births' day", [](cattle::breeding::ServicePeriodTables &t) { t.births.day.clear(); }, "births.day"},
+        {"work table", [](cattle::breeding::ServicePeriodTables &t) { t.work.table.clear(); }, "work.table"},
+        {"culled status", [](cattle::breeding::ServicePeriodTables &t) { t.animals.status = u"STATUS"_s; }, "animals.culledStatus"},
     };
     for (const auto &c : cases) {
-        br::ServicePeriodTables tables = flockTables();
+        cattle::breeding::ServicePeriodTables tables = flockTables();
         c.clear(tables);
-        const br::StatementsOutcome out = cattle::breeding::fillServicePeriods(*session, program(tables), br::Pregnancy::Pregnant, kFrom, kTo);
+        const br::StatementsOutcome out = cattle::breeding::fillServicePeriods(*session, program(tables), cattle::breeding::Pregnancy::Pregnant, kFrom, kTo);
         EXPECT_FALSE(out.ok()) << c.name;
         EXPECT_TRUE(out.message.contains(u"ServicePeriodTables.%1 ?"_s.arg(QLatin1String(c.role))))
             << c.name << ": " << out.message.toStdString();

@@ -1,0 +1,202 @@
+#include "families/cattle/calvingregister/eregister.h"
+
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/data/tabledef.h"
+
+#include <QtCore/QRegularExpression>
+#include <QtCore/QVariantMap>
+
+#include <algorithm>
+#include <utility>
+
+namespace cattle {
+using namespace ::common;
+
+QString eRegisterCode(const QDateTime &now)
+{
+    return now.date().toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('-') + now.time().toString(QStringLiteral("HHmmss"));
+}
+
+bool eRegisterAllowed(data::Session &session, const QString &organisationId, const QString &table, const QString &flag)
+{
+    const data::TableDef *def = session.dictionary().table(table.toLatin1().constData());
+    if (!def || !session.access(*def).open())
+        return false;
+    data::Statement s(session, QStringLiteral("SELECT %1 FROM {%2} WHERE IDOOO = :id").arg(flag, table));
+    s.bind(QStringLiteral("id"), organisationId.trimmed());
+    const bool allowed = s.exec() && s.next() && s.value(0).toInt() == 1;
+    session.access(*def).close();
+    return allowed;
+}
+
+namespace {
+
+// The calvings one statement names at most (a dialect's limit of bound values stays far off).
+constexpr qsizetype kListedPerStatement = 400;
+
+void bindUsed(data::Statement &s, const QString &sql, const QVariantMap &values)
+{
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        if (QRegularExpression(QLatin1Char(':') + it.key() + QStringLiteral("\\b")).match(sql).hasMatch())
+            s.bind(it.key(), it.value());
+}
+
+// `code`, or the first second after it that no earlier send of the organisation holds.
+data::Result freeCode(data::Session &session, const ereports::CentralReport &row, const QVariantMap &values, QString *code)
+{
+    static const QString format = QStringLiteral("yyyy-MM-dd-HHmmss");
+    QDateTime at = QDateTime::fromString(*code, format);
+    const QString sql = QStringLiteral("SELECT COUNT(*) FROM {%1} WHERE IDOOO = :org_id AND %2 = :e_code")
+                            .arg(QString::fromLatin1(row.table->label), row.codeColumn);
+    for (int tries = 0; tries < 3600; ++tries) {
+        data::Statement s(session, sql);
+        QVariantMap asked = values;
+        asked.insert(QStringLiteral("e_code"), *code);
+        bindUsed(s, sql, asked);
+        if (data::Result r = s.exec(); !r)
+            return r;
+        if (!s.next() || s.value(0).toInt() == 0 || !at.isValid())
+            return {};
+        at = at.addSecs(1);
+        *code = at.toString(format);
+    }
+    return {};
+}
+
+// The column a row without its codeColumn takes the code in: the one it gives
+// the code, else its one blank column ("" when it has none, or more than one).
+QString codeColumnOf(const ereports::CentralReport &row)
+{
+    using C = ereports::CentralColumn;
+    if (const QString given = ereports::columnOfKind(row, C::Code); !given.isEmpty())
+        return given;
+    QString blank;
+    for (const C &c : row.columns) {
+        if (c.kind != C::Blank)
+            continue;
+        if (!blank.isEmpty())
+            return QString();
+        blank = c.column;
+    }
+    return blank;
+}
+
+} // namespace
+
+ERegisterOutcome sendERegister(data::Session &session, ereports::CentralReport row, const QString &bookColumn,
+                               const ereports::Organisation &organisation, const ereports::Period &period,
+                               const QString &code, const QString &book, const std::optional<QStringList> &listed,
+                               const QString &rowIdColumn)
+{
+    ERegisterOutcome out;
+    out.code = code;
+    if (row.codeColumn.isEmpty())
+        row.codeColumn = codeColumnOf(row);
+    if (row.codeColumn.isEmpty()) {
+        out.error = QString::fromLatin1(row.table->label) + QStringLiteral(": ?");
+        return out;
+    }
+    for (ereports::CentralColumn &c : row.columns)
+        if (c.column == row.codeColumn)
+            c.kind = ereports::CentralColumn::Code;
+    row.where = (row.where.isEmpty() ? QString() : QLatin1Char('(') + row.where + QStringLiteral(") AND "))
+                + bookColumn + QStringLiteral(" = :e_book");
+    QVariantMap values{
+        {QStringLiteral("org_name"), ereports::centralName(*row.table, organisation.name)},
+        {QStringLiteral("org_id"), organisation.id.trimmed()},
+        {QStringLiteral("e_god"), period.year},
+        {QStringLiteral("e_od"), period.from},
+        {QStringLiteral("e_do"), period.to},
+        {QStringLiteral("e_book"), book.trimmed()},
+    };
+    // The statements: one over the book, or one for each slice of the listed
+    // calvings; beside each the count of its candidates (none without them).
+    QList<std::pair<QString, QVariantMap>> statements;
+    QStringList candidates;
+    const QString bookCandidates =
+        row.candidates.isEmpty() ? QString()
+                                 : QStringLiteral("SELECT COUNT(*) FROM ") + row.candidates + QStringLiteral(" AND ")
+                                       + bookColumn + QStringLiteral(" = :e_book");
+    if (!listed) {
+        statements.append({ereports::insertStatement(session, row), {}});
+        candidates << bookCandidates;
+    } else {
+        for (qsizetype first = 0; first < listed->size(); first += kListedPerStatement) {
+            const QStringList slice = listed->mid(first, kListedPerStatement);
+            ereports::CentralReport part = row;
+            QStringList names;
+            QVariantMap ids;
+            for (qsizetype i = 0; i < slice.size(); ++i) {
+                names << QStringLiteral(":e_row%1").arg(i);
+                ids.insert(QStringLiteral("e_row%1").arg(i), slice[i]);
+            }
+            const QString among = QStringLiteral(" AND %1 IN (%2)").arg(rowIdColumn, names.join(QStringLiteral(", ")));
+            part.where += among;
+            statements.append({ereports::insertStatement(session, part), ids});
+            candidates << (bookCandidates.isEmpty() ? QString() : bookCandidates + among);
+        }
+    }
+    data::Result r = session.access(*row.table).open();
+    for (const QString &label : row.sourceTables) {
+        if (!r)
+            break;
+        const data::TableDef *t = session.dictionary().table(label.toLatin1().constData());
+        r = t ? session.access(*t).open() : data::Result(data::Error(data::BackEndError, label + QLatin1Char('?')));
+    }
+    if (r)
+        r = freeCode(session, row, values, &out.code);
+    values.insert(QStringLiteral("e_code"), out.code);
+    if (r)
+        r = data::Transaction::run(session, [&]() -> data::Result {
+            for (const auto &[sql, ids] : std::as_const(statements)) {
+                data::Statement s(session, sql);
+                bindUsed(s, sql, values);
+                bindUsed(s, sql, ids);
+                if (data::Result done = s.exec(); !done)
+                    return done;
+                out.rows += s.rowsAffected();
+            }
+            return {};
+        });
+    if (!r) {
+        out.rows = 0;
+        out.error = r.text();
+        return out;
+    }
+    out.sent = true;
+    // Counted after the commit: a failed count leaves the send as it is.
+    int candidateCount = 0;
+    bool counted = true;
+    for (qsizetype i = 0; i < candidates.size() && counted; ++i) {
+        if (candidates[i].isEmpty()) {
+            counted = false;
+            break;
+        }
+        data::Statement s(session, candidates[i]);
+        bindUsed(s, candidates[i], values);
+        bindUsed(s, candidates[i], statements[i].second);
+        counted = s.exec() && s.next();
+        if (counted)
+            candidateCount += s.value(0).toInt();
+    }
+    if (counted)
+        out.leftOut = std::max(0, candidateCount - out.rows);
+    return out;
+}
+
+QString eRegisterClosingMessage(const QString &code, bool sendOn, int leftOut)
+{
+    if (code == QLatin1String("."))
+        return QStringLiteral("Došlo je do greške prilikom slanja eRegistra");
+    if (sendOn && leftOut > 0)
+        return QStringLiteral("Uspešno je poslan i eRegistar pod oznakom: ") + code.trimmed()
+               + QStringLiteral("\nNije poslato telenja: %1 (bez majke, vlasnika u registru, mesta ili službe u evidenciji).")
+                     .arg(leftOut);
+    if (sendOn)
+        return QStringLiteral("Uspešno je poslan i eRegistar pod oznakom: ") + code.trimmed();
+    return QStringLiteral("Ovaj registar nije poslat u GOO nema kod i ne moze se overiti!");
+}
+
+} // namespace cattle

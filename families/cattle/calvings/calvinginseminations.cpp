@@ -1,0 +1,37 @@
+#include "families/cattle/calvings/calvinginseminations.h"
+
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+
+namespace cattle {
+using namespace ::common;
+
+QList<InseminationRecord> inseminationsBeforeCalving(data::Session &session, const CalvingTables::Services &t,
+                                                     const QString &cow, qint32 calvingDay)
+{
+    QList<InseminationRecord> records;
+    // A role left empty reads nothing, and says which.
+    if (const data::Result r = requiredRoles({{"services.table", t.table}, {"services.animal", t.animal},
+                                              {"services.day", t.day}, {"services.sire", t.sire},
+                                              {"services.checkDay", t.checkDay}, {"services.finding", t.finding},
+                                              {"services.window", t.window.declared() ? t.table : QString()}});
+        !r) {
+        qWarning("inseminationsBeforeCalving: %s", qPrintable(r.text()));
+        return records;
+    }
+    const data::TableDef *services = session.dictionary().table(t.table.toLatin1().constData());
+    if (!services || !session.access(*services).open())
+        return records;
+    data::Statement st(session, QStringLiteral("SELECT %1, %2, %3, %4 FROM {%5} WHERE %6 = :dam AND %1 >= :from AND %1 <= :to")
+                                    .arg(t.day, t.sire, t.checkDay, t.finding, t.table, t.animal));
+    st.bind(QStringLiteral("dam"), cow);
+    st.bind(QStringLiteral("from"), calvingDay - t.window.firstDay);
+    st.bind(QStringLiteral("to"), calvingDay - t.window.lastDay);
+    if (st.exec())
+        while (st.next())
+            records.append({st.value(0).toInt(), st.value(1).toString(), st.value(2).toInt(), st.value(3).toString()});
+    return records;
+}
+
+} // namespace cattle

@@ -1,0 +1,121 @@
+#include "families/cattle/reproduction/inseminationchecks.h"
+
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/data/tabledef.h"
+
+namespace cattle {
+
+namespace {
+
+using Internal::braced;
+using Internal::column;
+
+// The roles both checks read; the service's check day, certificate, service
+// name and person are written only where the program keeps them.
+data::Result checkRoles(const ReproductionProfile &p)
+{
+    const ReproductionServices &s = p.services;
+    const ReproductionBirths &b = p.births;
+    if (data::Result r = missingRole("services", s.table,
+                                     {{"animal", s.animal}, {"bull", s.bull}, {"day", s.day}, {"finding", s.finding}});
+        !r)
+        return r;
+    return missingRole("births", b.table,
+                       {{"dam", b.dam}, {"bull", b.bull}, {"serviceDay", b.serviceDay}, {"day", b.day}});
+}
+
+// The tables are opened first so that missing ones are created.
+data::Result openCheckTables(data::Session &session, const ReproductionProfile &p)
+{
+    for (const data::TableDef *table : {p.services.table, p.births.table}) {
+        data::TableAccess &access = session.access(*table);
+        if (data::Result r = access.open(); !r)
+            return r;
+        access.close();
+    }
+    return {};
+}
+
+InseminationCheckCount runCheck(data::Session &session, const ReproductionProfile &profile,
+                                const std::function<QString()> &sql, const QVariantMap &params)
+{
+    InseminationCheckCount out;
+    if (out.result = checkRoles(profile); !out.result)
+        return out;
+    if (out.result = openCheckTables(session, profile); !out.result)
+        return out;
+    data::Statement statement(session, sql());
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        statement.bind(it.key(), it.value());
+    out.result = statement.exec();
+    if (out.result)
+        out.rows = statement.rowsAffected();
+    return out;
+}
+
+// One row per distinct dam, bull and day (or per dam and day, of the lowest
+// bull); a dam that already has a service on that day (whatever its bull)
+// gets none.
+QString addMissingSql(const ReproductionProfile &p)
+{
+    const ReproductionServices &s = p.services;
+    const data::TableDef &st = *s.table;
+    const data::TableDef &bt = *p.births.table;
+    const QString dam = column(QStringLiteral("c"), bt, p.births.dam);
+    const QString serviceDay = column(QStringLiteral("c"), bt, p.births.serviceDay);
+    const QString bull = column(QStringLiteral("c"), bt, p.births.bull);
+    QStringList columns{column(st, s.animal), column(st, s.bull), column(st, s.day), column(st, s.finding)};
+    QStringList values{dam, p.oneBullPerDay ? QStringLiteral("MIN(%1)").arg(bull) : bull, serviceDay,
+                       QStringLiteral(":positive")};
+    const auto kept = [&](int field, const QString &value) {
+        if (field >= 0) {
+            columns << column(st, field);
+            values << value;
+        }
+    };
+    kept(s.checkDay, QStringLiteral("0"));
+    kept(s.certificate, QStringLiteral(":empty"));
+    kept(s.serviceName, QStringLiteral(":empty"));
+    kept(s.person, QStringLiteral(":added"));
+    QString sql = QStringLiteral("INSERT INTO %1 (%2) SELECT %3%4 FROM %5 c WHERE %6 <> 0 AND %7 > 1 AND NOT EXISTS"
+                                 " (SELECT 1 FROM %1 o WHERE %8 = %9 AND %10 = %6)")
+                      .arg(braced(st), columns.join(QStringLiteral(", ")), p.oneBullPerDay ? QString() : QStringLiteral("DISTINCT "),
+                           values.join(QStringLiteral(", ")), braced(bt), serviceDay,
+                           column(QStringLiteral("c"), bt, p.births.day), column(QStringLiteral("o"), st, s.animal), dam)
+                      .arg(column(QStringLiteral("o"), st, s.day));
+    if (p.oneBullPerDay)
+        sql += QStringLiteral(" GROUP BY %1, %2").arg(dam, serviceDay);
+    return sql;
+}
+
+QString markPositiveSql(const ReproductionProfile &p)
+{
+    const ReproductionServices &s = p.services;
+    const data::TableDef &st = *s.table;
+    const data::TableDef &bt = *p.births.table;
+    const QString finding = column(st, s.finding);
+    return QStringLiteral("UPDATE %1 SET %2 = :positive WHERE COALESCE(%2, '') = '' AND EXISTS"
+                          " (SELECT 1 FROM %3 c WHERE %4 = %1.%5 AND %6 = %1.%7)")
+        .arg(braced(st), finding, braced(bt), column(QStringLiteral("c"), bt, p.births.dam), column(st, s.animal),
+             column(QStringLiteral("c"), bt, p.births.serviceDay), column(st, s.day));
+}
+
+} // namespace
+
+InseminationCheckCount addMissingInseminations(data::Session &session, const ReproductionProfile &profile)
+{
+    return runCheck(session, profile, [&profile] { return addMissingSql(profile); },
+                    {{QStringLiteral("positive"), QStringLiteral("+")},
+                     {QStringLiteral("empty"), QString(QLatin1String(""))},
+                     {QStringLiteral("added"), QStringLiteral("#")}});
+}
+
+InseminationCheckCount markPositiveChecks(data::Session &session, const ReproductionProfile &profile)
+{
+    return runCheck(session, profile, [&profile] { return markPositiveSql(profile); },
+                    {{QStringLiteral("positive"), QStringLiteral("+")}});
+}
+
+} // namespace cattle
