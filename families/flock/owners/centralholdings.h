@@ -7,7 +7,7 @@
 // organisation and identifiers written into the holding's row, after asking
 // when the row names another person or holding.
 //
-//     ui::ListWindow::run(call, flock::holdingListDeclaration<pkpo>(common::registryLink().organisation));
+//     ui::ListWindow::run(call, flock::holdingListDeclaration<pkpo>(flock::registryLink().organisation));
 //     flock::linkHolding<pkpo>(session, owner, window);   // the chosen row in the session's pkpo buffer
 
 #include "platform/data/session.h"
