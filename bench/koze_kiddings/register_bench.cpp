@@ -10,7 +10,7 @@
 
 #include "bench/support/flockbirthclosing.h"
 #include "bench/support/keptdata.h"
-#include "common/birthregister/breedregister.h"
+#include "families/flock/calvingregister/breedregister.h"
 #include "koze/kidding-register/closedregister.h"
 #include "koze_dict/dictionary.h"
 #include "koze_dict/tables/MESTA.h"
@@ -41,7 +41,7 @@ struct Kids
     static QString breed() { return QStringLiteral("SANSKA"); }
     static QString otherBreed() { return QStringLiteral("ALPINA"); }
     static const data::Dictionary &dictionary() { return koze::dictionary(); }
-    static const common::birthregister::BreedRegister &birthRegister() { return koze::kiddingRegister(); }
+    static const flock::birthregister::BreedRegister &birthRegister() { return koze::kiddingRegister(); }
     static QString folder() { return QStringLiteral("bench-data-koze-closing"); }
     static inline std::unique_ptr<data::Session> session;
 };
@@ -75,7 +75,7 @@ void BM_Tattoo(benchmark::State &state)
         state.PauseTiming();
         resetTattoos();
         state.ResumeTiming();
-        const common::birthregister::FlockTattooOutcome out = common::birthregister::assignFlockTattoos(
+        const flock::birthregister::FlockTattooOutcome out = flock::birthregister::assignFlockTattoos(
             bigSession(), koze::kiddingRegister(),
             {.period = {.breed = QStringLiteral("SANSKA"), .from = kFrom, .to = kTo}, .first = 1, .format = {},
              .alsoNumbered = true});

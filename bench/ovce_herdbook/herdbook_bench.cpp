@@ -11,7 +11,7 @@
 //   untimed).
 // The file is built once in the build folder (bench-data-ovce-herdbook/).
 
-#include "common/requests/registryexchange.h"
+#include "families/flock/requests/registryexchange.h"
 #include "common/requests/requestlines.h"
 #include "ovce/herdbook/ovcerequestprofile.h"
 #include "ovce_dict/dictionary.h"
@@ -149,13 +149,13 @@ void BM_Fetch(benchmark::State &state)
 {
     data::Session &s = bigSession();
     const rq::RequestProfile p = profile();
-    const rq::RegistryProfile g = ovce::herdbook::registryProfile();
+    const flock::requests::RegistryProfile g = ovce::herdbook::registryProfile();
     int numbered = 0;
     for (auto _ : state) {
         state.PauseTiming();
         unfetch();
         state.ResumeTiming();
-        const rq::FetchOutcome out = rq::fetchNumbers(s, p, g, kOrg, 1, 82000, false);
+        const flock::requests::FetchOutcome out = flock::requests::fetchNumbers(s, p, g, kOrg, 1, 82000, false);
         if (!out.result.ok())
             state.SkipWithError(qPrintable(out.result.message()));
         numbered = out.numbered;
@@ -167,14 +167,14 @@ void BM_RawFetch(benchmark::State &state)
 {
     data::Session &s = bigSession();
     const rq::RequestProfile p = profile();
-    const rq::RegistryProfile g = ovce::herdbook::registryProfile();
+    const flock::requests::RegistryProfile g = ovce::herdbook::registryProfile();
     const auto resolved = [&](const QString &sql) { return data::Statement(s, sql).sql(); };
     const QString registry = resolved(QStringLiteral("SELECT GRLO, USNAMARKICA, ID_BROJ FROM {OVCEGOO} WHERE GRLO IS NOT NULL"));
     const QString lines = resolved(QStringLiteral("SELECT ID FROM {HBBROJ} WHERE IDOOO = :org_id AND BROJ = :broj ORDER BY ID"));
     const QString keyed = resolved(QStringLiteral("UPDATE {HBBROJ} SET KLJUC = :k WHERE IDOOO = :org_id AND BROJ = :broj "
                                                   "AND ID = :a"));
     QStringList steps;
-    for (const auto &step : rq::fetchStatements(s, p, g, false))
+    for (const auto &step : flock::requests::fetchStatements(s, p, g, false))
         steps << resolved(step.second);
     int numbered = 0;
     for (auto _ : state) {

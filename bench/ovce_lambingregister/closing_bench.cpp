@@ -10,7 +10,7 @@
 
 #include "bench/support/flockbirthclosing.h"
 #include "bench/support/keptdata.h"
-#include "common/birthregister/breedregister.h"
+#include "families/flock/calvingregister/breedregister.h"
 #include "ovce/lambing-register/closedregister.h"
 #include "ovce/lambing-register/lambingprofile.h"
 #include "families/flock/calvingregister/flockregister.h"
@@ -47,7 +47,7 @@ struct Lambs
     static QString breed() { return QStringLiteral("PRAMENKA"); }
     static QString otherBreed() { return QStringLiteral("VIRTEMBERG"); }
     static const data::Dictionary &dictionary() { return ovce::dictionary(); }
-    static const common::birthregister::BreedRegister &birthRegister() { return ovce::lambingRegister(); }
+    static const flock::birthregister::BreedRegister &birthRegister() { return ovce::lambingRegister(); }
     static QString folder() { return QStringLiteral("bench-data-ovce-closing"); }
     static inline std::unique_ptr<data::Session> session;
 };

@@ -14,7 +14,7 @@
 
 #include "bench/support/capi.h"
 #include "bench/support/keptdata.h"
-#include "common/birthregister/breedregister.h"
+#include "families/flock/calvingregister/breedregister.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/statement.h"
 #include "platform/ui/appstate.h"
@@ -86,7 +86,7 @@ void close(benchmark::State &state)
         state.PauseTiming();
         resetNumbers<P>();
         state.ResumeTiming();
-        const common::birthregister::BreedClosing out = common::birthregister::closeBreedRegister(
+        const flock::birthregister::BreedClosing out = flock::birthregister::closeBreedRegister(
             bigSession<P>(), P::birthRegister(), {.breed = P::breed(), .from = kFrom, .to = kTo}, 0);
         if (!out.ok() || out.numbered < 190000)
             state.SkipWithError("closing failed");

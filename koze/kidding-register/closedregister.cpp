@@ -6,9 +6,9 @@ using namespace Qt::StringLiterals;
 
 namespace koze {
 
-const common::birthregister::BreedRegister &kiddingRegister()
+const flock::birthregister::BreedRegister &kiddingRegister()
 {
-    static const common::birthregister::BreedRegister r = flock::flockLayoutBreedRegister(
+    static const flock::birthregister::BreedRegister r = flock::flockLayoutBreedRegister(
         {.births = u"PJAG"_s, .animals = u"Ovce"_s, .excludedMarks = {u"X"_s}, .tattooedMarks = {u"+"_s},
          .enteredFromBirth = u"SILJEZE"_s});
     return r;

@@ -18,9 +18,9 @@ namespace {
 
 using GoatTables = flock::FlockSheetTables<Ovce, AVLASNICI, VLASNICI, MESTA, Sluzbe, PJAG, KPROIZ>;
 
-const common::OffspringProfile &buckOffspring()
+const flock::OffspringProfile &buckOffspring()
 {
-    static const common::OffspringProfile p = flock::flocksheets::offspring(PJAG::def());
+    static const flock::OffspringProfile p = flock::flocksheets::offspring(PJAG::def());
     return p;
 }
 
@@ -40,12 +40,12 @@ constexpr int kNameChars = 79 - 22;
 
 } // namespace
 
-const common::AncestorBlockProfile &goatAncestry()
+const flock::AncestorBlockProfile &goatAncestry()
 {
-    using V = common::AncestorValue;
-    using C = common::AncestorComputed;
-    static const common::AncestorBlockProfile p = [] {
-        common::AncestorBlockProfile a = flock::flocksheets::ancestry(Ovce::def(), AOVCE::def(), PODPOR_O::def(),
+    using V = flock::AncestorValue;
+    using C = flock::AncestorComputed;
+    static const flock::AncestorBlockProfile p = [] {
+        flock::AncestorBlockProfile a = flock::flocksheets::ancestry(Ovce::def(), AOVCE::def(), PODPOR_O::def(),
                                                                        PJAG::def(), KPROIZ::def(), u"MLEKA_KG"_s);
         a.identifierFirst = true;
         // The milk, and its fat's and protein's shares, the shares computed for the first two positions.
@@ -76,27 +76,27 @@ const flock::SheetDispatch &sheetDispatch()
 
 double averageMilk(data::Session &session, const QString &id)
 {
-    return common::productionAverageById(session, goatAncestry(), id);
+    return flock::productionAverageById(session, goatAncestry(), id);
 }
 
 double averageFat(data::Session &session, const QString &id)
 {
-    return common::productionShareById(session, goatAncestry(), id, u"MMKG"_s);
+    return flock::productionShareById(session, goatAncestry(), id, u"MMKG"_s);
 }
 
 double averageProtein(data::Session &session, const QString &id)
 {
-    return common::productionShareById(session, goatAncestry(), id, u"PROTKG"_s);
+    return flock::productionShareById(session, goatAncestry(), id, u"PROTKG"_s);
 }
 
 double damFertility(data::Session &session, const QString &id)
 {
-    return common::litterFertilityById(session, goatAncestry(), id, true);
+    return flock::litterFertilityById(session, goatAncestry(), id, true);
 }
 
 double sireFertility(data::Session &session, const QString &id)
 {
-    return common::litterFertilityById(session, goatAncestry(), id, false);
+    return flock::litterFertilityById(session, goatAncestry(), id, false);
 }
 
 common::SheetContent sheetContent(data::Session &session, GoatSheet sheet)

@@ -9,8 +9,8 @@
 //
 //     printGoatSheet(session, GoatSheet::Buck, common::SheetOutput::Pdf, &stop, parent);
 
-#include "common/certificates/ancestorblock.h"
-#include "common/certificates/offspringyears.h"
+#include "families/flock/certificates/ancestorblock.h"
+#include "families/flock/certificates/offspringyears.h"
 #include "families/flock/certificates/sheetdispatch.h"
 #include "common/certificates/sheetreport.h"
 
@@ -22,7 +22,7 @@ namespace koze {
 
 enum class GoatSheet { Doe, Buck };
 
-const common::AncestorBlockProfile &goatAncestry();
+const flock::AncestorBlockProfile &goatAncestry();
 const flock::SheetDispatch &sheetDispatch();
 
 // The five summaries of one animal by its identifier.

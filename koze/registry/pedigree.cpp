@@ -22,12 +22,12 @@ const common::RegistryAncestry &goatRegistryAncestry()
     return flock::flockRegistryAncestry<OVCEGOO, Ovce, OvceAlias>();
 }
 
-const common::CentralPedigreeDeclaration &goatCentralPedigree()
+const flock::CentralPedigreeDeclaration &goatCentralPedigree()
 {
     // The central row carries the goat's own weight; a goat another
     // workstation filled meanwhile is left by the take-overs.
-    static const common::CentralPedigreeDeclaration declaration = [] {
-        common::CentralPedigreeDeclaration d =
+    static const flock::CentralPedigreeDeclaration declaration = [] {
+        flock::CentralPedigreeDeclaration d =
             flock::sharedFlockCentralPedigree(POREKLO_O::def(), Ovce::def(), VLASNICI::def(), u"MASA"_s);
         d.skipChangedMeanwhile = true;
         return d;
@@ -42,14 +42,14 @@ void registerPedigreeProcedures(ui::ProcedureRegistry &registry)
     flock::registerFlockRegistryFills(registry, &goatRegistryAncestry);
     // The central list's questions ask with the question icon; a value typed
     // into a tab moves to the first row at or after it; "&VIDI GRLO" is its view.
-    static const common::CentralPedigreeWindows windows = [] {
-        common::CentralPedigreeWindows w = flock::sharedFlockCentralWindows<POREKLO_O, OOO, pkpo>(
+    static const flock::CentralPedigreeWindows windows = [] {
+        flock::CentralPedigreeWindows w = flock::sharedFlockCentralWindows<POREKLO_O, OOO, pkpo>(
             u"KOZE - poreklo"_s, ui::LocatorKind::Incremental);
         w.hiddenButtons = {u"view"_s};
         w.questionIcon = ui::MessageIcon::Question;
         return w;
     }();
-    common::registerCentralPedigree(registry, goatCentralPedigree(), windows);
+    flock::registerCentralPedigree(registry, goatCentralPedigree(), windows);
 
     using K = ui::ProcedureKind;
     using S = ui::SessionUse;

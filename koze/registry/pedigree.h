@@ -10,10 +10,12 @@
 #include <QtCore/QString>
 
 namespace common {
-struct CentralPedigreeDeclaration;
 struct PedigreeLinkDeclaration;
 struct RegistryAncestry;
 } // namespace common
+namespace flock {
+struct CentralPedigreeDeclaration;
+} // namespace flock
 namespace data {
 class Session;
 }
@@ -25,7 +27,7 @@ namespace koze {
 
 const common::PedigreeLinkDeclaration &goatPedigreeLinks();
 const common::RegistryAncestry &goatRegistryAncestry();
-const common::CentralPedigreeDeclaration &goatCentralPedigree();
+const flock::CentralPedigreeDeclaration &goatCentralPedigree();
 
 void registerPedigreeProcedures(ui::ProcedureRegistry &registry);
 

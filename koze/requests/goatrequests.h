@@ -50,6 +50,6 @@ struct GoatRequests : flock::requests::FlockRequestRecords<ZAHTEVHB, ZAHTEVHBV, 
 using Kind = flock::requests::FlockRequestKind;
 
 common::requests::RequestProfile requestProfile(const data::Dialect &dialect, Kind kind);
-common::requests::RegistryProfile registryProfile();
+flock::requests::RegistryProfile registryProfile();
 
 } // namespace koze::requests

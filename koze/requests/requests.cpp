@@ -112,7 +112,7 @@ common::requests::RequestProfile requestProfile(const data::Dialect &dialect, Ki
     return flock::requests::flockTraitsProfile<GoatRequests>(dialect, kind);
 }
 
-common::requests::RegistryProfile registryProfile()
+flock::requests::RegistryProfile registryProfile()
 {
     return flock::requests::flockRegistryProfile(GoatRequests::tables());
 }

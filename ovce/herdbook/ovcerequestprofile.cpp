@@ -17,7 +17,7 @@ common::requests::RequestProfile requestProfile(const data::Dialect &d, RequestK
     return flock::requests::flockTraitsProfile<SheepRequests>(d, kind);
 }
 
-common::requests::RegistryProfile registryProfile()
+flock::requests::RegistryProfile registryProfile()
 {
     return flock::requests::flockRegistryProfile(SheepRequests::tables());
 }

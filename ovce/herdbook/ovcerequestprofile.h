@@ -16,6 +16,6 @@ using RequestKind = flock::requests::FlockRequestKind;
 common::requests::RequestProfile requestProfile(const data::Dialect &dialect, RequestKind kind);
 
 // The main organisation's registry of the sheep and what the fetch writes into the sheep register.
-common::requests::RegistryProfile registryProfile();
+flock::requests::RegistryProfile registryProfile();
 
 } // namespace ovce::herdbook

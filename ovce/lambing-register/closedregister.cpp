@@ -6,9 +6,9 @@ using namespace Qt::StringLiterals;
 
 namespace ovce {
 
-const common::birthregister::BreedRegister &lambingRegister()
+const flock::birthregister::BreedRegister &lambingRegister()
 {
-    static const common::birthregister::BreedRegister r = flock::flockLayoutBreedRegister(
+    static const flock::birthregister::BreedRegister r = flock::flockLayoutBreedRegister(
         {.births = u"PJAG"_s, .animals = u"Ovce"_s, .excludedMarks = {u"X"_s}, .tattooedMarks = {u"+"_s}});
     return r;
 }

@@ -28,22 +28,22 @@ const flock::FlockSheetProfile &sheepSheets()
 
 } // namespace
 
-const common::AncestorBlockProfile &sheepAncestry()
+const flock::AncestorBlockProfile &sheepAncestry()
 {
-    static const common::AncestorBlockProfile p = [] {
-        common::AncestorBlockProfile a = flock::flocksheets::ancestry(Ovce::def(), AOVCE::def(), PODPOR_O::def(),
+    static const flock::AncestorBlockProfile p = [] {
+        flock::AncestorBlockProfile a = flock::flocksheets::ancestry(Ovce::def(), AOVCE::def(), PODPOR_O::def(),
                                                                        PJAG::def(), OPROIZ::def(), u"SVEGA"_s);
         // The wool: its rows' average, computed for the first six positions.
-        a.values += common::AncestorValue{u"VUNA"_s, u"_VUNA"_s, u"VUNA"_s, u"VUNA"_s,
-                                          common::AncestorComputed::ProductionAverage, 6};
+        a.values += flock::AncestorValue{u"VUNA"_s, u"_VUNA"_s, u"VUNA"_s, u"VUNA"_s,
+                                          flock::AncestorComputed::ProductionAverage, 6};
         return a;
     }();
     return p;
 }
 
-const common::OffspringProfile &ramOffspring()
+const flock::OffspringProfile &ramOffspring()
 {
-    static const common::OffspringProfile p = flock::flocksheets::offspring(PJAG::def());
+    static const flock::OffspringProfile p = flock::flocksheets::offspring(PJAG::def());
     return p;
 }
 

@@ -9,8 +9,8 @@
 
 #include "sheetlayouts.h"
 
-#include "common/certificates/ancestorblock.h"
-#include "common/certificates/offspringyears.h"
+#include "families/flock/certificates/ancestorblock.h"
+#include "families/flock/certificates/offspringyears.h"
 #include "families/flock/certificates/sheetdispatch.h"
 #include "common/certificates/sheetreport.h"
 
@@ -22,8 +22,8 @@ namespace ovce {
 
 enum class SheetKind { Ewe, EweSecond, Ram };
 
-const common::AncestorBlockProfile &sheepAncestry();
-const common::OffspringProfile &ramOffspring();
+const flock::AncestorBlockProfile &sheepAncestry();
+const flock::OffspringProfile &ramOffspring();
 // The procedures of the three sheets, by sex and office layout.
 const flock::SheetDispatch &sheetDispatch();
 

@@ -7,10 +7,10 @@
 
 namespace common {
 struct PedigreeLinkDeclaration;
-struct CentralPedigreeDeclaration;
 struct RegistryAncestry;
 }
 namespace flock {
+struct CentralPedigreeDeclaration;
 struct KinshipCheckDeclaration;
 }
 
@@ -29,6 +29,6 @@ const common::PedigreeLinkDeclaration &sheepPedigreeLinks();
 const flock::KinshipCheckDeclaration &sheepKinshipChecks();
 
 // The central pedigree table's list, form and take-overs.
-const common::CentralPedigreeDeclaration &sheepCentralPedigree();
+const flock::CentralPedigreeDeclaration &sheepCentralPedigree();
 
 } // namespace ovce

@@ -47,10 +47,10 @@ const flock::KinshipCheckDeclaration &sheepKinshipChecks()
     return declaration;
 }
 
-const common::CentralPedigreeDeclaration &sheepCentralPedigree()
+const flock::CentralPedigreeDeclaration &sheepCentralPedigree()
 {
     // The central row's weight is sent as 0.
-    static const common::CentralPedigreeDeclaration declaration =
+    static const flock::CentralPedigreeDeclaration declaration =
         flock::sharedFlockCentralPedigree(POREKLO_O::def(), Ovce::def(), VLASNICI::def(), QString());
     return declaration;
 }
@@ -66,13 +66,13 @@ void registerPedigreeProcedures(ui::ProcedureRegistry &registry)
     flock::registerKinshipChecks(registry, sheepKinshipChecks());
     // The windows are kept for the program's life: the procedures hold them.
     // The central list shows its own buttons and Close; the tabs' texts filter it.
-    static const common::CentralPedigreeWindows centralWindows = [] {
-        common::CentralPedigreeWindows w =
+    static const flock::CentralPedigreeWindows centralWindows = [] {
+        flock::CentralPedigreeWindows w =
             flock::sharedFlockCentralWindows<POREKLO_O, OOO, pkpo>(u"OVCE - poreklo"_s);
         w.hiddenButtons = {u"view"_s, u"insert"_s, u"change"_s, u"delete"_s, u"help"_s};
         return w;
     }();
-    common::registerCentralPedigree(registry, sheepCentralPedigree(), centralWindows);
+    flock::registerCentralPedigree(registry, sheepCentralPedigree(), centralWindows);
 }
 
 } // namespace ovce

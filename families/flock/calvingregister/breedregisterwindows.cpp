@@ -29,7 +29,7 @@ BreedRegisterValues &breedRegisterValues()
 
 namespace breedwindows {
 
-namespace br = common::birthregister;
+namespace br = flock::birthregister;
 using K = ui::ProcedureKind;
 using S = ui::SessionUse;
 
@@ -158,7 +158,7 @@ private:
             return;
         }
         if (done == ui::ResponseCode::Completed && out.ok())
-            ui::MessageBox::show(br::closingSummary(out.numbered, out.firstNumber), QString(),
+            ui::MessageBox::show(common::birthregister::closingSummary(out.numbered, out.firstNumber), QString(),
                                  ui::MessageIcon::Information);
         finish(ui::ResponseCode::Completed);
     }

@@ -1,6 +1,6 @@
 #pragma once
 // The windows of a register numbered by breed and period (no books), over
-// common/birthregister/breedregister.h: the closing, the deletion, the copy of
+// families/flock/calvingregister/breedregister.h: the closing, the deletion, the copy of
 // the numbers into the animal records, the tattoo assignment and clearing.
 // The breed entry is a RegisterDialog's code row over the program's breeds;
 // the breed and the period are the program's (ui::AppState), the other
@@ -14,7 +14,7 @@
 
 #include "common/calvingregister/registerdialog.h"
 
-#include "common/birthregister/breedregister.h"
+#include "families/flock/calvingregister/breedregister.h"
 
 namespace ui { class ProcedureRegistry; }
 
@@ -50,7 +50,7 @@ struct BreedRegisterTexts
 
 struct BreedRegisterWindows
 {
-    std::function<common::birthregister::BreedRegister()> reg;
+    std::function<flock::birthregister::BreedRegister()> reg;
     common::RegisterBooks breeds;
     BreedRegisterTexts texts;
 };
@@ -71,7 +71,7 @@ struct FlockLayoutRegister
     QStringList tattooedMarks = QStringList();
     QString enteredFromBirth = QString();   // the animals' yearling mark (SILJEZE)
 };
-common::birthregister::BreedRegister flockLayoutBreedRegister(const FlockLayoutRegister &layout);
+flock::birthregister::BreedRegister flockLayoutBreedRegister(const FlockLayoutRegister &layout);
 
 // The breed entry of such a register's windows: the program's breeds (`table`,
 // key PO_RASI on RASA), chosen in its picker.

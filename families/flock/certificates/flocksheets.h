@@ -12,8 +12,8 @@
 //     const common::SheetContent content = flock::flockSheetContent<Tables>(session, profile, male);
 //     const QString procedure = flock::flockSheetProcedure<Tables>(session, dispatch, SheetOutput::Pdf);
 
-#include "common/certificates/ancestorblock.h"
-#include "common/certificates/offspringyears.h"
+#include "families/flock/certificates/ancestorblock.h"
+#include "families/flock/certificates/offspringyears.h"
 #include "common/certificates/runrows.h"
 #include "families/flock/certificates/sheetdispatch.h"
 #include "common/certificates/sheetreport.h"
@@ -24,8 +24,8 @@ namespace flock {
 
 struct FlockSheetProfile
 {
-    const common::AncestorBlockProfile *ancestry = nullptr;
-    const common::OffspringProfile *offspring = nullptr;
+    const flock::AncestorBlockProfile *ancestry = nullptr;
+    const flock::OffspringProfile *offspring = nullptr;
     // The production rows: those whose `productionKey` is the animal's
     // identifier, in `productionOrder`; the heading band and the line band.
     QString productionKey, productionOrder;
@@ -61,7 +61,7 @@ namespace flocksheets {
 // standard litter shares) of each, the outside ancestors up to the sixth
 // position. The program appends its production's values and says whether it
 // looks an ancestor up by identifier first.
-common::AncestorBlockProfile ancestry(const data::TableDef &animals, const data::TableDef &ancestors,
+flock::AncestorBlockProfile ancestry(const data::TableDef &animals, const data::TableDef &ancestors,
                               const data::TableDef &outside, const data::TableDef &litters,
                               const data::TableDef &production, const QString &productionValue);
 
@@ -69,12 +69,12 @@ common::AncestorBlockProfile ancestry(const data::TableDef &animals, const data:
 // GODREG, KLASA, POL, TIP, UPOTREBA, TEZINA): classes I to III, an unclassed
 // young of use "P" (or none) in the first class, litters from the shares J 1,
 // B 0.5, T 0.333, "4" 0.25, uses P, Z and U.
-common::OffspringProfile offspring(const data::TableDef &litters);
+flock::OffspringProfile offspring(const data::TableDef &litters);
 // The litter shares of the small ruminants' litter types.
-QList<common::LitterShare> litterShares();
+QList<flock::LitterShare> litterShares();
 
 // A sire's year as the offspring line's PRI: values.
-report::Row offspringRow(const common::OffspringYear &year);
+report::Row offspringRow(const flock::OffspringYear &year);
 
 // A record's fields under `prefix`.
 template<class Record>
@@ -130,7 +130,7 @@ common::SheetContent flockSheetContent(data::Session &session, const FlockSheetP
     common::SheetSection first;
     if (male) {
         first = {text("OFFHEAD"), text("OFF"), {}, {}};
-        for (const common::OffspringYear &y : offspringYears(session, *p.offspring, animal.ACS))
+        for (const flock::OffspringYear &y : offspringYears(session, *p.offspring, animal.ACS))
             first.rows.append(flocksheets::offspringRow(y));
     } else {
         first = {text("LAMBHEAD"), text("LAMB"), {}, {}};

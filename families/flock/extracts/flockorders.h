@@ -1,6 +1,6 @@
 #pragma once
 // The extract orders of a small-ruminant program, written once over the
-// program's orders P: the order windows of common/extracts/lineorderwindows.h
+// program's orders P: the order windows of families/flock/extracts/lineorderwindows.h
 // with the flock's line actions (flocklineactions.h) and the organisation's
 // registration number from the settings, and IzvodPoNalogu and DopunaPoNalogu,
 // the animals of one owner line (flockownerlist.h). P names its records
@@ -10,7 +10,7 @@
 
 #include "families/flock/extracts/flocklineactions.h"
 #include "families/flock/extracts/flockownerlist.h"
-#include "common/extracts/lineorderwindows.h"
+#include "families/flock/extracts/lineorderwindows.h"
 #include "common/frame/ruminantsettings.h"
 
 #include "platform/ui/appstate.h"
@@ -57,7 +57,7 @@ struct OwnerAnimals
 template<class P>
 void registerFlockOrders(ui::ProcedureRegistry &registry)
 {
-    common::extracts::registerLineOrderWindows<FlockOrders<P>>(registry);
+    flock::extracts::registerLineOrderWindows<FlockOrders<P>>(registry);
     registerFlockOwnerLists<flockorders::OwnerAnimals<P>>(registry);
 }
 

@@ -25,7 +25,7 @@
 // the culling after a change that makes an active owner inactive, in its own
 // transaction after the save: a failure is told and the owner stays saved.
 
-#include "common/owners/centralholdings.h"
+#include "families/flock/owners/centralholdings.h"
 #include "common/owners/farmfileaction.h"
 #include "families/flock/owners/holdinglistwindow.h"
 #include "common/owners/inactivebreeders.h"
@@ -341,7 +341,7 @@ void registerFlockOwners(ui::ProcedureRegistry &r)
           [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, flockBreederPicker<T>()); });
     // The organisation's holdings in the central registry: the form's picker and the menu's list.
     const auto holdings = [](const ui::ProcedureCall &call) {
-        return (new flock::HoldingListWindow(call, common::holdingListDeclaration<typename T::Holdings>(flock::registryLink().organisation)))
+        return (new flock::HoldingListWindow(call, flock::holdingListDeclaration<typename T::Holdings>(flock::registryLink().organisation)))
             ->execute();
     };
     r.add(u"BrowsePKPOup"_s, K::ListWindow, S::CallersSession, holdings);
@@ -370,7 +370,7 @@ void registerFlockOwners(ui::ProcedureRegistry &r)
             return ui::ResponseCode::Completed;
         bool sent = false;
         const data::Result result =
-            common::applyToRegistry<Owners, Places, typename T::Offices, typename T::HoldingsIn>(
+            flock::applyToRegistry<Owners, Places, typename T::Offices, typename T::HoldingsIn>(
                 *call.session, flock::registryLink().organisation, ui::AppState::instance().today(), &sent);
         tellApplication(result, sent, call.caller);
         return ui::ResponseCode::Completed;

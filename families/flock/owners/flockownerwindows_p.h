@@ -84,7 +84,7 @@ protected:
             return;
         data::Session &s = *session();
         const Owners &v = this->template record<Owners>();
-        common::HoldingOwner owner{.active = v.NEAKTIVAN == 0, .bpg = v.BPG, .hid = v.HID, .jmbg = v.JMBG};
+        flock::HoldingOwner owner{.active = v.NEAKTIVAN == 0, .bpg = v.BPG, .hid = v.HID, .jmbg = v.JMBG};
         s.record<Places>().SH_MESTA = v.SH_MESTA;
         if (s.access<Places>().open() && s.access<Places>().fetch(Places::Key::PO_SIFRI)) {
             s.record<Offices>().SH_SLUZBE = s.record<Places>().SH_SLUZBE;

@@ -8,8 +8,8 @@
 // in. What a program words or decides apart (whether the linking asks first,
 // what the central row's weight is sent from, the list's title) it says.
 
-#include "common/registry/centralpedigree.h"
-#include "common/registry/centralpedigreewindows.h"
+#include "families/flock/registry/centralpedigree.h"
+#include "families/flock/registry/centralpedigreewindows.h"
 #include "common/registry/pedigreelink.h"
 #include "common/registry/registrywalk.h"
 
@@ -118,7 +118,7 @@ void registerFlockRegistryFills(ui::ProcedureRegistry &registry, const common::R
 // `owners`: the send of the animals with known parents of owners with a
 // holding, the take-overs' columns, logs and texts. The central weight is
 // sent from the animal's column `weightFrom` (empty: 0).
-common::CentralPedigreeDeclaration sharedFlockCentralPedigree(const data::TableDef &central, const data::TableDef &animals,
+flock::CentralPedigreeDeclaration sharedFlockCentralPedigree(const data::TableDef &central, const data::TableDef &animals,
                                                       const data::TableDef &owners, const QString &weightFrom);
 
 // The central table's list `SveOvcePoreklo` titled `listTitle`, its form
@@ -126,13 +126,13 @@ common::CentralPedigreeDeclaration sharedFlockCentralPedigree(const data::TableD
 // over `Central`, with the sending organisation's name from `Organisations`
 // and the holder's from `Holdings`; the organisation the session's setting
 // IDOOO, the logs in the data root.
-common::CentralPedigreeWindows flockCentralWindowTexts(const QString &listTitle);
+flock::CentralPedigreeWindows flockCentralWindowTexts(const QString &listTitle);
 // The tabs' locators are `locator`.
 template<class Central, class Organisations, class Holdings>
-common::CentralPedigreeWindows sharedFlockCentralWindows(const QString &listTitle,
+flock::CentralPedigreeWindows sharedFlockCentralWindows(const QString &listTitle,
                                                  ui::LocatorKind locator = ui::LocatorKind::Contains)
 {
-    common::CentralPedigreeWindows w = flockCentralWindowTexts(listTitle);
+    flock::CentralPedigreeWindows w = flockCentralWindowTexts(listTitle);
     w.columns = [locator](ui::ListDeclaration &l) {
         using PF = typename Central::Field;
         const int organisation =

@@ -5,7 +5,7 @@
 // head's totals, the send of the lines under the request's number, and the
 // registry that issues the numbers. The program names its tables.
 
-#include "common/requests/registryexchange.h"
+#include "families/flock/requests/registryexchange.h"
 
 namespace data { class Dialect; }
 
@@ -43,6 +43,6 @@ common::requests::RequestProfile flockRequestProfile(const data::Dialect &dialec
                                    const FlockLineRules &rules = {});
 
 // The registry and what the fetch writes into the flock register.
-common::requests::RegistryProfile flockRegistryProfile(const FlockTables &tables);
+flock::requests::RegistryProfile flockRegistryProfile(const FlockTables &tables);
 
 } // namespace flock::requests

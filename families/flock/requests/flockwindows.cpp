@@ -494,7 +494,7 @@ ui::ResponseCode fillPartsProcedure(const Context &c, const ui::ProcedureCall &c
                              false, call.caller)
         != 1)
         return ui::ResponseCode::Completed;
-    const StepResult r = common::requests::fillParts(*call.session, c.t->tables.animals, u"HB"_s, u"DEO"_s);
+    const StepResult r = flock::requests::fillParts(*call.session, c.t->tables.animals, u"HB"_s, u"DEO"_s);
     windowparts::reportCoded(r, u" #A "_s, call.caller);
     // Counted, the parts written are told only when they were; else the text follows whatever happened.
     if (r.ok() || !c.t->countedReports) {

@@ -15,7 +15,7 @@
 #include "common/shows/licencelists.h"
 #include "common/shows/ownershowlists.h"
 #include "families/flock/shows/selectionreport.h"
-#include "common/shows/sirelist.h"
+#include "families/flock/shows/sirelist.h"
 #include "common/shows/textblocks.h"
 
 
@@ -87,7 +87,7 @@ struct FlockLicensingProfiles
     FlockLicensingWords words;
     common::shows::OwnerShowListProfile shows;
     common::shows::LicenceListProfile licences;
-    common::shows::SireListProfile sires;
+    flock::shows::SireListProfile sires;
     SelectionReportProfile selection;
 };
 
@@ -217,12 +217,12 @@ common::shows::LicenceListProfile flockLicenceListProfile(const FlockLicensingWo
 }
 
 template<class T>
-common::shows::SireListProfile flockSireListProfile(const FlockLicensingWords &w)
+flock::shows::SireListProfile flockSireListProfile(const FlockLicensingWords &w)
 {
     using A = typename T::Animals;
     using F = typename A::F;
     using O = typename T::Owners;
-    common::shows::SireListProfile p;
+    flock::shows::SireListProfile p;
     p.animals = &A::def();
     auto &a = p.animal;
     a.id = F::ACS.index;
@@ -287,7 +287,7 @@ const FlockLicensingProfiles &flockLicensing()
 // The sire list's lines as the program reads them: its whole register, or
 // the sires of the animals `query` (a register list's) keeps when the
 // program's sire list takes the query.
-QList<common::shows::SireLine> flockSireLines(data::Session &session, const FlockLicensingProfiles &p, const QString &query,
+QList<flock::shows::SireLine> flockSireLines(data::Session &session, const FlockLicensingProfiles &p, const QString &query,
                                QString *error);
 
 // The show lists, the licence lists and the sire list of `p`, which lives as

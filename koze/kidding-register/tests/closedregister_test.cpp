@@ -9,7 +9,7 @@
 
 #include "koze/kidding-register/closedregister.h"
 
-#include "common/birthregister/tests/breedperiodorders.h"
+#include "families/flock/tests/calvings/breedperiodorders.h"
 #include "families/flock/tests/calvings/flockclosedregisterfixture.h"
 #include "families/flock/calvingregister/breedregisterwindows.h"
 #include "platform/data/exec.h"
@@ -25,7 +25,7 @@ using ui::RequestCode;
 
 namespace {
 
-namespace br = common::birthregister;
+namespace br = flock::birthregister;
 using koze::PJAG;
 using koze_kidding_test::day;
 

@@ -166,8 +166,8 @@ TEST_P(KozeLicensing, TheBuckListAndTheSelectionReportsCarryTheGoatsWords)
     ASSERT_EQ(lines.size(), 3);
     EXPECT_EQ(flock::shows::flockSireLines(*session, licensingProfiles(), QString(), &error).size(), 4);
     // The file's text: the header, the tabs and widths, an active buck and the two not found.
-    report::testing::expectMatchesGolden(common::shows::sireListText(lines), QStringLiteral(HERDBOOK_TEST_DATA "/spisak_ovnova.txt"));
-    common::shows::SireListPrint list(licensingProfiles().sires, lines);
+    report::testing::expectMatchesGolden(flock::shows::sireListText(lines), QStringLiteral(HERDBOOK_TEST_DATA "/spisak_ovnova.txt"));
+    flock::shows::SireListPrint list(licensingProfiles().sires, lines);
     report::TextRenderer text;
     EXPECT_EQ(list.runTo(text), report::ReportOutcome::Completed);
     report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/bucklist.txt"));

@@ -198,7 +198,7 @@ TEST_P(KozeOwners, ApplicationSendsTheOwnersRowAndIsRefusedWhereItMust)
     EXPECT_NE(shown().last(), u": Prijava je registrovana."_s);
 
     apply(u"0003"_s);   // place 12, office 1 without an ID in the registry
-    EXPECT_EQ(shown().last(), u": "_s + common::unregisteredOfficeText());
+    EXPECT_EQ(shown().last(), u": "_s + flock::unregisteredOfficeText());
     EXPECT_EQ(rows(sql).size(), 1);
 
     flock::setRegistryLink({.organisation = 0, .reachable = true});   // not linked
@@ -267,7 +267,7 @@ TEST_P(KozeHoldings, PickerRefusesAndKeepsTheLinkAsItWas)
     messages->setAnswer(1);
     refuseUpdates(u"pkpo"_s);
     pickHolding(u"0001"_s, 7);
-    EXPECT_TRUE(shown().last().endsWith(common::holdingNotLinkedText())) << shown().last().toStdString();
+    EXPECT_TRUE(shown().last().endsWith(flock::holdingNotLinkedText())) << shown().last().toStdString();
     EXPECT_EQ(centralId(u"0001"_s), QStringList{u"1001"_s});
     EXPECT_EQ(holding(7), seven);
 }

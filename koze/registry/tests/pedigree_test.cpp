@@ -10,7 +10,7 @@
 
 #include "koze/registry/pedigree.h"
 
-#include "common/registry/centralpedigree.h"
+#include "families/flock/registry/centralpedigree.h"
 #include "common/registry/registrywalk.h"
 #include "koze/dictionary/kozetables.h"
 
@@ -316,10 +316,10 @@ TEST_P(KozeCentralPedigree, TheSendsRuleAndTwoSends)
                                           {"TETOVIR_O", c.sireTattoo}, {"TETOVIR_M", c.damTattoo},
                                           {"DATUMIZL", c.culled}, {"MASA", 45.5}, {"VUNA", 4.25}, {"HB", "HB1"}});
     central({{"ID", "OTHER"}, {"IDOOO", 9}, {"DATUM_SIN", 70000}});
-    const common::CentralPedigreeDeclaration &d = goatCentralPedigree();
+    const flock::CentralPedigreeDeclaration &d = goatCentralPedigree();
     int sent = 0;
-    ASSERT_TRUE(common::sendCentralPedigree(*session, d, 5, kToday - 1, &sent));
-    ASSERT_TRUE(common::sendCentralPedigree(*session, d, 5, kToday, &sent));
+    ASSERT_TRUE(flock::sendCentralPedigree(*session, d, 5, kToday - 1, &sent));
+    ASSERT_TRUE(flock::sendCentralPedigree(*session, d, 5, kToday, &sent));
     QStringList expected;
     for (const auto &c : cases)
         if (c.sent)
@@ -336,10 +336,10 @@ TEST_P(KozeCentralPedigree, AFailedSendLeavesTheCentralTableAsItWas)
 {
     goat(u"A1"_s, {{"O_ID", "PS"}, {"M_ID", "PD"}});
     goat(u"A3"_s, {{"O_ID", "PS"}, {"M_ID", "PD"}});
-    ASSERT_TRUE(common::sendCentralPedigree(*session, goatCentralPedigree(), 5, kToday - 1));
+    ASSERT_TRUE(flock::sendCentralPedigree(*session, goatCentralPedigree(), 5, kToday - 1));
     const QStringList before = centralRows();
     refuseStatements(u"POREKLO_O"_s, u"INSERT"_s, u"NEW.ID = 'A3'"_s, u"injected"_s);
-    const data::Result r = common::sendCentralPedigree(*session, goatCentralPedigree(), 5, kToday);
+    const data::Result r = flock::sendCentralPedigree(*session, goatCentralPedigree(), 5, kToday);
     EXPECT_FALSE(r);
     EXPECT_EQ(centralRows(), before);
 }
@@ -356,13 +356,13 @@ TEST_P(KozeCentralPedigree, TakeOversWriteTheirLogsByteForByte)
              {"MASA", 45.6}, {"VUNA", 3.5}, {"IDOOO", 9}});
     central({{"ID", "HELD"}, {"HB", "NOT TAKEN"}, {"IDOOO", 9}});
     const QString idLog = folder.filePath(u"UpisaniID_poreklo.txt"_s);
-    common::TakeOverCount count;
-    ASSERT_TRUE(common::takeOverIds(*session, goatCentralPedigree(), idLog, &count));
+    flock::TakeOverCount count;
+    ASSERT_TRUE(flock::takeOverIds(*session, goatCentralPedigree(), idLog, &count));
     EXPECT_EQ(file(idLog), QByteArray("VLASNIK;TETOVIR;ID_O;ID_M;ID_OO,ID_OM;ID_MO;ID_MM\r\n"
                                       "0001;K1;--M:C-KD\r\n"
                                       "0001;K1;--OM:\r\n"));
     const QString dataLog = folder.filePath(u"UpisanoOST_poreklo.txt"_s);
-    ASSERT_TRUE(common::takeOverData(*session, goatCentralPedigree(), dataLog, &count));
+    ASSERT_TRUE(flock::takeOverData(*session, goatCentralPedigree(), dataLog, &count));
     EXPECT_EQ(file(dataLog), QByteArray("VLASNIK;TETOVIR;--\r\n"
                                         "0001;K1;--o_datum:15/06/05\r\n"
                                         "0001;K1;--o_hb:HB-LONGER-THAN-15C\r\n"
@@ -383,8 +383,8 @@ TEST_P(KozeCentralPedigree, AGoatFilledMeanwhileIsLeft)
         central({{"ID", u"C-"_s + QLatin1String(tattoo)}, {"TETOVIR", tattoo}, {"TETOVIR_O", "KS"}, {"ID_O", "C-KS"},
                  {"ID_M", "C-KD"}, {"IDOOO", 9}});
     const QString log = folder.filePath(u"UpisaniID_poreklo.txt"_s);
-    common::TakeOverCount count;
-    ASSERT_TRUE(common::takeOverIds(*session, goatCentralPedigree(), log, &count, [&](const common::TakeOverCount &c) {
+    flock::TakeOverCount count;
+    ASSERT_TRUE(flock::takeOverIds(*session, goatCentralPedigree(), log, &count, [&](const flock::TakeOverCount &c) {
         if (c.animals == 1)   // B1 is read; its dam's ID typed elsewhere
             exec(u"UPDATE {Ovce} SET M_ID = 'TYPED' WHERE ACS = 'B1'"_s);
         return true;

@@ -313,12 +313,12 @@ TEST_P(GoatNumbers, SynchronisingMarksTheRequestProcessedOnceAGoatHasANumber)
 {
     // None of the request's goats in the registry by its ear tag: nothing changes.
     exec(u"UPDATE {OVCEGOO} SET USNAMARKICA = 'NEMA'"_s);
-    EXPECT_TRUE(rq::refreshFromRegistry(*session, profile(), registryProfile(), kOrg, 8).isEmpty());
+    EXPECT_TRUE(flock::requests::refreshFromRegistry(*session, profile(), registryProfile(), kOrg, 8).isEmpty());
     EXPECT_EQ(rows(u"SELECT OBRADJEN FROM {ZAHTEVHB} WHERE BROJ = 8"_s), QStringList{u"0"_s});
     // One goat by its ear tag in another case; the refused goat's row without a number gives "0".
     exec(u"UPDATE {OVCEGOO} SET USNAMARKICA = 'rs-č-1' WHERE GRLO = 501"_s);
     exec(u"UPDATE {OVCEGOO} SET USNAMARKICA = 'G104' WHERE GRLO = 503"_s);
-    EXPECT_TRUE(rq::refreshFromRegistry(*session, profile(), registryProfile(), kOrg, 8).isEmpty());
+    EXPECT_TRUE(flock::requests::refreshFromRegistry(*session, profile(), registryProfile(), kOrg, 8).isEmpty());
     EXPECT_EQ(rows(u"SELECT ID, HB, DEO FROM {HBBROJ} WHERE IDOOO = :o ORDER BY ID"_s, {{u"o"_s, kOrg}}),
               (QStringList{u"G104|0|"_s, u"G204||"_s, u"RS-Č-1|1234|B"_s, u"RSK12345||"_s}));
     EXPECT_EQ(rows(u"SELECT OBRADJEN FROM {HBSTAT}"_s), QStringList{u"1"_s});
@@ -332,12 +332,12 @@ TEST_P(GoatNumbers, ARefreshThatFailsLeavesNothingOfIt)
 {
     rq::RequestProfile broken = profile();
     broken.head = u"PJAG"_s;   // a table without the processed mark
-    const QList<rq::StepResult> failed = rq::refreshFromRegistryAtOnce(*session, broken, registryProfile(), kOrg, 8);
+    const QList<rq::StepResult> failed = flock::requests::refreshFromRegistryAtOnce(*session, broken, registryProfile(), kOrg, 8);
     ASSERT_EQ(failed.size(), 1);
     EXPECT_TRUE(failed.first().tag.startsWith(u"#b"_s)) << failed.first().message().toStdString();
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {HBBROJ} WHERE HB <> ''"_s), QStringList{u"0"_s});
     EXPECT_EQ(rows(u"SELECT OBRADJEN FROM {HBSTAT}"_s), QStringList{u"0"_s});
-    EXPECT_TRUE(rq::refreshFromRegistryAtOnce(*session, profile(), registryProfile(), kOrg, 8).isEmpty());
+    EXPECT_TRUE(flock::requests::refreshFromRegistryAtOnce(*session, profile(), registryProfile(), kOrg, 8).isEmpty());
     EXPECT_EQ(rows(u"SELECT OBRADJEN FROM {ZAHTEVHB} WHERE BROJ = 8"_s), QStringList{u"1"_s});
 }
 
@@ -348,7 +348,7 @@ TEST_P(GoatNumbers, TakingBackWritesTheNumbersRefusalsAndKeys)
         exec(u"UPDATE {Ovce} SET HB = '', DEO = '', FLAG1 = 0, IZBACISAHBSPISKA = 0, KLJUC = 0, MKLJUC = 0, "
              "ODEO = '' WHERE SH_VLASNIKA IN ('0001', '0002') AND FLAG2 = 0"_s);
         exec(u"UPDATE {ZAHTEVHB} SET PREUZET = 0, DATUMP = 0"_s);
-        const rq::FetchOutcome out = rq::fetchNumbers(*session, profile(), registryProfile(), kOrg, 8, 200, supplement);
+        const flock::requests::FetchOutcome out = flock::requests::fetchNumbers(*session, profile(), registryProfile(), kOrg, 8, 200, supplement);
         ASSERT_TRUE(out.result.ok()) << out.result.message().toStdString();
         EXPECT_EQ(out.notFound, QStringList{u"G204"_s});
         EXPECT_EQ(out.numbered, 2);
@@ -369,12 +369,12 @@ TEST_P(GoatNumbers, TakingBackWritesTheNumbersRefusalsAndKeys)
 TEST_P(GoatNumbers, AnIncompleteTakeBackKeepsTheRequestProcessed)
 {
     exec(u"UPDATE {ZAHTEVHB} SET OBRADJEN = 1 WHERE BROJ = 8"_s);
-    rq::RegistryProfile broken = registryProfile();
+    flock::requests::RegistryProfile broken = registryProfile();
     broken.excludedMark = u"NO_SUCH_COLUMN"_s;
-    EXPECT_FALSE(rq::fetchNumbers(*session, profile(), broken, kOrg, 8, 200, false).result.ok());
+    EXPECT_FALSE(flock::requests::fetchNumbers(*session, profile(), broken, kOrg, 8, 200, false).result.ok());
     EXPECT_EQ(rows(u"SELECT OBRADJEN, PREUZET, DATUMP FROM {ZAHTEVHB} WHERE BROJ = 8"_s), QStringList{u"1|0|0"_s});
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {HBBROJ} WHERE KLJUC <> 0"_s), QStringList{u"0"_s});
-    ASSERT_TRUE(rq::fetchNumbers(*session, profile(), registryProfile(), kOrg, 8, 201, false).result.ok());
+    ASSERT_TRUE(flock::requests::fetchNumbers(*session, profile(), registryProfile(), kOrg, 8, 201, false).result.ok());
     EXPECT_EQ(rows(u"SELECT PREUZET, DATUMP FROM {ZAHTEVHB} WHERE BROJ = 8"_s), QStringList{u"1|201"_s});
 }
 

@@ -291,7 +291,7 @@ TEST_P(HerdBookNumbers, TheRefreshTakesTheNumbersByEarTagAndMarksTheRequestProce
 {
     // The refresh matches by ear tag only; a registry row without a number gives "0".
     exec(u"UPDATE {OVCEGOO} SET USNAMARKICA = 'RSA12345' WHERE GRLO = 502"_s);
-    EXPECT_TRUE(rq::refreshFromRegistry(*session, profile(), registryProfile(), kOrg, 1).isEmpty());
+    EXPECT_TRUE(flock::requests::refreshFromRegistry(*session, profile(), registryProfile(), kOrg, 1).isEmpty());
     EXPECT_EQ(rows(u"SELECT ID, HB, DEO FROM {HBBROJ} ORDER BY ID"_s),
               (QStringList{u"E3||"_s, u"R1|0|"_s, u"RS-Č-1|1234|B"_s, u"RSA12345|0|"_s}));
     EXPECT_EQ(rows(u"SELECT OBRADJEN FROM {HBSTAT}"_s), QStringList{u"1"_s});
@@ -305,7 +305,7 @@ TEST_P(HerdBookNumbers, TheFetchWritesTheNumbersRefusalsAndKeysIntoTheSheep)
         exec(u"UPDATE {Ovce} SET HB = '', DEO = '', FLAG1 = 0, IZBACISAHBSPISKA = 0, KLJUC = 0, MKLJUC = 0, "
              "ODEO = '' WHERE SH_VLASNIKA = '0001' AND FLAG2 = 0"_s);
         exec(u"UPDATE {ZAHTEVHB} SET PREUZET = 0"_s);
-        const rq::FetchOutcome out = rq::fetchNumbers(*session, profile(), registryProfile(), kOrg, 1, 200, supplement);
+        const flock::requests::FetchOutcome out = flock::requests::fetchNumbers(*session, profile(), registryProfile(), kOrg, 1, 200, supplement);
         ASSERT_TRUE(out.result.ok()) << out.result.message().toStdString();
         EXPECT_EQ(out.notFound, QStringList{u"E3"_s});
         EXPECT_EQ(out.numbered, 1);
@@ -321,7 +321,7 @@ TEST_P(HerdBookNumbers, TheFetchWritesTheNumbersRefusalsAndKeysIntoTheSheep)
     }
     // A sheep that has its number keeps it.
     exec(u"UPDATE {Ovce} SET HB = 'STARI' WHERE ACS = 'RS-Č-1'"_s);
-    ASSERT_TRUE(rq::fetchNumbers(*session, profile(), registryProfile(), kOrg, 1, 300, false).result.ok());
+    ASSERT_TRUE(flock::requests::fetchNumbers(*session, profile(), registryProfile(), kOrg, 1, 300, false).result.ok());
     EXPECT_EQ(rows(u"SELECT HB FROM {Ovce} WHERE ACS = 'RS-Č-1'"_s), QStringList{u"STARI"_s});
 }
 
@@ -329,14 +329,14 @@ TEST_P(HerdBookNumbers, AFailingSheepWriteLeavesTheRequestUnfetchedAndARerunComp
 {
     // A sheep write that fails (a column the register lacks) rolls the whole fetch back.
     exec(u"UPDATE {ZAHTEVHB} SET PREUZET = 0, DATUMP = 0"_s);
-    rq::RegistryProfile broken = registryProfile();
+    flock::requests::RegistryProfile broken = registryProfile();
     broken.excludedMark = u"NO_SUCH_COLUMN"_s;
-    const rq::FetchOutcome failed = rq::fetchNumbers(*session, profile(), broken, kOrg, 1, 200, false);
+    const flock::requests::FetchOutcome failed = flock::requests::fetchNumbers(*session, profile(), broken, kOrg, 1, 200, false);
     EXPECT_FALSE(failed.result.ok());
     EXPECT_EQ(rows(u"SELECT PREUZET, DATUMP FROM {ZAHTEVHB} WHERE BROJ = 1"_s), QStringList{u"0|0"_s});
     EXPECT_EQ(rows(u"SELECT HB FROM {Ovce} WHERE ACS = 'RS-Č-1'"_s), QStringList{QString()});
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {HBBROJ} WHERE KLJUC <> 0"_s), QStringList{u"0"_s});
-    ASSERT_TRUE(rq::fetchNumbers(*session, profile(), registryProfile(), kOrg, 1, 201, false).result.ok());
+    ASSERT_TRUE(flock::requests::fetchNumbers(*session, profile(), registryProfile(), kOrg, 1, 201, false).result.ok());
     EXPECT_EQ(rows(u"SELECT PREUZET, DATUMP FROM {ZAHTEVHB} WHERE BROJ = 1"_s), QStringList{u"1|201"_s});
     EXPECT_EQ(rows(u"SELECT HB FROM {Ovce} WHERE ACS = 'RS-Č-1'"_s), QStringList{u"1234"_s});
 }

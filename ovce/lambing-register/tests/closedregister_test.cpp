@@ -10,7 +10,7 @@
 #include "ovce/lambing-register/closedregister.h"
 
 #include "common/birthregister/tests/atonce.h"
-#include "common/birthregister/tests/breedperiodorders.h"
+#include "families/flock/tests/calvings/breedperiodorders.h"
 #include "families/flock/tests/calvings/flockclosedregisterfixture.h"
 #include "families/flock/calvingregister/breedregisterwindows.h"
 #include "platform/data/exec.h"
@@ -30,7 +30,7 @@ using ui::ResponseCode;
 
 namespace {
 
-namespace br = common::birthregister;
+namespace br = flock::birthregister;
 using ovce::PJAG;
 using ovce_lambing_test::day;
 
@@ -273,10 +273,10 @@ TEST_P(OvceClosedRegister, TheDeletionWindowSaysHowManyNumbersItCleared)
 
 TEST(BreedClosingSummary, SaysHowManyItNumberedAndFromWhichNumber)
 {
-    EXPECT_EQ(br::closingSummary(0, 0),
+    EXPECT_EQ(common::birthregister::closingSummary(0, 0),
               u"Registar je zaključen: u periodu nema grla bez broja registra, ništa nije numerisano."_s);
-    EXPECT_EQ(br::closingSummary(1, 8), u"Registar je zaključen: numerisano je 1 grlo, brojem 8."_s);
-    EXPECT_EQ(br::closingSummary(3, 11), u"Registar je zaključen: numerisano je 3 grla, od broja 11 do broja 13."_s);
+    EXPECT_EQ(common::birthregister::closingSummary(1, 8), u"Registar je zaključen: numerisano je 1 grlo, brojem 8."_s);
+    EXPECT_EQ(common::birthregister::closingSummary(3, 11), u"Registar je zaključen: numerisano je 3 grla, od broja 11 do broja 13."_s);
 }
 
 // Two closings through the window, in either order, the second period running

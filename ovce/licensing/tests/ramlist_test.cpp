@@ -7,7 +7,7 @@
 #include "ovce/dictionary/tests/ovceenginetest.h"
 #include "ovce/dictionary/ovcetables.h"
 
-#include "common/shows/sirelist.h"
+#include "families/flock/shows/sirelist.h"
 #include "platform/core/clock.h"
 #include "platform/core/codepage.h"
 #include "platform/core/daynumber.h"
@@ -66,17 +66,17 @@ protected:
                 more(o);
         }));
     }
-    QList<common::shows::SireLine> lines()
+    QList<flock::shows::SireLine> lines()
     {
         QString error;
-        auto out = common::shows::sireLines(*session, licensingProfiles().sires, u"Savez odgajivača ovaca"_s, &error);
+        auto out = flock::shows::sireLines(*session, licensingProfiles().sires, u"Savez odgajivača ovaca"_s, &error);
         EXPECT_TRUE(error.isEmpty()) << error.toStdString();
         return out;
     }
-    QByteArray written(const QList<common::shows::SireLine> &l)
+    QByteArray written(const QList<flock::shows::SireLine> &l)
     {
         const QString path = dir.filePath(u"spisak_ovnova.txt"_s);
-        EXPECT_TRUE(common::shows::writeSireList(path, common::shows::sireListText(l)));
+        EXPECT_TRUE(flock::shows::writeSireList(path, flock::shows::sireListText(l)));
         QFile f(path);
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
         return f.readAll();
@@ -118,7 +118,7 @@ TEST_P(OvceRamList, ASireStandsOncePerOwnerOfLambsAsItsFlockKnowsIt)
     EXPECT_TRUE(bytes.contains("\r\n"));
     report::testing::expectMatchesGolden(core::decodeText(bytes, core::CodePage::Cp1250),
                                          QStringLiteral(HERDBOOK_TEST_DATA "/spisak_ovnova.txt"));
-    common::shows::SireListPrint print(licensingProfiles().sires, l);
+    flock::shows::SireListPrint print(licensingProfiles().sires, l);
     report::TextRenderer text;
     EXPECT_EQ(print.runTo(text), report::ReportOutcome::Completed);
     report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/ramlist.txt"));

@@ -13,7 +13,7 @@
 #include "families/flock/tests/owners/flockownersfixture.h"
 
 #include "common/owners/inactivebreederswindow.h"
-#include "common/owners/centralholdings.h"
+#include "families/flock/owners/centralholdings.h"
 #include "common/owners/farmhandoff.h"
 #include "families/flock/owners/registrylink.h"
 #include "families/flock/owners/holdinglistwindow.h"
@@ -268,7 +268,7 @@ TEST_P(OvceHoldings, OwnerKeepsHisIdWhenNothingIsLinked)
     messages->setAnswer(1);
     refuseUpdates(u"pkpo"_s);
     pickHolding(u"0001"_s, 7);
-    EXPECT_TRUE(shown().last().endsWith(common::holdingNotLinkedText())) << shown().last().toStdString();
+    EXPECT_TRUE(shown().last().endsWith(flock::holdingNotLinkedText())) << shown().last().toStdString();
     EXPECT_EQ(centralId(u"0001"_s), QStringList{u"1001"_s});
 }
 
@@ -302,7 +302,7 @@ TEST_P(OvceHoldings, ApplicationSendsTheOwnersRowInRegistration)
     apply(u"0005"_s);   // place 30, office 2 as well; then with an office unknown to the registry
     exec(u"UPDATE {Sluzbe} SET IDROO_O = 0 WHERE SH_SLUZBE = 2"_s);
     apply(u"0007"_s);
-    EXPECT_EQ(shown().last(), u": "_s + common::unregisteredOfficeText());
+    EXPECT_EQ(shown().last(), u": "_s + flock::unregisteredOfficeText());
     EXPECT_EQ(rows(sql).size(), 2);
 
     apply(u"0007"_s, false);

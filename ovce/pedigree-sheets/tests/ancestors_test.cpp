@@ -19,9 +19,9 @@ using namespace ovce;
 class AncestorBlockTest : public ovcetest::SheetTest
 {
 protected:
-    common::AncestorBlock block(const Ovce &animal)
+    flock::AncestorBlock block(const Ovce &animal)
     {
-        return common::fillAncestorBlock(*session, sheepAncestry(), &animal);
+        return flock::fillAncestorBlock(*session, sheepAncestry(), &animal);
     }
     void wool(const char *owner, const char *tattoo, double total, qint16 year)
     {
@@ -107,7 +107,7 @@ TEST_P(AncestorBlockTest, EachPositionFromItsFirstSource)
         p.M = u"T-MM"_s;
         p.ID = u"RS-DAM-12"_s;
     });
-    const common::AncestorBlock b = block(ewe);
+    const flock::AncestorBlock b = block(ewe);
     const auto text = [&](const char *name, int k) { return b.value(s(name), k).toString().trimmed(); };
     const auto number = [&](const char *name, int k) { return b.value(s(name), k).toDouble(); };
     const struct { int k; const char *name; QVariant expected; } cases[] = {
@@ -155,11 +155,11 @@ TEST_P(AncestorBlockTest, FertilityOfTheLitterShares)
     for (const auto &c : cases) {
         const QString tattoo = u"F"_s + QString::number(++n);
         litters("0001", tattoo.toLatin1().constData(), false, c.types);
-        EXPECT_NEAR(common::litterFertility(*session, sheepAncestry(), tattoo, u"0001"_s, true), c.fertility, 1e-9)
+        EXPECT_NEAR(flock::litterFertility(*session, sheepAncestry(), tattoo, u"0001"_s, true), c.fertility, 1e-9)
             << n;
-        EXPECT_EQ(common::litterFertility(*session, sheepAncestry(), tattoo, u"0002"_s, true), 0) << n;
+        EXPECT_EQ(flock::litterFertility(*session, sheepAncestry(), tattoo, u"0002"_s, true), 0) << n;
     }
-    EXPECT_EQ(common::litterFertility(*session, sheepAncestry(), QString(), u"0001"_s, true), 0);
+    EXPECT_EQ(flock::litterFertility(*session, sheepAncestry(), QString(), u"0001"_s, true), 0);
 }
 
 class OffspringTest : public ovcetest::SheetTest
@@ -176,9 +176,9 @@ protected:
                 p.POL = u"M"_s;
             });
     }
-    QList<common::OffspringYear> years(const char *ram)
+    QList<flock::OffspringYear> years(const char *ram)
     {
-        return common::offspringYears(*session, ramOffspring(), s(ram));
+        return flock::offspringYears(*session, ramOffspring(), s(ram));
     }
 };
 
@@ -190,7 +190,7 @@ TEST_P(OffspringTest, LambsAndLambingsPerRegisterYear)
     lambs("R3", 2024, {"B"});
     lambs("R4", 2024, {"", "4"});
     lambs("", 2024, {"J"});
-    const QList<common::OffspringYear> r1 = years("R1");
+    const QList<flock::OffspringYear> r1 = years("R1");
     ASSERT_EQ(r1.size(), 2);
     EXPECT_EQ(r1[0].year, 2023);
     EXPECT_EQ(r1[0].young, 10);
@@ -223,7 +223,7 @@ TEST_P(OffspringTest, ClassSexUseAndWeight)
             p.POL = s(r.sex);
             p.TEZINA = r.weight;
         });
-    const common::OffspringYear y = years("R9").value(0);
+    const flock::OffspringYear y = years("R9").value(0);
     EXPECT_EQ(y.young, 6);
     EXPECT_EQ(y.male[0], 2);      // "E" with "P", and "I"
     EXPECT_EQ(y.female[1], 1);    // "II"

@@ -6,7 +6,7 @@
 
 #include "ovce/pedigree/pedigreelinks.h"
 
-#include "common/registry/centralpedigree.h"
+#include "families/flock/registry/centralpedigree.h"
 #include "ovce/dictionary/tests/ovceenginetest.h"
 #include "ovce/dictionary/ovcetables.h"
 
@@ -83,30 +83,30 @@ protected:
 TEST_P(OvceCentralPedigree, SendingReplacesTheOrganisationsRowsAndDeletingRemovesThem)
 {
     register_();
-    const common::CentralPedigreeDeclaration &d = ovce::sheepCentralPedigree();
+    const flock::CentralPedigreeDeclaration &d = ovce::sheepCentralPedigree();
     int sent = 0;
-    ASSERT_TRUE(common::sendCentralPedigree(*session, d, 5, kToday, &sent));
+    ASSERT_TRUE(flock::sendCentralPedigree(*session, d, 5, kToday, &sent));
     EXPECT_EQ(sent, 2);
     const QString day = QString::number(kToday);
     EXPECT_EQ(centralRows(), (QStringList{u"A1|5|77|"_s + day + u"|HB1|0|4.25|PS|TD|0"_s,
                                           u"A3|5|77|"_s + day + u"||0|0||TD|81000"_s, u"Z1|9|0|70000||0|0|||0"_s}));
     // Again the same day, A1 with another herd-book number: replaced, not doubled.
     exec(u"UPDATE {Ovce} SET HB = 'HB1X' WHERE ACS = 'A1'"_s);
-    ASSERT_TRUE(common::sendCentralPedigree(*session, d, 5, kToday, &sent));
+    ASSERT_TRUE(flock::sendCentralPedigree(*session, d, 5, kToday, &sent));
     EXPECT_EQ(centralRows(), (QStringList{u"A1|5|77|"_s + day + u"|HB1X|0|4.25|PS|TD|0"_s,
                                           u"A3|5|77|"_s + day + u"||0|0||TD|81000"_s, u"Z1|9|0|70000||0|0|||0"_s}));
-    ASSERT_TRUE(common::deleteCentralPedigree(*session, d, 5));
+    ASSERT_TRUE(flock::deleteCentralPedigree(*session, d, 5));
     EXPECT_EQ(centralRows(), QStringList{u"Z1|9|0|70000||0|0|||0"_s});
 }
 
 TEST_P(OvceCentralPedigree, AFailedSendLeavesTheRowsItFound)
 {
     register_();
-    const common::CentralPedigreeDeclaration &d = ovce::sheepCentralPedigree();
-    ASSERT_TRUE(common::sendCentralPedigree(*session, d, 5, kToday - 1));
+    const flock::CentralPedigreeDeclaration &d = ovce::sheepCentralPedigree();
+    ASSERT_TRUE(flock::sendCentralPedigree(*session, d, 5, kToday - 1));
     const QStringList before = centralRows();
     refuseStatements(u"POREKLO_O"_s, u"INSERT"_s, u"NEW.ID = 'A3'"_s, u"injected"_s);
-    const data::Result r = common::sendCentralPedigree(*session, d, 5, kToday);
+    const data::Result r = flock::sendCentralPedigree(*session, d, 5, kToday);
     EXPECT_FALSE(r);
     EXPECT_TRUE(r.text().contains(u"injected"_s)) << r.text().toStdString();
     EXPECT_EQ(centralRows(), before);
@@ -125,8 +125,8 @@ TEST_P(OvceCentralPedigree, IdsTakenOverByTheTattoosWithTheirLog)
     central({{"ID", "C3"}, {"TETOVIR", "K2"}, {"TETOVIR_O", "K2S"}, {"TETOVIR_M", "K2D"}, {"ID_O", "TWO"}, {"IDOOO", 8}});
     central({{"ID", "C4"}, {"TETOVIR", "K3"}, {"TETOVIR_O", "KS"}, {"TETOVIR_M", "X"}, {"ID_O", "NEW"}, {"IDOOO", 9}});
     const QString log = folder.filePath(u"UpisaniID_poreklo.txt"_s);
-    common::TakeOverCount count;
-    ASSERT_TRUE(common::takeOverIds(*session, ovce::sheepCentralPedigree(), log, &count));
+    flock::TakeOverCount count;
+    ASSERT_TRUE(flock::takeOverIds(*session, ovce::sheepCentralPedigree(), log, &count));
     EXPECT_EQ(count.written, 4);
     EXPECT_EQ(count.animals, 3);
     EXPECT_EQ(count.ambiguous, 1);
@@ -149,8 +149,8 @@ TEST_P(OvceCentralPedigree, OtherDataTakenOverForAncestorsTheRegisterDoesNotHold
     central({{"ID", "ANC2"}, {"DATUM", 70001}, {"IDOOO", 8}});
     central({{"ID", "HELD"}, {"DATUM", 70000}, {"HB", "NOT TAKEN"}, {"IDOOO", 9}});
     const QString log = folder.filePath(u"UpisanoOST_poreklo.txt"_s);
-    common::TakeOverCount count;
-    ASSERT_TRUE(common::takeOverData(*session, ovce::sheepCentralPedigree(), log, &count));
+    flock::TakeOverCount count;
+    ASSERT_TRUE(flock::takeOverData(*session, ovce::sheepCentralPedigree(), log, &count));
     EXPECT_EQ(count.written, 4);
     EXPECT_EQ(count.ambiguous, 1);
     EXPECT_EQ(file(log), QByteArray("VLASNIK;TETOVIR;--\r\n"

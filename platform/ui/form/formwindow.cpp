@@ -8,6 +8,7 @@
 #include "platform/data/tableaccess.h"
 #include "platform/data/tabledef.h"
 #include "platform/data/tablerelations.h"
+#include "platform/ui/appstate.h"
 #include "platform/ui/buttonrow.h"
 #include "platform/ui/enterkeynavigator.h"
 #include "platform/ui/errormanager.h"
@@ -34,12 +35,15 @@ namespace ui {
 namespace {
 
 // The values of the last row each form saved, per session and procedure:
-// what Ctrl+H puts back. A session stands for the old per-thread copy.
+// what Ctrl+H puts back. A session stands for the old per-thread copy. The
+// program's state keeps them, as it keeps the other windows' last input, so
+// every window of one procedure shares them while the program runs and a new
+// state (the next start, a test) starts without any.
 using HistoryKey = QPair<quintptr, QString>;
 QHash<HistoryKey, QHash<int, QVariant>> &history()
 {
-    static QHash<HistoryKey, QHash<int, QVariant>> saved;
-    return saved;
+    return AppState::instance().keptInput<QHash<HistoryKey, QHash<int, QVariant>>>(
+        QStringLiteral("ui.form.history"));
 }
 
 QString captionOf(RequestCode request)

@@ -15,7 +15,7 @@
 // them, the register year from 1 October, a number longer than its digits.
 
 #include "common/birthregister/birthregister.h"
-#include "common/birthregister/breedregister.h"
+#include "families/flock/calvingregister/breedregister.h"
 #include "families/flock/calvingregister/breedregisterwindows.h"
 #include "platform/data/session.h"
 #include "platform/data/tests/support/enginetest.h"
@@ -88,9 +88,9 @@ protected:
     QStringList numbers() { return this->column(QStringLiteral("SELECT RECNO, BROJ_REGISTRA FROM {PJAG} ORDER BY RECNO")); }
     QStringList tattoos() { return this->column(QStringLiteral("SELECT RECNO, TETOVIR FROM {PJAG} ORDER BY RECNO")); }
 
-    common::birthregister::BreedClosing close(data::Session &s, qint32 from, qint32 to, qint32 last)
+    flock::birthregister::BreedClosing close(data::Session &s, qint32 from, qint32 to, qint32 last)
     {
-        return common::birthregister::closeBreedRegister(s, P::birthRegister(),
+        return flock::birthregister::closeBreedRegister(s, P::birthRegister(),
                                                          {.breed = P::breed, .from = from, .to = to}, last);
     }
 };
@@ -100,7 +100,7 @@ protected:
 #define FLOCK_TATTOO_FORMATS_CASE(Suite)                                                                                \
     TEST_P(Suite, TheTattooFormats)                                                                                     \
     {                                                                                                                   \
-        using common::birthregister::FlockTattooFormat;                                                                 \
+        using flock::birthregister::FlockTattooFormat;                                                                 \
         const qint32 march = day(2024, 3, 10);                                                                          \
         const struct                                                                                                    \
         {                                                                                                               \
@@ -128,6 +128,6 @@ protected:
             {.number = 12, .format = {.digits = 5, .withYear = true}, .on = day(2024, 10, 1), .tattoo = "0001225"},     \
         };                                                                                                              \
         for (const auto &c : cases)                                                                                     \
-            EXPECT_EQ(common::birthregister::flockTattooText(c.number, c.format, c.on), QString::fromLatin1(c.tattoo))  \
+            EXPECT_EQ(flock::birthregister::flockTattooText(c.number, c.format, c.on), QString::fromLatin1(c.tattoo))  \
                 << c.tattoo;                                                                                            \
     }

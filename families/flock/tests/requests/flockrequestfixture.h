@@ -8,7 +8,7 @@
 
 #include "flockstringprinter.h"
 
-#include "common/requests/registryexchange.h"
+#include "families/flock/requests/registryexchange.h"
 #include "platform/data/session.h"
 #include "platform/data/tests/support/dictionarytest.h"
 
@@ -101,7 +101,7 @@ protected:
             if (c.nulls)
                 exec(u"UPDATE {Ovce} SET HB = NULL, DEO = NULL WHERE ACS = :a"_s, {{u"a"_s, u"P"_s + QString::number(n)}});
         }
-        const common::requests::StepResult first = common::requests::fillParts(*this->session, animals, u"HB"_s, u"DEO"_s);
+        const common::requests::StepResult first = flock::requests::fillParts(*this->session, animals, u"HB"_s, u"DEO"_s);
         ASSERT_TRUE(first.ok()) << first.message().toStdString();
         EXPECT_EQ(first.rows, filled);
         QStringList expected;
@@ -109,7 +109,7 @@ protected:
         for (const PartCase &c : cases)
             expected << u"P%1|%2"_s.arg(++n).arg(QString::fromLatin1(c.expected));
         EXPECT_EQ(rows(u"SELECT ACS, COALESCE(DEO, '') FROM {Ovce} ORDER BY ACS"_s), expected);
-        EXPECT_EQ(common::requests::fillParts(*this->session, animals, u"HB"_s, u"DEO"_s).rows, 0);
+        EXPECT_EQ(flock::requests::fillParts(*this->session, animals, u"HB"_s, u"DEO"_s).rows, 0);
     }
 };
 

@@ -335,6 +335,30 @@ TEST_F(FormWindowTest, CtrlHPutsBackTheLastSavedRowsValue)
     EXPECT_EQ(row.NAZIV, u"Novi Sad"_s);
 }
 
+// The saved values live in the program's state: the next start (here a new
+// state, as each test makes) puts nothing back, though the session and the
+// procedure are the same.
+TEST_F(FormWindowTest, CtrlHPutsBackNothingSavedUnderAnEarlierState)
+{
+    ASSERT_EQ(runForm(u"UpdateMesta"_s, RequestCode::Insert,
+                      [&](FormWindow &form) {
+                          EXPECT_TRUE(enter(form, u"Šifra"_s, u"21000"_s));
+                          EXPECT_TRUE(enter(form, u"Naziv mesta"_s, u"Novi Sad"_s));
+                          EXPECT_TRUE(form.pressOk());
+                      }),
+              ResponseCode::Completed);
+    state.reset();
+    state = std::make_unique<ui::AppState>();
+    QString name = u"?"_s;
+    runForm(u"UpdateMesta"_s, RequestCode::Insert, [&](FormWindow &form) {
+        QWidget *nameEdit = fieldOf(form, u"Naziv mesta"_s).widget();
+        nameEdit->setFocus();
+        QTest::keyClick(nameEdit, Qt::Key_H, Qt::ControlModifier);
+        name = fieldOf(form, u"Naziv mesta"_s).displayText();
+    });
+    EXPECT_EQ(name, QString());
+}
+
 TEST_F(FormWindowTest, RefusesRequestsItDoesNotServe)
 {
     struct Case

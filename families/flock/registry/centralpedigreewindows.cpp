@@ -25,7 +25,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common {
+namespace flock {
 
 namespace {
 
@@ -280,4 +280,4 @@ void registerCentralPedigree(ui::ProcedureRegistry &registry, const CentralPedig
                      ui::DataUse::Writes);
 }
 
-} // namespace common
+} // namespace flock

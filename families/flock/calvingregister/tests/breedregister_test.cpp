@@ -4,7 +4,7 @@
 // from a typed start, its refusal below the year's highest number, the
 // deletion, the copy into the sheep, the tattoos and a role left empty.
 
-#include "common/birthregister/breedregister.h"
+#include "families/flock/calvingregister/breedregister.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/exec.h"
 #include "platform/data/statement.h"
@@ -24,7 +24,7 @@
 
 namespace breedregistertest {
 
-namespace br = common::birthregister;
+namespace br = flock::birthregister;
 using namespace smallherd;
 
 qint32 on(int y, int m, int d)
@@ -35,7 +35,7 @@ qint32 on(int y, int m, int d)
 br::BreedRegister breedRegister()
 {
     br::BreedRegister r;
-    br::RegisterTables &t = r.profile.tables;
+    common::birthregister::RegisterTables &t = r.profile.tables;
     t.births = {.table = QStringLiteral("PJAG"), .rowId = QStringLiteral("RECNO"), .birthDay = QStringLiteral("DATUM"),
                 .owner = QStringLiteral("SH_VLASNIKA"), .registerYear = QStringLiteral("GODREG"),
                 .registerNumber = QStringLiteral("BROJ_REGISTRA"), .damTattoo = QStringLiteral("TETOVIR_M"),

@@ -11,7 +11,7 @@
 // either is computed from the litter register or the production table of the
 // found ancestor. Nothing is written to any table.
 //
-//     common::AncestorBlock block = common::fillAncestorBlock(session, profile, animalBuffer);
+//     flock::AncestorBlock block = flock::fillAncestorBlock(session, profile, animalBuffer);
 //     block.putInto(row);   // POR_ID1 ... POR_VUNA14
 
 #include <QtCore/QHash>
@@ -29,7 +29,7 @@ namespace report {
 class Row;
 }
 
-namespace common {
+namespace flock {
 
 // A fertility or an average the block computes where neither the own row
 // nor the register holds one.
@@ -132,4 +132,4 @@ double productionAverageById(data::Session &session, const AncestorBlockProfile 
 double productionShareById(data::Session &session, const AncestorBlockProfile &profile, const QString &id,
                            const QString &field);
 
-} // namespace common
+} // namespace flock

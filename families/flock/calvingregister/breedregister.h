@@ -5,7 +5,7 @@
 // carried into the newborns' animal records. Tattoo numbers of such a
 // register come in the formats of `FlockTattooFormat`.
 //
-//   common::birthregister::BreedRegister r{profile, roles};
+//   flock::birthregister::BreedRegister r{profile, roles};
 //   qint32 shown = 0;
 //   shownMaximum(session, r, breed, from, &shown);        // the guide beside the typed start
 //   BreedClosing c = closeBreedRegister(session, r, {breed, from, to}, typedStart);
@@ -16,9 +16,9 @@
 // on the births waiting, so two workstations never give one number twice
 // and a failure leaves every row as it was.
 
-#include "birthregister.h"
+#include "common/birthregister/birthregister.h"
 
-namespace common::birthregister {
+namespace flock::birthregister {
 
 // What such a register reads of the births beside `RegisterTables::births`
 // (rowId, birthDay, owner, damTattoo, registerYear, registerNumber, tattoo,
@@ -40,7 +40,7 @@ struct BreedRoles
 
 struct BreedRegister
 {
-    RegisterProfile profile;
+    common::birthregister::RegisterProfile profile;
     BreedRoles roles;
 };
 
@@ -114,7 +114,8 @@ struct FlockTattooFormat
 };
 
 // `number` as the format writes it for a birth on `day`.
-QString flockTattooText(quint32 number, const FlockTattooFormat &format, qint32 day, YearStart start = {});
+QString flockTattooText(quint32 number, const FlockTattooFormat &format, qint32 day,
+                        common::birthregister::YearStart start = {});
 
 struct FlockTattooRequest
 {
@@ -154,4 +155,4 @@ struct FlockTattooClearing
 data::Result clearFlockTattoos(data::Session &session, const BreedRegister &r, const FlockTattooClearing &request,
                                int *cleared = nullptr);
 
-} // namespace common::birthregister
+} // namespace flock::birthregister

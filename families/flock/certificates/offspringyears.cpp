@@ -1,6 +1,6 @@
 #include "offspringyears.h"
 
-#include "tablecolumns.h"
+#include "common/certificates/tablecolumns.h"
 
 #include "platform/core/clippedtext.h"
 #include "platform/data/session.h"
@@ -11,9 +11,12 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common {
+namespace flock {
 
 namespace {
+
+// common/certificates' columns, labels and text fields of the dictionary.
+namespace tc = ::common::Internal;
 
 struct Gathered
 {
@@ -30,9 +33,9 @@ QList<OffspringYear> offspringYears(data::Session &session, const OffspringProfi
         return out;
     const data::TableDef &t = *p.litters;
     data::Statement statement(session, u"SELECT %1, %2, %3, %4, %5, %6 FROM {%7} WHERE %8 = :id"_s.arg(
-                                           Internal::columnOf(t, p.year), Internal::columnOf(t, p.klass), Internal::columnOf(t, p.sex),
-                                           Internal::columnOf(t, p.type), Internal::columnOf(t, p.use), Internal::columnOf(t, p.weight),
-                                           QString::fromLatin1(t.label), Internal::columnOf(t, p.sireId)));
+                                           tc::columnOf(t, p.year), tc::columnOf(t, p.klass), tc::columnOf(t, p.sex),
+                                           tc::columnOf(t, p.type), tc::columnOf(t, p.use), tc::columnOf(t, p.weight),
+                                           QString::fromLatin1(t.label), tc::columnOf(t, p.sireId)));
     statement.bind(u"id"_s, core::clipped(sireId));
     if (!statement.exec())
         return out;
@@ -73,4 +76,4 @@ QList<OffspringYear> offspringYears(data::Session &session, const OffspringProfi
     return out;
 }
 
-} // namespace common
+} // namespace flock

@@ -4,7 +4,7 @@
 // the closing never refuses; after each order no number is given twice within
 // a register year.
 
-#include "common/birthregister/breedregister.h"
+#include "families/flock/calvingregister/breedregister.h"
 #include "platform/data/exec.h"
 #include "platform/data/statement.h"
 
@@ -26,11 +26,11 @@ struct Period
 
 // Closes each set's periods in every order, the register's numbers of the
 // breed cleared before each; `numbered` rows are expected numbered after each.
-inline void closeInEveryOrder(data::Session &session, const common::birthregister::BreedRegister &r,
+inline void closeInEveryOrder(data::Session &session, const flock::birthregister::BreedRegister &r,
                               const QString &breed, const QList<QList<Period>> &sets, int numbered)
 {
-    namespace br = common::birthregister;
-    const br::BirthRoles &b = r.profile.tables.births;
+    namespace br = flock::birthregister;
+    const common::birthregister::BirthRoles &b = r.profile.tables.births;
     for (const QList<Period> &set : sets) {
         QList<int> order(set.size());
         std::iota(order.begin(), order.end(), 0);

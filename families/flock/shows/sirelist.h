@@ -21,7 +21,7 @@ struct ReportRequest;
 enum class ReportOutcome;
 }
 
-namespace common::shows {
+namespace flock::shows {
 
 struct SireListProfile
 {
@@ -72,4 +72,4 @@ private:
     std::unique_ptr<Data> d;
 };
 
-} // namespace common::shows
+} // namespace flock::shows

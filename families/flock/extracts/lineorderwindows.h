@@ -22,14 +22,17 @@
 //                                                     // in one transaction, a failed copy leaving
 //                                                     // the line uncertified
 
-#include "orders.h"
-#include "orderwindows.h"
+#include "common/extracts/orders.h"
+#include "common/extracts/orderwindows.h"
 
 #include "platform/data/tablerelations.h"
 
 #include <QtWidgets/QPushButton>
 
-namespace common::extracts {
+namespace flock::extracts {
+
+// The order windows' shared steps, which these windows take as they are.
+namespace orderparts = ::common::extracts::orderparts;
 
 namespace lineparts {
 
@@ -70,7 +73,7 @@ protected:
     {
         using namespace Qt::StringLiterals;
         ui::ListOf<IZVNAL> d;
-        declareOrderList(d);
+        common::extracts::declareOrderList(d);
         d.action({.name = u"work"_s, .text = u"OBRADA IZVODA"_s, .procedure = u"SpisakVlasnikaIzvod"_s,
                   .withCurrentRow = true});
         declaration = d;
@@ -151,8 +154,8 @@ protected:
             return false;
         if (inserting) {
             data::Result step;
-            fillOrderOwners(s, T::profile(), this->record().BROJ, orderparts::ownerFill(), &step,
-                            OwnerLineRule{.knownPlace = true, .ownCodes = true});
+            common::extracts::fillOrderOwners(s, T::profile(), this->record().BROJ, orderparts::ownerFill(), &step,
+                            common::extracts::OwnerLineRule{.knownPlace = true, .ownCodes = true});
             if (!step)
                 orderparts::inform(QString::number(step.error().code()) + u"# "_s + step.text(), this->window(),
                                    ui::MessageIcon::Error);
@@ -189,9 +192,9 @@ protected:
         d.title = u"SPISAK VLASNIKA ZA IZRADU IZVODA"_s;
         d.form = u"UpdateIZVSTAV"_s;
         d.value(u"NALOG"_s, [this] { return m_order; });
-        d.filter = filterNameOf(IZVSTAV::def(), u"BROJ"_s) + u" = NALOG"_s;
+        d.filter = common::extracts::filterNameOf(IZVSTAV::def(), u"BROJ"_s) + u" = NALOG"_s;
         d.order(u"&1) BROJ"_s, IZVSTAV::Key::PO_BROJU).locatorField = F::SH_VLASNIKA.index;
-        addOrderOwnerColumns<IZVSTAV, VLASNICI>(d, T::profile());
+        common::extracts::addOrderOwnerColumns<IZVSTAV, VLASNICI>(d, T::profile());
         d.column(u"NAPOMENA"_s, F::NAPOMENA, u"@s49"_s);
         d.column(u"KOD"_s, F::KOD, u"@s20"_s);
         d.column(u"DATUM OVERE"_s, F::DATUM_OVERE, u"@d5b"_s);
@@ -207,7 +210,8 @@ protected:
             return c;
         };
         d.total(u"BROJVLASNIKA"_s, ui::ListTotal::Count).caption = u"Vlasnika:"_s;
-        d.total(u"BROJGRLA"_s, ui::ListTotal::Sum, filterNameOf(IZVSTAV::def(), u"BROJ_GRLA"_s)).caption = u"Grla:"_s;
+        d.total(u"BROJGRLA"_s, ui::ListTotal::Sum, common::extracts::filterNameOf(IZVSTAV::def(), u"BROJ_GRLA"_s))
+            .caption = u"Grla:"_s;
         d.showTotals(u"@n-9"_s, QString(), false);
         d.action({.name = u"prepare"_s, .text = u"IZVOD (priprema)"_s,
                   .run = [](ui::ListWindow &w, const data::FilterExpression &) {
@@ -222,7 +226,7 @@ protected:
         d.action({.name = u"deleteAll"_s, .text = u"OBRIŠI SVE"_s,
                   .run = [this](ui::ListWindow &w, const data::FilterExpression &) {
                       m_clearShown = false;
-                      if (data::Result r = clearUncodedLines(*w.session(), T::profile(), m_order); !r)
+                      if (data::Result r = common::extracts::clearUncodedLines(*w.session(), T::profile(), m_order); !r)
                           orderparts::inform(QString::number(r.error().code()) + u"# "_s + r.text(), w.window(),
                                              ui::MessageIcon::Error);
                   },
@@ -264,7 +268,8 @@ protected:
                 order.BROJ_VLASNIKA = qint16(owners);
                 order.BROJ_GRLA = qint16(animals);
             }
-            if (data::Result r = writeOrderTotals(*session(), T::profile(), m_order, owners, animals); !r)
+            if (data::Result r = common::extracts::writeOrderTotals(*session(), T::profile(), m_order, owners, animals);
+                !r)
                 orderparts::inform(QString::number(r.error().code()) + u"# "_s + r.text(), window(), ui::MessageIcon::Error);
         }
         ListWindow::shutdown();
@@ -291,7 +296,7 @@ protected:
     void declare() override
     {
         using namespace Qt::StringLiterals;
-        declareOrderLineForm<IZVSTAV, VLASNICI>(*this, T::profile());
+        common::extracts::declareOrderLineForm<IZVSTAV, VLASNICI>(*this, T::profile());
         this->checkBox(F::OVEREN, u"OVEREN"_s).onAccepted([this](ui::FormField &) {
             onRefresh();
             return true;
@@ -327,13 +332,14 @@ protected:
         if (!certifying)
             return ui::FormOf<IZVSTAV>::save();
         data::Result r;
-        CertifiedCopy copy;
+        common::extracts::CertifiedCopy copy;
         if constexpr (lineparts::certifiedWithItsCopy<T>()) {
             bool saved = false;
             const data::Result t = data::Transaction::run(*this->session(), [&]() -> data::Result {
                 if (!(saved = ui::FormOf<IZVSTAV>::save()))
                     return data::Error(data::BackEndError, QString());
-                copy = copyCertified(*this->session(), T::profile(), this->record().KOD, T::organisationId(), &r);
+                copy = common::extracts::copyCertified(*this->session(), T::profile(), this->record().KOD,
+                                                       T::organisationId(), &r);
                 return r;
             });
             if (!saved)
@@ -347,7 +353,8 @@ protected:
         } else {
             if (!ui::FormOf<IZVSTAV>::save())
                 return false;
-            copy = copyCertified(*this->session(), T::profile(), this->record().KOD, T::organisationId(), &r);
+            copy = common::extracts::copyCertified(*this->session(), T::profile(), this->record().KOD,
+                                                   T::organisationId(), &r);
         }
         if (!r)
             orderparts::inform(QString::number(r.error().code()) + u"#A "_s + r.text(), this->window(), ui::MessageIcon::Error);
@@ -379,4 +386,4 @@ void registerLineOrderWindows(ui::ProcedureRegistry &registry)
     LineOrderWindows<T>::registerAll(registry);
 }
 
-} // namespace common::extracts
+} // namespace flock::extracts

@@ -9,9 +9,9 @@
 // litters with halves up, so that a lone twin is one litter. Read only: the
 // years are gathered in memory.
 //
-//     const QList<common::OffspringYear> years = common::offspringYears(session, profile, ramId);
+//     const QList<flock::OffspringYear> years = flock::offspringYears(session, profile, ramId);
 
-#include "ancestorblock.h"
+#include "families/flock/certificates/ancestorblock.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -21,7 +21,7 @@ class Session;
 struct TableDef;
 } // namespace data
 
-namespace common {
+namespace flock {
 
 struct OffspringProfile
 {
@@ -53,4 +53,4 @@ struct OffspringYear
 // The sire's years in year order; none for an empty identifier.
 QList<OffspringYear> offspringYears(data::Session &session, const OffspringProfile &profile, const QString &sireId);
 
-} // namespace common
+} // namespace flock

@@ -13,12 +13,16 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common::requests {
+namespace flock::requests {
+
+using namespace ::common::requests;
 
 namespace {
 
-using Internal::runStep;
-using Internal::tableRef;
+using ::common::requests::Internal::openTables;
+using ::common::requests::Internal::requireRoles;
+using ::common::requests::Internal::runStep;
+using ::common::requests::Internal::tableRef;
 
 QString blankText(const QString &e)
 {
@@ -28,28 +32,28 @@ QString blankText(const QString &e)
 StepResult registryOpened(data::Session &session, const RequestProfile &p, const RegistryProfile &g, bool animals)
 {
     StepResult out;
-    out.result = Internal::requireRoles({{"head", p.head},
-                                         {"centralLines", p.centralLines},
-                                         {"centralStatus", p.centralStatus},
-                                         {"lineAnimal", p.lineAnimal},
-                                         {"registry", g.registry},
-                                         {"key", g.key},
-                                         {"earTag", g.earTag},
-                                         {"number", g.number},
-                                         {"part", g.part}});
+    out.result = requireRoles({{"head", p.head},
+                               {"centralLines", p.centralLines},
+                               {"centralStatus", p.centralStatus},
+                               {"lineAnimal", p.lineAnimal},
+                               {"registry", g.registry},
+                               {"key", g.key},
+                               {"earTag", g.earTag},
+                               {"number", g.number},
+                               {"part", g.part}});
     if (out.result && animals)
-        out.result = Internal::requireRoles({{"animals", p.animals},
-                                             {"animalIdentifier", p.animalIdentifier},
-                                             {"sireKey", g.sireKey},
-                                             {"damKey", g.damKey},
-                                             {"idNumber", g.idNumber},
-                                             {"refusal", g.refusal},
-                                             {"animalNumber", g.animalNumber},
-                                             {"animalPart", g.animalPart},
-                                             {"excludedMark", g.excludedMark}});
+        out.result = requireRoles({{"animals", p.animals},
+                                   {"animalIdentifier", p.animalIdentifier},
+                                   {"sireKey", g.sireKey},
+                                   {"damKey", g.damKey},
+                                   {"idNumber", g.idNumber},
+                                   {"refusal", g.refusal},
+                                   {"animalNumber", g.animalNumber},
+                                   {"animalPart", g.animalPart},
+                                   {"excludedMark", g.excludedMark}});
     if (out.result)
-        out.result = Internal::openTables(session, {p.head, p.centralLines, p.centralStatus, g.registry,
-                                                    animals ? p.animals : QString()});
+        out.result = openTables(session, {p.head, p.centralLines, p.centralStatus, g.registry,
+                                          animals ? p.animals : QString()});
     return out;
 }
 
@@ -312,9 +316,9 @@ StepResult fillParts(data::Session &session, const QString &animals, const QStri
                      const QString &partColumn)
 {
     StepResult out;
-    out.result = Internal::requireRoles({{"animals", animals}, {"animalNumber", numberColumn}, {"animalPart", partColumn}});
+    out.result = requireRoles({{"animals", animals}, {"animalNumber", numberColumn}, {"animalPart", partColumn}});
     if (out.result)
-        out.result = Internal::openTables(session, {animals});
+        out.result = openTables(session, {animals});
     if (!out.result)
         return out;
     const data::Dialect &d = session.dialect();
@@ -328,4 +332,4 @@ StepResult fillParts(data::Session &session, const QString &animals, const QStri
     return out;
 }
 
-} // namespace common::requests
+} // namespace flock::requests

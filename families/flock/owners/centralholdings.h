@@ -7,8 +7,8 @@
 // organisation and identifiers written into the holding's row, after asking
 // when the row names another person or holding.
 //
-//     ui::ListWindow::run(call, common::holdingListDeclaration<pkpo>(common::registryLink().organisation));
-//     common::linkHolding<pkpo>(session, owner, window);   // the chosen row in the session's pkpo buffer
+//     ui::ListWindow::run(call, flock::holdingListDeclaration<pkpo>(flock::registryLink().organisation));
+//     flock::linkHolding<pkpo>(session, owner, window);   // the chosen row in the session's pkpo buffer
 
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
@@ -19,7 +19,7 @@
 
 #include <QtGui/QColor>
 
-namespace common {
+namespace flock {
 
 // What an owner gives the holding he is linked to.
 struct HoldingOwner
@@ -197,4 +197,4 @@ data::Result applyToRegistry(data::Session &session, qint32 organisation, qint32
     return {};
 }
 
-} // namespace common
+} // namespace flock

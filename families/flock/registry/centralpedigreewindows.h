@@ -5,12 +5,12 @@
 // form of a row (it refuses to insert, change or delete); the two take-overs'
 // windows, whose logs are made anew when they open.
 
-#include "centralpedigree.h"
+#include "families/flock/registry/centralpedigree.h"
 
 #include "platform/ui/list/listdeclaration.h"
 #include "platform/ui/messagebox.h"
 
-namespace common {
+namespace flock {
 
 struct CentralPedigreeWindows
 {
@@ -45,4 +45,4 @@ struct CentralPedigreeWindows
 void registerCentralPedigree(ui::ProcedureRegistry &registry, const CentralPedigreeDeclaration &d,
                              const CentralPedigreeWindows &w);
 
-} // namespace common
+} // namespace flock

@@ -7,9 +7,9 @@
 // organisation's connection, which reaches the central tables and the
 // registry.
 
-#include "requestlines.h"
+#include "common/requests/requestlines.h"
 
-namespace common::requests {
+namespace flock::requests {
 
 // What a program names of the registry and of its animal register. None has
 // a default; an operation refuses a profile that leaves a role it needs empty.
@@ -44,18 +44,21 @@ struct RegistryProfile
 // without one) and part by ear tag ("#a1 "); the status row is processed once a
 // row has a number ("#a "); every head takes its status row's processed mark
 // ("#b "). The failures, in order.
-QList<StepResult> refreshFromRegistry(data::Session &session, const RequestProfile &request,
-                                      const RegistryProfile &registry, const QString &organisationId, qint32 number);
+QList<common::requests::StepResult> refreshFromRegistry(data::Session &session,
+                                                        const common::requests::RequestProfile &request,
+                                                        const RegistryProfile &registry, const QString &organisationId,
+                                                        qint32 number);
 // The same three statements in one transaction: a failure of any leaves none
 // of their changes. The failures, in order.
-QList<StepResult> refreshFromRegistryAtOnce(data::Session &session, const RequestProfile &request,
-                                            const RegistryProfile &registry, const QString &organisationId,
-                                            qint32 number);
+QList<common::requests::StepResult> refreshFromRegistryAtOnce(data::Session &session,
+                                                              const common::requests::RequestProfile &request,
+                                                              const RegistryProfile &registry,
+                                                              const QString &organisationId, qint32 number);
 
 struct FetchOutcome
 {
     QStringList notFound;     // the central rows' animals that the registry lacks
-    StepResult result;        // the first failed write (all rolled back), or success
+    common::requests::StepResult result; // the first failed write (all rolled back), or success
     int numbered = 0;         // animals that took a number
     int refused = 0;          // animals excluded after a refusal
 };
@@ -69,17 +72,18 @@ struct FetchOutcome
 // asked); a refused animal is excluded from the next requests; an animal that
 // has a number is left as it is. The head is marked fetched (with `today`)
 // only when every write succeeded.
-FetchOutcome fetchNumbers(data::Session &session, const RequestProfile &request, const RegistryProfile &registry,
-                          const QString &organisationId, qint32 number, qint32 today, bool supplement);
+FetchOutcome fetchNumbers(data::Session &session, const common::requests::RequestProfile &request,
+                          const RegistryProfile &registry, const QString &organisationId, qint32 number, qint32 today,
+                          bool supplement);
 // The fetch's statements after the registry's keys are written ("#2 " to
 // "#5 ", tag and SQL, in order), as fetchNumbers runs them (for the benchmark).
-QList<QPair<QString, QString>> fetchStatements(data::Session &session, const RequestProfile &request,
+QList<QPair<QString, QString>> fetchStatements(data::Session &session, const common::requests::RequestProfile &request,
                                                const RegistryProfile &registry, bool supplement);
 
 // The herd-book part of every animal that has a number and no part: "C" for a
 // number beginning with "RB" in any case, "B" for any other. `rows` is how
 // many animals took a part.
-StepResult fillParts(data::Session &session, const QString &animals, const QString &numberColumn,
+common::requests::StepResult fillParts(data::Session &session, const QString &animals, const QString &numberColumn,
                      const QString &partColumn);
 
-} // namespace common::requests
+} // namespace flock::requests

@@ -2,7 +2,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common::extracts::lineparts {
+namespace flock::extracts::lineparts {
 
 QColor grey()
 {
@@ -23,4 +23,4 @@ bool mayPrepare(bool certified, bool coded, QWidget *parent)
            == 1;
 }
 
-} // namespace common::extracts::lineparts
+} // namespace flock::extracts::lineparts

@@ -1,7 +1,7 @@
 #include "centralpedigree.h"
 
-#include "ancestorpositions.h"
-#include "pedigreelink.h"
+#include "common/registry/ancestorpositions.h"
+#include "common/registry/pedigreelink.h"
 
 #include "platform/core/picture.h"
 #include "platform/data/dialect.h"
@@ -13,7 +13,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common {
+namespace flock {
 
 namespace {
 
@@ -24,7 +24,7 @@ QString centralRef(const data::TableDef &t)
 
 bool isTextField(const data::TableDef &t, const QString &column)
 {
-    return isTextColumn(t, column);
+    return common::isTextColumn(t, column);
 }
 
 bool blank(const QVariant &v, bool text)
@@ -259,7 +259,7 @@ data::Result takeOverIds(data::Session &session, const CentralPedigreeDeclaratio
 data::Result takeOverData(data::Session &session, const CentralPedigreeDeclaration &d, const QString &logPath,
                           TakeOverCount *count, const std::function<bool(const TakeOverCount &)> &keepGoing)
 {
-    const QStringList positions = ancestry::positions(1, 3);
+    const QStringList positions = common::ancestry::positions(1, 3);
     QStringList columns = {d.id, d.owner, d.tattoo};
     for (const QString &p : positions) {
         columns << p + d.idSuffix;
@@ -329,4 +329,4 @@ data::Result takeOverData(data::Session &session, const CentralPedigreeDeclarati
     });
 }
 
-} // namespace common
+} // namespace flock

@@ -1,6 +1,6 @@
 #include "breedregister.h"
 
-#include "registersql.h"
+#include "common/birthregister/registersql.h"
 
 #include "platform/core/daynumber.h"
 #include "platform/data/connection.h"
@@ -15,14 +15,16 @@
 
 #include <algorithm>
 
-namespace common::birthregister {
+namespace flock::birthregister {
+
+using namespace ::common::birthregister;
 
 namespace {
 
-using internal::failed;
-using internal::openTables;
-using internal::refreshStatistics;
-using internal::requireRoles;
+using ::common::birthregister::internal::failed;
+using ::common::birthregister::internal::openTables;
+using ::common::birthregister::internal::refreshStatistics;
+using ::common::birthregister::internal::requireRoles;
 
 data::Result requireBreedRegister(const BreedRegister &r)
 {
@@ -491,4 +493,4 @@ data::Result clearFlockTattoos(data::Session &session, const BreedRegister &r, c
     return result ? result : failed(result, mark);
 }
 
-} // namespace common::birthregister
+} // namespace flock::birthregister

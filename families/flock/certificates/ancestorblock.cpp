@@ -1,7 +1,6 @@
 #include "ancestorblock.h"
 
-#include "tablecolumns.h"
-
+#include "common/certificates/tablecolumns.h"
 #include "common/registry/ancestorpositions.h"
 #include "platform/core/clippedtext.h"
 
@@ -14,11 +13,12 @@
 
 using namespace Qt::StringLiterals;
 
-namespace common {
+namespace flock {
 
 namespace {
 
-using Internal::fieldOf;
+// common/certificates' columns, labels and text fields of the dictionary.
+namespace tc = ::common::Internal;
 
 bool isDate(const data::TableDef &table, int field)
 {
@@ -30,7 +30,7 @@ bool isDate(const data::TableDef &table, int field)
 // characters is looked up by the 12 of the register's field).
 QString cutTo(const data::TableDef &table, const QString &field, const QString &text)
 {
-    const int f = fieldOf(&table, field);
+    const int f = tc::fieldOf(&table, field);
     const int chars = f < 0 ? 0 : table.fields[f].maxChars;
     return core::clipped(chars > 0 ? text.left(chars) : text);
 }
@@ -82,7 +82,7 @@ public:
 
     QVariant own(const QString &field) const
     {
-        const int f = fieldOf(m_p.animals, field);
+        const int f = tc::fieldOf(m_p.animals, field);
         return f < 0 ? QVariant() : data::fieldValue(*m_p.animals, m_animal, f);
     }
     QString ownText(const QString &field) const { return own(field).toString(); }
@@ -107,14 +107,14 @@ public:
     bool findByTattoo(const QString &tattoo)
     {
         const data::TableDef &t = *m_p.ancestors;
-        const QString owner = Internal::columnOf(t, m_p.ownerField);
-        const QString tattooColumn = Internal::columnOf(t, m_p.tattooField);
+        const QString owner = tc::columnOf(t, m_p.ownerField);
+        const QString tattooColumn = tc::columnOf(t, m_p.tattooField);
         const QString key = ownText(m_p.ownerField).trimmed();
         const QString cut = cutTo(t, m_p.tattooField, tattoo);
         if (!cut.trimmed().isEmpty()
             && readFirst(m_session, t,
                          u"SELECT * FROM %1 WHERE %2 = :o AND %3 = :t ORDER BY %2, %3, %4"_s.arg(
-                             Internal::labelOf(t), owner, tattooColumn, Internal::columnOf(t, idRegisterField())),
+                             tc::labelOf(t), owner, tattooColumn, tc::columnOf(t, idRegisterField())),
                          {{u"o"_s, key}, {u"t"_s, cut}}))
             return true;
         return false;
@@ -126,7 +126,7 @@ public:
         if (id.trimmed().isEmpty())
             return false;
         return readFirst(m_session, t,
-                         u"SELECT * FROM %1 WHERE %2 = :id"_s.arg(Internal::labelOf(t), Internal::columnOf(t, idRegisterField())),
+                         u"SELECT * FROM %1 WHERE %2 = :id"_s.arg(tc::labelOf(t), tc::columnOf(t, idRegisterField())),
                          {{u"id"_s, core::clipped(id)}});
     }
 
@@ -140,7 +140,7 @@ public:
 
     QVariant registered(const QString &field) const
     {
-        const int f = fieldOf(m_p.ancestors, field);
+        const int f = tc::fieldOf(m_p.ancestors, field);
         return f < 0 ? QVariant() : data::fieldValue(*m_p.ancestors, m_session.buffer(*m_p.ancestors), f);
     }
 
@@ -158,14 +158,14 @@ public:
             return false;
         return readFirst(m_session, t,
                          u"SELECT * FROM %1 WHERE %2 = :t AND %3 = :o AND %4 = :m"_s.arg(
-                             Internal::labelOf(t), Internal::columnOf(t, m_p.outsideTattoo), Internal::columnOf(t, m_p.outsideSire),
-                             Internal::columnOf(t, m_p.outsideDam)),
+                             tc::labelOf(t), tc::columnOf(t, m_p.outsideTattoo), tc::columnOf(t, m_p.outsideSire),
+                             tc::columnOf(t, m_p.outsideDam)),
                          {{u"t"_s, tattoo}, {u"o"_s, sire}, {u"m"_s, dam}});
     }
 
     QVariant outside(const QString &field) const
     {
-        const int f = fieldOf(m_p.outside, field);
+        const int f = tc::fieldOf(m_p.outside, field);
         return f < 0 ? QVariant() : data::fieldValue(*m_p.outside, m_session.buffer(*m_p.outside), f);
     }
 
@@ -191,10 +191,10 @@ public:
         const QString tattooOf = registered(m_p.tattooField).toString();
         const QString ownerOf = registered(m_p.ownerField).toString();
         for (const AncestorValue &v : m_p.values) {
-            const int f = fieldOf(m_p.animals, position + v.ownSuffix);
+            const int f = tc::fieldOf(m_p.animals, position + v.ownSuffix);
             if (f < 0)
                 continue;
-            const bool text = Internal::isTextField(*m_p.animals, f);
+            const bool text = tc::isTextField(*m_p.animals, f);
             if (!emptyValue(block.value(v.name, k), text, false))
                 continue;
             QVariant value = registered(v.registerField);
@@ -224,10 +224,10 @@ public:
     void fromOutside(AncestorBlock &block, int k, const QString &position)
     {
         for (const AncestorValue &v : m_p.values) {
-            const int f = fieldOf(m_p.animals, position + v.ownSuffix);
+            const int f = tc::fieldOf(m_p.animals, position + v.ownSuffix);
             if (f < 0 || v.outsideField.isEmpty())
                 continue;
-            if (emptyValue(block.value(v.name, k), Internal::isTextField(*m_p.animals, f), isDate(*m_p.animals, f)))
+            if (emptyValue(block.value(v.name, k), tc::isTextField(*m_p.animals, f), isDate(*m_p.animals, f)))
                 block.set(v.name, k, outside(v.outsideField));
         }
     }
@@ -242,7 +242,7 @@ private:
 
 QStringList ancestorBlockPositions()
 {
-    return ancestry::positions(1, 3);
+    return common::ancestry::positions(1, 3);
 }
 
 void AncestorBlock::putInto(report::Row &row) const
@@ -268,8 +268,8 @@ double litterFertility(data::Session &session, const AncestorBlockProfile &profi
         return 0;
     const data::TableDef &t = *profile.litters;
     data::Statement statement(session, u"SELECT %1 FROM %2 WHERE %3 = :o AND %4 = :t"_s.arg(
-                                           Internal::columnOf(t, profile.litterType), Internal::labelOf(t), Internal::columnOf(t, profile.litterOwner),
-                                           Internal::columnOf(t, female ? profile.litterDamTattoo : profile.litterSireTattoo)));
+                                           tc::columnOf(t, profile.litterType), tc::labelOf(t), tc::columnOf(t, profile.litterOwner),
+                                           tc::columnOf(t, female ? profile.litterDamTattoo : profile.litterSireTattoo)));
     statement.bind(u"o"_s, owner.trimmed());
     statement.bind(u"t"_s, core::clipped(tattoo));
     return youngPerLitter(statement, profile.shares);
@@ -282,8 +282,8 @@ double productionAverage(data::Session &session, const AncestorBlockProfile &pro
         return 0;
     const data::TableDef &t = *profile.production;
     data::Statement statement(session, u"SELECT %1 FROM %2 WHERE %3 = :o AND %4 = :t"_s.arg(
-                                           Internal::columnOf(t, profile.productionValue), Internal::labelOf(t),
-                                           Internal::columnOf(t, profile.productionOwner), Internal::columnOf(t, profile.productionTattoo)));
+                                           tc::columnOf(t, profile.productionValue), tc::labelOf(t),
+                                           tc::columnOf(t, profile.productionOwner), tc::columnOf(t, profile.productionTattoo)));
     statement.bind(u"o"_s, owner.trimmed());
     statement.bind(u"t"_s, core::clipped(tattoo));
     if (!statement.exec())
@@ -309,9 +309,9 @@ QList<double> sumsById(data::Session &session, const data::TableDef &table, cons
         return sums;
     QStringList selected;
     for (const QString &c : columns)
-        selected << Internal::columnOf(table, c);
+        selected << tc::columnOf(table, c);
     data::Statement statement(session, u"SELECT %1 FROM %2 WHERE %3 = :id"_s.arg(
-                                           selected.join(u", "_s), Internal::labelOf(table), Internal::columnOf(table, key)));
+                                           selected.join(u", "_s), tc::labelOf(table), tc::columnOf(table, key)));
     statement.bind(u"id"_s, core::clipped(id));
     if (!statement.exec())
         return sums;
@@ -332,7 +332,7 @@ double litterFertilityById(data::Session &session, const AncestorBlockProfile &p
         return 0;
     const data::TableDef &t = *profile.litters;
     data::Statement statement(session, u"SELECT %1 FROM %2 WHERE %3 = :id"_s.arg(
-                                           Internal::columnOf(t, profile.litterType), Internal::labelOf(t), Internal::columnOf(t, key)));
+                                           tc::columnOf(t, profile.litterType), tc::labelOf(t), tc::columnOf(t, key)));
     statement.bind(u"id"_s, core::clipped(id));
     return youngPerLitter(statement, profile.shares);
 }
@@ -354,4 +354,4 @@ double productionShareById(data::Session &session, const AncestorBlockProfile &p
     return s[1] == 0 ? 0.0 : s[0] / s[1] * 100.0;
 }
 
-} // namespace common
+} // namespace flock

@@ -19,7 +19,7 @@
 
 #include <algorithm>
 
-namespace common::shows {
+namespace flock::shows {
 
 namespace {
 
@@ -206,4 +206,4 @@ report::ReportOutcome SireListPrint::runTo(report::PageSink &output)
     return d->controller->run(d->request);
 }
 
-} // namespace common::shows
+} // namespace flock::shows

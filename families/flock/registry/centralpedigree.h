@@ -25,7 +25,7 @@ namespace ui {
 class ProcedureRegistry;
 }
 
-namespace common {
+namespace flock {
 
 struct CentralPedigreeDeclaration
 {
@@ -86,4 +86,4 @@ data::Result takeOverIds(data::Session &session, const CentralPedigreeDeclaratio
 data::Result takeOverData(data::Session &session, const CentralPedigreeDeclaration &d, const QString &logPath,
                           TakeOverCount *count, const std::function<bool(const TakeOverCount &)> &keepGoing = {});
 
-} // namespace common
+} // namespace flock
