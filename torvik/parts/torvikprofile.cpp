@@ -27,6 +27,7 @@
 
 #include "platform/core/dataroot.h"
 #include "platform/data/connectionsettings.h"
+#include "platform/data/exec.h"
 #include "platform/data/schemaupgrade.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
@@ -48,15 +49,6 @@ QString u8(const char *text)
 QString databaseName(const data::Session &session)
 {
     return session.settings().organisationDatabase();
-}
-
-// The columns of a table as its declaration stores them.
-QStringList declaredColumns(const data::TableDef &table)
-{
-    QStringList out;
-    for (int i = 0; i < table.fieldCount; ++i)
-        out << QString::fromLatin1(table.fields[i].column);
-    return out;
 }
 
 } // namespace
@@ -103,7 +95,7 @@ QString checkOrganisationDatabase(data::Session &session)
         const QString name = QString::fromLatin1(table->sqlName);
         if (!catalogue.exists(*table))
             return QStringLiteral("U bazi %1 nema tabele %2. Program se zatvara.").arg(database, name);
-        if (catalogue.lacksColumns(*table, declaredColumns(*table)))
+        if (catalogue.lacksColumns(*table, data::columnNames(*table)))
             return QStringLiteral("Tabela %2 u bazi %1 nije iz verzije programa za krave s kojom radi program za "
                                   "farmu. Program se zatvara.")
                 .arg(database, name);
