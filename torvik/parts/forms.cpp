@@ -5,6 +5,7 @@
 #include "families/cattle/dictionary/linearscores.h"
 #include "families/cattle/farmviews/animalformparts.h"
 #include "families/cattle/farmviews/inseminationform.h"
+#include "families/cattle/farmviews/linearscoretabs.h"
 #include "families/cattle/farmviews/testdayform.h"
 #include "families/cattle/registry/registryform.h"
 
@@ -159,7 +160,6 @@ void ViewForm::afterOpen()
 void UpdateGRLA_M::declare()
 {
     using F = GRLA::F;
-    using krave::LinearFamily;
     setTable<GRLA>(u"Form GRLA"_s);
     setServes(false, false, false);
 
@@ -222,49 +222,20 @@ void UpdateGRLA_M::declare()
                                                .reasonPicture = u"@n3b"_s, .reasonTextPicture = u"@s30"_s},
                                               [] { return true; });
 
-    addTab(u"Ocene"_s);
-    checkBox(u"TRAJNO OCENJENO"_s, F::OCENJENO);
-    heading(u"Linearna ocena"_s);
-    date(u"Datum ocene"_s, F::DATUMOCENE, u"@d6b"_s);
-    for (const auto &[label, f] : {std::pair{"Okvir", F::OKVIR}, {"Forma", F::FORMA}, {"Muskuloz", F::MUSKULOZ},
-                                   {"Vime", F::VIME}, {"TG", F::O1}, {"TG 2", F::O2}})
-        entry(QString::fromUtf8(label), f, u"@n4.1b"_s);
-    checkBox(u"NOS"_s, F::NOS);
-    for (QLabel *h : cattle::declareMeasureGroups<GRLA>(*this, {.bodyDay = "Datum (mere %1)",
-                                                                  .milkingDay = "Datum (muznost %1)",
-                                                                  .minutes = "Trajanje min %1",
-                                                                  .seconds = "sec %1"}))
-        m_headings << h;
-
-    for (QLabel *h : cattle::declareLifetimeTab<GRLA>(*this))
-        m_headings << h;
+    m_headings << cattle::declareScoresTab<GRLA>(
+        *this, {.heading = "Linearna ocena", .first = "TG", .second = "TG 2", .nosFirst = false,
+                .measures = {.bodyDay = "Datum (mere %1)", .milkingDay = "Datum (muznost %1)",
+                             .minutes = "Trajanje min %1", .seconds = "sec %1"}});
+    m_headings << cattle::declareLifetimeTab<GRLA>(*this);
 
     cattle::declareListMarksTab<GRLA>(*this);
     entry(u"RAZLOG:"_s, F::NEMAPRAVO, u"@s20"_s);
 
-    // The linear-score tabs over the columns Krave's catalogue keeps them in
-    // (the Brown Swiss traits in the Simmental columns); every trait and
-    // defect one digit, blank when zero, as the farm reads the scores.
-    const struct { const char *name; LinearFamily family; } tabs[] = {
-        {"Lin. ocene HF", LinearFamily::Holstein},
-        {"Lin. ocene SIM", LinearFamily::Simmental},
-        {"Lin. ocene BS", LinearFamily::BrownSwiss},
-    };
-    for (const auto &tab : tabs) {
-        addTab(QString::fromLatin1(tab.name));
-        date(u"Datum ocenjivanja"_s, F::DATUMLO, u"@d6b"_s);
-        for (const krave::LinearItem &item : farmLinearTraits(tab.family))
-            entry(QString::fromUtf8(item.label), item.field, u"@n1b"_s);
-        heading(u"EKSTERIJERNE GREŠKE (defekti)"_s);
-        for (const krave::LinearItem &item : farmLinearDefects(tab.family))
-            entry(QString::fromUtf8(item.label), item.field, u"@n1b"_s);
-        entry(u"Ime ocenjivaca:"_s, F::IMEOCENJIVACA, u"@s30"_s);
-    }
-}
-
-void UpdateGRLA_M::heading(const QString &text)
-{
-    m_headings << cattle::addFormHeading(*this, text);
+    // The linear-score tabs, every trait and defect one digit, blank when
+    // zero, as the farm reads the scores.
+    m_headings << cattle::declareLinearTabs<GRLA>(*this, {.withOtk = false, .groupHeadings = false,
+                                                          .defectChecks = false, .polymastiaOption = false,
+                                                          .traits = &farmLinearTraits, .defects = &farmLinearDefects});
 }
 
 void UpdateGRLA_M::onRefresh()

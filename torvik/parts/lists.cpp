@@ -3,7 +3,6 @@
 #include "farm.h"
 
 #include "families/cattle/farmviews/testdaylist.h"
-#include "families/cattle/registry/animalcolumns.h"
 #include "families/cattle/reproduction/inseminationlist.h"
 #include "families/cattle/reproduction/treatmentslist.h"
 
@@ -159,33 +158,13 @@ void declareCows(ui::ListDeclaration &d, std::function<QVariant()> activeOnly)
     d.join(BIKOVI::def(), data::View::Join::LeftOuter, {{F::OTAC, BIKOVI::F::HB}});
     const int dam = d.join(Majke::def(), data::View::Join::LeftOuter, {{F::IDM, F::IDG}});
     d.form = u"UpdateGRLA_M"_s;
-    const struct { const char *header; int field; const char *picture; const char *group = nullptr; } columns[] = {
-        {"ID", F::IDG, "@s13"}, {"TETOVIR GRLA", F::TETOVIR_GR, "@s13"}, {"HB", F::HB, "@s10"},
-        {"RB", F::RB, "@s10"}, {"IME GRLA", F::IME_GRLA, "@s20"}, {"DATUM", F::DATUM, "@d5"},
-        {"RASA", F::RASA, "@s25"}, {"K", F::KLASA, "@s3"}, {"DATUM", F::DATUMOCENE, "@d5b", "SMOTRA"},
-        {"RB", F::RBNASMOTRI, "@n6b", "SMOTRA"}, {"Knjiga", F::KNJIGA, "@s3"}, {"GOD.", F::GODREG, "@n04b"},
-        {"Reg.br.", F::REGBR, "@n_5b"}, {"OTAC", F::OTAC, "@s15"}, {"ID MAJKE", F::IDM, "@s13"},
-        {"TETOVIR MAJKE", F::TM, "@s13"}};
-    for (const auto &c : columns) {
-        ui::ListColumn &column = d.column(QString::fromLatin1(c.header), c.field, QString::fromLatin1(c.picture));
-        if (c.group)
-            column.group = QString::fromLatin1(c.group);
-    }
-    cattle::addDamMarkColumn<GRLA>(d, dam);
-    cattle::addGeneShareColumns<GRLA>(d, "@n6.2b");
+    cattle::declareOwnerAnimalColumns<GRLA>(
+        d, dam, {.tattooHeader = u"TETOVIR GRLA"_s, .reviewDay = F::DATUMOCENE, .registerPicture = u"@n_5b"_s});
     d.order(u"&1) ID"_s, GRLA::Key::Po_vlasniku_cs4, ui::LocatorKind::Contains).locatorField = F::CS4;
     d.value(u"AKTIVNA"_s, std::move(activeOnly));
     d.filter = u"(AKTIVNA = 0 OR GRL:STATUS <> 'I')"_s;
     keepToFarm(d);
-    d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
-        auto v = [&](int field) { return list.view().value(row, 0, field); };
-        ui::RowColours colours;
-        colours.text = colours.selectedBackground =
-            cowColour(v(F::STATUS).toString(), v(F::JUNICA).toInt(), v(F::DATUM).toInt(),
-                      core::Clock::current().today(), v(F::DATUMLO).toInt(), v(F::RBR).toInt(),
-                      v(F::ZADNJALAKT).toInt());
-        return colours;
-    };
+    cattle::colourOwnerAnimals<GRLA>(d, [] { return core::Clock::current().today(); });
     // The counts, in one query per refill.
     for (const CowCount &c : kCounts)
         d.total(QString::fromLatin1(c.name), ui::ListTotal::Count).where = nullIfEmpty(c.where);

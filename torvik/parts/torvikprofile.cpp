@@ -46,11 +46,6 @@ QString u8(const char *text)
     return QString::fromUtf8(text);
 }
 
-QString databaseName(const data::Session &session)
-{
-    return session.settings().organisationDatabase();
-}
-
 } // namespace
 
 QString programFolder()
@@ -74,8 +69,8 @@ const QList<const data::TableDef *> &readTables()
 
 QString checkOrganisationDatabase(data::Session &session)
 {
-    const QString database = databaseName(session);
     const data::ConnectionSettings &s = session.settings();
+    const QString database = s.organisationDatabase();
     // The embedded file is looked for first: connecting would make an empty one.
     if (s.engine == data::Engine::Sqlite) {
         const QString file = !s.mainFile.isEmpty() ? s.mainFile : QDir(s.dataFolder).filePath(database + QStringLiteral(".db"));
@@ -143,35 +138,7 @@ bool takeLeftHandOff(const QString &folder)
     return farmless && QFileInfo::exists(left) && common::copyFarmHandOff(left, mine);
 }
 
-void makeFarmDatabase(const QString &folder);
-
-} // namespace
-
-void prepareFirstStart(const QString &folder)
-{
-    QDir().mkpath(folder);
-    const QString mine = handOffPath(folder);
-    if (!takeLeftHandOff(folder) && !QFileInfo::exists(mine)) {
-        // Without a farm's file (or when it cannot be copied) organisation 1
-        // without a farm; a file that cannot be written is no farm either.
-        // Blank, not null: the file's columns hold no NULL.
-        if (!common::writeFarmHandOff(mine, {.organisation = 1, .owner = QStringLiteral(""),
-                                             .name = QStringLiteral(""),
-                                             .program = QString::fromLatin1(kCowsProgram)}))
-            return;
-    }
-    makeFarmDatabase(folder);
-}
-
-void prepareStart(const QString &folder)
-{
-    QDir().mkpath(folder);
-    if (takeLeftHandOff(folder))
-        makeFarmDatabase(folder);
-}
-
-namespace {
-
+// The organisation's embedded database, made by Krave's schema when its file is missing.
 void makeFarmDatabase(const QString &folder)
 {
     const HandOffReading reading = readHandOff(folder);
@@ -201,6 +168,29 @@ void makeFarmDatabase(const QString &folder)
 }
 
 } // namespace
+
+void prepareFirstStart(const QString &folder)
+{
+    QDir().mkpath(folder);
+    const QString mine = handOffPath(folder);
+    if (!takeLeftHandOff(folder) && !QFileInfo::exists(mine)) {
+        // Without a farm's file (or when it cannot be copied) organisation 1
+        // without a farm; a file that cannot be written is no farm either.
+        // Blank, not null: the file's columns hold no NULL.
+        if (!common::writeFarmHandOff(mine, {.organisation = 1, .owner = QStringLiteral(""),
+                                             .name = QStringLiteral(""),
+                                             .program = QString::fromLatin1(kCowsProgram)}))
+            return;
+    }
+    makeFarmDatabase(folder);
+}
+
+void prepareStart(const QString &folder)
+{
+    QDir().mkpath(folder);
+    if (takeLeftHandOff(folder))
+        makeFarmDatabase(folder);
+}
 
 ui::FrameDeclaration frameDeclaration()
 {
