@@ -304,15 +304,7 @@ void UpdateGRLA::onRefresh()
     } else if (!insert) {
         showBreedTabs(g.RASA, false);
     }
-    const bool culled = g.STATUS == QLatin1String("I");
-    const bool living = g.STATUS == QStringLiteral("Ž");
-    if (ui::FormField *f = field(F::NACINIZLUCENJA))
-        f->setEnabled(culled);
-    if (ui::FormField *f = field(F::DATIM_IZLUCENJA))
-        f->setVisible(culled);
-    if (ui::FormField *f = field(F::SIFRA_RIZL))
-        f->setVisible(!living);
-    setTabVisible(Culled, culled);
+    cattle::showCullingFields<GRLA>(*this, g.STATUS, Culled);
     if (ui::FormField *f = field(F::IDAUTOLO))
         f->setVisible(g.IDAUTOLO != 0);
     // Only a first-calver that calved and has no linear score yet can be put on the request.

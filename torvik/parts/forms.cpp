@@ -248,7 +248,7 @@ void UpdateGRLA_M::onRefresh()
     setTabVisible(LinearHolstein, shown.holstein);
     setTabVisible(LinearSimmental, shown.simmental);
     setTabVisible(LinearBrownSwiss, shown.brownSwiss);
-    showCulling(cow.STATUS.trimmed());
+    cattle::showCullingFields<GRLA>(*this, cow.STATUS.trimmed(), Culled);
     // "NOS" sets the two scores aside.
     const bool nos = cow.NOS != 0;
     field(GRLA::F::O1)->setEnabled(!nos);
@@ -273,7 +273,7 @@ void UpdateGRLA_M::afterOpen()
             for (QAbstractButton *b : buttons)
                 connect(b, &QAbstractButton::clicked, this, [this, buttons] {
                     const QString status = clickedOption(buttons);
-                    showCulling(status);
+                    cattle::showCullingFields<GRLA>(*this, status, Culled);
                     if (status != u"I")
                         clearCullingWay();
                 });
@@ -302,16 +302,6 @@ void UpdateGRLA_M::clearCullingWay()
         if (buttons)
             buttons->setExclusive(true);
     }
-}
-
-void UpdateGRLA_M::showCulling(const QString &status)
-{
-    using F = GRLA::F;
-    const bool culled = status == u"I";
-    field(F::NACINIZLUCENJA)->setEnabled(culled);
-    field(F::DATIM_IZLUCENJA)->setVisible(culled);
-    field(F::SIFRA_RIZL)->setVisible(status != u"Ž");
-    setTabVisible(Culled, culled);
 }
 
 // ---- UpdateLaktacija ----

@@ -53,7 +53,6 @@ protected:
     void afterOpen() override;
 
 private:
-    void showCulling(const QString &status);
     void clearCullingWay();
 
     QList<QLabel *> m_headings;

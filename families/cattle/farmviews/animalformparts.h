@@ -4,6 +4,7 @@
 // measures and milkability tests, and the tab "Izl." of the lifetime
 // production and fertility.
 
+#include "platform/ui/form/formfield.h"
 #include "platform/ui/form/formwindow.h"
 
 #include <QtCore/QList>
@@ -117,6 +118,23 @@ QList<QLabel *> declareScoresTab(ui::FormWindow &form, const ScoresLook &look, s
         nos();
     headings << declareMeasureGroups<GRLA>(form, look.measures);
     return headings;
+}
+
+// The culling's fields as the animal's status shows them: "Način izlučenja"
+// open and the culling day shown for a culled animal ("I"), the reason for
+// any but a living one ("Ž"), and the tab `culledTab` for a culled one.
+template<class GRLA>
+void showCullingFields(ui::FormWindow &form, const QString &status, int culledTab)
+{
+    using F = typename GRLA::Field;
+    const bool culled = status == QLatin1String("I");
+    if (ui::FormField *f = form.field(F::NACINIZLUCENJA))
+        f->setEnabled(culled);
+    if (ui::FormField *f = form.field(F::DATIM_IZLUCENJA))
+        f->setVisible(culled);
+    if (ui::FormField *f = form.field(F::SIFRA_RIZL))
+        f->setVisible(status != QStringLiteral("Ž"));
+    form.setTabVisible(culledTab, culled);
 }
 
 // The tab "Izl.": "Životna proizvodnja" (lactations, milk and fat) and
