@@ -4,6 +4,7 @@
 #include "closing.h"
 
 #include "common/lactation/lactationstore.h"
+#include "families/cattle/farmviews/testdayform.h"
 #include "krave/frame/kravelockedperiods.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/VLASNICI.h"
@@ -69,15 +70,9 @@ void UpdateLaktacija::declare()
     display(u"J. muža:"_s, ui::fieldOf<VLASNICI>(VLASNICI::F::JMUZA), u"@t1"_s);
     display(u"V. muža:"_s, ui::fieldOf<VLASNICI>(VLASNICI::F::VMUZA), u"@t1"_s);
     display(u"Interval između muža:"_s, ui::fieldOf<Promene>(F::GPR1), u"@n6.2"_s);
-    display(u"Poslednja kontrola:"_s, ui::fieldOf<VLASNICI>(VLASNICI::F::POSLEDNJAKONTROLA), u"@d6b"_s);
-    display(u"Početak laktacije:"_s, ui::fieldOf<GRLA>(GRLA::F::DATUM_T), u"@d6b"_s);
-    display(u"Dan kontrole:"_s, ui::fieldOf<Promene>(F::UKDANA), u"@n-6"_s);
-    display(u"Faktor (mleko):"_s, ui::fieldOf<Promene>(F::FAKTOR), u"@n-10.5"_s);
-    display(u"Kovarijansa:"_s, ui::fieldOf<Promene>(F::KOVARIJANSA), u"@n-10.5"_s);
-    display(u"Faktor (m.m):"_s, ui::fieldOf<Promene>(F::FAKTORMAST), u"@n8.3"_s);
-    display(u"Mleka za 24h (kg):"_s, ui::fieldOf<Promene>(F::MLEKAKG24), u"@n-9.2"_s);
-    display(u"M.M. za 24h (kg):"_s, ui::fieldOf<Promene>(F::MMKG24), u"@n-12.6"_s);
-    display(u"Proteina za 24h (kg):"_s, ui::fieldOf<Promene>(F::PROTKG24), u"@n-12.6"_s);
+    cattle::declareTestDayFigures<Promene, GRLA, VLASNICI>(
+        *this, {.day = u"@d6b"_s, .dayInMilk = u"@n-6"_s, .factor = u"@n-10.5"_s, .fatFactor = u"@n8.3"_s,
+                .milk24 = u"@n-9.2"_s, .content24 = u"@n-12.6"_s});
 }
 
 bool UpdateLaktacija::isOnOrAfterCutOff() const
@@ -246,14 +241,7 @@ void UpdateLaktacija::daysInMilk(bool tell)
 
 void UpdateLaktacija::estimate()
 {
-    Promene &p = record();
-    const lac::Estimate e = lac::estimate24h(lac::milkingOf(p.JV), p.JUTRO, p.VECE, p.FAKTOR, p.KOVARIJANSA,
-                                             p.FAKTORMAST, p.MM, p.UKDANA);
-    p.MMKOR = e.fatCorrected;
-    p.MLEKAKG24 = e.milk24;
-    p.MMKG24 = e.fat24;
-    p.JUTRO = e.morning;
-    p.VECE = e.evening;
+    cattle::estimateTestDay(record(), lac::milkingOf(record().JV));
 }
 
 void UpdateLaktacija::guessMilking()

@@ -3,6 +3,7 @@
 
 #include "lactationprocedures_p.h"
 
+#include "families/cattle/farmviews/testdaylist.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/Promene.h"
 #include "krave_dict/tables/ZLaktac.h"
@@ -31,34 +32,12 @@ public:
 protected:
     void declare(ui::ListDeclaration &d) override
     {
-        using F = Promene::F;
-        data::Session *s = session();
-        d.title = u"LAKTACIJA"_s;
-        d.table<Promene>();
-        d.form = u"UpdateLaktacija"_s;
-        d.headerSorting = true;
-        d.order(u"&1) Datum"_s, Promene::Key::PO_IDG_L, ui::LocatorKind::Incremental);
-        d.column(u"DATUM"_s, F::DATUM_L, u"@d5b"_s);
-        d.column(u"RBR"_s, F::RBR, u"@n2"_s);
-        d.column(u"Muža"_s, F::JV, u"@s6"_s);
-        d.column(u"JUTRO"_s, F::JUTRO, u"@n-8.2"_s);
-        d.column(u"PODNE"_s, F::PODNE, u"@n-8.2"_s);
-        d.column(u"VECE"_s, F::VECE, u"@n-8.2"_s);
-        d.computed(u"UKUPNO"_s, u"PRO:JUTRO + PRO:PODNE + PRO:VECE"_s, u"@n-9.2"_s);
-        d.column(u"MM"_s, F::MM, u"@n6.2"_s);
-        d.column(u"PROTEINI"_s, F::PROTEINI, u"@n6.2"_s);
-        d.column(u"S"_s, F::STATUS_L, u"@s1"_s);
-        d.expression(u"Ukupno"_s, u"PRO:JUTRO + PRO:PODNE + PRO:VECE"_s);
-        if (m_closed) {
-            d.value(u"ZLAIDG"_s, [s] { return s->record<ZLaktac>().IDG.trimmed(); });
-            d.value(u"ZLARBR"_s, [s] { return int(s->record<ZLaktac>().RBR); });
-            d.filter = u"PRO:IDG = ZLAIDG AND PRO:DATUM_L > 1 AND PRO:RBR = ZLARBR"_s;
-        } else {
-            d.value(u"GRLIDG"_s, [s] { return s->record<GRLA>().IDG.trimmed(); });
-            d.value(u"GRLRBR"_s, [s] { return int(s->record<GRLA>().RBR); });
-            d.value(u"SAMOAKTIVNA"_s, [this] { return m_onlyCurrent && m_onlyCurrent->isChecked() ? 1 : 0; });
-            d.filter = u"PRO:IDG = GRLIDG AND PRO:DATUM_L > 0 AND (SAMOAKTIVNA = 0 OR PRO:RBR = GRLRBR)"_s;
-        }
+        cattle::declareTestDayList<Promene, GRLA, ZLaktac>(
+            d, session(), m_closed,
+            {.orderName = u"&1) Datum"_s, .locator = ui::LocatorKind::Incremental, .locateByDay = false,
+             .numberHeader = u"RBR"_s, .day = u"@d5b"_s, .milking = u"@s6"_s, .milk = u"@n-8.2"_s,
+             .total = u"@n-9.2"_s, .content = u"@n6.2"_s},
+            [this] { return m_onlyCurrent && m_onlyCurrent->isChecked() ? 1 : 0; });
         d.action({.name = u"print"_s, .text = u"ISPIS"_s,
                   .run = [this](ui::ListWindow &, const data::FilterExpression &) { printSheet(); }});
     }

@@ -1,6 +1,5 @@
 #include "owneranimals.h"
 
-#include "families/cattle/registry/animalcolumns.h"
 #include "families/cattle/farmviews/animalrows.h"
 #include "families/cattle/registry/owneranimalslist.h"
 #include "krave_dict/tables/BIKOVI.h"
@@ -31,8 +30,6 @@ namespace krave {
 
 namespace {
 
-using cattle::OwnerAnimalFacts;
-using cattle::ownerAnimalColour;
 using G = GRLA::Field;
 using J = data::View::Join;
 
@@ -104,15 +101,9 @@ common::OwnerAnimalsProfile kraveOwnerAnimals()
 // The list's columns, none of them editable; `today` dates the service period.
 void declareAnimalColumns(ui::ListDeclaration &d, qint32 today)
 {
-    d.column(QStringLiteral("ID"), G::IDG, QStringLiteral("@s13"));
-    d.column(QStringLiteral("TETOVIR"), G::TETOVIR_GR, QStringLiteral("@s13"));
-    d.column(QStringLiteral("HB"), G::HB, QStringLiteral("@s10"));
-    d.column(QStringLiteral("RB"), G::RB, QStringLiteral("@s10"));
-    d.column(QStringLiteral("IME GRLA"), G::IME_GRLA, QStringLiteral("@s20"));
-    d.column(QStringLiteral("DATUM"), G::DATUM, QStringLiteral("@d5"));
-    d.column(QStringLiteral("RASA"), G::RASA, QStringLiteral("@s25"));
-    {
-        ui::ListColumn &c = d.computed(QString(), QString(), QStringLiteral("@s1"));
+    // After the breed, a mark of a sire of no known breed or of another breed than the animal's.
+    const auto sireBreed = [](ui::ListDeclaration &into) {
+        ui::ListColumn &c = into.computed(QString(), QString(), QStringLiteral("@s1"));
         c.value = [](const ui::RecordListView &list, const data::ViewRow &row) -> QVariant {
             const QString breed = animalCell(list, row, Sire, BIKOVI::Field::RASA).toString().trimmed();
             if (breed.isEmpty())
@@ -123,41 +114,35 @@ void declareAnimalColumns(ui::ListDeclaration &d, qint32 today)
             return v.toInt() == 1 ? animalMark(QStyle::SP_MessageBoxQuestion)
                                   : v.toInt() == 2 ? animalMark(QStyle::SP_DialogApplyButton) : QIcon();
         };
-    }
-    d.column(QStringLiteral("K"), G::KLASA, QStringLiteral("@s3"));
-    d.column(QStringLiteral("DATUM"), G::DATUMSMOTRE, QStringLiteral("@d5b")).group = QStringLiteral("SMOTRA");
-    d.column(QStringLiteral("RB"), G::RBNASMOTRI, QStringLiteral("@n6b")).group = QStringLiteral("SMOTRA");
-    d.column(QStringLiteral("Knjiga"), G::KNJIGA, QStringLiteral("@s3"));
-    d.column(QStringLiteral("GOD."), G::GODREG, QStringLiteral("@n04b"));
-    d.column(QStringLiteral("Reg.br."), G::REGBR, QStringLiteral("@n5b"));
-    d.column(QStringLiteral("OTAC"), G::OTAC, QStringLiteral("@s15"));
-    d.column(QStringLiteral("ID MAJKE"), G::IDM, QStringLiteral("@s13"));
-    d.column(QStringLiteral("DATUM T"), G::DATUM_T, QStringLiteral("@d5b"));
-    d.column(QStringLiteral("DATUM O"), G::DATUM_O, QStringLiteral("@d5b"));
-    d.computed(QStringLiteral("SP"), QString(), QStringLiteral("@n4b")).value =
-        [today](const ui::RecordListView &list, const data::ViewRow &row) -> QVariant {
-        return servicePeriodDays(today, animalCell(list, row, Animal, G::DATUM_T).toInt(),
-                                 animalCell(list, row, Animal, G::DATUM_O).toInt());
     };
-    {
-        ui::ListColumn &c = d.column(QStringLiteral("In."), G::TELE, QStringLiteral("@s1"));
-        c.icon = [](const QVariant &v) { return v.toInt() != 0 ? animalMark(QStyle::SP_DialogCancelButton) : QIcon(); };
-        c.value = [](const ui::RecordListView &list, const data::ViewRow &row) -> QVariant {
-            return animalCell(list, row, Animal, G::TELE).toInt() != 0 ? 1 : 0;
+    // After the dam, the calving and insemination days with the service period and two marks.
+    const auto breeding = [today](ui::ListDeclaration &into) {
+        into.column(QStringLiteral("DATUM T"), G::DATUM_T, QStringLiteral("@d5b"));
+        into.column(QStringLiteral("DATUM O"), G::DATUM_O, QStringLiteral("@d5b"));
+        into.computed(QStringLiteral("SP"), QString(), QStringLiteral("@n4b")).value =
+            [today](const ui::RecordListView &list, const data::ViewRow &row) -> QVariant {
+            return servicePeriodDays(today, animalCell(list, row, Animal, G::DATUM_T).toInt(),
+                                     animalCell(list, row, Animal, G::DATUM_O).toInt());
         };
-    }
-    {
-        ui::ListColumn &c = d.column(QStringLiteral("hb"), G::FLAG2, QStringLiteral("@s1"));
-        c.icon = [](const QVariant &v) { return v.toInt() != 0 ? animalMark(QStyle::SP_TrashIcon) : QIcon(); };
-        c.value = [](const ui::RecordListView &list, const data::ViewRow &row) -> QVariant {
-            return animalCell(list, row, Animal, G::FLAG2).toInt() != 0 ? 1 : 0;
-        };
-    }
-    d.column(QStringLiteral("TETOVIR MAJKE"), G::TM, QStringLiteral("@s13"));
-    cattle::addDamMarkColumn<GRLA>(d, Dam);
-    cattle::addGeneShareColumns<GRLA>(d, "@n6.2b");
-    for (ui::ListColumn &c : d.columns)
-        c.editable = false;
+        {
+            ui::ListColumn &c = into.column(QStringLiteral("In."), G::TELE, QStringLiteral("@s1"));
+            c.icon = [](const QVariant &v) { return v.toInt() != 0 ? animalMark(QStyle::SP_DialogCancelButton) : QIcon(); };
+            c.value = [](const ui::RecordListView &list, const data::ViewRow &row) -> QVariant {
+                return animalCell(list, row, Animal, G::TELE).toInt() != 0 ? 1 : 0;
+            };
+        }
+        {
+            ui::ListColumn &c = into.column(QStringLiteral("hb"), G::FLAG2, QStringLiteral("@s1"));
+            c.icon = [](const QVariant &v) { return v.toInt() != 0 ? animalMark(QStyle::SP_TrashIcon) : QIcon(); };
+            c.value = [](const ui::RecordListView &list, const data::ViewRow &row) -> QVariant {
+                return animalCell(list, row, Animal, G::FLAG2).toInt() != 0 ? 1 : 0;
+            };
+        }
+    };
+    cattle::declareOwnerAnimalColumns<GRLA>(d, Dam,
+                                            {.tattooHeader = QStringLiteral("TETOVIR"), .reviewDay = G::DATUMSMOTRE,
+                                             .registerPicture = QStringLiteral("@n5b"), .afterBreed = sireBreed,
+                                             .afterDam = breeding});
 }
 
 // The counters under the list, over the rows the filter lets through, and the
@@ -239,18 +224,7 @@ void OwnerAnimals::declare(ui::ListDeclaration &declaration)
     d.value(QStringLiteral("AKTIVNA"), [this] { return activeOnly() ? 1 : 0; });
     d.filter = QStringLiteral("GRL:SH_VLASNIKA = VLASNIK AND (AKTIVNA = 0 OR GRL:STATUS <> 'I')");
 
-    d.rowColours = [today](const ui::RecordListView &list, const data::ViewRow &row) {
-        ui::RowColours c;
-        const OwnerAnimalFacts facts{animalCell(list, row, Animal, G::STATUS).toString(),
-                                     animalCell(list, row, Animal, G::JUNICA).toInt() != 0,
-                                     animalCell(list, row, Animal, G::DATUM).toInt(),
-                                     animalCell(list, row, Animal, G::DATUMLO).toInt(),
-                                     animalCell(list, row, Animal, G::RBR).toInt(),
-                                     animalCell(list, row, Animal, G::ZADNJALAKT).toInt()};
-        if (const std::optional<quint32> rgb = ownerAnimalColour(today, facts))
-            c.text = c.selectedBackground = QColor::fromRgb(*rgb);
-        return c;
-    };
+    cattle::colourOwnerAnimals<GRLA>(d, [today] { return today; });
 
     cattle::declareOwnerAnimalTotals(d, ownerAnimalsLook());
     cattle::declareOwnerAnimalQuery(d, ownerAnimalsLook());

@@ -3,6 +3,7 @@
 #include "krave/frame/calvingrow.h"
 #include "families/cattle/registry/registryform.h"
 #include "families/cattle/farmviews/animalformparts.h"
+#include "families/cattle/farmviews/linearscoretabs.h"
 #include "families/cattle/dictionary/linearscores.h"
 #include "kraveregisternumber.h"
 
@@ -147,31 +148,19 @@ void UpdateGRLA::declareGeneralTab()
     entry(QStringLiteral("NAPOMENA:"), F::NAPOMENA, QStringLiteral("@s50"));
 }
 
-// A group's heading among the fields of a tab: the fields after it, up to the
-// next heading, belong to the group.
-void UpdateGRLA::heading(const QString &text)
-{
-    cattle::addFormHeading(*this, text);
-}
-
 void UpdateGRLA::declareScoresTab()
 {
-    addTab(QStringLiteral("Ocene"));
-    checkBox(QStringLiteral("TRAJNO OCENJENO"), F::OCENJENO);
-    checkBox(QStringLiteral("NOS"), F::NOS).onAccepted([this](ui::FormField &) {
-        const bool on = record<GRLA>().NOS != 0;
-        field(F::O1)->setEnabled(!on);
-        field(F::O2)->setEnabled(!on);
-        return true;
-    });
-    heading(QStringLiteral("Ocene"));
-    date(QStringLiteral("Datum ocene"), F::DATUMOCENE);
-    for (const auto &[label, f] : {std::pair{"Okvir", F::OKVIR}, {"Forma", F::FORMA}, {"Muskuloz", F::MUSKULOZ},
-                                   {"Vime", F::VIME}, {"O1", F::O1}, {"O2", F::O2}})
-        entry(QString::fromUtf8(label), f, QStringLiteral("@n4.1b"));
-    // Two sets of each group, the set's number after the label.
-    cattle::declareMeasureGroups<GRLA>(*this, {.bodyDay = "Datum %1", .milkingDay = "Datum %1",
-                                               .minutes = "Trajanje %1, min", .seconds = "Trajanje %1, sec"});
+    // Two sets of each group of measures, the set's number after the label.
+    cattle::declareScoresTab<GRLA>(*this,
+                                   {.heading = "Ocene", .first = "O1", .second = "O2", .nosFirst = true,
+                                    .measures = {.bodyDay = "Datum %1", .milkingDay = "Datum %1",
+                                                 .minutes = "Trajanje %1, min", .seconds = "Trajanje %1, sec"}},
+                                   [this] {
+                                       const bool on = record<GRLA>().NOS != 0;
+                                       field(F::O1)->setEnabled(!on);
+                                       field(F::O2)->setEnabled(!on);
+                                       return true;
+                                   });
 }
 
 void UpdateGRLA::declareCulledTab()
@@ -190,39 +179,15 @@ void UpdateGRLA::declareLinearTabs()
     // of them (and the date and name on "Lin. UO" too), and the Brown Swiss
     // tab scores in Simmental fields: a field with several controls keeps them
     // all showing the value last accepted in any of them (see twinAccepted).
-    const struct { const char *name; LinearFamily family; } breedTabs[] = {
-        {"Lin. ocene HF", LinearFamily::Holstein},
-        {"Lin. ocene SIM", LinearFamily::Simmental},
-        {"Lin. ocene BS", LinearFamily::BrownSwiss},
-    };
-    // The trait groups of the HF and SIM tabs, each by its first trait.
-    struct TraitGroup { LinearFamily family; int first; const char *heading; };
-    const TraitGroup traitGroups[] = {
-        {LinearFamily::Holstein, F::VISINAKRSTA, "OKVIR"},     {LinearFamily::Holstein, F::VEZAPVIMENA, "VIME"},
-        {LinearFamily::Simmental, F::VISINAKRSTAS, "OKVIR"},   {LinearFamily::Simmental, F::POLOZAJNOGU, "NOGE"},
-        {LinearFamily::Simmental, F::DUZINAPVIMENA, "VIME"},
-    };
     auto twin = [this](ui::FormField &f) -> ui::FormField & {
         return f.onAccepted([this](ui::FormField &accepted) { return twinAccepted(accepted); });
     };
-    for (const auto &tab : breedTabs) {
-        addTab(QString::fromLatin1(tab.name));
-        twin(date(QStringLiteral("Datum ocenjivanja"), F::DATUMLO));
-        twin(entry(QStringLiteral("OTK"), F::OTK, QStringLiteral("@n1b")));
-        for (const LinearItem &item : linearTraits(tab.family)) {
-            for (const TraitGroup &g : traitGroups)
-                if (g.family == tab.family && g.first == item.field)
-                    heading(QString::fromLatin1(g.heading));
-            twin(entry(QString::fromUtf8(item.label), item.field, QStringLiteral("@n1b")));
-        }
-        heading(QStringLiteral("EKSTERIJERNE GREŠKE (defekti)"));
-        for (const LinearItem &item : linearDefects(tab.family))
-            twin(checkBox(QString::fromUtf8(item.label), item.field));
-        if (tab.family == LinearFamily::Simmental)
-            twin(optionGroup(QStringLiteral("Polimastija"), F::POLIMASTIJA,
-                             {{QStringLiteral("Čisto"), 0}, {QStringLiteral("Sa pasisama"), 1}}));
-        twin(entry(QStringLiteral("Ime ocenjivaca:"), F::IMEOCENJIVACA, QStringLiteral("@s30")));
-    }
+    cattle::declareLinearTabs<GRLA>(*this,
+                                    {.withOtk = true, .groupHeadings = true, .defectChecks = true,
+                                     .polymastiaOption = true,
+                                     .traits = [](LinearFamily f) { return linearTraits(f); },
+                                     .defects = [](LinearFamily f) { return linearDefects(f); }},
+                                    twin);
     addTab(QStringLiteral("Lin. UO"));
     const char *suffixes[] = {"", "_M", "_MM"};
     const int rows[3][7] = {
@@ -339,15 +304,7 @@ void UpdateGRLA::onRefresh()
     } else if (!insert) {
         showBreedTabs(g.RASA, false);
     }
-    const bool culled = g.STATUS == QLatin1String("I");
-    const bool living = g.STATUS == QStringLiteral("Ž");
-    if (ui::FormField *f = field(F::NACINIZLUCENJA))
-        f->setEnabled(culled);
-    if (ui::FormField *f = field(F::DATIM_IZLUCENJA))
-        f->setVisible(culled);
-    if (ui::FormField *f = field(F::SIFRA_RIZL))
-        f->setVisible(!living);
-    setTabVisible(Culled, culled);
+    cattle::showCullingFields<GRLA>(*this, g.STATUS, Culled);
     if (ui::FormField *f = field(F::IDAUTOLO))
         f->setVisible(g.IDAUTOLO != 0);
     // Only a first-calver that calved and has no linear score yet can be put on the request.

@@ -40,7 +40,6 @@ private:
     void declareCulledTab();
     void declareOtherTab();
     void declareLinearTabs();
-    void heading(const QString &text);
     bool idAccepted();
     bool sireAccepted();
     bool statusAccepted();

@@ -5,6 +5,8 @@
 #include "families/cattle/dictionary/linearscores.h"
 #include "families/cattle/farmviews/animalformparts.h"
 #include "families/cattle/farmviews/inseminationform.h"
+#include "families/cattle/farmviews/linearscoretabs.h"
+#include "families/cattle/farmviews/testdayform.h"
 #include "families/cattle/registry/registryform.h"
 
 #include "krave_dict/tables/BIKOVI.h"
@@ -64,12 +66,6 @@ BreedTabs breedTabs(const QString &breed)
 }
 
 namespace {
-
-template<class Record>
-ui::FieldRef ref(int field)
-{
-    return {&Record::def(), field};
-}
 
 // The row of `Record` that `key` finds from what `set` puts in the session's
 // buffer, into that buffer; an empty buffer when there is none.
@@ -164,13 +160,12 @@ void ViewForm::afterOpen()
 void UpdateGRLA_M::declare()
 {
     using F = GRLA::F;
-    using krave::LinearFamily;
     setTable<GRLA>(u"Form GRLA"_s);
     setServes(false, false, false);
 
     addTab(u"&1) General"_s);
-    display(u"Mesto"_s, ref<MESTA>(MESTA::F::NAZIV), u"@s25"_s);
-    entry(u"Šifra vlasnika"_s, F::SH_VLASNIKA, u"@s4"_s).show(ref<VLASNICI>(VLASNICI::F::IME), u"@s25"_s);
+    display(u"Mesto"_s, ui::fieldOf<MESTA>(MESTA::F::NAZIV), u"@s25"_s);
+    entry(u"Šifra vlasnika"_s, F::SH_VLASNIKA, u"@s4"_s).show(ui::fieldOf<VLASNICI>(VLASNICI::F::IME), u"@s25"_s);
     checkBox(u"IZBACI SA SPISKA ZA UZORKE"_s, F::NEAKTIVAN);
     auto *clearClass = new QPushButton(u"IZBRISI UNETU KLASU"_s);
     clearClass->setEnabled(false);
@@ -189,22 +184,22 @@ void UpdateGRLA_M::declare()
     entry(u"BROJ REGISTRA"_s, F::REGBR, u"@n_6b"_s);
     entry(u"REGISTAR"_s, F::REGISTAR2, u"@s14"_s);
     entry(u"KNJIGA"_s, F::KNJIGA, u"@s3"_s)
-        .lookup(ref<Knjige>(Knjige::F::KNJIGA), Knjige::Key::Po_Knjizi, QString())
-        .show(ref<Knjige>(Knjige::F::NAZIV1), u"@s30"_s);
-    entry(u"RASA:"_s, F::RASA, u"@s3"_s).lookup(ref<Rase>(Rase::F::RASA), Rase::Key::Po_Rasi, QString());
+        .lookup(ui::fieldOf<Knjige>(Knjige::F::KNJIGA), Knjige::Key::Po_Knjizi, QString())
+        .show(ui::fieldOf<Knjige>(Knjige::F::NAZIV1), u"@s30"_s);
+    entry(u"RASA:"_s, F::RASA, u"@s3"_s).lookup(ui::fieldOf<Rase>(Rase::F::RASA), Rase::Key::Po_Rasi, QString());
     entry(u"Napomena rase"_s, F::NAPOMRASA, u"@s3"_s);
     cattle::addGeneShareEntries<GRLA>(*this);
     entry(u"OTAC:"_s, F::OTAC, u"@s15"_s)
-        .lookup(ref<BIKOVI>(BIKOVI::F::HB), BIKOVI::Key::PO_HB, QString())
-        .show(ref<BIKOVI>(BIKOVI::F::IME_BIKA), u"@s30"_s);
+        .lookup(ui::fieldOf<BIKOVI>(BIKOVI::F::HB), BIKOVI::Key::PO_HB, QString())
+        .show(ui::fieldOf<BIKOVI>(BIKOVI::F::IME_BIKA), u"@s30"_s);
     entry(u"TETOVIR MAJKE"_s, F::TM, u"@s13"_s);
     entry(u"ID MAJKE"_s, F::IDM, u"@s13"_s)
-        .lookup(ref<Majke>(F::IDG), Majke::Key::Po_IDG, QString())
-        .show(ref<Majke>(F::IME_GRLA), u"@s20"_s);
+        .lookup(ui::fieldOf<Majke>(F::IDG), Majke::Key::Po_IDG, QString())
+        .show(ui::fieldOf<Majke>(F::IME_GRLA), u"@s20"_s);
     entry(u"ID MAJKE 2"_s, F::IDM2, u"@s13"_s);
-    entry(u"HB MAJKE"_s, F::HBMAJKE, u"@s10"_s).show(ref<Majke>(F::HB), u"@s10"_s);
+    entry(u"HB MAJKE"_s, F::HBMAJKE, u"@s10"_s).show(ui::fieldOf<Majke>(F::HB), u"@s10"_s);
     entry(u"DEO MAJKE"_s, F::MDEOGME, u"@s1"_s);
-    entry(u"RB MAJKE"_s, F::RBMAJKE, u"@s10"_s).show(ref<Majke>(F::RB), u"@s10"_s);
+    entry(u"RB MAJKE"_s, F::RBMAJKE, u"@s10"_s).show(ui::fieldOf<Majke>(F::RB), u"@s10"_s);
     checkBox(u"JUNICA"_s, F::JUNICA);
     entry(u"PARITET:"_s, F::RBR, u"@n2"_s);
     date(u"Datum telenja"_s, F::DATUM_T, u"@d6b"_s);
@@ -222,58 +217,25 @@ void UpdateGRLA_M::declare()
     entry(u"Slika"_s, F::PICTUREFILE, u"@s40"_s);
     entry(u"Napomena"_s, F::NAPOMENA, u"@s40"_s);
     optionGroup(u"KLASA"_s, F::KLASA, {{u"E"_s, {}}, {u"IA"_s, {}}, {u"I"_s, {}}, {u"II"_s, {}}, {u"III"_s, {}}});
-    optionGroup(u"STATUS"_s, F::STATUS, {{u"Ž"_s, {}}, {u"I"_s, {}}});
-    date(u"Datum izlučenja"_s, F::DATIM_IZLUCENJA, u"@d6b"_s);
-    optionGroup(u"Način izlučenja"_s, F::NACINIZLUCENJA,
-                {{u"Prodaja za priplod"_s, {}}, {u"Prodaja škart grla"_s, {}}, {u"Prinudno klanje"_s, {}},
-                 {u"Ekonomsko klanje"_s, {}}, {u"Uginula"_s, {}}, {u"Prekid kontrole"_s, {}}});
-    entry(u"Razlog izlučenja:"_s, F::SIFRA_RIZL, u"@n3b"_s)
-        .lookup(ref<RIZL>(RIZL::F::SIFRA), RIZL::Key::PO_SIFRI, QString())
-        .show(ref<RIZL>(RIZL::F::RAZLOG), u"@s30"_s);
+    cattle::declareCullingEntries<GRLA, RIZL>(*this,
+                                              {.dateLabel = u"Datum izlučenja"_s, .datePicture = u"@d6b"_s,
+                                               .reasonPicture = u"@n3b"_s, .reasonTextPicture = u"@s30"_s},
+                                              [] { return true; });
 
-    addTab(u"Ocene"_s);
-    checkBox(u"TRAJNO OCENJENO"_s, F::OCENJENO);
-    heading(u"Linearna ocena"_s);
-    date(u"Datum ocene"_s, F::DATUMOCENE, u"@d6b"_s);
-    for (const auto &[label, f] : {std::pair{"Okvir", F::OKVIR}, {"Forma", F::FORMA}, {"Muskuloz", F::MUSKULOZ},
-                                   {"Vime", F::VIME}, {"TG", F::O1}, {"TG 2", F::O2}})
-        entry(QString::fromUtf8(label), f, u"@n4.1b"_s);
-    checkBox(u"NOS"_s, F::NOS);
-    for (QLabel *h : cattle::declareMeasureGroups<GRLA>(*this, {.bodyDay = "Datum (mere %1)",
-                                                                  .milkingDay = "Datum (muznost %1)",
-                                                                  .minutes = "Trajanje min %1",
-                                                                  .seconds = "sec %1"}))
-        m_headings << h;
-
-    for (QLabel *h : cattle::declareLifetimeTab<GRLA>(*this))
-        m_headings << h;
+    m_headings << cattle::declareScoresTab<GRLA>(
+        *this, {.heading = "Linearna ocena", .first = "TG", .second = "TG 2", .nosFirst = false,
+                .measures = {.bodyDay = "Datum (mere %1)", .milkingDay = "Datum (muznost %1)",
+                             .minutes = "Trajanje min %1", .seconds = "sec %1"}});
+    m_headings << cattle::declareLifetimeTab<GRLA>(*this);
 
     cattle::declareListMarksTab<GRLA>(*this);
     entry(u"RAZLOG:"_s, F::NEMAPRAVO, u"@s20"_s);
 
-    // The linear-score tabs over the columns Krave's catalogue keeps them in
-    // (the Brown Swiss traits in the Simmental columns); every trait and
-    // defect one digit, blank when zero, as the farm reads the scores.
-    const struct { const char *name; LinearFamily family; } tabs[] = {
-        {"Lin. ocene HF", LinearFamily::Holstein},
-        {"Lin. ocene SIM", LinearFamily::Simmental},
-        {"Lin. ocene BS", LinearFamily::BrownSwiss},
-    };
-    for (const auto &tab : tabs) {
-        addTab(QString::fromLatin1(tab.name));
-        date(u"Datum ocenjivanja"_s, F::DATUMLO, u"@d6b"_s);
-        for (const krave::LinearItem &item : farmLinearTraits(tab.family))
-            entry(QString::fromUtf8(item.label), item.field, u"@n1b"_s);
-        heading(u"EKSTERIJERNE GREŠKE (defekti)"_s);
-        for (const krave::LinearItem &item : farmLinearDefects(tab.family))
-            entry(QString::fromUtf8(item.label), item.field, u"@n1b"_s);
-        entry(u"Ime ocenjivaca:"_s, F::IMEOCENJIVACA, u"@s30"_s);
-    }
-}
-
-void UpdateGRLA_M::heading(const QString &text)
-{
-    m_headings << cattle::addFormHeading(*this, text);
+    // The linear-score tabs, every trait and defect one digit, blank when
+    // zero, as the farm reads the scores.
+    m_headings << cattle::declareLinearTabs<GRLA>(*this, {.withOtk = false, .groupHeadings = false,
+                                                          .defectChecks = false, .polymastiaOption = false,
+                                                          .traits = &farmLinearTraits, .defects = &farmLinearDefects});
 }
 
 void UpdateGRLA_M::onRefresh()
@@ -286,7 +248,7 @@ void UpdateGRLA_M::onRefresh()
     setTabVisible(LinearHolstein, shown.holstein);
     setTabVisible(LinearSimmental, shown.simmental);
     setTabVisible(LinearBrownSwiss, shown.brownSwiss);
-    showCulling(cow.STATUS.trimmed());
+    cattle::showCullingFields<GRLA>(*this, cow.STATUS.trimmed(), Culled);
     // "NOS" sets the two scores aside.
     const bool nos = cow.NOS != 0;
     field(GRLA::F::O1)->setEnabled(!nos);
@@ -311,7 +273,7 @@ void UpdateGRLA_M::afterOpen()
             for (QAbstractButton *b : buttons)
                 connect(b, &QAbstractButton::clicked, this, [this, buttons] {
                     const QString status = clickedOption(buttons);
-                    showCulling(status);
+                    cattle::showCullingFields<GRLA>(*this, status, Culled);
                     if (status != u"I")
                         clearCullingWay();
                 });
@@ -342,16 +304,6 @@ void UpdateGRLA_M::clearCullingWay()
     }
 }
 
-void UpdateGRLA_M::showCulling(const QString &status)
-{
-    using F = GRLA::F;
-    const bool culled = status == u"I";
-    field(F::NACINIZLUCENJA)->setEnabled(culled);
-    field(F::DATIM_IZLUCENJA)->setVisible(culled);
-    field(F::SIFRA_RIZL)->setVisible(status != u"Ž");
-    setTabVisible(Culled, culled);
-}
-
 // ---- UpdateLaktacija ----
 
 void UpdateLaktacija::declare()
@@ -364,24 +316,18 @@ void UpdateLaktacija::declare()
     optionGroup(u"Muža"_s, F::JV, {{u"Jutro"_s, u"Jutro"_s}, {u"Veče"_s, u"Veče"_s}});
     entry(u"JUTRO:"_s, F::JUTRO, u"@n6.2"_s);
     entry(u"VECE:"_s, F::VECE, u"@n6.2"_s);
-    entry(u"MM:"_s, F::MM, u"@n5.2"_s).show(ref<Promene>(F::MMKOR), u"@n5.2"_s);
+    entry(u"MM:"_s, F::MM, u"@n5.2"_s).show(ui::fieldOf<Promene>(F::MMKOR), u"@n5.2"_s);
     entry(u"PROTEINI:"_s, F::PROTEINI, u"@n5.2"_s);
     optionGroup(u"STATUS L"_s, F::STATUS_L, {{u"A"_s, u"A"_s}, {u"Z"_s, u"Z"_s}});
-    display(u"Vlasnik"_s, ref<VLASNICI>(VLASNICI::F::IME), u"@s25"_s);
-    display(u"J. muža:"_s, ref<VLASNICI>(VLASNICI::F::JMUZA), u"@t1B"_s);
-    display(u"V. muža:"_s, ref<VLASNICI>(VLASNICI::F::VMUZA), u"@t1b"_s);
+    display(u"Vlasnik"_s, ui::fieldOf<VLASNICI>(VLASNICI::F::IME), u"@s25"_s);
+    display(u"J. muža:"_s, ui::fieldOf<VLASNICI>(VLASNICI::F::JMUZA), u"@t1B"_s);
+    display(u"V. muža:"_s, ui::fieldOf<VLASNICI>(VLASNICI::F::VMUZA), u"@t1b"_s);
     auto *interval = new QLabel(u"0.00"_s);
     interval->setObjectName(u"interval"_s);
     addControl(interval, u"Interval između muža:"_s);
-    display(u"Poslednja kontrola:"_s, ref<VLASNICI>(VLASNICI::F::POSLEDNJAKONTROLA), u"@d5b"_s);
-    display(u"Početak laktacije:"_s, ref<GRLA>(GRLA::F::DATUM_T), u"@d5b"_s);
-    display(u"Dan kontrole:"_s, ref<Promene>(F::UKDANA), u"@n-5"_s);
-    display(u"Faktor (mleko):"_s, ref<Promene>(F::FAKTOR), u"@n-9.5"_s);
-    display(u"Kovarijansa:"_s, ref<Promene>(F::KOVARIJANSA), u"@n-9.5"_s);
-    display(u"Faktor (m.m):"_s, ref<Promene>(F::FAKTORMAST), u"@n5.3"_s);
-    display(u"Mleka za 24h (kg):"_s, ref<Promene>(F::MLEKAKG24), u"@n7.2"_s);
-    display(u"M.M. za 24h (kg):"_s, ref<Promene>(F::MMKG24), u"@n9.6"_s);
-    display(u"Proteina za 24h (kg):"_s, ref<Promene>(F::PROTKG24), u"@n9.6"_s);
+    cattle::declareTestDayFigures<Promene, GRLA, VLASNICI>(
+        *this, {.day = u"@d5b"_s, .dayInMilk = u"@n-5"_s, .factor = u"@n-9.5"_s, .fatFactor = u"@n5.3"_s,
+                .milk24 = u"@n7.2"_s, .content24 = u"@n9.6"_s});
     auto *stop = new QLabel;
     stop->setObjectName(u"STOP"_s);
     stop->setPixmap(QApplication::style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(32, 32));
@@ -483,18 +429,9 @@ void UpdateLaktacija::rederive()
     if (day.DATUM_L < common::lactation::singleMilkingCutOff())
         return;
     noDayWithoutCalving();
-    const common::lactation::Milking sampled = common::lactation::milkingOf(day.JV);
-    const common::lactation::Estimate e =
-        common::lactation::estimate24h(sampled == common::lactation::Milking::Morning
-                                           ? sampled
-                                           : common::lactation::Milking::Evening,
-                                       day.JUTRO, day.VECE, day.FAKTOR, day.KOVARIJANSA, day.FAKTORMAST, day.MM,
-                                       day.UKDANA);
-    day.MMKOR = e.fatCorrected;
-    day.MLEKAKG24 = e.milk24;
-    day.MMKG24 = e.fat24;
-    day.JUTRO = e.morning;
-    day.VECE = e.evening;
+    // A test day of no known milking is derived as an evening one.
+    const bool morning = common::lactation::milkingOf(day.JV) == common::lactation::Milking::Morning;
+    cattle::estimateTestDay(day, morning ? common::lactation::Milking::Morning : common::lactation::Milking::Evening);
     refresh();
 }
 
@@ -508,19 +445,19 @@ void UpdateTelenja::declare()
     entry(u"KNJIGA REGISTRA"_s, F::KNJIGA, u"@s3"_s);
     cattle::calvingDayEntries<Promene>(*this, u"@d5B"_s, [] { return true; });
     entry(u"BIK_OS:"_s, F::BIK_OS, u"@s20"_s)
-        .lookup(ref<BIKOVI>(BIKOVI::F::HB), BIKOVI::Key::PO_HB, QString())
-        .show(ref<BIKOVI>(BIKOVI::F::IME_BIKA), u"@s30"_s)
-        .show(ref<BIKOVI>(BIKOVI::F::ID), u"@s20"_s);
+        .lookup(ui::fieldOf<BIKOVI>(BIKOVI::F::HB), BIKOVI::Key::PO_HB, QString())
+        .show(ui::fieldOf<BIKOVI>(BIKOVI::F::IME_BIKA), u"@s30"_s)
+        .show(ui::fieldOf<BIKOVI>(BIKOVI::F::ID), u"@s20"_s);
     cattle::calvingCourseEntries<Promene>(*this);
     entry(u"ID Teleta"_s, F::ID_TELETA, u"@s13"_s);
     entry(u"TETOVIR"_s, F::TBRT, u"@s5"_s);
     entry(u"RASA"_s, F::RASA, u"@s25"_s);
     cattle::addGeneShareEntries<Promene>(*this);
     entry(u"KNJIGA"_s, F::PREKNJIGA, u"@s3"_s)
-        .lookup(ref<Knjige>(Knjige::F::KNJIGA), Knjige::Key::Po_Knjizi, QString())
-        .show(ref<Knjige>(Knjige::F::NAZIV1), u"@s30"_s);
+        .lookup(ui::fieldOf<Knjige>(Knjige::F::KNJIGA), Knjige::Key::Po_Knjizi, QString())
+        .show(ui::fieldOf<Knjige>(Knjige::F::NAZIV1), u"@s30"_s);
     entry(u"GODREG:"_s, F::GODREG, u"@n04b"_s);
-    entry(u"REGBR:"_s, F::REGBR, u"@n_5b"_s).show(ref<Promene>(F::REGISTAR2), u"@s14"_s);
+    entry(u"REGBR:"_s, F::REGBR, u"@n_5b"_s).show(ui::fieldOf<Promene>(F::REGISTAR2), u"@s14"_s);
     entry(u"P/A"_s, F::OZNAKA, u"@s1"_s);
     entry(u"Primedba"_s, F::IME_GRLA, u"@s20"_s);
 }
@@ -541,7 +478,7 @@ void UpdateOsemen::declare()
 {
     viewOnly<Osemen>(u"Form Osemen"_s);
     const cattle::InseminationFields fields = cattle::declareInseminationFields<Osemen, BIKOVI>(*this);
-    fields.bull.lookup(ref<BIKOVI>(BIKOVI::F::HB), BIKOVI::Key::PO_HB, QString());
+    fields.bull.lookup(ui::fieldOf<BIKOVI>(BIKOVI::F::HB), BIKOVI::Key::PO_HB, QString());
 }
 
 void registerForms(ui::ProcedureRegistry &registry)

@@ -6,6 +6,7 @@
 
 #include "platform/ui/form/formwindow.h"
 
+class QLabel;
 namespace ui { class ProcedureRegistry; }
 
 namespace torvik {
@@ -52,12 +53,9 @@ protected:
     void afterOpen() override;
 
 private:
-    void showCulling(const QString &status);
     void clearCullingWay();
-    // A heading over the fields that follow it on its tab.
-    void heading(const QString &text);
 
-    QList<QWidget *> m_headings;
+    QList<QLabel *> m_headings;
 };
 
 class UpdateLaktacija : public ViewForm

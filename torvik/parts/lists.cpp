@@ -2,7 +2,7 @@
 
 #include "farm.h"
 
-#include "families/cattle/registry/animalcolumns.h"
+#include "families/cattle/farmviews/testdaylist.h"
 #include "families/cattle/reproduction/inseminationlist.h"
 #include "families/cattle/reproduction/treatmentslist.h"
 
@@ -14,6 +14,7 @@
 #include "krave_dict/tables/Promene.h"
 #include "krave_dict/tables/ZLaktac.h"
 
+#include "common/calvingregister/calvinglists.h"
 #include "common/frame/services.h"
 
 #include "platform/core/clock.h"
@@ -25,13 +26,11 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/procedureregistry.h"
 
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
-#include <QtWidgets/QStyle>
 #include <QtWidgets/QTableView>
 
 #include <tuple>
@@ -159,33 +158,13 @@ void declareCows(ui::ListDeclaration &d, std::function<QVariant()> activeOnly)
     d.join(BIKOVI::def(), data::View::Join::LeftOuter, {{F::OTAC, BIKOVI::F::HB}});
     const int dam = d.join(Majke::def(), data::View::Join::LeftOuter, {{F::IDM, F::IDG}});
     d.form = u"UpdateGRLA_M"_s;
-    const struct { const char *header; int field; const char *picture; const char *group = nullptr; } columns[] = {
-        {"ID", F::IDG, "@s13"}, {"TETOVIR GRLA", F::TETOVIR_GR, "@s13"}, {"HB", F::HB, "@s10"},
-        {"RB", F::RB, "@s10"}, {"IME GRLA", F::IME_GRLA, "@s20"}, {"DATUM", F::DATUM, "@d5"},
-        {"RASA", F::RASA, "@s25"}, {"K", F::KLASA, "@s3"}, {"DATUM", F::DATUMOCENE, "@d5b", "SMOTRA"},
-        {"RB", F::RBNASMOTRI, "@n6b", "SMOTRA"}, {"Knjiga", F::KNJIGA, "@s3"}, {"GOD.", F::GODREG, "@n04b"},
-        {"Reg.br.", F::REGBR, "@n_5b"}, {"OTAC", F::OTAC, "@s15"}, {"ID MAJKE", F::IDM, "@s13"},
-        {"TETOVIR MAJKE", F::TM, "@s13"}};
-    for (const auto &c : columns) {
-        ui::ListColumn &column = d.column(QString::fromLatin1(c.header), c.field, QString::fromLatin1(c.picture));
-        if (c.group)
-            column.group = QString::fromLatin1(c.group);
-    }
-    cattle::addDamMarkColumn<GRLA>(d, dam);
-    cattle::addGeneShareColumns<GRLA>(d, "@n6.2b");
+    cattle::declareOwnerAnimalColumns<GRLA>(
+        d, dam, {.tattooHeader = u"TETOVIR GRLA"_s, .reviewDay = F::DATUMOCENE, .registerPicture = u"@n_5b"_s});
     d.order(u"&1) ID"_s, GRLA::Key::Po_vlasniku_cs4, ui::LocatorKind::Contains).locatorField = F::CS4;
     d.value(u"AKTIVNA"_s, std::move(activeOnly));
     d.filter = u"(AKTIVNA = 0 OR GRL:STATUS <> 'I')"_s;
     keepToFarm(d);
-    d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
-        auto v = [&](int field) { return list.view().value(row, 0, field); };
-        ui::RowColours colours;
-        colours.text = colours.selectedBackground =
-            cowColour(v(F::STATUS).toString(), v(F::JUNICA).toInt(), v(F::DATUM).toInt(),
-                      core::Clock::current().today(), v(F::DATUMLO).toInt(), v(F::RBR).toInt(),
-                      v(F::ZADNJALAKT).toInt());
-        return colours;
-    };
+    cattle::colourOwnerAnimals<GRLA>(d, [] { return core::Clock::current().today(); });
     // The counts, in one query per refill.
     for (const CowCount &c : kCounts)
         d.total(QString::fromLatin1(c.name), ui::ListTotal::Count).where = nullIfEmpty(c.where);
@@ -379,34 +358,12 @@ public:
 protected:
     void declare(ui::ListDeclaration &d) override
     {
-        using F = Promene::F;
-        data::Session *s = session();
-        d.title = u"LAKTACIJA"_s;
-        d.table<Promene>();
-        d.form = u"UpdateLaktacija"_s;
-        d.order(u"&1) ID"_s, Promene::Key::PO_IDG_L, ui::LocatorKind::Step).locatorField = F::DATUM_L;
-        d.column(u"DATUM"_s, F::DATUM_L, u"@D5"_s);
-        d.column(m_closed ? u"RBR"_s : u"RB"_s, F::RBR, u"@n2"_s);
-        d.column(u"Muža"_s, F::JV, u"@s5"_s);
-        for (const auto &[header, field] : {std::pair{"JUTRO", F::JUTRO}, {"PODNE", F::PODNE}, {"VECE", F::VECE}})
-            d.column(QString::fromLatin1(header), field, u"@n6.2"_s);
-        d.computed(u"UKUPNO"_s, u"PRO:JUTRO + PRO:PODNE + PRO:VECE"_s, u"@n7.2"_s);
-        d.column(u"MM"_s, F::MM, u"@n5.2"_s);
-        d.column(u"PROTEINI"_s, F::PROTEINI, u"@n5.2"_s);
-        d.column(u"S"_s, F::STATUS_L, u"@s1"_s);
-        d.expression(u"Ukupno"_s, u"PRO:JUTRO + PRO:PODNE + PRO:VECE"_s);
-        d.value(u"DATUMOD"_s, [this] { return m_closed ? 1 : 0; });
-        if (m_closed) {
-            d.value(u"KRAVA"_s, [s] { return s->record<ZLaktac>().IDG.trimmed(); });
-            d.value(u"LAKTACIJA"_s, [s] { return int(s->record<ZLaktac>().RBR); });
-            d.filter = u"PRO:IDG = KRAVA AND PRO:DATUM_L > DATUMOD AND PRO:RBR = LAKTACIJA"_s;
-        } else {
-            d.value(u"KRAVA"_s, [this] { return cowId(); });
-            d.value(u"LAKTACIJA"_s, [s] { return int(s->record<GRLA>().RBR); });
-            d.value(u"SAMOAKTIVNA"_s, [this] { return !m_beside || m_beside->isChecked() ? 1 : 0; });
-            d.filter = u"PRO:IDG = KRAVA AND PRO:DATUM_L > DATUMOD AND (SAMOAKTIVNA = 0 OR PRO:RBR = LAKTACIJA)"_s;
-        }
-        keepToFarm(d, F::IDG);
+        cattle::declareTestDayList<Promene, GRLA, ZLaktac>(
+            d, session(), m_closed,
+            {.orderName = u"&1) ID"_s, .locator = ui::LocatorKind::Step, .locateByDay = true, .numberHeader = u"RB"_s,
+             .day = u"@D5"_s, .milking = u"@s5"_s, .milk = u"@n6.2"_s, .total = u"@n7.2"_s, .content = u"@n5.2"_s},
+            [this] { return !m_beside || m_beside->isChecked() ? 1 : 0; });
+        keepToFarm(d, Promene::F::IDG);
     }
 
     int startup() override
@@ -479,14 +436,7 @@ protected:
         d.column(u"Datum"_s, F::DATUM_T, u"@d5"_s);
         d.column(u"Datum osem."_s, F::DAT_OS, u"@d5"_s);
         d.column(u"Bik"_s, F::BIK_OS, u"@s15"_s);
-        // A bull the bulls' table knows no breed of is marked.
-        ui::ListColumn &icon = d.computed(QString(), QString(), u"@s1"_s);
-        icon.value = [bull](const ui::RecordListView &list, const data::ViewRow &row) -> QVariant {
-            return list.view().value(row, bull, BIKOVI::F::RASA).toString().trimmed().isEmpty() ? 1 : 0;
-        };
-        icon.icon = [](const QVariant &v) {
-            return v.toInt() == 1 ? QApplication::style()->standardIcon(QStyle::SP_MessageBoxQuestion) : QIcon();
-        };
+        common::addSireBreedMark(d, bull, BIKOVI::F::RASA);   // a bull of no known breed is marked
         const int breeds[][2] = {{F::GR1, F::GPR1}, {F::GR2, F::GPR2}, {F::GR3, F::GPR3}, {F::GR4, F::GPR4}};
         for (const auto &pair : breeds) {
             d.column(u"RASA"_s, pair[0], u"@s3"_s).group = u"U D E O   G E N A"_s;
@@ -505,13 +455,7 @@ protected:
         d.value(u"KRAVA"_s, [this] { return cowId(); });
         d.filter = u"PRO:IDG = KRAVA AND PRO:DATUM_T > 0"_s;
         keepToFarm(d, F::IDG);
-        // A male calf's row in dark red.
-        d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
-            ui::RowColours colours;
-            if (list.view().value(row, 0, Promene::F::STATUS_T).toString().trimmed() == u"M")
-                colours.text = colours.selectedBackground = QColor(128, 0, 0);
-            return colours;
-        };
+        common::colourDeadCalves(d, F::STATUS_T, u"M"_s);   // a male calf's row in dark red
     }
 };
 

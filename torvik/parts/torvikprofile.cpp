@@ -27,6 +27,7 @@
 
 #include "platform/core/dataroot.h"
 #include "platform/data/connectionsettings.h"
+#include "platform/data/exec.h"
 #include "platform/data/schemaupgrade.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
@@ -43,20 +44,6 @@ namespace {
 QString u8(const char *text)
 {
     return QString::fromUtf8(text);
-}
-
-QString databaseName(const data::Session &session)
-{
-    return session.settings().organisationDatabase();
-}
-
-// The columns of a table as its declaration stores them.
-QStringList declaredColumns(const data::TableDef &table)
-{
-    QStringList out;
-    for (int i = 0; i < table.fieldCount; ++i)
-        out << QString::fromLatin1(table.fields[i].column);
-    return out;
 }
 
 } // namespace
@@ -82,8 +69,8 @@ const QList<const data::TableDef *> &readTables()
 
 QString checkOrganisationDatabase(data::Session &session)
 {
-    const QString database = databaseName(session);
     const data::ConnectionSettings &s = session.settings();
+    const QString database = s.organisationDatabase();
     // The embedded file is looked for first: connecting would make an empty one.
     if (s.engine == data::Engine::Sqlite) {
         const QString file = !s.mainFile.isEmpty() ? s.mainFile : QDir(s.dataFolder).filePath(database + QStringLiteral(".db"));
@@ -103,7 +90,7 @@ QString checkOrganisationDatabase(data::Session &session)
         const QString name = QString::fromLatin1(table->sqlName);
         if (!catalogue.exists(*table))
             return QStringLiteral("U bazi %1 nema tabele %2. Program se zatvara.").arg(database, name);
-        if (catalogue.lacksColumns(*table, declaredColumns(*table)))
+        if (catalogue.lacksColumns(*table, data::columnNames(*table)))
             return QStringLiteral("Tabela %2 u bazi %1 nije iz verzije programa za krave s kojom radi program za "
                                   "farmu. Program se zatvara.")
                 .arg(database, name);
@@ -151,35 +138,7 @@ bool takeLeftHandOff(const QString &folder)
     return farmless && QFileInfo::exists(left) && common::copyFarmHandOff(left, mine);
 }
 
-void makeFarmDatabase(const QString &folder);
-
-} // namespace
-
-void prepareFirstStart(const QString &folder)
-{
-    QDir().mkpath(folder);
-    const QString mine = handOffPath(folder);
-    if (!takeLeftHandOff(folder) && !QFileInfo::exists(mine)) {
-        // Without a farm's file (or when it cannot be copied) organisation 1
-        // without a farm; a file that cannot be written is no farm either.
-        // Blank, not null: the file's columns hold no NULL.
-        if (!common::writeFarmHandOff(mine, {.organisation = 1, .owner = QStringLiteral(""),
-                                             .name = QStringLiteral(""),
-                                             .program = QString::fromLatin1(kCowsProgram)}))
-            return;
-    }
-    makeFarmDatabase(folder);
-}
-
-void prepareStart(const QString &folder)
-{
-    QDir().mkpath(folder);
-    if (takeLeftHandOff(folder))
-        makeFarmDatabase(folder);
-}
-
-namespace {
-
+// The organisation's embedded database, made by Krave's schema when its file is missing.
 void makeFarmDatabase(const QString &folder)
 {
     const HandOffReading reading = readHandOff(folder);
@@ -209,6 +168,29 @@ void makeFarmDatabase(const QString &folder)
 }
 
 } // namespace
+
+void prepareFirstStart(const QString &folder)
+{
+    QDir().mkpath(folder);
+    const QString mine = handOffPath(folder);
+    if (!takeLeftHandOff(folder) && !QFileInfo::exists(mine)) {
+        // Without a farm's file (or when it cannot be copied) organisation 1
+        // without a farm; a file that cannot be written is no farm either.
+        // Blank, not null: the file's columns hold no NULL.
+        if (!common::writeFarmHandOff(mine, {.organisation = 1, .owner = QStringLiteral(""),
+                                             .name = QStringLiteral(""),
+                                             .program = QString::fromLatin1(kCowsProgram)}))
+            return;
+    }
+    makeFarmDatabase(folder);
+}
+
+void prepareStart(const QString &folder)
+{
+    QDir().mkpath(folder);
+    if (takeLeftHandOff(folder))
+        makeFarmDatabase(folder);
+}
 
 ui::FrameDeclaration frameDeclaration()
 {

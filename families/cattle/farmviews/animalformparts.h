@@ -4,12 +4,15 @@
 // measures and milkability tests, and the tab "Izl." of the lifetime
 // production and fertility.
 
+#include "platform/ui/form/formfield.h"
 #include "platform/ui/form/formwindow.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>
 
+#include <functional>
 #include <initializer_list>
+#include <utility>
 
 class QLabel;
 
@@ -77,6 +80,61 @@ QList<QLabel *> declareMeasureGroups(ui::FormWindow &form, const MeasuresLook &l
            {"Max. min prot %1", F::MAXPROTOK1, F::MAXPROTOK2, "@n6.2b"},
            {"Izmuženo %1", F::IZMUZENO1, F::IZMUZENO2, "@n6.2b"}, {"Pred. četv. % %1", F::PRED1, F::PRED2, "@n6.2b"}});
     return headings;
+}
+
+// What the programs show otherwise on the tab "Ocene".
+struct ScoresLook
+{
+    const char *heading;        // over the scores ("Ocene")
+    const char *first;          // the prompts of the scores O1 and O2
+    const char *second;
+    bool nosFirst;              // "NOS" before the heading, else after the scores
+    MeasuresLook measures;
+};
+
+// The tab "Ocene": "TRAJNO OCENJENO", "NOS" (`nosAccepted`, when given, as
+// it is left), the review's day and six scores (@n4.1b) under their heading,
+// then the measures; the headings.
+template<class GRLA>
+QList<QLabel *> declareScoresTab(ui::FormWindow &form, const ScoresLook &look, std::function<bool()> nosAccepted = {})
+{
+    using F = typename GRLA::Field;
+    form.addTab(QStringLiteral("Ocene"));
+    form.checkBox(QStringLiteral("TRAJNO OCENJENO"), F::OCENJENO);
+    const auto nos = [&] {
+        ui::FormField &box = form.checkBox(QStringLiteral("NOS"), F::NOS);
+        if (nosAccepted)
+            box.onAccepted([accepted = std::move(nosAccepted)](ui::FormField &) { return accepted(); });
+    };
+    if (look.nosFirst)
+        nos();
+    QList<QLabel *> headings{addFormHeading(form, QString::fromUtf8(look.heading))};
+    form.date(QStringLiteral("Datum ocene"), F::DATUMOCENE);
+    for (const auto &[label, f] : {std::pair{"Okvir", int(F::OKVIR)}, {"Forma", int(F::FORMA)},
+                                   {"Muskuloz", int(F::MUSKULOZ)}, {"Vime", int(F::VIME)}, {look.first, int(F::O1)},
+                                   {look.second, int(F::O2)}})
+        form.entry(QString::fromUtf8(label), f, QStringLiteral("@n4.1b"));
+    if (!look.nosFirst)
+        nos();
+    headings << declareMeasureGroups<GRLA>(form, look.measures);
+    return headings;
+}
+
+// The culling's fields as the animal's status shows them: "Način izlučenja"
+// open and the culling day shown for a culled animal ("I"), the reason for
+// any but a living one ("Ž"), and the tab `culledTab` for a culled one.
+template<class GRLA>
+void showCullingFields(ui::FormWindow &form, const QString &status, int culledTab)
+{
+    using F = typename GRLA::Field;
+    const bool culled = status == QLatin1String("I");
+    if (ui::FormField *f = form.field(F::NACINIZLUCENJA))
+        f->setEnabled(culled);
+    if (ui::FormField *f = form.field(F::DATIM_IZLUCENJA))
+        f->setVisible(culled);
+    if (ui::FormField *f = form.field(F::SIFRA_RIZL))
+        f->setVisible(status != QStringLiteral("Ž"));
+    form.setTabVisible(culledTab, culled);
 }
 
 // The tab "Izl.": "Životna proizvodnja" (lactations, milk and fat) and

@@ -1,14 +1,20 @@
 #pragma once
 // What the cattle programs' lists of an owner's animals show alike: the row's
-// colour by the animal's state and the dam's herd-book mark "HB / RB MAJKE".
+// colour by the animal's state, the dam's herd-book mark "HB / RB MAJKE" and
+// the columns from "ID" to the gene shares.
+
+#include "families/cattle/registry/animalcolumns.h"
 
 #include "platform/data/view.h"
 #include "platform/ui/list/listdeclaration.h"
 #include "platform/ui/list/recordlistview.h"
 
 #include <QtCore/QString>
+#include <QtGui/QColor>
 
+#include <functional>
 #include <optional>
+#include <utility>
 
 namespace cattle {
 
@@ -41,6 +47,64 @@ ui::ListColumn &addDamMarkColumn(ui::ListDeclaration &d, int dam)
                        list.view().value(row, dam, GRLA::Field::RB).toString());
     };
     return mark;
+}
+
+// The rows of the animals (the view's first table) in ownerAnimalColour's
+// colours; `today` dates the heifers' age.
+template<class GRLA>
+void colourOwnerAnimals(ui::ListDeclaration &d, std::function<qint32()> today)
+{
+    using F = typename GRLA::Field;
+    d.rowColours = [today = std::move(today)](const ui::RecordListView &list, const data::ViewRow &row) {
+        auto v = [&](int field) { return list.view().value(row, 0, field); };
+        ui::RowColours c;
+        if (const std::optional<quint32> rgb = ownerAnimalColour(
+                today(), {v(F::STATUS).toString(), v(F::JUNICA).toInt() != 0, v(F::DATUM).toInt(),
+                          v(F::DATUMLO).toInt(), v(F::RBR).toInt(), v(F::ZADNJALAKT).toInt()}))
+            c.text = c.selectedBackground = QColor::fromRgb(*rgb);
+        return c;
+    };
+}
+
+// What a program shows otherwise among an owner's animals' columns.
+struct OwnerAnimalColumnsLook
+{
+    QString tattooHeader;             // the animal's tattoo ("TETOVIR")
+    int reviewDay;                    // the field of "DATUM" under "SMOTRA"
+    QString registerPicture;          // "Reg.br."
+    std::function<void(ui::ListDeclaration &)> afterBreed = {};   // the program's columns after "RASA"
+    std::function<void(ui::ListDeclaration &)> afterDam = {};     // and after "ID MAJKE"
+};
+
+// The columns of an owner's animals, none of them editable: the animal, its
+// breed and class, its review, register, sire and dam, the dam's mark over
+// her row (the view's table `dam`) and the gene shares.
+template<class GRLA>
+void declareOwnerAnimalColumns(ui::ListDeclaration &d, int dam, const OwnerAnimalColumnsLook &look)
+{
+    using F = typename GRLA::Field;
+    const struct { const char *header; int field; const char *picture; } animal[] = {
+        {"ID", F::IDG, "@s13"}, {nullptr, F::TETOVIR_GR, "@s13"}, {"HB", F::HB, "@s10"}, {"RB", F::RB, "@s10"},
+        {"IME GRLA", F::IME_GRLA, "@s20"}, {"DATUM", F::DATUM, "@d5"}, {"RASA", F::RASA, "@s25"}};
+    for (const auto &c : animal)
+        d.column(c.header ? QString::fromLatin1(c.header) : look.tattooHeader, c.field, QString::fromLatin1(c.picture));
+    if (look.afterBreed)
+        look.afterBreed(d);
+    d.column(QStringLiteral("K"), F::KLASA, QStringLiteral("@s3"));
+    d.column(QStringLiteral("DATUM"), look.reviewDay, QStringLiteral("@d5b")).group = QStringLiteral("SMOTRA");
+    d.column(QStringLiteral("RB"), F::RBNASMOTRI, QStringLiteral("@n6b")).group = QStringLiteral("SMOTRA");
+    d.column(QStringLiteral("Knjiga"), F::KNJIGA, QStringLiteral("@s3"));
+    d.column(QStringLiteral("GOD."), F::GODREG, QStringLiteral("@n04b"));
+    d.column(QStringLiteral("Reg.br."), F::REGBR, look.registerPicture);
+    d.column(QStringLiteral("OTAC"), F::OTAC, QStringLiteral("@s15"));
+    d.column(QStringLiteral("ID MAJKE"), F::IDM, QStringLiteral("@s13"));
+    if (look.afterDam)
+        look.afterDam(d);
+    d.column(QStringLiteral("TETOVIR MAJKE"), F::TM, QStringLiteral("@s13"));
+    addDamMarkColumn<GRLA>(d, dam);
+    addGeneShareColumns<GRLA>(d, "@n6.2b");
+    for (ui::ListColumn &c : d.columns)
+        c.editable = false;
 }
 
 } // namespace cattle

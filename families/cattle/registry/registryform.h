@@ -156,6 +156,7 @@ struct CullingLook
     QString dateLabel;     // the culling day's prompt
     QString datePicture;   // its picture
     QString reasonPicture; // the culling reason's code
+    QString reasonTextPicture = QString();   // the reason beside it; empty: its field's own
 };
 
 // The culling's fields: "STATUS" (Ž, I; `statusAccepted` when it is left),
@@ -176,7 +177,7 @@ void declareCullingEntries(ui::FormWindow &form, const CullingLook &look, std::f
                       {QStringLiteral("Uginula"), {}}, {QStringLiteral("Prekid kontrole"), {}}});
     form.entry(QStringLiteral("Razlog izlučenja:"), F::SIFRA_RIZL, look.reasonPicture)
         .lookup(ui::fieldOf<RIZL>(RIZL::Field::SIFRA), RIZL::Key::PO_SIFRI, registeredPicker(form, QStringLiteral("BrowseRIZL")))
-        .show(ui::fieldOf<RIZL>(RIZL::Field::RAZLOG));
+        .show(ui::fieldOf<RIZL>(RIZL::Field::RAZLOG), look.reasonTextPicture);
 }
 
 // The tab "Ostalo" of the animal's marks: off the list for the herd-book

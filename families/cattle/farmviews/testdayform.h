@@ -1,0 +1,56 @@
+#pragma once
+// What the cattle programs' test-day forms ("Form Promene", tab
+// "&1) Laktacija") show and derive alike: the figures below the test day
+// (the owner's last control, the start of the lactation, the day of the
+// control, the factors and the 24-hour yields), each program in its own
+// pictures, and the 24-hour figures derived from the milking sampled.
+
+#include "common/lactation/lactation.h"
+
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/form/formwindow.h"
+
+#include <QtCore/QString>
+
+namespace cattle {
+
+struct TestDayFigurePictures
+{
+    QString day;          // the owner's last control and the start of the lactation
+    QString dayInMilk;    // "Dan kontrole:"
+    QString factor;       // the milk's factor and covariance
+    QString fatFactor;
+    QString milk24;
+    QString content24;    // fat and protein for 24 hours
+};
+
+template<class Promene, class GRLA, class VLASNICI>
+void declareTestDayFigures(ui::FormWindow &form, const TestDayFigurePictures &p)
+{
+    using F = typename Promene::F;
+    form.display(QStringLiteral("Poslednja kontrola:"), ui::fieldOf<VLASNICI>(VLASNICI::F::POSLEDNJAKONTROLA), p.day);
+    form.display(QStringLiteral("Početak laktacije:"), ui::fieldOf<GRLA>(GRLA::F::DATUM_T), p.day);
+    form.display(QStringLiteral("Dan kontrole:"), ui::fieldOf<Promene>(F::UKDANA), p.dayInMilk);
+    form.display(QStringLiteral("Faktor (mleko):"), ui::fieldOf<Promene>(F::FAKTOR), p.factor);
+    form.display(QStringLiteral("Kovarijansa:"), ui::fieldOf<Promene>(F::KOVARIJANSA), p.factor);
+    form.display(QStringLiteral("Faktor (m.m):"), ui::fieldOf<Promene>(F::FAKTORMAST), p.fatFactor);
+    form.display(QStringLiteral("Mleka za 24h (kg):"), ui::fieldOf<Promene>(F::MLEKAKG24), p.milk24);
+    form.display(QStringLiteral("M.M. za 24h (kg):"), ui::fieldOf<Promene>(F::MMKG24), p.content24);
+    form.display(QStringLiteral("Proteina za 24h (kg):"), ui::fieldOf<Promene>(F::PROTKG24), p.content24);
+}
+
+// The test day's fat-corrected milk and 24-hour milk and fat, and the
+// milkings as the estimate leaves them, from its stored factors and day.
+template<class Promene>
+void estimateTestDay(Promene &day, common::lactation::Milking sampled)
+{
+    const common::lactation::Estimate e = common::lactation::estimate24h(
+        sampled, day.JUTRO, day.VECE, day.FAKTOR, day.KOVARIJANSA, day.FAKTORMAST, day.MM, day.UKDANA);
+    day.MMKOR = e.fatCorrected;
+    day.MLEKAKG24 = e.milk24;
+    day.MMKG24 = e.fat24;
+    day.JUTRO = e.morning;
+    day.VECE = e.evening;
+}
+
+} // namespace cattle
