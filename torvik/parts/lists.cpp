@@ -14,7 +14,7 @@
 #include "krave_dict/tables/Promene.h"
 #include "krave_dict/tables/ZLaktac.h"
 
-#include "common/calvingregister/calvinglists.h"
+#include "families/cattle/calvingregister/calvinglists.h"
 #include "common/frame/services.h"
 
 #include "platform/core/clock.h"
@@ -436,7 +436,7 @@ protected:
         d.column(u"Datum"_s, F::DATUM_T, u"@d5"_s);
         d.column(u"Datum osem."_s, F::DAT_OS, u"@d5"_s);
         d.column(u"Bik"_s, F::BIK_OS, u"@s15"_s);
-        common::addSireBreedMark(d, bull, BIKOVI::F::RASA);   // a bull of no known breed is marked
+        cattle::addSireBreedMark(d, bull, BIKOVI::F::RASA);   // a bull of no known breed is marked
         const int breeds[][2] = {{F::GR1, F::GPR1}, {F::GR2, F::GPR2}, {F::GR3, F::GPR3}, {F::GR4, F::GPR4}};
         for (const auto &pair : breeds) {
             d.column(u"RASA"_s, pair[0], u"@s3"_s).group = u"U D E O   G E N A"_s;
@@ -455,7 +455,7 @@ protected:
         d.value(u"KRAVA"_s, [this] { return cowId(); });
         d.filter = u"PRO:IDG = KRAVA AND PRO:DATUM_T > 0"_s;
         keepToFarm(d, F::IDG);
-        common::colourDeadCalves(d, F::STATUS_T, u"M"_s);   // a male calf's row in dark red
+        cattle::colourDeadCalves(d, F::STATUS_T, u"M"_s);   // a male calf's row in dark red
     }
 };
 
