@@ -8,8 +8,9 @@
 #include "goveda_dict/tables/Promene.h"
 
 #include "families/cattle/calvingregister/registerfills.h"
-#include "common/calvingregister/filenamedialog.h"
 #include "families/cattle/calvingregister/registerlist.h"
+#include "families/cattle/calvings/calvingfills.h"
+#include "common/calvingregister/filenamedialog.h"
 #include "common/calvings/calvingrules.h"
 #include "platform/core/picture.h"
 #include "platform/data/session.h"

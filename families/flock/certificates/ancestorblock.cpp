@@ -1,6 +1,6 @@
 #include "ancestorblock.h"
 
-#include "common/certificates/tablecolumns.h"
+#include "families/flock/certificates/tablecolumns.h"
 #include "common/registry/ancestorpositions.h"
 #include "platform/core/clippedtext.h"
 
@@ -18,7 +18,7 @@ namespace flock {
 namespace {
 
 // common/certificates' columns, labels and text fields of the dictionary.
-namespace tc = ::common::Internal;
+namespace tc = ::flock::tablecolumns;
 
 bool isDate(const data::TableDef &table, int field)
 {

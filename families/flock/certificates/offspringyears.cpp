@@ -1,6 +1,6 @@
 #include "offspringyears.h"
 
-#include "common/certificates/tablecolumns.h"
+#include "families/flock/certificates/tablecolumns.h"
 
 #include "platform/core/clippedtext.h"
 #include "platform/data/session.h"
@@ -16,7 +16,7 @@ namespace flock {
 namespace {
 
 // common/certificates' columns, labels and text fields of the dictionary.
-namespace tc = ::common::Internal;
+namespace tc = ::flock::tablecolumns;
 
 struct Gathered
 {

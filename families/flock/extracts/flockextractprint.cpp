@@ -29,7 +29,6 @@ using namespace Qt::StringLiterals;
 
 namespace flock::extracts {
 using namespace ::common;
-using namespace ::common::extracts;
 
 namespace {
 

@@ -12,7 +12,6 @@ using namespace Qt::StringLiterals;
 
 namespace flock::extracts::flockpedigree {
 using namespace ::common;
-using namespace ::common::extracts;
 
 namespace {
 

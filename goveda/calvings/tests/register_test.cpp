@@ -358,7 +358,7 @@ TEST_P(GovedaRegisterTest, RefreshBatchesAskFirstAndOnlyDaRunsThem)
         ui::ProcedureCall caller;
         caller.name = u"Test"_s;
         caller.session = windows;
-        return ui::ProcedureRegistry::program().call(QString::fromLatin1(name), RequestCode::None, caller, nullptr);
+        return ui::ProcedureRegistry::program().call(QString::fromLatin1(name), ui::RequestCode::None, caller, nullptr);
     };
     auto cow = [&] {
         QStringList out;
@@ -368,7 +368,7 @@ TEST_P(GovedaRegisterTest, RefreshBatchesAskFirstAndOnlyDaRunsThem)
     };
     messages->setAnswer(2);   // "Ne"
     for (const auto &b : batches) {
-        EXPECT_EQ(call(b.name), ResponseCode::Cancelled) << b.name;
+        EXPECT_EQ(call(b.name), ui::ResponseCode::Cancelled) << b.name;
         ASSERT_FALSE(messages->messages().isEmpty());
         const ui::MessageRequest &asked = messages->messages().last();
         EXPECT_EQ(asked.text, QString::fromUtf8(b.question));

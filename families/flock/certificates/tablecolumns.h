@@ -1,5 +1,5 @@
 #pragma once
-// The SQL names the sheet engines write their statements with (a field's
+// The SQL names the pedigree sheets' blocks write their statements with (a field's
 // column, a table's label) and what kind of value a field holds, from the
 // program's dictionary.
 
@@ -7,7 +7,7 @@
 
 #include <QtCore/QString>
 
-namespace common::Internal {
+namespace flock::tablecolumns {
 
 // The field `name` of `table`, or -1 (also for an empty name or no table).
 inline int fieldOf(const data::TableDef *table, const QString &name)
@@ -33,4 +33,4 @@ inline bool isTextField(const data::TableDef &table, int field)
 // The table as a statement names it: "{Label}".
 inline QString labelOf(const data::TableDef &table) { return u'{' + QString::fromLatin1(table.label) + u'}'; }
 
-} // namespace common::Internal
+} // namespace flock::tablecolumns
