@@ -21,8 +21,10 @@ inline bool labNotFound(const data::Result &r)
 
 // One table's record buffer and manager reached by the field and key names
 // of the program's profile, so that the engine runs over any program's
-// tables. The field and key indexes are looked up once per name. A name the profile
-// leaves empty (an optional role) reads as empty and is never written.
+// tables. The field and key indexes are looked up once per name; a run that
+// names the same fields for every line finds them once before its first line
+// (`at`, `reading`, `changing`) and reads and writes by what it found. A name
+// the profile leaves empty (an optional role) reads as empty and is never written.
 class LabRow
 {
 public:
@@ -39,33 +41,41 @@ public:
         return remembered(m_seenFields, m_fields, name, &data::TableDef::fieldIndex);
     }
     int key(const QByteArray &name) const { return remembered(m_seenKeys, m_keys, name, &data::TableDef::keyIndex); }
-    QVariant value(const QByteArray &name) const
+
+    // A field found once by its name (`at`), for a run that reads or sets it
+    // for every line; -1: a role the profile leaves empty.
+    struct At
     {
-        const int i = field(name);
-        return i < 0 ? QVariant() : data::Internal::bufferValue(def.fields[i], m_addresses[size_t(i)]);
+        int index = -1;
+    };
+    At at(const QByteArray &name) const { return {field(name)}; }
+
+    QVariant value(At f) const
+    {
+        return f.index < 0 ? QVariant() : data::Internal::bufferValue(def.fields[f.index], m_addresses[size_t(f.index)]);
     }
+    QVariant value(const QByteArray &name) const { return value(at(name)); }
     // The value as text, real or whole number; a field of that kind is read
     // without a QVariant made.
-    QString text(const QByteArray &name) const
+    QString text(At f) const
     {
-        const int i = field(name);
-        if (i >= 0 && data::Internal::isTextField(def.fields[i]))
-            return data::Internal::textOf(def.fields[i], m_addresses[size_t(i)]);
-        return value(name).toString();
+        if (f.index >= 0 && data::Internal::isTextField(def.fields[f.index]))
+            return data::Internal::textOf(def.fields[f.index], m_addresses[size_t(f.index)]);
+        return value(f).toString();
     }
-    double real(const QByteArray &name) const
+    QString text(const QByteArray &name) const { return text(at(name)); }
+    double real(At f) const
     {
-        const int i = field(name);
-        if (i >= 0 && def.fields[i].type == data::FieldType::Real)
-            return *static_cast<const double *>(m_addresses[size_t(i)]);
-        return value(name).toDouble();
+        if (f.index >= 0 && def.fields[f.index].type == data::FieldType::Real)
+            return *static_cast<const double *>(m_addresses[size_t(f.index)]);
+        return value(f).toDouble();
     }
-    qint32 number(const QByteArray &name) const
+    double real(const QByteArray &name) const { return real(at(name)); }
+    qint32 number(At f) const
     {
-        const int i = field(name);
-        if (i >= 0) {
-            const void *a = m_addresses[size_t(i)];
-            switch (def.fields[i].type) {
+        if (f.index >= 0) {
+            const void *a = m_addresses[size_t(f.index)];
+            switch (def.fields[f.index].type) {
             case data::FieldType::Byte: return *static_cast<const quint8 *>(a);
             case data::FieldType::Short: return *static_cast<const qint16 *>(a);
             case data::FieldType::UShort: return *static_cast<const quint16 *>(a);
@@ -75,37 +85,55 @@ public:
             default: break;
             }
         }
-        return value(name).toInt();
+        return value(f).toInt();
     }
+    qint32 number(const QByteArray &name) const { return number(at(name)); }
     // A value the field cannot hold leaves the field as it was and is kept in
     // `refusal` (the first since it was last emptied): such a row is not written.
-    void set(const QByteArray &name, const QVariant &v) { setWith(name, v, &data::Internal::setValue); }
+    void set(At f, const QVariant &v) { setWith(f, v, &data::Internal::setValue); }
+    void set(const QByteArray &name, const QVariant &v) { set(at(name), v); }
     // The same for the values the runs set most, without a QVariant made.
-    void set(const QByteArray &name, const QString &v) { setWith(name, v, &data::Internal::setText); }
-    void set(const QByteArray &name, double v) { setWith(name, v, &data::Internal::setReal); }
-    void set(const QByteArray &name, int v) { setWith(name, qint64(v), &data::Internal::setWhole); }
+    void set(At f, const QString &v) { setWith(f, v, &data::Internal::setText); }
+    void set(const QByteArray &name, const QString &v) { set(at(name), v); }
+    void set(At f, double v) { setWith(f, v, &data::Internal::setReal); }
+    void set(const QByteArray &name, double v) { set(at(name), v); }
+    void set(At f, int v) { setWith(f, qint64(v), &data::Internal::setWhole); }
+    void set(const QByteArray &name, int v) { set(at(name), v); }
+
+    // A keyed read found once by its names (`reading`): the key and the fields read.
+    struct Reading
+    {
+        int key = -1;
+        QList<int> fields;
+    };
+    Reading reading(const QByteArray &keyName, std::initializer_list<QByteArray> fields) const
+    {
+        Reading r{key(keyName), {}};
+        r.fields.reserve(qsizetype(fields.size()));
+        for (const QByteArray &n : fields)
+            if (const int i = field(n); i >= 0)
+                r.fields << i;
+        if (r.fields.isEmpty())   // only optional roles asked: the row's presence is what counts
+            r.fields << def.keys[r.key].components[0].field;
+        return r;
+    }
+    // The row of the buffer's key value, only the reading's fields read.
+    data::Result lookup(const Reading &r) { return access.lookup(r.key, r.fields); }
     // The row of the buffer's `keyName` value, only `fields` read.
     data::Result lookup(const QByteArray &keyName, std::initializer_list<QByteArray> fields)
     {
-        QList<int> f;
-        f.reserve(qsizetype(fields.size()));
-        for (const QByteArray &n : fields)
-            if (const int i = field(n); i >= 0)
-                f << i;
-        if (f.isEmpty())   // only optional roles asked: the row's presence is what counts
-            f << def.keys[key(keyName)].components[0].field;
-        return access.lookup(key(keyName), f);
+        return lookup(reading(keyName, fields));
     }
-    // The row of the buffer's `keyName` value, as `lookup`, for a key that
-    // allows duplicates and mostly finds none: a count tells first whether
-    // there is one, sparing the ordered read (which sorts the few rows by the
-    // primary key) where there is none. `found` tells whether the row was read.
-    data::Result lookupIfAny(const QByteArray &keyName, std::initializer_list<QByteArray> fields, bool *found)
+    // The row of the buffer's key value, as `lookup`, for a key that allows
+    // duplicates and mostly finds none: a count tells first whether there is
+    // one, sparing the ordered read (which sorts the few rows by the primary
+    // key) where there is none. `found` tells whether the row was read.
+    data::Result lookupIfAny(const Reading &reading, bool *found)
     {
         *found = false;
         QList<int> keyFields;
         QVariantList values;
-        const data::KeyDef &k = def.keys[key(keyName)];
+        const data::KeyDef &k = def.keys[reading.key];
         for (int c = 0; c < k.componentCount; ++c) {
             keyFields << k.components[c].field;
             values << access.sqlValue(k.components[c].field);
@@ -115,27 +143,51 @@ public:
             return r;
         if (rows == 0)
             return {};
-        const data::Result r = lookup(keyName, fields);
+        const data::Result r = lookup(reading);
         *found = bool(r);
         return labNotFound(r) ? data::Result() : r;
     }
-    // Sets `fields` of the rows whose `where` fields hold `whereValues`.
-    data::Result change(const QList<QByteArray> &where, const QVariantList &whereValues,
-                        const QList<QByteArray> &fields, const QVariantList &values)
+    data::Result lookupIfAny(const QByteArray &keyName, std::initializer_list<QByteArray> fields, bool *found)
     {
-        QList<int> w, f;
-        QVariantList v;
+        return lookupIfAny(reading(keyName, fields), found);
+    }
+    // A change of rows found once by its names (`changing`): the fields the
+    // rows are found by and the fields set (-1: a role left empty, not set).
+    struct Changing
+    {
+        QList<int> where;
+        QList<int> set;
+    };
+    Changing changing(const QList<QByteArray> &where, const QList<QByteArray> &fields) const
+    {
+        Changing c;
         for (const QByteArray &n : where)
-            w << field(n);
-        for (qsizetype i = 0; i < fields.size(); ++i) {
-            if (const int index = field(fields.at(i)); index >= 0) {
-                f << index;
+            c.where << field(n);
+        for (const QByteArray &n : fields)
+            c.set << field(n);
+        return c;
+    }
+    // Sets the changing's fields to `values` (one each, in its order) in the
+    // rows whose `where` fields hold `whereValues`.
+    data::Result change(const Changing &c, const QVariantList &whereValues, const QVariantList &values)
+    {
+        QList<int> f;
+        QVariantList v;
+        for (qsizetype i = 0; i < c.set.size(); ++i) {
+            if (c.set.at(i) >= 0) {
+                f << c.set.at(i);
                 v << values.at(i);
             }
         }
         if (f.isEmpty())
             return {};
-        return access.updateRows(w, whereValues, f, v);
+        return access.updateRows(c.where, whereValues, f, v);
+    }
+    // Sets `fields` of the rows whose `where` fields hold `whereValues`.
+    data::Result change(const QList<QByteArray> &where, const QVariantList &whereValues,
+                        const QList<QByteArray> &fields, const QVariantList &values)
+    {
+        return change(changing(where, fields), whereValues, values);
     }
 
     const data::TableDef &def;
@@ -145,13 +197,11 @@ public:
 
 private:
     template<class Value>
-    void setWith(const QByteArray &name, std::type_identity_t<Value> v,
-                 data::Result (*store)(const data::FieldDef &, void *, Value))
+    void setWith(At f, std::type_identity_t<Value> v, data::Result (*store)(const data::FieldDef &, void *, Value))
     {
-        const int i = field(name);
-        if (i < 0)
+        if (f.index < 0)
             return;
-        if (data::Result r = store(def.fields[i], m_addresses[size_t(i)], v); !r && refusal)
+        if (data::Result r = store(def.fields[f.index], m_addresses[size_t(f.index)], v); !r && refusal)
             refusal = r;
     }
     // The index `find` gives for `name`, looked up once and then remembered.

@@ -73,17 +73,37 @@ struct SeasonQueries
           testDays(s, QStringLiteral("SELECT %2, %3, %4, %5 FROM {%1} WHERE %6 = :i AND %7 = :y ORDER BY %2, %8")
                           .arg(sql(p.testDays.table), sql(p.testDays.date), sql(p.testDays.total),
                                sql(p.testDays.protein), sql(p.testDays.fat), sql(p.testDays.identifier),
-                               sql(p.testDays.year), sql(p.testDays.barcode)))
+                               sql(p.testDays.year), sql(p.testDays.barcode))),
+          numbers(s, QStringLiteral("SELECT %2, %3 FROM {%1} WHERE %4 = :i ORDER BY %2, %3")
+                         .arg(sql(p.lactations.table), sql(p.lactations.year), sql(p.lactations.number),
+                              sql(p.lactations.identifier)))
     {
     }
-    data::RepeatedStatement lactationOf, births, previous, remark, testDays;
+    data::RepeatedStatement lactationOf, births, previous, remark, testDays, numbers;
+
+    // The values the statements name (:i the identifier, :y the year, :n the
+    // number, :d the date, :b the bar code), set in place for each run: no
+    // map is made for every run of every line.
+    const QVariantMap &values(const QString &id, int year = 0, int number = 0, qint32 date = 0,
+                              const QString &barcode = QString())
+    {
+        m_values[QStringLiteral("i")] = id;
+        m_values[QStringLiteral("y")] = year;
+        m_values[QStringLiteral("n")] = number;
+        m_values[QStringLiteral("d")] = date;
+        m_values[QStringLiteral("b")] = barcode;
+        return m_values;
+    }
+
+private:
+    QVariantMap m_values;
 };
 
 // The first lactation of (identifier, year) in number order.
 data::Result findLactation(SeasonQueries &q, const QString &id, int year, FoundLactation *out)
 {
     *out = {};
-    if (data::Result r = q.lactationOf.open({{QStringLiteral("i"), id}, {QStringLiteral("y"), year}}); !r)
+    if (data::Result r = q.lactationOf.open(q.values(id, year)); !r)
         return r;
     if (q.lactationOf.next()) {
         out->found = true;
@@ -95,16 +115,15 @@ data::Result findLactation(SeasonQueries &q, const QString &id, int year, FoundL
     return {};
 }
 
-data::Result nextNumber(data::Session &s, const SeasonLactationColumns &l, const QString &id, int year, int *number)
+// The number a new lactation of (identifier, year) takes after the animal's others.
+data::Result nextNumber(SeasonQueries &q, const QString &id, int year, int *number)
 {
-    data::Statement st(s, QStringLiteral("SELECT %2, %3 FROM {%1} WHERE %4 = :i ORDER BY %2, %3")
-                              .arg(sql(l.table), sql(l.year), sql(l.number), sql(l.identifier)));
-    st.bind(QStringLiteral("i"), id);
-    if (data::Result r = st.exec(); !r)
+    if (data::Result r = q.numbers.open(q.values(id)); !r)
         return r;
     QList<lac::YearNumber> rows;
-    while (st.next())
-        rows.append({st.value(0).toInt(), st.value(1).toInt()});
+    while (q.numbers.next())
+        rows.append({q.numbers.value(0).toInt(), q.numbers.value(1).toInt()});
+    q.numbers.close();
     *number = lac::nextSeasonNumber(rows, year);
     return {};
 }
@@ -112,7 +131,7 @@ data::Result nextNumber(data::Session &s, const SeasonLactationColumns &l, const
 data::Result readBirths(SeasonQueries &q, const QString &id, QList<qint32> *out)
 {
     out->clear();
-    if (data::Result r = q.births.open({{QStringLiteral("i"), id}}); !r)
+    if (data::Result r = q.births.open(q.values(id)); !r)
         return r;
     while (q.births.next())
         if (const qint32 d = q.births.value(0).toInt(); d != 0)
@@ -127,9 +146,7 @@ data::Result previousMilking(SeasonQueries &q, const QString &id, int year, qint
                              QString *out)
 {
     out->clear();
-    if (data::Result r = q.previous.open({{QStringLiteral("i"), id}, {QStringLiteral("y"), year},
-                                          {QStringLiteral("d"), date}, {QStringLiteral("b"), barcode}});
-        !r)
+    if (data::Result r = q.previous.open(q.values(id, year, 0, date, barcode)); !r)
         return r;
     bool any = false;
     while (q.previous.next()) {
@@ -142,10 +159,17 @@ data::Result previousMilking(SeasonQueries &q, const QString &id, int year, qint
     return {};
 }
 
+// The change of a lactation's figures, by its identifier, year and number.
+LabRow::Changing lactationFigures(const LabRow &row, const SeasonLactationColumns &l)
+{
+    return row.changing({l.identifier, l.year, l.number},
+                        {l.start, l.lastDate, l.length, l.milk, l.fatKg, l.proteinKg, l.fatPercent, l.proteinPercent});
+}
+
 // computeSeasonLactation over prepared statements and the lactations' row.
-data::Result computeWith(SeasonQueries &q, LabRow &row, const SeasonProfile &p, const QString &id, int year,
-                         int number, lac::SeasonLactation *out, const std::function<void(const QString &, bool)> &tell,
-                         const QList<qint32> *givenBirths);
+data::Result computeWith(SeasonQueries &q, LabRow &row, const LabRow::Changing &figures, const SeasonProfile &p,
+                         const QString &id, int year, int number, lac::SeasonLactation *out,
+                         const std::function<void(const QString &, bool)> &tell, const QList<qint32> *givenBirths);
 
 } // namespace
 
@@ -227,16 +251,15 @@ data::Result computeSeasonLactation(data::Session &s, const SeasonProfile &p, co
 {
     SeasonQueries q(s, p);
     LabRow row(s, p.lactations.table);
-    return computeWith(q, row, p, id, year, number, out, tell, givenBirths);
+    return computeWith(q, row, lactationFigures(row, p.lactations), p, id, year, number, out, tell, givenBirths);
 }
 
 namespace {
 
-data::Result computeWith(SeasonQueries &q, LabRow &row, const SeasonProfile &p, const QString &id, int year,
-                         int number, lac::SeasonLactation *out, const std::function<void(const QString &, bool)> &tell,
-                         const QList<qint32> *givenBirths)
+data::Result computeWith(SeasonQueries &q, LabRow &row, const LabRow::Changing &figures, const SeasonProfile &p,
+                         const QString &id, int year, int number, lac::SeasonLactation *out,
+                         const std::function<void(const QString &, bool)> &tell, const QList<qint32> *givenBirths)
 {
-    const SeasonLactationColumns &l = p.lactations;
     const auto say = [&](const QString &text) {
         if (tell && !text.isEmpty())
             tell(text, true);
@@ -244,9 +267,7 @@ data::Result computeWith(SeasonQueries &q, LabRow &row, const SeasonProfile &p, 
     lac::SeasonLactation result;
     QString remark;
     {
-        if (data::Result r = q.remark.open({{QStringLiteral("i"), id}, {QStringLiteral("y"), year},
-                                            {QStringLiteral("n"), number}});
-            !r)
+        if (data::Result r = q.remark.open(q.values(id, year, number)); !r)
             return r;
         const bool found = q.remark.next();
         if (found)
@@ -269,7 +290,7 @@ data::Result computeWith(SeasonQueries &q, LabRow &row, const SeasonProfile &p, 
     }
     QList<lac::SeasonTestDay> days;
     {
-        if (data::Result r = q.testDays.open({{QStringLiteral("i"), id}, {QStringLiteral("y"), year}}); !r)
+        if (data::Result r = q.testDays.open(q.values(id, year)); !r)
             return r;
         while (q.testDays.next())
             days.append({q.testDays.value(0).toInt(), q.testDays.value(1).toDouble(), q.testDays.value(2).toDouble(),
@@ -284,9 +305,7 @@ data::Result computeWith(SeasonQueries &q, LabRow &row, const SeasonProfile &p, 
     const bool frozen = remark.trimmed().startsWith(QLatin1Char('Z'), Qt::CaseInsensitive);
     if (frozen || result.milk == 0)
         return {};
-    const data::Result w = row.change({l.identifier, l.year, l.number}, {id, year, number},
-                                      {l.start, l.lastDate, l.length, l.milk, l.fatKg, l.proteinKg, l.fatPercent,
-                                       l.proteinPercent},
+    const data::Result w = row.change(figures, {id, year, number},
                                       {result.start, result.last, result.length, result.milk, result.fatKg,
                                        result.proteinKg, result.fatPercent, result.proteinPercent});
     if (!w && tell)
@@ -298,15 +317,60 @@ data::Result computeWith(SeasonQueries &q, LabRow &row, const SeasonProfile &p, 
 
 // ---- the import -------------------------------------------------------------
 
+// The tables a run books into, with the fields, reads and changes of every
+// line found once by the profile's names before the first line.
 struct SeasonImportRun::Rows
 {
     Rows(data::Session &s, const SeasonProfile &p)
         : upa(s, p.pairings.table), grl(s, p.animals.table), vla(s, p.owners.table), kml(s, p.testDays.table),
           kpr(s, p.lactations.table), queries(s, p)
     {
+        const PairingColumns &up = p.pairings;
+        const RecordedAnimalColumns &ga = p.animals;
+        const RecordingOwnerColumns &vo = p.owners;
+        const SeasonTestDayColumns &tc = p.testDays;
+        const SeasonLactationColumns &lc = p.lactations;
+        pairing = upa.reading(up.barcodeKey, {up.animal, up.barcode, up.date, up.milk, up.owner, p.pairingTattoo});
+        pairingBarcode = upa.at(up.barcode);
+        pairingAnimal = upa.at(up.animal);
+        pairingOwner = upa.at(up.owner);
+        pairingTattoo = upa.at(p.pairingTattoo);
+        pairingDate = upa.at(up.date);
+        pairingMilk = upa.at(up.milk);
+        pairingResult = upa.changing({up.barcode}, {up.protein, up.fat, up.taken, up.booked});
+        animal = grl.reading(ga.identifierKey, {ga.identifier, ga.owner, ga.tattoo});
+        animalIdentifier = grl.at(ga.identifier);
+        animalOwner = grl.at(ga.owner);
+        animalTattoo = grl.at(ga.tattoo);
+        owner = vla.reading(vo.codeKey, {vo.code, vo.interval, vo.lastMilking});
+        ownerCode = vla.at(vo.code);
+        ownerInterval = vla.at(vo.interval);
+        ownerLastMilking = vla.at(vo.lastMilking);
+        storedDay = kml.reading(tc.barcodeKey, {tc.barcode});
+        day = {kml.at(tc.owner), kml.at(tc.tattoo), kml.at(tc.identifier), kml.at(tc.year), kml.at(tc.date),
+               kml.at(tc.barcode), kml.at(tc.fat), kml.at(tc.protein), kml.at(tc.daysInMilk), kml.at(tc.milking),
+               kml.at(tc.factor), kml.at(tc.covariance), kml.at(tc.fatFactor), kml.at(tc.morning), kml.at(tc.evening),
+               kml.at(tc.total), kml.at(tc.fatCorrected), kml.at(tc.milk24), kml.at(tc.fat24), kml.at(tc.interval)};
+        lactation = {kpr.at(lc.owner), kpr.at(lc.tattoo), kpr.at(lc.identifier), kpr.at(lc.year), kpr.at(lc.number),
+                     kpr.at(lc.status)};
+        figures = lactationFigures(kpr, lc);
     }
     LabRow upa, grl, vla, kml, kpr;
     SeasonQueries queries;
+    LabRow::Reading pairing, animal, owner, storedDay;
+    LabRow::At pairingBarcode, pairingAnimal, pairingOwner, pairingTattoo, pairingDate, pairingMilk;
+    LabRow::At animalIdentifier, animalOwner, animalTattoo, ownerCode, ownerInterval, ownerLastMilking;
+    LabRow::Changing pairingResult, figures;
+    // The test day's fields the import sets, and a new lactation's.
+    struct Day
+    {
+        LabRow::At owner, tattoo, identifier, year, date, barcode, fat, protein, daysInMilk, milking, factor,
+            covariance, fatFactor, morning, evening, total, fatCorrected, milk24, fat24, interval;
+    } day;
+    struct Lactation
+    {
+        LabRow::At owner, tattoo, identifier, year, number, status;
+    } lactation;
 };
 
 // What a line books once it has passed its checks.
@@ -330,7 +394,7 @@ SeasonImportRun::SeasonImportRun(data::Session &session, SeasonProfile profile)
     : m_session(session), m_profile(std::move(profile))
 {
     m_after = [this](const QString &id, int year, int number) {
-        return computeWith(m_rows->queries, m_rows->kpr, m_profile, id, year, number, nullptr,
+        return computeWith(m_rows->queries, m_rows->kpr, m_rows->figures, m_profile, id, year, number, nullptr,
                            [this](const QString &text, bool beep) { tell(text, beep); }, &m_lineBirths);
     };
 }
@@ -393,10 +457,7 @@ data::Result SeasonImportRun::run(const LineSource &next, const SeasonImportOpti
 data::Result SeasonImportRun::bookLine(int lineNumber, const QString &text, const SeasonImportOptions &options)
 {
     const SeasonProfile &p = m_profile;
-    const PairingColumns &up = p.pairings;
-    const RecordedAnimalColumns &ga = p.animals;
-    const RecordingOwnerColumns &vo = p.owners;
-    const SeasonTestDayColumns &tc = p.testDays;
+    const Rows &f = *m_rows;
     LabRow &upa = m_rows->upa;
     LabRow &grl = m_rows->grl;
     LabRow &vla = m_rows->vla;
@@ -409,21 +470,19 @@ data::Result SeasonImportRun::bookLine(int lineNumber, const QString &text, cons
     double sampled = 0;
     if (!options.retroactive) {
         upa.access.clearBuffer();
-        upa.set(up.barcode, r.barcode);
-        if (const data::Result f = upa.lookup(up.barcodeKey, {up.animal, up.barcode, up.date, up.milk, up.owner,
-                                                             p.pairingTattoo});
-            !f) {
-            if (!labNotFound(f))
-                return f;
+        upa.set(f.pairingBarcode, r.barcode);
+        if (const data::Result read = upa.lookup(f.pairing); !read) {
+            if (!labNotFound(read))
+                return read;
             fail(lineNumber, Failure::Unpaired, r.barcode, QString(), p.texts.unpaired);
             return {};
         }
-        l.barcode = upa.text(up.barcode);
-        l.animal = upa.text(up.animal);
-        l.owner = upa.text(up.owner);
-        l.tattoo = upa.text(p.pairingTattoo);
-        l.date = upa.number(up.date);
-        sampled = upa.real(up.milk);
+        l.barcode = upa.text(f.pairingBarcode);
+        l.animal = upa.text(f.pairingAnimal);
+        l.owner = upa.text(f.pairingOwner);
+        l.tattoo = upa.text(f.pairingTattoo);
+        l.date = upa.number(f.pairingDate);
+        sampled = upa.real(f.pairingMilk);
     } else {
         l.barcode = r.barcode;
         l.animal = r.animal;
@@ -433,38 +492,38 @@ data::Result SeasonImportRun::bookLine(int lineNumber, const QString &text, cons
     l.year = yearOf(l.date);
 
     // Only the named fields are read and used: the animal's wide record is not cleared first.
-    grl.set(ga.identifier, l.animal);
-    if (const data::Result f = grl.lookup(ga.identifierKey, {ga.identifier, ga.owner, ga.tattoo}); !f) {
-        if (!labNotFound(f))
-            return f;
+    grl.set(f.animalIdentifier, l.animal);
+    if (const data::Result read = grl.lookup(f.animal); !read) {
+        if (!labNotFound(read))
+            return read;
         fail(lineNumber, Failure::Unpaired, l.barcode, l.tattoo, options.retroactive ? p.texts.unpaired : p.texts.noAnimal);
         return {};
     }
     if (options.retroactive) {
-        l.animal = grl.text(ga.identifier);
-        l.owner = grl.text(ga.owner);
-        l.tattoo = grl.text(ga.tattoo);
+        l.animal = grl.text(f.animalIdentifier);
+        l.owner = grl.text(f.animalOwner);
+        l.tattoo = grl.text(f.animalTattoo);
     }
-    vla.set(vo.code, grl.text(ga.owner));
-    if (const data::Result f = vla.lookup(vo.codeKey, {vo.code, vo.interval, vo.lastMilking}); !f) {
-        if (!labNotFound(f))
-            return f;
+    vla.set(f.ownerCode, grl.text(f.animalOwner));
+    if (const data::Result read = vla.lookup(f.owner); !read) {
+        if (!labNotFound(read))
+            return read;
         fail(lineNumber, Failure::Unpaired, l.barcode, l.tattoo, p.texts.noAnimal);
         return {};
     }
 
     // A result already stored: passed over, or replaced when asked and its lactation is open.
     kml.access.clearBuffer();
-    kml.set(tc.barcode, l.barcode);
+    kml.set(f.day.barcode, l.barcode);
     bool stored = false;
-    if (const data::Result f = kml.lookupIfAny(tc.barcodeKey, {tc.barcode}, &stored); !f)
-        return f;
+    if (const data::Result read = kml.lookupIfAny(f.storedDay, &stored); !read)
+        return read;
     if (stored) {
         if (!options.again)
             return {};
         FoundLactation found;
-        if (data::Result f = findLactation(m_rows->queries, l.animal, l.year, &found); !f)
-            return f;
+        if (data::Result read = findLactation(m_rows->queries, l.animal, l.year, &found); !read)
+            return read;
         if (found.found && found.closed())
             return {};
         l.replace = true;
@@ -484,15 +543,16 @@ data::Result SeasonImportRun::bookLine(int lineNumber, const QString &text, cons
     in.date = l.date;
     in.fat = r.fat;
     in.milk = sampled;
-    in.interval = vla.real(vo.interval);
-    in.ownerLastMilking = vla.text(vo.lastMilking);
+    in.interval = vla.real(f.ownerInterval);
+    in.ownerLastMilking = vla.text(f.ownerLastMilking);
     in.milkFactors = m_milkFactors;
     in.fatFactors = m_fatFactors;
     in.dayLimit = p.dayLimit;
-    if (data::Result f = readBirths(m_rows->queries, l.animal, &in.births); !f)
-        return f;
-    if (data::Result f = previousMilking(m_rows->queries, l.animal, l.year, l.date, l.barcode, &in.previousMilking); !f)
-        return f;
+    if (data::Result read = readBirths(m_rows->queries, l.animal, &in.births); !read)
+        return read;
+    if (data::Result read = previousMilking(m_rows->queries, l.animal, l.year, l.date, l.barcode, &in.previousMilking);
+        !read)
+        return read;
     m_lineBirths = in.births;
     l.check = checkSeasonTestDay(in);
     for (const QString &m : std::as_const(l.check.messages))
@@ -502,16 +562,16 @@ data::Result SeasonImportRun::bookLine(int lineNumber, const QString &text, cons
         return {};
     }
 
-    if (data::Result f = findLactation(m_rows->queries, l.animal, l.year, &l.lactation); !f)
-        return f;
+    if (data::Result read = findLactation(m_rows->queries, l.animal, l.year, &l.lactation); !read)
+        return read;
     if (l.lactation.found && l.lactation.closed()) {
         fail(lineNumber, Failure::Closed, l.barcode, l.lactation.tattoo.trimmed().isEmpty() ? l.tattoo : l.lactation.tattoo,
              p.texts.closed.arg(l.lactation.number, 2, 10, QLatin1Char(' ')));
         return {};
     }
     if (!l.lactation.found)
-        if (data::Result f = nextNumber(m_session, p.lactations, l.animal, l.year, &l.newNumber); !f)
-            return f;
+        if (data::Result read = nextNumber(m_rows->queries, l.animal, l.year, &l.newNumber); !read)
+            return read;
 
     // A line's rows stand or fall together. Where a refused statement leaves
     // the transaction as it was (SQLite), a new line whose first write (its
@@ -543,7 +603,8 @@ data::Result SeasonImportRun::writeLine(const Line &l, const SeasonImportOptions
 {
     const SeasonProfile &p = m_profile;
     const SeasonTestDayColumns &tc = p.testDays;
-    const SeasonLactationColumns &lc = p.lactations;
+    const Rows::Day &d = m_rows->day;
+    const Rows::Lactation &n = m_rows->lactation;
     LabRow &kml = m_rows->kml;
     LabRow &kpr = m_rows->kpr;
     const int number = l.lactation.found ? l.lactation.number : l.newNumber;
@@ -551,49 +612,49 @@ data::Result SeasonImportRun::writeLine(const Line &l, const SeasonImportOptions
     if (!l.lactation.found) {
         kpr.access.clearBuffer();
         kpr.refusal = {};
-        kpr.set(lc.owner, l.owner.left(p.ownerCodeLength));
-        kpr.set(lc.tattoo, l.tattoo);
-        kpr.set(lc.identifier, l.animal);
-        kpr.set(lc.year, l.year);
-        kpr.set(lc.number, number);
-        kpr.set(lc.status, QStringLiteral("A"));
+        kpr.set(n.owner, l.owner.left(p.ownerCodeLength));
+        kpr.set(n.tattoo, l.tattoo);
+        kpr.set(n.identifier, l.animal);
+        kpr.set(n.year, l.year);
+        kpr.set(n.number, number);
+        kpr.set(n.status, QStringLiteral("A"));
         if (!kpr.refusal)
             return kpr.refusal;
     }
     // The row replaced keeps what the import does not set.
     kml.access.clearBuffer();
     if (l.replace) {
-        kml.set(tc.barcode, l.barcode);
+        kml.set(d.barcode, l.barcode);
         QList<int> all;
         for (int i = 0; i < kml.def.fieldCount; ++i)
             all << i;
-        if (data::Result f = kml.access.lookup(kml.key(tc.barcodeKey), all); !f)
+        if (data::Result f = kml.access.lookup(m_rows->storedDay.key, all); !f)
             return f;
     }
     const SeasonCheckResult &c = l.check;
     kml.refusal = {};
-    kml.set(tc.owner, l.owner);
-    kml.set(tc.tattoo, l.tattoo);
-    kml.set(tc.identifier, l.animal);
-    kml.set(tc.year, l.year);
-    kml.set(tc.date, l.date);
-    kml.set(tc.barcode, l.barcode);
-    kml.set(tc.fat, l.result.fat);
-    kml.set(tc.protein, l.result.protein);
-    kml.set(tc.daysInMilk, c.daysInMilk);
-    kml.set(tc.milking, c.milking);
-    kml.set(tc.factor, c.factor);
-    kml.set(tc.covariance, c.covariance);
-    kml.set(tc.fatFactor, c.fatFactor);
-    kml.set(tc.morning, c.morning);
-    kml.set(tc.evening, c.evening);
-    kml.set(tc.total, c.total);
+    kml.set(d.owner, l.owner);
+    kml.set(d.tattoo, l.tattoo);
+    kml.set(d.identifier, l.animal);
+    kml.set(d.year, l.year);
+    kml.set(d.date, l.date);
+    kml.set(d.barcode, l.barcode);
+    kml.set(d.fat, l.result.fat);
+    kml.set(d.protein, l.result.protein);
+    kml.set(d.daysInMilk, c.daysInMilk);
+    kml.set(d.milking, c.milking);
+    kml.set(d.factor, c.factor);
+    kml.set(d.covariance, c.covariance);
+    kml.set(d.fatFactor, c.fatFactor);
+    kml.set(d.morning, c.morning);
+    kml.set(d.evening, c.evening);
+    kml.set(d.total, c.total);
     if (c.computed) {
-        kml.set(tc.fatCorrected, c.fatCorrected);
-        kml.set(tc.milk24, c.milk24);
-        kml.set(tc.fat24, c.fat24);
+        kml.set(d.fatCorrected, c.fatCorrected);
+        kml.set(d.milk24, c.milk24);
+        kml.set(d.fat24, c.fat24);
     }
-    kml.set(tc.interval, c.interval);
+    kml.set(d.interval, c.interval);
     if (!kml.refusal)
         return kml.refusal;
     // Then the test day, the lactation it opens, the pairing and the step after them.
@@ -610,13 +671,10 @@ data::Result SeasonImportRun::writeLine(const Line &l, const SeasonImportOptions
     if (!l.lactation.found)
         if (data::Result w = kpr.access.insert(); !w)
             return w;
-    if (!options.retroactive) {
-        const PairingColumns &up = p.pairings;
-        if (data::Result w = m_rows->upa.change({up.barcode}, {l.barcode}, {up.protein, up.fat, up.taken, up.booked},
-                                                {l.result.protein, l.result.fat, 1, 1});
+    if (!options.retroactive)
+        if (data::Result w = m_rows->upa.change(m_rows->pairingResult, {l.barcode}, {l.result.protein, l.result.fat, 1, 1});
             !w)
             return w;
-    }
     return m_after ? m_after(l.animal, l.year, number) : data::Result();
 }
 

@@ -126,6 +126,27 @@ enum class TableKind : std::uint8_t {
 // Open modes as the declarations write them (42h shared, 22h deny write).
 enum : std::uint8_t { OpenShared = 0x42, OpenDenyWrite = 0x22 };
 
+struct TableNames;
+
+// Where a table keeps its names hashed for `fieldIndex` and `keyIndex` once
+// they are first looked up (tabledef.cpp); a copy of a table starts without
+// them, since its fields or keys may be set anew, and finds its own.
+class TableNamesRef
+{
+public:
+    constexpr TableNamesRef() = default;
+    constexpr TableNamesRef(const TableNamesRef &) noexcept {}
+    constexpr TableNamesRef &operator=(const TableNamesRef &) noexcept
+    {
+        m_names = nullptr;
+        return *this;
+    }
+
+private:
+    friend struct TableDef;
+    mutable const TableNames *m_names = nullptr;
+};
+
 struct TableDef
 {
     const char *label;           // `GRLA`, `Promene`
@@ -155,12 +176,20 @@ struct TableDef
     // Fills `out` (fieldCount entries) with the address of each field in `buffer`.
     void (*bindBuffer)(void *buffer, void **out);
 
+    // The field and key names hashed, made on the first look-up by name.
+    TableNamesRef nameIndex{};
+
     // The primary key, or the first unique key, or -1.
     int primaryKey() const;
     // The key with this label or name (`GRL:Po_IDG` or `Po_IDG`, case ignored); -1.
+    // A look-up hashes the name and compares it with the few names of that
+    // hash, so a caller may look names up for each row; safe from any thread.
     int keyIndex(const char *labelOrName) const;
-    // The field with this name (`IDG` or `GRL:IDG`, case ignored); -1.
+    // The field with this name (`IDG` or `GRL:IDG`, case ignored); -1. As cheap as keyIndex.
     int fieldIndex(const char *name) const;
+
+private:
+    const TableNames &hashedNames() const;
 };
 
 struct Dictionary

@@ -31,31 +31,29 @@ int FlockNamedRow::key(const char *name) const
     return i;
 }
 
-void *FlockNamedRow::address(const char *name) const
-{
-    return m_addresses[size_t(field(name))];
-}
-
 QString &FlockNamedRow::text(const char *name) const
 {
-    const data::FieldType t = m_table->fields[field(name)].type;
+    const int i = field(name);
+    const data::FieldType t = m_table->fields[i].type;
     if (t != data::FieldType::String && t != data::FieldType::CString && t != data::FieldType::PString
         && t != data::FieldType::Memo)
         qFatal("The field %s of %s is no text", name, m_table->label);
-    return *static_cast<QString *>(address(name));
+    return *static_cast<QString *>(m_addresses[size_t(i)]);
 }
 
 double &FlockNamedRow::real(const char *name) const
 {
-    if (m_table->fields[field(name)].type != data::FieldType::Real)
+    const int i = field(name);
+    if (m_table->fields[i].type != data::FieldType::Real)
         qFatal("The field %s of %s is no real number", name, m_table->label);
-    return *static_cast<double *>(address(name));
+    return *static_cast<double *>(m_addresses[size_t(i)]);
 }
 
 qint64 FlockNamedRow::number(const char *name) const
 {
-    const void *a = address(name);
-    switch (m_table->fields[field(name)].type) {
+    const int i = field(name);
+    const void *a = m_addresses[size_t(i)];
+    switch (m_table->fields[i].type) {
     case data::FieldType::Byte: return *static_cast<const quint8 *>(a);
     case data::FieldType::Short: return *static_cast<const qint16 *>(a);
     case data::FieldType::UShort: return *static_cast<const quint16 *>(a);
@@ -69,8 +67,9 @@ qint64 FlockNamedRow::number(const char *name) const
 
 void FlockNamedRow::setNumber(const char *name, qint64 value) const
 {
-    void *a = address(name);
-    switch (m_table->fields[field(name)].type) {
+    const int i = field(name);
+    void *a = m_addresses[size_t(i)];
+    switch (m_table->fields[i].type) {
     case data::FieldType::Byte: *static_cast<quint8 *>(a) = quint8(value); break;
     case data::FieldType::Short: *static_cast<qint16 *>(a) = qint16(value); break;
     case data::FieldType::UShort: *static_cast<quint16 *>(a) = quint16(value); break;

@@ -27,8 +27,10 @@ public:
 
     const data::TableDef &table() const { return *m_table; }
     void *buffer() const { return m_buffer; }
-    // The index of the field or key of that name; a name the table lacks is
-    // a fault of the program's declaration and stops it with the name told.
+    // The index of the field or key of that name, found in the table's hashed
+    // names (data::TableDef::fieldIndex), so that a row loop may name its
+    // fields; a name the table lacks is a fault of the program's declaration
+    // and stops it with the table and the name told.
     int field(const char *name) const;
     int key(const char *name) const;
     // A text field as the buffer holds it.
@@ -44,8 +46,6 @@ public:
     void copyFrom(const void *other) const;
 
 private:
-    void *address(const char *name) const;
-
     const data::TableDef *m_table;
     void *m_buffer;
     std::vector<void *> m_addresses;
