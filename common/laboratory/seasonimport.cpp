@@ -5,6 +5,7 @@
 #include "platform/core/clippedtext.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/exec.h"
+#include "platform/data/dialect.h"
 #include "platform/data/error.h"
 #include "platform/data/repeatedstatement.h"
 #include "platform/data/session.h"

@@ -14,7 +14,6 @@
 namespace goveda {
 
 using namespace Qt::StringLiterals;
-namespace sh = common::shows;
 
 common::PdfRunMember showSheetRunMember(cattle::shows::CommissionScope scope)
 {

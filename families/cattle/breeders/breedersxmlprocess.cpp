@@ -10,8 +10,6 @@
 using namespace Qt::StringLiterals;
 
 namespace cattle::breeders {
-using namespace ::common;
-using namespace ::common::breeders;
 
 ui::ResponseCode runBreedersXmlExport(const ui::ProcedureCall &call, const BreedersXmlProfile &profile,
                                       const QString &path)

@@ -9,7 +9,6 @@
 
 namespace cattle::breeding {
 using namespace ::common;
-using namespace ::common::breeding;
 
 DueBounds dueBounds(DueRule rule, const DueWindows &w, qint32 periodFrom, qint32 periodTo, qint32 today)
 {

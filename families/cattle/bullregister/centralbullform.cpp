@@ -7,7 +7,6 @@
 using namespace Qt::StringLiterals;
 
 namespace cattle {
-using namespace ::common;
 
 void declareCentralBullForm(ui::FormWindow &form, const data::TableDef &bulls, const CentralBullPrompts &prompts)
 {

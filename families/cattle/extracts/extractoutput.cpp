@@ -9,7 +9,6 @@
 #include <utility>
 
 namespace cattle {
-using namespace ::common;
 
 namespace {
 

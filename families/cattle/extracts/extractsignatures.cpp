@@ -6,8 +6,6 @@
 using namespace Qt::StringLiterals;
 
 namespace cattle::extracts {
-using namespace ::common;
-using namespace ::common::extracts;
 
 void addExtractSignatures(report::Band &band, const ExtractSignatures &at, const QString &organisation, bool regional,
                           bool main, const QString &mainName, const QString &mainPlace, qint32 signatureDay)

@@ -11,7 +11,6 @@
 #include "platform/report/viewreport.h"
 
 namespace cattle::herdcounts {
-using namespace ::common;
 
 using namespace report;
 using Internal::rowName;

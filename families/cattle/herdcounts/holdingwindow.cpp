@@ -16,7 +16,6 @@
 #include "platform/ui/reportui/reportrunner.h"
 
 namespace cattle::herdcounts {
-using namespace ::common;
 
 namespace {
 

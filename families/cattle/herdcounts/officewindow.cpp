@@ -21,7 +21,6 @@
 #include <QtWidgets/QVBoxLayout>
 
 namespace cattle::herdcounts {
-using namespace ::common;
 
 namespace {
 

@@ -7,7 +7,6 @@
 using namespace Qt::StringLiterals;
 
 namespace cattle {
-using namespace ::common;
 
 QList<report::Item> farmListHeader(const SamplingOrganisation &sampler)
 {

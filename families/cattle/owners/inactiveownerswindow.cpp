@@ -9,7 +9,6 @@
 #include <utility>
 
 namespace cattle {
-using namespace ::common;
 
 InactiveOwnersWindow::InactiveOwnersWindow(const ui::ProcedureCall &call, InactiveCountLook look)
     : ListWindow(call), m_look(std::move(look))

@@ -6,7 +6,6 @@
 using namespace Qt::StringLiterals;
 
 namespace cattle {
-using namespace ::common;
 
 namespace {
 

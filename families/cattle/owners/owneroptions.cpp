@@ -5,7 +5,6 @@
 #include <QtCore/QMutex>
 
 namespace cattle {
-using namespace ::common;
 
 namespace {
 

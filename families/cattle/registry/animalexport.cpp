@@ -6,7 +6,6 @@
 #include "platform/exchange/delimitedwriter.h"
 
 namespace cattle {
-using namespace ::common;
 
 QString AnimalExport::column(const QString &value)
 {

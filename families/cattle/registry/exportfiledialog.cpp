@@ -10,7 +10,6 @@
 #include <QtWidgets/QVBoxLayout>
 
 namespace cattle {
-using namespace ::common;
 
 ExportFileDialog::ExportFileDialog(const ExportFileLook &look, QWidget *parent) : QDialog(parent)
 {

@@ -3,7 +3,6 @@
 #include "platform/data/tabledef.h"
 
 namespace cattle::Internal {
-using namespace ::common;
 
 const data::TableDef *tableOf(const data::Dictionary &dictionary, const char *label)
 {

@@ -3,7 +3,6 @@
 #include <QtCore/QString>
 
 namespace cattle {
-using namespace ::common;
 
 namespace {
 

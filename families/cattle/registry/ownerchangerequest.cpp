@@ -13,7 +13,6 @@
 using namespace Qt::StringLiterals;
 
 namespace cattle {
-using namespace ::common;
 
 namespace {
 

@@ -10,7 +10,6 @@
 #include <QtWidgets/QAbstractButton>
 
 namespace cattle {
-using namespace ::common;
 
 QString registeredPicker(const ui::WindowController &window, const QString &name)
 {

@@ -3,7 +3,6 @@
 #include "families/cattle/registry/labelledfields.h"
 
 namespace cattle {
-using namespace ::common;
 
 using Internal::fieldOf;
 using Internal::keyOf;

@@ -11,7 +11,6 @@
 #include <QtWidgets/QLineEdit>
 
 namespace cattle {
-using namespace ::common;
 
 TreatmentForm::TreatmentForm(const ui::ProcedureCall &call, const TreatmentFormProfile &profile)
     : ui::FormWindow(call), m_profile(profile)

@@ -3,7 +3,6 @@
 using namespace Qt::StringLiterals;
 
 namespace cattle {
-using namespace ::common;
 
 QList<ui::QueryField> firstCalverQuery(const FirstCalverQueryLook &look)
 {

@@ -7,7 +7,6 @@
 using namespace Qt::StringLiterals;
 
 namespace cattle {
-using namespace ::common;
 
 QVariantMap commissionCentralRow(const report::Row &row, const report::ReportEngine &engine, bool withHolding,
                                  const QString &organisation)

@@ -5,7 +5,6 @@
 using namespace Qt::StringLiterals;
 
 namespace cattle {
-using namespace ::common;
 
 using report::Item;
 

@@ -477,7 +477,7 @@ birthregister::BreedRegister flockLayoutBreedRegister(const FlockLayoutRegister 
 {
     using namespace Qt::StringLiterals;
     birthregister::BreedRegister reg;
-    birthregister::RegisterTables &t = reg.profile.tables;
+    common::birthregister::RegisterTables &t = reg.profile.tables;
     t.births = {.table = layout.births, .rowId = u"RECNO"_s, .birthDay = u"DATUM"_s, .owner = u"SH_VLASNIKA"_s,
                 .registerYear = u"GODREG"_s, .registerNumber = u"BROJ_REGISTRA"_s, .dam = u"IDM"_s,
                 .damTattoo = u"TETOVIR_M"_s, .newborn = u"ACS"_s, .tattoo = u"TETOVIR"_s, .newbornSex = u"POL"_s,

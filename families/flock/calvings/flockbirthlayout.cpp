@@ -3,7 +3,6 @@
 using namespace Qt::StringLiterals;
 
 namespace flock {
-using namespace ::common;
 
 FlockBirthTables flockLayoutBirthTables(const FlockLayoutTables &tables)
 {

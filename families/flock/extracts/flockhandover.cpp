@@ -20,8 +20,6 @@
 using namespace Qt::StringLiterals;
 
 namespace flock::extracts {
-using namespace ::common;
-using namespace ::common::extracts;
 
 namespace {
 

@@ -1,7 +1,6 @@
 #include "flockmenu.h"
 
 namespace flock {
-using namespace ::common;
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include "platform/ui/appstate.h"
 
 namespace flock::matingplans {
-using namespace ::common;
 
 QuarterDays quarterDays(int year, int quarter)
 {

@@ -6,7 +6,6 @@
 #include "platform/ui/appstate.h"
 
 namespace flock::matingplans::Internal {
-using namespace ::common;
 
 using report::Item;
 

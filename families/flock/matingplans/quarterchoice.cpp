@@ -21,7 +21,6 @@
 using namespace Qt::StringLiterals;
 
 namespace flock::matingplans {
-using namespace ::common;
 
 namespace {
 

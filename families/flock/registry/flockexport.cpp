@@ -17,7 +17,6 @@
 using namespace Qt::StringLiterals;
 
 namespace flock {
-using namespace ::common;
 
 namespace {
 

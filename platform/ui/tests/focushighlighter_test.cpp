@@ -15,7 +15,6 @@ namespace {
 
 const QColor kYellow(255, 255, 0);
 const QColor kRed(255, 0, 0);
-const QColor kGrey(128, 128, 128);
 
 class FocusHighlighterTest : public ::testing::Test
 {

@@ -35,6 +35,7 @@ using namespace Qt::StringLiterals;
 namespace svinje_firstfarrowings_test {
 
 using namespace svinje;
+using namespace svinje_codelists_test;
 using svinje_registers_test::expectRegisterFile;
 
 qint32 day(int y, int m, int d) { return core::dayNumber(y, m, d); }

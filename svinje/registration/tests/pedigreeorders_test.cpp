@@ -39,6 +39,7 @@ using ui::ResponseCode;
 namespace svinje_pedigreeorders_test {
 
 using namespace svinje;
+using namespace svinje_codelists_test;
 using svinje_codelists_test::asList;
 using svinje_registers_test::expectRegisterFile;
 using HF = PEDNS::Field;
