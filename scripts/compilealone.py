@@ -1,0 +1,87 @@
+#!/usr/bin/env python3
+"""Every source of a unity build compiled alone, with its batch's flags.
+
+A unity build compiles a target's sources several at a time as one unit, so a
+source can lean on what another source of its batch brought: a header, a
+namespace, a using-directive, a helper of the same name. The tree must build
+file by file too (-DHERDBOOK_UNITY=OFF). This reads the build folder's
+compile_commands.json, and for each batch (Unity/unity_<n>_cxx.cxx) compiles
+each source it includes with the batch's own command, checking only
+(-fsyntax-only), and names each source that fails with its first errors.
+
+Usage: compilealone.py --build DIR [--jobs N] [FILTER ...]
+  FILTER  only the sources whose path holds one of these texts
+Exits with 1 when a source fails alone, 2 when the build folder cannot be read.
+The whole tree, about 1,900 sources, took seven minutes on six loaded CPUs.
+"""
+
+import argparse
+import concurrent.futures
+import json
+import os
+import re
+import shlex
+import subprocess
+import sys
+
+INCLUDED = re.compile(r'^\s*#\s*include\s*"([^"]+\.(?:cpp|cxx|cc))"', re.M)
+LAUNCHER = re.compile(r"^(?:\S*cmake -E env (?:\S+=\S* )+)?(?:\S*ccache )?")
+
+
+def alone_commands(build):
+    """(source, command, folder) for each source of each unity batch."""
+    with open(os.path.join(build, "compile_commands.json"), encoding="utf-8") as f:
+        entries = json.load(f)
+    jobs = []
+    for entry in entries:
+        batch = entry["file"]
+        if not re.search(r"/Unity/unity_\d+_cxx\.cxx$", batch):
+            continue
+        with open(batch, encoding="utf-8") as f:
+            sources = INCLUDED.findall(f.read())
+        command = LAUNCHER.sub("", entry["command"], count=1)
+        command = re.sub(r" -o \S+", " -fsyntax-only", command, count=1)
+        command = re.sub(r" -M[DT] \S*| -MF \S+| -MD\b", "", command)
+        for source in sources:
+            # The meta-object compiler's collected output is a batch's own.
+            if source.endswith("_mocs.cpp") or "mocs_compilation" in source:
+                continue
+            jobs.append((source, command.replace(" -c " + batch, " -c " + shlex.quote(source)),
+                         entry["directory"]))
+    return jobs
+
+
+def compile_alone(job):
+    source, command, folder = job
+    done = subprocess.run(command, shell=True, cwd=folder, capture_output=True, text=True)
+    errors = [line for line in done.stderr.splitlines() if "error" in line][:3]
+    return source, done.returncode, errors
+
+
+def main(argv):
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--build", required=True)
+    parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1)
+    parser.add_argument("filters", nargs="*")
+    args = parser.parse_args(argv)
+    try:
+        jobs = alone_commands(args.build)
+    except (OSError, ValueError, KeyError) as e:
+        print(f"compilealone: cannot read the build folder {args.build}: {e}", file=sys.stderr)
+        return 2
+    if args.filters:
+        jobs = [j for j in jobs if any(f in j[0] for f in args.filters)]
+    failed = 0
+    with concurrent.futures.ThreadPoolExecutor(max(1, args.jobs)) as pool:
+        for source, code, errors in pool.map(compile_alone, jobs):
+            if code:
+                failed += 1
+                print(f"{source}: does not compile alone")
+                for line in errors:
+                    print(f"    {line}")
+    print(f"{len(jobs)} sources, {failed} do not compile alone")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
