@@ -36,7 +36,7 @@ struct Goats
     using FMAST = koze::FMAST;
     static constexpr const char *tattooLetter = "K";
     static const data::Dictionary &dictionary() { return koze::dictionary(); }
-    static const common::laboratory::SeasonProfile &profile() { return koze::milkRuns().profile(); }
+    static const flock::laboratory::SeasonProfile &profile() { return koze::milkRuns().profile(); }
     static common::laboratory::ResultLayout resultLayout() { return flock::laboratory::smallRuminantResultLayout(); }
     static QString folder() { return QStringLiteral("bench-data-kozemilk"); }
 };

@@ -35,7 +35,7 @@ struct Ewes
     using FMAST = ovce::FMAST;
     static constexpr const char *tattooLetter = "E";
     static const data::Dictionary &dictionary() { return ovce::dictionary(); }
-    static const common::laboratory::SeasonProfile &profile() { return ovce::milkRuns().profile(); }
+    static const flock::laboratory::SeasonProfile &profile() { return ovce::milkRuns().profile(); }
     static common::laboratory::ResultLayout resultLayout() { return flock::FlockMilkRuns::resultLayout(); }
     static QString folder() { return QStringLiteral("bench-data-ovcemilk"); }
 };

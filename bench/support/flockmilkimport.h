@@ -15,7 +15,7 @@
 // Target: within 2 times the raw run, 1.5 times the strict side. The file is
 // built once in the build folder, in P::folder().
 
-#include "common/laboratory/seasonimport.h"
+#include "families/flock/laboratory/seasonimport.h"
 #include "common/lactation/lactationstore.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/connection.h"
@@ -145,8 +145,8 @@ void import(benchmark::State &state)
         state.PauseTiming();
         resetBooked<P>(s);
         state.ResumeTiming();
-        lab::SeasonImportRun run(s, P::profile());
-        lab::SeasonImportOptions options;
+        flock::laboratory::SeasonImportRun run(s, P::profile());
+        flock::laboratory::SeasonImportOptions options;
         options.layout = P::resultLayout();
         if (!run.run(resultLines, options) || run.booked() != kFemales * kSamples)
             qFatal("the import did not book every line: %lld", run.booked());
@@ -227,7 +227,7 @@ void rawImport(benchmark::State &state)
             animal.finish();
             exec(owner, {ownerCode});
             owner.next();
-            lab::SeasonCheckInput in;
+            flock::laboratory::SeasonCheckInput in;
             in.interval = A::real(owner, 1);
             in.ownerLastMilking = A::text(owner, 2);
             owner.finish();
@@ -246,7 +246,7 @@ void rawImport(benchmark::State &state)
             while (previous.next())
                 in.previousMilking = A::text(previous, 0);
             previous.finish();
-            const lab::SeasonCheckResult k = lab::checkSeasonTestDay(in);
+            const flock::laboratory::SeasonCheckResult k = flock::laboratory::checkSeasonTestDay(in);
             exec(lactation, {id, year});
             int number = 0;
             if (lactation.next())
@@ -255,11 +255,11 @@ void rawImport(benchmark::State &state)
             (void)c.exec(QStringLiteral("SAVEPOINT line"));
             if (number == 0) {
                 exec(earlier, {id});
-                QList<lac::YearNumber> rows;
+                QList<flock::lactation::YearNumber> rows;
                 while (earlier.next())
                     rows.append({int(A::integer(earlier, 0)), int(A::integer(earlier, 1))});
                 earlier.finish();
-                number = lac::nextSeasonNumber(rows, year);
+                number = flock::lactation::nextSeasonNumber(rows, year);
                 exec(addLactation, {ownerCode.left(4), tattoo, id, year, number});
             }
             exec(setPairing, {r.protein, r.fat, barcode});
@@ -269,13 +269,13 @@ void rawImport(benchmark::State &state)
             exec(remark, {id, year, number});   // the births read for the estimate serve the lactation too
             remark.next();
             remark.finish();
-            const qint32 start = lac::seasonStart(in.births, year);
-            QList<lac::SeasonTestDay> credited;
+            const qint32 start = flock::lactation::seasonStart(in.births, year);
+            QList<flock::lactation::SeasonTestDay> credited;
             exec(days, {id, year});
             while (days.next())
                 credited.append({qint32(A::integer(days, 0)), A::real(days, 1), A::real(days, 2), A::real(days, 3)});
             days.finish();
-            const lac::SeasonLactation l = lac::integrateSeason(start, credited);
+            const flock::lactation::SeasonLactation l = flock::lactation::integrateSeason(start, credited);
             exec(setLactation, {l.start, l.last, l.length, l.milk, l.fatKg, l.proteinKg, l.fatPercent, l.proteinPercent,
                                 id, year, number});
             (void)c.exec(QStringLiteral("RELEASE line"));
@@ -319,8 +319,8 @@ void strictImport(benchmark::State &state)
     // The import's rows: its run once, untimed, then every column read back.
     resetBooked<P>(s);
     {
-        lab::SeasonImportRun run(s, P::profile());
-        lab::SeasonImportOptions options;
+        flock::laboratory::SeasonImportRun run(s, P::profile());
+        flock::laboratory::SeasonImportOptions options;
         options.layout = P::resultLayout();
         if (!run.run(resultLines, options) || run.booked() != kFemales * kSamples)
             qFatal("the import did not book every line: %lld", run.booked());

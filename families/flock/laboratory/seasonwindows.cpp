@@ -28,15 +28,15 @@
 
 namespace flock::laboratory {
 
-SeasonImport importSeasonFile(data::Session &session, const common::laboratory::SeasonProfile &profile,
+SeasonImport importSeasonFile(data::Session &session, const flock::laboratory::SeasonProfile &profile,
                               SeasonFailureFill fill, data::NameVar name, const QString &tableName, const QString &path,
-                              const common::laboratory::SeasonImportOptions &options, const QString &archiveFolder,
+                              const flock::laboratory::SeasonImportOptions &options, const QString &archiveFolder,
                               const std::function<void(const QString &, bool)> &tell,
                               const std::function<bool(qint64 line, qint64 booked, qint64 failed)> &progress,
-                              const common::laboratory::SeasonImportRun::AfterBooked &afterBooked)
+                              const flock::laboratory::SeasonImportRun::AfterBooked &afterBooked)
 {
     SeasonImport out;
-    common::laboratory::SeasonImportRun run(session, profile);
+    flock::laboratory::SeasonImportRun run(session, profile);
     run.setTell(tell);
     if (afterBooked)
         run.setAfterBooked(afterBooked);
@@ -237,7 +237,7 @@ ui::ResponseCode runSeasonImport(const ui::ProcedureCall &call, const SeasonTabl
     data::Session &s = *call.session;
     const SeasonWindows &w = *t.declared;
     const SeasonWindowState &state = *w.state;
-    common::laboratory::SeasonImportOptions options;
+    flock::laboratory::SeasonImportOptions options;
     options.again = state.again;
     options.retroactive = state.retroactive;
     options.controlDate = state.controlDate;

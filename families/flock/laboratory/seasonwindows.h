@@ -19,7 +19,7 @@
 // seasonimportwindows.cpp; only the refused lines' work table is typed here.
 
 #include "common/laboratory/failurewindows.h"
-#include "common/laboratory/seasonimport.h"
+#include "families/flock/laboratory/seasonimport.h"
 #include "common/laboratory/sendfile.h"
 
 #include "platform/data/tabledef.h"
@@ -46,7 +46,7 @@ struct SeasonWindowState
 // What a program declares of its windows.
 struct SeasonWindows
 {
-    common::laboratory::SeasonProfile profile;
+    flock::laboratory::SeasonProfile profile;
     common::laboratory::LaboratoryProfile sendProfile;      // the pairings, owners and animals as the send file reads them
     common::laboratory::SendFileRules sendRules;
     common::laboratory::ResultLayout layout;
@@ -76,20 +76,20 @@ using SeasonFailureFill = data::Result (*)(data::Session &session, data::NameVar
 // Reads `path` and books it; the refused lines go into the work table through
 // `fill`; a file without a refused line and of more than one data line is
 // moved into `archiveFolder`.
-SeasonImport importSeasonFile(data::Session &session, const common::laboratory::SeasonProfile &profile,
+SeasonImport importSeasonFile(data::Session &session, const flock::laboratory::SeasonProfile &profile,
                               SeasonFailureFill fill, data::NameVar name, const QString &tableName, const QString &path,
-                              const common::laboratory::SeasonImportOptions &options, const QString &archiveFolder,
+                              const flock::laboratory::SeasonImportOptions &options, const QString &archiveFolder,
                               const std::function<void(const QString &, bool)> &tell = {},
                               const std::function<bool(qint64 line, qint64 booked, qint64 failed)> &progress = {},
-                              const common::laboratory::SeasonImportRun::AfterBooked &afterBooked = {});
+                              const flock::laboratory::SeasonImportRun::AfterBooked &afterBooked = {});
 
 // The same with the refused lines in the work table `Work`.
 template<class Work>
-SeasonImport importSeasonFile(data::Session &session, const common::laboratory::SeasonProfile &profile, data::NameVar name,
-                              const QString &tableName, const QString &path, const common::laboratory::SeasonImportOptions &options,
+SeasonImport importSeasonFile(data::Session &session, const flock::laboratory::SeasonProfile &profile, data::NameVar name,
+                              const QString &tableName, const QString &path, const flock::laboratory::SeasonImportOptions &options,
                               const QString &archiveFolder, const std::function<void(const QString &, bool)> &tell = {},
                               const std::function<bool(qint64 line, qint64 booked, qint64 failed)> &progress = {},
-                              const common::laboratory::SeasonImportRun::AfterBooked &afterBooked = {})
+                              const flock::laboratory::SeasonImportRun::AfterBooked &afterBooked = {})
 {
     return importSeasonFile(session, profile, &common::laboratory::fillFailureTable<Work>, name, tableName, path,
                             options, archiveFolder, tell, progress, afterBooked);

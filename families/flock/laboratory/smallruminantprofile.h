@@ -6,7 +6,7 @@
 // names its animal register's label and the send file's prefix; its windows'
 // titles and prompts stay its own.
 
-#include "common/laboratory/seasonimport.h"
+#include "families/flock/laboratory/seasonimport.h"
 #include "common/laboratory/sendfile.h"
 
 #include <QtCore/QByteArray>
@@ -16,10 +16,10 @@ namespace flock::laboratory {
 
 // The roles over the shared layouts, the animal register labelled `animalTable`
 // (keyed on its identifier by "PO_ACS").
-common::laboratory::SeasonProfile smallRuminantSeasonProfile(const QByteArray &animalTable);
+flock::laboratory::SeasonProfile smallRuminantSeasonProfile(const QByteArray &animalTable);
 
 // The same tables as the send file reads them ("BARCODE;IDG;MLEKO;KVIRN;DAN;").
-common::laboratory::LaboratoryProfile smallRuminantSendProfile(const common::laboratory::SeasonProfile &season);
+common::laboratory::LaboratoryProfile smallRuminantSendProfile(const flock::laboratory::SeasonProfile &season);
 
 // Every pairing of the period in bar-code order, DAN always 0, the file named
 // `prefix` and the period.

@@ -7,7 +7,7 @@
 // test-day window closes. The windows (seasonwindows.h) fill them from the
 // program's tables; nothing here names a table.
 
-#include "common/lactation/seasonlactation.h"
+#include "families/flock/lactationlists/seasonlactation.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/reportdefinition.h"
 #include "platform/report/row.h"
@@ -50,7 +50,7 @@ struct SeasonSheetLine
 struct SeasonSheet
 {
     QList<SeasonSheetLine> lines;
-    common::lactation::SeasonLactation totals;         // the lactation's sums by the season rule
+    flock::lactation::SeasonLactation totals;         // the lactation's sums by the season rule
 };
 
 // The sheet from the start (the latest birth) and the test days in date
@@ -108,11 +108,11 @@ std::unique_ptr<MemoryReport> seasonLactationsReport(const QList<SeasonLactation
 // has milk.
 struct SeasonRecomputation
 {
-    common::lactation::SeasonLactation result;
+    flock::lactation::SeasonLactation result;
     bool noBirth = false;
     bool write = false;
 };
-SeasonRecomputation recomputeSeason(const QList<qint32> &births, const QList<common::lactation::SeasonTestDay> &days, int year,
+SeasonRecomputation recomputeSeason(const QList<qint32> &births, const QList<flock::lactation::SeasonTestDay> &days, int year,
                                     int workingYear, const QString &remark);
 
 } // namespace flock::lactation

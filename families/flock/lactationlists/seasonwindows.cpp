@@ -94,7 +94,7 @@ data::Result recomputeSeasonLactationOver(data::Session &s, const SeasonLactatio
             return r;
     if (reached && !births.isEmpty())
         reached(3);
-    QList<common::lactation::SeasonTestDay> days;
+    QList<flock::lactation::SeasonTestDay> days;
     for (const SeasonSheetDay &d : read)
         days.append({d.date, d.total, d.protein, d.fat});
     const SeasonRecomputation c = recomputeSeason(births, days, year, workingYear, l.text("PRIMEDBA"));
@@ -105,7 +105,7 @@ data::Result recomputeSeasonLactationOver(data::Session &s, const SeasonLactatio
     }
     if (c.result.dateBeforeStart && tell)
         tell(dateBeforeStartText(), true);
-    const common::lactation::SeasonLactation &v = c.result;
+    const flock::lactation::SeasonLactation &v = c.result;
     l.real("MLEKA_KG") = v.milk;
     l.real("MMKG") = v.fatKg;
     l.real("PROTKG") = v.proteinKg;

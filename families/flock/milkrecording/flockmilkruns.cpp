@@ -47,9 +47,9 @@ data::Result FlockMilkRuns::fillFailureTable(data::Session &session, const QList
 }
 
 laboratory::SeasonImport FlockMilkRuns::importResultFile(data::Session &session, const QString &path,
-                                                  const lab::SeasonImportOptions &options, const QString &archiveFolder,
+                                                  const flock::laboratory::SeasonImportOptions &options, const QString &archiveFolder,
                                                   const Tell &tell, const Progress &progress,
-                                                  const lab::SeasonImportRun::AfterBooked &afterBooked) const
+                                                  const flock::laboratory::SeasonImportRun::AfterBooked &afterBooked) const
 {
     return m_import(session, m_profile, failureTableName(), path, options, archiveFolder, tell, progress, afterBooked);
 }
@@ -57,7 +57,7 @@ laboratory::SeasonImport FlockMilkRuns::importResultFile(data::Session &session,
 data::Result FlockMilkRuns::computeLactation(data::Session &session, const QString &id, int year, int number,
                                              lactation::SeasonLactation *out, const Tell &tell) const
 {
-    return lab::computeSeasonLactation(session, m_profile, id, year, number, out, tell);
+    return flock::laboratory::computeSeasonLactation(session, m_profile, id, year, number, out, tell);
 }
 
 int FlockMilkRuns::workingYear()
@@ -72,7 +72,7 @@ QString FlockMilkRuns::sendFilePath(qint32 from, qint32 to) const
 
 int FlockMilkRuns::nextSampleNumber(data::Session &session, const QString &owner, qint32 date) const
 {
-    return lab::nextSeasonSample(session, m_profile.pairings, owner, date);
+    return flock::laboratory::nextSeasonSample(session, m_profile.pairings, owner, date);
 }
 
 laboratory::SeasonWindows FlockMilkRuns::windows(const QString &animalPrompt) const

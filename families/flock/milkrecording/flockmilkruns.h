@@ -10,7 +10,7 @@
 // (flockMilkRuns in flockmilkwindows.h) and keeps them for the program's life:
 // the windows' values (windowState) live with them.
 
-#include "common/laboratory/seasonimport.h"
+#include "families/flock/laboratory/seasonimport.h"
 #include "common/laboratory/sendfile.h"
 
 #include <QtCore/QList>
@@ -33,9 +33,9 @@ public:
     using FillFailures = std::function<data::Result(data::Session &, const QString &tableName,
                                                     const QList<common::laboratory::Failure> &)>;
     using ImportFile = std::function<laboratory::SeasonImport(
-        data::Session &, const common::laboratory::SeasonProfile &, const QString &tableName, const QString &path,
-        const common::laboratory::SeasonImportOptions &, const QString &archiveFolder, const Tell &, const Progress &,
-        const common::laboratory::SeasonImportRun::AfterBooked &)>;
+        data::Session &, const flock::laboratory::SeasonProfile &, const QString &tableName, const QString &path,
+        const flock::laboratory::SeasonImportOptions &, const QString &archiveFolder, const Tell &, const Progress &,
+        const flock::laboratory::SeasonImportRun::AfterBooked &)>;
 
     FlockMilkRuns(const QString &sendPrefix, FillFailures fill, ImportFile import);
     ~FlockMilkRuns();
@@ -43,7 +43,7 @@ public:
     FlockMilkRuns &operator=(const FlockMilkRuns &) = delete;
 
     // The program's tables as the season recording's roles; the send file's view of them.
-    const common::laboratory::SeasonProfile &profile() const { return m_profile; }
+    const flock::laboratory::SeasonProfile &profile() const { return m_profile; }
     const common::laboratory::LaboratoryProfile &sendFileProfile() const { return m_sendProfile; }
     const common::laboratory::SendFileRules &sendFileRules() const { return m_sendRules; }
     // The result layout: ten columns at least, the day's milk in the tenth.
@@ -62,15 +62,15 @@ public:
     // `archiveFolder`. `afterBooked`, when given, replaces the lactation's
     // computation after each booked line.
     laboratory::SeasonImport importResultFile(data::Session &session, const QString &path,
-                                              const common::laboratory::SeasonImportOptions &options,
+                                              const flock::laboratory::SeasonImportOptions &options,
                                               const QString &archiveFolder, const Tell &tell = {},
                                               const Progress &progress = {},
-                                              const common::laboratory::SeasonImportRun::AfterBooked &afterBooked = {}) const;
+                                              const flock::laboratory::SeasonImportRun::AfterBooked &afterBooked = {}) const;
 
     // An animal's lactation of a year (number `number`), written unless frozen
     // or without milk; `tell` gets its messages.
     data::Result computeLactation(data::Session &session, const QString &id, int year, int number,
-                                  common::lactation::SeasonLactation *out = nullptr, const Tell &tell = {}) const;
+                                  flock::lactation::SeasonLactation *out = nullptr, const Tell &tell = {}) const;
 
     // The working year (the setting "GODINA"): the test-day windows write only its lactations.
     static int workingYear();
@@ -86,7 +86,7 @@ public:
     laboratory::SeasonWindows windows(const QString &animalPrompt) const;
 
 private:
-    common::laboratory::SeasonProfile m_profile;
+    flock::laboratory::SeasonProfile m_profile;
     common::laboratory::LaboratoryProfile m_sendProfile;
     common::laboratory::SendFileRules m_sendRules;
     FillFailures m_fill;

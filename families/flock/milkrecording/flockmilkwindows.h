@@ -32,10 +32,10 @@ FlockMilkRuns flockMilkRuns(const QString &sendPrefix)
         [](data::Session &s, const QString &table, const QList<common::laboratory::Failure> &failures) {
             return common::laboratory::fillFailureTable<typename Tables::Work>(s, Tables::workName, table, failures);
         },
-        [](data::Session &s, const common::laboratory::SeasonProfile &profile, const QString &table, const QString &path,
-           const common::laboratory::SeasonImportOptions &options, const QString &archiveFolder,
+        [](data::Session &s, const flock::laboratory::SeasonProfile &profile, const QString &table, const QString &path,
+           const flock::laboratory::SeasonImportOptions &options, const QString &archiveFolder,
            const FlockMilkRuns::Tell &tell, const FlockMilkRuns::Progress &progress,
-           const common::laboratory::SeasonImportRun::AfterBooked &afterBooked) {
+           const flock::laboratory::SeasonImportRun::AfterBooked &afterBooked) {
             return laboratory::importSeasonFile<typename Tables::Work>(s, profile, Tables::workName, table, path,
                                                                       options, archiveFolder, tell, progress,
                                                                       afterBooked);

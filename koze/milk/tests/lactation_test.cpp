@@ -67,7 +67,7 @@ TEST_P(KozeMilkLactation, TheYearsTestDaysAreCreditedFromTheSeasonsKidding)
         for (const TestDayAt &t : c.testDays)
             testDay((id.right(2) + "T" + QByteArray::number(++b)).constData(), id.constData(), t.date, t.milk, c.year);
         lactation(id.constData(), c.year, 1, "A");
-        common::lactation::SeasonLactation out;
+        flock::lactation::SeasonLactation out;
         ASSERT_TRUE(koze::milkRuns().computeLactation(*session, QString::fromLatin1(id), c.year, 1, &out));
         EXPECT_EQ(column(u"SELECT DATUM, DATUMZ, DUZINA_LAK FROM {KPROIZ} WHERE ID = '%1'"_s.arg(QLatin1String(id))),
                   QStringList{u"%1|%2|%3"_s.arg(c.start).arg(c.last).arg(c.length)});
@@ -86,7 +86,7 @@ TEST_P(KozeMilkLactation, AFrozenRowOrOneWithoutMilkIsLeftAsItWas)
     lactation("RS0000000003", 2024, 1, "A", u"zadržano"_s);
     data::Statement keep(*session, u"UPDATE {KPROIZ} SET MLEKA_KG = 1"_s);
     ASSERT_TRUE(keep.exec());
-    common::lactation::SeasonLactation out;
+    flock::lactation::SeasonLactation out;
     ASSERT_TRUE(koze::milkRuns().computeLactation(*session, u"RS0000000003"_s, 2024, 1, &out));
     EXPECT_DOUBLE_EQ(out.milk, 60);
     EXPECT_EQ(column(u"SELECT MLEKA_KG, DATUM FROM {KPROIZ}"_s), QStringList{u"1|0"_s});

@@ -15,7 +15,7 @@
 #include "koze/milk/milk_p.h"
 #include "koze/milk/milkruns.h"
 
-#include "common/laboratory/seasonimport.h"
+#include "families/flock/laboratory/seasonimport.h"
 #include "platform/data/exec.h"
 
 #include "platform/core/clock.h"
@@ -135,7 +135,7 @@ TEST_P(KozeMilkWindows, ANumberTakenBetweenTheDrawAndTheInsertIsDrawnAgain)
     pairing("B001", "RS0000000001", "K1", "0001", d, 1, 1);
     int attempts = 0;
     int number = 0;
-    const data::Result r = common::laboratory::insertSeasonSample(
+    const data::Result r = flock::laboratory::insertSeasonSample(
         *windows, koze::milkRuns().profile().pairings, u"0001"_s, d,
         [&](int drawn) -> data::Result {
             if (++attempts == 1)

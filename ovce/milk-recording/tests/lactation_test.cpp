@@ -34,7 +34,7 @@ TEST_P(OvceMilkLactation, TheYearsTestDaysAreCreditedFromTheSeasonsLambingUnless
     testDay("T2", "RS0000000003", l + 80, 2.0);
     testDay("T3", "RS0000000003", l + 110, 1.0);
     lactation("RS0000000003", 2023, 1, "A");
-    common::lactation::SeasonLactation out;
+    flock::lactation::SeasonLactation out;
     ASSERT_TRUE(ovce::milkRuns().computeLactation(*session, u"RS0000000003"_s, 2023, 1, &out));
     // 50 x 3 + 30 x 2.5 + 30 x 1 = 255 kg over 110 days, at 6 % fat and 5 % protein.
     EXPECT_EQ(column(u"SELECT DATUM, DATUMZ, DUZINA_LAK, MLEKA_KG FROM {KPROIZ}"_s),

@@ -69,7 +69,7 @@ struct BookedValue
         EXPECT_TRUE(passed.failures.isEmpty());                                                                                  \
         EXPECT_EQ(column(QStringLiteral("SELECT MM_PROC FROM {KMLEKO}")), QStringList{QLatin1String(P::lineFat)});               \
         /* Asked: the row replaced. */                                                                                           \
-        common::laboratory::SeasonImportOptions again;                                                                           \
+        flock::laboratory::SeasonImportOptions again;                                                                           \
         again.again = true;                                                                                                      \
         EXPECT_EQ(import(changed, again).booked, 1);                                                                             \
         EXPECT_EQ(column(P::againQuery), QStringList{P::againRow});                                                              \

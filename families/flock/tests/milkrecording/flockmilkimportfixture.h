@@ -60,10 +60,10 @@ protected:
         archive = this->folder.filePath(QStringLiteral("arh"));
     }
 
-    flock::laboratory::SeasonImport import(const QString &path, const common::laboratory::SeasonImportOptions &options = {},
-                                            const common::laboratory::SeasonImportRun::AfterBooked &after = {})
+    flock::laboratory::SeasonImport import(const QString &path, const flock::laboratory::SeasonImportOptions &options = {},
+                                            const flock::laboratory::SeasonImportRun::AfterBooked &after = {})
     {
-        common::laboratory::SeasonImportOptions o = options;
+        flock::laboratory::SeasonImportOptions o = options;
         o.layout = flock::laboratory::smallRuminantResultLayout();
         return P::runs().importResultFile(*this->session, path, o, archive,
                                           [this](const QString &text, bool) { told << text; }, {}, after);
@@ -140,7 +140,7 @@ protected:
         const QString path = writeFile(QStringLiteral("retro.txt"),                                                              \
                                        {P::header, line("X001", P::retroProtein, P::retroFat, "", "RS0000000001"),               \
                                         line("X002", P::retroProtein, P::retroFat, "", "RS0000000099")});                        \
-        common::laboratory::SeasonImportOptions o;                                                                               \
+        flock::laboratory::SeasonImportOptions o;                                                                               \
         o.retroactive = true;                                                                                                    \
         const flock::laboratory::SeasonImport refused = import(path, o);                                                        \
         EXPECT_FALSE(refused.result);                                                                                            \

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace common::lactation {
+namespace flock::lactation {
 
 int seasonYear(qint32 day)
 {
@@ -88,4 +88,4 @@ int nextSeasonNumber(const QList<YearNumber> &lactations, int year)
     return last + 1;
 }
 
-} // namespace common::lactation
+} // namespace flock::lactation

@@ -1,13 +1,13 @@
 // The lactation of a season year: the start among the births, the crediting
 // of the test days, the number of a new lactation.
 
-#include "common/lactation/seasonlactation.h"
+#include "families/flock/lactationlists/seasonlactation.h"
 
 #include "platform/core/daynumber.h"
 
 #include <gtest/gtest.h>
 
-using namespace common::lactation;
+using namespace flock::lactation;
 
 namespace {
 

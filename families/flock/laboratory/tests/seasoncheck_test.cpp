@@ -2,13 +2,14 @@
 // milking: the birth and its day limit, the sampled milking and its interval,
 // the factor bands, a sample of 0 kg; and the result line of ten columns.
 
-#include "common/laboratory/seasonimport.h"
+#include "families/flock/laboratory/seasonimport.h"
 
 #include "platform/core/daynumber.h"
 
 #include <gtest/gtest.h>
 
 using namespace common::laboratory;
+using namespace flock::laboratory;
 namespace lac = common::lactation;
 
 namespace {

@@ -1,5 +1,5 @@
 #include "seasonimport.h"
-#include "labrow_p.h"
+#include "common/laboratory/labrow_p.h"
 
 #include "common/lactation/lactationstore.h"
 #include "platform/core/clippedtext.h"
@@ -13,13 +13,13 @@
 
 #include <QtCore/QDate>
 
-namespace common::laboratory {
+namespace flock::laboratory {
 
 namespace {
 
 namespace lac = common::lactation;
-using Internal::LabRow;
-using Internal::labNotFound;
+using common::laboratory::Internal::LabRow;
+using common::laboratory::Internal::labNotFound;
 
 const QString &seasonMorning()
 {
@@ -121,11 +121,11 @@ data::Result nextNumber(SeasonQueries &q, const QString &id, int year, int *numb
 {
     if (data::Result r = q.numbers.open(q.values(id)); !r)
         return r;
-    QList<lac::YearNumber> rows;
+    QList<flock::lactation::YearNumber> rows;
     while (q.numbers.next())
         rows.append({q.numbers.value(0).toInt(), q.numbers.value(1).toInt()});
     q.numbers.close();
-    *number = lac::nextSeasonNumber(rows, year);
+    *number = flock::lactation::nextSeasonNumber(rows, year);
     return {};
 }
 
@@ -169,7 +169,7 @@ LabRow::Changing lactationFigures(const LabRow &row, const SeasonLactationColumn
 
 // computeSeasonLactation over prepared statements and the lactations' row.
 data::Result computeWith(SeasonQueries &q, LabRow &row, const LabRow::Changing &figures, const SeasonProfile &p,
-                         const QString &id, int year, int number, lac::SeasonLactation *out,
+                         const QString &id, int year, int number, flock::lactation::SeasonLactation *out,
                          const std::function<void(const QString &, bool)> &tell, const QList<qint32> *givenBirths);
 
 } // namespace
@@ -247,7 +247,7 @@ SeasonCheckResult checkSeasonTestDay(const SeasonCheckInput &in)
 // ---- the lactation --------------------------------------------------------
 
 data::Result computeSeasonLactation(data::Session &s, const SeasonProfile &p, const QString &id, int year, int number,
-                                    lac::SeasonLactation *out, const std::function<void(const QString &, bool)> &tell,
+                                    flock::lactation::SeasonLactation *out, const std::function<void(const QString &, bool)> &tell,
                                     const QList<qint32> *givenBirths)
 {
     SeasonQueries q(s, p);
@@ -258,14 +258,14 @@ data::Result computeSeasonLactation(data::Session &s, const SeasonProfile &p, co
 namespace {
 
 data::Result computeWith(SeasonQueries &q, LabRow &row, const LabRow::Changing &figures, const SeasonProfile &p,
-                         const QString &id, int year, int number, lac::SeasonLactation *out,
+                         const QString &id, int year, int number, flock::lactation::SeasonLactation *out,
                          const std::function<void(const QString &, bool)> &tell, const QList<qint32> *givenBirths)
 {
     const auto say = [&](const QString &text) {
         if (tell && !text.isEmpty())
             tell(text, true);
     };
-    lac::SeasonLactation result;
+    flock::lactation::SeasonLactation result;
     QString remark;
     {
         if (data::Result r = q.remark.open(q.values(id, year, number)); !r)
@@ -282,14 +282,14 @@ data::Result computeWith(SeasonQueries &q, LabRow &row, const LabRow::Changing &
         births = *givenBirths;
     else if (data::Result r = readBirths(q, id, &births); !r)
         return r;
-    result.start = lac::seasonStart(births, year);
+    result.start = flock::lactation::seasonStart(births, year);
     if (result.start == 0) {
         say(p.texts.noBirth);
         if (out)
             *out = result;
         return {};
     }
-    QList<lac::SeasonTestDay> days;
+    QList<flock::lactation::SeasonTestDay> days;
     {
         if (data::Result r = q.testDays.open(q.values(id, year)); !r)
             return r;
@@ -298,7 +298,7 @@ data::Result computeWith(SeasonQueries &q, LabRow &row, const LabRow::Changing &
                          q.testDays.value(3).toDouble()});
         q.testDays.close();
     }
-    result = lac::integrateSeason(result.start, days);
+    result = flock::lactation::integrateSeason(result.start, days);
     if (result.dateBeforeStart)
         say(p.texts.dateBeforeStart);
     if (out)
@@ -326,9 +326,9 @@ struct SeasonImportRun::Rows
         : upa(s, p.pairings.table), grl(s, p.animals.table), vla(s, p.owners.table), kml(s, p.testDays.table),
           kpr(s, p.lactations.table), queries(s, p)
     {
-        const PairingColumns &up = p.pairings;
-        const RecordedAnimalColumns &ga = p.animals;
-        const RecordingOwnerColumns &vo = p.owners;
+        const common::laboratory::PairingColumns &up = p.pairings;
+        const common::laboratory::RecordedAnimalColumns &ga = p.animals;
+        const common::laboratory::RecordingOwnerColumns &vo = p.owners;
         const SeasonTestDayColumns &tc = p.testDays;
         const SeasonLactationColumns &lc = p.lactations;
         pairing = upa.reading(up.barcodeKey, {up.animal, up.barcode, up.date, up.milk, up.owner, p.pairingTattoo});
@@ -384,7 +384,7 @@ struct SeasonImportRun::Line
     QString animal;
     qint32 date = 0;
     int year = 0;
-    ResultLine result;
+    common::laboratory::ResultLine result;
     SeasonCheckResult check;
     bool replace = false;
     FoundLactation lactation;
@@ -411,15 +411,15 @@ void SeasonImportRun::tell(const QString &text, bool beep)
 void SeasonImportRun::fail(int lineNumber, int kind, const QString &barcode, const QString &tattoo,
                            const QString &reason)
 {
-    m_failures.append({failureLineNumber(lineNumber), barcode, tattoo, reason.left(30), kind, QString()});
+    m_failures.append({common::laboratory::failureLineNumber(lineNumber), barcode, tattoo, reason.left(30), kind, QString()});
 }
 
 data::Result SeasonImportRun::run(const QStringList &lines, const SeasonImportOptions &options)
 {
-    return run(linesOf(lines), options);
+    return run(common::laboratory::linesOf(lines), options);
 }
 
-data::Result SeasonImportRun::run(const LineSource &next, const SeasonImportOptions &options)
+data::Result SeasonImportRun::run(const common::laboratory::LineSource &next, const SeasonImportOptions &options)
 {
     m_failures.clear();
     m_booked = m_dataLines = 0;
@@ -439,13 +439,13 @@ data::Result SeasonImportRun::run(const LineSource &next, const SeasonImportOpti
     for (LabRow *t : {&m_rows->upa, &m_rows->grl, &m_rows->vla, &m_rows->kml, &m_rows->kpr})
         if (data::Result r = t->access.open(); !r)
             return r;
-    LineWalk walk;
+    common::laboratory::LineWalk walk;
     qint64 stored = 0;
     walk.committed = [this, &stored] { stored = m_booked; };
     const data::Result r = walkResultLines(
         m_session, next, 500,
-        [this](const FileLine &line) { fail(line.number, Failure::CheckFailed, QString(), QString(), line.refusal); },
-        [this, &options](const FileLine &line) { return bookLine(line.number, line.text, options); }, m_progress,
+        [this](const common::laboratory::FileLine &line) { fail(line.number, common::laboratory::Failure::CheckFailed, QString(), QString(), line.refusal); },
+        [this, &options](const common::laboratory::FileLine &line) { return bookLine(line.number, line.text, options); }, m_progress,
         [this](const QString &text, bool beep) { tell(text, beep); }, &walk);
     m_formatRefused = walk.formatRefused;
     m_dataLines = walk.dataLines;
@@ -467,7 +467,7 @@ data::Result SeasonImportRun::bookLine(int lineNumber, const QString &text, cons
     Line l;
     l.number = lineNumber;
     l.result = parseResultLine(text, options.layout, 13);
-    const ResultLine &r = l.result;
+    const common::laboratory::ResultLine &r = l.result;
     double sampled = 0;
     if (!options.retroactive) {
         upa.access.clearBuffer();
@@ -475,7 +475,7 @@ data::Result SeasonImportRun::bookLine(int lineNumber, const QString &text, cons
         if (const data::Result read = upa.lookup(f.pairing); !read) {
             if (!labNotFound(read))
                 return read;
-            fail(lineNumber, Failure::Unpaired, r.barcode, QString(), p.texts.unpaired);
+            fail(lineNumber, common::laboratory::Failure::Unpaired, r.barcode, QString(), p.texts.unpaired);
             return {};
         }
         l.barcode = upa.text(f.pairingBarcode);
@@ -497,7 +497,7 @@ data::Result SeasonImportRun::bookLine(int lineNumber, const QString &text, cons
     if (const data::Result read = grl.lookup(f.animal); !read) {
         if (!labNotFound(read))
             return read;
-        fail(lineNumber, Failure::Unpaired, l.barcode, l.tattoo, options.retroactive ? p.texts.unpaired : p.texts.noAnimal);
+        fail(lineNumber, common::laboratory::Failure::Unpaired, l.barcode, l.tattoo, options.retroactive ? p.texts.unpaired : p.texts.noAnimal);
         return {};
     }
     if (options.retroactive) {
@@ -509,7 +509,7 @@ data::Result SeasonImportRun::bookLine(int lineNumber, const QString &text, cons
     if (const data::Result read = vla.lookup(f.owner); !read) {
         if (!labNotFound(read))
             return read;
-        fail(lineNumber, Failure::Unpaired, l.barcode, l.tattoo, p.texts.noAnimal);
+        fail(lineNumber, common::laboratory::Failure::Unpaired, l.barcode, l.tattoo, p.texts.noAnimal);
         return {};
     }
 
@@ -531,11 +531,11 @@ data::Result SeasonImportRun::bookLine(int lineNumber, const QString &text, cons
     }
 
     if (!r.remark.isEmpty()) {
-        fail(lineNumber, Failure::Remark, l.barcode, l.tattoo, r.remark);
+        fail(lineNumber, common::laboratory::Failure::Remark, l.barcode, l.tattoo, r.remark);
         return {};
     }
     if (!r.ok()) {
-        fail(lineNumber, Failure::CheckFailed, l.barcode, l.tattoo, r.refusal);
+        fail(lineNumber, common::laboratory::Failure::CheckFailed, l.barcode, l.tattoo, r.refusal);
         return {};
     }
 
@@ -559,14 +559,14 @@ data::Result SeasonImportRun::bookLine(int lineNumber, const QString &text, cons
     for (const QString &m : std::as_const(l.check.messages))
         tell(m, true);
     if (l.check.refused) {
-        fail(lineNumber, Failure::CheckFailed, l.barcode, l.tattoo, p.texts.notComputed);
+        fail(lineNumber, common::laboratory::Failure::CheckFailed, l.barcode, l.tattoo, p.texts.notComputed);
         return {};
     }
 
     if (data::Result read = findLactation(m_rows->queries, l.animal, l.year, &l.lactation); !read)
         return read;
     if (l.lactation.found && l.lactation.closed()) {
-        fail(lineNumber, Failure::Closed, l.barcode, l.lactation.tattoo.trimmed().isEmpty() ? l.tattoo : l.lactation.tattoo,
+        fail(lineNumber, common::laboratory::Failure::Closed, l.barcode, l.lactation.tattoo.trimmed().isEmpty() ? l.tattoo : l.lactation.tattoo,
              p.texts.closed.arg(l.lactation.number, 2, 10, QLatin1Char(' ')));
         return {};
     }
@@ -591,7 +591,7 @@ data::Result SeasonImportRun::bookLine(int lineNumber, const QString &text, cons
     if (!written && wrote && !ownSavepoint)
         return written;
     if (!written) {
-        fail(lineNumber, Failure::CheckFailed, l.barcode, l.tattoo,
+        fail(lineNumber, common::laboratory::Failure::CheckFailed, l.barcode, l.tattoo,
              written.code() == data::ValueOutOfRange ? written.error().message().text
                                                      : QStringLiteral("Uzorak nije upisan !"));
         return {};
@@ -681,7 +681,7 @@ data::Result SeasonImportRun::writeLine(const Line &l, const SeasonImportOptions
 
 // ---- the pairing -------------------------------------------------------------
 
-int nextSeasonSample(data::Session &session, const PairingColumns &u, const QString &owner, qint32 date)
+int nextSeasonSample(data::Session &session, const common::laboratory::PairingColumns &u, const QString &owner, qint32 date)
 {
     const QVariant top = data::scalar(session,
                                       QStringLiteral("SELECT MAX(%2) FROM {%1} WHERE %3 = :d AND %4 = :o")
@@ -690,7 +690,7 @@ int nextSeasonSample(data::Session &session, const PairingColumns &u, const QStr
     return top.isNull() ? 1 : top.toInt() + 1;
 }
 
-data::Result insertSeasonSample(data::Session &session, const PairingColumns &u, const QString &owner, qint32 date,
+data::Result insertSeasonSample(data::Session &session, const common::laboratory::PairingColumns &u, const QString &owner, qint32 date,
                                 const std::function<data::Result(int number)> &insert, int *number)
 {
     for (int attempt = 1;; ++attempt) {
@@ -717,4 +717,4 @@ data::Result insertSeasonSample(data::Session &session, const PairingColumns &u,
     }
 }
 
-} // namespace common::laboratory
+} // namespace flock::laboratory

@@ -9,7 +9,7 @@
 
 #include <QtCore/QList>
 
-namespace common::lactation {
+namespace flock::lactation {
 
 // The season year of a birth on `day`.
 int seasonYear(qint32 day);
@@ -60,4 +60,4 @@ struct YearNumber
 };
 int nextSeasonNumber(const QList<YearNumber> &lactations, int year);
 
-} // namespace common::lactation
+} // namespace flock::lactation

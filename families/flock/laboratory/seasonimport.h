@@ -8,13 +8,13 @@
 // named by the program's `SeasonProfile`; each line is booked in one
 // transaction of its own.
 
-#include "laboratoryimport.h"
+#include "common/laboratory/laboratoryimport.h"
 
-#include "common/lactation/seasonlactation.h"
+#include "families/flock/lactationlists/seasonlactation.h"
 
 #include <functional>
 
-namespace common::laboratory {
+namespace flock::laboratory {
 
 // ---- the profile ---------------------------------------------------------
 
@@ -88,15 +88,15 @@ struct SeasonTexts
 
 struct SeasonProfile
 {
-    PairingColumns pairings;            // `tattoo` beside the roles of the cattle's pairings
+    common::laboratory::PairingColumns pairings;            // `tattoo` beside the roles of the cattle's pairings
     QByteArray pairingTattoo;
-    RecordedAnimalColumns animals;      // identifier, owner, tattoo
-    RecordingOwnerColumns owners;       // interval, lastMilking, laboratoryNumber
+    common::laboratory::RecordedAnimalColumns animals;      // identifier, owner, tattoo
+    common::laboratory::RecordingOwnerColumns owners;       // interval, lastMilking, laboratoryNumber
     BirthColumns births;
     SeasonTestDayColumns testDays;
     SeasonLactationColumns lactations;
-    lactation::FactorColumns milkFactors;
-    lactation::FactorColumns fatFactors;
+    common::lactation::FactorColumns milkFactors;
+    common::lactation::FactorColumns fatFactors;
     SeasonTexts texts;
     int dayLimit = 300;                 // more days in milk refuse the estimate
     int ownerCodeLength = 4;            // the lactation's owner code is cut to it
@@ -114,8 +114,8 @@ struct SeasonCheckInput
     QString previousMilking;    // the milking of the year's last earlier test day; empty: none
     double interval = 0;        // the owner's hours from the morning to the evening milking
     QString ownerLastMilking;   // the milking the owner's first test day of a year samples
-    QList<lactation::FactorRow> milkFactors;
-    QList<lactation::FactorRow> fatFactors;
+    QList<common::lactation::FactorRow> milkFactors;
+    QList<common::lactation::FactorRow> fatFactors;
     int dayLimit = 300;
 };
 
@@ -165,13 +165,13 @@ data::Result computeSeasonLactation(data::Session &session, const SeasonProfile 
                                     const QList<qint32> *births = nullptr);
 
 // The next sequence number of an owner's pairings on a date: the largest plus one.
-int nextSeasonSample(data::Session &session, const PairingColumns &pairings, const QString &owner, qint32 date);
+int nextSeasonSample(data::Session &session, const common::laboratory::PairingColumns &pairings, const QString &owner, qint32 date);
 
 // Writes a new pairing with the next sequence number (`insert` of that
 // number, in a transaction of its own); a number another workstation took
 // meanwhile (refused as a duplicate and found taken) is drawn again, a few
 // times at the most. The number last drawn goes to `number`.
-data::Result insertSeasonSample(data::Session &session, const PairingColumns &pairings, const QString &owner,
+data::Result insertSeasonSample(data::Session &session, const common::laboratory::PairingColumns &pairings, const QString &owner,
                                 qint32 date, const std::function<data::Result(int number)> &insert,
                                 int *number = nullptr);
 
@@ -180,7 +180,7 @@ struct SeasonImportOptions
     bool again = false;         // results already stored are booked anew
     bool retroactive = false;   // the animal by the line's identifier, on `controlDate`
     qint32 controlDate = 0;
-    ResultLayout layout;        // the program's: at least 10 columns, the day's milk in 10
+    common::laboratory::ResultLayout layout;        // the program's: at least 10 columns, the day's milk in 10
 };
 
 class SeasonImportRun
@@ -205,7 +205,7 @@ public:
     // Books the lines `next` reads: line 1, the header, is skipped. The
     // retroactive mode without its control date is refused before any line is
     // read. A database failure that is not one line's stops the run.
-    data::Result run(const LineSource &next, const SeasonImportOptions &options);
+    data::Result run(const common::laboratory::LineSource &next, const SeasonImportOptions &options);
     data::Result run(const QStringList &lines, const SeasonImportOptions &options);
 
     // The lines booked: so far while the run goes; after a run that failed,
@@ -214,7 +214,7 @@ public:
     qint64 failed() const { return qint64(m_failures.size()); }
     qint64 dataLines() const { return m_dataLines; }
     bool formatRefused() const { return m_formatRefused; }
-    const QList<Failure> &failures() const { return m_failures; }
+    const QList<common::laboratory::Failure> &failures() const { return m_failures; }
     // No refused line and more than one data line read.
     bool archivable() const
     {
@@ -236,13 +236,13 @@ private:
     AfterBooked m_after;
     bool m_lactationAfter = true;   // m_after is the lactation's computation (one change, its last write)
     std::unique_ptr<Rows> m_rows;
-    QList<lactation::FactorRow> m_milkFactors, m_fatFactors;
+    QList<common::lactation::FactorRow> m_milkFactors, m_fatFactors;
     QList<qint32> m_lineBirths;     // the births of the line being booked
-    QList<Failure> m_failures;
+    QList<common::laboratory::Failure> m_failures;
     qint64 m_booked = 0;
     qint64 m_dataLines = 0;
     bool m_formatRefused = false;
     bool m_completed = false;
 };
 
-} // namespace common::laboratory
+} // namespace flock::laboratory
