@@ -6,7 +6,7 @@
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 
-#include <QtCore/QHash>
+#include <QtCore/QByteArray>
 
 #include <initializer_list>
 #include <type_traits>
@@ -21,8 +21,8 @@ inline bool labNotFound(const data::Result &r)
 
 // One table's record buffer and manager reached by the field and key names
 // of the program's profile, so that the engine runs over any program's
-// tables. The field and key indexes are looked up once per name; a run that
-// names the same fields for every line finds them once before its first line
+// tables. A name is found through the table's hashed names; a run that names
+// the same fields for every line finds them once before its first line
 // (`at`, `reading`, `changing`) and reads and writes by what it found. A name
 // the profile leaves empty (an optional role) reads as empty and is never written.
 class LabRow
@@ -36,11 +36,9 @@ public:
     }
     int field(const QByteArray &name) const
     {
-        if (name.isEmpty())
-            return -1;
-        return remembered(m_seenFields, m_fields, name, &data::TableDef::fieldIndex);
+        return name.isEmpty() ? -1 : def.fieldIndex(name.constData());
     }
-    int key(const QByteArray &name) const { return remembered(m_seenKeys, m_keys, name, &data::TableDef::keyIndex); }
+    int key(const QByteArray &name) const { return def.keyIndex(name.constData()); }
 
     // A field found once by its name (`at`), for a run that reads or sets it
     // for every line; -1: a role the profile leaves empty.
@@ -204,38 +202,7 @@ private:
         if (data::Result r = store(def.fields[f.index], m_addresses[size_t(f.index)], v); !r && refusal)
             refusal = r;
     }
-    // The index `find` gives for `name`, looked up once and then remembered.
-    // A name is first sought by where its bytes are (the profiles hand the same
-    // arrays again and again) before it is hashed; the copy kept holds those
-    // bytes, so no other name can come to lie there.
-    struct Seen
-    {
-        QByteArray name;
-        int index;
-    };
-    int remembered(QList<Seen> &seen, QHash<QByteArray, int> &known, const QByteArray &name,
-                   int (data::TableDef::*find)(const char *) const) const
-    {
-        for (const Seen &s : std::as_const(seen))
-            if (s.name.constData() == name.constData() && s.name.size() == name.size())
-                return s.index;
-        int i = 0;
-        if (auto it = known.constFind(name); it != known.cend()) {
-            i = *it;
-        } else {
-            i = (def.*find)(name.constData());
-            known.insert(name, i);
-        }
-        if (seen.size() < 64)
-            seen.append({name, i});
-        return i;
-    }
-
     std::vector<void *> m_addresses;   // of each field in the buffer, found once
-    mutable QList<Seen> m_seenFields;
-    mutable QList<Seen> m_seenKeys;
-    mutable QHash<QByteArray, int> m_fields;
-    mutable QHash<QByteArray, int> m_keys;
 };
 
 } // namespace common::laboratory::Internal

@@ -20,7 +20,6 @@ namespace goveda {
 
 namespace {
 
-namespace cards = cattle::cards;
 using report::Item;
 using C = data::Condition;
 

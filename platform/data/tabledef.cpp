@@ -129,11 +129,13 @@ namespace {
 // lock), then keep them (`TableNamesRef`).
 const TableNames *madeNamesOf(const TableDef &t)
 {
-    static std::mutex lock;
-    static std::map<std::tuple<const FieldDef *, int, const KeyDef *, int>, std::vector<std::unique_ptr<TableNames>>>
-        made;
-    const std::lock_guard<std::mutex> hold(lock);
-    auto &same = made[{t.fields, t.fieldCount, t.keys, t.keyCount}];
+    // Never destroyed: a table's names are read through them up to the
+    // program's last instant (a static's destructor looking a field up).
+    static auto *lock = new std::mutex;
+    static auto *made =
+        new std::map<std::tuple<const FieldDef *, int, const KeyDef *, int>, std::vector<std::unique_ptr<TableNames>>>;
+    const std::lock_guard<std::mutex> hold(*lock);
+    auto &same = (*made)[{t.fields, t.fieldCount, t.keys, t.keyCount}];
     for (const auto &n : same)
         if (n->holdsNamesOf(t))
             return n.get();

@@ -297,12 +297,12 @@ private:
         finish(ui::ResponseCode::Completed);
     }
 
-    void tell(const PigMoveResult &r, const QString &duplicate)
+    void tellOutcome(const PigMoveResult &r, const QString &duplicate)
     {
         if (r.outcome == PigMoveOutcome::Duplicate)
-            svinje::tell(window(), duplicate);
+            tell(window(), duplicate);
         else if (r.outcome == PigMoveOutcome::Failed)
-            svinje::tell(window(), u"%1# %2"_s.arg(r.error.code()).arg(r.error.text()));
+            tell(window(), u"%1# %2"_s.arg(r.error.code()).arg(r.error.text()));
     }
 
     // The highlighted pig of the owner whose pigs the calling list shows.
@@ -315,7 +315,7 @@ private:
                            kept().newOwner, QString(), 0};
         const PigMoveResult r = movePig(*session(), move);
         progress.close();
-        tell(r, kDuplicateTattoo);
+        tellOutcome(r, kDuplicateTattoo);
     }
 
     // Every pig of the old owner; a colliding pig stays and the others go.
@@ -335,7 +335,7 @@ private:
         for (const QString &tattoo : tattoos) {
             progress.setProgress(++done);
             QApplication::processEvents();
-            tell(movePig(*session(), {kept().oldOwner, tattoo, kept().newOwner, QString(), 0}), kDuplicateTattoo);
+            tellOutcome(movePig(*session(), {kept().oldOwner, tattoo, kept().newOwner, QString(), 0}), kDuplicateTattoo);
         }
         progress.close();
     }
@@ -343,16 +343,16 @@ private:
     void retag()
     {
         if (kept().newTattoo.isEmpty()) {
-            svinje::tell(window(), u"Nema izabranog tetovira !"_s);
+            tell(window(), u"Nema izabranog tetovira !"_s);
             return;
         }
         const int year = ui::AppState::instance().setting(u"GODINA"_s).trimmed().toInt();
         const PigMoveResult r =
             movePig(*session(), {kept().oldOwner, kept().oldTattoo, kept().newOwner, kept().newTattoo, year});
         if (r.outcome == PigMoveOutcome::NoSuchPig)
-            svinje::tell(window(), u"Nema izabranog tetovira !"_s);
+            tell(window(), u"Nema izabranog tetovira !"_s);
         else
-            tell(r, u"%1#"_s.arg(data::DuplicateKey) + kDuplicateTattoo);
+            tellOutcome(r, u"%1#"_s.arg(data::DuplicateKey) + kDuplicateTattoo);
     }
 
     Kind m_kind;

@@ -169,23 +169,18 @@ QString escaped(const QString &text)
     return out;
 }
 
-bool askPeriod(const ui::ProcedureCall &call)
-{
-    return ui::ProcedureRegistry::forCall(call).call(u"OdrediPeriod"_s, ui::RequestCode::None, call, call.caller) == ui::ResponseCode::Completed;
-}
-
 std::unique_ptr<report::ViewReport> printRetags(data::Session &s, const ui::ProcedureCall &call)
 {
     const QString query = call.handed.query;
     const std::optional<QString> order = reportui::chooseOrder(kOrders, call.caller);
-    if (!order || !askPeriod(call))
+    if (!order || !answered(call, u"OdrediPeriod"_s))
         return nullptr;
     return retaggedPrint(s, *order, ui::AppState::instance().period(), query);
 }
 
 ui::ResponseCode exportRetags(const ui::ProcedureCall &call)
 {
-    if (!call.session || !askPeriod(call))
+    if (!call.session || !answered(call, u"OdrediPeriod"_s))
         return ui::ResponseCode::Cancelled;
     ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, call.caller);
     progress.setWindowTitle(u"IZVOZ u XML"_s);

@@ -296,10 +296,6 @@ std::unique_ptr<report::ViewReport> commissionSummary(data::Session &session, bo
     return print;
 }
 
-namespace {
-
-} // namespace
-
 void registerCommissionXml(ui::ProcedureRegistry &registry)
 {
     registry.add(u"KomisijskiZapisnici2XML"_s, ui::ProcedureKind::Process, ui::SessionUse::OwnSession,
@@ -324,9 +320,9 @@ void registerCommissionXml(ui::ProcedureRegistry &registry)
                          tell(call.caller, failure);
                          return ui::ResponseCode::Cancelled;
                      }
-                     ui::MessageBox::show(u"Kreirane su datoteke: c:\\tolvenk\\xml\\kz_xxx_%1.XML"_s.arg(c.office, 2, 10,
-                                                                                                          QLatin1Char('0')),
-                                          QString(), ui::MessageIcon::Information, u"&OK"_s, 1, false, call.caller);
+                     tell(call.caller,
+                          u"Kreirane su datoteke: c:\\tolvenk\\xml\\kz_xxx_%1.XML"_s.arg(c.office, 2, 10, QLatin1Char('0')),
+                          ui::MessageIcon::Information);
                      for (auto [question, procedure] :
                           {std::pair{"Ispis specifikacije po vlasnicima uz komisijske zapisnike?", "IspisSpecifikacijeKZ"},
                            std::pair{"Ispis specifikacije po rasama uz komisijske zapisnike?", "IspisSpecifikacijeKZR"}})

@@ -76,8 +76,10 @@ void readRow(data::Session &session, int key, const std::function<void(Record &)
     r = Record();
     set(r);
     data::TableAccess &rows = session.access<Record>();
-    if (!rows.open())
+    if (!rows.open()) {
+        r = Record();
         return;
+    }
     if (!rows.fetch(key))
         r = Record();
     rows.close();

@@ -455,7 +455,7 @@ protected:
         d.value(u"KRAVA"_s, [this] { return cowId(); });
         d.filter = u"PRO:IDG = KRAVA AND PRO:DATUM_T > 0"_s;
         keepToFarm(d, F::IDG);
-        cattle::colourDeadCalves(d, F::STATUS_T, u"M"_s);   // a male calf's row in dark red
+        cattle::colourDeadCalves(d, F::STATUS_T, u"M"_s);   // a dead calf's row in dark red
     }
 };
 
