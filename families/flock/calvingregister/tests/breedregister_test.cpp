@@ -175,12 +175,18 @@ TEST_P(BreedRegisterTest, AKilledClosingsStatementEndsOnTheServerWithinSeconds)
 {
     if (!isPostgres())
         GTEST_SKIP() << "a server's statement: PostgreSQL only";
-    const QString waiting = QStringLiteral(
-        "SELECT pid FROM pg_stat_activity WHERE datname = current_database() AND pid <> pg_backend_pid()"
-        " AND wait_event_type = 'Lock' AND state = 'active' AND backend_type = 'client backend'");
+    // This workstation holds the births' table as a closing does.
+    ASSERT_TRUE(session->begin());
+    exec(QStringLiteral("LOCK TABLE {PJAG} IN SHARE ROW EXCLUSIVE MODE"));
+    const QStringList holder = rows(QStringLiteral("SELECT pg_backend_pid()"));
+    ASSERT_EQ(holder.size(), 1);
     // A third connection watches the server (the holder's own view of it
-    // stays as its transaction first saw it). Only workstations count: an
-    // autovacuum worker that comes to the locked table waits for it too.
+    // stays as its transaction first saw it). Only workstations this holder
+    // blocks count: other test programs share the server, and an autovacuum
+    // worker that comes to the locked table waits for it too.
+    const QString waiting = QStringLiteral(
+        "SELECT pid FROM pg_stat_activity WHERE backend_type = 'client backend' AND %1 = ANY (pg_blocking_pids(pid))")
+                                .arg(holder.first());
     std::unique_ptr<data::Session> watcher = newSession();
     ASSERT_TRUE(watcher->connect());
     const auto waiters = [&] {
@@ -191,9 +197,6 @@ TEST_P(BreedRegisterTest, AKilledClosingsStatementEndsOnTheServerWithinSeconds)
             ++count;
         return count;
     };
-    // This workstation holds the births' table as a closing does.
-    ASSERT_TRUE(session->begin());
-    exec(QStringLiteral("LOCK TABLE {PJAG} IN SHARE ROW EXCLUSIVE MODE"));
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
