@@ -7,11 +7,17 @@
 // program) with its own titles, prompts and pictures:
 //
 //   common::lactation::registerFactorTables<FMLEKO, FMAST>(registry, texts);
+//
+// The milk form shows the bounds one under the other and the four values in a
+// grid: the columns "FAKTOR" and "KOVARIJANSA", the rows "JUTARNJA MUŽA" and
+// "VEČERNJA MUŽA". Each entry keeps its prompt as its name in messages.
 
 #include "platform/ui/form/codelist.h"
 #include "platform/ui/list/listwindow.h"
 
 #include <QtCore/QStringList>
+
+#include <array>
 
 namespace common::lactation {
 
@@ -64,6 +70,31 @@ private:
     int m_boundsWidth = 0;
 };
 
+// Moves the entries of `cells` (morning factor, morning covariance, evening
+// factor, evening covariance: field indexes of the form's table) out of the
+// form's column of prompts into a grid under the captions, in that place, and
+// lets Tab and Enter go along its rows. Nothing moves when the form lacks one
+// of them.
+void arrangeFactorGrid(ui::FormWindow &form, const std::array<int, 4> &cells);
+
+template<class Milk>
+class FactorGridForm : public ui::CodeListForm
+{
+public:
+    using CodeListForm::CodeListForm;
+
+protected:
+    int startup() override
+    {
+        const int level = CodeListForm::startup();
+        if (level == 0 && widget()) {
+            using M = typename Milk::F;
+            arrangeFactorGrid(*this, {M::JF.index, M::JK.index, M::VF.index, M::VK.index});
+        }
+        return level;
+    }
+};
+
 } // namespace Internal
 
 template<class Milk, class Fat>
@@ -88,6 +119,7 @@ void registerFactorTables(ui::ProcedureRegistry &registry, const FactorTableText
     milk.runList = grouped({t.milkHoursGroup, t.milkHoursGroup, QString::fromUtf8("JUTARNJA MUŽA"),
                             QString::fromUtf8("JUTARNJA MUŽA"), QString::fromUtf8("VEČERNJA MUŽA"),
                             QString::fromUtf8("VEČERNJA MUŽA")});
+    milk.template formClass<Internal::FactorGridForm<Milk>>();
     milk.add(registry);
 
     ui::CodeList<Fat> fat(t.fatList, t.fatTitle, t.fatForm);

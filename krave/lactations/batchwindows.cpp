@@ -15,10 +15,12 @@
 #include "platform/ui/processwindow.h"
 #include "platform/ui/windowcontroller.h"
 
+#include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
@@ -29,21 +31,51 @@ namespace krave::Internal {
 
 namespace {
 
+// The rebuild's window: a bar for each phase, the window's two and a third
+// below them, each filling as its phase goes through its rows.
 ui::ResponseCode runRebuild(data::Session &session, QWidget *parent)
 {
     const ui::ProcessDeclaration rebuild{.procedure = u"UpisZakLaktacija"_s,
                                          .title = u"UPIS ZAKLJUČENIH LAKTACIJA U BAZU..."_s,
                                          .cancellable = false,
                                          .doneText = u"Upisano je %1 zaključenih laktacija."_s};
-    return ui::runProcess(rebuild, [&](ui::ProcessRun &run) {
-        const RebuildResult r = rebuildClosedLactations(session, [&](qint64 done, qint64 total) {
-            run.setRange(total);
-            run.setProgress(done);
-            return run.keepGoing();
+    ui::ProcessWindow window(rebuild.look, parent);
+    window.setWindowTitle(rebuild.title);
+    window.setProcedureName(rebuild.procedure);
+    window.setCancellable(rebuild.cancellable);
+    window.setSecondRange(0);
+    auto *third = new QProgressBar(&window);
+    third->setObjectName(u"thirdProgressBar"_s);
+    third->setTextVisible(false);
+    third->setRange(0, 100);
+    third->setValue(0);
+    if (auto *bars = qobject_cast<QBoxLayout *>(window.layout())) {
+        const auto *second = window.findChild<QProgressBar *>(u"secondProgressBar"_s);
+        bars->insertWidget(second ? bars->indexOf(second) + 1 : 0, third);
+    }
+    const auto showThird = [third](qint64 done, qint64 total) {
+        third->setRange(0, total > 0 ? 1000 : 100);
+        third->setValue(total > 0 ? int(qBound(qint64(0), done * 1000 / total, qint64(1000))) : 0);
+    };
+
+    RebuildResult r;
+    const ui::ResponseCode response = window.run([&](ui::ProcessWindow &w) {
+        r = rebuildClosedLactations(session, [&](RebuildPhase phase, qint64 done, qint64 total) {
+            switch (phase) {
+            case RebuildPhase::Read: w.setRange(total); w.setProgress(done); break;
+            case RebuildPhase::Compute: w.setSecondRange(total); w.setSecondProgress(done); break;
+            case RebuildPhase::Write: showThird(done, total); break;
+            }
+            return w.keepGoing();
         });
-        run.count(0, r.added);
-        return r.result;
-    }, parent);
+        return false;
+    });
+    const QString message = !r.result ? ui::processFailedText(rebuild, r.result)
+                                      : ui::processDoneText(rebuild, {qint64(r.added)});
+    ui::MessageBox::show(message, rebuild.caption, r.result ? ui::MessageIcon::Information : rebuild.failedIcon,
+                         u"&OK"_s, 1, false, parent);
+    return response == ui::ResponseCode::Completed && r.result ? ui::ResponseCode::Completed
+                                                              : ui::ResponseCode::Cancelled;
 }
 
 ui::ResponseCode upisZakLaktacija(const ui::ProcedureCall &call)

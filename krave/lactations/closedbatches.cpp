@@ -76,10 +76,22 @@ struct ClosingTestDay
 
 } // namespace
 
-RebuildResult rebuildClosedLactations(data::Session &session, const BatchProgress &progress)
+RebuildResult rebuildClosedLactations(data::Session &session, const RebuildProgress &progress)
 {
     RebuildResult out;
+    const auto tell = [&](RebuildPhase phase, qint64 done, qint64 total) {
+        return !progress || progress(phase, done, total);
+    };
     if (out.result = openTables(session); !out.result)
+        return out;
+    qint64 events = 0;
+    {
+        data::Statement count(session, u"SELECT COUNT(*) FROM {Promene}"_s);
+        if (out.result = count.exec(); !out.result)
+            return out;
+        events = count.next() ? count.value(0).toLongLong() : 0;
+    }
+    if (!tell(RebuildPhase::Read, 0, events))
         return out;
     // The closed lactations already kept: they stay as they are.
     QSet<QString> kept;
@@ -115,14 +127,21 @@ RebuildResult rebuildClosedLactations(data::Session &session, const BatchProgres
         return out;
     if (out.result = animalFactsOf(session, withClosing, values, &animals); !out.result)
         return out;
+    if (!tell(RebuildPhase::Read, events, events))
+        return out;
+
+    // Each closing test day's lactation, computed when the table lacks it.
+    QList<lac::ClosedRow> missing;
     lac::LactationInput input;
     qint64 done = 0;
+    if (!tell(RebuildPhase::Compute, 0, closings.size()))
+        return out;
     for (const ClosingTestDay &z : std::as_const(closings)) {
         ++done;
         const QString key = lactationKey(z.animal, z.number);
         if (kept.contains(key)) {
-            if (progress && !progress(done, closings.size()))
-                break;
+            if (!tell(RebuildPhase::Compute, done, closings.size()))
+                return out;
             continue;
         }
         kept.insert(key);   // a later closing test day of the same lactation adds nothing
@@ -139,7 +158,7 @@ RebuildResult rebuildClosedLactations(data::Session &session, const BatchProgres
         if (!computed.ok()) {
             ++out.noCalving;
         } else {
-            lac::ClosedRow row;
+            lac::ClosedRow &row = missing.emplace_back();
             row.animal = z.animal;
             row.owner = z.owner;
             row.place = z.place;
@@ -148,13 +167,22 @@ RebuildResult rebuildClosedLactations(data::Session &session, const BatchProgres
             row.figures = computed.lactation;
             if (!facts)   // no birth date to count the ages from
                 row.figures.ageAtCalving = row.figures.ageAtInsemination = {};
-            bool added = false;
-            if (out.result = store.writeClosed(row, lac::LactationStore::Write::AddMissing, &added); !out.result)
-                return out;
-            out.added += added ? 1 : 0;
         }
-        if (progress && !progress(done, closings.size()))
-            break;
+        if (!tell(RebuildPhase::Compute, done, closings.size()))
+            return out;
+    }
+
+    // The computed lactations into the table; a row another workstation added meanwhile stays.
+    done = 0;
+    if (!tell(RebuildPhase::Write, 0, missing.size()))
+        return out;
+    for (const lac::ClosedRow &row : std::as_const(missing)) {
+        bool added = false;
+        if (out.result = store.writeClosed(row, lac::LactationStore::Write::AddMissing, &added); !out.result)
+            return out;
+        out.added += added ? 1 : 0;
+        if (!tell(RebuildPhase::Write, ++done, missing.size()))
+            return out;
     }
     return out;
 }

@@ -25,7 +25,15 @@ struct RebuildResult
 // `progress(done, total)` after each lactation; false stops the run.
 using BatchProgress = std::function<bool(qint64 done, qint64 total)>;
 
-RebuildResult rebuildClosedLactations(data::Session &session, const BatchProgress &progress = {});
+// The rebuild's three phases, one after the other: the test days are read
+// (all the event rows, in one pass), each closing test day's lactation is
+// computed, and the lactations the table lacks are written.
+enum class RebuildPhase { Read, Compute, Write };
+// `progress(phase, done, total)` as each phase starts and after each of its
+// rows; false stops the run.
+using RebuildProgress = std::function<bool(RebuildPhase phase, qint64 done, qint64 total)>;
+
+RebuildResult rebuildClosedLactations(data::Session &session, const RebuildProgress &progress = {});
 
 struct RecomputeOptions
 {

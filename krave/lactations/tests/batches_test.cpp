@@ -1,7 +1,8 @@
 // The maintenance runs and lists over the closed lactations on each engine:
-// the rebuild adds exactly the missing rows by its own rule, the
-// recomputation of a period with and without the plausibility test, the
-// lactations in progress and their totals, the default entry orders.
+// the rebuild adds exactly the missing rows by its own rule, its window with a
+// bar for each of its phases, the recomputation of a period with and without
+// the plausibility test, the lactations in progress and their totals, the
+// default entry orders.
 
 #include "lactationstestsupport.h"
 
@@ -17,6 +18,8 @@
 #include "platform/data/statement.h"
 #include "platform/ui/windowcontroller.h"
 
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 
@@ -100,9 +103,57 @@ TEST_P(BatchesTest, RebuildAddsExactlyTheMissingRowsByItsOwnRuleAndNothingTwice)
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM {ZLaktac}"_s), 3);
 }
 
-TEST_P(BatchesTest, RebuildWindowAsksForAChoiceThenRuns)
+// Records the values the rebuild's three bars take, from the moment its window shows.
+class PhaseBars : public QObject
+{
+public:
+    struct Step
+    {
+        int bar;
+        int value;
+        int maximum;
+    };
+    QList<Step> steps;
+    QList<bool> shown;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *window = qobject_cast<QWidget *>(watched);
+        if (event->type() != QEvent::Show || !window || window->objectName() != u"processWindow"_s || !shown.isEmpty())
+            return false;
+        int i = 0;
+        for (const char *name : {"progressBar", "secondProgressBar", "thirdProgressBar"}) {
+            auto *bar = window->findChild<QProgressBar *>(QString::fromLatin1(name));
+            shown << (bar && bar->isVisibleTo(window));
+            if (bar)
+                connect(bar, &QProgressBar::valueChanged, this, [this, i, bar](int v) { steps.append({i, v, bar->maximum()}); });
+            ++i;
+        }
+        return false;
+    }
+
+    // Where bar `bar` first moved, and where it was first full.
+    qsizetype firstMoved(int bar) const
+    {
+        for (qsizetype i = 0; i < steps.size(); ++i)
+            if (steps[i].bar == bar && steps[i].value > 0)
+                return i;
+        return -1;
+    }
+    qsizetype firstFull(int bar) const
+    {
+        for (qsizetype i = 0; i < steps.size(); ++i)
+            if (steps[i].bar == bar && steps[i].value > 0 && steps[i].value == steps[i].maximum)
+                return i;
+        return -1;
+    }
+};
+
+TEST_P(BatchesTest, RebuildWindowAsksForAChoiceThenRunsWithABarPerPhase)
 {
     testDay(u"K1"_s, kHerdCalving + 200, 1, 11, 11, u"Z"_s);
+    PhaseBars bars;
+    qApp->installEventFilter(&bars);
     const ui::ResponseCode r = run<ui::WindowController>(u"SetZlaktacije"_s, ui::RequestCode::None,
                                                          [&](ui::WindowController &w) {
         w.window()->findChild<QPushButton *>(u"ok"_s)->click();
@@ -111,8 +162,17 @@ TEST_P(BatchesTest, RebuildWindowAsksForAChoiceThenRuns)
         w.window()->findChild<QRadioButton *>(u"all"_s)->setChecked(true);
         w.window()->findChild<QPushButton *>(u"ok"_s)->click();
     });
+    qApp->removeEventFilter(&bars);
     EXPECT_EQ(r, ui::ResponseCode::Completed);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM {ZLaktac}"_s), 1);
+    EXPECT_TRUE(texts().contains(u"Upisano je 1 zaključenih laktacija."_s));
+    // The test days read, the lactations computed, the rows written: each bar
+    // fills in its turn, after the one before it.
+    EXPECT_EQ(bars.shown, (QList<bool>{true, true, true}));
+    for (int bar = 0; bar < 3; ++bar)
+        EXPECT_GE(bars.firstFull(bar), 0) << "bar " << bar + 1 << " never filled";
+    for (int bar = 1; bar < 3; ++bar)
+        EXPECT_GT(bars.firstMoved(bar), bars.firstFull(bar - 1)) << "bar " << bar + 1 << " moved too soon";
 }
 
 TEST_P(BatchesTest, RecomputationTakesThePeriodAndOnlyTheImplausibleWhenAsked)
