@@ -10,6 +10,7 @@
 #include "platform/core/picture.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/buttonrow.h"
+#include "platform/ui/enterkeynavigator.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/processwindow.h"
@@ -78,6 +79,15 @@ ui::ResponseCode runRebuild(data::Session &session, QWidget *parent)
                                                               : ui::ResponseCode::Cancelled;
 }
 
+// Enter and the arrows move between the window's entries; on OK and Cancel they keep their own meaning.
+void excludeButtons(ui::WindowController &window, QPushButton *ok, QPushButton *cancel)
+{
+    if (ui::EnterKeyNavigator *n = window.navigator()) {
+        n->excludeControl(ok);
+        n->excludeControl(cancel);
+    }
+}
+
 ui::ResponseCode upisZakLaktacija(const ui::ProcedureCall &call)
 {
     if (!call.session)
@@ -109,6 +119,7 @@ protected:
         layout->addWidget(group);
         layout->addLayout(ui::buttonRow({ok, cancel}));
         setWidget(w);
+        excludeButtons(*this, ok, cancel);
         connect(ok, &QPushButton::clicked, this, [this] { accept(); });
         finishOn(cancel, ui::ResponseCode::Cancelled);
         return 0;
@@ -201,6 +212,7 @@ protected:
         layout->addWidget(m_only);
         layout->addLayout(ui::buttonRow({ok, cancel}));
         setWidget(w);
+        excludeButtons(*this, ok, cancel);
         connect(m_from, &QLineEdit::editingFinished, this, [this] { checkFrom(); });
         connect(ok, &QPushButton::clicked, this, [this] { accept(); });
         finishOn(cancel, ui::ResponseCode::Cancelled);
