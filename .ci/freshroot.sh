@@ -211,8 +211,11 @@ in_root "$made" bash -euo pipefail -c '
     fi
 ' >"$work/check.log" 2>&1 || status=$?
 if [ "$status" -ne 0 ]; then
-    grep -E 'not installed by the set-up|Could NOT find|CMake Error|not found' "$work/check.log" | grep -v XKB | head -n 20 || true
-    tail -n 20 "$work/check.log"
+    # What is missing, then the log's end without those lines again.
+    { grep -E 'not installed by the set-up|Could NOT find|CMake Error|not found' "$work/check.log" | grep -v XKB | head -n 20; } \
+        >"$work/said" || true
+    cat "$work/said"
+    tail -n 20 "$work/check.log" | grep -vxF -f "$work/said" || true
     say "the set-up leaves out what the build or the tests need: FAILED"
     exit 1
 fi
