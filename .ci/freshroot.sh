@@ -2,9 +2,12 @@
 # Proves the set-up on a fresh system before CI builds on its own machine
 # (whose packages may have come from elsewhere): a minimal Debian 12 root made
 # with debootstrap, the project's set-up run inside it as a new user runs it,
-# the build configured there (tests and benchmarks on), and every tool the
-# tests and programs start looked for. It fails when the set-up leaves out a
-# package the build or the tests need.
+# the build configured there as ./test.sh configures it (its compiler,
+# $HERDBOOK_DEBUG_CXX, with the tests, the checks that need Python and the
+# benchmarks), the default compiler of ./run.sh's release build compiling a
+# small program, and every tool the test command, the tests and the programs
+# start looked for. It fails when the set-up leaves out a package the build
+# or the tests need.
 #
 # Kept between runs in $HERDBOOK_FRESH_ROOT_DIR (by default herdbook/fresh-root
 # in the user's cache folder, beside the compiler cache): the bare root, the
@@ -157,20 +160,42 @@ else
 fi
 
 # The set-up again as a new user runs it (nothing left to do now), then the
-# build configured as ./test.sh and the benchmarks configure it, then what
-# the tests and programs start at run time.
+# build configured as ./test.sh configures it (its compiler; the benchmarks
+# too), the release build's default compiler, then what the test command, the
+# tests and the programs start at run time.
 status=0
 in_root "$made" bash -euo pipefail -c '
     cd /project
     source scripts/setup.sh
     missing=$(herdbook_missing_packages)
     if [ -n "$missing" ]; then echo "not installed by the set-up: $missing"; exit 1; fi
-    if ! herdbook_configure /build Debug -DHERDBOOK_WERROR=ON -DHERDBOOK_TESTS=ON -DHERDBOOK_BENCH=ON; then
-        echo "not installed by the set-up: what the build configure step asked for above"
+    if ! command -v "$HERDBOOK_DEBUG_CXX" >/dev/null; then
+        echo "not installed by the set-up: the compiler of ./test.sh, $HERDBOOK_DEBUG_CXX"
+        exit 1
+    fi
+    if ! herdbook_configure /build/debug Debug -DCMAKE_CXX_COMPILER="$HERDBOOK_DEBUG_CXX" -DHERDBOOK_WERROR=ON \
+            -DHERDBOOK_TESTS=ON -DHERDBOOK_BENCH=ON; then
+        echo "not installed by the set-up: what configuring the build of ./test.sh with $HERDBOOK_DEBUG_CXX asked for above"
+        exit 1
+    fi
+    # The release build of ./run.sh needs nothing the one above does not but
+    # its compiler, the default one: a small C++20 program compiled and linked
+    # with it stands for it.
+    if ! printf "#include <string>\nint main() { return int(std::string().size()); }\n" \
+            | c++ -std=c++20 -x c++ - -o /build/default-compiler; then
+        echo "not installed by the set-up: the default compiler (c++) of the release build of ./run.sh"
         exit 1
     fi
     lacking=()
-    for tool in cmake ninja ccache ld.lld pkg-config pdftotext pdfinfo qpdf xmllint zbarimg xvfb-run xauth node npm; do
+    # The checks the test command runs beside the test programs; the configure
+    # leaves them out, with no error, without Python 3.
+    registered=$(ctest --test-dir /build/debug -N) || true
+    for check in scripts_tests include_cycles header_lines layers_as_built; do
+        grep -qE "Test +#[0-9]+: $check\$" <<<"$registered" || lacking+=("the check $check of ./test.sh (Python 3)")
+    done
+    # python3 picks the test server a free port; runuser starts it as its own user.
+    for tool in cmake ctest ninja ccache ld.lld pkg-config python3 runuser pdftotext pdftoppm pdfinfo qpdf xmllint zbarimg \
+            xvfb-run xauth node npm; do
         command -v "$tool" >/dev/null || lacking+=("the command $tool")
     done
     ls /usr/lib/postgresql/*/bin/initdb >/dev/null 2>&1 || lacking+=("the PostgreSQL server (initdb)")
@@ -186,8 +211,11 @@ in_root "$made" bash -euo pipefail -c '
     fi
 ' >"$work/check.log" 2>&1 || status=$?
 if [ "$status" -ne 0 ]; then
-    grep -E 'not installed by the set-up|Could NOT find|CMake Error|not found' "$work/check.log" | grep -v XKB | head -n 20 || true
-    tail -n 20 "$work/check.log"
+    # What is missing, then the log's end without those lines again.
+    { grep -E 'not installed by the set-up|Could NOT find|CMake Error|not found' "$work/check.log" | grep -v XKB | head -n 20; } \
+        >"$work/said" || true
+    cat "$work/said"
+    tail -n 20 "$work/check.log" | grep -vxF -f "$work/said" || true
     say "the set-up leaves out what the build or the tests need: FAILED"
     exit 1
 fi

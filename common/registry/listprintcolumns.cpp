@@ -35,16 +35,23 @@ report::ColumnReport holdingsListPrint(const HoldingTables &t, const HoldingPrin
     const auto joined = [](const data::TableDef *table, int index) { return filterName(*table, index); };
     const data::View::OrderColumn hid{0, t.holdingId};
     const data::View::OrderColumn owner{1, f.ownerName};
+    // Each heading stands centred over its columns.
+    constexpr double codeX = 0, bpgX = 12, holdingX = 155, pageWidth = 297 - 12;
+    const auto heading = [](double from, double to, const QString &text) {
+        return Item::text(from, 16, text).width(to - from).align(report::Align::Center);
+    };
     return {.name = u"IspisSpiskaHidova"_s,
             .orientation = QPageLayout::Landscape,
             .header = {Item::text(0, 0, organisation), Item::text(0, 4, address), Item::text(0, 8, place),
-                       report::titleText(80, 10, u"SPISAK HID BROJEVA"_s)},
-            .columns = {{u"ŠIFRA"_s, own(t.holdingOwner), u"@s4"_s, 0},
-                        {u"BPG"_s, joined(t.owners, f.ownerBpg), u"@s12"_s, 12},
+                       report::titleText(80, 10, u"SPISAK HID BROJEVA"_s),
+                       heading(f.codeUnderOwnerHeading ? codeX : bpgX, holdingX, u"PODACI O BPG"_s),
+                       heading(holdingX, pageWidth, u"PODACI O HIDU"_s)},
+            .columns = {{u"ŠIFRA"_s, own(t.holdingOwner), u"@s4"_s, codeX},
+                        {u"BPG"_s, joined(t.owners, f.ownerBpg), u"@s12"_s, bpgX},
                         {u"NAZIV VLASNIKA"_s, joined(t.owners, f.ownerName), u"@s25"_s, 35},
                         {u"ADRESA"_s, joined(t.owners, f.ownerAddress), u"@s25"_s, 75},
                         {u"MESTO"_s, joined(f.places, f.placeName), u"@s25"_s, 115},
-                        {u"HID"_s, own(t.holdingId), u"@s12"_s, 155},
+                        {u"HID"_s, own(t.holdingId), u"@s12"_s, holdingX},
                         {u"ADRESA"_s, own(t.holdingAddress), u"@s50"_s, 180},
                         {u"MESTO"_s, own(t.holdingPlace), u"@s50"_s, 230}},
             .footer = report::dateTimeFooter(today, now),

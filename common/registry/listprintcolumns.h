@@ -5,7 +5,8 @@
 // BROJEVA", five orders, landscape). The program runs them over its tables
 // (the holdings joined with their owner, table 1, and the owner's place, 2);
 // the holdings' list names its columns from the holdings' map (owner, identifier,
-// address, place) and the fields below.
+// address, place) and the fields below, under two headings: the owner's
+// ("PODACI O BPG") and the holding's ("PODACI O HIDU").
 
 #include "animalprofile.h"
 #include "registerbatches.h"
@@ -28,6 +29,9 @@ struct HoldingPrintFields
     int ownerAddress = -1;
     const data::TableDef *places = nullptr;
     int placeName = -1;   // the name of the owner's place
+    // The owner's code stands under the owner's heading "PODACI O BPG"
+    // (false: at its left, the heading over the farm number to the place).
+    bool codeUnderOwnerHeading = true;
 };
 
 report::ColumnReport holdingsListPrint(const HoldingTables &tables, const HoldingPrintFields &fields,

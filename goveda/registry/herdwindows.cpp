@@ -127,7 +127,7 @@ report::ColumnReport retaggedPrint()
     return common::retaggedListPrint(animalProfile(), ui::AppState::instance().setting(u"NAZIVFIRME"_s).left(45), u"@s14"_s);
 }
 
-// The holdings' list under its two column groups, its page number after "Page".
+// The holdings' list, its page number after "Page".
 report::ColumnReport holdingsPrint()
 {
     ui::AppState &state = ui::AppState::instance();
@@ -138,7 +138,6 @@ report::ColumnReport holdingsPrint()
                                    .placeName = MESTA::Field::NAZIV},
                                   state.setting(u"NAZIVFIRME"_s), state.setting(u"ADRESA"_s), state.setting(u"MESTO"_s),
                                   state.today(), state.clock().now().time());
-    print.header << report::Item::text(0, 16, u"PODACI O BPG"_s) << report::Item::text(155, 16, u"PODACI O HIDU"_s);
     print.footer << report::Item::text(168, 2, u"Page"_s);
     return print;
 }

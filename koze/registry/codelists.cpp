@@ -48,13 +48,14 @@ const common::HoldingTables &holdingTables()
     return tables;
 }
 
+// The owner's code stands at the left of the owner's heading.
 report::ColumnReport holdingsColumns()
 {
     ui::AppState &state = ui::AppState::instance();
     return common::holdingsListPrint(
         holdingTables(),
         {.ownerBpg = VLASNICI::Field::BPG, .ownerName = VLASNICI::Field::IME, .ownerAddress = VLASNICI::Field::ADRESA,
-         .places = &MESTA::def(), .placeName = MESTA::Field::NAZIV},
+         .places = &MESTA::def(), .placeName = MESTA::Field::NAZIV, .codeUnderOwnerHeading = false},
         state.setting(u"NAZIVFIRME"_s), state.setting(u"ADRESA"_s), state.setting(u"MESTO"_s), state.today(),
         state.clock().now().time());
 }

@@ -1,8 +1,6 @@
 #include "pedigree.h"
 
-#include "families/flock/owners/holdinglistwindow.h"
 #include "families/flock/owners/organisationlink.h"
-#include "families/flock/owners/registrylink.h"
 #include "families/flock/registry/flockpedigree.h"
 #include "koze/dictionary/kozetables.h"
 
@@ -50,17 +48,7 @@ void registerPedigreeProcedures(ui::ProcedureRegistry &registry)
         return w;
     }();
     flock::registerCentralPedigree(registry, goatCentralPedigree(), windows);
-
-    using K = ui::ProcedureKind;
-    using S = ui::SessionUse;
-    registry.add(u"BrowsePKPOIN"_s, K::ListWindow, S::OwnSession, [](const ui::ProcedureCall &call) {
-        return (new flock::HoldingListWindow(
-                    call, flock::holdingsInRegistrationDeclaration<pkpoIN>(flock::registryLink().organisation),
-                    flock::HoldingListWindow::allRows()))
-            ->execute();
-    });
-    registry.add(u"IspisPKPOIN"_s, K::Report, S::CallersSession,
-                 [](const ui::ProcedureCall &) { return ui::ProcedureRegistry::notDefined(u"IspisPKPOIN"_s); });
+    flock::registerHoldingsInRegistration<pkpoIN>(registry);
 }
 
 } // namespace koze

@@ -7,7 +7,8 @@
 // organisation and identifiers written into the holding's row, after asking
 // when the row names another person or holding.
 //
-//     ui::ListWindow::run(call, flock::holdingListDeclaration<pkpo>(flock::registryLink().organisation));
+//     ui::ListWindow::run(call, flock::holdingListDeclaration<pkpo>(flock::registryLink().organisation,
+//                                                                   flock::HoldingListUse::OwnerPicker));
 //     flock::linkHolding<pkpo>(session, owner, window);   // the chosen row in the session's pkpo buffer
 
 #include "platform/data/session.h"
@@ -33,10 +34,15 @@ struct HoldingOwner
 
 inline constexpr quint32 inactiveHoldingColour = 0x808080;
 
+// The two lists of the holdings: the menu's, and the owner form's picker,
+// which shows the HID too, the identifier a link writes into the row.
+enum class HoldingListUse { Registry, OwnerPicker };
+
 // "VLASNICI-ODGAJIVAČI (GOO)": the holdings of the organisation `organisation`
-// by ID, grey when not active; the total "AKTIVNIH" counts the active ones.
+// by ID (typing narrows them to the IDs holding the typed digits), grey when
+// not active; the total "AKTIVNIH" counts the active ones.
 template<class Pkpo>
-ui::ListDeclaration holdingListDeclaration(qint32 organisation)
+ui::ListDeclaration holdingListDeclaration(qint32 organisation, HoldingListUse use = HoldingListUse::Registry)
 {
     using P = typename Pkpo::Field;
     ui::ListDeclaration d;
@@ -48,10 +54,11 @@ ui::ListDeclaration holdingListDeclaration(qint32 organisation)
     d.column(QStringLiteral("Adresa"), P::ADRESA, QStringLiteral("@s80"));
     d.column(QStringLiteral("JMBG"), P::JMBG, QStringLiteral("@s20"));
     d.column(QStringLiteral("BPG"), P::BPG, QStringLiteral("@s20"));
-    d.column(QStringLiteral("HID"), P::HID, QStringLiteral("@s20"));
+    if (use == HoldingListUse::OwnerPicker)
+        d.column(QStringLiteral("HID"), P::HID, QStringLiteral("@s20"));
     for (ui::ListColumn &c : d.columns)
         c.editable = false;
-    d.order(QStringLiteral("&1) ID"), Pkpo::Key::PK_pkpo3);
+    d.order(QStringLiteral("&1) ID"), Pkpo::Key::PK_pkpo3, ui::LocatorKind::Contains);
     d.value(QStringLiteral("ORGANIZACIJA"), [organisation] { return organisation; });
     d.filter = QStringLiteral("PKP:IDOOO = ORGANIZACIJA");
     d.total(QStringLiteral("AKTIVNIH"), ui::ListTotal::Count).where = QStringLiteral("PKP:AKTIVAN <> 0");

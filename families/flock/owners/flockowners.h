@@ -340,12 +340,15 @@ void registerFlockOwners(ui::ProcedureRegistry &r)
     r.add(u"SelectOdgajivac"_s, K::ListWindow, S::CallersSession,
           [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, flockBreederPicker<T>()); });
     // The organisation's holdings in the central registry: the form's picker and the menu's list.
-    const auto holdings = [](const ui::ProcedureCall &call) {
-        return (new flock::HoldingListWindow(call, flock::holdingListDeclaration<typename T::Holdings>(flock::registryLink().organisation)))
-            ->execute();
+    const auto holdings = [](flock::HoldingListUse use) {
+        return [use](const ui::ProcedureCall &call) {
+            return (new flock::HoldingListWindow(
+                        call, flock::holdingListDeclaration<typename T::Holdings>(flock::registryLink().organisation, use)))
+                ->execute();
+        };
     };
-    r.add(u"BrowsePKPOup"_s, K::ListWindow, S::CallersSession, holdings);
-    r.add(u"BrowsePKPO"_s, K::ListWindow, S::OwnSession, holdings);
+    r.add(u"BrowsePKPOup"_s, K::ListWindow, S::CallersSession, holdings(flock::HoldingListUse::OwnerPicker));
+    r.add(u"BrowsePKPO"_s, K::ListWindow, S::OwnSession, holdings(flock::HoldingListUse::Registry));
     // The breeders whose contract ended within the period, and their print.
     r.add(u"BrowseNeaktivnihO"_s, K::ListWindow, S::OwnSession, [](const ui::ProcedureCall &call) {
         return (new common::InactiveBreedersWindow(
@@ -379,16 +382,8 @@ void registerFlockOwners(ui::ProcedureRegistry &r)
         return ui::ListWindow::run(call,
                                    flock::organisationLinkDeclaration<typename T::Organisations, typename T::RegistrationFile>());
     });
-    if (setup.holdingsInRegistration) {
-        r.add(u"BrowsePKPOIN"_s, K::ListWindow, S::OwnSession, [](const ui::ProcedureCall &call) {
-            return (new flock::HoldingListWindow(
-                        call, flock::holdingsInRegistrationDeclaration<typename T::HoldingsIn>(flock::registryLink().organisation),
-                        flock::HoldingListWindow::allRows()))
-                ->execute();
-        });
-        r.add(u"IspisPKPOIN"_s, K::Report, S::CallersSession,
-              [](const ui::ProcedureCall &) { return ui::ProcedureRegistry::notDefined(u"IspisPKPOIN"_s); });
-    }
+    if (setup.holdingsInRegistration)
+        flock::registerHoldingsInRegistration<typename T::HoldingsIn>(r);
 }
 
 } // namespace flock

@@ -6,14 +6,17 @@
 // organisation's holdings whose registration is still under way.
 //
 //     ui::ListWindow::run(call, flock::organisationLinkDeclaration<OOO, GOOLOG>());
-//     (new flock::HoldingListWindow(call, flock::holdingsInRegistrationDeclaration<pkpoIN>(organisation),
-//                                    flock::HoldingListWindow::allRows()))->execute();
+//     flock::registerHoldingsInRegistration<pkpoIN>(registry);   // BrowsePKPOIN, IspisPKPOIN
+
+#include "holdinglistwindow.h"
+#include "registrylink.h"
 
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 #include "platform/ui/list/listdeclaration.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
 
 namespace flock {
 
@@ -92,7 +95,8 @@ ui::ListDeclaration organisationLinkDeclaration()
 
 // "U postupku registracije": the holdings of organisation `organisation`
 // whose registration is under way (no registry ID yet: IDPKPO 0 or less), by
-// owner code; the total "UKUPNO" counts them; "&ISPIS" runs `IspisPKPOIN`.
+// owner code (the day of the application centred); the total "UKUPNO"
+// counts them; "&ISPIS" runs `IspisPKPOIN`.
 template<class PkpoIn>
 ui::ListDeclaration holdingsInRegistrationDeclaration(qint32 organisation)
 {
@@ -106,7 +110,7 @@ ui::ListDeclaration holdingsInRegistrationDeclaration(qint32 organisation)
     d.column(QStringLiteral("BPG"), P::BPG, QStringLiteral("@s20"));
     d.column(QStringLiteral("Adresa"), P::ADRESA, QStringLiteral("@s80"));
     d.column(QStringLiteral("Mesto"), P::MESTO, QStringLiteral("@s80"));
-    d.column(QStringLiteral("Datum prijave"), P::DATUMPRIJAVE, QStringLiteral("@d17"));
+    d.column(QStringLiteral("Datum prijave"), P::DATUMPRIJAVE, QStringLiteral("@d17")).alignment = Qt::AlignCenter;
     for (ui::ListColumn &c : d.columns)
         c.editable = false;
     d.order(QStringLiteral("&1) Šifra"), 0);
@@ -116,6 +120,22 @@ ui::ListDeclaration holdingsInRegistrationDeclaration(qint32 organisation)
     d.action({.name = QStringLiteral("print"), .text = QStringLiteral("&ISPIS"), .procedure = QStringLiteral("IspisPKPOIN"),
               .withCurrentRow = true});
     return d;
+}
+
+// Registers BrowsePKPOIN, the holdings in registration of the organisation
+// the registry link names, with "Ukupno:" below them, and IspisPKPOIN, their
+// print, which is not defined.
+template<class PkpoIn>
+void registerHoldingsInRegistration(ui::ProcedureRegistry &registry)
+{
+    registry.add(QStringLiteral("BrowsePKPOIN"), ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
+                 [](const ui::ProcedureCall &call) {
+                     return (new HoldingListWindow(call, holdingsInRegistrationDeclaration<PkpoIn>(registryLink().organisation),
+                                                   HoldingListWindow::allRows()))
+                         ->execute();
+                 });
+    registry.add(QStringLiteral("IspisPKPOIN"), ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &) { return ui::ProcedureRegistry::notDefined(QStringLiteral("IspisPKPOIN")); });
 }
 
 } // namespace flock

@@ -272,6 +272,12 @@ TEST_P(KozeHoldings, PickerRefusesAndKeepsTheLinkAsItWas)
     EXPECT_EQ(holding(7), seven);
 }
 
+// The menu's list of the holdings, without the HID the owner form's picker shows.
+TEST_P(KozeHoldings, MenuListsTheHoldingsAndNarrowsThemByTheTypedId)
+{
+    expectMenuListOfHoldings();
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, KozeHoldings, HB_ENGINES);
 
 FLOCK_OWNER_CULLING_TESTS(KozeCulling, KozeOwners, OwnersTraits);

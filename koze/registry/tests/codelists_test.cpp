@@ -4,7 +4,8 @@
 // a changed one goes into all the owner's goats, culled ones too; the fill of
 // missing identifiers run twice changes nothing the second time; the list of
 // every holding is narrowed by its owner codes and its query, and
-// "SPISAK HID BROJEVA" prints the query's rows, printed whole.
+// "SPISAK HID BROJEVA" prints the query's rows, printed whole, the owner's
+// code at the left of the owner's heading.
 
 #include "koze/registry/holdings.h"
 
@@ -12,6 +13,7 @@
 #include "koze/dictionary/kozetables.h"
 
 #include "platform/core/clock.h"
+#include "platform/report/reportdefinition.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/form/formfield.h"
@@ -20,6 +22,7 @@
 #include "platform/ui/list/recordlistview.h"
 #include "reportgolden.h"
 
+#include <QtCore/QMap>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QPushButton>
@@ -253,6 +256,16 @@ TEST_P(KozeCodeLists, EveryHoldingIsListedAndPrintedUnderTheListsQuery)
             << print->controller().errorString().toStdString();
         report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/") + QString::fromLatin1(file));
     }
+    // The owner's heading spans the farm number to the place; the owner's code stands at its left.
+    const std::unique_ptr<report::ViewReport> print = holdingsPrint(*windows, u"PO HIDu"_s, QString());
+    const report::Band *header = print->definition().find(report::BandKind::PageHeader);
+    ASSERT_TRUE(header);
+    QMap<QString, QRectF> at;
+    for (const report::Item &item : header->items)
+        at.insert(item.textOrField, item.rect);
+    EXPECT_EQ(at.value(u"PODACI O BPG"_s).left(), at.value(u"BPG"_s).left());
+    EXPECT_EQ(at.value(u"PODACI O BPG"_s).right(), at.value(u"PODACI O HIDU"_s).left());
+    EXPECT_LT(at.value(u"ŠIFRA"_s).left(), at.value(u"PODACI O BPG"_s).left());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, KozeCodeLists, HB_ENGINES);

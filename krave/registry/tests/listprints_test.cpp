@@ -1,5 +1,6 @@
 // The registry's list prints in each order they offer: re-tagged animals, the
-// animals of a pen (ages, the culled left out, the count) and holdings.
+// animals of a pen (ages, the culled left out, the count) and holdings (the
+// whole print under its two headings).
 
 #include "registrytestsupport.h"
 
@@ -9,12 +10,14 @@
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/HIDOVI.h"
 #include "krave_dict/tables/REMARK.h"
+#include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/tableaccess.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/reportdefinition.h"
 #include "platform/ui/appstate.h"
+#include "reportgolden.h"
 
 #include <QtGui/QFont>
 #include <QtGui/QFontMetricsF>
@@ -153,8 +156,12 @@ TEST_P(ListPrintTest, HoldingsByPlaceOfTheHoldingOrOfTheOwnerAndNarrowedByTheQue
         ASSERT_TRUE(h.insert());
     }
     const QStringList hids = {QStringLiteral("| H1 |"), QStringLiteral("| H2 |")};
-    EXPECT_EQ(order(print(ListPrint::Kind::Holdings, QStringLiteral("PO MESTU HIDa")), hids),
-              (QStringList{QStringLiteral("| H2 |"), QStringLiteral("| H1 |")}));
+    // The whole print, the owner's code under the owner's heading.
+    core::FixedClock fixed(QDateTime(QDate(2025, 3, 2), QTime(10, 5)));
+    core::ClockOverride clock(fixed);
+    const QString byHoldingPlace = print(ListPrint::Kind::Holdings, QStringLiteral("PO MESTU HIDa"));
+    EXPECT_EQ(order(byHoldingPlace, hids), (QStringList{QStringLiteral("| H2 |"), QStringLiteral("| H1 |")}));
+    report::testing::expectMatchesGolden(byHoldingPlace, QStringLiteral(HERDBOOK_TEST_DATA "/holdings_by_place.txt"));
     EXPECT_EQ(order(print(ListPrint::Kind::Holdings, QStringLiteral("PO MESTU BPGa")), hids),
               (QStringList{QStringLiteral("| H2 |"), QStringLiteral("| H1 |")}));
     EXPECT_EQ(order(print(ListPrint::Kind::Holdings, QStringLiteral("PO VLASNIKU")), hids), hids);

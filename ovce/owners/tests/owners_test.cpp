@@ -330,6 +330,12 @@ TEST_P(OvceHoldings, FarmFileHoldsTheHighlightedOwner)
     qputenv("HERDBOOK_DATA_ROOT", root);
 }
 
+// The menu's list of the holdings, without the HID the owner form's picker shows.
+TEST_P(OvceHoldings, MenuListsTheHoldingsAndNarrowsThemByTheTypedId)
+{
+    expectMenuListOfHoldings();
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, OvceHoldings, HB_ENGINES);
 
 // Contracts ended on the period's first and last day, before and after it,

@@ -5,7 +5,8 @@
 // and 10 of another, each as the program adds to it (P::holding); the owners'
 // particulars the program sets first (P::holdingsSetUp, statements run in
 // turn); the colour the picker shows the inactive holding in, where the
-// program's test looks at it (P::inactiveHoldingColour).
+// program's test looks at it (P::inactiveHoldingColour); the menu's list of
+// them (expectMenuListOfHoldings).
 
 #include "flockownersfixture.h"
 
@@ -14,6 +15,7 @@
 
 #include "families/flock/owners/holdinglistwindow.h"
 
+#include <QtCore/QAbstractItemModel>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtGui/QColor>
@@ -61,6 +63,8 @@ protected:
             this->withForm(w, u"change"_s, [&](ui::FormWindow &f) {
                 uitest::callAndAct<ui::WindowController>(u"BrowsePKPOup"_s, [&](ui::WindowController &p) {
                     auto &holdings = static_cast<flock::HoldingListWindow &>(asList(p));
+                    EXPECT_EQ(headings(holdings), (QStringList{u"ID"_s, u"Ime"_s, u"Mesto"_s, u"Adresa"_s, u"JMBG"_s,
+                                                               u"BPG"_s, u"HID"_s}));
                     EXPECT_EQ(this->column(holdings, 0), (QStringList{u"00000007"_s, u"00000008"_s, u"00000009"_s}));
                     EXPECT_EQ(holdings.activeCount()->text(), u"2"_s);
                     if (P::inactiveHoldingColour) {
@@ -79,6 +83,40 @@ protected:
                 EXPECT_TRUE(f.pressOk());
             });
         });
+    }
+
+    // The menu's list: the organisation's holdings without their HID, the
+    // inactive one grey and not counted; typing an ID narrows the list to the
+    // holdings whose ID holds it, an ID of none empties it.
+    void expectMenuListOfHoldings()
+    {
+        using namespace Qt::StringLiterals;
+        this->callWindow(u"BrowsePKPO"_s, ui::RequestCode::None, [&](ui::WindowController &c) {
+            auto &holdings = static_cast<flock::HoldingListWindow &>(asList(c));
+            EXPECT_EQ(holdings.widget()->window()->windowTitle(), u"VLASNICI-ODGAJIVAČI (GOO)"_s);
+            EXPECT_EQ(headings(holdings), (QStringList{u"ID"_s, u"Ime"_s, u"Mesto"_s, u"Adresa"_s, u"JMBG"_s, u"BPG"_s}));
+            EXPECT_EQ(this->column(holdings, 0), (QStringList{u"00000007"_s, u"00000008"_s, u"00000009"_s}));
+            EXPECT_EQ(holdings.activeCount()->text(), u"2"_s);
+            if (P::inactiveHoldingColour) {
+                EXPECT_EQ(holdings.list()->row(2)->colours.text, *P::inactiveHoldingColour);
+            }
+            for (auto [typed, ids] : {std::pair{u"8"_s, QStringList{u"00000008"_s}}, std::pair{u"3"_s, QStringList{}},
+                                      std::pair{QString(), QStringList{u"00000007"_s, u"00000008"_s, u"00000009"_s}}}) {
+                holdings.list()->locate(typed);
+                EXPECT_EQ(this->column(holdings, 0), ids) << typed.toStdString();
+                EXPECT_EQ(holdings.button(u"print"_s)->isEnabled(), !ids.isEmpty()) << typed.toStdString();
+            }
+        });
+    }
+
+    // The column headings the list shows.
+    static QStringList headings(const ui::ListWindow &list)
+    {
+        QStringList out;
+        const QAbstractItemModel &model = *list.list()->model();
+        for (int c = 0; c < model.columnCount(); ++c)
+            out << model.headerData(c, Qt::Horizontal).toString();
+        return out;
     }
 
     QStringList holding(qint32 id)
