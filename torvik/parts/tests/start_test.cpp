@@ -129,7 +129,8 @@ public:
     }
 
 private:
-    static constexpr const char *kNames[] = {"TORVIK_REMOTE_DISPLAY", "XRDP_SESSION", "X2GO_SESSION", "VNCDESKTOP"};
+    static constexpr const char *kNames[] = {"TORVIK_REMOTE_DISPLAY", "XRDP_SESSION", "X2GO_SESSION", "VNCDESKTOP",
+                                             "DISPLAY"};
     QList<std::optional<QByteArray>> m_saved;
 };
 
