@@ -34,9 +34,10 @@ struct Services
     std::function<bool()> startUpdater;
     // Ends the running program (after the updater started from the menu).
     std::function<void()> halt;
-    // The program runs under a remote-display layer: no version check at
-    // start, no splash window, and the profile's hiddenUnderRemoteDisplay
-    // items hidden.
+    // The program's windows are shown on a screen of another computer: no
+    // version check at start, no splash window, and the profile's
+    // hiddenUnderRemoteDisplay items hidden. A program's main that knows
+    // such screens sets it before the start; it stays for the run.
     bool remoteDisplay = false;
     // Starts the remote-help tool without waiting; true when it runs. By
     // default the installation's command for "remotehelp".

@@ -26,6 +26,7 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/procedureregistry.h"
 
+#include <QtCore/QTimer>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
@@ -179,6 +180,9 @@ void declareCows(ui::ListDeclaration &d, std::function<QVariant()> activeOnly)
     d.action(callWithRow(u"closed"_s, u"ZAKLJUČENE LAKTACIJE"_s, "BrowseZakLakG", true, 3));
 }
 
+// How often the cows list is repainted for a remote screen.
+constexpr int kRemoteRepaintMilliseconds = 1000;
+
 class BrowseKrave : public ui::ListWindow
 {
 public:
@@ -241,6 +245,24 @@ protected:
         // One cows list at a time on a local screen: the menu item waits for it to close.
         if (frame() && !common::services().remoteDisplay)
             frame()->setItemEnabled(u"BrowseKrave"_s, false);
+        // A remote screen gets the whole window again on a timer, also where
+        // nothing changed, so that a part it missed is not left stale.
+        if (common::services().remoteDisplay) {
+            auto *repaint = new QTimer(this);
+            repaint->setObjectName(u"forcedtimerrefresh"_s);
+            connect(repaint, &QTimer::timeout, this, [this] {
+                QWidget *shown = window();
+                if (!shown)
+                    return;
+                // Each widget by itself: a parent's repaint leaves its opaque children (the grid) out.
+                shown->update();
+                for (QWidget *part : shown->findChildren<QWidget *>()) {
+                    if (part->isVisible())
+                        part->update();
+                }
+            });
+            repaint->start(kRemoteRepaintMilliseconds);
+        }
         return 0;
     }
 

@@ -210,7 +210,11 @@ ui::FrameDeclaration frameDeclaration()
         ui::standardEditMenu(),
         menuItem(QStringLiteral("Krave"), QStringLiteral("BrowseKrave")),
         ui::standardWindowMenu(),
-        ui::submenu(QStringLiteral("&Help"), {menuItem(u8("Korisnička podrška"), QStringLiteral("PomocNaDaljinu"))}),
+        // The program has no help file: the standard help items stay disabled.
+        ui::submenu(QStringLiteral("&Help"), {menuItem(u8("Korisnička podrška"), QStringLiteral("PomocNaDaljinu")),
+                                              ui::helpSystemItem("&Contents", "HelpContents"),
+                                              ui::helpSystemItem("&Search for Help On...", "HelpSearch"),
+                                              ui::helpSystemItem("&How to Use Help", "HelpHowTo")}),
     };
     frame.toolbar = ui::navigationButtons();
     return frame;

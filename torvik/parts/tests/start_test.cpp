@@ -1,14 +1,17 @@
 // Torvik's start on the embedded default: the farm from the hand-off file,
 // Krave's database of that organisation checked as it is and never changed,
 // the title, the start log, and each reason the start stops or the list stays
-// empty; the version check and the remote display.
+// empty; the version check, and the remote display: its rule and the start
+// and the cows list under it.
 
 #include "torvik/parts/farm.h"
+#include "torvik/parts/remotedisplay.h"
 #include "torvik/parts/torvikprocedures.h"
 #include "torvik/parts/torvikprofile.h"
 
 #include "common/frame/connectionwindow.h"
 #include "common/frame/main.h"
+#include "common/frame/splashwindow.h"
 #include "common/frame/tests/programfixture.h"
 #include "common/frame/tests/versioncheckfakes.h"
 #include "common/frame/versioncheck.h"
@@ -38,8 +41,15 @@
 #include <QtGui/QAction>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableView>
 #include <QtWidgets/QTextBrowser>
+#include <QtWidgets/QToolBar>
+
+#include <optional>
 
 namespace {
 
@@ -96,6 +106,50 @@ public:
     void setLastOffered(qint32) override {}
 };
 
+// What the remote-display rule reads from the environment, cleared for a
+// test and given back after it.
+class DisplayEnvironment
+{
+public:
+    DisplayEnvironment()
+    {
+        for (const char *name : kNames) {
+            m_saved.append(qEnvironmentVariableIsSet(name) ? std::optional<QByteArray>(qgetenv(name)) : std::nullopt);
+            qunsetenv(name);
+        }
+    }
+    ~DisplayEnvironment()
+    {
+        for (qsizetype i = 0; i < m_saved.size(); ++i) {
+            if (m_saved[i])
+                qputenv(kNames[i], *m_saved[i]);
+            else
+                qunsetenv(kNames[i]);
+        }
+    }
+
+private:
+    static constexpr const char *kNames[] = {"TORVIK_REMOTE_DISPLAY", "XRDP_SESSION", "X2GO_SESSION", "VNCDESKTOP",
+                                             "DISPLAY"};
+    QList<std::optional<QByteArray>> m_saved;
+};
+
+// Counts the paintings of a widget.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget *watched) { watched->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
 class StartTest : public ProgramFixture
 {
 protected:
@@ -141,6 +195,40 @@ protected:
     {
         makeCowsDatabase(embedded(organisation, torvik::embeddedDatabaseFolder()));
     }
+    // One more cow of owner 0012 in organisation `organisation`'s database.
+    void addCow(int organisation, const QString &id)
+    {
+        data::Session s(krave::dictionary(), embedded(organisation, torvik::embeddedDatabaseFolder()));
+        data::TableAccess &cows = s.access<krave::GRLA>();
+        ASSERT_TRUE(cows.open());
+        cows.clearBuffer();
+        s.record<krave::GRLA>().IDG = id;
+        s.record<krave::GRLA>().SH_VLASNIKA = QStringLiteral("0012");
+        ASSERT_TRUE(cows.insert());
+        cows.close();
+    }
+
+    // The cows lists open in the frame.
+    QList<ui::ListWindow *> cowsLists() const
+    {
+        QList<ui::ListWindow *> open;
+        for (QMdiSubWindow *child : main->frame()->mdiArea()->subWindowList()) {
+            if (child->objectName() == u"BrowseKraveWindow")
+                open << dynamic_cast<ui::ListWindow *>(ui::WindowController::of(child));
+        }
+        return open;
+    }
+
+    // A navigation button of the frame's toolbar by its tip.
+    QAction *toolbarButton(const QString &tip) const
+    {
+        for (QAction *a : main->frame()->toolBar()->actions()) {
+            if (a->objectName() == tip)
+                return a;
+        }
+        return nullptr;
+    }
+
     void makeCowsDatabase(const data::ConnectionSettings &settings)
     {
         auto s = std::make_unique<data::Session>(krave::dictionary(), settings);
@@ -237,11 +325,12 @@ protected:
             w->findChild<QPushButton *>(QStringLiteral("connect"))->click();
         });
         main = std::make_unique<common::Main>(torvik::profile(), registry);
-        main->setShowSplash(false);
+        main->setShowSplash(splash);
         return main->start();
     }
 
     std::unique_ptr<common::Main> main;
+    bool splash = false;   // the splash window over the opened frame
     QString offeredDatabase;
     QString offeredFarm;
 };
@@ -433,20 +522,143 @@ TEST_F(StartTest, UpdateByHandOnTheCurrentVersionStillOffersTheDownload)
     EXPECT_TRUE(requests.isEmpty());
 }
 
-TEST_F(StartTest, UnderARemoteDisplayNoCheckAndTwoItemsHidden)
+TEST(RemoteDisplayRule, ThePluginTheSessionOrTheDisplayDecides)
 {
+    struct Case
+    {
+        const char *what;
+        const char *platform;
+        QList<QPair<const char *, const char *>> environment;
+        bool remote;
+    };
+    const Case cases[] = {
+        {"a local X11 screen", "xcb", {{"DISPLAY", ":0"}}, false},
+        {"a local X11 screen by its socket", "xcb", {{"DISPLAY", "unix:0.0"}}, false},
+        {"a local X11 screen by a socket's path", "xcb", {{"DISPLAY", "/tmp/.X11-unix/X0:0"}}, false},
+        {"an X11 screen forwarded", "xcb", {{"DISPLAY", "localhost:10.0"}}, true},
+        {"an X server of another computer", "xcb", {{"DISPLAY", "pult.farma.lan:0"}}, true},
+        {"a host in DISPLAY beside a Wayland screen", "wayland", {{"DISPLAY", "localhost:10.0"}}, false},
+        {"Qt's VNC plugin", "vnc", {}, true},
+        {"a remote desktop session", "xcb", {{"XRDP_SESSION", "1"}, {"DISPLAY", ":10"}}, true},
+        {"another remote desktop session", "xcb", {{"X2GO_SESSION", "farma-50-1766"}, {"DISPLAY", ":50"}}, true},
+        {"a VNC server's desktop", "xcb", {{"VNCDESKTOP", "farma:1"}, {"DISPLAY", ":1"}}, true},
+        {"a session variable set blank", "xcb", {{"XRDP_SESSION", " "}, {"DISPLAY", ":0"}}, false},
+        {"the installation says local", "vnc", {{"TORVIK_REMOTE_DISPLAY", "0"}, {"XRDP_SESSION", "1"}}, false},
+        {"the installation says remote", "wayland", {{"TORVIK_REMOTE_DISPLAY", "1"}}, true},
+        {"another word of the installation", "xcb", {{"TORVIK_REMOTE_DISPLAY", "da"}, {"DISPLAY", ":0"}}, false},
+        {"no screen at all", "offscreen", {}, false},
+    };
+    for (const Case &c : cases) {
+        QProcessEnvironment environment;
+        for (const auto &[name, value] : c.environment)
+            environment.insert(QString::fromLatin1(name), QString::fromLatin1(value));
+        EXPECT_EQ(torvik::remoteDisplayActive(QString::fromLatin1(c.platform), environment), c.remote) << c.what;
+    }
+}
+
+// A remote desktop session, as main finds it: no version check, no splash
+// window, the updater's and the remote help's items hidden, and the cows
+// list leaves its menu item usable and is repainted for the remote screen
+// with nothing changed.
+TEST_F(StartTest, InARemoteSessionNoCheckNoSplashTwoItemsHiddenAndTheCowsListRepainted)
+{
+    DisplayEnvironment environment;
+    qputenv("XRDP_SESSION", "1");
+    torvik::detectRemoteDisplay();
+    ASSERT_TRUE(common::services().remoteDisplay);
     makeCowsDatabase(1);
     handOff(1, QStringLiteral("0012"));
     QList<common::UpdateRequest> requests;
     int opened = 0;
     common::services().versionDatabase = [&](const core::InstallationSettings &) { return std::make_unique<OtherVersion>(&requests, &opened); };
     common::services().versionCheckFile = [] { return std::make_unique<NoCheckYet>(); };
-    common::services().remoteDisplay = true;
-    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    splash = true;
+    ASSERT_EQ(start(), common::Main::Outcome::Opened) << messageTexts().join(u'\n').toStdString();
     EXPECT_EQ(opened, 0);
+    EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join(u'\n').toStdString();
+    EXPECT_EQ(main->frame()->findChild<common::SplashWindow *>(), nullptr);
     EXPECT_FALSE(main->frame()->action(QStringLiteral("AzuriranjePrograma"))->isVisible());
     EXPECT_FALSE(main->frame()->action(QStringLiteral("PomocNaDaljinu"))->isVisible());
-    EXPECT_TRUE(main->frame()->action(QStringLiteral("BrowseKrave"))->isVisible());
+    QAction *cows = main->frame()->action(QStringLiteral("BrowseKrave"));
+    EXPECT_TRUE(cows->isVisible());
+    // The help menu keeps its standard items.
+    QStringList help;
+    for (const QAction *item : main->frame()->menu(QStringLiteral("&Help"))->actions()) {
+        if (item->isVisible())
+            help << item->text();
+    }
+    EXPECT_EQ(help, (QStringList{QStringLiteral("&Contents"), QStringLiteral("&Search for Help On..."),
+                                 QStringLiteral("&How to Use Help")}));
+
+    cows->trigger();
+    ASSERT_EQ(cowsLists().size(), 1);
+    EXPECT_TRUE(cows->isEnabled());
+    ui::ListWindow *list = cowsLists().first();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->list()->rowCount(), 1);
+    QWidget *grid = list->list()->table()->viewport();
+    PaintCounter paints(grid);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return paints.count > 0; }, 120000));
+    const int painted = paints.count;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return paints.count >= painted + 2; }, 120000));
+    // The item stays usable: a second cows list opens beside the first.
+    cows->trigger();
+    EXPECT_EQ(cowsLists().size(), 2);
+}
+
+// On this computer's screen: the daily check and the splash window, and the
+// cows list takes its menu item while it is open; the frame's toolbar moves
+// the list, also once the frame is active again after another window.
+TEST_F(StartTest, OnALocalScreenTheCowsListTakesItsMenuItemAndTheToolbarMovesIt)
+{
+    DisplayEnvironment environment;
+    torvik::detectRemoteDisplay();
+    ASSERT_FALSE(common::services().remoteDisplay);
+    makeCowsDatabase(1);
+    addCow(1, QStringLiteral("RS0000001202"));
+    handOff(1, QStringLiteral("0012"));
+    QList<common::UpdateRequest> requests;
+    int opened = 0;
+    common::services().versionDatabase = [&](const core::InstallationSettings &) {
+        return std::make_unique<OtherVersion>(&requests, &opened, QStringList{QStringLiteral("2.3.37")});
+    };
+    common::services().versionCheckFile = [] { return std::make_unique<NoCheckYet>(); };
+    splash = true;
+    ASSERT_EQ(start(), common::Main::Outcome::Opened) << messageTexts().join(u'\n').toStdString();
+    EXPECT_EQ(opened, 1);
+    common::SplashWindow *shown = main->frame()->findChild<common::SplashWindow *>();
+    ASSERT_NE(shown, nullptr);
+    shown->close();
+    EXPECT_TRUE(main->frame()->action(QStringLiteral("AzuriranjePrograma"))->isVisible());
+    EXPECT_TRUE(main->frame()->action(QStringLiteral("PomocNaDaljinu"))->isVisible());
+
+    QAction *cows = main->frame()->action(QStringLiteral("BrowseKrave"));
+    activate(main->frame());
+    cows->trigger();
+    ASSERT_EQ(cowsLists().size(), 1);
+    EXPECT_FALSE(cows->isEnabled());
+    ui::ListWindow *list = cowsLists().first();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->list()->rowCount(), 2);
+    list->list()->setCurrentIndex(0);
+    QAction *next = toolbarButton(QStringLiteral("Go to the Next Record"));
+    QAction *prior = toolbarButton(QStringLiteral("Go to the Prior Record"));
+    ASSERT_TRUE(next && prior);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return next->isEnabled(); }, 120000));
+    next->trigger();
+    EXPECT_EQ(list->list()->currentIndex(), 1);
+    QWidget other;
+    other.setWindowTitle(QStringLiteral("Drugi prozor"));
+    other.show();
+    activate(&other);
+    activate(main->frame());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return prior->isEnabled(); }, 120000));
+    prior->trigger();
+    EXPECT_EQ(list->list()->currentIndex(), 0);
+    other.close();
+
+    list->window()->close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return cows->isEnabled(); }, 120000));
 }
 
 // On a server, organisation 12's Krave database is the schema DRVC_012 of
