@@ -2,6 +2,7 @@
 
 #include "platform/core/picture.h"
 #include "platform/core/typedvalue.h"
+#include "platform/ui/appstate.h"
 #include "platform/ui/buttonrow.h"
 #include "platform/ui/enterkeynavigator.h"
 #include "platform/ui/messagebox.h"
@@ -167,11 +168,14 @@ private:
 ui::ResponseCode subsidySettings(const ui::ProcedureCall &call, SubsidyCalculation &values, int animals,
                                  const SubsidySettingsAsk &ask)
 {
-    if (values.copies <= 0)
-        values.copies = 1;
+    // The copies are the program's, the number its copies dialog offers too.
+    ui::AppState &state = ui::AppState::instance();
+    values.copies = state.numberOfCopies() > 0 ? state.numberOfCopies() : 1;
     values.amount = ask.amount;
     values.animals = animals;
-    return (new SubsidySettingsWindow(call, values, ask))->execute();
+    const ui::ResponseCode response = (new SubsidySettingsWindow(call, values, ask))->execute();
+    state.setNumberOfCopies(values.copies);
+    return response;
 }
 
 } // namespace common

@@ -37,9 +37,11 @@ struct SubsidySettingsAsk
 
 // Opens "PODSTICAJ" for `call` (named PostavkePodsticaj by its registration):
 // "BROJ GRLA:" primed with `animals`, "IZNOS PO GRLU:" with `ask.amount`,
-// "BROJ KOPIJA:" with the copies kept in `values` (1 when none). OK refuses a
-// figure that does not read, naming it, and keeps the window open; read, the
-// figures go into `values` and the window completes. Cancel leaves one copy.
+// "BROJ KOPIJA:" with the program's number of copies (ui::AppState's, the
+// one its copies dialog offers too; 1 when none). OK refuses a figure that
+// does not read, naming it, and keeps the window open; read, the figures go
+// into `values`, the copies also back to the program, and the window
+// completes. Cancel leaves one copy.
 ui::ResponseCode subsidySettings(const ui::ProcedureCall &call, SubsidyCalculation &values, int animals,
                                  const SubsidySettingsAsk &ask = {});
 

@@ -1,9 +1,11 @@
 // "PODSTICAJ": what it offers when it opens, what OK takes, the figures it
 // refuses (told in the field's name, the window left open with the text as
-// typed), the print it starts before it closes and the one copy Cancel leaves.
+// typed), the print it starts before it closes, and the copies, the program's
+// own number (the one its copies dialog offers), 1 after a Cancel.
 
 #include "common/applications/subsidysettings.h"
 
+#include "platform/ui/appstate.h"
 #include "platform/ui/errormanager.h"
 #include "platform/ui/inimanager.h"
 #include "platform/ui/messagebox.h"
@@ -56,6 +58,7 @@ protected:
     }
 
     QTemporaryDir folder;
+    ui::AppState state;
     ui::ErrorManager errors;
     ui::IniManager ini{folder.filePath(u"Test.INI"_s)};
     ui::MessageRecorder messages{1};
@@ -77,6 +80,7 @@ TEST_F(SubsidySettings, OffersTheItemsHeadCountThePrimedAmountAndTheCopiesKept)
     EXPECT_EQ(values.animals, 12);
     EXPECT_EQ(values.amount, core::Decimal::fromUnits(900000, 2));
     EXPECT_EQ(values.copies, 3);
+    EXPECT_EQ(state.numberOfCopies(), 3);
     // Opened again: the amount offered afresh, the copies kept; cancelled, one copy is left.
     EXPECT_EQ(ask(7, sheep, [&](QWidget &w) {
                   shown = offered(w);
@@ -86,15 +90,19 @@ TEST_F(SubsidySettings, OffersTheItemsHeadCountThePrimedAmountAndTheCopiesKept)
               ui::ResponseCode::Cancelled);
     EXPECT_EQ(shown, u"7/7,000.00/3"_s);
     EXPECT_EQ(values.copies, 1);
-    // The amount per animal a program primes by default; the copies in a spin box.
+    EXPECT_EQ(state.numberOfCopies(), 1);
+    // The amount per animal a program primes by default; the copies in a spin
+    // box, offered as the copies dialog left them.
+    state.setNumberOfCopies(4);
     EXPECT_EQ(ask(0, {.copiesInSpinBox = true}, [&](QWidget &w) {
                   shown = offered(w);
                   w.findChild<QSpinBox *>(u"brojKopija"_s)->setValue(2);
                   press(w, "ok");
               }),
               ui::ResponseCode::Completed);
-    EXPECT_EQ(shown, u"0/25,000.00/1"_s);
+    EXPECT_EQ(shown, u"0/25,000.00/4"_s);
     EXPECT_EQ(values.copies, 2);
+    EXPECT_EQ(state.numberOfCopies(), 2);
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 

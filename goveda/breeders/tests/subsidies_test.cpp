@@ -231,7 +231,7 @@ TEST_P(GovedaSubsidiesTest, SettingsPrimeTheCountAndPrintByTheFormType)
     ui::ProcedureCall caller;
     caller.name = u"SpisakVlasnikaIzvod"_s;
     caller.session = shared;
-    subsidyCalculation().copies = 0;
+    ui::AppState::instance().setNumberOfCopies(0);
     auto settle = [&](const char *kind, bool ok) {
         QString offered;
         const ui::ResponseCode r = uitest::callAndAct<ui::WindowController>(u"PostavkePodsticaj"_s, [&](ui::WindowController &w) {

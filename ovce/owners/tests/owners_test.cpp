@@ -516,6 +516,7 @@ TEST_P(OvcePrints, SubsidySettingsPrimeTheRequest)
     windows->record<IZVSTAV>().BROJ_GRLA = 12;
     windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
     flock::flockSubsidyCalculation<OwnerTables>() = {.animals = 0, .amount = core::Decimal::fromUnits(100, 2), .copies = 0};
+    ui::AppState::instance().setNumberOfCopies(0);
     const auto settle = [&](bool ok, int copies) {
         QString offered;
         const ResponseCode r = uitest::callAndAct<ui::WindowController>(u"PostavkePodsticaj"_s, [&](ui::WindowController &w) {
