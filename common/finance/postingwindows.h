@@ -21,6 +21,7 @@
 #include "platform/ui/processwindow.h"
 
 #include <QtCore/QLocale>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -70,19 +71,27 @@ protected:
         entry(QStringLiteral("Opis"), FNalog::Field::OPIS, QStringLiteral("@s30"));
         checkBox(QStringLiteral("KNJIZENJE FAKTURA"), FNalog::Field::PROKNJIZENO).onAccepted([this](ui::FormField &) {
             takeScreen();
-            showInvoiceRange();
+            showInvoiceRange(record<FNalog>().PROKNJIZENO != 0);
             return true;
         });
         entry(QStringLiteral("Od fakture"), FNalog::Field::ODBROJA, QStringLiteral("@n07b"));
         entry(QStringLiteral("Do fakture"), FNalog::Field::DOBROJA, QStringLiteral("@n07b"));
     }
 
-    void onRefresh() override
+    void onRefresh() override { showInvoiceRange(record<FNalog>().PROKNJIZENO != 0); }
+
+    // The box stays editable when the order is only viewed: OK posts the
+    // range's payments as it stands then, and the order itself is not
+    // written. A view accepts no field, so the range follows the box itself.
+    void afterOpen() override
     {
-        showInvoiceRange();
-        // The box stays editable when the order is only viewed.
-        if (ui::FormField *box = field(FNalog::Field::PROKNJIZENO))
-            box->setEnabled(true);
+        FormWindow::afterOpen();
+        ui::FormField *box = field(FNalog::Field::PROKNJIZENO);
+        auto *check = box ? qobject_cast<QCheckBox *>(box->widget()) : nullptr;
+        if (!check || formRequest() != ui::RequestCode::View)
+            return;
+        box->setViewMode(false);
+        connect(check, &QCheckBox::toggled, this, [this](bool ticked) { showInvoiceRange(ticked); });
     }
 
     bool save() override
@@ -97,8 +106,7 @@ protected:
     }
 
     // An order only viewed posts its invoices' payments again when OK is
-    // pressed with the box ticked (the box stays editable there); the order
-    // itself is not written.
+    // pressed with the box ticked; the order itself is not written.
     void okPressed() override
     {
         if (formRequest() == ui::RequestCode::View && record<FNalog>().PROKNJIZENO != 0)
@@ -138,9 +146,9 @@ private:
         return true;
     }
 
-    void showInvoiceRange()
+    // "Od fakture" and "Do fakture" with their prompts, shown while the box is ticked.
+    void showInvoiceRange(bool posting)
     {
-        const bool posting = record<FNalog>().PROKNJIZENO != 0;
         for (int f : {int(FNalog::Field::ODBROJA), int(FNalog::Field::DOBROJA)})
             if (ui::FormField *range = field(f))
                 range->setVisible(posting);

@@ -216,12 +216,13 @@ void registerSubsidies(ui::ProcedureRegistry &registry)
     });
     registry.add(u"PostavkePodsticaj"_s, K::PlainWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
         const int animals = call.session ? call.session->record<IZVSTAV>().BROJ_GRLA : 0;
-        QString kind;
-        if (!common::subsidySettings(call.caller, subsidyCalculation(), animals,
-                                     {u"Tovne"_s, u"Dojilje"_s, u"Autohtone"_s}, &kind))
-            return ui::ResponseCode::Cancelled;
-        (void)ui::ProcedureRegistry::program().call(pricedSubsidyFor(kind), ui::RequestCode::None, call, call.caller);
-        return ui::ResponseCode::Completed;
+        // The print chosen by the kind runs before the window closes.
+        const common::SubsidySettingsAsk ask{
+            .kinds = {u"Tovne"_s, u"Dojilje"_s, u"Autohtone"_s},
+            .accepted = [&call](const QString &kind, QWidget *window) {
+                (void)ui::ProcedureRegistry::program().call(pricedSubsidyFor(kind), ui::RequestCode::None, call, window);
+            }};
+        return common::subsidySettings(call, subsidyCalculation(), animals, ask);
     });
 }
 

@@ -73,8 +73,7 @@ SubsidyCalculation &subsidyCalculation()
 ui::ResponseCode subsidySettings(const ui::ProcedureCall &call)
 {
     const int animals = call.session ? call.session->record<IZVSTAV>().BROJ_GRLA : 0;
-    return common::subsidySettings(call.caller, subsidyCalculation(), animals) ? ui::ResponseCode::Completed
-                                                                             : ui::ResponseCode::Cancelled;
+    return common::subsidySettings(call, subsidyCalculation(), animals);
 }
 
 ui::ResponseCode importDRegister(const ui::ProcedureCall &call)
@@ -168,7 +167,8 @@ void registerLetterProcedures(ui::ProcedureRegistry &r)
           [](const ui::ProcedureCall &call) { return ownerForm(call, OwnerForm::Kind::Subsidy); });
     r.add(u"PostavkePodsticaj"_s, K::PlainWindow, S::CallersSession, &subsidySettings);
     r.add(u"IspisPodsticajAP"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
-        if (subsidySettings(call) != ui::ResponseCode::Completed)
+        if (ui::ProcedureRegistry::forCall(call).call(u"PostavkePodsticaj"_s, ui::RequestCode::None, call, call.caller)
+            != ui::ResponseCode::Completed)
             return ui::ResponseCode::Cancelled;
         return ownerForm(call, OwnerForm::Kind::SubsidyCalculated, subsidyCalculation());
     });

@@ -18,6 +18,8 @@ struct OwnerTables : flock::FlockOwnerTables<VLASNICI, AVLASNICI, MESTA, AMESTA,
                                              pkpo, pkpoIN, OOO, GOOLOG, HIDOVI, IZVSTAV>
 {
     static const flock::FlockOwnerSetup &setup();
+    // "PODSTICAJ" asks the copies in a spin box.
+    static constexpr bool subsidyCopiesInSpinBox = true;
 };
 
 } // namespace ovce

@@ -52,6 +52,17 @@ std::unique_ptr<report::ViewReport> flockOwnerForm(data::Session &session, const
     return common::ownerFormReport<typename T::Owners, typename T::Places, typename T::Offices, typename T::HoldingIds>(session, p);
 }
 
+// Whether "PODSTICAJ" asks the copies in a spin box: where the program's
+// tables say `subsidyCopiesInSpinBox` (Ovce), else in an entry.
+template<class T>
+constexpr bool flockSubsidyCopiesInSpinBox()
+{
+    if constexpr (requires { T::subsidyCopiesInSpinBox; })
+        return T::subsidyCopiesInSpinBox;
+    else
+        return false;
+}
+
 template<class T>
 void registerFlockOwnerForms(ui::ProcedureRegistry &r)
 {
@@ -76,9 +87,8 @@ void registerFlockOwnerForms(ui::ProcedureRegistry &r)
     });
     r.add(QStringLiteral("PostavkePodsticaj"), K::PlainWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
         const int animals = call.session ? call.session->record<typename T::ExtractItems>().BROJ_GRLA : 0;
-        return subsidySettings(call.caller, flockSubsidyCalculation<T>(), animals, core::Decimal::fromUnits(700000, 2))
-                   ? ui::ResponseCode::Completed
-                   : ui::ResponseCode::Cancelled;
+        return common::subsidySettings(call, flockSubsidyCalculation<T>(), animals,
+                                       {.amount = core::Decimal::fromUnits(700000, 2), .copiesInSpinBox = flockSubsidyCopiesInSpinBox<T>()});
     });
 }
 

@@ -21,18 +21,22 @@
 #include "platform/ui/errormanager.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/windowcontroller.h"
 
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTimer>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
 
 #include "reportgolden.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -110,28 +114,6 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(Engines, GovedaSubsidiesTest, HB_ENGINES);
-
-// Acts once on the dialog named `name` while `call` runs.
-ui::ResponseCode actOnDialog(const QString &name, const std::function<void(QDialog &)> &act,
-                             const std::function<ui::ResponseCode()> &call)
-{
-    QTimer poll;
-    poll.setInterval(5);
-    bool acted = false;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        for (QWidget *top : uitest::visibleTopLevels())
-            if (auto *d = qobject_cast<QDialog *>(top); d && !acted && d->objectName() == name) {
-                acted = true;
-                act(*d);
-            }
-    });
-    poll.start();
-    const ui::ResponseCode r = call();
-    poll.stop();
-    uitest::settle();
-    EXPECT_TRUE(acted);
-    return r;
-}
 
 TEST_P(GovedaSubsidiesTest, FormsOverTheirDrawings)
 {
@@ -225,7 +207,12 @@ TEST_P(GovedaSubsidiesTest, SettingsPrimeTheCountAndPrintByTheFormType)
         registry.remove(QString::fromLatin1(name));
         registry.add(QString::fromLatin1(name), ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
                      [&started, name](const ui::ProcedureCall &) {
-                         started << QString::fromLatin1(name) + u":"_s + QString::number(subsidyCalculation().animals);
+                         // The print runs while "PODSTICAJ" still stands.
+                         const bool open = std::ranges::any_of(uitest::visibleTopLevels(), [](const QWidget *w) {
+                             return w->objectName() == u"PostavkePodsticajWindow"_s;
+                         });
+                         started << QString::fromLatin1(name) + u":"_s + QString::number(subsidyCalculation().animals)
+                                        + (open ? u" open"_s : u" closed"_s);
                          return ui::ResponseCode::Completed;
                      });
     }
@@ -244,25 +231,24 @@ TEST_P(GovedaSubsidiesTest, SettingsPrimeTheCountAndPrintByTheFormType)
     ui::ProcedureCall caller;
     caller.name = u"SpisakVlasnikaIzvod"_s;
     caller.session = shared;
-    subsidyCalculation().copies = 0;
+    ui::AppState::instance().setNumberOfCopies(0);
     auto settle = [&](const char *kind, bool ok) {
         QString offered;
-        actOnDialog(u"PostavkePodsticaj"_s, [&](QDialog &dialog) {
+        const ui::ResponseCode r = uitest::callAndAct<ui::WindowController>(u"PostavkePodsticaj"_s, [&](ui::WindowController &w) {
+            QWidget &dialog = *w.widget();
             offered = dialog.findChild<QLineEdit *>(u"brojGrla"_s)->text() + u"/"_s
                       + dialog.findChild<QLineEdit *>(u"brojKopija"_s)->text() + u"/"_s
                       + dialog.findChild<QLineEdit *>(u"iznosPoGrlu"_s)->text();
             dialog.findChild<QRadioButton *>(QString::fromLatin1(kind))->setChecked(true);
-            if (ok)
-                dialog.accept();
-            else
-                dialog.reject();
+            dialog.findChild<QPushButton *>(ok ? u"ok"_s : u"cancel"_s)->click();
         }, [&] { return registry.call(u"PostavkePodsticaj"_s, ui::RequestCode::None, caller, nullptr); });
+        EXPECT_EQ(r, ok ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled);
         return offered;
     };
     EXPECT_EQ(settle("Dojilje", true), u"12/1/25,000.00"_s);
     EXPECT_EQ(settle("Autohtone", true), u"12/1/25,000.00"_s);
     EXPECT_EQ(settle("Tovne", false), u"12/1/25,000.00"_s);
-    EXPECT_EQ(started, (QStringList{u"IspisPodsticajAP_D:12"_s, u"IspisPodsticajAP:12"_s}));
+    EXPECT_EQ(started, (QStringList{u"IspisPodsticajAP_D:12 open"_s, u"IspisPodsticajAP:12 open"_s}));
     EXPECT_EQ(subsidyCalculation().copies, 1);
 }
 

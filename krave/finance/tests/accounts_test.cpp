@@ -23,7 +23,11 @@
 #include "platform/data/tableaccess.h"
 #include "platform/report/textrenderer.h"
 #include "platform/ui/form/formfield.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/tests/support/windowdriver.h"
 #include "reportgolden.h"
+
+#include <QtWidgets/QCheckBox>
 
 #include <gtest/gtest.h>
 
@@ -131,6 +135,51 @@ TEST_P(AccountsTest, InvoicePaymentsArePostedOnceAfterTheOrderIsSaved)
     // A range from above its end: the computed credits go, none come.
     ASSERT_TRUE(saveOrder(RequestCode::Change, 7, 2));
     EXPECT_EQ(orderLines(), QStringList{u"0003|45000|stavka|0|15|0|typed"_s});
+}
+
+// An order viewed from the list of orders: its box stays editable there and
+// decides whether OK posts the range's payments, and the stored order stays
+// as it was whatever the box shows when the view ends.
+TEST_P(AccountsTest, ViewingAnOrderFromTheListLeavesTheOrderAsStored)
+{
+    invoice(3, u"0001"_s, 240, 45001);
+    invoice(5, u"0002"_s, 100, 45002);
+    line(u"U1"_s, u"0003"_s, 45000, 0, 15, 0, u"typed"_s);
+    exec(u"INSERT INTO {FNalog} (NALOG, DATUM, OPIS, ODBROJA, DOBROJA, PROKNJIZENO) VALUES ('U1', 45000, 'Uplate', 3, 5, 1)"_s);
+    const auto order = [this] { return rows(u"SELECT NALOG, DATUM, OPIS, ODBROJA, DOBROJA, PROKNJIZENO FROM {FNalog}"_s); };
+    const QStringList stored = order();
+    // Views the order; `untick` clears its box before OK.
+    const auto view = [&](bool untick) {
+        bool shown = false;
+        run<ui::ListWindow>(u"FinansNalozi"_s, RequestCode::None, [&](ui::ListWindow &list) {
+            uitest::callAndAct<UpdateFNalog>(u"UpdateFNalog"_s, [&](UpdateFNalog &f) {
+                ui::FormField *box = f.field(FNalog::Field::PROKNJIZENO);
+                auto *check = qobject_cast<QCheckBox *>(box->widget());
+                ASSERT_TRUE(check);
+                EXPECT_TRUE(check->isChecked());
+                EXPECT_TRUE(check->isEnabled());
+                EXPECT_TRUE(f.field(FNalog::Field::ODBROJA)->isVisible());
+                EXPECT_TRUE(f.field(FNalog::Field::NALOG)->isReadOnly());
+                if (untick) {
+                    check->click();
+                    EXPECT_FALSE(f.field(FNalog::Field::ODBROJA)->isVisible());
+                    EXPECT_FALSE(f.field(FNalog::Field::DOBROJA)->isVisible());
+                }
+                shown = f.pressOk();
+            }, [&] { return list.callUpdate(RequestCode::View); });
+        });
+        return shown;
+    };
+    ASSERT_TRUE(view(true)) << messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(order(), stored);
+    EXPECT_EQ(orderLines(), QStringList{u"0003|45000|stavka|0|15|0|typed"_s});
+    for (int again = 0; again < 2; ++again) {
+        ASSERT_TRUE(view(false)) << messageTexts().join(u'|').toStdString();
+        EXPECT_EQ(order(), stored);
+        EXPECT_EQ(orderLines(), (QStringList{u"0001|45001|Uplata 0000003|0|240|1|faktureU100001"_s,
+                                             u"0002|45002|Uplata 0000005|0|100|1|faktureU100002"_s,
+                                             u"0003|45000|stavka|0|15|0|typed"_s}));
+    }
 }
 
 TEST_P(AccountsTest, AFailedPaymentPostingChangesNothing)

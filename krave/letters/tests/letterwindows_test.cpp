@@ -21,6 +21,8 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/richtext/richtextcontrol.h"
+#include "platform/ui/tests/support/windowdriver.h"
+#include "platform/ui/windowcontroller.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -30,6 +32,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QTextEdit>
 
 #include <gtest/gtest.h>
@@ -156,19 +159,24 @@ TEST_F(LetterWindowsTest, AnOverLongTemplateIsRefusedAtSaveAndNeverStoredCut)
     EXPECT_LT(rows.first().section(u' ', 1).toInt(), 8000);
 }
 
+// "PODSTICAJ" before the priced request: 25,000.00 a head offered, the copies
+// kept until a cancel.
 TEST_F(LetterWindowsTest, SubsidySettingsKeepTheCopiesUntilCancelled)
 {
     auto copiesOffered = [this](const QString &typed, bool ok) {
         QString offered;
-        call(u"PostavkePodsticaj"_s, ui::RequestCode::None, [&](QWidget &window) {
-            auto *copies = window.findChild<QLineEdit *>(u"brojKopija"_s);
+        ui::ProcedureCall caller;
+        caller.name = u"SpisakVlasnikaIzvod"_s;
+        caller.session = session;
+        const ui::ResponseCode r = uitest::callAndAct<ui::WindowController>(u"PostavkePodsticaj"_s, [&](ui::WindowController &w) {
+            auto *copies = w.widget()->findChild<QLineEdit *>(u"brojKopija"_s);
             ASSERT_TRUE(copies);
             offered = copies->text();
-            EXPECT_EQ(window.findChild<QLineEdit *>(u"iznosPoGrlu"_s)->text(), u"25,000.00"_s);
+            EXPECT_EQ(w.widget()->findChild<QLineEdit *>(u"iznosPoGrlu"_s)->text(), u"25,000.00"_s);
             copies->setText(typed);
-            if (ok)
-                static_cast<QDialog &>(window).accept();
-        });
+            w.widget()->findChild<QPushButton *>(ok ? u"ok"_s : u"cancel"_s)->click();
+        }, [&] { return registry.call(u"PostavkePodsticaj"_s, ui::RequestCode::None, caller, nullptr); });
+        EXPECT_EQ(r, ok ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled);
         return offered;
     };
     EXPECT_EQ(copiesOffered(u"3"_s, true), u"1"_s);

@@ -44,6 +44,7 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/windowcontroller.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QTimer>
@@ -52,6 +53,7 @@
 #include <QtGui/QTextDocument>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QSpinBox>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -514,40 +516,31 @@ TEST_P(OvcePrints, OwnerSheetAndFormsPrintTheOwner)
 }
 
 // "PODSTICAJ" offers the extract line's head count, 7,000.00 every time and
-// the copies kept (at least one); cancelled, it prints nothing and leaves one copy.
+// the copies kept in a spin box (at least one); cancelled, it leaves one copy.
 TEST_P(OvcePrints, SubsidySettingsPrimeTheRequest)
 {
     windows->record<IZVSTAV>().BROJ_GRLA = 12;
     windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
     flock::flockSubsidyCalculation<OwnerTables>() = {.animals = 0, .amount = core::Decimal::fromUnits(100, 2), .copies = 0};
-    const auto settle = [&](bool ok, const QString &copies) {
+    ui::AppState::instance().setNumberOfCopies(0);
+    const auto settle = [&](bool ok, int copies) {
         QString offered;
-        QTimer poll;
-        poll.setInterval(5);
-        bool acted = false;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            for (QWidget *top : uitest::visibleTopLevels())
-                if (auto *d = qobject_cast<QDialog *>(top); d && !acted && d->objectName() == u"PostavkePodsticaj"_s) {
-                    acted = true;
-                    offered = d->findChild<QLineEdit *>(u"brojGrla"_s)->text() + u"/"_s
-                              + d->findChild<QLineEdit *>(u"iznosPoGrlu"_s)->text() + u"/"_s
-                              + d->findChild<QLineEdit *>(u"brojKopija"_s)->text();
-                    d->findChild<QLineEdit *>(u"iznosPoGrlu"_s)->setText(u"9000.00"_s);
-                    d->findChild<QLineEdit *>(u"brojKopija"_s)->setText(copies);
-                    ok ? d->accept() : d->reject();
-                }
-        });
-        poll.start();
-        const ResponseCode r = registry.call(u"PostavkePodsticaj"_s, RequestCode::None, caller(), nullptr);
-        poll.stop();
-        uitest::settle();
-        EXPECT_TRUE(acted);
+        const ResponseCode r = uitest::callAndAct<ui::WindowController>(u"PostavkePodsticaj"_s, [&](ui::WindowController &w) {
+            QWidget &d = *w.widget();
+            auto *spin = d.findChild<QSpinBox *>(u"brojKopija"_s);
+            ASSERT_TRUE(spin);
+            offered = d.findChild<QLineEdit *>(u"brojGrla"_s)->text() + u"/"_s
+                      + d.findChild<QLineEdit *>(u"iznosPoGrlu"_s)->text() + u"/"_s + QString::number(spin->value());
+            d.findChild<QLineEdit *>(u"iznosPoGrlu"_s)->setText(u"9000.00"_s);
+            spin->setValue(copies);
+            d.findChild<QPushButton *>(ok ? u"ok"_s : u"cancel"_s)->click();
+        }, [&] { return registry.call(u"PostavkePodsticaj"_s, RequestCode::None, caller(), nullptr); });
         EXPECT_EQ(r, ok ? ResponseCode::Completed : ResponseCode::Cancelled);
         return offered;
     };
-    EXPECT_EQ(settle(true, u"3"_s), u"12/7,000.00/1"_s);
+    EXPECT_EQ(settle(true, 3), u"12/7,000.00/1"_s);
     EXPECT_EQ(flock::flockSubsidyCalculation<OwnerTables>().amount, core::Decimal::fromUnits(900000, 2));
-    EXPECT_EQ(settle(false, u"5"_s), u"12/7,000.00/3"_s);
+    EXPECT_EQ(settle(false, 5), u"12/7,000.00/3"_s);
     EXPECT_EQ(flock::flockSubsidyCalculation<OwnerTables>().copies, 1);
 }
 
