@@ -16,12 +16,10 @@
 #include "platform/ui/processwindow.h"
 #include "platform/ui/windowcontroller.h"
 
-#include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
@@ -32,8 +30,8 @@ namespace krave::Internal {
 
 namespace {
 
-// The rebuild's window: a bar for each phase, the window's two and a third
-// below them, each filling as its phase goes through its rows.
+// The rebuild's window: a bar for each phase, each filling as its phase goes
+// through its rows.
 ui::ResponseCode runRebuild(data::Session &session, QWidget *parent)
 {
     const ui::ProcessDeclaration rebuild{.procedure = u"UpisZakLaktacija"_s,
@@ -45,19 +43,7 @@ ui::ResponseCode runRebuild(data::Session &session, QWidget *parent)
     window.setProcedureName(rebuild.procedure);
     window.setCancellable(rebuild.cancellable);
     window.setSecondRange(0);
-    auto *third = new QProgressBar(&window);
-    third->setObjectName(u"thirdProgressBar"_s);
-    third->setTextVisible(false);
-    third->setRange(0, 100);
-    third->setValue(0);
-    if (auto *bars = qobject_cast<QBoxLayout *>(window.layout())) {
-        const auto *second = window.findChild<QProgressBar *>(u"secondProgressBar"_s);
-        bars->insertWidget(second ? bars->indexOf(second) + 1 : 0, third);
-    }
-    const auto showThird = [third](qint64 done, qint64 total) {
-        third->setRange(0, total > 0 ? 1000 : 100);
-        third->setValue(total > 0 ? int(qBound(qint64(0), done * 1000 / total, qint64(1000))) : 0);
-    };
+    window.setThirdRange(0);
 
     RebuildResult r;
     const ui::ResponseCode response = window.run([&](ui::ProcessWindow &w) {
@@ -65,7 +51,7 @@ ui::ResponseCode runRebuild(data::Session &session, QWidget *parent)
             switch (phase) {
             case RebuildPhase::Read: w.setRange(total); w.setProgress(done); break;
             case RebuildPhase::Compute: w.setSecondRange(total); w.setSecondProgress(done); break;
-            case RebuildPhase::Write: showThird(done, total); break;
+            case RebuildPhase::Write: w.setThirdRange(total); w.setThirdProgress(done); break;
             }
             return w.keepGoing();
         });

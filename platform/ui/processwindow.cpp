@@ -22,6 +22,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include <array>
 #include <atomic>
 
 namespace ui {
@@ -78,15 +79,20 @@ struct ProcessWindow::Private
     ResponseCode response = ResponseCode::None;
     qint64 total = 0;
     qint64 done = 0;
-    qint64 secondTotal = 0;
-    qint64 secondDone = 0;
+    // The second and the third bar.
+    struct Bar
+    {
+        qint64 total = 0;
+        qint64 done = 0;
+        QProgressBar *widget = nullptr;
+    };
+    std::array<Bar, 2> more;
     QDateTime started;
 
     QLabel *text = nullptr;
     QLabel *elapsed = nullptr;
     QLabel *percent = nullptr;
     QProgressBar *bar = nullptr;
-    QProgressBar *secondBar = nullptr;
     QPushButton *cancel = nullptr;
     QTimer clockTimer;   // the elapsed time, every second
     QTimer stepTimer;    // drives work in steps
@@ -116,12 +122,15 @@ ProcessWindow::ProcessWindow(Look look, QWidget *parent)
     d->bar->setRange(0, 100);
     d->bar->setValue(0);
     d->bar->setMinimumWidth(260);
-    d->secondBar = new QProgressBar(this);
-    d->secondBar->setObjectName(QStringLiteral("secondProgressBar"));
-    d->secondBar->setTextVisible(false);
-    d->secondBar->setRange(0, 100);
-    d->secondBar->setValue(0);
-    d->secondBar->hide();
+    for (Private::Bar &more : d->more) {
+        more.widget = new QProgressBar(this);
+        more.widget->setObjectName(&more == &d->more.front() ? QStringLiteral("secondProgressBar")
+                                                             : QStringLiteral("thirdProgressBar"));
+        more.widget->setTextVisible(false);
+        more.widget->setRange(0, 100);
+        more.widget->setValue(0);
+        more.widget->hide();
+    }
     d->percent = new QLabel(this);
     d->percent->setObjectName(QStringLiteral("percentLabel"));
     d->percent->setAlignment(Qt::AlignCenter);
@@ -136,11 +145,13 @@ ProcessWindow::ProcessWindow(Look look, QWidget *parent)
         line->addWidget(d->elapsed);
         layout->addLayout(line);
         layout->addWidget(d->bar);
-        layout->addWidget(d->secondBar);
+        for (const Private::Bar &more : d->more)
+            layout->addWidget(more.widget);
         d->percent->hide();
     } else {
         layout->addWidget(d->bar);
-        layout->addWidget(d->secondBar);
+        for (const Private::Bar &more : d->more)
+            layout->addWidget(more.widget);
         layout->addWidget(d->percent);
         d->text->hide();
         d->elapsed->hide();
@@ -202,18 +213,38 @@ void ProcessWindow::setProgress(qint64 done)
     refresh();
 }
 
+void ProcessWindow::setMoreRange(int bar, qint64 total)
+{
+    d->more[bar].total = qMax<qint64>(0, total);
+    d->more[bar].widget->show();
+    d->percent->hide();   // one percentage would tell only a part of the work
+    refresh();
+}
+
+void ProcessWindow::setMoreProgress(int bar, qint64 done)
+{
+    d->more[bar].done = qMax<qint64>(0, done);
+    refresh();
+}
+
 void ProcessWindow::setSecondRange(qint64 total)
 {
-    d->secondTotal = qMax<qint64>(0, total);
-    d->secondBar->show();
-    d->percent->hide();   // one percentage would tell only half of the work
-    refresh();
+    setMoreRange(0, total);
 }
 
 void ProcessWindow::setSecondProgress(qint64 done)
 {
-    d->secondDone = qMax<qint64>(0, done);
-    refresh();
+    setMoreProgress(0, done);
+}
+
+void ProcessWindow::setThirdRange(qint64 total)
+{
+    setMoreRange(1, total);
+}
+
+void ProcessWindow::setThirdProgress(qint64 done)
+{
+    setMoreProgress(1, done);
 }
 
 void ProcessWindow::step(qint64 by)
@@ -273,7 +304,8 @@ void ProcessWindow::refresh()
         }
     };
     show(d->bar, d->done, d->total);
-    show(d->secondBar, d->secondDone, d->secondTotal);
+    for (const Private::Bar &more : d->more)
+        show(more.widget, more.done, more.total);
     d->percent->setText(percentText());
     d->elapsed->setText(elapsedText());
 }

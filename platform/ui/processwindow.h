@@ -65,9 +65,12 @@ public:
     void step(qint64 by = 1);
     qint64 progress() const;
     // A second bar below the first, for work in two parts (the animals and the
-    // calvings, say): shown once it is given its size.
+    // calvings, say), and a third below it for work in three: each shown once
+    // it is given its size.
     void setSecondRange(qint64 total);
     void setSecondProgress(qint64 done);
+    void setThirdRange(qint64 total);
+    void setThirdProgress(qint64 done);
     // The text line of the "Executing query..." look ("Obrada u toku...").
     void setText(const QString &text);
 
@@ -113,6 +116,8 @@ protected:
 private:
     void begin();
     void end(ResponseCode response);
+    void setMoreRange(int bar, qint64 total);
+    void setMoreProgress(int bar, qint64 done);
     void runSlice();
 
     struct Private;

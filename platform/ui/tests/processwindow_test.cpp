@@ -8,6 +8,7 @@
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
 
@@ -54,6 +55,42 @@ TEST_F(ProcessWindowTest, ProcessingRecordsRunsToTheEndAndCountsWhileItRuns)
     EXPECT_EQ(state.runningReports(), 0);
     EXPECT_EQ(window.percentText(), QStringLiteral("100% Completed"));
     EXPECT_FALSE(window.isVisible());
+}
+
+// Work in three parts: each bar below the first shows once it is given its
+// size, they stand in their order, and the one percentage goes.
+TEST_F(ProcessWindowTest, TheSecondAndThirdBarsShowOnceSizedAndStandInOrder)
+{
+    ui::ProcessWindow window;
+    const char *names[] = {"progressBar", "secondProgressBar", "thirdProgressBar"};
+    QProgressBar *bars[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        bars[i] = window.findChild<QProgressBar *>(QString::fromLatin1(names[i]));
+        ASSERT_NE(bars[i], nullptr) << names[i];
+    }
+    window.show();
+    EXPECT_TRUE(bars[0]->isVisible());
+    EXPECT_FALSE(bars[1]->isVisible());
+    EXPECT_FALSE(bars[2]->isVisible());
+    window.setRange(10);
+    window.setProgress(10);
+    window.setSecondRange(4);
+    window.setSecondProgress(1);
+    window.setThirdRange(0);   // the third part's size is not known yet
+    window.setThirdProgress(7);
+    EXPECT_TRUE(bars[1]->isVisible());
+    EXPECT_TRUE(bars[2]->isVisible());
+    EXPECT_FALSE(window.findChild<QLabel *>(QStringLiteral("percentLabel"))->isVisible());
+    window.layout()->activate();
+    EXPECT_LT(bars[0]->geometry().top(), bars[1]->geometry().top());
+    EXPECT_LT(bars[1]->geometry().top(), bars[2]->geometry().top());
+    const auto filled = [](const QProgressBar *bar) { return double(bar->value()) / bar->maximum(); };
+    EXPECT_DOUBLE_EQ(filled(bars[0]), 1.0);
+    EXPECT_DOUBLE_EQ(filled(bars[1]), 0.25);
+    EXPECT_DOUBLE_EQ(filled(bars[2]), 0.0);
+    window.setThirdRange(14);
+    EXPECT_DOUBLE_EQ(filled(bars[2]), 0.5);
+    window.close();
 }
 
 TEST_F(ProcessWindowTest, CancelStopsTheWorkBetweenSteps)
