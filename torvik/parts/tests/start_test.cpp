@@ -4,52 +4,34 @@
 // empty; the version check, and the remote display: its rule and the start
 // and the cows list under it.
 
-#include "torvik/parts/farm.h"
-#include "torvik/parts/remotedisplay.h"
-#include "torvik/parts/torvikprocedures.h"
-#include "torvik/parts/torvikprofile.h"
+#include "startfixture.h"
 
-#include "common/frame/connectionwindow.h"
+#include "torvik/parts/remotedisplay.h"
+
 #include "common/frame/main.h"
 #include "common/frame/splashwindow.h"
 #include "common/frame/tests/programfixture.h"
 #include "common/frame/tests/versioncheckfakes.h"
 #include "common/frame/versioncheck.h"
 #include "common/owners/farmhandoff.h"
-#include "families/cattle/dictionary/schemasteps.h"
 
 #include "krave_dict/dictionary.h"
-#include "krave_dict/tables/DRVLOG.h"
-#include "krave_dict/tables/GRLA.h"
-#include "krave_dict/tables/VLASNICI.h"
 
 #include "platform/core/dataroot.h"
 #include "platform/core/installationsettings.h"
 #include "platform/data/connection.h"
 #include "platform/data/statement.h"
-#include "platform/data/tableaccess.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 
-#include <QtCore/QCryptographicHash>
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
-#include <QtSql/QSqlDatabase>
-#include <QtSql/QSqlQuery>
 #include <QtGui/QAction>
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QLineEdit>
-#include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMenu>
-#include <QtWidgets/QMdiSubWindow>
-#include <QtWidgets/QPushButton>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QTextBrowser>
-#include <QtWidgets/QToolBar>
-
-#include <optional>
 
 namespace {
 
@@ -78,7 +60,6 @@ protected:
         return false;
     }
 };
-
 
 TEST_F(StartTest, HandOffOfOrganisation12OpensItsDatabaseUnchanged)
 {
