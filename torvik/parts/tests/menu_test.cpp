@@ -87,7 +87,7 @@ protected:
         return messageTexts().mid(from);
     }
 
-    // Runs `act` on the first dialog that opens, and gives its class name.
+    // Closes the first dialog that opens, once it is open, and gives its class name.
     void onDialog(QString *opened)
     {
         auto *poll = new QTimer;
