@@ -221,8 +221,7 @@ void UpdateGRLA_M::declare()
     optionGroup(u"KLASA"_s, F::KLASA, {{u"E"_s, {}}, {u"IA"_s, {}}, {u"I"_s, {}}, {u"II"_s, {}}, {u"III"_s, {}}});
     cattle::declareCullingEntries<GRLA, RIZL>(*this,
                                               {.dateLabel = u"Datum izlučenja"_s, .datePicture = u"@d6b"_s,
-                                               .reasonPicture = u"@n3b"_s, .reasonTextPicture = u"@s30"_s},
-                                              [] { return true; });
+                                               .reasonPicture = u"@n3b"_s, .reasonTextPicture = u"@s30"_s});
 
     m_headings << cattle::declareScoresTab<GRLA>(
         *this, {.heading = "Linearna ocena", .first = "TG", .second = "TG 2", .nosFirst = false,
@@ -445,7 +444,7 @@ void UpdateTelenja::declare()
     viewOnly<Promene>(u"Form Promene"_s);
     addTab(u"&1) Telenje"_s);
     entry(u"KNJIGA REGISTRA"_s, F::KNJIGA, u"@s3"_s);
-    cattle::calvingDayEntries<Promene>(*this, u"@d5B"_s, [] { return true; });
+    cattle::calvingDayEntries<Promene>(*this, u"@d5B"_s);
     entry(u"BIK_OS:"_s, F::BIK_OS, u"@s20"_s)
         .lookup(ui::fieldOf<BIKOVI>(BIKOVI::F::HB), BIKOVI::Key::PO_HB, QString())
         .show(ui::fieldOf<BIKOVI>(BIKOVI::F::IME_BIKA), u"@s30"_s)

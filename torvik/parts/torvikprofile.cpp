@@ -7,6 +7,7 @@
 #include "families/cattle/dictionary/shellrecords.h"
 #include "common/frame/connectionwindow.h"
 #include "common/frame/databaseopening.h"
+#include "common/frame/printsetup.h"
 #include "common/frame/shelltables.h"
 #include "common/owners/farmhandoff.h"
 
@@ -235,6 +236,8 @@ common::Profile profile()
     p.connectionLabel = QStringLiteral("TORVIK");
     p.splashTitle = QStringLiteral("TORVIK");
     p.frame = &frameDeclaration;
+    // File > "&Print Setup ..." sets up the printer's page, as in the cows' program.
+    p.frameReady = &common::connectPrintSetup;
     p.hiddenUnderRemoteDisplay = {QStringLiteral("AzuriranjePrograma"), QStringLiteral("PomocNaDaljinu")};
 
     p.userLogin = false;

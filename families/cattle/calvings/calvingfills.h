@@ -177,15 +177,16 @@ ui::FormField &calvingBullEntry(ui::FormWindow &form, int field)
 }
 
 // The calving's parity and days on a calving form: "PARITET:", "DATUM:"
-// (`dateAccepted` when it is left), "DAT_OS:" and "DATUM KONTROLE:" in the
-// form's own `checkPicture`.
+// (`dateAccepted`, where a form that writes gives one, when it is left),
+// "DAT_OS:" and "DATUM KONTROLE:" in the form's own `checkPicture`.
 template<class Calving>
-void calvingDayEntries(ui::FormWindow &form, const QString &checkPicture, std::function<bool()> dateAccepted)
+void calvingDayEntries(ui::FormWindow &form, const QString &checkPicture, std::function<bool()> dateAccepted = {})
 {
     using P = typename Calving::F;
     form.entry(QStringLiteral("PARITET:"), P::PARITET, QStringLiteral("@n2"));
-    form.date(QStringLiteral("DATUM:"), P::DATUM_T, QStringLiteral("@d5"))
-        .onAccepted([accepted = std::move(dateAccepted)](ui::FormField &) { return accepted(); });
+    ui::FormField &date = form.date(QStringLiteral("DATUM:"), P::DATUM_T, QStringLiteral("@d5"));
+    if (dateAccepted)
+        date.onAccepted([accepted = std::move(dateAccepted)](ui::FormField &) { return accepted(); });
     form.date(QStringLiteral("DAT_OS:"), P::DAT_OS, QStringLiteral("@d5"));
     form.date(QStringLiteral("DATUM KONTROLE:"), P::DATUM_K, checkPicture);
 }

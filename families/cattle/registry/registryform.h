@@ -159,17 +159,19 @@ struct CullingLook
     QString reasonTextPicture = QString();   // the reason beside it; empty: its field's own
 };
 
-// The culling's fields: "STATUS" (Ž, I; `statusAccepted` when it is left),
-// the culling day, "Način izlučenja" (the stored value is the option's text,
-// cut to the field: "Prekid kontrole" fits whole) and "Razlog izlučenja:",
-// looked up in RIZL (its picker "BrowseRIZL" when the program has it) with
-// the reason beside it.
+// The culling's fields: "STATUS" (Ž, I; `statusAccepted`, where a form that
+// writes gives one, when it is left), the culling day, "Način izlučenja" (the
+// stored value is the option's text, cut to the field: "Prekid kontrole" fits
+// whole) and "Razlog izlučenja:", looked up in RIZL (its picker "BrowseRIZL"
+// when the program has it) with the reason beside it.
 template<class GRLA, class RIZL>
-void declareCullingEntries(ui::FormWindow &form, const CullingLook &look, std::function<bool()> statusAccepted)
+void declareCullingEntries(ui::FormWindow &form, const CullingLook &look, std::function<bool()> statusAccepted = {})
 {
     using F = typename GRLA::Field;
-    form.optionGroup(QStringLiteral("STATUS"), F::STATUS, {{QStringLiteral("Ž"), {}}, {QStringLiteral("I"), {}}})
-        .onAccepted([accepted = std::move(statusAccepted)](ui::FormField &) { return accepted(); });
+    ui::FormField &status =
+        form.optionGroup(QStringLiteral("STATUS"), F::STATUS, {{QStringLiteral("Ž"), {}}, {QStringLiteral("I"), {}}});
+    if (statusAccepted)
+        status.onAccepted([accepted = std::move(statusAccepted)](ui::FormField &) { return accepted(); });
     form.date(look.dateLabel, F::DATIM_IZLUCENJA, look.datePicture);
     form.optionGroup(QStringLiteral("Način izlučenja"), F::NACINIZLUCENJA,
                      {{QStringLiteral("Prodaja za priplod"), {}}, {QStringLiteral("Prodaja škart grla"), {}},
