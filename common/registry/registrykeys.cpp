@@ -63,6 +63,7 @@ protected:
         auto *ok = ui::namedButton(u"&OK"_s, u"ok"_s, w);
         auto *cancel = ui::namedButton(u"&Cancel"_s, u"cancel"_s, w);
         auto *help = ui::namedButton(u"&Help"_s, u"help"_s, w);
+        help->setEnabled(false);   // the programs ship no help file
         auto *layout = new QVBoxLayout(w);
         layout->addWidget(text);
         layout->addLayout(ui::buttonRow({ok, cancel, help}));

@@ -141,6 +141,7 @@ PeriodCopiesDialog::PeriodCopiesDialog(QWidget *parent) : QDialog(parent)
     auto *ok = ui::namedButton(QStringLiteral("&OK"), QStringLiteral("ok"), this);
     auto *cancel = ui::namedButton(QStringLiteral("&Cancel"), QStringLiteral("cancel"), this);
     auto *help = ui::namedButton(QStringLiteral("&Help"), QStringLiteral("help"), this);
+    help->setEnabled(false);   // the programs ship no help file
     auto *buttons = ui::buttonRow({ok, cancel, help});
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);

@@ -680,6 +680,7 @@ protected:
         if (m_withPrint) {
             auto *help = new QPushButton(u"&Help"_s);
             help->setObjectName(u"help"_s);
+            help->setEnabled(false);   // the programs ship no help file
             buttons->addWidget(help);
         }
         layout->addLayout(buttons);

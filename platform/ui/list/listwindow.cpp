@@ -148,8 +148,6 @@ QSize ListWindow::preferredSize() const
 
 void ListWindow::primeRecord() {}
 
-void ListWindow::help() {}
-
 int ListWindow::startup()
 {
     declare(d->decl);
@@ -354,6 +352,7 @@ void ListWindow::build()
     buttons->addGap();
     QPushButton *close = add(QStringLiteral("close"), QStringLiteral("&Close"));
     QPushButton *helpButton = add(QStringLiteral("help"), QStringLiteral("&Help"));
+    helpButton->setEnabled(false);   // the programs ship no help file (the toolbar's Get Help stays off too)
     layout->addLayout(buttons);
 
     connect(selectButton, &QPushButton::clicked, this, [this] { selectCurrent(); });
@@ -361,7 +360,6 @@ void ListWindow::build()
     connect(insert, &QPushButton::clicked, this, [this] { callUpdate(RequestCode::Insert); });
     connect(change, &QPushButton::clicked, this, [this] { callUpdate(RequestCode::Change); });
     connect(remove, &QPushButton::clicked, this, [this] { deleteCurrent(); });
-    connect(helpButton, &QPushButton::clicked, this, [this] { help(); });
     finishOn(close, select ? ResponseCode::Cancelled : ResponseCode::Completed);
 
     // The grid.
@@ -408,7 +406,6 @@ void ListWindow::build()
         tb.setHandler(ToolbarAction::Change, [this] { callUpdate(RequestCode::Change); });
         tb.setHandler(ToolbarAction::Delete, [this] { deleteCurrent(); });
     }
-    tb.setHandler(ToolbarAction::Help, [this] { help(); });
 
     setWidget(content);
     table->setFocus();

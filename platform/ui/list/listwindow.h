@@ -105,7 +105,6 @@ protected:
     virtual void registerKeys();
     // Primes the record buffer for an insert (after it was cleared).
     virtual void primeRecord();
-    virtual void help();
 
     int startup() override;
     void shutdown() override;

@@ -360,7 +360,7 @@ TEST_F(TorvikMenu, EveryToolbarButtonActsOnTheCowsList)
         {"Edit This Record", 1, 1, "This form cannot be used to update a record"},
         {"Delete This Record", 1, 1, "This form cannot be used to delete a record"},
         {"Previous value", -1, 0},   // a list keeps no typed values
-        {"Get Help", 1, 1},
+        {"Get Help", -1, 0},         // no help file ships, as the Help menu says
     };
     for (const Press &p : presses) {
         SCOPED_TRACE(p.tip);

@@ -485,6 +485,9 @@ TEST_F(ListWindowTest, ToolbarNavigationActsOnTheList)
     EXPECT_TRUE(tb.dispatch(ui::ToolbarAction::NextRecord));
     EXPECT_EQ(currentText(list), QStringLiteral("M02"));
     EXPECT_FALSE(tb.handles(ui::ToolbarAction::Select));
+    // No help file ships: neither the list's Help nor the toolbar's answers.
+    EXPECT_FALSE(tb.handles(ui::ToolbarAction::Help));
+    EXPECT_FALSE(w->button(QStringLiteral("help"))->isEnabled());
     edit = [](MESTA &m) { m.NAZIV = QStringLiteral("Promenjeno"); };
     EXPECT_TRUE(tb.dispatch(ui::ToolbarAction::Change));
     EXPECT_EQ(formCalls, 1);
