@@ -15,6 +15,7 @@
 #include "common/registry/registerbatches.h"
 #include "common/registry/registrywindows.h"
 #include "families/cattle/registry/registrylists.h"
+#include "common/registry/holdingslist.h"
 
 #include "platform/core/clock.h"
 #include "platform/data/error.h"
@@ -51,15 +52,15 @@ ui::ListDeclaration ownerHoldingsListDeclaration()
 
 ui::ListDeclaration holdingsListDeclaration()
 {
-    return cattle::holdingsList<HIDOVI, VLASNICI, MESTA>(
+    return common::holdingsList<HIDOVI, VLASNICI, MESTA>(
         {.farmNumberHeader = "BPG",
          .addressHeader = "ADRESA",
          .placePicture = "@s25",
          .holdingHeader = "HID",
          .locator = ui::LocatorKind::Incremental,
          .queryFamily = "BrowseHIDbrojeva",
-         .print = [](data::Session &s, const QString &query, QWidget *parent) {
-             runHerdListPrint(s, HerdListPrint::Kind::Holdings, query, parent);
+         .print = [](ui::ListWindow &list, const QString &query) {
+             runHerdListPrint(*list.session(), HerdListPrint::Kind::Holdings, query, list.window());
          }});
 }
 

@@ -12,6 +12,7 @@
 
 #include "families/flock/codelists/flocklists.h"
 #include "families/flock/registry/flockprofile.h"
+#include "common/registry/holdingslist.h"
 #include "common/registry/holdingwindows.h"
 #include "common/registry/listprintcolumns.h"
 
@@ -73,33 +74,22 @@ ui::ResponseCode printHoldings(const ui::ProcedureCall &call)
     return reportui::runReport(print->controller(), print->request(), call.caller);
 }
 
-// BrowseHIDBrojeva: every holding with its owner and the owner's place.
+// BrowseHIDBrojeva: every holding with its owner and the owner's place;
+// typing narrows the list to the owner codes that contain it.
 ui::ListDeclaration allHoldings()
 {
-    using J = data::View::Join;
-    using H = HIDOVI::F;
-    ui::ListOf<HIDOVI> d;
-    d.title = u"Spisak HID brojeva"_s;
-    d.headerSorting = true;
-    const auto owner = d.join<VLASNICI>(J::LeftOuter, {{H::SH_VLASNIKA, VLASNICI::F::SH_VLASNIKA}});
-    const auto place = d.join<MESTA>(owner, J::LeftOuter, {{VLASNICI::F::SH_MESTA, MESTA::F::SH_MESTA}});
-    const QString bpg = u"PODACI O BPG"_s;
-    const QString hid = u"PODACI O HIDU"_s;
-    d.column(u"ŠIFRA"_s, H::SH_VLASNIKA, u"@s4"_s).group = bpg;
-    d.column(owner, u"BPG"_s, VLASNICI::F::BPG, u"@s12"_s).group = bpg;
-    d.column(owner, u"NAZIV VLASNIKA"_s, VLASNICI::F::IME, u"@s25"_s).group = bpg;
-    d.column(owner, u"ADRESA"_s, VLASNICI::F::ADRESA, u"@s25"_s).group = bpg;
-    d.column(place, u"MESTO"_s, MESTA::F::NAZIV, u"@s25"_s).group = bpg;
-    d.column(u"HID"_s, H::HID, u"@s12"_s).group = hid;
-    d.column(u"HID ADRESA"_s, H::HIDADRESA, u"@s50"_s).group = hid;
-    d.column(u"HID MESTO"_s, H::HIDMESTO, u"@s50"_s).group = hid;
-    // Typing narrows the list to the owner codes that contain it.
-    d.order(u"&1) HID"_s, HIDOVI::Key::PO_HIDU, ui::LocatorKind::Contains).locatorField = HIDOVI::Field::SH_VLASNIKA;
-    d.queryFromColumns(u"BrowseHIDBrojeva"_s);
-    d.action({.name = u"print"_s, .text = u"&ISPIS"_s, .run = [](ui::ListWindow &list, const data::FilterExpression &query) {
-                  list.callProcedure(u"IspisSpiskaHidova"_s, {.query = query.text()});
-              }});
-    return d;
+    return common::holdingsList<HIDOVI, VLASNICI, MESTA>(
+        {.farmNumberHeader = "BPG",
+         .addressHeader = "ADRESA",
+         .placePicture = "@s25",
+         .holdingHeader = "HID",
+         .locator = ui::LocatorKind::Contains,
+         .locatorField = HIDOVI::Field::SH_VLASNIKA,
+         .headerSorting = true,
+         .queryFamily = "BrowseHIDBrojeva",
+         .print = [](ui::ListWindow &list, const QString &query) {
+             list.callProcedure(u"IspisSpiskaHidova"_s, {.query = query});
+         }});
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "common/registry/registrywindows.h"
 #include "families/cattle/dictionary/cowprofile.h"
 #include "families/cattle/registry/registrylists.h"
+#include "common/registry/holdingslist.h"
 #include "krave_dict/tables/BOKSOVI.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/HIDOVI.h"
@@ -128,15 +129,11 @@ ui::ListDeclaration ownerHoldingsDeclaration()
 
 ui::ListDeclaration allHoldingsDeclaration()
 {
-    return cattle::holdingsList<HIDOVI, VLASNICI, MESTA>(
-        {.farmNumberHeader = "",
-         .addressHeader = "",
-         .placePicture = "",
-         .holdingHeader = "",
-         .locator = ui::LocatorKind::Contains,
+    return common::holdingsList<HIDOVI, VLASNICI, MESTA>(
+        {.locator = ui::LocatorKind::Contains,
          .queryFamily = "BrowseHIDBrojeva",
-         .print = [](data::Session &s, const QString &query, QWidget *parent) {
-             runListPrint(s, int(ListPrint::Kind::Holdings), query, parent);
+         .print = [](ui::ListWindow &list, const QString &query) {
+             runListPrint(*list.session(), int(ListPrint::Kind::Holdings), query, list.window());
          }});
 }
 

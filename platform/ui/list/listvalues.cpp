@@ -31,7 +31,71 @@ core::Decimal numberOf(const core::Picture &picture, const QString &text)
     return core::Decimal::fromString(text.trimmed());
 }
 
+bool isWholeNumber(const data::FieldDef &f)
+{
+    switch (f.type) {
+    case data::FieldType::Byte:
+    case data::FieldType::Short:
+    case data::FieldType::UShort:
+    case data::FieldType::Long:
+    case data::FieldType::ULong:
+        return f.meaning == data::FieldMeaning::Plain;
+    default:
+        return false;
+    }
+}
+
+QString quoted(QString text)
+{
+    text.replace(QLatin1Char('\''), QLatin1String("''"));
+    return QLatin1Char('\'') + text + QLatin1Char('\'');
+}
+
+// The rows whose whole number, shown through a picture of leading zeros
+// `width` wide, holds `text`. The shown digits are the number added to
+// 10^width with the leading 1 cut off; a number the width cannot hold shows
+// as '#' and holds no digits. `signShown`: a negative number shows its
+// sign, and is searched as its plain text; otherwise as its digits.
+QString zeroFilledContains(const QString &label, int width, bool blankZero, bool signShown, const QString &text)
+{
+    const QString limit = QLatin1Char('1') + QString(width, u'0');
+    // One multi-argument arg() each: the typed text may hold '%'.
+    const auto shownHolds = [&](const QString &sign) {
+        return QStringLiteral("INSTRING(%1, SUB(%2 %3 %4, 2, %5))").arg(text, limit, sign, label, QString::number(width));
+    };
+    const QString positive = QStringLiteral("(%1 %2 0 AND %1 < %3 AND %4)")
+                                 .arg(label, blankZero ? QStringLiteral(">") : QStringLiteral(">="), limit,
+                                      shownHolds(QStringLiteral("+")));
+    const QString negative = signShown ? QStringLiteral("(%1 < 0 AND INSTRING(%2, '' & %1))").arg(label, text)
+                                       : QStringLiteral("(%1 < 0 AND %1 > -%2 AND %3)")
+                                             .arg(label, limit, shownHolds(QStringLiteral("-")));
+    return positive + QStringLiteral(" OR ") + negative;
+}
+
 } // namespace
+
+QString containsCondition(const data::FieldDef &field, const QString &label, const core::Picture &picture,
+                          const QString &text)
+{
+    if (isWholeNumber(field) && picture.isValid() && picture.kind() == core::Picture::Kind::Number
+        && picture.places() == 0) {
+        // What the column shows is trimmed in the grid: the typed text is too.
+        const QString typed = quoted(text.trimmed());
+        const int width = picture.width();
+        const QString one = picture.format(qint64(1));
+        if (width > 1 && width <= 18 && one == QString(width - 1, u'0') + QLatin1Char('1'))
+            return zeroFilledContains(label, width, picture.blankWhenZero(), picture.format(qint64(-1)) != one, typed);
+        // Blanks before the digits: the number's own text, its grouping marks
+        // (a thousand shown as "1,000") left out of the typed text.
+        QString digits = text.trimmed();
+        const QString thousand = picture.format(qint64(1000)).trimmed();
+        if (thousand.size() == 5 && !thousand[1].isDigit())
+            digits.remove(thousand[1]);
+        return QStringLiteral("%1INSTRING(%2, '' & %3)")
+            .arg(picture.blankWhenZero() ? label + QStringLiteral(" <> 0 AND ") : QString(), quoted(digits), label);
+    }
+    return QStringLiteral("INSTRING(UPPER(%1), UPPER(%2), 1, 1)").arg(quoted(text), label);
+}
 
 QVariant displayValue(const data::FieldDef &field, const QVariant &stored)
 {

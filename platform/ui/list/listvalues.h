@@ -15,6 +15,12 @@ QVariant displayValue(const data::FieldDef &field, const QVariant &stored);
 // A locator's text as a value of the field (through the column's picture for
 // numbers and dates); invalid when it cannot be read.
 QVariant locatorValue(const data::FieldDef &field, const core::Picture &picture, const QString &text);
+// The filter-expression text of a "contains" locator: the rows whose field
+// `label` (PREFIX:FIELD) holds `text`. A text holds it with Serbian letters
+// folded; a whole number holds it in the text its column shows through
+// `picture`, so "0008" finds 8 in a column of leading zeros.
+QString containsCondition(const data::FieldDef &field, const QString &label, const core::Picture &picture,
+                          const QString &text);
 // An edited cell's text as the value to store in the field (as bound to SQL).
 QVariant editedValue(const data::FieldDef &field, const core::Picture &picture, const QString &text, bool *ok);
 // Why editedValue refused `text`, naming the column `header` and what the

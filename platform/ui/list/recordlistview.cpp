@@ -448,12 +448,16 @@ QVariant RecordListView::locatorValue(const QString &text) const
     if (column < 0)
         return QVariant();
     const auto [t, f] = d->orderColumns[column];
-    const data::FieldDef &field = d->tableDef(t).fields[f];
+    return Internal::locatorValue(d->tableDef(t).fields[f], d->pictureOf(t, f), text);
+}
+
+core::Picture RecordListView::Private::pictureOf(int table, int field) const
+{
     core::Picture picture;
-    for (int c = 0; c < d->decl.columns.size(); ++c)
-        if (d->decl.columns[c].table == t && d->decl.columns[c].field == f)
-            picture = d->pictures[c];
-    return Internal::locatorValue(field, picture, text);
+    for (int c = 0; c < decl.columns.size(); ++c)
+        if (decl.columns[c].table == table && decl.columns[c].field == field)
+            picture = pictures[c];
+    return picture;
 }
 
 bool RecordListView::locate(const QString &text)
@@ -467,15 +471,14 @@ bool RecordListView::locate(const QString &text)
     if (column < 0)
         return false;
     if (kind == LocatorKind::Contains) {
-        // The field contains the text, Serbian letters folded.
+        // The field contains the text: a text with Serbian letters folded, a
+        // number as its column shows it.
         const auto [t, f] = d->orderColumns[column];
         const data::TableDef &def = d->tableDef(t);
-        QString quoted = text;
-        quoted.replace(QLatin1Char('\''), QLatin1String("''"));
         const QString label = QString::fromUtf8(def.prefix) + QLatin1Char(':') + QString::fromUtf8(def.fields[f].name);
         setLocatorFilter(text.isEmpty() ? data::FilterExpression()
                                         : data::FilterExpression::parse(
-                                              QStringLiteral("INSTRING(UPPER('%1'), UPPER(%2), 1, 1)").arg(quoted, label),
+                                              Internal::containsCondition(def.fields[f], label, d->pictureOf(t, f), text),
                                               d->scope));
         return !isEmpty();
     }

@@ -107,6 +107,8 @@ struct RecordListView::Private
     bool readFailureTold = false;
 
     const data::TableDef &tableDef(int t) const { return t == 0 ? *decl.primary : *decl.joins[size_t(t - 1)].table; }
+    // The picture of the (last) column that shows a view table's field; invalid when none does.
+    core::Picture pictureOf(int table, int field) const;
     data::TableAccess &primaryAccess() const;
     // The row held at `index` as read, not filled (its texts may be missing); nullptr when none.
     const ListRow *held(int index) const

@@ -5,6 +5,8 @@
 
 #include "listfixture.h"
 
+#include "enginetest.h"
+
 #include "platform/core/decimal.h"
 
 #include "platform/data/filterexpression.h"
@@ -637,5 +639,109 @@ TEST_F(ListWindowTest, TotalsAreComputedByTheDatabaseOverTheFilteredView)
     EXPECT_EQ(list.total(QStringLiteral("PROSEK")).value<core::Decimal>(), core::Decimal(0));
     EXPECT_EQ(list.filter().text(), QStringLiteral("(MES:BROJ > 100) AND (MES:BROJ > 20)"));
 }
+
+// Notes listed by number, shown with leading zeros, and by place, each tab
+// with a "contains" locator.
+class BrowseBrojeviBeleski : public ui::ListWindow
+{
+public:
+    using ListWindow::ListWindow;
+    QString idPicture = QStringLiteral("@n08");
+
+protected:
+    void declare(ui::ListDeclaration &d) override
+    {
+        d.title = QStringLiteral("BELEŠKE");
+        d.table<BELESKE>();
+        d.order(QStringLiteral("&1) ID"), BELESKE::Key::Po_ID, ui::LocatorKind::Contains);
+        d.order(QStringLiteral("&2) Mesto"), BELESKE::Key::Po_Mestu, ui::LocatorKind::Contains);
+        d.column(QStringLiteral("ID"), BELESKE::Field::ID, idPicture);
+        d.column(QStringLiteral("MESTO"), BELESKE::Field::MESTO, QStringLiteral("@s6"));
+    }
+};
+
+// The list tests' databases on each engine: SQLite always, PostgreSQL when a
+// test server is named.
+class ContainsLocatorTest : public ListFixture, public ::testing::WithParamInterface<const char *>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(scratch.isValid());
+        if (!databases.prepare(GetParam(), listtest::dictionary(), scratch.path()))
+            GTEST_SKIP() << "HERDBOOK_PG_URL is not set: PostgreSQL test skipped";
+        ListFixture::SetUp();
+    }
+    void TearDown() override
+    {
+        ListFixture::TearDown();
+        databases.drop();
+    }
+    data::ConnectionSettings databaseSettings() const override { return databases.settings(1); }
+
+    datatest::TestDatabases databases;
+};
+
+TEST_P(ContainsLocatorTest, ANumberIsFoundAsItsColumnShowsIt)
+{
+    using namespace Qt::StringLiterals;
+    // Besides notes 1 to 3 of M01: a negative number (shown without its sign)
+    // and one too wide for its picture (shown as '#').
+    const struct { qint32 id; const char *place; } notes[] = {
+        {-7, "M07"}, {8, "M08"}, {18, "M18"}, {80, "M10"}, {108, "M10"}, {1008, "M01"}, {100000000, "M01"}};
+    for (const auto &n : notes)
+        ASSERT_TRUE(datatest::insertRow<BELESKE>(*session, [&](BELESKE &b) {
+            b.ID = n.id;
+            b.MESTO = QString::fromLatin1(n.place);
+        }));
+    auto *w = open(new BrowseBrojeviBeleski(call(QStringLiteral("BrowseBrojeviBeleski"))));
+    ui::RecordListView &list = *w->list();
+    ASSERT_EQ(column(list, 0).value(4), QStringLiteral("00000008"));
+    ASSERT_EQ(column(list, 0).first(), QStringLiteral("00000007"));
+    ASSERT_EQ(column(list, 0).last(), QStringLiteral("########"));
+
+    const struct
+    {
+        int tab;
+        const char *typed;
+        QStringList ids;
+    } cases[] = {
+        {0, "00000008", {u"00000008"_s}},
+        {0, "0008", {u"00000008"_s, u"00000080"_s}},
+        {0, "08", {u"00000008"_s, u"00000080"_s, u"00000108"_s, u"00001008"_s}},
+        {0, "07", {u"00000007"_s}},
+        {0, "8", {u"00000008"_s, u"00000018"_s, u"00000080"_s, u"00000108"_s, u"00001008"_s}},
+        // Five zeros: every number below a thousand, none of the '#'.
+        {0, "00000", {u"00000007"_s, u"00000001"_s, u"00000002"_s, u"00000003"_s, u"00000008"_s, u"00000018"_s,
+                      u"00000080"_s, u"00000108"_s}},
+        {0, "800", {}},
+        {0, "000000008", {}},
+        {0, "8'%1", {}},
+        // A text column: Serbian letters folded, the number plays no part.
+        {1, "m1", {u"00000080"_s, u"00000108"_s, u"00000018"_s}},
+        {1, "8", {u"00000008"_s, u"00000018"_s}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        w->tabs()->setCurrentIndex(1 - c.tab);
+        w->tabs()->setCurrentIndex(c.tab);
+        type(list.table(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(column(list, 0), c.ids);
+    }
+
+    // Digits grouped in threes: typed with the comma, as shown, or without.
+    auto *grouped = new BrowseBrojeviBeleski(call(QStringLiteral("BrowseBrojeviBeleski")));
+    grouped->idPicture = QStringLiteral("@n8");
+    open(grouped);
+    for (const QString &typed : {u"1,008"_s, u"1008"_s}) {
+        grouped->tabs()->setCurrentIndex(1);
+        grouped->tabs()->setCurrentIndex(0);
+        type(grouped->list()->table(), typed);
+        EXPECT_EQ(column(*grouped->list(), 0), QStringList{u"1,008"_s}) << typed.toStdString();
+    }
+    EXPECT_EQ(messages.messages().size(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, ContainsLocatorTest, ::testing::Values("sqlite", "postgres"), datatest::engineName);
 
 } // namespace
