@@ -642,6 +642,8 @@ protected:
         layout->addWidget(tabs);
         auto *locator = new QLineEdit;
         locator->setObjectName(u"locator"_s);
+        // Said in the box, as every list's locator says it.
+        locator->setPlaceholderText(u"Traži"_s);
         layout->addWidget(locator);
         auto *table = new QTableWidget(int(m_pairs.size()), 2);
         table->setObjectName(u"pairs"_s);

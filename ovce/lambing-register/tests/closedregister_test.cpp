@@ -344,6 +344,19 @@ TEST_P(OvceClosedRegister, TheTattooWindowAsksAboutNumberedLambsAndKeepsTheNextN
     EXPECT_EQ(flock::breedRegisterValues().firstTattoo, 8u);
 }
 
+// The owner's two lines of help share a column with the breed's "...": in
+// both tattoo windows the button keeps its own width all the same.
+TEST_P(OvceClosedRegister, TheTattooWindowsKeepTheBreedsLookupAButtonsWidth)
+{
+    for (const QString &procedure : {u"SetDodelaTetovira"_s, u"SetBrisanjeTetovira"_s})
+        callWindow<ui::WindowController>(procedure, RequestCode::None, [&](ui::WindowController &w) {
+            const auto *lookup = w.widget()->findChild<QPushButton *>(u"bookLookup"_s);
+            ASSERT_NE(lookup, nullptr) << procedure.toStdString();
+            EXPECT_TRUE(lookup->isVisible()) << procedure.toStdString();
+            EXPECT_EQ(lookup->width(), lookup->sizeHint().width()) << procedure.toStdString();
+        });
+}
+
 // Closings of a register year's periods in every order, each from the highest
 // number the window shows (raised to the refusal's highest where the period
 // runs into a year that holds more), give no number twice within a year.

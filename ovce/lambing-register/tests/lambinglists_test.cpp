@@ -150,10 +150,11 @@ TEST_P(OvceLambingLists, TheDuplicateWindowsOnTheirCases)
         auto *table = w.widget()->findChild<QTableWidget *>(u"pairs"_s);
         return table ? table->rowCount() : -1;
     };
-    // None: an empty list, its print disabled.
+    // None: an empty list, its print disabled; its locator says what it is for.
     callWindow<ui::WindowController>(u"ProveraDuplihID"_s, RequestCode::None, [&](ui::WindowController &w) {
         EXPECT_EQ(rowsShown(w), 0);
         EXPECT_FALSE(w.widget()->findChild<QPushButton *>(u"print"_s)->isEnabled());
+        EXPECT_EQ(w.widget()->findChild<QLineEdit *>(u"locator"_s)->placeholderText(), u"Traži"_s);
     });
     for (auto [recno, dam] : {std::pair{"1", "RS0000000001"}, std::pair{"2", "RS0000000002"}})
         ASSERT_TRUE(birth(QString::fromLatin1(recno), QString::fromLatin1(dam), day(2025, 1, 10), u"J"_s,
