@@ -1074,7 +1074,7 @@ Result TableAccess::fetch(int key)
     SqlQuery *q = nullptr;
     if (Result r = d->prepareAndRun(sql, params, &q); !r)
         return r;
-    return d->readFirst(q, [this] { return QStringLiteral("No row of %1 has this key value.").arg(label()); });
+    return d->readFirst(q, [this] { return QStringLiteral("Tabela %1 nema zapis sa ovom vrednošću ključa.").arg(label()); });
 }
 
 Result TableAccess::lookup(int key, const QList<int> &fields)
@@ -1122,7 +1122,7 @@ Result TableAccess::lookupOnce(int key, const QList<int> &fields)
                 loaded = r;
     q->finish();
     if (!found)
-        return Error(RecordNotFound, QStringLiteral("No row of %1 has this key value.").arg(label()));
+        return Error(RecordNotFound, QStringLiteral("Tabela %1 nema zapis sa ovom vrednošću ključa.").arg(label()));
     return loaded;
 }
 

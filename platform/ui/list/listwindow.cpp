@@ -483,7 +483,7 @@ ResponseCode ListWindow::callUpdate(RequestCode request)
     if (request == RequestCode::Insert) {
         session()->access(*d->decl.primary).clearBuffer();
         primeRecord();
-    } else if (!d->list->loadCurrent()) {
+    } else if (!loadForForm()) {
         return ResponseCode::Cancelled;
     }
     const ResponseCode response = callProcedure(d->decl.form, request);
@@ -495,9 +495,30 @@ ResponseCode ListWindow::callUpdate(RequestCode request)
     return response;
 }
 
+bool ListWindow::loadForForm()
+{
+    data::Result read;
+    if (d->list->loadCurrent(&read))
+        return true;
+    if (read)
+        return false;   // no row to read
+    // The row is there on the screen but not in the table, or the read failed:
+    // say so, and show the rows as they are now.
+    const QString text = read.code() == data::RecordNotFound
+                             ? QStringLiteral("Izabrani zapis više ne postoji: u međuvremenu ga je obrisao drugi "
+                                              "korisnik. Spisak je osvežen.")
+                             : QStringLiteral("Izabrani zapis nije pročitan. Pokušajte ponovo; ako se greška ponovi, "
+                                              "javite je administratoru.\n\n")
+                                   + read.error().message().text;
+    MessageBox::show(text, QStringLiteral("Zapis nije pročitan"), MessageIcon::Exclamation, QStringLiteral("&OK"), 1,
+                     true, window());
+    d->list->refresh();
+    return false;
+}
+
 void ListWindow::selectCurrent()
 {
-    if (!d->list || !d->list->commitEdit() || !d->list->loadCurrent())
+    if (!d->list || !d->list->commitEdit() || !loadForForm())
         return;
     finish(ResponseCode::Completed);
 }

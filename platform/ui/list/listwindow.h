@@ -116,6 +116,9 @@ protected:
 
 private:
     void build();
+    // Reads the current row for the form or the caller; when it is gone or
+    // cannot be read, tells the user so and lists again.
+    bool loadForForm();
     bool userMayOnlyLook() const;
     void orderSwitched(int index);
     void showMenu(const QPoint &at);

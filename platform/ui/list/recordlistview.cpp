@@ -509,14 +509,18 @@ bool RecordListView::locate(const QString &text)
     return !isEmpty();
 }
 
-bool RecordListView::loadCurrent()
+bool RecordListView::loadCurrent(data::Result *read)
 {
     const ListRow *row = current();
     if (!row || row->isNew)
         return false;
     d->view->load(row->values);
     data::TableAccess &a = d->primaryAccess();
-    return bool(a.fetch(a.position()));
+    data::Result r = a.fetch(a.position());
+    const bool ok = bool(r);
+    if (read)
+        *read = std::move(r);
+    return ok;
 }
 
 QVariant RecordListView::columnValue(int column, const data::ViewRow &row) const

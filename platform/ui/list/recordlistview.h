@@ -121,8 +121,10 @@ public:
     int fetchBefore();
 
     // Loads the current row into the session's record buffers, read again by
-    // its key so that every field (memos too) is there. False when there is none.
-    bool loadCurrent();
+    // its key so that every field (memos too) is there. False when there is
+    // none, or when it could not be read: then `read` (when given) holds why
+    // (RecordNotFound: another station deleted it since the list read it).
+    bool loadCurrent(data::Result *read = nullptr);
 
     // A column's value on a row (a field, a computed expression or a computed function).
     QVariant columnValue(int column, const data::ViewRow &row) const;

@@ -9,6 +9,7 @@
 
 #include "platform/core/decimal.h"
 
+#include "platform/data/exec.h"
 #include "platform/data/filterexpression.h"
 #include "platform/ui/list/columngroupheader.h"
 #include "platform/ui/list/listsortheader.h"
@@ -471,6 +472,33 @@ TEST_F(ListWindowTest, ActionsGetTheQueryAndAreDisabledOnAnEmptyList)
     EXPECT_TRUE(w->button(QStringLiteral("action0"))->isEnabled());
     EXPECT_FALSE(w->setQuery(QStringLiteral("MES:NEMA = 1")));
     EXPECT_EQ(w->list()->rowCount(), 30);
+}
+
+// A row another station deleted after the list read it: Change and Select
+// tell so, call no form, pick nothing and list the rows as they are now.
+TEST_F(ListWindowTest, ARowAnotherStationDeletedIsToldAndTheListReadAgain)
+{
+    for (const char *button : {"change", "view"}) {
+        SCOPED_TRACE(button);
+        BrowseMesta *w = openPlaces();
+        ui::RecordListView &list = *w->list();
+        list.setCurrentIndex(2);
+        const QString gone = currentText(list);
+        auto other = std::make_unique<data::Session>(listtest::dictionary(), settings);
+        ASSERT_TRUE(other->connect());
+        ASSERT_TRUE(data::exec(*other, QStringLiteral("DELETE FROM {MESTA} WHERE SIFRA = :s"), {{QStringLiteral("s"), gone}}));
+        other.reset();
+        const int calls = formCalls;
+        const qsizetype told = messages.messages().size();
+        click(w, button);
+        EXPECT_EQ(formCalls, calls);
+        ASSERT_EQ(messages.messages().size(), told + 1);
+        EXPECT_EQ(messages.messages().last().text,
+                  QStringLiteral("Izabrani zapis više ne postoji: u međuvremenu ga je obrisao drugi korisnik. "
+                                 "Spisak je osvežen."));
+        EXPECT_FALSE(column(list, 0).contains(gone));
+        w->window()->close();
+    }
 }
 
 TEST_F(ListWindowTest, ToolbarNavigationActsOnTheList)
