@@ -1,6 +1,6 @@
-// Dates and numbers that do not read, typed into Svinje's mating form, the MUS forms' dialog and the
-// period window, the program started as its main starts it: each is refused naming the field, and
-// nothing is stored in any table.
+// Dates and numbers that do not read, typed into Svinje's mating, pig, litter and owner forms, the MUS
+// forms' dialog and the period window, the program started as its main starts it: each is refused
+// naming the field, and nothing is stored in any table.
 
 #include "programbadvalues.h"
 
@@ -25,6 +25,13 @@ TEST_F(SvinjeBadValues, EachIsRefusedNamingTheFieldAndNothingIsStored)
          "OD DATUMA: „15.13.2025“ nije ispravan datum. Upišite datum kao 15/10/25."},
         {"UnosPeriodaIns", "RB_BS", "abc",
          "Poslednji red. br.: „abc“ nije ispravan broj."},
+        // The register's own forms: a pig, a litter, an owner.
+        {"UpdateSVINJE", "DATUM:", "31.04.2024",
+         "DATUM: „31.04.2024“ nije ispravan datum. Upišite datum kao 15/10/25."},
+        {"UpdateSVINJE", "KLJUČ:", "12a", "KLJUČ: „12a“ nije ispravan broj: znak „a“ polje ne prima."},
+        {"UpdateSPRAS", "ZIVIH:", "deset", "ZIVIH: „deset“ nije ispravan broj: znak „d“ polje ne prima."},
+        {"UpdateVLASNICI", "Datum ugovora", "12.2024",
+         "Datum ugovora: „12.2024“ nije ispravan datum. Upišite datum kao 15/10/25."},
     });
 }
 
