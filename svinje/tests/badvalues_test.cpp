@@ -1,6 +1,6 @@
 // Dates and numbers that do not read, typed into Svinje's mating, pig, litter and owner forms, the MUS
-// forms' dialog and the period window, the program started as its main starts it: each is refused
-// naming the field, and nothing is stored in any table.
+// forms' dialog, the period windows and the register closings, the program started as its main starts
+// it: each is refused naming the field, nothing is stored in any table and no period is kept.
 
 #include "programbadvalues.h"
 
