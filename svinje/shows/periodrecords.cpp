@@ -671,8 +671,14 @@ protected:
         addRow(QString(), {m_fromDistance, m_toDistance});
         addRow(u"Pripusti od datuma"_s, {m_matingsFrom, new QLabel(u"do"_s, page()), m_matingsTo});
         addRow(u"datum izveštaja"_s, {report});
-        connect(m_from, &QLineEdit::editingFinished, this, [this] { m_matingsFrom->setDay(m_from->day() - kGestation); });
-        connect(m_to, &QLineEdit::editingFinished, this, [this] { m_matingsTo->setDay(m_to->day() - kGestation); });
+        // A farrowing date that does not read proposes nothing: OK refuses it.
+        const auto propose = [](common::DateEntry *farrowing, common::DateEntry *mating) {
+            bool reads = false;
+            if (const qint32 day = farrowing->day(&reads); reads)
+                mating->setDay(day - kGestation);
+        };
+        connect(m_from, &QLineEdit::editingFinished, this, [this, propose] { propose(m_from, m_matingsFrom); });
+        connect(m_to, &QLineEdit::editingFinished, this, [this, propose] { propose(m_to, m_matingsTo); });
         for (common::DateEntry *e : {m_from, m_to, m_matingsFrom, m_matingsTo})
             connect(e, &QLineEdit::textChanged, this, [this] { showDistances(); });
         showDistances();
