@@ -143,8 +143,8 @@ protected:
 
     void addPeriodRows()
     {
-        m_from = periodEntry("ODDATUMA", &ui::Period::from);
-        m_to = periodEntry("DODATUMA", &ui::Period::to);
+        m_from = periodEntry("ODDATUMA", &ui::Period::from, u"od datuma"_s);
+        m_to = periodEntry("DODATUMA", &ui::Period::to, u"do datuma"_s);
         addRow(u"od datuma"_s, {m_from});
         addRow(u"do datuma"_s, {m_to});
         for (QLineEdit *e : {static_cast<QLineEdit *>(m_from), static_cast<QLineEdit *>(m_to)})
@@ -287,6 +287,8 @@ protected:
 private:
     void accept()
     {
+        if (!periodReads())
+            return;
         recompute();
         keep();
         lastUse().owner = registerBook();
@@ -329,6 +331,8 @@ protected:
 private:
     void accept()
     {
+        if (!periodReads())
+            return;
         recompute();
         keep();
         lastUse().service = codeValue().toInt();
@@ -391,6 +395,8 @@ protected:
 private:
     void accept()
     {
+        if (!periodReads())
+            return;
         keep();
         lastUse().book = registerBook();
         const Register reg = chosen();
@@ -428,6 +434,8 @@ protected:
                    u"SH_SLUZBE"_s, u"NAZIV1"_s, u"BrowseSluzbe"_s,
                    [](data::Session &s) { return QString::number(s.record<Sluzbe>().SH_SLUZBE); });
         addButtons([this] {
+            if (!periodReads())
+                return;
             keepChoice();
             finish(ui::ResponseCode::Completed);
         });

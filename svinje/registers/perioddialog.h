@@ -25,26 +25,50 @@ public:
     }
 
 protected:
-    // The entry `name` of the period's `date` (`&ui::Period::from`, `to` or `reportDate`).
-    common::DateEntry *periodEntry(const char *name, qint32 ui::Period::*date)
+    // The entry `name` of the period's `date` (`&ui::Period::from`, `to` or
+    // `reportDate`); `prompt` names it when what is typed does not read.
+    common::DateEntry *periodEntry(const char *name, qint32 ui::Period::*date, const QString &prompt)
     {
         common::DateEntry *entry = dateEntry(name, ui::AppState::instance().period().*date);
-        m_dates.append({entry, date});
+        m_dates.append({entry, date, prompt});
         return entry;
     }
 
-    // The program's period with the day of every entry written in.
+    // True when every date in use reads; else the first that does not is
+    // refused naming its prompt and takes the focus, so that OK runs nothing
+    // and keeps nothing over a mistyped day.
+    bool periodReads()
+    {
+        for (const PeriodDate &d : std::as_const(m_dates)) {
+            if (d.entry->isEnabled() && !typedDay(d.entry, d.prompt))
+                return false;
+        }
+        return true;
+    }
+
+    // The program's period with the day of every entry written in; a date
+    // that does not read leaves the period's day as it was.
     void keepPeriod()
     {
         ui::AppState &state = ui::AppState::instance();
         ui::Period period = state.period();
-        for (const auto &[entry, date] : m_dates)
-            period.*date = entry->day();
+        for (const PeriodDate &d : std::as_const(m_dates)) {
+            bool reads = false;
+            const qint32 day = d.entry->day(&reads);
+            if (reads)
+                period.*(d.date) = day;
+        }
         state.setPeriod(period);
     }
 
 private:
-    QList<std::pair<common::DateEntry *, qint32 ui::Period::*>> m_dates;
+    struct PeriodDate
+    {
+        common::DateEntry *entry;
+        qint32 ui::Period::*date;
+        QString prompt;
+    };
+    QList<PeriodDate> m_dates;
 };
 
 } // namespace svinje

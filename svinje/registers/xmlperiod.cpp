@@ -30,13 +30,15 @@ public:
 protected:
     int startup() override
     {
-        addRow(u"od datuma"_s, {periodEntry("ODDATUMA", &ui::Period::from)});
-        addRow(u"do datuma"_s, {periodEntry("DODATUMA", &ui::Period::to)});
+        addRow(u"od datuma"_s, {periodEntry("ODDATUMA", &ui::Period::from, u"od datuma"_s)});
+        addRow(u"do datuma"_s, {periodEntry("DODATUMA", &ui::Period::to, u"do datuma"_s)});
         m_only = new QCheckBox(u"SAMO SA DODELJENIM BROJEM REGISTRA"_s, page());
         m_only->setObjectName(u"SAMOZAKLJCENE"_s);
         m_only->setChecked(onlyNumberedRecords());
         addLine(m_only);
         addButtons([this] {
+            if (!periodReads())
+                return;
             keep();
             finish(ui::ResponseCode::Completed);
         });

@@ -192,8 +192,8 @@ protected:
         bold.setBold(true);
         m_period->setMinimumWidth(QFontMetrics(bold).horizontalAdvance(m_period->text()) + 48);
         addLine(m_period);
-        common::DateEntry *from = periodEntry("OdDatuma", &ui::Period::from);
-        common::DateEntry *to = periodEntry("DoDatuma", &ui::Period::to);
+        common::DateEntry *from = periodEntry("OdDatuma", &ui::Period::from, u"Od datuma"_s);
+        common::DateEntry *to = periodEntry("DoDatuma", &ui::Period::to, u"Do datuma"_s);
         addRow(u"Od datuma:"_s, {from});
         addRow(u"Do datuma:"_s, {to});
         const auto enable = [this, from, to] {
@@ -203,6 +203,9 @@ protected:
         connect(m_period, &QCheckBox::toggled, this, enable);
         enable();
         addButtons([this] {
+            // The dates are in use, and read, only while the period is ticked.
+            if (!periodReads())
+                return;
             if (m_period->isChecked())
                 keepPeriod();
             (void)procedures(call()).call(m_period->isChecked() ? u"IzvodGMEperiod"_s : u"IzvodGME"_s,

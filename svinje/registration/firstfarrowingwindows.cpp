@@ -56,8 +56,8 @@ protected:
     int startup() override
     {
         const FirstFarrowingSelection s = firstFarrowingSelection();
-        common::DateEntry *from = periodEntry("OdDatuma", &ui::Period::from);
-        common::DateEntry *to = periodEntry("DoDatuma", &ui::Period::to);
+        common::DateEntry *from = periodEntry("OdDatuma", &ui::Period::from, u"od datuma"_s);
+        common::DateEntry *to = periodEntry("DoDatuma", &ui::Period::to, u"do datuma"_s);
         m_service = numberEntry("ShSluzbe", s.service, 2);
         m_owner = new QLineEdit(s.owner, page());
         m_owner->setObjectName(u"StariVlasnik"_s);
@@ -67,8 +67,13 @@ protected:
         addRow(u"Regionalna odgajivačka organizacija"_s, {m_service});
         addRow(u"Vlasnik"_s, {m_owner});
         addButtons([this] {
+            if (!periodReads())
+                return;
+            const std::optional<qint64> service = typedNumber(m_service, u"Regionalna odgajivačka organizacija"_s);
+            if (!service)
+                return;
             keepPeriod();
-            setFirstFarrowingSelection(m_service->text().trimmed().toInt(), m_owner->text().trimmed());
+            setFirstFarrowingSelection(int(*service), m_owner->text().trimmed());
             finish(ui::ResponseCode::Completed);
         });
         finishLayout();

@@ -21,6 +21,7 @@
 
 #include <QtCore/QHash>
 #include <QtCore/QStringList>
+#include <QtGui/QFontMetrics>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -329,6 +330,8 @@ KeyTakeOver takeOverRegistryKeys(data::Session &session, bool fullId, const std:
 
 namespace {
 
+const QString kKeysTitle = u"PREUZIMANJE KLJUCEVA IZ BAZE GOO"_s;
+
 // PreuzmiKljuceve: the window that asks before the keys are taken; OK asks
 // how the pigs are matched and runs the take-over, and both buttons close it.
 class KeysWindow : public ui::WindowController
@@ -337,9 +340,16 @@ public:
     using WindowController::WindowController;
 
 protected:
+    // Wide enough for the whole caption beside the title bar's icon and buttons:
+    // the question and the two buttons alone would leave it cut short.
+    QSize preferredSize() const override
+    {
+        return QSize(QFontMetrics(QApplication::font()).horizontalAdvance(kKeysTitle) + 120, 0);
+    }
+
     int startup() override
     {
-        setWindowTitle(u"PREUZIMANJE KLJUCEVA IZ BAZE GOO"_s);
+        setWindowTitle(kKeysTitle);
         auto *content = new QWidget;
         auto *layout = new QVBoxLayout(content);
         layout->addWidget(new QLabel(u"Preuzmi ključeve grla iz baze GOO?"_s));

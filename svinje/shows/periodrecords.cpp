@@ -629,9 +629,11 @@ public:
 protected:
     int startup() override
     {
-        addRow(u"do datuma"_s, {periodEntry("DoDatuma", &ui::Period::to)});
-        addRow(u"datum izveštaja"_s, {periodEntry("DATUMIZVESTAJA", &ui::Period::reportDate)});
+        addRow(u"do datuma"_s, {periodEntry("DoDatuma", &ui::Period::to, u"do datuma"_s)});
+        addRow(u"datum izveštaja"_s, {periodEntry("DATUMIZVESTAJA", &ui::Period::reportDate, u"datum izveštaja"_s)});
         addButtons([this] {
+            if (!periodReads())
+                return;
             keepPeriod();
             finish(ui::ResponseCode::Completed);
         });
@@ -653,11 +655,11 @@ protected:
     int startup() override
     {
         const ui::Period p = ui::AppState::instance().period();
-        m_from = periodEntry("OdDatuma", &ui::Period::from);
-        m_to = periodEntry("DoDatuma", &ui::Period::to);
+        m_from = periodEntry("OdDatuma", &ui::Period::from, u"Prašenja od datuma"_s);
+        m_to = periodEntry("DoDatuma", &ui::Period::to, u"Prašenja do datuma"_s);
         m_matingsFrom = dateEntry("ODDATUMAOS", p.from - kGestation);
         m_matingsTo = dateEntry("DODATUMAOS", p.to - kGestation);
-        common::DateEntry *report = periodEntry("DATUMIZVESTAJA", &ui::Period::reportDate);
+        common::DateEntry *report = periodEntry("DATUMIZVESTAJA", &ui::Period::reportDate, u"datum izveštaja"_s);
         for (QLabel **l : {&m_fromDistance, &m_toDistance}) {
             *l = new QLabel(page());
             (*l)->setEnabled(false);
@@ -669,14 +671,27 @@ protected:
         addRow(QString(), {m_fromDistance, m_toDistance});
         addRow(u"Pripusti od datuma"_s, {m_matingsFrom, new QLabel(u"do"_s, page()), m_matingsTo});
         addRow(u"datum izveštaja"_s, {report});
-        connect(m_from, &QLineEdit::editingFinished, this, [this] { m_matingsFrom->setDay(m_from->day() - kGestation); });
-        connect(m_to, &QLineEdit::editingFinished, this, [this] { m_matingsTo->setDay(m_to->day() - kGestation); });
+        // A farrowing date that does not read proposes nothing: OK refuses it.
+        const auto propose = [](common::DateEntry *farrowing, common::DateEntry *mating) {
+            bool reads = false;
+            if (const qint32 day = farrowing->day(&reads); reads)
+                mating->setDay(day - kGestation);
+        };
+        connect(m_from, &QLineEdit::editingFinished, this, [this, propose] { propose(m_from, m_matingsFrom); });
+        connect(m_to, &QLineEdit::editingFinished, this, [this, propose] { propose(m_to, m_matingsTo); });
         for (common::DateEntry *e : {m_from, m_to, m_matingsFrom, m_matingsTo})
             connect(e, &QLineEdit::textChanged, this, [this] { showDistances(); });
         showDistances();
         addButtons([this] {
+            if (!periodReads())
+                return;
+            const std::optional<qint32> matingsFrom = typedDay(m_matingsFrom, u"Pripusti od datuma"_s);
+            const std::optional<qint32> matingsTo = matingsFrom ? typedDay(m_matingsTo, u"Pripusti do datuma"_s)
+                                                                : std::nullopt;
+            if (!matingsTo)
+                return;
             keepPeriod();
-            setMatingPeriod(m_matingsFrom->day(), m_matingsTo->day());
+            setMatingPeriod(*matingsFrom, *matingsTo);
             finish(ui::ResponseCode::Completed);
         });
         finishLayout();

@@ -3,7 +3,8 @@
 // register; the form's lookups, its picker, the culling fields by status and
 // a new pig's breeder; a sow's owner change that moves her litters and
 // matings ("Da") or is refused by the relations ("Ne"), a refused write that
-// leaves every row, a boar that is asked nothing; the registry key picked;
+// leaves every row, a boar that is asked nothing; a delete refused while a
+// sow's matings are kept; the registry key picked;
 // one owner's pigs with their recomputed litter counts and totals; the
 // extract-supplement marks cleared.
 
@@ -111,6 +112,28 @@ TEST_P(SvinjeRegister, RowsAreColouredAndTheTabsLocateAnywhere)
         EXPECT_EQ(column(w, 0).size(), 10);
         EXPECT_EQ(column(w, 0).value(0), u"RS7020"_s);
     });
+}
+
+// Deleting asks first; a sow whose matings and litters are kept stays with
+// them, told why, and a pig without any goes.
+TEST_P(SvinjeRegister, ADeleteKeepsASowWithMatingsAndRemovesAPigWithout)
+{
+    const struct { const char *tattoo; ResponseCode response; const char *left; QStringList told; } cases[] = {
+        {"101", ResponseCode::Cancelled, "101",
+         {u"Confirm Delete: Are you sure you want to delete the highlighted record?"_s,
+          u"Referential Integrity Delete Error: This record is referenced from the file PRIPUST. "
+          "This record cannot be deleted while these references exist."_s}},
+        {"102", ResponseCode::Completed, "", {u"Confirm Delete: Are you sure you want to delete the highlighted record?"_s}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.tattoo);
+        answerMessages(1);
+        const QString tattoo = QString::fromLatin1(c.tattoo);
+        EXPECT_EQ(runPigForm(u"UpdateSVINJE"_s, RequestCode::Delete, tattoo, [](ui::FormWindow &) {}), c.response);
+        EXPECT_EQ(pigValue(tattoo, u"TETOVIR"_s), QString::fromLatin1(c.left));
+        EXPECT_EQ(shown(), c.told);
+    }
+    EXPECT_EQ(sowRows(), u"2|2|0|0|0001"_s);
 }
 
 TEST_P(SvinjeRegister, AnEmptyRegisterDisablesItsProceduresButNotInsert)

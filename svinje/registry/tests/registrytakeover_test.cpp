@@ -16,7 +16,11 @@
 
 #include "platform/ui/messagebox.h"
 
+#include <QtGui/QFontMetrics>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOptionTitleBar>
 
 using namespace Qt::StringLiterals;
 using namespace svinje_registry_test;
@@ -270,6 +274,27 @@ TEST_P(SvinjeRegistryTakeOver, KeysGoToThePigsWithoutOneThatTheRegistryHoldsOnce
     EXPECT_EQ(keys(), once);
     EXPECT_EQ(runWith(2), u"Upisano ključeva: 1."_s);
     EXPECT_EQ(keys().value(4), u"RS7007|2006|0007-107|12006|22006"_s);
+}
+
+// The caption is drawn whole in a title bar as wide as the window, beside its
+// icon and its minimise, maximise and close buttons.
+TEST_P(SvinjeRegistryTakeOver, TheKeysWindowShowsItsWholeCaption)
+{
+    callWindow(u"PreuzmiKljuceve"_s, ui::RequestCode::None, [](ui::WindowController &c) {
+        QWidget *window = c.widget()->window();
+        QStyleOptionTitleBar bar;
+        bar.initFrom(window);
+        bar.text = window->windowTitle();
+        bar.icon = window->windowIcon();
+        bar.titleBarFlags = Qt::SubWindow | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+                            | Qt::WindowCloseButtonHint;
+        bar.subControls = QStyle::SC_All;
+        bar.rect = QRect(0, 0, window->width(), window->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, window));
+        const QRect label = window->style()->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarLabel, window);
+        EXPECT_EQ(bar.text, u"PREUZIMANJE KLJUCEVA IZ BAZE GOO"_s);
+        EXPECT_GE(label.width(), QFontMetrics(QApplication::font()).horizontalAdvance(bar.text))
+            << "window " << window->width() << " wide";
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SvinjeRegistryTakeOver, HB_ENGINES);

@@ -203,7 +203,8 @@ TEST_P(PeriodRecords, TheBoarsCountTheirMatingsAndLittersOfTheirTwoPeriods)
     expectPrint(svinje::boarsPeriodRecord(*session, choice(0, 0, true), periods), u"komisijski_n.txt"_s);
 }
 
-// The boars' dialog proposes the matings 115 days before the farrowings.
+// The boars' dialog proposes the matings 115 days before the farrowings, and
+// nothing for a farrowing date that does not read.
 TEST_P(PeriodRecords, TheBoarsDialogProposesTheMatingsBeforeTheFarrowings)
 {
     ui::Period year = state->period();
@@ -219,6 +220,12 @@ TEST_P(PeriodRecords, TheBoarsDialogProposesTheMatingsBeforeTheFarrowings)
                   to->setText(u"30/06/24"_s);
                   emit to->editingFinished();
                   EXPECT_EQ(w->findChild<QLineEdit *>(u"DODATUMAOS"_s)->text(), u"07/03/24"_s);
+                  // A date that does not read proposes nothing.
+                  auto *from = w->findChild<QLineEdit *>(u"OdDatuma"_s);
+                  from->setText(u"32/01/24"_s);
+                  emit from->editingFinished();
+                  EXPECT_EQ(w->findChild<QLineEdit *>(u"ODDATUMAOS"_s)->text(), u"08/09/23"_s);
+                  from->setText(u"01/01/24"_s);
                   w->findChild<QPushButton *>(u"ok"_s)->click();
               }),
               ui::ResponseCode::Completed);
