@@ -15,6 +15,8 @@
 
 #include "platform/ui/form/formfield.h"
 
+#include <QtCore/QCoreApplication>
+
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -249,6 +251,26 @@ TEST_P(RudivHorseForm, TheOwnersFormAddsAHorseOfItsOwner)
               }),
               ResponseCode::Completed);
     EXPECT_EQ(count<KONJI>(F::MIKROCIP, u"941000000000501"_s), 1);
+}
+
+// The key's and the holding's buttons stand right after their entries, not at
+// the far end of the row, where nothing ties them to the field they act on.
+TEST_P(RudivHorseForm, TheKeyAndHoldingButtonsStandBesideTheirEntries)
+{
+    callWindow(u"UpdateKONJI"_s, RequestCode::Insert, [&](ui::WindowController &c) {
+        UpdateKONJI &f = form(c);
+        f.window()->resize(1366, 700);
+        QCoreApplication::processEvents();
+        for (const auto &[field, button] :
+             {std::pair{F::KLJUC, f.registryButton()}, std::pair{F::HID, f.holdingsButton()}}) {
+            QWidget *entry = f.FormWindow::field(field)->widget();
+            ASSERT_EQ(button->parentWidget(), entry->parentWidget());
+            const int gap = button->geometry().left() - entry->geometry().right();
+            EXPECT_GT(gap, 0) << button->objectName().toStdString();
+            EXPECT_LT(gap, 20) << button->objectName().toStdString();
+        }
+        f.pressCancel();
+    });
 }
 
 // Viewing: every field read-only, the lookup and key buttons disabled, no
