@@ -19,7 +19,6 @@
 
 #include <QtGui/QPixmap>
 #include <QtWidgets/QAbstractButton>
-#include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QToolButton>
@@ -157,16 +156,9 @@ int UpdateKONJI::startup()
 {
     if (const int level = FormOf::startup(); level != 0)
         return level;
-    // The key's and the holding's buttons stand beside their entries: before
-    // the stretch that closes the row, not past it at the row's far end.
+    // The key's and the holding's buttons stand beside their entries.
     for (const auto &[f, button] : {std::pair{F::KLJUC, m_registry}, std::pair{F::HID, m_holdings}}) {
-        if (ui::FormField *beside = field(f); beside && beside->row()) {
-            if (auto *row = qobject_cast<QBoxLayout *>(beside->row()->layout())) {
-                const int last = row->count() - 1;
-                const bool closed = last >= 0 && row->itemAt(last)->spacerItem();
-                row->insertWidget(closed ? last : -1, button);
-            }
-        }
+        placeBesideEntry(field(f), button);
         button->setEnabled(!isViewMode());
     }
     m_chipOf[0] = record().MAJKA_IME.trimmed();

@@ -15,8 +15,6 @@
 
 #include "platform/ui/form/formfield.h"
 
-#include <QtCore/QCoreApplication>
-
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -253,22 +251,13 @@ TEST_P(RudivHorseForm, TheOwnersFormAddsAHorseOfItsOwner)
     EXPECT_EQ(count<KONJI>(F::MIKROCIP, u"941000000000501"_s), 1);
 }
 
-// The key's and the holding's buttons stand right after their entries, not at
-// the far end of the row, where nothing ties them to the field they act on.
+// The key's and the holding's buttons stand beside their entries.
 TEST_P(RudivHorseForm, TheKeyAndHoldingButtonsStandBesideTheirEntries)
 {
     callWindow(u"UpdateKONJI"_s, RequestCode::Insert, [&](ui::WindowController &c) {
         UpdateKONJI &f = form(c);
-        f.window()->resize(1366, 700);
-        QCoreApplication::processEvents();
-        for (const auto &[field, button] :
-             {std::pair{F::KLJUC, f.registryButton()}, std::pair{F::HID, f.holdingsButton()}}) {
-            QWidget *entry = f.FormWindow::field(field)->widget();
-            ASSERT_EQ(button->parentWidget(), entry->parentWidget());
-            const int gap = button->geometry().left() - entry->geometry().right();
-            EXPECT_GT(gap, 0) << button->objectName().toStdString();
-            EXPECT_LT(gap, 20) << button->objectName().toStdString();
-        }
+        expectBesideEntry(f, F::KLJUC, f.registryButton());
+        expectBesideEntry(f, F::HID, f.holdingsButton());
         f.pressCancel();
     });
 }
