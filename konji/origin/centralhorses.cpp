@@ -10,11 +10,14 @@
 #include "platform/data/fieldvalue.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
+#include "platform/ui/form/formfield.h"
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/processwindow.h"
 #include "platform/ui/procedureregistry.h"
+
+#include <QtWidgets/QBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -320,6 +323,16 @@ void takeOverCentralHorse(ui::FormWindow &form, bool ownersForm)
     takeOverParent(form, h.OKLJUC, h.OTAC_CIP, h.OTAC_IME);
     takeOverParent(form, h.MKLJUC, h.MAJKA_CIP, h.MAJKA_IME);
     form.refresh();
+}
+
+void placeBesideEntry(ui::FormField *field, QWidget *button)
+{
+    auto *row = field && field->row() ? qobject_cast<QBoxLayout *>(field->row()->layout()) : nullptr;
+    if (!row)
+        return;
+    const int last = row->count() - 1;
+    const bool closed = last >= 0 && row->itemAt(last)->spacerItem();
+    row->insertWidget(closed ? last : -1, button);
 }
 
 } // namespace rudiv

@@ -12,7 +12,6 @@
 #include "platform/data/tableaccess.h"
 #include "platform/ui/messagebox.h"
 
-#include <QtWidgets/QLayout>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolButton>
 
@@ -158,8 +157,8 @@ int UpdatePOREKLO::startup()
 {
     if (const int level = FormWindow::startup(); level != 0)
         return level;
-    if (ui::FormField *beside = m_key ? field(F::KLJUC) : nullptr; beside && beside->row() && beside->row()->layout()) {
-        beside->row()->layout()->addWidget(m_key);
+    if (m_key) {
+        placeBesideEntry(field(F::KLJUC), m_key);
         m_key->setFocusPolicy(Qt::NoFocus);
         m_key->setEnabled(!isViewMode());
     }

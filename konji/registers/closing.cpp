@@ -12,6 +12,7 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/processwindow.h"
+#include "platform/ui/typedentry.h"
 
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -136,6 +137,18 @@ private:
 
     void accept()
     {
+        // A date that does not read is refused naming its field: read as no
+        // date it would close or clear the book's numbers from its first day.
+        const core::TypedValue from = m_from->read(u"OD DATUMA");
+        if (!from) {
+            ui::showRefusal(m_from, from.refusal);
+            return;
+        }
+        const core::TypedValue to = m_to->read(u"DO DATUMA");
+        if (!to) {
+            ui::showRefusal(m_to, to.refusal);
+            return;
+        }
         const QString code = book().trimmed();
         if (code.isEmpty()) {
             ui::MessageBox::beep();
@@ -145,8 +158,8 @@ private:
         }
         ui::AppState &state = ui::AppState::instance();
         ui::Period p = state.period();
-        p.from = m_from->day();
-        p.to = m_to->day();
+        p.from = from.day();
+        p.to = to.day();
         state.setPeriod(p);
         const core::Picture day = core::Picture::cached(u"@d5"_s);
         const bool closing = m_kind == Kind::Closing;

@@ -158,8 +158,7 @@ int UpdateKONJI::startup()
         return level;
     // The key's and the holding's buttons stand beside their entries.
     for (const auto &[f, button] : {std::pair{F::KLJUC, m_registry}, std::pair{F::HID, m_holdings}}) {
-        if (ui::FormField *beside = field(f); beside && beside->row() && beside->row()->layout())
-            beside->row()->layout()->addWidget(button);
+        placeBesideEntry(field(f), button);
         button->setEnabled(!isViewMode());
     }
     m_chipOf[0] = record().MAJKA_IME.trimmed();

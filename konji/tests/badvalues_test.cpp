@@ -1,7 +1,7 @@
-// Dates and numbers that do not read, typed into Rudiv's owner form, the commission record dialog
-// (its date, mark and office), the registration dialog "IZBOR PRIJAVE" and the period window, the
-// program started as its main starts it: each is refused naming the field, and nothing is stored in
-// any table.
+// Dates and numbers that do not read, typed into Rudiv's horse, foaling and owner forms, the
+// commission record dialog (its date, mark and office), the registration dialog "IZBOR PRIJAVE",
+// the register's closing and clearing dialogs and the period window, the program started as its main
+// starts it: each is refused naming the field, and nothing is stored in any table.
 
 #include "programbadvalues.h"
 
@@ -34,6 +34,16 @@ TEST_F(RudivBadValues, EachIsRefusedNamingTheFieldAndNothingIsStored)
          "DATUM PRIJAVE: „31.02.2025“ nije ispravan datum. Upišite datum kao 15/10/25."},
         {"IzborPrijave", "DANAS", "15.13.2025",
          "DATUM PRIJAVE: „15.13.2025“ nije ispravan datum. Upišite datum kao 15/10/25."},
+        {"UpdateKONJI", "DATUM:", "31.02.2024",
+         "DATUM: „31.02.2024“ nije ispravan datum. Upišite datum kao 15/10/2025."},
+        {"UpdateKONJI", "KLJUC:", "12a", "KLJUC: „12a“ nije ispravan broj: znak „a“ polje ne prima."},
+        {"UpdateZDREBLJ", "DATUM R:", "31.02.2025",
+         "DATUM R: „31.02.2025“ nije ispravan datum. Upišite datum kao 15/10/2025."},
+        {"UpdateZDREBLJ", "PARITET:", "x", "PARITET: „x“ nije ispravan broj: znak „x“ polje ne prima."},
+        {"ZakljuciRegistar", "from", "31.02.2025",
+         "OD DATUMA: „31.02.2025“ nije ispravan datum. Upišite datum kao 15/10/25."},
+        {"BrisanjeRegistra", "to", "15.13.2025",
+         "DO DATUMA: „15.13.2025“ nije ispravan datum. Upišite datum kao 15/10/25."},
         {"OdDoDatuma", "ODDATUMA", "31.02.2025",
          "OD DATUMA: „31.02.2025“ nije ispravan datum. Upišite datum kao 15/10/25."},
         {"OdDoDatuma", "DODATUMA", "15.13.2025",

@@ -55,6 +55,7 @@ bool addSampleRows(data::Session &s)
         v.SH_VLASNIKA = QStringLiteral("0001");
         v.IME = QString::fromUtf8("Đorđević Milan");
         v.SH_MESTA = QStringLiteral("11000");
+        v.OVCEKOZE = 1;   // the program's own owner: only such are listed
     });
     for (const Horse &h : {Horse{"688000000012345", "Favory Bistra", "M", 80000},
                            Horse{"688000000012346", "Zora", "Ž", 80500}})

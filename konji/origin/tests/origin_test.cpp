@@ -13,6 +13,7 @@
 #include "platform/ui/list/recordlistview.h"
 
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QToolButton>
 
 using namespace Qt::StringLiterals;
 using namespace rudivhorsetest;
@@ -108,6 +109,16 @@ TEST_P(RudivOrigin, TheSirePickerListsMalesAndTheDamPickerTheOthers)
               }),
               ResponseCode::Completed);
     EXPECT_EQ(windows->record<POREKLO>().IME_GRLA, u"Rada"_s);
+}
+
+// The origin record's registry button stands beside "KLJUC:".
+TEST_P(RudivOrigin, TheRegistryButtonStandsBesideTheKey)
+{
+    callWindow(u"UpdatePOREKLO"_s, RequestCode::Insert, [&](ui::WindowController &c) {
+        ui::FormWindow &f = uitest::asForm(c);
+        expectBesideEntry(f, F::KLJUC, f.window()->findChild<QToolButton *>(u"registry"_s));
+        f.pressCancel();
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RudivOrigin, HB_ENGINES);

@@ -22,6 +22,9 @@
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listwindow.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtWidgets/QWidget>
+
 #include <functional>
 
 inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
@@ -171,5 +174,20 @@ protected:
     // What a stub answers (and does: a picker fills its buffer); null: cancelled.
     std::function<ui::ResponseCode(const QString &name, const ui::ProcedureCall &call)> stub;
 };
+
+// A button without text stands right after its entry on the entry's row, not
+// at the row's far end, where nothing ties it to the field it acts on. The
+// form is laid out on the laptop's width first.
+inline void expectBesideEntry(ui::FormWindow &form, int field, QWidget *button)
+{
+    ASSERT_TRUE(button);
+    form.window()->resize(1366, 700);
+    QCoreApplication::processEvents();
+    QWidget *entry = form.field(field)->widget();
+    ASSERT_EQ(button->parentWidget(), entry->parentWidget());
+    const int gap = button->geometry().left() - entry->geometry().right();
+    EXPECT_GT(gap, 0) << button->objectName().toStdString();
+    EXPECT_LT(gap, 20) << button->objectName().toStdString();
+}
 
 } // namespace rudivhorsetest

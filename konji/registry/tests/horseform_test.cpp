@@ -251,6 +251,17 @@ TEST_P(RudivHorseForm, TheOwnersFormAddsAHorseOfItsOwner)
     EXPECT_EQ(count<KONJI>(F::MIKROCIP, u"941000000000501"_s), 1);
 }
 
+// The key's and the holding's buttons stand beside their entries.
+TEST_P(RudivHorseForm, TheKeyAndHoldingButtonsStandBesideTheirEntries)
+{
+    callWindow(u"UpdateKONJI"_s, RequestCode::Insert, [&](ui::WindowController &c) {
+        UpdateKONJI &f = form(c);
+        expectBesideEntry(f, F::KLJUC, f.registryButton());
+        expectBesideEntry(f, F::HID, f.holdingsButton());
+        f.pressCancel();
+    });
+}
+
 // Viewing: every field read-only, the lookup and key buttons disabled, no
 // photo shown, OK only closes.
 TEST_P(RudivHorseForm, ViewModeChangesNothing)
