@@ -212,12 +212,13 @@ void UpdateTelenja::declare()
     entry(QStringLiteral("RASA"), P::RASA, QStringLiteral("@s25")).onAccepted([this](ui::FormField &) {
         return cattle::calvingBreedAccepted<Promene, GRLA>(*this, cattle::RhfWarning::AnyCase);
     });
-    entry(QString(), P::GR1, QStringLiteral("@s3"));
-    entry(QString(), P::GPR1, QStringLiteral("@n6.2b"));
+    // The calf's first breed and its share, named as on the animal form.
+    entry(QStringLiteral("Rasa 1"), P::GR1, QStringLiteral("@s3"));
+    entry(QStringLiteral("%"), P::GPR1, QStringLiteral("@n6.2b"));
     m_crossMark = new QPushButton(QStringLiteral("MEL"));
     m_crossMark->setEnabled(false);
     addControl(m_crossMark);
-    cattle::calvingRegisterEntries<Promene, Knjige>(*this);
+    cattle::calvingRegisterEntries<Promene, Knjige>(*this, std::nullopt, QStringLiteral("Registar"));
     cattle::calvingOwnerEntry<Promene, AVlasnici>(*this, QStringLiteral("VLASNIK U REGISTRU:"));
     entry(QStringLiteral("P/A"), P::OZNAKA, QStringLiteral("@s1"));
     entry(QStringLiteral("Primedba"), P::IME_GRLA, QStringLiteral("@s20"));

@@ -11,6 +11,7 @@
 #include "krave_dict/tables/Promene.h"
 #include "families/cattle/calvings/calvingform.h"
 #include "families/cattle/calvings/calvingfills.h"
+#include "families/cattle/farmviews/animalformparts.h"
 #include "common/calvings/calvingrules.h"
 #include "common/calvings/calvingsave.h"
 #include "platform/data/session.h"
@@ -61,15 +62,13 @@ void UpdateSvaTelenja::declare()
     entry(QStringLiteral("RASA"), P::RASA, QStringLiteral("@s25")).onAccepted([this](ui::FormField &) {
         return cattle::calvingBreedAccepted<Promene, GRLA>(*this, cattle::RhfWarning::None);
     });
-    const std::pair<int, int> shares[] = {{P::GR1, P::GPR1}, {P::GR2, P::GPR2}, {P::GR3, P::GPR3}, {P::GR4, P::GPR4}};
-    for (const auto &[breed, share] : shares) {
-        entry(QString(), breed, QStringLiteral("@s3"));
-        entry(QString(), share, QStringLiteral("@n6.2b"));
-    }
-    cattle::calvingRegisterEntries<Promene, Knjige>(*this);
+    // The calf's breeds with their shares, named as on the animal form, so
+    // that a value they refuse is told by the field's name.
+    cattle::addGeneShareEntries<Promene>(*this);
+    cattle::calvingRegisterEntries<Promene, Knjige>(*this, std::nullopt, QStringLiteral("Registar"));
     entry(QStringLiteral("Komentar"), P::JV, QStringLiteral("@s5"));
     cattle::calvingOwnerEntry<Promene, AVlasnici>(*this, QStringLiteral("VLASNIK U REGISTRU:"));
-    entry(QString(), P::OZNAKA, QStringLiteral("@s1"));
+    entry(QStringLiteral("P/A"), P::OZNAKA, QStringLiteral("@s1"));
 }
 
 void UpdateSvaTelenja::primeRecord()

@@ -226,9 +226,11 @@ void registerCalvingHead(ui::FormWindow &form, const QString &checkPicture, qint
 
 // The calf's register on a calving form: "KNJIGA" (picked by `bookLookup`
 // where the form has one) with the book's name from the books' table beside
-// it, "GODREG:", "REGBR:" and the second register number.
+// it, "GODREG:", "REGBR:" and the second register number, under
+// `registerPrompt` (none where the program shows it without one).
 template<class Calving, class Books>
-void calvingRegisterEntries(ui::FormWindow &form, const std::optional<ui::FieldLookup> &bookLookup = std::nullopt)
+void calvingRegisterEntries(ui::FormWindow &form, const std::optional<ui::FieldLookup> &bookLookup = std::nullopt,
+                            const QString &registerPrompt = QString())
 {
     using P = typename Calving::F;
     ui::FormField &book = form.entry(QStringLiteral("KNJIGA"), P::PREKNJIGA, QStringLiteral("@s3"));
@@ -237,7 +239,7 @@ void calvingRegisterEntries(ui::FormWindow &form, const std::optional<ui::FieldL
     book.show(ui::fieldOf<Books>(Books::F::NAZIV1), QStringLiteral("@s30"));
     form.entry(QStringLiteral("GODREG:"), P::GODREG, QStringLiteral("@n04b"));
     form.entry(QStringLiteral("REGBR:"), P::REGBR, QStringLiteral("@n_5b"));
-    form.entry(QString(), P::REGISTAR2, QStringLiteral("@s14"));
+    form.entry(registerPrompt, P::REGISTAR2, QStringLiteral("@s14"));
 }
 
 // The calving's parity, bull, calf and register (book, year, number, the

@@ -8,6 +8,7 @@
 #include "krave/calvings/calvings.h"
 #include "krave/calvings/damcalvings.h"
 #include "krave/calvings/calvingprocedures.h"
+#include "krave/calvings/registercalvingform.h"
 #include "krave/frame/kraveprofile.h"
 #include "krave_dict/tables/Asist.h"
 #include "krave_dict/tables/BIKOVI.h"
@@ -34,6 +35,7 @@
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 
 namespace {
 
@@ -295,6 +297,54 @@ TEST_P(CalvingWindowsTest, ListsOfACowsCalvingsShowTheAnimalAndTheHighlightedCal
             damTattoo = l->text().trimmed();
     });
     EXPECT_EQ(damTattoo, QStringLiteral("T-3"));
+}
+
+// The calf's breeds and shares in both calving forms are named: a value one
+// of them cannot take is refused with the field's name, the value held stays,
+// and no typed field of either form is left without a name to be told by.
+TEST_P(CalvingWindowsTest, TheCalfsBreedFieldsAreNamedInTheirRefusals)
+{
+    const struct Case {
+        int field;
+        const char *typed;
+        const char *message;
+    } cases[] = {
+        {Promene::F::GR1, "1x2Ab", "Rasa 1: „1x2Ab“ je duže nego što polje prima (najviše 3)."},
+        {Promene::F::GPR1, "1x2Ab", "%: „1x2Ab“ nije ispravan broj: znak „x“ polje ne prima."},
+        {Promene::F::REGISTAR2, "123456789012345", "Registar: „123456789012345“ je duže nego što polje prima (najviše 14)."},
+    };
+    const auto check = [&](ui::FormWindow &form, const char *name) {
+        for (const ui::FormField *f : form.fields()) {
+            const auto *edit = qobject_cast<const QLineEdit *>(f->widget());
+            if (edit && !edit->isReadOnly())
+                EXPECT_FALSE(f->name().isEmpty()) << name << ": field " << f->fieldIndex();
+        }
+        for (const Case &c : cases) {
+            ui::FormField *field = form.field(c.field);
+            ASSERT_TRUE(field) << name;
+            const QVariant held = field->editValue();
+            freshMessages();
+            field->typeText(QString::fromUtf8(c.typed));
+            EXPECT_FALSE(field->accept()) << name;
+            EXPECT_EQ(messageTexts().join(u'/').toStdString(), std::string(c.message)) << name;
+            EXPECT_EQ(field->editValue(), held) << name;
+        }
+    };
+    windows->record<Promene>() = Promene();
+    bool opened = false;
+    run<UpdateTelenja>(QStringLiteral("UpdateTelenja"), RequestCode::Insert, [&](UpdateTelenja &form) {
+        opened = true;
+        check(form, "UpdateTelenja");
+    });
+    EXPECT_TRUE(opened);
+    opened = false;
+    storedCalving();
+    run<UpdateSvaTelenja>(QStringLiteral("UpdateSvaTelenja"), RequestCode::Change, [&](UpdateSvaTelenja &form) {
+        opened = true;
+        check(form, "UpdateSvaTelenja");
+        EXPECT_EQ(form.field(Promene::F::GR4)->name(), QStringLiteral("Rasa 4"));
+    });
+    EXPECT_TRUE(opened);
 }
 
 } // namespace
