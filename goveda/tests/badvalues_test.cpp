@@ -1,6 +1,6 @@
-// Dates and numbers that do not read, typed into Goveda's animal form, the
-// window that returns animals culled by mistake, the registration dialog
-// "IZBOR PRIJAVE" and a period window, the program started as its main starts
+// Dates and numbers that do not read, typed into Goveda's animal, bull,
+// outside-animal and owner forms, the window that returns animals culled by
+// mistake, the registration dialog "IZBOR PRIJAVE" and a period window, the program started as its main starts
 // it: each is refused naming the field, and nothing is stored.
 
 #include "programbadvalues.h"
@@ -22,6 +22,14 @@ TEST_F(GovedaBadValues, EachIsRefusedNamingTheFieldAndNothingIsStored)
          "GODINA: „1,5“ nije ceo broj: polje prima samo cele brojeve."},
         {"UpdateGRLA", "GODINA", "x",
          "GODINA: „x“ nije ispravan broj: znak „x“ polje ne prima."},
+        {"UpdateBIKOVI", "DATUM R.:", "31.02.2023",
+         "DATUM R.: „31.02.2023“ nije ispravan datum. Upišite datum kao 15/10/25."},
+        {"UpdateBIKOVI", "BROJ SINOVA:", "1,5",
+         "BROJ SINOVA: „1,5“ nije ceo broj: polje prima samo cele brojeve."},
+        {"UpdateBIKOVI", "PDP:", "1x", "PDP: „1x“ nije ispravan broj: znak „x“ polje ne prima."},
+        {"UpdateMAJPOR", "DATUM R.:", "15.13.2023",
+         "DATUM R.: „15.13.2023“ nije ispravan datum. Upišite datum kao 15/10/25."},
+        {"UpdateVLASNICI", "Metod", "x", "Metod: „x“ nije ispravan broj: znak „x“ polje ne prima."},
         {"VratiIzlucenaGrla", "day", "31.02.2025",
          "Datum izlučenja: „31.02.2025“ nije ispravan datum. Upišite datum kao 15.10.2025."},
         {"VratiIzlucenaGrla", "day", "15.13.2025",

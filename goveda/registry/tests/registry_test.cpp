@@ -703,3 +703,32 @@ TEST_P(GovedaRegistryTest, ExportWritesTheAnimalsOfTheQueryByteForByte)
 INSTANTIATE_TEST_SUITE_P(Engines, GovedaRegistryTest, HB_ENGINES);
 
 } // namespace
+
+TEST_P(GovedaRegistryTest, AChangedAnimalIsStoredAndOneWithCalvingsIsNotDeleted)
+{
+    position(u"A1"_s);
+    ResponseCode r = run<UpdateGRLA>(u"UpdateGRLA"_s, RequestCode::Change, [&](UpdateGRLA &form) {
+        type(form.field(F::IME_GRLA), u"Milka"_s);
+        EXPECT_TRUE(form.pressOk()) << messageTexts().join(u'|').toStdString();
+    });
+    EXPECT_EQ(r, ResponseCode::Completed) << messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(value(u"A1"_s, u"IME_GRLA"_s), u"Milka"_s);
+
+    // A dam whose calving is on record stays, and so does the calving; the
+    // user is told why.
+    calving("CALF1", "A1", "M", 0, 0);
+    position(u"A1"_s);
+    r = run<UpdateGRLA>(u"UpdateGRLA"_s, RequestCode::Delete, [&](UpdateGRLA &form) { form.pressOk(); });
+    EXPECT_NE(r, ResponseCode::Completed);
+    EXPECT_EQ(value(u"A1"_s, u"IME_GRLA"_s), u"Milka"_s);
+    EXPECT_EQ(rows(u"SELECT ID_TELETA FROM {Promene} WHERE IDG = 'A1'"_s), QStringList{u"CALF1"_s});
+    EXPECT_TRUE(messageTexts().contains(u"This record is referenced from the file Promene. This record cannot be "
+                                        u"deleted while these references exist."_s))
+        << messageTexts().join(u'|').toStdString();
+
+    // One that nothing names goes.
+    position(u"A2"_s);
+    r = run<UpdateGRLA>(u"UpdateGRLA"_s, RequestCode::Delete, [&](UpdateGRLA &form) { form.pressOk(); });
+    EXPECT_EQ(r, ResponseCode::Completed) << messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(value(u"A2"_s, u"IDG"_s), u"<none>"_s);
+}
