@@ -15,13 +15,17 @@
 #include <QtCore/QEventLoop>
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QVBoxLayout>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -44,6 +48,16 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override { event->accept(); }
 };
+
+// The width a window needs to show its caption whole in its title bar, beside
+// the bar's icon and buttons (an MDI child's bar is drawn with its own font).
+int captionWidth(const QWidget *window, const QString &title)
+{
+    const bool child = qobject_cast<const QMdiSubWindow *>(window) != nullptr;
+    const QFont font = child ? QApplication::font("QMdiSubWindowTitleBar") : window->font();
+    const int bar = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+    return QFontMetrics(font).horizontalAdvance(title) + 4 * std::max(bar, 18) + 24;
+}
 
 // The content as it goes into its window: itself, or inside a scroll area
 // when even its smallest layout is larger than the area the window may take,
@@ -242,6 +256,8 @@ void WindowController::openWindow()
     QSize wanted = window->sizeHint();
     if (const QSize own = preferredSize(); own.isValid())
         wanted = wanted.expandedTo(own + (window->sizeHint() - content->sizeHint()).expandedTo(QSize(0, 0)));
+    // A small window with a long caption is as wide as its caption (within the desktop).
+    wanted.setWidth(std::max(wanted.width(), Internal::captionWidth(window, title)));
     fitToDesktop(window, wanted);
     if (IniManager::instance().fetchWindow(m_call.name, window))
         fitToDesktop(window, window->size());

@@ -9,6 +9,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtGui/QClipboard>
+#include <QtGui/QFontMetrics>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
@@ -105,6 +106,55 @@ TEST_F(FrameTest, RegisteredProcedureOpensInMdiArea)
     f.action(QStringLiteral("UpdateDemo"))->trigger();
     f.toolBar()->actions().last()->trigger();
     EXPECT_EQ(f.mdiArea()->subWindowList().size(), 2);
+}
+
+// A window whose content is narrower than its caption: it opens wide enough
+// to show the caption whole, in the MDI area and as a called window.
+class NarrowWindow : public ui::WindowController
+{
+public:
+    using WindowController::WindowController;
+
+protected:
+    int startup() override
+    {
+        auto *content = new QWidget;
+        content->setWindowTitle(QStringLiteral("PREUZIMANJE KLJUCEVA IZ BAZE GLAVNE ODGAJIVAČKE ORGANIZACIJE"));
+        auto *ok = new QPushButton(QStringLiteral("&OK"), content);
+        ok->setObjectName(QString::fromLatin1(demo::kOk));
+        connect(ok, &QPushButton::clicked, this, [this] { finish(ui::ResponseCode::Completed); });
+        setWidget(content);
+        return 0;
+    }
+};
+
+TEST_F(FrameTest, ANarrowWindowIsAsWideAsItsCaption)
+{
+    registry.add(QStringLiteral("Uska"), ui::ProcedureKind::PlainWindow, ui::SessionUse::OwnSession,
+                 [](const ui::ProcedureCall &call) { return (new NarrowWindow(call))->execute(); });
+    ui::Frame &f = openFrame();
+    f.startProcedure(QStringLiteral("Uska"));
+    QMdiSubWindow *child = onlyWindow(f);
+    ASSERT_TRUE(child);
+    const QString title = child->windowTitle();
+    EXPECT_GT(child->width(), QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title));
+    child->widget()->findChild<QPushButton *>(QString::fromLatin1(demo::kOk))->click();
+    QTRY_VERIFY(f.mdiArea()->subWindowList().isEmpty());
+
+    ui::ProcedureCall caller;
+    caller.name = QStringLiteral("BrowseDemo");
+    caller.frame = &f;
+    int width = 0;
+    QTimer::singleShot(0, [&width] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (auto *ok = top->findChild<QPushButton *>(QString::fromLatin1(demo::kOk)); ok && top->isVisible() && top->isModal()) {
+                width = top->width() - QFontMetrics(top->font()).horizontalAdvance(top->windowTitle());
+                ok->click();
+            }
+        }
+    });
+    EXPECT_EQ(registry.call(QStringLiteral("Uska"), ui::RequestCode::None, caller, &f), ui::ResponseCode::Completed);
+    EXPECT_GT(width, 0);
 }
 
 TEST_F(FrameTest, UnregisteredProcedureShowsMessage30)
