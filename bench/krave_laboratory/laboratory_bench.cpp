@@ -3,7 +3,7 @@
 // lactation) against the raw engine on the same SQLite file: the same keyed
 // reads and writes as prepared statements in transactions of 500 samples, the
 // same check and closing computed. Target: within 2 times the raw run, and
-// within 1.5 times the strict C API side (BM_CApi): the import's own reads and
+// within 1.3 times the strict C API side (BM_CApi): the import's own reads and
 // writes, in its order, through the sqlite3 C API, storing the same rows.
 // The file is built once in the build folder (bench-data-laboratory/).
 

@@ -6,7 +6,8 @@
 // its season profile and its result file's layout:
 // - import<P>: the program's import of 100,000 lines (10,000 females with a
 //   birth each, ten samples a female, each line computing the female's
-//   lactation of the year again);
+//   lactation of the year again; every sample falls in the birth's calendar
+//   year, so every line finds the birth its lactation starts at);
 // - rawImport<P>: the same keyed reads and writes as statements prepared once,
 //   a savepoint a line and a commit every 500 lines, the same estimate and
 //   lactation computed;
@@ -46,7 +47,10 @@ namespace lac = common::lactation;
 
 inline constexpr int kFemales = 10000;
 inline constexpr int kSamples = 10;
-inline constexpr qint32 kBirth = 81000;   // a day in 2022
+// 10 January 2022: the ten samples, 20 to 245 days after it, all fall in 2022
+// (a birth in October and samples past New Year would leave the next year's
+// lines without one).
+inline constexpr qint32 kBirth = 80732;
 
 inline std::unique_ptr<data::Session> session;
 inline QStringList resultLines;
@@ -91,8 +95,18 @@ data::Session &bigSession()
     data::Connection &c = session->connection();
     const QString females = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ")
                              .arg(kFemales - 1);
-    if (!exists) {
+    bool filled = exists;
+    if (filled) {
+        // A file kept from a build whose births were on another day is filled anew.
+        QSqlQuery same = c.query();
+        filled = same.exec(named<P>(QStringLiteral("SELECT COUNT(*) FROM {PJAG} WHERE DATUM = %1").arg(kBirth)))
+                 && same.next() && same.value(0).toInt() == kFemales;
+    }
+    if (!filled) {
         benchRun(c, QStringLiteral("BEGIN IMMEDIATE"));
+        for (const data::TableDef *t : {&P::UPARENO::def(), &P::Ovce::def(), &P::VLASNICI::def(), &P::PJAG::def(),
+                                        &P::KMLEKO::def(), &P::KPROIZ::def(), &P::FMLEKO::def(), &P::FMAST::def()})
+            benchRun(c, QStringLiteral("DELETE FROM ") + sqlName(*t));
         benchRun(c, named<P>(QStringLiteral("INSERT INTO {FMLEKO} (DINTERVAL, GINTERVAL, JF, JK, VF, VK) VALUES "
                                             "(9, 10.99, 1.9, -0.01, 2.9, -0.02), (11, 12.99, 2.0, -0.01, 3.0, -0.02)")));
         benchRun(c, named<P>(QStringLiteral("INSERT INTO {FMAST} (DINTERVAL, GINTERVAL, F) VALUES (9, 10.99, 1.0), "

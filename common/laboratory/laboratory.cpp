@@ -6,6 +6,7 @@
 #include "platform/core/picture.h"
 
 #include <QtCore/QDate>
+#include <QtCore/QVarLengthArray>
 
 
 namespace common::laboratory {
@@ -34,7 +35,10 @@ bool isEvening(const QString &milking)
 // Column `k` (1-based) of a line: the text between the (k-1)th and the kth
 // separator; empty when the line ends before it. `present` tells whether the
 // kth separator stands in the line.
-QStringView labColumn(const QList<qsizetype> &separators, const QString &line, int k, bool *present = nullptr)
+// A line's separators, held in place for the usual line of a few dozen columns.
+using Separators = QVarLengthArray<qsizetype, 64>;
+
+QStringView labColumn(const Separators &separators, const QString &line, int k, bool *present = nullptr)
 {
     if (present)
         *present = separators.size() >= k;
@@ -123,7 +127,7 @@ bool isPercent(double value)
 ResultLine parseResultLine(const QString &line, const ResultLayout &layout, int animalLength)
 {
     ResultLine r;
-    QList<qsizetype> separators;
+    Separators separators;
     for (qsizetype i = 0; i < line.size(); ++i) {
         if (line.at(i) == QLatin1Char(';'))
             separators.append(i);

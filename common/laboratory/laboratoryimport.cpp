@@ -38,106 +38,181 @@ data::Result loadFactors(data::Session &s, const LaboratoryProfile &t, QList<lac
     return store.fatFactors(fat);
 }
 
-// Fills the event buffer with a test-day row of the check's figures.
-void fillTestDay(LabRow &pro, const LaboratoryProfile &p, const CheckInput &in, const CheckResult &c,
-                 const QString &barcode, const QString &tattoo, const QString &owner, const QString &place,
-                 double protein)
+// The fields of a test-day row the import and the re-entry set, found once
+// by the profile's names before the first row.
+struct TestDayFields
 {
-    const lac::EventColumns &e = p.lactation.events;
-    const BookedTestDayColumns &b = p.testDays;
+    TestDayFields(const LabRow &pro, const LaboratoryProfile &p)
+    {
+        const lac::EventColumns &e = p.lactation.events;
+        const BookedTestDayColumns &b = p.testDays;
+        identifier = pro.at(e.identifier);
+        tattoo = pro.at(e.tattoo);
+        controlDate = pro.at(e.controlDate);
+        number = pro.at(e.number);
+        fat = pro.at(e.fat);
+        protein = pro.at(e.protein);
+        status = pro.at(e.status);
+        order = pro.at(b.order);
+        barcode = pro.at(b.barcode);
+        daysInMilk = pro.at(b.daysInMilk);
+        milking = pro.at(e.milking);
+        factor = pro.at(b.factor);
+        covariance = pro.at(b.covariance);
+        morning = pro.at(e.morning);
+        evening = pro.at(e.evening);
+        fatFactor = pro.at(b.fatFactor);
+        fatCorrected = pro.at(e.fatCorrected);
+        milk24 = pro.at(b.milk24);
+        fat24 = pro.at(b.fat24);
+        interval = pro.at(b.interval);
+        owner = pro.at(e.owner);
+        place = pro.at(e.place);
+        rowId = pro.at(e.rowId);
+    }
+    LabRow::At identifier, tattoo, controlDate, number, fat, protein, status, order, barcode, daysInMilk, milking,
+        factor, covariance, morning, evening, fatFactor, fatCorrected, milk24, fat24, interval, owner, place, rowId;
+};
+
+// Fills the event buffer with a test-day row of the check's figures.
+void fillTestDay(LabRow &pro, const TestDayFields &d, const LaboratoryProfile &p, const CheckInput &in,
+                 const CheckResult &c, const QString &barcode, const QString &tattoo, const QString &owner,
+                 const QString &place, double protein)
+{
     pro.access.clearBuffer();
     pro.refusal = {};
-    pro.set(e.identifier, in.animal);
-    pro.set(e.tattoo, tattoo);
-    pro.set(e.controlDate, in.date);
-    pro.set(e.number, c.number);
-    pro.set(e.fat, in.fat);
-    pro.set(e.protein, protein);
-    pro.set(e.status, in.status);
-    pro.set(b.order, p.testDayOrder);
-    pro.set(b.barcode, barcode);
-    pro.set(b.daysInMilk, c.daysInMilk);
-    pro.set(e.milking, c.milking);
-    pro.set(b.factor, c.factor);
-    pro.set(b.covariance, c.covariance);
-    pro.set(e.morning, c.morning);
-    pro.set(e.evening, c.evening);
-    pro.set(b.fatFactor, c.fatFactor);
-    pro.set(e.fatCorrected, c.fatCorrected);
-    pro.set(b.milk24, c.milk24);
-    pro.set(b.fat24, c.fat24);
-    pro.set(b.interval, c.interval);
-    pro.set(e.owner, owner);
-    pro.set(e.place, place);
-    pro.set(e.rowId, c.recordId);
+    pro.set(d.identifier, in.animal);
+    pro.set(d.tattoo, tattoo);
+    pro.set(d.controlDate, in.date);
+    pro.set(d.number, c.number);
+    pro.set(d.fat, in.fat);
+    pro.set(d.protein, protein);
+    pro.set(d.status, in.status);
+    pro.set(d.order, p.testDayOrder);
+    pro.set(d.barcode, barcode);
+    pro.set(d.daysInMilk, c.daysInMilk);
+    pro.set(d.milking, c.milking);
+    pro.set(d.factor, c.factor);
+    pro.set(d.covariance, c.covariance);
+    pro.set(d.morning, c.morning);
+    pro.set(d.evening, c.evening);
+    pro.set(d.fatFactor, c.fatFactor);
+    pro.set(d.fatCorrected, c.fatCorrected);
+    pro.set(d.milk24, c.milk24);
+    pro.set(d.fat24, c.fat24);
+    pro.set(d.interval, c.interval);
+    pro.set(d.owner, owner);
+    pro.set(d.place, place);
+    pro.set(d.rowId, c.recordId);
 }
+
+// The tables an import books into, with the fields, keyed reads and changes
+// of every sample found once by the profile's names before the first line.
+struct SampleRows
+{
+    SampleRows(data::Session &s, const LaboratoryProfile &t)
+        : upa(s, t.pairings.table), grl(s, t.animals.table), vla(s, t.owners.table), pro(s, t.lactation.events.table),
+          day(pro, t)
+    {
+        const PairingColumns &up = t.pairings;
+        const RecordedAnimalColumns &ga = t.animals;
+        const RecordingOwnerColumns &vo = t.owners;
+        const lac::EventColumns &ev = t.lactation.events;
+        pairing = upa.reading(up.barcodeKey, {up.animal, up.barcode, up.date, up.milk, up.milking, up.status});
+        pairingBarcode = upa.at(up.barcode);
+        pairingAnimal = upa.at(up.animal);
+        pairingDate = upa.at(up.date);
+        pairingMilk = upa.at(up.milk);
+        pairingMilking = upa.at(up.milking);
+        pairingStatus = upa.at(up.status);
+        pairingResult = upa.changing({up.barcode}, {up.protein, up.fat, up.taken, up.booked});
+        animal = grl.reading(ga.identifierKey, {ga.owner, ga.number, ga.lastCalving, ga.lastControl, ga.lastClosed,
+                                                ga.tattoo, ga.place, ga.breed, ga.birth});
+        animalIdentifier = grl.at(ga.identifier);
+        animalOwner = grl.at(ga.owner);
+        animalNumber = grl.at(ga.number);
+        animalLastCalving = grl.at(ga.lastCalving);
+        animalLastControl = grl.at(ga.lastControl);
+        animalLastClosed = grl.at(ga.lastClosed);
+        animalTattoo = grl.at(ga.tattoo);
+        animalPlace = grl.at(ga.place);
+        animalBreed = grl.at(ga.breed);
+        animalBirth = grl.at(ga.birth);
+        animalControl = grl.changing({ga.identifier}, {ga.lastControl, ga.morning, ga.evening});
+        animalClosed = grl.changing({ga.identifier}, {ga.lastClosed});
+        animalControlClosed = grl.changing({ga.identifier}, {ga.lastControl, ga.morning, ga.evening, ga.lastClosed});
+        owner = vla.reading(vo.codeKey, {vo.interval, vo.lastMilking, vo.lastControl});
+        ownerCode = vla.at(vo.code);
+        ownerInterval = vla.at(vo.interval);
+        ownerLastMilking = vla.at(vo.lastMilking);
+        ownerLastControl = vla.at(vo.lastControl);
+        ownerIntervalSet = vla.changing({vo.code}, {vo.interval});
+        ownerControl = vla.changing({vo.code}, {vo.lastControl});
+        ownerIntervalControl = vla.changing({vo.code}, {vo.interval, vo.lastControl});
+        booked = pro.reading(t.testDays.barcodeKey, {ev.rowId});
+        bookedBarcode = pro.at(t.testDays.barcode);
+    }
+    LabRow upa, grl, vla, pro;
+    TestDayFields day;
+    LabRow::Reading pairing, animal, owner, booked;
+    LabRow::At pairingBarcode, pairingAnimal, pairingDate, pairingMilk, pairingMilking, pairingStatus;
+    LabRow::At animalIdentifier, animalOwner, animalNumber, animalLastCalving, animalLastControl, animalLastClosed,
+        animalTattoo, animalPlace, animalBreed, animalBirth;
+    LabRow::At ownerCode, ownerInterval, ownerLastMilking, ownerLastControl, bookedBarcode;
+    LabRow::Changing pairingResult, animalControl, animalClosed, animalControlClosed, ownerIntervalSet, ownerControl,
+        ownerIntervalControl;
+};
 
 // What the test-day check is given of the sample, its pairing, its animal and
 // its owner (the factors aside).
-CheckInput checkInputOf(const LaboratoryProfile &t, const QString &animal, qint32 date, const ResultLine &r,
-                        const LabRow &upa, const LabRow &grl, const LabRow &vla)
+CheckInput checkInputOf(const SampleRows &t, const QString &animal, qint32 date, const ResultLine &r)
 {
-    const RecordedAnimalColumns &ga = t.animals;
-    const RecordingOwnerColumns &vo = t.owners;
-    const PairingColumns &up = t.pairings;
     CheckInput in;
     in.animal = animal;
     in.date = date;
-    in.number = grl.number(ga.number);
+    in.number = t.grl.number(t.animalNumber);
     in.fat = r.fat;
-    in.milk = upa.real(up.milk);
-    in.milking = upa.text(up.milking);
-    in.status = upa.text(up.status);
-    in.currentNumber = grl.number(ga.number);
-    in.lastCalving = grl.number(ga.lastCalving);
-    in.lastControl = grl.number(ga.lastControl);
-    in.lastClosed = grl.number(ga.lastClosed);
-    in.interval = vla.real(vo.interval);
-    in.ownerLastMilking = vla.text(vo.lastMilking);
-    in.ownerLastControl = vla.number(vo.lastControl);
+    in.milk = t.upa.real(t.pairingMilk);
+    in.milking = t.upa.text(t.pairingMilking);
+    in.status = t.upa.text(t.pairingStatus);
+    in.currentNumber = in.number;
+    in.lastCalving = t.grl.number(t.animalLastCalving);
+    in.lastControl = t.grl.number(t.animalLastControl);
+    in.lastClosed = t.grl.number(t.animalLastClosed);
+    in.interval = t.vla.real(t.ownerInterval);
+    in.ownerLastMilking = t.vla.text(t.ownerLastMilking);
+    in.ownerLastControl = t.vla.number(t.ownerLastControl);
     return in;
 }
 
 // The animal's last control and last closed lactation, as far as the check
 // raised them; `wrote` is set once the animal is written.
-data::Result raiseAnimalControls(LabRow &grl, const RecordedAnimalColumns &ga, const CheckResult &c,
-                                 const QString &animal, qint32 date, bool *wrote)
+data::Result raiseAnimalControls(SampleRows &t, const CheckResult &c, const QString &animal, qint32 date, bool *wrote)
 {
-    QList<QByteArray> animalFields;
-    QVariantList animalValues;
-    if (c.raiseAnimalControl) {
-        animalFields << ga.lastControl << ga.morning << ga.evening;
-        animalValues << date << c.morning << c.evening;
-    }
-    if (c.raiseLastClosed) {
-        animalFields << ga.lastClosed;
-        animalValues << c.number;
-    }
-    if (!animalFields.isEmpty()) {
-        if (data::Result w = grl.change({ga.identifier}, {animal}, animalFields, animalValues); !w)
-            return w;
-        *wrote = true;
-    }
+    data::Result w;
+    if (c.raiseAnimalControl && c.raiseLastClosed)
+        w = t.grl.change(t.animalControlClosed, {animal}, {date, c.morning, c.evening, c.number});
+    else if (c.raiseAnimalControl)
+        w = t.grl.change(t.animalControl, {animal}, {date, c.morning, c.evening});
+    else if (c.raiseLastClosed)
+        w = t.grl.change(t.animalClosed, {animal}, {c.number});
+    else
+        return {};
+    if (!w)
+        return w;
+    *wrote = true;
     return {};
 }
 
 // The owner's interval and last control, as far as the check raised them.
-data::Result raiseOwnerControls(LabRow &vla, const RecordingOwnerColumns &vo, const CheckResult &c,
-                                const QString &owner, qint32 date)
+data::Result raiseOwnerControls(SampleRows &t, const CheckResult &c, const QString &owner, qint32 date)
 {
-    QList<QByteArray> ownerFields;
-    QVariantList ownerValues;
-    if (c.storeInterval) {
-        ownerFields << vo.interval;
-        ownerValues << 12.0;
-    }
-    if (c.raiseOwnerControl) {
-        ownerFields << vo.lastControl;
-        ownerValues << date;
-    }
-    if (!ownerFields.isEmpty())
-        if (data::Result w = vla.change({vo.code}, {owner}, ownerFields, ownerValues); !w)
-            return w;
+    if (c.storeInterval && c.raiseOwnerControl)
+        return t.vla.change(t.ownerIntervalControl, {owner}, {12.0, date});
+    if (c.storeInterval)
+        return t.vla.change(t.ownerIntervalSet, {owner}, {12.0});
+    if (c.raiseOwnerControl)
+        return t.vla.change(t.ownerControl, {owner}, {date});
     return {};
 }
 
@@ -153,18 +228,13 @@ data::Result deleteBookedRow(data::Session &session, const LaboratoryProfile &t,
 
 // Reads the named fields of the animal and of its owner; `found` stays false
 // when either is gone.
-data::Result lookupAnimalAndOwner(LabRow &grl, LabRow &vla, const LaboratoryProfile &t, const QString &animal,
-                                  bool *found)
+data::Result lookupAnimalAndOwner(SampleRows &t, const QString &animal, bool *found)
 {
-    const RecordedAnimalColumns &ga = t.animals;
-    const RecordingOwnerColumns &vo = t.owners;
-    grl.set(ga.identifier, animal);
-    if (const data::Result f = grl.lookup(ga.identifierKey, {ga.owner, ga.number, ga.lastCalving, ga.lastControl, ga.lastClosed,
-                                                      ga.tattoo, ga.place, ga.breed, ga.birth});
-        !f)
+    t.grl.set(t.animalIdentifier, animal);
+    if (const data::Result f = t.grl.lookup(t.animal); !f)
         return labNotFound(f) ? data::Result() : f;
-    vla.set(vo.code, grl.text(ga.owner));
-    if (const data::Result f = vla.lookup(vo.codeKey, {vo.interval, vo.lastMilking, vo.lastControl}); !f)
+    t.vla.set(t.ownerCode, t.grl.text(t.animalOwner));
+    if (const data::Result f = t.vla.lookup(t.owner); !f)
         return labNotFound(f) ? data::Result() : f;
     *found = true;
     return {};
@@ -172,14 +242,13 @@ data::Result lookupAnimalAndOwner(LabRow &grl, LabRow &vla, const LaboratoryProf
 
 // Fills the test-day row of the sample and inserts it; a value its field could
 // not hold is the result, and nothing is inserted then.
-data::Result insertTestDay(LabRow &pro, const LaboratoryProfile &t, const CheckInput &in, const CheckResult &c,
+data::Result insertTestDay(SampleRows &t, const LaboratoryProfile &p, const CheckInput &in, const CheckResult &c,
                            const QString &barcode, const BookedSample &sample, double protein)
 {
-    fillTestDay(pro, t, in, c, barcode, sample.tattoo, sample.owner, sample.place, protein);
-    pro.set(t.testDays.daysInMilk, c.daysInMilk);
-    if (!pro.refusal)
-        return pro.refusal;
-    return pro.access.insert();
+    fillTestDay(t.pro, t.day, p, in, c, barcode, sample.tattoo, sample.owner, sample.place, protein);
+    if (!t.pro.refusal)
+        return t.pro.refusal;
+    return t.pro.access.insert();
 }
 
 // Why a sample was not written, as its failure row says: a figure its field
@@ -192,13 +261,9 @@ QString sampleFailure(const data::Result &written)
 
 } // namespace
 
-struct ImportRun::Rows
+struct ImportRun::Rows : SampleRows
 {
-    Rows(data::Session &s, const LaboratoryProfile &t)
-        : upa(s, t.pairings.table), grl(s, t.animals.table), vla(s, t.owners.table), pro(s, t.lactation.events.table)
-    {
-    }
-    LabRow upa, grl, vla, pro;
+    using SampleRows::SampleRows;
 };
 
 QString failureLineNumber(int line)
@@ -222,11 +287,15 @@ void ImportRun::tell(const QString &text, bool beep)
 QString ImportRun::uniqueRecordId(const CheckPolicy &policy, QString id)
 {
     // Many samples fall within one hundredth of a second: the random part is
-    // drawn again until the run has not used the identifier yet.
-    for (int attempt = 0; attempt < 50 && m_recordIds.contains(id); ++attempt)
+    // drawn again until the run has not used the identifier yet (at most 50
+    // times). The set is asked once a draw: an insert that grows it was new.
+    for (int attempt = 0;; ++attempt) {
+        const qsizetype before = m_recordIds.size();
+        m_recordIds.insert(id);
+        if (m_recordIds.size() > before || attempt == 50)
+            return id;
         id = recordId(policy.recordPrefix, policy.randomDigits, m_clock);
-    m_recordIds.insert(id);
-    return id;
+    }
 }
 
 LineSource linesOf(const QStringList &lines)
@@ -411,10 +480,6 @@ data::Result ImportRun::pairFromLine(const ResultLine &r, const ImportOptions &o
 data::Result ImportRun::bookLine(int lineNumber, const QString &line, const ImportOptions &options)
 {
     const ResultLine r = parseResultLine(line, options.layout, options.retroactive ? 13 : 12);
-    const RecordedAnimalColumns &ga = m_tables.animals;
-    const RecordingOwnerColumns &vo = m_tables.owners;
-    const PairingColumns &up = m_tables.pairings;
-    const lac::EventColumns &ev = m_tables.lactation.events;
     const auto fail = [&](int kind, const QString &barcode, const QString &animal, const QString &reason) {
         this->fail(lineNumber, kind, barcode, animal, reason);
     };
@@ -430,37 +495,37 @@ data::Result ImportRun::bookLine(int lineNumber, const QString &line, const Impo
     // The pairing, the animal, the owner and the booked row are found by
     // their keys with only the named fields read and used: their buffers (the
     // animal's a wide record) are not cleared first.
-    LabRow &upa = m_rows->upa;
-    upa.set(up.barcode, r.barcode);
-    if (const data::Result f = upa.lookup(up.barcodeKey, {up.animal, up.barcode, up.date, up.milk, up.milking, up.status}); !f) {
+    SampleRows &rows = *m_rows;
+    LabRow &upa = rows.upa;
+    upa.set(rows.pairingBarcode, r.barcode);
+    if (const data::Result f = upa.lookup(rows.pairing); !f) {
         if (!labNotFound(f))
             return f;
         fail(Failure::Unpaired, r.barcode, QString(), QStringLiteral("Nema barkoda ?"));
         return {};
     }
-    const QString animal = upa.text(up.animal);
-    const QString barcode = upa.text(up.barcode);
-    const qint32 date = upa.number(up.date);
+    const QString animal = upa.text(rows.pairingAnimal);
+    const QString barcode = upa.text(rows.pairingBarcode);
+    const qint32 date = upa.number(rows.pairingDate);
     // The pairing is locked before its test day is looked for: a second
     // workstation booking the same file waits here until the first commits,
     // then finds the test day booked.
     if (data::Result l = lockPairing(barcode); !l)
         return l;
 
-    LabRow &grl = m_rows->grl;
-    LabRow &vla = m_rows->vla;
+    LabRow &grl = rows.grl;
     bool found = false;
-    if (const data::Result f = lookupAnimalAndOwner(grl, vla, m_tables, animal, &found); !f || !found)
+    if (const data::Result f = lookupAnimalAndOwner(rows, animal, &found); !f || !found)
         return f;   // an animal or owner gone: passed over
 
-    LabRow &pro = m_rows->pro;
-    pro.set(ev.identifier, animal);
-    pro.set(m_tables.testDays.barcode, barcode);
-    pro.set(ev.controlDate, date);
+    LabRow &pro = rows.pro;
+    pro.set(rows.day.identifier, animal);
+    pro.set(rows.bookedBarcode, barcode);
+    pro.set(rows.day.controlDate, date);
     bool booked = false;
-    if (const data::Result existing = pro.lookupIfAny(m_tables.testDays.barcodeKey, {ev.rowId}, &booked); !existing)
+    if (const data::Result existing = pro.lookupIfAny(rows.booked, &booked); !existing)
         return existing;
-    const QString bookedRecord = booked ? pro.text(ev.rowId) : QString();
+    const QString bookedRecord = booked ? pro.text(rows.day.rowId) : QString();
     if (booked && !options.again)
         return {};
 
@@ -474,7 +539,7 @@ data::Result ImportRun::bookLine(int lineNumber, const QString &line, const Impo
     }
 
     const lac::LactationStore &store = *m_store;
-    CheckInput in = checkInputOf(m_tables, animal, date, r, upa, grl, vla);
+    CheckInput in = checkInputOf(rows, animal, date, r);
     in.milkFactors = m_milkFactors;
     in.fatFactors = m_fatFactors;
     if (in.milking.trimmed().isEmpty())
@@ -508,15 +573,22 @@ data::Result ImportRun::bookLine(int lineNumber, const QString &line, const Impo
     // are changed by their keys) cannot be undone alone and ends the run,
     // its batch rolled back. Elsewhere (PostgreSQL) the sample runs under a
     // savepoint, so a failed write ends the sample and not the transaction.
-    BookedSample sample{animal, grl.text(ga.tattoo), grl.text(ga.owner), grl.text(ga.place),
-                        grl.text(ga.breed),  grl.number(ga.birth),    date, c.number, in.status};
+    BookedSample sample{animal,
+                        grl.text(rows.animalTattoo),
+                        grl.text(rows.animalOwner),
+                        grl.text(rows.animalPlace),
+                        grl.text(rows.animalBreed),
+                        grl.number(rows.animalBirth),
+                        date,
+                        c.number,
+                        in.status};
     bool closed = false;
     bool wrote = false;   // a write of the sample has landed
     const auto writeSample = [&]() -> data::Result {
         if (data::Result w = store.closedExists(animal, c.number, &closed); !w)
             return w;
         if (!closed) {
-            if (data::Result w = insertTestDay(pro, m_tables, in, c, barcode, sample, r.protein); !w)
+            if (data::Result w = insertTestDay(rows, m_tables, in, c, barcode, sample, r.protein); !w)
                 return w;
             wrote = true;
             if (booked) {
@@ -524,15 +596,13 @@ data::Result ImportRun::bookLine(int lineNumber, const QString &line, const Impo
                 if (data::Result w = deleteBookedRow(m_session, m_tables, bookedRecord); !w)
                     return w;
             }
-            if (data::Result w = upa.change({up.barcode}, {barcode}, {up.protein, up.fat, up.taken, up.booked},
-                                            {r.protein, r.fat, 1, 1});
-                !w)
+            if (data::Result w = upa.change(rows.pairingResult, {barcode}, {r.protein, r.fat, 1, 1}); !w)
                 return w;
         }
         // A closed lactation keeps the last controls all the same; its pairing is not written.
-        if (data::Result w = raiseAnimalControls(grl, ga, c, animal, date, &wrote); !w)
+        if (data::Result w = raiseAnimalControls(rows, c, animal, date, &wrote); !w)
             return w;
-        if (data::Result w = raiseOwnerControls(vla, vo, c, sample.owner, date); !w)
+        if (data::Result w = raiseOwnerControls(rows, c, sample.owner, date); !w)
             return w;
         if (!closed && !options.retroactive && m_after)
             m_after(*this, sample);
@@ -626,6 +696,7 @@ data::Result reenterTestDays(data::Session &session, core::Clock &clock, const L
     for (LabRow *t : {&grl, &vla, &pro})
         if (data::Result r = t->access.open(); !r)
             return r;
+    const TestDayFields day(pro, profile);
     // The pairings read whole first: no read stays open while rows are written.
     struct Pairing
     {
@@ -713,7 +784,7 @@ data::Result reenterTestDays(data::Session &session, core::Clock &clock, const L
         ids.insert(c.recordId);
         if (c.status != 0)
             continue;
-        fillTestDay(pro, profile, in, c, p.barcode, grl.text(ga.tattoo), grl.text(ga.owner), grl.text(ga.place),
+        fillTestDay(pro, day, profile, in, c, p.barcode, grl.text(ga.tattoo), grl.text(ga.owner), grl.text(ga.place),
                     p.protein);
         if (data::Transaction::run(session, [&] { return pro.access.insert(); }))
             ++*written;

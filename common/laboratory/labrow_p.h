@@ -98,21 +98,26 @@ public:
     void set(At f, int v) { setWith(f, qint64(v), &data::Internal::setWhole); }
     void set(const QByteArray &name, int v) { set(at(name), v); }
 
-    // A keyed read found once by its names (`reading`): the key and the fields read.
+    // A keyed read found once by its names (`reading`): the key, its
+    // components' fields and the fields read.
     struct Reading
     {
         int key = -1;
         QList<int> fields;
+        QList<int> keyFields;
     };
     Reading reading(const QByteArray &keyName, std::initializer_list<QByteArray> fields) const
     {
-        Reading r{key(keyName), {}};
+        Reading r{key(keyName), {}, {}};
         r.fields.reserve(qsizetype(fields.size()));
         for (const QByteArray &n : fields)
             if (const int i = field(n); i >= 0)
                 r.fields << i;
+        const data::KeyDef &k = def.keys[r.key];
         if (r.fields.isEmpty())   // only optional roles asked: the row's presence is what counts
-            r.fields << def.keys[r.key].components[0].field;
+            r.fields << k.components[0].field;
+        for (int c = 0; c < k.componentCount; ++c)
+            r.keyFields << k.components[c].field;
         return r;
     }
     // The row of the buffer's key value, only the reading's fields read.
@@ -129,15 +134,12 @@ public:
     data::Result lookupIfAny(const Reading &reading, bool *found)
     {
         *found = false;
-        QList<int> keyFields;
         QVariantList values;
-        const data::KeyDef &k = def.keys[reading.key];
-        for (int c = 0; c < k.componentCount; ++c) {
-            keyFields << k.components[c].field;
-            values << access.sqlValue(k.components[c].field);
-        }
+        values.reserve(reading.keyFields.size());
+        for (const int f : reading.keyFields)
+            values << access.sqlValue(f);
         qint64 rows = 0;
-        if (data::Result r = access.count(keyFields, values, &rows); !r)
+        if (data::Result r = access.count(reading.keyFields, values, &rows); !r)
             return r;
         if (rows == 0)
             return {};
@@ -155,6 +157,7 @@ public:
     {
         QList<int> where;
         QList<int> set;
+        bool whole = true;   // every field set is named: the values go as they are given
     };
     Changing changing(const QList<QByteArray> &where, const QList<QByteArray> &fields) const
     {
@@ -163,12 +166,15 @@ public:
             c.where << field(n);
         for (const QByteArray &n : fields)
             c.set << field(n);
+        c.whole = !c.set.contains(-1);
         return c;
     }
     // Sets the changing's fields to `values` (one each, in its order) in the
     // rows whose `where` fields hold `whereValues`.
     data::Result change(const Changing &c, const QVariantList &whereValues, const QVariantList &values)
     {
+        if (c.whole)
+            return c.set.isEmpty() ? data::Result() : access.updateRows(c.where, whereValues, c.set, values);
         QList<int> f;
         QVariantList v;
         for (qsizetype i = 0; i < c.set.size(); ++i) {
