@@ -112,9 +112,8 @@ public:
     T &keptInput(const QString &name)
     {
         std::any &slot = keptSlot(name);
-        if (!std::any_cast<T>(&slot))
-            slot = T{};
-        return *std::any_cast<T>(&slot);
+        T *kept = std::any_cast<T>(&slot);
+        return kept ? *kept : slot.emplace<T>();
     }
 
     // The desktop session's user and workstation names.
