@@ -88,7 +88,10 @@ void registerFlockOwnerForms(ui::ProcedureRegistry &r)
     r.add(QStringLiteral("PostavkePodsticaj"), K::PlainWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
         const int animals = call.session ? call.session->record<typename T::ExtractItems>().BROJ_GRLA : 0;
         return common::subsidySettings(call, flockSubsidyCalculation<T>(), animals,
-                                       {.amount = core::Decimal::fromUnits(700000, 2), .copiesInSpinBox = flockSubsidyCopiesInSpinBox<T>()});
+                                       {.amount = core::Decimal::fromUnits(700000, 2),
+                                        .kinds = {},
+                                        .copiesInSpinBox = flockSubsidyCopiesInSpinBox<T>(),
+                                        .accepted = {}});
     });
 }
 
