@@ -3,16 +3,27 @@
 #include "common/frame/dateentry.h"
 #include "platform/core/picture.h"
 #include "platform/core/typedvalue.h"
+#include "platform/ui/focushighlighter.h"
 #include "platform/ui/messagebox.h"
+
 
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QSpacerItem>
 #include <QtWidgets/QVBoxLayout>
 
 namespace common {
+
+namespace {
+
+// The grid's columns: the prompts, an empty one where the focus mark "»" is
+// drawn left of a focused field, then the row's widgets.
+enum Column { PromptColumn = 0, MarkColumn = 1, FirstColumn = 2 };
+
+} // namespace
 
 RegisterBooks registerBooks(const birthregister::BookRoles &books)
 {
@@ -74,15 +85,15 @@ void RegisterDialog::addRow(const QString &prompt, const QList<QWidget *> &widge
 {
     const int row = m_grid->rowCount();
     if (!prompt.isEmpty())
-        m_grid->addWidget(new QLabel(prompt, m_page), row, 0);
-    int column = 1;
+        m_grid->addWidget(new QLabel(prompt, m_page), row, PromptColumn);
+    int column = FirstColumn;
     for (QWidget *w : widgets)
         m_grid->addWidget(w, row, column++);
 }
 
 void RegisterDialog::addLine(QWidget *widget)
 {
-    m_grid->addWidget(widget, m_grid->rowCount(), 0, 1, 4);
+    m_grid->addWidget(widget, m_grid->rowCount(), PromptColumn, 1, -1);
 }
 
 QLineEdit *RegisterDialog::numberEntry(const char *name, qint64 value, int digits)
@@ -134,14 +145,21 @@ void RegisterDialog::addBookRow(const QString &prompt, const QString &book, cons
     auto *lookup = new QPushButton(QStringLiteral("..."), m_page);
     lookup->setObjectName(QStringLiteral("bookLookup"));
     lookup->setAutoDefault(false);
+    lookup->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_bookName = new QLabel(m_page);
     m_bookName->setObjectName(QStringLiteral("bookName"));
     m_bookName->setMinimumWidth(220);
+    // The entry, its "..." and the book's name go in one cell, so that what
+    // the other rows put into the grid's columns neither widens the button
+    // nor moves it away from its entry.
+    auto *entryRow = new QHBoxLayout;
+    entryRow->addWidget(m_book);
+    entryRow->addWidget(lookup);
+    entryRow->addWidget(m_bookName);
+    entryRow->addStretch(1);
     const int row = m_grid->rowCount();
-    m_grid->addWidget(label, row, 0);
-    m_grid->addWidget(m_book, row, 1);
-    m_grid->addWidget(lookup, row, 2);
-    m_grid->addWidget(m_bookName, row, 3);
+    m_grid->addWidget(label, row, PromptColumn);
+    m_grid->addLayout(entryRow, row, FirstColumn, 1, -1);
     m_bookRow = {label, m_book, lookup, m_bookName};
     connect(m_book, &QLineEdit::editingFinished, this, [this] { bookAccepted(); });
     connect(lookup, &QPushButton::clicked, this, [this] {
@@ -164,13 +182,18 @@ void RegisterDialog::addButtons(const std::function<void()> &accept)
     buttons->addStretch();
     buttons->addWidget(m_ok);
     buttons->addWidget(cancel);
-    m_grid->addLayout(buttons, m_grid->rowCount(), 0, 1, 4);
+    m_grid->addLayout(buttons, m_grid->rowCount(), PromptColumn, 1, -1);
     connect(m_ok, &QPushButton::clicked, this, [accept] { accept(); });
     finishOn(cancel, ui::ResponseCode::Cancelled);
 }
 
 void RegisterDialog::finishLayout()
 {
+    // The mark gets a column of its own, so that it covers neither a prompt
+    // nor its field.
+    m_grid->addItem(new QSpacerItem(ui::FocusHighlighter::markerRoom(m_page->font()), 0, QSizePolicy::Fixed,
+                                    QSizePolicy::Minimum),
+                    0, MarkColumn);
     auto *layout = new QVBoxLayout(m_page);
     layout->addLayout(m_grid);
     setWidget(m_page);

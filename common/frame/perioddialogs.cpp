@@ -11,6 +11,7 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/calendardialog.h"
 #include "platform/ui/enterkeynavigator.h"
+#include "platform/ui/focushighlighter.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
@@ -24,6 +25,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QSpacerItem>
 #include <QtWidgets/QVBoxLayout>
 
 namespace common {
@@ -53,6 +55,10 @@ QString u8(const char *text)
 {
     return QString::fromUtf8(text);
 }
+
+// The grid's columns: the prompts, an empty one where the focus mark "»" is
+// drawn left of a focused field, the fields, then their buttons.
+enum Column { PromptColumn = 0, MarkColumn = 1, FieldColumn = 2, ButtonColumn = 3 };
 
 // Without lookups and without a session the pickers are the lists in select
 // mode, and a completed list leaves the field as it was.
@@ -164,15 +170,15 @@ common::DateEntry *PeriodDialog::dateRow(QGridLayout *grid, const QString &label
     entry->setDay(day);
     auto *prompt = new QLabel(label, m_page);
     prompt->setBuddy(entry);
-    grid->addWidget(prompt, row, 0);
-    grid->addWidget(entry, row, 1);
+    grid->addWidget(prompt, row, PromptColumn);
+    grid->addWidget(entry, row, FieldColumn);
     if (calendar) {
         auto *button = new QPushButton(QStringLiteral("..."), m_page);
         button->setObjectName(QLatin1String(name) + QStringLiteral("Calendar"));
         button->setAutoDefault(false);
         button->setFixedWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 16);
         QObject::connect(button, &QPushButton::clicked, this, [this, entry] { pickDate(entry); });
-        grid->addWidget(button, row, 2);
+        grid->addWidget(button, row, ButtonColumn);
     }
     return entry;
 }
@@ -216,13 +222,13 @@ int PeriodDialog::startup()
         m_breed->setText(period.breed.trimmed().isEmpty() ? firstBreed : period.breed.trimmed());
         auto *prompt = new QLabel(isNamed() ? texts.breedPrompt : u8("RASA:"), m_page);
         prompt->setBuddy(m_breed);
-        grid->addWidget(prompt, row, 0);
-        grid->addWidget(m_breed, row, 1);
+        grid->addWidget(prompt, row, PromptColumn);
+        grid->addWidget(m_breed, row, FieldColumn);
         if (breedLookedUp()) {
             auto *lookup = new QPushButton(QStringLiteral("..."), m_page);
             lookup->setObjectName(QStringLiteral("IzabranaRasaLookup"));
             lookup->setAutoDefault(false);
-            grid->addWidget(lookup, row, 2);
+            grid->addWidget(lookup, row, ButtonColumn);
             QObject::connect(m_breed, &QLineEdit::editingFinished, this, [this] { checkBreed(); });
             QObject::connect(lookup, &QPushButton::clicked, this, [this] { lookUpBreed(); });
         }
@@ -239,10 +245,10 @@ int PeriodDialog::startup()
         lookup->setAutoDefault(false);
         m_organisationName = new QLabel(m_page);
         m_organisationName->setObjectName(QStringLiteral("SLU_NAZIV1"));
-        grid->addWidget(prompt, row, 0);
-        grid->addWidget(m_organisation, row, 1);
-        grid->addWidget(lookup, row, 2);
-        grid->addWidget(m_organisationName, row + 1, 1, 1, 2);
+        grid->addWidget(prompt, row, PromptColumn);
+        grid->addWidget(m_organisation, row, FieldColumn);
+        grid->addWidget(lookup, row, ButtonColumn);
+        grid->addWidget(m_organisationName, row + 1, FieldColumn, 1, 2);
         QObject::connect(m_organisation, &QLineEdit::editingFinished, this,
                          [this] { checkOrganisation(); });
         QObject::connect(lookup, &QPushButton::clicked, this, [this] { lookUpOrganisation(); });
@@ -252,7 +258,7 @@ int PeriodDialog::startup()
         // Heifers are left out until the user includes them, at every opening.
         m_heifers = new QCheckBox(u8("UKLJUCI I JUNICE"), m_page);
         m_heifers->setObjectName(QStringLiteral("AUTOM"));
-        grid->addWidget(m_heifers, grid->rowCount(), 1, 1, 2);
+        grid->addWidget(m_heifers, grid->rowCount(), FieldColumn, 1, 2);
     }
     if (m_layout == Layout::UnosPeriodaIns) {
         const int row = grid->rowCount() - 2;
@@ -261,9 +267,14 @@ int PeriodDialog::startup()
         m_serial->setText(QStringLiteral("0"));
         auto *serialPrompt = new QLabel(u8("Poslednji red. br.:"), m_page);
         serialPrompt->setBuddy(m_serial);
-        grid->addWidget(serialPrompt, row + 2, 0);
-        grid->addWidget(m_serial, row + 2, 1);
+        grid->addWidget(serialPrompt, row + 2, PromptColumn);
+        grid->addWidget(m_serial, row + 2, FieldColumn);
     }
+    // The mark gets a column of its own, so that it covers neither a prompt
+    // nor its field.
+    grid->addItem(new QSpacerItem(ui::FocusHighlighter::markerRoom(m_page->font()), 0, QSizePolicy::Fixed,
+                                  QSizePolicy::Minimum),
+                  0, MarkColumn);
 
     auto *ok = new QPushButton(u8("&OK"), m_page);
     ok->setObjectName(QStringLiteral("ok"));

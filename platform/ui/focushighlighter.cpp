@@ -1,5 +1,6 @@
 #include "focushighlighter.h"
 
+#include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
@@ -252,6 +253,21 @@ void FocusHighlighter::drawMarks(bool on)
 QWidget *FocusHighlighter::marksWidget() const
 {
     return m_marks;
+}
+
+// As placeMarks() measures, in the font the highlighted control shows.
+int FocusHighlighter::markerRoom(const QFont &font, const FocusHighlightOptions &options)
+{
+    QFont shown = font;
+    if (options.boldText)
+        shown.setWeight(QFont::Bold);
+    const QFontMetrics metrics(shown);
+    const auto units = [&metrics](int n) { return (n * metrics.averageCharWidth() + 2) / 4; };
+    const int box = options.displayBox ? qMax(1, units(options.boxSize)) : 0;
+    QFont markerFont = shown;
+    markerFont.setWeight(QFont::Normal);
+    return qMax(units(options.indicatorOffset),
+                box + QFontMetrics(markerFont).horizontalAdvance(options.marker.trimmed().left(2)));
 }
 
 void FocusHighlighter::placeMarks()

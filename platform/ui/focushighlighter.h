@@ -67,6 +67,9 @@ public:
     QWidget *highlightedControl() const { return m_control; }
     // The widget that paints the frame and marker (tests, screenshots).
     QWidget *marksWidget() const;
+    // How far left of a control shown in `font` the marker reaches: a window
+    // that keeps this much free left of its fields never has a prompt covered.
+    static int markerRoom(const QFont &font, const FocusHighlightOptions &options = FocusHighlightOptions());
 
     // Kinds that are never highlighted (prompts, groups, menus and buttons by default).
     void excludeControlType(ControlKind kind);

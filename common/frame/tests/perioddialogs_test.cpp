@@ -1,6 +1,7 @@
 // The period dialogs refuse a date or number that does not read, naming the
 // field, and write nothing while one stands; a Serbian thousands separator
-// reads as one.
+// reads as one. The focus mark of a field covers neither its prompt nor the
+// field.
 
 #include "probaprofile.h"
 #include "programfixture.h"
@@ -10,8 +11,10 @@
 
 #include "platform/core/daynumber.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/focushighlighter.h"
 #include "platform/ui/procedure.h"
 
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
@@ -101,6 +104,40 @@ TEST_F(PeriodDialogReading, AMistypedDateOrNumberIsRefusedNamingTheFieldAndNothi
     EXPECT_EQ(state->period().to, core::dayNumber(2026, 12, 31));
     EXPECT_EQ(state->period().regionalOffice, u"7"_s);
     EXPECT_EQ(common::lastSerialNumber(), 1000);
+}
+
+// Each entry of each dialog, highlighted: the mark "»" left of it stands
+// between its prompt and the entry, touching neither.
+TEST_F(PeriodDialogReading, TheFocusMarkHasItsOwnRoomBetweenPromptAndEntry)
+{
+    for (const QString &dialog : {u"UnosPerioda"_s, u"OdrediPeriod"_s, u"UnosPeriodaIns"_s, u"OdrediPeriodRas"_s}) {
+        SCOPED_TRACE(dialog.toStdString());
+        int checked = 0;
+        call(dialog, [&](QWidget *w) {
+            auto *highlighter = w->findChild<ui::FocusHighlighter *>();
+            ASSERT_NE(highlighter, nullptr);
+            for (const QLabel *prompt : w->findChildren<QLabel *>()) {
+                auto *field = qobject_cast<QLineEdit *>(prompt->buddy());
+                if (!field)
+                    continue;
+                SCOPED_TRACE(prompt->text().toStdString());
+                highlighter->restore();
+                highlighter->highlight(field);
+                const QWidget *marks = highlighter->marksWidget();
+                ASSERT_NE(marks, nullptr);
+                ASSERT_EQ(marks->parentWidget(), prompt->parentWidget());
+                // The mark's glyph starts at the left of what the highlighter paints.
+                const QRect mark(marks->x(), field->y(), field->fontMetrics().horizontalAdvance(u"\u00BB"_s),
+                                 field->height());
+                EXPECT_FALSE(mark.intersects(prompt->geometry()));
+                EXPECT_FALSE(mark.intersects(field->geometry()));
+                EXPECT_LE(prompt->geometry().right(), mark.left());
+                ++checked;
+            }
+            press(w, "cancel");
+        });
+        EXPECT_GE(checked, 3);
+    }
 }
 
 } // namespace

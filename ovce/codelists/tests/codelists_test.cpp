@@ -3,7 +3,8 @@
 // code it has, and picks (a choice answers completed with the row, Close
 // cancelled); a place's office looked up also for code 0; a district in use
 // kept; a place's new code carried to its owners; offices and breeds grey
-// until linked centrally, a central breed filling only the number; the prints
+// until linked centrally, a central breed filling only the number, the
+// central list's button beside its identifier; the prints
 // that are not defined; the services' price in hundredths; the places' print
 // in its three orders.
 
@@ -25,6 +26,8 @@
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/menudeclaration.h"
+
+#include <QtWidgets/QPushButton>
 #include "reportgolden.h"
 
 using namespace Qt::StringLiterals;
@@ -245,6 +248,31 @@ TEST_P(OvceCodeLists, AnOfficeLinkedThroughItsCentralIdTurnsFromGrey)
         EXPECT_FALSE(list.list()->current()->colours.text.isValid());
     });
     EXPECT_EQ(rows(u"SELECT IDROO_O FROM {Sluzbe} WHERE SH_SLUZBE = 2"_s), QStringList{u"12"_s});
+}
+
+// The central list's "..." stands on its identifier's row, right of the
+// entry, in the breed's form and the office's alike.
+TEST_P(OvceCodeLists, TheCentralListsButtonStandsBesideItsIdentifier)
+{
+    const struct { const char *form; int field; const char *button; } cases[] = {
+        {"UpdateRase", Rase::F::IDRASE.index, "chooseBreed"},
+        {"UpdateSluzbe", Sluzbe::F::IDROO_O.index, "chooseRoo"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.form);
+        callWindow(QString::fromLatin1(c.form), RequestCode::Insert, [&](ui::WindowController &w) {
+            ui::FormWindow &form = asForm(w);
+            const ui::FormField *id = form.field(c.field);
+            auto *link = w.widget()->findChild<QPushButton *>(QString::fromLatin1(c.button));
+            ASSERT_TRUE(id && link);
+            EXPECT_TRUE(link->isVisible());
+            ASSERT_EQ(link->parentWidget(), id->row());
+            const QRect entry = id->widget()->geometry();
+            EXPECT_GE(link->x(), entry.right());
+            EXPECT_LT(link->x() - entry.right(), link->width());
+            EXPECT_LT(qAbs(link->geometry().center().y() - entry.center().y()), entry.height() / 2);
+        });
+    }
 }
 
 // A breed picked centrally takes only the number, the name stays as typed; a
