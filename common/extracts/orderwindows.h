@@ -182,7 +182,7 @@ protected:
         this->optionGroup(F::VRSTA, {{u"Izvod"_s, {}}, {u"Dopuna izvoda"_s, {}}, {u"Dopuna prvotelke"_s, {}}}, u"VRSTA"_s);
         this->date(u"DO DATUMA:"_s, F::DODATUMA, u"@d5b"_s);
         m_scope.add(*this, [this] { onRefresh(); });
-        this->entry(QString(), F::POSLEDNJI_KOD, u"@s29"_s);
+        this->entry(u"POSLEDNJI KOD:"_s, F::POSLEDNJI_KOD, u"@s29"_s);
         this->checkBox(F::OVEREN, u"OVEREN (preuzmi kopiju iz GOO)"_s);
         this->date(u"DATUM OVERE:"_s, F::DATUM_OVERE, u"@d5b"_s);
     }

@@ -3,6 +3,7 @@
 #include "financeengine.h"
 
 #include "platform/core/daynumber.h"
+#include "platform/core/numerals.h"
 #include "platform/core/serbiantext.h"
 #include "platform/data/connection.h"
 #include "platform/data/dialect.h"
@@ -112,7 +113,7 @@ PaymentCode paymentCode(const QString &account, const QString &name, const QStri
         if (const QChar c = foreignCharacter(text); !c.isNull())
             return refused(u"Podešavanje \"%1\" sadrži znak \"%2\" koji banke ne primaju u QR kodu."_s.arg(setting, shownCharacter(c)));
     if (payee.size() > kPaymentNameLength)
-        return refused(u"Podešavanje \"%1\" ima %2 znakova, a QR kod prima najviše %3."_s.arg(settings.name).arg(payee.size()).arg(kPaymentNameLength));
+        return refused(u"Podešavanje \"%1\" ima %2 %3, a QR kod prima najviše %4."_s.arg(settings.name).arg(payee.size()).arg(core::charactersNoun(payee.size())).arg(kPaymentNameLength));
     QString payeeLines = payee;
     if (!town.isEmpty() && payee.size() + 2 + town.size() <= kPaymentNameLength)
         payeeLines += u"\r\n"_s + town;

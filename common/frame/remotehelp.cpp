@@ -10,6 +10,20 @@
 
 namespace common {
 
+namespace {
+
+// A start that failed: what to do, then the command that did not start. `where`
+// names the setting that gives the program's place.
+QString notStartedText(const QString &where, const QString &command)
+{
+    return QString::fromUtf8("Pomoć na daljinu nije pokrenuta. Program za pomoć na daljinu mora da bude instaliran "
+                             "tamo gde ga navodi %1. Proverite instalaciju ili pozovite podršku svoje "
+                             "organizacije.\nProgram: %2")
+        .arg(where, command);
+}
+
+} // namespace
+
 RemoteHelpStarter &remoteHelpStarter()
 {
     static RemoteHelpStarter starter = [](const QString &command) { return startUpdater(command); };
@@ -31,8 +45,8 @@ ui::ResponseCode remoteHelp(const ui::ProcedureCall &call, ui::MessageIcon icon)
         return ui::ResponseCode::Cancelled;
     const QString command = remoteHelpCommand();
     if (!remoteHelpStarter()(command)) {
-        ui::MessageBox::show(QString::fromUtf8("Pomoć na daljinu nije pokrenuta: ") + command, caption,
-                             ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false, call.caller);
+        ui::MessageBox::show(notStartedText(QString::fromUtf8("podešavanje organizacije „PomocNaDaljinu“"), command),
+                             caption, ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false, call.caller);
         return ui::ResponseCode::Cancelled;
     }
     return ui::ResponseCode::Completed;
@@ -63,8 +77,9 @@ void registerRemoteHelpChoice(ui::ProcedureRegistry &registry, const QList<Remot
                      const RemoteHelpTool &tool = answer >= 1 && answer <= tools.size() ? tools[answer - 1] : tools.last();
                      const QString command = remoteHelpCommand(tool);
                      if (!remoteHelpStarter()(command)) {
-                         ui::MessageBox::show(QString::fromUtf8("Pomoć na daljinu nije pokrenuta: ") + command, caption,
-                                              ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false, call.caller);
+                         const QString where = QString::fromUtf8("podešavanje instalacije (RemoteHelp, %1)").arg(tool.setting);
+                         ui::MessageBox::show(notStartedText(where, command), caption, ui::MessageIcon::Exclamation,
+                                              QStringLiteral("&OK"), 1, false, call.caller);
                          return ui::ResponseCode::Cancelled;
                      }
                      return ui::ResponseCode::Completed;

@@ -1,6 +1,7 @@
 #include "animalidchange.h"
 
 #include "platform/core/clippedtext.h"
+#include "platform/core/numerals.h"
 #include "platform/data/error.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
@@ -143,9 +144,10 @@ QString refusedIdentifier(const AnimalProfile &kind, const std::vector<AnimalPro
     for (const auto &[table, field] : written) {
         const data::FieldDef &f = table->fields[field];
         if (f.maxChars > 0 && newId.size() > f.maxChars)
-            return QStringLiteral("Nova oznaka „%1“ je duža nego što polje prima (%2 znakova, najviše %3).")
+            return QStringLiteral("Nova oznaka „%1“ je duža nego što polje prima (%2 %3, najviše %4).")
                 .arg(shown)
                 .arg(newId.size())
+                .arg(core::charactersNoun(newId.size()))
                 .arg(f.maxChars);
     }
     return QString();

@@ -1,6 +1,7 @@
 #include "platform/core/typedvalue.h"
 
 #include "platform/core/daynumber.h"
+#include "platform/core/numerals.h"
 
 namespace core {
 
@@ -39,10 +40,12 @@ QString numberRefusal(const QString &field, const QString &typed, const Picture 
     case Picture::NumberFault::Unreadable:
         return QStringLiteral("%1: „%2“ nije ispravan broj.").arg(field, typed);
     }
-    return QStringLiteral("%1: „%2“ ne staje u polje (najviše %3 znakova, %4 decimala).")
+    return QStringLiteral("%1: „%2“ ne staje u polje (najviše %3 %4, %5 %6).")
         .arg(field, typed)
         .arg(picture.width())
-        .arg(picture.places());
+        .arg(charactersNoun(picture.width()))
+        .arg(picture.places())
+        .arg(decimalsNoun(picture.places()));
 }
 
 } // namespace

@@ -336,7 +336,9 @@ TEST_F(GovedaRights, RemoteHelpStartsTheCommandAfterPokreniAndReportsAFailedStar
     starts = false;   // the command is missing
     EXPECT_EQ(help->entry(call), ui::ResponseCode::Cancelled);
     ASSERT_EQ(messages.messages().size(), 4);
-    EXPECT_EQ(messages.messages()[3].text, u8("Pomoć na daljinu nije pokrenuta: /opt/pomoc/start --tiho"));
+    EXPECT_EQ(messages.messages()[3].text, u8("Pomoć na daljinu nije pokrenuta. Program za pomoć na daljinu mora da bude instaliran tamo gde ga navodi "
+                                                    "podešavanje organizacije „PomocNaDaljinu“. Proverite instalaciju ili pozovite "
+                                                    "podršku svoje organizacije.\nProgram: /opt/pomoc/start --tiho"));
     common::remoteHelpStarter() = saved;
 }
 

@@ -246,7 +246,9 @@ TEST_F(RudivMenu, RemoteHelpStartsTheChosenTool)
 
     starts = false;
     run(1);
-    EXPECT_EQ(messages.messages().last().text, u8("Pomoć na daljinu nije pokrenuta: quickassist.exe"));
+    EXPECT_EQ(messages.messages().last().text, u8("Pomoć na daljinu nije pokrenuta. Program za pomoć na daljinu mora da bude instaliran tamo gde ga "
+                                                       "navodi podešavanje instalacije (RemoteHelp, QuickAssist). Proverite instalaciju "
+                                                       "ili pozovite podršku svoje organizacije.\nProgram: quickassist.exe"));
     common::remoteHelpStarter() = [](const QString &command) { return common::startUpdater(command); };
 }
 

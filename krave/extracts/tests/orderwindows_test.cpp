@@ -376,7 +376,9 @@ TEST_P(OrderWindowTest, RemoteHelpStartsTheInstallationsCommandAndReportsAFailed
     starts = false;
     registry.call(u"PomocNaDaljinu"_s, ui::RequestCode::None, caller, nullptr);
     EXPECT_EQ(started.last(), u"pomoc --start"_s);
-    EXPECT_EQ(messages.messages().last().text, u"Pomoć na daljinu nije pokrenuta: pomoc --start"_s);
+    EXPECT_EQ(messages.messages().last().text, u"Pomoć na daljinu nije pokrenuta. Program za pomoć na daljinu mora da bude instaliran tamo gde ga navodi "
+                                                 "podešavanje organizacije „PomocNaDaljinu“. Proverite instalaciju ili pozovite "
+                                                 "podršku svoje organizacije.\nProgram: pomoc --start"_s);
     common::remoteHelpStarter() = saved;
 }
 

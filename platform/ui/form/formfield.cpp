@@ -573,16 +573,21 @@ bool FormField::showsEditBuffer() const
     return edit && !edit->isModified() && edit->text() == format(m_ref, m_picture, m_edit);
 }
 
+// The field as messages name it: the form's prompt; a field the form shows
+// without one takes the dictionary's label (its prompt, else its column
+// title), else the field's name as declared, so no refusal goes out unnamed.
 QString FormField::name() const
 {
-    QString text = m_prompt;
-    text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
-    text = text.trimmed();
-    while (text.endsWith(u':'))
-        text.chop(1);
-    text = text.trimmed();
-    if (text.isEmpty() && m_ref.isValid())
-        text = QString::fromUtf8(m_ref.table->fields[m_ref.field].prompt ? m_ref.table->fields[m_ref.field].prompt : "");
+    QString text = core::fieldNameOf(m_prompt);
+    if (!text.isEmpty() || !m_ref.isValid())
+        return text;
+    const data::FieldDef &f = m_ref.table->fields[m_ref.field];
+    for (const char *label : {f.prompt, f.header, f.name}) {
+        if (label && *label)
+            text = core::fieldNameOf(QString::fromUtf8(label));
+        if (!text.isEmpty())
+            break;
+    }
     return text;
 }
 

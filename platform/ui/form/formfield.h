@@ -100,7 +100,8 @@ public:
 
     FieldKind kind() const { return m_kind; }
     QString prompt() const { return m_prompt; }
-    // The prompt as a message names the field: without its accelerator mark and colon.
+    // The prompt as a message names the field: without its accelerator mark and colon;
+    // a field without a prompt takes the dictionary's prompt, column title or name.
     QString name() const;
     // The field of the form's record (or, for a display, of any table).
     FieldRef ref() const { return m_ref; }

@@ -124,6 +124,24 @@ TEST_F(FormDeclarationTest, FieldsTakePromptPictureAndValuesFromTheDeclarationUn
     });
 }
 
+// A field shown without a prompt, by the form or by the dictionary, is named
+// in its refusal by its name as declared, and what was typed stays to be mended.
+TEST_F(FormDeclarationTest, AFieldWithoutAPromptIsNamedInItsRefusal)
+{
+    runForm(u"UpdateTown"_s, RequestCode::Insert, [&](ui::FormWindow &form) {
+        ui::FormField &note = field(form, TOWN::Field::NOTE);
+        ASSERT_TRUE(note.prompt().isEmpty());
+        EXPECT_EQ(note.name(), u"NOTE"_s);
+        note.typeText(u"Napomena duža od dvadeset"_s);
+        EXPECT_FALSE(note.accept());
+        EXPECT_EQ(note.displayText(), u"Napomena duža od dvadeset"_s);
+        EXPECT_TRUE(form.record<TOWN>().NOTE.isEmpty());
+    });
+    ASSERT_EQ(shown().size(), 1);
+    EXPECT_EQ(shown().first(),
+              u"Neispravna vrednost: NOTE: „Napomena duža od dvadeset“ je duže nego što polje prima (najviše 20)."_s);
+}
+
 TEST_F(FormDeclarationTest, LookupFromTheDictionaryOpensTheTablesPickerOnlyWhenOneIsRegistered)
 {
     // No picker: an unknown district is refused with the dictionary's message.
