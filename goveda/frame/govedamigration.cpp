@@ -5,6 +5,7 @@
 #include "goveda_dict/dictionary.h"
 
 #include "platform/core/daynumber.h"
+#include "platform/core/numerals.h"
 #include "platform/core/serbiantext.h"
 #include "platform/data/dialect.h"
 #include "platform/data/session.h"
@@ -37,9 +38,10 @@ void convertOldRecord(OldRecord &record)
         const qsizetype length = text.toString().size();
         if (length > kLetterTextLimit) {
             text = text.toString().left(kLetterTextLimit);
-            record.summary.errors << QString::fromUtf8("%1. zapis: TEKST ima %2 znakova, preuzeto je prvih %3.")
+            record.summary.errors << QString::fromUtf8("%1. zapis: TEKST ima %2 %3, preuzeto je prvih %4.")
                                          .arg(record.number + 1)
                                          .arg(length)
+                                         .arg(core::charactersNoun(length))
                                          .arg(kLetterTextLimit);
         }
     }
