@@ -10,6 +10,7 @@
 #include "platform/report/reportcontroller.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/enterkeynavigator.h"
+#include "platform/ui/focushighlighter.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
@@ -144,19 +145,24 @@ protected:
             auto *label = new QLabel(prompt, m_page);
             label->setBuddy(entry);
             grid->addWidget(label, r, 0);
-            grid->addWidget(entry, r, 1);
+            grid->addWidget(entry, r, 2);
             if (lookup.isEmpty())
                 return static_cast<QPushButton *>(nullptr);
             auto *button = new QPushButton(u"..."_s, m_page);
             button->setObjectName(lookup);
             button->setAutoDefault(false);
-            grid->addWidget(button, r, 2);
+            grid->addWidget(button, r, 3);
             return button;
         };
         row(u"DATUM IZVEŠTAJA:"_s, m_day, QString());
         QPushButton *breedLookup = row(u"RASA:"_s, m_breed, u"IzabranaRasaLookup"_s);
         QPushButton *officeLookup = row(u"ROO:"_s, m_office, u"Sh_SluzbeLookup"_s);
-        grid->addWidget(m_officeName, grid->rowCount() - 1, 3);
+        grid->addWidget(m_officeName, grid->rowCount() - 1, 4);
+        // The focus mark gets a column of its own between the prompts and
+        // their entries, so that it covers neither.
+        grid->addItem(new QSpacerItem(ui::FocusHighlighter::markerRoom(m_page->font()), 0, QSizePolicy::Fixed,
+                                      QSizePolicy::Minimum),
+                      0, 1);
         auto *ok = new QPushButton(u"&OK"_s, m_page);
         ok->setObjectName(u"ok"_s);
         ok->setAutoDefault(false);

@@ -22,6 +22,7 @@
 #include "platform/report/reportcontroller.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/errormanager.h"
+#include "platform/ui/focushighlighter.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/inimanager.h"
 #include "platform/ui/list/listwindow.h"
@@ -257,6 +258,26 @@ TEST_P(PedigreeFileTest, TheListAsksTheBreedAndOfficeThenShowsItsAnimalsAndCount
         uitest::callAndAct<ui::WindowController>(
             u"SetPedigreFajl"_s,
             [&](ui::WindowController &w) {
+                // The focus mark of each entry stands between its prompt and the entry, touching neither.
+                auto *highlighter = w.window()->findChild<ui::FocusHighlighter *>();
+                ASSERT_NE(highlighter, nullptr);
+                int marked = 0;
+                for (const QLabel *prompt : w.widget()->findChildren<QLabel *>()) {
+                    auto *field = qobject_cast<QLineEdit *>(prompt->buddy());
+                    if (!field)
+                        continue;
+                    SCOPED_TRACE(prompt->text().toStdString());
+                    highlighter->restore();
+                    highlighter->highlight(field);
+                    const QWidget *marks = highlighter->marksWidget();
+                    ASSERT_NE(marks, nullptr);
+                    const QRect mark(marks->x(), field->y(), field->fontMetrics().horizontalAdvance(u"\u00BB"_s),
+                                     field->height());
+                    EXPECT_LE(prompt->geometry().right(), mark.left());
+                    EXPECT_FALSE(mark.intersects(field->geometry()));
+                    ++marked;
+                }
+                EXPECT_EQ(marked, 3);
                 EXPECT_FALSE(w.widget()->findChild<QLineEdit *>(u"IzabranaRasa"_s)->text().isEmpty());
                 w.widget()->findChild<QLineEdit *>(u"IzabranaRasa"_s)->setText(breed);
                 w.widget()->findChild<QLineEdit *>(u"Sh_Sluzbe"_s)->setText(office);
