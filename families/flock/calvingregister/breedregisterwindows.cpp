@@ -49,9 +49,6 @@ protected:
         addBookRow(QStringLiteral("RASA:"), ui::AppState::instance().period().breed, chosen);
         // The breed is its own name.
         bookRow().last()->hide();
-        // The "..." keeps a button's width where the owner's lines of help
-        // below widen its column (the tattoo windows).
-        bookRow().at(2)->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     }
     void addPeriodRows(const QString &from, const QString &to)
     {
