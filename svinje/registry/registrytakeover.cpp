@@ -21,7 +21,6 @@
 
 #include <QtCore/QHash>
 #include <QtCore/QStringList>
-#include <QtGui/QFontMetrics>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -330,8 +329,6 @@ KeyTakeOver takeOverRegistryKeys(data::Session &session, bool fullId, const std:
 
 namespace {
 
-const QString kKeysTitle = u"PREUZIMANJE KLJUCEVA IZ BAZE GOO"_s;
-
 // PreuzmiKljuceve: the window that asks before the keys are taken; OK asks
 // how the pigs are matched and runs the take-over, and both buttons close it.
 class KeysWindow : public ui::WindowController
@@ -340,16 +337,9 @@ public:
     using WindowController::WindowController;
 
 protected:
-    // Wide enough for the whole caption beside the title bar's icon and buttons:
-    // the question and the two buttons alone would leave it cut short.
-    QSize preferredSize() const override
-    {
-        return QSize(QFontMetrics(QApplication::font()).horizontalAdvance(kKeysTitle) + 120, 0);
-    }
-
     int startup() override
     {
-        setWindowTitle(kKeysTitle);
+        setWindowTitle(u"PREUZIMANJE KLJUCEVA IZ BAZE GOO"_s);
         auto *content = new QWidget;
         auto *layout = new QVBoxLayout(content);
         layout->addWidget(new QLabel(u"Preuzmi ključeve grla iz baze GOO?"_s));
