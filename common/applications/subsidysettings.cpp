@@ -155,7 +155,7 @@ private:
     }
 
     SubsidyCalculation &m_values;
-    const SubsidySettingsAsk &m_ask;
+    const SubsidySettingsAsk m_ask;   // a copy: the caller's may be a temporary
     QLineEdit *m_animals = nullptr;
     QLineEdit *m_amount = nullptr;
     QLineEdit *m_copiesEntry = nullptr;
