@@ -145,10 +145,7 @@ std::unique_ptr<report::ViewReport> sowsRecord(data::Session &session, const QSt
          {u"Класа"_s, u"KZSK:KLASA_M"_s, u"@s3"_s, 234},
          {u"Примедба"_s, u"KZSK:PRIMEDBA"_s, u"@s29"_s, 241},
          {u"Klasa"_s, u"KZSK:KLASA"_s, u"@s3"_s, 268}});
-    QList<Item> summary = sowSummary(tally);
-    summary << commissionBlock(68, tally)
-            << organisationBlock(68, u"Достављено Главној одгајивачкој организацији дана"_s);
-    auto print = linesPrint<KZSTA_K>(session, h.order, withSummary(layout.definition(), 105, summary), query);
+    auto print = linesPrint<KZSTA_K>(session, h.order, withSummary(layout.definition(), 105, sowsClosing(tally)), query);
     print->onRecord([tally](report::ReportEngine &, const report::Row &row) { countSow(*tally, row); });
     return print;
 }
@@ -181,10 +178,7 @@ std::unique_ptr<report::ViewReport> giltsRecord(data::Session &session, const QS
          {u"ХБ / РБ\nброј"_s, u"KZSNZ:HBRB_M"_s, u"@s19"_s, 203},
          {u"Класа"_s, u"KZSNZ:KLASA_M"_s, u"@s3"_s, 223},
          {u"Primedba"_s, u"KZSNZ:PRIMEDBA"_s, u"@s29"_s, 231}});
-    QList<Item> summary = giltSummary(tally);
-    summary << commissionBlock(50, tally)
-            << organisationBlock(50, u"Доставњено Главној одгајивачкој организацији дана"_s);
-    auto print = linesPrint<KZSTA_NZ>(session, h.order, withSummary(layout.definition(), 87, summary), query);
+    auto print = linesPrint<KZSTA_NZ>(session, h.order, withSummary(layout.definition(), 87, giltsClosing(tally)), query);
     print->onRecord([tally](report::ReportEngine &, const report::Row &row) { countGilt(*tally, row); });
     return print;
 }
@@ -351,10 +345,7 @@ std::unique_ptr<report::ViewReport> sowsRecordOfOrganisation(data::Session &sess
          {u"Примедба"_s, u"KZSK:PRIMEDBA"_s, u"@s29"_s, 200},
          {u"Шифра\nвласника"_s, u"VLA:SIFRA"_s, u"@s4"_s, 246},
          {u"Датум\nсмотре"_s, u"KZN:DATUM"_s, u"@d5"_s, 260}});
-    QList<Item> summary = sowSummary(tally);
-    summary << commissionBlock(68, tally)
-            << organisationBlock(68, u"Достављено Главној одгајивачкој организацији дана"_s);
-    auto print = rooLinesPrint<KZSTA_K>(session, office, year, withSummary(layout.definition(), 105, summary), query);
+    auto print = rooLinesPrint<KZSTA_K>(session, office, year, withSummary(layout.definition(), 105, sowsClosing(tally)), query);
     print->onRecord([tally](report::ReportEngine &, const report::Row &row) {
         countSow(*tally, row);
         takeMembers(*tally, row);
@@ -384,10 +375,7 @@ std::unique_ptr<report::ViewReport> giltsRecordOfOrganisation(data::Session &ses
          {u"Primedba"_s, u"KZSNZ:PRIMEDBA"_s, u"@s29"_s, 168},
          {u"Власник\nшифра"_s, u"VLA:SIFRA"_s, u"@s4"_s, 220},
          {u"Датум\nсмотре"_s, u"KZN:DATUM"_s, u"@d5"_s, 240}});
-    QList<Item> summary = giltSummary(tally);
-    summary << commissionBlock(50, tally)
-            << organisationBlock(50, u"Доставњено Главној одгајивачкој организацији дана"_s);
-    auto print = rooLinesPrint<KZSTA_NZ>(session, office, year, withSummary(layout.definition(), 87, summary), query);
+    auto print = rooLinesPrint<KZSTA_NZ>(session, office, year, withSummary(layout.definition(), 87, giltsClosing(tally)), query);
     print->onRecord([tally](report::ReportEngine &, const report::Row &row) {
         countGilt(*tally, row);
         takeMembers(*tally, row);

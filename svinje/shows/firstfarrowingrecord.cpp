@@ -103,20 +103,9 @@ std::unique_ptr<report::ViewReport> firstFarrowingRecord(data::Session &session,
         .titleY = 35,
         .columns = list,
         .footer = report::pageNumberFooter(u"Strana"_s, 262)};
-    report::ReportDefinition def = layout.definition();
+    report::ReportDefinition def = printedPigsOnly(layout.definition());
     def.addGroup({.name = u"owner"_s, .fields = {u"SVI:SH_VLASNIKA"_s}});
-    for (report::Band &b : def.bands) {
-        if (b.kind == report::BandKind::PageHeader)
-            b.holdUntilFirstBand = true;
-        if (b.kind == report::BandKind::Detail)
-            b.visibleWhen = [](const report::ValueScope &v) { return v.value(u"PRINTED"_s).toBool(); };
-    }
-    report::Band &close = def.addBand(report::Band::groupFooter(u"owner"_s, 105));
-    QList<Item> summary = sowSummary(tally, texts);
-    summary << commissionBlock(68, tally, texts)
-            << organisationBlock(68, u"Dostavljeno Glavnoj odgajivačkoj organizaciji dana:"_s, texts);
-    for (const Item &i : summary)
-        close.add(i);
+    def.addBand(report::Band::groupFooter(u"owner"_s, 105)).items = sowsClosing(tally, texts);
 
     auto print = std::make_unique<report::ViewReport>(session, SVINJE::def(), def);
     data::View &v = print->view();

@@ -173,18 +173,6 @@ void setParents(report::ReportEngine &e, ParentLookup &parents, const report::Ro
     }
 }
 
-// The page heading waits for its first pig; a pig not printed takes no line.
-report::ReportDefinition printedPigsOnly(report::ReportDefinition def)
-{
-    for (report::Band &b : def.bands) {
-        if (b.kind == report::BandKind::PageHeader)
-            b.holdUntilFirstBand = true;
-        if (b.kind == report::BandKind::Detail)
-            b.visibleWhen = [](const report::ValueScope &v) { return v.value(u"PRINTED"_s).toBool(); };
-    }
-    return def;
-}
-
 // The owner's females (or boars) not culled, by tattoo, under the list's query.
 std::unique_ptr<report::ViewReport> ownersPigs(data::Session &session, report::ReportDefinition def,
                                                const PeriodRecordChoice &choice, bool boars = false)
@@ -240,13 +228,12 @@ std::unique_ptr<report::ViewReport> sowsPeriodRecord(data::Session &session, Sow
          {u"Примедба"_s, u"SVI:PRIMEDBA"_s, u"@s20"_s, 241},
          {u"Klasa"_s, u"KLASA"_s, u"@s3"_s, 268}});
     SummaryTexts texts = SummaryTexts::cyrillic();
-    if (first)
+    if (first) {
         texts.moreThanEight = u"Више од 8"_s;
-    QList<Item> summary = sowSummary(tally, texts);
-    summary << commissionBlock(68, tally)
-            << organisationBlock(68, first ? u"Достављено Главној одгајивачкој организацији дана:"_s
-                                           : u"Достављено Главној одгајивачкој организацији дана"_s);
-    auto print = ownersPigs(session, withSummary(printedPigsOnly(layout.definition()), 105, summary), choice);
+        texts.delivered += u':';
+    }
+    auto print = ownersPigs(session, withSummary(printedPigsOnly(layout.definition()), 105, sowsClosing(tally, texts)),
+                            choice);
     const qint32 from = first ? choice.from : std::numeric_limits<qint32>::min();
     const auto litters = ownersLitters(session, choice.owner, from, choice.to);
     auto parents = std::make_shared<ParentLookup>(session);
@@ -312,10 +299,7 @@ std::unique_ptr<report::ViewReport> giltsPeriodRecord(data::Session &session, co
          {u"ХБ / РБ\nброј"_s, u"HB_M"_s, u"@s19"_s, 195},
          {u"Класа"_s, u"KLASA_M"_s, u"@s3"_s, 221},
          {u"Primedba"_s, u"SVI:PRIMEDBA"_s, u"@s20"_s, 231}});
-    QList<Item> summary = giltSummary(tally);
-    summary << commissionBlock(50, tally)
-            << organisationBlock(50, u"Доставњено Главној одгајивачкој организацији дана"_s);
-    auto print = ownersPigs(session, withSummary(printedPigsOnly(layout.definition()), 87, summary), choice);
+    auto print = ownersPigs(session, withSummary(printedPigsOnly(layout.definition()), 87, giltsClosing(tally)), choice);
     const auto litters = ownersLitters(session, choice.owner, std::numeric_limits<qint32>::min(), choice.to);
     auto matings = std::make_shared<data::RepeatedStatement>(
         session, u"SELECT DATUM, TETOVIR_O FROM {PRIPUST} WHERE SH_V = :vlasnik AND TETOVIR_K = :tetovir "

@@ -41,7 +41,7 @@ SummaryTexts SummaryTexts::cyrillic()
             u"Паритетна структура крмача"_s, u"Број легала"_s, u"Број крмача"_s, u"Структура (%)"_s,
             u"више од 8"_s, u"ВК"_s, u"Укупно"_s, u"Укупан број"_s, u"Укупан број прасади"_s, u"Просек по леглу"_s,
             u"живо"_s, u"мртво"_s, u"одбијено"_s, u"Комисија у саставу:"_s, u"Одгајивачка организација"_s,
-            u"Основна"_s, u"Регионална"_s};
+            u"Основна"_s, u"Регионална"_s, u"Достављено Главној одгајивачкој организацији дана"_s};
 }
 
 SummaryTexts SummaryTexts::latin()
@@ -50,7 +50,7 @@ SummaryTexts SummaryTexts::latin()
             u"Paritetna struktura krmača"_s, u"Broj legala"_s, u"Broj krmača"_s, u"Struktura (%)"_s,
             u"više od 8"_s, u"VK"_s, u"Ukupno"_s, u"Ukupan broj"_s, u"Ukupan broj prasadi"_s, u"Prosek po leglu"_s,
             u"živo"_s, u"mrtvo"_s, u"odbijeno"_s, u"Komisija u sastavu:"_s, u"Odgajivačka organizacija"_s,
-            u"Osnovna"_s, u"Regionalna"_s};
+            u"Osnovna"_s, u"Regionalna"_s, u"Dostavljeno Glavnoj odgajivačkoj organizaciji dana:"_s};
 }
 
 QList<Item> organisationBlock(double y, const QString &delivered, const SummaryTexts &texts)
@@ -81,10 +81,7 @@ QList<Item> commissionBlock(double y, const std::shared_ptr<Tally> &tally, const
 
 report::ReportDefinition withSummary(report::ReportDefinition def, double height, const QList<Item> &items)
 {
-    report::Band band = report::Band::reportFooter(height);
-    for (const Item &i : items)
-        band.add(i);
-    def.addBand(std::move(band));
+    def.addBand(report::Band::reportFooter(height)).items = items;
     return def;
 }
 
@@ -143,6 +140,28 @@ QList<Item> giltSummary(const std::shared_ptr<Tally> &tally)
     summary << Item::text(0, 41, u"Укупно"_s) << number(30, 41, [tally] { return tally->classified(); }, "@n5")
             << Item::text(46, 41, u"100.00"_s);
     return summary;
+}
+
+QList<Item> sowsClosing(const std::shared_ptr<Tally> &tally, const SummaryTexts &texts)
+{
+    return sowSummary(tally, texts) << commissionBlock(68, tally, texts) << organisationBlock(68, texts.delivered, texts);
+}
+
+QList<Item> giltsClosing(const std::shared_ptr<Tally> &tally)
+{
+    return giltSummary(tally) << commissionBlock(50, tally)
+                              << organisationBlock(50, u"Доставњено Главној одгајивачкој организацији дана"_s);
+}
+
+report::ReportDefinition printedPigsOnly(report::ReportDefinition def)
+{
+    for (report::Band &b : def.bands) {
+        if (b.kind == report::BandKind::PageHeader)
+            b.holdUntilFirstBand = true;
+        if (b.kind == report::BandKind::Detail)
+            b.visibleWhen = [](const report::ValueScope &v) { return v.value(u"PRINTED"_s).toBool(); };
+    }
+    return def;
 }
 
 void addBoarCountLines(report::Band &detail, const QList<BoarCount> &counts)

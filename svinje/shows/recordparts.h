@@ -57,6 +57,7 @@ struct SummaryTexts
     QString results, klass, selected, count, parity, litters, sows, structure, moreThanEight, vk, total;
     QString allOf, allPiglets, perLitter, alive, dead, weaned;
     QString commission, organisation, basic, regional;
+    QString delivered;   // the line of the delivery to the main organisation
     static SummaryTexts cyrillic();
     static SummaryTexts latin();
 };
@@ -80,6 +81,12 @@ report::ColumnReport commissionPage(const QString &name, const QList<report::Ite
 report::ReportDefinition withSummary(report::ReportDefinition def, double height, const QList<report::Item> &items);
 QList<report::Item> sowSummary(const std::shared_ptr<Tally> &tally, const SummaryTexts &texts = SummaryTexts::cyrillic());
 QList<report::Item> giltSummary(const std::shared_ptr<Tally> &tally);
+// The sows' closing: the summary, then the commission and the organisations
+// at 68 mm (a band of 105 mm); the gilts': at 50 mm (87 mm).
+QList<report::Item> sowsClosing(const std::shared_ptr<Tally> &tally, const SummaryTexts &texts = SummaryTexts::cyrillic());
+QList<report::Item> giltsClosing(const std::shared_ptr<Tally> &tally);
+// The page heading waits for its first pig; a pig whose "PRINTED" is false takes no line.
+report::ReportDefinition printedPigsOnly(report::ReportDefinition def);
 
 // A boars' record's counts in three lines a boar: sows' (K), gilts' (N) and
 // all (Uk); the middle line stands among the record's columns, the other two
