@@ -1,6 +1,7 @@
 #include "extractprint.h"
 
 #include "svinje/frame/messages.h"
+#include "svinje/frame/printparts.h"
 #include "svinje/frame/printprocedure.h"
 #include "svinje/frame/svinjeprofile.h"
 #include "svinje/registers/perioddialog.h"
@@ -52,53 +53,42 @@ std::unique_ptr<report::ViewReport> extractPrint(data::Session &session, const E
                                                  std::shared_ptr<QList<ExtractRow>> printed)
 {
     const bool first = selection.kind == ExtractKind::FirstFarrowing;
-    report::ReportDefinition def(first ? u"IzvodGMEPrvoPras"_s
-                                       : selection.kind == ExtractKind::Period ? u"IzvodGMEperiod"_s : u"IzvodGME"_s);
-    def.page.margins = QMarginsF(8, 8, 8, 8);
-    report::Band &top = def.addBand(report::Band::pageHeader(52));
-    top.add(Item::text(0, 0, setting("NAZIVFIRME").left(45)));
-    top.add(Item::text(0, 4, setting("ADRESA").left(45)));
-    top.add(Item::text(0, 8, setting("MESTO").left(45)));
-    top.add(report::titleText(50, 13, u"ИЗВОД ИЗ МАТИЧНЕ ЕВИДЕНЦИЈЕ СВИЊА"_s));
-    top.add(Item::text(80, 19, first ? u"за _________ грла"_s : u"за ________ грла"_s));
     const qint32 reportDate = ui::AppState::instance().period().reportDate;
-    top.add(Item::text(140, 0, u"Датум: "_s + core::Picture::cached(u"@d6."_s).format(reportDate ? reportDate
-                                                                                                   : ui::AppState::instance().today())));
-    top.add(Item::text(0, 25, u"ВЛАСНИК: "_s + core::clipped(ownerName).left(50)));
-    top.add(Item::text(110, 25, u"БПГ: "_s + u"%1"_s.arg(holding.trimmed().toLongLong(), 12, 10, QLatin1Char('0'))));
-    top.add(Item::text(160, 25, u"ХИД: "_s + core::clipped(holdingId).left(12)));
-    top.add(Item::text(80, 30, u"за "_s + setting(settings::kYear).left(4) + u" годину"_s));
-    top.add(Item::box(0, 37, 194, 14));
-    const struct
-    {
-        const char *t1, *t2;
-        double x;
-    } heads[] = {{first ? "Ред." : "Редни", "број", 0}, {"ХБ", "", 14}, {"РБ", "", 36}, {"Матични број", "", 58},
-                 {"ИД број", "Слово", 98}, {"", "Број", 108}, {"Пол", "", 142}, {"Раса", "", 150},
-                 {"Датум задњег", "скока/прашења", 170}};
-    for (const auto &h : heads) {
-        top.add(Item::text(h.x + 1, 39, QString::fromUtf8(h.t1)));
-        top.add(Item::text(h.x + 1, 45, QString::fromUtf8(h.t2)));
-        if (h.x > 0)
-            top.add(Item::line(h.x, 37, h.x, 51));
-    }
-    report::Band &detail = def.addBand(report::Band::detail(5));
-    detail.visibleWhen = [](const report::ValueScope &v) { return v.value(u"PRINTED"_s).toBool(); };
-    detail.add(Item::field(1, 0, u"RB"_s, u"@n6"_s));
-    detail.add(Item::field(15, 0, u"HB"_s, u"@s10"_s));
-    detail.add(Item::field(37, 0, u"RB_"_s, u"@s10"_s));
-    detail.add(Item::field(59, 0, u"MB"_s, u"@s19"_s));
-    detail.add(Item::field(99, 0, u"SLOVO"_s, u"@s3"_s));
-    detail.add(Item::field(109, 0, u"BROJ"_s, u"@s17"_s));
-    detail.add(Item::field(143, 0, u"POL"_s, u"@s1"_s));
-    detail.add(Item::field(151, 0, u"RASA"_s, u"@s20"_s));
-    detail.add(Item::field(171, 0, u"DATPRAS"_s, u"@d6b"_s));
-    report::Band &end = def.addBand(report::Band::reportFooter(20));
-    end.add(Item::line(120, 14, 190, 14));
-    end.add(Item::text(120, 15, u"Основна одгајивачка организација"_s));
-    report::Band &foot = def.addBand(report::Band::pageFooter(6));
-    for (const Item &i : report::pageNumberFooter(u"Strana"_s, 12))
-        foot.add(i);
+    report::ColumnReport layout{
+        .name = first ? u"IzvodGMEPrvoPras"_s : selection.kind == ExtractKind::Period ? u"IzvodGMEperiod"_s : u"IzvodGME"_s,
+        .margins = QMarginsF(8, 8, 8, 8),
+        .headerHeight = 52,
+        .header = {Item::text(0, 0, setting("NAZIVFIRME").left(45)), Item::text(0, 4, setting("ADRESA").left(45)),
+                   Item::text(0, 8, setting("MESTO").left(45)),
+                   report::titleText(50, 13, u"ИЗВОД ИЗ МАТИЧНЕ ЕВИДЕНЦИЈЕ СВИЊА"_s),
+                   Item::text(80, 19, first ? u"за _________ грла"_s : u"за ________ грла"_s),
+                   Item::text(140, 0, u"Датум: "_s + core::Picture::cached(u"@d6."_s).format(
+                                                       reportDate ? reportDate : ui::AppState::instance().today())),
+                   Item::text(0, 25, u"ВЛАСНИК: "_s + core::clipped(ownerName).left(50)),
+                   Item::text(110, 25, u"БПГ: "_s + u"%1"_s.arg(holding.trimmed().toLongLong(), 12, 10, QLatin1Char('0'))),
+                   Item::text(160, 25, u"ХИД: "_s + core::clipped(holdingId).left(12)),
+                   Item::text(80, 30, u"за "_s + setting(settings::kYear).left(4) + u" годину"_s),
+                   Item::box(0, 37, 194, 14)},
+        .titleY = 39,
+        .titleLineHeight = 6,
+        .columns = {{first ? u"Ред.\nброј"_s : u"Редни\nброј"_s, u"RB"_s, u"@n6"_s, 1},
+                    {u"ХБ"_s, u"HB"_s, u"@s10"_s, 15},
+                    {u"РБ"_s, u"RB_"_s, u"@s10"_s, 37},
+                    {u"Матични број"_s, u"MB"_s, u"@s19"_s, 59},
+                    {u"ИД број\nСлово"_s, u"SLOVO"_s, u"@s3"_s, 99},
+                    {u"\nБрој"_s, u"BROJ"_s, u"@s17"_s, 109},
+                    {u"Пол"_s, u"POL"_s, u"@s1"_s, 143},
+                    {u"Раса"_s, u"RASA"_s, u"@s20"_s, 151},
+                    {u"Датум задњег\nскока/прашења"_s, u"DATPRAS"_s, u"@d6b"_s, 171}},
+        .footerHeight = 6};
+    // The columns are ruled from the heading's box down.
+    for (const report::Column &c : layout.columns)
+        if (c.x > 1)
+            layout.header << Item::line(c.x - 1, 37, c.x - 1, 51);
+    report::ReportDefinition def = layout.definition();
+    def.addBand(report::Band::reportFooter(20)).items = {Item::line(120, 14, 190, 14),
+                                                         Item::text(120, 15, u"Основна одгајивачка организација"_s)};
+    bandOf(def, report::BandKind::Detail).visibleWhen = [](const report::ValueScope &v) { return v.value(u"PRINTED"_s).toBool(); };
 
     auto print = std::make_unique<report::ViewReport>(session, SVINJE::def(), def);
     print->view().orderByKey(SVINJE::Key::PO_V_R_TET);

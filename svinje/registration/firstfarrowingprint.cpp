@@ -99,9 +99,7 @@ std::unique_ptr<report::ViewReport> firstFarrowingPrint(data::Session &session, 
     owner.add(Item::text(120, 14, u"М.П."_s));
     owner.add(Item::line(180, 18, 270, 18));
     owner.add(Item::text(186, 19, u"Основна одгајивачка организација"_s));
-    report::Band &foot = def.addBand(report::Band::pageFooter(6));
-    for (const Item &i : report::pageNumberFooter(u"Strana"_s, 12))
-        foot.add(i);
+    def.addBand(report::Band::pageFooter(6)).items = report::pageNumberFooter(u"Strana"_s, 12);
 
     auto print = std::make_unique<report::ViewReport>(session, SPRAS::def(), def);
     data::View &v = print->view();

@@ -372,10 +372,8 @@ std::unique_ptr<report::ViewReport> pedigreeRequestPrint(data::Session &session,
     for (int i = 0; i < 6; ++i)
         close.add(Item::text(i == 5 ? 4 : 0, 4 + 5 * i, QString::fromUtf16(notes[i])).bold(i == 0));
 
-    report::Band &foot = def.addBand(report::Band::pageFooter(6));
-    for (const Item &i : report::dateTimeFooter(clock.today(), clock.now().time(), 265))
-        foot.add(i);
-    foot.add(Item::text(253, 2, u"Page"_s));
+    def.addBand(report::Band::pageFooter(6)).items = report::dateTimeFooter(clock.today(), clock.now().time(), 265)
+        << Item::text(253, 2, u"Page"_s);
 
     auto print = std::make_unique<report::ViewReport>(session, PEDSS::def(), def);
     print->view().orderByKey(PEDSS::Key::PO_TETOVIRU);

@@ -63,9 +63,7 @@ void ruledColumns(report::Band &top, report::Band &detail, double y, double widt
 void dateFooter(report::ReportDefinition &def)
 {
     ui::AppState &state = ui::AppState::instance();
-    report::Band &foot = def.addBand(report::Band::pageFooter(6));
-    for (const Item &i : report::dateTimeFooter(state.today(), state.clock().now().time()))
-        foot.add(i);
+    def.addBand(report::Band::pageFooter(6)).items = report::dateTimeFooter(state.today(), state.clock().now().time());
 }
 
 template<class T>
