@@ -8,6 +8,7 @@
 #include "recordparts.h"
 #include "rooselection.h"
 
+#include "svinje/frame/printparts.h"
 #include "svinje/frame/printprocedure.h"
 
 #include "svinje_dict/tables/KZNAL.h"
@@ -229,9 +230,10 @@ report::ReportDefinition boarsLayout(QList<Item> header, bool organisation, cons
         header << Item::text(142, 33, u"Укупно опрашено прасади"_s) << Item::text(176, 33, u"Опрашено по леглу"_s),
         leading, counts, trailing);
     // The licence's column holds the breed on the third line; the show's day stands under the owner.
-    for (report::Band &b : def.bands)
-        if (organisation && b.kind == report::BandKind::Detail)
-            b.add(Item::field(69, 9, u"KZSN:RASA"_s, u"@s20"_s)).add(Item::field(255, 4.5, u"KZN:DATUM"_s, u"@d6"_s));
+    if (organisation)
+        bandOf(def, report::BandKind::Detail)
+            .add(Item::field(69, 9, u"KZSN:RASA"_s, u"@s20"_s))
+            .add(Item::field(255, 4.5, u"KZN:DATUM"_s, u"@d6"_s));
     return withSummary(def, 60, boarsClosing(tally));
 }
 

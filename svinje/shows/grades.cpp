@@ -8,6 +8,7 @@
 #include "recordparts.h"
 
 #include "svinje/frame/listparts.h"
+#include "svinje/frame/printparts.h"
 #include "svinje/frame/printprocedure.h"
 
 #include "svinje_dict/tables/OCENES.h"
@@ -218,9 +219,7 @@ std::unique_ptr<report::ViewReport> gradesPrint(data::Session &session, const QS
         .detailHeight = 6,
         .footer = report::dateTimeFooter(clock.today(), clock.now().time())};
     report::ReportDefinition def = layout.definition();
-    for (report::Band &b : def.bands)
-        if (b.kind == report::BandKind::Detail)
-            b.add(Item::box(0, 0, 198, 6));
+    bandOf(def, report::BandKind::Detail).add(Item::box(0, 0, 198, 6));
     auto print = std::make_unique<report::ViewReport>(session, OCENES::def(), def);
     print->view().orderByKey(OCENES::Key::PO_ID);
     print->setBaseFilter(data::Condition::compare(0, O::ID, data::Condition::Op::Equal, id));

@@ -10,6 +10,7 @@
 #include "recordparts.h"
 
 #include "svinje/frame/messages.h"
+#include "svinje/frame/printparts.h"
 #include "svinje/frame/printprocedure.h"
 #include "svinje/registers/perioddialog.h"
 #include "svinje/registry/piglists.h"
@@ -453,12 +454,8 @@ std::unique_ptr<report::ViewReport> boarsPeriodRecord(data::Session &session, co
                    {u"Порекло"_s, u"POREKLO"_s, u"@n6.2b"_s, 224, 10},
                    {u"Плод."_s, u"PLODNOST"_s, u"@n6.2b"_s, 236, 10},
                    {u"Класа"_s, u"KLASA"_s, u"@s3"_s, 250}});
-    for (report::Band &b : def.bands) {
-        if (b.kind == report::BandKind::PageHeader)
-            b.holdUntilFirstBand = true;
-        if (b.kind == report::BandKind::Detail)
-            b.add(Item::field(34, 9, u"SVI:INTOZNAKA"_s, u"@s6"_s));
-    }
+    bandOf(def, report::BandKind::PageHeader).holdUntilFirstBand = true;
+    bandOf(def, report::BandKind::Detail).add(Item::field(34, 9, u"SVI:INTOZNAKA"_s, u"@s6"_s));
     // The commission is written by hand on these records.
     auto print = ownersPigs(session, withSummary(def, 60, boarsClosing(std::make_shared<Tally>())), choice, true);
 

@@ -2,6 +2,8 @@
 
 #include "pigshows.h"
 
+#include "svinje/frame/printparts.h"
+
 #include "common/shows/commissionprint.h"
 
 #include "platform/core/picture.h"
@@ -155,12 +157,10 @@ QList<Item> giltsClosing(const std::shared_ptr<Tally> &tally)
 
 report::ReportDefinition printedPigsOnly(report::ReportDefinition def)
 {
-    for (report::Band &b : def.bands) {
-        if (b.kind == report::BandKind::PageHeader)
-            b.holdUntilFirstBand = true;
-        if (b.kind == report::BandKind::Detail)
-            b.visibleWhen = [](const report::ValueScope &v) { return v.value(u"PRINTED"_s).toBool(); };
-    }
+    bandOf(def, report::BandKind::PageHeader).holdUntilFirstBand = true;
+    bandOf(def, report::BandKind::Detail).visibleWhen = [](const report::ValueScope &v) {
+        return v.value(u"PRINTED"_s).toBool();
+    };
     return def;
 }
 
@@ -210,9 +210,7 @@ report::ReportDefinition boarsPage(const QString &name, const QList<Item> &heade
                                       .detailY = 4.5,
                                       .footer = report::pageNumberFooter(u"Strana"_s, 262)};
     report::ReportDefinition def = layout.definition();
-    for (report::Band &b : def.bands)
-        if (b.kind == report::BandKind::Detail)
-            addBoarCountLines(b, counts);
+    addBoarCountLines(bandOf(def, report::BandKind::Detail), counts);
     return def;
 }
 

@@ -6,6 +6,7 @@
 #include "pigshows.h"
 
 #include "svinje/frame/listparts.h"
+#include "svinje/frame/printparts.h"
 #include "svinje/frame/printprocedure.h"
 
 #include "svinje_dict/tables/KZNAL.h"
@@ -321,9 +322,8 @@ std::unique_ptr<report::ViewReport> ordersPrint(data::Session &session, int year
         .countPicture = u"@N6"_s,
         .footer = report::dateTimeFooter(clock.today(), clock.now().time())};
     report::ReportDefinition def = layout.definition();
-    for (report::Band &b : def.bands)
-        if (b.kind == report::BandKind::ReportFooter)
-            b.add(Item::total(178, 2, report::TotalKind::Sum, u"KZN:UKUPNO"_s, u"@n-14"_s));
+    bandOf(def, report::BandKind::ReportFooter)
+        .add(Item::total(178, 2, report::TotalKind::Sum, u"KZN:UKUPNO"_s, u"@n-14"_s));
     auto print = std::make_unique<report::ViewReport>(session, KZNAL::def(), def);
     using J = data::View::Join;
     const int owner = print->view().join(VLASNICI::def(), J::LeftOuter,
