@@ -67,14 +67,8 @@ ParentRecord ParentLookup::find(const QString &breeder, const QString &ownersCod
     const QString code = breeder.trimmed().isEmpty() ? ownersCode.trimmed() : breeder.trimmed();
     const QString key = code.toUpper() + u'|' + tattoo.trimmed().toUpper();
     auto seen = m_seen.constFind(key);
-    if (seen == m_seen.cend()) {
-        Found f;
-        if (m_read->open({{u"odg"_s, code}, {u"tetovir"_s, tattoo.trimmed()}}) && m_read->next())
-            f = {true, m_read->value(0).toString(), m_read->value(1).toString(), m_read->value(2).toString(),
-                 m_read->value(4).toString(), m_read->value(3).toDouble()};
-        m_read->close();
-        seen = m_seen.insert(key, f);
-    }
+    if (seen == m_seen.cend())
+        seen = m_seen.insert(key, read(code, tattoo.trimmed()));
     if (seen->found) {
         p.tattoo = seen->tattoo;
         hb = seen->hb;
@@ -86,6 +80,16 @@ ParentRecord ParentLookup::find(const QString &breeder, const QString &ownersCod
     }
     p.herdBook = herdBookText(hb, rb, 0, width);
     return p;
+}
+
+ParentLookup::Found ParentLookup::read(const QString &code, const QString &tattoo)
+{
+    Found f;
+    if (m_read->open({{u"odg"_s, code}, {u"tetovir"_s, tattoo}}) && m_read->next())
+        f = {true, m_read->value(0).toString(), m_read->value(1).toString(), m_read->value(2).toString(),
+             m_read->value(4).toString(), m_read->value(3).toDouble()};
+    m_read->close();
+    return f;
 }
 
 PrintedScore printedScore(const report::Row &pig, bool on)
@@ -556,17 +560,13 @@ QString commissionExport(data::Session &session, CommissionExportKind kind, cons
     if (data::Result r = view.open(); !r)
         return r.text();
     const auto litters = ownersLitters(session, choice.owner, std::numeric_limits<qint32>::min(), choice.to);
-    data::RepeatedStatement parents(
-        session, u"SELECT TETOVIR, HB, RB, SI, KLASA FROM {SVINJE} WHERE SH_ODG = :odg AND TETOVIR = :tetovir"_s);
+    ParentLookup parents(session);
     const auto parent = [&](const QString &breeder, const QString &tattoo) {
-        QStringList p{tattoo.trimmed(), QString(), QString(), aligned(0, 6, 2), QString()};
         const QString code = breeder.trimmed().isEmpty() ? choice.owner.trimmed() : breeder.trimmed();
-        if (parents.open({{u"odg"_s, code}, {u"tetovir"_s, tattoo.trimmed()}}) && parents.next())
-            p = {parents.value(0).toString().trimmed(), parents.value(1).toString().trimmed(),
-                 parents.value(2).toString().trimmed(), aligned(parents.value(3).toDouble(), 6, 2),
-                 parents.value(4).toString().trimmed()};
-        parents.close();
-        return p;
+        const ParentLookup::Found p = parents.read(code, tattoo.trimmed());
+        if (!p.found)
+            return QStringList{tattoo.trimmed(), QString(), QString(), aligned(0, 6, 2), QString()};
+        return QStringList{p.tattoo.trimmed(), p.hb.trimmed(), p.rb.trimmed(), aligned(p.index, 6, 2), p.klass.trimmed()};
     };
     constexpr int kPage = 500;
     for (data::Result r = view.first(kPage);; r = view.next(kPage)) {

@@ -57,13 +57,16 @@ public:
     ParentRecord find(const QString &breeder, const QString &ownersCode, const QString &tattoo,
                       const QString &written, int width);
 
-private:
+    // The parent of breeder `code` and `tattoo` as stored, read every time.
     struct Found
     {
         bool found = false;
         QString tattoo, hb, rb, klass;
         double index = 0;
     };
+    Found read(const QString &code, const QString &tattoo);
+
+private:
     std::unique_ptr<data::RepeatedStatement> m_read;
     QHash<QString, Found> m_seen;   // a parent read once per record: many sows share a sire
 };
