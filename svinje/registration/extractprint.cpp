@@ -118,7 +118,6 @@ std::unique_ptr<report::ViewReport> extractPrint(data::Session &session, const E
         if (printed)
             printed->append(*r);
     });
-    print->controller().setProgressTitle(u"Report SVINJE"_s);
     return print;
 }
 

@@ -153,7 +153,6 @@ std::unique_ptr<report::ViewReport> firstFarrowingPrint(data::Session &session, 
         litters->close();
         e.setValue(u"PRASENJE"_s, last);
     });
-    print->controller().setProgressTitle(u"Report SPRAS"_s);
     return print;
 }
 

@@ -419,7 +419,6 @@ std::unique_ptr<report::ViewReport> licenceRequestPrint(data::Session &session)
         const QString hb = row.value(u"HB"_s).toString().trimmed(), rb = row.value(u"RB"_s).toString().trimmed();
         e.setValue(u"HBRB"_s, (!hb.isEmpty() ? u"HB: "_s + hb : !rb.isEmpty() ? u"RB: "_s + rb : QString()).left(25));
     });
-    print->controller().setProgressTitle(u"Report SDOZVOLE"_s);
     return print;
 }
 

@@ -384,7 +384,6 @@ std::unique_ptr<report::ViewReport> pedigreeRequestPrint(data::Session &session,
         e.setValue(u"KUPAC"_s, buyer);
         e.setValue(u"KUPACMESTO"_s, buyerPlace);
     });
-    print->controller().setProgressTitle(u"Report PEDSS"_s);
     return print;
 }
 

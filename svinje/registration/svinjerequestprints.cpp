@@ -105,7 +105,6 @@ std::unique_ptr<report::ViewReport> linesPrint(data::Session &s, bool oneOwner)
         e.setValue(u"IDSLOVO"_s, id.letter);
         e.setValue(u"IDBROJ"_s, id.number.left(17));
     });
-    print->controller().setProgressTitle(u"Report "_s + L::def().label);
     return print;
 }
 
@@ -145,7 +144,6 @@ std::unique_ptr<report::ViewReport> ownersPrint(data::Session &s)
     v.join(MESTA::def(), data::View::Join::LeftOuter, {{VLASNICI::F::SH_MESTA.index, MESTA::F::SH_MESTA.index}}, owner);
     v.orderByKey(O::def().primaryKey());
     print->setBaseFilter(C::compare(0, O::F::BROJ.index, C::Op::Equal, head.BROJ));
-    print->controller().setProgressTitle(u"Report "_s + O::def().label);
     return print;
 }
 

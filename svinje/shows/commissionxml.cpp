@@ -292,6 +292,7 @@ std::unique_ptr<report::ViewReport> commissionSummary(data::Session &session, bo
     const int ownerField = byBreed ? int(SPISODGR::Field::SH_VLASNIKA) : int(SPISODG::Field::SH_VLASNIKA);
     print->view().join(VLASNICI::def(), data::View::Join::LeftOuter, {{ownerField, VLASNICI::Field::SH_VLASNIKA}});
     print->view().orderByKey(byBreed ? int(SPISODGR::Key::PO_VLASNIKU) : int(SPISODG::Key::PO_VLASNIKU));
+    // Both summaries title their window after the owners' one.
     print->controller().setProgressTitle(u"Report SPISODG"_s);
     return print;
 }

@@ -122,7 +122,6 @@ std::unique_ptr<report::ViewReport> firstFarrowingRecord(data::Session &session,
         filter = filter && C::compare(0, F::SH_VLASNIKA, C::Op::Equal, choice.owner.trimmed());
     print->setBaseFilter(filter);
     print->request().pendingFilter = choice.query;
-    print->controller().setProgressTitle(u"Report SVINJE"_s);
 
     auto litters = std::make_shared<data::RepeatedStatement>(
         session, u"SELECT DATUM, DATUMZ, ZIVIH, MRTVIH, KOMZ, LEGLO FROM {SPRAS} WHERE SH_VLAM = :vlasnik "

@@ -189,7 +189,6 @@ std::unique_ptr<report::ViewReport> ownersPigs(data::Session &session, report::R
                          && C::compare(0, SVINJE::Field::POL, boars ? C::Op::Equal : C::Op::NotEqual, u"M"_s)
                          && C::compare(0, SVINJE::Field::STATUS, C::Op::NotEqual, u"I"_s));
     print->request().pendingFilter = choice.query;
-    print->controller().setProgressTitle(u"Report SVINJE"_s);
     return print;
 }
 
