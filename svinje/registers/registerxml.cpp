@@ -3,6 +3,7 @@
 #include "matingvalues.h"
 #include "xmlperiod.h"
 
+#include "svinje/frame/messages.h"
 #include "svinje/frame/printprocedure.h"
 #include "svinje/reproduction/litterprint.h"
 
@@ -346,6 +347,21 @@ QString readFailureText(const QString &windowsPath, const QString &engineText)
 QString writtenFileText(const QString &words, const QString &windowsPath)
 {
     return words + QDir::toNativeSeparators(core::DataRoot::resolve(windowsPath));
+}
+
+QString writeFile(const QString &windowsPath, const FileBytes &file)
+{
+    return file.ok() ? saveRegisterXml(windowsPath, file.bytes) : readFailureText(windowsPath, file.failure);
+}
+
+ui::ResponseCode toldWritten(QWidget *parent, const QString &windowsPath, const QString &failure, const QString &caption)
+{
+    if (!failure.isEmpty()) {
+        tell(parent, failure, ui::MessageIcon::Exclamation, caption);
+        return ui::ResponseCode::Cancelled;
+    }
+    tell(parent, writtenFileText(u"Kreirana je datoteka: "_s, windowsPath), ui::MessageIcon::Information);
+    return ui::ResponseCode::Completed;
 }
 
 QString registerXmlPath(const QString &stem, const XmlRequest &request)

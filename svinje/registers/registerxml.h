@@ -10,6 +10,9 @@
 #include <QtCore/QPair>
 #include <QtCore/QString>
 
+#include "platform/ui/uifwd.h"
+
+class QWidget;
 namespace data { class Session; }
 namespace ui { class ProcedureRegistry; }
 
@@ -54,6 +57,16 @@ QString readFailureText(const QString &windowsPath, const QString &engineText);
 // Writes `bytes` to the file the Windows path names (its folder made where
 // missing); the failure's text, empty when the file is complete.
 QString saveRegisterXml(const QString &windowsPath, const QByteArray &bytes);
+
+// Writes `file` at the Windows path unless its rows could not be read: the
+// failure's text (a read failure in readFailureText's words), empty when the
+// file is complete.
+QString writeFile(const QString &windowsPath, const FileBytes &file);
+
+// How a file's writing went, told over `parent`: the failure (under
+// `caption`) and cancelled, or "Kreirana je datoteka: " and where it is.
+ui::ResponseCode toldWritten(QWidget *parent, const QString &windowsPath, const QString &failure,
+                             const QString &caption = QString());
 
 // A message's words about a written file followed by where the file is: the
 // local path of the Windows path it was written under ("Kreirana je

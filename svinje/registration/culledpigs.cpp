@@ -147,15 +147,9 @@ ui::ResponseCode exportCulledPigs(const ui::ProcedureCall &call)
     progress.setWindowTitle(u"IZVOZ u XML"_s);
     progress.show();
     const ui::Period p = ui::AppState::instance().period();
-    const FileBytes file = culledPigsXml(*call.session, p.from, p.to);
-    const QString failure = file.ok() ? saveRegisterXml(kCulledXmlPath, file.bytes) : readFailureText(kCulledXmlPath, file.failure);
+    const QString failure = writeFile(kCulledXmlPath, culledPigsXml(*call.session, p.from, p.to));
     progress.close();
-    if (!failure.isEmpty()) {
-        tell(call.caller, failure);
-        return ui::ResponseCode::Cancelled;
-    }
-    tell(call.caller, writtenFileText(u"Kreirana je datoteka: "_s, kCulledXmlPath), ui::MessageIcon::Information);
-    return ui::ResponseCode::Completed;
+    return toldWritten(call.caller, kCulledXmlPath, failure);
 }
 
 } // namespace

@@ -173,14 +173,7 @@ ui::ResponseCode writeFirstFarrowings(data::Session &s, const ui::ProcedureCall 
     if (s.access<Sluzbe>().open() && s.access<Sluzbe>().fetch(Sluzbe::def().primaryKey()))
         number = office.IDROO;
     const QString path = firstFarrowingXmlPath(selection, number);
-    const FileBytes file = firstFarrowingXml(s, selection);
-    const QString failure = file.ok() ? saveRegisterXml(path, file.bytes) : readFailureText(path, file.failure);
-    if (!failure.isEmpty()) {
-        tell(call.caller, failure);
-        return ui::ResponseCode::Cancelled;
-    }
-    tell(call.caller, writtenFileText(u"Kreirana je datoteka: "_s, path), ui::MessageIcon::Information);
-    return ui::ResponseCode::Completed;
+    return toldWritten(call.caller, path, writeFile(path, firstFarrowingXml(s, selection)));
 }
 
 } // namespace

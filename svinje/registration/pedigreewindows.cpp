@@ -363,15 +363,9 @@ ui::ResponseCode writeXml(data::Session &s, const ui::ProcedureCall &call)
     progress.setCancellable(false);
     progress.setRange(qMax(0, ex::pedigreeItemCount(s, pedigreeOrderProfile(), quint32(order.BROJ))));
     progress.show();
-    const FileBytes file = pedigreeOrderXml(s, order, code);
-    const QString failure = file.ok() ? saveRegisterXml(path, file.bytes) : readFailureText(path, file.failure);
+    const QString failure = writeFile(path, pedigreeOrderXml(s, order, code));
     progress.close();
-    if (!failure.isEmpty()) {
-        tell(call.caller, failure);
-        return ui::ResponseCode::Cancelled;
-    }
-    tell(call.caller, writtenFileText(u"Kreirana je datoteka: "_s, path), ui::MessageIcon::Information);
-    return ui::ResponseCode::Completed;
+    return toldWritten(call.caller, path, failure);
 }
 
 } // namespace

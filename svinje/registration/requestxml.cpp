@@ -138,16 +138,10 @@ ui::ResponseCode writeRequestXml(data::Session &s, const ui::ProcedureCall &call
     ui::ProcessDeclaration process{.procedure = call.name, .look = ui::ProcessWindow::Look::ExecutingQuery,
                                    .text = u"IZVOZ u XML"_s, .cancellable = false, .doneText = QString()};
     ui::runProcess(process, [&](ui::ProcessRun &) {
-        const FileBytes file = requestXml(s, sex, scope, head.BROJ, line.SH_VLASNIKA, letter);
-        failure = file.ok() ? saveRegisterXml(path, file.bytes) : readFailureText(path, file.failure);
+        failure = writeFile(path, requestXml(s, sex, scope, head.BROJ, line.SH_VLASNIKA, letter));
         return data::Result();
     }, call.caller);
-    if (!failure.isEmpty()) {
-        tell(call.caller, failure, ui::MessageIcon::Exclamation, exchange::XmlDocument::errorCaption());
-        return ui::ResponseCode::Cancelled;
-    }
-    tell(call.caller, writtenFileText(u"Kreirana je datoteka: "_s, path), ui::MessageIcon::Information);
-    return ui::ResponseCode::Completed;
+    return toldWritten(call.caller, path, failure, exchange::XmlDocument::errorCaption());
 }
 
 } // namespace
