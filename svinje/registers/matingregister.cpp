@@ -284,10 +284,7 @@ MatingOfSow matingOf(const report::Row &row)
 
 QStringList matingOwnerOrders()
 {
-    QStringList names;
-    for (const report::ReportOrder &o : matingOrders())
-        names << o.name;
-    return names;
+    return report::ColumnReport{.orders = matingOrders()}.orderNames();
 }
 
 std::unique_ptr<report::ViewReport> matingRegisterPrint(data::Session &session, const MatingSelection &selection)

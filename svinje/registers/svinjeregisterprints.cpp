@@ -198,10 +198,7 @@ data::Condition selectionOf(const RegisterPrintLayout &l, const RegisterPrintSel
 
 QStringList ownerRegisterOrders()
 {
-    QStringList names;
-    for (const report::ReportOrder &o : ownerOrders())
-        names << o.name;
-    return names;
+    return report::ColumnReport{.orders = ownerOrders()}.orderNames();
 }
 
 report::ReportDefinition registerFrame(const report::ColumnReport &layout, double width)
