@@ -13,6 +13,7 @@
 #include "svinje_dict/tables/VLASNICI.h"
 
 #include "svinje/frame/listparts.h"
+#include "svinje/frame/printparts.h"
 #include "svinje/frame/printprocedure.h"
 #include "svinje/reproduction/alllitters.h"
 
@@ -29,7 +30,6 @@
 #include "platform/report/reportengine.h"
 #include "platform/report/row.h"
 #include "platform/report/viewreport.h"
-#include "platform/report/viewrowsource.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/list/listwindow.h"
@@ -324,15 +324,8 @@ QString exportRegionalMatings(data::Session &session, const MatingSelection &sel
 {
     data::View view(session, PRIPUST::def());
     const Partners p = joinPartners(view);
-    data::Condition where = matingsSelected(selection, p);
-    if (!selection.query.trimmed().isEmpty()) {
-        QString error;
-        const std::optional<data::Condition> query = report::filterLanguage(view)(selection.query, &error);
-        if (!query)
-            return error;
-        where = where && *query;
-    }
-    view.setFilter(where);
+    if (const std::optional<QString> refused = filterWithQuery(view, matingsSelected(selection, p), selection.query))
+        return *refused;
     view.orderByKey(PRIPUST::Key::PO_DATUMU);
     if (data::Result r = view.open(); !r)
         return r.text();

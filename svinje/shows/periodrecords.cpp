@@ -30,7 +30,6 @@
 #include "platform/report/reportengine.h"
 #include "platform/report/row.h"
 #include "platform/report/viewreport.h"
-#include "platform/report/viewrowsource.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/frame.h"
@@ -547,14 +546,8 @@ QString commissionExport(data::Session &session, CommissionExportKind kind, cons
               && C::compare(0, F::STATUS, C::Op::NotEqual, u"I"_s);
     if (kind == CommissionExportKind::Gilts)
         where = where && C::compare(0, F::KLASA, C::Op::IsNotBlank);
-    if (!choice.query.trimmed().isEmpty()) {
-        QString error;
-        const std::optional<C> query = report::filterLanguage(view)(choice.query, &error);
-        if (!query)
-            return error;
-        where = where && *query;
-    }
-    view.setFilter(where);
+    if (const std::optional<QString> refused = filterWithQuery(view, where, choice.query))
+        return *refused;
     view.orderByKey(SVINJE::Key::PO_V_TET);
     if (data::Result r = view.open(); !r)
         return r.text();
