@@ -55,14 +55,11 @@ using krave::VLASNICI;
 
 BreedTabs breedTabs(const QString &breed)
 {
-    const QString first = breed.trimmed().left(1).toUpper();
-    if (first == u"S")
-        return {.holstein = false, .simmental = true, .brownSwiss = false};
-    if (first == u"B")
-        return {.holstein = false, .simmental = false, .brownSwiss = true};
-    if (first == u"H" || first == u"R")
-        return {.holstein = true, .simmental = false, .brownSwiss = false};
-    return {};
+    const krave::LinearFamily family = krave::linearFamily(breed.trimmed().left(1).toUpper());
+    if (family == krave::LinearFamily::None)
+        return {};
+    return {.holstein = family == krave::LinearFamily::Holstein, .simmental = family == krave::LinearFamily::Simmental,
+            .brownSwiss = family == krave::LinearFamily::BrownSwiss};
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include "families/cattle/farmviews/testdaylist.h"
 #include "families/cattle/reproduction/inseminationlist.h"
 #include "families/cattle/reproduction/treatmentslist.h"
+#include "families/cattle/registry/owneranimalslist.h"
 
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/GRLA.h"
@@ -90,17 +91,11 @@ QLabel *caption(const QString &text, const QString &name = QString())
 }
 
 // A button that calls the list `procedure` with the highlighted row in the
-// buffers; the list takes the focus back when `focusAfter`.
+// buffers (the called list sees the highlighted cow).
 ui::ListAction callWithRow(const QString &name, const QString &text, const char *procedure, bool reread,
-                           int menuOrder, bool focusAfter = false)
+                           int menuOrder = 0)
 {
-    return {.name = name, .text = text,
-            .run = [procedure, focusAfter](ui::ListWindow &list, const data::FilterExpression &) {
-                list.list()->loadCurrent();   // the called list sees the highlighted cow
-                list.callProcedure(QString::fromLatin1(procedure));
-                if (focusAfter)
-                    list.list()->table()->setFocus();
-            },
+    return {.name = name, .text = text, .procedure = QString::fromLatin1(procedure), .withCurrentRow = true,
             .rereadAfter = reread, .menuOrder = menuOrder};
 }
 
@@ -124,16 +119,6 @@ QString nullIfEmpty(const char *latin1)
 }
 
 // ---- BrowseKrave ----
-
-// The five counts under the cows list, each over the rows the filter lets through.
-struct CowCount
-{
-    const char *name;
-    const char *where;
-};
-constexpr CowCount kCounts[] = {
-    {"UKUPNO", ""}, {"AKTIVNIH", "GRL:STATUS <> 'I'"}, {"IZLUCENIH", "GRL:STATUS = 'I'"},
-    {"UKKRAVA", "GRL:JUNICA = 0 AND GRL:STATUS <> 'I'"}, {"UKJUNICA", "GRL:JUNICA = 1 AND GRL:STATUS <> 'I'"}};
 
 // The fields the cows list is asked by: title, GRLA's column, picture.
 struct CowQueryField
@@ -166,9 +151,8 @@ void declareCows(ui::ListDeclaration &d, std::function<QVariant()> activeOnly)
     d.filter = u"(AKTIVNA = 0 OR GRL:STATUS <> 'I')"_s;
     keepToFarm(d);
     cattle::colourOwnerAnimals<GRLA>(d, [] { return core::Clock::current().today(); });
-    // The counts, in one query per refill.
-    for (const CowCount &c : kCounts)
-        d.total(QString::fromLatin1(c.name), ui::ListTotal::Count).where = nullIfEmpty(c.where);
+    // The five counts under the list, in one query per refill.
+    cattle::declareOwnerAnimalTotals(d, {.heiferWhere = "GRL:JUNICA = 1", .birthDatePicture = "", .totalsBar = false});
     QList<ui::QueryField> query;
     for (const CowQueryField &q : kQuery)
         query.append({QString::fromLatin1(q.title), u"GRL:"_s + QString::fromLatin1(q.field), nullIfEmpty(q.picture)});
@@ -212,11 +196,10 @@ protected:
         topArea()->addLayout(top);
 
         auto *below = new QGridLayout;
-        const char *captions[] = {"Ukupno grla:", "Ukupno akt.", "Izl.", "Krava:", "Junica:"};
         int column = 0;
-        for (int i = 0; i < 5; ++i) {
-            below->addWidget(caption(QString::fromUtf8(captions[i])), 0, column++);
-            QLabel *value = caption(QString(), QString::fromLatin1(kCounts[i].name));
+        for (const ui::ListTotal &count : declaration().totals) {
+            below->addWidget(caption(count.caption), 0, column++);
+            QLabel *value = caption(QString(), count.name);
             value->setMinimumWidth(value->fontMetrics().horizontalAdvance(u"999999"_s));
             m_counts << value;
             below->addWidget(value, 0, column++);
@@ -276,11 +259,11 @@ protected:
 private:
     void showCounts()
     {
-        for (int i = 0; i < m_counts.size(); ++i) {
-            const QVariant v = list()->total(QString::fromLatin1(kCounts[i].name));
+        for (QLabel *count : std::as_const(m_counts)) {
+            const QVariant v = list()->total(count->objectName());
             // A count that could not be read leaves the one shown.
             if (v.isValid())
-                m_counts[i]->setText(QString::number(v.toLongLong()));
+                count->setText(QString::number(v.toLongLong()));
         }
     }
 
@@ -434,8 +417,8 @@ protected:
         d.value(u"KRAVA"_s, [this] { return cowId(); });
         d.filter = u"ZLA:IDG = KRAVA"_s;
         keepToFarm(d);
-        d.action(callWithRow(u"milk"_s, u"PROIZVODNJA MLEKA"_s, "LaktacijaZak", false, 0, true));
-        d.action(callWithRow(u"calves"_s, u"PROIZVODNJA TELADI"_s, "Telenja", false, 0, true));
+        d.action(callWithRow(u"milk"_s, u"PROIZVODNJA MLEKA"_s, "LaktacijaZak", false));
+        d.action(callWithRow(u"calves"_s, u"PROIZVODNJA TELADI"_s, "Telenja", false));
     }
 };
 
