@@ -166,9 +166,7 @@ void UpdateGRLA_M::declare()
     display(u"Mesto"_s, ui::fieldOf<MESTA>(MESTA::F::NAZIV), u"@s25"_s);
     entry(u"Šifra vlasnika"_s, F::SH_VLASNIKA, u"@s4"_s).show(ui::fieldOf<VLASNICI>(VLASNICI::F::IME), u"@s25"_s);
     checkBox(u"IZBACI SA SPISKA ZA UZORKE"_s, F::NEAKTIVAN);
-    auto *clearClass = new QPushButton(u"IZBRISI UNETU KLASU"_s);
-    clearClass->setEnabled(false);
-    addControl(clearClass);
+    cattle::addClearClassButton<GRLA>(*this)->setEnabled(false);   // a view keeps the class
     entry(u"TETOVIR GRLA"_s, F::TETOVIR_GR, u"@s13"_s);
     entry(u"IDG:"_s, F::IDG, u"@s13"_s);
     entry(u"IME GRLA:"_s, F::IME_GRLA, u"@s20"_s);
@@ -442,10 +440,7 @@ void UpdateTelenja::declare()
     addTab(u"&1) Telenje"_s);
     entry(u"KNJIGA REGISTRA"_s, F::KNJIGA, u"@s3"_s);
     cattle::calvingDayEntries<Promene>(*this, u"@d5B"_s);
-    entry(u"BIK_OS:"_s, F::BIK_OS, u"@s20"_s)
-        .lookup(ui::fieldOf<BIKOVI>(BIKOVI::F::HB), BIKOVI::Key::PO_HB, QString())
-        .show(ui::fieldOf<BIKOVI>(BIKOVI::F::IME_BIKA), u"@s30"_s)
-        .show(ui::fieldOf<BIKOVI>(BIKOVI::F::ID), u"@s20"_s);
+    cattle::calvingBullEntry<BIKOVI>(*this, F::BIK_OS, QString()).show(ui::fieldOf<BIKOVI>(BIKOVI::F::ID), u"@s20"_s);
     cattle::calvingCourseEntries<Promene>(*this);
     entry(u"ID Teleta"_s, F::ID_TELETA, u"@s13"_s);
     entry(u"TETOVIR"_s, F::TBRT, u"@s5"_s);
