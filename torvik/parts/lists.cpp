@@ -2,6 +2,7 @@
 
 #include "farm.h"
 
+#include "families/cattle/farmviews/calvingslist.h"
 #include "families/cattle/farmviews/testdaylist.h"
 #include "families/cattle/reproduction/inseminationlist.h"
 #include "families/cattle/reproduction/treatmentslist.h"
@@ -15,7 +16,6 @@
 #include "krave_dict/tables/Promene.h"
 #include "krave_dict/tables/ZLaktac.h"
 
-#include "families/cattle/calvingregister/calvinglists.h"
 #include "common/frame/services.h"
 
 #include "platform/core/clock.h"
@@ -35,7 +35,6 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTableView>
 
-#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -433,32 +432,12 @@ protected:
     void declare(ui::ListDeclaration &d) override
     {
         using F = Promene::F;
-        d.title = u"TELENJA"_s;
-        d.table<Promene>();
-        const int bull = d.join(BIKOVI::def(), data::View::Join::LeftOuter, {{F::BIK_OS, BIKOVI::F::HB}});
         d.form = u"UpdateTelenja"_s;
-        d.order(u"&1) ID"_s, Promene::Key::Po_IDG_T).locatorField = F::DATUM_T;
-        d.column(u"Datum"_s, F::DATUM_T, u"@d5"_s);
-        d.column(u"Datum osem."_s, F::DAT_OS, u"@d5"_s);
-        d.column(u"Bik"_s, F::BIK_OS, u"@s15"_s);
-        cattle::addSireBreedMark(d, bull, BIKOVI::F::RASA);   // a bull of no known breed is marked
-        const int breeds[][2] = {{F::GR1, F::GPR1}, {F::GR2, F::GPR2}, {F::GR3, F::GPR3}, {F::GR4, F::GPR4}};
-        for (const auto &pair : breeds) {
-            d.column(u"RASA"_s, pair[0], u"@s3"_s).group = u"U D E O   G E N A"_s;
-            d.column(u"%"_s, pair[1], u"@n6.2b"_s).group = u"U D E O   G E N A"_s;
-        }
-        const struct { const char *header; int field; const char *picture; } columns[] = {
-            {"Paritet", F::PARITET, "@n2"}, {"TOK", F::TOK, "@s1"}, {"POL", F::POL, "@s1"}, {"TTT", F::TTT, "@n2"},
-            {"ID Teleta", F::ID_TELETA, "@s13"}, {"TBRT", F::TBRT, "@s5"}, {"", F::PREKNJIGA, "@s3"}};
-        for (const auto &c : columns)
-            d.column(QString::fromLatin1(c.header), c.field, QString::fromLatin1(c.picture));
-        d.columns.last().header = QString();
-        for (const auto &[header, field, picture] :
-             {std::tuple{"KNJIGA", F::KNJIGA, "@s3"}, {"GOD.", F::GODREG, "@n04B"}, {"BROJ", F::REGBR, "@n_5b"}})
-            d.column(QString::fromLatin1(header), field, QString::fromLatin1(picture)).group = u"REGISTAR TELJENJA"_s;
-        d.column(u"S"_s, F::STATUS_T, u"@s1"_s);
-        d.value(u"KRAVA"_s, [this] { return cowId(); });
-        d.filter = u"PRO:IDG = KRAVA AND PRO:DATUM_T > 0"_s;
+        cattle::declareCowCalvings<Promene, BIKOVI>(
+            d,
+            {.bullHeader = u"Bik"_s, .geneShares = 4, .parityHeader = u"Paritet"_s, .calfBreed = false, .owner = false,
+             .locator = ui::LocatorKind::Incremental, .locateByDay = true},
+            [this] { return cowId(); });
         keepToFarm(d, F::IDG);
         cattle::colourDeadCalves(d, F::STATUS_T, u"M"_s);   // a dead calf's row in dark red
     }
