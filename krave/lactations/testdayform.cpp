@@ -18,9 +18,7 @@
 #include "platform/ui/messagebox.h"
 
 #include <QtCore/QTimer>
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QStyle>
 
 using namespace Qt::StringLiterals;
 
@@ -51,11 +49,7 @@ void UpdateLaktacija::declare()
 {
     setTable(u"Form Promene"_s);
     addTab(u"&1) Laktacija"_s);
-    m_stop = new QLabel;
-    m_stop->setObjectName(u"stop"_s);
-    m_stop->setPixmap(QApplication::style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(24, 24));
-    m_stop->setVisible(false);
-    addControl(m_stop);
+    m_stop = cattle::addTestDayStop(*this, u"stop"_s, 24);
     date(u"DATUM:"_s, F::DATUM_L, u"@d6b"_s).onAccepted([this](ui::FormField &) { return dateAccepted(); });
     entry(u"RBR:"_s, F::RBR, u"@n2"_s);
     optionGroup(F::JV, {{u"Jutro"_s, u"Jutro"_s}, {u"Veče"_s, u"Veče"_s}}, u"Muža"_s)
@@ -138,10 +132,7 @@ int UpdateLaktacija::startup()
     field(F::JV)->setEnabled(isOnOrAfterCutOff() || formRequest() == ui::RequestCode::Insert);
     if (formRequest() == ui::RequestCode::Change)
         computeInterval();
-    if (p.RBR == cow.ZADNJALAKT && p.RBR != 0) {
-        ui::MessageBox::beep();
-        m_stop->setVisible(true);
-    }
+    cattle::warnOfLastClosedLactation(p, cow, m_stop);
     showByMilking();
     for (ui::FormField *f : fields())
         if (f->kind() == ui::FieldKind::Display)

@@ -30,13 +30,11 @@
 
 #include <QtCore/QEvent>
 #include <QtWidgets/QAbstractButton>
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
-#include <QtWidgets/QStyle>
 
 using namespace Qt::StringLiterals;
 
@@ -324,12 +322,7 @@ void UpdateLaktacija::declare()
     cattle::declareTestDayFigures<Promene, GRLA, VLASNICI>(
         *this, {.day = u"@d5b"_s, .dayInMilk = u"@n-5"_s, .factor = u"@n-9.5"_s, .fatFactor = u"@n5.3"_s,
                 .milk24 = u"@n7.2"_s, .content24 = u"@n9.6"_s});
-    auto *stop = new QLabel;
-    stop->setObjectName(u"STOP"_s);
-    stop->setPixmap(QApplication::style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(32, 32));
-    stop->setVisible(false);
-    addControl(stop);
-    m_stop = stop;
+    m_stop = cattle::addTestDayStop(*this, u"STOP"_s, 32);
 }
 
 void UpdateLaktacija::onRefresh()
@@ -400,11 +393,8 @@ void UpdateLaktacija::afterOpen()
         m_morning->installEventFilter(this);
     // A test day of the cow's last closed lactation: a warning and the stop sign.
     const Promene &day = record<Promene>();
-    if (!m_warned && day.RBR == session()->record<GRLA>().ZADNJALAKT && day.RBR != 0) {
-        m_warned = true;
-        ui::MessageBox::beep();
-        m_stop->setVisible(true);
-    }
+    if (!m_warned)
+        m_warned = cattle::warnOfLastClosedLactation(day, session()->record<GRLA>(), m_stop);
 }
 
 bool UpdateLaktacija::stopShown() const

@@ -3,14 +3,19 @@
 // "&1) Laktacija") show and derive alike: the figures below the test day
 // (the owner's last control, the start of the lactation, the day of the
 // control, the factors and the 24-hour yields), each program in its own
-// pictures, and the 24-hour figures derived from the milking sampled.
+// pictures, the 24-hour figures derived from the milking sampled, and the
+// stop sign over a test day of the cow's last closed lactation.
 
 #include "common/lactation/lactation.h"
 
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/form/formwindow.h"
+#include "platform/ui/messagebox.h"
 
 #include <QtCore/QString>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QStyle>
 
 namespace cattle {
 
@@ -51,6 +56,30 @@ void estimateTestDay(Promene &day, common::lactation::Milking sampled)
     day.MMKG24 = e.fat24;
     day.JUTRO = e.morning;
     day.VECE = e.evening;
+}
+
+// The stop sign (a control named `name`, `size` pixels square), hidden until
+// the form shows a test day of the cow's last closed lactation.
+inline QLabel *addTestDayStop(ui::FormWindow &form, const QString &name, int size)
+{
+    auto *stop = new QLabel;
+    stop->setObjectName(name);
+    stop->setPixmap(QApplication::style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(size, size));
+    stop->setVisible(false);
+    form.addControl(stop);
+    return stop;
+}
+
+// A test day of the cow's last closed lactation (lactation 0 is none): a beep
+// and the stop sign; true when it is one.
+template<class Promene, class GRLA>
+bool warnOfLastClosedLactation(const Promene &day, const GRLA &cow, QWidget *stop)
+{
+    if (day.RBR != cow.ZADNJALAKT || day.RBR == 0)
+        return false;
+    ui::MessageBox::beep();
+    stop->setVisible(true);
+    return true;
 }
 
 } // namespace cattle
