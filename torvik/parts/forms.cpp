@@ -302,20 +302,11 @@ void UpdateGRLA_M::clearCullingWay()
 
 void UpdateLaktacija::declare()
 {
-    using F = Promene::F;
     viewOnly<Promene>(u"Form Promene"_s);
     addTab(u"&1) Laktacija"_s);
-    date(u"DATUM:"_s, F::DATUM_L, u"@D5"_s);
-    entry(u"RBR:"_s, F::RBR, u"@n2"_s);
-    optionGroup(u"Muža"_s, F::JV, {{u"Jutro"_s, u"Jutro"_s}, {u"Veče"_s, u"Veče"_s}});
-    entry(u"JUTRO:"_s, F::JUTRO, u"@n6.2"_s);
-    entry(u"VECE:"_s, F::VECE, u"@n6.2"_s);
-    entry(u"MM:"_s, F::MM, u"@n5.2"_s).show(ui::fieldOf<Promene>(F::MMKOR), u"@n5.2"_s);
-    entry(u"PROTEINI:"_s, F::PROTEINI, u"@n5.2"_s);
-    optionGroup(u"STATUS L"_s, F::STATUS_L, {{u"A"_s, u"A"_s}, {u"Z"_s, u"Z"_s}});
-    display(u"Vlasnik"_s, ui::fieldOf<VLASNICI>(VLASNICI::F::IME), u"@s25"_s);
-    display(u"J. muža:"_s, ui::fieldOf<VLASNICI>(VLASNICI::F::JMUZA), u"@t1B"_s);
-    display(u"V. muža:"_s, ui::fieldOf<VLASNICI>(VLASNICI::F::VMUZA), u"@t1b"_s);
+    cattle::declareTestDayEntries<Promene, VLASNICI>(
+        *this, {.day = u"@D5"_s, .milking = u"@n6.2"_s, .content = u"@n5.2"_s, .fatCorrectedApart = false,
+                .ownerPrompt = u"Vlasnik"_s, .owner = u"@s25"_s, .morningTime = u"@t1B"_s, .eveningTime = u"@t1b"_s});
     auto *interval = new QLabel(u"0.00"_s);
     interval->setObjectName(u"interval"_s);
     addControl(interval, u"Interval između muža:"_s);

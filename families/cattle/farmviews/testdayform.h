@@ -1,6 +1,7 @@
 #pragma once
 // What the cattle programs' test-day forms ("Form Promene", tab
-// "&1) Laktacija") show and derive alike: the figures below the test day
+// "&1) Laktacija") show and derive alike: the test day's entries and its
+// owner's milking times, the figures below them
 // (the owner's last control, the start of the lactation, the day of the
 // control, the factors and the 24-hour yields), each program in its own
 // pictures, the 24-hour figures derived from the milking sampled, and the
@@ -18,6 +19,51 @@
 #include <QtWidgets/QStyle>
 
 namespace cattle {
+
+// What a program shows the test day's entries and its owner with.
+struct TestDayEntriesLook
+{
+    QString day;                 // "DATUM:"
+    QString milking;             // "JUTRO:" and "VECE:"
+    QString content;             // "MM:", the fat-corrected milk and "PROTEINI:"
+    bool fatCorrectedApart;      // "MM kor.:" an entry of its own (read-only), else shown beside "MM:"
+    QString ownerPrompt;         // the owner's name ("Vlasnik:")
+    QString owner;
+    QString morningTime, eveningTime;   // "J. muža:" and "V. muža:"
+};
+
+// The entries a program that writes the test day checks as they are left.
+struct TestDayEntries
+{
+    ui::FormField &day, &milking, &morning, &evening, &fat, &protein;
+};
+
+// The tab "&1) Laktacija" (added by the program) from "DATUM:" to the
+// owner's evening milking.
+template<class Promene, class VLASNICI>
+TestDayEntries declareTestDayEntries(ui::FormWindow &form, const TestDayEntriesLook &look)
+{
+    using F = typename Promene::F;
+    ui::FormField &day = form.date(QStringLiteral("DATUM:"), F::DATUM_L, look.day);
+    form.entry(QStringLiteral("RBR:"), F::RBR, QStringLiteral("@n2"));
+    ui::FormField &milking = form.optionGroup(QStringLiteral("Muža"), F::JV,
+                                              {{QStringLiteral("Jutro"), QStringLiteral("Jutro")},
+                                               {QStringLiteral("Veče"), QStringLiteral("Veče")}});
+    ui::FormField &morning = form.entry(QStringLiteral("JUTRO:"), F::JUTRO, look.milking);
+    ui::FormField &evening = form.entry(QStringLiteral("VECE:"), F::VECE, look.milking);
+    ui::FormField &fat = form.entry(QStringLiteral("MM:"), F::MM, look.content);
+    if (look.fatCorrectedApart)
+        form.entry(QStringLiteral("MM kor.:"), F::MMKOR, look.content).readOnly().noHistory();
+    else
+        fat.show(ui::fieldOf<Promene>(F::MMKOR), look.content);
+    ui::FormField &protein = form.entry(QStringLiteral("PROTEINI:"), F::PROTEINI, look.content);
+    form.optionGroup(QStringLiteral("STATUS L"), F::STATUS_L,
+                     {{QStringLiteral("A"), QStringLiteral("A")}, {QStringLiteral("Z"), QStringLiteral("Z")}});
+    form.display(look.ownerPrompt, ui::fieldOf<VLASNICI>(VLASNICI::F::IME), look.owner);
+    form.display(QStringLiteral("J. muža:"), ui::fieldOf<VLASNICI>(VLASNICI::F::JMUZA), look.morningTime);
+    form.display(QStringLiteral("V. muža:"), ui::fieldOf<VLASNICI>(VLASNICI::F::VMUZA), look.eveningTime);
+    return {day, milking, morning, evening, fat, protein};
+}
 
 struct TestDayFigurePictures
 {
