@@ -12,6 +12,7 @@
 #include "families/cattle/calvingregister/calvinglists.h"
 #include "families/cattle/calvings/calvingform.h"
 #include "families/cattle/calvings/calvingfills.h"
+#include "families/cattle/farmviews/calvingslist.h"
 #include "platform/core/picture.h"
 #include "platform/data/session.h"
 #include "platform/data/tablerelations.h"
@@ -81,45 +82,20 @@ QList<common::BreedShare> procenatGenaTeleta(data::Session &session, const QStri
 
 Telenja::Telenja(const ui::ProcedureCall &call) : ui::ListWindow(call) {}
 
-void Telenja::declare(ui::ListDeclaration &declaration)
+void Telenja::declare(ui::ListDeclaration &d)
 {
-    using J = data::View::Join;
     using P = Promene::F;
-    ui::ListOf<Promene> d;
-    d.title = QStringLiteral("TELENJA");
     // A list opened to be looked at only calls no form.
     if (request() != ui::RequestCode::View)
         d.form = QStringLiteral("UpdateTelenja");
     d.headerSorting = true;
-    const auto bull = d.join<BIKOVI>(J::LeftOuter, {{P::BIK_OS, BIKOVI::F::HB}});
-    d.column(QStringLiteral("Datum"), P::DATUM_T, QStringLiteral("@d5"));
-    d.column(QStringLiteral("Datum osem."), P::DAT_OS, QStringLiteral("@d5"));
-    const QString sire = QStringLiteral("O T A C");
-    d.column(QStringLiteral("BIK HB"), P::BIK_OS, QStringLiteral("@s15")).group = sire;
-    d.column(bull, QStringLiteral("RASA"), BIKOVI::F::RASA, QStringLiteral("@s25")).group = sire;
-    cattle::addSireBreedMark(d, bull.index, BIKOVI::F::RASA);
-    const QString genes = QStringLiteral("U D E O   G E N A");
-    d.column(QStringLiteral("RASA"), P::GR1, QStringLiteral("@s3")).group = genes;
-    d.column(QStringLiteral("%"), P::GPR1, QStringLiteral("@n6.2b")).group = genes;
-    d.column(QStringLiteral("RBR"), P::PARITET, QStringLiteral("@n2"));
-    d.column(QStringLiteral("TOK"), P::TOK, QStringLiteral("@s1"));
-    d.column(QStringLiteral("POL"), P::POL, QStringLiteral("@s1"));
-    d.column(QStringLiteral("TTT"), P::TTT, QStringLiteral("@n2"));
-    d.column(QStringLiteral("ID Teleta"), P::ID_TELETA, QStringLiteral("@s13"));
-    d.column(QStringLiteral("TBRT"), P::TBRT, QStringLiteral("@s5"));
-    d.column(QStringLiteral("RASA"), P::RASA, QStringLiteral("@s3"));
-    d.column(QString(), P::PREKNJIGA, QStringLiteral("@s3"));
-    const QString reg = QStringLiteral("REGISTAR TELJENJA");
-    d.column(QStringLiteral("KNJIGA"), P::KNJIGA, QStringLiteral("@s3")).group = reg;
-    d.column(QStringLiteral("GOD."), P::GODREG, QStringLiteral("@n04B")).group = reg;
-    d.column(QStringLiteral("BROJ"), P::REGBR, QStringLiteral("@n_5b")).group = reg;
-    d.column(QStringLiteral("S"), P::STATUS_T, QStringLiteral("@s1"));
-    d.column(QStringLiteral("VLASNIK"), P::SH_VLASNIKA, QStringLiteral("@s4"));
-    d.order(QStringLiteral("&1) ID"), Promene::Key::Po_IDG_T, ui::LocatorKind::None);
     data::Session *s = session();
-    d.value(QStringLiteral("GRLO"), [s] { return cattle::calvingFormText(s->record<GRLA>().IDG); });
-    // Rows without a calving date are the cow's other events.
-    d.filter = QStringLiteral("PRO:IDG = GRLO AND PRO:DATUM_T > 0");
+    cattle::declareCowCalvings<Promene, BIKOVI>(
+        d,
+        {.bullHeader = QStringLiteral("BIK HB"), .sireGroup = QStringLiteral("O T A C"), .geneShares = 1,
+         .parityHeader = QStringLiteral("RBR"), .calfBreed = true, .owner = true, .locator = ui::LocatorKind::None,
+         .locateByDay = false},
+        [s] { return cattle::calvingFormText(s->record<GRLA>().IDG); });
     d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
         ui::RowColours c;
         QColor colour;
@@ -134,7 +110,6 @@ void Telenja::declare(ui::ListDeclaration &declaration)
     };
     d.action({.name = QStringLiteral("print"), .text = QStringLiteral("&ISPIS"),
               .procedure = QStringLiteral("Ispis1Kartona")});
-    declaration = std::move(d);
 }
 
 int Telenja::startup()

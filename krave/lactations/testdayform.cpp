@@ -18,9 +18,7 @@
 #include "platform/ui/messagebox.h"
 
 #include <QtCore/QTimer>
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QStyle>
 
 using namespace Qt::StringLiterals;
 
@@ -51,24 +49,16 @@ void UpdateLaktacija::declare()
 {
     setTable(u"Form Promene"_s);
     addTab(u"&1) Laktacija"_s);
-    m_stop = new QLabel;
-    m_stop->setObjectName(u"stop"_s);
-    m_stop->setPixmap(QApplication::style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(24, 24));
-    m_stop->setVisible(false);
-    addControl(m_stop);
-    date(u"DATUM:"_s, F::DATUM_L, u"@d6b"_s).onAccepted([this](ui::FormField &) { return dateAccepted(); });
-    entry(u"RBR:"_s, F::RBR, u"@n2"_s);
-    optionGroup(F::JV, {{u"Jutro"_s, u"Jutro"_s}, {u"Veče"_s, u"Veče"_s}}, u"Muža"_s)
-        .onAccepted([this](ui::FormField &) { return milkingAccepted(); });
-    entry(u"JUTRO:"_s, F::JUTRO, u"@n-8.2"_s).onAccepted([this](ui::FormField &) { return milkAccepted(); });
-    entry(u"VECE:"_s, F::VECE, u"@n-8.2"_s).onAccepted([this](ui::FormField &) { return milkAccepted(); });
-    entry(u"MM:"_s, F::MM, u"@n6.2"_s).onAccepted([this](ui::FormField &) { return fatAccepted(); });
-    entry(u"MM kor.:"_s, F::MMKOR, u"@n6.2"_s).readOnly().noHistory();
-    entry(u"PROTEINI:"_s, F::PROTEINI, u"@n6.2"_s).onAccepted([this](ui::FormField &) { return proteinAccepted(); });
-    optionGroup(F::STATUS_L, {{u"A"_s, u"A"_s}, {u"Z"_s, u"Z"_s}}, u"STATUS L"_s);
-    display(u"Vlasnik:"_s, ui::fieldOf<VLASNICI>(VLASNICI::F::IME), u"@s30"_s);
-    display(u"J. muža:"_s, ui::fieldOf<VLASNICI>(VLASNICI::F::JMUZA), u"@t1"_s);
-    display(u"V. muža:"_s, ui::fieldOf<VLASNICI>(VLASNICI::F::VMUZA), u"@t1"_s);
+    m_stop = cattle::addTestDayStop(*this, u"stop"_s, 24);
+    const cattle::TestDayEntries e = cattle::declareTestDayEntries<Promene, VLASNICI>(
+        *this, {.day = u"@d6b"_s, .milking = u"@n-8.2"_s, .content = u"@n6.2"_s, .fatCorrectedApart = true,
+                .ownerPrompt = u"Vlasnik:"_s, .owner = u"@s30"_s, .morningTime = u"@t1"_s, .eveningTime = u"@t1"_s});
+    e.day.onAccepted([this](ui::FormField &) { return dateAccepted(); });
+    e.milking.onAccepted([this](ui::FormField &) { return milkingAccepted(); });
+    e.morning.onAccepted([this](ui::FormField &) { return milkAccepted(); });
+    e.evening.onAccepted([this](ui::FormField &) { return milkAccepted(); });
+    e.fat.onAccepted([this](ui::FormField &) { return fatAccepted(); });
+    e.protein.onAccepted([this](ui::FormField &) { return proteinAccepted(); });
     display(u"Interval između muža:"_s, ui::fieldOf<Promene>(F::GPR1), u"@n6.2"_s);
     cattle::declareTestDayFigures<Promene, GRLA, VLASNICI>(
         *this, {.day = u"@d6b"_s, .dayInMilk = u"@n-6"_s, .factor = u"@n-10.5"_s, .fatFactor = u"@n8.3"_s,
@@ -138,10 +128,7 @@ int UpdateLaktacija::startup()
     field(F::JV)->setEnabled(isOnOrAfterCutOff() || formRequest() == ui::RequestCode::Insert);
     if (formRequest() == ui::RequestCode::Change)
         computeInterval();
-    if (p.RBR == cow.ZADNJALAKT && p.RBR != 0) {
-        ui::MessageBox::beep();
-        m_stop->setVisible(true);
-    }
+    cattle::warnOfLastClosedLactation(p, cow, m_stop);
     showByMilking();
     for (ui::FormField *f : fields())
         if (f->kind() == ui::FieldKind::Display)

@@ -30,13 +30,11 @@
 
 #include <QtCore/QEvent>
 #include <QtWidgets/QAbstractButton>
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
-#include <QtWidgets/QStyle>
 
 using namespace Qt::StringLiterals;
 
@@ -55,14 +53,11 @@ using krave::VLASNICI;
 
 BreedTabs breedTabs(const QString &breed)
 {
-    const QString first = breed.trimmed().left(1).toUpper();
-    if (first == u"S")
-        return {.holstein = false, .simmental = true, .brownSwiss = false};
-    if (first == u"B")
-        return {.holstein = false, .simmental = false, .brownSwiss = true};
-    if (first == u"H" || first == u"R")
-        return {.holstein = true, .simmental = false, .brownSwiss = false};
-    return {};
+    const krave::LinearFamily family = krave::linearFamily(breed.trimmed().left(1).toUpper());
+    if (family == krave::LinearFamily::None)
+        return {};
+    return {.holstein = family == krave::LinearFamily::Holstein, .simmental = family == krave::LinearFamily::Simmental,
+            .brownSwiss = family == krave::LinearFamily::BrownSwiss};
 }
 
 namespace {
@@ -169,9 +164,7 @@ void UpdateGRLA_M::declare()
     display(u"Mesto"_s, ui::fieldOf<MESTA>(MESTA::F::NAZIV), u"@s25"_s);
     entry(u"Šifra vlasnika"_s, F::SH_VLASNIKA, u"@s4"_s).show(ui::fieldOf<VLASNICI>(VLASNICI::F::IME), u"@s25"_s);
     checkBox(u"IZBACI SA SPISKA ZA UZORKE"_s, F::NEAKTIVAN);
-    auto *clearClass = new QPushButton(u"IZBRISI UNETU KLASU"_s);
-    clearClass->setEnabled(false);
-    addControl(clearClass);
+    cattle::addClearClassButton<GRLA>(*this)->setEnabled(false);   // a view keeps the class
     entry(u"TETOVIR GRLA"_s, F::TETOVIR_GR, u"@s13"_s);
     entry(u"IDG:"_s, F::IDG, u"@s13"_s);
     entry(u"IME GRLA:"_s, F::IME_GRLA, u"@s20"_s);
@@ -309,32 +302,18 @@ void UpdateGRLA_M::clearCullingWay()
 
 void UpdateLaktacija::declare()
 {
-    using F = Promene::F;
     viewOnly<Promene>(u"Form Promene"_s);
     addTab(u"&1) Laktacija"_s);
-    date(u"DATUM:"_s, F::DATUM_L, u"@D5"_s);
-    entry(u"RBR:"_s, F::RBR, u"@n2"_s);
-    optionGroup(u"Muža"_s, F::JV, {{u"Jutro"_s, u"Jutro"_s}, {u"Veče"_s, u"Veče"_s}});
-    entry(u"JUTRO:"_s, F::JUTRO, u"@n6.2"_s);
-    entry(u"VECE:"_s, F::VECE, u"@n6.2"_s);
-    entry(u"MM:"_s, F::MM, u"@n5.2"_s).show(ui::fieldOf<Promene>(F::MMKOR), u"@n5.2"_s);
-    entry(u"PROTEINI:"_s, F::PROTEINI, u"@n5.2"_s);
-    optionGroup(u"STATUS L"_s, F::STATUS_L, {{u"A"_s, u"A"_s}, {u"Z"_s, u"Z"_s}});
-    display(u"Vlasnik"_s, ui::fieldOf<VLASNICI>(VLASNICI::F::IME), u"@s25"_s);
-    display(u"J. muža:"_s, ui::fieldOf<VLASNICI>(VLASNICI::F::JMUZA), u"@t1B"_s);
-    display(u"V. muža:"_s, ui::fieldOf<VLASNICI>(VLASNICI::F::VMUZA), u"@t1b"_s);
+    cattle::declareTestDayEntries<Promene, VLASNICI>(
+        *this, {.day = u"@D5"_s, .milking = u"@n6.2"_s, .content = u"@n5.2"_s, .fatCorrectedApart = false,
+                .ownerPrompt = u"Vlasnik"_s, .owner = u"@s25"_s, .morningTime = u"@t1B"_s, .eveningTime = u"@t1b"_s});
     auto *interval = new QLabel(u"0.00"_s);
     interval->setObjectName(u"interval"_s);
     addControl(interval, u"Interval između muža:"_s);
     cattle::declareTestDayFigures<Promene, GRLA, VLASNICI>(
         *this, {.day = u"@d5b"_s, .dayInMilk = u"@n-5"_s, .factor = u"@n-9.5"_s, .fatFactor = u"@n5.3"_s,
                 .milk24 = u"@n7.2"_s, .content24 = u"@n9.6"_s});
-    auto *stop = new QLabel;
-    stop->setObjectName(u"STOP"_s);
-    stop->setPixmap(QApplication::style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(32, 32));
-    stop->setVisible(false);
-    addControl(stop);
-    m_stop = stop;
+    m_stop = cattle::addTestDayStop(*this, u"STOP"_s, 32);
 }
 
 void UpdateLaktacija::onRefresh()
@@ -405,11 +384,8 @@ void UpdateLaktacija::afterOpen()
         m_morning->installEventFilter(this);
     // A test day of the cow's last closed lactation: a warning and the stop sign.
     const Promene &day = record<Promene>();
-    if (!m_warned && day.RBR == session()->record<GRLA>().ZADNJALAKT && day.RBR != 0) {
-        m_warned = true;
-        ui::MessageBox::beep();
-        m_stop->setVisible(true);
-    }
+    if (!m_warned)
+        m_warned = cattle::warnOfLastClosedLactation(day, session()->record<GRLA>(), m_stop);
 }
 
 bool UpdateLaktacija::stopShown() const
@@ -445,10 +421,7 @@ void UpdateTelenja::declare()
     addTab(u"&1) Telenje"_s);
     entry(u"KNJIGA REGISTRA"_s, F::KNJIGA, u"@s3"_s);
     cattle::calvingDayEntries<Promene>(*this, u"@d5B"_s);
-    entry(u"BIK_OS:"_s, F::BIK_OS, u"@s20"_s)
-        .lookup(ui::fieldOf<BIKOVI>(BIKOVI::F::HB), BIKOVI::Key::PO_HB, QString())
-        .show(ui::fieldOf<BIKOVI>(BIKOVI::F::IME_BIKA), u"@s30"_s)
-        .show(ui::fieldOf<BIKOVI>(BIKOVI::F::ID), u"@s20"_s);
+    cattle::calvingBullEntry<BIKOVI>(*this, F::BIK_OS, QString()).show(ui::fieldOf<BIKOVI>(BIKOVI::F::ID), u"@s20"_s);
     cattle::calvingCourseEntries<Promene>(*this);
     entry(u"ID Teleta"_s, F::ID_TELETA, u"@s13"_s);
     entry(u"TETOVIR"_s, F::TBRT, u"@s5"_s);

@@ -2,9 +2,11 @@
 
 #include "farm.h"
 
+#include "families/cattle/farmviews/calvingslist.h"
 #include "families/cattle/farmviews/testdaylist.h"
 #include "families/cattle/reproduction/inseminationlist.h"
 #include "families/cattle/reproduction/treatmentslist.h"
+#include "families/cattle/registry/owneranimalslist.h"
 
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/GRLA.h"
@@ -14,7 +16,6 @@
 #include "krave_dict/tables/Promene.h"
 #include "krave_dict/tables/ZLaktac.h"
 
-#include "families/cattle/calvingregister/calvinglists.h"
 #include "common/frame/services.h"
 
 #include "platform/core/clock.h"
@@ -34,7 +35,6 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTableView>
 
-#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -90,17 +90,11 @@ QLabel *caption(const QString &text, const QString &name = QString())
 }
 
 // A button that calls the list `procedure` with the highlighted row in the
-// buffers; the list takes the focus back when `focusAfter`.
+// buffers (the called list sees the highlighted cow).
 ui::ListAction callWithRow(const QString &name, const QString &text, const char *procedure, bool reread,
-                           int menuOrder, bool focusAfter = false)
+                           int menuOrder = 0)
 {
-    return {.name = name, .text = text,
-            .run = [procedure, focusAfter](ui::ListWindow &list, const data::FilterExpression &) {
-                list.list()->loadCurrent();   // the called list sees the highlighted cow
-                list.callProcedure(QString::fromLatin1(procedure));
-                if (focusAfter)
-                    list.list()->table()->setFocus();
-            },
+    return {.name = name, .text = text, .procedure = QString::fromLatin1(procedure), .withCurrentRow = true,
             .rereadAfter = reread, .menuOrder = menuOrder};
 }
 
@@ -124,16 +118,6 @@ QString nullIfEmpty(const char *latin1)
 }
 
 // ---- BrowseKrave ----
-
-// The five counts under the cows list, each over the rows the filter lets through.
-struct CowCount
-{
-    const char *name;
-    const char *where;
-};
-constexpr CowCount kCounts[] = {
-    {"UKUPNO", ""}, {"AKTIVNIH", "GRL:STATUS <> 'I'"}, {"IZLUCENIH", "GRL:STATUS = 'I'"},
-    {"UKKRAVA", "GRL:JUNICA = 0 AND GRL:STATUS <> 'I'"}, {"UKJUNICA", "GRL:JUNICA = 1 AND GRL:STATUS <> 'I'"}};
 
 // The fields the cows list is asked by: title, GRLA's column, picture.
 struct CowQueryField
@@ -166,9 +150,8 @@ void declareCows(ui::ListDeclaration &d, std::function<QVariant()> activeOnly)
     d.filter = u"(AKTIVNA = 0 OR GRL:STATUS <> 'I')"_s;
     keepToFarm(d);
     cattle::colourOwnerAnimals<GRLA>(d, [] { return core::Clock::current().today(); });
-    // The counts, in one query per refill.
-    for (const CowCount &c : kCounts)
-        d.total(QString::fromLatin1(c.name), ui::ListTotal::Count).where = nullIfEmpty(c.where);
+    // The five counts under the list, in one query per refill.
+    cattle::declareOwnerAnimalTotals(d, {.heiferWhere = "GRL:JUNICA = 1", .birthDatePicture = "", .totalsBar = false});
     QList<ui::QueryField> query;
     for (const CowQueryField &q : kQuery)
         query.append({QString::fromLatin1(q.title), u"GRL:"_s + QString::fromLatin1(q.field), nullIfEmpty(q.picture)});
@@ -212,11 +195,10 @@ protected:
         topArea()->addLayout(top);
 
         auto *below = new QGridLayout;
-        const char *captions[] = {"Ukupno grla:", "Ukupno akt.", "Izl.", "Krava:", "Junica:"};
         int column = 0;
-        for (int i = 0; i < 5; ++i) {
-            below->addWidget(caption(QString::fromUtf8(captions[i])), 0, column++);
-            QLabel *value = caption(QString(), QString::fromLatin1(kCounts[i].name));
+        for (const ui::ListTotal &count : declaration().totals) {
+            below->addWidget(caption(count.caption), 0, column++);
+            QLabel *value = caption(QString(), count.name);
             value->setMinimumWidth(value->fontMetrics().horizontalAdvance(u"999999"_s));
             m_counts << value;
             below->addWidget(value, 0, column++);
@@ -276,11 +258,11 @@ protected:
 private:
     void showCounts()
     {
-        for (int i = 0; i < m_counts.size(); ++i) {
-            const QVariant v = list()->total(QString::fromLatin1(kCounts[i].name));
+        for (QLabel *count : std::as_const(m_counts)) {
+            const QVariant v = list()->total(count->objectName());
             // A count that could not be read leaves the one shown.
             if (v.isValid())
-                m_counts[i]->setText(QString::number(v.toLongLong()));
+                count->setText(QString::number(v.toLongLong()));
         }
     }
 
@@ -434,8 +416,8 @@ protected:
         d.value(u"KRAVA"_s, [this] { return cowId(); });
         d.filter = u"ZLA:IDG = KRAVA"_s;
         keepToFarm(d);
-        d.action(callWithRow(u"milk"_s, u"PROIZVODNJA MLEKA"_s, "LaktacijaZak", false, 0, true));
-        d.action(callWithRow(u"calves"_s, u"PROIZVODNJA TELADI"_s, "Telenja", false, 0, true));
+        d.action(callWithRow(u"milk"_s, u"PROIZVODNJA MLEKA"_s, "LaktacijaZak", false));
+        d.action(callWithRow(u"calves"_s, u"PROIZVODNJA TELADI"_s, "Telenja", false));
     }
 };
 
@@ -450,32 +432,12 @@ protected:
     void declare(ui::ListDeclaration &d) override
     {
         using F = Promene::F;
-        d.title = u"TELENJA"_s;
-        d.table<Promene>();
-        const int bull = d.join(BIKOVI::def(), data::View::Join::LeftOuter, {{F::BIK_OS, BIKOVI::F::HB}});
         d.form = u"UpdateTelenja"_s;
-        d.order(u"&1) ID"_s, Promene::Key::Po_IDG_T).locatorField = F::DATUM_T;
-        d.column(u"Datum"_s, F::DATUM_T, u"@d5"_s);
-        d.column(u"Datum osem."_s, F::DAT_OS, u"@d5"_s);
-        d.column(u"Bik"_s, F::BIK_OS, u"@s15"_s);
-        cattle::addSireBreedMark(d, bull, BIKOVI::F::RASA);   // a bull of no known breed is marked
-        const int breeds[][2] = {{F::GR1, F::GPR1}, {F::GR2, F::GPR2}, {F::GR3, F::GPR3}, {F::GR4, F::GPR4}};
-        for (const auto &pair : breeds) {
-            d.column(u"RASA"_s, pair[0], u"@s3"_s).group = u"U D E O   G E N A"_s;
-            d.column(u"%"_s, pair[1], u"@n6.2b"_s).group = u"U D E O   G E N A"_s;
-        }
-        const struct { const char *header; int field; const char *picture; } columns[] = {
-            {"Paritet", F::PARITET, "@n2"}, {"TOK", F::TOK, "@s1"}, {"POL", F::POL, "@s1"}, {"TTT", F::TTT, "@n2"},
-            {"ID Teleta", F::ID_TELETA, "@s13"}, {"TBRT", F::TBRT, "@s5"}, {"", F::PREKNJIGA, "@s3"}};
-        for (const auto &c : columns)
-            d.column(QString::fromLatin1(c.header), c.field, QString::fromLatin1(c.picture));
-        d.columns.last().header = QString();
-        for (const auto &[header, field, picture] :
-             {std::tuple{"KNJIGA", F::KNJIGA, "@s3"}, {"GOD.", F::GODREG, "@n04B"}, {"BROJ", F::REGBR, "@n_5b"}})
-            d.column(QString::fromLatin1(header), field, QString::fromLatin1(picture)).group = u"REGISTAR TELJENJA"_s;
-        d.column(u"S"_s, F::STATUS_T, u"@s1"_s);
-        d.value(u"KRAVA"_s, [this] { return cowId(); });
-        d.filter = u"PRO:IDG = KRAVA AND PRO:DATUM_T > 0"_s;
+        cattle::declareCowCalvings<Promene, BIKOVI>(
+            d,
+            {.bullHeader = u"Bik"_s, .geneShares = 4, .parityHeader = u"Paritet"_s, .calfBreed = false, .owner = false,
+             .locator = ui::LocatorKind::Incremental, .locateByDay = true},
+            [this] { return cowId(); });
         keepToFarm(d, F::IDG);
         cattle::colourDeadCalves(d, F::STATUS_T, u"M"_s);   // a dead calf's row in dark red
     }

@@ -165,12 +165,12 @@ bool calvingBreedAccepted(ui::FormWindow &form, RhfWarning rhf)
 }
 
 // "BIK_OS:" of a calving form over `field`: the bull's herd-book number in
-// "@s20", picked from "BrowseBikovi" (the bulls by PO_HB), the bull's name
-// beside it; the form adds what else it shows and checks.
+// "@s20", picked from `picker` (the bulls by PO_HB; none on a form that only
+// views), the bull's name beside it; the form adds what else it shows and checks.
 template<class BIKOVI>
-ui::FormField &calvingBullEntry(ui::FormWindow &form, int field)
+ui::FormField &calvingBullEntry(ui::FormWindow &form, int field, const QString &picker = QStringLiteral("BrowseBikovi"))
 {
-    ui::FieldLookup bull{ui::fieldOf<BIKOVI>(BIKOVI::F::HB), BIKOVI::Key::PO_HB, QStringLiteral("BrowseBikovi"), {}, false};
+    ui::FieldLookup bull{ui::fieldOf<BIKOVI>(BIKOVI::F::HB), BIKOVI::Key::PO_HB, picker, {}, false};
     return form.entry(QStringLiteral("BIK_OS:"), field, QStringLiteral("@s20"))
         .lookup(bull)
         .show(ui::fieldOf<BIKOVI>(BIKOVI::F::IME_BIKA), QStringLiteral("@s30"));

@@ -1,18 +1,69 @@
 #pragma once
 // What the cattle programs' test-day forms ("Form Promene", tab
-// "&1) Laktacija") show and derive alike: the figures below the test day
+// "&1) Laktacija") show and derive alike: the test day's entries and its
+// owner's milking times, the figures below them
 // (the owner's last control, the start of the lactation, the day of the
 // control, the factors and the 24-hour yields), each program in its own
-// pictures, and the 24-hour figures derived from the milking sampled.
+// pictures, the 24-hour figures derived from the milking sampled, and the
+// stop sign over a test day of the cow's last closed lactation.
 
 #include "common/lactation/lactation.h"
 
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/form/formwindow.h"
+#include "platform/ui/messagebox.h"
 
 #include <QtCore/QString>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QStyle>
 
 namespace cattle {
+
+// What a program shows the test day's entries and its owner with.
+struct TestDayEntriesLook
+{
+    QString day;                 // "DATUM:"
+    QString milking;             // "JUTRO:" and "VECE:"
+    QString content;             // "MM:", the fat-corrected milk and "PROTEINI:"
+    bool fatCorrectedApart;      // "MM kor.:" an entry of its own (read-only), else shown beside "MM:"
+    QString ownerPrompt;         // the owner's name ("Vlasnik:")
+    QString owner;
+    QString morningTime, eveningTime;   // "J. muža:" and "V. muža:"
+};
+
+// The entries a program that writes the test day checks as they are left.
+struct TestDayEntries
+{
+    ui::FormField &day, &milking, &morning, &evening, &fat, &protein;
+};
+
+// The tab "&1) Laktacija" (added by the program) from "DATUM:" to the
+// owner's evening milking.
+template<class Promene, class VLASNICI>
+TestDayEntries declareTestDayEntries(ui::FormWindow &form, const TestDayEntriesLook &look)
+{
+    using F = typename Promene::F;
+    ui::FormField &day = form.date(QStringLiteral("DATUM:"), F::DATUM_L, look.day);
+    form.entry(QStringLiteral("RBR:"), F::RBR, QStringLiteral("@n2"));
+    ui::FormField &milking = form.optionGroup(QStringLiteral("Muža"), F::JV,
+                                              {{QStringLiteral("Jutro"), QStringLiteral("Jutro")},
+                                               {QStringLiteral("Veče"), QStringLiteral("Veče")}});
+    ui::FormField &morning = form.entry(QStringLiteral("JUTRO:"), F::JUTRO, look.milking);
+    ui::FormField &evening = form.entry(QStringLiteral("VECE:"), F::VECE, look.milking);
+    ui::FormField &fat = form.entry(QStringLiteral("MM:"), F::MM, look.content);
+    if (look.fatCorrectedApart)
+        form.entry(QStringLiteral("MM kor.:"), F::MMKOR, look.content).readOnly().noHistory();
+    else
+        fat.show(ui::fieldOf<Promene>(F::MMKOR), look.content);
+    ui::FormField &protein = form.entry(QStringLiteral("PROTEINI:"), F::PROTEINI, look.content);
+    form.optionGroup(QStringLiteral("STATUS L"), F::STATUS_L,
+                     {{QStringLiteral("A"), QStringLiteral("A")}, {QStringLiteral("Z"), QStringLiteral("Z")}});
+    form.display(look.ownerPrompt, ui::fieldOf<VLASNICI>(VLASNICI::F::IME), look.owner);
+    form.display(QStringLiteral("J. muža:"), ui::fieldOf<VLASNICI>(VLASNICI::F::JMUZA), look.morningTime);
+    form.display(QStringLiteral("V. muža:"), ui::fieldOf<VLASNICI>(VLASNICI::F::VMUZA), look.eveningTime);
+    return {day, milking, morning, evening, fat, protein};
+}
 
 struct TestDayFigurePictures
 {
@@ -51,6 +102,30 @@ void estimateTestDay(Promene &day, common::lactation::Milking sampled)
     day.MMKG24 = e.fat24;
     day.JUTRO = e.morning;
     day.VECE = e.evening;
+}
+
+// The stop sign (a control named `name`, `size` pixels square), hidden until
+// the form shows a test day of the cow's last closed lactation.
+inline QLabel *addTestDayStop(ui::FormWindow &form, const QString &name, int size)
+{
+    auto *stop = new QLabel;
+    stop->setObjectName(name);
+    stop->setPixmap(QApplication::style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(size, size));
+    stop->setVisible(false);
+    form.addControl(stop);
+    return stop;
+}
+
+// A test day of the cow's last closed lactation (lactation 0 is none): a beep
+// and the stop sign; true when it is one.
+template<class Promene, class GRLA>
+bool warnOfLastClosedLactation(const Promene &day, const GRLA &cow, QWidget *stop)
+{
+    if (day.RBR != cow.ZADNJALAKT || day.RBR == 0)
+        return false;
+    ui::MessageBox::beep();
+    stop->setVisible(true);
+    return true;
 }
 
 } // namespace cattle

@@ -48,7 +48,8 @@ void declareOwnerAnimalTotals(ui::ListDeclaration &d, const OwnerAnimalsLook &lo
     d.total(QStringLiteral("UKJUNICA"), T::Count).where =
         QStringLiteral("GRL:STATUS <> 'I' AND ") + QString::fromLatin1(look.heiferWhere);
     d.totals.last().caption = QStringLiteral("Junica:");
-    d.showTotals(QStringLiteral("@n6"), QString(), false);
+    if (look.totalsBar)
+        d.showTotals(QStringLiteral("@n6"), QString(), false);
 }
 
 void declareOwnerAnimalQuery(ui::ListDeclaration &d, const OwnerAnimalsLook &look)

@@ -21,6 +21,9 @@ struct OwnerAnimalsLook
     // The program's own query fields, after the shared field they follow
     // ("UPPER(GRL:IDM2)").
     QList<QueryFieldsAfter> ownQueryFields;
+    // The counters in the list's TOTAL bar; false: the program shows them
+    // under the list itself, by their names and captions.
+    bool totalsBar = true;
 };
 
 // "Ukupno grla:", the active, culled, cows and heifers among the rows the
