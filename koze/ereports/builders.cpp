@@ -68,12 +68,6 @@ const flock::ereports::RequestProfile &requestProfile()
         flock::ereports::RequestProfile p = flock::ereports::smallRuminantProfile(QStringLiteral("Koze"), tables());
         p.kindsCaseSensitive = true;
         p.listedKind = QStringLiteral("VRSTA");
-        for (flock::ereports::RequestKind &k : p.kinds) {
-            if (k.code == QLatin1String("3"))
-                k.mark = flock::ereports::MarkUse::Year;
-            else if (k.code == QLatin1String("S"))
-                k.mark = flock::ereports::MarkUse::YearAndQuarter;
-        }
         flock::ereports::RequestKind lactations;
         lactations.code = QStringLiteral("L");
         lactations.name = QStringLiteral("Laktacije");

@@ -247,6 +247,10 @@ QList<RequestKind> smallRuminantKinds(const SmallRuminantTables &tables)
                                 kind("S", "Sparena grla", &pairingReport, "VidiEISpar_O"),
                                 kind("I", "Izlucena grla", &culledReport, "VidiEIIzl_O")};
     kinds[0].clearsItemCount = true;
+    // The commission records read the mark's year, the pairings its year and
+    // quarter: a mark without them would empty the period and stamp it sent.
+    kinds[2].mark = MarkUse::Year;
+    kinds[5].mark = MarkUse::YearAndQuarter;
     // The culled animals are assembled in a work table of the connection, new for each send.
     const data::TableDef *work = tables.culledWork;
     const QString workName = tables.culledWorkName;

@@ -84,7 +84,9 @@ common::ereports::CentralReport pairingReport(const SmallRuminantTables &tables)
 
 // The kinds 1, 2, 3, 4, 5, S and I with their names, reports and views (the
 // views' procedures as both programs name them); the culled animals' kind
-// creates its work table before the send and drops it after.
+// creates its work table before the send and drops it after; the commission
+// records' send is refused on a mark without a four-digit year, the
+// pairings' on one without the year and a quarter 1 to 4 ("2024/3").
 QList<RequestKind> smallRuminantKinds(const SmallRuminantTables &tables);
 
 // The request profile of a small-ruminant program: the periods of `species`,

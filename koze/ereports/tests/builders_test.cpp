@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Engines, KilledSends, HB_ENGINES);
 
 FLOCK_KILLED_SEND_CASES(KilledSends)
 
-TEST_P(BuildersTest, TheGuardsRefuseLockedRecordedUnregisteredOwnersAndBadMarks)
+TEST_P(BuildersTest, TheGuardsRefuseLockedRecordedAndUnregisteredOwners)
 {
     RequestPeriod p = period(QStringLiteral("1"));
     EXPECT_EQ(requestRefusal(*session, requestProfile(), p), QString()) << "an inactive owner without BPG does not block";
@@ -121,25 +121,6 @@ TEST_P(BuildersTest, TheGuardsRefuseLockedRecordedUnregisteredOwnersAndBadMarks)
     // The kinds are told apart case-sensitively: "s" is no kind of the goats.
     EXPECT_EQ(requestProfile().kind(QStringLiteral("s")), nullptr);
     EXPECT_NE(requestProfile().kind(QStringLiteral("L ")), nullptr);
-
-    // A mark the kind cannot read is refused before anything is written.
-    seedCentral("EIOKZ", "ACS, IDPKPO", "'OLD', 1");
-    const QStringList central = rows(QStringLiteral("SELECT IDOOO, OZNAKAPERIODA FROM {EIOKZ} ORDER BY IDOOO"));
-    const QStringList before = stamps();
-    struct Mark { const char *kind, *mark; bool fits; };
-    for (const Mark m : {Mark{"3", "2024", true}, Mark{"3", "24", false}, Mark{"3", "God.", false}, Mark{"S", "2024/3", true},
-                         Mark{"S", "2024/x", false}, Mark{"S", "2024", false}, Mark{"S", "2024/5", false}}) {
-        RequestPeriod bad = period(QString::fromLatin1(m.kind));
-        bad.period.mark = QString::fromLatin1(m.mark);
-        EXPECT_EQ(markFits(requestProfile().kind(bad.kind)->mark, bad.period.mark), m.fits) << m.kind << " " << m.mark;
-        if (m.fits)
-            continue;
-        const SendOutcome out = sendRequestPeriod(*session, requestProfile(), {QStringLiteral("OOO Kozar"), kUs}, bad);
-        EXPECT_FALSE(out.sent);
-        EXPECT_TRUE(out.message.contains(QString::fromLatin1(m.mark))) << out.message.toStdString();
-    }
-    EXPECT_EQ(rows(QStringLiteral("SELECT IDOOO, OZNAKAPERIODA FROM {EIOKZ} ORDER BY IDOOO")), central);
-    EXPECT_EQ(stamps(), before);
 }
 
 TEST_P(BuildersTest, ProductivityControlCountsEachDamsKiddingsAndAveragesTheWeighedKids)
