@@ -230,8 +230,10 @@ SendOutcome send(data::Session &session, const CentralReport &report, const Orga
     } else {
         for (const PreparationStatement &p : report.preparation) {
             if (data::Result r = run.exec(p.sql); !r) {
+                // Told as the work table's statements are: the code, "#", the letter, the driver's text.
                 (void)tx.rollback();
-                run.failAs(4, p.letter, r);
+                run.out.failedStep = 4;
+                run.out.message = QString::number(r.code()) + QLatin1Char('#') + p.letter + QLatin1Char(' ') + r.text();
                 return run.out;
             }
         }

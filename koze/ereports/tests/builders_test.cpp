@@ -287,7 +287,9 @@ TEST_P(BuildersTest, ASecondSendGivesTheSameRowsAndAFailedStepLeavesAllAsBefore)
     const SendOutcome failed = replacePeriod(*session, broken, {QStringLiteral("OOO Kozar"), kUs}, period(QStringLiteral("I")).period);
     culled.after(*session);
     EXPECT_FALSE(failed.sent);
-    EXPECT_TRUE(failed.message.contains(QStringLiteral(" #D "))) << failed.message.toStdString();
+    // Told as the error code, "#D " and the driver's text.
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^-?\\d+#D \\S")).match(failed.message).hasMatch()) << failed.message.toStdString();
+    EXPECT_EQ(failed.failedStep, 4);
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {EIIZLUCEN_O}")), QStringList{QStringLiteral("0")});
     // The productivity control and the lactations tell their own step numbers.
     for (const auto &[kind, step] : {std::pair{"1", " #11 "}, std::pair{"L", " #01 "}})

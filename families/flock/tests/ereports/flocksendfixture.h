@@ -21,6 +21,7 @@
 #include "platform/data/error.h"
 #include "platform/data/tests/support/enginetest.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
@@ -303,6 +304,26 @@ protected:
             EXPECT_TRUE(out.message.isEmpty());                                                                                \
         }                                                                                                                      \
         EXPECT_EQ(stamps(), before);                                                                                           \
+    }                                                                                                                          \
+                                                                                                                               \
+    /* A statement of the culled animals' work table that fails stops the send */                                             \
+    /* before the central table and the stamp are touched, told with its letter. */                                             \
+    TEST_P(Suite, AFailedWorkTableStatementOfTheCulledSendsNothing)                                                            \
+    {                                                                                                                          \
+        culledAfterASale("F1", "F2", "M1", "F3");                                                                              \
+        const QString central = QStringLiteral("SELECT IDOOO, OZNAKAPERIODA, ID FROM {EIIZLUCEN_O} ORDER BY 1, 3");            \
+        const QStringList before = this->rows(central);                                                                        \
+        const QStringList stamped = stamps();                                                                                  \
+        /* The sale lines without their sale day: the statement DEL cannot run. */                                             \
+        this->exec(QStringLiteral("DROP TABLE {PEDO}"));                                                                       \
+        this->exec(QStringLiteral("CREATE TABLE {PEDO} (ID VARCHAR(21))"));                                                    \
+        const common::ereports::SendOutcome out = send(QStringLiteral("I"));                                                   \
+        EXPECT_FALSE(out.sent);                                                                                                \
+        EXPECT_EQ(out.failedStep, 4);                                                                                          \
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^-?\\d+#DEL \\S")).match(out.message).hasMatch())                       \
+            << out.message.toStdString();                                                                                      \
+        EXPECT_EQ(this->rows(central), before);                                                                                \
+        EXPECT_EQ(stamps(), stamped);                                                                                          \
     }                                                                                                                          \
                                                                                                                                \
     /* A mark the kind cannot read is refused before anything is written: the */                                              \
