@@ -245,3 +245,48 @@ TEST_P(EReportWindowTest, ListsShowTheirPeriodAndLocateOnTheKeyPartAfterTheirRan
         QApplication::processEvents();
     }
 }
+
+// The culled cows' list shows the organisation's cows culled in the period,
+// the first and the last day included, whichever period they were sent with;
+// a cow culled outside it, or another organisation's, is not listed.
+TEST_P(EReportWindowTest, CulledListShowsTheCowsCulledInThePeriodWhateverPeriodTheyWentWith)
+{
+    definePeriod(QStringLiteral("Izlucena"));
+    const struct
+    {
+        const char *id, *organisation;
+        qint32 sentFrom, sentTo, culled;
+        bool listed;
+    } cases[] = {
+        {"RS11", "0812345", from, to, from, true},                     // the period's first day
+        {"RS12", "0812345", from, to, to, true},                       // its last day
+        {"RS13", "0812345", from - 365, from - 1, from + 10, true},    // sent with an earlier period
+        {"RS14", "0812345", from - 365, from - 1, from - 1, false},    // culled the day before
+        {"RS15", "0812345", from, to + 365, to + 1, false},            // culled the day after
+        {"RS16", "0899999", from, to, from + 10, false},               // another organisation's
+    };
+    for (const auto &c : cases)
+        ASSERT_TRUE(datatest::insertRow<krave::EIIZLUCEN>(*session, [&](krave::EIIZLUCEN &r) {
+            r.NAZIVOOO = u"PSS Mačva"_s;
+            r.IDOOO = QString::fromLatin1(c.organisation);
+            r.ODDATUMA = c.sentFrom;
+            r.DODATUMA = c.sentTo;
+            r.ID = QString::fromLatin1(c.id);
+            r.IDVLASNIKA = QString::fromLatin1(c.id);
+            r.DATUM_I = c.culled;
+        }));
+    ui::MessageRecorder messages(1);
+    ui::ListWindow *w = start(QStringLiteral("EIIzlucena"));
+    ASSERT_TRUE(w);
+    QStringList listed, expected;
+    const int id = krave::EIIZLUCEN::F::ID.index;
+    for (int i = 0; i < w->list()->rowCount(); ++i)
+        listed << w->list()->view().value(w->list()->row(i)->values, 0, id).toString().trimmed();
+    for (const auto &c : cases)
+        if (c.listed)
+            expected << QString::fromLatin1(c.id);
+    listed.sort();
+    EXPECT_EQ(listed, expected);
+    EXPECT_EQ(w->list()->totalRows(), expected.size());
+    EXPECT_TRUE(status(w).startsWith(u"Ukupno grla: 3 "_s)) << status(w).toStdString();
+}
