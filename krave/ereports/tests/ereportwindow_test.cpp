@@ -290,3 +290,58 @@ TEST_P(EReportWindowTest, CulledListShowsTheCowsCulledInThePeriodWhateverPeriodT
     EXPECT_EQ(w->list()->totalRows(), expected.size());
     EXPECT_TRUE(status(w).startsWith(u"Ukupno grla: 3 "_s)) << status(w).toStdString();
 }
+
+// "POSLATO:" gives the selected row's sending day: between dashes in the
+// commission records', the calving registers' and the lactations' windows,
+// between points in the culled cows'.
+TEST_P(EReportWindowTest, SentShowsTheSelectedRowsSendingDay)
+{
+    const qint32 sent = core::dayNumber(2025, 3, 7);
+    seedThree<krave::EIIZLUCEN>(*session, [&](krave::EIIZLUCEN &r, int n) {
+        r.ODDATUMA = from;
+        r.DODATUMA = to;
+        r.ID = u"RS%1"_s.arg(n);
+        r.DATUM_I = from + n;
+        r.DATUMSLANJA = sent;
+    });
+    seedThree<krave::EIKZKRAVE>(*session, [&](krave::EIKZKRAVE &r, int n) {
+        r.GODINA = 2025;
+        r.OZNAKA = n;
+        r.DATUMSLANJA = sent;
+    });
+    seedThree<krave::EIRKRAVE>(*session, [&](krave::EIRKRAVE &r, int n) {
+        r.ODDATUMA = from;
+        r.DODATUMA = to;
+        r.ID_TELETA = u"T%1"_s.arg(n);
+        r.DATUMSLANJA = sent;
+    });
+    seedThree<krave::EIZL>(*session, [&](krave::EIZL &r, int n) {
+        r.ODDATUMA = from;
+        r.DODATUMA = to;
+        r.IDG = u"RS%1"_s.arg(n);
+        r.DATUMSLANJA = sent;
+    });
+    const struct
+    {
+        const char *procedure, *kind, *shown;
+    } cases[] = {
+        {"EIIzlucena", "Izlucena", "POSLATO: 07.03.2025"},
+        {"EIKomisijski", "KZ", "POSLATO: 07-03-2025"},
+        {"EIRegistri", "REG", "POSLATO: 07-03-2025"},
+        {"EILaktacije", "ZL", "POSLATO: 07-03-2025"},
+    };
+    ui::MessageRecorder messages(1);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.procedure);
+        definePeriod(QString::fromLatin1(c.kind));
+        ui::ListWindow *w = start(QString::fromLatin1(c.procedure));
+        ASSERT_TRUE(w);
+        ASSERT_EQ(w->list()->totalRows(), 3);
+        ASSERT_TRUE(w->list()->current());
+        QLabel *shown = w->widget()->findChild<QLabel *>(u"status"_s);
+        ASSERT_TRUE(shown);
+        EXPECT_TRUE(shown->text().endsWith(QString::fromLatin1(c.shown))) << shown->text().toStdString();
+        w->finish(ui::ResponseCode::Cancelled);
+        QApplication::processEvents();
+    }
+}
