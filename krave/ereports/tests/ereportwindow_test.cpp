@@ -188,43 +188,55 @@ void seedThree(data::Session &session, const std::function<void(Row &, int)> &fi
 // Each list shows its period (or year) above it; it is ranged on the
 // organisation and that period, so typing finds the next part of its key: the
 // owner's holding, the record kind, the regional organisation, the cow.
-TEST_P(EReportWindowTest, ListsShowTheirPeriodAndLocateOnTheKeyPartAfterTheirRange)
+// "POSLATO:" gives the selected row's sending day: between dashes in the
+// commission records', the calving registers' and the lactations' windows,
+// between points in the culled cows'.
+TEST_P(EReportWindowTest, ListsShowTheirPeriodAndSendingDayAndLocateOnTheKeyPartAfterTheirRange)
 {
-    seedThree<krave::EIIZLUCEN>(*session, [this](krave::EIIZLUCEN &r, int n) {
+    const qint32 sent = core::dayNumber(2025, 3, 7);
+    seedThree<krave::EIIZLUCEN>(*session, [&](krave::EIIZLUCEN &r, int n) {
         r.ODDATUMA = from;
         r.DODATUMA = to;
         r.IDVLASNIKA = u"B%1"_s.arg(n);
         r.ID = u"RS%1"_s.arg(10 - n);
         r.DATUM_I = from + n;
+        r.DATUMSLANJA = sent;
     });
-    seedThree<krave::EIKZKRAVE>(*session, [](krave::EIKZKRAVE &r, int n) {
+    seedThree<krave::EIKZKRAVE>(*session, [&](krave::EIKZKRAVE &r, int n) {
         r.GODINA = 2025;
         r.OZNAKA = n;
         r.IDG = u"RS%1"_s.arg(10 - n);
+        r.DATUMSLANJA = sent;
     });
-    seedThree<krave::EIRKRAVE>(*session, [this](krave::EIRKRAVE &r, int n) {
+    seedThree<krave::EIRKRAVE>(*session, [&](krave::EIRKRAVE &r, int n) {
         r.ODDATUMA = from;
         r.DODATUMA = to;
         r.IDROO = u"R%1"_s.arg(n);
         r.ID_TELETA = u"T%1"_s.arg(10 - n);
+        r.DATUMSLANJA = sent;
     });
-    seedThree<krave::EIZL>(*session, [this](krave::EIZL &r, int n) {
+    seedThree<krave::EIZL>(*session, [&](krave::EIZL &r, int n) {
         r.ODDATUMA = from;
         r.DODATUMA = to;
         r.IDG = u"RS%1"_s.arg(n);
         r.RBR = 1;
+        r.DATUMSLANJA = sent;
     });
     const struct
     {
         const char *procedure, *kind, *period;
         int field;
         QStringList typed;
+        const char *sent;
     } cases[] = {
         {"EIIzlucena", "Izlucena", "ZA PERIOD OD 01.10.2024 DO 30.09.2025", krave::EIIZLUCEN::F::IDVLASNIKA.index,
-         {u"B2"_s, u"B3"_s, u"B1"_s}},
-        {"EIKomisijski", "KZ", "GODINA: 2025", krave::EIKZKRAVE::F::OZNAKA.index, {u"2"_s, u"3"_s, u"1"_s}},
-        {"EIRegistri", "REG", "01.10.2024 - 30.09.2025", krave::EIRKRAVE::F::IDROO.index, {u"R2"_s, u"R3"_s, u"R1"_s}},
-        {"EILaktacije", "ZL", "01.10.2024 - 30.09.2025", krave::EIZL::F::IDG.index, {u"RS2"_s, u"RS3"_s, u"RS1"_s}},
+         {u"B2"_s, u"B3"_s, u"B1"_s}, "POSLATO: 07.03.2025"},
+        {"EIKomisijski", "KZ", "GODINA: 2025", krave::EIKZKRAVE::F::OZNAKA.index, {u"2"_s, u"3"_s, u"1"_s},
+         "POSLATO: 07-03-2025"},
+        {"EIRegistri", "REG", "01.10.2024 - 30.09.2025", krave::EIRKRAVE::F::IDROO.index, {u"R2"_s, u"R3"_s, u"R1"_s},
+         "POSLATO: 07-03-2025"},
+        {"EILaktacije", "ZL", "01.10.2024 - 30.09.2025", krave::EIZL::F::IDG.index, {u"RS2"_s, u"RS3"_s, u"RS1"_s},
+         "POSLATO: 07-03-2025"},
     };
     ui::MessageRecorder messages(1);
     for (const auto &c : cases) {
@@ -241,6 +253,9 @@ TEST_P(EReportWindowTest, ListsShowTheirPeriodAndLocateOnTheKeyPartAfterTheirRan
             ASSERT_TRUE(w->list()->current());
             EXPECT_EQ(w->list()->view().value(w->list()->current()->values, 0, c.field).toString().trimmed(), typed);
         }
+        QLabel *status = w->widget()->findChild<QLabel *>(u"status"_s);
+        ASSERT_TRUE(status);
+        EXPECT_TRUE(status->text().endsWith(QString::fromLatin1(c.sent))) << status->text().toStdString();
         w->finish(ui::ResponseCode::Cancelled);
         QApplication::processEvents();
     }
@@ -289,59 +304,4 @@ TEST_P(EReportWindowTest, CulledListShowsTheCowsCulledInThePeriodWhateverPeriodT
     EXPECT_EQ(listed, expected);
     EXPECT_EQ(w->list()->totalRows(), expected.size());
     EXPECT_TRUE(status(w).startsWith(u"Ukupno grla: 3 "_s)) << status(w).toStdString();
-}
-
-// "POSLATO:" gives the selected row's sending day: between dashes in the
-// commission records', the calving registers' and the lactations' windows,
-// between points in the culled cows'.
-TEST_P(EReportWindowTest, SentShowsTheSelectedRowsSendingDay)
-{
-    const qint32 sent = core::dayNumber(2025, 3, 7);
-    seedThree<krave::EIIZLUCEN>(*session, [&](krave::EIIZLUCEN &r, int n) {
-        r.ODDATUMA = from;
-        r.DODATUMA = to;
-        r.ID = u"RS%1"_s.arg(n);
-        r.DATUM_I = from + n;
-        r.DATUMSLANJA = sent;
-    });
-    seedThree<krave::EIKZKRAVE>(*session, [&](krave::EIKZKRAVE &r, int n) {
-        r.GODINA = 2025;
-        r.OZNAKA = n;
-        r.DATUMSLANJA = sent;
-    });
-    seedThree<krave::EIRKRAVE>(*session, [&](krave::EIRKRAVE &r, int n) {
-        r.ODDATUMA = from;
-        r.DODATUMA = to;
-        r.ID_TELETA = u"T%1"_s.arg(n);
-        r.DATUMSLANJA = sent;
-    });
-    seedThree<krave::EIZL>(*session, [&](krave::EIZL &r, int n) {
-        r.ODDATUMA = from;
-        r.DODATUMA = to;
-        r.IDG = u"RS%1"_s.arg(n);
-        r.DATUMSLANJA = sent;
-    });
-    const struct
-    {
-        const char *procedure, *kind, *shown;
-    } cases[] = {
-        {"EIIzlucena", "Izlucena", "POSLATO: 07.03.2025"},
-        {"EIKomisijski", "KZ", "POSLATO: 07-03-2025"},
-        {"EIRegistri", "REG", "POSLATO: 07-03-2025"},
-        {"EILaktacije", "ZL", "POSLATO: 07-03-2025"},
-    };
-    ui::MessageRecorder messages(1);
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.procedure);
-        definePeriod(QString::fromLatin1(c.kind));
-        ui::ListWindow *w = start(QString::fromLatin1(c.procedure));
-        ASSERT_TRUE(w);
-        ASSERT_EQ(w->list()->totalRows(), 3);
-        ASSERT_TRUE(w->list()->current());
-        QLabel *shown = w->widget()->findChild<QLabel *>(u"status"_s);
-        ASSERT_TRUE(shown);
-        EXPECT_TRUE(shown->text().endsWith(QString::fromLatin1(c.shown))) << shown->text().toStdString();
-        w->finish(ui::ResponseCode::Cancelled);
-        QApplication::processEvents();
-    }
 }
