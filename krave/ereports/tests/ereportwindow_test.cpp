@@ -275,8 +275,8 @@ TEST_P(EReportWindowTest, CulledListShowsTheCowsCulledInThePeriodWhateverPeriodT
     } cases[] = {
         {"RS11", "0812345", from, to, from, true},                     // the period's first day
         {"RS12", "0812345", from, to, to, true},                       // its last day
-        {"RS13", "0812345", from - 365, from - 1, from + 10, true},    // sent with an earlier period
-        {"RS14", "0812345", from - 365, from - 1, from - 1, false},    // culled the day before
+        {"RS13", "0812345", from - 100, from + 100, from + 10, true},  // sent with an earlier, overlapping period
+        {"RS14", "0812345", from - 100, from + 100, from - 1, false},  // culled the day before
         {"RS15", "0812345", from, to + 365, to + 1, false},            // culled the day after
         {"RS16", "0899999", from, to, from + 10, false},               // another organisation's
     };
