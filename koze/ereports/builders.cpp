@@ -25,6 +25,8 @@ const flock::ereports::SmallRuminantTables &tables()
         // The item's milk in whole kilograms; the lactation's figures go as 0.
         d.commissionYield = {source("LAKT", "0"), source("DANALAKT", "0"), source("MLEKA", "ROUND(k.VUNA_MLEKO)"),
                              source("MM", "0"), source("PROT", "0")};
+        // A registered kid goes with its dam's and its sire's register keys.
+        d.parentKeysFromRegister = true;
         return d;
     }();
     return t;

@@ -101,8 +101,9 @@ CentralReport birthRegisterReport(const SmallRuminantTables &t)
                  cut("M_HB", "ma.HB"), cut("M_ID", "j.IDM"), source("TEZINA", "j.TEZINA"), source("TEZINA30", "j.TEZINA30"),
                  dayOrZero("DATUMZ", "j.DATUMZ"), source("TEZINAZ", "j.TEZINAZ"), cut("KLASA", "j.KLASA"),
                  cut("MU", "j.OPIS2"), cut("ANOMALIJE", "j.MANA"), given("DEO", CentralColumn::Blank),
-                 cut("MDEO", "ma.DEO"), cut("ODEO", "ot.DEO"), source("KLJUC", "0"), source("MKLJUC", "j.MKLJUC"),
-                 source("OKLJUC", "j.OKLJUC")};
+                 cut("MDEO", "ma.DEO"), cut("ODEO", "ot.DEO"), source("KLJUC", "0"),
+                 source("MKLJUC", t.parentKeysFromRegister ? "ma.KLJUC" : "j.MKLJUC"),
+                 source("OKLJUC", t.parentKeysFromRegister ? "ot.KLJUC" : "j.OKLJUC")};
     return labelled(r, t, tables);
 }
 

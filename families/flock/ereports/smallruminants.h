@@ -43,6 +43,9 @@ struct SmallRuminantTables
     // The commission item's yield in the program's central layout (after MASA),
     // over the item `k` ("VUNA" from k.VUNA_MLEKO).
     QList<common::ereports::CentralColumn> commissionYield;
+    // The parents' keys a registered young is sent with (MKLJUC, OKLJUC): the
+    // dam's and the sire's register rows' KLJUC, else the birth row's own.
+    bool parentKeysFromRegister = false;
 };
 
 // The tables as both flock programs keep them: the register "Ovce", the births

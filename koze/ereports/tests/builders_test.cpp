@@ -166,18 +166,29 @@ TEST_P(BuildersTest, ProductivityControlCountsEachDamsKiddingsAndAveragesTheWeig
 TEST_P(BuildersTest, TheKiddingRegisterSendsTheNumberedKidsWithTheAddress)
 {
     seedCentral("EIREGO", "ACS");
-    animal(QStringLiteral("D1"), kDoe, [](Ovce &o) { o.DEO = QStringLiteral("B"); });
-    animal(QStringLiteral("BUCK1"), QStringLiteral("M"));
-    const auto numbered = [](int n) { return [n](PJAG &j) { j.BROJ_REGISTRA = n; j.GODREG = 2024; }; };
+    animal(QStringLiteral("D1"), kDoe, [](Ovce &o) {
+        o.DEO = QStringLiteral("B");
+        o.KLJUC = 21;
+    });
+    animal(QStringLiteral("BUCK1"), QStringLiteral("M"), [](Ovce &o) { o.KLJUC = 31; });
+    // The keys the kid's row keeps of its parents are not the ones sent.
+    const auto numbered = [](int n) {
+        return [n](PJAG &j) {
+            j.BROJ_REGISTRA = n;
+            j.GODREG = 2024;
+            j.MKLJUC = 5;
+            j.OKLJUC = 6;
+        };
+    };
     birth(QStringLiteral("K1"), QStringLiteral("D1"), QStringLiteral("J"), core::dayNumber(2024, 2, 1), numbered(7));
     birth(QStringLiteral("K2"), QStringLiteral("D1"), QStringLiteral("J"), core::dayNumber(2024, 3, 1), numbered(0));
     birth(QStringLiteral("K3"), QStringLiteral("NEMA"), QStringLiteral("J"), core::dayNumber(2024, 4, 1), numbered(9));
     const SendOutcome out = send(QStringLiteral("2"));
     ASSERT_TRUE(out.sent) << out.message.toStdString();
     EXPECT_EQ(out.leftOut, 1) << "the kid of a dam not in the register";
-    EXPECT_EQ(rows(QStringLiteral("SELECT ACS, BROJ_REGISTRA, GODREG, ADRESA, MDEO, ODEO, DEO, KLJUC, IDROO FROM {EIREGO}"
-                                  " WHERE IDOOO = 'M12'")),
-              QStringList{QString::fromUtf8("K1|7|2024|Bački Petrovac Selo Jug,Vlasnik V1|B|A||0|R1")});
+    EXPECT_EQ(rows(QStringLiteral("SELECT ACS, BROJ_REGISTRA, GODREG, ADRESA, MDEO, ODEO, DEO, KLJUC, IDROO, MKLJUC, OKLJUC"
+                                  " FROM {EIREGO} WHERE IDOOO = 'M12'")),
+              QStringList{QString::fromUtf8("K1|7|2024|Bački Petrovac Selo Jug,Vlasnik V1|B|A||0|R1|21|31")});
     EXPECT_EQ(firstDay(QStringLiteral("SELECT DATUMZ FROM {EIREGO} WHERE IDOOO = 'M12'")), QStringLiteral("1800-12-28"))
         << "a kid not yet weaned carries day 0";
 }
