@@ -115,6 +115,17 @@ TEST_P(GovedaEReportTest, SendReplacesOnlyItsOwnRowsOfTheYear)
                                           u"0999999|2025|OTHER||||||||0"_s}));
 }
 
+// Only a "BG" mark keeps a line home: a regional organisation without any
+// mark (NULL), like one with another, has its lines sent.
+TEST_P(GovedaEReportTest, ALineOfAnOrganisationWithoutARegionMarkIsSent)
+{
+    exec(u"UPDATE {Sluzbe} SET NS_BG = NULL WHERE SH_SLUZBE = 1"_s);
+    const SendOutcome out = send();
+    ASSERT_TRUE(out.sent) << out.message.toStdString();
+    EXPECT_EQ(out.rows, 1);
+    EXPECT_EQ(rows(u"SELECT IDG FROM {EIKZKRAVE} WHERE IDOOO = '0812345' AND GODINA = 2025"_s), QStringList{u"G1"_s});
+}
+
 TEST_P(GovedaEReportTest, FailedStepLeavesTheCentralRowsAsTheyWere)
 {
     const QStringList before = centralRows();
