@@ -166,20 +166,8 @@ TEST_P(BuildersTest, ProductivityControlCountsEachDamsKiddingsAndAveragesTheWeig
 TEST_P(BuildersTest, TheKiddingRegisterSendsTheNumberedKidsWithTheAddress)
 {
     seedCentral("EIREGO", "ACS");
-    animal(QStringLiteral("D1"), kDoe, [](Ovce &o) {
-        o.DEO = QStringLiteral("B");
-        o.KLJUC = 21;
-    });
-    animal(QStringLiteral("BUCK1"), QStringLiteral("M"), [](Ovce &o) { o.KLJUC = 31; });
+    registeredParents(QStringLiteral("D1"), kDoe);
     // The keys the kid's row keeps of its parents are not the ones sent.
-    const auto numbered = [](int n) {
-        return [n](PJAG &j) {
-            j.BROJ_REGISTRA = n;
-            j.GODREG = 2024;
-            j.MKLJUC = 5;
-            j.OKLJUC = 6;
-        };
-    };
     birth(QStringLiteral("K1"), QStringLiteral("D1"), QStringLiteral("J"), core::dayNumber(2024, 2, 1), numbered(7));
     birth(QStringLiteral("K2"), QStringLiteral("D1"), QStringLiteral("J"), core::dayNumber(2024, 3, 1), numbered(0));
     birth(QStringLiteral("K3"), QStringLiteral("NEMA"), QStringLiteral("J"), core::dayNumber(2024, 4, 1), numbered(9));

@@ -166,20 +166,8 @@ TEST_P(BuildersTest, ProductivityControlSendsTheEwesThatLambedInThePeriod)
 TEST_P(BuildersTest, TheLambingRegisterSendsTheNumberedLambsOfThePeriod)
 {
     seedCentral("EIREGO", "ACS");
-    animal(QStringLiteral("E1"), kEwe, [](Ovce &o) {
-        o.DEO = QStringLiteral("B");
-        o.KLJUC = 21;
-    });
-    animal(QStringLiteral("RAM1"), QStringLiteral("M"), [](Ovce &o) { o.KLJUC = 31; });
+    registeredParents(QStringLiteral("E1"), kEwe);
     // The lamb goes with the keys its row keeps of its parents.
-    const auto numbered = [](int n) {
-        return [n](PJAG &j) {
-            j.BROJ_REGISTRA = n;
-            j.GODREG = 2024;
-            j.MKLJUC = 5;
-            j.OKLJUC = 6;
-        };
-    };
     birth(QStringLiteral("L1"), QStringLiteral("E1"), QStringLiteral("J"), core::dayNumber(2024, 2, 1), numbered(7));
     birth(QStringLiteral("L2"), QStringLiteral("E1"), QStringLiteral("J"), core::dayNumber(2024, 3, 1), numbered(0));
     birth(QStringLiteral("L3"), QStringLiteral("E1"), QStringLiteral("J"), core::dayNumber(2024, 4, 1), [](PJAG &j) {

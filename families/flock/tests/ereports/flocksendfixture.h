@@ -150,6 +150,29 @@ protected:
         }));
     }
 
+    // The registered young's parents: the female `dam` in part "B" with the
+    // register key 21, the sire with 31.
+    void registeredParents(const QString &dam, const QString &female)
+    {
+        animal(dam, female, [](Animal &o) {
+            o.DEO = QStringLiteral("B");
+            o.KLJUC = 21;
+        });
+        animal(P::sire, QStringLiteral("M"), [](Animal &o) { o.KLJUC = 31; });
+    }
+
+    // A birth row numbered `n` in the register of 2024, with the keys it keeps
+    // of the young's parents (5 and 6).
+    static std::function<void(Births &)> numbered(int n)
+    {
+        return [n](Births &j) {
+            j.BROJ_REGISTRA = n;
+            j.GODREG = 2024;
+            j.MKLJUC = 5;
+            j.OKLJUC = 6;
+        };
+    }
+
     flock::ereports::RequestPeriod period(const QString &kind, const QString &org = kUs)
     {
         flock::ereports::RequestPeriod p;
