@@ -148,6 +148,14 @@ struct Run
         out.failedStep = failedStep;
         out.message = texts.transactionError + QString::number(r.code()) + QStringLiteral(" #") + tag
                       + QLatin1Char(' ') + r.text();
+        tellRows(r);
+    }
+    // What became of the central rows: a commit whose connection went may
+    // have reached the server; every other failure rolled the send back.
+    void tellRows(const data::Result &r)
+    {
+        const bool unknown = out.failedStep == 3 && r.code() == data::ConnectionLost;
+        out.message += QStringLiteral("\n\n") + (unknown ? texts.commitUnknown : texts.nothingSent);
     }
     data::Result openTables()
     {
@@ -230,8 +238,11 @@ SendOutcome send(data::Session &session, const CentralReport &report, const Orga
     } else {
         for (const PreparationStatement &p : report.preparation) {
             if (data::Result r = run.exec(p.sql); !r) {
+                // Told as the work table's statements are: the code, "#", the letter, the driver's text.
                 (void)tx.rollback();
-                run.failAs(4, p.letter, r);
+                run.out.failedStep = 4;
+                run.out.message = QString::number(r.code()) + QLatin1Char('#') + p.letter + QLatin1Char(' ') + r.text();
+                run.tellRows(r);
                 return run.out;
             }
         }

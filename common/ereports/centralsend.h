@@ -136,6 +136,12 @@ struct SendTexts
 {
     QString noPeriod = QStringLiteral("U GOO nije definisan period za e-izvestaj!");
     QString transactionError = QStringLiteral("Transaction Error - ");
+    // Told after a failed send's error: what became of the central rows and what to do.
+    QString nothingSent = QStringLiteral("Ništa nije poslato: podaci u GOO su ostali kao pre slanja. "
+                                         "Proverite vezu sa serverom GOO i pošaljite ponovo.");
+    QString commitUnknown = QStringLiteral("Veza sa serverom GOO je prekinuta dok je slanje završavano, pa se ne zna da li "
+                                           "je GOO primio podatke. Kada se veza uspostavi, otvorite prozor ponovo, "
+                                           "proverite poslate slogove i po potrebi pošaljite ponovo.");
     QString codeTaken = QStringLiteral("Slanje pod oznakom %1 je već poslato u GOO.");
     QString leftOut = QStringLiteral("Izostavljeno slogova: %1 (bez vlasnika, mesta, službe, rase, oca ili majke).");
     QString markWithoutYear = QStringLiteral("Oznaka perioda \"%1\" ne počinje godinom od četiri cifre. Izveštaj nije poslat.");
@@ -155,7 +161,7 @@ struct SendOutcome
     bool sent = false;
     int rows = 0;          // rows inserted
     int failedStep = 0;    // 1 delete, 2 insert, 3 commit, 4 preparation, 5 stamp; 0 none or refused before the transaction
-    QString message;       // what to show the user when not sent
+    QString message;       // what to show the user when not sent (a failure's error, then what became of the rows)
     int leftOut = 0;       // the candidates the joins left out (CentralReport::candidates)
 };
 

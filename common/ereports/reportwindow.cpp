@@ -58,8 +58,11 @@ protected:
         d.value(QStringLiteral("eOD"), [this] { return m_period.from; });
         d.value(QStringLiteral("eDO"), [this] { return m_period.to; });
         QString range = QStringLiteral("%1NAZIVOOO = eNAZIV AND %1IDOOO = eIDOOO AND ").arg(p);
-        range += m_d.report.byYear ? QStringLiteral("%1GODINA = EGOD").arg(p)
-                                   : QStringLiteral("%1ODDATUMA = eOD AND %1DODATUMA = eDO").arg(p);
+        if (!m_d.listPeriod.isEmpty())
+            range += m_d.listPeriod.arg(p);
+        else
+            range += m_d.report.byYear ? QStringLiteral("%1GODINA = EGOD").arg(p)
+                                       : QStringLiteral("%1ODDATUMA = eOD AND %1DODATUMA = eDO").arg(p);
         d.filter = range;
         // An empty list is sent too: the period's rows are replaced by the data of the moment.
         ui::ListAction &sendAction =

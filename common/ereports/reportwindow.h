@@ -24,6 +24,10 @@ struct ReportWindowDeclaration
     std::function<data::Result(data::Session &, Period *)> period;
     // The list's columns, orders and query fields (the range and the send are the window's).
     std::function<void(ui::ListDeclaration &)> list;
+    // The list's condition on the period over eOD, eDO and EGOD, "%1" standing
+    // for the table's prefix ("%1DATUM_I >= eOD AND %1DATUM_I <= eDO"); empty:
+    // the rows of the period a send replaces.
+    QString listPeriod = QString();
     // The period as the window shows it ("ZA PERIOD OD ... DO ...").
     std::function<QString(const Period &)> periodCaption;
     QString countCaption = QStringLiteral("Ukupno:");

@@ -30,6 +30,7 @@ common::ereports::ReportWindowDeclaration commissionEReportWindow()
     w.report = commissionEReport();
     w.organisationIdSetting = QStringLiteral("MATICNIBROJ");
     w.countCaption = QStringLiteral("UKGRLA:");
+    w.sentDateFormat = QStringLiteral("dd-MM-yyyy");
     w.periodCaption = [](const common::ereports::Period &p) {
         return QString::number(p.year).rightJustified(4, u'0');
     };

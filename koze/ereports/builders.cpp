@@ -25,6 +25,8 @@ const flock::ereports::SmallRuminantTables &tables()
         // The item's milk in whole kilograms; the lactation's figures go as 0.
         d.commissionYield = {source("LAKT", "0"), source("DANALAKT", "0"), source("MLEKA", "ROUND(k.VUNA_MLEKO)"),
                              source("MM", "0"), source("PROT", "0")};
+        // A registered kid goes with its dam's and its sire's register keys.
+        d.parentKeysFromRegister = true;
         return d;
     }();
     return t;
@@ -68,12 +70,6 @@ const flock::ereports::RequestProfile &requestProfile()
         flock::ereports::RequestProfile p = flock::ereports::smallRuminantProfile(QStringLiteral("Koze"), tables());
         p.kindsCaseSensitive = true;
         p.listedKind = QStringLiteral("VRSTA");
-        for (flock::ereports::RequestKind &k : p.kinds) {
-            if (k.code == QLatin1String("3"))
-                k.mark = flock::ereports::MarkUse::Year;
-            else if (k.code == QLatin1String("S"))
-                k.mark = flock::ereports::MarkUse::YearAndQuarter;
-        }
         flock::ereports::RequestKind lactations;
         lactations.code = QStringLiteral("L");
         lactations.name = QStringLiteral("Laktacije");

@@ -17,6 +17,8 @@ void registerViews(ui::ProcedureRegistry &registry)
     w.commissionTitle = QStringLiteral("KOMISIJSKI ZAPISNIK KOZE");
     w.culledBirthNumber = "RB JAR";
     w.pairingHeadings = {"VLASNIK JARCA", "ID JARCA", "TETOVIR JARAC", "HB JARACA", "VLASNIK KOZA", "ID_KOZA", "TETOVIR KOZA"};
+    // Typing moves to the first row at or after the text.
+    w.locator = ui::LocatorKind::Incremental;
     flock::ereports::registerSmallRuminantViews(registry, tables(), w);
 }
 

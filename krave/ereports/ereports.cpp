@@ -39,6 +39,10 @@ QString fromTo(const Period &p)
     return d6(p.from) + QStringLiteral(" - ") + d6(p.to);
 }
 
+// "POSLATO:" of the commission records', the calving registers' and the
+// lactations' windows: day, month and year between dashes.
+const QString kSentDay = QStringLiteral("dd-MM-yyyy");
+
 // The owner, place and service of a source row; a service marked "BG" is left out.
 const char kServiceChain[] = " JOIN {MESTA} m ON m.SH_MESTA = v.SH_MESTA JOIN {Sluzbe} l ON l.SH_SLUZBE = m.SH_SLUZBE";
 
@@ -128,6 +132,7 @@ ReportWindowDeclaration commissionWindow()
     w.question = QStringLiteral("Slanje svih komisijskih zapisnika u GOO?");
     w.report = commissionReport();
     w.periodCaption = [](const Period &p) { return QStringLiteral("GODINA: %1").arg(p.year); };
+    w.sentDateFormat = kSentDay;
     w.list = [](ui::ListDeclaration &d) {
         using F = EIKZKRAVE::Field;
         // Ranged on the organisation and the year: typing finds the record kind.
@@ -154,6 +159,7 @@ ReportWindowDeclaration registerWindow()
 {
     ReportWindowDeclaration w = cattle::calvingRegisterWindow(registerReport());
     w.periodCaption = fromTo;
+    w.sentDateFormat = kSentDay;
     w.list = [](ui::ListDeclaration &d) {
         cattle::declareCalvingRegisterList<EIRKRAVE>(d, {.office = QStringLiteral("@s10"),
                                                                  .book = QStringLiteral("@s3"),
@@ -180,6 +186,7 @@ ReportWindowDeclaration lactationWindow()
     w.question = QStringLiteral("Slanje svih laktacija u GOO?");
     w.report = lactationReport();
     w.periodCaption = fromTo;
+    w.sentDateFormat = kSentDay;
     w.list = [](ui::ListDeclaration &d) {
         using F = EIZL::Field;
         // Ranged on the period and the organisation: typing finds the cow.

@@ -41,6 +41,43 @@ TEST_P(FlockEReportTest, APeriodsRowsReplaceTheOrganisationsRowsInOneTransaction
     EXPECT_EQ(out.rows, 3);
 }
 
+// A failed send tells, after its error, what became of the central rows and
+// what to do: rolled back, or not known when the connection went while it
+// committed; the rows are then those of the last send.
+TEST_P(FlockEReportTest, AFailedSendTellsWhatBecameOfTheRowsAndWhatToDo)
+{
+    ASSERT_TRUE(replacePeriod(*session, lambingReport(), organisation, period).sent);
+    const QStringList before = sent();
+    const SendTexts texts;
+    const struct
+    {
+        SendStep step;
+        int code;
+        int failedStep;
+        const char *tag;
+        const QString *told;
+    } cases[] = {
+        {SendStep::Begun, data::BackEndError, 0, " #00 ", &texts.nothingSent},
+        {SendStep::Deleted, data::ConnectionLost, 1, " #01 ", &texts.nothingSent},
+        {SendStep::Inserted, data::BackEndError, 2, " #02 ", &texts.nothingSent},
+        {SendStep::Committing, data::BackEndError, 3, " #03 ", &texts.nothingSent},
+        {SendStep::Committing, data::ConnectionLost, 3, " #03 ", &texts.commitUnknown},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.tag + std::to_string(c.code));
+        const SendOutcome out = replacePeriod(*session, lambingReport(), organisation, period, {},
+                                              [&c](SendStep step) -> data::Result {
+                                                  return step == c.step ? data::Result(data::Error(c.code, u"veza"_s))
+                                                                        : data::Result();
+                                              });
+        EXPECT_FALSE(out.sent);
+        EXPECT_EQ(out.failedStep, c.failedStep);
+        EXPECT_EQ(out.message, u"Transaction Error - "_s + QString::number(c.code) + QString::fromLatin1(c.tag) + u"veza\n\n"_s
+                                   + *c.told);
+        EXPECT_EQ(sent(), before);
+    }
+}
+
 TEST_P(FlockEReportTest, AMarkedSendTakesItsCodeOnce)
 {
     CentralReport report = lambingReport();

@@ -292,6 +292,9 @@ ReportWindowDeclaration culledWindow(const data::TableDef &central, const Culled
     w.report.candidateValues = {{QStringLiteral("e_rasa"), selection.breed}, {QStringLiteral("e_sluzba"), selection.office},
                                 {QStringLiteral("culled"), t.culledStatus}};
     w.organisationIdSetting = look.organisationIdSetting;
+    // The list shows the organisation's animals culled in the period, whichever
+    // period they were sent with.
+    w.listPeriod = QStringLiteral("%1DATUM_I >= eOD AND %1DATUM_I <= eDO");
     w.countCaption = QStringLiteral("Ukupno grla:");
     w.periodCaption = [picture = look.periodDay](const Period &p) {
         const core::Picture &day = core::Picture::cached(picture);

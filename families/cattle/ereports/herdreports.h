@@ -101,7 +101,8 @@ struct CulledWindowLook
 };
 
 // The culled animals' window: the selection into the work table when it opens
-// (dropped when it closes), "ZA PERIOD OD ... DO ...", the animals sent with
+// (dropped when it closes), "ZA PERIOD OD ... DO ...", the animals sent that
+// were culled in the period (DATUM_I, whichever period they went with), with
 // their age at culling, last calving, lactation and calving sums, "Ukupno grla:";
 // when it opens it says which animals a required culling reason left out.
 common::ereports::ReportWindowDeclaration culledWindow(const data::TableDef &central, const CulledSelection &selection,

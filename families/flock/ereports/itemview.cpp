@@ -46,7 +46,9 @@ protected:
         d.primary = &t;
         d.headerSorting = true;
         d.countRows = true;
-        d.order(m_d.tab, t.keyIndex(m_d.key), ui::LocatorKind::Contains);
+        ui::ListSortOrder &order = d.order(m_d.tab, t.keyIndex(m_d.key), m_d.locator);
+        if (m_d.locatorField)
+            order.locatorField = t.fieldIndex(m_d.locatorField);
         for (const ItemColumn &c : m_d.columns) {
             ui::ListColumn &column = d.column(QString::fromUtf8(c.header), t.fieldIndex(c.field), QString::fromLatin1(c.picture));
             column.editable = false;

@@ -6,6 +6,7 @@
 
 #include "sentsummaries.h"
 
+#include "platform/ui/list/listdeclaration.h"
 #include "platform/ui/procedureregistry.h"
 
 #include <QtCore/QList>
@@ -47,6 +48,11 @@ struct ItemViewDeclaration
     const data::TableDef *table = nullptr;
     const char *key = nullptr;   // the key whose first components are the organisation and the period mark
     QString tab;
+    // What typing does, on the key's part after the organisation and the
+    // period mark (`locatorField`): narrows the list to the rows whose part
+    // holds the text, or moves to the first row at or after it.
+    ui::LocatorKind locator = ui::LocatorKind::Contains;
+    const char *locatorField = nullptr;
     QList<ItemColumn> columns;
     QList<ItemQueryField> query;   // empty: every column
     QList<ItemPrint> prints;

@@ -163,7 +163,8 @@ SendOutcome sendRequestPeriod(data::Session &session, const RequestProfile &prof
         if (data::Result r = kind->before(session); !r) {
             SendOutcome out;
             out.failedStep = 4;
-            out.message = texts.transactionError + QString::number(r.code()) + QStringLiteral(" #00 ") + r.text();
+            out.message = texts.transactionError + QString::number(r.code()) + QStringLiteral(" #00 ") + r.text()
+                          + QStringLiteral("\n\n") + texts.nothingSent;
             return out;
         }
     }

@@ -101,8 +101,9 @@ CentralReport birthRegisterReport(const SmallRuminantTables &t)
                  cut("M_HB", "ma.HB"), cut("M_ID", "j.IDM"), source("TEZINA", "j.TEZINA"), source("TEZINA30", "j.TEZINA30"),
                  dayOrZero("DATUMZ", "j.DATUMZ"), source("TEZINAZ", "j.TEZINAZ"), cut("KLASA", "j.KLASA"),
                  cut("MU", "j.OPIS2"), cut("ANOMALIJE", "j.MANA"), given("DEO", CentralColumn::Blank),
-                 cut("MDEO", "ma.DEO"), cut("ODEO", "ot.DEO"), source("KLJUC", "0"), source("MKLJUC", "j.MKLJUC"),
-                 source("OKLJUC", "j.OKLJUC")};
+                 cut("MDEO", "ma.DEO"), cut("ODEO", "ot.DEO"), source("KLJUC", "0"),
+                 source("MKLJUC", t.parentKeysFromRegister ? "ma.KLJUC" : "j.MKLJUC"),
+                 source("OKLJUC", t.parentKeysFromRegister ? "ot.KLJUC" : "j.OKLJUC")};
     return labelled(r, t, tables);
 }
 
@@ -247,6 +248,10 @@ QList<RequestKind> smallRuminantKinds(const SmallRuminantTables &tables)
                                 kind("S", "Sparena grla", &pairingReport, "VidiEISpar_O"),
                                 kind("I", "Izlucena grla", &culledReport, "VidiEIIzl_O")};
     kinds[0].clearsItemCount = true;
+    // The commission records read the mark's year, the pairings its year and
+    // quarter: a mark without them would empty the period and stamp it sent.
+    kinds[2].mark = MarkUse::Year;
+    kinds[5].mark = MarkUse::YearAndQuarter;
     // The culled animals are assembled in a work table of the connection, new for each send.
     const data::TableDef *work = tables.culledWork;
     const QString workName = tables.culledWorkName;

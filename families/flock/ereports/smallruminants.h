@@ -43,6 +43,9 @@ struct SmallRuminantTables
     // The commission item's yield in the program's central layout (after MASA),
     // over the item `k` ("VUNA" from k.VUNA_MLEKO).
     QList<common::ereports::CentralColumn> commissionYield;
+    // The parents' keys a registered young is sent with (MKLJUC, OKLJUC): the
+    // dam's and the sire's register rows' KLJUC, else the birth row's own.
+    bool parentKeysFromRegister = false;
 };
 
 // The tables as both flock programs keep them: the register "Ovce", the births
@@ -84,7 +87,9 @@ common::ereports::CentralReport pairingReport(const SmallRuminantTables &tables)
 
 // The kinds 1, 2, 3, 4, 5, S and I with their names, reports and views (the
 // views' procedures as both programs name them); the culled animals' kind
-// creates its work table before the send and drops it after.
+// creates its work table before the send and drops it after; the commission
+// records' send is refused on a mark without a four-digit year, the
+// pairings' on one without the year and a quarter 1 to 4 ("2024/3").
 QList<RequestKind> smallRuminantKinds(const SmallRuminantTables &tables);
 
 // The request profile of a small-ruminant program: the periods of `species`,

@@ -15,6 +15,7 @@ ItemViewDeclaration productivityView(const SmallRuminantTables &tables, const Sm
     v.table = tables.productivity;
     v.key = "PO_PERIODU";
     v.tab = QStringLiteral("&1) ID");
+    v.locatorField = "ACS";
     v.columns = {{"ID", "ACS", "@s19", nullptr, 13}, {"VL.", "SH_VLASNIKA", "@s4"}, {"TETOVIR", "TETOVIR", "@s19", nullptr, 11},
                  {"HB", "HB", "@s19", nullptr, 11}, {"DATUM R", "DATUM", "@d17"}, {"DATUM PJ", "DATUM_PJ", "@D17"},
                  {"MASA", "TMASA", "@n10.2"}, {words.productivityYield, "PRINOS", "@n10.2"}, {"BROJ J", "BROJJ", "@n-7"},
@@ -38,6 +39,7 @@ ItemViewDeclaration birthRegisterView(const SmallRuminantTables &tables, const S
     v.table = tables.register_;
     v.key = "PO_REG";
     v.tab = QStringLiteral("&1) GODINA");
+    v.locatorField = "IDRASE";
     v.columns = {{"BROJ", "BROJ_REGISTRA", "@s6"}, {"GODINA", "GODREG", "@n04"}, {"RASA", "IDRASE", "@n02"},
                  {"ODG.", "SH_VLASNIKA", "@s4"}, {"DATUM", "DATUM", "@d17"}, {"TETOVIR", "TETOVIR", "@s14"},
                  {"ID", "ACS", "@s20"}, {"TETOVIR O", "TETOVIR_O", "@s14"}, {"TETOVIR M", "TETOVIR_M", "@s14"},
@@ -58,6 +60,7 @@ ItemViewDeclaration commissionView(const SmallRuminantTables &tables, const Smal
     v.table = tables.commission;
     v.key = "PO_VLASNIKU";
     v.tab = QStringLiteral("&1) VLASNIK");
+    v.locatorField = "SH_VLASNIKA";
     v.columns = {{"VLASNIK", "SH_VLASNIKA", "@s4"}, {"RBSMOTRA", "RBSMOTRA", "@n13"}, {"TETOVIR", "TETOVIR", "@s19", nullptr, 12},
                  {"ID", "ACS", "@s19", nullptr, 13}, {"HB", "HB", "@s19", nullptr, 11}, {"POL", "POL", "@s1"},
                  {"KL.", "KLASA", "@s3"}, {"DATUM", "DATUM", "@d5"}, {"TETOVIR O", "TETOVIR_O", "@s19", nullptr, 12},
@@ -74,6 +77,7 @@ ItemViewDeclaration culledView(const SmallRuminantTables &tables, const SmallRum
     v.table = tables.culled;
     v.key = "PO_PERIODU";
     v.tab = QStringLiteral("&1) ID");
+    v.locatorField = "ID";
     v.columns = {{"ID GRLA", "ID", "@s20", nullptr, 14}, {"TETOVIR", "TETOVIR", "@s12"}, {"POL", "POL", "@s1"},
                  {"DATUM R", "DATUMR", "@d10-"}, {"DATUM I", "DATUMI", "@D10-"}, {"RAZLOG I", "RAZLOG_I", "@s29", nullptr, 18},
                  {"DATUM PJ", "DATUM_PJ", "@D10-B"}, {words.culledBirthNumber, "RB_JAG", "@n2"}, {"UBJ", "UBJ", "@n5"},
@@ -94,6 +98,7 @@ ItemViewDeclaration pairingView(const SmallRuminantTables &tables, const SmallRu
     v.table = tables.pairing;
     v.key = "PO_PERIODU";
     v.tab = QStringLiteral("&1) ID_OVNA");
+    v.locatorField = "ID_OVNA";
     const auto &h = words.pairingHeadings;
     v.columns = {{h[0], "SH_VLASNIKA_O", "@s4"}, {h[1], "ID_OVNA", "@s19"}, {h[2], "TETOVIR_OVNA", "@s19"},
                  {h[3], "HB_OVNA", "@s19"}, {h[4], "SH_VLASNIKA", "@s4"}, {h[5], "ID_OVCE", "@s19"},
@@ -112,7 +117,9 @@ void registerSmallRuminantViews(ui::ProcedureRegistry &registry, const SmallRumi
         const Declaration declaration = v.declaration;
         registry.add(QString::fromLatin1(v.name), ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
                      [declaration, tables, words](const ui::ProcedureCall &call) {
-                         return runItemView(call, declaration(tables, words));
+                         ItemViewDeclaration view = declaration(tables, words);
+                         view.locator = words.locator;
+                         return runItemView(call, view);
                      });
     }
 }

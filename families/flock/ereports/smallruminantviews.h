@@ -37,6 +37,8 @@ struct SmallRuminantViewWords
     // The pairings' headings: the male's owner, identifier, tattoo and book,
     // the female's owner, identifier and tattoo.
     std::array<const char *, 7> pairingHeadings = {};
+    // What typing in a view does (ItemViewDeclaration::locator).
+    ui::LocatorKind locator = ui::LocatorKind::Contains;
 };
 
 // The views' declarations, each as its procedure shows it.

@@ -14,7 +14,14 @@
 #include "goveda_dict/tables/VLASNICI.h"
 
 #include "common/ereports/centralsend.h"
+#include "families/cattle/tests/extracts/cattleframefixture.h"
+#include "families/cattle/tests/reviews/ereportcentralrows.h"
+#include "goveda/shows/showprocedures.h"
+#include "goveda_dict/tables/EIPERIODI.h"
 #include "platform/core/daynumber.h"
+#include "platform/ui/list/recordlistview.h"
+
+#include <QtWidgets/QLabel>
 
 #include "showtestsupport.h"
 
@@ -108,6 +115,17 @@ TEST_P(GovedaEReportTest, SendReplacesOnlyItsOwnRowsOfTheYear)
                                           u"0999999|2025|OTHER||||||||0"_s}));
 }
 
+// Only a "BG" mark keeps a line home: a regional organisation without any
+// mark (NULL), like one with another, has its lines sent.
+TEST_P(GovedaEReportTest, ALineOfAnOrganisationWithoutARegionMarkIsSent)
+{
+    exec(u"UPDATE {Sluzbe} SET NS_BG = NULL WHERE SH_SLUZBE = 1"_s);
+    const SendOutcome out = send();
+    ASSERT_TRUE(out.sent) << out.message.toStdString();
+    EXPECT_EQ(out.rows, 1);
+    EXPECT_EQ(rows(u"SELECT IDG FROM {EIKZKRAVE} WHERE IDOOO = '0812345' AND GODINA = 2025"_s), QStringList{u"G1"_s});
+}
+
 TEST_P(GovedaEReportTest, FailedStepLeavesTheCentralRowsAsTheyWere)
 {
     const QStringList before = centralRows();
@@ -122,6 +140,38 @@ TEST_P(GovedaEReportTest, FailedStepLeavesTheCentralRowsAsTheyWere)
         EXPECT_TRUE(out.message.contains(QLatin1String(tag))) << out.message.toStdString();
         EXPECT_EQ(centralRows(), before);
     }
+}
+
+// The window over the year's rows: the sender's rows alone, counted, and
+// "POSLATO:" with the selected row's sending day between dashes.
+class GovedaEReportWindowTest : public cattletest::FrameFixture<GovedaEReportTest>
+{
+protected:
+    void SetUp() override
+    {
+        GovedaEReportTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        openFrame(u"Goveda"_s, {{u"NAZIVFIRME"_s, u"PSS Kraljevo"_s}, {u"MATICNIBROJ"_s, u"0812345"_s}}, std::nullopt,
+                  &goveda::registerShowProcedures);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Engines, GovedaEReportWindowTest, HB_ENGINES);
+
+TEST_P(GovedaEReportWindowTest, ListsTheYearsRowsWithTheirSendingDay)
+{
+    cattletest::insertEReportPeriod<goveda::EIPERIODI>(*session, u"KZ"_s, core::dayNumber(2025, 1, 1),
+                                                        core::dayNumber(2025, 12, 31));
+    exec(u"UPDATE {EIKZKRAVE} SET DATUMSLANJA = :d"_s, {{u"d"_s, QDate(2025, 3, 7)}});
+    ui::MessageRecorder messages(1);
+    ui::ListWindow *w = start(u"EIKomisijski"_s);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->list()->totalRows(), 1);
+    ASSERT_TRUE(w->list()->current());
+    const QLabel *status = w->widget()->findChild<QLabel *>(u"status"_s);
+    ASSERT_TRUE(status);
+    EXPECT_EQ(status->text(), u"UKGRLA: 1     POSLATO: 07-03-2025"_s);
 }
 
 } // namespace

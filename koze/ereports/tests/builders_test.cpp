@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Engines, KilledSends, HB_ENGINES);
 
 FLOCK_KILLED_SEND_CASES(KilledSends)
 
-TEST_P(BuildersTest, TheGuardsRefuseLockedRecordedUnregisteredOwnersAndBadMarks)
+TEST_P(BuildersTest, TheGuardsRefuseLockedRecordedAndUnregisteredOwners)
 {
     RequestPeriod p = period(QStringLiteral("1"));
     EXPECT_EQ(requestRefusal(*session, requestProfile(), p), QString()) << "an inactive owner without BPG does not block";
@@ -121,25 +121,6 @@ TEST_P(BuildersTest, TheGuardsRefuseLockedRecordedUnregisteredOwnersAndBadMarks)
     // The kinds are told apart case-sensitively: "s" is no kind of the goats.
     EXPECT_EQ(requestProfile().kind(QStringLiteral("s")), nullptr);
     EXPECT_NE(requestProfile().kind(QStringLiteral("L ")), nullptr);
-
-    // A mark the kind cannot read is refused before anything is written.
-    seedCentral("EIOKZ", "ACS, IDPKPO", "'OLD', 1");
-    const QStringList central = rows(QStringLiteral("SELECT IDOOO, OZNAKAPERIODA FROM {EIOKZ} ORDER BY IDOOO"));
-    const QStringList before = stamps();
-    struct Mark { const char *kind, *mark; bool fits; };
-    for (const Mark m : {Mark{"3", "2024", true}, Mark{"3", "24", false}, Mark{"3", "God.", false}, Mark{"S", "2024/3", true},
-                         Mark{"S", "2024/x", false}, Mark{"S", "2024", false}, Mark{"S", "2024/5", false}}) {
-        RequestPeriod bad = period(QString::fromLatin1(m.kind));
-        bad.period.mark = QString::fromLatin1(m.mark);
-        EXPECT_EQ(markFits(requestProfile().kind(bad.kind)->mark, bad.period.mark), m.fits) << m.kind << " " << m.mark;
-        if (m.fits)
-            continue;
-        const SendOutcome out = sendRequestPeriod(*session, requestProfile(), {QStringLiteral("OOO Kozar"), kUs}, bad);
-        EXPECT_FALSE(out.sent);
-        EXPECT_TRUE(out.message.contains(QString::fromLatin1(m.mark))) << out.message.toStdString();
-    }
-    EXPECT_EQ(rows(QStringLiteral("SELECT IDOOO, OZNAKAPERIODA FROM {EIOKZ} ORDER BY IDOOO")), central);
-    EXPECT_EQ(stamps(), before);
 }
 
 TEST_P(BuildersTest, ProductivityControlCountsEachDamsKiddingsAndAveragesTheWeighedKids)
@@ -185,18 +166,17 @@ TEST_P(BuildersTest, ProductivityControlCountsEachDamsKiddingsAndAveragesTheWeig
 TEST_P(BuildersTest, TheKiddingRegisterSendsTheNumberedKidsWithTheAddress)
 {
     seedCentral("EIREGO", "ACS");
-    animal(QStringLiteral("D1"), kDoe, [](Ovce &o) { o.DEO = QStringLiteral("B"); });
-    animal(QStringLiteral("BUCK1"), QStringLiteral("M"));
-    const auto numbered = [](int n) { return [n](PJAG &j) { j.BROJ_REGISTRA = n; j.GODREG = 2024; }; };
+    registeredParents(QStringLiteral("D1"), kDoe);
+    // The keys the kid's row keeps of its parents are not the ones sent.
     birth(QStringLiteral("K1"), QStringLiteral("D1"), QStringLiteral("J"), core::dayNumber(2024, 2, 1), numbered(7));
     birth(QStringLiteral("K2"), QStringLiteral("D1"), QStringLiteral("J"), core::dayNumber(2024, 3, 1), numbered(0));
     birth(QStringLiteral("K3"), QStringLiteral("NEMA"), QStringLiteral("J"), core::dayNumber(2024, 4, 1), numbered(9));
     const SendOutcome out = send(QStringLiteral("2"));
     ASSERT_TRUE(out.sent) << out.message.toStdString();
     EXPECT_EQ(out.leftOut, 1) << "the kid of a dam not in the register";
-    EXPECT_EQ(rows(QStringLiteral("SELECT ACS, BROJ_REGISTRA, GODREG, ADRESA, MDEO, ODEO, DEO, KLJUC, IDROO FROM {EIREGO}"
-                                  " WHERE IDOOO = 'M12'")),
-              QStringList{QString::fromUtf8("K1|7|2024|Bački Petrovac Selo Jug,Vlasnik V1|B|A||0|R1")});
+    EXPECT_EQ(rows(QStringLiteral("SELECT ACS, BROJ_REGISTRA, GODREG, ADRESA, MDEO, ODEO, DEO, KLJUC, IDROO, MKLJUC, OKLJUC"
+                                  " FROM {EIREGO} WHERE IDOOO = 'M12'")),
+              QStringList{QString::fromUtf8("K1|7|2024|Bački Petrovac Selo Jug,Vlasnik V1|B|A||0|R1|21|31")});
     EXPECT_EQ(firstDay(QStringLiteral("SELECT DATUMZ FROM {EIREGO} WHERE IDOOO = 'M12'")), QStringLiteral("1800-12-28"))
         << "a kid not yet weaned carries day 0";
 }
@@ -306,7 +286,9 @@ TEST_P(BuildersTest, ASecondSendGivesTheSameRowsAndAFailedStepLeavesAllAsBefore)
     const SendOutcome failed = replacePeriod(*session, broken, {QStringLiteral("OOO Kozar"), kUs}, period(QStringLiteral("I")).period);
     culled.after(*session);
     EXPECT_FALSE(failed.sent);
-    EXPECT_TRUE(failed.message.contains(QStringLiteral(" #D "))) << failed.message.toStdString();
+    // Told as the error code, "#D " and the driver's text.
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^-?\\d+#D \\S")).match(failed.message).hasMatch()) << failed.message.toStdString();
+    EXPECT_EQ(failed.failedStep, 4);
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {EIIZLUCEN_O}")), QStringList{QStringLiteral("0")});
     // The productivity control and the lactations tell their own step numbers.
     for (const auto &[kind, step] : {std::pair{"1", " #11 "}, std::pair{"L", " #01 "}})

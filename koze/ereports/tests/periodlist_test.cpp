@@ -80,6 +80,13 @@ TEST_P(PeriodList, TheCurrentGoatPeriodsAreSentAndTheirRowsViewed)
     expectTheViewCountsItsRowAndAQueryNarrowsIt(u"VidiEIIzl_O"_s, u"EIZL:ID = 'D9'"_s);
 }
 
+// Typing in a view moves to the first row whose identifier is at or after
+// the text, every row of the period still listed.
+TEST_P(PeriodList, TypingInAViewMovesToTheRowAtOrAfterTheText)
+{
+    expectTypingInTheCulledView({{"B", "B2", 3}, {"B3", "C3", 3}, {"A1", "A1", 3}});
+}
+
 TEST_P(PeriodList, TheLactationsPeriodOpensTheMilkRecordingsView)
 {
     std::optional<flock::ereports::RequestPeriod> viewed;

@@ -165,7 +165,8 @@ TEST_P(EReportsTest, AFailedStepLeavesTheCentralRowsAsTheyWere)
         EXPECT_EQ(out.failedStep, c.step);
         EXPECT_TRUE(out.message.startsWith(u"Transaction Error - ")) << out.message.toStdString();
         EXPECT_TRUE(out.message.contains(QLatin1String(c.tag))) << out.message.toStdString();
-        EXPECT_TRUE(out.message.endsWith(u"pad veze"));
+        // The driver's text, then what became of the rows and what to do.
+        EXPECT_TRUE(out.message.endsWith(QStringLiteral("pad veze\n\n") + SendTexts().nothingSent)) << out.message.toStdString();
         EXPECT_EQ(seen.last(), c.at);
         EXPECT_EQ(rows(QStringLiteral("SELECT IDG, NAZIVOOO FROM {EIZL} ORDER BY IDG")), before);
     }

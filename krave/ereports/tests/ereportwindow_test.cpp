@@ -188,43 +188,55 @@ void seedThree(data::Session &session, const std::function<void(Row &, int)> &fi
 // Each list shows its period (or year) above it; it is ranged on the
 // organisation and that period, so typing finds the next part of its key: the
 // owner's holding, the record kind, the regional organisation, the cow.
-TEST_P(EReportWindowTest, ListsShowTheirPeriodAndLocateOnTheKeyPartAfterTheirRange)
+// "POSLATO:" gives the selected row's sending day: between dashes in the
+// commission records', the calving registers' and the lactations' windows,
+// between points in the culled cows'.
+TEST_P(EReportWindowTest, ListsShowTheirPeriodAndSendingDayAndLocateOnTheKeyPartAfterTheirRange)
 {
-    seedThree<krave::EIIZLUCEN>(*session, [this](krave::EIIZLUCEN &r, int n) {
+    const qint32 sent = core::dayNumber(2025, 3, 7);
+    seedThree<krave::EIIZLUCEN>(*session, [&](krave::EIIZLUCEN &r, int n) {
         r.ODDATUMA = from;
         r.DODATUMA = to;
         r.IDVLASNIKA = u"B%1"_s.arg(n);
         r.ID = u"RS%1"_s.arg(10 - n);
         r.DATUM_I = from + n;
+        r.DATUMSLANJA = sent;
     });
-    seedThree<krave::EIKZKRAVE>(*session, [](krave::EIKZKRAVE &r, int n) {
+    seedThree<krave::EIKZKRAVE>(*session, [&](krave::EIKZKRAVE &r, int n) {
         r.GODINA = 2025;
         r.OZNAKA = n;
         r.IDG = u"RS%1"_s.arg(10 - n);
+        r.DATUMSLANJA = sent;
     });
-    seedThree<krave::EIRKRAVE>(*session, [this](krave::EIRKRAVE &r, int n) {
+    seedThree<krave::EIRKRAVE>(*session, [&](krave::EIRKRAVE &r, int n) {
         r.ODDATUMA = from;
         r.DODATUMA = to;
         r.IDROO = u"R%1"_s.arg(n);
         r.ID_TELETA = u"T%1"_s.arg(10 - n);
+        r.DATUMSLANJA = sent;
     });
-    seedThree<krave::EIZL>(*session, [this](krave::EIZL &r, int n) {
+    seedThree<krave::EIZL>(*session, [&](krave::EIZL &r, int n) {
         r.ODDATUMA = from;
         r.DODATUMA = to;
         r.IDG = u"RS%1"_s.arg(n);
         r.RBR = 1;
+        r.DATUMSLANJA = sent;
     });
     const struct
     {
         const char *procedure, *kind, *period;
         int field;
         QStringList typed;
+        const char *sent;
     } cases[] = {
         {"EIIzlucena", "Izlucena", "ZA PERIOD OD 01.10.2024 DO 30.09.2025", krave::EIIZLUCEN::F::IDVLASNIKA.index,
-         {u"B2"_s, u"B3"_s, u"B1"_s}},
-        {"EIKomisijski", "KZ", "GODINA: 2025", krave::EIKZKRAVE::F::OZNAKA.index, {u"2"_s, u"3"_s, u"1"_s}},
-        {"EIRegistri", "REG", "01.10.2024 - 30.09.2025", krave::EIRKRAVE::F::IDROO.index, {u"R2"_s, u"R3"_s, u"R1"_s}},
-        {"EILaktacije", "ZL", "01.10.2024 - 30.09.2025", krave::EIZL::F::IDG.index, {u"RS2"_s, u"RS3"_s, u"RS1"_s}},
+         {u"B2"_s, u"B3"_s, u"B1"_s}, "POSLATO: 07.03.2025"},
+        {"EIKomisijski", "KZ", "GODINA: 2025", krave::EIKZKRAVE::F::OZNAKA.index, {u"2"_s, u"3"_s, u"1"_s},
+         "POSLATO: 07-03-2025"},
+        {"EIRegistri", "REG", "01.10.2024 - 30.09.2025", krave::EIRKRAVE::F::IDROO.index, {u"R2"_s, u"R3"_s, u"R1"_s},
+         "POSLATO: 07-03-2025"},
+        {"EILaktacije", "ZL", "01.10.2024 - 30.09.2025", krave::EIZL::F::IDG.index, {u"RS2"_s, u"RS3"_s, u"RS1"_s},
+         "POSLATO: 07-03-2025"},
     };
     ui::MessageRecorder messages(1);
     for (const auto &c : cases) {
@@ -241,7 +253,55 @@ TEST_P(EReportWindowTest, ListsShowTheirPeriodAndLocateOnTheKeyPartAfterTheirRan
             ASSERT_TRUE(w->list()->current());
             EXPECT_EQ(w->list()->view().value(w->list()->current()->values, 0, c.field).toString().trimmed(), typed);
         }
+        QLabel *status = w->widget()->findChild<QLabel *>(u"status"_s);
+        ASSERT_TRUE(status);
+        EXPECT_TRUE(status->text().endsWith(QString::fromLatin1(c.sent))) << status->text().toStdString();
         w->finish(ui::ResponseCode::Cancelled);
         QApplication::processEvents();
     }
+}
+
+// The culled cows' list shows the organisation's cows culled in the period,
+// the first and the last day included, whichever period they were sent with;
+// a cow culled outside it, or another organisation's, is not listed.
+TEST_P(EReportWindowTest, CulledListShowsTheCowsCulledInThePeriodWhateverPeriodTheyWentWith)
+{
+    definePeriod(QStringLiteral("Izlucena"));
+    const struct
+    {
+        const char *id, *organisation;
+        qint32 sentFrom, sentTo, culled;
+        bool listed;
+    } cases[] = {
+        {"RS11", "0812345", from, to, from, true},                     // the period's first day
+        {"RS12", "0812345", from, to, to, true},                       // its last day
+        {"RS13", "0812345", from - 100, from + 100, from + 10, true},  // sent with an earlier, overlapping period
+        {"RS14", "0812345", from - 100, from + 100, from - 1, false},  // culled the day before
+        {"RS15", "0812345", from, to + 365, to + 1, false},            // culled the day after
+        {"RS16", "0899999", from, to, from + 10, false},               // another organisation's
+    };
+    for (const auto &c : cases)
+        ASSERT_TRUE(datatest::insertRow<krave::EIIZLUCEN>(*session, [&](krave::EIIZLUCEN &r) {
+            r.NAZIVOOO = u"PSS Mačva"_s;
+            r.IDOOO = QString::fromLatin1(c.organisation);
+            r.ODDATUMA = c.sentFrom;
+            r.DODATUMA = c.sentTo;
+            r.ID = QString::fromLatin1(c.id);
+            r.IDVLASNIKA = QString::fromLatin1(c.id);
+            r.DATUM_I = c.culled;
+        }));
+    ui::MessageRecorder messages(1);
+    ui::ListWindow *w = start(QStringLiteral("EIIzlucena"));
+    ASSERT_TRUE(w);
+    QStringList listed, expected;
+    const int id = krave::EIIZLUCEN::F::ID.index;
+    for (int i = 0; i < w->list()->rowCount(); ++i)
+        listed << w->list()->view().value(w->list()->row(i)->values, 0, id).toString().trimmed();
+    for (const auto &c : cases)
+        if (c.listed)
+            expected << QString::fromLatin1(c.id);
+    listed.sort();
+    EXPECT_EQ(listed, expected);
+    EXPECT_EQ(w->list()->totalRows(), expected.size());
+    EXPECT_TRUE(status(w).startsWith(u"Ukupno grla: 3 "_s)) << status(w).toStdString();
 }

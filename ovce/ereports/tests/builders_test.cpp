@@ -166,9 +166,8 @@ TEST_P(BuildersTest, ProductivityControlSendsTheEwesThatLambedInThePeriod)
 TEST_P(BuildersTest, TheLambingRegisterSendsTheNumberedLambsOfThePeriod)
 {
     seedCentral("EIREGO", "ACS");
-    animal(QStringLiteral("E1"), kEwe, [](Ovce &o) { o.DEO = QStringLiteral("B"); });
-    animal(QStringLiteral("RAM1"), QStringLiteral("M"));
-    const auto numbered = [](int n) { return [n](PJAG &j) { j.BROJ_REGISTRA = n; j.GODREG = 2024; }; };
+    registeredParents(QStringLiteral("E1"), kEwe);
+    // The lamb goes with the keys its row keeps of its parents.
     birth(QStringLiteral("L1"), QStringLiteral("E1"), QStringLiteral("J"), core::dayNumber(2024, 2, 1), numbered(7));
     birth(QStringLiteral("L2"), QStringLiteral("E1"), QStringLiteral("J"), core::dayNumber(2024, 3, 1), numbered(0));
     birth(QStringLiteral("L3"), QStringLiteral("E1"), QStringLiteral("J"), core::dayNumber(2024, 4, 1), [](PJAG &j) {
@@ -179,9 +178,9 @@ TEST_P(BuildersTest, TheLambingRegisterSendsTheNumberedLambsOfThePeriod)
     const SendOutcome out = send(QStringLiteral("2"));
     ASSERT_TRUE(out.sent) << out.message.toStdString();
     EXPECT_EQ(out.leftOut, 1) << "the lamb of a dam not in the register";
-    EXPECT_EQ(rows(QStringLiteral("SELECT ACS, BROJ_REGISTRA, GODREG, ADRESA, MDEO, ODEO, DEO, KLJUC, IDROO FROM {EIREGO}"
-                                  " WHERE IDOOO = 'M12'")),
-              QStringList{QStringLiteral("L1|7|2024|Kulpin,Vlasnik V1|B|A||0|R1")});
+    EXPECT_EQ(rows(QStringLiteral("SELECT ACS, BROJ_REGISTRA, GODREG, ADRESA, MDEO, ODEO, DEO, KLJUC, IDROO, MKLJUC, OKLJUC"
+                                  " FROM {EIREGO} WHERE IDOOO = 'M12'")),
+              QStringList{QStringLiteral("L1|7|2024|Kulpin,Vlasnik V1|B|A||0|R1|5|6")});
     // A lamb not yet weaned carries day 0.
     const QStringList weaned = rows(QStringLiteral("SELECT DATUMZ FROM {EIREGO} WHERE IDOOO = 'M12'"));
     ASSERT_EQ(weaned.size(), 1);

@@ -131,6 +131,13 @@ TEST_P(PeriodList, TheViewShowsThePeriodsRowsAndAQueryNarrowsThem)
     }));
 }
 
+// Typing in a view narrows it to the rows whose identifier holds the text;
+// a text none holds leaves it empty.
+TEST_P(PeriodList, TypingInAViewNarrowsItToTheRowsThatHoldTheText)
+{
+    expectTypingInTheCulledView({{"B", "B2", 1}, {"3", "C3", 1}, {"X", "", 0}});
+}
+
 // The register's view lists the period's lambs breed by breed, then by
 // register year and number.
 TEST_P(PeriodList, TheRegistersViewListsByBreedYearAndNumber)

@@ -22,6 +22,7 @@
 
 #include "platform/core/daynumber.h"
 #include "platform/data/session.h"
+#include "platform/data/tabledef.h"
 #include "platform/data/tests/support/enginetest.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
@@ -30,6 +31,7 @@
 #include <QtWidgets/QPushButton>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 namespace flocksendtest {
@@ -132,6 +134,38 @@ protected:
             ASSERT_TRUE(v.setQuery(query));
             EXPECT_EQ(v.list()->totalRows(), 0);
             EXPECT_FALSE(v.button(QStringLiteral("print1"))->isEnabled());
+        }));
+    }
+
+    // The culled animals' view of the views' period over three rows, A1, B2
+    // and C3: each text typed in it and the identifier then current (empty:
+    // none), and how many rows it then lists.
+    struct Typed
+    {
+        const char *text, *current;
+        int listed;
+    };
+    void expectTypingInTheCulledView(std::initializer_list<Typed> typed)
+    {
+        for (const char *id : {"A1", "B2", "C3"})
+            this->exec(QStringLiteral("INSERT INTO {EIIZLUCEN_O} (IDOOO, OZNAKAPERIODA, ID) VALUES ('M12', '2024', :id)"),
+                       {{QStringLiteral("id"), QString::fromLatin1(id)}});
+        flock::ereports::RequestPeriod period;
+        period.organisationId = QStringLiteral("M12");
+        period.kind = QStringLiteral("I");
+        period.period.mark = QStringLiteral("2024");
+        flock::ereports::setViewedPeriod(period);
+        const int id = this->session->dictionary().table("EIIZLUCEN_O")->fieldIndex("ID");
+        EXPECT_TRUE(windows->call<ui::ListWindow>(QStringLiteral("VidiEIIzl_O"), ui::RequestCode::None, shared, [&](ui::ListWindow &v) {
+            ASSERT_EQ(v.list()->totalRows(), 3);
+            for (const Typed &t : typed) {
+                SCOPED_TRACE(t.text);
+                v.list()->locate(QString::fromLatin1(t.text));
+                const ui::ListRow *row = v.list()->current();
+                EXPECT_EQ(row ? v.list()->view().value(row->values, 0, id).toString().trimmed() : QString(),
+                          QString::fromLatin1(t.current));
+                EXPECT_EQ(v.list()->totalRows(), t.listed);
+            }
         }));
     }
 

@@ -21,6 +21,7 @@
 #include "platform/data/error.h"
 #include "platform/data/tests/support/enginetest.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
@@ -149,6 +150,29 @@ protected:
         }));
     }
 
+    // The registered young's parents: the female `dam` in part "B" with the
+    // register key 21, the sire with 31.
+    void registeredParents(const QString &dam, const QString &female)
+    {
+        animal(dam, female, [](Animal &o) {
+            o.DEO = QStringLiteral("B");
+            o.KLJUC = 21;
+        });
+        animal(P::sire, QStringLiteral("M"), [](Animal &o) { o.KLJUC = 31; });
+    }
+
+    // A birth row numbered `n` in the register of 2024, with the keys it keeps
+    // of the young's parents (5 and 6).
+    static std::function<void(Births &)> numbered(int n)
+    {
+        return [n](Births &j) {
+            j.BROJ_REGISTRA = n;
+            j.GODREG = 2024;
+            j.MKLJUC = 5;
+            j.OKLJUC = 6;
+        };
+    }
+
     flock::ereports::RequestPeriod period(const QString &kind, const QString &org = kUs)
     {
         flock::ereports::RequestPeriod p;
@@ -158,9 +182,16 @@ protected:
 
     common::ereports::SendOutcome send(const QString &kind, const common::ereports::StepHook &hook = {})
     {
-        return flock::ereports::sendRequestPeriod(*this->session, P::profile(), {P::organisation, kUs + QStringLiteral("  ")},
-                                                   period(kind), hook);
+        return send(period(kind), hook);
     }
+
+    common::ereports::SendOutcome send(const flock::ereports::RequestPeriod &p, const common::ereports::StepHook &hook = {})
+    {
+        return flock::ereports::sendRequestPeriod(*this->session, P::profile(), {P::organisation, kUs + QStringLiteral("  ")},
+                                                   p, hook);
+    }
+
+    const flock::ereports::RequestProfile &profile() const { return P::profile(); }
 
     // The other organisation's row and our earlier one in the central table.
     // The culled send's central rows seeded and its animals: the females `sold`
@@ -296,6 +327,58 @@ protected:
             EXPECT_TRUE(out.message.isEmpty());                                                                                \
         }                                                                                                                      \
         EXPECT_EQ(stamps(), before);                                                                                           \
+    }                                                                                                                          \
+                                                                                                                               \
+    /* A statement of the culled animals' work table that fails stops the send */                                             \
+    /* before the central table and the stamp are touched, told with its letter. */                                             \
+    TEST_P(Suite, AFailedWorkTableStatementOfTheCulledSendsNothing)                                                            \
+    {                                                                                                                          \
+        culledAfterASale("F1", "F2", "M1", "F3");                                                                              \
+        const QString central = QStringLiteral("SELECT IDOOO, OZNAKAPERIODA, ID FROM {EIIZLUCEN_O} ORDER BY 1, 3");            \
+        const QStringList before = this->rows(central);                                                                        \
+        const QStringList stamped = stamps();                                                                                  \
+        /* The sale lines without their sale day: the statement DEL cannot run. */                                             \
+        this->exec(QStringLiteral("DROP TABLE {PEDO}"));                                                                       \
+        this->exec(QStringLiteral("CREATE TABLE {PEDO} (ID VARCHAR(21))"));                                                    \
+        const common::ereports::SendOutcome out = send(QStringLiteral("I"));                                                   \
+        EXPECT_FALSE(out.sent);                                                                                                \
+        EXPECT_EQ(out.failedStep, 4);                                                                                          \
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^-?\\d+#DEL \\S")).match(out.message).hasMatch())                       \
+            << out.message.toStdString();                                                                                      \
+        EXPECT_EQ(this->rows(central), before);                                                                                \
+        EXPECT_EQ(stamps(), stamped);                                                                                          \
+    }                                                                                                                          \
+                                                                                                                               \
+    /* A mark the kind cannot read is refused before anything is written: the */                                              \
+    /* commission records need a four-digit year, the pairings a quarter too. */                                               \
+    TEST_P(Suite, AMarkTheKindCannotReadIsRefusedBeforeAnythingIsWritten)                                                      \
+    {                                                                                                                          \
+        using namespace flock::ereports;                                                                                       \
+        seedCentral("EIOKZ", "ACS, IDPKPO", "'OLD', 1");                                                                       \
+        seedCentral("EISPAR_O", "ID_OVNA");                                                                                    \
+        const QString central = QStringLiteral("SELECT IDOOO, OZNAKAPERIODA FROM {EIOKZ} UNION ALL "                          \
+                                               "SELECT IDOOO, OZNAKAPERIODA FROM {EISPAR_O} ORDER BY 1, 2");                   \
+        const QStringList before = this->rows(central);                                                                        \
+        const QStringList stamped = stamps();                                                                                  \
+        struct Mark { const char *kind, *mark; bool fits; };                                                                   \
+        for (const Mark m : {Mark{"3", "2024", true}, Mark{"3", "24", false}, Mark{"3", "God.", false},                       \
+                             Mark{"3", "2024/3", true}, Mark{"S", "2024/3", true}, Mark{"S", "2024/x", false},                 \
+                             Mark{"S", "2024", false}, Mark{"S", "2024/5", false}, Mark{"S", "2024/0", false},                 \
+                             Mark{"S", "24/3", false}}) {                                                                      \
+            SCOPED_TRACE(std::string(m.kind) + " " + m.mark);                                                                  \
+            RequestPeriod bad = period(QString::fromLatin1(m.kind));                                                           \
+            bad.period.mark = QString::fromLatin1(m.mark);                                                                     \
+            EXPECT_EQ(markFits(this->profile().kind(bad.kind)->mark, bad.period.mark), m.fits);                                \
+            if (m.fits)                                                                                                        \
+                continue;                                                                                                      \
+            const common::ereports::SendOutcome out = this->send(bad);                                                         \
+            EXPECT_FALSE(out.sent);                                                                                            \
+            EXPECT_EQ(out.failedStep, 0);                                                                                      \
+            EXPECT_TRUE(out.message.contains(QString::fromLatin1(m.mark))) << out.message.toStdString();                       \
+            EXPECT_TRUE(out.message.endsWith(QStringLiteral("Izveštaj nije poslat."))) << out.message.toStdString();           \
+        }                                                                                                                      \
+        EXPECT_EQ(this->rows(central), before);                                                                                \
+        EXPECT_EQ(stamps(), stamped);                                                                                          \
     }
 
 // The commission records' send both programs test alike (kind "3"), for the
