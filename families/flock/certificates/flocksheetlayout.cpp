@@ -1,5 +1,7 @@
 #include "flocksheetlayout.h"
 
+#include "platform/report/pagecheck.h"
+
 #include <QtGui/QPainter>
 
 using namespace Qt::StringLiterals;
@@ -318,18 +320,28 @@ void offspringBands(report::ReportDefinition &def, const Item &heading, const Of
 }
 
 
+namespace {
+
+// A label and its value on one line: the value at its column, or just past
+// the label where the type face prints the label wider than the column
+// leaves room for, so that the two never run into each other.
+void labelled(Band &band, Item name, Item shown)
+{
+    const double end = name.rect.x() + report::textWidthMm(name.textOrField, name.font_) + 1;
+    if (shown.rect.x() < end)
+        shown.rect.moveLeft(end);
+    band.add(name).add(shown);
+}
+
+} // namespace
+
 void youngWeights(Band &band, double dx, const YoungWords &words)
 {
-    band.add(label(1 + dx, 57, words.litterType))
-        .add(animal(19 + dx, 57, "BROJJAGNJADI", "@n1b"))
-        .add(label(1 + dx, 63, words.birthWeight))
-        .add(animal(32 + dx, 63, "TEZINAJAG", "@n5.2b"))
-        .add(label(1 + dx, 68, "Masa sa 30 dana (kg):"))
-        .add(animal(32 + dx, 68, "TEZINA30", "@n5.2b"))
-        .add(label(1 + dx, 74, "Masa na zalučenju (kg):"))
-        .add(animal(32 + dx, 74, "TEZINAZALUC", "@n5.2b"))
-        .add(label(1 + dx, 79, "Datum zalučenja:"))
-        .add(animal(30 + dx, 79, "DATUMZALUCENJA", "@d5b"));
+    labelled(band, label(1 + dx, 57, words.litterType), animal(19 + dx, 57, "BROJJAGNJADI", "@n1b"));
+    labelled(band, label(1 + dx, 63, words.birthWeight), animal(32 + dx, 63, "TEZINAJAG", "@n5.2b"));
+    labelled(band, label(1 + dx, 68, "Masa sa 30 dana (kg):"), animal(32 + dx, 68, "TEZINA30", "@n5.2b"));
+    labelled(band, label(1 + dx, 74, "Masa na zalučenju (kg):"), animal(32 + dx, 74, "TEZINAZALUC", "@n5.2b"));
+    labelled(band, label(1 + dx, 79, "Datum zalučenja:"), animal(30 + dx, 79, "DATUMZALUCENJA", "@d5b"));
 }
 
 namespace {
