@@ -4,6 +4,8 @@
 
 #include <QtGui/QPainter>
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace flock::flocksheet {
@@ -81,12 +83,15 @@ void pedigree(Band &band, const PedigreeFrame &f, const PedigreeLines &lines)
     band.add(centred(label(79, f.headingY, "P O R E K L O", FormFont::Arial8Bold), 35));
     band.add(Item::box(0, f.top, 194, f.bottom - f.top));
     verticals(band, {53, 107}, f.top, f.bottom);
+    // A box that starts less than 2 mm from a wider box's line shares that
+    // line rather than drawing a second one just beside it.
+    const auto shares = [](double y, double line) { return std::abs(y - line) < 2; };
     hline(band, f.damTop);
     for (int i = 1; i < 4; ++i)
-        if (f.grand[i] != f.damTop)
+        if (!shares(f.grand[i], f.damTop))
             hline(band, f.grand[i], 53);
     for (int i = 1; i < 8; ++i)
-        if (f.great[i] != f.damTop && f.great[i] != f.grand[1] && f.great[i] != f.grand[3])
+        if (!shares(f.great[i], f.damTop) && !shares(f.great[i], f.grand[1]) && !shares(f.great[i], f.grand[3]))
             hline(band, f.great[i], 107);
     const double step = 4.5;
     // The parents.
