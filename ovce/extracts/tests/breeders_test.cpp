@@ -17,6 +17,7 @@
 #include "platform/data/exec.h"
 #include "platform/exchange/xmldocument.h"
 #include "platform/exchange/xmlfile.h"
+#include "platform/report/pagecheck.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/tests/support/reportgolden.h"
 #include "platform/report/textrenderer.h"
@@ -24,6 +25,8 @@
 #include "platform/ui/appstate.h"
 
 #include <QtCore/QFile>
+
+#include <cmath>
 
 #include "qstringprinter.h"
 
@@ -169,6 +172,37 @@ TEST_P(OvceBreeders, ThePrintForTheExtractsTakesTenOnTheExtractsOrTheListsQuery)
                                                               + (kind == ov::BreedersPrint::Short ? u"IspisOdgajivaca.txt"_s
                                                                                                   : u"IspisOdgajivacaD.txt"_s));
     }
+}
+
+// The closing "Ukupno:" line of the print for the extracts: each sum's last
+// digit stands under the last digits of its column's counts.
+TEST_P(OvceBreeders, TheExtractListsSumsStandUnderTheirColumns)
+{
+    ASSERT_TRUE(ov::fillBreeders(*session, QString()).result);
+    auto print = ov::breedersPrint(*session, ov::BreedersPrint::ForExtracts, u"UPPER(MES:NAZIV) = 'SOMBOR'"_s);
+    report::PageCollector pages;
+    print->controller().setFixedOutput(&pages);
+    ASSERT_EQ(print->controller().run(print->request()), report::ReportOutcome::Completed);
+    ASSERT_EQ(pages.pages.size(), 1);
+    const QList<report::PlacedItem> &items = pages.pages.front().items;
+    double sumsAt = -1;
+    for (const report::PlacedItem &i : items)
+        if (i.kind == report::PlacedItem::Kind::Text && i.text.trimmed() == u"Ukupno:"_s)
+            sumsAt = i.rect.y();
+    ASSERT_GE(sumsAt, 0);
+    QList<double> countEdges, sumEdges;
+    for (const report::PlacedItem &i : items) {
+        bool number = false;
+        (void)i.text.trimmed().toInt(&number);
+        const QRectF ink = report::inkOf(i);
+        if (i.kind != report::PlacedItem::Kind::Text || !number || ink.isEmpty() || i.rect.x() < 100)
+            continue;
+        (qFuzzyCompare(i.rect.y(), sumsAt) ? sumEdges : countEdges) << std::round(ink.right() * 10) / 10;
+    }
+    ASSERT_EQ(sumEdges.size(), 3);
+    ASSERT_FALSE(countEdges.isEmpty());
+    for (double edge : sumEdges)
+        EXPECT_TRUE(countEdges.contains(edge)) << edge;
 }
 
 TEST_P(OvceBreeders, TheBreedersFileByteForByte)
