@@ -5,6 +5,7 @@
 
 #include "ovce/dictionary/tests/ovceenginetest.h"
 #include "families/flock/tests/extracts/flockstatefixture.h"
+#include "families/flock/tests/extracts/sumsundercolumns.h"
 #include "ovce/extracts/breeders.h"
 #include "ovce/extracts/extractsummaries.h"
 #include "common/breeders/flockbreedersoutput.h"
@@ -17,7 +18,6 @@
 #include "platform/data/exec.h"
 #include "platform/exchange/xmldocument.h"
 #include "platform/exchange/xmlfile.h"
-#include "platform/report/pagecheck.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/tests/support/reportgolden.h"
 #include "platform/report/textrenderer.h"
@@ -25,8 +25,6 @@
 #include "platform/ui/appstate.h"
 
 #include <QtCore/QFile>
-
-#include <cmath>
 
 #include "qstringprinter.h"
 
@@ -180,29 +178,10 @@ TEST_P(OvceBreeders, TheExtractListsSumsStandUnderTheirColumns)
 {
     ASSERT_TRUE(ov::fillBreeders(*session, QString()).result);
     auto print = ov::breedersPrint(*session, ov::BreedersPrint::ForExtracts, u"UPPER(MES:NAZIV) = 'SOMBOR'"_s);
-    report::PageCollector pages;
+    flocktest::KeptPages pages;
     print->controller().setFixedOutput(&pages);
     ASSERT_EQ(print->controller().run(print->request()), report::ReportOutcome::Completed);
-    ASSERT_EQ(pages.pages.size(), 1);
-    const QList<report::PlacedItem> &items = pages.pages.front().items;
-    double sumsAt = -1;
-    for (const report::PlacedItem &i : items)
-        if (i.kind == report::PlacedItem::Kind::Text && i.text.trimmed() == u"Ukupno:"_s)
-            sumsAt = i.rect.y();
-    ASSERT_GE(sumsAt, 0);
-    QList<double> countEdges, sumEdges;
-    for (const report::PlacedItem &i : items) {
-        bool number = false;
-        (void)i.text.trimmed().toInt(&number);
-        const QRectF ink = report::inkOf(i);
-        if (i.kind != report::PlacedItem::Kind::Text || !number || ink.isEmpty() || i.rect.x() < 100)
-            continue;
-        (qFuzzyCompare(i.rect.y(), sumsAt) ? sumEdges : countEdges) << std::round(ink.right() * 10) / 10;
-    }
-    ASSERT_EQ(sumEdges.size(), 3);
-    ASSERT_FALSE(countEdges.isEmpty());
-    for (double edge : sumEdges)
-        EXPECT_TRUE(countEdges.contains(edge)) << edge;
+    flocktest::expectSumsUnderTheirColumns(pages.pages, 100, 3);
 }
 
 TEST_P(OvceBreeders, TheBreedersFileByteForByte)
