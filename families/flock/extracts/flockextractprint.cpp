@@ -149,8 +149,8 @@ report::ReportDefinition extractLayout(const FlockPrintTexts &words, bool supple
     addHeadings(head, 36, supplement, words);
 
     report::Band &detail = def.addBand(report::Band::detail(10.5));
-    // Each value under its heading: the identifier and the tattoo start where
-    // their columns do, never under the herd-book number's.
+    // Each value under its heading: the identifier, the tattoo and the holding
+    // start where their columns do, never under a neighbour's heading.
     const struct { double x; const char16_t *field; const char16_t *picture; double y; } fields[] = {
         {0, u"RB", u"@n05", 0},         {10, u"DEO", u"@s1", 0},          {16, u"HBRB", u"@s15", 0},
         {43, u"ACS", u"@s20", 0},       {64, u"TETOVIR", u"@s12", 0},     {81, u"POL", u"@s1", 0},
@@ -158,7 +158,7 @@ report::ReportDefinition extractLayout(const FlockPrintTexts &words, bool supple
         {145, u"RBSMOTRA", u"@n6b", 0}, {157, u"POSLEDNJID", u"@d5b", 0},
         {173, u"TETOVIR_O", u"@s15", 0}, {173, u"HBOCA", u"@s12", 3.3}, {173, u"O_ID", u"@s20", 6.6},
         {203, u"TETOVIR_M", u"@s15", 0}, {203, u"HBMAJKE", u"@s12", 3.3}, {203, u"M_ID", u"@s20", 6.6},
-        {229, u"HID", u"@s12", 0},      {229, u"HIDADRESA", u"@s30", 3.3}, {229, u"HIDMESTO", u"@s30", 6.6},
+        {241, u"HID", u"@s12", 0},      {241, u"HIDADRESA", u"@s30", 3.3}, {241, u"HIDMESTO", u"@s30", 6.6},
     };
     for (const auto &f : fields)
         detail.add(Item::field(f.x, f.y, QString::fromUtf16(f.field), QString::fromUtf16(f.picture)).points(7));
