@@ -114,7 +114,7 @@ void firstPage(report::ReportDefinition &def)
     pedigreeSide(b, 98, 63, u"POR1"_s, u"O"_s, u"Otac:"_s);
 
     b.add(label(0, 200, u"Promena vlasnika"_s, FormFont::Bold))
-        .add(label(0, 205, u"Datum"_s))
+        .add(label(1, 205, u"Datum"_s))
         .add(label(25, 205, u"Ime i prezime, mesto"_s));
     b.add(Item::box(0, 204, 120, 30));
     b.add(Item::line(23, 204, 23, 234));

@@ -1,6 +1,10 @@
 #include "flocksheetlayout.h"
 
+#include "platform/report/pagecheck.h"
+
 #include <QtGui/QPainter>
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -79,12 +83,15 @@ void pedigree(Band &band, const PedigreeFrame &f, const PedigreeLines &lines)
     band.add(centred(label(79, f.headingY, "P O R E K L O", FormFont::Arial8Bold), 35));
     band.add(Item::box(0, f.top, 194, f.bottom - f.top));
     verticals(band, {53, 107}, f.top, f.bottom);
+    // A box that starts less than 2 mm from a wider box's line shares that
+    // line rather than drawing a second one just beside it.
+    const auto shares = [](double y, double line) { return std::abs(y - line) < 2; };
     hline(band, f.damTop);
     for (int i = 1; i < 4; ++i)
-        if (f.grand[i] != f.damTop)
+        if (!shares(f.grand[i], f.damTop))
             hline(band, f.grand[i], 53);
     for (int i = 1; i < 8; ++i)
-        if (f.great[i] != f.damTop && f.great[i] != f.grand[1] && f.great[i] != f.grand[3])
+        if (!shares(f.great[i], f.damTop) && !shares(f.great[i], f.grand[1]) && !shares(f.great[i], f.grand[3]))
             hline(band, f.great[i], 107);
     const double step = 4.5;
     // The parents.
@@ -318,18 +325,28 @@ void offspringBands(report::ReportDefinition &def, const Item &heading, const Of
 }
 
 
+namespace {
+
+// A label and its value on one line: the value at its column, or just past
+// the label where the type face prints the label wider than the column
+// leaves room for, so that the two never run into each other.
+void labelled(Band &band, Item name, Item shown)
+{
+    const double end = name.rect.x() + report::textWidthMm(name.textOrField, name.font_) + 1;
+    if (shown.rect.x() < end)
+        shown.rect.moveLeft(end);
+    band.add(name).add(shown);
+}
+
+} // namespace
+
 void youngWeights(Band &band, double dx, const YoungWords &words)
 {
-    band.add(label(1 + dx, 57, words.litterType))
-        .add(animal(19 + dx, 57, "BROJJAGNJADI", "@n1b"))
-        .add(label(1 + dx, 63, words.birthWeight))
-        .add(animal(32 + dx, 63, "TEZINAJAG", "@n5.2b"))
-        .add(label(1 + dx, 68, "Masa sa 30 dana (kg):"))
-        .add(animal(32 + dx, 68, "TEZINA30", "@n5.2b"))
-        .add(label(1 + dx, 74, "Masa na zalučenju (kg):"))
-        .add(animal(32 + dx, 74, "TEZINAZALUC", "@n5.2b"))
-        .add(label(1 + dx, 79, "Datum zalučenja:"))
-        .add(animal(30 + dx, 79, "DATUMZALUCENJA", "@d5b"));
+    labelled(band, label(1 + dx, 57, words.litterType), animal(19 + dx, 57, "BROJJAGNJADI", "@n1b"));
+    labelled(band, label(1 + dx, 63, words.birthWeight), animal(32 + dx, 63, "TEZINAJAG", "@n5.2b"));
+    labelled(band, label(1 + dx, 68, "Masa sa 30 dana (kg):"), animal(32 + dx, 68, "TEZINA30", "@n5.2b"));
+    labelled(band, label(1 + dx, 74, "Masa na zalučenju (kg):"), animal(32 + dx, 74, "TEZINAZALUC", "@n5.2b"));
+    labelled(band, label(1 + dx, 79, "Datum zalučenja:"), animal(30 + dx, 79, "DATUMZALUCENJA", "@d5b"));
 }
 
 namespace {

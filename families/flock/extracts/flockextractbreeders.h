@@ -69,12 +69,16 @@ std::unique_ptr<report::ViewReport> flockExtractBreedersPrint(data::Session &ses
                     {u"Ukupno"_s, u"QSP:UKIZVOD"_s, count, 176, 14}},
         .footer = report::dateTimeFooter(state.today(), core::Clock::current().now().time())};
     report::ReportDefinition def = columns.definition();
-    // The closing block sums the owners printed.
+    // The closing block sums the owners printed, each sum under its column,
+    // set to the right as the counts are.
+    const auto sum = [&count](double x, const QString &field) {
+        return Item::total(x, 1, report::TotalKind::Sum, field, count).width(14).align(report::Align::Right);
+    };
     def.addBand(report::Band::reportFooter(30))
         .add(Item::text(13, 1, u"Ukupno:"_s))
-        .add(Item::total(120, 1, report::TotalKind::Sum, u"SAHB"_s, count).width(14))
-        .add(Item::total(150, 1, report::TotalKind::Sum, u"SARB"_s, count).width(14))
-        .add(Item::total(176, 1, report::TotalKind::Sum, u"QSP:UKIZVOD"_s, count).width(14))
+        .add(sum(120, u"SAHB"_s))
+        .add(sum(150, u"SARB"_s))
+        .add(sum(176, u"QSP:UKIZVOD"_s))
         .add(Item::text(13, 12, u"Osnovna odgajivačka organizacija"_s))
         .add(Item::text(90, 12, u"M.P."_s))
         .add(Item::line(13, 24, 80, 24));

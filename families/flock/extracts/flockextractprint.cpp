@@ -71,12 +71,18 @@ void addHeadings(report::Band &band, double y, bool supplement, const FlockPrint
 {
     band.add(Item::box(0, y, 270, kBoxHeight));
     band.add(Item::line(0, y + 4, 270, y + 4));
-    band.add(Item::text(60, y + 0.5, u"ПОДАЦИ О ГРЛУ"_s).points(7).bold());
-    band.add(Item::text(195, y + 0.5, u"ПОДАЦИ О ПОРЕКЛУ"_s).points(7).bold());
-    band.add(Item::text(238, y + 0.5, u"ПОДАЦИ О ХИДУ"_s).points(7).bold());
+    // Each group's heading centred over its columns, which a line from the
+    // top of the box closes: the animal's, the parents' (sire and dam) and
+    // the holding's.
+    const auto group = [&](double from, double to, const QString &text) {
+        band.add(Item::text(from, y + 0.5, text).points(7).bold().width(to - from).align(report::Align::Center));
+    };
+    group(0, 171.5, u"ПОДАЦИ О ГРЛУ"_s);
+    group(171.5, 239.5, u"ПОДАЦИ О ПОРЕКЛУ"_s);
+    group(239.5, 270, u"ПОДАЦИ О ХИДУ"_s);
     for (const Heading &h : kHeadings) {
         if (h.x > 3)
-            band.add(Item::line(h.x - 1.5, y + (h.x == 202 || h.x == 241 ? 0 : 4), h.x - 1.5, y + kBoxHeight));
+            band.add(Item::line(h.x - 1.5, y + (h.x == 173 || h.x == 241 ? 0 : 4), h.x - 1.5, y + kBoxHeight));
         QString lines[3];
         for (int i = 0; i < 3; ++i)
             lines[i] = h.lines[i] ? QString::fromUtf16(h.lines[i]) : QString();
@@ -143,14 +149,16 @@ report::ReportDefinition extractLayout(const FlockPrintTexts &words, bool supple
     addHeadings(head, 36, supplement, words);
 
     report::Band &detail = def.addBand(report::Band::detail(10.5));
+    // Each value under its heading: the identifier, the tattoo and the holding
+    // start where their columns do, never under a neighbour's heading.
     const struct { double x; const char16_t *field; const char16_t *picture; double y; } fields[] = {
         {0, u"RB", u"@n05", 0},         {10, u"DEO", u"@s1", 0},          {16, u"HBRB", u"@s15", 0},
-        {35, u"ACS", u"@s20", 0},       {61, u"TETOVIR", u"@s12", 0},     {81, u"POL", u"@s1", 0},
+        {43, u"ACS", u"@s20", 0},       {64, u"TETOVIR", u"@s12", 0},     {81, u"POL", u"@s1", 0},
         {88, u"RASA", u"@s20", 0},      {111, u"REGISTAR", u"@s11", 0},   {128, u"DATUM", u"@d5b", 0},
         {145, u"RBSMOTRA", u"@n6b", 0}, {157, u"POSLEDNJID", u"@d5b", 0},
         {173, u"TETOVIR_O", u"@s15", 0}, {173, u"HBOCA", u"@s12", 3.3}, {173, u"O_ID", u"@s20", 6.6},
         {203, u"TETOVIR_M", u"@s15", 0}, {203, u"HBMAJKE", u"@s12", 3.3}, {203, u"M_ID", u"@s20", 6.6},
-        {229, u"HID", u"@s12", 0},      {229, u"HIDADRESA", u"@s30", 3.3}, {229, u"HIDMESTO", u"@s30", 6.6},
+        {241, u"HID", u"@s12", 0},      {241, u"HIDADRESA", u"@s30", 3.3}, {241, u"HIDMESTO", u"@s30", 6.6},
     };
     for (const auto &f : fields)
         detail.add(Item::field(f.x, f.y, QString::fromUtf16(f.field), QString::fromUtf16(f.picture)).points(7));

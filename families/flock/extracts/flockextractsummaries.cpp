@@ -84,7 +84,9 @@ report::ReportDefinition summaryLayout(const FlockSummaryProfile &profile, const
         {u"IZVS:DEOA", 118, 11}, {u"IZVS:DEOB", 130, 11}, {u"IZVS:DEOC", 142, 11}, {u"IZVS:DEORB", 154, 11},
         {u"IZVS:NERASPOREDJENO", 168, 12}, {u"IZVS:UKUPNO", 184, 14}};
     for (const auto &s : sums)
-        close.add(Item::total(s.x, 1, report::TotalKind::Sum, QString::fromUtf16(s.field), u"@n7"_s).width(s.w));
+        close.add(Item::total(s.x, 1, report::TotalKind::Sum, QString::fromUtf16(s.field), u"@n7"_s)
+                      .width(s.w)
+                      .align(report::Align::Right));
     close.add(Item::text(20, 14, u"M.P."_s)).add(Item::line(110, 20, 190, 20));
     close.add(Item::text(120, 21, u"Osnovna odgajivačka organizacija"_s));
     return def;
@@ -187,7 +189,7 @@ std::unique_ptr<FlockLinesReport> flockSubsidyPrint(data::Session &session, cons
     report::ReportDefinition def = columns.definition();
     def.addBand(report::Band::reportFooter(30))
         .add(Item::text(125, 1, u"Ukupno:"_s))
-        .add(Item::total(170, 1, report::TotalKind::Sum, u"IZS:BROJ_GRLA"_s, u"@n7"_s).width(16))
+        .add(Item::total(170, 1, report::TotalKind::Sum, u"IZS:BROJ_GRLA"_s, u"@n7"_s).width(16).align(report::Align::Right))
         .add(Item::text(13, 12, u"Osnovna odgajivačka organizacija"_s))
         .add(Item::line(13, 24, 80, 24))
         .add(Item::text(100, 12, u"M.P."_s));
@@ -228,7 +230,10 @@ std::unique_ptr<FlockLinesReport> flockOfficesPrint(data::Session &session, cons
     report::Band &close = def.addBand(report::Band::groupFooter(u"office"_s, 32));
     close.add(Item::text(109, 1, u"Ukupno:"_s));
     for (const auto &[field, x] : {std::pair{u"IZS:UKUPNO_B"_s, 144.0}, {u"IZS:UKUPNO_C"_s, 163.0}, {u"IZS:BROJ_GRLA"_s, 182.0}})
-        close.add(Item::total(x, 1, report::TotalKind::Sum, field, u"@n-7"_s).width(14).over(report::TotalScope::Group, u"office"_s));
+        close.add(Item::total(x, 1, report::TotalKind::Sum, field, u"@n-7"_s)
+                      .width(14)
+                      .align(report::Align::Right)
+                      .over(report::TotalScope::Group, u"office"_s));
     close.add(Item::line(3, 22, 80, 22)).add(Item::text(3, 23, u"Regionalna odgajivačka organizacija"_s));
     close.add(Item::line(120, 22, 197, 22)).add(Item::text(120, 23, u"Osnovna odgajivačka organizacija"_s));
     auto print = profile.lines(session, def, order.number, {.byOffice = true, .byOwnerName = !byCode});

@@ -36,11 +36,15 @@ void titles(report::Band &band, double x, double y, std::initializer_list<const 
     }
 }
 
+// The step of an item's lines: four of them (the owner's column) stay
+// inside the item's 16 mm frame.
+constexpr double kItemLine = 3.6;
+
 void fields(report::Band &band, double x, double y, std::initializer_list<std::pair<const char16_t *, const char16_t *>> list)
 {
     for (const auto &[name, picture] : list) {
         band.add(Item::field(x, y, QString::fromUtf16(name), QString::fromUtf16(picture)).points(7));
-        y += 4;
+        y += kItemLine;
     }
 }
 
@@ -132,7 +136,7 @@ report::ReportDefinition requestDefinition(const FlockPedigreeWords &words, cons
     item.add(Item::field(148, 1, u"PO:RBSMOTRA"_s, u"@n7b"_s).points(7));
     item.add(Item::text(161, 1, u" / "_s).points(7));
     item.add(Item::field(166, 1, u"PO:GODSMOTRA"_s, u"@n04b"_s).points(7));
-    fields(item, 148, 5, {{u"PO:NAZIV_ROO", u"@s30"}, {u"PO:NAZIV_OOO", u"@s50"}});
+    fields(item, 148, 1 + kItemLine, {{u"PO:NAZIV_ROO", u"@s30"}, {u"PO:NAZIV_OOO", u"@s50"}});
     titles(columns, 212, 1, {u"ВЛАСНИК", u"ДАТУМ ПРОДАЈЕ", u"НОВИ ВЛАСНИК", u"БРЕМЕНИТОСТ"});
     fields(item, 212, 1, {{u"STARIVLASNIK", u"@s50"}, {u"PO:DATUM_PROD", u"@d5."}, {u"NOVIVLASNIK", u"@s50"},
                           {u"PO:BREMENITOST", u"@s2"}});

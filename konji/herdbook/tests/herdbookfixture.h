@@ -16,6 +16,7 @@
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
+#include "platform/report/tests/support/checkedpages.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 #include "reportgolden.h"
@@ -113,9 +114,12 @@ protected:
 
     QString rendered(report::ViewReport &print)
     {
-        report::TextRenderer text;
+        // Each page looked at as a reader of the paper would: no text runs
+        // into another one or off the sheet.
+        report::testing::CheckedPages text;
         EXPECT_EQ(print.runTo(text, print.request()), report::ReportOutcome::Completed)
             << print.controller().errorString().toStdString();
+        EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
         return text.text();
     }
     void expectPrint(report::ViewReport &print, const QString &golden)

@@ -124,10 +124,11 @@ protected:
     QString rendered(const QString &chip, int *pages = nullptr)
     {
         current(chip);
-        report::TextRenderer text;
+        report::testing::CheckedPages text;
         QString error;
         EXPECT_TRUE(common::renderSheet(herdBookSheetDefinition(), herdBookSheetContent(*windows), text, &error))
             << error.toStdString();
+        EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
         if (pages)
             *pages = text.pageCount();
         return text.text();

@@ -10,6 +10,7 @@
 #include "koze/pedigree-sheets/sheets.h"
 
 #include "platform/report/row.h"
+#include "platform/report/tests/support/checkedpages.h"
 #include "platform/report/tests/support/reportgolden.h"
 #include "platform/report/textrenderer.h"
 #include "platform/ui/procedureregistry.h"
@@ -83,9 +84,12 @@ protected:
     {
         const report::ReportDefinition def =
             sheet == GoatSheet::Buck ? buckSheetDefinition(u"MListJarac"_s) : doeSheetDefinition(u"MListKoza"_s);
-        report::TextRenderer text;
+        // Each page looked at as a reader of the paper would: no text runs
+        // into another one or off the sheet.
+        report::testing::CheckedPages text;
         QString error;
         EXPECT_TRUE(common::renderSheet(def, sheetContent(*session, sheet), text, &error)) << error.toStdString();
+        EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
         return text.text();
     }
     static QByteArray bytes(const QString &path)

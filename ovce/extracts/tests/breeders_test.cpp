@@ -5,6 +5,7 @@
 
 #include "ovce/dictionary/tests/ovceenginetest.h"
 #include "families/flock/tests/extracts/flockstatefixture.h"
+#include "families/flock/tests/extracts/sumsundercolumns.h"
 #include "ovce/extracts/breeders.h"
 #include "ovce/extracts/extractsummaries.h"
 #include "common/breeders/flockbreedersoutput.h"
@@ -169,6 +170,18 @@ TEST_P(OvceBreeders, ThePrintForTheExtractsTakesTenOnTheExtractsOrTheListsQuery)
                                                               + (kind == ov::BreedersPrint::Short ? u"IspisOdgajivaca.txt"_s
                                                                                                   : u"IspisOdgajivacaD.txt"_s));
     }
+}
+
+// The closing "Ukupno:" line of the print for the extracts: each sum's last
+// digit stands under the last digits of its column's counts.
+TEST_P(OvceBreeders, TheExtractListsSumsStandUnderTheirColumns)
+{
+    ASSERT_TRUE(ov::fillBreeders(*session, QString()).result);
+    auto print = ov::breedersPrint(*session, ov::BreedersPrint::ForExtracts, u"UPPER(MES:NAZIV) = 'SOMBOR'"_s);
+    flocktest::KeptPages pages;
+    print->controller().setFixedOutput(&pages);
+    ASSERT_EQ(print->controller().run(print->request()), report::ReportOutcome::Completed);
+    flocktest::expectSumsUnderTheirColumns(pages.pages, 100, 3);
 }
 
 TEST_P(OvceBreeders, TheBreedersFileByteForByte)

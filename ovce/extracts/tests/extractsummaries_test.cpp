@@ -8,6 +8,7 @@
 
 #include "ovce/dictionary/tests/ovceenginetest.h"
 #include "families/flock/tests/extracts/flockstatefixture.h"
+#include "families/flock/tests/extracts/sumsundercolumns.h"
 #include "ovce/extracts/extractsummaries.h"
 #include "ovce/dictionary/ovcetables.h"
 
@@ -93,11 +94,15 @@ protected:
         sent(u"08123456"_s, u"0001"_s, u"BPG0001"_s, u"00030-X"_s, u"A"_s, u"HB:12"_s);  // another order's code
     }
 
-    void expectPrint(report::ReportController &controller, report::ReportRequest &request, const char *golden)
+    // The print against its file, and its closing line's `sums` (the counts
+    // right of `fromX`) each under its column.
+    void expectPrint(report::ReportController &controller, report::ReportRequest &request, const char *golden,
+                     double fromX, int sums)
     {
-        report::TextRenderer text;
+        flocktest::KeptPages text;
         controller.setFixedOutput(&text);
         EXPECT_EQ(controller.run(request), report::ReportOutcome::Completed);
+        flocktest::expectSumsUnderTheirColumns(text.pages, fromX, sums);
         report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/") + QLatin1String(golden));
     }
 };
@@ -112,7 +117,7 @@ TEST_P(OvceExtractSummaries, TheCentralRowsByPartOwnerHoldingBreedAndCode)
     std::unique_ptr<ov::ExtractSummaryReport> pages = ov::extractSummaryPrint(*session, 31, u"Izvodi jesen"_s, false, &r);
     ASSERT_TRUE(r) << r.text().toStdString();
     report::ReportRequest request;
-    expectPrint(pages->controller, request, "extract_summary.txt");
+    expectPrint(pages->controller, request, "extract_summary.txt", 110, 6);
 }
 
 TEST_P(OvceExtractSummaries, TheSubsidyListAndTheListByOffice)
@@ -121,10 +126,11 @@ TEST_P(OvceExtractSummaries, TheSubsidyListAndTheListByOffice)
     session->record<IZVNAL>().OPIS = u"Izvodi jesen"_s;
     for (const bool byCode : {false, true}) {
         auto subsidy = ov::subsidyPrint(*session, byCode);
-        expectPrint(subsidy->controller(), subsidy->request(), byCode ? "extract_summary_subsidy_by_code.txt" : "extract_summary_subsidy.txt");
+        expectPrint(subsidy->controller(), subsidy->request(),
+                    byCode ? "extract_summary_subsidy_by_code.txt" : "extract_summary_subsidy.txt", 150, 1);
     }
     // A second coded line in office 7: numbered 1 and 2 there, 1 again in office 3.
     ASSERT_TRUE(data::exec(*session, u"UPDATE {IZVSTAV} SET KOD = '00031-C', BROJ_GRLA = 3 WHERE SH_VLASNIKA = '0003'"_s));
     auto offices = ov::officesPrint(*session, false);
-    expectPrint(offices->controller(), offices->request(), "extract_summary_by_office.txt");
+    expectPrint(offices->controller(), offices->request(), "extract_summary_by_office.txt", 140, 3);
 }

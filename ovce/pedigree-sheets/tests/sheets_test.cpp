@@ -10,6 +10,7 @@
 #include "ovce/pedigree-sheets/sheets.h"
 
 #include "platform/core/dataroot.h"
+#include "platform/report/tests/support/checkedpages.h"
 #include "platform/report/tests/support/reportgolden.h"
 #include "platform/report/textrenderer.h"
 #include "platform/ui/procedureregistry.h"
@@ -75,9 +76,12 @@ protected:
     {
         const report::ReportDefinition def =
             kind == SheetKind::Ram ? ramSheetDefinition(u"MListOvna"_s) : eweSheetDefinition(u"MListOvca"_s, head);
-        report::TextRenderer text;
+        // Each page looked at as a reader of the paper would: no text runs
+        // into another one or off the sheet.
+        report::testing::CheckedPages text;
         QString error;
         EXPECT_TRUE(common::renderSheet(def, sheetContent(*session, kind, head), text, &error)) << error.toStdString();
+        EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
         return text.text();
     }
     static QByteArray bytes(const QString &path)

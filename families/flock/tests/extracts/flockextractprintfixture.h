@@ -15,6 +15,7 @@
 #include "platform/data/session.h"
 #include "platform/data/tests/support/dictionarytest.h"
 #include "platform/report/reportservices.h"
+#include "platform/report/tests/support/checkedpages.h"
 #include "platform/report/tests/support/reportgolden.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
@@ -116,7 +117,9 @@ protected:
         messages.reset();
         messages = std::make_unique<ui::MessageRecorder>(answer);
         const std::unique_ptr<flock::extracts::FlockExtractPrint> p = T::extractPrint(*this->session, supplement);
-        report::TextRenderer text;
+        // Each page looked at as a reader of the paper would: no text runs
+        // into another one or off the sheet.
+        report::testing::CheckedPages text;
         NoOutput none;
         if (cancelTarget)
             p->setOutputChooser(&none);
@@ -124,6 +127,7 @@ protected:
             p->setFixedOutput(&text);
         report::ReportRequest request;
         const report::ReportOutcome outcome = p->run(request);
+        EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(QLatin1Char('\n')).toStdString();
         return {outcome, text.text(), p->code()};
     }
     // Every order line as sent before: its code "STARI", nine animals, four and five of each kind.
@@ -168,10 +172,11 @@ protected:
             SCOPED_TRACE(name);
             const std::unique_ptr<flock::extracts::FlockInternalExtractPrint> p =
                 T::internalPrint(*this->session, supplement);
-            report::TextRenderer text;
+            report::testing::CheckedPages text;
             p->setFixedOutput(&text);
             report::ReportRequest request;
             EXPECT_EQ(p->run(request), report::ReportOutcome::Completed);
+            EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
             report::testing::expectMatchesGolden(text.text(),
                                                  QStringLiteral(HERDBOOK_TEST_DATA "/") + QLatin1String(name));
         }
