@@ -10,6 +10,7 @@
 #include "platform/ui/procedureregistry.h"
 
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolButton>
 
 using namespace Qt::StringLiterals;
 using formtest::GRLA;
@@ -72,9 +73,16 @@ protected:
             return true;
         });
         entry(u"Naziv mesta"_s, MESTA::Field::NAZIV, u"@s25"_s);
+        // A button of the form's own beside the district: the home district.
+        QToolButton *home = ui::besideButton(u"homeDistrict"_s, u"Matični okrug"_s);
+        QObject::connect(home, &QToolButton::clicked, this, [this] {
+            record<MESTA>().SHTREZORA = 7;
+            refresh();
+        });
         entry(u"Okrug"_s, MESTA::Field::SHTREZORA, u"@n03"_s)
             .lookup(ui::fieldOf<TREZOR>(TREZOR::Field::SHTREZORA), TREZOR::Key::Po_ShTrezora, u"BrowseTrezor"_s)
-            .show(ui::fieldOf<TREZOR>(TREZOR::Field::NAZIV));
+            .show(ui::fieldOf<TREZOR>(TREZOR::Field::NAZIV))
+            .beside(home);
         date(u"Smotra"_s, MESTA::Field::DATUMSMOTRE, u"@d6b"_s);
         checkBox(u"Aktivno"_s, MESTA::Field::AKTIVNO);
         optionGroup(u"Način"_s, MESTA::Field::NACIN,
