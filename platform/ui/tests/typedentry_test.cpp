@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -48,6 +50,48 @@ TEST(TypedEntry, ARefusalIsShownNamingTheFieldAndTheCursorGoesBack)
     EXPECT_TRUE(read);
     EXPECT_EQ(read.number(), core::Decimal(1000));
     EXPECT_EQ(messages.messages().size(), 1);   // nothing said of a value that reads
+}
+
+// Every window refuses a value the same way: the box over the entry's window,
+// under the platform's caption or the window's own, then the cursor back in
+// the entry with the text as typed.
+TEST(TypedEntry, ARefusalPutsTheCursorBackUnderTheCaptionGiven)
+{
+    ui::MessageRecorder messages;
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *first = new QLineEdit(&window);
+    auto *wrong = new QLineEdit(&window);
+    layout->addWidget(first);
+    layout->addWidget(wrong);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const struct {
+        std::optional<QString> caption;   // none: the platform's
+        QString shown;
+    } cases[] = {
+        {std::nullopt, u"Neispravna vrednost"_s},
+        {u"PODSTICAJ"_s, u"PODSTICAJ"_s},
+        {QString(), QString()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.shown.toStdString());
+        first->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return first->hasFocus(); }));
+        wrong->setText(u"12x"_s);
+        const QString text = u"Broj grla: „12x“ nije broj."_s;
+        if (c.caption)
+            ui::showRefusal(wrong, text, *c.caption);
+        else
+            ui::showRefusal(wrong, text);
+        ASSERT_FALSE(messages.messages().isEmpty());
+        EXPECT_EQ(messages.messages().last().text, text);
+        EXPECT_EQ(messages.messages().last().caption, c.shown);
+        EXPECT_EQ(wrong->text(), u"12x"_s);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return wrong->hasFocus(); }));
+    }
+    EXPECT_EQ(messages.messages().size(), 3);
 }
 
 } // namespace
