@@ -22,6 +22,7 @@
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
+#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
 
 #include <cstdio>
@@ -43,7 +44,11 @@ void save(ui::Frame *frame, const QString &name, QWidget *over = nullptr)
     const QString path = QDir(folder).filePath(name);
     if (!picture.save(path))
         ++failures;
-    std::printf("%s\n", qPrintable(path));
+    // What lay in front of the frame is told with the picture's name.
+    if (over)
+        std::printf("%s over %s\n", qPrintable(path), qPrintable(over->objectName()));
+    else
+        std::printf("%s\n", qPrintable(path));
 }
 
 // The window a user sees in front of the frame: the modal one, else the last
@@ -58,6 +63,27 @@ QWidget *inFront(QWidget *frame)
             over = w;
     }
     return over;
+}
+
+// Answers what the start says over the frame (a program not registered
+// with the main organisation asks for it) as a user would, each message with
+// its default button, its text told on the standard error; `then` runs once
+// no message is open, so that no picture shows one over another window.
+void answerStartMessages(const std::function<void()> &then)
+{
+    screenshots::whenReady(
+        [] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return true;
+            std::fprintf(stderr, "answered at the start: %s\n", qPrintable(box->text().trimmed()));
+            if (QAbstractButton *answer = box->defaultButton() ? box->defaultButton() : box->escapeButton())
+                answer->click();
+            else
+                box->reject();
+            return false;
+        },
+        then);
 }
 
 } // namespace
@@ -203,11 +229,11 @@ int run(int argc, char **argv, const common::Profile &profile, const Program &pi
             QTimer::singleShot(1000 * (presses + 1), frame, picture);
             frame->startProcedure(name);
         };
-        QTimer::singleShot(500, frame, [shoot] { (*shoot)(0); });
+        QTimer::singleShot(500, frame, [shoot] { answerStartMessages([shoot] { (*shoot)(0); }); });
         return QApplication::exec();
     }
 
-    QTimer::singleShot(500, frame, [frame, pictured] {
+    const auto pictures = [frame, pictured] {
         save(frame, pictured.prefix + QStringLiteral("-frame.png"));
         if (!pictured.menu.isEmpty()
             && !saveWithMenu(frame, pictured.menu, QDir(folder).filePath(pictured.prefix + QStringLiteral("-menu.png"))))
@@ -234,7 +260,8 @@ int run(int argc, char **argv, const common::Profile &profile, const Program &pi
                 }
                 insert->click();
             });
-    });
+    };
+    QTimer::singleShot(500, frame, [pictures] { answerStartMessages(pictures); });
     return QApplication::exec();
 }
 
