@@ -20,20 +20,32 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TEST(TypedEntry, ARefusalIsShownNamingTheFieldAndTheCursorGoesBack)
+// A shown, active window of two entries, every message recorded.
+class TypedEntry : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        auto *layout = new QVBoxLayout(&window);
+        layout->addWidget(first);
+        layout->addWidget(second);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    ui::MessageRecorder messages;
+    QWidget window;
+    QLineEdit *first = new QLineEdit(&window);
+    QLineEdit *second = new QLineEdit(&window);
+};
+
+TEST_F(TypedEntry, ARefusalIsShownNamingTheFieldAndTheCursorGoesBack)
 {
     core::FixedClock clock{QDateTime(QDate(2025, 10, 15), QTime(9, 0))};
     core::ClockOverride guard{clock};
-    ui::MessageRecorder messages;
-    QWidget window;
-    auto *layout = new QVBoxLayout(&window);
-    auto *from = new QLineEdit(&window);
-    auto *count = new QLineEdit(&window);
-    layout->addWidget(from);
-    layout->addWidget(count);
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QLineEdit *from = first;
+    QLineEdit *count = second;
     count->setFocus();
 
     from->setText(u"31.02.2025"_s);
@@ -55,18 +67,9 @@ TEST(TypedEntry, ARefusalIsShownNamingTheFieldAndTheCursorGoesBack)
 // Every window refuses a value the same way: the box over the entry's window,
 // under the platform's caption or the window's own, then the cursor back in
 // the entry with the text as typed.
-TEST(TypedEntry, ARefusalPutsTheCursorBackUnderTheCaptionGiven)
+TEST_F(TypedEntry, ARefusalPutsTheCursorBackUnderTheCaptionGiven)
 {
-    ui::MessageRecorder messages;
-    QWidget window;
-    auto *layout = new QVBoxLayout(&window);
-    auto *first = new QLineEdit(&window);
-    auto *wrong = new QLineEdit(&window);
-    layout->addWidget(first);
-    layout->addWidget(wrong);
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QLineEdit *wrong = second;
     const struct {
         std::optional<QString> caption;   // none: the platform's
         QString shown;
