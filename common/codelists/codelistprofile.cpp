@@ -18,7 +18,6 @@ void addCentralLink(ui::FormWindow &form, const QString &objectName, const QStri
     // The lookup buttons' sign, with the list it opens told on hover.
     link->setText(QStringLiteral("..."));
     link->setToolTip(QStringLiteral("Izbor iz centralne liste"));
-    link->setMaximumWidth(link->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 16);
     QObject::connect(link, &QPushButton::clicked, &form, [&form, picker, take] {
         form.takeScreen();
         if (form.callProcedure(picker, ui::RequestCode::Select) == ui::ResponseCode::Completed)

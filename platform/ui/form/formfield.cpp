@@ -237,8 +237,13 @@ FormField &FormField::readOnly(bool on)
 
 FormField &FormField::beside(QAbstractButton *button)
 {
-    if (button)
-        m_beside << button;
+    if (!button)
+        return *this;
+    // A push button with only the sign is as narrow as the sign: it would
+    // take the width of a button with words (a tool button is narrow itself).
+    if (qobject_cast<QPushButton *>(button) && button->text() == QStringLiteral("..."))
+        button->setMaximumWidth(button->fontMetrics().horizontalAdvance(button->text()) + 16);
+    m_beside << button;
     return *this;
 }
 

@@ -137,7 +137,8 @@ public:
     // lookup and calendar buttons, before the values shown beside it. It
     // belongs to the field's row, so it stands by the entry wherever the
     // window lays the row out and however wide the window grows; disabled in
-    // view mode. The window takes it over.
+    // view mode; a button with only the "..." sign is as narrow as the sign.
+    // The window takes it over.
     FormField &beside(QAbstractButton *button);
     // Options of an option group or a drop list.
     FormField &options(const QList<FieldOption> &options);

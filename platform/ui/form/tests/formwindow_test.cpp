@@ -136,13 +136,23 @@ TEST_F(FormWindowTest, AButtonBesideAFieldStandsByItsEntryHoweverWideTheWindow)
         ASSERT_TRUE(shown);
         EXPECT_EQ(shown->text(), u"Južnobački"_s);
 
+        // A push button with the sign is as narrow as a tool button with it.
+        ui::FormField &show = fieldOf(form, u"Smotra"_s);
+        auto *lastShow = form.widget()->findChild<QPushButton *>(u"lastShow"_s);
+        ASSERT_TRUE(lastShow);
+        EXPECT_EQ(lastShow->parentWidget(), show.row());
+
         QWidget *window = form.window();
         const QWidget *lookup = district.lookupButton();
-        // Right after the lookup button, and the shown name after the button.
+        const QWidget *calendar = show.calendarButton();
+        // Right after the lookup button, and the shown name after the button;
+        // the push button right after the calendar's.
         const auto standsBeside = [&] {
             const int gap = home->geometry().left() - lookup->geometry().right();
+            const int calendarGap = lastShow->geometry().left() - calendar->geometry().right();
             return gap > 0 && gap < 20 && shown->geometry().left() > home->geometry().right()
-                   && qAbs(home->geometry().center().y() - district.widget()->geometry().center().y()) <= 2;
+                   && qAbs(home->geometry().center().y() - district.widget()->geometry().center().y()) <= 2
+                   && calendarGap > 0 && calendarGap < 20 && lastShow->width() <= 2 * calendar->width();
         };
         for (const int width : {window->minimumSizeHint().width(), 900, 1366}) {
             SCOPED_TRACE(width);

@@ -83,7 +83,10 @@ protected:
             .lookup(ui::fieldOf<TREZOR>(TREZOR::Field::SHTREZORA), TREZOR::Key::Po_ShTrezora, u"BrowseTrezor"_s)
             .show(ui::fieldOf<TREZOR>(TREZOR::Field::NAZIV))
             .beside(home);
-        date(u"Smotra"_s, MESTA::Field::DATUMSMOTRE, u"@d6b"_s);
+        // A push button with the sign beside the show's day and its calendar.
+        auto *lastShow = new QPushButton(u"..."_s);
+        lastShow->setObjectName(u"lastShow"_s);
+        date(u"Smotra"_s, MESTA::Field::DATUMSMOTRE, u"@d6b"_s).beside(lastShow);
         checkBox(u"Aktivno"_s, MESTA::Field::AKTIVNO);
         optionGroup(u"Način"_s, MESTA::Field::NACIN,
                     {{u"Prodaja za priplod"_s, {}}, {u"Uginula"_s, {}}, {u"Prekid kontrole"_s, {}}});
