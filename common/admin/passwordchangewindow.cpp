@@ -10,6 +10,7 @@
 #include "platform/ui/enterkeynavigator.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/typedentry.h"
 #include "platform/ui/windowcontroller.h"
 
 #include <QtWidgets/QFormLayout>
@@ -76,9 +77,7 @@ private:
         if (typed != core::rightTrimmed(m_repeat->text())) {
             m_new->clear();
             m_repeat->clear();
-            ui::MessageBox::show(QStringLiteral("Niste uspešno potvrdili lozinku"), kTitle, ui::MessageIcon::Exclamation,
-                                 QStringLiteral("&OK"), 1, true, window());
-            m_new->setFocus();
+            ui::showRefusal(m_new, QStringLiteral("Niste uspešno potvrdili lozinku"), kTitle);
             return;
         }
         const QString old = core::rightTrimmed(m_old->text());

@@ -6,6 +6,7 @@
 #include "platform/ui/buttonrow.h"
 #include "platform/ui/enterkeynavigator.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/typedentry.h"
 #include "platform/ui/windowcontroller.h"
 
 #include <QtWidgets/QButtonGroup>
@@ -126,8 +127,7 @@ private:
             refusal = u"%1: „%2“ ne može da bude manje od nule."_s.arg(core::fieldNameOf(prompt), entry->text().trimmed());
         if (refusal.isEmpty())
             return typed.number();
-        ui::MessageBox::show(refusal, u"PODSTICAJ"_s, ui::MessageIcon::Exclamation, u"&OK"_s, 1, true, window());
-        entry->setFocus(Qt::OtherFocusReason);
+        ui::showRefusal(entry, refusal, u"PODSTICAJ"_s);
         return std::nullopt;
     }
 

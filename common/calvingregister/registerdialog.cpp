@@ -5,6 +5,7 @@
 #include "platform/core/typedvalue.h"
 #include "platform/ui/focushighlighter.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/typedentry.h"
 
 
 #include <QtWidgets/QGridLayout>
@@ -110,8 +111,7 @@ std::optional<qint32> RegisterDialog::typedDay(DateEntry *entry, const QString &
     const core::TypedValue day = entry->read(prompt);
     if (day)
         return day.day();
-    ui::MessageBox::show(day.refusal, QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true, m_page);
-    entry->setFocus();
+    ui::showRefusal(entry, day.refusal, QString());
     return std::nullopt;
 }
 
@@ -121,8 +121,7 @@ std::optional<qint64> RegisterDialog::typedNumber(QLineEdit *entry, const QStrin
     const core::TypedValue number = core::readTyped(prompt, entry->text(), core::Picture::cached(QStringLiteral("@n_9")));
     if (number)
         return number.number().toInteger();
-    ui::MessageBox::show(number.refusal, QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true, m_page);
-    entry->setFocus();
+    ui::showRefusal(entry, number.refusal, QString());
     return std::nullopt;
 }
 

@@ -15,6 +15,7 @@
 #include "platform/ui/frame.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/typedentry.h"
 #include "platform/ui/windowcontroller.h"
 
 #include <QtCore/QMutex>
@@ -406,15 +407,11 @@ void PeriodDialog::accept()
                 return label->text().remove(QLatin1Char(':')).remove(QLatin1Char('&')).trimmed();
         return entry->objectName();
     };
-    const auto refuse = [this](QWidget *entry, const QString &text) {
-        ui::MessageBox::show(text, QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true, m_page);
-        entry->setFocus(Qt::OtherFocusReason);
-    };
     for (common::DateEntry *entry : {m_report, m_from, m_to}) {
         if (!entry)
             continue;
         if (const core::TypedValue day = entry->read(promptOf(entry)); !day) {
-            refuse(entry, day.refusal);
+            ui::showRefusal(entry, day.refusal, QString());
             return;
         }
     }
@@ -424,12 +421,14 @@ void PeriodDialog::accept()
             continue;
         const core::TypedValue number = core::readTyped(promptOf(entry), entry->text(), wholeNumber());
         if (!number) {
-            refuse(entry, number.refusal);
+            ui::showRefusal(entry, number.refusal, QString());
             return;
         }
         if (number.number() < core::Decimal(0) || number.number() > core::Decimal(32767)) {
-            refuse(entry, u8("%1: „%2“ nije u dozvoljenom opsegu (od 0 do 32767).")
-                              .arg(core::fieldNameOf(promptOf(entry)), entry->text().trimmed()));
+            ui::showRefusal(entry,
+                            u8("%1: „%2“ nije u dozvoljenom opsegu (od 0 do 32767).")
+                                .arg(core::fieldNameOf(promptOf(entry)), entry->text().trimmed()),
+                            QString());
             return;
         }
     }
@@ -443,8 +442,10 @@ void PeriodDialog::accept()
             m_from->setFocus(Qt::OtherFocusReason);
             return;
         }
-        refuse(m_from, u8("„%1“ je posle „%2“: period ne može da počne posle svog kraja.")
-                           .arg(promptOf(m_from), promptOf(m_to)));
+        ui::showRefusal(m_from,
+                        u8("„%1“ je posle „%2“: period ne može da počne posle svog kraja.")
+                            .arg(promptOf(m_from), promptOf(m_to)),
+                        QString());
         return;
     }
     if (!checkBreed() || !checkOrganisation())

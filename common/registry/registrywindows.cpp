@@ -377,12 +377,12 @@ private:
         // name another order's animals, or none.
         const QString typed = m_code->text().trimmed();
         if (typed.size() >= 11 && !issuedCodeChecks(typed)) {
-            ui::MessageBox::show(QStringLiteral("Kod prenosa %1 nije ispravan: kontrolne cifre se ne slažu. "
-                                                "Proverite kod koji ste dobili od organizacije koja predaje grla "
-                                                "i unesite ga ponovo.")
-                                     .arg(typed),
-                                 QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true, this);
-            m_code->setFocus();
+            ui::showRefusal(m_code,
+                            QStringLiteral("Kod prenosa %1 nije ispravan: kontrolne cifre se ne slažu. "
+                                           "Proverite kod koji ste dobili od organizacije koja predaje grla "
+                                           "i unesite ga ponovo.")
+                                .arg(typed),
+                            QString());
             m_code->selectAll();
             return;
         }

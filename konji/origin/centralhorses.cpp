@@ -17,8 +17,6 @@
 #include "platform/ui/processwindow.h"
 #include "platform/ui/procedureregistry.h"
 
-#include <QtWidgets/QBoxLayout>
-
 using namespace Qt::StringLiterals;
 
 namespace rudiv {
@@ -323,16 +321,6 @@ void takeOverCentralHorse(ui::FormWindow &form, bool ownersForm)
     takeOverParent(form, h.OKLJUC, h.OTAC_CIP, h.OTAC_IME);
     takeOverParent(form, h.MKLJUC, h.MAJKA_CIP, h.MAJKA_IME);
     form.refresh();
-}
-
-void placeBesideEntry(ui::FormField *field, QWidget *button)
-{
-    auto *row = field && field->row() ? qobject_cast<QBoxLayout *>(field->row()->layout()) : nullptr;
-    if (!row)
-        return;
-    const int last = row->count() - 1;
-    const bool closed = last >= 0 && row->itemAt(last)->spacerItem();
-    row->insertWidget(closed ? last : -1, button);
 }
 
 } // namespace rudiv

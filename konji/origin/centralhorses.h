@@ -89,10 +89,4 @@ data::Result insertOriginFromRegistry(data::Session &session, qint32 key, QWidge
 // form looked up.
 void takeOverCentralHorse(ui::FormWindow &form, bool ownersForm);
 
-// Puts a form's button without text (the registry's key, a holding's pick)
-// right after the entry of `field`, before the stretch that closes its row:
-// past the stretch it would stand at the row's far end, apart from the entry
-// it acts on. Nothing is done for a field without a row.
-void placeBesideEntry(ui::FormField *field, QWidget *button);
-
 } // namespace rudiv

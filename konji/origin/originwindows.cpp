@@ -116,14 +116,9 @@ void UpdatePOREKLO::declare()
     entry(m_use.herdBookPrompt, F::DEO, u"@s1"_s);
     entry(QString(), F::GME, u"@s20"_s);
     if (m_use.withKey) {
-        auto *key = new QToolButton;
-        key->setObjectName(u"registry"_s);
-        key->setText(u"..."_s);
-        key->setToolTip(u"Ključ iz centralnog registra"_s);
+        QToolButton *key = ui::besideButton(u"registry"_s, u"Ključ iz centralnog registra"_s);
         connect(key, &QToolButton::clicked, this, [this] { pickFromRegistry(); });
-        // The button beside the key.
-        entry(u"KLJUC:"_s, F::KLJUC, u"@n-14"_s);
-        m_key = key;
+        entry(u"KLJUC:"_s, F::KLJUC, u"@n-14"_s).beside(key);
         m_walk = new QPushButton(u"&PREUZMI POREKLO"_s);
         m_walk->setObjectName(u"walk"_s);
         connect(m_walk, &QPushButton::clicked, this, [this] { walkOwnParents(); });
@@ -151,18 +146,6 @@ void UpdatePOREKLO::ancestors(const QStringList &positions)
             if (f >= 0)
                 entry(position + u" "_s + QString::fromLatin1(part.prompt), f, QString::fromLatin1(part.picture));
         }
-}
-
-int UpdatePOREKLO::startup()
-{
-    if (const int level = FormWindow::startup(); level != 0)
-        return level;
-    if (m_key) {
-        placeBesideEntry(field(F::KLJUC), m_key);
-        m_key->setFocusPolicy(Qt::NoFocus);
-        m_key->setEnabled(!isViewMode());
-    }
-    return 0;
 }
 
 POREKLO &UpdatePOREKLO::origin() const

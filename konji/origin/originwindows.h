@@ -10,7 +10,6 @@
 #include "platform/ui/list/listdeclaration.h"
 
 class QPushButton;
-class QToolButton;
 
 namespace rudiv {
 
@@ -46,7 +45,6 @@ protected:
     void declare() override;
     void primeRecord() override;
     void onRefresh() override;
-    int startup() override;
 
 private:
     POREKLO &origin() const;
@@ -55,7 +53,6 @@ private:
     void walkOwnParents();
     bool nameTaken(const QString &name) const;
     OriginUse m_use;
-    QToolButton *m_key = nullptr;
     QPushButton *m_walk = nullptr;
 };
 

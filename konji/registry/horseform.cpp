@@ -29,17 +29,6 @@ namespace rudiv {
 
 namespace {
 
-// A button without text beside an entry, the mouse's way (Enter looks the entry up).
-QToolButton *besideButton(const QString &name, const QString &tip)
-{
-    auto *button = new QToolButton;
-    button->setObjectName(name);
-    button->setText(u"..."_s);
-    button->setToolTip(tip);
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
-}
-
 QString clip(const QString &text, int width)
 {
     return text.trimmed().left(width);
@@ -63,10 +52,10 @@ void UpdateKONJI::declare()
         return true;
     });
     auto registryKey = [this] {
-        m_registry = besideButton(u"registry"_s, u"Ključ iz centralnog registra"_s);
+        m_registry = ui::besideButton(u"registry"_s, u"Ključ iz centralnog registra"_s);
         connect(m_registry, &QToolButton::clicked, this,
                 [this] { takeOverCentralHorse(*this, m_variant == Variant::Owner); });
-        entry(u"KLJUC:"_s, F::KLJUC, u"@n-14"_s);
+        entry(u"KLJUC:"_s, F::KLJUC, u"@n-14"_s).beside(m_registry);
     };
     if (m_variant == Variant::Register)
         registryKey();
@@ -114,9 +103,11 @@ void UpdateKONJI::declare()
     entry(u"DOZVOLA:"_s, F::DOZVOLA, u"@s30"_s);
     date(u"DOZVOLA VAŽI DO:"_s, F::DOZVOLA_DO, u"@d6b"_s);
     // The holding is looked up by owner and identifier together.
-    entry(u"HID:"_s, F::HID, u"@s12"_s).onAccepted([this](ui::FormField &) { return holdingAccepted(); });
-    m_holdings = besideButton(u"holdings"_s, u"Izbor iz liste: HID"_s);
+    m_holdings = ui::besideButton(u"holdings"_s, u"Izbor iz liste: HID"_s);
     connect(m_holdings, &QToolButton::clicked, this, [this] { pickHolding(); });
+    entry(u"HID:"_s, F::HID, u"@s12"_s)
+        .onAccepted([this](ui::FormField &) { return holdingAccepted(); })
+        .beside(m_holdings);
     // The owner's list keeps the key last in the tab's order.
     if (m_variant == Variant::Owner)
         registryKey();
@@ -156,11 +147,6 @@ int UpdateKONJI::startup()
 {
     if (const int level = FormOf::startup(); level != 0)
         return level;
-    // The key's and the holding's buttons stand beside their entries.
-    for (const auto &[f, button] : {std::pair{F::KLJUC, m_registry}, std::pair{F::HID, m_holdings}}) {
-        placeBesideEntry(field(f), button);
-        button->setEnabled(!isViewMode());
-    }
     m_chipOf[0] = record().MAJKA_IME.trimmed();
     m_chipOf[1] = record().OTAC_IME.trimmed();
     // The dam's and sire's picks from their buttons give a chip only to an

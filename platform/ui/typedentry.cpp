@@ -6,10 +6,10 @@
 
 namespace ui {
 
-void showRefusal(QLineEdit *entry, const QString &refusal)
+void showRefusal(QLineEdit *entry, const QString &refusal, const QString &caption)
 {
-    MessageBox::show(refusal, QStringLiteral("Neispravna vrednost"), MessageIcon::Exclamation, QStringLiteral("&OK"), 1,
-                     true, entry ? entry->window() : nullptr);
+    MessageBox::show(refusal, caption, MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true,
+                     entry ? entry->window() : nullptr);
     if (entry)
         entry->setFocus(Qt::OtherFocusReason);
 }

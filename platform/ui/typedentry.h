@@ -24,8 +24,10 @@ core::TypedValue readEntry(QLineEdit *entry, QStringView field, const core::Pict
 // that reads it, "<field>: „<typed>“ nije ispravna vrednost.".
 QString typedRefusal(QStringView field, QStringView typed, const core::Picture &picture);
 
-// The refusal as readEntry shows it, in a box over `entry`'s window, the
-// cursor put back into `entry`.
-void showRefusal(QLineEdit *entry, const QString &refusal);
+// A refusal of what `entry` holds, as every window tells it: in a box over
+// `entry`'s window ("Neispravna vrednost" unless the window names its own
+// caption), then the cursor back into `entry`, its text kept to be mended.
+void showRefusal(QLineEdit *entry, const QString &refusal,
+                 const QString &caption = QStringLiteral("Neispravna vrednost"));
 
 } // namespace ui

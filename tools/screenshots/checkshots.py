@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Runs one program's screenshots into a new folder and checks each picture it must make:
 there, a PNG, and a whole 1366x768 screen (the connection window excepted, which is its own size).
+Other arguments than pictures are the procedures whose windows are pictured. "<name.png>=<window>"
+also checks which window the picture shows in front of the frame ("-": none, only the frame's own).
 
-    checkshots.py <program>_screenshots <name.png> [...]
+    checkshots.py <program>_screenshots [procedure ...] <name.png>[=<window>] [...]
 """
 import os
 import struct
@@ -23,16 +25,26 @@ def main(argv):
     if len(argv) < 3:
         print(__doc__.strip(), file=sys.stderr)
         return 2
-    program, expected = argv[1], argv[2:]
+    program = argv[1]
+    procedures = [a for a in argv[2:] if '.png' not in a]
+    expected = [a.partition('=') for a in argv[2:] if '.png' in a]
     with tempfile.TemporaryDirectory() as folder:
         env = dict(os.environ)
         env.setdefault('QT_QPA_PLATFORM', 'offscreen')
-        run = subprocess.run([program, folder], env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
-                             text=True, check=False)
+        run = subprocess.run([program, folder] + procedures, env=env, stdout=subprocess.PIPE,
+                             stderr=subprocess.STDOUT, text=True, check=False)
         failures = []
         if run.returncode != 0:
             failures.append(f'{os.path.basename(program)} ended with {run.returncode}:\n{run.stdout}')
-        for name in expected:
+        # Each picture's line: its path, and " over <window>" when a window lay in front.
+        fronts = {}
+        for line in run.stdout.splitlines():
+            path, _, over = line.partition(' over ')
+            if path.startswith(folder):
+                fronts[os.path.basename(path)] = over or '-'
+        for name, checked, front in expected:
+            if checked and name in fronts and fronts[name] != front:
+                failures.append(f'{name}: shows {fronts[name]} in front, not {front}:\n{run.stdout}')
             path = os.path.join(folder, name)
             if not os.path.exists(path):
                 failures.append(f'{name}: not made')

@@ -22,6 +22,7 @@
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
+#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
 
 #include <cstdio>
@@ -43,7 +44,11 @@ void save(ui::Frame *frame, const QString &name, QWidget *over = nullptr)
     const QString path = QDir(folder).filePath(name);
     if (!picture.save(path))
         ++failures;
-    std::printf("%s\n", qPrintable(path));
+    // What lay in front of the frame is told with the picture's name.
+    if (over)
+        std::printf("%s over %s\n", qPrintable(path), qPrintable(over->objectName()));
+    else
+        std::printf("%s\n", qPrintable(path));
 }
 
 // The window a user sees in front of the frame: the modal one, else the last
@@ -58,6 +63,27 @@ QWidget *inFront(QWidget *frame)
             over = w;
     }
     return over;
+}
+
+// Answers what the start says over the frame (a program not registered
+// with the main organisation asks for it) as a user would, each message with
+// its default button, its text told on the standard error; `then` runs once
+// no message is open, so that no picture shows one over another window.
+void answerStartMessages(const std::function<void()> &then)
+{
+    screenshots::whenReady(
+        [] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return true;
+            std::fprintf(stderr, "answered at the start: %s\n", qPrintable(box->text().trimmed()));
+            if (QAbstractButton *answer = box->defaultButton() ? box->defaultButton() : box->escapeButton())
+                answer->click();
+            else
+                box->reject();
+            return false;
+        },
+        then);
 }
 
 } // namespace
@@ -182,17 +208,26 @@ int run(int argc, char **argv, const common::Profile &profile, const Program &pi
             }
             // "Name+2": the OK of the window in front is pressed twice (a
             // second apart) before the picture, as a user taking the offered
-            // values would.
-            const QString name = procedures.at(i).section(QLatin1Char('+'), 0, 0);
-            const int presses = procedures.at(i).section(QLatin1Char('+'), 1).toInt();
-            const auto picture = [frame, name, shoot, i, prefix] {
+            // values would. "Name/insert": then the button "insert" of the
+            // window in front (or of the frame's active window) is pressed, and
+            // the picture, "<prefix>-Name-insert.png", shows what it opened.
+            const QString step = procedures.at(i);
+            const QString name = step.section(QLatin1Char('+'), 0, 0).section(QLatin1Char('/'), 0, 0);
+            const QString button = step.section(QLatin1Char('+'), 0, 0).section(QLatin1Char('/'), 1);
+            const int presses = step.section(QLatin1Char('+'), 1).toInt();
+            const QString pictureName = button.isEmpty() ? name : name + QLatin1Char('-') + button;
+            const auto picture = [frame, pictureName, shoot, i, prefix] {
                 QWidget *over = inFront(frame);
-                save(frame, QStringLiteral("%1-%2.png").arg(prefix, name), over);
+                save(frame, QStringLiteral("%1-%2.png").arg(prefix, pictureName), over);
                 if (over)
                     over->close();
-                if (QMdiSubWindow *sub = frame->mdiArea() ? frame->mdiArea()->activeSubWindow() : nullptr)
-                    sub->close();
-                QTimer::singleShot(300, frame, [shoot, i] { (*shoot)(i + 1); });
+                // What the window in front was opened from closes once it has
+                // gone back to its own events.
+                QTimer::singleShot(300, frame, [frame, shoot, i] {
+                    if (QMdiSubWindow *sub = frame->mdiArea() ? frame->mdiArea()->activeSubWindow() : nullptr)
+                        sub->close();
+                    QTimer::singleShot(300, frame, [shoot, i] { (*shoot)(i + 1); });
+                });
             };
             for (int press = 1; press <= presses; ++press)
                 QTimer::singleShot(1000 * press, frame, [frame] {
@@ -200,14 +235,25 @@ int run(int argc, char **argv, const common::Profile &profile, const Program &pi
                     if (auto *ok = front ? front->findChild<QPushButton *>(QStringLiteral("ok")) : nullptr)
                         ok->click();
                 });
-            QTimer::singleShot(1000 * (presses + 1), frame, picture);
+            const int pressed = presses + (button.isEmpty() ? 0 : 1);
+            QTimer::singleShot(1000 * (pressed + 1), frame, picture);
+            if (!button.isEmpty())
+                QTimer::singleShot(1000 * pressed, frame, [frame, button] {
+                    QWidget *front = inFront(frame);
+                    if (!front)
+                        front = activeWindow(frame);
+                    if (auto *b = front ? front->findChild<QPushButton *>(button) : nullptr)
+                        b->click();
+                    else
+                        ++failures;
+                });
             frame->startProcedure(name);
         };
-        QTimer::singleShot(500, frame, [shoot] { (*shoot)(0); });
+        QTimer::singleShot(500, frame, [shoot] { answerStartMessages([shoot] { (*shoot)(0); }); });
         return QApplication::exec();
     }
 
-    QTimer::singleShot(500, frame, [frame, pictured] {
+    const auto pictures = [frame, pictured] {
         save(frame, pictured.prefix + QStringLiteral("-frame.png"));
         if (!pictured.menu.isEmpty()
             && !saveWithMenu(frame, pictured.menu, QDir(folder).filePath(pictured.prefix + QStringLiteral("-menu.png"))))
@@ -234,7 +280,8 @@ int run(int argc, char **argv, const common::Profile &profile, const Program &pi
                 }
                 insert->click();
             });
-    });
+    };
+    QTimer::singleShot(500, frame, [pictures] { answerStartMessages(pictures); });
     return QApplication::exec();
 }
 

@@ -4,7 +4,8 @@
 // procedure names: the frame (maximised on its first start), the main list in
 // it and its form adding a row over the list. With names: each window opened
 // from the frame, one picture each (<prefix>-<name>.png); "<name>+N" presses
-// the OK of the window in front N times first.
+// the OK of the window in front N times first; "<name>/<button>" then presses
+// that button (a list's "insert") and pictures what it opened.
 //   <program>_screenshots <folder> [procedure ...]
 
 #include <QtCore/QString>

@@ -8,6 +8,7 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/processwindow.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/typedentry.h"
 
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
@@ -152,9 +153,8 @@ private:
         });
         if (out.belowMaximum) {
             m_maximum->setText(core::Picture::cached(QStringLiteral("@n7")).format(out.maximum));
-            ui::MessageBox::show(br::kStartBelowMaximum.arg(breedRegisterValues().lastNumber).arg(out.maximum),
-                                 QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true);
-            m_last->setFocus(Qt::OtherFocusReason);
+            ui::showRefusal(m_last, br::kStartBelowMaximum.arg(breedRegisterValues().lastNumber).arg(out.maximum),
+                            QString());
             return;
         }
         if (done == ui::ResponseCode::Completed && out.ok())

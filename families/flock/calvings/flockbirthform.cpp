@@ -148,15 +148,14 @@ void FlockBirthFormBase::declare()
         const data::TableDef &breeds = *m_tables.breeds;
         breed.lookup(birthFormField(breeds, "RASA"), FlockNamedRow(breeds).key("PO_RASI"), u"BrowseRase"_s);
     }
-    entry(u"TETOVIR O"_s, f("TETOVIR_O"), u"@s12"_s).onAccepted([this](ui::FormField &field) {
-        return sireTattooAccepted(field);
-    });
     {
         auto *pick = new QPushButton(u"..."_s);
         pick->setObjectName(u"pickRamByTattoo"_s);
         pick->setToolTip(u"SelektOvanTet"_s);
-        addControl(pick);
         QObject::connect(pick, &QPushButton::clicked, this, [this] { pickSireByTattoo(); });
+        entry(u"TETOVIR O"_s, f("TETOVIR_O"), u"@s12"_s)
+            .onAccepted([this](ui::FormField &field) { return sireTattooAccepted(field); })
+            .beside(pick);
     }
     {
         ui::FieldLookup l;

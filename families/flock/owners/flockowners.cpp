@@ -166,20 +166,18 @@ void FlockOwnerFormBase::declare()
     addTab(u"&1) General"_s);
     entry(u"Šifra"_s, v("SH_VLASNIKA"), u"@s4"_s).required();
     entry(u"KVIRN:"_s, v("SHKVIRN"), u"@n6"_s);
-    entry(u"ID GOO"_s, v("IDPO_O"), u"@n08"_s).readOnly();
     {
         auto *holding = new QPushButton(u"..."_s);
         holding->setObjectName(u"pickHolding"_s);
         holding->setToolTip(u"BrowsePKPOup"_s);
-        addControl(holding);
         connect(holding, &QPushButton::clicked, this, [this] { pickHolding(); });
+        entry(u"ID GOO"_s, v("IDPO_O"), u"@n08"_s).readOnly().beside(holding);
     }
     checkBox(u"NEAKTIVAN"_s, v("NEAKTIVAN"));
     entry(u"Prezime i ime"_s, v("IME"), u"@s25"_s);
     entry(u"Ime oca"_s, v("IMEOCA"), u"@s20"_s);
     entry(u"JMBG"_s, v("JMBG"), u"@s13"_s);
-    entry(u"Dokument JMBG"_s, v("JMBGFILE"), u"@s64"_s);
-    documentButton(v("JMBGFILE"), u"lk"_s);
+    documentButton(entry(u"Dokument JMBG"_s, v("JMBGFILE"), u"@s64"_s), u"lk"_s);
     entry(u"Broj LK"_s, v("LK"), u"@s10"_s);
     entry(u"MUP:"_s, v("SUP"), u"@s25"_s);
     const data::TableDef &places = *m_tables.places;
@@ -188,8 +186,7 @@ void FlockOwnerFormBase::declare()
         .show(ownerFormShown(places, "NAZIV"), u"@s25"_s);
     entry(u"Adresa"_s, v("ADRESA"), u"@s25"_s);
     entry(u"BPG"_s, v("BPG"), u"@P############P"_s);
-    entry(u"Dokument BPG"_s, v("BPGFILE"), u"@s64"_s);
-    documentButton(v("BPGFILE"), u"bpg"_s);
+    documentButton(entry(u"Dokument BPG"_s, v("BPGFILE"), u"@s64"_s), u"bpg"_s);
     entry(u"PIB"_s, v("PIB"), u"@s13"_s);
     entry(u"Matični broj"_s, v("MATBROJ"), u"@s10"_s);
     entry(u"e Mail"_s, v("EMAIL"), u"@s50"_s);
@@ -332,11 +329,12 @@ void FlockOwnerFormBase::allowCentralId()
     }
 }
 
-void FlockOwnerFormBase::documentButton(int fieldIndex, const QString &folder)
+void FlockOwnerFormBase::documentButton(ui::FormField &document, const QString &folder)
 {
+    const int fieldIndex = document.fieldIndex();
     auto *button = new QPushButton(u"..."_s);
     button->setObjectName(u"file_"_s + folder);
-    addControl(button);
+    document.beside(button);
     connect(button, &QPushButton::clicked, this, [this, fieldIndex, folder] {
         if (isViewMode())
             return;

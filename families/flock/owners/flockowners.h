@@ -247,8 +247,8 @@ protected:
     // The holding picker's choice linked to the owner and taken into his ID.
     virtual void pickHolding() = 0;
     // A document path chosen by a file dialog that starts in the document
-    // kind's folder under the working folder.
-    void documentButton(int field, const QString &folder);
+    // kind's folder under the working folder, by a button beside `document`.
+    void documentButton(ui::FormField &document, const QString &folder);
     // After a save: asks and culls when the change made an active owner inactive.
     void cullWhenDeactivated(bool inactiveAtOpen, bool inactiveNow, const QString &owner);
 

@@ -10,6 +10,7 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/processwindow.h"
+#include "platform/ui/typedentry.h"
 
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QDialogButtonBox>
@@ -165,8 +166,7 @@ private:
         kept.breeder = m_breeder->text().trimmed();
         kept.code = m_code->text().trimmed();
         if (kept.code.isEmpty()) {
-            ui::MessageBox::show(u"Obavezan je unos koda."_s, QString(), ui::MessageIcon::None, u"&OK"_s, 1, true, this);
-            m_code->setFocus();
+            ui::showRefusal(m_code, u"Obavezan je unos koda."_s, QString());
             return;
         }
         if (!kept.owner.isEmpty() && !kept.breeder.isEmpty()) {

@@ -114,10 +114,11 @@ ui::FormField &FlockForm::tattooField(const QString &prompt, const QString &pict
 ui::FormField &FlockForm::keyField(const QString &prompt, const QString &picture)
 {
     ui::FormField &f = entry(prompt, m_profile.fields.key, picture);
-    // The registry key picked from the registry's animals.
+    // The registry key picked from the registry's animals, by a button beside it.
     auto *pick = new QPushButton(u"..."_s);
     pick->setObjectName(u"pickKey"_s);
-    addControl(pick);
+    pick->setToolTip(u"Ključ iz centralnog registra"_s);
+    f.beside(pick);
     connect(pick, &QPushButton::clicked, this, [this] {
         takeScreen();
         if (callProcedure(m_profile.registryList, ui::RequestCode::Select) == ui::ResponseCode::Completed) {

@@ -21,6 +21,7 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/reportui/reportrunner.h"
+#include "platform/ui/typedentry.h"
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QFormLayout>
@@ -358,8 +359,7 @@ private:
     void complete()
     {
         if (!m_d.missingRam.isEmpty() && m_ram->text().trimmed().isEmpty()) {
-            ui::MessageBox::show(m_d.missingRam, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, true, window());
-            m_ram->setFocus();
+            ui::showRefusal(m_ram, m_d.missingRam, QString());
             return;
         }
         lastOwner() = m_owner->text().trimmed();

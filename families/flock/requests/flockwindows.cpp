@@ -614,7 +614,6 @@ protected:
     {
         setTable(*t->lines, u"Form ZAHTEVHBS"_s);
         addTab(u"&1) General"_s);
-        entry(u"TETOVIR"_s, f("TETOVIR"), u"@s12"_s).onAccepted([this](ui::FormField &) { return tattooAccepted(); });
         auto *pick = new QPushButton(u"..."_s);
         pick->setObjectName(u"TETOVIRLookup"_s);
         pick->setAutoDefault(false);
@@ -624,7 +623,9 @@ protected:
                 fillFromAnimal();
             refresh();
         });
-        addControl(pick);
+        entry(u"TETOVIR"_s, f("TETOVIR"), u"@s12"_s)
+            .onAccepted([this](ui::FormField &) { return tattooAccepted(); })
+            .beside(pick);
         entry(u"ID"_s, f("ID"), u"@s20"_s);
         entry(u"KLJUC:"_s, f("KLJUC"), u"@n-14"_s);
         date(u"DATUM"_s, f("DATUMR"), u"@d5"_s);

@@ -17,6 +17,8 @@
 #include "platform/core/picture.h"
 #include "platform/ui/form/formfield.h"
 
+#include <QtWidgets/QAbstractButton>
+
 using namespace Qt::StringLiterals;
 using ui::RequestCode;
 using ui::ResponseCode;
@@ -69,6 +71,24 @@ TEST_P(KozeKiddingForms, TheRegisterYearOfBothForms)
         EXPECT_TRUE(form.pressOk());
     });
     EXPECT_EQ(column(u"SELECT GODREG FROM {PJAG}"_s), QStringList{u"2023"_s});
+}
+
+// The buck picked by its tattoo from a button beside the sire's tattoo, in
+// the kiddings' form and a doe's.
+TEST_P(KozeKiddingForms, TheBuckByTattooButtonStandsBesideTheSiresTattoo)
+{
+    currentAnimal(u"RK0000000001"_s);
+    for (const char *name : {"UpdateJagnjenja", "UpdatePJAG"}) {
+        SCOPED_TRACE(name);
+        callWindow<KiddingForm>(QString::fromLatin1(name), RequestCode::Insert, [&](KiddingForm &form) {
+            auto *pick = form.widget()->findChild<QAbstractButton *>(u"pickRamByTattoo"_s);
+            ui::FormField *sire = form.FormWindow::field(P::TETOVIR_O);
+            ASSERT_TRUE(pick && sire);
+            EXPECT_EQ(sire->besideButtons(), QList<QAbstractButton *>{pick});
+            EXPECT_EQ(pick->parentWidget(), sire->row());
+            form.pressCancel();
+        });
+    }
 }
 
 TEST_P(KozeKiddingForms, TheServiceFormRefusesAnUnknownOwner)

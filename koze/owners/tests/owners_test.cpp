@@ -207,6 +207,28 @@ TEST_P(KozeOwners, ApplicationSendsTheOwnersRowAndIsRefusedWhereItMust)
     apply(u"0003"_s, false);
 }
 
+// The form's buttons with the sign stand beside what they fill: the central
+// holding beside "ID GOO", each document's file beside its path.
+TEST_P(KozeOwners, SignButtonsStandBesideTheFieldsTheyFill)
+{
+    onOwner(u"0001"_s, [&](Register &w) {
+        withForm(w, u"change"_s, [&](ui::FormWindow &f) {
+            const struct { const char *button; int field; } cases[] = {
+                {"pickHolding", V::IDPO_O}, {"file_lk", V::JMBGFILE}, {"file_bpg", V::BPGFILE}};
+            for (const auto &c : cases) {
+                SCOPED_TRACE(c.button);
+                auto *button = f.widget()->findChild<QPushButton *>(QString::fromLatin1(c.button));
+                ui::FormField *field = f.field(c.field);
+                ASSERT_TRUE(button && field);
+                EXPECT_TRUE(field->besideButtons().contains(button));
+                EXPECT_EQ(button->parentWidget(), field->row());
+                EXPECT_TRUE(button->isEnabled());
+            }
+            f.pressCancel();
+        });
+    });
+}
+
 // The holdings of the organisation 5 (one inactive, one of organisation 6);
 // owners 0001 (place 20, office 2: 11 in the registry), 0003 (place 12,
 // office 1 without an ID) and 0004 (inactive).

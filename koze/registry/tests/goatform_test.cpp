@@ -16,6 +16,7 @@
 #include "platform/core/daynumber.h"
 #include "platform/ui/form/formfield.h"
 
+#include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -149,6 +150,31 @@ TEST_P(KozeGoatForm, ShowTabNamesItsGroupsAndTipsTheShowsOrganisation)
             EXPECT_EQ(f.field(GF::NAZIVOOO_SMOTRA)->widget()->toolTip(),
                       u"Naziv OOO gde je uradjena smotra, ako smotra nije u vasoj OOO."_s);
             EXPECT_EQ(f.field(GF::SMOTRAIDOOO)->widget()->toolTip(), u"ID OOO (gde je uradjena smotra) u GOO"_s);
+            f.pressCancel();
+        });
+    }
+}
+
+// The registry key's button stands right beside the key, in both forms,
+// however wide the window.
+TEST_P(KozeGoatForm, TheKeysPickButtonStandsBesideTheKey)
+{
+    for (const char *form : {"UpdateOvce", "UpdateOvceV"}) {
+        SCOPED_TRACE(form);
+        runForm(QString::fromLatin1(form), RequestCode::Insert, [&](UpdateOvce &f) {
+            auto *pick = f.widget()->findChild<QAbstractButton *>(u"pickKey"_s);
+            ui::FormField *key = f.field(GF::KLJUC);
+            ASSERT_TRUE(pick && key);
+            EXPECT_EQ(key->besideButtons(), QList<QAbstractButton *>{pick});
+            EXPECT_EQ(pick->parentWidget(), key->row());
+            for (const int width : {f.window()->minimumSizeHint().width(), 1366}) {
+                SCOPED_TRACE(width);
+                f.window()->resize(width, 700);
+                EXPECT_TRUE(QTest::qWaitFor([&] {
+                    const int gap = pick->geometry().left() - key->widget()->geometry().right();
+                    return gap > 0 && gap < 20;
+                })) << pick->geometry().left() << " after " << key->widget()->geometry().right();
+            }
             f.pressCancel();
         });
     }

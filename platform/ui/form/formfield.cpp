@@ -88,6 +88,16 @@ bool sameValue(const QVariant &a, const QVariant &b)
 
 } // namespace
 
+QToolButton *besideButton(const QString &objectName, const QString &toolTip)
+{
+    auto *button = new QToolButton;
+    button->setObjectName(objectName);
+    button->setText(QStringLiteral("..."));
+    button->setToolTip(toolTip);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
 FormField::FormField(FormWindow *form, FieldKind kind, const QString &prompt, FieldRef ref, const QString &picture)
     : QObject(form)
     , m_form(form)
@@ -104,6 +114,9 @@ FormField::~FormField()
     // A control of the form's own that never made it into a window.
     if (m_kind == FieldKind::Control && m_widget && !m_widget->parent())
         delete m_widget.data();
+    for (const QPointer<QAbstractButton> &button : std::as_const(m_beside))
+        if (button && !button->parent())
+            delete button.data();
 }
 
 QWidget *FormField::widget() const
@@ -124,6 +137,15 @@ QAbstractButton *FormField::lookupButton() const
 QAbstractButton *FormField::calendarButton() const
 {
     return m_calendarButton;
+}
+
+QList<QAbstractButton *> FormField::besideButtons() const
+{
+    QList<QAbstractButton *> buttons;
+    for (const QPointer<QAbstractButton> &button : m_beside)
+        if (button)
+            buttons << button;
+    return buttons;
 }
 
 QList<QLabel *> FormField::shownBeside() const
@@ -210,6 +232,18 @@ FormField &FormField::readOnly(bool on)
     m_readOnly = on;
     if (m_widget)
         setViewMode(m_viewMode);
+    return *this;
+}
+
+FormField &FormField::beside(QAbstractButton *button)
+{
+    if (!button)
+        return *this;
+    // A push button with only the sign is as narrow as the sign: it would
+    // take the width of a button with words (a tool button is narrow itself).
+    if (qobject_cast<QPushButton *>(button) && button->text() == QStringLiteral("..."))
+        button->setMaximumWidth(button->fontMetrics().horizontalAdvance(button->text()) + 16);
+    m_beside << button;
     return *this;
 }
 
@@ -332,16 +366,16 @@ void FormField::build()
     if (m_required)
         setRequiredControl(m_widget);
     if (hasLookup()) {
-        auto *button = new QToolButton;
-        button->setText(QStringLiteral("..."));
-        connect(button, &QToolButton::clicked, this, [this] { m_form->pickLookup(*this); });
-        button->setToolTip(QStringLiteral("Izbor iz liste: %1").arg(name()));
         // Enter on the field looks its code up; the button is the mouse's way.
-        button->setFocusPolicy(Qt::NoFocus);
-        button->setObjectName(m_widget->objectName() + QStringLiteral("Lookup"));
+        QToolButton *button = besideButton(m_widget->objectName() + QStringLiteral("Lookup"),
+                                           QStringLiteral("Izbor iz liste: %1").arg(name()));
+        connect(button, &QToolButton::clicked, this, [this] { m_form->pickLookup(*this); });
         m_lookupButton = button;
         layout->addWidget(button);
     }
+    for (const QPointer<QAbstractButton> &button : std::as_const(m_beside))
+        if (button)
+            layout->addWidget(button);
     for (Shown &s : m_shown) {
         s.label = new ShownLabel(s.picture.width());
         s.label->setObjectName(QString::fromLatin1(s.ref.table->prefix) + u':'
@@ -700,6 +734,9 @@ void FormField::setViewMode(bool view)
         m_lookupButton->setEnabled(!view);
     if (m_calendarButton)
         m_calendarButton->setEnabled(!ro);
+    for (const QPointer<QAbstractButton> &button : std::as_const(m_beside))
+        if (button)
+            button->setEnabled(!view);
 }
 
 void FormField::setFocus()

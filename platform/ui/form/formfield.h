@@ -25,6 +25,7 @@
 
 class QAbstractButton;
 class QLabel;
+class QToolButton;
 class QWidget;
 
 namespace data { struct TableDef; }
@@ -91,6 +92,11 @@ FieldLookup codeLookup(int code, int key, const QString &picker)
     return l;
 }
 
+// A button of the sign the form's own buttons beside a field carry: "..."
+// with what it opens told on hover, out of the Tab order (Tab and Enter go
+// from field to field; the button is the mouse's way).
+QToolButton *besideButton(const QString &objectName, const QString &toolTip);
+
 class FormField : public QObject
 {
     Q_OBJECT
@@ -113,6 +119,7 @@ public:
     QWidget *row() const;
     QAbstractButton *lookupButton() const;
     QAbstractButton *calendarButton() const;
+    QList<QAbstractButton *> besideButtons() const;
     QList<QLabel *> shownBeside() const;
 
     // ---- declaration (chainable) ----
@@ -125,6 +132,14 @@ public:
     FormField &lookup(const FieldLookup &lookup);
     // A value of another table (or of this one) shown beside the field; read again on refresh.
     FormField &show(FieldRef ref, const QString &picture = QString());
+    // A button of the form's own beside the field, the mouse's way to what
+    // fills it (a central list, a registry): right after the entry and its
+    // lookup and calendar buttons, before the values shown beside it. It
+    // belongs to the field's row, so it stands by the entry wherever the
+    // window lays the row out and however wide the window grows; disabled in
+    // view mode; a button with only the "..." sign is as narrow as the sign.
+    // The window takes it over.
+    FormField &beside(QAbstractButton *button);
     // Options of an option group or a drop list.
     FormField &options(const QList<FieldOption> &options);
     // The values a check box stores (default 1 and 0).
@@ -242,6 +257,7 @@ private:
     QPointer<QAbstractButton> m_lookupButton;
     QPointer<QAbstractButton> m_calendarButton;
     QList<QAbstractButton *> m_optionButtons;
+    QList<QPointer<QAbstractButton>> m_beside;
 };
 
 } // namespace ui

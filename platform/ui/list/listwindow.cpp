@@ -232,6 +232,23 @@ QTabBar *orderTabs(const ListDeclaration &decl, QWidget *parent)
     return tabs;
 }
 
+// The locator of the order the list shows: a header's sort locates by the
+// beginning of the column's value.
+LocatorKind locatorKindOf(const ListDeclaration &decl, const RecordListView &list)
+{
+    return list.headerOrder().isEmpty() ? decl.orders.value(list.order()).locator : LocatorKind::Incremental;
+}
+
+// Forgets what was typed into the locator (the first Esc): a filter locator
+// shows every row again; a locator that moved to a row leaves it current.
+void forgetLocatorText(RecordListView &list, LocatorKind kind, QLineEdit &locator, QString &typed)
+{
+    typed.clear();
+    locator.clear();
+    if (kind == LocatorKind::Contains)
+        list.locate(QString());
+}
+
 QLineEdit *locatorField(QWidget *parent)
 {
     auto *locator = new QLineEdit(parent);
@@ -737,8 +754,7 @@ bool ListWindow::takeLocatorKey(QKeyEvent *event)
         return takeKey(event);
     case Qt::Key_Escape:
         if (!d->locator->text().isEmpty()) {
-            d->locatorText.clear();
-            d->locator->clear();
+            forgetLocatorText(*d->list, locatorKindOf(d->decl, *d->list), *d->locator, d->locatorText);
             return true;
         }
         return takeKey(event);
@@ -804,9 +820,7 @@ bool ListWindow::takeKey(QKeyEvent *event)
         if (mods != Qt::NoModifier)
             return false;
         if (!d->locatorText.isEmpty()) {
-            // The first Esc forgets what was typed into the locator.
-            d->locatorText.clear();
-            d->locator->clear();
+            forgetLocatorText(*d->list, locatorKindOf(d->decl, *d->list), *d->locator, d->locatorText);
             return true;
         }
         return pressButton(QStringLiteral("close"));
@@ -823,8 +837,7 @@ bool ListWindow::takeKey(QKeyEvent *event)
     const QString text = event->text();
     if (text.isEmpty() || !text.at(0).isPrint() || (mods & (Qt::ControlModifier | Qt::AltModifier)))
         return false;
-    const ListSortOrder &order = d->decl.orders.value(d->list->order());
-    const LocatorKind kind = d->list->headerOrder().isEmpty() ? order.locator : LocatorKind::Incremental;
+    const LocatorKind kind = locatorKindOf(d->decl, *d->list);
     if (kind == LocatorKind::None)
         return false;
     d->locatorText = kind == LocatorKind::Step ? text : d->locatorText + text;

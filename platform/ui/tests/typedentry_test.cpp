@@ -14,24 +14,38 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
-TEST(TypedEntry, ARefusalIsShownNamingTheFieldAndTheCursorGoesBack)
+// A shown, active window of two entries, every message recorded.
+class TypedEntry : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        auto *layout = new QVBoxLayout(&window);
+        layout->addWidget(first);
+        layout->addWidget(second);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    ui::MessageRecorder messages;
+    QWidget window;
+    QLineEdit *first = new QLineEdit(&window);
+    QLineEdit *second = new QLineEdit(&window);
+};
+
+TEST_F(TypedEntry, ARefusalIsShownNamingTheFieldAndTheCursorGoesBack)
 {
     core::FixedClock clock{QDateTime(QDate(2025, 10, 15), QTime(9, 0))};
     core::ClockOverride guard{clock};
-    ui::MessageRecorder messages;
-    QWidget window;
-    auto *layout = new QVBoxLayout(&window);
-    auto *from = new QLineEdit(&window);
-    auto *count = new QLineEdit(&window);
-    layout->addWidget(from);
-    layout->addWidget(count);
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QLineEdit *from = first;
+    QLineEdit *count = second;
     count->setFocus();
 
     from->setText(u"31.02.2025"_s);
@@ -48,6 +62,39 @@ TEST(TypedEntry, ARefusalIsShownNamingTheFieldAndTheCursorGoesBack)
     EXPECT_TRUE(read);
     EXPECT_EQ(read.number(), core::Decimal(1000));
     EXPECT_EQ(messages.messages().size(), 1);   // nothing said of a value that reads
+}
+
+// Every window refuses a value the same way: the box over the entry's window,
+// under the platform's caption or the window's own, then the cursor back in
+// the entry with the text as typed.
+TEST_F(TypedEntry, ARefusalPutsTheCursorBackUnderTheCaptionGiven)
+{
+    QLineEdit *wrong = second;
+    const struct {
+        std::optional<QString> caption;   // none: the platform's
+        QString shown;
+    } cases[] = {
+        {std::nullopt, u"Neispravna vrednost"_s},
+        {u"PODSTICAJ"_s, u"PODSTICAJ"_s},
+        {QString(), QString()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.shown.toStdString());
+        first->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return first->hasFocus(); }));
+        wrong->setText(u"12x"_s);
+        const QString text = u"Broj grla: „12x“ nije broj."_s;
+        if (c.caption)
+            ui::showRefusal(wrong, text, *c.caption);
+        else
+            ui::showRefusal(wrong, text);
+        ASSERT_FALSE(messages.messages().isEmpty());
+        EXPECT_EQ(messages.messages().last().text, text);
+        EXPECT_EQ(messages.messages().last().caption, c.shown);
+        EXPECT_EQ(wrong->text(), u"12x"_s);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return wrong->hasFocus(); }));
+    }
+    EXPECT_EQ(messages.messages().size(), 3);
 }
 
 } // namespace

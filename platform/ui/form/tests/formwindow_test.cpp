@@ -114,6 +114,58 @@ TEST_F(FormWindowTest, AValueShownBesideAFieldKeepsTheFormsWidth)
     });
 }
 
+// A button of the form's own beside a field stands right after the field's
+// entry and lookup button, before the name shown beside it, however the
+// window is sized, and fills the field when pressed.
+TEST_F(FormWindowTest, AButtonBesideAFieldStandsByItsEntryHoweverWideTheWindow)
+{
+    addTrezor(7, u"Južnobački"_s);
+    runForm(u"UpdateMesta"_s, RequestCode::Insert, [&](FormWindow &form) {
+        ui::FormField &district = fieldOf(form, u"Okrug"_s);
+        auto *home = form.widget()->findChild<QAbstractButton *>(u"homeDistrict"_s);
+        ASSERT_TRUE(home);
+        EXPECT_EQ(district.besideButtons(), QList<QAbstractButton *>{home});
+        EXPECT_EQ(home->parentWidget(), district.row());
+        EXPECT_EQ(home->focusPolicy(), Qt::NoFocus);
+        EXPECT_EQ(home->text(), u"..."_s);
+        EXPECT_EQ(home->toolTip(), u"Matični okrug"_s);
+        ASSERT_TRUE(home->isEnabled());
+        home->click();
+        EXPECT_EQ(district.displayText(), u"007"_s);
+        QLabel *shown = district.shownBeside().value(0);
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->text(), u"Južnobački"_s);
+
+        // A push button with the sign is as narrow as a tool button with it.
+        ui::FormField &show = fieldOf(form, u"Smotra"_s);
+        auto *lastShow = form.widget()->findChild<QPushButton *>(u"lastShow"_s);
+        ASSERT_TRUE(lastShow);
+        EXPECT_EQ(lastShow->parentWidget(), show.row());
+
+        QWidget *window = form.window();
+        const QWidget *lookup = district.lookupButton();
+        const QWidget *calendar = show.calendarButton();
+        // Right after the lookup button, and the shown name after the button;
+        // the push button right after the calendar's.
+        const auto standsBeside = [&] {
+            const int gap = home->geometry().left() - lookup->geometry().right();
+            const int calendarGap = lastShow->geometry().left() - calendar->geometry().right();
+            return gap > 0 && gap < 20 && shown->geometry().left() > home->geometry().right()
+                   && qAbs(home->geometry().center().y() - district.widget()->geometry().center().y()) <= 2
+                   && calendarGap > 0 && calendarGap < 20 && lastShow->width() <= 2 * calendar->width();
+        };
+        for (const int width : {window->minimumSizeHint().width(), 900, 1366}) {
+            SCOPED_TRACE(width);
+            window->resize(width, window->height());
+            EXPECT_TRUE(QTest::qWaitFor(standsBeside))
+                << "entry " << district.widget()->geometry().right() << ", lookup " << lookup->geometry().right()
+                << ", button " << home->geometry().left() << "-" << home->geometry().right() << ", shown "
+                << shown->geometry().left();
+        }
+        form.pressCancel();
+    });
+}
+
 TEST_F(FormWindowTest, ChangeShowsTheRowAndWritesItBack)
 {
     addTrezor(7, u"Južnobački"_s);
@@ -288,6 +340,7 @@ TEST_F(FormWindowTest, ViewModeIsReadOnlyAndOkOnlyCloses)
         EXPECT_FALSE(fieldOf(form, u"Smotra"_s).calendarButton()->isEnabled());
         EXPECT_FALSE(fieldOf(form, u"Aktivno"_s).widget()->isEnabled());
         EXPECT_FALSE(form.widget()->findChild<QPushButton *>(u"IZBRIŠI NAZIV"_s)->isEnabled());
+        EXPECT_FALSE(form.widget()->findChild<QAbstractButton *>(u"homeDistrict"_s)->isEnabled());
         fieldOf(form, u"Naziv mesta"_s).typeText(u"Promenjeno"_s);
         fieldOf(form, u"Okrug"_s).lookupButton()->click();
         EXPECT_TRUE(form.pressOk());

@@ -10,6 +10,7 @@
 #include "platform/ui/procedureregistry.h"
 
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolButton>
 
 using namespace Qt::StringLiterals;
 using formtest::GRLA;
@@ -72,10 +73,20 @@ protected:
             return true;
         });
         entry(u"Naziv mesta"_s, MESTA::Field::NAZIV, u"@s25"_s);
+        // A button of the form's own beside the district: the home district.
+        QToolButton *home = ui::besideButton(u"homeDistrict"_s, u"Matični okrug"_s);
+        QObject::connect(home, &QToolButton::clicked, this, [this] {
+            record<MESTA>().SHTREZORA = 7;
+            refresh();
+        });
         entry(u"Okrug"_s, MESTA::Field::SHTREZORA, u"@n03"_s)
             .lookup(ui::fieldOf<TREZOR>(TREZOR::Field::SHTREZORA), TREZOR::Key::Po_ShTrezora, u"BrowseTrezor"_s)
-            .show(ui::fieldOf<TREZOR>(TREZOR::Field::NAZIV));
-        date(u"Smotra"_s, MESTA::Field::DATUMSMOTRE, u"@d6b"_s);
+            .show(ui::fieldOf<TREZOR>(TREZOR::Field::NAZIV))
+            .beside(home);
+        // A push button with the sign beside the show's day and its calendar.
+        auto *lastShow = new QPushButton(u"..."_s);
+        lastShow->setObjectName(u"lastShow"_s);
+        date(u"Smotra"_s, MESTA::Field::DATUMSMOTRE, u"@d6b"_s).beside(lastShow);
         checkBox(u"Aktivno"_s, MESTA::Field::AKTIVNO);
         optionGroup(u"Način"_s, MESTA::Field::NACIN,
                     {{u"Prodaja za priplod"_s, {}}, {u"Uginula"_s, {}}, {u"Prekid kontrole"_s, {}}});

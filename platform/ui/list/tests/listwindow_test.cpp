@@ -341,6 +341,28 @@ TEST_F(ListWindowTest, AContainsLocatorFiltersTheList)
     EXPECT_EQ(w->list()->rowCount(), 30);
 }
 
+// The first Esc forgets the typed text and the filter it made, whether the
+// text was typed on the list or into the locator's entry; the window stays.
+TEST_F(ListWindowTest, EscLiftsTheContainsFilterWithItsText)
+{
+    auto *w = new BrowseMesta(call(QStringLiteral("BrowseMesta")));
+    w->nameLocator = ui::LocatorKind::Contains;
+    open(w);
+    w->tabs()->setCurrentIndex(1);
+    const struct { const char *name; QWidget *on; } typedOn[] = {{"the list", w->list()->table()},
+                                                               {"the locator's entry", w->locator()}};
+    for (const auto &[name, on] : typedOn) {
+        SCOPED_TRACE(name);
+        on->setFocus();
+        type(on, QStringLiteral("AC"));
+        ASSERT_EQ(column(*w->list(), 1), (QStringList{QStringLiteral("Cerovac"), QStringLiteral("Šabac")}));
+        QTest::keyClick(on, Qt::Key_Escape);
+        EXPECT_TRUE(w->locator()->text().isEmpty());
+        EXPECT_EQ(w->list()->rowCount(), 30);
+        EXPECT_TRUE(w->isOpen());
+    }
+}
+
 // Notes by place, located on the number (the key's second field): the place
 // stays the current row's, whether the list is ranged on it or not.
 class BrowseBeleske : public ui::ListWindow
