@@ -194,9 +194,7 @@ int BrowseVlaPosebni::startup()
 {
     if (const int level = OwnerRegisterWindow::startup(); level != 0)
         return level;
-    for (const char *name : {"insert", "change", "delete"})
-        if (QPushButton *b = button(QString::fromLatin1(name)))
-            b->hide();
+    hideStandardButtons(*this, true);
     return 0;
 }
 

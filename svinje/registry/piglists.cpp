@@ -154,9 +154,10 @@ QList<ui::QueryField> pigQueryFields()
 
 // ---- the register ----
 
-BrowseSvinje::BrowseSvinje(const ui::ProcedureCall &call) : ui::ListWindow(call) {}
+namespace {
 
-void BrowseSvinje::declare(ui::ListDeclaration &d)
+// "SVINJE": every pig of the organisation in four tabs, the legend of its colours below.
+void pigRegister(ui::ListWindow &, ui::ListDeclaration &d)
 {
     d.title = u"SVINJE"_s;
     joinOwners(d);
@@ -187,17 +188,7 @@ void BrowseSvinje::declare(ui::ListDeclaration &d)
     startOnPig(d, u"&OCENE"_s, u"BrowseOcene"_s);
 }
 
-int BrowseSvinje::startup()
-{
-    if (const int level = ListWindow::startup(); level != 0)
-        return level;
-    addLegend(bottomArea());
-    return 0;
-}
-
 // ---- one owner's pigs ----
-
-namespace {
 
 common::OwnerAnimalsProfile ownerPigsProfile()
 {
@@ -361,7 +352,7 @@ ui::ResponseCode pigMatings(data::Session &session, const ui::ProcedureCall &cal
 void registerPigLists(ui::ProcedureRegistry &registry)
 {
     registry.add(u"BrowseSvinje"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
-                 &ui::ListWindow::run<BrowseSvinje>);
+                 declaredList(&pigRegister, [](ui::ListWindow &w) { addLegend(w.bottomArea()); }));
     registry.add(u"SvinjeVlasnika"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
                  &ui::ListWindow::run<SvinjeVlasnika>);
     registry.add(u"PripustiGrla"_s, ui::ProcedureKind::Process, ui::SessionUse::CallersSession, onSession(&pigMatings));
