@@ -83,13 +83,8 @@ void addLegend(QVBoxLayout *area)
 // A button on the highlighted pig: its row stands in the record buffers.
 ui::ListAction &startOnPig(ui::ListDeclaration &d, const QString &text, const QString &procedure, bool needsRows = true)
 {
-    ui::ListAction a;
-    a.name = procedure;
-    a.text = text;
-    a.procedure = procedure;
-    a.withCurrentRow = needsRows;
-    a.needsRows = needsRows;
-    return d.action(std::move(a));
+    return d.action({.name = procedure, .text = text, .procedure = procedure, .needsRows = needsRows,
+                     .withCurrentRow = needsRows});
 }
 
 // A print of the owner's pigs with the list's query: the pig's owner stands in the owners' buffer.
