@@ -124,11 +124,9 @@ void registerPlaceList(ui::ProcedureRegistry &registry)
             .show(ui::fieldOf(Sluzbe::F::NAZIV2));
     });
     c.joined(office, Sluzbe::F::NAZIV1).titled(u"STRUČNA SLUŽBA"_s).picture(u"@s30"_s);
-    ui::ListAction &print = c.action(u"&ISPIS"_s, [](ui::ListWindow &list, const data::FilterExpression &) {
+    c.action(u"&ISPIS"_s, [](ui::ListWindow &list, const data::FilterExpression &) {
         common::callOnCurrent(list, u"IspisMesta"_s, true);
-    });
-    print.name = u"print"_s;
-    print.needsRows = true;
+    }).name = u"print"_s;
     c.add(registry);
 }
 

@@ -191,7 +191,6 @@ protected:
                 m_oldTattoo = entry(form, u"Stari tetovir:"_s, u"oldTattoo"_s, kept().oldTattoo);
         }
         if (receipt) {
-            // A blank owner is looked up like any code; the code is required.
             m_newOwner = ownerRow(form, u"NOVI VLASNIK:"_s, u"NOVIVLASNIK"_s, receiptEntry().owner, false, u"pickOwner"_s);
             m_newOwner.name->setMinimumWidth(m_newOwner.name->fontMetrics().averageCharWidth() * 40);
             m_newTattoo = entry(form, u"KOD ZA PRENOS:"_s, u"GLOKOD"_s, receiptEntry().code, kTransferCodeLength);
@@ -215,8 +214,8 @@ private:
     {
         QLineEdit *code = nullptr;
         QLabel *name = nullptr;
-        bool breeders = false;   // the new owner is read in the breeders' alias
-        bool blankLookedUp = false;
+        bool breeders = false;        // the new owner is read in the breeders' alias
+        bool blankLookedUp = false;   // a blank code opens the picker too
     };
 
     QLineEdit *entry(QFormLayout *form, const QString &prompt, const QString &name, const QString &value, int length = 9)
@@ -231,6 +230,7 @@ private:
     OwnerEntry ownerRow(QFormLayout *form, const QString &prompt, const QString &name, const QString &value,
                         bool breeders, const QString &pickName = QString())
     {
+        // The receipt's owner, whose button has a name of its own, looks a blank code up too.
         OwnerEntry o{new QLineEdit(value), new QLabel, breeders, !pickName.isEmpty()};
         o.code->setObjectName(name);
         o.code->setMaxLength(4);
