@@ -143,13 +143,8 @@ ui::ResponseCode printPlaces(const ui::ProcedureCall &call)
 // The owners register, its form and the two pickers over the owners.
 void registerOwnerRegister(ui::ProcedureRegistry &registry)
 {
-    using K = ui::ProcedureKind;
-    using S = ui::SessionUse;
-    registry.add(u"BrowseVlasnici"_s, K::ListWindow, S::OwnSession, &ui::ListWindow::run<BrowseVlasnici>);
+    registerOwnerLists(registry);
     registry.add(ui::FormWindow::procedure<UpdateVLASNICI>(u"UpdateVLASNICI"_s));
-    registry.add(u"BrowseVlaPosebni"_s, K::ListWindow, S::CallersSession, &ui::ListWindow::run<BrowseVlaPosebni>);
-    registry.add(u"SelectODGAJIVAC"_s, K::ListWindow, S::CallersSession,
-                 [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, breederPicker()); });
 }
 
 } // namespace
