@@ -16,13 +16,11 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/procedureregistry.h"
 
-#include <QtCore/QHash>
 #include <QtGui/QKeySequence>
 #include <QtGui/QShortcut>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QTableView>
 #include <QtWidgets/QVBoxLayout>
 
 using namespace Qt::StringLiterals;

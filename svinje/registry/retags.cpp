@@ -36,10 +36,6 @@
 #include "platform/ui/reportui/orderdialog.h"
 #include "platform/ui/reportui/reportrunner.h"
 
-#include <QtCore/QDir>
-#include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
-
 using namespace Qt::StringLiterals;
 
 namespace svinje {

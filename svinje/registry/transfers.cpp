@@ -36,7 +36,6 @@
 #include "platform/ui/processwindow.h"
 
 #include <QtCore/QRandomGenerator>
-#include <QtCore/QSet>
 #include <QtWidgets/QApplication>
 
 using namespace Qt::StringLiterals;

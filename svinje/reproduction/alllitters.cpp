@@ -23,7 +23,6 @@
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
-#include "platform/ui/procedureregistry.h"
 
 #include <QtWidgets/QPushButton>
 
