@@ -86,16 +86,12 @@ void applicationsList(ui::ListWindow &w, ui::ListDeclaration &d)
     }
     d.showTotals(u"@n7"_s, QString(), false);
     d.order(u"&1) RASA"_s, XPRIJVA::Key::PO_VLASNIKU);
-    ui::ListAction print;
-    print.name = u"print"_s;
-    print.text = u"ISPIS"_s;
-    print.run = [](ui::ListWindow &list, const data::FilterExpression &) {
-        const bool legal = !list.session()->record<VLASNICI>().MATBROJ.trimmed().isEmpty();
-        list.callProcedure(legal ? u"IspisPrijavePL"_s : u"IspisPrijave"_s);
-        list.list()->refresh();
-        list.list()->table()->setFocus();
-    };
-    d.action(print);
+    d.action({.name = u"print"_s, .text = u"ISPIS"_s, .run = [](ui::ListWindow &list, const data::FilterExpression &) {
+                  const bool legal = !list.session()->record<VLASNICI>().MATBROJ.trimmed().isEmpty();
+                  list.callProcedure(legal ? u"IspisPrijavePL"_s : u"IspisPrijave"_s);
+                  list.list()->refresh();
+                  list.list()->table()->setFocus();
+              }});
 }
 
 void applicationsListBuilt(ui::ListWindow &w)

@@ -1,5 +1,7 @@
 #include "ownerlists.h"
 
+#include "common/owners/ownerregisterwindow.h"
+
 #include "contracts.h"
 #include "svinjeowners.h"
 
@@ -21,6 +23,7 @@
 #include "platform/data/view.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/list/recordlistview.h"
+#include "platform/ui/procedureregistry.h"
 
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStyle>
@@ -130,76 +133,88 @@ void writeFarmFile(ui::ListWindow &list)
                            .program = ownerProfile().program});
 }
 
-} // namespace
-
-BrowseVlasnici::BrowseVlasnici(const ui::ProcedureCall &call) : OwnerRegisterWindow(call, registerSetup(true, true)) {}
-
-void BrowseVlasnici::declare(ui::ListDeclaration &declaration)
+// "EVIDENCIJA VLASNIKA": the owners by name, code or place (the active ones
+// only while "Aktivni" is ticked, as it is at opening), grey when inactive.
+// Each owner-level button starts its procedure by name with the owner, his
+// place, its organisation and his assistant in the record buffers; the
+// prints and the export get the list's query.
+class BrowseVlasnici : public common::OwnerRegisterWindow
 {
-    ui::ListDeclaration d = ownerRows(u"@s4"_s);
-    d.form = u"UpdateVLASNICI"_s;
-    d.filter = common::ownerListFilter(ownerProfile(), false) + u" AND (AKTIVNI = 0 OR VLA:NEAKTIVAN = 0)"_s;
-    d.query(u"BrowseVLASNICI"_s,
-            {{u"Naziv mesta"_s, u"UPPER(MES:NAZIV)"_s, u"@s25"_s},
-             {u"Banka"_s, u"UPPER(VLA:Banka)"_s, u"@s25"_s},
-             {u"Sifra asistenta"_s, u"UPPER(ASI:ShAsist)"_s, u"@n03"_s},
-             {u"Ime asistenta"_s, u"UPPER(ASI:NAZIV)"_s, u"@s30"_s},
-             {u"Neaktivan"_s, u"UPPER(VLA:Neaktivan)"_s, u"@n3"_s},
-             {u"SIFRA ROO"_s, u"UPPER(MES:Sh_Sluzbe)"_s, u"@n02"_s}});
-    d.queryButton = u"&UPIT"_s;
-    declareRegister(d);
-    for (const common::OwnerButton &b : kOwnerButtons) {
-        d.action(common::ownerButton(b));
-        if (qstrcmp(b.name, "matings") == 0)
-            d.action({.name = u"contract"_s, .text = u"U&GOVOR"_s,
-                      .run = [](ui::ListWindow &list, const data::FilterExpression &) { printOwnerContract(list); },
-                      .withCurrentRow = true});
+public:
+    explicit BrowseVlasnici(const ui::ProcedureCall &call) : OwnerRegisterWindow(call, registerSetup(true, true)) {}
+
+protected:
+    void declare(ui::ListDeclaration &declaration) override
+    {
+        ui::ListDeclaration d = ownerRows(u"@s4"_s);
+        d.form = u"UpdateVLASNICI"_s;
+        d.filter = common::ownerListFilter(ownerProfile(), false) + u" AND (AKTIVNI = 0 OR VLA:NEAKTIVAN = 0)"_s;
+        d.query(u"BrowseVLASNICI"_s,
+                {{u"Naziv mesta"_s, u"UPPER(MES:NAZIV)"_s, u"@s25"_s},
+                 {u"Banka"_s, u"UPPER(VLA:Banka)"_s, u"@s25"_s},
+                 {u"Sifra asistenta"_s, u"UPPER(ASI:ShAsist)"_s, u"@n03"_s},
+                 {u"Ime asistenta"_s, u"UPPER(ASI:NAZIV)"_s, u"@s30"_s},
+                 {u"Neaktivan"_s, u"UPPER(VLA:Neaktivan)"_s, u"@n3"_s},
+                 {u"SIFRA ROO"_s, u"UPPER(MES:Sh_Sluzbe)"_s, u"@n02"_s}});
+        d.queryButton = u"&UPIT"_s;
+        declareRegister(d);
+        for (const common::OwnerButton &b : kOwnerButtons) {
+            d.action(common::ownerButton(b));
+            if (qstrcmp(b.name, "matings") == 0)
+                d.action({.name = u"contract"_s, .text = u"U&GOVOR"_s,
+                          .run = [](ui::ListWindow &list, const data::FilterExpression &) { printOwnerContract(list); },
+                          .withCurrentRow = true});
+        }
+        d.action({.name = u"farrowings"_s, .text = u"&PRAŠENJA"_s,
+                  .run = [](ui::ListWindow &list, const data::FilterExpression &) { openFarrowings(list); }});
+        d.action({.name = u"farmFile"_s, .text = u"KREIRAJ REGISTRACIONI FAJL ZA FARMU"_s,
+                  .run = [](ui::ListWindow &list, const data::FilterExpression &) { writeFarmFile(list); },
+                  .withCurrentRow = true});
+        declaration = std::move(d);
     }
-    d.action({.name = u"farrowings"_s, .text = u"&PRAŠENJA"_s,
-              .run = [](ui::ListWindow &list, const data::FilterExpression &) { openFarrowings(list); }});
-    d.action({.name = u"farmFile"_s, .text = u"KREIRAJ REGISTRACIONI FAJL ZA FARMU"_s,
-              .run = [](ui::ListWindow &list, const data::FilterExpression &) { writeFarmFile(list); },
-              .withCurrentRow = true});
-    declaration = std::move(d);
-}
 
-int BrowseVlasnici::startup()
-{
-    if (const int level = OwnerRegisterWindow::startup(); level != 0)
-        return level;
-    // An icon with the action's text as its tip (the pop-up menu names it).
-    if (QPushButton *farm = button(u"farmFile"_s)) {
-        farm->setToolTip(farm->text());
-        farm->setText(QString());
-        farm->setIcon(farm->style()->standardIcon(QStyle::SP_DriveNetIcon));
+    int startup() override
+    {
+        if (const int level = OwnerRegisterWindow::startup(); level != 0)
+            return level;
+        // An icon with the action's text as its tip (the pop-up menu names it).
+        if (QPushButton *farm = button(u"farmFile"_s)) {
+            farm->setToolTip(farm->text());
+            farm->setText(QString());
+            farm->setIcon(farm->style()->standardIcon(QStyle::SP_DriveNetIcon));
+        }
+        return 0;
     }
-    return 0;
-}
+};
 
-BrowseVlaPosebni::BrowseVlaPosebni(const ui::ProcedureCall &call) : OwnerRegisterWindow(call, registerSetup(false, false))
+// "EVIDENCIJA VLASNIKA" of the owners that keep registers of their own, in
+// the same three orders, only picked from or viewed.
+class BrowseVlaPosebni : public common::OwnerRegisterWindow
 {
-}
+public:
+    explicit BrowseVlaPosebni(const ui::ProcedureCall &call) : OwnerRegisterWindow(call, registerSetup(false, false)) {}
 
-void BrowseVlaPosebni::declare(ui::ListDeclaration &declaration)
-{
-    ui::ListDeclaration d = ownerRows(u"@n03"_s);
-    d.form = u"UpdateVLASNICI"_s;
-    d.filter = u"(VLA:PosebanReg=1)"_s;
-    declareRegister(d);
-    declaration = std::move(d);
-}
+protected:
+    void declare(ui::ListDeclaration &declaration) override
+    {
+        ui::ListDeclaration d = ownerRows(u"@n03"_s);
+        d.form = u"UpdateVLASNICI"_s;
+        d.filter = u"(VLA:PosebanReg=1)"_s;
+        declareRegister(d);
+        declaration = std::move(d);
+    }
 
-// Only "&View" runs the form here; the keys go through the buttons, so hidden ones change nothing.
-int BrowseVlaPosebni::startup()
-{
-    if (const int level = OwnerRegisterWindow::startup(); level != 0)
-        return level;
-    for (const char *name : {"insert", "change", "delete"})
-        if (QPushButton *b = button(QString::fromLatin1(name)))
-            b->hide();
-    return 0;
-}
+    // Only "&View" runs the form here; the keys go through the buttons, so hidden ones change nothing.
+    int startup() override
+    {
+        if (const int level = OwnerRegisterWindow::startup(); level != 0)
+            return level;
+        hideStandardButtons(*this, true);
+        return 0;
+    }
+};
 
+// "ODGAJIVAČI": every owner (inactive ones too) by name or code, over ODGAJIVAC.
 ui::ListDeclaration breederPicker()
 {
     using O = ODGAJIVAC::Field;
@@ -212,6 +227,18 @@ ui::ListDeclaration breederPicker()
     d.order(u"&1) Naziv"_s, ODGAJIVAC::Key::Po_Imenu);
     d.order(u"&2) Sifra"_s, ODGAJIVAC::Key::Po_ShVlasnika);
     return d;
+}
+
+} // namespace
+
+void registerOwnerLists(ui::ProcedureRegistry &registry)
+{
+    using K = ui::ProcedureKind;
+    using S = ui::SessionUse;
+    registry.add(u"BrowseVlasnici"_s, K::ListWindow, S::OwnSession, &ui::ListWindow::run<BrowseVlasnici>);
+    registry.add(u"BrowseVlaPosebni"_s, K::ListWindow, S::CallersSession, &ui::ListWindow::run<BrowseVlaPosebni>);
+    registry.add(u"SelectODGAJIVAC"_s, K::ListWindow, S::CallersSession,
+                 [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, breederPicker()); });
 }
 
 } // namespace svinje

@@ -124,11 +124,9 @@ void registerPlaceList(ui::ProcedureRegistry &registry)
             .show(ui::fieldOf(Sluzbe::F::NAZIV2));
     });
     c.joined(office, Sluzbe::F::NAZIV1).titled(u"STRUČNA SLUŽBA"_s).picture(u"@s30"_s);
-    ui::ListAction &print = c.action(u"&ISPIS"_s, [](ui::ListWindow &list, const data::FilterExpression &) {
+    c.action(u"&ISPIS"_s, [](ui::ListWindow &list, const data::FilterExpression &) {
         common::callOnCurrent(list, u"IspisMesta"_s, true);
-    });
-    print.name = u"print"_s;
-    print.needsRows = true;
+    }).name = u"print"_s;
     c.add(registry);
 }
 
@@ -145,13 +143,8 @@ ui::ResponseCode printPlaces(const ui::ProcedureCall &call)
 // The owners register, its form and the two pickers over the owners.
 void registerOwnerRegister(ui::ProcedureRegistry &registry)
 {
-    using K = ui::ProcedureKind;
-    using S = ui::SessionUse;
-    registry.add(u"BrowseVlasnici"_s, K::ListWindow, S::OwnSession, &ui::ListWindow::run<BrowseVlasnici>);
+    registerOwnerLists(registry);
     registry.add(ui::FormWindow::procedure<UpdateVLASNICI>(u"UpdateVLASNICI"_s));
-    registry.add(u"BrowseVlaPosebni"_s, K::ListWindow, S::CallersSession, &ui::ListWindow::run<BrowseVlaPosebni>);
-    registry.add(u"SelectODGAJIVAC"_s, K::ListWindow, S::CallersSession,
-                 [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, breederPicker()); });
 }
 
 } // namespace

@@ -16,13 +16,11 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/procedureregistry.h"
 
-#include <QtCore/QHash>
 #include <QtGui/QKeySequence>
 #include <QtGui/QShortcut>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QTableView>
 #include <QtWidgets/QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -83,13 +81,8 @@ void addLegend(QVBoxLayout *area)
 // A button on the highlighted pig: its row stands in the record buffers.
 ui::ListAction &startOnPig(ui::ListDeclaration &d, const QString &text, const QString &procedure, bool needsRows = true)
 {
-    ui::ListAction a;
-    a.name = procedure;
-    a.text = text;
-    a.procedure = procedure;
-    a.withCurrentRow = needsRows;
-    a.needsRows = needsRows;
-    return d.action(std::move(a));
+    return d.action({.name = procedure, .text = text, .procedure = procedure, .needsRows = needsRows,
+                     .withCurrentRow = needsRows});
 }
 
 // A print of the owner's pigs with the list's query: the pig's owner stands in the owners' buffer.
@@ -154,9 +147,10 @@ QList<ui::QueryField> pigQueryFields()
 
 // ---- the register ----
 
-BrowseSvinje::BrowseSvinje(const ui::ProcedureCall &call) : ui::ListWindow(call) {}
+namespace {
 
-void BrowseSvinje::declare(ui::ListDeclaration &d)
+// "SVINJE": every pig of the organisation in four tabs, the legend of its colours below.
+void pigRegister(ui::ListWindow &, ui::ListDeclaration &d)
 {
     d.title = u"SVINJE"_s;
     joinOwners(d);
@@ -187,17 +181,7 @@ void BrowseSvinje::declare(ui::ListDeclaration &d)
     startOnPig(d, u"&OCENE"_s, u"BrowseOcene"_s);
 }
 
-int BrowseSvinje::startup()
-{
-    if (const int level = ListWindow::startup(); level != 0)
-        return level;
-    addLegend(bottomArea());
-    return 0;
-}
-
 // ---- one owner's pigs ----
-
-namespace {
 
 common::OwnerAnimalsProfile ownerPigsProfile()
 {
@@ -361,7 +345,7 @@ ui::ResponseCode pigMatings(data::Session &session, const ui::ProcedureCall &cal
 void registerPigLists(ui::ProcedureRegistry &registry)
 {
     registry.add(u"BrowseSvinje"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
-                 &ui::ListWindow::run<BrowseSvinje>);
+                 declaredList(&pigRegister, [](ui::ListWindow &w) { addLegend(w.bottomArea()); }));
     registry.add(u"SvinjeVlasnika"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
                  &ui::ListWindow::run<SvinjeVlasnika>);
     registry.add(u"PripustiGrla"_s, ui::ProcedureKind::Process, ui::SessionUse::CallersSession, onSession(&pigMatings));

@@ -31,17 +31,6 @@ QColor pigRowRgb(PigRowColour colour);
 // The fields of the register's query-by-example ("&UPIT").
 QList<ui::QueryField> pigQueryFields();
 
-class BrowseSvinje : public ui::ListWindow
-{
-    Q_OBJECT
-public:
-    explicit BrowseSvinje(const ui::ProcedureCall &call);
-
-protected:
-    void declare(ui::ListDeclaration &declaration) override;
-    int startup() override;
-};
-
 // The switches of one owner's list that the commission records read:
 // "Sve rase" and "Ispis ocena", as they stood when the list started the
 // procedure (handed over in the call).

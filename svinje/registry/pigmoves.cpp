@@ -1,5 +1,7 @@
 #include "pigmoves.h"
 
+#include "transfers.h"
+
 #include "svinje/frame/messages.h"
 
 #include "svinje_dict/tables/KZNAL.h"
@@ -30,7 +32,6 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
@@ -148,7 +149,7 @@ PigMoveResult movePig(data::Session &session, const PigMove &moveIn)
 
 namespace {
 
-// The entry values of the three windows, kept while the program runs.
+// The entry values of the four windows, kept while the program runs.
 struct MoveEntries
 {
     QString oldOwner, newOwner, oldTattoo, newTattoo;
@@ -162,7 +163,8 @@ MoveEntries &kept()
 class PigMoveWindow : public ui::WindowController
 {
 public:
-    enum class Kind { OnePig, AllPigs, NewTattoo };
+    // Receipt: "UVOZ IZ DRUGE OOO", the receiving owner and the transfer code.
+    enum class Kind { OnePig, AllPigs, NewTattoo, Receipt };
     PigMoveWindow(const ui::ProcedureCall &call, Kind kind)
         : ui::WindowController(call, ui::ProcedureKind::PlainWindow), m_kind(kind)
     {
@@ -171,7 +173,10 @@ public:
 protected:
     int startup() override
     {
-        setWindowTitle(m_kind == Kind::NewTattoo ? u"PROMENA TETOVIR BROJA I VLASNIKA"_s : u"PROMENA VLASNIKA"_s);
+        const bool receipt = m_kind == Kind::Receipt;
+        setWindowTitle(m_kind == Kind::NewTattoo ? u"PROMENA TETOVIR BROJA I VLASNIKA"_s
+                       : receipt                 ? u"UVOZ IZ DRUGE OOO"_s
+                                                 : u"PROMENA VLASNIKA"_s);
         auto *w = new QWidget;
         auto *layout = new QVBoxLayout(w);
         if (m_kind == Kind::AllPigs)
@@ -179,14 +184,20 @@ protected:
         else if (m_kind == Kind::NewTattoo)
             layout->addWidget(new QLabel(u"PROMENA TETOVIR BROJA ZA IZABRANO GRLO"_s));
         auto *form = new QFormLayout;
-        if (m_kind != Kind::OnePig) {
+        if (m_kind == Kind::AllPigs || m_kind == Kind::NewTattoo) {
             m_oldOwner = ownerRow(form, u"Šifra vlasnika:"_s, u"oldOwner"_s, kept().oldOwner, false);
             if (m_kind == Kind::NewTattoo)
                 m_oldTattoo = entry(form, u"Stari tetovir:"_s, u"oldTattoo"_s, kept().oldTattoo);
         }
-        m_newOwner = ownerRow(form, u"Novi vlasnik:"_s, u"newOwner"_s, kept().newOwner, true);
-        if (m_kind == Kind::NewTattoo)
-            m_newTattoo = entry(form, u"Novi tetovir:"_s, u"newTattoo"_s, kept().newTattoo);
+        if (receipt) {
+            m_newOwner = ownerRow(form, u"NOVI VLASNIK:"_s, u"NOVIVLASNIK"_s, receiptEntry().owner, false, u"pickOwner"_s);
+            m_newOwner.name->setMinimumWidth(m_newOwner.name->fontMetrics().averageCharWidth() * 40);
+            m_newTattoo = entry(form, u"KOD ZA PRENOS:"_s, u"GLOKOD"_s, receiptEntry().code, kTransferCodeLength);
+        } else {
+            m_newOwner = ownerRow(form, u"Novi vlasnik:"_s, u"newOwner"_s, kept().newOwner, true);
+            if (m_kind == Kind::NewTattoo)
+                m_newTattoo = entry(form, u"Novi tetovir:"_s, u"newTattoo"_s, kept().newTattoo);
+        }
         layout->addLayout(form);
         auto *ok = ui::namedButton(u"&OK"_s, u"ok"_s, w);
         auto *cancel = ui::namedButton(u"&Cancel"_s, u"cancel"_s, w);
@@ -202,25 +213,27 @@ private:
     {
         QLineEdit *code = nullptr;
         QLabel *name = nullptr;
-        bool breeders = false;   // the new owner is read in the breeders' alias
+        bool breeders = false;        // the new owner is read in the breeders' alias
+        bool blankLookedUp = false;   // a blank code opens the picker too
     };
 
-    QLineEdit *entry(QFormLayout *form, const QString &prompt, const QString &name, const QString &value)
+    QLineEdit *entry(QFormLayout *form, const QString &prompt, const QString &name, const QString &value, int length = 9)
     {
         auto *e = new QLineEdit(value);
         e->setObjectName(name);
-        e->setMaxLength(9);
+        e->setMaxLength(length);
         form->addRow(prompt, e);
         return e;
     }
 
     OwnerEntry ownerRow(QFormLayout *form, const QString &prompt, const QString &name, const QString &value,
-                        bool breeders)
+                        bool breeders, const QString &pickName = QString())
     {
-        OwnerEntry o{new QLineEdit(value), new QLabel, breeders};
+        // The receipt's owner, whose button has a name of its own, looks a blank code up too.
+        OwnerEntry o{new QLineEdit(value), new QLabel, breeders, !pickName.isEmpty()};
         o.code->setObjectName(name);
         o.code->setMaxLength(4);
-        auto *pick = ui::namedButton(u"..."_s, u"pick_"_s + name);
+        auto *pick = ui::namedButton(u"..."_s, pickName.isEmpty() ? u"pick_"_s + name : pickName);
         auto *row = new QHBoxLayout;
         row->addWidget(o.code);
         row->addWidget(pick);
@@ -238,7 +251,7 @@ private:
     {
         o.name->clear();
         const QString code = o.code->text().trimmed();
-        if (code.isEmpty())
+        if (code.isEmpty() || !session()->access<VLASNICI>().open())
             return;
         o.name->setText(data::scalar(*session(), u"SELECT IME FROM {VLASNICI} WHERE SH_VLASNIKA = :c"_s, {{u"c"_s, code}})
                             .toString()
@@ -249,7 +262,7 @@ private:
     bool acceptOwner(const OwnerEntry &o)
     {
         const QString code = o.code->text().trimmed();
-        if (code.isEmpty())
+        if (code.isEmpty() && !o.blankLookedUp)
             return true;
         data::TableAccess &owners = session()->access(ownersOf(o));
         owners.clearBuffer();
@@ -276,8 +289,26 @@ private:
         return true;
     }
 
+    // The code required, the owner looked up; then the take-over by the code.
+    void receive()
+    {
+        if (m_newTattoo->text().trimmed().isEmpty()) {
+            QApplication::beep();
+            tell(window(), u"Kod je obavezan!"_s);
+            m_newTattoo->setFocus();
+            return;
+        }
+        if (!acceptOwner(m_newOwner))
+            return;
+        receiptEntry() = {m_newOwner.code->text().trimmed(), m_newTattoo->text().trimmed()};
+        (void)callProcedure(u"PreuzmiSvinjePoKodu"_s);
+        finish(ui::ResponseCode::Completed);
+    }
+
     void runOk()
     {
+        if (m_kind == Kind::Receipt)
+            return receive();
         const QString newOwner = m_newOwner.code->text().trimmed();
         kept().newOwner = newOwner;
         if (m_oldOwner.code)
@@ -370,6 +401,11 @@ ui::ResponseCode runMove(const ui::ProcedureCall &call)
 
 } // namespace
 
+ReceiptEntry &receiptEntry()
+{
+    return ui::AppState::instance().keptInput<ReceiptEntry>(u"registry.transferReceipt"_s);
+}
+
 void registerPigMoves(ui::ProcedureRegistry &registry)
 {
     using K = PigMoveWindow::Kind;
@@ -378,6 +414,7 @@ void registerPigMoves(ui::ProcedureRegistry &registry)
                  &runMove<K::AllPigs>);
     registry.add(u"SetPromenaTetovira"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::OwnSession,
                  &runMove<K::NewTattoo>);
+    registry.add(u"UvozSvinjaOOO"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::OwnSession, &runMove<K::Receipt>);
 }
 
 } // namespace svinje

@@ -7,9 +7,10 @@
 // register hold: either the pig and everything that refers to it move, or
 // nothing does.
 //
-// The three windows: PrenosSvinja (the highlighted pig of an owner's list to
-// another owner), SetPromenaVlasnika (all pigs of an owner) and
-// SetPromenaTetovira (one pig, a new owner and a new tattoo).
+// The windows: PrenosSvinja (the highlighted pig of an owner's list to
+// another owner), SetPromenaVlasnika (all pigs of an owner),
+// SetPromenaTetovira (one pig, a new owner and a new tattoo) and
+// UvozSvinjaOOO (the receiving owner and the code for PreuzmiSvinjePoKodu).
 
 #include "platform/data/error.h"
 
@@ -40,6 +41,13 @@ struct PigMoveResult
 PigMoveResult movePig(data::Session &session, const PigMove &move);
 
 inline const QString kDuplicateTattoo = QStringLiteral("Duplikat tetovir broja !");
+
+// UvozSvinjaOOO's values as typed last, kept for its next opening.
+struct ReceiptEntry
+{
+    QString owner, code;
+};
+ReceiptEntry &receiptEntry();
 
 void registerPigMoves(ui::ProcedureRegistry &registry);
 

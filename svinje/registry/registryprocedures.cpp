@@ -102,11 +102,9 @@ void registerRegistryProcedures(ui::ProcedureRegistry &registry)
     c.list.filter = u"RIZ:SH_RAZLOGAI<>0"_s;
     c.field(RIZL::F::SH_RAZLOGAI).titled(u"SIFRA"_s).prompted(u"ŠIFRA:"_s).picture(u"@n3"_s);
     c.field(RIZL::F::RAZLOG).titled(u"RAZLOG"_s).prompted(u"RAZLOG:"_s).picture(u"@s49"_s);
-    ui::ListAction &print = c.action(u"&ISPIS"_s, [](ui::ListWindow &list, const data::FilterExpression &) {
+    c.action(u"&ISPIS"_s, [](ui::ListWindow &list, const data::FilterExpression &) {
         common::callOnCurrent(list, u"IspisRazlogaIzlucenja"_s, true);
-    });
-    print.name = u"print"_s;
-    print.needsRows = true;
+    }).name = u"print"_s;
     c.add(registry);
     registerPigLists(registry);
     registerPigForms(registry);

@@ -36,10 +36,6 @@
 #include "platform/ui/reportui/orderdialog.h"
 #include "platform/ui/reportui/reportrunner.h"
 
-#include <QtCore/QDir>
-#include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
-
 using namespace Qt::StringLiterals;
 
 namespace svinje {
@@ -77,13 +73,8 @@ ui::ListDeclaration retaggedList()
     d.order(u"&2) NOVI ID"_s, REMARK::Key::PO_NOVOM);
     d.storeSortOrder = true;
     d.queryFromColumns(u"BrowseRemark"_s);
-    ui::ListAction &print = d.action(common::startWithListQuery(u"&ISPIS"_s, u"IspisRemark"_s));
-    print.name = u"IspisRemark"_s;
-    ui::ListAction xml;
-    xml.name = u"RemarkiranaGrla2XML"_s;
-    xml.text = u"&XML"_s;
-    xml.procedure = xml.name;
-    d.action(std::move(xml));
+    d.action(common::startWithListQuery(u"&ISPIS"_s, u"IspisRemark"_s)).name = u"IspisRemark"_s;
+    d.action({.name = u"RemarkiranaGrla2XML"_s, .text = u"&XML"_s, .procedure = u"RemarkiranaGrla2XML"_s});
     return d;
 }
 

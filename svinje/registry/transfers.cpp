@@ -16,7 +16,6 @@
 #include "svinje_dict/tables/PRIPUST.h"
 #include "svinje_dict/tables/SPRAS.h"
 #include "svinje_dict/tables/SVINJE.h"
-#include "svinje_dict/tables/VLASNICI.h"
 #include "svinje_dict/tables/XXPRIPUST.h"
 #include "svinje_dict/tables/XXSPRAS.h"
 #include "svinje_dict/tables/XXSVINJE.h"
@@ -35,18 +34,9 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/processwindow.h"
-#include "platform/ui/buttonrow.h"
-#include "platform/ui/windowcontroller.h"
 
 #include <QtCore/QRandomGenerator>
-#include <QtCore/QSet>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QFormLayout>
-#include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QLineEdit>
-#include <QtWidgets/QPushButton>
-#include <QtWidgets/QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -56,7 +46,6 @@ namespace {
 
 namespace ex = common::extracts;
 
-constexpr int kCodeLength = 15;
 constexpr int kDrawAttempts = 50;
 
 QString label(const data::TableDef &t) { return ex::labelOf(t); }
@@ -255,7 +244,7 @@ TransferCodeSource &transferCodeSource()
 QString drawTransferCode(const QString &registrationNumber)
 {
     const QString head = core::clipped(registrationNumber).left(10) + u"-"_s;
-    return (head + transferCodeSource()(kCodeLength - int(head.size()))).left(kCodeLength);
+    return (head + transferCodeSource()(kTransferCodeLength - int(head.size()))).left(kTransferCodeLength);
 }
 
 PigSendResult sendOrderPigs(data::Session &session, qint32 order, const QString &registrationNumber, qint32 today)
@@ -354,20 +343,10 @@ ui::ResponseCode sendOrder(data::Session &s, const ui::ProcedureCall &call)
     return ui::ResponseCode::Completed;
 }
 
-// The values typed last, kept for the next opening.
-struct ReceiptEntry
-{
-    QString owner, code;
-};
-ReceiptEntry &entered()
-{
-    return ui::AppState::instance().keptInput<ReceiptEntry>(u"registry.transferReceipt"_s);
-}
-
 ui::ResponseCode receive(data::Session &session, const ui::ProcedureCall &call)
 {
-    const QString typed = core::clipped(entered().code);
-    PigReceipt receipt{typed, core::clipped(entered().owner), registrationNumber(), false};
+    const QString typed = core::clipped(receiptEntry().code);
+    PigReceipt receipt{typed, core::clipped(receiptEntry().owner), registrationNumber(), false};
     const bool holding = !typed.contains(u'#') && isHoldingTransfer(typed, receipt.registrationNumber);
     const QString question = holding ? u"Prenos grla na drugo gazdinstvo. KOD za prenos:"_s + typed
                                      : u"Uvoz grla iz druge OOO. KOD za uvoz:"_s + typed;
@@ -399,100 +378,6 @@ ui::ResponseCode receive(data::Session &session, const ui::ProcedureCall &call)
     return ui::ResponseCode::Completed;
 }
 
-// "UVOZ IZ DRUGE OOO": the receiving owner and the code.
-class ReceiptWindow : public ui::WindowController
-{
-public:
-    explicit ReceiptWindow(const ui::ProcedureCall &call)
-        : ui::WindowController(call, ui::ProcedureKind::PlainWindow)
-    {
-    }
-
-protected:
-    int startup() override
-    {
-        setWindowTitle(u"UVOZ IZ DRUGE OOO"_s);
-        auto *w = new QWidget;
-        auto *layout = new QVBoxLayout(w);
-        auto *form = new QFormLayout;
-        m_owner = new QLineEdit(entered().owner);
-        m_owner->setObjectName(u"NOVIVLASNIK"_s);
-        m_owner->setMaxLength(4);
-        m_name = new QLabel;
-        m_name->setMinimumWidth(m_name->fontMetrics().averageCharWidth() * 40);
-        auto *pick = ui::namedButton(u"..."_s, u"pickOwner"_s, w);
-        auto *row = new QHBoxLayout;
-        row->addWidget(m_owner);
-        row->addWidget(pick);
-        row->addWidget(m_name, 1);
-        form->addRow(u"NOVI VLASNIK:"_s, row);
-        m_code = new QLineEdit(entered().code);
-        m_code->setObjectName(u"GLOKOD"_s);
-        m_code->setMaxLength(kCodeLength);
-        form->addRow(u"KOD ZA PRENOS:"_s, m_code);
-        layout->addLayout(form);
-        auto *ok = ui::namedButton(u"&OK"_s, u"ok"_s, w);
-        auto *cancel = ui::namedButton(u"&Cancel"_s, u"cancel"_s, w);
-        layout->addLayout(ui::buttonRow({ok, cancel}));
-        setWidget(w);
-        connect(m_owner, &QLineEdit::editingFinished, this, [this] { (void)acceptOwner(); });
-        connect(pick, &QPushButton::clicked, this, [this] { (void)pickOwner(); });
-        connect(ok, &QPushButton::clicked, this, [this] { runOk(); });
-        finishOn(cancel, ui::ResponseCode::Cancelled);
-        showName();
-        return 0;
-    }
-
-private:
-    void showName()
-    {
-        m_name->clear();
-        if (session()->access<VLASNICI>().open())
-            m_name->setText(core::clipped(data::scalar(*session(), u"SELECT IME FROM {VLASNICI} WHERE SH_VLASNIKA = :c"_s,
-                                                       {{u"c"_s, m_owner->text().trimmed()}})));
-    }
-
-    // A code not in the owners opens the picker; a cancelled pick refuses the entry.
-    bool acceptOwner()
-    {
-        showName();
-        if (!m_name->text().isEmpty())
-            return true;
-        if (pickOwner())
-            return true;
-        m_owner->setFocus();
-        return false;
-    }
-
-    bool pickOwner()
-    {
-        if (callProcedure(u"BrowseVlasnici"_s, ui::RequestCode::Select) != ui::ResponseCode::Completed)
-            return false;
-        m_owner->setText(core::clipped(session()->record<VLASNICI>().SH_VLASNIKA));
-        showName();
-        return true;
-    }
-
-    void runOk()
-    {
-        if (m_code->text().trimmed().isEmpty()) {
-            QApplication::beep();
-            tell(window(), u"Kod je obavezan!"_s);
-            m_code->setFocus();
-            return;
-        }
-        if (!acceptOwner())
-            return;
-        entered() = {m_owner->text().trimmed(), m_code->text().trimmed()};
-        (void)callProcedure(u"PreuzmiSvinjePoKodu"_s);
-        finish(ui::ResponseCode::Completed);
-    }
-
-    QLineEdit *m_owner = nullptr;
-    QLabel *m_name = nullptr;
-    QLineEdit *m_code = nullptr;
-};
-
 } // namespace
 
 void registerTransferProcedures(ui::ProcedureRegistry &registry)
@@ -500,8 +385,6 @@ void registerTransferProcedures(ui::ProcedureRegistry &registry)
     using K = ui::ProcedureKind;
     using S = ui::SessionUse;
     registry.add(u"PosaljiSvinjeDrugojOOO"_s, K::Process, S::CallersSession, onSession(&sendOrder), ui::DataUse::Writes);
-    registry.add(u"UvozSvinjaOOO"_s, K::PlainWindow, S::OwnSession,
-                 [](const ui::ProcedureCall &call) { return (new ReceiptWindow(call))->execute(); });
     registry.add(u"PreuzmiSvinjePoKodu"_s, K::Process, S::CallersSession, onSession(&receive), ui::DataUse::Writes);
 }
 

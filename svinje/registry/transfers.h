@@ -23,6 +23,8 @@ namespace svinje {
 using TransferCodeSource = std::function<QString(int length)>;
 TransferCodeSource &transferCodeSource();
 
+inline constexpr int kTransferCodeLength = 15;
+
 // Fifteen characters: the registration number (trailing blanks removed, at
 // most 10), "-", then drawn characters to the end.
 QString drawTransferCode(const QString &registrationNumber);
@@ -69,7 +71,7 @@ bool isHoldingTransfer(const QString &code, const QString &registrationNumber);
 // leaves every table as it was.
 PigReceiptResult receivePigs(data::Session &session, const PigReceipt &receipt);
 
-// PosaljiSvinjeDrugojOOO, UvozSvinjaOOO, PreuzmiSvinjePoKodu.
+// PosaljiSvinjeDrugojOOO, PreuzmiSvinjePoKodu (UvozSvinjaOOO asks for its code: pigmoves.h).
 void registerTransferProcedures(ui::ProcedureRegistry &registry);
 
 } // namespace svinje

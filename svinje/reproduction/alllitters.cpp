@@ -23,7 +23,6 @@
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
-#include "platform/ui/procedureregistry.h"
 
 #include <QtWidgets/QPushButton>
 
@@ -47,28 +46,6 @@ LitterSelection periodSelection(const QString &query, bool unweanedOnly = false)
     return {QString(), QString(), period.from, period.to, query, unweanedOnly};
 }
 
-// The list over all litters; its form changes only what the twin form shows.
-class AllLitters : public ui::ListWindow
-{
-public:
-    AllLitters(const ui::ProcedureCall &call, bool unweanedOnly) : ListWindow(call), m_unweaned(unweanedOnly) {}
-
-protected:
-    void declare(ui::ListDeclaration &d) override { d = allLittersList(m_unweaned); }
-    int startup() override
-    {
-        if (const int level = ListWindow::startup(); level != 0)
-            return level;
-        for (const char *b : {"insert", "delete"})
-            if (QPushButton *button = this->button(QLatin1String(b)))
-                button->setVisible(false);
-        return 0;
-    }
-
-private:
-    bool m_unweaned;
-};
-
 } // namespace
 
 ui::ListDeclaration allLittersList(bool unweanedOnly)
@@ -83,11 +60,7 @@ ui::ListDeclaration allLittersList(bool unweanedOnly)
     const int place = d.join(MESTA::def(), data::View::Join::LeftOuter, {{VLASNICI::Field::SH_MESTA, MESTA::Field::SH_MESTA}}, owner);
     if (!unweanedOnly)
         d.form = u"UpdateSvaPrasenja"_s;
-    d.prepare(u"OdrediPeriod"_s, {});
-    d.value(u"ODDATUMA"_s, [] { return ui::AppState::instance().period().from; });
-    d.value(u"DODATUMA"_s, [] { return ui::AppState::instance().period().to; });
-    d.filter = unweanedOnly ? u"(SPR:DATUM >= ODDATUMA AND SPR:DATUM <= DODATUMA AND SPR:DATUMZ = 0)"_s
-                          : u"(SPR:DATUM >= ODDATUMA AND SPR:DATUM <= DODATUMA)"_s;
+    periodRange(d, u"SPR:DATUM"_s, unweanedOnly ? u"SPR:DATUMZ = 0"_s : QString());
     d.column(u"LEG."_s, F::LEGLO, u"@n2"_s);
     d.column(u"DATUM"_s, F::DATUM, u"@D5"_s);
     d.column(u"KRMACA"_s, F::TETOVIRM, u"@s9"_s);
@@ -108,7 +81,6 @@ ui::ListDeclaration allLittersList(bool unweanedOnly)
     d.column(u"PRIMEDBA"_s, F::PRIMEDBA, u"@s10"_s);
     notEditedInPlace(d);
     d.order(u"&1) DATUM"_s, SPRAS::Key::PO_DATUMU).locatorField = F::DATUM;
-    d.headerSorting = true;
     const struct { const char *title, *field, *picture; } queries[] = {
         {"KRMACA", "SPR:TETOVIRM", "@s9"},    {"NERAST", "SPR:TETOVIRO", "@s9"},   {"DATUM PRASENJA", "SPR:DATUM", "@D5"},
         {"DATUM PRIPUSTA", "SPR:DATUMP", "@D5B"}, {"LEGLO", "SPR:LEGLO", "@n2"},   {"ZIVIH", "SPR:ZIVIH", "@n2"},
@@ -164,9 +136,14 @@ void registerAllLitters(ui::ProcedureRegistry &registry)
 {
     for (const bool unweaned : {false, true}) {
         registry.add(unweaned ? u"NezalucenaLegla"_s : u"SvaPrasenja"_s, ui::ProcedureKind::ListWindow,
-                     ui::SessionUse::OwnSession, [unweaned](const ui::ProcedureCall &call) {
-                         return (new AllLitters(call, unweaned))->execute();
-                     });
+                     ui::SessionUse::OwnSession,
+                     // Its form changes only what the twin form shows: no insert, no delete.
+                     declaredList([unweaned](ui::ListWindow &, ui::ListDeclaration &d) { d = allLittersList(unweaned); },
+                                  [](ui::ListWindow &w) {
+                                      for (const char *b : {"insert", "delete"})
+                                          if (QPushButton *button = w.button(QLatin1String(b)))
+                                              button->setVisible(false);
+                                  }));
         addPrint(registry, unweaned ? u"IspisNezalucenih"_s : u"IspisSvihPrasenja"_s,
                  [unweaned](data::Session &s, const ui::ProcedureCall &call) {
                      return litterPrint(s, periodSelection(call.handed.query, unweaned));

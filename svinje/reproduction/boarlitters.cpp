@@ -26,10 +26,6 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/list/listwindow.h"
-#include "platform/ui/procedureregistry.h"
-
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -68,56 +64,36 @@ ui::ResponseCode askBoarPeriod(const ui::ProcedureCall &call)
     return r;
 }
 
-class BoarLitters : public ui::ListWindow
+// The litters the boar in the SVINJE buffer sired in his period.
+QString boarLitters(ui::ListWindow &w, ui::ListDeclaration &d)
 {
-public:
-    using ListWindow::ListWindow;
-
-protected:
-    void declare(ui::ListDeclaration &d) override
-    {
-        const SVINJE &boar = session()->record<SVINJE>();
-        m_breeder = boar.SH_ODG.trimmed();
-        m_boar = boar.TETOVIR.trimmed();
-        d.title = u"PRIPUSTI"_s;
-        d.table<SPRAS>();
-        d.prepare(u"OdrediPeriodRodj"_s, {});
-        d.value(u"NERASTODG"_s, [this] { return m_breeder; });
-        d.value(u"NERAST"_s, [this] { return m_boar; });
-        d.value(u"ODDATUMARODJ"_s, [] { return boarPeriodStart(); });
-        d.value(u"DODATUMA"_s, [] { return ui::AppState::instance().period().to; });
-        d.filter = u"SPR:SH_VLAO = NERASTODG AND SPR:TETOVIRO = NERAST AND "
-                   "(SPR:DATUM >= ODDATUMARODJ AND SPR:DATUM <= DODATUMA)"_s;
-        d.column(u"LEG."_s, F::LEGLO, u"@n2"_s);
-        d.column(u"DATUM"_s, F::DATUM, u"@D5"_s);
-        d.column(u"PRIPUST"_s, F::DATUMP, u"@D5B"_s);
-        d.column(u"VL."_s, F::SH_VLAM, u"@s4"_s);
-        d.column(u"KRMACA"_s, F::TETOVIRM, u"@s9"_s);
-        d.column(u"RASA"_s, F::ORASA, u"@s20"_s);
-        litterTailColumns(d);
-        d.order(u"&1) TETOVIR"_s, SPRAS::Key::PO_TO).locatorField = F::DATUM;
-        d.queryFromColumns(u"BrowsePrasenjaNer"_s);
-        d.action(common::startWithListQuery(u"&ISPIS"_s, u"IspisPrasenjaNer"_s)).name = u"IspisPrasenjaNer"_s;
-        d.total(u"Ukupno:"_s, ui::ListTotal::Sum, u"SPR:ZIVIH"_s, QString());
-        d.total(u"MRTVIH"_s, ui::ListTotal::Sum, u"SPR:MRTVIH"_s).caption = u" "_s;
-        d.total(u"UK"_s, ui::ListTotal::Count).caption = u"  "_s;
-        d.showTotals(u"@n-7"_s, QString(), false);
-    }
-
-    int startup() override
-    {
-        if (const int level = ListWindow::startup(); level != 0)
-            return level;
-        auto *boar = new QLabel(u"NERAST:  %1  %2"_s.arg(m_breeder, m_boar));
-        boar->setObjectName(u"boar"_s);
-        topArea()->addWidget(boar);
-        return 0;
-    }
-
-private:
-    QString m_breeder;
-    QString m_boar;
-};
+    const QString breeder = w.session()->record<SVINJE>().SH_ODG.trimmed();
+    const QString boar = w.session()->record<SVINJE>().TETOVIR.trimmed();
+    d.title = u"PRIPUSTI"_s;
+    d.table<SPRAS>();
+    d.prepare(u"OdrediPeriodRodj"_s, {});
+    d.value(u"NERASTODG"_s, [breeder] { return breeder; });
+    d.value(u"NERAST"_s, [boar] { return boar; });
+    d.value(u"ODDATUMARODJ"_s, [] { return boarPeriodStart(); });
+    d.value(u"DODATUMA"_s, [] { return ui::AppState::instance().period().to; });
+    d.filter = u"SPR:SH_VLAO = NERASTODG AND SPR:TETOVIRO = NERAST AND "
+               "(SPR:DATUM >= ODDATUMARODJ AND SPR:DATUM <= DODATUMA)"_s;
+    d.column(u"LEG."_s, F::LEGLO, u"@n2"_s);
+    d.column(u"DATUM"_s, F::DATUM, u"@D5"_s);
+    d.column(u"PRIPUST"_s, F::DATUMP, u"@D5B"_s);
+    d.column(u"VL."_s, F::SH_VLAM, u"@s4"_s);
+    d.column(u"KRMACA"_s, F::TETOVIRM, u"@s9"_s);
+    d.column(u"RASA"_s, F::ORASA, u"@s20"_s);
+    litterTailColumns(d);
+    d.order(u"&1) TETOVIR"_s, SPRAS::Key::PO_TO).locatorField = F::DATUM;
+    d.queryFromColumns(u"BrowsePrasenjaNer"_s);
+    d.action(common::startWithListQuery(u"&ISPIS"_s, u"IspisPrasenjaNer"_s)).name = u"IspisPrasenjaNer"_s;
+    d.total(u"Ukupno:"_s, ui::ListTotal::Sum, u"SPR:ZIVIH"_s, QString());
+    d.total(u"MRTVIH"_s, ui::ListTotal::Sum, u"SPR:MRTVIH"_s).caption = u" "_s;
+    d.total(u"UK"_s, ui::ListTotal::Count).caption = u"  "_s;
+    d.showTotals(u"@n-7"_s, QString(), false);
+    return u"NERAST:  %1  %2"_s.arg(breeder, boar);
+}
 
 } // namespace
 
@@ -224,7 +200,7 @@ void registerBoarLitters(ui::ProcedureRegistry &registry)
                  return naturalMatingsPrint(s, period.from, period.to);
              });
     registry.add(u"BrowsePrasenjaNer"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
-                 &ui::ListWindow::run<BoarLitters>);
+                 headedList(u"boar"_s, &boarLitters));
     addPrint(registry, u"IspisPrasenjaNer"_s, [](data::Session &s, const ui::ProcedureCall &call) {
         const SVINJE &boar = s.record<SVINJE>();
         return litterPrint(s, {boar.SH_ODG.trimmed(), boar.TETOVIR.trimmed(), boarPeriodStart(),

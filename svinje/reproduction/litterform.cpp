@@ -16,6 +16,7 @@
 #include "platform/data/statement.h"
 #include "platform/data/tablerelations.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listformatmanager.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
@@ -26,6 +27,8 @@
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QTableView>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -50,356 +53,378 @@ common::CalvingTables litterTables()
     return t;
 }
 
-} // namespace
-
-LitterForm::LitterForm(const ui::ProcedureCall &call, Variant variant) : ui::FormWindow(call), m_variant(variant) {}
-
-LitterForm::~LitterForm() = default;
-
-void LitterForm::declare()
+class LitterForm : public ui::FormWindow
 {
-    setTable<SPRAS>(u"Form SPRAS"_s);
-    const bool sow = m_variant == Variant::Sow;
-    if (!sow)
-        setServes(false, true, false);
-    addTab(u"&1) General"_s);
-    if (sow)
-        entry(u"LEGLO PO REDU:"_s, F::LEGLO, u"@n2"_s);
-    entry(u"RED.BR.:"_s, F::REDBR, u"@n6"_s);
-    entry(u"GODINA:"_s, F::GODINA, u"@n04"_s);
-    entry(u"KNJIGA:"_s, F::KNJIGA, u"@s5"_s);
-    if (sow) {
-        checkBox(u"VAN REGISTRA"_s, F::VANREGISTRA);
-        entry(u"ODGAJIAVAČ:"_s, F::SH_VLAO, u"@s4"_s)
-            .lookup(ui::fieldOf(ODGAJIVAC::F::SH_VLASNIKA), ODGAJIVAC::Key::Po_ShVlasnika, u"SelectODGAJIVAC"_s)
-            .show(ui::fieldOf(ODGAJIVAC::F::IME), u"@s25"_s);
-        entry(u"TETOVIR:"_s, F::TETOVIRO, u"@s9"_s).onAccepted([this](ui::FormField &) { return boarAccepted(); });
-        auto *pick = new QPushButton(u"..."_s);
-        pick->setObjectName(u"pickBoar"_s);
-        pick->setToolTip(u"IZABERI NERASTA"_s);
-        addControl(pick);
-        connect(pick, &QPushButton::clicked, this, &LitterForm::pickBoar);
-        entry(u"RASA:"_s, F::ORASA, u"@s20"_s);
-        date(u"DATUM PRAŠENJA:"_s, F::DATUM, u"@D5"_s).onAccepted([this](ui::FormField &) { return farrowingAccepted(); });
-        date(u"DATUM PRIPUSTA:"_s, F::DATUMP, u"@D5B"_s);
-        date(u"DRUGI PRIPUST:"_s, F::PRIPUSTDAT, u"@D5B"_s);
-        m_gestation = new QLabel;
-        m_gestation->setObjectName(u"BROJDANA"_s);
-        addControl(m_gestation);
-        entry(u"KG:"_s, F::KG, u"@n5"_s);
-        entry(u"ZIVIH:"_s, F::ZIVIH, u"@n2"_s);
-        entry(u"MRTVIH:"_s, F::MRTVIH, u"@n2"_s);
-        entry(u"DODATO:"_s, F::DODATO, u"@n2"_s);
-        entry(u"ODUZETO:"_s, F::ODUZETO, u"@n2"_s);
-        entry(u"MUŠKIH:"_s, F::UKM, u"@N2"_s);
-        entry(u"ŽENSKIH:"_s, F::UKZ, u"@n2"_s);
-        entry(u"MUŠKI TETOVIRI OD"_s, F::MTETOD, u"@n_6b"_s).onAccepted([this](ui::FormField &) { return firstMaleAccepted(); });
-        entry(u"DO"_s, F::MTETDO, u"@n_6b"_s);
-        entry(u"ŽENSKI TETOVIRI OD"_s, F::ZTETOD, u"@n_6b"_s);
-        entry(u"DO"_s, F::ZTETDO, u"@n_6b"_s);
-        entry(u"OD IDa"_s, F::RSOD, u"@s18"_s);
-        entry(u"DO IDa"_s, F::RSDO, u"@s18"_s);
-    }
-    date(u"DATUM ZALUČENJA:"_s, F::DATUMZ, u"@D5B"_s).onAccepted([this](ui::FormField &) { return weaningAccepted(); });
-    entry(u"SA DANA:"_s, F::SADANA, u"@n3B"_s);
-    entry(u"KOMADA:"_s, F::KOMZ, u"@n2"_s);
-    entry(u"KG:"_s, F::KGZ, u"@n5"_s);
-    entry(u"PRIMEDBA:"_s, F::PRIMEDBA, u"@s10"_s);
+public:
+    enum class Variant { Sow, AllLitters };
+    LitterForm(const ui::ProcedureCall &call, Variant variant) : ui::FormWindow(call), m_variant(variant) {}
 
-    addTab(u"&2) Anom. i uginuca"_s);
-    const int anomalies[] = {F::A1, F::A2, F::A3, F::A4, F::A5, F::A6, F::A7};
-    const int deaths[] = {F::U1, F::U2, F::U3, F::U4, F::U5, F::U6, F::U7};
-    for (int i = 0; i < 7; ++i)
-        entry(u"A %1:"_s.arg(i + 1), anomalies[i], i == 0 ? u"@n2b"_s : u"@n2B"_s);
-    for (int i = 0; i < 7; ++i)
-        entry(u"U %1:"_s.arg(i + 1), deaths[i], u"@n2B"_s);
-
-    addTab(u"&3) Zdravstveno stanje"_s);
-    entry(u"PRAZNIHDANA:"_s, F::PRAZNIHDANA, u"@n6"_s);
-    const int health[] = {F::ZL1, F::ZL2, F::ZL3, F::ZL4, F::ZL5, F::ZL6, F::ZL7};
-    const int codes[] = {F::ZG1, F::ZG2, F::ZG3, F::ZG4, F::ZG5, F::ZG6, F::ZG7};
-    for (int i = 0; i < 7; ++i)
-        entry(u"ZL %1:"_s.arg(i + 1), health[i], u"@s2"_s);
-    for (int i = 0; i < 7; ++i)
-        entry(u"ZG %1:"_s.arg(i + 1), codes[i], u"@s2"_s);
-    date(u"DATUM SLEDEĆEG PRIPUSTA:"_s, F::DATUMSLED, u"@D5B"_s);
-    if (!sow)
-        return;
-
-    addTab(u"&4) Odabir legla"_s);
-    // The litter's chosen animals as a list of their own: ranged on the
-    // litter, by tattoo with its locator, the columns' layout kept by the
-    // list-format manager under the form's name.
-    ui::ListDeclaration d;
-    d.title = u"Odabir legla"_s;
-    d.table<ODABRANO>();
-    using O = ODABRANO::Field;
-    d.value(u"LEGLO_VLA"_s, [this] { return record<SPRAS>().SH_VLAM.trimmed(); });
-    d.value(u"LEGLO_KRM"_s, [this] { return record<SPRAS>().TETOVIRM.trimmed(); });
-    d.value(u"LEGLO_DAT"_s, [this] { return record<SPRAS>().DATUM; });
-    d.filter = u"(ODA:SH_VLAM = LEGLO_VLA AND ODA:TETOVIRM = LEGLO_KRM AND ODA:DATUM = LEGLO_DAT)"_s;
-    d.column(u"TETOVIR"_s, O::TETOVIR, u"@n_6b"_s);
-    d.column(u"ID"_s, O::ID, u"@s18"_s);
-    d.column(u"POL"_s, O::POL, u"@s1"_s);
-    d.column(u"POCETAK"_s, O::POCETAKD, u"@D5B"_s);
-    d.column(u"KRAJ"_s, O::KRAJD, u"@D5B"_s);
-    d.column(u"MASA P"_s, O::MASAP, u"@n10.2"_s);
-    d.column(u"MASA K"_s, O::MASAK, u"@n10.2"_s);
-    d.order(u"&1) TETOVIR"_s, ODABRANO::Key::PO_TETOVIRU).locatorField = O::TETOVIR;
-    m_selection = new ui::RecordListView(*session(), d, this);
-    m_selection->setReadOnly(true);
-    QTableView *grid = m_selection->table();
-    grid->setObjectName(u"selection"_s);
-    grid->setMinimumSize(720, 200);   // the seven columns whole
-    m_selectionFormats = std::make_unique<ui::ListFormatManager>(session(), ui::AppState::instance().programName(),
-                                                                 u"UpdateSPRAS"_s, u"selection"_s);
-    m_selectionLocator = new QLineEdit;
-    m_selectionLocator->setObjectName(u"selectionLocator"_s);
-    m_selectionLocator->setPlaceholderText(u"Traži"_s);
-    connect(m_selectionLocator, &QLineEdit::textEdited, this, [this](const QString &text) { m_selection->locate(text); });
-    addControl(m_selectionLocator);
-    addControl(grid);
-    const struct { const char *name, *text; ui::RequestCode request; } buttons[] = {
-        {"insertSelected", "&Insert", ui::RequestCode::Insert},
-        {"changeSelected", "&Change", ui::RequestCode::Change},
-        {"deleteSelected", "&Delete", ui::RequestCode::Delete}};
-    for (const auto &b : buttons) {
-        auto *button = new QPushButton(QString::fromLatin1(b.text));
-        button->setObjectName(QLatin1String(b.name));
-        addControl(button);
-        connect(button, &QPushButton::clicked, this, [this, request = b.request] { editSelected(request); });
-    }
-    display(u"OD (MUŠKI)"_s, ui::fieldOf(SPRAS::F::MTETOD), u"@n_6"_s);
-    display(u"DO (MUŠKI)"_s, ui::fieldOf(SPRAS::F::MTETDO), u"@n_6"_s);
-    display(u"OD (ŽENSKI)"_s, ui::fieldOf(SPRAS::F::ZTETOD), u"@n_6"_s);
-    display(u"DO (ŽENSKI)"_s, ui::fieldOf(SPRAS::F::ZTETDO), u"@n_6"_s);
-    m_selectionCount = new QLabel;
-    m_selectionCount->setObjectName(u"UKODABRANO"_s);
-    addControl(m_selectionCount, u"Ukupno odabrano:"_s);
-    date(u"DATUM TETOVIRANJA:"_s, F::DATUM_TET, u"@d5b"_s);
-}
-
-// The litter's chosen animals read again, staying on the animal in the
-// ODABRANO buffer (after its form); the stored layout of the columns is put
-// on the first reading. A read error leaves the list as it was.
-void LitterForm::reloadSelection()
-{
-    if (!m_selection)
-        return;
-    const bool first = !m_selectionOpen;
-    if (first) {
-        if (!m_selection->open())
+    // The boar's picker beside his tattoo, as its button does it.
+    void pickBoar()
+    {
+        if (isViewMode())
             return;
-        m_selectionOpen = true;
-        ui::ListFormatManager::apply(*m_selection->table()->horizontalHeader(),
-                                     m_selectionFormats->layout(ui::ListFormatManager::kOwnLayout));
-    } else {
-        m_selection->refreshToBuffers();
+        takeScreen();
+        pickBoarOf(record<SPRAS>().SH_VLAO);
     }
-    if (m_selectionCount) {
-        qint64 chosen = 0;
-        if (m_selection->view().count(&chosen))
-            m_selectionCount->setText(QString::number(chosen));
+
+protected:
+    void declare() override
+    {
+        setTable<SPRAS>(u"Form SPRAS"_s);
+        const bool sow = m_variant == Variant::Sow;
+        if (!sow)
+            setServes(false, true, false);
+        addTab(u"&1) General"_s);
+        if (sow)
+            entry(u"LEGLO PO REDU:"_s, F::LEGLO, u"@n2"_s);
+        entry(u"RED.BR.:"_s, F::REDBR, u"@n6"_s);
+        entry(u"GODINA:"_s, F::GODINA, u"@n04"_s);
+        entry(u"KNJIGA:"_s, F::KNJIGA, u"@s5"_s);
+        if (sow) {
+            checkBox(u"VAN REGISTRA"_s, F::VANREGISTRA);
+            entry(u"ODGAJIAVAČ:"_s, F::SH_VLAO, u"@s4"_s)
+                .lookup(ui::fieldOf(ODGAJIVAC::F::SH_VLASNIKA), ODGAJIVAC::Key::Po_ShVlasnika, u"SelectODGAJIVAC"_s)
+                .show(ui::fieldOf(ODGAJIVAC::F::IME), u"@s25"_s);
+            entry(u"TETOVIR:"_s, F::TETOVIRO, u"@s9"_s).onAccepted([this](ui::FormField &) { return boarAccepted(); });
+            auto *pick = new QPushButton(u"..."_s);
+            pick->setObjectName(u"pickBoar"_s);
+            pick->setToolTip(u"IZABERI NERASTA"_s);
+            addControl(pick);
+            connect(pick, &QPushButton::clicked, this, &LitterForm::pickBoar);
+            entry(u"RASA:"_s, F::ORASA, u"@s20"_s);
+            date(u"DATUM PRAŠENJA:"_s, F::DATUM, u"@D5"_s).onAccepted([this](ui::FormField &) {
+                return farrowingAccepted();
+            });
+            date(u"DATUM PRIPUSTA:"_s, F::DATUMP, u"@D5B"_s);
+            date(u"DRUGI PRIPUST:"_s, F::PRIPUSTDAT, u"@D5B"_s);
+            m_gestation = new QLabel;
+            m_gestation->setObjectName(u"BROJDANA"_s);
+            addControl(m_gestation);
+            entry(u"KG:"_s, F::KG, u"@n5"_s);
+            entry(u"ZIVIH:"_s, F::ZIVIH, u"@n2"_s);
+            entry(u"MRTVIH:"_s, F::MRTVIH, u"@n2"_s);
+            entry(u"DODATO:"_s, F::DODATO, u"@n2"_s);
+            entry(u"ODUZETO:"_s, F::ODUZETO, u"@n2"_s);
+            entry(u"MUŠKIH:"_s, F::UKM, u"@N2"_s);
+            entry(u"ŽENSKIH:"_s, F::UKZ, u"@n2"_s);
+            entry(u"MUŠKI TETOVIRI OD"_s, F::MTETOD, u"@n_6b"_s).onAccepted([this](ui::FormField &) {
+                return firstMaleAccepted();
+            });
+            entry(u"DO"_s, F::MTETDO, u"@n_6b"_s);
+            entry(u"ŽENSKI TETOVIRI OD"_s, F::ZTETOD, u"@n_6b"_s);
+            entry(u"DO"_s, F::ZTETDO, u"@n_6b"_s);
+            entry(u"OD IDa"_s, F::RSOD, u"@s18"_s);
+            entry(u"DO IDa"_s, F::RSDO, u"@s18"_s);
+        }
+        date(u"DATUM ZALUČENJA:"_s, F::DATUMZ, u"@D5B"_s).onAccepted([this](ui::FormField &) {
+            return weaningAccepted();
+        });
+        entry(u"SA DANA:"_s, F::SADANA, u"@n3B"_s);
+        entry(u"KOMADA:"_s, F::KOMZ, u"@n2"_s);
+        entry(u"KG:"_s, F::KGZ, u"@n5"_s);
+        entry(u"PRIMEDBA:"_s, F::PRIMEDBA, u"@s10"_s);
+
+        addTab(u"&2) Anom. i uginuca"_s);
+        const int anomalies[] = {F::A1, F::A2, F::A3, F::A4, F::A5, F::A6, F::A7};
+        const int deaths[] = {F::U1, F::U2, F::U3, F::U4, F::U5, F::U6, F::U7};
+        for (int i = 0; i < 7; ++i)
+            entry(u"A %1:"_s.arg(i + 1), anomalies[i], i == 0 ? u"@n2b"_s : u"@n2B"_s);
+        for (int i = 0; i < 7; ++i)
+            entry(u"U %1:"_s.arg(i + 1), deaths[i], u"@n2B"_s);
+
+        addTab(u"&3) Zdravstveno stanje"_s);
+        entry(u"PRAZNIHDANA:"_s, F::PRAZNIHDANA, u"@n6"_s);
+        const int health[] = {F::ZL1, F::ZL2, F::ZL3, F::ZL4, F::ZL5, F::ZL6, F::ZL7};
+        const int codes[] = {F::ZG1, F::ZG2, F::ZG3, F::ZG4, F::ZG5, F::ZG6, F::ZG7};
+        for (int i = 0; i < 7; ++i)
+            entry(u"ZL %1:"_s.arg(i + 1), health[i], u"@s2"_s);
+        for (int i = 0; i < 7; ++i)
+            entry(u"ZG %1:"_s.arg(i + 1), codes[i], u"@s2"_s);
+        date(u"DATUM SLEDEĆEG PRIPUSTA:"_s, F::DATUMSLED, u"@D5B"_s);
+        if (!sow)
+            return;
+
+        addTab(u"&4) Odabir legla"_s);
+        // The litter's chosen animals as a list of their own: ranged on the
+        // litter, by tattoo with its locator, the columns' layout kept by the
+        // list-format manager under the form's name.
+        ui::ListDeclaration d;
+        d.title = u"Odabir legla"_s;
+        d.table<ODABRANO>();
+        using O = ODABRANO::Field;
+        d.value(u"LEGLO_VLA"_s, [this] { return record<SPRAS>().SH_VLAM.trimmed(); });
+        d.value(u"LEGLO_KRM"_s, [this] { return record<SPRAS>().TETOVIRM.trimmed(); });
+        d.value(u"LEGLO_DAT"_s, [this] { return record<SPRAS>().DATUM; });
+        d.filter = u"(ODA:SH_VLAM = LEGLO_VLA AND ODA:TETOVIRM = LEGLO_KRM AND ODA:DATUM = LEGLO_DAT)"_s;
+        d.column(u"TETOVIR"_s, O::TETOVIR, u"@n_6b"_s);
+        d.column(u"ID"_s, O::ID, u"@s18"_s);
+        d.column(u"POL"_s, O::POL, u"@s1"_s);
+        d.column(u"POCETAK"_s, O::POCETAKD, u"@D5B"_s);
+        d.column(u"KRAJ"_s, O::KRAJD, u"@D5B"_s);
+        d.column(u"MASA P"_s, O::MASAP, u"@n10.2"_s);
+        d.column(u"MASA K"_s, O::MASAK, u"@n10.2"_s);
+        d.order(u"&1) TETOVIR"_s, ODABRANO::Key::PO_TETOVIRU).locatorField = O::TETOVIR;
+        m_selection = new ui::RecordListView(*session(), d, this);
+        m_selection->setReadOnly(true);
+        QTableView *grid = m_selection->table();
+        grid->setObjectName(u"selection"_s);
+        grid->setMinimumSize(720, 200);   // the seven columns whole
+        m_selectionFormats = std::make_unique<ui::ListFormatManager>(session(), ui::AppState::instance().programName(),
+                                                                     u"UpdateSPRAS"_s, u"selection"_s);
+        m_selectionLocator = new QLineEdit;
+        m_selectionLocator->setObjectName(u"selectionLocator"_s);
+        m_selectionLocator->setPlaceholderText(u"Traži"_s);
+        connect(m_selectionLocator, &QLineEdit::textEdited, this,
+                [this](const QString &text) { m_selection->locate(text); });
+        addControl(m_selectionLocator);
+        addControl(grid);
+        const struct { const char *name, *text; ui::RequestCode request; } buttons[] = {
+            {"insertSelected", "&Insert", ui::RequestCode::Insert},
+            {"changeSelected", "&Change", ui::RequestCode::Change},
+            {"deleteSelected", "&Delete", ui::RequestCode::Delete}};
+        for (const auto &b : buttons) {
+            auto *button = new QPushButton(QString::fromLatin1(b.text));
+            button->setObjectName(QLatin1String(b.name));
+            addControl(button);
+            connect(button, &QPushButton::clicked, this, [this, request = b.request] { editSelected(request); });
+        }
+        display(u"OD (MUŠKI)"_s, ui::fieldOf(SPRAS::F::MTETOD), u"@n_6"_s);
+        display(u"DO (MUŠKI)"_s, ui::fieldOf(SPRAS::F::MTETDO), u"@n_6"_s);
+        display(u"OD (ŽENSKI)"_s, ui::fieldOf(SPRAS::F::ZTETOD), u"@n_6"_s);
+        display(u"DO (ŽENSKI)"_s, ui::fieldOf(SPRAS::F::ZTETDO), u"@n_6"_s);
+        m_selectionCount = new QLabel;
+        m_selectionCount->setObjectName(u"UKODABRANO"_s);
+        addControl(m_selectionCount, u"Ukupno odabrano:"_s);
+        date(u"DATUM TETOVIRANJA:"_s, F::DATUM_TET, u"@d5b"_s);
     }
-}
 
-void LitterForm::shutdown()
-{
-    if (m_selection && m_selectionOpen)
-        m_selectionFormats->store(ui::ListFormatManager::kOwnLayout, QString(),
-                                  ui::ListFormatManager::layoutOf(*m_selection->table()->horizontalHeader()));
-    ui::FormWindow::shutdown();
-}
+    void primeRecord() override
+    {
+        // A new litter is the sow's that the calling list shows; its gestation
+        // is counted once a mating is found.
+        m_gestationKnown = false;
+        if (m_variant == Variant::Sow) {
+            SPRAS &l = record<SPRAS>();
+            const SVINJE &sow = record<SVINJE>();
+            l.SH_VLAM = sow.SH_VLASNIKA;
+            l.TETOVIRM = sow.TETOVIR;
+        }
+    }
 
-// UpdateOdabrano on the highlighted animal (insert: a new one of this litter,
-// primed from the litter, the sow in SVINJE and the boar in ASVINJE).
-void LitterForm::editSelected(ui::RequestCode request)
-{
-    if (isViewMode() || !m_selection)
-        return;
-    takeScreen();
-    data::Session &s = *session();
-    if (request != ui::RequestCode::Insert && !m_selection->loadCurrent())
-        return;
-    svinje::readBoar(s, record<SPRAS>().SH_VLAO, record<SPRAS>().TETOVIRO);
-    callProcedure(u"UpdateOdabrano"_s, request);
-    reloadSelection();
-}
+    void onRefresh() override
+    {
+        const SPRAS &l = record<SPRAS>();
+        if (m_variant == Variant::AllLitters) {
+            if (ui::FormField *weaning = field(F::DATUMZ))
+                weaning->setEnabled(l.REGZAL == 0);
+            return;
+        }
+        // The boar as the litter names him, for the selection form (none: an empty buffer).
+        if (!isAcceptingAll())
+            svinje::readBoar(*session(), l.SH_VLAO, l.TETOVIRO);
+        reloadSelection();
+        if (m_gestation) {
+            const bool shown = formRequest() != ui::RequestCode::Insert || m_gestationKnown;
+            m_gestation->setText(shown && l.DATUMP != 0 ? QString::number(l.DATUM - l.DATUMP) : QString());
+        }
+    }
 
-void LitterForm::primeRecord()
-{
-    // A new litter is the sow's that the calling list shows; its gestation
-    // is counted once a mating is found.
-    m_gestationKnown = false;
-    if (m_variant == Variant::Sow) {
+    // A new litter names its boar, and its males and females are of the
+    // piglets born alive; the refusal puts the cursor where the fault is.
+    bool validate() override
+    {
+        if (m_variant != Variant::Sow)
+            return true;
+        const SPRAS &l = record<SPRAS>();
+        auto refuse = [this](const QString &text, int fieldIndex) {
+            warn(text, widget());
+            if (ui::FormField *f = field(fieldIndex))
+                f->setFocus();
+            return false;
+        };
+        if (formRequest() == ui::RequestCode::Insert && (l.SH_VLAO.trimmed().isEmpty() || l.TETOVIRO.trimmed().isEmpty()))
+            return refuse(kNoBoarRefusal, l.SH_VLAO.trimmed().isEmpty() ? int(F::SH_VLAO) : int(F::TETOVIRO));
+        if (const QString counts = litterCountsRefusal(l.ZIVIH, l.UKM, l.UKZ); !counts.isEmpty())
+            return refuse(counts, F::UKM);
+        return true;
+    }
+
+    // The book and the register years, stamped on every completion.
+    void beforeSave() override
+    {
         SPRAS &l = record<SPRAS>();
-        const SVINJE &sow = record<SVINJE>();
-        l.SH_VLAM = sow.SH_VLASNIKA;
-        l.TETOVIRM = sow.TETOVIR;
+        if (m_variant == Variant::Sow) {
+            if (l.REDBR == 0 || l.KNJIGA.trimmed().isEmpty())
+                l.KNJIGA = litterBook(*session(), l.SH_VLAM);
+            l.GODINA = litterYear(l.DATUM);
+        }
+        l.GODINAZ = litterYear(l.DATUMZ);
     }
-}
 
-void LitterForm::onRefresh()
-{
-    const SPRAS &l = record<SPRAS>();
-    if (m_variant == Variant::AllLitters) {
-        if (ui::FormField *weaning = field(F::DATUMZ))
-            weaning->setEnabled(l.REGZAL == 0);
-        return;
-    }
-    // The boar as the litter names him, for the selection form (none: an empty buffer).
-    if (!isAcceptingAll())
-        svinje::readBoar(*session(), l.SH_VLAO, l.TETOVIRO);
-    reloadSelection();
-    if (m_gestation) {
-        const bool shown = formRequest() != ui::RequestCode::Insert || m_gestationKnown;
-        m_gestation->setText(shown && l.DATUMP != 0 ? QString::number(l.DATUM - l.DATUMP) : QString());
-    }
-}
-
-bool LitterForm::farrowingAccepted()
-{
-    SPRAS &l = record<SPRAS>();
-    if (formRequest() != ui::RequestCode::Insert || isAcceptingAll() || l.DATUM == 0)
+    bool save() override
+    {
+        data::Session &s = *session();
+        SPRAS &l = record<SPRAS>();
+        const bool insert = formRequest() == ui::RequestCode::Insert;
+        common::CalvingSave service(s, litterTables());
+        if (insert)
+            l.RECNO = service.newRowId(ui::AppState::instance().today());
+        common::CalvingWrite w;
+        w.kind = insert ? common::CalvingWriteKind::Insert : common::CalvingWriteKind::Change;
+        w.day = l.DATUM;
+        w.followUps = false;
+        w.writeRow = [this, insert] { return insert ? relations().insert() : relations().update(); };
+        // Svinje keeps no lock date of its litters and no assistants' rights over them.
+        common::CalvingUser user;
+        user.administrator = true;
+        const common::CalvingSaveResult r = service.save(w, 0, user);
+        if (!r.saved()) {
+            showError(QString(), r.message);
+            return false;
+        }
         return true;
-    data::Session &s = *session();
-    const LitterMating m = litterMating(s, l.SH_VLAM, l.TETOVIRM, l.DATUM);
-    if (m.found) {
-        l.DATUMP = m.day;
-        l.SH_VLAO = m.breeder;
-        l.TETOVIRO = m.boar;
-        m_gestationKnown = true;
-        refresh();
-        if (gestationWarned(l.DATUM - m.day))
-            warn(kGestationWarning, widget());
     }
-    if (intervalWarned(l.DATUM, lastLitterDay(s, l.SH_VLAM, l.TETOVIRM)))
-        warn(kIntervalWarning, widget());
-    return true;
-}
 
-bool LitterForm::firstMaleAccepted()
-{
-    SPRAS &l = record<SPRAS>();
-    if (formRequest() != ui::RequestCode::Insert || isAcceptingAll() || l.MTETOD == 0)
+    void shutdown() override
+    {
+        if (m_selection && m_selectionOpen)
+            m_selectionFormats->store(ui::ListFormatManager::kOwnLayout, QString(),
+                                      ui::ListFormatManager::layoutOf(*m_selection->table()->horizontalHeader()));
+        ui::FormWindow::shutdown();
+    }
+
+private:
+    bool farrowingAccepted()
+    {
+        SPRAS &l = record<SPRAS>();
+        if (formRequest() != ui::RequestCode::Insert || isAcceptingAll() || l.DATUM == 0)
+            return true;
+        data::Session &s = *session();
+        const LitterMating m = litterMating(s, l.SH_VLAM, l.TETOVIRM, l.DATUM);
+        if (m.found) {
+            l.DATUMP = m.day;
+            l.SH_VLAO = m.breeder;
+            l.TETOVIRO = m.boar;
+            m_gestationKnown = true;
+            refresh();
+            if (gestationWarned(l.DATUM - m.day))
+                warn(kGestationWarning, widget());
+        }
+        if (intervalWarned(l.DATUM, lastLitterDay(s, l.SH_VLAM, l.TETOVIRM)))
+            warn(kIntervalWarning, widget());
         return true;
-    const TattooRanges r = tattooRanges(l.MTETOD, l.UKM, l.UKZ);
-    l.MTETDO = r.maleTo;
-    l.ZTETOD = r.femaleFrom;
-    l.ZTETDO = r.femaleTo;
-    refresh();
-    return true;
-}
+    }
 
-bool LitterForm::weaningAccepted()
-{
-    SPRAS &l = record<SPRAS>();
-    const int days = daysToWeaning(l.SADANA, l.DATUM, l.DATUMZ);
-    if (days != l.SADANA) {
-        l.SADANA = qint16(days);
+    // A typed boar is taken when he is a male of that breeder; otherwise the
+    // breeder's boars are offered.
+    bool boarAccepted()
+    {
+        SPRAS &l = record<SPRAS>();
+        if (l.TETOVIRO.trimmed().isEmpty())
+            return true;
+        if (svinje::readBoar(*session(), l.SH_VLAO, l.TETOVIRO)) {
+            l.ORASA = record<ASVINJE>().RASA;
+            return true;
+        }
+        if (pickBoarOf(l.SH_VLAO))
+            return true;
+        l.ORASA.clear();
         if (!isAcceptingAll())
             refresh();
-        else if (ui::FormField *f = field(F::SADANA))
-            f->load();
+        return false;
     }
-    return true;
-}
 
-// A typed boar is taken when he is a male of that breeder; otherwise the
-// breeder's boars are offered.
-bool LitterForm::boarAccepted()
-{
-    SPRAS &l = record<SPRAS>();
-    if (l.TETOVIRO.trimmed().isEmpty())
-        return true;
-    if (svinje::readBoar(*session(), l.SH_VLAO, l.TETOVIRO)) {
-        l.ORASA = record<ASVINJE>().RASA;
-        return true;
-    }
-    if (pickBoarOf(l.SH_VLAO))
-        return true;
-    l.ORASA.clear();
-    if (!isAcceptingAll())
+    bool firstMaleAccepted()
+    {
+        SPRAS &l = record<SPRAS>();
+        if (formRequest() != ui::RequestCode::Insert || isAcceptingAll() || l.MTETOD == 0)
+            return true;
+        const TattooRanges r = tattooRanges(l.MTETOD, l.UKM, l.UKZ);
+        l.MTETDO = r.maleTo;
+        l.ZTETOD = r.femaleFrom;
+        l.ZTETDO = r.femaleTo;
         refresh();
-    return false;
-}
-
-bool LitterForm::pickBoarOf(const QString &breeder)
-{
-    if (isViewMode() || !svinje::pickBoarOf(*this, breeder))
-        return false;
-    const ASVINJE &boar = record<ASVINJE>();
-    SPRAS &l = record<SPRAS>();
-    l.SH_VLAO = boar.SH_ODG;
-    l.TETOVIRO = boar.TETOVIR;
-    l.ORASA = boar.RASA;
-    refresh();
-    return true;
-}
-
-void LitterForm::pickBoar()
-{
-    if (isViewMode())
-        return;
-    takeScreen();
-    pickBoarOf(record<SPRAS>().SH_VLAO);
-}
-
-// A new litter names its boar, and its males and females are of the
-// piglets born alive; the refusal puts the cursor where the fault is.
-bool LitterForm::validate()
-{
-    if (m_variant != Variant::Sow)
         return true;
-    const SPRAS &l = record<SPRAS>();
-    auto refuse = [this](const QString &text, int fieldIndex) {
-        warn(text, widget());
-        if (ui::FormField *f = field(fieldIndex))
-            f->setFocus();
-        return false;
-    };
-    if (formRequest() == ui::RequestCode::Insert && (l.SH_VLAO.trimmed().isEmpty() || l.TETOVIRO.trimmed().isEmpty()))
-        return refuse(kNoBoarRefusal, l.SH_VLAO.trimmed().isEmpty() ? int(F::SH_VLAO) : int(F::TETOVIRO));
-    if (const QString counts = litterCountsRefusal(l.ZIVIH, l.UKM, l.UKZ); !counts.isEmpty())
-        return refuse(counts, F::UKM);
-    return true;
-}
-
-// The book and the register years, stamped on every completion.
-void LitterForm::beforeSave()
-{
-    SPRAS &l = record<SPRAS>();
-    if (m_variant == Variant::Sow) {
-        if (l.REDBR == 0 || l.KNJIGA.trimmed().isEmpty())
-            l.KNJIGA = litterBook(*session(), l.SH_VLAM);
-        l.GODINA = litterYear(l.DATUM);
     }
-    l.GODINAZ = litterYear(l.DATUMZ);
-}
 
-bool LitterForm::save()
-{
-    data::Session &s = *session();
-    SPRAS &l = record<SPRAS>();
-    const bool insert = formRequest() == ui::RequestCode::Insert;
-    common::CalvingSave service(s, litterTables());
-    if (insert)
-        l.RECNO = service.newRowId(ui::AppState::instance().today());
-    common::CalvingWrite w;
-    w.kind = insert ? common::CalvingWriteKind::Insert : common::CalvingWriteKind::Change;
-    w.day = l.DATUM;
-    w.followUps = false;
-    w.writeRow = [this, insert] { return insert ? relations().insert() : relations().update(); };
-    // Svinje keeps no lock date of its litters and no assistants' rights over them.
-    common::CalvingUser user;
-    user.administrator = true;
-    const common::CalvingSaveResult r = service.save(w, 0, user);
-    if (!r.saved()) {
-        showError(QString(), r.message);
-        return false;
+    bool weaningAccepted()
+    {
+        SPRAS &l = record<SPRAS>();
+        const int days = daysToWeaning(l.SADANA, l.DATUM, l.DATUMZ);
+        if (days != l.SADANA) {
+            l.SADANA = qint16(days);
+            if (!isAcceptingAll())
+                refresh();
+            else if (ui::FormField *f = field(F::SADANA))
+                f->load();
+        }
+        return true;
     }
-    return true;
-}
+
+    bool pickBoarOf(const QString &breeder)
+    {
+        if (isViewMode() || !svinje::pickBoarOf(*this, breeder))
+            return false;
+        const ASVINJE &boar = record<ASVINJE>();
+        SPRAS &l = record<SPRAS>();
+        l.SH_VLAO = boar.SH_ODG;
+        l.TETOVIRO = boar.TETOVIR;
+        l.ORASA = boar.RASA;
+        refresh();
+        return true;
+    }
+
+    // The litter's chosen animals read again, staying on the animal in the
+    // ODABRANO buffer (after its form); the stored layout of the columns is put
+    // on the first reading. A read error leaves the list as it was.
+    void reloadSelection()
+    {
+        if (!m_selection)
+            return;
+        const bool first = !m_selectionOpen;
+        if (first) {
+            if (!m_selection->open())
+                return;
+            m_selectionOpen = true;
+            ui::ListFormatManager::apply(*m_selection->table()->horizontalHeader(),
+                                         m_selectionFormats->layout(ui::ListFormatManager::kOwnLayout));
+        } else {
+            m_selection->refreshToBuffers();
+        }
+        if (m_selectionCount) {
+            qint64 chosen = 0;
+            if (m_selection->view().count(&chosen))
+                m_selectionCount->setText(QString::number(chosen));
+        }
+    }
+
+    // UpdateOdabrano on the highlighted animal (insert: a new one of this litter,
+    // primed from the litter, the sow in SVINJE and the boar in ASVINJE).
+    void editSelected(ui::RequestCode request)
+    {
+        if (isViewMode() || !m_selection)
+            return;
+        takeScreen();
+        data::Session &s = *session();
+        if (request != ui::RequestCode::Insert && !m_selection->loadCurrent())
+            return;
+        svinje::readBoar(s, record<SPRAS>().SH_VLAO, record<SPRAS>().TETOVIRO);
+        callProcedure(u"UpdateOdabrano"_s, request);
+        reloadSelection();
+    }
+
+    Variant m_variant;
+    QLabel *m_gestation = nullptr;
+    ui::RecordListView *m_selection = nullptr;
+    std::unique_ptr<ui::ListFormatManager> m_selectionFormats;
+    QLineEdit *m_selectionLocator = nullptr;
+    bool m_selectionOpen = false;
+    QLabel *m_selectionCount = nullptr;
+    bool m_gestationKnown = false;
+};
+
+} // namespace
 
 void registerLitterForms(ui::ProcedureRegistry &registry)
 {

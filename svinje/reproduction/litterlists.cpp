@@ -11,10 +11,13 @@
 
 #include "platform/data/session.h"
 #include "platform/ui/list/recordlistview.h"
+#include "platform/ui/appstate.h"
 #include "platform/ui/procedureregistry.h"
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -85,20 +88,44 @@ ui::ListColumn tattooSpanColumn(bool first)
     return c;
 }
 
-BrowsePrasenja::BrowsePrasenja(const ui::ProcedureCall &call) : ui::ListWindow(call) {}
-
-void BrowsePrasenja::declare(ui::ListDeclaration &d)
+ui::ProcedureEntry headedList(const QString &name, DeclareHeaded declare)
 {
-    if (session()) {
-        const SVINJE &sow = session()->record<SVINJE>();
-        m_owner = sow.SH_VLASNIKA.trimmed();
-        m_sow = sow.TETOVIR.trimmed();
+    return [name, declare = std::move(declare)](const ui::ProcedureCall &call) {
+        auto heading = std::make_shared<QString>();
+        const auto fill = [heading, declare](ui::ListWindow &w, ui::ListDeclaration &d) { *heading = declare(w, d); };
+        return (new DeclaredList(call, fill, [heading, name](ui::ListWindow &w) {
+                   auto *label = new QLabel(*heading);
+                   label->setObjectName(name);
+                   w.topArea()->addWidget(label);
+               }))->execute();
+    };
+}
+
+void periodRange(ui::ListDeclaration &d, const QString &dateField, const QString &more)
+{
+    d.prepare(u"OdrediPeriod"_s, {});
+    d.value(u"ODDATUMA"_s, [] { return ui::AppState::instance().period().from; });
+    d.value(u"DODATUMA"_s, [] { return ui::AppState::instance().period().to; });
+    d.filter = u"(%1 >= ODDATUMA AND %1 <= DODATUMA%2)"_s.arg(dateField, more.isEmpty() ? QString() : u" AND "_s + more);
+    d.headerSorting = true;
+}
+
+namespace {
+
+// The litters of the sow in the SVINJE buffer; a new litter is hers (the
+// litter form primes it from that buffer).
+QString sowLitters(ui::ListWindow &w, ui::ListDeclaration &d)
+{
+    QString owner, sow;
+    if (w.session()) {
+        owner = w.session()->record<SVINJE>().SH_VLASNIKA.trimmed();
+        sow = w.session()->record<SVINJE>().TETOVIR.trimmed();
     }
     d.title = u"PRAŠENJA"_s;
     d.table<SPRAS>();
     d.form = u"UpdateSPRAS"_s;
-    d.value(u"KRMACAV"_s, [this] { return m_owner; });
-    d.value(u"KRMACAT"_s, [this] { return m_sow; });
+    d.value(u"KRMACAV"_s, [owner] { return owner; });
+    d.value(u"KRMACAT"_s, [sow] { return sow; });
     d.filter = u"SPR:SH_VLAM = KRMACAV AND SPR:TETOVIRM = KRMACAT"_s;
     d.column(u"LEG."_s, F::LEGLO, u"@n2"_s);
     d.column(u"DATUM"_s, F::DATUM, u"@D5"_s);
@@ -109,28 +136,16 @@ void BrowsePrasenja::declare(ui::ListDeclaration &d)
     litterTailColumns(d);
     d.order(u"&1) TETOVIR"_s, SPRAS::Key::PO_TM).locatorField = F::DATUM;
     d.storeSortOrder = true;
-    ui::ListAction print;
-    print.name = u"IspisPrasenja"_s;
-    print.text = u"&ISPIS"_s;
-    print.procedure = u"IspisPrasenja"_s;
-    print.withCurrentRow = true;
-    d.action(std::move(print));
+    d.action({.name = u"IspisPrasenja"_s, .text = u"&ISPIS"_s, .procedure = u"IspisPrasenja"_s, .withCurrentRow = true});
+    return u"KRMAČA:  %1  %2"_s.arg(owner, sow);
 }
 
-int BrowsePrasenja::startup()
-{
-    if (const int level = ListWindow::startup(); level != 0)
-        return level;
-    auto *sow = new QLabel(u"KRMAČA:  %1  %2"_s.arg(m_owner, m_sow));
-    sow->setObjectName(u"sow"_s);
-    topArea()->addWidget(sow);
-    return 0;
-}
+} // namespace
 
 void registerLitterLists(ui::ProcedureRegistry &registry)
 {
     registry.add(u"BrowsePrasenja"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
-                 &ui::ListWindow::run<BrowsePrasenja>);
+                 headedList(u"sow"_s, &sowLitters));
     registry.add(u"IspisPrasenja"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
                  [](const ui::ProcedureCall &) { return ui::ProcedureRegistry::notDefined(u"IspisPrasenja"_s); });
     registry.add(u"BrowseNerast"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,

@@ -1,30 +1,27 @@
 #pragma once
-// The litters of one sow (BrowsePrasenja), the way into the litter form, and
-// the boars of one breeder (BrowseNerast), the picker of a litter's or a
-// mating's boar.
+// The litters of one sow (BrowsePrasenja, the sow in the session's SVINJE
+// buffer), the way into the litter form, and the boars of one breeder
+// (BrowseNerast), the picker of a litter's or a mating's boar; what the
+// reproduction's lists share.
 
 #include "platform/ui/list/listwindow.h"
+#include "platform/ui/procedure.h"
+
+#include <functional>
 
 namespace ui { class ProcedureRegistry; }
 
 namespace svinje {
 
-// The sow is the pig in the session's SVINJE buffer; a new litter is hers
-// (the litter form primes it from that buffer).
-class BrowsePrasenja : public ui::ListWindow
-{
-    Q_OBJECT
-public:
-    explicit BrowsePrasenja(const ui::ProcedureCall &call);
+// A list of one pig's rows with a heading above it (named `name`): `declare`
+// fills the declaration and returns the heading's text.
+using DeclareHeaded = std::function<QString(ui::ListWindow &, ui::ListDeclaration &)>;
+ui::ProcedureEntry headedList(const QString &name, DeclareHeaded declare);
 
-protected:
-    void declare(ui::ListDeclaration &d) override;
-    int startup() override;
-
-private:
-    QString m_owner;
-    QString m_sow;
-};
+// The list asks the program's period first ("OdrediPeriod") and holds the
+// rows whose `dateField` lies in it (read at every reload), `more` too when
+// given; its headers sort it.
+void periodRange(ui::ListDeclaration &d, const QString &dateField, const QString &more = QString());
 
 // The columns a litter shows after its sow or boar in the lists of one
 // animal's litters: born alive and dead, weaning, the tattoo ranges, the

@@ -22,10 +22,6 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/list/listwindow.h"
-#include "platform/ui/procedureregistry.h"
-
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 

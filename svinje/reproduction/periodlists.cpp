@@ -61,16 +61,6 @@ const std::initializer_list<Query> kLitterQuery = {
     {"MESTO", "MES:NAZIV", "@s25"},          {"RASA KRMACE", "SPR:MRASA", "@s20"}, {"RASA NERASTA", "SPR:ORASA", "@s20"},
 };
 
-// The period's bounds, read at every reload; the list asks the period first.
-void periodOf(ui::ListDeclaration &d, const QString &dateField)
-{
-    d.prepare(u"OdrediPeriod"_s, {});
-    d.value(u"ODDATUMA"_s, [] { return ui::AppState::instance().period().from; });
-    d.value(u"DODATUMA"_s, [] { return ui::AppState::instance().period().to; });
-    d.filter = u"(%1 >= ODDATUMA AND %1 <= DODATUMA)"_s.arg(dateField);
-    d.headerSorting = true;
-}
-
 void finish(ui::ListDeclaration &d, const QString &printText, const QString &print)
 {
     notEditedInPlace(d);
@@ -85,7 +75,7 @@ ui::ListDeclaration allMatings()
     const int sow = d.join(SVINJE::def(), data::View::Join::LeftOuter, {{MF::SH_V, S::SH_VLASNIKA}, {MF::TETOVIR_K, S::TETOVIR}});
     const int owner = d.join(VLASNICI::def(), data::View::Join::LeftOuter, {{S::SH_VLASNIKA, VLASNICI::Field::SH_VLASNIKA}}, sow);
     const int boar = d.join(ASVINJE::def(), data::View::Join::LeftOuter, {{MF::SH_O, S::SH_ODG}, {MF::TETOVIR_O, S::TETOVIR}});
-    periodOf(d, u"PRI:DATUM"_s);
+    periodRange(d, u"PRI:DATUM"_s);
     const QString reg = u"R E G I S T A R"_s;
     d.column(u"DATUM"_s, MF::DATUM, u"@D5"_s);
     d.column(u"KNJIGA"_s, MF::KNJIGA, u"@s5"_s).group = reg;
@@ -119,7 +109,7 @@ ui::ListDeclaration allLitters(bool weanings)
     const int sow = d.join(SVINJE::def(), data::View::Join::LeftOuter, {{L::SH_VLAM, S::SH_VLASNIKA}, {L::TETOVIRM, S::TETOVIR}});
     const int owner = d.join(VLASNICI::def(), data::View::Join::LeftOuter, {{S::SH_VLASNIKA, VLASNICI::Field::SH_VLASNIKA}}, sow);
     d.join(MESTA::def(), data::View::Join::LeftOuter, {{VLASNICI::Field::SH_MESTA, MESTA::Field::SH_MESTA}}, owner);
-    periodOf(d, weanings ? u"SPR:DATUMZ"_s : u"SPR:DATUM"_s);
+    periodRange(d, weanings ? u"SPR:DATUMZ"_s : u"SPR:DATUM"_s);
     const QString reg = u"R E G I S T A R"_s;
     if (weanings) {
         d.column(u"DATUM Z"_s, L::DATUMZ, u"@D5B"_s);

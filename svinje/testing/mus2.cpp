@@ -75,16 +75,13 @@ protected:
                                       std::pair{"ukupno: ", "OPRASENOU"}})
             sumTotal(d, QString::fromUtf8(caption), u"M2:"_s + QString::fromLatin1(field));
         printAction(d, u"&ISPIS"_s, u"IspisMUS2"_s);
-        ui::ListAction boars;
-        boars.name = u"VidiMUS2Nerastove"_s;
-        boars.text = u"NERASTOVI"_s;
-        boars.run = [](ui::ListWindow &list, const data::FilterExpression &) {
-            list.list()->loadCurrent();
-            chosenBreed() = list.session()->record<MUS2>().RASA.trimmed();
-            list.callProcedure(u"VidiMUS2Nerastove"_s);
-            list.list()->refresh();
-        };
-        d.action(std::move(boars));
+        d.action({.name = u"VidiMUS2Nerastove"_s, .text = u"NERASTOVI"_s,
+                  .run = [](ui::ListWindow &list, const data::FilterExpression &) {
+                      list.list()->loadCurrent();
+                      chosenBreed() = list.session()->record<MUS2>().RASA.trimmed();
+                      list.callProcedure(u"VidiMUS2Nerastove"_s);
+                      list.list()->refresh();
+                  }});
     }
 
 private:

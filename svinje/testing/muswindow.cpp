@@ -118,15 +118,11 @@ void sumTotal(ui::ListDeclaration &d, const QString &caption, const QString &exp
 
 void printAction(ui::ListDeclaration &d, const QString &text, const QString &procedure)
 {
-    ui::ListAction a;
-    a.name = procedure;
-    a.text = text;
-    a.run = [procedure](ui::ListWindow &list, const data::FilterExpression &) {
-        list.callProcedure(procedure);
-        list.list()->refresh();
-        list.list()->table()->setFocus();
-    };
-    d.action(std::move(a));
+    d.action({.name = procedure, .text = text, .run = [procedure](ui::ListWindow &list, const data::FilterExpression &) {
+                  list.callProcedure(procedure);
+                  list.list()->refresh();
+                  list.list()->table()->setFocus();
+              }});
 }
 
 int MusWindow::startup()

@@ -8,8 +8,6 @@
 #include "svinje/frame/listparts.h"
 #include "svinje/registry/pigform.h"
 
-#include "svinje_dict/tables/AASVINJE.h"
-#include "svinje_dict/tables/ASVINJE.h"
 #include "svinje_dict/tables/MESTA.h"
 #include "svinje_dict/tables/ODABRANO.h"
 #include "svinje_dict/tables/REZTEST.h"

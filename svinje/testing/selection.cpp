@@ -5,6 +5,7 @@
 
 #include "svinje/frame/listparts.h"
 #include "svinje/frame/printprocedure.h"
+#include "svinje/reproduction/litterlists.h"
 
 #include "svinje_dict/tables/ODABRANO.h"
 
@@ -36,10 +37,7 @@ void selectionList(ui::ListWindow &, ui::ListDeclaration &d)
 {
     d.title = u"Odabir"_s;
     d.table<ODABRANO>();
-    d.prepare(u"OdrediPeriod"_s, {});
-    d.value(u"OdDatuma"_s, [] { return ui::AppState::instance().period().from; });
-    d.value(u"DoDatuma"_s, [] { return ui::AppState::instance().period().to; });
-    d.filter = u"(ODA:DATUM>=OdDatuma AND ODA:DATUM<=DoDatuma)"_s;
+    periodRange(d, u"ODA:DATUM"_s);
     d.form = u"UpdateOdabrano"_s;
     d.column(u"Šifra"_s, O::SH_VLAM, u"@s4"_s);
     d.column(u"Tetovir Majke"_s, O::TETOVIRM, u"@s9"_s);
@@ -53,7 +51,6 @@ void selectionList(ui::ListWindow &, ui::ListDeclaration &d)
     d.column(u"Datum"_s, O::DATUM, u"@D5"_s);
     notEditedInPlace(d);
     d.order(u"&1) Tetovir"_s, ODABRANO::Key::PO_TET);
-    d.headerSorting = true;
     d.storeSortOrder = true;
     d.queryFromColumns(u"BrowseOdabir"_s);
     d.action(common::startWithListQuery(u"&ISPIS"_s, u"IspisOdabira"_s)).name = u"IspisOdabira"_s;

@@ -6,6 +6,7 @@
 #include "selection.h"
 
 #include "svinje/frame/listparts.h"
+#include "svinje/reproduction/litterlists.h"
 
 #include "svinje_dict/tables/ASVINJE.h"
 #include "svinje_dict/tables/ODABRANO.h"
@@ -18,8 +19,6 @@
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/procedureregistry.h"
 
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -91,46 +90,25 @@ protected:
 };
 
 // The dam's offspring chosen for the test, of the owner and dam in the results' buffer.
-class SelectOdabrano : public ui::ListWindow
+QString damOffspring(ui::ListWindow &w, ui::ListDeclaration &d)
 {
-public:
-    using ListWindow::ListWindow;
-
-protected:
-    void declare(ui::ListDeclaration &d) override
-    {
-        const REZTEST &result = session()->record<REZTEST>();
-        m_owner = result.SH_VLAM.trimmed();
-        m_dam = result.TETOVIRM.trimmed();
-        d.title = u"IZABERI..."_s;
-        d.table<ODABRANO>();
-        d.value(u"VLASNIK"_s, [this] { return m_owner; });
-        d.value(u"MAJKA"_s, [this] { return m_dam; });
-        d.filter = u"ODA:SH_VLAM = VLASNIK AND ODA:TETOVIRM = MAJKA"_s;
-        d.column(u"DATUM"_s, O::DATUM, u"@d5"_s);
-        d.column(u"TETOVIR"_s, O::TETOVIR, u"@n6"_s);
-        d.column(u"ID"_s, O::ID, u"@s18"_s);
-        d.column(u"POL"_s, O::POL, u"@s1"_s);
-        notEditedInPlace(d);
-        d.order(u"&1) TETOVIR"_s, ODABRANO::Key::PO_TETOVIRU).locatorField = O::DATUM;
-        d.headerSorting = true;
-        d.storeSortOrder = true;
-    }
-
-    int startup() override
-    {
-        if (const int level = ListWindow::startup(); level != 0)
-            return level;
-        auto *dam = new QLabel(u"%1  %2"_s.arg(m_owner, m_dam));
-        dam->setObjectName(u"dam"_s);
-        topArea()->addWidget(dam);
-        return 0;
-    }
-
-private:
-    QString m_owner;
-    QString m_dam;
-};
+    const QString owner = w.session()->record<REZTEST>().SH_VLAM.trimmed();
+    const QString dam = w.session()->record<REZTEST>().TETOVIRM.trimmed();
+    d.title = u"IZABERI..."_s;
+    d.table<ODABRANO>();
+    d.value(u"VLASNIK"_s, [owner] { return owner; });
+    d.value(u"MAJKA"_s, [dam] { return dam; });
+    d.filter = u"ODA:SH_VLAM = VLASNIK AND ODA:TETOVIRM = MAJKA"_s;
+    d.column(u"DATUM"_s, O::DATUM, u"@d5"_s);
+    d.column(u"TETOVIR"_s, O::TETOVIR, u"@n6"_s);
+    d.column(u"ID"_s, O::ID, u"@s18"_s);
+    d.column(u"POL"_s, O::POL, u"@s1"_s);
+    notEditedInPlace(d);
+    d.order(u"&1) TETOVIR"_s, ODABRANO::Key::PO_TETOVIRU).locatorField = O::DATUM;
+    d.headerSorting = true;
+    d.storeSortOrder = true;
+    return u"%1  %2"_s.arg(owner, dam);
+}
 
 } // namespace
 
@@ -138,7 +116,7 @@ void registerTestingProcedures(ui::ProcedureRegistry &registry)
 {
     registry.add(ui::FormWindow::procedure<UpdateOdabrano>(u"UpdateOdabrano"_s));
     registry.add(u"SelectOdabrano"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
-                 &ui::ListWindow::run<SelectOdabrano>);
+                 headedList(u"dam"_s, &damOffspring));
     registerMusForms(registry);
     registerResults(registry);
     registerSelection(registry);
