@@ -1,5 +1,6 @@
 #include "krave/linear/linearereport.h"
 
+#include "common/ereports/centralsend.h"
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/GRLA_LO.h"
@@ -124,7 +125,11 @@ LinearEReportOutcome sendLinearEReport(data::Session &s, const LinearEReportRequ
         }
     }
     out.label.clear();
-    if (data::Result r = tx.commit(); !r) {
+    data::Result committed = step ? step(out.label) : data::Result();
+    if (committed)
+        committed = tx.commit();
+    if (data::Result r = committed; !r) {
+        out.atCommit = true;
         out.error = r;
         return out;
     }
@@ -134,7 +139,10 @@ LinearEReportOutcome sendLinearEReport(data::Session &s, const LinearEReportRequ
 
 QString linearEReportFailure(const LinearEReportOutcome &outcome)
 {
-    return QString::number(outcome.error.code()) + u"#"_s + outcome.label + u' ' + outcome.error.text();
+    const common::ereports::SendTexts texts;
+    const bool unknown = outcome.atCommit && outcome.error.code() == data::ConnectionLost;
+    return QString::number(outcome.error.code()) + u"#"_s + outcome.label + u' ' + outcome.error.text() + u"\n\n"_s
+           + (unknown ? texts.commitUnknown : texts.nothingSent);
 }
 
 namespace {
@@ -159,8 +167,9 @@ ui::ResponseCode eReportProcedure(const ui::ProcedureCall &call)
         process,
         [&](ui::ProcessRun &run) -> data::Result {
             run.setRange(8);
-            outcome = sendLinearEReport(s, request, [&](const QString &) {
-                run.step();
+            outcome = sendLinearEReport(s, request, [&](const QString &label) {
+                if (!label.isEmpty())
+                    run.step();
                 (void)run.keepGoing();
                 return data::Result();
             });

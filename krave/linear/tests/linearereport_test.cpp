@@ -2,6 +2,7 @@
 
 #include "linearfixture.h"
 
+#include "common/ereports/centralsend.h"
 #include "krave/linear/linearereport.h"
 
 #include "krave_dict/tables/BIKOVI.h"
@@ -71,15 +72,32 @@ TEST_P(LinearEReportTest, BothGroupsOfTheOfficeAreReplacedWithEveryTrait)
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {GRLA_LO} WHERE ID = 'RS100' AND DATUMT IS NOT NULL"_s), QStringList{u"1"_s});
 }
 
-TEST_P(LinearEReportTest, ALateFailureLeavesBothGroupsAsTheyWere)
+TEST_P(LinearEReportTest, AFailureLeavesBothGroupsAsTheyWereAndSaysWhatToDo)
 {
+    const common::ereports::SendTexts texts;
+    // The step that fails (an empty label: the commit), its error, and what the user is told.
+    const struct
+    {
+        const char *label;
+        data::ErrorCode code;
+        QString told;
+    } cases[] = {
+        {"A", data::BackEndError, u"90#A odbijeno\n\n"_s + texts.nothingSent},
+        {"SB", data::BackEndError, u"90#SB odbijeno\n\n"_s + texts.nothingSent},
+        {"", data::BackEndError, u"90# odbijeno\n\n"_s + texts.nothingSent},
+        // The connection went while the send committed: the rows may or may not have arrived.
+        {"", data::ConnectionLost, u"92# odbijeno\n\n"_s + texts.commitUnknown},
+    };
     const QStringList before = sent();
-    const LinearEReportOutcome out = krave::linear::sendLinearEReport(*session, request, [](const QString &label) {
-        return label == u"SB"_s ? data::Result(data::Error(data::BackEndError, u"odbijeno"_s)) : data::Result();
-    });
-    EXPECT_FALSE(out.sent);
-    EXPECT_EQ(krave::linear::linearEReportFailure(out), u"90#SB odbijeno"_s);
-    EXPECT_EQ(sent(), before);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        const LinearEReportOutcome out = krave::linear::sendLinearEReport(*session, request, [&](const QString &label) {
+            return label == QLatin1String(c.label) ? data::Result(data::Error(c.code, u"odbijeno"_s)) : data::Result();
+        });
+        EXPECT_FALSE(out.sent);
+        EXPECT_EQ(krave::linear::linearEReportFailure(out), c.told);
+        EXPECT_EQ(sent(), before);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, LinearEReportTest, KRAVE_ENGINES);
