@@ -36,6 +36,7 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/form/formwindow.h"
+#include "platform/ui/messagebox.h"
 #include "platform/core/tests/qtprint.h"
 #include "procedurewindows.h"
 
@@ -378,6 +379,28 @@ TEST_P(GovedaRequestFormsTest, NewRequestKeepsTheWholeBreedAndTakesItsAnimals)
     });
     EXPECT_EQ(rows(u"SELECT BROJ, RASA FROM {ZAHTEVHB}"_s), QStringList{u"1|ANGUS"_s}) << texts().join(u'|').toStdString();
     EXPECT_EQ(lines(1), (QStringList{u"G01"_s, u"G02"_s, u"G03"_s})) << texts().join(u'|').toStdString();
+}
+
+// Goveda's request windows ask their questions with the warning icon.
+TEST_P(GovedaRequestFormsTest, TheFillsQuestionCarriesTheWarningIcon)
+{
+    windows->record<goveda::ZAHTEVHB>() = goveda::ZAHTEVHB();
+    ui::MessageRecorder asked(2);   // "Ne"; the last step of the test, as it takes the message boxes over
+    form(u"UpdateZAHTEVHB"_s, [](ui::FormWindow &f) {
+        using F = goveda::ZAHTEVHB::Field;
+        f.field(F::SH_SLUZBE)->typeText(u"1"_s);
+        EXPECT_TRUE(f.field(F::SH_SLUZBE)->accept());
+        f.field(F::RASA)->typeText(u"ANGUS"_s);
+        EXPECT_TRUE(f.field(F::RASA)->accept());
+        f.field(F::PREUZMIROO)->setEditValue(1);
+        f.field(F::BEZLO)->setEditValue(1);
+        EXPECT_TRUE(f.pressOk());
+    });
+    ASSERT_FALSE(asked.messages().isEmpty());
+    const ui::MessageRequest &question = asked.messages().first();
+    EXPECT_EQ(question.text, u"Ukloni sa spiska grla koja se već na nekom zahtevu?"_s);
+    EXPECT_EQ(question.caption, u"UKLONI SA SPISKA"_s);
+    EXPECT_EQ(question.icon, ui::MessageIcon::Exclamation);
 }
 
 // A new request that takes no animal says why: none met its conditions (the
