@@ -143,10 +143,7 @@ ui::ResponseCode printRegisterOfMatings(const RegisterProgram &program, data::Se
         choice = target.chooseOutput(named.controller().definition().name);
     }
     if (!choice) {
-        // Nothing printed, so nothing sent: the register has no code to be certified against.
         registerCopiesBackToOne();
-        ui::MessageBox::show(eRegisterClosingMessage(QString(), false), QString(), ui::MessageIcon::Information,
-                             QStringLiteral("&OK"), 1, false, parent);
         return ui::ResponseCode::Cancelled;
     }
     QString code;

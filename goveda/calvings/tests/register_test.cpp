@@ -402,8 +402,7 @@ TEST_P(GovedaRegisterTest, TheERegisterIsSentOnlyAfterDaAndTheChosenOutput)
     messages = std::make_unique<ui::MessageRecorder>(1);   // "Da", then the output cancelled
     runToPdf(u"IspisRegistraPriplodjavanja"_s, true);
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {EIRKRAVE_KOD}"_s), QStringList{u"0"_s});
-    EXPECT_EQ(messageTexts(), (QStringList{u"Konacna vrezija registra, zelite li je automatski poslati i u GOO?"_s,
-                                           u"Ovaj registar nije poslat u GOO nema kod i ne moze se overiti!"_s}));
+    EXPECT_EQ(messageTexts(), QStringList{u"Konacna vrezija registra, zelite li je automatski poslati i u GOO?"_s});
 
     messages.reset();
     messages = std::make_unique<ui::MessageRecorder>(1);   // "Da", to a PDF file
