@@ -32,9 +32,10 @@ QString cutTo(const data::Dialect &dialect, const char *column, const QString &e
     return dialect.substring(u"COALESCE(%1, '')"_s.arg(expression), u"1"_s, QString::number(n));
 }
 
+// A day number as the central date; day 0 is 28 December 1800, no day (NULL) no date.
 QString asDate(const data::Dialect &dialect, const QString &day)
 {
-    return u"CASE WHEN %1 > 0 THEN %2 END"_s.arg(day, dialect.dayToDate(day));
+    return dialect.dayToDate(day);
 }
 
 // The trait columns: the fields GRLA_LO shares with GRLA between the evaluation date
@@ -85,7 +86,7 @@ LinearEReportOutcome sendLinearEReport(data::Session &s, const LinearEReportRequ
         "AND g.RASA IN (:r1, :r2) AND m.SH_SLUZBE = :shroo"_s
             .arg(traits.join(u", "_s), cutTo(d, "VLASNIK", u"v.IME"_s), cutTo(d, "MESTO", u"m.NAZIV"_s),
                  cutTo(d, "ID", u"g.IDG"_s), cutTo(d, "IDM", u"g.IDM"_s), cutTo(d, "BIK", u"g.OTAC"_s),
-                 asDate(d, u"g.DATUM"_s), asDate(d, u"g.DATUMLO"_s), fromAnimal.join(u", "_s),
+                 asDate(d, u"COALESCE(g.DATUM, 0)"_s), asDate(d, u"g.DATUMLO"_s), fromAnimal.join(u", "_s),
                  cutTo(d, "IMEOCENJIVACA", u"g.IMEOCENJIVACA"_s));
     const QString calving = u"(SELECT MAX(COALESCE(p.DATUM_T, 0)) FROM {Promene} p WHERE p.IDG = {GRLA_LO}.ID "
                             "AND p.PARITET = 1)"_s;
