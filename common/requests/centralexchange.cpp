@@ -1,5 +1,7 @@
 #include "centralexchange.h"
 
+#include "common/ereports/centralsend.h"
+
 #include "platform/data/dialect.h"
 #include "platform/data/lockwait.h"
 #include "platform/data/session.h"
@@ -39,14 +41,19 @@ struct Send
                 *rows = s.rowsAffected();
         }
         if (!r)
-            fail(r);
+            fail(r, which == SendStep::Commit);
         return bool(r);
     }
-    void fail(const data::Result &r)
+    // "Transaction Error - ", the code, " # " and the driver's text, then in Serbian
+    // what became of the central rows and what to do: a commit whose connection went
+    // may have reached the server; every other failure rolled the send back.
+    void fail(const data::Result &r, bool committing = false)
     {
+        const ereports::SendTexts texts;
+        const bool unknown = committing && r.code() == data::ConnectionLost;
         out.status = SendOutcome::Failed;
         out.message = QStringLiteral("Transaction Error - ") + QString::number(r.code()) + QStringLiteral(" # ")
-                      + r.text();
+                      + r.text() + QStringLiteral("\n\n") + (unknown ? texts.commitUnknown : texts.nothingSent);
     }
 };
 
@@ -159,7 +166,7 @@ SendOutcome sendRequest(data::Session &session, const RequestProfile &profile, q
     if (!ok)
         return send.out;   // the transaction rolls back when it goes
     if (data::Result r = tx.commit(); !r) {
-        send.fail(r);
+        send.fail(r, true);
         return send.out;
     }
     send.out.status = SendOutcome::Sent;
@@ -257,7 +264,7 @@ SendOutcome sendByNumber(data::Session &session, const RequestProfile &profile, 
     if (!ok)
         return send.out;
     if (data::Result r = tx.commit(); !r) {
-        send.fail(r);
+        send.fail(r, true);
         return send.out;
     }
     send.out.status = SendOutcome::Sent;

@@ -45,7 +45,8 @@ struct SendOutcome
     Status status = Failed;
     QString code;
     int lines = 0;        // lines sent
-    QString message;      // "Transaction Error - " with the error code, " # " and the driver's text
+    QString message;      // "Transaction Error - " with the error code, " # " and the driver's text, then
+                          // in Serbian what became of the central rows and what to do
 };
 
 // What the request is sent as: the organisation, the day and the clock of the send.

@@ -156,7 +156,7 @@ protected:
         if (taken == 1 || processed == 1)
             return;
         if (ui::MessageBox::show(u"Konacna verzija zahteva. Slanje u GOO sa kodom na proveru?"_s, u"SLANJE U GOO"_s,
-                                 ui::MessageIcon::Question, u"DA|NE"_s, 2, false, w.window())
+                                 c.t->questionIcon, u"DA|NE"_s, 2, false, w.window())
             != 1)
             return;
         ui::AppState &state = ui::AppState::instance();
@@ -189,7 +189,7 @@ protected:
         const int number = head.number("BROJ");
         const QString code = head.text("KOD");
         const int answer = ui::MessageBox::show(u"Preuzmi upisane HB brojeve?"_s, u"PREUZIMANJE HB BROJEVA IZ GOO"_s,
-                                                ui::MessageIcon::Question,
+                                                c.t->questionIcon,
                                                 u"PREUZMI|PREUZMI I STAVI NA DOPUNU IZVODA|ODUSTANI"_s, 3, false,
                                                 w.window());
         if (answer != 1 && answer != 2)
@@ -288,7 +288,7 @@ protected:
                                   head.number(withoutLinear().constData()) == 1,
                                   head.number(firstCalversOnly().constData()) == 1, head.number("ODDATUMA"),
                                   head.number("DODATUMA")};
-        const bool remove = windowparts::removeFromOthers(ui::MessageIcon::Question, window());
+        const bool remove = windowparts::removeFromOthers(t->questionIcon, window());
         data::Session &s = *session();
         const StepResult filled = underProgress(u"UpdateZAHTEVHB"_s, window(), [&] {
             return fillRequest(s, profileOf(s), organisationId(), number, day, selection, remove);
@@ -392,7 +392,7 @@ private:
     void clearAll(ui::ListWindow &w)
     {
         if (ui::MessageBox::show(u"Brisanje svih vlasnika i grla sa Zahteva?"_s, u"BRISANJE SVIH STAVKI"_s,
-                                 ui::MessageIcon::Question, u"DA|NE"_s, 2, false, w.window())
+                                 t->questionIcon, u"DA|NE"_s, 2, false, w.window())
             != 1)
             return;
         data::Session &s = *w.session();
@@ -407,7 +407,7 @@ private:
             return;
         }
         if (ui::MessageBox::show(u"Ponovo upisi podatke o grlu na zahtev za GME?"_s, u"UPIS PODATAKA"_s,
-                                 ui::MessageIcon::Question, u"Da|Ne"_s, 2, false, w.window())
+                                 t->questionIcon, u"Da|Ne"_s, 2, false, w.window())
             == 1) {
             data::Session &s = *w.session();
             const StepResult r = refreshRequest(s, profileOf(s), head(s).number("BROJ"));
@@ -425,7 +425,7 @@ private:
     {
         m_refreshShown = false;
         if (ui::MessageBox::show(u"Upis hidova na zahtev za grla kojima nije unet hid?"_s, u"UPIS HID BROJEVA"_s,
-                                 ui::MessageIcon::Question, u"Da|Ne"_s, 2, false, w.window())
+                                 t->questionIcon, u"Da|Ne"_s, 2, false, w.window())
             != 1)
             return;
         data::Session &s = *w.session();
@@ -570,7 +570,7 @@ private:
     void clearOwner(ui::ListWindow &w)
     {
         if (ui::MessageBox::show(u"Brisanje svih grla sa Zahteva?"_s, u"BRISANJE SVIH STAVKI"_s,
-                                 ui::MessageIcon::Question, u"DA|NE"_s, 2, false, w.window())
+                                 t->questionIcon, u"DA|NE"_s, 2, false, w.window())
             != 1)
             return;
         data::Session &s = *w.session();

@@ -139,6 +139,9 @@ struct RequestWindowTables
     OwnersTool ownersTool = OwnersTool::RefreshLines;
     QString holdings;                  // the holdings' table label (OwnersTool::FillHoldings)
     QString breedPicture = QStringLiteral("@s3");   // the request's breed as the form takes it
+    // The icon of the windows' questions (send, take-over, removal from other requests,
+    // the owners' and lines' deletions, the refresh and the holdings' fill).
+    ui::MessageIcon questionIcon = ui::MessageIcon::Question;
 };
 
 // Registers the windows and the prints' procedures of the program's requests.
@@ -167,6 +170,8 @@ void registerRequestWindows(ui::ProcedureRegistry &registry)
         t.holdings = QString::fromLatin1(T::holdings);
     if constexpr (requires { T::breedPicture; })
         t.breedPicture = QString::fromLatin1(T::breedPicture);
+    if constexpr (requires { T::questionIcon; })
+        t.questionIcon = T::questionIcon;
     registerRequestWindows(registry, std::move(t));
 }
 

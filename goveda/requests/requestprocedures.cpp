@@ -39,6 +39,8 @@ struct GovedaRequestTables
     static constexpr common::requests::OwnersTool ownersTool = common::requests::OwnersTool::FillHoldings;
     // The breed is its name, kept and compared whole.
     static constexpr const char *breedPicture = "@s19";
+    // The windows ask their questions with the warning icon.
+    static constexpr ui::MessageIcon questionIcon = ui::MessageIcon::Exclamation;
 };
 
 } // namespace

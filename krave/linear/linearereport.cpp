@@ -1,5 +1,6 @@
 #include "krave/linear/linearereport.h"
 
+#include "common/ereports/centralsend.h"
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/GRLA_LO.h"
@@ -31,9 +32,10 @@ QString cutTo(const data::Dialect &dialect, const char *column, const QString &e
     return dialect.substring(u"COALESCE(%1, '')"_s.arg(expression), u"1"_s, QString::number(n));
 }
 
+// A day number as the central date; day 0 is 28 December 1800, no day (NULL) no date.
 QString asDate(const data::Dialect &dialect, const QString &day)
 {
-    return u"CASE WHEN %1 > 0 THEN %2 END"_s.arg(day, dialect.dayToDate(day));
+    return dialect.dayToDate(day);
 }
 
 // The trait columns: the fields GRLA_LO shares with GRLA between the evaluation date
@@ -84,7 +86,7 @@ LinearEReportOutcome sendLinearEReport(data::Session &s, const LinearEReportRequ
         "AND g.RASA IN (:r1, :r2) AND m.SH_SLUZBE = :shroo"_s
             .arg(traits.join(u", "_s), cutTo(d, "VLASNIK", u"v.IME"_s), cutTo(d, "MESTO", u"m.NAZIV"_s),
                  cutTo(d, "ID", u"g.IDG"_s), cutTo(d, "IDM", u"g.IDM"_s), cutTo(d, "BIK", u"g.OTAC"_s),
-                 asDate(d, u"g.DATUM"_s), asDate(d, u"g.DATUMLO"_s), fromAnimal.join(u", "_s),
+                 asDate(d, u"COALESCE(g.DATUM, 0)"_s), asDate(d, u"g.DATUMLO"_s), fromAnimal.join(u", "_s),
                  cutTo(d, "IMEOCENJIVACA", u"g.IMEOCENJIVACA"_s));
     const QString calving = u"(SELECT MAX(COALESCE(p.DATUM_T, 0)) FROM {Promene} p WHERE p.IDG = {GRLA_LO}.ID "
                             "AND p.PARITET = 1)"_s;
@@ -124,7 +126,11 @@ LinearEReportOutcome sendLinearEReport(data::Session &s, const LinearEReportRequ
         }
     }
     out.label.clear();
-    if (data::Result r = tx.commit(); !r) {
+    data::Result committed = step ? step(out.label) : data::Result();
+    if (committed)
+        committed = tx.commit();
+    if (data::Result r = committed; !r) {
+        out.atCommit = true;
         out.error = r;
         return out;
     }
@@ -134,7 +140,10 @@ LinearEReportOutcome sendLinearEReport(data::Session &s, const LinearEReportRequ
 
 QString linearEReportFailure(const LinearEReportOutcome &outcome)
 {
-    return QString::number(outcome.error.code()) + u"#"_s + outcome.label + u' ' + outcome.error.text();
+    const common::ereports::SendTexts texts;
+    const bool unknown = outcome.atCommit && outcome.error.code() == data::ConnectionLost;
+    return QString::number(outcome.error.code()) + u"#"_s + outcome.label + u' ' + outcome.error.text() + u"\n\n"_s
+           + (unknown ? texts.commitUnknown : texts.nothingSent);
 }
 
 namespace {
@@ -159,8 +168,9 @@ ui::ResponseCode eReportProcedure(const ui::ProcedureCall &call)
         process,
         [&](ui::ProcessRun &run) -> data::Result {
             run.setRange(8);
-            outcome = sendLinearEReport(s, request, [&](const QString &) {
-                run.step();
+            outcome = sendLinearEReport(s, request, [&](const QString &label) {
+                if (!label.isEmpty())
+                    run.step();
                 (void)run.keepGoing();
                 return data::Result();
             });

@@ -25,21 +25,25 @@ struct LinearEReportRequest
     qint32 from = 0, to = 0;
 };
 
-// Told before each statement with its label ("A", "B" ... "SD"); a failure stops the
-// send there as if the statement had failed.
+// Told before each statement with its label ("A", "B" ... "SD") and before the commit
+// with an empty one; a failure stops the send there as if the statement (or the commit)
+// had failed.
 using LinearEReportStep = std::function<data::Result(const QString &label)>;
 
 struct LinearEReportOutcome
 {
     bool sent = false;
     QString label;          // the statement that failed
+    bool atCommit = false;  // the failure was the commit's
     data::Result error;
 };
 
 LinearEReportOutcome sendLinearEReport(data::Session &session, const LinearEReportRequest &request,
                                        const LinearEReportStep &step = {});
 
-// "<code>#<label> <text>", as the failure is told.
+// "<code>#<label> <text>", as the failure is told, then in Serbian what became of the
+// central rows and what to do (the e-reports' words: nothing sent, or, when the connection
+// went while the send committed, that the rows may or may not have arrived).
 QString linearEReportFailure(const LinearEReportOutcome &outcome);
 
 void registerLinearEReport(ui::ProcedureRegistry &registry);

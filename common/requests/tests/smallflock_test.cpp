@@ -5,6 +5,7 @@
 // windows' animal picker and line form read the flock's sheep and write its
 // lines (the head as its windows keep it, RQW.dict).
 
+#include "common/ereports/centralsend.h"
 #include "common/requests/centralexchange.h"
 #include "common/requests/holdingsfill.h"
 #include "common/requests/lineprofile.h"
@@ -195,6 +196,17 @@ TEST_P(FlockRequestTest, SendWritesEveryCentralRowInOneTransactionAndTheNumbersC
         return {};
     }});
     EXPECT_EQ(failed.status, SendOutcome::Failed);
+    const common::ereports::SendTexts texts;
+    EXPECT_EQ(failed.message, u"Transaction Error - 90 # stop\n\n"_s + texts.nothingSent);
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {REQ_CENTRALNI}"_s), QStringList{u"0"_s});
+    // The connection gone while the send committed: the rows may have reached the server.
+    const SendOutcome lost = sendRequest(*session, profile, 1, {kOrg, requestDate, 7, [](SendStep step) -> data::Result {
+        if (step == SendStep::Commit)
+            return data::Error(data::ConnectionLost, u"gone"_s);
+        return {};
+    }});
+    EXPECT_EQ(lost.status, SendOutcome::Failed);
+    EXPECT_EQ(lost.message, u"Transaction Error - 92 # gone\n\n"_s + texts.commitUnknown);
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {REQ_CENTRALNI}"_s), QStringList{u"0"_s});
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {REQ_STATUS}"_s), QStringList{u"0"_s});
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {REQ_STAVKE} WHERE KOD <> ''"_s), QStringList{u"0"_s});

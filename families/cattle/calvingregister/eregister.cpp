@@ -148,6 +148,7 @@ ERegisterOutcome sendERegister(data::Session &session, ereports::CentralReport r
     if (r)
         r = freeCode(session, row, values, &out.code);
     values.insert(QStringLiteral("e_code"), out.code);
+    bool inserted = false;   // every statement ran: a failure after it is the commit's
     if (r)
         r = data::Transaction::run(session, [&]() -> data::Result {
             for (const auto &[sql, ids] : std::as_const(statements)) {
@@ -158,11 +159,13 @@ ERegisterOutcome sendERegister(data::Session &session, ereports::CentralReport r
                     return done;
                 out.rows += s.rowsAffected();
             }
+            inserted = true;
             return {};
         });
     if (!r) {
         out.rows = 0;
         out.error = r.text();
+        out.commitLost = inserted && r.code() == data::ConnectionLost;
         return out;
     }
     out.sent = true;
@@ -184,6 +187,12 @@ ERegisterOutcome sendERegister(data::Session &session, ereports::CentralReport r
     if (counted)
         out.leftOut = std::max(0, candidateCount - out.rows);
     return out;
+}
+
+QString eRegisterFailure(const ERegisterOutcome &outcome)
+{
+    const ereports::SendTexts texts;
+    return outcome.error + QStringLiteral("\n\n") + (outcome.commitLost ? texts.commitUnknown : texts.nothingSent);
 }
 
 QString eRegisterClosingMessage(const QString &code, bool sendOn, int leftOut)

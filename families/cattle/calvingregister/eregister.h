@@ -35,6 +35,7 @@ struct ERegisterOutcome
     bool sent = false;
     int rows = 0;
     QString error;   // the driver's text of a failed send
+    bool commitLost = false; // the connection went while the send committed: the rows may have arrived
     QString code;    // the code the rows were sent under
     int leftOut = 0; // calvings the row's joins left out (CentralReport::candidates; a "BG" region does not count)
 };
@@ -51,6 +52,10 @@ ERegisterOutcome sendERegister(data::Session &session, common::ereports::Central
                                const QString &code, const QString &book,
                                const std::optional<QStringList> &listed = std::nullopt,
                                const QString &rowIdColumn = QString());
+
+// What a failed send tells: the driver's text, then in Serbian what became of
+// the central rows and what to do (the e-reports' words).
+QString eRegisterFailure(const ERegisterOutcome &outcome);
 
 // The message at the end of the register's print: the code "." after a
 // failed send, the send switched on (a success, with the calvings it left out

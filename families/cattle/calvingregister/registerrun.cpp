@@ -206,7 +206,7 @@ void sendRegisterWithCode(const RegisterProgram &program, data::Session &session
                 *leftOut = out.leftOut;
         }
         if (!out.sent) {
-            failure = out.error.isEmpty() ? QStringLiteral(".") : out.error;
+            failure = eRegisterFailure(out);
             return data::Error(data::BackEndError, failure);
         }
         return {};

@@ -36,6 +36,7 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/form/formwindow.h"
+#include "platform/ui/messagebox.h"
 #include "platform/core/tests/qtprint.h"
 #include "procedurewindows.h"
 
@@ -278,6 +279,10 @@ TEST_P(GovedaRequestsTest, TheFormPrintsOneListPerBreedWithItsTitleSireAndCode)
     ui::AppState state;
     state.setSetting(u"NAZIVFIRME"_s, u"PSS Mačva"_s);
     state.setSetting(u"MaticniBrojOOO"_s, kOrg);
+    // The place at the top and both organisations' heads under their signatures.
+    state.setSetting(u"MESTO"_s, u"Šabac"_s);
+    state.setSetting(u"KADAR2"_s, u"Petar Perić"_s);
+    exec(u"UPDATE {Sluzbe} SET OLICE = 'Jovan Jović' WHERE SH_SLUZBE = 1"_s);
     datatest::insertRow<goveda::Rase>(*session, [](goveda::Rase &r) { r.RASA = u"BUŠA"_s; r.IDRASE = 241; });
     animal(u"G20"_s, u"0002"_s, [](goveda::GRLA &g) { g.RASA = u"BUŠA"_s; g.OTAC = u"HB9"_s; });
     request(1, true, false);   // G01, G02, G03 (Angus)
@@ -352,6 +357,21 @@ protected:
         EXPECT_TRUE(procedures->call<ui::FormWindow>(name, ui::RequestCode::Insert, windows, act)) << name.toStdString();
     }
     QStringList texts() const { return procedures->texts(); }
+    // A new request of office 1's ANGUS animals, those without a linear evaluation too, taken on OK.
+    void newAngusRequest()
+    {
+        windows->record<goveda::ZAHTEVHB>() = goveda::ZAHTEVHB();
+        form(u"UpdateZAHTEVHB"_s, [](ui::FormWindow &f) {
+            using F = goveda::ZAHTEVHB::Field;
+            f.field(F::SH_SLUZBE)->typeText(u"1"_s);
+            EXPECT_TRUE(f.field(F::SH_SLUZBE)->accept());
+            f.field(F::RASA)->typeText(u"ANGUS"_s);
+            EXPECT_TRUE(f.field(F::RASA)->accept());
+            f.field(F::PREUZMIROO)->setEditValue(1);
+            f.field(F::BEZLO)->setEditValue(1);
+            EXPECT_TRUE(f.pressOk());
+        });
+    }
 
     std::shared_ptr<data::Session> windows;
     std::unique_ptr<uitest::ProcedureWindows> procedures;
@@ -365,19 +385,21 @@ INSTANTIATE_TEST_SUITE_P(Engines, GovedaRequestFormsTest, HB_ENGINES);
 // takes the breed's animals.
 TEST_P(GovedaRequestFormsTest, NewRequestKeepsTheWholeBreedAndTakesItsAnimals)
 {
-    windows->record<goveda::ZAHTEVHB>() = goveda::ZAHTEVHB();
-    form(u"UpdateZAHTEVHB"_s, [](ui::FormWindow &f) {
-        using F = goveda::ZAHTEVHB::Field;
-        f.field(F::SH_SLUZBE)->typeText(u"1"_s);
-        EXPECT_TRUE(f.field(F::SH_SLUZBE)->accept());
-        f.field(F::RASA)->typeText(u"ANGUS"_s);
-        EXPECT_TRUE(f.field(F::RASA)->accept());
-        f.field(F::PREUZMIROO)->setEditValue(1);
-        f.field(F::BEZLO)->setEditValue(1);
-        EXPECT_TRUE(f.pressOk());
-    });
+    newAngusRequest();
     EXPECT_EQ(rows(u"SELECT BROJ, RASA FROM {ZAHTEVHB}"_s), QStringList{u"1|ANGUS"_s}) << texts().join(u'|').toStdString();
     EXPECT_EQ(lines(1), (QStringList{u"G01"_s, u"G02"_s, u"G03"_s})) << texts().join(u'|').toStdString();
+}
+
+// Goveda's request windows ask their questions with the warning icon.
+TEST_P(GovedaRequestFormsTest, TheFillsQuestionCarriesTheWarningIcon)
+{
+    ui::MessageRecorder asked(2);   // "Ne"; the last step of the test, as it takes the message boxes over
+    newAngusRequest();
+    ASSERT_FALSE(asked.messages().isEmpty());
+    const ui::MessageRequest &question = asked.messages().first();
+    EXPECT_EQ(question.text, u"Ukloni sa spiska grla koja se već na nekom zahtevu?"_s);
+    EXPECT_EQ(question.caption, u"UKLONI SA SPISKA"_s);
+    EXPECT_EQ(question.icon, ui::MessageIcon::Exclamation);
 }
 
 // A new request that takes no animal says why: none met its conditions (the

@@ -2,6 +2,7 @@
 
 #include "linearfixture.h"
 
+#include "common/ereports/centralsend.h"
 #include "krave/linear/linearereport.h"
 
 #include "krave_dict/tables/BIKOVI.h"
@@ -25,9 +26,9 @@ protected:
         herd.owner(u"0002"_s, u"Jović Ana"_s, u"P2"_s);
         const qint32 june = core::dayNumber(2024, 6, 3);
         // RS100 (HF): the owner's place is in office 1, the cow's own place in office 2: she goes by the owner.
-        exec(u"UPDATE {GRLA} SET DATUMLO = :d, SH_MESTA = 'P2', DATUMUNOSA = 70001, VISINAKRSTA = 7, PASISES = 1 "
-             "WHERE IDG = 'RS100'"_s,
-             {{u"d"_s, june}});
+        exec(u"UPDATE {GRLA} SET DATUMLO = :d, DATUM = :born, SH_MESTA = 'P2', DATUMUNOSA = 70001, VISINAKRSTA = 7, "
+             "PASISES = 1 WHERE IDG = 'RS100'"_s,
+             {{u"d"_s, june}, {u"born"_s, core::dayNumber(2021, 5, 4)}});
         herd.calving(u"RS100"_s, core::dayNumber(2024, 3, 1), 1).calving(u"RS100"_s, core::dayNumber(2024, 3, 9), 1);
         datatest::insertRow<krave::BIKOVI>(*session, [](krave::BIKOVI &b) {
             b.HB = u"HB77"_s;
@@ -39,6 +40,7 @@ protected:
                 g.DATUMLO = june;
                 g.DATUMUNOSA = serial;
                 g.OTAC = u"NEMA"_s;
+                g.DATUM = 0;   // no birth date: day 0 goes as 28 December 1800
             });
         };
         cow("RS200", "RHF", "0001", 2);
@@ -67,19 +69,45 @@ TEST_P(LinearEReportTest, BothGroupsOfTheOfficeAreReplacedWithEveryTrait)
     ASSERT_TRUE(out.sent) << qPrintable(krave::linear::linearEReportFailure(out));
     EXPECT_EQ(sent(), (QStringList{u"OTHER|SIM|9||0|0|OOO Drugi"_s, u"RS100|HF|0|Sedmi sin slavnog o|7|1|OOO Šabac"_s,
                                    u"RS200|RHF|2||0|0|OOO Šabac"_s, u"RS300|BS|3||0|0|OOO Šabac"_s}));
-    // The later of two first calvings.
-    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {GRLA_LO} WHERE ID = 'RS100' AND DATUMT IS NOT NULL"_s), QStringList{u"1"_s});
+    // Birth, the later of two first calvings and the evaluation, as dates; a cow without a first
+    // calving has none.
+    QStringList dates;
+    for (const QString &row : rows(u"SELECT ID, DATUMR, DATUMT, DATUMO FROM {GRLA_LO} WHERE ID IN ('RS100', 'RS200') "
+                                   "ORDER BY ID"_s)) {
+        QStringList cells = row.split(u'|');
+        for (QString &cell : cells)
+            cell = cell.left(10);
+        dates << cells.join(u'|');
+    }
+    EXPECT_EQ(dates, (QStringList{u"RS100|2021-05-04|2024-03-09|2024-06-03"_s, u"RS200|1800-12-28||2024-06-03"_s}));
 }
 
-TEST_P(LinearEReportTest, ALateFailureLeavesBothGroupsAsTheyWere)
+TEST_P(LinearEReportTest, AFailureLeavesBothGroupsAsTheyWereAndSaysWhatToDo)
 {
+    const common::ereports::SendTexts texts;
+    // The step that fails (an empty label: the commit), its error, and what the user is told.
+    const struct
+    {
+        const char *label;
+        data::ErrorCode code;
+        QString told;
+    } cases[] = {
+        {"A", data::BackEndError, u"90#A odbijeno\n\n"_s + texts.nothingSent},
+        {"SB", data::BackEndError, u"90#SB odbijeno\n\n"_s + texts.nothingSent},
+        {"", data::BackEndError, u"90# odbijeno\n\n"_s + texts.nothingSent},
+        // The connection went while the send committed: the rows may or may not have arrived.
+        {"", data::ConnectionLost, u"92# odbijeno\n\n"_s + texts.commitUnknown},
+    };
     const QStringList before = sent();
-    const LinearEReportOutcome out = krave::linear::sendLinearEReport(*session, request, [](const QString &label) {
-        return label == u"SB"_s ? data::Result(data::Error(data::BackEndError, u"odbijeno"_s)) : data::Result();
-    });
-    EXPECT_FALSE(out.sent);
-    EXPECT_EQ(krave::linear::linearEReportFailure(out), u"90#SB odbijeno"_s);
-    EXPECT_EQ(sent(), before);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        const LinearEReportOutcome out = krave::linear::sendLinearEReport(*session, request, [&](const QString &label) {
+            return label == QLatin1String(c.label) ? data::Result(data::Error(c.code, u"odbijeno"_s)) : data::Result();
+        });
+        EXPECT_FALSE(out.sent);
+        EXPECT_EQ(krave::linear::linearEReportFailure(out), c.told);
+        EXPECT_EQ(sent(), before);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, LinearEReportTest, KRAVE_ENGINES);

@@ -65,6 +65,26 @@ TEST_P(SmallFlockCalvingRegisterTest, ERegisterSendsTheBooksNumberedLambsUnderIt
                            QStringLiteral("2024-04-01-101500|Stado|0812345|I03|2024|2|RS-L1|RS-E1|%1").arg(day(2024, 3, 10))}));
 }
 
+// A refused send leaves no row and tells the driver's text, then that nothing
+// was sent and what to do.
+TEST_P(SmallFlockCalvingRegisterTest, AFailedERegisterSendsNothingAndSaysWhatToDo)
+{
+    common::ereports::CentralReport broken = flockERegister();
+    broken.where += QStringLiteral(" AND p.NO_SUCH_COLUMN = 1");
+    const cattle::ERegisterOutcome out = cattle::sendERegister(
+        *session, broken, QStringLiteral("p.") + flockTables().book, {QStringLiteral("Stado"), QStringLiteral("0812345")},
+        {0, day(2024, 3, 1), day(2024, 3, 31)}, QStringLiteral("2024-04-01-101500"), QStringLiteral("I03"));
+    ASSERT_FALSE(out.sent);
+    ASSERT_FALSE(out.error.isEmpty());
+    EXPECT_FALSE(out.commitLost);
+    EXPECT_EQ(cattle::eRegisterFailure(out), out.error + QStringLiteral("\n\n") + common::ereports::SendTexts().nothingSent);
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {REG_EREGISTAR}")), QStringList{QStringLiteral("0")});
+    // The connection gone while the send committed: the rows may have arrived.
+    cattle::ERegisterOutcome lost = out;
+    lost.commitLost = true;
+    EXPECT_EQ(cattle::eRegisterFailure(lost), out.error + QStringLiteral("\n\n") + common::ereports::SendTexts().commitUnknown);
+}
+
 // The list of book I03 in the period, in register order: the flock's lambs
 // with the dam's tattoo, the register text, the owner and his place; the lamb
 // numbered before the period and the other book's are not there.

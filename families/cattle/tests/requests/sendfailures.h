@@ -2,9 +2,10 @@
 // A request's send that fails at any of its steps, in a cattle program's
 // request tests: `send` sends the program's request with the step hook it is
 // given, `snapshot` reads the rows a send writes. Each failed step (the
-// back end saying "disk full") answers Failed with the transaction's message
-// and the failure's text, and leaves every row as it was.
+// back end saying "disk full") answers Failed with the transaction's message,
+// the failure's text and that nothing was sent, and leaves every row as it was.
 
+#include "common/ereports/centralsend.h"
 #include "common/requests/centralexchange.h"
 #include "platform/data/error.h"
 
@@ -35,8 +36,7 @@ inline void expectEveryFailedSendStepChangesNothing(
             return {};
         });
         EXPECT_EQ(out.status, SendOutcome::Failed);
-        EXPECT_TRUE(out.message.startsWith(u"Transaction Error - "_s)) << out.message.toStdString();
-        EXPECT_TRUE(out.message.endsWith(u" # disk full"_s)) << out.message.toStdString();
+        EXPECT_EQ(out.message, u"Transaction Error - 90 # disk full\n\n"_s + common::ereports::SendTexts().nothingSent);
         EXPECT_EQ(snapshot(), before);
     }
 }
