@@ -123,9 +123,9 @@ std::unique_ptr<report::ViewReport> govedaFirstCalverPrint(data::Session &sessio
         // closer together, so that the calf's identifier, sex and weight end
         // inside the right margin.
         const struct { const char *title; const char *field; const char *picture; double x; } calf[] = {
-            {"Datum\nteljenja", "DATUM_T", "@d5", 198}, {"Otac\nHB broj", "BIK_OS", "@s10", 211},
-            {"Registarski\nbroj", "PREGISTAR", "@s15", 227}, {"Tetovir\nbr.", "TBRT", "@s5", 244},
-            {"ID teleta", "ID_TELETA", "@s13", 253.5}, {"POL", "POL", "@s1", 273.5}, {"Masa", "TTT", "@n2", 278.5}};
+            {"Datum\nteljenja", "DATUM_T", "@d5", 198}, {"Otac\nHB broj", "BIK_OS", "@s10", 210},
+            {"Registarski\nbroj", "PREGISTAR", "@s15", 225.5}, {"Tetovir\nbr.", "TBRT", "@s5", 242},
+            {"ID teleta", "ID_TELETA", "@s13", 251.5}, {"POL", "POL", "@s1", 271.5}, {"Masa", "TTT", "@n2", 277.5}};
         for (const auto &c : calf) {
             const QStringList lines = QString::fromUtf8(c.title).split(u'\n');
             for (int i = 0; i < lines.size(); ++i)
