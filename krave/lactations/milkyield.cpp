@@ -153,7 +153,8 @@ std::unique_ptr<report::ViewReport> milkYieldPrint(data::Session &s)
     const auto title = [&](Item item, const QString &widest = QString()) {
         item.bold();
         item.rect.moveLeft(std::max(item.rect.x(), titleEnd));
-        titleEnd = item.rect.x() + textWidthMm((widest.isEmpty() ? item.textOrField : widest) + u' ', item.font_);
+        const QString shown = widest.isEmpty() ? item.textOrField : widest;
+        titleEnd = item.rect.x() + textWidthMm(shown.trimmed() + u' ', item.font_);
         header.add(item);
     };
     title(Item::text(10, 18, u"PREGLED MLEČNOSTI KRAVA U "_s));

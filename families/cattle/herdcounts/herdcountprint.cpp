@@ -51,7 +51,7 @@ QList<Item> inOneLine(const QList<std::pair<Item, QString>> &pieces)
         if (item.rect.x() < end)
             item.rect.moveLeft(end);
         const QString &shown = widest.isEmpty() ? item.textOrField : widest;
-        end = item.rect.x() + textWidthMm(shown + QLatin1Char(' '), item.font_);
+        end = item.rect.x() + textWidthMm(shown.trimmed() + QLatin1Char(' '), item.font_);
         line << item;
     }
     return line;
@@ -76,13 +76,11 @@ ReportDefinition herdCountPrintDefinition(const HerdCountProfile &profile, const
     const auto big = [](Item item) { return item.points(11).bold(); };
     // The office's title: the year and the day each at its column, or just past
     // the words before it where the bold type face prints them wider.
-    const QList<Item> yearTitle = inOneLine({{big(Item::text(20, 17, QStringLiteral("BROJNO STANJE GOVEDA U"))), QString()},
-                                             {big(Item::field(75, 17, QStringLiteral("GODINA"), QStringLiteral("@n_4"))),
-                                              QStringLiteral("0000")},
-                                             {big(Item::text(88, 17, QStringLiteral("GODINI U KONTROLISANIM ZAPATIMA NA DAN"))),
-                                              QString()},
-                                             {big(Item::field(185, 17, QStringLiteral("NADAN"), QStringLiteral("@d6."))),
-                                              QStringLiteral("00.00.0000")}});
+    const QList<Item> yearTitle = inOneLine(
+        {{big(Item::text(20, 17, QStringLiteral("BROJNO STANJE GOVEDA U"))), QString()},
+         {big(Item::field(75, 17, QStringLiteral("GODINA"), QStringLiteral("@n_4"))), QStringLiteral("0000")},
+         {big(Item::text(88, 17, QStringLiteral("GODINI U KONTROLISANIM ZAPATIMA NA DAN"))), QString()},
+         {big(Item::field(185, 17, QStringLiteral("NADAN"), QStringLiteral("@d6."))), QStringLiteral("00.00.0000")}});
     const CountNames::PrintLook &look = names.look;
     const double breedSpan = look.breedWidth > 3 ? 2.0 * look.breedWidth - 5 : 20;
     if (holding) {
