@@ -119,13 +119,21 @@ std::unique_ptr<report::ViewReport> govedaFirstCalverPrint(data::Session &sessio
                << Item::text(0, 23, u"PROIZVOĐAČ:"_s) << Item::field(25, 23, u"PROIZV"_s, u"@s40"_s)
                << Item::text(80, 27, u"PODACI O PRVOTELKI"_s).points(7)
                << Item::text(235, 27, u"PODACI O TELETU"_s).points(7);
-        columns << report::Column{u"Datum\nteljenja"_s, u"DATUM_T"_s, u"@d5"_s, 198}
-                << report::Column{u"Otac\nHB broj"_s, u"BIK_OS"_s, u"@s10"_s, 212}
-                << report::Column{u"Registarski broj"_s, u"PREGISTAR"_s, u"@s15"_s, 228}
-                << report::Column{u"Tetovir\nbr."_s, u"TBRT"_s, u"@s5"_s, 252}
-                << report::Column{u"ID teleta"_s, u"ID_TELETA"_s, u"@s13"_s, 262}
-                << report::Column{u"POL"_s, u"POL"_s, u"@s1"_s, 283}
-                << report::Column{u"Masa"_s, u"TTT"_s, u"@n2"_s, 288};
+        // The calf's columns print in 7 points, as their group's heading does,
+        // closer together, so that the calf's identifier, sex and weight end
+        // inside the right margin.
+        const struct { const char *title; const char *field; const char *picture; double x; } calf[] = {
+            {"Datum\nteljenja", "DATUM_T", "@d5", 198}, {"Otac\nHB broj", "BIK_OS", "@s10", 210},
+            {"Registarski\nbroj", "PREGISTAR", "@s15", 225.5}, {"Tetovir\nbr.", "TBRT", "@s5", 242},
+            {"ID teleta", "ID_TELETA", "@s13", 251.5}, {"POL", "POL", "@s1", 271.5}, {"Masa", "TTT", "@n2", 277.5}};
+        for (const auto &c : calf) {
+            const QStringList lines = QString::fromUtf8(c.title).split(u'\n');
+            for (int i = 0; i < lines.size(); ++i)
+                header << Item::text(c.x, 30 + 5 * i, lines[i]).points(7);
+            report::Column column{QString(), QString::fromLatin1(c.field), QString::fromLatin1(c.picture), c.x};
+            column.font.points = 7;
+            columns << column;
+        }
     } else {
         header << Item::field(0, 0, u"NAZIVFIRME"_s, u"@s35"_s) << Item::text(230, 0, u"datum: "_s + today)
                << report::titleText(60, 6, u"SPISAK PRVOTELKI "_s + period)

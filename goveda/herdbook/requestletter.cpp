@@ -37,12 +37,12 @@ QString withoutTrailing(QString text)
 }
 
 const RequestColumn kLetterColumns[] = {
-    {"Редни", "број", "RB", "@n-14", 0},
+    {"Редни", "број", "RB", "@n-4", 0},   // four places: the number stays in its 12 mm
     {"ИД број", nullptr, "ID", "@s19", 12},
     {"Тетовир број", nullptr, "TETOVIR", "@s19", 40},
     {"Датум", "рођења", "DATUM", "@D5", 68},
     {"Редни број у", "регистру телади", "BRREG", "@s15", 82},
-    {"Отац", "ХБ број и име", "OTAC", "@s25", 106},
+    {"Отац", "ХБ број и име", "OTAC", "@s25", 109},   // clear of the register's wider heading
     {"ИД мајке", nullptr, "IDM", "@s20", 142},
     {"Ред.бр.", "смотра", "ZHB:RBSMOTRA", "@n-7", 168},
     {"ВЛАСНИК", nullptr, "VLA:IME", "@s25", 180},

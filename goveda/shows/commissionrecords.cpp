@@ -24,11 +24,14 @@
 #include "platform/core/workingyear.h"
 #include "platform/data/condition.h"
 #include "platform/data/view.h"
+#include "platform/report/pagecheck.h"
 #include "platform/report/reportdefinition.h"
 #include "platform/report/reportengine.h"
 #include "platform/report/row.h"
 #include "platform/report/viewreport.h"
 #include "govedashowprofile.h"
+
+#include <algorithm>
 
 namespace goveda {
 
@@ -118,6 +121,14 @@ report::ReportDefinition commissionDefinition(const QString &name, Layout layout
     heading(x[6], {u"Кл."_s});
     heading(x[7], {u"Датум"_s, u"последњег"_s, u"телења /"_s, u"скока"_s});
     heading(x[8], {u"Број"_s, u"матичног"_s, u"листа"_s});
+    // Where the face prints the last date's "последњег" past its column's
+    // edge, the sheet's "матичног" beside it stands just past its end.
+    const auto word = [&header](const QString &text) {
+        return std::find_if(header.items.begin(), header.items.end(),
+                            [&text](const report::Item &item) { return item.textOrField == text; });
+    };
+    const auto last = word(u"последњег"_s), sheet = word(u"матичног"_s);
+    sheet->rect.moveLeft(std::max(sheet->rect.x(), last->rect.x() + report::textWidthMm(last->textOrField, last->font_) + 1));
     heading(x[9], {u"Власник и место"_s, u"ХИД (број, адреса и место)"_s, u"Примедба"_s});
     header.add(Item::text(252, top + 1, u"Датум смотре"_s).points(7));
 

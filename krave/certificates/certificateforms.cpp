@@ -288,6 +288,7 @@ FormItems simmentalBack()
     b.add("GRL:NACINIZLUCENJA", 195, 152, "@s15");
     b.text("Starost:", 219, 160, F::Arial8);
     b.add("GODSTAR", 229, 160, "@n2b", F::Arial8);
+    b.pastLabel();
     b.text("godina", 237, 160, F::Arial8);
     b.add("MESSTAR", 248, 160, "@n2b", F::Arial8);
     b.text("meseci", 256, 160, F::Arial8);

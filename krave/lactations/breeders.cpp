@@ -90,7 +90,7 @@ std::unique_ptr<report::ViewReport> breederProductionPrint(data::Session &s)
                    titleText(80, 14, u"PROIZVODNJA MLEKA PO ODGAJIVAČIMA"_s), Item::text(100, 21, u"od"_s),
                    Item::field(106, 21, u"ODDATUMA"_s, u"@d6."_s), Item::text(126, 21, u"do"_s),
                    Item::field(132, 21, u"DODATUMA"_s, u"@d6."_s)},
-        .titleY = 28,
+        .titleY = 26,   // the headings' third line clear of the first row
         .columns = {{.title = u"Red. br."_s, .field = u"QSP:SH_VLASNIKA"_s, .picture = u"@s5"_s, .x = 0},
                     {.title = u"Kvirn"_s, .field = u"VLA:SHKVIRN"_s, .picture = u"@n_8"_s, .x = 14},
                     {.title = u"Odgajivač"_s, .field = u"VLA:IME"_s, .picture = u"@s30"_s, .x = 32},

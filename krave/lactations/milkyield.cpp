@@ -14,6 +14,7 @@
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/report/item.h"
+#include "platform/report/pagecheck.h"
 #include "platform/report/reportengine.h"
 #include "platform/report/row.h"
 #include "platform/report/viewreport.h"
@@ -145,12 +146,23 @@ std::unique_ptr<report::ViewReport> milkYieldPrint(data::Session &s)
     header.add(Item::field(150, 0, u"SLU:NAZIV1"_s, u"@s30"_s));
     header.add(Item::field(150, 5, u"SLU:MESTO"_s, u"@s20"_s));
     header.add(Item::field(0, 10, u"MESTO"_s, u"@s50"_s));
-    header.add(Item::text(10, 18, u"PREGLED MLEČNOSTI KRAVA U "_s).bold());
-    header.add(Item::field(58, 18, u"GODINA"_s, u"@s4"_s).bold());
-    header.add(Item::text(68, 18, u"GODINI U KONTROLISANIM ZAPATIMA U PERIODU OD"_s).bold());
-    header.add(Item::field(150, 18, u"ODDATUMA"_s, u"@d5"_s).bold());
-    header.add(Item::text(166, 18, u"DO"_s).bold());
-    header.add(Item::field(173, 18, u"DODATUMA"_s, u"@d5"_s).bold());
+    // The title's words and values each at its column, or a space past the
+    // piece before it where the bold type face prints that one wider; a value
+    // is measured by the widest text it prints.
+    double titleEnd = 0;
+    const auto title = [&](Item item, const QString &widest = QString()) {
+        item.bold();
+        item.rect.moveLeft(std::max(item.rect.x(), titleEnd));
+        const QString shown = widest.isEmpty() ? item.textOrField : widest;
+        titleEnd = item.rect.x() + textWidthMm(shown.trimmed() + u' ', item.font_);
+        header.add(item);
+    };
+    title(Item::text(10, 18, u"PREGLED MLEČNOSTI KRAVA U "_s));
+    title(Item::field(58, 18, u"GODINA"_s, u"@s4"_s), u"0000"_s);
+    title(Item::text(68, 18, u"GODINI U KONTROLISANIM ZAPATIMA U PERIODU OD"_s));
+    title(Item::field(150, 18, u"ODDATUMA"_s, u"@d5"_s), u"00/00/00"_s);
+    title(Item::text(166, 18, u"DO"_s));
+    title(Item::field(173, 18, u"DODATUMA"_s, u"@d5"_s), u"00/00/00"_s);
     header.add(Item::text(0, 30, u"RASA"_s));
     header.add(Item::text(40, 30, u"BZL"_s));
     header.add(Item::text(56, 30, u"DL"_s));

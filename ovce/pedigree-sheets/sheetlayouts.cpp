@@ -1,6 +1,7 @@
 #include "sheetlayouts.h"
 
 #include "families/flock/certificates/flocksheetlayout.h"
+#include "platform/report/pagecheck.h"
 
 using namespace Qt::StringLiterals;
 
@@ -39,6 +40,16 @@ const OffspringHeadWords kRamOffspring{.served = {"Klasa", "pripušt.", "ovaca"}
                                        .young = "Proizveo jagnjadi",
                                        .averageWeight = {"Prosečna", "težina na", "jagnjenju"},
                                        .use = "Upotreba jagnjadi"};
+
+// `shown` at its column, or a space past `name` where the face prints the
+// label wider than the room the column leaves it.
+Item pastLabel(const Item &name, Item shown)
+{
+    const double end = name.rect.x() + report::textWidthMm(name.textOrField + u' ', name.font_);
+    if (shown.rect.x() < end)
+        shown.rect.moveLeft(end);
+    return shown;
+}
 
 Item opr(double x, const char *field, const char *picture)
 {
@@ -121,7 +132,7 @@ report::ReportDefinition eweSheetDefinition(const QString &name, EweHead head)
         .add(label(2, 41, "Datum izlučenja:"))
         .add(sheep(26, 41, "DATUMIZL", "@d5b"))
         .add(label(2, 47, "Odgajivač:"))
-        .add(value(17, 47, u"AVL:IME"_s, "@s25"))
+        .add(pastLabel(label(2, 47, "Odgajivač:"), value(17, 47, u"AVL:IME"_s, "@s25")))
         .add(label(54, 30, "Rasa:"))
         .add(sheep(65, 30, "RASA", "@s25"))
         .add(label(54, 41, "Razlog:"))
@@ -210,7 +221,7 @@ report::ReportDefinition ramSheetDefinition(const QString &name)
         .add(label(125, 41, "Dozvola br.:"))
         .add(sheep(141, 41, "BROJDOZVOLE", "@s20"))
         .add(label(1, 47, "Odgajivač:"))
-        .add(value(16, 47, u"AVL:IME"_s, "@s25"))
+        .add(pastLabel(label(1, 47, "Odgajivač:"), value(16, 47, u"AVL:IME"_s, "@s25")))
         .add(label(141, 47, "od"))
         .add(sheep(146, 47, "DATUMDOZVOLAOD", "@d5b"))
         .add(label(161, 47, "do"))

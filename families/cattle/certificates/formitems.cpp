@@ -1,5 +1,7 @@
 #include "families/cattle/certificates/formitems.h"
 
+#include "platform/report/pagecheck.h"
+
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
 
@@ -14,6 +16,17 @@ void FormItems::add(const char *name, double x, double y, const char *picture, c
 void FormItems::text(const char *text, double x, double y, common::FormFont font)
 {
     items.append(common::formItem(common::FormField{text, x, y, nullptr, font, 0, true}));
+}
+
+void FormItems::pastLabel()
+{
+    if (items.size() < 2)
+        return;
+    const report::Item &label = items[items.size() - 2];
+    report::Item &value = items.last();
+    const double end = label.rect.x() + report::textWidthMm(label.textOrField, label.font_) + 1;
+    if (value.rect.x() < end)
+        value.rect.moveLeft(end);
 }
 
 void FormItems::rows(const char *pattern, double x, const QList<double> &ys, const char *picture,

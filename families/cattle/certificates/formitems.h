@@ -22,6 +22,10 @@ struct FormItems
     // A family of numbered fields ("MAT:DG%1") for n = 1..ys.size(), each on its row of `ys`.
     void rows(const char *pattern, double x, const QList<double> &ys, const char *picture = nullptr,
               common::FormFont font = common::FormFont::Normal, double width = 0);
+    // The value added last at its column, or just past the text added before
+    // it where the type face prints that text wider than the column leaves
+    // room for.
+    void pastLabel();
     // A check box of a flag field.
     void check(const char *field, double x, double y);
     // `fields` one under another from `y`, `step` millimetres apart.

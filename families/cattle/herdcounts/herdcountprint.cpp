@@ -8,6 +8,7 @@
 #include "platform/data/tabledef.h"
 #include "platform/data/view.h"
 #include "platform/report/columnreport.h"
+#include "platform/report/pagecheck.h"
 #include "platform/report/viewreport.h"
 
 namespace cattle::herdcounts {
@@ -37,6 +38,27 @@ QString missingPrintName(const HerdCountProfile &profile, const CountNames &name
     return QString();
 }
 
+namespace {
+
+// Pieces of one printed line, each at its column or, where the one before it
+// prints wider than the room it leaves, a space past that one's end; a field
+// is measured by the widest text it prints (`widest`), a text by itself.
+QList<Item> inOneLine(const QList<std::pair<Item, QString>> &pieces)
+{
+    QList<Item> line;
+    double end = 0;
+    for (auto [item, widest] : pieces) {
+        if (item.rect.x() < end)
+            item.rect.moveLeft(end);
+        const QString &shown = widest.isEmpty() ? item.textOrField : widest;
+        end = item.rect.x() + textWidthMm(shown.trimmed() + QLatin1Char(' '), item.font_);
+        line << item;
+    }
+    return line;
+}
+
+} // namespace
+
 ReportDefinition herdCountPrintDefinition(const HerdCountProfile &profile, const CountNames &names,
                                           const data::Dictionary &dictionary, bool holding)
 {
@@ -52,6 +74,13 @@ ReportDefinition herdCountPrintDefinition(const HerdCountProfile &profile, const
                    .detailHeight = 6,
                    .detailY = 1};
     const auto big = [](Item item) { return item.points(11).bold(); };
+    // The office's title: the year and the day each at its column, or just past
+    // the words before it where the bold type face prints them wider.
+    const QList<Item> yearTitle = inOneLine(
+        {{big(Item::text(20, 17, QStringLiteral("BROJNO STANJE GOVEDA U"))), QString()},
+         {big(Item::field(75, 17, QStringLiteral("GODINA"), QStringLiteral("@n_4"))), QStringLiteral("0000")},
+         {big(Item::text(88, 17, QStringLiteral("GODINI U KONTROLISANIM ZAPATIMA NA DAN"))), QString()},
+         {big(Item::field(185, 17, QStringLiteral("NADAN"), QStringLiteral("@d6."))), QStringLiteral("00.00.0000")}});
     const CountNames::PrintLook &look = names.look;
     const double breedSpan = look.breedWidth > 3 ? 2.0 * look.breedWidth - 5 : 20;
     if (holding) {
@@ -67,20 +96,14 @@ ReportDefinition herdCountPrintDefinition(const HerdCountProfile &profile, const
                  << Item::text(150, 0, QStringLiteral("Organizacija:"))
                  << Item::field(175, 0, rowName(offices, names.officeName), QStringLiteral("@s30"))
                  << Item::field(175, 5, rowName(offices, names.officePlace), QStringLiteral("@s20"))
-                 << big(Item::text(20, 17, QStringLiteral("BROJNO STANJE GOVEDA U")))
-                 << big(Item::field(75, 17, QStringLiteral("GODINA"), QStringLiteral("@n_4")))
-                 << big(Item::text(88, 17, QStringLiteral("GODINI U KONTROLISANIM ZAPATIMA NA DAN")))
-                 << big(Item::field(185, 17, QStringLiteral("NADAN"), QStringLiteral("@d6.")));
+                 << yearTitle;
     } else {
         r.header << Item::text(0, 5, QStringLiteral("Organizacija:"))
                  << Item::field(25, 5, QStringLiteral("ADRESAFIRME"), QStringLiteral("@s40"))
                  << Item::field(110, 5, QStringLiteral("MESTOFIRME"), QStringLiteral("@s30"))
                  << Item::field(0, 10, rowName(tableOf(dictionary, names.offices), names.officeName), QStringLiteral("@s30"))
                  << Item::field(70, 10, rowName(tableOf(dictionary, names.offices), names.officePlace), QStringLiteral("@s20"))
-                 << big(Item::text(20, 17, QStringLiteral("BROJNO STANJE GOVEDA U")))
-                 << big(Item::field(75, 17, QStringLiteral("GODINA"), QStringLiteral("@n_4")))
-                 << big(Item::text(88, 17, QStringLiteral("GODINI U KONTROLISANIM ZAPATIMA NA DAN")))
-                 << big(Item::field(185, 17, QStringLiteral("NADAN"), QStringLiteral("@d6.")));
+                 << yearTitle;
     }
     // The counts: 16 mm apart, right-aligned in 14; the total and the feeding days wider.
     double x = holding ? 60 : 0;

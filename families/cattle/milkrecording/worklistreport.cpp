@@ -347,7 +347,8 @@ void WorkListReport::Private::linePerCow(report::ReportDefinition &def)
     h.add(Item::field(0, 12, names.ownerName, QStringLiteral("@s25")).points(10).bold());
     h.add(placeAndAddress(62, 12).points(9));
     h.add(Item::text(130, 12, QStringLiteral("DATUM:_____________________")).points(8));
-    h.add(Item::computed(144, 11, [day = req.date](const report::ValueScope &) { return QVariant(day); },
+    // As on the other sheets, the date stands over the blank clear of the underline's text.
+    h.add(Item::computed(144, 9, [day = req.date](const report::ValueScope &) { return QVariant(day); },
                          QStringLiteral("@D6.b")).points(9).bold());
     const double y = 22;
     workListHeading(h, 0, y, QStringLiteral("Tehen neve"), QStringLiteral("Ime krave"), true);

@@ -12,6 +12,8 @@
 #include "platform/report/reportengine.h"
 #include "platform/ui/appstate.h"
 
+using namespace Qt::StringLiterals;
+
 namespace cattle {
 using namespace ::common;
 
@@ -134,16 +136,28 @@ std::unique_ptr<report::ViewReport> institutePrint(data::Session &s, const QStri
     header.add(Item::pageNumber(114, 20, QStringLiteral("@n3")));
     for (int i = 0; i < letterhead.size() && i < 4; ++i)
         header.add(Item::text(200, 4.0 * i, letterhead.at(i)));
-    // Column headings: upper over lower, as the detail's two lines.
-    const struct { double x; const char *upper; const char *lower; } titles[] = {
-        {0, "Redni broj", ""}, {14, "datum rođenja", "TETOVIR"}, {42, "T e l e t a: I M E", "ID"},
-        {84, "POL", ""}, {94, "OTAC", "TETOVIR MAJKE"}, {128, "Osemenjena: Datum", "R.br."},
-        {154, "Br. spiska", ""}, {172, "Tok telenja (n,isp,i,f,c.r)", "Težina porođajna i sa 120 d."},
-        {200, "Bremenita dana", "rođeno živo mrtvo"}, {222, "Ocenjivanje teladi: Anomalije A1-31 ostalo", "opšta ocena"},
-        {248, "Korišćenje podmlatka: isporučeno za klanje", "težina kg"}, {272, "Reg. broj", ""}};
+    // Column headings, each word group on a line of its own so that it stays
+    // inside its column: the upper lines over the lower, as the detail's two
+    // lines stand.
+    const struct { double x; QStringList upper, lower; } titles[] = {
+        {0, {u"Redni broj"_s}, {}},
+        {14, {u"datum"_s, u"rođenja"_s}, {u"TETOVIR"_s}},
+        {42, {u"T e l e t a:"_s, u"I M E"_s}, {u"ID"_s}},
+        {84, {u"POL"_s}, {}},
+        {94, {u"OTAC"_s}, {u"TETOVIR MAJKE"_s}},
+        {128, {u"Osemenjena:"_s, u"Datum"_s}, {u"R.br."_s}},
+        {154, {u"Br. spiska"_s}, {}},
+        {172, {u"Tok telenja"_s, u"(n,isp,i,f,c.r)"_s}, {u"Težina"_s, u"porođajna i"_s, u"sa 120 d."_s}},
+        {200, {u"Bremenita"_s, u"dana"_s}, {u"rođeno"_s, u"živo"_s, u"mrtvo"_s}},
+        {222, {u"Ocenjivanje teladi:"_s, u"Anomalije"_s, u"A1-31"_s, u"ostalo"_s}, {u"opšta ocena"_s}},
+        {248, {u"Korišćenje"_s, u"podmlatka:"_s, u"isporučeno"_s, u"za klanje"_s}, {u"težina kg"_s}},
+        {272, {u"Reg."_s, u"broj"_s}, {}}};
+    constexpr double kUpperY = 24, kLowerY = 35, kTitleStep = 2.6;
     for (const auto &t : titles) {
-        header.add(Item::text(t.x, 30, QString::fromUtf8(t.upper)).points(6));
-        header.add(Item::text(t.x, 36, QString::fromUtf8(t.lower)).points(6));
+        for (int i = 0; i < t.upper.size(); ++i)
+            header.add(Item::text(t.x, kUpperY + kTitleStep * i, t.upper.at(i)).points(6));
+        for (int i = 0; i < t.lower.size(); ++i)
+            header.add(Item::text(t.x, kLowerY + kTitleStep * i, t.lower.at(i)).points(6));
     }
     report::Band &detail = def.addBand(report::Band::detail(9));
     const YoungStockTables::Further &more = t.further;

@@ -22,6 +22,7 @@
 #include "platform/core/daynumber.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
+#include "platform/report/tests/support/checkedpages.h"
 #include "platform/report/tests/support/reportgolden.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
@@ -146,8 +147,9 @@ protected:
     {
         auto print = govedaFirstCalverPrint(*shared, extract);
         print->request().pendingFilter = filter;
-        report::TextRenderer out;
+        report::testing::CheckedPages out;
         EXPECT_EQ(print->runTo(out), report::ReportOutcome::Completed);
+        EXPECT_TRUE(out.faults.isEmpty()) << out.faults.join(u'\n').toStdString();
         pages = out.pageCount();
         return out.text();
     }

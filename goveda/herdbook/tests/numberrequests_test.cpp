@@ -18,6 +18,7 @@
 
 #include "platform/core/daynumber.h"
 #include "platform/data/statement.h"
+#include "platform/report/tests/support/checkedpages.h"
 #include "platform/report/tests/support/reportgolden.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
@@ -178,8 +179,9 @@ TEST_P(GovedaNumberRequestsTest, TheLetterGroupsNumbersAndTitles)
     const auto printed = [this](const RequestLetterOptions &o, const QString &query = QString()) {
         auto print = govedaRequestLetter(*session, o);
         print->request().pendingFilter = query;
-        report::TextRenderer out;
+        report::testing::CheckedPages out;
         EXPECT_EQ(print->runTo(out), report::ReportOutcome::Completed);
+        EXPECT_TRUE(out.faults.isEmpty()) << out.faults.join(u'\n').toStdString();
         pages = out.pageCount();
         return out.text();
     };

@@ -187,6 +187,7 @@ TEST_P(GovedaCommissionPrintTest, AutochthonousRecordGroupsByOwnerAndSendsThePri
     // Each owner's closing band counts its own animals: all, bulls, cows, breeding animals, calves.
     EXPECT_TRUE(printedText.contains(u"| 4 | 1 | 1 | 1 | 1\n"_s)) << printedText.toStdString();
     EXPECT_TRUE(printedText.contains(u"| 1 | 0 | 1 | 0 | 0\n"_s));
+    EXPECT_TRUE(printedFaults.isEmpty()) << printedFaults.join(u'\n').toStdString();
     report::testing::expectMatchesGolden(printedText, QStringLiteral(HERDBOOK_TEST_DATA "/autochthonousrecord.txt"));
 }
 

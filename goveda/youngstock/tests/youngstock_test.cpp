@@ -33,6 +33,7 @@
 #include "platform/data/tableaccess.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
+#include "platform/report/tests/support/checkedpages.h"
 #include "reportgolden.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
@@ -281,8 +282,9 @@ TEST_P(GovedaYoungStockTest, InstitutePrintNumbersItsRows)
     reported.reportDate = kToday;   // the page's "Datum:"
     state->setPeriod(reported);
     auto print = cattle::institutePrint(*windows, {u"Institut"_s}, youngStockTables());
-    report::TextRenderer text;
+    report::testing::CheckedPages text;
     ASSERT_EQ(print->runTo(text), report::ReportOutcome::Completed) << print->controller().errorString().toStdString();
+    EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
     const QString t = text.text();
     EXPECT_TRUE(t.contains(u"RS000000000A"_s));
     EXPECT_TRUE(t.contains(u"RS000000000B"_s));

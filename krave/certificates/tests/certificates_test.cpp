@@ -5,6 +5,7 @@
 
 #include "certificatestest.h"
 
+#include "families/cattle/tests/extracts/printedtext.h"
 #include "krave/certificates/certificateassembly.h"
 #include "krave/certificates/certificates.h"
 #include "krave_dict/tables/BIKOVI.h"
@@ -191,7 +192,7 @@ TEST_P(CertificateOutputTest, ThreeFormsRenderTheirValuesInPlace)
         {"HF", "  10.0 | A-77", " 130.0 | 9,000", "certificate_hf.txt"},       // MBR 206/4; UKMLEKA 154/127
         {"OST", "  16.0 | A-77", " 134.0 | 70,000", "certificate_other.txt"}};  // MBR 192/10; the stored total at 154/131
     for (const auto &f : forms) {
-        report::TextRenderer text(report::TextRenderer::Options{.graphics = false});
+        cattletest::CheckedText text(report::TextRenderer::Options{.graphics = false});   // and no text runs into another
         QString error;
         ASSERT_TRUE(renderCertificate(*session, animal(QStringLiteral("RS10")), QString::fromLatin1(f.key), text, &error))
             << error.toStdString();

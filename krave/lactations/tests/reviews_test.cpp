@@ -7,6 +7,7 @@
 #include "lactationstestsupport.h"
 
 #include "common/frame/organisationsettings.h"
+#include "families/cattle/tests/extracts/printedtext.h"
 #include "krave/frame/kravelockedperiods.h"
 #include "krave/lactations/breeders.h"
 #include "krave/lactations/milkyield.h"
@@ -33,6 +34,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using namespace krave;
+
 using lactationstest::LactationsTest;
 
 class ReviewsTest : public LactationsTest
@@ -106,7 +108,7 @@ TEST_P(ReviewsTest, MilkYieldSumsLongAndShortLactationsPerBreedAndOffice)
     period.to = p.to;
     state->setPeriod(period);
     auto print = milkYieldReviewPrint(*session);
-    report::TextRenderer text(report::TextRenderer::Options{.graphics = false});
+    cattletest::CheckedText text(report::TextRenderer::Options{.graphics = false});   // and no text runs into another
     ASSERT_EQ(print->runTo(text), report::ReportOutcome::Completed);
     EXPECT_TRUE(text.text().contains(u"UKUPNO | HF | 3 | 1009 | 19.000 |"_s)) << qPrintable(text.text());
     EXPECT_TRUE(text.text().contains(u"PROSEK | HF | 336 | 6.333 |"_s)) << qPrintable(text.text());
@@ -174,7 +176,7 @@ TEST_P(ReviewsTest, BreederSumsTheLactationsOfHisCowsOfTheBreed)
     EXPECT_EQ(info->author, u"Grla"_s);
     EXPECT_EQ(info->subject, u"IspisOdgajivaca"_s);
     EXPECT_EQ(info->keywords, u"IspisOdgajivaca"_s);
-    report::TextRenderer text(report::TextRenderer::Options{.graphics = false});
+    cattletest::CheckedText text(report::TextRenderer::Options{.graphics = false});   // and no text runs into another
     ASSERT_EQ(print->runTo(text), report::ReportOutcome::Completed);
     report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/breederproduction.txt"));
 }

@@ -314,7 +314,8 @@ TEST_P(WorkListsTest, SheetPrintsEveryItemClearOfTheOthers)
     const cattle::WorkListRequest r = request();
     ASSERT_EQ(qint16(r.date), 16078);   // the sheet's date as a day count, in sixteen bits
     const struct { const char *procedure; bool day; } variants[] = {
-        {"RList", true}, {"RListDvoj", true}, {"RListDX", true}, {"RListM", false}, {"RListDM", false}};
+        {"RList", true}, {"RListDvoj", true}, {"RListDX", true}, {"RListD", false}, {"RListM", false},
+        {"RListDM", false}};
     for (const auto &[procedure, day] : variants) {
         SCOPED_TRACE(procedure);
         cattle::WorkListReport report(*session, *workListVariant(QString::fromLatin1(procedure)), r,

@@ -31,6 +31,7 @@
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/report/textrenderer.h"
+#include "platform/report/tests/support/checkedpages.h"
 #include "reportgolden.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/list/recordlistview.h"
@@ -532,8 +533,9 @@ TEST_P(YoungStockTest, InstitutePrintAsText)
                                 {QStringLiteral("Institut za stočarstvo"), QStringLiteral("Odeljenje za selekciju"),
                                  QStringLiteral("Autoput 16"), QStringLiteral("Zemun")},
                                 youngStockTables());
-    report::TextRenderer text;
+    report::testing::CheckedPages text;
     ASSERT_EQ(print->runTo(text), report::ReportOutcome::Completed) << print->controller().errorString().toStdString();
+    EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
     const QString t = text.text();
     EXPECT_TRUE(t.contains(QStringLiteral("P R E G L E D")));
     EXPECT_TRUE(t.contains(QStringLiteral("Institut za stočarstvo")));

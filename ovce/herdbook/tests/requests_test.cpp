@@ -34,6 +34,7 @@
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
+#include "platform/report/tests/support/checkedpages.h"
 #include "reportgolden.h"
 
 using namespace Qt::StringLiterals;
@@ -372,8 +373,9 @@ TEST_P(HerdBookRequests, TheLetterGroupsTheSheepByBreedOfficeAndOwnerAndTheOwner
     for (const bool oneOwner : {false, true}) {
         SCOPED_TRACE(oneOwner);
         auto print = flock::requests::FlockPrints<SheepRequests>::requestLetter(*session, oneOwner);
-        report::TextRenderer out;
+        report::testing::CheckedPages out;
         ASSERT_EQ(print->runTo(out), report::ReportOutcome::Completed);
+        EXPECT_TRUE(out.faults.isEmpty()) << out.faults.join(u'\n').toStdString();
         report::testing::expectMatchesGolden(
             out.text(), QStringLiteral(HERDBOOK_TEST_DATA) + (oneOwner ? u"/letter-owner.txt"_s : u"/letter.txt"_s));
     }

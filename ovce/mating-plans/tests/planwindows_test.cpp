@@ -14,6 +14,7 @@
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
+#include "platform/report/tests/support/checkedpages.h"
 #include "reportgolden.h"
 
 #include <QtTest/QTest>
@@ -373,8 +374,11 @@ TEST_P(PlanPrints, APeriodsEwesInTheChosenOrder)
     const Period first{ram, 2025, 1, day(2024, 10, 1), day(2024, 12, 31), u"0001"_s};
     // A ewe without a birth day comes first by birth day.
     ASSERT_TRUE(planned(ram, 2025, 1, day(2024, 10, 1), u"RS0000000602"_s, u"0001"_s, u"T2"_s));
-    golden(rendered(*periodPrint(*windows, profile(), first, u"PO DATUMU RODJENJA"_s, PrintsCase::owner)),
-           u"SpisakSparenihOvaca.txt"_s);
+    auto print = periodPrint(*windows, profile(), first, u"PO DATUMU RODJENJA"_s, PrintsCase::owner);
+    report::testing::CheckedPages text;
+    EXPECT_EQ(print->runTo(text, print->request()), report::ReportOutcome::Completed);
+    EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
+    golden(text.text(), u"SpisakSparenihOvaca.txt"_s);
 }
 
 TEST_P(PlanPrints, AnEwesPairingsNarrowedOnceByAHandedOverQuery)

@@ -10,6 +10,7 @@
 #include "ovce/pedigree-sheets/sheets.h"
 
 #include "platform/core/dataroot.h"
+#include "platform/report/pagecheck.h"
 #include "platform/report/tests/support/checkedpages.h"
 #include "platform/report/tests/support/reportgolden.h"
 #include "platform/report/textrenderer.h"
@@ -24,6 +25,8 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -96,6 +99,34 @@ TEST_P(SheetsTest, EweWithoutLambingsOrProduction)
     current("RS-EWE");
     report::testing::expectMatchesGolden(rendered(SheetKind::Ewe, EweHead::First),
                                          QStringLiteral(HERDBOOK_TEST_DATA "/ewe.txt"));
+}
+
+// The breeder's name keeps at least a space of the label's face from
+// "Odgajivač:", which the face prints wider than the form's column leaves.
+TEST_P(SheetsTest, TheBreedersNameStandsASpacePastItsLabel)
+{
+    current("RS-EWE");
+    const struct { SheetKind kind; EweHead head; } sheets[] = {
+        {SheetKind::Ewe, EweHead::First}, {SheetKind::Ewe, EweHead::FirstPdf}, {SheetKind::EweSecond, EweHead::Second}};
+    for (const auto &[kind, head] : sheets) {
+        SCOPED_TRACE(int(head));
+        report::PageCollector pages;
+        QString error;
+        ASSERT_TRUE(common::renderSheet(eweSheetDefinition(u"MListOvca"_s, head), sheetContent(*session, kind, head), pages,
+                                        &error))
+            << error.toStdString();
+        ASSERT_FALSE(pages.pages.isEmpty());
+        const QList<report::PlacedItem> &items = pages.pages.first().items;
+        const auto find = [&items](const QString &text) {
+            return std::find_if(items.begin(), items.end(),
+                                [&text](const report::PlacedItem &i) { return i.text.trimmed() == text; });
+        };
+        const auto label = find(u"Odgajivač:"_s), name = find(u"Breeder Jovan"_s);
+        ASSERT_NE(label, items.end());
+        ASSERT_NE(name, items.end());
+        EXPECT_GE(report::inkOf(*name).left() - report::inkOf(*label).right(),
+                  0.8 * report::textWidthMm(u" "_s, label->font));
+    }
 }
 
 TEST_P(SheetsTest, EweInHerPdfFileAndInTheSecondLayout)

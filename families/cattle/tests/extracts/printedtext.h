@@ -19,6 +19,8 @@ namespace cattletest {
 class CheckedText : public report::TextRenderer
 {
 public:
+    using TextRenderer::TextRenderer;
+
     bool addPage(const report::Page &page) override
     {
         const QStringList faults = report::layoutFaults(page);

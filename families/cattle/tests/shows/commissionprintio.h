@@ -3,7 +3,8 @@
 // (common/shows/commissionprint.h): the copies answered, the output chosen
 // unless cancelOutput, a pass cancelled when cancelPass, the row failAt
 // refused by the back end, and the pages delivered read back as text
-// (printedText, pageCount); the clock stands at 5 October 2025, 14:30:05. A
+// (printedText, pageCount) with the texts on them that overlap or run off
+// the sheet (printedFaults); the clock stands at 5 October 2025, 14:30:05. A
 // fixture derives from it beside its engine test and installs io in its
 // SetUp, taking it out again in its TearDown.
 
@@ -13,7 +14,7 @@
 #include "platform/report/page.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/reportservices.h"
-#include "platform/report/textrenderer.h"
+#include "platform/report/tests/support/checkedpages.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QDateTime>
@@ -39,11 +40,12 @@ protected:
             return cancelPass ? report::ReportOutcome::Cancelled : controller.run(request);
         };
         io.deliver = [this](const report::PageCollector &pages, const report::OutputChoice &) {
-            report::TextRenderer text;
+            report::testing::CheckedPages text;
             text.begin(pages.name, pages.sheet);
             for (const report::Page &p : pages.pages)
                 text.addPage(p);
             printedText = text.text();
+            printedFaults = text.faults;
             pageCount = int(pages.pages.size());
             return true;
         };
@@ -62,6 +64,7 @@ protected:
     int failAt = 0;
     int pageCount = 0;
     QString printedText;
+    QStringList printedFaults;
     core::FixedClock clock{QDateTime(QDate(2025, 10, 5), QTime(14, 30, 5))};
     core::ClockOverride fixed{clock};
 };

@@ -4,6 +4,7 @@
 #include "krave/registry/reviews/kraveherdcount.h"
 #include "krave/registry/reviews/kraveherdcountprint.h"
 #include "platform/report/reportcontroller.h"
+#include "platform/report/tests/support/checkedpages.h"
 #include "platform/report/textrenderer.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/statement.h"
@@ -131,17 +132,19 @@ TEST_P(HerdCountTest, PrintedFormsPerOfficeAndPerHolding)
     HerdCountPrintValues values{QStringLiteral("OOO Mačva"), QStringLiteral("Glavna 1"), QStringLiteral("Bogatić"), 2025, R};
     {
         HerdCountPrint print(*session, values, false);
-        report::TextRenderer text;
+        report::testing::CheckedPages text;
         report::ReportRequest request;
         ASSERT_EQ(print.runTo(text, request), report::ReportOutcome::Completed) << print.controller().errorString().toStdString();
+        EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
         reviewstest::expectGolden(text.text(), QStringLiteral("herd_count_print.txt"));
     }
     ASSERT_TRUE(count.countByHolding(R));
     {
         HerdCountPrint print(*session, values, true);
-        report::TextRenderer text;
+        report::testing::CheckedPages text;
         report::ReportRequest request;
         ASSERT_EQ(print.runTo(text, request), report::ReportOutcome::Completed) << print.controller().errorString().toStdString();
+        EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
         reviewstest::expectGolden(text.text(), QStringLiteral("herd_count_holding_print.txt"));
     }
 }
