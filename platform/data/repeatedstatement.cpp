@@ -27,8 +27,16 @@ RepeatedStatement::RepeatedStatement(Session &session, const QString &sql)
     QVariantList order;
     QString missing;
     const QString positional = Internal::namedToPositional(resolved, names, &order, &missing);
-    for (const QVariant &n : order)
+    QStringList distinct;
+    for (const QVariant &n : order) {
         m_order << n.toString();
+        qsizetype at = distinct.indexOf(m_order.back());
+        if (at < 0) {
+            at = distinct.size();
+            distinct << m_order.back();
+        }
+        m_slots << int(at);
+    }
     m_query = session.connection().newQuery();
     m_prepared = m_query->prepare(positional);
 }
@@ -54,6 +62,24 @@ Result RepeatedStatement::open(const QVariantMap &values)
     return m_query->exec();
 }
 
+Result RepeatedStatement::execInOrder(const QVariantList &values)
+{
+    const Result result = openInOrder(values);
+    m_rows = result && m_query ? m_query->numRowsAffected() : 0;
+    close();
+    return result;
+}
+
+Result RepeatedStatement::openInOrder(const QVariantList &values)
+{
+    if (!m_prepared)
+        return m_prepared;
+    m_query->finish();
+    for (int i = 0; i < m_slots.size(); ++i)
+        m_query->bindValue(i, values.value(m_slots[i]));
+    return m_query->exec();
+}
+
 bool RepeatedStatement::next()
 {
     return m_prepared && m_query->next();
@@ -68,6 +94,21 @@ void RepeatedStatement::close()
 {
     if (m_prepared)
         m_query->finish();
+}
+
+qint64 RepeatedStatement::integer(int column) const
+{
+    return m_prepared ? m_query->integer(column) : 0;
+}
+
+double RepeatedStatement::real(int column) const
+{
+    return m_prepared ? m_query->real(column) : 0;
+}
+
+QByteArrayView RepeatedStatement::utf8(int column) const
+{
+    return m_prepared ? m_query->utf8(column, &m_utf8) : QByteArrayView();
 }
 
 } // namespace data
