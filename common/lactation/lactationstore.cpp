@@ -34,6 +34,20 @@ int shortColumn(int value)
     return std::clamp(value, -32768, 32767);
 }
 
+// A test day's number and figures, read typed from the row's columns from
+// `first` on (the number, then morning, noon, evening, fat, corrected fat, protein).
+template<class Row>
+void readFigures(const Row &row, int first, TestDay *t)
+{
+    t->number = int(qint32(row.integer(first)));
+    t->morning = row.real(first + 1);
+    t->noon = row.real(first + 2);
+    t->evening = row.real(first + 3);
+    t->fat = row.real(first + 4);
+    t->fatCorrected = row.real(first + 5);
+    t->protein = row.real(first + 6);
+}
+
 class ClosedBuffer
 {
 public:
@@ -193,13 +207,7 @@ data::Result LactationStore::testDays(const QString &animal, QList<TestDay> *out
     while (st.next()) {
         TestDay &t = out->emplace_back();
         t.date = qint32(st.integer(0));
-        t.number = int(qint32(st.integer(1)));
-        t.morning = st.real(2);
-        t.noon = st.real(3);
-        t.evening = st.real(4);
-        t.fat = st.real(5);
-        t.fatCorrected = st.real(6);
-        t.protein = st.real(7);
+        readFigures(st, 1, &t);
         t.status = texts.status.of(st.utf8(8));
         t.milking = texts.milking.of(st.utf8(9));
         t.owner = texts.owner.of(st.utf8(10));
@@ -287,13 +295,7 @@ data::Result LactationStore::histories(const QString &animalCondition, const QVa
         if (const qint32 date = qint32(st.integer(1)); date > 0) {
             TestDay &t = days.emplace_back();
             t.date = date;
-            t.number = int(qint32(st.integer(2)));
-            t.morning = st.real(3);
-            t.noon = st.real(4);
-            t.evening = st.real(5);
-            t.fat = st.real(6);
-            t.fatCorrected = st.real(7);
-            t.protein = st.real(8);
+            readFigures(st, 2, &t);
             t.status = statuses.of(st.utf8(9));
         }
         if (const qint32 calved = qint32(st.integer(10)); calved > 0)

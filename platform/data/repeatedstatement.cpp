@@ -27,13 +27,12 @@ RepeatedStatement::RepeatedStatement(Session &session, const QString &sql)
     QVariantList order;
     QString missing;
     const QString positional = Internal::namedToPositional(resolved, names, &order, &missing);
-    QStringList distinct;
     for (const QVariant &n : order) {
-        m_order << n.toString();
-        qsizetype at = distinct.indexOf(m_order.back());
+        const QString name = n.toString();
+        qsizetype at = m_names.indexOf(name);
         if (at < 0) {
-            at = distinct.size();
-            distinct << m_order.back();
+            at = m_names.size();
+            m_names << name;
         }
         m_slots << int(at);
     }
@@ -43,29 +42,31 @@ RepeatedStatement::RepeatedStatement(Session &session, const QString &sql)
 
 RepeatedStatement::~RepeatedStatement() = default;
 
+// The values of the names, in the order they first appear.
+QVariantList RepeatedStatement::inOrder(const QVariantMap &values) const
+{
+    QVariantList list;
+    list.reserve(m_names.size());
+    for (const QString &name : m_names)
+        list << values.value(name);
+    return list;
+}
+
 Result RepeatedStatement::exec(const QVariantMap &values)
 {
-    const Result result = open(values);
-    m_rows = result && m_query ? m_query->numRowsAffected() : 0;
-    // Prepared still, but holding nothing open between the runs.
-    close();
-    return result;
+    return execInOrder(inOrder(values));
 }
 
 Result RepeatedStatement::open(const QVariantMap &values)
 {
-    if (!m_prepared)
-        return m_prepared;
-    m_query->finish();
-    for (int i = 0; i < m_order.size(); ++i)
-        m_query->bindValue(i, values.value(m_order[i]));
-    return m_query->exec();
+    return openInOrder(inOrder(values));
 }
 
 Result RepeatedStatement::execInOrder(const QVariantList &values)
 {
     const Result result = openInOrder(values);
     m_rows = result && m_query ? m_query->numRowsAffected() : 0;
+    // Prepared still, but holding nothing open between the runs.
     close();
     return result;
 }

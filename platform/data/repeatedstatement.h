@@ -52,10 +52,9 @@ public:
 
 private:
     std::unique_ptr<SqlQuery> m_query;
-    QStringList m_order;
-    // For each '?' of the text, which of the names (in the order they first
-    // appear) it stands for.
-    QList<int> m_slots;
+    QVariantList inOrder(const QVariantMap &values) const;
+    QStringList m_names;   // the text's names, in the order they first appear
+    QList<int> m_slots;    // for each '?' of the text, which of them it stands for
     mutable QByteArray m_utf8;   // a text utf8() made where the engine gave no bytes of its own
     Result m_prepared;
     int m_rows = 0;
