@@ -1,4 +1,5 @@
 #include "lactationstore.h"
+#include "trimmedtexts.h"
 
 #include "common/roles/rolemap.h"
 #include "platform/data/connection.h"
@@ -33,50 +34,19 @@ int shortColumn(int value)
     return std::clamp(value, -32768, 32767);
 }
 
-// A number as the statement read it: the many values of a run over many
-// animals are taken straight from what the engine gave (a whole number, a
-// real, or NULL for a column left empty, read as 0) without a conversion.
-qint32 wholeValue(const QVariant &v)
+// A test day's number and figures, read typed from the row's columns from
+// `first` on (the number, then morning, noon, evening, fat, corrected fat, protein).
+template<class Row>
+void readFigures(const Row &row, int first, TestDay *t)
 {
-    switch (v.typeId()) {
-    case QMetaType::LongLong: return qint32(*static_cast<const qlonglong *>(v.constData()));
-    case QMetaType::Int: return *static_cast<const int *>(v.constData());
-    default: return v.isNull() ? 0 : v.toInt();
-    }
+    t->number = int(qint32(row.integer(first)));
+    t->morning = row.real(first + 1);
+    t->noon = row.real(first + 2);
+    t->evening = row.real(first + 3);
+    t->fat = row.real(first + 4);
+    t->fatCorrected = row.real(first + 5);
+    t->protein = row.real(first + 6);
 }
-
-double realValue(const QVariant &v)
-{
-    switch (v.typeId()) {
-    case QMetaType::Double: return *static_cast<const double *>(v.constData());
-    case QMetaType::LongLong: return double(*static_cast<const qlonglong *>(v.constData()));
-    default: return v.isNull() ? 0 : v.toDouble();
-    }
-}
-
-bool sameBytes(QByteArrayView a, QByteArrayView b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
-}
-
-// Texts of a column that holds few spellings (a status), each made once
-// for a run over many rows: a row whose bytes match one made before shares it.
-class TrimmedTexts
-{
-public:
-    const QString &of(QByteArrayView bytes)
-    {
-        for (const auto &[raw, text] : m_made)
-            if (sameBytes(raw, bytes))
-                return text;
-        if (m_made.size() >= 16)
-            m_made.clear();
-        return m_made.emplace_back(bytes.toByteArray(), QString::fromUtf8(bytes).trimmed()).second;
-    }
-
-private:
-    std::vector<std::pair<QByteArray, QString>> m_made;
-};
 
 class ClosedBuffer
 {
@@ -100,14 +70,6 @@ public:
         set(m_columns.identifier, animal);
         set(m_columns.number, number);
         return m_access->fetch(m_table->primaryKey());
-    }
-    // Whether the row is there, reading no more than its animal.
-    data::Result findKey(const QString &animal, int number) const
-    {
-        m_access->clearBuffer();
-        set(m_columns.identifier, animal);
-        set(m_columns.number, number);
-        return m_access->lookup(m_table->primaryKey(), {m_table->fieldIndex(m_columns.identifier.constData())});
     }
 
 private:
@@ -174,12 +136,18 @@ data::Result checkFactors(const FactorColumns &f, bool milk)
 
 } // namespace
 
+// The texts of an animal's test days and calvings, each spelling made once.
+struct LactationStore::AnimalTexts
+{
+    TrimmedTexts status, milking, owner, place, tattoo, sire;
+};
+
 // The roles are checked once, here: the reads and writes (the laboratory
 // import's, once per sample) only return the refusal of their group.
 LactationStore::LactationStore(data::Session &session, LactationProfile profile)
     : m_session(session), m_tables(std::move(profile)), m_eventsRefused(checkEvents(m_tables.events)),
       m_closedRefused(checkClosed(m_tables.closed)), m_milkFactorsRefused(checkFactors(m_tables.milkFactors, true)),
-      m_fatFactorsRefused(checkFactors(m_tables.fatFactors, false))
+      m_fatFactorsRefused(checkFactors(m_tables.fatFactors, false)), m_texts(std::make_shared<AnimalTexts>())
 {
 }
 
@@ -192,6 +160,11 @@ const data::TableDef *LactationStore::closedTable() const
     if (!m_closedTableFound) {
         m_closedTable = m_session.dictionary().table(m_tables.closed.table.constData());
         m_closedTableFound = true;
+        if (m_closedTable) {
+            m_closedIdentifier = m_closedTable->fieldIndex(m_tables.closed.identifier.constData());
+            m_closedNumber = m_closedTable->fieldIndex(m_tables.closed.number.constData());
+            m_closedLookup = {m_closedIdentifier};
+        }
     }
     return m_closedTable;
 }
@@ -226,24 +199,20 @@ data::Result LactationStore::testDays(const QString &animal, QList<TestDay> *out
         !r)
         return r;
     data::RepeatedStatement &st = *m_testDaysRead;
-    if (data::Result r = st.open({{QStringLiteral("idg"), animal}}); !r)
+    if (data::Result r = st.openInOrder(QVariantList{animal}); !r)
         return r;
+    // Typed reads, no QVariant a value; the texts (a few spellings over an
+    // animal's rows) made once for each spelling.
+    AnimalTexts &texts = *m_texts;
     while (st.next()) {
-        TestDay t;
-        t.date = wholeValue(st.value(0));
-        t.number = wholeValue(st.value(1));
-        t.morning = realValue(st.value(2));
-        t.noon = realValue(st.value(3));
-        t.evening = realValue(st.value(4));
-        t.fat = realValue(st.value(5));
-        t.fatCorrected = realValue(st.value(6));
-        t.protein = realValue(st.value(7));
-        t.status = st.value(8).toString().trimmed();
-        t.milking = st.value(9).toString().trimmed();
-        t.owner = st.value(10).toString().trimmed();
-        t.place = st.value(11).toString().trimmed();
-        t.tattoo = st.value(12).toString().trimmed();
-        out->append(t);
+        TestDay &t = out->emplace_back();
+        t.date = qint32(st.integer(0));
+        readFigures(st, 1, &t);
+        t.status = texts.status.of(st.utf8(8));
+        t.milking = texts.milking.of(st.utf8(9));
+        t.owner = texts.owner.of(st.utf8(10));
+        t.place = texts.place.of(st.utf8(11));
+        t.tattoo = texts.tattoo.of(st.utf8(12));
     }
     st.close();
     return {};
@@ -263,11 +232,11 @@ data::Result LactationStore::calvings(const QString &animal, QList<Calving> *out
         !r)
         return r;
     data::RepeatedStatement &st = *m_calvingsRead;
-    if (data::Result r = st.open({{QStringLiteral("idg"), animal}}); !r)
+    if (data::Result r = st.openInOrder(QVariantList{animal}); !r)
         return r;
     while (st.next())
-        out->append({wholeValue(st.value(0)), wholeValue(st.value(1)), wholeValue(st.value(2)),
-                     st.value(3).toString().trimmed()});
+        out->append({qint32(st.integer(0)), int(qint32(st.integer(1))), qint32(st.integer(2)),
+                     m_texts->sire.of(st.utf8(3))});
     st.close();
     return {};
 }
@@ -326,13 +295,7 @@ data::Result LactationStore::histories(const QString &animalCondition, const QVa
         if (const qint32 date = qint32(st.integer(1)); date > 0) {
             TestDay &t = days.emplace_back();
             t.date = date;
-            t.number = int(qint32(st.integer(2)));
-            t.morning = st.real(3);
-            t.noon = st.real(4);
-            t.evening = st.real(5);
-            t.fat = st.real(6);
-            t.fatCorrected = st.real(7);
-            t.protein = st.real(8);
+            readFigures(st, 2, &t);
             t.status = statuses.of(st.utf8(9));
         }
         if (const qint32 calved = qint32(st.integer(10)); calved > 0)
@@ -399,13 +362,21 @@ data::Result LactationStore::closedExists(const QString &animal, int number, boo
     *exists = false;
     if (!m_closedRefused)
         return m_closedRefused;
-    const ClosedBuffer row(m_session, m_tables.closed, closedTable());
-    if (!row.isValid())
+    // Asked at every sample of an import: the key's fields found once, the
+    // row's presence read by its key with no more than its animal.
+    const data::TableDef *table = closedTable();
+    if (!table)
         return missingTable(m_tables.closed.table);
-    if (data::Result r = row.access().open(); !r)
+    data::TableAccess &access = m_session.access(*table);
+    if (data::Result r = access.open(); !r)
         return r;
-    const data::Result found = row.findKey(animal, number);
-    row.access().close();
+    access.clearBuffer();
+    if (m_closedIdentifier >= 0)
+        (void)access.setSqlValue(m_closedIdentifier, animal);
+    if (m_closedNumber >= 0)
+        (void)access.setSqlValue(m_closedNumber, number);
+    const data::Result found = access.lookup(table->primaryKey(), m_closedLookup);
+    access.close();
     if (found.code() == data::RecordNotFound)
         return {};
     *exists = found.ok();

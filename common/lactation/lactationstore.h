@@ -191,8 +191,12 @@ private:
     mutable std::shared_ptr<data::SqlQuery> m_refresh, m_refreshKeepingDate;
     mutable const data::TableDef *m_closedTable = nullptr;
     mutable bool m_closedTableFound = false;
+    mutable int m_closedIdentifier = -1, m_closedNumber = -1;   // its key's fields, found with it
+    mutable QList<int> m_closedLookup;                           // the field its presence reads
     // An animal's test days and its calvings, prepared once.
     mutable std::shared_ptr<data::RepeatedStatement> m_testDaysRead, m_calvingsRead;
+    struct AnimalTexts;
+    std::shared_ptr<AnimalTexts> m_texts;   // shared by a copy of the store
 };
 
 } // namespace common::lactation

@@ -27,30 +27,57 @@ RepeatedStatement::RepeatedStatement(Session &session, const QString &sql)
     QVariantList order;
     QString missing;
     const QString positional = Internal::namedToPositional(resolved, names, &order, &missing);
-    for (const QVariant &n : order)
-        m_order << n.toString();
+    for (const QVariant &n : order) {
+        const QString name = n.toString();
+        qsizetype at = m_names.indexOf(name);
+        if (at < 0) {
+            at = m_names.size();
+            m_names << name;
+        }
+        m_slots << int(at);
+    }
     m_query = session.connection().newQuery();
     m_prepared = m_query->prepare(positional);
 }
 
 RepeatedStatement::~RepeatedStatement() = default;
 
+// The values of the names, in the order they first appear.
+QVariantList RepeatedStatement::inOrder(const QVariantMap &values) const
+{
+    QVariantList list;
+    list.reserve(m_names.size());
+    for (const QString &name : m_names)
+        list << values.value(name);
+    return list;
+}
+
 Result RepeatedStatement::exec(const QVariantMap &values)
 {
-    const Result result = open(values);
+    return execInOrder(inOrder(values));
+}
+
+Result RepeatedStatement::open(const QVariantMap &values)
+{
+    return openInOrder(inOrder(values));
+}
+
+Result RepeatedStatement::execInOrder(const QVariantList &values)
+{
+    const Result result = openInOrder(values);
     m_rows = result && m_query ? m_query->numRowsAffected() : 0;
     // Prepared still, but holding nothing open between the runs.
     close();
     return result;
 }
 
-Result RepeatedStatement::open(const QVariantMap &values)
+Result RepeatedStatement::openInOrder(const QVariantList &values)
 {
     if (!m_prepared)
         return m_prepared;
     m_query->finish();
-    for (int i = 0; i < m_order.size(); ++i)
-        m_query->bindValue(i, values.value(m_order[i]));
+    for (int i = 0; i < m_slots.size(); ++i)
+        m_query->bindValue(i, values.value(m_slots[i]));
     return m_query->exec();
 }
 
@@ -68,6 +95,21 @@ void RepeatedStatement::close()
 {
     if (m_prepared)
         m_query->finish();
+}
+
+qint64 RepeatedStatement::integer(int column) const
+{
+    return m_prepared ? m_query->integer(column) : 0;
+}
+
+double RepeatedStatement::real(int column) const
+{
+    return m_prepared ? m_query->real(column) : 0;
+}
+
+QByteArrayView RepeatedStatement::utf8(int column) const
+{
+    return m_prepared ? m_query->utf8(column, &m_utf8) : QByteArrayView();
 }
 
 } // namespace data

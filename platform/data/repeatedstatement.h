@@ -6,6 +6,8 @@
 
 #include "error.h"
 
+#include <QtCore/QByteArray>
+#include <QtCore/QByteArrayView>
 #include <QtCore/QStringList>
 #include <QtCore/QVariant>
 #include <QtCore/QVariantMap>
@@ -33,14 +35,27 @@ public:
     // Runs a SELECT with `values` as exec() does and keeps its rows for next()
     // and value() until the next run (or close()).
     Result open(const QVariantMap &values);
+    // As exec() and open(), with the values given in the order their names first appear
+    // in the text (a name used twice takes its one value at both places): an
+    // engine's run over many rows makes no map for each of them.
+    Result execInOrder(const QVariantList &values);
+    Result openInOrder(const QVariantList &values);
     bool next();
     QVariant value(int column) const;
+    // The current row's value as a whole number, a real or a text's UTF-8, as
+    // Statement's integer(), real() and utf8() read it (no QVariant made on SQLite).
+    qint64 integer(int column) const;
+    double real(int column) const;
+    QByteArrayView utf8(int column) const;
     // Lets the rows of the last open() go.
     void close();
 
 private:
     std::unique_ptr<SqlQuery> m_query;
-    QStringList m_order;
+    QVariantList inOrder(const QVariantMap &values) const;
+    QStringList m_names;   // the text's names, in the order they first appear
+    QList<int> m_slots;    // for each '?' of the text, which of them it stands for
+    mutable QByteArray m_utf8;   // a text utf8() made where the engine gave no bytes of its own
     Result m_prepared;
     int m_rows = 0;
 };

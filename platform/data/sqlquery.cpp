@@ -883,6 +883,48 @@ bool SqlQuery::rawValue(int column, RawValue *out) const
     }
 }
 
+qint64 SqlQuery::integer(int column) const
+{
+    RawValue v;
+    if (rawValue(column, &v)) {
+        if (v.kind == RawValue::Integer)
+            return v.integer;
+        if (v.kind == RawValue::Null)
+            return 0;
+    }
+    return value(column).toLongLong();
+}
+
+double SqlQuery::real(int column) const
+{
+    RawValue v;
+    if (rawValue(column, &v)) {
+        switch (v.kind) {
+        case RawValue::Real: return v.real;
+        case RawValue::Integer: return double(v.integer);
+        case RawValue::Null: return 0;
+        default: break;
+        }
+    }
+    return value(column).toDouble();
+}
+
+QByteArrayView SqlQuery::utf8(int column, QByteArray *made) const
+{
+    RawValue v;
+    if (rawValue(column, &v)) {
+        if (v.kind == RawValue::Text || v.kind == RawValue::Blob)
+            return QByteArrayView(v.bytes, v.size);
+        if (v.kind == RawValue::Null)
+            return {};
+    }
+    const QVariant text = value(column);
+    if (text.isNull())
+        return {};
+    *made = text.toString().toUtf8();
+    return made->isNull() ? QByteArrayView("", 0) : QByteArrayView(*made);
+}
+
 void SqlQuery::appendRow(Internal::ViewPage &page) const
 {
     const int n = page.columns;

@@ -14,6 +14,8 @@
 
 #include "error.h"
 
+#include <QtCore/QByteArray>
+#include <QtCore/QByteArrayView>
 #include <QtCore/QString>
 #include <QtCore/QStringView>
 #include <QtCore/QVariant>
@@ -71,6 +73,14 @@ public:
         int size = 0;
     };
     bool rawValue(int column, RawValue *out) const;
+    // The current row's value of `column` as a whole number, a real or a
+    // text's UTF-8, read as the engine gave it without a QVariant where it
+    // can (SQLite). NULL reads 0 or a null text (an empty one is empty, not
+    // null); a value of another kind is converted as value()'s would be, a
+    // text so made kept in `made`. The text stays valid until the next row.
+    qint64 integer(int column) const;
+    double real(int column) const;
+    QByteArrayView utf8(int column, QByteArray *made) const;
     // Appends the current row's first `page.columns` values to `page` as read
     // (on SQLite no QVariant is made: see ViewPage).
     void appendRow(Internal::ViewPage &page) const;

@@ -303,44 +303,17 @@ QVariant Statement::value(int column) const
 
 qint64 Statement::integer(int column) const
 {
-    SqlQuery::RawValue v;
-    if (d->query && d->query->rawValue(column, &v)) {
-        if (v.kind == SqlQuery::RawValue::Integer)
-            return v.integer;
-        if (v.kind == SqlQuery::RawValue::Null)
-            return 0;
-    }
-    return value(column).toLongLong();
+    return d->query ? d->query->integer(column) : 0;
 }
 
 double Statement::real(int column) const
 {
-    SqlQuery::RawValue v;
-    if (d->query && d->query->rawValue(column, &v)) {
-        switch (v.kind) {
-        case SqlQuery::RawValue::Real: return v.real;
-        case SqlQuery::RawValue::Integer: return double(v.integer);
-        case SqlQuery::RawValue::Null: return 0;
-        default: break;
-        }
-    }
-    return value(column).toDouble();
+    return d->query ? d->query->real(column) : 0;
 }
 
 QByteArrayView Statement::utf8(int column) const
 {
-    SqlQuery::RawValue v;
-    if (d->query && d->query->rawValue(column, &v)) {
-        if (v.kind == SqlQuery::RawValue::Text || v.kind == SqlQuery::RawValue::Blob)
-            return QByteArrayView(v.bytes, v.size);
-        if (v.kind == SqlQuery::RawValue::Null)
-            return {};
-    }
-    const QVariant text = value(column);
-    if (text.isNull())
-        return {};
-    d->utf8 = text.toString().toUtf8();
-    return d->utf8.isNull() ? QByteArrayView("", 0) : QByteArrayView(d->utf8);
+    return d->query ? d->query->utf8(column, &d->utf8) : QByteArrayView();
 }
 
 int Statement::columnCount() const

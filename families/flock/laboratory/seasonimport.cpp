@@ -2,6 +2,7 @@
 #include "common/laboratory/labrow_p.h"
 
 #include "common/lactation/lactationstore.h"
+#include "common/lactation/trimmedtexts.h"
 #include "platform/core/clippedtext.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/exec.h"
@@ -80,37 +81,25 @@ struct SeasonQueries
                               sql(p.lactations.identifier)))
     {
     }
+    // Each run's values go in the order their names first appear (:i the
+    // identifier, :y the year, :n the number, :d the date, :b the bar code),
+    // its rows read without a QVariant a value.
     data::RepeatedStatement lactationOf, births, previous, remark, testDays, numbers;
-
-    // The values the statements name (:i the identifier, :y the year, :n the
-    // number, :d the date, :b the bar code), set in place for each run: no
-    // map is made for every run of every line.
-    const QVariantMap &values(const QString &id, int year = 0, int number = 0, qint32 date = 0,
-                              const QString &barcode = QString())
-    {
-        m_values[QStringLiteral("i")] = id;
-        m_values[QStringLiteral("y")] = year;
-        m_values[QStringLiteral("n")] = number;
-        m_values[QStringLiteral("d")] = date;
-        m_values[QStringLiteral("b")] = barcode;
-        return m_values;
-    }
-
-private:
-    QVariantMap m_values;
+    // The earlier test days' milkings, each spelling made once.
+    common::lactation::TrimmedTexts milkings;
 };
 
 // The first lactation of (identifier, year) in number order.
 data::Result findLactation(SeasonQueries &q, const QString &id, int year, FoundLactation *out)
 {
     *out = {};
-    if (data::Result r = q.lactationOf.open(q.values(id, year)); !r)
+    if (data::Result r = q.lactationOf.openInOrder(QVariantList{id, year}); !r)
         return r;
     if (q.lactationOf.next()) {
         out->found = true;
-        out->number = q.lactationOf.value(0).toInt();
-        out->status = q.lactationOf.value(1).toString();
-        out->tattoo = q.lactationOf.value(2).toString();
+        out->number = int(q.lactationOf.integer(0));
+        out->status = QString::fromUtf8(q.lactationOf.utf8(1));
+        out->tattoo = QString::fromUtf8(q.lactationOf.utf8(2));
     }
     q.lactationOf.close();
     return {};
@@ -119,11 +108,11 @@ data::Result findLactation(SeasonQueries &q, const QString &id, int year, FoundL
 // The number a new lactation of (identifier, year) takes after the animal's others.
 data::Result nextNumber(SeasonQueries &q, const QString &id, int year, int *number)
 {
-    if (data::Result r = q.numbers.open(q.values(id)); !r)
+    if (data::Result r = q.numbers.openInOrder(QVariantList{id}); !r)
         return r;
     QList<flock::lactation::YearNumber> rows;
     while (q.numbers.next())
-        rows.append({q.numbers.value(0).toInt(), q.numbers.value(1).toInt()});
+        rows.append({int(q.numbers.integer(0)), int(q.numbers.integer(1))});
     q.numbers.close();
     *number = flock::lactation::nextSeasonNumber(rows, year);
     return {};
@@ -132,10 +121,10 @@ data::Result nextNumber(SeasonQueries &q, const QString &id, int year, int *numb
 data::Result readBirths(SeasonQueries &q, const QString &id, QList<qint32> *out)
 {
     out->clear();
-    if (data::Result r = q.births.open(q.values(id)); !r)
+    if (data::Result r = q.births.openInOrder(QVariantList{id}); !r)
         return r;
     while (q.births.next())
-        if (const qint32 d = q.births.value(0).toInt(); d != 0)
+        if (const qint32 d = qint32(q.births.integer(0)); d != 0)
             out->append(d);
     q.births.close();
     return {};
@@ -147,11 +136,11 @@ data::Result previousMilking(SeasonQueries &q, const QString &id, int year, qint
                              QString *out)
 {
     out->clear();
-    if (data::Result r = q.previous.open(q.values(id, year, 0, date, barcode)); !r)
+    if (data::Result r = q.previous.openInOrder(QVariantList{id, year, date, barcode}); !r)
         return r;
     bool any = false;
     while (q.previous.next()) {
-        *out = q.previous.value(0).toString().trimmed();
+        *out = q.milkings.of(q.previous.utf8(0));
         any = true;
     }
     q.previous.close();
@@ -268,11 +257,11 @@ data::Result computeWith(SeasonQueries &q, LabRow &row, const LabRow::Changing &
     flock::lactation::SeasonLactation result;
     QString remark;
     {
-        if (data::Result r = q.remark.open(q.values(id, year, number)); !r)
+        if (data::Result r = q.remark.openInOrder(QVariantList{id, year, number}); !r)
             return r;
         const bool found = q.remark.next();
         if (found)
-            remark = q.remark.value(0).toString();
+            remark = QString::fromUtf8(q.remark.utf8(0));
         q.remark.close();
         if (!found)
             return {};   // no such lactation: nothing to compute
@@ -291,11 +280,10 @@ data::Result computeWith(SeasonQueries &q, LabRow &row, const LabRow::Changing &
     }
     QList<flock::lactation::SeasonTestDay> days;
     {
-        if (data::Result r = q.testDays.open(q.values(id, year)); !r)
+        if (data::Result r = q.testDays.openInOrder(QVariantList{id, year}); !r)
             return r;
         while (q.testDays.next())
-            days.append({q.testDays.value(0).toInt(), q.testDays.value(1).toDouble(), q.testDays.value(2).toDouble(),
-                         q.testDays.value(3).toDouble()});
+            days.append({qint32(q.testDays.integer(0)), q.testDays.real(1), q.testDays.real(2), q.testDays.real(3)});
         q.testDays.close();
     }
     result = flock::lactation::integrateSeason(result.start, days);

@@ -347,6 +347,60 @@ TEST_P(ExecTest, RepeatedSelectReadsEachRunsRows)
     EXPECT_FALSE(broken.value(0).isValid());
 }
 
+// The values by position go in the order their names first appear, a name
+// used twice taking its one value at both places, a value not given bound as
+// NULL; the typed reads give each kind as value() would convert it.
+TEST_P(ExecTest, RepeatedStatementTakesValuesInOrderAndReadsTypedValues)
+{
+    data::RepeatedStatement insert(*session, QStringLiteral("INSERT INTO {PLACES} (SIFRA, NAZIV) VALUES (:s, :n)"));
+    EXPECT_TRUE(insert.execInOrder({QStringLiteral("7"), QStringLiteral("Šabac")}));
+    EXPECT_EQ(insert.rowsAffected(), 1);
+    EXPECT_FALSE(insert.execInOrder({QStringLiteral("7"), QStringLiteral("again")}));   // the key refuses it
+    EXPECT_EQ(data::scalar(*session, QStringLiteral("SELECT NAZIV FROM {PLACES} WHERE SIFRA = '7'")).toString(),
+              QStringLiteral("Šabac"));
+
+    // :n comes first, :s second and again third: the list gives (n, s).
+    data::RepeatedStatement select(*session, QStringLiteral("SELECT SIFRA, NAZIV, 12, 2.5, NULL, '', '40' FROM {PLACES} "
+                                                            "WHERE NAZIV = :n OR SIFRA = :s OR SIFRA > :s ORDER BY SIFRA"));
+    struct Case
+    {
+        QVariantList values;
+        QStringList codes;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("Mesto 1"), QStringLiteral("2")}, {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                                                           QStringLiteral("7")}},
+        {{QStringLiteral("Nema"), QStringLiteral("3")}, {QStringLiteral("3"), QStringLiteral("7")}},
+        {{QStringLiteral("Šabac")}, {QStringLiteral("7")}},   // :s not given: NULL, which matches nothing
+        {{QStringLiteral("Nema"), QStringLiteral("9")}, {}},
+    };
+    for (const Case &c : cases) {
+        ASSERT_TRUE(select.openInOrder(c.values));
+        QStringList got;
+        while (select.next()) {
+            got << QString::fromUtf8(select.utf8(0));
+            EXPECT_EQ(QString::fromUtf8(select.utf8(1)), select.value(1).toString());
+            EXPECT_EQ(select.integer(2), 12);
+            EXPECT_EQ(select.real(2), 12.0);
+            EXPECT_EQ(select.real(3), 2.5);
+            EXPECT_EQ(select.integer(4), 0);           // NULL reads 0 and a null text
+            EXPECT_EQ(select.real(4), 0.0);
+            EXPECT_TRUE(select.utf8(4).isNull());
+            EXPECT_FALSE(select.utf8(5).isNull());     // an empty text is empty, not null
+            EXPECT_TRUE(select.utf8(5).isEmpty());
+            EXPECT_EQ(select.integer(6), 40);          // a text of digits converts as value()'s would
+        }
+        EXPECT_EQ(got, c.codes) << c.values.value(0).toString().toStdString();
+    }
+    select.close();
+
+    data::RepeatedStatement broken(*session, QStringLiteral("SELECT NEPOSTOJI FROM {PLACES} WHERE SIFRA = :s"));
+    EXPECT_FALSE(broken.openInOrder({1}));
+    EXPECT_FALSE(broken.next());
+    EXPECT_EQ(broken.integer(0), 0);
+    EXPECT_TRUE(broken.utf8(0).isNull());
+}
+
 TEST_P(ExecTest, TheDialectsTextFunctionsLimitsAndAliasedUpdatesGiveTheSameRowsOnEachEngine)
 {
     const data::Dialect &d = session->dialect();
