@@ -31,6 +31,7 @@
 #include "platform/ui/frame.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/processwindow.h"
+#include "platform/ui/typedentry.h"
 #include "platform/ui/reportui/orderdialog.h"
 #include "platform/ui/reportui/reportrunner.h"
 
@@ -191,10 +192,7 @@ void PromeniMikrocip::accept()
     const QString oldChip = session()->record<KONJI>().MIKROCIP.trimmed();
     const QString newChip = m_new->text().trimmed();
     if (oldChip.isEmpty() || newChip.isEmpty()) {
-        ui::MessageBox::beep();
-        ui::MessageBox::show(u"Mikročip mora da bude popunjen."_s, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1,
-                             false, window());
-        m_new->setFocus();
+        ui::showRefusal(m_new, u"Mikročip mora da bude popunjen."_s, QString());
         return;
     }
     const int answer = ui::MessageBox::show(u"Promena mikročipa: %1 >>> %2?"_s.arg(oldChip, newChip),

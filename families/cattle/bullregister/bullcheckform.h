@@ -48,10 +48,9 @@ protected:
         setTable(m_check, QStringLiteral("Form XXB"));
         addTab(QStringLiteral("&1) General"));
         entry(QStringLiteral("UNETO:"), Check::Field::UNETO, QStringLiteral("@s15"));
-        entry(QStringLiteral("TREBA:"), Check::Field::TREBA, QStringLiteral("@s15"));
         m_pick = centralBullPickButton();
         connect(m_pick, &QPushButton::clicked, this, &BullCheckForm::pickCentral);
-        addControl(m_pick);
+        entry(QStringLiteral("TREBA:"), Check::Field::TREBA, QStringLiteral("@s15")).beside(m_pick);
         display(QStringLiteral("IME BIKA:"), ui::fieldOf<Bulls>(Bulls::F::IME_BIKA), QStringLiteral("@s30"));
         display(QStringLiteral("RASA:"), ui::fieldOf<Bulls>(Bulls::F::RASA), QStringLiteral("@s25"));
         display(QStringLiteral("ID:"), ui::fieldOf<Bulls>(Bulls::F::ID), QStringLiteral("@s20"));

@@ -83,14 +83,15 @@ protected:
         return true;
     }
 
-    // A "..." button after the document field `fieldIndex`: its open-file
-    // dialog starts in `folder` of the program's documents; a cancelled
-    // dialog empties the path.
-    void documentButton(int fieldIndex, const QString &folder)
+    // A "..." button beside the document field: its open-file dialog starts
+    // in `folder` of the program's documents; a cancelled dialog empties the
+    // path.
+    void documentButton(ui::FormField &document, const QString &folder)
     {
+        const int fieldIndex = document.fieldIndex();
         auto *button = new QPushButton(QStringLiteral("..."));
         button->setObjectName(QStringLiteral("file_") + folder);
-        addControl(button);
+        document.beside(button);
         QObject::connect(button, &QPushButton::clicked, this, [this, fieldIndex, folder] {
             if (isViewMode())
                 return;
@@ -124,8 +125,7 @@ protected:
         entry(QStringLiteral("Ime oca"), V::IMEOCA, QStringLiteral("@s20"));
         entry(QStringLiteral("JMBG"), V::JMBG, m_full ? QStringLiteral("@s13") : QStringLiteral("@P#############P"))
             .digitsOnly();
-        entry(QStringLiteral("Dokument LK"), V::JMBGFILE, QStringLiteral("@s64"));
-        documentButton(V::JMBGFILE, QStringLiteral("lk"));
+        documentButton(entry(QStringLiteral("Dokument LK"), V::JMBGFILE, QStringLiteral("@s64")), QStringLiteral("lk"));
         entry(QStringLiteral("Broj LK"), V::LK, QStringLiteral("@s10"));
         entry(QStringLiteral("MUP:"), V::SUP, QStringLiteral("@s25"));
     }
@@ -138,8 +138,7 @@ protected:
         using V = typename VLASNICI::Field;
         entry(QStringLiteral("Adresa"), V::ADRESA, QStringLiteral("@s25"));
         entry(QStringLiteral("BPG"), V::BPG, QStringLiteral("@P############P"));
-        entry(QStringLiteral("Dokument BPG"), V::BPGFILE, QStringLiteral("@s64"));
-        documentButton(V::BPGFILE, QStringLiteral("bpg"));
+        documentButton(entry(QStringLiteral("Dokument BPG"), V::BPGFILE, QStringLiteral("@s64")), QStringLiteral("bpg"));
         entry(QStringLiteral("PIB"), V::PIB, QStringLiteral("@s13"));
         if (m_full) {
             entry(QStringLiteral("Matični broj"), V::MATBROJ, QStringLiteral("@s10"));
@@ -149,8 +148,8 @@ protected:
         entry(QStringLiteral("Banka"), V::BANKA, QStringLiteral("@s25"));
         entry(QStringLiteral("RAČUN"), V::RACUN, QStringLiteral("@s20"));
         if (!m_full) {
-            entry(QStringLiteral("Dokument računa"), V::RACUNFILE, QStringLiteral("@s64"));
-            documentButton(V::RACUNFILE, QStringLiteral("racun"));
+            documentButton(entry(QStringLiteral("Dokument računa"), V::RACUNFILE, QStringLiteral("@s64")),
+                           QStringLiteral("racun"));
         }
         entry(QStringLiteral("Telefoni"), V::TELEFON1, QStringLiteral("@s10"));
         entry(QStringLiteral("Telefon 2"), V::TELEFON2, QStringLiteral("@s10"));

@@ -124,11 +124,11 @@ protected:
     {
         setTable(*m_t.pairing, QStringLiteral("Form UPARENO"));
         entry(QStringLiteral("Red. br.:"), f("RB"), QStringLiteral("@n_4")).readOnly();
-        entry(m_t.declared->animalPrompt, f("TETOVIR"), QStringLiteral("@s12")).onAccepted([this](ui::FormField &) {
-            return tattooAccepted();
-        });
+        // The animal picked from the list by the button beside its tattoo.
         m_pick = ui::namedButton(QStringLiteral("..."), QStringLiteral("pickAnimal"));
-        addControl(m_pick);
+        entry(m_t.declared->animalPrompt, f("TETOVIR"), QStringLiteral("@s12"))
+            .beside(m_pick)
+            .onAccepted([this](ui::FormField &) { return tattooAccepted(); });
         entry(QStringLiteral("UZORAK"), f("BCODE"), QStringLiteral("@s13"));
         entry(QStringLiteral("MLEKO:"), f("MLEKO"), QStringLiteral("@n6.2"));
         optionGroup(QStringLiteral("STATUS"), f("STATUS_L"),

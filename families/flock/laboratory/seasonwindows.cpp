@@ -15,6 +15,7 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/processwindow.h"
+#include "platform/ui/typedentry.h"
 #include "platform/ui/windowcontroller.h"
 
 #include <QtCore/QElapsedTimer>
@@ -187,11 +188,11 @@ private:
         bool read = false;
         const qint32 day = m_date->day(&read);
         if (!read || (day != 0 && !core::dateOf(day).isValid())) {
-            ui::MessageBox::show(QString::fromUtf8("Datum kontrole „%1“ nije ispravan datum. Upišite postojeći datum "
-                                                   "(na primer 15.03.2026).")
-                                     .arg(m_date->text().trimmed()),
-                                 QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true, window());
-            m_date->setFocus(Qt::OtherFocusReason);
+            ui::showRefusal(m_date,
+                            QString::fromUtf8("Datum kontrole „%1“ nije ispravan datum. Upišite postojeći datum "
+                                              "(na primer 15.03.2026).")
+                                .arg(m_date->text().trimmed()),
+                            QString());
             m_date->selectAll();
             return;
         }

@@ -10,6 +10,7 @@
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/typedentry.h"
 #include "platform/ui/windowcontroller.h"
 
 #include <QtWidgets/QApplication>
@@ -113,11 +114,10 @@ private:
         const QString chosen = valueOf(s, *m_t.animal, "ACS").toString().trimmed();
         if (chosen.compare(id, Qt::CaseInsensitive) == 0
             && valueOf(s, *m_t.animal, "RASA").toString().trimmed() != head("RASA").toString().trimmed()) {
-            QApplication::beep();
-            ui::MessageBox::show(u"Rasa grla nije ista kao na komisijskom zapisniku!"_s, QString(), ui::MessageIcon::Exclamation,
-                                 u"&OK"_s, 1, false, window());
-            if (ui::FormField *tattoo = field(f("TETOVIR")))
-                tattoo->widget()->setFocus();
+            // Told over the tattoo: the animal is picked again by it.
+            ui::FormField *tattoo = field(f("TETOVIR"));
+            ui::showRefusal(tattoo ? qobject_cast<QLineEdit *>(tattoo->widget()) : nullptr,
+                            u"Rasa grla nije ista kao na komisijskom zapisniku!"_s, QString());
             return true;
         }
         FlockRecords records(s, m_t.recordProfile(), core::Clock::current());

@@ -51,6 +51,8 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QTextDocument>
+#include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
@@ -492,6 +494,44 @@ TEST_P(GovedaOwnersTest, NewOwnerKeepsCattleAndACancelledDocumentDialogEmptiesTh
     ui::FileDialogs::setAnswerer({});
     EXPECT_EQ(r, ResponseCode::Completed) << messageTexts().join(u'|').toStdString();
     EXPECT_EQ(count(u"VLASNICI"_s, u"SH_VLASNIKA = '0009' AND GOVEDA = 1 AND COALESCE(JMBGFILE, '') = ''"_s), 1);
+}
+
+// Each document's "..." stands right beside its path, in the full and the
+// short form, however wide the window; the account's document is the short
+// form's only.
+TEST_P(GovedaOwnersTest, EachDocumentsFileButtonStandsBesideItsPath)
+{
+    const struct { const char *button; int field; bool full, shortForm; } cases[] = {
+        {"file_lk", V::JMBGFILE, true, true}, {"file_bpg", V::BPGFILE, true, true},
+        {"file_racun", V::RACUNFILE, false, true}};
+    auto check = [&](ui::FormWindow &f, bool full) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.button);
+            auto *button = f.widget()->findChild<QPushButton *>(QString::fromLatin1(c.button));
+            if (!(full ? c.full : c.shortForm)) {
+                EXPECT_EQ(button, nullptr);
+                continue;
+            }
+            ui::FormField *path = f.field(c.field);
+            ASSERT_TRUE(button && path);
+            EXPECT_EQ(path->besideButtons(), QList<QAbstractButton *>{button});
+            EXPECT_EQ(button->parentWidget(), path->row());
+            EXPECT_TRUE(button->isEnabled());
+            for (const int width : {f.window()->minimumSizeHint().width(), 1366}) {
+                SCOPED_TRACE(width);
+                f.window()->resize(width, 700);
+                EXPECT_TRUE(QTest::qWaitFor([&] {
+                    const int gap = button->geometry().left() - path->widget()->geometry().right();
+                    return gap > 0 && gap < 20;
+                })) << button->geometry().left() << " after " << path->widget()->geometry().right();
+            }
+        }
+        f.pressCancel();
+    };
+    SCOPED_TRACE("full");
+    run<UpdateVLASNICI>(u"UpdateVLASNICI"_s, RequestCode::Insert, [&](UpdateVLASNICI &f) { check(f, true); });
+    SCOPED_TRACE("short");
+    run<UpdateVLASNICI_M>(u"UpdateVLASNICI_M"_s, RequestCode::Insert, [&](UpdateVLASNICI_M &f) { check(f, false); });
 }
 
 TEST_P(GovedaOwnersTest, OwnersOfAPlaceWithoutTheOwner999InactiveOnesGrey)

@@ -114,7 +114,10 @@ protected:
                 auto &dialog = dynamic_cast<PromeniMikrocip &>(window);
                 EXPECT_EQ(dialog.copyEntry()->text(), oldChip);
                 dialog.newChip()->setText(to);
+                dialog.copyEntry()->setFocus();
                 dialog.accept();
+                if (to.trimmed().isEmpty())   // refused: the cursor back in the new chip
+                    EXPECT_EQ(dialog.widget()->window()->focusWidget(), dialog.newChip());
             }, [&] { uitest::click(w, u"change"_s); });
         });
     }

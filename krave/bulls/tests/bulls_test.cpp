@@ -41,6 +41,8 @@
 
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
+#include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QPushButton>
@@ -453,6 +455,32 @@ TEST_P(BullsTest, FormTakesOverThePickedCentralBull)
         EXPECT_EQ(form.record().KLJUC, 0);
         EXPECT_EQ(form.record().IME_BIKA, u"Iks"_s);
     });
+}
+
+// The central picker's button stands right beside "TREBA:", the number it
+// fills, however wide the window; a viewed row keeps it disabled.
+TEST_P(BullsTest, TheCheckRowsPickButtonStandsBesideTheRightNumber)
+{
+    for (const RequestCode request : {RequestCode::Insert, RequestCode::View}) {
+        SCOPED_TRACE(static_cast<int>(request));
+        run<UpdateXXB>(u"UpdateXXB"_s, request, [&](UpdateXXB &f) {
+            ui::FormField *right = f.field(XXB::Field::TREBA);
+            QAbstractButton *pick = f.pickButton();
+            ASSERT_TRUE(right && pick);
+            EXPECT_EQ(right->besideButtons(), QList<QAbstractButton *>{pick});
+            EXPECT_EQ(pick->parentWidget(), right->row());
+            EXPECT_EQ(pick->isEnabled(), request != RequestCode::View);
+            for (const int width : {f.window()->minimumSizeHint().width(), 1366}) {
+                SCOPED_TRACE(width);
+                f.window()->resize(width, 700);
+                EXPECT_TRUE(QTest::qWaitFor([&] {
+                    const int gap = pick->geometry().left() - right->widget()->geometry().right();
+                    return gap > 0 && gap < 20;
+                })) << pick->geometry().left() << " after " << right->widget()->geometry().right();
+            }
+            f.pressCancel();
+        });
+    }
 }
 
 TEST_P(BullsTest, CheckWindowFiltersByTabAndAllBulls)

@@ -14,7 +14,8 @@
 // span of PairedSample) and those it removes again (removedBefore, a query or
 // empty), the first and second females found by their tattoos, the first
 // sample saved with the form left open, and the rows then stored (pairedRows,
-// "BCODE|IDG|TETOVIR|SH_VLASNIKA|DATUM|RB|STATUS_L|MLEKO" with %1 the day).
+// "BCODE|IDG|TETOVIR|SH_VLASNIKA|DATUM|RB|STATUS_L|MLEKO" with %1 the day),
+// and the female's pick button beside her tattoo in a new and a viewed form.
 
 #include "common/laboratory/laboratoryimport.h"
 #include "families/flock/laboratory/seasonwindows.h"
@@ -35,6 +36,7 @@
 #include <QtCore/QTime>
 #include <QtGui/QColor>
 #include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -197,4 +199,28 @@ struct PairedSample
         EXPECT_EQ(column(QStringLiteral("SELECT BCODE, IDG, TETOVIR, SH_VLASNIKA, DATUM, RB, STATUS_L, MLEKO FROM {UPARENO} " \
                                         "ORDER BY RB")),                                                                     \
                   rows);                                                                                                     \
+    }                                                                                                                        \
+    TEST_P(Suite, TheFemalesPickButtonStandsBesideHerTattoo)                                                             \
+    {                                                                                                                    \
+        /* Right by the tattoo's entry however wide the window; a viewed pairing keeps it disabled. */                   \
+        for (const ui::RequestCode request : {ui::RequestCode::Insert, ui::RequestCode::View}) {                         \
+            SCOPED_TRACE(static_cast<int>(request));                                                                     \
+            callWindow<ui::FormWindow>(QStringLiteral("UpdateUPARENO"), request, [&](ui::FormWindow &form) {             \
+                auto *pick = form.widget()->findChild<QAbstractButton *>(QStringLiteral("pickAnimal"));                  \
+                ui::FormField *tattoo = form.field(P::Pairings::F::TETOVIR);                                             \
+                ASSERT_TRUE(pick && tattoo);                                                                             \
+                EXPECT_EQ(tattoo->besideButtons(), QList<QAbstractButton *>{pick});                                      \
+                EXPECT_EQ(pick->parentWidget(), tattoo->row());                                                          \
+                EXPECT_EQ(pick->isEnabled(), request != ui::RequestCode::View);                                          \
+                for (const int width : {form.window()->minimumSizeHint().width(), 1366}) {                               \
+                    SCOPED_TRACE(width);                                                                                 \
+                    form.window()->resize(width, 700);                                                                   \
+                    EXPECT_TRUE(QTest::qWaitFor([&] {                                                                    \
+                        const int gap = pick->geometry().left() - tattoo->widget()->geometry().right();                  \
+                        return gap > 0 && gap < 20;                                                                      \
+                    })) << pick->geometry().left() << " after " << tattoo->widget()->geometry().right();                 \
+                }                                                                                                        \
+                form.pressCancel();                                                                                      \
+            });                                                                                                          \
+        }                                                                                                                \
     }
