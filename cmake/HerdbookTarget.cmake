@@ -242,6 +242,8 @@ endfunction()
 option(HERDBOOK_UNITY "Compile each target's sources in batches" ON)
 set(HERDBOOK_UNITY_BATCH 128 CACHE STRING "Sources per unity batch of a library")
 set(HERDBOOK_UNITY_TEST_BATCH 16 CACHE STRING "Sources per unity batch of a test program")
+# A merged test program (herdbook_merged_tests below) takes 24 sources a
+# batch: two to four batches a program, so that two CPUs share them.
 set(HERDBOOK_MERGED_TEST_BATCH 24 CACHE STRING "Sources per batch of a merged test program")
 
 # None today: every source compiles in its target's batches.

@@ -114,7 +114,7 @@ TEST_P(OvceOwners, RegisterFiltersColoursAndCountsItsOwners)
     for (const bool reachable : {true, false}) {
         flock::setRegistryLink({.organisation = 5, .reachable = reachable});
         callWindow(u"BrowseVLASNICI"_s, RequestCode::None, [&](ui::WindowController &c) {
-            auto &w = static_cast<BrowseVLASNICI &>(uitest::asList(c));
+            auto &w = static_cast<BrowseVLASNICI &>(flockownerstest::asList(c));
             w.list()->setOrder(1);
             const QStringList active = owners([](const FixtureOwner &o) { return o.keepsAnimals() && !o.inactive(); });
             const QString linked = QString::number(
@@ -143,7 +143,7 @@ TEST_P(OvceOwners, RegisterFiltersColoursAndCountsItsOwners)
 TEST_P(OvceOwners, PlaceTabListsTheOwnersPlaceThenTheChosenOne)
 {
     callWindow(u"BrowseVLASNICI"_s, RequestCode::None, [&](ui::WindowController &c) {
-        auto &w = static_cast<BrowseVLASNICI &>(uitest::asList(c));
+        auto &w = static_cast<BrowseVLASNICI &>(flockownerstest::asList(c));
         w.list()->setOrder(1);
         ASSERT_TRUE(moveTo(w, u"0001"_s));   // place 20
         w.list()->setOrder(2);
@@ -173,7 +173,7 @@ TEST_P(OvceOwners, PickersShowTheirOwnersAndAnswerWithTheirBuffer)
     windows->record<VLASNICI>().SH_VLASNIKA = u"0007"_s;
     const auto pick = [&](const char *picker, const QString &code, const QStringList &expected) {
         return callWindow(QString::fromLatin1(picker), RequestCode::Select, [&](ui::WindowController &c) {
-            auto &w = uitest::asList(c);
+            auto &w = flockownerstest::asList(c);
             w.list()->setOrder(1);
             EXPECT_EQ(column(w, 0), expected) << picker;
             if (code.isEmpty())
@@ -194,7 +194,7 @@ TEST_P(OvceOwners, PickersShowTheirOwnersAndAnswerWithTheirBuffer)
     EXPECT_EQ(pick("IzborVlasnika2", QString(), all), ResponseCode::Cancelled);
 
     callWindow(u"SelectOdgajivac"_s, RequestCode::Select, [&](ui::WindowController &c) {
-        auto &w = uitest::asList(c);
+        auto &w = flockownerstest::asList(c);
         w.list()->setOrder(1);
         for (int i = 0; i < w.list()->rowCount(); ++i)
             EXPECT_EQ(w.list()->row(i)->colours.text, FixtureOwner{i + 1}.inactive() ? grey : QColor()) << i;
@@ -210,7 +210,7 @@ TEST_P(OvceOwners, PostingsKeepTheOwnerAndHisCode)
 {
     ASSERT_TRUE(datatest::insertRow<FPROMENE>(*session, [](FPROMENE &p) { p.SH_VLASNIKA = u"0001"_s; }));
     callWindow(u"BrowseVLASNICI"_s, RequestCode::None, [&](ui::WindowController &c) {
-        auto &w = uitest::asList(c);
+        auto &w = flockownerstest::asList(c);
         w.list()->setOrder(1);
         ASSERT_TRUE(moveTo(w, u"0001"_s));
         withForm(w, u"change"_s, [&](ui::FormWindow &f) {
@@ -317,7 +317,7 @@ TEST_P(OvceOwnerHoldings, FarmFileHoldsTheHighlightedOwner)
     const QString copy = core::DataRoot::resolve(u"c:\\tolvenk\\regfarmo.tbl"_s);
     for (const QString &code : {u"0002"_s, u"0003"_s}) {
         callWindow(u"BrowseVLASNICI"_s, RequestCode::None, [&](ui::WindowController &c) {
-            auto &w = static_cast<BrowseVLASNICI &>(uitest::asList(c));
+            auto &w = static_cast<BrowseVLASNICI &>(flockownerstest::asList(c));
             w.list()->setOrder(1);
             ASSERT_TRUE(moveTo(w, code));
             w.runAction(u"farmFile"_s);
@@ -376,7 +376,7 @@ protected:
 TEST_P(OvceInactiveBreeders, ListHoldsTheContractsEndedWithinThePeriod)
 {
     callWindow(u"BrowseNeaktivnihO"_s, RequestCode::None, [&](ui::WindowController &c) {
-        auto &w = static_cast<common::InactiveBreedersWindow &>(uitest::asList(c));
+        auto &w = static_cast<common::InactiveBreedersWindow &>(flockownerstest::asList(c));
         EXPECT_EQ(column(w, 0), (QStringList{u"Vlasnik 0001"_s, u"Vlasnik 0002"_s, u"Vlasnik 0006"_s}));
         EXPECT_EQ(w.count()->text(), u"3"_s);
     });
@@ -611,7 +611,7 @@ TEST_P(OvceOwnerPrints, HoldingsInRegistrationListTheRowsWithoutAnId)
             p.IME = u"Vlasnik "_s + QString::fromLatin1(code);
         }));
     callWindow(u"BrowsePKPOIN"_s, RequestCode::None, [&](ui::WindowController &c) {
-        auto &w = static_cast<flock::HoldingListWindow &>(uitest::asList(c));
+        auto &w = static_cast<flock::HoldingListWindow &>(flockownerstest::asList(c));
         EXPECT_EQ(column(w, 0), (QStringList{u"0001"_s, u"0003"_s}));
         EXPECT_EQ(w.activeCount()->text(), u"2"_s);
         w.runAction(u"print"_s);
