@@ -242,6 +242,9 @@ endfunction()
 option(HERDBOOK_UNITY "Compile each target's sources in batches" ON)
 set(HERDBOOK_UNITY_BATCH 128 CACHE STRING "Sources per unity batch of a library")
 set(HERDBOOK_UNITY_TEST_BATCH 16 CACHE STRING "Sources per unity batch of a test program")
+# A merged test program (herdbook_merged_tests below) takes 24 sources a
+# batch: two to four batches a program, so that two CPUs share them.
+set(HERDBOOK_MERGED_TEST_BATCH 24 CACHE STRING "Sources per batch of a merged test program")
 
 # None today: every source compiles in its target's batches.
 set(HERDBOOK_UNITY_SKIP)
@@ -368,6 +371,14 @@ function(herdbook_add_tests name dir target extra)
     if(NOT test_sources)
         return()
     endif()
+    # A folder of a merged test program (herdbook_merged_tests) gives it its
+    # sources and its libraries in place of making a program.
+    get_property(merged GLOBAL PROPERTY HERDBOOK_MERGED_INTO_${dir})
+    if(merged)
+        set_property(GLOBAL APPEND PROPERTY HERDBOOK_MERGED_${merged}_FOLDERS ${dir})
+        set_property(GLOBAL APPEND PROPERTY HERDBOOK_MERGED_${merged}_LIBRARIES ${target} ${extra})
+        return()
+    endif()
     file(GLOB test_headers CONFIGURE_DEPENDS ${dir}/*.h)
     list(APPEND test_sources ${test_headers})
     add_executable(${name} ${test_sources})
@@ -381,6 +392,128 @@ function(herdbook_add_tests name dir target extra)
     herdbook_pch(${name} tests)
     herdbook_unity(${name} TESTS)
     herdbook_register_tests(${name})
+endfunction()
+
+# Merged test programs: the tests folders of several libraries of one program
+# (or layer) built into one test program, in a few large batches. What a test
+# batch costs is mostly the project's headers its sources share and the
+# templates they instantiate, which the precompiled headers do not hold, so
+# that the folders' sources compile in one batch in far less time than in a
+# batch each, and the program is linked once (docs/build.md, "Test programs").
+#
+#   herdbook_merged_tests(<name> FOLDERS <folders...> [SHARDS <n>])
+#
+# FOLDERS are relative to the calling directory, each one whose tests/ a
+# herdbook_library() of the calling directory or below would make a program of
+# (`admin`, `registry/reviews`; `.` for the calling directory's own). Call it
+# before those libraries are added; the program is made once the calling
+# directory is done, linked with every library the folders' programs would
+# have had. Each folder's sources keep their own HERDBOOK_TEST_DATA: the
+# batches are written here, each redefining it before a folder's sources
+# (built file by file, each source has it as a definition of its own). The
+# sources are still the program's (their meta-object output, a .moc they
+# include, is made as before), marked as included by the batches.
+# File-local names (an unnamed namespace's, a static function's, a fixture's)
+# and GoogleTest's suite names must then differ between the folders.
+# SHARDS as for herdbook_register_tests().
+function(herdbook_merged_tests name)
+    if(NOT HERDBOOK_TESTS)
+        return()
+    endif()
+    cmake_parse_arguments(HB "" "SHARDS" "FOLDERS" ${ARGN})
+    foreach(folder ${HB_FOLDERS})
+        get_filename_component(dir ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/tests ABSOLUTE)
+        if(NOT IS_DIRECTORY ${dir})
+            message(FATAL_ERROR "herdbook_merged_tests(${name}): ${folder} has no tests folder")
+        endif()
+        set_property(GLOBAL PROPERTY HERDBOOK_MERGED_INTO_${dir} ${name})
+    endforeach()
+    set_property(GLOBAL PROPERTY HERDBOOK_MERGED_${name}_DECLARED ${HB_FOLDERS})
+    # A deferred call reads its arguments when it runs: they are spelt out now.
+    cmake_language(EVAL CODE "cmake_language(DEFER CALL herdbook_make_merged_tests ${name} ${HB_SHARDS})")
+endfunction()
+
+function(herdbook_make_merged_tests name)
+    set(shards ${ARGN})
+    get_property(folders GLOBAL PROPERTY HERDBOOK_MERGED_${name}_FOLDERS)
+    get_property(libraries GLOBAL PROPERTY HERDBOOK_MERGED_${name}_LIBRARIES)
+    get_property(declared GLOBAL PROPERTY HERDBOOK_MERGED_${name}_DECLARED)
+    list(LENGTH declared wanted)
+    list(LENGTH folders found)
+    if(NOT found EQUAL wanted)
+        message(FATAL_ERROR "herdbook_merged_tests(${name}): ${wanted} folders named (${declared}), "
+            "${found} made by a library of ${CMAKE_CURRENT_SOURCE_DIR} (${folders})")
+    endif()
+    list(REMOVE_DUPLICATES libraries)
+    set(sources)
+    set(units)
+    foreach(dir ${folders})
+        file(GLOB cpp CONFIGURE_DEPENDS ${dir}/*.cpp)
+        file(GLOB headers CONFIGURE_DEPENDS ${dir}/*.h)
+        list(APPEND sources ${cpp} ${headers})
+        foreach(source ${cpp})
+            list(APPEND units "${dir}|${source}")
+        endforeach()
+    endforeach()
+    add_executable(${name} ${sources})
+    target_link_libraries(${name} PRIVATE ${libraries} GTest::gtest GTest::gmock herdbook_testmain)
+    set_target_properties(${name} PROPERTIES QT_TESTCASE_BUILDDIR ${CMAKE_CURRENT_SOURCE_DIR})
+    herdbook_warnings(${name})
+    herdbook_pch(${name} tests)
+    if(NOT HERDBOOK_UNITY)
+        foreach(unit ${units})
+            string(REPLACE "|" ";" unit "${unit}")
+            list(GET unit 0 dir)
+            list(GET unit 1 source)
+            set_source_files_properties(${source} PROPERTIES
+                COMPILE_DEFINITIONS "HERDBOOK_TEST_DATA=\"${dir}/data\"")
+        endforeach()
+    else()
+        # Batches of HERDBOOK_MERGED_TEST_BATCH sources, in the folders'
+        # order; the meta-object compiler's collected output in the last.
+        set(batches)
+        set(text)
+        set(count 0)
+        set(current "")
+        list(LENGTH units left)
+        foreach(unit ${units})
+            string(REPLACE "|" ";" unit "${unit}")
+            list(GET unit 0 dir)
+            list(GET unit 1 source)
+            if(NOT dir STREQUAL current)
+                string(APPEND text "#undef HERDBOOK_TEST_DATA\n#define HERDBOOK_TEST_DATA \"${dir}/data\"\n")
+                set(current ${dir})
+            endif()
+            string(APPEND text "#include \"${source}\"\n")
+            set_source_files_properties(${source} PROPERTIES HEADER_FILE_ONLY ON)
+            math(EXPR count "${count} + 1")
+            math(EXPR left "${left} - 1")
+            if(left EQUAL 0)
+                get_target_property(automoc ${name} AUTOMOC)
+                if(automoc)
+                    set(collected ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp)
+                    string(APPEND text "#include \"${collected}\"\n")
+                    set_source_files_properties(${collected} PROPERTIES HEADER_FILE_ONLY ON)
+                endif()
+            endif()
+            if(count EQUAL HERDBOOK_MERGED_TEST_BATCH OR left EQUAL 0)
+                list(LENGTH batches index)
+                set(batch ${CMAKE_CURRENT_BINARY_DIR}/${name}_batches/batch_${index}.cpp)
+                file(CONFIGURE OUTPUT ${batch} CONTENT
+                    "// Batch ${index} of the merged test program ${name}.\n${text}")
+                list(APPEND batches ${batch})
+                set(text)
+                set(count 0)
+                set(current "")
+            endif()
+        endforeach()
+        target_sources(${name} PRIVATE ${batches})
+        set_source_files_properties(${batches} PROPERTIES SKIP_AUTOGEN ON)
+        if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+            target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+        endif()
+    endif()
+    herdbook_register_tests(${name} SHARDS ${shards})
 endfunction()
 
 function(herdbook_library target)

@@ -23,7 +23,7 @@ QString column(const data::TableDef &table, int field)
     return QString::fromLatin1(table.fields[field].column);
 }
 
-apps::ApplicantTables flockTables()
+apps::ApplicantTables applicantTables()
 {
     apps::ApplicantTables t;
     const data::TableDef &o = Ovce::def();
@@ -95,7 +95,7 @@ TEST_P(SmallFlockApplicant, CountsTheFlocksBreedAndListsItsHoldings)
         });
 
     data::Result error;
-    const apps::HerdCounts c = apps::countHerd(*session, flockTables(), u"001"_s, u"PRAMENKA"_s, day, &error);
+    const apps::HerdCounts c = apps::countHerd(*session, applicantTables(), u"001"_s, u"PRAMENKA"_s, day, &error);
     ASSERT_TRUE(error) << error.text().toStdString();
     EXPECT_EQ(c.cows, 3);          // RS1, RS2, RS3
     EXPECT_EQ(c.herdBook, 2);      // RS1 and the ram RS4: the males apart are classed too
@@ -103,10 +103,10 @@ TEST_P(SmallFlockApplicant, CountsTheFlocksBreedAndListsItsHoldings)
     EXPECT_EQ(c.bulls, 1);         // RS4
     EXPECT_EQ(c.heifers, 0);
     EXPECT_EQ(c.calves, 2);        // L1, L2
-    const QList<QPair<QString, QString>> held = apps::holdingsOf(*session, flockTables().holdings, u"001"_s, 1);
+    const QList<QPair<QString, QString>> held = apps::holdingsOf(*session, applicantTables().holdings, u"001"_s, 1);
     EXPECT_EQ(held, (QList<QPair<QString, QString>>{{u"H1"_s, u"Brdo, Sjenica"_s}}));
 
-    apps::ApplicantTables unfilled = flockTables();
+    apps::ApplicantTables unfilled = applicantTables();
     unfilled.maleSex.clear();
     apps::countHerd(*session, unfilled, u"001"_s, u"PRAMENKA"_s, day, &error);
     EXPECT_TRUE(error.text().contains(u"maleSex"_s)) << error.text().toStdString();

@@ -20,10 +20,10 @@
 
 namespace {
 
-namespace br = common::birthregister;
+namespace birth = common::birthregister;
 using namespace smallherd;
 
-qint32 day(int y, int m, int d)
+qint32 flockDay(int y, int m, int d)
 {
     return core::dayNumber(y, m, d);
 }
@@ -31,10 +31,10 @@ qint32 day(int y, int m, int d)
 // The flock's register as a sheep program fills it: the book follows the
 // lambing row's owner to his place, and the book a row belongs to is the
 // book it is numbered in.
-br::RegisterProfile flockRegister()
+birth::RegisterProfile flockRegister()
 {
-    br::RegisterProfile p;
-    br::RegisterTables &t = p.tables;
+    birth::RegisterProfile p;
+    birth::RegisterTables &t = p.tables;
     t.births = {.table = QStringLiteral("PJAG"), .rowId = QStringLiteral("RECNO"), .birthDay = QStringLiteral("DATUM"),
                 .owner = QStringLiteral("SH_VLASNIKA"), .book = QStringLiteral("KNJIGA"),
                 .registerYear = QStringLiteral("GODREG"), .registerNumber = QStringLiteral("BROJ_REGISTRA"),
@@ -85,11 +85,11 @@ protected:
         sheep(QStringLiteral("RS-E1"));
         // Two lambs of one day (numbered by row), one of another breed, one
         // of an owner nobody knows (no place, so no book), one tattooed by hand.
-        lamb(QStringLiteral("R2"), QStringLiteral("RS-L2"), day(2024, 3, 10), QStringLiteral("IDF"));
-        lamb(QStringLiteral("R1"), QStringLiteral("RS-L1"), day(2024, 3, 10), QStringLiteral("IDF"));
-        lamb(QStringLiteral("R3"), QStringLiteral("RS-L3"), day(2024, 3, 5), QStringLiteral("IDF"));
-        lamb(QStringLiteral("R4"), QStringLiteral("RS-L4"), day(2024, 3, 6), QStringLiteral("VIRT"));
-        lamb(QStringLiteral("R5"), QStringLiteral("RS-L5"), day(2024, 3, 7), QStringLiteral("IDF"), [](PJAG &j) {
+        lamb(QStringLiteral("R2"), QStringLiteral("RS-L2"), flockDay(2024, 3, 10), QStringLiteral("IDF"));
+        lamb(QStringLiteral("R1"), QStringLiteral("RS-L1"), flockDay(2024, 3, 10), QStringLiteral("IDF"));
+        lamb(QStringLiteral("R3"), QStringLiteral("RS-L3"), flockDay(2024, 3, 5), QStringLiteral("IDF"));
+        lamb(QStringLiteral("R4"), QStringLiteral("RS-L4"), flockDay(2024, 3, 6), QStringLiteral("VIRT"));
+        lamb(QStringLiteral("R5"), QStringLiteral("RS-L5"), flockDay(2024, 3, 7), QStringLiteral("IDF"), [](PJAG &j) {
             j.SH_VLASNIKA = QStringLiteral("0999");
             j.TETOVIR = QStringLiteral("X1");
         });
@@ -130,8 +130,8 @@ protected:
 
 TEST_P(SmallFlockRegisterTest, BooksClosingAndDeletionLandInTheFlocksTables)
 {
-    const br::RegisterProfile profile = flockRegister();
-    const br::AssignmentOutcome assigned = br::assignBooks(*session, profile);
+    const birth::RegisterProfile profile = flockRegister();
+    const birth::AssignmentOutcome assigned = birth::assignBooks(*session, profile);
     EXPECT_TRUE(assigned.failures.isEmpty()) << assigned.failures.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(assigned.booksAdded, 2);
     EXPECT_EQ(books(), (QStringList{QStringLiteral("I03|IDF - Čačak|0|0|0"), QStringLiteral("V03|VIRT - Čačak|0|0|0")}));
@@ -139,45 +139,45 @@ TEST_P(SmallFlockRegisterTest, BooksClosingAndDeletionLandInTheFlocksTables)
                                     QStringLiteral("R3|I03|0|0|"), QStringLiteral("R4|V03|0|0|"),
                                     QStringLiteral("R5||0|0|X1")}));
 
-    const br::ClosingOutcome closed =
-        br::closeRegister(*session, profile, {QStringLiteral("I03"), 0, 0, day(2024, 3, 1), day(2024, 3, 31)});
+    const birth::ClosingOutcome closed =
+        birth::closeRegister(*session, profile, {QStringLiteral("I03"), 0, 0, flockDay(2024, 3, 1), flockDay(2024, 3, 31)});
     ASSERT_TRUE(closed.ok()) << closed.result.text().toStdString();
     EXPECT_EQ(closed.numbered, 3);
     EXPECT_EQ(closed.firstNumber, 1);
     EXPECT_EQ(lambs(), (QStringList{QStringLiteral("R1|I03|2024|2|"), QStringLiteral("R2|I03|2024|3|"),
                                     QStringLiteral("R3|I03|2024|1|"), QStringLiteral("R4|V03|0|0|"),
                                     QStringLiteral("R5||0|0|X1")}));
-    EXPECT_EQ(books().first(), QStringLiteral("I03|IDF - Čačak|2024|3|%1").arg(day(2024, 3, 31)));
+    EXPECT_EQ(books().first(), QStringLiteral("I03|IDF - Čačak|2024|3|%1").arg(flockDay(2024, 3, 31)));
 
-    EXPECT_TRUE(br::copyRegisterIntoAnimals(*session, profile).isEmpty());
+    EXPECT_TRUE(birth::copyRegisterIntoAnimals(*session, profile).isEmpty());
     EXPECT_EQ(flock(), (QStringList{QStringLiteral("RS-L1|I03|2024|2|"), QStringLiteral("RS-L2|I03|2024|3|"),
                                     QStringLiteral("RS-L3|I03|2024|1|"), QStringLiteral("RS-L4||0|0|")}));
 
-    const br::DeletionOutcome deleted =
-        br::deleteNumbers(*session, profile, {QStringLiteral("I03"), day(2024, 3, 6), day(2024, 3, 31), false});
+    const birth::DeletionOutcome deleted =
+        birth::deleteNumbers(*session, profile, {QStringLiteral("I03"), flockDay(2024, 3, 6), flockDay(2024, 3, 31), false});
     ASSERT_TRUE(deleted.ok()) << deleted.result.text().toStdString();
     EXPECT_EQ(deleted.cleared, 2);
     EXPECT_EQ(lambs(), (QStringList{QStringLiteral("R1||0|0|"), QStringLiteral("R2||0|0|"),
                                     QStringLiteral("R3|I03|2024|1|"), QStringLiteral("R4|V03|0|0|"),
                                     QStringLiteral("R5||0|0|X1")}));
-    EXPECT_EQ(books().first(), QStringLiteral("I03|IDF - Čačak|2024|1|%1").arg(day(2024, 3, 5)));
+    EXPECT_EQ(books().first(), QStringLiteral("I03|IDF - Čačak|2024|1|%1").arg(flockDay(2024, 3, 5)));
 }
 
 TEST_P(SmallFlockRegisterTest, TattoosGoToTheLambsByDateAndIntoTheFlock)
 {
-    const br::RegisterProfile profile = flockRegister();
-    br::TattooRequest request;
+    const birth::RegisterProfile profile = flockRegister();
+    birth::TattooRequest request;
     request.first = 7;
-    request.from = day(2024, 3, 1);
-    request.to = day(2024, 3, 31);
-    const br::TattooOutcome out = br::assignTattoos(*session, profile, request);
+    request.from = flockDay(2024, 3, 1);
+    request.to = flockDay(2024, 3, 31);
+    const birth::TattooOutcome out = birth::assignTattoos(*session, profile, request);
     ASSERT_TRUE(out.result) << out.result.text().toStdString();
     EXPECT_EQ(out.given, 4);
     EXPECT_EQ(out.next, 11u);
     EXPECT_EQ(lambs(), (QStringList{QStringLiteral("R1||0|0|00009"), QStringLiteral("R2||0|0|00010"),
                                     QStringLiteral("R3||0|0|00007"), QStringLiteral("R4||0|0|00008"),
                                     QStringLiteral("R5||0|0|X1")}));
-    EXPECT_TRUE(br::copyRegisterIntoAnimals(*session, profile).isEmpty());
+    EXPECT_TRUE(birth::copyRegisterIntoAnimals(*session, profile).isEmpty());
     EXPECT_EQ(flock(), (QStringList{QStringLiteral("RS-L1||0|0|00009"), QStringLiteral("RS-L2||0|0|00010"),
                                     QStringLiteral("RS-L3||0|0|00007"), QStringLiteral("RS-L4||0|0|00008")}));
 }
@@ -187,24 +187,24 @@ TEST_P(SmallFlockRegisterTest, ARoleLeftEmptyIsRefusedBeforeAnythingIsWritten)
     const struct
     {
         const char *role;
-        std::function<void(br::RegisterTables &)> empty;
-    } cases[] = {{"books.closedOn", [](br::RegisterTables &t) { t.books.closedOn.clear(); }},
-                 {"births.registerNumber", [](br::RegisterTables &t) { t.births.registerNumber.clear(); }},
-                 {"owners.place", [](br::RegisterTables &t) { t.owners.place.clear(); }}};
+        std::function<void(birth::RegisterTables &)> empty;
+    } cases[] = {{"books.closedOn", [](birth::RegisterTables &t) { t.books.closedOn.clear(); }},
+                 {"births.registerNumber", [](birth::RegisterTables &t) { t.births.registerNumber.clear(); }},
+                 {"owners.place", [](birth::RegisterTables &t) { t.owners.place.clear(); }}};
     const QStringList before = lambs();
     for (const auto &c : cases) {
-        br::RegisterProfile profile = flockRegister();
+        birth::RegisterProfile profile = flockRegister();
         c.empty(profile.tables);
-        const br::AssignmentOutcome out = br::assignBooks(*session, profile);
+        const birth::AssignmentOutcome out = birth::assignBooks(*session, profile);
         ASSERT_EQ(out.failures.size(), 1) << c.role;
         EXPECT_TRUE(out.failures.first().contains(QLatin1String(c.role))) << out.failures.first().toStdString();
         EXPECT_EQ(out.booksAdded, 0);
     }
-    br::RegisterProfile noTattoo = flockRegister();
+    birth::RegisterProfile noTattoo = flockRegister();
     noTattoo.tables.births.tattoo.clear();
-    br::TattooRequest request;
-    request.to = day(2024, 12, 31);
-    const br::TattooOutcome tattoos = br::assignTattoos(*session, noTattoo, request);
+    birth::TattooRequest request;
+    request.to = flockDay(2024, 12, 31);
+    const birth::TattooOutcome tattoos = birth::assignTattoos(*session, noTattoo, request);
     EXPECT_FALSE(tattoos.result);
     EXPECT_TRUE(tattoos.result.text().contains(QLatin1String("births.tattoo"))) << tattoos.result.text().toStdString();
     EXPECT_EQ(lambs(), before);
@@ -217,36 +217,36 @@ TEST_P(SmallFlockRegisterTest, ARoleLeftEmptyIsRefusedBeforeAnythingIsWritten)
 TEST_P(SmallFlockRegisterTest, BookClosingsOnTwoWorkstationsAndAcrossOctoberGiveNoNumberTwice)
 {
     int row = 10;
-    for (qint32 on = day(2024, 3, 1); on <= day(2024, 10, 31); on += 4) {
+    for (qint32 on = flockDay(2024, 3, 1); on <= flockDay(2024, 10, 31); on += 4) {
         ++row;
         lamb(QStringLiteral("R%1").arg(row), QStringLiteral("RS-M%1").arg(row), on, QStringLiteral("IDF"));
     }
-    const br::RegisterProfile profile = flockRegister();
-    ASSERT_TRUE(br::assignBooks(*session, profile).failures.isEmpty());
+    const birth::RegisterProfile profile = flockRegister();
+    ASSERT_TRUE(birth::assignBooks(*session, profile).failures.isEmpty());
     const auto workstation = [&](qint32 from, qint32 to) {
         return [&, from, to](data::Session &own) -> data::Result {
-            const br::ClosingOutcome out = br::closeRegister(own, profile, {QStringLiteral("I03"), 2024, 0, from, to});
+            const birth::ClosingOutcome out = birth::closeRegister(own, profile, {QStringLiteral("I03"), 2024, 0, from, to});
             return out.ok() ? data::Result() : data::Error(-1, QStringLiteral("refused ") + out.result.text());
         };
     };
     EXPECT_EQ(atonce::runAtOnce([this] { return newSession(); },
-                                {workstation(day(2024, 3, 1), day(2024, 6, 30)), workstation(day(2024, 5, 1), day(2024, 8, 31))}),
+                                {workstation(flockDay(2024, 3, 1), flockDay(2024, 6, 30)), workstation(flockDay(2024, 5, 1), flockDay(2024, 8, 31))}),
               QStringList());
     // October (the next livestock year) closed first, then September.
-    br::Book book;
-    ASSERT_TRUE(br::readBook(*session, profile, QStringLiteral("I03"), &book));
-    ASSERT_TRUE(br::closeRegister(*session, profile, {QStringLiteral("I03"), book.year, book.number, day(2024, 10, 1),
-                                                      day(2024, 10, 31)})
+    birth::Book book;
+    ASSERT_TRUE(birth::readBook(*session, profile, QStringLiteral("I03"), &book));
+    ASSERT_TRUE(birth::closeRegister(*session, profile, {QStringLiteral("I03"), book.year, book.number, flockDay(2024, 10, 1),
+                                                      flockDay(2024, 10, 31)})
                     .ok());
-    ASSERT_TRUE(br::readBook(*session, profile, QStringLiteral("I03"), &book));
-    ASSERT_TRUE(br::closeRegister(*session, profile, {QStringLiteral("I03"), book.year, book.number, day(2024, 9, 1),
-                                                      day(2024, 9, 30)})
+    ASSERT_TRUE(birth::readBook(*session, profile, QStringLiteral("I03"), &book));
+    ASSERT_TRUE(birth::closeRegister(*session, profile, {QStringLiteral("I03"), book.year, book.number, flockDay(2024, 9, 1),
+                                                      flockDay(2024, 9, 30)})
                     .ok());
     const QStringList given =
         rows(QStringLiteral("SELECT GODREG, BROJ_REGISTRA FROM {PJAG} WHERE KNJIGA = 'I03' AND BROJ_REGISTRA <> 0"));
     EXPECT_EQ(given.size(), row - 10 + 3);
     EXPECT_EQ(QSet<QString>(given.cbegin(), given.cend()).size(), given.size()) << given.join(u',').toStdString();
-    ASSERT_TRUE(br::readBook(*session, profile, QStringLiteral("I03"), &book));
+    ASSERT_TRUE(birth::readBook(*session, profile, QStringLiteral("I03"), &book));
     EXPECT_EQ(rows(QStringLiteral("SELECT MAX(BROJ_REGISTRA) FROM {PJAG} WHERE KNJIGA = 'I03' AND GODREG = :y"),
                    {{QStringLiteral("y"), book.year}}),
               QStringList{QString::number(book.number)});

@@ -29,7 +29,7 @@ TEST_P(SmallFlockBreeders, TheFlocksAnimalsAreCountedIntoItsOwnWorkTable)
         {"VIRTEMBERG", {u"001|1|0|1|1|0|1|1"_s}},
     };
     for (const auto &c : cases) {
-        const br::FillOutcome r = br::fillBreedersList(*session, flockProfile(), {0, QString::fromLatin1(c.breed)});
+        const br::FillOutcome r = br::fillBreedersList(*session, breederstest::flockProfile(), {0, QString::fromLatin1(c.breed)});
         ASSERT_TRUE(r) << br::fillFailureText(r).toStdString();
         EXPECT_EQ(rows(u"SELECT VLASNIK, RED, OVCE_HB, OVCE_BEZ, SVE, PRAMENKE, VIRTEMBERG, SVE_RASE FROM {SHW_SPISAK} "
                        "ORDER BY VLASNIK"_s),
@@ -40,7 +40,7 @@ TEST_P(SmallFlockBreeders, TheFlocksAnimalsAreCountedIntoItsOwnWorkTable)
 
 TEST_P(SmallFlockBreeders, AProfileWithoutTheOwnersColumnIsRefused)
 {
-    br::BreedersProfile p = flockProfile();
+    br::BreedersProfile p = breederstest::flockProfile();
     p.work.owner.clear();
     const br::FillOutcome r = br::fillBreedersList(*session, p, {});
     EXPECT_FALSE(r);

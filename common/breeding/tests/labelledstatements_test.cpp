@@ -10,7 +10,7 @@
 namespace {
 
 using namespace Qt::StringLiterals;
-namespace br = common::breeding;
+namespace bd = common::breeding;
 
 class LabelledStatementsTest : public datatest::DatabaseTest
 {
@@ -41,8 +41,8 @@ TEST_P(LabelledStatementsTest, StepWithFurtherStatementsWritesAllOrNone)
     };
     for (const auto &c : cases) {
         const QString name = c.ok ? u"Novi Sad"_s : u"Niš"_s;
-        const br::StatementsOutcome out =
-            br::runLabelledStatements(*session, {{u"A"_s, rename, {{u"name"_s, name}}, c.together}});
+        const bd::StatementsOutcome out =
+            bd::runLabelledStatements(*session, {{u"A"_s, rename, {{u"name"_s, name}}, c.together}});
         EXPECT_EQ(out.ok(), c.ok) << c.name;
         EXPECT_EQ(rows(u"SELECT NAZIV FROM {MESTA} ORDER BY SH_MESTA"_s).join(u'|').toStdString(), c.after) << c.name;
     }
@@ -58,7 +58,7 @@ TEST_P(LabelledStatementsTest, FailureReadsAsTheStepTellsIt)
         {"text alone", u"%2"_s, TextAlone},
     };
     for (const auto &c : cases) {
-        const br::StatementsOutcome out = br::runLabelledStatements(
+        const bd::StatementsOutcome out = bd::runLabelledStatements(
             *session, {{u"A"_s, broken, {}, {}, c.failure}, {u"B"_s, u"DELETE FROM {MESTA}"_s}});
         ASSERT_FALSE(out.ok()) << c.name;
         EXPECT_EQ(out.mark, u"A"_s) << c.name;

@@ -15,13 +15,12 @@ namespace {
 using namespace smallherd;
 using calvingregistertest::SmallFlockCalvingRegisterTest;
 using calvingregistertest::day;
-using calvingregistertest::flockTables;
 
 TEST_P(SmallFlockCalvingRegisterTest, ExportWritesTheFlocksLayoutByDateOrByBook)
 {
     const QString path = folder.filePath(QStringLiteral("register.txt"));
     const auto exported = [&](const common::RegisterExportRequest &request) {
-        EXPECT_TRUE(common::RegisterExport::write(*session, flockTables(), path, request));
+        EXPECT_TRUE(common::RegisterExport::write(*session, calvingregistertest::flockTables(), path, request));
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         return core::decodeText(file.readAll(), core::CodePage::Cp1250);

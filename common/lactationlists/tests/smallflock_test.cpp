@@ -18,7 +18,7 @@ namespace lac = common::lactation;
 
 namespace {
 
-lac::ClosedListProfile flockProfile()
+lac::ClosedListProfile flockClosedListProfile()
 {
     lac::ClosedListProfile p;
     p.closed = smallherd::testing::closedLactations();
@@ -74,7 +74,7 @@ protected:
     QStringList listed(const lac::ClosedListMember &member, int order)
     {
         ui::ListDeclaration d;
-        lac::declareClosedList(d, dictionary(), member, flockProfile());
+        lac::declareClosedList(d, dictionary(), member, flockClosedListProfile());
         return smallherd::testing::listedRows(*session, d, order);
     }
 };

@@ -52,9 +52,9 @@ TEST_P(ReviewsOverTheFlock, FertilityPerBreedAndService)
     ASSERT_TRUE(session->access<REP_GODOBR>().open());
 
     const QStringList failures =
-        rv::runEach(*session, rv::fertilityReview(QStringLiteral("REP_GODOBR"), {from, to, 2025}, flockTables()));
+        rv::runEach(*session, rv::fertilityReview(QStringLiteral("REP_GODOBR"), {from, to, 2025}, reviewstest::flockTables()));
     EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
-    ASSERT_TRUE(rv::fertilityPercentages(*session, QStringLiteral("REP_GODOBR"), flockTables().fertility));
+    ASSERT_TRUE(rv::fertilityPercentages(*session, QStringLiteral("REP_GODOBR"), reviewstest::flockTables().fertility));
     EXPECT_EQ(rows(QStringLiteral("SELECT RASA, SH_SLUZBE, KRAVAPRE, KRAVEULAZ, BROJKRAVA, TELADIM, TELADIZ, POBACILO,"
                                   " MRTVO, OTELILO2, OTELILO3, DVATELENJA, OTELJENO, NIJEOTELJENO FROM {REP_GODOBR}"
                                   " ORDER BY RASA")),

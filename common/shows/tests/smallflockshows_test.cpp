@@ -28,7 +28,7 @@ QString label(const data::TableDef &def)
     return QString::fromLatin1(def.label);
 }
 
-sh::ShowProfile flockProfile()
+sh::ShowProfile flockShowProfile()
 {
     sh::ShowProfile p;
     using N = SHW_NALOZI::F;
@@ -125,7 +125,7 @@ protected:
                 o.DATUMIZL = s.culled;
                 o.HID = QStringLiteral("H1");
             });
-        engine = std::make_unique<sh::ShowEngine>(*session, flockProfile());
+        engine = std::make_unique<sh::ShowEngine>(*session, flockShowProfile());
         ASSERT_TRUE(engine->open());
         for (const char *owner : {"001", "002"})
             ASSERT_TRUE(engine->takeOver({2025, 0, QString::fromLatin1(owner)}, visit, sh::TakeOverScope::AllAnimals).ok());
@@ -145,7 +145,7 @@ protected:
                 EXPECT_TRUE(engine->takeOver({2025, mark, QString::fromLatin1(owner)}, visit + mark, sh::TakeOverScope::AllAnimals).ok());
         otherSession = newSession();
         EXPECT_TRUE(otherSession->connect());
-        auto second = std::make_unique<sh::ShowEngine>(*otherSession, flockProfile());
+        auto second = std::make_unique<sh::ShowEngine>(*otherSession, flockShowProfile());
         EXPECT_TRUE(second->open());
         return second;
     }
@@ -241,7 +241,7 @@ TEST_P(SmallFlockShows, SupplementsNumberedByKindOnTwoWorkstationsAtOnceGiveNoNu
 
 TEST_P(SmallFlockShows, AProfileWithoutTheLinesRolesIsRefused)
 {
-    sh::ShowProfile p = flockProfile();
+    sh::ShowProfile p = flockShowProfile();
     p.lines.identifier.clear();
     p.lines.number.clear();
     EXPECT_EQ(sh::missingRoles(p, sh::ShowWork::Numbering), QStringList({u"lines.identifier"_s, u"lines.number"_s}));

@@ -44,7 +44,7 @@ namespace {
 
 using namespace goveda;
 
-constexpr qint32 kDay = 50000;
+constexpr qint32 kApplicationsDay = 50000;
 
 class GovedaApplicationsTest : public govedatest::EngineTest
 {
@@ -110,7 +110,7 @@ protected:
             g.RASA = breed;
             g.JUNICA = quint8(heifer);
             g.POL = sex;
-            g.DATUM = kDay - age;
+            g.DATUM = kApplicationsDay - age;
             g.HB = hb;
             g.RB = rb;
             g.STATUS = status;
@@ -120,7 +120,7 @@ protected:
     {
         datatest::insertRow<Osemen>(*session, [&](Osemen &o) {
             o.IDG = id;
-            o.DATUM_O = kDay - 60;
+            o.DATUM_O = kApplicationsDay - 60;
             o.NALAZ = finding;
         });
     }
@@ -130,7 +130,7 @@ protected:
             p.RECID = u"R%1"_s.arg(number);
             p.SH_VLASNIKA = u"0001"_s;
             p.RASA = u"Angus"_s;
-            p.DATUM_T = kDay - age;
+            p.DATUM_T = kApplicationsDay - age;
             p.ID_TELETA = u"T%1"_s.arg(number);
             p.STATUS_T = status;
         });
@@ -138,7 +138,7 @@ protected:
     QString printed(OwnerForm form, const QString &breed = u"Angus"_s)
     {
         session->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
-        auto print = ownerFormReport(*session, form, breed, kDay);
+        auto print = ownerFormReport(*session, form, breed, kApplicationsDay);
         report::TextRenderer text(report::TextRenderer::Options{.graphics = false});
         EXPECT_EQ(print->runTo(text), report::ReportOutcome::Completed);
         return text.text();
@@ -151,7 +151,7 @@ TEST_P(GovedaApplicationsTest, CountsTheChosenBreedWithTheMalesApart)
 {
     const common::applications::ApplicantTables &tables = goveda::applicantTables();
     const common::applications::HerdCounts c =
-        common::applications::countHerd(*session, tables, u"0001"_s, u"Angus"_s, kDay);
+        common::applications::countHerd(*session, tables, u"0001"_s, u"Angus"_s, kApplicationsDay);
     EXPECT_EQ(c.cows, 3);
     EXPECT_EQ(c.bulls, 2);
     EXPECT_EQ(c.herdBook, 2);      // C1 and the bull B1
@@ -161,7 +161,7 @@ TEST_P(GovedaApplicationsTest, CountsTheChosenBreedWithTheMalesApart)
     EXPECT_EQ(c.calves, 1);
     EXPECT_EQ(c.total(), 9);
     // An empty breed counts the animals without one.
-    EXPECT_EQ(common::applications::countHerd(*session, tables, u"0001"_s, QString(), kDay).total(), 0);
+    EXPECT_EQ(common::applications::countHerd(*session, tables, u"0001"_s, QString(), kApplicationsDay).total(), 0);
 }
 
 TEST_P(GovedaApplicationsTest, FormsPrintTheOwnerAndTheCounts)

@@ -44,7 +44,7 @@ using ui::RequestCode;
 using ui::ResponseCode;
 using O = Osemen::F;
 
-const qint32 kDay = core::dayNumber(2024, 3, 1);
+const qint32 kInseminationsDay = core::dayNumber(2024, 3, 1);
 
 class GovedaInseminationsTest : public govedatest::WindowTest
 {
@@ -195,7 +195,7 @@ TEST_P(GovedaInseminationsTest, KinshipWarningsInOrderWithLetterCase)
             g.MO_HB = QString::fromLatin1(c.moHb);
             g.OTAC = QString::fromLatin1(c.sire);
         });
-        EXPECT_TRUE(insert(QString::fromLatin1(c.bull), kDay + n++)) << c.id;
+        EXPECT_TRUE(insert(QString::fromLatin1(c.bull), kInseminationsDay + n++)) << c.id;
         EXPECT_EQ(kinship(), c.expected) << c.id;
         for (const ui::MessageRequest &m : messages->messages())
             if (m.text.startsWith(u"Bik je isti"_s)) {
@@ -211,32 +211,32 @@ TEST_P(GovedaInseminationsTest, KinshipWarningsInOrderWithLetterCase)
 TEST_P(GovedaInseminationsTest, BullAndInseminatorMustBeFoundOrPicked)
 {
     cow(u"P1"_s, [](GRLA &g) { g.MO_HB = u""_s; });
-    EXPECT_FALSE(insert(QString(), kDay));
+    EXPECT_FALSE(insert(QString(), kInseminationsDay));
     EXPECT_GE(bullPicks, 1);
     EXPECT_TRUE(kinship().isEmpty());
-    EXPECT_FALSE(insert(u"NOBULL"_s, kDay));
+    EXPECT_FALSE(insert(u"NOBULL"_s, kInseminationsDay));
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {Osemen}"_s), QStringList{u"0"_s});
     pickedBull = u"OTHER"_s;
-    EXPECT_TRUE(insert(u"NOBULL"_s, kDay));
+    EXPECT_TRUE(insert(u"NOBULL"_s, kInseminationsDay));
 
-    EXPECT_FALSE(insert(u"OTHER"_s, kDay + 1, u"Nepoznat"_s));
+    EXPECT_FALSE(insert(u"OTHER"_s, kInseminationsDay + 1, u"Nepoznat"_s));
     EXPECT_GE(inseminatorPicks, 1);
     const int picks = inseminatorPicks;
-    EXPECT_TRUE(insert(u"OTHER"_s, kDay + 1, u"centar"_s));
+    EXPECT_TRUE(insert(u"OTHER"_s, kInseminationsDay + 1, u"centar"_s));
     EXPECT_EQ(inseminatorPicks, picks);
     pickedInseminator = u"Centar"_s;
-    EXPECT_TRUE(insert(u"OTHER"_s, kDay + 2, u"Nepoznat"_s));
+    EXPECT_TRUE(insert(u"OTHER"_s, kInseminationsDay + 2, u"Nepoznat"_s));
     EXPECT_EQ(rows(u"SELECT DATUM_O - :d, BIK_OS, NAZIVIZVODJACA, IMELICA FROM {Osemen} ORDER BY DATUM_O"_s,
-                   {{u"d"_s, kDay}}),
+                   {{u"d"_s, kInseminationsDay}}),
               (QStringList{u"0|OTHER||"_s, u"1|OTHER|Centar|"_s, u"2|OTHER|Centar|"_s}));
 }
 
 TEST_P(GovedaInseminationsTest, OneInseminationADay)
 {
     cow(u"D1"_s);
-    EXPECT_TRUE(insert(u"OTHER"_s, kDay));
-    EXPECT_FALSE(insert(u"SIRE"_s, kDay));
-    EXPECT_TRUE(insert(u"SIRE"_s, kDay + 1));
+    EXPECT_TRUE(insert(u"OTHER"_s, kInseminationsDay));
+    EXPECT_FALSE(insert(u"SIRE"_s, kInseminationsDay));
+    EXPECT_TRUE(insert(u"SIRE"_s, kInseminationsDay + 1));
     EXPECT_EQ(rows(u"SELECT IDG, BIK_OS FROM {Osemen} ORDER BY DATUM_O"_s),
               (QStringList{u"D1|OTHER"_s, u"D1|SIRE"_s}));
 }
@@ -245,10 +245,10 @@ TEST_P(GovedaInseminationsTest, OneInseminationADay)
 TEST_P(GovedaInseminationsTest, TheListShowsItsAnimal)
 {
     cow(u"D2"_s);
-    EXPECT_TRUE(insert(u"OTHER"_s, kDay));
+    EXPECT_TRUE(insert(u"OTHER"_s, kInseminationsDay));
     cow(u"D1"_s);
-    EXPECT_TRUE(insert(u"SIRE"_s, kDay));
-    EXPECT_TRUE(insert(u"SIRE"_s, kDay + 1));
+    EXPECT_TRUE(insert(u"SIRE"_s, kInseminationsDay));
+    EXPECT_TRUE(insert(u"SIRE"_s, kInseminationsDay + 1));
     run<ui::ListWindow>(u"BrowseOsemen"_s, RequestCode::None, [&](ui::ListWindow &list) {
         const QLabel *animal = list.widget()->findChild<QLabel *>(u"animal"_s);
         ASSERT_TRUE(animal);
@@ -290,18 +290,18 @@ TEST_P(GovedaInseminationsTest, NewMatingTakesThePeriodsFirstDay)
         windows->record<PRIPUST>() = PRIPUST();
         run<UpdatePRIPUST>(u"UpdatePRIPUST"_s, RequestCode::Insert, [&](UpdatePRIPUST &form) {
             enter(form, PRIPUST::F::ID_KRAVE, u"COW"_s);
-            enter(form, PRIPUST::F::DATUM, dayText(kDay + 100));
+            enter(form, PRIPUST::F::DATUM, dayText(kInseminationsDay + 100));
             enter(form, PRIPUST::F::ODDANA, dayText(from));
             enter(form, PRIPUST::F::DODANA, dayText(to));
             saved = form.pressOk();
         });
         return saved;
     };
-    EXPECT_TRUE(mating(kDay, kDay + 20));
-    EXPECT_FALSE(mating(kDay, kDay + 40));
-    EXPECT_TRUE(mating(kDay + 30, kDay + 10));   // stored as typed
+    EXPECT_TRUE(mating(kInseminationsDay, kInseminationsDay + 20));
+    EXPECT_FALSE(mating(kInseminationsDay, kInseminationsDay + 40));
+    EXPECT_TRUE(mating(kInseminationsDay + 30, kInseminationsDay + 10));   // stored as typed
     EXPECT_EQ(rows(u"SELECT IDG, ID_KRAVE, REDBR, DATUM - :d, ODDANA - :d, DODANA - :d FROM {PRIPUST} ORDER BY DATUM"_s,
-                   {{u"d"_s, kDay}}),
+                   {{u"d"_s, kInseminationsDay}}),
               (QStringList{u"BULL|COW|1|0|0|20"_s, u"BULL|COW|1|30|30|10"_s}));
 }
 
@@ -318,7 +318,7 @@ TEST_P(GovedaInseminationsTest, TreatmentsNumberedWithinTheAnimalAndGrowTheirLis
         windows->record<LECENJE>() = LECENJE();
         run<UpdateLECENJE>(u"UpdateLECENJE"_s, RequestCode::Insert, [&](UpdateLECENJE &form) {
             enter(form, LECENJE::F::RB, QString::number(rb));
-            enter(form, LECENJE::F::DATUM, dayText(kDay + rb));
+            enter(form, LECENJE::F::DATUM, dayText(kInseminationsDay + rb));
             form.findingBox()->setEditText(finding);
             form.treatmentBox()->setEditText(u"Antibiotik"_s);
             saved = form.pressOk();
@@ -349,7 +349,7 @@ TEST_P(GovedaInseminationsTest, AllInseminationsOfTheOrganisation)
     for (int i = 0; i < 3; ++i)
         datatest::insertRow<Osemen>(*session, [&](Osemen &o) {
             o.IDG = i == 2 ? u"RS200"_s : u"RS100"_s;
-            o.DATUM_O = kDay + i;
+            o.DATUM_O = kInseminationsDay + i;
             o.BIK_OS = u"OTHER"_s;
         });
     int shown = -1;
@@ -397,7 +397,7 @@ TEST_P(GovedaInseminationsTest, MatingPrintWithAndWithoutQuery)
         g.RASA = u"LIMUZIN"_s;
     });
     animal(u"COW2"_s, [](GRLA &g) { g.OTAC = u"UNKNOWN9"_s; });
-    for (const auto &[cow, day] : {std::pair{u"COW1"_s, kDay}, std::pair{u"COW2"_s, kDay + 10}})
+    for (const auto &[cow, day] : {std::pair{u"COW1"_s, kInseminationsDay}, std::pair{u"COW2"_s, kInseminationsDay + 10}})
         datatest::insertRow<PRIPUST>(*session, [&](PRIPUST &p) {
             p.IDG = u"BULL"_s;
             p.ID_KRAVE = cow;

@@ -24,7 +24,7 @@
 namespace {
 
 using namespace Qt::StringLiterals;
-using Outcome = goveda::BalanceLetters::Outcome;
+using LetterOutcome = goveda::BalanceLetters::Outcome;
 
 using cattletest::rtfOf;
 using cattletest::textOf;
@@ -66,7 +66,7 @@ TEST_P(BalanceLettersTest, EveryMarkerEveryOccurrenceInOnePass)
                    rtfOf(u"P:IME (P:JMBG), P:Adresa / P:ADRESA, P:MESTO, BPG P:BPG, PIB P:PIB\n"
                          u"duguje P:Duguje|P:DUGUJE, potražuje P:Potrazuje|P:POTRAZUJE, saldo P:Saldo|P:SALDO\n"
                          u"na dan P:DATUM; opet P:IME; u reči xP:BPGx; malim slovima p:saldo P:saldo."_s));
-    ASSERT_EQ(letters().mergeRow(u"0001"_s, u"opomena"_s), Outcome::Made);
+    ASSERT_EQ(letters().mergeRow(u"0001"_s, u"opomena"_s), LetterOutcome::Made);
     const QString date = core::Picture::cached(u"@d5"_s).format(day);
     EXPECT_EQ(letter(0),
               u"Petrović Petar (0101970800001), Glavna 1 / Glavna 1, Novi Sad, BPG 123456, PIB 100200300\n"
@@ -79,7 +79,7 @@ TEST_P(BalanceLettersTest, AValueHoldingAMarkerIsNotReplacedAgain)
     exec(u"UPDATE {VLASNICI} SET ADRESA = 'Ulica P:IME 3' WHERE SH_VLASNIKA = '0001'"_s);
     exec(u"UPDATE {FStanja} SET IME = 'P:Saldo Petar' WHERE SH_VLASNIKA = '0001'"_s);
     letterTemplate(u"A"_s, rtfOf(u"P:IME, P:Adresa"_s));
-    ASSERT_EQ(letters().mergeRow(u"0001"_s, u"A"_s), Outcome::Made);
+    ASSERT_EQ(letters().mergeRow(u"0001"_s, u"A"_s), LetterOutcome::Made);
     EXPECT_EQ(letter(0), u"P:Saldo Petar, Ulica P:IME 3"_s);
 }
 
@@ -94,7 +94,7 @@ TEST_P(BalanceLettersTest, ALongLetterStaysWhole)
     const QByteArray rtf = rtfOf(text + padding + tail);
     EXPECT_EQ(rtf.size(), 7999);
     letterTemplate(u"Dug"_s, rtf);
-    ASSERT_EQ(letters().mergeRow(u"0001"_s, u"Dug"_s), Outcome::Made);
+    ASSERT_EQ(letters().mergeRow(u"0001"_s, u"Dug"_s), LetterOutcome::Made);
     const QByteArray merged = queue.documents().value(0).rtf;
     EXPECT_GT(merged.size(), 8000);
     EXPECT_TRUE(letter(0).endsWith(u"\nKRAJ     1,000.50"_s)) << letter(0).right(40).toStdString();
@@ -104,8 +104,8 @@ TEST_P(BalanceLettersTest, ALongLetterStaysWhole)
 TEST_P(BalanceLettersTest, ARowHasOneLetterAndSviTakesTheQuery)
 {
     letterTemplate(u"A"_s, rtfOf(u"Za P:IME"_s));
-    EXPECT_EQ(letters().mergeRow(u"0001"_s, u"A"_s), Outcome::Made);
-    EXPECT_EQ(letters().mergeRow(u"0001"_s, u"A"_s), Outcome::AlreadyMade);
+    EXPECT_EQ(letters().mergeRow(u"0001"_s, u"A"_s), LetterOutcome::Made);
+    EXPECT_EQ(letters().mergeRow(u"0001"_s, u"A"_s), LetterOutcome::AlreadyMade);
     EXPECT_EQ(queue.documents().size(), 1);
     EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, LET_FLAG FROM {FStanja} ORDER BY SH_VLASNIKA"_s),
               (QStringList{u"0001|1"_s, u"0002|0"_s}));
@@ -122,11 +122,11 @@ TEST_P(BalanceLettersTest, ARowHasOneLetterAndSviTakesTheQuery)
     // An unknown template makes no letter: none counted, the row not marked,
     // so the real letter is made afterwards.
     const qsizetype made = queue.documents().size();
-    EXPECT_EQ(letters().mergeRow(u"0002"_s, u"nema"_s), Outcome::Failed);
+    EXPECT_EQ(letters().mergeRow(u"0002"_s, u"nema"_s), LetterOutcome::Failed);
     EXPECT_EQ(letters().mergeAll(u"nema"_s, data::FilterExpression()), 0);
     EXPECT_EQ(queue.documents().size(), made);
     EXPECT_EQ(rows(u"SELECT LET_FLAG FROM {FStanja} WHERE SH_VLASNIKA = '0002'"_s), QStringList{u"0"_s});
-    EXPECT_EQ(letters().mergeRow(u"0002"_s, u"A"_s), Outcome::Made);
+    EXPECT_EQ(letters().mergeRow(u"0002"_s, u"A"_s), LetterOutcome::Made);
     EXPECT_EQ(letter(int(made)), u"Za Jovanović Jovan"_s);
 }
 

@@ -24,6 +24,7 @@
 #include "goveda_dict/tables/VLASNICI.h"
 #include "goveda_dict/tables/ZAHTEVHB.h"
 
+#include "families/cattle/tests/finance/cattleletterrtf.h"
 #include "common/codelists/lettertemplateform.h"
 #include "common/letters/letterprint.h"
 #include "common/letters/letterqueue.h"
@@ -77,12 +78,7 @@ qint32 today()
     return core::dayNumber(2024, 6, 1);
 }
 
-QByteArray rtfOf(const QString &text)
-{
-    QTextDocument doc;
-    doc.setPlainText(text);
-    return exchange::RtfWriter::write(&doc);
-}
+using cattletest::rtfOf;
 
 QString plainOf(const QByteArray &rtf)
 {

@@ -59,7 +59,7 @@ namespace ex = common::extracts;
 
 namespace {
 
-const qint32 kDay = core::dayNumber(2025, 8, 1);
+const qint32 kOrdersDay = core::dayNumber(2025, 8, 1);
 
 class GovedaPedigreeOrderTest : public govedatest::EngineTest
 {
@@ -91,20 +91,20 @@ protected:
         for (const QString &id : {u"S1"_s, u"S3"_s})
             datatest::insertRow<goveda::Osemen>(*session, [&](goveda::Osemen &o) {
                 o.IDG = id;
-                o.DATUM_O = kDay - 200;
+                o.DATUM_O = kOrdersDay - 200;
                 o.BIK_OS = u"B7"_s;
                 o.NALAZ = u"+"_s;
             });
         datatest::insertRow<goveda::Promene>(*session, [](goveda::Promene &p) {
             p.RECID = u"E1"_s;
             p.IDG = u"S1"_s;
-            p.DATUM_T = kDay - 300;
+            p.DATUM_T = kOrdersDay - 300;
         });
-        item(1, u"S1"_s, kDay);
-        item(2, u"S2"_s, kDay - 1);
+        item(1, u"S1"_s, kOrdersDay);
+        item(2, u"S2"_s, kOrdersDay - 1);
         datatest::insertRow<goveda::PEDN>(*session, [](goveda::PEDN &p) {
             p.BROJ = 12;
-            p.DATUM = kDay;
+            p.DATUM = kOrdersDay;
         });
     }
 
@@ -141,7 +141,7 @@ protected:
         }
         return out;
     }
-    ex::PedigreeTransferOutcome handOver(int recipient, qint32 day = kDay)
+    ex::PedigreeTransferOutcome handOver(int recipient, qint32 day = kOrdersDay)
     {
         return ex::transferPedigreeOrder(*session, goveda::pedigreeTransferTables(), {12, 7, recipient, day});
     }
@@ -196,13 +196,13 @@ TEST_P(GovedaPedigreeOrderTest, TheHandOverSendsTheOrdersRowsUnderTheCodeForTheR
     EXPECT_EQ(out.code, u"007000012"_s);
     EXPECT_EQ(out.rows, (QList<int>{2, 1, 1}));
     EXPECT_EQ(common::transferCodeOf(out.issued), u"007000012"_s);
-    EXPECT_EQ(rows(u"SELECT KOD, DATUMKODA FROM {PEDN}"_s), QStringList{u"%1|%2"_s.arg(out.issued).arg(kDay)});
+    EXPECT_EQ(rows(u"SELECT KOD, DATUMKODA FROM {PEDN}"_s), QStringList{u"%1|%2"_s.arg(out.issued).arg(kOrdersDay)});
     EXPECT_EQ(rows(u"SELECT IDG, HB, SIFRABOKSA, HID, SH_VLASNIKA, KOD FROM {YYGRLA} ORDER BY IDG"_s),
               (QStringList{u"S1|H1|.||0001|007000012/009"_s, u"S2||.||0002|007000012/009"_s}));
     EXPECT_EQ(rows(u"SELECT IDG, BIK_OS, DATUM_O, NALAZ, KOD FROM {YYOSEM}"_s),
-              QStringList{u"S1|B7|%1|+|007000012/009"_s.arg(kDay - 200)});
+              QStringList{u"S1|B7|%1|+|007000012/009"_s.arg(kOrdersDay - 200)});
     EXPECT_EQ(rows(u"SELECT RECID, IDG, DATUM_T, KOD FROM {YYPROMENE}"_s),
-              QStringList{u"E1|S1|%1|007000012/009"_s.arg(kDay - 300)});
+              QStringList{u"E1|S1|%1|007000012/009"_s.arg(kOrdersDay - 300)});
 
     // Again, to another organisation: the rows of the code are replaced.
     out = handOver(8);
@@ -240,7 +240,7 @@ TEST_P(GovedaPedigreeOrderTest, OnlyTheNamedRecipientTakesTheAnimalsOver)
 
 TEST_P(GovedaPedigreeOrderTest, AFailureAtAnyStepChangesNothing)
 {
-    ASSERT_TRUE(handOver(9, kDay - 1).result);
+    ASSERT_TRUE(handOver(9, kOrdersDay - 1).result);
     const QStringList before = snapshot();
     struct Step { const char16_t *table; const char16_t *what; int step; };
     for (const Step &s : {Step{u"YYGRLA", u"DELETE", 1}, Step{u"YYGRLA", u"INSERT", 2}, Step{u"YYOSEM", u"DELETE", 3},
@@ -259,7 +259,7 @@ TEST_P(GovedaPedigreeOrderTest, AFailureAtAnyStepChangesNothing)
 TEST_P(GovedaPedigreeOrderTest, AnOrderAboveSixDigitsIsRefused)
 {
     const ex::PedigreeTransferOutcome out =
-        ex::transferPedigreeOrder(*session, goveda::pedigreeTransferTables(), {1000000, 7, 9, kDay});
+        ex::transferPedigreeOrder(*session, goveda::pedigreeTransferTables(), {1000000, 7, 9, kOrdersDay});
     EXPECT_FALSE(out.result);
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {YYGRLA}"_s), QStringList{u"0"_s});
 }
@@ -270,14 +270,14 @@ TEST_P(GovedaPedigreeOrderTest, CullingTakesTheWayAndReasonOrTheFallback)
     ASSERT_TRUE(ex::cullOrderAnimals(*session, goveda::extracts::extractProfile(), 12, 3, u"Uginula"_s, &culled));
     EXPECT_EQ(culled, 1);   // S2 is another owner's now
     EXPECT_EQ(rows(u"SELECT IDG, STATUS, DATIM_IZLUCENJA, SIFRA_RIZL, NACINIZLUCENJA FROM {GRLA} ORDER BY IDG"_s),
-              (QStringList{u"S1|I|%1|3|Uginula"_s.arg(kDay), u"S2|Ž|0|0|"_s, u"S3|Ž|0|0|"_s}));
+              (QStringList{u"S1|I|%1|3|Uginula"_s.arg(kOrdersDay), u"S2|Ž|0|0|"_s, u"S3|Ž|0|0|"_s}));
 
     // The fallback when the window is closed: reason 0, "Prekid kontrole", each item's own sale date.
     ASSERT_TRUE(data::Statement(*session, u"UPDATE {GRLA} SET SH_VLASNIKA = '0001', STATUS = 'Ž'"_s).exec());
     ASSERT_TRUE(ex::cullOrderAnimals(*session, goveda::extracts::extractProfile(), 12, 0, u"Prekid kontrole"_s, &culled));
     EXPECT_EQ(culled, 2);
     EXPECT_EQ(rows(u"SELECT IDG, DATIM_IZLUCENJA, SIFRA_RIZL, NACINIZLUCENJA FROM {GRLA} WHERE STATUS = 'I' ORDER BY IDG"_s),
-              (QStringList{u"S1|%1|0|Prekid kontrole"_s.arg(kDay), u"S2|%1|0|Prekid kontrole"_s.arg(kDay - 1)}));
+              (QStringList{u"S1|%1|0|Prekid kontrole"_s.arg(kOrdersDay), u"S2|%1|0|Prekid kontrole"_s.arg(kOrdersDay - 1)}));
 }
 
 TEST_P(GovedaPedigreeOrderTest, AnOrderGoesWithItsItems)
@@ -297,10 +297,10 @@ TEST_P(GovedaPedigreeOrderTest, TheItemFormMakesAYoungHeiferACalf)
     struct Case { qint32 age; int heifer; const char16_t *category; };
     for (const Case &c : {Case{182, 1, u"TELE"}, Case{183, 1, u"JUNICA"}, Case{100, 0, u"KRAVA"}}) {
         ASSERT_TRUE(data::Statement(*session, u"UPDATE {GRLA} SET JUNICA = %1, DATUM = %2, HB = '', RB = 'R9' WHERE IDG = 'S3'"_s
-                                                  .arg(c.heifer).arg(kDay - c.age)).exec());
+                                                  .arg(c.heifer).arg(kOrdersDay - c.age)).exec());
         ex::PedigreeItem item;
         bool found = false;
-        ASSERT_TRUE(ex::fillPedigreeItem(*session, goveda::extracts::extractProfile(), u"S3"_s, {kDay, u"OOO"_s, true}, item, &found));
+        ASSERT_TRUE(ex::fillPedigreeItem(*session, goveda::extracts::extractProfile(), u"S3"_s, {kOrdersDay, u"OOO"_s, true}, item, &found));
         ASSERT_TRUE(found);
         EXPECT_EQ(item.category, QString::fromUtf16(c.category)) << c.age;
         EXPECT_EQ(item.herdBook, u"RB:R9"_s);
@@ -329,21 +329,21 @@ TEST_P(GovedaPedigreeOrderTest, AnOwnersAnimalsAreTakenOntoANewOrder)
     ASSERT_TRUE(data::Statement(*session, u"UPDATE {GRLA} SET TETOVIR_GR = 'T' || IDG"_s).exec());
     ASSERT_TRUE(data::Statement(*session, u"UPDATE {GRLA} SET STATUS = 'I' WHERE IDG = 'S3'"_s).exec());
     animal(u"S0"_s, [](goveda::GRLA &g) { g.TETOVIR_GR = u"TZ9"_s; });   // after TS1 by ear tag
-    datatest::insertRow<goveda::PEDN>(*session, [](goveda::PEDN &p) { p.BROJ = 20; p.DATUM = kDay; });
+    datatest::insertRow<goveda::PEDN>(*session, [](goveda::PEDN &p) { p.BROJ = 20; p.DATUM = kOrdersDay; });
     int added = 0;
-    const ex::PedigreeTakeOver takeOver{20, u"0001"_s, u"Kupac"_s, u"Glavna 2"_s, u"Ruma"_s, {kDay, u"OOO"_s}};
+    const ex::PedigreeTakeOver takeOver{20, u"0001"_s, u"Kupac"_s, u"Glavna 2"_s, u"Ruma"_s, {kOrdersDay, u"OOO"_s}};
     ASSERT_TRUE(ex::takeOverOwnerAnimals(*session, goveda::extracts::extractProfile(), takeOver, &added));
     EXPECT_EQ(added, 2);   // S3 is culled, S2 another owner's
     EXPECT_EQ(rows(u"SELECT RB, ID, NAZIV_V, MESTO_V, DATUM_PROD, SH_ODG FROM {PEDS} WHERE BROJ = 20 ORDER BY RB"_s),
-              (QStringList{u"1|S1|Kupac|Ruma|%1|0001"_s.arg(kDay), u"2|S0|Kupac|Ruma|%1|0001"_s.arg(kDay)}));
+              (QStringList{u"1|S1|Kupac|Ruma|%1|0001"_s.arg(kOrdersDay), u"2|S0|Kupac|Ruma|%1|0001"_s.arg(kOrdersDay)}));
     EXPECT_EQ(rows(u"SELECT BROJGRLA FROM {PEDN} WHERE BROJ = 20"_s), QStringList{u"2"_s});
 }
 
 TEST_P(GovedaPedigreeOrderTest, TheItemFormTakesTheLastGoodInseminationSinceTheCalving)
 {
-    ASSERT_TRUE(data::Statement(*session, u"UPDATE {GRLA} SET DATUM_T = %1 WHERE IDG = 'S1'"_s.arg(kDay - 150)).exec());
+    ASSERT_TRUE(data::Statement(*session, u"UPDATE {GRLA} SET DATUM_T = %1 WHERE IDG = 'S1'"_s.arg(kOrdersDay - 150)).exec());
     struct Ins { qint32 day; const char16_t *finding; };
-    for (const Ins &i : {Ins{kDay - 120, u"+"}, Ins{kDay - 60, u"neg"}, Ins{kDay - 30, u"-"}, Ins{kDay + 5, u"+"}})
+    for (const Ins &i : {Ins{kOrdersDay - 120, u"+"}, Ins{kOrdersDay - 60, u"neg"}, Ins{kOrdersDay - 30, u"-"}, Ins{kOrdersDay + 5, u"+"}})
         datatest::insertRow<goveda::Osemen>(*session, [&](goveda::Osemen &o) {
             o.IDG = u"S1"_s;
             o.DATUM_O = i.day;
@@ -352,12 +352,12 @@ TEST_P(GovedaPedigreeOrderTest, TheItemFormTakesTheLastGoodInseminationSinceTheC
         });
     ex::PedigreeItem item;
     bool found = false;
-    ASSERT_TRUE(ex::fillPedigreeItem(*session, goveda::extracts::extractProfile(), u"S1"_s, {kDay, u"OOO"_s, true}, item, &found));
-    EXPECT_EQ(item.inseminated, kDay - 120);
+    ASSERT_TRUE(ex::fillPedigreeItem(*session, goveda::extracts::extractProfile(), u"S1"_s, {kOrdersDay, u"OOO"_s, true}, item, &found));
+    EXPECT_EQ(item.inseminated, kOrdersDay - 120);
     EXPECT_EQ(item.inseminationBull, u"B8,"_s);
     // The take-over counts every insemination up to the order's date, the one before the calving too.
-    ASSERT_TRUE(ex::fillPedigreeItem(*session, goveda::extracts::extractProfile(), u"S1"_s, {kDay, u"OOO"_s, false}, item, &found));
-    EXPECT_EQ(item.inseminated, kDay - 30);
+    ASSERT_TRUE(ex::fillPedigreeItem(*session, goveda::extracts::extractProfile(), u"S1"_s, {kOrdersDay, u"OOO"_s, false}, item, &found));
+    EXPECT_EQ(item.inseminated, kOrdersDay - 30);
 }
 
 TEST_P(GovedaPedigreeOrderTest, TheRequestPrintsEveryItemUnderTheStoredCount)
@@ -366,7 +366,7 @@ TEST_P(GovedaPedigreeOrderTest, TheRequestPrintsEveryItemUnderTheStoredCount)
                                           "NAZIV_V = 'Kupac', MESTO_V = 'Ruma'"_s).exec());
     cattle::PedigreeOrderHead head;
     head.number = 12;
-    head.day = kDay;
+    head.day = kOrdersDay;
     head.animals = 5;   // as last stored, not counted here
     head.breed = u"ANGUS"_s;
     head.invoiceTaxNumber = u"777"_s;
@@ -438,7 +438,7 @@ TEST_P(GovedaPedigreeWindowTest, TheHandOverTellsTheCodeAndCullsTheWayChosen)
     });
     EXPECT_EQ(r, ui::ResponseCode::Completed);
     const QString issued = common::issuedCode(u"007000012"_s);
-    EXPECT_EQ(rows(u"SELECT KOD, DATUMKODA FROM {PEDN}"_s), QStringList{u"%1|%2"_s.arg(issued).arg(kDay)});
+    EXPECT_EQ(rows(u"SELECT KOD, DATUMKODA FROM {PEDN}"_s), QStringList{u"%1|%2"_s.arg(issued).arg(kOrdersDay)});
     EXPECT_EQ(rows(u"SELECT DISTINCT KOD FROM {YYGRLA}"_s), QStringList{u"007000012/009"_s});
     EXPECT_TRUE(told.contains(issued + u" Ovaj kod pošaljite drugoj OOO, koja želi da uveze podatke."_s)) << told.join(u" / "_s).toStdString();
     EXPECT_TRUE(told.contains(u"Izlučeno grla: 1"_s)) << told.join(u" / "_s).toStdString();

@@ -17,7 +17,7 @@
 
 namespace {
 
-const qint32 kDay = core::dayNumber(2024, 3, 1);
+const qint32 kChecksDay = core::dayNumber(2024, 3, 1);
 
 class GovedaInseminationChecksTest : public govedatest::EngineTest
 {
@@ -34,13 +34,13 @@ protected:
         goveda::registerReviewProcedures(registry);
         // Two calvings of K1 name one service day with two bulls; K2's service
         // already has a "-" finding; K3's rows name no service or no calving.
-        calving("K1", 20, kDay + 285, "B7");
-        calving("K1", 20, kDay + 286, "B3");
-        calving("K2", 40, kDay + 320, "B1");
+        calving("K1", 20, kChecksDay + 285, "B7");
+        calving("K1", 20, kChecksDay + 286, "B3");
+        calving("K2", 40, kChecksDay + 320, "B1");
         insemination("K2", 40, "B1", "-");
         insemination("K2", 10, "B1", "");
-        calving("K2", 10, kDay + 700, "B1");   // a later calving naming the earlier service
-        calving("K3", 0, kDay + 300, "B1");
+        calving("K2", 10, kChecksDay + 700, "B1");   // a later calving naming the earlier service
+        calving("K3", 0, kChecksDay + 300, "B1");
         calving("K3", 60, 1, "B1");
         calving("K3", 70, 0, "B1");
     }
@@ -57,7 +57,7 @@ protected:
     {
         datatest::insertRow<goveda::Promene>(*session, [&](goveda::Promene &p) {
             p.IDG = QString::fromLatin1(cow);
-            p.DAT_OS = serviceDay ? kDay + serviceDay : 0;
+            p.DAT_OS = serviceDay ? kChecksDay + serviceDay : 0;
             p.DATUM_T = calvingDay;
             p.BIK_OS = QString::fromLatin1(bull);
             p.RECID = QStringLiteral("R%1").arg(++events);
@@ -67,7 +67,7 @@ protected:
     {
         datatest::insertRow<goveda::Osemen>(*session, [&](goveda::Osemen &o) {
             o.IDG = QString::fromLatin1(cow);
-            o.DATUM_O = kDay + day;
+            o.DATUM_O = kChecksDay + day;
             o.BIK_OS = QString::fromLatin1(bull);
             o.NALAZ = QString::fromLatin1(finding);
         });
@@ -93,7 +93,7 @@ protected:
     QStringList inseminations()
     {
         return rows(QStringLiteral("SELECT IDG, BIK_OS, DATUM_O - :d, NALAZ, IMELICA FROM {Osemen} ORDER BY IDG, DATUM_O"),
-                    {{QStringLiteral("d"), kDay}});
+                    {{QStringLiteral("d"), kChecksDay}});
     }
 
     int events = 0;

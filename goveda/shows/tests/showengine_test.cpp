@@ -36,12 +36,12 @@ using common::shows::OrderKey;
 using common::shows::ShowEngine;
 using common::shows::TakeOverScope;
 
-qint32 day(int y, int m, int d)
+qint32 showDay(int y, int m, int d)
 {
     return core::dayNumber(y, m, d);
 }
 
-const qint32 kVisit = day(2025, 5, 15);
+const qint32 kVisit = showDay(2025, 5, 15);
 
 class GovedaShowEngineTest : public govedatest::EngineTest
 {
@@ -91,23 +91,23 @@ protected:
             g.HID = u"H1"_s;
             g.DATUMUNOSA = 123;
         });
-        mating(u"B1"_s, day(2025, 3, 1));
-        mating(u"B1"_s, day(2025, 6, 1));   // after the visit
+        mating(u"B1"_s, showDay(2025, 3, 1));
+        mating(u"B1"_s, showDay(2025, 6, 1));   // after the visit
         animal(u"C1"_s, [](goveda::GRLA &g) {
             g.VRSTA = u"Dojilje"_s;
             g.IDM = u"B1"_s;
             g.NAPOMRASA = u"X"_s;
         });
-        calving(u"C1"_s, day(2024, 4, 2));
-        calving(u"C1"_s, day(2025, 4, 2));
-        calving(u"C1"_s, day(2025, 5, 16));   // after the visit
+        calving(u"C1"_s, showDay(2024, 4, 2));
+        calving(u"C1"_s, showDay(2025, 4, 2));
+        calving(u"C1"_s, showDay(2025, 5, 16));   // after the visit
         animal(u"H1"_s, [](goveda::GRLA &g) {
             g.JUNICA = 1;
             g.IDM2 = u"D2"_s;
         });
         animal(u"A1"_s, [](goveda::GRLA &g) {
             g.VRSTA = u"Autohtone"_s;
-            g.DATUMSMOTRE = day(2024, 11, 20);   // shown in working year 2025
+            g.DATUMSMOTRE = showDay(2024, 11, 20);   // shown in working year 2025
         });
         animal(u"X1"_s, [](goveda::GRLA &g) {
             g.STATUS = u"I"_s;
@@ -128,7 +128,7 @@ protected:
             g.SH_VLASNIKA = u"0001"_s;
             g.RASA = u"ANGUS"_s;
             g.POL = u"Z"_s;
-            g.DATUM = day(2020, 1, 1);
+            g.DATUM = showDay(2020, 1, 1);
             g.DATUMUNOSA = 70000;
             if (fill)
                 fill(g);
@@ -166,7 +166,7 @@ protected:
             exec(u"INSERT INTO {SMOTRAS} (GODINA, OZNAKA, REDBR, SH_SLUZBE, SH_VLASNIKA, IDG, RASA, VRSTA, DATUM, "
                  "DATUMSMOTRE, OKVIR, FORMA, MUSKULOZ, VIME) VALUES (2025, :m, 0, 1, :o, :idg, 'ANGUS', :k, :d, :v, 0, 0, 0, 0)"_s,
                  {{u"m"_s, mark}, {u"o"_s, owner}, {u"idg"_s, prefix + QString::number(i).rightJustified(3, u'0')},
-                  {u"k"_s, kind}, {u"d"_s, day(2020, 1, 1) + count - i}, {u"v"_s, kVisit}});
+                  {u"k"_s, kind}, {u"d"_s, showDay(2020, 1, 1) + count - i}, {u"v"_s, kVisit}});
     }
 };
 
@@ -181,8 +181,8 @@ TEST_P(GovedaShowEngineTest, TakeOverCompletesTheNewLinesFromTheRegister)
     EXPECT_EQ(rows(u"SELECT IDG, SH_SLUZBE, SH_MESTA, VRSTA, RASA, PRAVARASA, IME, HID, HIDADRESA, IME_BIKA, ID_BIKA, "
                    "DATUM_T, IDM, REDBR FROM {SMOTRAS} ORDER BY IDG"_s),
               (QStringList{u"A1|1|P1|Autohtone|ANGUS|ANGUS|70000|||||0||0"_s,
-                           u"B1|1|P1|Tovne|ANGUS|ANGUS|123|H1|Glavna 1|Bor|RS77|%1||0"_s.arg(day(2025, 3, 1)),
-                           u"C1|1|P1|Dojilje|ANGUS|ANGUS|70000|||||%1|B1|0"_s.arg(day(2025, 4, 2)),
+                           u"B1|1|P1|Tovne|ANGUS|ANGUS|123|H1|Glavna 1|Bor|RS77|%1||0"_s.arg(showDay(2025, 3, 1)),
+                           u"C1|1|P1|Dojilje|ANGUS|ANGUS|70000|||||%1|B1|0"_s.arg(showDay(2025, 4, 2)),
                            u"H1|1|P1||ANGUS|ANGUS|70000|||||0|D2|0"_s,
                            u"X2|1|P1||ANGUS|ANGUS|70000|||||0||0"_s}));
 }
@@ -190,8 +190,8 @@ TEST_P(GovedaShowEngineTest, TakeOverCompletesTheNewLinesFromTheRegister)
 TEST_P(GovedaShowEngineTest, SupplementTakesOnlyAnimalsNotShownInTheWorkingYear)
 {
     // Last shown on 30 September of the year before: another working year; on 1 October: this one.
-    exec(u"UPDATE {GRLA} SET DATUMSMOTRE = :d WHERE IDG = 'C1'"_s, {{u"d"_s, day(2024, 9, 30)}});
-    exec(u"UPDATE {GRLA} SET DATUMSMOTRE = :d WHERE IDG = 'H1'"_s, {{u"d"_s, day(2024, 10, 1)}});
+    exec(u"UPDATE {GRLA} SET DATUMSMOTRE = :d WHERE IDG = 'C1'"_s, {{u"d"_s, showDay(2024, 9, 30)}});
+    exec(u"UPDATE {GRLA} SET DATUMSMOTRE = :d WHERE IDG = 'H1'"_s, {{u"d"_s, showDay(2024, 10, 1)}});
     ShowEngine e = engine();
     ASSERT_TRUE(e.takeOver({2025, 1, u"0001"_s}, kVisit, TakeOverScope::NotShownThisYear).ok());
     EXPECT_EQ(rows(u"SELECT IDG FROM {SMOTRAS} ORDER BY IDG"_s), (QStringList{u"B1"_s, u"C1"_s, u"X2"_s}));

@@ -10,8 +10,7 @@
 
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listwindow.h"
-
-inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
+#include "tools/testmain/qstringprinter.h"
 
 namespace rudiv_codelists_test {
 

@@ -10,12 +10,11 @@
 
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listwindow.h"
+#include "tools/testmain/qstringprinter.h"
 
 namespace report { class ViewReport; }
 
 #include <functional>
-
-inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace rudiv_owners_test {
 

@@ -21,13 +21,12 @@
 
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listwindow.h"
+#include "tools/testmain/qstringprinter.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QWidget>
 
 #include <functional>
-
-inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace rudivhorsetest {
 

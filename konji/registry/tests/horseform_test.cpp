@@ -28,7 +28,7 @@ using ui::ResponseCode;
 namespace {
 
 using namespace rudiv;
-using F = KONJI::Field;
+using HorseField = KONJI::Field;
 
 class RudivHorseForm : public HorseFixture
 {
@@ -55,19 +55,19 @@ TEST_P(RudivHorseForm, ANewHorseIsALivingStallionAndSexAndStatusShowTheirFields)
         UpdateKONJI &f = form(c);
         EXPECT_EQ(f.record().POL, u"M"_s);
         EXPECT_EQ(f.record().STATUS_GRLA, u"Ž"_s);
-        EXPECT_TRUE(visible(f, F::DOZVOLA));
-        EXPECT_TRUE(visible(f, F::DOZVOLA_DO));
-        EXPECT_FALSE(visible(f, F::DATUM_IZLUCENJA));
-        EXPECT_FALSE(visible(f, F::SH_RAZLOGA));
+        EXPECT_TRUE(visible(f, HorseField::DOZVOLA));
+        EXPECT_TRUE(visible(f, HorseField::DOZVOLA_DO));
+        EXPECT_FALSE(visible(f, HorseField::DATUM_IZLUCENJA));
+        EXPECT_FALSE(visible(f, HorseField::SH_RAZLOGA));
         EXPECT_EQ(f.placeholders(), 3);
-        uitest::enter(f, F::POL, u"Ž"_s);
-        EXPECT_FALSE(visible(f, F::DOZVOLA));
-        EXPECT_FALSE(visible(f, F::DOZVOLA_DO));
-        uitest::enter(f, F::STATUS_GRLA, u"I"_s);
-        EXPECT_TRUE(visible(f, F::DATUM_IZLUCENJA));
-        EXPECT_TRUE(visible(f, F::SH_RAZLOGA));
-        uitest::enter(f, F::STATUS_GRLA, u"Ž"_s);
-        EXPECT_FALSE(visible(f, F::SH_RAZLOGA));
+        uitest::enter(f, HorseField::POL, u"Ž"_s);
+        EXPECT_FALSE(visible(f, HorseField::DOZVOLA));
+        EXPECT_FALSE(visible(f, HorseField::DOZVOLA_DO));
+        uitest::enter(f, HorseField::STATUS_GRLA, u"I"_s);
+        EXPECT_TRUE(visible(f, HorseField::DATUM_IZLUCENJA));
+        EXPECT_TRUE(visible(f, HorseField::SH_RAZLOGA));
+        uitest::enter(f, HorseField::STATUS_GRLA, u"Ž"_s);
+        EXPECT_FALSE(visible(f, HorseField::SH_RAZLOGA));
     });
 }
 
@@ -80,7 +80,7 @@ TEST_P(RudivHorseForm, ANewFoalsChipFillsTheFormFromTheFoalingRegisterOnInsertOn
     const QString foal = u"941000000000500"_s;
     EXPECT_EQ(callWindow(u"UpdateKONJI"_s, RequestCode::Insert, [&](ui::WindowController &c) {
                   UpdateKONJI &f = form(c);
-                  uitest::enter(f, F::MIKROCIP, foal);
+                  uitest::enter(f, HorseField::MIKROCIP, foal);
                   const KONJI &k = f.record();
                   EXPECT_EQ(k.IME_GRLA, u"Drugo"_s);
                   EXPECT_EQ(k.ZIGOVI, u"L: (x)D: (y)"_s);
@@ -100,14 +100,14 @@ TEST_P(RudivHorseForm, ANewFoalsChipFillsTheFormFromTheFoalingRegisterOnInsertOn
                   EXPECT_TRUE(f.pressOk());
               }),
               ResponseCode::Completed);
-    EXPECT_EQ(count<KONJI>(F::MIKROCIP, foal), 1);
+    EXPECT_EQ(count<KONJI>(HorseField::MIKROCIP, foal), 1);
 
     const QString first = fortyHorses().first().chip;
     horseInBuffer(first);
     callWindow(u"UpdateKONJI"_s, RequestCode::Change, [&](ui::WindowController &c) {
         UpdateKONJI &f = form(c);
         EXPECT_EQ(f.placeholders(), 3);   // no photo row
-        uitest::enter(f, F::MIKROCIP, u"941000000000600"_s);
+        uitest::enter(f, HorseField::MIKROCIP, u"941000000000600"_s);
         EXPECT_EQ(f.record().IME_GRLA, fortyHorses().first().name);
     });
     KONJI filled;
@@ -141,11 +141,11 @@ TEST_P(RudivHorseForm, APickedDamGivesHerChipOnlyToAnEmptyChip)
     for (const QString &typedChip : {QString(), u"123"_s}) {
         callWindow(u"UpdateKONJI"_s, RequestCode::Insert, [&](ui::WindowController &c) {
             UpdateKONJI &f = form(c);
-            uitest::enter(f, F::MAJKA_CIP, typedChip);
-            EXPECT_TRUE(uitest::enter(f, F::MAJKA_IME, u"Nepoznata"_s));
+            uitest::enter(f, HorseField::MAJKA_CIP, typedChip);
+            EXPECT_TRUE(uitest::enter(f, HorseField::MAJKA_IME, u"Nepoznata"_s));
             EXPECT_EQ(f.record().MAJKA_IME, u"Kobila Mara"_s);
             EXPECT_EQ(f.record().MAJKA_CIP, typedChip.isEmpty() ? u"688000000000777"_s : typedChip);
-            EXPECT_TRUE(uitest::enter(f, F::OTAC_IME, u"Niko"_s));
+            EXPECT_TRUE(uitest::enter(f, HorseField::OTAC_IME, u"Niko"_s));
             EXPECT_EQ(f.record().OTAC_CIP, u"688000000000888"_s);
         });
     }
@@ -155,9 +155,9 @@ TEST_P(RudivHorseForm, APickedDamGivesHerChipOnlyToAnEmptyChip)
     stub = {};
     callWindow(u"UpdateKONJI"_s, RequestCode::Insert, [&](ui::WindowController &c) {
         UpdateKONJI &f = form(c);
-        EXPECT_TRUE(uitest::enter(f, F::MAJKA_IME, u"kobila mara"_s));
+        EXPECT_TRUE(uitest::enter(f, HorseField::MAJKA_IME, u"kobila mara"_s));
         EXPECT_EQ(f.record().MAJKA_CIP, u"688000000000777"_s);
-        EXPECT_FALSE(uitest::enter(f, F::MAJKA_IME, u"Nepoznata"_s));
+        EXPECT_FALSE(uitest::enter(f, HorseField::MAJKA_IME, u"Nepoznata"_s));
     });
     EXPECT_EQ(started, QStringList{u"BrowsePorekloM"_s});
 }
@@ -172,13 +172,13 @@ TEST_P(RudivHorseForm, ARenamedDamTakesHerOwnChip)
         SCOPED_TRACE(c.dam);
         callWindow(u"UpdateKONJI"_s, RequestCode::Insert, [&](ui::WindowController &w) {
             UpdateKONJI &f = form(w);
-            EXPECT_TRUE(uitest::enter(f, F::MAJKA_IME, u"Kobila Mara"_s));
+            EXPECT_TRUE(uitest::enter(f, HorseField::MAJKA_IME, u"Kobila Mara"_s));
             EXPECT_EQ(f.record().MAJKA_CIP, u"688000000000777"_s);
-            EXPECT_TRUE(uitest::enter(f, F::MAJKA_IME, QString::fromUtf8(c.dam)));
+            EXPECT_TRUE(uitest::enter(f, HorseField::MAJKA_IME, QString::fromUtf8(c.dam)));
             EXPECT_EQ(f.record().MAJKA_CIP, QString::fromLatin1(c.chip));
             // The same dam again keeps the chip as it stands.
-            uitest::enter(f, F::MAJKA_CIP, u"TIPKAN"_s);
-            EXPECT_TRUE(uitest::enter(f, F::MAJKA_IME, QString::fromUtf8(c.dam)));
+            uitest::enter(f, HorseField::MAJKA_CIP, u"TIPKAN"_s);
+            EXPECT_TRUE(uitest::enter(f, HorseField::MAJKA_IME, QString::fromUtf8(c.dam)));
             EXPECT_EQ(f.record().MAJKA_CIP, u"TIPKAN"_s);
         });
     }
@@ -198,10 +198,10 @@ TEST_P(RudivHorseForm, APickedHoldingGivesItsOwner)
     };
     callWindow(u"UpdateKONJI"_s, RequestCode::Insert, [&](ui::WindowController &c) {
         UpdateKONJI &f = form(c);
-        uitest::enter(f, F::SH_VLASNIKA, u"0001"_s);
-        EXPECT_TRUE(uitest::enter(f, F::HID, u"RS0001"_s));   // his own: no picker
+        uitest::enter(f, HorseField::SH_VLASNIKA, u"0001"_s);
+        EXPECT_TRUE(uitest::enter(f, HorseField::HID, u"RS0001"_s));   // his own: no picker
         EXPECT_TRUE(started.isEmpty());
-        EXPECT_TRUE(uitest::enter(f, F::HID, u"XX"_s));
+        EXPECT_TRUE(uitest::enter(f, HorseField::HID, u"XX"_s));
         EXPECT_EQ(f.record().SH_VLASNIKA, u"0002"_s);
         EXPECT_EQ(f.record().HID, u"RS0022"_s);
         EXPECT_EQ(f.field(KONJI::F::SH_VLASNIKA)->displayText().trimmed(), u"0002"_s);
@@ -219,13 +219,13 @@ TEST_P(RudivHorseForm, AChipTakenInOtherLettersIsRefused)
     }));
     callWindow(u"UpdateKONJI"_s, RequestCode::Insert, [&](ui::WindowController &c) {
         UpdateKONJI &f = form(c);
-        uitest::enter(f, F::MIKROCIP, u"ČIP-AB1"_s);
-        uitest::enter(f, F::IME_GRLA, u"Drugi"_s);
+        uitest::enter(f, HorseField::MIKROCIP, u"ČIP-AB1"_s);
+        uitest::enter(f, HorseField::IME_GRLA, u"Drugi"_s);
         EXPECT_FALSE(f.pressOk());
         EXPECT_TRUE(f.isOpen());
     });
     EXPECT_FALSE(shown().isEmpty());
-    EXPECT_EQ(count<KONJI>(F::IME_GRLA, u"Drugi"_s), 0);
+    EXPECT_EQ(count<KONJI>(HorseField::IME_GRLA, u"Drugi"_s), 0);
 }
 
 // The owner's twin adds a horse of the owner in the owners' buffer; its
@@ -240,15 +240,15 @@ TEST_P(RudivHorseForm, TheOwnersFormAddsAHorseOfItsOwner)
     EXPECT_EQ(callWindow(u"UpdateKONJIv"_s, RequestCode::Insert, [&](ui::WindowController &c) {
                   UpdateKONJI &f = form(c);
                   EXPECT_EQ(f.record().SH_VLASNIKA, u"0001"_s);
-                  uitest::enter(f, F::MIKROCIP, u"941000000000500"_s);
+                  uitest::enter(f, HorseField::MIKROCIP, u"941000000000500"_s);
                   EXPECT_EQ(f.record().HID, u"RS0001"_s);
                   EXPECT_EQ(f.record().SH_VLASNIKA, u"0002"_s);
-                  uitest::enter(f, F::MIKROCIP, u"941000000000501"_s);
-                  uitest::enter(f, F::HID, u"RS0002"_s);   // the new owner's
+                  uitest::enter(f, HorseField::MIKROCIP, u"941000000000501"_s);
+                  uitest::enter(f, HorseField::HID, u"RS0002"_s);   // the new owner's
                   EXPECT_TRUE(f.pressOk());
               }),
               ResponseCode::Completed);
-    EXPECT_EQ(count<KONJI>(F::MIKROCIP, u"941000000000501"_s), 1);
+    EXPECT_EQ(count<KONJI>(HorseField::MIKROCIP, u"941000000000501"_s), 1);
 }
 
 // The key's and the holding's buttons stand beside their entries.
@@ -256,8 +256,8 @@ TEST_P(RudivHorseForm, TheKeyAndHoldingButtonsStandBesideTheirEntries)
 {
     callWindow(u"UpdateKONJI"_s, RequestCode::Insert, [&](ui::WindowController &c) {
         UpdateKONJI &f = form(c);
-        expectBesideEntry(f, F::KLJUC, f.registryButton());
-        expectBesideEntry(f, F::HID, f.holdingsButton());
+        expectBesideEntry(f, HorseField::KLJUC, f.registryButton());
+        expectBesideEntry(f, HorseField::HID, f.holdingsButton());
         f.pressCancel();
     });
 }
@@ -284,7 +284,7 @@ TEST_P(RudivHorseForm, ViewModeChangesNothing)
                   EXPECT_TRUE(f.pressOk());
               }),
               ResponseCode::Completed);
-    EXPECT_EQ(count<KONJI>(F::IME_GRLA, h.name), 1);
+    EXPECT_EQ(count<KONJI>(HorseField::IME_GRLA, h.name), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RudivHorseForm, HB_ENGINES);

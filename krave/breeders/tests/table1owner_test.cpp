@@ -212,7 +212,7 @@ protected:
         state->setSetting(u"NAZIVFIRME"_s, u"PSS Mačva"_s);
         ini = std::make_unique<ui::IniManager>(folder.filePath(u"Krave.INI"_s));
         messages = std::make_unique<ui::MessageRecorder>(2);   // "Ne" to every question
-        Internal::registerTable1Procedures(ui::ProcedureRegistry::program());
+        krave::Internal::registerTable1Procedures(ui::ProcedureRegistry::program());
         shared = std::shared_ptr<data::Session>(newSession().release());
         ASSERT_TRUE(shared->connect());
         shared->record<VLASNICI>() = session->record<VLASNICI>();

@@ -29,7 +29,7 @@ namespace {
 using namespace krave;
 namespace br = common::breeding;
 
-const qint32 kToday = core::dayNumber(2025, 12, 31);
+const qint32 kBreedingToday = core::dayNumber(2025, 12, 31);
 
 class BreedingTest : public kravetest::EngineTest
 {
@@ -70,7 +70,7 @@ protected:
         data::View view(*session, Osemen::def());
         view.join(GRLA::def(), data::View::Join::LeftOuter, {{Osemen::F::IDG, GRLA::F::IDG}});
         const ui::Period p = state->period();
-        const cattle::breeding::DueBounds b = cattle::breeding::dueBounds(rule, krave::breeding::dueWindows(), p.from, p.to, kToday);
+        const cattle::breeding::DueBounds b = cattle::breeding::dueBounds(rule, krave::breeding::dueWindows(), p.from, p.to, kBreedingToday);
         data::FilterScope scope;
         scope.addTable(0, Osemen::def());
         scope.addTable(1, GRLA::def());
@@ -105,10 +105,10 @@ protected:
                      const kravetest::Herd::More<GRLA> &more = {})
     {
         herd.animal(id, QStringLiteral("0001"), more);
-        herd.insemination(id, kToday - age, [&](Osemen &o) { o.NALAZ = finding; });
+        herd.insemination(id, kBreedingToday - age, [&](Osemen &o) { o.NALAZ = finding; });
     }
 
-    core::FixedClock clock{QDateTime(core::dateOf(kToday), QTime(10, 0))};
+    core::FixedClock clock{QDateTime(core::dateOf(kBreedingToday), QTime(10, 0))};
     std::unique_ptr<core::ClockOverride> clockGuard;
     std::unique_ptr<ui::AppState> state;
     kravetest::Herd herd;
@@ -149,8 +149,8 @@ TEST_P(BreedingTest, RulesBAndCWindows)
         {"B331", 331, "", false, false, {}},
         {"BNEG", 300, "NEG", false, false, {}},
         {"BDASH", 300, "-X", false, false, {}},
-        {"BCALVED100", 300, "", false, false, [](GRLA &g) { g.DATUM_T = kToday - 100; }},
-        {"BCALVED101", 300, "", true, false, [](GRLA &g) { g.DATUM_T = kToday - 101; }},
+        {"BCALVED100", 300, "", false, false, [](GRLA &g) { g.DATUM_T = kBreedingToday - 100; }},
+        {"BCALVED101", 300, "", true, false, [](GRLA &g) { g.DATUM_T = kBreedingToday - 101; }},
         {"BCULLED", 300, "", false, false, [](GRLA &g) { g.STATUS = QStringLiteral("I"); }},
         {"C199", 199, "", false, false, {}},
         {"C200", 200, "", false, true, {}},
@@ -160,7 +160,7 @@ TEST_P(BreedingTest, RulesBAndCWindows)
         {"CHEIFER", 220, "", false, false, [](GRLA &g) { g.JUNICA = 1; }},
         {"CCLOSED", 220, "", false, false, [](GRLA &g) { g.RBR = 2; g.ZADNJALAKT = 2; }},
         {"COPEN", 220, "", false, true, [](GRLA &g) { g.RBR = 3; g.ZADNJALAKT = 2; }},
-        {"CCALVED", 220, "", false, false, [](GRLA &g) { g.DATUM_T = kToday - 50; }},
+        {"CCALVED", 220, "", false, false, [](GRLA &g) { g.DATUM_T = kBreedingToday - 50; }},
     };
     for (const Case &c : cases)
         inseminated(QString::fromLatin1(c.id), c.age, QString::fromLatin1(c.finding), [&c](GRLA &g) {
@@ -211,7 +211,7 @@ TEST_P(BreedingTest, DuePrintsAsText)
 
     // Dry-off: "NEG" stays, the last column is the parity.
     herd.animal(QStringLiteral("DRY"), QStringLiteral("0001"), [](GRLA &g) { g.RBR = 4; g.ZADNJALAKT = 3; });
-    herd.insemination(QStringLiteral("DRY"), kToday - 210, [](Osemen &o) { o.NALAZ = QStringLiteral("NEG"); });
+    herd.insemination(QStringLiteral("DRY"), kBreedingToday - 210, [](Osemen &o) { o.NALAZ = QStringLiteral("NEG"); });
     const QString dry = printed(breeding::duePrint(*session, cattle::breeding::DueRule::DryOff, QStringLiteral("PO ID")));
     EXPECT_TRUE(dry.contains(QStringLiteral("SPISAK GRLA PRED ZASUŠENJE")));
     EXPECT_TRUE(dry.contains(QStringLiteral("LAKTACIJA")));

@@ -343,7 +343,7 @@ TEST_P(CalvingRegisterTest, ERegisterOnlyWithThePermissionByte)
 
 // The register's windows on a session of their own, the period dialog and the
 // copies dialog answering at once, the messages recorded.
-class RegisterWindowsTest : public CalvingRegisterTest
+class CalvingRegisterWindowsTest : public CalvingRegisterTest
 {
 protected:
     void prepare() override
@@ -398,7 +398,7 @@ protected:
 
 };
 
-INSTANTIATE_TEST_SUITE_P(Engines, RegisterWindowsTest, KRAVE_ENGINES);
+INSTANTIATE_TEST_SUITE_P(Engines, CalvingRegisterWindowsTest, KRAVE_ENGINES);
 
 QString countLabel(ui::ListWindow &list)
 {
@@ -406,7 +406,7 @@ QString countLabel(ui::ListWindow &list)
     return count ? count->text() : QStringLiteral("(none)");
 }
 
-TEST_P(RegisterWindowsTest, RegisterOfTheBookInThePeriodWithItsCount)
+TEST_P(CalvingRegisterWindowsTest, RegisterOfTheBookInThePeriodWithItsCount)
 {
     openRegister([](ui::ListWindow &list) {
         // The book's calvings of the period, every owner (also one the register does not know).
@@ -437,7 +437,7 @@ TEST_P(RegisterWindowsTest, RegisterOfTheBookInThePeriodWithItsCount)
 // Insert works on the grid itself: the new row's calf columns are typed in,
 // Tab going from one to the next past the columns that are only shown, and the
 // dam's columns stay as they are; the row takes the book the list shows.
-TEST_P(RegisterWindowsTest, InsertInPlaceTypesTheCalfsColumns)
+TEST_P(CalvingRegisterWindowsTest, InsertInPlaceTypesTheCalfsColumns)
 {
     openRegister([&](ui::ListWindow &list) {
         QPushButton *insert = list.button(QStringLiteral("insert"));
@@ -472,7 +472,7 @@ TEST_P(RegisterWindowsTest, InsertInPlaceTypesTheCalfsColumns)
     });
 }
 
-TEST_P(RegisterWindowsTest, ERegisterAskedOnlyWithThePermissionByte)
+TEST_P(CalvingRegisterWindowsTest, ERegisterAskedOnlyWithThePermissionByte)
 {
     allowSending(0);
     state->printer().setCopyCount(3);
@@ -485,7 +485,7 @@ TEST_P(RegisterWindowsTest, ERegisterAskedOnlyWithThePermissionByte)
 
 // The send waits for the output: "Ne" sends nothing, and neither does "Da"
 // with the output cancelled (no paper, no code, no word of a send).
-TEST_P(RegisterWindowsTest, ERegisterNoneOnNeNorWhenTheOutputIsCancelled)
+TEST_P(CalvingRegisterWindowsTest, ERegisterNoneOnNeNorWhenTheOutputIsCancelled)
 {
     allowSending(1);
     core::FixedClock clock(QDateTime(QDate(2025, 10, 5), QTime(10, 15, 0)));
@@ -505,7 +505,7 @@ TEST_P(RegisterWindowsTest, ERegisterNoneOnNeNorWhenTheOutputIsCancelled)
 // The register's grid writes through the calving-save service: a calving on or
 // before the register's lock date, or another assistant's, stays as it was,
 // in a change and in a delete alike.
-TEST_P(RegisterWindowsTest, GridEditsGoThroughTheCalvingSave)
+TEST_P(CalvingRegisterWindowsTest, GridEditsGoThroughTheCalvingSave)
 {
     const qint32 calved = core::dayNumber(2025, 3, 10);
     const auto ttt = [this, calved] {

@@ -14,13 +14,13 @@
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
+#include "tools/testmain/qstringprinter.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 
-inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace codelists_test {
 

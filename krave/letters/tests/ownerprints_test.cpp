@@ -17,7 +17,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class OwnerPrintTest : public letterstest::LettersTest
+class LettersOwnerPrintTest : public letterstest::LettersTest
 {
 protected:
     void SetUp() override
@@ -63,7 +63,7 @@ protected:
     }
 };
 
-TEST_P(OwnerPrintTest, ListByCodeTwoHoldingsActiveCattleOwnersOnlyAndTheCount)
+TEST_P(LettersOwnerPrintTest, ListByCodeTwoHoldingsActiveCattleOwnersOnlyAndTheCount)
 {
     selectOwner(u"0002"_s);
     const QString text = print(krave::OwnerPrint::Kind::ByCode);
@@ -86,7 +86,7 @@ TEST_P(OwnerPrintTest, ListByCodeTwoHoldingsActiveCattleOwnersOnlyAndTheCount)
     report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/owners_by_code.txt"));
 }
 
-TEST_P(OwnerPrintTest, TheListQueryNarrowsAndThePlaceListTakesTheOwnersPlace)
+TEST_P(LettersOwnerPrintTest, TheListQueryNarrowsAndThePlaceListTakesTheOwnersPlace)
 {
     selectOwner(u"0002"_s);
     const QString one = print(krave::OwnerPrint::Kind::ByCode, u"ASI:SHASIST = 1 OR VLA:SHASIST = 1"_s);
@@ -100,7 +100,7 @@ TEST_P(OwnerPrintTest, TheListQueryNarrowsAndThePlaceListTakesTheOwnersPlace)
     report::testing::expectMatchesGolden(place, QStringLiteral(HERDBOOK_TEST_DATA "/owners_by_place.txt"));
 }
 
-TEST_P(OwnerPrintTest, DataSheetThreeHoldingsAndABlankContractDate)
+TEST_P(LettersOwnerPrintTest, DataSheetThreeHoldingsAndABlankContractDate)
 {
     selectOwner(u"0002"_s);
     QString text = print(krave::OwnerPrint::Kind::DataSheet);
@@ -118,6 +118,6 @@ TEST_P(OwnerPrintTest, DataSheetThreeHoldingsAndABlankContractDate)
     EXPECT_TRUE(text.contains(u"Datum ugovora:\n"_s)) << text.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, OwnerPrintTest, LETTERS_ENGINES);
+INSTANTIATE_TEST_SUITE_P(Engines, LettersOwnerPrintTest, LETTERS_ENGINES);
 
 } // namespace

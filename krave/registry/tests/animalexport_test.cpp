@@ -17,14 +17,14 @@
 
 namespace {
 
-using registrytest::EngineTest;
+using registrytest::RegistryEngineTest;
 
-class AnimalExportTest : public EngineTest
+class AnimalExportTest : public RegistryEngineTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
+        RegistryEngineTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         herd.place(QStringLiteral("00001"), QStringLiteral("Čačak"));

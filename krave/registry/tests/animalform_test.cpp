@@ -39,7 +39,7 @@ using F = GRLA::Field;
 using ui::RequestCode;
 using ui::ResponseCode;
 
-class AnimalFormTest : public kravetest::WindowTestOn<registrytest::EngineTest>
+class AnimalFormTest : public kravetest::WindowTestOn<registrytest::RegistryEngineTest>
 {
 protected:
     using WindowFixture::run;

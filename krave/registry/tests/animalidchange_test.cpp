@@ -16,15 +16,15 @@
 
 namespace {
 
-using registrytest::EngineTest;
+using registrytest::RegistryEngineTest;
 using krave::AnimalIdChange;
 
-class AnimalIdChangeTest : public EngineTest
+class AnimalIdChangeTest : public RegistryEngineTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
+        RegistryEngineTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         herd.animal(QStringLiteral("RS1001"), {}, [](krave::GRLA &g) { g.CS4 = QStringLiteral("1001"); });

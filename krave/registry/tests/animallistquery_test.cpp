@@ -13,16 +13,16 @@
 
 namespace {
 
-using registrytest::EngineTest;
+using registrytest::RegistryEngineTest;
 using krave::AnimalListQuery;
 using krave::AnimalListTab;
 
-class AnimalListQueryTest : public EngineTest
+class AnimalListQueryTest : public RegistryEngineTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
+        RegistryEngineTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         herd.place(QStringLiteral("00001"), QStringLiteral("Čačak"));

@@ -25,15 +25,15 @@
 
 namespace {
 
-using registrytest::EngineTest;
+using registrytest::RegistryEngineTest;
 using krave::ListPrint;
 
-class ListPrintTest : public EngineTest
+class ListPrintTest : public RegistryEngineTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
+        RegistryEngineTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         state = std::make_unique<ui::AppState>();

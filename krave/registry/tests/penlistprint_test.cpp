@@ -15,14 +15,14 @@
 
 namespace {
 
-using registrytest::EngineTest;
+using registrytest::RegistryEngineTest;
 
-class PenListPrintTest : public EngineTest
+class PenListPrintTest : public RegistryEngineTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
+        RegistryEngineTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         state = std::make_unique<ui::AppState>();

@@ -14,10 +14,10 @@
 
 namespace {
 
-using registrytest::EngineTest;
+using registrytest::RegistryEngineTest;
 using krave::RegisterBatch;
 
-class RegisterBatchTest : public EngineTest
+class RegisterBatchTest : public RegistryEngineTest
 {
 };
 

@@ -18,10 +18,10 @@
 
 namespace {
 
-using registrytest::EngineTest;
+using registrytest::RegistryEngineTest;
 using krave::RegisterNumber;
 
-class RegisterNumberTest : public EngineTest
+class RegisterNumberTest : public RegistryEngineTest
 {
 };
 

@@ -9,7 +9,7 @@
 
 namespace registrytest {
 
-void EngineTest::SetUp()
+void RegistryEngineTest::SetUp()
 {
     DatabaseTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
@@ -18,7 +18,7 @@ void EngineTest::SetUp()
     herd.animalDefaults = [](krave::GRLA &g) { g.STATUS = QStringLiteral("Ž"); };
 }
 
-QVariant EngineTest::animalValue(const QString &id, const QString &column)
+QVariant RegistryEngineTest::animalValue(const QString &id, const QString &column)
 {
     data::Statement st(*session, QStringLiteral("SELECT %1 FROM {GRLA} WHERE IDG = :id").arg(column));
     st.bind(QStringLiteral("id"), id);
@@ -27,7 +27,7 @@ QVariant EngineTest::animalValue(const QString &id, const QString &column)
     return st.value(0);
 }
 
-qint64 EngineTest::countRows(const QString &tableLabel, const QString &where, const QVariantMap &params)
+qint64 RegistryEngineTest::countRows(const QString &tableLabel, const QString &where, const QVariantMap &params)
 {
     QString sql = QStringLiteral("SELECT COUNT(*) FROM {%1}").arg(tableLabel);
     if (!where.isEmpty())

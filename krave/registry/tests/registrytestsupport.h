@@ -8,10 +8,10 @@
 
 namespace registrytest {
 
-class EngineTest : public datatest::DatabaseTest
+class RegistryEngineTest : public datatest::DatabaseTest
 {
 protected:
-    EngineTest() : DatabaseTest(krave::dictionary()) {}
+    RegistryEngineTest() : DatabaseTest(krave::dictionary()) {}
     // The session, and the herd builder on it: animals are living ("Ž") unless set otherwise.
     void SetUp() override;
 

@@ -50,7 +50,7 @@ TEST(ClassRules, YieldBands)
         EXPECT_EQ(cattle::shows::classFromDam(QString::fromLatin1(d.dam)), QString::fromLatin1(d.klasa)) << d.dam;
 }
 
-class RegisterBatchTest : public kravetest::EngineTest
+class ShowRegisterBatchTest : public kravetest::EngineTest
 {
 protected:
     void SetUp() override
@@ -85,7 +85,7 @@ protected:
     QString klasa(const QString &id) { return value(QStringLiteral("SELECT KLASA FROM {GRLA} WHERE IDG = :i"), id); }
 };
 
-TEST_P(RegisterBatchTest, ClassesOfThePlacesUnclassedLivingAnimals)
+TEST_P(ShowRegisterBatchTest, ClassesOfThePlacesUnclassedLivingAnimals)
 {
     const qint32 evaluated = dayOf(2025, 3, 1);
     auto one = [this](const char *id, const char *breed, int milk, int fat, int parity = 1) {
@@ -185,7 +185,7 @@ TEST_P(RegisterBatchTest, ClassesOfThePlacesUnclassedLivingAnimals)
     EXPECT_EQ(klasa(QStringLiteral("HF_I")), QStringLiteral("I"));
 }
 
-TEST_P(RegisterBatchTest, MastitisTreatmentByRule)
+TEST_P(ShowRegisterBatchTest, MastitisTreatmentByRule)
 {
     const qint32 t = dayOf(2025, 3, 1);
     kravetest::Herd herd(*session);
@@ -220,7 +220,7 @@ TEST_P(RegisterBatchTest, MastitisTreatmentByRule)
     EXPECT_EQ(again.rows, 0);
 }
 
-TEST_P(RegisterBatchTest, LastEventsOfLivingAnimals)
+TEST_P(ShowRegisterBatchTest, LastEventsOfLivingAnimals)
 {
     kravetest::Herd herd(*session);
     cow(QStringLiteral("A"), [](GRLA &g) { g.RBR = 7; g.DATUM_O = 5; g.ZADNJALAKT = 9; });
@@ -253,7 +253,7 @@ TEST_P(RegisterBatchTest, LastEventsOfLivingAnimals)
     EXPECT_EQ(value(QStringLiteral("SELECT DATUM_T, RBR FROM {GRLA} WHERE IDG = :i"), QStringLiteral("CULLED")), QStringLiteral("5|7"));
 }
 
-TEST_P(RegisterBatchTest, MilkingSwitchesForActiveOwners)
+TEST_P(ShowRegisterBatchTest, MilkingSwitchesForActiveOwners)
 {
     kravetest::Herd herd(*session);
     herd.owner(QStringLiteral("0001"), QStringLiteral("A"), QString(), [](VLASNICI &v) { v.POSLEDNJAMUZA = QStringLiteral("Jutro"); })
@@ -270,7 +270,7 @@ TEST_P(RegisterBatchTest, MilkingSwitchesForActiveOwners)
     EXPECT_EQ(rows(sql), (QStringList{"0001|Jutro", "0002|Veče", "0003|Veče", "0004|Jutro"}));
 }
 
-TEST_P(RegisterBatchTest, EvaluatorFillIn)
+TEST_P(ShowRegisterBatchTest, EvaluatorFillIn)
 {
     const qint32 from = dayOf(2025, 1, 1), to = dayOf(2025, 1, 31);
     cow(QStringLiteral("NEW"), [&](GRLA &g) { g.DATUMLO = from; });
@@ -288,6 +288,6 @@ TEST_P(RegisterBatchTest, EvaluatorFillIn)
     EXPECT_EQ(rows(sql), (QStringList{"HAD|", "LATER|", "NEVER|", "NEW|"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, RegisterBatchTest, KRAVE_ENGINES);
+INSTANTIATE_TEST_SUITE_P(Engines, ShowRegisterBatchTest, KRAVE_ENGINES);
 
 } // namespace

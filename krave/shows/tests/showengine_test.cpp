@@ -28,7 +28,7 @@ using common::shows::OrderKey;
 using common::shows::ShowEngine;
 using common::shows::TakeOverScope;
 
-qint32 day(int y, int m, int d)
+qint32 showDay(int y, int m, int d)
 {
     return core::dayNumber(y, m, d);
 }
@@ -36,12 +36,12 @@ qint32 day(int y, int m, int d)
 TEST(ShowYear, WorkingYearRunsFromOctoberToSeptember)
 {
     const struct { qint32 day; int year; } cases[] = {
-        {day(2024, 10, 1), 2025}, {day(2024, 9, 30), 2024}, {day(2025, 1, 1), 2025}, {day(2024, 12, 31), 2025},
+        {showDay(2024, 10, 1), 2025}, {showDay(2024, 9, 30), 2024}, {showDay(2025, 1, 1), 2025}, {showDay(2024, 12, 31), 2025},
     };
     for (const auto &c : cases)
         EXPECT_EQ(common::shows::workingYear(c.day), c.year) << core::dateOf(c.day).toString().toStdString();
-    EXPECT_EQ(common::shows::workingYearStart(2025), day(2024, 10, 1));
-    EXPECT_EQ(common::shows::workingYearEnd(2025), day(2025, 9, 30));
+    EXPECT_EQ(common::shows::workingYearStart(2025), showDay(2024, 10, 1));
+    EXPECT_EQ(common::shows::workingYearEnd(2025), showDay(2025, 9, 30));
 }
 
 TEST(ShowProfile, BreedGroups)
@@ -59,7 +59,7 @@ TEST(ShowProfile, BreedGroups)
 class ShowEngineTest : public kravetest::EngineTest
 {
 protected:
-    const qint32 visit = day(2025, 5, 15);
+    const qint32 visit = showDay(2025, 5, 15);
 
     void SetUp() override
     {
@@ -105,35 +105,35 @@ protected:
                 g.HB = QStringLiteral("HBD1");
                 g.DEOGME = QStringLiteral("A");
             })
-            .animal(QStringLiteral("C2019"), QStringLiteral("0012"), cow("HF", day(2019, 3, 1), [](GRLA &g) {
+            .animal(QStringLiteral("C2019"), QStringLiteral("0012"), cow("HF", showDay(2019, 3, 1), [](GRLA &g) {
                 g.DATUMUNOSA = 1234;
                 g.OTAC = QStringLiteral("B100");
                 g.IDM = QStringLiteral("DAM1");
             }))
-            .animal(QStringLiteral("C2018"), QStringLiteral("0012"), cow("HF", day(2018, 3, 1), [](GRLA &g) {
+            .animal(QStringLiteral("C2018"), QStringLiteral("0012"), cow("HF", showDay(2018, 3, 1), [](GRLA &g) {
                 g.DATUMUNOSA = 82000;
             }))
-            .animal(QStringLiteral("HEIFER"), QStringLiteral("0012"), cow("RHF", day(2023, 3, 1), [](GRLA &g) {
+            .animal(QStringLiteral("HEIFER"), QStringLiteral("0012"), cow("RHF", showDay(2023, 3, 1), [](GRLA &g) {
                 g.JUNICA = 1;
                 g.DATUMUNOSA = 7000;
             }))
-            .animal(QStringLiteral("SIM1"), QStringLiteral("0012"), cow("SIM", day(2020, 1, 1)))
-            .animal(QStringLiteral("BRO1"), QStringLiteral("0012"), cow("BRO", day(2020, 1, 1)))
-            .animal(QStringLiteral("MEL1"), QStringLiteral("0012"), cow("MEL", day(2020, 1, 1)))
-            .animal(QStringLiteral("JER1"), QStringLiteral("0012"), cow("JER", day(2020, 1, 1)))
-            .animal(QStringLiteral("GONE_BEFORE"), QStringLiteral("0012"), cow("HF", day(2017, 1, 1), [this](GRLA &g) {
+            .animal(QStringLiteral("SIM1"), QStringLiteral("0012"), cow("SIM", showDay(2020, 1, 1)))
+            .animal(QStringLiteral("BRO1"), QStringLiteral("0012"), cow("BRO", showDay(2020, 1, 1)))
+            .animal(QStringLiteral("MEL1"), QStringLiteral("0012"), cow("MEL", showDay(2020, 1, 1)))
+            .animal(QStringLiteral("JER1"), QStringLiteral("0012"), cow("JER", showDay(2020, 1, 1)))
+            .animal(QStringLiteral("GONE_BEFORE"), QStringLiteral("0012"), cow("HF", showDay(2017, 1, 1), [this](GRLA &g) {
                 g.STATUS = QStringLiteral("I");
                 g.DATIM_IZLUCENJA = visit - 1;
             }))
-            .animal(QStringLiteral("GONE_ON"), QStringLiteral("0012"), cow("HF", day(2017, 1, 1), [this](GRLA &g) {
+            .animal(QStringLiteral("GONE_ON"), QStringLiteral("0012"), cow("HF", showDay(2017, 1, 1), [this](GRLA &g) {
                 g.STATUS = QStringLiteral("I");
                 g.DATIM_IZLUCENJA = visit;
             }))
-            .animal(QStringLiteral("GONE_AFTER"), QStringLiteral("0012"), cow("HF", day(2017, 1, 1), [this](GRLA &g) {
+            .animal(QStringLiteral("GONE_AFTER"), QStringLiteral("0012"), cow("HF", showDay(2017, 1, 1), [this](GRLA &g) {
                 g.STATUS = QStringLiteral("I");
                 g.DATIM_IZLUCENJA = visit + 1;
             }))
-            .animal(QStringLiteral("ANA1"), QStringLiteral("0005"), cow("HF", day(2021, 1, 1)))
+            .animal(QStringLiteral("ANA1"), QStringLiteral("0005"), cow("HF", showDay(2021, 1, 1)))
             .insemination(QStringLiteral("C2019"), visit - 30)
             .insemination(QStringLiteral("C2019"), visit - 200)
             .insemination(QStringLiteral("C2019"), visit + 10)
@@ -193,8 +193,8 @@ TEST_P(ShowEngineTest, MainTakeOverTakesLivingAnimalsAndThoseCulledAfterTheVisit
 
 TEST_P(ShowEngineTest, SupplementTakesOnlyAnimalsNotShownThisYearWhenAsked)
 {
-    exec(QStringLiteral("UPDATE {GRLA} SET DATUMSMOTRE = :d WHERE IDG = 'C2019'"), {{QStringLiteral("d"), day(2024, 11, 20)}});
-    exec(QStringLiteral("UPDATE {GRLA} SET DATUMSMOTRE = :d WHERE IDG = 'C2018'"), {{QStringLiteral("d"), day(2024, 9, 30)}});
+    exec(QStringLiteral("UPDATE {GRLA} SET DATUMSMOTRE = :d WHERE IDG = 'C2019'"), {{QStringLiteral("d"), showDay(2024, 11, 20)}});
+    exec(QStringLiteral("UPDATE {GRLA} SET DATUMSMOTRE = :d WHERE IDG = 'C2018'"), {{QStringLiteral("d"), showDay(2024, 9, 30)}});
     const OrderKey onlyNew{2025, 1, QStringLiteral("0012")};
     ASSERT_TRUE(engine->takeOver(onlyNew, visit, TakeOverScope::NotShownThisYear).ok());
     QStringList ids = lineIds(onlyNew);

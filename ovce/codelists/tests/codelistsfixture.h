@@ -7,12 +7,11 @@
 #include "ovce/dictionary/tests/ovceenginetest.h"
 
 #include "families/flock/tests/codelists/flockcodelistsfixture.h"
+#include "tools/testmain/qstringprinter.h"
 
 #include <QtCore/QString>
 
 #include <ostream>
-
-inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace ovce_codelists_test {
 

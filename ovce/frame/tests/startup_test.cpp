@@ -40,7 +40,7 @@
 namespace {
 
 const QString kVersion = QStringLiteral("2.0.1");
-const QString kCode = QStringLiteral("ovcesql");
+const QString kProgramCode = QStringLiteral("ovcesql");
 
 struct StartTraits
 {
@@ -61,7 +61,7 @@ struct StartTraits
 class OvceStart : public flockframetest::StartFixture<StartTraits>
 {
 protected:
-    void prepareStart() override { setVersionSettings(kVersion, kCode, QStringLiteral("3")); }
+    void prepareStart() override { setVersionSettings(kVersion, kProgramCode, QStringLiteral("3")); }
 
     // Writes the installation's version settings (an empty one is left out).
     static void setVersionSettings(const QString &version, const QString &code, const QString &row)
@@ -109,7 +109,7 @@ FLOCK_START_TESTS(OvceStart)
 // Without the central row the write fails and is told.
 TEST_F(OvceStart, ViewMarkAndItsSwitch)
 {
-    setVersionSettings(kVersion, kCode, QStringLiteral("3"));
+    setVersionSettings(kVersion, kProgramCode, QStringLiteral("3"));
     shell.registerWith(812, QStringLiteral("PSS Sombor"));
     ASSERT_EQ(start(), common::Main::Outcome::Opened);
     shell.setSetting(1, QStringLiteral("0812"));
@@ -125,7 +125,7 @@ TEST_F(OvceStart, ViewMarkAndItsSwitch)
 // check file's row the installation names, so the next start asks nothing.
 TEST_F(OvceStart, NewerVersionAtTheStart)
 {
-    setVersionSettings(kVersion, kCode, QStringLiteral("3"));
+    setVersionSettings(kVersion, kProgramCode, QStringLiteral("3"));
     // The version database lists only the next version.
     {
         ASSERT_TRUE(QDir().mkpath(common::dataFolder()));
@@ -254,7 +254,7 @@ TEST_F(OvceStart, SchemaStepAtOpeningAndTheConversionWindow)
 // step is run.
 TEST_F(OvceStart, EscClosesTheConversionWindowAsCancel)
 {
-    setVersionSettings(kVersion, kCode, QStringLiteral("3"));
+    setVersionSettings(kVersion, kProgramCode, QStringLiteral("3"));
     ASSERT_EQ(start(), common::Main::Outcome::Opened);
     ui::Frame *frame = main->frame();
     activate(frame);

@@ -45,6 +45,7 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/windowcontroller.h"
+#include "tools/testmain/qstringprinter.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QTimer>
@@ -63,8 +64,6 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-
-inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace {
 
@@ -115,7 +114,7 @@ TEST_P(OvceOwners, RegisterFiltersColoursAndCountsItsOwners)
     for (const bool reachable : {true, false}) {
         flock::setRegistryLink({.organisation = 5, .reachable = reachable});
         callWindow(u"BrowseVLASNICI"_s, RequestCode::None, [&](ui::WindowController &c) {
-            auto &w = static_cast<BrowseVLASNICI &>(asList(c));
+            auto &w = static_cast<BrowseVLASNICI &>(flockownerstest::asList(c));
             w.list()->setOrder(1);
             const QStringList active = owners([](const FixtureOwner &o) { return o.keepsAnimals() && !o.inactive(); });
             const QString linked = QString::number(
@@ -144,7 +143,7 @@ TEST_P(OvceOwners, RegisterFiltersColoursAndCountsItsOwners)
 TEST_P(OvceOwners, PlaceTabListsTheOwnersPlaceThenTheChosenOne)
 {
     callWindow(u"BrowseVLASNICI"_s, RequestCode::None, [&](ui::WindowController &c) {
-        auto &w = static_cast<BrowseVLASNICI &>(asList(c));
+        auto &w = static_cast<BrowseVLASNICI &>(flockownerstest::asList(c));
         w.list()->setOrder(1);
         ASSERT_TRUE(moveTo(w, u"0001"_s));   // place 20
         w.list()->setOrder(2);
@@ -174,7 +173,7 @@ TEST_P(OvceOwners, PickersShowTheirOwnersAndAnswerWithTheirBuffer)
     windows->record<VLASNICI>().SH_VLASNIKA = u"0007"_s;
     const auto pick = [&](const char *picker, const QString &code, const QStringList &expected) {
         return callWindow(QString::fromLatin1(picker), RequestCode::Select, [&](ui::WindowController &c) {
-            auto &w = asList(c);
+            auto &w = flockownerstest::asList(c);
             w.list()->setOrder(1);
             EXPECT_EQ(column(w, 0), expected) << picker;
             if (code.isEmpty())
@@ -195,7 +194,7 @@ TEST_P(OvceOwners, PickersShowTheirOwnersAndAnswerWithTheirBuffer)
     EXPECT_EQ(pick("IzborVlasnika2", QString(), all), ResponseCode::Cancelled);
 
     callWindow(u"SelectOdgajivac"_s, RequestCode::Select, [&](ui::WindowController &c) {
-        auto &w = asList(c);
+        auto &w = flockownerstest::asList(c);
         w.list()->setOrder(1);
         for (int i = 0; i < w.list()->rowCount(); ++i)
             EXPECT_EQ(w.list()->row(i)->colours.text, FixtureOwner{i + 1}.inactive() ? grey : QColor()) << i;
@@ -211,7 +210,7 @@ TEST_P(OvceOwners, PostingsKeepTheOwnerAndHisCode)
 {
     ASSERT_TRUE(datatest::insertRow<FPROMENE>(*session, [](FPROMENE &p) { p.SH_VLASNIKA = u"0001"_s; }));
     callWindow(u"BrowseVLASNICI"_s, RequestCode::None, [&](ui::WindowController &c) {
-        auto &w = asList(c);
+        auto &w = flockownerstest::asList(c);
         w.list()->setOrder(1);
         ASSERT_TRUE(moveTo(w, u"0001"_s));
         withForm(w, u"change"_s, [&](ui::FormWindow &f) {
@@ -233,11 +232,11 @@ TEST_P(OvceOwners, PostingsKeepTheOwnerAndHisCode)
 // The holdings of the organisation: three of its own (one not active, grey),
 // one of another organisation; the owner 0001 with his identifiers at place 20,
 // whose office is 11 in the registry.
-using OvceHoldings = flockownerstest::HoldingsFixture<OvceOwners, OwnersTraits>;
+using OvceOwnerHoldings = flockownerstest::HoldingsFixture<OvceOwners, OwnersTraits>;
 
 // A chosen holding of an active owner takes his office and identifiers and
 // is marked active; the owner takes its ID.
-TEST_P(OvceHoldings, PickedHoldingIsLinkedToTheActiveOwner)
+TEST_P(OvceOwnerHoldings, PickedHoldingIsLinkedToTheActiveOwner)
 {
     pickHolding(u"0001"_s, 9);
     EXPECT_EQ(holding(9), QStringList{u"11|123456789012|RS0001|0101990710011|1"_s});
@@ -248,7 +247,7 @@ TEST_P(OvceHoldings, PickedHoldingIsLinkedToTheActiveOwner)
 // What keeps the owner's ID: a cancelled picker, an inactive owner (nothing
 // written), a "Ne" to a holding of another person, and a write the registry
 // refuses (told).
-TEST_P(OvceHoldings, OwnerKeepsHisIdWhenNothingIsLinked)
+TEST_P(OvceOwnerHoldings, OwnerKeepsHisIdWhenNothingIsLinked)
 {
     const QStringList before = holding(8);
     const QStringList seven = holding(7);
@@ -277,7 +276,7 @@ TEST_P(OvceHoldings, OwnerKeepsHisIdWhenNothingIsLinked)
 // "ePRIJAVA": the highlighted owner's row in registration, with his office's
 // ID in the registry; refused while the office has none; nothing for an owner
 // linked already; the button off while the registry could not be reached.
-TEST_P(OvceHoldings, ApplicationSendsTheOwnersRowInRegistration)
+TEST_P(OvceOwnerHoldings, ApplicationSendsTheOwnersRowInRegistration)
 {
     exec(u"UPDATE {VLASNICI} SET IDPO_O = 0, TELEFON1 = '020111', RASA1 = 'Pramenka' WHERE SH_VLASNIKA IN ('0005', '0007')"_s);
     exec(u"UPDATE {MESTA} SET PTT = '36310' WHERE SH_MESTA = '20'"_s);
@@ -311,14 +310,14 @@ TEST_P(OvceHoldings, ApplicationSendsTheOwnersRowInRegistration)
 }
 
 // The farm file holds the highlighted owner, as the farm program reads it back.
-TEST_P(OvceHoldings, FarmFileHoldsTheHighlightedOwner)
+TEST_P(OvceOwnerHoldings, FarmFileHoldsTheHighlightedOwner)
 {
     const QByteArray root = qgetenv("HERDBOOK_DATA_ROOT");
     qputenv("HERDBOOK_DATA_ROOT", folder.path().toUtf8());
     const QString copy = core::DataRoot::resolve(u"c:\\tolvenk\\regfarmo.tbl"_s);
     for (const QString &code : {u"0002"_s, u"0003"_s}) {
         callWindow(u"BrowseVLASNICI"_s, RequestCode::None, [&](ui::WindowController &c) {
-            auto &w = static_cast<BrowseVLASNICI &>(asList(c));
+            auto &w = static_cast<BrowseVLASNICI &>(flockownerstest::asList(c));
             w.list()->setOrder(1);
             ASSERT_TRUE(moveTo(w, code));
             w.runAction(u"farmFile"_s);
@@ -333,12 +332,12 @@ TEST_P(OvceHoldings, FarmFileHoldsTheHighlightedOwner)
 }
 
 // The menu's list of the holdings, without the HID the owner form's picker shows.
-TEST_P(OvceHoldings, MenuListsTheHoldingsAndNarrowsThemByTheTypedId)
+TEST_P(OvceOwnerHoldings, MenuListsTheHoldingsAndNarrowsThemByTheTypedId)
 {
     expectMenuListOfHoldings();
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, OvceHoldings, HB_ENGINES);
+INSTANTIATE_TEST_SUITE_P(Engines, OvceOwnerHoldings, HB_ENGINES);
 
 // Contracts ended on the period's first and last day, before and after it,
 // never; owner 0004 inactive with his contract ended after the period.
@@ -377,7 +376,7 @@ protected:
 TEST_P(OvceInactiveBreeders, ListHoldsTheContractsEndedWithinThePeriod)
 {
     callWindow(u"BrowseNeaktivnihO"_s, RequestCode::None, [&](ui::WindowController &c) {
-        auto &w = static_cast<common::InactiveBreedersWindow &>(asList(c));
+        auto &w = static_cast<common::InactiveBreedersWindow &>(flockownerstest::asList(c));
         EXPECT_EQ(column(w, 0), (QStringList{u"Vlasnik 0001"_s, u"Vlasnik 0002"_s, u"Vlasnik 0006"_s}));
         EXPECT_EQ(w.count()->text(), u"3"_s);
     });
@@ -462,7 +461,7 @@ INSTANTIATE_TEST_SUITE_P(Engines, OvceOwners, HB_ENGINES);
 // four holdings (the prints take the first two or three by identifier), his
 // contract and method, his place 20 in the municipality Babušnica under the
 // office PSS Pirot; the pseudo-owner 999, active and keeping sheep.
-class OvcePrints : public flockownerstest::OwnerPrintsFixture<OvceOwners, OwnersTraits>
+class OvceOwnerPrints : public flockownerstest::OwnerPrintsFixture<OvceOwners, OwnersTraits>
 {
 protected:
     void SetUp() override
@@ -491,7 +490,7 @@ protected:
 // The owners' lists: the active sheep owners but 999, by name with the
 // register's query, by code, and of one place with its name; the first two
 // holdings of an owner with four.
-TEST_P(OvcePrints, OwnerListsPrintTheActiveSheepOwners)
+TEST_P(OvceOwnerPrints, OwnerListsPrintTheActiveSheepOwners)
 {
     ownerListsPrintTheActiveOwners("30", "owners_of_pirot.txt");
 }
@@ -499,7 +498,7 @@ TEST_P(OvcePrints, OwnerListsPrintTheActiveSheepOwners)
 // The data sheet, the herd-check note, the request for the qualifying
 // animals and the subsidy requests of one owner; the priced one with 12 head
 // at 7,000.00 in three copies.
-TEST_P(OvcePrints, OwnerSheetAndFormsPrintTheOwner)
+TEST_P(OvceOwnerPrints, OwnerSheetAndFormsPrintTheOwner)
 {
     report::testing::expectMatchesGolden(rendered(*flock::flockOwnerDataSheet<OwnerTables>(*windows, u"0001"_s)), golden("owner_data_sheet.txt"));
     // A blank personal and holding number: thirteen and twelve zeros.
@@ -517,7 +516,7 @@ TEST_P(OvcePrints, OwnerSheetAndFormsPrintTheOwner)
 
 // "PODSTICAJ" offers the extract line's head count, 7,000.00 every time and
 // the copies kept in a spin box (at least one); cancelled, it leaves one copy.
-TEST_P(OvcePrints, SubsidySettingsPrimeTheRequest)
+TEST_P(OvceOwnerPrints, SubsidySettingsPrimeTheRequest)
 {
     windows->record<IZVSTAV>().BROJ_GRLA = 12;
     windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
@@ -547,7 +546,7 @@ TEST_P(OvcePrints, SubsidySettingsPrimeTheRequest)
 // "&UGOVOR": every marker of the owner's contract type replaced as a whole
 // word whatever its case, "U.OOO" apart from "U.OOOMESTO"; the queue empty
 // again after the print; a type without a template prints an empty contract.
-TEST_P(OvcePrints, ContractFillsEveryMarkerAndPrintsTheQueue)
+TEST_P(OvceOwnerPrints, ContractFillsEveryMarkerAndPrintsTheQueue)
 {
     printContractsOfOwner0001(u"U.IME u.ime U.ADRESA U.MESTO U.BPG U.PIB U.RACUN U.SLUZBA U.SADRESA U.DIREKTOR U.SMESTO "
                               u"U.BROJ U.JMBG U.DATUM U.OOO U.OOOMESTO U.OOOADR U.OOOZAST U.IMENA"_s);
@@ -560,7 +559,7 @@ TEST_P(OvcePrints, ContractFillsEveryMarkerAndPrintsTheQueue)
 // The installation's link to the registry: row 2 of GOOLOG appended, then
 // changed to another organisation, its name blank-padded and told; a write
 // the file refuses is told and leaves the link as it was.
-TEST_P(OvcePrints, LinkToTheRegistryKeepsRowTwo)
+TEST_P(OvceOwnerPrints, LinkToTheRegistryKeepsRowTwo)
 {
     addOrganisations({{3, "OOO Zlatibor"}, {5, "OOO Sjenica"}});
     ASSERT_FALSE(HasFatalFailure());
@@ -601,7 +600,7 @@ TEST_P(OvcePrints, LinkToTheRegistryKeepsRowTwo)
 
 // The holdings in registration: the organisation's rows without a registry ID,
 // by owner code, with their count; "&ISPIS" is a placeholder.
-TEST_P(OvcePrints, HoldingsInRegistrationListTheRowsWithoutAnId)
+TEST_P(OvceOwnerPrints, HoldingsInRegistrationListTheRowsWithoutAnId)
 {
     for (auto [code, organisation, id] : {std::tuple{"0003", 5, 0}, std::tuple{"0001", 5, -1}, std::tuple{"0002", 5, 44},
                                           std::tuple{"0004", 6, 0}})
@@ -612,7 +611,7 @@ TEST_P(OvcePrints, HoldingsInRegistrationListTheRowsWithoutAnId)
             p.IME = u"Vlasnik "_s + QString::fromLatin1(code);
         }));
     callWindow(u"BrowsePKPOIN"_s, RequestCode::None, [&](ui::WindowController &c) {
-        auto &w = static_cast<flock::HoldingListWindow &>(asList(c));
+        auto &w = static_cast<flock::HoldingListWindow &>(flockownerstest::asList(c));
         EXPECT_EQ(column(w, 0), (QStringList{u"0001"_s, u"0003"_s}));
         EXPECT_EQ(w.activeCount()->text(), u"2"_s);
         w.runAction(u"print"_s);
@@ -621,16 +620,16 @@ TEST_P(OvcePrints, HoldingsInRegistrationListTheRowsWithoutAnId)
     EXPECT_TRUE(shown().value(0).contains(u"The Procedure IspisPKPOIN has not been defined."_s)) << shown().join(u'|').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, OvcePrints, HB_ENGINES);
+INSTANTIATE_TEST_SUITE_P(Engines, OvceOwnerPrints, HB_ENGINES);
 
 // Owner 0001's sheep of three breeds (Cigaja, Pramenka, Virtemberg in
 // breed order), one culled and one left out of the shows.
-class OvceApplications : public OvcePrints
+class OvceApplications : public OvceOwnerPrints
 {
 protected:
     void SetUp() override
     {
-        OvcePrints::SetUp();
+        OvceOwnerPrints::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         exec(u"UPDATE {VLASNICI} SET IME = 'Petar Petrović Pera', SHASIST = 99, DIREKTOR = 'Ana Anić', "

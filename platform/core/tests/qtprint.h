@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "platform/core/decimal.h"
+#include "tools/testmain/qstringprinter.h"
 
 namespace core {
 inline void PrintTo(const Decimal &value, std::ostream *os)
@@ -14,11 +15,6 @@ inline void PrintTo(const Decimal &value, std::ostream *os)
     *os << (value.isValid() ? value.toString().toStdString() : std::string("(invalid)"));
 }
 } // namespace core
-
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 inline void PrintTo(const QByteArray &bytes, std::ostream *os)
 {

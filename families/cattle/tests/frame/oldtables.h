@@ -10,6 +10,7 @@
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/tabledef.h"
+#include "tools/testmain/qstringprinter.h"
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -19,7 +20,6 @@
 #include <ostream>
 
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 inline void PrintTo(const QStringList &l, std::ostream *os)
 {
     *os << '{';

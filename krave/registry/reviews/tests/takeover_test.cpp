@@ -25,7 +25,7 @@ const QString kCode = QStringLiteral("005000123");
 
 // Organisation 5 hands three cows over to organisation 7; both databases are
 // files of one data folder and share its central file.
-class TakeOverTest : public reviewstest::ReviewsTest
+class ReviewsTakeOverTest : public reviewstest::ReviewsTest
 {
 protected:
     void SetUp() override
@@ -125,7 +125,7 @@ protected:
 
 } // namespace
 
-REVIEWS_ENGINES(TakeOverTest);
+REVIEWS_ENGINES(ReviewsTakeOverTest);
 
 TEST(TransferCode, ShownCodeGivesTheTransferCodeBack)
 {
@@ -145,7 +145,7 @@ TEST(TransferCode, RegisterReferenceOfImportedEvents)
     EXPECT_EQ(importedRegisterReference(QString(), 7, 2023), QString());
 }
 
-TEST_P(TakeOverTest, ImportIntoAnotherOrganisation)
+TEST_P(ReviewsTakeOverTest, ImportIntoAnotherOrganisation)
 {
     const TakeOverResult r = takeOverAnimals(*session, request(false));
     ASSERT_TRUE(r.result) << r.result.text().toStdString();
@@ -174,7 +174,7 @@ TEST_P(TakeOverTest, ImportIntoAnotherOrganisation)
     EXPECT_EQ(rows(*org5, QStringLiteral("SELECT COUNT(*) FROM {GRLA} WHERE SH_VLASNIKA = 'O5'")), QStringList({"4"}));
 }
 
-TEST_P(TakeOverTest, SecondTakeOverReplacesEventsAndAsksForEveryAnimal)
+TEST_P(ReviewsTakeOverTest, SecondTakeOverReplacesEventsAndAsksForEveryAnimal)
 {
     ASSERT_TRUE(takeOverAnimals(*session, request(false)).result);
     ASSERT_TRUE(data::Statement(*session, QStringLiteral("UPDATE {GRLA} SET HB = 'LOCAL'")).exec());
@@ -198,7 +198,7 @@ TEST_P(TakeOverTest, SecondTakeOverReplacesEventsAndAsksForEveryAnimal)
     EXPECT_EQ(rows(*session, QStringLiteral("SELECT HB FROM {GRLA} ORDER BY IDG")), QStringList({"H501", "H502", "H503"}));
 }
 
-TEST_P(TakeOverTest, OwnCodeMovesTheAnimalsInPlace)
+TEST_P(ReviewsTakeOverTest, OwnCodeMovesTheAnimalsInPlace)
 {
     TakeOverRequest r = request(false);
     r.owner = QStringLiteral("O6");
@@ -214,7 +214,7 @@ TEST_P(TakeOverTest, OwnCodeMovesTheAnimalsInPlace)
               QStringList({"O6|P5"}));
 }
 
-TEST_P(TakeOverTest, FailureLeavesNothingWritten)
+TEST_P(ReviewsTakeOverTest, FailureLeavesNothingWritten)
 {
     TakeOverRequest r = request(false);
     r.owner = QStringLiteral("ZZ");   // no such owner
@@ -226,7 +226,7 @@ TEST_P(TakeOverTest, FailureLeavesNothingWritten)
 
 // The "DUPLI ID" question is asked with no transaction open, so another
 // workstation can write meanwhile; what it wrote is then replaced as answered.
-TEST_P(TakeOverTest, QuestionsComeBeforeTheTransactionAndTheProgressShowsBothCounts)
+TEST_P(ReviewsTakeOverTest, QuestionsComeBeforeTheTransactionAndTheProgressShowsBothCounts)
 {
     herd.animal(QStringLiteral("RS0000000501"), QStringLiteral("O7"), cow(QStringLiteral("HF"), R - 2000));
     TakeOverRequest r = request(true);
@@ -251,7 +251,7 @@ TEST_P(TakeOverTest, QuestionsComeBeforeTheTransactionAndTheProgressShowsBothCou
 
 // The window: the code as the user got it, owner and holding; the closing
 // message tells what was taken over. An empty holding is refused first.
-TEST_P(TakeOverTest, WindowTakesOverWhatTheUserTyped)
+TEST_P(ReviewsTakeOverTest, WindowTakesOverWhatTheUserTyped)
 {
     ui::AppState state;
     state.setOrganisationNumber(7);
