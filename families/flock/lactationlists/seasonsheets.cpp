@@ -1,5 +1,6 @@
 #include "seasonsheets.h"
 
+#include "common/lactation/lactation.h"
 #include "platform/report/pdfreportwriter.h"
 #include "platform/report/recordprocessor.h"
 #include "platform/report/rowsource.h"
