@@ -144,7 +144,7 @@ TEST_P(GovedaEReportTest, FailedStepLeavesTheCentralRowsAsTheyWere)
 
 // The window over the year's rows: the sender's rows alone, counted, and
 // "POSLATO:" with the selected row's sending day between dashes.
-class GovedaEReportWindowTest : public cattletest::FrameFixture<GovedaEReportTest>
+class GovedaShowsEReportWindowTest : public cattletest::FrameFixture<GovedaEReportTest>
 {
 protected:
     void SetUp() override
@@ -157,9 +157,9 @@ protected:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(Engines, GovedaEReportWindowTest, HB_ENGINES);
+INSTANTIATE_TEST_SUITE_P(Engines, GovedaShowsEReportWindowTest, HB_ENGINES);
 
-TEST_P(GovedaEReportWindowTest, ListsTheYearsRowsWithTheirSendingDay)
+TEST_P(GovedaShowsEReportWindowTest, ListsTheYearsRowsWithTheirSendingDay)
 {
     cattletest::insertEReportPeriod<goveda::EIPERIODI>(*session, u"KZ"_s, core::dayNumber(2025, 1, 1),
                                                         core::dayNumber(2025, 12, 31));
