@@ -3,6 +3,7 @@
 // that follows its totals each time the rows are read again; the letters'
 // ruled columns, the headings in the page header over the detail's values.
 
+#include "platform/report/pagecheck.h"
 #include "platform/report/reportdefinition.h"
 #include "platform/ui/list/recordlistview.h"
 
@@ -40,16 +41,30 @@ struct LetterColumn
 };
 
 // The headings at `title1Y` and `title2Y` with the rules from `ruleTop` to the
-// header's bottom `ruleBottom`, and the detail's values ruled alike.
+// header's bottom `ruleBottom`, and the detail's values ruled alike. A heading
+// stands at its column, or just past the heading before it on its line where
+// the type face prints that one so wide that it runs into this one.
 inline void addLetterColumns(report::Band &header, report::Band &detail, std::span<const LetterColumn> columns,
                              double title1Y, double title2Y, double ruleTop, double ruleBottom)
 {
     using report::Item;
+    // A measured width holds the last letter's side room: a heading reaching
+    // less than this into the next one only touches it.
+    constexpr double kTouching = 0.8;
+    double end1 = 0;   // where the last heading of each line ends
+    double end2 = 0;
+    const auto heading = [&header](const char *title, double x, double y, double &end) {
+        Item item = Item::text(x, y, QString::fromUtf8(title));
+        if (end - item.rect.x() > kTouching)
+            item.rect.moveLeft(end + 1);
+        end = item.rect.x() + report::textWidthMm(item.textOrField, item.font_);
+        header.add(item);
+    };
     for (const LetterColumn &c : columns) {
         if (c.title1)
-            header.add(Item::text(c.from + 1, title1Y, QString::fromUtf8(c.title1)));
+            heading(c.title1, c.from + 1, title1Y, end1);
         if (c.title2)
-            header.add(Item::text(c.from + 1, title2Y, QString::fromUtf8(c.title2)));
+            heading(c.title2, c.from + 1, title2Y, end2);
         if (c.from > 0) {
             header.add(Item::line(c.from, ruleTop, c.from, ruleBottom));
             detail.add(Item::line(c.from, 0, c.from, 6));

@@ -23,6 +23,7 @@
 #include "platform/core/daynumber.h"
 #include "platform/report/pdfreportwriter.h"
 #include "platform/report/reportcontroller.h"
+#include "platform/report/tests/support/checkedpages.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
@@ -409,8 +410,9 @@ TEST_P(GoatRequestsTest, ThePrintsMatchTheirRenderings)
     session->record<ZAHTEVHBV>().SH_VLASNIKA = u"0001"_s;
     const auto rendered = [](std::unique_ptr<report::ViewReport> print, const char *golden) {
         SCOPED_TRACE(golden);
-        report::TextRenderer out;
+        report::testing::CheckedPages out;
         ASSERT_EQ(print->runTo(out), report::ReportOutcome::Completed) << print->controller().errorString().toStdString();
+        EXPECT_TRUE(out.faults.isEmpty()) << out.faults.join(u'\n').toStdString();
         report::testing::expectMatchesGolden(out.text(), QStringLiteral(HERDBOOK_TEST_DATA "/") + QLatin1String(golden));
     };
     rendered(flock::requests::FlockPrints<GoatRequests>::requestLetter(*session, false), "request.txt");

@@ -400,8 +400,9 @@ TEST_P(HerdBookRequests, TheSheepLetterPrintsTheDueSheepOfThePeriod)
         SCOPED_TRACE(c.name);
         flock::requests::setFillPeriod({c.firstLambing, core::dayNumber(2025, 1, 1), core::dayNumber(2025, 12, 31)});
         auto print = flock::requests::FlockLetters<SheepRequests>::letter(*session, QString::fromLatin1(c.owner));
-        report::TextRenderer out;
+        report::testing::CheckedPages out;
         ASSERT_EQ(print->runTo(out), report::ReportOutcome::Completed) << print->controller().errorString().toStdString();
+        EXPECT_TRUE(out.faults.isEmpty()) << out.faults.join(u'\n').toStdString();
         report::testing::expectMatchesGolden(out.text(), QStringLiteral(HERDBOOK_TEST_DATA "/") + QLatin1String(c.name));
     }
 }
