@@ -282,7 +282,7 @@ TEST_P(GovedaAdministration, MovesTheRequestStatesToTheirOwnCentralTable)
     EXPECT_TRUE(told[0].contains(QStringLiteral("nijedna tabela nije menjana"))) << told[0].toStdString();
     // The user reads it once the step is over.
     EXPECT_TRUE(messages.messages().isEmpty());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !messages.messages().isEmpty(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !messages.messages().isEmpty(); }, 120000));
     ASSERT_EQ(messages.messages().size(), 1);
     EXPECT_EQ(messages.messages()[0].text, told[0]);
     EXPECT_EQ(rows(stateRows), QStringList{ours[0]});

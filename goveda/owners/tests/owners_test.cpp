@@ -5,6 +5,7 @@
 // the farm hand-off file.
 
 #include "windowdriver.h"
+#include "platform/ui/tests/support/besidecheck.h"
 
 #include "goveda/frame/tests/govedawindowtest.h"
 #include "goveda/finance/balanceletters.h"
@@ -510,17 +511,8 @@ TEST_P(GovedaOwnersTest, EachDocumentsFileButtonStandsBesideItsPath)
             }
             ui::FormField *path = f.field(c.field);
             ASSERT_TRUE(button && path);
-            EXPECT_EQ(path->besideButtons(), QList<QAbstractButton *>{button});
-            EXPECT_EQ(button->parentWidget(), path->row());
             EXPECT_TRUE(button->isEnabled());
-            for (const int width : {f.window()->minimumSizeHint().width(), 1366}) {
-                SCOPED_TRACE(width);
-                f.window()->resize(width, 700);
-                EXPECT_TRUE(QTest::qWaitFor([&] {
-                    const int gap = button->geometry().left() - path->widget()->geometry().right();
-                    return gap > 0 && gap < 20;
-                })) << button->geometry().left() << " after " << path->widget()->geometry().right();
-            }
+            uitest::expectStandsBeside(path, button, f.window());
         }
         f.pressCancel();
     };

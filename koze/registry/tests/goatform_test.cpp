@@ -7,6 +7,7 @@
 // that changes nothing, and a dam that cannot be deleted.
 
 #include "families/flock/registry/flockform.h"
+#include "platform/ui/tests/support/besidecheck.h"
 
 #include "registerfixture.h"
 
@@ -164,17 +165,7 @@ TEST_P(KozeGoatForm, TheKeysPickButtonStandsBesideTheKey)
         runForm(QString::fromLatin1(form), RequestCode::Insert, [&](UpdateOvce &f) {
             auto *pick = f.widget()->findChild<QAbstractButton *>(u"pickKey"_s);
             ui::FormField *key = f.field(GF::KLJUC);
-            ASSERT_TRUE(pick && key);
-            EXPECT_EQ(key->besideButtons(), QList<QAbstractButton *>{pick});
-            EXPECT_EQ(pick->parentWidget(), key->row());
-            for (const int width : {f.window()->minimumSizeHint().width(), 1366}) {
-                SCOPED_TRACE(width);
-                f.window()->resize(width, 700);
-                EXPECT_TRUE(QTest::qWaitFor([&] {
-                    const int gap = pick->geometry().left() - key->widget()->geometry().right();
-                    return gap > 0 && gap < 20;
-                })) << pick->geometry().left() << " after " << key->widget()->geometry().right();
-            }
+            uitest::expectStandsBeside(key, pick, f.window());
             f.pressCancel();
         });
     }

@@ -6,6 +6,7 @@
 
 #include <QtCore/QRegularExpression>
 #include "windowdriver.h"
+#include "platform/ui/tests/support/besidecheck.h"
 
 #include "krave/bulls/bullcheck.h"
 #include "krave/bulls/bullforms.h"
@@ -467,17 +468,8 @@ TEST_P(BullsTest, TheCheckRowsPickButtonStandsBesideTheRightNumber)
             ui::FormField *right = f.field(XXB::Field::TREBA);
             QAbstractButton *pick = f.pickButton();
             ASSERT_TRUE(right && pick);
-            EXPECT_EQ(right->besideButtons(), QList<QAbstractButton *>{pick});
-            EXPECT_EQ(pick->parentWidget(), right->row());
             EXPECT_EQ(pick->isEnabled(), request != RequestCode::View);
-            for (const int width : {f.window()->minimumSizeHint().width(), 1366}) {
-                SCOPED_TRACE(width);
-                f.window()->resize(width, 700);
-                EXPECT_TRUE(QTest::qWaitFor([&] {
-                    const int gap = pick->geometry().left() - right->widget()->geometry().right();
-                    return gap > 0 && gap < 20;
-                })) << pick->geometry().left() << " after " << right->widget()->geometry().right();
-            }
+            uitest::expectStandsBeside(right, pick, f.window());
             f.pressCancel();
         });
     }

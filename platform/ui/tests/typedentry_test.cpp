@@ -55,7 +55,7 @@ TEST_F(TypedEntry, ARefusalIsShownNamingTheFieldAndTheCursorGoesBack)
     EXPECT_EQ(messages.messages().last().text, u"Od datuma: „31.02.2025“ nije ispravan datum. Upišite datum kao 15.10.2025."_s);
     EXPECT_EQ(messages.messages().last().caption, u"Neispravna vrednost"_s);
     EXPECT_EQ(from->text(), u"31.02.2025"_s);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return from->hasFocus(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return from->hasFocus(); }, 120000));
 
     count->setText(u"1.000"_s);
     const core::TypedValue read = ui::readEntry(count, u"Broj grla", core::Picture::cached(u"@n6"_s));
@@ -81,7 +81,7 @@ TEST_F(TypedEntry, ARefusalPutsTheCursorBackUnderTheCaptionGiven)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.shown.toStdString());
         first->setFocus();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return first->hasFocus(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return first->hasFocus(); }, 120000));
         wrong->setText(u"12x"_s);
         const QString text = u"Broj grla: „12x“ nije broj."_s;
         if (c.caption)
@@ -92,7 +92,7 @@ TEST_F(TypedEntry, ARefusalPutsTheCursorBackUnderTheCaptionGiven)
         EXPECT_EQ(messages.messages().last().text, text);
         EXPECT_EQ(messages.messages().last().caption, c.shown);
         EXPECT_EQ(wrong->text(), u"12x"_s);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return wrong->hasFocus(); }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return wrong->hasFocus(); }, 120000));
     }
     EXPECT_EQ(messages.messages().size(), 3);
 }

@@ -18,6 +18,7 @@
 // and the female's pick button beside her tattoo in a new and a viewed form.
 
 #include "common/laboratory/laboratoryimport.h"
+#include "platform/ui/tests/support/besidecheck.h"
 #include "families/flock/laboratory/seasonwindows.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
@@ -209,17 +210,8 @@ struct PairedSample
                 auto *pick = form.widget()->findChild<QAbstractButton *>(QStringLiteral("pickAnimal"));                  \
                 ui::FormField *tattoo = form.field(P::Pairings::F::TETOVIR);                                             \
                 ASSERT_TRUE(pick && tattoo);                                                                             \
-                EXPECT_EQ(tattoo->besideButtons(), QList<QAbstractButton *>{pick});                                      \
-                EXPECT_EQ(pick->parentWidget(), tattoo->row());                                                          \
                 EXPECT_EQ(pick->isEnabled(), request != ui::RequestCode::View);                                          \
-                for (const int width : {form.window()->minimumSizeHint().width(), 1366}) {                               \
-                    SCOPED_TRACE(width);                                                                                 \
-                    form.window()->resize(width, 700);                                                                   \
-                    EXPECT_TRUE(QTest::qWaitFor([&] {                                                                    \
-                        const int gap = pick->geometry().left() - tattoo->widget()->geometry().right();                  \
-                        return gap > 0 && gap < 20;                                                                      \
-                    })) << pick->geometry().left() << " after " << tattoo->widget()->geometry().right();                 \
-                }                                                                                                        \
+                uitest::expectStandsBeside(tattoo, pick, form.window());                                                 \
                 form.pressCancel();                                                                                      \
             });                                                                                                          \
         }                                                                                                                \

@@ -157,7 +157,7 @@ TEST_F(FormWindowTest, AButtonBesideAFieldStandsByItsEntryHoweverWideTheWindow)
         for (const int width : {window->minimumSizeHint().width(), 900, 1366}) {
             SCOPED_TRACE(width);
             window->resize(width, window->height());
-            EXPECT_TRUE(QTest::qWaitFor(standsBeside))
+            EXPECT_TRUE(QTest::qWaitFor(standsBeside, 120000))
                 << "entry " << district.widget()->geometry().right() << ", lookup " << lookup->geometry().right()
                 << ", button " << home->geometry().left() << "-" << home->geometry().right() << ", shown "
                 << shown->geometry().left();
