@@ -62,6 +62,27 @@ struct Connection::Private
     // libpq's receiver of the server's notices before farewell() took them.
     PQnoticeReceiver noticeReceiver = nullptr;
 
+    // The savepoint a guarded write runs under at each depth (from 1), its
+    // release and its undo, as sent to the server: made once per depth, not
+    // once per write (a batch of inserts guards every row).
+    struct Guard
+    {
+        QByteArray savepoint, release, undo;
+    };
+    std::vector<Guard> guards;
+    const Guard &guard(int level)
+    {
+        while (int(guards.size()) < level) {
+            const QString name = QStringLiteral("hb_sp%1").arg(int(guards.size()) + 1);
+            const QString release = dialect->releaseSavepoint(name);
+            QString undo = dialect->rollbackToSavepoint(name);
+            if (!release.isEmpty())
+                undo += QLatin1String("; ") + release;
+            guards.push_back({dialect->savepoint(name).toUtf8(), release.toUtf8(), undo.toUtf8()});
+        }
+        return guards[size_t(level - 1)];
+    }
+
     // Whether the server connection is gone: known from a failed statement,
     // or, before a transaction begins, seen by reading what the server sent
     // while the connection was idle (a server that ended the session sends
@@ -731,13 +752,9 @@ Result Connection::execGuarded(SqlQuery &query)
     }
     if (d->depth == 0 || !d->dialect->failedStatementEndsTransaction())
         return query.exec();
-    const QString name = QStringLiteral("hb_sp%1").arg(d->depth);
-    const QString release = d->dialect->releaseSavepoint(name);
     if (d->link && d->link->pg) {
-        QString undo = d->dialect->rollbackToSavepoint(name);
-        if (!release.isEmpty())
-            undo += QLatin1String("; ") + release;
-        return query.execUnderSavepoint(d->dialect->savepoint(name), release, undo);
+        const Private::Guard &g = d->guard(d->depth);
+        return query.execUnderSavepoint(g.savepoint, g.release, g.undo);
     }
     if (Result r = begin(); !r)
         return r;

@@ -174,10 +174,17 @@ Result wholeNumber(const FieldDef &f, const QVariant &v, qint64 *out)
 // as trailing blanks are).
 bool holdsNul(QStringView text)
 {
-    qsizetype n = text.size();
-    while (n > 0 && (text[n - 1] == u' ' || text[n - 1] == QChar(0)))
-        --n;
-    return text.left(n).contains(QChar(0));
+    // One pass: a NUL counts only when something other than blanks and NULs
+    // follows it (trailing ones are cut off when the text is written).
+    const char16_t *u = text.utf16();
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n && u[i] != 0)
+        ++i;
+    for (++i; i < n; ++i)
+        if (u[i] != 0 && u[i] != u' ')
+            return true;
+    return false;
 }
 
 Result nulRefused(const FieldDef &f)

@@ -248,24 +248,55 @@ struct SqlQuery::Private
         formats[size_t(index)] = binary ? 1 : 0;
     }
 
-    // The UTF-8 of `s` into texts[index]; plain ASCII, by far the most
-    // frequent, is written byte by byte. Marks a text holding NUL.
+    // The UTF-8 of `s` into texts[index], written in place into the buffer
+    // the value had before (it keeps its room, so a run allocates only where
+    // a text grew): plain ASCII byte by byte, the rest of the Basic
+    // Multilingual Plane (Serbian's letters) as two or three bytes. A text
+    // holding a surrogate is converted by Qt. Marks a text holding NUL.
     void keepText(int index, QStringView s)
     {
         QByteArray &kept = texts[size_t(index)];
         const qsizetype n = s.size();
-        const QChar *u = s.data();
+        const char16_t *u = s.utf16();
+        if (n == 0) {
+            // Left without room: an array that has none would go through its
+            // reallocation at every resize or write.
+            if (!kept.isEmpty())
+                kept.resize(0);
+            markNul(index, false);
+            return;
+        }
         kept.resize(n);
         char *out = kept.data();
         qsizetype i = 0;
         bool nul = false;
-        for (; i < n && u[i].unicode() < 0x80; ++i) {
-            out[i] = char(u[i].unicode());
-            nul |= u[i].unicode() == 0;
+        for (; i < n && u[i] < 0x80; ++i) {
+            out[i] = char(u[i]);
+            nul |= u[i] == 0;
         }
         if (i < n) {
-            kept = s.toUtf8();
-            nul = nul || s.contains(QChar(0));
+            kept.resize(i + 3 * (n - i));
+            out = kept.data();
+            qsizetype o = i;
+            for (; i < n; ++i) {
+                const char16_t c = u[i];
+                if (c < 0x80) {
+                    out[o++] = char(c);
+                    nul |= c == 0;
+                } else if (c < 0x800) {
+                    out[o++] = char(0xc0 | (c >> 6));
+                    out[o++] = char(0x80 | (c & 0x3f));
+                } else if (c >= 0xd800 && c < 0xe000) {
+                    kept = s.toUtf8();
+                    markNul(index, nul || s.contains(QChar(0)));
+                    return;
+                } else {
+                    out[o++] = char(0xe0 | (c >> 12));
+                    out[o++] = char(0x80 | ((c >> 6) & 0x3f));
+                    out[o++] = char(0x80 | (c & 0x3f));
+                }
+            }
+            kept.resize(o);
         }
         markNul(index, nul);
     }
@@ -694,13 +725,13 @@ Result SqlQuery::exec()
     return {};
 }
 
-Result SqlQuery::execUnderSavepoint(const QString &savepoint, const QString &release, const QString &undo)
+Result SqlQuery::execUnderSavepoint(const QByteArray &savepoint, const QByteArray &release, const QByteArray &undo)
 {
     if (!d->pg || d->statement.isEmpty() || d->nulCount > 0)
         return exec();   // refused or "not open" as exec() answers, before anything is sent
     std::vector<QByteArray> before = d->takePending();
-    before.push_back(savepoint.toUtf8());
-    return d->pipeline(before, release.toUtf8(), undo.toUtf8());
+    before.push_back(savepoint);
+    return d->pipeline(before, release, undo);
 }
 
 // The statements `before` (plain texts without values), this prepared

@@ -107,7 +107,7 @@ private:
     // statement leaves the transaction usable. On PostgreSQL the three go to
     // the server in one round trip; an extra one is made only when the
     // statement fails.
-    Result execUnderSavepoint(const QString &savepoint, const QString &release, const QString &undo);
+    Result execUnderSavepoint(const QByteArray &savepoint, const QByteArray &release, const QByteArray &undo);
     // `link` is the opening of the connection (on SQLite with its handle, which
     // the query then runs on); otherwise, or without one, it goes through Qt's `db`.
     SqlQuery(const Connection &conn, std::shared_ptr<Internal::QueryLink> link, const QSqlDatabase *db);

@@ -623,9 +623,35 @@ struct TableAccess::Private
 
     // Every value of the buffer can be stored in its column: nothing is cut
     // or wrapped on the way to the table.
+    // The fields whose value can fail its check (Internal::bufferFits: a
+    // text, a decimal, a date or a day, a real; a whole number that is not a
+    // day, a time or a blob always fits), found once: every row written goes
+    // through them.
+    mutable std::vector<int> checkedFields;
+    mutable bool checkedFieldsFound = false;
+    static bool mayNotFit(const FieldDef &f)
+    {
+        switch (f.type) {
+        case FieldType::String:
+        case FieldType::CString:
+        case FieldType::PString:
+        case FieldType::Memo:
+        case FieldType::Decimal:
+        case FieldType::Date:
+        case FieldType::Real: return true;
+        case FieldType::Long: return f.meaning == FieldMeaning::DayNumber;
+        default: return false;
+        }
+    }
     Result checkBuffers() const
     {
-        for (int i = 0; i < def->fieldCount; ++i)
+        if (!checkedFieldsFound) {
+            for (int i = 0; i < def->fieldCount; ++i)
+                if (mayNotFit(def->fields[i]))
+                    checkedFields.push_back(i);
+            checkedFieldsFound = true;
+        }
+        for (const int i : checkedFields)
             if (!Internal::bufferFits(def->fields[i], ptrs[size_t(i)]))
                 if (Result r = Internal::checkBuffer(def->fields[i], ptrs[size_t(i)]); !r)
                     return r;

@@ -320,6 +320,31 @@ TEST_P(ExecTest, RepeatedStatementRunsOnePreparedStatementPerRow)
     EXPECT_FALSE(broken.exec({{QStringLiteral("n"), 2}}));
 }
 
+// One prepared statement run row after row writes each text over the one
+// before in its value's buffer: texts that start with or turn to letters past
+// ASCII (two and three bytes of UTF-8, a character beyond the Basic
+// Multilingual Plane), shorter, empty and longer ones each come back as given.
+TEST_P(ExecTest, TextsWrittenOverOneAnotherInAPreparedStatementComeBackAsGiven)
+{
+    const QString texts[] = {QStringLiteral("Žabalj"),
+                             QStringLiteral("Ub"),
+                             QStringLiteral("Cena 5 € (Ниш)"),
+                             QString(""),
+                             QStringLiteral("Kraj ") + QString::fromUcs4(U"\U0001F404") + QStringLiteral(" x"),
+                             QString(""),
+                             QStringLiteral("Sremska Mitrovica i Ćuprija"),
+                             QStringLiteral("Ada")};
+    data::RepeatedStatement insert(*session, QStringLiteral("INSERT INTO {PLACES} (SIFRA, NAZIV) VALUES (:s, :n)"));
+    for (int i = 0; i < int(std::size(texts)); ++i)
+        ASSERT_TRUE(insert.execInOrder({QStringLiteral("u%1").arg(i), texts[i]})) << i;
+    for (int i = 0; i < int(std::size(texts)); ++i)
+        EXPECT_EQ(data::scalar(*session, QStringLiteral("SELECT NAZIV FROM {PLACES} WHERE SIFRA = :s"),
+                               {{QStringLiteral("s"), QStringLiteral("u%1").arg(i)}})
+                      .toString(),
+                  texts[i])
+            << i;
+}
+
 // A repeated SELECT gives each run's rows, a run ended half-read included,
 // and a name used twice takes its one value at both places.
 TEST_P(ExecTest, RepeatedSelectReadsEachRunsRows)
