@@ -484,10 +484,24 @@ std::unique_ptr<data::Session> emptyInsertTable()
     return s;
 }
 
+// The records the table manager's side inserts, made before its loop as the
+// libpq side's values are: the loop only sets the record's fields from them.
+const std::vector<pgdata::ANIMAL> &insertRecords()
+{
+    static const std::vector<pgdata::ANIMAL> rows = [] {
+        std::vector<pgdata::ANIMAL> out(static_cast<size_t>(kInserts));
+        for (int i = 0; i < kInserts; ++i)
+            fillRow(out[size_t(i)], i);
+        return out;
+    }();
+    return rows;
+}
+
 void BM_TableAccessInsert(benchmark::State &state)
 {
     if (skipped(state))
         return;
+    const std::vector<pgdata::ANIMAL> &records = insertRecords();
     for (auto _ : state) {
         state.PauseTiming();
         std::unique_ptr<data::Session> session = emptyInsertTable();
@@ -497,8 +511,8 @@ void BM_TableAccessInsert(benchmark::State &state)
         // A refused insert ends the fill: its inserts carry no savepoint.
         if (!session->begin(data::OnFailure::EndsIt))
             state.SkipWithError("begin failed");
-        for (int i = 0; i < kInserts; ++i) {
-            fillRow(a, i);
+        for (const pgdata::ANIMAL &r : records) {
+            a = r;
             if (!t.insert())
                 state.SkipWithError("insert failed");
         }
