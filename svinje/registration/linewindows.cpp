@@ -6,6 +6,7 @@
 
 #include "registrationprocedures.h"
 
+#include "listquery.h"
 #include "requestsides.h"
 
 #include "svinje/frame/listparts.h"
@@ -44,14 +45,6 @@ void lineColumns(ui::ListOf<L> &d)
     d.column(u"ID"_s, F::ID, u"@s18"_s);
     d.column(u"RASA"_s, F::RASA, u"@s20"_s);
     d.column(u"DATUM PRVOG O/P"_s, F::DATUMP, u"@d6b"_s);
-}
-
-// A print started with the list's query in hand.
-std::function<void(ui::ListWindow &, const data::FilterExpression &)> handQuery(const QString &print)
-{
-    return [print](ui::ListWindow &w, const data::FilterExpression &query) {
-        (void)w.callProcedure(print, {.query = query.text()});
-    };
 }
 
 QLabel *boldCaption(const QString &text)
@@ -110,7 +103,7 @@ protected:
         d.countRows = true;
         d.storeSortOrder = true;
         d.queryFromColumns(named<T>("BrowseZahtevHBS"));
-        d.action({.name = u"print"_s, .text = u"&ISPIS"_s, .run = handQuery(QString::fromLatin1(T::ownerPrint))});
+        d.action({.name = u"print"_s, .text = u"&ISPIS"_s, .run = withListQuery(QString::fromLatin1(T::ownerPrint))});
         d.action({.name = u"xml"_s, .text = u"XML"_s, .procedure = named<T>("ZahtevHB") + u"Odg2XML"_s});
         d.action({.name = u"clearAll"_s, .text = u"OBRIŠI SVE"_s,
                   .run = [this](ui::ListWindow &w, const data::FilterExpression &) { clearOwner(w); },
@@ -204,7 +197,7 @@ protected:
         d.countRows = true;
         d.storeSortOrder = true;
         d.queryFromColumns(named<T>("BrowseZahtevHBS") + u"sve"_s);
-        d.action({.name = u"print"_s, .text = u"&ISPIS"_s, .run = handQuery(QString::fromLatin1(T::requestPrint)),
+        d.action({.name = u"print"_s, .text = u"&ISPIS"_s, .run = withListQuery(QString::fromLatin1(T::requestPrint)),
                   .rereadAfter = false});
         declaration = d;
     }

@@ -6,6 +6,7 @@
 
 #include "registrationprocedures.h"
 
+#include "listquery.h"
 #include "requests.h"
 #include "requestsides.h"
 
@@ -214,12 +215,7 @@ protected:
                   .withCurrentRow = true});
         d.action({.name = u"allLines"_s, .text = u"&VIDI ZAHTEV GME"_s, .procedure = named<T>("BrowseZahtevHBS") + u"sve"_s,
                   .inMenu = false});
-        const auto print = [](const char *name) {
-            return [procedure = QString::fromLatin1(name)](ui::ListWindow &w, const data::FilterExpression &query) {
-                (void)w.callProcedure(procedure, {.query = query.text()});
-            };
-        };
-        d.action({.name = u"print"_s, .text = u"&ISPIS"_s, .run = print(T::ownersPrint)});
+        d.action({.name = u"print"_s, .text = u"&ISPIS"_s, .run = withListQuery(QString::fromLatin1(T::ownersPrint))});
         // The request's lines print whole: the owners' query is not theirs.
         d.action({.name = u"request"_s, .text = u"&ZAHTEV GME"_s, .procedure = QString::fromLatin1(T::requestPrint)});
         d.action({.name = u"xml"_s, .text = u"XML"_s, .procedure = u"ZahtevHB"_s + QString::fromLatin1(T::suffix) + u"Roo2XML"_s,
