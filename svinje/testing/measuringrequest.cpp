@@ -9,7 +9,6 @@
 
 #include "platform/core/clock.h"
 #include "platform/core/codepage.h"
-#include "platform/core/dataroot.h"
 #include "platform/core/daynumber.h"
 #include "platform/core/picture.h"
 #include "platform/data/condition.h"
@@ -30,10 +29,7 @@
 #include "platform/ui/reportui/reportrunner.h"
 
 #include <QtCore/QDate>
-#include <QtCore/QDir>
-#include <QtCore/QFileInfo>
 #include <QtCore/QHash>
-#include <QtCore/QSaveFile>
 
 using namespace Qt::StringLiterals;
 
@@ -112,17 +108,6 @@ QList<Animal> animalsOf(data::Session &session, const QString &owner, qint32 fro
         out << a;
     }
     return out;
-}
-
-// A file written beside its name and put in its place when whole.
-QString writeWhole(const QString &windowsPath, const QByteArray &bytes)
-{
-    const QString path = core::DataRoot::resolve(windowsPath);
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return QString();
-    return file.errorString() + u"\n"_s + windowsPath;
 }
 
 QString animalKey(const QString &dam, qint32 born, qint32 tattoo)
@@ -323,9 +308,9 @@ QString writeMeasuringFiles(const MeasuringFiles &files)
 {
     if (!files.failure.isEmpty())
         return readFailureText(files.xmlPath, files.failure);
-    if (const QString error = writeWhole(files.textPath, files.text); !error.isEmpty())
+    if (const QString error = saveRegisterXml(files.textPath, files.text); !error.isEmpty())
         return error;
-    return writeWhole(files.xmlPath, files.xml);
+    return saveRegisterXml(files.xmlPath, files.xml);
 }
 
 void registerMeasuringRequest(ui::ProcedureRegistry &registry)
