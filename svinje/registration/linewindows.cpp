@@ -105,9 +105,10 @@ protected:
         d.queryFromColumns(named<T>("BrowseZahtevHBS"));
         d.action({.name = u"print"_s, .text = u"&ISPIS"_s, .run = withListQuery(QString::fromLatin1(T::ownerPrint))});
         d.action({.name = u"xml"_s, .text = u"XML"_s, .procedure = named<T>("ZahtevHB") + u"Odg2XML"_s});
-        d.action({.name = u"clearAll"_s, .text = u"OBRIŠI SVE"_s,
-                  .run = [this](ui::ListWindow &w, const data::FilterExpression &) { clearOwner(w); },
-                  .needsRows = false, .inMenu = false, .visible = [this] { return m_clearShown; }});
+        d.action(m_clearAll.action([](data::Session &s) {
+            const typename T::Owners &o = s.record<typename T::Owners>();
+            return common::requests::clearOwnerLines(s, requestProfile(s.dialect(), T::sex), o.BROJ, o.SH_VLASNIKA);
+        }));
         declaration = d;
     }
 
@@ -134,12 +135,7 @@ protected:
     void afterOpen() override
     {
         LinesList::afterOpen();
-        connect(clearKey(window()), &QShortcut::activated, this, [this] {
-            if (session()->template record<typename T::Head>().PREUZET == 0) {
-                m_clearShown = true;
-                updateButtons();
-            }
-        });
+        m_clearAll.arm(*this, [this] { return session()->template record<typename T::Head>().PREUZET == 0; });
     }
 
     // The owner's and the head's counts follow the lines.
@@ -153,19 +149,7 @@ protected:
     }
 
 private:
-    void clearOwner(ui::ListWindow &w)
-    {
-        m_clearShown = false;
-        if (!confirmClearAll(w.window()))
-            return;
-        data::Session &s = *w.session();
-        const typename T::Owners &o = s.record<typename T::Owners>();
-        wp::reportFailure(
-            common::requests::clearOwnerLines(s, requestProfile(s.dialect(), T::sex), o.BROJ, o.SH_VLASNIKA),
-            w.window());
-    }
-
-    bool m_clearShown = false;
+    ClearAll m_clearAll;
 };
 
 // ---- every line of a request ----

@@ -220,9 +220,9 @@ protected:
         d.action({.name = u"request"_s, .text = u"&ZAHTEV GME"_s, .procedure = QString::fromLatin1(T::requestPrint)});
         d.action({.name = u"xml"_s, .text = u"XML"_s, .procedure = u"ZahtevHB"_s + QString::fromLatin1(T::suffix) + u"Roo2XML"_s,
                   .needsRows = false, .inMenu = false});
-        d.action({.name = u"clearAll"_s, .text = u"OBRIŠI SVE"_s,
-                  .run = [this](ui::ListWindow &w, const data::FilterExpression &) { clearAll(w); },
-                  .needsRows = false, .inMenu = false, .visible = [this] { return m_clearShown; }});
+        d.action(m_clearAll.action([](data::Session &s) {
+            return clearRequest(s, T::sex, s.record<typename T::Head>().BROJ);
+        }));
         declaration = d;
     }
 
@@ -240,12 +240,7 @@ protected:
     void afterOpen() override
     {
         ListWindow::afterOpen();
-        connect(clearKey(window()), &QShortcut::activated, this, [this] {
-            if (session()->template record<typename T::Head>().PREUZET == 0) {
-                m_clearShown = true;
-                updateButtons();
-            }
-        });
+        m_clearAll.arm(*this, [this] { return session()->template record<typename T::Head>().PREUZET == 0; });
     }
 
     void shutdown() override
@@ -257,15 +252,7 @@ protected:
     }
 
 private:
-    void clearAll(ui::ListWindow &w)
-    {
-        m_clearShown = false;
-        if (!confirmClearAll(w.window()))
-            return;
-        wp::reportFailure(clearRequest(*w.session(), T::sex, w.session()->template record<typename T::Head>().BROJ), w.window());
-    }
-
-    bool m_clearShown = false;
+    ClearAll m_clearAll;
 };
 
 template<class T>
