@@ -18,6 +18,7 @@
 #include "platform/data/tableaccess.h"
 #include "platform/exchange/xmldocument.h"
 #include "platform/report/columnreport.h"
+#include "platform/report/pdfreportwriter.h"
 #include "platform/report/reportengine.h"
 #include "platform/report/row.h"
 #include "platform/report/safefilename.h"
@@ -333,6 +334,10 @@ void registerMeasuringRequest(ui::ProcedureRegistry &registry)
                      bool reached = false;
                      const auto print = measuringRequestPrint(s, owner.SH_VLASNIKA.trimmed(), period.from,
                                                               period.to, &reached);
+                     // A PDF of the request holds its pages as images.
+                     report::PdfReportWriter pdf;
+                     pdf.setScanCopy(true, 200);
+                     print->controller().setPdfWriter(&pdf);
                      const ui::ResponseCode response = reportui::runReport(print->controller(), print->request(),
                                                                            call.caller);
                      // Only an output chosen writes the files.
