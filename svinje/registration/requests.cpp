@@ -7,6 +7,7 @@
 #include "platform/data/session.h"
 #include "platform/data/tablerelations.h"
 #include "platform/ui/form/formwindow.h"
+#include "platform/ui/messagebox.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QPushButton>
@@ -158,7 +159,9 @@ bool requestNumberTaken(data::Session &session, RequestSex sex, qint32 number)
     return data::scalar(session, sql, {{u"broj"_s, number}}).toInt() > 0;
 }
 
-data::Result insertNumbered(ui::FormWindow &form, qint32 &number, const std::function<qint32(data::Result *)> &next)
+namespace {
+
+data::Result insertNumbering(ui::FormWindow &form, qint32 &number, const std::function<qint32(data::Result *)> &next)
 {
     const bool automatic = number == 0;
     for (int attempt = 0;; ++attempt) {
@@ -177,6 +180,17 @@ data::Result insertNumbered(ui::FormWindow &form, qint32 &number, const std::fun
             return r;
         }
     }
+}
+
+} // namespace
+
+bool insertNumbered(ui::FormWindow &form, qint32 &number, const std::function<qint32(data::Result *)> &next)
+{
+    const data::Result r = insertNumbering(form, number, next);
+    if (!r)
+        ui::MessageBox::show(r.error().message().text, r.error().message().title, ui::MessageIcon::Exclamation,
+                             u"&OK"_s, 1, false, form.window());
+    return bool(r);
 }
 
 bool typedNumberFree(ui::FormWindow &form, qint32 number, const std::function<bool(qint32)> &taken,

@@ -159,13 +159,10 @@ protected:
         if (!inserting)
             return Base::save();
         typename T::Head &head = this->record();
-        const data::Result r = insertNumbered(*this, head.BROJ, [this](data::Result *error) {
+        if (!insertNumbered(*this, head.BROJ, [this](data::Result *error) {
             return nextRequestNumber(*this->session(), T::sex, error);
-        });
-        if (!r) {
-            this->showError(r.error().message().title, r.error().message().text);
+        }))
             return false;
-        }
         if (head.PREUZMIROO == 1) {
             (void)this->callProcedure(named<T>("PreuzmiGrlaZahtevHB"));
         }
