@@ -4,7 +4,7 @@
 // a tattoo only the first, listing the other; a line takes its boar over; the
 // bulk delete asks first; the print is compared whole.
 
-#include "svinje/owners/tests/codelistfixture.h"
+#include "svinje/registration/tests/registrationfixture.h"
 
 #include "svinje/registration/licences.h"
 #include "svinje/registration/registrationprocedures.h"
@@ -35,16 +35,11 @@ using namespace svinje;
 using HF = NDOZVOLE::Field;
 using LF = SDOZVOLE::Field;
 
-class SvinjeLicences : public CodeListFixture
+class SvinjeLicences : public svinje_registration_test::RegistrationFixture
 {
 protected:
-    void registerProcedures(ui::ProcedureRegistry &r) override { registerRegistrationProcedures(r); }
-
-    void SetUp() override
+    void fill() override
     {
-        CodeListFixture::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         for (const char *code : {"A", "B"})
             ASSERT_TRUE(datatest::insertRow<VLASNICI>(*session, [&](VLASNICI &v) {
                 v.SH_VLASNIKA = QString::fromLatin1(code);
