@@ -9,7 +9,6 @@
 
 #include "platform/core/clock.h"
 #include "platform/core/codepage.h"
-#include "platform/core/dataroot.h"
 #include "platform/core/daynumber.h"
 #include "platform/core/picture.h"
 #include "platform/data/condition.h"
@@ -19,6 +18,7 @@
 #include "platform/data/tableaccess.h"
 #include "platform/exchange/xmldocument.h"
 #include "platform/report/columnreport.h"
+#include "platform/report/pdfreportwriter.h"
 #include "platform/report/reportengine.h"
 #include "platform/report/row.h"
 #include "platform/report/safefilename.h"
@@ -30,10 +30,7 @@
 #include "platform/ui/reportui/reportrunner.h"
 
 #include <QtCore/QDate>
-#include <QtCore/QDir>
-#include <QtCore/QFileInfo>
 #include <QtCore/QHash>
-#include <QtCore/QSaveFile>
 
 using namespace Qt::StringLiterals;
 
@@ -112,17 +109,6 @@ QList<Animal> animalsOf(data::Session &session, const QString &owner, qint32 fro
         out << a;
     }
     return out;
-}
-
-// A file written beside its name and put in its place when whole.
-QString writeWhole(const QString &windowsPath, const QByteArray &bytes)
-{
-    const QString path = core::DataRoot::resolve(windowsPath);
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return QString();
-    return file.errorString() + u"\n"_s + windowsPath;
 }
 
 QString animalKey(const QString &dam, qint32 born, qint32 tattoo)
@@ -323,9 +309,9 @@ QString writeMeasuringFiles(const MeasuringFiles &files)
 {
     if (!files.failure.isEmpty())
         return readFailureText(files.xmlPath, files.failure);
-    if (const QString error = writeWhole(files.textPath, files.text); !error.isEmpty())
+    if (const QString error = saveRegisterXml(files.textPath, files.text); !error.isEmpty())
         return error;
-    return writeWhole(files.xmlPath, files.xml);
+    return saveRegisterXml(files.xmlPath, files.xml);
 }
 
 void registerMeasuringRequest(ui::ProcedureRegistry &registry)
@@ -348,6 +334,10 @@ void registerMeasuringRequest(ui::ProcedureRegistry &registry)
                      bool reached = false;
                      const auto print = measuringRequestPrint(s, owner.SH_VLASNIKA.trimmed(), period.from,
                                                               period.to, &reached);
+                     // A PDF of the request holds its pages as images.
+                     report::PdfReportWriter pdf;
+                     pdf.setScanCopy(true, 200);
+                     print->controller().setPdfWriter(&pdf);
                      const ui::ResponseCode response = reportui::runReport(print->controller(), print->request(),
                                                                            call.caller);
                      // Only an output chosen writes the files.

@@ -218,6 +218,7 @@ std::unique_ptr<report::ViewReport> musPrint(data::Session &session, const data:
     def.addBand(report::Band::pageFooter(8)).items = footer;
 
     auto print = std::make_unique<report::ViewReport>(session, table, def);
+    print->controller().setProgressTitle(u"Report MUS1"_s);   // MUS 2 prints under MUS 1's report window too
     const ui::AppState &state = ui::AppState::instance();
     report::ViewReport::StartValues values{{u"NAZIVFIRME"_s, state.organisationName()},
                                            {u"MESTO"_s, state.setting(u"Mesto"_s)},

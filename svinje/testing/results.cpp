@@ -34,10 +34,10 @@
 #include "platform/ui/windowcontroller.h"
 
 #include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTableView>
+#include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -120,7 +120,12 @@ protected:
         addTab(u"&1) General"_s);
         display(u"VLASNIK:"_s, ui::fieldOf<REZTEST>(R::SH_VLAM), u"@s4"_s);
         entry(u"TETOVIR M:"_s, R::TETOVIRM, u"@s9"_s);
-        entry(u"TETOVIR:"_s, R::TETOVIR, u"@n6"_s).onAccepted([this](ui::FormField &) { return tattooAccepted(false); });
+        // The tattoo's picker button opens the dam's chosen animals at once.
+        QToolButton *pick = ui::besideButton(u"tattooLookup"_s, u"Izbor iz liste: TETOVIR"_s);
+        connect(pick, &QToolButton::clicked, this, [this] { (void)tattooAccepted(true); });
+        entry(u"TETOVIR:"_s, R::TETOVIR, u"@n6"_s)
+            .onAccepted([this](ui::FormField &) { return tattooAccepted(false); })
+            .beside(pick);
         date(u"DATUM:"_s, R::DATUM, u"@d6b"_s);
         entry(u"RASA:"_s, R::RASA, u"@s20"_s).lookup(ui::fieldOf<Rase>(Rase::Field::RASA), Rase::Key::Po_Rasi, u"BrowseRase"_s);
         entry(u"PRIRAST:"_s, R::PRIRAST, u"@n5"_s);
@@ -138,22 +143,6 @@ protected:
         REZTEST &r = record<REZTEST>();
         r.SH_VLAM = record<VLASNICI>().SH_VLASNIKA;
         r.DATUM_T = chosenTestDay();
-    }
-
-    // The tattoo's picker button beside its entry.
-    int startup() override
-    {
-        if (const int level = FormWindow::startup(); level != 0)
-            return level;
-        auto *pick = new QPushButton(u"..."_s);
-        pick->setObjectName(u"tattooLookup"_s);
-        pick->setAutoDefault(false);
-        pick->setFixedWidth(pick->fontMetrics().horizontalAdvance(u"..."_s) + 16);
-        pick->setEnabled(formRequest() != ui::RequestCode::View);
-        connect(pick, &QPushButton::clicked, this, [this] { (void)tattooAccepted(true); });
-        if (ui::FormField *tattoo = field(R::TETOVIR); tattoo && tattoo->row() && tattoo->row()->layout())
-            tattoo->row()->layout()->addWidget(pick);
-        return 0;
     }
 
 private:
@@ -383,8 +372,12 @@ TransferOutcome transferResults(data::Session &session, const TransferRun &run)
                                   "WHERE SH_VLAM = :owner AND DATUM_T = :day AND COALESCE(SI, 0) <> 0 "
                                   "ORDER BY TETOVIRM, TETOVIR"_s);
     rows.bind({{u"owner"_s, run.owner}, {u"day"_s, run.testDay}});
-    if (!rows.exec())
+    if (const data::Result r = rows.exec(); !r) {
+        out.messages << u"Rezultati testa nisu pročitani, pa nijedan nije prenet u matičnu evidenciju. Otvorite i "
+                        "zatvorite rezultate ponovo; ako se greška ponovi, javite je podršci.\n"_s
+                            + r.text();
         return out;
+    }
     QList<REZTEST> results;
     while (rows.next()) {
         REZTEST r;

@@ -10,6 +10,7 @@
 #include "svinje/testing/muswindow.h"
 
 #include "svinje_dict/dictionary.h"
+#include "svinje_dict/tables/Sluzbe.h"
 
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
@@ -22,6 +23,7 @@
 using namespace Qt::StringLiterals;
 using namespace svinje_testing_test;
 using ui::RequestCode;
+using ui::ResponseCode;
 
 namespace {
 
@@ -171,6 +173,43 @@ TEST_P(SvinjeMus1, TheDialogTakesItsValuesOnOkOnly)
         EXPECT_EQ(musSelection().owner, ok ? u"0002"_s : QString());
         EXPECT_EQ(musSelection().office, ok ? 0 : 5);
     }
+}
+
+TEST_P(SvinjeMus1, TheDialogsOrganisationIsLookedUpAndAnUnknownCodeChosenFromItsList)
+{
+    registry.remove(u"OdrediMUS"_s);
+    registerMusDialog(registry);
+    int listed = 0;
+    std::optional<ui::ResponseCode> answer;   // the list's answer: a choice of organisation 5, or cancelled
+    registry.remove(u"BrowseSluzbe"_s);
+    registry.add(u"BrowseSluzbe"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                 [&](const ui::ProcedureCall &call) {
+                     ++listed;
+                     if (*answer == ResponseCode::Completed)
+                         call.session->record<Sluzbe>().SH_SLUZBE = 5;
+                     return *answer;
+                 });
+    callWindow(u"OdrediMUS"_s, RequestCode::None, [&](ui::WindowController &c) {
+        QWidget *w = c.widget();
+        auto *office = w->findChild<QLineEdit *>(u"office"_s);
+        const auto accept = [&](const QString &code, ResponseCode listAnswer) {
+            answer = listAnswer;
+            office->setText(code);
+            emit office->editingFinished();
+            QApplication::processEvents();
+        };
+        accept(u"00"_s, ResponseCode::Completed);   // every place of code 0: no list
+        EXPECT_EQ(listed, 0);
+        accept(u"77"_s, ResponseCode::Cancelled);   // no organisation has it: the list, cancelled
+        EXPECT_EQ(listed, 1);
+        EXPECT_EQ(office->text(), u"77"_s);
+        accept(u"77"_s, ResponseCode::Completed);
+        EXPECT_EQ(listed, 2);
+        EXPECT_EQ(office->text(), u"05"_s);
+        EXPECT_EQ(w->findChild<QLabel *>(u"officeName"_s)->text().trimmed(), u"ROO Braničevo"_s);
+        w->findChild<QPushButton *>(u"ok"_s)->click();
+    });
+    EXPECT_EQ(musSelection().office, 5);
 }
 
 class SvinjeMus1Prints : public SvinjeMus1

@@ -202,6 +202,18 @@ TEST_P(SvinjeResults, ARefusedWriteLeavesTheResultsRowsAsTheyWere)
     EXPECT_EQ(marked(), QStringList{u"7|0|0|0"_s});
 }
 
+TEST_P(SvinjeResults, ResultsThatCannotBeReadAreToldNotCountedAsNone)
+{
+    young(7);
+    result(7, 112);
+    exec(u"DROP TABLE {REZTEST}"_s);
+    const TransferOutcome out = transfer();
+    ASSERT_EQ(out.messages.size(), 1);
+    EXPECT_TRUE(out.messages.first().startsWith(u"Rezultati testa nisu pročitani, pa nijedan nije prenet"_s));
+    EXPECT_EQ(out.counted, 0);
+    EXPECT_EQ(marked(), QStringList{u"7|0|0|0"_s});
+}
+
 TEST_P(SvinjeResults, TheListClosesIntoTheTransfer)
 {
     young(7);

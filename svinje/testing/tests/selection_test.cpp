@@ -219,6 +219,20 @@ TEST_P(SvinjeSelection, TheRequestWritesItsFilesOnlyOnceTheOutputIsChosen)
     QFile::remove(xml);
 }
 
+TEST_P(SvinjeSelection, TheRequestsPdfHoldsItsPagesAsImages)
+{
+    core::FixedClock clock(QDateTime(QDate(2024, 10, 15), QTime(9, 30)));
+    core::Clock::setCurrent(&clock);
+    request(true);
+    core::Clock::setCurrent(nullptr);
+    QFile pdf(folder.filePath(u"uz.pdf"_s));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    EXPECT_TRUE(bytes.contains("/Subtype /Image"));   // a vector print of this request holds no image
+    QFile::remove(written(measuringTextPath(u"Petrović / Sin: d.o.o."_s, kToday)));
+    QFile::remove(written(measuringXmlPath(u"Petrović / Sin: d.o.o."_s, kToday)));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, SvinjeSelection, HB_ENGINES);
 
 } // namespace
