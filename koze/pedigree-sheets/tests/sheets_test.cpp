@@ -351,7 +351,9 @@ TEST_P(CertificatesTest, ValuesAtTheirFullWidthsStandApart)
     animal("RS123456789012345678", "MK2024123456", [&](Ovce &o) { wide(o, "M"); });
     animal("RS876543210987654321", "MK2024654321", [&](Ovce &o) { wide(o, "Ž"); });
     current("RS123456789012345678", "0004");
-    EXPECT_TRUE(rendered(GoatSheet::Buck).contains(u"RS123456789012345601"_s));
+    const QString buck = rendered(GoatSheet::Buck);
+    EXPECT_TRUE(buck.contains(u"RS123456789012345601"_s));
+    EXPECT_TRUE(buck.contains(u"999999"_s)) << buck.toStdString();   // a register number of six digits, whole
     current("RS876543210987654321", "0004");
     EXPECT_TRUE(rendered(GoatSheet::Doe).contains(u"Stojanović-Đorđević Mila."_s));
 }
