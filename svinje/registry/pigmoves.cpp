@@ -149,16 +149,7 @@ PigMoveResult movePig(data::Session &session, const PigMove &moveIn)
 
 namespace {
 
-// The entry values of the four windows, kept while the program runs.
-struct MoveEntries
-{
-    QString oldOwner, newOwner, oldTattoo, newTattoo;
-};
-
-MoveEntries &kept()
-{
-    return ui::AppState::instance().keptInput<MoveEntries>(u"registry.pigMoves"_s);
-}
+PigMoveEntries &kept() { return pigMoveEntries(); }
 
 class PigMoveWindow : public ui::WindowController
 {
@@ -190,9 +181,9 @@ protected:
                 m_oldTattoo = entry(form, u"Stari tetovir:"_s, u"oldTattoo"_s, kept().oldTattoo);
         }
         if (receipt) {
-            m_newOwner = ownerRow(form, u"NOVI VLASNIK:"_s, u"NOVIVLASNIK"_s, receiptEntry().owner, false, u"pickOwner"_s);
+            m_newOwner = ownerRow(form, u"NOVI VLASNIK:"_s, u"NOVIVLASNIK"_s, kept().newOwner, false, u"pickOwner"_s);
             m_newOwner.name->setMinimumWidth(m_newOwner.name->fontMetrics().averageCharWidth() * 40);
-            m_newTattoo = entry(form, u"KOD ZA PRENOS:"_s, u"GLOKOD"_s, receiptEntry().code, kTransferCodeLength);
+            m_newTattoo = entry(form, u"KOD ZA PRENOS:"_s, u"GLOKOD"_s, kept().transferCode, kTransferCodeLength);
         } else {
             m_newOwner = ownerRow(form, u"Novi vlasnik:"_s, u"newOwner"_s, kept().newOwner, true);
             if (m_kind == Kind::NewTattoo)
@@ -300,7 +291,8 @@ private:
         }
         if (!acceptOwner(m_newOwner))
             return;
-        receiptEntry() = {m_newOwner.code->text().trimmed(), m_newTattoo->text().trimmed()};
+        kept().newOwner = m_newOwner.code->text().trimmed();
+        kept().transferCode = m_newTattoo->text().trimmed();
         (void)callProcedure(u"PreuzmiSvinjePoKodu"_s);
         finish(ui::ResponseCode::Completed);
     }
@@ -401,9 +393,9 @@ ui::ResponseCode runMove(const ui::ProcedureCall &call)
 
 } // namespace
 
-ReceiptEntry &receiptEntry()
+PigMoveEntries &pigMoveEntries()
 {
-    return ui::AppState::instance().keptInput<ReceiptEntry>(u"registry.transferReceipt"_s);
+    return ui::AppState::instance().keptInput<PigMoveEntries>(u"registry.pigMoves"_s);
 }
 
 void registerPigMoves(ui::ProcedureRegistry &registry)

@@ -166,6 +166,18 @@ TEST_P(SvinjePigMoves, NewTattooRefusals)
     }
 }
 
+TEST_P(SvinjePigMoves, TheReceiptOpensWithTheNewOwnerTheOtherWindowsTook)
+{
+    answerMessages();
+    runWindow(u"SetPromenaTetovira"_s, {{u"oldOwner"_s, u"0001"_s}, {u"oldTattoo"_s, u"999"_s},
+                                        {u"newOwner"_s, u"0003"_s}, {u"newTattoo"_s, u"901"_s}});
+    ASSERT_EQ(shown(), QStringList{u": Nema izabranog tetovira !"_s});
+    callWindow(u"UvozSvinjaOOO"_s, RequestCode::None, [](ui::WindowController &w) {
+        EXPECT_EQ(w.widget()->findChild<QLineEdit *>(u"NOVIVLASNIK"_s)->text(), u"0003"_s);
+        w.widget()->findChild<QPushButton *>(u"cancel"_s)->click();
+    });
+}
+
 TEST_P(SvinjePigMoves, FailureHalfWayLeavesEveryRow)
 {
     addShowLines();
