@@ -1,5 +1,6 @@
 #include "pigmoves.h"
 
+#include "failuretext.h"
 #include "transfers.h"
 
 #include "svinje/frame/messages.h"
@@ -325,7 +326,9 @@ private:
         if (r.outcome == PigMoveOutcome::Duplicate)
             tell(window(), duplicate);
         else if (r.outcome == PigMoveOutcome::Failed)
-            tell(window(), u"%1# %2"_s.arg(r.error.code()).arg(r.error.text()));
+            tell(window(), failureText(u"Grlo nije prebačeno, ni ono ni njegova prašenja i pripusti nisu promenjeni. "
+                                       "Proverite vezu sa bazom i pokušajte ponovo."_s,
+                                       r.error));
     }
 
     // The highlighted pig of the owner whose pigs the calling list shows.

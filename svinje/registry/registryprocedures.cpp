@@ -4,6 +4,8 @@
 
 #include "registryprocedures.h"
 
+#include "failuretext.h"
+
 #include "certificates.h"
 #include "originlink.h"
 #include "piglists.h"
@@ -53,8 +55,9 @@ ui::ResponseCode runClearSupplementMarks(data::Session &session, const ui::Proce
     const data::Result r = clearSupplementMarks(session);
     progress.close();
     if (!r)
-        ui::MessageBox::show(u"Oznake za dopunu izvoda nisu uklonjene, nijedno grlo nije promenjeno. Proverite vezu "
-                             "sa bazom i pokrenite uklanjanje ponovo.\n%1# %2"_s.arg(r.code()).arg(r.text()));
+        ui::MessageBox::show(failureText(u"Oznake za dopunu izvoda nisu uklonjene, nijedno grlo nije promenjeno. "
+                                         "Proverite vezu sa bazom i pokrenite uklanjanje ponovo."_s,
+                                         r));
     return ui::ResponseCode::Completed;
 }
 

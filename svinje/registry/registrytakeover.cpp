@@ -1,5 +1,7 @@
 #include "registrytakeover.h"
 
+#include "failuretext.h"
+
 #include "svinje/frame/messages.h"
 #include "svinje/frame/printprocedure.h"
 
@@ -179,6 +181,9 @@ ui::ResponseCode runTakeOrigin(data::Session &session, const ui::ProcedureCall &
     return found ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
 }
 
+const QString kNumbersNotTaken = u"Brojevi iz baze GOO nisu upisani, nijedno grlo nije promenjeno. Proverite vezu "
+                                  "sa bazom i pokrenite preuzimanje ponovo."_s;
+
 // PreuzmiHBBrojeveIzGOO: every animal of the request in the caller's
 // ZAHTEVHBZ buffer that the register and the registry both hold takes the
 // registry's numbers (asked where they differ) and is written back, all in
@@ -203,7 +208,7 @@ ui::ResponseCode runTakeHerdBookNumbers(data::Session &s, const ui::ProcedureCal
     if (r)
         r = pigs.open();
     if (!r) {
-        tell(call.caller, u"%1# %2"_s.arg(r.code()).arg(r.text()));
+        tell(call.caller, failureText(kNumbersNotTaken, r));
         return ui::ResponseCode::Cancelled;
     }
     ui::ProcessWindow progress(ui::ProcessWindow::Look::ProcessingRecords, call.caller);
@@ -233,7 +238,7 @@ ui::ResponseCode runTakeHerdBookNumbers(data::Session &s, const ui::ProcedureCal
     r = tx.commit();
     progress.close();
     if (!r) {
-        tell(call.caller, u"%1# %2"_s.arg(r.code()).arg(r.text()));
+        tell(call.caller, failureText(kNumbersNotTaken, r));
         return ui::ResponseCode::Cancelled;
     }
     QString told = u"Upisano grla: %1, preskočeno: %2."_s.arg(stored).arg(ids.size() - stored - refused);

@@ -190,6 +190,24 @@ TEST_P(SvinjePigMoves, FailureHalfWayLeavesEveryRow)
     EXPECT_EQ(rows(u"SELECT TETOVIR FROM {KZSTA_NZ} ORDER BY GODINA"_s), (QStringList{u"101"_s, u"101"_s}));
 }
 
+TEST_P(SvinjePigMoves, AFailedMoveSaysWhatToDoAndChangesNothing)
+{
+    // The tables stay open on the windows' session; the matings' go from under it.
+    ASSERT_EQ(movePig(*windows, {u"0002"_s, u"102"_s, u"0002"_s, QString(), 0}).outcome, PigMoveOutcome::Moved);
+    exec(u"DROP TABLE {PRIPUST}"_s);
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    windows->record<SVINJE>().TETOVIR = u"101"_s;
+    runWindow(u"PrenosSvinja"_s, {{u"newOwner"_s, u"0002"_s}});
+    const QStringList said = shown();
+    ASSERT_EQ(said.size(), 1);
+    EXPECT_TRUE(said.first().startsWith(u": Grlo nije prebačeno, ni ono ni njegova prašenja i pripusti nisu promenjeni. "
+                                        "Proverite vezu sa bazom i pokušajte ponovo.\n"_s))
+        << said.first().toStdString();
+    EXPECT_EQ(rows(u"SELECT SH_VLAM FROM {SPRAS} WHERE TETOVIRM = '101' UNION ALL "
+                   "SELECT SH_VLASNIKA FROM {SVINJE} WHERE ID = 'RS7001'"_s),
+              QStringList(3, u"0001"_s));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, SvinjePigMoves, HB_ENGINES);
 
 } // namespace

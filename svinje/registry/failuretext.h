@@ -1,0 +1,16 @@
+#pragma once
+// A failure as the registry's windows tell it: what happened and what to do
+// in the user's words, then the engine's code and text on a line of their own.
+
+#include "platform/data/error.h"
+
+#include <QtCore/QString>
+
+namespace svinje {
+
+inline QString failureText(const QString &whatAndWhatToDo, const data::Result &r)
+{
+    return whatAndWhatToDo + QStringLiteral("\n%1# %2").arg(r.code()).arg(r.text());
+}
+
+} // namespace svinje
