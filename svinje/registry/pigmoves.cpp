@@ -183,7 +183,6 @@ protected:
         }
         if (receipt) {
             m_newOwner = ownerRow(form, u"NOVI VLASNIK:"_s, u"NOVIVLASNIK"_s, kept().newOwner, false, u"pickOwner"_s);
-            m_newOwner.name->setMinimumWidth(m_newOwner.name->fontMetrics().averageCharWidth() * 40);
             m_newTattoo = entry(form, u"KOD ZA PRENOS:"_s, u"GLOKOD"_s, kept().transferCode, kTransferCodeLength);
         } else {
             m_newOwner = ownerRow(form, u"Novi vlasnik:"_s, u"newOwner"_s, kept().newOwner, true);
@@ -214,6 +213,8 @@ private:
         auto *e = new QLineEdit(value);
         e->setObjectName(name);
         e->setMaxLength(length);
+        // As wide as what it takes, not the window.
+        e->setMaximumWidth(e->fontMetrics().horizontalAdvance(QString(length + 2, u'N')));
         form->addRow(prompt, e);
         return e;
     }
@@ -224,6 +225,9 @@ private:
         // The receipt's owner, whose button has a name of its own, looks a blank code up too.
         OwnerEntry o{new QLineEdit(value), new QLabel, breeders, !pickName.isEmpty()};
         o.code->setObjectName(name);
+        // Room for the owner's name whole, its fifty letters capitals too.
+        o.name->setObjectName(name + u"_name"_s);
+        o.name->setMinimumWidth(o.name->fontMetrics().horizontalAdvance(QString(50, u'N')));
         o.code->setMaxLength(4);
         auto *pick = ui::namedButton(u"..."_s, pickName.isEmpty() ? u"pick_"_s + name : pickName);
         auto *row = new QHBoxLayout;

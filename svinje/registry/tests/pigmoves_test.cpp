@@ -15,6 +15,9 @@
 #include "svinje_dict/tables/KZSTA_NZ.h"
 #include "svinje_dict/tables/ODABRANO.h"
 
+#include <QtCore/QRegularExpression>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
@@ -176,6 +179,28 @@ TEST_P(SvinjePigMoves, TheReceiptOpensWithTheNewOwnerTheOtherWindowsTook)
         EXPECT_EQ(w.widget()->findChild<QLineEdit *>(u"NOVIVLASNIK"_s)->text(), u"0003"_s);
         w.widget()->findChild<QPushButton *>(u"cancel"_s)->click();
     });
+}
+
+TEST_P(SvinjePigMoves, TheOwnersNamesShowWhole)
+{
+    exec(u"UPDATE {VLASNICI} SET IME = 'MILOVANOVIĆ-DRAGIĆEVIĆ ŽIVORAD ALEKSANDAR LJUBOMIR' WHERE SH_VLASNIKA = '0001'"_s);
+    for (const QString &window : {u"SetPromenaTetovira"_s, u"UvozSvinjaOOO"_s})
+        callWindow(window, RequestCode::None, [&](ui::WindowController &w) {
+            // The codes typed once the window stands.
+            for (QLineEdit *code : w.widget()->findChildren<QLineEdit *>(QRegularExpression(u"Owner$|NOVIVLASNIK"_s))) {
+                code->setText(u"0001"_s);
+                emit code->editingFinished();
+            }
+            QApplication::processEvents();
+            const QList<QLabel *> names = w.widget()->findChildren<QLabel *>(QRegularExpression(u"_name$"_s));
+            ASSERT_EQ(names.size(), window == u"UvozSvinjaOOO"_s ? 1 : 2);
+            for (const QLabel *name : names) {
+                EXPECT_EQ(name->text(), u"MILOVANOVIĆ-DRAGIĆEVIĆ ŽIVORAD ALEKSANDAR LJUBOMIR"_s);
+                EXPECT_GE(name->width(), name->fontMetrics().horizontalAdvance(name->text()))
+                    << window.toStdString() << " " << name->objectName().toStdString();
+                EXPECT_LE(w.widget()->window()->frameGeometry().right(), 1366);
+            }
+        });
 }
 
 TEST_P(SvinjePigMoves, FailureHalfWayLeavesEveryRow)
