@@ -301,19 +301,29 @@ report::MemoryRowSource pigTable1Rows(const PigTable1 &table)
     return rows;
 }
 
+// The print of a table: its lines numbered as they print, under the
+// controller (which reads the definition while it runs).
+struct PigTable1Print
+{
+    PigTable1Print(const PigTable1 &table, const PigTable1Holding &holding)
+        : definition(pigTable1Definition(table, holding)), rows(pigTable1Rows(table))
+    {
+    }
+    const report::ReportDefinition definition;
+    report::MemoryRowSource rows;
+    sh::Table1Lines numbered{rows};
+    report::ReportController controller{definition, numbered};
+};
+
 } // namespace
 
 bool renderPigTable1(const PigTable1 &table, const PigTable1Holding &holding, report::PageSink &sink)
 {
-    report::MemoryRowSource rows = pigTable1Rows(table);
-    sh::Table1Lines numbered(rows);
-    // The controller reads the definition while it runs.
-    const report::ReportDefinition definition = pigTable1Definition(table, holding);
-    report::ReportController controller(definition, numbered);
-    controller.setFixedOutput(&sink);
-    controller.setCountsAsRunning(false);
+    PigTable1Print print(table, holding);
+    print.controller.setFixedOutput(&sink);
+    print.controller.setCountsAsRunning(false);
     report::ReportRequest request;
-    return controller.run(request) == report::ReportOutcome::Completed;
+    return print.controller.run(request) == report::ReportOutcome::Completed;
 }
 
 namespace {
@@ -340,13 +350,10 @@ ui::ResponseCode runTable1(data::Session &s, const ui::ProcedureCall &call)
     }
     for (const QString &id : table.duplicates)
         tell(call.caller, u"Duplikat ID:"_s + id);
-    const report::ReportDefinition definition = pigTable1Definition(table, holding);
-    report::MemoryRowSource rows = pigTable1Rows(table);
-    sh::Table1Lines numbered(rows);
-    report::ReportController controller(definition, numbered);
-    controller.setProgressTitle(u"Report GRLA"_s);
+    PigTable1Print print(table, holding);
+    print.controller.setProgressTitle(u"Report GRLA"_s);
     report::ReportRequest request;
-    const ui::ResponseCode done = reportui::runReport(controller, request, call.caller);
+    const ui::ResponseCode done = reportui::runReport(print.controller, request, call.caller);
     if (done != ui::ResponseCode::Completed)
         return done;
     // The file lists what was printed, once the print has run whole.
