@@ -12,10 +12,12 @@
 
 #include "common/registry/registrywalk.h"
 
+#include "platform/core/clippedtext.h"
 #include "platform/data/dialect.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
+#include "platform/ui/buttonrow.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/processwindow.h"
 #include "platform/ui/procedureregistry.h"
@@ -24,7 +26,6 @@
 #include <QtCore/QHash>
 #include <QtCore/QStringList>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStyle>
@@ -57,11 +58,13 @@ const common::RegistryAncestry &pigRegistry()
     return ancestry;
 }
 
-QString rightTrimmed(QString s)
+// A step of `progress`, shown at once: the work runs between two events.
+std::function<void()> stepOf(ui::ProcessWindow &progress)
 {
-    while (s.endsWith(u' '))
-        s.chop(1);
-    return s;
+    return [&progress] {
+        progress.step();
+        progress.refresh();
+    };
 }
 
 // The number a herd-book text holds: its digits read as one number (blanks
@@ -83,7 +86,7 @@ QString parentHerdBook(const SVINJEGOO &row)
         return QString::number(row.GME_HB);
     if (row.GME_RB != 0)
         return u"RB:"_s + QString::number(row.GME_RB);
-    return rightTrimmed(row.GME_HB_STARI.left(20));
+    return core::clipped(row.GME_HB_STARI.left(20));
 }
 
 void setWhenGiven(QString &field, const QString &value)
@@ -173,10 +176,7 @@ ui::ResponseCode runTakeOrigin(data::Session &session, const ui::ProcedureCall &
     progress.setWindowTitle(u"PREUZIMANJE POREKLA..."_s);
     progress.setRange(21);
     progress.show();
-    const bool found = takeOrigin(session, session.record<SVINJE>(), [&progress] {
-        progress.step();
-        progress.refresh();
-    }, call.caller);
+    const bool found = takeOrigin(session, session.record<SVINJE>(), stepOf(progress), call.caller);
     progress.close();
     return found ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
 }
@@ -221,9 +221,9 @@ ui::ResponseCode runTakeHerdBookNumbers(data::Session &s, const ui::ProcedureCal
     const SVINJEGOO &row = s.record<SVINJEGOO>();
     int stored = 0, refused = 0;
     data::Transaction tx(s);
+    const std::function<void()> step = stepOf(progress);
     for (const QString &id : std::as_const(ids)) {
-        progress.step();
-        progress.refresh();
+        step();
         pigs.clearBuffer();
         pig.ID = id;
         if (!pigs.fetch(SVINJE::Key::PO_ID) || pig.KLJUC == 0 || !walk.readRow(pig.KLJUC))
@@ -348,16 +348,11 @@ protected:
         auto *content = new QWidget;
         auto *layout = new QVBoxLayout(content);
         layout->addWidget(new QLabel(u"Preuzmi ključeve grla iz baze GOO?"_s));
-        auto *row = new QHBoxLayout;
-        auto *ok = new QPushButton(QApplication::style()->standardIcon(QStyle::SP_DialogOkButton), QString());
-        ok->setObjectName(u"ok"_s);
+        auto *ok = ui::namedButton(QString(), u"ok"_s, content);
+        ok->setIcon(QApplication::style()->standardIcon(QStyle::SP_DialogOkButton));
         ok->setToolTip(u"Accept operation"_s);
-        auto *cancel = new QPushButton(u"&Cancel"_s);
-        cancel->setObjectName(u"cancel"_s);
-        row->addStretch();
-        row->addWidget(ok);
-        row->addWidget(cancel);
-        layout->addLayout(row);
+        auto *cancel = ui::namedButton(u"&Cancel"_s, u"cancel"_s, content);
+        layout->addLayout(ui::buttonRow({ok, cancel}));
         setWidget(content);
         connect(ok, &QPushButton::clicked, this, [this] {
             run();
@@ -380,10 +375,7 @@ private:
         progress.setWindowTitle(u"PREUZIMANJE U TOKU..."_s);
         progress.setRange(2);
         progress.show();
-        const KeyTakeOver done = takeOverRegistryKeys(*session(), how == 1, [&progress] {
-            progress.step();
-            progress.refresh();
-        });
+        const KeyTakeOver done = takeOverRegistryKeys(*session(), how == 1, stepOf(progress));
         progress.close();
         if (!done.failure.isEmpty()) {
             tell(widget(), done.failure);
@@ -418,7 +410,7 @@ bool takeOverNumber(SVINJE &pig, bool herdBook, qint32 central, const QString &c
             return false;
         const QString kind = herdBook ? u"HB"_s : u"RB"_s;
         const QString question = u"Uneti %1 broj (%2) nije isti kao u bazi GOO (%3), da upišem broj iz GOO?"_s.arg(
-            kind, rightTrimmed(local), digits);
+            kind, core::clipped(local), digits);
         if (!ui::MessageBox::ask(question, u"UPIS %1 BROJA"_s.arg(kind), u"DA|NE"_s, 2, parent))
             return false;
     }
