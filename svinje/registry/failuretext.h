@@ -8,9 +8,14 @@
 
 namespace svinje {
 
+inline QString failureText(const QString &whatAndWhatToDo, const QString &engineWords)
+{
+    return whatAndWhatToDo + QStringLiteral("\n") + engineWords;
+}
+
 inline QString failureText(const QString &whatAndWhatToDo, const data::Result &r)
 {
-    return whatAndWhatToDo + QStringLiteral("\n%1# %2").arg(r.code()).arg(r.text());
+    return failureText(whatAndWhatToDo, QStringLiteral("%1# %2").arg(r.code()).arg(r.text()));
 }
 
 } // namespace svinje

@@ -4,6 +4,8 @@
 
 #include "svinjetable1.h"
 
+#include "failuretext.h"
+
 #include "svinje/frame/messages.h"
 #include "svinje/frame/printprocedure.h"
 #include "svinje/registers/registerxml.h"
@@ -287,6 +289,16 @@ QString pigTable1Path(const QString &owner)
     return u"c:\\tolvenk\\xml\\tabela1_"_s + core::clipped(owner) + u".xml"_s;
 }
 
+QString savePigTable1File(const PigTable1 &table, const PigTable1Holding &holding, const QString &owner)
+{
+    const QString failure = saveRegisterXml(pigTable1Path(owner), pigTable1Xml(table, holding));
+    if (failure.isEmpty())
+        return {};
+    return failureText(u"Datoteka tabele 1 nije upisana, prethodna je ostala kakva je bila. Proverite da li se u "
+                       "fasciklu može upisivati i pokrenite tabelu ponovo."_s,
+                       failure);
+}
+
 namespace {
 
 report::MemoryRowSource pigTable1Rows(const PigTable1 &table)
@@ -345,7 +357,7 @@ ui::ResponseCode runTable1(data::Session &s, const ui::ProcedureCall &call)
         return table.table;
     }, call.caller);
     if (!table.error.isEmpty()) {
-        tell(call.caller, table.error);
+        tell(call.caller, readFailureText(pigTable1Path(owner.SH_VLASNIKA), table.error));
         return ui::ResponseCode::Cancelled;
     }
     for (const QString &id : table.duplicates)
@@ -357,12 +369,12 @@ ui::ResponseCode runTable1(data::Session &s, const ui::ProcedureCall &call)
     if (done != ui::ResponseCode::Completed)
         return done;
     // The file lists what was printed, once the print has run whole.
-    const QString path = pigTable1Path(owner.SH_VLASNIKA);
-    if (const QString failure = saveRegisterXml(path, pigTable1Xml(table, holding)); !failure.isEmpty()) {
+    if (const QString failure = savePigTable1File(table, holding, owner.SH_VLASNIKA); !failure.isEmpty()) {
         tell(call.caller, failure);
         return ui::ResponseCode::Cancelled;
     }
-    tell(call.caller, writtenFileText(u"Kreirana je datoteka "_s, path), ui::MessageIcon::Information);
+    tell(call.caller, writtenFileText(u"Kreirana je datoteka "_s, pigTable1Path(owner.SH_VLASNIKA)),
+         ui::MessageIcon::Information);
     return done;
 }
 
