@@ -291,12 +291,7 @@ QString pigTable1Path(const QString &owner)
 
 QString savePigTable1File(const PigTable1 &table, const PigTable1Holding &holding, const QString &owner)
 {
-    const QString failure = saveRegisterXml(pigTable1Path(owner), pigTable1Xml(table, holding));
-    if (failure.isEmpty())
-        return {};
-    return failureText(u"Datoteka tabele 1 nije upisana, prethodna je ostala kakva je bila. Proverite da li se u "
-                       "fasciklu može upisivati i pokrenite tabelu ponovo."_s,
-                       failure);
+    return notWrittenText(saveRegisterXml(pigTable1Path(owner), pigTable1Xml(table, holding)));
 }
 
 namespace {

@@ -183,8 +183,8 @@ TEST_P(SvinjeTable1, AFileThatCannotBeWrittenIsToldAndTheOldOneStays)
     QFile::remove(path);
     ASSERT_TRUE(QDir().mkpath(path));
     const QString told = savePigTable1File(t, holding, u"A"_s);
-    EXPECT_TRUE(told.startsWith(u"Datoteka tabele 1 nije upisana, prethodna je ostala kakva je bila. Proverite da li "
-                                "se u fasciklu može upisivati i pokrenite tabelu ponovo.\n"_s))
+    EXPECT_TRUE(told.startsWith(u"Datoteka nije upisana, prethodna je ostala kakva je bila. Proverite da li se u "
+                                "fasciklu može upisivati i pokušajte ponovo.\n"_s))
         << told.toStdString();
     EXPECT_TRUE(QFileInfo(path).isDir());
     ASSERT_TRUE(QDir(path).removeRecursively());
