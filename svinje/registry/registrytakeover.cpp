@@ -272,9 +272,12 @@ QList<KeyRule> keyRules(const data::Dialect &d, bool fullId)
              u" #A "_s}};
 }
 
+// What happened and what to do, then the engine's code, the step's mark and its text.
 QString failure(const data::Result &r, const QString &mark)
 {
-    return QString::number(r.code()) + mark + r.text();
+    return failureText(u"Ključevi nisu upisani, nijedno grlo nije promenjeno. Proverite vezu sa bazom i pokrenite "
+                       "preuzimanje ponovo."_s,
+                       QString::number(r.code()) + mark + r.text());
 }
 
 } // namespace
