@@ -449,22 +449,32 @@ QString procedureOf(PigCertificate kind)
     return u"MatListN"_s;
 }
 
+} // namespace
+
+common::SheetPrint femaleCertificatePrint(PigCertificate kind, bool pdf)
+{
+    common::SheetPrint print;
+    print.procedure = procedureOf(kind) + (pdf ? u"pdf"_s : QString());
+    // The preview's PDF asks for its file, as the boar's does; the owner's
+    // files without a question are the PDF run's (Svinje2PDF).
+    print.output = pdf ? common::SheetOutput::Pdf : common::SheetOutput::Preview;
+    // Every PDF file of a sow's or a gilt's certificate holds its pages as images.
+    print.scanCopy = true;
+    print.info = {.title = pdf && kind == PigCertificate::Gilt ? u"MATICNI LIST"_s : QString(), .author = QString(),
+                  .subject = u"MatListK"_s, .keywords = QString(), .creator = u"Svinje"_s, .producer = QString()};
+    print.progressTitle = u"Report SPRAS"_s;
+    return print;
+}
+
+namespace {
+
 ui::ResponseCode printCertificateOf(data::Session &session, const ui::ProcedureCall &call, PigCertificate kind)
 {
     const SVINJE pig = session.record<SVINJE>();
     if (kind == PigCertificate::Boar)
         return common::printCertificateChoice(boarForm(), certificateRow(session, pig, kind), QString(), call.caller);
-    common::SheetPrint print;
-    print.procedure = procedureOf(kind);
-    print.output = common::SheetOutput::Preview;
-    // The preview's PDF asks for its file, as the boar's does; the owner's
-    // files without a question are the PDF run's (Svinje2PDF).
-    print.file = QString();
-    print.info = {.title = QString(), .author = QString(), .subject = u"MatListK"_s, .keywords = QString(),
-                  .creator = u"Svinje"_s, .producer = QString()};
-    print.progressTitle = u"Report SPRAS"_s;
-    return common::printSheet(certificateDefinition(kind), certificateContent(session, pig, kind), print,
-                              call.caller);
+    return common::printSheet(certificateDefinition(kind), certificateContent(session, pig, kind),
+                              femaleCertificatePrint(kind, false), call.caller);
 }
 
 } // namespace
@@ -611,15 +621,8 @@ bool writeCertificatePdf(data::Session &session, const SVINJE &pig, const QStrin
     if (path)
         *path = file;
     QDir().mkpath(QFileInfo(file).absolutePath());
-    common::SheetPrint print;
-    print.procedure = kind == PigCertificate::Sow ? u"MatListKpdf"_s : u"MatListNazpdf"_s;
-    print.output = common::SheetOutput::Pdf;
+    common::SheetPrint print = femaleCertificatePrint(kind, true);
     print.file = file;
-    // The sow's and the gilt's files hold their pages as images.
-    print.scanCopy = true;
-    print.info = {.title = kind == PigCertificate::Sow ? QString() : u"MATICNI LIST"_s, .author = QString(),
-                  .subject = u"MatListK"_s, .keywords = QString(), .creator = u"Svinje"_s, .producer = QString()};
-    print.progressTitle = u"Report SPRAS"_s;
     print.stop = stop;
     QString failure;
     common::printSheet(certificateDefinition(kind, true), certificateContent(session, pig, kind, true), print, nullptr,
