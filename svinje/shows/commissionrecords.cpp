@@ -120,32 +120,33 @@ std::unique_ptr<report::ViewReport> sowsRecord(data::Session &session, const QSt
     header << report::titleText(90, 16, u"КОМИСИЈСКИ ЗАПИСНИК ЗА КРМАЧЕ"_s)
            << Item::text(20, 23, u"о одржаној селекцијској смотри крмача на којој су дана %1 одабрана, оцењена и "
                                  "класирана грла расе %2"_s.arg(day(h.order.DATUM, "@d6."), h.order.RASA.trimmed()))
-           << Item::text(20, 30, u"Грло"_s) << Item::text(104, 30, u"Ук. број прасади за сва легла"_s)
-           << Item::text(131, 30, u"Просечан број по леглу"_s) << Item::text(161, 30, u"отац"_s)
-           << Item::text(201, 30, u"мајка"_s);
+           << Item::text(10, 31, u"Грло"_s) << Item::text(100, 27, u"Ук. број прасади"_s)
+           << Item::text(100, 31, u"за сва легла"_s) << Item::text(133, 27, u"Просечан број"_s)
+           << Item::text(133, 31, u"по леглу"_s) << Item::text(176, 31, u"отац"_s) << Item::text(214, 31, u"мајка"_s);
     const report::ColumnReport layout = commissionPage(
         u"IspisKZ_Krmace"_s, header,
         {{u"Редни\nброј"_s, u"KZSK:REDBR"_s, u"@n4"_s, 0, 8},
-         {u"Тетовир\nброј"_s, u"KZSK:TETOVIR"_s, u"@s9"_s, 9},
-         {u"ХБ / РБ\nброј"_s, u"KZSK:HBRB"_s, u"@s19"_s, 24},
-         {u"ИД број"_s, u"KZSK:IDBROJ"_s, u"@s18"_s, 45},
-         {u"Датум\nрођења"_s, u"KZSK:DATUM_R"_s, u"@d5"_s, 68},
-         {u"Датум послед.\nпрашења"_s, u"KZSK:DATUM_PP"_s, u"@d5b"_s, 82},
-         {u"Број\nлегала"_s, u"KZSK:BROJ_LEGALA"_s, u"@n2b"_s, 96, 7},
-         {u"опрашено\nживо"_s, u"KZSK:UK_ZIVO"_s, u"@n3b"_s, 104, 8},
-         {u"\nмртво"_s, u"KZSK:UK_MRTVO"_s, u"@n3b"_s, 113, 8},
-         {u"\nзалучено"_s, u"KZSK:UK_ZAL"_s, u"@n3b"_s, 122, 8},
-         {u"\nживо"_s, u"KZSK:PROS_ZIVO"_s, u"@n6.2b"_s, 131, 9},
-         {u"\nзалучено"_s, u"KZSK:PROS_ZAL"_s, u"@n6.2b"_s, 141, 9},
-         {u"Оцена\nекстеријера"_s, u"KZSK:OCENA_EXT"_s, u"@n6.2b"_s, 151, 9},
-         {u"Тетовир\nброј"_s, u"KZSK:TETOVIR_O"_s, u"@s9"_s, 161},
-         {u"ХБ / РБ\nброј"_s, u"KZSK:HBRB_O"_s, u"@s19"_s, 175},
-         {u"Класа"_s, u"KZSK:KLASA_O"_s, u"@s3"_s, 194},
-         {u"Тетовир\nброј"_s, u"KZSK:TETOVIR_M"_s, u"@s9"_s, 201},
-         {u"ХБ / РБ\nброј"_s, u"KZSK:HBRB_M"_s, u"@s19"_s, 215},
-         {u"Класа"_s, u"KZSK:KLASA_M"_s, u"@s3"_s, 234},
-         {u"Примедба"_s, u"KZSK:PRIMEDBA"_s, u"@s29"_s, 241},
-         {u"Klasa"_s, u"KZSK:KLASA"_s, u"@s3"_s, 268}});
+         {u"Тетовир\nброј"_s, u"KZSK:TETOVIR"_s, u"@s9"_s, 10},
+         {u"ХБ / РБ\nброј"_s, u"KZSK:HBRB"_s, u"@s19"_s, 23},
+         {u"ИД број"_s, u"KZSK:IDBROJ"_s, u"@s18"_s, 38},
+         {u"Датум\nрођења"_s, u"KZSK:DATUM_R"_s, u"@d5"_s, 60},
+         {u"Датум\nпослед.\nпрашења"_s, u"KZSK:DATUM_PP"_s, u"@d5b"_s, 74},
+         {u"Број\nлегала"_s, u"KZSK:BROJ_LEGALA"_s, u"@n2b"_s, 89, 8},
+         {u"опрашено\nживо"_s, u"KZSK:UK_ZIVO"_s, u"@n3b"_s, 100, 8},
+         {u"\nмртво"_s, u"KZSK:UK_MRTVO"_s, u"@n3b"_s, 109, 9},
+         {u"\nзалучено"_s, u"KZSK:UK_ZAL"_s, u"@n3b"_s, 119, 9},
+         {u"\nживо"_s, u"KZSK:PROS_ZIVO"_s, u"@n6.2b"_s, 133, 9},
+         {u"\nзалучено"_s, u"KZSK:PROS_ZAL"_s, u"@n6.2b"_s, 143, 9},
+         {u"Оцена\nекстеријера"_s, u"KZSK:OCENA_EXT"_s, u"@n6.2b"_s, 157, 9},
+         {u"Тетовир\nброј"_s, u"KZSK:TETOVIR_O"_s, u"@s9"_s, 176},
+         {u"ХБ / РБ\nброј"_s, u"KZSK:HBRB_O"_s, u"@s19"_s, 189},
+         {u"Класа"_s, u"KZSK:KLASA_O"_s, u"@s3"_s, 204},
+         {u"Тетовир\nброј"_s, u"KZSK:TETOVIR_M"_s, u"@s9"_s, 214},
+         {u"ХБ / РБ\nброј"_s, u"KZSK:HBRB_M"_s, u"@s19"_s, 227},
+         {u"Класа"_s, u"KZSK:KLASA_M"_s, u"@s3"_s, 242},
+         {u"Примедба"_s, u"KZSK:PRIMEDBA"_s, u"@s29"_s, 252},
+         {u"Klasa"_s, u"KZSK:KLASA"_s, u"@s3"_s, 268}},
+        true);
     auto print = linesPrint<KZSTA_K>(session, h.order, withSummary(layout.definition(), 105, sowsClosing(tally)), query);
     print->onRecord([tally](report::ReportEngine &, const report::Row &row) { countSow(*tally, row); });
     return print;
@@ -160,7 +161,7 @@ std::unique_ptr<report::ViewReport> giltsRecord(data::Session &session, const QS
     header << report::titleText(90, 16, u"КОМИСИЈСКИ ЗАПИСНИК ЗА НАЗИМИЦЕ"_s)
            << Item::text(20, 23, u"о одржаној селекцијској смотри назимица на којој су дана %1 одабрана и оцењена  "
                                  "грла расе %2"_s.arg(day(h.order.DATUM, "@d5"), h.order.RASA.trimmed()))
-           << Item::text(20, 30, u"Грло"_s) << Item::text(150, 30, u"отац"_s) << Item::text(200, 30, u"мајка"_s);
+           << Item::text(10, 31, u"Грло"_s) << Item::text(145, 31, u"отац"_s) << Item::text(190, 31, u"мајка"_s);
     const report::ColumnReport layout = commissionPage(
         u"IspisKZ_Nazimice"_s, header,
         {{u"Редни\nброј"_s, u"KZSNZ:REDBR"_s, u"@n5"_s, 0, 9},
@@ -170,15 +171,16 @@ std::unique_ptr<report::ViewReport> giltsRecord(data::Session &session, const QS
          {u"Датум\nрођења"_s, u"KZSNZ:DATUM_R"_s, u"@d5"_s, 70},
          {u"Број\nсиса"_s, u"KZSNZ:BROJ_SISA"_s, u"@n2b"_s, 84, 7},
          {u"Оцена\nекс."_s, u"KZSNZ:OCENA_EXT"_s, u"@n6.2b"_s, 92, 9},
-         {u"Датум послед.\nприпуста"_s, u"KZSNZ:DATUM_PP"_s, u"@d5"_s, 103},
-         {u"Тетовир број\nнераста"_s, u"KZSNZ:TETOVIR_NER"_s, u"@s9"_s, 125},
+         {u"Датум\nпослед.\nприпуста"_s, u"KZSNZ:DATUM_PP"_s, u"@d5"_s, 103},
+         {u"Тетовир\nброј\nнераста"_s, u"KZSNZ:TETOVIR_NER"_s, u"@s9"_s, 125},
          {u"Тетовир\nброј"_s, u"KZSNZ:TETOVIR_O"_s, u"@s9"_s, 145},
          {u"ХБ / РБ\nброј"_s, u"KZSNZ:HBRB_O"_s, u"@s19"_s, 160},
-         {u"Класа"_s, u"KZSNZ:KLASA_O"_s, u"@s3"_s, 180},
-         {u"Тетовир\nброј"_s, u"KZSNZ:TETOVIR_M"_s, u"@s9"_s, 188},
-         {u"ХБ / РБ\nброј"_s, u"KZSNZ:HBRB_M"_s, u"@s19"_s, 203},
+         {u"Класа"_s, u"KZSNZ:KLASA_O"_s, u"@s3"_s, 178},
+         {u"Тетовир\nброј"_s, u"KZSNZ:TETOVIR_M"_s, u"@s9"_s, 190},
+         {u"ХБ / РБ\nброј"_s, u"KZSNZ:HBRB_M"_s, u"@s19"_s, 205},
          {u"Класа"_s, u"KZSNZ:KLASA_M"_s, u"@s3"_s, 223},
-         {u"Primedba"_s, u"KZSNZ:PRIMEDBA"_s, u"@s29"_s, 231}});
+         {u"Primedba"_s, u"KZSNZ:PRIMEDBA"_s, u"@s29"_s, 235}},
+        true);
     auto print = linesPrint<KZSTA_NZ>(session, h.order, withSummary(layout.definition(), 87, giltsClosing(tally)), query);
     print->onRecord([tally](report::ReportEngine &, const report::Row &row) { countGilt(*tally, row); });
     return print;
@@ -192,48 +194,48 @@ namespace {
 report::ReportDefinition boarsLayout(QList<Item> header, bool organisation, const std::shared_ptr<Tally> &tally)
 {
     const QList<BoarCount> counts =
-        boarCounts(u"KZSN:"_s, {{"Осем.\nплоткиља", "OSEM_K", "OSEM_N", "OSEM_UK", "@n5", 110.0},
-                                {"Опрашено\nКом", "OPRAS_K", "OPRAS_N", "OPRAS_UK", "@n5", 120.0},
-                                {" % ", "PROC_K", "PROC_N", "PROC_UK", "@n7.2", 130.0},
-                                {"Живо", "ZIVO_K", "ZIVO_N", "ZIVO_UK", "@n6", 142.0},
-                                {"Мртво", "MRTVO_K", "MRTVO_N", "MRTVO_UK", "@n6", 153.0},
-                                {"Ук.", "UK_K", "UK_N", "UK_UK", "@n6", 164.0},
-                                {"Живо", "LZIVO_K", "LZIVO_N", "LZIVO_UK", "@n6.2", 176.0},
-                                {"Мртво", "LMRTVO_K", "LMRTVO_N", "LMRTVO_UK", "@n6.2", 187.0},
-                                {"Ук.", "LUK_K", "LUK_N", "LUK_UK", "@n6.2", 198.0}});
+        boarCounts(u"KZSN:"_s, {{"Осем.\nплоткиља", "OSEM_K", "OSEM_N", "OSEM_UK", "@n5", 102.0},
+                                {"Опрашено\nКом", "OPRAS_K", "OPRAS_N", "OPRAS_UK", "@n5", 118.0},
+                                {" % ", "PROC_K", "PROC_N", "PROC_UK", "@n7.2", 135.0},
+                                {"Живо", "ZIVO_K", "ZIVO_N", "ZIVO_UK", "@n6", 146.0},
+                                {"Мртво", "MRTVO_K", "MRTVO_N", "MRTVO_UK", "@n6", 157.0},
+                                {"Ук.", "UK_K", "UK_N", "UK_UK", "@n6", 168.0},
+                                {"Живо", "LZIVO_K", "LZIVO_N", "LZIVO_UK", "@n6.2", 179.0},
+                                {"Мртво", "LMRTVO_K", "LMRTVO_N", "LMRTVO_UK", "@n6.2", 190.0},
+                                {"Ук.", "LUK_K", "LUK_N", "LUK_UK", "@n6.2", 201.0}});
     QList<report::Column> leading;
     if (organisation)
         leading = {{u"Ред.\nброј"_s, u"KZSN:REDBR"_s, u"@n5"_s, 0, 9},
                    {u"Тетовир\nброј"_s, u"KZSN:TETOVIR"_s, u"@s9"_s, 10},
-                   {u"ХБ / РБ број"_s, u"KZSN:HBRB"_s, u"@s19"_s, 24},
-                   {u"ИД"_s, u"KZSN:IDBROJ"_s, u"@s18"_s, 45},
-                   {u"Број дозволе\nРаса"_s, u"KZSN:BROJ_DOZVOLE"_s, u"@s19"_s, 68},
-                   {u"Датум\nрођења"_s, u"KZSN:DATUM_R"_s, u"@d5"_s, 89}};
+                   {u"ХБ / РБ број"_s, u"KZSN:HBRB"_s, u"@s19"_s, 23},
+                   {u"ИД"_s, u"KZSN:IDBROJ"_s, u"@s18"_s, 41},
+                   {u"Број дозволе\nРаса"_s, u"KZSN:BROJ_DOZVOLE"_s, u"@s19"_s, 62},
+                   {u"Датум\nрођења"_s, u"KZSN:DATUM_R"_s, u"@d5"_s, 83}};
     else
         leading = {{u"Ред.\nброј"_s, u"KZSN:REDBR"_s, u"@n5"_s, 0, 9},
                    {u"ИД"_s, u"KZSN:IDBROJ"_s, u"@s18"_s, 10},
-                   {u"Тетовир\nброј"_s, u"KZSN:TETOVIR"_s, u"@s9"_s, 33},
-                   {u"ХБ / РБ број"_s, u"KZSN:HBRB"_s, u"@s19"_s, 47},
-                   {u"Број дозволе"_s, u"KZSN:BROJ_DOZVOLE"_s, u"@s19"_s, 68},
-                   {u"Датум\nрођења"_s, u"KZSN:DATUM_R"_s, u"@d5"_s, 89}};
-    QList<report::Column> trailing{{u"Оцена грла\nЕкс."_s, u"KZSN:OCENA_EXT"_s, u"@n6.2b"_s, 212, 10}};
+                   {u"Тетовир\nброј"_s, u"KZSN:TETOVIR"_s, u"@s9"_s, 31},
+                   {u"ХБ / РБ број"_s, u"KZSN:HBRB"_s, u"@s19"_s, 44},
+                   {u"Број дозволе"_s, u"KZSN:BROJ_DOZVOLE"_s, u"@s19"_s, 62},
+                   {u"Датум\nрођења"_s, u"KZSN:DATUM_R"_s, u"@d5"_s, 83}};
+    QList<report::Column> trailing{{u"Оцена грла\nЕкс."_s, u"KZSN:OCENA_EXT"_s, u"@n6.2b"_s, 213, 10}};
     if (organisation)
-        trailing << report::Column{u"Класа"_s, u"KZSN:KLASA"_s, u"@s3"_s, 224, 8}
-                 << report::Column{u"Примедба"_s, QString(), QString(), 233, 20}
-                 << report::Column{u"Шифра\nвласника"_s, u"VLA:SIFRA"_s, u"@s4"_s, 254, 12};
+        trailing << report::Column{u"Класа"_s, u"KZSN:KLASA"_s, u"@s3"_s, 231, 8}
+                 << report::Column{u"Примедба"_s, QString(), QString(), 241, 15}
+                 << report::Column{u"Шифра\nвласника"_s, u"VLA:SIFRA"_s, u"@s4"_s, 257, 12}
+                 << report::Column{u"Датум\nсмотре"_s, u"KZN:DATUM"_s, u"@d5"_s, 272};
     else
-        trailing << report::Column{u"Порекло"_s, u"KZSN:POREKLO"_s, u"@n6.2b"_s, 224, 10}
-                 << report::Column{u"Плод."_s, u"KZSN:PLODNOST"_s, u"@n6.2b"_s, 236, 10}
-                 << report::Column{u"Класа"_s, u"KZSN:KLASA"_s, u"@s3"_s, 250};
+        trailing << report::Column{u"Порекло"_s, u"KZSN:POREKLO"_s, u"@n6.2b"_s, 232, 10}
+                 << report::Column{u"Плод."_s, u"KZSN:PLODNOST"_s, u"@n6.2b"_s, 246, 10}
+                 << report::Column{u"Класа"_s, u"KZSN:KLASA"_s, u"@s3"_s, 258};
     report::ReportDefinition def = boarsPage(
         organisation ? u"IspisKZ_NerastROO"_s : u"IspisKZ_Nerast"_s,
-        header << Item::text(142, 33, u"Укупно опрашено прасади"_s) << Item::text(176, 33, u"Опрашено по леглу"_s),
-        leading, counts, trailing);
-    // The licence's column holds the breed on the third line; the show's day stands under the owner.
+        header << Item::text(146, 32, u"Укупно опрашено"_s) << Item::text(146, 36, u"прасади"_s)
+               << Item::text(179, 32, u"Опрашено"_s) << Item::text(179, 36, u"по леглу"_s),
+        leading, counts, trailing, 50, 40);
+    // The licence's column holds the breed on the third line.
     if (organisation)
-        bandOf(def, report::BandKind::Detail)
-            .add(Item::field(69, 9, u"KZSN:RASA"_s, u"@s20"_s))
-            .add(Item::field(255, 4.5, u"KZN:DATUM"_s, u"@d6"_s));
+        bandOf(def, report::BandKind::Detail).add(Item::field(62, 9, u"KZSN:RASA"_s, u"@s20"_s));
     return withSummary(def, 60, boarsClosing(tally));
 }
 
@@ -325,28 +327,30 @@ std::unique_ptr<report::ViewReport> sowsRecordOfOrganisation(data::Session &sess
     QList<Item> header = rooLetterhead(session, office);
     header << report::titleText(100, 16, u"КОМИСИЈСКИ ЗАПИСНИК"_s)
            << Item::text(90, 23, u"о одржаној селекцијској смотри крмача"_s)
-           << Item::text(20, 30, u"Грло"_s) << Item::text(118, 30, u"Ук. број прасади за сва легла"_s)
-           << Item::text(145, 30, u"Просечан број по леглу"_s);
+           << Item::text(10, 31, u"Грло"_s) << Item::text(126, 27, u"Ук. број прасади"_s)
+           << Item::text(126, 31, u"за сва легла"_s) << Item::text(159, 27, u"Просечан број"_s)
+           << Item::text(159, 31, u"по леглу"_s);
     const report::ColumnReport layout = commissionPage(
         u"IspisKZ_KrmaceROO"_s, header,
         {{u"Редни\nброј"_s, u"KZSK:REDBR"_s, u"@n4"_s, 0, 8},
-         {u"Тетовир\nброј"_s, u"KZSK:TETOVIR"_s, u"@s9"_s, 9},
-         {u"ХБ / РБ\nброј"_s, u"KZSK:HBRB"_s, u"@s19"_s, 24},
-         {u"ИД број"_s, u"KZSK:IDBROJ"_s, u"@s18"_s, 45},
-         {u"Раса"_s, u"KZSK:RASA"_s, u"@s20"_s, 68},
-         {u"Датум\nрођења"_s, u"KZSK:DATUM_R"_s, u"@d5"_s, 96},
-         {u"Датум послед.\nпрашења"_s, u"KZSK:DATUM_PP"_s, u"@d5b"_s, 110},
-         {u"Број\nлегала"_s, u"KZSK:BROJ_LEGALA"_s, u"@n2b"_s, 124, 7},
-         {u"опрашено\nживо"_s, u"KZSK:UK_ZIVO"_s, u"@n3b"_s, 132, 8},
-         {u"\nмртво"_s, u"KZSK:UK_MRTVO"_s, u"@n3b"_s, 141, 8},
-         {u"\nзалучено"_s, u"KZSK:UK_ZAL"_s, u"@n3b"_s, 150, 8},
+         {u"Тетовир\nброј"_s, u"KZSK:TETOVIR"_s, u"@s9"_s, 10},
+         {u"ХБ / РБ\nброј"_s, u"KZSK:HBRB"_s, u"@s19"_s, 23},
+         {u"ИД број"_s, u"KZSK:IDBROJ"_s, u"@s18"_s, 38},
+         {u"Раса"_s, u"KZSK:RASA"_s, u"@s20"_s, 60},
+         {u"Датум\nрођења"_s, u"KZSK:DATUM_R"_s, u"@d5"_s, 86},
+         {u"Датум\nпослед.\nпрашења"_s, u"KZSK:DATUM_PP"_s, u"@d5b"_s, 100},
+         {u"Број\nлегала"_s, u"KZSK:BROJ_LEGALA"_s, u"@n2b"_s, 115, 8},
+         {u"опрашено\nживо"_s, u"KZSK:UK_ZIVO"_s, u"@n3b"_s, 126, 8},
+         {u"\nмртво"_s, u"KZSK:UK_MRTVO"_s, u"@n3b"_s, 135, 9},
+         {u"\nзалучено"_s, u"KZSK:UK_ZAL"_s, u"@n3b"_s, 145, 9},
          {u"\nживо"_s, u"KZSK:PROS_ZIVO"_s, u"@n6.2b"_s, 159, 9},
          {u"\nзалучено"_s, u"KZSK:PROS_ZAL"_s, u"@n6.2b"_s, 169, 9},
-         {u"Оцена\nекстеријера"_s, u"KZSK:OCENA_EXT"_s, u"@n6.2b"_s, 179, 9},
-         {u"Klasa"_s, u"KZSK:KLASA"_s, u"@s3"_s, 192},
-         {u"Примедба"_s, u"KZSK:PRIMEDBA"_s, u"@s29"_s, 200},
+         {u"Оцена\nекстеријера"_s, u"KZSK:OCENA_EXT"_s, u"@n6.2b"_s, 183, 9},
+         {u"Klasa"_s, u"KZSK:KLASA"_s, u"@s3"_s, 202},
+         {u"Примедба"_s, u"KZSK:PRIMEDBA"_s, u"@s29"_s, 211},
          {u"Шифра\nвласника"_s, u"VLA:SIFRA"_s, u"@s4"_s, 246},
-         {u"Датум\nсмотре"_s, u"KZN:DATUM"_s, u"@d5"_s, 260}});
+         {u"Датум\nсмотре"_s, u"KZN:DATUM"_s, u"@d5"_s, 261}},
+        true);
     auto print = rooLinesPrint<KZSTA_K>(session, office, year, withSummary(layout.definition(), 105, sowsClosing(tally)), query);
     print->onRecord([tally](report::ReportEngine &, const report::Row &row) {
         countSow(*tally, row);
@@ -361,7 +365,7 @@ std::unique_ptr<report::ViewReport> giltsRecordOfOrganisation(data::Session &ses
     auto tally = std::make_shared<Tally>();
     QList<Item> header = rooLetterhead(session, office);
     header << report::titleText(100, 16, u"КОМИСИЈСКИ ЗАПИСНИК"_s)
-           << Item::text(90, 23, u"о одржаној селекцијској смотри назимица"_s) << Item::text(20, 30, u"Грло"_s);
+           << Item::text(90, 23, u"о одржаној селекцијској смотри назимица"_s) << Item::text(10, 31, u"Грло"_s);
     const report::ColumnReport layout = commissionPage(
         u"IspisKZ_NazimiceROO"_s, header,
         {{u"Редни\nброј"_s, u"KZSNZ:REDBR"_s, u"@n5"_s, 0, 9},
@@ -376,7 +380,8 @@ std::unique_ptr<report::ViewReport> giltsRecordOfOrganisation(data::Session &ses
          {u"Датум послед.\nприпуста"_s, u"KZSNZ:DATUM_PP"_s, u"@d5b"_s, 145},
          {u"Primedba"_s, u"KZSNZ:PRIMEDBA"_s, u"@s29"_s, 168},
          {u"Власник\nшифра"_s, u"VLA:SIFRA"_s, u"@s4"_s, 220},
-         {u"Датум\nсмотре"_s, u"KZN:DATUM"_s, u"@d5"_s, 240}});
+         {u"Датум\nсмотре"_s, u"KZN:DATUM"_s, u"@d5"_s, 240}},
+        true);
     auto print = rooLinesPrint<KZSTA_NZ>(session, office, year, withSummary(layout.definition(), 87, giltsClosing(tally)), query);
     print->onRecord([tally](report::ReportEngine &, const report::Row &row) {
         countGilt(*tally, row);

@@ -166,7 +166,8 @@ report::ReportDefinition printedPigsOnly(report::ReportDefinition def)
 
 void addBoarCountLines(report::Band &detail, const QList<BoarCount> &counts)
 {
-    detail.add(Item::text(104, 0, u"K"_s)).add(Item::text(104, 4.5, u"N"_s)).add(Item::text(104, 9, u"Uk"_s));
+    const double label = counts.isEmpty() ? 0 : counts.first().x - 6;
+    detail.add(Item::text(label, 0, u"K"_s)).add(Item::text(label, 4.5, u"N"_s)).add(Item::text(label, 9, u"Uk"_s));
     for (const BoarCount &c : counts) {
         detail.add(Item::field(c.x, 0, c.sows, c.picture));
         detail.add(Item::field(c.x, 9, c.all, c.picture));
@@ -196,15 +197,16 @@ QList<BoarCount> boarCounts(const QString &prefix, std::initializer_list<BoarCou
 }
 
 report::ReportDefinition boarsPage(const QString &name, const QList<Item> &header, QList<report::Column> leading,
-                                   const QList<BoarCount> &counts, const QList<report::Column> &trailing)
+                                   const QList<BoarCount> &counts, const QList<report::Column> &trailing,
+                                   double headerHeight, double titleY)
 {
     for (const BoarCount &c : counts)
         leading.append({QString::fromUtf8(c.title), c.gilts, c.picture, c.x, 10});
     const report::ColumnReport layout{.name = name,
                                       .orientation = QPageLayout::Landscape,
-                                      .headerHeight = 48,
+                                      .headerHeight = headerHeight,
                                       .header = header,
-                                      .titleY = 38,
+                                      .titleY = titleY,
                                       .columns = leading + trailing,
                                       .detailHeight = 14,
                                       .detailY = 4.5,
@@ -253,13 +255,17 @@ ui::ResponseCode runRecordPrint(data::Session &session, const QString &subject, 
 }
 
 report::ColumnReport commissionPage(const QString &name, const QList<report::Item> &header,
-                                    const QList<report::Column> &columns)
+                                    const QList<report::Column> &columns, bool numbered)
 {
+    QList<Item> items = header;
+    if (numbered)
+        for (int i = 0; i < columns.size(); ++i)
+            items << Item::text(columns[i].x, 51, i == 0 ? u" 1 "_s : QString::number(i + 1));
     return {.name = name,
             .orientation = QPageLayout::Landscape,
-            .headerHeight = 50,
-            .header = header,
-            .titleY = 35,
+            .headerHeight = numbered ? 56.0 : 50.0,
+            .header = items,
+            .titleY = numbered ? 36.0 : 35.0,
             .columns = columns,
             .footer = report::pageNumberFooter(u"Strana"_s, 262)};
 }

@@ -75,9 +75,11 @@ QList<report::Item> commissionBlock(double y, const std::shared_ptr<Tally> &tall
                                     const SummaryTexts &texts = SummaryTexts::cyrillic());
 // The landscape page of a record over `columns`: a header of 50 mm (the
 // letterhead and titles in `header`), the column titles at 35, "Strana" and
-// the page number at 262 in the footer.
+// the page number at 262 in the footer. A numbered page has its column titles
+// at 36, in up to three lines, and the columns' numbers (" 1 ", "2", ...) under
+// them at 51, in a header of 56 mm.
 report::ColumnReport commissionPage(const QString &name, const QList<report::Item> &header,
-                                    const QList<report::Column> &columns);
+                                    const QList<report::Column> &columns, bool numbered = false);
 report::ReportDefinition withSummary(report::ReportDefinition def, double height, const QList<report::Item> &items);
 QList<report::Item> sowSummary(const std::shared_ptr<Tally> &tally, const SummaryTexts &texts = SummaryTexts::cyrillic());
 QList<report::Item> giltSummary(const std::shared_ptr<Tally> &tally);
@@ -110,12 +112,14 @@ struct BoarCountRow
 };
 // The count columns of the rows, each value's name after `prefix`.
 QList<BoarCount> boarCounts(const QString &prefix, std::initializer_list<BoarCountRow> rows);
-// A boars' record's landscape page: a header of 48 mm, the column titles at
-// 38, three lines a boar (14 mm), the `leading` columns, the counts' middle
-// lines, the `trailing` columns; the counts' other lines are in its detail band.
+// A boars' record's landscape page: a header of `headerHeight` mm, the column
+// titles at `titleY`, three lines a boar (14 mm), the `leading` columns, the
+// counts' middle lines, the `trailing` columns; the counts' other lines are in
+// its detail band, their labels 6 mm before the first count.
 report::ReportDefinition boarsPage(const QString &name, const QList<report::Item> &header,
                                    QList<report::Column> leading, const QList<BoarCount> &counts,
-                                   const QList<report::Column> &trailing);
+                                   const QList<report::Column> &trailing, double headerHeight = 48,
+                                   double titleY = 38);
 
 // The owner's name, address and place a record's heading prints (blank for an unknown owner).
 struct OwnerLines
