@@ -120,32 +120,15 @@ std::unique_ptr<report::ViewReport> sowsRecord(data::Session &session, const QSt
     header << report::titleText(90, 16, u"КОМИСИЈСКИ ЗАПИСНИК ЗА КРМАЧЕ"_s)
            << Item::text(20, 23, u"о одржаној селекцијској смотри крмача на којој су дана %1 одабрана, оцењена и "
                                  "класирана грла расе %2"_s.arg(day(h.order.DATUM, "@d6."), h.order.RASA.trimmed()))
-           << Item::text(10, 31, u"Грло"_s) << Item::text(100, 27, u"Ук. број прасади"_s)
-           << Item::text(100, 31, u"за сва легла"_s) << Item::text(133, 27, u"Просечан број"_s)
-           << Item::text(133, 31, u"по леглу"_s) << Item::text(176, 31, u"отац"_s) << Item::text(214, 31, u"мајка"_s);
+           << sowCaptions();
     const report::ColumnReport layout = commissionPage(
         u"IspisKZ_Krmace"_s, header,
-        {{u"Редни\nброј"_s, u"KZSK:REDBR"_s, u"@n4"_s, 0, 8},
-         {u"Тетовир\nброј"_s, u"KZSK:TETOVIR"_s, u"@s9"_s, 10},
-         {u"ХБ / РБ\nброј"_s, u"KZSK:HBRB"_s, u"@s19"_s, 23},
-         {u"ИД број"_s, u"KZSK:IDBROJ"_s, u"@s18"_s, 38},
-         {u"Датум\nрођења"_s, u"KZSK:DATUM_R"_s, u"@d5"_s, 60},
-         {u"Датум\nпослед.\nпрашења"_s, u"KZSK:DATUM_PP"_s, u"@d5b"_s, 74},
-         {u"Број\nлегала"_s, u"KZSK:BROJ_LEGALA"_s, u"@n2b"_s, 89, 8},
-         {u"опрашено\nживо"_s, u"KZSK:UK_ZIVO"_s, u"@n3b"_s, 100, 8},
-         {u"\nмртво"_s, u"KZSK:UK_MRTVO"_s, u"@n3b"_s, 109, 9},
-         {u"\nзалучено"_s, u"KZSK:UK_ZAL"_s, u"@n3b"_s, 119, 9},
-         {u"\nживо"_s, u"KZSK:PROS_ZIVO"_s, u"@n6.2b"_s, 133, 9},
-         {u"\nзалучено"_s, u"KZSK:PROS_ZAL"_s, u"@n6.2b"_s, 143, 9},
-         {u"Оцена\nекстеријера"_s, u"KZSK:OCENA_EXT"_s, u"@n6.2b"_s, 157, 9},
-         {u"Тетовир\nброј"_s, u"KZSK:TETOVIR_O"_s, u"@s9"_s, 176},
-         {u"ХБ / РБ\nброј"_s, u"KZSK:HBRB_O"_s, u"@s19"_s, 189},
-         {u"Класа"_s, u"KZSK:KLASA_O"_s, u"@s3"_s, 204},
-         {u"Тетовир\nброј"_s, u"KZSK:TETOVIR_M"_s, u"@s9"_s, 214},
-         {u"ХБ / РБ\nброј"_s, u"KZSK:HBRB_M"_s, u"@s19"_s, 227},
-         {u"Класа"_s, u"KZSK:KLASA_M"_s, u"@s3"_s, 242},
-         {u"Примедба"_s, u"KZSK:PRIMEDBA"_s, u"@s29"_s, 252},
-         {u"Klasa"_s, u"KZSK:KLASA"_s, u"@s3"_s, 268}},
+        sowColumns({u"KZSK:REDBR"_s, u"KZSK:TETOVIR"_s, u"KZSK:HBRB"_s, u"KZSK:IDBROJ"_s, u"KZSK:DATUM_R"_s,
+                    u"KZSK:DATUM_PP"_s, u"KZSK:BROJ_LEGALA"_s, u"KZSK:UK_ZIVO"_s, u"KZSK:UK_MRTVO"_s, u"KZSK:UK_ZAL"_s,
+                    u"KZSK:PROS_ZIVO"_s, u"KZSK:PROS_ZAL"_s, u"KZSK:OCENA_EXT"_s, u"KZSK:TETOVIR_O"_s,
+                    u"KZSK:HBRB_O"_s, u"KZSK:KLASA_O"_s, u"KZSK:TETOVIR_M"_s, u"KZSK:HBRB_M"_s, u"KZSK:KLASA_M"_s,
+                    u"KZSK:PRIMEDBA"_s, u"KZSK:KLASA"_s},
+                   u"@s19"_s, u"@s29"_s),
         true);
     auto print = linesPrint<KZSTA_K>(session, h.order, withSummary(layout.definition(), 105, sowsClosing(tally)), query);
     print->onRecord([tally](report::ReportEngine &, const report::Row &row) { countSow(*tally, row); });
@@ -161,25 +144,14 @@ std::unique_ptr<report::ViewReport> giltsRecord(data::Session &session, const QS
     header << report::titleText(90, 16, u"КОМИСИЈСКИ ЗАПИСНИК ЗА НАЗИМИЦЕ"_s)
            << Item::text(20, 23, u"о одржаној селекцијској смотри назимица на којој су дана %1 одабрана и оцењена  "
                                  "грла расе %2"_s.arg(day(h.order.DATUM, "@d5"), h.order.RASA.trimmed()))
-           << Item::text(10, 31, u"Грло"_s) << Item::text(145, 31, u"отац"_s) << Item::text(190, 31, u"мајка"_s);
+           << giltCaptions();
     const report::ColumnReport layout = commissionPage(
         u"IspisKZ_Nazimice"_s, header,
-        {{u"Редни\nброј"_s, u"KZSNZ:REDBR"_s, u"@n5"_s, 0, 9},
-         {u"Тетовир\nброј"_s, u"KZSNZ:TETOVIR"_s, u"@s9"_s, 10},
-         {u"ИД број"_s, u"KZSNZ:IDBROJ"_s, u"@s18"_s, 25},
-         {u"Фарма\nпорекла"_s, u"KZSNZ:FARMA"_s, u"@s19"_s, 48},
-         {u"Датум\nрођења"_s, u"KZSNZ:DATUM_R"_s, u"@d5"_s, 70},
-         {u"Број\nсиса"_s, u"KZSNZ:BROJ_SISA"_s, u"@n2b"_s, 84, 7},
-         {u"Оцена\nекс."_s, u"KZSNZ:OCENA_EXT"_s, u"@n6.2b"_s, 92, 9},
-         {u"Датум\nпослед.\nприпуста"_s, u"KZSNZ:DATUM_PP"_s, u"@d5"_s, 103},
-         {u"Тетовир\nброј\nнераста"_s, u"KZSNZ:TETOVIR_NER"_s, u"@s9"_s, 125},
-         {u"Тетовир\nброј"_s, u"KZSNZ:TETOVIR_O"_s, u"@s9"_s, 145},
-         {u"ХБ / РБ\nброј"_s, u"KZSNZ:HBRB_O"_s, u"@s19"_s, 160},
-         {u"Класа"_s, u"KZSNZ:KLASA_O"_s, u"@s3"_s, 178},
-         {u"Тетовир\nброј"_s, u"KZSNZ:TETOVIR_M"_s, u"@s9"_s, 190},
-         {u"ХБ / РБ\nброј"_s, u"KZSNZ:HBRB_M"_s, u"@s19"_s, 205},
-         {u"Класа"_s, u"KZSNZ:KLASA_M"_s, u"@s3"_s, 223},
-         {u"Primedba"_s, u"KZSNZ:PRIMEDBA"_s, u"@s29"_s, 235}},
+        giltColumns({u"KZSNZ:REDBR"_s, u"KZSNZ:TETOVIR"_s, u"KZSNZ:IDBROJ"_s, u"KZSNZ:FARMA"_s, u"KZSNZ:DATUM_R"_s,
+                     u"KZSNZ:BROJ_SISA"_s, u"KZSNZ:OCENA_EXT"_s, u"KZSNZ:DATUM_PP"_s, u"KZSNZ:TETOVIR_NER"_s,
+                     u"KZSNZ:TETOVIR_O"_s, u"KZSNZ:HBRB_O"_s, u"KZSNZ:KLASA_O"_s, u"KZSNZ:TETOVIR_M"_s,
+                     u"KZSNZ:HBRB_M"_s, u"KZSNZ:KLASA_M"_s, u"KZSNZ:PRIMEDBA"_s},
+                    u"@n5"_s, u"@s19"_s, u"@d5"_s, u"@s29"_s),
         true);
     auto print = linesPrint<KZSTA_NZ>(session, h.order, withSummary(layout.definition(), 87, giltsClosing(tally)), query);
     print->onRecord([tally](report::ReportEngine &, const report::Row &row) { countGilt(*tally, row); });

@@ -81,6 +81,72 @@ QList<Item> commissionBlock(double y, const std::shared_ptr<Tally> &tally, const
     return items;
 }
 
+namespace {
+
+// A column's title, its place and width, and the picture its value prints in.
+struct ColumnPlace
+{
+    const char *title;
+    double x, width;
+    const char *picture;
+};
+
+QList<report::Column> placed(std::initializer_list<ColumnPlace> places, const QStringList &fields)
+{
+    QList<report::Column> columns;
+    for (const ColumnPlace &p : places)
+        columns.append({QString::fromUtf8(p.title), fields.value(columns.size()), QString::fromLatin1(p.picture), p.x,
+                        p.width});
+    return columns;
+}
+
+} // namespace
+
+QList<Item> sowCaptions()
+{
+    return {Item::text(10, 31, u"Грло"_s),           Item::text(100, 27, u"Ук. број прасади"_s),
+            Item::text(100, 31, u"за сва легла"_s),  Item::text(133, 27, u"Просечан број"_s),
+            Item::text(133, 31, u"по леглу"_s),      Item::text(176, 31, u"отац"_s),
+            Item::text(214, 31, u"мајка"_s)};
+}
+
+QList<report::Column> sowColumns(const QStringList &fields, const QString &herdBook, const QString &remark)
+{
+    const QByteArray hb = herdBook.toLatin1(), note = remark.toLatin1();
+    return placed({{"Редни\nброј", 0, 8, "@n4"},         {"Тетовир\nброј", 10, 0, "@s9"},
+                   {"ХБ / РБ\nброј", 23, 0, hb.constData()},         {"ИД број", 38, 0, "@s18"},
+                   {"Датум\nрођења", 60, 0, "@d5"},       {"Датум\nпослед.\nпрашења", 74, 0, "@d5b"},
+                   {"Број\nлегала", 89, 8, "@n2b"},       {"опрашено\nживо", 100, 8, "@n3b"},
+                   {"\nмртво", 109, 9, "@n3b"},            {"\nзалучено", 119, 9, "@n3b"},
+                   {"\nживо", 133, 9, "@n6.2b"},           {"\nзалучено", 143, 9, "@n6.2b"},
+                   {"Оцена\nекстеријера", 157, 9, "@n6.2b"}, {"Тетовир\nброј", 176, 0, "@s9"},
+                   {"ХБ / РБ\nброј", 189, 0, hb.constData()},        {"Класа", 204, 0, "@s3"},
+                   {"Тетовир\nброј", 214, 0, "@s9"},      {"ХБ / РБ\nброј", 227, 0, hb.constData()},
+                   {"Класа", 242, 0, "@s3"},               {"Примедба", 252, 0, note.constData()},
+                   {"Klasa", 268, 0, "@s3"}},
+                  fields);
+}
+
+QList<Item> giltCaptions()
+{
+    return {Item::text(10, 31, u"Грло"_s), Item::text(145, 31, u"отац"_s), Item::text(190, 31, u"мајка"_s)};
+}
+
+QList<report::Column> giltColumns(const QStringList &fields, const QString &number, const QString &farm,
+                                  const QString &lastMating, const QString &remark)
+{
+    const QByteArray n = number.toLatin1(), f = farm.toLatin1(), m = lastMating.toLatin1(), r = remark.toLatin1();
+    return placed({{"Редни\nброј", 0, 9, n.constData()},       {"Тетовир\nброј", 10, 0, "@s9"},
+                   {"ИД број", 25, 0, "@s18"},                 {"Фарма\nпорекла", 48, 0, f.constData()},
+                   {"Датум\nрођења", 70, 0, "@d5"},            {"Број\nсиса", 84, 7, "@n2b"},
+                   {"Оцена\nекс.", 92, 9, "@n6.2b"},           {"Датум\nпослед.\nприпуста", 103, 0, m.constData()},
+                   {"Тетовир\nброј\nнераста", 125, 0, "@s9"}, {"Тетовир\nброј", 145, 0, "@s9"},
+                   {"ХБ / РБ\nброј", 160, 0, "@s19"},          {"Класа", 178, 0, "@s3"},
+                   {"Тетовир\nброј", 190, 0, "@s9"},           {"ХБ / РБ\nброј", 205, 0, "@s19"},
+                   {"Класа", 223, 0, "@s3"},                    {"Primedba", 235, 0, r.constData()}},
+                  fields);
+}
+
 report::ReportDefinition withSummary(report::ReportDefinition def, double height, const QList<Item> &items)
 {
     def.addBand(report::Band::reportFooter(height)).items = items;

@@ -80,6 +80,21 @@ QList<report::Item> commissionBlock(double y, const std::shared_ptr<Tally> &tall
 // them at 51, in a header of 56 mm.
 report::ColumnReport commissionPage(const QString &name, const QList<report::Item> &header,
                                     const QList<report::Column> &columns, bool numbered = false);
+// The sows' record of an order or an owner: its group captions ("Грло", the
+// piglets, the averages, the sire and the dam) and its 21 columns, the values
+// named by `fields` in their order (number, tattoo, herd book, identity, birth,
+// last farrowing, litters, piglets alive, dead and weaned, the averages, the
+// score, the sire's and the dam's tattoo, herd book and class, the remark, the
+// class), the herd books and the remark in the pictures given.
+QList<report::Item> sowCaptions();
+QList<report::Column> sowColumns(const QStringList &fields, const QString &herdBook, const QString &remark);
+// The gilts' record's group captions and its 16 columns (number, tattoo,
+// identity, farm, birth, teats, score, last mating, its boar, the sire's and
+// the dam's tattoo, herd book and class, the remark), the number, the farm,
+// the last mating and the remark in the pictures given.
+QList<report::Item> giltCaptions();
+QList<report::Column> giltColumns(const QStringList &fields, const QString &number, const QString &farm,
+                                  const QString &lastMating, const QString &remark);
 report::ReportDefinition withSummary(report::ReportDefinition def, double height, const QList<report::Item> &items);
 QList<report::Item> sowSummary(const std::shared_ptr<Tally> &tally, const SummaryTexts &texts = SummaryTexts::cyrillic());
 QList<report::Item> giltSummary(const std::shared_ptr<Tally> &tally);
