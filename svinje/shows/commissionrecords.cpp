@@ -33,7 +33,8 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/procedureregistry.h"
 
-#include <array>
+#include <functional>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -245,9 +246,10 @@ std::unique_ptr<report::ViewReport> boarsRecord(data::Session &session, const QS
 
 namespace {
 
-// The organisation's letterhead and the lines of the year whose owner's
-// place lies in it, by owner and number; gilts also with their pig.
-QList<Item> rooLetterhead(data::Session &session, int office, bool withAddress = true)
+// The organisation's letterhead, the title and the show's kind (`shown`), and
+// the lines of the year whose owner's place lies in it, by owner and number;
+// gilts also with their pig.
+QList<Item> rooHeading(data::Session &session, int office, const QString &shown, bool withAddress = true)
 {
     QList<Item> items = firmLines(withAddress);
     data::Statement st(session, u"SELECT NAZIV1, ADRESA, MESTO FROM {Sluzbe} WHERE SH_SLUZBE = :office"_s);
@@ -255,7 +257,8 @@ QList<Item> rooLetterhead(data::Session &session, int office, bool withAddress =
     if (st.exec() && st.next())
         for (int i = 0; i < 3; ++i)
             items << Item::text(200, 2 + 4 * i, st.value(i).toString().trimmed());
-    return items;
+    return items << report::titleText(100, 16, u"КОМИСИЈСКИ ЗАПИСНИК"_s)
+                 << Item::text(90, 23, u"о одржаној селекцијској смотри "_s + shown);
 }
 
 template<class Line>
@@ -284,10 +287,16 @@ std::unique_ptr<report::ViewReport> rooLinesPrint(data::Session &session, int of
     return print;
 }
 
-void takeMembers(Tally &tally, const report::Row &row)
+// Each line counted by `count` (none for the boars), the commission taken from its order.
+void countLines(report::ViewReport &print, const std::shared_ptr<Tally> &tally,
+                void (*count)(Tally &, const report::Row &) = nullptr)
 {
-    tally.members = {row.value(u"KZN:CLAN1"_s).toString().trimmed(), row.value(u"KZN:CLAN2"_s).toString().trimmed(),
-                     row.value(u"KZN:CLAN3"_s).toString().trimmed()};
+    print.onRecord([tally, count](report::ReportEngine &, const report::Row &row) {
+        if (count)
+            count(*tally, row);
+        for (int i = 0; i < 3; ++i)
+            tally->members[size_t(i)] = row.value(u"KZN:CLAN%1"_s.arg(i + 1)).toString().trimmed();
+    });
 }
 
 } // namespace
@@ -296,10 +305,8 @@ std::unique_ptr<report::ViewReport> sowsRecordOfOrganisation(data::Session &sess
                                                              const QString &query)
 {
     auto tally = std::make_shared<Tally>();
-    QList<Item> header = rooLetterhead(session, office);
-    header << report::titleText(100, 16, u"КОМИСИЈСКИ ЗАПИСНИК"_s)
-           << Item::text(90, 23, u"о одржаној селекцијској смотри крмача"_s)
-           << Item::text(10, 31, u"Грло"_s) << Item::text(126, 27, u"Ук. број прасади"_s)
+    QList<Item> header = rooHeading(session, office, u"крмача"_s);
+    header << Item::text(10, 31, u"Грло"_s) << Item::text(126, 27, u"Ук. број прасади"_s)
            << Item::text(126, 31, u"за сва легла"_s) << Item::text(159, 27, u"Просечан број"_s)
            << Item::text(159, 31, u"по леглу"_s);
     const report::ColumnReport layout = commissionPage(
@@ -324,10 +331,7 @@ std::unique_ptr<report::ViewReport> sowsRecordOfOrganisation(data::Session &sess
          {u"Датум\nсмотре"_s, u"KZN:DATUM"_s, u"@d5"_s, 261}},
         true);
     auto print = rooLinesPrint<KZSTA_K>(session, office, year, withSummary(layout.definition(), 105, sowsClosing(tally)), query);
-    print->onRecord([tally](report::ReportEngine &, const report::Row &row) {
-        countSow(*tally, row);
-        takeMembers(*tally, row);
-    });
+    countLines(*print, tally, &countSow);
     return print;
 }
 
@@ -335,9 +339,7 @@ std::unique_ptr<report::ViewReport> giltsRecordOfOrganisation(data::Session &ses
                                                               const QString &query)
 {
     auto tally = std::make_shared<Tally>();
-    QList<Item> header = rooLetterhead(session, office);
-    header << report::titleText(100, 16, u"КОМИСИЈСКИ ЗАПИСНИК"_s)
-           << Item::text(90, 23, u"о одржаној селекцијској смотри назимица"_s) << Item::text(10, 31, u"Грло"_s);
+    QList<Item> header = rooHeading(session, office, u"назимица"_s) << Item::text(10, 31, u"Грло"_s);
     const report::ColumnReport layout = commissionPage(
         u"IspisKZ_NazimiceROO"_s, header,
         {{u"Редни\nброј"_s, u"KZSNZ:REDBR"_s, u"@n5"_s, 0, 9},
@@ -355,10 +357,7 @@ std::unique_ptr<report::ViewReport> giltsRecordOfOrganisation(data::Session &ses
          {u"Датум\nсмотре"_s, u"KZN:DATUM"_s, u"@d5"_s, 240}},
         true);
     auto print = rooLinesPrint<KZSTA_NZ>(session, office, year, withSummary(layout.definition(), 87, giltsClosing(tally)), query);
-    print->onRecord([tally](report::ReportEngine &, const report::Row &row) {
-        countGilt(*tally, row);
-        takeMembers(*tally, row);
-    });
+    countLines(*print, tally, &countGilt);
     return print;
 }
 
@@ -368,41 +367,36 @@ std::unique_ptr<report::ViewReport> boarsRecordOfOrganisation(data::Session &ses
     const qint32 showDay = session.record<KZNAL>().DATUM;
     const qint32 from = boarsPeriodStart(showDay);
     auto tally = std::make_shared<Tally>();
-    QList<Item> header = rooLetterhead(session, office, false);
-    header << report::titleText(100, 16, u"КОМИСИЈСКИ ЗАПИСНИК"_s)
-           << Item::text(90, 23, u"о одржаној селекцијској смотри НЕРАСТОВА"_s)
-           << Item::text(20, 28, boarsPeriod(from, showDay));
+    const QList<Item> header = rooHeading(session, office, u"НЕРАСТОВА"_s, false)
+                               << Item::text(20, 28, boarsPeriod(from, showDay));
     auto print = rooLinesPrint<KZSTA_N>(session, office, year, boarsLayout(header, true, tally), query);
-    print->onRecord([tally](report::ReportEngine &, const report::Row &row) { takeMembers(*tally, row); });
+    countLines(*print, tally);
     return print;
 }
 
 void registerCommissionRecords(ui::ProcedureRegistry &registry)
 {
     // The order's records, and the organisation's over the office and year chosen in its selection.
-    using MakeOfOrder = std::unique_ptr<report::ViewReport> (*)(data::Session &, const QString &);
-    using MakeOfOrganisation = std::unique_ptr<report::ViewReport> (*)(data::Session &, int, int, const QString &);
-    const auto run = [](data::Session &s, const ui::ProcedureCall &call, const char *keywords, auto make) {
-        return runRecordPrint(s, QString::fromLatin1(keywords), true,
-                              [&s, make, query = call.handed.query] { return make(s, query); }, call.caller);
+    using Make = std::function<std::unique_ptr<report::ViewReport>(data::Session &, const QString &)>;
+    const auto ofOrganisation = [](auto make) -> Make {
+        return [make](data::Session &s, const QString &query) {
+            const RooChoice c = rooChoice();
+            return make(s, c.office, c.year, query);
+        };
     };
-    for (const auto &[name, make, keywords] : {std::tuple{"IspisKZ_Krmace", MakeOfOrder(&sowsRecord), "NoviKomisijskiK"},
-                                               std::tuple{"IspisKZ_Nazimice", MakeOfOrder(&giltsRecord), "NoviKomisijskiNaz"},
-                                               std::tuple{"IspisKZ_Nerast", MakeOfOrder(&boarsRecord), "KomisijskiN"}})
+    const std::tuple<const char *, Make, const char *> records[] = {
+        {"IspisKZ_Krmace", &sowsRecord, "NoviKomisijskiK"},
+        {"IspisKZ_Nazimice", &giltsRecord, "NoviKomisijskiNaz"},
+        {"IspisKZ_Nerast", &boarsRecord, "KomisijskiN"},
+        {"IspisKZ_KrmaceROO", ofOrganisation(&sowsRecordOfOrganisation), "NoviKomisijskiK"},
+        {"IspisKZ_NazimiceROO", ofOrganisation(&giltsRecordOfOrganisation), "NoviKomisijskiNaz"},
+        {"IspisKZ_NerastROO", ofOrganisation(&boarsRecordOfOrganisation), "KomisijskiN"}};
+    for (const auto &[name, make, keywords] : records)
         registry.add(QString::fromLatin1(name), ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                     onSession([run, make, keywords](data::Session &s, const ui::ProcedureCall &call) {
-                         return run(s, call, keywords, make);
-                     }));
-    for (const auto &[name, make, keywords] :
-         {std::tuple{"IspisKZ_KrmaceROO", MakeOfOrganisation(&sowsRecordOfOrganisation), "NoviKomisijskiK"},
-          std::tuple{"IspisKZ_NazimiceROO", MakeOfOrganisation(&giltsRecordOfOrganisation), "NoviKomisijskiNaz"},
-          std::tuple{"IspisKZ_NerastROO", MakeOfOrganisation(&boarsRecordOfOrganisation), "KomisijskiN"}})
-        registry.add(QString::fromLatin1(name), ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                     onSession([run, make, keywords](data::Session &s, const ui::ProcedureCall &call) {
-                         const RooChoice c = rooChoice();
-                         return run(s, call, keywords, [c, make](data::Session &session, const QString &q) {
-                             return make(session, c.office, c.year, q);
-                         });
+                     onSession([make, keywords](data::Session &s, const ui::ProcedureCall &call) {
+                         return runRecordPrint(s, QString::fromLatin1(keywords), true,
+                                               [&s, make, query = call.handed.query] { return make(s, query); },
+                                               call.caller);
                      }));
 }
 
