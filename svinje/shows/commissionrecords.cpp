@@ -167,15 +167,13 @@ namespace {
 report::ReportDefinition boarsLayout(QList<Item> header, bool organisation, const std::shared_ptr<Tally> &tally)
 {
     const QList<BoarCount> counts =
-        boarCounts(u"KZSN:"_s, {{"Осем.\nплоткиља", "OSEM_K", "OSEM_N", "OSEM_UK", "@n5", 102.0},
-                                {"Опрашено\nКом", "OPRAS_K", "OPRAS_N", "OPRAS_UK", "@n5", 118.0},
-                                {" % ", "PROC_K", "PROC_N", "PROC_UK", "@n7.2", 135.0},
-                                {"Живо", "ZIVO_K", "ZIVO_N", "ZIVO_UK", "@n6", 146.0},
-                                {"Мртво", "MRTVO_K", "MRTVO_N", "MRTVO_UK", "@n6", 157.0},
-                                {"Ук.", "UK_K", "UK_N", "UK_UK", "@n6", 168.0},
-                                {"Живо", "LZIVO_K", "LZIVO_N", "LZIVO_UK", "@n6.2", 179.0},
-                                {"Мртво", "LMRTVO_K", "LMRTVO_N", "LMRTVO_UK", "@n6.2", 190.0},
-                                {"Ук.", "LUK_K", "LUK_N", "LUK_UK", "@n6.2", 201.0}});
+        boarCounts(u"KZSN:"_s,
+                   {{{"OSEM_K", "OSEM_N", "OSEM_UK", "@n5"}, {"OPRAS_K", "OPRAS_N", "OPRAS_UK", "@n5"},
+                     {"PROC_K", "PROC_N", "PROC_UK", "@n7.2"}, {"ZIVO_K", "ZIVO_N", "ZIVO_UK", "@n6"},
+                     {"MRTVO_K", "MRTVO_N", "MRTVO_UK", "@n6"}, {"UK_K", "UK_N", "UK_UK", "@n6"},
+                     {"LZIVO_K", "LZIVO_N", "LZIVO_UK", "@n6.2"}, {"LMRTVO_K", "LMRTVO_N", "LMRTVO_UK", "@n6.2"},
+                     {"LUK_K", "LUK_N", "LUK_UK", "@n6.2"}}},
+                   true);
     QList<report::Column> leading;
     if (organisation)
         leading = {{u"Ред.\nброј"_s, u"KZSN:REDBR"_s, u"@n5"_s, 0, 9},
@@ -203,9 +201,7 @@ report::ReportDefinition boarsLayout(QList<Item> header, bool organisation, cons
                  << report::Column{u"Класа"_s, u"KZSN:KLASA"_s, u"@s3"_s, 258};
     report::ReportDefinition def = boarsPage(
         organisation ? u"IspisKZ_NerastROO"_s : u"IspisKZ_Nerast"_s,
-        header << Item::text(146, 32, u"Укупно опрашено"_s) << Item::text(146, 36, u"прасади"_s)
-               << Item::text(179, 32, u"Опрашено"_s) << Item::text(179, 36, u"по леглу"_s),
-        leading, counts, trailing, 50, 40);
+        header << boarCountCaptions(), leading, counts, trailing);
     // The licence's column holds the breed on the third line.
     if (organisation)
         bandOf(def, report::BandKind::Detail).add(Item::field(62, 9, u"KZSN:RASA"_s, u"@s20"_s));

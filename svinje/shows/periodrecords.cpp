@@ -402,19 +402,15 @@ std::unique_ptr<report::ViewReport> boarsPeriodRecord(data::Session &session, co
                                                    day(periods.littersFrom, "@d6."), day(periods.littersTo, "@d6.")))
                          << Item::text(180, 28, u"* за припусте од %1 до %2"_s.arg(day(periods.matingsFrom, "@d6."),
                                                                                      day(periods.matingsTo, "@d6.")))
-                         << Item::text(118, 36, u"Опрашено"_s) << Item::text(146, 32, u"Укупно опрашено"_s)
-                         << Item::text(146, 36, u"прасади"_s) << Item::text(179, 32, u"Опрашено"_s)
-                         << Item::text(179, 36, u"по леглу"_s) << Item::text(213, 36, u"Оцена грла"_s);
-    const QList<BoarCount> counts =
-        boarCounts(QString(), {{"Осем.\nплоткиља", "K_OS", "N_OS", "UK_OS", "@n6", 102.0},
-                               {"Ком", "K_OP", "N_OP", "UK_OP", "@n6", 118.0},
-                               {" % ", "K_OPP", "N_OPP", "UK_OPP", "@n6.2", 135.0},
-                               {"Живо", "UKZ_1", "UKZ_2", "UKZ_3", "@n6", 146.0},
-                               {"Мртво", "UKM_1", "UKM_2", "UKM_3", "@n6", 157.0},
-                               {"Ук.", "UKPRAS_1", "UKPRAS_2", "UKPRAS_3", "@n6", 168.0},
-                               {"Живо", "ZPROS_1", "ZPROS_2", "ZPROS_3", "@n5.2", 179.0},
-                               {"Мртво", "MPROS_1", "MPROS_2", "MPROS_3", "@n5.2", 190.0},
-                               {"Ук.", "UKPROS_1", "UKPROS_2", "UKPROS_3", "@n5.2", 201.0}});
+                         << Item::text(118, 36, u"Опрашено"_s) << boarCountCaptions()
+                         << Item::text(213, 36, u"Оцена грла"_s);
+    const QList<BoarCount> counts = boarCounts(
+        QString(),
+        {{{"K_OS", "N_OS", "UK_OS", "@n6"}, {"K_OP", "N_OP", "UK_OP", "@n6"}, {"K_OPP", "N_OPP", "UK_OPP", "@n6.2"},
+          {"UKZ_1", "UKZ_2", "UKZ_3", "@n6"}, {"UKM_1", "UKM_2", "UKM_3", "@n6"},
+          {"UKPRAS_1", "UKPRAS_2", "UKPRAS_3", "@n6"}, {"ZPROS_1", "ZPROS_2", "ZPROS_3", "@n5.2"},
+          {"MPROS_1", "MPROS_2", "MPROS_3", "@n5.2"}, {"UKPROS_1", "UKPROS_2", "UKPROS_3", "@n5.2"}}},
+        false);
     report::ReportDefinition def =
         boarsPage(u"KomisijskiN"_s, header,
                   {{u"Ред.\nброј"_s, u"REDBR"_s, u"@n4"_s, 0, 9},
@@ -427,8 +423,7 @@ std::unique_ptr<report::ViewReport> boarsPeriodRecord(data::Session &session, co
                   {{u"Екс."_s, u"EKS"_s, u"@n6.2b"_s, 213, 10},
                    {u"Порекло"_s, u"POREKLO"_s, u"@n6.2b"_s, 232, 10},
                    {u"Плод."_s, u"PLODNOST"_s, u"@n6.2b"_s, 246, 10},
-                   {u"Класа"_s, u"KLASA"_s, u"@s3"_s, 258}},
-                  50, 40);
+                   {u"Класа"_s, u"KLASA"_s, u"@s3"_s, 258}});
     bandOf(def, report::BandKind::PageHeader).holdUntilFirstBand = true;
     bandOf(def, report::BandKind::Detail).add(Item::field(31, 9, u"SVI:INTOZNAKA"_s, u"@s6"_s));
     // The commission is written by hand on these records.

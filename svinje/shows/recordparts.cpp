@@ -12,6 +12,8 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/procedure.h"
 
+#include <initializer_list>
+
 using namespace Qt::StringLiterals;
 
 namespace svinje::records {
@@ -253,26 +255,36 @@ QList<Item> boarsClosing(const std::shared_ptr<Tally> &tally)
     return footer;
 }
 
-QList<BoarCount> boarCounts(const QString &prefix, std::initializer_list<BoarCountRow> rows)
+QList<BoarCount> boarCounts(const QString &prefix, const std::array<BoarCountRow, 9> &rows, bool farrowedTitled)
 {
+    static const char *const titles[] = {"Осем.\nплоткиља", "Ком", " % ", "Живо", "Мртво", "Ук.", "Живо", "Мртво", "Ук."};
+    static const double places[] = {102, 118, 135, 146, 157, 168, 179, 190, 201};
     QList<BoarCount> counts;
-    for (const BoarCountRow &r : rows)
-        counts.append({r.title, prefix + QLatin1String(r.sows), prefix + QLatin1String(r.gilts),
-                       prefix + QLatin1String(r.all), QString::fromLatin1(r.picture), r.x});
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const BoarCountRow &r = rows[i];
+        counts.append({i == 1 && farrowedTitled ? "Опрашено\nКом" : titles[i], prefix + QLatin1String(r.sows),
+                       prefix + QLatin1String(r.gilts), prefix + QLatin1String(r.all), QString::fromLatin1(r.picture),
+                       places[i]});
+    }
     return counts;
 }
 
+QList<Item> boarCountCaptions()
+{
+    return {Item::text(146, 32, u"Укупно опрашено"_s), Item::text(146, 36, u"прасади"_s),
+            Item::text(179, 32, u"Опрашено"_s), Item::text(179, 36, u"по леглу"_s)};
+}
+
 report::ReportDefinition boarsPage(const QString &name, const QList<Item> &header, QList<report::Column> leading,
-                                   const QList<BoarCount> &counts, const QList<report::Column> &trailing,
-                                   double headerHeight, double titleY)
+                                   const QList<BoarCount> &counts, const QList<report::Column> &trailing)
 {
     for (const BoarCount &c : counts)
         leading.append({QString::fromUtf8(c.title), c.gilts, c.picture, c.x, 10});
     const report::ColumnReport layout{.name = name,
                                       .orientation = QPageLayout::Landscape,
-                                      .headerHeight = headerHeight,
+                                      .headerHeight = 50,
                                       .header = header,
-                                      .titleY = titleY,
+                                      .titleY = 40,
                                       .columns = leading + trailing,
                                       .detailHeight = 14,
                                       .detailY = 4.5,

@@ -12,7 +12,6 @@
 
 #include <array>
 #include <functional>
-#include <initializer_list>
 #include <memory>
 
 class QWidget;
@@ -118,23 +117,26 @@ struct BoarCount
 void addBoarCountLines(report::Band &detail, const QList<BoarCount> &counts);
 // The organisations' signatures, the commission (the tally's members) and the delivery line.
 QList<report::Item> boarsClosing(const std::shared_ptr<Tally> &tally);
-// A row of a boars' record's count table: the heading, the sows', gilts' and
-// all values' names, the picture and the column's left edge.
+// A row of a boars' record's count table: the sows', gilts' and all values'
+// names and the picture.
 struct BoarCountRow
 {
-    const char *title, *sows, *gilts, *all, *picture;
-    double x;
+    const char *sows, *gilts, *all, *picture;
 };
-// The count columns of the rows, each value's name after `prefix`.
-QList<BoarCount> boarCounts(const QString &prefix, std::initializer_list<BoarCountRow> rows);
-// A boars' record's landscape page: a header of `headerHeight` mm, the column
-// titles at `titleY`, three lines a boar (14 mm), the `leading` columns, the
-// counts' middle lines, the `trailing` columns; the counts' other lines are in
-// its detail band, their labels 6 mm before the first count.
+// The nine counts (matings, farrowed, their share, piglets alive, dead and
+// all, the same per litter) at their places from 102 mm, each value's name
+// after `prefix`; "Опрашено" stands over the farrowed count's "Ком" when
+// `farrowedTitled`, else the header says it.
+QList<BoarCount> boarCounts(const QString &prefix, const std::array<BoarCountRow, 9> &rows, bool farrowedTitled);
+// The captions over the piglets' counts, in two lines at 32 and 36 mm.
+QList<report::Item> boarCountCaptions();
+// A boars' record's landscape page: a header of 50 mm, the column titles at
+// 40, three lines a boar (14 mm), the `leading` columns, the counts' middle
+// lines, the `trailing` columns; the counts' other lines are in its detail
+// band, their labels 6 mm before the first count.
 report::ReportDefinition boarsPage(const QString &name, const QList<report::Item> &header,
                                    QList<report::Column> leading, const QList<BoarCount> &counts,
-                                   const QList<report::Column> &trailing, double headerHeight = 48,
-                                   double titleY = 38);
+                                   const QList<report::Column> &trailing);
 
 // The owner's name, address and place a record's heading prints (blank for an unknown owner).
 struct OwnerLines
