@@ -104,6 +104,13 @@ void countSow(Tally &tally, const report::Row &row)
     tally.weaned += row.value(u"KZSK:UK_ZAL"_s).toInt();
 }
 
+// The box round a record's column captions, from under the title lines to
+// over the first line (the numbered records' numbers inside).
+Item captionBox(double top, double bottom, double right = 277)
+{
+    return Item::box(0, top, right, bottom - top);
+}
+
 void countGilt(Tally &tally, const report::Row &row)
 {
     if (const int s = scoreIndex(row.value(u"KZSNZ:OCENA_EXT"_s).toDouble()); s >= 0)
@@ -121,7 +128,7 @@ std::unique_ptr<report::ViewReport> sowsRecord(data::Session &session, const QSt
     header << report::titleText(90, 16, u"КОМИСИЈСКИ ЗАПИСНИК ЗА КРМАЧЕ"_s)
            << Item::text(20, 23, u"о одржаној селекцијској смотри крмача на којој су дана %1 одабрана, оцењена и "
                                  "класирана грла расе %2"_s.arg(day(h.order.DATUM, "@d6."), h.order.RASA.trimmed()))
-           << sowCaptions();
+           << sowCaptions() << captionBox(26.8, 55.5);
     const report::ColumnReport layout = commissionPage(
         u"IspisKZ_Krmace"_s, header,
         sowColumns({u"KZSK:REDBR"_s, u"KZSK:TETOVIR"_s, u"KZSK:HBRB"_s, u"KZSK:IDBROJ"_s, u"KZSK:DATUM_R"_s,
@@ -145,7 +152,7 @@ std::unique_ptr<report::ViewReport> giltsRecord(data::Session &session, const QS
     header << report::titleText(90, 16, u"КОМИСИЈСКИ ЗАПИСНИК ЗА НАЗИМИЦЕ"_s)
            << Item::text(20, 23, u"о одржаној селекцијској смотри назимица на којој су дана %1 одабрана и оцењена  "
                                  "грла расе %2"_s.arg(day(h.order.DATUM, "@d5"), h.order.RASA.trimmed()))
-           << giltCaptions();
+           << giltCaptions() << captionBox(26.8, 55.5);
     const report::ColumnReport layout = commissionPage(
         u"IspisKZ_Nazimice"_s, header,
         giltColumns({u"KZSNZ:REDBR"_s, u"KZSNZ:TETOVIR"_s, u"KZSNZ:IDBROJ"_s, u"KZSNZ:FARMA"_s, u"KZSNZ:DATUM_R"_s,
@@ -201,7 +208,7 @@ report::ReportDefinition boarsLayout(QList<Item> header, bool organisation, cons
                  << report::Column{u"Класа"_s, u"KZSN:KLASA"_s, u"@s3"_s, 258};
     report::ReportDefinition def = boarsPage(
         organisation ? u"IspisKZ_NerastROO"_s : u"IspisKZ_Nerast"_s,
-        header << boarCountCaptions(), leading, counts, trailing);
+        header << boarCountCaptions() << captionBox(31.8, 49.5, organisation ? 286 : 277), leading, counts, trailing);
     // The licence's column holds the breed on the third line.
     if (organisation)
         bandOf(def, report::BandKind::Detail).add(Item::field(62, 9, u"KZSN:RASA"_s, u"@s20"_s));
@@ -304,7 +311,7 @@ std::unique_ptr<report::ViewReport> sowsRecordOfOrganisation(data::Session &sess
     QList<Item> header = rooHeading(session, office, u"крмача"_s);
     header << Item::text(10, 31, u"Грло"_s) << Item::text(126, 27, u"Ук. број прасади"_s)
            << Item::text(126, 31, u"за сва легла"_s) << Item::text(159, 27, u"Просечан број"_s)
-           << Item::text(159, 31, u"по леглу"_s);
+           << Item::text(159, 31, u"по леглу"_s) << captionBox(26.8, 55.5);
     const report::ColumnReport layout = commissionPage(
         u"IspisKZ_KrmaceROO"_s, header,
         {{u"Редни\nброј"_s, u"KZSK:REDBR"_s, u"@n4"_s, 0, 8},
@@ -335,7 +342,8 @@ std::unique_ptr<report::ViewReport> giltsRecordOfOrganisation(data::Session &ses
                                                               const QString &query)
 {
     auto tally = std::make_shared<Tally>();
-    QList<Item> header = rooHeading(session, office, u"назимица"_s) << Item::text(10, 31, u"Грло"_s);
+    QList<Item> header = rooHeading(session, office, u"назимица"_s) << Item::text(10, 31, u"Грло"_s)
+                                                                 << captionBox(26.8, 55.5);
     const report::ColumnReport layout = commissionPage(
         u"IspisKZ_NazimiceROO"_s, header,
         {{u"Редни\nброј"_s, u"KZSNZ:REDBR"_s, u"@n5"_s, 0, 9},
