@@ -106,7 +106,7 @@ void countSow(Tally &tally, const report::Row &row)
 
 // The box round a record's column captions, from under the title lines to
 // over the first line (the numbered records' numbers inside).
-Item captionBox(double top, double bottom, double right = 277)
+Item captionBox(double top, double bottom, double right = 279)
 {
     return Item::box(0, top, right, bottom - top);
 }
@@ -185,33 +185,33 @@ report::ReportDefinition boarsLayout(QList<Item> header, bool organisation, cons
     if (organisation)
         leading = {{u"Ред.\nброј"_s, u"KZSN:REDBR"_s, u"@n5"_s, 0, 9},
                    {u"Тетовир\nброј"_s, u"KZSN:TETOVIR"_s, u"@s9"_s, 10},
-                   {u"ХБ / РБ број"_s, u"KZSN:HBRB"_s, u"@s19"_s, 23},
-                   {u"ИД"_s, u"KZSN:IDBROJ"_s, u"@s18"_s, 41},
-                   {u"Број дозволе\nРаса"_s, u"KZSN:BROJ_DOZVOLE"_s, u"@s19"_s, 62},
-                   {u"Датум\nрођења"_s, u"KZSN:DATUM_R"_s, u"@d5"_s, 83}};
+                   {u"ХБ / РБ број"_s, u"KZSN:HBRB"_s, u"@s19"_s, 23.2},
+                   {u"ИД"_s, u"KZSN:IDBROJ"_s, u"@s18"_s, 41.5},
+                   {u"Број дозволе\nРаса"_s, u"KZSN:BROJ_DOZVOLE"_s, u"@s19"_s, 62.5},
+                   {u"Датум\nрођења"_s, u"KZSN:DATUM_R"_s, u"@d5"_s, 82.8}};
     else
         leading = {{u"Ред.\nброј"_s, u"KZSN:REDBR"_s, u"@n5"_s, 0, 9},
                    {u"ИД"_s, u"KZSN:IDBROJ"_s, u"@s18"_s, 10},
                    {u"Тетовир\nброј"_s, u"KZSN:TETOVIR"_s, u"@s9"_s, 31},
-                   {u"ХБ / РБ број"_s, u"KZSN:HBRB"_s, u"@s19"_s, 44},
-                   {u"Број дозволе"_s, u"KZSN:BROJ_DOZVOLE"_s, u"@s19"_s, 62},
-                   {u"Датум\nрођења"_s, u"KZSN:DATUM_R"_s, u"@d5"_s, 83}};
+                   {u"ХБ / РБ број"_s, u"KZSN:HBRB"_s, u"@s19"_s, 44.2},
+                   {u"Број дозволе"_s, u"KZSN:BROJ_DOZVOLE"_s, u"@s19"_s, 62.5},
+                   {u"Датум\nрођења"_s, u"KZSN:DATUM_R"_s, u"@d5"_s, 82.8}};
     QList<report::Column> trailing{{u"Оцена грла\nЕкс."_s, u"KZSN:OCENA_EXT"_s, u"@n6.2b"_s, 213, 10}};
     if (organisation)
-        trailing << report::Column{u"Класа"_s, u"KZSN:KLASA"_s, u"@s3"_s, 231, 8}
-                 << report::Column{u"Примедба"_s, QString(), QString(), 241, 15}
-                 << report::Column{u"Шифра\nвласника"_s, u"VLA:SIFRA"_s, u"@s4"_s, 257, 12}
-                 << report::Column{u"Датум\nсмотре"_s, u"KZN:DATUM"_s, u"@d5"_s, 272};
+        trailing << report::Column{u"Класа"_s, u"KZSN:KLASA"_s, u"@s3"_s, 231.5, 8}
+                 << report::Column{u"Примедба"_s, QString(), QString(), 241.5, 15}
+                 << report::Column{u"Шифра\nвласника"_s, u"VLA:SIFRA"_s, u"@s4"_s, 257.8, 12}
+                 << report::Column{u"Датум\nсмотре"_s, u"KZN:DATUM"_s, u"@d5"_s, 272.8};
     else
         trailing << report::Column{u"Порекло"_s, u"KZSN:POREKLO"_s, u"@n6.2b"_s, 232, 10}
                  << report::Column{u"Плод."_s, u"KZSN:PLODNOST"_s, u"@n6.2b"_s, 246, 10}
                  << report::Column{u"Класа"_s, u"KZSN:KLASA"_s, u"@s3"_s, 258};
     report::ReportDefinition def = boarsPage(
         organisation ? u"IspisKZ_NerastROO"_s : u"IspisKZ_Nerast"_s,
-        header << boarCountCaptions() << captionBox(31.8, 49.5, organisation ? 286 : 277), leading, counts, trailing);
+        header << boarCountCaptions() << captionBox(31.8, 49.5, organisation ? 287 : 279), leading, counts, trailing);
     // The licence's column holds the breed on the third line.
     if (organisation)
-        bandOf(def, report::BandKind::Detail).add(Item::field(62, 9, u"KZSN:RASA"_s, u"@s20"_s));
+        bandOf(def, report::BandKind::Detail).add(Item::field(62.5, 9, u"KZSN:RASA"_s, u"@s20"_s));
     return withSummary(def, 60, boarsClosing(tally));
 }
 
@@ -309,27 +309,27 @@ std::unique_ptr<report::ViewReport> sowsRecordOfOrganisation(data::Session &sess
 {
     auto tally = std::make_shared<Tally>();
     QList<Item> header = rooHeading(session, office, u"крмача"_s);
-    header << Item::text(10, 31, u"Грло"_s) << Item::text(126, 27, u"Ук. број прасади"_s)
-           << Item::text(126, 31, u"за сва легла"_s) << Item::text(159, 27, u"Просечан број"_s)
-           << Item::text(159, 31, u"по леглу"_s) << captionBox(26.8, 55.5);
+    header << Item::text(10.2, 31, u"Грло"_s) << Item::text(121.8, 27, u"Ук. број прасади"_s)
+           << Item::text(121.8, 31, u"за сва легла"_s) << Item::text(155.8, 27, u"Просечан број"_s)
+           << Item::text(155.8, 31, u"по леглу"_s) << captionBox(26.8, 55.5);
     const report::ColumnReport layout = commissionPage(
         u"IspisKZ_KrmaceROO"_s, header,
         {{u"Редни\nброј"_s, u"KZSK:REDBR"_s, u"@n4"_s, 0, 8},
-         {u"Тетовир\nброј"_s, u"KZSK:TETOVIR"_s, u"@s9"_s, 10},
-         {u"ХБ / РБ\nброј"_s, u"KZSK:HBRB"_s, u"@s19"_s, 23},
-         {u"ИД број"_s, u"KZSK:IDBROJ"_s, u"@s18"_s, 38},
-         {u"Раса"_s, u"KZSK:RASA"_s, u"@s20"_s, 60},
-         {u"Датум\nрођења"_s, u"KZSK:DATUM_R"_s, u"@d5"_s, 86},
-         {u"Датум\nпослед.\nпрашења"_s, u"KZSK:DATUM_PP"_s, u"@d5b"_s, 100},
-         {u"Број\nлегала"_s, u"KZSK:BROJ_LEGALA"_s, u"@n2b"_s, 115, 8},
-         {u"опрашено\nживо"_s, u"KZSK:UK_ZIVO"_s, u"@n3b"_s, 126, 8},
-         {u"\nмртво"_s, u"KZSK:UK_MRTVO"_s, u"@n3b"_s, 135, 9},
-         {u"\nзалучено"_s, u"KZSK:UK_ZAL"_s, u"@n3b"_s, 145, 9},
-         {u"\nживо"_s, u"KZSK:PROS_ZIVO"_s, u"@n6.2b"_s, 159, 9},
-         {u"\nзалучено"_s, u"KZSK:PROS_ZAL"_s, u"@n6.2b"_s, 169, 9},
-         {u"Оцена\nекстеријера"_s, u"KZSK:OCENA_EXT"_s, u"@n6.2b"_s, 183, 9},
-         {u"Klasa"_s, u"KZSK:KLASA"_s, u"@s3"_s, 202},
-         {u"Примедба"_s, u"KZSK:PRIMEDBA"_s, u"@s29"_s, 211},
+         {u"Тетовир\nброј"_s, u"KZSK:TETOVIR"_s, u"@s9"_s, 10.2},
+         {u"ХБ / РБ\nброј"_s, u"KZSK:HBRB"_s, u"@s19"_s, 23.5},
+         {u"ИД број"_s, u"KZSK:IDBROJ"_s, u"@s18"_s, 38.5},
+         {u"Раса"_s, u"KZSK:RASA"_s, u"@s20"_s, 59.5},
+         {u"Датум\nрођења"_s, u"KZSK:DATUM_R"_s, u"@d5"_s, 81.7},
+         {u"Датум\nпослед.\nпрашења"_s, u"KZSK:DATUM_PP"_s, u"@d5b"_s, 95.4},
+         {u"Број\nлегала"_s, u"KZSK:BROJ_LEGALA"_s, u"@n2b"_s, 110.4, 8},
+         {u"опрашено\nживо"_s, u"KZSK:UK_ZIVO"_s, u"@n3b"_s, 121.8, 8},
+         {u"\nмртво"_s, u"KZSK:UK_MRTVO"_s, u"@n3b"_s, 130.9, 9},
+         {u"\nзалучено"_s, u"KZSK:UK_ZAL"_s, u"@n3b"_s, 141, 9},
+         {u"\nживо"_s, u"KZSK:PROS_ZIVO"_s, u"@n6.2b"_s, 155.8, 9},
+         {u"\nзалучено"_s, u"KZSK:PROS_ZAL"_s, u"@n6.2b"_s, 165.9, 9},
+         {u"Оцена\nекстеријера"_s, u"KZSK:OCENA_EXT"_s, u"@n6.2b"_s, 180.7, 9},
+         {u"Klasa"_s, u"KZSK:KLASA"_s, u"@s3"_s, 199.8},
+         {u"Примедба"_s, u"KZSK:PRIMEDBA"_s, u"@s29"_s, 208.5},
          {u"Шифра\nвласника"_s, u"VLA:SIFRA"_s, u"@s4"_s, 246},
          {u"Датум\nсмотре"_s, u"KZN:DATUM"_s, u"@d5"_s, 261}},
         true);
@@ -342,21 +342,21 @@ std::unique_ptr<report::ViewReport> giltsRecordOfOrganisation(data::Session &ses
                                                               const QString &query)
 {
     auto tally = std::make_shared<Tally>();
-    QList<Item> header = rooHeading(session, office, u"назимица"_s) << Item::text(10, 31, u"Грло"_s)
+    QList<Item> header = rooHeading(session, office, u"назимица"_s) << Item::text(11.5, 31, u"Грло"_s)
                                                                  << captionBox(26.8, 55.5);
     const report::ColumnReport layout = commissionPage(
         u"IspisKZ_NazimiceROO"_s, header,
         {{u"Редни\nброј"_s, u"KZSNZ:REDBR"_s, u"@n5"_s, 0, 9},
-         {u"Тетовир\nброј"_s, u"KZSNZ:TETOVIR"_s, u"@s9"_s, 10},
-         {u"ИД број"_s, u"KZSNZ:IDBROJ"_s, u"@s18"_s, 25},
-         {u"Фарма\nпорекла"_s, u"KZSNZ:FARMA"_s, u"@s19"_s, 48},
-         {u"Раса"_s, u"KZSNZ:RASA"_s, u"@s20"_s, 70},
-         {u"Датум\nрођења"_s, u"KZSNZ:DATUM_R"_s, u"@d5"_s, 98},
-         {u"Број\nсиса"_s, u"KZSNZ:BROJ_SISA"_s, u"@n2b"_s, 112, 7},
-         {u"Индекс"_s, u"SVI:SI"_s, u"@n3b"_s, 121, 10},
-         {u"Оцена\nекс."_s, u"KZSNZ:OCENA_EXT"_s, u"@n6.2b"_s, 133, 9},
-         {u"Датум послед.\nприпуста"_s, u"KZSNZ:DATUM_PP"_s, u"@d5b"_s, 145},
-         {u"Primedba"_s, u"KZSNZ:PRIMEDBA"_s, u"@s29"_s, 168},
+         {u"Тетовир\nброј"_s, u"KZSNZ:TETOVIR"_s, u"@s9"_s, 11.5},
+         {u"ИД број"_s, u"KZSNZ:IDBROJ"_s, u"@s18"_s, 26},
+         {u"Фарма\nпорекла"_s, u"KZSNZ:FARMA"_s, u"@s19"_s, 48.5},
+         {u"Раса"_s, u"KZSNZ:RASA"_s, u"@s20"_s, 63.5},
+         {u"Датум\nрођења"_s, u"KZSNZ:DATUM_R"_s, u"@d5"_s, 87},
+         {u"Број\nсиса"_s, u"KZSNZ:BROJ_SISA"_s, u"@n2b"_s, 102, 7},
+         {u"Индекс"_s, u"SVI:SI"_s, u"@n3b"_s, 111.5, 10},
+         {u"Оцена\nекс."_s, u"KZSNZ:OCENA_EXT"_s, u"@n6.2b"_s, 125, 9},
+         {u"Датум\nпослед.\nприпуста"_s, u"KZSNZ:DATUM_PP"_s, u"@d5b"_s, 137},
+         {u"Primedba"_s, u"KZSNZ:PRIMEDBA"_s, u"@s29"_s, 153.5},
          {u"Власник\nшифра"_s, u"VLA:SIFRA"_s, u"@s4"_s, 220},
          {u"Датум\nсмотре"_s, u"KZN:DATUM"_s, u"@d5"_s, 240}},
         true);

@@ -106,46 +106,46 @@ QList<report::Column> placed(std::initializer_list<ColumnPlace> places, const QS
 
 QList<Item> sowCaptions()
 {
-    return {Item::text(10, 31, u"Грло"_s),           Item::text(100, 27, u"Ук. број прасади"_s),
-            Item::text(100, 31, u"за сва легла"_s),  Item::text(133, 27, u"Просечан број"_s),
-            Item::text(133, 31, u"по леглу"_s),      Item::text(176, 31, u"отац"_s),
-            Item::text(214, 31, u"мајка"_s)};
+    return {Item::text(10.2, 31, u"Грло"_s),          Item::text(99.6, 27, u"Ук. број прасади"_s),
+            Item::text(99.6, 31, u"за сва легла"_s), Item::text(133.6, 27, u"Просечан број"_s),
+            Item::text(133.6, 31, u"по леглу"_s),    Item::text(177.6, 31, u"отац"_s),
+            Item::text(215.8, 31, u"мајка"_s)};
 }
 
 QList<report::Column> sowColumns(const QStringList &fields, const QString &herdBook, const QString &remark)
 {
     const QByteArray hb = herdBook.toLatin1(), note = remark.toLatin1();
-    return placed({{"Редни\nброј", 0, 8, "@n4"},         {"Тетовир\nброј", 10, 0, "@s9"},
-                   {"ХБ / РБ\nброј", 23, 0, hb.constData()},         {"ИД број", 38, 0, "@s18"},
-                   {"Датум\nрођења", 60, 0, "@d5"},       {"Датум\nпослед.\nпрашења", 74, 0, "@d5b"},
-                   {"Број\nлегала", 89, 8, "@n2b"},       {"опрашено\nживо", 100, 8, "@n3b"},
-                   {"\nмртво", 109, 9, "@n3b"},            {"\nзалучено", 119, 9, "@n3b"},
-                   {"\nживо", 133, 9, "@n6.2b"},           {"\nзалучено", 143, 9, "@n6.2b"},
-                   {"Оцена\nекстеријера", 157, 9, "@n6.2b"}, {"Тетовир\nброј", 176, 0, "@s9"},
-                   {"ХБ / РБ\nброј", 189, 0, hb.constData()},        {"Класа", 204, 0, "@s3"},
-                   {"Тетовир\nброј", 214, 0, "@s9"},      {"ХБ / РБ\nброј", 227, 0, hb.constData()},
-                   {"Класа", 242, 0, "@s3"},               {"Примедба", 252, 0, note.constData()},
-                   {"Klasa", 268, 0, "@s3"}},
+    return placed({{"Редни\nброј", 0, 8, "@n4"}, {"Тетовир\nброј", 10.2, 0, "@s9"},
+                   {"ХБ / РБ\nброј", 23.4, 0, hb.constData()}, {"ИД број", 38.5, 0, "@s18"},
+                   {"Датум\nрођења", 59.5, 0, "@d5"}, {"Датум\nпослед.\nпрашења", 73.2, 0, "@d5b"},
+                   {"Број\nлегала", 88.2, 8, "@n2b"}, {"опрашено\nживо", 99.6, 8, "@n3b"},
+                   {"\nмртво", 108.7, 9, "@n3b"}, {"\nзалучено", 118.8, 9, "@n3b"},
+                   {"\nживо", 133.6, 9, "@n6.2b"}, {"\nзалучено", 143.7, 9, "@n6.2b"},
+                   {"Оцена\nекстеријера", 158.5, 9, "@n6.2b"}, {"Тетовир\nброј", 177.6, 0, "@s9"},
+                   {"ХБ / РБ\nброј", 190.8, 0, hb.constData()}, {"Класа", 205.9, 0, "@s3"},
+                   {"Тетовир\nброј", 215.8, 0, "@s9"}, {"ХБ / РБ\nброј", 229, 0, hb.constData()},
+                   {"Класа", 244.1, 0, "@s3"}, {"Примедба", 254, 0, note.constData()},
+                   {"Klasa", 270.1, 0, "@s3"}},
                   fields);
 }
 
 QList<Item> giltCaptions()
 {
-    return {Item::text(10, 31, u"Грло"_s), Item::text(145, 31, u"отац"_s), Item::text(190, 31, u"мајка"_s)};
+    return {Item::text(11.5, 31, u"Грло"_s), Item::text(131, 31, u"отац"_s), Item::text(173.5, 31, u"мајка"_s)};
 }
 
 QList<report::Column> giltColumns(const QStringList &fields, const QString &number, const QString &farm,
                                   const QString &lastMating, const QString &remark)
 {
     const QByteArray n = number.toLatin1(), f = farm.toLatin1(), m = lastMating.toLatin1(), r = remark.toLatin1();
-    return placed({{"Редни\nброј", 0, 9, n.constData()},       {"Тетовир\nброј", 10, 0, "@s9"},
-                   {"ИД број", 25, 0, "@s18"},                 {"Фарма\nпорекла", 48, 0, f.constData()},
-                   {"Датум\nрођења", 70, 0, "@d5"},            {"Број\nсиса", 84, 7, "@n2b"},
-                   {"Оцена\nекс.", 92, 9, "@n6.2b"},           {"Датум\nпослед.\nприпуста", 103, 0, m.constData()},
-                   {"Тетовир\nброј\nнераста", 125, 0, "@s9"}, {"Тетовир\nброј", 145, 0, "@s9"},
-                   {"ХБ / РБ\nброј", 160, 0, "@s19"},          {"Класа", 178, 0, "@s3"},
-                   {"Тетовир\nброј", 190, 0, "@s9"},           {"ХБ / РБ\nброј", 205, 0, "@s19"},
-                   {"Класа", 223, 0, "@s3"},                    {"Primedba", 235, 0, r.constData()}},
+    return placed({{"Редни\nброј", 0, 9, n.constData()},         {"Тетовир\nброј", 11.5, 0, "@s9"},
+                   {"ИД број", 26, 0, "@s18"},                   {"Фарма\nпорекла", 48.5, 0, f.constData()},
+                   {"Датум\nрођења", 63.5, 0, "@d5"},            {"Број\nсиса", 78.5, 7, "@n2b"},
+                   {"Оцена\nекс.", 88, 9, "@n6.2b"},             {"Датум\nпослед.\nприпуста", 100, 0, m.constData()},
+                   {"Тетовир\nброј\nнераста", 116.5, 0, "@s9"}, {"Тетовир\nброј", 131, 0, "@s9"},
+                   {"ХБ / РБ\nброј", 145.5, 0, "@s19"},          {"Класа", 162, 0, "@s3"},
+                   {"Тетовир\nброј", 173.5, 0, "@s9"},           {"ХБ / РБ\nброј", 188, 0, "@s19"},
+                   {"Класа", 204.5, 0, "@s3"},                    {"Primedba", 216, 0, r.constData()}},
                   fields);
 }
 
@@ -234,7 +234,7 @@ report::ReportDefinition printedPigsOnly(report::ReportDefinition def)
 
 void addBoarCountLines(report::Band &detail, const QList<BoarCount> &counts)
 {
-    const double label = counts.isEmpty() ? 0 : counts.first().x - 6;
+    const double label = counts.isEmpty() ? 0 : counts.first().x - 5.5;
     detail.add(Item::text(label, 0, u"K"_s)).add(Item::text(label, 4.5, u"N"_s)).add(Item::text(label, 9, u"Uk"_s));
     for (const BoarCount &c : counts) {
         detail.add(Item::field(c.x, 0, c.sows, c.picture));

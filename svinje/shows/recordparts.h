@@ -133,7 +133,7 @@ QList<report::Item> boarCountCaptions();
 // A boars' record's landscape page: a header of 50 mm, the column titles at
 // 40, three lines a boar (14 mm), the `leading` columns, the counts' middle
 // lines, the `trailing` columns; the counts' other lines are in its detail
-// band, their labels 6 mm before the first count.
+// band, their labels 5.5 mm before the first count.
 report::ReportDefinition boarsPage(const QString &name, const QList<report::Item> &header,
                                    QList<report::Column> leading, const QList<BoarCount> &counts,
                                    const QList<report::Column> &trailing);
