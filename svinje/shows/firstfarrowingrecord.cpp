@@ -68,29 +68,30 @@ std::unique_ptr<report::ViewReport> firstFarrowingRecord(data::Session &session,
                            return u"o održanoj selekcijskoj smotri krmača na kojoj su dana %1 odabrana, ocenjena i "
                                   "klasirana grla rase %2"_s.arg(d, breed->left(20));
                        }),
-                       Item::text(8, 31, u"Grlo"_s).points(7), Item::text(82, 27, u"Ukupan broj prasadi"_s).points(7),
-                       Item::text(82, 31, u"za sva legla"_s).points(7), Item::text(109, 27, u"Prosečan broj"_s).points(7),
-                       Item::text(109, 31, u"po leglu"_s).points(7), Item::text(165, 31, u"otac"_s).points(7),
-                       Item::text(218, 31, u"majka"_s).points(7)};
+                       Item::text(8, 31, u"Grlo"_s).points(7), Item::text(80.5, 27, u"Ukupan broj prasadi"_s).points(7),
+                       Item::text(80.5, 31, u"za sva legla"_s).points(7),
+                       Item::text(106.7, 27, u"Prosečan broj"_s).points(7),
+                       Item::text(106.7, 31, u"po leglu"_s).points(7), Item::text(161.9, 31, u"otac"_s).points(7),
+                       Item::text(213.1, 31, u"majka"_s).points(7)};
     const struct
     {
         const char *title, *field, *picture;
         double x;
     } columns[] = {
-        {"Redni\nbroj", "RBR", "@n_4", 0},           {"Tetovir\nbroj", "SVI:TETOVIR", "@s9", 8},
-        {"HB\nbroj", "SVI:HB", "@s10", 18},          {"RB\nbroj", "SVI:RB", "@s10", 31},
-        {"Datum\nrođenja", "SVI:DATUM", "@D5", 44},   {"Datum\nposled.\nprašenja", "DATUM_PR", "@d5b", 56},
-        {"SI", "SVI:SI", "@n3b", 68},                {"Broj\nlegala", "BROJ_LEGALA", "@n2b", 74},
-        {"oprašeno\nživo", "ZIVO", "@n3b", 82},      {"\nmrtvo", "MRTVO", "@n3b", 89},
-        {"\nodbijeno", "ODBIJENO", "@n3b", 97},      {"\nživo", "ZIVO_P", "@n6.2b", 109},
-        {"\nodbijeno", "ODBIJENO_P", "@n6.2b", 118}, {"Ocena\neksterijera", "SVI:OCENAEXT", "@n6.2b", 129},
-        {"IEP", "SVI:IEP", "@n6.2b", 143},           {"IEO", "SVI:IEO", "@n6.2b", 154},
-        {"Tetovir\nbroj", "TET_O", "@s9", 165},      {"HB\nbroj", "HB_O", "@s10", 174},
-        {"RB\nbroj", "RB_O", "@s10", 187},           {"SI", "SI_O", "@n6.2b", 200},
-        {"Klasa", "KLASA_O", "@s3", 211},            {"Tetovir\nbroj", "TET_M", "@s9", 218},
-        {"HB\nbroj", "HB_M", "@s10", 227},           {"RB\nbroj", "RB_M", "@s10", 240},
-        {"SI", "SI_M", "@n6.2b", 253},               {"Klasa", "KLASA_M", "@s3", 264},
-        {"Primedba", "SVI:PRIMEDBA", "@s20", 271},   {"Klasa", "SVI:KLASA", "@s3", 283},
+        {"Redni\nbroj", "RBR", "@n_4", 0},             {"Tetovir\nbroj", "SVI:TETOVIR", "@s9", 8},
+        {"HB\nbroj", "SVI:HB", "@s10", 17.3},          {"RB\nbroj", "SVI:RB", "@s10", 29.5},
+        {"Datum\nrođenja", "SVI:DATUM", "@D5", 41.7},   {"Datum\nposled.\nprašenja", "DATUM_PR", "@d5b", 53.9},
+        {"SI", "SVI:SI", "@n3b", 66.1},                {"Broj\nlegala", "BROJ_LEGALA", "@n2b", 71.9},
+        {"oprašeno\nživo", "ZIVO", "@n3b", 80.5},      {"\nmrtvo", "MRTVO", "@n3b", 86.6},
+        {"\nodbijeno", "ODBIJENO", "@n3b", 95},        {"\nživo", "ZIVO_P", "@n6.2b", 106.7},
+        {"\nodbijeno", "ODBIJENO_P", "@n6.2b", 116.4}, {"Ocena\neksterijera", "SVI:OCENAEXT", "@n6.2b", 128.1},
+        {"IEP", "SVI:IEP", "@n6.2b", 142.3},           {"IEO", "SVI:IEO", "@n6.2b", 152.1},
+        {"Tetovir\nbroj", "TET_O", "@s9", 161.9},      {"HB\nbroj", "HB_O", "@s10", 171.2},
+        {"RB\nbroj", "RB_O", "@s10", 183.4},           {"SI", "SI_O", "@n6.2b", 195.6},
+        {"Klasa", "KLASA_O", "@s3", 205.4},            {"Tetovir\nbroj", "TET_M", "@s9", 213.1},
+        {"HB\nbroj", "HB_M", "@s10", 222.4},           {"RB\nbroj", "RB_M", "@s10", 234.6},
+        {"SI", "SI_M", "@n6.2b", 246.8},               {"Klasa", "KLASA_M", "@s3", 256.6},
+        {"Primedba", "SVI:PRIMEDBA", "@s20", 264.3},   {"Klasa", "SVI:KLASA", "@s3", 282},
     };
     // Its 28 columns stand in 7 points, over a line of their numbers.
     report::FontSpec small;

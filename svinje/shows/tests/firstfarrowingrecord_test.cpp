@@ -103,7 +103,7 @@ TEST_P(FirstFarrowingRecord, TheRecordPrintsTheSowsFirstFarrowedInThePeriodByOwn
 {
     auto numbers = std::make_shared<QList<svinje::SlotNumber>>();
     const auto print = svinje::firstFarrowingRecord(*session, choice(), numbers);
-    report::testing::CheckedPages text;
+    SpacedPages text;
     print->runTo(text, print->request());
     EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
     report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/komisijski_prvopras.txt"));

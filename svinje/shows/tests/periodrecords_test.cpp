@@ -108,7 +108,7 @@ protected:
 
     void expectPrint(std::unique_ptr<report::ViewReport> print, const QString &file)
     {
-        report::testing::CheckedPages text;
+        SpacedPages text;
         EXPECT_EQ(print->runTo(text, print->request()), report::ReportOutcome::Completed) << file.toStdString();
         EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
         report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/") + file);

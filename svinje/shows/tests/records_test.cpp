@@ -7,7 +7,6 @@
 #include "showfixture.h"
 
 #include "checkedpages.h"
-#include "platform/report/pagecheck.h"
 #include "reportgolden.h"
 
 #include "svinje/shows/commissionrecords.h"
@@ -45,7 +44,7 @@ protected:
 
     void expectPrint(std::unique_ptr<report::ViewReport> print, const QString &file)
     {
-        report::testing::CheckedPages text;
+        SpacedPages text;
         EXPECT_EQ(print->runTo(text, print->request()), report::ReportOutcome::Completed) << file.toStdString();
         EXPECT_TRUE(text.faults.isEmpty()) << file.toStdString() << '\n' << text.faults.join(u'\n').toStdString();
         report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/") + file);
@@ -137,23 +136,6 @@ TEST_P(CommissionRecords, AnOrganisationsRecordsRunOverItsOwnersOrders)
     EXPECT_EQ(ui::AppState::instance().period().from, core::dayNumber(2023, 10, 1));
 }
 
-// The texts on one line that stand closer than 1 mm (a reader takes them for
-// one word), as "left | right"; the page check lets touching texts pass.
-QStringList crowded(const report::Page &page)
-{
-    QList<QPair<QRectF, QString>> texts;
-    for (const report::PlacedItem &item : page.items)
-        if (const QRectF ink = report::inkOf(item); !ink.isEmpty())
-            texts.append({ink, item.text.trimmed()});
-    QStringList out;
-    for (const auto &[a, at] : texts)
-        for (const auto &[b, bt] : texts)
-            if (a.left() < b.left() && a.top() < b.bottom() - 0.5 && b.top() < a.bottom() - 0.5
-                && b.left() - a.right() < 1.0)
-                out << at + u" | "_s + bt;
-    return out;
-}
-
 // Values as long as a herd-book writes them (a breed of two words, a
 // nine-letter identity, three-letter classes, three-digit counts) stand whole
 // in their columns of every record, the order's and the organisation's.
@@ -174,14 +156,7 @@ TEST_P(CommissionRecords, LongValuesStandWholeInTheirColumns)
          "'HB:12345', 'III', '12345', 'RB:12345', 'III', 'dobra')"_s, {{u"type"_s, u"Nazimice"_s}});
     pig(u"0001"_s, u"12345"_s, u"Ž"_s, [](svinje::SVINJE &p) { p.ID = u"RS123456789"_s; p.SI = 118; });
     const auto expectWhole = [](std::unique_ptr<report::ViewReport> print) {
-        struct Spaced : report::testing::CheckedPages
-        {
-            bool addPage(const report::Page &page) override
-            {
-                faults << crowded(page);
-                return CheckedPages::addPage(page);
-            }
-        } pages;
+        SpacedPages pages;
         EXPECT_EQ(print->runTo(pages, print->request()), report::ReportOutcome::Completed);
         EXPECT_TRUE(pages.faults.isEmpty()) << print->definition().name.toStdString() << '\n'
                                             << pages.faults.join(u'\n').toStdString();
