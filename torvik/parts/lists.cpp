@@ -17,6 +17,7 @@
 #include "krave_dict/tables/ZLaktac.h"
 
 #include "common/frame/services.h"
+#include "common/owners/owneranimalswindow.h"
 
 #include "platform/core/clock.h"
 #include "platform/core/picture.h"
@@ -29,7 +30,6 @@
 
 #include <QtCore/QTimer>
 #include <QtWidgets/QCheckBox>
-#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -111,29 +111,7 @@ QCheckBox *refilling(ui::ListWindow &w, const QString &text, const QString &name
     return box;
 }
 
-// A text of the tables below: empty stays a null text, as the list's own.
-QString nullIfEmpty(const char *latin1)
-{
-    return *latin1 ? QString::fromLatin1(latin1) : QString();
-}
-
 // ---- BrowseKrave ----
-
-// The fields the cows list is asked by: title, GRLA's column, picture.
-struct CowQueryField
-{
-    const char *title;
-    const char *field;
-    const char *picture;
-};
-constexpr CowQueryField kQuery[] = {
-    {"DATUM", "DATUM", "@d6b"}, {"RASA", "RASA", ""}, {"HB", "HB", ""}, {"RB", "RB", ""},
-    {"IME_GRLA", "IME_GRLA", ""}, {"KLASA", "KLASA", ""}, {"STATUS", "STATUS", ""}, {"OTAC", "OTAC", ""},
-    {"PARITET", "RBR", ""}, {"JUNICA (1/0)", "JUNICA", ""}, {"DATUM SMOTRE", "DATUMOCENE", "@d6b"},
-    {"RB na smotri", "RBNASMOTRI", ""}, {"Datum lin. ocene", "DATUMLO", "@d6b"},
-    {"Promena vlasnika (1/0)", "FLAG_PROMENA", ""}, {"IZBACI SA IZVODA (1/0)", "FLAG2", ""},
-    {"Datum izlucenja", "DATIM_IZLUCENJA", "@d6b"}, {"DEO GME", "DEOGME", ""}, {"IDM", "IDM", ""},
-    {"IDM2", "IDM2", ""}};
 
 void declareCows(ui::ListDeclaration &d, std::function<QVariant()> activeOnly)
 {
@@ -150,12 +128,14 @@ void declareCows(ui::ListDeclaration &d, std::function<QVariant()> activeOnly)
     d.filter = u"(AKTIVNA = 0 OR GRL:STATUS <> 'I')"_s;
     keepToFarm(d);
     cattle::colourOwnerAnimals<GRLA>(d, [] { return core::Clock::current().today(); });
-    // The five counts under the list, in one query per refill.
-    cattle::declareOwnerAnimalTotals(d, {.heiferWhere = "GRL:JUNICA = 1", .birthDatePicture = "", .totalsBar = false});
-    QList<ui::QueryField> query;
-    for (const CowQueryField &q : kQuery)
-        query.append({QString::fromLatin1(q.title), u"GRL:"_s + QString::fromLatin1(q.field), nullIfEmpty(q.picture)});
-    d.query(u"BrowseGRLAByGRL:Po_Vlasniku"_s, query);
+    // The five counts under the list, in one query per refill, and the query by Krave's fields.
+    const cattle::OwnerAnimalsLook look{
+        .heiferWhere = "GRL:JUNICA = 1", .birthDatePicture = "@d6b",
+        .ownQueryFields = {{.after = "UPPER(GRL:RBnaSmotri)",
+                            .fields = {{.title = "Datum lin. ocene", .field = "UPPER(GRL:DatumLO)", .picture = "@d6b"}}}},
+        .totalsBar = false, .queryPictures = false, .queryHolding = false};
+    cattle::declareOwnerAnimalTotals(d, look);
+    cattle::declareOwnerAnimalQuery(d, look);
     d.action(callWithRow(u"milk"_s, u"PROIZVODNJA &MLEKA"_s, "Laktacija", false, 1));
     d.action(callWithRow(u"calves"_s, u"PROIZVODNJA &TELADI"_s, "Telenja", false, 2));
     d.action(callWithRow(u"inseminations"_s, u"&OSEMENJEVANJE"_s, "BrowseOsemen", false, 4));
@@ -166,58 +146,55 @@ void declareCows(ui::ListDeclaration &d, std::function<QVariant()> activeOnly)
 // How often the cows list is repainted for a remote screen.
 constexpr int kRemoteRepaintMilliseconds = 1000;
 
-class BrowseKrave : public ui::ListWindow
+// The list of an owner's animals as Krave's, over the farm's owner: the
+// switch "Samo aktivna grla" above it and the legend of its colours below.
+common::OwnerAnimalsProfile farmAnimals()
+{
+    common::OwnerAnimalsProfile p;
+    const struct { const char *text; quint32 rgb; } legend[] = {
+        {"Neocenjene prvotelke", 0xFF0000}, {"Izlučena grla", 0xC0C0C0}, {"Junice", 0x0000FF},
+        {"Zasusena", 0x008000}, {"Junica 2god+", 0x008080}};
+    for (const auto &l : legend)
+        p.legend.append({QString::fromUtf8(l.text), l.rgb});
+    return p;
+}
+
+class BrowseKrave : public common::OwnerAnimalsWindow
 {
 public:
-    using ListWindow::ListWindow;
+    explicit BrowseKrave(const ui::ProcedureCall &call) : OwnerAnimalsWindow(call, farmAnimals()) {}
 
 protected:
     void declare(ui::ListDeclaration &d) override
     {
-        declareCows(d, [this] { return !m_active || m_active->isChecked() ? 1 : 0; });
+        declareCows(d, [this] { return activeOnly() ? 1 : 0; });
     }
 
     int startup() override
     {
-        m_active = refilling(*this, u"Samo aktivna grla"_s, u"AKTIVNA"_s);
-        if (const int level = ListWindow::startup(); level != 0)
+        if (const int level = OwnerAnimalsWindow::startup(); level != 0)
             return level;
+        activeBox()->setObjectName(u"AKTIVNA"_s);
         for (const char *hidden : {"insert", "change", "delete"}) {
             if (QPushButton *b = button(QString::fromLatin1(hidden)))
                 b->setVisible(false);
         }
         if (QPushButton *view = button(u"view"_s))
             view->setText(u"&VIDI"_s);
-
-        auto *top = new QHBoxLayout;
-        top->addWidget(m_active);
-        top->addStretch();
-        topArea()->addLayout(top);
-
-        auto *below = new QGridLayout;
-        int column = 0;
+        // The counts by their names, and the highlighted cow's last closed lactation.
+        auto *below = new QHBoxLayout;
         for (const ui::ListTotal &count : declaration().totals) {
-            below->addWidget(caption(count.caption), 0, column++);
+            below->addWidget(caption(count.caption));
             QLabel *value = caption(QString(), count.name);
             value->setMinimumWidth(value->fontMetrics().horizontalAdvance(u"999999"_s));
             m_counts << value;
-            below->addWidget(value, 0, column++);
+            below->addWidget(value);
         }
-        below->addWidget(caption(u"Z.L.:"_s), 0, column++);
+        below->addWidget(caption(u"Z.L.:"_s));
         m_lastClosed = caption(QString(), u"ZADNJALAKT"_s);
-        below->addWidget(m_lastClosed, 0, column++);
-        const struct { const char *text; QColor colour; } legend[] = {
-            {"Neocenjene prvotelke", QColor(255, 0, 0)}, {"Izlučena grla", QColor(192, 192, 192)},
-            {"Junice", QColor(0, 0, 255)}, {"Zasusena", QColor(0, 128, 0)}, {"Junica 2god+", QColor(0, 128, 128)}};
-        int at = 0;
-        for (const auto &l : legend) {
-            QLabel *label = caption(QString::fromUtf8(l.text));
-            label->setStyleSheet(u"color: %1"_s.arg(l.colour.name()));
-            below->addWidget(label, 1, at, 1, 2);
-            at += 2;
-        }
-        bottomArea()->addLayout(below);
-
+        below->addWidget(m_lastClosed);
+        below->addStretch();
+        bottomArea()->insertLayout(0, below);
         connect(list(), &ui::RecordListView::totalsChanged, this, [this] { showCounts(); });
         connect(list(), &ui::RecordListView::currentChanged, this, [this] { showCurrent(); });
         connect(list(), &ui::RecordListView::rowsReloaded, this, [this] { showCurrent(); });
@@ -273,7 +250,6 @@ private:
         m_lastClosed->setText(core::Picture::cached(u"@n2b"_s).format(last));
     }
 
-    QCheckBox *m_active = nullptr;
     QList<QLabel *> m_counts;
     QLabel *m_lastClosed = nullptr;
 };
