@@ -73,16 +73,7 @@ bool UpdateLaktacija::isOnOrAfterCutOff() const
 // The cow of the test day and its owner into the session's records.
 bool UpdateLaktacija::readCowAndOwner()
 {
-    data::Session &s = *session();
-    GRLA &cow = s.record<GRLA>();
-    cow = GRLA();
-    cow.IDG = record().IDG;
-    if (!s.access<GRLA>().open() || !s.access<GRLA>().fetch(GRLA::Key::Po_IDG))
-        return false;
-    VLASNICI &owner = s.record<VLASNICI>();
-    owner = VLASNICI();
-    owner.SH_VLASNIKA = cow.SH_VLASNIKA;
-    return s.access<VLASNICI>().open() && s.access<VLASNICI>().fetch(VLASNICI::Key::Po_ShVlasnika);
+    return cattle::readTestDayCow<GRLA, VLASNICI>(*session(), record().IDG);
 }
 
 int UpdateLaktacija::startup()

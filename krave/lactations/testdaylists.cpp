@@ -3,6 +3,7 @@
 
 #include "lactationprocedures_p.h"
 
+#include "families/cattle/farmviews/cowheading.h"
 #include "families/cattle/farmviews/testdaylist.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/Promene.h"
@@ -74,12 +75,8 @@ protected:
         const GRLA &cow = s->record<GRLA>();
         auto *row = new QHBoxLayout;
         const QString id = m_closed ? s->record<ZLaktac>().IDG : cow.IDG;
-        row->addWidget(new QLabel(u"IDG: "_s + id.trimmed()));
-        if (!m_closed || cow.IDG.trimmed() == id.trimmed()) {
-            row->addWidget(new QLabel(u"TETOVIR: "_s + cow.TETOVIR_GR.trimmed()));
-            row->addWidget(new QLabel(u"IME: "_s + cow.IME_GRLA.trimmed()));
-            row->addWidget(new QLabel(u"RBR: "_s + QString::number(cow.RBR)));
-        }
+        const bool known = !m_closed || cow.IDG.trimmed() == id.trimmed();
+        cattle::addCowHeading(row, id, known ? &cow : nullptr, {.name = u"IME: "_s, .parity = u"RBR: "_s});
         m_order = new QLabel;
         m_order->setObjectName(u"order"_s);
         row->addWidget(m_order);

@@ -282,15 +282,7 @@ void UpdateGRLA::showBreedTabs(const QString &breed, bool insert)
     }
     // The family's tab shows and the other two hide; a breed of no family
     // leaves them as they are.
-    const std::pair<LinearFamily, Tab> tabs[] = {{LinearFamily::Holstein, LinearHolstein},
-                                                 {LinearFamily::Simmental, LinearSimmental},
-                                                 {LinearFamily::BrownSwiss, LinearBrownSwiss}};
-    for (const auto &[tabFamily, tab] : tabs)
-        if (tabFamily == family)
-            setTabVisible(tab, true);
-    for (const auto &[tabFamily, tab] : tabs)
-        if (family != LinearFamily::None && tabFamily != family)
-            setTabVisible(tab, false);
+    cattle::showLinearTabs(*this, breed, LinearHolstein);
 }
 
 void UpdateGRLA::onRefresh()

@@ -51,15 +51,6 @@ using krave::RIZL;
 using krave::Rase;
 using krave::VLASNICI;
 
-BreedTabs breedTabs(const QString &breed)
-{
-    const krave::LinearFamily family = krave::linearFamily(breed.trimmed().left(1).toUpper());
-    if (family == krave::LinearFamily::None)
-        return {};
-    return {.holstein = family == krave::LinearFamily::Holstein, .simmental = family == krave::LinearFamily::Simmental,
-            .brownSwiss = family == krave::LinearFamily::BrownSwiss};
-}
-
 namespace {
 
 // The row of `Record` that `key` finds from what `set` puts in the session's
@@ -238,10 +229,7 @@ void UpdateGRLA_M::onRefresh()
     readOwnerPlace(*session(), cow.SH_VLASNIKA);
     for (ui::FormField *f : fields())
         f->refreshShown();
-    const BreedTabs shown = breedTabs(cow.RASA);
-    setTabVisible(LinearHolstein, shown.holstein);
-    setTabVisible(LinearSimmental, shown.simmental);
-    setTabVisible(LinearBrownSwiss, shown.brownSwiss);
+    cattle::showLinearTabs(*this, cow.RASA.trimmed(), LinearHolstein);
     cattle::showCullingFields<GRLA>(*this, cow.STATUS.trimmed(), Culled);
     // "NOS" sets the two scores aside.
     const bool nos = cow.NOS != 0;
@@ -318,13 +306,8 @@ void UpdateLaktacija::declare()
 
 void UpdateLaktacija::onRefresh()
 {
-    data::Session &s = *session();
-    const Promene &day = record<Promene>();
     // The cow and her owner, as the test day names them.
-    if (s.record<GRLA>().IDG.trimmed() != day.IDG.trimmed())
-        readRow<GRLA>(s, GRLA::Key::Po_IDG, [&](GRLA &cow) { cow.IDG = day.IDG; });
-    const QString owner = s.record<GRLA>().SH_VLASNIKA;
-    readRow<VLASNICI>(s, VLASNICI::Key::Po_ShVlasnika, [&](VLASNICI &o) { o.SH_VLASNIKA = owner; });
+    cattle::readTestDayCow<GRLA, VLASNICI>(*session(), record<Promene>().IDG);
     noDayWithoutCalving();
     for (ui::FormField *f : fields())
         f->refreshShown();
@@ -427,11 +410,8 @@ void UpdateTelenja::declare()
     entry(u"TETOVIR"_s, F::TBRT, u"@s5"_s);
     entry(u"RASA"_s, F::RASA, u"@s25"_s);
     cattle::addGeneShareEntries<Promene>(*this);
-    entry(u"KNJIGA"_s, F::PREKNJIGA, u"@s3"_s)
-        .lookup(ui::fieldOf<Knjige>(Knjige::F::KNJIGA), Knjige::Key::Po_Knjizi, QString())
-        .show(ui::fieldOf<Knjige>(Knjige::F::NAZIV1), u"@s30"_s);
-    entry(u"GODREG:"_s, F::GODREG, u"@n04b"_s);
-    entry(u"REGBR:"_s, F::REGBR, u"@n_5b"_s).show(ui::fieldOf<Promene>(F::REGISTAR2), u"@s14"_s);
+    cattle::calvingRegisterEntries<Promene, Knjige>(
+        *this, ui::FieldLookup{.code = ui::fieldOf<Knjige>(Knjige::F::KNJIGA), .key = Knjige::Key::Po_Knjizi});
     entry(u"P/A"_s, F::OZNAKA, u"@s1"_s);
     entry(u"Primedba"_s, F::IME_GRLA, u"@s20"_s);
 }

@@ -2,7 +2,9 @@
 
 #include "farm.h"
 
+#include "families/cattle/farmviews/animalrows.h"
 #include "families/cattle/farmviews/calvingslist.h"
+#include "families/cattle/farmviews/cowheading.h"
 #include "families/cattle/farmviews/testdaylist.h"
 #include "families/cattle/reproduction/inseminationlist.h"
 #include "families/cattle/reproduction/treatmentslist.h"
@@ -47,14 +49,6 @@ using krave::Majke;
 using krave::Osemen;
 using krave::Promene;
 using krave::ZLaktac;
-
-QColor cowColour(const QString &status, int heifer, qint32 born, qint32 today, qint32 linearDate, int parity,
-                 int lastClosed)
-{
-    const std::optional<quint32> rgb =
-        cattle::ownerAnimalColour(today, {status, heifer != 0, born, linearDate, parity, lastClosed});
-    return rgb ? QColor::fromRgb(*rgb) : QColor();
-}
 
 namespace {
 
@@ -257,12 +251,12 @@ private:
 // ---- the lists of one cow's rows ----
 
 // What a list of one cow's rows shows above them besides the cow: her
-// parity, the work order of the highlighted row (a field of Promene), and
-// for a list that opens a form, "&VIDI" with "&Insert" kept off ("&Change"
-// and "&Delete" reach the form, which refuses them).
+// parity after `parity` where given, the work order of the highlighted row (a
+// field of Promene), and for a list that opens a form, "&VIDI" with "&Insert"
+// kept off ("&Change" and "&Delete" reach the form, which refuses them).
 struct CowRowsLook
 {
-    bool withParity = false;
+    QString parity;
     bool withOrder = false;
     bool viewOnlyButtons = false;
 };
@@ -296,23 +290,9 @@ protected:
         }
         const GRLA &cow = session()->record<GRLA>();
         auto *row = new QHBoxLayout;
-        row->addWidget(caption(u"IDG: "_s + cow.IDG.trimmed(), u"cowId"_s));
-        row->addWidget(caption(u"TETOVIR: "_s + cow.TETOVIR_GR.trimmed()));
-        row->addWidget(caption(cow.IME_GRLA.trimmed()));
-        if (m_look.withParity)
-            row->addWidget(caption(u"P: "_s + QString::number(cow.RBR)));
-        if (m_look.withOrder) {
-            QLabel *order = caption(QString(), u"NALOG"_s);
-            row->addWidget(order);
-            auto show = [this, order] {
-                const ui::ListRow *r = list()->current();
-                order->setText(u"NALOG: "_s
-                               + (r ? list()->view().value(r->values, 0, Promene::F::NALOG).toString().trimmed()
-                                    : QString()));
-            };
-            connect(list(), &ui::RecordListView::currentChanged, this, show);
-            show();
-        }
+        cattle::addCowHeading(row, cow.IDG, &cow, {.name = QString(), .parity = m_look.parity});
+        if (m_look.withOrder)
+            cattle::addRowOrderLabel<Promene>(*this, row, u"NALOG: "_s);
         row->addStretch();
         if (m_beside)
             row->addWidget(m_beside);
@@ -331,7 +311,7 @@ class TestDays : public CowRows
 {
 public:
     TestDays(const ui::ProcedureCall &call, bool closed)
-        : CowRows(call, {.withParity = true, .withOrder = true, .viewOnlyButtons = true}), m_closed(closed)
+        : CowRows(call, {.parity = u"P: "_s, .withOrder = true, .viewOnlyButtons = true}), m_closed(closed)
     {
     }
 
