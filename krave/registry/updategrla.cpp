@@ -156,9 +156,7 @@ void UpdateGRLA::declareScoresTab()
                                     .measures = {.bodyDay = "Datum %1", .milkingDay = "Datum %1",
                                                  .minutes = "Trajanje %1, min", .seconds = "Trajanje %1, sec"}},
                                    [this] {
-                                       const bool on = record<GRLA>().NOS != 0;
-                                       field(F::O1)->setEnabled(!on);
-                                       field(F::O2)->setEnabled(!on);
+                                       cattle::setScoresAside<GRLA>(*this, record<GRLA>().NOS != 0);
                                        return true;
                                    });
 }
@@ -302,10 +300,7 @@ void UpdateGRLA::onRefresh()
     // Only a first-calver that calved and has no linear score yet can be put on the request.
     if (m_request)
         m_request->setVisible(g.DATUM_T != 0 && g.RBR == 1 && g.DATUMLO == 0 && !m_requested);
-    if (ui::FormField *f = field(F::O1))
-        f->setEnabled(g.NOS == 0);
-    if (ui::FormField *f = field(F::O2))
-        f->setEnabled(g.NOS == 0);
+    cattle::setScoresAside<GRLA>(*this, g.NOS != 0);
 }
 
 bool UpdateGRLA::idAccepted()

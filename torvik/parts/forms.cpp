@@ -231,10 +231,7 @@ void UpdateGRLA_M::onRefresh()
         f->refreshShown();
     cattle::showLinearTabs(*this, cow.RASA.trimmed(), LinearHolstein);
     cattle::showCullingFields<GRLA>(*this, cow.STATUS.trimmed(), Culled);
-    // "NOS" sets the two scores aside.
-    const bool nos = cow.NOS != 0;
-    field(GRLA::F::O1)->setEnabled(!nos);
-    field(GRLA::F::O2)->setEnabled(!nos);
+    cattle::setScoresAside<GRLA>(*this, cow.NOS != 0);
 }
 
 void UpdateGRLA_M::afterOpen()
@@ -261,10 +258,7 @@ void UpdateGRLA_M::afterOpen()
                 });
         } else if (f->fieldIndex() == F::NOS && f->ref().table == &GRLA::def()) {
             auto *box = static_cast<QCheckBox *>(buttons.value(0));
-            connect(box, &QCheckBox::toggled, this, [this](bool nos) {
-                field(GRLA::F::O1)->setEnabled(!nos);
-                field(GRLA::F::O2)->setEnabled(!nos);
-            });
+            connect(box, &QCheckBox::toggled, this, [this](bool nos) { cattle::setScoresAside<GRLA>(*this, nos); });
         }
     }
 }

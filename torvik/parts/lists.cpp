@@ -307,11 +307,12 @@ private:
 // ---- Laktacija, LaktacijaZak: the test days of the lactation in progress
 // (all of them with the box cleared) or of one closed lactation ----
 
+template<bool closedLactation>
 class TestDays : public CowRows
 {
 public:
-    TestDays(const ui::ProcedureCall &call, bool closed)
-        : CowRows(call, {.parity = u"P: "_s, .withOrder = true, .viewOnlyButtons = true}), m_closed(closed)
+    explicit TestDays(const ui::ProcedureCall &call)
+        : CowRows(call, {.parity = u"P: "_s, .withOrder = true, .viewOnlyButtons = true})
     {
     }
 
@@ -319,7 +320,7 @@ protected:
     void declare(ui::ListDeclaration &d) override
     {
         cattle::declareTestDayList<Promene, GRLA, ZLaktac>(
-            d, session(), m_closed,
+            d, session(), closedLactation,
             {.orderName = u"&1) ID"_s, .locator = ui::LocatorKind::Step, .locateByDay = true, .numberHeader = u"RB"_s,
              .day = u"@D5"_s, .milking = u"@s5"_s, .milk = u"@n6.2"_s, .total = u"@n7.2"_s, .content = u"@n5.2"_s},
             [this] { return !m_beside || m_beside->isChecked() ? 1 : 0; });
@@ -328,13 +329,10 @@ protected:
 
     int startup() override
     {
-        if (!m_closed)
+        if (!closedLactation)
             m_beside = refilling(*this, u"SAMO AKTIVNA"_s, u"SAMOAKTIVNA"_s);
         return CowRows::startup();
     }
-
-private:
-    bool m_closed;
 };
 
 // ---- BrowseZakLakG ----
@@ -436,31 +434,20 @@ protected:
     }
 };
 
-template<class Window>
-ui::ResponseCode openList(const ui::ProcedureCall &call)
-{
-    return (new Window(call))->execute();
-}
-
-template<bool closed>
-ui::ResponseCode openTestDays(const ui::ProcedureCall &call)
-{
-    return (new TestDays(call, closed))->execute();
-}
-
 } // namespace
 
 void registerLists(ui::ProcedureRegistry &registry)
 {
     using K = ui::ProcedureKind;
     using S = ui::SessionUse;
-    registry.add({u"BrowseKrave"_s, K::ListWindow, S::OwnSession, &openList<BrowseKrave>});
-    registry.add({u"Laktacija"_s, K::ListWindow, S::CallersSession, &openTestDays<false>});
-    registry.add({u"LaktacijaZak"_s, K::ListWindow, S::CallersSession, &openTestDays<true>});
-    registry.add({u"BrowseZakLakG"_s, K::ListWindow, S::CallersSession, &openList<ClosedLactations>});
-    registry.add({u"Telenja"_s, K::ListWindow, S::CallersSession, &openList<Calvings>});
-    registry.add({u"BrowseLecenje"_s, K::ListWindow, S::CallersSession, &openList<Treatments>});
-    registry.add({u"BrowseOsemen"_s, K::ListWindow, S::CallersSession, &openList<Inseminations>});
+    using W = ui::ListWindow;
+    registry.add({u"BrowseKrave"_s, K::ListWindow, S::OwnSession, &W::run<BrowseKrave>});
+    registry.add({u"Laktacija"_s, K::ListWindow, S::CallersSession, &W::run<TestDays<false>>});
+    registry.add({u"LaktacijaZak"_s, K::ListWindow, S::CallersSession, &W::run<TestDays<true>>});
+    registry.add({u"BrowseZakLakG"_s, K::ListWindow, S::CallersSession, &W::run<ClosedLactations>});
+    registry.add({u"Telenja"_s, K::ListWindow, S::CallersSession, &W::run<Calvings>});
+    registry.add({u"BrowseLecenje"_s, K::ListWindow, S::CallersSession, &W::run<Treatments>});
+    registry.add({u"BrowseOsemen"_s, K::ListWindow, S::CallersSession, &W::run<Inseminations>});
 }
 
 ui::ListDeclaration cowsDeclaration(std::function<QVariant()> activeOnly)
