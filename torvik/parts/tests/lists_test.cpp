@@ -130,6 +130,30 @@ protected:
     }
 };
 
+// The cows list is asked by the fields of the organisation's list of an
+// owner's animals, each as its upper-cased value, the dates shown as dates.
+TEST(CowsQuery, AsksByTheOwnerAnimalsFieldsUpperCased)
+{
+    const ui::ListDeclaration d = torvik::cowsDeclaration([] { return 1; });
+    EXPECT_EQ(d.queryFamily, QStringLiteral("BrowseGRLAByGRL:Po_Vlasniku"));
+    EXPECT_EQ(d.queryButton, QStringLiteral("&UPIT"));
+    const struct { const char *title, *field; bool date; } want[] = {
+        {"DATUM", "DATUM", true}, {"RASA", "RASA", false}, {"HB", "HB", false}, {"RB", "RB", false},
+        {"IME_GRLA", "IME_GRLA", false}, {"KLASA", "KLASA", false}, {"STATUS", "STATUS", false},
+        {"OTAC", "OTAC", false}, {"PARITET", "RBR", false}, {"JUNICA (1/0)", "JUNICA", false},
+        {"DATUM SMOTRE", "DATUMOCENE", true}, {"RB na smotri", "RBNASMOTRI", false},
+        {"Datum lin. ocene", "DATUMLO", true}, {"Promena vlasnika (1/0)", "FLAG_PROMENA", false},
+        {"IZBACI SA IZVODA (1/0)", "FLAG2", false}, {"Datum izlucenja", "DATIM_IZLUCENJA", true},
+        {"DEO GME", "DEOGME", false}, {"IDM", "IDM", false}, {"IDM2", "IDM2", false}};
+    ASSERT_EQ(d.queryFields.size(), qsizetype(std::size(want)));
+    for (qsizetype i = 0; i < d.queryFields.size(); ++i) {
+        const ui::QueryField &f = d.queryFields[i];
+        EXPECT_EQ(f.title, QString::fromLatin1(want[i].title));
+        EXPECT_EQ(f.field.toUpper(), QStringLiteral("UPPER(GRL:%1)").arg(QString::fromLatin1(want[i].field)));
+        EXPECT_EQ(f.picture.startsWith(u"@d"), want[i].date) << want[i].title;
+    }
+}
+
 TEST_P(ListsTest, CowsListHoldsTheFarmsCowsWithColoursAndCounts)
 {
     cows([&](ui::ListWindow &w) {
