@@ -64,9 +64,7 @@ protected:
                     (void)s->access<GRLA>().fetch(GRLA::Key::Po_IDG);
             }
         } else {
-            m_onlyCurrent = new QCheckBox(u"SAMO AKTIVNA"_s);
-            m_onlyCurrent->setObjectName(u"onlyCurrent"_s);
-            m_onlyCurrent->setChecked(true);
+            m_onlyCurrent = cattle::onlyCurrentBox(*this, u"onlyCurrent"_s, false);
         }
         const int refused = ui::ListWindow::startup();
         if (refused)
@@ -81,10 +79,8 @@ protected:
         m_order->setObjectName(u"order"_s);
         row->addWidget(m_order);
         row->addStretch();
-        if (m_onlyCurrent) {
+        if (m_onlyCurrent)
             row->addWidget(m_onlyCurrent);
-            connect(m_onlyCurrent, &QCheckBox::toggled, this, [this] { list()->refresh(); });
-        }
         topArea()->addLayout(row);
         connect(list(), &ui::RecordListView::currentChanged, this, [this] { showOrder(); });
         showOrder();

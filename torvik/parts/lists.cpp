@@ -35,7 +35,6 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
-#include <QtWidgets/QTableView>
 
 
 using namespace Qt::StringLiterals;
@@ -90,19 +89,6 @@ ui::ListAction callWithRow(const QString &name, const QString &text, const char 
 {
     return {.name = name, .text = text, .procedure = QString::fromLatin1(procedure), .withCurrentRow = true,
             .rereadAfter = reread, .menuOrder = menuOrder};
-}
-
-// A box above a list that lists again when it is clicked.
-QCheckBox *refilling(ui::ListWindow &w, const QString &text, const QString &name)
-{
-    auto *box = new QCheckBox(text);
-    box->setObjectName(name);
-    box->setChecked(true);
-    QObject::connect(box, &QCheckBox::toggled, &w, [&w] {
-        w.list()->refresh();
-        w.list()->table()->setFocus();
-    });
-    return box;
 }
 
 // ---- BrowseKrave ----
@@ -330,7 +316,7 @@ protected:
     int startup() override
     {
         if (!closedLactation)
-            m_beside = refilling(*this, u"SAMO AKTIVNA"_s, u"SAMOAKTIVNA"_s);
+            m_beside = cattle::onlyCurrentBox(*this, u"SAMOAKTIVNA"_s, true);
         return CowRows::startup();
     }
 };
