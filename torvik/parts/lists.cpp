@@ -236,12 +236,15 @@ private:
 
 // ---- the lists of one cow's rows ----
 
-// What a list of one cow's rows shows above them besides the cow: her
-// parity after `parity` where given, the work order of the highlighted row (a
-// field of Promene), and for a list that opens a form, "&VIDI" with "&Insert"
-// kept off ("&Change" and "&Delete" reach the form, which refuses them).
+// What a list of one cow's rows shows above them: the cow's identifier alone,
+// or with her tattoo, her name where shown and her parity after `parity` where
+// given; the work order of the highlighted row (a field of Promene); and for a
+// list that opens a form, "&VIDI" with "&Insert" kept off ("&Change" and
+// "&Delete" reach the form, which refuses them).
 struct CowRowsLook
 {
+    bool idOnly = false;
+    bool withName = true;
     QString parity;
     bool withOrder = false;
     bool viewOnlyButtons = false;
@@ -276,7 +279,8 @@ protected:
         }
         const GRLA &cow = session()->record<GRLA>();
         auto *row = new QHBoxLayout;
-        cattle::addCowHeading(row, cow.IDG, &cow, {.name = QString(), .parity = m_look.parity});
+        cattle::addCowHeading(row, cow.IDG, m_look.idOnly ? nullptr : &cow,
+                              {.name = QString(), .parity = m_look.parity, .withName = m_look.withName});
         if (m_look.withOrder)
             cattle::addRowOrderLabel<Promene>(*this, row, u"NALOG: "_s);
         row->addStretch();
@@ -291,14 +295,15 @@ private:
 };
 
 // ---- Laktacija, LaktacijaZak: the test days of the lactation in progress
-// (all of them with the box cleared) or of one closed lactation ----
+// (all of them with the box cleared) or of one closed lactation, the cow's
+// name above only the closed lactation's ----
 
 template<bool closedLactation>
 class TestDays : public CowRows
 {
 public:
     explicit TestDays(const ui::ProcedureCall &call)
-        : CowRows(call, {.parity = u"P: "_s, .withOrder = true, .viewOnlyButtons = true})
+        : CowRows(call, {.withName = closedLactation, .parity = u"P: "_s, .withOrder = true, .viewOnlyButtons = true})
     {
     }
 
@@ -388,7 +393,7 @@ protected:
 class Treatments : public CowRows
 {
 public:
-    explicit Treatments(const ui::ProcedureCall &call) : CowRows(call, {}) {}
+    explicit Treatments(const ui::ProcedureCall &call) : CowRows(call, {.idOnly = true}) {}
 
 protected:
     void declare(ui::ListDeclaration &d) override
@@ -405,7 +410,9 @@ protected:
 class Inseminations : public CowRows
 {
 public:
-    explicit Inseminations(const ui::ProcedureCall &call) : CowRows(call, {.viewOnlyButtons = true}) {}
+    explicit Inseminations(const ui::ProcedureCall &call) : CowRows(call, {.idOnly = true, .viewOnlyButtons = true})
+    {
+    }
 
 protected:
     void declare(ui::ListDeclaration &d) override

@@ -17,10 +17,12 @@ struct CowHeadingLook
 {
     QString name;     // before the name ("IME: ")
     QString parity;   // before the parity ("RBR: ")
+    bool withName = true;
 };
 
 // "IDG: " with the cow's identifier `id` (the label "cowId"), then, when the
-// cow's row is at hand, "TETOVIR: " with her tattoo, her name and parity.
+// cow's row is at hand, "TETOVIR: " with her tattoo, her name and parity as
+// the look shows them.
 template<class GRLA>
 void addCowHeading(QBoxLayout *row, const QString &id, const GRLA *cow, const CowHeadingLook &look)
 {
@@ -30,7 +32,8 @@ void addCowHeading(QBoxLayout *row, const QString &id, const GRLA *cow, const Co
     if (!cow)
         return;
     row->addWidget(new QLabel(QStringLiteral("TETOVIR: ") + cow->TETOVIR_GR.trimmed()));
-    row->addWidget(new QLabel(look.name + cow->IME_GRLA.trimmed()));
+    if (look.withName)
+        row->addWidget(new QLabel(look.name + cow->IME_GRLA.trimmed()));
     if (!look.parity.isEmpty())
         row->addWidget(new QLabel(look.parity + QString::number(cow->RBR)));
 }

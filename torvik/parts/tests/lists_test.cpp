@@ -292,6 +292,31 @@ TEST_P(ListsTest, TreatmentsByNumberInseminationsByDate)
     });
 }
 
+// Above its rows each list of a cow shows what its window names: the test days
+// of the lactation in progress her identifier, tattoo and parity, those of a
+// closed lactation her name too, the calvings her name without the parity,
+// the treatments and inseminations her identifier alone.
+TEST_P(ListsTest, EachCowListHeadsItsRowsWithWhatItsWindowNames)
+{
+    exec(QStringLiteral("UPDATE {GRLA} SET IME_GRLA = 'Milka', TETOVIR_GR = 'T1201' WHERE IDG = 'RS0000001201'"));
+    highlight(QStringLiteral("RS0000001201"));
+    lists->record<krave::ZLaktac>().IDG = QStringLiteral("RS0000001201");
+    lists->record<krave::ZLaktac>().RBR = 1;
+    const struct { const char *list; bool tattoo, name, parity; } cases[] = {
+        {"Laktacija", true, false, true},      {"LaktacijaZak", true, true, true}, {"Telenja", true, true, false},
+        {"BrowseLecenje", false, false, false}, {"BrowseOsemen", false, false, false}};
+    for (const auto &c : cases)
+        run<ui::ListWindow>(QString::fromLatin1(c.list), RequestCode::None, [&](ui::ListWindow &w) {
+            QStringList texts;
+            for (const QLabel *l : w.window()->findChildren<QLabel *>())
+                texts << l->text();
+            EXPECT_TRUE(texts.contains(QStringLiteral("IDG: RS0000001201"))) << c.list;
+            EXPECT_EQ(texts.contains(QStringLiteral("TETOVIR: T1201")), c.tattoo) << c.list;
+            EXPECT_EQ(texts.contains(QStringLiteral("Milka")), c.name) << c.list;
+            EXPECT_EQ(texts.contains(QStringLiteral("P: 2")), c.parity) << c.list;
+        });
+}
+
 TEST_P(ListsTest, AnotherOwnersCowShowsNoRowsInTheCowsLists)
 {
     herd.event(QStringLiteral("RS0000009912"), [](Promene &p) {
