@@ -8,6 +8,8 @@
 #include "torvik/parts/forms.h"
 #include "torvik/parts/lists.h"
 
+#include "common/frame/services.h"
+
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/LECENJE.h"
 #include "krave_dict/tables/Osemen.h"
@@ -555,6 +557,25 @@ TEST_P(ListsTest, KravesCommitShowsOnRefreshWhileTheListsAreOpen)
         w.list()->refresh();
         EXPECT_EQ(column(w, Promene::F::DATUM_L), QStringList{QStringLiteral("45300")});
     });
+}
+
+// Help > "Korisnička podrška": on "Da" the tool starts; a start that failed
+// is told, not taken for a started one.
+TEST_P(ListsTest, RemoteHelpThatDoesNotStartIsTold)
+{
+    const auto kept = common::services().startRemoteHelp;
+    for (const bool starts : {true, false}) {
+        common::services().startRemoteHelp = [starts] { return starts; };
+        ui::ProcedureCall caller;
+        caller.name = QStringLiteral("Test");
+        const qsizetype before = messages->messages().size();
+        const ui::ResponseCode r =
+            ui::ProcedureRegistry::program().call(QStringLiteral("PomocNaDaljinu"), RequestCode::None, caller, nullptr);
+        EXPECT_EQ(r, starts ? ResponseCode::Completed : ResponseCode::Cancelled);
+        EXPECT_EQ(messages->messages().size() - before, starts ? 1 : 2);
+        EXPECT_EQ(messageTexts().last().contains(QStringLiteral("AnyDesk nije pokrenut")), !starts);
+    }
+    common::services().startRemoteHelp = kept;
 }
 
 TEST_P(ListsTest, OrganisationDatabaseIsCheckedAsItIsOnEachEngine)
