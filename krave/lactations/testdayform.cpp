@@ -195,12 +195,9 @@ void UpdateLaktacija::daysInMilk(bool tell)
 {
     Promene &p = record();
     const GRLA &cow = session()->record<GRLA>();
-    // A cow that never calved has no lactation to count in: a control date
-    // minus day 0 would be some forty thousand days, which sixteen bits
-    // wrap into nonsense. Said once per form, however often the date, the
-    // milking and the factors ask again.
-    if (cow.DATUM_T <= 0) {
-        p.UKDANA = 0;
+    // Said once per form, however often the date, the milking and the
+    // factors ask again.
+    if (cattle::countsNoDayWithoutCalving(p, cow)) {
         if (tell && !m_toldNoCalving) {
             m_toldNoCalving = true;
             informTestDay(u"Krava nema datum teljenja, pa se dan kontrole ne može izračunati. "

@@ -310,19 +310,12 @@ void UpdateLaktacija::onRefresh()
 
 void UpdateLaktacija::noDayWithoutCalving()
 {
-    // A cow that never calved is in no lactation: a day counted from day 0
-    // (as older test days of such a cow hold it) would be some forty thousand
-    // days, wrapped by sixteen bits into nonsense, and every 24-hour figure
-    // derived from it with it. The form shows and derives with no day, and
-    // says once why.
-    if (session()->record<GRLA>().DATUM_T > 0)
+    // The form shows and derives with no day, and says once why.
+    if (!cattle::countsNoDayWithoutCalving(record<Promene>(), session()->record<GRLA>()) || m_toldNoCalving)
         return;
-    record<Promene>().UKDANA = 0;
-    if (!m_toldNoCalving) {
-        m_toldNoCalving = true;
-        ui::MessageBox::show(u"Krava nema datum teljenja, pa se dan kontrole ne može izračunati."_s, QString(),
-                             ui::MessageIcon::Information, u"&OK"_s, 1, false, window());
-    }
+    m_toldNoCalving = true;
+    ui::MessageBox::show(u"Krava nema datum teljenja, pa se dan kontrole ne može izračunati."_s, QString(),
+                         ui::MessageIcon::Information, u"&OK"_s, 1, false, window());
 }
 
 void UpdateLaktacija::showMilking()

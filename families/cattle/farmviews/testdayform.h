@@ -108,6 +108,20 @@ bool readTestDayCow(data::Session &s, const QString &cowId)
     return s.access<VLASNICI>().open() && s.access<VLASNICI>().fetch(VLASNICI::Key::Po_ShVlasnika);
 }
 
+// A cow that never calved is in no lactation: a day counted from day 0 (as
+// older test days of such a cow hold it) would be some forty thousand days,
+// wrapped by sixteen bits into nonsense, and every 24-hour figure derived from
+// it with it. Her test day counts no day (UKDANA 0); true when she never
+// calved, for the program to say so.
+template<class Promene, class GRLA>
+bool countsNoDayWithoutCalving(Promene &day, const GRLA &cow)
+{
+    if (cow.DATUM_T > 0)
+        return false;
+    day.UKDANA = 0;
+    return true;
+}
+
 // The test day's fat-corrected milk and 24-hour milk and fat, and the
 // milkings as the estimate leaves them, from its stored factors and day.
 template<class Promene>
