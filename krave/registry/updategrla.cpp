@@ -128,9 +128,7 @@ void UpdateGRLA::declareGeneralTab()
     date(QStringLiteral("Datum osem."), F::DATUM_O);
     entry(QStringLiteral("M.br."), F::MATBR, QStringLiteral("@n06b")).readOnly().noHistory();
     entry(QStringLiteral("M.br. 2"), F::MATBR2, QStringLiteral("@s10"));
-    optionGroup(QStringLiteral("KLASA"), F::KLASA,
-                {{QStringLiteral("E"), {}}, {QStringLiteral("IA"), {}}, {QStringLiteral("I"), {}},
-                 {QStringLiteral("II"), {}}, {QStringLiteral("III"), {}}});
+    cattle::addClassOption<GRLA>(*this);
     cattle::addClearClassButton<GRLA>(*this);
     cattle::declareCullingEntries<GRLA, RIZL>(
         *this, {.dateLabel = QStringLiteral("Datum I:"), .datePicture = QStringLiteral("@d6b"), .reasonPicture = QStringLiteral("@n3b")},

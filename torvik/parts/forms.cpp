@@ -202,7 +202,7 @@ void UpdateGRLA_M::declare()
     entry(u"Pedigre"_s, F::PEDIGREFILE, u"@s40"_s);
     entry(u"Slika"_s, F::PICTUREFILE, u"@s40"_s);
     entry(u"Napomena"_s, F::NAPOMENA, u"@s40"_s);
-    optionGroup(u"KLASA"_s, F::KLASA, {{u"E"_s, {}}, {u"IA"_s, {}}, {u"I"_s, {}}, {u"II"_s, {}}, {u"III"_s, {}}});
+    cattle::addClassOption<GRLA>(*this);
     cattle::declareCullingEntries<GRLA, RIZL>(*this,
                                               {.dateLabel = u"Datum izlučenja"_s, .datePicture = u"@d6b"_s,
                                                .reasonPicture = u"@n3b"_s, .reasonTextPicture = u"@s30"_s});
