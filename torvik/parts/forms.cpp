@@ -51,15 +51,6 @@ using krave::RIZL;
 using krave::Rase;
 using krave::VLASNICI;
 
-BreedTabs breedTabs(const QString &breed)
-{
-    const krave::LinearFamily family = krave::linearFamily(breed.trimmed().left(1).toUpper());
-    if (family == krave::LinearFamily::None)
-        return {};
-    return {.holstein = family == krave::LinearFamily::Holstein, .simmental = family == krave::LinearFamily::Simmental,
-            .brownSwiss = family == krave::LinearFamily::BrownSwiss};
-}
-
 namespace {
 
 // The row of `Record` that `key` finds from what `set` puts in the session's
@@ -211,7 +202,7 @@ void UpdateGRLA_M::declare()
     entry(u"Pedigre"_s, F::PEDIGREFILE, u"@s40"_s);
     entry(u"Slika"_s, F::PICTUREFILE, u"@s40"_s);
     entry(u"Napomena"_s, F::NAPOMENA, u"@s40"_s);
-    optionGroup(u"KLASA"_s, F::KLASA, {{u"E"_s, {}}, {u"IA"_s, {}}, {u"I"_s, {}}, {u"II"_s, {}}, {u"III"_s, {}}});
+    cattle::addClassOption<GRLA>(*this);
     cattle::declareCullingEntries<GRLA, RIZL>(*this,
                                               {.dateLabel = u"Datum izlučenja"_s, .datePicture = u"@d6b"_s,
                                                .reasonPicture = u"@n3b"_s, .reasonTextPicture = u"@s30"_s});
@@ -238,15 +229,9 @@ void UpdateGRLA_M::onRefresh()
     readOwnerPlace(*session(), cow.SH_VLASNIKA);
     for (ui::FormField *f : fields())
         f->refreshShown();
-    const BreedTabs shown = breedTabs(cow.RASA);
-    setTabVisible(LinearHolstein, shown.holstein);
-    setTabVisible(LinearSimmental, shown.simmental);
-    setTabVisible(LinearBrownSwiss, shown.brownSwiss);
+    cattle::showLinearTabs(*this, cow.RASA.trimmed(), LinearHolstein);
     cattle::showCullingFields<GRLA>(*this, cow.STATUS.trimmed(), Culled);
-    // "NOS" sets the two scores aside.
-    const bool nos = cow.NOS != 0;
-    field(GRLA::F::O1)->setEnabled(!nos);
-    field(GRLA::F::O2)->setEnabled(!nos);
+    cattle::setScoresAside<GRLA>(*this, cow.NOS != 0);
 }
 
 void UpdateGRLA_M::afterOpen()
@@ -273,10 +258,7 @@ void UpdateGRLA_M::afterOpen()
                 });
         } else if (f->fieldIndex() == F::NOS && f->ref().table == &GRLA::def()) {
             auto *box = static_cast<QCheckBox *>(buttons.value(0));
-            connect(box, &QCheckBox::toggled, this, [this](bool nos) {
-                field(GRLA::F::O1)->setEnabled(!nos);
-                field(GRLA::F::O2)->setEnabled(!nos);
-            });
+            connect(box, &QCheckBox::toggled, this, [this](bool nos) { cattle::setScoresAside<GRLA>(*this, nos); });
         }
     }
 }
@@ -318,13 +300,8 @@ void UpdateLaktacija::declare()
 
 void UpdateLaktacija::onRefresh()
 {
-    data::Session &s = *session();
-    const Promene &day = record<Promene>();
     // The cow and her owner, as the test day names them.
-    if (s.record<GRLA>().IDG.trimmed() != day.IDG.trimmed())
-        readRow<GRLA>(s, GRLA::Key::Po_IDG, [&](GRLA &cow) { cow.IDG = day.IDG; });
-    const QString owner = s.record<GRLA>().SH_VLASNIKA;
-    readRow<VLASNICI>(s, VLASNICI::Key::Po_ShVlasnika, [&](VLASNICI &o) { o.SH_VLASNIKA = owner; });
+    cattle::readTestDayCow<GRLA, VLASNICI>(*session(), record<Promene>().IDG);
     noDayWithoutCalving();
     for (ui::FormField *f : fields())
         f->refreshShown();
@@ -333,19 +310,12 @@ void UpdateLaktacija::onRefresh()
 
 void UpdateLaktacija::noDayWithoutCalving()
 {
-    // A cow that never calved is in no lactation: a day counted from day 0
-    // (as older test days of such a cow hold it) would be some forty thousand
-    // days, wrapped by sixteen bits into nonsense, and every 24-hour figure
-    // derived from it with it. The form shows and derives with no day, and
-    // says once why.
-    if (session()->record<GRLA>().DATUM_T > 0)
+    // The form shows and derives with no day, and says once why.
+    if (!cattle::countsNoDayWithoutCalving(record<Promene>(), session()->record<GRLA>()) || m_toldNoCalving)
         return;
-    record<Promene>().UKDANA = 0;
-    if (!m_toldNoCalving) {
-        m_toldNoCalving = true;
-        ui::MessageBox::show(u"Krava nema datum teljenja, pa se dan kontrole ne može izračunati."_s, QString(),
-                             ui::MessageIcon::Information, u"&OK"_s, 1, false, window());
-    }
+    m_toldNoCalving = true;
+    ui::MessageBox::show(u"Krava nema datum teljenja, pa se dan kontrole ne može izračunati."_s, QString(),
+                         ui::MessageIcon::Information, u"&OK"_s, 1, false, window());
 }
 
 void UpdateLaktacija::showMilking()
@@ -427,11 +397,8 @@ void UpdateTelenja::declare()
     entry(u"TETOVIR"_s, F::TBRT, u"@s5"_s);
     entry(u"RASA"_s, F::RASA, u"@s25"_s);
     cattle::addGeneShareEntries<Promene>(*this);
-    entry(u"KNJIGA"_s, F::PREKNJIGA, u"@s3"_s)
-        .lookup(ui::fieldOf<Knjige>(Knjige::F::KNJIGA), Knjige::Key::Po_Knjizi, QString())
-        .show(ui::fieldOf<Knjige>(Knjige::F::NAZIV1), u"@s30"_s);
-    entry(u"GODREG:"_s, F::GODREG, u"@n04b"_s);
-    entry(u"REGBR:"_s, F::REGBR, u"@n_5b"_s).show(ui::fieldOf<Promene>(F::REGISTAR2), u"@s14"_s);
+    cattle::calvingRegisterEntries<Promene, Knjige>(
+        *this, ui::FieldLookup{.code = ui::fieldOf<Knjige>(Knjige::F::KNJIGA), .key = Knjige::Key::Po_Knjizi});
     entry(u"P/A"_s, F::OZNAKA, u"@s1"_s);
     entry(u"Primedba"_s, F::IME_GRLA, u"@s20"_s);
 }

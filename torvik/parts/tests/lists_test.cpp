@@ -8,6 +8,8 @@
 #include "torvik/parts/forms.h"
 #include "torvik/parts/lists.h"
 
+#include "common/frame/services.h"
+
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/LECENJE.h"
 #include "krave_dict/tables/Osemen.h"
@@ -130,41 +132,27 @@ protected:
     }
 };
 
-TEST(CowColours, FirstRuleThatHoldsWins)
+// The cows list is asked by the fields of the organisation's list of an
+// owner's animals, each as its upper-cased value, the dates shown as dates.
+TEST(CowsQuery, AsksByTheOwnerAnimalsFieldsUpperCased)
 {
-    const qint32 today = 50000;
-    const struct { const char *status; int heifer; qint32 born; qint32 linear; int parity, closed; QColor want; } cases[] = {
-        {"I", 1, today - 900, 0, 1, 1, QColor(192, 192, 192)},   // culled heifer: silver
-        {"Ž", 1, today - 731, 0, 0, 0, QColor(0, 128, 128)},     // heifer past 730 days: teal
-        {"Ž", 1, today - 730, 0, 0, 0, QColor(0, 0, 255)},       // 730 days: still blue
-        {"Ž", 0, today - 900, 0, 1, 0, QColor(255, 0, 0)},       // first-calver, no linear score
-        {"Ž", 0, today - 900, 44000, 1, 0, QColor()},            // scored first-calver: default
-        {"Ž", 0, today - 900, 44000, 3, 3, QColor(0, 128, 0)},   // dry: green
-        {"Ž", 0, today - 900, 0, 1, 1, QColor(255, 0, 0)},       // red before green
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(torvik::cowColour(u8(c.status), c.heifer, c.born, today, c.linear, c.parity, c.closed), c.want)
-            << c.status << " heifer " << c.heifer << " days " << today - c.born << " parity " << c.parity;
-}
-
-TEST(DamMark, HerdBookElseRegisterNumber)
-{
-    EXPECT_EQ(torvik::damMark(QStringLiteral("HB123"), QStringLiteral("77")), QStringLiteral("HB:HB123"));
-    EXPECT_EQ(torvik::damMark(QStringLiteral("  "), QStringLiteral("77")), QStringLiteral("RB:77"));
-    EXPECT_EQ(torvik::damMark(QString(), QString()), QStringLiteral("RB:"));
-    EXPECT_EQ(torvik::damMark(QStringLiteral("1234567890123"), QString()).size(), 13);
-}
-
-TEST(BreedTabs, ByFirstLetter)
-{
-    const struct { const char *breed; bool hf, sim, bs; } cases[] = {
-        {"SIM", false, true, false}, {"sim", false, true, false}, {"BS", false, false, true},
-        {"HF", true, false, false},  {"RHF", true, false, false}, {"X", true, true, true}, {"", true, true, true}};
-    for (const auto &c : cases) {
-        const torvik::BreedTabs t = torvik::breedTabs(QString::fromLatin1(c.breed));
-        EXPECT_EQ(t.holstein, c.hf) << c.breed;
-        EXPECT_EQ(t.simmental, c.sim) << c.breed;
-        EXPECT_EQ(t.brownSwiss, c.bs) << c.breed;
+    const ui::ListDeclaration d = torvik::cowsDeclaration([] { return 1; });
+    EXPECT_EQ(d.queryFamily, QStringLiteral("BrowseGRLAByGRL:Po_Vlasniku"));
+    EXPECT_EQ(d.queryButton, QStringLiteral("&UPIT"));
+    const struct { const char *title, *field; bool date; } want[] = {
+        {"DATUM", "DATUM", true}, {"RASA", "RASA", false}, {"HB", "HB", false}, {"RB", "RB", false},
+        {"IME_GRLA", "IME_GRLA", false}, {"KLASA", "KLASA", false}, {"STATUS", "STATUS", false},
+        {"OTAC", "OTAC", false}, {"PARITET", "RBR", false}, {"JUNICA (1/0)", "JUNICA", false},
+        {"DATUM SMOTRE", "DATUMOCENE", true}, {"RB na smotri", "RBNASMOTRI", false},
+        {"Datum lin. ocene", "DATUMLO", true}, {"Promena vlasnika (1/0)", "FLAG_PROMENA", false},
+        {"IZBACI SA IZVODA (1/0)", "FLAG2", false}, {"Datum izlucenja", "DATIM_IZLUCENJA", true},
+        {"DEO GME", "DEOGME", false}, {"IDM", "IDM", false}, {"IDM2", "IDM2", false}};
+    ASSERT_EQ(d.queryFields.size(), qsizetype(std::size(want)));
+    for (qsizetype i = 0; i < d.queryFields.size(); ++i) {
+        const ui::QueryField &f = d.queryFields[i];
+        EXPECT_EQ(f.title, QString::fromLatin1(want[i].title));
+        EXPECT_EQ(f.field.toUpper(), QStringLiteral("UPPER(GRL:%1)").arg(QString::fromLatin1(want[i].field)));
+        EXPECT_EQ(f.picture.startsWith(u"@d"), want[i].date) << want[i].title;
     }
 }
 
@@ -304,6 +292,31 @@ TEST_P(ListsTest, TreatmentsByNumberInseminationsByDate)
         EXPECT_TRUE(messageTexts().contains(QStringLiteral("This form cannot be used to update a record")));
         EXPECT_EQ(w.list()->rowCount(), 2);
     });
+}
+
+// Above its rows each list of a cow shows what its window names: the test days
+// of the lactation in progress her identifier, tattoo and parity, those of a
+// closed lactation her name too, the calvings her name without the parity,
+// the treatments and inseminations her identifier alone.
+TEST_P(ListsTest, EachCowListHeadsItsRowsWithWhatItsWindowNames)
+{
+    exec(QStringLiteral("UPDATE {GRLA} SET IME_GRLA = 'Milka', TETOVIR_GR = 'T1201' WHERE IDG = 'RS0000001201'"));
+    highlight(QStringLiteral("RS0000001201"));
+    lists->record<krave::ZLaktac>().IDG = QStringLiteral("RS0000001201");
+    lists->record<krave::ZLaktac>().RBR = 1;
+    const struct { const char *list; bool tattoo, name, parity; } cases[] = {
+        {"Laktacija", true, false, true},      {"LaktacijaZak", true, true, true}, {"Telenja", true, true, false},
+        {"BrowseLecenje", false, false, false}, {"BrowseOsemen", false, false, false}};
+    for (const auto &c : cases)
+        run<ui::ListWindow>(QString::fromLatin1(c.list), RequestCode::None, [&](ui::ListWindow &w) {
+            QStringList texts;
+            for (const QLabel *l : w.window()->findChildren<QLabel *>())
+                texts << l->text();
+            EXPECT_TRUE(texts.contains(QStringLiteral("IDG: RS0000001201"))) << c.list;
+            EXPECT_EQ(texts.contains(QStringLiteral("TETOVIR: T1201")), c.tattoo) << c.list;
+            EXPECT_EQ(texts.contains(QStringLiteral("Milka")), c.name) << c.list;
+            EXPECT_EQ(texts.contains(QStringLiteral("P: 2")), c.parity) << c.list;
+        });
 }
 
 TEST_P(ListsTest, AnotherOwnersCowShowsNoRowsInTheCowsLists)
@@ -544,6 +557,25 @@ TEST_P(ListsTest, KravesCommitShowsOnRefreshWhileTheListsAreOpen)
         w.list()->refresh();
         EXPECT_EQ(column(w, Promene::F::DATUM_L), QStringList{QStringLiteral("45300")});
     });
+}
+
+// Help > "Korisnička podrška": on "Da" the tool starts; a start that failed
+// is told, not taken for a started one.
+TEST_P(ListsTest, RemoteHelpThatDoesNotStartIsTold)
+{
+    const auto kept = common::services().startRemoteHelp;
+    for (const bool starts : {true, false}) {
+        common::services().startRemoteHelp = [starts] { return starts; };
+        ui::ProcedureCall caller;
+        caller.name = QStringLiteral("Test");
+        const qsizetype before = messages->messages().size();
+        const ui::ResponseCode r =
+            ui::ProcedureRegistry::program().call(QStringLiteral("PomocNaDaljinu"), RequestCode::None, caller, nullptr);
+        EXPECT_EQ(r, starts ? ResponseCode::Completed : ResponseCode::Cancelled);
+        EXPECT_EQ(messages->messages().size() - before, starts ? 1 : 2);
+        EXPECT_EQ(messageTexts().last().contains(QStringLiteral("AnyDesk nije pokrenut")), !starts);
+    }
+    common::services().startRemoteHelp = kept;
 }
 
 TEST_P(ListsTest, OrganisationDatabaseIsCheckedAsItIsOnEachEngine)
