@@ -372,17 +372,22 @@ TransferOutcome transferResults(data::Session &session, const TransferRun &run)
                                   "WHERE SH_VLAM = :owner AND DATUM_T = :day AND COALESCE(SI, 0) <> 0 "
                                   "ORDER BY TETOVIRM, TETOVIR"_s);
     rows.bind({{u"owner"_s, run.owner}, {u"day"_s, run.testDay}});
-    if (const data::Result r = rows.exec(); !r) {
+    // Every result is read before the first is transferred: when one cannot
+    // be read, none is, so that closing the list again transfers them whole.
+    const auto unread = [&out](const data::Result &r) {
         out.messages << u"Rezultati testa nisu pročitani, pa nijedan nije prenet u matičnu evidenciju. Otvorite i "
                         "zatvorite rezultate ponovo; ako se greška ponovi, javite je podršci.\n"_s
                             + r.text();
         return out;
-    }
+    };
+    if (const data::Result r = rows.exec(); !r)
+        return unread(r);
     QList<REZTEST> results;
     while (rows.next()) {
         REZTEST r;
-        if (rows.readInto(r))
-            results << r;
+        if (const data::Result read = rows.readInto(r); !read)
+            return unread(read);
+        results << r;
     }
     for (const REZTEST &result : results) {
         // The young animal of the owner with the tattoo, of the result's dam:
@@ -392,8 +397,12 @@ TransferOutcome transferResults(data::Session &session, const TransferRun &run)
         young.bind({{u"owner"_s, result.SH_VLAM.trimmed()}, {u"tattoo"_s, result.TETOVIR},
                     {u"dam"_s, result.TETOVIRM.trimmed()}});
         ODABRANO animal;
-        const data::Result read = young.exec();
-        if (!read || !young.next() || !young.readInto(animal)) {
+        data::Result read = young.exec();
+        const bool found = read && young.next();
+        if (found)
+            read = young.readInto(animal);
+        if (!read || !found) {
+            // An animal's row that cannot be read is not one that is missing.
             out.messages << (read ? u"Za tetovir:%1 majka:%2 nema odabranog grla, rezultat nije prenet."_s
                                         .arg(QString::number(result.TETOVIR), result.TETOVIRM.trimmed())
                                   : u"Error:%1 Tetovir:%2"_s.arg(read.text(), QString::number(result.TETOVIR)));

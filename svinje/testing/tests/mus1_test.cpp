@@ -266,6 +266,22 @@ TEST_P(SvinjeMus1Prints, TheBreedingProgrammeAveragesPlainly)
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SvinjeMus1, HB_ENGINES);
+
+// Closing averages that cannot be read print no form, neither blank nor
+// short: the print says so with the engine's words and does not run.
+TEST_P(SvinjeMus1Prints, AveragesThatCannotBeReadPrintNoForm)
+{
+    data::Statement drop(*session, u"ALTER TABLE {MUS1} DROP COLUMN ZIVO"_s);
+    ASSERT_TRUE(drop.exec());
+    for (const Mus1Layout layout : {Mus1Layout::Form, Mus1Layout::BreedingProgramme}) {
+        QString failure;
+        EXPECT_EQ(mus1Print(*session, musSelection(), layout, &failure), nullptr);
+        EXPECT_TRUE(failure.startsWith(u"Prosečne vrednosti obrasca nisu pročitane, pa obrazac nije odštampan."_s))
+            << failure.toStdString();
+        EXPECT_FALSE(failure.section(u"\n\n"_s, 1).trimmed().isEmpty()) << failure.toStdString();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, SvinjeMus1Prints, HB_ENGINES);
 
 } // namespace
