@@ -19,6 +19,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolButton>
 
 using namespace Qt::StringLiterals;
 using namespace svinje_testing_test;
@@ -173,6 +174,31 @@ TEST_P(SvinjeMus1, TheDialogTakesItsValuesOnOkOnly)
         EXPECT_EQ(musSelection().owner, ok ? u"0002"_s : QString());
         EXPECT_EQ(musSelection().office, ok ? 0 : 5);
     }
+}
+
+// Each date's calendar and the organisation's lookup are the forms' narrow
+// buttons, each right beside its entry though the note under the rows makes
+// the window wide.
+TEST_P(SvinjeMus1, TheDialogsButtonsStayBesideTheirEntries)
+{
+    registry.remove(u"OdrediMUS"_s);
+    registerMusDialog(registry);
+    callWindow(u"OdrediMUS"_s, RequestCode::None, [&](ui::WindowController &c) {
+        QWidget *w = c.widget();
+        for (auto [entryName, buttonName] : {std::pair{"from", "fromCalendar"}, std::pair{"to", "toCalendar"},
+                                             std::pair{"office", "officeLookup"}}) {
+            SCOPED_TRACE(buttonName);
+            const auto *entry = w->findChild<QLineEdit *>(QLatin1String(entryName));
+            const auto *button = qobject_cast<QToolButton *>(w->findChild<QAbstractButton *>(QLatin1String(buttonName)));
+            ASSERT_TRUE(entry && button);
+            EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
+            EXPECT_EQ(button->width(), button->sizeHint().width());
+            EXPECT_GE(button->x(), entry->geometry().right());
+            EXPECT_LT(button->x() - entry->geometry().right(), button->width());
+            EXPECT_LT(qAbs(button->geometry().center().y() - entry->geometry().center().y()), entry->height() / 2);
+        }
+        w->findChild<QPushButton *>(u"cancel"_s)->click();
+    });
 }
 
 TEST_P(SvinjeMus1, TheDialogsOrganisationIsLookedUpAndAnUnknownCodeChosenFromItsList)
