@@ -163,7 +163,15 @@ private:
             data::Statement st(*session(), u"SELECT DATUM, ORASA, MRASA, TETOVIR FROM {ODABRANO} "
                                            "WHERE SH_VLAM = :owner AND TETOVIR = :tattoo ORDER BY TETOVIRM, DATUM"_s);
             st.bind({{u"owner"_s, r.SH_VLAM.trimmed()}, {u"tattoo"_s, r.TETOVIR}});
-            if (st.exec() && st.next()) {
+            // A failed read is not an unknown tattoo: the list would not read either.
+            if (const data::Result read = st.exec(); !read) {
+                ui::MessageBox::show(u"Odabrana grla vlasnika nisu pročitana, pa tetovir nije proveren. Potvrdite "
+                                     "tetovir ponovo; ako se greška ponovi, javite je podršci.\n\n"_s
+                                         + read.text(),
+                                     u"Form REZTEST"_s, ui::MessageIcon::Exclamation, u"&OK"_s, 1, true, widget());
+                return false;
+            }
+            if (st.next()) {
                 a.DATUM = st.value(0).toInt();
                 a.ORASA = st.value(1).toString();
                 a.MRASA = st.value(2).toString();

@@ -284,6 +284,31 @@ TEST_P(SvinjeResults, ANewResultTakesItsAnimalsBirthAndBreeds)
               QStringList{u"101|7|%1|PIETRENLANDRAS|110"_s.arg(kBorn)});
 }
 
+// A tattoo whose chosen animals cannot be read is told with the engine's
+// words and keeps the cursor in the entry, without the picker.
+TEST_P(SvinjeResults, ATattooThatCannotBeCheckedIsToldNotPicked)
+{
+    young(7);
+    int picked = 0;
+    registry.remove(u"SelectOdabrano"_s);
+    registry.add(u"SelectOdabrano"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                 [&](const ui::ProcedureCall &) {
+                     ++picked;
+                     return ui::ResponseCode::Cancelled;
+                 });
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    callWindow(u"UpdateREZTEST"_s, RequestCode::Insert, [&](ui::WindowController &c) {
+        ui::FormWindow &f = asForm(c);
+        EXPECT_TRUE(enter(f, REZTEST::Field::TETOVIRM, u"101"_s));
+        exec(u"ALTER TABLE {ODABRANO} RENAME COLUMN ORASA TO ORASA_X"_s);
+        EXPECT_FALSE(enter(f, REZTEST::Field::TETOVIR, u"7"_s));
+        ASSERT_FALSE(shown().isEmpty());
+        EXPECT_TRUE(shown().last().contains(u"Odabrana grla vlasnika nisu pročitana, pa tetovir nije proveren."_s))
+            << shown().last().toStdString();
+        EXPECT_EQ(picked, 0);
+    });
+}
+
 TEST_P(SvinjeResults, TheTestDayStartsTodayAndKeepsTheOneChosen)
 {
     setTestDay(0);
