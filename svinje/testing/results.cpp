@@ -70,16 +70,14 @@ protected:
         m_day = new common::DateEntry;
         m_day->setObjectName(u"day"_s);
         m_day->setDay(chosenTestDay());
-        auto *calendar = new QPushButton(u"..."_s);
-        calendar->setObjectName(u"dayCalendar"_s);
-        calendar->setAutoDefault(false);
+        QToolButton *calendar = ui::besideButton(u"dayCalendar"_s, u"Select a Date"_s);
         auto *row = new QHBoxLayout;
         row->addWidget(new QLabel(u"DATUM:"_s));
         row->addWidget(m_day);
         row->addWidget(calendar);
         const auto [ok, cancel] = Internal::layOutDialog(page, row);
         setWidget(page);
-        connect(calendar, &QPushButton::clicked, this, [this] {
+        connect(calendar, &QToolButton::clicked, this, [this] {
             take();
             if (const std::optional<qint32> d = ui::CalendarDialog::selectDate(chosenTestDay(), window())) {
                 chosenTestDay() = *d;

@@ -99,24 +99,6 @@ protected:
     }
 };
 
-TEST_P(RegisterDialogWindow, TheBooksLookupKeepsItsOwnWidthRightOfItsEntry)
-{
-    inWindow([](ui::WindowController &, QWidget &page) {
-        const auto *book = page.findChild<QLineEdit *>(QStringLiteral("book"));
-        const auto *lookup = page.findChild<QAbstractButton *>(QStringLiteral("bookLookup"));
-        const auto *name = page.findChild<QLabel *>(QStringLiteral("bookName"));
-        ASSERT_TRUE(book && lookup && name);
-        EXPECT_EQ(lookup->width(), lookup->sizeHint().width());
-        // Right of the entry, nearer to it than its own width, on the entry's row.
-        EXPECT_GE(lookup->x(), book->geometry().right());
-        EXPECT_LT(lookup->x() - book->geometry().right(), lookup->width());
-        EXPECT_LT(qAbs(lookup->geometry().center().y() - book->geometry().center().y()), book->height() / 2);
-        // The book's name follows the button.
-        EXPECT_GE(name->x(), lookup->geometry().right());
-        EXPECT_TRUE(name->text().contains(QStringLiteral("IDF - Čačak")));
-    });
-}
-
 // Right of its entry, nearer to it than its own width, on the entry's row, at its own width.
 void expectBeside(const QWidget *button, const QWidget *entry)
 {
@@ -124,6 +106,20 @@ void expectBeside(const QWidget *button, const QWidget *entry)
     EXPECT_GE(button->x(), entry->geometry().right());
     EXPECT_LT(button->x() - entry->geometry().right(), button->width());
     EXPECT_LT(qAbs(button->geometry().center().y() - entry->geometry().center().y()), entry->height() / 2);
+}
+
+TEST_P(RegisterDialogWindow, TheBooksLookupKeepsItsOwnWidthRightOfItsEntry)
+{
+    inWindow([](ui::WindowController &, QWidget &page) {
+        const auto *book = page.findChild<QLineEdit *>(QStringLiteral("book"));
+        const auto *lookup = page.findChild<QAbstractButton *>(QStringLiteral("bookLookup"));
+        const auto *name = page.findChild<QLabel *>(QStringLiteral("bookName"));
+        ASSERT_TRUE(book && lookup && name);
+        expectBeside(lookup, book);
+        // The book's name follows the button.
+        EXPECT_GE(name->x(), lookup->geometry().right());
+        EXPECT_TRUE(name->text().contains(QStringLiteral("IDF - Čačak")));
+    });
 }
 
 // The book's "..." is the forms' button beside a field: out of the Tab order
