@@ -9,6 +9,7 @@
 #include "platform/core/picture.h"
 #include "platform/data/session.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/calendardialog.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/processwindow.h"
@@ -109,9 +110,9 @@ protected:
             code->setMaximumWidth(80);
         }
         m_from = dateEntry("from", p.from);
-        addRow(u"OD DATUMA"_s, {m_from});
+        addRow(u"OD DATUMA"_s, {m_from, calendarButton(m_from, "fromCalendar")});
         m_to = dateEntry("to", p.to);
-        addRow(u"DO DATUMA"_s, {m_to});
+        addRow(u"DO DATUMA"_s, {m_to, calendarButton(m_to, "toCalendar")});
         addButtons([this] { accept(); });
         okButton()->setToolTip(u"Accept operation"_s);
         finishLayout();
@@ -119,6 +120,27 @@ protected:
     }
 
 private:
+    // The "..." beside a date: the platform's calendar on the entry's day; a
+    // day picked is shown and becomes that end of the working period.
+    QPushButton *calendarButton(common::DateEntry *entry, const char *name)
+    {
+        auto *button = new QPushButton(u"..."_s, page());
+        button->setObjectName(QLatin1String(name));
+        button->setAutoDefault(false);
+        button->setFixedWidth(button->fontMetrics().horizontalAdvance(u"..."_s) + 16);
+        connect(button, &QPushButton::clicked, this, [this, entry] {
+            const std::optional<qint32> day = ui::CalendarDialog::selectDate(entry->day(), page());
+            if (!day)
+                return;
+            entry->setDay(*day);
+            ui::AppState &state = ui::AppState::instance();
+            ui::Period p = state.period();
+            (entry == m_from ? p.from : p.to) = *day;
+            state.setPeriod(p);
+        });
+        return button;
+    }
+
     // The closing runs within one livestock year, so it opens on the one that
     // holds today, from its first day to today; the deletion opens on the
     // program's working dates.

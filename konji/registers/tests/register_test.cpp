@@ -19,6 +19,7 @@
 
 #include "platform/core/daynumber.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/calendardialog.h"
 #include "platform/ui/windowcontroller.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
@@ -28,6 +29,8 @@
 #include "common/birthregister/tests/atonce.h"
 
 #include <QtCore/QSet>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
@@ -391,6 +394,65 @@ TEST_P(RudivRegister, TheClosingAndDeletionWindowsAskThenRun)
     answerMessages(1);
     callWindow(u"OdrediKnjigeRegistra"_s, ui::RequestCode::None);
     EXPECT_TRUE(shown().join(u'\n').contains(u"Odredjene su knjige registara."_s));
+}
+
+// The "..." beside each date of the closing and the deletion opens the
+// calendar on the entry's day; a day picked is shown and becomes that end of
+// the working period, a calendar cancelled changes neither.
+TEST_P(RudivRegister, TheDatesOfTheClosingAndDeletionPickFromTheCalendar)
+{
+    ui::Period p = state->period();
+    p.from = dayNumber(2024, 3, 1);
+    p.to = dayNumber(2024, 3, 31);
+    state->setPeriod(p);
+    // Clicks the calendar button `button`: the calendar's day, then `pick` (or Cancel).
+    auto calendar = [](ui::WindowController &c, const QString &button, std::optional<qint32> pick) {
+        qint32 opened = -1;
+        QString title;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<ui::CalendarDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            title = dialog->windowTitle();
+            opened = dialog->selectedDay();
+            if (pick) {
+                dialog->setSelectedDay(*pick);
+                dialog->accept();
+            } else {
+                dialog->reject();
+            }
+        });
+        auto *b = c.window()->findChild<QPushButton *>(button);
+        EXPECT_TRUE(b) << button.toStdString();
+        if (b)
+            b->click();
+        EXPECT_EQ(title, u"Select a Date"_s);
+        return opened;
+    };
+    auto day = [](ui::WindowController &c, const char *name) {
+        auto *e = c.window()->findChild<common::DateEntry *>(QLatin1String(name));
+        return e ? e->day() : -1;
+    };
+    for (const QString &procedure : {u"ZakljuciRegistar"_s, u"BrisanjeRegistra"_s}) {
+        SCOPED_TRACE(procedure.toStdString());
+        state->setPeriod(p);
+        callWindow(procedure, ui::RequestCode::None, [&](ui::WindowController &c) {
+            const qint32 from = day(c, "from");
+            const qint32 to = day(c, "to");
+            // Cancelled: the entry and the period stay.
+            EXPECT_EQ(calendar(c, u"fromCalendar"_s, std::nullopt), from);
+            EXPECT_EQ(day(c, "from"), from);
+            EXPECT_EQ(state->period().from, p.from);
+            // Picked: the entry shows the day and the period's end takes it.
+            EXPECT_EQ(calendar(c, u"toCalendar"_s, dayNumber(2024, 4, 15)), to);
+            EXPECT_EQ(day(c, "to"), dayNumber(2024, 4, 15));
+            EXPECT_EQ(state->period().to, dayNumber(2024, 4, 15));
+            EXPECT_EQ(calendar(c, u"fromCalendar"_s, dayNumber(2024, 2, 1)), from);
+            EXPECT_EQ(day(c, "from"), dayNumber(2024, 2, 1));
+            EXPECT_EQ(state->period().from, dayNumber(2024, 2, 1));
+            c.window()->findChild<QPushButton *>(u"cancel"_s)->click();
+        });
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RudivRegister, HB_ENGINES);
