@@ -30,6 +30,7 @@
 
 #include <QtCore/QSet>
 #include <QtCore/QTimer>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -439,6 +440,24 @@ TEST_P(RudivRegister, TheDatesOfTheClosingAndDeletionPickFromTheCalendar)
         callWindow(procedure, ui::RequestCode::None, [&](ui::WindowController &c) {
             const qint32 from = day(c, "from");
             const qint32 to = day(c, "to");
+            // Each "..." stands right after its date, however wide the window.
+            for (const auto &[entryName, buttonName] : {std::pair{"from", "fromCalendar"}, std::pair{"to", "toCalendar"}}) {
+                auto *entry = c.window()->findChild<common::DateEntry *>(QLatin1String(entryName));
+                auto *button = c.window()->findChild<QPushButton *>(QLatin1String(buttonName));
+                ASSERT_TRUE(entry && button);
+                EXPECT_EQ(button->parentWidget(), entry->parentWidget());
+                for (const int width : {c.window()->minimumSizeHint().width(), 1366}) {
+                    c.window()->resize(width, 300);
+                    // Laid out on the next turns of the event loop: a loaded machine only takes longer.
+                    EXPECT_TRUE(QTest::qWaitFor(
+                        [&] {
+                            const int gap = button->geometry().left() - entry->geometry().right();
+                            return gap > 0 && gap < 20;
+                        },
+                        120000))
+                        << buttonName << " at " << button->geometry().left() << " after " << entry->geometry().right();
+                }
+            }
             // Cancelled: the entry and the period stay.
             EXPECT_EQ(calendar(c, u"fromCalendar"_s, std::nullopt), from);
             EXPECT_EQ(day(c, "from"), from);
