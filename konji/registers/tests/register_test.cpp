@@ -24,6 +24,7 @@
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
+#include "platform/report/tests/support/checkedpages.h"
 #include "reportgolden.h"
 
 #include "common/birthregister/tests/atonce.h"
@@ -274,9 +275,10 @@ TEST_P(RudivRegister, ClosingsOnTwoConnectionsAndAFailedOne)
     EXPECT_EQ(bookRow(), before);
 }
 
-// The prints' renderings: a book's register with its unnumbered rows first
-// and each dam's own year; a mare's extract with her year on every line
-// and the period's ends in; a mare without foalings in the period.
+// The prints' renderings: a book's register (the she-donkeys' and the
+// general one) with its unnumbered rows first and each dam's own year; a
+// mare's extract with her year on every line and the period's ends in; a
+// mare without foalings in the period.
 TEST_P(RudivRegister, TheRegisterPrintsMatchTheirRenderings)
 {
     const Horse mare = horse(1);
@@ -295,8 +297,10 @@ TEST_P(RudivRegister, TheRegisterPrintsMatchTheirRenderings)
     const qint32 from = dayNumber(2024, 3, 1);
     const qint32 to = dayNumber(2024, 3, 31);
     const auto render = [](report::ViewReport &print) {
-        report::TextRenderer text;
+        // Every page as a reader finds it: no text off the sheet or over another.
+        report::testing::CheckedPages text;
         EXPECT_EQ(print.runTo(text), report::ReportOutcome::Completed);
+        EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
         return text.text();
     };
     auto book = registerPrint(*windows, RegisterPrint::DonkeyRegister, u"05-12"_s, u"05 BALKANSKI MAGARAC"_s, from, to);
@@ -310,6 +314,10 @@ TEST_P(RudivRegister, TheRegisterPrintsMatchTheirRenderings)
     EXPECT_TRUE(empty.contains(u"IZVOD IZ REGISTRA PULJENJA"_s));
     EXPECT_TRUE(empty.contains(u"REGIONALNA ODGAJIVAČKA ORGANIZACIJA"_s));
     EXPECT_FALSE(empty.contains(u"Prva"_s));
+    // The general register names each line's owner, not its registering owner.
+    exec(u"UPDATE {ZDREBLJ} SET REGVLASNIK = '0002' WHERE RECNO = 'a'"_s);
+    auto horses = registerPrint(*windows, RegisterPrint::Register, u"05-12"_s, u"05 LIPICANER"_s, from, to);
+    report::testing::expectMatchesGolden(render(*horses), QStringLiteral(HERDBOOK_TEST_DATA "/register_book.txt"));
 }
 
 // The she-donkeys' register in the three copies asked, the next print in
