@@ -317,6 +317,7 @@ TEST_P(RudivRegister, TheRegisterPrintsMatchTheirRenderings)
     // The general register names each line's owner, not its registering owner.
     exec(u"UPDATE {ZDREBLJ} SET REGVLASNIK = '0002' WHERE RECNO = 'a'"_s);
     auto horses = registerPrint(*windows, RegisterPrint::Register, u"05-12"_s, u"05 LIPICANER"_s, from, to);
+    EXPECT_EQ(horses->controller().progressTitle(), u"Report ZDREB"_s);
     report::testing::expectMatchesGolden(render(*horses), QStringLiteral(HERDBOOK_TEST_DATA "/register_book.txt"));
 }
 

@@ -143,6 +143,8 @@ protected:
     {
         RecordSelection selection{2024, 0, 1, breed, u"0001"_s};
         auto print = commissionRecordPrint(*windows, form, scope, selection);
+        // Every member reads the show rows and says so while it reads.
+        EXPECT_EQ(print->controller().progressTitle(), u"Report SMOTRAS"_s);
         report::testing::CheckedPages text;
         EXPECT_EQ(print->runTo(text), report::ReportOutcome::Completed);
         EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
